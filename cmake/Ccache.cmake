@@ -1,0 +1,11 @@
+# ccache keyed on paths relative to the source tree, so a fresh clone (CI) reuses the developer's cache.
+find_program(QX_CCACHE ccache)
+if(QX_CCACHE)
+  set(_qx_launcher ${CMAKE_COMMAND} -E env
+    CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
+    CCACHE_NOHASHDIR=true
+    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    ${QX_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${_qx_launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${_qx_launcher})
+endif()

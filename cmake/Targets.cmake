@@ -1,0 +1,30 @@
+# qx_library(<name> [DIR <folder under src>] [DEPS <targets...>] [TEST_DEPS <targets...>] [GL_TESTS])
+# One static library per top folder of src/, built from every .cpp below it, and one test executable
+# from every .cpp below tests/<folder>, registered with CTest under the label of the library.
+set(QX_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+
+function(qx_library name)
+  cmake_parse_arguments(QX "" "DIR" "DEPS;TEST_DEPS" ${ARGN})
+  if(NOT QX_DIR)
+    set(QX_DIR ${name})
+  endif()
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${QX_DIR}/*.cpp)
+  add_library(${name} STATIC ${_sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_compile_options(${name} PRIVATE ${QX_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${QX_DEPS})
+  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+
+  file(GLOB_RECURSE _tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${QX_DIR}/*.cpp)
+  if(QX_BUILD_TESTS AND _tests)
+    add_executable(${name}_tests ${_tests})
+    target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_compile_options(${name}_tests PRIVATE ${QX_WARNINGS})
+    target_link_libraries(${name}_tests PRIVATE ${name} ${QX_TEST_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
+    target_precompile_headers(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_tests.h)
+    add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1
+             WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES LABELS "${name}" TIMEOUT 600
+      ENVIRONMENT "QX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  endif()
+endfunction()
