@@ -24,7 +24,9 @@ function(qx_library name)
     target_precompile_headers(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_tests.h)
     add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1
              WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-    set_tests_properties(${name} PROPERTIES LABELS "${name}" TIMEOUT 600
-      ENVIRONMENT "QX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    set(_env "QX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+      "TSAN_OPTIONS=halt_on_error=1 suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp"
+      "ASAN_OPTIONS=detect_leaks=1" "UBSAN_OPTIONS=print_stacktrace=1 halt_on_error=1")
+    set_tests_properties(${name} PROPERTIES LABELS "${name}" TIMEOUT 600 ENVIRONMENT "${_env}")
   endif()
 endfunction()

@@ -1,0 +1,1 @@
+qx_library(application DEPS base)

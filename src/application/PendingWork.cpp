@@ -1,0 +1,110 @@
+#include "application/PendingWork.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "base/Exceptions.h"
+
+namespace application {
+
+// Lives as long as any tracked task's bookkeeping may still run, even past the tracker itself.
+struct PendingWork::Shared {
+  FaultCallback onFault;
+  mutable std::mutex gate;
+  std::vector<base::Task<>> pending;
+  std::vector<std::exception_ptr> faults;
+  std::exception_ptr mostRecent;
+};
+
+PendingWork::PendingWork(FaultCallback onFault) : shared_(std::make_shared<Shared>()) {
+  shared_->onFault = std::move(onFault);
+}
+
+std::exception_ptr PendingWork::BaseException(std::exception_ptr error) {
+  for (;;) {
+    try {
+      std::rethrow_exception(error);
+    } catch (const base::AggregateException& aggregate) {
+      if (aggregate.InnerExceptions().size() != 1) return error;
+      error = aggregate.InnerExceptions().front();
+    } catch (...) {
+      return error;
+    }
+  }
+}
+
+void PendingWork::Track(base::Task<> task) {
+  if (task.IsNull()) throw base::ArgumentNullException("task");
+  {
+    std::lock_guard lock(shared_->gate);
+    shared_->pending.push_back(task);
+  }
+  // The bookkeeping always runs on the pool, never inside whoever completes the task.
+  task.OnCompleted([shared = shared_, task] {
+    base::ThreadPool::QueueUserWorkItem([shared, task] { Finished(shared, task); });
+  });
+}
+
+void PendingWork::Finished(const std::shared_ptr<Shared>& shared, const base::Task<>& task) {
+  std::exception_ptr fault;
+  {
+    std::lock_guard lock(shared->gate);
+    if (task.IsFaulted()) {
+      fault = BaseException(task.Exception());
+      shared->faults.push_back(fault);
+      shared->mostRecent = fault;
+    }
+    auto& pending = shared->pending;
+    auto it = std::find(pending.begin(), pending.end(), task);
+    if (it != pending.end()) pending.erase(it);
+  }
+  if (!fault || !shared->onFault) return;
+  // A failing callback must not take the process down with it.
+  try {
+    shared->onFault(fault);
+  } catch (...) {
+    std::cerr << "[PendingWork] the fault callback failed: " << base::ExceptionToString(std::current_exception())
+              << '\n';
+  }
+}
+
+base::Task<> PendingWork::WhenIdleAsync() {
+  auto shared = shared_;
+  for (;;) {
+    std::vector<base::Task<>> snapshot;
+    std::vector<std::exception_ptr> faults;
+    {
+      std::lock_guard lock(shared->gate);
+      if (shared->pending.empty())
+        faults.swap(shared->faults);
+      else
+        snapshot = shared->pending;
+    }
+    if (snapshot.empty()) {
+      if (faults.size() == 1) std::rethrow_exception(faults.front());
+      if (faults.size() > 1) throw base::AggregateException(std::move(faults));
+      co_return;
+    }
+    for (const auto& task : snapshot) {
+      try {
+        co_await task;
+      } catch (...) {
+        // Reported through the fault list, not by this wait.
+      }
+    }
+    // Lets the bookkeeping of the tasks that just finished run before looking again.
+    co_await base::Yield();
+  }
+}
+
+std::exception_ptr PendingWork::MostRecentFault() const {
+  std::lock_guard lock(shared_->gate);
+  return shared_->mostRecent;
+}
+
+size_t PendingWork::PendingCount() const {
+  std::lock_guard lock(shared_->gate);
+  return shared_->pending.size();
+}
+
+}  // namespace application

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "base/Task.h"
+
+namespace application {
+
+// Tracks asynchronous work that nobody awaits, so that no fault is lost: each fault is reported once
+// through the callback as soon as its task ends, and once more by the next WhenIdleAsync.
+class PendingWork {
+ public:
+  using FaultCallback = std::function<void(std::exception_ptr)>;
+
+  // `onFault` runs on a thread-pool thread, outside the tracker's lock; it must post any work on the
+  // element tree to the frame dispatcher itself.
+  explicit PendingWork(FaultCallback onFault = {});
+  PendingWork(const PendingWork&) = delete;
+  PendingWork& operator=(const PendingWork&) = delete;
+
+  // Starts tracking `task`; a null task is refused naming "task".
+  void Track(base::Task<> task);
+  // Completes once nothing tracked is pending (work tracked meanwhile included) and then throws the
+  // faults collected so far: one as itself, several as one AggregateException. Each fault is thrown by
+  // exactly one wait.
+  base::Task<> WhenIdleAsync();
+
+  // The most recent fault of any tracked task, or null.
+  std::exception_ptr MostRecentFault() const;
+  size_t PendingCount() const;
+
+  // The fault a failed task reports: an AggregateException of exactly one exception is unwrapped.
+  static std::exception_ptr BaseException(std::exception_ptr error);
+
+ private:
+  struct Shared;
+  static void Finished(const std::shared_ptr<Shared>& shared, const base::Task<>& task);
+  std::shared_ptr<Shared> shared_;
+};
+
+}  // namespace application

@@ -1,0 +1,1 @@
+qx_library(host DEPS application tirsane base)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "tirsane/scene/Key.h"
+
+namespace tirsane {
+
+// A key press or release as the window host hands it to the scene.
+struct KeyEvent {
+  tirsane::Key Key = Key::Unknown;
+  KeyModifiers Modifiers = KeyModifiers::None;
+
+  bool Shift() const { return HasFlag(Modifiers, KeyModifiers::Shift); }
+  // Control or the platform key held: the event is a shortcut, not text editing.
+  bool IsShortcut() const { return HasFlag(Modifiers, KeyModifiers::Control) || HasFlag(Modifiers, KeyModifiers::Super); }
+
+  bool operator==(const KeyEvent&) const = default;
+  std::string ToString() const;
+};
+
+}  // namespace tirsane
+
+template <>
+struct std::hash<tirsane::KeyEvent> {
+  std::size_t operator()(const tirsane::KeyEvent& e) const noexcept {
+    return std::hash<std::int64_t>()((static_cast<std::int64_t>(e.Key) << 32) ^ static_cast<std::int64_t>(e.Modifiers));
+  }
+};
