@@ -3,6 +3,18 @@
 # from every .cpp below tests/<folder>, registered with CTest under the label of the library.
 set(QX_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 
+# Helpers shared by every test executable: the fake servers the tests talk to.
+function(qx_test_support)
+  if(QX_BUILD_TESTS AND NOT TARGET test_support)
+    find_package(OpenSSL REQUIRED)
+    file(GLOB _support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+    add_library(test_support STATIC ${_support})
+    target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
+    target_compile_options(test_support PRIVATE ${QX_WARNINGS} -Wno-deprecated-declarations)
+    target_link_libraries(test_support PUBLIC PkgConfig::httplib OpenSSL::SSL OpenSSL::Crypto Threads::Threads)
+  endif()
+endfunction()
+
 function(qx_library name)
   cmake_parse_arguments(QX "" "DIR" "DEPS;TEST_DEPS" ${ARGN})
   if(NOT QX_DIR)
@@ -20,7 +32,7 @@ function(qx_library name)
     add_executable(${name}_tests ${_tests})
     target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_options(${name}_tests PRIVATE ${QX_WARNINGS})
-    target_link_libraries(${name}_tests PRIVATE ${name} ${QX_TEST_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
+    target_link_libraries(${name}_tests PRIVATE ${name} ${QX_TEST_DEPS} test_support GTest::gmock GTest::gtest GTest::gtest_main)
     target_precompile_headers(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_tests.h)
     add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1
              WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})

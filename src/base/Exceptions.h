@@ -30,9 +30,13 @@ class Exception : public std::exception {
   std::exception_ptr inner_;
 };
 
-#define QX_EXCEPTION_NAMES(Name, Full)                                \
-  std::string_view TypeName() const override { return #Name; }       \
-  std::string_view FullTypeName() const override { return Full; }
+#define QX_EXCEPTION_NAMES(Name, Full)             \
+  std::string_view TypeName() const override {     \
+    return #Name;                                  \
+  }                                                \
+  std::string_view FullTypeName() const override { \
+    return Full;                                   \
+  }
 
 class SystemException : public Exception {
  public:
@@ -54,8 +58,7 @@ class ArgumentException : public SystemException {
 
 class ArgumentNullException : public ArgumentException {
  public:
-  explicit ArgumentNullException(std::string paramName = {},
-                                 std::string message = "Value cannot be null.");
+  explicit ArgumentNullException(std::string paramName = {}, std::string message = "Value cannot be null.");
   QX_EXCEPTION_NAMES(ArgumentNullException, "System.ArgumentNullException")
 };
 
@@ -125,8 +128,7 @@ class IOException : public SystemException {
 
 class KeyNotFoundException : public SystemException {
  public:
-  explicit KeyNotFoundException(
-      std::string message = "The given key was not present in the dictionary.")
+  explicit KeyNotFoundException(std::string message = "The given key was not present in the dictionary.")
       : SystemException(std::move(message)) {}
   QX_EXCEPTION_NAMES(KeyNotFoundException, "System.Collections.Generic.KeyNotFoundException")
 };
@@ -148,8 +150,9 @@ class OperationCanceledException : public SystemException {
 
 class TaskCanceledException : public OperationCanceledException {
  public:
-  explicit TaskCanceledException(std::string message = "A task was canceled.", CancellationToken token = {})
-      : OperationCanceledException(std::move(message), std::move(token)) {}
+  explicit TaskCanceledException(std::string message = "A task was canceled.", CancellationToken token = {},
+                                 std::exception_ptr inner = nullptr)
+      : OperationCanceledException(std::move(message), std::move(token), std::move(inner)) {}
   QX_EXCEPTION_NAMES(TaskCanceledException, "System.Threading.Tasks.TaskCanceledException")
 };
 

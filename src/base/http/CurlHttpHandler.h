@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/http/HttpMessageHandler.h"
+
+namespace base::http {
+
+// Sends requests over the network with libcurl. One worker thread drives every transfer of this
+// handler, so connections are kept alive and reused between requests. TLS certificates are always
+// verified.
+class CurlHttpHandler : public HttpMessageHandler {
+ public:
+  struct Options {
+    // A file of trusted certificates used instead of the system's (tests hand in their own CA).
+    std::string CaInfo;
+  };
+
+  CurlHttpHandler();
+  explicit CurlHttpHandler(Options options);
+  ~CurlHttpHandler() override;
+  CurlHttpHandler(const CurlHttpHandler&) = delete;
+  CurlHttpHandler& operator=(const CurlHttpHandler&) = delete;
+
+  Task<HttpResponseMessage> SendAsync(HttpRequestMessage request, CancellationToken cancellation) override;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace base::http

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/http/HttpMessageHandler.h"
+
+namespace base::http {
+
+// Sends requests through a handler pipeline, resolving relative addresses against BaseAddress and
+// cancelling any request that outlives Timeout. A time-out ends as a TaskCanceledException whose inner
+// exception is a TimeoutException; the caller's own cancellation ends as a TaskCanceledException
+// carrying the caller's token, without that inner exception.
+class HttpClient {
+ public:
+  static constexpr std::chrono::milliseconds InfiniteTimeout{-1};
+  static constexpr std::chrono::milliseconds DefaultTimeout{100'000};
+
+  // Without a handler the client sends over the network itself.
+  explicit HttpClient(std::shared_ptr<HttpMessageHandler> handler = nullptr);
+
+  const std::optional<std::string>& BaseAddress() const { return baseAddress_; }
+  // An absolute http or https address; relative request addresses are resolved against it.
+  void SetBaseAddress(std::optional<std::string> baseAddress);
+  std::chrono::milliseconds Timeout() const { return timeout_; }
+  // Positive, or InfiniteTimeout.
+  void SetTimeout(std::chrono::milliseconds timeout);
+  // Added to every request that does not carry a header of the same name.
+  HttpHeaders& DefaultRequestHeaders() { return defaultHeaders_; }
+
+  Task<HttpResponseMessage> SendAsync(HttpRequestMessage request, CancellationToken cancellation = {});
+  Task<HttpResponseMessage> GetAsync(std::string uri, CancellationToken cancellation = {});
+  Task<HttpResponseMessage> PostAsync(std::string uri, std::string content, std::string contentType,
+                                      CancellationToken cancellation = {});
+
+ private:
+  std::shared_ptr<HttpMessageHandler> handler_;
+  std::optional<std::string> baseAddress_;
+  std::chrono::milliseconds timeout_ = DefaultTimeout;
+  HttpHeaders defaultHeaders_;
+};
+
+}  // namespace base::http

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "base/CancellationToken.h"
+#include "base/Task.h"
+#include "base/http/HttpMessages.h"
+
+namespace base::http {
+
+// One stage of the client's pipeline: the last one sends over the network, the ones before it
+// (delegating handlers) decorate the request or answer it themselves.
+class HttpMessageHandler {
+ public:
+  virtual ~HttpMessageHandler() = default;
+  // `request.RequestUri` is absolute by the time a handler sees it.
+  virtual Task<HttpResponseMessage> SendAsync(HttpRequestMessage request, CancellationToken cancellation) = 0;
+};
+
+class DelegatingHandler : public HttpMessageHandler {
+ public:
+  explicit DelegatingHandler(std::shared_ptr<HttpMessageHandler> inner = nullptr) : inner_(std::move(inner)) {}
+
+  const std::shared_ptr<HttpMessageHandler>& InnerHandler() const { return inner_; }
+  void SetInnerHandler(std::shared_ptr<HttpMessageHandler> inner) { inner_ = std::move(inner); }
+
+  // Passes the request on unchanged.
+  Task<HttpResponseMessage> SendAsync(HttpRequestMessage request, CancellationToken cancellation) override;
+
+ private:
+  std::shared_ptr<HttpMessageHandler> inner_;
+};
+
+}  // namespace base::http

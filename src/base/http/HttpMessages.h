@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/Exceptions.h"
+
+namespace base::http {
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+// The first value of header `name` (matched without regard to case), or nothing.
+std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name);
+
+struct HttpRequestMessage {
+  std::string Method = "GET";
+  // Absolute, or relative to the client's base address.
+  std::string RequestUri;
+  HttpHeaders Headers;
+  // The body; sent only when Method allows one or the body is not empty.
+  std::string Content;
+  // The Content-Type header of the body, or empty for none.
+  std::string ContentType;
+};
+
+struct HttpResponseMessage {
+  int StatusCode = 0;
+  std::string ReasonPhrase;
+  // Response headers in the order received, from the final response only.
+  HttpHeaders Headers;
+  std::string Content;
+
+  bool IsSuccessStatusCode() const { return StatusCode >= 200 && StatusCode <= 299; }
+  std::optional<std::string> Header(std::string_view name) const { return FindHeader(Headers, name); }
+};
+
+// A request that could not be completed at the network level: connection refused, name not resolved,
+// TLS failure, a broken transfer.
+class HttpRequestException : public Exception {
+ public:
+  explicit HttpRequestException(std::string message, std::exception_ptr inner = nullptr)
+      : Exception(std::move(message), std::move(inner)) {}
+  QX_EXCEPTION_NAMES(HttpRequestException, "System.Net.Http.HttpRequestException")
+};
+
+}  // namespace base::http

@@ -1,0 +1,124 @@
+#include "base/http/HttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include "base/http/CurlHttpHandler.h"
+#include "base/http/Uri.h"
+#include "support/FakeServer.h"
+
+namespace base::http {
+namespace {
+
+using namespace std::chrono_literals;
+using test_support::FakeServer;
+using test_support::Reply;
+
+TEST(Uri, ResolvesAndNamesAuthorities) {
+  struct Case {
+    std::optional<std::string> base;
+    std::string reference;
+    std::optional<std::string> expected;
+  };
+  const Case cases[] = {
+      {"https://host/data/", "relay/call", "https://host/data/relay/call"},
+      {"https://host/data", "relay/call", "https://host/relay/call"},
+      {"https://host:8443/a/b/", "/install.json", "https://host:8443/install.json"},
+      {"https://host:443/", "x?y=1", "https://host/x?y=1"},
+      {std::nullopt, "http://127.0.0.1:1/relay/call", "http://127.0.0.1:1/relay/call"},
+      {std::nullopt, "relay/call", std::nullopt},
+      {"ftp://host/", "x", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ResolveUri(c.base, c.reference), c.expected) << c.reference;
+  EXPECT_EQ(Uri::TryParse("http://127.0.0.1:1/")->Authority(), "127.0.0.1:1");
+  EXPECT_EQ(Uri::TryParse("https://example.com:443/x")->Authority(), "example.com");
+  EXPECT_EQ(Uri::TryParse("https://[::1]:8080/")->Authority(), "[::1]:8080");
+  EXPECT_FALSE(Uri::TryParse("https://host:99999/"));
+}
+
+TEST(HttpClient, PostsThroughTheBaseAddressAndReadsTheWholeResponse) {
+  FakeServer server;
+  server.On("POST", "/data/relay/call", Reply{200, R"({"value":1})", "application/json", {{"Tirsane-Relay-Version", "1.2"}}});
+  HttpClient client;
+  client.SetBaseAddress(server.BaseAddress() + "data/");
+  client.DefaultRequestHeaders().emplace_back("X-Test", "yes");
+  HttpResponseMessage response =
+      client.PostAsync("relay/call", R"({"module":"m"})", "application/json").Result();
+  EXPECT_EQ(response.StatusCode, 200);
+  EXPECT_EQ(response.Content, R"({"value":1})");
+  EXPECT_EQ(response.Header("tirsane-relay-version"), "1.2");
+  auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].Body, R"({"module":"m"})");
+  EXPECT_EQ(requests[0].Header("Content-Type"), "application/json");
+  EXPECT_EQ(requests[0].Header("X-Test"), "yes");
+
+  EXPECT_EQ(client.GetAsync("missing").Result().StatusCode, 404);
+}
+
+TEST(HttpClient, TimeOutIsToldApartFromTheCallersCancellation) {
+  FakeServer server;
+  server.On("GET", "/slow", Reply{200, "late", "text/plain", {}, 700ms});
+  HttpClient client;
+  client.SetBaseAddress(server.BaseAddress());
+  client.SetTimeout(150ms);
+  try {
+    client.GetAsync("slow").Result();
+    FAIL();
+  } catch (const TaskCanceledException& e) {
+    EXPECT_EQ(e.Message(), "The request was canceled due to the configured HttpClient.Timeout of 0.15 seconds elapsing.");
+    EXPECT_NE(e.InnerException(), nullptr);
+    EXPECT_THROW(std::rethrow_exception(e.InnerException()), TimeoutException);
+  }
+
+  client.SetTimeout(HttpClient::InfiniteTimeout);
+  CancellationTokenSource cts;
+  Task<HttpResponseMessage> call = client.GetAsync("slow", cts.Token());
+  std::this_thread::sleep_for(50ms);
+  auto started = std::chrono::steady_clock::now();
+  cts.Cancel();
+  try {
+    call.Result();
+    FAIL();
+  } catch (const TaskCanceledException& e) {
+    EXPECT_TRUE(e.Token() == cts.Token());
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+}
+
+TEST(HttpClient, NetworkFailuresAreRequestExceptions) {
+  HttpClient client;
+  client.SetTimeout(5s);
+  EXPECT_THROW(client.GetAsync("http://127.0.0.1:1/").Result(), HttpRequestException);
+  EXPECT_THROW(client.GetAsync("relative/without/base").Result(), InvalidOperationException);
+  EXPECT_THROW(client.SetBaseAddress("not an address"), ArgumentException);
+  EXPECT_THROW(client.SetTimeout(0ms), ArgumentOutOfRangeException);
+}
+
+TEST(HttpClient, VerifiesTlsAgainstTheTrustedCertificates) {
+  FakeServer server(/*https=*/true);
+  server.On("GET", "/install.json", Reply{200, R"({"name":"x"})"});
+
+  HttpClient trusting(std::make_shared<CurlHttpHandler>(CurlHttpHandler::Options{server.CaFile()}));
+  EXPECT_EQ(trusting.GetAsync(server.BaseAddress() + "install.json").Result().Content, R"({"name":"x"})");
+
+  // The system's trust store does not know the test certificate: the request must fail.
+  HttpClient strict;
+  EXPECT_THROW(strict.GetAsync(server.BaseAddress() + "install.json").Result(), HttpRequestException);
+}
+
+TEST(HttpClient, ManyConcurrentRequestsReuseTheHandler) {
+  FakeServer server;
+  server.On("GET", "/ping", Reply{200, "pong", "text/plain"});
+  HttpClient client;
+  client.SetBaseAddress(server.BaseAddress());
+  std::vector<Task<HttpResponseMessage>> calls;
+  for (int i = 0; i < 50; ++i) calls.push_back(client.GetAsync("ping"));
+  for (auto& call : calls) EXPECT_EQ(call.Result().Content, "pong");
+  // Sequential calls on a kept-alive connection answer quickly.
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(client.GetAsync("ping").Result().StatusCode, 200);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+}
+
+}  // namespace
+}  // namespace base::http

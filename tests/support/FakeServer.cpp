@@ -1,0 +1,144 @@
+#include "FakeServer.h"
+
+#include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+#include <strings.h>
+
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <thread>
+
+namespace test_support {
+
+std::optional<std::string> RecordedRequest::Header(const std::string& name) const {
+  for (const auto& [key, value] : Headers)
+    if (strcasecmp(key.c_str(), name.c_str()) == 0) return value;
+  return std::nullopt;
+}
+
+namespace {
+
+// A self-signed certificate for 127.0.0.1 and localhost, written with its key into `directory`.
+void MakeCertificate(const std::filesystem::path& directory) {
+  EVP_PKEY* key = EVP_EC_gen("P-256");
+  X509* cert = X509_new();
+  X509_set_version(cert, 2);
+  ASN1_INTEGER_set(X509_get_serialNumber(cert), static_cast<long>(std::time(nullptr)));
+  X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(cert), 7 * 24 * 3600);
+  X509_set_pubkey(cert, key);
+  X509_NAME* name = X509_get_subject_name(cert);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(cert, name);
+  X509V3_CTX ctx;
+  X509V3_set_ctx_nodb(&ctx);
+  X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
+  for (auto [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost"},
+                            std::pair{NID_basic_constraints, "critical,CA:TRUE"},
+                            std::pair{NID_key_usage, "critical,digitalSignature,keyCertSign"}}) {
+    X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
+    X509_add_ext(cert, ext, -1);
+    X509_EXTENSION_free(ext);
+  }
+  X509_sign(cert, key, EVP_sha256());
+  FILE* certFile = std::fopen((directory / "cert.pem").c_str(), "w");
+  PEM_write_X509(certFile, cert);
+  std::fclose(certFile);
+  FILE* keyFile = std::fopen((directory / "key.pem").c_str(), "w");
+  PEM_write_PrivateKey(keyFile, key, nullptr, nullptr, 0, nullptr, nullptr);
+  std::fclose(keyFile);
+  X509_free(cert);
+  EVP_PKEY_free(key);
+}
+
+}  // namespace
+
+struct FakeServer::Impl {
+  std::unique_ptr<httplib::Server> server;
+  std::thread thread;
+  mutable std::mutex mutex;
+  std::map<std::pair<std::string, std::string>, Handler> routes;
+  std::vector<RecordedRequest> requests;
+  std::filesystem::path directory;
+
+  void Serve(const httplib::Request& req, httplib::Response& res) {
+    RecordedRequest recorded{req.method, req.path, {}, req.body};
+    for (const auto& [key, value] : req.headers) recorded.Headers.emplace_back(key, value);
+    Handler handler;
+    {
+      std::lock_guard lock(mutex);
+      requests.push_back(recorded);
+      auto it = routes.find({req.method, req.path});
+      if (it != routes.end()) handler = it->second;
+    }
+    if (!handler) {
+      res.status = 404;
+      return;
+    }
+    Reply reply = handler(recorded);
+    if (reply.Delay.count() > 0) std::this_thread::sleep_for(reply.Delay);
+    res.status = reply.Status;
+    for (const auto& [key, value] : reply.Headers) res.set_header(key, value);
+    if (!reply.Body.empty() || !reply.ContentType.empty()) res.set_content(reply.Body, reply.ContentType.c_str());
+  }
+};
+
+FakeServer::FakeServer(bool https) : impl_(std::make_unique<Impl>()), https_(https) {
+  if (https) {
+    impl_->directory = std::filesystem::temp_directory_path() /
+                       ("fake-server-" + std::to_string(::getpid()) + "-" +
+                        std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::filesystem::create_directories(impl_->directory);
+    MakeCertificate(impl_->directory);
+    caFile_ = (impl_->directory / "cert.pem").string();
+    impl_->server = std::make_unique<httplib::SSLServer>(caFile_.c_str(), (impl_->directory / "key.pem").c_str());
+  } else {
+    impl_->server = std::make_unique<httplib::Server>();
+  }
+  auto serve = [impl = impl_.get()](const httplib::Request& req, httplib::Response& res) { impl->Serve(req, res); };
+  for (const char* method : {"GET", "POST", "PUT", "DELETE", "PATCH"}) {
+    std::string m = method;
+    if (m == "GET") impl_->server->Get(".*", serve);
+    if (m == "POST") impl_->server->Post(".*", serve);
+    if (m == "PUT") impl_->server->Put(".*", serve);
+    if (m == "DELETE") impl_->server->Delete(".*", serve);
+    if (m == "PATCH") impl_->server->Patch(".*", serve);
+  }
+  // Every kept-alive connection holds one server thread: leave room for many concurrent clients.
+  impl_->server->new_task_queue = [] { return new httplib::ThreadPool(64); };
+  impl_->server->set_keep_alive_max_count(100000);
+  impl_->server->set_tcp_nodelay(true);
+  port_ = impl_->server->bind_to_any_port("127.0.0.1");
+  if (port_ <= 0) throw std::runtime_error("The fake server could not bind to 127.0.0.1.");
+  impl_->thread = std::thread([server = impl_->server.get()] { server->listen_after_bind(); });
+  while (!impl_->server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+FakeServer::~FakeServer() {
+  impl_->server->stop();
+  impl_->thread.join();
+  if (!impl_->directory.empty()) std::filesystem::remove_all(impl_->directory);
+}
+
+std::string FakeServer::BaseAddress() const {
+  return std::string(https_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + "/";
+}
+
+void FakeServer::On(const std::string& method, const std::string& path, Handler handler) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->routes[{method, path}] = std::move(handler);
+}
+
+void FakeServer::On(const std::string& method, const std::string& path, Reply reply) {
+  On(method, path, [reply](const RecordedRequest&) { return reply; });
+}
+
+std::vector<RecordedRequest> FakeServer::Requests() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->requests;
+}
+
+}  // namespace test_support

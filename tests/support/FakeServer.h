@@ -1,0 +1,63 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace test_support {
+
+// What the fake server saw of one request.
+struct RecordedRequest {
+  std::string Method;
+  std::string Path;
+  std::vector<std::pair<std::string, std::string>> Headers;
+  std::string Body;
+  std::optional<std::string> Header(const std::string& name) const;
+};
+
+// What a route answers.
+struct Reply {
+  int Status = 200;
+  std::string Body;
+  std::string ContentType = "application/json";
+  std::vector<std::pair<std::string, std::string>> Headers;
+  // Waits this long before answering (for time-outs and cancellation).
+  std::chrono::milliseconds Delay{0};
+};
+
+// A small HTTP or HTTPS server on 127.0.0.1 at an ephemeral port, started by the constructor and stopped
+// by the destructor. Routes are matched by method and exact path; unknown routes answer 404 with an
+// empty body. With HTTPS it serves a self-signed certificate made when it starts; CaFile() names it
+// for the client to trust.
+class FakeServer {
+ public:
+  using Handler = std::function<Reply(const RecordedRequest&)>;
+
+  explicit FakeServer(bool https = false);
+  ~FakeServer();
+  FakeServer(const FakeServer&) = delete;
+  FakeServer& operator=(const FakeServer&) = delete;
+
+  int Port() const { return port_; }
+  // "http://127.0.0.1:<port>/" (or https).
+  std::string BaseAddress() const;
+  const std::string& CaFile() const { return caFile_; }
+
+  void On(const std::string& method, const std::string& path, Handler handler);
+  void On(const std::string& method, const std::string& path, Reply reply);
+  std::vector<RecordedRequest> Requests() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  int port_ = 0;
+  bool https_ = false;
+  std::string caFile_;
+};
+
+}  // namespace test_support
