@@ -1,0 +1,156 @@
+#include "base/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <system_error>
+
+#include "base/Exceptions.h"
+
+namespace base {
+
+namespace {
+
+[[noreturn]] void ThrowIO(std::string_view action, const std::filesystem::path& path, int error) {
+  throw IOException("Could not " + std::string(action) + " the file '" + path.string() +
+                    "': " + std::system_category().message(error) + ".");
+}
+
+// Two writers of the same target in this process would share one .tmp and interleave their bytes.
+class PathTurns {
+ public:
+  explicit PathTurns(const std::filesystem::path& path) {
+    std::error_code error;
+    auto absolute = std::filesystem::absolute(path, error);
+    key_ = (error ? path : absolute).lexically_normal().string();
+    std::unique_lock lock(mutex_);
+    released_.wait(lock, [&] { return !busy_.contains(key_); });
+    busy_.insert(key_);
+  }
+  ~PathTurns() {
+    std::lock_guard lock(mutex_);
+    busy_.erase(key_);
+    released_.notify_all();
+  }
+  PathTurns(const PathTurns&) = delete;
+  PathTurns& operator=(const PathTurns&) = delete;
+
+ private:
+  static inline std::mutex mutex_;
+  static inline std::condition_variable released_;
+  static inline std::set<std::string> busy_;
+  std::string key_;
+};
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+  int Get() const { return fd_; }
+  // Closes now, so that a failing close (which can report a lost write) is seen; the errno or 0.
+  int Close() {
+    int result = ::close(fd_);
+    fd_ = -1;
+    return result == 0 ? 0 : errno;
+  }
+
+ private:
+  int fd_;
+};
+
+int WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    auto written = ::write(fd, text.data(), text.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+// Makes the rename itself durable. Some file systems cannot sync a directory; the data is safe anyway.
+void SyncDirectoryOf(const std::filesystem::path& path) {
+  auto directory = path.parent_path();
+  if (directory.empty()) directory = ".";
+  int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// The errno of the failing step, or 0 with `text` filled.
+int ReadInto(const std::filesystem::path& path, std::string& text) {
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.Get() < 0) return errno;
+  struct stat info {};
+  if (::fstat(file.Get(), &info) == 0 && S_ISREG(info.st_mode))
+    text.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[65536];
+  for (;;) {
+    auto count = ::read(file.Get(), buffer, sizeof buffer);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (count == 0) break;
+    text.append(buffer, static_cast<std::size_t>(count));
+  }
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+  return 0;
+}
+
+}  // namespace
+
+void Files::WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text) {
+  PathTurns turn(path);
+  auto temporary = path;
+  temporary += ".tmp";
+
+  // O_NOFOLLOW: a planted symlink named like our .tmp must not redirect the write.
+  FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+  if (file.Get() < 0) ThrowIO("write", path, errno);
+
+  auto fail = [&](int error) {
+    if (file.Get() >= 0) file.Close();
+    ::unlink(temporary.c_str());
+    ThrowIO("write", path, error);
+  };
+
+  // Before any byte is written, so a private file never sits readable by others, even as a .tmp.
+  struct stat target {};
+  if (::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode) &&
+      ::fchmod(file.Get(), target.st_mode & 07777) != 0) {
+    fail(errno);
+  }
+  if (int error = WriteAll(file.Get(), text)) fail(error);
+  if (::fsync(file.Get()) != 0) fail(errno);
+  if (int error = file.Close()) fail(error);
+  if (::rename(temporary.c_str(), path.c_str()) != 0) fail(errno);
+  SyncDirectoryOf(path);
+}
+
+std::string Files::ReadAllText(const std::filesystem::path& path) {
+  std::string text;
+  if (int error = ReadInto(path, text)) ThrowIO("read", path, error);
+  return text;
+}
+
+std::optional<std::string> Files::TryReadAllText(const std::filesystem::path& path) {
+  std::string text;
+  if (ReadInto(path, text) != 0) return std::nullopt;
+  return text;
+}
+
+}  // namespace base
