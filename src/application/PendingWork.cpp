@@ -63,8 +63,8 @@ void PendingWork::Finished(const std::shared_ptr<Shared>& shared, const base::Ta
   try {
     shared->onFault(fault);
   } catch (...) {
-    std::cerr << "[PendingWork] the fault callback failed: " << base::ExceptionToString(std::current_exception())
-              << '\n';
+    std::cerr << "[PendingWork] the fault callback failed: "
+              << base::ExceptionToString(std::current_exception()) << '\n';
   }
 }
 

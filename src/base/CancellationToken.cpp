@@ -26,7 +26,9 @@ CancellationTokenRegistration CancellationToken::Register(std::function<void()> 
   return registration;
 }
 
-CancellationTokenSource::CancellationTokenSource(std::chrono::milliseconds delay) { CancelAfter(delay); }
+CancellationTokenSource::CancellationTokenSource(std::chrono::milliseconds delay) {
+  CancelAfter(delay);
+}
 
 std::unique_ptr<CancellationTokenSource> CancellationTokenSource::CreateLinkedTokenSource(
     const std::vector<CancellationToken>& tokens) {

@@ -40,8 +40,7 @@ ObjectDisposedException::ObjectDisposedException(std::string objectName)
       objectName_(std::move(objectName)) {}
 
 AggregateException::AggregateException(std::vector<std::exception_ptr> inner, std::string message)
-    : Exception(std::move(message), inner.empty() ? nullptr : inner.front()),
-      inner_list_(std::move(inner)) {}
+    : Exception(std::move(message), inner.empty() ? nullptr : inner.front()), inner_list_(std::move(inner)) {}
 
 std::string ExceptionTypeName(const std::exception& e) {
   if (auto* ours = dynamic_cast<const Exception*>(&e)) return std::string(ours->TypeName());

@@ -2,7 +2,9 @@
 
 namespace base {
 
-RecordText::RecordText(std::string_view typeName) : text_(typeName) { text_ += " {"; }
+RecordText::RecordText(std::string_view typeName) : text_(typeName) {
+  text_ += " {";
+}
 
 RecordText& RecordText::Add(std::string_view name, std::string_view valueText) {
   text_ += empty_ ? " " : ", ";
@@ -13,10 +15,16 @@ RecordText& RecordText::Add(std::string_view name, std::string_view valueText) {
   return *this;
 }
 
-RecordText& RecordText::Add(std::string_view name, bool value) { return Add(name, BoolText(value)); }
+RecordText& RecordText::Add(std::string_view name, bool value) {
+  return Add(name, BoolText(value));
+}
 
-RecordText& RecordText::Add(std::string_view name, std::int64_t value) { return Add(name, std::to_string(value)); }
+RecordText& RecordText::Add(std::string_view name, std::int64_t value) {
+  return Add(name, std::to_string(value));
+}
 
-std::string RecordText::Build() const { return text_ + " }"; }
+std::string RecordText::Build() const {
+  return text_ + " }";
+}
 
 }  // namespace base

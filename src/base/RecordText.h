@@ -12,7 +12,9 @@ class RecordText {
   explicit RecordText(std::string_view typeName);
 
   RecordText& Add(std::string_view name, std::string_view valueText);
-  RecordText& Add(std::string_view name, const char* valueText) { return Add(name, std::string_view(valueText)); }
+  RecordText& Add(std::string_view name, const char* valueText) {
+    return Add(name, std::string_view(valueText));
+  }
   RecordText& Add(std::string_view name, bool value);
   RecordText& Add(std::string_view name, std::int64_t value);
   RecordText& Add(std::string_view name, int value) { return Add(name, static_cast<std::int64_t>(value)); }
@@ -25,6 +27,8 @@ class RecordText {
 };
 
 // "True" or "False", as the system writes booleans in text.
-inline std::string_view BoolText(bool value) { return value ? "True" : "False"; }
+inline std::string_view BoolText(bool value) {
+  return value ? "True" : "False";
+}
 
 }  // namespace base

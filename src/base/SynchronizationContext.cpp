@@ -5,7 +5,9 @@ namespace {
 thread_local std::shared_ptr<SynchronizationContext> tCurrent;
 }
 
-std::shared_ptr<SynchronizationContext> SynchronizationContext::Current() { return tCurrent; }
+std::shared_ptr<SynchronizationContext> SynchronizationContext::Current() {
+  return tCurrent;
+}
 
 void SynchronizationContext::SetSynchronizationContext(std::shared_ptr<SynchronizationContext> context) {
   tCurrent = std::move(context);

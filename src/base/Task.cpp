@@ -13,9 +13,13 @@ Task<void> Task<void>::CompletedTask() {
   return completed;
 }
 
-Task<void> Task<void>::FromException(std::exception_ptr error) { return base::FromException<void>(std::move(error)); }
+Task<void> Task<void>::FromException(std::exception_ptr error) {
+  return base::FromException<void>(std::move(error));
+}
 
-Task<void> Task<void>::FromCanceled(const CancellationToken& token) { return base::FromCanceled<void>(token); }
+Task<void> Task<void>::FromCanceled(const CancellationToken& token) {
+  return base::FromCanceled<void>(token);
+}
 
 namespace {
 
@@ -43,8 +47,8 @@ Task<void> Task<void>::Delay(std::chrono::milliseconds delay, CancellationToken 
   if (token.CanBeCanceled()) {
     std::lock_guard lock(state->mutex);
     state->registration = token.Register([state, token] {
-      if (state->task->TryComplete(TaskStatus::Canceled,
-                                   std::make_exception_ptr(TaskCanceledException("A task was canceled.", token))))
+      if (state->task->TryComplete(TaskStatus::Canceled, std::make_exception_ptr(TaskCanceledException(
+                                                             "A task was canceled.", token))))
         Release(state);
     });
   }

@@ -207,15 +207,10 @@ class TaskCompletionSource {
   Task<T> GetTask() const { return Task<T>(state_); }
 
   template <class U = T>
-    requires(!std::is_void_v<U>)
-  bool TrySetResult(U value) {
-    return state_->TrySetResult(std::move(value));
-  }
+  requires(!std::is_void_v<U>) bool TrySetResult(U value) { return state_->TrySetResult(std::move(value)); }
   template <class U = T>
-    requires std::is_void_v<U>
-  bool TrySetResult() {
-    return state_->TrySetResult({});
-  }
+  requires std::is_void_v<U>
+  bool TrySetResult() { return state_->TrySetResult({}); }
   bool TrySetException(std::exception_ptr error) {
     return state_->TryComplete(TaskStatus::Faulted, std::move(error));
   }
@@ -225,12 +220,11 @@ class TaskCompletionSource {
   }
 
   template <class U = T>
-    requires(!std::is_void_v<U>)
-  void SetResult(U value) {
+  requires(!std::is_void_v<U>) void SetResult(U value) {
     if (!TrySetResult(std::move(value))) ThrowCompleted();
   }
   template <class U = T>
-    requires std::is_void_v<U>
+  requires std::is_void_v<U>
   void SetResult() {
     if (!TrySetResult()) ThrowCompleted();
   }
@@ -333,8 +327,7 @@ Task<detail::RunValue<F>> Run(F work, CancellationToken token = {}) {
 // Completes when every task has. A fault of any (the first in the list's order) faults the result;
 // otherwise a cancellation of any cancels it. The values come back in the list's order.
 template <class T>
-  requires(!std::is_void_v<T>)
-Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
+requires(!std::is_void_v<T>) Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
   std::vector<Task<void>> erased(tasks.begin(), tasks.end());
   auto state = std::make_shared<detail::TaskState<std::vector<T>>>();
   Task<void> all = Task<void>::WhenAll(std::move(erased));
@@ -351,11 +344,15 @@ Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
   return Task<std::vector<T>>(std::move(state));
 }
 
-inline Task<void> WhenAll(std::vector<Task<void>> tasks) { return Task<void>::WhenAll(std::move(tasks)); }
+inline Task<void> WhenAll(std::vector<Task<void>> tasks) {
+  return Task<void>::WhenAll(std::move(tasks));
+}
 inline Task<void> Delay(std::chrono::milliseconds delay, CancellationToken token = {}) {
   return Task<void>::Delay(delay, std::move(token));
 }
-inline Task<void> CompletedTask() { return Task<void>::CompletedTask(); }
+inline Task<void> CompletedTask() {
+  return Task<void>::CompletedTask();
+}
 
 // Awaiting it always suspends and resumes through the current context's Post, or on the thread pool
 // when there is none.
@@ -364,6 +361,8 @@ struct YieldAwaitable {
   void await_suspend(std::coroutine_handle<> handle) const;
   void await_resume() const noexcept {}
 };
-inline YieldAwaitable Yield() { return {}; }
+inline YieldAwaitable Yield() {
+  return {};
+}
 
 }  // namespace base

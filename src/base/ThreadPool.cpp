@@ -102,14 +102,20 @@ Pool& Instance() {
 
 }  // namespace
 
-void ThreadPool::QueueUserWorkItem(Action work) { Instance().Queue(std::move(work)); }
+void ThreadPool::QueueUserWorkItem(Action work) {
+  Instance().Queue(std::move(work));
+}
 
 void ThreadPool::Schedule(std::chrono::steady_clock::duration delay, Action work) {
   Instance().Schedule(std::chrono::steady_clock::now() + delay, std::move(work));
 }
 
-bool ThreadPool::IsThreadPoolThread() { return tIsPoolThread; }
+bool ThreadPool::IsThreadPoolThread() {
+  return tIsPoolThread;
+}
 
-int ThreadPool::ThreadCount() { return Instance().Count(); }
+int ThreadPool::ThreadCount() {
+  return Instance().Count();
+}
 
 }  // namespace base

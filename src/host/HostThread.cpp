@@ -5,8 +5,10 @@ namespace host {
 void HostThread::RefusePoolThread() {
   if (base::ThreadPool::IsThreadPoolThread())
     throw base::InvalidOperationException(
-        "HostThread.Run was called on a thread-pool thread. The thread that runs a host's startup owns its frame "
-        "dispatcher, and a pool thread can be handed a later continuation that then writes the tree inline. Call it "
+        "HostThread.Run was called on a thread-pool thread. The thread that runs a host's startup owns its "
+        "frame "
+        "dispatcher, and a pool thread can be handed a later continuation that then writes the tree inline. "
+        "Call it "
         "from Program's main thread, or use HostThread.RunOnDedicatedThread from a test.");
 }
 

@@ -22,7 +22,8 @@ class HostThread {
   // A context that queues posted work and runs it on the thread that drains it.
   class PumpContext : public base::SynchronizationContext {
    public:
-    explicit PumpContext(std::shared_ptr<base::SynchronizationContext> previous) : previous_(std::move(previous)) {}
+    explicit PumpContext(std::shared_ptr<base::SynchronizationContext> previous)
+        : previous_(std::move(previous)) {}
 
     // Queues the work; once the pump has completed, hands it to the previous context, or the pool.
     void Post(base::Action work) override;

@@ -11,7 +11,9 @@ using base::Task;
 using base::TaskCompletionSource;
 
 // Waits on the test thread, which has no synchronisation context.
-void WaitIdle(PendingWork& work) { work.WhenIdleAsync().GetResult(); }
+void WaitIdle(PendingWork& work) {
+  work.WhenIdleAsync().GetResult();
+}
 
 TEST(PendingWork, IdleAtOnceWhenNothingWasTracked) {
   PendingWork work;

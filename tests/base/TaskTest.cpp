@@ -52,7 +52,9 @@ class QueueContext : public SynchronizationContext {
   int posts_ = 0;
 };
 
-Task<int> Immediate(int value) { co_return value; }
+Task<int> Immediate(int value) {
+  co_return value;
+}
 
 Task<int> AddOneAfter(Task<int> inner) {
   int value = co_await inner;

@@ -84,7 +84,8 @@ TEST(HostThread, APoolThreadIsRefusedBeforeTheStartUpRuns) {
     EXPECT_TRUE(e.Message().ends_with("or use HostThread.RunOnDedicatedThread from a test."));
   }
   EXPECT_FALSE(called);
-  auto dedicated = base::Run([] { return HostThread::RunOnDedicatedThread<int>([]() -> Task<int> { co_return 7; }); });
+  auto dedicated =
+      base::Run([] { return HostThread::RunOnDedicatedThread<int>([]() -> Task<int> { co_return 7; }); });
   EXPECT_EQ(dedicated.Result(), 7);
 }
 

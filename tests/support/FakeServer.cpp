@@ -31,7 +31,8 @@ void MakeCertificate(const std::filesystem::path& directory) {
   X509_gmtime_adj(X509_getm_notAfter(cert), 7 * 24 * 3600);
   X509_set_pubkey(cert, key);
   X509_NAME* name = X509_get_subject_name(cert);
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                             -1, -1, 0);
   X509_set_issuer_name(cert, name);
   X509V3_CTX ctx;
   X509V3_set_ctx_nodb(&ctx);
@@ -82,23 +83,27 @@ struct FakeServer::Impl {
     if (reply.Delay.count() > 0) std::this_thread::sleep_for(reply.Delay);
     res.status = reply.Status;
     for (const auto& [key, value] : reply.Headers) res.set_header(key, value);
-    if (!reply.Body.empty() || !reply.ContentType.empty()) res.set_content(reply.Body, reply.ContentType.c_str());
+    if (!reply.Body.empty() || !reply.ContentType.empty())
+      res.set_content(reply.Body, reply.ContentType.c_str());
   }
 };
 
 FakeServer::FakeServer(bool https) : impl_(std::make_unique<Impl>()), https_(https) {
   if (https) {
-    impl_->directory = std::filesystem::temp_directory_path() /
-                       ("fake-server-" + std::to_string(::getpid()) + "-" +
-                        std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    impl_->directory =
+        std::filesystem::temp_directory_path() / ("fake-server-" + std::to_string(::getpid()) + "-" +
+                                                  std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     std::filesystem::create_directories(impl_->directory);
     MakeCertificate(impl_->directory);
     caFile_ = (impl_->directory / "cert.pem").string();
-    impl_->server = std::make_unique<httplib::SSLServer>(caFile_.c_str(), (impl_->directory / "key.pem").c_str());
+    impl_->server =
+        std::make_unique<httplib::SSLServer>(caFile_.c_str(), (impl_->directory / "key.pem").c_str());
   } else {
     impl_->server = std::make_unique<httplib::Server>();
   }
-  auto serve = [impl = impl_.get()](const httplib::Request& req, httplib::Response& res) { impl->Serve(req, res); };
+  auto serve = [impl = impl_.get()](const httplib::Request& req, httplib::Response& res) {
+    impl->Serve(req, res);
+  };
   for (const char* method : {"GET", "POST", "PUT", "DELETE", "PATCH"}) {
     std::string m = method;
     if (m == "GET") impl_->server->Get(".*", serve);

@@ -91,7 +91,8 @@ struct CurlHttpHandler::Impl {
     {
       std::lock_guard lock(mutex);
       if (stopping) {
-        transfer->completion.TrySetException(std::make_exception_ptr(ObjectDisposedException("CurlHttpHandler")));
+        transfer->completion.TrySetException(
+            std::make_exception_ptr(ObjectDisposedException("CurlHttpHandler")));
         return;
       }
       adding.push_back(std::move(transfer));
@@ -139,8 +140,10 @@ struct CurlHttpHandler::Impl {
     }
     // curl would otherwise add "Expect: 100-continue" to larger bodies and wait for it.
     t.headers = curl_slist_append(t.headers, "Expect:");
-    if (!r.ContentType.empty()) t.headers = curl_slist_append(t.headers, ("Content-Type: " + r.ContentType).c_str());
-    else if (r.Method != "GET" && r.Method != "HEAD") t.headers = curl_slist_append(t.headers, "Content-Type:");
+    if (!r.ContentType.empty())
+      t.headers = curl_slist_append(t.headers, ("Content-Type: " + r.ContentType).c_str());
+    else if (r.Method != "GET" && r.Method != "HEAD")
+      t.headers = curl_slist_append(t.headers, "Content-Type:");
     for (const auto& [name, value] : r.Headers)
       t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
@@ -224,7 +227,8 @@ CurlHttpHandler::CurlHttpHandler(Options options) : impl_(std::make_unique<Impl>
 
 CurlHttpHandler::~CurlHttpHandler() = default;
 
-Task<HttpResponseMessage> CurlHttpHandler::SendAsync(HttpRequestMessage request, CancellationToken cancellation) {
+Task<HttpResponseMessage> CurlHttpHandler::SendAsync(HttpRequestMessage request,
+                                                     CancellationToken cancellation) {
   if (cancellation.IsCancellationRequested()) return FromCanceled<HttpResponseMessage>(cancellation);
   auto transfer = std::make_unique<Transfer>();
   transfer->id = impl_->nextId++;
@@ -235,7 +239,8 @@ Task<HttpResponseMessage> CurlHttpHandler::SendAsync(HttpRequestMessage request,
   impl_->Configure(*transfer);
   Task<HttpResponseMessage> task = transfer->completion.GetTask();
   if (cancellation.CanBeCanceled())
-    transfer->registration = cancellation.Register([impl = impl_.get(), id = transfer->id] { impl->Cancel(id); });
+    transfer->registration =
+        cancellation.Register([impl = impl_.get(), id = transfer->id] { impl->Cancel(id); });
   impl_->Submit(std::move(transfer));
   return task;
 }

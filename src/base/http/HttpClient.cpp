@@ -35,7 +35,8 @@ Task<HttpResponseMessage> HttpClient::SendAsync(HttpRequestMessage request, Canc
   auto resolved = ResolveUri(baseAddress_, request.RequestUri);
   if (!resolved)
     throw InvalidOperationException(
-        "An invalid request URI was provided. Either the request URI must be an absolute URI or BaseAddress must "
+        "An invalid request URI was provided. Either the request URI must be an absolute URI or BaseAddress "
+        "must "
         "be set.");
   request.RequestUri = std::move(*resolved);
   for (const auto& [name, value] : defaultHeaders_)

@@ -19,7 +19,8 @@ class HttpMessageHandler {
 
 class DelegatingHandler : public HttpMessageHandler {
  public:
-  explicit DelegatingHandler(std::shared_ptr<HttpMessageHandler> inner = nullptr) : inner_(std::move(inner)) {}
+  explicit DelegatingHandler(std::shared_ptr<HttpMessageHandler> inner = nullptr)
+      : inner_(std::move(inner)) {}
 
   const std::shared_ptr<HttpMessageHandler>& InnerHandler() const { return inner_; }
   void SetInnerHandler(std::shared_ptr<HttpMessageHandler> inner) { inner_ = std::move(inner); }

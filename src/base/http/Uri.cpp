@@ -38,7 +38,8 @@ std::optional<Uri> Uri::TryParse(std::string_view text) {
   if (!port.empty()) {
     int value = 0;
     auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), value);
-    if (error != std::errc() || end != port.data() + port.size() || value < 0 || value > 65535) return std::nullopt;
+    if (error != std::errc() || end != port.data() + port.size() || value < 0 || value > 65535)
+      return std::nullopt;
     uri.Port = value;
   }
   if (pathStart != std::string_view::npos) {
@@ -55,9 +56,12 @@ std::string Uri::Authority() const {
   return Host + ":" + std::to_string(Port);
 }
 
-std::string Uri::ToString() const { return Scheme + "://" + Authority() + PathAndQuery; }
+std::string Uri::ToString() const {
+  return Scheme + "://" + Authority() + PathAndQuery;
+}
 
-std::optional<std::string> ResolveUri(const std::optional<std::string>& baseAddress, std::string_view reference) {
+std::optional<std::string> ResolveUri(const std::optional<std::string>& baseAddress,
+                                      std::string_view reference) {
   if (auto absolute = Uri::TryParse(reference)) return absolute->ToString();
   if (!baseAddress) return std::nullopt;
   auto base = Uri::TryParse(*baseAddress);

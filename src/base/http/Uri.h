@@ -16,7 +16,9 @@ struct Uri {
   // Nothing unless `text` is an absolute http or https address with a host.
   static std::optional<Uri> TryParse(std::string_view text);
   bool IsDefaultPort() const { return Port == DefaultPort(Scheme); }
-  static int DefaultPort(std::string_view scheme) { return scheme == "https" ? 443 : scheme == "http" ? 80 : -1; }
+  static int DefaultPort(std::string_view scheme) {
+    return scheme == "https" ? 443 : scheme == "http" ? 80 : -1;
+  }
   // The host, with ":" and the port when it is not the scheme's default.
   std::string Authority() const;
   std::string ToString() const;
@@ -24,6 +26,7 @@ struct Uri {
 
 // Resolves `reference` against `baseAddress` the way a browser does: an absolute reference stands
 // alone; "/x" replaces the path; "x" replaces the last segment of the base path.
-std::optional<std::string> ResolveUri(const std::optional<std::string>& baseAddress, std::string_view reference);
+std::optional<std::string> ResolveUri(const std::optional<std::string>& baseAddress,
+                                      std::string_view reference);
 
 }  // namespace base::http

@@ -44,7 +44,8 @@ class FrameDispatcher : public base::SynchronizationContext {
 // there is no dispatcher), otherwise at the start of the next frame.
 class FrameSwitchAwaitable {
  public:
-  explicit FrameSwitchAwaitable(std::shared_ptr<FrameDispatcher> dispatcher) : dispatcher_(std::move(dispatcher)) {}
+  explicit FrameSwitchAwaitable(std::shared_ptr<FrameDispatcher> dispatcher)
+      : dispatcher_(std::move(dispatcher)) {}
 
   bool IsCompleted() const { return !dispatcher_ || dispatcher_->IsOwnerThread(); }
   // Posts `continuation` to the dispatcher, or runs it inline when there is none.

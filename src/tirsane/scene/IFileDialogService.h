@@ -14,7 +14,8 @@ class IFileDialogService {
                                               const std::string& initialDirectory = {}) = 0;
   virtual std::optional<std::string> SaveFile(const std::string& title, const std::string& suggestedName,
                                               const std::string& initialDirectory = {}) = 0;
-  virtual std::optional<std::string> PickFolder(const std::string& title, const std::string& initialDirectory = {}) = 0;
+  virtual std::optional<std::string> PickFolder(const std::string& title,
+                                                const std::string& initialDirectory = {}) = 0;
 };
 
 }  // namespace tirsane

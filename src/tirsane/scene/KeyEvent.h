@@ -14,7 +14,9 @@ struct KeyEvent {
 
   bool Shift() const { return HasFlag(Modifiers, KeyModifiers::Shift); }
   // Control or the platform key held: the event is a shortcut, not text editing.
-  bool IsShortcut() const { return HasFlag(Modifiers, KeyModifiers::Control) || HasFlag(Modifiers, KeyModifiers::Super); }
+  bool IsShortcut() const {
+    return HasFlag(Modifiers, KeyModifiers::Control) || HasFlag(Modifiers, KeyModifiers::Super);
+  }
 
   bool operator==(const KeyEvent&) const = default;
   std::string ToString() const;
@@ -25,6 +27,7 @@ struct KeyEvent {
 template <>
 struct std::hash<tirsane::KeyEvent> {
   std::size_t operator()(const tirsane::KeyEvent& e) const noexcept {
-    return std::hash<std::int64_t>()((static_cast<std::int64_t>(e.Key) << 32) ^ static_cast<std::int64_t>(e.Modifiers));
+    return std::hash<std::int64_t>()((static_cast<std::int64_t>(e.Key) << 32) ^
+                                     static_cast<std::int64_t>(e.Modifiers));
   }
 };

@@ -37,7 +37,8 @@ TEST(Uri, ResolvesAndNamesAuthorities) {
 
 TEST(HttpClient, PostsThroughTheBaseAddressAndReadsTheWholeResponse) {
   FakeServer server;
-  server.On("POST", "/data/relay/call", Reply{200, R"({"value":1})", "application/json", {{"Tirsane-Relay-Version", "1.2"}}});
+  server.On("POST", "/data/relay/call",
+            Reply{200, R"({"value":1})", "application/json", {{"Tirsane-Relay-Version", "1.2"}}});
   HttpClient client;
   client.SetBaseAddress(server.BaseAddress() + "data/");
   client.DefaultRequestHeaders().emplace_back("X-Test", "yes");
@@ -65,7 +66,8 @@ TEST(HttpClient, TimeOutIsToldApartFromTheCallersCancellation) {
     client.GetAsync("slow").Result();
     FAIL();
   } catch (const TaskCanceledException& e) {
-    EXPECT_EQ(e.Message(), "The request was canceled due to the configured HttpClient.Timeout of 0.15 seconds elapsing.");
+    EXPECT_EQ(e.Message(),
+              "The request was canceled due to the configured HttpClient.Timeout of 0.15 seconds elapsing.");
     EXPECT_NE(e.InnerException(), nullptr);
     EXPECT_THROW(std::rethrow_exception(e.InnerException()), TimeoutException);
   }

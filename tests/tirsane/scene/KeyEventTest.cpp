@@ -11,12 +11,9 @@ TEST(KeyEvent, ShortcutAndShiftFollowTheModifiers) {
     bool shortcut, shift;
   };
   const Case cases[] = {
-      {KeyModifiers::None, false, false},
-      {KeyModifiers::Control, true, false},
-      {KeyModifiers::Super, true, false},
-      {KeyModifiers::Alt, false, false},
-      {KeyModifiers::Shift, false, true},
-      {KeyModifiers::Shift | KeyModifiers::Control, true, true},
+      {KeyModifiers::None, false, false}, {KeyModifiers::Control, true, false},
+      {KeyModifiers::Super, true, false}, {KeyModifiers::Alt, false, false},
+      {KeyModifiers::Shift, false, true}, {KeyModifiers::Shift | KeyModifiers::Control, true, true},
   };
   for (const auto& c : cases) {
     KeyEvent e{Key::A, c.modifiers};
@@ -28,9 +25,11 @@ TEST(KeyEvent, ShortcutAndShiftFollowTheModifiers) {
 TEST(KeyEvent, TextFormEqualityAndStableValues) {
   EXPECT_EQ((KeyEvent{Key::Tab, KeyModifiers::Shift}).ToString(),
             "KeyEvent { Key = Tab, Modifiers = Shift, Shift = True, IsShortcut = False }");
-  EXPECT_EQ((KeyEvent{Key::Digit0, KeyModifiers::Shift | KeyModifiers::Control | KeyModifiers::Super}).ToString(),
-            "KeyEvent { Key = Digit0, Modifiers = Shift, Control, Super, Shift = True, IsShortcut = True }");
-  EXPECT_EQ((KeyEvent{}).ToString(), "KeyEvent { Key = Unknown, Modifiers = None, Shift = False, IsShortcut = False }");
+  EXPECT_EQ(
+      (KeyEvent{Key::Digit0, KeyModifiers::Shift | KeyModifiers::Control | KeyModifiers::Super}).ToString(),
+      "KeyEvent { Key = Digit0, Modifiers = Shift, Control, Super, Shift = True, IsShortcut = True }");
+  EXPECT_EQ((KeyEvent{}).ToString(),
+            "KeyEvent { Key = Unknown, Modifiers = None, Shift = False, IsShortcut = False }");
 
   KeyEvent a{Key::Z, KeyModifiers::Alt}, b{Key::Z, KeyModifiers::Alt};
   EXPECT_EQ(a, b);
