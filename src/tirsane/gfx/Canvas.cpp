@@ -1,0 +1,378 @@
+#include "tirsane/gfx/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "tirsane/gfx/ShapedRunCache.h"
+#include "tirsane/gfx/detail/Blur.h"
+#include "tirsane/gfx/detail/CairoPaint.h"
+#include "tirsane/gfx/detail/CanvasImpl.h"
+#include "tirsane/gfx/detail/ImageImpl.h"
+#include "tirsane/gfx/detail/ShapedRun.h"
+#include "tirsane/gfx/detail/TextRenderer.h"
+
+namespace tirsane::gfx {
+namespace {
+
+void AppendPath(cairo_t* cr, const Path& path) {
+  const auto& points = path.Points();
+  size_t pi = 0;
+  Point current{};
+  for (PathVerb verb : path.Verbs()) {
+    switch (verb) {
+      case PathVerb::Move:
+        current = points[pi++];
+        cairo_move_to(cr, current.X, current.Y);
+        break;
+      case PathVerb::Line:
+        current = points[pi++];
+        cairo_line_to(cr, current.X, current.Y);
+        break;
+      case PathVerb::Quad: {
+        Point q = points[pi], end = points[pi + 1];
+        pi += 2;
+        Point c1 = current + (q - current) * (2.0f / 3.0f), c2 = end + (q - end) * (2.0f / 3.0f);
+        cairo_curve_to(cr, c1.X, c1.Y, c2.X, c2.Y, end.X, end.Y);
+        current = end;
+        break;
+      }
+      case PathVerb::Cubic: {
+        Point a = points[pi], b = points[pi + 1], c = points[pi + 2];
+        pi += 3;
+        cairo_curve_to(cr, a.X, a.Y, b.X, b.Y, c.X, c.Y);
+        current = c;
+        break;
+      }
+      case PathVerb::Close:
+        cairo_close_path(cr);
+        break;
+    }
+  }
+}
+
+double DeviceScale(cairo_t* cr) {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  return std::sqrt(std::abs(m.xx * m.yy - m.xy * m.yx));
+}
+
+// Fills and/or strokes what is in the current path. A stroke width of 0 (or less) is a hairline of one
+// device pixel: the path is already in device space, so stroking under the identity matrix gives it.
+void Render(cairo_t* cr, const Paint& paint, PaintStyle style, cairo_fill_rule_t rule) {
+  cairo_set_antialias(cr, paint.IsAntialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+  if (style != PaintStyle::Stroke) {
+    cairo_set_fill_rule(cr, rule);
+    if (style == PaintStyle::StrokeAndFill) {
+      cairo_fill_preserve(cr);
+    } else {
+      cairo_fill(cr);
+      return;
+    }
+  }
+  if (paint.StrokeWidth > 0 && std::isfinite(paint.StrokeWidth)) {
+    detail::SetStrokeState(cr, paint, 1);
+    cairo_set_line_width(cr, paint.StrokeWidth);
+    cairo_stroke(cr);
+    return;
+  }
+  detail::SetStrokeState(cr, paint, DeviceScale(cr));
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+template <class Emit>
+void DrawBlurred(cairo_t* cr, const Paint& paint, PaintStyle style, cairo_fill_rule_t rule, Emit&& emit) {
+  cairo_matrix_t ctm;
+  cairo_get_matrix(cr, &ctm);
+  double sigma = paint.BlurSigma * DeviceScale(cr);
+  int pad = static_cast<int>(std::ceil(3 * sigma)) + 1;
+  // Device bounds of the sharp shape, limited to the clip: the mask never grows past what can show.
+  cairo_new_path(cr);
+  emit(cr);
+  double x0, y0, x1, y1;
+  if (style == PaintStyle::Fill) {
+    cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+  } else {
+    cairo_set_line_width(cr, paint.StrokeWidth > 0 ? paint.StrokeWidth : 1 / std::max(DeviceScale(cr), 1e-6));
+    cairo_stroke_extents(cr, &x0, &y0, &x1, &y1);
+  }
+  cairo_new_path(cr);
+  Rect user{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1), static_cast<float>(y1)};
+  Matrix m{static_cast<float>(ctm.xx), static_cast<float>(ctm.xy), static_cast<float>(ctm.x0),
+           static_cast<float>(ctm.yx), static_cast<float>(ctm.yy), static_cast<float>(ctm.y0)};
+  Rect device = m.MapRect(user).Inflate(static_cast<float>(pad), static_cast<float>(pad));
+  double cx0, cy0, cx1, cy1;
+  cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+  Rect clip = m.MapRect({static_cast<float>(cx0), static_cast<float>(cy0), static_cast<float>(cx1),
+                         static_cast<float>(cy1)})
+                  .Inflate(static_cast<float>(pad), static_cast<float>(pad));
+  device = device.Intersect(clip);
+  if (device.IsEmpty()) return;
+  int left = static_cast<int>(std::floor(device.Left)), top = static_cast<int>(std::floor(device.Top));
+  int width = static_cast<int>(std::ceil(device.Right)) - left,
+      height = static_cast<int>(std::ceil(device.Bottom)) - top;
+  if (width <= 0 || height <= 0) return;
+
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+  cairo_t* mcr = cairo_create(mask);
+  cairo_matrix_t shifted = ctm;
+  shifted.x0 -= left, shifted.y0 -= top;
+  cairo_set_matrix(mcr, &shifted);
+  emit(mcr);
+  Paint solid = paint;
+  solid.Shader = nullptr;
+  solid.Color = Colors::White;
+  cairo_set_source_rgba(mcr, 1, 1, 1, 1);
+  Render(mcr, solid, style, rule);
+  cairo_destroy(mcr);
+  cairo_surface_flush(mask);
+  detail::GaussianBlurA8(cairo_image_surface_get_data(mask), width, height,
+                         cairo_image_surface_get_stride(mask), sigma);
+  cairo_surface_mark_dirty(mask);
+
+  detail::SetSource(cr, paint);
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_mask_surface(cr, mask, left, top);
+  cairo_restore(cr);
+  cairo_surface_destroy(mask);
+}
+
+template <class Emit>
+void Draw(cairo_t* cr, const Paint& paint, PaintStyle style, cairo_fill_rule_t rule, Emit&& emit) {
+  if (detail::IsInvisible(paint)) return;
+  if (paint.BlurSigma > 0 && std::isfinite(paint.BlurSigma)) {
+    DrawBlurred(cr, paint, style, rule, emit);
+    return;
+  }
+  cairo_new_path(cr);
+  emit(cr);
+  detail::SetSource(cr, paint);
+  Render(cr, paint, style, rule);
+  cairo_new_path(cr);
+}
+
+void DrawPathObject(cairo_t* cr, const Path& path, const Paint& paint, PaintStyle style) {
+  cairo_fill_rule_t rule =
+      path.FillType() == PathFillType::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING;
+  Draw(cr, paint, style, rule, [&](cairo_t* c) { AppendPath(c, path); });
+}
+
+}  // namespace
+
+Canvas::Canvas(std::unique_ptr<detail::CanvasImpl> impl) : impl_(std::move(impl)) {}
+Canvas::~Canvas() = default;
+
+int Canvas::Save() {
+  int before = SaveCount();
+  cairo_save(impl_->Cr);
+  impl_->Saves.push_back({false, 255});
+  return before;
+}
+
+int Canvas::SaveLayer(uint8_t alpha) {
+  int before = SaveCount();
+  cairo_save(impl_->Cr);
+  cairo_push_group(impl_->Cr);
+  impl_->Saves.push_back({true, alpha});
+  return before;
+}
+
+int Canvas::SaveLayer(const Rect& bounds, uint8_t alpha) {
+  int before = SaveCount();
+  cairo_save(impl_->Cr);
+  Rect r = bounds.Sorted();
+  cairo_rectangle(impl_->Cr, r.Left, r.Top, r.Width(), r.Height());
+  cairo_clip(impl_->Cr);
+  cairo_push_group(impl_->Cr);
+  impl_->Saves.push_back({true, alpha});
+  return before;
+}
+
+void Canvas::Restore() {
+  if (impl_->Saves.empty()) return;
+  auto entry = impl_->Saves.back();
+  impl_->Saves.pop_back();
+  cairo_t* cr = impl_->Cr;
+  if (entry.IsLayer) {
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, entry.Alpha / 255.0);
+  }
+  cairo_restore(cr);
+}
+
+void Canvas::RestoreToCount(int count) {
+  while (SaveCount() > std::max(count, 1)) Restore();
+}
+
+int Canvas::SaveCount() const {
+  return static_cast<int>(impl_->Saves.size()) + 1;
+}
+
+// Cairo refuses a singular matrix by failing the context for good; a singular transform can show
+// nothing anyway, so instead everything is clipped away until the next Restore.
+static void ApplyMatrix(cairo_t* cr, const cairo_matrix_t& m) {
+  cairo_matrix_t probe = m;
+  if (cairo_matrix_invert(&probe) != CAIRO_STATUS_SUCCESS) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 0, 0, 0);
+    cairo_clip(cr);
+    return;
+  }
+  cairo_set_matrix(cr, &m);
+}
+
+void Canvas::Translate(float dx, float dy) {
+  cairo_translate(impl_->Cr, dx, dy);
+}
+void Canvas::Scale(float sx, float sy) {
+  Concat(Matrix::CreateScale(sx, sy));
+}
+void Canvas::Rotate(float degrees) {
+  Concat(Matrix::CreateRotationDegrees(degrees));
+}
+void Canvas::Concat(const Matrix& m) {
+  SetMatrix(Matrix::Concat(TotalMatrix(), m));
+}
+
+void Canvas::SetMatrix(const Matrix& m) {
+  cairo_matrix_t cm{m.ScaleX, m.SkewY, m.SkewX, m.ScaleY, m.TransX, m.TransY};
+  ApplyMatrix(impl_->Cr, cm);
+}
+
+Matrix Canvas::TotalMatrix() const {
+  cairo_matrix_t m;
+  cairo_get_matrix(impl_->Cr, &m);
+  return {static_cast<float>(m.xx), static_cast<float>(m.xy), static_cast<float>(m.x0),
+          static_cast<float>(m.yx), static_cast<float>(m.yy), static_cast<float>(m.y0)};
+}
+
+void Canvas::ClipRect(const Rect& rect, bool antialias) {
+  Path path;
+  path.AddRect(rect);
+  ClipPath(path, antialias);
+}
+
+void Canvas::ClipRoundRect(const Rect& rect, float rx, float ry, bool antialias) {
+  Path path;
+  path.AddRoundRect(rect, rx, ry);
+  ClipPath(path, antialias);
+}
+
+void Canvas::ClipPath(const Path& path, bool antialias) {
+  cairo_t* cr = impl_->Cr;
+  cairo_new_path(cr);
+  AppendPath(cr, path);
+  cairo_set_antialias(cr, antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+  cairo_set_fill_rule(
+      cr, path.FillType() == PathFillType::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+  // An empty path clips everything away, as an empty clip rectangle should.
+  cairo_clip(cr);
+}
+
+Rect Canvas::DeviceClipBounds() const {
+  double x0, y0, x1, y1;
+  cairo_clip_extents(impl_->Cr, &x0, &y0, &x1, &y1);
+  Rect user{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1), static_cast<float>(y1)};
+  Rect device = TotalMatrix().MapRect(user);
+  return device.IsEmpty() ? Rect{} : device;
+}
+
+void Canvas::Clear(Color color) {
+  cairo_t* cr = impl_->Cr;
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_rgba(cr, color.Red() / 255.0, color.Green() / 255.0, color.Blue() / 255.0,
+                        color.Alpha() / 255.0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+void Canvas::DrawRect(const Rect& rect, const Paint& paint) {
+  Rect r = rect.Sorted();
+  Draw(impl_->Cr, paint, paint.Style, CAIRO_FILL_RULE_WINDING,
+       [&](cairo_t* c) { cairo_rectangle(c, r.Left, r.Top, r.Width(), r.Height()); });
+}
+
+void Canvas::DrawRoundRect(const Rect& rect, float rx, float ry, const Paint& paint) {
+  Path path;
+  path.AddRoundRect(rect, rx, ry);
+  DrawPathObject(impl_->Cr, path, paint, paint.Style);
+}
+
+void Canvas::DrawOval(const Rect& oval, const Paint& paint) {
+  Path path;
+  path.AddOval(oval);
+  DrawPathObject(impl_->Cr, path, paint, paint.Style);
+}
+
+void Canvas::DrawCircle(float cx, float cy, float radius, const Paint& paint) {
+  if (!(radius > 0)) return;
+  DrawOval({cx - radius, cy - radius, cx + radius, cy + radius}, paint);
+}
+
+void Canvas::DrawArc(const Rect& oval, float startAngle, float sweepAngle, bool useCenter,
+                     const Paint& paint) {
+  Path path;
+  if (useCenter) {
+    Rect o = oval.Sorted();
+    path.MoveTo(o.MidX(), o.MidY());
+    path.ArcTo(o, startAngle, sweepAngle, false);
+    path.Close();
+  } else {
+    path.AddArc(oval, startAngle, sweepAngle);
+  }
+  DrawPathObject(impl_->Cr, path, paint, paint.Style);
+}
+
+void Canvas::DrawLine(float x0, float y0, float x1, float y1, const Paint& paint) {
+  Draw(impl_->Cr, paint, PaintStyle::Stroke, CAIRO_FILL_RULE_WINDING, [&](cairo_t* c) {
+    cairo_move_to(c, x0, y0);
+    cairo_line_to(c, x1, y1);
+  });
+}
+
+void Canvas::DrawPath(const Path& path, const Paint& paint) {
+  DrawPathObject(impl_->Cr, path, paint, paint.Style);
+}
+
+void Canvas::DrawImage(const Image& image, const Rect& dest, SamplingOptions sampling) {
+  Rect d = dest.Sorted();
+  if (d.IsEmpty()) return;
+  cairo_t* cr = impl_->Cr;
+  cairo_save(cr);
+  cairo_translate(cr, d.Left, d.Top);
+  cairo_scale(cr, d.Width() / image.Width(), d.Height() / image.Height());
+  cairo_set_source_surface(cr, image.Impl().Surface, 0, 0);
+  cairo_pattern_t* pattern = cairo_get_source(cr);
+  // Mipmapped sampling averages the covered pixels when shrinking; Cairo's GOOD filter does that.
+  cairo_pattern_set_filter(pattern, sampling.Filter == FilterMode::Nearest ? CAIRO_FILTER_NEAREST
+                                    : sampling.Mipmap == MipmapMode::None  ? CAIRO_FILTER_BILINEAR
+                                                                           : CAIRO_FILTER_GOOD);
+  // Edge pixels repeat outwards instead of fading into transparency.
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  cairo_rectangle(cr, 0, 0, image.Width(), image.Height());
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void Canvas::DrawText(std::string_view text, float x, float y, TextAlign align, const Font& font,
+                      const Paint& paint) {
+  if (text.empty() || font.Size() <= 0 || detail::IsInvisible(paint)) return;
+  auto run = ShapedRunCache::Shared().Get(*font.Typeface(), text);
+  float width = run->Advance * font.Size();
+  if (align == TextAlign::Center) x -= width / 2;
+  if (align == TextAlign::Right) x -= width;
+  detail::DrawShapedRun(impl_->Cr, run, font, x, y, paint);
+}
+
+void Canvas::DrawTextBlob(const TextBlob& blob, float x, float y, const Paint& paint) {
+  detail::DrawShapedRun(impl_->Cr, blob.RunPtr(), blob.Font(), x, y, paint);
+}
+
+}  // namespace tirsane::gfx

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "tirsane/gfx/Color.h"
+#include "tirsane/gfx/Font.h"
+#include "tirsane/gfx/Image.h"
+#include "tirsane/gfx/Matrix.h"
+#include "tirsane/gfx/Paint.h"
+#include "tirsane/gfx/Path.h"
+#include "tirsane/gfx/Rect.h"
+#include "tirsane/gfx/SamplingOptions.h"
+#include "tirsane/gfx/TextAlign.h"
+#include "tirsane/gfx/TextBlob.h"
+
+namespace tirsane::gfx {
+
+namespace detail {
+class CanvasImpl;
+}
+
+// Draws into a Surface. Coordinates pass through the current matrix; the matrix, the clip and open
+// layers are saved and restored together. Use it on one thread at a time.
+class Canvas {
+ public:
+  explicit Canvas(std::unique_ptr<detail::CanvasImpl> impl);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  // Saves matrix and clip; returns the save count before the call. The count starts at 1.
+  int Save();
+  // Like Save, and later drawing goes to a transparent layer that Restore composites with `alpha`
+  // (0–255). With bounds, the layer is limited to them.
+  int SaveLayer(uint8_t alpha);
+  int SaveLayer(const Rect& bounds, uint8_t alpha);
+  // Does nothing when only the initial state remains.
+  void Restore();
+  // Restores until SaveCount() is `count` (at least 1).
+  void RestoreToCount(int count);
+  int SaveCount() const;
+
+  void Translate(float dx, float dy);
+  void Scale(float sx, float sy);
+  void Scale(float s) { Scale(s, s); }
+  // Clockwise on screen.
+  void Rotate(float degrees);
+  void Concat(const Matrix& matrix);
+  void SetMatrix(const Matrix& matrix);
+  void ResetMatrix() { SetMatrix(Matrix::Identity()); }
+  Matrix TotalMatrix() const;
+
+  // Clips intersect the current clip. Without antialiasing, a pixel is in when its centre is.
+  void ClipRect(const Rect& rect, bool antialias = false);
+  void ClipRoundRect(const Rect& rect, float rx, float ry, bool antialias = false);
+  void ClipPath(const Path& path, bool antialias = false);
+  // The clip's bounds in device pixels (empty when nothing can be drawn).
+  Rect DeviceClipBounds() const;
+
+  // Replaces every pixel inside the clip with the colour (no blending).
+  void Clear(Color color = Colors::Transparent);
+  void DrawRect(const Rect& rect, const Paint& paint);
+  void DrawRoundRect(const Rect& rect, float rx, float ry, const Paint& paint);
+  void DrawOval(const Rect& oval, const Paint& paint);
+  void DrawCircle(float cx, float cy, float radius, const Paint& paint);
+  // Angles in degrees, 0 = three o'clock, positive = clockwise. With useCenter, a pie slice.
+  void DrawArc(const Rect& oval, float startAngle, float sweepAngle, bool useCenter, const Paint& paint);
+  // Always stroked, whatever the paint's style.
+  void DrawLine(float x0, float y0, float x1, float y1, const Paint& paint);
+  void DrawPath(const Path& path, const Paint& paint);
+  // The whole image scaled into `dest`.
+  void DrawImage(const Image& image, const Rect& dest, SamplingOptions sampling = {});
+  // One line of UTF-8 text with its baseline at y. Text is always filled with the paint's colour or
+  // shader; characters the font lacks draw as its missing glyph (fallback is the caller's choice).
+  void DrawText(std::string_view text, float x, float y, TextAlign align, const Font& font,
+                const Paint& paint);
+  void DrawText(std::string_view text, float x, float y, const Font& font, const Paint& paint) {
+    DrawText(text, x, y, TextAlign::Left, font, paint);
+  }
+  void DrawTextBlob(const TextBlob& blob, float x, float y, const Paint& paint);
+
+  detail::CanvasImpl& Impl() const { return *impl_; }
+
+ private:
+  std::unique_ptr<detail::CanvasImpl> impl_;
+};
+
+}  // namespace tirsane::gfx

@@ -1,0 +1,100 @@
+#include "tirsane/gfx/Image.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "base/Exceptions.h"
+#include "tirsane/gfx/detail/CairoPixels.h"
+#include "tirsane/gfx/detail/ImageImpl.h"
+
+namespace tirsane::gfx {
+
+Image::Image(std::unique_ptr<detail::ImageImpl> impl) : impl_(std::move(impl)) {}
+Image::~Image() = default;
+
+std::shared_ptr<const Image> Image::FromPixels(int width, int height, std::span<const uint32_t> argb) {
+  detail::CheckSurfaceSize(width, height);
+  if (argb.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
+    throw base::ArgumentException("The pixel count must be width times height.", "argb");
+  }
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    throw base::InvalidOperationException("The image could not be allocated.");
+  }
+  cairo_surface_flush(surface);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+    for (int x = 0; x < width; ++x) row[x] = detail::Premultiply(argb[static_cast<size_t>(y) * width + x]);
+  }
+  cairo_surface_mark_dirty(surface);
+  return std::make_shared<const Image>(std::make_unique<detail::ImageImpl>(surface));
+}
+
+std::shared_ptr<const Image> Image::FromEncoded(std::span<const uint8_t> png) {
+  struct Reader {
+    std::span<const uint8_t> Bytes;
+    size_t Offset = 0;
+  } reader{png};
+  auto read = [](void* closure, unsigned char* data, unsigned int length) {
+    auto* r = static_cast<Reader*>(closure);
+    if (r->Bytes.size() - r->Offset < length) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(data, r->Bytes.data() + r->Offset, length);
+    r->Offset += length;
+    return CAIRO_STATUS_SUCCESS;
+  };
+  cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(read, &reader);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return nullptr;
+  }
+  // Grey and opaque PNGs come back as other formats; drawing and reading expect ARGB32.
+  if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) {
+    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    cairo_surface_t* converted = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(converted);
+    cairo_set_source_surface(cr, surface, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    surface = converted;
+  }
+  if (cairo_image_surface_get_width(surface) < 1 || cairo_image_surface_get_height(surface) < 1) {
+    cairo_surface_destroy(surface);
+    return nullptr;
+  }
+  return std::make_shared<const Image>(std::make_unique<detail::ImageImpl>(surface));
+}
+
+std::shared_ptr<const Image> Image::FromFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return nullptr;
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  return FromEncoded(bytes);
+}
+
+int Image::Width() const {
+  return cairo_image_surface_get_width(impl_->Surface);
+}
+int Image::Height() const {
+  return cairo_image_surface_get_height(impl_->Surface);
+}
+std::vector<uint32_t> Image::ReadPixels() const {
+  return detail::ReadStraightPixels(impl_->Surface);
+}
+
+Color Image::GetPixel(int x, int y) const {
+  if (x < 0 || x >= Width()) throw base::ArgumentOutOfRangeException("x");
+  if (y < 0 || y >= Height()) throw base::ArgumentOutOfRangeException("y");
+  return Color(detail::PixelAt(impl_->Surface, x, y));
+}
+
+std::vector<uint8_t> Image::EncodePng() const {
+  return detail::EncodePng(impl_->Surface);
+}
+
+}  // namespace tirsane::gfx

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "tirsane/gfx/Color.h"
+#include "tirsane/gfx/PathEffect.h"
+#include "tirsane/gfx/Shader.h"
+
+namespace tirsane::gfx {
+
+enum class PaintStyle { Fill, Stroke, StrokeAndFill };
+enum class StrokeCap { Butt, Round, Square };
+enum class StrokeJoin { Miter, Round, Bevel };
+
+// How a shape or text is drawn. A plain value: copy it and change what differs.
+struct Paint {
+  gfx::Color Color = Colors::Black;
+  PaintStyle Style = PaintStyle::Fill;
+  // 0 is a hairline: one device pixel wide whatever the canvas's scale.
+  float StrokeWidth = 0;
+  StrokeCap Cap = StrokeCap::Butt;
+  StrokeJoin Join = StrokeJoin::Miter;
+  float MiterLimit = 4;
+  bool IsAntialias = false;
+  // Replaces the colour's RGB when set; the colour's alpha still applies.
+  std::shared_ptr<const gfx::Shader> Shader;
+  std::shared_ptr<const gfx::PathEffect> PathEffect;
+  // A normal (Gaussian) blur of the shape's coverage, sigma in local units; 0 = sharp. Shadows use it.
+  float BlurSigma = 0;
+};
+
+}  // namespace tirsane::gfx

@@ -1,0 +1,81 @@
+#include "tirsane/gfx/Surface.h"
+
+#include <cairo.h>
+
+#include "base/Exceptions.h"
+#include "tirsane/gfx/detail/CairoPixels.h"
+#include "tirsane/gfx/detail/CanvasImpl.h"
+#include "tirsane/gfx/detail/ImageImpl.h"
+
+namespace tirsane::gfx {
+
+namespace detail {
+class SurfaceImpl {
+ public:
+  explicit SurfaceImpl(cairo_surface_t* surface) : Target(surface) {}
+  ~SurfaceImpl() { cairo_surface_destroy(Target); }
+  cairo_surface_t* Target;
+};
+}  // namespace detail
+
+Surface::Surface(std::unique_ptr<detail::SurfaceImpl> impl)
+    : impl_(std::move(impl)),
+      canvas_(std::make_unique<gfx::Canvas>(std::make_unique<detail::CanvasImpl>(impl_->Target))) {}
+
+Surface::~Surface() {
+  canvas_.reset();  // the context goes before its target
+}
+
+std::unique_ptr<Surface> Surface::Create(int width, int height) {
+  detail::CheckSurfaceSize(width, height);
+  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  if (cairo_surface_status(target) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(target);
+    throw base::InvalidOperationException("The surface could not be allocated.");
+  }
+  return std::unique_ptr<Surface>(new Surface(std::make_unique<detail::SurfaceImpl>(target)));
+}
+
+int Surface::Width() const {
+  return cairo_image_surface_get_width(impl_->Target);
+}
+int Surface::Height() const {
+  return cairo_image_surface_get_height(impl_->Target);
+}
+
+Color Surface::ReadPixel(int x, int y) const {
+  if (x < 0 || x >= Width()) throw base::ArgumentOutOfRangeException("x");
+  if (y < 0 || y >= Height()) throw base::ArgumentOutOfRangeException("y");
+  return Color(detail::PixelAt(impl_->Target, x, y));
+}
+
+std::vector<uint32_t> Surface::ReadPixels() const {
+  return detail::ReadStraightPixels(impl_->Target);
+}
+
+Surface::PixelView Surface::PeekPixels() const {
+  cairo_surface_flush(impl_->Target);
+  return {cairo_image_surface_get_data(impl_->Target), Width(), Height(),
+          cairo_image_surface_get_stride(impl_->Target)};
+}
+
+std::shared_ptr<const Image> Surface::Snapshot() const {
+  cairo_surface_flush(impl_->Target);
+  cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Width(), Height());
+  cairo_t* cr = cairo_create(copy);
+  cairo_set_source_surface(cr, impl_->Target, 0, 0);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  return std::make_shared<const Image>(std::make_unique<detail::ImageImpl>(copy));
+}
+
+std::vector<uint8_t> Surface::EncodePng() const {
+  return detail::EncodePng(impl_->Target);
+}
+
+void Surface::SavePng(const std::string& path) const {
+  detail::WriteFileAtomically(path, EncodePng());
+}
+
+}  // namespace tirsane::gfx

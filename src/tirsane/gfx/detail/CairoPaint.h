@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "tirsane/gfx/Paint.h"
+
+namespace tirsane::gfx::detail {
+
+// Nothing to draw: a fully transparent colour without a shader.
+bool IsInvisible(const Paint& paint);
+// Sets the paint's colour or gradient as the source, locked to the current user space.
+void SetSource(cairo_t* cr, const Paint& paint);
+// Antialiasing, caps, joins, miter limit and dashes (line width is the caller's: hairlines differ).
+void SetStrokeState(cairo_t* cr, const Paint& paint, double dashScale);
+
+}  // namespace tirsane::gfx::detail

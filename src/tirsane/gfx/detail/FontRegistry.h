@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <fontconfig/fontconfig.h>
+
+#include "tirsane/gfx/FontStyle.h"
+
+namespace tirsane::gfx {
+class Typeface;
+}
+
+namespace tirsane::gfx::detail {
+
+// Fontconfig behind the font manager: matching, per-character fallback lists, and one shared Typeface
+// per font file and face index.
+class FontRegistry {
+ public:
+  static FontRegistry& Instance();
+
+  std::shared_ptr<Typeface> FromFile(const std::string& path, int index);
+  // The best match; with requireFamily, null unless the match is that family (generic names excepted).
+  std::shared_ptr<Typeface> Match(std::string_view family, FontStyle style, bool requireFamily);
+  std::shared_ptr<Typeface> MatchCharacter(std::string_view family, FontStyle style, char32_t codepoint);
+  std::shared_ptr<Typeface> Default();
+
+ private:
+  struct Candidate {
+    std::string File;
+    int Index = 0;
+    FcCharSet* Chars = nullptr;
+    bool Color = false;
+  };
+  struct Fallbacks {
+    std::vector<Candidate> Fonts;
+  };
+
+  FontRegistry();
+  FcPattern* MakePattern(std::string_view family, FontStyle style);
+  std::shared_ptr<Typeface> FromFileLocked(const std::string& path, int index);
+  const Fallbacks& FallbacksFor(std::string_view family, FontStyle style);
+
+  std::recursive_mutex mutex_;
+  FcConfig* config_ = nullptr;
+  std::map<std::pair<std::string, int>, std::shared_ptr<Typeface>> byFile_;
+  std::map<std::string, std::unique_ptr<Fallbacks>> fallbacks_;
+  std::shared_ptr<Typeface> default_;
+};
+
+}  // namespace tirsane::gfx::detail

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include <cairo.h>
+
+#include "tirsane/gfx/Font.h"
+#include "tirsane/gfx/Paint.h"
+#include "tirsane/gfx/detail/ShapedRun.h"
+
+namespace tirsane::gfx::detail {
+
+// Draws a shaped run with its pen origin at (x, y) in user space. Upright text under a translation and
+// uniform scale goes through our quarter-pixel glyph and run caches; rotated or skewed text, very large
+// text and colour glyphs go through Cairo.
+void DrawShapedRun(cairo_t* cr, const std::shared_ptr<const ShapedRun>& run, const Font& font, float x,
+                   float y, const Paint& paint);
+
+}  // namespace tirsane::gfx::detail

@@ -1,0 +1,276 @@
+#include "tirsane/gfx/Canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "tirsane/gfx/PixelAscii.h"
+#include "tirsane/gfx/Surface.h"
+
+namespace tirsane::gfx {
+namespace {
+
+using testing::Ascii;
+
+Paint Fill(Color color = Colors::Black, bool antialias = false) {
+  Paint p;
+  p.Color = color;
+  p.IsAntialias = antialias;
+  return p;
+}
+
+Paint Stroke(float width, Color color = Colors::Black, bool antialias = true) {
+  Paint p = Fill(color, antialias);
+  p.Style = PaintStyle::Stroke;
+  p.StrokeWidth = width;
+  return p;
+}
+
+bool Near(Color actual, Color expected, int tolerance) {
+  auto close = [&](int a, int b) { return std::abs(a - b) <= tolerance; };
+  return close(actual.Alpha(), expected.Alpha()) && close(actual.Red(), expected.Red()) &&
+         close(actual.Green(), expected.Green()) && close(actual.Blue(), expected.Blue());
+}
+
+TEST(Canvas, FilledRectCoversExactlyItsPixelsWithOrWithoutAntialiasing) {
+  for (bool antialias : {false, true}) {
+    auto surface = Surface::Create(8, 5);
+    surface->Canvas().DrawRect(Rect::FromLTRB(2, 1, 6, 3), Fill(Colors::Black, antialias));
+    EXPECT_EQ(Ascii(*surface),
+              "........\n"
+              "..####..\n"
+              "..####..\n"
+              "........\n"
+              "........\n")
+        << "antialias " << antialias;
+  }
+  // Half-pixel edges: antialiased gives half coverage, aliased takes the pixels whose centres are in.
+  auto aa = Surface::Create(6, 1);
+  aa->Canvas().DrawRect(Rect::FromLTRB(1.5f, 0, 4.5f, 1), Fill(Colors::Black, true));
+  EXPECT_EQ(Ascii(*aa), ".+##+.\n");
+  EXPECT_NEAR(aa->ReadPixel(1, 0).Alpha(), 128, 2);
+  auto aliased = Surface::Create(6, 1);
+  aliased->Canvas().DrawRect(Rect::FromLTRB(1.6f, 0, 4.4f, 1), Fill());
+  EXPECT_EQ(Ascii(*aliased), "..##..\n");
+}
+
+TEST(Canvas, HairlineIsOneDevicePixelWhateverTheScale) {
+  auto surface = Surface::Create(8, 8);
+  Canvas& canvas = surface->Canvas();
+  canvas.Scale(3);
+  // Device y 4.5 is the centre of row 4.
+  canvas.DrawLine(0, 1.5f, 8.0f / 3, 1.5f, Stroke(0));
+  EXPECT_EQ(Ascii(*surface),
+            "........\n........\n........\n........\n"
+            "########\n"
+            "........\n........\n........\n");
+
+  // A width-0 frame around pixel centres is a one-pixel ring.
+  auto frame = Surface::Create(6, 5);
+  frame->Canvas().DrawRect(Rect::FromLTRB(1.5f, 1.5f, 4.5f, 3.5f), Stroke(0, Colors::Black, false));
+  EXPECT_EQ(Ascii(*frame),
+            "......\n"
+            ".####.\n"
+            ".#..#.\n"
+            ".####.\n"
+            "......\n");
+}
+
+TEST(Canvas, StrokeCapsAndDashes) {
+  struct Case {
+    StrokeCap Cap;
+    const char* Expected;
+  };
+  // A width-2 line from x 2 to 6 on row 1: butt ends at the points, round and square reach past them.
+  const Case cases[] = {{StrokeCap::Butt, "..####..\n"}, {StrokeCap::Square, ".######.\n"}};
+  for (const Case& c : cases) {
+    auto surface = Surface::Create(8, 3);
+    Paint p = Stroke(2, Colors::Black, false);
+    p.Cap = c.Cap;
+    surface->Canvas().DrawLine(2, 1.5f, 6, 1.5f, p);
+    std::string rows = Ascii(*surface);
+    EXPECT_EQ(rows.substr(9, 9), c.Expected) << static_cast<int>(c.Cap);
+  }
+  auto round = Surface::Create(8, 3);
+  Paint r = Stroke(2, Colors::Black, true);
+  r.Cap = StrokeCap::Round;
+  round->Canvas().DrawLine(2, 1.5f, 6, 1.5f, r);
+  EXPECT_GT(round->ReadPixel(1, 1).Alpha(), 0);
+  EXPECT_EQ(round->ReadPixel(0, 1).Alpha(), 0);
+
+  auto dashed = Surface::Create(14, 1);
+  Paint d = Stroke(1, Colors::Black, false);
+  d.PathEffect = PathEffect::CreateDash({4, 2}, 0);
+  dashed->Canvas().DrawLine(0, 0.5f, 14, 0.5f, d);
+  EXPECT_EQ(Ascii(*dashed), "####..####..##\n");
+  d.PathEffect = PathEffect::CreateDash({4, 2}, 1);
+  dashed->Canvas().Clear();
+  dashed->Canvas().DrawLine(0, 0.5f, 14, 0.5f, d);
+  EXPECT_EQ(Ascii(*dashed), "###..####..###\n");
+}
+
+TEST(Canvas, ClipsLimitDrawingUntilRestored) {
+  auto surface = Surface::Create(8, 4);
+  Canvas& canvas = surface->Canvas();
+  EXPECT_EQ(canvas.SaveCount(), 1);
+  EXPECT_EQ(canvas.Save(), 1);
+  canvas.ClipRect(Rect::FromLTRB(2, 1, 5, 3));
+  EXPECT_EQ(canvas.DeviceClipBounds(), Rect::FromLTRB(2, 1, 5, 3));
+  canvas.Save();
+  canvas.ClipRect(Rect::FromLTRB(3, 0, 8, 4));
+  EXPECT_EQ(canvas.SaveCount(), 3);
+  canvas.Clear(Colors::Black);
+  canvas.RestoreToCount(1);
+  canvas.Restore();  // nothing left to restore: ignored
+  EXPECT_EQ(canvas.SaveCount(), 1);
+  canvas.DrawRect(Rect::FromLTRB(0, 3, 1, 4), Fill());
+  EXPECT_EQ(Ascii(*surface),
+            "........\n"
+            "...##...\n"
+            "...##...\n"
+            "#.......\n");
+}
+
+TEST(Canvas, PathClipIsSharpUnlessAntialiased) {
+  for (bool antialias : {false, true}) {
+    auto surface = Surface::Create(12, 12);
+    Canvas& canvas = surface->Canvas();
+    Path circle;
+    circle.AddCircle(6, 6, 4.3f);
+    canvas.ClipPath(circle, antialias);
+    canvas.Clear(Colors::Black);
+    int partial = 0, full = 0;
+    for (uint32_t p : surface->ReadPixels()) {
+      uint8_t a = Color(p).Alpha();
+      partial += a > 0 && a < 255;
+      full += a == 255;
+    }
+    EXPECT_EQ(partial > 0, antialias);
+    EXPECT_GT(full, 30);
+    EXPECT_EQ(surface->ReadPixel(0, 0).Alpha(), 0);
+  }
+}
+
+TEST(Canvas, RotationTurnsClockwiseAboutTheOrigin) {
+  // A quarter turn takes the bar right of the origin to below it, exactly on the pixel grid.
+  auto surface = Surface::Create(6, 6);
+  Canvas& canvas = surface->Canvas();
+  canvas.Translate(3, 3);
+  canvas.Rotate(90);
+  canvas.DrawRect(Rect::FromLTRB(0, -1, 3, 0), Fill());
+  EXPECT_EQ(Ascii(*surface),
+            "......\n......\n......\n"
+            "...#..\n...#..\n...#..\n");
+  EXPECT_EQ(canvas.TotalMatrix(), (Matrix{0, -1, 3, 1, 0, 3}));
+
+  // A square turned 45° is a diamond: its tips reach further than its half-width, its corners are cut.
+  auto diamond = Surface::Create(16, 16);
+  Canvas& d = diamond->Canvas();
+  d.Translate(8, 8);
+  d.Rotate(45);
+  d.DrawRect(Rect::FromLTRB(-4, -4, 4, 4), Fill());
+  EXPECT_EQ(diamond->ReadPixel(8, 3).Alpha(), 255);   // 4.5 up: past the half-width, inside the tip
+  EXPECT_EQ(diamond->ReadPixel(12, 8).Alpha(), 255);  // 4.5 right
+  EXPECT_EQ(diamond->ReadPixel(4, 4).Alpha(), 0);     // an unrotated corner
+  EXPECT_EQ(diamond->ReadPixel(11, 11).Alpha(), 0);
+}
+
+TEST(Canvas, ArcAnglesRunClockwiseFromThreeOClock) {
+  auto surface = Surface::Create(10, 10);
+  surface->Canvas().DrawArc(Rect::FromLTRB(0, 0, 10, 10), 0, 90, true, Fill());
+  EXPECT_EQ(surface->ReadPixel(7, 7).Alpha(), 255);  // bottom right
+  EXPECT_EQ(surface->ReadPixel(7, 2).Alpha(), 0);    // top right
+  EXPECT_EQ(surface->ReadPixel(2, 7).Alpha(), 0);    // bottom left
+}
+
+TEST(Canvas, LinearGradientKeepsItsEndColoursAndClampsBeyond) {
+  auto surface = Surface::Create(100, 1);
+  Paint p = Fill(Colors::Black);
+  p.Shader = Shader::CreateLinearGradient({20, 0}, {80, 0}, {0xFFFF0000, 0xFF0000FF});
+  surface->Canvas().DrawRect(Rect::FromLTRB(0, 0, 100, 1), p);
+  EXPECT_EQ(surface->ReadPixel(0, 0), Color(0xFFFF0000));
+  EXPECT_EQ(surface->ReadPixel(19, 0), Color(0xFFFF0000));
+  EXPECT_EQ(surface->ReadPixel(99, 0), Color(0xFF0000FF));
+  EXPECT_TRUE(Near(surface->ReadPixel(50, 0), 0xFF7F0080, 3)) << surface->ReadPixel(50, 0).ToString();
+
+  // The paint's alpha fades the whole gradient; three stops shape a band.
+  surface->Canvas().Clear();
+  p.Color = Colors::Black.WithAlpha(128);
+  p.Shader = Shader::CreateLinearGradient({0, 0}, {100, 0}, {0x00FFFFFF, 0xFFFFFFFF, 0x00FFFFFF});
+  surface->Canvas().DrawRect(Rect::FromLTRB(0, 0, 100, 1), p);
+  EXPECT_NEAR(surface->ReadPixel(50, 0).Alpha(), 128, 2);
+  EXPECT_LT(surface->ReadPixel(2, 0).Alpha(), 8);
+}
+
+TEST(Canvas, LayerAlphaAppliesOnceToEverythingInTheLayer) {
+  auto surface = Surface::Create(6, 1);
+  Canvas& canvas = surface->Canvas();
+  canvas.Clear(Colors::White);
+  EXPECT_EQ(canvas.SaveLayer(128), 1);
+  canvas.DrawRect(Rect::FromLTRB(0, 0, 4, 1), Fill(0xFFFF0000));
+  canvas.DrawRect(Rect::FromLTRB(2, 0, 6, 1), Fill(0xFFFF0000));  // overlaps: not darker
+  canvas.Restore();
+  for (int x = 0; x < 6; ++x) EXPECT_TRUE(Near(surface->ReadPixel(x, 0), 0xFFFF7F7F, 1)) << x;
+
+  // Bounded layer: nothing outside the bounds.
+  canvas.Clear();
+  canvas.SaveLayer(Rect::FromLTRB(0, 0, 3, 1), 255);
+  canvas.Clear(Colors::Black);
+  canvas.Restore();
+  EXPECT_EQ(Ascii(*surface), "###...\n");
+}
+
+TEST(Canvas, ImageSamplingNearestKeepsPixelsLinearBlends) {
+  const uint32_t pixels[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+  auto image = Image::FromPixels(2, 2, pixels);
+  auto nearest = Surface::Create(8, 8);
+  nearest->Canvas().DrawImage(*image, Rect::FromLTRB(0, 0, 8, 8), {FilterMode::Nearest});
+  EXPECT_EQ(nearest->ReadPixel(3, 0), Color(0xFFFF0000));
+  EXPECT_EQ(nearest->ReadPixel(4, 0), Color(0xFF00FF00));
+  EXPECT_EQ(nearest->ReadPixel(0, 7), Color(0xFF0000FF));
+  EXPECT_EQ(nearest->ReadPixel(7, 7), Color(0xFFFFFFFF));
+
+  auto linear = Surface::Create(8, 8);
+  linear->Canvas().DrawImage(*image, Rect::FromLTRB(0, 0, 8, 8), {FilterMode::Linear});
+  Color seam = linear->ReadPixel(3, 0);
+  EXPECT_GT(seam.Red(), 100);
+  EXPECT_GT(seam.Green(), 30);
+  // Edges repeat rather than fading into transparency.
+  EXPECT_EQ(linear->ReadPixel(0, 0), Color(0xFFFF0000));
+}
+
+TEST(Canvas, BlurSpreadsCoverageAboutTheEdge) {
+  auto surface = Surface::Create(40, 1);
+  Paint p = Fill(Colors::Black, true);
+  p.BlurSigma = 2;
+  surface->Canvas().DrawRect(Rect::FromLTRB(10, -20, 30, 20), p);
+  EXPECT_GT(surface->ReadPixel(20, 0).Alpha(), 250);
+  EXPECT_NEAR(surface->ReadPixel(10, 0).Alpha(), 128, 25);
+  EXPECT_GT(surface->ReadPixel(8, 0).Alpha(), 0);
+  EXPECT_EQ(surface->ReadPixel(2, 0).Alpha(), 0);
+}
+
+TEST(Canvas, SingularMatrixDrawsNothingAndRestoreRecovers) {
+  auto surface = Surface::Create(4, 1);
+  Canvas& canvas = surface->Canvas();
+  canvas.Save();
+  canvas.Scale(0);
+  canvas.DrawRect(Rect::FromLTRB(0, 0, 4, 1), Fill());
+  canvas.Restore();
+  EXPECT_EQ(Ascii(*surface), "....\n");
+  canvas.DrawRect(Rect::FromLTRB(0, 0, 2, 1), Fill());
+  EXPECT_EQ(Ascii(*surface), "##..\n");
+}
+
+TEST(Canvas, RoundRectRadiiAreClampedToAPill) {
+  auto big = Surface::Create(20, 8);
+  big->Canvas().DrawRoundRect(Rect::FromLTRB(0, 0, 20, 8), 50, 50, Fill());
+  auto pill = Surface::Create(20, 8);
+  pill->Canvas().DrawRoundRect(Rect::FromLTRB(0, 0, 20, 8), 4, 4, Fill());
+  EXPECT_EQ(Ascii(*big), Ascii(*pill));
+  EXPECT_EQ(big->ReadPixel(0, 0).Alpha(), 0);
+  EXPECT_EQ(big->ReadPixel(10, 0).Alpha(), 255);
+}
+
+}  // namespace
+}  // namespace tirsane::gfx

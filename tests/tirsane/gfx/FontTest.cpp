@@ -1,0 +1,204 @@
+#include "tirsane/gfx/Font.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "base/Exceptions.h"
+#include "tirsane/gfx/Canvas.h"
+#include "tirsane/gfx/FontManager.h"
+#include "tirsane/gfx/ShapedRunCache.h"
+#include "tirsane/gfx/Surface.h"
+
+namespace tirsane::gfx {
+namespace {
+
+std::shared_ptr<Typeface> Inter() {
+  auto t = FontManager::MatchFamilyStyle("Inter", {});
+  if (!t) throw std::runtime_error("Inter is not installed (fonts-inter)");
+  return t;
+}
+
+// Leftmost and rightmost columns with any ink.
+std::pair<int, int> InkColumns(const Surface& s) {
+  int left = INT_MAX, right = INT_MIN;
+  for (int y = 0; y < s.Height(); ++y) {
+    for (int x = 0; x < s.Width(); ++x) {
+      if (s.ReadPixel(x, y).Alpha() > 0) left = std::min(left, x), right = std::max(right, x);
+    }
+  }
+  return {left, right};
+}
+
+TEST(Font, MetricsPutAscentAboveTheBaseline) {
+  Font font(Inter(), 20);
+  FontMetrics m = font.Metrics();
+  EXPECT_LT(m.Ascent, 0);
+  EXPECT_GT(m.Descent, 0);
+  EXPECT_LE(m.Top, m.Ascent);
+  EXPECT_GE(m.Bottom, m.Descent);
+  EXPECT_GT(m.CapHeight, 0);
+  EXPECT_GT(m.XHeight, 0);
+  EXPECT_LT(m.XHeight, m.CapHeight);
+  EXPECT_NEAR(font.Spacing(), m.Descent - m.Ascent + m.Leading, 1e-4);
+
+  // baseline = centre − (ascent + descent) / 2 puts the ascent-to-descent box's middle on the centre.
+  float centre = 14;
+  float baseline = centre - (m.Ascent + m.Descent) / 2;
+  EXPECT_NEAR((baseline + m.Ascent + baseline + m.Descent) / 2, centre, 1e-4);
+  auto surface = Surface::Create(40, 28);
+  Paint ink;
+  surface->Canvas().DrawText("H", 10, baseline, font, ink);
+  int top = INT_MAX, bottom = INT_MIN;
+  for (int y = 0; y < 28; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      if (surface->ReadPixel(x, y).Alpha() > 128) top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  EXPECT_NEAR(bottom + 1, baseline, 1.01);           // "H" sits on the baseline
+  EXPECT_NEAR(bottom + 1 - top, m.CapHeight, 1.01);  // and is cap-height tall
+}
+
+TEST(Font, AdvancesAreFractionalAndScaleExactlyWithSize) {
+  Font small(Inter(), 13), large(Inter(), 26);
+  float w13 = small.MeasureText("Hello, world");
+  float w26 = large.MeasureText("Hello, world");
+  EXPECT_GT(w13, 50);
+  EXPECT_FLOAT_EQ(w26, 2 * w13);
+  EXPECT_NE(w13, std::floor(w13));
+  EXPECT_EQ(small.MeasureText(""), 0);
+  Rect ink;
+  EXPECT_GT(small.MeasureText("Hg", &ink), 0);
+  EXPECT_LT(ink.Top, 0);
+  EXPECT_GT(ink.Bottom, 0);  // the descender of g
+  EXPECT_EQ(Font(Inter(), -3).Size(), 0);
+}
+
+TEST(Font, DrawnTextSpansItsMeasuredWidth) {
+  Font font(Inter(), 14);
+  font.SetSubpixel(true);
+  const char* text = "Measure me";
+  float width = font.MeasureText(text);
+  Paint ink;
+  for (TextAlign align : {TextAlign::Left, TextAlign::Center, TextAlign::Right}) {
+    auto surface = Surface::Create(200, 24);
+    surface->Canvas().DrawText(text, 100, 17, align, font, ink);
+    float start = align == TextAlign::Left ? 100 : align == TextAlign::Center ? 100 - width / 2 : 100 - width;
+    auto [left, right] = InkColumns(*surface);
+    EXPECT_NEAR(left, start, 2.0) << static_cast<int>(align);
+    EXPECT_NEAR(right + 1, start + width, 2.0) << static_cast<int>(align);
+  }
+}
+
+TEST(FontManager, FallbackFindsFontsForOtherScriptsAndEmoji) {
+  auto inter = Inter();
+  EXPECT_TRUE(inter->ContainsGlyph(U'A'));
+  EXPECT_FALSE(inter->ContainsGlyph(U'漢'));
+  struct Case {
+    char32_t Codepoint;
+    const char* Family;
+  };
+  const Case cases[] = {
+      {U'漢', "WenQuanYi Micro Hei"}, {U'😀', "Noto Color Emoji"}, {U'👍', "Noto Color Emoji"}};
+  for (const Case& c : cases) {
+    auto t = FontManager::MatchFamilyStyleCharacter("Inter", {}, c.Codepoint);
+    ASSERT_TRUE(t) << static_cast<uint32_t>(c.Codepoint);
+    EXPECT_EQ(t->FamilyName(), c.Family);
+    EXPECT_TRUE(t->ContainsGlyph(c.Codepoint));
+  }
+  EXPECT_TRUE(FontManager::MatchFamilyStyleCharacter("Inter", {}, U'😀')->HasColorGlyphs());
+  // A private-use character no font has.
+  EXPECT_EQ(FontManager::MatchFamilyStyleCharacter("Inter", {}, 0x10FFFD), nullptr);
+}
+
+TEST(FontManager, MatchesFamiliesAndSharesTypefaces) {
+  auto bold = FontManager::MatchFamilyStyle("inter", FontStyle::Bold());
+  ASSERT_TRUE(bold);
+  EXPECT_EQ(bold->FamilyName(), "Inter");
+  EXPECT_EQ(bold->Style().Weight, 700);
+  auto semibold = FontManager::MatchFamilyStyle("Inter", {600, 5, FontSlant::Upright});
+  EXPECT_EQ(semibold->Style().Weight, 600);
+  EXPECT_EQ(FontManager::MatchFamilyStyle("Inter", FontStyle::Italic())->Style().Slant, FontSlant::Italic);
+  EXPECT_EQ(FontManager::MatchFamilyStyle("Segoe UI", {}), nullptr);
+  EXPECT_EQ(Typeface::FromFamilyName("Segoe UI"), Typeface::Default());
+  EXPECT_EQ(Typeface::Default()->FamilyName(), "Inter");
+  EXPECT_EQ(FontManager::MatchFamilyStyle("Inter", {}), FontManager::MatchFamilyStyle("Inter", {}));
+
+  auto mono = FontManager::MatchFamilyStyle("monospace", {});
+  ASSERT_TRUE(mono);
+  EXPECT_TRUE(mono->IsFixedPitch());
+  EXPECT_FALSE(Inter()->IsFixedPitch());
+  Font fixed(mono, 13);
+  EXPECT_FLOAT_EQ(fixed.MeasureText("iiii"), fixed.MeasureText("MMMM"));
+}
+
+TEST(Typeface, LoadsFromFilesAndMemoryAndRefusesOthers) {
+  const std::string path = "/usr/share/fonts/opentype/inter/Inter-Regular.otf";
+  std::ifstream file(path, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(bytes.empty());
+  auto fromData = Typeface::FromData(bytes);
+  EXPECT_EQ(fromData->FamilyName(), "Inter");
+  EXPECT_FLOAT_EQ(Font(fromData, 13).MeasureText("Same"), Font(Inter(), 13).MeasureText("Same"));
+  EXPECT_EQ(Typeface::FromFile(path), Inter());
+
+  const uint8_t junk[] = {1, 2, 3, 4};
+  EXPECT_THROW(Typeface::FromData(junk), base::ArgumentException);
+  EXPECT_THROW(Typeface::FromFile("/nonexistent/font.ttf"), base::IOException);
+}
+
+TEST(ShapedRunCache, KeepsRunsPerTypefaceAndTextLeastRecentlyUsedFirst) {
+  ShapedRunCache cache(2);
+  auto inter = Inter();
+  auto mono = FontManager::MatchFamilyStyle("monospace", {});
+  auto first = cache.Get(*inter, "Save");
+  EXPECT_EQ(cache.Get(*inter, "Save"), first);
+  EXPECT_NE(cache.Get(*mono, "Save"), first);  // another typeface is another entry
+  EXPECT_EQ(cache.Stats().Hits, 1u);
+  EXPECT_EQ(cache.Stats().Misses, 2u);
+  cache.Get(*inter, "Save");  // now the most recent
+  cache.Get(*inter, "Cancel");
+  EXPECT_EQ(cache.Stats().Count, 2u);
+  EXPECT_EQ(cache.Get(*inter, "Save"), first);  // kept; the monospace run went
+  auto misses = cache.Stats().Misses;
+  cache.Get(*mono, "Save");
+  EXPECT_EQ(cache.Stats().Misses, misses + 1);
+
+  cache.SetCapacity(0);
+  EXPECT_EQ(cache.Stats().Count, 0u);
+  EXPECT_NE(cache.Get(*inter, "Save"), cache.Get(*inter, "Save"));
+
+  // Drawing and measuring share the process cache.
+  auto& shared = ShapedRunCache::Shared();
+  Font font(inter, 13);
+  font.MeasureText("A text drawn after it is measured");
+  auto hits = shared.Stats().Hits;
+  auto surface = Surface::Create(10, 10);
+  surface->Canvas().DrawText("A text drawn after it is measured", 0, 10, font, Paint{});
+  EXPECT_EQ(shared.Stats().Hits, hits + 1);
+}
+
+TEST(Canvas, DrawsEmojiInColourAndIdeographsWithTheirTypeface) {
+  auto emoji = FontManager::MatchFamilyStyleCharacter("Inter", {}, U'😀');
+  auto surface = Surface::Create(48, 48);
+  surface->Canvas().Clear(Colors::White);
+  surface->Canvas().DrawText("😀", 4, 38, Font(emoji, 36), Paint{});
+  bool coloured = false;
+  for (uint32_t p : surface->ReadPixels()) {
+    Color c(p);
+    coloured = coloured || (c.Red() > 150 && c.Blue() < 100);  // the yellow face, not black ink
+  }
+  EXPECT_TRUE(coloured);
+
+  auto cjk = FontManager::MatchFamilyStyleCharacter("Inter", {}, U'漢');
+  auto text = Surface::Create(32, 32);
+  text->Canvas().DrawText("漢", 2, 26, Font(cjk, 24), Paint{});
+  auto [left, right] = InkColumns(*text);
+  EXPECT_GT(right - left, 15);
+}
+
+}  // namespace
+}  // namespace tirsane::gfx

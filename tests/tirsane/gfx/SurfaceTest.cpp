@@ -1,0 +1,67 @@
+#include "tirsane/gfx/Surface.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "base/Exceptions.h"
+
+namespace tirsane::gfx {
+namespace {
+
+TEST(Surface, PixelsReadBackStraightAndSurvivePng) {
+  auto surface = Surface::Create(3, 2);
+  EXPECT_EQ(surface->ReadPixel(0, 0), Colors::Transparent);
+  Canvas& canvas = surface->Canvas();
+  canvas.Clear(0x80FF0000);  // half-transparent red: stored premultiplied, read back straight
+  Paint p;
+  p.Color = 0xFF00FF00;
+  canvas.DrawRect(Rect::FromLTRB(2, 1, 3, 2), p);
+  EXPECT_EQ(surface->ReadPixel(0, 0), Color(0x80FF0000));
+  EXPECT_EQ(surface->ReadPixel(2, 1), Color(0xFF00FF00));
+  auto view = surface->PeekPixels();
+  EXPECT_EQ(view.Width, 3);
+  EXPECT_GE(view.RowBytes, 12);
+  uint32_t word;
+  std::memcpy(&word, view.Data, 4);
+  EXPECT_EQ(word, 0x80800000u);  // premultiplied in the raw view
+
+  auto png = surface->EncodePng();
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(png[1], 'P');
+  auto decoded = Image::FromEncoded(png);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->Width(), 3);
+  EXPECT_EQ(decoded->ReadPixels(), surface->ReadPixels());
+
+  auto path = (std::filesystem::temp_directory_path() / "tirsane-surface-test.png").string();
+  surface->SavePng(path);
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  auto loaded = Image::FromFile(path);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->GetPixel(2, 1), Color(0xFF00FF00));
+  std::filesystem::remove(path);
+
+  auto snapshot = surface->Snapshot();
+  canvas.Clear();
+  EXPECT_EQ(snapshot->GetPixel(2, 1), Color(0xFF00FF00));
+}
+
+TEST(Surface, RefusesBadSizesCoordinatesAndData) {
+  EXPECT_THROW(Surface::Create(0, 10), base::ArgumentOutOfRangeException);
+  EXPECT_THROW(Surface::Create(10, 40000), base::ArgumentOutOfRangeException);
+  auto surface = Surface::Create(2, 2);
+  EXPECT_THROW(surface->ReadPixel(2, 0), base::ArgumentOutOfRangeException);
+  EXPECT_THROW(surface->ReadPixel(0, -1), base::ArgumentOutOfRangeException);
+  const uint32_t three[] = {1, 2, 3};
+  EXPECT_THROW(Image::FromPixels(2, 2, three), base::ArgumentException);
+  const uint8_t notPng[] = {'<', 'h', 't', 'm', 'l', '>'};
+  EXPECT_EQ(Image::FromEncoded(notPng), nullptr);
+  EXPECT_EQ(Image::FromFile("/nonexistent.png"), nullptr);
+  EXPECT_THROW(surface->SavePng("/nonexistent-dir/x.png"), base::IOException);
+}
+
+}  // namespace
+}  // namespace tirsane::gfx
