@@ -11,7 +11,7 @@ function(qx_test_support)
     add_library(test_support STATIC ${_support})
     target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
     target_compile_options(test_support PRIVATE ${QX_WARNINGS} -Wno-deprecated-declarations)
-    target_link_libraries(test_support PUBLIC PkgConfig::httplib OpenSSL::SSL OpenSSL::Crypto Threads::Threads)
+    target_link_libraries(test_support PUBLIC base PkgConfig::httplib OpenSSL::SSL OpenSSL::Crypto Threads::Threads)
   endif()
 endfunction()
 

@@ -1,1 +1,3 @@
 qx_library(application DEPS base)
+# The relay reports this build's version to explain contract mismatches.
+target_compile_definitions(application PRIVATE QX_APP_VERSION="${PROJECT_VERSION}")

@@ -1,0 +1,95 @@
+// Relay client costs: one call against a local fake install over a kept-alive connection, the same
+// exchange made with bare libcurl (the server's and the network's own share), and decoding one reply
+// that holds 10,000 small records.
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+
+#include "application/relay/HttpRelayTransport.h"
+#include "application/relay/RelayArgs.h"
+#include "application/relay/RelayClient.h"
+#include "application/relay/RelayJson.h"
+#include "base/JsonReader.h"
+#include "support/FakeInstall.h"
+
+namespace {
+
+using test_support::FakeInstall;
+using test_support::Reply;
+
+FakeInstall& Install() {
+  static FakeInstall* install = [] {
+    auto* i = new FakeInstall();
+    i->SetVersion("0.1.0");
+    i->OnCall("chat", "IChatStore", "GetAsync", Reply{200, R"({"value":{"id":"s1","title":"Hello","count":3}})"});
+    return i;
+  }();
+  return *install;
+}
+
+void RelayCall(benchmark::State& state) {
+  auto http = std::make_shared<base::http::HttpClient>();
+  http->SetBaseAddress(Install().DataAddress());
+  application::RelayClient client(std::make_shared<application::HttpRelayTransport>(http, "relay/"), "prod");
+  for (auto _ : state) {
+    auto value = client
+                     .InvokeAsync("chat", "IChatStore", "GetAsync", "0123456789abcdef",
+                                  application::RelayArgs::Empty(), base::JsonTypes::Element(), nullptr)
+                     .Result();
+    benchmark::DoNotOptimize(value);
+  }
+  state.counters["calls/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
+
+void BareCurlExchange(benchmark::State& state) {
+  std::string url = Install().DataAddress() + "relay/call";
+  std::string body =
+      R"({"module":"chat","port":"IChatStore","method":"GetAsync","environment":"prod","args":{},"contract":"0123456789abcdef"})";
+  CURL* curl = curl_easy_init();
+  curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Discard);
+  curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
+  for (auto _ : state) curl_easy_perform(curl);
+  curl_slist_free_all(headers);
+  curl_easy_cleanup(curl);
+  state.counters["calls/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+struct Row {
+  std::string Id;
+  std::string Title;
+  std::int64_t Count = 0;
+  bool Done = false;
+};
+
+void DecodeReply(benchmark::State& state) {
+  std::string json = R"({"value":[)";
+  for (int i = 0; i < 10000; ++i) {
+    if (i) json += ',';
+    json += R"({"id":"r)" + std::to_string(i) + R"(","title":"Container MSCU)" + std::to_string(1000000 + i) +
+            R"(","count":)" + std::to_string(i * 7) + R"(,"done":)" + (i % 2 ? "true" : "false") + "}";
+  }
+  json += "]}";
+  for (auto _ : state) {
+    auto reply = application::RelayJson::ReadReply(json);
+    std::vector<Row> rows;
+    const auto& items = reply->Value->Items();
+    rows.reserve(items.size());
+    for (const auto& item : items)
+      rows.push_back(Row{item.Find("id")->GetString(), item.Find("title")->GetString(), item.Find("count")->GetInt64(),
+                         item.Find("done")->GetBoolean()});
+    benchmark::DoNotOptimize(rows);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
+}
+
+}  // namespace
+
+BENCHMARK(RelayCall)->Unit(benchmark::kMicrosecond)->Iterations(10000);
+BENCHMARK(BareCurlExchange)->Unit(benchmark::kMicrosecond)->Iterations(10000);
+BENCHMARK(DecodeReply)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "application/relay/IRelayTransport.h"
+#include "base/http/HttpClient.h"
+
+namespace application {
+
+// Posts relay calls to the install's data address and turns whatever comes back (HTTP errors,
+// time-outs and network failures included) into a reply. It never retries.
+class HttpRelayTransport : public IRelayTransport {
+ public:
+  // `client` carries the install's data address as its base address (ending in "/"), its time-out and
+  // its handler pipeline (the bearer token); `prefix` is "relay/" everywhere in the application.
+  HttpRelayTransport(std::shared_ptr<base::http::HttpClient> client, std::string prefix);
+
+  base::Task<RelayReply> SendAsync(RelayCall call, base::CancellationToken cancellation) override;
+
+  base::http::HttpRequestMessage Request(const RelayCall& call, const std::string& path) const;
+  // Throws JsonException for a body that is neither empty nor a reply document.
+  RelayReply ReadReply(const base::http::HttpResponseMessage& response) const;
+  static std::string CodeOf(int status);
+  // The "unreachable" fault for a network-level failure, or nothing when the failure must propagate.
+  std::optional<RelayFault> Unreachable(const std::exception_ptr& error,
+                                        const base::CancellationToken& cancellation) const;
+  // "The install at <authority>", or "The install" without a base address.
+  std::string Install() const;
+  static std::optional<std::string> InstallVersion(const base::http::HttpResponseMessage& response);
+  static RelayReply Reconcile(RelayReply reply, const RelayCall& call,
+                              const base::http::HttpResponseMessage& response);
+
+ private:
+  std::shared_ptr<base::http::HttpClient> client_;
+  std::string prefix_;
+};
+
+}  // namespace application

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "application/relay/RelayRecords.h"
+#include "base/CancellationToken.h"
+#include "base/Task.h"
+
+namespace application {
+
+// Carries one relay call to the install and brings back its reply.
+class IRelayTransport {
+ public:
+  virtual ~IRelayTransport() = default;
+  virtual base::Task<RelayReply> SendAsync(RelayCall call, base::CancellationToken cancellation) = 0;
+};
+
+}  // namespace application

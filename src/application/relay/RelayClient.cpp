@@ -1,0 +1,48 @@
+#include "application/relay/RelayClient.h"
+
+#include "base/Text.h"
+
+namespace application {
+
+RelayClient::RelayClient(std::shared_ptr<IRelayTransport> transport, std::string environment)
+    : transport_(std::move(transport)), environment_(std::move(environment)) {
+  if (!transport_) throw base::ArgumentNullException("transport");
+  if (base::IsBlank(environment_))
+    throw base::ArgumentException("The value cannot be an empty string or composed entirely of whitespace.",
+                                  "environment");
+}
+
+base::Task<std::optional<base::JsonValue>> RelayClient::SendAsync(std::string module, std::string port,
+                                                                  std::string method,
+                                                                  std::optional<std::string> contract,
+                                                                  base::JsonValue args, DeclaredMapper declared,
+                                                                  base::CancellationToken cancellation) {
+  RelayCall call{std::move(module), std::move(port),   std::move(method),
+                 environment_,      std::move(args),   std::move(contract)};
+  auto transport = transport_;
+  auto sending = transport->SendAsync(std::move(call), std::move(cancellation));
+  RelayReply reply = co_await sending;
+  ThrowIfFault(reply, declared);
+  co_return std::move(reply.Value);
+}
+
+base::Task<> RelayClient::InvokeAsync(std::string module, std::string port, std::string method,
+                                      std::optional<std::string> contract, base::JsonValue args,
+                                      DeclaredMapper declared, base::CancellationToken cancellation) {
+  auto sending = SendAsync(std::move(module), std::move(port), std::move(method), std::move(contract),
+                           std::move(args), std::move(declared), std::move(cancellation));
+  co_await sending;
+}
+
+void RelayClient::ThrowIfFault(const RelayReply& reply, const DeclaredMapper& declared) {
+  if (!reply.Fault) return;
+  const RelayFault& fault = *reply.Fault;
+  if (fault.Code == "not_permitted") throw RelayNotPermittedException(fault);
+  if (fault.Code == "unreachable") throw RelayUnreachableException(fault);
+  if (fault.Code == "contract_mismatch") throw RelayContractMismatchException(fault);
+  if (fault.Code == "refused" && declared)
+    if (std::exception_ptr mapped = declared(fault)) std::rethrow_exception(mapped);
+  throw RelayException(fault);
+}
+
+}  // namespace application

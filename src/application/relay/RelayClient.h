@@ -1,0 +1,56 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "application/relay/IRelayTransport.h"
+#include "application/relay/RelayException.h"
+#include "base/JsonTypeInfo.h"
+
+namespace application {
+
+// What every relayed port implementation calls: stamps the call with the environment, sends it,
+// turns a fault into an exception and reads the value. Immutable; used from any thread at once.
+class RelayClient {
+ public:
+  // Maps a "refused" fault to the exception the port declares for its Type, or null.
+  using DeclaredMapper = std::function<std::exception_ptr(const RelayFault&)>;
+
+  RelayClient(std::shared_ptr<IRelayTransport> transport, std::string environment);
+
+  const std::string& Environment() const { return environment_; }
+
+  base::Task<> InvokeAsync(std::string module, std::string port, std::string method,
+                           std::optional<std::string> contract, base::JsonValue args, DeclaredMapper declared,
+                           base::CancellationToken cancellation = {});
+
+  // Reads the reply's value with `result`; a reply without a value gives T's empty value.
+  template <class T>
+  base::Task<T> InvokeAsync(std::string module, std::string port, std::string method,
+                            std::optional<std::string> contract, base::JsonValue args,
+                            const base::JsonTypeInfo<T>& result, DeclaredMapper declared,
+                            base::CancellationToken cancellation = {}) {
+    const base::JsonTypeInfo<T>* type = &result;
+    auto sending = SendAsync(std::move(module), std::move(port), std::move(method), std::move(contract),
+                             std::move(args), std::move(declared), std::move(cancellation));
+    std::optional<base::JsonValue> value = co_await sending;
+    if (!value) co_return T{};
+    co_return type->Read(*value);
+  }
+
+  // Returns when the reply holds no fault; otherwise throws the fault's exception.
+  static void ThrowIfFault(const RelayReply& reply, const DeclaredMapper& declared);
+
+ private:
+  base::Task<std::optional<base::JsonValue>> SendAsync(std::string module, std::string port, std::string method,
+                                                       std::optional<std::string> contract, base::JsonValue args,
+                                                       DeclaredMapper declared, base::CancellationToken cancellation);
+
+  std::shared_ptr<IRelayTransport> transport_;
+  std::string environment_;
+};
+
+}  // namespace application

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "application/relay/RelayRecords.h"
+
+namespace application {
+
+// The relay's own serialiser: compact UTF-8 JSON, camelCase member names matched exactly when
+// reading, unknown members ignored, null or absent members left out when writing ("args" always
+// written), roles as their names.
+struct RelayJson {
+  static std::string Write(const RelayCall& call);
+  static std::string Write(const RelayReply& reply);
+  static std::string Write(const RelayFault& fault);
+
+  // The reply in `json`, or nothing when the document is the literal null. Malformed JSON, or JSON of
+  // another shape, throws JsonException.
+  static std::optional<RelayReply> ReadReply(std::string_view json);
+  static RelayCall ReadCall(std::string_view json);
+};
+
+}  // namespace application

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "application/relay/InstallRole.h"
+#include "base/JsonValue.h"
+
+namespace application {
+
+// Why a relay call failed: a code the client maps to an exception, and a sentence for the user.
+struct RelayFault {
+  std::string Code;
+  std::string Message;
+  // With code "refused": the full name of the exception type the port declares.
+  std::optional<std::string> Type;
+  std::optional<InstallRole> Required;
+
+  bool operator==(const RelayFault&) const = default;
+  std::string ToString() const;
+};
+
+// One call document: which module, port and method, for which environment, with which arguments.
+struct RelayCall {
+  std::string Module;
+  std::string Port;
+  std::string Method;
+  std::string Environment;
+  // Always an object; one member per declared parameter, in declaration order.
+  base::JsonValue Args = base::JsonValue::Object();
+  // 16 lower-case hexadecimal digits, or nothing for ports that send none.
+  std::optional<std::string> Contract;
+
+  bool operator==(const RelayCall& other) const;
+  std::string ToString() const;
+};
+
+// The answer to a call: a value, or a fault. A reply with a fault is a failure whatever else it holds.
+struct RelayReply {
+  std::optional<base::JsonValue> Value;
+  std::optional<RelayFault> Fault;
+
+  static RelayReply Failed(RelayFault fault) { return RelayReply{std::nullopt, std::move(fault)}; }
+  bool IsFailure() const { return Fault.has_value(); }
+  bool operator==(const RelayReply& other) const;
+  std::string ToString() const;
+};
+
+}  // namespace application

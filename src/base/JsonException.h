@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "base/Exceptions.h"
+
+namespace base {
+
+// The one error kind of the JSON layer: malformed text, too deep a document, or a value that does not
+// map. When thrown by the reader it carries the zero-based line and the byte offset within that line,
+// and Message() ends with " LineNumber: <n> | BytePositionInLine: <m>.".
+class JsonException : public Exception {
+ public:
+  explicit JsonException(std::string message = "The JSON value could not be converted.",
+                         std::exception_ptr inner = nullptr);
+  // `reason` is a whole sentence; the position is appended to it.
+  JsonException(const std::string& reason, std::int64_t lineNumber, std::int64_t bytePositionInLine);
+
+  const std::optional<std::int64_t>& LineNumber() const { return lineNumber_; }
+  const std::optional<std::int64_t>& BytePositionInLine() const { return bytePositionInLine_; }
+  QX_EXCEPTION_NAMES(JsonException, "System.Text.Json.JsonException")
+
+ private:
+  std::optional<std::int64_t> lineNumber_;
+  std::optional<std::int64_t> bytePositionInLine_;
+};
+
+}  // namespace base

@@ -1,0 +1,116 @@
+#include "base/JsonNumber.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace base {
+namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+template <class T>
+bool ParseInteger(std::string_view text, T& value) {
+  if (!JsonNumber::IsValid(text)) return false;
+  T parsed{};
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, parsed);
+  if (result.ec != std::errc{} || result.ptr != end) return false;
+  value = parsed;
+  return true;
+}
+
+// Where the first significant digit of a valid number sits, as a power of ten; only called for
+// texts that are out of a double's range, to tell an underflow (which reads as zero) from an overflow.
+long long LeadingPowerOfTen(std::string_view text) {
+  std::size_t i = text.front() == '-' ? 1 : 0;
+  long long position = 0;  // power of ten of the digit at i
+  std::size_t integerDigits = 0;
+  for (std::size_t j = i; j < text.size() && IsDigit(text[j]); ++j) ++integerDigits;
+  position = static_cast<long long>(integerDigits) - 1;
+  long long leading = 0;
+  bool found = false;
+  for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+    if (text[i] == '.') continue;
+    if (text[i] != '0') {
+      leading = position;
+      found = true;
+      break;
+    }
+    --position;
+  }
+  if (!found) return 0;
+  const std::size_t e = text.find_first_of("eE");
+  if (e != std::string_view::npos) {
+    long long exponent = 0;
+    std::size_t k = e + 1;
+    const bool negative = text[k] == '-';
+    if (text[k] == '-' || text[k] == '+') ++k;
+    for (; k < text.size(); ++k) {
+      exponent = exponent * 10 + (text[k] - '0');
+      if (exponent > 1'000'000'000) break;  // far beyond any double either way
+    }
+    leading += negative ? -exponent : exponent;
+  }
+  return leading;
+}
+
+}  // namespace
+
+bool JsonNumber::IsValid(std::string_view text) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  if (i < n && text[i] == '-') ++i;
+  if (i >= n) return false;
+  if (text[i] == '0') {
+    ++i;
+  } else if (IsDigit(text[i])) {
+    while (i < n && IsDigit(text[i])) ++i;
+  } else {
+    return false;
+  }
+  if (i < n && text[i] == '.') {
+    ++i;
+    if (i >= n || !IsDigit(text[i])) return false;
+    while (i < n && IsDigit(text[i])) ++i;
+  }
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    if (i >= n || !IsDigit(text[i])) return false;
+    while (i < n && IsDigit(text[i])) ++i;
+  }
+  return i == n;
+}
+
+bool JsonNumber::TryParse(std::string_view text, std::int32_t& value) {
+  return ParseInteger(text, value);
+}
+
+bool JsonNumber::TryParse(std::string_view text, std::int64_t& value) {
+  return ParseInteger(text, value);
+}
+
+bool JsonNumber::TryParse(std::string_view text, std::uint64_t& value) {
+  return ParseInteger(text, value);
+}
+
+bool JsonNumber::TryParse(std::string_view text, double& value) {
+  if (!IsValid(text)) return false;
+  double parsed = 0;
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, parsed);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Too small a magnitude reads as zero of the same sign; too large is not a finite double.
+    if (LeadingPowerOfTen(text) >= 0) return false;
+    value = text.front() == '-' ? -0.0 : 0.0;
+    return true;
+  }
+  if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(parsed)) return false;
+  value = parsed;
+  return true;
+}
+
+}  // namespace base

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/JsonValue.h"
+
+namespace base {
+
+enum class JsonCommentHandling : std::uint8_t { Disallow, Skip };
+
+struct JsonReaderOptions {
+  // Deepest nesting of objects and arrays allowed; 0 means the default of 64. Values above
+  // JsonReader::HardMaxDepth act as that limit, so no document can nest deep enough to exhaust the
+  // stack when it is later written or destroyed. Negative values throw ArgumentOutOfRangeException.
+  int MaxDepth = 64;
+  bool AllowTrailingCommas = false;
+  JsonCommentHandling CommentHandling = JsonCommentHandling::Disallow;
+};
+
+// Reads UTF-8 JSON text (RFC 8259, strict unless the options relax it) into a JsonValue. The reader
+// keeps an explicit stack, so nesting never recurses; every fault is a JsonException carrying the
+// zero-based line and byte position, counted after a leading byte-order mark, which is skipped.
+// Strings are checked to be UTF-8; a lone surrogate escape decodes to U+FFFD.
+class JsonReader {
+ public:
+  static constexpr int DefaultMaxDepth = 64;
+  static constexpr int HardMaxDepth = 1000;
+
+  static JsonValue Parse(std::string_view utf8, const JsonReaderOptions& options = {});
+
+ private:
+  class Parser;
+  static JsonValue MakeNumber(std::string text) { return JsonValue(JsonValueKind::Number, std::move(text)); }
+};
+
+}  // namespace base

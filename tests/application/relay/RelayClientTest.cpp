@@ -1,0 +1,207 @@
+#include "application/relay/RelayClient.h"
+
+#include <gtest/gtest.h>
+
+#include "application/relay/HttpRelayTransport.h"
+#include "application/relay/MapPorts.h"
+#include "application/relay/RelayArgs.h"
+#include "base/JsonException.h"
+#include "base/JsonWriter.h"
+#include "support/FakeInstall.h"
+
+namespace application {
+namespace {
+
+using namespace std::chrono_literals;
+using test_support::FakeInstall;
+using test_support::Reply;
+
+class NotFoundException : public base::Exception {
+ public:
+  using base::Exception::Exception;
+  QX_EXCEPTION_NAMES(NotFoundException, "Quarnix.Chat.NotFoundException")
+};
+
+std::exception_ptr DeclaresNotFound(const RelayFault& fault) {
+  if (fault.Type == "Quarnix.Chat.NotFoundException") return std::make_exception_ptr(NotFoundException(fault.Message));
+  return nullptr;
+}
+
+struct Relay {
+  FakeInstall install;
+  std::shared_ptr<base::http::HttpClient> http = std::make_shared<base::http::HttpClient>();
+  std::shared_ptr<HttpRelayTransport> transport;
+  RelayClient client;
+
+  Relay()
+      : transport((http->SetBaseAddress(install.DataAddress()), std::make_shared<HttpRelayTransport>(http, "relay/"))),
+        client(transport, "prod") {}
+
+  RelayReply Send(const char* method, base::CancellationToken token = {}) {
+    return transport->SendAsync(RelayCall{"chat", "IChatStore", method, "prod", base::JsonValue::Object(), "00ff"}, token)
+        .Result();
+  }
+};
+
+TEST(HttpRelayTransport, TurnsEveryHttpOutcomeIntoAReply) {
+  Relay relay;
+  const std::string install = "The install at 127.0.0.1:" + std::to_string(relay.install.Port());
+  struct Case {
+    const char* method;
+    Reply reply;
+    std::optional<std::string> version;
+    std::string code;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"Empty200", {200, "", ""}, std::nullopt, "failed", "The relay answered HTTP 200."},
+      {"Fault500", {500, R"({"fault":{"code":"refused","message":"Gone."}})"}, std::nullopt, "refused", "Gone."},
+      {"Value500", {500, R"({"value":1})"}, std::nullopt, "failed", "The relay answered HTTP 500."},
+      {"Null400", {400, "null"}, std::nullopt, "bad_request", "The relay answered HTTP 400."},
+      {"Empty401", {401, "", ""}, std::nullopt, "unauthorized", "The relay answered HTTP 401."},
+      {"Empty403", {403, "", ""}, std::nullopt, "forbidden", "The relay answered HTTP 403."},
+      {"Empty404", {404, "", ""}, std::nullopt, "unknown_method", "The relay answered HTTP 404."},
+      {"Empty503", {503, "", ""}, std::nullopt, "unavailable", "The relay answered HTTP 503."},
+      {"Empty418", {418, "", ""}, std::nullopt, "failed", "The relay answered HTTP 418."},
+      {"Empty502", {502, "", ""}, std::nullopt, "unreachable",
+       install + " could not be reached (HTTP 502 from a gateway); try again."},
+      {"Empty504", {504, "", ""}, std::nullopt, "unreachable",
+       install + " could not be reached (HTTP 504 from a gateway); try again."},
+      {"Versioned404", {404, "", ""}, "7.0.0+abc", "contract_mismatch",
+       "This app (0.1.0) and the install (7.0.0) don't agree on chat/IChatStore.Versioned404; update whichever is "
+       "older."},
+      {"SameVersion404", {404, "", ""}, "0.1.0+abc", "unknown_method", "The relay answered HTTP 404."},
+  };
+  for (const auto& c : cases) {
+    relay.install.SetVersion(c.version);
+    relay.install.OnCall("chat", "IChatStore", c.method, c.reply);
+    RelayReply reply = relay.Send(c.method);
+    ASSERT_TRUE(reply.Fault) << c.method;
+    EXPECT_EQ(reply.Fault->Code, c.code) << c.method;
+    EXPECT_EQ(reply.Fault->Message, c.message) << c.method;
+  }
+  relay.install.SetVersion(std::nullopt);
+  relay.install.OnCall("chat", "IChatStore", "Ok", Reply{200, R"({"value":[1,2]})"});
+  RelayReply ok = relay.Send("Ok");
+  EXPECT_FALSE(ok.IsFailure());
+  EXPECT_EQ(base::JsonWriter::Serialize(*ok.Value), "[1,2]");
+
+  // A body that is not a reply fails the call with the reader's error rather than becoming a fault.
+  relay.install.OnCall("chat", "IChatStore", "Html", Reply{200, "<html>", "text/html"});
+  EXPECT_THROW(relay.Send("Html"), base::JsonException);
+}
+
+TEST(HttpRelayTransport, NetworkFailuresTimeOutsAndCancellation) {
+  auto http = std::make_shared<base::http::HttpClient>();
+  http->SetBaseAddress("http://127.0.0.1:1/");
+  HttpRelayTransport nowhere(http, "relay/");
+  RelayCall call{"m", "IPort", "GetAsync", "prod", base::JsonValue::Object(), std::nullopt};
+  RelayReply refused = nowhere.SendAsync(call, {}).Result();
+  EXPECT_EQ(refused.Fault->Code, "unreachable");
+  EXPECT_EQ(refused.Fault->Message,
+            "The install at 127.0.0.1:1 could not be reached; check the connection and try again.");
+
+  for (auto [timeout, seconds] : {std::pair{5000ms, "5"}, std::pair{100000ms, "100"}, std::pair{2500ms, "2.5"}}) {
+    http->SetTimeout(timeout);
+    auto fault = nowhere.Unreachable(std::make_exception_ptr(base::TaskCanceledException()), {});
+    EXPECT_EQ(fault->Message, std::string("The install at 127.0.0.1:1 did not answer within ") + seconds +
+                                  " seconds; try again.");
+  }
+  EXPECT_FALSE(nowhere.Unreachable(std::make_exception_ptr(base::FormatException()), {}));
+
+  Relay relay;
+  relay.http->SetTimeout(200ms);
+  relay.install.OnCall("chat", "IChatStore", "Slow", Reply{200, R"({"value":1})", "application/json", {}, 600ms});
+  RelayReply late = relay.Send("Slow");
+  EXPECT_EQ(late.Fault->Code, "unreachable");
+  EXPECT_EQ(late.Fault->Message, "The install at 127.0.0.1:" + std::to_string(relay.install.Port()) +
+                                     " did not answer within 0.2 seconds; try again.");
+
+  relay.http->SetTimeout(10s);
+  base::CancellationTokenSource cts;
+  auto pending = relay.transport->SendAsync(
+      RelayCall{"chat", "IChatStore", "Slow", "prod", base::JsonValue::Object(), std::nullopt}, cts.Token());
+  std::this_thread::sleep_for(50ms);
+  cts.Cancel();
+  EXPECT_THROW(pending.Result(), base::OperationCanceledException);
+}
+
+TEST(RelayClient, StampsTheCallAndMapsFaultsToExceptions) {
+  Relay relay;
+  RelayArgs args;
+  args.Add("id", std::string("s1"), base::JsonTypes::String()).AddNull("session").Add("count", 3, base::JsonTypes::Int32());
+  relay.install.OnCall("chat", "IChatStore", "SaveAsync", Reply{200, R"({"value":"saved"})"});
+  std::string saved = relay.client
+                          .InvokeAsync("chat", "IChatStore", "SaveAsync", "0123456789abcdef", args.Build(),
+                                       base::JsonTypes::String(), DeclaresNotFound)
+                          .Result();
+  EXPECT_EQ(saved, "saved");
+  ASSERT_EQ(relay.install.Calls().size(), 1u);
+  EXPECT_EQ(base::JsonWriter::Serialize(relay.install.Calls()[0]),
+            R"({"module":"chat","port":"IChatStore","method":"SaveAsync","environment":"prod",)"
+            R"("args":{"id":"s1","session":null,"count":3},"contract":"0123456789abcdef"})");
+
+  relay.install.OnCall("chat", "IChatStore", "Nothing", Reply{200, "{}"});
+  EXPECT_EQ(relay.client
+                .InvokeAsync("chat", "IChatStore", "Nothing", std::nullopt, RelayArgs::Empty(),
+                             base::JsonTypes::Int32(), DeclaresNotFound)
+                .Result(),
+            0);
+  EXPECT_NO_THROW(relay.client.InvokeAsync("chat", "IChatStore", "Nothing", std::nullopt, RelayArgs::Empty(), nullptr)
+                      .GetResult());
+}
+
+TEST(RelayClient, ThrowIfFaultFollowsTheCodesExactly) {
+  const std::string notFound = "Quarnix.Chat.NotFoundException";
+  auto thrown = [](const RelayFault& fault, const RelayClient::DeclaredMapper& declared) -> std::string {
+    try {
+      RelayClient::ThrowIfFault(RelayReply::Failed(fault), declared);
+      return "nothing";
+    } catch (const base::Exception& e) {
+      return std::string(e.TypeName()) + ": " + e.Message();
+    }
+  };
+  struct Case {
+    RelayFault fault;
+    bool declares;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{"not_permitted", "Ask an admin."}, true, "RelayNotPermittedException: not_permitted: Ask an admin."},
+      {{"unreachable", "Down."}, true, "RelayUnreachableException: unreachable: Down."},
+      {{"Unreachable", "Down."}, true, "RelayException: Unreachable: Down."},
+      {{"contract_mismatch", "Update."}, true, "RelayContractMismatchException: contract_mismatch: Update."},
+      {{"refused", "No such session.", notFound}, true, "NotFoundException: No such session."},
+      {{"refused", "No such session.", notFound}, false, "RelayException: refused: No such session."},
+      {{"refused", "Other.", "Quarnix.Other"}, true, "RelayException: refused: Other."},
+      {{"failed", "The relay answered HTTP 500."}, true, "RelayException: failed: The relay answered HTTP 500."},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(thrown(c.fault, c.declares ? RelayClient::DeclaredMapper(DeclaresNotFound)
+                                         : RelayClient::DeclaredMapper([](const RelayFault&) { return std::exception_ptr(); })),
+              c.expected);
+  EXPECT_NO_THROW(RelayClient::ThrowIfFault(RelayReply{}, nullptr));
+}
+
+TEST(RelayClient, RefusesBadConstruction) {
+  auto transport = std::make_shared<HttpRelayTransport>(std::make_shared<base::http::HttpClient>(), "relay/");
+  EXPECT_THROW(RelayClient(nullptr, "prod"), base::ArgumentNullException);
+  for (const char* blank : {"", "   "}) {
+    try {
+      RelayClient(transport, blank);
+      FAIL();
+    } catch (const base::ArgumentException& e) {
+      EXPECT_EQ(e.ParamName(), "environment");
+    }
+  }
+  EXPECT_NO_THROW(RelayClient(transport, "offline"));
+  EXPECT_THROW(GeometryTilesRelayClient(nullptr), base::ArgumentNullException);
+  EXPECT_THROW(MapTilesRelayClient(nullptr), base::ArgumentNullException);
+
+  RelayArgs args;
+  args.AddNull("id");
+  EXPECT_EQ(base::JsonWriter::Serialize(args.Build()), R"({"id":null})");
+}
+
+}  // namespace
+}  // namespace application
