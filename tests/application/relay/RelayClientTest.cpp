@@ -5,6 +5,7 @@
 #include "application/relay/HttpRelayTransport.h"
 #include "application/relay/MapPorts.h"
 #include "application/relay/RelayArgs.h"
+#include "base/http/CurlHttpHandler.h"
 #include "base/JsonException.h"
 #include "base/JsonWriter.h"
 #include "support/FakeInstall.h"
@@ -149,6 +150,20 @@ TEST(RelayClient, StampsTheCallAndMapsFaultsToExceptions) {
             0);
   EXPECT_NO_THROW(relay.client.InvokeAsync("chat", "IChatStore", "Nothing", std::nullopt, RelayArgs::Empty(), nullptr)
                       .GetResult());
+}
+
+TEST(RelayClient, CallsAnInstallOverHttps) {
+  FakeInstall install(/*https=*/true);
+  install.OnCall("monitor", "IFaultStore", "CountAsync", Reply{200, R"({"value":12})"});
+  auto http = std::make_shared<base::http::HttpClient>(
+      std::make_shared<base::http::CurlHttpHandler>(base::http::CurlHttpHandler::Options{install.CaFile()}));
+  http->SetBaseAddress(install.DataAddress());
+  RelayClient client(std::make_shared<HttpRelayTransport>(http, "relay/"), "prod");
+  EXPECT_EQ(client
+                .InvokeAsync("monitor", "IFaultStore", "CountAsync", "0123456789abcdef", RelayArgs::Empty(),
+                             base::JsonTypes::Int64(), nullptr)
+                .Result(),
+            12);
 }
 
 TEST(RelayClient, ThrowIfFaultFollowsTheCodesExactly) {
