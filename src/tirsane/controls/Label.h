@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "tirsane/gfx/Color.h"
+#include "tirsane/gfx/Font.h"
+#include "tirsane/gfx/Size.h"
+#include "tirsane/scene/UiElement.h"
+
+namespace tirsane {
+
+// One line of plain text, elided to the element's width, drawn through GlyphFallback.
+class Label : public UiElement {
+ public:
+  const std::string& Text() const { return text_; }
+  void SetText(std::string value) { text_ = std::move(value); }
+  float FontSize() const { return fontSize_; }
+  void SetFontSize(float value) { fontSize_ = value; }
+  // Extra pixels between user-perceived characters; 0 or less is normal spacing.
+  float Tracking() const { return tracking_; }
+  void SetTracking(float value) { tracking_ = value; }
+  bool Bold() const { return bold_; }
+  void SetBold(bool value) { bold_ = value; }
+  // The theme's fixed-pitch face, for identifiers and codes; wins over Bold.
+  bool FixedPitch() const { return fixedPitch_; }
+  void SetFixedPitch(bool value) { fixedPitch_ = value; }
+  // Takes the measured text size as the element's size.
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool value) { autoSize_ = value; }
+  // None draws in the theme's Text colour.
+  const std::optional<gfx::Color>& Color() const { return color_; }
+  void SetColor(std::optional<gfx::Color> value) { color_ = value; }
+
+  void Layout() override;
+  void OnDraw(gfx::Canvas& canvas) override;
+  // Width of the text in the primary face (plus tracking) and the font's line height.
+  gfx::Size Measure() const;
+
+ private:
+  gfx::Font MakeFont() const;
+
+  std::string text_;
+  float fontSize_ = 13;
+  float tracking_ = 0;
+  bool bold_ = false;
+  bool fixedPitch_ = false;
+  bool autoSize_ = false;
+  std::optional<gfx::Color> color_;
+};
+
+}  // namespace tirsane
