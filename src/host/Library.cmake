@@ -1,1 +1,2 @@
-qx_library(host DEPS application tirsane base)
+find_package(OpenSSL REQUIRED)
+qx_library(host DEPS application tirsane base OpenSSL::Crypto)

@@ -1,0 +1,72 @@
+#include "host/install/InstallEnvironments.h"
+
+#include <algorithm>
+
+#include "base/Exceptions.h"
+#include "base/JsonException.h"
+#include "base/JsonReader.h"
+#include "base/Text.h"
+#include "base/http/HttpClient.h"
+#include "host/install/WebAddress.h"
+#include "host/settings/HostSettingKeys.h"
+
+namespace host {
+
+namespace {
+
+using Names = std::optional<std::vector<std::string>>;
+
+Names ReadNames(std::string_view json) {
+  base::JsonValue root;
+  try {
+    root = base::JsonReader::Parse(json);
+  } catch (const base::JsonException&) {
+    return std::nullopt;
+  }
+  if (root.Kind() != base::JsonValueKind::Array) return std::nullopt;
+  std::vector<std::string> names;
+  for (const auto& item : root.Items()) {
+    if (item.Kind() != base::JsonValueKind::Object) continue;
+    const auto* name = item.Find("name");
+    if (!name || name->IsNull()) continue;
+    if (name->Kind() != base::JsonValueKind::String) return std::nullopt;
+    if (!HostSettingKeys::IsValidEnvironment(name->GetString())) continue;
+    std::string trimmed = base::Trim(name->GetString());
+    if (std::ranges::find(names, trimmed) == names.end()) names.push_back(std::move(trimmed));
+  }
+  return names;
+}
+
+}  // namespace
+
+base::Task<Names> InstallEnvironments::ListAsync(std::shared_ptr<base::http::HttpClient> http,
+                                                 std::optional<InstallConnection> connection,
+                                                 std::string token, base::CancellationToken cancellation) {
+  base::ThrowIfNull(http, "http");
+  if (!connection) throw base::ArgumentNullException("connection");
+  if (!connection->ApiUrl || connection->ApiUrl->empty()) co_return std::nullopt;
+
+  std::string address = *connection->ApiUrl;
+  while (address.ends_with('/')) address.pop_back();
+  address += "/environments";
+  auto parsed = WebAddress::TryParse(address);
+  if (!parsed || !parsed->IsHttpsOrLocalHttp()) co_return std::nullopt;
+
+  base::http::HttpRequestMessage request;
+  request.RequestUri = address;
+  request.Headers.emplace_back("Authorization", "Bearer " + token);
+  base::http::HttpResponseMessage response;
+  try {
+    auto sending = http->SendAsync(std::move(request), cancellation);
+    response = co_await sending;
+  } catch (const base::OperationCanceledException&) {
+    if (cancellation.IsCancellationRequested()) throw;
+    co_return std::nullopt;
+  } catch (const base::Exception&) {
+    co_return std::nullopt;
+  }
+  if (!response.IsSuccessStatusCode()) co_return std::nullopt;
+  co_return ReadNames(response.Content);
+}
+
+}  // namespace host

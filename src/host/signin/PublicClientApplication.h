@@ -1,0 +1,91 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/CancellationToken.h"
+#include "base/Task.h"
+#include "host/signin/TokenCache.h"
+
+namespace base::http {
+class HttpClient;
+}
+
+namespace host {
+
+class IBrowserLauncher;
+
+// What a successful token request gives.
+struct AuthenticationResult {
+  std::string AccessToken;
+  std::chrono::system_clock::time_point ExpiresOn;
+  std::optional<std::string> TenantId;
+  CachedAccount Account;
+  // The text claims of the ID token (name, preferred_username, oid, tid, ...).
+  std::map<std::string, std::string> Claims;
+};
+
+// An OAuth 2.0 public client of a native app (RFC 8252): authorization code with PKCE through the
+// system browser and a loopback redirect, refresh-token renewal, and a token cache shared with the
+// other sessions of this user.
+class PublicClientApplication {
+ public:
+  struct Configuration {
+    std::string ClientId;
+    // https only; its "/oauth2/v2.0/authorize" and "/oauth2/v2.0/token" are the endpoints.
+    std::string Authority;
+    // A loopback http address; the listener's port replaces any port it names.
+    std::string RedirectUri = "http://localhost";
+    std::string ClientName;
+  };
+
+  // ArgumentException for a client id that is empty, an authority that is not https, or a redirect
+  // address that is not plain http to this machine.
+  PublicClientApplication(Configuration configuration, std::shared_ptr<TokenCache> cache,
+                          std::shared_ptr<base::http::HttpClient> http,
+                          std::shared_ptr<IBrowserLauncher> browser);
+
+  const Configuration& Config() const { return configuration_; }
+
+  std::vector<CachedAccount> GetAccounts() const;
+  void Remove(const CachedAccount& account);
+
+  // A cached token still valid for five minutes, else one renewed with the refresh token.
+  // MsalUiRequiredException when only the browser can help; MsalException for other refusals.
+  base::Task<AuthenticationResult> AcquireTokenSilentAsync(std::vector<std::string> scopes,
+                                                           CachedAccount account,
+                                                           base::CancellationToken cancellation = {});
+  // Opens the browser at the authority and waits for its redirect. `prompt` such as "select_account";
+  // `loginHint` preselects an account. Cancellation ends the wait.
+  base::Task<AuthenticationResult> AcquireTokenInteractiveAsync(std::vector<std::string> scopes,
+                                                                std::optional<std::string> prompt,
+                                                                std::optional<std::string> loginHint,
+                                                                base::CancellationToken cancellation = {});
+
+  // The authorize address of one sign-in (all values percent-encoded).
+  std::string AuthorizeUrl(const std::vector<std::string>& scopes, const std::string& redirectUri,
+                           const std::string& state, const std::string& nonce, const std::string& challenge,
+                           const std::optional<std::string>& prompt,
+                           const std::optional<std::string>& loginHint) const;
+  static std::string Encode(std::string_view text);
+
+ private:
+  base::Task<AuthenticationResult> RedeemAsync(std::vector<std::pair<std::string, std::string>> form,
+                                               std::vector<std::string> scopes,
+                                               std::optional<std::string> nonce,
+                                               std::optional<CachedAccount> expected,
+                                               base::CancellationToken cancellation);
+  std::string Endpoint(std::string_view name) const;
+  std::vector<std::string> RequestScopes(const std::vector<std::string>& scopes) const;
+
+  Configuration configuration_;
+  std::shared_ptr<TokenCache> cache_;
+  std::shared_ptr<base::http::HttpClient> http_;
+  std::shared_ptr<IBrowserLauncher> browser_;
+};
+
+}  // namespace host

@@ -1,0 +1,221 @@
+#include "host/signin/MsalSignInSession.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <filesystem>
+
+#include "base/Files.h"
+#include "base/http/CurlHttpHandler.h"
+#include "base/http/HttpClient.h"
+#include "host/TestFolder.h"
+#include "host/install/InstallRoles.h"
+#include "host/signin/InstallSessionTokens.h"
+#include "host/signin/MsalInstallSession.h"
+#include "support/FakeAuthority.h"
+
+namespace host {
+namespace {
+
+using test_support::FakeAuthority;
+
+class SignInSessionTest : public ::testing::Test {
+ protected:
+  SignInOptions Options() const {
+    SignInOptions options;
+    options.ClientId = "client-1";
+    options.Authority = authority_.AuthorityFor("tenant-1");
+    options.Scopes = {"api://install/.default"};
+    options.RedirectUri = "http://127.0.0.1";
+    options.CacheDirectory = (folder_.Path() / "cache").string();
+    options.CacheFileName = "tokens.bin";
+    return options;
+  }
+
+  std::shared_ptr<MsalSignInSession> NewSession() {
+    auto http = std::make_shared<base::http::HttpClient>(std::make_shared<base::http::CurlHttpHandler>(
+        base::http::CurlHttpHandler::Options{authority_.CaFile()}));
+    return std::make_shared<MsalSignInSession>(Options(),
+                                               MsalSignInSession::Platform{http, authority_.Browser()});
+  }
+
+  std::vector<std::string> Grants() const {
+    std::vector<std::string> grants;
+    for (auto& form : authority_.TokenRequests()) grants.push_back(form.at("grant_type"));
+    return grants;
+  }
+
+  host_tests::TestFolder folder_;
+  FakeAuthority authority_;
+};
+
+TEST_F(SignInSessionTest, SignsInThroughTheBrowserAndRenewsSilently) {
+  // Shorter than the renewal margin, so every silent request renews with the refresh token.
+  authority_.SetAccessTokenLifetime(std::chrono::seconds(120));
+  auto session = NewSession();
+  std::atomic<int> changes{0};
+  auto subscription = session->Changed().SubscribeScoped([&] { ++changes; });
+  session->InitializeAsync().GetResult();
+  EXPECT_EQ(session->State(), SignInState::SignedOut);
+  EXPECT_TRUE(session->Remembered().empty());
+  EXPECT_EQ(session->GetAccessTokenAsync({}).Result(), std::nullopt);
+
+  session->SignInAsync().GetResult();
+  ASSERT_EQ(session->State(), SignInState::SignedIn) << session->Error().value_or("");
+  SignedInAccount expected{"Alice Example",
+                           "alice@contoso.example",
+                           "contoso.example",
+                           "7d1f0000-2222-4b1b-9c3d-0000000000e1",
+                           "0b5e1c9a-1111-4c2e-8f00-00000000a11c",
+                           "7d1f0000-2222-4b1b-9c3d-0000000000e1"};
+  EXPECT_EQ(session->Account(), expected);
+  EXPECT_EQ(session->Remembered(), std::vector<SignedInAccount>{expected});
+  EXPECT_EQ(session->Error(), std::nullopt);
+  EXPECT_GE(changes.load(), 3);
+
+  auto authorize = authority_.AuthorizeRequests().at(0);
+  EXPECT_EQ(authorize.at("prompt"), "select_account");
+  EXPECT_EQ(authorize.at("code_challenge_method"), "S256");
+  EXPECT_EQ(authorize.at("client_id"), "client-1");
+  EXPECT_TRUE(authorize.at("redirect_uri").starts_with("http://127.0.0.1:")) << authorize.at("redirect_uri");
+  EXPECT_EQ(authorize.at("scope"), "api://install/.default openid profile offline_access");
+  auto redeem = authority_.TokenRequests().at(0);
+  EXPECT_EQ(redeem.at("grant_type"), "authorization_code");
+  EXPECT_EQ(redeem.at("redirect_uri"), authorize.at("redirect_uri"));
+
+  auto token = session->TryCachedTokenAsync(session->Options().Scopes, {}).Result();
+  ASSERT_TRUE(token);
+  EXPECT_EQ(InstallRoles::FromAccessToken(token->Token), std::set<std::string>{"Admin"});
+  EXPECT_EQ(Grants(), (std::vector<std::string>{"authorization_code", "refresh_token"}));
+  EXPECT_EQ(token->ToString().find(token->Token), std::string::npos);
+  EXPECT_TRUE(token->ToString().starts_with("UserToken { ExpiresOn = ")) << token->ToString();
+
+  // Another process over the same cache signs the account in without a browser.
+  authority_.SetAccessTokenLifetime(std::chrono::seconds(3600));
+  auto next = NewSession();
+  next->InitializeAsync().GetResult();
+  EXPECT_EQ(next->State(), SignInState::SignedIn);
+  EXPECT_EQ(next->Account(), expected);
+  EXPECT_TRUE(next->GetAccessTokenAsync({}).Result().has_value());
+  EXPECT_EQ(authority_.Opened().size(), 1u);
+  // The long-lived token just issued is served from the cache.
+  EXPECT_EQ(Grants().size(), 3u);
+}
+
+TEST_F(SignInSessionTest, TheTokenCacheIsPrivateToItsOwner) {
+  auto session = NewSession();
+  session->InitializeAsync().GetResult();
+  session->SignInAsync().GetResult();
+  ASSERT_EQ(session->State(), SignInState::SignedIn);
+  struct stat file {};
+  struct stat folder {};
+  ASSERT_EQ(::stat((folder_.Path() / "cache" / "tokens.bin").c_str(), &file), 0);
+  ASSERT_EQ(::stat((folder_.Path() / "cache").c_str(), &folder), 0);
+  EXPECT_EQ(file.st_mode & 0777, 0600u);
+  EXPECT_EQ(folder.st_mode & 0777, 0700u);
+  EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "cache" / "tokens.bin.tmp"));
+
+  // A folder others may write is refused rather than trusted with tokens.
+  ::chmod((folder_.Path() / "cache").c_str(), 0777);
+  EXPECT_THROW(NewSession()->InitializeAsync().GetResult(), base::InvalidOperationException);
+  session->SignOut();
+  EXPECT_THROW(session->SignInAsync().GetResult(), base::InvalidOperationException);
+  EXPECT_EQ(session->State(), SignInState::SignedOut);
+}
+
+TEST_F(SignInSessionTest, AnExpiredSignInNeedsTheBrowserAgain) {
+  authority_.SetAccessTokenLifetime(std::chrono::seconds(60));
+  auto session = NewSession();
+  session->InitializeAsync().GetResult();
+  session->SignInAsync().GetResult();
+  ASSERT_EQ(session->State(), SignInState::SignedIn);
+
+  authority_.SetInteractionRequired(true);
+  EXPECT_EQ(session->TryCachedTokenAsync(session->Options().Scopes, {}).Result(), std::nullopt);
+  auto next = NewSession();
+  next->InitializeAsync().GetResult();
+  EXPECT_EQ(next->State(), SignInState::SignedOut);
+  EXPECT_EQ(next->Remembered().size(), 1u);
+  EXPECT_EQ(next->Remembered()[0].Upn, "alice@contoso.example");
+
+  // Asking for a token falls back to the browser with the account preselected.
+  auto token = session->GetAccessTokenAsync({}).Result();
+  EXPECT_TRUE(token.has_value());
+  auto authorize = authority_.AuthorizeRequests();
+  ASSERT_EQ(authorize.size(), 2u);
+  EXPECT_EQ(authorize[1].at("login_hint"), "alice@contoso.example");
+  EXPECT_FALSE(authorize[1].contains("prompt"));
+}
+
+TEST_F(SignInSessionTest, RefusedAndCancelledSignIns) {
+  auto session = NewSession();
+  authority_.SetAuthorize(FakeAuthority::Authorize::Deny);
+  session->SignInAsync().GetResult();
+  EXPECT_EQ(session->State(), SignInState::SignedOut);
+  EXPECT_EQ(session->Error(), "The user declined to sign in.");
+
+  authority_.SetAuthorize(FakeAuthority::Authorize::Code);
+  authority_.SetTokenError("invalid_client");
+  session->SignInAsync().GetResult();
+  EXPECT_EQ(session->State(), SignInState::SignedOut);
+  // Only the sentence of the answer, without its trace lines.
+  EXPECT_EQ(session->Error(), "AADSTS90000: The test authority refuses tokens.");
+
+  authority_.SetTokenError(std::nullopt);
+  authority_.SetAuthorize(FakeAuthority::Authorize::Abandon);
+  auto pending = session->SignInAsync();
+  EXPECT_EQ(session->State(), SignInState::SigningIn);
+  EXPECT_EQ(session->Error(), std::nullopt);
+  session->CancelSignIn();
+  pending.GetResult();
+  EXPECT_EQ(session->State(), SignInState::SignedOut);
+  EXPECT_EQ(session->Error(), std::nullopt);
+}
+
+TEST_F(SignInSessionTest, SignOutForgetAndRepeatedSignIn) {
+  auto session = NewSession();
+  session->SignInAsync().GetResult();
+  ASSERT_EQ(session->State(), SignInState::SignedIn);
+  std::atomic<int> changes{0};
+  auto subscription = session->Changed().SubscribeScoped([&] { ++changes; });
+  session->SignInAsync().GetResult();
+  EXPECT_EQ(changes.load(), 0);
+  EXPECT_EQ(authority_.Opened().size(), 1u);
+
+  // Another account forgotten: the signed-in one stays.
+  session->ForgetAsync("bob@contoso.example").GetResult();
+  EXPECT_EQ(session->State(), SignInState::SignedIn);
+
+  session->SignOut();
+  EXPECT_EQ(session->State(), SignInState::SignedOut);
+  auto user = FakeAuthority::User{};
+  user.PreferredUsername = "ALICE@contoso.example";
+  authority_.SetUser(user);
+  session->SignInAsync().GetResult();
+  EXPECT_EQ(session->Remembered().size(), 1u);
+
+  MsalInstallSession install(session);
+  EXPECT_EQ(install.AccountName(), "Alice Example");
+  EXPECT_EQ(InstallSessionTokens::For(std::make_shared<MsalInstallSession>(session)),
+            std::static_pointer_cast<IAccessTokenSource>(session));
+  install.SignOutAsync().GetResult();
+  EXPECT_EQ(session->State(), SignInState::SignedOut);
+  EXPECT_TRUE(session->Remembered().empty());
+  auto next = NewSession();
+  next->InitializeAsync().GetResult();
+  EXPECT_EQ(next->State(), SignInState::SignedOut);
+  EXPECT_TRUE(next->Remembered().empty());
+}
+
+TEST_F(SignInSessionTest, RefusesAuthoritiesAndRedirectsThatCannotBeTrusted) {
+  auto options = Options();
+  options.Authority = "http://login.example.com/t";
+  EXPECT_THROW(MsalSignInSession(options, {nullptr, authority_.Browser()}), base::ArgumentException);
+  options = Options();
+  options.RedirectUri = "https://app.example.com/callback";
+  EXPECT_THROW(MsalSignInSession(options, {nullptr, authority_.Browser()}), base::ArgumentException);
+}
+
+}  // namespace
+}  // namespace host
