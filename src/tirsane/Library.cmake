@@ -3,3 +3,48 @@ if(TARGET tirsane_tests)
   # The tests pin their fonts with their own fontconfig file (tests/tirsane/fonts.conf).
   target_compile_definitions(tirsane_tests PRIVATE QX_TIRSANE_TEST_DIR="${CMAKE_SOURCE_DIR}/tests/tirsane")
 endif()
+
+# Icons: the glyph tables and the embedded icon font are generated into the build tree from
+# src/tirsane/icons/IconGlyphs.txt and the npm assets that scripts/setup installs.
+set(QX_ICON_PYTHON /usr/bin/python3 CACHE FILEPATH "Python with fontTools and brotli, for the icon generators")
+execute_process(COMMAND ${QX_ICON_PYTHON} -c "import fontTools.subset, fontTools.varLib.instancer, brotli"
+                RESULT_VARIABLE _icon_python_ok OUTPUT_QUIET ERROR_QUIET)
+if(NOT _icon_python_ok EQUAL 0)
+  message(FATAL_ERROR "${QX_ICON_PYTHON} cannot import fontTools and brotli, which build the icon font: "
+                      "install python3-fonttools and python3-brotli, or set QX_ICON_PYTHON.")
+endif()
+set(_icons_generated ${CMAKE_BINARY_DIR}/generated/tirsane/icons)
+set(_icons_manifest ${CMAKE_SOURCE_DIR}/src/tirsane/icons/IconGlyphs.txt)
+set(_icons_scripts ${CMAKE_SOURCE_DIR}/scripts/icons)
+set(_icons_fluent_dir ${CMAKE_SOURCE_DIR}/node_modules/@fluentui/svg-icons/icons)
+set(_icons_symbols ${CMAKE_SOURCE_DIR}/node_modules/material-symbols/material-symbols-rounded.woff2)
+# The manifest names the outline files; configure again when it changes so the list below follows.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_icons_manifest})
+file(STRINGS ${_icons_manifest} _icons_rows REGEX "^[0-9]")
+set(_icons_inputs ${_icons_manifest} ${_icons_scripts}/icon_manifest.py)
+set(_icons_outlines)
+foreach(_row IN LISTS _icons_rows)
+  string(REGEX REPLACE "[ \t]+" ";" _cells "${_row}")
+  list(GET _cells 4 _outline)
+  # A missing file is left to the generator, which names it and the glyph that needs it.
+  if(NOT _outline STREQUAL "-" AND EXISTS ${_icons_fluent_dir}/${_outline}_20_regular.svg)
+    list(APPEND _icons_outlines ${_icons_fluent_dir}/${_outline}_20_regular.svg)
+  endif()
+endforeach()
+set(_icons_font_source)
+if(EXISTS ${_icons_symbols})
+  set(_icons_font_source ${_icons_symbols})
+endif()
+add_custom_command(
+  OUTPUT ${_icons_generated}/IconTables.cpp
+  COMMAND ${QX_ICON_PYTHON} -B ${_icons_scripts}/generate_icon_tables.py ${_icons_manifest} ${_icons_fluent_dir}
+          ${_icons_generated}/IconTables.cpp
+  DEPENDS ${_icons_inputs} ${_icons_scripts}/generate_icon_tables.py ${_icons_outlines}
+  COMMENT "Generating the icon glyph tables" VERBATIM)
+add_custom_command(
+  OUTPUT ${_icons_generated}/MaterialSymbolsRounded-Tirsane.ttf ${_icons_generated}/IconFontData.cpp
+  COMMAND ${QX_ICON_PYTHON} -B ${_icons_scripts}/build_icon_font.py ${_icons_manifest} ${_icons_symbols}
+          ${_icons_generated}/MaterialSymbolsRounded-Tirsane.ttf ${_icons_generated}/IconFontData.cpp
+  DEPENDS ${_icons_inputs} ${_icons_scripts}/build_icon_font.py ${_icons_font_source}
+  COMMENT "Subsetting the icon font" VERBATIM)
+target_sources(tirsane PRIVATE ${_icons_generated}/IconTables.cpp ${_icons_generated}/IconFontData.cpp)

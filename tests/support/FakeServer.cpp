@@ -66,7 +66,12 @@ struct FakeServer::Impl {
   std::filesystem::path directory;
 
   void Serve(const httplib::Request& req, httplib::Response& res) {
-    RecordedRequest recorded{req.method, req.path, {}, req.body};
+    auto question = req.target.find('?');
+    RecordedRequest recorded{req.method,
+                             req.path,
+                             question == std::string::npos ? "" : req.target.substr(question + 1),
+                             {},
+                             req.body};
     for (const auto& [key, value] : req.headers) recorded.Headers.emplace_back(key, value);
     Handler handler;
     {

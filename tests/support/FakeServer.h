@@ -15,6 +15,8 @@ namespace test_support {
 struct RecordedRequest {
   std::string Method;
   std::string Path;
+  // The query string without its "?", or empty.
+  std::string Query;
   std::vector<std::pair<std::string, std::string>> Headers;
   std::string Body;
   std::optional<std::string> Header(const std::string& name) const;

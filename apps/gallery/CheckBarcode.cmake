@@ -1,0 +1,15 @@
+# Runs the gallery into OUT_DIR and checks that zbarimg reads EXPECTED from barcode.png.
+file(REMOVE_RECURSE ${OUT_DIR})
+execute_process(COMMAND ${GALLERY} ${OUT_DIR} RESULT_VARIABLE rendered OUTPUT_QUIET ERROR_VARIABLE errors)
+if(NOT rendered EQUAL 0)
+  message(FATAL_ERROR "gallery failed (${rendered}): ${errors}")
+endif()
+execute_process(COMMAND ${ZBARIMG} --raw -q ${OUT_DIR}/barcode.png
+                RESULT_VARIABLE scanned OUTPUT_VARIABLE decoded OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT scanned EQUAL 0)
+  message(FATAL_ERROR "zbarimg found no barcode in ${OUT_DIR}/barcode.png (exit ${scanned})")
+endif()
+if(NOT decoded STREQUAL EXPECTED)
+  message(FATAL_ERROR "barcode.png decodes to '${decoded}', expected '${EXPECTED}'")
+endif()
+message(STATUS "barcode.png decodes to '${decoded}'")
