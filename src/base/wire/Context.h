@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "base/JsonTypeInfo.h"
+#include "base/wire/Kind.h"
+
+namespace base::wire {
+
+// A module's serialiser: its options and the types it declares. Declared once, while the context is
+// built; read-only afterwards and shared by every thread. Relay clients look types up through Find,
+// Name and TypeNameOf. Declaring a type needs its value kind visible (include base/wire/Kinds.h).
+class Context {
+ public:
+  struct DeclaredType {
+    std::string Name;
+    const Kind* Type;
+  };
+
+  Context(std::string name, ContextOptions options);
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+
+  std::string_view Name() const { return name_; }
+  const ContextOptions& Options() const { return options_; }
+
+  template <class T>
+  Context& Declare() {
+    const std::type_index key(typeid(T));
+    if (types_.contains(key)) return *this;
+    const Kind& kind = KindOf<T>();
+    auto info = std::make_shared<JsonTypeInfo<T>>();
+    info->TypeName = kind.Name();
+    info->Write = [this](JsonWriter& writer, const T& value) { WriteTo(writer, KindOf<T>(), &value); };
+    info->Read = [this](const JsonValue& json) {
+      T value{};
+      ReadInto(json, KindOf<T>(), &value);
+      return value;
+    };
+    types_.emplace(key, Entry{info->TypeName, info});
+    declared_.push_back({info->TypeName, &kind});
+    return *this;
+  }
+
+  // The type information of a declared type; nullptr for any other.
+  template <class T>
+  const JsonTypeInfo<T>* Find() const {
+    const auto it = types_.find(std::type_index(typeid(T)));
+    return it == types_.end() ? nullptr : static_cast<const JsonTypeInfo<T>*>(it->second.Info.get());
+  }
+
+  // The declared name of T ("MeView", "List<String>"), or its C++ name when T is not declared.
+  template <class T>
+  std::string TypeNameOf() const {
+    const auto it = types_.find(std::type_index(typeid(T)));
+    return it == types_.end() ? CppName(typeid(T)) : it->second.Name;
+  }
+
+  // The declared types in declaration order, for code that walks all of them (tests, fuzzing).
+  const std::vector<DeclaredType>& Declared() const { return declared_; }
+
+  // Compact JSON with the context's escaping.
+  template <class T>
+  std::string Serialize(const T& value) const {
+    return Serialize(KindOf<T>(), &value);
+  }
+  // Throws JsonException for malformed JSON, too deep a document, or a value that does not map.
+  template <class T>
+  T Deserialize(std::string_view json) const {
+    T value{};
+    ReadInto(Parse(json), KindOf<T>(), &value);
+    return value;
+  }
+
+  std::string Serialize(const Kind& kind, const void* value) const;
+  void WriteTo(JsonWriter& writer, const Kind& kind, const void* value) const;
+  // `value` holds a default value of the kind's type.
+  void ReadInto(const JsonValue& json, const Kind& kind, void* value) const;
+  // Strict JSON, nested no deeper than the options allow.
+  JsonValue Parse(std::string_view json) const;
+
+ private:
+  struct Entry {
+    std::string Name;
+    std::shared_ptr<const void> Info;
+  };
+  static std::string CppName(const std::type_info& type);
+
+  std::string name_;
+  ContextOptions options_;
+  std::unordered_map<std::type_index, Entry> types_;
+  std::vector<DeclaredType> declared_;
+};
+
+}  // namespace base::wire

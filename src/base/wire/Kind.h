@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/JsonValue.h"
+#include "base/JsonWriter.h"
+
+namespace base::wire {
+
+enum class NamingPolicy : std::uint8_t {
+  CamelCase,   // "TenantId" travels as "tenantId"
+  AsDeclared,  // "TenantId" travels as "TenantId"
+};
+
+// What a serialiser context fixes for every type it carries.
+struct ContextOptions {
+  NamingPolicy Naming = NamingPolicy::CamelCase;
+  // Member names match without regard to ASCII letter case when reading.
+  bool CaseInsensitive = false;
+  // Integers and floating-point numbers are also read from JSON strings holding one ("7"); they are
+  // always written as numbers.
+  bool NumbersFromStrings = false;
+  // Null members are written as null; otherwise they are left out.
+  bool WriteNulls = true;
+  JsonEscaping Escaping = JsonEscaping::Default;
+  // Deepest nesting of objects and arrays a read accepts.
+  int MaxDepth = 64;
+};
+
+// Where a read is inside the document, for the sentence of a failed read, and how deep it is.
+class ReadState {
+ public:
+  explicit ReadState(const ContextOptions& options) : options_(options) {}
+
+  const ContextOptions& Options() const { return options_; }
+
+  void PushMember(std::string_view name) { path_.push_back({name, 0}); }
+  void PushIndex(std::size_t index) { path_.push_back({{}, index + 1}); }
+  void Pop() { path_.pop_back(); }
+  // Objects and arrays call these around their contents; too deep a document fails.
+  void Enter();
+  void Leave() { --depth_; }
+
+  // JsonException: "The JSON value of kind <kind> could not be converted to <type>. Path: $.a[0]."
+  // The value itself is never quoted: it may be a secret.
+  [[noreturn]] void Fail(const JsonValue& value, std::string_view typeName) const;
+  // JsonException with `sentence` and the path.
+  [[noreturn]] void Fail(std::string_view sentence) const;
+  // "$.entries[2].number".
+  std::string Path() const;
+
+ private:
+  struct Step {
+    std::string_view Name;
+    std::size_t Index;  // 1-based array position, 0 for a member
+  };
+  const ContextOptions& options_;
+  std::vector<Step> path_;
+  int depth_ = 0;
+};
+
+struct WriteState {
+  JsonWriter& Writer;
+  const ContextOptions& Options;
+};
+
+// How one C++ type travels, behind plain function pointers so that records hold their members
+// type-erased and each value type is compiled once, whatever the number of records using it.
+struct Kind {
+  std::string (*Name)();
+  void (*Write)(WriteState& state, const void* value);
+  // Fills `value`, which holds a fresh (default) value of the type.
+  void (*Read)(ReadState& state, const JsonValue& json, void* value);
+  bool (*IsNull)(const void* value);
+  // The value in a record's text form.
+  void (*Text)(std::string& out, const void* value);
+  // Equal values, lists and maps compared by their contents rather than by identity.
+  bool (*Equivalent)(const void* a, const void* b);
+  // Fills `value` with a value holding every member, distinct per `seed`, which advances (for
+  // round-trip tests and fuzzing seeds).
+  void (*Sample)(void* value, int& seed);
+  void* (*Make)();
+  void (*Free)(void* value);
+};
+
+// Specialised for each value type (Kinds.h): static Name(), Write(WriteState&, const T&),
+// Read(ReadState&, const JsonValue&, T&), IsNull(const T&), Text(std::string&, const T&),
+// Equivalent(const T&, const T&), Sample(T&, int&). A type without a specialisation cannot be a member.
+template <class T>
+struct ValueKind {
+  static constexpr bool Undefined = true;
+};
+
+template <class T>
+concept HasValueKind = !requires {
+  ValueKind<T>::Undefined;
+};
+
+template <class T>
+const Kind& KindOf() {
+  using K = ValueKind<T>;
+  static const Kind kind{
+      &K::Name,
+      [](WriteState& s, const void* v) { K::Write(s, *static_cast<const T*>(v)); },
+      [](ReadState& s, const JsonValue& j, void* v) { K::Read(s, j, *static_cast<T*>(v)); },
+      [](const void* v) { return K::IsNull(*static_cast<const T*>(v)); },
+      [](std::string& out, const void* v) { K::Text(out, *static_cast<const T*>(v)); },
+      [](const void* a, const void* b) {
+        return K::Equivalent(*static_cast<const T*>(a), *static_cast<const T*>(b));
+      },
+      [](void* v, int& seed) { K::Sample(*static_cast<T*>(v), seed); },
+      []() -> void* { return new T{}; },
+      [](void* v) { delete static_cast<T*>(v); },
+  };
+  return kind;
+}
+
+}  // namespace base::wire

@@ -1,0 +1,133 @@
+#include "base/wire/Kinds.h"
+
+#include <charconv>
+#include <limits>
+
+#include "base/JsonNumber.h"
+#include "base/JsonWriter.h"
+#include "base/RoundTrip.h"
+
+namespace base::wire {
+namespace detail {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// A JSON number that is a whole number in range, or, when the context allows it, a JSON string holding
+// one: an optional sign and decimal digits, nothing else.
+bool ReadInteger(ReadState& state, const JsonValue& json, std::int64_t& value) {
+  if (json.Kind() == JsonValueKind::Number) return json.TryGetInt64(value);
+  if (json.Kind() != JsonValueKind::String || !state.Options().NumbersFromStrings) return false;
+  std::string_view text = json.GetString();
+  const bool plus = !text.empty() && text.front() == '+';
+  if (plus) text.remove_prefix(1);
+  if (text.empty() || !((text.front() >= '0' && text.front() <= '9') || (!plus && text.front() == '-')))
+    return false;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+std::string SampleKey(int& seed) {
+  return "Key." + std::to_string(++seed);
+}
+
+}  // namespace detail
+
+namespace {
+
+template <class T>
+void ReadBounded(ReadState& state, const JsonValue& json, T& value, std::string_view typeName) {
+  std::int64_t number = 0;
+  if (!detail::ReadInteger(state, json, number) || number < std::numeric_limits<T>::min() ||
+      number > std::numeric_limits<T>::max())
+    state.Fail(json, typeName);
+  value = static_cast<T>(number);
+}
+
+}  // namespace
+
+void ValueKind<std::string>::Read(ReadState& state, const JsonValue& json, std::string& value) {
+  if (json.Kind() != JsonValueKind::String) state.Fail(json, "String");
+  value = json.GetString();
+}
+
+// Quotes, a backslash, a line break, HTML-sensitive, non-ASCII and astral characters: everything the
+// writer escapes.
+void ValueKind<std::string>::Sample(std::string& value, int& seed) {
+  value = "text " + std::to_string(++seed) + " \"<&>\\\n\xC3\xA9\xF0\x9F\x98\x80";
+}
+
+void ValueKind<bool>::Read(ReadState& state, const JsonValue& json, bool& value) {
+  if (json.Kind() == JsonValueKind::True)
+    value = true;
+  else if (json.Kind() == JsonValueKind::False)
+    value = false;
+  else
+    state.Fail(json, "Boolean");
+}
+
+void ValueKind<bool>::Sample(bool& value, int& seed) {
+  ++seed;
+  value = true;  // false is the default, so true shows a member that was dropped
+}
+
+void ValueKind<std::int32_t>::Read(ReadState& state, const JsonValue& json, std::int32_t& value) {
+  ReadBounded(state, json, value, "Int32");
+}
+
+void ValueKind<std::int64_t>::Read(ReadState& state, const JsonValue& json, std::int64_t& value) {
+  ReadBounded(state, json, value, "Int64");
+}
+
+void ValueKind<double>::Read(ReadState& state, const JsonValue& json, double& value) {
+  if (json.Kind() == JsonValueKind::Number && json.TryGetDouble(value)) return;
+  if (json.Kind() == JsonValueKind::String && state.Options().NumbersFromStrings) {
+    std::string_view text = json.GetString();
+    const bool plus = !text.empty() && text.front() == '+';
+    if (plus) text.remove_prefix(1);
+    if (!text.empty() && !(plus && text.front() == '-') && JsonNumber::TryParse(text, value)) return;
+  }
+  state.Fail(json, "Double");
+}
+
+void ValueKind<double>::Text(std::string& out, double value) {
+  out += FormatRoundTrip(value);
+}
+
+void ValueKind<DateTime>::Read(ReadState& state, const JsonValue& json, DateTime& value) {
+  if (json.Kind() == JsonValueKind::String)
+    if (auto parsed = DateTime::TryParseIso(json.GetString())) {
+      value = *parsed;
+      return;
+    }
+  state.Fail(json, "DateTime");
+}
+
+// Universal time with a fraction, so the fraction digits and the zone suffix both travel.
+void ValueKind<DateTime>::Sample(DateTime& value, int& seed) {
+  value = DateTime(
+      DateTime(2024, 5, 1, 8, 30, 0).Ticks() + std::int64_t{++seed} * (DateTime::TicksPerDay + 1'234'567),
+      DateTimeKind::Utc);
+}
+
+void ValueKind<RawJson>::Read(ReadState&, const JsonValue& json, RawJson& value) {
+  value.Value = json;
+}
+
+void ValueKind<RawJson>::Text(std::string& out, const RawJson& value) {
+  if (!value.Value.IsNull()) out += JsonWriter::Serialize(value.Value, {.Escaping = JsonEscaping::Relaxed});
+}
+
+void ValueKind<RawJson>::Sample(RawJson& value, int& seed) {
+  value.Value = JsonValue::Array({JsonValue::Number(++seed), JsonValue::String("raw")});
+}
+
+}  // namespace base::wire

@@ -1,0 +1,343 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "base/DateTime.h"
+#include "base/wire/Kind.h"
+#include "base/wire/RecordType.h"
+#include "base/wire/Types.h"
+
+// The value kinds: how each C++ field type travels. A module adds a kind of its own by specialising
+// ValueKind for its type with the static functions listed in Kind.h.
+namespace base::wire {
+
+template <class T>
+struct KindDefaults {
+  static bool IsNull(const T&) { return false; }
+  static bool Equivalent(const T& a, const T& b) { return a == b; }
+};
+
+// Text: a JSON string; JSON null is refused (use std::optional<std::string> for text that may be null).
+template <>
+struct ValueKind<std::string> : KindDefaults<std::string> {
+  static std::string Name() { return "String"; }
+  static void Write(WriteState& state, const std::string& value) { state.Writer.WriteString(value); }
+  static void Read(ReadState& state, const JsonValue& json, std::string& value);
+  static void Text(std::string& out, const std::string& value) { out += value; }
+  static void Sample(std::string& value, int& seed);
+};
+
+template <>
+struct ValueKind<bool> : KindDefaults<bool> {
+  static std::string Name() { return "Boolean"; }
+  static void Write(WriteState& state, bool value) { state.Writer.WriteBoolean(value); }
+  static void Read(ReadState& state, const JsonValue& json, bool& value);
+  static void Text(std::string& out, bool value) { out += value ? "True" : "False"; }
+  static void Sample(bool& value, int& seed);
+};
+
+template <>
+struct ValueKind<std::int32_t> : KindDefaults<std::int32_t> {
+  static std::string Name() { return "Int32"; }
+  static void Write(WriteState& state, std::int32_t value) { state.Writer.WriteNumber(value); }
+  static void Read(ReadState& state, const JsonValue& json, std::int32_t& value);
+  static void Text(std::string& out, std::int32_t value) { out += std::to_string(value); }
+  static void Sample(std::int32_t& value, int& seed) { value = ++seed; }
+};
+
+template <>
+struct ValueKind<std::int64_t> : KindDefaults<std::int64_t> {
+  static std::string Name() { return "Int64"; }
+  static void Write(WriteState& state, std::int64_t value) { state.Writer.WriteNumber(value); }
+  static void Read(ReadState& state, const JsonValue& json, std::int64_t& value);
+  static void Text(std::string& out, std::int64_t value) { out += std::to_string(value); }
+  // Beyond the 32-bit range, so a narrowing on the way shows.
+  static void Sample(std::int64_t& value, int& seed) { value = (std::int64_t{1} << 32) + ++seed; }
+};
+
+template <>
+struct ValueKind<double> : KindDefaults<double> {
+  static std::string Name() { return "Double"; }
+  static void Write(WriteState& state, double value) { state.Writer.WriteNumber(value); }
+  static void Read(ReadState& state, const JsonValue& json, double& value);
+  static void Text(std::string& out, double value);
+  static void Sample(double& value, int& seed) { value = ++seed + 0.25; }
+};
+
+// The ISO 8601 form of DateTime::ToIsoString, read by DateTime::TryParseIso.
+template <>
+struct ValueKind<DateTime> : KindDefaults<DateTime> {
+  static std::string Name() { return "DateTime"; }
+  static void Write(WriteState& state, const DateTime& value) {
+    state.Writer.WriteString(value.ToIsoString());
+  }
+  static void Read(ReadState& state, const JsonValue& json, DateTime& value);
+  static void Text(std::string& out, const DateTime& value) { out += value.ToString(); }
+  static void Sample(DateTime& value, int& seed);
+};
+
+template <>
+struct ValueKind<RawJson> : KindDefaults<RawJson> {
+  static std::string Name() { return "JsonElement"; }
+  static void Write(WriteState& state, const RawJson& value) { state.Writer.WriteValue(value.Value); }
+  static void Read(ReadState& state, const JsonValue& json, RawJson& value);
+  static bool IsNull(const RawJson& value) { return value.Value.IsNull(); }
+  static void Text(std::string& out, const RawJson& value);
+  static void Sample(RawJson& value, int& seed);
+};
+
+// Null when empty; otherwise the value's own form.
+template <class T>
+struct ValueKind<std::optional<T>> {
+  static std::string Name() { return ValueKind<T>::Name(); }
+  static void Write(WriteState& state, const std::optional<T>& value) {
+    if (value)
+      ValueKind<T>::Write(state, *value);
+    else
+      state.Writer.WriteNull();
+  }
+  static void Read(ReadState& state, const JsonValue& json, std::optional<T>& value) {
+    if (json.IsNull()) {
+      value.reset();
+      return;
+    }
+    ValueKind<T>::Read(state, json, value.emplace());
+  }
+  static bool IsNull(const std::optional<T>& value) { return !value; }
+  static void Text(std::string& out, const std::optional<T>& value) {
+    if (value) ValueKind<T>::Text(out, *value);
+  }
+  static bool Equivalent(const std::optional<T>& a, const std::optional<T>& b) {
+    if (!a || !b) return !a && !b;
+    return ValueKind<T>::Equivalent(*a, *b);
+  }
+  static void Sample(std::optional<T>& value, int& seed) { ValueKind<T>::Sample(value.emplace(), seed); }
+};
+
+namespace detail {
+class SampleNesting {
+ public:
+  SampleNesting() { ++Depth(); }
+  ~SampleNesting() { --Depth(); }
+  bool Deep() const { return Depth() > 3; }
+
+ private:
+  static int& Depth() {
+    thread_local int depth = 0;
+    return depth;
+  }
+};
+}  // namespace detail
+
+// Lists: a JSON array or null. The text form names the collection, not its elements.
+template <class E>
+struct ValueKind<std::shared_ptr<const std::vector<E>>> {
+  using L = std::shared_ptr<const std::vector<E>>;
+  static std::string Name() { return "List<" + ValueKind<E>::Name() + ">"; }
+  static void Write(WriteState& state, const L& value) {
+    if (!value) return state.Writer.WriteNull();
+    state.Writer.WriteStartArray();
+    for (const E& item : *value) ValueKind<E>::Write(state, item);
+    state.Writer.WriteEndArray();
+  }
+  static void Read(ReadState& state, const JsonValue& json, L& value) {
+    if (json.IsNull()) {
+      value.reset();
+      return;
+    }
+    if (json.Kind() != JsonValueKind::Array) state.Fail(json, Name());
+    state.Enter();
+    const auto& items = json.Items();
+    auto list = std::make_shared<std::vector<E>>(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      state.PushIndex(i);
+      ValueKind<E>::Read(state, items[i], (*list)[i]);
+      state.Pop();
+    }
+    state.Leave();
+    value = std::move(list);
+  }
+  static bool IsNull(const L& value) { return !value; }
+  static void Text(std::string& out, const L& value) {
+    if (value) out += Name();
+  }
+  static bool Equivalent(const L& a, const L& b) {
+    if (!a || !b) return !a && !b;
+    if (a->size() != b->size()) return false;
+    for (std::size_t i = 0; i < a->size(); ++i)
+      if (!ValueKind<E>::Equivalent((*a)[i], (*b)[i])) return false;
+    return true;
+  }
+  // Two elements, or none once a self-nesting record has nested a few times.
+  static void Sample(L& value, int& seed) {
+    detail::SampleNesting nesting;
+    auto list = std::make_shared<std::vector<E>>(nesting.Deep() ? 0 : 2);
+    for (E& item : *list) ValueKind<E>::Sample(item, seed);
+    value = std::move(list);
+  }
+};
+
+namespace detail {
+// "Key<seed>" keeps a capital so a naming policy wrongly applied to keys shows.
+std::string SampleKey(int& seed);
+}  // namespace detail
+
+// Maps from text: a JSON object or null, keys exactly as held. A key read twice keeps its first place
+// and its last value.
+template <class V>
+struct ValueKind<std::shared_ptr<const std::vector<std::pair<std::string, V>>>> {
+  using Entries = std::vector<std::pair<std::string, V>>;
+  using M = std::shared_ptr<const Entries>;
+  static std::string Name() { return "Map<String, " + ValueKind<V>::Name() + ">"; }
+  static void Write(WriteState& state, const M& value) {
+    if (!value) return state.Writer.WriteNull();
+    state.Writer.WriteStartObject();
+    for (const auto& [key, item] : *value) {
+      state.Writer.WritePropertyName(key);
+      ValueKind<V>::Write(state, item);
+    }
+    state.Writer.WriteEndObject();
+  }
+  static void Read(ReadState& state, const JsonValue& json, M& value) {
+    if (json.IsNull()) {
+      value.reset();
+      return;
+    }
+    if (json.Kind() != JsonValueKind::Object) state.Fail(json, Name());
+    state.Enter();
+    auto entries = std::make_shared<Entries>();
+    std::unordered_map<std::string_view, std::size_t> places;
+    for (const JsonMember& member : json.Members()) {
+      state.PushMember(member.Name);
+      V item{};
+      ValueKind<V>::Read(state, member.Value, item);
+      state.Pop();
+      auto [place, added] = places.emplace(member.Name, entries->size());
+      if (added)
+        entries->emplace_back(member.Name, std::move(item));
+      else
+        (*entries)[place->second].second = std::move(item);
+    }
+    state.Leave();
+    value = std::move(entries);
+  }
+  static bool IsNull(const M& value) { return !value; }
+  static void Text(std::string& out, const M& value) {
+    if (value) out += Name();
+  }
+  static bool Equivalent(const M& a, const M& b) {
+    if (!a || !b) return !a && !b;
+    if (a->size() != b->size()) return false;
+    for (std::size_t i = 0; i < a->size(); ++i)
+      if ((*a)[i].first != (*b)[i].first || !ValueKind<V>::Equivalent((*a)[i].second, (*b)[i].second))
+        return false;
+    return true;
+  }
+  static void Sample(M& value, int& seed) {
+    auto entries = std::make_shared<Entries>(2);
+    for (auto& [key, item] : *entries) {
+      key = detail::SampleKey(seed);
+      ValueKind<V>::Sample(item, seed);
+    }
+    value = std::move(entries);
+  }
+};
+
+// Enumerations declare their names by specialising EnumText:
+//   template <> struct base::wire::EnumText<FaultLevel> {
+//     static constexpr std::string_view TypeName = "FaultLevel";
+//     static constexpr bool WrittenAsNames = false;  // numbers on the wire; names in text forms
+//     static constexpr EnumName<FaultLevel> Names[] = {{FaultLevel::Warning, "Warning"}, ...};
+//   };
+template <class E>
+struct EnumName {
+  E Value;
+  std::string_view Name;
+};
+
+template <class E>
+struct EnumText;
+
+namespace detail {
+bool SameIgnoringCase(std::string_view a, std::string_view b);
+bool ReadInteger(ReadState& state, const JsonValue& json, std::int64_t& value);
+}  // namespace detail
+
+// Written as the name (when WrittenAsNames and the value has one) or as the number. Reading takes a
+// name (letter case ignored) when WrittenAsNames, or a number, which must be a named value.
+template <class E>
+requires std::is_enum_v<E>
+struct ValueKind<E> : KindDefaults<E> {
+  using Names = EnumText<E>;
+  using U = std::underlying_type_t<E>;
+  static std::string Name() { return std::string(Names::TypeName); }
+  static const EnumName<E>* Find(E value) {
+    for (const auto& entry : Names::Names)
+      if (entry.Value == value) return &entry;
+    return nullptr;
+  }
+  static void Write(WriteState& state, E value) {
+    if (const auto* named = Find(value); named && Names::WrittenAsNames)
+      state.Writer.WriteString(named->Name);
+    else
+      state.Writer.WriteNumber(static_cast<std::int64_t>(static_cast<U>(value)));
+  }
+  static void Read(ReadState& state, const JsonValue& json, E& value) {
+    if (Names::WrittenAsNames && json.Kind() == JsonValueKind::String) {
+      for (const auto& entry : Names::Names)
+        if (detail::SameIgnoringCase(entry.Name, json.GetString())) {
+          value = entry.Value;
+          return;
+        }
+      state.Fail(json, Name());
+    }
+    std::int64_t number = 0;
+    if (!detail::ReadInteger(state, json, number)) state.Fail(json, Name());
+    for (const auto& entry : Names::Names)
+      if (static_cast<std::int64_t>(static_cast<U>(entry.Value)) == number) {
+        value = entry.Value;
+        return;
+      }
+    state.Fail(json, Name());
+  }
+  static void Text(std::string& out, E value) {
+    if (const auto* named = Find(value))
+      out += named->Name;
+    else
+      out += std::to_string(static_cast<std::int64_t>(static_cast<U>(value)));
+  }
+  static void Sample(E& value, int& seed) {
+    value = std::data(Names::Names)[static_cast<std::size_t>(++seed) % std::size(Names::Names)].Value;
+  }
+};
+
+template <class R>
+concept WireRecord = requires {
+  { R::Wire() } -> std::convertible_to<const RecordType<R>&>;
+};
+
+// A nested record: a JSON object; JSON null is refused (use std::optional<R> for a record that may be
+// missing).
+template <WireRecord R>
+struct ValueKind<R> : KindDefaults<R> {
+  static std::string Name() { return R::Wire().Name(); }
+  static void Write(WriteState& state, const R& value) { R::Wire().Write(state, &value); }
+  static void Read(ReadState& state, const JsonValue& json, R& value) {
+    value = R{};  // a member read twice starts again
+    R::Wire().Read(state, json, &value);
+  }
+  static void Text(std::string& out, const R& value) { out += R::Wire().Text(value); }
+  static bool Equivalent(const R& a, const R& b) { return R::Wire().Equivalent(&a, &b); }
+  static void Sample(R& value, int& seed) { R::Wire().Sample(&value, seed); }
+};
+
+}  // namespace base::wire

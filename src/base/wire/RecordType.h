@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/wire/Kind.h"
+
+namespace base::wire {
+
+// One member of a record as it travels: its names, where it lives in the record and its value kind.
+struct MemberInfo {
+  std::string Name;       // as declared: "TenantId"; the text form and AsDeclared naming use it
+  std::string CamelName;  // "tenantId"; a JSON name of its own replaces both on the wire
+  std::string OwnName;    // the member's own JSON name, or empty
+  std::size_t Offset = 0;
+  const Kind* Type = nullptr;
+  bool InText = true;
+  // A JSON null leaves the member as the record's declaration initialises it.
+  bool NullKeepsDefault = false;
+  // Set for a computed member: written and shown, never read.
+  std::function<void(WriteState&, const void*)> WriteComputed;
+  std::function<void(std::string&, const void*)> TextComputed;
+
+  const std::string& WireName(NamingPolicy policy) const {
+    if (!OwnName.empty()) return OwnName;
+    return policy == NamingPolicy::CamelCase ? CamelName : Name;
+  }
+  bool IsComputed() const { return static_cast<bool>(WriteComputed); }
+};
+
+// "TenantId" → "tenantId", "URLValue" → "urlValue", "IO" → "io": a leading run of capitals is lowered
+// up to the one that starts the next word.
+std::string CamelCaseName(std::string_view name);
+
+// The members of one record type in member order, and the reading, writing, text form and
+// comparison every record of that type shares. Not a template, so records cost one table each.
+class RecordDescription {
+ public:
+  const std::string& Name() const { return name_; }
+  const std::vector<MemberInfo>& Members() const { return members_; }
+
+  // A JSON object with the members in order.
+  void Write(WriteState& state, const void* record) const;
+  // `record` holds a default value; members the object lacks keep it.
+  void Read(ReadState& state, const JsonValue& json, void* record) const;
+  // "Name { A = 1, B = x }".
+  std::string Text(const void* record) const;
+  bool Equivalent(const void* a, const void* b) const;
+  void Sample(void* record, int& seed) const;
+
+ protected:
+  RecordDescription(std::string name, std::vector<MemberInfo> members);
+
+ private:
+  const MemberInfo* Match(std::string_view jsonName, const ContextOptions& options, std::size_t& next) const;
+
+  std::string name_;
+  std::vector<MemberInfo> members_;
+};
+
+// One member as a record's declaration states it (see Member.h for the factories).
+template <class R>
+class MemberSpec {
+ public:
+  explicit MemberSpec(MemberInfo info) : info_(std::move(info)) {}
+
+  // Travels under this JSON name whatever the context's naming policy.
+  MemberSpec&& Named(std::string jsonName) && {
+    info_.OwnName = std::move(jsonName);
+    return std::move(*this);
+  }
+  // Left out of the text form (secrets).
+  MemberSpec&& NotInText() && {
+    info_.InText = false;
+    return std::move(*this);
+  }
+  MemberSpec&& NullKeepsDefault() && {
+    info_.NullKeepsDefault = true;
+    return std::move(*this);
+  }
+
+  const MemberInfo& Info() const { return info_; }
+
+ private:
+  MemberInfo info_;
+};
+
+template <class R>
+class RecordType : public RecordDescription {
+ public:
+  RecordType(std::string name, std::initializer_list<MemberSpec<R>> members)
+      : RecordDescription(std::move(name), Infos(members)) {}
+
+  std::string Text(const R& record) const { return RecordDescription::Text(&record); }
+
+ private:
+  static std::vector<MemberInfo> Infos(std::initializer_list<MemberSpec<R>> members) {
+    std::vector<MemberInfo> infos;
+    infos.reserve(members.size());
+    for (const auto& member : members) infos.push_back(member.Info());
+    return infos;
+  }
+};
+
+}  // namespace base::wire
+
+// Inside a record's struct, after its fields: value equality over the fields, the text form, and the
+// declaration of its member table, which the record's source file defines with Member() entries:
+//   const base::wire::RecordType<MeView>& MeView::Wire() {
+//     static const base::wire::RecordType<MeView> type("MeView", {Member("TenantId", &MeView::TenantId)});
+//     return type;
+//   }
+#define QX_WIRE_RECORD(Type)                           \
+  bool operator==(const Type&) const = default;        \
+  static const ::base::wire::RecordType<Type>& Wire(); \
+  std::string ToString() const {                       \
+    return Wire().Text(*this);                         \
+  }

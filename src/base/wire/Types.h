@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/JsonValue.h"
+
+namespace base::wire {
+
+// A list member: shared and never changed once made, compared by identity (two lists with the same
+// elements are different values), null when missing.
+template <class T>
+using List = std::shared_ptr<const std::vector<T>>;
+
+// A read-only map member from text keys, in insertion order, compared by identity, null when missing.
+// Keys are unique; they travel exactly as held.
+template <class V>
+using Map = std::shared_ptr<const std::vector<std::pair<std::string, V>>>;
+
+template <class T>
+List<T> MakeList(std::vector<T> items) {
+  return std::make_shared<const std::vector<T>>(std::move(items));
+}
+
+template <class V>
+Map<V> MakeMap(std::vector<std::pair<std::string, V>> entries) {
+  return std::make_shared<const std::vector<std::pair<std::string, V>>>(std::move(entries));
+}
+
+// A member carrying any JSON value as it stands; JSON null when missing. Equal when the values write
+// the same compact text.
+struct RawJson {
+  JsonValue Value;
+  bool operator==(const RawJson& other) const;
+};
+
+}  // namespace base::wire

@@ -1,0 +1,1 @@
+qx_library(platform-client DIR platform-client DEPS host application base)

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "base/CancellationToken.h"
+#include "base/Task.h"
+#include "base/http/HttpClient.h"
+#include "platform-client/IdentityRecords.h"
+#include "platform-client/PlatformResponse.h"
+#include "platform-client/WireTypes.h"
+
+namespace platform_client {
+
+// Reads the signed-in user from the platform. Paths resolve against the HTTP client's base address,
+// which the host sets to the platform address; the host's handler pipeline adds the bearer token.
+class MakerClient {
+ public:
+  explicit MakerClient(std::shared_ptr<base::http::HttpClient> http);
+
+  // GET "me". Any status comes back in the response; only no answer, cancellation or a success body
+  // that is not JSON fail the task.
+  base::Task<PlatformResponse<MeView>> GetMeWithStatusAsync(base::CancellationToken cancellation = {}) const;
+
+  // The platform's health answer.
+  struct HealthView {
+    NullableText Status;
+    NullableText Platform;
+    QX_WIRE_RECORD(HealthView)
+  };
+  // An exported changeset with its counts of files and removals.
+  struct ExportedChangesetView {
+    NullableText Id;
+    NullableText Name;
+    std::int32_t Files = 0;
+    std::int32_t Removed = 0;
+    QX_WIRE_RECORD(ExportedChangesetView)
+  };
+
+ private:
+  std::shared_ptr<base::http::HttpClient> http_;
+};
+
+}  // namespace platform_client
