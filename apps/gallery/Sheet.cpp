@@ -1,6 +1,7 @@
 #include "Sheet.h"
 
 #include <cstdio>
+#include <map>
 
 #include "tirsane/text/GlyphFallback.h"
 #include "tirsane/theme/Theme.h"
@@ -31,4 +32,28 @@ void Sheet::Save(const std::string& outDir, const std::string& name) const {
   std::printf("%s\n", path.c_str());
 }
 
+}  // namespace gallery
+
+namespace gallery {
+namespace {
+std::map<std::string, SheetRenderer>& Registry() {
+  static std::map<std::string, SheetRenderer> sheets;
+  return sheets;
+}
+
+const SheetRegistration icons("icons", &IconSheets);
+const SheetRegistration theme("theme", &ThemeSheets);
+const SheetRegistration text("text", &TextSheet);
+const SheetRegistration print("print", &PrintSheet);
+const SheetRegistration barcode("barcode", &BarcodeSheet);
+const SheetRegistration shapes("shapes", &ShapesSheet);
+}  // namespace
+
+SheetRegistration::SheetRegistration(const char* name, SheetRenderer render) {
+  Registry()[name] = render;
+}
+
+void RenderAllSheets(const std::string& outDir) {
+  for (const auto& [name, render] : Registry()) render(outDir);
+}
 }  // namespace gallery

@@ -29,6 +29,15 @@ class Sheet {
   tirsane::gfx::Color ink_;
 };
 
+// A sheet renderer registers itself from its own source file, so adding a sheet touches no other file:
+//   static const gallery::SheetRegistration registered("shapes", &ShapesSheet);
+using SheetRenderer = void (*)(const std::string& outDir);
+struct SheetRegistration {
+  SheetRegistration(const char* name, SheetRenderer render);
+};
+// Every registered sheet, ordered by name.
+void RenderAllSheets(const std::string& outDir);
+
 void IconSheets(const std::string& outDir);
 void ThemeSheets(const std::string& outDir);
 void TextSheet(const std::string& outDir);

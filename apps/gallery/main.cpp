@@ -15,12 +15,7 @@ int main(int argc, char** argv) {
   std::string outDir = argv[1];
   try {
     std::filesystem::create_directories(outDir);
-    gallery::IconSheets(outDir);
-    gallery::ThemeSheets(outDir);
-    gallery::TextSheet(outDir);
-    gallery::PrintSheet(outDir);
-    gallery::BarcodeSheet(outDir);
-    gallery::ShapesSheet(outDir);
+    gallery::RenderAllSheets(outDir);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gallery: %s\n", e.what());
     return 1;
