@@ -1,10 +1,11 @@
 # qx_library(<name> [DIR <folder under src>] [DEPS <targets...>] [TEST_DEPS <targets...>] [GL_TESTS])
 # One static library per top folder of src/, built from every .cpp below it, and one test executable
 # from every .cpp below tests/<folder>, registered with CTest under the label of the library.
-# g++ 12 reports false array-bounds, stringop-overflow and restrict faults in inlined std::string code at -O2.
+# g++ 12 reports false array-bounds, stringop-overflow, restrict and maybe-uninitialized faults in inlined
+# std::string and std::optional code once optimising (and more so under the sanitizers).
 set(QX_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  list(APPEND QX_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict)
+  list(APPEND QX_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict -Wno-maybe-uninitialized)
 endif()
 
 # Helpers shared by every test executable: the fake servers the tests talk to.

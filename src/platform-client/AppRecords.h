@@ -7,209 +7,209 @@ namespace platform_client {
 // The platform's records of apps, solutions, files, changesets, schema plans and connectors.
 // An app with its currently published version, null while it has none.
 struct AppView {
-  NullableText Id;
-  NullableText Name;
-  NullableText EnvironmentId;
-  NullableText CurrentPublishedVersionId;
-  QX_WIRE_RECORD(AppView)
+  QX_WIRE_RECORD(AppView);
+  QX_MEMBER(NullableText, Id);
+  QX_MEMBER(NullableText, Name);
+  QX_MEMBER(NullableText, EnvironmentId);
+  QX_MEMBER(NullableText, CurrentPublishedVersionId);
 };
 
 // The same four members as AppView, a distinct record.
 struct AppRow {
-  NullableText Id;
-  NullableText Name;
-  NullableText EnvironmentId;
-  NullableText CurrentPublishedVersionId;
-  QX_WIRE_RECORD(AppRow)
+  QX_WIRE_RECORD(AppRow);
+  QX_MEMBER(NullableText, Id);
+  QX_MEMBER(NullableText, Name);
+  QX_MEMBER(NullableText, EnvironmentId);
+  QX_MEMBER(NullableText, CurrentPublishedVersionId);
 };
 
 // The same four members as AppView, a distinct record.
 struct AppSummary {
-  NullableText Id;
-  NullableText Name;
-  NullableText EnvironmentId;
-  NullableText CurrentPublishedVersionId;
-  QX_WIRE_RECORD(AppSummary)
+  QX_WIRE_RECORD(AppSummary);
+  QX_MEMBER(NullableText, Id);
+  QX_MEMBER(NullableText, Name);
+  QX_MEMBER(NullableText, EnvironmentId);
+  QX_MEMBER(NullableText, CurrentPublishedVersionId);
 };
 
 // Names a new app and its environment.
 struct CreateAppBody {
-  NullableText Name;
-  NullableText EnvironmentId;
-  QX_WIRE_RECORD(CreateAppBody)
+  QX_WIRE_RECORD(CreateAppBody);
+  QX_MEMBER(NullableText, Name);
+  QX_MEMBER(NullableText, EnvironmentId);
 };
 
 // The app as created; its member order differs from AppView's.
 struct CreatedAppView {
-  NullableText Id;
-  NullableText EnvironmentId;
-  NullableText Name;
-  QX_WIRE_RECORD(CreatedAppView)
+  QX_WIRE_RECORD(CreatedAppView);
+  QX_MEMBER(NullableText, Id);
+  QX_MEMBER(NullableText, EnvironmentId);
+  QX_MEMBER(NullableText, Name);
 };
 
 // One entity of an app's contents.
 struct EntityContentView {
-  NullableText Name;
-  std::int32_t Attributes = 0;
-  TextList Lists;
-  NullableText Ownership;
-  QX_WIRE_RECORD(EntityContentView)
+  QX_WIRE_RECORD(EntityContentView);
+  QX_MEMBER(NullableText, Name);
+  QX_MEMBER(std::int32_t, Attributes) = 0;
+  QX_MEMBER(TextList, Lists);
+  QX_MEMBER(NullableText, Ownership);
 };
 
 // What an app version contains.
 struct AppContentsView {
-  NullableText App;
-  NullableText AppId;
-  std::optional<std::int32_t> Version;
-  TextList Forms;
-  RecordList<EntityContentView> Entities;
-  TextList Roles;
-  TextList Connectors;
-  QX_WIRE_RECORD(AppContentsView)
+  QX_WIRE_RECORD(AppContentsView);
+  QX_MEMBER(NullableText, App);
+  QX_MEMBER(NullableText, AppId);
+  QX_MEMBER(std::optional<std::int32_t>, Version);
+  QX_MEMBER(TextList, Forms);
+  QX_MEMBER(RecordList<EntityContentView>, Entities);
+  QX_MEMBER(TextList, Roles);
+  QX_MEMBER(TextList, Connectors);
 };
 
 // A solution.
 struct PlatformSolutionView {
-  NullableText Id;
-  NullableText Name;
-  base::DateTime CreatedAt;
-  base::DateTime UpdatedAt;
-  NullableText UpdatedBy;
-  QX_WIRE_RECORD(PlatformSolutionView)
+  QX_WIRE_RECORD(PlatformSolutionView);
+  QX_MEMBER(NullableText, Id);
+  QX_MEMBER(NullableText, Name);
+  QX_MEMBER(base::DateTime, CreatedAt);
+  QX_MEMBER(base::DateTime, UpdatedAt);
+  QX_MEMBER(NullableText, UpdatedBy);
 };
 
 // A workspace named by a slug.
 struct WorkspaceView {
-  NullableText Slug;
-  NullableText Name;
-  base::DateTime CreatedAt;
-  NullableText SolutionId;
-  TextList Apps;
-  QX_WIRE_RECORD(WorkspaceView)
+  QX_WIRE_RECORD(WorkspaceView);
+  QX_MEMBER(NullableText, Slug);
+  QX_MEMBER(NullableText, Name);
+  QX_MEMBER(base::DateTime, CreatedAt);
+  QX_MEMBER(NullableText, SolutionId);
+  QX_MEMBER(TextList, Apps);
 };
 
 // One file of a solution at a revision.
 struct SolutionFileView {
-  NullableText Path;
-  NullableText Content;
-  std::int32_t Rev = 0;
-  base::DateTime UpdatedAt;
-  NullableText UpdatedBy;
-  QX_WIRE_RECORD(SolutionFileView)
+  QX_WIRE_RECORD(SolutionFileView);
+  QX_MEMBER(NullableText, Path);
+  QX_MEMBER(NullableText, Content);
+  QX_MEMBER(std::int32_t, Rev) = 0;
+  QX_MEMBER(base::DateTime, UpdatedAt);
+  QX_MEMBER(NullableText, UpdatedBy);
 };
 
 // Files as a map from path to content.
 struct FilesBody {
-  TextMap Files;
-  QX_WIRE_RECORD(FilesBody)
+  QX_WIRE_RECORD(FilesBody);
+  QX_MEMBER(TextMap, Files);
 };
 
 // Writes one file's content; BaseRev is the revision the write starts from, or null.
 struct PutFileBody {
-  NullableText Content;
-  std::optional<std::int32_t> BaseRev;
-  QX_WIRE_RECORD(PutFileBody)
+  QX_WIRE_RECORD(PutFileBody);
+  QX_MEMBER(NullableText, Content);
+  QX_MEMBER(std::optional<std::int32_t>, BaseRev);
 };
 
 // One changeset of an app; Files and Removed are counts.
 struct ChangesetRow {
-  NullableText Id;
-  NullableText AppId;
-  NullableText Name;
-  NullableText Status;
-  std::int32_t Files = 0;
-  std::int32_t Removed = 0;
-  base::DateTime CreatedAt;
-  NullableText CreatedBy;
-  QX_WIRE_RECORD(ChangesetRow)
+  QX_WIRE_RECORD(ChangesetRow);
+  QX_MEMBER(NullableText, Id);
+  QX_MEMBER(NullableText, AppId);
+  QX_MEMBER(NullableText, Name);
+  QX_MEMBER(NullableText, Status);
+  QX_MEMBER(std::int32_t, Files) = 0;
+  QX_MEMBER(std::int32_t, Removed) = 0;
+  QX_MEMBER(base::DateTime, CreatedAt);
+  QX_MEMBER(NullableText, CreatedBy);
 };
 
 // Exports a named changeset; here "files" maps paths to contents.
 struct ExportChangesetBody {
-  NullableText Name;
-  TextMap Files;
-  QX_WIRE_RECORD(ExportChangesetBody)
+  QX_WIRE_RECORD(ExportChangesetBody);
+  QX_MEMBER(NullableText, Name);
+  QX_MEMBER(TextMap, Files);
 };
 
 // Rolls changesets of an app up into a version.
 struct RollupBody {
-  NullableText AppId;
-  TextList ChangesetIds;
-  QX_WIRE_RECORD(RollupBody)
+  QX_WIRE_RECORD(RollupBody);
+  QX_MEMBER(NullableText, AppId);
+  QX_MEMBER(TextList, ChangesetIds);
 };
 
 // The outcome of a roll-up.
 struct RollupResultView {
-  std::int32_t Version = 0;
-  NullableText VersionId;
-  NullableText StagingEnvironment;
-  std::int32_t RolledUp = 0;
-  TextList Warnings;
-  QX_WIRE_RECORD(RollupResultView)
+  QX_WIRE_RECORD(RollupResultView);
+  QX_MEMBER(std::int32_t, Version) = 0;
+  QX_MEMBER(NullableText, VersionId);
+  QX_MEMBER(NullableText, StagingEnvironment);
+  QX_MEMBER(std::int32_t, RolledUp) = 0;
+  QX_MEMBER(TextList, Warnings);
 };
 
 // One index to ensure on a collection.
 struct SchemaIndexPlanView {
-  NullableText Collection;
-  NullableText Name;
-  TextList Fields;
-  bool Unique = false;
-  QX_WIRE_RECORD(SchemaIndexPlanView)
+  QX_WIRE_RECORD(SchemaIndexPlanView);
+  QX_MEMBER(NullableText, Collection);
+  QX_MEMBER(NullableText, Name);
+  QX_MEMBER(TextList, Fields);
+  QX_MEMBER(bool, Unique) = false;
 };
 
 // The difference of one entity; Renames is never null: missing or null, it is a new empty list.
 struct SchemaEntityDiffView {
-  NullableText Entity;
-  bool IsNew = false;
-  TextList AttributesAdded;
-  TextList AttributesRemoved;
-  TextList SuspectedRenames;
-  bool OwnershipNewlyEnabled = false;
-  TextList Renames = EmptyTextList();
-  QX_WIRE_RECORD(SchemaEntityDiffView)
+  QX_WIRE_RECORD(SchemaEntityDiffView);
+  QX_MEMBER(NullableText, Entity);
+  QX_MEMBER(bool, IsNew) = false;
+  QX_MEMBER(TextList, AttributesAdded);
+  QX_MEMBER(TextList, AttributesRemoved);
+  QX_MEMBER(TextList, SuspectedRenames);
+  QX_MEMBER(bool, OwnershipNewlyEnabled) = false;
+  QX_MEMBER(TextList, Renames, NullKeepsDefault()) = EmptyTextList();
 };
 
 // The storage changes a promotion, release or update would make.
 struct SchemaPlanView {
-  TextList CollectionsToCreate;
-  RecordList<SchemaIndexPlanView> IndexesToEnsure;
-  RecordList<SchemaEntityDiffView> Entities;
-  TextList EntitiesRemoved;
-  TextList Warnings;
-  QX_WIRE_RECORD(SchemaPlanView)
+  QX_WIRE_RECORD(SchemaPlanView);
+  QX_MEMBER(TextList, CollectionsToCreate);
+  QX_MEMBER(RecordList<SchemaIndexPlanView>, IndexesToEnsure);
+  QX_MEMBER(RecordList<SchemaEntityDiffView>, Entities);
+  QX_MEMBER(TextList, EntitiesRemoved);
+  QX_MEMBER(TextList, Warnings);
 };
 
 // Whether a connector is configured, its base address and the name of its authorisation header.
 struct ConnectorConfigInfo {
-  bool Configured = false;
-  NullableText BaseUrl;
-  NullableText AuthHeaderName;
-  QX_WIRE_RECORD(ConnectorConfigInfo)
+  QX_WIRE_RECORD(ConnectorConfigInfo);
+  QX_MEMBER(bool, Configured) = false;
+  QX_MEMBER(NullableText, BaseUrl);
+  QX_MEMBER(NullableText, AuthHeaderName);
 };
 
 // Sets a connector's address, header name and secret; the secret travels only in JSON, never in the
 // text form.
 struct SetConnectorBody {
-  NullableText BaseUrl;
-  NullableText AuthHeaderName;
-  NullableText Secret;
-  QX_WIRE_RECORD(SetConnectorBody)
+  QX_WIRE_RECORD(SetConnectorBody);
+  QX_MEMBER(NullableText, BaseUrl);
+  QX_MEMBER(NullableText, AuthHeaderName);
+  QX_MEMBER(NullableText, Secret, NotInText());
 };
 
 // The outcome of calling a connector.
 struct ConnectorInvokeResult {
-  std::int32_t Status = 0;
-  bool Ok = false;
-  NullableText Body;
-  NullableText Error;
-  QX_WIRE_RECORD(ConnectorInvokeResult)
+  QX_WIRE_RECORD(ConnectorInvokeResult);
+  QX_MEMBER(std::int32_t, Status) = 0;
+  QX_MEMBER(bool, Ok) = false;
+  QX_MEMBER(NullableText, Body);
+  QX_MEMBER(NullableText, Error);
 };
 
 // Whether the data connection is configured, and its database.
 struct DataConnectionInfo {
-  bool Configured = false;
-  NullableText Database;
-  QX_WIRE_RECORD(DataConnectionInfo)
+  QX_WIRE_RECORD(DataConnectionInfo);
+  QX_MEMBER(bool, Configured) = false;
+  QX_MEMBER(NullableText, Database);
 };
 
 }  // namespace platform_client

@@ -7,166 +7,166 @@ namespace platform_client {
 // The platform's records of identity, organisation, environments and security.
 // The organisation the platform names for the signed-in account, with its explanation.
 struct OrganisationView {
-  NullableText Id;
-  NullableText Name;
-  NullableText Reason;
-  QX_WIRE_RECORD(OrganisationView)
+  QX_WIRE_RECORD(OrganisationView);
+  QX_MEMBER(NullableText, Id);
+  QX_MEMBER(NullableText, Name);
+  QX_MEMBER(NullableText, Reason);
 };
 
 // The signed-in user as GET "me" answers it.
 struct MeView {
-  NullableText TenantId;
-  NullableText UserId;
-  NullableText UserName;
-  std::optional<OrganisationView> Organisation;
-  QX_WIRE_RECORD(MeView)
+  QX_WIRE_RECORD(MeView);
+  QX_MEMBER(NullableText, TenantId);
+  QX_MEMBER(NullableText, UserId);
+  QX_MEMBER(NullableText, UserName);
+  QX_MEMBER(std::optional<OrganisationView>, Organisation);
 };
 
 // The maker's last environment and recently used solutions.
 struct MakerPreferencesView {
-  NullableText LastEnvironmentId;
-  TextList RecentSolutions;
-  QX_WIRE_RECORD(MakerPreferencesView)
+  QX_WIRE_RECORD(MakerPreferencesView);
+  QX_MEMBER(NullableText, LastEnvironmentId);
+  QX_MEMBER(TextList, RecentSolutions);
 };
 
 // One environment as GET "environments" lists it; UrlIsDefault tells whether Url is the environment's
 // default address.
 struct EnvironmentSummary {
-  NullableText Id;
-  NullableText Name;
-  base::DateTime CreatedAt;
-  NullableText DataTier;
-  NullableText Type;
-  NullableText Url;
-  bool UrlIsDefault = false;
-  NullableText UrlReason;
-  QX_WIRE_RECORD(EnvironmentSummary)
+  QX_WIRE_RECORD(EnvironmentSummary);
+  QX_MEMBER(NullableText, Id);
+  QX_MEMBER(NullableText, Name);
+  QX_MEMBER(base::DateTime, CreatedAt);
+  QX_MEMBER(NullableText, DataTier);
+  QX_MEMBER(NullableText, Type);
+  QX_MEMBER(NullableText, Url);
+  QX_MEMBER(bool, UrlIsDefault) = false;
+  QX_MEMBER(NullableText, UrlReason);
 };
 
 // Names a new environment, its type and its default address.
 struct CreateEnvironmentBody {
-  NullableText Name;
-  NullableText Type;
-  NullableText DefaultUrl;
-  QX_WIRE_RECORD(CreateEnvironmentBody)
+  QX_WIRE_RECORD(CreateEnvironmentBody);
+  QX_MEMBER(NullableText, Name);
+  QX_MEMBER(NullableText, Type);
+  QX_MEMBER(NullableText, DefaultUrl);
 };
 
 // The security configuration as GET "security/config" answers it.
 struct SecurityConfigView {
-  bool Enforcement = false;
-  NullableText BootstrapAdminOid;
-  std::int64_t ConfigVersion = 0;
-  QX_WIRE_RECORD(SecurityConfigView)
+  QX_WIRE_RECORD(SecurityConfigView);
+  QX_MEMBER(bool, Enforcement) = false;
+  QX_MEMBER(NullableText, BootstrapAdminOid);
+  QX_MEMBER(std::int64_t, ConfigVersion) = 0;
 };
 
 // The body of PUT "security/config": turns enforcement on or off.
 struct EnforcementBody {
-  bool Enforcement = false;
-  QX_WIRE_RECORD(EnforcementBody)
+  QX_WIRE_RECORD(EnforcementBody);
+  QX_MEMBER(bool, Enforcement) = false;
 };
 
 // A business unit with its parent and the path of units leading to it.
 struct BusinessUnitView {
-  NullableText Id;
-  NullableText Name;
-  NullableText ParentId;
-  TextList Path;
-  QX_WIRE_RECORD(BusinessUnitView)
+  QX_WIRE_RECORD(BusinessUnitView);
+  QX_MEMBER(NullableText, Id);
+  QX_MEMBER(NullableText, Name);
+  QX_MEMBER(NullableText, ParentId);
+  QX_MEMBER(TextList, Path);
 };
 
 // Names a new business unit under a parent.
 struct CreateBusinessUnitBody {
-  NullableText Name;
-  NullableText ParentId;
-  QX_WIRE_RECORD(CreateBusinessUnitBody)
+  QX_WIRE_RECORD(CreateBusinessUnitBody);
+  QX_MEMBER(NullableText, Name);
+  QX_MEMBER(NullableText, ParentId);
 };
 
 // A team with its business unit and its Entra group.
 struct TeamView {
-  NullableText Id;
-  NullableText Name;
-  NullableText BusinessUnitId;
-  NullableText EntraGroupId;
-  QX_WIRE_RECORD(TeamView)
+  QX_WIRE_RECORD(TeamView);
+  QX_MEMBER(NullableText, Id);
+  QX_MEMBER(NullableText, Name);
+  QX_MEMBER(NullableText, BusinessUnitId);
+  QX_MEMBER(NullableText, EntraGroupId);
 };
 
 // Names a new team; the group comes before the business unit, unlike TeamView.
 struct CreateTeamBody {
-  NullableText Name;
-  NullableText EntraGroupId;
-  NullableText BusinessUnitId;
-  QX_WIRE_RECORD(CreateTeamBody)
+  QX_WIRE_RECORD(CreateTeamBody);
+  QX_MEMBER(NullableText, Name);
+  QX_MEMBER(NullableText, EntraGroupId);
+  QX_MEMBER(NullableText, BusinessUnitId);
 };
 
 // A reference to a role: its kind, and a name, app id and role id, any of which may be null.
 struct RoleRefView {
-  NullableText Kind;
-  NullableText Name;
-  NullableText AppId;
-  NullableText RoleId;
-  QX_WIRE_RECORD(RoleRefView)
+  QX_WIRE_RECORD(RoleRefView);
+  QX_MEMBER(NullableText, Kind);
+  QX_MEMBER(NullableText, Name);
+  QX_MEMBER(NullableText, AppId);
+  QX_MEMBER(NullableText, RoleId);
 };
 
 // Assigns a role to a team in an environment.
 struct AssignBody {
-  NullableText TeamId;
-  NullableText EnvironmentId;
-  std::optional<RoleRefView> Role;
-  QX_WIRE_RECORD(AssignBody)
+  QX_WIRE_RECORD(AssignBody);
+  QX_MEMBER(NullableText, TeamId);
+  QX_MEMBER(NullableText, EnvironmentId);
+  QX_MEMBER(std::optional<RoleRefView>, Role);
 };
 
 // One assignment: its id, then the members of AssignBody.
 struct AssignmentView {
-  NullableText Id;
-  NullableText TeamId;
-  NullableText EnvironmentId;
-  std::optional<RoleRefView> Role;
-  QX_WIRE_RECORD(AssignmentView)
+  QX_WIRE_RECORD(AssignmentView);
+  QX_MEMBER(NullableText, Id);
+  QX_MEMBER(NullableText, TeamId);
+  QX_MEMBER(NullableText, EnvironmentId);
+  QX_MEMBER(std::optional<RoleRefView>, Role);
 };
 
 // An environment granted to a team.
 struct EnvironmentGrantView {
-  NullableText TeamId;
-  NullableText EnvironmentId;
-  bool Granted = false;
-  QX_WIRE_RECORD(EnvironmentGrantView)
+  QX_WIRE_RECORD(EnvironmentGrantView);
+  QX_MEMBER(NullableText, TeamId);
+  QX_MEMBER(NullableText, EnvironmentId);
+  QX_MEMBER(bool, Granted) = false;
 };
 
 // An environment revoked for a team; Revoked is a count, not a flag.
 struct EnvironmentRevokeView {
-  NullableText TeamId;
-  NullableText EnvironmentId;
-  std::int64_t Revoked = 0;
-  QX_WIRE_RECORD(EnvironmentRevokeView)
+  QX_WIRE_RECORD(EnvironmentRevokeView);
+  QX_MEMBER(NullableText, TeamId);
+  QX_MEMBER(NullableText, EnvironmentId);
+  QX_MEMBER(std::int64_t, Revoked) = 0;
 };
 
 // One Graph permission and whether it is granted.
 struct GraphPermissionView {
-  NullableText Permission;
-  bool Granted = false;
-  NullableText Detail;
-  QX_WIRE_RECORD(GraphPermissionView)
+  QX_WIRE_RECORD(GraphPermissionView);
+  QX_MEMBER(NullableText, Permission);
+  QX_MEMBER(bool, Granted) = false;
+  QX_MEMBER(NullableText, Detail);
 };
 
 // The Graph consent state as GET "security/graph-status" answers it; "organisation" holds a
 // permission, not an organisation.
 struct GraphStatusView {
-  bool Enabled = false;
-  bool Granted = false;
-  NullableText Detail;
-  NullableText ConsentUrl;
-  std::optional<GraphPermissionView> Organisation;
-  QX_WIRE_RECORD(GraphStatusView)
+  QX_WIRE_RECORD(GraphStatusView);
+  QX_MEMBER(bool, Enabled) = false;
+  QX_MEMBER(bool, Granted) = false;
+  QX_MEMBER(NullableText, Detail);
+  QX_MEMBER(NullableText, ConsentUrl);
+  QX_MEMBER(std::optional<GraphPermissionView>, Organisation);
 };
 
 // An account's identity for an install role question; Overage says the group list was too long to
 // carry whole.
 struct InstallRoleBody {
-  NullableText Oid;
-  NullableText Tid;
-  TextList Groups;
-  bool Overage = false;
-  QX_WIRE_RECORD(InstallRoleBody)
+  QX_WIRE_RECORD(InstallRoleBody);
+  QX_MEMBER(NullableText, Oid);
+  QX_MEMBER(NullableText, Tid);
+  QX_MEMBER(TextList, Groups);
+  QX_MEMBER(bool, Overage) = false;
 };
 
 // Holds Row only; it has no operations.
@@ -174,10 +174,10 @@ class PlatformEnvironmentDirectory {
  public:
   // One row of the environment directory.
   struct Row {
-    NullableText Id;
-    NullableText Name;
-    NullableText Type;
-    QX_WIRE_RECORD(Row)
+    QX_WIRE_RECORD(Row);
+    QX_MEMBER(NullableText, Id);
+    QX_MEMBER(NullableText, Name);
+    QX_MEMBER(NullableText, Type);
   };
 };
 
@@ -186,8 +186,8 @@ class PlatformInstallAccess {
  public:
   // The install access answer: a role.
   struct Answer {
-    NullableText Role;
-    QX_WIRE_RECORD(Answer)
+    QX_WIRE_RECORD(Answer);
+    QX_MEMBER(NullableText, Role);
   };
 };
 
@@ -196,29 +196,29 @@ class PlatformInstallGate {
  public:
   // Whether an install is registered or suspended, with a code and a message.
   struct Status {
-    bool Registered = false;
-    bool Suspended = false;
-    NullableText Code;
-    NullableText Message;
-    QX_WIRE_RECORD(Status)
+    QX_WIRE_RECORD(Status);
+    QX_MEMBER(bool, Registered) = false;
+    QX_MEMBER(bool, Suspended) = false;
+    QX_MEMBER(NullableText, Code);
+    QX_MEMBER(NullableText, Message);
   };
 };
 
 // A body with no members: the empty JSON object.
 struct EmptyBody {
-  QX_WIRE_RECORD(EmptyBody)
+  QX_WIRE_RECORD(EmptyBody);
 };
 
 // A body that gives only a name.
 struct NameBody {
-  NullableText Name;
-  QX_WIRE_RECORD(NameBody)
+  QX_WIRE_RECORD(NameBody);
+  QX_MEMBER(NullableText, Name);
 };
 
 // A body that sets an address.
 struct UrlBody {
-  NullableText Url;
-  QX_WIRE_RECORD(UrlBody)
+  QX_WIRE_RECORD(UrlBody);
+  QX_MEMBER(NullableText, Url);
 };
 
 }  // namespace platform_client

@@ -23,17 +23,17 @@ class MakerClient {
 
   // The platform's health answer.
   struct HealthView {
-    NullableText Status;
-    NullableText Platform;
-    QX_WIRE_RECORD(HealthView)
+    QX_WIRE_RECORD(HealthView);
+    QX_MEMBER(NullableText, Status);
+    QX_MEMBER(NullableText, Platform);
   };
   // An exported changeset with its counts of files and removals.
   struct ExportedChangesetView {
-    NullableText Id;
-    NullableText Name;
-    std::int32_t Files = 0;
-    std::int32_t Removed = 0;
-    QX_WIRE_RECORD(ExportedChangesetView)
+    QX_WIRE_RECORD(ExportedChangesetView);
+    QX_MEMBER(NullableText, Id);
+    QX_MEMBER(NullableText, Name);
+    QX_MEMBER(std::int32_t, Files) = 0;
+    QX_MEMBER(std::int32_t, Removed) = 0;
   };
 
  private:

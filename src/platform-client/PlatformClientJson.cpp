@@ -10,117 +10,41 @@ namespace platform_client {
 namespace {
 
 void DeclareTypes(base::wire::Context& context) {
-  context.Declare<OrganisationView>();
-  context.Declare<MeView>();
-  context.Declare<MakerPreferencesView>();
-  context.Declare<EnvironmentSummary>();
-  context.Declare<CreateEnvironmentBody>();
-  context.Declare<SecurityConfigView>();
-  context.Declare<EnforcementBody>();
-  context.Declare<BusinessUnitView>();
-  context.Declare<CreateBusinessUnitBody>();
-  context.Declare<TeamView>();
-  context.Declare<CreateTeamBody>();
-  context.Declare<RoleRefView>();
-  context.Declare<AssignBody>();
-  context.Declare<AssignmentView>();
-  context.Declare<EnvironmentGrantView>();
-  context.Declare<EnvironmentRevokeView>();
-  context.Declare<GraphPermissionView>();
-  context.Declare<GraphStatusView>();
-  context.Declare<InstallRoleBody>();
-  context.Declare<PlatformEnvironmentDirectory::Row>();
-  context.Declare<PlatformInstallAccess::Answer>();
-  context.Declare<PlatformInstallGate::Status>();
-  context.Declare<EmptyBody>();
-  context.Declare<NameBody>();
-  context.Declare<UrlBody>();
-  context.Declare<MakerClient::HealthView>();
-  context.Declare<MakerClient::ExportedChangesetView>();
-  context.Declare<AppView>();
-  context.Declare<AppRow>();
-  context.Declare<AppSummary>();
-  context.Declare<CreateAppBody>();
-  context.Declare<CreatedAppView>();
-  context.Declare<EntityContentView>();
-  context.Declare<AppContentsView>();
-  context.Declare<PlatformSolutionView>();
-  context.Declare<WorkspaceView>();
-  context.Declare<SolutionFileView>();
-  context.Declare<FilesBody>();
-  context.Declare<PutFileBody>();
-  context.Declare<ChangesetRow>();
-  context.Declare<ExportChangesetBody>();
-  context.Declare<RollupBody>();
-  context.Declare<RollupResultView>();
-  context.Declare<SchemaIndexPlanView>();
-  context.Declare<SchemaEntityDiffView>();
-  context.Declare<SchemaPlanView>();
-  context.Declare<ConnectorConfigInfo>();
-  context.Declare<SetConnectorBody>();
-  context.Declare<ConnectorInvokeResult>();
-  context.Declare<DataConnectionInfo>();
-  context.Declare<VersionSummary>();
-  context.Declare<PublishedVersionView>();
-  context.Declare<PromoteBody>();
-  context.Declare<PromoteResultView>();
-  context.Declare<ReleaseEntryView>();
-  context.Declare<ReleaseView>();
-  context.Declare<PromoteReleaseBody>();
-  context.Declare<ReleaseAppResult>();
-  context.Declare<ReleasePromoteResult>();
-  context.Declare<ProductRow>();
-  context.Declare<CreateProductBody>();
-  context.Declare<PackageRow>();
-  context.Declare<ShipBody>();
-  context.Declare<ShipResultView>();
-  context.Declare<ChannelReleaseView>();
-  context.Declare<InstalledVersionView>();
-  context.Declare<ProductUpdateStatus>();
-  context.Declare<ApplyUpdateBody>();
-  context.Declare<ProductUpdateResult>();
-  context.Declare<AdoptionVersionView>();
-  context.Declare<AdoptionRow>();
-  context.Declare<ChannelKeyRow>();
-  context.Declare<MintKeyBody>();
-  context.Declare<MintedChannelKey>();
-
-  context.Declare<RecordList<AdoptionRow>>();
-  context.Declare<RecordList<AdoptionVersionView>>();
-  context.Declare<RecordList<AppContentsView>>();
-  context.Declare<RecordList<AppRow>>();
-  context.Declare<RecordList<AppSummary>>();
-  context.Declare<RecordList<AssignmentView>>();
-  context.Declare<RecordList<BusinessUnitView>>();
-  context.Declare<RecordList<ChangesetRow>>();
-  context.Declare<RecordList<ChannelKeyRow>>();
-  context.Declare<RecordList<EntityContentView>>();
-  context.Declare<RecordList<EnvironmentSummary>>();
-  context.Declare<RecordList<InstalledVersionView>>();
-  context.Declare<RecordList<PackageRow>>();
-  context.Declare<RecordList<PlatformEnvironmentDirectory::Row>>();
-  context.Declare<RecordList<PlatformSolutionView>>();
-  context.Declare<RecordList<ProductRow>>();
-  context.Declare<RecordList<ReleaseAppResult>>();
-  context.Declare<RecordList<ReleaseEntryView>>();
-  context.Declare<RecordList<ReleaseView>>();
-  context.Declare<RecordList<SchemaEntityDiffView>>();
-  context.Declare<RecordList<SchemaIndexPlanView>>();
-  context.Declare<RecordList<SolutionFileView>>();
-  context.Declare<RecordList<TeamView>>();
-  context.Declare<RecordList<WorkspaceView>>();
-
+  context.Declare<
+      // identity, organisation, environments and security
+      OrganisationView, MeView, MakerPreferencesView, EnvironmentSummary, CreateEnvironmentBody,
+      SecurityConfigView, EnforcementBody, BusinessUnitView, CreateBusinessUnitBody, TeamView, CreateTeamBody,
+      RoleRefView, AssignBody, AssignmentView, EnvironmentGrantView, EnvironmentRevokeView,
+      GraphPermissionView, GraphStatusView, InstallRoleBody, PlatformEnvironmentDirectory::Row,
+      PlatformInstallAccess::Answer, PlatformInstallGate::Status, EmptyBody, NameBody, UrlBody,
+      MakerClient::HealthView, MakerClient::ExportedChangesetView>();
+  context.Declare<
+      // apps, solutions, files, changesets, schema and connectors
+      AppView, AppRow, AppSummary, CreateAppBody, CreatedAppView, EntityContentView, AppContentsView,
+      PlatformSolutionView, WorkspaceView, SolutionFileView, FilesBody, PutFileBody, ChangesetRow,
+      ExportChangesetBody, RollupBody, RollupResultView, SchemaIndexPlanView, SchemaEntityDiffView,
+      SchemaPlanView, ConnectorConfigInfo, SetConnectorBody, ConnectorInvokeResult, DataConnectionInfo>();
+  context.Declare<
+      // versions, releases, products and channels
+      VersionSummary, PublishedVersionView, PromoteBody, PromoteResultView, ReleaseEntryView, ReleaseView,
+      PromoteReleaseBody, ReleaseAppResult, ReleasePromoteResult, ProductRow, CreateProductBody, PackageRow,
+      ShipBody, ShipResultView, ChannelReleaseView, InstalledVersionView, ProductUpdateStatus,
+      ApplyUpdateBody, ProductUpdateResult, AdoptionVersionView, AdoptionRow, ChannelKeyRow, MintKeyBody,
+      MintedChannelKey>();
+  // The lists of records that travel as whole documents or as members.
+  context.Declare<RecordList<AdoptionRow>, RecordList<AdoptionVersionView>, RecordList<AppContentsView>,
+                  RecordList<AppRow>, RecordList<AppSummary>, RecordList<AssignmentView>,
+                  RecordList<BusinessUnitView>, RecordList<ChangesetRow>, RecordList<ChannelKeyRow>,
+                  RecordList<EntityContentView>, RecordList<EnvironmentSummary>,
+                  RecordList<InstalledVersionView>, RecordList<PackageRow>,
+                  RecordList<PlatformEnvironmentDirectory::Row>, RecordList<PlatformSolutionView>,
+                  RecordList<ProductRow>, RecordList<ReleaseAppResult>, RecordList<ReleaseEntryView>,
+                  RecordList<ReleaseView>, RecordList<SchemaEntityDiffView>, RecordList<SchemaIndexPlanView>,
+                  RecordList<SolutionFileView>, RecordList<TeamView>, RecordList<WorkspaceView>>();
   // The list, read-only list and sequence of strings are one type here, as are the two maps.
-  context.Declare<TextList>();
-  context.Declare<TextMap>();
-
-  context.Declare<bool>();
-  context.Declare<base::DateTime>();
-  context.Declare<std::int32_t>();
-  context.Declare<std::optional<std::int32_t>>();
-  context.Declare<std::int64_t>();
-  context.Declare<std::string>();
-  context.Declare<NullableText>();
+  context.Declare<TextList, TextMap>();
+  context.Declare<bool, base::DateTime, std::int32_t, std::optional<std::int32_t>, std::int64_t, std::string,
+                  NullableText>();
 }
 
 }  // namespace

@@ -8,213 +8,213 @@ namespace platform_client {
 // The platform's records of versions, releases, products and channels.
 // A numbered version with its creation.
 struct VersionSummary {
-  NullableText Id;
-  std::int32_t Number = 0;
-  base::DateTime CreatedAt;
-  NullableText CreatedBy;
-  QX_WIRE_RECORD(VersionSummary)
+  QX_WIRE_RECORD(VersionSummary);
+  QX_MEMBER(NullableText, Id);
+  QX_MEMBER(std::int32_t, Number) = 0;
+  QX_MEMBER(base::DateTime, CreatedAt);
+  QX_MEMBER(NullableText, CreatedBy);
 };
 
 // A published version; the same members as VersionSummary, a distinct record.
 struct PublishedVersionView {
-  NullableText Id;
-  std::int32_t Number = 0;
-  base::DateTime CreatedAt;
-  NullableText CreatedBy;
-  QX_WIRE_RECORD(PublishedVersionView)
+  QX_WIRE_RECORD(PublishedVersionView);
+  QX_MEMBER(NullableText, Id);
+  QX_MEMBER(std::int32_t, Number) = 0;
+  QX_MEMBER(base::DateTime, CreatedAt);
+  QX_MEMBER(NullableText, CreatedBy);
 };
 
 // Promotes a version to an environment, or only plans it as a dry run.
 struct PromoteBody {
-  NullableText ToEnvironmentId;
-  NullableText VersionId;
-  bool DryRun = false;
-  QX_WIRE_RECORD(PromoteBody)
+  QX_WIRE_RECORD(PromoteBody);
+  QX_MEMBER(NullableText, ToEnvironmentId);
+  QX_MEMBER(NullableText, VersionId);
+  QX_MEMBER(bool, DryRun) = false;
 };
 
 // The outcome of a promotion with its schema plan.
 struct PromoteResultView {
-  bool DryRun = false;
-  std::int32_t Version = 0;
-  NullableText ToEnvironment;
-  std::optional<SchemaPlanView> Plan;
-  QX_WIRE_RECORD(PromoteResultView)
+  QX_WIRE_RECORD(PromoteResultView);
+  QX_MEMBER(bool, DryRun) = false;
+  QX_MEMBER(std::int32_t, Version) = 0;
+  QX_MEMBER(NullableText, ToEnvironment);
+  QX_MEMBER(std::optional<SchemaPlanView>, Plan);
 };
 
 // One app version in a release.
 struct ReleaseEntryView {
-  NullableText AppId;
-  NullableText AppName;
-  NullableText VersionId;
-  std::int32_t VersionNumber = 0;
-  QX_WIRE_RECORD(ReleaseEntryView)
+  QX_WIRE_RECORD(ReleaseEntryView);
+  QX_MEMBER(NullableText, AppId);
+  QX_MEMBER(NullableText, AppName);
+  QX_MEMBER(NullableText, VersionId);
+  QX_MEMBER(std::int32_t, VersionNumber) = 0;
 };
 
 // A numbered release with its entries.
 struct ReleaseView {
-  NullableText Id;
-  std::int32_t Number = 0;
-  NullableText Name;
-  RecordList<ReleaseEntryView> Entries;
-  base::DateTime CreatedAt;
-  NullableText CreatedBy;
-  QX_WIRE_RECORD(ReleaseView)
+  QX_WIRE_RECORD(ReleaseView);
+  QX_MEMBER(NullableText, Id);
+  QX_MEMBER(std::int32_t, Number) = 0;
+  QX_MEMBER(NullableText, Name);
+  QX_MEMBER(RecordList<ReleaseEntryView>, Entries);
+  QX_MEMBER(base::DateTime, CreatedAt);
+  QX_MEMBER(NullableText, CreatedBy);
 };
 
 // Promotes a whole release, or only plans it.
 struct PromoteReleaseBody {
-  NullableText ToEnvironmentId;
-  bool DryRun = false;
-  QX_WIRE_RECORD(PromoteReleaseBody)
+  QX_WIRE_RECORD(PromoteReleaseBody);
+  QX_MEMBER(NullableText, ToEnvironmentId);
+  QX_MEMBER(bool, DryRun) = false;
 };
 
 // One app's part of a release's promotion.
 struct ReleaseAppResult {
-  NullableText App;
-  NullableText AppId;
-  std::int32_t Version = 0;
-  std::optional<SchemaPlanView> Plan;
-  QX_WIRE_RECORD(ReleaseAppResult)
+  QX_WIRE_RECORD(ReleaseAppResult);
+  QX_MEMBER(NullableText, App);
+  QX_MEMBER(NullableText, AppId);
+  QX_MEMBER(std::int32_t, Version) = 0;
+  QX_MEMBER(std::optional<SchemaPlanView>, Plan);
 };
 
 // The outcome of a release's promotion; Release is the release number.
 struct ReleasePromoteResult {
-  bool DryRun = false;
-  std::int32_t Release = 0;
-  NullableText ToEnvironment;
-  RecordList<ReleaseAppResult> Apps;
-  QX_WIRE_RECORD(ReleasePromoteResult)
+  QX_WIRE_RECORD(ReleasePromoteResult);
+  QX_MEMBER(bool, DryRun) = false;
+  QX_MEMBER(std::int32_t, Release) = 0;
+  QX_MEMBER(NullableText, ToEnvironment);
+  QX_MEMBER(RecordList<ReleaseAppResult>, Apps);
 };
 
 // A product made from an app, with its latest version number if there is one.
 struct ProductRow {
-  NullableText Id;
-  NullableText Name;
-  NullableText AppId;
-  NullableText AppName;
-  std::optional<std::int32_t> LatestVersion;
-  base::DateTime CreatedAt;
-  NullableText CreatedBy;
-  QX_WIRE_RECORD(ProductRow)
+  QX_WIRE_RECORD(ProductRow);
+  QX_MEMBER(NullableText, Id);
+  QX_MEMBER(NullableText, Name);
+  QX_MEMBER(NullableText, AppId);
+  QX_MEMBER(NullableText, AppName);
+  QX_MEMBER(std::optional<std::int32_t>, LatestVersion);
+  QX_MEMBER(base::DateTime, CreatedAt);
+  QX_MEMBER(NullableText, CreatedBy);
 };
 
 // Names a new product and the app it is made from.
 struct CreateProductBody {
-  NullableText Name;
-  NullableText AppId;
-  QX_WIRE_RECORD(CreateProductBody)
+  QX_WIRE_RECORD(CreateProductBody);
+  QX_MEMBER(NullableText, Name);
+  QX_MEMBER(NullableText, AppId);
 };
 
 // One shipped package of a product.
 struct PackageRow {
-  NullableText ProductId;
-  std::int32_t Version = 0;
-  NullableText Notes;
-  std::int32_t FileCount = 0;
-  base::DateTime ShippedAt;
-  NullableText ShippedBy;
-  QX_WIRE_RECORD(PackageRow)
+  QX_WIRE_RECORD(PackageRow);
+  QX_MEMBER(NullableText, ProductId);
+  QX_MEMBER(std::int32_t, Version) = 0;
+  QX_MEMBER(NullableText, Notes);
+  QX_MEMBER(std::int32_t, FileCount) = 0;
+  QX_MEMBER(base::DateTime, ShippedAt);
+  QX_MEMBER(NullableText, ShippedBy);
 };
 
 // Ships a version with notes.
 struct ShipBody {
-  NullableText VersionId;
-  NullableText Notes;
-  QX_WIRE_RECORD(ShipBody)
+  QX_WIRE_RECORD(ShipBody);
+  QX_MEMBER(NullableText, VersionId);
+  QX_MEMBER(NullableText, Notes);
 };
 
 // The outcome of shipping; "files" is a count.
 struct ShipResultView {
-  NullableText Product;
-  std::int32_t Version = 0;
-  std::int32_t Files = 0;
-  NullableText Notes;
-  base::DateTime ShippedAt;
-  TextList Warnings;
-  QX_WIRE_RECORD(ShipResultView)
+  QX_WIRE_RECORD(ShipResultView);
+  QX_MEMBER(NullableText, Product);
+  QX_MEMBER(std::int32_t, Version) = 0;
+  QX_MEMBER(std::int32_t, Files) = 0;
+  QX_MEMBER(NullableText, Notes);
+  QX_MEMBER(base::DateTime, ShippedAt);
+  QX_MEMBER(TextList, Warnings);
 };
 
 // A release on a product channel.
 struct ChannelReleaseView {
-  std::int32_t Version = 0;
-  NullableText Notes;
-  base::DateTime ShippedAt;
-  QX_WIRE_RECORD(ChannelReleaseView)
+  QX_WIRE_RECORD(ChannelReleaseView);
+  QX_MEMBER(std::int32_t, Version) = 0;
+  QX_MEMBER(NullableText, Notes);
+  QX_MEMBER(base::DateTime, ShippedAt);
 };
 
 // The version installed in one environment.
 struct InstalledVersionView {
-  NullableText Environment;
-  std::int32_t Version = 0;
-  QX_WIRE_RECORD(InstalledVersionView)
+  QX_WIRE_RECORD(InstalledVersionView);
+  QX_MEMBER(NullableText, Environment);
+  QX_MEMBER(std::int32_t, Version) = 0;
 };
 
 // Whether an update of a product is available; Latest is null when the channel has no release.
 struct ProductUpdateStatus {
-  NullableText ProductId;
-  bool ChannelReachable = false;
-  std::optional<ChannelReleaseView> Latest;
-  RecordList<InstalledVersionView> Installed;
-  bool UpdateAvailable = false;
-  QX_WIRE_RECORD(ProductUpdateStatus)
+  QX_WIRE_RECORD(ProductUpdateStatus);
+  QX_MEMBER(NullableText, ProductId);
+  QX_MEMBER(bool, ChannelReachable) = false;
+  QX_MEMBER(std::optional<ChannelReleaseView>, Latest);
+  QX_MEMBER(RecordList<InstalledVersionView>, Installed);
+  QX_MEMBER(bool, UpdateAvailable) = false;
 };
 
 // Applies a product update, optionally of one version, optionally as a dry run.
 struct ApplyUpdateBody {
-  std::optional<std::int32_t> Version;
-  bool DryRun = false;
-  QX_WIRE_RECORD(ApplyUpdateBody)
+  QX_WIRE_RECORD(ApplyUpdateBody);
+  QX_MEMBER(std::optional<std::int32_t>, Version);
+  QX_MEMBER(bool, DryRun) = false;
 };
 
 // The outcome of applying an update.
 struct ProductUpdateResult {
-  std::int32_t Version = 0;
-  NullableText Environment;
-  std::optional<SchemaPlanView> Plan;
-  QX_WIRE_RECORD(ProductUpdateResult)
+  QX_WIRE_RECORD(ProductUpdateResult);
+  QX_MEMBER(std::int32_t, Version) = 0;
+  QX_MEMBER(NullableText, Environment);
+  QX_MEMBER(std::optional<SchemaPlanView>, Plan);
 };
 
 // One environment's version number in an adoption report; a distinct record from InstalledVersionView.
 struct AdoptionVersionView {
-  NullableText Environment;
-  std::int32_t Version = 0;
-  QX_WIRE_RECORD(AdoptionVersionView)
+  QX_WIRE_RECORD(AdoptionVersionView);
+  QX_MEMBER(NullableText, Environment);
+  QX_MEMBER(std::int32_t, Version) = 0;
 };
 
 // What one channel key's customer reported as installed, and when.
 struct AdoptionRow {
-  NullableText KeyId;
-  NullableText Customer;
-  RecordList<AdoptionVersionView> Versions;
-  base::DateTime ReportedAt;
-  QX_WIRE_RECORD(AdoptionRow)
+  QX_WIRE_RECORD(AdoptionRow);
+  QX_MEMBER(NullableText, KeyId);
+  QX_MEMBER(NullableText, Customer);
+  QX_MEMBER(RecordList<AdoptionVersionView>, Versions);
+  QX_MEMBER(base::DateTime, ReportedAt);
 };
 
 // A channel key as listed, without the key's text.
 struct ChannelKeyRow {
-  NullableText Id;
-  NullableText Customer;
-  TextList Products;
-  bool Revoked = false;
-  base::DateTime CreatedAt;
-  NullableText CreatedBy;
-  bool NotifyWebhook = false;
-  QX_WIRE_RECORD(ChannelKeyRow)
+  QX_WIRE_RECORD(ChannelKeyRow);
+  QX_MEMBER(NullableText, Id);
+  QX_MEMBER(NullableText, Customer);
+  QX_MEMBER(TextList, Products);
+  QX_MEMBER(bool, Revoked) = false;
+  QX_MEMBER(base::DateTime, CreatedAt);
+  QX_MEMBER(NullableText, CreatedBy);
+  QX_MEMBER(bool, NotifyWebhook) = false;
 };
 
 // Asks for a new channel key for a customer and products, with an optional webhook to notify.
 struct MintKeyBody {
-  NullableText Customer;
-  TextList ProductIds;
-  NullableText NotifyWebhookUrl;
-  QX_WIRE_RECORD(MintKeyBody)
+  QX_WIRE_RECORD(MintKeyBody);
+  QX_MEMBER(NullableText, Customer);
+  QX_MEMBER(TextList, ProductIds);
+  QX_MEMBER(NullableText, NotifyWebhookUrl);
 };
 
 // The newly made key; its text travels only in JSON, never in the text form.
 struct MintedChannelKey {
-  NullableText Id;
-  NullableText Key;
-  QX_WIRE_RECORD(MintedChannelKey)
+  QX_WIRE_RECORD(MintedChannelKey);
+  QX_MEMBER(NullableText, Id);
+  QX_MEMBER(NullableText, Key, NotInText());
 };
 
 }  // namespace platform_client

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/DateTime.h"
-#include "base/wire/RecordType.h"
+#include "base/wire/Record.h"
 #include "base/wire/Types.h"
 
 namespace platform_client {

@@ -38,6 +38,10 @@ TEST(PendingWork, OneFaultIsThrownAsItselfByExactlyOneWaitAndReachesTheCallbackO
     EXPECT_EQ(e.Message(), "Disk gone.");
   }
   EXPECT_NO_THROW(WaitIdle(work));
+  // The callback runs on the pool after the task leaves the pending list, so it may trail the wait.
+  for (int i = 0; i < 2000 && callbacks.load() == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EXPECT_EQ(callbacks.load(), 1);
   EXPECT_EQ(reported, fault);
   EXPECT_EQ(work.MostRecentFault(), fault);

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "base/JsonException.h"
 #include "base/http/CurlHttpHandler.h"
 #include "base/http/HttpClient.h"
 #include "host/settings/HostSettingKeys.h"
+#include "host/settings/ProfileHostSettings.h"
+#include "host/signin/BearerTokenHandler.h"
 #include "platform-client/HttpStatusException.h"
 #include "platform-client/MakerClient.h"
 #include "platform-client/SecurityAdminClient.h"
@@ -18,26 +26,40 @@ using base::http::HttpClient;
 using test_support::FakeServer;
 using test_support::Reply;
 
-// The platform answers under "/platform/"; the client is configured the way the host does it, from
-// the "administration.platformUrl" setting through the platform address rule.
+// Hands out a fixed token, or none as when no one is signed in.
+class FixedTokens : public host::IAccessTokenSource {
+ public:
+  explicit FixedTokens(std::optional<std::string> token) : token_(std::move(token)) {}
+  base::Task<std::optional<std::string>> GetAccessTokenAsync(base::CancellationToken) override {
+    co_return token_;
+  }
+
+ private:
+  std::optional<std::string> token_;
+};
+
+// The client as the host builds it: the "administration.platformUrl" setting of the profile, through
+// the platform address rule, as base address, and the bearer-token step in front of the network. The
+// fake platform answers under "/platform/".
 std::shared_ptr<HttpClient> PlatformHttp(const FakeServer& server,
-                                         std::shared_ptr<base::http::HttpMessageHandler> handler = nullptr) {
-  auto http = std::make_shared<HttpClient>(std::move(handler));
-  http->SetBaseAddress(host::HostSettingKeys::PlatformAddress(server.BaseAddress() + "platform"));
+                                         std::optional<std::string> token = std::string("tok-1"),
+                                         std::shared_ptr<base::http::HttpMessageHandler> network = nullptr) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("platform-calls-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  host::ProfileHostSettings settings((folder / host::ProfileHostSettings::FileName).string());
+  settings.Set(host::HostSettingKeys::PlatformUrl, server.BaseAddress() + "platform");
+  const auto address =
+      host::HostSettingKeys::PlatformAddress(*settings.Get(host::HostSettingKeys::PlatformUrl));
+  std::filesystem::remove_all(folder);
+
+  if (!network) network = std::make_shared<base::http::CurlHttpHandler>();
+  auto bearer = std::make_shared<host::BearerTokenHandler>(std::make_shared<FixedTokens>(std::move(token)),
+                                                           std::move(network));
+  auto http = std::make_shared<HttpClient>(std::move(bearer));
+  http->SetBaseAddress(address);
   return http;
 }
-
-// What the bearer step does when no token can be had: answers itself, sends nothing.
-class NotSignedIn : public base::http::DelegatingHandler {
- public:
-  base::Task<base::http::HttpResponseMessage> SendAsync(base::http::HttpRequestMessage,
-                                                        base::CancellationToken) override {
-    base::http::HttpResponseMessage response;
-    response.StatusCode = 401;
-    response.ReasonPhrase = "Not signed in";
-    co_return response;
-  }
-};
 
 TEST(MakerClient, ReadsTheSignedInUserWithTheAnswersStatus) {
   FakeServer server;
@@ -111,11 +133,12 @@ TEST(MakerClient, FailsOnASuccessThatIsNotJsonAndWhenNothingAnswers) {
 TEST(MakerClient, ReachesAnHttpsPlatform) {
   FakeServer server(true);
   server.On("GET", "/platform/me", Reply{200, R"({"tenantId":"t"})"});
-  auto handler =
+  auto network =
       std::make_shared<base::http::CurlHttpHandler>(base::http::CurlHttpHandler::Options{server.CaFile()});
   const PlatformResponse<MeView> answer =
-      MakerClient(PlatformHttp(server, handler)).GetMeWithStatusAsync().Result();
+      MakerClient(PlatformHttp(server, "tok-2", network)).GetMeWithStatusAsync().Result();
   EXPECT_EQ(answer.Value, MeView{"t"});
+  EXPECT_EQ(server.Requests().at(0).Header("Authorization"), "Bearer tok-2");
 }
 
 TEST(SecurityAdminClient, ListsTheEnvironments) {
@@ -175,10 +198,24 @@ TEST(SecurityAdminClient, SetsTheEnforcementWithItsBody) {
   }
 }
 
+TEST(PlatformCalls, CarryTheBearerTokenOfTheSignedInUser) {
+  FakeServer server;
+  server.On("GET", "/platform/me", Reply{200, R"({"tenantId":"t"})"});
+  server.On("GET", "/platform/environments", Reply{200, "[]"});
+  server.On("PUT", "/platform/security/config", Reply{204, ""});
+  const auto http = PlatformHttp(server);
+  MakerClient(http).GetMeWithStatusAsync().Result();
+  SecurityAdminClient(http).ListEnvironmentsAsync().Result();
+  SecurityAdminClient(http).SetEnforcementAsync(true).GetResult();
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 3u);
+  for (const auto& request : requests)
+    EXPECT_EQ(request.Header("Authorization"), "Bearer tok-1") << request.Method << " " << request.Path;
+}
+
 TEST(PlatformCalls, WithoutASignInNothingIsSentAndTheRefusalIsReported) {
   FakeServer server;
-  auto handler = std::make_shared<NotSignedIn>();
-  const auto http = PlatformHttp(server, handler);
+  const auto http = PlatformHttp(server, std::nullopt);
 
   const PlatformResponse<MeView> me = MakerClient(http).GetMeWithStatusAsync().Result();
   EXPECT_EQ(me.Status, 401);
@@ -191,7 +228,22 @@ TEST(PlatformCalls, WithoutASignInNothingIsSentAndTheRefusalIsReported) {
     EXPECT_EQ(e.StatusCode(), 401);
     EXPECT_EQ(e.Message(), "Response status code does not indicate success: 401 (Not signed in).");
   }
+  EXPECT_THROW(SecurityAdminClient(http).SetEnforcementAsync(false).GetResult(), HttpStatusException);
   EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST(PlatformCalls, StopWhenTheCallerCancels) {
+  FakeServer server;
+  server.On("GET", "/platform/me",
+            Reply{200, R"({"tenantId":"t"})", "application/json", {}, std::chrono::milliseconds(1500)});
+  server.On("GET", "/platform/environments",
+            Reply{200, "[]", "application/json", {}, std::chrono::milliseconds(1500)});
+  const auto http = PlatformHttp(server);
+  base::CancellationTokenSource me(std::chrono::milliseconds(100));
+  EXPECT_THROW(MakerClient(http).GetMeWithStatusAsync(me.Token()).Result(), base::OperationCanceledException);
+  base::CancellationTokenSource list(std::chrono::milliseconds(100));
+  EXPECT_THROW(SecurityAdminClient(http).ListEnvironmentsAsync(list.Token()).Result(),
+               base::OperationCanceledException);
 }
 
 TEST(PlatformResponse, TellsSuccessAndRefusalByStatus) {

@@ -213,6 +213,26 @@ TEST(PlatformClientJson, TextFormsShowMembersButNeverSecrets) {
   const MintedChannelKey key{"k1", "s3cr3t"};
   EXPECT_EQ(key.ToString(), "MintedChannelKey { Id = k1 }");
   EXPECT_EQ(Write(key), R"({"id":"k1","key":"s3cr3t"})");
+
+  // Nor does a failed read quote them, whatever stops it.
+  const std::function<void()> failing[] = {
+      [] { Read<SetConnectorBody>(R"({"baseUrl":"b","secret":"s3cr3t","authHeaderName":7})"); },
+      [] {
+        Read<SetConnectorBody>(R"({"secret":"s3cr3t"})"
+                               "\x01");
+      },
+      [] { Read<SetConnectorBody>(R"({"secret":"s3cr3t)"); },
+      [] { Read<MintedChannelKey>(R"({"key":"s3cr3t","id":{}})"); },
+      [] { Read<MintedChannelKey>(R"({"key":"s3cr3t" "id":"k"})"); },
+  };
+  for (const auto& read : failing) {
+    try {
+      read();
+      ADD_FAILURE() << "read";
+    } catch (const base::JsonException& e) {
+      EXPECT_EQ(e.Message().find("s3cr3t"), std::string::npos) << e.Message();
+    }
+  }
 }
 
 TEST(PlatformClientJson, RecordsCompareByValueButListsByIdentity) {

@@ -1,32 +1,65 @@
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "base/JsonValue.h"
 #include "platform-client/PlatformClientJson.h"
+
+extern char** environ;
 
 namespace platform_client {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Every declared type, records first, filled in every member (lists of two, text with characters the
-// writer escapes), written, read back and compared by content; and every written document handed to
-// Python's json module as an independent reader.
-TEST(PlatformRoundTrip, EveryDeclaredTypeSurvivesWritingAndReadingFullyPopulated) {
-  const base::wire::Context& json = PlatformClientJson::Default();
-  const fs::path folder = fs::temp_directory_path() / ("platform-round-trip-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+constexpr const char* Python = "/usr/bin/python3";
 
-  int index = 0;
+// Runs `program` with `arguments` as its argv, no shell in between; its exit code, or -1.
+int RunProgram(const std::string& program, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), program);
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+using Value = std::unique_ptr<void, void (*)(void*)>;
+
+// Every declared type filled in every member (lists of two, text with characters the writer escapes,
+// 64-bit numbers beyond 32 bits, fractions of a second), each written once.
+std::vector<std::pair<std::string, std::string>> WrittenSamples() {
+  const base::wire::Context& json = PlatformClientJson::Default();
+  std::vector<std::pair<std::string, std::string>> documents;
   for (const auto& declared : json.Declared()) {
     const base::wire::Kind& kind = *declared.Type;
-    std::unique_ptr<void, void (*)(void*)> original(kind.Make(), kind.Free);
-    std::unique_ptr<void, void (*)(void*)> back(kind.Make(), kind.Free);
+    Value original(kind.Make(), kind.Free);
+    int seed = 0;
+    kind.Sample(original.get(), seed);
+    documents.emplace_back(declared.Name, json.Serialize(kind, original.get()));
+  }
+  return documents;
+}
+
+TEST(PlatformRoundTrip, EveryDeclaredTypeSurvivesWritingAndReadingFullyPopulated) {
+  const base::wire::Context& json = PlatformClientJson::Default();
+  for (const auto& declared : json.Declared()) {
+    const base::wire::Kind& kind = *declared.Type;
+    Value original(kind.Make(), kind.Free);
+    Value back(kind.Make(), kind.Free);
     int seed = 0;
     kind.Sample(original.get(), seed);
 
@@ -35,19 +68,185 @@ TEST(PlatformRoundTrip, EveryDeclaredTypeSurvivesWritingAndReadingFullyPopulated
     json.ReadInto(json.Parse(text), kind, back.get());
     EXPECT_TRUE(kind.Equivalent(original.get(), back.get())) << declared.Name << ": " << text;
     EXPECT_EQ(json.Serialize(kind, back.get()), text) << declared.Name;
-
-    std::ofstream(folder / (std::to_string(++index) + ".json"), std::ios::binary) << text;
   }
+}
 
-  // Strict UTF-8 and strict JSON; it also counts the documents, so an empty folder cannot pass.
-  const std::string check =
-      "python3 -c 'import json, pathlib, sys\n"
-      "paths = sorted(pathlib.Path(sys.argv[1]).glob(\"*.json\"))\n"
-      "for p in paths: json.loads(p.read_bytes().decode(\"utf-8\"))\n"
-      "sys.exit(0 if len(paths) == int(sys.argv[2]) else 3)' '" +
-      folder.string() + "' " + std::to_string(index);
-  EXPECT_EQ(std::system(check.c_str()), 0) << "Python refused a written document in " << folder;
+// Python's json module is a reader written by other people: it must take every document as strict
+// UTF-8 JSON. It also counts the documents, so an empty folder cannot pass.
+TEST(PlatformRoundTrip, AnIndependentJsonReaderAcceptsEveryWrittenDocument) {
+  if (::access(Python, X_OK) != 0)
+    GTEST_SKIP() << Python << " is not installed; the independent check is skipped.";
+  const fs::path folder = fs::temp_directory_path() / ("platform-round-trip-" + std::to_string(::getpid()));
   fs::remove_all(folder);
+  fs::create_directories(folder);
+  const auto documents = WrittenSamples();
+  for (std::size_t i = 0; i < documents.size(); ++i)
+    std::ofstream(folder / (std::to_string(i) + ".json"), std::ios::binary) << documents[i].second;
+
+  const std::string check =
+      "import json, pathlib, sys\n"
+      "paths = sorted(pathlib.Path(sys.argv[1]).glob('*.json'))\n"
+      "for p in paths:\n"
+      "    try:\n"
+      "        json.loads(p.read_bytes().decode('utf-8'))\n"
+      "    except ValueError as e:\n"
+      "        print(p.name, e, file=sys.stderr)\n"
+      "        sys.exit(2)\n"
+      "sys.exit(0 if len(paths) == int(sys.argv[2]) else 3)\n";
+  EXPECT_EQ(RunProgram(Python, {"-c", check, folder.string(), std::to_string(documents.size())}), 0)
+      << "Python refused a written document in " << folder;
+  fs::remove_all(folder);
+}
+
+// Collects every member name of every object in `value`; the keys of maps are the sample's own
+// ("Key.1") and carry a dot, which no member name does.
+void CollectNames(const base::JsonValue& value, std::set<std::string>& names) {
+  if (value.Kind() == base::JsonValueKind::Array)
+    for (const auto& item : value.Items()) CollectNames(item, names);
+  if (value.Kind() != base::JsonValueKind::Object) return;
+  for (const auto& member : value.Members()) {
+    if (member.Name.find('.') == std::string::npos) names.insert(member.Name);
+    CollectNames(member.Value, names);
+  }
+}
+
+// The platform's own list of the member names its records use, as it publishes them: every declared
+// record together must use exactly these, no more and no fewer.
+TEST(PlatformRoundTrip, TheRecordsUseExactlyThePlatformsMemberNames) {
+  const std::set<std::string> expected = {"app",
+                                          "appId",
+                                          "appName",
+                                          "apps",
+                                          "attributes",
+                                          "attributesAdded",
+                                          "attributesRemoved",
+                                          "authHeaderName",
+                                          "baseRev",
+                                          "baseUrl",
+                                          "body",
+                                          "bootstrapAdminOid",
+                                          "businessUnitId",
+                                          "changesetIds",
+                                          "channelReachable",
+                                          "code",
+                                          "collection",
+                                          "collectionsToCreate",
+                                          "configured",
+                                          "configVersion",
+                                          "connectors",
+                                          "consentUrl",
+                                          "content",
+                                          "createdAt",
+                                          "createdBy",
+                                          "currentPublishedVersionId",
+                                          "customer",
+                                          "database",
+                                          "dataTier",
+                                          "defaultUrl",
+                                          "detail",
+                                          "dryRun",
+                                          "enabled",
+                                          "enforcement",
+                                          "entities",
+                                          "entitiesRemoved",
+                                          "entity",
+                                          "entraGroupId",
+                                          "entries",
+                                          "environment",
+                                          "environmentId",
+                                          "error",
+                                          "fields",
+                                          "fileCount",
+                                          "files",
+                                          "forms",
+                                          "granted",
+                                          "groups",
+                                          "id",
+                                          "indexesToEnsure",
+                                          "installed",
+                                          "isNew",
+                                          "key",
+                                          "keyId",
+                                          "kind",
+                                          "lastEnvironmentId",
+                                          "latest",
+                                          "latestVersion",
+                                          "lists",
+                                          "message",
+                                          "name",
+                                          "notes",
+                                          "notifyWebhook",
+                                          "notifyWebhookUrl",
+                                          "number",
+                                          "oid",
+                                          "ok",
+                                          "organisation",
+                                          "overage",
+                                          "ownership",
+                                          "ownershipNewlyEnabled",
+                                          "parentId",
+                                          "path",
+                                          "permission",
+                                          "plan",
+                                          "platform",
+                                          "product",
+                                          "productId",
+                                          "productIds",
+                                          "products",
+                                          "reason",
+                                          "recentSolutions",
+                                          "registered",
+                                          "release",
+                                          "removed",
+                                          "renames",
+                                          "reportedAt",
+                                          "rev",
+                                          "revoked",
+                                          "role",
+                                          "roleId",
+                                          "roles",
+                                          "rolledUp",
+                                          "secret",
+                                          "shippedAt",
+                                          "shippedBy",
+                                          "slug",
+                                          "solutionId",
+                                          "stagingEnvironment",
+                                          "status",
+                                          "suspectedRenames",
+                                          "suspended",
+                                          "teamId",
+                                          "tenantId",
+                                          "tid",
+                                          "toEnvironment",
+                                          "toEnvironmentId",
+                                          "type",
+                                          "unique",
+                                          "updateAvailable",
+                                          "updatedAt",
+                                          "updatedBy",
+                                          "url",
+                                          "urlIsDefault",
+                                          "urlReason",
+                                          "userId",
+                                          "userName",
+                                          "version",
+                                          "versionId",
+                                          "versionNumber",
+                                          "versions",
+                                          "warnings"};
+  ASSERT_EQ(expected.size(), 122u);
+
+  std::set<std::string> names;
+  for (const auto& [type, document] : WrittenSamples())
+    CollectNames(PlatformClientJson::Default().Parse(document), names);
+  std::vector<std::string> extra, missing;
+  std::set_difference(names.begin(), names.end(), expected.begin(), expected.end(),
+                      std::back_inserter(extra));
+  std::set_difference(expected.begin(), expected.end(), names.begin(), names.end(),
+                      std::back_inserter(missing));
+  EXPECT_TRUE(extra.empty()) << "not the platform's: " << testing::PrintToString(extra);
+  EXPECT_TRUE(missing.empty()) << "never written: " << testing::PrintToString(missing);
 }
 
 }  // namespace

@@ -8,12 +8,17 @@ FakeInstall::FakeInstall(bool https) : FakeServer(https) {
   On("POST", "/data/relay/call", [this](const RecordedRequest& request) { return Answer(request); });
 }
 
+FakeInstall::~FakeInstall() {
+  Stop();
+}
+
 void FakeInstall::SetVersion(std::optional<std::string> version) {
   std::lock_guard lock(mutex_);
   version_ = std::move(version);
 }
 
-void FakeInstall::OnCall(const std::string& module, const std::string& port, const std::string& method, Reply reply) {
+void FakeInstall::OnCall(const std::string& module, const std::string& port, const std::string& method,
+                         Reply reply) {
   OnCall(module, port, method, [reply](const base::JsonValue&) { return reply; });
 }
 

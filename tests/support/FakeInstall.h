@@ -20,12 +20,14 @@ class FakeInstall : public FakeServer {
   using CallHandler = std::function<Reply(const base::JsonValue& call)>;
 
   explicit FakeInstall(bool https = false);
+  ~FakeInstall();
 
   // The data address the relay client's HTTP client uses as its base address.
   std::string DataAddress() const { return BaseAddress() + "data/"; }
   void SetVersion(std::optional<std::string> version);
   void OnCall(const std::string& module, const std::string& port, const std::string& method, Reply reply);
-  void OnCall(const std::string& module, const std::string& port, const std::string& method, CallHandler handler);
+  void OnCall(const std::string& module, const std::string& port, const std::string& method,
+              CallHandler handler);
   // The call documents received, in order.
   std::vector<base::JsonValue> Calls() const;
 

@@ -128,9 +128,14 @@ FakeServer::FakeServer(bool https) : impl_(std::make_unique<Impl>()), https_(htt
 }
 
 FakeServer::~FakeServer() {
+  Stop();
+  if (!impl_->directory.empty()) std::filesystem::remove_all(impl_->directory);
+}
+
+void FakeServer::Stop() {
+  if (!impl_->thread.joinable()) return;
   impl_->server->stop();
   impl_->thread.join();
-  if (!impl_->directory.empty()) std::filesystem::remove_all(impl_->directory);
 }
 
 std::string FakeServer::BaseAddress() const {

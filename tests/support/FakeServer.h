@@ -42,6 +42,9 @@ class FakeServer {
 
   explicit FakeServer(bool https = false);
   ~FakeServer();
+  // Stops serving and joins the server's threads; a derived fake calls it first in its destructor so
+  // no request still runs against members already destroyed. Safe to call twice.
+  void Stop();
   FakeServer(const FakeServer&) = delete;
   FakeServer& operator=(const FakeServer&) = delete;
 

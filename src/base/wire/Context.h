@@ -30,21 +30,10 @@ class Context {
   std::string_view Name() const { return name_; }
   const ContextOptions& Options() const { return options_; }
 
-  template <class T>
+  // Declares each of the types, in order; a type declared twice keeps its first place.
+  template <class... T>
   Context& Declare() {
-    const std::type_index key(typeid(T));
-    if (types_.contains(key)) return *this;
-    const Kind& kind = KindOf<T>();
-    auto info = std::make_shared<JsonTypeInfo<T>>();
-    info->TypeName = kind.Name();
-    info->Write = [this](JsonWriter& writer, const T& value) { WriteTo(writer, KindOf<T>(), &value); };
-    info->Read = [this](const JsonValue& json) {
-      T value{};
-      ReadInto(json, KindOf<T>(), &value);
-      return value;
-    };
-    types_.emplace(key, Entry{info->TypeName, info});
-    declared_.push_back({info->TypeName, &kind});
+    (DeclareOne<T>(), ...);
     return *this;
   }
 
@@ -86,6 +75,23 @@ class Context {
   JsonValue Parse(std::string_view json) const;
 
  private:
+  template <class T>
+  void DeclareOne() {
+    const std::type_index key(typeid(T));
+    if (types_.contains(key)) return;
+    const Kind& kind = KindOf<T>();
+    auto info = std::make_shared<JsonTypeInfo<T>>();
+    info->TypeName = kind.Name();
+    info->Write = [this](JsonWriter& writer, const T& value) { WriteTo(writer, KindOf<T>(), &value); };
+    info->Read = [this](const JsonValue& json) {
+      T value{};
+      ReadInto(json, KindOf<T>(), &value);
+      return value;
+    };
+    types_.emplace(key, Entry{info->TypeName, info});
+    declared_.push_back({info->TypeName, &kind});
+  }
+
   struct Entry {
     std::string Name;
     std::shared_ptr<const void> Info;

@@ -108,16 +108,3 @@ class RecordType : public RecordDescription {
 };
 
 }  // namespace base::wire
-
-// Inside a record's struct, after its fields: value equality over the fields, the text form, and the
-// declaration of its member table, which the record's source file defines with Member() entries:
-//   const base::wire::RecordType<MeView>& MeView::Wire() {
-//     static const base::wire::RecordType<MeView> type("MeView", {Member("TenantId", &MeView::TenantId)});
-//     return type;
-//   }
-#define QX_WIRE_RECORD(Type)                           \
-  bool operator==(const Type&) const = default;        \
-  static const ::base::wire::RecordType<Type>& Wire(); \
-  std::string ToString() const {                       \
-    return Wire().Text(*this);                         \
-  }

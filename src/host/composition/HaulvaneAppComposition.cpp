@@ -1,0 +1,184 @@
+#include "host/composition/HaulvaneAppComposition.h"
+
+#include "application/PendingWork.h"
+#include "application/relay/RelayClient.h"
+#include "base/Exceptions.h"
+#include "base/ServiceCollection.h"
+#include "base/ServiceProvider.h"
+#include "base/Text.h"
+#include "host/composition/FrameDispatcherRegistration.h"
+#include "host/composition/HaulvaneApp.h"
+#include "host/composition/HostComposition.h"
+#include "host/composition/IFormsWatcher.h"
+#include "host/composition/IHostedModule.h"
+#include "host/data/HaulvaneDataApi.h"
+#include "host/data/OfflineRelay.h"
+#include "host/install/InstallConnectionStore.h"
+#include "host/settings/HostSettingKeys.h"
+#include "host/settings/HostSettingsContributor.h"
+#include "host/settings/IHostSettingsStore.h"
+#include "host/settings/SettingsCatalog.h"
+#include "host/settings/SettingsStore.h"
+#include "host/signin/IInstallSession.h"
+#include "host/signin/InstallSignIn.h"
+#include "host/signin/MsalSignInSession.h"
+
+namespace host {
+
+namespace {
+
+base::Task<> LoadOneAsync(std::shared_ptr<IHostedModule> module, base::CancellationToken cancellation,
+                          HaulvaneAppComposition::FailureRecorder failed) {
+  std::exception_ptr failure;
+  try {
+    base::Task<> loading = module->LoadAsync(cancellation);
+    if (!loading.IsNull()) co_await loading;
+  } catch (const base::OperationCanceledException&) {
+    if (!cancellation.IsCancellationRequested()) failure = std::current_exception();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) failed(module->Key(), failure);
+}
+
+// The sign-in the start initialises: the install session's, else the user sign-in's, when not signed in.
+base::Task<> InitializeSignInAsync(base::ServiceProvider& services) {
+  if (auto install = services.GetService<IInstallSession>()) {
+    auto session = install->SignInSession();
+    if (!session || session->State() != SignInState::SignedIn) return install->InitializeAsync();
+    return {};
+  }
+  if (auto session = services.GetService<MsalSignInSession>()) {
+    if (session->State() != SignInState::SignedIn) return session->InitializeAsync();
+  }
+  return {};
+}
+
+}  // namespace
+
+base::ServiceCollection HaulvaneAppComposition::BuildServices(
+    const HaulvaneAppManifest& manifest, const HaulvaneAppOptions& options,
+    std::shared_ptr<IHostedModule> home, std::shared_ptr<IHostSettingsStore> hostSettings,
+    std::shared_ptr<IInstallSession> installSession, std::shared_ptr<application::RelayClient> relay) {
+  if (!home) throw base::ArgumentNullException("home");
+  base::ServiceCollection services;
+  FrameDispatcherRegistration::AddFrameDispatcher(services);
+  if (installSession) InstallSignIn::Register(services, installSession);
+  CompositionContext context = HostComposition::AddHostCore(services, options, std::move(hostSettings));
+  if (relay) services.AddSingleton<application::RelayClient>(relay);
+  context.Relay = relay ? relay : HaulvaneDataApi::RelayFor(services, context);
+  services.AddSingleton<ISettingsContributor>(
+      std::make_shared<HostSettingsContributor>(context.HostSettings));
+  services.AddSingleton<IHostedModule>(std::move(home));
+  HostComposition::AddManifest(services, manifest, context);
+  return services;
+}
+
+std::vector<std::shared_ptr<IHostedModule>> HaulvaneAppComposition::ResolveHostedModules(
+    base::ServiceProvider& services) {
+  auto modules = services.GetServices<IHostedModule>();
+  if (modules.empty())
+    throw base::InvalidOperationException(
+        "no IHostedModule resolved \u2014 a host with no modules is an empty window. Every module registers "
+        "one; if this is empty, BuildServices registered nothing.");
+  return modules;
+}
+
+std::shared_ptr<SettingsCatalog> HaulvaneAppComposition::BuildSettingsCatalog(
+    base::ServiceProvider& services) {
+  return SettingsCatalog::From(services.GetServices<ISettingsContributor>());
+}
+
+std::shared_ptr<SettingsStore> HaulvaneAppComposition::BuildSettingsStore(const SettingsCatalog& catalog,
+                                                                          base::ServiceProvider& services) {
+  auto store = std::make_shared<SettingsStore>(catalog.Schema());
+  if (auto hostSettings = services.GetService<IHostSettingsStore>()) {
+    for (auto key : HostSettingKeys::Mirrored) {
+      if (auto value = hostSettings->Get(key)) store->Set(key, SettingValue(*value), SettingScope::User);
+    }
+  }
+  return store;
+}
+
+void HaulvaneAppComposition::WriteBackMirroredKeys(SettingsStore& store, IHostSettingsStore& hostSettings) {
+  for (auto key : HostSettingKeys::Mirrored) {
+    std::string value = store.GetString(key);
+    if (hostSettings.Get(key).value_or("") == base::Trim(value)) continue;
+    try {
+      hostSettings.Set(key, value);
+    } catch (const base::ArgumentException&) {
+      store.Set(key, hostSettings.Get(key), SettingScope::User);
+    } catch (const base::InvalidOperationException&) {
+      // The profile's environment is set once and is locked from then on.
+      store.Set(key, hostSettings.Get(key), SettingScope::User);
+    }
+  }
+}
+
+void HaulvaneAppComposition::StartApplication(const std::shared_ptr<HaulvaneApp>& app,
+                                              const HaulvaneAppOptions& options,
+                                              std::shared_ptr<application::RelayClient> relay) {
+  if (!app) throw base::ArgumentNullException("app");
+  auto services = app->Services();
+  if (services) {
+    if (auto offline = services->GetService<OfflineRelay>()) app->SetOfflineReason(offline->Reason);
+  }
+  if (!app->OfflineReason()) {
+    if (!relay && services) relay = services->GetService<application::RelayClient>();
+    if (relay) {
+      app->SetConnectedEnvironment(relay->Environment());
+      if (auto connection = InstallConnectionStore::Read(options)) app->SetInstall(connection->Host);
+    }
+  }
+
+  std::weak_ptr<HaulvaneApp> weak = app;
+  app->SetPending(std::make_shared<application::PendingWork>([weak](std::exception_ptr fault) {
+    if (auto running = weak.lock()) running->RecordLoadFailure("app", std::move(fault));
+  }));
+  app->RefreshFooterTooltip();
+
+  if (app->Forms()) app->Pending()->Track(app->Forms()->StartAsync(app->Dispatcher()));
+  app->Pending()->Track(StartModulesAsync(
+      services, app->Modules(),
+      [weak](const std::string& module, std::exception_ptr failure) {
+        if (auto running = weak.lock()) running->RecordLoadFailure(module, std::move(failure));
+      },
+      app->Closing()));
+}
+
+base::Task<> HaulvaneAppComposition::StartModulesAsync(std::shared_ptr<base::ServiceProvider> services,
+                                                       std::vector<std::shared_ptr<IHostedModule>> modules,
+                                                       FailureRecorder failed,
+                                                       base::CancellationToken cancellation) {
+  if (!services) throw base::ArgumentNullException("services");
+  if (!failed) throw base::ArgumentNullException("failed");
+  base::Task<> signIn = InitializeSignInAsync(*services);
+  if (!signIn.IsNull()) {
+    std::exception_ptr failure;
+    try {
+      co_await signIn;
+    } catch (const base::OperationCanceledException&) {
+      throw;
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (failure) failed("sign-in", failure);
+  }
+  base::Task<> loading = LoadModulesAsync(std::move(modules), cancellation, failed);
+  co_await loading;
+}
+
+base::Task<> HaulvaneAppComposition::LoadModulesAsync(std::vector<std::shared_ptr<IHostedModule>> modules,
+                                                      base::CancellationToken cancellation,
+                                                      FailureRecorder failed) {
+  if (!failed) throw base::ArgumentNullException("failed");
+  std::vector<base::Task<>> loads;
+  for (auto& module : modules) {
+    if (!module) throw base::ArgumentNullException("modules");
+    loads.push_back(LoadOneAsync(module, cancellation, failed));
+  }
+  base::Task<> all = base::Task<>::WhenAll(std::move(loads));
+  co_await all;
+}
+
+}  // namespace host

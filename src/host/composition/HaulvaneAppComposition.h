@@ -1,0 +1,78 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/CancellationToken.h"
+#include "base/Task.h"
+#include "host/composition/HaulvaneAppManifest.h"
+#include "host/launch/HaulvaneAppOptions.h"
+
+namespace application {
+class RelayClient;
+}
+namespace base {
+class ServiceCollection;
+class ServiceProvider;
+}  // namespace base
+
+namespace host {
+
+class HaulvaneApp;
+class IHostSettingsStore;
+class IHostedModule;
+class IInstallSession;
+class SettingsCatalog;
+class SettingsStore;
+
+// Turns a manifest and the launch options into a running application: the host's services, the Home
+// module and every module composition of the manifest in one collection, whose provider then owns
+// them for the application's lifetime. Runs on the thread that renders.
+class HaulvaneAppComposition {
+ public:
+  using FailureRecorder = std::function<void(const std::string& module, std::exception_ptr failure)>;
+
+  // The frame dispatcher (bound to the calling thread), the install session when given, the host core,
+  // the relay client (the given one, else the install's or the local data API's when the profile has
+  // one), the host's settings contributor, the Home module as the first hosted module, then the
+  // manifest's compositions. Manifest, data-API and registration failures propagate.
+  static base::ServiceCollection BuildServices(const HaulvaneAppManifest& manifest,
+                                               const HaulvaneAppOptions& options,
+                                               std::shared_ptr<IHostedModule> home,
+                                               std::shared_ptr<IHostSettingsStore> hostSettings = nullptr,
+                                               std::shared_ptr<IInstallSession> installSession = nullptr,
+                                               std::shared_ptr<application::RelayClient> relay = nullptr);
+
+  // Every registered hosted module in registration order (Home first); refuses an empty host.
+  static std::vector<std::shared_ptr<IHostedModule>> ResolveHostedModules(base::ServiceProvider& services);
+
+  // The catalogue of every registered settings contributor, in registration order.
+  static std::shared_ptr<SettingsCatalog> BuildSettingsCatalog(base::ServiceProvider& services);
+  // A store over the catalogue's schema whose User layer holds the profile's mirrored host settings.
+  static std::shared_ptr<SettingsStore> BuildSettingsStore(const SettingsCatalog& catalog,
+                                                           base::ServiceProvider& services);
+  // After an edit on the settings page: writes each changed mirrored key to the host settings; a key the
+  // host settings refuse gets the stored host value back in the store's User layer.
+  static void WriteBackMirroredKeys(SettingsStore& store, IHostSettingsStore& hostSettings);
+
+  // The offline reason of a registered offline relay, else the connected environment and install; the
+  // load-failure tracker, the footer, then the forms watcher's start and the module start, tracked by
+  // the application's Pending.
+  static void StartApplication(const std::shared_ptr<HaulvaneApp>& app, const HaulvaneAppOptions& options,
+                               std::shared_ptr<application::RelayClient> relay);
+
+  // Initialises the sign-in that is not signed in yet (its failure is the "sign-in" load failure), then
+  // loads the modules. A cancelled sign-in ends the start as cancelled with nothing loaded.
+  static base::Task<> StartModulesAsync(std::shared_ptr<base::ServiceProvider> services,
+                                        std::vector<std::shared_ptr<IHostedModule>> modules,
+                                        FailureRecorder failed, base::CancellationToken cancellation);
+  // Loads every module at once and waits for all; a failure is recorded against its module, and a
+  // cancellation once `cancellation` is raised is no failure.
+  static base::Task<> LoadModulesAsync(std::vector<std::shared_ptr<IHostedModule>> modules,
+                                       base::CancellationToken cancellation, FailureRecorder failed);
+};
+
+}  // namespace host

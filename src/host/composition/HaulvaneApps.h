@@ -1,0 +1,16 @@
+#pragma once
+
+#include "host/composition/HaulvaneAppManifest.h"
+
+namespace host {
+
+// The two editions built into the executable.
+class HaulvaneApps {
+ public:
+  // "Quarnix Admin": administration, datafactory, monitor, communications, chat; no headless list.
+  static const HaulvaneAppManifest& Admin();
+  // "Quarnix": haulvane, accounting, chat, with the Communications and Monitor clients headless.
+  static const HaulvaneAppManifest& User();
+};
+
+}  // namespace host

@@ -1,0 +1,366 @@
+#include "host/composition/HaulvaneAppComposition.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "application/PendingWork.h"
+#include "application/relay/RelayException.h"
+#include "base/Exceptions.h"
+#include "base/ServiceCollection.h"
+#include "base/ServiceProvider.h"
+#include "base/Text.h"
+#include "host/TestFolder.h"
+#include "host/composition/CompositionFakes.h"
+#include "host/composition/HaulvaneApp.h"
+#include "host/composition/HaulvaneApps.h"
+#include "host/composition/TimeProvider.h"
+#include "host/data/HaulvaneDataApi.h"
+#include "host/install/InstallConnectionStore.h"
+#include "host/settings/ProfileHostSettings.h"
+#include "host/settings/SettingsCatalog.h"
+#include "host/settings/SettingsSchema.h"
+#include "host/settings/SettingsStore.h"
+#include "host/signin/IInstallSession.h"
+#include "tirsane/scene/FrameDispatcher.h"
+
+namespace host {
+namespace {
+
+using host_tests::FakeForms;
+using host_tests::FakeHost;
+using host_tests::FakeModule;
+
+class ModuleSettings : public ISettingsContributor {
+ public:
+  std::string Module() const override { return "chat"; }
+  void Contribute(SettingsSchema& schema) override {
+    auto d = std::make_shared<SettingDefinition>();
+    d->Id = "chat.model";
+    d->Kind = SettingKind::String;
+    d->Default = std::string("small");
+    schema.Register(d);
+  }
+};
+
+// Registers a hosted module keyed like the composition, and records the context it was given.
+ModuleComposition Hosting(const std::string& key, std::optional<CompositionContext>* seen = nullptr) {
+  return ModuleComposition::Of(key,
+                               [key, seen](base::ServiceCollection& services, const CompositionContext& c) {
+                                 if (seen) *seen = c;
+                                 services.AddSingleton<IHostedModule>(std::make_shared<FakeModule>(key));
+                               });
+}
+
+std::vector<std::string> Keys(const std::vector<std::shared_ptr<IHostedModule>>& modules) {
+  std::vector<std::string> keys;
+  for (const auto& m : modules) keys.push_back(m->Key());
+  return keys;
+}
+
+std::exception_ptr Failure(const char* message) {
+  return std::make_exception_ptr(base::InvalidOperationException(message));
+}
+
+class HaulvaneAppCompositionTest : public ::testing::Test {
+ protected:
+  HaulvaneAppOptions Options() const { return {folder_ / "profile", false, true}; }
+
+  host_tests::TestFolder folder_;
+  std::shared_ptr<FakeModule> home_ = std::make_shared<FakeModule>("home");
+  std::vector<std::pair<std::string, std::string>> failures_;
+  HaulvaneAppComposition::FailureRecorder record_ = [this](const std::string& module, std::exception_ptr e) {
+    failures_.emplace_back(module, base::ExceptionMessage(e));
+  };
+};
+
+TEST_F(HaulvaneAppCompositionTest, BuildServicesRegistersTheHostThenHomeThenTheManifestInOrder) {
+  std::optional<CompositionContext> seen;
+  auto relay = host_tests::RelayFor("dev2");
+  HaulvaneAppManifest manifest{
+      "Quarnix Admin",
+      "haulvane-admin",
+      {Hosting("datafactory", &seen), Hosting("monitor"),
+       ModuleComposition::Of("chat",
+                             [](base::ServiceCollection& services, const CompositionContext&) {
+                               services.AddSingleton<ISettingsContributor>(
+                                   std::make_shared<ModuleSettings>());
+                             })},
+      {}};
+  auto services = HaulvaneAppComposition::BuildServices(manifest, Options(), home_, nullptr, nullptr, relay);
+  auto provider = services.BuildServiceProvider();
+
+  EXPECT_TRUE(provider->GetRequiredService<tirsane::FrameDispatcher>()->IsOwnerThread());
+  EXPECT_EQ(provider->GetRequiredService<TimeProvider>(), TimeProvider::System());
+  EXPECT_EQ(provider->GetRequiredService<application::RelayClient>(), relay);
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->Relay, relay);
+  EXPECT_EQ(seen->HostSettings, provider->GetRequiredService<IHostSettingsStore>());
+  EXPECT_EQ(seen->Options, Options());
+
+  auto modules = HaulvaneAppComposition::ResolveHostedModules(*provider);
+  EXPECT_EQ(Keys(modules), (std::vector<std::string>{"home", "datafactory", "monitor"}));
+  EXPECT_EQ(modules[0], home_);
+
+  auto contributors = provider->GetServices<ISettingsContributor>();
+  ASSERT_EQ(contributors.size(), 2u);
+  EXPECT_EQ(contributors[0]->Module(), "host");
+  EXPECT_EQ(contributors[1]->Module(), "chat");
+}
+
+TEST_F(HaulvaneAppCompositionTest, TheAdminEditionComposesWithHomeAlone) {
+  auto services = HaulvaneAppComposition::BuildServices(HaulvaneApps::Admin(), Options(), home_);
+  auto provider = services.BuildServiceProvider();
+  EXPECT_EQ(Keys(HaulvaneAppComposition::ResolveHostedModules(*provider)), std::vector<std::string>{"home"});
+  EXPECT_EQ(provider->GetService<application::RelayClient>(), nullptr);
+}
+
+TEST_F(HaulvaneAppCompositionTest, RefusalsBeforeAnythingIsComposed) {
+  EXPECT_THROW(HaulvaneAppComposition::BuildServices(HaulvaneApps::Admin(), Options(), nullptr),
+               base::ArgumentNullException);
+  EXPECT_THROW(HaulvaneAppComposition::BuildServices({"", "p", {}, {}}, Options(), home_),
+               base::ArgumentException);
+
+  // The dispatcher belongs to the thread that renders, never to a pool thread.
+  auto onPool = base::Run(
+      [&] { return HaulvaneAppComposition::BuildServices(HaulvaneApps::Admin(), Options(), home_); });
+  EXPECT_THROW(onPool.GetResult(), base::InvalidOperationException);
+
+  base::ServiceProvider empty({});
+  try {
+    HaulvaneAppComposition::ResolveHostedModules(empty);
+    ADD_FAILURE() << "resolved";
+  } catch (const base::InvalidOperationException& e) {
+    EXPECT_EQ(
+        e.Message(),
+        "no IHostedModule resolved \u2014 a host with no modules is an empty window. Every module registers "
+        "one; if this is empty, BuildServices registered nothing.");
+  }
+}
+
+TEST_F(HaulvaneAppCompositionTest, SettingsPageMirrorsHostKeysAndRevertsRefusedEdits) {
+  // A plain address of another machine, written by hand: the page still shows it.
+  std::filesystem::create_directories(folder_.Path() / "profile");
+  std::ofstream(folder_.Path() / "profile" / "host-settings.json")
+      << R"({"host.environment": "dev2", "administration.platformUrl": "http://other.example/"})";
+  auto provider =
+      HaulvaneAppComposition::BuildServices(HaulvaneApps::Admin(), Options(), home_).BuildServiceProvider();
+  auto hostSettings = provider->GetRequiredService<IHostSettingsStore>();
+  auto catalog = HaulvaneAppComposition::BuildSettingsCatalog(*provider);
+  EXPECT_TRUE(catalog->Schema()->Find("host.environment")->ReadOnly);
+  auto store = HaulvaneAppComposition::BuildSettingsStore(*catalog, *provider);
+  EXPECT_EQ(store->GetString("administration.platformUrl"), "http://other.example/");
+  EXPECT_EQ(store->SourceOf("host.environment"), "User");
+
+  store->Set("administration.platformUrl", std::string(" https://platform.example "), SettingScope::User);
+  HaulvaneAppComposition::WriteBackMirroredKeys(*store, *hostSettings);
+  EXPECT_EQ(hostSettings->Get("administration.platformUrl"), "https://platform.example");
+
+  store->Set("administration.platformUrl", std::string("http://other.example/"), SettingScope::User);
+  store->Set("host.environment", std::string("prod"), SettingScope::User);
+  HaulvaneAppComposition::WriteBackMirroredKeys(*store, *hostSettings);
+  EXPECT_EQ(store->GetString("administration.platformUrl"), "https://platform.example");
+  EXPECT_EQ(store->GetString("host.environment"), "dev2");
+  EXPECT_EQ(hostSettings->Get("host.environment"), "dev2");
+  EXPECT_EQ(ProfileHostSettings::For(Options())->Get("administration.platformUrl"),
+            "https://platform.example");
+}
+
+TEST_F(HaulvaneAppCompositionTest, AnUnsetEnvironmentIsWrittenOnceAndABadOneLeavesTheStoreAtDefault) {
+  auto provider =
+      HaulvaneAppComposition::BuildServices(HaulvaneApps::Admin(), Options(), home_).BuildServiceProvider();
+  auto hostSettings = provider->GetRequiredService<IHostSettingsStore>();
+  auto catalog = HaulvaneAppComposition::BuildSettingsCatalog(*provider);
+  EXPECT_FALSE(catalog->Schema()->Find("host.environment")->ReadOnly);
+  auto store = HaulvaneAppComposition::BuildSettingsStore(*catalog, *provider);
+  EXPECT_EQ(store->SourceOf("host.environment"), "Default");
+
+  store->Set("host.environment", std::string("Prod"), SettingScope::User);
+  HaulvaneAppComposition::WriteBackMirroredKeys(*store, *hostSettings);
+  EXPECT_EQ(store->SourceOf("host.environment"), "Default");
+  EXPECT_EQ(hostSettings->Get("host.environment"), std::nullopt);
+
+  store->Set("host.environment", std::string("stg2"), SettingScope::User);
+  HaulvaneAppComposition::WriteBackMirroredKeys(*store, *hostSettings);
+  EXPECT_EQ(hostSettings->Get("host.environment"), "stg2");
+}
+
+TEST_F(HaulvaneAppCompositionTest, LoadModulesRecordsEachFailureAndIgnoresCancellationOnClose) {
+  base::CancellationTokenSource closing;
+  auto ok = std::make_shared<FakeModule>("home");
+  auto faulted = std::make_shared<FakeModule>("datafactory", [](base::CancellationToken) {
+    return base::FromException(Failure("no pipelines\nmore"));
+  });
+  auto thrown = std::make_shared<FakeModule>("monitor", [](base::CancellationToken) -> base::Task<> {
+    throw base::InvalidOperationException("thrown at once");
+  });
+  auto canceledEarly =
+      std::make_shared<FakeModule>("chat", [](base::CancellationToken) { return base::FromCanceled(); });
+  auto waiting = std::make_shared<FakeModule>("communications", [](base::CancellationToken token) {
+    return base::Task<>::Delay(std::chrono::milliseconds(-1), token);
+  });
+  auto loading = HaulvaneAppComposition::LoadModulesAsync({ok, faulted, thrown, canceledEarly, waiting},
+                                                          closing.Token(), record_);
+  EXPECT_FALSE(loading.IsCompleted());
+  closing.Cancel();
+  loading.GetResult();
+
+  for (const auto& module : {ok, faulted, thrown, canceledEarly, waiting}) EXPECT_EQ(module->loads, 1);
+  // A module cancelled before the application closed did fail to load.
+  EXPECT_EQ(failures_,
+            (std::vector<std::pair<std::string, std::string>>{{"datafactory", "no pipelines\nmore"},
+                                                              {"monitor", "thrown at once"},
+                                                              {"chat", "A task was canceled."}}));
+}
+
+class FakeInstallSession : public IInstallSession {
+ public:
+  explicit FakeInstallSession(base::Task<> initialize) : initialize_(std::move(initialize)) {}
+  base::Task<void> InitializeAsync() override {
+    ++initializations;
+    return initialize_;
+  }
+  std::optional<std::string> AccountName() const override { return std::nullopt; }
+  base::Task<std::optional<std::string>> SilentTokenAsync(base::CancellationToken) override {
+    return base::FromResult(std::optional<std::string>());
+  }
+  base::Task<void> SignOutAsync() override { return base::Task<>::CompletedTask(); }
+  std::shared_ptr<MsalSignInSession> SignInSession() const override { return nullptr; }
+
+  int initializations = 0;
+
+ private:
+  base::Task<> initialize_;
+};
+
+TEST_F(HaulvaneAppCompositionTest, StartModulesInitialisesTheSignInFirst) {
+  struct Case {
+    const char* name;
+    base::Task<> initialize;
+    bool canceled;
+    std::vector<std::pair<std::string, std::string>> failures;
+    int loads;
+  };
+  const Case cases[] = {
+      {"signed in quietly", base::Task<>::CompletedTask(), false, {}, 1},
+      {"sign-in failed",
+       base::FromException(Failure("cache locked")),
+       false,
+       {{"sign-in", "cache locked"}},
+       1},
+      {"sign-in cancelled", base::FromCanceled(), true, {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    failures_.clear();
+    auto session = std::make_shared<FakeInstallSession>(c.initialize);
+    base::ServiceCollection services;
+    services.AddSingleton<IInstallSession>(session);
+    auto module = std::make_shared<FakeModule>("home");
+    auto start =
+        HaulvaneAppComposition::StartModulesAsync(services.BuildServiceProvider(), {module}, record_, {});
+    ASSERT_TRUE(start.IsCompleted());
+    EXPECT_EQ(start.IsCanceled(), c.canceled);
+    EXPECT_EQ(session->initializations, 1);
+    EXPECT_EQ(failures_, c.failures);
+    EXPECT_EQ(module->loads, c.loads);
+  }
+  // Without any sign-in the modules load straight away.
+  auto module = std::make_shared<FakeModule>("home");
+  auto start = HaulvaneAppComposition::StartModulesAsync(
+      std::make_shared<base::ServiceProvider>(std::vector<base::ServiceDescriptor>{}), {module}, record_, {});
+  EXPECT_TRUE(start.IsCompletedSuccessfully());
+  EXPECT_EQ(module->loads, 1);
+}
+
+TEST_F(HaulvaneAppCompositionTest, StartApplicationConnectsTracksAndShowsLoadFailures) {
+  InstallConnectionStore::Write(Options(), {"acme.example",
+                                            "Acme",
+                                            "tenant",
+                                            "client",
+                                            {"api://x/.default"},
+                                            "https://data.acme.example/",
+                                            std::nullopt});
+  auto relay = host_tests::RelayFor("dev2");
+  auto failing = std::make_shared<FakeModule>("datafactory", [](base::CancellationToken) {
+    return base::FromException(std::make_exception_ptr(application::RelayException(
+        {"unknown_environment", "no such environment", std::nullopt, std::nullopt})));
+  });
+  auto provider =
+      HaulvaneAppComposition::BuildServices(HaulvaneApps::Admin(), Options(), home_, nullptr, nullptr, relay)
+          .BuildServiceProvider();
+  auto dispatcher = provider->GetRequiredService<tirsane::FrameDispatcher>();
+  auto host = std::make_shared<FakeHost>(std::vector<std::shared_ptr<IHostedModule>>{home_, failing});
+  auto forms = std::make_shared<FakeForms>();
+  auto app = std::make_shared<HaulvaneApp>(nullptr, dispatcher, nullptr, host, Options().DataDir, nullptr,
+                                           forms, provider);
+
+  HaulvaneAppComposition::StartApplication(app, Options(), nullptr);
+  EXPECT_EQ(app->ConnectedEnvironment(), "dev2");
+  EXPECT_EQ(app->Install(), "acme.example");
+  EXPECT_EQ(forms->dispatcher, dispatcher);
+  app->Pending()->WhenIdleAsync().GetResult();
+  EXPECT_EQ(home_->loads, 1);
+  ASSERT_EQ(app->LoadFailures().size(), 1u);
+
+  dispatcher->Drain({});
+  EXPECT_EQ(host->tooltip, "datafactory did not load: unknown_environment: no such environment");
+  ASSERT_TRUE(host->notice);
+  EXPECT_EQ(host->notice->Title, "No environment 'dev2'");
+  app->Dispose();
+}
+
+TEST_F(HaulvaneAppCompositionTest, AnOfflineApplicationStaysUnconnectedAndClosingStopsItsLoads) {
+  auto waiting = std::make_shared<FakeModule>("chat", [](base::CancellationToken token) {
+    return base::Task<>::Delay(std::chrono::milliseconds(-1), token);
+  });
+  // A module whose ports must exist without a data source takes the offline relay.
+  HaulvaneAppManifest manifest{
+      "T",
+      "p",
+      {ModuleComposition::Of("chat",
+                             [](base::ServiceCollection& services, const CompositionContext& c) {
+                               EXPECT_EQ(c.Relay, nullptr);
+                               HaulvaneDataApi::ClientRelay(services, c);
+                             })},
+      {}};
+  auto provider = HaulvaneAppComposition::BuildServices(manifest, Options(), home_).BuildServiceProvider();
+  auto host = std::make_shared<FakeHost>(std::vector<std::shared_ptr<IHostedModule>>{home_, waiting});
+  auto app = std::make_shared<HaulvaneApp>(nullptr, nullptr, nullptr, host, Options().DataDir, nullptr,
+                                           nullptr, provider);
+
+  HaulvaneAppComposition::StartApplication(app, Options(), nullptr);
+  EXPECT_EQ(app->OfflineReason(), "this is an isolated profile (--data-dir without --allow-remote)");
+  EXPECT_EQ(app->ConnectedEnvironment(), std::nullopt);
+  EXPECT_EQ(app->Install(), std::nullopt);
+  EXPECT_EQ(host->tooltip, "Offline: this is an isolated profile (--data-dir without --allow-remote).");
+  EXPECT_EQ(app->Pending()->PendingCount(), 1u);
+
+  app->Dispose();
+  app->Pending()->WhenIdleAsync().GetResult();
+  EXPECT_TRUE(app->LoadFailures().empty());
+}
+
+TEST_F(HaulvaneAppCompositionTest, AConnectionWithoutEnvironmentStopsTheComposition) {
+  InstallConnectionStore::Write(Options(), {"acme.example",
+                                            "Acme",
+                                            "tenant",
+                                            "client",
+                                            {"api://x/.default"},
+                                            "https://data.acme.example/",
+                                            std::nullopt});
+  bool composed = false;
+  HaulvaneAppManifest manifest{
+      "T", "p", {ModuleComposition::Of("chat", [&](auto&, const auto&) { composed = true; })}, {}};
+  try {
+    HaulvaneAppComposition::BuildServices(manifest, {folder_ / "profile", true, true}, home_);
+    ADD_FAILURE() << "composed";
+  } catch (const base::InvalidOperationException& e) {
+    EXPECT_TRUE(base::StartsWith(e.Message(), "Connected to acme.example but no environment is chosen"))
+        << e.Message();
+  }
+  EXPECT_FALSE(composed);
+}
+
+}  // namespace
+}  // namespace host
