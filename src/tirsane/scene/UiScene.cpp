@@ -114,6 +114,7 @@ void UiScene::Attach(UiElement& element, bool parentEnabled) {
 
 void UiScene::Render(gfx::Canvas& canvas, float dt) {
   renderThread_.store(std::this_thread::get_id());
+  retired_.clear();
   if (dispatcher_) dispatcher_->Drain(onDispatchError_);
 
   // Snapshots keep every tree alive for the whole frame, whatever a handler opens or closes.
@@ -216,6 +217,7 @@ void UiScene::CloseDialog(const UiElement* dialog) {
   if (it == dialogs_.end()) return;
   DialogEntry entry = std::move(*it);
   dialogs_.erase(it);
+  retired_.push_back(entry.Element);
   CloseAllPopups();
   ForgetInside(entry.Element.get());
   if (IsInSubtree(entry.Element.get(), focused_.get())) SetFocus(nullptr);
@@ -282,6 +284,7 @@ void UiScene::CloseOnePopup(const UiElement* popup) {
   if (it == popups_.end()) return;
   PopupEntry entry = std::move(*it);
   popups_.erase(it);
+  retired_.push_back(entry.Element);
   ForgetInside(entry.Element.get());
   if (entry.OnClosed) entry.OnClosed();
 }

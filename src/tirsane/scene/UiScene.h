@@ -188,6 +188,10 @@ class UiScene {
   std::shared_ptr<UiElement> captured_;
   std::vector<PopupEntry> popups_;
   std::vector<DialogEntry> dialogs_;
+  // Overlays closed since the last frame. A popup is often closed by a handler of one of its own
+  // elements (a list inside it raising SelectionChanged); keeping it alive until the next frame
+  // starts lets that handler's callers unwind safely.
+  std::vector<std::shared_ptr<UiElement>> retired_;
   std::int32_t nextPopupGroup_ = 0;
   // Default-constructed until the first frame; read by other threads deciding whether to re-post.
   std::atomic<std::thread::id> renderThread_{};

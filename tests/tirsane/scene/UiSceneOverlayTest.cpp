@@ -56,6 +56,30 @@ TEST_F(SceneFixture, FrameDrainsThenUpdatesLaysOutAndDrawsRootDialogsAndPopupsIn
   EXPECT_FLOAT_EQ(scene.Dialogs()[0].Age, 0.016f);
 }
 
+// A handler inside an overlay often closes it (a list in a popup picking a value); the overlay must
+// outlive that handler, so the scene lets go of closed overlays only when the next frame starts.
+TEST_F(SceneFixture, ClosedOverlaysLiveUntilTheNextFrame) {
+  std::weak_ptr<UiElement> popup, dialog;
+  {
+    auto p = Overlay("popup");
+    auto d = Overlay("dialog");
+    popup = p;
+    dialog = d;
+    scene.ShowDialog(d);
+    scene.OpenPopup(p);
+  }
+  Frame();
+  scene.ClosePopup(popup.lock().get());
+  scene.CloseDialog(dialog.lock().get());
+  EXPECT_TRUE(scene.Popups().empty());
+  EXPECT_TRUE(scene.Dialogs().empty());
+  EXPECT_FALSE(popup.expired());
+  EXPECT_FALSE(dialog.expired());
+  Frame();
+  EXPECT_TRUE(popup.expired());
+  EXPECT_TRUE(dialog.expired());
+}
+
 TEST_F(SceneFixture, ShowDialogClosesEveryPopupAndClearsFocusFirst) {
   auto root = Probe("root", &log, Rect::FromLTRB(0, 0, 100, 100));
   auto field = Probe("field", &log, Rect::FromLTRB(0, 0, 10, 10), root.get());
