@@ -200,7 +200,8 @@ TEST_F(HaulvaneStartupTest, WalksFromAddressEntryToTheApplicationAndBackOnSignOu
 }
 
 TEST_F(HaulvaneStartupTest, CompositionFailureAfterSignInReturnsToTheStartScreen) {
-  // A fresh admin profile names no environment: the composition refuses, and the start screen says so.
+  // The composition refuses once: the start screen says so, and Try again opens the application.
+  failures_ = 1;
   auto startup = Begin(HaulvaneApps::Admin(), true, Fakes(Composing()));
   auto scene = startup->Scene();
   const auto startupDispatcher = scene->Dispatcher();
@@ -210,9 +211,7 @@ TEST_F(HaulvaneStartupTest, CompositionFailureAfterSignInReturnsToTheStartScreen
   Click(*startup, "Sign in with Microsoft");
   ASSERT_TRUE(StepBecomes(*startup, StartStep::OpenFailed));
 
-  const std::string sentence = "Connected to " + install_.Host() +
-                               " but no environment is chosen: set host.environment in the profile, or "
-                               "TIRSANE_ENVIRONMENT.";
+  const std::string sentence = "The shell did not build.";
   EXPECT_EQ(startup->App(), nullptr);
   EXPECT_EQ(builds_.size(), 1u);
   EXPECT_EQ(startup->Start()->Message(), sentence);
@@ -223,21 +222,26 @@ TEST_F(HaulvaneStartupTest, CompositionFailureAfterSignInReturnsToTheStartScreen
                                       sentence}));
   // The next frames draw the start screen with the start-up dispatcher.
   Frame(*startup);
-  Save("open-failed-no-environment");
+  Save("open-failed");
   EXPECT_EQ(surface_->ReadPixel(5, 5), tirsane::Theme::Current()->Colors.AppBackground);
 
-  // A builder that throws is handled the same way.
-  failures_ = 1;
-  Click(*startup, "Try again");
-  ASSERT_TRUE(FramesUntil(
-      *startup, [&] { return builds_.size() == 2 && startup->Start()->Step() == StartStep::OpenFailed; }));
-  EXPECT_EQ(startup->Start()->Message(), "The shell did not build.");
-
-  ProfileHostSettings::For(options_)->Set("host.environment", "prod");
   Click(*startup, "Try again");
   ASSERT_TRUE(FramesUntil(*startup, [&] { return startup->App() != nullptr; }));
-  EXPECT_EQ(builds_.size(), 3u);
+  EXPECT_EQ(builds_.size(), 2u);
   EXPECT_EQ(scene->Root(), startup->App()->Shell());
+}
+
+// The admin edition never chooses an environment in the start flow; a fresh profile without one
+// still opens (without a data source) instead of stopping at a step the user cannot get past.
+TEST_F(HaulvaneStartupTest, FreshAdminProfileWithoutEnvironmentOpens) {
+  auto startup = Begin(HaulvaneApps::Admin(), true, Fakes(Composing()));
+  ASSERT_TRUE(StepBecomes(*startup, StartStep::ChooseCompany));
+  startup->Start()->ConnectAsync(install_.Host()).GetResult();
+  ASSERT_TRUE(StepBecomes(*startup, StartStep::SignInNeeded));
+  Click(*startup, "Sign in with Microsoft");
+  ASSERT_TRUE(FramesUntil(*startup, [&] { return startup->App() != nullptr; }));
+  EXPECT_EQ(builds_.size(), 1u);
+  EXPECT_EQ(startup->App()->ConnectedEnvironment(), std::nullopt);
 }
 
 TEST(SceneContextTest, PostsToTheDispatcherTheSceneHasNow) {
