@@ -1,2 +1,3 @@
 find_package(OpenSSL REQUIRED)
 qx_library(host DEPS application tirsane base OpenSSL::Crypto)
+include(${CMAKE_CURRENT_LIST_DIR}/window/Window.cmake)

@@ -10,6 +10,7 @@
 
 #include "base/CancellationToken.h"
 #include "host/composition/HaulvaneAppManifest.h"
+#include "host/composition/IHostedModule.h"
 
 namespace application {
 class PendingWork;
@@ -27,7 +28,6 @@ namespace host {
 
 class IApplicationHost;
 class IFormsWatcher;
-class IHostedModule;
 
 // One composed, running application: the scene and host shell the window shows, the service provider
 // that owns every module, and what the host shows about it (offline reason, connected environment,

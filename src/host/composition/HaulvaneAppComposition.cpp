@@ -1,27 +1,39 @@
 #include "host/composition/HaulvaneAppComposition.h"
 
+#include <filesystem>
+
 #include "application/PendingWork.h"
 #include "application/relay/RelayClient.h"
 #include "base/Exceptions.h"
 #include "base/ServiceCollection.h"
 #include "base/ServiceProvider.h"
 #include "base/Text.h"
-#include "host/composition/FrameDispatcherRegistration.h"
 #include "host/composition/HaulvaneApp.h"
 #include "host/composition/HostComposition.h"
 #include "host/composition/IFormsWatcher.h"
 #include "host/composition/IHostedModule.h"
 #include "host/data/HaulvaneDataApi.h"
 #include "host/data/OfflineRelay.h"
+#include "host/home/HomeForms.h"
+#include "host/home/HomeFormsWatcher.h"
+#include "host/home/HomeHostedModule.h"
+#include "host/home/HomeShell.h"
 #include "host/install/InstallConnectionStore.h"
 #include "host/settings/HostSettingKeys.h"
 #include "host/settings/HostSettingsContributor.h"
 #include "host/settings/IHostSettingsStore.h"
 #include "host/settings/SettingsCatalog.h"
 #include "host/settings/SettingsStore.h"
+#include "host/shell/HaulvaneHostServices.h"
+#include "host/shell/HaulvaneHostShell.h"
+#include "host/shell/NoSettingsSurface.h"
 #include "host/signin/IInstallSession.h"
 #include "host/signin/InstallSignIn.h"
 #include "host/signin/MsalSignInSession.h"
+#include "host/startup/HaulvaneStartup.h"
+#include "host/window/FrameDispatcherRegistration.h"
+#include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/scene/UiScene.h"
 
 namespace host {
 
@@ -69,9 +81,61 @@ base::ServiceCollection HaulvaneAppComposition::BuildServices(
   context.Relay = relay ? relay : HaulvaneDataApi::RelayFor(services, context);
   services.AddSingleton<ISettingsContributor>(
       std::make_shared<HostSettingsContributor>(context.HostSettings));
+  services.AddSingleton<HaulvaneHostServices>(std::make_shared<HaulvaneHostServices>());
   services.AddSingleton<IHostedModule>(std::move(home));
   HostComposition::AddManifest(services, manifest, context);
   return services;
+}
+
+base::Task<std::shared_ptr<HaulvaneApp>> HaulvaneAppComposition::BuildAsync(
+    const HaulvaneAppManifest& manifest, const HaulvaneAppOptions& options,
+    std::shared_ptr<tirsane::UiScene> scene, std::shared_ptr<IInstallSession> installSession,
+    std::shared_ptr<application::RelayClient> relay) {
+  if (!base::IsBlank(options.DataDir)) std::filesystem::create_directories(options.DataDir);
+  auto formsFolder = HomeForms::EnsureFolder(options.DataDir);
+  auto home = std::make_shared<HomeShell>(formsFolder);
+  std::weak_ptr<HomeShell> weakHome = home;
+  auto forms = std::make_shared<HomeFormsWatcher>(formsFolder, [weakHome](const std::string& path) {
+    if (auto shell = weakHome.lock()) shell->Touched(path);
+  });
+
+  // Until the application owns them, a failed composition releases what it made.
+  std::shared_ptr<base::ServiceProvider> provider;
+  std::shared_ptr<HaulvaneApp> app;
+  try {
+    provider = BuildServices(manifest, options, std::make_shared<HomeHostedModule>(home), nullptr,
+                             installSession, relay)
+                   .BuildServiceProvider();
+    auto modules = ResolveHostedModules(*provider);
+    auto settings = BuildSettingsSurface(*provider);
+    auto shell =
+        std::make_shared<HaulvaneHostShell>(modules, modules.front()->Key(), settings, manifest.Title);
+
+    auto dispatcher = provider->GetRequiredService<tirsane::FrameDispatcher>();
+    if (!scene) scene = std::make_shared<tirsane::UiScene>();
+    scene->SetRoot(shell);
+    // No fixed clear colour: the scene then clears with the current theme's AppBackground every frame,
+    // so the app bar's theme switch reaches the window's background too.
+    scene->SetClearColor(std::nullopt);
+    scene->SetDispatcher(dispatcher);
+    scene->SetOnDispatchError([weakHome](std::exception_ptr error) {
+      if (auto shell = weakHome.lock()) shell->ReportDispatchError(error);
+    });
+    // Control and Super presses belong to the Data Factory module while it is shown; no module of this
+    // build takes them.
+    scene->SetAcceleratorHandler([](const tirsane::KeyEvent&) { return false; });
+    provider->GetRequiredService<HaulvaneHostServices>()->Attach(shell->StatusBar(), scene);
+
+    app = std::make_shared<HaulvaneApp>(scene, dispatcher, shell, shell, options.DataDir, home, forms,
+                                        provider);
+    app->SetManifest(manifest);
+  } catch (...) {
+    forms->Dispose();
+    if (provider) provider->Dispose();
+    throw;
+  }
+  StartApplication(app, options, std::move(relay));
+  return base::FromResult(std::move(app));
 }
 
 std::vector<std::shared_ptr<IHostedModule>> HaulvaneAppComposition::ResolveHostedModules(
@@ -98,6 +162,15 @@ std::shared_ptr<SettingsStore> HaulvaneAppComposition::BuildSettingsStore(const 
     }
   }
   return store;
+}
+
+std::shared_ptr<tirsane::UiElement> HaulvaneAppComposition::BuildSettingsSurface(
+    base::ServiceProvider& services) {
+  // The catalogue and store are built even while no surface is composed, so that a contribution the
+  // catalogue refuses fails the composition as it will with the surface.
+  auto catalog = BuildSettingsCatalog(services);
+  BuildSettingsStore(*catalog, services);
+  return std::make_shared<NoSettingsSurface>();
 }
 
 void HaulvaneAppComposition::WriteBackMirroredKeys(SettingsStore& store, IHostSettingsStore& hostSettings) {
@@ -144,6 +217,36 @@ void HaulvaneAppComposition::StartApplication(const std::shared_ptr<HaulvaneApp>
         if (auto running = weak.lock()) running->RecordLoadFailure(module, std::move(failure));
       },
       app->Closing()));
+}
+
+namespace {
+
+// The manifest's window at 1280 by 820, no minimum size, the default frame-fault report; every frame
+// resizes what `current` gives, when it gives something.
+template <class T>
+TirsaneHostOptions WindowFor(const HaulvaneAppManifest& manifest, std::function<std::shared_ptr<T>()> current,
+                             const char* parameter) {
+  if (!current) throw base::ArgumentNullException(parameter);
+  TirsaneHostOptions window;
+  window.Title = manifest.Title;
+  window.Width = 1280;
+  window.Height = 820;
+  window.OnFrameSize = [current = std::move(current)](float width, float height) {
+    if (auto shown = current()) shown->Resize(width, height);
+  };
+  return window;
+}
+
+}  // namespace
+
+TirsaneHostOptions HaulvaneAppComposition::HostOptions(const HaulvaneAppManifest& manifest,
+                                                       std::function<std::shared_ptr<HaulvaneApp>()> app) {
+  return WindowFor(manifest, std::move(app), "app");
+}
+
+TirsaneHostOptions HaulvaneAppComposition::HostOptions(
+    const HaulvaneAppManifest& manifest, std::function<std::shared_ptr<HaulvaneStartup>()> startup) {
+  return WindowFor(manifest, std::move(startup), "startup");
 }
 
 base::Task<> HaulvaneAppComposition::StartModulesAsync(std::shared_ptr<base::ServiceProvider> services,

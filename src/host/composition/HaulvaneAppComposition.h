@@ -9,7 +9,9 @@
 #include "base/CancellationToken.h"
 #include "base/Task.h"
 #include "host/composition/HaulvaneAppManifest.h"
+#include "host/composition/IHostedModule.h"
 #include "host/launch/HaulvaneAppOptions.h"
+#include "host/window/TirsaneHostOptions.h"
 
 namespace application {
 class RelayClient;
@@ -18,12 +20,16 @@ namespace base {
 class ServiceCollection;
 class ServiceProvider;
 }  // namespace base
+namespace tirsane {
+class UiElement;
+class UiScene;
+}  // namespace tirsane
 
 namespace host {
 
 class HaulvaneApp;
+class HaulvaneStartup;
 class IHostSettingsStore;
-class IHostedModule;
 class IInstallSession;
 class SettingsCatalog;
 class SettingsStore;
@@ -34,6 +40,16 @@ class SettingsStore;
 class HaulvaneAppComposition {
  public:
   using FailureRecorder = std::function<void(const std::string& module, std::exception_ptr failure)>;
+
+  // The running application over the host shell: the profile and its forms folder, the services, the
+  // hosted modules (Home first) on the rail with the Settings row, the shell as the scene's root (the
+  // given scene, else a new one: headless), and its modules starting to load in the background. Runs on
+  // the thread that renders. The task is complete when returned: composition failures raise from the call.
+  static base::Task<std::shared_ptr<HaulvaneApp>> BuildAsync(
+      const HaulvaneAppManifest& manifest, const HaulvaneAppOptions& options,
+      std::shared_ptr<tirsane::UiScene> scene = nullptr,
+      std::shared_ptr<IInstallSession> installSession = nullptr,
+      std::shared_ptr<application::RelayClient> relay = nullptr);
 
   // The frame dispatcher (bound to the calling thread), the install session when given, the host core,
   // the relay client (the given one, else the install's or the local data API's when the profile has
@@ -54,6 +70,8 @@ class HaulvaneAppComposition {
   // A store over the catalogue's schema whose User layer holds the profile's mirrored host settings.
   static std::shared_ptr<SettingsStore> BuildSettingsStore(const SettingsCatalog& catalog,
                                                            base::ServiceProvider& services);
+  // What the host's Settings row shows.
+  static std::shared_ptr<tirsane::UiElement> BuildSettingsSurface(base::ServiceProvider& services);
   // After an edit on the settings page: writes each changed mirrored key to the host settings; a key the
   // host settings refuse gets the stored host value back in the store's User layer.
   static void WriteBackMirroredKeys(SettingsStore& store, IHostSettingsStore& hostSettings);
@@ -63,6 +81,15 @@ class HaulvaneAppComposition {
   // the application's Pending.
   static void StartApplication(const std::shared_ptr<HaulvaneApp>& app, const HaulvaneAppOptions& options,
                                std::shared_ptr<application::RelayClient> relay);
+
+  // The window of the manifest's title, 1280 by 820, that resizes the running application `app` gives
+  // (when it gives one) to every frame's size.
+  static TirsaneHostOptions HostOptions(const HaulvaneAppManifest& manifest,
+                                        std::function<std::shared_ptr<HaulvaneApp>()> app);
+  // The same window for the windowed run, whose start-up driver resizes what it shows: the start screen
+  // or the application.
+  static TirsaneHostOptions HostOptions(const HaulvaneAppManifest& manifest,
+                                        std::function<std::shared_ptr<HaulvaneStartup>()> startup);
 
   // Initialises the sign-in that is not signed in yet (its failure is the "sign-in" load failure), then
   // loads the modules. A cancelled sign-in ends the start as cancelled with nothing loaded.

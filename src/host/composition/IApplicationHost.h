@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "host/composition/EnvironmentNotice.h"
+#include "host/composition/IHostedModule.h"
 
 namespace host {
-
-class IHostedModule;
 
 // The host shell as the running application drives it: the rail's modules, the notice bar and the
 // footer's tooltip. UI thread only.

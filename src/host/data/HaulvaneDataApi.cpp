@@ -58,10 +58,11 @@ std::shared_ptr<application::RelayClient> HaulvaneDataApi::RelayFor(base::Servic
 
   if (auto connection = InstallConnectionStore::Read(context.Options)) {
     auto environment = Environment(context);
-    if (!environment)
-      throw base::InvalidOperationException(
-          "Connected to " + connection->Host + " but no environment is chosen: set " +
-          std::string(HostSettingKeys::Environment) + " in the profile, or TIRSANE_ENVIRONMENT.");
+    // The start flow opens the application without an environment (the admin edition never
+    // chooses one there, and an install may list none), so failing the whole composition here would
+    // leave such a profile unable to open at all. It opens without a data source instead, and the
+    // offline relay carries the sentence that says why.
+    if (!environment) return nullptr;
     auto address = WithOneSlash(connection->DataUrl);
     if (!base::http::Uri::TryParse(address))
       throw base::InvalidOperationException("The data address of " + connection->Host + ", '" +
@@ -103,8 +104,10 @@ std::shared_ptr<application::RelayClient> HaulvaneDataApi::ClientRelay(base::Ser
       std::make_shared<application::HttpRelayTransport>(std::move(http), std::string(RelayPrefix));
   auto relay =
       std::make_shared<application::RelayClient>(std::move(transport), std::string(OfflineEnvironment));
-  services.AddSingleton<OfflineRelay>(
-      std::make_shared<OfflineRelay>(OfflineRelay{relay, OfflineReason(context.Options)}));
+  std::string reason = OfflineReason(context.Options);
+  if (auto connection = InstallConnectionStore::Read(context.Options))
+    reason = NoEnvironmentSentence(connection->Host);
+  services.AddSingleton<OfflineRelay>(std::make_shared<OfflineRelay>(OfflineRelay{relay, std::move(reason)}));
   return relay;
 }
 
@@ -131,6 +134,11 @@ std::shared_ptr<application::RelayClient> HaulvaneDataApi::Register(
   auto relay = std::make_shared<application::RelayClient>(std::move(transport), environment);
   services.AddSingleton<application::RelayClient>(relay);
   return relay;
+}
+
+std::string HaulvaneDataApi::NoEnvironmentSentence(const std::string& host) {
+  return "Connected to " + host + " but no environment is chosen: set " +
+         std::string(HostSettingKeys::Environment) + " in the profile, or TIRSANE_ENVIRONMENT.";
 }
 
 std::string HaulvaneDataApi::OfflineReason(const HaulvaneAppOptions& options) {

@@ -45,6 +45,8 @@ class HaulvaneDataApi {
                                                             const std::string& baseAddress,
                                                             const std::string& environment);
   static std::string OfflineReason(const HaulvaneAppOptions& options);
+  // Why a profile connected to an install has no data source: it has no environment.
+  static std::string NoEnvironmentSentence(const std::string& host);
 };
 
 }  // namespace host

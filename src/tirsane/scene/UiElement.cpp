@@ -22,6 +22,11 @@ gfx::Size UiElement::SizeRequest() const {
   return sizeRequest_;
 }
 
+gfx::Size UiElement::AppSetSize() const {
+  LatchSizeRequest(*this);
+  return appSetSize_;
+}
+
 void UiElement::Adopt(const std::shared_ptr<UiElement>& child) {
   if (!child) throw base::ArgumentNullException("child");
   for (const UiElement* e = this; e; e = e->parent_) {

@@ -50,6 +50,8 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   void SetBounds(const gfx::Rect& bounds);
   // The size asked of the container: the last size the application set, or the self-measured one.
   gfx::Size SizeRequest() const;
+  // The last Bounds size the application set outside layout (after the latch rule).
+  gfx::Size AppSetSize() const;
 
   Alignment HorizontalAlignment() const { return horizontalAlignment_; }
   void SetHorizontalAlignment(Alignment value) { horizontalAlignment_ = value; }

@@ -11,6 +11,7 @@ namespace tirsane {
 namespace {
 
 constexpr std::string_view kEllipsis = "\u2026";
+constexpr float kFitSlack = 1.0f / 256;
 
 bool IsTrailingTrim(std::string_view text, std::size_t& cut) {
   for (std::string_view tail : {" ", ",", ";", ":", ".", "\u2026"}) {
@@ -42,6 +43,9 @@ std::vector<std::string_view> TextElide::TextElements(std::string_view text) {
 std::optional<std::string> TextElide::Fit(std::string_view text, const gfx::Font& font, float maxWidth) {
   if (text.empty()) return std::string(text);
   if (maxWidth <= 0) return std::nullopt;
+  // An element sized to its text away from the origin gets back a width a float rounding short of
+  // the measure (right minus left); a sliver far below a pixel is no reason to elide.
+  maxWidth += kFitSlack;
   if (GlyphFallback::Measure(text, font) <= maxWidth) return std::string(text);
   float room = maxWidth - GlyphFallback::Measure(kEllipsis, font);
   if (room <= 0) return std::nullopt;
@@ -62,6 +66,7 @@ std::optional<std::string> TextElide::FitAtWord(std::string_view text, const gfx
                                                 float maxWidth) {
   if (text.empty()) return std::string(text);
   if (maxWidth <= 0) return std::nullopt;
+  maxWidth += kFitSlack;
   if (GlyphFallback::Measure(text, font) <= maxWidth) return std::string(text);
   float room = maxWidth - GlyphFallback::Measure(kEllipsis, font);
   if (room <= 0) return std::nullopt;

@@ -16,6 +16,7 @@
 #include "host/composition/HaulvaneApps.h"
 #include "host/composition/TimeProvider.h"
 #include "host/data/HaulvaneDataApi.h"
+#include "host/data/OfflineRelay.h"
 #include "host/install/InstallConnectionStore.h"
 #include "host/settings/ProfileHostSettings.h"
 #include "host/settings/SettingsCatalog.h"
@@ -341,7 +342,7 @@ TEST_F(HaulvaneAppCompositionTest, AnOfflineApplicationStaysUnconnectedAndClosin
   EXPECT_TRUE(app->LoadFailures().empty());
 }
 
-TEST_F(HaulvaneAppCompositionTest, AConnectionWithoutEnvironmentStopsTheComposition) {
+TEST_F(HaulvaneAppCompositionTest, AConnectionWithoutEnvironmentComposesWithoutDataSource) {
   InstallConnectionStore::Write(Options(), {"acme.example",
                                             "Acme",
                                             "tenant",
@@ -349,17 +350,21 @@ TEST_F(HaulvaneAppCompositionTest, AConnectionWithoutEnvironmentStopsTheComposit
                                             {"api://x/.default"},
                                             "https://data.acme.example/",
                                             std::nullopt});
-  bool composed = false;
-  HaulvaneAppManifest manifest{
-      "T", "p", {ModuleComposition::Of("chat", [&](auto&, const auto&) { composed = true; })}, {}};
-  try {
-    HaulvaneAppComposition::BuildServices(manifest, {folder_ / "profile", true, true}, home_);
-    ADD_FAILURE() << "composed";
-  } catch (const base::InvalidOperationException& e) {
-    EXPECT_TRUE(base::StartsWith(e.Message(), "Connected to acme.example but no environment is chosen"))
-        << e.Message();
-  }
-  EXPECT_FALSE(composed);
+  std::shared_ptr<application::RelayClient> relay;
+  HaulvaneAppManifest manifest{"T",
+                               "p",
+                               {ModuleComposition::Of("chat",
+                                                      [&](auto& services, const auto& context) {
+                                                        relay =
+                                                            HaulvaneDataApi::ClientRelay(services, context);
+                                                      })},
+                               {}};
+  auto services = HaulvaneAppComposition::BuildServices(manifest, {folder_ / "profile", true, true}, home_);
+  ASSERT_NE(relay, nullptr);
+  EXPECT_EQ(relay->Environment(), "offline");
+  auto offline = services.BuildServiceProvider()->GetRequiredService<OfflineRelay>();
+  EXPECT_TRUE(base::StartsWith(offline->Reason, "Connected to acme.example but no environment is chosen"))
+      << offline->Reason;
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include "base/ServiceCollection.h"
 #include "base/ServiceProvider.h"
 #include "host/TestFolder.h"
-#include "host/composition/FrameDispatcherRegistration.h"
 #include "host/composition/TimeProvider.h"
 #include "host/settings/ProfileHostSettings.h"
+#include "host/window/FrameDispatcherRegistration.h"
 #include "tirsane/scene/FrameDispatcher.h"
 
 namespace host {

@@ -122,9 +122,6 @@ TEST_F(HaulvaneDataApiTest, MisconfiguredDataSourcesFailWithASentence) {
     std::string message;
   };
   const Case cases[] = {
-      {"install without environment", "https://data.acme.example.com//", std::nullopt, false, std::nullopt,
-       "Connected to acme.example.com but no environment is chosen: set host.environment in the profile, or "
-       "TIRSANE_ENVIRONMENT."},
       {"install with a data address that is none", "data", std::nullopt, false, "prod",
        "The data address of acme.example.com, 'data', is not an http or https address."},
       {"plain http elsewhere", std::nullopt, "http://data.example.com/", true, "prod",
@@ -170,6 +167,21 @@ TEST_F(HaulvaneDataApiTest, LocalDataApiSignsInWithTheProfilesRegistration) {
   auto session = provider->GetRequiredService<MsalSignInSession>();
   EXPECT_EQ(session->Options().ClientId, "c");
   EXPECT_NE(provider->GetRequiredService<IInstallSession>(), nullptr);
+}
+
+// The start flow opens an install without an environment (always in the admin edition): that must
+// open the application without a data source, saying why, rather than fail its composition.
+TEST_F(HaulvaneDataApiTest, InstallWithoutEnvironmentOpensOfflineSayingWhy) {
+  Connect("https://data.acme.example.com//");
+  auto context = Context();
+  EXPECT_EQ(HaulvaneDataApi::RelayFor(services_, context), nullptr);
+  auto offline = HaulvaneDataApi::ClientRelay(services_, context);
+  EXPECT_EQ(offline->Environment(), "offline");
+  auto registered = services_.BuildServiceProvider()->GetRequiredService<OfflineRelay>();
+  EXPECT_EQ(registered->Reason,
+            "Connected to acme.example.com but no environment is chosen: set host.environment in the "
+            "profile, or TIRSANE_ENVIRONMENT.");
+  EXPECT_EQ(install_.Calls().size(), 0u);
 }
 
 TEST_F(HaulvaneDataApiTest, WithoutDataSourceModulesGetTheOfflineRelay) {

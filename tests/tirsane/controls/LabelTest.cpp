@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "tirsane/gfx/Surface.h"
+#include "tirsane/theme/TextElide.h"
+#include "tirsane/theme/Theme.h"
 #include "tirsane/theme/ThemeScope.h"
 
 namespace tirsane {
@@ -63,6 +65,23 @@ TEST(Label, AutoSizeTakesTheMeasuredSizeUnlessParked) {
   parked.SetBounds(gfx::Rect::FromXYWH(7, 9, 0, 0));
   parked.Layout();
   EXPECT_EQ(parked.Bounds(), gfx::Rect::FromXYWH(7, 9, 0, 0));
+}
+
+// An auto-sized label away from the origin gets a width a rounding error short of its measure
+// (right minus left in floats); that must not elide it.
+TEST(Label, AutoSizedLabelFitsItsOwnTextAtAnyLeft) {
+  testing::ThemeScope theme;
+  for (const char* text : {"45HC", "rail", "Overview", "Runs today"}) {
+    for (float left : {0.0f, 10.3f, 517.7f, 1000.1f, 1234.567f}) {
+      Label label;
+      label.SetText(text);
+      label.SetAutoSize(true);
+      label.SetBounds(gfx::Rect::FromXYWH(left, 3, 1, 1));
+      label.Layout();
+      auto fitted = TextElide::Fit(text, Theme::Current()->Typography.Font(13), label.Bounds().Width());
+      EXPECT_EQ(fitted.value_or("(nothing)"), text) << "at left " << left;
+    }
+  }
 }
 
 TEST(Label, DrawsInItsColourOrTheDisabledToken) {

@@ -1,6 +1,7 @@
-#include "host/composition/FrameDispatcherRegistration.h"
+#include "host/window/FrameDispatcherRegistration.h"
 
 #include <algorithm>
+#include <typeindex>
 
 #include "base/Exceptions.h"
 #include "base/ServiceCollection.h"
@@ -13,7 +14,7 @@ std::shared_ptr<tirsane::FrameDispatcher> FrameDispatcherRegistration::AddFrameD
     base::ServiceCollection& services) {
   const auto& descriptors = services.Descriptors();
   if (std::any_of(descriptors.begin(), descriptors.end(), [](const base::ServiceDescriptor& d) {
-        return d.ServiceType == typeid(tirsane::FrameDispatcher);
+        return d.ServiceType == std::type_index(typeid(tirsane::FrameDispatcher));
       }))
     throw base::InvalidOperationException(
         "A FrameDispatcher is already registered. A scene drains exactly one; register it once, in the "
@@ -22,8 +23,8 @@ std::shared_ptr<tirsane::FrameDispatcher> FrameDispatcherRegistration::AddFrameD
     throw base::InvalidOperationException(
         "AddFrameDispatcher was called on a thread-pool thread. The thread that registers the scene's "
         "dispatcher owns it, and a pool thread can be handed a later continuation that then writes the tree "
-        "inline mid-frame. Register it on the thread that renders \u2014 inside TirsaneHost.Run(async () => "
-        "\u2026) \u2014 or, from a test, inside HostThread.RunOnDedicatedThread.");
+        "inline mid-frame. Register it on the thread that renders — inside TirsaneHost.Run(async () => "
+        "…) — or, from a test, inside HostThread.RunOnDedicatedThread.");
   auto dispatcher = std::make_shared<tirsane::FrameDispatcher>();
   services.AddSingleton<tirsane::FrameDispatcher>(dispatcher);
   return dispatcher;

@@ -11,11 +11,11 @@ class FrameDispatcher;
 
 namespace host {
 
-// The one frame dispatcher of the process, registered by the thread that renders.
+// The one frame dispatcher of the process, bound to the thread that will render.
 class FrameDispatcherRegistration {
  public:
-  // A new dispatcher bound to the calling thread, registered as a single instance. Refuses a second
-  // registration and a thread-pool thread (InvalidOperationException).
+  // Creates the dispatcher on the calling thread and registers it as a single instance. Refuses a
+  // second registration and a thread-pool thread.
   static std::shared_ptr<tirsane::FrameDispatcher> AddFrameDispatcher(base::ServiceCollection& services);
 };
 

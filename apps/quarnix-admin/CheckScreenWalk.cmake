@@ -1,0 +1,63 @@
+# Runs APP's screen walk on an empty isolated profile and checks what it leaves: exit code 0, the report
+# (CR LF lines, a summary that adds up, the same text on standard output) and a 1280×820 PNG for every
+# screen the report says drew, Home's landing and Get started screens among them.
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR}/home)
+set(out ${WORK_DIR}/out)
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E env HOME=${WORK_DIR}/home
+                        ${APP} --data-dir ${WORK_DIR}/profile --screen-walk ${out}
+                RESULT_VARIABLE code OUTPUT_VARIABLE printed ERROR_VARIABLE err)
+if(NOT code STREQUAL "0")
+  message(FATAL_ERROR "the screen walk exited with ${code}\n${printed}\n${err}")
+endif()
+if(NOT EXISTS ${out}/screen-walk.txt)
+  message(FATAL_ERROR "no screen-walk.txt in ${out}")
+endif()
+# Line ends are checked on the bytes: CMake's text reads drop carriage returns.
+file(READ ${out}/screen-walk.txt hex HEX)
+string(REGEX REPLACE "(..)" "\\1;" bytes "${hex}")
+string(REPLACE "0d;0a;" "crlf;" bytes "${bytes}")
+if(NOT bytes MATCHES "crlf;$" OR bytes MATCHES "(^|;)0[ad];")
+  message(FATAL_ERROR "every line of the report must end with CR LF (bytes: ${bytes})")
+endif()
+
+file(READ ${out}/screen-walk.txt report)
+string(REPLACE "\r" "" report "${report}")
+string(REPLACE "\r" "" printed "${printed}")
+if(NOT report STREQUAL printed)
+  message(FATAL_ERROR "standard output differs from screen-walk.txt:\n${printed}\n---\n${report}")
+endif()
+if(NOT report MATCHES "^([0-9]+) of ([0-9]+) screens drew; 0 threw; [0-9]+ ms rendering\\.\n")
+  message(FATAL_ERROR "unexpected summary line:\n${report}")
+endif()
+set(drew ${CMAKE_MATCH_1})
+set(total ${CMAKE_MATCH_2})
+if(NOT drew EQUAL total OR total LESS 2)
+  message(FATAL_ERROR "${drew} of ${total} screens drew:\n${report}")
+endif()
+
+foreach(screen "home / \\(landing\\)" "home / Get started")
+  if(NOT report MATCHES "\nok      ${screen}  [0-9.]+ % ink  [ 0-9.]+ ms\n")
+    message(FATAL_ERROR "no 'ok' line for ${screen}:\n${report}")
+  endif()
+endforeach()
+
+file(GLOB pngs ${out}/*.png)
+list(LENGTH pngs count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "the walk wrote no PNG")
+endif()
+foreach(name home---landing-.png home--get-started.png)
+  if(NOT EXISTS ${out}/${name})
+    message(FATAL_ERROR "missing ${name}; the walk wrote: ${pngs}")
+  endif()
+endforeach()
+foreach(png IN LISTS pngs)
+  # Bytes 16 to 23 of a PNG are the width and height of its IHDR chunk, big-endian.
+  file(READ ${png} size OFFSET 16 LIMIT 8 HEX)
+  if(NOT size STREQUAL "0000050000000334")
+    message(FATAL_ERROR "${png} is not 1280×820 (IHDR size ${size})")
+  endif()
+endforeach()
+message(STATUS "${drew} of ${total} screens drew; ${count} PNGs of 1280×820")

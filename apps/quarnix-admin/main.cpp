@@ -1,0 +1,85 @@
+// The quarnix-admin executable: checks the command line, then either walks every screen headless
+// (check mode) or opens the window on the start-up driver.
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/Exceptions.h"
+#include "host/HostThread.h"
+#include "host/composition/HaulvaneAppComposition.h"
+#include "host/composition/HaulvaneApps.h"
+#include "host/launch/HaulvaneLaunch.h"
+#include "host/startup/HaulvaneStartup.h"
+#include "host/walk/ScreenWalk.h"
+#include "host/window/TirsaneHost.h"
+#include "tirsane/scene/UiScene.h"
+
+namespace {
+
+constexpr const char* Prefix = "[quarnix-admin] ";
+
+void Complain(const std::string& message) {
+  std::fprintf(stderr, "%s%s\n", Prefix, message.c_str());
+  std::fflush(stderr);
+}
+
+// The windowed run: the start-up driver decides what the window shows and swaps it; the window loop
+// runs on this thread until the window closes.
+int RunWindowed(const host::HaulvaneAppManifest& manifest, const host::HaulvaneAppOptions& options,
+                bool connect) {
+  std::shared_ptr<host::HaulvaneStartup> startup;
+  // The window resizes whatever the driver shows, the start screen or the application.
+  host::TirsaneHostOptions window = host::HaulvaneAppComposition::HostOptions(
+      manifest, [&startup] { return startup ? startup->App() : nullptr; });
+  window.OnFrameSize = [&startup](float width, float height) {
+    if (startup) startup->Resize(width, height);
+  };
+  std::shared_ptr<tirsane::UiScene> scene = host::HostThread::Run<std::shared_ptr<tirsane::UiScene>>(
+      [&]() -> base::Task<std::shared_ptr<tirsane::UiScene>> {
+        base::Task<std::shared_ptr<host::HaulvaneStartup>> beginning =
+            host::HaulvaneStartup::BeginAsync(manifest, options, connect);
+        startup = co_await beginning;
+        co_return startup->Scene();
+      });
+  return host::TirsaneHost::Run(*scene, &window);
+}
+
+int Main(std::span<const std::string> args) {
+  const host::HaulvaneAppManifest& manifest = host::HaulvaneApps::Admin();
+  host::HaulvaneAppOptions options;
+  std::optional<std::string> walkDirectory;
+  try {
+    options = host::HaulvaneLaunch::Parse(args, manifest.ProfileDirectory);
+    walkDirectory = host::ScreenWalk::DirectoryOf(args);
+  } catch (const base::ArgumentException& refused) {
+    Complain(refused.Message());
+    return 2;
+  }
+
+  if (walkDirectory) {
+    if (!options.Isolated) {
+      Complain("'--screen-walk' needs an isolated profile: add '--data-dir <dir>'.");
+      return 2;
+    }
+    return host::HostThread::Run<int>(
+        [&] { return host::ScreenWalk::RunAsync(manifest, options, *walkDirectory); });
+  }
+  return RunWindowed(manifest, options, host::HaulvaneLaunch::Connect(args));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  // Past the launch checks nothing is caught on the way up; a failure of the start-up or of the walk
+  // ends the process here with its whole text rather than an abort.
+  try {
+    return Main(args);
+  } catch (...) {
+    Complain(base::ExceptionToString(std::current_exception()));
+    return 1;
+  }
+}

@@ -1,0 +1,60 @@
+#include "host/home/AskPage.h"
+
+#include "base/Text.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/Label.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/controls/TextBox.h"
+
+namespace host {
+
+namespace {
+
+using tirsane::gfx::Rect;
+
+}  // namespace
+
+AskPage::AskPage() {
+  SetOrientation(tirsane::Orientation::Vertical);
+  SetSpacing(16);
+  SetPadding(40);
+  SetStretchCross(true);
+
+  auto title = std::make_shared<tirsane::Label>();
+  title->SetText("What do you need?");
+  title->SetFontSize(28);
+  title->SetBold(true);
+  title->SetBounds(Rect::FromXYWH(0, 0, 0, 44));
+  AddChild(title);
+
+  auto invitation = std::make_shared<tirsane::TextBlock>();
+  invitation->SetText(
+      "Describe the form you want — what it captures, and who fills it in. It appears here as a screen "
+      "you can use.");
+  invitation->SetFontSize(14);
+  invitation->SetLineSpacing(1.4f);
+  AddChild(invitation);
+
+  question_ = std::make_shared<tirsane::TextBox>();
+  question_->SetPlaceholder("A quote request with pickup, drop-off and a date");
+  question_->SetBounds(Rect::FromXYWH(0, 0, 0, 28));
+  question_->Submitted.Subscribe([this](const std::string&) { Ask(); });
+  AddChild(question_);
+
+  button_ = std::make_shared<tirsane::Button>();
+  button_->SetText("Ask");
+  button_->SetGlyph(tirsane::IconGlyph::Send);
+  button_->SetBounds(Rect::FromXYWH(0, 0, 120, 28));
+  button_->SetHorizontalAlignment(tirsane::Alignment::Start);
+  button_->Clicked.Subscribe([this] { Ask(); });
+  AddChild(button_);
+}
+
+std::optional<std::string> AskPage::Ask() {
+  std::string question = base::Trim(question_->Text());
+  if (!question.empty() && asked_) return asked_(question);
+  if (question.empty()) return std::nullopt;
+  return question;
+}
+
+}  // namespace host

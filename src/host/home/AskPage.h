@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "tirsane/layout/StackPanel.h"
+
+namespace tirsane {
+class Button;
+class TextBox;
+}  // namespace tirsane
+
+namespace host {
+
+// The Home module's "Get started" page: invites the user to describe the form they need.
+class AskPage : public tirsane::StackPanel {
+ public:
+  using AskHandler = std::function<std::optional<std::string>(const std::string& question)>;
+
+  AskPage();
+
+  const std::shared_ptr<tirsane::TextBox>& Question() const { return question_; }
+  const std::shared_ptr<tirsane::Button>& AskButton() const { return button_; }
+  // Answers a question; none attached means the page only collects it.
+  const AskHandler& Asked() const { return asked_; }
+  void SetAsked(AskHandler handler) { asked_ = std::move(handler); }
+
+  // The trimmed question, or the handler's answer to it; none for a blank question.
+  std::optional<std::string> Ask();
+
+ private:
+  std::shared_ptr<tirsane::TextBox> question_;
+  std::shared_ptr<tirsane::Button> button_;
+  AskHandler asked_;
+};
+
+}  // namespace host

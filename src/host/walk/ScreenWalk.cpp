@@ -1,0 +1,262 @@
+#include "host/walk/ScreenWalk.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string_view>
+
+#include "application/PendingWork.h"
+#include "base/Exceptions.h"
+#include "base/Files.h"
+#include "base/NumberFormat.h"
+#include "base/RecordText.h"
+#include "base/Text.h"
+#include "host/composition/HaulvaneAppComposition.h"
+#include "host/home/HomeShell.h"
+#include "host/shell/HaulvaneHostShell.h"
+#include "tirsane/gfx/Image.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/scene/UiScene.h"
+#include "tirsane/shell/ModuleShell.h"
+#include "tirsane/shell/NavigationView.h"
+
+namespace host {
+
+namespace {
+
+constexpr std::string_view NewLine = "\r\n";
+
+std::string FirstLine(const std::exception_ptr& failure) {
+  std::string message = base::ExceptionMessage(failure);
+  if (auto end = message.find('\n'); end != std::string::npos) message.erase(end);
+  return message;
+}
+
+std::string TypeNameOf(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    return base::ExceptionTypeName(e);
+  } catch (...) {
+    return "Exception";
+  }
+}
+
+// Names must survive a copy to any file system, so the characters other systems refuse go too.
+// Every such character is ASCII, so the bytes of a UTF-8 name can be tested one by one.
+bool IsReplaced(char c) {
+  if (static_cast<unsigned char>(c) < 32) return true;
+  return std::string_view("\"<>|:*?\\/ ()").find(c) != std::string_view::npos;
+}
+
+// What posted work throws goes where the scene sends it during a frame: to the Home shell.
+void DrainPosted(HaulvaneApp& app, tirsane::FrameDispatcher* dispatcher) {
+  if (!dispatcher) return;
+  auto home = std::dynamic_pointer_cast<HomeShell>(app.Home());
+  dispatcher->Drain([home](std::exception_ptr failure) {
+    if (home) home->ReportDispatchError(failure);
+  });
+}
+
+}  // namespace
+
+std::string ScreenWalk::Screen::ToString() const {
+  return base::RecordText("Screen")
+      .Add("Module", Module)
+      .Add("Page", Page)
+      .Add("Error", Error ? base::ExceptionToString(Error) : std::string())
+      .Add("Ink", base::Format(Ink))
+      .Add("Milliseconds", base::Format(Milliseconds))
+      .Build();
+}
+
+std::optional<std::string> ScreenWalk::DirectoryOf(std::span<const std::string> args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--screen-walk") continue;
+    if (i + 1 >= args.size() || base::StartsWith(args[i + 1], "--"))
+      throw base::ArgumentException("'--screen-walk' needs a directory: '--screen-walk <dir>'.", "args");
+    return args[i + 1];
+  }
+  return std::nullopt;
+}
+
+std::string ScreenWalk::FileNameOf(const std::string& module, const std::string& page) {
+  std::string name = base::ToLowerInvariant(module + "--" + page);
+  for (char& c : name) {
+    if (IsReplaced(c)) c = '-';
+  }
+  return name + ".png";
+}
+
+double ScreenWalk::Ink(const tirsane::gfx::Image& image) {
+  const int width = image.Width();
+  const int height = image.Height();
+  const int samples = (width / 4) * (height / 4);
+  if (samples == 0) return 0;
+  const std::vector<uint32_t> pixels = image.ReadPixels();
+  const uint32_t background = pixels[0];
+  int inked = 0;
+  for (int y = 0; y < height; y += 4) {
+    for (int x = 0; x < width; x += 4) {
+      if (pixels[static_cast<std::size_t>(y) * width + x] != background) ++inked;
+    }
+  }
+  return static_cast<double>(inked) / samples;
+}
+
+ScreenWalk::Screen ScreenWalk::Draw(HaulvaneApp& app, tirsane::FrameDispatcher* dispatcher,
+                                    tirsane::gfx::Surface& surface, const std::filesystem::path& directory,
+                                    const std::string& module, const std::string& page) {
+  try {
+    DrainPosted(app, dispatcher);
+    const auto& scene = app.Scene();
+    if (!scene) throw base::InvalidOperationException("the application has no scene to draw");
+    auto started = std::chrono::steady_clock::now();
+    for (float elapsed : {0.5f, 0.5f, 0.5f, 0.0f, 0.0f}) scene->Render(surface.Canvas(), elapsed);
+    std::chrono::duration<double, std::milli> rendering = std::chrono::steady_clock::now() - started;
+    DrainPosted(app, dispatcher);
+
+    auto image = surface.Snapshot();
+    std::vector<uint8_t> png = image->EncodePng();
+    base::Files::WriteAllTextAtomic(directory / FileNameOf(module, page),
+                                    std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    return Screen{module, page, nullptr, Ink(*image), rendering.count()};
+  } catch (...) {
+    return Screen{module, page, std::current_exception(), 0, 0};
+  }
+}
+
+std::vector<ScreenWalk::Screen> ScreenWalk::WalkModules(
+    HaulvaneApp& app, const std::vector<std::shared_ptr<IHostedModule>>& modules, const ModuleShower& show,
+    tirsane::gfx::Surface& surface, const std::filesystem::path& directory) {
+  std::vector<Screen> screens;
+  tirsane::FrameDispatcher* dispatcher = app.Dispatcher().get();
+  for (const auto& module : modules) {
+    const std::string key = module->Key();
+    bool shown = false;
+    std::exception_ptr failure;
+    try {
+      shown = show(key);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (!shown) {
+      if (!failure)
+        failure =
+            std::make_exception_ptr(base::InvalidOperationException("the host could not show '" + key + "'"));
+      screens.push_back(Screen{key, "(module)", failure, 0, 0});
+      continue;
+    }
+    screens.push_back(Draw(app, dispatcher, surface, directory, key, "(landing)"));
+
+    std::shared_ptr<tirsane::ModuleShell> shell;
+    std::vector<std::string> captions;
+    try {
+      shell = module->Shell();
+      if (!shell) throw base::InvalidOperationException("'" + key + "' has no module shell");
+      for (const auto& item : shell->Nav()->Items()) captions.push_back(item->Text);
+    } catch (...) {
+      screens.push_back(Screen{key, "(navigation)", std::current_exception(), 0, 0});
+      continue;
+    }
+
+    for (const auto& caption : captions) {
+      try {
+        if (!shell->SelectDestination(caption))
+          throw base::InvalidOperationException("'" + key + "' offers '" + caption +
+                                                "' and would not select it");
+        screens.push_back(Draw(app, dispatcher, surface, directory, key, caption));
+      } catch (...) {
+        screens.push_back(Screen{key, caption, std::current_exception(), 0, 0});
+      }
+    }
+  }
+  return screens;
+}
+
+std::string ScreenWalk::Report(std::span<const Screen> screens,
+                               std::span<const HaulvaneApp::LoadFailure> loads) {
+  int drew = 0;
+  double milliseconds = 0;
+  for (const auto& screen : screens) {
+    if (!screen.Error) ++drew;
+    milliseconds += screen.Milliseconds;
+  }
+  const int total = static_cast<int>(screens.size());
+  std::string report = fmt::format("{} of {} screens drew; {} threw; {} ms rendering.", drew, total,
+                                   total - drew, base::Format(milliseconds, "F0"));
+  report += NewLine;
+  for (const auto& screen : screens) {
+    if (screen.Error) {
+      report += fmt::format("FAILED  {} / {}  {}: {}", screen.Module, screen.Page, TypeNameOf(screen.Error),
+                            FirstLine(screen.Error));
+    } else {
+      report += fmt::format("ok      {} / {}  {} ink  {:>7} ms", screen.Module, screen.Page,
+                            base::Format(screen.Ink, "P1"), base::Format(screen.Milliseconds, "F1"));
+    }
+    report += NewLine;
+  }
+  for (const auto& [module, failure] : loads) {
+    report += fmt::format("load    {}: {}", module, FirstLine(failure));
+    report += NewLine;
+  }
+  return report;
+}
+
+base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOptions options,
+                                     std::string directory) {
+  if (base::IsBlank(directory))
+    throw base::ArgumentException("The value cannot be an empty string or composed entirely of whitespace.",
+                                  "directory");
+  const std::filesystem::path out(directory);
+  std::filesystem::create_directories(out);
+
+  base::Task<std::shared_ptr<HaulvaneApp>> composing = HaulvaneAppComposition::BuildAsync(manifest, options);
+  std::shared_ptr<HaulvaneApp> app = co_await composing;
+  std::unique_ptr<tirsane::gfx::Surface> surface;
+  int result = 0;
+  std::exception_ptr failure;
+  try {
+    tirsane::FrameDispatcher* dispatcher = app->Dispatcher().get();
+    app->Resize(Width, Height);
+
+    base::Task<> idle = app->Pending()->WhenIdleAsync();
+    while (!idle.IsCompleted()) {
+      DrainPosted(*app, dispatcher);
+      base::Task<> pause = base::Delay(std::chrono::milliseconds(5));
+      co_await pause;
+    }
+    DrainPosted(*app, dispatcher);
+
+    try {
+      surface = tirsane::gfx::Surface::Create(Width, Height);
+    } catch (const base::ArgumentException&) {
+    }
+    if (!surface)
+      throw base::InvalidOperationException(
+          fmt::format("Skia would not create a {}\u00d7{} surface.", Width, Height));
+
+    auto shell = std::dynamic_pointer_cast<HaulvaneHostShell>(app->Shell());
+    ModuleShower show = [&shell](const std::string& key) { return shell && shell->Show(key); };
+    std::vector<Screen> screens = WalkModules(*app, app->Modules(), show, *surface, out);
+
+    std::vector<HaulvaneApp::LoadFailure> loads = app->LoadFailures();
+    std::string report = Report(screens, loads);
+    base::Files::WriteAllTextAtomic(out / ReportFileName, report);
+    std::fwrite(report.data(), 1, report.size(), stdout);
+    std::fflush(stdout);
+    for (const auto& screen : screens) {
+      if (screen.Error) result = 1;
+    }
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  surface.reset();
+  app->Dispose();
+  if (failure) std::rethrow_exception(failure);
+  co_return result;
+}
+
+}  // namespace host

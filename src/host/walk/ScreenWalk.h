@@ -1,0 +1,85 @@
+#pragma once
+
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/Task.h"
+#include "host/composition/HaulvaneApp.h"
+#include "host/composition/HaulvaneAppManifest.h"
+#include "host/composition/IHostedModule.h"
+#include "host/launch/HaulvaneAppOptions.h"
+
+namespace tirsane {
+class FrameDispatcher;
+namespace gfx {
+class Image;
+class Surface;
+}  // namespace gfx
+}  // namespace tirsane
+
+namespace host {
+
+// The executable's check mode: composes the application without a window, lets its modules load, then
+// shows every module and every destination of its rail in turn, renders each screen off screen to a
+// PNG, and writes a report of how much each drew and how long five renders took. Allowed only on an
+// isolated profile, so it never touches the user's own.
+class ScreenWalk {
+ public:
+  static constexpr int Width = 1280;
+  static constexpr int Height = 820;
+  static constexpr const char* ReportFileName = "screen-walk.txt";
+
+  // One drawn (or failed) screen: `Page` is a rail caption, or "(landing)", "(navigation)" or "(module)".
+  struct Screen {
+    std::string Module;
+    std::string Page;
+    std::exception_ptr Error;
+    double Ink = 0;
+    double Milliseconds = 0;
+
+    bool operator==(const Screen&) const = default;
+    std::string ToString() const;
+  };
+
+  // Shows the module with that key in the host shell; false when it has none.
+  using ModuleShower = std::function<bool(const std::string& key)>;
+
+  // The directory after the first "--screen-walk", or none without one; an argument error naming "args"
+  // when the flag is last or followed by another flag.
+  static std::optional<std::string> DirectoryOf(std::span<const std::string> args);
+
+  // The whole walk, on the thread that composes (run it through HostThread::Run): 0 when every screen
+  // drew, 1 when any failed. Composition failures propagate and leave no report.
+  static base::Task<int> RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOptions options,
+                                  std::string directory);
+
+  // Every module in rail order: its landing screen, then each caption of its rail. A module that cannot
+  // be shown or whose rail cannot be read gets one failed screen and the walk moves on.
+  static std::vector<Screen> WalkModules(HaulvaneApp& app,
+                                         const std::vector<std::shared_ptr<IHostedModule>>& modules,
+                                         const ModuleShower& show, tirsane::gfx::Surface& surface,
+                                         const std::filesystem::path& directory);
+
+  // Five renders of the application's scene (timed), the PNG of the last, and its ink. A failure becomes
+  // the screen's error with no ink and no time.
+  static Screen Draw(HaulvaneApp& app, tirsane::FrameDispatcher* dispatcher, tirsane::gfx::Surface& surface,
+                     const std::filesystem::path& directory, const std::string& module,
+                     const std::string& page);
+
+  // The share of pixels, sampled every fourth column and row, whose colour differs from the top-left one.
+  static double Ink(const tirsane::gfx::Image& image);
+
+  // "<module>--<page>.png", lower-cased, with blanks, brackets and characters no file system takes as "-".
+  static std::string FileNameOf(const std::string& module, const std::string& page);
+
+  // The summary, one line per screen, one per load failure; every line ends with CR LF.
+  static std::string Report(std::span<const Screen> screens, std::span<const HaulvaneApp::LoadFailure> loads);
+};
+
+}  // namespace host

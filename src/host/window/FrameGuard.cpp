@@ -1,0 +1,55 @@
+#include "host/window/FrameGuard.h"
+
+#include <iostream>
+#include <new>
+
+#include "base/Exceptions.h"
+#include "tirsane/gfx/Canvas.h"
+#include "tirsane/scene/UiScene.h"
+
+namespace host {
+
+FrameGuard::FrameGuard(Reporter reporter)
+    : reporter_(reporter ? std::move(reporter) : Reporter(&FrameGuard::WriteToStandardError)) {}
+
+bool FrameGuard::Render(tirsane::UiScene& scene, tirsane::gfx::Canvas& canvas, float elapsedSeconds) {
+  const int saveCount = canvas.SaveCount();
+  try {
+    scene.Render(canvas, elapsedSeconds);
+    return true;
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (...) {
+    canvas.RestoreToCount(saveCount);
+    Report(std::current_exception());
+    return false;
+  }
+}
+
+void FrameGuard::Report(std::exception_ptr failure) {
+  if (!failure) return;
+  if (!reported_.insert(FaultKey(failure)).second) return;
+  try {
+    reporter_(failure);
+  } catch (...) {
+    // A reporter that fails must not take the loop down with it.
+  }
+}
+
+void FrameGuard::WriteToStandardError(std::exception_ptr failure) {
+  std::cerr << "[Tirsane] render fault: " << base::ExceptionToString(failure) << '\n' << std::flush;
+}
+
+std::string FrameGuard::FaultKey(const std::exception_ptr& failure) {
+  std::string type;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    type = base::ExceptionFullTypeName(e);
+  } catch (...) {
+    type = "System.Exception";
+  }
+  return type + "|" + base::ExceptionMessage(failure) + "|";
+}
+
+}  // namespace host

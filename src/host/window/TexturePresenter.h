@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tirsane/gfx/Surface.h"
+
+namespace host {
+
+// Draws the canvas layer's pixels into the current OpenGL context's default framebuffer: the surface
+// is uploaded into one texture, reallocated only when its size changes, and drawn as one quad, pixel
+// for pixel. Needs a current OpenGL 3.3 core context for its whole life.
+class TexturePresenter {
+ public:
+  TexturePresenter();
+  ~TexturePresenter();
+  TexturePresenter(const TexturePresenter&) = delete;
+  TexturePresenter& operator=(const TexturePresenter&) = delete;
+
+  // Uploads the pixels and draws them over the whole framebuffer of that size.
+  void Present(const tirsane::gfx::Surface::PixelView& pixels, int framebufferWidth, int framebufferHeight);
+
+  // The back buffer's pixels as premultiplied ARGB words, top row first.
+  static std::vector<std::uint32_t> ReadFramebuffer(int width, int height);
+
+ private:
+  unsigned int program_ = 0;
+  unsigned int vertexArray_ = 0;
+  unsigned int texture_ = 0;
+  int textureWidth_ = 0;
+  int textureHeight_ = 0;
+  int imageUniform_ = -1;
+};
+
+}  // namespace host

@@ -1,0 +1,242 @@
+#include "host/window/TirsaneHost.h"
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "base/Exceptions.h"
+#include "host/dialogs/ShellFileDialogService.h"
+#include "host/window/FrameGuard.h"
+#include "host/window/SilkClipboard.h"
+#include "host/window/SilkCursorService.h"
+#include "host/window/TexturePresenter.h"
+#include "host/window/WindowFrame.h"
+#include "host/window/WindowInput.h"
+#include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/scene/UiScene.h"
+
+namespace host {
+
+namespace {
+
+// The window is shown after its first frame, or after this long when no frame gets drawn.
+constexpr double kShowAfterSeconds = 0.5;
+
+std::string LastGlfwError() {
+  const char* description = nullptr;
+  glfwGetError(&description);
+  return description ? description : "no reason was given";
+}
+
+// GLFW for the length of one Run; headless paths never get here.
+class GlfwSession {
+ public:
+  GlfwSession() {
+    if (glfwInit() != GLFW_TRUE)
+      throw base::InvalidOperationException("The window could not be opened: " + LastGlfwError() +
+                                            ". A display is needed (for tests, run under xvfb-run).");
+  }
+  ~GlfwSession() { glfwTerminate(); }
+  GlfwSession(const GlfwSession&) = delete;
+  GlfwSession& operator=(const GlfwSession&) = delete;
+};
+
+// Everything one open window needs, reached from GLFW's callbacks through the window's user pointer.
+class WindowState {
+ public:
+  WindowState(tirsane::UiScene& scene, const TirsaneHostOptions& options, GLFWwindow* window)
+      : scene_(scene), options_(options), link_(std::make_shared<WindowLink>()) {
+    link_->Window = window;
+    glfwSetWindowUserPointer(window, this);
+  }
+
+  // Closing: the GL objects go while their context is still current, then the window.
+  ~WindowState() {
+    GLFWwindow* window = link_->Window;
+    presenter_.reset();
+    for (GLFWcursor*& cursor : link_->Cursors) {
+      if (cursor) glfwDestroyCursor(cursor);
+      cursor = nullptr;
+    }
+    link_->Captures.clear();
+    link_->Window = nullptr;
+    glfwSetWindowUserPointer(window, nullptr);
+    glfwDestroyWindow(window);
+  }
+  WindowState(const WindowState&) = delete;
+  WindowState& operator=(const WindowState&) = delete;
+
+  void Subscribe() {
+    GLFWwindow* window = link_->Window;
+    if (options_.MinimumSize) glfwSetWindowSizeCallback(window, &WindowState::Resized);
+    glfwSetCursorPosCallback(window, [](GLFWwindow* w, double x, double y) {
+      Guarded(w, [&](WindowState& s) { s.input_->CursorMoved(x, y); });
+    });
+    glfwSetMouseButtonCallback(window, [](GLFWwindow* w, int button, int action, int) {
+      Guarded(w, [&](WindowState& s) {
+        double x = 0, y = 0;
+        glfwGetCursorPos(w, &x, &y);
+        s.input_->MouseButton(button, action, x, y);
+      });
+    });
+    glfwSetScrollCallback(window, [](GLFWwindow* w, double dx, double dy) {
+      Guarded(w, [&](WindowState& s) {
+        double x = 0, y = 0;
+        glfwGetCursorPos(w, &x, &y);
+        s.input_->Wheel(x, y, dx, dy);
+      });
+    });
+    glfwSetKeyCallback(window, [](GLFWwindow* w, int key, int, int action, int) {
+      Guarded(w, [&](WindowState& s) { s.input_->KeyChanged(key, action); });
+    });
+    glfwSetCharCallback(window, [](GLFWwindow* w, unsigned int codepoint) {
+      Guarded(w, [&](WindowState& s) { s.input_->Character(codepoint); });
+    });
+  }
+
+  void Load() {
+    GLFWwindow* window = link_->Window;
+    presenter_ = std::make_unique<TexturePresenter>();
+    input_ = std::make_unique<WindowInput>(
+        scene_, [window](int key) { return glfwGetKey(window, key) == GLFW_PRESS; });
+    scene_.SetClipboard(std::make_shared<SilkClipboard>(link_));
+    scene_.SetCursorService(std::make_shared<SilkCursorService>(link_));
+    if (!scene_.FileDialogs()) scene_.SetFileDialogs(std::make_shared<ShellFileDialogService>());
+    if (options_.OnLoad) {
+      HostWindow handle(link_);
+      options_.OnLoad(handle);
+    }
+  }
+
+  // Runs until the window is asked to close.
+  void Loop() {
+    GLFWwindow* window = link_->Window;
+    double last = glfwGetTime();
+    while (!glfwWindowShouldClose(window)) {
+      glfwPollEvents();
+      if (callbackFault_) std::rethrow_exception(std::exchange(callbackFault_, nullptr));
+      double now = glfwGetTime();
+      double elapsed = now - last;
+      last = now;
+      Update(elapsed);
+      Render(static_cast<float>(elapsed));
+    }
+  }
+
+ private:
+  // What input handlers throw must not unwind through GLFW's C frames: it is kept and rethrown by the
+  // loop once GLFW has returned, and later events are dropped meanwhile.
+  template <class F>
+  static void Guarded(GLFWwindow* window, F&& handle) {
+    auto* state = static_cast<WindowState*>(glfwGetWindowUserPointer(window));
+    if (!state || state->callbackFault_ || !state->input_) return;
+    try {
+      handle(*state);
+    } catch (...) {
+      state->callbackFault_ = std::current_exception();
+    }
+  }
+
+  static void Resized(GLFWwindow* window, int width, int height) {
+    auto* state = static_cast<WindowState*>(glfwGetWindowUserPointer(window));
+    if (!state || !state->options_.MinimumSize) return;
+    auto [minWidth, minHeight] = *state->options_.MinimumSize;
+    int w = std::max(width, minWidth);
+    int h = std::max(height, minHeight);
+    if (w != width || h != height) glfwSetWindowSize(window, w, h);
+  }
+
+  void Update(double elapsed) {
+    if (shown_) return;
+    elapsedBeforeShown_ += elapsed;
+    if (elapsedBeforeShown_ > kShowAfterSeconds) Show();
+  }
+
+  void Render(float elapsed) {
+    if (!presenter_) return;
+    GLFWwindow* window = link_->Window;
+    int width = 0, height = 0, fbWidth = 0, fbHeight = 0;
+    glfwGetWindowSize(window, &width, &height);
+    glfwGetFramebufferSize(window, &fbWidth, &fbHeight);
+    frame_.Render(scene_, guard_, width, height, fbWidth, fbHeight, elapsed, options_.OnFrameSize);
+    tirsane::gfx::Surface* surface = frame_.Surface();
+    if (surface && surface->Width() == fbWidth && surface->Height() == fbHeight) {
+      presenter_->Present(surface->PeekPixels(), fbWidth, fbHeight);
+      if (!link_->Captures.empty()) {
+        auto receivers = std::exchange(link_->Captures, {});
+        FramebufferImage image{fbWidth, fbHeight, TexturePresenter::ReadFramebuffer(fbWidth, fbHeight)};
+        for (auto& receive : receivers) receive(image);
+      }
+    }
+    glfwSwapBuffers(window);
+    if (!shown_) Show();
+  }
+
+  void Show() {
+    glfwShowWindow(link_->Window);
+    shown_ = true;
+  }
+
+  tirsane::UiScene& scene_;
+  const TirsaneHostOptions& options_;
+  std::shared_ptr<WindowLink> link_;
+  std::unique_ptr<TexturePresenter> presenter_;
+  std::unique_ptr<WindowInput> input_;
+  WindowFrame frame_;
+  FrameGuard guard_{options_.OnRenderFault};
+  bool shown_ = false;
+  double elapsedBeforeShown_ = 0;
+  std::exception_ptr callbackFault_;
+};
+
+}  // namespace
+
+int TirsaneHost::Run(tirsane::UiScene& scene, const TirsaneHostOptions* options) {
+  EnsureDispatcherOwnedByThisThread(scene);
+  const TirsaneHostOptions defaults;
+  const TirsaneHostOptions& settings = options ? *options : defaults;
+
+  GlfwSession glfw;
+  glfwDefaultWindowHints();
+  glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+  glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+  glfwWindowHint(GLFW_DECORATED, GLFW_TRUE);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+  glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+  glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+  glfwWindowHint(GLFW_RED_BITS, 8);
+  glfwWindowHint(GLFW_GREEN_BITS, 8);
+  glfwWindowHint(GLFW_BLUE_BITS, 8);
+  glfwWindowHint(GLFW_ALPHA_BITS, 8);
+  glfwWindowHint(GLFW_STENCIL_BITS, 8);
+  glfwWindowHint(GLFW_SAMPLES, 0);
+  GLFWwindow* window =
+      glfwCreateWindow(settings.Width, settings.Height, settings.Title.c_str(), nullptr, nullptr);
+  if (!window) throw base::InvalidOperationException("The window could not be created: " + LastGlfwError());
+
+  WindowState state(scene, settings, window);
+  glfwSetWindowPos(window, 50, 50);
+  glfwMakeContextCurrent(window);
+  glfwSwapInterval(1);
+  state.Subscribe();
+  state.Load();
+  state.Loop();
+  return 0;
+}
+
+void TirsaneHost::EnsureDispatcherOwnedByThisThread(const tirsane::UiScene& scene) {
+  const auto& dispatcher = scene.Dispatcher();
+  if (dispatcher && !dispatcher->IsOwnerThread())
+    throw base::InvalidOperationException(
+        "The scene's FrameDispatcher is owned by another thread, but this thread would render it. The thread "
+        "that builds the scene and registers the dispatcher must be the one that opens the window: start the "
+        "host with TirsaneHost.Run(async () => { …; return scene; }, options), and never await between "
+        "building the scene and TirsaneHost.Run.");
+}
+
+}  // namespace host

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace host {
+
+class HostWindow;
+
+// How the window host opens its window.
+struct TirsaneHostOptions {
+  std::string Title = "Tirsane App";
+  // Logical pixels.
+  int Width = 1100;
+  int Height = 720;
+  // Called every frame, before the scene renders, with the window's logical size.
+  std::function<void(float width, float height)> OnFrameSize;
+  // Called once the window, its drawing and its input are ready.
+  std::function<void(HostWindow&)> OnLoad;
+  // Receives a failing frame's fault, once per distinct fault; standard error when not set.
+  std::function<void(std::exception_ptr)> OnRenderFault;
+  // When set, the window is not allowed to become smaller.
+  std::optional<std::pair<int, int>> MinimumSize;
+};
+
+}  // namespace host

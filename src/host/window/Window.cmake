@@ -1,0 +1,25 @@
+# The window host: GLFW for the window and its input, OpenGL through libepoxy to draw the canvas
+# layer's surface into it.
+target_link_libraries(host PUBLIC glfw PkgConfig::epoxy)
+
+# Tests that open a window need an X server: they build into their own executable under the "gl"
+# label, so they can be left out (ctest -LE gl) only where no X server can start. Everything else
+# under tests/host/window runs with the other host tests.
+if(TARGET host_tests)
+  get_target_property(_host_test_sources host_tests SOURCES)
+  list(FILTER _host_test_sources EXCLUDE REGEX "/tests/host/window/gl/")
+  set_target_properties(host_tests PROPERTIES SOURCES "${_host_test_sources}")
+
+  file(GLOB _window_gl_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/host/window/gl/*.cpp)
+  if(_window_gl_tests)
+    add_executable(host_window_tests ${_window_gl_tests})
+    target_include_directories(host_window_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_compile_options(host_window_tests PRIVATE ${QX_WARNINGS})
+    target_compile_definitions(host_window_tests PRIVATE QX_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    find_package(X11 REQUIRED)
+    target_link_libraries(host_window_tests PRIVATE host X11::X11 GTest::gmock GTest::gtest GTest::gtest_main)
+    target_precompile_headers(host_window_tests PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_tests.h)
+    add_test(NAME host_window COMMAND host_window_tests --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(host_window PROPERTIES LABELS "gl" TIMEOUT 300 ENVIRONMENT "QX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  endif()
+endif()

@@ -1,0 +1,26 @@
+#include "host/window/WindowFrame.h"
+
+#include "host/window/FrameGuard.h"
+#include "tirsane/theme/Theme.h"
+
+namespace host {
+
+bool WindowFrame::Render(tirsane::UiScene& scene, FrameGuard& guard, int windowWidth, int windowHeight,
+                         int framebufferWidth, int framebufferHeight, float elapsedSeconds,
+                         const FrameSizeObserver& onFrameSize) {
+  if (windowWidth <= 0 || windowHeight <= 0 || framebufferWidth <= 0 || framebufferHeight <= 0) return true;
+  if (!surface_ || surface_->Width() != framebufferWidth || surface_->Height() != framebufferHeight) {
+    surface_.reset();  // the old pixels go before the new ones are allocated
+    surface_ = tirsane::gfx::Surface::Create(framebufferWidth, framebufferHeight);
+  }
+  auto& canvas = surface_->Canvas();
+  canvas.Clear(tirsane::Theme::Current()->Colors.AppBackground);
+  const int saveCount = canvas.Save();
+  canvas.Scale(static_cast<float>(framebufferWidth) / static_cast<float>(windowWidth));
+  if (onFrameSize) onFrameSize(static_cast<float>(windowWidth), static_cast<float>(windowHeight));
+  bool rendered = guard.Render(scene, canvas, elapsedSeconds);
+  canvas.RestoreToCount(saveCount);
+  return rendered;
+}
+
+}  // namespace host

@@ -1,0 +1,139 @@
+#include "host/window/WindowInput.h"
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include "tirsane/scene/UiElement.h"
+#include "tirsane/scene/UiScene.h"
+
+namespace host {
+
+using tirsane::Key;
+using tirsane::KeyModifiers;
+
+WindowInput::WindowInput(tirsane::UiScene& scene, KeyState keyState)
+    : scene_(scene), keyState_(std::move(keyState)) {}
+
+void WindowInput::CursorMoved(double x, double y) {
+  scene_.PointerMove({static_cast<float>(x), static_cast<float>(y)});
+}
+
+void WindowInput::MouseButton(int glfwButton, int glfwAction, double x, double y) {
+  tirsane::PointerEvent e{{static_cast<float>(x), static_cast<float>(y)}, MapButton(glfwButton), Modifiers()};
+  if (glfwAction == GLFW_PRESS)
+    scene_.PointerDown(e);
+  else if (glfwAction == GLFW_RELEASE)
+    scene_.PointerUp(e);
+}
+
+void WindowInput::Wheel(double x, double y, double xOffset, double yOffset) {
+  scene_.PointerScroll({static_cast<float>(x), static_cast<float>(y)}, static_cast<float>(yOffset),
+                       static_cast<float>(xOffset), Modifiers());
+}
+
+void WindowInput::KeyChanged(int glfwKey, int glfwAction) {
+  Key key = MapKey(glfwKey);
+  if (glfwAction == GLFW_PRESS) {
+    if (key != Key::Unknown) scene_.KeyDown({key, Modifiers()});
+  } else if (glfwAction == GLFW_RELEASE) {
+    scene_.KeyUp({key, KeyModifiers::None});
+  }
+  // GLFW_REPEAT is dropped: the scene repeats held keys itself, on its own clock, and a second source
+  // of repeats would restart that clock at the system's rate.
+}
+
+void WindowInput::Character(unsigned int codepoint) {
+  tirsane::UiElement* current = scene_.Focused();
+  if (!current || codepoint > 0x10FFFF || (codepoint >= 0xD800 && codepoint <= 0xDFFF)) return;
+  // The first half of a pair may move focus; the second half still goes where the first went.
+  auto focused = current->shared_from_this();
+  if (codepoint < 0x10000) {
+    focused->OnTextInput(static_cast<char16_t>(codepoint));
+    return;
+  }
+  unsigned int v = codepoint - 0x10000;
+  focused->OnTextInput(static_cast<char16_t>(0xD800 + (v >> 10)));
+  focused->OnTextInput(static_cast<char16_t>(0xDC00 + (v & 0x3FF)));
+}
+
+KeyModifiers WindowInput::Modifiers() const {
+  if (!keyState_) return KeyModifiers::None;
+  auto held = [this](int left, int right) { return keyState_(left) || keyState_(right); };
+  KeyModifiers m = KeyModifiers::None;
+  if (held(GLFW_KEY_LEFT_SHIFT, GLFW_KEY_RIGHT_SHIFT)) m = m | KeyModifiers::Shift;
+  if (held(GLFW_KEY_LEFT_CONTROL, GLFW_KEY_RIGHT_CONTROL)) m = m | KeyModifiers::Control;
+  if (held(GLFW_KEY_LEFT_ALT, GLFW_KEY_RIGHT_ALT)) m = m | KeyModifiers::Alt;
+  if (held(GLFW_KEY_LEFT_SUPER, GLFW_KEY_RIGHT_SUPER)) m = m | KeyModifiers::Super;
+  return m;
+}
+
+Key WindowInput::MapKey(int glfwKey) {
+  auto offset = [](Key first, int delta) { return static_cast<Key>(static_cast<int>(first) + delta); };
+  if (glfwKey >= GLFW_KEY_A && glfwKey <= GLFW_KEY_Z) return offset(Key::A, glfwKey - GLFW_KEY_A);
+  if (glfwKey >= GLFW_KEY_0 && glfwKey <= GLFW_KEY_9) return offset(Key::Digit0, glfwKey - GLFW_KEY_0);
+  if (glfwKey >= GLFW_KEY_F1 && glfwKey <= GLFW_KEY_F12) return offset(Key::F1, glfwKey - GLFW_KEY_F1);
+  switch (glfwKey) {
+    case GLFW_KEY_SPACE:
+      return Key::Space;
+    case GLFW_KEY_APOSTROPHE:
+      return Key::Apostrophe;
+    case GLFW_KEY_COMMA:
+      return Key::Comma;
+    case GLFW_KEY_MINUS:
+      return Key::Minus;
+    case GLFW_KEY_PERIOD:
+      return Key::Period;
+    case GLFW_KEY_SLASH:
+      return Key::Slash;
+    case GLFW_KEY_SEMICOLON:
+      return Key::Semicolon;
+    case GLFW_KEY_EQUAL:
+      return Key::Equal;
+    case GLFW_KEY_LEFT_BRACKET:
+      return Key::BracketLeft;
+    case GLFW_KEY_BACKSLASH:
+      return Key::Backslash;
+    case GLFW_KEY_RIGHT_BRACKET:
+      return Key::BracketRight;
+    case GLFW_KEY_GRAVE_ACCENT:
+      return Key::Grave;
+    case GLFW_KEY_ESCAPE:
+      return Key::Escape;
+    case GLFW_KEY_ENTER:
+    case GLFW_KEY_KP_ENTER:
+      return Key::Enter;
+    case GLFW_KEY_TAB:
+      return Key::Tab;
+    case GLFW_KEY_BACKSPACE:
+      return Key::Backspace;
+    case GLFW_KEY_DELETE:
+      return Key::Delete;
+    case GLFW_KEY_RIGHT:
+      return Key::Right;
+    case GLFW_KEY_LEFT:
+      return Key::Left;
+    case GLFW_KEY_DOWN:
+      return Key::Down;
+    case GLFW_KEY_UP:
+      return Key::Up;
+    case GLFW_KEY_HOME:
+      return Key::Home;
+    case GLFW_KEY_END:
+      return Key::End;
+    default:
+      return Key::Unknown;
+  }
+}
+
+tirsane::PointerButton WindowInput::MapButton(int glfwButton) {
+  switch (glfwButton) {
+    case GLFW_MOUSE_BUTTON_RIGHT:
+      return tirsane::PointerButton::Right;
+    case GLFW_MOUSE_BUTTON_MIDDLE:
+      return tirsane::PointerButton::Middle;
+    default:
+      return tirsane::PointerButton::Left;
+  }
+}
+
+}  // namespace host

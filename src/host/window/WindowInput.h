@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+#include "tirsane/scene/Key.h"
+#include "tirsane/scene/PointerEvent.h"
+
+namespace tirsane {
+class UiScene;
+}
+
+namespace host {
+
+// Turns the window's GLFW mouse and keyboard events into calls on the scene. Positions are window
+// coordinates, which are the scene's logical pixels. The window's callbacks call these on the render
+// thread; tests call them directly.
+class WindowInput {
+ public:
+  // True while the GLFW key is held; modifiers are read from it, not from the event.
+  using KeyState = std::function<bool(int glfwKey)>;
+
+  WindowInput(tirsane::UiScene& scene, KeyState keyState);
+
+  void CursorMoved(double x, double y);
+  void MouseButton(int glfwButton, int glfwAction, double x, double y);
+  void Wheel(double x, double y, double xOffset, double yOffset);
+  void KeyChanged(int glfwKey, int glfwAction);
+  // One Unicode character, handed to the focused element as UTF-16 code units.
+  void Character(unsigned int codepoint);
+
+  // Shift, Control, Alt and Super, each from its left or right key.
+  tirsane::KeyModifiers Modifiers() const;
+
+  // Keys without a toolkit equivalent map to Unknown.
+  static tirsane::Key MapKey(int glfwKey);
+  // Right and middle keep their meaning; every other button is the left one.
+  static tirsane::PointerButton MapButton(int glfwButton);
+
+ private:
+  tirsane::UiScene& scene_;
+  KeyState keyState_;
+};
+
+}  // namespace host

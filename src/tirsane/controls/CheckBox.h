@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/Event.h"
+#include "tirsane/gfx/Color.h"
+#include "tirsane/scene/UiElement.h"
+
+namespace tirsane {
+
+// A two-state box with a label to its right.
+class CheckBox : public UiElement {
+ public:
+  const std::string& Text() const { return text_; }
+  void SetText(std::string value) { text_ = std::move(value); }
+  // Raised with the new state after a click; setting IsChecked from code raises nothing.
+  base::Event<bool> CheckedChanged;
+  float FontSize() const { return fontSize_; }
+  void SetFontSize(float value) { fontSize_ = value; }
+  // Take the standard height of 28, keeping the width given.
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool value) { autoSize_ = value; }
+  bool IsChecked() const { return isChecked_; }
+  void SetIsChecked(bool value) { isChecked_ = value; }
+  // Box edge; none is 18. The tick scales with it.
+  const std::optional<float>& BoxSize() const { return boxSize_; }
+  void SetBoxSize(std::optional<float> value) { boxSize_ = value; }
+  // Label colour while enabled; none is the theme's Text.
+  const std::optional<gfx::Color>& TextColor() const { return textColor_; }
+  void SetTextColor(std::optional<gfx::Color> value) { textColor_ = value; }
+
+  void Update(float elapsedSeconds) override;
+  void Layout() override;
+  void OnDraw(gfx::Canvas& canvas) override;
+  void OnClick() override;
+
+  float HoverValue() const { return hover_; }
+
+ private:
+  std::string text_;
+  float fontSize_ = 15;
+  bool autoSize_ = false;
+  bool isChecked_ = false;
+  std::optional<float> boxSize_;
+  std::optional<gfx::Color> textColor_;
+  float hover_ = 0;
+};
+
+}  // namespace tirsane

@@ -1,0 +1,250 @@
+#include "tirsane/controls/ComboBox.h"
+
+#include <algorithm>
+
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/detail/InputVisuals.h"
+#include "tirsane/gfx/Canvas.h"
+#include "tirsane/layout/ScrollView.h"
+#include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/UiScene.h"
+#include "tirsane/theme/Elevation.h"
+#include "tirsane/theme/Theme.h"
+
+namespace tirsane {
+
+namespace {
+
+constexpr float kRibbonHeight = 34;
+
+std::shared_ptr<Button> RibbonButton(const std::string& text, IconGlyph glyph) {
+  auto button = std::make_shared<Button>();
+  button->SetText(text);
+  button->SetGlyph(glyph);
+  button->SetVariant(ButtonVariant::Subtle);
+  button->SetFontSize(11.5f);
+  button->SetGlyphSize(14);
+  button->SetGlyphGap(5);
+  button->SetContentAlignment(Alignment::Start);
+  button->SetContentPadding(10);
+  button->SetCornerRadius(4);
+  return button;
+}
+
+}  // namespace
+
+void ComboBox::ItemRow::OnDraw(gfx::Canvas& canvas) {
+  auto box = box_.lock();
+  if (!box) return;
+  box->RefreshItems();
+  const auto& theme = *Theme::Current();
+  const ColorTokens& c = theme.Colors;
+  const gfx::Rect& b = Bounds();
+  if (IsHovered()) {
+    gfx::Paint paint;
+    paint.IsAntialias = true;
+    paint.Color = inputs::HoverOf(c.Surface, c.SurfaceHover, c.Text);
+    canvas.DrawRoundRect(b, 5, 5, paint);
+  }
+  if (index_ < 0 || index_ >= static_cast<int>(box->Items().size())) return;
+  inputs::DrawCentredText(canvas, box->Items()[static_cast<size_t>(index_)], b.Left + 10, b.MidY(),
+                          theme.Typography.Font(box->FontSize()),
+                          index_ == box->SelectedIndex() ? c.Accent : c.Text);
+}
+
+void ComboBox::ItemRow::OnClick() {
+  if (auto box = box_.lock()) box->SetSelectedIndex(index_);
+  if (UiScene* scene = Scene()) scene->ClosePopup(popup_);
+}
+
+ComboBox::DropdownPopup::DropdownPopup(const std::shared_ptr<ComboBox>& box)
+    : box_(box), scrollView_(std::make_shared<ScrollView>()), rows_(std::make_shared<StackPanel>()) {
+  rows_->SetOrientation(Orientation::Vertical);
+  rows_->SetPadding(4);
+  rows_->SetSpacing(0);
+  rows_->SetStretchCross(true);
+  rows_->SetAutoSize(true);
+  scrollView_->SetContent(rows_);
+  scrollView_->SetScrollSpeed(40);
+  scrollView_->SetCornerRadius(8);
+  RebuildRows();
+
+  if (box->ShowAdd() || box->ShowRefresh()) {
+    ribbon_ = std::make_shared<StackPanel>();
+    ribbon_->SetOrientation(Orientation::Horizontal);
+    ribbon_->SetPadding(4);
+    ribbon_->SetSpacing(6);
+    if (box->ShowAdd()) {
+      auto add = RibbonButton(box->AddText(), IconGlyph::Plus);
+      add->Clicked.Subscribe([this] {
+        // Closing first raises DropDownClosed through the box's callback, then the page adds.
+        auto owner = box_.lock();
+        if (UiScene* scene = Scene()) scene->ClosePopup(this);
+        if (owner) owner->AddRequested.Invoke();
+      });
+      ribbon_->AddChild(add);
+    }
+    if (box->ShowRefresh()) {
+      auto refresh = RibbonButton(box->RefreshText(), IconGlyph::Replay);
+      refresh->Clicked.Subscribe([this] {
+        if (auto owner = box_.lock()) owner->RefreshRequested.Invoke();
+        RebuildRows();
+      });
+      ribbon_->AddChild(refresh);
+    }
+    AddChild(ribbon_);
+  }
+  AddChild(scrollView_);
+}
+
+void ComboBox::DropdownPopup::RebuildRows() {
+  rows_->ClearChildren();
+  auto box = box_.lock();
+  if (!box) return;
+  box->RefreshItems();
+  for (int i = 0; i < static_cast<int>(box->Items().size()); ++i) {
+    auto row = std::make_shared<ItemRow>(box_, this, i);
+    row->SetBounds(gfx::Rect::FromXYWH(0, 0, 0, box->RowHeight()));
+    rows_->AddChild(row);
+  }
+}
+
+gfx::Color ComboBox::DropdownPopup::ResolveBackground(const ColorTokens& colors) const {
+  return Background().value_or(colors.Surface);
+}
+
+void ComboBox::DropdownPopup::Layout() {
+  const auto& theme = *Theme::Current();
+  SetCornerRadius(theme.CornerRadius.Control);
+  if (auto box = box_.lock()) {
+    const float ribbon = ribbon_ ? kRibbonHeight : 0;
+    const float count = static_cast<float>(box->Items().size());
+    const float list =
+        std::min(box->Items().empty() ? 0.0f : count * box->RowHeight() + 8, box->MaxDropdownHeight());
+    const float height = ribbon + list;
+    const gfx::Rect& anchor = box->Bounds();
+    float top = anchor.Bottom + 4;
+    UiScene* scene = Scene();
+    if (scene && scene->Root() && top + height > scene->Root()->Bounds().Bottom - 4) {
+      top = anchor.Top - 4 - height;
+    }
+    Place(*this, gfx::Rect::FromLTRB(anchor.Left, top, anchor.Right, top + height));
+  }
+  const gfx::Rect& b = Bounds();
+  float listTop = b.Top;
+  if (ribbon_) {
+    for (const auto& child : ribbon_->Children()) {
+      auto* button = static_cast<Button*>(child.get());
+      button->SetTextColor(theme.Colors.TextMuted);
+      button->SetBounds(gfx::Rect::FromXYWH(0, 0, button->MeasuredWidth(), 26));
+    }
+    Place(*ribbon_, gfx::Rect::FromLTRB(b.Left, b.Top, b.Right, b.Top + kRibbonHeight));
+    ribbon_->SetPlacedThisFrame(true);
+    listTop += kRibbonHeight;
+  }
+  Place(*scrollView_, gfx::Rect::FromLTRB(b.Left, listTop, b.Right, std::max(listTop, b.Bottom)));
+  scrollView_->SetPlacedThisFrame(true);
+  Panel::Layout();
+}
+
+void ComboBox::DropdownPopup::OnDraw(gfx::Canvas& canvas) {
+  const auto& theme = *Theme::Current();
+  const gfx::Rect& b = Bounds();
+  const float radius = CornerRadius();
+  Elevation::DrawShadow(canvas, b, radius, theme.Shadows.Elevation3);
+  Panel::OnDraw(canvas);
+  gfx::Paint border;
+  border.IsAntialias = true;
+  border.Style = gfx::PaintStyle::Stroke;
+  border.StrokeWidth = 1;
+  border.Color = theme.Colors.Border;
+  canvas.DrawRoundRect(b, radius, radius, border);
+  auto box = box_.lock();
+  if (ribbon_ && box && !box->Items().empty()) {
+    canvas.DrawLine(b.Left + 1, b.Top + kRibbonHeight, b.Right - 1, b.Top + kRibbonHeight, border);
+  }
+}
+
+int ComboBox::SelectedIndex() {
+  return selectedIndex_;
+}
+
+void ComboBox::SetSelectedIndex(int value) {
+  value = std::clamp(value, -1, static_cast<int>(items_.size()) - 1);
+  if (value == selectedIndex_) return;
+  selectedIndex_ = value;
+  SelectionChanged.Invoke(value);
+}
+
+std::optional<std::string> ComboBox::SelectedItem() {
+  const int index = SelectedIndex();
+  if (index < 0 || index >= static_cast<int>(items_.size())) return std::nullopt;
+  return items_[static_cast<size_t>(index)];
+}
+
+std::string ComboBox::DisplayedText() {
+  if (auto item = SelectedItem()) return *item;
+  if (auto fallback = FallbackText()) return *fallback;
+  return placeholder_;
+}
+
+void ComboBox::Layout() {
+  if (autoSize_ && !IsStowed()) {
+    const gfx::Rect& b = Bounds();
+    SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), 28));
+  }
+  UiElement::Layout();
+}
+
+void ComboBox::OnDraw(gfx::Canvas& canvas) {
+  RefreshItems();
+  const auto& theme = *Theme::Current();
+  const ColorTokens& c = theme.Colors;
+  const bool enabled = IsEffectivelyEnabled();
+  const gfx::Rect& b = Bounds();
+  const float radius = cornerRadius_.value_or(theme.CornerRadius.Control);
+
+  gfx::Paint paint;
+  paint.IsAntialias = true;
+  paint.Color = !enabled                ? c.ControlDisabled
+                : IsHovered() && !open_ ? inputs::HoverOf(c.Surface, c.SurfaceHover, c.Text)
+                                        : c.Surface;
+  canvas.DrawRoundRect(b, radius, radius, paint);
+  paint.Style = gfx::PaintStyle::Stroke;
+  paint.StrokeWidth = 1.5f;
+  paint.Color = !enabled      ? c.BorderDisabled
+                : open_       ? c.Accent
+                : isError_    ? c.StatusFail
+                : IsHovered() ? c.AccentHover
+                              : c.Border;
+  canvas.DrawRoundRect(b, radius, radius, paint);
+
+  std::optional<std::string> shown = SelectedItem();
+  if (!shown) shown = FallbackText();
+  const gfx::Color color = !enabled ? c.TextDisabled : shown ? c.Text : c.TextMuted;
+  canvas.Save();
+  canvas.ClipRect(gfx::Rect::FromLTRB(b.Left + 10, b.Top, std::max(b.Left + 10, b.Right - 26), b.Bottom));
+  inputs::DrawCentredText(canvas, shown ? *shown : placeholder_, b.Left + 10, b.MidY(),
+                          theme.Typography.Font(fontSize_), color);
+  canvas.Restore();
+  inputs::DrawChevron(canvas, b.Right - 16, b.MidY(), open_, enabled ? c.TextMuted : c.TextDisabled);
+}
+
+void ComboBox::OnClick() {
+  UiScene* scene = Scene();
+  if (open_ || !scene) return;
+  RefreshItems();
+  if (items_.empty() && !showAdd_ && !showRefresh_) return;
+  open_ = true;
+  auto popup = std::make_shared<DropdownPopup>(std::static_pointer_cast<ComboBox>(shared_from_this()));
+  std::weak_ptr<UiElement> weak = weak_from_this();
+  scene->OpenPopup(popup, [weak] {
+    if (auto self = weak.lock()) {
+      auto* box = static_cast<ComboBox*>(self.get());
+      box->open_ = false;
+      box->DropDownClosed.Invoke();
+    }
+  });
+}
+
+}  // namespace tirsane

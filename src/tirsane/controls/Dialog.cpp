@@ -1,0 +1,133 @@
+#include "tirsane/controls/Dialog.h"
+
+#include <algorithm>
+
+#include "tirsane/controls/detail/ControlVisuals.h"
+#include "tirsane/gfx/Canvas.h"
+#include "tirsane/icons/IconRenderer.h"
+#include "tirsane/scene/IDialogContent.h"
+#include "tirsane/scene/UiScene.h"
+#include "tirsane/theme/Elevation.h"
+#include "tirsane/theme/Theme.h"
+
+namespace tirsane {
+
+namespace {
+constexpr float kButtonGap = 10;
+}
+
+Dialog::Dialog() : closeButton_(std::make_shared<TitleCloseButton>(*this)) {}
+
+float Dialog::ResolvedFooterHeight() const {
+  if (buttons_.empty() && leftButtons_.empty()) return ResolvedPadding();
+  return footerHeight_.value_or(56.0f);
+}
+
+void Dialog::Close() {
+  if (UiScene* scene = Scene()) scene->CloseDialog(this);
+}
+
+std::size_t Dialog::ExpectedChildCount() const {
+  return (showClose_ ? 1 : 0) + (content_ ? 1 : 0) + leftButtons_.size() + buttons_.size();
+}
+
+void Dialog::SyncChildren() {
+  ClearChildren();
+  if (showClose_) AddChild(closeButton_);
+  if (content_) AddChild(content_);
+  for (const auto& button : leftButtons_) AddChild(button);
+  for (const auto& button : buttons_) AddChild(button);
+}
+
+float Dialog::ContentHeight() const {
+  if (!content_) return 0;
+  if (auto* wants = dynamic_cast<const IDialogContent*>(content_.get())) return wants->PreferredHeight();
+  return content_->Bounds().Height();
+}
+
+void Dialog::Layout() {
+  if (Children().size() != ExpectedChildCount()) SyncChildren();
+  float contentHeight = ContentHeight();
+  gfx::Rect host = Bounds();
+  if (UiScene* scene = Scene(); scene && scene->Root()) host = scene->Root()->Bounds();
+
+  float titleHeight = ResolvedTitleHeight();
+  float padding = ResolvedPadding();
+  float footerHeight = ResolvedFooterHeight();
+  float height = titleHeight + padding + contentHeight + footerHeight;
+  float left = host.Left + (host.Width() - width_) / 2;
+  float top = host.Top + (host.Height() - height) / 2;
+  gfx::Rect frame = gfx::Rect::FromXYWH(left, top, width_, height);
+  Place(*this, frame);
+
+  if (showClose_) {
+    float right = frame.Right - padding;
+    float midY = frame.Top + titleHeight / 2;
+    Place(*closeButton_, gfx::Rect::FromLTRB(right - 24, midY - 12, right, midY + 12));
+    closeButton_->SetPlacedThisFrame(true);
+  }
+  if (content_) {
+    Place(*content_, gfx::Rect::FromXYWH(frame.Left + padding, frame.Top + titleHeight + padding,
+                                         width_ - 2 * padding, contentHeight));
+    content_->SetPlacedThisFrame(true);
+  }
+
+  float footerMid = frame.Bottom - footerHeight / 2;
+  auto sizeOf = [](Button& button) {
+    // A size the application set on the button wins; otherwise it is measured.
+    gfx::Size request = button.SizeRequest();
+    float w = request.Width > 0 ? request.Width : std::max(90.0f, button.MeasuredWidth());
+    float h = request.Height > 0 ? request.Height : 34.0f;
+    return gfx::Size{w, h};
+  };
+  float cursor = frame.Right - padding;
+  for (auto it = buttons_.rbegin(); it != buttons_.rend(); ++it) {
+    gfx::Size size = sizeOf(**it);
+    Place(**it, gfx::Rect::FromLTRB(cursor - size.Width, footerMid - size.Height / 2, cursor,
+                                    footerMid + size.Height / 2));
+    (*it)->SetPlacedThisFrame(true);
+    cursor -= size.Width + kButtonGap;
+  }
+  cursor = frame.Left + padding;
+  for (const auto& button : leftButtons_) {
+    gfx::Size size = sizeOf(*button);
+    Place(*button, gfx::Rect::FromXYWH(cursor, footerMid - size.Height / 2, size.Width, size.Height));
+    button->SetPlacedThisFrame(true);
+    cursor += size.Width + kButtonGap;
+  }
+  UiElement::Layout();
+}
+
+void Dialog::OnDraw(gfx::Canvas& canvas) {
+  auto theme = Theme::Current();
+  const ColorTokens& c = theme->Colors;
+  const gfx::Rect& b = Bounds();
+  float radius = theme->CornerRadius.Large;
+  Elevation::DrawShadow(canvas, b, radius, theme->Shadows.Elevation4);
+  canvas.DrawRoundRect(b, radius, radius, detail::FillPaint(c.Surface));
+  canvas.DrawRoundRect(b, radius, radius, detail::StrokePaint(c.Border, 1));
+
+  float titleHeight = ResolvedTitleHeight();
+  float padding = ResolvedPadding();
+  gfx::Rect titleBar = gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), titleHeight);
+  float x = b.Left + padding;
+  if (titleGlyph_ != IconGlyph::None) {
+    IconRenderer::Draw(canvas, titleGlyph_, detail::GlyphSquare(x, titleBar.MidY(), 18), c.Accent, 1.6f);
+    x += 28;
+  }
+  detail::DrawTextCentredV(canvas, title_, x, titleBar, theme->Typography.BoldFont(17), c.Text);
+  canvas.DrawLine(b.Left, titleBar.Bottom - 0.5f, b.Right, titleBar.Bottom - 0.5f,
+                  detail::StrokePaint(c.Border, 1));
+}
+
+void Dialog::TitleCloseButton::OnDraw(gfx::Canvas& canvas) {
+  const ColorTokens& c = Theme::Current()->Colors;
+  IconRenderer::Draw(canvas, IconGlyph::Close, Bounds().Inflate(-5, -5), IsHovered() ? c.Text : c.TextMuted,
+                     1.6f);
+}
+
+void Dialog::TitleCloseButton::OnClick() {
+  owner_.Close();
+}
+
+}  // namespace tirsane

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tirsane/controls/Button.h"
+#include "tirsane/icons/IconGlyph.h"
+#include "tirsane/scene/UiElement.h"
+
+namespace tirsane {
+
+// The frame of every modal dialog: a surface centred over the window with a title bar (glyph, title,
+// ✕), one content element and a footer row of buttons aligned right and left. Show it with
+// UiScene::ShowDialog; Escape and the ✕ close it through the scene, which runs the on-closed callback.
+class Dialog : public UiElement {
+ public:
+  class TitleCloseButton;
+
+  Dialog();
+
+  const std::string& Title() const { return title_; }
+  void SetTitle(std::string value) { title_ = std::move(value); }
+  IconGlyph TitleGlyph() const { return titleGlyph_; }
+  void SetTitleGlyph(IconGlyph value) { titleGlyph_ = value; }
+  // The ✕ in the title bar; Escape and any cancel button work without it.
+  bool ShowClose() const { return showClose_; }
+  void SetShowClose(bool value) { showClose_ = value; }
+  // The height follows the content.
+  float Width() const { return width_; }
+  void SetWidth(float value) { width_ = value; }
+  // None is 44.
+  const std::optional<float>& TitleHeight() const { return titleHeight_; }
+  void SetTitleHeight(std::optional<float> value) { titleHeight_ = value; }
+  // None is 56 with buttons, else the padding.
+  const std::optional<float>& FooterHeight() const { return footerHeight_; }
+  void SetFooterHeight(std::optional<float> value) { footerHeight_ = value; }
+  // Body padding on every edge; none is 16.
+  const std::optional<float>& Padding() const { return padding_; }
+  void SetPadding(std::optional<float> value) { padding_ = value; }
+  // The element between the title and the buttons; an IDialogContent sets the height it wants.
+  const std::shared_ptr<UiElement>& Content() const { return content_; }
+  void SetContent(std::shared_ptr<UiElement> value) { content_ = std::move(value); }
+  // Right-aligned; the last reads as the primary action.
+  std::vector<std::shared_ptr<Button>>& Buttons() { return buttons_; }
+  const std::vector<std::shared_ptr<Button>>& Buttons() const { return buttons_; }
+  // Left-aligned in the same row, for an action that must not sit beside the confirm button.
+  std::vector<std::shared_ptr<Button>>& LeftButtons() { return leftButtons_; }
+  const std::vector<std::shared_ptr<Button>>& LeftButtons() const { return leftButtons_; }
+  const std::shared_ptr<TitleCloseButton>& CloseButton() const { return closeButton_; }
+
+  float ResolvedTitleHeight() const { return titleHeight_.value_or(44.0f); }
+  float ResolvedPadding() const { return padding_.value_or(16.0f); }
+  float ResolvedFooterHeight() const;
+
+  // Closes the dialog through the scene that rendered it; nothing before that.
+  void Close();
+  // Children in order: the ✕ (while ShowClose), the content, LeftButtons, Buttons.
+  void SyncChildren();
+
+  void Layout() override;
+  void OnDraw(gfx::Canvas& canvas) override;
+
+ private:
+  std::size_t ExpectedChildCount() const;
+  float ContentHeight() const;
+
+  std::string title_;
+  IconGlyph titleGlyph_ = IconGlyph::None;
+  bool showClose_ = true;
+  float width_ = 420;
+  std::optional<float> titleHeight_;
+  std::optional<float> footerHeight_;
+  std::optional<float> padding_;
+  std::shared_ptr<UiElement> content_;
+  std::vector<std::shared_ptr<Button>> buttons_;
+  std::vector<std::shared_ptr<Button>> leftButtons_;
+  std::shared_ptr<TitleCloseButton> closeButton_;
+};
+
+class Dialog::TitleCloseButton : public UiElement {
+ public:
+  explicit TitleCloseButton(Dialog& owner) : owner_(owner) { SetCursor(CursorType::Hand); }
+
+  void OnDraw(gfx::Canvas& canvas) override;
+  void OnClick() override;
+
+ private:
+  Dialog& owner_;
+};
+
+}  // namespace tirsane

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tirsane {
+
+enum class EnvironmentKind : std::int32_t { Production = 0, Staging = 1, Development = 2 };
+
+// The member name.
+std::string ToString(EnvironmentKind kind);
+
+}  // namespace tirsane

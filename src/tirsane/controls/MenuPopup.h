@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+
+#include "tirsane/controls/MenuItem.h"
+#include "tirsane/controls/MenuPlacement.h"
+#include "tirsane/gfx/Point.h"
+#include "tirsane/scene/Panel.h"
+
+namespace tirsane {
+
+// The panel that shows a list of menu items on the scene's popup stack. Hovering an entry with
+// sub-items opens its sub-menu in the same popup group; choosing an entry raises its Clicked, then
+// closes the whole group. The opener learns of the closing through its on-closed callback.
+class MenuPopup final : public Panel {
+ public:
+  class MenuItemRow;
+
+  // The anchor may be null for a menu at a point. Build one, then open it with UiScene::OpenPopup.
+  MenuPopup(MenuItemList items, MenuPlacement placement, const std::shared_ptr<UiElement>& anchor,
+            gfx::Point anchorPoint, float fontSize);
+
+  const MenuItemList& Items() const { return items_; }
+  MenuPlacement Placement() const { return placement_; }
+  float FontSize() const { return fontSize_; }
+  // The sub-menu open beside one of the rows, or null.
+  const std::shared_ptr<MenuPopup>& OpenSubMenu() const { return subMenu_; }
+  // Any entry has a glyph or a check column, so every label moves right by 22.
+  bool HasGlyphColumn() const { return hasGlyphColumn_; }
+
+  // Called by a row when the pointer enters it.
+  void OnRowHovered(MenuItemRow& row);
+
+  void Layout() override;
+  void OnDraw(gfx::Canvas& canvas) override;
+  gfx::Color ResolveBackground(const ColorTokens& colors) const override;
+
+ private:
+  friend class MenuItemRow;
+  void Choose(MenuItem& item);
+
+  MenuItemList items_;
+  MenuPlacement placement_;
+  std::weak_ptr<UiElement> anchor_;
+  gfx::Point anchorPoint_;
+  float fontSize_;
+  bool hasGlyphColumn_ = false;
+  MenuItemRow* subMenuRow_ = nullptr;
+  std::shared_ptr<MenuPopup> subMenu_;
+};
+
+// One entry of a menu popup.
+class MenuPopup::MenuItemRow : public UiElement {
+ public:
+  MenuItemRow(MenuPopup& popup, std::shared_ptr<MenuItem> item);
+
+  const std::shared_ptr<MenuItem>& Item() const { return item_; }
+
+  void OnDraw(gfx::Canvas& canvas) override;
+  void OnPointerEnter() override;
+  void OnClick() override;
+
+ private:
+  MenuPopup& popup_;
+  std::shared_ptr<MenuItem> item_;
+};
+
+}  // namespace tirsane

@@ -1,0 +1,92 @@
+#include "tirsane/controls/RangeSlider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Exceptions.h"
+#include "tirsane/gfx/Canvas.h"
+#include "tirsane/theme/Theme.h"
+
+namespace tirsane {
+
+namespace {
+// std::clamp is undefined with crossed bounds; here they are a caller's mistake to report.
+float ClampChecked(float value, float lo, float hi, const char* sentence) {
+  if (lo > hi) throw base::ArgumentException(sentence, "value");
+  return std::clamp(value, lo, hi);
+}
+}  // namespace
+
+void RangeSlider::SetLowerValue(float value) {
+  value = ClampChecked(value, minimum_, upperValue_,
+                       "Set a Minimum that is not above UpperValue before setting LowerValue.");
+  if (value == lowerValue_) return;
+  lowerValue_ = value;
+  RangeChanged.Invoke(lowerValue_, upperValue_);
+}
+
+void RangeSlider::SetUpperValue(float value) {
+  value = ClampChecked(value, lowerValue_, maximum_,
+                       "Set a Maximum that is not below LowerValue before setting UpperValue.");
+  if (value == upperValue_) return;
+  upperValue_ = value;
+  RangeChanged.Invoke(lowerValue_, upperValue_);
+}
+
+float RangeSlider::ValueToX(float value) const {
+  const float span = maximum_ - minimum_;
+  const float f = span > 0 ? (value - minimum_) / span : 0;
+  return TrackLeft() + (TrackRight() - TrackLeft()) * f;
+}
+
+float RangeSlider::XToValue(float x) const {
+  const float t = std::clamp((x - TrackLeft()) / std::max(1.0f, TrackRight() - TrackLeft()), 0.0f, 1.0f);
+  return minimum_ + t * (maximum_ - minimum_);
+}
+
+void RangeSlider::MoveDragged(float x) {
+  if (draggingUpper_) {
+    SetUpperValue(XToValue(x));
+  } else {
+    SetLowerValue(XToValue(x));
+  }
+}
+
+void RangeSlider::OnPointerDown(const PointerEvent& e) {
+  const float x = e.Position.X;
+  draggingUpper_ = std::abs(x - ValueToX(lowerValue_)) >= std::abs(x - ValueToX(upperValue_));
+  MoveDragged(x);
+}
+
+void RangeSlider::OnPointerMove(const PointerEvent& e) {
+  if (IsPressed()) MoveDragged(e.Position.X);
+}
+
+void RangeSlider::OnDraw(gfx::Canvas& canvas) {
+  const ColorTokens& c = Theme::Current()->Colors;
+  const bool enabled = IsEffectivelyEnabled();
+  const float cy = Bounds().MidY();
+
+  gfx::Paint paint;
+  paint.IsAntialias = true;
+  paint.Color = enabled ? c.TrackBackground : c.ControlDisabled;
+  canvas.DrawRoundRect(gfx::Rect::FromLTRB(TrackLeft(), cy - 2, TrackRight(), cy + 2), 2, 2, paint);
+  const float lowerX = ValueToX(lowerValue_);
+  const float upperX = ValueToX(upperValue_);
+  paint.Color = enabled ? c.Accent : c.AccentDisabled;
+  canvas.DrawRoundRect(gfx::Rect::FromLTRB(lowerX, cy - 2, upperX, cy + 2), 2, 2, paint);
+
+  const float radius = enabled && (IsHovered() || IsPressed()) ? 9.0f : 8.0f;
+  for (float x : {lowerX, upperX}) {
+    gfx::Paint thumb;
+    thumb.IsAntialias = true;
+    thumb.Color = enabled ? c.ThumbFill : c.TextDisabled;
+    canvas.DrawCircle(x, cy, radius, thumb);
+    thumb.Style = gfx::PaintStyle::Stroke;
+    thumb.StrokeWidth = 1;
+    thumb.Color = enabled ? c.Border : c.BorderDisabled;
+    canvas.DrawCircle(x, cy, radius, thumb);
+  }
+}
+
+}  // namespace tirsane

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Event.h"
+#include "tirsane/gfx/Color.h"
+#include "tirsane/gfx/Font.h"
+#include "tirsane/scene/UiElement.h"
+
+namespace tirsane {
+
+// A single-line text input: caret, pointer and keyboard selection, clipboard keys, a placeholder while
+// empty and unfocused, and horizontal scrolling that keeps the caret in view. Positions are UTF-16
+// code units into Text; no caret move, deletion or hit test ever lands inside a surrogate pair.
+class TextBox : public UiElement {
+ public:
+  // Ranges (start, length) of the displayed text to mark with a band.
+  using HighlightFunction = std::function<std::vector<std::pair<int, int>>(const std::string&)>;
+  using KeyFilterFunction = std::function<bool(const KeyEvent&)>;
+
+  TextBox();
+
+  const std::string& Text() const { return text_; }
+  // An equal text does nothing; otherwise the caret is clamped, the selection collapses onto it and
+  // TextChanged is raised.
+  void SetText(std::string value);
+  const std::string& Placeholder() const { return placeholder_; }
+  void SetPlaceholder(std::string value) { placeholder_ = std::move(value); }
+  float FontSize() const { return fontSize_; }
+  void SetFontSize(float value) { fontSize_ = value; }
+  // Takes the standard control height of 28 and leaves the width to the container.
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool value) { autoSize_ = value; }
+  // None is the theme's medium radius.
+  const std::optional<float>& CornerRadius() const { return cornerRadius_; }
+  void SetCornerRadius(std::optional<float> value) { cornerRadius_ = value; }
+  // None is AppBackground.
+  const std::optional<gfx::Color>& Background() const { return background_; }
+  void SetBackground(std::optional<gfx::Color> value) { background_ = value; }
+  // None is the theme's Text.
+  const std::optional<gfx::Color>& TextColor() const { return textColor_; }
+  void SetTextColor(std::optional<gfx::Color> value) { textColor_ = value; }
+  const HighlightFunction& HighlightSpans() const { return highlightSpans_; }
+  void SetHighlightSpans(HighlightFunction value) { highlightSpans_ = std::move(value); }
+  // None is Accent at alpha 56.
+  const std::optional<gfx::Color>& HighlightColor() const { return highlightColor_; }
+  void SetHighlightColor(std::optional<gfx::Color> value) { highlightColor_ = value; }
+  // Offered every key first; true consumes it.
+  const KeyFilterFunction& KeyFilter() const { return keyFilter_; }
+  void SetKeyFilter(KeyFilterFunction value) { keyFilter_ = std::move(value); }
+  std::int32_t CaretIndex() const { return caret_; }
+  std::int32_t SelectionAnchor() const { return anchor_; }
+  float ScrollOffset() const { return scroll_; }
+
+  // Raised after every change of Text, with the new text.
+  base::Event<std::string> TextChanged;
+  // Raised when Enter is pressed, with Text.
+  base::Event<std::string> Submitted;
+
+  // Virtual operations, in slot order.
+  virtual float PaddingLeft() const { return 10; }
+  virtual float PaddingRight() const { return 10; }
+  virtual std::string DisplayText() const { return text_; }
+  virtual bool DrawChrome() const { return true; }
+  virtual std::optional<std::string> PlaceholderToDraw(const gfx::Font& font, float availableWidth) const;
+
+  void Update(float elapsedSeconds) override;
+  void Layout() override;
+  void OnDraw(gfx::Canvas& canvas) override;
+  void OnFocusGained() override;
+  void OnFocusLost() override;
+  void OnPointerDown(const PointerEvent& e) override;
+  void OnPointerMove(const PointerEvent& e) override;
+  bool OnKeyDown(const KeyEvent& e) override;
+  void OnTextInput(char16_t character) override;
+
+  // The caret index nearest an x in scene coordinates.
+  int IndexAtX(float x) const;
+
+ protected:
+  gfx::Font MakeFont() const;
+  // Caret and anchor to `index` (clamped, snapped out of a pair) and the blink restarted.
+  void MoveCaretTo(int index);
+  void RestartBlink() { blink_ = 0; }
+  void CollapseSelection() { anchor_ = caret_; }
+  bool HasSelection() const { return caret_ != anchor_; }
+
+ private:
+  int Length() const { return static_cast<int>(text16_.size()); }
+  int Clamp(int index) const;
+  void ApplyEdit(std::u16string text, int caret);
+  void SetCaret(int index, bool extend);
+  void MoveHorizontally(bool right, const KeyEvent& e);
+  void Insert(std::u16string_view value);
+  void DeleteSelection();
+  void Backspace();
+  void DeleteForward();
+  void Copy();
+  void Paste();
+  void Cut();
+  void UpdateScroll(const gfx::Font& font, const std::string& display);
+
+  std::string text_;
+  std::u16string text16_;
+  std::string placeholder_;
+  float fontSize_ = 13;
+  bool autoSize_ = false;
+  std::optional<float> cornerRadius_;
+  std::optional<gfx::Color> background_;
+  std::optional<gfx::Color> textColor_;
+  HighlightFunction highlightSpans_;
+  std::optional<gfx::Color> highlightColor_;
+  KeyFilterFunction keyFilter_;
+
+  int caret_ = 0;
+  int anchor_ = 0;
+  float scroll_ = 0;
+  float blink_ = 0;
+  // A typed high surrogate waits here for its low half, so the text never holds half a pair.
+  char16_t pendingHigh_ = 0;
+};
+
+}  // namespace tirsane

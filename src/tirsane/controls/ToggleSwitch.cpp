@@ -1,0 +1,86 @@
+#include "tirsane/controls/ToggleSwitch.h"
+
+#include <algorithm>
+
+#include "tirsane/animation/Animation.h"
+#include "tirsane/controls/detail/InputVisuals.h"
+#include "tirsane/gfx/Canvas.h"
+#include "tirsane/theme/Theme.h"
+
+namespace tirsane {
+
+float ToggleSwitch::KnobRadius() const {
+  if (knobSize_) return *knobSize_ / 2;
+  float tw = trackWidth_.value_or(40);
+  float th = trackHeight_.value_or(22);
+  return std::max(0.0f, std::min(th, tw) - 6) / 2;
+}
+
+void ToggleSwitch::Update(float elapsedSeconds) {
+  float target = isOn_ ? 1.0f : 0.0f;
+  if (knob_ < 0) {
+    knob_ = target;
+  } else {
+    // The slide uses the base duration, not a role, so menu and pane overrides leave it alone.
+    knob_ = Animation::EaseTowards(knob_, target, elapsedSeconds, Theme::Current()->Motion.Normal);
+  }
+  hover_ = inputs::EaseState(hover_, IsHovered() && IsEffectivelyEnabled(), elapsedSeconds);
+  UiElement::Update(elapsedSeconds);
+}
+
+void ToggleSwitch::Layout() {
+  if (autoSize_ && !IsStowed()) {
+    const gfx::Rect& b = Bounds();
+    SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), 28));
+  }
+  UiElement::Layout();
+}
+
+void ToggleSwitch::OnDraw(gfx::Canvas& canvas) {
+  const auto& theme = *Theme::Current();
+  const ColorTokens& c = theme.Colors;
+  const bool enabled = IsEffectivelyEnabled();
+  const gfx::Rect& b = Bounds();
+  const float tw = trackWidth_.value_or(40);
+  const float th = trackHeight_.value_or(22);
+  const float cy = b.MidY();
+  // Before the first update the knob already sits at its state's side.
+  const float position = knob_ < 0 ? (isOn_ ? 1.0f : 0.0f) : knob_;
+
+  gfx::Color track;
+  if (enabled) {
+    gfx::Color on =
+        Animation::Lerp(c.Accent, inputs::HoverOf(c.Accent, c.AccentHover, c.TextOnAccent), hover_);
+    gfx::Color off = Animation::Lerp(c.TrackBackground,
+                                     inputs::HoverOf(c.TrackBackground, c.SurfaceHover, c.Text), hover_);
+    track = Animation::Lerp(off, on, position);
+  } else {
+    track = isOn_ ? c.AccentDisabled : c.ControlDisabled;
+  }
+  gfx::Paint paint;
+  paint.IsAntialias = true;
+  paint.Color = track;
+  canvas.DrawRoundRect(gfx::Rect::FromLTRB(b.Left, cy - th / 2, b.Left + tw, cy + th / 2), th / 2, th / 2,
+                       paint);
+
+  const float kx = b.Left + th / 2 + position * (tw - th);
+  const float kr = KnobRadius();
+  paint.Color = enabled ? c.ThumbFill : c.TextDisabled;
+  canvas.DrawCircle(kx, cy, kr, paint);
+  paint.Style = gfx::PaintStyle::Stroke;
+  paint.StrokeWidth = 1;
+  paint.Color = enabled ? c.Border : c.BorderDisabled;
+  canvas.DrawCircle(kx, cy, kr, paint);
+
+  if (!text_.empty()) {
+    gfx::Color color = enabled ? textColor_.value_or(c.Text) : c.TextDisabled;
+    inputs::DrawCentredText(canvas, text_, b.Left + tw + 8, cy, theme.Typography.Font(fontSize_), color);
+  }
+}
+
+void ToggleSwitch::OnClick() {
+  isOn_ = !isOn_;
+  Toggled.Invoke(isOn_);
+}
+
+}  // namespace tirsane

@@ -1,0 +1,51 @@
+#include "tirsane/controls/detail/PickerField.h"
+
+#include "tirsane/controls/detail/InputVisuals.h"
+#include "tirsane/gfx/Canvas.h"
+#include "tirsane/scene/Panel.h"
+#include "tirsane/scene/UiScene.h"
+#include "tirsane/theme/Elevation.h"
+#include "tirsane/theme/Theme.h"
+
+namespace tirsane::inputs {
+
+void DrawPickerField(gfx::Canvas& canvas, const UiElement& field, bool open) {
+  const auto& theme = *Theme::Current();
+  const ColorTokens& c = theme.Colors;
+  const bool enabled = field.IsEffectivelyEnabled();
+  const bool hovered = field.IsHovered() && !open;
+  const float radius = theme.CornerRadius.Control;
+  gfx::Paint paint;
+  paint.IsAntialias = true;
+  paint.Color = !enabled  ? c.ControlDisabled
+                : hovered ? HoverOf(c.Surface, c.SurfaceHover, c.Text)
+                          : c.Surface;
+  canvas.DrawRoundRect(field.Bounds(), radius, radius, paint);
+  paint.Style = gfx::PaintStyle::Stroke;
+  paint.StrokeWidth = 1.5f;
+  paint.Color = !enabled ? c.BorderDisabled : open ? c.Accent : field.IsHovered() ? c.AccentHover : c.Border;
+  canvas.DrawRoundRect(field.Bounds(), radius, radius, paint);
+}
+
+void DrawPopupFrame(gfx::Canvas& canvas, Panel& popup) {
+  const auto& theme = *Theme::Current();
+  const float radius = popup.CornerRadius();
+  Elevation::DrawShadow(canvas, popup.Bounds(), radius, theme.Shadows.Elevation3);
+  popup.Panel::OnDraw(canvas);
+  gfx::Paint border;
+  border.IsAntialias = true;
+  border.Style = gfx::PaintStyle::Stroke;
+  border.StrokeWidth = 1;
+  border.Color = theme.Colors.Border;
+  canvas.DrawRoundRect(popup.Bounds(), radius, radius, border);
+}
+
+gfx::Rect PlaceBelowOrAbove(const gfx::Rect& anchor, float width, float height, const UiScene* scene) {
+  float top = anchor.Bottom + 4;
+  if (scene && scene->Root() && top + height > scene->Root()->Bounds().Bottom - 4) {
+    top = anchor.Top - 4 - height;
+  }
+  return gfx::Rect::FromXYWH(anchor.Left, top, width, height);
+}
+
+}  // namespace tirsane::inputs

@@ -1,0 +1,269 @@
+#include "tirsane/data/ListView.h"
+
+#include <algorithm>
+
+#include "tirsane/data/HoverFill.h"
+#include "tirsane/data/detail/ListChrome.h"
+#include "tirsane/gfx/Canvas.h"
+#include "tirsane/layout/ScrollView.h"
+#include "tirsane/theme/Theme.h"
+
+namespace tirsane {
+
+// The scrolled content: sized to the list's extent, it places the slots over the visible rows.
+class ListView::ItemsHost : public UiElement {
+ public:
+  explicit ItemsHost(ListView& owner) : owner_(&owner) {}
+  // The scene may hold on to an element a moment past its list (hover, capture).
+  void Detach() { owner_ = nullptr; }
+  void Layout() override {
+    if (owner_) owner_->LayoutRows(*this);
+  }
+  void OnDraw(gfx::Canvas&) override {}
+
+ private:
+  ListView* owner_;
+};
+
+// One reusable row: it holds the template's element and remembers which item it was bound to.
+class ListView::RowSlot : public UiElement {
+ public:
+  RowSlot(ListView& owner, std::shared_ptr<UiElement> content)
+      : owner_(&owner), content_(std::move(content)) {
+    if (content_) AddChild(content_);
+  }
+
+  const std::shared_ptr<UiElement>& Content() const { return content_; }
+  int Index = -1;
+  std::int64_t Generation = -1;
+
+  void Layout() override {
+    if (content_) Place(*content_, Bounds());
+    UiElement::Layout();
+  }
+
+  void Detach() { owner_ = nullptr; }
+
+  void OnClick() override {
+    if (owner_) owner_->OnSlotClicked(Index);
+  }
+
+  void OnDraw(gfx::Canvas& canvas) override {
+    if (!owner_) return;
+    auto theme = Theme::Current();
+    const ColorTokens& colors = theme->Colors;
+    const bool enabled = IsEffectivelyEnabled();
+    const gfx::Rect& b = Bounds();
+    gfx::Paint fill;
+    fill.IsAntialias = true;
+    if (Index >= 0 && Index == owner_->selectedIndex_) {
+      fill.Color = colors.Selection;
+      canvas.DrawRoundRect(b, 5, 5, fill);
+      fill.Color = enabled ? colors.Accent : colors.AccentDisabled;
+      canvas.DrawRoundRect(gfx::Rect::FromLTRB(b.Left, b.MidY() - 8, b.Left + 3, b.MidY() + 8), 1.5f, 1.5f,
+                           fill);
+    } else if (IsHovered() && enabled) {
+      fill.Color = detail::HoverFill(*theme);
+      canvas.DrawRoundRect(b, 5, 5, fill);
+    }
+  }
+
+ private:
+  ListView* owner_;
+  std::shared_ptr<UiElement> content_;
+};
+
+ListView::ListView() {
+  SetIsFocusable(true);
+  SetCornerRadius(8);
+  host_ = std::make_shared<ItemsHost>(*this);
+  scrollView_ = std::make_shared<ScrollView>();
+  scrollView_->SetScrollSpeed(40);
+  scrollView_->SetCornerRadius(8);
+  scrollView_->SetContent(host_);
+  AddChild(scrollView_);
+}
+
+ListView::~ListView() {
+  host_->Detach();
+  for (const auto& slot : slots_) slot->Detach();
+}
+
+void ListView::SetMeasureItem(MeasureFunction value) {
+  measureItem_ = std::move(value);
+  ++measureVersion_;
+}
+
+void ListView::SetSelectedIndex(std::int32_t value) {
+  const std::int32_t clamped = std::clamp(value, -1, static_cast<std::int32_t>(items_.size()) - 1);
+  if (clamped == selectedIndex_) return;
+  selectedIndex_ = clamped;
+  SelectionChanged.Invoke(selectedIndex_);
+  if (selectedIndex_ >= 0) ScrollTo(selectedIndex_);
+}
+
+Item ListView::SelectedItem() const {
+  if (selectedIndex_ < 0 || selectedIndex_ >= static_cast<std::int32_t>(items_.size())) return {};
+  return items_[static_cast<std::size_t>(selectedIndex_)];
+}
+
+void ListView::EnsureMetrics() {
+  const MetricsKey key{static_cast<std::int64_t>(items_.size()), itemHeight_, itemSpacing_, measureVersion_,
+                       generation_};
+  if (key == metricsKey_) return;
+  const std::size_t count = items_.size();
+  offsets_.resize(count + 1);
+  heights_.resize(count);
+  float sum = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    offsets_[i] = sum;
+    float h = measureItem_ ? measureItem_(items_[i], static_cast<int>(i)) : itemHeight_;
+    if (!(h >= 0)) h = 0;  // negative (and NaN) heights count as 0
+    heights_[i] = h;
+    sum += h + itemSpacing_;
+  }
+  sum = count > 0 ? sum - itemSpacing_ : 0;
+  offsets_[count] = sum;
+  metricsKey_ = key;
+}
+
+float ListView::ContentHeight() {
+  EnsureMetrics();
+  return offsets_.back();
+}
+
+float ListView::ExtentHeight() {
+  return items_.empty() ? 0 : ContentHeight() + 2 * padding_;
+}
+
+float ListView::RowHeight(int index) {
+  EnsureMetrics();
+  if (index < 0 || static_cast<std::size_t>(index) >= heights_.size()) return itemHeight_;
+  return heights_[static_cast<std::size_t>(index)];
+}
+
+int ListView::IndexAt(float y) {
+  EnsureMetrics();
+  if (items_.empty()) return 0;
+  int lo = 0;
+  int hi = static_cast<int>(items_.size()) - 1;
+  while (lo < hi) {
+    const int mid = lo + (hi - lo + 1) / 2;
+    if (y >= offsets_[static_cast<std::size_t>(mid)]) {
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return lo;
+}
+
+void ListView::ScrollTo(int index) {
+  EnsureMetrics();
+  const int row = std::clamp(index, 0, std::max(static_cast<int>(items_.size()) - 1, 0));
+  const float y = padding_ + offsets_[static_cast<std::size_t>(row)];
+  const float viewHeight = scrollView_->Bounds().Height();
+  if (viewHeight <= 0) return;
+  if (scrollView_->ScrollOffset() > y) {
+    scrollView_->SetScrollOffset(std::max(y, 0.0f));
+  } else if (y + RowHeight(index) > viewHeight + scrollView_->ScrollOffset()) {
+    scrollView_->SetScrollOffset(std::max(y + RowHeight(index) - viewHeight, 0.0f));
+  }
+}
+
+void ListView::Layout() {
+  const gfx::Rect& b = Bounds();
+  if (autoSize_ && !IsStowed())
+    SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), ExtentHeight()));
+  scrollView_->SetContentInsetRight(scrollbarGutter_);
+  Place(*scrollView_, Bounds());
+  scrollView_->SetPlacedThisFrame(true);
+  UiElement::Layout();
+}
+
+void ListView::LayoutRows(ItemsHost& host) {
+  const int n = static_cast<int>(items_.size());
+  EnsureMetrics();
+  const gfx::Rect slotRect = host.Bounds();
+  SelfSize(host, gfx::Rect::FromXYWH(slotRect.Left, slotRect.Top, slotRect.Width(), ExtentHeight()));
+  const gfx::Rect& hb = host.Bounds();
+
+  std::shared_ptr<const tirsane::ItemTemplate> chosen = itemTemplate_ ? itemTemplate_ : templateInUse_;
+  if (!chosen) chosen = templateInUse_ = ItemTemplate::Text();
+  if (chosen != templateInUse_) {
+    templateInUse_ = chosen;
+    slots_.clear();
+    host.ClearChildren();
+  }
+
+  const gfx::Rect& view = scrollView_->Bounds();
+  const float top = view.Top - hb.Top - padding_;
+  const int firstVisible = IndexAt(top);
+  const int lastVisible = IndexAt(top + view.Height());
+  const int first = std::max(firstVisible - 2, 0);
+  const int needed = std::max(0, std::min(lastVisible - firstVisible + 5, n - first));
+
+  while (static_cast<int>(slots_.size()) < needed) {
+    auto slot = std::make_shared<RowSlot>(*this, templateInUse_->Create()());
+    slots_.push_back(slot);
+    host.AddChild(std::move(slot));
+  }
+
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    RowSlot& slot = *slots_[i];
+    const int index = first + static_cast<int>(i);
+    if (static_cast<int>(i) >= needed || index >= n) {
+      Place(slot, gfx::Rect{});
+      slot.SetIsHitTestVisible(false);
+      continue;
+    }
+    slot.SetIsHitTestVisible(true);
+    const auto row = static_cast<std::size_t>(index);
+    Place(slot, gfx::Rect::FromXYWH(hb.Left + padding_, hb.Top + padding_ + offsets_[row],
+                                    hb.Width() - 2 * padding_, heights_[row]));
+    if (slot.Index == index && slot.Generation == generation_) continue;
+    slot.Index = index;
+    slot.Generation = generation_;
+    if (slot.Content()) templateInUse_->Bind()(*slot.Content(), items_[row], index);
+  }
+  host.UiElement::Layout();
+}
+
+void ListView::OnSlotClicked(int index) {
+  SetSelectedIndex(index);
+  if (activateOnClick_ && index >= 0) ItemInvoked.Invoke(index);
+}
+
+std::size_t ListView::SlotCountForTest() const {
+  return slots_.size();
+}
+
+std::vector<int> ListView::VisibleIndexesForTest() const {
+  std::vector<int> indexes;
+  for (const auto& slot : slots_) indexes.push_back(slot->IsHitTestVisible() ? slot->Index : -1);
+  return indexes;
+}
+
+gfx::Color ListView::ResolveBackground(const ColorTokens& colors) const {
+  return detail::ListBackground(*this, Background(), colors);
+}
+
+void ListView::OnDraw(gfx::Canvas& canvas) {
+  Panel::OnDraw(canvas);
+  if (showBorder_) detail::DrawListBorder(canvas, *this, CornerRadius());
+}
+
+bool ListView::OnKeyDown(const KeyEvent& e) {
+  if (items_.empty()) return false;
+  if (e.Key == Key::Enter) {
+    if (selectedIndex_ < 0) return false;
+    ItemInvoked.Invoke(selectedIndex_);
+    return true;
+  }
+  std::optional<int> target = detail::ListKeyTarget(e.Key, static_cast<int>(items_.size()), selectedIndex_);
+  if (!target) return false;
+  SetSelectedIndex(*target);
+  return true;
+}
+
+}  // namespace tirsane

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "base/Event.h"
+#include "tirsane/data/Item.h"
+#include "tirsane/data/ItemTemplate.h"
+#include "tirsane/scene/Panel.h"
+
+namespace tirsane {
+
+class ScrollView;
+
+// A virtualised list of data items drawn through an ItemTemplate. It keeps about a viewport of row
+// slots (the visible rows plus four spare), binds each slot to the item it comes to show, and re-binds
+// a slot only when it shows another index or after Refresh. Rows are uniform (ItemHeight) or measured
+// per item (MeasureItem).
+class ListView : public Panel {
+ public:
+  using MeasureFunction = std::function<float(const Item& item, int index)>;
+
+  ListView();
+  ~ListView() override;
+
+  // Count changes are noticed every frame; in-place edits of items need Refresh.
+  std::vector<Item>& Items() { return items_; }
+  const std::vector<Item>& Items() const { return items_; }
+  const std::shared_ptr<const tirsane::ItemTemplate>& ItemTemplate() const { return itemTemplate_; }
+  // Null keeps the template in use (at first a text template without selector).
+  void SetItemTemplate(std::shared_ptr<const tirsane::ItemTemplate> value) {
+    itemTemplate_ = std::move(value);
+  }
+  float ItemHeight() const { return itemHeight_; }
+  void SetItemHeight(float value) { itemHeight_ = value; }
+  const MeasureFunction& MeasureItem() const { return measureItem_; }
+  // Each assignment counts as a new function: the row heights are measured again.
+  void SetMeasureItem(MeasureFunction value);
+  float ItemSpacing() const { return itemSpacing_; }
+  void SetItemSpacing(float value) { itemSpacing_ = value; }
+  // Inset of the rows on all four sides.
+  float Padding() const { return padding_; }
+  void SetPadding(float value) { padding_ = value; }
+  // Width kept free at the right for the scroll bar.
+  float ScrollbarGutter() const { return scrollbarGutter_; }
+  void SetScrollbarGutter(float value) { scrollbarGutter_ = value; }
+  bool ShowBorder() const { return showBorder_; }
+  void SetShowBorder(bool value) { showBorder_ = value; }
+  // Asks for the whole extent height and never scrolls itself.
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool value) { autoSize_ = value; }
+  // A click on a row also raises ItemInvoked.
+  bool ActivateOnClick() const { return activateOnClick_; }
+  void SetActivateOnClick(bool value) { activateOnClick_ = value; }
+  std::int32_t SelectedIndex() const { return selectedIndex_; }
+  // Clamped to -1..count-1; a real change raises SelectionChanged and scrolls the row into view.
+  void SetSelectedIndex(std::int32_t value);
+  // Null when the index is outside the list.
+  Item SelectedItem() const;
+  // Every row plus the gaps between them.
+  float ContentHeight();
+  // ContentHeight plus the padding above and below; 0 without items.
+  float ExtentHeight();
+
+  // Raised with the new index.
+  base::Event<std::int32_t> SelectionChanged;
+  // Raised with the row's index on Enter, or on a click when ActivateOnClick is set.
+  base::Event<std::int32_t> ItemInvoked;
+
+  // Every visible row is bound again at the next layout.
+  void Refresh() { ++generation_; }
+  // The measured height of a row; ItemHeight outside the list.
+  float RowHeight(int index);
+  // The row at a y measured from the first row's top (without Padding), clamped into the list.
+  int IndexAt(float y);
+  // Scrolls the least distance that shows the row.
+  void ScrollTo(int index);
+  void EnsureMetrics();
+
+  const std::shared_ptr<ScrollView>& ScrollViewForTest() const { return scrollView_; }
+  // Slots made so far, parked ones included.
+  std::size_t SlotCountForTest() const;
+  // The item index each slot shows, -1 for a parked or never-bound slot.
+  std::vector<int> VisibleIndexesForTest() const;
+
+  void Layout() override;
+  void OnDraw(gfx::Canvas& canvas) override;
+  bool OnKeyDown(const KeyEvent& e) override;
+  gfx::Color ResolveBackground(const ColorTokens& colors) const override;
+
+ private:
+  class ItemsHost;
+  class RowSlot;
+
+  struct MetricsKey {
+    std::int64_t Count = -1;
+    float ItemHeight = 0;
+    float ItemSpacing = 0;
+    std::uint64_t MeasureVersion = 0;
+    std::uint32_t Generation = 0;
+    bool operator==(const MetricsKey&) const = default;
+  };
+
+  void LayoutRows(ItemsHost& host);
+  void OnSlotClicked(int index);
+
+  std::vector<Item> items_;
+  std::shared_ptr<const tirsane::ItemTemplate> itemTemplate_;
+  float itemHeight_ = 28;
+  MeasureFunction measureItem_;
+  std::uint64_t measureVersion_ = 0;
+  float itemSpacing_ = 0;
+  float padding_ = 4;
+  float scrollbarGutter_ = 14;
+  bool showBorder_ = true;
+  bool autoSize_ = false;
+  bool activateOnClick_ = false;
+  std::int32_t selectedIndex_ = -1;
+
+  std::uint32_t generation_ = 0;
+  MetricsKey metricsKey_;
+  std::vector<float> offsets_;
+  std::vector<float> heights_;
+  std::shared_ptr<const tirsane::ItemTemplate> templateInUse_;
+  std::shared_ptr<ScrollView> scrollView_;
+  std::shared_ptr<ItemsHost> host_;
+  std::vector<std::shared_ptr<RowSlot>> slots_;
+};
+
+}  // namespace tirsane

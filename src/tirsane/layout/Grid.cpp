@@ -1,0 +1,147 @@
+#include "tirsane/layout/Grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Exceptions.h"
+
+namespace tirsane {
+
+namespace {
+
+float Bound(const GridLength& track) {
+  return std::max(track.Min, track.Max);
+}
+
+float ClampTrack(const GridLength& track, float size) {
+  return std::clamp(size, track.Min, Bound(track));
+}
+
+// The largest request of the single-span children in each Auto track (raw request, percent unapplied).
+std::vector<float> AutoSizes(const UiElement& grid, const std::vector<GridLength>& tracks, bool columns) {
+  std::vector<float> sizes(tracks.size(), 0.0f);
+  for (const auto& child : grid.Children()) {
+    int index = columns ? child->GridColumn() : child->GridRow();
+    int span = columns ? child->GridColumnSpan() : child->GridRowSpan();
+    if (span != 1 || index < 0 || index >= static_cast<int>(tracks.size())) continue;
+    if (tracks[static_cast<std::size_t>(index)].Type != GridUnitType::Auto) continue;
+    gfx::Size request = child->SizeRequest();
+    float size = columns ? request.Width : request.Height;
+    auto& slot = sizes[static_cast<std::size_t>(index)];
+    slot = std::max(slot, size);
+  }
+  return sizes;
+}
+
+float Extent(const std::vector<float>& sizes, float gap) {
+  float sum = 0;
+  for (float size : sizes) sum += size;
+  return sum + static_cast<float>(sizes.size() - 1) * gap;
+}
+
+}  // namespace
+
+void Grid::Add(std::shared_ptr<UiElement> child, int row, int column, int rowSpan, int columnSpan) {
+  if (!child) throw base::ArgumentNullException("child");
+  child->SetGridRow(row);
+  child->SetGridColumn(column);
+  child->SetGridRowSpan(std::max(1, rowSpan));
+  child->SetGridColumnSpan(std::max(1, columnSpan));
+  if (child->Parent() != this) AddChild(std::move(child));
+}
+
+std::vector<float> Grid::ResolveTracks(const std::vector<GridLength>& tracks, float available, float gap,
+                                       const std::vector<float>& autoSizes) {
+  if (tracks.empty()) return {available};
+  std::size_t count = tracks.size();
+  std::vector<float> sizes(count, 0.0f);
+  std::vector<bool> fixed(count, false);
+  for (std::size_t i = 0; i < count; ++i) {
+    const GridLength& track = tracks[i];
+    if (track.Type == GridUnitType::Pixel) {
+      sizes[i] = ClampTrack(track, track.Value);
+      fixed[i] = true;
+    } else if (track.Type == GridUnitType::Auto) {
+      sizes[i] = ClampTrack(track, i < autoSizes.size() ? autoSizes[i] : 0.0f);
+      fixed[i] = true;
+    }
+  }
+  // Stars share what the fixed tracks leave; a star clamped by its limits becomes fixed and the rest
+  // share again.
+  for (std::size_t pass = 0; pass <= count; ++pass) {
+    float fixedSum = 0;
+    float weights = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (fixed[i])
+        fixedSum += sizes[i];
+      else
+        weights += tracks[i].Value;
+    }
+    float remaining = std::max(0.0f, available - static_cast<float>(count - 1) * gap - fixedSum);
+    float perStar = weights > 0 ? remaining / weights : 0.0f;
+    bool fixedAny = false;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (fixed[i]) continue;
+      float share = perStar * tracks[i].Value;
+      float clamped = ClampTrack(tracks[i], share);
+      sizes[i] = clamped;
+      if (std::fabs(clamped - share) > 0.01f) {
+        fixed[i] = true;
+        fixedAny = true;
+      }
+    }
+    if (!fixedAny) break;
+  }
+  return sizes;
+}
+
+void Grid::Layout() {
+  const gfx::Rect& b = Bounds();
+  float insetX = paddingHorizontal_.value_or(padding_);
+  float insetTop = paddingTop_.value_or(padding_);
+  float insetBottom = paddingBottom_.value_or(padding_);
+
+  auto columns =
+      ResolveTracks(columns_, b.Width() - 2 * insetX, columnSpacing_, AutoSizes(*this, columns_, true));
+  auto rows =
+      ResolveTracks(rows_, b.Height() - insetTop - insetBottom, rowSpacing_, AutoSizes(*this, rows_, false));
+  std::vector<float> columnStart(columns.size());
+  std::vector<float> rowStart(rows.size());
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    columnStart[i] = i == 0 ? b.Left + insetX : columnStart[i - 1] + columns[i - 1] + columnSpacing_;
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    rowStart[i] = i == 0 ? b.Top + insetTop : rowStart[i - 1] + rows[i - 1] + rowSpacing_;
+  }
+
+  int lastColumn = static_cast<int>(columns.size()) - 1;
+  int lastRow = static_cast<int>(rows.size()) - 1;
+  // Spans are added in 64 bits so a huge span cannot overflow.
+  auto spanEnd = [](int start, int span, int last) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(start) + span - 1, start, last));
+  };
+  for (std::size_t i = 0; i < Children().size(); ++i) {
+    auto child = Children()[i];
+    int c0 = std::clamp(child->GridColumn(), 0, lastColumn);
+    int c1 = spanEnd(c0, child->GridColumnSpan(), lastColumn);
+    int r0 = std::clamp(child->GridRow(), 0, lastRow);
+    int r1 = spanEnd(r0, child->GridRowSpan(), lastRow);
+    auto uc0 = static_cast<std::size_t>(c0), uc1 = static_cast<std::size_t>(c1);
+    auto ur0 = static_cast<std::size_t>(r0), ur1 = static_cast<std::size_t>(r1);
+    gfx::Rect slot = gfx::Rect::FromLTRB(columnStart[uc0], rowStart[ur0], columnStart[uc1] + columns[uc1],
+                                         rowStart[ur1] + rows[ur1]);
+    Place(*child, AlignInSlot(*child, slot));
+    child->SetPlacedThisFrame(true);
+  }
+
+  UiElement::Layout();
+
+  if (autoSize_ && !Children().empty()) {
+    const gfx::Rect& now = Bounds();
+    float width = Extent(columns, columnSpacing_) + 2 * insetX;
+    float height = insetTop + Extent(rows, rowSpacing_) + insetBottom;
+    SelfSize(*this, gfx::Rect::FromXYWH(now.Left, now.Top, width, height));
+  }
+}
+
+}  // namespace tirsane

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "tirsane/layout/GridLength.h"
+#include "tirsane/scene/Panel.h"
+
+namespace tirsane {
+
+// Places each child in the cell (or span of cells) its GridRow and GridColumn name, tracks sized in
+// pixels, by weight or to their content. Invisible children keep their cells.
+class Grid : public Panel {
+ public:
+  // Empty means one track over the whole content area.
+  std::vector<GridLength>& Columns() { return columns_; }
+  const std::vector<GridLength>& Columns() const { return columns_; }
+  void SetColumns(std::vector<GridLength> columns) { columns_ = std::move(columns); }
+  std::vector<GridLength>& Rows() { return rows_; }
+  const std::vector<GridLength>& Rows() const { return rows_; }
+  void SetRows(std::vector<GridLength> rows) { rows_ = std::move(rows); }
+
+  float Padding() const { return padding_; }
+  void SetPadding(float value) { padding_ = value; }
+  // Each falls back to Padding when unset.
+  const std::optional<float>& PaddingTop() const { return paddingTop_; }
+  void SetPaddingTop(std::optional<float> value) { paddingTop_ = value; }
+  const std::optional<float>& PaddingHorizontal() const { return paddingHorizontal_; }
+  void SetPaddingHorizontal(std::optional<float> value) { paddingHorizontal_ = value; }
+  const std::optional<float>& PaddingBottom() const { return paddingBottom_; }
+  void SetPaddingBottom(std::optional<float> value) { paddingBottom_ = value; }
+  float ColumnSpacing() const { return columnSpacing_; }
+  void SetColumnSpacing(float value) { columnSpacing_ = value; }
+  float RowSpacing() const { return rowSpacing_; }
+  void SetRowSpacing(float value) { rowSpacing_ = value; }
+  // Sizes the grid to its tracks after layout; only axes without star tracks change.
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool value) { autoSize_ = value; }
+
+  // Sets the child's cell (spans below 1 become 1) and appends it unless it is already a child.
+  void Add(std::shared_ptr<UiElement> child, int row = 0, int column = 0, int rowSpan = 1,
+           int columnSpan = 1);
+
+  ChildLayoutStyle ChildLayout() const override { return ChildLayoutStyle::Cells; }
+  void Layout() override;
+
+  // Track sizes over `available` with `gap` between tracks; `autoSizes` holds the content size of each
+  // Auto track (indexed like `tracks`). No tracks give one track of the whole size.
+  static std::vector<float> ResolveTracks(const std::vector<GridLength>& tracks, float available, float gap,
+                                          const std::vector<float>& autoSizes);
+
+ private:
+  std::vector<GridLength> columns_;
+  std::vector<GridLength> rows_;
+  float padding_ = 0;
+  std::optional<float> paddingTop_;
+  std::optional<float> paddingHorizontal_;
+  std::optional<float> paddingBottom_;
+  float columnSpacing_ = 8;
+  float rowSpacing_ = 8;
+  bool autoSize_ = false;
+};
+
+}  // namespace tirsane

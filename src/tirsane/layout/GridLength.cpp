@@ -1,0 +1,31 @@
+#include "tirsane/layout/GridLength.h"
+
+#include "base/NumberFormat.h"
+#include "base/RecordText.h"
+
+namespace tirsane {
+
+std::string_view ToString(GridUnitType type) {
+  switch (type) {
+    case GridUnitType::Pixel:
+      return "Pixel";
+    case GridUnitType::Star:
+      return "Star";
+    case GridUnitType::Auto:
+      return "Auto";
+  }
+  return "?";
+}
+
+std::string GridLength::ToString() const {
+  std::string type(tirsane::ToString(Type));
+  if (type == "?") type = std::to_string(static_cast<std::int32_t>(Type));
+  return base::RecordText("GridLength")
+      .Add("Value", base::Format(Value))
+      .Add("Type", type)
+      .Add("Min", base::Format(Min))
+      .Add("Max", base::Format(Max))
+      .Build();
+}
+
+}  // namespace tirsane

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "tirsane/scene/Panel.h"
+
+namespace tirsane {
+
+// Shows one content element through its rectangle and scrolls it vertically by the wheel or by
+// dragging a thin thumb over the right edge. The content is laid out at its own height (usually a
+// self-sizing stack or grid) and clipped to the viewport for drawing and hit testing.
+class ScrollView : public Panel {
+ public:
+  static constexpr float BarWidth = 14;
+  static constexpr float TrackInset = 4;
+  static constexpr float MinThumb = 24;
+
+  const std::shared_ptr<UiElement>& Content() const { return content_; }
+  // Makes it the only child and scrolls back to the top.
+  void SetContent(std::shared_ptr<UiElement> content);
+  // Clamped to [0, MaxOffset] and rounded to a whole pixel during layout.
+  float ScrollOffset() const { return scrollOffset_; }
+  void SetScrollOffset(float value) { scrollOffset_ = value; }
+  // Pixels per unit of wheel delta.
+  float ScrollSpeed() const { return scrollSpeed_; }
+  void SetScrollSpeed(float value) { scrollSpeed_ = value; }
+  // Room kept free at the right so the content does not sit under the thumb.
+  float ContentInsetRight() const { return contentInsetRight_; }
+  void SetContentInsetRight(float value) { contentInsetRight_ = value; }
+  // Lays the content out at least viewport-tall.
+  bool FillViewport() const { return fillViewport_; }
+  void SetFillViewport(bool value) { fillViewport_ = value; }
+
+  // How far the content can scroll: its height beyond the viewport, 0 without content.
+  float MaxOffset() const;
+  // Scrolls the least distance that shows the rectangle (scene coordinates); a rectangle taller than
+  // the viewport ends with its top visible.
+  void ScrollIntoView(const gfx::Rect& rect);
+  // The thumb as drawn; meaningful only while MaxOffset > 0.
+  gfx::Rect ThumbRect() const;
+  bool IsDragging() const { return dragging_; }
+
+  void Layout() override;
+  void Draw(gfx::Canvas& canvas) override;
+  UiElement* FindElementAt(gfx::Point point) override;
+  UiElement* FindFocusableAt(gfx::Point point) override;
+  void OnPointerDown(const PointerEvent& e) override;
+  void OnPointerUp(const PointerEvent& e) override;
+  void OnPointerMove(const PointerEvent& e) override;
+  using Panel::OnScroll;
+  bool OnScroll(float deltaY, float deltaX) override;
+
+  // Called whenever the user moves the offset (wheel, thumb or bar press), before it moves.
+  virtual void OnUserScrolled();
+
+ private:
+  bool InBar(gfx::Point point) const;
+  float ThumbHeight() const;
+  void ScrollToThumbTop(float thumbTop);
+
+  std::shared_ptr<UiElement> content_;
+  float scrollOffset_ = 0;
+  float scrollSpeed_ = 40;
+  float contentInsetRight_ = 0;
+  bool fillViewport_ = false;
+  bool dragging_ = false;
+  float grabOffset_ = 0;
+};
+
+}  // namespace tirsane

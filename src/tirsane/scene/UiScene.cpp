@@ -1,0 +1,543 @@
+#include "tirsane/scene/UiScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Exceptions.h"
+#include "tirsane/controls/TooltipLayer.h"
+#include "tirsane/gfx/Canvas.h"
+#include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/scene/ICursorService.h"
+#include "tirsane/scene/UiElement.h"
+#include "tirsane/theme/Theme.h"
+
+namespace tirsane {
+
+namespace {
+
+UiScene::ContextMenuFactory& ContextMenus() {
+  static UiScene::ContextMenuFactory factory;
+  return factory;
+}
+
+// The scene keeps what it tracks alive, so it needs the owning pointer of an element it is handed.
+std::shared_ptr<UiElement> Owned(UiElement* element) {
+  if (!element) return nullptr;
+  auto owned = element->weak_from_this().lock();
+  if (!owned) throw base::ArgumentException("The element must be owned by a shared_ptr.", "element");
+  return owned;
+}
+
+std::uint8_t AlphaByte(float value) {
+  return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f));
+}
+
+bool IsRepeatingKey(Key key) {
+  auto value = static_cast<std::int32_t>(key);
+  return value >= static_cast<std::int32_t>(Key::Left) && value <= static_cast<std::int32_t>(Key::Delete);
+}
+
+void CollectFocusable(UiElement& element, std::vector<UiElement*>& out) {
+  if (!element.IsEffectivelyEnabled()) return;
+  if (element.IsFocusable()) out.push_back(&element);
+  for (const auto& child : element.Children()) CollectFocusable(*child, out);
+}
+
+bool OfferScroll(UiElement& element, gfx::Point point, float dy, float dx, KeyModifiers modifiers) {
+  if (!element.IsEffectivelyEnabled()) return false;
+  // Copy: a handler may change the children while we walk them.
+  auto children = element.Children();
+  for (std::size_t i = children.size(); i-- > 0;) {
+    if (OfferScroll(*children[i], point, dy, dx, modifiers)) return true;
+  }
+  return element.HitTest(point) && element.OnScroll(dy, dx, modifiers);
+}
+
+}  // namespace
+
+UiScene::UiScene() = default;
+UiScene::~UiScene() = default;
+
+void UiScene::SetContextMenuFactory(ContextMenuFactory factory) {
+  ContextMenus() = std::move(factory);
+}
+
+const UiScene::ContextMenuFactory& UiScene::CurrentContextMenuFactory() {
+  return ContextMenus();
+}
+
+std::vector<std::shared_ptr<UiElement>> UiScene::Roots() const {
+  std::vector<std::shared_ptr<UiElement>> roots;
+  roots.reserve(popups_.size() + dialogs_.size() + 1);
+  for (auto it = popups_.rbegin(); it != popups_.rend(); ++it) roots.push_back(it->Element);
+  for (auto it = dialogs_.rbegin(); it != dialogs_.rend(); ++it) roots.push_back(it->Element);
+  if (root_) roots.push_back(root_);
+  return roots;
+}
+
+UiElement* UiScene::InteractiveRoot() const {
+  return dialogs_.empty() ? root_.get() : dialogs_.back().Element.get();
+}
+
+bool UiScene::IsInSubtree(const UiElement* root, const UiElement* element) {
+  if (!root || !element) return false;
+  if (root == element) return true;
+  for (const auto& child : root->Children()) {
+    if (IsInSubtree(child.get(), element)) return true;
+  }
+  return false;
+}
+
+float UiScene::EntranceProgress(float age, float duration) {
+  float raw = std::min(1.0f, age / std::max(0.001f, duration));
+  float rest = 1 - raw;
+  if (Theme::Current()->Interaction.EntranceCurve == 1) return 1 - rest * rest * rest * rest * rest;
+  return 1 - rest * rest * rest;
+}
+
+bool UiScene::PostedToFrame(std::function<void()> call) {
+  std::thread::id renderThread = renderThread_.load();
+  if (!dispatcher_ || renderThread == std::thread::id() || renderThread == std::this_thread::get_id()) {
+    return false;
+  }
+  dispatcher_->Post(std::move(call));
+  return true;
+}
+
+void UiScene::Attach(UiElement& element, bool parentEnabled) {
+  element.SetScene(this, assetLoader_ ? &assetLoader_ : nullptr);
+  element.SetIsEffectivelyEnabled(parentEnabled && element.IsEnabled());
+  for (const auto& child : element.Children()) Attach(*child, element.IsEffectivelyEnabled());
+}
+
+// --- Frame ---
+
+void UiScene::Render(gfx::Canvas& canvas, float dt) {
+  renderThread_.store(std::this_thread::get_id());
+  retired_.clear();
+  if (dispatcher_) dispatcher_->Drain(onDispatchError_);
+
+  // Snapshots keep every tree alive for the whole frame, whatever a handler opens or closes.
+  auto root = root_;
+  if (root) {
+    Attach(*root, true);
+    root->Update(dt);
+  }
+  auto dialogs = dialogs_;
+  for (auto& entry : dialogs) {
+    Attach(*entry.Element, true);
+    entry.Element->Update(dt);
+    for (auto& live : dialogs_) {
+      if (live.Element == entry.Element) live.Age += dt;
+    }
+  }
+  auto popups = popups_;
+  for (auto& entry : popups) {
+    Attach(*entry.Element, true);
+    entry.Element->Update(dt);
+    for (auto& live : popups_) {
+      if (live.Element == entry.Element) live.Age += dt;
+    }
+  }
+  if (focused_ && !focused_->IsEffectivelyEnabled()) SetFocus(nullptr);
+  AdvanceKeyRepeat(dt);
+  auto hovered = hovered_;
+  if (!tooltipSuppressed_ && hovered && hovered->Tooltip()) tooltipDwell_ += dt;
+
+  root = root_;
+  if (root) root->Layout();
+  dialogs = dialogs_;
+  for (auto& entry : dialogs) entry.Element->Layout();
+  popups = popups_;
+  for (auto& entry : popups) entry.Element->Layout();
+
+  auto theme = Theme::Current();
+  canvas.Clear(clearColor_.value_or(theme->Colors.AppBackground));
+  if (root) root->Draw(canvas);
+  for (auto& entry : dialogs) {
+    float t = EntranceProgress(entry.Age, theme->Motion.Dialog());
+    if (root) {
+      gfx::Paint scrim;
+      gfx::Color backdrop = theme->Colors.Backdrop;
+      scrim.Color = backdrop.WithAlpha(AlphaByte(backdrop.Alpha() * t));
+      canvas.DrawRect(root->Bounds(), scrim);
+    }
+    DrawWithEntrance(canvas, *entry.Element, t, true);
+  }
+  for (auto& entry : popups) {
+    DrawWithEntrance(canvas, *entry.Element, EntranceProgress(entry.Age, theme->Motion.Menu()), false);
+  }
+  DrawTooltip(canvas);
+}
+
+void UiScene::DrawWithEntrance(gfx::Canvas& canvas, UiElement& element, float t, bool scale) {
+  if (t >= 1) {
+    element.Draw(canvas);
+    return;
+  }
+  const gfx::Rect& bounds = element.Bounds();
+  canvas.SaveLayer(bounds.Inflate(60, 60), AlphaByte(t * 255));
+  if (scale) {
+    float s = 0.97f + 0.03f * t;
+    canvas.Translate(bounds.MidX(), bounds.MidY());
+    canvas.Scale(s, s);
+    canvas.Translate(-bounds.MidX(), -bounds.MidY());
+  } else {
+    float dy = -6 * (1 - t);
+    if (dy != 0) canvas.Translate(0, dy);
+  }
+  element.Draw(canvas);
+  canvas.Restore();
+}
+
+void UiScene::DrawTooltip(gfx::Canvas& canvas) {
+  if (tooltipSuppressed_ || tooltipDwell_ < tooltipDelay_ || !hovered_) return;
+  const auto& text = hovered_->Tooltip();
+  if (!text || text->empty()) return;
+  float opacity = std::clamp((tooltipDwell_ - tooltipDelay_) / 0.1f, 0.0f, 1.0f);
+  gfx::Rect viewport = root_ ? root_->Bounds() : gfx::Rect{};
+  TooltipLayer::Draw(canvas, *text, lastPointer_, viewport, opacity);
+}
+
+// --- Overlays ---
+
+void UiScene::ShowDialog(std::shared_ptr<UiElement> dialog, Callback onClosed) {
+  if (!dialog) throw base::ArgumentNullException("dialog");
+  if (PostedToFrame([this, dialog, onClosed] { ShowDialog(dialog, onClosed); })) return;
+  CloseAllPopups();
+  SetFocus(nullptr);
+  Attach(*dialog, true);
+  dialogs_.push_back({std::move(dialog), std::move(onClosed), 0});
+}
+
+void UiScene::CloseDialog(const UiElement* dialog) {
+  if (PostedToFrame([this, dialog] { CloseDialog(dialog); })) return;
+  auto it = std::find_if(dialogs_.begin(), dialogs_.end(),
+                         [dialog](const DialogEntry& entry) { return entry.Element.get() == dialog; });
+  if (it == dialogs_.end()) return;
+  DialogEntry entry = std::move(*it);
+  dialogs_.erase(it);
+  retired_.push_back(entry.Element);
+  CloseAllPopups();
+  ForgetInside(entry.Element.get());
+  if (IsInSubtree(entry.Element.get(), focused_.get())) SetFocus(nullptr);
+  if (entry.OnClosed) entry.OnClosed();
+}
+
+void UiScene::OpenPopup(std::shared_ptr<UiElement> popup, Callback onClosed, bool lightDismiss) {
+  if (!popup) throw base::ArgumentNullException("popup");
+  if (PostedToFrame([this, popup, onClosed, lightDismiss] { OpenPopup(popup, onClosed, lightDismiss); })) {
+    return;
+  }
+  Attach(*popup, true);
+  popups_.push_back({std::move(popup), std::move(onClosed), nextPopupGroup_++, 0, lightDismiss});
+}
+
+void UiScene::OpenPopup(std::shared_ptr<UiElement> popup, const UiElement* owner, Callback onClosed) {
+  if (!popup) throw base::ArgumentNullException("popup");
+  if (PostedToFrame([this, popup, owner, onClosed] { OpenPopup(popup, owner, onClosed); })) return;
+  auto it = std::find_if(popups_.begin(), popups_.end(),
+                         [owner](const PopupEntry& entry) { return owner && entry.Element.get() == owner; });
+  std::int32_t group = it != popups_.end() ? it->Group : nextPopupGroup_++;
+  Attach(*popup, true);
+  popups_.push_back({std::move(popup), std::move(onClosed), group, 0, true});
+}
+
+void UiScene::ClosePopup(const UiElement* popup) {
+  if (PostedToFrame([this, popup] { ClosePopup(popup); })) return;
+  auto it = std::find_if(popups_.begin(), popups_.end(),
+                         [popup](const PopupEntry& entry) { return entry.Element.get() == popup; });
+  if (it == popups_.end()) return;
+  std::int32_t group = it->Group;
+  std::vector<const UiElement*> closing;
+  for (auto later = popups_.end(); later-- != it;) {
+    if (later->Group == group) closing.push_back(later->Element.get());
+  }
+  // A callback may close or open popups; each one is looked up again as it goes.
+  for (const UiElement* element : closing) CloseOnePopup(element);
+}
+
+void UiScene::ClosePopupGroup(const UiElement* popup) {
+  if (PostedToFrame([this, popup] { ClosePopupGroup(popup); })) return;
+  auto it = std::find_if(popups_.begin(), popups_.end(),
+                         [popup](const PopupEntry& entry) { return entry.Element.get() == popup; });
+  if (it == popups_.end()) return;
+  std::int32_t group = it->Group;
+  std::vector<const UiElement*> closing;
+  for (auto entry = popups_.rbegin(); entry != popups_.rend(); ++entry) {
+    if (entry->Group == group) closing.push_back(entry->Element.get());
+  }
+  for (const UiElement* element : closing) CloseOnePopup(element);
+}
+
+void UiScene::CloseAllPopups() {
+  if (PostedToFrame([this] { CloseAllPopups(); })) return;
+  std::vector<const UiElement*> closing;
+  for (auto entry = popups_.rbegin(); entry != popups_.rend(); ++entry)
+    closing.push_back(entry->Element.get());
+  for (const UiElement* element : closing) CloseOnePopup(element);
+}
+
+void UiScene::CloseOnePopup(const UiElement* popup) {
+  auto it = std::find_if(popups_.begin(), popups_.end(),
+                         [popup](const PopupEntry& entry) { return entry.Element.get() == popup; });
+  if (it == popups_.end()) return;
+  PopupEntry entry = std::move(*it);
+  popups_.erase(it);
+  retired_.push_back(entry.Element);
+  ForgetInside(entry.Element.get());
+  if (entry.OnClosed) entry.OnClosed();
+}
+
+void UiScene::ForgetInside(const UiElement* subtree) {
+  if (hovered_ && IsInSubtree(subtree, hovered_.get())) {
+    auto old = std::move(hovered_);
+    hovered_ = nullptr;
+    if (old->IsHovered()) {
+      old->SetIsHovered(false);
+      old->OnPointerLeave();
+    }
+  }
+  if (captured_ && IsInSubtree(subtree, captured_.get())) {
+    captured_->SetIsPressed(false);
+    captured_ = nullptr;
+  }
+}
+
+void UiScene::OpenContextMenu(const std::vector<std::shared_ptr<MenuItem>>& items, gfx::Point at) {
+  if (items.empty() || !ContextMenus()) return;
+  auto menu = ContextMenus()(items, at);
+  if (menu) OpenPopup(std::move(menu), Callback{}, true);
+}
+
+// --- Input ---
+
+UiElement* UiScene::FindHit(gfx::Point point) const {
+  for (auto it = popups_.rbegin(); it != popups_.rend(); ++it) {
+    if (UiElement* hit = it->Element->FindElementAt(point)) return hit;
+  }
+  if (!dialogs_.empty()) return dialogs_.back().Element->FindElementAt(point);
+  return root_ ? root_->FindElementAt(point) : nullptr;
+}
+
+void UiScene::SetFocus(UiElement* element) {
+  if (element == focused_.get()) return;
+  auto next = Owned(element);
+  StopKeyRepeat();
+  auto old = std::move(focused_);
+  focused_ = next;
+  if (old) {
+    old->SetIsFocused(false);
+    old->OnFocusLost();
+  }
+  // The old element's handler may have moved focus on; only announce ours if it still stands.
+  if (next && focused_ == next) {
+    next->SetIsFocused(true);
+    next->OnFocusGained();
+  }
+}
+
+void UiScene::PointerMove(gfx::Point point) {
+  lastPointer_ = point;
+  if (pointerMoved_) pointerMoved_(point);
+  if (captured_) {
+    auto captured = captured_;
+    captured->OnPointerMove({point, PointerButton::Left, KeyModifiers::None});
+    return;
+  }
+  UpdateHover(point);
+}
+
+void UiScene::UpdateHover(gfx::Point point) {
+  auto hit = Owned(FindHit(point));
+  PointerEvent move{point, PointerButton::Left, KeyModifiers::None};
+  if (hit != hovered_) {
+    auto old = std::move(hovered_);
+    hovered_ = hit;
+    if (old && old->IsHovered()) {
+      old->SetIsHovered(false);
+      old->OnPointerLeave();
+    }
+    tooltipDwell_ = 0;
+    tooltipSuppressed_ = false;
+    if (hit && hit->IsEffectivelyEnabled()) {
+      hit->SetIsHovered(true);
+      hit->OnPointerEnter();
+      hit->OnPointerMove(move);
+    }
+  } else if (hit && hit->IsEffectivelyEnabled()) {
+    hit->OnPointerMove(move);
+  }
+  ApplyCursor(hit && hit->IsEffectivelyEnabled() ? hit->Cursor() : CursorType::Arrow);
+}
+
+void UiScene::ApplyCursor(CursorType wanted) {
+  if (wanted == lastCursor_) return;
+  if (cursorService_) cursorService_->SetCursor(wanted);
+  lastCursor_ = wanted;
+}
+
+void UiScene::PointerDown(const PointerEvent& e) {
+  tooltipSuppressed_ = true;
+  tooltipDwell_ = 0;
+
+  auto dismissable = std::find_if(popups_.rbegin(), popups_.rend(),
+                                  [](const PopupEntry& entry) { return entry.LightDismiss; });
+  if (dismissable != popups_.rend()) {
+    std::int32_t group = dismissable->Group;
+    bool inside = std::any_of(popups_.begin(), popups_.end(), [&](const PopupEntry& entry) {
+      return entry.Group == group && entry.Element->FindElementAt(e.Position);
+    });
+    if (!inside) {
+      ClosePopupGroup(dismissable->Element.get());
+      return;
+    }
+  }
+
+  auto hit = Owned(FindHit(e.Position));
+  if (hit && !hit->IsEffectivelyEnabled()) return;
+
+  bool inPopup = hit && std::any_of(popups_.begin(), popups_.end(), [&](const PopupEntry& entry) {
+                   return IsInSubtree(entry.Element.get(), hit.get());
+                 });
+  if (inPopup) {
+    auto popups = popups_;
+    for (const auto& entry : popups) {
+      if (!IsInSubtree(entry.Element.get(), hit.get())) continue;
+      if (UiElement* target = entry.Element->FindFocusableAt(e.Position)) {
+        SetFocus(target);
+        break;
+      }
+    }
+  } else {
+    bool lightDismissOpen = std::any_of(popups_.begin(), popups_.end(),
+                                        [](const PopupEntry& entry) { return entry.LightDismiss; });
+    if (!lightDismissOpen) {
+      UiElement* root = InteractiveRoot();
+      SetFocus(root ? root->FindFocusableAt(e.Position) : nullptr);
+    }
+  }
+
+  captured_ = hit;
+  if (!hit) return;
+  hit->SetIsPressed(true);
+  hit->OnPointerDown(e);
+  for (UiElement* ancestor = hit->Parent(); ancestor; ancestor = ancestor->Parent()) {
+    ancestor->OnDescendantPointerDown(e);
+  }
+}
+
+namespace {
+
+bool RequestContext(UiScene& scene, UiElement& element, const PointerEvent& e) {
+  if (!element.IsEffectivelyEnabled()) return false;
+  auto children = element.Children();
+  for (std::size_t i = children.size(); i-- > 0;) {
+    if (RequestContext(scene, *children[i], e)) return true;
+  }
+  if (!element.HitTest(e.Position)) return false;
+  if (element.OnContextRequested(e)) return true;
+  if (element.ContextMenu().empty()) return false;
+  scene.OpenContextMenu(element.ContextMenu(), e.Position);
+  return true;
+}
+
+}  // namespace
+
+void UiScene::PointerUp(const PointerEvent& e) {
+  if (!captured_) return;
+  auto released = std::move(captured_);
+  captured_ = nullptr;
+  released->SetIsPressed(false);
+  released->OnPointerUp(e);
+  if (released->HitTest(e.Position)) {
+    if (e.Button == PointerButton::Left) {
+      released->OnClick();
+    } else if (e.Button == PointerButton::Right && popups_.empty()) {
+      if (auto root = Owned(InteractiveRoot())) RequestContext(*this, *root, e);
+    }
+  }
+  UpdateHover(e.Position);
+}
+
+bool UiScene::PointerScroll(gfx::Point point, float deltaY, float deltaX, KeyModifiers modifiers) {
+  tooltipSuppressed_ = true;
+  tooltipDwell_ = 0;
+  auto popups = popups_;
+  for (auto it = popups.rbegin(); it != popups.rend(); ++it) {
+    if (OfferScroll(*it->Element, point, deltaY, deltaX, modifiers)) return true;
+  }
+  // Nothing below the top dialog takes part: the page behind a modal stays put.
+  if (auto root = Owned(InteractiveRoot())) return OfferScroll(*root, point, deltaY, deltaX, modifiers);
+  return false;
+}
+
+void UiScene::KeyDown(const KeyEvent& e) {
+  StopKeyRepeat();
+  if (e.IsShortcut() && acceleratorHandler_ && acceleratorHandler_(e)) return;
+  if (auto focused = focused_; focused && focused->OnKeyDown(e)) {
+    if (IsRepeatingKey(e.Key)) {
+      repeatActive_ = true;
+      repeatKey_ = e;
+      repeatClock_ = 0;
+    }
+    return;
+  }
+  switch (e.Key) {
+    case Key::Tab:
+      CycleFocus(e.Shift());
+      break;
+    case Key::Escape: {
+      auto dismissable = std::find_if(popups_.rbegin(), popups_.rend(),
+                                      [](const PopupEntry& entry) { return entry.LightDismiss; });
+      if (dismissable != popups_.rend()) {
+        ClosePopup(dismissable->Element.get());
+      } else if (!dialogs_.empty()) {
+        CloseDialog(dialogs_.back().Element.get());
+      } else {
+        SetFocus(nullptr);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void UiScene::KeyUp(const KeyEvent& e) {
+  if (repeatActive_ && e.Key == repeatKey_.Key) StopKeyRepeat();
+  if (auto focused = focused_) focused->OnKeyUp(e);
+}
+
+void UiScene::AdvanceKeyRepeat(float dt) {
+  if (!repeatActive_ || !focused_) return;
+  repeatClock_ += dt;
+  int fired = 0;
+  while (repeatActive_ && repeatClock_ >= KeyRepeatDelay && fired < MaxKeyRepeatsPerFrame) {
+    repeatClock_ -= KeyRepeatInterval;
+    ++fired;
+    // A repeat handler may move focus, which ends the repeat.
+    auto focused = focused_;
+    if (!focused) break;
+    focused->OnKeyDown(repeatKey_);
+  }
+}
+
+void UiScene::CycleFocus(bool backwards) {
+  UiElement* root = InteractiveRoot();
+  if (!root) return;
+  std::vector<UiElement*> candidates;
+  CollectFocusable(*root, candidates);
+  if (candidates.empty()) return;
+  auto found = std::find(candidates.begin(), candidates.end(), focused_.get());
+  auto count = static_cast<std::ptrdiff_t>(candidates.size());
+  std::ptrdiff_t i = found == candidates.end() ? -1 : found - candidates.begin();
+  if (backwards) {
+    i = i > 0 ? i - 1 : count - 1;
+  } else {
+    i = (i + 1) % count;
+  }
+  SetFocus(candidates[static_cast<std::size_t>(i)]);
+}
+
+}  // namespace tirsane

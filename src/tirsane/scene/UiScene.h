@@ -1,0 +1,208 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "tirsane/gfx/Color.h"
+#include "tirsane/gfx/Point.h"
+#include "tirsane/scene/AssetLoader.h"
+#include "tirsane/scene/CursorType.h"
+#include "tirsane/scene/KeyEvent.h"
+#include "tirsane/scene/PointerEvent.h"
+
+namespace tirsane {
+
+namespace gfx {
+class Canvas;
+}
+class FrameDispatcher;
+class ICursorService;
+class IClipboard;
+class IFileDialogService;
+class MenuItem;
+class UiElement;
+
+// One per window: owns the page tree, the modal dialog stack, the popup stack (grouped for light
+// dismissal), the tooltip, keyboard focus, hover, pointer capture, key repeat and the host services.
+// Render draws a frame; the input entries route the window's events between frames. Everything runs
+// on the render thread, except the overlay operations, which re-post themselves to the dispatcher when
+// called from another thread once a frame has been rendered.
+//
+// Elements given to the scene must be owned by a shared_ptr: the scene keeps the elements it tracks
+// (focus, hover, capture, overlays) alive while it refers to them.
+class UiScene {
+ public:
+  using Callback = std::function<void()>;
+  using ErrorHandler = std::function<void(std::exception_ptr)>;
+  using Accelerator = std::function<bool(const KeyEvent&)>;
+  using PointObserver = std::function<void(gfx::Point)>;
+  // Builds the popup of a context menu placed at a point; the menus register it.
+  using ContextMenuFactory = std::function<std::shared_ptr<UiElement>(
+      const std::vector<std::shared_ptr<MenuItem>>& items, gfx::Point at)>;
+
+  struct PopupEntry {
+    std::shared_ptr<UiElement> Element;
+    Callback OnClosed;
+    std::int32_t Group = 0;
+    float Age = 0;  // seconds since opened
+    bool LightDismiss = false;
+  };
+
+  struct DialogEntry {
+    std::shared_ptr<UiElement> Element;
+    Callback OnClosed;
+    float Age = 0;  // seconds since shown
+  };
+
+  // Key repeat: the first repeat after this long, then one per interval, never more per frame.
+  static constexpr float KeyRepeatDelay = 0.45f;
+  static constexpr float KeyRepeatInterval = 0.033f;
+  static constexpr int MaxKeyRepeatsPerFrame = 10;
+
+  UiScene();
+  ~UiScene();
+  UiScene(const UiScene&) = delete;
+  UiScene& operator=(const UiScene&) = delete;
+
+  const std::shared_ptr<UiElement>& Root() const { return root_; }
+  void SetRoot(std::shared_ptr<UiElement> root) { root_ = std::move(root); }
+  const std::shared_ptr<FrameDispatcher>& Dispatcher() const { return dispatcher_; }
+  void SetDispatcher(std::shared_ptr<FrameDispatcher> dispatcher) { dispatcher_ = std::move(dispatcher); }
+  // Receives what posted work throws.
+  void SetOnDispatchError(ErrorHandler handler) { onDispatchError_ = std::move(handler); }
+  // Offered Control and Super key presses before the focused element; true consumes the press.
+  const Accelerator& AcceleratorHandler() const { return acceleratorHandler_; }
+  void SetAcceleratorHandler(Accelerator handler) { acceleratorHandler_ = std::move(handler); }
+
+  const std::shared_ptr<ICursorService>& CursorService() const { return cursorService_; }
+  void SetCursorService(std::shared_ptr<ICursorService> service) { cursorService_ = std::move(service); }
+  const std::shared_ptr<IClipboard>& Clipboard() const { return clipboard_; }
+  void SetClipboard(std::shared_ptr<IClipboard> clipboard) { clipboard_ = std::move(clipboard); }
+  const std::shared_ptr<IFileDialogService>& FileDialogs() const { return fileDialogs_; }
+  void SetFileDialogs(std::shared_ptr<IFileDialogService> service) { fileDialogs_ = std::move(service); }
+
+  // The element with keyboard focus; the host hands typed characters to it.
+  UiElement* Focused() const { return focused_.get(); }
+  // The element last found under the pointer, and the one pressed and not yet released.
+  UiElement* Hovered() const { return hovered_.get(); }
+  UiElement* Captured() const { return captured_.get(); }
+
+  // Clears each frame instead of the theme's AppBackground when set.
+  const std::optional<gfx::Color>& ClearColor() const { return clearColor_; }
+  void SetClearColor(std::optional<gfx::Color> color) { clearColor_ = color; }
+  // Sees every pointer position before it is routed.
+  void SetPointerMoved(PointObserver observer) { pointerMoved_ = std::move(observer); }
+  // Asked by images for the picture of an asset path; may be empty.
+  const tirsane::AssetLoader& AssetLoader() const { return assetLoader_; }
+  void SetAssetLoader(tirsane::AssetLoader loader) { assetLoader_ = std::move(loader); }
+  // Dwell before a tooltip shows.
+  float TooltipDelay() const { return tooltipDelay_; }
+  void SetTooltipDelay(float seconds) { tooltipDelay_ = seconds; }
+  float TooltipDwell() const { return tooltipDwell_; }
+  bool TooltipSuppressed() const { return tooltipSuppressed_; }
+  bool IsKeyRepeatActive() const { return repeatActive_; }
+
+  // The top-level trees in hit-test order: popups topmost first, then dialogs topmost first, then Root.
+  std::vector<std::shared_ptr<UiElement>> Roots() const;
+  // Bottom first.
+  const std::vector<PopupEntry>& Popups() const { return popups_; }
+  const std::vector<DialogEntry>& Dialogs() const { return dialogs_; }
+  // The topmost dialog's element when a dialog is open, else Root.
+  UiElement* InteractiveRoot() const;
+
+  // One frame: drain the dispatcher, update, lay out, then draw the root, each dialog over its scrim,
+  // the popups and the tooltip.
+  void Render(gfx::Canvas& canvas, float elapsedSeconds);
+
+  // Closes every popup and clears focus first.
+  void ShowDialog(std::shared_ptr<UiElement> dialog, Callback onClosed = {});
+  // Only that dialog goes (and every popup); an element that is not shown is ignored.
+  void CloseDialog(const UiElement* dialog);
+  // A popup in a new group of its own.
+  void OpenPopup(std::shared_ptr<UiElement> popup, Callback onClosed = {}, bool lightDismiss = true);
+  // A popup opened from another popup (a submenu) joins the owner's group when the owner is open.
+  void OpenPopup(std::shared_ptr<UiElement> popup, const UiElement* owner, Callback onClosed);
+  // The popup and those of its group opened after it, topmost first.
+  void ClosePopup(const UiElement* popup);
+  // Every popup of the group `popup` belongs to, topmost first.
+  void ClosePopupGroup(const UiElement* popup);
+  void CloseAllPopups();
+  // A light-dismiss menu of the items at the point; nothing for an empty list or without a factory.
+  void OpenContextMenu(const std::vector<std::shared_ptr<MenuItem>>& items, gfx::Point at);
+  static void SetContextMenuFactory(ContextMenuFactory factory);
+  static const ContextMenuFactory& CurrentContextMenuFactory();
+
+  void SetFocus(UiElement* element);
+
+  // Input entries, called by the window host between frames.
+  void PointerMove(gfx::Point point);
+  void PointerDown(const PointerEvent& e);
+  void PointerUp(const PointerEvent& e);
+  // True when some element handled the wheel.
+  bool PointerScroll(gfx::Point point, float deltaY, float deltaX, KeyModifiers modifiers);
+  void KeyDown(const KeyEvent& e);
+  void KeyUp(const KeyEvent& e);
+
+  // The element that pointer input at the point goes to: popups first, then the top dialog (nothing
+  // under a modal dialog is reachable), then the root.
+  UiElement* FindHit(gfx::Point point) const;
+
+  // True when `element` is `root` or lies anywhere below it.
+  static bool IsInSubtree(const UiElement* root, const UiElement* element);
+  // The entrance progress of an overlay of that age over that duration, eased by the theme's curve.
+  static float EntranceProgress(float age, float duration);
+
+ private:
+  bool PostedToFrame(std::function<void()> call);
+  void Attach(UiElement& element, bool parentEnabled);
+  void CloseOnePopup(const UiElement* popup);
+  void ForgetInside(const UiElement* subtree);
+  void UpdateHover(gfx::Point point);
+  void ApplyCursor(CursorType wanted);
+  void StopKeyRepeat() { repeatActive_ = false; }
+  void AdvanceKeyRepeat(float dt);
+  void CycleFocus(bool backwards);
+  void DrawTooltip(gfx::Canvas& canvas);
+  static void DrawWithEntrance(gfx::Canvas& canvas, UiElement& element, float t, bool scale);
+
+  std::shared_ptr<UiElement> root_;
+  std::shared_ptr<FrameDispatcher> dispatcher_;
+  ErrorHandler onDispatchError_;
+  Accelerator acceleratorHandler_;
+  std::shared_ptr<ICursorService> cursorService_;
+  std::shared_ptr<IClipboard> clipboard_;
+  std::shared_ptr<IFileDialogService> fileDialogs_;
+  std::optional<gfx::Color> clearColor_;
+  PointObserver pointerMoved_;
+  tirsane::AssetLoader assetLoader_;
+  float tooltipDelay_ = 0.6f;
+
+  std::shared_ptr<UiElement> focused_;
+  std::shared_ptr<UiElement> hovered_;
+  std::shared_ptr<UiElement> captured_;
+  std::vector<PopupEntry> popups_;
+  std::vector<DialogEntry> dialogs_;
+  // Overlays closed since the last frame. A popup is often closed by a handler of one of its own
+  // elements (a list inside it raising SelectionChanged); keeping it alive until the next frame
+  // starts lets that handler's callers unwind safely.
+  std::vector<std::shared_ptr<UiElement>> retired_;
+  std::int32_t nextPopupGroup_ = 0;
+  // Default-constructed until the first frame; read by other threads deciding whether to re-post.
+  std::atomic<std::thread::id> renderThread_{};
+
+  bool repeatActive_ = false;
+  KeyEvent repeatKey_;
+  float repeatClock_ = 0;
+  float tooltipDwell_ = 0;
+  bool tooltipSuppressed_ = false;
+  gfx::Point lastPointer_;
+  CursorType lastCursor_ = CursorType::Arrow;
+};
+
+}  // namespace tirsane

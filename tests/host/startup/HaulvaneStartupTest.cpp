@@ -1,0 +1,284 @@
+#include "host/startup/HaulvaneStartup.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "base/Exceptions.h"
+#include "base/ServiceCollection.h"
+#include "host/composition/HaulvaneApp.h"
+#include "host/composition/HaulvaneAppComposition.h"
+#include "host/composition/HaulvaneApps.h"
+#include "host/install/InstallConnectionStore.h"
+#include "host/settings/ProfileHostSettings.h"
+#include "host/startup/StartupFixture.h"
+#include "host/window/FrameDispatcherRegistration.h"
+#include "tirsane/controls/Dialog.h"
+#include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/scene/Panel.h"
+#include "tirsane/theme/Theme.h"
+#include "tirsane/theme/ThemeData.h"
+
+namespace host {
+namespace {
+
+using host_tests::StartupFixture;
+using tirsane::UiScene;
+
+class HaulvaneStartupTest : public StartupFixture {
+ protected:
+  // The real composition, counted, failing while `failures` lasts.
+  HaulvaneStartup::AppBuilder Composing() {
+    return [this](std::shared_ptr<UiScene> scene, std::shared_ptr<IInstallSession> session) {
+      builds_.push_back({scene != nullptr, session != nullptr});
+      if (failures_ > 0) {
+        --failures_;
+        throw base::InvalidOperationException("The shell did not build.");
+      }
+      return HaulvaneAppComposition::BuildAsync(HaulvaneApps::Admin(), options_, scene, session).Result();
+    };
+  }
+
+  // An application of a bare panel, made as the composition makes one when given no scene.
+  HaulvaneStartup::AppBuilder Bare() {
+    return [this](std::shared_ptr<UiScene> scene, std::shared_ptr<IInstallSession> session) {
+      builds_.push_back({scene != nullptr, session != nullptr});
+      if (failures_ > 0) {
+        --failures_;
+        throw base::InvalidOperationException("The data API is misconfigured.");
+      }
+      if (!scene) scene = std::make_shared<UiScene>();
+      base::ServiceCollection services;
+      auto dispatcher = FrameDispatcherRegistration::AddFrameDispatcher(services);
+      auto shell = std::make_shared<tirsane::Panel>();
+      scene->SetRoot(shell);
+      scene->SetDispatcher(dispatcher);
+      return std::make_shared<HaulvaneApp>(scene, dispatcher, shell, nullptr, options_.DataDir, nullptr,
+                                           nullptr, nullptr);
+    };
+  }
+
+  std::shared_ptr<HaulvaneStartup> Begin(const HaulvaneAppManifest& manifest, bool connect,
+                                         HaulvaneStartup::Substitutes substitutes) {
+    return HaulvaneStartup::BeginAsync(manifest, options_, connect, std::move(substitutes)).Result();
+  }
+
+  struct Build {
+    bool scene, session;
+    bool operator==(const Build&) const = default;
+  };
+  std::vector<Build> builds_;
+  int failures_ = 0;
+};
+
+TEST_F(HaulvaneStartupTest, GateChoosesBetweenTheApplicationAndTheStartScreen) {
+  struct Case {
+    const char* name;
+    bool isolated, allowRemote, connect, stored, namesDataApi;
+    std::optional<StartStep> firstStep;  // none: opened directly
+  };
+  const Case cases[] = {
+      {"isolated without remote opens directly", true, false, false, true, false, std::nullopt},
+      {"a local data API opens directly", true, true, false, false, true, std::nullopt},
+      {"--connect without remote has no finder", true, false, true, false, false, StartStep::ChooseCompany},
+      {"a stored install is resumed", true, true, false, true, true, StartStep::SignInNeeded},
+      {"nothing configured asks the finder", true, true, false, false, false, StartStep::FindCompany},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    host_tests::TestFolder profile;
+    options_ = {profile / "p", c.allowRemote, c.isolated};
+    if (c.stored)
+      InstallConnectionStore::Write(
+          options_, {install_.Host(), "Acme", "tenant-1", "client-1", {"s"}, install_.Address("/data/"), {}});
+    builds_.clear();
+    auto substitutes = Fakes(Bare());
+    if (options_.ReachesRemote()) WithFinder(substitutes);
+    substitutes.GateCheck = [&] { return c.namesDataApi; };
+    auto startup = Begin(HaulvaneApps::Admin(), c.connect, substitutes);
+
+    if (!c.firstStep) {
+      // Composed at once into a scene of its own; no start flow or screen ever exists.
+      ASSERT_NE(startup->App(), nullptr);
+      EXPECT_EQ(startup->Scene(), startup->App()->Scene());
+      EXPECT_EQ(startup->Screen(), nullptr);
+      EXPECT_EQ(startup->Start(), nullptr);
+      EXPECT_EQ(builds_, (std::vector<Build>{{false, false}}));
+      startup->Open();
+      startup->CloseIfSignedOut();
+      startup->Resize(300, 200);
+      EXPECT_EQ(startup->App()->Shell()->Bounds(), tirsane::gfx::Rect::FromXYWH(0, 0, 300, 200));
+      EXPECT_EQ(builds_.size(), 1u);
+      continue;
+    }
+    EXPECT_EQ(startup->App(), nullptr);
+    ASSERT_NE(startup->Screen(), nullptr);
+    EXPECT_EQ(startup->Scene()->Root(), startup->Screen());
+    ASSERT_NE(startup->Scene()->Dispatcher(), nullptr);
+    EXPECT_TRUE(startup->Scene()->Dispatcher()->IsOwnerThread());
+    EXPECT_EQ(startup->Scene()->ClearColor(), tirsane::Theme::Current()->Colors.AppBackground);
+    EXPECT_TRUE(builds_.empty());
+    // The flow began on its own: a stored install is resumed, so its sign-in is asked for.
+    EXPECT_TRUE(FramesUntil(*startup, [&] { return startup->Start()->Step() != StartStep::Working; }));
+    EXPECT_EQ(startup->Start()->Step(), *c.firstStep);
+    EXPECT_EQ(startup->Start()->Finder() != nullptr, options_.ReachesRemote());
+  }
+}
+
+TEST_F(HaulvaneStartupTest, DirectOpeningFailsTheStartAndOnlyTheAdminManifestIsTheAdminEdition) {
+  failures_ = 1;
+  auto failed = HaulvaneStartup::BeginAsync(HaulvaneApps::Admin(), options_, false, Fakes(Bare()));
+  ASSERT_TRUE(failed.IsCompleted());
+  EXPECT_THROW(failed.GetResult(), base::InvalidOperationException);
+
+  // An equal copy of the admin manifest is not the admin edition, and names the screen by its title.
+  HaulvaneAppManifest copy = HaulvaneApps::Admin();
+  auto startup = Begin(copy, true, Fakes(Bare()));
+  EXPECT_FALSE(startup->Start()->AdminEdition());
+  EXPECT_EQ(startup->Screen()->Title(), "Quarnix Admin");
+  EXPECT_TRUE(Begin(HaulvaneApps::Admin(), true, Fakes(Bare()))->Start()->AdminEdition());
+}
+
+TEST_F(HaulvaneStartupTest, WalksFromAddressEntryToTheApplicationAndBackOnSignOut) {
+  // An admin session takes its environment from the profile, never from the start flow.
+  ProfileHostSettings::For(options_)->Set("host.environment", "prod");
+  auto startup = Begin(HaulvaneApps::Admin(), true, Fakes(Composing()));
+  auto scene = startup->Scene();
+  const auto startupDispatcher = scene->Dispatcher();
+  ASSERT_TRUE(StepBecomes(*startup, StartStep::ChooseCompany));
+  EXPECT_EQ(Pieces(*startup->Screen()),
+            (std::vector<std::string>{"# Connect to Quarnix",
+                                      "Enter your company's Quarnix address. Your IT admin has it.",
+                                      "<address>", "[Connect]"}));
+
+  Type(*startup, install_.Host());
+  scene->KeyDown({tirsane::Key::Enter});
+  ASSERT_TRUE(StepBecomes(*startup, StartStep::SignInNeeded));
+  EXPECT_EQ(Pieces(*startup->Screen()),
+            (std::vector<std::string>{"# Sign in to Acme",
+                                      "Quarnix Admin uses your work account at " + install_.Host() + ".",
+                                      "[Sign in with Microsoft]", "[Use another company]"}));
+
+  // Sized before the application exists; it gets that size the moment it opens, not a frame later.
+  startup->Resize(1000, 700);
+  EXPECT_EQ(startup->Screen()->Bounds(), tirsane::gfx::Rect::FromXYWH(0, 0, 1000, 700));
+  Click(*startup, "Sign in with Microsoft");
+  ASSERT_TRUE(FramesUntil(
+      *startup, [&] { return startup->App() != nullptr; }, false))
+      << static_cast<int>(startup->Start()->Step()) << " " << startup->Start()->Message().value_or("")
+      << " builds " << builds_.size();
+  auto app = startup->App();
+  EXPECT_EQ(builds_, (std::vector<Build>{{true, true}}));
+  EXPECT_EQ(scene->Root(), app->Shell());
+  EXPECT_EQ(app->Scene(), scene);
+  EXPECT_EQ(scene->Dispatcher(), app->Dispatcher());
+  EXPECT_NE(scene->Dispatcher(), startupDispatcher);
+  EXPECT_EQ(app->Shell()->Bounds(), tirsane::gfx::Rect::FromXYWH(0, 0, 1000, 700));
+  EXPECT_EQ(scene->Focused(), nullptr);
+  Frame(*startup);
+  Save("application");
+
+  // The app bar's sign-out: the step is posted after the application replaced the dispatcher and still
+  // reaches the frame; the application goes, with whatever it had open.
+  scene->OpenPopup(std::make_shared<tirsane::Panel>());
+  scene->ShowDialog(std::make_shared<tirsane::Panel>());
+  startup->Start()->SignOutAsync().GetResult();
+  ASSERT_TRUE(StepBecomes(*startup, StartStep::SignInNeeded));
+  EXPECT_EQ(startup->App(), nullptr);
+  EXPECT_TRUE(app->Closing().IsCancellationRequested());
+  EXPECT_EQ(scene->Root(), startup->Screen());
+  EXPECT_EQ(scene->Dispatcher(), startupDispatcher);
+  EXPECT_TRUE(scene->Popups().empty());
+  EXPECT_TRUE(scene->Dialogs().empty());
+  EXPECT_EQ(startup->Screen()->Bounds(), tirsane::gfx::Rect::FromXYWH(0, 0, Width, Height));
+
+  // Signing in again opens a new application.
+  Click(*startup, "Sign in with Microsoft");
+  ASSERT_TRUE(FramesUntil(*startup, [&] { return startup->App() != nullptr; }));
+  EXPECT_NE(startup->App(), app);
+  EXPECT_EQ(builds_.size(), 2u);
+}
+
+TEST_F(HaulvaneStartupTest, CompositionFailureAfterSignInReturnsToTheStartScreen) {
+  // The composition refuses once: the start screen says so, and Try again opens the application.
+  failures_ = 1;
+  auto startup = Begin(HaulvaneApps::Admin(), true, Fakes(Composing()));
+  auto scene = startup->Scene();
+  const auto startupDispatcher = scene->Dispatcher();
+  ASSERT_TRUE(StepBecomes(*startup, StartStep::ChooseCompany));
+  startup->Start()->ConnectAsync(install_.Host()).GetResult();
+  ASSERT_TRUE(StepBecomes(*startup, StartStep::SignInNeeded));
+  Click(*startup, "Sign in with Microsoft");
+  ASSERT_TRUE(StepBecomes(*startup, StartStep::OpenFailed));
+
+  const std::string sentence = "The shell did not build.";
+  EXPECT_EQ(startup->App(), nullptr);
+  EXPECT_EQ(builds_.size(), 1u);
+  EXPECT_EQ(startup->Start()->Message(), sentence);
+  EXPECT_EQ(scene->Root(), startup->Screen());
+  EXPECT_EQ(scene->Dispatcher(), startupDispatcher);
+  EXPECT_EQ(Pieces(*startup->Screen()),
+            (std::vector<std::string>{"# Quarnix Admin couldn't open", "[Try again]", "[Use another company]",
+                                      sentence}));
+  // The next frames draw the start screen with the start-up dispatcher.
+  Frame(*startup);
+  Save("open-failed");
+  EXPECT_EQ(surface_->ReadPixel(5, 5), tirsane::Theme::Current()->Colors.AppBackground);
+
+  Click(*startup, "Try again");
+  ASSERT_TRUE(FramesUntil(*startup, [&] { return startup->App() != nullptr; }));
+  EXPECT_EQ(builds_.size(), 2u);
+  EXPECT_EQ(scene->Root(), startup->App()->Shell());
+}
+
+// The admin edition never chooses an environment in the start flow; a fresh profile without one
+// still opens (without a data source) instead of stopping at a step the user cannot get past.
+TEST_F(HaulvaneStartupTest, FreshAdminProfileWithoutEnvironmentOpens) {
+  auto startup = Begin(HaulvaneApps::Admin(), true, Fakes(Composing()));
+  ASSERT_TRUE(StepBecomes(*startup, StartStep::ChooseCompany));
+  startup->Start()->ConnectAsync(install_.Host()).GetResult();
+  ASSERT_TRUE(StepBecomes(*startup, StartStep::SignInNeeded));
+  Click(*startup, "Sign in with Microsoft");
+  ASSERT_TRUE(FramesUntil(*startup, [&] { return startup->App() != nullptr; }));
+  EXPECT_EQ(builds_.size(), 1u);
+  EXPECT_EQ(startup->App()->ConnectedEnvironment(), std::nullopt);
+}
+
+TEST(SceneContextTest, PostsToTheDispatcherTheSceneHasNow) {
+  auto scene = std::make_shared<UiScene>();
+  HaulvaneStartup::SceneContext context(scene);
+  std::vector<std::string> ran;
+
+  // No dispatcher: at once, on the caller.
+  context.Post([&] { ran.push_back("inline"); });
+  EXPECT_EQ(ran, std::vector<std::string>{"inline"});
+
+  base::ServiceCollection first;
+  auto startupDispatcher = FrameDispatcherRegistration::AddFrameDispatcher(first);
+  std::shared_ptr<tirsane::FrameDispatcher> appDispatcher;
+  {
+    base::ServiceCollection second;
+    appDispatcher = FrameDispatcherRegistration::AddFrameDispatcher(second);
+  }
+  scene->SetDispatcher(startupDispatcher);
+  context.Refresh();
+  context.Post([&] { ran.push_back("start"); });
+  scene->SetDispatcher(appDispatcher);
+  context.Refresh();
+  context.Post([&] { ran.push_back("app"); });
+  EXPECT_EQ(ran.size(), 1u);
+  appDispatcher->Drain(nullptr);
+  startupDispatcher->Drain(nullptr);
+  EXPECT_EQ(ran, (std::vector<std::string>{"inline", "app", "start"}));
+
+  // Once the window's dispatcher is gone there is no frame to run on: the work is dropped.
+  std::weak_ptr<tirsane::FrameDispatcher> gone = appDispatcher;
+  scene->SetDispatcher(nullptr);
+  appDispatcher.reset();
+  ASSERT_TRUE(gone.expired());
+  context.Post([&] { ran.push_back("late"); });
+  EXPECT_EQ(ran.size(), 3u);
+}
+
+}  // namespace
+}  // namespace host

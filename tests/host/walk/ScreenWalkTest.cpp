@@ -1,0 +1,424 @@
+#include "host/walk/ScreenWalk.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+#include "base/Exceptions.h"
+#include "base/Files.h"
+#include "base/ServiceCollection.h"
+#include "host/HostThread.h"
+#include "host/TestFolder.h"
+#include "host/composition/CompositionContext.h"
+#include "host/composition/HaulvaneApp.h"
+#include "host/composition/ModuleComposition.h"
+#include "tirsane/gfx/Canvas.h"
+#include "tirsane/gfx/Image.h"
+#include "tirsane/gfx/Paint.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/layout/PageHost.h"
+#include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/scene/Panel.h"
+#include "tirsane/scene/UiScene.h"
+#include "tirsane/shell/ModuleShell.h"
+#include "tirsane/shell/NavigationView.h"
+
+namespace host {
+namespace {
+
+using tirsane::UiElement;
+using tirsane::gfx::Color;
+using tirsane::gfx::Rect;
+using Screen = ScreenWalk::Screen;
+
+constexpr Color White = 0xFFFFFFFFu;
+constexpr Color Red = 0xFFD03030u;
+constexpr Color Blue = 0xFF3050D0u;
+
+// Paints one fixed rectangle of the window whatever its own bounds, so each screen's ink is known exactly;
+// or throws from drawing.
+class Patch : public tirsane::Panel {
+ public:
+  Patch(Rect area, Color color, bool throws = false) : area_(area), color_(color), throws_(throws) {}
+
+  void OnDraw(tirsane::gfx::Canvas& canvas) override {
+    if (throws_) throw base::InvalidOperationException("the patch would not paint\nits second line");
+    tirsane::gfx::Paint paint;
+    paint.Color = color_;
+    canvas.DrawRect(area_, paint);
+  }
+
+ private:
+  Rect area_;
+  Color color_;
+  bool throws_;
+};
+
+// Anchored at the bottom-right corner: the top-left pixel is what the walk measures ink against.
+std::shared_ptr<UiElement> PatchOf(float width, float height, Color color = Red) {
+  return std::make_shared<Patch>(Rect::FromXYWH(1280 - width, 820 - height, width, height), color);
+}
+
+// A module shell that shows the page `pageFor` gives for the selected caption. Its rail is not in the
+// tree, so only the pages ink the window.
+class WalkShell : public tirsane::ModuleShell {
+ public:
+  using PageFor = std::function<std::shared_ptr<UiElement>(WalkShell&, const std::string& caption)>;
+
+  WalkShell(std::vector<std::string> captions, std::shared_ptr<UiElement> landing, PageFor pageFor)
+      : ModuleShell(std::make_shared<tirsane::NavigationView>()), pageFor_(std::move(pageFor)) {
+    SetCaptions(std::move(captions));
+    Add(area_, 0, 1);
+    selection_ = Nav()->SelectionChanged().SubscribeScoped([this](std::int32_t index) {
+      const auto& items = Nav()->Items();
+      if (index >= 0 && static_cast<std::size_t>(index) < items.size())
+        ShowPage(pageFor_(*this, items[static_cast<std::size_t>(index)]->Text));
+    });
+    ShowPage(std::move(landing));
+  }
+
+  void SetCaptions(std::vector<std::string> captions) {
+    Nav()->Items().clear();
+    for (auto& caption : captions) {
+      auto item = std::make_shared<tirsane::NavigationItem>();
+      item->Text = std::move(caption);
+      Nav()->Items().push_back(item);
+    }
+  }
+
+ protected:
+  void MountPage(const std::shared_ptr<UiElement>& page) override { area_->SetContent(page); }
+  void UnmountPage(const std::shared_ptr<UiElement>&) override { area_->SetContent(nullptr); }
+
+ private:
+  PageFor pageFor_;
+  std::shared_ptr<tirsane::PageHost> area_ = std::make_shared<tirsane::PageHost>();
+  base::EventSubscription selection_;
+};
+
+class WalkModule : public IHostedModule {
+ public:
+  WalkModule(std::string key, std::shared_ptr<WalkShell> shell, std::exception_ptr loadFailure = nullptr)
+      : key_(std::move(key)), shell_(std::move(shell)), loadFailure_(std::move(loadFailure)) {}
+
+  std::string Key() const override { return key_; }
+  std::string Label() const override { return key_; }
+  tirsane::IconGlyph Glyph() const override { return tirsane::IconGlyph::Apps; }
+  std::shared_ptr<tirsane::ModuleShell> Shell() const override {
+    if (!shell_) throw base::NotSupportedException("this module keeps its rail to itself");
+    return shell_;
+  }
+  base::Task<> LoadAsync(base::CancellationToken) override {
+    return loadFailure_ ? base::Task<>::FromException(loadFailure_) : base::Task<>::CompletedTask();
+  }
+
+ private:
+  std::string key_;
+  std::shared_ptr<WalkShell> shell_;
+  std::exception_ptr loadFailure_;
+};
+
+// Share of the 320 × 205 samples that a patch of that size covers; both sides multiples of 4.
+double InkOf(int width, int height) {
+  return (width / 4) * (height / 4) / 65600.0;
+}
+
+std::string TypeOf(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    return base::ExceptionTypeName(e);
+  }
+}
+
+// The walk over a scene of its own: a stage at the root shows whichever module shell `Show` asks for.
+class ScreenWalkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scene_->SetRoot(stage_);
+    scene_->SetClearColor(White);
+    app_ = std::make_shared<HaulvaneApp>(scene_, nullptr, stage_, nullptr, folder_.Path().string(), nullptr,
+                                         nullptr, nullptr);
+    app_->Resize(ScreenWalk::Width, ScreenWalk::Height);
+  }
+
+  void Add(const std::string& key, std::shared_ptr<WalkShell> shell, bool showable = true) {
+    modules_.push_back(std::make_shared<WalkModule>(key, shell));
+    if (showable) shown_[key] = shell ? std::static_pointer_cast<UiElement>(shell) : PatchOf(1280, 820, Blue);
+  }
+
+  std::vector<Screen> Walk() {
+    ScreenWalk::ModuleShower show = [this](const std::string& key) {
+      auto it = shown_.find(key);
+      if (it == shown_.end()) return false;
+      stage_->SetContent(it->second);
+      return true;
+    };
+    return ScreenWalk::WalkModules(*app_, modules_, show, *surface_, folder_.Path());
+  }
+
+  std::shared_ptr<const tirsane::gfx::Image> Png(const std::string& name) {
+    return tirsane::gfx::Image::FromFile(folder_ / name);
+  }
+
+  host_tests::TestFolder folder_;
+  std::shared_ptr<tirsane::UiScene> scene_ = std::make_shared<tirsane::UiScene>();
+  std::shared_ptr<tirsane::PageHost> stage_ = std::make_shared<tirsane::PageHost>();
+  std::shared_ptr<HaulvaneApp> app_;
+  std::unique_ptr<tirsane::gfx::Surface> surface_ = tirsane::gfx::Surface::Create(1280, 820);
+  std::vector<std::shared_ptr<IHostedModule>> modules_;
+  std::map<std::string, std::shared_ptr<UiElement>> shown_;
+};
+
+TEST_F(ScreenWalkTest, WalksEveryModuleAndDestinationAndRecordsWhatFailed) {
+  Add("alpha", std::make_shared<WalkShell>(
+                   std::vector<std::string>{"Quarter", "Full", "Quarter", "Empty"}, PatchOf(640, 412),
+                   [](WalkShell&, const std::string& caption) -> std::shared_ptr<UiElement> {
+                     if (caption == "Full") return PatchOf(1280, 820, Blue);
+                     if (caption == "Empty") return std::make_shared<tirsane::Panel>();
+                     return PatchOf(640, 412);
+                   }));
+  Add("bare", std::make_shared<WalkShell>(std::vector<std::string>{}, PatchOf(1280, 412), nullptr));
+  Add("hidden", std::make_shared<WalkShell>(std::vector<std::string>{"Never"}, PatchOf(8, 8), nullptr),
+      false);
+  Add("opaque", nullptr);
+  // The first row starts selected, so selecting it again changes nothing. Selecting "Reload" rebuilds the
+  // rail, so the "Stale" caption read before it is gone.
+  Add("shifty", std::make_shared<WalkShell>(
+                    std::vector<std::string>{"Start", "Reload", "Stale", "Broken"}, PatchOf(1280, 820),
+                    [](WalkShell& shell, const std::string& caption) -> std::shared_ptr<UiElement> {
+                      if (caption == "Reload") {
+                        shell.SetCaptions({"Fresh", "Other", "Broken"});
+                        return PatchOf(4, 4);
+                      }
+                      return std::make_shared<Patch>(Rect::FromXYWH(0, 0, 10, 10), Red, true);
+                    }));
+
+  std::vector<Screen> screens = Walk();
+
+  struct Expected {
+    std::string Module, Page, Failure;
+    double Ink;
+  };
+  std::vector<Expected> expected = {
+      {"alpha", "(landing)", "", InkOf(640, 412)},
+      {"alpha", "Quarter", "", InkOf(640, 412)},
+      {"alpha", "Full", "", 0.0},  // one colour throughout
+      {"alpha", "Quarter", "", InkOf(640, 412)},
+      {"alpha", "Empty", "", 0.0},
+      {"bare", "(landing)", "", InkOf(1280, 412)},
+      {"hidden", "(module)", "InvalidOperationException: the host could not show 'hidden'", 0},
+      {"opaque", "(landing)", "", 0.0},
+      {"opaque", "(navigation)", "NotSupportedException: this module keeps its rail to itself", 0},
+      {"shifty", "(landing)", "", 0.0},
+      {"shifty", "Start", "", 0.0},
+      {"shifty", "Reload", "", InkOf(4, 4)},
+      {"shifty", "Stale", "InvalidOperationException: 'shifty' offers 'Stale' and would not select it", 0},
+      {"shifty", "Broken", "InvalidOperationException: the patch would not paint\nits second line", 0},
+  };
+  ASSERT_EQ(screens.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(expected[i].Module + " / " + expected[i].Page);
+    EXPECT_EQ(screens[i].Module, expected[i].Module);
+    EXPECT_EQ(screens[i].Page, expected[i].Page);
+    EXPECT_DOUBLE_EQ(screens[i].Ink, expected[i].Ink);
+    if (expected[i].Failure.empty()) {
+      EXPECT_EQ(screens[i].Error, nullptr) << base::ExceptionMessage(screens[i].Error);
+      EXPECT_GT(screens[i].Milliseconds, 0);
+      EXPECT_TRUE(std::filesystem::exists(folder_.Path() /
+                                          ScreenWalk::FileNameOf(screens[i].Module, screens[i].Page)));
+    } else {
+      ASSERT_NE(screens[i].Error, nullptr);
+      EXPECT_EQ(TypeOf(screens[i].Error) + ": " + base::ExceptionMessage(screens[i].Error),
+                expected[i].Failure);
+      EXPECT_EQ(screens[i].Milliseconds, 0);
+      EXPECT_FALSE(std::filesystem::exists(folder_.Path() /
+                                           ScreenWalk::FileNameOf(screens[i].Module, screens[i].Page)));
+    }
+  }
+
+  // Each PNG is the window as that screen drew it.
+  auto full = Png("alpha--full.png");
+  ASSERT_NE(full, nullptr);
+  EXPECT_EQ(full->Width(), 1280);
+  EXPECT_EQ(full->Height(), 820);
+  EXPECT_EQ(full->GetPixel(0, 0), Blue);
+  auto quarter = Png("alpha--quarter.png");
+  ASSERT_NE(quarter, nullptr);
+  EXPECT_EQ(quarter->GetPixel(640, 408), Red);
+  EXPECT_EQ(quarter->GetPixel(639, 407), White);
+  EXPECT_EQ(Png("alpha--empty.png")->GetPixel(1279, 819), White);
+}
+
+TEST_F(ScreenWalkTest, DrawHandsPostedWorkToTheFrameFirst) {
+  auto dispatcher = std::make_shared<tirsane::FrameDispatcher>();
+  auto landing = std::make_shared<WalkShell>(std::vector<std::string>{}, PatchOf(1280, 820), nullptr);
+  stage_->SetContent(landing);
+  // Posted before the draw: the page it shows is the one the screen must show.
+  dispatcher->Post([&] { stage_->SetContent(PatchOf(640, 412)); });
+
+  Screen screen = ScreenWalk::Draw(*app_, dispatcher.get(), *surface_, folder_.Path(), "posted", "Page");
+
+  EXPECT_EQ(screen.Error, nullptr);
+  EXPECT_DOUBLE_EQ(screen.Ink, InkOf(640, 412));
+  EXPECT_EQ(Png("posted--page.png")->GetPixel(600, 400), White);
+}
+
+TEST(ScreenWalkDirectoryOf, FindsTheDirectoryAfterTheFirstFlag) {
+  struct Case {
+    std::vector<std::string> Args;
+    std::optional<std::string> Directory;
+  };
+  std::vector<Case> cases = {
+      {{}, std::nullopt},
+      {{"--data-dir", "d", "--connect"}, std::nullopt},
+      {{"--screen-walk", "out"}, "out"},
+      {{"--data-dir", "d", "--screen-walk", "-x"}, "-x"},
+      {{"--screen-walk", "a", "--screen-walk", "b"}, "a"},
+      {{"--screen-walk", "  "}, "  "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.Args));
+    EXPECT_EQ(ScreenWalk::DirectoryOf(c.Args), c.Directory);
+  }
+}
+
+TEST(ScreenWalkDirectoryOf, RefusesAFlagWithoutADirectory) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--screen-walk"}, {"--screen-walk", "--data-dir", "d"}, {"--screen-walk", "--"}}) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    try {
+      ScreenWalk::DirectoryOf(args);
+      ADD_FAILURE() << "not refused";
+    } catch (const base::ArgumentException& e) {
+      EXPECT_EQ(e.ParamName(), "args");
+      EXPECT_EQ(e.Message(), "'--screen-walk' needs a directory: '--screen-walk <dir>'. (Parameter 'args')");
+    }
+  }
+}
+
+TEST(ScreenWalkFileNameOf, LowerCasesAndReplacesWhatNoFileSystemTakes) {
+  struct Case {
+    std::string Module, Page, Name;
+  };
+  std::vector<Case> cases = {
+      {"datafactory", "(landing)", "datafactory---landing-.png"},
+      {"home", "Get started", "home--get-started.png"},
+      {"monitor", "(navigation)", "monitor---navigation-.png"},
+      {"Chat", "Runs: A/B?", "chat--runs--a-b-.png"},
+      {"home", "Quote \"draft\" <v2> | *\\", "home--quote--draft---v2------.png"},
+      {"home", "Übersicht\tTab", "home--übersicht-tab.png"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ScreenWalk::FileNameOf(c.Module, c.Page), c.Name) << c.Page;
+}
+
+TEST(ScreenWalkInk, CountsEveryFourthPixelThatDiffersFromTheCorner) {
+  auto inkWith = [](std::vector<std::pair<int, int>> marked) {
+    std::vector<uint32_t> pixels(8 * 8, 0xFFFFFFFFu);
+    for (auto [x, y] : marked) pixels[static_cast<std::size_t>(y * 8 + x)] = 0xFF000000u;
+    return ScreenWalk::Ink(*tirsane::gfx::Image::FromPixels(8, 8, pixels));
+  };
+  EXPECT_EQ(inkWith({}), 0.0);
+  EXPECT_EQ(inkWith({{1, 1}, {7, 3}, {3, 7}}), 0.0);  // between the samples
+  EXPECT_EQ(inkWith({{4, 4}}), 0.25);
+  EXPECT_EQ(inkWith({{4, 0}, {0, 4}, {4, 4}}), 0.75);
+  EXPECT_EQ(inkWith({{0, 0}}), 0.75);  // the corner is the background: the rest differs from it
+}
+
+TEST(ScreenWalkReport, FormatsTheSummaryEachScreenAndEachLoadFailure) {
+  std::vector<Screen> screens = {
+      {"home", "(landing)", nullptr, 0.4567, 12.26},
+      {"monitor", "Faults", std::make_exception_ptr(base::InvalidOperationException("first\nsecond")), 0, 0},
+      {"chat", "Runs", std::make_exception_ptr(std::runtime_error("plain")), 0, 0},
+      {"x", "y", nullptr, 1.0, 1234.56},
+  };
+  std::vector<HaulvaneApp::LoadFailure> loads = {
+      {"datafactory", std::make_exception_ptr(base::IOException("disk gone\nmore"))}};
+
+  EXPECT_EQ(ScreenWalk::Report(screens, loads),
+            "2 of 4 screens drew; 2 threw; 1247 ms rendering.\r\n"
+            "ok      home / (landing)  45.7 % ink     12.3 ms\r\n"
+            "FAILED  monitor / Faults  InvalidOperationException: first\r\n"
+            "FAILED  chat / Runs  Exception: plain\r\n"
+            "ok      x / y  100.0 % ink   1234.6 ms\r\n"
+            "load    datafactory: disk gone\r\n");
+  EXPECT_EQ(ScreenWalk::Report({}, {}), "0 of 0 screens drew; 0 threw; 0 ms rendering.\r\n");
+}
+
+TEST(ScreenWalkRun, RefusesABlankDirectoryBeforeComposing) {
+  host_tests::TestFolder folder;
+  HaulvaneAppOptions options{(folder.Path() / "profile").string(), false, true};
+  try {
+    HostThread::Run<int>([&] { return ScreenWalk::RunAsync(HaulvaneAppManifest{}, options, "  "); });
+    ADD_FAILURE() << "not refused";
+  } catch (const base::ArgumentException& e) {
+    EXPECT_EQ(e.ParamName(), "directory");
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "profile"));
+}
+
+// The whole walk over the real composition: Home and one module of the manifest, on a fresh isolated
+// profile. A load failure is reported but does not fail the walk; a screen that fails does.
+TEST(ScreenWalkRun, ComposesWalksAndReportsWithTheExitCode) {
+  struct Case {
+    std::string Name;
+    std::vector<std::string> Captions;
+    std::exception_ptr LoadFailure;
+    int ExitCode;
+    std::vector<std::string> Lines;
+  };
+  std::vector<Case> cases = {
+      {"load failure",
+       {"One"},
+       std::make_exception_ptr(base::IOException("the probe store is gone\nsecond line")),
+       0,
+       {"4 of 4 screens drew; 0 threw; ", "ok      probe / One  ",
+        "load    probe: the probe store is gone\r\n"}},
+      {"failed screen",
+       {"Start", "Reload", "Gone"},
+       nullptr,
+       1,
+       {"5 of 6 screens drew; 1 threw; ",
+        "FAILED  probe / Gone  InvalidOperationException: 'probe' offers 'Gone' and would not select "
+        "it\r\n"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    host_tests::TestHome home;
+    std::filesystem::path out = home.Path() / "out";
+    auto shell = std::make_shared<WalkShell>(
+        c.Captions, PatchOf(640, 412), [](WalkShell& self, const std::string&) -> std::shared_ptr<UiElement> {
+          self.SetCaptions({"Reloaded", "Again"});
+          return PatchOf(4, 4);
+        });
+    auto module = std::make_shared<WalkModule>("probe", shell, c.LoadFailure);
+    HaulvaneAppManifest manifest{
+        "Walk Test",
+        "walk-test",
+        {ModuleComposition::Of("probe",
+                               [module](base::ServiceCollection& services, const CompositionContext&) {
+                                 services.AddSingleton<IHostedModule>(module);
+                               })},
+        std::nullopt};
+    HaulvaneAppOptions options{(home.Path() / "profile").string(), false, true};
+
+    int code = HostThread::Run<int>([&] { return ScreenWalk::RunAsync(manifest, options, out.string()); });
+
+    EXPECT_EQ(code, c.ExitCode);
+    std::string report = base::Files::ReadAllText(out / ScreenWalk::ReportFileName);
+    EXPECT_TRUE(report.starts_with(c.Lines.front())) << report;
+    for (const auto& line : c.Lines)
+      EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+    EXPECT_NE(report.find("ok      home / Get started  "), std::string::npos) << report;
+    for (const auto& name : {"home---landing-.png", "home--get-started.png", "probe---landing-.png"})
+      EXPECT_TRUE(std::filesystem::exists(out / name)) << name;
+    // The walk disposed of the application it composed.
+    EXPECT_TRUE(std::filesystem::exists(home.Path() / "profile" / "forms"));
+  }
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,82 @@
+#include "host/window/WindowFrame.h"
+
+#include <gtest/gtest.h>
+
+#include "host/window/FrameGuard.h"
+#include "host/window/RecordingBlock.h"
+#include "tirsane/scene/UiScene.h"
+#include "tirsane/theme/Theme.h"
+
+namespace host {
+namespace {
+
+using testing::RecordingBlock;
+using tirsane::gfx::Color;
+using tirsane::gfx::Rect;
+
+struct WindowFrameTest : ::testing::Test {
+  WindowFrameTest() {
+    root->AddChild(block);
+    scene.SetRoot(root);
+  }
+
+  std::shared_ptr<RecordingBlock> root =
+      std::make_shared<RecordingBlock>(0x00000000, Rect::FromXYWH(0, 0, 40, 30));
+  std::shared_ptr<RecordingBlock> block =
+      std::make_shared<RecordingBlock>(0xFF10A040, Rect::FromXYWH(10, 10, 10, 10));
+  tirsane::UiScene scene;
+  FrameGuard guard{[](std::exception_ptr) {}};
+  WindowFrame frame;
+};
+
+TEST_F(WindowFrameTest, AHighDensityFramebufferScalesTheLogicalScene) {
+  std::vector<std::pair<float, float>> sizes;
+  ASSERT_TRUE(frame.Render(scene, guard, 40, 30, 80, 60, 0.016f,
+                           [&](float w, float h) { sizes.emplace_back(w, h); }));
+  EXPECT_EQ(sizes, (std::vector<std::pair<float, float>>{{40, 30}}));
+  auto* surface = frame.Surface();
+  ASSERT_NE(surface, nullptr);
+  EXPECT_EQ(surface->Width(), 80);
+  EXPECT_EQ(surface->Height(), 60);
+  // The block covers logical 10..20, physical 20..40.
+  const Color background = tirsane::Theme::Current()->Colors.AppBackground;
+  EXPECT_EQ(surface->ReadPixel(19, 19), background);
+  EXPECT_EQ(surface->ReadPixel(20, 20), Color(0xFF10A040));
+  EXPECT_EQ(surface->ReadPixel(39, 39), Color(0xFF10A040));
+  EXPECT_EQ(surface->ReadPixel(40, 40), background);
+  // The scene still thinks in logical pixels.
+  EXPECT_EQ(block->Bounds(), Rect::FromXYWH(10, 10, 10, 10));
+  EXPECT_EQ(surface->Canvas().SaveCount(), 1);
+}
+
+TEST_F(WindowFrameTest, TheSurfaceIsKeptUntilTheFramebufferChangesSize) {
+  frame.Render(scene, guard, 40, 30, 40, 30, 0, {});
+  auto* first = frame.Surface();
+  frame.Render(scene, guard, 40, 30, 40, 30, 0, {});
+  EXPECT_EQ(frame.Surface(), first);
+  frame.Render(scene, guard, 50, 30, 50, 30, 0, {});
+  EXPECT_EQ(frame.Surface()->Width(), 50);
+
+  // Minimised: both sizes empty, nothing is drawn and the scene is not asked.
+  bool asked = false;
+  EXPECT_TRUE(frame.Render(scene, guard, 0, 0, 0, 0, 0, [&](float, float) { asked = true; }));
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(frame.Surface()->Width(), 50);
+}
+
+TEST_F(WindowFrameTest, AFailingFrameLeavesTheCanvasReadyForTheNext) {
+  block->onDraw = [](tirsane::gfx::Canvas& canvas) {
+    canvas.Save();
+    canvas.Scale(3);
+    throw std::runtime_error("half drawn");
+  };
+  EXPECT_FALSE(frame.Render(scene, guard, 40, 30, 80, 60, 0, {}));
+  EXPECT_EQ(frame.Surface()->Canvas().SaveCount(), 1);
+  block->onDraw = nullptr;
+  EXPECT_TRUE(frame.Render(scene, guard, 40, 30, 80, 60, 0, {}));
+  EXPECT_EQ(frame.Surface()->ReadPixel(39, 39), Color(0xFF10A040));
+  EXPECT_EQ(frame.Surface()->ReadPixel(41, 41), tirsane::Theme::Current()->Colors.AppBackground);
+}
+
+}  // namespace
+}  // namespace host

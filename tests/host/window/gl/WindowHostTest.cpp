@@ -1,0 +1,327 @@
+// Opens real windows: needs an X server (run under xvfb-run -a), with xdotool for the input tests.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Exceptions.h"
+#include "host/window/FrameGuard.h"
+#include "host/window/RecordingBlock.h"
+#include "host/window/TirsaneHost.h"
+#include "host/window/WindowFrame.h"
+#include "tirsane/gfx/Font.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/gfx/Typeface.h"
+#include "tirsane/scene/IClipboard.h"
+#include "tirsane/scene/ICursorService.h"
+#include "tirsane/scene/IFileDialogService.h"
+#include "tirsane/scene/UiScene.h"
+
+extern char** environ;
+
+namespace host {
+namespace {
+
+using testing::RecordingBlock;
+using tirsane::gfx::Rect;
+
+// The tests' pinned fonts, before anything asks for one.
+const bool kFontsPinned = [] {
+  const char* source = std::getenv("QX_SOURCE_DIR");
+  std::string conf = std::string(source ? source : QX_TEST_SOURCE_DIR) + "/tests/tirsane/fonts.conf";
+  return setenv("FONTCONFIG_FILE", conf.c_str(), 1) == 0;
+}();
+
+struct ToolResult {
+  int ExitCode = -1;
+  std::string Output;
+};
+
+// Runs a program from PATH with these arguments (no shell) and waits for it.
+ToolResult RunTool(const std::vector<std::string>& args) {
+  int out[2];
+  if (pipe(out) != 0) return {};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::vector<char*> argv;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  ToolResult result;
+  char buffer[256];
+  for (ssize_t n; spawned == 0 && (n = read(out[0], buffer, sizeof buffer)) > 0;)
+    result.Output.append(buffer, n);
+  close(out[0]);
+  int status = 0;
+  if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+    result.ExitCode = WEXITSTATUS(status);
+  return result;
+}
+
+// Runs the window with a script called at the start of every frame with the frame's number; the window
+// closes when the script returns false, or after 20 seconds, which fails the test.
+int RunScripted(tirsane::UiScene& scene, TirsaneHostOptions options,
+                const std::function<bool(int frame, HostWindow& window)>& step) {
+  std::optional<HostWindow> window;
+  int frame = 0;
+  double deadline = 0;
+  options.OnLoad = [&](HostWindow& w) {
+    window = w;
+    deadline = glfwGetTime() + 20;
+  };
+  options.OnFrameSize = [&](float, float) {
+    if (glfwGetTime() > deadline) {
+      ADD_FAILURE() << "the script did not finish in time (frame " << frame << ")";
+      window->Close();
+    } else if (!step(frame++, *window)) {
+      window->Close();
+    }
+  };
+  return TirsaneHost::Run(scene, &options);
+}
+
+// A small scene with flat fills, antialiased shapes and text, to compare pixel by pixel.
+std::shared_ptr<RecordingBlock> BuildSampleScene(tirsane::UiScene& scene) {
+  auto root = std::make_shared<RecordingBlock>(0xFF1E1F22, Rect::FromXYWH(0, 0, 320, 200));
+  root->AddChild(std::make_shared<RecordingBlock>(0xFF3B82F6, Rect::FromXYWH(16, 16, 120, 40)));
+  root->AddChild(std::make_shared<RecordingBlock>(0x80FF8000, Rect::FromXYWH(100, 40, 80, 80)));
+  root->onDraw = [](tirsane::gfx::Canvas& canvas) {
+    tirsane::gfx::Paint paint;
+    paint.IsAntialias = true;
+    paint.Color = 0xFFE0E0E0;
+    canvas.DrawRoundRect(Rect::FromXYWH(200.5f, 20.25f, 100, 60), 8, 8, paint);
+    paint.Color = 0xC0FF3060;
+    canvas.DrawCircle(250, 150, 33.3f, paint);
+    paint.Color = 0xFFFFFFFF;
+    tirsane::gfx::Font font(tirsane::gfx::Typeface::FromFamilyName("Inter"), 14);
+    canvas.DrawText("Quarnix Admin — 1280×820", 16, 180, font, paint);
+  };
+  scene.SetRoot(root);
+  return root;
+}
+
+TEST(WindowHost, TheWindowShowsExactlyWhatTheSceneDrawsHeadless) {
+  tirsane::UiScene scene;
+  BuildSampleScene(scene);
+  TirsaneHostOptions options;
+  options.Title = "window-host-pixels";
+  options.Width = 320;
+  options.Height = 200;
+  std::optional<FramebufferImage> shot;
+  std::vector<bool> visible;
+  int code = RunScripted(scene, options, [&](int frame, HostWindow& window) {
+    visible.push_back(window.IsVisible());
+    if (frame == 3) window.CaptureNextFrame([&](const FramebufferImage& image) { shot = image; });
+    return frame < 5;
+  });
+  EXPECT_EQ(code, 0);
+  // Hidden until the first frame has been drawn.
+  ASSERT_GE(visible.size(), 2u);
+  EXPECT_FALSE(visible[0]);
+  EXPECT_TRUE(visible[1]);
+
+  ASSERT_TRUE(shot.has_value());
+  ASSERT_EQ(shot->Width, 320);
+  ASSERT_EQ(shot->Height, 200);
+
+  tirsane::UiScene headless;
+  BuildSampleScene(headless);
+  WindowFrame frame;
+  FrameGuard guard;
+  for (int i = 0; i < 3; ++i) frame.Render(headless, guard, 320, 200, 320, 200, 0.016f, {});
+  auto pixels = frame.Surface()->PeekPixels();
+  int different = 0;
+  for (int y = 0; y < 200; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(pixels.Data + y * pixels.RowBytes);
+    for (int x = 0; x < 320; ++x)
+      if (row[x] != shot->Pixels[static_cast<std::size_t>(y) * 320 + x]) ++different;
+  }
+  EXPECT_EQ(different, 0) << "pixels that differ between the window and the headless frame";
+}
+
+TEST(WindowHost, WithoutOptionsTheWindowHasTheDefaultTitleAndSize) {
+  tirsane::UiScene scene;
+  auto root = std::make_shared<RecordingBlock>(0xFF000000, Rect::FromXYWH(0, 0, 10, 10));
+  scene.SetRoot(root);
+  int width = 0, height = 0, frames = 0;
+  std::string title;
+  // No options, so no script: the scene itself closes the window after a few frames.
+  root->onDraw = [&](tirsane::gfx::Canvas&) {
+    GLFWwindow* window = glfwGetCurrentContext();
+    if (++frames < 3) return;
+    glfwGetWindowSize(window, &width, &height);
+    title =
+        RunTool({"xdotool", "search", "--onlyvisible", "--name", "^Tirsane App$", "getwindowname"}).Output;
+    glfwSetWindowShouldClose(window, GLFW_TRUE);
+  };
+  EXPECT_EQ(TirsaneHost::Run(scene), 0);
+  EXPECT_EQ(width, 1100);
+  EXPECT_EQ(height, 720);
+  EXPECT_EQ(title, "Tirsane App\n");
+}
+
+TEST(WindowHost, ScriptedMouseAndKeyboardReachTheScene) {
+  tirsane::UiScene scene;
+  auto root = std::make_shared<RecordingBlock>(0xFF202020, Rect::FromXYWH(0, 0, 300, 200));
+  auto button = std::make_shared<RecordingBlock>(0xFF3B82F6, Rect::FromXYWH(20, 20, 100, 40));
+  auto field = std::make_shared<RecordingBlock>(0xFF404040, Rect::FromXYWH(20, 80, 200, 30));
+  field->SetIsFocusable(true);
+  root->AddChild(button);
+  root->AddChild(field);
+  scene.SetRoot(root);
+
+  TirsaneHostOptions options;
+  options.Title = "window-host-input";
+  options.Width = 300;
+  options.Height = 200;
+  std::string id;
+  int stage = 0;
+  int waitUntil = 0;
+  auto xdotool = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), "xdotool");
+    EXPECT_EQ(RunTool(args).ExitCode, 0) << args[1];
+  };
+  int code = RunScripted(scene, options, [&](int frame, HostWindow& window) {
+    if (frame < waitUntil) return true;
+    switch (stage) {
+      case 0:  // once shown, find the window
+        if (!window.IsVisible()) return true;
+        id = RunTool({"xdotool", "search", "--onlyvisible", "--name", "^window-host-input$"}).Output;
+        id = id.substr(0, id.find('\n'));
+        if (id.empty()) return true;
+        glfwFocusWindow(window.NativeHandle());
+        xdotool({"mousemove", "--sync", "--window", id, "60", "40", "click", "1"});
+        ++stage;
+        break;
+      case 1:  // the button was clicked; now press the field and type into it
+        if (button->clicks == 0) return true;
+        xdotool({"mousemove", "--sync", "--window", id, "50", "95", "click", "1"});
+        xdotool({"type", "--delay", "20", "hi!"});
+        xdotool({"key", "BackSpace"});
+        ++stage;
+        break;
+      case 2:
+        if (field->text.size() < 3 || field->keyUps.empty() ||
+            field->keyUps.back().Key != tirsane::Key::Backspace)
+          return true;
+        return false;
+    }
+    waitUntil = frame + 2;
+    return true;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(button->clicks, 1);
+  ASSERT_EQ(button->downs.size(), 1u);
+  EXPECT_EQ(button->downs[0].Position, (tirsane::gfx::Point{60, 40}));
+  EXPECT_EQ(scene.Focused(), field.get());
+  EXPECT_EQ(field->text, u"hi!");
+  ASSERT_FALSE(field->keyDowns.empty());
+  EXPECT_EQ(field->keyDowns.back(),
+            (tirsane::KeyEvent{tirsane::Key::Backspace, tirsane::KeyModifiers::None}));
+}
+
+TEST(WindowHost, AFailingFrameIsReportedOncePerFaultAndTheLoopGoesOn) {
+  tirsane::UiScene scene;
+  auto root = std::make_shared<RecordingBlock>(0xFF202020, Rect::FromXYWH(0, 0, 100, 100));
+  scene.SetRoot(root);
+  int drawn = 0;
+  root->onDraw = [&](tirsane::gfx::Canvas&) {
+    ++drawn;
+    if (drawn > 2) throw base::InvalidOperationException(drawn % 2 ? "odd frame" : "even frame");
+  };
+  TirsaneHostOptions options;
+  options.Title = "window-host-faults";
+  options.Width = 100;
+  options.Height = 100;
+  ::testing::internal::CaptureStderr();
+  int code = RunScripted(scene, options, [](int frame, HostWindow&) { return frame < 40; });
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 0);
+  EXPECT_GE(drawn, 40);
+  EXPECT_EQ(err,
+            "[Tirsane] render fault: System.InvalidOperationException: odd frame\n"
+            "[Tirsane] render fault: System.InvalidOperationException: even frame\n");
+}
+
+TEST(WindowHost, TheSceneGetsClipboardCursorAndFileDialogsThatDoNothingOnceClosed) {
+  struct KeptDialogs : tirsane::IFileDialogService {
+    std::optional<std::string> OpenFile(const std::string&, const std::string&, const std::string&) override {
+      return {};
+    }
+    std::optional<std::string> SaveFile(const std::string&, const std::string&, const std::string&) override {
+      return {};
+    }
+    std::optional<std::string> PickFolder(const std::string&, const std::string&) override { return {}; }
+  };
+  TirsaneHostOptions options;
+  options.Title = "window-host-services";
+  options.Width = 100;
+  options.Height = 100;
+
+  tirsane::UiScene scene;
+  scene.SetRoot(std::make_shared<RecordingBlock>(0xFF202020, Rect::FromXYWH(0, 0, 100, 100)));
+  std::optional<std::string> pasted;
+  int code = RunScripted(scene, options, [&](int frame, HostWindow&) {
+    if (frame == 1) {
+      scene.Clipboard()->SetText("Grüße ✓");
+      pasted = scene.Clipboard()->GetText();
+      for (int kind = 0; kind <= 6; ++kind)
+        scene.CursorService()->SetCursor(static_cast<tirsane::CursorType>(kind));
+    }
+    return frame < 2;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(pasted, "Grüße ✓");
+  EXPECT_NE(scene.FileDialogs(), nullptr);
+  // The window is gone: the services the scene still holds must not reach for it.
+  ASSERT_NE(scene.Clipboard(), nullptr);
+  EXPECT_EQ(scene.Clipboard()->GetText(), std::nullopt);
+  scene.Clipboard()->SetText("after");
+  scene.CursorService()->SetCursor(tirsane::CursorType::Hand);
+
+  // File dialogs the application set itself are kept.
+  tirsane::UiScene own;
+  own.SetRoot(std::make_shared<RecordingBlock>(0xFF202020, Rect::FromXYWH(0, 0, 100, 100)));
+  auto dialogs = std::make_shared<KeptDialogs>();
+  own.SetFileDialogs(dialogs);
+  EXPECT_EQ(RunScripted(own, options, [](int frame, HostWindow&) { return frame < 1; }), 0);
+  EXPECT_EQ(own.FileDialogs(), dialogs);
+}
+
+TEST(WindowHost, AMinimumSizeIsKeptWhenTheWindowIsMadeSmaller) {
+  tirsane::UiScene scene;
+  scene.SetRoot(std::make_shared<RecordingBlock>(0xFF202020, Rect::FromXYWH(0, 0, 100, 100)));
+  TirsaneHostOptions options;
+  options.Title = "window-host-minimum";
+  options.Width = 400;
+  options.Height = 300;
+  options.MinimumSize = std::pair{350, 250};
+  auto onFrame = [&](int frame, HostWindow& window) {
+    if (frame == 2) glfwSetWindowSize(window.NativeHandle(), 200, 280);
+    if (frame > 2) {
+      int w = 0, h = 0;
+      glfwGetWindowSize(window.NativeHandle(), &w, &h);
+      if (w == 350 && h == 280) return false;
+    }
+    return true;
+  };
+  EXPECT_EQ(RunScripted(scene, options, onFrame), 0);
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ControlHarness.h"
+#include "tirsane/controls/Dialog.h"
+#include "tirsane/controls/MessageBox.h"
+#include "tirsane/scene/IDialogContent.h"
+
+namespace tirsane {
+namespace {
+
+using gfx::Rect;
+using testing::Centre;
+using testing::ControlHarness;
+
+class Body : public Panel, public IDialogContent {
+ public:
+  explicit Body(float height) : height_(height) {}
+  float PreferredHeight() const override { return height_; }
+
+ private:
+  float height_;
+};
+
+std::shared_ptr<Button> MakeButton(std::string text) {
+  auto button = std::make_shared<Button>();
+  button->SetText(std::move(text));
+  return button;
+}
+
+TEST(Dialog, TakesItsHeightFromTitlePaddingContentAndFooter) {
+  struct Case {
+    const char* name;
+    std::shared_ptr<UiElement> content;
+    bool buttons;
+    float height;
+  };
+  auto unsized = std::make_shared<Panel>();
+  const Case cases[] = {
+      {"preferred height and buttons", std::make_shared<Body>(100), true, 44 + 16 + 100 + 56},
+      {"no buttons: the footer shrinks to the padding", std::make_shared<Body>(100), false,
+       44 + 16 + 100 + 16},
+      {"content without a preferred height and no bounds", unsized, true, 44 + 16 + 0 + 56},
+      {"no content", nullptr, false, 44 + 16 + 16},
+  };
+  for (const Case& c : cases) {
+    ControlHarness h(800, 600);
+    auto dialog = std::make_shared<Dialog>();
+    dialog->SetContent(c.content);
+    if (c.buttons) dialog->Buttons().push_back(MakeButton("OK"));
+    h.scene.ShowDialog(dialog);
+    h.Frame();
+    EXPECT_EQ(dialog->Bounds().Height(), c.height) << c.name;
+    EXPECT_EQ(dialog->Bounds().Width(), 420) << c.name;
+    EXPECT_EQ(dialog->Bounds().MidX(), 400) << c.name;
+    EXPECT_EQ(dialog->Bounds().MidY(), 300) << c.name;
+  }
+}
+
+TEST(Dialog, LaysOutTheFooterRowAndTheCloseButton) {
+  ControlHarness h(800, 600);
+  auto dialog = std::make_shared<Dialog>();
+  dialog->SetContent(std::make_shared<Body>(50));
+  auto fixed = MakeButton("Fixed");
+  fixed->SetBounds(Rect::FromXYWH(0, 0, 150, 40));
+  auto ok = MakeButton("OK");
+  auto longer = MakeButton("A rather long caption here");
+  auto discard = MakeButton("Discard");
+  dialog->Buttons() = {fixed, longer, ok};
+  dialog->LeftButtons() = {discard};
+  h.scene.ShowDialog(dialog);
+  h.Frame();
+  const Rect d = dialog->Bounds();
+  float footerMid = d.Bottom - 28;
+  EXPECT_EQ(ok->Bounds(), Rect::FromLTRB(d.Right - 16 - 90, footerMid - 17, d.Right - 16, footerMid + 17))
+      << "a short caption is 90 wide and 34 tall";
+  EXPECT_EQ(longer->Bounds().Right, ok->Bounds().Left - 10);
+  EXPECT_EQ(longer->Bounds().Width(), longer->MeasuredWidth());
+  EXPECT_EQ(fixed->Bounds().Size(), (gfx::Size{150, 40})) << "a size the application set is kept";
+  EXPECT_EQ(fixed->Bounds().Right, longer->Bounds().Left - 10);
+  EXPECT_EQ(discard->Bounds().Left, d.Left + 16);
+  EXPECT_EQ(dialog->CloseButton()->Bounds(), Rect::FromXYWH(d.Right - 16 - 24, d.Top + 22 - 12, 24, 24));
+  ASSERT_EQ(dialog->Children().size(), 6u);
+  EXPECT_EQ(dialog->Children()[0], dialog->CloseButton());
+  EXPECT_EQ(dialog->Children()[2], discard) << "close, content, left buttons, buttons";
+
+  dialog->SetShowClose(false);
+  h.Frame();
+  EXPECT_EQ(dialog->Children().size(), 5u);
+  EXPECT_NE(dialog->Children()[0], dialog->CloseButton());
+}
+
+TEST(Dialog, TheCloseButtonClosesThroughTheScene) {
+  ControlHarness h;
+  auto dialog = std::make_shared<Dialog>();
+  int closed = 0;
+  dialog->Close();  // not shown yet: nothing
+  h.scene.ShowDialog(dialog, [&] { ++closed; });
+  h.Frame();
+  h.Click(Centre(dialog->CloseButton()->Bounds()));
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(h.scene.Dialogs().empty());
+}
+
+TEST(MessageBox, ReportsExactlyOneAnswer) {
+  struct Case {
+    const char* name;
+    int clickButton;  // -1: no click
+    Key key;          // Key::Unknown: no key
+    bool titleClose;
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {"Escape", -1, Key::Escape, false, {-1}},
+      {"the title-bar close", -1, Key::Unknown, true, {-1}},
+      {"the first button", 0, Key::Unknown, false, {0}},
+      {"the primary button", 1, Key::Unknown, false, {1}},
+      {"a button, then Escape on what is left", 1, Key::Escape, false, {1}},
+  };
+  for (const Case& c : cases) {
+    ControlHarness h;
+    std::vector<int> results;
+    auto dialog = MessageBox::Show(h.scene, "Delete order", "Order 1234 will be deleted for good.",
+                                   [&](int i) { results.push_back(i); }, {"Delete", "Cancel"});
+    h.Frame();
+    h.Frame();
+    if (c.clickButton >= 0) h.Click(Centre(dialog->Buttons()[c.clickButton]->Bounds()));
+    if (c.titleClose) h.Click(Centre(dialog->CloseButton()->Bounds()));
+    if (c.key != Key::Unknown) h.Key(c.key);
+    h.Key(Key::Escape);
+    h.Frame();
+    EXPECT_EQ(results, c.expected) << c.name;
+    EXPECT_TRUE(h.scene.Dialogs().empty()) << c.name;
+  }
+}
+
+TEST(MessageBox, BuildsItsButtonsAndSizesToTheWrappedMessage) {
+  ControlHarness h;
+  auto ok = MessageBox::Show(h.scene, "Saved", "Done.");
+  ASSERT_EQ(ok->Buttons().size(), 1u);
+  EXPECT_EQ(ok->Buttons()[0]->Text(), "OK");
+  EXPECT_EQ(ok->Buttons()[0]->Variant(), ButtonVariant::Primary);
+  EXPECT_EQ(ok->Width(), 400);
+  h.scene.CloseDialog(ok.get());
+
+  std::string longMessage;
+  for (int i = 0; i < 30; ++i) longMessage += "container ";
+  auto box = MessageBox::Show(h.scene, "Delete", longMessage, nullptr, {"Delete", "Cancel"});
+  EXPECT_EQ(box->Buttons()[0]->Variant(), ButtonVariant::Secondary);
+  EXPECT_EQ(box->Buttons()[1]->Variant(), ButtonVariant::Primary);
+  h.Frame();
+  h.Frame();
+  EXPECT_GT(box->Content()->Bounds().Height(), 30) << "several wrapped lines";
+  EXPECT_EQ(box->Bounds().Height(), 44 + 16 + box->Content()->Bounds().Height() + 56);
+  EXPECT_LT(box->Buttons()[0]->Bounds().Left, box->Buttons()[1]->Bounds().Left) << "Cancel is rightmost";
+}
+
+}  // namespace
+}  // namespace tirsane
