@@ -20,7 +20,8 @@ FakeInstall& Install() {
   static FakeInstall* install = [] {
     auto* i = new FakeInstall();
     i->SetVersion("0.1.0");
-    i->OnCall("chat", "IChatStore", "GetAsync", Reply{200, R"({"value":{"id":"s1","title":"Hello","count":3}})"});
+    i->OnCall("chat", "IChatStore", "GetAsync",
+              Reply{200, R"({"value":{"id":"s1","title":"Hello","count":3}})"});
     return i;
   }();
   return *install;
@@ -37,10 +38,13 @@ void RelayCall(benchmark::State& state) {
                      .Result();
     benchmark::DoNotOptimize(value);
   }
-  state.counters["calls/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["calls/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
+size_t Discard(char*, size_t size, size_t count, void*) {
+  return size * count;
+}
 
 void BareCurlExchange(benchmark::State& state) {
   std::string url = Install().DataAddress() + "relay/call";
@@ -56,7 +60,8 @@ void BareCurlExchange(benchmark::State& state) {
   for (auto _ : state) curl_easy_perform(curl);
   curl_slist_free_all(headers);
   curl_easy_cleanup(curl);
-  state.counters["calls/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["calls/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 struct Row {
@@ -80,8 +85,8 @@ void DecodeReply(benchmark::State& state) {
     const auto& items = reply->Value->Items();
     rows.reserve(items.size());
     for (const auto& item : items)
-      rows.push_back(Row{item.Find("id")->GetString(), item.Find("title")->GetString(), item.Find("count")->GetInt64(),
-                         item.Find("done")->GetBoolean()});
+      rows.push_back(Row{item.Find("id")->GetString(), item.Find("title")->GetString(),
+                         item.Find("count")->GetInt64(), item.Find("done")->GetBoolean()});
     benchmark::DoNotOptimize(rows);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));

@@ -7,7 +7,9 @@
 
 namespace application {
 
-static bool SameNumber(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+static bool SameNumber(double a, double b) {
+  return a == b || (std::isnan(a) && std::isnan(b));
+}
 
 bool GeoBounds::operator==(const GeoBounds& other) const {
   return SameNumber(West, other.West) && SameNumber(South, other.South) && SameNumber(East, other.East) &&

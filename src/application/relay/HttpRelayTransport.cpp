@@ -14,7 +14,8 @@ HttpRelayTransport::HttpRelayTransport(std::shared_ptr<base::http::HttpClient> c
   base::ThrowIfNull(client_, "client");
 }
 
-base::http::HttpRequestMessage HttpRelayTransport::Request(const RelayCall& call, const std::string& path) const {
+base::http::HttpRequestMessage HttpRelayTransport::Request(const RelayCall& call,
+                                                           const std::string& path) const {
   base::http::HttpRequestMessage request;
   request.Method = "POST";
   request.RequestUri = prefix_ + path;
@@ -44,9 +45,9 @@ RelayReply HttpRelayTransport::ReadReply(const HttpResponseMessage& response) co
   }
   std::string code = CodeOf(response.StatusCode);
   std::string status = std::to_string(response.StatusCode);
-  std::string message = code == "unreachable"
-                            ? Install() + " could not be reached (HTTP " + status + " from a gateway); try again."
-                            : "The relay answered HTTP " + status + ".";
+  std::string message = code == "unreachable" ? Install() + " could not be reached (HTTP " + status +
+                                                    " from a gateway); try again."
+                                              : "The relay answered HTTP " + status + ".";
   return RelayReply::Failed(RelayFault{code, message, std::nullopt, std::nullopt});
 }
 
@@ -77,9 +78,10 @@ std::optional<RelayFault> HttpRelayTransport::Unreachable(const std::exception_p
   } catch (const base::OperationCanceledException&) {
     if (cancellation.IsCancellationRequested()) return std::nullopt;
     double seconds = static_cast<double>(client_->Timeout().count()) / 1000.0;
-    return RelayFault{"unreachable",
-                      Install() + " did not answer within " + base::Format(seconds, "0.#") + " seconds; try again.",
-                      std::nullopt, std::nullopt};
+    return RelayFault{
+        "unreachable",
+        Install() + " did not answer within " + base::Format(seconds, "0.#") + " seconds; try again.",
+        std::nullopt, std::nullopt};
   } catch (const base::http::HttpRequestException&) {
   } catch (const base::IOException&) {
   } catch (...) {
@@ -99,7 +101,8 @@ std::optional<std::string> HttpRelayTransport::InstallVersion(const HttpResponse
   return response.Header("Tirsane-Relay-Version");
 }
 
-RelayReply HttpRelayTransport::Reconcile(RelayReply reply, const RelayCall& call, const HttpResponseMessage& response) {
+RelayReply HttpRelayTransport::Reconcile(RelayReply reply, const RelayCall& call,
+                                         const HttpResponseMessage& response) {
   if (!reply.Fault) return reply;
   reply.Fault = RelayVersion::Reconcile(*reply.Fault, call, InstallVersion(response), RelayVersion::App());
   return reply;

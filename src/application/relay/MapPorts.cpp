@@ -2,7 +2,8 @@
 
 namespace application {
 
-GeometryTilesRelayClient::GeometryTilesRelayClient(std::shared_ptr<RelayClient> relay) : relay_(std::move(relay)) {
+GeometryTilesRelayClient::GeometryTilesRelayClient(std::shared_ptr<RelayClient> relay)
+    : relay_(std::move(relay)) {
   if (!relay_) throw base::ArgumentNullException("relay");
 }
 

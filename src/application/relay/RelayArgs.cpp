@@ -4,7 +4,9 @@
 
 namespace application {
 
-RelayArgs::RelayArgs() : writer_(buffer_) { writer_.WriteStartObject(); }
+RelayArgs::RelayArgs() : writer_(buffer_) {
+  writer_.WriteStartObject();
+}
 
 RelayArgs& RelayArgs::AddNull(std::string_view name) {
   writer_.WritePropertyName(name);

@@ -12,13 +12,11 @@ RelayClient::RelayClient(std::shared_ptr<IRelayTransport> transport, std::string
                                   "environment");
 }
 
-base::Task<std::optional<base::JsonValue>> RelayClient::SendAsync(std::string module, std::string port,
-                                                                  std::string method,
-                                                                  std::optional<std::string> contract,
-                                                                  base::JsonValue args, DeclaredMapper declared,
-                                                                  base::CancellationToken cancellation) {
-  RelayCall call{std::move(module), std::move(port),   std::move(method),
-                 environment_,      std::move(args),   std::move(contract)};
+base::Task<std::optional<base::JsonValue>> RelayClient::SendAsync(
+    std::string module, std::string port, std::string method, std::optional<std::string> contract,
+    base::JsonValue args, DeclaredMapper declared, base::CancellationToken cancellation) {
+  RelayCall call{std::move(module), std::move(port), std::move(method),
+                 environment_,      std::move(args), std::move(contract)};
   auto transport = transport_;
   auto sending = transport->SendAsync(std::move(call), std::move(cancellation));
   RelayReply reply = co_await sending;

@@ -45,9 +45,11 @@ class RelayClient {
   static void ThrowIfFault(const RelayReply& reply, const DeclaredMapper& declared);
 
  private:
-  base::Task<std::optional<base::JsonValue>> SendAsync(std::string module, std::string port, std::string method,
-                                                       std::optional<std::string> contract, base::JsonValue args,
-                                                       DeclaredMapper declared, base::CancellationToken cancellation);
+  base::Task<std::optional<base::JsonValue>> SendAsync(std::string module, std::string port,
+                                                       std::string method,
+                                                       std::optional<std::string> contract,
+                                                       base::JsonValue args, DeclaredMapper declared,
+                                                       base::CancellationToken cancellation);
 
   std::shared_ptr<IRelayTransport> transport_;
   std::string environment_;

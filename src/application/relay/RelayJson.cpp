@@ -37,11 +37,13 @@ void WriteFault(JsonWriter& w, const RelayFault& fault) {
 std::string Text(const JsonValue& object, std::string_view name, std::string_view path) {
   const JsonValue* member = object.Find(name);
   if (!member || member->IsNull()) return {};
-  if (member->Kind() != JsonValueKind::String) CannotConvert("String", std::string(path) + "." + std::string(name));
+  if (member->Kind() != JsonValueKind::String)
+    CannotConvert("String", std::string(path) + "." + std::string(name));
   return member->GetString();
 }
 
-std::optional<std::string> OptionalText(const JsonValue& object, std::string_view name, std::string_view path) {
+std::optional<std::string> OptionalText(const JsonValue& object, std::string_view name,
+                                        std::string_view path) {
   const JsonValue* member = object.Find(name);
   if (!member || member->IsNull()) return std::nullopt;
   return Text(object, name, path);
@@ -61,8 +63,8 @@ std::optional<InstallRole> Role(const JsonValue& object, std::string_view path) 
 
 RelayFault ReadFault(const JsonValue& value, std::string_view path) {
   if (value.Kind() != JsonValueKind::Object) CannotConvert("RelayFault", path);
-  return RelayFault{Text(value, "code", path), Text(value, "message", path), OptionalText(value, "type", path),
-                    Role(value, path)};
+  return RelayFault{Text(value, "code", path), Text(value, "message", path),
+                    OptionalText(value, "type", path), Role(value, path)};
 }
 
 }  // namespace
@@ -125,15 +127,17 @@ std::optional<RelayReply> RelayJson::ReadReply(std::string_view json) {
     if (!it->Value.IsNull()) reply.Value = std::move(it->Value);
     break;
   }
-  if (const JsonValue* fault = root.Find("fault"); fault && !fault->IsNull()) reply.Fault = ReadFault(*fault, "$.fault");
+  if (const JsonValue* fault = root.Find("fault"); fault && !fault->IsNull())
+    reply.Fault = ReadFault(*fault, "$.fault");
   return reply;
 }
 
 RelayCall RelayJson::ReadCall(std::string_view json) {
   JsonValue root = base::JsonReader::Parse(json);
   if (root.Kind() != JsonValueKind::Object) CannotConvert("RelayCall", "$");
-  RelayCall call{Text(root, "module", "$"), Text(root, "port", "$"), Text(root, "method", "$"),
-                 Text(root, "environment", "$"), JsonValue::Object(), OptionalText(root, "contract", "$")};
+  RelayCall call{Text(root, "module", "$"), Text(root, "port", "$"),
+                 Text(root, "method", "$"), Text(root, "environment", "$"),
+                 JsonValue::Object(),       OptionalText(root, "contract", "$")};
   if (const JsonValue* args = root.Find("args"); args && !args->IsNull()) call.Args = *args;
   return call;
 }

@@ -19,8 +19,8 @@ std::string RelayFault::ToString() const {
 }
 
 bool RelayCall::operator==(const RelayCall& other) const {
-  return Module == other.Module && Port == other.Port && Method == other.Method && Environment == other.Environment &&
-         Contract == other.Contract && SameJson(Args, other.Args);
+  return Module == other.Module && Port == other.Port && Method == other.Method &&
+         Environment == other.Environment && Contract == other.Contract && SameJson(Args, other.Args);
 }
 
 std::string RelayCall::ToString() const {

@@ -15,7 +15,8 @@ struct RelayVersion {
   // becomes a "contract_mismatch" naming both versions and the operation; any other fault is returned
   // unchanged, as is every fault when the install's version is unknown.
   static RelayFault Reconcile(const RelayFault& fault, const RelayCall& call,
-                              const std::optional<std::string>& installVersion, const std::string& appVersion);
+                              const std::optional<std::string>& installVersion,
+                              const std::string& appVersion);
 };
 
 }  // namespace application

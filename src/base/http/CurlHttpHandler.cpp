@@ -116,7 +116,8 @@ struct CurlHttpHandler::Impl {
     curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     // Like browsers, never follow a secure request to a plain address.
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, r.RequestUri.starts_with("https:") ? "https" : "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR,
+                     r.RequestUri.starts_with("https:") ? "https" : "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 50L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);

@@ -5,9 +5,9 @@
 #include "application/relay/HttpRelayTransport.h"
 #include "application/relay/MapPorts.h"
 #include "application/relay/RelayArgs.h"
-#include "base/http/CurlHttpHandler.h"
 #include "base/JsonException.h"
 #include "base/JsonWriter.h"
+#include "base/http/CurlHttpHandler.h"
 #include "support/FakeInstall.h"
 
 namespace application {
@@ -24,7 +24,8 @@ class NotFoundException : public base::Exception {
 };
 
 std::exception_ptr DeclaresNotFound(const RelayFault& fault) {
-  if (fault.Type == "Quarnix.Chat.NotFoundException") return std::make_exception_ptr(NotFoundException(fault.Message));
+  if (fault.Type == "Quarnix.Chat.NotFoundException")
+    return std::make_exception_ptr(NotFoundException(fault.Message));
   return nullptr;
 }
 
@@ -35,11 +36,13 @@ struct Relay {
   RelayClient client;
 
   Relay()
-      : transport((http->SetBaseAddress(install.DataAddress()), std::make_shared<HttpRelayTransport>(http, "relay/"))),
+      : transport((http->SetBaseAddress(install.DataAddress()),
+                   std::make_shared<HttpRelayTransport>(http, "relay/"))),
         client(transport, "prod") {}
 
   RelayReply Send(const char* method, base::CancellationToken token = {}) {
-    return transport->SendAsync(RelayCall{"chat", "IChatStore", method, "prod", base::JsonValue::Object(), "00ff"}, token)
+    return transport
+        ->SendAsync(RelayCall{"chat", "IChatStore", method, "prod", base::JsonValue::Object(), "00ff"}, token)
         .Result();
   }
 };
@@ -56,7 +59,11 @@ TEST(HttpRelayTransport, TurnsEveryHttpOutcomeIntoAReply) {
   };
   const Case cases[] = {
       {"Empty200", {200, "", ""}, std::nullopt, "failed", "The relay answered HTTP 200."},
-      {"Fault500", {500, R"({"fault":{"code":"refused","message":"Gone."}})"}, std::nullopt, "refused", "Gone."},
+      {"Fault500",
+       {500, R"({"fault":{"code":"refused","message":"Gone."}})"},
+       std::nullopt,
+       "refused",
+       "Gone."},
       {"Value500", {500, R"({"value":1})"}, std::nullopt, "failed", "The relay answered HTTP 500."},
       {"Null400", {400, "null"}, std::nullopt, "bad_request", "The relay answered HTTP 400."},
       {"Empty401", {401, "", ""}, std::nullopt, "unauthorized", "The relay answered HTTP 401."},
@@ -64,12 +71,22 @@ TEST(HttpRelayTransport, TurnsEveryHttpOutcomeIntoAReply) {
       {"Empty404", {404, "", ""}, std::nullopt, "unknown_method", "The relay answered HTTP 404."},
       {"Empty503", {503, "", ""}, std::nullopt, "unavailable", "The relay answered HTTP 503."},
       {"Empty418", {418, "", ""}, std::nullopt, "failed", "The relay answered HTTP 418."},
-      {"Empty502", {502, "", ""}, std::nullopt, "unreachable",
+      {"Empty502",
+       {502, "", ""},
+       std::nullopt,
+       "unreachable",
        install + " could not be reached (HTTP 502 from a gateway); try again."},
-      {"Empty504", {504, "", ""}, std::nullopt, "unreachable",
+      {"Empty504",
+       {504, "", ""},
+       std::nullopt,
+       "unreachable",
        install + " could not be reached (HTTP 504 from a gateway); try again."},
-      {"Versioned404", {404, "", ""}, "7.0.0+abc", "contract_mismatch",
-       "This app (0.1.0) and the install (7.0.0) don't agree on chat/IChatStore.Versioned404; update whichever is "
+      {"Versioned404",
+       {404, "", ""},
+       "7.0.0+abc",
+       "contract_mismatch",
+       "This app (0.1.0) and the install (7.0.0) don't agree on chat/IChatStore.Versioned404; update "
+       "whichever is "
        "older."},
       {"SameVersion404", {404, "", ""}, "0.1.0+abc", "unknown_method", "The relay answered HTTP 404."},
   };
@@ -102,7 +119,8 @@ TEST(HttpRelayTransport, NetworkFailuresTimeOutsAndCancellation) {
   EXPECT_EQ(refused.Fault->Message,
             "The install at 127.0.0.1:1 could not be reached; check the connection and try again.");
 
-  for (auto [timeout, seconds] : {std::pair{5000ms, "5"}, std::pair{100000ms, "100"}, std::pair{2500ms, "2.5"}}) {
+  for (auto [timeout, seconds] :
+       {std::pair{5000ms, "5"}, std::pair{100000ms, "100"}, std::pair{2500ms, "2.5"}}) {
     http->SetTimeout(timeout);
     auto fault = nowhere.Unreachable(std::make_exception_ptr(base::TaskCanceledException()), {});
     EXPECT_EQ(fault->Message, std::string("The install at 127.0.0.1:1 did not answer within ") + seconds +
@@ -112,7 +130,8 @@ TEST(HttpRelayTransport, NetworkFailuresTimeOutsAndCancellation) {
 
   Relay relay;
   relay.http->SetTimeout(200ms);
-  relay.install.OnCall("chat", "IChatStore", "Slow", Reply{200, R"({"value":1})", "application/json", {}, 600ms});
+  relay.install.OnCall("chat", "IChatStore", "Slow",
+                       Reply{200, R"({"value":1})", "application/json", {}, 600ms});
   RelayReply late = relay.Send("Slow");
   EXPECT_EQ(late.Fault->Code, "unreachable");
   EXPECT_EQ(late.Fault->Message, "The install at 127.0.0.1:" + std::to_string(relay.install.Port()) +
@@ -130,7 +149,9 @@ TEST(HttpRelayTransport, NetworkFailuresTimeOutsAndCancellation) {
 TEST(RelayClient, StampsTheCallAndMapsFaultsToExceptions) {
   Relay relay;
   RelayArgs args;
-  args.Add("id", std::string("s1"), base::JsonTypes::String()).AddNull("session").Add("count", 3, base::JsonTypes::Int32());
+  args.Add("id", std::string("s1"), base::JsonTypes::String())
+      .AddNull("session")
+      .Add("count", 3, base::JsonTypes::Int32());
   relay.install.OnCall("chat", "IChatStore", "SaveAsync", Reply{200, R"({"value":"saved"})"});
   std::string saved = relay.client
                           .InvokeAsync("chat", "IChatStore", "SaveAsync", "0123456789abcdef", args.Build(),
@@ -148,8 +169,9 @@ TEST(RelayClient, StampsTheCallAndMapsFaultsToExceptions) {
                              base::JsonTypes::Int32(), DeclaresNotFound)
                 .Result(),
             0);
-  EXPECT_NO_THROW(relay.client.InvokeAsync("chat", "IChatStore", "Nothing", std::nullopt, RelayArgs::Empty(), nullptr)
-                      .GetResult());
+  EXPECT_NO_THROW(
+      relay.client.InvokeAsync("chat", "IChatStore", "Nothing", std::nullopt, RelayArgs::Empty(), nullptr)
+          .GetResult());
 }
 
 TEST(RelayClient, CallsAnInstallOverHttps) {
@@ -189,11 +211,14 @@ TEST(RelayClient, ThrowIfFaultFollowsTheCodesExactly) {
       {{"refused", "No such session.", notFound}, true, "NotFoundException: No such session."},
       {{"refused", "No such session.", notFound}, false, "RelayException: refused: No such session."},
       {{"refused", "Other.", "Quarnix.Other"}, true, "RelayException: refused: Other."},
-      {{"failed", "The relay answered HTTP 500."}, true, "RelayException: failed: The relay answered HTTP 500."},
+      {{"failed", "The relay answered HTTP 500."},
+       true,
+       "RelayException: failed: The relay answered HTTP 500."},
   };
   for (const auto& c : cases)
     EXPECT_EQ(thrown(c.fault, c.declares ? RelayClient::DeclaredMapper(DeclaresNotFound)
-                                         : RelayClient::DeclaredMapper([](const RelayFault&) { return std::exception_ptr(); })),
+                                         : RelayClient::DeclaredMapper(
+                                               [](const RelayFault&) { return std::exception_ptr(); })),
               c.expected);
   EXPECT_NO_THROW(RelayClient::ThrowIfFault(RelayReply{}, nullptr));
 }

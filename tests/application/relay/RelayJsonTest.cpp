@@ -12,8 +12,9 @@ namespace {
 
 TEST(RelayJson, WritesCallsWithArgsAlwaysAndContractOnlyWhenPresent) {
   RelayCall call{"chat", "IChatStore", "ListAsync", "prod", base::JsonValue::Object(), "0123456789abcdef"};
-  EXPECT_EQ(RelayJson::Write(call),
-            R"({"module":"chat","port":"IChatStore","method":"ListAsync","environment":"prod","args":{},"contract":"0123456789abcdef"})");
+  EXPECT_EQ(
+      RelayJson::Write(call),
+      R"({"module":"chat","port":"IChatStore","method":"ListAsync","environment":"prod","args":{},"contract":"0123456789abcdef"})");
   call.Contract.reset();
   EXPECT_EQ(RelayJson::Write(call),
             R"({"module":"chat","port":"IChatStore","method":"ListAsync","environment":"prod","args":{}})");
@@ -45,11 +46,12 @@ TEST(RelayJson, ReadsRepliesAsTheInstallSendsThem) {
   EXPECT_FALSE(RelayJson::ReadReply("null"));
   EXPECT_THROW(RelayJson::ReadReply("[1]"), base::JsonException);
   EXPECT_THROW(RelayJson::ReadReply("{\"value\":"), base::JsonException);
-  EXPECT_THROW(RelayJson::ReadReply(R"({"fault":{"code":"x","message":"y","required":"Owner"}})"), base::JsonException);
+  EXPECT_THROW(RelayJson::ReadReply(R"({"fault":{"code":"x","message":"y","required":"Owner"}})"),
+               base::JsonException);
 
   for (const char* required : {R"("Admin")", "2"}) {
-    auto reply = RelayJson::ReadReply(std::string(R"({"fault":{"code":"not_permitted","message":"m","required":)") +
-                                      required + "}}");
+    auto reply = RelayJson::ReadReply(
+        std::string(R"({"fault":{"code":"not_permitted","message":"m","required":)") + required + "}}");
     EXPECT_EQ(reply->Fault->Required, InstallRole::Admin) << required;
   }
 }
@@ -57,10 +59,12 @@ TEST(RelayJson, ReadsRepliesAsTheInstallSendsThem) {
 TEST(RelayJson, TextForms) {
   RelayFault fault{"refused", "Not found.", "Quarnix.NotFoundException", InstallRole::User};
   EXPECT_EQ(fault.ToString(),
-            "RelayFault { Code = refused, Message = Not found., Type = Quarnix.NotFoundException, Required = User }");
+            "RelayFault { Code = refused, Message = Not found., Type = Quarnix.NotFoundException, Required = "
+            "User }");
   RelayCall call{"m", "IPort", "GetAsync", "dev", base::JsonReader::Parse(R"({"id":null})"), std::nullopt};
-  EXPECT_EQ(call.ToString(),
-            R"(RelayCall { Module = m, Port = IPort, Method = GetAsync, Environment = dev, Args = {"id":null}, Contract =  })");
+  EXPECT_EQ(
+      call.ToString(),
+      R"(RelayCall { Module = m, Port = IPort, Method = GetAsync, Environment = dev, Args = {"id":null}, Contract =  })");
   GeoBounds bounds{4.5, 51.25, 0.1, std::nan("")};
   EXPECT_EQ(bounds.ToString(), "GeoBounds { West = 4.5, South = 51.25, East = 0.1, North = NaN }");
   EXPECT_EQ(bounds, (GeoBounds{4.5, 51.25, 0.1, std::nan("")}));
@@ -68,9 +72,11 @@ TEST(RelayJson, TextForms) {
 }
 
 TEST(RelayVersion, ReconcilesOnlyWhatVersionsExplain) {
-  RelayCall call{"datafactory", "IPipelineStoreReads", "DetailAsync", "prod", base::JsonValue::Object(), std::nullopt};
+  RelayCall call{"datafactory", "IPipelineStoreReads",     "DetailAsync",
+                 "prod",        base::JsonValue::Object(), std::nullopt};
   const std::string mismatch =
-      "This app (1.4.0-preview.12) and the install (1.3.2) don't agree on datafactory/IPipelineStoreReads.DetailAsync; "
+      "This app (1.4.0-preview.12) and the install (1.3.2) don't agree on "
+      "datafactory/IPipelineStoreReads.DetailAsync; "
       "update whichever is older.";
   struct Case {
     std::string code;
@@ -98,7 +104,8 @@ TEST(RelayVersion, ReconcilesOnlyWhatVersionsExplain) {
     EXPECT_EQ(result.Type, "T");
     EXPECT_EQ(result.Required, InstallRole::User);
   }
-  EXPECT_EQ(RelayVersion::Reconcile({"unknown_method", "x"}, call, "1.3.2+2f1c", "1.4.0-preview.12").Message, mismatch);
+  EXPECT_EQ(RelayVersion::Reconcile({"unknown_method", "x"}, call, "1.3.2+2f1c", "1.4.0-preview.12").Message,
+            mismatch);
   EXPECT_EQ(RelayVersion::App(), "0.1.0");
 }
 
