@@ -1,9 +1,11 @@
-# ccache keyed on paths relative to the source tree, so a fresh clone (CI) reuses the developer's cache.
+# ccache keyed on paths relative to the source tree, so a fresh clone (CI) reuses the developer's cache;
+# large enough to hold the optimised, sanitizer and fuzz builds at once.
 find_program(QX_CCACHE ccache)
 if(QX_CCACHE)
   set(_qx_launcher ${CMAKE_COMMAND} -E env
     CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
     CCACHE_NOHASHDIR=true
+    CCACHE_MAXSIZE=15G
     CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
     ${QX_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${_qx_launcher})
