@@ -3,10 +3,10 @@
 #include <curl/curl.h>
 
 #include <atomic>
-#include <deque>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 namespace base::http {
 namespace {
@@ -16,8 +16,51 @@ void EnsureCurlInitialised() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// Easy handles kept between transfers: a fresh one costs an allocation of several kilobytes and its
+// initialisation on every request. A handle comes back reset, so no option of one request leaks into
+// the next; the multi handle keeps the connections, not the easy handles.
+class EasyHandles {
+ public:
+  EasyHandles() = default;
+  EasyHandles(const EasyHandles&) = delete;
+  EasyHandles& operator=(const EasyHandles&) = delete;
+  ~EasyHandles() {
+    for (CURL* easy : idle_) curl_easy_cleanup(easy);
+  }
+
+  CURL* Take() {
+    {
+      std::lock_guard lock(mutex_);
+      if (!idle_.empty()) {
+        CURL* easy = idle_.back();
+        idle_.pop_back();
+        return easy;
+      }
+    }
+    return curl_easy_init();
+  }
+
+  void Return(CURL* easy) {
+    curl_easy_reset(easy);
+    {
+      std::lock_guard lock(mutex_);
+      if (idle_.size() < kKept) {
+        idle_.push_back(easy);
+        return;
+      }
+    }
+    curl_easy_cleanup(easy);
+  }
+
+ private:
+  static constexpr std::size_t kKept = 16;
+  std::mutex mutex_;
+  std::vector<CURL*> idle_;
+};
+
 struct Transfer {
   std::uint64_t id = 0;
+  EasyHandles* handles = nullptr;
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   HttpRequestMessage request;
@@ -29,7 +72,7 @@ struct Transfer {
 
   ~Transfer() {
     if (headers) curl_slist_free_all(headers);
-    if (easy) curl_easy_cleanup(easy);
+    if (easy) handles->Return(easy);
   }
 };
 
@@ -61,11 +104,13 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 
 struct CurlHttpHandler::Impl {
   Options options;
+  // Declared before everything that can hold a transfer, so it outlives them all.
+  EasyHandles handles;
   CURLM* multi = nullptr;
   std::thread worker;
   std::mutex mutex;
-  std::deque<std::unique_ptr<Transfer>> adding;
-  std::deque<std::uint64_t> cancelling;
+  std::vector<std::unique_ptr<Transfer>> adding;
+  std::vector<std::uint64_t> cancelling;
   std::unordered_map<std::uint64_t, std::unique_ptr<Transfer>> running;
   std::atomic<std::uint64_t> nextId = 1;
   bool stopping = false;
@@ -168,9 +213,11 @@ struct CurlHttpHandler::Impl {
   }
 
   void Run() {
+    // Swapped with the shared queues each round; vectors keep their capacity, so a quiet round
+    // allocates nothing.
+    std::vector<std::unique_ptr<Transfer>> toAdd;
+    std::vector<std::uint64_t> toCancel;
     for (;;) {
-      std::deque<std::unique_ptr<Transfer>> toAdd;
-      std::deque<std::uint64_t> toCancel;
       bool stop;
       {
         std::lock_guard lock(mutex);
@@ -196,6 +243,8 @@ struct CurlHttpHandler::Impl {
         t->completion.TrySetCanceled(t->cancellation);
         t->registration.Dispose();
       }
+      toAdd.clear();
+      toCancel.clear();
       if (stop) {
         for (auto& [id, t] : running) {
           curl_multi_remove_handle(multi, t->easy);
@@ -236,7 +285,8 @@ Task<HttpResponseMessage> CurlHttpHandler::SendAsync(HttpRequestMessage request,
   transfer->id = impl_->nextId++;
   transfer->request = std::move(request);
   transfer->cancellation = cancellation;
-  transfer->easy = curl_easy_init();
+  transfer->handles = &impl_->handles;
+  transfer->easy = impl_->handles.Take();
   if (!transfer->easy) throw HttpRequestException("The network library could not start a transfer.");
   impl_->Configure(*transfer);
   Task<HttpResponseMessage> task = transfer->completion.GetTask();

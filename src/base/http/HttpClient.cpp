@@ -1,9 +1,111 @@
 #include "base/http/HttpClient.h"
 
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+
+#include "base/ThreadPool.h"
 #include "base/http/CurlHttpHandler.h"
 #include "base/http/Uri.h"
 
 namespace base::http {
+namespace {
+
+// Time-outs of requests in flight. One thread sleeps until the earliest deadline; adding a later one
+// (the usual case: every request of a client has the same time-out) does not wake it, and a request
+// that ends takes its deadline out, so finished requests leave nothing behind.
+class Deadlines {
+ public:
+  using Clock = std::chrono::steady_clock;
+  using Key = std::pair<Clock::time_point, std::uint64_t>;
+
+  static Deadlines& Instance() {
+    // Never destroyed: the thread may still be waiting when static destructors run at exit.
+    static Deadlines* deadlines = new Deadlines();
+    return *deadlines;
+  }
+
+  Key Add(Clock::time_point due, std::stop_source source) {
+    Key key;
+    bool sooner;
+    {
+      std::lock_guard lock(mutex_);
+      key = Key{due, next_++};
+      pending_.emplace(key, std::move(source));
+      sooner = due < wakeAt_;
+    }
+    if (sooner) changed_.notify_one();
+    return key;
+  }
+
+  // The thread keeps sleeping until the deadline it last saw; woken then, it finds nothing due and sleeps
+  // until the next one.
+  void Remove(const Key& key) {
+    std::lock_guard lock(mutex_);
+    pending_.erase(key);
+  }
+
+ private:
+  Deadlines() {
+    std::thread([this] { Run(); }).detach();
+  }
+
+  void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      if (pending_.empty()) {
+        wakeAt_ = Clock::time_point::max();
+        changed_.wait(lock);
+        continue;
+      }
+      auto first = pending_.begin();
+      if (Clock::now() < first->first.first) {
+        wakeAt_ = first->first.first;
+        changed_.wait_until(lock, wakeAt_);
+        continue;
+      }
+      std::stop_source source = std::move(first->second);
+      pending_.erase(first);
+      // Cancellation callbacks are the handlers' code: run them on the pool, never on this thread.
+      ThreadPool::QueueUserWorkItem([source = std::move(source)]() mutable { source.request_stop(); });
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::map<Key, std::stop_source> pending_;
+  std::uint64_t next_ = 0;
+  // When the thread will look again on its own; a deadline before it must wake the thread.
+  Clock::time_point wakeAt_ = Clock::time_point::min();
+};
+
+// Takes a request's deadline out when the request ends, however it ends.
+class DeadlineScope {
+ public:
+  DeadlineScope(std::chrono::milliseconds timeout, std::stop_source source)
+      : key_(Deadlines::Instance().Add(Due(timeout), std::move(source))), armed_(true) {}
+  DeadlineScope(const DeadlineScope&) = delete;
+  DeadlineScope& operator=(const DeadlineScope&) = delete;
+  ~DeadlineScope() {
+    if (armed_) Deadlines::Instance().Remove(key_);
+  }
+
+ private:
+  // Saturates instead of overflowing for a time-out beyond the clock's range.
+  static Deadlines::Clock::time_point Due(std::chrono::milliseconds timeout) {
+    auto now = Deadlines::Clock::now();
+    auto room =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Deadlines::Clock::time_point::max() - now);
+    return timeout >= room ? Deadlines::Clock::time_point::max() : now + timeout;
+  }
+
+  Deadlines::Key key_{};
+  bool armed_ = false;
+};
+
+}  // namespace
 
 HttpClient::HttpClient(std::shared_ptr<HttpMessageHandler> handler)
     : handler_(handler ? std::move(handler) : std::make_shared<CurlHttpHandler>()) {}
@@ -42,11 +144,26 @@ Task<HttpResponseMessage> HttpClient::SendAsync(HttpRequestMessage request, Canc
   for (const auto& [name, value] : defaultHeaders_)
     if (!FindHeader(request.Headers, name)) request.Headers.emplace_back(name, value);
 
-  auto linked = CancellationTokenSource::CreateLinkedTokenSource({cancellation});
-  if (timeout_ != InfiniteTimeout) linked->CancelAfter(timeout_);
   auto handler = handler_;
   auto timeout = timeout_;
-  Task<HttpResponseMessage> sending = handler->SendAsync(std::move(request), linked->Token());
+  // The handler's token ends on the time-out or the caller's token; a link between the two is made only
+  // when both can end, which spares the common call (no caller token) its allocations.
+  std::stop_source expiry =
+      timeout != InfiniteTimeout ? std::stop_source() : std::stop_source(std::nostopstate);
+  CancellationToken token(expiry.get_token());
+  std::unique_ptr<CancellationTokenSource> linked;
+  if (cancellation.CanBeCanceled()) {
+    if (token.CanBeCanceled()) {
+      std::vector<CancellationToken> sources{cancellation, token};
+      linked = CancellationTokenSource::CreateLinkedTokenSource(sources);
+      token = linked->Token();
+    } else {
+      token = cancellation;
+    }
+  }
+  std::optional<DeadlineScope> deadline;
+  if (timeout != InfiniteTimeout) deadline.emplace(timeout, expiry);
+  Task<HttpResponseMessage> sending = handler->SendAsync(std::move(request), token);
   std::exception_ptr canceled;
   try {
     co_return co_await sending;
@@ -55,7 +172,7 @@ Task<HttpResponseMessage> HttpClient::SendAsync(HttpRequestMessage request, Canc
   }
   if (cancellation.IsCancellationRequested())
     throw TaskCanceledException("The operation was canceled.", cancellation, canceled);
-  if (linked->IsCancellationRequested()) {
+  if (expiry.stop_requested()) {
     std::string message = "The request was canceled due to the configured HttpClient.Timeout of " +
                           SecondsText(timeout) + " seconds elapsing.";
     throw TaskCanceledException(message, {}, std::make_exception_ptr(TimeoutException(message, canceled)));

@@ -87,6 +87,62 @@ TEST(HttpClient, TimeOutIsToldApartFromTheCallersCancellation) {
   EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
 }
 
+TEST(HttpClient, AShortTimeOutFiresWhileALongerOneIsPending) {
+  FakeServer server;
+  server.On("GET", "/slow", Reply{200, "late", "text/plain", {}, 700ms});
+  HttpClient patient;
+  patient.SetBaseAddress(server.BaseAddress());
+  patient.SetTimeout(5s);
+  HttpClient hasty;
+  hasty.SetBaseAddress(server.BaseAddress());
+  hasty.SetTimeout(150ms);
+
+  Task<HttpResponseMessage> waiting = patient.GetAsync("slow");
+  auto started = std::chrono::steady_clock::now();
+  EXPECT_THROW(hasty.GetAsync("slow").Result(), TaskCanceledException);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 600ms);
+  EXPECT_EQ(waiting.Result().Content, "late");
+  // Deadlines of finished requests are gone: a later short one still fires on time.
+  started = std::chrono::steady_clock::now();
+  EXPECT_THROW(hasty.GetAsync("slow").Result(), TaskCanceledException);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 600ms);
+}
+
+TEST(HttpClient, ARequestCarriesNothingFromTheOneBeforeIt) {
+  FakeServer server;
+  for (const char* method : {"PUT", "HEAD", "POST", "GET"})
+    server.On(method, "/a", Reply{200, std::string("answer to ") + method, "text/plain"});
+  HttpClient client;
+  client.SetBaseAddress(server.BaseAddress());
+  auto request = [](std::string method, std::string content) {
+    HttpRequestMessage r;
+    r.Method = std::move(method);
+    r.RequestUri = "a";
+    r.Content = std::move(content);
+    if (!r.Content.empty()) r.ContentType = "text/plain";
+    return r;
+  };
+  auto put = request("PUT", "first");
+  put.Headers.emplace_back("X-Once", "1");
+  EXPECT_EQ(client.SendAsync(put).Result().Content, "answer to PUT");
+  EXPECT_EQ(client.SendAsync(request("HEAD", "")).Result().Content, "");
+  EXPECT_EQ(client.SendAsync(request("POST", "second")).Result().Content, "answer to POST");
+  EXPECT_EQ(client.SendAsync(request("GET", "")).Result().Content, "answer to GET");
+
+  auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 4u);
+  const char* methods[] = {"PUT", "HEAD", "POST", "GET"};
+  const char* bodies[] = {"first", "", "second", ""};
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    EXPECT_EQ(requests[i].Method, methods[i]);
+    EXPECT_EQ(requests[i].Body, bodies[i]) << methods[i];
+    if (i > 0) {
+      EXPECT_EQ(requests[i].Header("X-Once"), std::nullopt) << methods[i];
+    }
+  }
+  EXPECT_EQ(requests[3].Header("Content-Type"), std::nullopt);
+}
+
 TEST(HttpClient, NetworkFailuresAreRequestExceptions) {
   HttpClient client;
   client.SetTimeout(5s);
