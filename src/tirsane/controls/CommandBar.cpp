@@ -278,20 +278,11 @@ bool CommandBar::OverflowButton::OnKeyDown(const KeyEvent& e) {
 }
 
 void CommandBar::OverflowButton::Open() {
-  UiScene* scene = Scene();
-  if (isOpen_ || !scene) return;
-  MenuItemList menu = bar_.OverflowMenu();
-  if (menu.empty()) return;
-  isOpen_ = true;
-  auto popup = std::make_shared<MenuPopup>(std::move(menu), MenuPlacement::BelowLeft, shared_from_this(),
-                                           gfx::Point{}, 12.5f);
+  if (isOpen_) return;
   std::weak_ptr<UiElement> weakSelf = weak_from_this();
-  scene->OpenPopup(
-      popup,
-      [weakSelf] {
-        if (auto self = weakSelf.lock()) static_cast<OverflowButton&>(*self).isOpen_ = false;
-      },
-      true);
+  isOpen_ = MenuPopup::OpenBelow(*this, bar_.OverflowMenu(), 12.5f, [weakSelf] {
+    if (auto self = weakSelf.lock()) static_cast<OverflowButton&>(*self).isOpen_ = false;
+  });
 }
 
 void CommandBar::OverflowButton::OnDraw(gfx::Canvas& canvas) {

@@ -30,18 +30,11 @@ bool DropDownButton::OnKeyDown(const KeyEvent& e) {
 }
 
 void DropDownButton::Open() {
-  UiScene* scene = Scene();
-  if (isOpen_ || !scene || items_.empty()) return;
-  isOpen_ = true;
-  auto popup = std::make_shared<MenuPopup>(items_, MenuPlacement::BelowLeft, shared_from_this(), gfx::Point{},
-                                           fontSize_);
+  if (isOpen_) return;
   std::weak_ptr<UiElement> weakSelf = weak_from_this();
-  scene->OpenPopup(
-      popup,
-      [weakSelf] {
-        if (auto self = weakSelf.lock()) static_cast<DropDownButton&>(*self).isOpen_ = false;
-      },
-      true);
+  isOpen_ = MenuPopup::OpenBelow(*this, items_, fontSize_, [weakSelf] {
+    if (auto self = weakSelf.lock()) static_cast<DropDownButton&>(*self).isOpen_ = false;
+  });
 }
 
 void DropDownButton::OnDraw(gfx::Canvas& canvas) {

@@ -213,4 +213,14 @@ void MenuPopup::MenuItemRow::OnDraw(gfx::Canvas& canvas) {
   }
 }
 
+bool MenuPopup::OpenBelow(UiElement& anchor, MenuItemList items, float fontSize,
+                          std::function<void()> onClosed) {
+  UiScene* scene = anchor.Scene();
+  if (!scene || items.empty()) return false;
+  auto popup = std::make_shared<MenuPopup>(std::move(items), MenuPlacement::BelowLeft,
+                                           anchor.shared_from_this(), gfx::Point{}, fontSize);
+  scene->OpenPopup(popup, std::move(onClosed), true);
+  return true;
+}
+
 }  // namespace tirsane

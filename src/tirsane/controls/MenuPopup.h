@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <memory>
 
 #include "tirsane/controls/MenuItem.h"
@@ -19,6 +21,11 @@ class MenuPopup final : public Panel {
   // The anchor may be null for a menu at a point. Build one, then open it with UiScene::OpenPopup.
   MenuPopup(MenuItemList items, MenuPlacement placement, const std::shared_ptr<UiElement>& anchor,
             gfx::Point anchorPoint, float fontSize);
+
+  // Opens `items` as a light-dismiss menu below `anchor`, in the anchor's scene; `onClosed` runs when it
+  // closes. False, and nothing opened, when the anchor is in no scene or there is nothing to show.
+  static bool OpenBelow(UiElement& anchor, MenuItemList items, float fontSize,
+                        std::function<void()> onClosed);
 
   const MenuItemList& Items() const { return items_; }
   MenuPlacement Placement() const { return placement_; }

@@ -24,18 +24,11 @@ void SplitButton::OnPointerDown(const PointerEvent& e) {
 }
 
 void SplitButton::Open() {
-  UiScene* scene = Scene();
-  if (isOpen_ || !scene || items_.empty()) return;
-  isOpen_ = true;
-  auto popup = std::make_shared<MenuPopup>(items_, MenuPlacement::BelowLeft, shared_from_this(), gfx::Point{},
-                                           fontSize_);
+  if (isOpen_) return;
   std::weak_ptr<UiElement> weakSelf = weak_from_this();
-  scene->OpenPopup(
-      popup,
-      [weakSelf] {
-        if (auto self = weakSelf.lock()) static_cast<SplitButton&>(*self).isOpen_ = false;
-      },
-      true);
+  isOpen_ = MenuPopup::OpenBelow(*this, items_, fontSize_, [weakSelf] {
+    if (auto self = weakSelf.lock()) static_cast<SplitButton&>(*self).isOpen_ = false;
+  });
 }
 
 void SplitButton::OnClick() {
