@@ -4,6 +4,10 @@
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include "application/relay/HttpRelayTransport.h"
 #include "application/relay/RelayArgs.h"
 #include "application/relay/RelayClient.h"
@@ -64,6 +68,54 @@ void BareCurlExchange(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// The two exchanges above run one after the other, so the machine may have changed between them. Here
+// they alternate in blocks of 50, each call timed on its own, and the figure is the difference of the
+// medians: what the client adds to one call.
+void AddedPerCall(benchmark::State& state) {
+  auto http = std::make_shared<base::http::HttpClient>();
+  http->SetBaseAddress(Install().DataAddress());
+  application::RelayClient client(std::make_shared<application::HttpRelayTransport>(http, "relay/"), "prod");
+  std::string url = Install().DataAddress() + "relay/call";
+  std::string body =
+      R"({"module":"chat","port":"IChatStore","method":"GetAsync","environment":"prod","args":{},"contract":"0123456789abcdef"})";
+  CURL* curl = curl_easy_init();
+  curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Discard);
+  curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> relay, bare;
+  for (auto _ : state) {
+    for (int i = 0; i < 50; ++i) {
+      auto start = Clock::now();
+      auto value = client
+                       .InvokeAsync("chat", "IChatStore", "GetAsync", "0123456789abcdef",
+                                    application::RelayArgs::Empty(), base::JsonTypes::Element(), nullptr)
+                       .Result();
+      benchmark::DoNotOptimize(value);
+      relay.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    for (int i = 0; i < 50; ++i) {
+      auto start = Clock::now();
+      curl_easy_perform(curl);
+      bare.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+  }
+  curl_slist_free_all(headers);
+  curl_easy_cleanup(curl);
+  auto median = [](std::vector<double>& v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  double relayMedian = median(relay);
+  double bareMedian = median(bare);
+  state.counters["relay_us"] = relayMedian;
+  state.counters["bare_us"] = bareMedian;
+  state.counters["added_us"] = relayMedian - bareMedian;
+}
+
 struct Row {
   std::string Id;
   std::string Title;
@@ -96,5 +148,6 @@ void DecodeReply(benchmark::State& state) {
 
 BENCHMARK(RelayCall)->Unit(benchmark::kMicrosecond)->Iterations(10000);
 BENCHMARK(BareCurlExchange)->Unit(benchmark::kMicrosecond)->Iterations(10000);
+BENCHMARK(AddedPerCall)->Unit(benchmark::kMicrosecond)->Iterations(100);
 BENCHMARK(DecodeReply)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -56,8 +56,10 @@ bool TaskStateBase::TryComplete(TaskStatus status, std::exception_ptr error) {
 }
 
 void TaskStateBase::Publish(TaskStatus status, std::exception_ptr error) {
-  // A waiter may drop the last reference as soon as it sees the status, so nothing here touches the
-  // state after the lock is released.
+  // Waiters are woken after the lock is released, so a woken waiter does not at once block on it again.
+  // A waiter may drop what it holds as soon as it sees the status; this reference keeps the state alive
+  // until the wake-up is done.
+  std::shared_ptr<TaskStateBase> self = weak_from_this().lock();
   std::vector<Action> continuations;
   bool async;
   {
@@ -66,8 +68,10 @@ void TaskStateBase::Publish(TaskStatus status, std::exception_ptr error) {
     status_.store(status, std::memory_order_release);
     continuations.swap(continuations_);
     async = asyncContinuations_;
-    completed_.notify_all();
+    // A state nobody shares can only be woken safely under its lock.
+    if (!self) completed_.notify_all();
   }
+  if (self) completed_.notify_all();
   for (auto& continuation : continuations) {
     if (async)
       ThreadPool::QueueUserWorkItem(std::move(continuation));

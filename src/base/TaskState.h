@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <type_traits>
@@ -19,7 +20,7 @@ namespace detail {
 
 // The shared state behind a Task: its status, its fault or cancellation, its value, and what runs
 // when it completes. Tasks, awaiters and completion sources hold it by shared_ptr.
-class TaskStateBase {
+class TaskStateBase : public std::enable_shared_from_this<TaskStateBase> {
  public:
   virtual ~TaskStateBase() = default;
 

@@ -1,10 +1,15 @@
 #include "base/http/CurlHttpHandler.h"
 
 #include <curl/curl.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <atomic>
 #include <mutex>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -65,9 +70,13 @@ struct Transfer {
   curl_slist* headers = nullptr;
   HttpRequestMessage request;
   HttpResponseMessage response;
-  TaskCompletionSource<HttpResponseMessage> completion;
+  // Continuations run on the thread that completes the transfer when it is a pool thread that has
+  // handed its waiting on to another, and on the pool otherwise.
+  std::shared_ptr<detail::TaskState<HttpResponseMessage>> completion =
+      std::make_shared<detail::TaskState<HttpResponseMessage>>();
   CancellationToken cancellation;
   CancellationTokenRegistration registration;
+  CURLcode result = CURLE_OK;
   char error[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
@@ -100,183 +109,363 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   return size * count;
 }
 
+// Sets every option of one request on a freshly reset handle.
+void Configure(Transfer& t, const CurlHttpHandler::Options& options) {
+  CURL* e = t.easy;
+  const auto& r = t.request;
+  curl_easy_setopt(e, CURLOPT_URL, r.RequestUri.c_str());
+  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  // Like browsers, never follow a secure request to a plain address.
+  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR,
+                   r.RequestUri.starts_with("https:") ? "https" : "http,https");
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 50L);
+  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!options.CaInfo.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, options.CaInfo.c_str());
+  curl_easy_setopt(e, CURLOPT_TCP_KEEPALIVE, 1L);
+  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
+  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
+  curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+  curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+
+  if (r.Method == "GET") {
+    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+  } else if (r.Method == "HEAD") {
+    curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+  } else {
+    if (r.Method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.Method.c_str());
+    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.Content.size()));
+    curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.Content.data());
+  }
+  // curl would otherwise add "Expect: 100-continue" to larger bodies and wait for it.
+  t.headers = curl_slist_append(t.headers, "Expect:");
+  if (!r.ContentType.empty())
+    t.headers = curl_slist_append(t.headers, ("Content-Type: " + r.ContentType).c_str());
+  else if (r.Method != "GET" && r.Method != "HEAD")
+    t.headers = curl_slist_append(t.headers, "Content-Type:");
+  for (const auto& [name, value] : r.Headers)
+    t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
+  curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+}
+
 }  // namespace
 
-struct CurlHttpHandler::Impl {
+// Transfers are driven through libcurl's socket interface. The thread that starts a request sends it
+// at once (on a kept-alive connection the request is on the wire before SendAsync returns), and one
+// pool thread at a time waits on the sockets curl names. When a transfer ends, that thread hands the
+// waiting to another pool thread if others are still in flight, and then completes the finished ones
+// itself, so their continuations start without another thread hand-off.
+struct CurlHttpHandler::Impl : std::enable_shared_from_this<Impl> {
+  // How long a waiting thread stays when nothing is in flight before it goes back to the pool.
+  static constexpr int kLingerMs = 1000;
+
   Options options;
   // Declared before everything that can hold a transfer, so it outlives them all.
   EasyHandles handles;
   CURLM* multi = nullptr;
-  std::thread worker;
+  int epoll = -1;
+  // Readable when curl's timer is due.
+  int timer = -1;
+  // Written to make a waiting thread look at `stopping`.
+  int wake = -1;
+
+  // Guards the multi handle and everything below; every curl call on the multi handle holds it.
   std::mutex mutex;
-  std::vector<std::unique_ptr<Transfer>> adding;
-  std::vector<std::uint64_t> cancelling;
   std::unordered_map<std::uint64_t, std::unique_ptr<Transfer>> running;
-  std::atomic<std::uint64_t> nextId = 1;
+  // A pool thread is waiting on the sockets, or has been asked to.
+  bool waiting = false;
   bool stopping = false;
+  // curl's timer as it last asked for it, in milliseconds (-1: none); `timerDue` when it asked for 0.
+  long timerMs = -1;
+  bool timerChanged = false;
+  bool timerDue = false;
+  std::atomic<std::uint64_t> nextId = 1;
 
   explicit Impl(Options o) : options(std::move(o)) {
     EnsureCurlInitialised();
+    epoll = epoll_create1(EPOLL_CLOEXEC);
+    timer = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     multi = curl_multi_init();
+    if (epoll < 0 || timer < 0 || wake < 0 || !multi) {
+      Close();
+      throw HttpRequestException("The network library could not be started.");
+    }
+    Watch(timer, EPOLLIN);
+    Watch(wake, EPOLLIN);
     curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 16L);
-    worker = std::thread([this] { Run(); });
+    curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, OnSocket);
+    curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
+    curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, OnTimer);
+    curl_multi_setopt(multi, CURLMOPT_TIMERDATA, this);
   }
 
-  ~Impl() {
+  ~Impl() { Close(); }
+
+  void Close() {
+    if (multi) curl_multi_cleanup(multi);
+    multi = nullptr;
+    for (int* fd : {&epoll, &timer, &wake})
+      if (*fd >= 0) {
+        ::close(*fd);
+        *fd = -1;
+      }
+  }
+
+  void Watch(int fd, std::uint32_t events) {
+    epoll_event event{};
+    event.events = events;
+    event.data.fd = fd;
+    if (epoll_ctl(epoll, EPOLL_CTL_ADD, fd, &event) != 0 && errno == EEXIST)
+      epoll_ctl(epoll, EPOLL_CTL_MOD, fd, &event);
+  }
+
+  static int OnSocket(CURL*, curl_socket_t socket, int what, void* user, void* assigned) {
+    auto* self = static_cast<Impl*>(user);
+    if (what == CURL_POLL_REMOVE) {
+      epoll_ctl(self->epoll, EPOLL_CTL_DEL, socket, nullptr);
+      return 0;
+    }
+    epoll_event event{};
+    event.events = ((what & CURL_POLL_IN) ? EPOLLIN : 0u) | ((what & CURL_POLL_OUT) ? EPOLLOUT : 0u);
+    event.data.fd = socket;
+    int op = assigned ? EPOLL_CTL_MOD : EPOLL_CTL_ADD;
+    if (epoll_ctl(self->epoll, op, socket, &event) != 0) {
+      // The socket was closed and its number reused, or is already watched: try the other way.
+      op = op == EPOLL_CTL_ADD ? EPOLL_CTL_MOD : EPOLL_CTL_ADD;
+      epoll_ctl(self->epoll, op, socket, &event);
+    }
+    if (!assigned) curl_multi_assign(self->multi, socket, self);
+    return 0;
+  }
+
+  static int OnTimer(CURLM*, long milliseconds, void* user) {
+    auto* self = static_cast<Impl*>(user);
+    self->timerMs = milliseconds;
+    self->timerChanged = true;
+    if (milliseconds == 0) self->timerDue = true;
+    return 0;
+  }
+
+  // Lets curl act on `socket` (or on its timer), then runs any timer it asks for at once, and sets the
+  // timer descriptor to the next time it wants. Call under `mutex`.
+  void Drive(curl_socket_t socket, int events) {
+    int active = 0;
+    curl_multi_socket_action(multi, socket, events, &active);
+    for (int round = 0; timerDue && round < 16; ++round) {
+      timerDue = false;
+      curl_multi_socket_action(multi, CURL_SOCKET_TIMEOUT, 0, &active);
+    }
+    if (!timerChanged && !timerDue) return;
+    timerChanged = false;
+    itimerspec when{};
+    if (timerDue) {
+      // Still due after many rounds: let the waiting thread come back to it.
+      timerDue = false;
+      when.it_value.tv_nsec = 1;
+    } else if (timerMs >= 0) {
+      when.it_value.tv_sec = timerMs / 1000;
+      when.it_value.tv_nsec = (timerMs % 1000) * 1000000L + (timerMs == 0 ? 1 : 0);
+    }
+    timerfd_settime(timer, 0, &when, nullptr);
+  }
+
+  // Takes every finished transfer out of the multi handle. Call under `mutex`.
+  void Collect(std::vector<std::unique_ptr<Transfer>>& done) {
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+      if (message->msg != CURLMSG_DONE) continue;
+      Transfer* raw = nullptr;
+      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &raw);
+      CURLcode code = message->data.result;
+      auto it = running.find(raw->id);
+      if (it == running.end()) continue;
+      auto t = std::move(it->second);
+      running.erase(it);
+      t->result = code;
+      curl_multi_remove_handle(multi, t->easy);
+      done.push_back(std::move(t));
+    }
+  }
+
+  // Completes finished transfers. Never under `mutex`: continuations may start new requests.
+  static void Settle(std::vector<std::unique_ptr<Transfer>>& done, bool runContinuationsHere) {
+    for (auto& t : done) {
+      auto completion = t->completion;
+      if (!runContinuationsHere) completion->SetRunContinuationsAsynchronously();
+      std::exception_ptr error;
+      if (t->result == CURLE_OK) {
+        long status = 0;
+        curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+        t->response.StatusCode = static_cast<int>(status);
+      } else {
+        std::string detail = t->error[0] ? std::string(t->error) : std::string(curl_easy_strerror(t->result));
+        error = std::make_exception_ptr(HttpRequestException(detail));
+      }
+      HttpResponseMessage response = std::move(t->response);
+      // The registration goes before the task completes, and the handle back to the idle list before
+      // continuations run for who knows how long.
+      t->registration.Dispose();
+      t.reset();
+      if (error)
+        completion->TryComplete(TaskStatus::Faulted, std::move(error));
+      else
+        completion->TrySetResult(std::move(response));
+    }
+    done.clear();
+  }
+
+  static void Fail(std::unique_ptr<Transfer> t, std::exception_ptr error, TaskStatus status) {
+    auto completion = t->completion;
+    completion->SetRunContinuationsAsynchronously();
+    t->registration.Dispose();
+    t.reset();
+    completion->TryComplete(status, std::move(error));
+  }
+
+  void Start(std::unique_ptr<Transfer> t) {
+    std::vector<std::unique_ptr<Transfer>> done;
+    bool startWaiting = false;
+    {
+      std::unique_lock lock(mutex);
+      if (stopping) {
+        lock.unlock();
+        Fail(std::move(t), std::make_exception_ptr(ObjectDisposedException("CurlHttpHandler")),
+             TaskStatus::Faulted);
+        return;
+      }
+      if (t->cancellation.IsCancellationRequested()) {
+        lock.unlock();
+        auto token = t->cancellation;
+        Fail(std::move(t), std::make_exception_ptr(TaskCanceledException("A task was canceled.", token)),
+             TaskStatus::Canceled);
+        return;
+      }
+      if (CURLMcode code = curl_multi_add_handle(multi, t->easy); code != CURLM_OK) {
+        lock.unlock();
+        Fail(std::move(t), std::make_exception_ptr(HttpRequestException(curl_multi_strerror(code))),
+             TaskStatus::Faulted);
+        return;
+      }
+      running.emplace(t->id, std::move(t));
+      Drive(CURL_SOCKET_TIMEOUT, 0);
+      Collect(done);
+      if (!waiting && !running.empty()) waiting = startWaiting = true;
+    }
+    if (startWaiting) ThreadPool::QueueUserWorkItem([self = shared_from_this()] { self->Wait(); });
+    // Finished before SendAsync returned (a refused connection): the caller's thread is no place for
+    // its continuations.
+    Settle(done, false);
+  }
+
+  // Called from the request's cancellation registration.
+  void Cancel(std::uint64_t id) {
+    std::unique_ptr<Transfer> t;
+    {
+      std::lock_guard lock(mutex);
+      auto it = running.find(id);
+      if (it == running.end()) return;
+      t = std::move(it->second);
+      running.erase(it);
+      curl_multi_remove_handle(multi, t->easy);
+      Drive(CURL_SOCKET_TIMEOUT, 0);
+    }
+    // Inside the registration's own callback: completing does not wait for it, and continuations go
+    // to the pool rather than the cancelling thread.
+    auto completion = t->completion;
+    completion->SetRunContinuationsAsynchronously();
+    auto token = t->cancellation;
+    t.reset();
+    completion->TryComplete(TaskStatus::Canceled,
+                            std::make_exception_ptr(TaskCanceledException("A task was canceled.", token)));
+  }
+
+  void Stop() {
+    std::vector<std::unique_ptr<Transfer>> orphans;
     {
       std::lock_guard lock(mutex);
       stopping = true;
-    }
-    curl_multi_wakeup(multi);
-    worker.join();
-    curl_multi_cleanup(multi);
-  }
-
-  void Submit(std::unique_ptr<Transfer> transfer) {
-    {
-      std::lock_guard lock(mutex);
-      if (stopping) {
-        transfer->completion.TrySetException(
-            std::make_exception_ptr(ObjectDisposedException("CurlHttpHandler")));
-        return;
+      for (auto& [id, t] : running) {
+        curl_multi_remove_handle(multi, t->easy);
+        orphans.push_back(std::move(t));
       }
-      adding.push_back(std::move(transfer));
+      running.clear();
     }
-    curl_multi_wakeup(multi);
+    std::uint64_t one = 1;
+    [[maybe_unused]] auto written = ::write(wake, &one, sizeof one);
+    for (auto& t : orphans)
+      Fail(std::move(t), std::make_exception_ptr(ObjectDisposedException("CurlHttpHandler")),
+           TaskStatus::Faulted);
   }
 
-  void Cancel(std::uint64_t id) {
-    {
-      std::lock_guard lock(mutex);
-      cancelling.push_back(id);
-    }
-    curl_multi_wakeup(multi);
-  }
-
-  void Configure(Transfer& t) {
-    CURL* e = t.easy;
-    const auto& r = t.request;
-    curl_easy_setopt(e, CURLOPT_URL, r.RequestUri.c_str());
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    // Like browsers, never follow a secure request to a plain address.
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR,
-                     r.RequestUri.starts_with("https:") ? "https" : "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 50L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!options.CaInfo.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, options.CaInfo.c_str());
-    curl_easy_setopt(e, CURLOPT_TCP_KEEPALIVE, 1L);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
-
-    if (r.Method == "GET") {
-      curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-    } else if (r.Method == "HEAD") {
-      curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
-    } else {
-      if (r.Method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.Method.c_str());
-      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.Content.size()));
-      curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.Content.data());
-    }
-    // curl would otherwise add "Expect: 100-continue" to larger bodies and wait for it.
-    t.headers = curl_slist_append(t.headers, "Expect:");
-    if (!r.ContentType.empty())
-      t.headers = curl_slist_append(t.headers, ("Content-Type: " + r.ContentType).c_str());
-    else if (r.Method != "GET" && r.Method != "HEAD")
-      t.headers = curl_slist_append(t.headers, "Content-Type:");
-    for (const auto& [name, value] : r.Headers)
-      t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
-  }
-
-  void Finish(std::unique_ptr<Transfer> t, CURLcode code) {
-    curl_multi_remove_handle(multi, t->easy);
-    if (code == CURLE_OK) {
-      long status = 0;
-      curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
-      t->response.StatusCode = static_cast<int>(status);
-      t->completion.TrySetResult(std::move(t->response));
-    } else {
-      std::string detail = t->error[0] ? std::string(t->error) : std::string(curl_easy_strerror(code));
-      t->completion.TrySetException(std::make_exception_ptr(HttpRequestException(detail)));
-    }
-    // Dropped here, on the worker: a registration whose callback runs elsewhere waits for it, and that
-    // callback only queues a cancellation.
-    t->registration.Dispose();
-  }
-
-  void Run() {
-    // Swapped with the shared queues each round; vectors keep their capacity, so a quiet round
-    // allocates nothing.
-    std::vector<std::unique_ptr<Transfer>> toAdd;
-    std::vector<std::uint64_t> toCancel;
+  // Runs on a pool thread while this thread holds the waiting role.
+  void Wait() {
+    std::vector<std::unique_ptr<Transfer>> done;
+    epoll_event events[32];
     for (;;) {
-      bool stop;
+      int timeout;
       {
         std::lock_guard lock(mutex);
-        toAdd.swap(adding);
-        toCancel.swap(cancelling);
-        stop = stopping;
-      }
-      for (auto& t : toAdd) {
-        if (t->cancellation.IsCancellationRequested()) {
-          t->completion.TrySetCanceled(t->cancellation);
-          t->registration.Dispose();
-          continue;
+        if (stopping) {
+          waiting = false;
+          return;
         }
-        curl_multi_add_handle(multi, t->easy);
-        running.emplace(t->id, std::move(t));
+        timeout = running.empty() ? kLingerMs : -1;
       }
-      for (auto id : toCancel) {
-        auto it = running.find(id);
-        if (it == running.end()) continue;
-        auto t = std::move(it->second);
-        running.erase(it);
-        curl_multi_remove_handle(multi, t->easy);
-        t->completion.TrySetCanceled(t->cancellation);
-        t->registration.Dispose();
-      }
-      toAdd.clear();
-      toCancel.clear();
-      if (stop) {
-        for (auto& [id, t] : running) {
-          curl_multi_remove_handle(multi, t->easy);
-          t->completion.TrySetException(std::make_exception_ptr(ObjectDisposedException("CurlHttpHandler")));
-          t->registration.Dispose();
+      int count = epoll_wait(epoll, events, 32, timeout);
+      if (count < 0) count = 0;
+      bool handOver = false;
+      {
+        std::lock_guard lock(mutex);
+        if (stopping || (count == 0 && timeout >= 0 && running.empty())) {
+          waiting = false;
+          return;
         }
-        running.clear();
-        return;
+        for (int i = 0; i < count; ++i) {
+          int fd = events[i].data.fd;
+          if (fd == wake) {
+            std::uint64_t value;
+            [[maybe_unused]] auto read = ::read(wake, &value, sizeof value);
+          } else if (fd == timer) {
+            std::uint64_t expirations;
+            [[maybe_unused]] auto read = ::read(timer, &expirations, sizeof expirations);
+            Drive(CURL_SOCKET_TIMEOUT, 0);
+          } else {
+            int flags = ((events[i].events & EPOLLIN) ? CURL_CSELECT_IN : 0) |
+                        ((events[i].events & EPOLLOUT) ? CURL_CSELECT_OUT : 0) |
+                        ((events[i].events & (EPOLLERR | EPOLLHUP)) ? CURL_CSELECT_ERR : 0);
+            Drive(fd, flags);
+          }
+        }
+        Collect(done);
+        if (done.empty()) continue;
+        if (running.empty())
+          waiting = false;
+        else
+          handOver = true;
       }
-      int active = 0;
-      curl_multi_perform(multi, &active);
-      int queued = 0;
-      while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        Transfer* raw = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &raw);
-        CURLcode code = message->data.result;
-        auto it = running.find(raw->id);
-        auto t = std::move(it->second);
-        running.erase(it);
-        Finish(std::move(t), code);
-      }
-      curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+      if (handOver) ThreadPool::QueueUserWorkItem([self = shared_from_this()] { self->Wait(); });
+      Settle(done, true);
+      // Take the role back if nobody has since, so the next request finds a thread already waiting.
+      std::lock_guard lock(mutex);
+      if (waiting || stopping) return;
+      waiting = true;
     }
   }
 };
 
 CurlHttpHandler::CurlHttpHandler() : CurlHttpHandler(Options{}) {}
 
-CurlHttpHandler::CurlHttpHandler(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+CurlHttpHandler::CurlHttpHandler(Options options) : impl_(std::make_shared<Impl>(std::move(options))) {}
 
-CurlHttpHandler::~CurlHttpHandler() = default;
+CurlHttpHandler::~CurlHttpHandler() {
+  impl_->Stop();
+}
 
 Task<HttpResponseMessage> CurlHttpHandler::SendAsync(HttpRequestMessage request,
                                                      CancellationToken cancellation) {
@@ -288,12 +477,12 @@ Task<HttpResponseMessage> CurlHttpHandler::SendAsync(HttpRequestMessage request,
   transfer->handles = &impl_->handles;
   transfer->easy = impl_->handles.Take();
   if (!transfer->easy) throw HttpRequestException("The network library could not start a transfer.");
-  impl_->Configure(*transfer);
-  Task<HttpResponseMessage> task = transfer->completion.GetTask();
+  Configure(*transfer, impl_->options);
+  Task<HttpResponseMessage> task(transfer->completion);
   if (cancellation.CanBeCanceled())
     transfer->registration =
         cancellation.Register([impl = impl_.get(), id = transfer->id] { impl->Cancel(id); });
-  impl_->Submit(std::move(transfer));
+  impl_->Start(std::move(transfer));
   return task;
 }
 

@@ -7,9 +7,9 @@
 
 namespace base::http {
 
-// Sends requests over the network with libcurl. One worker thread drives every transfer of this
-// handler, so connections are kept alive and reused between requests. TLS certificates are always
-// verified.
+// Sends requests over the network with libcurl. Every transfer of this handler shares one multi handle,
+// so connections are kept alive and reused between requests; a request is sent from the calling thread
+// and its answer is awaited on the thread pool. TLS certificates are always verified.
 class CurlHttpHandler : public HttpMessageHandler {
  public:
   struct Options {
@@ -27,7 +27,7 @@ class CurlHttpHandler : public HttpMessageHandler {
 
  private:
   struct Impl;
-  std::unique_ptr<Impl> impl_;
+  std::shared_ptr<Impl> impl_;
 };
 
 }  // namespace base::http

@@ -178,5 +178,43 @@ TEST(HttpClient, ManyConcurrentRequestsReuseTheHandler) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
 }
 
+// A finished request's continuation may run on the thread that was waiting on the sockets; it has
+// handed the waiting on by then, so blocking there on another request of the same client must not
+// stall it, neither one at a time nor with others in flight.
+TEST(HttpClient, AContinuationMayWaitOnAnotherRequestOfTheSameClient) {
+  FakeServer server;
+  server.On("GET", "/a", Reply{200, "a", "text/plain"});
+  server.On("GET", "/b", Reply{200, "b", "text/plain"});
+  server.On("GET", "/slow", Reply{200, "slow", "text/plain", {}, 300ms});
+  HttpClient client;
+  client.SetBaseAddress(server.BaseAddress());
+  auto chained = [&client]() -> Task<std::string> {
+    HttpResponseMessage first = co_await client.GetAsync("a");
+    HttpResponseMessage second = client.GetAsync("b").Result();
+    co_return first.Content + second.Content;
+  };
+  EXPECT_EQ(chained().Result(), "ab");
+  Task<HttpResponseMessage> slow = client.GetAsync("slow");
+  std::vector<Task<std::string>> calls;
+  for (int i = 0; i < 8; ++i) calls.push_back(chained());
+  for (auto& call : calls) EXPECT_EQ(call.Result(), "ab");
+  EXPECT_EQ(slow.Result().Content, "slow");
+}
+
+TEST(HttpClient, RequestsInFlightFailWhenTheHandlerGoesAway) {
+  FakeServer server;
+  server.On("GET", "/slow", Reply{200, "slow", "text/plain", {}, 2s});
+  Task<HttpResponseMessage> pending;
+  auto start = std::chrono::steady_clock::now();
+  {
+    CurlHttpHandler handler;
+    HttpRequestMessage request;
+    request.RequestUri = server.BaseAddress() + "slow";
+    pending = handler.SendAsync(std::move(request), {});
+  }
+  EXPECT_THROW(pending.Result(), ObjectDisposedException);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
+}
+
 }  // namespace
 }  // namespace base::http
