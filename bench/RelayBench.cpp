@@ -69,8 +69,8 @@ void BareCurlExchange(benchmark::State& state) {
 }
 
 // The two exchanges above run one after the other, so the machine may have changed between them. Here
-// they alternate in blocks of 50, each call timed on its own, and the figure is the difference of the
-// medians: what the client adds to one call.
+// they alternate call by call, each timed on its own, and the figure is the difference of the medians:
+// what the client adds to one call.
 void AddedPerCall(benchmark::State& state) {
   auto http = std::make_shared<base::http::HttpClient>();
   http->SetBaseAddress(Install().DataAddress());
@@ -88,20 +88,17 @@ void AddedPerCall(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   std::vector<double> relay, bare;
   for (auto _ : state) {
-    for (int i = 0; i < 50; ++i) {
-      auto start = Clock::now();
-      auto value = client
-                       .InvokeAsync("chat", "IChatStore", "GetAsync", "0123456789abcdef",
-                                    application::RelayArgs::Empty(), base::JsonTypes::Element(), nullptr)
-                       .Result();
-      benchmark::DoNotOptimize(value);
-      relay.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    }
-    for (int i = 0; i < 50; ++i) {
-      auto start = Clock::now();
-      curl_easy_perform(curl);
-      bare.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    }
+    auto start = Clock::now();
+    auto value = client
+                     .InvokeAsync("chat", "IChatStore", "GetAsync", "0123456789abcdef",
+                                  application::RelayArgs::Empty(), base::JsonTypes::Element(), nullptr)
+                     .Result();
+    benchmark::DoNotOptimize(value);
+    auto middle = Clock::now();
+    curl_easy_perform(curl);
+    auto end = Clock::now();
+    relay.push_back(std::chrono::duration<double, std::micro>(middle - start).count());
+    bare.push_back(std::chrono::duration<double, std::micro>(end - middle).count());
   }
   curl_slist_free_all(headers);
   curl_easy_cleanup(curl);
@@ -148,6 +145,6 @@ void DecodeReply(benchmark::State& state) {
 
 BENCHMARK(RelayCall)->Unit(benchmark::kMicrosecond)->Iterations(10000);
 BENCHMARK(BareCurlExchange)->Unit(benchmark::kMicrosecond)->Iterations(10000);
-BENCHMARK(AddedPerCall)->Unit(benchmark::kMicrosecond)->Iterations(100);
+BENCHMARK(AddedPerCall)->Unit(benchmark::kMicrosecond)->Iterations(10000);
 BENCHMARK(DecodeReply)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

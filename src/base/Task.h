@@ -50,6 +50,18 @@ struct TaskAwaiter {
   }
 };
 
+// Awaits like TaskAwaiter, then moves the value out of the task instead of copying it.
+template <class T>
+struct TakingTaskAwaiter : TaskAwaiter<T> {
+  T await_resume() { return this->state->TakeResult(); }
+};
+
+template <class T>
+struct TakingTaskAwaitable {
+  std::shared_ptr<TaskState<T>> state;
+  TakingTaskAwaiter<T> operator co_await() const { return {{state, true}}; }
+};
+
 template <class T>
 struct ConfiguredTaskAwaitable {
   std::shared_ptr<AwaitedState<T>> state;
@@ -181,6 +193,9 @@ class Task : public Task<void> {
   detail::ConfiguredTaskAwaitable<T> ConfigureAwait(bool continueOnCapturedContext) const {
     return {TypedState(), continueOnCapturedContext};
   }
+  // Awaits the task and moves its value out rather than copying it. Only for the task's one reader
+  // (a task the awaiting code started and kept to itself): any other copy finds a moved-from value.
+  detail::TakingTaskAwaitable<T> Take() const { return {TypedState()}; }
 
  private:
   std::shared_ptr<detail::TaskState<T>> TypedState() const {

@@ -75,6 +75,13 @@ class TaskState : public TaskStateBase {
     return true;
   }
 
+  // Moves the value out of a task that ran to completion; rethrows its fault or cancellation otherwise.
+  // For a task's only reader.
+  T TakeResult() {
+    ThrowIfNotSuccessful();
+    if constexpr (!std::is_void_v<T>) return std::move(*value_);
+  }
+
   // The value of a task that ran to completion; rethrows its fault or cancellation otherwise.
   T GetResult() {
     ThrowIfNotSuccessful();

@@ -110,6 +110,31 @@ TEST(Task, StatesAreDistinctAndFaultsRethrowUnwrapped) {
   EXPECT_EQ(outer.Exception(), original);
 }
 
+// A plain await copies the value, so every copy of the task still reads it; Take moves it out, and a
+// fault still comes through Take unchanged.
+TEST(Task, TakeMovesTheValueOutAndKeepsFaults) {
+  TaskCompletionSource<std::vector<int>> source;
+  Task<std::vector<int>> task = source.GetTask();
+  auto reader = [](Task<std::vector<int>> t, bool take) -> Task<std::size_t> {
+    std::vector<int> value;
+    if (take)
+      value = co_await t.Take();
+    else
+      value = co_await t;
+    co_return value.size();
+  };
+  Task<std::size_t> copying = reader(task, false);
+  source.SetResult(std::vector<int>(1000, 7));
+  EXPECT_EQ(copying.Result(), 1000u);
+  EXPECT_EQ(task.Result().size(), 1000u);
+  EXPECT_EQ(reader(task, true).Result(), 1000u);
+  EXPECT_TRUE(task.Result().empty());
+
+  auto taker = [](Task<std::vector<int>> t) -> Task<std::vector<int>> { co_return co_await t.Take(); };
+  EXPECT_THROW(taker(FromException<std::vector<int>>(std::make_exception_ptr(IOException("Gone.")))).Result(),
+               IOException);
+}
+
 TEST(Task, ResumesThroughTheCapturedContext) {
   auto context = std::make_shared<QueueContext>();
   SynchronizationContextScope scope(context);

@@ -28,7 +28,7 @@ base::Task<RelayReply> HttpRelayTransport::SendAsync(RelayCall call, base::Cance
   std::exception_ptr failure;
   try {
     auto sending = client_->SendAsync(Request(call, "call"), cancellation);
-    HttpResponseMessage response = co_await sending;
+    HttpResponseMessage response = co_await sending.Take();
     RelayReply reply = ReadReply(response);
     co_return Reconcile(std::move(reply), call, response);
   } catch (...) {

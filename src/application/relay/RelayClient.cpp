@@ -19,7 +19,7 @@ base::Task<std::optional<base::JsonValue>> RelayClient::SendAsync(
                  environment_,      std::move(args), std::move(contract)};
   auto transport = transport_;
   auto sending = transport->SendAsync(std::move(call), std::move(cancellation));
-  RelayReply reply = co_await sending;
+  RelayReply reply = co_await sending.Take();
   ThrowIfFault(reply, declared);
   co_return std::move(reply.Value);
 }

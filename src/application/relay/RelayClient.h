@@ -36,7 +36,7 @@ class RelayClient {
     const base::JsonTypeInfo<T>* type = &result;
     auto sending = SendAsync(std::move(module), std::move(port), std::move(method), std::move(contract),
                              std::move(args), std::move(declared), std::move(cancellation));
-    std::optional<base::JsonValue> value = co_await sending;
+    std::optional<base::JsonValue> value = co_await sending.Take();
     if (!value) co_return T{};
     co_return type->Read(*value);
   }

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -22,8 +23,9 @@ void EnsureCurlInitialised() {
 }
 
 // Easy handles kept between transfers: a fresh one costs an allocation of several kilobytes and its
-// initialisation on every request. A handle comes back reset, so no option of one request leaks into
-// the next; the multi handle keeps the connections, not the easy handles.
+// initialisation on every request. The options every request shares are set once, when the handle is
+// made; every option a request may change is set again for each request (Configure), so nothing of
+// one request carries into the next.
 class EasyHandles {
  public:
   EasyHandles() = default;
@@ -33,20 +35,27 @@ class EasyHandles {
     for (CURL* easy : idle_) curl_easy_cleanup(easy);
   }
 
-  CURL* Take() {
+  // A handle, and whether it is new (its shared options still to be set).
+  std::pair<CURL*, bool> Take() {
     {
       std::lock_guard lock(mutex_);
       if (!idle_.empty()) {
         CURL* easy = idle_.back();
         idle_.pop_back();
-        return easy;
+        return {easy, false};
       }
     }
-    return curl_easy_init();
+    return {curl_easy_init(), true};
   }
 
   void Return(CURL* easy) {
-    curl_easy_reset(easy);
+    // Nothing may point into the transfer that is going away.
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, nullptr);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, nullptr);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, nullptr);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, nullptr);
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, nullptr);
     {
       std::lock_guard lock(mutex_);
       if (idle_.size() < kKept) {
@@ -109,38 +118,45 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   return size * count;
 }
 
-// Sets every option of one request on a freshly reset handle.
-void Configure(Transfer& t, const CurlHttpHandler::Options& options) {
-  CURL* e = t.easy;
-  const auto& r = t.request;
-  curl_easy_setopt(e, CURLOPT_URL, r.RequestUri.c_str());
+// The options every request of a handler shares, set once on a new handle.
+void ConfigureShared(CURL* e, const CurlHttpHandler::Options& options) {
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  // Like browsers, never follow a secure request to a plain address.
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR,
-                   r.RequestUri.starts_with("https:") ? "https" : "http,https");
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, 50L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!options.CaInfo.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, options.CaInfo.c_str());
   curl_easy_setopt(e, CURLOPT_TCP_KEEPALIVE, 1L);
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
   curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
+}
+
+// Sets every option one request may change, whatever the request before it on this handle set.
+void Configure(Transfer& t) {
+  CURL* e = t.easy;
+  const auto& r = t.request;
+  curl_easy_setopt(e, CURLOPT_URL, r.RequestUri.c_str());
+  // Like browsers, never follow a secure request to a plain address.
+  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR,
+                   r.RequestUri.starts_with("https:") ? "https" : "http,https");
+  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
   curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
   curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
 
+  curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, nullptr);
   if (r.Method == "GET") {
+    // Also turns off a HEAD before it.
     curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
   } else if (r.Method == "HEAD") {
     curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
   } else {
-    if (r.Method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.Method.c_str());
+    curl_easy_setopt(e, CURLOPT_NOBODY, 0L);
     curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.Content.size()));
     curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.Content.data());
+    if (r.Method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.Method.c_str());
   }
   // curl would otherwise add "Expect: 100-continue" to larger bodies and wait for it.
   t.headers = curl_slist_append(t.headers, "Expect:");
@@ -184,6 +200,8 @@ struct CurlHttpHandler::Impl : std::enable_shared_from_this<Impl> {
   long timerMs = -1;
   bool timerChanged = false;
   bool timerDue = false;
+  // The timer descriptor may still fire: it was set and has not been cleared since.
+  bool timerArmed = false;
   std::atomic<std::uint64_t> nextId = 1;
 
   explicit Impl(Options o) : options(std::move(o)) {
@@ -225,15 +243,59 @@ struct CurlHttpHandler::Impl : std::enable_shared_from_this<Impl> {
       epoll_ctl(epoll, EPOLL_CTL_MOD, fd, &event);
   }
 
+  // Connections curl opened through OnOpen. Between requests curl stops asking about a kept-alive
+  // connection and asks again for the next one; such a socket stays in the epoll set, so a request on
+  // a reused connection costs no epoll calls, until it is closed (OnClose) or reports something while
+  // nobody waits on it.
+  struct Connection {
+    std::uint32_t events = 0;
+    bool registered = false;
+    bool wanted = false;
+  };
+  std::unordered_map<curl_socket_t, Connection> connections;
+
+  static curl_socket_t OnOpen(void* user, curlsocktype, curl_sockaddr* address) {
+    auto* self = static_cast<Impl*>(user);
+    int fd = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    if (fd < 0) return CURL_SOCKET_BAD;
+    self->connections[fd] = Connection{};
+    return fd;
+  }
+
+  static int OnClose(void* user, curl_socket_t socket) {
+    auto* self = static_cast<Impl*>(user);
+    if (auto it = self->connections.find(socket); it != self->connections.end()) {
+      if (it->second.registered) epoll_ctl(self->epoll, EPOLL_CTL_DEL, socket, nullptr);
+      self->connections.erase(it);
+    }
+    return ::close(socket);
+  }
+
   static int OnSocket(CURL*, curl_socket_t socket, int what, void* user, void* assigned) {
     auto* self = static_cast<Impl*>(user);
+    auto connection = self->connections.find(socket);
     if (what == CURL_POLL_REMOVE) {
-      epoll_ctl(self->epoll, EPOLL_CTL_DEL, socket, nullptr);
+      if (connection != self->connections.end())
+        connection->second.wanted = false;
+      else
+        epoll_ctl(self->epoll, EPOLL_CTL_DEL, socket, nullptr);
       return 0;
     }
     epoll_event event{};
     event.events = ((what & CURL_POLL_IN) ? EPOLLIN : 0u) | ((what & CURL_POLL_OUT) ? EPOLLOUT : 0u);
     event.data.fd = socket;
+    if (connection != self->connections.end()) {
+      Connection& c = connection->second;
+      c.wanted = true;
+      if (c.registered && c.events == event.events) return 0;
+      if (epoll_ctl(self->epoll, c.registered ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, socket, &event) != 0 &&
+          errno == EEXIST)
+        epoll_ctl(self->epoll, EPOLL_CTL_MOD, socket, &event);
+      c.registered = true;
+      c.events = event.events;
+      return 0;
+    }
+    // A socket curl opened on its own (a name resolver's wake-up pair): watched only while asked.
     int op = assigned ? EPOLL_CTL_MOD : EPOLL_CTL_ADD;
     if (epoll_ctl(self->epoll, op, socket, &event) != 0) {
       // The socket was closed and its number reused, or is already watched: try the other way.
@@ -244,6 +306,16 @@ struct CurlHttpHandler::Impl : std::enable_shared_from_this<Impl> {
     return 0;
   }
 
+  // An idle kept-alive connection that reports something (the server closed it): out of the set until
+  // curl asks about it again. Call under `mutex`.
+  bool Unwanted(curl_socket_t socket) {
+    auto it = connections.find(socket);
+    if (it == connections.end() || it->second.wanted) return false;
+    if (it->second.registered) epoll_ctl(epoll, EPOLL_CTL_DEL, socket, nullptr);
+    it->second.registered = false;
+    return true;
+  }
+
   static int OnTimer(CURLM*, long milliseconds, void* user) {
     auto* self = static_cast<Impl*>(user);
     self->timerMs = milliseconds;
@@ -252,17 +324,25 @@ struct CurlHttpHandler::Impl : std::enable_shared_from_this<Impl> {
     return 0;
   }
 
-  // Lets curl act on `socket` (or on its timer), then runs any timer it asks for at once, and sets the
-  // timer descriptor to the next time it wants. Call under `mutex`.
+  // Lets curl act on `socket` (or, for CURL_SOCKET_TIMEOUT, on its timer), then runs any timer it asks
+  // for at once, and sets the timer descriptor to the next time it wants. Call under `mutex`.
   void Drive(curl_socket_t socket, int events) {
     int active = 0;
-    curl_multi_socket_action(multi, socket, events, &active);
+    if (socket == CURL_SOCKET_TIMEOUT)
+      timerDue = true;
+    else
+      curl_multi_socket_action(multi, socket, events, &active);
     for (int round = 0; timerDue && round < 16; ++round) {
+      // A timer that has run is gone; curl asks again if it wants another.
       timerDue = false;
+      timerMs = -1;
       curl_multi_socket_action(multi, CURL_SOCKET_TIMEOUT, 0, &active);
     }
     if (!timerChanged && !timerDue) return;
     timerChanged = false;
+    // Usually curl only clears a timer that never ran: nothing to tell the kernel then.
+    if (!timerDue && timerMs < 0 && !timerArmed) return;
+    timerArmed = timerDue || timerMs >= 0;
     itimerspec when{};
     if (timerDue) {
       // Still due after many rounds: let the waiting thread come back to it.
@@ -434,8 +514,9 @@ struct CurlHttpHandler::Impl : std::enable_shared_from_this<Impl> {
           } else if (fd == timer) {
             std::uint64_t expirations;
             [[maybe_unused]] auto read = ::read(timer, &expirations, sizeof expirations);
+            timerArmed = false;
             Drive(CURL_SOCKET_TIMEOUT, 0);
-          } else {
+          } else if (!Unwanted(fd)) {
             int flags = ((events[i].events & EPOLLIN) ? CURL_CSELECT_IN : 0) |
                         ((events[i].events & EPOLLOUT) ? CURL_CSELECT_OUT : 0) |
                         ((events[i].events & (EPOLLERR | EPOLLHUP)) ? CURL_CSELECT_ERR : 0);
@@ -475,9 +556,17 @@ Task<HttpResponseMessage> CurlHttpHandler::SendAsync(HttpRequestMessage request,
   transfer->request = std::move(request);
   transfer->cancellation = cancellation;
   transfer->handles = &impl_->handles;
-  transfer->easy = impl_->handles.Take();
-  if (!transfer->easy) throw HttpRequestException("The network library could not start a transfer.");
-  Configure(*transfer, impl_->options);
+  auto [easy, fresh] = impl_->handles.Take();
+  transfer->easy = easy;
+  if (!easy) throw HttpRequestException("The network library could not start a transfer.");
+  if (fresh) {
+    ConfigureShared(easy, impl_->options);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, Impl::OnOpen);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, impl_.get());
+    curl_easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION, Impl::OnClose);
+    curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, impl_.get());
+  }
+  Configure(*transfer);
   Task<HttpResponseMessage> task(transfer->completion);
   if (cancellation.CanBeCanceled())
     transfer->registration =

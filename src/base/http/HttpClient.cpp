@@ -113,6 +113,7 @@ HttpClient::HttpClient(std::shared_ptr<HttpMessageHandler> handler)
 void HttpClient::SetBaseAddress(std::optional<std::string> baseAddress) {
   if (baseAddress && !Uri::TryParse(*baseAddress))
     throw ArgumentException("The base address must be an absolute http or https address.", "value");
+  base_ = baseAddress ? Uri::TryParse(*baseAddress) : std::nullopt;
   baseAddress_ = std::move(baseAddress);
 }
 
@@ -134,7 +135,7 @@ static std::string SecondsText(std::chrono::milliseconds timeout) {
 }
 
 Task<HttpResponseMessage> HttpClient::SendAsync(HttpRequestMessage request, CancellationToken cancellation) {
-  auto resolved = ResolveUri(baseAddress_, request.RequestUri);
+  auto resolved = ResolveUri(base_, request.RequestUri);
   if (!resolved)
     throw InvalidOperationException(
         "An invalid request URI was provided. Either the request URI must be an absolute URI or BaseAddress "
@@ -166,7 +167,7 @@ Task<HttpResponseMessage> HttpClient::SendAsync(HttpRequestMessage request, Canc
   Task<HttpResponseMessage> sending = handler->SendAsync(std::move(request), token);
   std::exception_ptr canceled;
   try {
-    co_return co_await sending;
+    co_return co_await sending.Take();
   } catch (const OperationCanceledException&) {
     canceled = std::current_exception();
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/http/HttpMessageHandler.h"
+#include "base/http/Uri.h"
 
 namespace base::http {
 
@@ -38,6 +39,8 @@ class HttpClient {
  private:
   std::shared_ptr<HttpMessageHandler> handler_;
   std::optional<std::string> baseAddress_;
+  // The base address parsed once, for resolving every request against it.
+  std::optional<Uri> base_;
   std::chrono::milliseconds timeout_ = DefaultTimeout;
   HttpHeaders defaultHeaders_;
 };

@@ -62,23 +62,28 @@ std::string Uri::ToString() const {
 
 std::optional<std::string> ResolveUri(const std::optional<std::string>& baseAddress,
                                       std::string_view reference) {
-  if (auto absolute = Uri::TryParse(reference)) return absolute->ToString();
-  if (!baseAddress) return std::nullopt;
-  auto base = Uri::TryParse(*baseAddress);
+  std::optional<Uri> base;
+  if (baseAddress) base = Uri::TryParse(*baseAddress);
+  return ResolveUri(base, reference);
+}
+
+std::optional<std::string> ResolveUri(const std::optional<Uri>& base, std::string_view reference) {
+  if (reference.find("://") != std::string_view::npos)
+    if (auto absolute = Uri::TryParse(reference)) return absolute->ToString();
   if (!base) return std::nullopt;
-  std::string path = base->PathAndQuery.substr(0, base->PathAndQuery.find('?'));
+  std::string_view basePath = base->PathAndQuery;
+  std::string_view withoutQuery = basePath.substr(0, basePath.find('?'));
+  std::string path;
   if (reference.empty()) {
-    path = base->PathAndQuery;
+    path = basePath;
   } else if (reference.front() == '/') {
-    path = std::string(reference);
+    path = reference;
   } else if (reference.front() == '?') {
-    path += reference;
+    path.append(withoutQuery).append(reference);
   } else {
-    path = path.substr(0, path.rfind('/') + 1);
-    path += reference;
+    path.append(withoutQuery.substr(0, withoutQuery.rfind('/') + 1)).append(reference);
   }
-  base->PathAndQuery = path;
-  return base->ToString();
+  return base->Scheme + "://" + base->Authority() + path;
 }
 
 }  // namespace base::http

@@ -28,5 +28,7 @@ struct Uri {
 // alone; "/x" replaces the path; "x" replaces the last segment of the base path.
 std::optional<std::string> ResolveUri(const std::optional<std::string>& baseAddress,
                                       std::string_view reference);
+// The same against a base address parsed already.
+std::optional<std::string> ResolveUri(const std::optional<Uri>& base, std::string_view reference);
 
 }  // namespace base::http
