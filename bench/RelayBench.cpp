@@ -143,8 +143,8 @@ void DecodeReply(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(RelayCall)->Unit(benchmark::kMicrosecond)->Iterations(10000);
-BENCHMARK(BareCurlExchange)->Unit(benchmark::kMicrosecond)->Iterations(10000);
+BENCHMARK(RelayCall)->Unit(benchmark::kMicrosecond)->Iterations(10000)->UseRealTime();
+BENCHMARK(BareCurlExchange)->Unit(benchmark::kMicrosecond)->Iterations(10000)->UseRealTime();
 BENCHMARK(AddedPerCall)->Unit(benchmark::kMicrosecond)->Iterations(10000);
 BENCHMARK(DecodeReply)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -171,9 +171,9 @@ void Configure(Transfer& t) {
 
 }  // namespace
 
-// Transfers are driven through libcurl's socket interface. The thread that starts a request sends it
-// at once (on a kept-alive connection the request is on the wire before SendAsync returns), and one
-// pool thread at a time waits on the sockets curl names. When a transfer ends, that thread hands the
+// Transfers are driven through libcurl's socket interface. One pool thread at a time waits on the
+// sockets curl names; while one does, the thread that starts a request sends it at once (on a
+// kept-alive connection the request is on the wire before SendAsync returns). When a transfer ends, that thread hands the
 // waiting to another pool thread if others are still in flight, and then completes the finished ones
 // itself, so their continuations start without another thread hand-off.
 struct CurlHttpHandler::Impl : std::enable_shared_from_this<Impl> {
@@ -433,9 +433,21 @@ struct CurlHttpHandler::Impl : std::enable_shared_from_this<Impl> {
         return;
       }
       running.emplace(t->id, std::move(t));
-      Drive(CURL_SOCKET_TIMEOUT, 0);
-      Collect(done);
-      if (!waiting && !running.empty()) waiting = startWaiting = true;
+      if (waiting) {
+        // A thread waits on the sockets already: send from here, at once.
+        Drive(CURL_SOCKET_TIMEOUT, 0);
+        Collect(done);
+      } else {
+        // Nobody waits yet: the first request, or the first after a quiet while, which may well open a
+        // connection (name lookup, TLS set-up, the trusted certificates read). The thread that is
+        // about to wait does that, not the caller's.
+        waiting = startWaiting = true;
+        timerDue = timerChanged = false;
+        timerArmed = true;
+        itimerspec now{};
+        now.it_value.tv_nsec = 1;
+        timerfd_settime(timer, 0, &now, nullptr);
+      }
     }
     if (startWaiting) ThreadPool::QueueUserWorkItem([self = shared_from_this()] { self->Wait(); });
     // Finished before SendAsync returned (a refused connection): the caller's thread is no place for
