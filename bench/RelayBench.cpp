@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include "application/relay/HttpRelayTransport.h"
@@ -31,83 +32,101 @@ FakeInstall& Install() {
   return *install;
 }
 
-void RelayCall(benchmark::State& state) {
-  auto http = std::make_shared<base::http::HttpClient>();
-  http->SetBaseAddress(Install().DataAddress());
-  application::RelayClient client(std::make_shared<application::HttpRelayTransport>(http, "relay/"), "prod");
-  for (auto _ : state) {
-    auto value = client
-                     .InvokeAsync("chat", "IChatStore", "GetAsync", "0123456789abcdef",
-                                  application::RelayArgs::Empty(), base::JsonTypes::Element(), nullptr)
+// The relay client over its own HTTP client, as the modules use it.
+class Relay {
+ public:
+  Relay() {
+    auto http = std::make_shared<base::http::HttpClient>();
+    http->SetBaseAddress(Install().DataAddress());
+    client_ = std::make_unique<application::RelayClient>(
+        std::make_shared<application::HttpRelayTransport>(http, "relay/"), "prod");
+  }
+  void Call() {
+    auto value = client_
+                     ->InvokeAsync("chat", "IChatStore", "GetAsync", "0123456789abcdef",
+                                   application::RelayArgs::Empty(), base::JsonTypes::Element(), nullptr)
                      .Result();
     benchmark::DoNotOptimize(value);
   }
-  state.counters["calls/s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
+
+ private:
+  std::unique_ptr<application::RelayClient> client_;
+};
 
 size_t Discard(char*, size_t size, size_t count, void*) {
   return size * count;
 }
 
-void BareCurlExchange(benchmark::State& state) {
-  std::string url = Install().DataAddress() + "relay/call";
-  std::string body =
-      R"({"module":"chat","port":"IChatStore","method":"GetAsync","environment":"prod","args":{},"contract":"0123456789abcdef"})";
-  CURL* curl = curl_easy_init();
-  curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Discard);
-  curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
-  for (auto _ : state) curl_easy_perform(curl);
-  curl_slist_free_all(headers);
-  curl_easy_cleanup(curl);
+// The same exchange made with bare libcurl from the calling thread: the server's and the network's
+// own share of a call.
+class BareExchange {
+ public:
+  BareExchange()
+      : url_(Install().DataAddress() + "relay/call"),
+        body_(
+            R"({"module":"chat","port":"IChatStore","method":"GetAsync","environment":"prod","args":{},"contract":"0123456789abcdef"})"),
+        curl_(curl_easy_init()),
+        headers_(curl_slist_append(nullptr, "Content-Type: application/json")) {
+    curl_easy_setopt(curl_, CURLOPT_URL, url_.c_str());
+    curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, headers_);
+    curl_easy_setopt(curl_, CURLOPT_POSTFIELDS, body_.c_str());
+    curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Discard);
+    curl_easy_setopt(curl_, CURLOPT_NOPROXY, "*");
+  }
+  BareExchange(const BareExchange&) = delete;
+  BareExchange& operator=(const BareExchange&) = delete;
+  ~BareExchange() {
+    curl_slist_free_all(headers_);
+    curl_easy_cleanup(curl_);
+  }
+  void Call() { curl_easy_perform(curl_); }
+
+ private:
+  std::string url_;
+  std::string body_;
+  CURL* curl_;
+  curl_slist* headers_;
+};
+
+template <class Exchange>
+void Calls(benchmark::State& state) {
+  Exchange exchange;
+  for (auto _ : state) exchange.Call();
   state.counters["calls/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void RelayCall(benchmark::State& state) {
+  Calls<Relay>(state);
+}
+
+void BareCurlExchange(benchmark::State& state) {
+  Calls<BareExchange>(state);
 }
 
 // The two exchanges above run one after the other, so the machine may have changed between them. Here
 // they alternate call by call, each timed on its own, and the figure is the difference of the medians:
 // what the client adds to one call.
 void AddedPerCall(benchmark::State& state) {
-  auto http = std::make_shared<base::http::HttpClient>();
-  http->SetBaseAddress(Install().DataAddress());
-  application::RelayClient client(std::make_shared<application::HttpRelayTransport>(http, "relay/"), "prod");
-  std::string url = Install().DataAddress() + "relay/call";
-  std::string body =
-      R"({"module":"chat","port":"IChatStore","method":"GetAsync","environment":"prod","args":{},"contract":"0123456789abcdef"})";
-  CURL* curl = curl_easy_init();
-  curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Discard);
-  curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
+  Relay relay;
+  BareExchange bare;
   using Clock = std::chrono::steady_clock;
-  std::vector<double> relay, bare;
+  std::vector<double> relayTimes, bareTimes;
   for (auto _ : state) {
     auto start = Clock::now();
-    auto value = client
-                     .InvokeAsync("chat", "IChatStore", "GetAsync", "0123456789abcdef",
-                                  application::RelayArgs::Empty(), base::JsonTypes::Element(), nullptr)
-                     .Result();
-    benchmark::DoNotOptimize(value);
+    relay.Call();
     auto middle = Clock::now();
-    curl_easy_perform(curl);
+    bare.Call();
     auto end = Clock::now();
-    relay.push_back(std::chrono::duration<double, std::micro>(middle - start).count());
-    bare.push_back(std::chrono::duration<double, std::micro>(end - middle).count());
+    relayTimes.push_back(std::chrono::duration<double, std::micro>(middle - start).count());
+    bareTimes.push_back(std::chrono::duration<double, std::micro>(end - middle).count());
   }
-  curl_slist_free_all(headers);
-  curl_easy_cleanup(curl);
   auto median = [](std::vector<double>& v) {
     std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
     return v[v.size() / 2];
   };
-  double relayMedian = median(relay);
-  double bareMedian = median(bare);
+  double relayMedian = median(relayTimes);
+  double bareMedian = median(bareTimes);
   state.counters["relay_us"] = relayMedian;
   state.counters["bare_us"] = bareMedian;
   state.counters["added_us"] = relayMedian - bareMedian;

@@ -173,9 +173,9 @@ void Configure(Transfer& t) {
 
 // Transfers are driven through libcurl's socket interface. One pool thread at a time waits on the
 // sockets curl names; while one does, the thread that starts a request sends it at once (on a
-// kept-alive connection the request is on the wire before SendAsync returns). When a transfer ends, that thread hands the
-// waiting to another pool thread if others are still in flight, and then completes the finished ones
-// itself, so their continuations start without another thread hand-off.
+// kept-alive connection the request is on the wire before SendAsync returns). When a transfer ends, that
+// thread hands the waiting to another pool thread if others are still in flight, and then completes the
+// finished ones itself, so their continuations start without another thread hand-off.
 struct CurlHttpHandler::Impl : std::enable_shared_from_this<Impl> {
   // How long a waiting thread stays when nothing is in flight before it goes back to the pool.
   static constexpr int kLingerMs = 1000;
