@@ -338,21 +338,32 @@ struct CurlHttpHandler::Impl : std::enable_shared_from_this<Impl> {
       timerMs = -1;
       curl_multi_socket_action(multi, CURL_SOCKET_TIMEOUT, 0, &active);
     }
-    if (!timerChanged && !timerDue) return;
-    timerChanged = false;
-    // Usually curl only clears a timer that never ran: nothing to tell the kernel then.
-    if (!timerDue && timerMs < 0 && !timerArmed) return;
-    timerArmed = timerDue || timerMs >= 0;
-    itimerspec when{};
     if (timerDue) {
       // Still due after many rounds: let the waiting thread come back to it.
-      timerDue = false;
-      when.it_value.tv_nsec = 1;
-    } else if (timerMs >= 0) {
+      RunTimerSoon();
+      return;
+    }
+    if (!timerChanged) return;
+    timerChanged = false;
+    // Usually curl only clears a timer that never ran: nothing to tell the kernel then.
+    if (timerMs < 0 && !timerArmed) return;
+    timerArmed = timerMs >= 0;
+    itimerspec when{};
+    if (timerMs >= 0) {
       when.it_value.tv_sec = timerMs / 1000;
       when.it_value.tv_nsec = (timerMs % 1000) * 1000000L + (timerMs == 0 ? 1 : 0);
     }
     timerfd_settime(timer, 0, &when, nullptr);
+  }
+
+  // Makes the timer descriptor readable at once, so the waiting thread lets curl run its timer. Call
+  // under `mutex`.
+  void RunTimerSoon() {
+    timerDue = timerChanged = false;
+    timerArmed = true;
+    itimerspec now{};
+    now.it_value.tv_nsec = 1;
+    timerfd_settime(timer, 0, &now, nullptr);
   }
 
   // Takes every finished transfer out of the multi handle. Call under `mutex`.
@@ -442,11 +453,7 @@ struct CurlHttpHandler::Impl : std::enable_shared_from_this<Impl> {
         // connection (name lookup, TLS set-up, the trusted certificates read). The thread that is
         // about to wait does that, not the caller's.
         waiting = startWaiting = true;
-        timerDue = timerChanged = false;
-        timerArmed = true;
-        itimerspec now{};
-        now.it_value.tv_nsec = 1;
-        timerfd_settime(timer, 0, &now, nullptr);
+        RunTimerSoon();
       }
     }
     if (startWaiting) ThreadPool::QueueUserWorkItem([self = shared_from_this()] { self->Wait(); });
@@ -467,14 +474,11 @@ struct CurlHttpHandler::Impl : std::enable_shared_from_this<Impl> {
       curl_multi_remove_handle(multi, t->easy);
       Drive(CURL_SOCKET_TIMEOUT, 0);
     }
-    // Inside the registration's own callback: completing does not wait for it, and continuations go
-    // to the pool rather than the cancelling thread.
-    auto completion = t->completion;
-    completion->SetRunContinuationsAsynchronously();
+    // Inside the registration's own callback, which may drop it; continuations go to the pool rather
+    // than the cancelling thread.
     auto token = t->cancellation;
-    t.reset();
-    completion->TryComplete(TaskStatus::Canceled,
-                            std::make_exception_ptr(TaskCanceledException("A task was canceled.", token)));
+    Fail(std::move(t), std::make_exception_ptr(TaskCanceledException("A task was canceled.", token)),
+         TaskStatus::Canceled);
   }
 
   void Stop() {

@@ -111,9 +111,10 @@ HttpClient::HttpClient(std::shared_ptr<HttpMessageHandler> handler)
     : handler_(handler ? std::move(handler) : std::make_shared<CurlHttpHandler>()) {}
 
 void HttpClient::SetBaseAddress(std::optional<std::string> baseAddress) {
-  if (baseAddress && !Uri::TryParse(*baseAddress))
+  std::optional<Uri> base = baseAddress ? Uri::TryParse(*baseAddress) : std::nullopt;
+  if (baseAddress && !base)
     throw ArgumentException("The base address must be an absolute http or https address.", "value");
-  base_ = baseAddress ? Uri::TryParse(*baseAddress) : std::nullopt;
+  base_ = std::move(base);
   baseAddress_ = std::move(baseAddress);
 }
 

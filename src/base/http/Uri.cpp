@@ -68,8 +68,7 @@ std::optional<std::string> ResolveUri(const std::optional<std::string>& baseAddr
 }
 
 std::optional<std::string> ResolveUri(const std::optional<Uri>& base, std::string_view reference) {
-  if (reference.find("://") != std::string_view::npos)
-    if (auto absolute = Uri::TryParse(reference)) return absolute->ToString();
+  if (auto absolute = Uri::TryParse(reference)) return absolute->ToString();
   if (!base) return std::nullopt;
   std::string_view basePath = base->PathAndQuery;
   std::string_view withoutQuery = basePath.substr(0, basePath.find('?'));
@@ -83,7 +82,9 @@ std::optional<std::string> ResolveUri(const std::optional<Uri>& base, std::strin
   } else {
     path.append(withoutQuery.substr(0, withoutQuery.rfind('/') + 1)).append(reference);
   }
-  return base->Scheme + "://" + base->Authority() + path;
+  Uri resolved = *base;
+  resolved.PathAndQuery = std::move(path);
+  return resolved.ToString();
 }
 
 }  // namespace base::http
