@@ -126,6 +126,11 @@ void TextArea::TakeSnapshot(SnapshotKind kind) {
 
 void TextArea::SetCaret(int index, bool extend) {
   caret_ = std::clamp(index, 0, Length());
+  // An index from outside may point between the halves of a pair; the caret never stands there.
+  if (caret_ > 0 && caret_ < Length() && IsLowSurrogate(text16_[static_cast<std::size_t>(caret_)]) &&
+      IsHighSurrogate(text16_[static_cast<std::size_t>(caret_ - 1)])) {
+    --caret_;
+  }
   if (!extend) anchor_ = caret_;
   blink_ = 0;
   followCaret_ = true;
@@ -158,13 +163,8 @@ void TextArea::MoveVertically(int direction, bool extend) {
   }
   const TextRow& source = rows[static_cast<std::size_t>(from)];
   const TextRow& target = rows[static_cast<std::size_t>(to)];
-  int index = target.Start + std::min(target.Length(), caret_ - source.Start);
-  // Keeping the column as a count of code units may land inside a pair on the target row.
-  if (index > 0 && index < Length() && IsLowSurrogate(text16_[static_cast<std::size_t>(index)]) &&
-      IsHighSurrogate(text16_[static_cast<std::size_t>(index - 1)])) {
-    --index;
-  }
-  SetCaret(index, extend);
+  // Keeping the column as a count of code units may land inside a pair; SetCaret steps out of it.
+  SetCaret(target.Start + std::min(target.Length(), caret_ - source.Start), extend);
 }
 
 void TextArea::Insert(std::u16string_view value) {

@@ -194,6 +194,8 @@ TEST(TextAreaTest, SurrogatePairsAreNeverSplit) {
   e.area->SetCaretIndex(1);
   e.Key(Key::Down);
   EXPECT_EQ(e.area->CaretIndex(), 4);
+  e.area->SetCaretIndex(5);
+  EXPECT_EQ(e.area->CaretIndex(), 4);
 }
 
 TEST(TextAreaTest, ClipboardKeys) {
@@ -476,6 +478,50 @@ TEST(TextAreaTest, UnderlineAtALineEndStillShows) {
     EXPECT_GE(last - first + 1, c.minWidth);
     EXPECT_LE(last - first + 1, c.maxWidth);
   }
+}
+
+TEST(TextAreaTest, HighlighterColoursItsSpanInPlace) {
+  Editor e;
+  e.h.scene.SetFocus(nullptr);
+  const gfx::Color red = 0xFFFF2020;
+  int calls = 0;
+  e.area->SetText("plain coloured plain\nnext");
+  e.area->SetHighlighter([&](const std::string& text) {
+    ++calls;
+    EXPECT_EQ(text, "plain coloured plain\nnext");
+    return std::vector<TextSpan>{{6, 8, red}};
+  });
+  e.h.Frame();
+  e.h.Frame();
+  EXPECT_EQ(calls, 1);  // once per change, not per frame
+  const gfx::Font font = TextAreaTestAccess::Font(*e.area);
+  const float textX = e.area->Bounds().Left + 10;
+  const auto [first, last] = ColumnsOf(*e.h.surface, red);
+  EXPECT_NEAR(first, textX + font.MeasureText("plain "), 2);
+  // The last glyph's side bearing keeps its ink a little short of its advance.
+  EXPECT_NEAR(last, textX + font.MeasureText("plain coloured") - 1, 2.5);
+}
+
+TEST(TextAreaTest, HoverAndTheGutterCursor) {
+  Editor e;
+  e.area->SetShowLineNumbers(true);
+  e.area->SetText("one\ntwo");
+  e.h.Frame();
+  std::vector<gfx::Point> moves;
+  int left = 0;
+  auto s1 = e.area->HoverMoved.SubscribeScoped([&](gfx::Point p) { moves.push_back(p); });
+  auto s2 = e.area->HoverLeft.SubscribeScoped([&] { ++left; });
+  const gfx::Rect b = e.area->Bounds();
+  e.h.Move({b.Left + 4, b.Top + 20});
+  EXPECT_EQ(e.area->Cursor(), CursorType::IBeam);  // no listener: the gutter is not a button
+  auto s3 = e.area->GutterClicked.SubscribeScoped([](int) {});
+  e.h.Move({b.Left + 5, b.Top + 20});
+  EXPECT_EQ(e.area->Cursor(), CursorType::Hand);
+  e.h.Move({b.Left + 200, b.Top + 20});
+  EXPECT_EQ(e.area->Cursor(), CursorType::IBeam);
+  EXPECT_EQ(moves.size(), 3u);
+  e.h.Move({b.Right + 20, b.Top + 20});
+  EXPECT_EQ(left, 1);
 }
 
 TEST(TextAreaTest, AutoSizeTakesThreeRows) {
