@@ -15,6 +15,7 @@
 #include "tirsane/catalog/AccessTarget.h"
 #include "tirsane/catalog/DynamicList.h"
 #include "tirsane/catalog/DynamicValue.h"
+#include "tirsane/scene/UiElement.h"
 
 namespace tirsane {
 class Item;
@@ -130,7 +131,12 @@ DynamicValue Snapshot(const Range& items, const TypeDescriptor& type) {
 
 template <class C>
 DynamicValue Owned(const AccessTarget& target, C& items, const TypeDescriptor& type) {
-  return DynamicValue::List(std::make_shared<OwnedList<C>>(target.KeepAlive(), items, type));
+  if constexpr (std::is_const_v<C>) {
+    // A class that exposes its list for reading only hands out a snapshot.
+    return Snapshot(items, type);
+  } else {
+    return DynamicValue::List(std::make_shared<OwnedList<C>>(target.KeepAlive(), items, type));
+  }
 }
 
 template <class T>
@@ -147,6 +153,9 @@ DynamicValue ToDynamic(const T& value, const TypeDescriptor& type) {
     return DynamicValue::Of(value);
   } else if constexpr (Tr::shared) {
     return DynamicValue::Reference(value);
+  } else if constexpr (std::is_base_of_v<UiElement, T>) {
+    // A part the element keeps and hands out by reference.
+    return DynamicValue::Reference(const_cast<T&>(value).shared_from_this());
   } else if constexpr (std::is_pointer_v<T>) {
     // A non-owning pointer (the scene) travels without keeping its object alive.
     if (value == nullptr) return {};
