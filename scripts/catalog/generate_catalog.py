@@ -76,7 +76,7 @@ def read_types(path):
             if not line.strip() or line.startswith("#"):
                 continue
             cells = line.split()
-            if len(cells) < 3 or cells[1] not in ("class", "value", "enum"):
+            if len(cells) < 3 or cells[1] not in ("class", "record", "value", "enum"):
                 raise CatalogError(f"Types.list:{number}: expected 'word kind C++-type [base=Name] [pending]'")
             base = next((c[5:] for c in cells[3:] if c.startswith("base=")), None)
             types[cells[0]] = (cells[1], cells[2], base, "pending" in cells[3:])
@@ -154,6 +154,8 @@ class Catalog:
                          if l.strip() and not l.startswith("#")]
         self.headers, self.enums = scan_headers(root)
         self.used_classes, self.used_values, self.used_enums = set(), set(), set()
+        # A class can travel as an item of an "any value" list without a row naming it.
+        self.used_classes |= {n for n, t in self.types.items() if t[0] == "class" and not t[3]}
         self.check()
 
     def live(self):
@@ -210,7 +212,8 @@ class Catalog:
             kind = self.types[word][0]
             if self.types[word][3]:
                 raise CatalogError(f"{where}: '{word}' is pending, so a row that is on cannot use it")
-            {"class": self.used_classes, "value": self.used_values, "enum": self.used_enums}[kind].add(word)
+            {"class": self.used_classes, "record": self.used_values, "value": self.used_values,
+             "enum": self.used_enums}[kind].add(word)
             return f"TypeOf<{self.cpp(word)}>()"
         raise CatalogError(f"{where}: cannot map the type word '{word}'")
 
@@ -378,9 +381,11 @@ def tables_source(catalog):
                 "  return d;", "}"]
     for name in sorted(catalog.used_values):
         cpp = catalog.cpp(name)
+        # A record travels by value but, like a class, may be none.
+        make = (f"Class({cpp_string(name)}, nullptr, nullptr, &EqualAs<{cpp}>)" if catalog.types[name][0] == "record"
+                else f"Value({cpp_string(name)}, &EqualAs<{cpp}>)")
         out += ["template <>", f"const TypeDescriptor& TypeOf<{cpp}>() {{",
-                f"  static const TypeDescriptor d = TypeDescriptor::Value({cpp_string(name)}, &EqualAs<{cpp}>);",
-                "  return d;", "}"]
+                f"  static const TypeDescriptor d = TypeDescriptor::{make};", "  return d;", "}"]
     for name in sorted(catalog.used_classes - set(catalog.owners)):
         cpp, base = catalog.cpp(name), catalog.types[name][2]
         base_expr = f"&TypeOf<{catalog.cpp(base)}>()" if base else "nullptr"

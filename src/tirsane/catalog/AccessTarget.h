@@ -24,6 +24,7 @@ struct AccessTarget {
 };
 
 using GetterBody = DynamicValue (*)(const AccessTarget& target, const TypeDescriptor& type);
-using SetterBody = void (*)(const AccessTarget& target, const DynamicValue& value, const TypeDescriptor& type);
+using SetterBody = void (*)(const AccessTarget& target, const DynamicValue& value,
+                            const TypeDescriptor& type);
 
 }  // namespace tirsane

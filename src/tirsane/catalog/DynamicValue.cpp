@@ -38,7 +38,8 @@ DynamicValue DynamicValue::List(std::shared_ptr<DynamicList> list) {
 
 const TypeDescriptor* DynamicValue::Type() const {
   if (type_ == &TypeOf<UiElement>()) {
-    if (auto* ref = std::get_if<Ref>(&data_)) return &ClassOf(*static_cast<const UiElement*>(ref->object.get()));
+    if (auto* ref = std::get_if<Ref>(&data_))
+      return &ClassOf(*static_cast<const UiElement*>(ref->object.get()));
   }
   return type_;
 }
@@ -84,7 +85,9 @@ std::optional<std::string> DynamicValue::ToString() const {
     std::optional<std::string> operator()(const std::string& s) const { return s; }
     std::optional<std::string> operator()(const Box&) const { return self.type_->Name(); }
     std::optional<std::string> operator()(const Ref&) const { return self.Type()->Name(); }
-    std::optional<std::string> operator()(const std::shared_ptr<DynamicList>& l) const { return l->Type().Name(); }
+    std::optional<std::string> operator()(const std::shared_ptr<DynamicList>& l) const {
+      return l->Type().Name();
+    }
     std::optional<std::string> operator()(const Func&) const { return self.type_->Name(); }
   };
   return std::visit(Text{*this}, data_);

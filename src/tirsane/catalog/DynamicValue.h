@@ -23,20 +23,18 @@ class UiElement;
 class DynamicValue {
  public:
   DynamicValue() = default;
-  DynamicValue(bool value) : type_(&TypeOf<bool>()), data_(value) {}                  // NOLINT
-  DynamicValue(std::int32_t value) : type_(&TypeOf<std::int32_t>()), data_(value) {}  // NOLINT
-  DynamicValue(float value) : type_(&TypeOf<float>()), data_(value) {}                // NOLINT
-  DynamicValue(double value) : type_(&TypeOf<double>()), data_(value) {}              // NOLINT
-  DynamicValue(char16_t value) : type_(&TypeOf<char16_t>()), data_(value) {}          // NOLINT
+  DynamicValue(bool value) : type_(&TypeOf<bool>()), data_(value) {}                           // NOLINT
+  DynamicValue(std::int32_t value) : type_(&TypeOf<std::int32_t>()), data_(value) {}           // NOLINT
+  DynamicValue(float value) : type_(&TypeOf<float>()), data_(value) {}                         // NOLINT
+  DynamicValue(double value) : type_(&TypeOf<double>()), data_(value) {}                       // NOLINT
+  DynamicValue(char16_t value) : type_(&TypeOf<char16_t>()), data_(value) {}                   // NOLINT
   DynamicValue(std::string value) : type_(&TypeOf<std::string>()), data_(std::move(value)) {}  // NOLINT
-  DynamicValue(const char* value) : DynamicValue(std::string(value)) {}                         // NOLINT
+  DynamicValue(const char* value) : DynamicValue(std::string(value)) {}                        // NOLINT
 
   static DynamicValue Enum(const TypeDescriptor& enumeration, std::int32_t value);
   template <class E>
   requires std::is_enum_v<E>
-  static DynamicValue Of(E value) {
-    return Enum(TypeOf<E>(), static_cast<std::int32_t>(value));
-  }
+  static DynamicValue Of(E value) { return Enum(TypeOf<E>(), static_cast<std::int32_t>(value)); }
   // A held copy of a value type other than the plain ones above.
   template <class T>
   static DynamicValue Boxed(T value) {
@@ -50,7 +48,8 @@ class DynamicValue {
   static DynamicValue Reference(std::shared_ptr<T> object) {
     if (!object) return {};
     if constexpr (std::is_base_of_v<UiElement, std::remove_const_t<T>>) {
-      return ElementReference(std::shared_ptr<UiElement>(std::const_pointer_cast<std::remove_const_t<T>>(object)));
+      return ElementReference(
+          std::shared_ptr<UiElement>(std::const_pointer_cast<std::remove_const_t<T>>(object)));
     } else {
       return ObjectReference(TypeOf<std::remove_const_t<T>>(),
                              std::const_pointer_cast<void>(std::static_pointer_cast<const void>(object)));
@@ -64,7 +63,8 @@ class DynamicValue {
     if (!function) return {};
     DynamicValue v;
     v.type_ = &signature;
-    v.data_ = Func{typeid(std::function<Sig>), std::make_shared<const std::function<Sig>>(std::move(function))};
+    v.data_ =
+        Func{typeid(std::function<Sig>), std::make_shared<const std::function<Sig>>(std::move(function))};
     return v;
   }
 
@@ -76,7 +76,8 @@ class DynamicValue {
   template <class T>
   const T* TryGet() const {
     if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, float> ||
-                  std::is_same_v<T, double> || std::is_same_v<T, char16_t> || std::is_same_v<T, std::string>) {
+                  std::is_same_v<T, double> || std::is_same_v<T, char16_t> ||
+                  std::is_same_v<T, std::string>) {
       return type_ == &TypeOf<T>() ? std::get_if<T>(&data_) : nullptr;
     } else {
       auto* box = std::get_if<Box>(&data_);
@@ -98,7 +99,9 @@ class DynamicValue {
       return std::static_pointer_cast<T>(AsObject(TypeOf<T>()));
     }
   }
-  const std::shared_ptr<DynamicList>* AsList() const { return std::get_if<std::shared_ptr<DynamicList>>(&data_); }
+  const std::shared_ptr<DynamicList>* AsList() const {
+    return std::get_if<std::shared_ptr<DynamicList>>(&data_);
+  }
   // The held function when it is exactly a `F` (a std::function).
   template <class F>
   const F* AsFunction() const {

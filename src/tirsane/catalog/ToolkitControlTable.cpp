@@ -62,11 +62,21 @@ const Tables& Build() {
 
 }  // namespace
 
-std::span<const ControlRow> ToolkitControlTable::Controls() { return Build().controls; }
-std::span<const PropertyRow> ToolkitControlTable::Properties() { return Build().properties; }
-std::span<const InspectableProperty> ToolkitControlTable::Inspectables() { return Build().inspectables; }
-std::span<const ItemFactoryRow> ToolkitControlTable::ItemFactories() { return Build().itemFactories; }
-std::span<const EnumValuesRow> ToolkitControlTable::EnumValues() { return Build().enumValues; }
+std::span<const ControlRow> ToolkitControlTable::Controls() {
+  return Build().controls;
+}
+std::span<const PropertyRow> ToolkitControlTable::Properties() {
+  return Build().properties;
+}
+std::span<const InspectableProperty> ToolkitControlTable::Inspectables() {
+  return Build().inspectables;
+}
+std::span<const ItemFactoryRow> ToolkitControlTable::ItemFactories() {
+  return Build().itemFactories;
+}
+std::span<const EnumValuesRow> ToolkitControlTable::EnumValues() {
+  return Build().enumValues;
+}
 
 const TypeDescriptor& ClassOf(const UiElement& element) {
   static std::mutex lock;

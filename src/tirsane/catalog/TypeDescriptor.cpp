@@ -20,8 +20,7 @@ const TypeDescriptor& Intern(const std::string& key, TypeDescriptor (*make)(cons
   static std::map<std::string, std::unique_ptr<TypeDescriptor>, std::less<>> interned;
   std::lock_guard guard(lock);
   auto it = interned.find(key);
-  if (it == interned.end())
-    it = interned.emplace(key, std::make_unique<TypeDescriptor>(make(arg))).first;
+  if (it == interned.end()) it = interned.emplace(key, std::make_unique<TypeDescriptor>(make(arg))).first;
   return *it->second;
 }
 
@@ -47,26 +46,29 @@ TypeDescriptor TypeDescriptor::Enumeration(std::string_view name, std::span<cons
   return d;
 }
 
-TypeDescriptor TypeDescriptor::Class(std::string_view name, const TypeDescriptor* base, ElementCast cast) {
+TypeDescriptor TypeDescriptor::Class(std::string_view name, const TypeDescriptor* base, ElementCast cast,
+                                     ValueEquals equals) {
   TypeDescriptor d;
   d.name_ = name;
   d.kind_ = TypeKind::Class;
   d.base_ = base;
   d.cast_ = cast;
+  d.equals_ = equals;
   return d;
 }
 
 const TypeDescriptor& TypeDescriptor::NullableOf(const TypeDescriptor& value) {
-  return Intern(value.Name() + "?",
-                [](const void* arg) {
-                  auto* t = static_cast<const TypeDescriptor*>(arg);
-                  TypeDescriptor d;
-                  d.name_ = t->Name() + "?";
-                  d.kind_ = TypeKind::Nullable;
-                  d.element_ = t;
-                  return d;
-                },
-                &value);
+  return Intern(
+      value.Name() + "?",
+      [](const void* arg) {
+        auto* t = static_cast<const TypeDescriptor*>(arg);
+        TypeDescriptor d;
+        d.name_ = t->Name() + "?";
+        d.kind_ = TypeKind::Nullable;
+        d.element_ = t;
+        return d;
+      },
+      &value);
 }
 
 const TypeDescriptor& TypeDescriptor::Collection(std::string_view word, const TypeDescriptor& element) {
@@ -74,44 +76,47 @@ const TypeDescriptor& TypeDescriptor::Collection(std::string_view word, const Ty
     std::string_view word;
     const TypeDescriptor* element;
   } arg{word, &element};
-  return Intern(std::string(word) + "<" + element.Name() + ">",
-                [](const void* p) {
-                  auto* a = static_cast<const Arg*>(p);
-                  TypeDescriptor d;
-                  d.word_ = a->word;
-                  d.name_ = d.word_ + "<" + a->element->Name() + ">";
-                  d.kind_ = TypeKind::Collection;
-                  d.element_ = a->element;
-                  return d;
-                },
-                &arg);
+  return Intern(
+      std::string(word) + "<" + element.Name() + ">",
+      [](const void* p) {
+        auto* a = static_cast<const Arg*>(p);
+        TypeDescriptor d;
+        d.word_ = a->word;
+        d.name_ = d.word_ + "<" + a->element->Name() + ">";
+        d.kind_ = TypeKind::Collection;
+        d.element_ = a->element;
+        return d;
+      },
+      &arg);
 }
 
 const TypeDescriptor& TypeDescriptor::Pair(const TypeDescriptor& first, const TypeDescriptor& second) {
   const TypeDescriptor* both[2] = {&first, &second};
-  return Intern("(" + first.Name() + ", " + second.Name() + ")",
-                [](const void* p) {
-                  auto* pair = static_cast<const TypeDescriptor* const*>(p);
-                  TypeDescriptor d;
-                  d.name_ = "(" + pair[0]->Name() + ", " + pair[1]->Name() + ")";
-                  d.kind_ = TypeKind::Pair;
-                  d.element_ = pair[0];
-                  d.second_ = pair[1];
-                  return d;
-                },
-                both);
+  return Intern(
+      "(" + first.Name() + ", " + second.Name() + ")",
+      [](const void* p) {
+        auto* pair = static_cast<const TypeDescriptor* const*>(p);
+        TypeDescriptor d;
+        d.name_ = "(" + pair[0]->Name() + ", " + pair[1]->Name() + ")";
+        d.kind_ = TypeKind::Pair;
+        d.element_ = pair[0];
+        d.second_ = pair[1];
+        return d;
+      },
+      both);
 }
 
 const TypeDescriptor& TypeDescriptor::Function(std::string_view signature) {
   std::string name(signature);
-  return Intern(name,
-                [](const void* p) {
-                  TypeDescriptor d;
-                  d.name_ = *static_cast<const std::string*>(p);
-                  d.kind_ = TypeKind::Function;
-                  return d;
-                },
-                &name);
+  return Intern(
+      name,
+      [](const void* p) {
+        TypeDescriptor d;
+        d.name_ = *static_cast<const std::string*>(p);
+        d.kind_ = TypeKind::Function;
+        return d;
+      },
+      &name);
 }
 
 const TypeDescriptor& TypeDescriptor::Any() {
@@ -145,11 +150,11 @@ int TypeDescriptor::Depth() const {
   return depth;
 }
 
-#define QX_VALUE_TYPE(T, name, equals)                               \
-  template <>                                                        \
-  const TypeDescriptor& TypeOf<T>() {                                \
+#define QX_VALUE_TYPE(T, name, equals)                                   \
+  template <>                                                            \
+  const TypeDescriptor& TypeOf<T>() {                                    \
     static const TypeDescriptor d = TypeDescriptor::Value(name, equals); \
-    return d;                                                        \
+    return d;                                                            \
   }
 
 QX_VALUE_TYPE(bool, "bool", nullptr)

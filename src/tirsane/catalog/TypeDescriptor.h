@@ -35,8 +35,10 @@ class TypeDescriptor {
 
   static TypeDescriptor Value(std::string_view name, ValueEquals equals = nullptr);
   static TypeDescriptor Enumeration(std::string_view name, std::span<const EnumMember> members);
-  // `cast` is set for element classes: the checked downcast from an element to this class.
-  static TypeDescriptor Class(std::string_view name, const TypeDescriptor* base, ElementCast cast = nullptr);
+  // `cast` is set for element classes: the checked downcast from an element to this class. `equals` is
+  // set for records, which travel as held copies but may be none like any class.
+  static TypeDescriptor Class(std::string_view name, const TypeDescriptor* base, ElementCast cast = nullptr,
+                              ValueEquals equals = nullptr);
 
   static const TypeDescriptor& NullableOf(const TypeDescriptor& value);
   // `word` is the collection's kind as the catalogue writes it: "list", "read-only list", "sequence",
@@ -71,7 +73,9 @@ class TypeDescriptor {
   bool IsValueType() const;
   bool IsElementClass() const { return cast_ != nullptr; }
   // The element as this class, or null when it is not one (or this is not an element class).
-  void* CastElement(UiElement* element) const { return cast_ != nullptr && element ? cast_(element) : nullptr; }
+  void* CastElement(UiElement* element) const {
+    return cast_ != nullptr && element ? cast_(element) : nullptr;
+  }
   bool ValuesEqual(const void* a, const void* b) const { return equals_ != nullptr ? equals_(a, b) : a == b; }
   // Levels above the root class; 0 for a root and for non-classes.
   int Depth() const;
@@ -94,6 +98,20 @@ class TypeDescriptor {
 // classes, enumerations and value types by the generated catalogue.
 template <class T>
 const TypeDescriptor& TypeOf();
+template <>
+const TypeDescriptor& TypeOf<bool>();
+template <>
+const TypeDescriptor& TypeOf<std::int32_t>();
+template <>
+const TypeDescriptor& TypeOf<float>();
+template <>
+const TypeDescriptor& TypeOf<double>();
+template <>
+const TypeDescriptor& TypeOf<char16_t>();
+template <>
+const TypeDescriptor& TypeOf<std::string>();
+template <>
+const TypeDescriptor& TypeOf<UiElement>();
 
 // The nearest catalogued class of an element: a class the tables do not list answers as its nearest
 // listed base.

@@ -52,7 +52,8 @@ std::optional<std::pair<std::string, std::optional<gfx::Color>>> TabControl::Hea
 std::shared_ptr<UiElement> TabControl::ContentAt(int index) const {
   auto pages = Pages();
   if (!pages.empty()) return index >= 0 && index < static_cast<int>(pages.size()) ? pages[index] : nullptr;
-  return index >= 0 && index < static_cast<int>(tabs_.size()) ? tabs_[index] ? tabs_[index]->Content : nullptr : nullptr;
+  return index >= 0 && index < static_cast<int>(tabs_.size()) ? tabs_[index] ? tabs_[index]->Content : nullptr
+                                                              : nullptr;
 }
 
 std::vector<std::shared_ptr<TabControl::TabHeader>> TabControl::Headers() const {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "base/Event.h"
+#include "tirsane/controls/TabItem.h"
 #include "tirsane/gfx/Color.h"
 #include "tirsane/gfx/Font.h"
-#include "tirsane/controls/TabItem.h"
 #include "tirsane/scene/UiElement.h"
 
 namespace tirsane {

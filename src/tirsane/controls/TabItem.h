@@ -16,7 +16,8 @@ class UiElement;
 class TabItem {
  public:
   TabItem() = default;
-  TabItem(std::string header, std::shared_ptr<UiElement> content, std::optional<std::string> badge = std::nullopt,
+  TabItem(std::string header, std::shared_ptr<UiElement> content,
+          std::optional<std::string> badge = std::nullopt,
           std::optional<gfx::Color> badgeColor = std::nullopt)
       : Header(std::move(header)),
         Content(std::move(content)),

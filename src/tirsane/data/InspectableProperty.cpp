@@ -5,8 +5,9 @@
 namespace tirsane {
 
 InspectableProperty::InspectableProperty(const TypeDescriptor& owner, std::string name,
-                                         const TypeDescriptor& propertyType, std::optional<std::string> description,
-                                         GetterFunction getter, SetterFunction setter)
+                                         const TypeDescriptor& propertyType,
+                                         std::optional<std::string> description, GetterFunction getter,
+                                         SetterFunction setter)
     : owner_(&owner),
       name_(std::move(name)),
       propertyType_(&propertyType),
@@ -19,6 +20,8 @@ void InspectableProperty::SetValue(const DynamicValue& target, const DynamicValu
   setter_(target, value);
 }
 
-std::string InspectableProperty::ToString() const { return owner_->Name() + "." + name_; }
+std::string InspectableProperty::ToString() const {
+  return owner_->Name() + "." + name_;
+}
 
 }  // namespace tirsane

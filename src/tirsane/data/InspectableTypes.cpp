@@ -32,7 +32,8 @@ Registry& Instance() {
   static const bool filled = [] {
     auto* r = &registry;
     std::vector<std::pair<const TypeDescriptor*, InspectableTypes::Factory>> factories;
-    for (const auto& row : ToolkitControlTable::ItemFactories()) factories.emplace_back(row.ItemType, row.Factory);
+    for (const auto& row : ToolkitControlTable::ItemFactories())
+      factories.emplace_back(row.ItemType, row.Factory);
     std::vector<std::pair<const TypeDescriptor*, std::vector<DynamicValue>>> values;
     for (const auto& row : ToolkitControlTable::EnumValues())
       values.emplace_back(row.EnumType, std::vector<DynamicValue>(row.Values.begin(), row.Values.end()));
@@ -46,9 +47,10 @@ Registry& Instance() {
 
 }  // namespace
 
-void InspectableTypes::Add(std::span<const InspectableProperty> properties,
-                           std::span<const std::pair<const TypeDescriptor*, Factory>> factories,
-                           std::span<const std::pair<const TypeDescriptor*, std::vector<DynamicValue>>> enumValues) {
+void InspectableTypes::Add(
+    std::span<const InspectableProperty> properties,
+    std::span<const std::pair<const TypeDescriptor*, Factory>> factories,
+    std::span<const std::pair<const TypeDescriptor*, std::vector<DynamicValue>>> enumValues) {
   auto& r = Instance();
   std::lock_guard guard(r.lock);
   r.AddLocked(properties, factories, enumValues);

@@ -16,6 +16,10 @@ namespace {
 class TestShell : public ModuleShell {
  public:
   TestShell() : ModuleShell(std::make_shared<NavigationView>()) {}
+
+ protected:
+  void MountPage(const std::shared_ptr<UiElement>&) override {}
+  void UnmountPage(const std::shared_ptr<UiElement>&) override {}
 };
 
 DynamicValue FromFactory(const std::string& control) {
@@ -40,7 +44,9 @@ const TypeDescriptor* CatalogClass(const std::string& name) {
 
 DynamicValue MakeOwner(const TypeDescriptor& owner) {
   static const std::map<std::string, std::string> throughConcrete = {
-      {"UiElement", "Panel"},         {"PrintElement", "PageNumber"}, {"PrintTextElement", "PageNumber"},
+      {"UiElement", "Panel"},
+      {"PrintElement", "PageNumber"},
+      {"PrintTextElement", "PageNumber"},
       {"ZoomPanSurface", "Canvas"},
   };
   const std::string& name = owner.Name();

@@ -114,7 +114,8 @@ TEST(ToolkitControlTable, EveryRowKeepsTheAccessorContract) {
       EXPECT_TRUE(SameValue(row.GetValue(target), again));
     }
     if (&type == &TypeOf<float>()) {
-      EXPECT_TRUE(Throws<base::InvalidCastException>([&] { row.SetValue(target, DynamicValue(std::int32_t{1})); }));
+      EXPECT_TRUE(
+          Throws<base::InvalidCastException>([&] { row.SetValue(target, DynamicValue(std::int32_t{1})); }));
       EXPECT_TRUE(SameValue(row.GetValue(target), again));
     }
     if (type.IsEnum()) {
@@ -135,11 +136,13 @@ TEST(ToolkitControlTable, EveryRowKeepsTheAccessorContract) {
     SCOPED_TRACE(row.Owner->Name() + "." + std::string(row.Name));
     settableProperties += row.Settable;
     EXPECT_EQ(row.Settable, static_cast<bool>(row.Setter));
-    auto twin = std::find_if(ToolkitControlTable::Inspectables().begin(), ToolkitControlTable::Inspectables().end(),
-                             [&](const InspectableProperty& p) { return &p.Owner() == row.Owner && p.Name() == row.Name; });
+    auto twin = std::find_if(
+        ToolkitControlTable::Inspectables().begin(), ToolkitControlTable::Inspectables().end(),
+        [&](const InspectableProperty& p) { return &p.Owner() == row.Owner && p.Name() == row.Name; });
     ASSERT_NE(twin, ToolkitControlTable::Inspectables().end());
     EXPECT_EQ(&twin->PropertyType(), row.PropertyType);
-    EXPECT_EQ(twin->Description(), row.Description ? std::optional<std::string>(*row.Description) : std::nullopt);
+    EXPECT_EQ(twin->Description(),
+              row.Description ? std::optional<std::string>(*row.Description) : std::nullopt);
     EXPECT_EQ(twin->HasSetter(), row.Settable);
     auto element = targets.at(row.Owner).AsElement();
     ASSERT_TRUE(element);
@@ -148,7 +151,9 @@ TEST(ToolkitControlTable, EveryRowKeepsTheAccessorContract) {
     if (row.Owner != &TypeOf<UiElement>()) {
       auto other = MakeOwner(*CatalogClass(row.Owner->Name() == "Ellipse" ? "Arc" : "Ellipse")).AsElement();
       EXPECT_TRUE(Throws<base::InvalidCastException>([&] { row.Getter(other.get()); }));
-      if (row.Setter) EXPECT_TRUE(Throws<base::InvalidCastException>([&] { row.Setter(other.get(), DynamicValue()); }));
+      if (row.Setter) {
+        EXPECT_TRUE(Throws<base::InvalidCastException>([&] { row.Setter(other.get(), DynamicValue()); }));
+      }
     }
   }
 
@@ -156,16 +161,18 @@ TEST(ToolkitControlTable, EveryRowKeepsTheAccessorContract) {
   for (const auto& row : ToolkitControlTable::Inspectables()) settableInspectables += row.HasSetter();
   for (const auto& row : ToolkitControlTable::EnumValues()) values += row.Values.size();
   char line[256];
-  std::snprintf(line, sizeof line,
-                "%zu controls, %zu property rows (%zu settable), %zu inspectable rows (%zu settable) over %zu owners, "
-                "%zu item factories, %zu value lists (%zu values)",
-                ToolkitControlTable::Controls().size(), ToolkitControlTable::Properties().size(), settableProperties,
-                ToolkitControlTable::Inspectables().size(), settableInspectables, owners.size(),
-                ToolkitControlTable::ItemFactories().size(), ToolkitControlTable::EnumValues().size(), values);
+  std::snprintf(
+      line, sizeof line,
+      "%zu controls, %zu property rows (%zu settable), %zu inspectable rows (%zu settable) over %zu owners, "
+      "%zu item factories, %zu value lists (%zu values)",
+      ToolkitControlTable::Controls().size(), ToolkitControlTable::Properties().size(), settableProperties,
+      ToolkitControlTable::Inspectables().size(), settableInspectables, owners.size(),
+      ToolkitControlTable::ItemFactories().size(), ToolkitControlTable::EnumValues().size(), values);
   std::printf("%s\n", line);
-  EXPECT_STREQ(line,
-               "76 controls, 373 property rows (356 settable), 537 inspectable rows (423 settable) over 90 owners, "
-               "6 item factories, 19 value lists (193 values)");
+  EXPECT_STREQ(
+      line,
+      "76 controls, 373 property rows (356 settable), 537 inspectable rows (423 settable) over 90 owners, "
+      "6 item factories, 19 value lists (193 values)");
 }
 
 TEST(ToolkitControlTable, FactoriesMakeDistinctParentlessElementsOfTheirClass) {
@@ -227,8 +234,9 @@ TEST(ToolkitControlTable, ValueListsStartAtZeroWithoutGaps) {
       EXPECT_EQ(row.Values[i].EnumValue(), static_cast<std::int32_t>(i));
     }
   }
-  auto glyphs = std::find_if(ToolkitControlTable::EnumValues().begin(), ToolkitControlTable::EnumValues().end(),
-                             [](const EnumValuesRow& r) { return r.EnumType->Name() == "IconGlyph"; });
+  auto glyphs =
+      std::find_if(ToolkitControlTable::EnumValues().begin(), ToolkitControlTable::EnumValues().end(),
+                   [](const EnumValuesRow& r) { return r.EnumType->Name() == "IconGlyph"; });
   ASSERT_NE(glyphs, ToolkitControlTable::EnumValues().end());
   EXPECT_EQ(glyphs->Values.size(), 130u);
   EXPECT_EQ(ToolkitControlTable::EnumValues().back().EnumType->Name(), "TextAlign");

@@ -17,7 +17,8 @@ namespace catalog_detail {
 
 void CastFailure(const TypeDescriptor& expected, const DynamicValue& given) {
   const TypeDescriptor* type = given.Type();
-  throw base::InvalidCastException("A value of type '" + (type != nullptr ? type->Name() : std::string("none")) +
+  throw base::InvalidCastException("A value of type '" +
+                                   (type != nullptr ? type->Name() : std::string("none")) +
                                    "' cannot be used as '" + expected.Name() + "'.");
 }
 

@@ -19,7 +19,9 @@
 
 namespace tirsane {
 class Item;
-}
+template <>
+const TypeDescriptor& TypeOf<Item>();
+}  // namespace tirsane
 
 // The conversions every generated accessor goes through: a property's C++ value to a dynamic value
 // and back, by the rules of the accessor contract.
@@ -65,8 +67,8 @@ struct Traits<std::function<Sig>> : Traits<void> {
 };
 
 template <class T>
-constexpr bool kPlain = std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, float> ||
-                        std::is_same_v<T, double> || std::is_same_v<T, char16_t>;
+constexpr bool kPlain = std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> ||
+                        std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, char16_t>;
 
 template <class T>
 DynamicValue ToDynamic(const T& value, const TypeDescriptor& type);
@@ -105,7 +107,8 @@ class OwnedList final : public DynamicList {
 // A read-only list of the values as they were when read.
 class SnapshotList final : public DynamicList {
  public:
-  SnapshotList(std::vector<DynamicValue> items, const TypeDescriptor& type) : items_(std::move(items)), type_(&type) {}
+  SnapshotList(std::vector<DynamicValue> items, const TypeDescriptor& type)
+      : items_(std::move(items)), type_(&type) {}
   const TypeDescriptor& Type() const override { return *type_; }
   std::size_t Count() const override { return items_.size(); }
   DynamicValue ItemAt(std::size_t index) const override;
@@ -160,8 +163,8 @@ DynamicValue ToDynamic(const T& value, const TypeDescriptor& type) {
     // A non-owning pointer (the scene) travels without keeping its object alive.
     if (value == nullptr) return {};
     using U = std::remove_cv_t<std::remove_pointer_t<T>>;
-    return DynamicValue::ObjectReference(TypeOf<U>(), std::shared_ptr<void>(std::shared_ptr<void>(),
-                                                                            const_cast<U*>(value)));
+    return DynamicValue::ObjectReference(
+        TypeOf<U>(), std::shared_ptr<void>(std::shared_ptr<void>(), const_cast<U*>(value)));
   } else if constexpr (Tr::function) {
     return DynamicValue::Function(value, type);
   } else if constexpr (Tr::vector || Tr::set) {
@@ -196,7 +199,8 @@ T FromDynamic(const DynamicValue& value, const TypeDescriptor& type) {
     const auto& enumeration = TypeOf<T>();
     if (value.Type() == &enumeration) return static_cast<T>(*value.EnumValue());
     // Only a member's value: anything else would index the control's tables out of range.
-    if (const auto* number = value.TryGet<std::int32_t>(); number != nullptr && enumeration.HasMember(*number))
+    if (const auto* number = value.TryGet<std::int32_t>();
+        number != nullptr && enumeration.HasMember(*number))
       return static_cast<T>(*number);
     CastFailure(type, value);
   } else if constexpr (Tr::shared) {
