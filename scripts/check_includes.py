@@ -21,6 +21,7 @@ ROOMS = [
     ("icons",),
     ("layout",),
     ("controls",),
+    ("editor",),
     ("data", "charts", "maps"),
     ("shell",),
     ("catalog",),
