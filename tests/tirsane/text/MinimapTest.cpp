@@ -66,6 +66,8 @@ TEST(MinimapTest, BarsSitUnderEachOtherAtTheirIndent) {
   const Case cases[] = {
       // 4.4 … 26.4 covers the pixel centres of columns 4 to 25; 2 px high.
       {"indented line", "    abcdefghijklmnopqrst", std::nullopt, 3, {4, 0, 26, 2}},
+      // A blank line draws nothing but keeps its row: the third bar sits at y 6.
+      {"blank line", "aaaaaaaaaa\n\naaaaaaaaaa", std::nullopt, 3, {0, 0, 11, 8}},
       // Line 3 closes up under line 0: bars at y 0 and 3.
       {"hidden lines",
        "aaaaaaaaaa\nbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\nc\naaaaaaaaaa",
