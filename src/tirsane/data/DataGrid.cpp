@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tirsane/controls/TextBlock.h"
+#include "tirsane/controls/detail/ListChrome.h"
 #include "tirsane/data/DataGridBodyPanel.h"
 #include "tirsane/data/DataGridColumnChooserPopup.h"
 #include "tirsane/data/DataGridFilterPopup.h"
@@ -12,7 +13,6 @@
 #include "tirsane/data/DataGridHeaderRow.h"
 #include "tirsane/data/DataGridRowElement.h"
 #include "tirsane/data/DataGridView.h"
-#include "tirsane/data/detail/ListChrome.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/layout/ScrollBarMath.h"
 #include "tirsane/scene/UiScene.h"
