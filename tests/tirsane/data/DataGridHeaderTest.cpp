@@ -184,6 +184,25 @@ TEST(DataGridHeader, MenuListsHideableColumnsAndIsConsumedWhenThereAreNone) {
   EXPECT_TRUE(s.harness.scene.Popups().empty());
 }
 
+TEST(DataGridHeader, ScrolledHeaderMovesWithTheRowsButTheChooserStays) {
+  GridScene s(gfx::Rect::FromXYWH(20, 20, 300, 200));
+  s.grid->SetCanTick(true);
+  for (const auto& column : s.grid->Columns()) column->MinWidth = 150;
+  s.Fill({Ship("a"), Ship("b")});
+  ASSERT_TRUE(s.grid->NeedsHorizontalBar());
+  const auto& header = DataGridTestAccess::Header(*s.grid);
+  const gfx::Rect funnel = header.FilterIconRect(1);
+  const gfx::Rect chooser = header.ChooserRect();
+  DataGridTestAccess::SetHorizontalOffset(*s.grid, 100);
+  s.harness.Frame();
+  EXPECT_EQ(header.FilterIconRect(1), funnel.Offset(-100, 0));
+  EXPECT_EQ(header.ChooserRect(), chooser);
+  // The header tick scrolled out of reach: a press at the left edge is a caption press now.
+  s.harness.Click(s.Header(10));
+  EXPECT_TRUE(s.grid->TickedItems().empty());
+  EXPECT_EQ(s.grid->SortColumnId(), "name");
+}
+
 TEST(DataGridHeader, HeaderTickTogglesAllAndFunnelOpensTheFilter) {
   GridScene s;
   s.grid->SetCanTick(true);
