@@ -106,6 +106,22 @@ TEST(DataGridHeader, FilterPopupAppliesAndClearsAndKeepsInsideTheRoot) {
   EXPECT_TRUE(s.harness.scene.Popups().empty());
 }
 
+TEST(DataGridHeader, EnterInTheValueBoxApplies) {
+  GridScene s;
+  s.Fill({Ship("a", "Rotterdam"), Ship("b", "Hamburg")});
+  s.grid->OpenFilterPopup(s.grid->Columns()[1]);
+  s.harness.Frame();
+  auto* popup = OpenPopup<DataGrid::FilterPopup>(s.harness.scene);
+  ASSERT_NE(popup, nullptr);
+  s.harness.Click(testing::Centre(popup->ValueBox()->Bounds()));
+  ASSERT_EQ(s.harness.scene.Focused(), popup->ValueBox().get());
+  for (char16_t c : std::u16string(u"burg")) s.harness.scene.Focused()->OnTextInput(c);
+  s.harness.Key(Key::Enter);
+  EXPECT_EQ(Names(s.grid->VisibleItems()), (std::vector<std::string>{"b"}));
+  EXPECT_TRUE(s.harness.scene.Popups().empty());
+  EXPECT_FALSE(s.grid->IsPopupOpen());
+}
+
 TEST(DataGridHeader, PopupsOpenAboveTheHeaderNearTheBottom) {
   GridScene s(gfx::Rect::FromXYWH(20, 460, 500, 130));
   s.Fill({Ship("a")});
