@@ -6,7 +6,7 @@
 #include "tirsane/controls/detail/InputVisuals.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/text/GlyphFallback.h"
-#include "tirsane/theme/TextElide.h"
+#include "tirsane/text/TextElide.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {
@@ -137,9 +137,7 @@ void SegmentedControl::OnDraw(gfx::Canvas& canvas) {
   const gfx::Rect& b = Bounds();
   const float radius = theme.CornerRadius.Control;
 
-  gfx::Paint paint;
-  paint.IsAntialias = true;
-  paint.Color = c.ControlDisabled;
+  gfx::Paint paint = gfx::FillPaint(c.ControlDisabled);
   canvas.DrawRoundRect(b, radius, radius, paint);
   gfx::Paint border = paint;
   border.Style = gfx::PaintStyle::Stroke;

@@ -6,9 +6,9 @@
 #include <charconv>
 
 #include "base/Exceptions.h"
+#include "tirsane/controls/ListBox.h"
 #include "tirsane/controls/detail/InputVisuals.h"
 #include "tirsane/controls/detail/PickerField.h"
-#include "tirsane/data/ListBox.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
@@ -78,8 +78,8 @@ void TimePicker::TimePopup::Layout() {
   if (!scrolledToSelection_) {
     // The lists build their rows at their first layout, so only now can they show the stored time.
     scrolledToSelection_ = true;
-    hours_->EnsureSelectedVisible();
-    minutes_->EnsureSelectedVisible();
+    hours_->EnsureSelectedVisible(true);
+    minutes_->EnsureSelectedVisible(true);
   }
 }
 
