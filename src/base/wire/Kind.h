@@ -29,6 +29,9 @@ struct ContextOptions {
   JsonEscaping Escaping = JsonEscaping::Default;
   // Deepest nesting of objects and arrays a read accepts.
   int MaxDepth = 64;
+  // Times of day are also read in the short forms people type ("9:30", "2:00"); otherwise only in the
+  // written form "hh:mm:ss[.fffffff]".
+  bool LenientTimeOfDay = false;
 };
 
 // Where a read is inside the document, for the sentence of a failed read, and how deep it is.
@@ -85,11 +88,15 @@ struct Kind {
   void (*Sample)(void* value, int& seed);
   void* (*Make)();
   void (*Free)(void* value);
+  // Sets `value` to what the kind reads as when a record's member is missing: null, 0, false, the
+  // earliest date, the member numbered 0, a record of such values.
+  void (*Zero)(void* value);
 };
 
 // Specialised for each value type (Kinds.h): static Name(), Write(WriteState&, const T&),
 // Read(ReadState&, const JsonValue&, T&), IsNull(const T&), Text(std::string&, const T&),
-// Equivalent(const T&, const T&), Sample(T&, int&). A type without a specialisation cannot be a member.
+// Equivalent(const T&, const T&), Sample(T&, int&), and optionally Zero(T&) where the zero value is not
+// T{}. A type without a specialisation cannot be a member.
 template <class T>
 struct ValueKind {
   static constexpr bool Undefined = true;
@@ -115,6 +122,12 @@ const Kind& KindOf() {
       [](void* v, int& seed) { K::Sample(*static_cast<T*>(v), seed); },
       []() -> void* { return new T{}; },
       [](void* v) { delete static_cast<T*>(v); },
+      [](void* v) {
+        if constexpr (requires(T & t) { K::Zero(t); })
+          K::Zero(*static_cast<T*>(v));
+        else
+          *static_cast<T*>(v) = T{};
+      },
   };
   return kind;
 }
