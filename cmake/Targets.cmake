@@ -1,6 +1,10 @@
-# qx_library(<name> [DIR <folder under src>] [DEPS <targets...>] [TEST_DEPS <targets...>] [GL_TESTS])
+# qx_library(<name> [DIR <folder under src>] [DEPS <targets...>] [TEST_DEPS <targets...>]
+#            [SANITIZERS <address|thread>...])
 # One static library per top folder of src/, built from every .cpp below it, and one test executable
 # from every .cpp below tests/<folder>, registered with CTest under the label of the library.
+# SANITIZERS names the sanitizer builds that run the library's tests again (the code with threads,
+# coroutines or parsers): in such a build its tests join the target `sanitized_tests` and the CTest
+# label "sanitized", which is all CI builds and runs there.
 # g++ 12 reports false array-bounds, stringop-overflow, restrict and maybe-uninitialized faults in inlined
 # std::string and std::optional code once optimising (and more so under the sanitizers).
 set(QX_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
@@ -12,6 +16,8 @@ endif()
 if(QX_WARNINGS_AS_ERRORS)
   list(APPEND QX_WARNINGS -Werror)
 endif()
+
+add_custom_target(sanitized_tests)
 
 # Helpers shared by every test executable: the fake servers the tests talk to.
 function(qx_test_support)
@@ -26,7 +32,7 @@ function(qx_test_support)
 endfunction()
 
 function(qx_library name)
-  cmake_parse_arguments(QX "" "DIR" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(QX "" "DIR" "DEPS;TEST_DEPS;SANITIZERS" ${ARGN})
   if(NOT QX_DIR)
     set(QX_DIR ${name})
   endif()
@@ -49,6 +55,11 @@ function(qx_library name)
     set(_env "QX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
       "TSAN_OPTIONS=halt_on_error=1 suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp"
       "ASAN_OPTIONS=detect_leaks=1" "UBSAN_OPTIONS=print_stacktrace=1 halt_on_error=1")
-    set_tests_properties(${name} PROPERTIES LABELS "${name}" TIMEOUT 600 ENVIRONMENT "${_env}")
+    set(_labels ${name})
+    if(QX_SANITIZE AND QX_SANITIZE IN_LIST QX_SANITIZERS)
+      list(APPEND _labels sanitized)
+      add_dependencies(sanitized_tests ${name}_tests)
+    endif()
+    set_tests_properties(${name} PROPERTIES LABELS "${_labels}" TIMEOUT 600 ENVIRONMENT "${_env}")
   endif()
 endfunction()
