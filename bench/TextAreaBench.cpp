@@ -9,7 +9,7 @@
 
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/UiScene.h"
-#include "tirsane/text/TextArea.h"
+#include "tirsane/editor/TextArea.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "tirsane/data/Notebook.h"
 #include "tirsane/scene/Panel.h"
 #include "tirsane/scene/UiScene.h"
-#include "tirsane/text/EditorStatusStrip.h"
-#include "tirsane/text/Minimap.h"
-#include "tirsane/text/TextArea.h"
+#include "tirsane/editor/EditorStatusStrip.h"
+#include "tirsane/editor/Minimap.h"
+#include "tirsane/editor/TextArea.h"
 #include "tirsane/theme/Theme.h"
 
 namespace gallery {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tirsane/controls/TextBlock.h"
+#include "tirsane/controls/detail/ListChrome.h"
 #include "tirsane/data/DataGridBodyPanel.h"
 #include "tirsane/data/DataGridColumnChooserPopup.h"
 #include "tirsane/data/DataGridFilterPopup.h"
@@ -12,7 +13,6 @@
 #include "tirsane/data/DataGridHeaderRow.h"
 #include "tirsane/data/DataGridRowElement.h"
 #include "tirsane/data/DataGridView.h"
-#include "tirsane/data/detail/ListChrome.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/layout/ScrollBarMath.h"
 #include "tirsane/scene/UiScene.h"
@@ -74,7 +74,7 @@ std::optional<std::string> DataGrid::ShownEmptyMessage() const {
 
 void DataGrid::RebuildView() {
   rebuiltCount_ = static_cast<std::int64_t>(items_.size());
-  view_ = DataGridView::Build(items_, columns_, filters_, canFilter_, sortColumnId_, sortDirection_);
+  view_ = viewBuilder_.Build(items_, columns_, filters_, canFilter_, sortColumnId_, sortDirection_);
   BumpViewVersion();
 }
 

@@ -4,10 +4,10 @@
 
 #include "tirsane/controls/StatusBadge.h"
 #include "tirsane/data/DataGridGeometry.h"
-#include "tirsane/data/HoverFill.h"
 #include "tirsane/data/detail/TickBox.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/text/GlyphFallback.h"
+#include "tirsane/theme/HoverFill.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {

@@ -1,4 +1,4 @@
-#include "tirsane/text/EditorStatusStrip.h"
+#include "tirsane/editor/EditorStatusStrip.h"
 
 #include <gtest/gtest.h>
 

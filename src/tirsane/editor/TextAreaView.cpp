@@ -8,7 +8,7 @@
 #include "base/Utf16.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/Path.h"
-#include "tirsane/text/TextArea.h"
+#include "tirsane/editor/TextArea.h"
 #include "tirsane/text/TextRowLayout.h"
 #include "tirsane/theme/FontDefaults.h"
 #include "tirsane/theme/Theme.h"

@@ -1,4 +1,4 @@
-#include "tirsane/data/ListBox.h"
+#include "tirsane/controls/ListBox.h"
 
 #include <gtest/gtest.h>
 

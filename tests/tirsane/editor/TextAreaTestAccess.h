@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "tirsane/text/TextArea.h"
+#include "tirsane/editor/TextArea.h"
 
 namespace tirsane {
 

@@ -1,4 +1,4 @@
-#include "tirsane/text/TextArea.h"
+#include "tirsane/editor/TextArea.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "tirsane/controls/ControlHarness.h"
 #include "tirsane/controls/TextTestSupport.h"
-#include "tirsane/text/TextAreaTestAccess.h"
+#include "tirsane/editor/TextAreaTestAccess.h"
 
 namespace tirsane {
 namespace {

@@ -1,4 +1,4 @@
-#include "tirsane/data/detail/ListChrome.h"
+#include "tirsane/controls/detail/ListChrome.h"
 
 #include <algorithm>
 

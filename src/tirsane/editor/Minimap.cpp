@@ -1,4 +1,4 @@
-#include "tirsane/text/Minimap.h"
+#include "tirsane/editor/Minimap.h"
 
 #include <algorithm>
 #include <string_view>

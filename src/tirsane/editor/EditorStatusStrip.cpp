@@ -1,4 +1,4 @@
-#include "tirsane/text/EditorStatusStrip.h"
+#include "tirsane/editor/EditorStatusStrip.h"
 
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/theme/Theme.h"

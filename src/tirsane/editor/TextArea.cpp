@@ -1,4 +1,4 @@
-#include "tirsane/text/TextArea.h"
+#include "tirsane/editor/TextArea.h"
 
 #include <algorithm>
 

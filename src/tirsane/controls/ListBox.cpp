@@ -1,13 +1,13 @@
-#include "tirsane/data/ListBox.h"
+#include "tirsane/controls/ListBox.h"
 
 #include <algorithm>
 
-#include "tirsane/data/HoverFill.h"
-#include "tirsane/data/detail/ListChrome.h"
+#include "tirsane/controls/detail/ListChrome.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/text/GlyphFallback.h"
+#include "tirsane/theme/HoverFill.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {

@@ -1,4 +1,4 @@
-#include "tirsane/theme/TextElide.h"
+#include "tirsane/text/TextElide.h"
 
 #include <gtest/gtest.h>
 

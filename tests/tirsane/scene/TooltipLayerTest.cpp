@@ -1,4 +1,4 @@
-#include "tirsane/controls/TooltipLayer.h"
+#include "tirsane/scene/TooltipLayer.h"
 
 #include <gtest/gtest.h>
 
