@@ -11,7 +11,7 @@ namespace {
 
 // The profile's own files: names matched exactly, unknown members ignored, text members read null as
 // empty, a missing address written as null.
-const base::wire::Context& Json() {
+const base::wire::Context& FileJson() {
   static const base::wire::Context context("InstallFileJson", {});
   return context;
 }
@@ -20,7 +20,7 @@ template <class T>
 std::string Indented(const T& value) {
   std::string text;
   base::JsonWriter writer(text, {.Indented = true});
-  Json().WriteTo(writer, base::wire::KindOf<T>(), &value);
+  FileJson().WriteTo(writer, base::wire::KindOf<T>(), &value);
   return text;
 }
 
@@ -49,11 +49,11 @@ std::string InstallFileJson::WriteList(const std::vector<InstallConnection>& con
 }
 
 std::optional<InstallConnection> InstallFileJson::Read(std::string_view json) {
-  return Json().Deserialize<std::optional<InstallConnection>>(json);
+  return FileJson().Deserialize<std::optional<InstallConnection>>(json);
 }
 
 std::optional<std::vector<InstallConnection>> InstallFileJson::ReadList(std::string_view json) {
-  auto entries = Json().Deserialize<std::optional<std::vector<std::optional<InstallConnection>>>>(json);
+  auto entries = FileJson().Deserialize<std::optional<std::vector<std::optional<InstallConnection>>>>(json);
   if (!entries) return std::nullopt;
   std::vector<InstallConnection> connections;
   for (auto& entry : *entries)

@@ -9,7 +9,7 @@ namespace host {
 namespace {
 
 // What the install and the directory send: names in any letter case, unknown members ignored.
-const base::wire::Context& Json() {
+const base::wire::Context& WebJson() {
   static const base::wire::Context context("InstallWebJson", {.CaseInsensitive = true});
   return context;
 }
@@ -34,11 +34,11 @@ const base::wire::RecordType<InstallWebJson::CompanyEntry>& InstallWebJson::Comp
 }
 
 Document InstallWebJson::ReadDocument(std::string_view json) {
-  return Json().Deserialize<std::optional<Document>>(json).value_or(Document{});
+  return WebJson().Deserialize<std::optional<Document>>(json).value_or(Document{});
 }
 
 std::vector<InstallWebJson::CompanyEntry> InstallWebJson::ReadCompanies(std::string_view json) {
-  auto entries = Json().Deserialize<std::optional<std::vector<std::optional<CompanyEntry>>>>(json);
+  auto entries = WebJson().Deserialize<std::optional<std::vector<std::optional<CompanyEntry>>>>(json);
   std::vector<CompanyEntry> companies;
   if (!entries) return companies;
   companies.reserve(entries->size());

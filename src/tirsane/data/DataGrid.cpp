@@ -74,7 +74,7 @@ std::optional<std::string> DataGrid::ShownEmptyMessage() const {
 
 void DataGrid::RebuildView() {
   rebuiltCount_ = static_cast<std::int64_t>(items_.size());
-  view_ = DataGridView::Build(items_, columns_, filters_, canFilter_, sortColumnId_, sortDirection_);
+  view_ = viewBuilder_.Build(items_, columns_, filters_, canFilter_, sortColumnId_, sortDirection_);
   BumpViewVersion();
 }
 

@@ -12,6 +12,7 @@
 #include "base/Event.h"
 #include "tirsane/data/DataGridColumn.h"
 #include "tirsane/data/DataGridFilter.h"
+#include "tirsane/data/DataGridView.h"
 #include "tirsane/data/Item.h"
 #include "tirsane/data/SortDirection.h"
 #include "tirsane/gfx/Font.h"
@@ -207,6 +208,7 @@ class DataGrid : public Panel {
   ItemPredicate canTickItem_;
   std::vector<DataGridFilter> filters_;
 
+  DataGridView viewBuilder_;
   // Null: every item in source order.
   std::optional<std::vector<int>> view_;
   std::uint64_t viewVersion_ = 0;

@@ -1,6 +1,7 @@
 #include "tirsane/data/DataGridView.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <utility>
 
@@ -36,36 +37,80 @@ std::vector<int> Filtered(const std::vector<Item>& items,
   return kept;
 }
 
-void Sort(std::vector<int>& indices, const std::vector<Item>& items, const DataGridColumn& column, int sign) {
+// The key in upper case, as the case-insensitive comparison maps each character; ASCII directly.
+std::string Folded(std::string text) {
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    for (char& c : text) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+  }
+  return base::ToUpperInvariant(text);
+}
+
+// The first 16 bytes as two big-endian numbers, compared as the bytes would be.
+std::pair<std::uint64_t, std::uint64_t> Prefix(std::string_view key) {
+  std::uint64_t parts[2] = {0, 0};
+  for (std::size_t i = 0; i < 16 && i < key.size(); ++i) {
+    parts[i / 8] |= static_cast<std::uint64_t>(static_cast<unsigned char>(key[i])) << (8 * (7 - i % 8));
+  }
+  return {parts[0], parts[1]};
+}
+
+void SortByComparer(std::vector<int>& indices, const std::vector<Item>& items, const DataGridColumn& column,
+                    int sign) {
   // A merge sort: a page's comparer that is not a strict weak order still gives some order instead of
   // reading outside the range.
-  if (column.Comparer) {
-    std::stable_sort(indices.begin(), indices.end(), [&](int a, int b) {
-      const int order =
-          sign * column.Comparer(items[static_cast<std::size_t>(a)], items[static_cast<std::size_t>(b)]);
-      return order != 0 ? order < 0 : a < b;
-    });
-    return;
-  }
-  // One key per candidate, computed before sorting.
-  std::vector<std::optional<std::string>> keys(items.size());
-  for (int index : indices)
-    keys[static_cast<std::size_t>(index)] = SortKey(column, items[static_cast<std::size_t>(index)]);
   std::stable_sort(indices.begin(), indices.end(), [&](int a, int b) {
-    const auto& ka = keys[static_cast<std::size_t>(a)];
-    const auto& kb = keys[static_cast<std::size_t>(b)];
-    int order = 0;
-    if (!ka || !kb) {
-      order = ka ? 1 : kb ? -1 : 0;
-    } else {
-      order = base::CompareOrdinalIgnoreCase(*ka, *kb);
-    }
-    order = sign * (order < 0 ? -1 : order > 0 ? 1 : 0);
+    const int order =
+        sign * column.Comparer(items[static_cast<std::size_t>(a)], items[static_cast<std::size_t>(b)]);
     return order != 0 ? order < 0 : a < b;
   });
 }
 
 }  // namespace
+
+void DataGridView::SortByKeys(std::vector<int>& indices, const std::vector<Item>& items,
+                              const DataGridColumn& column, int sign) {
+  // One key per candidate, computed before sorting and folded to upper case once: the ordinal
+  // comparison of folded keys is the case-insensitive comparison of the texts, without mapping every
+  // character again in each of the n log n comparisons.
+  keyText_.clear();
+  keyed_.assign(indices.size(), Keyed{});
+  bool supplementary = false;
+  for (std::size_t i = 0; i < indices.size(); ++i) {
+    Keyed& entry = keyed_[i];
+    entry.Index = indices[i];
+    auto key = SortKey(column, items[static_cast<std::size_t>(indices[i])]);
+    if (!key) {
+      entry.IsNull = true;
+      continue;
+    }
+    const std::string folded = Folded(std::move(*key));
+    // UTF-8 byte order is UTF-16 order unless a character beyond U+FFFF meets one of U+E000..U+FFFF.
+    supplementary |= std::any_of(folded.begin(), folded.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) >= 0xF0; });
+    entry.Start = static_cast<std::uint32_t>(keyText_.size());
+    entry.Length = static_cast<std::uint32_t>(folded.size());
+    entry.Head = Prefix(folded);
+    keyText_ += folded;
+  }
+  const std::string_view text = keyText_;
+  auto compare = [&](const Keyed& a, const Keyed& b) {
+    if (a.IsNull || b.IsNull) return a.IsNull == b.IsNull ? 0 : a.IsNull ? -1 : 1;
+    const std::string_view ka = text.substr(a.Start, a.Length);
+    const std::string_view kb = text.substr(b.Start, b.Length);
+    if (supplementary) return base::CompareOrdinal(ka, kb);
+    if (a.Head != b.Head) return a.Head < b.Head ? -1 : 1;
+    return ka.compare(kb);
+  };
+  std::stable_sort(keyed_.begin(), keyed_.end(), [&](const Keyed& a, const Keyed& b) {
+    int order = compare(a, b);
+    order = sign * (order < 0 ? -1 : order > 0 ? 1 : 0);
+    return order != 0 ? order < 0 : a.Index < b.Index;
+  });
+  for (std::size_t i = 0; i < keyed_.size(); ++i) indices[i] = keyed_[i].Index;
+}
 
 std::shared_ptr<DataGridColumn> DataGridView::FindColumn(const ColumnList& columns, std::string_view id) {
   for (const auto& column : columns) {
@@ -97,7 +142,14 @@ std::optional<std::vector<int>> DataGridView::Build(const std::vector<Item>& ite
     std::iota(candidates.begin(), candidates.end(), 0);
   }
   std::shared_ptr<DataGridColumn> sortColumn = sortColumnId ? FindColumn(columns, *sortColumnId) : nullptr;
-  if (sortColumn) Sort(candidates, items, *sortColumn, direction == SortDirection::Descending ? -1 : 1);
+  if (sortColumn) {
+    const int sign = direction == SortDirection::Descending ? -1 : 1;
+    if (sortColumn->Comparer) {
+      SortByComparer(candidates, items, *sortColumn, sign);
+    } else {
+      SortByKeys(candidates, items, *sortColumn, sign);
+    }
+  }
   if (!filtered && !sortColumn) return std::nullopt;
   return candidates;
 }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 
+#include "base/Text.h"
 #include "tirsane/data/DataGridFixture.h"
 
 namespace tirsane {
@@ -69,6 +71,42 @@ TEST(DataGrid, ComparerSortsBothWaysAndNullKeysSortFirst) {
   };
   m.grid.ApplySort("port", SortDirection::Ascending, false, false);
   EXPECT_EQ(m.Shown(), (std::vector<std::string>{"mid", "heavy", "light"}));
+}
+
+TEST(DataGrid, TextSortIsTheCaseInsensitiveOrdinalOrder) {
+  // Long shared prefixes, case, accents, and a character beyond U+FFFF, which UTF-16 order puts before
+  // U+FFFD although its UTF-8 bytes come after.
+  const std::vector<std::string> names = {"relay call 1234 failed: b",
+                                          "RELAY CALL 1234 FAILED: A",
+                                          "Zebra",
+                                          "\u00e9clair",
+                                          "\u00c9clair",
+                                          "\U0001F600 smile",
+                                          "\uFFFD replacement",
+                                          "",
+                                          "relay call 1234 failed: a",
+                                          "zebra"};
+  for (bool supplementary : {false, true}) {
+    Model m;
+    std::vector<Item> items;
+    for (const auto& name : names) {
+      if (supplementary || name.find("\xF0") == std::string::npos) items.push_back(Ship(name));
+    }
+    m.Fill(items);
+    std::vector<std::string> expected = Names(items);
+    std::stable_sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+      return base::CompareOrdinalIgnoreCase(a, b) < 0;
+    });
+    m.grid.ApplySort("name", SortDirection::Ascending, false, false);
+    EXPECT_EQ(m.Shown(), expected) << supplementary;
+    std::reverse(expected.begin(), expected.end());
+    m.grid.ApplySort("name", SortDirection::Descending, false, false);
+    std::vector<std::string> shown = m.Shown();
+    // Descending keeps equal keys in source order, so compare the keys' order only.
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_EQ(base::CompareOrdinalIgnoreCase(shown[i], expected[i]), 0) << supplementary << " " << i;
+    }
+  }
 }
 
 TEST(DataGrid, ComparerThatIsNoOrderStillGivesAPermutation) {
