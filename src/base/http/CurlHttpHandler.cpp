@@ -216,7 +216,7 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
   // there are some without taking that lock.
   std::mutex queueMutex;
   std::vector<std::unique_ptr<Transfer>> queued;
-  std::atomic<bool> hasQueued = false;
+  std::atomic<int> hasQueued = 0;
   // A pool thread is waiting on the sockets, or has been asked to; `role` names the one that may.
   bool waiting = false;
   std::uint64_t role = 0;
@@ -455,9 +455,8 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
     {
       std::lock_guard lock(queueMutex);
       queued.push_back(std::move(t));
-      hasQueued = true;
+      hasQueued.fetch_add(1, std::memory_order_acq_rel);
     }
-    std::atomic_thread_fence(std::memory_order_seq_cst);
     Send();
   }
 
@@ -493,8 +492,9 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
   // releasing `mutex`, never under it.
   void Send() {
     for (;;) {
-      std::atomic_thread_fence(std::memory_order_seq_cst);
-      if (!hasQueued) return;
+      // Read-modify-writes on both sides: either this sees the starter's request or the starter, whose
+      // try_lock comes after its own, sees the lock released.
+      if (hasQueued.fetch_add(0, std::memory_order_acq_rel) == 0) return;
       std::unique_lock lock(mutex, std::try_to_lock);
       if (!lock.owns_lock()) return;
       Admitted admitted;
@@ -515,7 +515,7 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
     {
       std::lock_guard lock(queueMutex);
       batch.swap(queued);
-      hasQueued = false;
+      hasQueued.store(0, std::memory_order_release);
     }
     bool added = false;
     for (auto& t : batch) {
