@@ -17,6 +17,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/http/Uri.h"
+
 namespace base::http {
 namespace {
 
@@ -138,14 +140,19 @@ void ConfigureShared(CURL* e, const CurlHttpHandler::Options& options) {
   curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
 }
 
+// Anything not plainly an http address is held to https redirects.
+bool IsPlainHttp(std::string_view address) {
+  auto uri = Uri::TryParse(address);
+  return uri && uri->Scheme == "http";
+}
+
 // Sets every option one request may change, whatever the request before it on this handle set.
 void Configure(Transfer& t) {
   CURL* e = t.easy;
   const auto& r = t.request;
   curl_easy_setopt(e, CURLOPT_URL, r.RequestUri.c_str());
   // Like browsers, never follow a secure request to a plain address.
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR,
-                   r.RequestUri.starts_with("https:") ? "https" : "http,https");
+  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, IsPlainHttp(r.RequestUri) ? "http,https" : "https");
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
   curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
@@ -209,7 +216,7 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
   // there are some without taking that lock.
   std::mutex queueMutex;
   std::vector<std::unique_ptr<Transfer>> queued;
-  std::atomic<bool> hasQueued = false;
+  std::atomic<int> hasQueued = 0;
   // A pool thread is waiting on the sockets, or has been asked to; `role` names the one that may.
   bool waiting = false;
   std::uint64_t role = 0;
@@ -448,9 +455,8 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
     {
       std::lock_guard lock(queueMutex);
       queued.push_back(std::move(t));
-      hasQueued = true;
+      hasQueued.fetch_add(1, std::memory_order_acq_rel);
     }
-    std::atomic_thread_fence(std::memory_order_seq_cst);
     Send();
   }
 
@@ -486,8 +492,9 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
   // releasing `mutex`, never under it.
   void Send() {
     for (;;) {
-      std::atomic_thread_fence(std::memory_order_seq_cst);
-      if (!hasQueued) return;
+      // Read-modify-writes on both sides: either this sees the starter's request or the starter, whose
+      // try_lock comes after its own, sees the lock released.
+      if (hasQueued.fetch_add(0, std::memory_order_acq_rel) == 0) return;
       std::unique_lock lock(mutex, std::try_to_lock);
       if (!lock.owns_lock()) return;
       Admitted admitted;
@@ -508,7 +515,7 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
     {
       std::lock_guard lock(queueMutex);
       batch.swap(queued);
-      hasQueued = false;
+      hasQueued.store(0, std::memory_order_release);
     }
     bool added = false;
     for (auto& t : batch) {
