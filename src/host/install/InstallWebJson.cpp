@@ -14,7 +14,7 @@ namespace {
                             std::string(expected) + ".");
 }
 
-std::optional<std::string> ReadString(const base::JsonValue& value, std::string_view member) {
+std::optional<std::string> ReadOptionalString(const base::JsonValue& value, std::string_view member) {
   if (value.IsNull()) return std::nullopt;
   if (value.Kind() != base::JsonValueKind::String) WrongType(member, "System.String");
   return value.GetString();
@@ -24,7 +24,7 @@ std::optional<std::vector<std::string>> ReadStrings(const base::JsonValue& value
   if (value.IsNull()) return std::nullopt;
   if (value.Kind() != base::JsonValueKind::Array) WrongType(member, "System.String[]");
   std::vector<std::string> items;
-  for (const auto& item : value.Items()) items.push_back(ReadString(item, member).value_or(""));
+  for (const auto& item : value.Items()) items.push_back(ReadOptionalString(item, member).value_or(""));
   return items;
 }
 
@@ -42,17 +42,17 @@ InstallConnection::Document InstallWebJson::ReadDocument(std::string_view json) 
   for (const auto& member : RequireObject(root, "an install document").Members()) {
     const auto& name = member.Name;
     if (base::EqualsOrdinalIgnoreCase(name, "name"))
-      document.Name = ReadString(member.Value, name);
+      document.Name = ReadOptionalString(member.Value, name);
     else if (base::EqualsOrdinalIgnoreCase(name, "tenantId"))
-      document.TenantId = ReadString(member.Value, name);
+      document.TenantId = ReadOptionalString(member.Value, name);
     else if (base::EqualsOrdinalIgnoreCase(name, "signInClientId"))
-      document.SignInClientId = ReadString(member.Value, name);
+      document.SignInClientId = ReadOptionalString(member.Value, name);
     else if (base::EqualsOrdinalIgnoreCase(name, "scopes"))
       document.Scopes = ReadStrings(member.Value, name);
     else if (base::EqualsOrdinalIgnoreCase(name, "dataUrl"))
-      document.DataUrl = ReadString(member.Value, name);
+      document.DataUrl = ReadOptionalString(member.Value, name);
     else if (base::EqualsOrdinalIgnoreCase(name, "apiUrl"))
-      document.ApiUrl = ReadString(member.Value, name);
+      document.ApiUrl = ReadOptionalString(member.Value, name);
   }
   return document;
 }
@@ -67,9 +67,9 @@ std::vector<InstallWebJson::CompanyEntry> InstallWebJson::ReadCompanies(std::str
     if (!item.IsNull()) {
       for (const auto& member : RequireObject(item, "a company").Members()) {
         if (base::EqualsOrdinalIgnoreCase(member.Name, "name"))
-          entry.Name = ReadString(member.Value, member.Name);
+          entry.Name = ReadOptionalString(member.Value, member.Name);
         else if (base::EqualsOrdinalIgnoreCase(member.Name, "host"))
-          entry.Host = ReadString(member.Value, member.Name);
+          entry.Host = ReadOptionalString(member.Value, member.Name);
       }
     }
     companies.push_back(std::move(entry));

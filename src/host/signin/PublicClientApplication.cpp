@@ -52,7 +52,7 @@ std::map<std::string, std::string> Claims(const std::string& jwt) {
   return claims;
 }
 
-std::string Text(const base::JsonValue& object, std::string_view name) {
+std::string MemberText(const base::JsonValue& object, std::string_view name) {
   const auto* value = object.Find(name);
   return value && value->Kind() == base::JsonValueKind::String ? value->GetString() : std::string();
 }
@@ -246,10 +246,10 @@ base::Task<AuthenticationResult> PublicClientApplication::RedeemAsync(Form form,
   } catch (const base::JsonException&) {
   }
   bool isObject = root.Kind() == base::JsonValueKind::Object;
-  std::string error = isObject ? Text(root, "error") : std::string();
+  std::string error = isObject ? MemberText(root, "error") : std::string();
   if (!error.empty() || !response.IsSuccessStatusCode()) {
     if (error.empty()) error = "http_" + std::to_string(response.StatusCode);
-    std::string description = isObject ? Text(root, "error_description") : std::string();
+    std::string description = isObject ? MemberText(root, "error_description") : std::string();
     // The service's description often runs on with trace lines; the first line is the sentence.
     description = base::Trim(description.substr(0, description.find_first_of("\r\n")));
     if (description.empty()) description = "The sign-in service refused the request (" + error + ").";
@@ -258,7 +258,7 @@ base::Task<AuthenticationResult> PublicClientApplication::RedeemAsync(Form form,
   }
 
   AuthenticationResult result;
-  result.AccessToken = isObject ? Text(root, "access_token") : std::string();
+  result.AccessToken = isObject ? MemberText(root, "access_token") : std::string();
   if (result.AccessToken.empty())
     throw MsalException("invalid_response", "The sign-in service answered without an access token.");
   std::int64_t expiresIn = 3600;
@@ -272,7 +272,7 @@ base::Task<AuthenticationResult> PublicClientApplication::RedeemAsync(Form form,
 
   // The ID token comes straight from the token endpoint over verified TLS, so its signature is not
   // checked (OpenID Connect Core 3.1.3.7); its audience and nonce are.
-  std::string idToken = Text(root, "id_token");
+  std::string idToken = MemberText(root, "id_token");
   if (!idToken.empty()) {
     result.Claims = Claims(idToken);
     auto aud = result.Claims.find("aud");
@@ -296,8 +296,8 @@ base::Task<AuthenticationResult> PublicClientApplication::RedeemAsync(Form form,
   }
   if (!result.Account.TenantId.empty()) result.TenantId = result.Account.TenantId;
 
-  cache_->Save(configuration_.ClientId, configuration_.Authority, result.Account, Text(root, "refresh_token"),
-               {result.AccessToken, result.ExpiresOn, scopes});
+  cache_->Save(configuration_.ClientId, configuration_.Authority, result.Account,
+               MemberText(root, "refresh_token"), {result.AccessToken, result.ExpiresOn, scopes});
   co_return result;
 }
 

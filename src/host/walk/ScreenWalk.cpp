@@ -28,7 +28,7 @@ namespace {
 
 constexpr std::string_view NewLine = "\r\n";
 
-std::string FirstLine(const std::exception_ptr& failure) {
+std::string FailureLine(const std::exception_ptr& failure) {
   std::string message = base::ExceptionMessage(failure);
   if (auto end = message.find('\n'); end != std::string::npos) message.erase(end);
   return message;
@@ -191,7 +191,7 @@ std::string ScreenWalk::Report(std::span<const Screen> screens,
   for (const auto& screen : screens) {
     if (screen.Error) {
       report += fmt::format("FAILED  {} / {}  {}: {}", screen.Module, screen.Page, TypeNameOf(screen.Error),
-                            FirstLine(screen.Error));
+                            FailureLine(screen.Error));
     } else {
       report += fmt::format("ok      {} / {}  {} ink  {:>7} ms", screen.Module, screen.Page,
                             base::Format(screen.Ink, "P1"), base::Format(screen.Milliseconds, "F1"));
@@ -199,7 +199,7 @@ std::string ScreenWalk::Report(std::span<const Screen> screens,
     report += NewLine;
   }
   for (const auto& [module, failure] : loads) {
-    report += fmt::format("load    {}: {}", module, FirstLine(failure));
+    report += fmt::format("load    {}: {}", module, FailureLine(failure));
     report += NewLine;
   }
   return report;
