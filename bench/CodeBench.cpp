@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "tirsane/editor/JsonView.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/text/code/CodeLexers.h"
-#include "tirsane/text/code/JsonView.h"
 
 namespace {
 

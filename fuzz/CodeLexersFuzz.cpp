@@ -9,8 +9,9 @@
 #include "tirsane/text/code/CodeLexers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const char* kLanguages[] = {"",     "csharp", "python", "typescript", "javascript", "go",   "java",
-                                     "sql",  "powershell", "rust", "json", "xml", "yaml", "shell"};
+  static const char* kLanguages[] = {"",     "csharp", "python", "typescript", "javascript",
+                                     "go",   "java",   "sql",    "powershell", "rust",
+                                     "json", "xml",    "yaml",   "shell"};
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   // The lines as the lexers split them.
   std::string normalised;

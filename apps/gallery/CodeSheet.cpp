@@ -1,10 +1,10 @@
 #include "Sheet.h"
 #include "tirsane/controls/Label.h"
+#include "tirsane/editor/CodeView.h"
+#include "tirsane/editor/JsonView.h"
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/text/code/CodeLexers.h"
-#include "tirsane/text/code/CodeView.h"
-#include "tirsane/text/code/JsonView.h"
 #include "tirsane/theme/Theme.h"
 
 namespace gallery {
@@ -23,9 +23,11 @@ struct Sample {
 };
 
 const Sample kSamples[] = {
-    {"csharp", "public record Order(int Id);\nvar o = new Order(1); // first\n/* booked */ Save(o, @\"C:\\x\");"},
+    {"csharp",
+     "public record Order(int Id);\nvar o = new Order(1); // first\n/* booked */ Save(o, @\"C:\\x\");"},
     {"python", "def eta(leg):\n    return leg.due - 2  # hours\nprint('late')"},
-    {"typescript", "export const ports: string[] = [`RTM`, \"HAM\"];\nfunction go(n: number) { return n * 2.5; }"},
+    {"typescript",
+     "export const ports: string[] = [`RTM`, \"HAM\"];\nfunction go(n: number) { return n * 2.5; }"},
     {"sql", "SELECT id, eta FROM legs -- open legs\nWHERE state = 'open' ORDER BY eta;"},
     {"go", "func main() {\n\tfmt.Println(\"yard\", 42)\n}"},
     {"rust", "fn total(v: &[u32]) -> u32 { v.iter().sum() }"},
@@ -34,7 +36,8 @@ const Sample kSamples[] = {
     {"xml", "<leg id=\"7\">\n  <!-- booked -->\n  <eta>14:30</eta>\n</leg>"},
     {"json", "{ \"id\": 12, \"ok\": true, \"eta\": null }"},
     {"javascript",
-     "const route = legs.filter(l => l.state === 'open').map(l => l.container + ' via ' + l.terminal).join(', ');",
+     "const route = legs.filter(l => l.state === 'open').map(l => l.container + ' via ' + "
+     "l.terminal).join(', ');",
      true},
 };
 

@@ -4,12 +4,12 @@
 
 #include "Sheet.h"
 #include "tirsane/controls/AutoCompleteBox.h"
+#include "tirsane/controls/ListBox.h"
 #include "tirsane/controls/Pagination.h"
 #include "tirsane/controls/PasswordBox.h"
 #include "tirsane/controls/SearchBox.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
-#include "tirsane/data/ListBox.h"
 #include "tirsane/data/ListView.h"
 #include "tirsane/data/TreeView.h"
 #include "tirsane/layout/ScrollView.h"

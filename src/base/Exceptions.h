@@ -126,6 +126,18 @@ class IOException : public SystemException {
   QX_EXCEPTION_NAMES(IOException, "System.IO.IOException")
 };
 
+// A file that is not where it was looked for; FileName() is the path looked at.
+class FileNotFoundException : public IOException {
+ public:
+  FileNotFoundException(std::string message, std::string fileName)
+      : IOException(std::move(message)), fileName_(std::move(fileName)) {}
+  const std::string& FileName() const { return fileName_; }
+  QX_EXCEPTION_NAMES(FileNotFoundException, "System.IO.FileNotFoundException")
+
+ private:
+  std::string fileName_;
+};
+
 class KeyNotFoundException : public SystemException {
  public:
   explicit KeyNotFoundException(std::string message = "The given key was not present in the dictionary.")

@@ -1,7 +1,7 @@
 #include "base/FloatParse.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <string>
 
@@ -93,7 +93,8 @@ std::optional<double> ParseInvariantDouble(std::string_view text) {
       exponent = minus ? -parsed : parsed;
     }
     const auto integerEnd = static_cast<long long>(point == std::string_view::npos ? mantissa.size() : point);
-    const auto lead = static_cast<long long>(first) - (point != std::string_view::npos && first > point ? 1 : 0);
+    const auto lead =
+        static_cast<long long>(first) - (point != std::string_view::npos && first > point ? 1 : 0);
     const bool tiny = first == std::string_view::npos || integerEnd - 1 - lead + exponent < 0;
     const double magnitude = tiny ? 0.0 : std::numeric_limits<double>::infinity();
     return negative ? -magnitude : magnitude;

@@ -86,12 +86,15 @@ class JsonReader::Parser {
         p_(text.data()),
         end_(text.data() + text.size()),
         allowTrailingCommas_(options.AllowTrailingCommas),
-        skipComments_(options.CommentHandling == JsonCommentHandling::Skip) {
+        skipComments_(options.CommentHandling == JsonCommentHandling::Skip),
+        text_(text.data()),
+        slices_(options.Slices) {
     if (options.MaxDepth < 0) throw ArgumentOutOfRangeException("MaxDepth", "Max depth must be positive.");
     maxDepth_ = options.MaxDepth == 0 ? DefaultMaxDepth : std::min(options.MaxDepth, HardMaxDepth);
     if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) begin_ = p_ = p_ + 3;
     values_.reserve(64);
     names_.reserve(32);
+    if (slices_) slices_->clear();
   }
 
   JsonValue Run() {
@@ -108,7 +111,12 @@ class JsonReader::Parser {
           Fail(p_, "The maximum configured depth of " + std::to_string(maxDepth_) +
                        " has been exceeded. Cannot read next JSON " + (c == '[' ? "array." : "object."));
         const bool isObject = c == '{';
-        frames_.push_back({values_.size(), names_.size(), isObject});
+        std::size_t slice = 0;
+        if (slices_) {
+          slice = slices_->size();
+          slices_->push_back({static_cast<std::size_t>(p_ - text_), 0});
+        }
+        frames_.push_back({values_.size(), names_.size(), slice, isObject});
         ++p_;
         SkipWhitespaceInContainer();
         if (*p_ != (isObject ? '}' : ']')) {
@@ -117,6 +125,10 @@ class JsonReader::Parser {
         }
         ++p_;
         Close();
+      } else if (slices_) {
+        const char* start = p_;
+        ReadScalar(c);
+        slices_->push_back({static_cast<std::size_t>(start - text_), static_cast<std::size_t>(p_ - start)});
       } else {
         ReadScalar(c);
       }
@@ -131,6 +143,7 @@ class JsonReader::Parser {
   struct Frame {
     std::size_t valueStart;
     std::size_t nameStart;
+    std::size_t slice;  // index into slices_ when they are kept
     bool isObject;
   };
 
@@ -170,6 +183,10 @@ class JsonReader::Parser {
   void Close() {
     const Frame frame = frames_.back();
     frames_.pop_back();
+    if (slices_) {
+      JsonSourceSlice& slice = (*slices_)[frame.slice];
+      slice.Length = static_cast<std::size_t>(p_ - text_) - slice.Offset;
+    }
     const auto first = values_.begin() + static_cast<std::ptrdiff_t>(frame.valueStart);
     if (!frame.isObject) {
       std::vector<JsonValue> items(std::make_move_iterator(first), std::make_move_iterator(values_.end()));
@@ -451,6 +468,8 @@ class JsonReader::Parser {
   int maxDepth_ = DefaultMaxDepth;
   bool allowTrailingCommas_;
   bool skipComments_;
+  const char* text_;  // the text as given, before any byte-order mark
+  std::vector<JsonSourceSlice>* slices_;
   std::vector<JsonValue> values_;   // finished values of the open containers, innermost last
   std::vector<std::string> names_;  // names of the members in values_ that belong to objects
   std::vector<Frame> frames_;

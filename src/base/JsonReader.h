@@ -3,12 +3,21 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/JsonValue.h"
 
 namespace base {
 
 enum class JsonCommentHandling : std::uint8_t { Disallow, Skip };
+
+// Where one value stands in the text given to the reader: byte offset and length, a leading
+// byte-order mark counted.
+struct JsonSourceSlice {
+  std::size_t Offset = 0;
+  std::size_t Length = 0;
+  bool operator==(const JsonSourceSlice&) const = default;
+};
 
 struct JsonReaderOptions {
   // Deepest nesting of objects and arrays allowed; 0 means the default of 64. Values above
@@ -17,6 +26,9 @@ struct JsonReaderOptions {
   int MaxDepth = 64;
   bool AllowTrailingCommas = false;
   JsonCommentHandling CommentHandling = JsonCommentHandling::Disallow;
+  // When set, receives the slice of every value in the order the values begin (a container before its
+  // members), for readers that quote values as written (see JsonSourceMap). Cleared first.
+  std::vector<JsonSourceSlice>* Slices = nullptr;
 };
 
 // Reads UTF-8 JSON text (RFC 8259, strict unless the options relax it) into a JsonValue. The reader

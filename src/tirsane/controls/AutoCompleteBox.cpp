@@ -2,12 +2,12 @@
 
 #include "base/Text.h"
 #include "base/Utf16.h"
-#include "tirsane/data/HoverFill.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/scene/Panel.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/text/GlyphFallback.h"
 #include "tirsane/theme/Elevation.h"
+#include "tirsane/theme/HoverFill.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {

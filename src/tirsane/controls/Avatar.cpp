@@ -10,7 +10,7 @@
 #include "tirsane/controls/detail/ControlVisuals.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/Path.h"
-#include "tirsane/theme/TextElide.h"
+#include "tirsane/text/TextElide.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {

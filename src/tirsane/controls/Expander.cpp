@@ -9,7 +9,7 @@
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/icons/IconRenderer.h"
 #include "tirsane/text/GlyphFallback.h"
-#include "tirsane/theme/TextElide.h"
+#include "tirsane/text/TextElide.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {

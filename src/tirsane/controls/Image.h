@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "tirsane/controls/Stretch.h"
 #include "tirsane/gfx/Image.h"
 #include "tirsane/gfx/Rect.h"
+#include "tirsane/scene/Stretch.h"
 #include "tirsane/scene/UiElement.h"
 
 namespace tirsane {

@@ -5,7 +5,7 @@
 #include "base/Text.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/text/GlyphFallback.h"
-#include "tirsane/theme/TextElide.h"
+#include "tirsane/text/TextElide.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {

@@ -6,7 +6,7 @@
 #include "tirsane/controls/detail/InputVisuals.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/text/GlyphFallback.h"
-#include "tirsane/theme/TextElide.h"
+#include "tirsane/text/TextElide.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {

@@ -6,9 +6,9 @@
 #include <charconv>
 
 #include "base/Exceptions.h"
+#include "tirsane/controls/ListBox.h"
 #include "tirsane/controls/detail/InputVisuals.h"
 #include "tirsane/controls/detail/PickerField.h"
-#include "tirsane/data/ListBox.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"

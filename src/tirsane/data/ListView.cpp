@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "tirsane/data/HoverFill.h"
-#include "tirsane/data/detail/ListChrome.h"
+#include "tirsane/controls/detail/ListChrome.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/layout/ScrollView.h"
+#include "tirsane/theme/HoverFill.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {

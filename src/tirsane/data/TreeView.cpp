@@ -5,12 +5,12 @@
 
 #include "tirsane/controls/ChipRenderer.h"
 #include "tirsane/controls/TextBlock.h"
-#include "tirsane/data/HoverFill.h"
-#include "tirsane/data/detail/ListChrome.h"
+#include "tirsane/controls/detail/ListChrome.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/icons/IconRenderer.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/text/GlyphFallback.h"
+#include "tirsane/theme/HoverFill.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {

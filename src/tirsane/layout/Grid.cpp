@@ -95,6 +95,16 @@ std::vector<float> Grid::ResolveTracks(const std::vector<GridLength>& tracks, fl
   return sizes;
 }
 
+std::vector<float> Grid::Offsets(const std::vector<float>& sizes, float start, float gap) {
+  std::vector<float> offsets(sizes.size());
+  float at = start;
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    offsets[i] = at;
+    at += sizes[i] + gap;
+  }
+  return offsets;
+}
+
 void Grid::Layout() {
   const gfx::Rect& b = Bounds();
   float insetX = paddingHorizontal_.value_or(padding_);
@@ -105,14 +115,8 @@ void Grid::Layout() {
       ResolveTracks(columns_, b.Width() - 2 * insetX, columnSpacing_, AutoSizes(*this, columns_, true));
   auto rows =
       ResolveTracks(rows_, b.Height() - insetTop - insetBottom, rowSpacing_, AutoSizes(*this, rows_, false));
-  std::vector<float> columnStart(columns.size());
-  std::vector<float> rowStart(rows.size());
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    columnStart[i] = i == 0 ? b.Left + insetX : columnStart[i - 1] + columns[i - 1] + columnSpacing_;
-  }
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    rowStart[i] = i == 0 ? b.Top + insetTop : rowStart[i - 1] + rows[i - 1] + rowSpacing_;
-  }
+  std::vector<float> columnStart = Offsets(columns, b.Left + insetX, columnSpacing_);
+  std::vector<float> rowStart = Offsets(rows, b.Top + insetTop, rowSpacing_);
 
   int lastColumn = static_cast<int>(columns.size()) - 1;
   int lastRow = static_cast<int>(rows.size()) - 1;

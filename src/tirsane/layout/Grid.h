@@ -48,6 +48,8 @@ class Grid : public Panel {
   // Auto track (indexed like `tracks`). No tracks give one track of the whole size.
   static std::vector<float> ResolveTracks(const std::vector<GridLength>& tracks, float available, float gap,
                                           const std::vector<float>& autoSizes);
+  // The start of each track: `start`, then each previous start plus its size and `gap`.
+  static std::vector<float> Offsets(const std::vector<float>& sizes, float start, float gap);
 
  private:
   std::vector<GridLength> columns_;

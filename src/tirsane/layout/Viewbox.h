@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tirsane/controls/Stretch.h"
+#include "tirsane/scene/Stretch.h"
 #include "tirsane/scene/UiElement.h"
 
 namespace tirsane {

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "base/Exceptions.h"
-#include "tirsane/controls/TooltipLayer.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/ICursorService.h"
+#include "tirsane/scene/TooltipLayer.h"
 #include "tirsane/scene/UiElement.h"
 #include "tirsane/theme/Theme.h"
 

@@ -15,10 +15,10 @@
 #include "tirsane/controls/RegularPolygon.h"
 #include "tirsane/controls/Separator.h"
 #include "tirsane/controls/Skeleton.h"
-#include "tirsane/controls/TooltipLayer.h"
 #include "tirsane/controls/VectorPath.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/Panel.h"
+#include "tirsane/scene/TooltipLayer.h"
 #include "tirsane/text/ComposedText.h"
 #include "tirsane/theme/ThemeScope.h"
 

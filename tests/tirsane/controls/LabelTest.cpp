@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "tirsane/gfx/Surface.h"
-#include "tirsane/theme/TextElide.h"
+#include "tirsane/text/TextElide.h"
 #include "tirsane/theme/Theme.h"
 #include "tirsane/theme/ThemeScope.h"
 

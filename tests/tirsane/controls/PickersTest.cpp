@@ -7,8 +7,8 @@
 #include "InputTestSupport.h"
 #include "base/Exceptions.h"
 #include "tirsane/controls/DatePicker.h"
+#include "tirsane/controls/ListBox.h"
 #include "tirsane/controls/TimePicker.h"
-#include "tirsane/data/ListBox.h"
 #include "tirsane/text/GlyphFallback.h"
 #include "tirsane/theme/Theme.h"
 

@@ -63,6 +63,22 @@ TEST(GridTracks, ResolveLikeTheTable) {
   }
 }
 
+TEST(Grid, OffsetsRunFromTheStartWithTheGapBetweenTracks) {
+  struct Case {
+    const char* name;
+    std::vector<float> sizes;
+    float start, gap;
+    std::vector<float> expected;
+  };
+  const Case cases[] = {
+      {"no tracks", {}, 5, 2, {}},
+      {"one track", {40}, 5, 2, {5}},
+      {"three tracks with gaps", {10, 20, 30}, 100, 4, {100, 114, 138}},
+      {"zero-width tracks", {0, 0, 7}, 0, 0, {0, 0, 0}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Grid::Offsets(c.sizes, c.start, c.gap), c.expected) << c.name;
+}
+
 TEST(GridLength, DefaultsAndTextForm) {
   GridLength star = GridLength::Star(2);
   EXPECT_EQ(star.Type, GridUnitType::Star);

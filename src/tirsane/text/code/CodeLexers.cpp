@@ -57,7 +57,8 @@ CodeKind ClassifyCSharpWord(std::string_view word, const CodeLine& spans, std::s
                             std::size_t after) {
   if (CodeLexers::CSharpKeywords().contains(word)) return CodeKind::Keyword;
   for (auto it = spans.rbegin(); it != spans.rend(); ++it) {
-    if (it->Kind != CodeKind::Keyword && it->Kind != CodeKind::Type && it->Kind != CodeKind::Identifier) continue;
+    if (it->Kind != CodeKind::Keyword && it->Kind != CodeKind::Type && it->Kind != CodeKind::Identifier)
+      continue;
     if (it->Kind == CodeKind::Keyword && CodeLexers::CSharpTypeIntroducers().contains(it->Text)) {
       return CodeKind::Type;
     }
@@ -164,49 +165,54 @@ CodeLine RepaintOpenComment(const CodeLine& spans, std::string_view line) {
 const CodeLexers::KeywordSet* CodeLexers::KeywordsOf(std::string_view language) {
   static const auto tables = [] {
     std::array<std::pair<std::string_view, KeywordSet>, 8> t{{
-        {"python", Words({"and", "as", "assert", "async", "await", "break", "class", "continue", "def", "del",
-                          "elif", "else", "except", "False", "finally", "for", "from", "global", "if",
-                          "import", "in", "is", "lambda", "None", "nonlocal", "not", "or", "pass", "raise",
-                          "return", "True", "try", "while", "with", "yield", "self"})},
+        {"python",
+         Words({"and",  "as",     "assert", "async",  "await",  "break",   "class",    "continue", "def",
+                "del",  "elif",   "else",   "except", "False",  "finally", "for",      "from",     "global",
+                "if",   "import", "in",     "is",     "lambda", "None",    "nonlocal", "not",      "or",
+                "pass", "raise",  "return", "True",   "try",    "while",   "with",     "yield",    "self"})},
         {"typescript",
-         Words({"abstract", "any",       "as",        "async",    "await",     "boolean",  "break",
-                "case",     "catch",     "class",     "const",    "continue",  "default",  "delete",
-                "do",       "else",      "enum",      "export",   "extends",   "false",    "finally",
-                "for",      "from",      "function",  "if",       "implements", "import",  "in",
-                "instanceof", "interface", "let",     "new",      "null",      "number",   "of",
-                "private",  "protected", "public",    "readonly", "return",    "static",   "string",
-                "super",    "switch",    "this",      "throw",    "true",      "try",      "type",
-                "typeof",   "undefined", "var",       "void",     "while",     "yield"})},
-        {"javascript",
-         Words({"async", "await", "break", "case", "catch", "class", "const", "continue", "default", "delete",
-                "do", "else", "export", "extends", "false", "finally", "for", "from", "function", "if",
-                "import", "in", "instanceof", "let", "new", "null", "of", "return", "static", "super",
-                "switch", "this", "throw", "true", "try", "typeof", "undefined", "var", "void", "while",
-                "yield"})},
-        {"go", Words({"break", "case", "chan", "const", "continue", "default", "defer", "else", "fallthrough",
-                      "false", "for", "func", "go", "goto", "if", "import", "interface", "map", "nil",
-                      "package", "range", "return", "select", "struct", "switch", "true", "type", "var"})},
-        {"java", Words({"abstract", "boolean", "break", "byte", "case", "catch", "char", "class", "continue",
-                        "default", "do", "double", "else", "enum", "extends", "false", "final", "finally",
-                        "float", "for", "if", "implements", "import", "int", "interface", "long", "new",
-                        "null", "package", "private", "protected", "public", "record", "return", "short",
-                        "static", "super", "switch", "this", "throw", "throws", "true", "try", "var", "void",
-                        "while"})},
-        {"sql", Words({"ALTER", "AND",    "AS",     "ASC",    "BEGIN",   "BETWEEN", "BY",     "CASE",
-                       "CREATE", "DELETE", "DESC",   "DISTINCT", "DROP", "ELSE",    "END",    "EXISTS",
-                       "FROM",  "GROUP",  "HAVING", "IN",     "INDEX",   "INNER",   "INSERT", "INTO",
-                       "IS",    "JOIN",   "LEFT",   "LIKE",   "LIMIT",   "NOT",     "NULL",   "ON",
-                       "OR",    "ORDER",  "OUTER",  "PRIMARY", "RIGHT",  "SELECT",  "SET",    "TABLE",
-                       "THEN",  "UNION",  "UPDATE", "VALUES", "WHEN",    "WHERE",   "select", "from",
-                       "where", "insert", "update", "delete", "join",    "on",      "and",    "or",
-                       "not",   "null",   "as",     "order",  "by"})},
-        {"powershell", Words({"begin", "break", "catch", "class", "continue", "do", "else", "elseif", "end",
-                              "enum", "finally", "for", "foreach", "function", "if", "in", "param",
-                              "process", "return", "switch", "throw", "try", "until", "using", "while"})},
-        {"rust", Words({"as", "async", "await", "break", "const", "continue", "crate", "dyn", "else", "enum",
-                        "extern", "false", "fn", "for", "if", "impl", "in", "let", "loop", "match", "mod",
-                        "move", "mut", "pub", "ref", "return", "self", "Self", "static", "struct", "super",
-                        "trait", "true", "type", "unsafe", "use", "where", "while"})},
+         Words({"abstract",   "any",       "as",       "async",    "await",      "boolean", "break",
+                "case",       "catch",     "class",    "const",    "continue",   "default", "delete",
+                "do",         "else",      "enum",     "export",   "extends",    "false",   "finally",
+                "for",        "from",      "function", "if",       "implements", "import",  "in",
+                "instanceof", "interface", "let",      "new",      "null",       "number",  "of",
+                "private",    "protected", "public",   "readonly", "return",     "static",  "string",
+                "super",      "switch",    "this",     "throw",    "true",       "try",     "type",
+                "typeof",     "undefined", "var",      "void",     "while",      "yield"})},
+        {"javascript", Words({"async",    "await",      "break",  "case", "catch",    "class",  "const",
+                              "continue", "default",    "delete", "do",   "else",     "export", "extends",
+                              "false",    "finally",    "for",    "from", "function", "if",     "import",
+                              "in",       "instanceof", "let",    "new",  "null",     "of",     "return",
+                              "static",   "super",      "switch", "this", "throw",    "true",   "try",
+                              "typeof",   "undefined",  "var",    "void", "while",    "yield"})},
+        {"go", Words({"break",  "case",        "chan",      "const",  "continue", "default", "defer",
+                      "else",   "fallthrough", "false",     "for",    "func",     "go",      "goto",
+                      "if",     "import",      "interface", "map",    "nil",      "package", "range",
+                      "return", "select",      "struct",    "switch", "true",     "type",    "var"})},
+        {"java",
+         Words({"abstract",  "boolean", "break", "byte",   "case",    "catch",      "char",      "class",
+                "continue",  "default", "do",    "double", "else",    "enum",       "extends",   "false",
+                "final",     "finally", "float", "for",    "if",      "implements", "import",    "int",
+                "interface", "long",    "new",   "null",   "package", "private",    "protected", "public",
+                "record",    "return",  "short", "static", "super",   "switch",     "this",      "throw",
+                "throws",    "true",    "try",   "var",    "void",    "while"})},
+        {"sql",
+         Words({"ALTER",  "AND",    "AS",       "ASC",   "BEGIN",  "BETWEEN", "BY",     "CASE",   "CREATE",
+                "DELETE", "DESC",   "DISTINCT", "DROP",  "ELSE",   "END",     "EXISTS", "FROM",   "GROUP",
+                "HAVING", "IN",     "INDEX",    "INNER", "INSERT", "INTO",    "IS",     "JOIN",   "LEFT",
+                "LIKE",   "LIMIT",  "NOT",      "NULL",  "ON",     "OR",      "ORDER",  "OUTER",  "PRIMARY",
+                "RIGHT",  "SELECT", "SET",      "TABLE", "THEN",   "UNION",   "UPDATE", "VALUES", "WHEN",
+                "WHERE",  "select", "from",     "where", "insert", "update",  "delete", "join",   "on",
+                "and",    "or",     "not",      "null",  "as",     "order",   "by"})},
+        {"powershell",
+         Words({"begin",  "break",   "catch", "class",   "continue", "do",    "else", "elseif", "end",
+                "enum",   "finally", "for",   "foreach", "function", "if",    "in",   "param",  "process",
+                "return", "switch",  "throw", "try",     "until",    "using", "while"})},
+        {"rust", Words({"as",   "async",  "await",  "break", "const",  "continue", "crate", "dyn",
+                        "else", "enum",   "extern", "false", "fn",     "for",      "if",    "impl",
+                        "in",   "let",    "loop",   "match", "mod",    "move",     "mut",   "pub",
+                        "ref",  "return", "self",   "Self",  "static", "struct",   "super", "trait",
+                        "true", "type",   "unsafe", "use",   "where",  "while"})},
     }};
     return t;
   }();
@@ -218,18 +224,18 @@ const CodeLexers::KeywordSet* CodeLexers::KeywordsOf(std::string_view language) 
 
 const CodeLexers::KeywordSet& CodeLexers::CSharpKeywords() {
   static const KeywordSet set = Words(
-      {"abstract", "as",        "async",    "await",     "base",       "bool",     "break",    "byte",
-       "case",     "catch",     "char",     "checked",   "class",      "const",    "continue", "decimal",
-       "default",  "delegate",  "do",       "double",    "else",       "enum",     "event",    "explicit",
-       "extern",   "false",     "finally",  "fixed",     "float",      "for",      "foreach",  "get",
-       "goto",     "if",        "implicit", "in",        "init",       "int",      "interface", "internal",
-       "is",       "lock",      "long",     "nameof",    "namespace",  "new",      "null",     "object",
-       "operator", "out",       "override", "params",    "partial",    "private",  "protected", "public",
-       "readonly", "record",    "ref",      "required",  "return",     "sbyte",    "sealed",   "set",
-       "short",    "sizeof",    "stackalloc", "static",  "string",     "struct",   "switch",   "this",
-       "throw",    "true",      "try",      "typeof",    "uint",       "ulong",    "unchecked", "unsafe",
-       "ushort",   "using",     "value",    "var",       "virtual",    "void",     "volatile", "when",
-       "where",    "while",     "yield"});
+      {"abstract", "as",       "async",      "await",    "base",      "bool",    "break",     "byte",
+       "case",     "catch",    "char",       "checked",  "class",     "const",   "continue",  "decimal",
+       "default",  "delegate", "do",         "double",   "else",      "enum",    "event",     "explicit",
+       "extern",   "false",    "finally",    "fixed",    "float",     "for",     "foreach",   "get",
+       "goto",     "if",       "implicit",   "in",       "init",      "int",     "interface", "internal",
+       "is",       "lock",     "long",       "nameof",   "namespace", "new",     "null",      "object",
+       "operator", "out",      "override",   "params",   "partial",   "private", "protected", "public",
+       "readonly", "record",   "ref",        "required", "return",    "sbyte",   "sealed",    "set",
+       "short",    "sizeof",   "stackalloc", "static",   "string",    "struct",  "switch",    "this",
+       "throw",    "true",     "try",        "typeof",   "uint",      "ulong",   "unchecked", "unsafe",
+       "ushort",   "using",    "value",      "var",      "virtual",   "void",    "volatile",  "when",
+       "where",    "while",    "yield"});
   return set;
 }
 
@@ -241,10 +247,10 @@ const CodeLexers::KeywordSet& CodeLexers::CSharpTypeIntroducers() {
 std::string CodeLexers::Normalize(std::string_view language) {
   std::string name = base::ToLowerInvariant(base::Trim(language));
   static constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
-      {"cs", "csharp"},        {"c#", "csharp"},    {"js", "javascript"}, {"ts", "typescript"},
-      {"py", "python"},        {"ps", "powershell"}, {"ps1", "powershell"}, {"pwsh", "powershell"},
-      {"rs", "rust"},          {"sh", "shell"},     {"bash", "shell"},    {"zsh", "shell"},
-      {"console", "shell"},    {"yml", "yaml"},
+      {"cs", "csharp"},     {"c#", "csharp"},     {"js", "javascript"},  {"ts", "typescript"},
+      {"py", "python"},     {"ps", "powershell"}, {"ps1", "powershell"}, {"pwsh", "powershell"},
+      {"rs", "rust"},       {"sh", "shell"},      {"bash", "shell"},     {"zsh", "shell"},
+      {"console", "shell"}, {"yml", "yaml"},
   };
   for (const auto& [alias, canonical] : kAliases) {
     if (name == alias) return std::string(canonical);
@@ -255,10 +261,20 @@ std::string CodeLexers::Normalize(std::string_view language) {
 std::string CodeLexers::DisplayName(std::string_view language) {
   std::string name = Normalize(language);
   static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
-      {"csharp", "C#"},   {"javascript", "JavaScript"}, {"typescript", "TypeScript"}, {"python", "Python"},
-      {"powershell", "PowerShell"}, {"rust", "Rust"},   {"shell", "Shell"},           {"java", "Java"},
-      {"go", "Go"},       {"json", "JSON"},             {"yaml", "YAML"},             {"sql", "SQL"},
-      {"xml", "XML"},     {"", "text"},
+      {"csharp", "C#"},
+      {"javascript", "JavaScript"},
+      {"typescript", "TypeScript"},
+      {"python", "Python"},
+      {"powershell", "PowerShell"},
+      {"rust", "Rust"},
+      {"shell", "Shell"},
+      {"java", "Java"},
+      {"go", "Go"},
+      {"json", "JSON"},
+      {"yaml", "YAML"},
+      {"sql", "SQL"},
+      {"xml", "XML"},
+      {"", "text"},
   };
   for (const auto& [canonical, display] : kNames) {
     if (name == canonical) return std::string(display);

@@ -42,10 +42,16 @@ std::vector<FoldRegion> JsonFolding::Regions(std::string_view text) {
       continue;
     }
     switch (c) {
-      case '\n': ++line; break;
-      case '"': inString = true; break;
+      case '\n':
+        ++line;
+        break;
+      case '"':
+        inString = true;
+        break;
       case '{':
-      case '[': stack.emplace_back(c, line); break;
+      case '[':
+        stack.emplace_back(c, line);
+        break;
       case '}':
       case ']':
         if (!stack.empty()) {
@@ -54,7 +60,8 @@ std::vector<FoldRegion> JsonFolding::Regions(std::string_view text) {
           if (startLine < line) regions.push_back({startLine, line, open});
         }
         break;
-      default: break;
+      default:
+        break;
     }
   }
   std::stable_sort(regions.begin(), regions.end(), [](const FoldRegion& a, const FoldRegion& b) {

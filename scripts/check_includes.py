@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""Fails when an include under src/ points against the layer order written in docs/ARCHITECTURE.md.
+
+Usage: check_includes.py [SOURCE_DIR]   (default: the repository holding this script)
+"""
+import pathlib
+import re
+import sys
+
+# Libraries, lowest first: a library includes only itself and the ones before it.
+LIBRARIES = ["base", "tirsane", "application", "host", "markup", "platform-client", "modules", "editions"]
+
+# The toolkit's rooms, from the canvas up. Rooms in one tuple are siblings: they stand on everything
+# before them and do not include each other.
+ROOMS = [
+    ("gfx",),
+    ("animation",),
+    ("theme",),
+    ("text",),
+    ("scene",),
+    ("icons",),
+    ("layout",),
+    ("controls",),
+    ("editor",),
+    ("data", "charts", "maps"),
+    ("shell",),
+    ("catalog",),
+]
+ROOM_RANK = {room: rank for rank, rooms in enumerate(ROOMS) for room in rooms}
+
+# Only the canvas layer speaks to the drawing and text libraries, only the window host to GLFW and GL.
+NATIVE = re.compile(r"#include\s*<(cairo|ft2build|freetype|hb[-.]|harfbuzz|fontconfig|GLFW|epoxy)")
+NATIVE_HOMES = ("tirsane/gfx/", "host/window/")
+
+LOCAL = re.compile(r'#include\s*"([^"/]+)/([^"/]+)/?')
+
+
+def check_file(path, relative, faults):
+    parts = relative.split("/")
+    library = parts[0]
+    room = parts[1] if library == "tirsane" and len(parts) > 2 else None
+    for number, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+        where = f"src/{relative}:{number}"
+        native = NATIVE.search(line)
+        if native and not relative.startswith(NATIVE_HOMES):
+            faults.append(f"{where}: <{native.group(1)}...> belongs to the canvas layer or the window host")
+        match = LOCAL.search(line)
+        if not match or match.group(1) not in LIBRARIES or library not in LIBRARIES:
+            continue
+        target, target_room = match.group(1), match.group(2)
+        if LIBRARIES.index(target) > LIBRARIES.index(library):
+            faults.append(f"{where}: {library} includes {target}, which stands above it")
+        elif room and target == "tirsane" and target_room != room and "." not in target_room:
+            if room not in ROOM_RANK or target_room not in ROOM_RANK:
+                unknown = room if room not in ROOM_RANK else target_room
+                faults.append(f"{where}: the toolkit folder '{unknown}' has no place in the order yet "
+                              "(add it to docs/ARCHITECTURE.md and this script)")
+            elif ROOM_RANK[target_room] >= ROOM_RANK[room]:
+                faults.append(f"{where}: tirsane/{room} includes tirsane/{target_room}, which is not below it")
+
+
+def main():
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
+    src = root / "src"
+    faults = []
+    for path in sorted(src.rglob("*")):
+        if path.suffix in (".h", ".cpp") and path.is_file():
+            check_file(path, path.relative_to(src).as_posix(), faults)
+    for fault in faults:
+        print(fault)
+    if faults:
+        print(f"{len(faults)} include(s) point against the layer order (docs/ARCHITECTURE.md)")
+        return 1
+    print("includes follow the layer order")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,44 @@
+#include "tirsane/controls/detail/ListChrome.h"
+
+#include <algorithm>
+
+#include "tirsane/gfx/Canvas.h"
+#include "tirsane/scene/UiElement.h"
+#include "tirsane/theme/Theme.h"
+
+namespace tirsane::detail {
+
+gfx::Color ListBackground(const UiElement& list, const std::optional<gfx::Color>& own,
+                          const ColorTokens& colors) {
+  if (own) return *own;
+  return list.IsEffectivelyEnabled() ? colors.Surface : colors.ControlDisabled;
+}
+
+void DrawListBorder(gfx::Canvas& canvas, const UiElement& list, float cornerRadius) {
+  const ColorTokens& colors = Theme::Current()->Colors;
+  gfx::Paint stroke;
+  stroke.IsAntialias = true;
+  stroke.Style = gfx::PaintStyle::Stroke;
+  stroke.StrokeWidth = list.IsFocused() ? 2.0f : 1.5f;
+  stroke.Color = !list.IsEffectivelyEnabled() ? colors.BorderDisabled
+                 : list.IsFocused()           ? colors.Accent
+                                              : colors.Border;
+  canvas.DrawRoundRect(list.Bounds(), cornerRadius, cornerRadius, stroke);
+}
+
+std::optional<int> ListKeyTarget(Key key, int count, int selected) {
+  switch (key) {
+    case Key::Up:
+      return selected < 0 ? count - 1 : std::max(selected - 1, 0);
+    case Key::Down:
+      return selected + 1;
+    case Key::Home:
+      return 0;
+    case Key::End:
+      return count - 1;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace tirsane::detail

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "tirsane/data/DataGrid.h"
+
+namespace tirsane {
+
+// The rows' container: it clips its rows to the viewport and answers hits only inside it.
+class DataGrid::BodyPanel : public UiElement {
+ public:
+  void Draw(gfx::Canvas& canvas) override;
+  void OnDraw(gfx::Canvas&) override {}
+  UiElement* FindElementAt(gfx::Point point) override;
+  UiElement* FindFocusableAt(gfx::Point point) override;
+};
+
+}  // namespace tirsane
