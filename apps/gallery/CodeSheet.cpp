@@ -75,6 +75,7 @@ void Render(const std::string& outDir, const std::shared_ptr<ThemeData>& theme, 
       auto stack = std::make_shared<StackPanel>();
       stack->SetBounds(gfx::Rect::FromXYWH(left, 50, width, kHeight - 60));
       stack->SetSpacing(4);
+      stack->SetStretchCross(true);
       stack->SetPadding(8);
       stack->SetBackground(theme->Colors.Surface);
       stack->SetCornerRadius(8);

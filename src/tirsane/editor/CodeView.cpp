@@ -12,6 +12,25 @@ namespace tirsane {
 
 namespace {
 
+// A tab shows as four blanks: the font has no glyph for it, and code blocks (Go, makefiles) hold
+// tabs. Spans keep the tab; only what is measured and drawn is expanded.
+std::string Displayed(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    if (c == '\t')
+      out += "    ";
+    else
+      out += c;
+  }
+  return out;
+}
+
+float Measure(const gfx::Font& font, std::string_view text) {
+  return text.find('\t') == std::string_view::npos ? font.MeasureText(text)
+                                                   : font.MeasureText(Displayed(text));
+}
+
 // How many leading bytes of `text` fit into `width`, at whole code points (a pair of surrogates
 // is one code point here, so it is never split). Advances grow with the prefix, so a binary search
 // over the code point boundaries finds the longest prefix that fits.
@@ -24,7 +43,7 @@ std::size_t BytesThatFit(const gfx::Font& font, std::string_view text, float wid
   std::size_t lo = 0, hi = ends.size();
   while (lo < hi) {
     const std::size_t mid = (lo + hi + 1) / 2;
-    if (font.MeasureText(text.substr(0, ends[mid - 1])) <= width)
+    if (Measure(font, text.substr(0, ends[mid - 1])) <= width)
       lo = mid;
     else
       hi = mid - 1;
@@ -73,7 +92,7 @@ void CodeView::EnsureWrapped(float width) {
     for (const auto& span : line) {
       std::string_view rest = span.Text;
       while (!rest.empty()) {
-        const float measured = font.MeasureText(rest);
+        const float measured = Measure(font, rest);
         if (x + measured <= space || CodePointCount(rest, 2) < 2) {
           row.push_back({span.Kind, std::string(rest)});
           x += measured;
@@ -149,8 +168,9 @@ void CodeView::OnDraw(gfx::Canvas& canvas) {
     float x = b.Left + Padding;
     for (const auto& span : row) {
       paint.Color = ColorOf(span.Kind, theme->IsLight);
-      canvas.DrawText(span.Text, x, baseline, font, paint);
-      x += font.MeasureText(span.Text);
+      const std::string shown = Displayed(span.Text);
+      canvas.DrawText(shown, x, baseline, font, paint);
+      x += font.MeasureText(shown);
     }
     y += rowHeight;
   }

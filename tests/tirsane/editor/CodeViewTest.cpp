@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/Utf16.h"
 #include "tirsane/controls/ControlHarness.h"
 #include "tirsane/editor/CodeView.h"
 #include "tirsane/text/code/CodeLexers.h"
@@ -114,6 +115,30 @@ TEST(CodeViewTest, ThemeSwitchRecolours) {
   Theme::SetCurrent(ThemeData::Light());
   EXPECT_TRUE(drawsIn(0xFF0000FF));
   EXPECT_FALSE(drawsIn(0xFF569CD6));
+}
+
+// The font has no glyph for a tab; it shows as four blanks rather than a missing-glyph box.
+TEST(CodeViewTest, TabsShowAsBlanks) {
+  ControlHarness h(200, 60);
+  auto view = h.Add<CodeView>(gfx::Rect::FromXYWH(0, 0, 200, 0));
+  view->SetLines({{CodeSpan{CodeKind::Plain, "\tx"}}});
+  h.Frame();
+  const float column = Theme::Current()->Typography.FixedPitchFont(12.5f).MeasureText(" ");
+  const gfx::Color background = h.Pixel(4, 4);
+  int inked = 0;
+  for (int y = 10; y < 29; ++y) {
+    for (int x = 12; x < static_cast<int>(12 + 3.5f * column); ++x) {
+      inked += h.Pixel(static_cast<float>(x), static_cast<float>(y)) != background;
+    }
+  }
+  EXPECT_EQ(inked, 0);
+  bool xDrawn = false;
+  for (int y = 10; y < 29 && !xDrawn; ++y) {
+    for (int x = static_cast<int>(12 + 4 * column); x < static_cast<int>(12 + 5 * column); ++x) {
+      xDrawn = xDrawn || h.Pixel(static_cast<float>(x), static_cast<float>(y)) != background;
+    }
+  }
+  EXPECT_TRUE(xDrawn);
 }
 
 }  // namespace

@@ -218,14 +218,13 @@ CodeLine CodeLexers::ShellLine(std::string_view line) {
     auto end = code.find(' ', i);
     if (end == std::string_view::npos) end = code.size();
     const auto word = code.substr(i, end - i);
-    Flush(spans, pending);
     if (!commandSeen) {
-      spans.push_back({CodeKind::Method, std::string(word)});
+      Add(spans, pending, CodeKind::Method, word);
       commandSeen = true;
     } else if (word.starts_with('-')) {
-      spans.push_back({CodeKind::Identifier, std::string(word)});
+      Add(spans, pending, CodeKind::Identifier, word);
     } else if (word.find_first_of("/=") != std::string_view::npos) {
-      spans.push_back({CodeKind::String, std::string(word)});
+      Add(spans, pending, CodeKind::String, word);
     } else {
       pending.append(word);
     }
