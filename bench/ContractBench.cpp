@@ -10,39 +10,40 @@
 namespace {
 
 std::string Contract() {
-  std::string json = R"({"entity": "order", "plural": "Orders", "singular": "order", "canCreate": true,
+  std::string json = R"j({"entity": "order", "plural": "Orders", "singular": "order", "canCreate": true,
     "newLabel": "New order", "kinds": ["All", "Import", "Export"], "derived": {"open": "status != 'Closed'"},
     "footLeft": "{count} {order|orders} · {open} open", "shownLine": "{shown} shown", "sort": [1, 2],
     "groupBy": "customer", "designNotes": "x", "filter": {"terminal": {}, "line": {}},
     "headerActions": [{"label": "New order", "glyph": "add", "variant": "Primary"}, {"label": "Export"}],
     "ticks": {"bulk": {"actions": ["Assign driver", "Delete", "Clear", "Hold"]}, "delete": {"enabled": "drafts only"}},
     "footAction": {"label": "Book", "glyph": "calendar", "enabledWhen": "at least one Import line ticked"},
-    "columns": [)";
+    "columns": [)j";
   for (int i = 0; i < 40; ++i) {
     if (i) json += ",\n";
     const std::string key = "field" + std::to_string(i);
     if (i < 3)
-      json += R"({"key": ")" + key + R"(", "label": "Field", "width": "minmax(120px, 1fr)", "keep" : true
-  })";
+      json +=
+          R"j({"key": ")j" + key + R"j(", "label": "Field", "width": "minmax(120px, 1fr)", "keep": true})j";
     else
-      json += R"({"key": ")" + key + R"(", "label": "Field", "width": "96px", "from": )" + std::to_string(400 + i * 100) +
-              R"(, "align": "right", "mono": true, "value": {"dot": "tone"}, "tone": "x"})";
-}
-json += R"(], "blade": {"empty": {"titleFrom": "{count} open (agreed in round 4)"
-}, "title": "Order {number}",
+      json += R"j({"key": ")j" + key + R"j(", "label": "Field", "width": "96px", "from": )j" +
+              std::to_string(400 + i * 100) +
+              R"j(, "align": "right", "mono": true, "value": {"dot": "tone"}, "tone": "x"})j";
+  }
+  json +=
+      R"j(], "blade": {"empty": {"titleFrom": "{count} open (agreed in round 4)"}, "title": "Order {number}",
     "actions": [{"label": "Edit", "first": true}, {"label": "Hold", "enabled": false, "rule": "Held."},
-                {"label": "Delete", "last": true}], "sections": [)";
+                {"label": "Delete", "last": true}], "sections": [)j";
   const char* kinds[] = {"pairs", "rows", "note", "stanzas", "component"};
   for (int i = 0; i < 10; ++i) {
-  if (i) json += ",\n";
-  json += R"({"label": "Section )" + std::to_string(i) + R"(", "kind": ")" + kinds[i % 5] +
-          R"(", "glyph": "info", "component": "C", "columns": ["A", "B"], "fields": [)";
-  for (int j = 0; j < 6; ++j)
-    json += std::string(j ? ", " : "") + R"({"label": "L", "key": "k)" + std::to_string(j) +
-            R"(", "mono": true})";
-  json += "]}";
+    if (i) json += ",\n";
+    json += R"j({"label": "Section )j" + std::to_string(i) + R"j(", "kind": ")j" + kinds[i % 5] +
+            R"j(", "glyph": "info", "component": "C", "columns": ["A", "B"], "fields": [)j";
+    for (int j = 0; j < 6; ++j)
+      json += std::string(j ? ", " : "") + R"j({"label": "L", "key": "k)j" + std::to_string(j) +
+              R"j(", "mono": true})j";
+    json += "]}";
   }
-  json += R"(], "incomplete": {"line": "Missing for dispatch: chassis, seal"}}})";
+  json += R"j(], "incomplete": {"line": "Missing for dispatch: chassis, seal"}}})j";
   return json;
 }
 

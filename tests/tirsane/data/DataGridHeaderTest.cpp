@@ -106,6 +106,22 @@ TEST(DataGridHeader, FilterPopupAppliesAndClearsAndKeepsInsideTheRoot) {
   EXPECT_TRUE(s.harness.scene.Popups().empty());
 }
 
+TEST(DataGridHeader, EnterInTheValueBoxApplies) {
+  GridScene s;
+  s.Fill({Ship("a", "Rotterdam"), Ship("b", "Hamburg")});
+  s.grid->OpenFilterPopup(s.grid->Columns()[1]);
+  s.harness.Frame();
+  auto* popup = OpenPopup<DataGrid::FilterPopup>(s.harness.scene);
+  ASSERT_NE(popup, nullptr);
+  s.harness.Click(testing::Centre(popup->ValueBox()->Bounds()));
+  ASSERT_EQ(s.harness.scene.Focused(), popup->ValueBox().get());
+  for (char16_t c : std::u16string(u"burg")) s.harness.scene.Focused()->OnTextInput(c);
+  s.harness.Key(Key::Enter);
+  EXPECT_EQ(Names(s.grid->VisibleItems()), (std::vector<std::string>{"b"}));
+  EXPECT_TRUE(s.harness.scene.Popups().empty());
+  EXPECT_FALSE(s.grid->IsPopupOpen());
+}
+
 TEST(DataGridHeader, PopupsOpenAboveTheHeaderNearTheBottom) {
   GridScene s(gfx::Rect::FromXYWH(20, 460, 500, 130));
   s.Fill({Ship("a")});
@@ -182,6 +198,25 @@ TEST(DataGridHeader, MenuListsHideableColumnsAndIsConsumedWhenThereAreNone) {
   s.harness.Click(s.Header(100), PointerButton::Right);
   EXPECT_EQ(opened.size(), 1u);  // neither the column menu nor the grid's own
   EXPECT_TRUE(s.harness.scene.Popups().empty());
+}
+
+TEST(DataGridHeader, ScrolledHeaderMovesWithTheRowsButTheChooserStays) {
+  GridScene s(gfx::Rect::FromXYWH(20, 20, 300, 200));
+  s.grid->SetCanTick(true);
+  for (const auto& column : s.grid->Columns()) column->MinWidth = 150;
+  s.Fill({Ship("a"), Ship("b")});
+  ASSERT_TRUE(s.grid->NeedsHorizontalBar());
+  const auto& header = DataGridTestAccess::Header(*s.grid);
+  const gfx::Rect funnel = header.FilterIconRect(1);
+  const gfx::Rect chooser = header.ChooserRect();
+  DataGridTestAccess::SetHorizontalOffset(*s.grid, 100);
+  s.harness.Frame();
+  EXPECT_EQ(header.FilterIconRect(1), funnel.Offset(-100, 0));
+  EXPECT_EQ(header.ChooserRect(), chooser);
+  // The header tick scrolled out of reach: a press at the left edge is a caption press now.
+  s.harness.Click(s.Header(10));
+  EXPECT_TRUE(s.grid->TickedItems().empty());
+  EXPECT_EQ(s.grid->SortColumnId(), "name");
 }
 
 TEST(DataGridHeader, HeaderTickTogglesAllAndFunnelOpensTheFilter) {
