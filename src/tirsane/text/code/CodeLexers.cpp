@@ -28,11 +28,6 @@ bool IsNumberPart(std::string_view line, std::size_t pos) {
   return line[pos] == '.' || IsWordPart(line, pos);
 }
 
-void Add(CodeLine& spans, std::string& pending, CodeKind kind, std::string_view text) {
-  CodeLexers::Flush(spans, pending);
-  spans.push_back({kind, std::string(text)});
-}
-
 std::vector<std::string_view> SplitLines(std::string_view text, std::string& normalised) {
   normalised.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -138,9 +133,7 @@ bool LexCSharpLine(std::string_view line, std::size_t start, CodeLine& spans) {
       i = end;
       continue;
     }
-    const std::size_t size = SizeAt(line, i);
-    pending.append(line.substr(i, size));
-    i += size;
+    i = KeepPlain(line, i, pending);
   }
   CodeLexers::Flush(spans, pending);
   return false;
@@ -361,9 +354,7 @@ CodeLine CodeLexers::GenericLine(std::string_view line, const KeywordSet* keywor
       i = end;
       continue;
     }
-    const std::size_t size = SizeAt(line, i);
-    pending.append(line.substr(i, size));
-    i += size;
+    i = KeepPlain(line, i, pending);
   }
   Flush(spans, pending);
   return spans;

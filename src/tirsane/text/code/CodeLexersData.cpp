@@ -12,11 +12,6 @@ namespace {
 
 using namespace code_scan;
 
-void Add(CodeLine& spans, std::string& pending, CodeKind kind, std::string_view text) {
-  CodeLexers::Flush(spans, pending);
-  spans.push_back({kind, std::string(text)});
-}
-
 bool IsXmlNamePart(std::string_view line, std::size_t pos) {
   const char c = line[pos];
   return c == '-' || c == '.' || c == ':' || c == '_' || IsLetterOrDigitAt(line, pos);
@@ -62,9 +57,7 @@ CodeLine CodeLexers::JsonLine(std::string_view line) {
       i = end;
       continue;
     }
-    const std::size_t size = SizeAt(line, i);
-    pending.append(line.substr(i, size));
-    i += size;
+    i = KeepPlain(line, i, pending);
   }
   Flush(spans, pending);
   return spans;
@@ -139,9 +132,7 @@ CodeLines CodeLexers::Xml(const std::vector<std::string_view>& lines) {
         i = end;
         continue;
       }
-      const std::size_t size = SizeAt(line, i);
-      pending.append(line.substr(i, size));
-      i += size;
+      i = KeepPlain(line, i, pending);
     }
     Flush(spans, pending);
     result.push_back(std::move(spans));

@@ -5,6 +5,7 @@
 
 #include "base/Text.h"
 #include "base/Utf16.h"
+#include "tirsane/text/code/CodeLexers.h"
 
 // Character tests over UTF-8 lines for the lexers: a letter is one of the Unicode letter
 // categories and a digit a Unicode decimal digit, tested on whole code points.
@@ -47,6 +48,19 @@ template <typename Test>
 std::size_t RunWhile(std::string_view line, std::size_t pos, Test test) {
   while (pos < line.size() && test(line, pos)) pos += SizeAt(line, pos);
   return pos;
+}
+
+// Flushes the pending plain text, then adds a span of its own.
+inline void Add(CodeLine& spans, std::string& pending, CodeKind kind, std::string_view text) {
+  CodeLexers::Flush(spans, pending);
+  spans.push_back({kind, std::string(text)});
+}
+
+// Moves the character at `pos` into the pending plain text; the offset after it.
+inline std::size_t KeepPlain(std::string_view line, std::size_t pos, std::string& pending) {
+  const std::size_t size = SizeAt(line, pos);
+  pending.append(line.substr(pos, size));
+  return pos + size;
 }
 
 }  // namespace tirsane::code_scan
