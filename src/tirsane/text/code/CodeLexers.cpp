@@ -1,6 +1,7 @@
 #include "tirsane/text/code/CodeLexers.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "tirsane/text/code/CodeScan.h"
