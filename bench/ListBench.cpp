@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tirsane/data/ListView.h"
+#include "tirsane/data/ListViewTestApi.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/scene/UiScene.h"
@@ -35,8 +36,8 @@ struct ScrolledList {
   // One frame after moving the offset by `step`, wrapping at the end of the list.
   void Frame(float step) {
     Offset += step;
-    if (Offset > List->ScrollViewForTest()->MaxOffset()) Offset = 0;
-    List->ScrollViewForTest()->SetScrollOffset(Offset);
+    if (Offset > ListViewTestApi(*List).ScrollView()->MaxOffset()) Offset = 0;
+    ListViewTestApi(*List).ScrollView()->SetScrollOffset(Offset);
     Scene.Render(Target->Canvas(), 0.016f);
   }
 };
@@ -55,8 +56,8 @@ void BM_ScrollLayout(benchmark::State& state) {
   float offset = 0;
   for (auto _ : state) {
     offset += 37;
-    if (offset > list.List->ScrollViewForTest()->MaxOffset()) offset = 0;
-    list.List->ScrollViewForTest()->SetScrollOffset(offset);
+    if (offset > ListViewTestApi(*list.List).ScrollView()->MaxOffset()) offset = 0;
+    ListViewTestApi(*list.List).ScrollView()->SetScrollOffset(offset);
     list.List->Layout();
   }
 }

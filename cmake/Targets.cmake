@@ -3,9 +3,14 @@
 # from every .cpp below tests/<folder>, registered with CTest under the label of the library.
 # g++ 12 reports false array-bounds, stringop-overflow, restrict and maybe-uninitialized faults in inlined
 # std::string and std::optional code once optimising (and more so under the sanitizers).
-set(QX_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+set(QX_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND QX_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict -Wno-maybe-uninitialized)
+endif()
+# Warnings fail the build only where the project chose the flags (the presets): another compiler or
+# optimisation level raises false warnings the project never saw, and that must not stop a packager.
+if(QX_WARNINGS_AS_ERRORS)
+  list(APPEND QX_WARNINGS -Werror)
 endif()
 
 # Helpers shared by every test executable: the fake servers the tests talk to.

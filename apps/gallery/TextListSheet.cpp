@@ -11,9 +11,11 @@
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/data/ListView.h"
+#include "tirsane/data/ListViewTestApi.h"
 #include "tirsane/data/TreeView.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/scene/Panel.h"
+#include "tirsane/scene/UiElementTestApi.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
 
@@ -85,7 +87,7 @@ Page Build(const ColorTokens& colors) {
   focused->SetText("QXRU 123456-7 to berth 4");
   focused->OnKeyDown({Key::End, KeyModifiers::None});
   for (int i = 0; i < 7; ++i) focused->OnKeyDown({Key::Left, KeyModifiers::Shift});
-  focused->SetIsFocused(true);
+  UiElementTestApi(*focused).SetIsFocused(true);
   auto placeholder = At<TextBox>(root, 20, 262, 280, 28);
   placeholder->SetPlaceholder("Container number");
   auto highlighted = At<TextBox>(root, 20, 298, 280, 28);
@@ -178,7 +180,7 @@ void Render(const std::string& outDir, const std::shared_ptr<ThemeData>& theme, 
     scene.PointerUp({{paragraph->Bounds().Left + 90, paragraph->Bounds().Top + 24}});
 
     // Scroll the big list and select a row; hover another.
-    page.Containers->ScrollViewForTest()->SetScrollOffset(28.0f * 41234);
+    ListViewTestApi(*page.Containers).ScrollView()->SetScrollOffset(28.0f * 41234);
     scene.Render(sheet.Canvas(), 0.1f);
     page.Containers->SetSelectedIndex(41236);
     page.Tree->SetSelectedId("/containers/{id}");

@@ -1,7 +1,6 @@
 #include "host/window/WindowFrame.h"
 
 #include "host/window/FrameGuard.h"
-#include "tirsane/theme/Theme.h"
 
 namespace host {
 
@@ -14,7 +13,6 @@ bool WindowFrame::Render(tirsane::UiScene& scene, FrameGuard& guard, int windowW
     surface_ = tirsane::gfx::Surface::Create(framebufferWidth, framebufferHeight);
   }
   auto& canvas = surface_->Canvas();
-  canvas.Clear(tirsane::Theme::Current()->Colors.AppBackground);
   const int saveCount = canvas.Save();
   canvas.Scale(static_cast<float>(framebufferWidth) / static_cast<float>(windowWidth));
   if (onFrameSize) onFrameSize(static_cast<float>(windowWidth), static_cast<float>(windowHeight));

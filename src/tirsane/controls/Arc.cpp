@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "tirsane/controls/detail/ShapePaint.h"
 #include "tirsane/gfx/Canvas.h"
 
 namespace tirsane {
@@ -25,12 +24,11 @@ gfx::Path Arc::BuildPath() const {
 void Arc::OnDraw(gfx::Canvas& canvas) {
   gfx::Path path = BuildPath();
   if (closed_) {
-    if (auto fill = detail::ShapeFill(*this, fill_)) canvas.DrawPath(path, *fill);
+    if (auto fill = FillToDraw()) canvas.DrawPath(path, *fill);
   }
-  if (strokeWidth_ > 0) {
-    gfx::Paint stroke = detail::ShapeStroke(*this, stroke_, strokeWidth_);
-    stroke.Cap = gfx::StrokeCap::Round;
-    canvas.DrawPath(path, stroke);
+  if (auto outline = OutlineToDraw()) {
+    outline->Cap = gfx::StrokeCap::Round;
+    canvas.DrawPath(path, *outline);
   }
 }
 

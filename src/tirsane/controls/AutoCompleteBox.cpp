@@ -57,16 +57,12 @@ class AutoCompleteBox::SuggestionPopup::SuggestionRow : public UiElement {
     auto theme = Theme::Current();
     const gfx::Rect& b = Bounds();
     if (index_ == box->highlight_ || IsHovered()) {
-      gfx::Paint fill;
-      fill.IsAntialias = true;
-      fill.Color = detail::HoverFill(*theme);
+      gfx::Paint fill = gfx::FillPaint(detail::HoverFill(*theme));
       canvas.DrawRoundRect(b, 5, 5, fill);
     }
     gfx::Font font = theme->Typography.Font(box->FontSize());
     const gfx::FontMetrics metrics = font.Metrics();
-    gfx::Paint ink;
-    ink.IsAntialias = true;
-    ink.Color = theme->Colors.Text;
+    gfx::Paint ink = gfx::FillPaint(theme->Colors.Text);
     GlyphFallback::Draw(canvas, box->suggestions_[static_cast<std::size_t>(index_)], b.Left + 10,
                         b.MidY() - (metrics.Ascent + metrics.Descent) / 2, gfx::TextAlign::Left, font, ink);
   }
@@ -104,11 +100,7 @@ void AutoCompleteBox::SuggestionPopup::OnDraw(gfx::Canvas& canvas) {
   const float radius = CornerRadius();
   Elevation::DrawShadow(canvas, Bounds(), radius, theme->Shadows.Elevation3);
   Panel::OnDraw(canvas);
-  gfx::Paint outline;
-  outline.IsAntialias = true;
-  outline.Style = gfx::PaintStyle::Stroke;
-  outline.StrokeWidth = 1;
-  outline.Color = theme->Colors.Border;
+  gfx::Paint outline = gfx::StrokePaint(theme->Colors.Border, 1);
   canvas.DrawRoundRect(Bounds(), radius, radius, outline);
 }
 

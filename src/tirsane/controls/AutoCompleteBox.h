@@ -30,7 +30,6 @@ class AutoCompleteBox : public TextBox {
   // The suggestion the arrows or the pointer point at, -1 for none.
   std::int32_t HighlightedIndex() const { return highlight_; }
   bool IsPopupOpen() const { return popup_ != nullptr; }
-  const std::shared_ptr<UiElement>& PopupForTest() const { return popup_; }
 
   bool OnKeyDown(const KeyEvent& e) override;
   void OnFocusLost() override;

@@ -67,9 +67,7 @@ void Barcode::DrawBars(gfx::Canvas& canvas) const {
   }
 
   if (showText_) {
-    gfx::Paint text;
-    text.Color = kBarInk;
-    text.IsAntialias = true;
+    gfx::Paint text = gfx::FillPaint(kBarInk);
     float width = GlyphFallback::Measure(value_, font);
     GlyphFallback::Draw(canvas, value_, b.MidX() - width / 2, b.Bottom - metrics.Descent,
                         gfx::TextAlign::Left, font, text);
@@ -79,16 +77,11 @@ void Barcode::DrawBars(gfx::Canvas& canvas) const {
 void Barcode::DrawBox(gfx::Canvas& canvas, BarcodeState state) const {
   const gfx::Rect& b = Bounds();
   float stroke = state == BarcodeState::Invalid ? 1.5f : 1.0f;
-  gfx::Paint box;
-  box.Style = gfx::PaintStyle::Stroke;
-  box.StrokeWidth = stroke;
-  box.IsAntialias = true;
-  box.Color = state == BarcodeState::Invalid ? kInvalidRed : kBoxGrey;
+  gfx::Paint box = gfx::StrokePaint(state == BarcodeState::Invalid ? kInvalidRed : kBoxGrey, stroke);
   if (state == BarcodeState::TextMode) box.PathEffect = gfx::PathEffect::CreateDash({3, 3}, 0);
   canvas.DrawRect(b.Inflate(-stroke / 2, -stroke / 2), box);
 
-  gfx::Paint text;
-  text.IsAntialias = true;
+  gfx::Paint text = gfx::FillPaint(gfx::Colors::Black);  // coloured at each use
   auto centred = [&](std::string_view line, const gfx::Font& font, float baseline, gfx::Color color) {
     text.Color = color;
     float width = GlyphFallback::Measure(line, font);

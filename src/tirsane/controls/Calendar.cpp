@@ -196,8 +196,7 @@ void Calendar::DrawDays(gfx::Canvas& canvas) {
   const gfx::Font dayFont = theme.Typography.Font(12.5f);
   const float radius = std::max(0.0f, std::min(columnWidth, rowHeight) / 2 - 2);
   const sys_days start{GridStart()};
-  gfx::Paint paint;
-  paint.IsAntialias = true;
+  gfx::Paint paint = gfx::FillPaint(gfx::Colors::Black);  // coloured at each use
   for (int i = 0; i < 42; ++i) {
     const Date date{start + days{i}};
     if (!inputs::IsCalendarDate(date)) continue;
@@ -234,8 +233,7 @@ void Calendar::DrawZoomCells(gfx::Canvas& canvas) {
   const int shownYear = int(displayMonth_.year());
   const int pageStart = YearPageStart();
 
-  gfx::Paint paint;
-  paint.IsAntialias = true;
+  gfx::Paint paint = gfx::FillPaint(gfx::Colors::Black);  // coloured at each use
   for (int i = 0; i < 12; ++i) {
     const gfx::Rect cell =
         gfx::Rect::FromXYWH(b.Left + static_cast<float>(i % 4) * columnWidth,

@@ -224,11 +224,8 @@ void Canvas::DrawContent(gfx::Canvas& canvas) {
   gfx::Color accent = Theme::Current()->Colors.Accent;
   for (const auto& element : selection_) {
     bool primary = element == primary_;
-    gfx::Paint paint;
-    paint.IsAntialias = true;
-    paint.Style = gfx::PaintStyle::Stroke;
-    paint.StrokeWidth = (primary ? 1.6f : 1.0f) / zoom;
-    paint.Color = primary ? accent : accent.WithAlpha(150);
+    gfx::Paint paint =
+        gfx::StrokePaint(primary ? accent : accent.WithAlpha(150), (primary ? 1.6f : 1.0f) / zoom);
     float margin = 2 / zoom;
     canvas.DrawRect(element->Bounds().Inflate(margin, margin), paint);
   }

@@ -30,17 +30,12 @@ void CheckBox::OnDraw(gfx::Canvas& canvas) {
   const gfx::Rect box = gfx::Rect::FromXYWH(b.Left, b.MidY() - size / 2, size, size);
   const float radius = theme.CornerRadius.Small;
 
-  gfx::Paint fill;
-  fill.IsAntialias = true;
+  gfx::Paint fill = gfx::FillPaint(gfx::Colors::Black);  // coloured at each use
   if (isChecked_) {
     fill.Color = inputs::AccentFill(enabled, hover_, IsPressed());
     canvas.DrawRoundRect(box, radius, radius, fill);
-    gfx::Paint tick;
-    tick.IsAntialias = true;
-    tick.Style = gfx::PaintStyle::Stroke;
-    tick.StrokeWidth = 2 * s;
+    gfx::Paint tick = gfx::StrokePaint(enabled ? c.TextOnAccent : c.TextDisabled, 2 * s);
     tick.Cap = gfx::StrokeCap::Round;
-    tick.Color = enabled ? c.TextOnAccent : c.TextDisabled;
     float x0 = box.Left + 4 * s, y0 = box.MidY() + s;
     float x1 = box.Left + 7.5f * s, y1 = box.Bottom - 4.5f * s;
     float x2 = box.Right - 3.5f * s, y2 = box.Top + 5 * s;
@@ -49,11 +44,8 @@ void CheckBox::OnDraw(gfx::Canvas& canvas) {
   } else {
     fill.Color = inputs::SurfaceFill(enabled, hover_, IsPressed());
     canvas.DrawRoundRect(box, radius, radius, fill);
-    gfx::Paint stroke;
-    stroke.IsAntialias = true;
-    stroke.Style = gfx::PaintStyle::Stroke;
-    stroke.StrokeWidth = 1.5f;
-    stroke.Color = enabled ? Animation::Lerp(c.Border, c.AccentHover, hover_) : c.BorderDisabled;
+    gfx::Paint stroke =
+        gfx::StrokePaint(enabled ? Animation::Lerp(c.Border, c.AccentHover, hover_) : c.BorderDisabled, 1.5f);
     canvas.DrawRoundRect(box, radius, radius, stroke);
   }
 

@@ -136,8 +136,7 @@ void ColorPicker::OnDraw(gfx::Canvas& canvas) {
   const gfx::Rect square = SquareRect();
   const gfx::Rect bar = HueBarRect();
 
-  gfx::Paint paint;
-  paint.IsAntialias = true;
+  gfx::Paint paint = gfx::FillPaint(gfx::Colors::Black);  // opaque: the shaders give the colour
   paint.Shader = gfx::Shader::CreateLinearGradient({square.Left, square.Top}, {square.Right, square.Top},
                                                    {gfx::Colors::White, HsvToColor(hue_, 1, 1)});
   canvas.DrawRoundRect(square, 6, 6, paint);
@@ -151,11 +150,7 @@ void ColorPicker::OnDraw(gfx::Canvas& canvas) {
   canvas.DrawRoundRect(bar, 5, 5, paint);
   paint.Shader = nullptr;
 
-  gfx::Paint outline;
-  outline.IsAntialias = true;
-  outline.Style = gfx::PaintStyle::Stroke;
-  outline.StrokeWidth = 1;
-  outline.Color = c.Border;
+  gfx::Paint outline = gfx::StrokePaint(c.Border, 1);
   canvas.DrawRoundRect(square, 6, 6, outline);
   canvas.DrawRoundRect(bar, 5, 5, outline);
 

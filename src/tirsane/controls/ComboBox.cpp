@@ -41,9 +41,7 @@ void ComboBox::ItemRow::OnDraw(gfx::Canvas& canvas) {
   const ColorTokens& c = theme.Colors;
   const gfx::Rect& b = Bounds();
   if (IsHovered()) {
-    gfx::Paint paint;
-    paint.IsAntialias = true;
-    paint.Color = inputs::HoverOf(c.Surface, c.SurfaceHover, c.Text);
+    gfx::Paint paint = gfx::FillPaint(inputs::HoverOf(c.Surface, c.SurfaceHover, c.Text));
     canvas.DrawRoundRect(b, 5, 5, paint);
   }
   if (index_ < 0 || index_ >= static_cast<int>(box->Items().size())) return;
@@ -153,11 +151,7 @@ void ComboBox::DropdownPopup::OnDraw(gfx::Canvas& canvas) {
   const float radius = CornerRadius();
   Elevation::DrawShadow(canvas, b, radius, theme.Shadows.Elevation3);
   Panel::OnDraw(canvas);
-  gfx::Paint border;
-  border.IsAntialias = true;
-  border.Style = gfx::PaintStyle::Stroke;
-  border.StrokeWidth = 1;
-  border.Color = theme.Colors.Border;
+  gfx::Paint border = gfx::StrokePaint(theme.Colors.Border, 1);
   canvas.DrawRoundRect(b, radius, radius, border);
   auto box = box_.lock();
   if (ribbon_ && box && !box->Items().empty()) {
@@ -204,11 +198,10 @@ void ComboBox::OnDraw(gfx::Canvas& canvas) {
   const gfx::Rect& b = Bounds();
   const float radius = cornerRadius_.value_or(theme.CornerRadius.Control);
 
-  gfx::Paint paint;
-  paint.IsAntialias = true;
-  paint.Color = !enabled                ? c.ControlDisabled
-                : IsHovered() && !open_ ? inputs::HoverOf(c.Surface, c.SurfaceHover, c.Text)
-                                        : c.Surface;
+  gfx::Paint paint =
+      gfx::FillPaint(!enabled                ? c.ControlDisabled
+                     : IsHovered() && !open_ ? inputs::HoverOf(c.Surface, c.SurfaceHover, c.Text)
+                                             : c.Surface);
   canvas.DrawRoundRect(b, radius, radius, paint);
   paint.Style = gfx::PaintStyle::Stroke;
   paint.StrokeWidth = 1.5f;

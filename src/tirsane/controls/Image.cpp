@@ -14,11 +14,11 @@ std::shared_ptr<const gfx::Image> Image::Resolve() {
     return nullptr;
   }
   if (resolvedSource_ != source_) {
+    // Nothing to ask without a loader: the source is still taken as resolved, to nothing, so a loader
+    // that comes later is asked only once the source changes.
     const AssetLoader* loader = SceneAssetLoader();
-    // Without a loader to ask there is no answer to keep: ask once one is there.
-    if (!loader || !*loader) return nullptr;
     resolvedSource_ = source_;
-    resolvedImage_ = (*loader)(*source_);
+    resolvedImage_ = loader && *loader ? (*loader)(*source_) : nullptr;
   }
   return resolvedImage_;
 }

@@ -30,7 +30,8 @@ class Image : public UiElement {
   gfx::Rect Destination(int imageWidth, int imageHeight) const;
 
  private:
-  // The bitmap, or the loader's image for Source, asked once per change of Source.
+  // The bitmap, or the loader's image for Source, asked once per change of Source (nothing without a
+  // scene or loader, and not asked again until Source changes).
   std::shared_ptr<const gfx::Image> Resolve();
 
   std::optional<std::string> source_;

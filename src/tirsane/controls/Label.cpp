@@ -40,9 +40,8 @@ void Label::Layout() {
 void Label::OnDraw(gfx::Canvas& canvas) {
   if (text_.empty()) return;
   auto theme = Theme::Current();
-  gfx::Paint paint;
-  paint.IsAntialias = true;
-  paint.Color = !IsEffectivelyEnabled() ? theme->Colors.TextDisabled : color_.value_or(theme->Colors.Text);
+  gfx::Paint paint = gfx::FillPaint(!IsEffectivelyEnabled() ? theme->Colors.TextDisabled
+                                                            : color_.value_or(theme->Colors.Text));
 
   gfx::Font font = MakeFont();
   gfx::FontMetrics metrics = font.Metrics();

@@ -31,8 +31,7 @@ class ListBox::ItemRow : public UiElement {
     const bool enabled = IsEffectivelyEnabled();
     const bool selected = owner_->selectedIndex_ == index_;
     const gfx::Rect& b = Bounds();
-    gfx::Paint fill;
-    fill.IsAntialias = true;
+    gfx::Paint fill = gfx::FillPaint(gfx::Colors::Black);  // coloured at each use
     if (selected) {
       fill.Color = enabled ? colors.Accent : colors.AccentDisabled;
       canvas.DrawRoundRect(b, 5, 5, fill);
@@ -42,9 +41,9 @@ class ListBox::ItemRow : public UiElement {
     }
     gfx::Font font = theme->Typography.Font(owner_->fontSize_);
     const gfx::FontMetrics metrics = font.Metrics();
-    gfx::Paint ink;
-    ink.IsAntialias = true;
-    ink.Color = !enabled ? colors.TextDisabled : selected ? colors.TextOnAccent : colors.Text;
+    gfx::Paint ink = gfx::FillPaint(!enabled   ? colors.TextDisabled
+                                    : selected ? colors.TextOnAccent
+                                               : colors.Text);
     GlyphFallback::Draw(canvas, owner_->items_[static_cast<std::size_t>(index_)], b.Left + 10,
                         b.MidY() - (metrics.Ascent + metrics.Descent) / 2, gfx::TextAlign::Left, font, ink);
   }
@@ -86,13 +85,15 @@ std::optional<std::string> ListBox::SelectedItem() const {
   return items_[static_cast<std::size_t>(selectedIndex_)];
 }
 
-std::size_t ListBox::RowCountForTest() const {
-  return stack_->Children().size();
-}
-
-void ListBox::EnsureSelectedVisible() {
+void ListBox::EnsureSelectedVisible(bool withPadding) {
   if (selectedIndex_ < 0 || static_cast<std::size_t>(selectedIndex_) >= stack_->Children().size()) return;
-  scrollView_->ScrollIntoView(stack_->Children()[static_cast<std::size_t>(selectedIndex_)]->Bounds());
+  const gfx::Rect& view = scrollView_->Bounds();
+  const float padding = stack_->Padding();
+  const float top =
+      view.Top - scrollView_->ScrollOffset() + padding + static_cast<float>(selectedIndex_) * rowHeight_;
+  const float margin = withPadding ? padding : 0;
+  scrollView_->ScrollIntoView(
+      gfx::Rect::FromLTRB(view.Left, top - margin, view.Right, top + rowHeight_ + margin));
 }
 
 void ListBox::Layout() {

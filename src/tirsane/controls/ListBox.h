@@ -36,9 +36,10 @@ class ListBox : public Panel {
   // Raised with the new index.
   base::Event<std::int32_t> SelectionChanged;
 
-  void EnsureSelectedVisible();
-  const std::shared_ptr<ScrollView>& ScrollViewForTest() const { return scrollView_; }
-  std::size_t RowCountForTest() const;
+  // Scrolls the least distance that shows the selected row. The row's rectangle comes from its index
+  // and RowHeight, not from the last layout, so several moves within one frame each scroll right.
+  // `withPadding` also shows the list's padding around the row, as a popup opening on it does.
+  void EnsureSelectedVisible(bool withPadding = false);
 
   void Layout() override;
   void OnDraw(gfx::Canvas& canvas) override;
@@ -46,6 +47,7 @@ class ListBox : public Panel {
   gfx::Color ResolveBackground(const ColorTokens& colors) const override;
 
  private:
+  friend class ListBoxTestApi;
   class ItemRow;
 
   std::vector<std::string> items_;

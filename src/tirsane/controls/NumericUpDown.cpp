@@ -69,9 +69,7 @@ void NumericUpDown::SpinButton::OnDraw(gfx::Canvas& canvas) {
   } else if (IsHovered()) {
     fill = inputs::HoverOf(c.Surface, c.SurfaceHover, c.Text);
   }
-  gfx::Paint paint;
-  paint.IsAntialias = true;
-  paint.Color = fill;
+  gfx::Paint paint = gfx::FillPaint(fill);
   canvas.DrawRoundRect(Bounds(), 4, 4, paint);
   inputs::DrawChevron(canvas, Bounds().MidX(), Bounds().MidY(), direction_ > 0,
                       enabled ? c.TextMuted : c.TextDisabled);

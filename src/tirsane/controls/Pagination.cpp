@@ -58,9 +58,7 @@ void Pagination::OnDraw(gfx::Canvas& canvas) {
     x += 36;
     if (slotEnabled) targets_.push_back({page, rect});
     if (active) {
-      gfx::Paint fill;
-      fill.IsAntialias = true;
-      fill.Color = enabled ? colors.Accent : colors.AccentDisabled;
+      gfx::Paint fill = gfx::FillPaint(enabled ? colors.Accent : colors.AccentDisabled);
       canvas.DrawRoundRect(rect, theme->CornerRadius.Small, theme->CornerRadius.Small, fill);
     }
     if (page <= 0 && text.empty()) {
@@ -69,12 +67,10 @@ void Pagination::OnDraw(gfx::Canvas& canvas) {
                          slotEnabled && enabled ? colors.TextMuted : colors.TextDisabled, 1.6f);
       return;
     }
-    gfx::Paint ink;
-    ink.IsAntialias = true;
-    ink.Color = !enabled      ? colors.TextDisabled
-                : active      ? colors.TextOnAccent
-                : slotEnabled ? colors.Text
-                              : colors.TextMuted;
+    gfx::Paint ink = gfx::FillPaint(!enabled      ? colors.TextDisabled
+                                    : active      ? colors.TextOnAccent
+                                    : slotEnabled ? colors.Text
+                                                  : colors.TextMuted);
     canvas.DrawText(text, rect.MidX(), baseline, gfx::TextAlign::Center, font, ink);
   };
 

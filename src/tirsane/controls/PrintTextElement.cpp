@@ -29,8 +29,7 @@ void PrintTextElement::OnDraw(gfx::Canvas& canvas) {
   }
   float x = StartX(lineWidth, textAlignment_);
   float baseline = Baseline(font);
-  gfx::Paint paint;
-  paint.IsAntialias = true;
+  gfx::Paint paint = gfx::FillPaint(gfx::Colors::Black);  // coloured at each use
   for (size_t i = 0; i < runs.size(); ++i) {
     paint.Color = runs[i].IsToken ? TokenInk : TextInk;
     GlyphFallback::Draw(canvas, runs[i].Text, x, baseline, gfx::TextAlign::Left, font, paint);

@@ -31,9 +31,7 @@ void ProgressBar::OnDraw(gfx::Canvas& canvas) {
   const ColorTokens& colors = Theme::Current()->Colors;
   const gfx::Rect& b = Bounds();
   float radius = b.Height() / 2;
-  gfx::Paint paint;
-  paint.IsAntialias = true;
-  paint.Color = colors.TrackBackground;
+  gfx::Paint paint = gfx::FillPaint(colors.TrackBackground);
   canvas.DrawRoundRect(b, radius, radius, paint);
 
   gfx::Rect fill = FillRect();

@@ -28,12 +28,8 @@ void ProgressRing::OnDraw(gfx::Canvas& canvas) {
   float r = std::min(b.Width(), b.Height()) / 2 - thickness_;
   if (!(r > 0)) return;
   const ColorTokens& colors = Theme::Current()->Colors;
-  gfx::Paint paint;
-  paint.IsAntialias = true;
-  paint.Style = gfx::PaintStyle::Stroke;
-  paint.StrokeWidth = thickness_;
+  gfx::Paint paint = gfx::StrokePaint(colors.TrackBackground, thickness_);
   paint.Cap = gfx::StrokeCap::Round;
-  paint.Color = colors.TrackBackground;
   canvas.DrawCircle(b.MidX(), b.MidY(), r, paint);
 
   paint.Color = IsEffectivelyEnabled() ? color_.value_or(colors.Accent) : colors.AccentDisabled;

@@ -44,8 +44,7 @@ void RadioButton::OnDraw(gfx::Canvas& canvas) {
   const float cx = b.Left + 9;
   const float cy = b.MidY();
 
-  gfx::Paint paint;
-  paint.IsAntialias = true;
+  gfx::Paint paint = gfx::FillPaint(gfx::Colors::Black);  // coloured at each use
   if (isChecked_) {
     paint.Color = inputs::AccentFill(enabled, hover_, IsPressed());
     canvas.DrawCircle(cx, cy, 9, paint);

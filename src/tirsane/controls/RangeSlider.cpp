@@ -4,8 +4,7 @@
 #include <cmath>
 
 #include "base/Exceptions.h"
-#include "tirsane/gfx/Canvas.h"
-#include "tirsane/theme/Theme.h"
+#include "tirsane/controls/detail/SliderVisuals.h"
 
 namespace tirsane {
 
@@ -63,30 +62,13 @@ void RangeSlider::OnPointerMove(const PointerEvent& e) {
 }
 
 void RangeSlider::OnDraw(gfx::Canvas& canvas) {
-  const ColorTokens& c = Theme::Current()->Colors;
   const bool enabled = IsEffectivelyEnabled();
   const float cy = Bounds().MidY();
-
-  gfx::Paint paint;
-  paint.IsAntialias = true;
-  paint.Color = enabled ? c.TrackBackground : c.ControlDisabled;
-  canvas.DrawRoundRect(gfx::Rect::FromLTRB(TrackLeft(), cy - 2, TrackRight(), cy + 2), 2, 2, paint);
   const float lowerX = ValueToX(lowerValue_);
   const float upperX = ValueToX(upperValue_);
-  paint.Color = enabled ? c.Accent : c.AccentDisabled;
-  canvas.DrawRoundRect(gfx::Rect::FromLTRB(lowerX, cy - 2, upperX, cy + 2), 2, 2, paint);
-
+  detail::DrawSliderTrack(canvas, TrackLeft(), TrackRight(), cy, lowerX, upperX, enabled);
   const float radius = enabled && (IsHovered() || IsPressed()) ? 9.0f : 8.0f;
-  for (float x : {lowerX, upperX}) {
-    gfx::Paint thumb;
-    thumb.IsAntialias = true;
-    thumb.Color = enabled ? c.ThumbFill : c.TextDisabled;
-    canvas.DrawCircle(x, cy, radius, thumb);
-    thumb.Style = gfx::PaintStyle::Stroke;
-    thumb.StrokeWidth = 1;
-    thumb.Color = enabled ? c.Border : c.BorderDisabled;
-    canvas.DrawCircle(x, cy, radius, thumb);
-  }
+  for (float x : {lowerX, upperX}) detail::DrawSliderThumb(canvas, x, cy, radius, enabled);
 }
 
 }  // namespace tirsane

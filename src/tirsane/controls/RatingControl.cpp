@@ -61,9 +61,7 @@ void RatingControl::OnDraw(gfx::Canvas& canvas) {
   const gfx::Rect& b = Bounds();
   const int shown = IsPressed() && starUnderPointer_ >= 0 ? starUnderPointer_ : value_;
 
-  gfx::Paint fill;
-  fill.IsAntialias = true;
-  fill.Color = enabled ? c.Accent : c.AccentDisabled;
+  gfx::Paint fill = gfx::FillPaint(enabled ? c.Accent : c.AccentDisabled);
   for (int i = 0; i < maximum_; ++i) {
     gfx::Rect square = gfx::Rect::FromXYWH(b.Left + static_cast<float>(i) * (starSize_ + spacing_),
                                            b.MidY() - starSize_ / 2, starSize_, starSize_);

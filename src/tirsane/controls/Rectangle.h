@@ -2,30 +2,23 @@
 
 #include <optional>
 
+#include "tirsane/controls/OutlinedShape.h"
 #include "tirsane/gfx/Color.h"
-#include "tirsane/scene/UiElement.h"
 
 namespace tirsane {
 
 // A filled and outlined (rounded) rectangle over its bounds.
-class Rectangle : public UiElement {
+class Rectangle : public OutlinedShape {
  public:
-  float StrokeWidth() const { return strokeWidth_; }
-  void SetStrokeWidth(float value) { strokeWidth_ = value; }
+  Rectangle() : OutlinedShape(1) {}
+
   float CornerRadius() const { return cornerRadius_; }
   void SetCornerRadius(float value) { cornerRadius_ = value; }
-  const std::optional<gfx::Color>& Fill() const { return fill_; }
-  void SetFill(std::optional<gfx::Color> value) { fill_ = value; }
-  const std::optional<gfx::Color>& Stroke() const { return stroke_; }
-  void SetStroke(std::optional<gfx::Color> value) { stroke_ = value; }
 
   void OnDraw(gfx::Canvas& canvas) override;
 
  private:
-  float strokeWidth_ = 1;
   float cornerRadius_ = 0;
-  std::optional<gfx::Color> fill_;
-  std::optional<gfx::Color> stroke_;
 };
 
 }  // namespace tirsane

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "tirsane/controls/detail/ShapePaint.h"
 #include "tirsane/gfx/Canvas.h"
 
 namespace tirsane {
@@ -35,11 +34,10 @@ gfx::Path RegularPolygon::BuildPath() const {
 
 void RegularPolygon::OnDraw(gfx::Canvas& canvas) {
   gfx::Path path = BuildPath();
-  if (auto fill = detail::ShapeFill(*this, fill_)) canvas.DrawPath(path, *fill);
-  if (strokeWidth_ > 0) {
-    gfx::Paint stroke = detail::ShapeStroke(*this, stroke_, strokeWidth_);
-    stroke.Join = gfx::StrokeJoin::Round;
-    canvas.DrawPath(path, stroke);
+  if (auto fill = FillToDraw()) canvas.DrawPath(path, *fill);
+  if (auto outline = OutlineToDraw()) {
+    outline->Join = gfx::StrokeJoin::Round;
+    canvas.DrawPath(path, *outline);
   }
 }
 

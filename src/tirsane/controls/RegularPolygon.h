@@ -3,28 +3,24 @@
 #include <cstdint>
 #include <optional>
 
+#include "tirsane/controls/OutlinedShape.h"
 #include "tirsane/gfx/Color.h"
 #include "tirsane/gfx/Path.h"
-#include "tirsane/scene/UiElement.h"
 
 namespace tirsane {
 
 // A regular polygon, or a star when PointInset is above 0, inscribed in the ellipse of its bounds with
 // the first vertex straight up.
-class RegularPolygon : public UiElement {
+class RegularPolygon : public OutlinedShape {
  public:
+  RegularPolygon() : OutlinedShape(1) {}
+
   // Below 3 draws a triangle.
   std::int32_t Sides() const { return sides_; }
   void SetSides(std::int32_t value) { sides_ = value; }
   // How far the inner vertices of a star sit towards the centre, 0..0.95.
   float PointInset() const { return pointInset_; }
   void SetPointInset(float value) { pointInset_ = value; }
-  float StrokeWidth() const { return strokeWidth_; }
-  void SetStrokeWidth(float value) { strokeWidth_ = value; }
-  const std::optional<gfx::Color>& Fill() const { return fill_; }
-  void SetFill(std::optional<gfx::Color> value) { fill_ = value; }
-  const std::optional<gfx::Color>& Stroke() const { return stroke_; }
-  void SetStroke(std::optional<gfx::Color> value) { stroke_ = value; }
 
   void OnDraw(gfx::Canvas& canvas) override;
   // The closed outline for the current bounds.
@@ -33,9 +29,6 @@ class RegularPolygon : public UiElement {
  private:
   std::int32_t sides_ = 3;
   float pointInset_ = 0;
-  float strokeWidth_ = 1;
-  std::optional<gfx::Color> fill_;
-  std::optional<gfx::Color> stroke_;
 };
 
 }  // namespace tirsane

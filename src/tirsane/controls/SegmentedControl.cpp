@@ -137,9 +137,7 @@ void SegmentedControl::OnDraw(gfx::Canvas& canvas) {
   const gfx::Rect& b = Bounds();
   const float radius = theme.CornerRadius.Control;
 
-  gfx::Paint paint;
-  paint.IsAntialias = true;
-  paint.Color = c.ControlDisabled;
+  gfx::Paint paint = gfx::FillPaint(c.ControlDisabled);
   canvas.DrawRoundRect(b, radius, radius, paint);
   gfx::Paint border = paint;
   border.Style = gfx::PaintStyle::Stroke;

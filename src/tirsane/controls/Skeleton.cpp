@@ -28,9 +28,7 @@ float Skeleton::BandCentre() const {
 void Skeleton::OnDraw(gfx::Canvas& canvas) {
   auto theme = Theme::Current();
   const gfx::Rect& b = Bounds();
-  gfx::Paint paint;
-  paint.IsAntialias = true;
-  paint.Color = theme->Colors.SurfaceHover;
+  gfx::Paint paint = gfx::FillPaint(theme->Colors.SurfaceHover);
   canvas.DrawRoundRect(b, cornerRadius_, cornerRadius_, paint);
   if (theme->Motion.IsReduced()) return;
 

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "tirsane/gfx/Canvas.h"
-#include "tirsane/theme/Theme.h"
+#include "tirsane/controls/detail/SliderVisuals.h"
 
 namespace tirsane {
 
@@ -47,7 +46,6 @@ void Slider::OnPointerMove(const PointerEvent& e) {
 }
 
 void Slider::OnDraw(gfx::Canvas& canvas) {
-  const ColorTokens& c = Theme::Current()->Colors;
   const bool enabled = IsEffectivelyEnabled();
   const gfx::Rect& b = Bounds();
   const float cy = b.MidY();
@@ -56,21 +54,10 @@ void Slider::OnDraw(gfx::Canvas& canvas) {
   const float left = b.Left + 8;
   const float width = b.Right - 8 - left;
 
-  gfx::Paint paint;
-  paint.IsAntialias = true;
-  paint.Color = enabled ? c.TrackBackground : c.ControlDisabled;
-  canvas.DrawRoundRect(gfx::Rect::FromLTRB(left, cy - 2, b.Right - 8, cy + 2), 2, 2, paint);
   const float x = left + f * width;
-  paint.Color = enabled ? c.Accent : c.AccentDisabled;
-  canvas.DrawRoundRect(gfx::Rect::FromLTRB(left, cy - 2, x, cy + 2), 2, 2, paint);
-
+  detail::DrawSliderTrack(canvas, left, b.Right - 8, cy, left, x, enabled);
   const float radius = !enabled ? 8.0f : IsPressed() ? 10.0f : IsHovered() ? 9.0f : 8.0f;
-  paint.Color = enabled ? c.ThumbFill : c.TextDisabled;
-  canvas.DrawCircle(x, cy, radius, paint);
-  paint.Style = gfx::PaintStyle::Stroke;
-  paint.StrokeWidth = 1;
-  paint.Color = enabled ? c.Border : c.BorderDisabled;
-  canvas.DrawCircle(x, cy, radius, paint);
+  detail::DrawSliderThumb(canvas, x, cy, radius, enabled);
 }
 
 }  // namespace tirsane

@@ -177,10 +177,8 @@ void TextBlock::OnDraw(gfx::Canvas& canvas) {
     }
   }
 
-  gfx::Paint paint;
-  paint.IsAntialias = true;
-  paint.Color =
-      IsEffectivelyEnabled() ? color_.value_or(theme->Colors.TextMuted) : theme->Colors.TextDisabled;
+  gfx::Paint paint = gfx::FillPaint(IsEffectivelyEnabled() ? color_.value_or(theme->Colors.TextMuted)
+                                                           : theme->Colors.TextDisabled);
   const gfx::FontMetrics metrics = font.Metrics();
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     if (lines_[i].empty()) continue;

@@ -39,8 +39,6 @@ class TextBlock : public UiElement {
 
   std::string SelectedText() const;
   bool HasSelection() const { return !SelectedText().empty(); }
-  const std::vector<std::string>& LinesForTest() const { return lines_; }
-  int LineCountForTest() const { return static_cast<int>(lines_.size()); }
   float LineHeight() const;
 
   void Layout() override;
@@ -53,6 +51,7 @@ class TextBlock : public UiElement {
   int IndexAt(gfx::Point point) const;
 
  private:
+  friend class TextBlockTestApi;
   gfx::Font MakeFont() const;
   void Wrap(float width, float scale);
   float LineStartX(std::size_t line, const gfx::Font& font) const;

@@ -297,18 +297,14 @@ void TextBox::OnDraw(gfx::Canvas& canvas) {
   const float radius = cornerRadius_.value_or(theme->CornerRadius.Medium);
 
   if (DrawChrome()) {
-    gfx::Paint fill;
-    fill.IsAntialias = true;
-    fill.Color = enabled ? background_.value_or(colors.AppBackground) : colors.ControlDisabled;
+    gfx::Paint fill =
+        gfx::FillPaint(enabled ? background_.value_or(colors.AppBackground) : colors.ControlDisabled);
     canvas.DrawRoundRect(b, radius, radius, fill);
-    gfx::Paint stroke;
-    stroke.IsAntialias = true;
-    stroke.Style = gfx::PaintStyle::Stroke;
-    stroke.StrokeWidth = IsFocused() ? 2.0f : 1.5f;
-    stroke.Color = !enabled      ? colors.BorderDisabled
-                   : IsFocused() ? colors.Accent
-                   : IsHovered() ? colors.AccentHover
-                                 : colors.Border;
+    gfx::Paint stroke = gfx::StrokePaint(!enabled      ? colors.BorderDisabled
+                                         : IsFocused() ? colors.Accent
+                                         : IsHovered() ? colors.AccentHover
+                                                       : colors.Border,
+                                         IsFocused() ? 2.0f : 1.5f);
     canvas.DrawRoundRect(b, radius, radius, stroke);
   }
 
@@ -319,10 +315,8 @@ void TextBox::OnDraw(gfx::Canvas& canvas) {
   const gfx::Rect region = gfx::Rect::FromLTRB(textX, b.Top, b.Right - PaddingRight(), b.Bottom);
   const bool caretVisible = IsFocused() && std::fmod(blink_, 1.0f) < 0.5f;
   auto drawCaret = [&](float x) {
-    gfx::Paint paint;
-    paint.IsAntialias = true;
+    gfx::Paint paint = gfx::FillPaint(colors.Text);
     paint.StrokeWidth = 1.5f;
-    paint.Color = colors.Text;
     canvas.DrawLine(x, b.Top + 6, x, b.Bottom - 6, paint);
   };
 
@@ -340,9 +334,7 @@ void TextBox::OnDraw(gfx::Canvas& canvas) {
       canvas.DrawRect(gfx::Rect::FromLTRB(x0, b.Top + 5, x1, b.Bottom - 5), band);
     }
     if (highlightSpans_) {
-      gfx::Paint band;
-      band.IsAntialias = true;
-      band.Color = highlightColor_.value_or(colors.Accent.WithAlpha(56));
+      gfx::Paint band = gfx::FillPaint(highlightColor_.value_or(colors.Accent.WithAlpha(56)));
       const int length = base::Utf16Length(display);
       for (auto [start, count] : highlightSpans_(display)) {
         if (count < 1 || start < 0 || start >= length) continue;
@@ -352,9 +344,7 @@ void TextBox::OnDraw(gfx::Canvas& canvas) {
         canvas.DrawRoundRect(gfx::Rect::FromLTRB(x0, b.Top + 4, x1, b.Bottom - 4), 4, 4, band);
       }
     }
-    gfx::Paint ink;
-    ink.IsAntialias = true;
-    ink.Color = enabled ? textColor_.value_or(colors.Text) : colors.TextDisabled;
+    gfx::Paint ink = gfx::FillPaint(enabled ? textColor_.value_or(colors.Text) : colors.TextDisabled);
     canvas.DrawText(display, textX, baseline, font, ink);
     if (caretVisible && !HasSelection()) drawCaret(textX + detail::PrefixWidth(display, caret_, font));
     canvas.Restore();
@@ -365,9 +355,7 @@ void TextBox::OnDraw(gfx::Canvas& canvas) {
     if (shown && !shown->empty()) {
       canvas.Save();
       canvas.ClipRect(region);
-      gfx::Paint muted;
-      muted.IsAntialias = true;
-      muted.Color = colors.TextMuted;
+      gfx::Paint muted = gfx::FillPaint(colors.TextMuted);
       canvas.DrawText(*shown, textX, baseline, font, muted);
       canvas.Restore();
     }

@@ -62,7 +62,7 @@ class TextBox : public UiElement {
   // Raised when Enter is pressed, with Text.
   base::Event<std::string> Submitted;
 
-  // Virtual operations, in slot order.
+  // What the derived boxes override: padding, the text shown, chrome and placeholder.
   virtual float PaddingLeft() const { return 10; }
   virtual float PaddingRight() const { return 10; }
   virtual std::string DisplayText() const { return text_; }

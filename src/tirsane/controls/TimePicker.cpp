@@ -78,8 +78,8 @@ void TimePicker::TimePopup::Layout() {
   if (!scrolledToSelection_) {
     // The lists build their rows at their first layout, so only now can they show the stored time.
     scrolledToSelection_ = true;
-    hours_->EnsureSelectedVisible();
-    minutes_->EnsureSelectedVisible();
+    hours_->EnsureSelectedVisible(true);
+    minutes_->EnsureSelectedVisible(true);
   }
 }
 

@@ -57,9 +57,7 @@ void ToggleSwitch::OnDraw(gfx::Canvas& canvas) {
   } else {
     track = isOn_ ? c.AccentDisabled : c.ControlDisabled;
   }
-  gfx::Paint paint;
-  paint.IsAntialias = true;
-  paint.Color = track;
+  gfx::Paint paint = gfx::FillPaint(track);
   canvas.DrawRoundRect(gfx::Rect::FromLTRB(b.Left, cy - th / 2, b.Left + tw, cy + th / 2), th / 2, th / 2,
                        paint);
 

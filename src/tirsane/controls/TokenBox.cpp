@@ -124,9 +124,7 @@ void TokenBox::OnDraw(gfx::Canvas& canvas) {
   const ColorTokens& c = theme.Colors;
   const bool enabled = IsEffectivelyEnabled();
   const float radius = theme.CornerRadius.Control;
-  gfx::Paint paint;
-  paint.IsAntialias = true;
-  paint.Color = enabled ? c.AppBackground : c.ControlDisabled;
+  gfx::Paint paint = gfx::FillPaint(enabled ? c.AppBackground : c.ControlDisabled);
   canvas.DrawRoundRect(Bounds(), radius, radius, paint);
   paint.Style = gfx::PaintStyle::Stroke;
   paint.StrokeWidth = 1.5f;

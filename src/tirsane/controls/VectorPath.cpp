@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "tirsane/controls/detail/ShapePaint.h"
 #include "tirsane/gfx/Canvas.h"
 
 namespace tirsane {
@@ -31,8 +30,12 @@ void VectorPath::OnDraw(gfx::Canvas& canvas) {
                    b.Top + (b.Height() - shape.Height() * s) / 2);
   canvas.Scale(s);
   canvas.Translate(-shape.Left, -shape.Top);
-  if (auto fill = detail::ShapeFill(*this, fill_)) canvas.DrawPath(*path_, *fill);
-  if (strokeWidth_ > 0) canvas.DrawPath(*path_, detail::ShapeStroke(*this, stroke_, strokeWidth_ / s));
+  if (auto fill = FillToDraw()) canvas.DrawPath(*path_, *fill);
+  // The outline keeps its width in the element's pixels, whatever the path's scale.
+  if (auto outline = OutlineToDraw()) {
+    outline->StrokeWidth /= s;
+    canvas.DrawPath(*path_, *outline);
+  }
   canvas.RestoreToCount(saved);
 }
 

@@ -133,15 +133,9 @@ void ZoomPanSurface::Draw(gfx::Canvas& canvas) {
     gfx::Point c = ToScreen(marqueeCurrent_);
     gfx::Rect rect = gfx::Rect::FromLTRB(a.X, a.Y, c.X, c.Y).Sorted();
     gfx::Color accent = Theme::Current()->Colors.Accent;
-    gfx::Paint fill;
-    fill.IsAntialias = true;
-    fill.Color = accent.WithAlpha(28);
+    gfx::Paint fill = gfx::FillPaint(accent.WithAlpha(28));
     canvas.DrawRect(rect, fill);
-    gfx::Paint stroke;
-    stroke.IsAntialias = true;
-    stroke.Style = gfx::PaintStyle::Stroke;
-    stroke.StrokeWidth = 1;
-    stroke.Color = accent;
+    gfx::Paint stroke = gfx::StrokePaint(accent, 1);
     canvas.DrawRect(rect, stroke);
   }
 }

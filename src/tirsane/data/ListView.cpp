@@ -1,4 +1,5 @@
 #include "tirsane/data/ListView.h"
+#include "tirsane/data/detail/ItemsHost.h"
 
 #include <algorithm>
 
@@ -11,20 +12,6 @@
 namespace tirsane {
 
 // The scrolled content: sized to the list's extent, it places the slots over the visible rows.
-class ListView::ItemsHost : public UiElement {
- public:
-  explicit ItemsHost(ListView& owner) : owner_(&owner) {}
-  // The scene may hold on to an element a moment past its list (hover, capture).
-  void Detach() { owner_ = nullptr; }
-  void Layout() override {
-    if (owner_) owner_->LayoutRows(*this);
-  }
-  void OnDraw(gfx::Canvas&) override {}
-
- private:
-  ListView* owner_;
-};
-
 // One reusable row: it holds the template's element and remembers which item it was bound to.
 class ListView::RowSlot : public UiElement {
  public:
@@ -54,8 +41,7 @@ class ListView::RowSlot : public UiElement {
     const ColorTokens& colors = theme->Colors;
     const bool enabled = IsEffectivelyEnabled();
     const gfx::Rect& b = Bounds();
-    gfx::Paint fill;
-    fill.IsAntialias = true;
+    gfx::Paint fill = gfx::FillPaint(gfx::Colors::Black);  // coloured at each use
     if (Index >= 0 && Index == owner_->selectedIndex_) {
       fill.Color = colors.Selection;
       canvas.DrawRoundRect(b, 5, 5, fill);
@@ -76,7 +62,7 @@ class ListView::RowSlot : public UiElement {
 ListView::ListView() {
   SetIsFocusable(true);
   SetCornerRadius(8);
-  host_ = std::make_shared<ItemsHost>(*this);
+  host_ = std::make_shared<detail::ItemsHost>([this](UiElement& host) { LayoutRows(host); });
   scrollView_ = std::make_shared<ScrollView>();
   scrollView_->SetScrollSpeed(40);
   scrollView_->SetCornerRadius(8);
@@ -181,7 +167,7 @@ void ListView::Layout() {
   UiElement::Layout();
 }
 
-void ListView::LayoutRows(ItemsHost& host) {
+void ListView::LayoutRows(UiElement& host) {
   const int n = static_cast<int>(items_.size());
   EnsureMetrics();
   const gfx::Rect slotRect = host.Bounds();
@@ -234,11 +220,7 @@ void ListView::OnSlotClicked(int index) {
   if (activateOnClick_ && index >= 0) ItemInvoked.Invoke(index);
 }
 
-std::size_t ListView::SlotCountForTest() const {
-  return slots_.size();
-}
-
-std::vector<int> ListView::VisibleIndexesForTest() const {
+std::vector<int> ListView::VisibleIndexes() const {
   std::vector<int> indexes;
   for (const auto& slot : slots_) indexes.push_back(slot->IsHitTestVisible() ? slot->Index : -1);
   return indexes;

@@ -12,6 +12,10 @@
 
 namespace tirsane {
 
+namespace detail {
+class ItemsHost;
+}
+
 class ScrollView;
 
 // A virtualised list of data items drawn through an ItemTemplate. It keeps about a viewport of row
@@ -79,19 +83,13 @@ class ListView : public Panel {
   void ScrollTo(int index);
   void EnsureMetrics();
 
-  const std::shared_ptr<ScrollView>& ScrollViewForTest() const { return scrollView_; }
-  // Slots made so far, parked ones included.
-  std::size_t SlotCountForTest() const;
-  // The item index each slot shows, -1 for a parked or never-bound slot.
-  std::vector<int> VisibleIndexesForTest() const;
-
   void Layout() override;
   void OnDraw(gfx::Canvas& canvas) override;
   bool OnKeyDown(const KeyEvent& e) override;
   gfx::Color ResolveBackground(const ColorTokens& colors) const override;
 
  private:
-  class ItemsHost;
+  friend class ListViewTestApi;
   class RowSlot;
 
   struct MetricsKey {
@@ -103,8 +101,10 @@ class ListView : public Panel {
     bool operator==(const MetricsKey&) const = default;
   };
 
-  void LayoutRows(ItemsHost& host);
+  void LayoutRows(UiElement& host);
   void OnSlotClicked(int index);
+  // The item index each slot shows, -1 for a parked or never-bound slot.
+  std::vector<int> VisibleIndexes() const;
 
   std::vector<Item> items_;
   std::shared_ptr<const tirsane::ItemTemplate> itemTemplate_;
@@ -125,7 +125,7 @@ class ListView : public Panel {
   std::vector<float> heights_;
   std::shared_ptr<const tirsane::ItemTemplate> templateInUse_;
   std::shared_ptr<ScrollView> scrollView_;
-  std::shared_ptr<ItemsHost> host_;
+  std::shared_ptr<detail::ItemsHost> host_;
   std::vector<std::shared_ptr<RowSlot>> slots_;
 };
 

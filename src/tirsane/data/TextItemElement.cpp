@@ -12,9 +12,7 @@ void TextItemElement::OnDraw(gfx::Canvas& canvas) {
   gfx::Font font = theme->Typography.Font(14);
   const gfx::FontMetrics metrics = font.Metrics();
   const gfx::Rect& b = Bounds();
-  gfx::Paint paint;
-  paint.IsAntialias = true;
-  paint.Color = IsEffectivelyEnabled() ? theme->Colors.Text : theme->Colors.TextDisabled;
+  gfx::Paint paint = gfx::FillPaint(IsEffectivelyEnabled() ? theme->Colors.Text : theme->Colors.TextDisabled);
   GlyphFallback::Draw(canvas, text_, b.Left + 10, b.MidY() - (metrics.Ascent + metrics.Descent) / 2,
                       gfx::TextAlign::Left, font, paint);
 }

@@ -1,4 +1,5 @@
 #include "tirsane/data/TreeView.h"
+#include "tirsane/data/detail/ItemsHost.h"
 
 #include <algorithm>
 #include <set>
@@ -26,21 +27,6 @@ bool NotEmpty(const std::optional<std::string>& text) {
 }
 
 }  // namespace
-
-// The scrolled content: one row element per visible row, made on demand and reused by position.
-class TreeView::ItemsHost : public UiElement {
- public:
-  explicit ItemsHost(TreeView& owner) : owner_(&owner) {}
-  // The scene may hold on to an element a moment past its tree (hover, capture).
-  void Detach() { owner_ = nullptr; }
-  void Layout() override {
-    if (owner_) owner_->LayoutRows(*this);
-  }
-  void OnDraw(gfx::Canvas&) override {}
-
- private:
-  TreeView* owner_;
-};
 
 class TreeView::NodeRow : public UiElement {
  public:
@@ -116,8 +102,7 @@ void TreeView::NodeRow::OnDraw(gfx::Canvas& canvas) {
   const bool selected = Node == owner_->selectedNode_;
   const gfx::Rect& b = Bounds();
 
-  gfx::Paint fill;
-  fill.IsAntialias = true;
+  gfx::Paint fill = gfx::FillPaint(gfx::Colors::Black);  // coloured at each use
   if (selected) {
     fill.Color = enabled ? owner_->selectionBackground_.value_or(colors.Accent) : colors.AccentDisabled;
     canvas.DrawRoundRect(b, 5, 5, fill);
@@ -141,8 +126,7 @@ void TreeView::NodeRow::OnDraw(gfx::Canvas& canvas) {
   gfx::Font font = theme->Typography.Font(owner_->fontSize_);
   const gfx::FontMetrics metrics = font.Metrics();
   const float baseline = middle - (metrics.Ascent + metrics.Descent) / 2;
-  gfx::Paint ink;
-  ink.IsAntialias = true;
+  gfx::Paint ink = gfx::FillPaint(gfx::Colors::Black);  // coloured at each use
 
   if (NotEmpty(Node->Prefix())) {
     ink.Color = !enabled ? colors.TextDisabled : selected ? onSelection : Node->PrefixColor().value_or(muted);
@@ -170,7 +154,8 @@ void TreeView::NodeRow::OnDraw(gfx::Canvas& canvas) {
 TreeView::TreeView() : nodeId_(DefaultNodeId) {
   SetIsFocusable(true);
   SetCornerRadius(8);
-  host_ = std::make_shared<ItemsHost>(*this);
+  // The scrolled content: one row element per visible row, made on demand and reused by position.
+  host_ = std::make_shared<detail::ItemsHost>([this](UiElement& host) { LayoutRows(host); });
   scrollView_ = std::make_shared<ScrollView>();
   scrollView_->SetScrollSpeed(40);
   scrollView_->SetCornerRadius(8);
@@ -384,7 +369,7 @@ void TreeView::Layout() {
   UiElement::Layout();
 }
 
-void TreeView::LayoutRows(ItemsHost& host) {
+void TreeView::LayoutRows(UiElement& host) {
   const gfx::Rect slot = host.Bounds();
   SelfSize(host, gfx::Rect::FromXYWH(slot.Left, slot.Top, slot.Width(),
                                      static_cast<float>(rows_.size()) * rowHeight_ + 8));

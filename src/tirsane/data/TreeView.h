@@ -14,6 +14,10 @@
 
 namespace tirsane {
 
+namespace detail {
+class ItemsHost;
+}
+
 class ScrollView;
 class TextBlock;
 
@@ -92,11 +96,7 @@ class TreeView : public Panel {
   std::shared_ptr<TreeNode> NodeAt(gfx::Point point) const;
   void MeasurePrefixColumn();
 
-  // The visible rows of the last flatten: node and depth.
-  const std::vector<std::pair<std::shared_ptr<TreeNode>, int>>& RowsForTest() const { return rows_; }
   float PrefixColumnWidth() const { return prefixColumnWidth_; }
-  const std::shared_ptr<ScrollView>& ScrollViewForTest() const { return scrollView_; }
-  const std::shared_ptr<TextBlock>& EmptyMessageBlockForTest() const { return messageBlock_; }
 
   void Layout() override;
   void OnDraw(gfx::Canvas& canvas) override;
@@ -105,10 +105,10 @@ class TreeView : public Panel {
   gfx::Color ResolveBackground(const ColorTokens& colors) const override;
 
  private:
-  class ItemsHost;
+  friend class TreeViewTestApi;
   class NodeRow;
 
-  void LayoutRows(ItemsHost& host);
+  void LayoutRows(UiElement& host);
   int RowOf(const TreeNode* node) const;
   std::shared_ptr<TreeNode> ParentOf(const TreeNode& node) const;
 
@@ -130,7 +130,7 @@ class TreeView : public Panel {
   std::unordered_map<const TreeNode*, std::shared_ptr<TreeNode>> parents_;
   float prefixColumnWidth_ = 0;
   std::shared_ptr<ScrollView> scrollView_;
-  std::shared_ptr<ItemsHost> host_;
+  std::shared_ptr<detail::ItemsHost> host_;
   std::shared_ptr<TextBlock> messageBlock_;
   std::vector<std::shared_ptr<NodeRow>> rowElements_;
 };

@@ -29,4 +29,20 @@ struct Paint {
   float BlurSigma = 0;
 };
 
+// An anti-aliased fill in one colour: what nearly every control draws with.
+inline Paint FillPaint(gfx::Color color) {
+  Paint paint;
+  paint.Color = color;
+  paint.IsAntialias = true;
+  return paint;
+}
+
+// An anti-aliased stroke of the given width, centred on the edge.
+inline Paint StrokePaint(gfx::Color color, float width) {
+  Paint paint = FillPaint(color);
+  paint.Style = PaintStyle::Stroke;
+  paint.StrokeWidth = width;
+  return paint;
+}
+
 }  // namespace tirsane::gfx

@@ -71,9 +71,7 @@ void IconRenderer::Draw(gfx::Canvas& canvas, IconGlyph glyph, const gfx::Rect& r
   if (iconTypeface) {
     if (auto entry = IconFont::Find(glyph)) {
       gfx::Font font(iconTypeface, side);
-      gfx::Paint paint;
-      paint.Color = color;
-      paint.IsAntialias = true;
+      gfx::Paint paint = gfx::FillPaint(color);
       std::string text = Utf8(entry->CodePoint);
       gfx::Rect ink;
       font.MeasureText(text, &ink);
@@ -90,9 +88,7 @@ void IconRenderer::Draw(gfx::Canvas& canvas, IconGlyph glyph, const gfx::Rect& r
     // Outlines are drawn on a 20-unit view; a taller or wider view is fitted and centred.
     float view = std::max(outline->ViewWidth, outline->ViewHeight);
     float scale = side / view;
-    gfx::Paint paint;
-    paint.Color = color;
-    paint.IsAntialias = true;
+    gfx::Paint paint = gfx::FillPaint(color);
     canvas.Save();
     canvas.Translate(ox + (view - outline->ViewWidth) * scale / 2,
                      oy + (view - outline->ViewHeight) * scale / 2);

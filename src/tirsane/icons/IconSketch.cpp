@@ -1,6 +1,9 @@
 #include "tirsane/icons/IconSketch.h"
 
-#include <initializer_list>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iterator>
 
 #include "tirsane/gfx/Paint.h"
 #include "tirsane/gfx/Path.h"
@@ -15,15 +18,290 @@ struct GridPoint {
   float Y;
 };
 
+// One stroke of a built-in drawing on the unit grid. A glyph's strokes stand together, in drawing order.
+// Line: x1 y1 x2 y2. Circle, Dot (filled): cx cy r. Rect: x1 y1 x2 y2. RoundRect, FillRect: x1 y1 x2 y2
+// radius. Oval: x1 y1 x2 y2. Arc: x1 y1 x2 y2 start sweep (degrees). Cubic: from, two controls, to.
+struct Stroke {
+  enum Kind : std::uint8_t { Line, Circle, Dot, Rect, RoundRect, FillRect, Oval, Arc, Cubic };
+  IconGlyph Glyph;
+  Kind Shape;
+  std::array<float, 8> V;
+};
+
+// clang-format off
+const Stroke kStrokes[] = {
+    {IconGlyph::RadioChecked, Stroke::Circle, {0.5f, 0.5f, 0.3f}},
+    {IconGlyph::RadioChecked, Stroke::Dot, {0.5f, 0.5f, 0.15f}},
+    {IconGlyph::RadioUnchecked, Stroke::Circle, {0.5f, 0.5f, 0.3f}},
+    {IconGlyph::Image, Stroke::Rect, {0.16f, 0.22f, 0.84f, 0.78f}},
+    {IconGlyph::Image, Stroke::Circle, {0.36f, 0.38f, 0.06f}},
+    {IconGlyph::Image, Stroke::Line, {0.16f, 0.78f, 0.4f, 0.5f}},
+    {IconGlyph::Image, Stroke::Line, {0.4f, 0.5f, 0.58f, 0.66f}},
+    {IconGlyph::Image, Stroke::Line, {0.58f, 0.66f, 0.84f, 0.4f}},
+    {IconGlyph::ArrowDown, Stroke::Line, {0.5f, 0.23f, 0.5f, 0.73f}},
+    {IconGlyph::ArrowDown, Stroke::Line, {0.5f, 0.74f, 0.31f, 0.55f}},
+    {IconGlyph::ArrowDown, Stroke::Line, {0.5f, 0.74f, 0.69f, 0.55f}},
+    {IconGlyph::ArrowUp, Stroke::Line, {0.5f, 0.77f, 0.5f, 0.27f}},
+    {IconGlyph::ArrowUp, Stroke::Line, {0.5f, 0.26f, 0.31f, 0.45f}},
+    {IconGlyph::ArrowUp, Stroke::Line, {0.5f, 0.26f, 0.69f, 0.45f}},
+    {IconGlyph::Branch, Stroke::Line, {0.5f, 0.28f, 0.5f, 0.5f}},
+    {IconGlyph::Branch, Stroke::Line, {0.5f, 0.5f, 0.3f, 0.72f}},
+    {IconGlyph::Branch, Stroke::Line, {0.5f, 0.5f, 0.7f, 0.72f}},
+    {IconGlyph::Branch, Stroke::Circle, {0.5f, 0.24f, 0.06f}},
+    {IconGlyph::Branch, Stroke::Circle, {0.3f, 0.76f, 0.06f}},
+    {IconGlyph::Branch, Stroke::Circle, {0.7f, 0.76f, 0.06f}},
+    {IconGlyph::History, Stroke::Circle, {0.5f, 0.5f, 0.32f}},
+    {IconGlyph::History, Stroke::Line, {0.5f, 0.5f, 0.5f, 0.31f}},
+    {IconGlyph::History, Stroke::Line, {0.5f, 0.5f, 0.64f, 0.56f}},
+    {IconGlyph::Document, Stroke::Line, {0.3f, 0.2f, 0.6f, 0.2f}},
+    {IconGlyph::Document, Stroke::Line, {0.6f, 0.2f, 0.72f, 0.32f}},
+    {IconGlyph::Document, Stroke::Line, {0.72f, 0.32f, 0.72f, 0.8f}},
+    {IconGlyph::Document, Stroke::Line, {0.72f, 0.8f, 0.3f, 0.8f}},
+    {IconGlyph::Document, Stroke::Line, {0.3f, 0.8f, 0.3f, 0.2f}},
+    {IconGlyph::Document, Stroke::Line, {0.6f, 0.2f, 0.6f, 0.32f}},
+    {IconGlyph::Document, Stroke::Line, {0.6f, 0.32f, 0.72f, 0.32f}},
+    {IconGlyph::Document, Stroke::Line, {0.38f, 0.5f, 0.64f, 0.5f}},
+    {IconGlyph::Document, Stroke::Line, {0.38f, 0.62f, 0.64f, 0.62f}},
+    {IconGlyph::Cloud, Stroke::Arc, {0.24f, 0.4f, 0.52f, 0.68f, 90, 180}},
+    {IconGlyph::Cloud, Stroke::Arc, {0.44f, 0.3f, 0.72f, 0.58f, 180, 200}},
+    {IconGlyph::Cloud, Stroke::Line, {0.38f, 0.68f, 0.66f, 0.68f}},
+    {IconGlyph::Commit, Stroke::Line, {0.12f, 0.5f, 0.35f, 0.5f}},
+    {IconGlyph::Commit, Stroke::Circle, {0.5f, 0.5f, 0.15f}},
+    {IconGlyph::Commit, Stroke::Line, {0.65f, 0.5f, 0.88f, 0.5f}},
+    {IconGlyph::ArrowLeft, Stroke::Line, {0.78f, 0.5f, 0.24f, 0.5f}},
+    {IconGlyph::ArrowLeft, Stroke::Line, {0.24f, 0.5f, 0.45f, 0.31f}},
+    {IconGlyph::ArrowLeft, Stroke::Line, {0.24f, 0.5f, 0.45f, 0.69f}},
+    {IconGlyph::Fetch, Stroke::Line, {0.5f, 0.22f, 0.5f, 0.66f}},
+    {IconGlyph::Fetch, Stroke::Line, {0.5f, 0.67f, 0.31f, 0.48f}},
+    {IconGlyph::Fetch, Stroke::Line, {0.5f, 0.67f, 0.69f, 0.48f}},
+    {IconGlyph::Pull, Stroke::Line, {0.5f, 0.18f, 0.5f, 0.58f}},
+    {IconGlyph::Pull, Stroke::Line, {0.5f, 0.59f, 0.31f, 0.4f}},
+    {IconGlyph::Pull, Stroke::Line, {0.5f, 0.59f, 0.69f, 0.4f}},
+    {IconGlyph::Pull, Stroke::Line, {0.28f, 0.74f, 0.72f, 0.74f}},
+    {IconGlyph::Push, Stroke::Line, {0.5f, 0.66f, 0.5f, 0.26f}},
+    {IconGlyph::Push, Stroke::Line, {0.5f, 0.25f, 0.31f, 0.44f}},
+    {IconGlyph::Push, Stroke::Line, {0.5f, 0.25f, 0.69f, 0.44f}},
+    {IconGlyph::Push, Stroke::Line, {0.28f, 0.8f, 0.72f, 0.8f}},
+    {IconGlyph::Square, Stroke::Rect, {0.26f, 0.26f, 0.74f, 0.74f}},
+    {IconGlyph::AppShell, Stroke::Rect, {0.18f, 0.26f, 0.82f, 0.74f}},
+    {IconGlyph::AppShell, Stroke::Line, {0.38f, 0.26f, 0.38f, 0.74f}},
+    {IconGlyph::CommandBarLayout, Stroke::Rect, {0.18f, 0.26f, 0.82f, 0.74f}},
+    {IconGlyph::CommandBarLayout, Stroke::Line, {0.18f, 0.4f, 0.82f, 0.4f}},
+    {IconGlyph::CommandBarLayout, Stroke::Line, {0.5f, 0.4f, 0.5f, 0.74f}},
+    {IconGlyph::SignIn, Stroke::Line, {0.2f, 0.5f, 0.54f, 0.5f}},
+    {IconGlyph::SignIn, Stroke::Line, {0.54f, 0.5f, 0.42f, 0.38f}},
+    {IconGlyph::SignIn, Stroke::Line, {0.54f, 0.5f, 0.42f, 0.62f}},
+    {IconGlyph::SignIn, Stroke::Line, {0.66f, 0.26f, 0.8f, 0.26f}},
+    {IconGlyph::SignIn, Stroke::Line, {0.8f, 0.26f, 0.8f, 0.74f}},
+    {IconGlyph::SignIn, Stroke::Line, {0.8f, 0.74f, 0.66f, 0.74f}},
+    {IconGlyph::Sliders, Stroke::Line, {0.2f, 0.38f, 0.8f, 0.38f}},
+    {IconGlyph::Sliders, Stroke::Line, {0.2f, 0.62f, 0.8f, 0.62f}},
+    {IconGlyph::Sliders, Stroke::Circle, {0.62f, 0.38f, 0.075f}},
+    {IconGlyph::Sliders, Stroke::Circle, {0.38f, 0.62f, 0.075f}},
+    {IconGlyph::Dashboard, Stroke::Rect, {0.22f, 0.22f, 0.46f, 0.46f}},
+    {IconGlyph::Dashboard, Stroke::Rect, {0.54f, 0.22f, 0.78f, 0.46f}},
+    {IconGlyph::Dashboard, Stroke::Rect, {0.22f, 0.54f, 0.46f, 0.78f}},
+    {IconGlyph::Dashboard, Stroke::Rect, {0.54f, 0.54f, 0.78f, 0.78f}},
+    {IconGlyph::SplitPanes, Stroke::Rect, {0.18f, 0.28f, 0.82f, 0.72f}},
+    {IconGlyph::SplitPanes, Stroke::Line, {0.5f, 0.28f, 0.5f, 0.72f}},
+    {IconGlyph::ListDetail, Stroke::Line, {0.2f, 0.28f, 0.2f, 0.72f}},
+    {IconGlyph::ListDetail, Stroke::Line, {0.2f, 0.36f, 0.4f, 0.36f}},
+    {IconGlyph::ListDetail, Stroke::Line, {0.2f, 0.5f, 0.4f, 0.5f}},
+    {IconGlyph::ListDetail, Stroke::Line, {0.2f, 0.64f, 0.4f, 0.64f}},
+    {IconGlyph::ListDetail, Stroke::Rect, {0.5f, 0.28f, 0.82f, 0.72f}},
+    {IconGlyph::StackLayout, Stroke::Rect, {0.24f, 0.26f, 0.76f, 0.38f}},
+    {IconGlyph::StackLayout, Stroke::Rect, {0.24f, 0.44f, 0.76f, 0.56f}},
+    {IconGlyph::StackLayout, Stroke::Rect, {0.24f, 0.62f, 0.76f, 0.74f}},
+    {IconGlyph::WrapLayout, Stroke::Rect, {0.22f, 0.28f, 0.22f + 0.16f, 0.44f}},
+    {IconGlyph::WrapLayout, Stroke::Rect, {0.42f, 0.28f, 0.42f + 0.16f, 0.44f}},
+    {IconGlyph::WrapLayout, Stroke::Rect, {0.62f, 0.28f, 0.62f + 0.16f, 0.44f}},
+    {IconGlyph::WrapLayout, Stroke::Rect, {0.22f, 0.52f, 0.22f + 0.16f, 0.68f}},
+    {IconGlyph::WrapLayout, Stroke::Rect, {0.42f, 0.52f, 0.42f + 0.16f, 0.68f}},
+    {IconGlyph::GridLayout, Stroke::Rect, {0.22f, 0.22f, 0.78f, 0.78f}},
+    {IconGlyph::GridLayout, Stroke::Line, {0.4133f, 0.22f, 0.4133f, 0.78f}},
+    {IconGlyph::GridLayout, Stroke::Line, {0.22f, 0.4133f, 0.78f, 0.4133f}},
+    {IconGlyph::GridLayout, Stroke::Line, {0.5866f, 0.22f, 0.5866f, 0.78f}},
+    {IconGlyph::GridLayout, Stroke::Line, {0.22f, 0.5866f, 0.78f, 0.5866f}},
+    {IconGlyph::Scroll, Stroke::Rect, {0.2f, 0.24f, 0.8f, 0.76f}},
+    {IconGlyph::Scroll, Stroke::Line, {0.66f, 0.24f, 0.66f, 0.76f}},
+    {IconGlyph::Scroll, Stroke::FillRect, {0.7f, 0.3f, 0.76f, 0.52f, 0.5f}},
+    {IconGlyph::Scale, Stroke::Line, {0.26f, 0.4f, 0.26f, 0.26f}},
+    {IconGlyph::Scale, Stroke::Line, {0.26f, 0.26f, 0.4f, 0.26f}},
+    {IconGlyph::Scale, Stroke::Line, {0.74f, 0.6f, 0.74f, 0.74f}},
+    {IconGlyph::Scale, Stroke::Line, {0.74f, 0.74f, 0.6f, 0.74f}},
+    {IconGlyph::Scale, Stroke::Line, {0.36f, 0.36f, 0.64f, 0.64f}},
+    {IconGlyph::Scale, Stroke::Line, {0.36f, 0.36f, 0.44f, 0.36f}},
+    {IconGlyph::Scale, Stroke::Line, {0.36f, 0.36f, 0.36f, 0.44f}},
+    {IconGlyph::Scale, Stroke::Line, {0.64f, 0.64f, 0.56f, 0.64f}},
+    {IconGlyph::Scale, Stroke::Line, {0.64f, 0.64f, 0.64f, 0.56f}},
+    {IconGlyph::Card, Stroke::Rect, {0.22f, 0.24f, 0.78f, 0.76f}},
+    {IconGlyph::Card, Stroke::Line, {0.22f, 0.48f, 0.78f, 0.48f}},
+    {IconGlyph::Card, Stroke::Line, {0.3f, 0.58f, 0.7f, 0.58f}},
+    {IconGlyph::Card, Stroke::Line, {0.3f, 0.66f, 0.58f, 0.66f}},
+    {IconGlyph::Tabs, Stroke::Rect, {0.2f, 0.4f, 0.8f, 0.76f}},
+    {IconGlyph::Tabs, Stroke::Line, {0.24f, 0.4f, 0.24f, 0.28f}},
+    {IconGlyph::Tabs, Stroke::Line, {0.24f, 0.28f, 0.44f, 0.28f}},
+    {IconGlyph::Tabs, Stroke::Line, {0.44f, 0.28f, 0.44f, 0.4f}},
+    {IconGlyph::Tabs, Stroke::Line, {0.48f, 0.4f, 0.48f, 0.32f}},
+    {IconGlyph::Tabs, Stroke::Line, {0.48f, 0.32f, 0.66f, 0.32f}},
+    {IconGlyph::Tabs, Stroke::Line, {0.66f, 0.32f, 0.66f, 0.4f}},
+    {IconGlyph::Line, Stroke::Line, {0.26f, 0.72f, 0.74f, 0.28f}},
+    {IconGlyph::Line, Stroke::Dot, {0.26f, 0.72f, 0.055f}},
+    {IconGlyph::Line, Stroke::Dot, {0.74f, 0.28f, 0.055f}},
+    {IconGlyph::ArrowRight, Stroke::Line, {0.22f, 0.5f, 0.76f, 0.5f}},
+    {IconGlyph::ArrowRight, Stroke::Line, {0.76f, 0.5f, 0.6f, 0.36f}},
+    {IconGlyph::ArrowRight, Stroke::Line, {0.76f, 0.5f, 0.6f, 0.64f}},
+    {IconGlyph::Ellipse, Stroke::Oval, {0.2f, 0.32f, 0.8f, 0.68f}},
+    {IconGlyph::Arc, Stroke::Arc, {0.24f, 0.24f, 0.76f, 0.76f, 150, 240}},
+    {IconGlyph::Path, Stroke::Cubic, {0.26f, 0.7f, 0.3f, 0.3f, 0.7f, 0.72f, 0.74f, 0.32f}},
+    {IconGlyph::Path, Stroke::Rect, {0.21f, 0.65f, 0.31f, 0.75f}},
+    {IconGlyph::Path, Stroke::Rect, {0.69f, 0.27f, 0.79f, 0.37f}},
+    {IconGlyph::Number, Stroke::Rect, {0.2f, 0.36f, 0.8f, 0.64f}},
+    {IconGlyph::Number, Stroke::Line, {0.64f, 0.36f, 0.64f, 0.64f}},
+    {IconGlyph::Number, Stroke::Line, {0.69f, 0.48f, 0.72f, 0.44f}},
+    {IconGlyph::Number, Stroke::Line, {0.72f, 0.44f, 0.75f, 0.48f}},
+    {IconGlyph::Number, Stroke::Line, {0.69f, 0.54f, 0.72f, 0.58f}},
+    {IconGlyph::Number, Stroke::Line, {0.72f, 0.58f, 0.75f, 0.54f}},
+    {IconGlyph::Clock, Stroke::Circle, {0.5f, 0.5f, 0.3f}},
+    {IconGlyph::Clock, Stroke::Line, {0.5f, 0.5f, 0.5f, 0.32f}},
+    {IconGlyph::Clock, Stroke::Line, {0.5f, 0.5f, 0.64f, 0.5f}},
+    {IconGlyph::Palette, Stroke::Circle, {0.5f, 0.5f, 0.3f}},
+    {IconGlyph::Palette, Stroke::Circle, {0.42f, 0.62f, 0.06f}},
+    {IconGlyph::Palette, Stroke::Dot, {0.4f, 0.38f, 0.045f}},
+    {IconGlyph::Palette, Stroke::Dot, {0.58f, 0.36f, 0.045f}},
+    {IconGlyph::Palette, Stroke::Dot, {0.66f, 0.52f, 0.045f}},
+    {IconGlyph::Token, Stroke::Line, {0.32f, 0.3f, 0.72f, 0.3f}},
+    {IconGlyph::Token, Stroke::Line, {0.72f, 0.3f, 0.72f, 0.7f}},
+    {IconGlyph::Token, Stroke::Line, {0.72f, 0.7f, 0.32f, 0.7f}},
+    {IconGlyph::Token, Stroke::Line, {0.32f, 0.7f, 0.2f, 0.5f}},
+    {IconGlyph::Token, Stroke::Line, {0.2f, 0.5f, 0.32f, 0.3f}},
+    {IconGlyph::Token, Stroke::Circle, {0.36f, 0.5f, 0.05f}},
+    {IconGlyph::Button, Stroke::RoundRect, {0.2f, 0.38f, 0.8f, 0.62f, 0.12f}},
+    {IconGlyph::Button, Stroke::Line, {0.4f, 0.5f, 0.6f, 0.5f}},
+    {IconGlyph::SplitButton, Stroke::RoundRect, {0.18f, 0.38f, 0.82f, 0.62f, 0.1f}},
+    {IconGlyph::SplitButton, Stroke::Line, {0.63f, 0.38f, 0.63f, 0.62f}},
+    {IconGlyph::SplitButton, Stroke::Line, {0.3f, 0.5f, 0.52f, 0.5f}},
+    {IconGlyph::SplitButton, Stroke::Line, {0.69f, 0.48f, 0.725f, 0.52f}},
+    {IconGlyph::SplitButton, Stroke::Line, {0.725f, 0.52f, 0.76f, 0.48f}},
+    {IconGlyph::Link, Stroke::Line, {0.26f, 0.44f, 0.26f, 0.74f}},
+    {IconGlyph::Link, Stroke::Line, {0.26f, 0.74f, 0.58f, 0.74f}},
+    {IconGlyph::Link, Stroke::Line, {0.58f, 0.74f, 0.58f, 0.54f}},
+    {IconGlyph::Link, Stroke::Line, {0.46f, 0.54f, 0.74f, 0.26f}},
+    {IconGlyph::Link, Stroke::Line, {0.74f, 0.26f, 0.62f, 0.26f}},
+    {IconGlyph::Link, Stroke::Line, {0.74f, 0.26f, 0.74f, 0.38f}},
+    {IconGlyph::Radio, Stroke::Circle, {0.5f, 0.5f, 0.28f}},
+    {IconGlyph::Radio, Stroke::Dot, {0.5f, 0.5f, 0.12f}},
+    {IconGlyph::Toggle, Stroke::RoundRect, {0.22f, 0.4f, 0.78f, 0.6f, 0.5f}},
+    {IconGlyph::Toggle, Stroke::Dot, {0.64f, 0.5f, 0.07f}},
+    {IconGlyph::Segmented, Stroke::RoundRect, {0.18f, 0.4f, 0.82f, 0.6f, 0.1f}},
+    {IconGlyph::Segmented, Stroke::Line, {0.3933f, 0.4f, 0.3933f, 0.6f}},
+    {IconGlyph::Segmented, Stroke::Line, {0.6067f, 0.4f, 0.6067f, 0.6f}},
+    {IconGlyph::Text, Stroke::Line, {0.28f, 0.32f, 0.72f, 0.32f}},
+    {IconGlyph::Text, Stroke::Line, {0.5f, 0.32f, 0.5f, 0.7f}},
+    {IconGlyph::Glyph, Stroke::RoundRect, {0.22f, 0.22f, 0.78f, 0.78f, 0.14f}},
+    {IconGlyph::Glyph, Stroke::Line, {0.5f, 0.34f, 0.5f, 0.66f}},
+    {IconGlyph::Glyph, Stroke::Line, {0.36f, 0.42f, 0.64f, 0.58f}},
+    {IconGlyph::Glyph, Stroke::Line, {0.64f, 0.42f, 0.36f, 0.58f}},
+    {IconGlyph::Badge, Stroke::Rect, {0.24f, 0.34f, 0.62f, 0.72f}},
+    {IconGlyph::Badge, Stroke::Circle, {0.66f, 0.32f, 0.12f}},
+    {IconGlyph::Chip, Stroke::RoundRect, {0.2f, 0.4f, 0.8f, 0.6f, 0.5f}},
+    {IconGlyph::Chip, Stroke::Dot, {0.33f, 0.5f, 0.05f}},
+    {IconGlyph::Chip, Stroke::Line, {0.64f, 0.46f, 0.72f, 0.54f}},
+    {IconGlyph::Chip, Stroke::Line, {0.72f, 0.46f, 0.64f, 0.54f}},
+    {IconGlyph::Progress, Stroke::RoundRect, {0.18f, 0.45f, 0.82f, 0.55f, 0.5f}},
+    {IconGlyph::Progress, Stroke::FillRect, {0.18f, 0.45f, 0.54f, 0.55f, 0.5f}},
+    {IconGlyph::Spinner, Stroke::Arc, {0.24f, 0.24f, 0.76f, 0.76f, -60, 300}},
+    {IconGlyph::Skeleton, Stroke::FillRect, {0.22f, 0.3f, 0.42f, 0.5f, 0.12f}},
+    {IconGlyph::Skeleton, Stroke::FillRect, {0.48f, 0.32f, 0.78f, 0.39f, 0.5f}},
+    {IconGlyph::Skeleton, Stroke::FillRect, {0.48f, 0.43f, 0.7f, 0.5f, 0.5f}},
+    {IconGlyph::Skeleton, Stroke::FillRect, {0.22f, 0.58f, 0.78f, 0.66f, 0.5f}},
+    {IconGlyph::List, Stroke::Line, {0.36f, 0.32f, 0.78f, 0.32f}},
+    {IconGlyph::List, Stroke::Dot, {0.26f, 0.32f, 0.035f}},
+    {IconGlyph::List, Stroke::Line, {0.36f, 0.5f, 0.78f, 0.5f}},
+    {IconGlyph::List, Stroke::Dot, {0.26f, 0.5f, 0.035f}},
+    {IconGlyph::List, Stroke::Line, {0.36f, 0.68f, 0.78f, 0.68f}},
+    {IconGlyph::List, Stroke::Dot, {0.26f, 0.68f, 0.035f}},
+    {IconGlyph::StatusBar, Stroke::Rect, {0.18f, 0.28f, 0.82f, 0.72f}},
+    {IconGlyph::StatusBar, Stroke::Line, {0.18f, 0.61f, 0.82f, 0.61f}},
+    {IconGlyph::StatusBar, Stroke::Dot, {0.7f, 0.665f, 0.028f}},
+    {IconGlyph::StatusBar, Stroke::Dot, {0.76f, 0.665f, 0.028f}},
+    {IconGlyph::Nav, Stroke::Rect, {0.18f, 0.26f, 0.82f, 0.74f}},
+    {IconGlyph::Nav, Stroke::Line, {0.4f, 0.26f, 0.4f, 0.74f}},
+    {IconGlyph::Nav, Stroke::Line, {0.24f, 0.37f, 0.35f, 0.37f}},
+    {IconGlyph::Nav, Stroke::Line, {0.24f, 0.5f, 0.35f, 0.5f}},
+    {IconGlyph::Nav, Stroke::Line, {0.24f, 0.63f, 0.35f, 0.63f}},
+    {IconGlyph::AtSign, Stroke::Arc, {0.16f, 0.16f, 0.84f, 0.84f, 30, 300}},
+    {IconGlyph::AtSign, Stroke::Circle, {0.47f, 0.5f, 0.12f}},
+    {IconGlyph::AtSign, Stroke::Line, {0.59f, 0.4f, 0.59f, 0.62f}},
+    {IconGlyph::Key, Stroke::Circle, {0.34f, 0.34f, 0.15f}},
+    {IconGlyph::Key, Stroke::Line, {0.44f, 0.44f, 0.78f, 0.78f}},
+    {IconGlyph::Key, Stroke::Line, {0.66f, 0.66f, 0.74f, 0.58f}},
+    {IconGlyph::Key, Stroke::Line, {0.72f, 0.72f, 0.8f, 0.64f}},
+    {IconGlyph::Database, Stroke::Oval, {0.24f, 0.16f, 0.76f, 0.3f}},
+    {IconGlyph::Database, Stroke::Line, {0.24f, 0.23f, 0.24f, 0.7f}},
+    {IconGlyph::Database, Stroke::Line, {0.76f, 0.23f, 0.76f, 0.7f}},
+    {IconGlyph::Database, Stroke::Arc, {0.24f, 0.4f, 0.76f, 0.54f, 0, 180}},
+    {IconGlyph::Database, Stroke::Arc, {0.24f, 0.63f, 0.76f, 0.77f, 0, 180}},
+    {IconGlyph::Api, Stroke::Line, {0.34f, 0.34f, 0.2f, 0.5f}},
+    {IconGlyph::Api, Stroke::Line, {0.2f, 0.5f, 0.34f, 0.66f}},
+    {IconGlyph::Api, Stroke::Line, {0.66f, 0.34f, 0.8f, 0.5f}},
+    {IconGlyph::Api, Stroke::Line, {0.8f, 0.5f, 0.66f, 0.66f}},
+    {IconGlyph::Api, Stroke::Line, {0.56f, 0.28f, 0.44f, 0.72f}},
+    {IconGlyph::FolderSpecial, Stroke::Line, {0.18f, 0.3f, 0.42f, 0.3f}},
+    {IconGlyph::FolderSpecial, Stroke::Line, {0.42f, 0.3f, 0.47f, 0.37f}},
+    {IconGlyph::FolderSpecial, Stroke::Line, {0.47f, 0.37f, 0.82f, 0.37f}},
+    {IconGlyph::FolderSpecial, Stroke::Line, {0.82f, 0.37f, 0.82f, 0.72f}},
+    {IconGlyph::FolderSpecial, Stroke::Line, {0.82f, 0.72f, 0.18f, 0.72f}},
+    {IconGlyph::FolderSpecial, Stroke::Line, {0.18f, 0.72f, 0.18f, 0.3f}},
+    {IconGlyph::FolderSpecial, Stroke::Line, {0.5f, 0.45f, 0.5f, 0.63f}},
+    {IconGlyph::FolderSpecial, Stroke::Line, {0.41f, 0.54f, 0.59f, 0.54f}},
+    {IconGlyph::FolderSpecial, Stroke::Line, {0.445f, 0.485f, 0.555f, 0.595f}},
+    {IconGlyph::FolderSpecial, Stroke::Line, {0.555f, 0.485f, 0.445f, 0.595f}},
+    {IconGlyph::ConveyorBelt, Stroke::Circle, {0.27f, 0.6f, 0.08f}},
+    {IconGlyph::ConveyorBelt, Stroke::Circle, {0.73f, 0.6f, 0.08f}},
+    {IconGlyph::ConveyorBelt, Stroke::Line, {0.27f, 0.52f, 0.73f, 0.52f}},
+    {IconGlyph::ConveyorBelt, Stroke::Line, {0.27f, 0.68f, 0.73f, 0.68f}},
+    {IconGlyph::ConveyorBelt, Stroke::RoundRect, {0.41f, 0.3f, 0.59f, 0.47f, 0.03f}},
+    {IconGlyph::Rocket, Stroke::Arc, {0.567f, 0.207f, 0.793f, 0.433f, 225, 180}},
+    {IconGlyph::Rocket, Stroke::Line, {0.6f, 0.245f, 0.36f, 0.485f}},
+    {IconGlyph::Rocket, Stroke::Line, {0.755f, 0.405f, 0.515f, 0.64f}},
+    {IconGlyph::Rocket, Stroke::Line, {0.36f, 0.485f, 0.515f, 0.64f}},
+    {IconGlyph::Rocket, Stroke::Circle, {0.575f, 0.425f, 0.075f}},
+    {IconGlyph::Rocket, Stroke::Line, {0.36f, 0.485f, 0.22f, 0.555f}},
+    {IconGlyph::Rocket, Stroke::Line, {0.22f, 0.555f, 0.405f, 0.53f}},
+    {IconGlyph::Rocket, Stroke::Line, {0.515f, 0.64f, 0.445f, 0.78f}},
+    {IconGlyph::Rocket, Stroke::Line, {0.445f, 0.78f, 0.47f, 0.595f}},
+    {IconGlyph::Rocket, Stroke::Line, {0.35f, 0.65f, 0.22f, 0.78f}},
+    {IconGlyph::Send, Stroke::Line, {0.14f, 0.2f, 0.86f, 0.5f}},
+    {IconGlyph::Send, Stroke::Line, {0.86f, 0.5f, 0.14f, 0.8f}},
+    {IconGlyph::Send, Stroke::Line, {0.14f, 0.8f, 0.3f, 0.5f}},
+    {IconGlyph::Send, Stroke::Line, {0.3f, 0.5f, 0.14f, 0.2f}},
+    {IconGlyph::Upload, Stroke::Line, {0.28f, 0.24f, 0.72f, 0.24f}},
+    {IconGlyph::Upload, Stroke::Line, {0.5f, 0.78f, 0.5f, 0.36f}},
+    {IconGlyph::Upload, Stroke::Line, {0.5f, 0.35f, 0.33f, 0.52f}},
+    {IconGlyph::Upload, Stroke::Line, {0.5f, 0.35f, 0.67f, 0.52f}},
+    {IconGlyph::Cottage, Stroke::Line, {0.16f, 0.46f, 0.5f, 0.2f}},
+    {IconGlyph::Cottage, Stroke::Line, {0.5f, 0.2f, 0.84f, 0.46f}},
+    {IconGlyph::Cottage, Stroke::Line, {0.26f, 0.42f, 0.26f, 0.8f}},
+    {IconGlyph::Cottage, Stroke::Line, {0.74f, 0.42f, 0.74f, 0.8f}},
+    {IconGlyph::Cottage, Stroke::Line, {0.26f, 0.8f, 0.74f, 0.8f}},
+    {IconGlyph::Cottage, Stroke::Line, {0.42f, 0.8f, 0.42f, 0.58f}},
+    {IconGlyph::Cottage, Stroke::Line, {0.42f, 0.58f, 0.58f, 0.58f}},
+    {IconGlyph::Cottage, Stroke::Line, {0.58f, 0.58f, 0.58f, 0.8f}},
+    {IconGlyph::Circle, Stroke::Dot, {0.5f, 0.5f, 0.28f}},
+    {IconGlyph::Mic, Stroke::RoundRect, {0.38f, 0.12f, 0.62f, 0.56f, 0.12f}},
+    {IconGlyph::Mic, Stroke::Arc, {0.24f, 0.28f, 0.76f, 0.74f, 0, 180}},
+    {IconGlyph::Mic, Stroke::Line, {0.5f, 0.74f, 0.5f, 0.88f}},
+    {IconGlyph::Mic, Stroke::Line, {0.36f, 0.88f, 0.64f, 0.88f}},
+};
+// clang-format on
+
 // The drawing primitives over the unit grid: (x, y) maps to (ox + x·side, oy + y·side).
 class Pen {
  public:
   Pen(gfx::Canvas& canvas, float ox, float oy, float side, gfx::Color color, float strokeWidth)
       : canvas_(canvas), ox_(ox), oy_(oy), side_(side) {
-    stroke_.Color = color;
-    stroke_.IsAntialias = true;
-    stroke_.Style = gfx::PaintStyle::Stroke;
-    stroke_.StrokeWidth = strokeWidth;
+    stroke_ = gfx::StrokePaint(color, strokeWidth);
     stroke_.Cap = gfx::StrokeCap::Round;
     stroke_.Join = gfx::StrokeJoin::Round;
     fill_ = stroke_;
@@ -41,14 +319,6 @@ class Pen {
     auto a = P(x1, y1);
     auto b = P(x2, y2);
     canvas_.DrawLine(a.X, a.Y, b.X, b.Y, stroke_);
-  }
-  // Consecutive lines through the points.
-  void Lines(std::initializer_list<GridPoint> points) {
-    const GridPoint* previous = nullptr;
-    for (const auto& point : points) {
-      if (previous) Line(previous->X, previous->Y, point.X, point.Y);
-      previous = &point;
-    }
   }
   void Circle(float cx, float cy, float r) {
     auto c = P(cx, cy);
@@ -85,6 +355,39 @@ class Pen {
     canvas_.DrawPath(path, stroke_);
   }
 
+  void Draw(const Stroke& s) {
+    const auto& v = s.V;
+    switch (s.Shape) {
+      case Stroke::Line:
+        Line(v[0], v[1], v[2], v[3]);
+        break;
+      case Stroke::Circle:
+        Circle(v[0], v[1], v[2]);
+        break;
+      case Stroke::Dot:
+        Dot(v[0], v[1], v[2]);
+        break;
+      case Stroke::Rect:
+        Rect(v[0], v[1], v[2], v[3]);
+        break;
+      case Stroke::RoundRect:
+        RoundRect(v[0], v[1], v[2], v[3], v[4]);
+        break;
+      case Stroke::FillRect:
+        FillRect(v[0], v[1], v[2], v[3], v[4]);
+        break;
+      case Stroke::Oval:
+        Oval(v[0], v[1], v[2], v[3]);
+        break;
+      case Stroke::Arc:
+        ArcSeg(v[0], v[1], v[2], v[3], v[4], v[5]);
+        break;
+      case Stroke::Cubic:
+        Cubic({v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]}, {v[6], v[7]});
+        break;
+    }
+  }
+
  private:
   gfx::Canvas& canvas_;
   float ox_;
@@ -94,373 +397,16 @@ class Pen {
   gfx::Paint fill_;
 };
 
-bool Sketch(Pen& g, IconGlyph glyph) {
-  switch (glyph) {
-    case IconGlyph::RadioChecked:
-      g.Circle(0.5f, 0.5f, 0.3f);
-      g.Dot(0.5f, 0.5f, 0.15f);
-      return true;
-    case IconGlyph::RadioUnchecked:
-      g.Circle(0.5f, 0.5f, 0.3f);
-      return true;
-    case IconGlyph::Image:
-      g.Rect(0.16f, 0.22f, 0.84f, 0.78f);
-      g.Circle(0.36f, 0.38f, 0.06f);
-      g.Lines({{0.16f, 0.78f}, {0.4f, 0.5f}, {0.58f, 0.66f}, {0.84f, 0.4f}});
-      return true;
-    case IconGlyph::ArrowDown:
-      g.Line(0.5f, 0.23f, 0.5f, 0.73f);
-      g.Line(0.5f, 0.74f, 0.31f, 0.55f);
-      g.Line(0.5f, 0.74f, 0.69f, 0.55f);
-      return true;
-    case IconGlyph::ArrowUp:
-      g.Line(0.5f, 0.77f, 0.5f, 0.27f);
-      g.Line(0.5f, 0.26f, 0.31f, 0.45f);
-      g.Line(0.5f, 0.26f, 0.69f, 0.45f);
-      return true;
-    case IconGlyph::Branch:
-      g.Line(0.5f, 0.28f, 0.5f, 0.5f);
-      g.Line(0.5f, 0.5f, 0.3f, 0.72f);
-      g.Line(0.5f, 0.5f, 0.7f, 0.72f);
-      g.Circle(0.5f, 0.24f, 0.06f);
-      g.Circle(0.3f, 0.76f, 0.06f);
-      g.Circle(0.7f, 0.76f, 0.06f);
-      return true;
-    case IconGlyph::History:
-      g.Circle(0.5f, 0.5f, 0.32f);
-      g.Line(0.5f, 0.5f, 0.5f, 0.31f);
-      g.Line(0.5f, 0.5f, 0.64f, 0.56f);
-      return true;
-    case IconGlyph::Document:
-      g.Lines({{0.3f, 0.2f}, {0.6f, 0.2f}, {0.72f, 0.32f}, {0.72f, 0.8f}, {0.3f, 0.8f}, {0.3f, 0.2f}});
-      g.Lines({{0.6f, 0.2f}, {0.6f, 0.32f}, {0.72f, 0.32f}});
-      g.Line(0.38f, 0.5f, 0.64f, 0.5f);
-      g.Line(0.38f, 0.62f, 0.64f, 0.62f);
-      return true;
-    case IconGlyph::Cloud:
-      g.ArcSeg(0.24f, 0.4f, 0.52f, 0.68f, 90, 180);
-      g.ArcSeg(0.44f, 0.3f, 0.72f, 0.58f, 180, 200);
-      g.Line(0.38f, 0.68f, 0.66f, 0.68f);
-      return true;
-    case IconGlyph::Commit:
-      g.Line(0.12f, 0.5f, 0.35f, 0.5f);
-      g.Circle(0.5f, 0.5f, 0.15f);
-      g.Line(0.65f, 0.5f, 0.88f, 0.5f);
-      return true;
-    case IconGlyph::ArrowLeft:
-      g.Line(0.78f, 0.5f, 0.24f, 0.5f);
-      g.Line(0.24f, 0.5f, 0.45f, 0.31f);
-      g.Line(0.24f, 0.5f, 0.45f, 0.69f);
-      return true;
-    case IconGlyph::Fetch:
-      g.Line(0.5f, 0.22f, 0.5f, 0.66f);
-      g.Line(0.5f, 0.67f, 0.31f, 0.48f);
-      g.Line(0.5f, 0.67f, 0.69f, 0.48f);
-      return true;
-    case IconGlyph::Pull:
-      g.Line(0.5f, 0.18f, 0.5f, 0.58f);
-      g.Line(0.5f, 0.59f, 0.31f, 0.4f);
-      g.Line(0.5f, 0.59f, 0.69f, 0.4f);
-      g.Line(0.28f, 0.74f, 0.72f, 0.74f);
-      return true;
-    case IconGlyph::Push:
-      g.Line(0.5f, 0.66f, 0.5f, 0.26f);
-      g.Line(0.5f, 0.25f, 0.31f, 0.44f);
-      g.Line(0.5f, 0.25f, 0.69f, 0.44f);
-      g.Line(0.28f, 0.8f, 0.72f, 0.8f);
-      return true;
-    case IconGlyph::Square:
-      g.Rect(0.26f, 0.26f, 0.74f, 0.74f);
-      return true;
-    case IconGlyph::AppShell:
-      g.Rect(0.18f, 0.26f, 0.82f, 0.74f);
-      g.Line(0.38f, 0.26f, 0.38f, 0.74f);
-      return true;
-    case IconGlyph::CommandBarLayout:
-      g.Rect(0.18f, 0.26f, 0.82f, 0.74f);
-      g.Line(0.18f, 0.4f, 0.82f, 0.4f);
-      g.Line(0.5f, 0.4f, 0.5f, 0.74f);
-      return true;
-    case IconGlyph::SignIn:
-      g.Line(0.2f, 0.5f, 0.54f, 0.5f);
-      g.Line(0.54f, 0.5f, 0.42f, 0.38f);
-      g.Line(0.54f, 0.5f, 0.42f, 0.62f);
-      g.Lines({{0.66f, 0.26f}, {0.8f, 0.26f}, {0.8f, 0.74f}, {0.66f, 0.74f}});
-      return true;
-    case IconGlyph::Sliders:
-      g.Line(0.2f, 0.38f, 0.8f, 0.38f);
-      g.Line(0.2f, 0.62f, 0.8f, 0.62f);
-      g.Circle(0.62f, 0.38f, 0.075f);
-      g.Circle(0.38f, 0.62f, 0.075f);
-      return true;
-    case IconGlyph::Dashboard:
-      g.Rect(0.22f, 0.22f, 0.46f, 0.46f);
-      g.Rect(0.54f, 0.22f, 0.78f, 0.46f);
-      g.Rect(0.22f, 0.54f, 0.46f, 0.78f);
-      g.Rect(0.54f, 0.54f, 0.78f, 0.78f);
-      return true;
-    case IconGlyph::SplitPanes:
-      g.Rect(0.18f, 0.28f, 0.82f, 0.72f);
-      g.Line(0.5f, 0.28f, 0.5f, 0.72f);
-      return true;
-    case IconGlyph::ListDetail:
-      g.Line(0.2f, 0.28f, 0.2f, 0.72f);
-      for (float y : {0.36f, 0.5f, 0.64f}) g.Line(0.2f, y, 0.4f, y);
-      g.Rect(0.5f, 0.28f, 0.82f, 0.72f);
-      return true;
-    case IconGlyph::StackLayout:
-      g.Rect(0.24f, 0.26f, 0.76f, 0.38f);
-      g.Rect(0.24f, 0.44f, 0.76f, 0.56f);
-      g.Rect(0.24f, 0.62f, 0.76f, 0.74f);
-      return true;
-    case IconGlyph::WrapLayout:
-      for (float x : {0.22f, 0.42f, 0.62f}) g.Rect(x, 0.28f, x + 0.16f, 0.44f);
-      for (float x : {0.22f, 0.42f}) g.Rect(x, 0.52f, x + 0.16f, 0.68f);
-      return true;
-    case IconGlyph::GridLayout:
-      g.Rect(0.22f, 0.22f, 0.78f, 0.78f);
-      for (float v : {0.4133f, 0.5866f}) {
-        g.Line(v, 0.22f, v, 0.78f);
-        g.Line(0.22f, v, 0.78f, v);
-      }
-      return true;
-    case IconGlyph::Scroll:
-      g.Rect(0.2f, 0.24f, 0.8f, 0.76f);
-      g.Line(0.66f, 0.24f, 0.66f, 0.76f);
-      g.FillRect(0.7f, 0.3f, 0.76f, 0.52f, 0.5f);
-      return true;
-    case IconGlyph::Scale:
-      g.Lines({{0.26f, 0.4f}, {0.26f, 0.26f}, {0.4f, 0.26f}});
-      g.Lines({{0.74f, 0.6f}, {0.74f, 0.74f}, {0.6f, 0.74f}});
-      g.Line(0.36f, 0.36f, 0.64f, 0.64f);
-      // Arrow heads at both ends, each two ticks along the axes pointing back into the diagonal.
-      g.Line(0.36f, 0.36f, 0.44f, 0.36f);
-      g.Line(0.36f, 0.36f, 0.36f, 0.44f);
-      g.Line(0.64f, 0.64f, 0.56f, 0.64f);
-      g.Line(0.64f, 0.64f, 0.64f, 0.56f);
-      return true;
-    case IconGlyph::Card:
-      g.Rect(0.22f, 0.24f, 0.78f, 0.76f);
-      g.Line(0.22f, 0.48f, 0.78f, 0.48f);
-      g.Line(0.3f, 0.58f, 0.7f, 0.58f);
-      g.Line(0.3f, 0.66f, 0.58f, 0.66f);
-      return true;
-    case IconGlyph::Tabs:
-      g.Rect(0.2f, 0.4f, 0.8f, 0.76f);
-      g.Lines({{0.24f, 0.4f}, {0.24f, 0.28f}, {0.44f, 0.28f}, {0.44f, 0.4f}});
-      g.Lines({{0.48f, 0.4f}, {0.48f, 0.32f}, {0.66f, 0.32f}, {0.66f, 0.4f}});
-      return true;
-    case IconGlyph::Line:
-      g.Line(0.26f, 0.72f, 0.74f, 0.28f);
-      g.Dot(0.26f, 0.72f, 0.055f);
-      g.Dot(0.74f, 0.28f, 0.055f);
-      return true;
-    case IconGlyph::ArrowRight:
-      g.Line(0.22f, 0.5f, 0.76f, 0.5f);
-      g.Line(0.76f, 0.5f, 0.6f, 0.36f);
-      g.Line(0.76f, 0.5f, 0.6f, 0.64f);
-      return true;
-    case IconGlyph::Ellipse:
-      g.Oval(0.2f, 0.32f, 0.8f, 0.68f);
-      return true;
-    case IconGlyph::Arc:
-      g.ArcSeg(0.24f, 0.24f, 0.76f, 0.76f, 150, 240);
-      return true;
-    case IconGlyph::Path:
-      g.Cubic({0.26f, 0.7f}, {0.3f, 0.3f}, {0.7f, 0.72f}, {0.74f, 0.32f});
-      g.Rect(0.21f, 0.65f, 0.31f, 0.75f);
-      g.Rect(0.69f, 0.27f, 0.79f, 0.37f);
-      return true;
-    case IconGlyph::Number:
-      g.Rect(0.2f, 0.36f, 0.8f, 0.64f);
-      g.Line(0.64f, 0.36f, 0.64f, 0.64f);
-      g.Lines({{0.69f, 0.48f}, {0.72f, 0.44f}, {0.75f, 0.48f}});
-      g.Lines({{0.69f, 0.54f}, {0.72f, 0.58f}, {0.75f, 0.54f}});
-      return true;
-    case IconGlyph::Clock:
-      g.Circle(0.5f, 0.5f, 0.3f);
-      g.Line(0.5f, 0.5f, 0.5f, 0.32f);
-      g.Line(0.5f, 0.5f, 0.64f, 0.5f);
-      return true;
-    case IconGlyph::Palette:
-      g.Circle(0.5f, 0.5f, 0.3f);
-      g.Circle(0.42f, 0.62f, 0.06f);
-      g.Dot(0.4f, 0.38f, 0.045f);
-      g.Dot(0.58f, 0.36f, 0.045f);
-      g.Dot(0.66f, 0.52f, 0.045f);
-      return true;
-    case IconGlyph::Token:
-      g.Lines({{0.32f, 0.3f}, {0.72f, 0.3f}, {0.72f, 0.7f}, {0.32f, 0.7f}, {0.2f, 0.5f}, {0.32f, 0.3f}});
-      g.Circle(0.36f, 0.5f, 0.05f);
-      return true;
-    case IconGlyph::Button:
-      g.RoundRect(0.2f, 0.38f, 0.8f, 0.62f, 0.12f);
-      g.Line(0.4f, 0.5f, 0.6f, 0.5f);
-      return true;
-    case IconGlyph::SplitButton:
-      g.RoundRect(0.18f, 0.38f, 0.82f, 0.62f, 0.1f);
-      g.Line(0.63f, 0.38f, 0.63f, 0.62f);
-      g.Line(0.3f, 0.5f, 0.52f, 0.5f);
-      g.Lines({{0.69f, 0.48f}, {0.725f, 0.52f}, {0.76f, 0.48f}});
-      return true;
-    case IconGlyph::Link:
-      g.Lines({{0.26f, 0.44f}, {0.26f, 0.74f}, {0.58f, 0.74f}, {0.58f, 0.54f}});
-      g.Line(0.46f, 0.54f, 0.74f, 0.26f);
-      g.Line(0.74f, 0.26f, 0.62f, 0.26f);
-      g.Line(0.74f, 0.26f, 0.74f, 0.38f);
-      return true;
-    case IconGlyph::Radio:
-      g.Circle(0.5f, 0.5f, 0.28f);
-      g.Dot(0.5f, 0.5f, 0.12f);
-      return true;
-    case IconGlyph::Toggle:
-      g.RoundRect(0.22f, 0.4f, 0.78f, 0.6f, 0.5f);
-      g.Dot(0.64f, 0.5f, 0.07f);
-      return true;
-    case IconGlyph::Segmented:
-      g.RoundRect(0.18f, 0.4f, 0.82f, 0.6f, 0.1f);
-      g.Line(0.3933f, 0.4f, 0.3933f, 0.6f);
-      g.Line(0.6067f, 0.4f, 0.6067f, 0.6f);
-      return true;
-    case IconGlyph::Text:
-      g.Line(0.28f, 0.32f, 0.72f, 0.32f);
-      g.Line(0.5f, 0.32f, 0.5f, 0.7f);
-      return true;
-    case IconGlyph::Glyph:
-      g.RoundRect(0.22f, 0.22f, 0.78f, 0.78f, 0.14f);
-      g.Line(0.5f, 0.34f, 0.5f, 0.66f);
-      g.Line(0.36f, 0.42f, 0.64f, 0.58f);
-      g.Line(0.64f, 0.42f, 0.36f, 0.58f);
-      return true;
-    case IconGlyph::Badge:
-      g.Rect(0.24f, 0.34f, 0.62f, 0.72f);
-      g.Circle(0.66f, 0.32f, 0.12f);
-      return true;
-    case IconGlyph::Chip:
-      g.RoundRect(0.2f, 0.4f, 0.8f, 0.6f, 0.5f);
-      g.Dot(0.33f, 0.5f, 0.05f);
-      g.Line(0.64f, 0.46f, 0.72f, 0.54f);
-      g.Line(0.72f, 0.46f, 0.64f, 0.54f);
-      return true;
-    case IconGlyph::Progress:
-      g.RoundRect(0.18f, 0.45f, 0.82f, 0.55f, 0.5f);
-      g.FillRect(0.18f, 0.45f, 0.54f, 0.55f, 0.5f);
-      return true;
-    case IconGlyph::Spinner:
-      g.ArcSeg(0.24f, 0.24f, 0.76f, 0.76f, -60, 300);
-      return true;
-    case IconGlyph::Skeleton:
-      g.FillRect(0.22f, 0.3f, 0.42f, 0.5f, 0.12f);
-      g.FillRect(0.48f, 0.32f, 0.78f, 0.39f, 0.5f);
-      g.FillRect(0.48f, 0.43f, 0.7f, 0.5f, 0.5f);
-      g.FillRect(0.22f, 0.58f, 0.78f, 0.66f, 0.5f);
-      return true;
-    case IconGlyph::List:
-      for (float y : {0.32f, 0.5f, 0.68f}) {
-        g.Line(0.36f, y, 0.78f, y);
-        g.Dot(0.26f, y, 0.035f);
-      }
-      return true;
-    case IconGlyph::StatusBar:
-      g.Rect(0.18f, 0.28f, 0.82f, 0.72f);
-      g.Line(0.18f, 0.61f, 0.82f, 0.61f);
-      g.Dot(0.7f, 0.665f, 0.028f);
-      g.Dot(0.76f, 0.665f, 0.028f);
-      return true;
-    case IconGlyph::Nav:
-      g.Rect(0.18f, 0.26f, 0.82f, 0.74f);
-      g.Line(0.4f, 0.26f, 0.4f, 0.74f);
-      for (float y : {0.37f, 0.5f, 0.63f}) g.Line(0.24f, y, 0.35f, y);
-      return true;
-    case IconGlyph::AtSign:
-      g.ArcSeg(0.16f, 0.16f, 0.84f, 0.84f, 30, 300);
-      g.Circle(0.47f, 0.5f, 0.12f);
-      g.Line(0.59f, 0.4f, 0.59f, 0.62f);
-      return true;
-    case IconGlyph::Key:
-      g.Circle(0.34f, 0.34f, 0.15f);
-      g.Line(0.44f, 0.44f, 0.78f, 0.78f);
-      g.Line(0.66f, 0.66f, 0.74f, 0.58f);
-      g.Line(0.72f, 0.72f, 0.8f, 0.64f);
-      return true;
-    case IconGlyph::Database:
-      g.Oval(0.24f, 0.16f, 0.76f, 0.3f);
-      g.Line(0.24f, 0.23f, 0.24f, 0.7f);
-      g.Line(0.76f, 0.23f, 0.76f, 0.7f);
-      g.ArcSeg(0.24f, 0.4f, 0.76f, 0.54f, 0, 180);
-      g.ArcSeg(0.24f, 0.63f, 0.76f, 0.77f, 0, 180);
-      return true;
-    case IconGlyph::Api:
-      g.Lines({{0.34f, 0.34f}, {0.2f, 0.5f}, {0.34f, 0.66f}});
-      g.Lines({{0.66f, 0.34f}, {0.8f, 0.5f}, {0.66f, 0.66f}});
-      g.Line(0.56f, 0.28f, 0.44f, 0.72f);
-      return true;
-    case IconGlyph::FolderSpecial:
-      g.Lines({{0.18f, 0.3f},
-               {0.42f, 0.3f},
-               {0.47f, 0.37f},
-               {0.82f, 0.37f},
-               {0.82f, 0.72f},
-               {0.18f, 0.72f},
-               {0.18f, 0.3f}});
-      g.Line(0.5f, 0.45f, 0.5f, 0.63f);
-      g.Line(0.41f, 0.54f, 0.59f, 0.54f);
-      g.Line(0.445f, 0.485f, 0.555f, 0.595f);
-      g.Line(0.555f, 0.485f, 0.445f, 0.595f);
-      return true;
-    case IconGlyph::ConveyorBelt:
-      g.Circle(0.27f, 0.6f, 0.08f);
-      g.Circle(0.73f, 0.6f, 0.08f);
-      g.Line(0.27f, 0.52f, 0.73f, 0.52f);
-      g.Line(0.27f, 0.68f, 0.73f, 0.68f);
-      g.RoundRect(0.41f, 0.3f, 0.59f, 0.47f, 0.03f);
-      return true;
-    case IconGlyph::Rocket:
-      g.ArcSeg(0.567f, 0.207f, 0.793f, 0.433f, 225, 180);
-      g.Line(0.6f, 0.245f, 0.36f, 0.485f);
-      g.Line(0.755f, 0.405f, 0.515f, 0.64f);
-      g.Line(0.36f, 0.485f, 0.515f, 0.64f);
-      g.Circle(0.575f, 0.425f, 0.075f);
-      g.Lines({{0.36f, 0.485f}, {0.22f, 0.555f}, {0.405f, 0.53f}});
-      g.Lines({{0.515f, 0.64f}, {0.445f, 0.78f}, {0.47f, 0.595f}});
-      g.Line(0.35f, 0.65f, 0.22f, 0.78f);
-      return true;
-    case IconGlyph::Send:
-      g.Lines({{0.14f, 0.2f}, {0.86f, 0.5f}, {0.14f, 0.8f}, {0.3f, 0.5f}, {0.14f, 0.2f}});
-      return true;
-    case IconGlyph::Upload:
-      g.Line(0.28f, 0.24f, 0.72f, 0.24f);
-      g.Line(0.5f, 0.78f, 0.5f, 0.36f);
-      g.Line(0.5f, 0.35f, 0.33f, 0.52f);
-      g.Line(0.5f, 0.35f, 0.67f, 0.52f);
-      return true;
-    case IconGlyph::Cottage:
-      g.Lines({{0.16f, 0.46f}, {0.5f, 0.2f}, {0.84f, 0.46f}});
-      g.Line(0.26f, 0.42f, 0.26f, 0.8f);
-      g.Line(0.74f, 0.42f, 0.74f, 0.8f);
-      g.Line(0.26f, 0.8f, 0.74f, 0.8f);
-      g.Lines({{0.42f, 0.8f}, {0.42f, 0.58f}, {0.58f, 0.58f}, {0.58f, 0.8f}});
-      return true;
-    case IconGlyph::Circle:
-      g.Dot(0.5f, 0.5f, 0.28f);
-      return true;
-    case IconGlyph::Mic:
-      g.RoundRect(0.38f, 0.12f, 0.62f, 0.56f, 0.12f);
-      g.ArcSeg(0.24f, 0.28f, 0.76f, 0.74f, 0, 180);
-      g.Line(0.5f, 0.74f, 0.5f, 0.88f);
-      g.Line(0.36f, 0.88f, 0.64f, 0.88f);
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 bool IconSketch::Draw(gfx::Canvas& canvas, IconGlyph glyph, float ox, float oy, float side, gfx::Color color,
                       float strokeWidth) {
+  const auto* first = std::find_if(std::begin(kStrokes), std::end(kStrokes),
+                                   [glyph](const Stroke& s) { return s.Glyph == glyph; });
+  if (first == std::end(kStrokes)) return false;
   Pen pen(canvas, ox, oy, side, color, strokeWidth);
-  return Sketch(pen, glyph);
+  for (const auto* s = first; s != std::end(kStrokes) && s->Glyph == glyph; ++s) pen.Draw(*s);
+  return true;
 }
 
 }  // namespace tirsane

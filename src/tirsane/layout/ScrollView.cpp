@@ -80,9 +80,7 @@ void ScrollView::Draw(gfx::Canvas& canvas) {
   canvas.Restore();
   if (MaxOffset() > 0) {
     const ColorTokens& colors = Theme::Current()->Colors;
-    gfx::Paint paint;
-    paint.Color = dragging_ ? colors.TextMuted : colors.Border;
-    paint.IsAntialias = true;
+    gfx::Paint paint = gfx::FillPaint(dragging_ ? colors.TextMuted : colors.Border);
     canvas.DrawRoundRect(ThumbRect(), 2.5f, 2.5f, paint);
   }
 }

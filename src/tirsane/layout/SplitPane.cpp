@@ -56,9 +56,9 @@ class SplitPane::CollapseChevron : public UiElement {
   void OnDraw(gfx::Canvas& canvas) override {
     const ColorTokens& colors = Theme::Current()->Colors;
     const gfx::Rect& b = Bounds();
-    gfx::Paint fill;
-    fill.Color = IsPressed() ? colors.SurfacePressed : IsHovered() ? colors.SurfaceHover : colors.Surface;
-    fill.IsAntialias = true;
+    gfx::Paint fill = gfx::FillPaint(IsPressed()   ? colors.SurfacePressed
+                                     : IsHovered() ? colors.SurfaceHover
+                                                   : colors.Surface);
     canvas.DrawRoundRect(b, 5, 5, fill);
     gfx::Paint outline = fill;
     outline.Style = gfx::PaintStyle::Stroke;

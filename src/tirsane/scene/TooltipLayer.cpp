@@ -33,9 +33,7 @@ void TooltipLayer::Draw(gfx::Canvas& canvas, std::string_view text, gfx::Point p
   canvas.SaveLayer(box.Inflate(20, 20), static_cast<std::uint8_t>(alpha));
   Elevation::DrawShadow(canvas, box, kRadius, theme->Shadows.Elevation2);
 
-  gfx::Paint fill;
-  fill.IsAntialias = true;
-  fill.Color = colors.SurfaceHover;
+  gfx::Paint fill = gfx::FillPaint(colors.SurfaceHover);
   canvas.DrawRoundRect(box, kRadius, kRadius, fill);
   gfx::Paint outline = fill;
   outline.Style = gfx::PaintStyle::Stroke;
@@ -43,9 +41,7 @@ void TooltipLayer::Draw(gfx::Canvas& canvas, std::string_view text, gfx::Point p
   outline.Color = colors.Border;
   canvas.DrawRoundRect(box, kRadius, kRadius, outline);
 
-  gfx::Paint ink;
-  ink.IsAntialias = true;
-  ink.Color = colors.Text;
+  gfx::Paint ink = gfx::FillPaint(colors.Text);
   gfx::FontMetrics metrics = font.Metrics();
   float baseline = box.MidY() - (metrics.Ascent + metrics.Descent) / 2;
   GlyphFallback::Draw(canvas, text, box.Left + 10, baseline, gfx::TextAlign::Left, font, ink);

@@ -26,6 +26,15 @@ class Canvas;
 }
 class MenuItem;
 class UiScene;
+class UiElementTestApi;
+
+// Only the scene makes one: the setters that take it keep input state and attachment in its hands.
+class SceneKey {
+ private:
+  SceneKey() = default;
+  friend class UiScene;
+  friend class UiElementTestApi;
+};
 
 // A node of the retained tree a scene updates, lays out, draws and hit-tests once per frame.
 // Coordinates are logical pixels in absolute scene coordinates. Elements live in shared_ptr; a parent
@@ -116,18 +125,18 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
 
   // Set by the scene only: hover, press and focus as input moves, and on attaching each frame the
   // scene, its asset loader (may be null) and the enablement inherited from the ancestors.
-  void SetIsHovered(bool value) { isHovered_ = value; }
-  void SetIsPressed(bool value) { isPressed_ = value; }
-  void SetIsFocused(bool value) { isFocused_ = value; }
-  void SetIsEffectivelyEnabled(bool value) { isEffectivelyEnabled_ = value; }
-  void SetScene(UiScene* scene, const tirsane::AssetLoader* assetLoader = nullptr) {
+  void SetIsHovered(SceneKey, bool value) { isHovered_ = value; }
+  void SetIsPressed(SceneKey, bool value) { isPressed_ = value; }
+  void SetIsFocused(SceneKey, bool value) { isFocused_ = value; }
+  void SetIsEffectivelyEnabled(SceneKey, bool value) { isEffectivelyEnabled_ = value; }
+  void SetScene(SceneKey, UiScene* scene, const tirsane::AssetLoader* assetLoader = nullptr) {
     scene_ = scene;
     assetLoader_ = assetLoader;
   }
   // The attached scene's asset loader, or null without a scene or loader.
   const tirsane::AssetLoader* SceneAssetLoader() const { return scene_ ? assetLoader_ : nullptr; }
 
-  // Virtual operations, in slot order.
+  // What an element type overrides: the frame steps first, then input.
   virtual ChildLayoutStyle ChildLayout() const { return ChildLayoutStyle::Slot; }
   // Clears PlacedThisFrame, then updates the children. Animations advance here; there are no timers.
   virtual void Update(float elapsedSeconds);

@@ -105,8 +105,8 @@ bool UiScene::PostedToFrame(std::function<void()> call) {
 }
 
 void UiScene::Attach(UiElement& element, bool parentEnabled) {
-  element.SetScene(this, assetLoader_ ? &assetLoader_ : nullptr);
-  element.SetIsEffectivelyEnabled(parentEnabled && element.IsEnabled());
+  element.SetScene(SceneKey(), this, assetLoader_ ? &assetLoader_ : nullptr);
+  element.SetIsEffectivelyEnabled(SceneKey(), parentEnabled && element.IsEnabled());
   for (const auto& child : element.Children()) Attach(*child, element.IsEffectivelyEnabled());
 }
 
@@ -294,12 +294,12 @@ void UiScene::ForgetInside(const UiElement* subtree) {
     auto old = std::move(hovered_);
     hovered_ = nullptr;
     if (old->IsHovered()) {
-      old->SetIsHovered(false);
+      old->SetIsHovered(SceneKey(), false);
       old->OnPointerLeave();
     }
   }
   if (captured_ && IsInSubtree(subtree, captured_.get())) {
-    captured_->SetIsPressed(false);
+    captured_->SetIsPressed(SceneKey(), false);
     captured_ = nullptr;
   }
 }
@@ -327,12 +327,12 @@ void UiScene::SetFocus(UiElement* element) {
   auto old = std::move(focused_);
   focused_ = next;
   if (old) {
-    old->SetIsFocused(false);
+    old->SetIsFocused(SceneKey(), false);
     old->OnFocusLost();
   }
   // The old element's handler may have moved focus on; only announce ours if it still stands.
   if (next && focused_ == next) {
-    next->SetIsFocused(true);
+    next->SetIsFocused(SceneKey(), true);
     next->OnFocusGained();
   }
 }
@@ -355,13 +355,13 @@ void UiScene::UpdateHover(gfx::Point point) {
     auto old = std::move(hovered_);
     hovered_ = hit;
     if (old && old->IsHovered()) {
-      old->SetIsHovered(false);
+      old->SetIsHovered(SceneKey(), false);
       old->OnPointerLeave();
     }
     tooltipDwell_ = 0;
     tooltipSuppressed_ = false;
     if (hit && hit->IsEffectivelyEnabled()) {
-      hit->SetIsHovered(true);
+      hit->SetIsHovered(SceneKey(), true);
       hit->OnPointerEnter();
       hit->OnPointerMove(move);
     }
@@ -420,7 +420,7 @@ void UiScene::PointerDown(const PointerEvent& e) {
 
   captured_ = hit;
   if (!hit) return;
-  hit->SetIsPressed(true);
+  hit->SetIsPressed(SceneKey(), true);
   hit->OnPointerDown(e);
   for (UiElement* ancestor = hit->Parent(); ancestor; ancestor = ancestor->Parent()) {
     ancestor->OnDescendantPointerDown(e);
@@ -448,7 +448,7 @@ void UiScene::PointerUp(const PointerEvent& e) {
   if (!captured_) return;
   auto released = std::move(captured_);
   captured_ = nullptr;
-  released->SetIsPressed(false);
+  released->SetIsPressed(SceneKey(), false);
   released->OnPointerUp(e);
   if (released->HitTest(e.Position)) {
     if (e.Button == PointerButton::Left) {

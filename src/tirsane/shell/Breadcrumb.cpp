@@ -42,12 +42,10 @@ void Breadcrumb::OnDraw(gfx::Canvas& canvas) {
   auto spans = CrumbSpans();
   for (std::size_t i = 0; i < items_.size(); ++i) {
     bool last = i + 1 == items_.size();
-    gfx::Paint ink;
-    ink.IsAntialias = true;
-    ink.Color = !enabled      ? colors.TextDisabled
-                : last        ? colors.Text
-                : IsHovered() ? colors.Accent
-                              : colors.AccentText;
+    gfx::Paint ink = gfx::FillPaint(!enabled      ? colors.TextDisabled
+                                    : last        ? colors.Text
+                                    : IsHovered() ? colors.Accent
+                                                  : colors.AccentText);
     auto [left, right] = spans[i];
     GlyphFallback::Draw(canvas, items_[i], left + kCrumbPadding / 2, baseline, gfx::TextAlign::Left, font,
                         ink);

@@ -48,9 +48,7 @@ class NavigationView::ToggleRow : public UiElement {
     const ColorTokens& colors = Theme::Current()->Colors;
     const gfx::Rect& b = Bounds();
     if (IsPressed() || IsHovered()) {
-      gfx::Paint fill;
-      fill.IsAntialias = true;
-      fill.Color = IsPressed() ? colors.SurfacePressed : colors.SurfaceHover;
+      gfx::Paint fill = gfx::FillPaint(IsPressed() ? colors.SurfacePressed : colors.SurfaceHover);
       canvas.DrawRoundRect(b, 6, 6, fill);
     }
     gfx::Color ink = IsEffectivelyEnabled() ? colors.TextMuted : colors.TextDisabled;
@@ -92,15 +90,12 @@ class NavigationView::ItemRow : public UiElement {
       gfx::Color hoverFill = theme->Interaction.MixOverlays
                                  ? gfx::Color::Lerp(colors.Surface, colors.Text, theme->Interaction.HoverMix)
                                  : colors.SurfaceHover;
-      gfx::Paint fill;
-      fill.IsAntialias = true;
-      fill.Color = selected ? hoverFill : gfx::Color::Lerp(colors.Surface, hoverFill, hover_);
+      gfx::Paint fill =
+          gfx::FillPaint(selected ? hoverFill : gfx::Color::Lerp(colors.Surface, hoverFill, hover_));
       canvas.DrawRoundRect(b, 6, 6, fill);
     }
     if (selected) {
-      gfx::Paint bar;
-      bar.IsAntialias = true;
-      bar.Color = enabled ? colors.Accent : colors.AccentDisabled;
+      gfx::Paint bar = gfx::FillPaint(enabled ? colors.Accent : colors.AccentDisabled);
       float left = std::max(rail.Bounds().Left, b.Left - 4);
       canvas.DrawRoundRect(gfx::Rect::FromXYWH(left, b.MidY() - 11, 3, 22), 1.5f, 1.5f, bar);
     }
@@ -120,9 +115,7 @@ class NavigationView::ItemRow : public UiElement {
       if (elements.empty()) return;
       std::string letter = base::ToUpperInvariant(elements.front());
       gfx::Font font = theme->Typography.SemiBoldFont(14);
-      gfx::Paint ink;
-      ink.IsAntialias = true;
-      ink.Color = glyph;
+      gfx::Paint ink = gfx::FillPaint(glyph);
       GlyphFallback::Draw(canvas, letter, b.MidX(), Baseline(font, b.MidY()), gfx::TextAlign::Center, font,
                           ink);
       return;
@@ -131,9 +124,7 @@ class NavigationView::ItemRow : public UiElement {
     IconRenderer::Draw(canvas, item.Glyph, gfx::Rect::FromXYWH(b.Left + 12, b.MidY() - 8, 16, 16), glyph,
                        1.5f);
     gfx::Font font = theme->Typography.Font(13.5f);
-    gfx::Paint ink;
-    ink.IsAntialias = true;
-    ink.Color = caption;
+    gfx::Paint ink = gfx::FillPaint(caption);
     GlyphFallback::Draw(canvas, item.Text, b.Left + 38, Baseline(font, b.MidY()), gfx::TextAlign::Left, font,
                         ink);
   }
@@ -316,9 +307,7 @@ void NavigationView::Draw(gfx::Canvas& canvas) {
     float h = runViewport_.Height();
     float length = std::max(24.0f, h * h / (h + maxScroll_));
     float top = runViewport_.Top + scrollOffset_ / maxScroll_ * (h - length);
-    gfx::Paint thumb;
-    thumb.IsAntialias = true;
-    thumb.Color = Theme::Current()->Colors.Border;
+    gfx::Paint thumb = gfx::FillPaint(Theme::Current()->Colors.Border);
     canvas.DrawRoundRect(gfx::Rect::FromLTRB(b.Right - 4, top, b.Right - 1, top + length), 1.5f, 1.5f, thumb);
   }
 }
@@ -329,9 +318,7 @@ void NavigationView::OnDraw(gfx::Canvas& canvas) {
   if (displayMode_ == NavigationDisplayMode::Expanded && !header_.empty()) {
     auto theme = Theme::Current();
     gfx::Font font = theme->Typography.Font(15);
-    gfx::Paint ink;
-    ink.IsAntialias = true;
-    ink.Color = IsEffectivelyEnabled() ? theme->Colors.Text : theme->Colors.TextDisabled;
+    gfx::Paint ink = gfx::FillPaint(IsEffectivelyEnabled() ? theme->Colors.Text : theme->Colors.TextDisabled);
     GlyphFallback::Draw(canvas, header_, Bounds().Left + 16, Bounds().Top + 26, gfx::TextAlign::Left, font,
                         ink);
   }
@@ -356,9 +343,7 @@ void NavigationView::DrawHeadings(gfx::Canvas& canvas) const {
   } else {
     gfx::Font font = theme->Typography.SemiBoldFont(11);
     gfx::FontMetrics m = font.Metrics();
-    gfx::Paint ink;
-    ink.IsAntialias = true;
-    ink.Color = enabled ? colors.TextMuted : colors.TextDisabled;
+    gfx::Paint ink = gfx::FillPaint(enabled ? colors.TextMuted : colors.TextDisabled);
     for (const auto& h : headings_) {
       std::string upper = base::ToUpperInvariant(h.Text);
       float x = h.Bounds.Left + 20;

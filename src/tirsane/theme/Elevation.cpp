@@ -6,9 +6,7 @@ namespace tirsane {
 
 void Elevation::DrawShadow(gfx::Canvas& canvas, const gfx::Rect& rect, float cornerRadius,
                            const ShadowSpec& spec) {
-  gfx::Paint paint;
-  paint.IsAntialias = true;
-  paint.Color = spec.AmbientColor;
+  gfx::Paint paint = gfx::FillPaint(spec.AmbientColor);
   paint.BlurSigma = 0.5f * spec.AmbientBlur;
   canvas.DrawRoundRect(rect, cornerRadius, cornerRadius, paint);
   paint.Color = spec.KeyColor;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tirsane/scene/Panel.h"
+#include "tirsane/scene/UiElementTestApi.h"
 #include "tirsane/scene/UiScene.h"
 
 namespace tirsane {
@@ -46,12 +47,12 @@ struct Diagram {
   }
 
   void Press(Point at, KeyModifiers mods = KeyModifiers::None) {
-    canvas->SetIsPressed(true);
+    UiElementTestApi(*canvas).SetIsPressed(true);
     canvas->OnPointerDown({at, PointerButton::Left, mods});
   }
   void Move(Point at) { canvas->OnPointerMove({at}); }
   void Release(Point at) {
-    canvas->SetIsPressed(false);
+    UiElementTestApi(*canvas).SetIsPressed(false);
     canvas->OnPointerUp({at});
   }
   void Click(Point at, KeyModifiers mods = KeyModifiers::None) {

@@ -19,6 +19,7 @@
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/Panel.h"
 #include "tirsane/scene/TooltipLayer.h"
+#include "tirsane/scene/UiElementTestApi.h"
 #include "tirsane/text/ComposedText.h"
 #include "tirsane/theme/ThemeScope.h"
 
@@ -66,7 +67,7 @@ std::shared_ptr<Panel> BuildGallery() {
       }));
   auto muted = Add<Label>(*root, Rect::FromXYWH(16, 38, 260, 20));
   muted->SetText("Disabled label · elided when it runs out of room");
-  muted->SetIsEffectivelyEnabled(false);
+  UiElementTestApi(*muted).SetIsEffectivelyEnabled(false);
   auto code = Add<Label>(*root, Rect::FromXYWH(290, 38, 254, 20));
   code->SetFixedPitch(true);
   code->SetTracking(1);
@@ -127,7 +128,7 @@ std::shared_ptr<Panel> BuildGallery() {
   tiny->SetValue(1);
   auto disabled = Add<ProgressBar>(*root, Rect::FromXYWH(224, 248, 200, 8));
   disabled->SetValue(70);
-  disabled->SetIsEffectivelyEnabled(false);
+  UiElementTestApi(*disabled).SetIsEffectivelyEnabled(false);
   auto spinner = Add<ProgressRing>(*root, Rect::FromXYWH(440, 206, 40, 40));
   spinner->Update(0.3f);
   auto ring = Add<ProgressRing>(*root, Rect::FromXYWH(496, 206, 40, 40));

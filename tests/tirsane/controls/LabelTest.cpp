@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tirsane/gfx/Surface.h"
+#include "tirsane/scene/UiElementTestApi.h"
 #include "tirsane/text/TextElide.h"
 #include "tirsane/theme/Theme.h"
 #include "tirsane/theme/ThemeScope.h"
@@ -96,7 +97,7 @@ TEST(Label, DrawsInItsColourOrTheDisabledToken) {
   EXPECT_GT(CountNear(*surface, 0xFFFF0000), 20);
 
   surface->Canvas().Clear();
-  label.SetIsEffectivelyEnabled(false);
+  UiElementTestApi(label).SetIsEffectivelyEnabled(false);
   label.Draw(surface->Canvas());
   EXPECT_EQ(CountNear(*surface, 0xFFFF0000), 0);
   EXPECT_GT(CountNear(*surface, Theme::Current()->Colors.TextDisabled), 20);

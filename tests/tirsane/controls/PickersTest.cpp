@@ -8,6 +8,7 @@
 #include "base/Exceptions.h"
 #include "tirsane/controls/DatePicker.h"
 #include "tirsane/controls/ListBox.h"
+#include "tirsane/controls/ListBoxTestApi.h"
 #include "tirsane/controls/TimePicker.h"
 #include "tirsane/text/GlyphFallback.h"
 #include "tirsane/theme/Theme.h"
@@ -183,6 +184,23 @@ TEST(TimePickerTest, AnHourAloneChangesNothingAndTheMinuteSetsAndCloses) {
   again->Hours().SetSelectedIndex(9);
   EXPECT_EQ(picker->SelectedTime(), hours{9} + minutes{30});
   EXPECT_EQ(h.Scene().Popups().size(), 1u);
+}
+
+TEST(TimePickerTest, TheListsOpenOnTheSelectionWithTheirPaddingInside) {
+  SceneHarness h(400, 400);
+  auto picker = h.Add<TimePicker>(Rect::FromXYWH(20, 20, 140, 28));
+  picker->SetSelectedTime(hours{23} + minutes{55});
+  h.Frame();
+  h.Click(30, 30);
+  h.Frame();
+  auto* popup = dynamic_cast<TimePicker::TimePopup*>(h.Scene().Popups().at(0).Element.get());
+  ASSERT_NE(popup, nullptr);
+  // Rows of 28 under 4 px of padding in lists 204 high: the last hour's row sits above the padding.
+  const auto hours = ListBoxTestApi(popup->Hours()).ScrollView();
+  EXPECT_FLOAT_EQ(hours->ScrollOffset(), 4 + 24 * 28 + 4 - 204);
+  EXPECT_FLOAT_EQ(hours->ScrollOffset(), hours->MaxOffset());
+  // Five-minute rows: "55" is the twelfth.
+  EXPECT_FLOAT_EQ(ListBoxTestApi(popup->Minutes()).ScrollView()->ScrollOffset(), 4 + 12 * 28 + 4 - 204);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "tirsane/controls/ProgressRing.h"
 #include "tirsane/controls/Skeleton.h"
 #include "tirsane/gfx/Surface.h"
+#include "tirsane/scene/UiElementTestApi.h"
 #include "tirsane/theme/ThemeScope.h"
 
 namespace tirsane {
@@ -54,7 +55,7 @@ TEST(ProgressBar, FillsAtLeastItsHeightAndNothingForAnEmptyRange) {
   bar.Draw(surface->Canvas());
   EXPECT_TRUE(IsAccent(surface->ReadPixel(50, 4)));
   EXPECT_EQ(surface->ReadPixel(150, 4), Theme::Current()->Colors.TrackBackground);
-  bar.SetIsEffectivelyEnabled(false);
+  UiElementTestApi(bar).SetIsEffectivelyEnabled(false);
   bar.Draw(surface->Canvas());
   EXPECT_EQ(surface->ReadPixel(50, 4), Theme::Current()->Colors.AccentDisabled);
 }

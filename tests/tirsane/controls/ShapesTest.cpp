@@ -13,6 +13,7 @@
 #include "tirsane/controls/VectorPath.h"
 #include "tirsane/gfx/PixelAscii.h"
 #include "tirsane/gfx/Surface.h"
+#include "tirsane/scene/UiElementTestApi.h"
 #include "tirsane/theme/ThemeScope.h"
 
 namespace tirsane {
@@ -162,7 +163,7 @@ TEST(Rectangle, TransparentFillLeavesOnlyTheOutline) {
 
   // Disabled: the disabled tokens win over the element's own colours.
   rect.SetFill(0xFFFF0000);
-  rect.SetIsEffectivelyEnabled(false);
+  UiElementTestApi(rect).SetIsEffectivelyEnabled(false);
   rect.Draw(surface->Canvas());
   EXPECT_EQ(surface->ReadPixel(5, 5), Theme::Current()->Colors.ControlDisabled);
   EXPECT_EQ(surface->ReadPixel(1, 5), Theme::Current()->Colors.BorderDisabled);
@@ -260,10 +261,7 @@ TEST(Image, AsksTheSceneLoaderOncePerSource) {
   Image image;
   image.SetBounds(Rect::FromXYWH(0, 0, 8, 8));
   image.SetSource("Assets/missing.png");
-  image.Draw(surface->Canvas());
-  EXPECT_EQ(asked, 0) << "no scene, no loader";
-
-  image.SetScene(reinterpret_cast<UiScene*>(&sceneStandIn), &loader);
+  UiElementTestApi(image).SetScene(reinterpret_cast<UiScene*>(&sceneStandIn), &loader);
   image.Draw(surface->Canvas());
   image.Draw(surface->Canvas());
   EXPECT_EQ(asked, 1) << "a missing asset is not asked for again";
@@ -279,6 +277,32 @@ TEST(Image, AsksTheSceneLoaderOncePerSource) {
   image.SetSource(std::nullopt);
   image.Draw(surface->Canvas());
   EXPECT_EQ(asked, 2) << "a bitmap wins";
+}
+
+TEST(Image, DrawnWithoutASceneRemembersTheSourceAndCachesNothing) {
+  int asked = 0;
+  AssetLoader loader = [&](const std::string&) -> std::shared_ptr<const gfx::Image> {
+    ++asked;
+    return RedBlue(4, 4);
+  };
+  alignas(16) static char sceneStandIn;
+  auto surface = gfx::Surface::Create(8, 8);
+  Image image;
+  image.SetBounds(Rect::FromXYWH(0, 0, 8, 8));
+  image.SetSource("Assets/logo.png");
+  image.Draw(surface->Canvas());
+
+  // The source was resolved, to nothing, while no loader was there: a loader that comes later is
+  // not asked until the source changes.
+  UiElementTestApi(image).SetScene(reinterpret_cast<UiScene*>(&sceneStandIn), &loader);
+  image.Draw(surface->Canvas());
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(surface->ReadPixel(1, 4).Alpha(), 0);
+
+  image.SetSource("Assets/logo@2x.png");
+  image.Draw(surface->Canvas());
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(surface->ReadPixel(1, 4), gfx::Color(0xFFFF0000));
 }
 
 TEST(Ellipse, FillsTheInscribedEllipse) {

@@ -6,8 +6,10 @@
 #include <set>
 
 #include "TextTestSupport.h"
+#include "tirsane/controls/TextBlockTestApi.h"
 #include "tirsane/controls/TextSpan.h"
 #include "tirsane/gfx/Surface.h"
+#include "tirsane/scene/UiElementTestApi.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/text/GlyphFallback.h"
 #include "tirsane/theme/ThemeScope.h"
@@ -59,7 +61,7 @@ TEST(TextBlock, WrapsAtSpaces) {
   };
   for (const Case& c : cases) {
     auto block = LaidOut(c.text, c.width);
-    EXPECT_EQ(block->LinesForTest(), c.lines) << c.name;
+    EXPECT_EQ(TextBlockTestApi(*block).Lines(), c.lines) << c.name;
   }
 }
 
@@ -72,10 +74,10 @@ TEST(TextBlock, TakesTheHeightOfItsLinesAndAtLeastOne) {
 
   // The typography scale multiplies the line height and forces a re-wrap.
   auto block = LaidOut("alpha beta", Width("alpha beta"));
-  EXPECT_EQ(block->LineCountForTest(), 1);
+  EXPECT_EQ(TextBlockTestApi(*block).LineCount(), 1);
   theme.Data().Typography.Scale = 1.5f;
   block->Layout();
-  EXPECT_EQ(block->LineCountForTest(), 2);
+  EXPECT_EQ(TextBlockTestApi(*block).LineCount(), 2);
   EXPECT_FLOAT_EQ(block->Bounds().Height(), 2 * 13 * 1.5f * 1.4f);
 }
 
@@ -83,14 +85,14 @@ TEST(TextBlock, RewrapsOnlyForWidthChangesAboveHalfAPixel) {
   testing::ThemeScope theme;
   const float pair = Width("alpha beta");
   auto block = LaidOut("alpha beta", pair + 0.4f);
-  EXPECT_EQ(block->LineCountForTest(), 1);
+  EXPECT_EQ(TextBlockTestApi(*block).LineCount(), 1);
   // 0.45 narrower: too narrow in truth, but within the tolerance, so the old wrap stays.
   block->SetBounds(gfx::Rect::FromXYWH(10, 20, pair - 0.05f, 1));
   block->Layout();
-  EXPECT_EQ(block->LineCountForTest(), 1);
+  EXPECT_EQ(TextBlockTestApi(*block).LineCount(), 1);
   block->SetBounds(gfx::Rect::FromXYWH(10, 20, pair - 1, 1));
   block->Layout();
-  EXPECT_EQ(block->LineCountForTest(), 2);
+  EXPECT_EQ(TextBlockTestApi(*block).LineCount(), 2);
 }
 
 TEST(TextBlock, AlignmentNeverStartsLeftOfTheEdge) {
@@ -137,15 +139,15 @@ TEST(TextBlock, DragSelectsAcrossAWrapAndCopiesALineBreak) {
   scene.SetClipboard(clipboard);
 
   auto block = LaidOut("alpha   beta gamma", Width("alpha beta") + 2);
-  ASSERT_EQ(block->LinesForTest(), (std::vector<std::string>{"alpha beta", "gamma"}));
-  block->SetScene(&scene);
+  ASSERT_EQ(TextBlockTestApi(*block).Lines(), (std::vector<std::string>{"alpha beta", "gamma"}));
+  UiElementTestApi(*block).SetScene(&scene);
   block->SetSelectable(true);
   EXPECT_TRUE(block->IsFocusable());
 
   const gfx::Rect b = block->Bounds();
   const float line = block->LineHeight();
   block->OnPointerDown({{b.Left + Width("alpha be") + 1, b.Top + line / 2}});
-  block->SetIsPressed(true);
+  UiElementTestApi(*block).SetIsPressed(true);
   block->OnPointerMove({{b.Left + Width("gam") + 1, b.Top + line * 1.5f}});
   EXPECT_EQ(block->SelectedText(), "ta\ngam");
   EXPECT_TRUE(block->HasSelection());
@@ -170,7 +172,7 @@ TEST(TextBlock, DragSelectsAcrossAWrapAndCopiesALineBreak) {
 TEST(TextBlock, SelectionNeedsSelectableAndCopyIsHandledWithoutAClipboard) {
   testing::ThemeScope theme;
   auto block = LaidOut("alpha beta", 300);
-  block->SetIsPressed(true);
+  UiElementTestApi(*block).SetIsPressed(true);
   block->OnPointerDown({{block->Bounds().Left, block->Bounds().Top + 2}});
   block->OnPointerMove({{block->Bounds().Right, block->Bounds().Top + 2}});
   EXPECT_FALSE(block->HasSelection());
@@ -213,7 +215,7 @@ TEST(TextBlock, DrawsNothingWithoutLinesAndDisabledInTheDisabledColour) {
   EXPECT_GT(testing::CountNear(*surface, theme.Data().Colors.TextMuted), 20) << "muted by default";
   surface->Canvas().Clear();
   block->SetColor(0xFFFF0000);
-  block->SetIsEffectivelyEnabled(false);
+  UiElementTestApi(*block).SetIsEffectivelyEnabled(false);
   block->Draw(surface->Canvas());
   EXPECT_EQ(testing::CountNear(*surface, 0xFFFF0000), 0);
   EXPECT_GT(testing::CountNear(*surface, theme.Data().Colors.TextDisabled), 20);

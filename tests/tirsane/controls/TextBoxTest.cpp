@@ -12,6 +12,7 @@
 #include "tirsane/controls/PasswordBox.h"
 #include "tirsane/controls/SearchBox.h"
 #include "tirsane/gfx/Surface.h"
+#include "tirsane/scene/UiElementTestApi.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/ThemeScope.h"
 
@@ -175,7 +176,7 @@ TEST(TextBox, ClipboardKeys) {
   scene.SetClipboard(clipboard);
 
   auto box = BoxAt("container", 4, 0);
-  box->SetScene(&scene);
+  UiElementTestApi(*box).SetScene(&scene);
   EXPECT_TRUE(box->OnKeyDown({Key::C, kCtrl}));
   EXPECT_EQ(clipboard->Content, "cont");
   EXPECT_EQ(box->Text(), "container");
@@ -215,7 +216,7 @@ TEST(TextBox, WithoutAClipboardNothingIsCopiedAndNothingIsLost) {
   UiScene bare;
   for (UiScene* scene : {static_cast<UiScene*>(nullptr), &bare}) {
     auto box = BoxAt("keep me", 7, 0);
-    box->SetScene(scene);
+    UiElementTestApi(*box).SetScene(scene);
     int changes = 0;
     box->TextChanged.Subscribe([&](const std::string&) { ++changes; });
     EXPECT_TRUE(box->OnKeyDown({Key::C, kCtrl}));
@@ -243,7 +244,7 @@ TEST(TextBox, PointerPlacesAndDragsTheCaretOnBoundariesOnly) {
   EXPECT_EQ(box->SelectionAnchor(), 1);
   box->OnPointerMove({{textX + 500, 20}});
   EXPECT_EQ(box->CaretIndex(), 1) << "moves without a press do not select";
-  box->SetIsPressed(true);
+  UiElementTestApi(*box).SetIsPressed(true);
   box->OnPointerMove({{textX + 500, 20}});
   EXPECT_EQ(box->CaretIndex(), 5);
   EXPECT_EQ(box->SelectionAnchor(), 1);
@@ -294,9 +295,9 @@ TEST(TextBox, PlaceholderOnlyWhileEmptyAndUnfocused) {
   box.SetFontSize(18);
   box.SetPlaceholder("Search containers");
   EXPECT_GT(draw(box), 20);
-  box.SetIsFocused(true);
+  UiElementTestApi(box).SetIsFocused(true);
   EXPECT_EQ(draw(box), 0) << "focused: caret only";
-  box.SetIsFocused(false);
+  UiElementTestApi(box).SetIsFocused(false);
   box.SetText("x");
   EXPECT_EQ(draw(box), 0);
 }
@@ -307,7 +308,7 @@ TEST(PasswordBox, MasksEachCodeUnitAndGuardsTheClipboardUntilRevealed) {
   auto clipboard = std::make_shared<testing::MemoryClipboard>();
   scene.SetClipboard(clipboard);
   auto box = std::make_shared<PasswordBox>();
-  box->SetScene(&scene);
+  UiElementTestApi(*box).SetScene(&scene);
   box->SetBounds(gfx::Rect::FromXYWH(0, 0, 200, 28));
   box->SetText("secret");
   EXPECT_EQ(box->DisplayText(), "\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF");

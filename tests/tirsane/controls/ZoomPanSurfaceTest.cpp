@@ -7,6 +7,7 @@
 
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/Surface.h"
+#include "tirsane/scene/UiElementTestApi.h"
 #include "tirsane/theme/ThemeScope.h"
 
 namespace tirsane {
@@ -55,14 +56,14 @@ PointerEvent Press(Point at, PointerButton button = PointerButton::Left,
 
 // Drives a press, moves and a release the way the scene does (pressed while captured).
 void Gesture(Probe& p, PointerEvent down, std::vector<Point> moves) {
-  p.SetIsPressed(true);
+  UiElementTestApi(p).SetIsPressed(true);
   p.OnPointerDown(down);
   Point last = down.Position;
   for (Point m : moves) {
     p.OnPointerMove({m});
     last = m;
   }
-  p.SetIsPressed(false);
+  UiElementTestApi(p).SetIsPressed(false);
   p.OnPointerUp({last, down.Button, down.Modifiers});
 }
 
@@ -269,7 +270,7 @@ TEST(ZoomPanSurface, HitTestingStopsAtTheSurface) {
   EXPECT_EQ(p->FindElementAt({20, 20}), p.get());
   EXPECT_EQ(p->FindFocusableAt({20, 20}), p.get());
   EXPECT_EQ(p->FindElementAt({250, 20}), nullptr);
-  p->SetIsEffectivelyEnabled(false);
+  UiElementTestApi(*p).SetIsEffectivelyEnabled(false);
   EXPECT_EQ(p->FindFocusableAt({20, 20}), nullptr);
 }
 
@@ -299,7 +300,7 @@ TEST(ZoomPanSurface, ContentIsDrawnUnderTheViewTransformAndClipped) {
 
   // A marquee in progress is drawn over the content in screen coordinates.
   surface->Canvas().Clear(0xFF000000);
-  p->SetIsPressed(true);
+  UiElementTestApi(*p).SetIsPressed(true);
   p->OnPointerDown({{200, 120}, PointerButton::Left, KeyModifiers::Shift});
   p->OnPointerMove({{260, 140}});
   p->Draw(surface->Canvas());

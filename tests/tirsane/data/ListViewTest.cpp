@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tirsane/data/FactorySlot.h"
+#include "tirsane/data/ListViewTestApi.h"
 #include "tirsane/data/TextItemElement.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/ScrollView.h"
@@ -41,13 +42,13 @@ class ListViewFixture : public ::testing::Test {
 
   void Frame() { scene_.Render(surface_->Canvas(), 0.016f); }
   void ScrollTo(float offset) {
-    list_->ScrollViewForTest()->SetScrollOffset(offset);
+    ListViewTestApi(*list_).ScrollView()->SetScrollOffset(offset);
     Frame();
   }
   // The indexes the parked-or-not slots show, in slot order, without the parked ones.
   std::vector<int> Shown() const {
     std::vector<int> shown;
-    for (int index : list_->VisibleIndexesForTest()) {
+    for (int index : ListViewTestApi(*list_).VisibleIndexes()) {
       if (index >= 0) shown.push_back(index);
     }
     return shown;
@@ -152,17 +153,17 @@ TEST_F(ListViewFixture, BindsOnlyTheVisibleRowsOfAHundredThousand) {
   Frame();
   Frame();
   // 200 px of 28 px rows after 4 px padding: rows 0..7 visible, plus the spare ones below.
-  EXPECT_EQ(list_->SlotCountForTest(), 12u);
+  EXPECT_EQ(ListViewTestApi(*list_).SlotCount(), 12u);
   EXPECT_EQ(Shown(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
   EXPECT_EQ(binds_, 12);
-  EXPECT_FLOAT_EQ(list_->ScrollViewForTest()->MaxOffset(), 100000 * 28 + 8 - 200);
+  EXPECT_FLOAT_EQ(ListViewTestApi(*list_).ScrollView()->MaxOffset(), 100000 * 28 + 8 - 200);
 
   binds_ = 0;
   ScrollTo(20);
   EXPECT_EQ(binds_, 0) << "the first visible row did not change";
 
   ScrollTo(28 * 5000 + 10);
-  EXPECT_EQ(list_->SlotCountForTest(), 12u) << "slots are reused, never multiplied";
+  EXPECT_EQ(ListViewTestApi(*list_).SlotCount(), 12u) << "slots are reused, never multiplied";
   EXPECT_EQ(Shown().front(), 4998) << "two rows above the viewport";
   EXPECT_EQ(binds_, 12);
 
@@ -175,7 +176,8 @@ TEST_F(ListViewFixture, BindsOnlyTheVisibleRowsOfAHundredThousand) {
 
   ScrollTo(1e9f);
   EXPECT_EQ(Shown().back(), 99999);
-  EXPECT_EQ(list_->ScrollViewForTest()->ScrollOffset(), list_->ScrollViewForTest()->MaxOffset());
+  EXPECT_EQ(ListViewTestApi(*list_).ScrollView()->ScrollOffset(),
+            ListViewTestApi(*list_).ScrollView()->MaxOffset());
 }
 
 TEST_F(ListViewFixture, KeepsBindingsUntilIndexesMoveOrRefresh) {
@@ -189,7 +191,7 @@ TEST_F(ListViewFixture, KeepsBindingsUntilIndexesMoveOrRefresh) {
   EXPECT_EQ(binds_, 1) << "only the new fourth row is bound";
   auto textOf = [&](std::size_t slot) {
     return static_cast<const TextItemElement&>(
-               *list_->ScrollViewForTest()->Content()->Children()[slot]->Children()[0])
+               *ListViewTestApi(*list_).ScrollView()->Content()->Children()[slot]->Children()[0])
         .Text();
   };
   EXPECT_EQ(textOf(0), "alpha");
@@ -201,7 +203,7 @@ TEST_F(ListViewFixture, KeepsBindingsUntilIndexesMoveOrRefresh) {
   list_->Items().resize(1);
   Frame();
   EXPECT_EQ(Shown(), (std::vector<int>{0}));
-  EXPECT_EQ(list_->SlotCountForTest(), 4u);
+  EXPECT_EQ(ListViewTestApi(*list_).SlotCount(), 4u);
   list_->Items().clear();
   Frame();
   EXPECT_TRUE(Shown().empty());
@@ -221,7 +223,7 @@ TEST_F(ListViewFixture, ReplacingTheTemplateMakesEverySlotAnew) {
   list_->SetItemTemplate(factory);
   Frame();
   EXPECT_EQ(created, 3);
-  const auto& slots = list_->ScrollViewForTest()->Content()->Children();
+  const auto& slots = ListViewTestApi(*list_).ScrollView()->Content()->Children();
   ASSERT_EQ(slots.size(), 3u);
   for (const auto& slot : slots) EXPECT_NE(dynamic_cast<FactorySlot*>(slot->Children()[0].get()), nullptr);
 
@@ -282,10 +284,10 @@ TEST_F(ListViewFixture, SelectionScrollsIntoViewAndClicksSelect) {
 
   list_->SetSelectedIndex(50);
   // Row 50 starts at 4 + 1400 and must end at the viewport's bottom.
-  EXPECT_FLOAT_EQ(list_->ScrollViewForTest()->ScrollOffset(), 4 + 50 * 28 + 28 - 200);
+  EXPECT_FLOAT_EQ(ListViewTestApi(*list_).ScrollView()->ScrollOffset(), 4 + 50 * 28 + 28 - 200);
   Frame();
   list_->SetSelectedIndex(10);
-  EXPECT_FLOAT_EQ(list_->ScrollViewForTest()->ScrollOffset(), 4 + 10 * 28);
+  EXPECT_FLOAT_EQ(ListViewTestApi(*list_).ScrollView()->ScrollOffset(), 4 + 10 * 28);
   Frame();
 
   // A click in the middle of the third visible row selects and, with ActivateOnClick, invokes it.
@@ -313,8 +315,8 @@ TEST_F(ListViewFixture, AutoSizeAsksForTheWholeExtent) {
   Frame();
   Frame();
   EXPECT_FLOAT_EQ(list_->Bounds().Height(), 20 * 28 + 8);
-  EXPECT_EQ(list_->ScrollViewForTest()->MaxOffset(), 0);
-  EXPECT_EQ(list_->SlotCountForTest(), 20u);
+  EXPECT_EQ(ListViewTestApi(*list_).ScrollView()->MaxOffset(), 0);
+  EXPECT_EQ(ListViewTestApi(*list_).SlotCount(), 20u);
 }
 
 }  // namespace

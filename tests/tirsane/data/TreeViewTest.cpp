@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tirsane/controls/TextBlock.h"
+#include "tirsane/data/TreeViewTestApi.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/scene/UiScene.h"
@@ -46,7 +47,7 @@ std::vector<std::string> Texts(const TreeView::NodeList& nodes) {
 
 std::vector<std::string> Rows(const TreeView& tree) {
   std::vector<std::string> rows;
-  for (const auto& [node, depth] : tree.RowsForTest())
+  for (const auto& [node, depth] : TreeViewTestApi(tree).Rows())
     rows.push_back(std::string(depth * 2, ' ') + node->Text());
   return rows;
 }
@@ -71,7 +72,8 @@ class TreeViewFixture : public ::testing::Test {
   }
   // Press and release at the middle of visible row `row`, at x from the row's left.
   void ClickRow(int row, float x, float dragTo = 0) {
-    const float y = 4 + 26.0f * static_cast<float>(row) + 13 - tree_->ScrollViewForTest()->ScrollOffset();
+    const float y =
+        4 + 26.0f * static_cast<float>(row) + 13 - TreeViewTestApi(*tree_).ScrollView()->ScrollOffset();
     scene_.PointerDown({{4 + x, y}});
     if (dragTo != 0) scene_.PointerMove({4 + x + dragTo, y});
     scene_.PointerUp({{4 + x + dragTo, y}});
@@ -158,7 +160,7 @@ TEST_F(TreeViewFixture, SelectingByIdExpandsAncestorsQuietlyAndScrolls) {
   EXPECT_TRUE(expansions_.empty()) << "ancestors opened by direct writes";
   EXPECT_EQ(tree_->ExpandedIds(), (std::vector<std::string>{"Accounts", "Assets", "Receivables"}));
   // Customers is row 4: 4 + 4 × 26 = 108, bottom 134, view 120.
-  EXPECT_FLOAT_EQ(tree_->ScrollViewForTest()->ScrollOffset(), 134 - 120);
+  EXPECT_FLOAT_EQ(TreeViewTestApi(*tree_).ScrollView()->ScrollOffset(), 134 - 120);
 }
 
 TEST_F(TreeViewFixture, CollapsingMovesTheSelectionOutAndEmptyIdsCollapseAll) {
@@ -260,15 +262,15 @@ TEST_F(TreeViewFixture, EmptyMessageOnlyWithoutRoots) {
   tree_->SetEmptyMessage("No accounts yet.");
   Frame();
   EXPECT_EQ(tree_->ShownEmptyMessage(), std::nullopt);
-  EXPECT_EQ(tree_->EmptyMessageBlockForTest()->Text(), "");
+  EXPECT_EQ(TreeViewTestApi(*tree_).EmptyMessageBlock()->Text(), "");
   for (const auto& n : tree_->Nodes()) n->SetIsExpanded(false);
   Frame();
-  EXPECT_EQ(tree_->RowsForTest().size(), 2u) << "collapsed roots still show";
+  EXPECT_EQ(TreeViewTestApi(*tree_).Rows().size(), 2u) << "collapsed roots still show";
   tree_->Nodes().clear();
   Frame();
   EXPECT_EQ(tree_->ShownEmptyMessage(), "No accounts yet.");
-  EXPECT_EQ(tree_->EmptyMessageBlockForTest()->Text(), "No accounts yet.");
-  EXPECT_EQ(tree_->EmptyMessageBlockForTest()->Bounds().Left, 12);
+  EXPECT_EQ(TreeViewTestApi(*tree_).EmptyMessageBlock()->Text(), "No accounts yet.");
+  EXPECT_EQ(TreeViewTestApi(*tree_).EmptyMessageBlock()->Bounds().Left, 12);
 }
 
 }  // namespace

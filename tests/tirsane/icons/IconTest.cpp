@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tirsane/gfx/Surface.h"
+#include "tirsane/scene/UiElementTestApi.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {
@@ -26,7 +27,7 @@ TEST(Icon, PicksItsColourByEnablement) {
   icon.SetColor(gfx::Color(0xFFC8322B));
   EXPECT_EQ(CentreColour(icon), gfx::Color(0xFFC8322B));
   // Disabled draws in TextDisabled even with an explicit colour.
-  icon.SetIsEffectivelyEnabled(false);
+  UiElementTestApi(icon).SetIsEffectivelyEnabled(false);
   EXPECT_EQ(CentreColour(icon), colors.TextDisabled);
 }
 

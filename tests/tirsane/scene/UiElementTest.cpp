@@ -8,6 +8,7 @@
 #include "base/Exceptions.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/Panel.h"
+#include "tirsane/scene/UiElementTestApi.h"
 #include "tirsane/theme/ThemeScope.h"
 
 namespace tirsane {
@@ -47,7 +48,7 @@ std::shared_ptr<Probe> MakeProbe(Rect bounds, std::string name = {},
 
 // What the scene does on attaching a tree each frame.
 void Attach(UiElement& e, bool parentEnabled = true) {
-  e.SetIsEffectivelyEnabled(parentEnabled && e.IsEnabled());
+  UiElementTestApi(e).SetIsEffectivelyEnabled(parentEnabled && e.IsEnabled());
   for (const auto& child : e.Children()) Attach(*child, e.IsEffectivelyEnabled());
 }
 

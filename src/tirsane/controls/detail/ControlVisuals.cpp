@@ -42,20 +42,6 @@ float CentredBaseline(float centreY, const gfx::Font& font) {
   return centreY - (m.Ascent + m.Descent) / 2;
 }
 
-gfx::Paint FillPaint(gfx::Color color) {
-  gfx::Paint paint;
-  paint.IsAntialias = true;
-  paint.Color = color;
-  return paint;
-}
-
-gfx::Paint StrokePaint(gfx::Color color, float width) {
-  gfx::Paint paint = FillPaint(color);
-  paint.Style = gfx::PaintStyle::Stroke;
-  paint.StrokeWidth = width;
-  return paint;
-}
-
 gfx::Paint RoundStroke(gfx::Color color, float width) {
   gfx::Paint paint = StrokePaint(color, width);
   paint.Cap = gfx::StrokeCap::Round;

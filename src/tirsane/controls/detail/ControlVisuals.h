@@ -35,8 +35,8 @@ gfx::Color AccentFill(const ThemeData& theme, float hover, float press);
 // The baseline that centres the font's ascent-to-descent box on centreY.
 float CentredBaseline(float centreY, const gfx::Font& font);
 
-gfx::Paint FillPaint(gfx::Color color);
-gfx::Paint StrokePaint(gfx::Color color, float width);
+using gfx::FillPaint;
+using gfx::StrokePaint;
 // A round-capped stroke, as chevrons and check marks are drawn.
 gfx::Paint RoundStroke(gfx::Color color, float width);
 

@@ -45,27 +45,19 @@ float CentredBaseline(const gfx::Font& font, float centreY) {
 
 void DrawCentredText(gfx::Canvas& canvas, std::string_view text, float x, float centreY,
                      const gfx::Font& font, gfx::Color color) {
-  gfx::Paint paint;
-  paint.Color = color;
-  paint.IsAntialias = true;
+  gfx::Paint paint = gfx::FillPaint(color);
   GlyphFallback::Draw(canvas, text, x, CentredBaseline(font, centreY), gfx::TextAlign::Left, font, paint);
 }
 
 void DrawCentredTextAt(gfx::Canvas& canvas, std::string_view text, float x, float centreY,
                        const gfx::Font& font, gfx::Color color) {
-  gfx::Paint paint;
-  paint.Color = color;
-  paint.IsAntialias = true;
+  gfx::Paint paint = gfx::FillPaint(color);
   GlyphFallback::Draw(canvas, text, x, CentredBaseline(font, centreY), gfx::TextAlign::Center, font, paint);
 }
 
 void DrawChevron(gfx::Canvas& canvas, float cx, float cy, bool up, gfx::Color color) {
-  gfx::Paint paint;
-  paint.Color = color;
-  paint.Style = gfx::PaintStyle::Stroke;
-  paint.StrokeWidth = 1.5f;
+  gfx::Paint paint = gfx::StrokePaint(color, 1.5f);
   paint.Cap = gfx::StrokeCap::Round;
-  paint.IsAntialias = true;
   float tip = up ? -2.5f : 2.5f;
   canvas.DrawLine(cx - 4, cy - tip, cx, cy + tip, paint);
   canvas.DrawLine(cx, cy + tip, cx + 4, cy - tip, paint);

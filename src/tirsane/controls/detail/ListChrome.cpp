@@ -16,13 +16,10 @@ gfx::Color ListBackground(const UiElement& list, const std::optional<gfx::Color>
 
 void DrawListBorder(gfx::Canvas& canvas, const UiElement& list, float cornerRadius) {
   const ColorTokens& colors = Theme::Current()->Colors;
-  gfx::Paint stroke;
-  stroke.IsAntialias = true;
-  stroke.Style = gfx::PaintStyle::Stroke;
-  stroke.StrokeWidth = list.IsFocused() ? 2.0f : 1.5f;
-  stroke.Color = !list.IsEffectivelyEnabled() ? colors.BorderDisabled
-                 : list.IsFocused()           ? colors.Accent
-                                              : colors.Border;
+  gfx::Paint stroke = gfx::StrokePaint(!list.IsEffectivelyEnabled() ? colors.BorderDisabled
+                                       : list.IsFocused()           ? colors.Accent
+                                                                    : colors.Border,
+                                       list.IsFocused() ? 2.0f : 1.5f);
   canvas.DrawRoundRect(list.Bounds(), cornerRadius, cornerRadius, stroke);
 }
 

@@ -15,11 +15,9 @@ void DrawPickerField(gfx::Canvas& canvas, const UiElement& field, bool open) {
   const bool enabled = field.IsEffectivelyEnabled();
   const bool hovered = field.IsHovered() && !open;
   const float radius = theme.CornerRadius.Control;
-  gfx::Paint paint;
-  paint.IsAntialias = true;
-  paint.Color = !enabled  ? c.ControlDisabled
-                : hovered ? HoverOf(c.Surface, c.SurfaceHover, c.Text)
-                          : c.Surface;
+  gfx::Paint paint = gfx::FillPaint(!enabled  ? c.ControlDisabled
+                                    : hovered ? HoverOf(c.Surface, c.SurfaceHover, c.Text)
+                                              : c.Surface);
   canvas.DrawRoundRect(field.Bounds(), radius, radius, paint);
   paint.Style = gfx::PaintStyle::Stroke;
   paint.StrokeWidth = 1.5f;
@@ -32,11 +30,7 @@ void DrawPopupFrame(gfx::Canvas& canvas, Panel& popup) {
   const float radius = popup.CornerRadius();
   Elevation::DrawShadow(canvas, popup.Bounds(), radius, theme.Shadows.Elevation3);
   popup.Panel::OnDraw(canvas);
-  gfx::Paint border;
-  border.IsAntialias = true;
-  border.Style = gfx::PaintStyle::Stroke;
-  border.StrokeWidth = 1;
-  border.Color = theme.Colors.Border;
+  gfx::Paint border = gfx::StrokePaint(theme.Colors.Border, 1);
   canvas.DrawRoundRect(popup.Bounds(), radius, radius, border);
 }
 

@@ -13,20 +13,16 @@ namespace tirsane::detail {
 
 inline gfx::Paint ShapeStroke(const UiElement& e, const std::optional<gfx::Color>& stroke, float width) {
   const ColorTokens& colors = Theme::Current()->Colors;
-  gfx::Paint paint;
-  paint.IsAntialias = true;
-  paint.Style = gfx::PaintStyle::Stroke;
-  paint.StrokeWidth = width;
-  paint.Color = e.IsEffectivelyEnabled() ? stroke.value_or(colors.Border) : colors.BorderDisabled;
+  gfx::Paint paint = gfx::StrokePaint(
+      e.IsEffectivelyEnabled() ? stroke.value_or(colors.Border) : colors.BorderDisabled, width);
   return paint;
 }
 
 // Nothing when no fill is set or it is fully transparent.
 inline std::optional<gfx::Paint> ShapeFill(const UiElement& e, const std::optional<gfx::Color>& fill) {
   if (!fill || fill->Alpha() == 0) return std::nullopt;
-  gfx::Paint paint;
-  paint.IsAntialias = true;
-  paint.Color = e.IsEffectivelyEnabled() ? *fill : Theme::Current()->Colors.ControlDisabled;
+  gfx::Paint paint =
+      gfx::FillPaint(e.IsEffectivelyEnabled() ? *fill : Theme::Current()->Colors.ControlDisabled);
   return paint;
 }
 
