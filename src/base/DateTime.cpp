@@ -177,7 +177,7 @@ std::string DateTime::ToIsoString() const {
 }
 
 std::optional<DateTime> DateTime::TryParseIso(std::string_view text) {
-  // Longer texts are refused before any work, as the system's reader does.
+  // No ISO form is longer than 42 characters: anything longer is refused before any work.
   if (text.size() > 42) return std::nullopt;
   Scanner scan(text);
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;

@@ -17,6 +17,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/http/Uri.h"
+
 namespace base::http {
 namespace {
 
@@ -138,14 +140,19 @@ void ConfigureShared(CURL* e, const CurlHttpHandler::Options& options) {
   curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
 }
 
+// Anything not plainly an http address is held to https redirects.
+bool IsPlainHttp(std::string_view address) {
+  auto uri = Uri::TryParse(address);
+  return uri && uri->Scheme == "http";
+}
+
 // Sets every option one request may change, whatever the request before it on this handle set.
 void Configure(Transfer& t) {
   CURL* e = t.easy;
   const auto& r = t.request;
   curl_easy_setopt(e, CURLOPT_URL, r.RequestUri.c_str());
   // Like browsers, never follow a secure request to a plain address.
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR,
-                   r.RequestUri.starts_with("https:") ? "https" : "http,https");
+  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, IsPlainHttp(r.RequestUri) ? "http,https" : "https");
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
   curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);

@@ -34,9 +34,13 @@ struct ContextOptions {
 // Where a read is inside the document, for the sentence of a failed read, and how deep it is.
 class ReadState {
  public:
-  explicit ReadState(const ContextOptions& options) : options_(options) {}
+  explicit ReadState(const ContextOptions& options, bool ownsDocument = false)
+      : options_(options), ownsDocument_(ownsDocument) {}
 
   const ContextOptions& Options() const { return options_; }
+  // The document being read is the read's own, parsed for it: a kind may move a value out of it
+  // rather than copy it.
+  bool OwnsDocument() const { return ownsDocument_; }
 
   void PushMember(std::string_view name) { path_.push_back({name, 0}); }
   void PushIndex(std::size_t index) { path_.push_back({{}, index + 1}); }
@@ -59,6 +63,7 @@ class ReadState {
     std::size_t Index;  // 1-based array position, 0 for a member
   };
   const ContextOptions& options_;
+  bool ownsDocument_;
   std::vector<Step> path_;
   int depth_ = 0;
 };

@@ -118,6 +118,26 @@ void ValueKind<DateTime>::Sample(DateTime& value, int& seed) {
       DateTimeKind::Utc);
 }
 
+void ValueKind<JsonValue>::Read(ReadState& state, const JsonValue& json, JsonValue& value) {
+  // A large value (a whole page of records) is taken out of a document parsed for this read, not copied.
+  if (state.OwnsDocument())
+    value = std::move(const_cast<JsonValue&>(json));
+  else
+    value = json;
+}
+
+void ValueKind<JsonValue>::Text(std::string& out, const JsonValue& value) {
+  out += JsonWriter::Serialize(value);
+}
+
+bool ValueKind<JsonValue>::Equivalent(const JsonValue& a, const JsonValue& b) {
+  return JsonWriter::Serialize(a) == JsonWriter::Serialize(b);
+}
+
+void ValueKind<JsonValue>::Sample(JsonValue& value, int& seed) {
+  value = JsonValue::Object({{"n", JsonValue::Number(++seed)}, {"raw", JsonValue::String("raw")}});
+}
+
 void ValueKind<RawJson>::Read(ReadState&, const JsonValue& json, RawJson& value) {
   value.Value = json;
 }

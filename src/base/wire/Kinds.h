@@ -95,6 +95,19 @@ struct ValueKind<RawJson> : KindDefaults<RawJson> {
   static void Sample(RawJson& value, int& seed);
 };
 
+// Any JSON value as it stands, for a member whose shape the record leaves open (a call's arguments, a
+// reply's value). Equal when the values write the same compact text.
+template <>
+struct ValueKind<JsonValue> {
+  static std::string Name() { return "JsonElement"; }
+  static void Write(WriteState& state, const JsonValue& value) { state.Writer.WriteValue(value); }
+  static void Read(ReadState& state, const JsonValue& json, JsonValue& value);
+  static bool IsNull(const JsonValue& value) { return value.IsNull(); }
+  static void Text(std::string& out, const JsonValue& value);
+  static bool Equivalent(const JsonValue& a, const JsonValue& b);
+  static void Sample(JsonValue& value, int& seed);
+};
+
 // Null when empty; otherwise the value's own form.
 template <class T>
 struct ValueKind<std::optional<T>> {
@@ -183,6 +196,49 @@ struct ValueKind<std::shared_ptr<const std::vector<E>>> {
     auto list = std::make_shared<std::vector<E>>(nesting.Deep() ? 0 : 2);
     for (E& item : *list) ValueKind<E>::Sample(item, seed);
     value = std::move(list);
+  }
+};
+
+// Lists held by value: a JSON array, never null (a null member needs std::optional, or NullKeepsDefault
+// for an empty list). The text form lists the elements: "[a, b]".
+template <class E>
+struct ValueKind<std::vector<E>> : KindDefaults<std::vector<E>> {
+  static std::string Name() { return ValueKind<E>::Name() + "[]"; }
+  static void Write(WriteState& state, const std::vector<E>& value) {
+    state.Writer.WriteStartArray();
+    for (const E& item : value) ValueKind<E>::Write(state, item);
+    state.Writer.WriteEndArray();
+  }
+  static void Read(ReadState& state, const JsonValue& json, std::vector<E>& value) {
+    if (json.Kind() != JsonValueKind::Array) state.Fail(json, Name());
+    state.Enter();
+    const auto& items = json.Items();
+    value.assign(items.size(), E{});
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      state.PushIndex(i);
+      ValueKind<E>::Read(state, items[i], value[i]);
+      state.Pop();
+    }
+    state.Leave();
+  }
+  static void Text(std::string& out, const std::vector<E>& value) {
+    out += '[';
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      if (i > 0) out += ", ";
+      ValueKind<E>::Text(out, value[i]);
+    }
+    out += ']';
+  }
+  static bool Equivalent(const std::vector<E>& a, const std::vector<E>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (!ValueKind<E>::Equivalent(a[i], b[i])) return false;
+    return true;
+  }
+  static void Sample(std::vector<E>& value, int& seed) {
+    detail::SampleNesting nesting;
+    value.assign(nesting.Deep() ? 0 : 2, E{});
+    for (E& item : value) ValueKind<E>::Sample(item, seed);
   }
 };
 

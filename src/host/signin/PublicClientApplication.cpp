@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "base/Base64.h"
 #include "base/Exceptions.h"
 #include "base/JsonException.h"
 #include "base/JsonReader.h"
 #include "base/Text.h"
 #include "base/http/HttpClient.h"
-#include "host/install/Base64.h"
-#include "host/install/WebAddress.h"
+#include "base/http/Uri.h"
 #include "host/signin/IBrowserLauncher.h"
 #include "host/signin/LoopbackRedirectListener.h"
 #include "host/signin/MsalException.h"
@@ -40,7 +40,7 @@ std::map<std::string, std::string> Claims(const std::string& jwt) {
   auto first = jwt.find('.');
   auto second = first == std::string::npos ? std::string::npos : jwt.find('.', first + 1);
   if (second == std::string::npos) return claims;
-  auto payload = Base64::DecodeUrl(std::string_view(jwt).substr(first + 1, second - first - 1));
+  auto payload = base::Base64::DecodeUrl(std::string_view(jwt).substr(first + 1, second - first - 1));
   if (!payload) return claims;
   try {
     auto root = base::JsonReader::Parse(*payload);
@@ -72,13 +72,13 @@ PublicClientApplication::PublicClientApplication(Configuration configuration,
   base::ThrowIfNull(browser_, "browser");
   if (base::IsBlank(configuration_.ClientId))
     throw base::ArgumentException("The sign-in needs a client id.", "configuration");
-  auto authority = WebAddress::TryParse(configuration_.Authority);
+  auto authority = base::http::Uri::TryParse(configuration_.Authority);
   if (!authority || authority->Scheme != "https" || authority->PathAndQuery.size() < 2 ||
       authority->PathAndQuery.find_first_of("?#") != std::string::npos)
     throw base::ArgumentException(
         "'" + configuration_.Authority + "' is not a sign-in authority: use https://<instance>/<tenant>.",
         "configuration");
-  auto redirect = WebAddress::TryParse(configuration_.RedirectUri);
+  auto redirect = base::http::Uri::TryParse(configuration_.RedirectUri);
   if (!redirect || redirect->Scheme != "http" || !redirect->IsLoopback())
     throw base::ArgumentException(
         "'" + configuration_.RedirectUri +
@@ -186,7 +186,7 @@ base::Task<AuthenticationResult> PublicClientApplication::AcquireTokenInteractiv
   cancellation.ThrowIfCancellationRequested();
   // A cache that cannot keep the tokens safely is refused before the user signs in for nothing.
   cache_->EnsureFolder();
-  auto redirect = *WebAddress::TryParse(configuration_.RedirectUri);
+  auto redirect = *base::http::Uri::TryParse(configuration_.RedirectUri);
   std::string path = redirect.PathAndQuery.substr(0, redirect.PathAndQuery.find('?'));
   LoopbackRedirectListener listener(path, redirect.Port.value_or(0));
   std::string redirectUri = "http://" + redirect.Host + ":" + std::to_string(listener.Port()) + path;

@@ -12,8 +12,8 @@
 #include "base/NumberFormat.h"
 #include "base/RecordText.h"
 #include "base/Text.h"
-#include "host/composition/HaulvaneAppComposition.h"
 #include "host/home/HomeShell.h"
+#include "host/root/HaulvaneAppComposition.h"
 #include "host/shell/HaulvaneHostShell.h"
 #include "tirsane/gfx/Image.h"
 #include "tirsane/gfx/Surface.h"
@@ -205,6 +205,20 @@ std::string ScreenWalk::Report(std::span<const Screen> screens,
   return report;
 }
 
+std::unique_ptr<tirsane::gfx::Surface> ScreenWalk::MakeSurface(
+    const std::function<std::unique_ptr<tirsane::gfx::Surface>()>& make) {
+  std::unique_ptr<tirsane::gfx::Surface> surface;
+  try {
+    surface = make();
+  } catch (...) {
+    // Out of memory as much as a refused size: the walk cannot draw either way.
+  }
+  if (!surface)
+    throw base::InvalidOperationException(
+        fmt::format("Skia would not create a {}\u00d7{} surface.", Width, Height));
+  return surface;
+}
+
 base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOptions options,
                                      std::string directory) {
   if (base::IsBlank(directory))
@@ -230,13 +244,7 @@ base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOp
     }
     DrainPosted(*app, dispatcher);
 
-    try {
-      surface = tirsane::gfx::Surface::Create(Width, Height);
-    } catch (const base::ArgumentException&) {
-    }
-    if (!surface)
-      throw base::InvalidOperationException(
-          fmt::format("Skia would not create a {}\u00d7{} surface.", Width, Height));
+    surface = MakeSurface([] { return tirsane::gfx::Surface::Create(Width, Height); });
 
     auto shell = std::dynamic_pointer_cast<HaulvaneHostShell>(app->Shell());
     ModuleShower show = [&shell](const std::string& key) { return shell && shell->Show(key); };
