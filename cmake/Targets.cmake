@@ -1,17 +1,28 @@
-# qx_library(<name> [DIR <folder under src>] [DEPS <targets...>] [TEST_DEPS <targets...>] [GL_TESTS])
+# qx_library(<name> [DIR <folder under src>] [DEPS <targets...>] [TEST_DEPS <targets...>]
+#            [SANITIZERS <address|thread>...])
 # One static library per top folder of src/, built from every .cpp below it, and one test executable
 # from every .cpp below tests/<folder>, registered with CTest under the label of the library.
+# SANITIZERS names the sanitizer builds that run the library's tests again (the code with threads,
+# coroutines or parsers): in such a build its tests join the target `sanitized_tests` and the CTest
+# label "sanitized", which is all CI builds and runs there.
 # g++ 12 reports false array-bounds, stringop-overflow, restrict and maybe-uninitialized faults in inlined
 # std::string and std::optional code once optimising (and more so under the sanitizers).
 set(QX_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND QX_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict -Wno-maybe-uninitialized)
 endif()
+# In a unity batch every source but the first reads to g++ as a header, so a class of one source with
+# a member of that source's anonymous namespace draws a warning meant for headers.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND QX_WARNINGS -Wno-subobject-linkage)
+endif()
 # Warnings fail the build only where the project chose the flags (the presets): another compiler or
 # optimisation level raises false warnings the project never saw, and that must not stop a packager.
 if(QX_WARNINGS_AS_ERRORS)
   list(APPEND QX_WARNINGS -Werror)
 endif()
+
+add_custom_target(sanitized_tests)
 
 # Helpers shared by every test executable: the fake servers the tests talk to.
 function(qx_test_support)
@@ -26,7 +37,7 @@ function(qx_test_support)
 endfunction()
 
 function(qx_library name)
-  cmake_parse_arguments(QX "" "DIR" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(QX "" "DIR" "DEPS;TEST_DEPS;SANITIZERS" ${ARGN})
   if(NOT QX_DIR)
     set(QX_DIR ${name})
   endif()
@@ -40,6 +51,9 @@ function(qx_library name)
   file(GLOB_RECURSE _tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${QX_DIR}/*.cpp)
   if(QX_BUILD_TESTS AND _tests)
     add_executable(${name}_tests ${_tests})
+    # Test sources keep same-named helpers in their anonymous namespaces (a Probe, a Row, a Box), and a
+    # new test file would shift every batch: they compile one by one even in a unity build.
+    set_target_properties(${name}_tests PROPERTIES UNITY_BUILD OFF)
     target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_options(${name}_tests PRIVATE ${QX_WARNINGS})
     target_link_libraries(${name}_tests PRIVATE ${name} ${QX_TEST_DEPS} test_support GTest::gmock GTest::gtest GTest::gtest_main)
@@ -49,6 +63,11 @@ function(qx_library name)
     set(_env "QX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
       "TSAN_OPTIONS=halt_on_error=1 suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp"
       "ASAN_OPTIONS=detect_leaks=1" "UBSAN_OPTIONS=print_stacktrace=1 halt_on_error=1")
-    set_tests_properties(${name} PROPERTIES LABELS "${name}" TIMEOUT 600 ENVIRONMENT "${_env}")
+    set(_labels ${name})
+    if(QX_SANITIZE AND QX_SANITIZE IN_LIST QX_SANITIZERS)
+      list(APPEND _labels sanitized)
+      add_dependencies(sanitized_tests ${name}_tests)
+    endif()
+    set_tests_properties(${name} PROPERTIES LABELS "${_labels}" TIMEOUT 600 ENVIRONMENT "${_env}")
   endif()
 endfunction()

@@ -26,7 +26,28 @@ ROOMS = [
     ("shell",),
     ("catalog",),
 ]
-ROOM_RANK = {room: rank for rank, rooms in enumerate(ROOMS) for room in rooms}
+# Host's folders, from the launch up; the seams (composition) stand below the shell, the composition root
+# and the start-up that use them.
+HOST_ROOMS = [
+    ("launch",),
+    ("settings",),
+    ("install",),
+    ("signin",),
+    ("start",),
+    ("composition",),
+    ("data", "home", "dialogs"),
+    ("window",),
+    ("shell",),
+    ("root",),
+    ("startup", "walk"),
+]
+
+
+def ranks(rooms):
+    return {room: rank for rank, siblings in enumerate(rooms) for room in siblings}
+
+
+RANKS = {"tirsane": ranks(ROOMS), "host": ranks(HOST_ROOMS)}
 
 # Only the canvas layer speaks to the drawing and text libraries, only the window host to GLFW and GL.
 NATIVE = re.compile(r"#include\s*<(cairo|ft2build|freetype|hb[-.]|harfbuzz|fontconfig|GLFW|epoxy)")
@@ -38,7 +59,7 @@ LOCAL = re.compile(r'#include\s*"([^"/]+)/([^"/]+)/?')
 def check_file(path, relative, faults):
     parts = relative.split("/")
     library = parts[0]
-    room = parts[1] if library == "tirsane" and len(parts) > 2 else None
+    room = parts[1] if library in RANKS and len(parts) > 2 else None
     for number, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
         where = f"src/{relative}:{number}"
         native = NATIVE.search(line)
@@ -50,13 +71,14 @@ def check_file(path, relative, faults):
         target, target_room = match.group(1), match.group(2)
         if LIBRARIES.index(target) > LIBRARIES.index(library):
             faults.append(f"{where}: {library} includes {target}, which stands above it")
-        elif room and target == "tirsane" and target_room != room and "." not in target_room:
-            if room not in ROOM_RANK or target_room not in ROOM_RANK:
-                unknown = room if room not in ROOM_RANK else target_room
-                faults.append(f"{where}: the toolkit folder '{unknown}' has no place in the order yet "
+        elif room and target == library and target_room != room and "." not in target_room:
+            rank = RANKS[library]
+            if room not in rank or target_room not in rank:
+                unknown = room if room not in rank else target_room
+                faults.append(f"{where}: the {library} folder '{unknown}' has no place in the order yet "
                               "(add it to docs/ARCHITECTURE.md and this script)")
-            elif ROOM_RANK[target_room] >= ROOM_RANK[room]:
-                faults.append(f"{where}: tirsane/{room} includes tirsane/{target_room}, which is not below it")
+            elif rank[target_room] >= rank[room]:
+                faults.append(f"{where}: {library}/{room} includes {library}/{target_room}, which is not below it")
 
 
 def main():

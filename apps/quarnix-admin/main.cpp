@@ -9,7 +9,6 @@
 
 #include "base/Exceptions.h"
 #include "host/HostThread.h"
-#include "host/composition/HaulvaneAppComposition.h"
 #include "host/composition/HaulvaneApps.h"
 #include "host/launch/HaulvaneLaunch.h"
 #include "host/startup/HaulvaneStartup.h"
@@ -32,11 +31,8 @@ int RunWindowed(const host::HaulvaneAppManifest& manifest, const host::HaulvaneA
                 bool connect) {
   std::shared_ptr<host::HaulvaneStartup> startup;
   // The window resizes whatever the driver shows, the start screen or the application.
-  host::TirsaneHostOptions window = host::HaulvaneAppComposition::HostOptions(
-      manifest, [&startup] { return startup ? startup->App() : nullptr; });
-  window.OnFrameSize = [&startup](float width, float height) {
-    if (startup) startup->Resize(width, height);
-  };
+  host::TirsaneHostOptions window =
+      host::HaulvaneStartup::HostOptions(manifest, [&startup] { return startup; });
   std::shared_ptr<tirsane::UiScene> scene = host::HostThread::Run<std::shared_ptr<tirsane::UiScene>>(
       [&]() -> base::Task<std::shared_ptr<tirsane::UiScene>> {
         base::Task<std::shared_ptr<host::HaulvaneStartup>> beginning =

@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "base/Exceptions.h"
+#include "base/IsoDateTimeText.h"
 
 namespace base {
 namespace {
@@ -30,16 +33,31 @@ date::sys_seconds SysSeconds(std::int64_t ticks) {
   return date::sys_seconds(std::chrono::seconds(ticks / DateTime::TicksPerSecond + FirstDay * 86'400));
 }
 
+// The zone TZ names when it names one ("Europe/Berlin", ":Europe/Berlin"), else the machine's. The
+// database may be missing on a stripped-down machine: local time is then universal time. Looked up again
+// only when TZ changes, so a process (a test) can fix its zone.
 const date::time_zone* LocalZone() {
-  // The database may be missing on a stripped-down machine: local time is then universal time.
-  static const date::time_zone* zone = []() -> const date::time_zone* {
+  struct Cache {
+    bool Filled = false;
+    std::string Tz;
+    const date::time_zone* Zone = nullptr;
+  };
+  thread_local Cache cache;
+  const char* tz = std::getenv("TZ");
+  const std::string_view name = tz ? tz : "";
+  if (cache.Filled && cache.Tz == name) return cache.Zone;
+  cache = {true, std::string(name), nullptr};
+  try {
+    std::string_view zoneName = name;
+    if (!zoneName.empty() && zoneName.front() == ':') zoneName.remove_prefix(1);
+    cache.Zone = zoneName.empty() ? date::current_zone() : date::locate_zone(zoneName);
+  } catch (const std::exception&) {
     try {
-      return date::current_zone();
+      cache.Zone = date::current_zone();
     } catch (const std::exception&) {
-      return nullptr;
     }
-  }();
-  return zone;
+  }
+  return cache.Zone;
 }
 
 // Offset in ticks of the machine's zone at a universal instant.
@@ -61,44 +79,6 @@ std::int64_t OffsetAtLocal(std::int64_t ticks) {
 std::int64_t Clamp(std::int64_t ticks) {
   return std::clamp<std::int64_t>(ticks, 0, DateTime::MaxTicks);
 }
-
-class Scanner {
- public:
-  explicit Scanner(std::string_view text) : text_(text) {}
-  bool AtEnd() const { return pos_ == text_.size(); }
-  char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
-  bool Take(char c) {
-    if (Peek() != c) return false;
-    ++pos_;
-    return true;
-  }
-  bool Digits(int count, int& value) {
-    value = 0;
-    for (int i = 0; i < count; ++i) {
-      const char c = Peek();
-      if (c < '0' || c > '9') return false;
-      value = value * 10 + (c - '0');
-      ++pos_;
-    }
-    return true;
-  }
-  // One or more digits; the first seven as ticks, the rest dropped.
-  bool Fraction(std::int64_t& ticks) {
-    ticks = 0;
-    int count = 0;
-    while (Peek() >= '0' && Peek() <= '9') {
-      if (count < 7) ticks = ticks * 10 + (Peek() - '0');
-      ++count;
-      ++pos_;
-    }
-    for (int i = count; i < 7; ++i) ticks *= 10;
-    return count > 0;
-  }
-
- private:
-  std::string_view text_;
-  std::size_t pos_ = 0;
-};
 
 }  // namespace
 
@@ -177,40 +157,17 @@ std::string DateTime::ToIsoString() const {
 }
 
 std::optional<DateTime> DateTime::TryParseIso(std::string_view text) {
-  // Longer texts are refused before any work, as the system's reader does.
-  if (text.size() > 42) return std::nullopt;
-  Scanner scan(text);
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  std::int64_t fraction = 0;
-  if (!scan.Digits(4, year) || !scan.Take('-') || !scan.Digits(2, month) || !scan.Take('-') ||
-      !scan.Digits(2, day))
-    return std::nullopt;
-  const date::year_month_day ymd{date::year(year), date::month(static_cast<unsigned>(month)),
-                                 date::day(static_cast<unsigned>(day))};
-  if (year < 1 || !ymd.ok()) return std::nullopt;
-  if (scan.AtEnd()) return DateTime(DaysOf(ymd) * TicksPerDay);
-
-  if (!scan.Take('T') || !scan.Digits(2, hour) || !scan.Take(':') || !scan.Digits(2, minute))
-    return std::nullopt;
-  if (scan.Take(':')) {
-    if (!scan.Digits(2, second)) return std::nullopt;
-    if (scan.Take('.') && !scan.Fraction(fraction)) return std::nullopt;
+  const std::optional<IsoDateTimeText> parsed = IsoDateTimeText::Parse(text);
+  if (!parsed) return std::nullopt;
+  switch (parsed->Suffix) {
+    case IsoDateTimeText::Zone::None:
+      return DateTime(parsed->ClockTicks);
+    case IsoDateTimeText::Zone::Utc:
+      return DateTime(parsed->ClockTicks, DateTimeKind::Utc);
+    case IsoDateTimeText::Zone::Offset:
+      break;
   }
-  if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
-  const std::int64_t ticks =
-      DaysOf(ymd) * TicksPerDay + ((hour * 60 + minute) * 60 + second) * TicksPerSecond + fraction;
-
-  if (scan.AtEnd()) return DateTime(ticks);
-  if (scan.Take('Z')) return scan.AtEnd() ? std::optional(DateTime(ticks, DateTimeKind::Utc)) : std::nullopt;
-  const char sign = scan.Peek();
-  int offsetHours = 0, offsetMinutes = 0;
-  if (!(scan.Take('+') || scan.Take('-')) || !scan.Digits(2, offsetHours) || !scan.Take(':') ||
-      !scan.Digits(2, offsetMinutes) || !scan.AtEnd())
-    return std::nullopt;
-  if (offsetMinutes > 59 || offsetHours * 60 + offsetMinutes > 14 * 60) return std::nullopt;
-  const std::int64_t offset =
-      (offsetHours * 60 + offsetMinutes) * 60 * TicksPerSecond * (sign == '-' ? -1 : 1);
-  const std::int64_t universal = ticks - offset;
+  const std::int64_t universal = parsed->ClockTicks - parsed->OffsetMinutes * 60 * TicksPerSecond;
   if (universal < 0 || universal > MaxTicks) return std::nullopt;
   return DateTime(universal, DateTimeKind::Utc).ToLocalTime();
 }

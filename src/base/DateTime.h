@@ -11,7 +11,8 @@ enum class DateTimeKind : std::uint8_t { Unspecified, Utc, Local };
 
 // A calendar date and time of day in 100-nanosecond ticks since 0001-01-01T00:00:00, with a kind that
 // says whether it is universal time, the machine's local time, or neither. Two values compare by their
-// ticks alone: the kind does not take part, as the system compares its date-times.
+// ticks alone: the kind does not take part, so a universal and a local value with the same ticks are
+// equal.
 class DateTime {
  public:
   static constexpr std::int64_t TicksPerSecond = 10'000'000;

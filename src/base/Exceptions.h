@@ -111,6 +111,13 @@ class FormatException : public SystemException {
   QX_EXCEPTION_NAMES(FormatException, "System.FormatException")
 };
 
+class OverflowException : public SystemException {
+ public:
+  explicit OverflowException(std::string message = "Arithmetic operation resulted in an overflow.")
+      : SystemException(std::move(message)) {}
+  QX_EXCEPTION_NAMES(OverflowException, "System.OverflowException")
+};
+
 class TimeoutException : public SystemException {
  public:
   explicit TimeoutException(std::string message = "The operation has timed out.",

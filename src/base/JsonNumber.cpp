@@ -7,7 +7,7 @@
 namespace base {
 namespace {
 
-bool IsDigit(char c) {
+bool IsAsciiDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
@@ -28,7 +28,7 @@ long long LeadingPowerOfTen(std::string_view text) {
   std::size_t i = text.front() == '-' ? 1 : 0;
   long long position = 0;  // power of ten of the digit at i
   std::size_t integerDigits = 0;
-  for (std::size_t j = i; j < text.size() && IsDigit(text[j]); ++j) ++integerDigits;
+  for (std::size_t j = i; j < text.size() && IsAsciiDigit(text[j]); ++j) ++integerDigits;
   position = static_cast<long long>(integerDigits) - 1;
   long long leading = 0;
   bool found = false;
@@ -66,21 +66,21 @@ bool JsonNumber::IsValid(std::string_view text) {
   if (i >= n) return false;
   if (text[i] == '0') {
     ++i;
-  } else if (IsDigit(text[i])) {
-    while (i < n && IsDigit(text[i])) ++i;
+  } else if (IsAsciiDigit(text[i])) {
+    while (i < n && IsAsciiDigit(text[i])) ++i;
   } else {
     return false;
   }
   if (i < n && text[i] == '.') {
     ++i;
-    if (i >= n || !IsDigit(text[i])) return false;
-    while (i < n && IsDigit(text[i])) ++i;
+    if (i >= n || !IsAsciiDigit(text[i])) return false;
+    while (i < n && IsAsciiDigit(text[i])) ++i;
   }
   if (i < n && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
     if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-    if (i >= n || !IsDigit(text[i])) return false;
-    while (i < n && IsDigit(text[i])) ++i;
+    if (i >= n || !IsAsciiDigit(text[i])) return false;
+    while (i < n && IsAsciiDigit(text[i])) ++i;
   }
   return i == n;
 }

@@ -9,15 +9,10 @@
 
 #include "base/Exceptions.h"
 #include "base/JsonException.h"
-#include "base/JsonUtf8.h"
+#include "base/Utf16.h"
 
 namespace base {
 namespace {
-
-using json_internal::AppendUtf8;
-using json_internal::DecodeUtf8Sequence;
-
-constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 // Bytes that a string body can copy without a closer look: printable ASCII other than '"' and '\'.
 constexpr auto kPlainStringByte = [] {
@@ -372,7 +367,7 @@ class JsonReader::Parser {
     }
     char32_t unit = ReadHex4(p + 1, end);
     p += 5;
-    if (unit >= 0xD800 && unit <= 0xDBFF) {
+    if (IsHighSurrogate(unit)) {
       // A high surrogate pairs only with a directly following low-surrogate escape; anything else is
       // left for the next round and the lone half becomes U+FFFD.
       if (end - p >= 6 && p[0] == '\\' && p[1] == 'u') {
@@ -381,16 +376,13 @@ class JsonReader::Parser {
           const int digit = HexValue(static_cast<char>(p[i]));
           low = digit < 0 ? -1 : low * 16 + digit;
         }
-        if (low >= 0xDC00 && low <= 0xDFFF) {
-          AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (static_cast<char32_t>(low) - 0xDC00));
+        if (low >= 0 && IsLowSurrogate(static_cast<char32_t>(low))) {
+          AppendUtf8(out, CombineSurrogates(unit, static_cast<char32_t>(low)));
           return p + 6;
         }
       }
-      unit = kReplacementCharacter;
-    } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-      unit = kReplacementCharacter;
     }
-    AppendUtf8(out, unit);
+    AppendUtf8(out, unit);  // a lone half is written as U+FFFD
     return p;
   }
 

@@ -8,13 +8,11 @@
 #include "base/Exceptions.h"
 #include "base/JsonNumber.h"
 #include "base/JsonReader.h"
-#include "base/JsonUtf8.h"
 #include "base/RoundTrip.h"
+#include "base/Utf16.h"
 
 namespace base {
 namespace {
-
-using json_internal::DecodeUtf8Sequence;
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
@@ -91,7 +89,7 @@ void AppendEscaped(std::string& out, std::string_view text, bool relaxed) {
       char32_t codePoint = 0;
       int length = DecodeUtf8Sequence(p, end, codePoint);
       if (length == 0) {
-        codePoint = 0xFFFD;  // each stray byte stands for one replacement character
+        codePoint = ReplacementCharacter;  // each stray byte stands for one replacement character
         length = 1;
       }
       if (relaxed) {
@@ -102,8 +100,8 @@ void AppendEscaped(std::string& out, std::string_view text, bool relaxed) {
         else
           out.append(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
       } else if (codePoint >= 0x10000) {
-        AppendUnitEscape(out, 0xD800 + ((codePoint - 0x10000) >> 10));
-        AppendUnitEscape(out, 0xDC00 + ((codePoint - 0x10000) & 0x3FF));
+        AppendUnitEscape(out, HighSurrogateOf(codePoint));
+        AppendUnitEscape(out, LowSurrogateOf(codePoint));
       } else {
         AppendUnitEscape(out, codePoint);
       }

@@ -26,7 +26,7 @@ class RecordText {
   bool empty_ = true;
 };
 
-// "True" or "False", as the system writes booleans in text.
+// "True" or "False": booleans in record text forms are capitalised.
 inline std::string_view BoolText(bool value) {
   return value ? "True" : "False";
 }

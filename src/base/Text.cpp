@@ -38,15 +38,6 @@ int CompareCodePoints(std::string_view a, std::string_view b, std::size_t start,
   return 0;
 }
 
-void AppendUnits(std::u16string& out, char32_t codePoint) {
-  if (codePoint < 0x10000) {
-    out.push_back(static_cast<char16_t>(codePoint));
-  } else {
-    out.push_back(static_cast<char16_t>(0xD800 + ((codePoint - 0x10000) >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + ((codePoint - 0x10000) & 0x3FF)));
-  }
-}
-
 // The UTF-16 form the ordinal searches work on, upper-cased for the ignore-case comparison.
 std::u16string SearchForm(std::string_view text, StringComparison comparison) {
   std::u16string out;
@@ -54,7 +45,7 @@ std::u16string SearchForm(std::string_view text, StringComparison comparison) {
   std::size_t offset = 0;
   while (offset < text.size()) {
     const char32_t codePoint = DecodeUtf8(text, offset);
-    AppendUnits(out,
+    AppendUtf16(out,
                 comparison == StringComparison::OrdinalIgnoreCase ? ToUpperInvariant(codePoint) : codePoint);
   }
   return out;
@@ -85,7 +76,7 @@ std::string MapCodePoints(std::string_view text, Map map) {
 // Simple mappings never cross between the basic plane and the others; if a future table did, keep
 // the character so that UTF-16 lengths stay put.
 char32_t KeepLength(char32_t original, char32_t mapped) {
-  return (original < 0x10000) == (mapped < 0x10000) ? mapped : original;
+  return Utf16Units(original) == Utf16Units(mapped) ? mapped : original;
 }
 
 std::size_t TrimmedStart(std::string_view text) {

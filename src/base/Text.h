@@ -8,7 +8,7 @@
 
 namespace base {
 
-// String helpers with the system's semantics over UTF-8 text. Indices and lengths are UTF-16 code
+// String helpers over UTF-8 text. Indices and lengths are UTF-16 code
 // units (see Utf16.h); comparisons are ordinal, case mapping is the invariant culture's simple
 // per-character mapping. Nothing here depends on the user's locale.
 
@@ -38,7 +38,7 @@ char32_t ToLowerInvariant(char32_t codePoint);
 std::string ToUpperInvariant(std::string_view text);
 std::string ToLowerInvariant(std::string_view text);
 
-// White space is the Unicode White_Space set (the system's Char.IsWhiteSpace).
+// White space is the Unicode White_Space set.
 std::string Trim(std::string_view text);
 std::string TrimStart(std::string_view text);
 std::string TrimEnd(std::string_view text);
@@ -50,7 +50,7 @@ std::vector<std::string> Split(std::string_view text, char32_t separator,
 std::string Join(std::string_view separator, std::span<const std::string> values);
 std::string Join(std::string_view separator, std::initializer_list<std::string_view> values);
 
-// Categories of one code point, as the system's Char tests them.
+// Unicode general categories of one code point.
 bool IsLetter(char32_t codePoint);
 bool IsDigit(char32_t codePoint);  // decimal digits of any script
 bool IsLetterOrDigit(char32_t codePoint);

@@ -5,10 +5,10 @@
 namespace base {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kReplacement = ReplacementCharacter;
 
-int UnitsOf(char32_t codePoint) {
-  return codePoint >= 0x10000 ? 2 : 1;
+constexpr int UnitsOf(char32_t codePoint) {
+  return Utf16Units(codePoint);
 }
 
 // Walks code points until `index` UTF-16 units are covered; returns the byte offset of the
@@ -79,25 +79,6 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& offset) {
   return codePoint;
 }
 
-void AppendUtf8(std::string& out, char32_t codePoint) {
-  if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) codePoint = kReplacement;
-  if (codePoint < 0x80) {
-    out.push_back(static_cast<char>(codePoint));
-  } else if (codePoint < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
-    out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-  } else if (codePoint < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (codePoint >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-  }
-}
-
 bool IsValidUtf8(std::string_view text) {
   std::size_t offset = 0;
   while (offset < text.size()) {
@@ -127,13 +108,7 @@ std::u16string Utf8ToUtf16(std::string_view text) {
   out.reserve(text.size());
   std::size_t offset = 0;
   while (offset < text.size()) {
-    const char32_t codePoint = DecodeUtf8(text, offset);
-    if (codePoint < 0x10000) {
-      out.push_back(static_cast<char16_t>(codePoint));
-    } else {
-      out.push_back(static_cast<char16_t>(0xD800 + ((codePoint - 0x10000) >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + ((codePoint - 0x10000) & 0x3FF)));
-    }
+    AppendUtf16(out, DecodeUtf8(text, offset));
   }
   return out;
 }
@@ -144,9 +119,8 @@ std::string Utf16ToUtf8(std::u16string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t unit = text[i];
     char32_t codePoint = unit;
-    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
-      codePoint = 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+    if (i + 1 < text.size() && SplitsPair(unit, text[i + 1])) {
+      codePoint = CombineSurrogates(unit, text[i + 1]);
       ++i;
     }
     AppendUtf8(out, codePoint);  // lone surrogates come out as U+FFFD
@@ -216,8 +190,8 @@ char16_t CodeUnitAt(std::string_view text, int index) {
       if (units == index) return static_cast<char16_t>(codePoint);
       ++units;
     } else {
-      if (units == index) return static_cast<char16_t>(0xD800 + ((codePoint - 0x10000) >> 10));
-      if (units + 1 == index) return static_cast<char16_t>(0xDC00 + ((codePoint - 0x10000) & 0x3FF));
+      if (units == index) return HighSurrogateOf(codePoint);
+      if (units + 1 == index) return LowSurrogateOf(codePoint);
       units += 2;
     }
   }

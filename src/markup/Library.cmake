@@ -1,7 +1,7 @@
 # The revision of the design package whose contracts the build carries; the carried-contract errors
 # end with it. Empty unless the build that copies the contracts sets it.
 set(DesignRef "" CACHE STRING "40-character revision of the design package the carried contracts come from")
-qx_library(markup DEPS tirsane base)
+qx_library(markup DEPS tirsane base SANITIZERS address)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/contracts/DesignRefStamp.cpp.in
                ${CMAKE_BINARY_DIR}/generated/markup/DesignRefStamp.cpp @ONLY)
 target_sources(markup PRIVATE ${CMAKE_BINARY_DIR}/generated/markup/DesignRefStamp.cpp)

@@ -1,1 +1,1 @@
-qx_library(platform-client DIR platform-client DEPS host application base)
+qx_library(platform-client DIR platform-client DEPS base TEST_DEPS host application SANITIZERS address)

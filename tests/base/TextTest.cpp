@@ -42,6 +42,43 @@ TEST(TextUtf16, LengthsCountCodeUnitsAndReplaceBadBytes) {
   EXPECT_EQ(Utf16ToUtf8(u"x\xD800y\xDC00"), "x\xEF\xBF\xBDy\xEF\xBF\xBD");
 }
 
+TEST(TextUtf16, EncodersAgreeAtEveryBoundaryAndReplaceNonScalars) {
+  struct Case {
+    char32_t codePoint;
+    std::string utf8;
+    std::u16string utf16;
+  };
+  const Case cases[] = {
+      {U'A', "A", u"A"},
+      {0x7F, "\x7F", u"\x7F"},
+      {0x80, "\xC2\x80", u"\x80"},
+      {0x7FF, "\xDF\xBF", u"\x7FF"},
+      {0x800, "\xE0\xA0\x80", u"\x800"},
+      {0xFFFF, "\xEF\xBF\xBF", u"\xFFFF"},
+      {0x10000, "\xF0\x90\x80\x80", u"\xD800\xDC00"},
+      {0x1F600, "\xF0\x9F\x98\x80", u"\xD83D\xDE00"},
+      {0x10FFFF, "\xF4\x8F\xBF\xBF", u"\xDBFF\xDFFF"},
+      {0xD800, "\xEF\xBF\xBD", u"\xFFFD"},
+      {0xDFFF, "\xEF\xBF\xBD", u"\xFFFD"},
+      {0x110000, "\xEF\xBF\xBD", u"\xFFFD"},
+  };
+  for (const auto& c : cases) {
+    std::string utf8;
+    std::u16string utf16;
+    AppendUtf8(utf8, c.codePoint);
+    AppendUtf16(utf16, c.codePoint);
+    EXPECT_EQ(utf8, c.utf8) << static_cast<unsigned>(c.codePoint);
+    EXPECT_EQ(utf16, c.utf16) << static_cast<unsigned>(c.codePoint);
+    EXPECT_EQ(Utf8ToUtf16(utf8), utf16);
+    if (utf16.size() == 2) {
+      EXPECT_TRUE(SplitsPair(utf16[0], utf16[1]));
+      EXPECT_EQ(CombineSurrogates(utf16[0], utf16[1]), c.codePoint);
+    }
+  }
+  EXPECT_FALSE(SplitsPair(0xDC00, 0xD800));  // halves in the wrong order are no pair
+  EXPECT_FALSE(SplitsPair(u'a', 0xDC00));
+}
+
 TEST(TextUtf16, IndexAndOffsetSnapToTheCharacterStart) {
   const std::size_t offsetOfIndex[] = {0, 1, 1, 5, 7};  // index 2 is the low surrogate
   for (int index = 0; index <= 4; ++index)

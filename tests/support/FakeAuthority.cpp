@@ -12,38 +12,23 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "base/Base64.h"
+
 namespace test_support {
 
 namespace {
 
-std::string Base64Url(const std::string& bytes) {
-  static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-  std::string text;
-  unsigned buffer = 0;
-  int bits = 0;
-  for (unsigned char byte : bytes) {
-    buffer = (buffer << 8) | byte;
-    bits += 8;
-    while (bits >= 6) {
-      bits -= 6;
-      text.push_back(alphabet[(buffer >> bits) & 0x3F]);
-    }
-  }
-  if (bits > 0) text.push_back(alphabet[(buffer << (6 - bits)) & 0x3F]);
-  return text;
-}
-
 std::string Random() {
   unsigned char bytes[18];
   RAND_bytes(bytes, sizeof bytes);
-  return Base64Url(std::string(reinterpret_cast<char*>(bytes), sizeof bytes));
+  return base::Base64::EncodeUrl(std::string(reinterpret_cast<char*>(bytes), sizeof bytes));
 }
 
 std::string Sha256Url(const std::string& text) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
   EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr);
-  return Base64Url(std::string(reinterpret_cast<char*>(digest), length));
+  return base::Base64::EncodeUrl(std::string(reinterpret_cast<char*>(digest), length));
 }
 
 std::string Encode(const std::string& text) {
@@ -311,7 +296,8 @@ void FakeAuthority::Follow(const std::string& url) {
 }
 
 std::string FakeAuthority::Jwt(const std::string& payloadJson) {
-  return Base64Url(R"({"alg":"none","typ":"JWT"})") + "." + Base64Url(payloadJson) + ".";
+  return base::Base64::EncodeUrl(R"({"alg":"none","typ":"JWT"})") + "." +
+         base::Base64::EncodeUrl(payloadJson) + ".";
 }
 
 std::map<std::string, std::string> FakeAuthority::ParseForm(const std::string& text) {

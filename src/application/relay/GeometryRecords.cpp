@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "base/RecordText.h"
 #include "base/RoundTrip.h"
+#include "base/wire/Kinds.h"
+#include "base/wire/Member.h"
 
 namespace application {
 
@@ -16,23 +17,30 @@ bool GeoBounds::operator==(const GeoBounds& other) const {
          SameNumber(North, other.North);
 }
 
+const base::wire::RecordType<GeoBounds>& GeoBounds::Wire() {
+  static const base::wire::RecordType<GeoBounds> type(
+      "GeoBounds",
+      {base::wire::Member("West", &GeoBounds::West), base::wire::Member("South", &GeoBounds::South),
+       base::wire::Member("East", &GeoBounds::East), base::wire::Member("North", &GeoBounds::North)});
+  return type;
+}
+
 std::string GeoBounds::ToString() const {
-  return base::RecordText("GeoBounds")
-      .Add("West", base::FormatRoundTrip(West))
-      .Add("South", base::FormatRoundTrip(South))
-      .Add("East", base::FormatRoundTrip(East))
-      .Add("North", base::FormatRoundTrip(North))
-      .Build();
+  return Wire().Text(*this);
+}
+
+const base::wire::RecordType<GeometryFeature>& GeometryFeature::Wire() {
+  static const base::wire::RecordType<GeometryFeature> type(
+      "GeometryFeature",
+      {base::wire::Member("Id", &GeometryFeature::Id), base::wire::Member("Name", &GeometryFeature::Name),
+       base::wire::Member("Bounds", &GeometryFeature::Bounds),
+       base::wire::Member("GeometryJson", &GeometryFeature::GeometryJson),
+       base::wire::Member("PropertiesJson", &GeometryFeature::PropertiesJson)});
+  return type;
 }
 
 std::string GeometryFeature::ToString() const {
-  return base::RecordText("GeometryFeature")
-      .Add("Id", Id)
-      .Add("Name", Name)
-      .Add("Bounds", Bounds.ToString())
-      .Add("GeometryJson", GeometryJson)
-      .Add("PropertiesJson", PropertiesJson)
-      .Build();
+  return Wire().Text(*this);
 }
 
 }  // namespace application

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "base/wire/RecordType.h"
+
 namespace application {
 
 // A geographic bounding box in degrees, carried by the records of map layers.
@@ -14,6 +16,7 @@ struct GeoBounds {
   // Not-a-number members compare equal to each other.
   bool operator==(const GeoBounds& other) const;
   std::string ToString() const;
+  static const base::wire::RecordType<GeoBounds>& Wire();
 };
 
 struct GeometryFeature {
@@ -25,6 +28,7 @@ struct GeometryFeature {
 
   bool operator==(const GeometryFeature&) const = default;
   std::string ToString() const;
+  static const base::wire::RecordType<GeometryFeature>& Wire();
 };
 
 // A map tile carried by the map port; nothing in the application reads one yet.

@@ -9,49 +9,16 @@ namespace application {
 
 using base::http::HttpResponseMessage;
 
-HttpRelayTransport::HttpRelayTransport(std::shared_ptr<base::http::HttpClient> client, std::string prefix)
-    : client_(std::move(client)), prefix_(std::move(prefix)) {
-  base::ThrowIfNull(client_, "client");
+namespace {
+
+// "The install at <authority>", or "The install" without a base address.
+std::string Install(const base::http::HttpClient& client) {
+  if (const auto& address = client.BaseAddress())
+    if (auto uri = base::http::Uri::TryParse(*address)) return "The install at " + uri->Authority();
+  return "The install";
 }
 
-base::http::HttpRequestMessage HttpRelayTransport::Request(const RelayCall& call,
-                                                           const std::string& path) const {
-  base::http::HttpRequestMessage request;
-  request.Method = "POST";
-  request.RequestUri = prefix_ + path;
-  request.Content = RelayJson::Write(call);
-  request.ContentType = "application/json";
-  return request;
-}
-
-base::Task<RelayReply> HttpRelayTransport::SendAsync(RelayCall call, base::CancellationToken cancellation) {
-  std::exception_ptr failure;
-  try {
-    auto sending = client_->SendAsync(Request(call, "call"), cancellation);
-    HttpResponseMessage response = co_await sending.Take();
-    RelayReply reply = ReadReply(response);
-    co_return Reconcile(std::move(reply), call, response);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (auto fault = Unreachable(failure, cancellation)) co_return RelayReply::Failed(std::move(*fault));
-  std::rethrow_exception(failure);
-}
-
-RelayReply HttpRelayTransport::ReadReply(const HttpResponseMessage& response) const {
-  if (!response.Content.empty()) {
-    std::optional<RelayReply> reply = RelayJson::ReadReply(response.Content);
-    if (reply && (reply->IsFailure() || response.IsSuccessStatusCode())) return std::move(*reply);
-  }
-  std::string code = CodeOf(response.StatusCode);
-  std::string status = std::to_string(response.StatusCode);
-  std::string message = code == "unreachable" ? Install() + " could not be reached (HTTP " + status +
-                                                    " from a gateway); try again."
-                                              : "The relay answered HTTP " + status + ".";
-  return RelayReply::Failed(RelayFault{code, message, std::nullopt, std::nullopt});
-}
-
-std::string HttpRelayTransport::CodeOf(int status) {
+std::string CodeOf(int status) {
   switch (status) {
     case 400:
       return "bad_request";
@@ -71,6 +38,58 @@ std::string HttpRelayTransport::CodeOf(int status) {
   }
 }
 
+base::http::HttpRequestMessage Request(const std::string& prefix, const RelayCall& call,
+                                       const std::string& path) {
+  base::http::HttpRequestMessage request;
+  request.Method = "POST";
+  request.RequestUri = prefix + path;
+  request.Content = RelayJson::Write(call);
+  request.ContentType = "application/json";
+  return request;
+}
+
+// Throws JsonException for a body that is neither empty nor a reply document.
+RelayReply ReadReply(const base::http::HttpClient& client, const HttpResponseMessage& response) {
+  if (!response.Content.empty()) {
+    std::optional<RelayReply> reply = RelayJson::ReadReply(response.Content);
+    if (reply && (reply->IsFailure() || response.IsSuccessStatusCode())) return std::move(*reply);
+  }
+  std::string code = CodeOf(response.StatusCode);
+  std::string status = std::to_string(response.StatusCode);
+  std::string message = code == "unreachable" ? Install(client) + " could not be reached (HTTP " + status +
+                                                    " from a gateway); try again."
+                                              : "The relay answered HTTP " + status + ".";
+  return RelayReply::Failed(RelayFault{code, message, std::nullopt, std::nullopt});
+}
+
+RelayReply Reconcile(RelayReply reply, const RelayCall& call, const HttpResponseMessage& response) {
+  if (!reply.Fault) return reply;
+  reply.Fault = RelayVersion::Reconcile(*reply.Fault, call, response.Header("Tirsane-Relay-Version"),
+                                        RelayVersion::App());
+  return reply;
+}
+
+}  // namespace
+
+HttpRelayTransport::HttpRelayTransport(std::shared_ptr<base::http::HttpClient> client, std::string prefix)
+    : client_(std::move(client)), prefix_(std::move(prefix)) {
+  base::ThrowIfNull(client_, "client");
+}
+
+base::Task<RelayReply> HttpRelayTransport::SendAsync(RelayCall call, base::CancellationToken cancellation) {
+  std::exception_ptr failure;
+  try {
+    auto sending = client_->SendAsync(Request(prefix_, call, "call"), cancellation);
+    HttpResponseMessage response = co_await sending.Take();
+    RelayReply reply = ReadReply(*client_, response);
+    co_return Reconcile(std::move(reply), call, response);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (auto fault = Unreachable(failure, cancellation)) co_return RelayReply::Failed(std::move(*fault));
+  std::rethrow_exception(failure);
+}
+
 std::optional<RelayFault> HttpRelayTransport::Unreachable(const std::exception_ptr& error,
                                                           const base::CancellationToken& cancellation) const {
   try {
@@ -80,32 +99,16 @@ std::optional<RelayFault> HttpRelayTransport::Unreachable(const std::exception_p
     double seconds = static_cast<double>(client_->Timeout().count()) / 1000.0;
     return RelayFault{
         "unreachable",
-        Install() + " did not answer within " + base::Format(seconds, "0.#") + " seconds; try again.",
+        Install(*client_) + " did not answer within " + base::Format(seconds, "0.#") + " seconds; try again.",
         std::nullopt, std::nullopt};
   } catch (const base::http::HttpRequestException&) {
   } catch (const base::IOException&) {
   } catch (...) {
     return std::nullopt;
   }
-  return RelayFault{"unreachable", Install() + " could not be reached; check the connection and try again.",
+  return RelayFault{"unreachable",
+                    Install(*client_) + " could not be reached; check the connection and try again.",
                     std::nullopt, std::nullopt};
-}
-
-std::string HttpRelayTransport::Install() const {
-  if (const auto& address = client_->BaseAddress())
-    if (auto uri = base::http::Uri::TryParse(*address)) return "The install at " + uri->Authority();
-  return "The install";
-}
-
-std::optional<std::string> HttpRelayTransport::InstallVersion(const HttpResponseMessage& response) {
-  return response.Header("Tirsane-Relay-Version");
-}
-
-RelayReply HttpRelayTransport::Reconcile(RelayReply reply, const RelayCall& call,
-                                         const HttpResponseMessage& response) {
-  if (!reply.Fault) return reply;
-  reply.Fault = RelayVersion::Reconcile(*reply.Fault, call, InstallVersion(response), RelayVersion::App());
-  return reply;
 }
 
 }  // namespace application

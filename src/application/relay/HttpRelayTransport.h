@@ -19,20 +19,13 @@ class HttpRelayTransport : public IRelayTransport {
 
   base::Task<RelayReply> SendAsync(RelayCall call, base::CancellationToken cancellation) override;
 
-  base::http::HttpRequestMessage Request(const RelayCall& call, const std::string& path) const;
-  // Throws JsonException for a body that is neither empty nor a reply document.
-  RelayReply ReadReply(const base::http::HttpResponseMessage& response) const;
-  static std::string CodeOf(int status);
+ private:
+  friend class HttpRelayTransportTestAccess;
+
   // The "unreachable" fault for a network-level failure, or nothing when the failure must propagate.
   std::optional<RelayFault> Unreachable(const std::exception_ptr& error,
                                         const base::CancellationToken& cancellation) const;
-  // "The install at <authority>", or "The install" without a base address.
-  std::string Install() const;
-  static std::optional<std::string> InstallVersion(const base::http::HttpResponseMessage& response);
-  static RelayReply Reconcile(RelayReply reply, const RelayCall& call,
-                              const base::http::HttpResponseMessage& response);
 
- private:
   std::shared_ptr<base::http::HttpClient> client_;
   std::string prefix_;
 };

@@ -1,49 +1,65 @@
 #include "application/relay/RelayRecords.h"
 
-#include "base/JsonWriter.h"
-#include "base/RecordText.h"
+#include "base/wire/Kinds.h"
+#include "base/wire/Member.h"
+
+template <>
+struct base::wire::EnumText<application::InstallRole> {
+  static constexpr std::string_view TypeName = "InstallRole";
+  static constexpr bool WrittenAsNames = true;
+  static constexpr EnumName<application::InstallRole> Names[] = {{application::InstallRole::None, "None"},
+                                                                 {application::InstallRole::User, "User"},
+                                                                 {application::InstallRole::Admin, "Admin"}};
+};
 
 namespace application {
 
-static bool SameJson(const base::JsonValue& a, const base::JsonValue& b) {
-  return base::JsonWriter::Serialize(a) == base::JsonWriter::Serialize(b);
+using base::wire::Member;
+
+// Text members read absent or null as empty, as the install may leave them out.
+const base::wire::RecordType<RelayFault>& RelayFault::Wire() {
+  static const base::wire::RecordType<RelayFault> type(
+      "RelayFault", {Member("Code", &RelayFault::Code).NullKeepsDefault(),
+                     Member("Message", &RelayFault::Message).NullKeepsDefault(),
+                     Member("Type", &RelayFault::Type), Member("Required", &RelayFault::Required)});
+  return type;
 }
 
 std::string RelayFault::ToString() const {
-  return base::RecordText("RelayFault")
-      .Add("Code", Code)
-      .Add("Message", Message)
-      .Add("Type", Type.value_or(""))
-      .Add("Required", Required ? application::ToString(*Required) : "")
-      .Build();
+  return Wire().Text(*this);
+}
+
+const base::wire::RecordType<RelayCall>& RelayCall::Wire() {
+  static const base::wire::RecordType<RelayCall> type(
+      "RelayCall",
+      {Member("Module", &RelayCall::Module).NullKeepsDefault(),
+       Member("Port", &RelayCall::Port).NullKeepsDefault(),
+       Member("Method", &RelayCall::Method).NullKeepsDefault(),
+       Member("Environment", &RelayCall::Environment).NullKeepsDefault(),
+       Member("Args", &RelayCall::Args).NullKeepsDefault(), Member("Contract", &RelayCall::Contract)});
+  return type;
 }
 
 bool RelayCall::operator==(const RelayCall& other) const {
-  return Module == other.Module && Port == other.Port && Method == other.Method &&
-         Environment == other.Environment && Contract == other.Contract && SameJson(Args, other.Args);
+  return Wire().Equivalent(this, &other);
 }
 
 std::string RelayCall::ToString() const {
-  return base::RecordText("RelayCall")
-      .Add("Module", Module)
-      .Add("Port", Port)
-      .Add("Method", Method)
-      .Add("Environment", Environment)
-      .Add("Args", base::JsonWriter::Serialize(Args))
-      .Add("Contract", Contract.value_or(""))
-      .Build();
+  return Wire().Text(*this);
+}
+
+const base::wire::RecordType<RelayReply>& RelayReply::Wire() {
+  static const base::wire::RecordType<RelayReply> type(
+      "RelayReply", {Member("Value", &RelayReply::Value), Member("Fault", &RelayReply::Fault)});
+  return type;
 }
 
 bool RelayReply::operator==(const RelayReply& other) const {
-  if (Fault != other.Fault || Value.has_value() != other.Value.has_value()) return false;
-  return !Value || SameJson(*Value, *other.Value);
+  return Wire().Equivalent(this, &other);
 }
 
 std::string RelayReply::ToString() const {
-  return base::RecordText("RelayReply")
-      .Add("Value", Value ? base::JsonWriter::Serialize(*Value) : "")
-      .Add("Fault", Fault ? Fault->ToString() : "")
-      .Build();
+  return Wire().Text(*this);
 }
 
 }  // namespace application

@@ -5,6 +5,7 @@
 
 #include "application/relay/InstallRole.h"
 #include "base/JsonValue.h"
+#include "base/wire/RecordType.h"
 
 namespace application {
 
@@ -18,6 +19,7 @@ struct RelayFault {
 
   bool operator==(const RelayFault&) const = default;
   std::string ToString() const;
+  static const base::wire::RecordType<RelayFault>& Wire();
 };
 
 // One call document: which module, port and method, for which environment, with which arguments.
@@ -33,6 +35,7 @@ struct RelayCall {
 
   bool operator==(const RelayCall& other) const;
   std::string ToString() const;
+  static const base::wire::RecordType<RelayCall>& Wire();
 };
 
 // The answer to a call: a value, or a fault. A reply with a fault is a failure whatever else it holds.
@@ -44,6 +47,7 @@ struct RelayReply {
   bool IsFailure() const { return Fault.has_value(); }
   bool operator==(const RelayReply& other) const;
   std::string ToString() const;
+  static const base::wire::RecordType<RelayReply>& Wire();
 };
 
 }  // namespace application

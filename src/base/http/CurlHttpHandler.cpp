@@ -9,10 +9,15 @@
 
 #include <cerrno>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <vector>
+
+#include "base/http/Uri.h"
 
 namespace base::http {
 namespace {
@@ -75,6 +80,7 @@ class EasyHandles {
 struct Transfer {
   std::uint64_t id = 0;
   EasyHandles* handles = nullptr;
+  std::atomic<int>* load = nullptr;
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   HttpRequestMessage request;
@@ -91,6 +97,7 @@ struct Transfer {
   ~Transfer() {
     if (headers) curl_slist_free_all(headers);
     if (easy) handles->Return(easy);
+    if (load) --*load;
   }
 };
 
@@ -133,14 +140,19 @@ void ConfigureShared(CURL* e, const CurlHttpHandler::Options& options) {
   curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
 }
 
+// Anything not plainly an http address is held to https redirects.
+bool IsPlainHttp(std::string_view address) {
+  auto uri = Uri::TryParse(address);
+  return uri && uri->Scheme == "http";
+}
+
 // Sets every option one request may change, whatever the request before it on this handle set.
 void Configure(Transfer& t) {
   CURL* e = t.easy;
   const auto& r = t.request;
   curl_easy_setopt(e, CURLOPT_URL, r.RequestUri.c_str());
   // Like browsers, never follow a secure request to a plain address.
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR,
-                   r.RequestUri.starts_with("https:") ? "https" : "http,https");
+  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, IsPlainHttp(r.RequestUri) ? "http,https" : "https");
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
   curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
@@ -171,18 +183,25 @@ void Configure(Transfer& t) {
 
 }  // namespace
 
-// Transfers are driven through libcurl's socket interface. One pool thread at a time waits on the
-// sockets curl names; while one does, the thread that starts a request sends it at once (on a
-// kept-alive connection the request is on the wire before SendAsync returns). When a transfer ends, that
-// thread hands the waiting to another pool thread if others are still in flight, and then completes the
-// finished ones itself, so their continuations start without another thread hand-off.
-struct CurlHttpHandler::Impl : std::enable_shared_from_this<Impl> {
+// Transfers are driven through libcurl's socket interface, on one of a few lanes: a multi handle with its
+// own connections, lock and waiting thread. One pool thread at a time waits on a lane's sockets; while
+// one does, the thread that starts a request sends it at once (on a kept-alive connection the request is
+// on the wire before SendAsync returns). When transfers end, the waiting thread completes them itself,
+// so their continuations start without a thread hand-off, and then waits again. Continuations that keep
+// it long (or block) would leave the others' answers unread: a watchdog then hands the waiting to
+// another pool thread.
+struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
   // How long a waiting thread stays when nothing is in flight before it goes back to the pool.
   static constexpr int kLingerMs = 1000;
+  // How long the waiting thread may run continuations while other transfers are in flight before
+  // another thread takes over the waiting.
+  static constexpr auto kPatience = std::chrono::milliseconds(2);
 
   Options options;
   // Declared before everything that can hold a transfer, so it outlives them all.
   EasyHandles handles;
+  // Transfers started on this lane and not yet finished, for choosing the least busy lane.
+  std::atomic<int> load = 0;
   CURLM* multi = nullptr;
   int epoll = -1;
   // Readable when curl's timer is due.
@@ -193,8 +212,18 @@ struct CurlHttpHandler::Impl : std::enable_shared_from_this<Impl> {
   // Guards the multi handle and everything below; every curl call on the multi handle holds it.
   std::mutex mutex;
   std::unordered_map<std::uint64_t, std::unique_ptr<Transfer>> running;
-  // A pool thread is waiting on the sockets, or has been asked to.
+  // Transfers started and not yet sent, guarded by `queueMutex`; `hasQueued` tells the holder of `mutex`
+  // there are some without taking that lock.
+  std::mutex queueMutex;
+  std::vector<std::unique_ptr<Transfer>> queued;
+  std::atomic<int> hasQueued = 0;
+  // A pool thread is waiting on the sockets, or has been asked to; `role` names the one that may.
   bool waiting = false;
+  std::uint64_t role = 0;
+  // The waiting thread is running continuations, the `settled`-th time; the watchdog is set.
+  bool settling = false;
+  std::uint64_t settled = 0;
+  bool watching = false;
   bool stopping = false;
   // curl's timer as it last asked for it, in milliseconds (-1: none); `timerDue` when it asked for 0.
   long timerMs = -1;
@@ -204,7 +233,7 @@ struct CurlHttpHandler::Impl : std::enable_shared_from_this<Impl> {
   bool timerArmed = false;
   std::atomic<std::uint64_t> nextId = 1;
 
-  explicit Impl(Options o) : options(std::move(o)) {
+  explicit Lane(Options o) : options(std::move(o)) {
     EnsureCurlInitialised();
     epoll = epoll_create1(EPOLL_CLOEXEC);
     timer = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
@@ -216,14 +245,14 @@ struct CurlHttpHandler::Impl : std::enable_shared_from_this<Impl> {
     }
     Watch(timer, EPOLLIN);
     Watch(wake, EPOLLIN);
-    curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 16L);
+    curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 256L);
     curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, OnSocket);
     curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
     curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, OnTimer);
     curl_multi_setopt(multi, CURLMOPT_TIMERDATA, this);
   }
 
-  ~Impl() { Close(); }
+  ~Lane() { Close(); }
 
   void Close() {
     if (multi) curl_multi_cleanup(multi);
@@ -255,7 +284,7 @@ struct CurlHttpHandler::Impl : std::enable_shared_from_this<Impl> {
   std::unordered_map<curl_socket_t, Connection> connections;
 
   static curl_socket_t OnOpen(void* user, curlsocktype, curl_sockaddr* address) {
-    auto* self = static_cast<Impl*>(user);
+    auto* self = static_cast<Lane*>(user);
     int fd = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
     if (fd < 0) return CURL_SOCKET_BAD;
     self->connections[fd] = Connection{};
@@ -263,7 +292,7 @@ struct CurlHttpHandler::Impl : std::enable_shared_from_this<Impl> {
   }
 
   static int OnClose(void* user, curl_socket_t socket) {
-    auto* self = static_cast<Impl*>(user);
+    auto* self = static_cast<Lane*>(user);
     if (auto it = self->connections.find(socket); it != self->connections.end()) {
       if (it->second.registered) epoll_ctl(self->epoll, EPOLL_CTL_DEL, socket, nullptr);
       self->connections.erase(it);
@@ -272,7 +301,7 @@ struct CurlHttpHandler::Impl : std::enable_shared_from_this<Impl> {
   }
 
   static int OnSocket(CURL*, curl_socket_t socket, int what, void* user, void* assigned) {
-    auto* self = static_cast<Impl*>(user);
+    auto* self = static_cast<Lane*>(user);
     auto connection = self->connections.find(socket);
     if (what == CURL_POLL_REMOVE) {
       if (connection != self->connections.end())
@@ -317,7 +346,7 @@ struct CurlHttpHandler::Impl : std::enable_shared_from_this<Impl> {
   }
 
   static int OnTimer(CURLM*, long milliseconds, void* user) {
-    auto* self = static_cast<Impl*>(user);
+    auto* self = static_cast<Lane*>(user);
     self->timerMs = milliseconds;
     self->timerChanged = true;
     if (milliseconds == 0) self->timerDue = true;
@@ -419,61 +448,125 @@ struct CurlHttpHandler::Impl : std::enable_shared_from_this<Impl> {
     completion->TryComplete(status, std::move(error));
   }
 
+  // Requests are queued, then sent by whichever thread holds `mutex` next: the starting thread when the
+  // lane is free, otherwise the holder as it lets go. So no caller queues on the lock behind another's
+  // send (many callers at once would each wait for every send before theirs).
   void Start(std::unique_ptr<Transfer> t) {
+    {
+      std::lock_guard lock(queueMutex);
+      queued.push_back(std::move(t));
+      hasQueued.fetch_add(1, std::memory_order_acq_rel);
+    }
+    Send();
+  }
+
+  // The lane's lock; letting it go sends what other threads queued meanwhile.
+  class Held {
+   public:
+    explicit Held(Lane& lane) : lane_(lane), lock_(lane.mutex) {}
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held() {
+      lock_.unlock();
+      lane_.Send();
+    }
+
+   private:
+    Lane& lane_;
+    std::unique_lock<std::mutex> lock_;
+  };
+
+  // What sending the queued requests left to do once `mutex` is released.
+  struct Admitted {
+    struct Refusal {
+      std::unique_ptr<Transfer> transfer;
+      std::exception_ptr error;
+      TaskStatus status;
+    };
+    std::vector<Refusal> refused;
     std::vector<std::unique_ptr<Transfer>> done;
     bool startWaiting = false;
+  };
+
+  // Sends the queued requests unless another thread holds the lane (which then does it). Call after
+  // releasing `mutex`, never under it.
+  void Send() {
+    for (;;) {
+      // Read-modify-writes on both sides: either this sees the starter's request or the starter, whose
+      // try_lock comes after its own, sees the lock released.
+      if (hasQueued.fetch_add(0, std::memory_order_acq_rel) == 0) return;
+      std::unique_lock lock(mutex, std::try_to_lock);
+      if (!lock.owns_lock()) return;
+      Admitted admitted;
+      Admit(admitted);
+      lock.unlock();
+      if (admitted.startWaiting) StartWaiting();
+      for (auto& refusal : admitted.refused)
+        Fail(std::move(refusal.transfer), std::move(refusal.error), refusal.status);
+      // Finished before SendAsync returned (a refused connection): the caller's thread is no place for
+      // their continuations.
+      Settle(admitted.done, false);
+    }
+  }
+
+  // Adds the queued transfers to the multi handle and sends them. Call under `mutex`.
+  void Admit(Admitted& admitted) {
+    std::vector<std::unique_ptr<Transfer>> batch;
     {
-      std::unique_lock lock(mutex);
+      std::lock_guard lock(queueMutex);
+      batch.swap(queued);
+      hasQueued.store(0, std::memory_order_release);
+    }
+    bool added = false;
+    for (auto& t : batch) {
       if (stopping) {
-        lock.unlock();
-        Fail(std::move(t), std::make_exception_ptr(ObjectDisposedException("CurlHttpHandler")),
-             TaskStatus::Faulted);
-        return;
-      }
-      if (t->cancellation.IsCancellationRequested()) {
-        lock.unlock();
-        auto token = t->cancellation;
-        Fail(std::move(t), std::make_exception_ptr(TaskCanceledException("A task was canceled.", token)),
-             TaskStatus::Canceled);
-        return;
-      }
-      if (CURLMcode code = curl_multi_add_handle(multi, t->easy); code != CURLM_OK) {
-        lock.unlock();
-        Fail(std::move(t), std::make_exception_ptr(HttpRequestException(curl_multi_strerror(code))),
-             TaskStatus::Faulted);
-        return;
-      }
-      running.emplace(t->id, std::move(t));
-      if (waiting) {
-        // A thread waits on the sockets already: send from here, at once.
-        Drive(CURL_SOCKET_TIMEOUT, 0);
-        Collect(done);
+        admitted.refused.push_back({std::move(t),
+                                    std::make_exception_ptr(ObjectDisposedException("CurlHttpHandler")),
+                                    TaskStatus::Faulted});
+      } else if (t->cancellation.IsCancellationRequested()) {
+        auto error = std::make_exception_ptr(TaskCanceledException("A task was canceled.", t->cancellation));
+        admitted.refused.push_back({std::move(t), std::move(error), TaskStatus::Canceled});
+      } else if (CURLMcode code = curl_multi_add_handle(multi, t->easy); code != CURLM_OK) {
+        admitted.refused.push_back({std::move(t),
+                                    std::make_exception_ptr(HttpRequestException(curl_multi_strerror(code))),
+                                    TaskStatus::Faulted});
       } else {
-        // Nobody waits yet: the first request, or the first after a quiet while, which may well open a
-        // connection (name lookup, TLS set-up, the trusted certificates read). The thread that is
-        // about to wait does that, not the caller's.
-        waiting = startWaiting = true;
-        RunTimerSoon();
+        std::uint64_t id = t->id;
+        running.emplace(id, std::move(t));
+        added = true;
       }
     }
-    if (startWaiting) ThreadPool::QueueUserWorkItem([self = shared_from_this()] { self->Wait(); });
-    // Finished before SendAsync returned (a refused connection): the caller's thread is no place for
-    // its continuations.
-    Settle(done, false);
+    if (!added) return;
+    if (waiting) {
+      // A thread waits on the sockets already: send from here, at once.
+      Drive(CURL_SOCKET_TIMEOUT, 0);
+      Collect(admitted.done);
+      if (settling) Watch();
+    } else {
+      // Nobody waits yet: the first request, or the first after a quiet while, which may well open a
+      // connection (name lookup, TLS set-up, the trusted certificates read). The thread that is about
+      // to wait does that, not the caller's.
+      waiting = admitted.startWaiting = true;
+      ++role;
+      RunTimerSoon();
+    }
   }
 
   // Called from the request's cancellation registration.
   void Cancel(std::uint64_t id) {
     std::unique_ptr<Transfer> t;
     {
-      std::lock_guard lock(mutex);
+      Held held(*this);
       auto it = running.find(id);
-      if (it == running.end()) return;
-      t = std::move(it->second);
-      running.erase(it);
-      curl_multi_remove_handle(multi, t->easy);
-      Drive(CURL_SOCKET_TIMEOUT, 0);
+      if (it != running.end()) {
+        t = std::move(it->second);
+        running.erase(it);
+        curl_multi_remove_handle(multi, t->easy);
+        Drive(CURL_SOCKET_TIMEOUT, 0);
+      }
     }
+    // Still queued, the transfer is refused when it is sent.
+    if (!t) return;
     // Inside the registration's own callback, which may drop it; continuations go to the pool rather
     // than the cancelling thread.
     auto token = t->cancellation;
@@ -484,7 +577,8 @@ struct CurlHttpHandler::Impl : std::enable_shared_from_this<Impl> {
   void Stop() {
     std::vector<std::unique_ptr<Transfer>> orphans;
     {
-      std::lock_guard lock(mutex);
+      // Letting go refuses whatever is still queued.
+      Held held(*this);
       stopping = true;
       for (auto& [id, t] : running) {
         curl_multi_remove_handle(multi, t->easy);
@@ -499,14 +593,42 @@ struct CurlHttpHandler::Impl : std::enable_shared_from_this<Impl> {
            TaskStatus::Faulted);
   }
 
-  // Runs on a pool thread while this thread holds the waiting role.
-  void Wait() {
+  // Hands the waiting role to a pool thread. Call under `mutex`, after naming the new holder in `role`.
+  void StartWaiting() {
+    ThreadPool::QueueUserWorkItem([self = shared_from_this(), token = role] { self->Wait(token); });
+  }
+
+  // Sets the watchdog for the continuations the waiting thread runs now, unless it is set. Call under
+  // `mutex`.
+  void Watch() {
+    if (watching || running.empty()) return;
+    watching = true;
+    ThreadPool::Schedule(kPatience, [self = shared_from_this(), seen = settled] { self->Look(seen); });
+  }
+
+  void Look(std::uint64_t seen) {
+    Held held(*this);
+    watching = false;
+    if (stopping || !settling || running.empty()) return;
+    if (settled != seen) {
+      Watch();
+      return;
+    }
+    // Still in the same continuations: the answers of the others must not wait for them.
+    settling = false;
+    ++role;
+    StartWaiting();
+  }
+
+  // Runs on a pool thread while it holds the waiting role (`token` is `role`).
+  void Wait(std::uint64_t token) {
     std::vector<std::unique_ptr<Transfer>> done;
     epoll_event events[32];
     for (;;) {
       int timeout;
       {
-        std::lock_guard lock(mutex);
+        Held held(*this);
+        if (token != role) return;
         if (stopping) {
           waiting = false;
           return;
@@ -515,9 +637,8 @@ struct CurlHttpHandler::Impl : std::enable_shared_from_this<Impl> {
       }
       int count = epoll_wait(epoll, events, 32, timeout);
       if (count < 0) count = 0;
-      bool handOver = false;
       {
-        std::lock_guard lock(mutex);
+        Held held(*this);
         if (stopping || (count == 0 && timeout >= 0 && running.empty())) {
           waiting = false;
           return;
@@ -541,53 +662,63 @@ struct CurlHttpHandler::Impl : std::enable_shared_from_this<Impl> {
         }
         Collect(done);
         if (done.empty()) continue;
-        if (running.empty())
-          waiting = false;
-        else
-          handOver = true;
+        settling = true;
+        ++settled;
+        Watch();
       }
-      if (handOver) ThreadPool::QueueUserWorkItem([self = shared_from_this()] { self->Wait(); });
       Settle(done, true);
-      // Take the role back if nobody has since, so the next request finds a thread already waiting.
-      std::lock_guard lock(mutex);
-      if (waiting || stopping) return;
-      waiting = true;
+      Held held(*this);
+      // The watchdog gave the waiting to another thread meanwhile.
+      if (token != role) return;
+      settling = false;
     }
   }
 };
 
 CurlHttpHandler::CurlHttpHandler() : CurlHttpHandler(Options{}) {}
 
-CurlHttpHandler::CurlHttpHandler(Options options) : impl_(std::make_shared<Impl>(std::move(options))) {}
+CurlHttpHandler::CurlHttpHandler(Options options) {
+  // A lane sends and reads under its own lock: with one, that lock became what many callers waited on.
+  // Each busy lane borrows a pool thread to wait, so their number stays well below the pool's.
+  int lanes = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4);
+  for (int i = 0; i < lanes; ++i) lanes_.push_back(std::make_shared<Lane>(options));
+}
 
 CurlHttpHandler::~CurlHttpHandler() {
-  impl_->Stop();
+  for (auto& lane : lanes_) lane->Stop();
 }
 
 Task<HttpResponseMessage> CurlHttpHandler::SendAsync(HttpRequestMessage request,
                                                      CancellationToken cancellation) {
   if (cancellation.IsCancellationRequested()) return FromCanceled<HttpResponseMessage>(cancellation);
+  // The least busy lane, the first among equals: one caller at a time keeps to the first lane and its
+  // kept-alive connection.
+  Lane* lane = lanes_.front().get();
+  for (auto& other : lanes_)
+    if (other->load.load(std::memory_order_relaxed) < lane->load.load(std::memory_order_relaxed))
+      lane = other.get();
   auto transfer = std::make_unique<Transfer>();
-  transfer->id = impl_->nextId++;
+  transfer->id = lane->nextId++;
   transfer->request = std::move(request);
   transfer->cancellation = cancellation;
-  transfer->handles = &impl_->handles;
-  auto [easy, fresh] = impl_->handles.Take();
+  transfer->handles = &lane->handles;
+  auto [easy, fresh] = lane->handles.Take();
   transfer->easy = easy;
   if (!easy) throw HttpRequestException("The network library could not start a transfer.");
+  ++lane->load;
+  transfer->load = &lane->load;
   if (fresh) {
-    ConfigureShared(easy, impl_->options);
-    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, Impl::OnOpen);
-    curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, impl_.get());
-    curl_easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION, Impl::OnClose);
-    curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, impl_.get());
+    ConfigureShared(easy, lane->options);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, Lane::OnOpen);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, lane);
+    curl_easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION, Lane::OnClose);
+    curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, lane);
   }
   Configure(*transfer);
   Task<HttpResponseMessage> task(transfer->completion);
   if (cancellation.CanBeCanceled())
-    transfer->registration =
-        cancellation.Register([impl = impl_.get(), id = transfer->id] { impl->Cancel(id); });
-  impl_->Start(std::move(transfer));
+    transfer->registration = cancellation.Register([lane, id = transfer->id] { lane->Cancel(id); });
+  lane->Start(std::move(transfer));
   return task;
 }
 

@@ -2,14 +2,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/http/HttpMessageHandler.h"
 
 namespace base::http {
 
-// Sends requests over the network with libcurl. Every transfer of this handler shares one multi handle,
-// so connections are kept alive and reused between requests; a request is sent from the calling thread
-// and its answer is awaited on the thread pool. TLS certificates are always verified.
+// Sends requests over the network with libcurl. Transfers share a few multi handles, so connections are
+// kept alive and reused between requests; a request is sent from the calling thread and its answer is
+// awaited on the thread pool. TLS certificates are always verified.
 class CurlHttpHandler : public HttpMessageHandler {
  public:
   struct Options {
@@ -26,8 +27,8 @@ class CurlHttpHandler : public HttpMessageHandler {
   Task<HttpResponseMessage> SendAsync(HttpRequestMessage request, CancellationToken cancellation) override;
 
  private:
-  struct Impl;
-  std::shared_ptr<Impl> impl_;
+  struct Lane;
+  std::vector<std::shared_ptr<Lane>> lanes_;
 };
 
 }  // namespace base::http

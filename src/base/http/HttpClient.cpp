@@ -111,7 +111,7 @@ HttpClient::HttpClient(std::shared_ptr<HttpMessageHandler> handler)
     : handler_(handler ? std::move(handler) : std::make_shared<CurlHttpHandler>()) {}
 
 void HttpClient::SetBaseAddress(std::optional<std::string> baseAddress) {
-  std::optional<Uri> base = baseAddress ? Uri::TryParse(*baseAddress) : std::nullopt;
+  std::optional<Uri> base = baseAddress ? Uri::TryParseHttp(*baseAddress) : std::nullopt;
   if (baseAddress && !base)
     throw ArgumentException("The base address must be an absolute http or https address.", "value");
   base_ = std::move(base);

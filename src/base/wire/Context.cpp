@@ -27,6 +27,11 @@ void Context::ReadInto(const JsonValue& json, const Kind& kind, void* value) con
   kind.Read(state, json, value);
 }
 
+void Context::ReadOwned(JsonValue& document, const Kind& kind, void* value) const {
+  ReadState state(options_, true);
+  kind.Read(state, document, value);
+}
+
 JsonValue Context::Parse(std::string_view json) const {
   return JsonReader::Parse(json, {.MaxDepth = options_.MaxDepth});
 }

@@ -63,7 +63,8 @@ class Context {
   template <class T>
   T Deserialize(std::string_view json) const {
     T value{};
-    ReadInto(Parse(json), KindOf<T>(), &value);
+    JsonValue document = Parse(json);
+    ReadOwned(document, KindOf<T>(), &value);
     return value;
   }
 
@@ -71,6 +72,8 @@ class Context {
   void WriteTo(JsonWriter& writer, const Kind& kind, const void* value) const;
   // `value` holds a default value of the kind's type.
   void ReadInto(const JsonValue& json, const Kind& kind, void* value) const;
+  // The same, free to move values out of `document`, which is left unspecified.
+  void ReadOwned(JsonValue& document, const Kind& kind, void* value) const;
   // Strict JSON, nested no deeper than the options allow.
   JsonValue Parse(std::string_view json) const;
 

@@ -29,14 +29,21 @@ struct ContextOptions {
   JsonEscaping Escaping = JsonEscaping::Default;
   // Deepest nesting of objects and arrays a read accepts.
   int MaxDepth = 64;
+  // Times of day are also read in the short forms people type ("9:30", "2:00"); otherwise only in the
+  // written form "hh:mm:ss[.fffffff]".
+  bool LenientTimeOfDay = false;
 };
 
 // Where a read is inside the document, for the sentence of a failed read, and how deep it is.
 class ReadState {
  public:
-  explicit ReadState(const ContextOptions& options) : options_(options) {}
+  explicit ReadState(const ContextOptions& options, bool ownsDocument = false)
+      : options_(options), ownsDocument_(ownsDocument) {}
 
   const ContextOptions& Options() const { return options_; }
+  // The document being read is the read's own, parsed for it: a kind may move a value out of it
+  // rather than copy it.
+  bool OwnsDocument() const { return ownsDocument_; }
 
   void PushMember(std::string_view name) { path_.push_back({name, 0}); }
   void PushIndex(std::size_t index) { path_.push_back({{}, index + 1}); }
@@ -59,6 +66,7 @@ class ReadState {
     std::size_t Index;  // 1-based array position, 0 for a member
   };
   const ContextOptions& options_;
+  bool ownsDocument_;
   std::vector<Step> path_;
   int depth_ = 0;
 };
@@ -85,11 +93,15 @@ struct Kind {
   void (*Sample)(void* value, int& seed);
   void* (*Make)();
   void (*Free)(void* value);
+  // Sets `value` to what the kind reads as when a record's member is missing: null, 0, false, the
+  // earliest date, the member numbered 0, a record of such values.
+  void (*Zero)(void* value);
 };
 
 // Specialised for each value type (Kinds.h): static Name(), Write(WriteState&, const T&),
 // Read(ReadState&, const JsonValue&, T&), IsNull(const T&), Text(std::string&, const T&),
-// Equivalent(const T&, const T&), Sample(T&, int&). A type without a specialisation cannot be a member.
+// Equivalent(const T&, const T&), Sample(T&, int&), and optionally Zero(T&) where the zero value is not
+// T{}. A type without a specialisation cannot be a member.
 template <class T>
 struct ValueKind {
   static constexpr bool Undefined = true;
@@ -115,6 +127,12 @@ const Kind& KindOf() {
       [](void* v, int& seed) { K::Sample(*static_cast<T*>(v), seed); },
       []() -> void* { return new T{}; },
       [](void* v) { delete static_cast<T*>(v); },
+      [](void* v) {
+        if constexpr (requires(T & t) { K::Zero(t); })
+          K::Zero(*static_cast<T*>(v));
+        else
+          *static_cast<T*>(v) = T{};
+      },
   };
   return kind;
 }

@@ -1,8 +1,10 @@
 #include "base/wire/Kinds.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
+#include "base/Exceptions.h"
 #include "base/JsonNumber.h"
 #include "base/JsonWriter.h"
 #include "base/RoundTrip.h"
@@ -102,6 +104,43 @@ void ValueKind<double>::Text(std::string& out, double value) {
   out += FormatRoundTrip(value);
 }
 
+void ValueKind<float>::Write(WriteState& state, float value) {
+  if (!std::isfinite(value))
+    throw ArgumentException("Number values such as NaN and infinity cannot be written as valid JSON.",
+                            "value");
+  state.Writer.WriteNumber(std::string_view(FormatRoundTrip(value)));
+}
+
+// Straight from the number's text to the nearest float: going through a double first could round twice.
+void ValueKind<float>::Read(ReadState& state, const JsonValue& json, float& value) {
+  std::string_view text;
+  if (json.Kind() == JsonValueKind::Number) {
+    text = json.GetNumberText();
+  } else if (json.Kind() == JsonValueKind::String && state.Options().NumbersFromStrings) {
+    text = json.GetString();
+    if (!text.empty() && text.front() == '+' && text.size() > 1 && text[1] != '-') text.remove_prefix(1);
+  }
+  if (text.empty() || !JsonNumber::IsValid(text)) state.Fail(json, "Single");
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    // Too large is an infinity with its sign; too small (or subnormal) goes through the double, which
+    // holds it exactly enough.
+    double wide = std::numeric_limits<double>::infinity();
+    JsonNumber::TryParse(text, wide);
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    if (!std::isfinite(wide) || std::abs(wide) > std::numeric_limits<float>::max())
+      value = text.front() == '-' ? -infinity : infinity;
+    else
+      value = static_cast<float>(wide);
+  } else if (error != std::errc() || end != text.data() + text.size()) {
+    state.Fail(json, "Single");
+  }
+}
+
+void ValueKind<float>::Text(std::string& out, float value) {
+  out += FormatRoundTrip(value);
+}
+
 void ValueKind<DateTime>::Read(ReadState& state, const JsonValue& json, DateTime& value) {
   if (json.Kind() == JsonValueKind::String)
     if (auto parsed = DateTime::TryParseIso(json.GetString())) {
@@ -116,6 +155,26 @@ void ValueKind<DateTime>::Sample(DateTime& value, int& seed) {
   value = DateTime(
       DateTime(2024, 5, 1, 8, 30, 0).Ticks() + std::int64_t{++seed} * (DateTime::TicksPerDay + 1'234'567),
       DateTimeKind::Utc);
+}
+
+void ValueKind<JsonValue>::Read(ReadState& state, const JsonValue& json, JsonValue& value) {
+  // A large value (a whole page of records) is taken out of a document parsed for this read, not copied.
+  if (state.OwnsDocument())
+    value = std::move(const_cast<JsonValue&>(json));
+  else
+    value = json;
+}
+
+void ValueKind<JsonValue>::Text(std::string& out, const JsonValue& value) {
+  out += JsonWriter::Serialize(value);
+}
+
+bool ValueKind<JsonValue>::Equivalent(const JsonValue& a, const JsonValue& b) {
+  return JsonWriter::Serialize(a) == JsonWriter::Serialize(b);
+}
+
+void ValueKind<JsonValue>::Sample(JsonValue& value, int& seed) {
+  value = JsonValue::Object({{"n", JsonValue::Number(++seed)}, {"raw", JsonValue::String("raw")}});
 }
 
 void ValueKind<RawJson>::Read(ReadState&, const JsonValue& json, RawJson& value) {

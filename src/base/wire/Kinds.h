@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -73,6 +74,18 @@ struct ValueKind<double> : KindDefaults<double> {
   static void Sample(double& value, int& seed) { value = ++seed + 0.25; }
 };
 
+// Written in the shortest text that reads back to the same float ("1.1", "1E-05"); NaN and the
+// infinities make the write fail with ArgumentException. Read from any JSON number, to the nearest
+// float: beyond the float range is an infinity.
+template <>
+struct ValueKind<float> : KindDefaults<float> {
+  static std::string Name() { return "Single"; }
+  static void Write(WriteState& state, float value);
+  static void Read(ReadState& state, const JsonValue& json, float& value);
+  static void Text(std::string& out, float value);
+  static void Sample(float& value, int& seed) { value = static_cast<float>(++seed) + 0.1f; }
+};
+
 // The ISO 8601 form of DateTime::ToIsoString, read by DateTime::TryParseIso.
 template <>
 struct ValueKind<DateTime> : KindDefaults<DateTime> {
@@ -93,6 +106,19 @@ struct ValueKind<RawJson> : KindDefaults<RawJson> {
   static bool IsNull(const RawJson& value) { return value.Value.IsNull(); }
   static void Text(std::string& out, const RawJson& value);
   static void Sample(RawJson& value, int& seed);
+};
+
+// Any JSON value as it stands, for a member whose shape the record leaves open (a call's arguments, a
+// reply's value). Equal when the values write the same compact text.
+template <>
+struct ValueKind<JsonValue> {
+  static std::string Name() { return "JsonElement"; }
+  static void Write(WriteState& state, const JsonValue& value) { state.Writer.WriteValue(value); }
+  static void Read(ReadState& state, const JsonValue& json, JsonValue& value);
+  static bool IsNull(const JsonValue& value) { return value.IsNull(); }
+  static void Text(std::string& out, const JsonValue& value);
+  static bool Equivalent(const JsonValue& a, const JsonValue& b);
+  static void Sample(JsonValue& value, int& seed);
 };
 
 // Null when empty; otherwise the value's own form.
@@ -186,6 +212,49 @@ struct ValueKind<std::shared_ptr<const std::vector<E>>> {
   }
 };
 
+// Lists held by value: a JSON array, never null (a null member needs std::optional, or NullKeepsDefault
+// for an empty list). The text form lists the elements: "[a, b]".
+template <class E>
+struct ValueKind<std::vector<E>> : KindDefaults<std::vector<E>> {
+  static std::string Name() { return ValueKind<E>::Name() + "[]"; }
+  static void Write(WriteState& state, const std::vector<E>& value) {
+    state.Writer.WriteStartArray();
+    for (const E& item : value) ValueKind<E>::Write(state, item);
+    state.Writer.WriteEndArray();
+  }
+  static void Read(ReadState& state, const JsonValue& json, std::vector<E>& value) {
+    if (json.Kind() != JsonValueKind::Array) state.Fail(json, Name());
+    state.Enter();
+    const auto& items = json.Items();
+    value.assign(items.size(), E{});
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      state.PushIndex(i);
+      ValueKind<E>::Read(state, items[i], value[i]);
+      state.Pop();
+    }
+    state.Leave();
+  }
+  static void Text(std::string& out, const std::vector<E>& value) {
+    out += '[';
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      if (i > 0) out += ", ";
+      ValueKind<E>::Text(out, value[i]);
+    }
+    out += ']';
+  }
+  static bool Equivalent(const std::vector<E>& a, const std::vector<E>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (!ValueKind<E>::Equivalent(a[i], b[i])) return false;
+    return true;
+  }
+  static void Sample(std::vector<E>& value, int& seed) {
+    detail::SampleNesting nesting;
+    value.assign(nesting.Deep() ? 0 : 2, E{});
+    for (E& item : value) ValueKind<E>::Sample(item, seed);
+  }
+};
+
 namespace detail {
 // "Key<seed>" keeps a capital so a naming policy wrongly applied to keys shows.
 std::string SampleKey(int& seed);
@@ -256,6 +325,7 @@ struct ValueKind<std::shared_ptr<const std::vector<std::pair<std::string, V>>>> 
 //   template <> struct base::wire::EnumText<FaultLevel> {
 //     static constexpr std::string_view TypeName = "FaultLevel";
 //     static constexpr bool WrittenAsNames = false;  // numbers on the wire; names in text forms
+//     static constexpr bool Open = true;             // optional: numbers that name no member pass
 //     static constexpr EnumName<FaultLevel> Names[] = {{FaultLevel::Warning, "Warning"}, ...};
 //   };
 template <class E>
@@ -272,8 +342,18 @@ bool SameIgnoringCase(std::string_view a, std::string_view b);
 bool ReadInteger(ReadState& state, const JsonValue& json, std::int64_t& value);
 }  // namespace detail
 
+template <class E>
+constexpr bool IsOpenEnum() {
+  if constexpr (requires { EnumText<E>::Open; })
+    return EnumText<E>::Open;
+  else
+    return false;
+}
+
 // Written as the name (when WrittenAsNames and the value has one) or as the number. Reading takes a
-// name (letter case ignored) when WrittenAsNames, or a number, which must be a named value.
+// name (letter case ignored) when WrittenAsNames, or a number, which must be a named value unless the
+// enumeration is open: then any number of its underlying type reads as itself, and is written and
+// shown as its digits.
 template <class E>
 requires std::is_enum_v<E>
 struct ValueKind<E> : KindDefaults<E> {
@@ -302,6 +382,12 @@ struct ValueKind<E> : KindDefaults<E> {
     }
     std::int64_t number = 0;
     if (!detail::ReadInteger(state, json, number)) state.Fail(json, Name());
+    if constexpr (IsOpenEnum<E>()) {
+      if (number < std::numeric_limits<U>::min() || number > std::numeric_limits<U>::max())
+        state.Fail(json, Name());
+      value = static_cast<E>(static_cast<U>(number));
+      return;
+    }
     for (const auto& entry : Names::Names)
       if (static_cast<std::int64_t>(static_cast<U>(entry.Value)) == number) {
         value = entry.Value;
@@ -338,6 +424,13 @@ struct ValueKind<R> : KindDefaults<R> {
   static void Text(std::string& out, const R& value) { out += R::Wire().Text(value); }
   static bool Equivalent(const R& a, const R& b) { return R::Wire().Equivalent(&a, &b); }
   static void Sample(R& value, int& seed) { R::Wire().Sample(&value, seed); }
+  // A record that is missing reads as an empty object would.
+  static void Zero(R& value) {
+    value = R{};
+    R::Wire().Zero(&value);
+  }
 };
 
 }  // namespace base::wire
+
+#include "base/wire/TimeKinds.h"

@@ -20,9 +20,43 @@ const R& Probe() {
 
 }  // namespace detail
 
+// A stored member, which knows its field and so can take a wire default.
+template <class R, class F>
+class FieldSpec : public MemberSpec<R> {
+ public:
+  FieldSpec(MemberInfo info, F R::*field) : MemberSpec<R>(std::move(info)), field_(field) {}
+
+  FieldSpec&& Named(std::string jsonName) && {
+    this->info_.OwnName = std::move(jsonName);
+    return std::move(*this);
+  }
+  FieldSpec&& NotInText() && {
+    this->info_.InText = false;
+    return std::move(*this);
+  }
+  // A JSON null, like a missing member, reads as the field's C++ initialiser (or the wire default).
+  FieldSpec&& NullKeepsDefault() && {
+    this->info_.NullKeepsDefault = true;
+    if (!this->info_.Missing)
+      this->info_.Missing = [field = field_](void* value) {
+        R fresh{};  // a fresh initialiser value each time: lists made there are not shared
+        *static_cast<F*>(value) = std::move(fresh.*field);
+      };
+    return std::move(*this);
+  }
+  // What the member reads as when the object lacks it, instead of its kind's zero value.
+  FieldSpec&& WhenMissing(F value) && {
+    this->info_.Missing = [value = std::move(value)](void* field) { *static_cast<F*>(field) = value; };
+    return std::move(*this);
+  }
+
+ private:
+  F R::*field_;
+};
+
 // A stored member: read from JSON, written, shown in the text form.
 template <class R, class F>
-MemberSpec<R> Member(std::string name, F R::*field) {
+FieldSpec<R, F> Member(std::string name, F R::*field) {
   static_assert(!std::is_const_v<F>, "record fields are assigned when read");
   const R& probe = detail::Probe<R>();
   MemberInfo info;
@@ -31,7 +65,7 @@ MemberSpec<R> Member(std::string name, F R::*field) {
   info.Offset = static_cast<std::size_t>(reinterpret_cast<const char*>(&(probe.*field)) -
                                          reinterpret_cast<const char*>(&probe));
   info.Type = &KindOf<F>();
-  return MemberSpec<R>(std::move(info));
+  return FieldSpec<R, F>(std::move(info), field);
 }
 
 // A computed member: written and shown after the stored ones before it, skipped when read.

@@ -15,14 +15,19 @@
 //     QX_MEMBER(NullableText, TenantId);
 //     QX_MEMBER(std::optional<OrganisationView>, Organisation);
 //     QX_MEMBER(NullableText, Secret, NotInText());           // options of MemberSpec, chained
-//     QX_MEMBER(TextList, Renames, NullKeepsDefault()) = EmptyTextList();  // a default of its own
+//     QX_MEMBER(TextList, Renames, NullKeepsDefault()) = EmptyTextList();  // null, missing: initialiser
+//     QX_MEMBER(std::int32_t, Take, WhenMissing(100)) = 100;  // missing: 100 rather than 0
 //     QX_COMPUTED(IsSuccess);                                   // written and shown, never read
+//     void AfterWireRead();  // optional: checks or normalises the record once read
 //   };
 //
 // The member's kind and whether it takes null follow from its C++ type (std::optional, a List or a Map
 // may be null; plain text, numbers, flags and dates may not); the JSON name follows from the context's
-// naming policy unless Named("...") gives one. Reading assigns the fields of a default-constructed
-// record, so a record is built the same way whether its members come from a constructor or one by one.
+// naming policy unless Named("...") gives one. Reading assigns every field of a default-constructed
+// record: a member the document lacks takes its WhenMissing value or its kind's zero value (null, 0,
+// false, the earliest date, the member numbered 0), not the C++ initialiser, which stays what code
+// gets from R{}. A record is so built the same way whether its members come from a constructor or one
+// by one.
 // From this one declaration come reading, writing, the text form ("MeView { TenantId = t, ... }") and
 // value equality. A field type with a comma in it needs an alias first.
 //

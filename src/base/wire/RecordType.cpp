@@ -1,5 +1,8 @@
 #include "base/wire/RecordType.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "base/RecordText.h"
 #include "base/wire/Kinds.h"
 
@@ -39,8 +42,16 @@ std::string CamelCaseName(std::string_view name) {
   return result;
 }
 
-RecordDescription::RecordDescription(std::string name, std::vector<MemberInfo> members)
-    : name_(std::move(name)), members_(std::move(members)) {}
+RecordDescription::RecordDescription(std::string name, std::vector<MemberInfo> members,
+                                     void (*afterRead)(void*))
+    : name_(std::move(name)), members_(std::move(members)), afterRead_(afterRead) {}
+
+void RecordDescription::SetMissing(const MemberInfo& member, void* field) {
+  if (member.Missing)
+    member.Missing(field);
+  else
+    member.Type->Zero(field);
+}
 
 void RecordDescription::Write(WriteState& state, const void* record) const {
   JsonWriter& writer = state.Writer;
@@ -81,15 +92,41 @@ const MemberInfo* RecordDescription::Match(std::string_view jsonName, const Cont
 void RecordDescription::Read(ReadState& state, const JsonValue& json, void* record) const {
   if (json.Kind() != JsonValueKind::Object) state.Fail(json, name_);
   state.Enter();
+  // Which members the object gave: a bit each, or a vector for the rare record of more than 64.
+  std::uint64_t seenBits = 0;
+  std::vector<bool> seenMany(members_.size() > 64 ? members_.size() : 0);
+  auto mark = [&](std::size_t i) {
+    if (seenMany.empty())
+      seenBits |= std::uint64_t{1} << i;
+    else
+      seenMany[i] = true;
+  };
+  auto seen = [&](std::size_t i) { return seenMany.empty() ? ((seenBits >> i) & 1) != 0 : seenMany[i]; };
   std::size_t next = 0;
   for (const JsonMember& jsonMember : json.Members()) {
     const MemberInfo* member = members_.empty() ? nullptr : Match(jsonMember.Name, state.Options(), next);
-    if (!member || (member->NullKeepsDefault && jsonMember.Value.IsNull())) continue;
+    if (!member) continue;
+    const std::size_t index = static_cast<std::size_t>(member - members_.data());
+    mark(index);
+    void* field = At(record, member->Offset);
+    if (member->NullKeepsDefault && jsonMember.Value.IsNull()) {
+      SetMissing(*member, field);
+      continue;
+    }
     state.PushMember(jsonMember.Name);
-    member->Type->Read(state, jsonMember.Value, At(record, member->Offset));
+    member->Type->Read(state, jsonMember.Value, field);
     state.Pop();
   }
   state.Leave();
+  for (std::size_t i = 0; i < members_.size(); ++i)
+    if (!members_[i].IsComputed() && !seen(i)) SetMissing(members_[i], At(record, members_[i].Offset));
+  if (afterRead_) afterRead_(record);
+}
+
+void RecordDescription::Zero(void* record) const {
+  for (const MemberInfo& member : members_)
+    if (!member.IsComputed()) SetMissing(member, At(record, member.Offset));
+  if (afterRead_) afterRead_(record);
 }
 
 std::string RecordDescription::Text(const void* record) const {

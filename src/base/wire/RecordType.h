@@ -20,8 +20,11 @@ struct MemberInfo {
   std::size_t Offset = 0;
   const Kind* Type = nullptr;
   bool InText = true;
-  // A JSON null leaves the member as the record's declaration initialises it.
+  // A JSON null reads as if the member were missing.
   bool NullKeepsDefault = false;
+  // Sets the member to its declared wire default when the object lacks it; empty for the zero value of
+  // its kind. Separate from the field's C++ initialiser, which is what code gets from R{}.
+  std::function<void(void*)> Missing;
   // Set for a computed member: written and shown, never read.
   std::function<void(WriteState&, const void*)> WriteComputed;
   std::function<void(std::string&, const void*)> TextComputed;
@@ -46,21 +49,26 @@ class RecordDescription {
 
   // A JSON object with the members in order.
   void Write(WriteState& state, const void* record) const;
-  // `record` holds a default value; members the object lacks keep it.
+  // Every member the object lacks takes its wire default or its kind's zero value; then the record's
+  // after-read hook runs.
   void Read(ReadState& state, const JsonValue& json, void* record) const;
+  // What an empty object reads as.
+  void Zero(void* record) const;
   // "Name { A = 1, B = x }".
   std::string Text(const void* record) const;
   bool Equivalent(const void* a, const void* b) const;
   void Sample(void* record, int& seed) const;
 
  protected:
-  RecordDescription(std::string name, std::vector<MemberInfo> members);
+  RecordDescription(std::string name, std::vector<MemberInfo> members, void (*afterRead)(void*) = nullptr);
 
  private:
   const MemberInfo* Match(std::string_view jsonName, const ContextOptions& options, std::size_t& next) const;
+  static void SetMissing(const MemberInfo& member, void* field);
 
   std::string name_;
   std::vector<MemberInfo> members_;
+  void (*afterRead_)(void*);
 };
 
 // One member as a record's declaration states it (see Member.h for the factories).
@@ -86,7 +94,7 @@ class MemberSpec {
 
   const MemberInfo& Info() const { return info_; }
 
- private:
+ protected:
   MemberInfo info_;
 };
 
@@ -94,11 +102,19 @@ template <class R>
 class RecordType : public RecordDescription {
  public:
   RecordType(std::string name, std::initializer_list<MemberSpec<R>> members)
-      : RecordDescription(std::move(name), Infos(members)) {}
+      : RecordDescription(std::move(name), Infos(members), AfterRead()) {}
 
   std::string Text(const R& record) const { return RecordDescription::Text(&record); }
 
  private:
+  // A record checks or normalises itself once read, as its constructor would, through a member
+  // `void AfterWireRead()`; what it throws ends the read as it stands.
+  static void (*AfterRead())(void*) {
+    if constexpr (requires(R & r) { r.AfterWireRead(); })
+      return [](void* record) { static_cast<R*>(record)->AfterWireRead(); };
+    else
+      return nullptr;
+  }
   static std::vector<MemberInfo> Infos(std::initializer_list<MemberSpec<R>> members) {
     std::vector<MemberInfo> infos;
     infos.reserve(members.size());

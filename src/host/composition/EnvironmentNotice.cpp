@@ -2,8 +2,9 @@
 
 #include "application/relay/RelayException.h"
 #include "base/Exceptions.h"
-#include "base/RecordText.h"
 #include "base/Text.h"
+#include "base/wire/Kinds.h"
+#include "base/wire/Member.h"
 
 namespace host {
 
@@ -38,8 +39,15 @@ std::optional<EnvironmentNotice> NoticeFor(const std::string& code, const std::s
 
 }  // namespace
 
+const base::wire::RecordType<EnvironmentNotice>& EnvironmentNotice::Wire() {
+  static const base::wire::RecordType<EnvironmentNotice> type(
+      "EnvironmentNotice", {base::wire::Member("Title", &EnvironmentNotice::Title),
+                            base::wire::Member("Message", &EnvironmentNotice::Message)});
+  return type;
+}
+
 std::string EnvironmentNotice::ToString() const {
-  return base::RecordText("EnvironmentNotice").Add("Title", Title).Add("Message", Message).Build();
+  return Wire().Text(*this);
 }
 
 const application::RelayException* EnvironmentNotice::RelayFaultOf(const std::exception_ptr& failure) {

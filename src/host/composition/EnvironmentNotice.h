@@ -3,8 +3,10 @@
 #include <exception>
 #include <optional>
 #include <string>
+
 #include <string_view>
 #include <vector>
+#include "base/wire/RecordType.h"
 
 namespace application {
 class RelayException;
@@ -20,6 +22,7 @@ struct EnvironmentNotice {
 
   bool operator==(const EnvironmentNotice&) const = default;
   std::string ToString() const;
+  static const base::wire::RecordType<EnvironmentNotice>& Wire();
 
   // The notice of the first failure whose relay fault code says something about the environment or
   // the install; nothing when none does. A blank install label reads "The install".

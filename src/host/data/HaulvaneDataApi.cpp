@@ -64,7 +64,7 @@ std::shared_ptr<application::RelayClient> HaulvaneDataApi::RelayFor(base::Servic
     // offline relay carries the sentence that says why.
     if (!environment) return nullptr;
     auto address = WithOneSlash(connection->DataUrl);
-    if (!base::http::Uri::TryParse(address))
+    if (!base::http::Uri::TryParseHttp(address))
       throw base::InvalidOperationException("The data address of " + connection->Host + ", '" +
                                             connection->DataUrl + "', is not an http or https address.");
     auto session = InstallSignIn::SessionFor(services, *connection, context.Options);

@@ -59,8 +59,7 @@ std::string DecodeText(const std::string& bytes) {
   auto utf32 = [&](bool little) {
     std::string text;
     for (std::size_t at = 4; at + 3 < bytes.size(); at += 4) {
-      char32_t c = unit(at, 4, little);
-      base::AppendUtf8(text, c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) ? U'\uFFFD' : c);
+      base::AppendUtf8(text, unit(at, 4, little));  // anything past Unicode reads as U+FFFD
     }
     return text;
   };

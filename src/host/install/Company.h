@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "base/wire/RecordType.h"
+
 namespace host {
 
 // One company of the directory: its display name and its install's host as the directory gives it.
@@ -11,6 +13,7 @@ struct Company {
 
   bool operator==(const Company&) const = default;
   std::string ToString() const;
+  static const base::wire::RecordType<Company>& Wire();
 };
 
 }  // namespace host

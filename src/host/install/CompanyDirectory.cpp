@@ -6,9 +6,10 @@
 #include "base/JsonException.h"
 #include "base/Text.h"
 #include "base/http/HttpClient.h"
+#include "base/http/Uri.h"
+#include "host/install/BearerGet.h"
 #include "host/install/DirectoryUnavailableException.h"
 #include "host/install/InstallWebJson.h"
-#include "host/install/WebAddress.h"
 
 namespace host {
 
@@ -18,25 +19,15 @@ base::Task<std::vector<Company>> CompanyDirectory::ListAsync(std::shared_ptr<bas
   base::ThrowIfNull(http, "http");
   if (token.empty()) throw base::ArgumentException("Value cannot be empty.", "token");
   if (address.empty()) throw base::ArgumentNullException("address");
-  auto parsed = WebAddress::TryParse(address);
+  auto parsed = base::http::Uri::TryParse(address);
   if (!parsed || parsed->Scheme != "https")
     throw base::ArgumentException("The company directory is reached over https only.", "address");
 
-  base::http::HttpRequestMessage request;
-  request.RequestUri = address;
-  request.Headers.emplace_back("Authorization", "Bearer " + token);
-
   const char* unavailable = "Couldn't list your companies right now.";
-  base::http::HttpResponseMessage response;
-  try {
-    auto sending = http->SendAsync(std::move(request), cancellation);
-    response = co_await sending;
-  } catch (const base::OperationCanceledException&) {
-    if (cancellation.IsCancellationRequested()) throw;
-    throw DirectoryUnavailableException(unavailable, std::current_exception());
-  } catch (const base::Exception&) {
-    throw DirectoryUnavailableException(unavailable, std::current_exception());
-  }
+  auto getting = BearerGet::SendAsync(http, address, token, cancellation);
+  BearerGet::Outcome outcome = co_await getting;
+  if (outcome.Failure) throw DirectoryUnavailableException(unavailable, outcome.Failure);
+  const base::http::HttpResponseMessage& response = outcome.Response;
   if (response.StatusCode == 401 || response.StatusCode == 403)
     throw DirectoryUnavailableException("Quarnix didn't accept your sign-in for listing companies.");
   if (!response.IsSuccessStatusCode())

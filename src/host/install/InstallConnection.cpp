@@ -5,18 +5,14 @@
 #include "base/RecordText.h"
 #include "base/Text.h"
 #include "base/http/HttpClient.h"
+#include "base/http/Uri.h"
 #include "host/install/InstallUnreachableException.h"
 #include "host/install/InstallWebJson.h"
 #include "host/install/InvalidDataException.h"
-#include "host/install/WebAddress.h"
 
 namespace host {
 
 namespace {
-
-std::string ListText(const std::vector<std::string>& values) {
-  return "[" + base::Join(", ", values) + "]";
-}
 
 bool Missing(const std::optional<std::string>& value) {
   return !value || value->empty();
@@ -25,15 +21,7 @@ bool Missing(const std::optional<std::string>& value) {
 }  // namespace
 
 std::string InstallConnection::ToString() const {
-  return base::RecordText("InstallConnection")
-      .Add("Host", Host)
-      .Add("Name", Name)
-      .Add("TenantId", TenantId)
-      .Add("SignInClientId", SignInClientId)
-      .Add("Scopes", ListText(Scopes))
-      .Add("DataUrl", DataUrl)
-      .Add("ApiUrl", ApiUrl.value_or(""))
-      .Build();
+  return Wire().Text(*this);
 }
 
 std::string InstallConnection::NormalizeHost(const std::optional<std::string>& address) {
@@ -42,7 +30,7 @@ std::string InstallConnection::NormalizeHost(const std::optional<std::string>& a
     throw base::ArgumentException(
         "Enter your install's address, for example " + std::string(ExampleHost) + ".", "address");
   if (trimmed.find("://") == std::string::npos) trimmed.insert(0, "https://");
-  auto parsed = WebAddress::TryParse(trimmed);
+  auto parsed = base::http::Uri::TryParse(trimmed);
   if (!parsed || parsed->Host.find('.') == std::string::npos)
     throw base::ArgumentException(
         "'" + address.value_or("") + "' is not an address. Enter it like " + std::string(ExampleHost) + ".",

@@ -8,6 +8,7 @@
 
 #include "base/CancellationToken.h"
 #include "base/Task.h"
+#include "base/wire/RecordType.h"
 
 namespace base::http {
 class HttpClient;
@@ -27,6 +28,7 @@ struct InstallConnection {
     std::optional<std::string> ApiUrl;
 
     bool operator==(const Document&) const = default;
+    static const base::wire::RecordType<Document>& Wire();
   };
 
   // Lower-case host, with ":" and the port when the address named a non-default one.
@@ -40,6 +42,7 @@ struct InstallConnection {
 
   bool operator==(const InstallConnection&) const = default;
   std::string ToString() const;
+  static const base::wire::RecordType<InstallConnection>& Wire();
 
   // Shown in the address messages.
   static constexpr std::string_view ExampleHost = "acme.quarnix.com";

@@ -7,7 +7,8 @@
 #include "base/JsonReader.h"
 #include "base/Text.h"
 #include "base/http/HttpClient.h"
-#include "host/install/WebAddress.h"
+#include "base/http/Uri.h"
+#include "host/install/BearerGet.h"
 #include "host/settings/HostSettingKeys.h"
 
 namespace host {
@@ -49,24 +50,13 @@ base::Task<Names> InstallEnvironments::ListAsync(std::shared_ptr<base::http::Htt
   std::string address = *connection->ApiUrl;
   while (address.ends_with('/')) address.pop_back();
   address += "/environments";
-  auto parsed = WebAddress::TryParse(address);
+  auto parsed = base::http::Uri::TryParse(address);
   if (!parsed || !parsed->IsHttpsOrLocalHttp()) co_return std::nullopt;
 
-  base::http::HttpRequestMessage request;
-  request.RequestUri = address;
-  request.Headers.emplace_back("Authorization", "Bearer " + token);
-  base::http::HttpResponseMessage response;
-  try {
-    auto sending = http->SendAsync(std::move(request), cancellation);
-    response = co_await sending;
-  } catch (const base::OperationCanceledException&) {
-    if (cancellation.IsCancellationRequested()) throw;
-    co_return std::nullopt;
-  } catch (const base::Exception&) {
-    co_return std::nullopt;
-  }
-  if (!response.IsSuccessStatusCode()) co_return std::nullopt;
-  co_return ReadNames(response.Content);
+  auto getting = BearerGet::SendAsync(http, address, token, cancellation);
+  BearerGet::Outcome outcome = co_await getting;
+  if (outcome.Failure || !outcome.Response.IsSuccessStatusCode()) co_return std::nullopt;
+  co_return ReadNames(outcome.Response.Content);
 }
 
 }  // namespace host

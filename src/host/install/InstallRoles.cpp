@@ -1,9 +1,9 @@
 #include "host/install/InstallRoles.h"
 
+#include "base/Base64.h"
 #include "base/Exceptions.h"
 #include "base/JsonException.h"
 #include "base/JsonReader.h"
-#include "host/install/Base64.h"
 
 namespace host {
 
@@ -14,7 +14,7 @@ std::set<std::string> InstallRoles::FromAccessToken(const std::optional<std::str
   std::string_view payload = text.substr(firstDot + 1);
   payload = payload.substr(0, payload.find('.'));
 
-  auto bytes = Base64::DecodeUrl(payload);
+  auto bytes = base::Base64::DecodeUrl(payload);
   if (!bytes) return {};
   base::JsonValue root;
   try {

@@ -1,79 +1,48 @@
 #include "host/install/InstallWebJson.h"
 
-#include "base/JsonException.h"
-#include "base/JsonReader.h"
-#include "base/JsonValue.h"
-#include "base/Text.h"
+#include "base/wire/Context.h"
+#include "base/wire/Kinds.h"
+#include "base/wire/Member.h"
 
 namespace host {
 
 namespace {
 
-[[noreturn]] void WrongType(std::string_view member, std::string_view expected) {
-  throw base::JsonException("The JSON value of '" + std::string(member) + "' could not be converted to " +
-                            std::string(expected) + ".");
-}
-
-std::optional<std::string> ReadString(const base::JsonValue& value, std::string_view member) {
-  if (value.IsNull()) return std::nullopt;
-  if (value.Kind() != base::JsonValueKind::String) WrongType(member, "System.String");
-  return value.GetString();
-}
-
-std::optional<std::vector<std::string>> ReadStrings(const base::JsonValue& value, std::string_view member) {
-  if (value.IsNull()) return std::nullopt;
-  if (value.Kind() != base::JsonValueKind::Array) WrongType(member, "System.String[]");
-  std::vector<std::string> items;
-  for (const auto& item : value.Items()) items.push_back(ReadString(item, member).value_or(""));
-  return items;
-}
-
-const base::JsonValue& RequireObject(const base::JsonValue& value, std::string_view what) {
-  if (value.Kind() != base::JsonValueKind::Object) WrongType("$", what);
-  return value;
+// What the install and the directory send: names in any letter case, unknown members ignored.
+const base::wire::Context& WebJson() {
+  static const base::wire::Context context("InstallWebJson", {.CaseInsensitive = true});
+  return context;
 }
 
 }  // namespace
 
-InstallConnection::Document InstallWebJson::ReadDocument(std::string_view json) {
-  auto root = base::JsonReader::Parse(json);
-  InstallConnection::Document document;
-  if (root.IsNull()) return document;
-  for (const auto& member : RequireObject(root, "an install document").Members()) {
-    const auto& name = member.Name;
-    if (base::EqualsOrdinalIgnoreCase(name, "name"))
-      document.Name = ReadString(member.Value, name);
-    else if (base::EqualsOrdinalIgnoreCase(name, "tenantId"))
-      document.TenantId = ReadString(member.Value, name);
-    else if (base::EqualsOrdinalIgnoreCase(name, "signInClientId"))
-      document.SignInClientId = ReadString(member.Value, name);
-    else if (base::EqualsOrdinalIgnoreCase(name, "scopes"))
-      document.Scopes = ReadStrings(member.Value, name);
-    else if (base::EqualsOrdinalIgnoreCase(name, "dataUrl"))
-      document.DataUrl = ReadString(member.Value, name);
-    else if (base::EqualsOrdinalIgnoreCase(name, "apiUrl"))
-      document.ApiUrl = ReadString(member.Value, name);
-  }
-  return document;
+using base::wire::Member;
+using Document = InstallConnection::Document;
+
+const base::wire::RecordType<Document>& Document::Wire() {
+  static const base::wire::RecordType<Document> type(
+      "Document", {Member("Name", &Document::Name), Member("TenantId", &Document::TenantId),
+                   Member("SignInClientId", &Document::SignInClientId), Member("Scopes", &Document::Scopes),
+                   Member("DataUrl", &Document::DataUrl), Member("ApiUrl", &Document::ApiUrl)});
+  return type;
+}
+
+const base::wire::RecordType<InstallWebJson::CompanyEntry>& InstallWebJson::CompanyEntry::Wire() {
+  static const base::wire::RecordType<CompanyEntry> type(
+      "CompanyEntry", {Member("Name", &CompanyEntry::Name), Member("Host", &CompanyEntry::Host)});
+  return type;
+}
+
+Document InstallWebJson::ReadDocument(std::string_view json) {
+  return WebJson().Deserialize<std::optional<Document>>(json).value_or(Document{});
 }
 
 std::vector<InstallWebJson::CompanyEntry> InstallWebJson::ReadCompanies(std::string_view json) {
-  auto root = base::JsonReader::Parse(json);
+  auto entries = WebJson().Deserialize<std::optional<std::vector<std::optional<CompanyEntry>>>>(json);
   std::vector<CompanyEntry> companies;
-  if (root.IsNull()) return companies;
-  if (root.Kind() != base::JsonValueKind::Array) WrongType("$", "a list of companies");
-  for (const auto& item : root.Items()) {
-    CompanyEntry entry;
-    if (!item.IsNull()) {
-      for (const auto& member : RequireObject(item, "a company").Members()) {
-        if (base::EqualsOrdinalIgnoreCase(member.Name, "name"))
-          entry.Name = ReadString(member.Value, member.Name);
-        else if (base::EqualsOrdinalIgnoreCase(member.Name, "host"))
-          entry.Host = ReadString(member.Value, member.Name);
-      }
-    }
-    companies.push_back(std::move(entry));
-  }
+  if (!entries) return companies;
+  companies.reserve(entries->size());
+  for (auto& entry : *entries) companies.push_back(entry ? std::move(*entry) : CompanyEntry{});
   return companies;
 }
 

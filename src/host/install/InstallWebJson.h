@@ -20,6 +20,8 @@ class InstallWebJson {
   struct CompanyEntry {
     std::optional<std::string> Name;
     std::optional<std::string> Host;
+
+    static const base::wire::RecordType<CompanyEntry>& Wire();
   };
   static std::vector<CompanyEntry> ReadCompanies(std::string_view json);
 };

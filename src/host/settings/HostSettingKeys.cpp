@@ -1,13 +1,13 @@
 #include "host/settings/HostSettingKeys.h"
 
 #include "base/Text.h"
-#include "host/install/WebAddress.h"
+#include "base/http/Uri.h"
 
 namespace host {
 
 std::optional<std::string> HostSettingKeys::PlatformAddress(std::string_view text) {
   if (base::IsBlank(text)) return std::nullopt;
-  auto address = WebAddress::TryParse(base::Trim(text));
+  auto address = base::http::Uri::TryParse(base::Trim(text));
   if (!address || !address->IsHttpsOrLocalHttp()) return std::nullopt;
   std::string normalised = address->ToString();
   if (!normalised.ends_with('/')) normalised += '/';

@@ -103,7 +103,7 @@ std::optional<double> ParseDouble(std::string_view text) {
   double value = 0;
   auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
   if (end != plain.data() + plain.size()) return std::nullopt;
-  // Out of range reads as zero or the infinity of its sign, as the system's parser does.
+  // Out of range reads as zero or the infinity of its sign rather than failing.
   if (error == std::errc::result_out_of_range) {
     if (magnitude <= 0) return negative ? -0.0 : 0.0;
     return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();

@@ -1,6 +1,6 @@
 #include "host/shell/HaulvaneHostShell.h"
 
-#include <unordered_set>
+#include <unordered_map>
 
 #include "base/Exceptions.h"
 #include "base/Text.h"
@@ -30,12 +30,15 @@ HaulvaneHostShell::HaulvaneHostShell(std::vector<std::shared_ptr<IHostedModule>>
                                      std::optional<std::string> installName)
     : pageHost_(std::make_shared<tirsane::PageHost>()) {
   if (modules.empty()) throw base::ArgumentException("A host with no modules is an empty window.", "modules");
-  std::unordered_set<std::string> keys;
+  std::unordered_map<std::string, int> keys;
   for (const auto& module : modules) {
     if (!module) throw base::ArgumentNullException("modules");
-    if (!keys.insert(module->Key()).second)
-      throw base::ArgumentException("Two modules share the key '" + module->Key() + "'.", "modules");
+    ++keys[module->Key()];
   }
+  // With several shared keys, the one named is the first to appear, not the first to repeat.
+  for (const auto& module : modules)
+    if (keys[module->Key()] > 1)
+      throw base::ArgumentException("Two modules share the key '" + module->Key() + "'.", "modules");
   if (settings && keys.contains(SettingsKey))
     throw base::ArgumentException("A module takes the key 'settings', which is the host's Settings row.",
                                   "modules");

@@ -1,7 +1,7 @@
 #include "host/signin/BearerTokenHandler.h"
 
 #include "base/Exceptions.h"
-#include "host/install/WebAddress.h"
+#include "base/http/Uri.h"
 
 namespace host {
 
@@ -28,7 +28,7 @@ base::Task<base::http::HttpResponseMessage> BearerTokenHandler::SendAsync(
     auto passing = DelegatingHandler::SendAsync(std::move(request), cancellation);
     co_return co_await passing;
   }
-  auto address = WebAddress::TryParse(request.RequestUri);
+  auto address = base::http::Uri::TryParse(request.RequestUri);
   if (!address || !address->IsHttpsOrLocalHttp()) co_return Unauthorized("Token not sent over plain http");
 
   auto asking = tokens_->GetAccessTokenAsync(cancellation);

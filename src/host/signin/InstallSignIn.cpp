@@ -13,7 +13,7 @@ namespace host {
 
 namespace {
 
-std::string WithSlash(std::string instance) {
+std::string InstanceWithSlash(std::string instance) {
   if (!instance.ends_with('/')) instance += '/';
   return instance;
 }
@@ -40,13 +40,13 @@ SignInOptions InstallSignIn::Cached(const HaulvaneAppOptions& options, std::stri
 
 SignInOptions InstallSignIn::Options(const InstallConnection& connection, const HaulvaneAppOptions& options,
                                      const SignInSettings& settings) {
-  return Cached(options, connection.SignInClientId, WithSlash(settings.Instance) + connection.TenantId,
-                connection.Scopes);
+  return Cached(options, connection.SignInClientId,
+                InstanceWithSlash(settings.Instance) + connection.TenantId, connection.Scopes);
 }
 
 SignInOptions InstallSignIn::FindOptions(const HaulvaneAppOptions& options, const SignInSettings& settings) {
   std::vector<std::string> scopes = {"api://" + settings.FinderClientId + "/Installs.Read"};
-  return Cached(options, settings.FinderClientId, WithSlash(settings.Instance) + "organizations",
+  return Cached(options, settings.FinderClientId, InstanceWithSlash(settings.Instance) + "organizations",
                 std::move(scopes));
 }
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "base/Base64.h"
 #include "base/Exceptions.h"
-#include "host/install/Base64.h"
 
 namespace host {
 
@@ -22,14 +22,14 @@ std::string Pkce::ChallengeFor(const std::string& verifier) {
   unsigned int length = 0;
   if (EVP_Digest(verifier.data(), verifier.size(), digest, &length, EVP_sha256(), nullptr) != 1)
     throw base::InvalidOperationException("SHA-256 is not available.");
-  return Base64::EncodeUrl(std::string(reinterpret_cast<const char*>(digest), length));
+  return base::Base64::EncodeUrl(std::string(reinterpret_cast<const char*>(digest), length));
 }
 
 std::string Pkce::RandomText(int bytes) {
   std::vector<unsigned char> buffer(static_cast<std::size_t>(bytes));
   if (RAND_bytes(buffer.data(), bytes) != 1)
     throw base::InvalidOperationException("The system's random generator is not available.");
-  return Base64::EncodeUrl(std::string(buffer.begin(), buffer.end()));
+  return base::Base64::EncodeUrl(std::string(buffer.begin(), buffer.end()));
 }
 
 }  // namespace host

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "base/Base64.h"
 #include "base/Exceptions.h"
 #include "base/JsonException.h"
 #include "base/JsonReader.h"
 #include "base/Text.h"
 #include "base/http/HttpClient.h"
-#include "host/install/Base64.h"
-#include "host/install/WebAddress.h"
+#include "base/http/Uri.h"
 #include "host/signin/IBrowserLauncher.h"
 #include "host/signin/LoopbackRedirectListener.h"
 #include "host/signin/MsalException.h"
@@ -40,7 +40,7 @@ std::map<std::string, std::string> Claims(const std::string& jwt) {
   auto first = jwt.find('.');
   auto second = first == std::string::npos ? std::string::npos : jwt.find('.', first + 1);
   if (second == std::string::npos) return claims;
-  auto payload = Base64::DecodeUrl(std::string_view(jwt).substr(first + 1, second - first - 1));
+  auto payload = base::Base64::DecodeUrl(std::string_view(jwt).substr(first + 1, second - first - 1));
   if (!payload) return claims;
   try {
     auto root = base::JsonReader::Parse(*payload);
@@ -52,7 +52,7 @@ std::map<std::string, std::string> Claims(const std::string& jwt) {
   return claims;
 }
 
-std::string Text(const base::JsonValue& object, std::string_view name) {
+std::string MemberText(const base::JsonValue& object, std::string_view name) {
   const auto* value = object.Find(name);
   return value && value->Kind() == base::JsonValueKind::String ? value->GetString() : std::string();
 }
@@ -72,13 +72,13 @@ PublicClientApplication::PublicClientApplication(Configuration configuration,
   base::ThrowIfNull(browser_, "browser");
   if (base::IsBlank(configuration_.ClientId))
     throw base::ArgumentException("The sign-in needs a client id.", "configuration");
-  auto authority = WebAddress::TryParse(configuration_.Authority);
+  auto authority = base::http::Uri::TryParse(configuration_.Authority);
   if (!authority || authority->Scheme != "https" || authority->PathAndQuery.size() < 2 ||
       authority->PathAndQuery.find_first_of("?#") != std::string::npos)
     throw base::ArgumentException(
         "'" + configuration_.Authority + "' is not a sign-in authority: use https://<instance>/<tenant>.",
         "configuration");
-  auto redirect = WebAddress::TryParse(configuration_.RedirectUri);
+  auto redirect = base::http::Uri::TryParse(configuration_.RedirectUri);
   if (!redirect || redirect->Scheme != "http" || !redirect->IsLoopback())
     throw base::ArgumentException(
         "'" + configuration_.RedirectUri +
@@ -186,7 +186,7 @@ base::Task<AuthenticationResult> PublicClientApplication::AcquireTokenInteractiv
   cancellation.ThrowIfCancellationRequested();
   // A cache that cannot keep the tokens safely is refused before the user signs in for nothing.
   cache_->EnsureFolder();
-  auto redirect = *WebAddress::TryParse(configuration_.RedirectUri);
+  auto redirect = *base::http::Uri::TryParse(configuration_.RedirectUri);
   std::string path = redirect.PathAndQuery.substr(0, redirect.PathAndQuery.find('?'));
   LoopbackRedirectListener listener(path, redirect.Port.value_or(0));
   std::string redirectUri = "http://" + redirect.Host + ":" + std::to_string(listener.Port()) + path;
@@ -246,10 +246,10 @@ base::Task<AuthenticationResult> PublicClientApplication::RedeemAsync(Form form,
   } catch (const base::JsonException&) {
   }
   bool isObject = root.Kind() == base::JsonValueKind::Object;
-  std::string error = isObject ? Text(root, "error") : std::string();
+  std::string error = isObject ? MemberText(root, "error") : std::string();
   if (!error.empty() || !response.IsSuccessStatusCode()) {
     if (error.empty()) error = "http_" + std::to_string(response.StatusCode);
-    std::string description = isObject ? Text(root, "error_description") : std::string();
+    std::string description = isObject ? MemberText(root, "error_description") : std::string();
     // The service's description often runs on with trace lines; the first line is the sentence.
     description = base::Trim(description.substr(0, description.find_first_of("\r\n")));
     if (description.empty()) description = "The sign-in service refused the request (" + error + ").";
@@ -258,7 +258,7 @@ base::Task<AuthenticationResult> PublicClientApplication::RedeemAsync(Form form,
   }
 
   AuthenticationResult result;
-  result.AccessToken = isObject ? Text(root, "access_token") : std::string();
+  result.AccessToken = isObject ? MemberText(root, "access_token") : std::string();
   if (result.AccessToken.empty())
     throw MsalException("invalid_response", "The sign-in service answered without an access token.");
   std::int64_t expiresIn = 3600;
@@ -272,7 +272,7 @@ base::Task<AuthenticationResult> PublicClientApplication::RedeemAsync(Form form,
 
   // The ID token comes straight from the token endpoint over verified TLS, so its signature is not
   // checked (OpenID Connect Core 3.1.3.7); its audience and nonce are.
-  std::string idToken = Text(root, "id_token");
+  std::string idToken = MemberText(root, "id_token");
   if (!idToken.empty()) {
     result.Claims = Claims(idToken);
     auto aud = result.Claims.find("aud");
@@ -296,8 +296,8 @@ base::Task<AuthenticationResult> PublicClientApplication::RedeemAsync(Form form,
   }
   if (!result.Account.TenantId.empty()) result.TenantId = result.Account.TenantId;
 
-  cache_->Save(configuration_.ClientId, configuration_.Authority, result.Account, Text(root, "refresh_token"),
-               {result.AccessToken, result.ExpiresOn, scopes});
+  cache_->Save(configuration_.ClientId, configuration_.Authority, result.Account,
+               MemberText(root, "refresh_token"), {result.AccessToken, result.ExpiresOn, scopes});
   co_return result;
 }
 

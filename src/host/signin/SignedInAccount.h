@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "base/wire/RecordType.h"
+
 namespace host {
 
 // The account a sign-in session knows.
@@ -16,6 +18,7 @@ struct SignedInAccount {
 
   bool operator==(const SignedInAccount&) const = default;
   std::string ToString() const;
+  static const base::wire::RecordType<SignedInAccount>& Wire();
 };
 
 }  // namespace host

@@ -56,8 +56,8 @@ InstallStart::InstallStart(bool adminEdition, HaulvaneAppOptions options,
   if (!sessionFor_) throw base::ArgumentNullException("sessionFor");
 }
 
-int InstallStart::Gate(const HaulvaneAppOptions& options, bool connect,
-                       const std::function<bool()>& namesDataApi) {
+InstallStart::GateAnswer InstallStart::Gate(const HaulvaneAppOptions& options, bool connect,
+                                            const std::function<bool()>& namesDataApi) {
   if (!namesDataApi) throw base::ArgumentNullException("namesDataApi");
   if (connect) return ShowStart;
   if (options.Isolated && !options.AllowRemote) return OpenDirectly;

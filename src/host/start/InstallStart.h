@@ -43,9 +43,8 @@ class InstallStart : public std::enable_shared_from_this<InstallStart> {
   using FinderFactory = std::function<std::shared_ptr<IInstallSession>()>;
 
   // The gate's answers.
-  static constexpr int OpenDirectly = 0;
-  static constexpr int ShowStart = 1;
-  static constexpr int ResumeStored = 2;
+  enum class GateAnswer { OpenDirectly, ShowStart, ResumeStored };
+  using enum GateAnswer;
 
   using Settings = InstallStartSettings;
 
@@ -57,7 +56,8 @@ class InstallStart : public std::enable_shared_from_this<InstallStart> {
                FinderFactory finder = nullptr, Settings settings = {});
 
   // Whether the start screen must show first: OpenDirectly, ShowStart or ResumeStored.
-  static int Gate(const HaulvaneAppOptions& options, bool connect, const std::function<bool()>& namesDataApi);
+  static GateAnswer Gate(const HaulvaneAppOptions& options, bool connect,
+                         const std::function<bool()>& namesDataApi);
   // The profile's host settings name a local data API.
   static bool ProfileNamesDataApi(const HaulvaneAppOptions& options);
 

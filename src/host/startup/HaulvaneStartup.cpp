@@ -8,8 +8,8 @@
 #include "base/http/CurlHttpHandler.h"
 #include "base/http/HttpClient.h"
 #include "host/composition/HaulvaneApp.h"
-#include "host/composition/HaulvaneAppComposition.h"
 #include "host/composition/HaulvaneApps.h"
+#include "host/root/HaulvaneAppComposition.h"
 #include "host/shell/AppBarWiring.h"
 #include "host/signin/InstallSignIn.h"
 #include "host/signin/MsalInstallSession.h"
@@ -77,6 +77,17 @@ HaulvaneStartup::HaulvaneStartup(HaulvaneAppManifest manifest, HaulvaneAppOption
       scene_(std::move(scene)),
       startupDispatcher_(scene_->Dispatcher()) {}
 
+TirsaneHostOptions HaulvaneStartup::HostOptions(const HaulvaneAppManifest& manifest,
+                                                std::function<std::shared_ptr<HaulvaneStartup>()> startup) {
+  if (!startup) throw base::ArgumentNullException("startup");
+  TirsaneHostOptions window =
+      HaulvaneAppComposition::HostOptions(manifest, [] { return std::shared_ptr<HaulvaneApp>(); });
+  window.OnFrameSize = [startup = std::move(startup)](float width, float height) {
+    if (auto shown = startup()) shown->Resize(width, height);
+  };
+  return window;
+}
+
 base::Task<std::shared_ptr<HaulvaneStartup>> HaulvaneStartup::BeginAsync(const HaulvaneAppManifest& manifest,
                                                                          const HaulvaneAppOptions& options,
                                                                          bool connect,
@@ -94,7 +105,7 @@ base::Task<std::shared_ptr<HaulvaneStartup>> HaulvaneStartup::BeginAsync(const H
     auto gateCheck = substitutes.GateCheck;
     if (!gateCheck) gateCheck = [options] { return InstallStart::ProfileNamesDataApi(options); };
 
-    const int gate = InstallStart::Gate(options, connect, gateCheck);
+    const InstallStart::GateAnswer gate = InstallStart::Gate(options, connect, gateCheck);
     if (gate == InstallStart::OpenDirectly) {
       auto app = builder(nullptr, nullptr);
       if (!app || !app->Scene())

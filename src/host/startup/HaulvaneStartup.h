@@ -12,6 +12,7 @@
 #include "host/composition/HaulvaneAppManifest.h"
 #include "host/launch/HaulvaneAppOptions.h"
 #include "host/start/InstallStart.h"
+#include "host/window/TirsaneHostOptions.h"
 
 namespace base::http {
 class HttpClient;
@@ -73,6 +74,11 @@ class HaulvaneStartup {
     std::weak_ptr<tirsane::FrameDispatcher> dispatcher_;
     bool hasDispatcher_ = false;
   };
+
+  // The application's window for the windowed run; each frame resizes what the driver `startup` gives
+  // shows: the start screen or the application. Before the driver exists, frames change nothing.
+  static TirsaneHostOptions HostOptions(const HaulvaneAppManifest& manifest,
+                                        std::function<std::shared_ptr<HaulvaneStartup>()> startup);
 
   // Asks the start gate, then either composes the application or shows the start screen and starts
   // the start flow without waiting for it. A composition failure of the direct opening fails the task.

@@ -12,8 +12,8 @@
 #include "base/NumberFormat.h"
 #include "base/RecordText.h"
 #include "base/Text.h"
-#include "host/composition/HaulvaneAppComposition.h"
 #include "host/home/HomeShell.h"
+#include "host/root/HaulvaneAppComposition.h"
 #include "host/shell/HaulvaneHostShell.h"
 #include "tirsane/gfx/Image.h"
 #include "tirsane/gfx/Surface.h"
@@ -28,7 +28,7 @@ namespace {
 
 constexpr std::string_view NewLine = "\r\n";
 
-std::string FirstLine(const std::exception_ptr& failure) {
+std::string FailureLine(const std::exception_ptr& failure) {
   std::string message = base::ExceptionMessage(failure);
   if (auto end = message.find('\n'); end != std::string::npos) message.erase(end);
   return message;
@@ -191,7 +191,7 @@ std::string ScreenWalk::Report(std::span<const Screen> screens,
   for (const auto& screen : screens) {
     if (screen.Error) {
       report += fmt::format("FAILED  {} / {}  {}: {}", screen.Module, screen.Page, TypeNameOf(screen.Error),
-                            FirstLine(screen.Error));
+                            FailureLine(screen.Error));
     } else {
       report += fmt::format("ok      {} / {}  {} ink  {:>7} ms", screen.Module, screen.Page,
                             base::Format(screen.Ink, "P1"), base::Format(screen.Milliseconds, "F1"));
@@ -199,10 +199,24 @@ std::string ScreenWalk::Report(std::span<const Screen> screens,
     report += NewLine;
   }
   for (const auto& [module, failure] : loads) {
-    report += fmt::format("load    {}: {}", module, FirstLine(failure));
+    report += fmt::format("load    {}: {}", module, FailureLine(failure));
     report += NewLine;
   }
   return report;
+}
+
+std::unique_ptr<tirsane::gfx::Surface> ScreenWalk::MakeSurface(
+    const std::function<std::unique_ptr<tirsane::gfx::Surface>()>& make) {
+  std::unique_ptr<tirsane::gfx::Surface> surface;
+  try {
+    surface = make();
+  } catch (...) {
+    // Out of memory as much as a refused size: the walk cannot draw either way.
+  }
+  if (!surface)
+    throw base::InvalidOperationException(
+        fmt::format("Skia would not create a {}\u00d7{} surface.", Width, Height));
+  return surface;
 }
 
 base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOptions options,
@@ -230,13 +244,7 @@ base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOp
     }
     DrainPosted(*app, dispatcher);
 
-    try {
-      surface = tirsane::gfx::Surface::Create(Width, Height);
-    } catch (const base::ArgumentException&) {
-    }
-    if (!surface)
-      throw base::InvalidOperationException(
-          fmt::format("Skia would not create a {}\u00d7{} surface.", Width, Height));
+    surface = MakeSurface([] { return tirsane::gfx::Surface::Create(Width, Height); });
 
     auto shell = std::dynamic_pointer_cast<HaulvaneHostShell>(app->Shell());
     ModuleShower show = [&shell](const std::string& key) { return shell && shell->Show(key); };

@@ -59,6 +59,11 @@ class ScreenWalk {
   static base::Task<int> RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOptions options,
                                   std::string directory);
 
+  // The walk's surface from `make`; any failure to make one, or none made, is one invalid-operation
+  // sentence naming the size.
+  static std::unique_ptr<tirsane::gfx::Surface> MakeSurface(
+      const std::function<std::unique_ptr<tirsane::gfx::Surface>()>& make);
+
   // Every module in rail order: its landing screen, then each caption of its rail. A module that cannot
   // be shown or whose rail cannot be read gets one failed screen and the walk moves on.
   static std::vector<Screen> WalkModules(HaulvaneApp& app,

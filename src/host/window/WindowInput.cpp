@@ -3,6 +3,10 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include <string>
+
+#include "base/Utf16.h"
+
 #include "tirsane/scene/UiElement.h"
 #include "tirsane/scene/UiScene.h"
 
@@ -44,16 +48,12 @@ void WindowInput::KeyChanged(int glfwKey, int glfwAction) {
 
 void WindowInput::Character(unsigned int codepoint) {
   tirsane::UiElement* current = scene_.Focused();
-  if (!current || codepoint > 0x10FFFF || (codepoint >= 0xD800 && codepoint <= 0xDFFF)) return;
+  if (!current || !base::IsScalarValue(codepoint)) return;
   // The first half of a pair may move focus; the second half still goes where the first went.
   auto focused = current->shared_from_this();
-  if (codepoint < 0x10000) {
-    focused->OnTextInput(static_cast<char16_t>(codepoint));
-    return;
-  }
-  unsigned int v = codepoint - 0x10000;
-  focused->OnTextInput(static_cast<char16_t>(0xD800 + (v >> 10)));
-  focused->OnTextInput(static_cast<char16_t>(0xDC00 + (v & 0x3FF)));
+  std::u16string units;
+  base::AppendUtf16(units, codepoint);
+  for (char16_t unit : units) focused->OnTextInput(unit);
 }
 
 KeyModifiers WindowInput::Modifiers() const {

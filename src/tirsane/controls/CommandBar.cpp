@@ -19,7 +19,7 @@ constexpr float kEdge = 6;
 constexpr float kGap = 4;
 constexpr float kOverflowReserve = 42;
 constexpr float kOverflowWidth = 36;
-constexpr float kRowHeight = 28;
+constexpr float kCommandRowHeight = 28;
 constexpr float kRowGap = 8;
 
 bool IsActivationKey(const KeyEvent& e) {
@@ -30,7 +30,7 @@ bool IsActivationKey(const KeyEvent& e) {
 
 float CommandBar::WrappedRowHeight(int rows) {
   int count = std::max(1, rows);
-  return static_cast<float>(count) * kRowHeight + static_cast<float>(count - 1) * kRowGap;
+  return static_cast<float>(count) * kCommandRowHeight + static_cast<float>(count - 1) * kRowGap;
 }
 
 float CommandBar::TextLeft(const CommandBarItem& item) {
@@ -191,10 +191,10 @@ void CommandBar::LayoutWrapped(const gfx::Font& font) {
   auto place = [&](UiElement& element, float width) {
     if (!rowEmpty && limit < x + width) {
       ++rows;
-      rowTop += kRowHeight + kRowGap;
+      rowTop += kCommandRowHeight + kRowGap;
       x = b.Left + kEdge;
     }
-    Place(element, gfx::Rect::FromLTRB(x, rowTop, x + width, rowTop + kRowHeight));
+    Place(element, gfx::Rect::FromLTRB(x, rowTop, x + width, rowTop + kCommandRowHeight));
     element.SetPlacedThisFrame(true);
     rowEmpty = false;
     x += width + kGap;

@@ -76,7 +76,7 @@ std::string DatePicker::Ellipsise(std::string_view text, float width, const gfx:
   const std::u16string units = base::Utf8ToUtf16(text);
   for (size_t n = units.size() - 1; n >= 1; --n) {
     // Never cut a surrogate pair in half.
-    if (n < units.size() && units[n] >= 0xDC00 && units[n] <= 0xDFFF) continue;
+    if (n < units.size() && base::IsLowSurrogate(units[n])) continue;
     size_t end = n;
     while (end > 0 && IsWhiteSpace(units[end - 1])) --end;
     std::string candidate = base::Utf16ToUtf8(std::u16string_view(units).substr(0, end)) + "…";

@@ -12,7 +12,7 @@
 namespace tirsane {
 
 namespace {
-constexpr float kRowHeight = 28;
+constexpr float kMenuRowHeight = 28;
 constexpr float kSeparatorHeight = 9;
 constexpr float kMinWidth = 224;
 }  // namespace
@@ -59,7 +59,7 @@ void MenuPopup::Layout() {
       height += kSeparatorHeight;
       continue;
     }
-    height += kRowHeight;
+    height += kMenuRowHeight;
     float proposal = detail::TextWidth(item.Text, font) + 24;
     if (hasGlyphColumn_) proposal += 24;
     if (item.ShortcutText) proposal += detail::TextWidth(*item.ShortcutText, font) + 24;
@@ -104,7 +104,8 @@ void MenuPopup::Layout() {
 
   float y = t + 4;
   for (const auto& child : Children()) {
-    float rowHeight = static_cast<MenuItemRow&>(*child).Item()->IsSeparator ? kSeparatorHeight : kRowHeight;
+    float rowHeight =
+        static_cast<MenuItemRow&>(*child).Item()->IsSeparator ? kSeparatorHeight : kMenuRowHeight;
     Place(*child, gfx::Rect::FromLTRB(l + 4, y, l + width - 4, y + rowHeight));
     child->SetPlacedThisFrame(true);
     y += rowHeight;

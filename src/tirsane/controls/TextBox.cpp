@@ -15,12 +15,9 @@ namespace {
 
 constexpr float kControlHeight = 28;
 
-bool IsHighSurrogate(char16_t c) {
-  return c >= 0xD800 && c <= 0xDBFF;
-}
-bool IsLowSurrogate(char16_t c) {
-  return c >= 0xDC00 && c <= 0xDFFF;
-}
+using base::IsHighSurrogate;
+using base::IsLowSurrogate;
+
 // Typed and pasted text keeps no control characters and no DEL.
 bool IsAccepted(char16_t c) {
   return c >= 0x20 && c != 0x7F;

@@ -10,12 +10,9 @@
 namespace tirsane {
 namespace {
 
-bool IsHighSurrogate(char16_t c) {
-  return c >= 0xD800 && c <= 0xDBFF;
-}
-bool IsLowSurrogate(char16_t c) {
-  return c >= 0xDC00 && c <= 0xDFFF;
-}
+using base::IsHighSurrogate;
+using base::IsLowSurrogate;
+
 bool IsBlank(char16_t c) {
   return c == u' ' || c == u'\t';
 }

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "base/Utf16.h"
+#include "tirsane/editor/TextArea.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/Path.h"
-#include "tirsane/editor/TextArea.h"
 #include "tirsane/text/TextRowLayout.h"
 #include "tirsane/theme/FontDefaults.h"
 #include "tirsane/theme/Theme.h"
@@ -23,7 +23,7 @@ bool SplitsPair(std::u16string_view text, int index) {
   if (index <= 0 || index >= static_cast<int>(text.size())) return false;
   const char16_t before = text[static_cast<std::size_t>(index - 1)];
   const char16_t at = text[static_cast<std::size_t>(index)];
-  return before >= 0xD800 && before <= 0xDBFF && at >= 0xDC00 && at <= 0xDFFF;
+  return base::SplitsPair(before, at);
 }
 
 bool AllBlank(std::u16string_view text) {

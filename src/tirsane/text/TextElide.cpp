@@ -33,7 +33,7 @@ std::vector<std::string_view> TextElide::TextElements(std::string_view text) {
   for (std::size_t i = 1; i < boundaries.size(); ++i) {
     std::size_t start = offset;
     while (units < boundaries[i] && offset < text.size()) {
-      units += base::DecodeUtf8(text, offset) >= 0x10000 ? 2 : 1;
+      units += base::Utf16Units(base::DecodeUtf8(text, offset));
     }
     elements.push_back(text.substr(start, offset - start));
   }

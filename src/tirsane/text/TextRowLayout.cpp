@@ -2,17 +2,11 @@
 
 #include <algorithm>
 
+#include "base/Utf16.h"
 #include "tirsane/text/detail/CodePointAdvances.h"
 
 namespace tirsane {
 namespace {
-
-bool IsHigh(char16_t c) {
-  return c >= 0xD800 && c <= 0xDBFF;
-}
-bool IsLow(char16_t c) {
-  return c >= 0xDC00 && c <= 0xDFFF;
-}
 
 void WrapLine(std::u16string_view text, int line, int start, int end, float width,
               detail::CodePointAdvances& advances, std::vector<TextRow>& rows) {
@@ -28,9 +22,8 @@ void WrapLine(std::u16string_view text, int line, int start, int end, float widt
       const char16_t unit = text[static_cast<std::size_t>(i)];
       char32_t codePoint = unit;
       int units = 1;
-      if (IsHigh(unit) && i + 1 < end && IsLow(text[static_cast<std::size_t>(i + 1)])) {
-        codePoint = 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) +
-                    (static_cast<char32_t>(text[static_cast<std::size_t>(i + 1)]) - 0xDC00);
+      if (i + 1 < end && base::SplitsPair(unit, text[static_cast<std::size_t>(i + 1)])) {
+        codePoint = base::CombineSurrogates(unit, text[static_cast<std::size_t>(i + 1)]);
         units = 2;
       }
       const float advance = advances.Advance(codePoint);

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "application/relay/HttpRelayTransport.h"
+#include "application/relay/HttpRelayTransportTestAccess.h"
 #include "application/relay/MapPorts.h"
 #include "application/relay/RelayArgs.h"
+#include "application/relay/RelayJsonTypes.h"
 #include "base/JsonException.h"
 #include "base/JsonWriter.h"
 #include "base/http/CurlHttpHandler.h"
+#include "base/wire/Context.h"
 #include "support/FakeInstall.h"
 
 namespace application {
@@ -113,6 +116,7 @@ TEST(HttpRelayTransport, NetworkFailuresTimeOutsAndCancellation) {
   auto http = std::make_shared<base::http::HttpClient>();
   http->SetBaseAddress("http://127.0.0.1:1/");
   HttpRelayTransport nowhere(http, "relay/");
+  HttpRelayTransportTestAccess access(nowhere);
   RelayCall call{"m", "IPort", "GetAsync", "prod", base::JsonValue::Object(), std::nullopt};
   RelayReply refused = nowhere.SendAsync(call, {}).Result();
   EXPECT_EQ(refused.Fault->Code, "unreachable");
@@ -122,11 +126,11 @@ TEST(HttpRelayTransport, NetworkFailuresTimeOutsAndCancellation) {
   for (auto [timeout, seconds] :
        {std::pair{5000ms, "5"}, std::pair{100000ms, "100"}, std::pair{2500ms, "2.5"}}) {
     http->SetTimeout(timeout);
-    auto fault = nowhere.Unreachable(std::make_exception_ptr(base::TaskCanceledException()), {});
+    auto fault = access.Unreachable(std::make_exception_ptr(base::TaskCanceledException()), {});
     EXPECT_EQ(fault->Message, std::string("The install at 127.0.0.1:1 did not answer within ") + seconds +
                                   " seconds; try again.");
   }
-  EXPECT_FALSE(nowhere.Unreachable(std::make_exception_ptr(base::FormatException()), {}));
+  EXPECT_FALSE(access.Unreachable(std::make_exception_ptr(base::FormatException()), {}));
 
   Relay relay;
   relay.http->SetTimeout(200ms);
@@ -241,6 +245,32 @@ TEST(RelayClient, RefusesBadConstruction) {
   RelayArgs args;
   args.AddNull("id");
   EXPECT_EQ(base::JsonWriter::Serialize(args.Build()), R"({"id":null})");
+}
+
+}  // namespace
+}  // namespace application
+
+namespace application {
+namespace {
+
+struct Undeclared {};
+
+TEST(RelayJsonTypes, RequireNamesAMissingTypeByItsSimpleName) {
+  base::wire::Context context("AuditRelayJson", {});
+  try {
+    RelayJsonTypes::Require<Undeclared>(context);
+    ADD_FAILURE() << "found metadata for an undeclared type";
+  } catch (const base::InvalidOperationException& e) {
+    EXPECT_EQ(e.Message(),
+              "AuditRelayJson has no metadata for Undeclared; declare it with [JsonSerializable].");
+  }
+  const std::pair<const char*, const char*> names[] = {
+      {"audit::(anonymous namespace)::Undeclared", "Undeclared"},
+      {"a::b::Holder<c::D>", "Holder<c::D>"},
+      {"std::optional<std::vector<a::B> >", "optional<std::vector<a::B> >"},
+      {"double", "double"},
+  };
+  for (const auto& [cpp, simple] : names) EXPECT_EQ(RelayJsonTypes::SimpleName(cpp), simple) << cpp;
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "base/http/CurlHttpHandler.h"
 #include "base/http/Uri.h"
 #include "support/FakeServer.h"
@@ -178,9 +181,32 @@ TEST(HttpClient, ManyConcurrentRequestsReuseTheHandler) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
 }
 
-// A finished request's continuation may run on the thread that was waiting on the sockets; it has
-// handed the waiting on by then, so blocking there on another request of the same client must not
-// stall it, neither one at a time nor with others in flight.
+// Callers on many threads at once: their requests are sent by whichever thread holds the connection
+// machinery at the time, and every caller still gets the answer to its own request.
+TEST(HttpClient, CallersOnManyThreadsEachGetTheirOwnAnswer) {
+  FakeServer server;
+  server.On("POST", "/echo", [](const test_support::RecordedRequest& request) {
+    return Reply{200, request.Body, "text/plain"};
+  });
+  HttpClient client;
+  client.SetBaseAddress(server.BaseAddress());
+  std::atomic<int> mismatches = 0;
+  std::vector<std::thread> callers;
+  for (int t = 0; t < 8; ++t)
+    callers.emplace_back([&, t] {
+      for (int i = 0; i < 40; ++i) {
+        std::string body = std::to_string(t) + "/" + std::to_string(i);
+        if (client.PostAsync("echo", body, "text/plain").Result().Content != body) ++mismatches;
+      }
+    });
+  for (auto& caller : callers) caller.join();
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_EQ(server.Requests().size(), 8u * 40u);
+}
+
+// A finished request's continuation may run on the thread that was waiting on the sockets; blocking
+// there on another request of the same client must not stall it, neither one at a time nor with others
+// in flight (another thread takes over the waiting).
 TEST(HttpClient, AContinuationMayWaitOnAnotherRequestOfTheSameClient) {
   FakeServer server;
   server.On("GET", "/a", Reply{200, "a", "text/plain"});

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Base64.h"
 #include "base/Exceptions.h"
-#include "host/install/Base64.h"
 #include "host/install/HttpsFixture.h"
 #include "host/install/InstallEnvironments.h"
 #include "support/FakeAuthority.h"
@@ -27,9 +27,9 @@ TEST(InstallRolesTest, ReadsTheRolesClaim) {
       {TokenWith(R"({"roles":"Admin"})"), {}},
       {TokenWith(R"({"role":["Admin"]})"), {}},
       {"header.%%%.signature", {}},
-      {"header." + Base64::EncodeUrl("not json") + ".sig", {}},
+      {"header." + base::Base64::EncodeUrl("not json") + ".sig", {}},
       // Two parts are enough; the signature is not looked at.
-      {"h." + Base64::EncodeUrl(R"({"roles":["User"]})"), {"User"}},
+      {"h." + base::Base64::EncodeUrl(R"({"roles":["User"]})"), {"User"}},
   };
   for (const auto& [token, roles] : cases)
     EXPECT_EQ(InstallRoles::FromAccessToken(token), roles) << token.value_or("");
@@ -39,7 +39,7 @@ TEST(InstallRolesTest, PadsThePayloadToWholeQuads) {
   // Payload lengths 4n (no padding), 4n+2 and 4n+3.
   for (std::string payload :
        {R"({"roles":["Admin"]}  )", R"({"roles":["Admin"]})", R"({"roles":["Admin"]} )"}) {
-    auto encoded = Base64::EncodeUrl(payload);
+    auto encoded = base::Base64::EncodeUrl(payload);
     SCOPED_TRACE(encoded.size() % 4);
     EXPECT_EQ(InstallRoles::FromAccessToken("h." + encoded + ".s"), Roles{"Admin"});
   }

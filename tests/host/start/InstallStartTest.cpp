@@ -154,7 +154,7 @@ TEST_F(InstallStartTest, GateDecidesWhatShowsFirst) {
     bool connect, isolated, allowRemote;
     const char* installFile;
     bool namesDataApi;
-    int expected;
+    InstallStart::GateAnswer expected;
   };
   const Case cases[] = {
       {"connect wins over a stored install", true, false, false, "stored", false, InstallStart::ShowStart},

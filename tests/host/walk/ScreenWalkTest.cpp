@@ -360,6 +360,27 @@ TEST(ScreenWalkRun, RefusesABlankDirectoryBeforeComposing) {
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "profile"));
 }
 
+TEST(ScreenWalkSurface, AnyFailureToMakeTheSurfaceIsTheWalksSentence) {
+  using Maker = std::function<std::unique_ptr<tirsane::gfx::Surface>()>;
+  const std::pair<const char*, Maker> makers[] = {
+      {"refused size",
+       []() -> std::unique_ptr<tirsane::gfx::Surface> {
+         throw base::ArgumentException("too large", "width");
+       }},
+      {"out of memory", []() -> std::unique_ptr<tirsane::gfx::Surface> { throw std::bad_alloc(); }},
+      {"none made", [] { return std::unique_ptr<tirsane::gfx::Surface>(); }},
+  };
+  for (const auto& [name, make] : makers) {
+    try {
+      ScreenWalk::MakeSurface(make);
+      ADD_FAILURE() << name << ": a surface was made";
+    } catch (const base::InvalidOperationException& e) {
+      EXPECT_EQ(e.Message(), "Skia would not create a 1280\u00d7820 surface.") << name;
+    }
+  }
+  EXPECT_TRUE(ScreenWalk::MakeSurface([] { return tirsane::gfx::Surface::Create(4, 4); }));
+}
+
 // The whole walk over the real composition: Home and one module of the manifest, on a fresh isolated
 // profile. A load failure is reported but does not fail the walk; a screen that fails does.
 TEST(ScreenWalkRun, ComposesWalksAndReportsWithTheExitCode) {

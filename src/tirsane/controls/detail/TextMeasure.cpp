@@ -12,7 +12,7 @@ std::vector<float> PrefixWidths(std::string_view text, const gfx::Font& font) {
   while (offset < text.size()) {
     const char32_t cp = base::DecodeUtf8(text, offset);
     const float width = font.MeasureText(text.substr(0, offset));
-    if (cp >= 0x10000) widths.push_back(widths.back());
+    if (base::Utf16Units(cp) == 2) widths.push_back(widths.back());
     widths.push_back(width);
   }
   return widths;
@@ -27,7 +27,7 @@ bool SplitsPair(std::u16string_view text, int index) {
   if (index <= 0 || index >= static_cast<int>(text.size())) return false;
   const char16_t before = text[static_cast<std::size_t>(index - 1)];
   const char16_t at = text[static_cast<std::size_t>(index)];
-  return before >= 0xD800 && before <= 0xDBFF && at >= 0xDC00 && at <= 0xDFFF;
+  return base::SplitsPair(before, at);
 }
 
 }  // namespace tirsane::detail

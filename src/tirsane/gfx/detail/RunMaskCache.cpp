@@ -11,7 +11,7 @@
 namespace tirsane::gfx::detail {
 namespace {
 
-constexpr size_t kBudgetBytes = 8u << 20;
+constexpr size_t kMaskBudgetBytes = 8u << 20;
 
 struct Placed {
   const GlyphBitmap* Bitmap;
@@ -98,7 +98,7 @@ const RunMaskCache::Mask& RunMaskCache::GetLocked(const std::shared_ptr<const Sh
   }
   index_.emplace(key, lru_.begin());
   bytes_ += entry.Pixels.size() + sizeof(Entry);
-  while (bytes_ > kBudgetBytes && lru_.size() > 1) Evict();
+  while (bytes_ > kMaskBudgetBytes && lru_.size() > 1) Evict();
   return lru_.front().Value;
 }
 

@@ -8,8 +8,8 @@
 
 #include "host/HostThread.h"
 #include "host/TestFolder.h"
-#include "host/composition/HaulvaneAppComposition.h"
 #include "host/composition/HaulvaneApps.h"
+#include "host/root/HaulvaneAppComposition.h"
 #include "host/startup/HaulvaneStartup.h"
 #include "host/startup/StartScreen.h"
 #include "host/window/FrameGuard.h"

@@ -28,7 +28,6 @@ class UiScene;
 namespace host {
 
 class HaulvaneApp;
-class HaulvaneStartup;
 class IHostSettingsStore;
 class IInstallSession;
 class SettingsCatalog;
@@ -86,10 +85,6 @@ class HaulvaneAppComposition {
   // (when it gives one) to every frame's size.
   static TirsaneHostOptions HostOptions(const HaulvaneAppManifest& manifest,
                                         std::function<std::shared_ptr<HaulvaneApp>()> app);
-  // The same window for the windowed run, whose start-up driver resizes what it shows: the start screen
-  // or the application.
-  static TirsaneHostOptions HostOptions(const HaulvaneAppManifest& manifest,
-                                        std::function<std::shared_ptr<HaulvaneStartup>()> startup);
 
   // Initialises the sign-in that is not signed in yet (its failure is the "sign-in" load failure), then
   // loads the modules. A cancelled sign-in ends the start as cancelled with nothing loaded.

@@ -1,6 +1,6 @@
-#include "host/install/Base64.h"
+#include "base/Base64.h"
 
-namespace host {
+namespace base {
 
 namespace {
 
@@ -65,4 +65,4 @@ std::optional<std::string> Base64::DecodeUrl(std::string_view text) {
   return Decode(standard);
 }
 
-}  // namespace host
+}  // namespace base

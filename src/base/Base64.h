@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace host {
+namespace base {
 
 // Standard Base64 (RFC 4648 section 4) with "=" padding.
 class Base64 {
@@ -17,4 +17,4 @@ class Base64 {
   static std::optional<std::string> DecodeUrl(std::string_view text);
 };
 
-}  // namespace host
+}  // namespace base

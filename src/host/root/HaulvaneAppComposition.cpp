@@ -1,4 +1,4 @@
-#include "host/composition/HaulvaneAppComposition.h"
+#include "host/root/HaulvaneAppComposition.h"
 
 #include <filesystem>
 
@@ -30,7 +30,6 @@
 #include "host/signin/IInstallSession.h"
 #include "host/signin/InstallSignIn.h"
 #include "host/signin/MsalSignInSession.h"
-#include "host/startup/HaulvaneStartup.h"
 #include "host/window/FrameDispatcherRegistration.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
@@ -219,34 +218,18 @@ void HaulvaneAppComposition::StartApplication(const std::shared_ptr<HaulvaneApp>
       app->Closing()));
 }
 
-namespace {
-
-// The manifest's window at 1280 by 820, no minimum size, the default frame-fault report; every frame
-// resizes what `current` gives, when it gives something.
-template <class T>
-TirsaneHostOptions WindowFor(const HaulvaneAppManifest& manifest, std::function<std::shared_ptr<T>()> current,
-                             const char* parameter) {
-  if (!current) throw base::ArgumentNullException(parameter);
+// The manifest's window at 1280 by 820, no minimum size, the default frame-fault report.
+TirsaneHostOptions HaulvaneAppComposition::HostOptions(const HaulvaneAppManifest& manifest,
+                                                       std::function<std::shared_ptr<HaulvaneApp>()> app) {
+  if (!app) throw base::ArgumentNullException("app");
   TirsaneHostOptions window;
   window.Title = manifest.Title;
   window.Width = 1280;
   window.Height = 820;
-  window.OnFrameSize = [current = std::move(current)](float width, float height) {
-    if (auto shown = current()) shown->Resize(width, height);
+  window.OnFrameSize = [app = std::move(app)](float width, float height) {
+    if (auto shown = app()) shown->Resize(width, height);
   };
   return window;
-}
-
-}  // namespace
-
-TirsaneHostOptions HaulvaneAppComposition::HostOptions(const HaulvaneAppManifest& manifest,
-                                                       std::function<std::shared_ptr<HaulvaneApp>()> app) {
-  return WindowFor(manifest, std::move(app), "app");
-}
-
-TirsaneHostOptions HaulvaneAppComposition::HostOptions(
-    const HaulvaneAppManifest& manifest, std::function<std::shared_ptr<HaulvaneStartup>()> startup) {
-  return WindowFor(manifest, std::move(startup), "startup");
 }
 
 base::Task<> HaulvaneAppComposition::StartModulesAsync(std::shared_ptr<base::ServiceProvider> services,

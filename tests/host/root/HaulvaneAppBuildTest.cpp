@@ -12,9 +12,9 @@
 #include "host/TestFolder.h"
 #include "host/composition/CompositionFakes.h"
 #include "host/composition/HaulvaneApp.h"
-#include "host/composition/HaulvaneAppComposition.h"
 #include "host/composition/HaulvaneApps.h"
 #include "host/data/HaulvaneDataApi.h"
+#include "host/root/HaulvaneAppComposition.h"
 #include "host/shell/HaulvaneHostServices.h"
 #include "host/shell/HaulvaneHostShell.h"
 #include "host/shell/NoSettingsSurface.h"
@@ -213,12 +213,12 @@ TEST_F(HaulvaneAppBuildTest, HostOptionsSizeTheWindowAndResizeTheRunningApplicat
                base::ArgumentNullException);
 
   // The windowed run's form resizes the start-up driver; before it exists, frames change nothing.
-  auto windowed = HaulvaneAppComposition::HostOptions(HaulvaneApps::Admin(),
-                                                      [] { return std::shared_ptr<HaulvaneStartup>(); });
+  auto windowed =
+      HaulvaneStartup::HostOptions(HaulvaneApps::Admin(), [] { return std::shared_ptr<HaulvaneStartup>(); });
   EXPECT_EQ(windowed.Title, "Quarnix Admin");
   windowed.OnFrameSize(640, 480);
-  EXPECT_THROW(HaulvaneAppComposition::HostOptions(HaulvaneApps::Admin(),
-                                                   std::function<std::shared_ptr<HaulvaneStartup>()>{}),
+  EXPECT_THROW(HaulvaneStartup::HostOptions(HaulvaneApps::Admin(),
+                                            std::function<std::shared_ptr<HaulvaneStartup>()>{}),
                base::ArgumentNullException);
 }
 

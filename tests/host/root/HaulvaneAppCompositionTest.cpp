@@ -1,4 +1,4 @@
-#include "host/composition/HaulvaneAppComposition.h"
+#include "host/root/HaulvaneAppComposition.h"
 
 #include <gtest/gtest.h>
 
