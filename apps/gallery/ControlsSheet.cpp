@@ -263,10 +263,10 @@ Page BuildPage(bool light) {
     label->SetText(text);
     return label;
   };
-  tabs->Tabs() = {{"Overview", tabBody("The overview tab's content"), std::nullopt, std::nullopt},
-                  {"Charges", tabBody("Charges"), std::string("3"), std::nullopt},
-                  {"Events", tabBody("Events"), std::string("new"), gfx::Color(0xFFD9A343)},
-                  {"Documents", tabBody("Documents"), std::nullopt, std::nullopt}};
+  tabs->Tabs() = {std::make_shared<TabItem>("Overview", tabBody("The overview tab's content")),
+                  std::make_shared<TabItem>("Charges", tabBody("Charges"), "3"),
+                  std::make_shared<TabItem>("Events", tabBody("Events"), "new", gfx::Color(0xFFD9A343)),
+                  std::make_shared<TabItem>("Documents", tabBody("Documents"))};
   tabs->SetSelectedIndex(1);
   return page;
 }

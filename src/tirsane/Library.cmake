@@ -49,3 +49,28 @@ add_custom_command(
   DEPENDS ${_icons_inputs} ${_icons_scripts}/build_icon_font.py ${_icons_font_source}
   COMMENT "Subsetting the icon font" VERBATIM)
 target_sources(tirsane PRIVATE ${_icons_generated}/IconTables.cpp ${_icons_generated}/IconFontData.cpp)
+
+# Control catalogue: one source per description file (src/tirsane/catalog/*.rows) so the accessor bodies
+# compile in parallel, and one source with the tables. The generator rewrites only what changed; it
+# also reads the toolkit headers to find each class and enumeration.
+set(_catalog_generated ${CMAKE_BINARY_DIR}/generated/tirsane/catalog)
+set(_catalog_dir ${CMAKE_SOURCE_DIR}/src/tirsane/catalog)
+file(GLOB _catalog_rows CONFIGURE_DEPENDS ${_catalog_dir}/*.rows)
+file(GLOB_RECURSE _catalog_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/tirsane/*.h)
+set(_catalog_outputs ${_catalog_generated}/CatalogTables.cpp ${_catalog_generated}/tirsane/catalog/detail/CatalogTypes.h)
+set(_catalog_sources ${_catalog_generated}/CatalogTables.cpp)
+foreach(_rows IN LISTS _catalog_rows)
+  get_filename_component(_family ${_rows} NAME_WE)
+  list(APPEND _catalog_outputs ${_catalog_generated}/Catalog${_family}.cpp)
+  list(APPEND _catalog_sources ${_catalog_generated}/Catalog${_family}.cpp)
+endforeach()
+add_custom_command(
+  OUTPUT ${_catalog_outputs}
+  COMMAND ${QX_ICON_PYTHON} -B ${CMAKE_SOURCE_DIR}/scripts/catalog/generate_catalog.py ${CMAKE_SOURCE_DIR}/src/tirsane
+          ${_catalog_generated}
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/catalog/generate_catalog.py ${_catalog_rows} ${_catalog_dir}/Types.list
+          ${_catalog_dir}/Controls.list ${_catalog_headers}
+  COMMENT "Generating the control catalogue" VERBATIM)
+target_sources(tirsane PRIVATE ${_catalog_sources})
+# Only the generated sources see the generated header, so the rest of the library keeps its flags.
+set_source_files_properties(${_catalog_sources} PROPERTIES INCLUDE_DIRECTORIES ${_catalog_generated})

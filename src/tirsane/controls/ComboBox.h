@@ -99,6 +99,8 @@ class ComboBox : public UiElement {
   void SetShowAdd(bool value) { showAdd_ = value; }
   bool ShowRefresh() const { return showRefresh_; }
   void SetShowRefresh(bool value) { showRefresh_ = value; }
+  // Either ribbon action is shown; the dropdown then opens even without items.
+  bool HasRibbon() const { return showAdd_ || showRefresh_; }
   // None uses the theme's control radius.
   const std::optional<float>& CornerRadius() const { return cornerRadius_; }
   void SetCornerRadius(std::optional<float> value) { cornerRadius_ = value; }

@@ -19,6 +19,9 @@ class MenuBar : public UiElement {
   const MenuItemList& Items() const { return items_; }
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) { fontSize_ = value; }
+  // An element kept for the bar's right edge (a compact theme toggle); stored only.
+  const std::shared_ptr<UiElement>& TrailingContent() const { return trailingContent_; }
+  void SetTrailingContent(std::shared_ptr<UiElement> value) { trailingContent_ = std::move(value); }
   // −1 when no menu is open.
   int OpenIndex() const { return openIndex_; }
   const std::shared_ptr<MenuPopup>& OpenPopup() const { return openPopup_; }
@@ -31,6 +34,7 @@ class MenuBar : public UiElement {
 
  private:
   MenuItemList items_;
+  std::shared_ptr<UiElement> trailingContent_;
   float fontSize_ = 12.5f;
   int openIndex_ = -1;
   std::shared_ptr<MenuPopup> openPopup_;

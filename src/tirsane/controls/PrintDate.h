@@ -6,6 +6,7 @@
 
 #include "base/DateTime.h"
 #include "tirsane/controls/PrintTextElement.h"
+#include "tirsane/text/Culture.h"
 
 namespace tirsane {
 
@@ -19,6 +20,9 @@ class PrintDate : public PrintTextElement {
   void SetFormat(std::string value) { format_ = std::move(value); }
   const std::string& Prefix() const { return prefix_; }
   void SetPrefix(std::string value) { prefix_ = std::move(value); }
+  // Kept for the print pass; dates always format with the invariant culture.
+  const std::shared_ptr<const tirsane::Culture>& Culture() const { return culture_; }
+  void SetCulture(std::shared_ptr<const tirsane::Culture> value) { culture_ = std::move(value); }
 
   // Without a print time the date run is the pattern in braces, as a token; with one, the formatted
   // time as plain text.
@@ -30,6 +34,7 @@ class PrintDate : public PrintTextElement {
  private:
   std::string format_{DefaultFormat};
   std::string prefix_;
+  std::shared_ptr<const tirsane::Culture> culture_ = tirsane::Culture::Invariant();
 };
 
 }  // namespace tirsane

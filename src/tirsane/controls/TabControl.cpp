@@ -28,7 +28,7 @@ std::string TabControl::HeaderText(int index) const {
   auto pages = Pages();
   if (!pages.empty())
     return index >= 0 && index < static_cast<int>(pages.size()) ? pages[index]->Header() : "";
-  return index >= 0 && index < static_cast<int>(tabs_.size()) ? tabs_[index].Header : "";
+  return index >= 0 && index < static_cast<int>(tabs_.size()) ? tabs_[index] ? tabs_[index]->Header : "" : "";
 }
 
 std::optional<std::pair<std::string, std::optional<gfx::Color>>> TabControl::HeaderBadge(int index) const {
@@ -41,8 +41,9 @@ std::optional<std::pair<std::string, std::optional<gfx::Color>>> TabControl::Hea
     color = pages[index]->BadgeColor();
   } else {
     if (index < 0 || index >= static_cast<int>(tabs_.size())) return std::nullopt;
-    text = tabs_[index].Badge;
-    color = tabs_[index].BadgeColor;
+    if (!tabs_[index]) return std::nullopt;
+    text = tabs_[index]->Badge;
+    color = tabs_[index]->BadgeColor;
   }
   if (!text || text->empty()) return std::nullopt;
   return std::make_pair(*text, color);
@@ -51,7 +52,8 @@ std::optional<std::pair<std::string, std::optional<gfx::Color>>> TabControl::Hea
 std::shared_ptr<UiElement> TabControl::ContentAt(int index) const {
   auto pages = Pages();
   if (!pages.empty()) return index >= 0 && index < static_cast<int>(pages.size()) ? pages[index] : nullptr;
-  return index >= 0 && index < static_cast<int>(tabs_.size()) ? tabs_[index].Content : nullptr;
+  return index >= 0 && index < static_cast<int>(tabs_.size()) ? tabs_[index] ? tabs_[index]->Content : nullptr
+                                                              : nullptr;
 }
 
 std::vector<std::shared_ptr<TabControl::TabHeader>> TabControl::Headers() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Event.h"
+#include "tirsane/controls/TabItem.h"
 #include "tirsane/gfx/Color.h"
 #include "tirsane/gfx/Font.h"
 #include "tirsane/scene/UiElement.h"
@@ -20,18 +21,13 @@ class TabPage;
 // focus, Left and Right move between tabs and Home and End jump to the ends.
 class TabControl : public UiElement {
  public:
-  struct Tab {
-    std::string Header;
-    std::shared_ptr<UiElement> Content;
-    std::optional<std::string> Badge;
-    std::optional<gfx::Color> BadgeColor;
-  };
   class TabHeader;
 
   TabControl() { SetIsFocusable(true); }
 
-  std::vector<Tab>& Tabs() { return tabs_; }
-  const std::vector<Tab>& Tabs() const { return tabs_; }
+  // A null entry reads as an empty tab.
+  std::vector<std::shared_ptr<TabItem>>& Tabs() { return tabs_; }
+  const std::vector<std::shared_ptr<TabItem>>& Tabs() const { return tabs_; }
   int SelectedIndex() const { return selectedIndex_; }
   // Clamped to the tabs; a change clears focus held inside the old content and raises SelectionChanged.
   void SetSelectedIndex(int value);
@@ -60,7 +56,7 @@ class TabControl : public UiElement {
  private:
   gfx::Font BadgeFont() const;
 
-  std::vector<Tab> tabs_;
+  std::vector<std::shared_ptr<TabItem>> tabs_;
   int selectedIndex_ = 0;
   float headerHeight_ = 36;
   float fontSize_ = 13;

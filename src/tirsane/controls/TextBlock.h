@@ -47,6 +47,10 @@ class TextBlock : public UiElement {
   void OnPointerMove(const PointerEvent& e) override;
   bool OnKeyDown(const KeyEvent& e) override;
 
+  // The text as wrapped at the last layout, one entry per drawn line.
+  const std::vector<std::string>& Lines() const { return lines_; }
+  int LineCount() const { return static_cast<int>(lines_.size()); }
+
   // The selection-text index nearest a point (hit testing for drag selection).
   int IndexAt(gfx::Point point) const;
 

@@ -18,7 +18,8 @@ class ScrollView : public Panel {
   void SetContent(std::shared_ptr<UiElement> content);
   // Clamped to [0, MaxOffset] and rounded to a whole pixel during layout.
   float ScrollOffset() const { return scrollOffset_; }
-  void SetScrollOffset(float value) { scrollOffset_ = value; }
+  // Never negative; layout clamps the far end.
+  void SetScrollOffset(float value) { scrollOffset_ = value < 0 ? 0 : value; }
   // Pixels per unit of wheel delta.
   float ScrollSpeed() const { return scrollSpeed_; }
   void SetScrollSpeed(float value) { scrollSpeed_ = value; }

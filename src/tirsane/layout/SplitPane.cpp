@@ -113,6 +113,8 @@ void SplitPane::SetFraction(float value) {
 }
 
 void SplitPane::SetSecondSize(float value) {
+  // Never negative; the clamp to SecondMinSize..SecondMaxSize waits for layout.
+  if (value < 0) value = 0;
   secondSize_ = value;
   defaultSecondSize_ = value;
 }

@@ -22,9 +22,9 @@ TEST(TabControl, SelectsByIndexClickAndKeys) {
   ControlHarness h;
   auto tabs = h.Add<TabControl>(Rect::FromXYWH(0, 0, 500, 300));
   auto first = std::make_shared<FocusProbe>();
-  tabs->Tabs() = {{"One", first, std::nullopt, std::nullopt},
-                  {"Two", std::make_shared<Panel>(), std::string("3"), std::nullopt},
-                  {"Three", std::make_shared<Panel>(), std::string(""), std::nullopt}};
+  tabs->Tabs() = {std::make_shared<TabItem>("One", first),
+                  std::make_shared<TabItem>("Two", std::make_shared<Panel>(), "3"),
+                  std::make_shared<TabItem>("Three", std::make_shared<Panel>(), "")};
   std::vector<int> changes;
   tabs->SelectionChanged.Subscribe([&](int i) { changes.push_back(i); });
   h.Frame();
@@ -58,7 +58,7 @@ TEST(TabControl, SelectsByIndexClickAndKeys) {
 TEST(TabControl, PagesWinOverCodeFirstTabs) {
   ControlHarness h;
   auto tabs = h.Add<TabControl>(Rect::FromXYWH(0, 0, 500, 300));
-  tabs->Tabs() = {{"Code", std::make_shared<Panel>(), std::nullopt, std::nullopt}};
+  tabs->Tabs() = {std::make_shared<TabItem>("Code", std::make_shared<Panel>())};
   h.Frame();
   EXPECT_EQ(tabs->TabCount(), 1);
   auto a = std::make_shared<TabPage>();

@@ -1,0 +1,478 @@
+#!/usr/bin/env python3
+"""Generates the toolkit control catalogue from the description files in src/tirsane/catalog.
+
+Usage: generate_catalog.py SOURCE_ROOT OUTPUT_DIR
+
+SOURCE_ROOT is src/tirsane. Each "<Family>.rows" file there becomes OUTPUT_DIR/Catalog<Family>.cpp with
+the accessor bodies, factories and class descriptors of its owners; OUTPUT_DIR/CatalogTables.cpp holds
+the five tables and CatalogTypes.h the descriptor declarations. Pending owners are left out. Files are
+rewritten only when their text changes, so an unchanged catalogue compiles nothing again.
+"""
+
+import os
+import re
+import sys
+
+COLLECTIONS = ("read-only list", "read-only set", "list", "sequence", "set")
+OWNED_COLLECTIONS = ("list", "set")
+PLAIN = {
+    "bool": "bool", "int32": "std::int32_t", "float32": "float", "float64": "double", "char": "char16_t",
+    "string": "std::string", "colour": "tirsane::gfx::Color", "rectangle": "tirsane::gfx::Rect",
+    "size": "tirsane::gfx::Size", "point": "tirsane::gfx::Point",
+}
+
+
+class CatalogError(Exception):
+    pass
+
+
+class Row:
+    def __init__(self, owner, name, word, settable, markup, doc, member, where):
+        self.owner, self.name, self.word, self.settable = owner, name, word, settable
+        self.markup, self.doc, self.member, self.where = markup, doc, member, where
+
+
+class Owner:
+    def __init__(self, name, base, kind, flags, family, where):
+        self.name, self.base, self.kind, self.family, self.where = name, base, kind, family, where
+        self.pending = "pending" in flags
+        self.fields = "fields" in flags
+        self.rows = []
+
+
+ROW = re.compile(r'^  (\w+) \| (.+?) \| (rw|ro) \| (yes|no) \| (none|".*")(?: \| (.+))?$')
+OWNER = re.compile(r'^owner (\w+) : (\w+|-) (control|base|part|item)((?: \w+)*)$')
+
+
+def read_rows(path, family, owners):
+    current = None
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            where = f"{os.path.basename(path)}:{number}"
+            if not line.strip() or line.startswith("#"):
+                continue
+            m = OWNER.match(line)
+            if m:
+                name = m.group(1)
+                if name in owners:
+                    raise CatalogError(f"{where}: owner {name} is described twice")
+                current = Owner(name, None if m.group(2) == "-" else m.group(2), m.group(3),
+                                m.group(4).split(), family, where)
+                owners[name] = current
+                continue
+            m = ROW.match(line)
+            if not m or current is None:
+                raise CatalogError(f"{where}: cannot read the line: {line}")
+            doc = None if m.group(5) == "none" else m.group(5)[1:-1]
+            current.rows.append(Row(current, m.group(1), m.group(2), m.group(3) == "rw", m.group(4) == "yes", doc,
+                                    m.group(6), where))
+
+
+def read_types(path):
+    types = {}
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            if not line.strip() or line.startswith("#"):
+                continue
+            cells = line.split()
+            if len(cells) < 3 or cells[1] not in ("class", "record", "value", "enum"):
+                raise CatalogError(f"Types.list:{number}: expected 'word kind C++-type [base=Name] [pending]'")
+            base = next((c[5:] for c in cells[3:] if c.startswith("base=")), None)
+            types[cells[0]] = (cells[1], cells[2], base, "pending" in cells[3:])
+    return types
+
+
+def scan_headers(root):
+    """Maps each class, struct and enumeration name to the header that defines it, and each enum to its
+    members."""
+    where, enums = {}, {}
+    top = os.path.dirname(root)
+    decl = re.compile(r'^\s*(?:class|struct|enum class|enum)\s+(\w+)\b(?!\s*;)', re.M)
+    for directory, _, files in sorted(os.walk(root)):
+        for file in sorted(files):
+            if not file.endswith(".h"):
+                continue
+            path = os.path.join(directory, file)
+            text = open(path, encoding="utf-8").read()
+            include = os.path.relpath(path, top).replace(os.sep, "/")
+            for m in decl.finditer(text):
+                # A header named after the type wins over one that merely declares a namesake.
+                if m.group(1) == file[:-2] or m.group(1) not in where:
+                    if where.get(m.group(1), "").rpartition("/")[2] != m.group(1) + ".h":
+                        where[m.group(1)] = include
+            for m in re.finditer(r'enum class (\w+)\s*(?::\s*[\w:]+\s*)?\{([^}]*)\}', text):
+                body = re.sub(r'//[^\n]*', '', m.group(2))
+                members, value = [], 0
+                for item in body.split(","):
+                    item = item.strip()
+                    if not item:
+                        continue
+                    name, _, explicit = item.partition("=")
+                    if explicit.strip():
+                        value = int(explicit.strip(), 0)
+                    members.append((name.strip(), value))
+                    value += 1
+                enums[m.group(1)] = (include, members)
+    return where, enums
+
+
+def utf16_key(text):
+    return text.encode("utf-16-be")
+
+
+def cpp_string(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def split_top(text, sep=","):
+    parts, depth, start = [], 0, 0
+    for i, c in enumerate(text):
+        if c in "(<":
+            depth += 1
+        elif c in ")>":
+            depth -= 1
+        elif c == sep and depth == 0:
+            parts.append(text[start:i].strip())
+            start = i + 1
+    parts.append(text[start:].strip())
+    return [p for p in parts if p]
+
+
+class Catalog:
+    def __init__(self, root):
+        self.root = root
+        self.owners = {}
+        self.families = []
+        for file in sorted(os.listdir(root + "/catalog")):
+            if file.endswith(".rows"):
+                family = file[:-5]
+                self.families.append(family)
+                read_rows(os.path.join(root, "catalog", file), family, self.owners)
+        self.types = read_types(os.path.join(root, "catalog", "Types.list"))
+        self.controls = [l.strip() for l in open(os.path.join(root, "catalog", "Controls.list"), encoding="utf-8")
+                         if l.strip() and not l.startswith("#")]
+        self.headers, self.enums = scan_headers(root)
+        self.used_classes, self.used_values, self.used_enums = set(), set(), set()
+        # A class can travel as an item of an "any value" list without a row naming it.
+        self.used_classes |= {n for n, t in self.types.items() if t[0] == "class" and not t[3]}
+        self.check()
+
+    def live(self):
+        return [o for o in self.owners.values() if not o.pending]
+
+    def check(self):
+        for owner in self.owners.values():
+            seen = {}
+            for row in owner.rows:
+                key = row.name.lower()
+                if key in seen:
+                    raise CatalogError(f"{row.where}: {owner.name}.{row.name} repeats {seen[key]} (case ignored)")
+                seen[key] = row.where
+            if owner.base and owner.base not in self.owners and owner.base not in self.types:
+                raise CatalogError(f"{owner.where}: unknown base {owner.base}")
+        for name in self.controls:
+            if name not in self.owners or self.owners[name].kind != "control":
+                raise CatalogError(f"Controls.list: {name} is not a described control")
+        for owner in self.live():
+            for row in owner.rows:
+                self.descriptor(row.word, row.where)
+
+    def cpp(self, name):
+        if name in self.owners:
+            return "tirsane::" + name
+        if name in self.types:
+            return self.types[name][1]
+        raise CatalogError(f"no C++ type for {name}")
+
+    def descriptor(self, word, where):
+        """The C++ expression of the descriptor of a type word."""
+        word = word.strip()
+        if word in PLAIN:
+            return f"TypeOf<{PLAIN[word]}>()"
+        if word == "any value":
+            return "TypeDescriptor::Any()"
+        if word.endswith("?"):
+            return f"TypeDescriptor::NullableOf({self.descriptor(word[:-1], where)})"
+        if word.startswith("function(") or word.startswith("action(") or word.startswith("comparer<"):
+            return f"TypeDescriptor::Function({cpp_string(word)})"
+        if word.startswith("(") and word.endswith(")"):
+            parts = split_top(word[1:-1])
+            if len(parts) != 2:
+                raise CatalogError(f"{where}: cannot map the type word '{word}'")
+            return f"TypeDescriptor::Pair({self.descriptor(parts[0], where)}, {self.descriptor(parts[1], where)})"
+        for collection in COLLECTIONS:
+            if word.startswith(collection + "<") and word.endswith(">"):
+                inner = self.descriptor(word[len(collection) + 1:-1], where)
+                return f"TypeDescriptor::Collection({cpp_string(collection)}, {inner})"
+        if word in self.owners:
+            self.used_classes.add(word)
+            return f"TypeOf<{self.cpp(word)}>()"
+        if word in self.types:
+            kind = self.types[word][0]
+            if self.types[word][3]:
+                raise CatalogError(f"{where}: '{word}' is pending, so a row that is on cannot use it")
+            {"class": self.used_classes, "record": self.used_values, "value": self.used_values,
+             "enum": self.used_enums}[kind].add(word)
+            return f"TypeOf<{self.cpp(word)}>()"
+        raise CatalogError(f"{where}: cannot map the type word '{word}'")
+
+    def header(self, name):
+        cpp = self.cpp(name).split("::")[-1]
+        if cpp not in self.headers:
+            raise CatalogError(f"no header under {self.root} declares {cpp}")
+        return self.headers[cpp]
+
+
+def collection_of(word):
+    for collection in COLLECTIONS:
+        if word.startswith(collection + "<"):
+            return collection
+    return None
+
+
+def body_names(row):
+    return f"G_{row.owner.name}_{row.name}", (f"S_{row.owner.name}_{row.name}" if row.settable else None)
+
+
+def accessor_bodies(row):
+    owner = row.owner
+    getter, setter = body_names(row)
+    member = row.name
+    get_expr = set_stmt = None
+    if row.member:
+        custom = re.fullmatch(r'\{(.*?)\}(?: \{(.*)\})?', row.member)
+        if custom:
+            get_expr, set_stmt = custom.group(1), custom.group(2)
+        else:
+            member = row.member
+    read = f"o.{member}" if owner.fields else f"o.{member}()"
+    if get_expr is None:
+        collection = collection_of(row.word)
+        if collection in OWNED_COLLECTIONS:
+            get_expr = f"catalog_detail::Owned(t, {read}, type)"
+        elif collection:
+            get_expr = f"catalog_detail::Snapshot({read}, type)"
+        else:
+            get_expr = f"catalog_detail::ToDynamic({read}, type)"
+    cls = "tirsane::" + owner.name
+    lines = [f"DynamicValue {getter}(const AccessTarget& t, const TypeDescriptor& type) {{",
+             f"  auto& o = *static_cast<{cls}*>(t.Object);", "  (void)t;", f"  return {get_expr};", "}"]
+    if setter:
+        if set_stmt is None:
+            convert = f"catalog_detail::FromDynamic<std::decay_t<decltype({read})>>(value, type)"
+            set_stmt = f"o.{member} = {convert};" if owner.fields else f"o.Set{member}({convert});"
+        lines += [f"void {setter}(const AccessTarget& t, const DynamicValue& value, const TypeDescriptor& type) {{",
+                  f"  auto& o = *static_cast<{cls}*>(t.Object);", "  (void)type;", f"  {set_stmt}", "}"]
+    return lines
+
+
+def class_descriptor(catalog, owner):
+    cls = "tirsane::" + owner.name
+    base = f"&TypeOf<{catalog.cpp(owner.base)}>()" if owner.base else "nullptr"
+    element = owner.kind != "item" and owner.base is not None or owner.name == "UiElement"
+    if owner.name == "UiElement":
+        cast = "[](UiElement* e) -> void* { return e; }"
+    elif element:
+        cast = f"[](UiElement* e) -> void* {{ return dynamic_cast<{cls}*>(e); }}"
+    else:
+        cast = "nullptr"
+    return [f"template <>", f"const TypeDescriptor& TypeOf<{cls}>() {{",
+            f"  static const TypeDescriptor d = TypeDescriptor::Class({cpp_string(owner.name)}, {base}, {cast});",
+            "  return d;", "}"]
+
+
+def is_element(catalog, name):
+    while name:
+        if name == "UiElement":
+            return True
+        owner = catalog.owners.get(name)
+        if owner is None:
+            return False
+        name = owner.base
+    return False
+
+
+PRELUDE = ["// Generated by scripts/catalog/generate_catalog.py from src/tirsane/catalog; do not edit.", ""]
+
+
+def family_source(catalog, family):
+    owners = [o for o in catalog.live() if o.family == family]
+    includes = {"tirsane/catalog/detail/CatalogTypes.h", "tirsane/catalog/detail/Conversion.h"}
+    if any(r.member and "catalog_detail::Children(" in r.member for o in owners for r in o.rows):
+        includes.add("tirsane/catalog/detail/ChildrenList.h")
+    for owner in owners:
+        includes.add(catalog.header(owner.name))
+        for row in owner.rows:
+            # Classes the row's values are made of must be complete where they are converted.
+            for name in re.findall(r"[A-Za-z_]\w*", row.word):
+                if name in catalog.owners and not catalog.owners[name].pending:
+                    includes.add(catalog.header(name))
+                elif name in catalog.types and not catalog.types[name][3] and not catalog.cpp(name).startswith("std::"):
+                    includes.add(catalog.header(name))
+    out = PRELUDE + [f'#include "{i}"' for i in sorted(includes)] + ["", "namespace tirsane {", ""]
+    for owner in owners:
+        out += class_descriptor(catalog, owner) + [""]
+    out += ["namespace generated {", ""]
+    for owner in owners:
+        if owner.kind == "control":
+            out += [f"std::shared_ptr<UiElement> Make_{owner.name}() {{ return std::make_shared<tirsane::{owner.name}>(); }}", ""]
+        if owner.kind == "item":
+            out += [f"DynamicValue Make_{owner.name}() {{",
+                    f"  return DynamicValue::Reference(std::make_shared<tirsane::{owner.name}>());", "}", ""]
+        for row in owner.rows:
+            out += accessor_bodies(row) + [""]
+    out += ["}  // namespace generated", "}  // namespace tirsane", ""]
+    return "\n".join(out)
+
+
+def types_header(catalog):
+    out = PRELUDE + ["#pragma once", "", '#include <chrono>', '#include <cstdint>', '#include <string>', "",
+                     '#include "tirsane/catalog/TypeDescriptor.h"']
+    includes = set()
+    enums = {n for n, t in catalog.types.items() if t[0] == "enum" and not t[3]}
+    for name in sorted(enums | catalog.used_values):
+        if not catalog.cpp(name).startswith("std::"):
+            includes.add(catalog.header(name))
+    out += [f'#include "{i}"' for i in sorted(includes)]
+    out.append("")
+    forwards = {}
+    for name in sorted(catalog.used_classes | {o.name for o in catalog.live()}):
+        cpp = catalog.cpp(name)
+        if "::" not in cpp.removeprefix("tirsane::") or cpp.startswith("tirsane::gfx::"):
+            namespace, _, simple = cpp.rpartition("::")
+            forwards.setdefault(namespace, []).append(simple)
+    for namespace, names in sorted(forwards.items()):
+        out.append(f"namespace {namespace} {{")
+        out += [f"class {n};" for n in names]
+        out.append("}")
+    out += ["", "namespace tirsane {", ""]
+    for name in sorted(catalog.used_classes | catalog.used_values | enums | {o.name for o in catalog.live()}):
+        out.append(f"template <>\nconst TypeDescriptor& TypeOf<{catalog.cpp(name)}>();")
+    out += ["", "}  // namespace tirsane", ""]
+    return "\n".join(out)
+
+
+def tables_source(catalog):
+    live = catalog.live()
+    out = PRELUDE + ['#include "tirsane/catalog/detail/CatalogTypes.h"', '#include "tirsane/catalog/detail/GeneratedTables.h"',
+                     '#include "tirsane/scene/UiElement.h"', ""]
+    value_headers = sorted({catalog.header(n) for n in catalog.used_values if not catalog.cpp(n).startswith("std::")})
+    out += [f'#include "{h}"' for h in value_headers]
+    out += ["", "namespace tirsane {", "", "namespace {",
+            "template <class T>", "bool EqualAs(const void* a, const void* b) {",
+            "  return *static_cast<const T*>(a) == *static_cast<const T*>(b);", "}", ""]
+    enums = [n for n, t in catalog.types.items() if t[0] == "enum" and not t[3]]
+    for name in enums:
+        cpp = catalog.cpp(name)
+        simple = cpp.split("::")[-1]
+        if simple not in catalog.enums:
+            raise CatalogError(f"no enumeration {simple} under {catalog.root}")
+        members = catalog.enums[simple][1]
+        out.append(f"constexpr EnumMember k{name}[] = {{")
+        out += [f"    {{{cpp_string(m)}, {v}}}," for m, v in members]
+        out.append("};")
+        out += [f"static_assert(static_cast<std::int32_t>({cpp}::{m}) == {v});" for m, v in members]
+    out += ["}  // namespace", ""]
+    for name in enums:
+        cpp = catalog.cpp(name)
+        out += ["template <>", f"const TypeDescriptor& TypeOf<{cpp}>() {{",
+                f"  static const TypeDescriptor d = TypeDescriptor::Enumeration({cpp_string(name)}, k{name});",
+                "  return d;", "}"]
+    for name in sorted(catalog.used_values):
+        cpp = catalog.cpp(name)
+        # A record travels by value but, like a class, may be none.
+        make = (f"Class({cpp_string(name)}, nullptr, nullptr, &EqualAs<{cpp}>)" if catalog.types[name][0] == "record"
+                else f"Value({cpp_string(name)}, &EqualAs<{cpp}>)")
+        out += ["template <>", f"const TypeDescriptor& TypeOf<{cpp}>() {{",
+                f"  static const TypeDescriptor d = TypeDescriptor::{make};", "  return d;", "}"]
+    for name in sorted(catalog.used_classes - set(catalog.owners)):
+        cpp, base = catalog.cpp(name), catalog.types[name][2]
+        base_expr = f"&TypeOf<{catalog.cpp(base)}>()" if base else "nullptr"
+        out += ["template <>", f"const TypeDescriptor& TypeOf<{cpp}>() {{",
+                f"  static const TypeDescriptor d = TypeDescriptor::Class({cpp_string(name)}, {base_expr});",
+                "  return d;", "}"]
+    out += ["", "namespace generated {", ""]
+    # Declarations of the family sources' functions.
+    for owner in live:
+        if owner.kind == "control":
+            out.append(f"std::shared_ptr<UiElement> Make_{owner.name}();")
+        if owner.kind == "item":
+            out.append(f"DynamicValue Make_{owner.name}();")
+        for row in owner.rows:
+            getter, setter = body_names(row)
+            out.append(f"DynamicValue {getter}(const AccessTarget&, const TypeDescriptor&);")
+            if setter:
+                out.append(f"void {setter}(const AccessTarget&, const DynamicValue&, const TypeDescriptor&);")
+    out.append("")
+
+    def doc(row):
+        return cpp_string(row.doc) if row.doc is not None else "std::nullopt"
+
+    controls = [c for c in catalog.controls if not catalog.owners[c].pending]
+    out += ["std::span<const ControlRow> ControlRows() {", "  static const ControlRow rows[] = {"]
+    out += [f"      {{{cpp_string(c)}, &TypeOf<tirsane::{c}>(), &Make_{c}}}," for c in controls]
+    out += ["  };", "  return rows;", "}", ""]
+
+    properties = sorted((r for o in live for r in o.rows if r.markup), key=lambda r: (utf16_key(r.owner.name), utf16_key(r.name)))
+    out += ["std::span<const PropertyRow> PropertyRows() {", "  static const PropertyRow rows[] = {"]
+    for row in properties:
+        owner = f"TypeOf<tirsane::{row.owner.name}>()"
+        getter, setter = body_names(row)
+        kind = catalog.descriptor(row.word, row.where)
+        setter_expr = f"ElementSetter({owner}, {kind}, &{setter})" if setter else "ElementSetter()"
+        out.append(f"      {{&{owner}, {cpp_string(row.name)}, &{kind}, {'true' if setter else 'false'}, {doc(row)},")
+        out.append(f"       ElementGetter({owner}, {kind}, &{getter}), {setter_expr}}},")
+    out += ["  };", "  return rows;", "}", ""]
+
+    out += ["std::span<const InspectableRow> InspectableRows() {", "  static const InspectableRow rows[] = {"]
+    for owner in sorted(live, key=lambda o: utf16_key(o.name)):
+        for row in owner.rows:
+            getter, setter = body_names(row)
+            out.append(f"      {{&TypeOf<tirsane::{owner.name}>(), {cpp_string(row.name)}, &{catalog.descriptor(row.word, row.where)}, "
+                       f"{doc(row)}, &{getter}, {'&' + setter if setter else 'nullptr'}}},")
+    out += ["  };", "  return rows;", "}", ""]
+
+    items = sorted((o for o in live if o.kind == "item"), key=lambda o: utf16_key(o.name))
+    out += ["std::span<const ItemFactoryRow> ItemFactoryRows() {", "  static const ItemFactoryRow rows[] = {"]
+    out += [f"      {{&TypeOf<tirsane::{o.name}>(), &Make_{o.name}}}," for o in items]
+    out += ["  };", "  return rows;", "}", ""]
+
+    out += ["std::span<const TypeDescriptor* const> Enumerations() {", "  static const TypeDescriptor* const types[] = {"]
+    out += [f"      &TypeOf<{catalog.cpp(n)}>()," for n in enums]
+    out += ["  };", "  return types;", "}", ""]
+
+    elements = sorted((o for o in live if is_element(catalog, o.name)), key=lambda o: utf16_key(o.name))
+    out += ["std::span<const TypeDescriptor* const> ElementClasses() {", "  static const TypeDescriptor* const types[] = {"]
+    out += [f"      &TypeOf<tirsane::{o.name}>()," for o in elements]
+    out += ["  };", "  return types;", "}", ""]
+    out += ["}  // namespace generated", "}  // namespace tirsane", ""]
+    return "\n".join(out)
+
+
+def write_if_changed(path, text):
+    if os.path.exists(path) and open(path, encoding="utf-8").read() == text:
+        return
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path + ".tmp", "w", encoding="utf-8") as f:
+        f.write(text)
+    os.replace(path + ".tmp", path)
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    root, out = sys.argv[1], sys.argv[2]
+    try:
+        catalog = Catalog(root)
+        sources = {f"Catalog{family}.cpp": family_source(catalog, family) for family in catalog.families}
+        sources["CatalogTables.cpp"] = tables_source(catalog)
+        sources["tirsane/catalog/detail/CatalogTypes.h"] = types_header(catalog)
+    except CatalogError as e:
+        sys.exit(f"generate_catalog: {e}")
+    for name, text in sources.items():
+        write_if_changed(os.path.join(out, name), text)
+
+
+if __name__ == "__main__":
+    main()

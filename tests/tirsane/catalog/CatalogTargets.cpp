@@ -1,0 +1,69 @@
+#include "CatalogTargets.h"
+
+#include <map>
+
+#include "tirsane/catalog/DynamicList.h"
+#include "tirsane/catalog/ToolkitControlTable.h"
+#include "tirsane/shell/BreadcrumbStrip.h"
+#include "tirsane/shell/BreadcrumbTrail.h"
+#include "tirsane/shell/ModuleShell.h"
+#include "tirsane/shell/NavigationView.h"
+
+namespace tirsane::testing {
+
+namespace {
+
+class TestShell : public ModuleShell {
+ public:
+  TestShell() : ModuleShell(std::make_shared<NavigationView>()) {}
+
+ protected:
+  void MountPage(const std::shared_ptr<UiElement>&) override {}
+  void UnmountPage(const std::shared_ptr<UiElement>&) override {}
+};
+
+DynamicValue FromFactory(const std::string& control) {
+  for (const auto& row : ToolkitControlTable::Controls())
+    if (row.Name == control) return DynamicValue::Reference(row.Factory());
+  return {};
+}
+
+DynamicValue Read(const DynamicValue& target, const std::string& owner, const std::string& name) {
+  for (const auto& property : ToolkitControlTable::Inspectables())
+    if (property.Owner().Name() == owner && property.Name() == name) return property.GetValue(target);
+  return {};
+}
+
+}  // namespace
+
+const TypeDescriptor* CatalogClass(const std::string& name) {
+  for (const auto& property : ToolkitControlTable::Inspectables())
+    if (property.Owner().Name() == name) return &property.Owner();
+  return nullptr;
+}
+
+DynamicValue MakeOwner(const TypeDescriptor& owner) {
+  static const std::map<std::string, std::string> throughConcrete = {
+      {"UiElement", "Panel"},
+      {"PrintElement", "PageNumber"},
+      {"PrintTextElement", "PageNumber"},
+      {"ZoomPanSurface", "Canvas"},
+  };
+  const std::string& name = owner.Name();
+  if (auto it = throughConcrete.find(name); it != throughConcrete.end()) return FromFactory(it->second);
+  if (name == "ModuleShell") return DynamicValue::Reference(std::make_shared<TestShell>());
+  if (name == "BreadcrumbStrip")
+    return DynamicValue::Reference(std::make_shared<BreadcrumbStrip>(std::make_shared<BreadcrumbTrail>()));
+  if (name == "AccountMenu") return Read(FromFactory("AppBar"), "AppBar", "Menu");
+  if (name == "MenuRow") {
+    // The row's menu and bar stay reachable through the row's parent links only, so keep the bar.
+    static const DynamicValue bar = FromFactory("AppBar");
+    auto rows = Read(Read(bar, "AppBar", "Menu"), "AccountMenu", "Rows");
+    return (*rows.AsList())->ItemAt(0);
+  }
+  for (const auto& row : ToolkitControlTable::ItemFactories())
+    if (row.ItemType == &owner) return row.Factory();
+  return FromFactory(name);
+}
+
+}  // namespace tirsane::testing

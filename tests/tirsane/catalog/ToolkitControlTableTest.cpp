@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+
+#include "CatalogTargets.h"
+#include "base/InvalidCastException.h"
+#include "tirsane/catalog/DynamicList.h"
+#include "tirsane/catalog/ToolkitControlTable.h"
+#include "tirsane/scene/UiElement.h"
+
+namespace tirsane {
+namespace {
+
+using testing::CatalogClass;
+using testing::MakeOwner;
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower;
+}
+
+// The getter's value is of the row's type; none only where the type admits it.
+bool OfType(const TypeDescriptor& type, const DynamicValue& value) {
+  if (value.IsNone()) return !type.IsValueType() || type.IsNullable();
+  const TypeDescriptor* held = value.Type();
+  switch (type.Kind()) {
+    case TypeKind::Any:
+      return true;
+    case TypeKind::Nullable:
+      return held == type.ElementType();
+    case TypeKind::Collection:
+      return held->IsList() && held->ElementType() == type.ElementType() &&
+             held->CollectionWord() == type.CollectionWord();
+    case TypeKind::Class:
+      return held->DerivesFrom(type);
+    default:
+      return held == &type;
+  }
+}
+
+// Functions come back as fresh wrappers, so they compare by presence.
+bool SameValue(const DynamicValue& a, const DynamicValue& b) {
+  if (a.IsFunction() || b.IsFunction()) return a.IsNone() == b.IsNone() && a.Type() == b.Type();
+  return a == b;
+}
+
+// Setters that normalise what they store are checked to be idempotent instead.
+const std::set<std::string> kNormalising = {"Calendar.DisplayMonth"};
+
+template <class Exception, class F>
+bool Throws(F&& f) {
+  try {
+    f();
+  } catch (const Exception&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+  return false;
+}
+
+DynamicValue UnrelatedTarget(const TypeDescriptor& owner) {
+  if (owner.IsElementClass()) return MakeOwner(*CatalogClass("TabItem"));
+  return MakeOwner(*CatalogClass("Ellipse"));
+}
+
+TEST(ToolkitControlTable, EveryRowKeepsTheAccessorContract) {
+  std::map<const TypeDescriptor*, DynamicValue> targets;
+  std::set<const TypeDescriptor*> owners;
+  for (const auto& row : ToolkitControlTable::Inspectables()) {
+    const std::string where = row.ToString();
+    SCOPED_TRACE(where);
+    const TypeDescriptor& type = row.PropertyType();
+    owners.insert(&row.Owner());
+    auto [it, added] = targets.try_emplace(&row.Owner());
+    if (added) it->second = MakeOwner(row.Owner());
+    const DynamicValue& target = it->second;
+    ASSERT_FALSE(target.IsNone());
+
+    // (1) The getter gives a value of the row's type.
+    const DynamicValue value = row.GetValue(target);
+    EXPECT_TRUE(OfType(type, value)) << "read " << value.ToString().value_or("none");
+
+    // (3) Wrong and missing targets fail, for the getter and the setter.
+    const DynamicValue unrelated = UnrelatedTarget(row.Owner());
+    EXPECT_TRUE(Throws<base::InvalidCastException>([&] { row.GetValue(unrelated); }));
+    EXPECT_TRUE(Throws<base::ArgumentNullException>([&] { row.GetValue(DynamicValue()); }));
+    if (!row.HasSetter()) {
+      EXPECT_TRUE(Throws<base::InvalidOperationException>([&] { row.SetValue(target, value); }));
+      continue;
+    }
+    EXPECT_TRUE(Throws<base::InvalidCastException>([&] { row.SetValue(unrelated, value); }));
+    EXPECT_TRUE(Throws<base::ArgumentNullException>([&] { row.SetValue(DynamicValue(), value); }));
+
+    // (2) A setter takes back what its getter gave.
+    row.SetValue(target, value);
+    const DynamicValue again = row.GetValue(target);
+    if (kNormalising.contains(where)) {
+      row.SetValue(target, again);
+      EXPECT_TRUE(SameValue(row.GetValue(target), again));
+    } else {
+      EXPECT_TRUE(SameValue(again, value)) << "read back " << again.ToString().value_or("none");
+    }
+
+    // (4) Conversions.
+    if (type.IsValueType() && !type.IsNullable()) {
+      EXPECT_TRUE(Throws<base::ArgumentNullException>([&] { row.SetValue(target, DynamicValue()); }));
+      EXPECT_TRUE(SameValue(row.GetValue(target), again));
+    }
+    if (&type == &TypeOf<float>()) {
+      EXPECT_TRUE(
+          Throws<base::InvalidCastException>([&] { row.SetValue(target, DynamicValue(std::int32_t{1})); }));
+      EXPECT_TRUE(SameValue(row.GetValue(target), again));
+    }
+    if (type.IsEnum()) {
+      row.SetValue(target, DynamicValue(std::int32_t{1}));
+      EXPECT_EQ(row.GetValue(target), DynamicValue::Enum(type, 1));
+      row.SetValue(target, again);
+    }
+    if (type.IsNullable()) {
+      row.SetValue(target, DynamicValue());
+      EXPECT_TRUE(row.GetValue(target).IsNone());
+      row.SetValue(target, again);
+    }
+  }
+
+  // (5) Every property row has its inspectable twin; its element accessors check their targets too.
+  std::size_t settableProperties = 0;
+  for (const auto& row : ToolkitControlTable::Properties()) {
+    SCOPED_TRACE(row.Owner->Name() + "." + std::string(row.Name));
+    settableProperties += row.Settable;
+    EXPECT_EQ(row.Settable, static_cast<bool>(row.Setter));
+    auto twin = std::find_if(
+        ToolkitControlTable::Inspectables().begin(), ToolkitControlTable::Inspectables().end(),
+        [&](const InspectableProperty& p) { return &p.Owner() == row.Owner && p.Name() == row.Name; });
+    ASSERT_NE(twin, ToolkitControlTable::Inspectables().end());
+    EXPECT_EQ(&twin->PropertyType(), row.PropertyType);
+    EXPECT_EQ(twin->Description(),
+              row.Description ? std::optional<std::string>(*row.Description) : std::nullopt);
+    EXPECT_EQ(twin->HasSetter(), row.Settable);
+    auto element = targets.at(row.Owner).AsElement();
+    ASSERT_TRUE(element);
+    EXPECT_TRUE(SameValue(row.Getter(element.get()), twin->GetValue(targets.at(row.Owner))));
+    EXPECT_TRUE(Throws<base::ArgumentNullException>([&] { row.Getter(nullptr); }));
+    if (row.Owner != &TypeOf<UiElement>()) {
+      auto other = MakeOwner(*CatalogClass(row.Owner->Name() == "Ellipse" ? "Arc" : "Ellipse")).AsElement();
+      EXPECT_TRUE(Throws<base::InvalidCastException>([&] { row.Getter(other.get()); }));
+      if (row.Setter) {
+        EXPECT_TRUE(Throws<base::InvalidCastException>([&] { row.Setter(other.get(), DynamicValue()); }));
+      }
+    }
+  }
+
+  std::size_t settableInspectables = 0, values = 0;
+  for (const auto& row : ToolkitControlTable::Inspectables()) settableInspectables += row.HasSetter();
+  for (const auto& row : ToolkitControlTable::EnumValues()) values += row.Values.size();
+  char line[256];
+  std::snprintf(
+      line, sizeof line,
+      "%zu controls, %zu property rows (%zu settable), %zu inspectable rows (%zu settable) over %zu owners, "
+      "%zu item factories, %zu value lists (%zu values)",
+      ToolkitControlTable::Controls().size(), ToolkitControlTable::Properties().size(), settableProperties,
+      ToolkitControlTable::Inspectables().size(), settableInspectables, owners.size(),
+      ToolkitControlTable::ItemFactories().size(), ToolkitControlTable::EnumValues().size(), values);
+  std::printf("%s\n", line);
+  EXPECT_STREQ(
+      line,
+      "76 controls, 373 property rows (356 settable), 537 inspectable rows (423 settable) over 90 owners, "
+      "6 item factories, 19 value lists (193 values)");
+}
+
+TEST(ToolkitControlTable, FactoriesMakeDistinctParentlessElementsOfTheirClass) {
+  std::set<std::string> names;
+  for (const auto& row : ToolkitControlTable::Controls()) {
+    SCOPED_TRACE(std::string(row.Name));
+    EXPECT_TRUE(names.insert(Lower(row.Name)).second);
+    EXPECT_EQ(row.Type->Name(), row.Name);
+    auto first = row.Factory();
+    auto second = row.Factory();
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->Parent(), nullptr);
+    EXPECT_EQ(&ClassOf(*first), row.Type);
+  }
+  EXPECT_EQ(ToolkitControlTable::Controls().front().Name, "AppBar");
+}
+
+TEST(ToolkitControlTable, PropertyTableIsSortedUniqueAndOnlyListsAreUnsettable) {
+  const auto rows = ToolkitControlTable::Properties();
+  std::set<std::pair<std::string, std::string>> seen;
+  std::size_t unsettable = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto& row = rows[i];
+    SCOPED_TRACE(row.Owner->Name() + "." + std::string(row.Name));
+    EXPECT_TRUE(seen.emplace(Lower(row.Owner->Name()), Lower(row.Name)).second);
+    if (i > 0) {
+      const auto& before = rows[i - 1];
+      EXPECT_LT(std::make_pair(std::string_view(before.Owner->Name()), before.Name),
+                std::make_pair(std::string_view(row.Owner->Name()), row.Name));
+    }
+    if (!row.Settable) {
+      ++unsettable;
+      EXPECT_TRUE(row.PropertyType->IsList());
+    } else {
+      EXPECT_FALSE(row.PropertyType->IsList() && row.PropertyType->CollectionWord() == "list");
+    }
+  }
+  EXPECT_EQ(unsettable, 17u);
+
+  auto position = [&](std::string_view name) {
+    return std::find_if(rows.begin(), rows.end(),
+                        [&](const PropertyRow& r) { return r.Owner->Name() == "Grid" && r.Name == name; }) -
+           rows.begin();
+  };
+  EXPECT_LT(position("ColumnSpacing"), position("Columns"));
+  EXPECT_LT(position("RowSpacing"), position("Rows"));
+
+  std::set<std::pair<std::string, std::string>> inspectable;
+  for (const auto& row : ToolkitControlTable::Inspectables())
+    EXPECT_TRUE(inspectable.emplace(Lower(row.Owner().Name()), Lower(row.Name())).second) << row.ToString();
+}
+
+TEST(ToolkitControlTable, ValueListsStartAtZeroWithoutGaps) {
+  for (const auto& row : ToolkitControlTable::EnumValues()) {
+    SCOPED_TRACE(row.EnumType->Name());
+    for (std::size_t i = 0; i < row.Values.size(); ++i) {
+      EXPECT_EQ(row.Values[i].Type(), row.EnumType);
+      EXPECT_EQ(row.Values[i].EnumValue(), static_cast<std::int32_t>(i));
+    }
+  }
+  auto glyphs =
+      std::find_if(ToolkitControlTable::EnumValues().begin(), ToolkitControlTable::EnumValues().end(),
+                   [](const EnumValuesRow& r) { return r.EnumType->Name() == "IconGlyph"; });
+  ASSERT_NE(glyphs, ToolkitControlTable::EnumValues().end());
+  EXPECT_EQ(glyphs->Values.size(), 130u);
+  EXPECT_EQ(ToolkitControlTable::EnumValues().back().EnumType->Name(), "TextAlign");
+}
+
+TEST(ToolkitControlTable, StatusOptionFactoryLeavesKeyAndLabelEmpty) {
+  const auto* option = CatalogClass("StatusOption");
+  ASSERT_NE(option, nullptr);
+  const DynamicValue item = MakeOwner(*option);
+  for (const auto& row : ToolkitControlTable::Inspectables()) {
+    if (&row.Owner() != option || (row.Name() != "Key" && row.Name() != "Label")) continue;
+    EXPECT_EQ(row.GetValue(item), DynamicValue(std::string())) << row.ToString();
+  }
+}
+
+TEST(ToolkitControlTable, EditingAnOwnedListEditsTheElement) {
+  const auto* grid = CatalogClass("Grid");
+  const DynamicValue target = MakeOwner(*grid);
+  const InspectableProperty* columns = nullptr;
+  for (const auto& row : ToolkitControlTable::Inspectables())
+    if (&row.Owner() == grid && row.Name() == "Columns") columns = &row;
+  ASSERT_NE(columns, nullptr);
+  auto list = *columns->GetValue(target).AsList();
+  ASSERT_FALSE(list->IsReadOnly());
+  EXPECT_TRUE(Throws<base::InvalidCastException>([&] { list->Append(DynamicValue(1.0f)); }));
+  EXPECT_TRUE(Throws<base::ArgumentNullException>([&] { list->Append(DynamicValue()); }));
+  EXPECT_EQ(list->Count(), 0u);
+}
+
+}  // namespace
+}  // namespace tirsane
