@@ -35,7 +35,7 @@ HOST_ROOMS = [
     ("signin",),
     ("start",),
     ("composition",),
-    ("data", "home", "dialogs"),
+    ("data", "home", "dialogs", "tiles"),
     ("window",),
     ("shell",),
     ("root",),
@@ -50,7 +50,7 @@ def ranks(rooms):
 RANKS = {"tirsane": ranks(ROOMS), "host": ranks(HOST_ROOMS)}
 
 # Only the canvas layer speaks to the drawing and text libraries, only the window host to GLFW and GL.
-NATIVE = re.compile(r"#include\s*<(cairo|ft2build|freetype|hb[-.]|harfbuzz|fontconfig|GLFW|epoxy)")
+NATIVE = re.compile(r"#include\s*<(cairo|ft2build|freetype|hb[-.]|harfbuzz|fontconfig|jpeglib|GLFW|epoxy)")
 NATIVE_HOMES = ("tirsane/gfx/", "host/window/")
 
 LOCAL = re.compile(r'#include\s*"([^"/]+)/([^"/]+)/?')

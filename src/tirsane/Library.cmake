@@ -1,4 +1,5 @@
 qx_library(tirsane DEPS base PkgConfig::cairo PkgConfig::harfbuzz PkgConfig::freetype PkgConfig::fontconfig
+  PkgConfig::libjpeg
   SANITIZERS address)
 if(TARGET tirsane_tests)
   # The tests pin their fonts with their own fontconfig file (tests/tirsane/fonts.conf).

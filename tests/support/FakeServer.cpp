@@ -23,6 +23,7 @@ struct FakeServer::Impl {
   std::thread thread;
   mutable std::mutex mutex;
   std::map<std::pair<std::string, std::string>, Handler> routes;
+  std::map<std::pair<std::string, std::string>, Handler> prefixes;
   std::vector<RecordedRequest> requests;
   std::filesystem::path directory;
 
@@ -39,7 +40,16 @@ struct FakeServer::Impl {
       std::lock_guard lock(mutex);
       requests.push_back(recorded);
       auto it = routes.find({req.method, req.path});
-      if (it != routes.end()) handler = it->second;
+      if (it != routes.end()) {
+        handler = it->second;
+      } else {
+        size_t longest = 0;
+        for (const auto& [key, candidate] : prefixes)
+          if (key.first == req.method && req.path.rfind(key.second, 0) == 0 && key.second.size() >= longest) {
+            longest = key.second.size();
+            handler = candidate;
+          }
+      }
     }
     if (!handler) {
       res.status = 404;
@@ -49,8 +59,13 @@ struct FakeServer::Impl {
     if (reply.Delay.count() > 0) std::this_thread::sleep_for(reply.Delay);
     res.status = reply.Status;
     for (const auto& [key, value] : reply.Headers) res.set_header(key, value);
-    if (!reply.Body.empty() || !reply.ContentType.empty())
+    if (!reply.ContentType.empty()) {
       res.set_content(reply.Body, reply.ContentType.c_str());
+    } else if (!reply.Body.empty()) {
+      // The server would call a body without a type "text/plain": a blank type is the closest to none.
+      res.set_header("Content-Type", "");
+      res.body = reply.Body;
+    }
   }
 };
 
@@ -110,6 +125,11 @@ void FakeServer::On(const std::string& method, const std::string& path, Handler 
 
 void FakeServer::On(const std::string& method, const std::string& path, Reply reply) {
   On(method, path, [reply](const RecordedRequest&) { return reply; });
+}
+
+void FakeServer::OnPrefix(const std::string& method, const std::string& prefix, Handler handler) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->prefixes[{method, prefix}] = std::move(handler);
 }
 
 std::vector<RecordedRequest> FakeServer::Requests() const {

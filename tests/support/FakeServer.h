@@ -26,6 +26,7 @@ struct RecordedRequest {
 struct Reply {
   int Status = 200;
   std::string Body;
+  // Empty sends a blank Content-Type with a body (the server names any other body's type).
   std::string ContentType = "application/json";
   std::vector<std::pair<std::string, std::string>> Headers;
   // Waits this long before answering (for time-outs and cancellation).
@@ -55,6 +56,8 @@ class FakeServer {
 
   void On(const std::string& method, const std::string& path, Handler handler);
   void On(const std::string& method, const std::string& path, Reply reply);
+  // Answers every path that begins with `prefix` and has no exact route; the longest prefix wins.
+  void OnPrefix(const std::string& method, const std::string& prefix, Handler handler);
   std::vector<RecordedRequest> Requests() const;
 
  private:

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/Base64.h"
 #include "base/Exceptions.h"
 #include "base/JsonNumber.h"
 #include "base/JsonWriter.h"
@@ -59,6 +60,26 @@ void ReadBounded(ReadState& state, const JsonValue& json, T& value, std::string_
 void ValueKind<std::string>::Read(ReadState& state, const JsonValue& json, std::string& value) {
   if (json.Kind() != JsonValueKind::String) state.Fail(json, "String");
   value = json.GetString();
+}
+
+void ValueKind<std::vector<std::uint8_t>>::Write(WriteState& state, const std::vector<std::uint8_t>& value) {
+  state.Writer.WriteString(
+      Base64::Encode(std::string_view(reinterpret_cast<const char*>(value.data()), value.size())));
+}
+
+void ValueKind<std::vector<std::uint8_t>>::Read(ReadState& state, const JsonValue& json,
+                                                std::vector<std::uint8_t>& value) {
+  if (json.Kind() != JsonValueKind::String) state.Fail(json, "Byte[]");
+  std::optional<std::string> bytes = Base64::Decode(json.GetString());
+  if (!bytes) state.Fail("The JSON value is not in a supported Base64 format.");
+  value.assign(bytes->begin(), bytes->end());
+}
+
+// Every byte value, so a round trip shows a lost high bit.
+void ValueKind<std::vector<std::uint8_t>>::Sample(std::vector<std::uint8_t>& value, int& seed) {
+  value.clear();
+  const int start = ++seed;
+  for (int i = 0; i < 256; ++i) value.push_back(static_cast<std::uint8_t>(start + i));
 }
 
 // Quotes, a backslash, a line break, HTML-sensitive, non-ASCII and astral characters: everything the

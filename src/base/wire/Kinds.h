@@ -108,6 +108,16 @@ struct ValueKind<RawJson> : KindDefaults<RawJson> {
   static void Sample(RawJson& value, int& seed);
 };
 
+// Bytes: one JSON string in standard Base64 with padding.
+template <>
+struct ValueKind<std::vector<std::uint8_t>> : KindDefaults<std::vector<std::uint8_t>> {
+  static std::string Name() { return "Byte[]"; }
+  static void Write(WriteState& state, const std::vector<std::uint8_t>& value);
+  static void Read(ReadState& state, const JsonValue& json, std::vector<std::uint8_t>& value);
+  static void Text(std::string& out, const std::vector<std::uint8_t>&) { out += "System.Byte[]"; }
+  static void Sample(std::vector<std::uint8_t>& value, int& seed);
+};
+
 // Any JSON value as it stands, for a member whose shape the record leaves open (a call's arguments, a
 // reply's value). Equal when the values write the same compact text.
 template <>

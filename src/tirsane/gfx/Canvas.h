@@ -72,6 +72,10 @@ class Canvas {
   void DrawPath(const Path& path, const Paint& paint);
   // The whole image scaled into `dest`.
   void DrawImage(const Image& image, const Rect& dest, SamplingOptions sampling = {});
+  // The `source` part of the image (in image pixels) scaled into `dest`, blended with `alpha` (0–255).
+  // Pixels just outside `source` may bleed into its edges when scaled with linear sampling.
+  void DrawImageRect(const Image& image, const Rect& source, const Rect& dest, SamplingOptions sampling = {},
+                     uint8_t alpha = 255);
   // One line of UTF-8 text with its baseline at y. Text is always filled with the paint's colour or
   // shader; characters the font lacks draw as its missing glyph (fallback is the caller's choice).
   void DrawText(std::string_view text, float x, float y, TextAlign align, const Font& font,

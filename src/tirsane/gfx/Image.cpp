@@ -7,6 +7,7 @@
 #include "base/Exceptions.h"
 #include "tirsane/gfx/detail/CairoPixels.h"
 #include "tirsane/gfx/detail/ImageImpl.h"
+#include "tirsane/gfx/detail/JpegDecoder.h"
 
 namespace tirsane::gfx {
 
@@ -34,11 +35,16 @@ std::shared_ptr<const Image> Image::FromPixels(int width, int height, std::span<
   return std::make_shared<const Image>(std::make_unique<detail::ImageImpl>(surface));
 }
 
-std::shared_ptr<const Image> Image::FromEncoded(std::span<const uint8_t> png) {
+std::shared_ptr<const Image> Image::FromEncoded(std::span<const uint8_t> bytes) {
+  if (detail::LooksLikeJpeg(bytes)) {
+    cairo_surface_t* jpeg = detail::DecodeJpeg(bytes);
+    if (!jpeg) return nullptr;
+    return std::make_shared<const Image>(std::make_unique<detail::ImageImpl>(jpeg));
+  }
   struct Reader {
     std::span<const uint8_t> Bytes;
     size_t Offset = 0;
-  } reader{png};
+  } reader{bytes};
   auto read = [](void* closure, unsigned char* data, unsigned int length) {
     auto* r = static_cast<Reader*>(closure);
     if (r->Bytes.size() - r->Offset < length) return CAIRO_STATUS_READ_ERROR;

@@ -25,9 +25,10 @@ class Image {
   // Rows of straight 0xAARRGGBB pixels, width × height of them. Throws an argument error for a size
   // below 1×1 or above 32767, or a pixel count that does not match.
   static std::shared_ptr<const Image> FromPixels(int width, int height, std::span<const uint32_t> argb);
-  // Decodes PNG bytes; null when they are not a PNG, as a failed download or asset is ordinary.
-  static std::shared_ptr<const Image> FromEncoded(std::span<const uint8_t> png);
-  // Null when the file is missing or not a PNG.
+  // Decodes PNG or JPEG bytes; null when they are neither or do not decode, as a failed download or
+  // asset is ordinary.
+  static std::shared_ptr<const Image> FromEncoded(std::span<const uint8_t> bytes);
+  // Null when the file is missing or does not decode.
   static std::shared_ptr<const Image> FromFile(const std::string& path);
 
   int Width() const;
