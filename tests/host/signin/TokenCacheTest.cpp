@@ -24,8 +24,9 @@ class TokenCacheTest : public ::testing::Test {
 const CachedAccount Alice{"oid-a.tid-1", "alice@example.com", "Alice \"A\" Ex\u00e9mple", "oid-a", "tid-1"};
 
 TEST_F(TokenCacheTest, WritesTheFileInItsFixedForm) {
-  cache_.Save("client-1", "https://Login.Example.com/tid-1/", Alice, "refresh-1",
-              {"secret-1", Clock::time_point(std::chrono::seconds(1700000000)), {"api://x/.default", "openid"}});
+  cache_.Save(
+      "client-1", "https://Login.Example.com/tid-1/", Alice, "refresh-1",
+      {"secret-1", Clock::time_point(std::chrono::seconds(1700000000)), {"api://x/.default", "openid"}});
   EXPECT_EQ(FileText(),
             "{\n"
             "  \"entries\": [\n"
@@ -53,7 +54,8 @@ TEST_F(TokenCacheTest, WritesTheFileInItsFixedForm) {
             "}");
 
   // Read back under the authority in any spelling.
-  EXPECT_EQ(cache_.Accounts("client-1", "https://login.example.com/tid-1"), std::vector<CachedAccount>{Alice});
+  EXPECT_EQ(cache_.Accounts("client-1", "https://login.example.com/tid-1"),
+            std::vector<CachedAccount>{Alice});
   EXPECT_EQ(cache_.RefreshToken("client-1", "https://login.example.com/tid-1", Alice.HomeAccountId),
             "refresh-1");
   auto token = cache_.AccessToken("client-1", "https://login.example.com/tid-1", Alice.HomeAccountId,
@@ -65,7 +67,8 @@ TEST_F(TokenCacheTest, WritesTheFileInItsFixedForm) {
 }
 
 TEST_F(TokenCacheTest, DamagedContentReadsAsAnEmptyCache) {
-  for (const char* content : {"", "{ nope", "[1]", R"({"entries": 3})", R"({"entries": [1, {"clientId": 2}]})"}) {
+  for (const char* content :
+       {"", "{ nope", "[1]", R"({"entries": 3})", R"({"entries": [1, {"clientId": 2}]})"}) {
     SCOPED_TRACE(content);
     cache_.EnsureFolder();
     base::Files::WriteAllTextAtomic((Folder() / "tokens.bin").string(), content);
