@@ -1,7 +1,7 @@
 // Reads arbitrary bytes as every type the platform client declares.
-#include "WireRoundTrip.h"
+#include "WireFuzzCheck.h"
 #include "platform-client/PlatformClientJson.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  return FuzzWireRoundTrip(platform_client::PlatformClientJson::Default(), data, size);
+  return wire_fuzz::CheckEveryType(platform_client::PlatformClientJson::Default(), data, size);
 }

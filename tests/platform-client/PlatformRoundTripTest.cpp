@@ -1,4 +1,3 @@
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,28 +9,54 @@
 
 #include "base/JsonValue.h"
 #include "platform-client/PlatformClientJson.h"
-#include "support/PythonJsonCheck.h"
-#include "support/WireSamples.h"
+#include "support/RunProgram.h"
 
 namespace platform_client {
 namespace {
 
+using Value = std::unique_ptr<void, void (*)(void*)>;
+
+// Every declared type filled in every member (lists of two, text with characters the writer escapes,
+// 64-bit numbers beyond 32 bits, fractions of a second), each written once.
+std::vector<std::pair<std::string, std::string>> WrittenSamples() {
+  const base::wire::Context& json = PlatformClientJson::Default();
+  std::vector<std::pair<std::string, std::string>> documents;
+  for (const auto& declared : json.Declared()) {
+    const base::wire::Kind& kind = *declared.Type;
+    Value original(kind.Make(), kind.Free);
+    int seed = 0;
+    kind.Sample(original.get(), seed);
+    documents.emplace_back(declared.Name, json.Serialize(kind, original.get()));
+  }
+  return documents;
+}
+
 TEST(PlatformRoundTrip, EveryDeclaredTypeSurvivesWritingAndReadingFullyPopulated) {
   const base::wire::Context& json = PlatformClientJson::Default();
-  for (const auto& [type, text] : test_support::WireSamples::Written(json))
-    EXPECT_EQ(text.find("null"), std::string::npos) << type << " left a member empty: " << text;
-  EXPECT_THAT(test_support::WireSamples::RoundTripFaults(json), testing::IsEmpty());
+  for (const auto& declared : json.Declared()) {
+    const base::wire::Kind& kind = *declared.Type;
+    Value original(kind.Make(), kind.Free);
+    Value back(kind.Make(), kind.Free);
+    int seed = 0;
+    kind.Sample(original.get(), seed);
+
+    const std::string text = json.Serialize(kind, original.get());
+    EXPECT_EQ(text.find("null"), std::string::npos) << declared.Name << " left a member empty: " << text;
+    json.ReadInto(json.Parse(text), kind, back.get());
+    EXPECT_TRUE(kind.Equivalent(original.get(), back.get())) << declared.Name << ": " << text;
+    EXPECT_EQ(json.Serialize(kind, back.get()), text) << declared.Name;
+  }
 }
 
 // Python's json module is a reader written by other people: it must take every document as strict
-// UTF-8 JSON.
+// UTF-8 JSON. It also counts the documents, so an empty folder cannot pass.
 TEST(PlatformRoundTrip, AnIndependentJsonReaderAcceptsEveryWrittenDocument) {
-  if (!test_support::PythonJsonCheck::Available())
-    GTEST_SKIP() << "Python is not installed; the independent check is skipped.";
+  if (!test_support::HasPython())
+    GTEST_SKIP() << "python3 is not installed; the independent check is skipped.";
   std::vector<std::string> documents;
-  for (auto& [type, document] : test_support::WireSamples::Written(PlatformClientJson::Default()))
-    documents.push_back(std::move(document));
-  EXPECT_EQ(test_support::PythonJsonCheck::Refusal(documents), "");
+  for (const auto& [name, text] : WrittenSamples()) documents.push_back(text);
+  EXPECT_EQ(test_support::PythonJsonCheck(documents, "platform-round-trip"), 0)
+      << "Python refused a written document";
 }
 
 // Collects every member name of every object in `value`; the keys of maps are the sample's own
@@ -174,7 +199,7 @@ TEST(PlatformRoundTrip, TheRecordsUseExactlyThePlatformsMemberNames) {
   ASSERT_EQ(expected.size(), 122u);
 
   std::set<std::string> names;
-  for (const auto& [type, document] : test_support::WireSamples::Written(PlatformClientJson::Default()))
+  for (const auto& [type, document] : WrittenSamples())
     CollectNames(PlatformClientJson::Default().Parse(document), names);
   std::vector<std::string> extra, missing;
   std::set_difference(names.begin(), names.end(), expected.begin(), expected.end(),

@@ -9,7 +9,7 @@
 
 #include "base/JsonValue.h"
 #include "modules/communications/contracts/CommunicationsRelayJson.h"
-#include "support/PythonJsonCheck.h"
+#include "support/RunProgram.h"
 #include "support/WireSamples.h"
 
 namespace modules::communications {
@@ -24,12 +24,12 @@ TEST(CommunicationsRoundTrip, EveryDeclaredTypeSurvivesWritingAndReading) {
 }
 
 TEST(CommunicationsRoundTrip, AnIndependentJsonReaderAcceptsEveryWrittenDocument) {
-  if (!test_support::PythonJsonCheck::Available())
-    GTEST_SKIP() << "Python is not installed; the independent check is skipped.";
+  if (!test_support::HasPython()) GTEST_SKIP() << "python3 is not installed; the independent check is skipped.";
   std::vector<std::string> documents;
   for (WrittenSample& written : WireSamples::Written(CommunicationsRelayJson::Default()))
     documents.push_back(std::move(written.Json));
-  EXPECT_EQ(test_support::PythonJsonCheck::Refusal(documents), "");
+  EXPECT_EQ(test_support::PythonJsonCheck(documents, "communications-round-trip"), 0)
+      << "Python refused a written document";
 }
 
 // The members of every record as the install names them, in the order it writes them.
