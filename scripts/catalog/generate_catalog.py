@@ -218,7 +218,11 @@ class Catalog:
         raise CatalogError(f"{where}: cannot map the type word '{word}'")
 
     def header(self, name):
-        cpp = self.cpp(name).split("::")[-1]
+        parts = self.cpp(name).split("::")
+        # A nested type (KeyValueGrid::Row) is declared by its enclosing class's header.
+        if len(parts) > 2 and self.headers.get(parts[-2], "").endswith("/" + parts[-2] + ".h"):
+            return self.headers[parts[-2]]
+        cpp = parts[-1]
         if cpp not in self.headers:
             raise CatalogError(f"no header under {self.root} declares {cpp}")
         return self.headers[cpp]
@@ -333,6 +337,10 @@ def types_header(catalog):
     enums = {n for n, t in catalog.types.items() if t[0] == "enum" and not t[3]}
     for name in sorted(enums | catalog.used_values):
         if not catalog.cpp(name).startswith("std::"):
+            includes.add(catalog.header(name))
+    # A nested class cannot be declared ahead, so its enclosing class's header comes in.
+    for name in sorted(catalog.used_classes):
+        if "::" in catalog.cpp(name).removeprefix("tirsane::") and not catalog.cpp(name).startswith("tirsane::gfx::"):
             includes.add(catalog.header(name))
     out += [f'#include "{i}"' for i in sorted(includes)]
     out.append("")
