@@ -482,6 +482,13 @@ TEST_F(PropertyGridTest, CollectionEditorMovesAddsAndRemoves) {
   EXPECT_EQ(pane.Items()->Items().back(), "Part");
   EXPECT_EQ(pane.Items()->SelectedIndex(), 2);
 
+  // Labels follow edits made in the nested grid.
+  for (const auto& row : PropertyGridTestAccess::Rows(*pane.ItemGrid()))
+    if (auto* r = dynamic_cast<PropertyGridRow*>(row.get()); r && r->Property().Name() == "Text")
+      dynamic_cast<TextBox&>(*r->Editor()).SetText("d");
+  EXPECT_EQ(pane.Items()->Items(), (std::vector<std::string>{"a", "c", "d"}));
+  EXPECT_EQ(pane.Items()->SelectedIndex(), 2);
+
   harness.Frame();
   harness.Click(testing::Centre(dialog->Buttons()[0]->Bounds()));
   EXPECT_TRUE(harness.scene.Dialogs().empty());
