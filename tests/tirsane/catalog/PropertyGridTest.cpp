@@ -539,6 +539,18 @@ TEST(CollectionEditorPane, RemovingTheOnlyItemLeavesNoSelection) {
   pane->Remove();
   pane->Move(1);
   EXPECT_TRUE(parts->Parts.empty());
+
+  // A list handed out as a copy is shown but not edited.
+  auto copy = std::make_shared<CollectionEditorPane>(
+      std::make_shared<catalog_detail::SnapshotList>(
+          std::vector<DynamicValue>{DynamicValue::Reference(std::make_shared<Part>(Part{"x"})),
+                                    DynamicValue::Reference(std::make_shared<Part>(Part{"y"}))},
+          type),
+      TypeOf<Part>());
+  copy->Add();
+  copy->Move(1);
+  copy->Remove();
+  EXPECT_EQ(copy->Items()->Items(), (std::vector<std::string>{"x", "y"}));
 }
 
 TEST(ColorText, ReadsTheShortAndLongFormsAndWritesLowerCaseArgb) {
