@@ -482,6 +482,13 @@ TEST_F(PropertyGridTest, CollectionEditorMovesAddsAndRemoves) {
   EXPECT_EQ(pane.Items()->Items().back(), "Part");
   EXPECT_EQ(pane.Items()->SelectedIndex(), 2);
 
+  // Labels follow edits made in the nested grid.
+  for (const auto& row : PropertyGridTestAccess::Rows(*pane.ItemGrid()))
+    if (auto* r = dynamic_cast<PropertyGridRow*>(row.get()); r && r->Property().Name() == "Text")
+      dynamic_cast<TextBox&>(*r->Editor()).SetText("d");
+  EXPECT_EQ(pane.Items()->Items(), (std::vector<std::string>{"a", "c", "d"}));
+  EXPECT_EQ(pane.Items()->SelectedIndex(), 2);
+
   harness.Frame();
   harness.Click(testing::Centre(dialog->Buttons()[0]->Bounds()));
   EXPECT_TRUE(harness.scene.Dialogs().empty());
@@ -532,6 +539,18 @@ TEST(CollectionEditorPane, RemovingTheOnlyItemLeavesNoSelection) {
   pane->Remove();
   pane->Move(1);
   EXPECT_TRUE(parts->Parts.empty());
+
+  // A list handed out as a copy is shown but not edited.
+  auto copy = std::make_shared<CollectionEditorPane>(
+      std::make_shared<catalog_detail::SnapshotList>(
+          std::vector<DynamicValue>{DynamicValue::Reference(std::make_shared<Part>(Part{"x"})),
+                                    DynamicValue::Reference(std::make_shared<Part>(Part{"y"}))},
+          type),
+      TypeOf<Part>());
+  copy->Add();
+  copy->Move(1);
+  copy->Remove();
+  EXPECT_EQ(copy->Items()->Items(), (std::vector<std::string>{"x", "y"}));
 }
 
 TEST(ColorText, ReadsTheShortAndLongFormsAndWritesLowerCaseArgb) {
