@@ -23,7 +23,19 @@
 #include "tirsane/text/GlyphFallback.h"
 #include "tirsane/theme/Theme.h"
 
-namespace tirsane::markdown {
+namespace tirsane {
+
+using markdown::MarkdownParser;
+using markdown::MdAlign;
+using markdown::MdBlock;
+using markdown::MdBlockList;
+using markdown::MdBlockquote;
+using markdown::MdCodeBlock;
+using markdown::MdDocument;
+using markdown::MdHeading;
+using markdown::MdList;
+using markdown::MdParagraph;
+using markdown::MdTable;
 
 namespace {
 
@@ -378,4 +390,4 @@ void MarkdownView::Layout() {
   if (!IsStowed()) SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), stack_->Bounds().Height()));
 }
 
-}  // namespace tirsane::markdown
+}  // namespace tirsane
