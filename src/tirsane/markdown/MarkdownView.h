@@ -86,6 +86,8 @@ class MarkdownView : public Panel {
 
   gfx::Color ResolveBackground(const ColorTokens& colors) const override;
   void Layout() override;
+  // Draws only the blocks that meet the clip: a long answer is mostly off screen.
+  void Draw(gfx::Canvas& canvas) override;
 
  private:
   friend class MarkdownViewTestApi;
