@@ -56,8 +56,9 @@ TEST(ChatSettingsData, EqualityCoversEveryMemberAndCountsNaNEqual) {
   a.ReadingWidth = b.ReadingWidth = NaN;
   a.Accounts = b.Accounts;
   EXPECT_EQ(a, b);
-  b.Accounts = EmptyList<ProviderAccount>();
+  b.Accounts = base::wire::MakeList<ProviderAccount>({});
   EXPECT_NE(a, b);
+  EXPECT_EQ((ChatSettingsData{"", ""}), (ChatSettingsData{"", ""}));
 }
 
 TEST(ChatSettingsSanitiser, BoundsAndWords) {

@@ -19,13 +19,11 @@ using TextList = base::wire::List<std::string>;
 // Encoded bytes (an image): shared, compared by identity.
 using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
 
-// A list of its own for each record, so that two records never share one by accident.
+// Records start with the one shared empty list of their element type, so that two records built
+// alike compare equal although lists compare by identity.
+using base::wire::EmptyList;
 inline TextList EmptyTextList() {
-  return base::wire::MakeList<std::string>({});
-}
-template <class T>
-base::wire::List<T> EmptyList() {
-  return base::wire::MakeList<T>({});
+  return EmptyList<std::string>();
 }
 
 // The text of a null text is empty.
