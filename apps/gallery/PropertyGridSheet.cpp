@@ -71,7 +71,7 @@ using namespace tirsane;
 using catalog_detail::FromDynamic;
 using catalog_detail::ToDynamic;
 
-constexpr int kWidth = 1620;
+constexpr int kWidth = 2070;
 constexpr int kHeight = 700;
 
 Berth& Of(const DynamicValue& target) {
@@ -201,6 +201,7 @@ void Render(const std::string& outDir, const std::shared_ptr<ThemeData>& theme, 
     sheet.Label("EVERY EDITOR KIND, A GROUP STYLE, A REFUSED VALUE", 16, 8, 11, std::nullopt, false, true);
     sheet.Label("THE STRING-LIST DIALOG", 456, 8, 11, std::nullopt, false, true);
     sheet.Label("THE COLLECTION EDITOR", 916, 8, 11, std::nullopt, false, true);
+    sheet.Label("A BUTTON, FROM THE CATALOGUE'S OWN TABLES", 1626, 8, 11, std::nullopt, false, true);
 
     auto berth = MakeBerth();
     auto grid = MakeGrid(berth);
@@ -219,6 +220,10 @@ void Render(const std::string& outDir, const std::shared_ptr<ThemeData>& theme, 
     third->Rebuild();
     Panelled(sheet, 910, 24, 700, 672, GridPage(third),
              [&](UiScene& scene) { ClickButtonOf(scene, third, "Edit\u2026"); });
+
+    auto control = std::make_shared<PropertyGrid>();
+    control->SetSelectedObject(DynamicValue::Reference(std::make_shared<Button>()));
+    Panelled(sheet, 1620, 24, 440, 672, GridPage(control), {});
     sheet.Save(outDir, "propertygrid-" + name + ".png");
   }
   Theme::SetCurrent(previous);

@@ -363,13 +363,18 @@ def types_header(catalog):
 
 def tables_source(catalog):
     live = catalog.live()
-    out = PRELUDE + ['#include "tirsane/catalog/detail/CatalogTypes.h"', '#include "tirsane/catalog/detail/GeneratedTables.h"',
+    out = PRELUDE + ["#include <concepts>", "#include <optional>", "#include <string>", "",
+                     '#include "tirsane/catalog/detail/CatalogTypes.h"', '#include "tirsane/catalog/detail/GeneratedTables.h"',
                      '#include "tirsane/scene/UiElement.h"', ""]
     value_headers = sorted({catalog.header(n) for n in catalog.used_values if not catalog.cpp(n).startswith("std::")})
     out += [f'#include "{h}"' for h in value_headers]
     out += ["", "namespace tirsane {", "", "namespace {",
             "template <class T>", "bool EqualAs(const void* a, const void* b) {",
-            "  return *static_cast<const T*>(a) == *static_cast<const T*>(b);", "}", ""]
+            "  return *static_cast<const T*>(a) == *static_cast<const T*>(b);", "}", "",
+            "// A value's own text form where its type has one; none shows the type's name.",
+            "template <class T>", "std::optional<std::string> TextAs(const void* v) {",
+            "  if constexpr (requires(const T& t) { { t.ToString() } -> std::convertible_to<std::string>; }) {",
+            "    return static_cast<const T*>(v)->ToString();", "  } else {", "    return std::nullopt;", "  }", "}", ""]
     enums = [n for n, t in catalog.types.items() if t[0] == "enum" and not t[3]]
     for name in enums:
         cpp = catalog.cpp(name)
@@ -390,8 +395,8 @@ def tables_source(catalog):
     for name in sorted(catalog.used_values):
         cpp = catalog.cpp(name)
         # A record travels by value but, like a class, may be none.
-        make = (f"Class({cpp_string(name)}, nullptr, nullptr, &EqualAs<{cpp}>)" if catalog.types[name][0] == "record"
-                else f"Value({cpp_string(name)}, &EqualAs<{cpp}>)")
+        make = (f"Class({cpp_string(name)}, nullptr, nullptr, &EqualAs<{cpp}>, &TextAs<{cpp}>)"
+                if catalog.types[name][0] == "record" else f"Value({cpp_string(name)}, &EqualAs<{cpp}>, &TextAs<{cpp}>)")
         out += ["template <>", f"const TypeDescriptor& TypeOf<{cpp}>() {{",
                 f"  static const TypeDescriptor d = TypeDescriptor::{make};", "  return d;", "}"]
     for name in sorted(catalog.used_classes - set(catalog.owners)):

@@ -287,8 +287,8 @@ std::shared_ptr<UiElement> PropertyGrid::NumberEditor(
     spinner->SetMaximum(1000000);
     spinner->SetDecimals(whole ? 0 : 2);
     spinner->SetValue(static_cast<float>(AsDouble(value).value_or(0)));
-    spinner->ValueChanged.Subscribe([this, property, &number](float changed) {
-      if (auto converted = ToNumber(changed, number)) SetValue(*property, *converted);
+    spinner->ValueChanged.Subscribe([this, property, type = &number](float changed) {
+      if (auto converted = ToNumber(changed, *type)) SetValue(*property, *converted);
     });
     return Sized(spinner);
   }
@@ -296,7 +296,7 @@ std::shared_ptr<UiElement> PropertyGrid::NumberEditor(
   box->SetFontSize(kEditorFontSize);
   box->SetPlaceholder("(theme)");
   if (auto current = AsDouble(value)) box->SetText(base::Format(static_cast<float>(*current), "0.##"));
-  box->TextChanged.Subscribe([this, property, &number](const std::string& text) {
+  box->TextChanged.Subscribe([this, property, type = &number](const std::string& text) {
     const std::string trimmed = base::Trim(text);
     if (trimmed.empty()) {
       SetValue(*property, DynamicValue());
@@ -304,7 +304,7 @@ std::shared_ptr<UiElement> PropertyGrid::NumberEditor(
     }
     const auto parsed = base::ParseInvariantDouble(trimmed);
     if (!parsed) return;
-    if (auto converted = ToNumber(*parsed, number)) {
+    if (auto converted = ToNumber(*parsed, *type)) {
       SetValue(*property, *converted);
     } else if (!rebuilding_) {
       ShowFailure(*property, kOutOfIntRange);

@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "tirsane/catalog/ColorText.h"
 #include "tirsane/catalog/DynamicList.h"
 #include "tirsane/catalog/InspectableProperty.h"
 #include "tirsane/catalog/PropertyGrid.h"
@@ -13,9 +12,6 @@
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {
-
-template <>
-const TypeDescriptor& TypeOf<gfx::Color>();
 
 PropertyGridRow::PropertyGridRow(PropertyGrid& grid, std::shared_ptr<const InspectableProperty> property,
                                  std::shared_ptr<UiElement> editor)
@@ -35,8 +31,6 @@ std::string PropertyGridRow::FormatReadOnly(const DynamicValue& value, const Typ
     return "List<" + (argument != nullptr ? argument->Name() : std::string("?")) + "> (" +
            std::to_string((*list)->Count()) + ")";
   }
-  // A colour reads as the text its editor writes.
-  if (const auto* colour = value.TryGet<gfx::Color>()) return FormatColorText(*colour);
   return value.ToString().value_or("null");
 }
 

@@ -54,12 +54,17 @@ struct Sample {
 };
 
 struct Unregistered {};
+struct Frozen {};
 }  // namespace
 
 template <>
 const TypeDescriptor& TypeOf<gfx::Color>();
 template <>
 const TypeDescriptor& TypeOf<std::chrono::year_month_day>();
+template <>
+const TypeDescriptor& TypeOf<gfx::Rect>();
+template <>
+const TypeDescriptor& TypeOf<gfx::Size>();
 
 template <>
 const TypeDescriptor& TypeOf<Shade>() {
@@ -79,6 +84,11 @@ const TypeDescriptor& SampleBaseType() {
 template <>
 const TypeDescriptor& TypeOf<Sample>() {
   static const TypeDescriptor d = TypeDescriptor::Class("Sample", &SampleBaseType());
+  return d;
+}
+template <>
+const TypeDescriptor& TypeOf<Frozen>() {
+  static const TypeDescriptor d = TypeDescriptor::Class("Frozen", nullptr);
   return d;
 }
 template <>
@@ -162,6 +172,14 @@ void RegisterOnce() {
                   FromDynamic<std::string>(value, TypeOf<std::string>());
             }),
     };
+    // A list handed out as a copy: the dialog cannot edit it in place.
+    properties.emplace_back(
+        TypeOf<Frozen>(), "Stops", tags, std::nullopt,
+        [&tags](const DynamicValue&) {
+          return DynamicValue::List(std::make_shared<catalog_detail::SnapshotList>(
+              std::vector<DynamicValue>{DynamicValue("x"), DynamicValue("y")}, tags));
+        },
+        nullptr);
     const std::pair<const TypeDescriptor*, InspectableTypes::Factory> factories[] = {
         {&TypeOf<Part>(), [] { return DynamicValue::Reference(std::make_shared<Part>()); }}};
     const std::pair<const TypeDescriptor*, std::vector<DynamicValue>> values[] = {
@@ -269,10 +287,6 @@ TEST_F(PropertyGridTest, EachTypeGetsItsEditor) {
   EXPECT_EQ(EditorOf<DatePicker>("Due").Format(), "ddd, MMM d, yyyy");
   EXPECT_EQ(EditorOf<Button>("Tags").Text(), "Edit\u2026 (3)");
   EXPECT_EQ(EditorOf<Button>("Parts").Text(), "Edit\u2026 (0)");
-  EXPECT_EQ(PropertyGridRow::FormatReadOnly(DynamicValue(), TypeOf<std::string>()), "null");
-  EXPECT_EQ(PropertyGridRow::FormatReadOnly(Row("Tags").Property().GetValue(grid->SelectedObject()),
-                                            Row("Tags").Property().PropertyType()),
-            "List<string> (3)");
   // Editors get their value before their handlers: making them changed nothing.
   EXPECT_TRUE(changed.size() == 1 && changed[0] == "Tone");
 }
@@ -294,6 +308,44 @@ TEST_F(PropertyGridTest, StringListDialogEditsTheListInPlace) {
   EXPECT_EQ(EditorOf<Button>("Tags").Text(), "Edit\u2026 (2)");
   EXPECT_EQ(changed, std::vector<std::string>{"Tags"});
   EXPECT_TRUE(harness.scene.Dialogs().empty());
+}
+
+TEST_F(PropertyGridTest, AListThatCannotBeEditedInPlaceSaysSo) {
+  grid->SetSelectedObject(DynamicValue::Reference(std::make_shared<Frozen>()));
+  harness.Frame();
+  harness.Click(testing::Centre(EditorOf<Button>("Stops").Bounds()));
+  ASSERT_EQ(harness.scene.Dialogs().size(), 1u);
+  auto dialog = std::dynamic_pointer_cast<Dialog>(harness.scene.Dialogs()[0].Element);
+  harness.Frame();
+  harness.Click(testing::Centre(dialog->Buttons()[1]->Bounds()));
+  EXPECT_TRUE(harness.scene.Dialogs().empty());
+  EXPECT_EQ(grid->FooterText(), "Stops \u2014 could not set: Collection is read-only.");
+  EXPECT_TRUE(changed.empty());
+  EXPECT_EQ(EditorOf<Button>("Stops").Text(), "Edit\u2026 (2)");
+}
+
+TEST_F(PropertyGridTest, ChoicesAndGroupStylesApplyAtTheNextRebuild) {
+  grid->SetPropertyChoices([](const std::string& name) {
+    return name == "Name" ? std::vector<std::string>{"crane", "gantry"} : std::vector<std::string>{};
+  });
+  grid->SetGroupStyle([](const std::string& type) -> PropertyGrid::GroupLook {
+    if (type == "Sample") return std::make_pair(IconGlyph::Star, gfx::Color(0xFFAA0000u));
+    return std::nullopt;
+  });
+  EXPECT_NO_THROW(EditorOf<TextBox>("Name"));
+  grid->Rebuild();
+  auto& name = EditorOf<ComboBox>("Name");
+  EXPECT_EQ(name.SelectedIndex(), 0);
+  name.SetSelectedIndex(1);
+  EXPECT_EQ(sample->Name, "gantry");
+  name.SetSelectedIndex(-1);
+  EXPECT_EQ(sample->Name, "gantry");
+  EXPECT_EQ(changed, std::vector<std::string>{"Name"});
+
+  std::vector<bool> styled;
+  for (const auto& row : PropertyGridTestAccess::Rows(*grid))
+    if (auto* header = dynamic_cast<GroupHeader*>(row.get())) styled.push_back(header->Style().has_value());
+  EXPECT_EQ(styled, (std::vector<bool>{true, false}));
 }
 
 TEST_F(PropertyGridTest, NullableNumbersReadTypedText) {
@@ -430,11 +482,45 @@ TEST_F(PropertyGridTest, CollectionEditorMovesAddsAndRemoves) {
   EXPECT_EQ(pane.Items()->Items().back(), "Part");
   EXPECT_EQ(pane.Items()->SelectedIndex(), 2);
 
+  // Labels follow edits made in the nested grid.
+  for (const auto& row : PropertyGridTestAccess::Rows(*pane.ItemGrid()))
+    if (auto* r = dynamic_cast<PropertyGridRow*>(row.get()); r && r->Property().Name() == "Text")
+      dynamic_cast<TextBox&>(*r->Editor()).SetText("d");
+  EXPECT_EQ(pane.Items()->Items(), (std::vector<std::string>{"a", "c", "d"}));
+  EXPECT_EQ(pane.Items()->SelectedIndex(), 2);
+
   harness.Frame();
   harness.Click(testing::Centre(dialog->Buttons()[0]->Bounds()));
   EXPECT_TRUE(harness.scene.Dialogs().empty());
   EXPECT_EQ(EditorOf<Button>("Parts").Text(), "Edit\u2026 (3)");
   EXPECT_EQ(changed, std::vector<std::string>{"Parts"});
+}
+
+TEST(PropertyGridRow, ReadOnlyValuesShowTheirTextForm) {
+  const auto& strings = TypeDescriptor::Collection("list", TypeOf<std::string>());
+  const auto list = DynamicValue::List(std::make_shared<catalog_detail::SnapshotList>(
+      std::vector<DynamicValue>{DynamicValue("a"), DynamicValue("b")}, strings));
+  struct Case {
+    const char* name;
+    DynamicValue value;
+    const TypeDescriptor* type;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"none", DynamicValue(), &TypeOf<std::string>(), "null"},
+      {"float", DynamicValue(2.5f), &TypeOf<float>(), "2.5"},
+      {"enumeration", DynamicValue::Of(Shade::Dark), &TypeOf<Shade>(), "Dark"},
+      {"colour", DynamicValue::Boxed(gfx::Color(0xFFFF0000u)), &TypeOf<gfx::Color>(), "#ffff0000"},
+      {"rectangle", DynamicValue::Boxed(gfx::Rect::FromLTRB(1, 2, 3, 4.5f)), &TypeOf<gfx::Rect>(),
+       "Rect { Left = 1, Top = 2, Right = 3, Bottom = 4.5 }"},
+      {"size", DynamicValue::Boxed(gfx::Size{3, 4}), &TypeOf<gfx::Size>(), "Size { Width = 3, Height = 4 }"},
+      {"list", list, &strings, "List<string> (2)"},
+      {"list as any value", list, &TypeDescriptor::Any(), "List<?> (2)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PropertyGridRow::FormatReadOnly(c.value, *c.type), c.text);
+  }
 }
 
 TEST(CollectionEditorPane, RemovingTheOnlyItemLeavesNoSelection) {
@@ -453,6 +539,18 @@ TEST(CollectionEditorPane, RemovingTheOnlyItemLeavesNoSelection) {
   pane->Remove();
   pane->Move(1);
   EXPECT_TRUE(parts->Parts.empty());
+
+  // A list handed out as a copy is shown but not edited.
+  auto copy = std::make_shared<CollectionEditorPane>(
+      std::make_shared<catalog_detail::SnapshotList>(
+          std::vector<DynamicValue>{DynamicValue::Reference(std::make_shared<Part>(Part{"x"})),
+                                    DynamicValue::Reference(std::make_shared<Part>(Part{"y"}))},
+          type),
+      TypeOf<Part>());
+  copy->Add();
+  copy->Move(1);
+  copy->Remove();
+  EXPECT_EQ(copy->Items()->Items(), (std::vector<std::string>{"x", "y"}));
 }
 
 TEST(ColorText, ReadsTheShortAndLongFormsAndWritesLowerCaseArgb) {
