@@ -37,18 +37,20 @@ std::optional<std::string> Base64::Decode(std::string_view text) {
 }
 
 std::string Base64::Encode(std::string_view bytes) {
-  std::string text = Encode(bytes, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/");
-  while (text.size() % 4 != 0) text.push_back('=');
+  std::string text = EncodeUrl(bytes);
+  for (char& c : text) {
+    if (c == '-')
+      c = '+';
+    else if (c == '_')
+      c = '/';
+  }
+  text.append((4 - text.size() % 4) % 4, '=');
   return text;
 }
 
 std::string Base64::EncodeUrl(std::string_view bytes) {
-  return Encode(bytes, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_");
-}
-
-std::string Base64::Encode(std::string_view bytes, const char* alphabet) {
+  static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
   std::string text;
-  text.reserve((bytes.size() + 2) / 3 * 4);
   unsigned buffer = 0;
   int bits = 0;
   for (char byte : bytes) {

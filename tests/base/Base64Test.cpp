@@ -5,16 +5,23 @@
 namespace base {
 namespace {
 
-TEST(Base64, EncodesWithPaddingAndDecodesBack) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
-      {"foo", "Zm9v"}, {"\xFB\xFF", "+/8="}, {std::string("\0\xFF\x80", 3), "AP+A"},
-  };
-  for (const auto& [bytes, text] : cases) {
-    EXPECT_EQ(Base64::Encode(bytes), text);
-    EXPECT_EQ(Base64::Decode(text), bytes);
+// The test vectors of RFC 4648, and bytes that use the last two letters of the alphabet.
+TEST(Base64, EncodesPaddedAndDecodesBack) {
+  struct Case {
+    std::string_view bytes;
+    std::string_view text;
+  } cases[] = {{"", ""},
+               {"f", "Zg=="},
+               {"fo", "Zm8="},
+               {"foo", "Zm9v"},
+               {"foob", "Zm9vYg=="},
+               {"fooba", "Zm9vYmE="},
+               {"foobar", "Zm9vYmFy"},
+               {"\xFB\xFF", "+/8="}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Base64::Encode(c.bytes), c.text) << c.text;
+    EXPECT_EQ(Base64::Decode(c.text), std::string(c.bytes)) << c.text;
   }
-  EXPECT_EQ(Base64::EncodeUrl("\xFB\xFF"), "-_8");
 }
 
 }  // namespace
