@@ -36,51 +36,49 @@ class GeneratedSource : public ITileSource {
   }
 };
 
+// A layer over a view of the benchmark's size and zoom, in the streets style, with the view's tiles
+// loaded; `Frame` draws the next frame.
+struct Scene {
+  explicit Scene(const benchmark::State& state)
+      : Target(gfx::Surface::Create(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))),
+        View{
+            gfx::Rect::FromXYWH(0, 0, static_cast<float>(state.range(0)), static_cast<float>(state.range(1))),
+            static_cast<double>(state.range(2)) / 10,
+            {26.12, -80.14}} {
+    Layer.SetSource(std::make_shared<GeneratedSource>());
+    Layer.SetStyle(RasterTileStyle::Streets);
+    Frame();
+  }
+  void Frame() {
+    Target->Canvas().Clear(gfx::Color(0xFFF4F1EA));
+    Layer.Update(0.016f);
+    Layer.Draw(View, Target->Canvas());
+    Target->PeekPixels();
+  }
+
+  std::unique_ptr<gfx::Surface> Target;
+  MapViewport View;
+  RasterTileLayer Layer;
+};
+
 void BM_TileFrame(benchmark::State& state) {
-  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-  const double zoom = static_cast<double>(state.range(2)) / 10;
-  auto surface = gfx::Surface::Create(width, height);
-  RasterTileLayer layer;
-  layer.SetSource(std::make_shared<GeneratedSource>());
-  layer.SetStyle(RasterTileStyle::Streets);
-  const MapViewport view{gfx::Rect::FromXYWH(0, 0, static_cast<float>(width), static_cast<float>(height)),
-                         zoom,
-                         {26.12, -80.14}};
-  // The first frame loads and the second scales the kept copies: what a standing map repeats is the third.
-  for (int frame = 0; frame < 2; ++frame) {
-    layer.Update(0.016f);
-    layer.Draw(view, surface->Canvas());
-  }
-  for (auto _ : state) {
-    surface->Canvas().Clear(gfx::Color(0xFFF4F1EA));
-    layer.Update(0.016f);
-    layer.Draw(view, surface->Canvas());
-    surface->PeekPixels();
-  }
-  state.counters["tiles"] = TileGrid::For(view, 0, 19).Count();
+  Scene scene(state);
+  // The second frame scales the kept copies: what a standing map repeats is the third.
+  scene.Frame();
+  for (auto _ : state) scene.Frame();
+  state.counters["tiles"] = TileGrid::For(scene.View, 0, 19).Count();
 }
 
 // While the zoom moves every frame, no scaled copy is kept: each tile is scaled as it is drawn.
 void BM_TileFrameZooming(benchmark::State& state) {
-  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-  const double zoom = static_cast<double>(state.range(2)) / 10;
-  auto surface = gfx::Surface::Create(width, height);
-  RasterTileLayer layer;
-  layer.SetSource(std::make_shared<GeneratedSource>());
-  layer.SetStyle(RasterTileStyle::Streets);
-  MapViewport view{gfx::Rect::FromXYWH(0, 0, static_cast<float>(width), static_cast<float>(height)),
-                   zoom,
-                   {26.12, -80.14}};
-  layer.Draw(view, surface->Canvas());
+  Scene scene(state);
+  const double zoom = scene.View.Zoom;
   int frame = 0;
   for (auto _ : state) {
-    view.Zoom = zoom + (++frame % 2 == 0 ? 0.0 : 0.001);
-    surface->Canvas().Clear(gfx::Color(0xFFF4F1EA));
-    layer.Update(0.016f);
-    layer.Draw(view, surface->Canvas());
-    surface->PeekPixels();
+    scene.View.Zoom = zoom + (++frame % 2 == 0 ? 0.0 : 0.001);
+    scene.Frame();
   }
-  state.counters["tiles"] = TileGrid::For(view, 0, 19).Count();
+  state.counters["tiles"] = TileGrid::For(scene.View, 0, 19).Count();
 }
 
 void Sizes(benchmark::internal::Benchmark* bench) {
