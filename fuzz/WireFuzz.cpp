@@ -1,48 +1,7 @@
-// Reads arbitrary bytes as every type the platform client declares. Whatever reads must write, read
-// back without failing, and then write the same text each time.
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
-#include <memory>
-#include <string>
-#include <string_view>
-
-#include "base/JsonException.h"
+// Reads arbitrary bytes as every type the platform client declares.
+#include "WireFuzzCheck.h"
 #include "platform-client/PlatformClientJson.h"
 
-namespace {
-
-using Value = std::unique_ptr<void, void (*)(void*)>;
-
-Value ReadAs(const base::wire::Context& json, const base::wire::Kind& kind, const base::JsonValue& document) {
-  Value value(kind.Make(), kind.Free);
-  json.ReadInto(document, kind, value.get());
-  return value;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const base::wire::Context& json = platform_client::PlatformClientJson::Default();
-  base::JsonValue document;
-  try {
-    document = json.Parse(std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const base::JsonException&) {
-    return 0;
-  }
-  for (const auto& declared : json.Declared()) {
-    const base::wire::Kind& kind = *declared.Type;
-    std::string once;
-    try {
-      once = json.Serialize(kind, ReadAs(json, kind, document).get());
-    } catch (const base::JsonException&) {
-      continue;
-    }
-    // A local time in a clock change's overlap may settle on the other offset once; from then on the
-    // text is fixed.
-    const std::string twice = json.Serialize(kind, ReadAs(json, kind, json.Parse(once)).get());
-    const std::string thrice = json.Serialize(kind, ReadAs(json, kind, json.Parse(twice)).get());
-    if (twice != thrice) std::abort();
-  }
-  return 0;
+  return wire_fuzz::CheckEveryType(platform_client::PlatformClientJson::Default(), data, size);
 }

@@ -218,7 +218,11 @@ class Catalog:
         raise CatalogError(f"{where}: cannot map the type word '{word}'")
 
     def header(self, name):
-        cpp = self.cpp(name).split("::")[-1]
+        parts = self.cpp(name).split("::")
+        # A nested type (KeyValueGrid::Row) is declared by its enclosing class's header.
+        if len(parts) > 2 and self.headers.get(parts[-2], "").endswith("/" + parts[-2] + ".h"):
+            return self.headers[parts[-2]]
+        cpp = parts[-1]
         if cpp not in self.headers:
             raise CatalogError(f"no header under {self.root} declares {cpp}")
         return self.headers[cpp]
@@ -334,6 +338,10 @@ def types_header(catalog):
     for name in sorted(enums | catalog.used_values):
         if not catalog.cpp(name).startswith("std::"):
             includes.add(catalog.header(name))
+    # A nested class cannot be declared ahead, so its enclosing class's header comes in.
+    for name in sorted(catalog.used_classes):
+        if "::" in catalog.cpp(name).removeprefix("tirsane::") and not catalog.cpp(name).startswith("tirsane::gfx::"):
+            includes.add(catalog.header(name))
     out += [f'#include "{i}"' for i in sorted(includes)]
     out.append("")
     forwards = {}
@@ -355,13 +363,18 @@ def types_header(catalog):
 
 def tables_source(catalog):
     live = catalog.live()
-    out = PRELUDE + ['#include "tirsane/catalog/detail/CatalogTypes.h"', '#include "tirsane/catalog/detail/GeneratedTables.h"',
+    out = PRELUDE + ["#include <concepts>", "#include <optional>", "#include <string>", "",
+                     '#include "tirsane/catalog/detail/CatalogTypes.h"', '#include "tirsane/catalog/detail/GeneratedTables.h"',
                      '#include "tirsane/scene/UiElement.h"', ""]
     value_headers = sorted({catalog.header(n) for n in catalog.used_values if not catalog.cpp(n).startswith("std::")})
     out += [f'#include "{h}"' for h in value_headers]
     out += ["", "namespace tirsane {", "", "namespace {",
             "template <class T>", "bool EqualAs(const void* a, const void* b) {",
-            "  return *static_cast<const T*>(a) == *static_cast<const T*>(b);", "}", ""]
+            "  return *static_cast<const T*>(a) == *static_cast<const T*>(b);", "}", "",
+            "// A value's own text form where its type has one; none shows the type's name.",
+            "template <class T>", "std::optional<std::string> TextAs(const void* v) {",
+            "  if constexpr (requires(const T& t) { { t.ToString() } -> std::convertible_to<std::string>; }) {",
+            "    return static_cast<const T*>(v)->ToString();", "  } else {", "    return std::nullopt;", "  }", "}", ""]
     enums = [n for n, t in catalog.types.items() if t[0] == "enum" and not t[3]]
     for name in enums:
         cpp = catalog.cpp(name)
@@ -382,8 +395,8 @@ def tables_source(catalog):
     for name in sorted(catalog.used_values):
         cpp = catalog.cpp(name)
         # A record travels by value but, like a class, may be none.
-        make = (f"Class({cpp_string(name)}, nullptr, nullptr, &EqualAs<{cpp}>)" if catalog.types[name][0] == "record"
-                else f"Value({cpp_string(name)}, &EqualAs<{cpp}>)")
+        make = (f"Class({cpp_string(name)}, nullptr, nullptr, &EqualAs<{cpp}>, &TextAs<{cpp}>)"
+                if catalog.types[name][0] == "record" else f"Value({cpp_string(name)}, &EqualAs<{cpp}>, &TextAs<{cpp}>)")
         out += ["template <>", f"const TypeDescriptor& TypeOf<{cpp}>() {{",
                 f"  static const TypeDescriptor d = TypeDescriptor::{make};", "  return d;", "}"]
     for name in sorted(catalog.used_classes - set(catalog.owners)):

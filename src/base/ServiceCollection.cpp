@@ -27,6 +27,18 @@ bool ServiceCollection::TryAdd(ServiceDescriptor descriptor) {
   return true;
 }
 
+bool ServiceCollection::TryAddEnumerable(ServiceDescriptor descriptor) {
+  if (!descriptor.ImplementationType)
+    throw ArgumentException("The registration must name its implementation type to be told apart.",
+                            "descriptor");
+  auto existing = std::find_if(descriptors_.begin(), descriptors_.end(), [&](const ServiceDescriptor& d) {
+    return SameService(d, descriptor) && d.ImplementationType == descriptor.ImplementationType;
+  });
+  if (existing != descriptors_.end()) return false;
+  descriptors_.push_back(std::move(descriptor));
+  return true;
+}
+
 ServiceCollection& ServiceCollection::Replace(ServiceDescriptor descriptor) {
   std::erase_if(descriptors_, [&](const ServiceDescriptor& d) { return SameService(d, descriptor); });
   descriptors_.push_back(std::move(descriptor));

@@ -23,6 +23,10 @@ class ServiceCollection {
   ServiceCollection& Add(ServiceDescriptor descriptor);
   // Adds only when nothing is registered yet for the same type and key; true when added.
   bool TryAdd(ServiceDescriptor descriptor);
+  // For services resolved as a list (GetServices): adds unless a registration of the same type and key
+  // already yields the same implementation type; true when added. The descriptor must name its
+  // implementation type.
+  bool TryAddEnumerable(ServiceDescriptor descriptor);
   // Removes every registration with the same type and key, then adds this one.
   ServiceCollection& Replace(ServiceDescriptor descriptor);
 
@@ -59,6 +63,16 @@ class ServiceCollection {
   template <class TService>
   bool TryAddTransient(Factory<TService> factory) {
     return TryAdd(ServiceDescriptor::Transient<TService>(std::move(factory)));
+  }
+
+  template <class TService, class TImpl>
+  bool TryAddEnumerable(Factory<TService> factory) {
+    static_assert(std::is_convertible_v<TImpl*, TService*>, "TImpl must derive from TService");
+    return TryAddEnumerable(ServiceDescriptor::Singleton<TService, TImpl>(std::move(factory)));
+  }
+  template <class TService, class TImpl>
+  bool TryAddEnumerable() {
+    return TryAddEnumerable<TService, TImpl>(ImplementationFactory<TService, TImpl>());
   }
 
   template <class TService>

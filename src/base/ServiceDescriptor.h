@@ -27,6 +27,8 @@ struct ServiceDescriptor {
   // A ready instance handed in by the composition root; null for factory registrations.
   std::shared_ptr<void> Instance;
   Factory ImplementationFactory;
+  // The concrete type the registration yields, when the registration says; TryAddEnumerable keys on it.
+  std::optional<std::type_index> ImplementationType;
 
   bool IsReadyInstance() const { return Instance != nullptr; }
 
@@ -41,6 +43,15 @@ struct ServiceDescriptor {
   static ServiceDescriptor Singleton(std::function<std::shared_ptr<TService>(ServiceProvider&)> factory,
                                      std::optional<std::string> key = {}) {
     return Make<TService>(ServiceLifetime::Singleton, std::move(key), nullptr, Erase(std::move(factory)));
+  }
+
+  // A singleton built by `factory` whose implementation type is TImpl.
+  template <class TService, class TImpl>
+  static ServiceDescriptor Singleton(std::function<std::shared_ptr<TService>(ServiceProvider&)> factory,
+                                     std::optional<std::string> key = {}) {
+    ServiceDescriptor descriptor = Singleton<TService>(std::move(factory), std::move(key));
+    descriptor.ImplementationType = typeid(TImpl);
+    return descriptor;
   }
 
   template <class TService>

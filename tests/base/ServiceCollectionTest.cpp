@@ -123,6 +123,26 @@ TEST(ServiceCollection, TryAddReportsWhetherItAdded) {
   EXPECT_EQ(services.Descriptors().size(), 2u);
 }
 
+struct OtherGreeter : Greeter {
+  OtherGreeter() : Greeter("other") {}
+};
+
+TEST(ServiceCollection, TryAddEnumerableKeepsOneRegistrationPerImplementation) {
+  ServiceCollection services;
+  services.AddSingleton<IGreeter>(Named("plain"));
+  const bool first = services.TryAddEnumerable<IGreeter, Greeter>(Making("first"));
+  const bool second = services.TryAddEnumerable<IGreeter, Greeter>(Making("second"));
+  const bool other = services.TryAddEnumerable<IGreeter, OtherGreeter>();
+  const bool otherAgain = services.TryAddEnumerable<IGreeter, OtherGreeter>();
+  EXPECT_TRUE(first && other);
+  EXPECT_FALSE(second || otherAgain);
+  // A registration that does not say what it yields cannot be told apart from the others.
+  EXPECT_THROW(services.TryAddEnumerable(ServiceDescriptor::Singleton<IGreeter>(Named("x"))),
+               ArgumentException);
+  auto provider = services.BuildServiceProvider();
+  EXPECT_THAT(NamesOf(provider->GetServices<IGreeter>()), ElementsAre("plain", "first", "other"));
+}
+
 TEST(ServiceProvider, LifetimesAndImplementationTypes) {
   ServiceCollection services;
   services.AddSingleton<Greeter, Greeter>();

@@ -1,11 +1,6 @@
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -14,28 +9,10 @@
 
 #include "base/JsonValue.h"
 #include "platform-client/PlatformClientJson.h"
-
-extern char** environ;
+#include "support/RunProgram.h"
 
 namespace platform_client {
 namespace {
-
-namespace fs = std::filesystem;
-
-constexpr const char* Python = "/usr/bin/python3";
-
-// Runs `program` with `arguments` as its argv, no shell in between; its exit code, or -1.
-int RunProgram(const std::string& program, std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), program);
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
 
 using Value = std::unique_ptr<void, void (*)(void*)>;
 
@@ -74,28 +51,12 @@ TEST(PlatformRoundTrip, EveryDeclaredTypeSurvivesWritingAndReadingFullyPopulated
 // Python's json module is a reader written by other people: it must take every document as strict
 // UTF-8 JSON. It also counts the documents, so an empty folder cannot pass.
 TEST(PlatformRoundTrip, AnIndependentJsonReaderAcceptsEveryWrittenDocument) {
-  if (::access(Python, X_OK) != 0)
-    GTEST_SKIP() << Python << " is not installed; the independent check is skipped.";
-  const fs::path folder = fs::temp_directory_path() / ("platform-round-trip-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  const auto documents = WrittenSamples();
-  for (std::size_t i = 0; i < documents.size(); ++i)
-    std::ofstream(folder / (std::to_string(i) + ".json"), std::ios::binary) << documents[i].second;
-
-  const std::string check =
-      "import json, pathlib, sys\n"
-      "paths = sorted(pathlib.Path(sys.argv[1]).glob('*.json'))\n"
-      "for p in paths:\n"
-      "    try:\n"
-      "        json.loads(p.read_bytes().decode('utf-8'))\n"
-      "    except ValueError as e:\n"
-      "        print(p.name, e, file=sys.stderr)\n"
-      "        sys.exit(2)\n"
-      "sys.exit(0 if len(paths) == int(sys.argv[2]) else 3)\n";
-  EXPECT_EQ(RunProgram(Python, {"-c", check, folder.string(), std::to_string(documents.size())}), 0)
-      << "Python refused a written document in " << folder;
-  fs::remove_all(folder);
+  if (!test_support::HasPython())
+    GTEST_SKIP() << "python3 is not installed; the independent check is skipped.";
+  std::vector<std::string> documents;
+  for (const auto& [name, text] : WrittenSamples()) documents.push_back(text);
+  EXPECT_EQ(test_support::PythonJsonCheck(documents, "platform-round-trip"), 0)
+      << "Python refused a written document";
 }
 
 // Collects every member name of every object in `value`; the keys of maps are the sample's own

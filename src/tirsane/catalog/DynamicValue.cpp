@@ -83,7 +83,9 @@ std::optional<std::string> DynamicValue::ToString() const {
       return c < 0x80 ? std::string(1, static_cast<char>(c)) : std::string("?");
     }
     std::optional<std::string> operator()(const std::string& s) const { return s; }
-    std::optional<std::string> operator()(const Box&) const { return self.type_->Name(); }
+    std::optional<std::string> operator()(const Box& box) const {
+      return self.type_->ValueToString(box.value.get());
+    }
     std::optional<std::string> operator()(const Ref&) const { return self.Type()->Name(); }
     std::optional<std::string> operator()(const std::shared_ptr<DynamicList>& l) const {
       return l->Type().Name();

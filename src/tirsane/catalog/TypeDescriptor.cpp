@@ -5,6 +5,8 @@
 #include <memory>
 #include <mutex>
 
+#include "base/RoundTrip.h"
+#include "tirsane/catalog/ColorText.h"
 #include "tirsane/gfx/Color.h"
 #include "tirsane/gfx/Point.h"
 #include "tirsane/gfx/Rect.h"
@@ -29,12 +31,29 @@ bool EqualAs(const void* a, const void* b) {
   return *static_cast<const T*>(a) == *static_cast<const T*>(b);
 }
 
+std::optional<std::string> ColorText(const void* value) {
+  return FormatColorText(*static_cast<const gfx::Color*>(value));
+}
+std::optional<std::string> RectText(const void* value) {
+  return static_cast<const gfx::Rect*>(value)->ToString();
+}
+std::optional<std::string> SizeText(const void* value) {
+  const auto& size = *static_cast<const gfx::Size*>(value);
+  return "Size { Width = " + base::FormatRoundTrip(size.Width) +
+         ", Height = " + base::FormatRoundTrip(size.Height) + " }";
+}
+std::optional<std::string> PointText(const void* value) {
+  const auto& point = *static_cast<const gfx::Point*>(value);
+  return "Point { X = " + base::FormatRoundTrip(point.X) + ", Y = " + base::FormatRoundTrip(point.Y) + " }";
+}
+
 }  // namespace
 
-TypeDescriptor TypeDescriptor::Value(std::string_view name, ValueEquals equals) {
+TypeDescriptor TypeDescriptor::Value(std::string_view name, ValueEquals equals, ValueText text) {
   TypeDescriptor d;
   d.name_ = name;
   d.equals_ = equals;
+  d.text_ = text;
   return d;
 }
 
@@ -47,14 +66,22 @@ TypeDescriptor TypeDescriptor::Enumeration(std::string_view name, std::span<cons
 }
 
 TypeDescriptor TypeDescriptor::Class(std::string_view name, const TypeDescriptor* base, ElementCast cast,
-                                     ValueEquals equals) {
+                                     ValueEquals equals, ValueText text) {
   TypeDescriptor d;
   d.name_ = name;
   d.kind_ = TypeKind::Class;
   d.base_ = base;
   d.cast_ = cast;
   d.equals_ = equals;
+  d.text_ = text;
   return d;
+}
+
+std::string TypeDescriptor::ValueToString(const void* value) const {
+  if (text_ != nullptr && value != nullptr) {
+    if (auto text = text_(value)) return *text;
+  }
+  return name_;
 }
 
 const TypeDescriptor& TypeDescriptor::NullableOf(const TypeDescriptor& value) {
@@ -150,22 +177,22 @@ int TypeDescriptor::Depth() const {
   return depth;
 }
 
-#define QX_VALUE_TYPE(T, name, equals)                                   \
-  template <>                                                            \
-  const TypeDescriptor& TypeOf<T>() {                                    \
-    static const TypeDescriptor d = TypeDescriptor::Value(name, equals); \
-    return d;                                                            \
+#define QX_VALUE_TYPE(T, name, equals, text)                                   \
+  template <>                                                                  \
+  const TypeDescriptor& TypeOf<T>() {                                          \
+    static const TypeDescriptor d = TypeDescriptor::Value(name, equals, text); \
+    return d;                                                                  \
   }
 
-QX_VALUE_TYPE(bool, "bool", nullptr)
-QX_VALUE_TYPE(std::int32_t, "int32", nullptr)
-QX_VALUE_TYPE(float, "float32", nullptr)
-QX_VALUE_TYPE(double, "float64", nullptr)
-QX_VALUE_TYPE(char16_t, "char", nullptr)
-QX_VALUE_TYPE(gfx::Color, "colour", &EqualAs<gfx::Color>)
-QX_VALUE_TYPE(gfx::Rect, "rectangle", &EqualAs<gfx::Rect>)
-QX_VALUE_TYPE(gfx::Size, "size", &EqualAs<gfx::Size>)
-QX_VALUE_TYPE(gfx::Point, "point", &EqualAs<gfx::Point>)
+QX_VALUE_TYPE(bool, "bool", nullptr, nullptr)
+QX_VALUE_TYPE(std::int32_t, "int32", nullptr, nullptr)
+QX_VALUE_TYPE(float, "float32", nullptr, nullptr)
+QX_VALUE_TYPE(double, "float64", nullptr, nullptr)
+QX_VALUE_TYPE(char16_t, "char", nullptr, nullptr)
+QX_VALUE_TYPE(gfx::Color, "colour", &EqualAs<gfx::Color>, &ColorText)
+QX_VALUE_TYPE(gfx::Rect, "rectangle", &EqualAs<gfx::Rect>, &RectText)
+QX_VALUE_TYPE(gfx::Size, "size", &EqualAs<gfx::Size>, &SizeText)
+QX_VALUE_TYPE(gfx::Point, "point", &EqualAs<gfx::Point>, &PointText)
 #undef QX_VALUE_TYPE
 
 template <>

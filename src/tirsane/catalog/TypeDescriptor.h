@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,13 +39,15 @@ class TypeDescriptor {
  public:
   using ElementCast = void* (*)(UiElement*);
   using ValueEquals = bool (*)(const void*, const void*);
+  // The text form of a held copy; none falls back to the type's name.
+  using ValueText = std::optional<std::string> (*)(const void*);
 
-  static TypeDescriptor Value(std::string_view name, ValueEquals equals = nullptr);
+  static TypeDescriptor Value(std::string_view name, ValueEquals equals = nullptr, ValueText text = nullptr);
   static TypeDescriptor Enumeration(std::string_view name, std::span<const EnumMember> members);
   // `cast` is set for element classes: the checked downcast from an element to this class. `equals` is
   // set for records, which travel as held copies but may be none like any class.
   static TypeDescriptor Class(std::string_view name, const TypeDescriptor* base, ElementCast cast = nullptr,
-                              ValueEquals equals = nullptr);
+                              ValueEquals equals = nullptr, ValueText text = nullptr);
 
   static const TypeDescriptor& NullableOf(const TypeDescriptor& value);
   // `word` is the collection's kind as the catalogue writes it: "list", "read-only list", "sequence",
@@ -83,6 +86,8 @@ class TypeDescriptor {
     return cast_ != nullptr && element ? cast_(element) : nullptr;
   }
   bool ValuesEqual(const void* a, const void* b) const { return equals_ != nullptr ? equals_(a, b) : a == b; }
+  // The text form of a held copy of this type: its own when the type has one, else the type's name.
+  std::string ValueToString(const void* value) const;
   // Levels above the root class; 0 for a root and for non-classes.
   int Depth() const;
 
@@ -97,6 +102,7 @@ class TypeDescriptor {
   std::span<const EnumMember> members_;
   ElementCast cast_ = nullptr;
   ValueEquals equals_ = nullptr;
+  ValueText text_ = nullptr;
   TypeKind kind_ = TypeKind::Value;
 };
 

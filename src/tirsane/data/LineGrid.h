@@ -25,8 +25,11 @@ class LineGrid : public Panel {
 
   LineGrid();
 
+  // Edit in place (markup appends its columns), then Rebuild.
+  std::vector<std::shared_ptr<LineColumn>>& Columns() { return columns_; }
   const std::vector<std::shared_ptr<LineColumn>>& Columns() const { return columns_; }
   void SetColumns(std::vector<std::shared_ptr<LineColumn>> value) { columns_ = std::move(value); }
+  std::vector<Item>& Rows() { return rows_; }
   const std::vector<Item>& Rows() const { return rows_; }
   void SetRows(std::vector<Item> value) { rows_ = std::move(value); }
   const NewRowFunction& NewRow() const { return newRow_; }

@@ -171,8 +171,8 @@ TEST(ToolkitControlTable, EveryRowKeepsTheAccessorContract) {
   std::printf("%s\n", line);
   EXPECT_STREQ(
       line,
-      "76 controls, 373 property rows (356 settable), 537 inspectable rows (423 settable) over 90 owners, "
-      "6 item factories, 19 value lists (193 values)");
+      "79 controls, 382 property rows (364 settable), 558 inspectable rows (440 settable) over 94 owners, "
+      "7 item factories, 19 value lists (193 values)");
 }
 
 TEST(ToolkitControlTable, FactoriesMakeDistinctParentlessElementsOfTheirClass) {
@@ -211,7 +211,7 @@ TEST(ToolkitControlTable, PropertyTableIsSortedUniqueAndOnlyListsAreUnsettable) 
       EXPECT_FALSE(row.PropertyType->IsList() && row.PropertyType->CollectionWord() == "list");
     }
   }
-  EXPECT_EQ(unsettable, 17u);
+  EXPECT_EQ(unsettable, 18u);
 
   auto position = [&](std::string_view name) {
     return std::find_if(rows.begin(), rows.end(),

@@ -145,7 +145,10 @@ DynamicValue Owned(const AccessTarget& target, C& items, const TypeDescriptor& t
 template <class T>
 DynamicValue ToDynamic(const T& value, const TypeDescriptor& type) {
   using Tr = Traits<T>;
-  if constexpr (Tr::optional) {
+  if constexpr (std::is_same_v<T, DynamicValue>) {
+    // An "any value" the element keeps as it was given.
+    return value;
+  } else if constexpr (Tr::optional) {
     if (!value) return {};
     return ToDynamic(*value, type.IsNullable() ? *type.ElementType() : type);
   } else if constexpr (std::is_same_v<T, Item>) {
@@ -177,7 +180,9 @@ DynamicValue ToDynamic(const T& value, const TypeDescriptor& type) {
 template <class T>
 T FromDynamic(const DynamicValue& value, const TypeDescriptor& type) {
   using Tr = Traits<T>;
-  if constexpr (Tr::optional) {
+  if constexpr (std::is_same_v<T, DynamicValue>) {
+    return value;
+  } else if constexpr (Tr::optional) {
     if (value.IsNone()) return std::nullopt;
     return FromDynamic<typename Tr::Inner>(value, type.IsNullable() ? *type.ElementType() : type);
   } else if constexpr (std::is_same_v<T, Item>) {

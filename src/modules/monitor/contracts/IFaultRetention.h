@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "base/CancellationToken.h"
+#include "base/Task.h"
+#include "base/TimeSpan.h"
+
+namespace modules::monitor {
+
+// How long the install keeps fault occurrences.
+class IFaultRetention {
+ public:
+  virtual ~IFaultRetention() = default;
+  virtual base::Task<std::optional<base::TimeSpan>> GetRetentionAsync(
+      base::CancellationToken cancellation) = 0;
+  virtual base::Task<> SetRetentionAsync(base::TimeSpan retention, base::CancellationToken cancellation) = 0;
+};
+
+}  // namespace modules::monitor
