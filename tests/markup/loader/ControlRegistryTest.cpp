@@ -45,11 +45,18 @@ TEST(MarkupPropertyTableTest, DescribeFindsByNameIgnoringCase) {
 }
 
 TEST(MarkupPropertyTableTest, ListsMergeSortAndCache) {
-  // StackPanel redeclares Padding of nobody, but Panel and UiElement both give rows; AutoSize is its own.
+  // LookupBox redeclares its ComboBox base's SelectedIndex: only its own is listed.
+  const auto& lookup = MarkupPropertyTable::All(TypeOf<tirsane::LookupBox>());
+  int selected = 0;
+  for (const auto& property : lookup)
+    if (property.Name() == "SelectedIndex") {
+      ++selected;
+      EXPECT_EQ(&property.OwnerType(), &TypeOf<tirsane::LookupBox>());
+    }
+  EXPECT_EQ(selected, 1);
   const auto& stack = MarkupPropertyTable::All(TypeOf<tirsane::StackPanel>());
   ASSERT_FALSE(stack.empty());
   for (std::size_t i = 1; i < stack.size(); ++i) EXPECT_LT(stack[i - 1].Name(), stack[i].Name());
-  // Grid and StackPanel both declare Padding: each lists only its own.
   const MarkupProperty* padding = MarkupProperties::Describe(&TypeOf<tirsane::StackPanel>(), "padding");
   ASSERT_NE(padding, nullptr);
   EXPECT_EQ(&padding->OwnerType(), &TypeOf<tirsane::StackPanel>());
