@@ -1,7 +1,8 @@
 #pragma once
 
 // Reads arbitrary bytes as every type a serialiser context declares. Whatever reads must write, read
-// back without failing, and then write the same text each time.
+// back without failing, and then write the same text each time. A record's own check on reading (an
+// argument error) refuses the input as a format error does.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Exceptions.h"
 #include "base/JsonException.h"
 #include "base/wire/Context.h"
 
@@ -36,6 +38,8 @@ inline int CheckEveryType(const base::wire::Context& json, const std::uint8_t* d
     try {
       once = json.Serialize(kind, ReadAs(json, kind, document).get());
     } catch (const base::JsonException&) {
+      continue;
+    } catch (const base::ArgumentException&) {
       continue;
     }
     // A local time in a clock change's overlap may settle on the other offset once; from then on the

@@ -22,7 +22,7 @@ ROOMS = [
     ("layout",),
     ("controls",),
     ("editor",),
-    ("data", "charts", "maps"),
+    ("data", "charts", "maps", "markdown"),
     ("shell",),
     ("catalog",),
 ]

@@ -36,6 +36,18 @@ std::optional<std::string> Base64::Decode(std::string_view text) {
   return bytes;
 }
 
+std::string Base64::Encode(std::string_view bytes) {
+  std::string text = EncodeUrl(bytes);
+  for (char& c : text) {
+    if (c == '-')
+      c = '+';
+    else if (c == '_')
+      c = '/';
+  }
+  text.append((4 - text.size() % 4) % 4, '=');
+  return text;
+}
+
 std::string Base64::EncodeUrl(std::string_view bytes) {
   static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
   std::string text;

@@ -412,9 +412,10 @@ concept WireRecord = requires {
 };
 
 // A nested record: a JSON object; JSON null is refused (use std::optional<R> for a record that may be
-// missing).
-template <WireRecord R>
-struct ValueKind<R> : KindDefaults<R> {
+// missing). Named so that a record with a text form or sample of its own can specialise ValueKind<R>
+// from it and replace just those functions.
+template <class R>
+struct RecordKind : KindDefaults<R> {
   static std::string Name() { return R::Wire().Name(); }
   static void Write(WriteState& state, const R& value) { R::Wire().Write(state, &value); }
   static void Read(ReadState& state, const JsonValue& json, R& value) {
@@ -430,6 +431,9 @@ struct ValueKind<R> : KindDefaults<R> {
     R::Wire().Zero(&value);
   }
 };
+
+template <WireRecord R>
+struct ValueKind<R> : RecordKind<R> {};
 
 }  // namespace base::wire
 

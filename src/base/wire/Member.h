@@ -44,6 +44,12 @@ class FieldSpec : public MemberSpec<R> {
       };
     return std::move(*this);
   }
+  // Not a constructor parameter: the record's constructor gives it its C++ initialiser, and code sets
+  // it while building the record.
+  FieldSpec&& SetWhileBuilt() && {
+    this->info_.SetWhileBuilt = true;
+    return std::move(*this);
+  }
   // What the member reads as when the object lacks it, instead of its kind's zero value.
   FieldSpec&& WhenMissing(F value) && {
     this->info_.Missing = [value = std::move(value)](void* field) { *static_cast<F*>(field) = value; };

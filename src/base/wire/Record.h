@@ -17,6 +17,7 @@
 //     QX_MEMBER(NullableText, Secret, NotInText());           // options of MemberSpec, chained
 //     QX_MEMBER(TextList, Renames, NullKeepsDefault()) = EmptyTextList();  // null, missing: initialiser
 //     QX_MEMBER(std::int32_t, Take, WhenMissing(100)) = 100;  // missing: 100 rather than 0
+//     QX_MEMBER(TextList, Tags, SetWhileBuilt()) = EmptyTextList();  // not a constructor parameter
 //     QX_COMPUTED(IsSuccess);                                   // written and shown, never read
 //     void AfterWireRead();  // optional: checks or normalises the record once read
 //   };
@@ -78,7 +79,12 @@ const RecordType<R>& Describe() {
 #define QX_WIRE_NEXT \
   decltype(WireCount(::base::wire::detail::Rank<::base::wire::detail::MaxMembers>{}))::Value
 
-#define QX_WIRE_RECORD(Type)                                                      \
+#define QX_WIRE_RECORD(Type)         \
+  QX_WIRE_RECORD_OWN_EQUALITY(Type); \
+  bool operator==(const Type&) const = default
+
+// As QX_WIRE_RECORD, for a record that defines its own operator== (floats whose NaN equals NaN).
+#define QX_WIRE_RECORD_OWN_EQUALITY(Type)                                         \
   using WireSelf = Type;                                                          \
   static ::base::wire::detail::Count<0> WireCount(::base::wire::detail::Rank<0>); \
   static constexpr const char* WireName() {                                       \
@@ -92,7 +98,7 @@ const RecordType<R>& Describe() {
   std::string ToString() const {                                                  \
     return ::base::wire::Describe<Self>().Text(*this);                            \
   }                                                                               \
-  bool operator==(const Type&) const = default
+  static_assert(true)
 
 // One stored member: read, written, shown in the text form. Extra arguments are MemberSpec options.
 #define QX_MEMBER(FieldType, Name, ...)                                                        \

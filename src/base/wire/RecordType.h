@@ -22,6 +22,9 @@ struct MemberInfo {
   bool InText = true;
   // A JSON null reads as if the member were missing.
   bool NullKeepsDefault = false;
+  // Set while the record is built rather than passed to its constructor: readers that complete a
+  // document first give such a member the value a freshly built record holds (its C++ initialiser).
+  bool SetWhileBuilt = false;
   // Sets the member to its declared wire default when the object lacks it; empty for the zero value of
   // its kind. Separate from the field's C++ initialiser, which is what code gets from R{}.
   std::function<void(void*)> Missing;

@@ -24,6 +24,14 @@ List<T> MakeList(std::vector<T> items) {
   return std::make_shared<const std::vector<T>>(std::move(items));
 }
 
+// One shared empty list per element type: records that start with no elements compare equal to each
+// other, as lists compare by identity.
+template <class T>
+const List<T>& EmptyList() {
+  static const List<T> empty = std::make_shared<const std::vector<T>>();
+  return empty;
+}
+
 template <class V>
 Map<V> MakeMap(std::vector<std::pair<std::string, V>> entries) {
   return std::make_shared<const std::vector<std::pair<std::string, V>>>(std::move(entries));

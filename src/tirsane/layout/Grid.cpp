@@ -105,6 +105,12 @@ std::vector<float> Grid::Offsets(const std::vector<float>& sizes, float start, f
   return offsets;
 }
 
+std::vector<float> Grid::ResolvedColumnSizes() const {
+  const float insetX = paddingHorizontal_.value_or(padding_);
+  return ResolveTracks(columns_, Bounds().Width() - 2 * insetX, columnSpacing_,
+                       AutoSizes(*this, columns_, true));
+}
+
 void Grid::Layout() {
   const gfx::Rect& b = Bounds();
   float insetX = paddingHorizontal_.value_or(padding_);

@@ -41,6 +41,9 @@ class Grid : public Panel {
   void Add(std::shared_ptr<UiElement> child, int row = 0, int column = 0, int rowSpan = 1,
            int columnSpan = 1);
 
+  // The column widths for the current width, Auto columns measured from their children's requests.
+  std::vector<float> ResolvedColumnSizes() const;
+
   ChildLayoutStyle ChildLayout() const override { return ChildLayoutStyle::Cells; }
   void Layout() override;
 

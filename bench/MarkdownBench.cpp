@@ -1,0 +1,106 @@
+// The Markdown parser and view: a megabyte mixing every block kind, hostile inputs that would be
+// quadratic with naive searching, and one streamed delta on a long answer (set the text, lay out and
+// draw at 640 pixels). Run with --benchmark_repetitions to read the median.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/markdown/MarkdownParser.h"
+#include "tirsane/markdown/MarkdownView.h"
+#include "tirsane/scene/UiScene.h"
+
+namespace {
+
+using namespace tirsane;
+
+const std::string kBlock =
+    "## Leg 12 to the *yard*\n"
+    "The truck **left Venlo** at 14:30 with `QXRU 123456-7`; see [the plan](https://example.org/p) and "
+    "https://example.org/legs. ~~Delayed~~ on time.\n"
+    "\n"
+    "- first stop\n"
+    "  - nested *stop*\n"
+    "- second stop\n"
+    "\n"
+    "3. book\n"
+    "4. confirm\n"
+    "\n"
+    "> quoted note\n"
+    "> with more\n"
+    "\n"
+    "```python\n"
+    "def eta(leg):\n"
+    "    return leg.due - 2\n"
+    "```\n"
+    "\n"
+    "| Container | Terminal | Weight |\n"
+    "|:--|:-:|--:|\n"
+    "| QXRU 1 | Rotterdam | 28450 |\n"
+    "| QXRU 2 | **Venlo** | 12040 |\n"
+    "\n"
+    "---\n"
+    "\n";
+
+std::string Repeat(const std::string& piece, std::size_t bytes) {
+  std::string text;
+  while (text.size() < bytes) text += piece;
+  return text;
+}
+
+void BM_MarkdownParse(benchmark::State& state) {
+  const std::string text = Repeat(kBlock, 1 << 20);
+  for (auto _ : state) benchmark::DoNotOptimize(markdown::MarkdownParser::Parse(text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_MarkdownParse)->Unit(benchmark::kMillisecond);
+
+std::string Hostile(int which) {
+  switch (which) {
+    case 0:
+      return Repeat("*a ", 30000 * 3);
+    case 1:
+      return std::string(50000, '[');
+    case 2:
+      return std::string(50000, '>');
+    case 3: {
+      std::string text;
+      for (int i = 0; i < 10000; ++i) text += "*_";
+      text += "x";
+      for (int i = 0; i < 10000; ++i) text += "_*";
+      return text;
+    }
+    default:
+      return std::string(20000, '`');
+  }
+}
+
+void BM_MarkdownHostile(benchmark::State& state) {
+  const std::string text = Hostile(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(markdown::MarkdownParser::Parse(text));
+}
+// 0: "*a " ×30,000; 1: "[" ×50,000; 2: one line of ">" ×50,000; 3: "*_" ×10,000 nested; 4: "`" ×20,000.
+BENCHMARK(BM_MarkdownHostile)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+void BM_MarkdownStreamDelta(benchmark::State& state) {
+  const std::string answer = Repeat(kBlock, 20 * 1024) + "The answer goes on and on ";
+  auto target = gfx::Surface::Create(640, 800);
+  UiScene scene;
+  auto view = std::make_shared<MarkdownView>();
+  view->SetBounds(gfx::Rect::FromXYWH(0, 0, 640, 800));
+  scene.SetRoot(view);
+  std::string text = answer;
+  view->SetMarkdown(text);
+  scene.Render(target->Canvas(), 0.016f);
+  for (auto _ : state) {
+    text += "and more";
+    view->SetMarkdown(text);
+    scene.Render(target->Canvas(), 0.016f);
+  }
+}
+BENCHMARK(BM_MarkdownStreamDelta)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

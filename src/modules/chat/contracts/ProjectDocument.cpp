@@ -1,0 +1,17 @@
+#include "modules/chat/contracts/ProjectDocument.h"
+
+#include <string_view>
+
+#include "base/Base64.h"
+
+namespace modules::chat {
+
+std::optional<ProjectDocument> ProjectDocument::FromFile(std::string name,
+                                                         std::span<const std::uint8_t> bytes,
+                                                         base::DateTime now) {
+  if (bytes.size() > MaxBytes) return std::nullopt;
+  const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return ProjectDocument{std::move(name), base::Base64::Encode(raw), now};
+}
+
+}  // namespace modules::chat

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "modules/chat/contracts/ChatWireTypes.h"
+
+namespace modules::chat {
+
+// A file attached to a project, its bytes in standard padded Base64.
+struct ProjectDocument {
+  QX_WIRE_RECORD(ProjectDocument);
+  QX_MEMBER(NullableText, Name);
+  QX_MEMBER(NullableText, Base64);
+  QX_MEMBER(base::DateTime, AddedUtc);
+
+  // The largest file a project takes: 1 MiB.
+  static constexpr std::size_t MaxBytes = 1'048'576;
+
+  // Nothing when the file is larger than MaxBytes; the caller says so to the user.
+  static std::optional<ProjectDocument> FromFile(std::string name, std::span<const std::uint8_t> bytes,
+                                                 base::DateTime now);
+};
+
+}  // namespace modules::chat

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "modules/chat/contracts/ChatWireTypes.h"
+
+namespace modules::chat {
+
+// An agent host reached at a base address.
+struct RunnerData {
+  QX_WIRE_RECORD(RunnerData);
+  QX_MEMBER(NullableText, Id);
+  QX_MEMBER(NullableText, DisplayName);
+  QX_MEMBER(NullableText, BaseUrl);
+  QX_MEMBER(base::DateTime, UpdatedUtc, SetWhileBuilt());
+
+  // The built-in runner on this machine: "local", "This Mac".
+  static RunnerData Local(std::string baseUrl, base::DateTime updatedUtc);
+};
+
+}  // namespace modules::chat

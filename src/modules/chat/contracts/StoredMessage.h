@@ -1,0 +1,22 @@
+#pragma once
+
+#include "modules/chat/contracts/ChatMessage.h"
+#include "modules/chat/contracts/StoredImage.h"
+
+namespace modules::chat {
+
+// A stored message: its role by name ("System", "User", "Assistant"), its text, and its images (null
+// when the message had no image list).
+struct StoredMessage {
+  QX_WIRE_RECORD(StoredMessage);
+  QX_MEMBER(NullableText, Role);
+  QX_MEMBER(NullableText, Text);
+  QX_MEMBER(base::wire::List<StoredImage>, Images);
+
+  static StoredMessage From(const ChatMessage& message);
+  // A role that names no member reads as User; a null text as empty. Invalid Base64 throws
+  // FormatException.
+  ChatMessage ToMessage() const;
+};
+
+}  // namespace modules::chat

@@ -1,0 +1,45 @@
+#include "modules/communications/contracts/ChannelCommandsRelayClient.h"
+
+#include "application/relay/RelayArgs.h"
+#include "modules/communications/contracts/ChannelConnection.h"
+#include "modules/communications/contracts/ConnectionSaveResult.h"
+#include "modules/communications/contracts/ConnectionTestResult.h"
+#include "modules/communications/contracts/RelayTypes.h"
+
+namespace modules::communications {
+namespace {
+
+constexpr RelayOperation SetEnabled{"SetEnabledAsync", "59c4ead118a1e5bc", {"channelId", "enabled"}};
+
+struct Types {
+  RelayTypes<std::string, bool, Channel, ChannelConnection, ConnectionSaveResult, ConnectionTestResult>
+      Declared;
+  base::JsonTypeInfo<std::optional<Channel>> Switched = OptionalOf(Declared.Of<Channel>());
+};
+
+const Types& TypesOnce() {
+  static const Types types;
+  return types;
+}
+
+}  // namespace
+
+ChannelCommandsRelayClient::ChannelCommandsRelayClient(std::shared_ptr<application::RelayClient> relay)
+    : port_(std::move(relay), "IChannelCommands", &ChannelCommandsRelayClient::MapDeclared) {}
+
+base::Task<std::optional<Channel>> ChannelCommandsRelayClient::SetEnabledAsync(
+    std::string channelId, bool enabled, base::CancellationToken cancellation) {
+  const Types& types = TypesOnce();
+  application::RelayArgs args;
+  args.Add(SetEnabled.Parameters[0], channelId, types.Declared.Of<std::string>())
+      .Add(SetEnabled.Parameters[1], enabled, types.Declared.Of<bool>());
+  return port_.Invoke(SetEnabled, args.Build(), types.Switched, std::move(cancellation));
+}
+
+std::exception_ptr ChannelCommandsRelayClient::MapDeclared(const application::RelayFault& fault) {
+  if (fault.Type != "System.Collections.Generic.KeyNotFoundException") return nullptr;
+  if (fault.Message.empty()) return std::make_exception_ptr(base::KeyNotFoundException());
+  return std::make_exception_ptr(base::KeyNotFoundException(fault.Message));
+}
+
+}  // namespace modules::communications

@@ -1,0 +1,30 @@
+#include "modules/communications/contracts/ChannelStoreRelayClient.h"
+
+#include "application/relay/RelayArgs.h"
+#include "modules/communications/contracts/ChannelConnection.h"
+#include "modules/communications/contracts/RelayTypes.h"
+
+namespace modules::communications {
+namespace {
+
+constexpr RelayOperation ListChannels{"ListAsync", "ae99646543fa3e61"};
+
+using Types = RelayTypes<base::wire::List<Channel>, std::string, Channel, ChannelConnection>;
+
+const Types& TypesOnce() {
+  static const Types types;
+  return types;
+}
+
+}  // namespace
+
+ChannelStoreRelayClient::ChannelStoreRelayClient(std::shared_ptr<application::RelayClient> relay)
+    : port_(std::move(relay), "IChannelStore") {}
+
+base::Task<base::wire::List<Channel>> ChannelStoreRelayClient::ListAsync(
+    base::CancellationToken cancellation) {
+  return port_.Invoke(ListChannels, application::RelayArgs::Empty(),
+                      TypesOnce().Of<base::wire::List<Channel>>(), std::move(cancellation));
+}
+
+}  // namespace modules::communications

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "application/relay/RelayClient.h"
+#include "modules/communications/contracts/IChannelStore.h"
+#include "modules/communications/contracts/PortRelay.h"
+
+namespace modules::communications {
+
+class ChannelStoreRelayClient final : public IChannelStore {
+ public:
+  explicit ChannelStoreRelayClient(std::shared_ptr<application::RelayClient> relay);
+
+  base::Task<base::wire::List<Channel>> ListAsync(base::CancellationToken cancellation) override;
+
+ private:
+  PortRelay port_;
+};
+
+}  // namespace modules::communications

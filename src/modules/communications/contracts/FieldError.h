@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "base/wire/Record.h"
+
+namespace modules::communications {
+
+// One field of a form that cannot be saved, and what is wrong with it.
+struct FieldError {
+  QX_WIRE_RECORD(FieldError);
+  QX_MEMBER(std::string, Field, NullKeepsDefault());
+  QX_MEMBER(std::string, Message, NullKeepsDefault());
+};
+
+}  // namespace modules::communications

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace modules::communications {
+
+// The install's inbound replies. Registered so the port is composed; this program calls none of its
+// operations.
+class IReplyStore {
+ public:
+  virtual ~IReplyStore() = default;
+};
+
+}  // namespace modules::communications

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "base/DateTimeOffset.h"
+#include "base/wire/Record.h"
+
+namespace modules::communications {
+
+// One manual resend of a message.
+struct Resend {
+  QX_WIRE_RECORD(Resend);
+  QX_MEMBER(base::DateTimeOffset, At);
+  QX_MEMBER(std::string, By, NullKeepsDefault());  // who asked for it
+};
+
+}  // namespace modules::communications

@@ -1,0 +1,329 @@
+#include "tirsane/markdown/MarkdownParser.h"
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tirsane/markdown/MdBlockquote.h"
+#include "tirsane/markdown/MdCodeBlock.h"
+#include "tirsane/markdown/MdHeading.h"
+#include "tirsane/markdown/MdList.h"
+#include "tirsane/markdown/MdParagraph.h"
+#include "tirsane/markdown/MdTable.h"
+#include "tirsane/markdown/MdThematicBreak.h"
+#include "tirsane/markdown/detail/InlineParser.h"
+#include "tirsane/markdown/detail/MdText.h"
+
+namespace tirsane::markdown {
+
+namespace {
+
+using detail::MdText;
+using Lines = std::vector<std::string_view>;
+
+constexpr std::string_view kFence = "```";
+
+struct Marker {
+  bool Ordered = false;
+  int Number = 0;
+  std::size_t Column = 0;
+  std::size_t Content = 0;
+};
+
+std::string JoinLines(const Lines& lines, std::size_t start, std::size_t end) {
+  std::string text;
+  for (std::size_t i = start; i < end; ++i) {
+    if (i > start) text += '\n';
+    text += lines[i];
+  }
+  return text;
+}
+
+bool IsFenceLine(std::string_view trimmed) {
+  return trimmed.size() >= 3 && trimmed.starts_with(kFence);
+}
+
+int HeadingLevel(std::string_view t) {
+  std::size_t n = 0;
+  while (n < t.size() && t[n] == '#') ++n;
+  if (n == 0 || n > 6) return 0;
+  if (n == t.size()) return static_cast<int>(n);
+  return t[n] == ' ' ? static_cast<int>(n) : 0;
+}
+
+bool IsThematicBreak(std::string_view t) {
+  if (t.size() < 3 || (t[0] != '*' && t[0] != '-' && t[0] != '_')) return false;
+  std::size_t marks = 0;
+  for (char c : t) {
+    if (c == ' ') continue;
+    if (c != t[0]) return false;
+    ++marks;
+  }
+  return marks >= 3;
+}
+
+// A number past the 32-bit range is no marker: the line stays paragraph text.
+std::optional<Marker> ListMarker(std::string_view line) {
+  const std::size_t i = MdText::LeadingSpaces(line);
+  if (i >= line.size()) return std::nullopt;
+  const char c = line[i];
+  if (c == '*' || c == '+' || c == '-') {
+    if (i + 1 < line.size() && line[i + 1] == ' ') return Marker{false, 0, i, i + 2};
+    return std::nullopt;
+  }
+  if (c < '0' || c > '9') return std::nullopt;
+  std::size_t j = i;
+  long long number = 0;
+  while (j < line.size() && line[j] >= '0' && line[j] <= '9') {
+    number = number * 10 + (line[j] - '0');
+    if (number > std::numeric_limits<int>::max()) return std::nullopt;
+    ++j;
+  }
+  if (j + 1 >= line.size() || (line[j] != '.' && line[j] != ')') || line[j + 1] != ' ') return std::nullopt;
+  return Marker{true, static_cast<int>(number), i, j + 2};
+}
+
+std::string_view TrimPipes(std::string_view text) {
+  while (!text.empty() && text.front() == '|') text.remove_prefix(1);
+  while (!text.empty() && text.back() == '|') text.remove_suffix(1);
+  return text;
+}
+
+std::vector<std::string_view> SplitPipes(std::string_view text) {
+  std::vector<std::string_view> pieces;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i == text.size() || text[i] == '|') {
+      pieces.push_back(MdText::Trim(text.substr(start, i - start)));
+      start = i + 1;
+    }
+  }
+  return pieces;
+}
+
+std::vector<std::string_view> Cells(std::string_view line) {
+  return SplitPipes(TrimPipes(MdText::Trim(line)));
+}
+
+bool IsTableDelimiter(std::string_view line) {
+  const std::string_view t = MdText::Trim(line);
+  if (t.find('-') == std::string_view::npos) return false;
+  if (t.find('|') == std::string_view::npos && !t.starts_with(':')) return false;
+  for (std::string_view piece : SplitPipes(TrimPipes(t))) {
+    if (piece.empty() || piece.find('-') == std::string_view::npos) return false;
+    while (!piece.empty() && piece.front() == ':') piece.remove_prefix(1);
+    while (!piece.empty() && piece.back() == ':') piece.remove_suffix(1);
+    if (piece.find_first_not_of('-') != std::string_view::npos) return false;
+  }
+  return true;
+}
+
+class BlockParser {
+ public:
+  MdBlockList ParseBlocks(const Lines& lines, std::size_t start, std::size_t end, int depth);
+
+ private:
+  std::size_t ParseFence(const Lines& lines, std::size_t start, std::size_t end, MdBlockList& blocks);
+  std::size_t ParseBlockquote(const Lines& lines, std::size_t start, std::size_t end, int depth,
+                              MdBlockList& blocks);
+  std::size_t ParseList(const Lines& lines, std::size_t start, std::size_t end, const Marker& first,
+                        int depth, MdBlockList& blocks);
+  std::size_t ParseTable(const Lines& lines, std::size_t start, std::size_t end, MdBlockList& blocks);
+  std::size_t ParseParagraph(const Lines& lines, std::size_t start, std::size_t end, int depth,
+                             MdBlockList& blocks);
+};
+
+MdBlockList BlockParser::ParseBlocks(const Lines& lines, std::size_t start, std::size_t end, int depth) {
+  MdBlockList blocks;
+  const bool nests = depth < MarkdownParser::kMaxBlockDepth;
+  std::size_t i = start;
+  while (i < end) {
+    const std::string_view line = lines[i];
+    const std::string_view t = MdText::TrimStart(line);
+    if (t.empty()) {
+      ++i;
+      continue;
+    }
+    if (IsFenceLine(t)) {
+      i = ParseFence(lines, i, end, blocks);
+    } else if (IsThematicBreak(t)) {
+      blocks.push_back(std::make_shared<MdThematicBreak>(std::string(line)));
+      ++i;
+    } else if (int level = HeadingLevel(t); level > 0) {
+      std::string_view text = MdText::TrimStart(t.substr(static_cast<std::size_t>(level)));
+      while (!text.empty() && (text.back() == '#' || text.back() == ' ')) text.remove_suffix(1);
+      blocks.push_back(
+          std::make_shared<MdHeading>(std::string(line), level, detail::InlineParser::Parse(text)));
+      ++i;
+    } else if (nests && t.front() == '>') {
+      i = ParseBlockquote(lines, i, end, depth, blocks);
+    } else if (auto marker = nests ? ListMarker(line) : std::nullopt) {
+      i = ParseList(lines, i, end, *marker, depth, blocks);
+    } else if (i + 1 < end && t.find('|') != std::string_view::npos && IsTableDelimiter(lines[i + 1])) {
+      i = ParseTable(lines, i, end, blocks);
+    } else {
+      i = ParseParagraph(lines, i, end, depth, blocks);
+    }
+  }
+  return blocks;
+}
+
+std::size_t BlockParser::ParseFence(const Lines& lines, std::size_t start, std::size_t end,
+                                    MdBlockList& blocks) {
+  const std::string_view open = lines[start];
+  const std::string_view t = MdText::TrimStart(open);
+  const auto indent = static_cast<std::size_t>(MdText::LeadingWhiteChars(open));
+  std::string language(MdText::Trim(t.substr(3)));
+  std::string literal;
+  std::size_t i = start + 1;
+  bool first = true;
+  for (; i < end; ++i) {
+    const std::string_view line = lines[i];
+    const std::string_view lt = MdText::TrimStart(line);
+    if (IsFenceLine(lt) && MdText::TrimEnd(lt) == kFence) {
+      ++i;
+      break;
+    }
+    std::string_view code = line;
+    if (indent > 0 && MdText::LeadingSpaces(line) >= indent) code.remove_prefix(indent);
+    if (!first) literal += '\n';
+    literal += code;
+    first = false;
+  }
+  blocks.push_back(
+      std::make_shared<MdCodeBlock>(JoinLines(lines, start, i), std::move(language), std::move(literal)));
+  return i;
+}
+
+std::size_t BlockParser::ParseBlockquote(const Lines& lines, std::size_t start, std::size_t end, int depth,
+                                         MdBlockList& blocks) {
+  Lines inner;
+  std::size_t i = start;
+  for (; i < end; ++i) {
+    const std::string_view t = MdText::TrimStart(lines[i]);
+    if (t.empty()) break;
+    if (t.front() == '>') {
+      std::string_view rest = t.substr(1);
+      if (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+      inner.push_back(rest);
+    } else {
+      inner.push_back(lines[i]);
+    }
+  }
+  blocks.push_back(std::make_shared<MdBlockquote>(JoinLines(lines, start, i),
+                                                  ParseBlocks(inner, 0, inner.size(), depth + 1)));
+  return i;
+}
+
+std::size_t BlockParser::ParseList(const Lines& lines, std::size_t start, std::size_t end,
+                                   const Marker& first, int depth, MdBlockList& blocks) {
+  const std::size_t column = first.Column;
+  std::vector<std::shared_ptr<const MdListItem>> items;
+  std::size_t i = start;
+  while (i < end) {
+    const auto marker = ListMarker(lines[i]);
+    if (!marker || marker->Ordered != first.Ordered || marker->Column != column) break;
+    const std::size_t k = marker->Content;
+    Lines content{lines[i].substr(k)};
+    ++i;
+    while (i < end) {
+      const std::string_view line = lines[i];
+      if (MdText::IsBlank(line)) {
+        if (i + 1 >= end || MdText::LeadingSpaces(lines[i + 1]) < k) break;
+        content.emplace_back();
+        ++i;
+        continue;
+      }
+      const auto inner = ListMarker(line);
+      if (inner ? inner->Column <= column : MdText::LeadingSpaces(line) <= column) break;
+      if (MdText::Length(line) < static_cast<int>(k))
+        content.push_back(MdText::TrimStart(line));
+      else
+        content.push_back(line.substr(std::min(k, MdText::LeadingSpaces(line))));
+      ++i;
+    }
+    auto item = std::make_shared<MdListItem>();
+    item->Blocks = ParseBlocks(content, 0, content.size(), depth + 1);
+    items.push_back(std::move(item));
+  }
+  const int startNumber = first.Ordered && first.Number > 0 ? first.Number : 1;
+  blocks.push_back(
+      std::make_shared<MdList>(JoinLines(lines, start, i), first.Ordered, startNumber, std::move(items)));
+  return i;
+}
+
+std::size_t BlockParser::ParseTable(const Lines& lines, std::size_t start, std::size_t end,
+                                    MdBlockList& blocks) {
+  const std::vector<std::string_view> header = Cells(lines[start]);
+  const std::size_t columns = header.size();
+  std::vector<MdAlign> alignments;
+  for (std::string_view piece : SplitPipes(TrimPipes(MdText::Trim(lines[start + 1])))) {
+    const bool left = piece.starts_with(':');
+    const bool right = piece.ends_with(':');
+    alignments.push_back(left && right ? MdAlign::Center : right ? MdAlign::Right : MdAlign::Left);
+  }
+  alignments.resize(columns, MdAlign::Left);
+  std::vector<RichTextRuns> headerCells;
+  for (std::string_view cell : header) headerCells.push_back(detail::InlineParser::Parse(cell));
+  std::vector<std::vector<RichTextRuns>> rows;
+  std::size_t i = start + 2;
+  for (; i < end && !MdText::IsBlank(lines[i]) && lines[i].find('|') != std::string_view::npos; ++i) {
+    std::vector<std::string_view> cells = Cells(lines[i]);
+    cells.resize(columns);
+    std::vector<RichTextRuns> row;
+    for (std::string_view cell : cells) row.push_back(detail::InlineParser::Parse(cell));
+    rows.push_back(std::move(row));
+  }
+  blocks.push_back(std::make_shared<MdTable>(JoinLines(lines, start, i), std::move(alignments),
+                                             std::move(headerCells), std::move(rows)));
+  return i;
+}
+
+std::size_t BlockParser::ParseParagraph(const Lines& lines, std::size_t start, std::size_t end, int depth,
+                                        MdBlockList& blocks) {
+  const bool nests = depth < MarkdownParser::kMaxBlockDepth;
+  std::string text;
+  std::size_t i = start;
+  for (; i < end; ++i) {
+    const std::string_view line = lines[i];
+    const std::string_view t = MdText::TrimStart(line);
+    if (t.empty()) break;
+    if (i > start && (IsFenceLine(t) || HeadingLevel(t) > 0 || IsThematicBreak(t) ||
+                      (nests && (t.front() == '>' || ListMarker(line)))))
+      break;
+    if (i > start) text += ' ';
+    text += MdText::TrimEnd(t);
+  }
+  blocks.push_back(
+      std::make_shared<MdParagraph>(JoinLines(lines, start, i), detail::InlineParser::Parse(text)));
+  return i;
+}
+
+}  // namespace
+
+MdDocument MarkdownParser::Parse(std::string_view text) {
+  std::string normalised;
+  normalised.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      normalised += text[i];
+    } else {
+      normalised += '\n';
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    }
+  }
+  Lines lines;
+  std::size_t from = 0;
+  const std::string_view all = normalised;
+  for (std::size_t at = all.find('\n'); at != std::string_view::npos; at = all.find('\n', from)) {
+    lines.push_back(all.substr(from, at - from));
+    from = at + 1;
+  }
+  lines.push_back(all.substr(from));
+  MdDocument document;
+  document.Blocks = BlockParser().ParseBlocks(lines, 0, lines.size(), 0);
+  return document;
+}
+
+}  // namespace tirsane::markdown

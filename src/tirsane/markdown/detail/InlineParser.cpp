@@ -1,0 +1,238 @@
+#include "tirsane/markdown/detail/InlineParser.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tirsane/markdown/detail/MdText.h"
+
+namespace tirsane::markdown::detail {
+
+namespace {
+
+constexpr std::string_view kEscapable = "\\`*_~[]()#+-.!|";
+
+// The tables one text needs, built once; every nested scan reads them within its own range.
+class Scanner {
+ public:
+  explicit Scanner(std::string_view text) : t_(text), n_(static_cast<int>(text.size())) {
+    runEnd_.resize(t_.size());
+    for (int i = n_ - 1; i >= 0; --i)
+      runEnd_[At(i)] = i + 1 < n_ && t_[At(i + 1)] == t_[At(i)] ? runEnd_[At(i + 1)] : i + 1;
+    match_.assign(t_.size(), -1);
+    std::vector<int> open;
+    for (int i = 0; i < n_; ++i) {
+      if (t_[At(i)] == '[') {
+        open.push_back(i);
+      } else if (t_[At(i)] == ']' && !open.empty()) {
+        match_[At(open.back())] = i;
+        open.pop_back();
+      }
+    }
+    nextClose_.resize(t_.size() + 1);
+    nextClose_[t_.size()] = n_;
+    for (int i = n_ - 1; i >= 0; --i) nextClose_[At(i)] = t_[At(i)] == ')' ? i : nextClose_[At(i + 1)];
+    for (int i = 0; i < n_; i = runEnd_[At(i)]) {
+      if (t_[At(i)] == '`') ticks_.push_back(i);
+    }
+  }
+
+  void Emit(int lo, int hi, RichTextStyle style, int depth);
+  RichTextRuns TakeRuns() { return std::move(runs_); }
+
+ private:
+  // What one Emit call remembers while it scans its range.
+  struct Frame {
+    int lo;
+    int hi;
+    // Per delimiter ("*", "_", "~") and width (1, 2): the earliest start, outside a run, whose search
+    // failed. Any later start outside a run sees a subset of the same runs, so it fails too.
+    std::array<std::array<int, 2>, 3> failedFrom{
+        {{INT_MAX, INT_MAX}, {INT_MAX, INT_MAX}, {INT_MAX, INT_MAX}}};
+    // Backtick runs starting in the range, their lengths cut at hi, and the longest from each on.
+    bool ticksBuilt = false;
+    std::vector<int> tickStarts;
+    std::vector<int> tickLengths;
+    std::vector<int> longestFrom;
+  };
+
+  static std::size_t At(int i) { return static_cast<std::size_t>(i); }
+  int RunEnd(int p, int hi) const { return std::min(runEnd_[At(p)], hi); }
+  int FindDelimiter(Frame& frame, int from, char d, int count) const;
+  int FindTicks(Frame& frame, int from, int count) const;
+  void Flush(std::string& plain, RichTextStyle style);
+  void Append(std::string text, RichTextStyle style, std::optional<std::string> url = std::nullopt);
+
+  std::string_view t_;
+  int n_;
+  std::vector<int> runEnd_;
+  std::vector<int> match_;
+  std::vector<int> nextClose_;
+  std::vector<int> ticks_;
+  RichTextRuns runs_;
+};
+
+int DelimiterSlot(char d) {
+  return d == '*' ? 0 : d == '_' ? 1 : 2;
+}
+
+int Scanner::FindDelimiter(Frame& frame, int from, char d, int count) const {
+  int p = from;
+  // A start inside a run measures only the rest of it; the scan then goes on from the run's end.
+  if (p < frame.hi && t_[At(p)] == d && p > frame.lo && t_[At(p - 1)] == d) {
+    const int end = RunEnd(p, frame.hi);
+    if (end - p >= count) return p;
+    p = end;
+  }
+  int& failed = frame.failedFrom[At(DelimiterSlot(d))][At(count - 1)];
+  if (p >= failed) return -1;
+  const int start = p;
+  while (p <= frame.hi - count) {
+    if (t_[At(p)] != d) {
+      ++p;
+      continue;
+    }
+    const int end = RunEnd(p, frame.hi);
+    if (end - p >= count && (p == frame.lo || !MdText::IsWhiteBefore(t_, At(p)))) return p;
+    p = end;
+  }
+  failed = std::min(failed, start);
+  return -1;
+}
+
+int Scanner::FindTicks(Frame& frame, int from, int count) const {
+  if (!frame.ticksBuilt) {
+    frame.ticksBuilt = true;
+    auto first = std::lower_bound(ticks_.begin(), ticks_.end(), frame.lo);
+    auto last = std::lower_bound(first, ticks_.end(), frame.hi);
+    frame.tickStarts.assign(first, last);
+    for (int s : frame.tickStarts) frame.tickLengths.push_back(RunEnd(s, frame.hi) - s);
+    frame.longestFrom.resize(frame.tickStarts.size());
+    int longest = 0;
+    for (std::size_t i = frame.tickStarts.size(); i-- > 0;) {
+      longest = std::max(longest, frame.tickLengths[i]);
+      frame.longestFrom[i] = longest;
+    }
+  }
+  auto it = std::lower_bound(frame.tickStarts.begin(), frame.tickStarts.end(), from);
+  auto i = static_cast<std::size_t>(it - frame.tickStarts.begin());
+  if (i >= frame.tickStarts.size() || frame.longestFrom[i] < count) return -1;
+  while (frame.tickLengths[i] < count) ++i;
+  return frame.tickStarts[i];
+}
+
+void Scanner::Append(std::string text, RichTextStyle style, std::optional<std::string> url) {
+  runs_.push_back(RichTextRun{std::move(text), style, std::move(url), std::nullopt});
+}
+
+void Scanner::Flush(std::string& plain, RichTextStyle style) {
+  if (plain.empty()) return;
+  Append(std::move(plain), style);
+  plain.clear();
+}
+
+void Scanner::Emit(int lo, int hi, RichTextStyle style, int depth) {
+  Frame frame{lo, hi};
+  std::string plain;
+  const bool nests = depth < InlineParser::kMaxDepth;
+  int pos = lo;
+  while (pos < hi) {
+    const char c = t_[At(pos)];
+    if (c == '`') {
+      const int count = RunEnd(pos, hi) - pos;
+      const int close = FindTicks(frame, pos + count, count);
+      if (close >= 0) {
+        Flush(plain, style);
+        std::string_view span = t_.substr(At(pos + count), At(close - pos - count));
+        if (!span.empty() && (span.front() == ' ' || span.back() == ' ')) {
+          const auto first = span.find_first_not_of(' ');
+          span = first == std::string_view::npos ? std::string_view()
+                                                 : span.substr(first, span.find_last_not_of(' ') - first + 1);
+        }
+        Append(std::string(span), style | RichTextStyle::Code);
+        pos = close + count;
+        continue;
+      }
+    } else if ((c == '*' || c == '_' || c == '~') && nests) {
+      const int run = RunEnd(pos, hi) - pos;
+      if (c != '~' || run >= 2) {
+        const int width = c == '~' || run >= 2 ? 2 : 1;
+        const RichTextStyle flag = c == '~'     ? RichTextStyle::Strikethrough
+                                   : width == 2 ? RichTextStyle::Bold
+                                                : RichTextStyle::Italic;
+        const int content = pos + width;
+        if (content < hi && !MdText::IsWhiteAt(t_, At(content))) {
+          const int close = FindDelimiter(frame, content, c, width);
+          if (close > content) {
+            Flush(plain, style);
+            Emit(content, close, style | flag, depth + 1);
+            pos = close + width;
+            continue;
+          }
+        }
+      }
+    } else if ((c == '[' || (c == '!' && pos + 1 < hi && t_[At(pos + 1)] == '[')) && nests) {
+      const int open = c == '[' ? pos : pos + 1;
+      const int shut = match_[At(open)];
+      if (shut >= 0 && shut + 1 < hi && t_[At(shut + 1)] == '(' && nextClose_[At(shut + 2)] < hi) {
+        const int paren = nextClose_[At(shut + 2)];
+        int urlEnd = shut + 2;
+        while (urlEnd < paren && t_[At(urlEnd)] != ' ') ++urlEnd;
+        std::string url(t_.substr(At(shut + 2), At(urlEnd - shut - 2)));
+        Flush(plain, style);
+        if (shut > open + 1)
+          Emit(open + 1, shut, style | RichTextStyle::Link, depth + 1);
+        else
+          Emit(shut + 2, urlEnd, style | RichTextStyle::Link, depth + 1);
+        for (auto it = runs_.rbegin(); it != runs_.rend(); ++it) {
+          if (it->LinkUrl || !HasStyle(it->Style, RichTextStyle::Link)) break;
+          it->LinkUrl = url;
+        }
+        pos = paren + 1;
+        continue;
+      }
+    } else if (c == 'h' && (t_.substr(At(pos), At(hi - pos)).starts_with("http://") ||
+                            t_.substr(At(pos), At(hi - pos)).starts_with("https://"))) {
+      int end = pos;
+      while (end < hi && !MdText::IsWhiteAt(t_, At(end)) && t_[At(end)] != ')' && t_[At(end)] != ']' &&
+             t_[At(end)] != '|')
+        end += static_cast<int>(MdText::CharBytes(t_, At(end)));
+      end = std::min(end, hi);
+      while (end > pos && std::string_view(",.:;").find(t_[At(end - 1)]) != std::string_view::npos) --end;
+      Flush(plain, style);
+      std::string url(t_.substr(At(pos), At(end - pos)));
+      Append(url, style | RichTextStyle::Link, url);
+      pos = end;
+      continue;
+    } else if (c == '\\' && pos + 1 < hi && kEscapable.find(t_[At(pos + 1)]) != std::string_view::npos) {
+      plain += t_[At(pos + 1)];
+      pos += 2;
+      continue;
+    }
+    plain += c;
+    ++pos;
+  }
+  Flush(plain, style);
+}
+
+}  // namespace
+
+RichTextRuns InlineParser::Parse(std::string_view text) {
+  Scanner scanner(text);
+  scanner.Emit(0, static_cast<int>(text.size()), RichTextStyle::None, 0);
+  RichTextRuns merged;
+  for (RichTextRun& run : scanner.TakeRuns()) {
+    if (run.Text.empty()) continue;
+    if (!merged.empty() && merged.back().Style == run.Style && merged.back().LinkUrl == run.LinkUrl) {
+      merged.back().Text += run.Text;
+      continue;
+    }
+    merged.push_back(std::move(run));
+  }
+  return merged;
+}
+
+}  // namespace tirsane::markdown::detail

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "tirsane/controls/RichTextBlock.h"
+
+namespace tirsane {
+
+// The laid-out segments of a rich text block.
+class RichTextBlockTestApi {
+ public:
+  explicit RichTextBlockTestApi(const RichTextBlock& block) : block_(block) {}
+
+  const std::vector<RichTextBlock::Segment>& Segments() const { return block_.segments_; }
+
+ private:
+  const RichTextBlock& block_;
+};
+
+}  // namespace tirsane
