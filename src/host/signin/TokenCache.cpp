@@ -12,10 +12,8 @@
 #include "base/Exceptions.h"
 #include "base/Files.h"
 #include "base/JsonException.h"
-#include "base/JsonReader.h"
-#include "base/JsonWriter.h"
-#include "base/RecordText.h"
 #include "base/Text.h"
+#include "base/wire/Context.h"
 
 namespace host {
 
@@ -34,41 +32,58 @@ std::string Key(const std::string& authority) {
                           "': " + std::strerror(error) + ".");
 }
 
-std::string Text(const base::JsonValue& object, std::string_view name) {
-  const auto* value = object.Find(name);
-  return value && value->Kind() == base::JsonValueKind::String ? value->GetString() : std::string();
-}
-
 }  // namespace
 
-std::string CachedAccount::ToString() const {
-  return base::RecordText("CachedAccount")
-      .Add("HomeAccountId", HomeAccountId)
-      .Add("Username", Username)
-      .Add("Name", Name)
-      .Add("ObjectId", ObjectId)
-      .Add("TenantId", TenantId)
-      .Build();
-}
-
+// The cache file: one entry per account of a client registration and authority, with its tokens.
 struct TokenCache::Content {
-  struct Entry {
-    std::string ClientId;
-    std::string Authority;
-    CachedAccount Account;
-    std::string RefreshToken;
-    std::vector<CachedAccessToken> AccessTokens;
+  struct Token {
+    QX_WIRE_RECORD(Token);
+    QX_MEMBER(std::string, Secret, NotInText());
+    // Seconds since 1970.
+    QX_MEMBER(std::int64_t, ExpiresOn);
+    QX_MEMBER(std::vector<std::string>, Scopes);
   };
-  std::vector<Entry> Entries;
+  struct Entry {
+    QX_WIRE_RECORD(Entry);
+    QX_MEMBER(std::string, ClientId);
+    QX_MEMBER(std::string, Authority);
+    QX_MEMBER(std::string, HomeAccountId);
+    QX_MEMBER(std::string, Username);
+    QX_MEMBER(std::string, Name);
+    QX_MEMBER(std::string, ObjectId, Named("oid"));
+    QX_MEMBER(std::string, TenantId, Named("tid"));
+    QX_MEMBER(std::string, RefreshToken, NotInText());
+    QX_MEMBER(std::vector<Token>, AccessTokens);
+
+    CachedAccount Account() const { return {HomeAccountId, Username, Name, ObjectId, TenantId}; }
+    void SetAccount(const CachedAccount& account) {
+      HomeAccountId = account.HomeAccountId;
+      Username = account.Username;
+      Name = account.Name;
+      ObjectId = account.ObjectId;
+      TenantId = account.TenantId;
+    }
+  };
+  QX_WIRE_RECORD(Content);
+  QX_MEMBER(std::vector<Entry>, Entries);
 
   Entry* Find(const std::string& clientId, const std::string& authority, const std::string& homeAccountId) {
     for (auto& entry : Entries)
       if (entry.ClientId == clientId && entry.Authority == Key(authority) &&
-          entry.Account.HomeAccountId == homeAccountId)
+          entry.HomeAccountId == homeAccountId)
         return &entry;
     return nullptr;
   }
 };
+
+namespace {
+
+const base::wire::Context& FileJson() {
+  static const base::wire::Context context("TokenCacheJson", {.WriteIndented = true});
+  return context;
+}
+
+}  // namespace
 
 // Serialises users of the file: threads of this process through the mutex, processes through flock
 // on a lock file beside the cache (the cache itself is replaced on every write, so it cannot carry
@@ -142,82 +157,19 @@ TokenCache::Content TokenCache::Load() const {
   }
   ::close(fd);
   try {
-    auto root = base::JsonReader::Parse(text);
-    const auto* entries = root.Kind() == base::JsonValueKind::Object ? root.Find("entries") : nullptr;
-    if (!entries || entries->Kind() != base::JsonValueKind::Array) return content;
-    for (const auto& item : entries->Items()) {
-      if (item.Kind() != base::JsonValueKind::Object) continue;
-      Content::Entry entry;
-      entry.ClientId = Text(item, "clientId");
-      entry.Authority = Text(item, "authority");
-      entry.Account = {Text(item, "homeAccountId"), Text(item, "username"), Text(item, "name"),
-                       Text(item, "oid"), Text(item, "tid")};
-      entry.RefreshToken = Text(item, "refreshToken");
-      if (const auto* tokens = item.Find("accessTokens");
-          tokens && tokens->Kind() == base::JsonValueKind::Array) {
-        for (const auto& token : tokens->Items()) {
-          if (token.Kind() != base::JsonValueKind::Object) continue;
-          CachedAccessToken cached;
-          cached.Secret = Text(token, "secret");
-          std::int64_t expires = 0;
-          if (const auto* e = token.Find("expiresOn"); e && e->Kind() == base::JsonValueKind::Number)
-            e->TryGetInt64(expires);
-          cached.ExpiresOn = Clock::time_point(std::chrono::seconds(expires));
-          if (const auto* scopes = token.Find("scopes");
-              scopes && scopes->Kind() == base::JsonValueKind::Array)
-            for (const auto& scope : scopes->Items())
-              if (scope.Kind() == base::JsonValueKind::String) cached.Scopes.push_back(scope.GetString());
-          entry.AccessTokens.push_back(std::move(cached));
-        }
-      }
-      if (!entry.ClientId.empty() && !entry.Account.HomeAccountId.empty())
-        content.Entries.push_back(std::move(entry));
-    }
+    content = FileJson().Deserialize<Content>(text);
   } catch (const base::JsonException&) {
     // A damaged cache only costs a sign-in; it is rewritten on the next one.
+    return {};
   }
+  std::erase_if(content.Entries, [](const Content::Entry& entry) {
+    return entry.ClientId.empty() || entry.HomeAccountId.empty();
+  });
   return content;
 }
 
 void TokenCache::Store(const Content& content) const {
-  std::string text;
-  base::JsonWriter writer(text, {.Indented = true});
-  writer.WriteStartObject();
-  writer.WritePropertyName("entries");
-  writer.WriteStartArray();
-  for (const auto& entry : content.Entries) {
-    writer.WriteStartObject();
-    auto member = [&](std::string_view name, const std::string& value) {
-      writer.WritePropertyName(name);
-      writer.WriteString(value);
-    };
-    member("clientId", entry.ClientId);
-    member("authority", entry.Authority);
-    member("homeAccountId", entry.Account.HomeAccountId);
-    member("username", entry.Account.Username);
-    member("name", entry.Account.Name);
-    member("oid", entry.Account.ObjectId);
-    member("tid", entry.Account.TenantId);
-    member("refreshToken", entry.RefreshToken);
-    writer.WritePropertyName("accessTokens");
-    writer.WriteStartArray();
-    for (const auto& token : entry.AccessTokens) {
-      writer.WriteStartObject();
-      member("secret", token.Secret);
-      writer.WritePropertyName("expiresOn");
-      writer.WriteNumber(
-          std::chrono::duration_cast<std::chrono::seconds>(token.ExpiresOn.time_since_epoch()).count());
-      writer.WritePropertyName("scopes");
-      writer.WriteStartArray();
-      for (const auto& scope : token.Scopes) writer.WriteString(scope);
-      writer.WriteEndArray();
-      writer.WriteEndObject();
-    }
-    writer.WriteEndArray();
-    writer.WriteEndObject();
-  }
-  writer.WriteEndArray();
-  writer.WriteEndObject();
+  std::string text = FileJson().Serialize(content);
 
   // Created 0600 before the first byte lands, then renamed over the cache: never readable by others,
   // never half written.
@@ -258,7 +210,7 @@ std::vector<CachedAccount> TokenCache::Accounts(const std::string& clientId,
   Lock lock(*this);
   std::vector<CachedAccount> accounts;
   for (const auto& entry : Load().Entries)
-    if (entry.ClientId == clientId && entry.Authority == Key(authority)) accounts.push_back(entry.Account);
+    if (entry.ClientId == clientId && entry.Authority == Key(authority)) accounts.push_back(entry.Account());
   return accounts;
 }
 
@@ -283,11 +235,13 @@ std::optional<CachedAccessToken> TokenCache::AccessToken(const std::string& clie
   auto* entry = content.Find(clientId, authority, homeAccountId);
   if (!entry) return std::nullopt;
   for (const auto& token : entry->AccessTokens) {
+    const Clock::time_point expiresOn{std::chrono::seconds(token.ExpiresOn)};
     bool covers = std::ranges::all_of(scopes, [&](const std::string& scope) {
       return std::ranges::any_of(
           token.Scopes, [&](const std::string& s) { return base::EqualsOrdinalIgnoreCase(s, scope); });
     });
-    if (covers && token.ExpiresOn > validUntil && !token.Secret.empty()) return token;
+    if (covers && expiresOn > validUntil && !token.Secret.empty())
+      return CachedAccessToken{token.Secret, expiresOn, token.Scopes};
   }
   return std::nullopt;
 }
@@ -299,15 +253,20 @@ void TokenCache::Save(const std::string& clientId, const std::string& authority,
   auto content = Load();
   auto* entry = content.Find(clientId, authority, account.HomeAccountId);
   if (!entry) {
-    content.Entries.push_back({clientId, Key(authority), account, {}, {}});
-    entry = &content.Entries.back();
+    entry = &content.Entries.emplace_back();
+    entry->ClientId = clientId;
+    entry->Authority = Key(authority);
   }
-  entry->Account = account;
+  entry->SetAccount(account);
   if (!refreshToken.empty()) entry->RefreshToken = refreshToken;
-  std::erase_if(entry->AccessTokens, [&](const CachedAccessToken& token) {
-    return token.Scopes == accessToken.Scopes || token.ExpiresOn <= Clock::now();
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(Clock::now().time_since_epoch()).count();
+  std::erase_if(entry->AccessTokens, [&](const Content::Token& token) {
+    return token.Scopes == accessToken.Scopes || token.ExpiresOn <= now;
   });
-  entry->AccessTokens.push_back(accessToken);
+  entry->AccessTokens.push_back(
+      {accessToken.Secret,
+       std::chrono::duration_cast<std::chrono::seconds>(accessToken.ExpiresOn.time_since_epoch()).count(),
+       accessToken.Scopes});
   Store(content);
 }
 
@@ -319,7 +278,7 @@ void TokenCache::Remove(const std::string& clientId, const std::string& authorit
   auto before = content.Entries.size();
   std::erase_if(content.Entries, [&](const Content::Entry& entry) {
     return entry.ClientId == clientId && entry.Authority == Key(authority) &&
-           entry.Account.HomeAccountId == homeAccountId;
+           entry.HomeAccountId == homeAccountId;
   });
   if (content.Entries.size() != before) Store(content);
 }

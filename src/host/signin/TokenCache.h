@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "base/wire/Record.h"
+
 namespace host {
 
 // An account the cache has seen, for one client registration and authority.
 struct CachedAccount {
+  QX_WIRE_RECORD(CachedAccount);
   // Object id "." tenant id.
-  std::string HomeAccountId;
-  std::string Username;
-  std::string Name;
-  std::string ObjectId;
-  std::string TenantId;
-
-  bool operator==(const CachedAccount&) const = default;
-  std::string ToString() const;
+  QX_MEMBER(std::string, HomeAccountId);
+  QX_MEMBER(std::string, Username);
+  QX_MEMBER(std::string, Name);
+  QX_MEMBER(std::string, ObjectId);
+  QX_MEMBER(std::string, TenantId);
 };
 
 struct CachedAccessToken {
