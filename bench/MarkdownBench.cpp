@@ -87,7 +87,7 @@ void BM_MarkdownStreamDelta(benchmark::State& state) {
   const std::string answer = Repeat(kBlock, 20 * 1024) + "The answer goes on and on ";
   auto target = gfx::Surface::Create(640, 800);
   UiScene scene;
-  auto view = std::make_shared<markdown::MarkdownView>();
+  auto view = std::make_shared<MarkdownView>();
   view->SetBounds(gfx::Rect::FromXYWH(0, 0, 640, 800));
   scene.SetRoot(view);
   std::string text = answer;

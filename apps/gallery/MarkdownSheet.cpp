@@ -60,7 +60,7 @@ void Render(const std::string& outDir, const std::shared_ptr<ThemeData>& theme, 
     card->SetBackground(theme->Colors.Surface);
     card->SetCornerRadius(8);
     root->AddChild(card);
-    auto view = std::make_shared<markdown::MarkdownView>();
+    auto view = std::make_shared<MarkdownView>();
     view->SetBounds(gfx::Rect::FromXYWH(32, 58, 560, 1));
     view->SetMarkdown(kAnswer);
     root->AddChild(view);

@@ -1,2 +1,2 @@
 # The Communications module: its records, wire format, relay ports and services.
-qx_library(modules-communications DIR modules/communications DEPS application base SANITIZERS address thread)
+qx_library(modules-communications DIR modules/communications DEPS host application base SANITIZERS address thread)

@@ -11,7 +11,7 @@
 #include "tirsane/text/code/CodeLexers.h"
 #include "tirsane/theme/Theme.h"
 
-namespace tirsane::markdown {
+namespace tirsane {
 
 namespace {
 
@@ -52,7 +52,7 @@ void CodeSurface::ToggleWrap() {
 }
 
 void CodeSurface::Copy() {
-  IClipboard* clipboard = tirsane::detail::SceneClipboard(*this);
+  IClipboard* clipboard = detail::SceneClipboard(*this);
   if (!clipboard) return;
   clipboard->SetText(literal_);
   copy_->SetText("Copied");
@@ -118,4 +118,4 @@ void CodeSurface::OnDraw(gfx::Canvas& canvas) {
   canvas.DrawRoundRect(b, kRadius, kRadius, outline);
 }
 
-}  // namespace tirsane::markdown
+}  // namespace tirsane

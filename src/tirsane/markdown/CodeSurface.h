@@ -11,7 +11,7 @@ class Button;
 class CodeView;
 }  // namespace tirsane
 
-namespace tirsane::markdown {
+namespace tirsane {
 
 // A fenced code block: a header band with the language label and Wrap and Copy buttons over the
 // coloured code.
@@ -51,4 +51,4 @@ class CodeSurface : public Panel {
   float copiedLeft_ = 0;
 };
 
-}  // namespace tirsane::markdown
+}  // namespace tirsane

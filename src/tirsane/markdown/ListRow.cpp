@@ -5,7 +5,7 @@
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/layout/StackPanel.h"
 
-namespace tirsane::markdown {
+namespace tirsane {
 
 ListRow::ListRow(std::shared_ptr<TextBlock> marker, std::shared_ptr<StackPanel> content)
     : marker_(std::move(marker)), content_(std::move(content)) {
@@ -28,4 +28,4 @@ void ListRow::Layout() {
   }
 }
 
-}  // namespace tirsane::markdown
+}  // namespace tirsane

@@ -9,7 +9,7 @@ class StackPanel;
 class TextBlock;
 }  // namespace tirsane
 
-namespace tirsane::markdown {
+namespace tirsane {
 
 // One list item: the marker at the top left, the item's blocks to its right.
 class ListRow : public Panel {
@@ -28,4 +28,4 @@ class ListRow : public Panel {
   std::shared_ptr<StackPanel> content_;
 };
 
-}  // namespace tirsane::markdown
+}  // namespace tirsane

@@ -6,6 +6,7 @@
 #include "tirsane/controls/RichTextBlock.h"
 #include "tirsane/controls/Separator.h"
 #include "tirsane/controls/TextBlock.h"
+#include "tirsane/gfx/Canvas.h"
 #include "tirsane/layout/Grid.h"
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/markdown/CodeSurface.h"
@@ -23,7 +24,19 @@
 #include "tirsane/text/GlyphFallback.h"
 #include "tirsane/theme/Theme.h"
 
-namespace tirsane::markdown {
+namespace tirsane {
+
+using markdown::MarkdownParser;
+using markdown::MdAlign;
+using markdown::MdBlock;
+using markdown::MdBlockList;
+using markdown::MdBlockquote;
+using markdown::MdCodeBlock;
+using markdown::MdDocument;
+using markdown::MdHeading;
+using markdown::MdList;
+using markdown::MdParagraph;
+using markdown::MdTable;
 
 namespace {
 
@@ -378,4 +391,21 @@ void MarkdownView::Layout() {
   if (!IsStowed()) SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), stack_->Bounds().Height()));
 }
 
-}  // namespace tirsane::markdown
+void MarkdownView::Draw(gfx::Canvas& canvas) {
+  const gfx::Rect& b = Bounds();
+  if ((b.Width() <= 0 && b.Height() <= 0) || !IsVisible()) return;
+  OnDraw(canvas);
+  const gfx::Rect& s = stack_->Bounds();
+  if ((s.Width() <= 0 && s.Height() <= 0) || !stack_->IsVisible()) return;
+  stack_->OnDraw(canvas);
+  const std::optional<gfx::Matrix> inverse = canvas.TotalMatrix().Invert();
+  const std::optional<gfx::Rect> visible =
+      inverse ? std::optional<gfx::Rect>(inverse->MapRect(canvas.DeviceClipBounds())) : std::nullopt;
+  for (const auto& child : stack_->Children()) {
+    const gfx::Rect& c = child->Bounds();
+    if (visible && (c.Bottom < visible->Top - 1 || c.Top > visible->Bottom + 1)) continue;
+    child->Draw(canvas);
+  }
+}
+
+}  // namespace tirsane

@@ -11,14 +11,13 @@
 #include "tirsane/scene/Panel.h"
 
 namespace tirsane {
+
+namespace markdown {
+class MdTable;
+}
+class Grid;
 class RichTextBlock;
 class StackPanel;
-class Grid;
-}  // namespace tirsane
-
-namespace tirsane::markdown {
-
-class MdTable;
 class TableSurface;
 
 // Markdown shown as a vertical stack of elements, one per top-level block: rich text for paragraphs
@@ -87,24 +86,26 @@ class MarkdownView : public Panel {
 
   gfx::Color ResolveBackground(const ColorTokens& colors) const override;
   void Layout() override;
+  // Draws only the blocks that meet the clip: a long answer is mostly off screen.
+  void Draw(gfx::Canvas& canvas) override;
 
  private:
   friend class MarkdownViewTestApi;
 
-  std::shared_ptr<UiElement> BuildBlock(const MdBlock& block);
-  std::shared_ptr<UiElement> BuildBlockCore(const MdBlock& block);
+  std::shared_ptr<UiElement> BuildBlock(const markdown::MdBlock& block);
+  std::shared_ptr<UiElement> BuildBlockCore(const markdown::MdBlock& block);
   std::shared_ptr<RichTextBlock> Rich(const RichTextRuns& runs, float size, bool bold);
   std::shared_ptr<UiElement> BuildCode(const std::string& language, const std::string& literal);
-  std::shared_ptr<UiElement> BuildQuote(const MdBlockList& blocks);
-  std::shared_ptr<UiElement> BuildList(const MdBlock& list);
-  std::shared_ptr<UiElement> BuildTable(const MdTable& table);
+  std::shared_ptr<UiElement> BuildQuote(const markdown::MdBlockList& blocks);
+  std::shared_ptr<UiElement> BuildList(const markdown::MdBlock& list);
+  std::shared_ptr<UiElement> BuildTable(const markdown::MdTable& table);
   std::shared_ptr<StackPanel> Column(float spacing);
-  bool TryUpdateInPlace(UiElement& element, const MdBlock& old, const MdBlock& next);
-  void TryUpdateTable(TableSurface& surface, const MdTable& table);
+  bool TryUpdateInPlace(UiElement& element, const markdown::MdBlock& old, const markdown::MdBlock& next);
+  void TryUpdateTable(TableSurface& surface, const markdown::MdTable& table);
   void UpdateOrAddCell(Grid& grid, int row, int column, const RichTextRuns& runs, bool header,
-                       MdAlign alignment);
+                       markdown::MdAlign alignment);
   void SizeCell(RichTextBlock& cell) const;
-  static void AlignCell(RichTextBlock& cell, MdAlign alignment);
+  static void AlignCell(RichTextBlock& cell, markdown::MdAlign alignment);
   static bool CellRunsEqual(const RichTextRuns& a, const RichTextRuns& b);
 
   std::string markdown_;
@@ -121,10 +122,10 @@ class MarkdownView : public Panel {
   std::shared_ptr<StackPanel> stack_;
   std::vector<std::string> sources_;
   std::vector<std::shared_ptr<UiElement>> elements_;
-  std::vector<std::shared_ptr<const MdBlock>> blocks_;
+  std::vector<std::shared_ptr<const markdown::MdBlock>> blocks_;
   std::unordered_set<const UiElement*> headings_;
   std::unordered_set<const UiElement*> codes_;
   bool relayout_ = false;
 };
 
-}  // namespace tirsane::markdown
+}  // namespace tirsane

@@ -18,21 +18,11 @@ bool BlocksEqual(const MdBlockList& a, const MdBlockList& b) {
 }
 
 std::string BlocksText(const MdBlockList& blocks) {
-  std::string text = "[";
-  for (std::size_t i = 0; i < blocks.size(); ++i) {
-    text += i == 0 ? " " : ", ";
-    text += blocks[i] ? blocks[i]->ToString() : "null";
-  }
-  return text + (blocks.empty() ? "]" : " ]");
+  return ListText(blocks, [](const auto& block) { return block ? block->ToString() : std::string("null"); });
 }
 
 std::string RunsText(const RichTextRuns& runs) {
-  std::string text = "[";
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    text += i == 0 ? " " : ", ";
-    text += runs[i].ToString();
-  }
-  return text + (runs.empty() ? "]" : " ]");
+  return ListText(runs, [](const RichTextRun& run) { return run.ToString(); });
 }
 
 }  // namespace tirsane::markdown

@@ -28,6 +28,14 @@ class MdBlock {
 
 using MdBlockList = std::vector<std::shared_ptr<const MdBlock>>;
 
+// "[ a, b ]" (or "[]") for list members of record text forms.
+template <typename T, typename Text>
+std::string ListText(const std::vector<T>& items, Text text) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < items.size(); ++i) out += (i == 0 ? " " : ", ") + std::string(text(items[i]));
+  return out + (items.empty() ? "]" : " ]");
+}
+
 // Compares the blocks the pointers hold, not the pointers.
 bool BlocksEqual(const MdBlockList& a, const MdBlockList& b);
 // "[ block, block ]" for record text forms.

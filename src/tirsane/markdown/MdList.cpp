@@ -9,14 +9,11 @@ MdList::MdList(std::string source, bool ordered, int start,
     : MdBlock(std::move(source)), Ordered(ordered), Start(start), Items(std::move(items)) {}
 
 std::string MdList::ToString() const {
-  std::string items = "[";
-  for (std::size_t i = 0; i < Items.size(); ++i) items += (i == 0 ? " " : ", ") + Items[i]->ToString();
-  items += Items.empty() ? "]" : " ]";
   return base::RecordText("MdList")
       .Add("Source", Source)
       .Add("Ordered", Ordered)
       .Add("Start", Start)
-      .Add("Items", items)
+      .Add("Items", ListText(Items, [](const auto& item) { return item->ToString(); }))
       .Build();
 }
 

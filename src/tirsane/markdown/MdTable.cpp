@@ -7,9 +7,7 @@ namespace tirsane::markdown {
 namespace {
 
 std::string CellsText(const std::vector<RichTextRuns>& cells) {
-  std::string text = "[";
-  for (std::size_t i = 0; i < cells.size(); ++i) text += (i == 0 ? " " : ", ") + RunsText(cells[i]);
-  return text + (cells.empty() ? "]" : " ]");
+  return ListText(cells, RunsText);
 }
 
 }  // namespace
@@ -22,18 +20,11 @@ MdTable::MdTable(std::string source, std::vector<MdAlign> alignments, std::vecto
       Rows(std::move(rows)) {}
 
 std::string MdTable::ToString() const {
-  std::string alignments = "[";
-  for (std::size_t i = 0; i < Alignments.size(); ++i)
-    alignments += std::string(i == 0 ? " " : ", ") + std::string(markdown::ToString(Alignments[i]));
-  alignments += Alignments.empty() ? "]" : " ]";
-  std::string rows = "[";
-  for (std::size_t i = 0; i < Rows.size(); ++i) rows += (i == 0 ? " " : ", ") + CellsText(Rows[i]);
-  rows += Rows.empty() ? "]" : " ]";
   return base::RecordText("MdTable")
       .Add("Source", Source)
-      .Add("Alignments", alignments)
+      .Add("Alignments", ListText(Alignments, [](MdAlign a) { return markdown::ToString(a); }))
       .Add("HeaderCells", CellsText(HeaderCells))
-      .Add("Rows", rows)
+      .Add("Rows", ListText(Rows, CellsText))
       .Build();
 }
 

@@ -6,7 +6,7 @@
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/theme/Theme.h"
 
-namespace tirsane::markdown {
+namespace tirsane {
 
 float PanSurface::Overflow() const {
   return std::max(0.0f, ContentWidth() - Bounds().Width());
@@ -81,4 +81,4 @@ void PanSurface::DrawScrollBar(gfx::Canvas& canvas) {
                        gfx::FillPaint(colors.TextMuted.WithAlpha(170)));
 }
 
-}  // namespace tirsane::markdown
+}  // namespace tirsane

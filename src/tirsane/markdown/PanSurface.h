@@ -2,7 +2,7 @@
 
 #include "tirsane/scene/Panel.h"
 
-namespace tirsane::markdown {
+namespace tirsane {
 
 // Content wider than the surface pans sideways: by the wheel (horizontal, or Shift with vertical) and
 // by dragging the thin scroll bar along the bottom edge.
@@ -36,4 +36,4 @@ class PanSurface : public Panel {
   float dragOffset_ = 0;
 };
 
-}  // namespace tirsane::markdown
+}  // namespace tirsane

@@ -6,7 +6,7 @@
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/theme/Theme.h"
 
-namespace tirsane::markdown {
+namespace tirsane {
 
 QuoteBlock::QuoteBlock(std::shared_ptr<StackPanel> content) : content_(std::move(content)) {
   AddChild(content_);
@@ -29,4 +29,4 @@ void QuoteBlock::OnDraw(gfx::Canvas& canvas) {
                        gfx::FillPaint(Theme::Current()->Colors.Accent.WithAlpha(170)));
 }
 
-}  // namespace tirsane::markdown
+}  // namespace tirsane

@@ -8,7 +8,7 @@ namespace tirsane {
 class StackPanel;
 }
 
-namespace tirsane::markdown {
+namespace tirsane {
 
 // A quote: its blocks stacked 12 pixels in from an accent bar down the left edge.
 class QuoteBlock : public Panel {
@@ -26,4 +26,4 @@ class QuoteBlock : public Panel {
   std::shared_ptr<StackPanel> content_;
 };
 
-}  // namespace tirsane::markdown
+}  // namespace tirsane

@@ -6,7 +6,7 @@
 #include "tirsane/layout/Grid.h"
 #include "tirsane/theme/Theme.h"
 
-namespace tirsane::markdown {
+namespace tirsane {
 
 TableSurface::TableSurface(std::shared_ptr<tirsane::Grid> grid) : grid_(std::move(grid)) {
   AddChild(grid_);
@@ -48,4 +48,4 @@ void TableSurface::OnDraw(gfx::Canvas& canvas) {
   canvas.DrawLine(b.Left, headerBottom + 3, b.Right, headerBottom + 3, rule);
 }
 
-}  // namespace tirsane::markdown
+}  // namespace tirsane

@@ -8,7 +8,7 @@ namespace tirsane {
 class Grid;
 }
 
-namespace tirsane::markdown {
+namespace tirsane {
 
 // A table's grid of cells, panned sideways when it is wider than the surface, with a rule under the
 // header row.
@@ -27,4 +27,4 @@ class TableSurface : public PanSurface {
   std::shared_ptr<tirsane::Grid> grid_;
 };
 
-}  // namespace tirsane::markdown
+}  // namespace tirsane

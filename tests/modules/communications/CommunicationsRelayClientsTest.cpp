@@ -19,6 +19,11 @@
 #include "modules/communications/contracts/ReplyStoreRelayClient.h"
 #include "modules/communications/contracts/SettingsCommandsRelayClient.h"
 #include "modules/communications/contracts/SettingsStoreRelayClient.h"
+#include "modules/communications/services/CommunicationsClientRegistration.h"
+#include "modules/communications/services/CommunicationsViewRegistration.h"
+#include "modules/communications/services/MessageLogService.h"
+#include "modules/communications/services/OverviewService.h"
+#include "modules/communications/services/ReportingService.h"
 #include "support/FakeInstall.h"
 
 namespace modules::communications {
@@ -215,6 +220,39 @@ TEST(CommunicationsRelayClients, RegistrationAddsEveryPortInOrder) {
   EXPECT_TRUE(std::dynamic_pointer_cast<ReplyStoreRelayClient>(provider->GetService<IReplyStore>()));
   EXPECT_TRUE(
       std::dynamic_pointer_cast<ChannelCommandsRelayClient>(provider->GetService<IChannelCommands>()));
+}
+
+TEST(CommunicationsRelayClients, TheClientRegistrationComposesWorkingServices) {
+  Install at;
+  base::ServiceCollection services;
+  EXPECT_THROW(CommunicationsClientRegistration::AddCommunicationsClient(services, nullptr),
+               base::ArgumentNullException);
+  EXPECT_TRUE(services.Descriptors().empty());
+  CommunicationsClientRegistration::AddCommunicationsClient(services, at.relay);
+  const std::size_t once = services.Descriptors().size();
+  EXPECT_EQ(once, 7u + 4u);
+  CommunicationsViewRegistration::AddCommunicationsViews(services);
+  EXPECT_EQ(services.Descriptors().size(), once) << "the view services are added once";
+
+  auto provider = services.BuildServiceProvider();
+  at.install.OnCall("communications", "IMessageStore", "ListAsync", Reply{200, R"({"value":[{"id":"m1"}]})"});
+  at.install.OnCall("communications", "IMessageStore", "ReportAsync", Reply{200, R"({"value":[]})"});
+  EXPECT_EQ(provider->GetRequiredService<MessageLogService>()
+                ->RosterAsync(std::nullopt, " a ", {})
+                .Result()
+                ->at(0)
+                .Id,
+            "m1");
+  EXPECT_EQ(at.LastCall(),
+            Call("IMessageStore", "ListAsync",
+                 R"({"query":{"state":null,"module":null,"search":"a","take":200}})", "7a7f26d5330b673a"));
+  EXPECT_EQ(
+      provider->GetRequiredService<OverviewService>()->LoadAsync(Period::Day, {}).Result().Latest->size(),
+      1u);
+  EXPECT_TRUE(provider->GetRequiredService<ReportingService>()
+                  ->LoadAsync(ReportPeriod::Week, {})
+                  .Result()
+                  .Modules->empty());
 }
 
 }  // namespace

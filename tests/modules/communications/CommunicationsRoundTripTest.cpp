@@ -24,7 +24,8 @@ TEST(CommunicationsRoundTrip, EveryDeclaredTypeSurvivesWritingAndReading) {
 }
 
 TEST(CommunicationsRoundTrip, AnIndependentJsonReaderAcceptsEveryWrittenDocument) {
-  if (!test_support::HasPython()) GTEST_SKIP() << "python3 is not installed; the independent check is skipped.";
+  if (!test_support::HasPython())
+    GTEST_SKIP() << "python3 is not installed; the independent check is skipped.";
   std::vector<std::string> documents;
   for (WrittenSample& written : WireSamples::Written(CommunicationsRelayJson::Default()))
     documents.push_back(std::move(written.Json));

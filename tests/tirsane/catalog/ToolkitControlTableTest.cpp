@@ -171,7 +171,7 @@ TEST(ToolkitControlTable, EveryRowKeepsTheAccessorContract) {
   std::printf("%s\n", line);
   EXPECT_STREQ(
       line,
-      "79 controls, 382 property rows (364 settable), 558 inspectable rows (440 settable) over 94 owners, "
+      "81 controls, 398 property rows (380 settable), 581 inspectable rows (457 settable) over 96 owners, "
       "7 item factories, 19 value lists (193 values)");
 }
 

@@ -22,7 +22,7 @@
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/ThemeScope.h"
 
-namespace tirsane::markdown {
+namespace tirsane {
 namespace {
 
 class MarkdownViewTest : public ::testing::Test {
@@ -242,4 +242,4 @@ TEST_F(MarkdownViewTest, SelectionReachesTopLevelBlocksOnly) {
 }
 
 }  // namespace
-}  // namespace tirsane::markdown
+}  // namespace tirsane

@@ -5,7 +5,7 @@
 
 #include "tirsane/markdown/MarkdownView.h"
 
-namespace tirsane::markdown {
+namespace tirsane {
 
 // The view's top-level block elements, in order.
 class MarkdownViewTestApi {
@@ -18,4 +18,4 @@ class MarkdownViewTestApi {
   const MarkdownView& view_;
 };
 
-}  // namespace tirsane::markdown
+}  // namespace tirsane

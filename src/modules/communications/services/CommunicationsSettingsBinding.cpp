@@ -1,0 +1,86 @@
+#include "modules/communications/services/CommunicationsSettingsBinding.h"
+
+#include "base/Exceptions.h"
+#include "modules/communications/services/CommunicationsSettingsContributor.h"
+
+namespace modules::communications {
+namespace {
+
+using Keys = CommunicationsSettingsContributor;
+
+// Waits for the save before, whatever became of it (the tracker keeps its fault), then reads the
+// install's settings and sends them with the three edited values. Holds only what it was given, so it
+// may outlive the binding.
+base::Task<> SendAfter(std::optional<base::Task<>> previous, std::shared_ptr<ISettingsStore> module,
+                       std::shared_ptr<ISettingsCommands> save, CommunicationsSettings edited) {
+  if (previous) {
+    try {
+      co_await *previous;
+    } catch (...) {
+    }
+  }
+  auto reading = module->GetAsync({});
+  const std::optional<CommunicationsSettings> current = co_await reading;
+  CommunicationsSettings sent = current.value_or(edited);
+  sent.MaxAttempts = edited.MaxAttempts;
+  sent.RetryAfter = edited.RetryAfter;
+  sent.Sandbox = edited.Sandbox;
+  auto saving = save->SaveAsync(std::move(sent), {});
+  co_await saving;
+}
+
+}  // namespace
+
+CommunicationsSettingsBinding::CommunicationsSettingsBinding(
+    std::shared_ptr<host::SettingsStore> host, std::shared_ptr<ISettingsStore> module,
+    std::shared_ptr<ISettingsCommands> save, std::shared_ptr<application::PendingWork> pending)
+    : host_(std::move(host)),
+      module_(std::move(module)),
+      save_(std::move(save)),
+      pending_(std::move(pending)) {
+  if (!save_) throw base::ArgumentNullException("save");
+  if (!host_) throw base::ArgumentNullException("host");
+  if (!module_) throw base::ArgumentNullException("module");
+  if (!pending_) throw base::ArgumentNullException("pending");
+  changed_ = host_->Changed().SubscribeScoped([this] { OnChanged(); });
+}
+
+base::Task<> CommunicationsSettingsBinding::LoadAsync(base::CancellationToken cancellation) {
+  auto reading = module_->GetAsync(std::move(cancellation));
+  const std::optional<CommunicationsSettings> settings = co_await reading;
+  loaded_.reset();
+  if (!settings) co_return;
+  host_->Set(Keys::MaxAttemptsKey, settings->MaxAttempts, host::SettingScope::User);
+  host_->Set(Keys::RetryAfterMinutesKey, Keys::WholeMinutes(settings->RetryAfter), host::SettingScope::User);
+  host_->Set(Keys::SandboxKey, settings->Sandbox, host::SettingScope::User);
+  loaded_ = settings;
+}
+
+std::optional<CommunicationsSettings> CommunicationsSettingsBinding::Edited(
+    const CommunicationsSettings& current) const {
+  const std::int32_t attempts = host_->GetInt(Keys::MaxAttemptsKey);
+  const std::int32_t minutes = host_->GetInt(Keys::RetryAfterMinutesKey);
+  if (attempts <= 0 || minutes < 0) return std::nullopt;
+  CommunicationsSettings edited = current;
+  edited.MaxAttempts = attempts;
+  // The surface shows whole minutes: a retry of 90 seconds stays 90 seconds until its minutes change.
+  if (minutes != Keys::WholeMinutes(current.RetryAfter)) edited.RetryAfter = base::TimeSpan(0, minutes, 0);
+  edited.Sandbox = host_->GetBool(Keys::SandboxKey);
+  return edited;
+}
+
+base::Task<> CommunicationsSettingsBinding::SaveAsync(CommunicationsSettings edited) {
+  loaded_ = edited;
+  base::Task<> saving = SendAfter(std::move(lastSave_), module_, save_, std::move(edited));
+  lastSave_ = saving;
+  return saving;
+}
+
+void CommunicationsSettingsBinding::OnChanged() {
+  if (!loaded_) return;
+  const std::optional<CommunicationsSettings> edited = Edited(*loaded_);
+  if (!edited || *edited == *loaded_) return;
+  pending_->Track(SaveAsync(*edited));
+}
+
+}  // namespace modules::communications
