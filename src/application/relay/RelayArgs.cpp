@@ -1,22 +1,23 @@
 #include "application/relay/RelayArgs.h"
 
+#include <utility>
+
 #include "base/JsonReader.h"
 
 namespace application {
 
-RelayArgs::RelayArgs() : writer_(buffer_) {
-  writer_.WriteStartObject();
+RelayArgs& RelayArgs::AddWritten(std::string_view name, std::string_view json) {
+  members_.push_back({std::string(name), base::JsonReader::Parse(json)});
+  return *this;
 }
 
 RelayArgs& RelayArgs::AddNull(std::string_view name) {
-  writer_.WritePropertyName(name);
-  writer_.WriteNull();
+  members_.push_back({std::string(name), base::JsonValue()});
   return *this;
 }
 
 base::JsonValue RelayArgs::Build() {
-  writer_.WriteEndObject();
-  return base::JsonReader::Parse(buffer_);
+  return base::JsonValue::Object(std::exchange(members_, {}));
 }
 
 const base::JsonValue& RelayArgs::Empty() {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/JsonTypeInfo.h"
 #include "base/JsonValue.h"
@@ -9,32 +10,34 @@
 
 namespace application {
 
-// Builds the arguments object of one call: one member per parameter, in declaration order, each
-// written with the port's wire serialiser. A null argument is written as JSON null, never left out.
+// Gathers the arguments object of one call: one member per parameter, in declaration order, each value
+// written by the port's wire serialiser. A null argument is JSON null, never left out.
 class RelayArgs {
  public:
-  RelayArgs();
+  RelayArgs() = default;
   RelayArgs(const RelayArgs&) = delete;
   RelayArgs& operator=(const RelayArgs&) = delete;
 
   template <class T>
   RelayArgs& Add(std::string_view name, const T& value, const base::JsonTypeInfo<T>& type) {
-    writer_.WritePropertyName(name);
-    type.Write(writer_, value);
-    return *this;
+    std::string text;
+    base::JsonWriter writer(text);
+    type.Write(writer, value);
+    return AddWritten(name, text);
   }
   // A null argument.
   RelayArgs& AddNull(std::string_view name);
 
-  // Closes the object and returns it, independent of this builder.
+  // The arguments object; the builder is left empty.
   base::JsonValue Build();
 
   // The arguments of every operation without parameters: {}.
   static const base::JsonValue& Empty();
 
  private:
-  std::string buffer_;
-  base::JsonWriter writer_;
+  RelayArgs& AddWritten(std::string_view name, std::string_view json);
+
+  std::vector<base::JsonMember> members_;
 };
 
 }  // namespace application

@@ -26,6 +26,8 @@ struct ContextOptions {
   bool NumbersFromStrings = false;
   // Null members are written as null; otherwise they are left out.
   bool WriteNulls = true;
+  // Serialize writes two spaces per level, one member or element per line (the profile's files).
+  bool WriteIndented = false;
   JsonEscaping Escaping = JsonEscaping::Default;
   // Deepest nesting of objects and arrays a read accepts.
   int MaxDepth = 64;

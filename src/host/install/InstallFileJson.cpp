@@ -1,6 +1,5 @@
 #include "host/install/InstallFileJson.h"
 
-#include "base/JsonWriter.h"
 #include "base/wire/Context.h"
 #include "base/wire/Kinds.h"
 #include "base/wire/Member.h"
@@ -12,16 +11,8 @@ namespace {
 // The profile's own files: names matched exactly, unknown members ignored, text members read null as
 // empty, a missing address written as null.
 const base::wire::Context& FileJson() {
-  static const base::wire::Context context("InstallFileJson", {});
+  static const base::wire::Context context("InstallFileJson", {.WriteIndented = true});
   return context;
-}
-
-template <class T>
-std::string Indented(const T& value) {
-  std::string text;
-  base::JsonWriter writer(text, {.Indented = true});
-  FileJson().WriteTo(writer, base::wire::KindOf<T>(), &value);
-  return text;
 }
 
 }  // namespace
@@ -41,11 +32,11 @@ const base::wire::RecordType<InstallConnection>& InstallConnection::Wire() {
 }
 
 std::string InstallFileJson::Write(const InstallConnection& connection) {
-  return Indented(connection);
+  return FileJson().Serialize(connection);
 }
 
 std::string InstallFileJson::WriteList(const std::vector<InstallConnection>& connections) {
-  return Indented(connections);
+  return FileJson().Serialize(connections);
 }
 
 std::optional<InstallConnection> InstallFileJson::Read(std::string_view json) {

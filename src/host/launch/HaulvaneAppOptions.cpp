@@ -4,18 +4,8 @@
 #include <optional>
 
 #include "base/Environment.h"
-#include "base/RecordText.h"
 
 namespace host {
-
-std::string HaulvaneAppOptions::ToString() const {
-  return base::RecordText("HaulvaneAppOptions")
-      .Add("DataDir", DataDir)
-      .Add("AllowRemote", AllowRemote)
-      .Add("Isolated", Isolated)
-      .Add("ReachesRemote", ReachesRemote())
-      .Build();
-}
 
 HaulvaneAppOptions HaulvaneAppOptions::FromCommandLine(std::span<const std::string> args,
                                                        std::string_view profileDirectory) {

@@ -4,22 +4,23 @@
 #include <string>
 #include <string_view>
 
+#include "base/wire/Record.h"
+
 namespace host {
 
 // Where the profile lives and whether this launch may reach an install.
 struct HaulvaneAppOptions {
+  QX_WIRE_RECORD(HaulvaneAppOptions);
   // The profile folder every profile file lives in.
-  std::string DataDir;
+  QX_MEMBER(std::string, DataDir);
   // "--allow-remote" was given.
-  bool AllowRemote = false;
+  QX_MEMBER(bool, AllowRemote) = false;
   // The folder came from "--data-dir".
-  bool Isolated = false;
+  QX_MEMBER(bool, Isolated) = false;
+  QX_COMPUTED(ReachesRemote);
 
   // False only for an isolated profile launched without "--allow-remote".
   bool ReachesRemote() const { return !Isolated || AllowRemote; }
-
-  bool operator==(const HaulvaneAppOptions&) const = default;
-  std::string ToString() const;
 
   // Reads the options without checking them; HaulvaneLaunch::Parse checks first.
   static HaulvaneAppOptions FromCommandLine(std::span<const std::string> args,

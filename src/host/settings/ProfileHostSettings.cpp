@@ -5,12 +5,22 @@
 #include "base/Exceptions.h"
 #include "base/Files.h"
 #include "base/JsonException.h"
-#include "base/JsonReader.h"
-#include "base/JsonWriter.h"
 #include "base/Text.h"
+#include "base/wire/Context.h"
+#include "base/wire/Kinds.h"
 #include "host/settings/HostSettingKeys.h"
 
 namespace host {
+
+namespace {
+
+// The file is one object of text values, keys kept exactly and in order.
+const base::wire::Context& FileJson() {
+  static const base::wire::Context context("ProfileHostSettingsJson", {.WriteIndented = true});
+  return context;
+}
+
+}  // namespace
 
 ProfileHostSettings::ProfileHostSettings(std::string path) : path_(std::move(path)) {}
 
@@ -22,22 +32,14 @@ std::shared_ptr<ProfileHostSettings> ProfileHostSettings::For(const HaulvaneAppO
 }
 
 void ProfileHostSettings::Load() {
-  auto text = base::Files::TryReadAllText(path_);
+  // A FIFO, a device or an outsized file in the profile is refused with a sentence, never read.
+  auto text = base::Files::ReadSmallFile(path_);
   if (!text) return;
   try {
-    auto root = base::JsonReader::Parse(*text);
-    std::vector<std::pair<std::string, std::string>> values;
-    for (const auto& member : root.Members()) {
-      auto existing = std::ranges::find(values, member.Name, &std::pair<std::string, std::string>::first);
-      if (existing != values.end())
-        existing->second = member.Value.GetString();
-      else
-        values.emplace_back(member.Name, member.Value.GetString());
-    }
-    values_ = std::move(values);
+    // A key given twice keeps its first place and its last value.
+    if (auto values = FileJson().Deserialize<base::wire::Map<std::string>>(*text)) values_ = *values;
   } catch (const base::JsonException&) {
-  } catch (const base::InvalidOperationException&) {
-    // Not an object, or a value that is not text: the profile starts empty and the next Set rewrites it.
+    // Not an object of text values: the profile starts empty and the next Set rewrites it.
   }
 }
 
@@ -86,20 +88,12 @@ void ProfileHostSettings::Set(std::string_view key, const std::optional<std::str
   }
 
   auto folder = std::filesystem::path(path_).parent_path();
-  if (!folder.empty()) std::filesystem::create_directories(folder);
+  if (!folder.empty()) base::Files::CreateFolder(folder, "profile folder");
   base::Files::WriteAllTextAtomic(path_, Serialize());
 }
 
 std::string ProfileHostSettings::Serialize() const {
-  std::string text;
-  base::JsonWriter writer(text, {.Indented = true});
-  writer.WriteStartObject();
-  for (const auto& [name, value] : values_) {
-    writer.WritePropertyName(name);
-    writer.WriteString(value);
-  }
-  writer.WriteEndObject();
-  return text;
+  return FileJson().Serialize(base::wire::MakeMap(values_));
 }
 
 }  // namespace host

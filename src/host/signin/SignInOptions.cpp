@@ -4,7 +4,6 @@
 
 #include "base/Environment.h"
 #include "base/Exceptions.h"
-#include "base/RecordText.h"
 #include "base/Text.h"
 
 namespace host {
@@ -31,19 +30,6 @@ std::optional<std::string> Read(const ConfigurationSection& section, std::string
 
 std::string SignInOptions::DefaultCacheDirectory() {
   return (std::filesystem::path(base::Environment::UserProfileDirectory()) / ".tirsane").string();
-}
-
-std::string SignInOptions::ToString() const {
-  return base::RecordText("SignInOptions")
-      .Add("ClientId", ClientId)
-      .Add("Authority", Authority)
-      .Add("Scopes", "[" + base::Join(", ", Scopes) + "]")
-      .Add("RedirectUri", RedirectUri)
-      .Add("ClientName", ClientName)
-      .Add("CacheDirectory", CacheDirectory)
-      .Add("CacheFileName", CacheFileName)
-      .Add("KeychainService", KeychainService)
-      .Build();
 }
 
 SignInOptions SignInOptions::FromConfiguration(const ConfigurationSection& section,

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/wire/Record.h"
 #include "host/signin/ConfigurationSection.h"
 #include "host/signin/SignInSettings.h"
 
@@ -10,19 +11,17 @@ namespace host {
 
 // One Entra registration and where its tokens are cached.
 struct SignInOptions {
-  std::string ClientId;
+  QX_WIRE_RECORD(SignInOptions);
+  QX_MEMBER(std::string, ClientId);
   // The instance, "/" and the tenant.
-  std::string Authority;
-  std::vector<std::string> Scopes;
+  QX_MEMBER(std::string, Authority);
+  QX_MEMBER(std::vector<std::string>, Scopes);
   // A loopback http address; the port is chosen when a sign-in starts.
-  std::string RedirectUri = "http://localhost";
-  std::string ClientName = "Tirsane";
-  std::string CacheDirectory = DefaultCacheDirectory();
-  std::string CacheFileName = "msal_token_cache.bin";
-  std::string KeychainService = "com.tirsane.tokencache";
-
-  bool operator==(const SignInOptions&) const = default;
-  std::string ToString() const;
+  QX_MEMBER(std::string, RedirectUri) = "http://localhost";
+  QX_MEMBER(std::string, ClientName) = "Tirsane";
+  QX_MEMBER(std::string, CacheDirectory) = DefaultCacheDirectory();
+  QX_MEMBER(std::string, CacheFileName) = "msal_token_cache.bin";
+  QX_MEMBER(std::string, KeychainService) = "com.tirsane.tokencache";
 
   // ".tirsane" in the user's profile folder.
   static std::string DefaultCacheDirectory();

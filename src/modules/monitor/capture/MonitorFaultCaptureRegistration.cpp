@@ -1,0 +1,43 @@
+#include "modules/monitor/capture/MonitorFaultCaptureRegistration.h"
+
+#include <iostream>
+#include <mutex>
+
+#include "base/Exceptions.h"
+#include "base/ServiceProvider.h"
+#include "base/Text.h"
+#include "modules/monitor/capture/FaultReporter.h"
+#include "modules/monitor/capture/FaultSink.h"
+#include "modules/monitor/capture/MonitorTelemetry.h"
+
+namespace modules::monitor {
+
+MonitorFaultCaptureRegistration::ErrorCallback MonitorFaultCaptureRegistration::DefaultReport(
+    std::string app, std::ostream& out) {
+  return [app = std::move(app), &out](std::exception_ptr error) {
+    static std::mutex writing;
+    std::lock_guard lock(writing);
+    out << app << ": a fault could not be written to Monitor: " << base::ExceptionMessage(error) << std::endl;
+  };
+}
+
+base::ServiceCollection& MonitorFaultCaptureRegistration::AddMonitorFaultCapture(
+    base::ServiceCollection& services, const std::string& app, std::optional<std::string> version,
+    ErrorCallback onError) {
+  if (base::IsBlank(app))
+    throw base::ArgumentException("The value cannot be an empty string or composed entirely of whitespace.",
+                                  "app");
+  if (!onError) onError = DefaultReport(app, std::cerr);
+  services.TryAddSingleton<base::ILoggerFactory>(
+      [app, version, onError](base::ServiceProvider& provider) -> std::shared_ptr<base::ILoggerFactory> {
+        return MonitorTelemetry::Capture(FaultSink::Resolve(provider), app, version, base::LogLevel::Warning,
+                                         host::TimeProvider::System(), onError);
+      });
+  services.TryAddSingleton<IFaultReporter>(
+      [](base::ServiceProvider& provider) -> std::shared_ptr<IFaultReporter> {
+        return std::make_shared<FaultReporter>(provider.GetRequiredService<base::ILoggerFactory>());
+      });
+  return services;
+}
+
+}  // namespace modules::monitor
