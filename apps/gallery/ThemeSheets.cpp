@@ -11,37 +11,6 @@ using namespace tirsane;
 
 namespace {
 
-using Token = std::pair<const char*, gfx::Color ColorTokens::*>;
-
-constexpr Token kTokens[] = {
-    {"AppBackground", &ColorTokens::AppBackground},
-    {"Surface", &ColorTokens::Surface},
-    {"SurfaceHover", &ColorTokens::SurfaceHover},
-    {"SurfacePressed", &ColorTokens::SurfacePressed},
-    {"ControlDisabled", &ColorTokens::ControlDisabled},
-    {"Border", &ColorTokens::Border},
-    {"BorderDisabled", &ColorTokens::BorderDisabled},
-    {"Text", &ColorTokens::Text},
-    {"TextMuted", &ColorTokens::TextMuted},
-    {"TextDisabled", &ColorTokens::TextDisabled},
-    {"TextOnAccent", &ColorTokens::TextOnAccent},
-    {"Accent", &ColorTokens::Accent},
-    {"AccentText", &ColorTokens::AccentText},
-    {"AccentHover", &ColorTokens::AccentHover},
-    {"AccentPressed", &ColorTokens::AccentPressed},
-    {"AccentDisabled", &ColorTokens::AccentDisabled},
-    {"TrackBackground", &ColorTokens::TrackBackground},
-    {"ThumbFill", &ColorTokens::ThumbFill},
-    {"Selection", &ColorTokens::Selection},
-    {"Backdrop", &ColorTokens::Backdrop},
-    {"StatusPass", &ColorTokens::StatusPass},
-    {"StatusPassText", &ColorTokens::StatusPassText},
-    {"StatusWarnText", &ColorTokens::StatusWarnText},
-    {"StatusFail", &ColorTokens::StatusFail},
-    {"StatusNew", &ColorTokens::StatusNew},
-    {"StatusMismatch", &ColorTokens::StatusMismatch},
-};
-
 void Tokens(const std::string& outDir, const std::shared_ptr<ThemeData>& theme, const std::string& name) {
   // Drawn under the theme itself, so the labels use its fonts and colours.
   auto previous = Theme::Current();
@@ -50,7 +19,7 @@ void Tokens(const std::string& outDir, const std::shared_ptr<ThemeData>& theme, 
   constexpr int kColumns = 2;
   constexpr float kCellWidth = 330;
   constexpr float kCellHeight = 44;
-  int rows = (static_cast<int>(std::size(kTokens)) + kColumns - 1) / kColumns;
+  int rows = (static_cast<int>(ColorTokens::Members().size()) + kColumns - 1) / kColumns;
   Sheet sheet(static_cast<int>(kColumns * kCellWidth) + 20, 50 + static_cast<int>(rows * kCellHeight),
               colors.AppBackground, colors.Text);
   sheet.Label(theme->IsLight ? "Light theme colour tokens" : "Dark theme colour tokens", 10, 12, 16,
@@ -61,17 +30,17 @@ void Tokens(const std::string& outDir, const std::shared_ptr<ThemeData>& theme, 
   border.Style = gfx::PaintStyle::Stroke;
   border.StrokeWidth = 1;
   border.Color = colors.Border;
-  for (size_t i = 0; i < std::size(kTokens); ++i) {
+  for (size_t i = 0; i < ColorTokens::Members().size(); ++i) {
     float x = 10 + static_cast<float>(i % kColumns) * kCellWidth;
     float y = 46 + static_cast<float>(i / kColumns) * kCellHeight;
-    gfx::Color colour = colors.*kTokens[i].second;
+    gfx::Color colour = colors.*ColorTokens::Members()[i].second;
     // Over a surface patch, so translucent tokens show how they mix.
     fill.Color = colors.Surface;
     sheet.Canvas().DrawRoundRect(gfx::Rect::FromXYWH(x, y, 64, 34), 6, 6, fill);
     fill.Color = colour;
     sheet.Canvas().DrawRoundRect(gfx::Rect::FromXYWH(x + 8, y + 5, 48, 24), 4, 4, fill);
     sheet.Canvas().DrawRoundRect(gfx::Rect::FromXYWH(x + 8.5f, y + 5.5f, 47, 23), 4, 4, border);
-    sheet.Label(kTokens[i].first, x + 76, y + 2, 13);
+    sheet.Label(ColorTokens::Members()[i].first, x + 76, y + 2, 13);
     sheet.Label(colour.ToString(), x + 76, y + 19, 11, colors.TextMuted);
   }
   sheet.Save(outDir, name);

@@ -1,6 +1,7 @@
 # Runs APP's screen walk on an empty isolated profile and checks what it leaves: exit code 0, the report
 # (CR LF lines, a summary that adds up, the same text on standard output) and a 1280×820 PNG for every
-# screen the report says drew, Home's landing and Get started screens among them.
+# screen the report says drew, Home's landing and Get started screens among them. Then the walk again on
+# a profile whose forms folder holds the markup fixtures (FIXTURES): Home shows a page per form.
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/home)
 set(out ${WORK_DIR}/out)
@@ -61,3 +62,26 @@ foreach(png IN LISTS pngs)
   endif()
 endforeach()
 message(STATUS "${drew} of ${total} screens drew; ${count} PNGs of 1280×820")
+
+if(FIXTURES)
+  set(forms_out ${WORK_DIR}/forms-out)
+  file(COPY ${FIXTURES}/order-entry.form.json ${FIXTURES}/unknown-type.form.json ${FIXTURES}/bad-font-size.form.json
+       DESTINATION ${WORK_DIR}/forms-profile/forms)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env HOME=${WORK_DIR}/home
+                          ${APP} --data-dir ${WORK_DIR}/forms-profile --screen-walk ${forms_out}
+                  RESULT_VARIABLE code OUTPUT_VARIABLE printed ERROR_VARIABLE err)
+  if(NOT code STREQUAL "0")
+    message(FATAL_ERROR "the screen walk over the fixtures exited with ${code}\n${printed}\n${err}")
+  endif()
+  file(READ ${forms_out}/screen-walk.txt report)
+  string(REPLACE "\r" "" report "${report}")
+  foreach(screen "Order entry" "Unknown type" "Bad font size")
+    if(NOT report MATCHES "\nok      home / ${screen}  [0-9.]+ % ink  [ 0-9.]+ ms\n")
+      message(FATAL_ERROR "no 'ok' line for home / ${screen}:\n${report}")
+    endif()
+  endforeach()
+  if(NOT EXISTS ${forms_out}/home--order-entry.png)
+    message(FATAL_ERROR "missing home--order-entry.png")
+  endif()
+  message(STATUS "Home showed the fixture forms")
+endif()

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "editions/EditionExtensions.h"
 #include "host/HostThread.h"
 #include "host/composition/HaulvaneApps.h"
 #include "host/launch/HaulvaneLaunch.h"
@@ -35,8 +36,8 @@ int RunWindowed(const host::HaulvaneAppManifest& manifest, const host::HaulvaneA
       host::HaulvaneStartup::HostOptions(manifest, [&startup] { return startup; });
   std::shared_ptr<tirsane::UiScene> scene = host::HostThread::Run<std::shared_ptr<tirsane::UiScene>>(
       [&]() -> base::Task<std::shared_ptr<tirsane::UiScene>> {
-        base::Task<std::shared_ptr<host::HaulvaneStartup>> beginning =
-            host::HaulvaneStartup::BeginAsync(manifest, options, connect);
+        base::Task<std::shared_ptr<host::HaulvaneStartup>> beginning = host::HaulvaneStartup::BeginAsync(
+            manifest, options, connect, {}, editions::EditionExtensions::Create());
         startup = co_await beginning;
         co_return startup->Scene();
       });
@@ -60,8 +61,10 @@ int Main(std::span<const std::string> args) {
       Complain("'--screen-walk' needs an isolated profile: add '--data-dir <dir>'.");
       return 2;
     }
-    return host::HostThread::Run<int>(
-        [&] { return host::ScreenWalk::RunAsync(manifest, options, *walkDirectory); });
+    return host::HostThread::Run<int>([&] {
+      return host::ScreenWalk::RunAsync(manifest, options, *walkDirectory,
+                                        editions::EditionExtensions::Create());
+    });
   }
   return RunWindowed(manifest, options, host::HaulvaneLaunch::Connect(args));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <coroutine>
 #include <exception>
 #include <memory>
@@ -36,7 +37,9 @@ inline constexpr EnumeratorCancellationTag EnumeratorCancellation{};
 // further. The consumer resumes through the SynchronizationContext it pulled from (inline when it had
 // none), as awaiting a Task does. Each pull is awaited before the next and before the generator is
 // dropped; dropping it ends the body where it stands. With g++ 12, name a braced value before yielding
-// it (`Item item{...}; co_yield item;`): a braced temporary inside co_yield is corrupted.
+// it (`Item item{...}; co_yield item;`): a braced temporary inside co_yield is corrupted. Make an inner
+// generator inside the body that pulls from it rather than taking it as a by-value coroutine parameter:
+// with g++ 12 such a relay never completes.
 template <class T>
 class AsyncGenerator {
  public:
@@ -52,6 +55,9 @@ class AsyncGenerator {
     std::unique_ptr<CancellationTokenSource> linked;
     CancellationToken token;
     bool started = false;
+    // Who hands control back: while the pull runs the body inline, an item it reaches then is simply
+    // returned to the pull; once the pull has suspended, the body resumes the consumer itself.
+    std::atomic<int> handoff{0};
 
     promise_type() = default;
     // The coroutine's own parameters: every cancellation token among them stops the sequence.
@@ -123,11 +129,17 @@ class AsyncGenerator {
         promise.current.reset();
         return handle.done() || promise.token.IsCancellationRequested();
       }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<> consumer) {
+      // Runs the body inline rather than by symmetric transfer, which grows the stack wherever the
+      // compiler makes no tail call of it (sanitizer and debug builds), one frame per item.
+      bool await_suspend(std::coroutine_handle<> consumer) {
         promise_type& promise = handle.promise();
         promise.consumer = consumer;
         promise.consumerContext = SynchronizationContext::Current();
-        return handle;
+        promise.handoff.store(Running, std::memory_order_release);
+        handle.resume();
+        int expected = Running;
+        // Still running: the body went off to wait and will resume the consumer when it yields.
+        return promise.handoff.compare_exchange_strong(expected, Waiting, std::memory_order_acq_rel);
       }
       bool await_resume() {
         promise_type& promise = handle.promise();
@@ -146,12 +158,18 @@ class AsyncGenerator {
  private:
   explicit AsyncGenerator(Handle handle) : handle_(handle) {}
 
-  // Hands control back to the consumer after a yield or at the end, through its context when it
-  // pulled from one that is not the current thread's.
+  enum : int { Running = 1, Yielded = 2, Waiting = 3 };
+
+  // Hands control back to the consumer after a yield or at the end: back to the pull that runs the
+  // body inline, or, once that pull has suspended, by resuming the consumer through its context when
+  // it pulled from one that is not the current thread's.
   struct HandOff {
     bool await_ready() const noexcept { return false; }
     std::coroutine_handle<> await_suspend(Handle handle) const noexcept {
       promise_type& promise = handle.promise();
+      int expected = Running;
+      if (promise.handoff.compare_exchange_strong(expected, Yielded, std::memory_order_acq_rel))
+        return std::noop_coroutine();
       std::coroutine_handle<> consumer = std::exchange(promise.consumer, {});
       std::shared_ptr<SynchronizationContext> context = std::move(promise.consumerContext);
       if (context && context != SynchronizationContext::Current()) {

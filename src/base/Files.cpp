@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <condition_variable>
 #include <mutex>
@@ -19,6 +20,19 @@ namespace {
 [[noreturn]] void ThrowIO(std::string_view action, const std::filesystem::path& path, int error) {
   throw IOException("Could not " + std::string(action) + " the file '" + path.string() +
                     "': " + std::system_category().message(error) + ".");
+}
+
+// "permission denied": the system's reason, lower-cased to sit inside a sentence.
+std::string ReasonText(int error) {
+  std::string reason = std::system_category().message(error);
+  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z' &&
+      !(reason.size() > 1 && std::isupper(static_cast<unsigned char>(reason[1]))))
+    reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+  return reason;
+}
+
+[[noreturn]] void Refuse(const std::filesystem::path& path, std::string_view reason) {
+  throw IOException("Could not read '" + path.string() + "': " + std::string(reason) + ".");
 }
 
 // Two writers of the same target in this process would share one .tmp and interleave their bytes.
@@ -113,13 +127,15 @@ int ReadInto(const std::filesystem::path& path, std::string& text) {
 
 }  // namespace
 
-void Files::WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text) {
+void Files::WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text, Access access) {
   PathTurns turn(path);
   auto temporary = path;
   temporary += ".tmp";
 
   // O_NOFOLLOW: a planted symlink named like our .tmp must not redirect the write.
-  FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+  const bool ownerOnly = access == Access::OwnerOnly;
+  FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+                             ownerOnly ? 0600 : 0666));
   if (file.Get() < 0) ThrowIO("write", path, errno);
 
   auto fail = [&](int error) {
@@ -130,8 +146,10 @@ void Files::WriteAllTextAtomic(const std::filesystem::path& path, std::string_vi
 
   // Before any byte is written, so a private file never sits readable by others, even as a .tmp.
   struct stat target {};
-  if (::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode) &&
-      ::fchmod(file.Get(), target.st_mode & 07777) != 0) {
+  if (ownerOnly) {
+    if (::fchmod(file.Get(), 0600) != 0) fail(errno);
+  } else if (::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode) &&
+             ::fchmod(file.Get(), target.st_mode & 07777) != 0) {
     fail(errno);
   }
   if (int error = WriteAll(file.Get(), text)) fail(error);
@@ -151,6 +169,47 @@ std::optional<std::string> Files::TryReadAllText(const std::filesystem::path& pa
   std::string text;
   if (ReadInto(path, text) != 0) return std::nullopt;
   return text;
+}
+
+std::optional<std::string> Files::ReadSmallFile(const std::filesystem::path& path, std::uintmax_t limit) {
+  // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer that never comes.
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.Get() < 0) {
+    // ENOTDIR: a file where a folder of the path should be; there is no such file either.
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    Refuse(path, ReasonText(errno));
+  }
+  struct stat info {};
+  if (::fstat(file.Get(), &info) != 0) Refuse(path, ReasonText(errno));
+  if (!S_ISREG(info.st_mode)) Refuse(path, "it is not a regular file");
+  const std::string tooLarge = limit % (1024 * 1024) == 0
+                                   ? "it is larger than " + std::to_string(limit / (1024 * 1024)) + " MB"
+                                   : "it is larger than " + std::to_string(limit / 1024) + " KB";
+  if (static_cast<std::uintmax_t>(info.st_size) > limit) Refuse(path, tooLarge);
+  std::string text;
+  text.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[65536];
+  for (;;) {
+    auto count = ::read(file.Get(), buffer, sizeof buffer);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      Refuse(path, ReasonText(errno));
+    }
+    if (count == 0) break;
+    text.append(buffer, static_cast<std::size_t>(count));
+    // A file that grows while read, or claims no size at all, is still held to the limit.
+    if (text.size() > limit) Refuse(path, tooLarge);
+  }
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+  return text;
+}
+
+void Files::CreateFolder(const std::filesystem::path& path, std::string_view what) {
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  if (!error) return;
+  throw IOException("Could not create the " + std::string(what) + " '" + path.string() +
+                    "': " + ReasonText(error.value()) + ".");
 }
 
 }  // namespace base

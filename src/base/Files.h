@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,16 +12,39 @@ namespace base {
 // what went wrong.
 class Files {
  public:
+  // Who may read a file written anew.
+  enum class Access : std::uint8_t {
+    // An existing target keeps its permission bits; a new one gets the process's default.
+    AsBefore,
+    // Readable and writable by its owner only (0600), before the first byte lands.
+    OwnerOnly,
+  };
+
+  // The most a profile or connection file may hold; they hold a few kilobytes.
+  static constexpr std::uintmax_t ProfileFileLimit = 4 * 1024 * 1024;
+
   // Writes `text` to the sibling "<path>.tmp", flushes it to disk and renames it over `path`, so a reader
   // sees either the old file or the new one, never a part. On failure the target is untouched and the
   // .tmp is removed. An existing target keeps its permission bits. Writes to one path from this process
   // take turns; writers in other processes are not coordinated.
-  static void WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text);
+  static void WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text,
+                                 Access access = Access::AsBefore);
 
   // The file's bytes, without a leading UTF-8 byte order mark.
   static std::string ReadAllText(const std::filesystem::path& path);
   // As ReadAllText, but nullopt when the file cannot be read for any reason.
   static std::optional<std::string> TryReadAllText(const std::filesystem::path& path);
+
+  // A small file of this program's own (a profile or connection file), without a byte order mark:
+  // nullopt when there is none. Only a regular file is read, opened without blocking so that a FIFO or
+  // a device put in its place cannot hang the reader, and only up to `limit` bytes; anything else is an
+  // IOException whose sentence names the file.
+  static std::optional<std::string> ReadSmallFile(const std::filesystem::path& path,
+                                                  std::uintmax_t limit = ProfileFileLimit);
+
+  // Creates the folder and any missing parent; IOException "Could not create the <what> '<path>':
+  // permission denied." when it cannot.
+  static void CreateFolder(const std::filesystem::path& path, std::string_view what);
 };
 
 }  // namespace base

@@ -122,6 +122,20 @@ TEST(AsyncGenerator, TenThousandItemsAcrossThreadsArriveInOrder) {
   for (int i = 0; i < 10'000; ++i) ASSERT_EQ(items[static_cast<std::size_t>(i)], i);
 }
 
+// Relays Counting(count) through `depth` generators, each pulling from the one it made.
+AsyncGenerator<int> Relaying(int depth, int count) {
+  AsyncGenerator<int> inner = depth == 0 ? Counting(count, {}) : Relaying(depth - 1, count);
+  while (co_await inner.MoveNextAsync()) co_yield inner.Current();
+}
+
+// Items reached without waiting return to the pull directly, so a long sequence through nested
+// generators keeps the stack flat even where symmetric transfer is no tail call (sanitizer builds).
+TEST(AsyncGenerator, ALongSynchronousSequenceThroughNestedGeneratorsKeepsTheStackFlat) {
+  const std::vector<int> items = Drain(Relaying(2, 3'000)).Result();
+  ASSERT_EQ(items.size(), 3'000u);
+  EXPECT_EQ(items.back(), 2'999);
+}
+
 TEST(AsyncGenerator, DroppingAnUnfinishedSequenceEndsItsBody) {
   auto alive = std::make_shared<int>(0);
   std::weak_ptr<int> watch = alive;

@@ -9,6 +9,7 @@
 #include <openssl/x509v3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -84,7 +85,19 @@ struct FakeAuthority::Impl {
   std::optional<std::string> tokenError;
   std::chrono::seconds lifetime{3600};
   std::map<std::string, Grant> codes;
-  std::map<std::string, std::string> refreshTokens;  // token -> client id
+  std::optional<std::string> refreshError;
+  std::optional<std::string> grantedScope;
+  std::map<std::string, std::string> idTokenClaims;
+  std::chrono::milliseconds tokenDelay{0};
+  int refreshesRedeemed = 0;
+  bool reuseDetected = false;
+  int lastFamily = 0;
+  struct Refresh {
+    std::string ClientId;
+    int Family;  // one per sign-in: the grant every rotated token belongs to
+  };
+  std::map<std::string, Refresh> refreshTokens;
+  std::map<std::string, int> usedRefreshTokens;  // token -> family
   std::vector<std::map<std::string, std::string>> tokenRequests;
   std::vector<std::map<std::string, std::string>> authorizeRequests;
   std::vector<std::string> opened;
@@ -101,7 +114,8 @@ struct FakeAuthority::Impl {
              Quote(description) + "}");
   }
 
-  std::string Tokens(const std::string& clientId, const std::string& scope, const std::string& nonce) {
+  std::string Tokens(const std::string& issuer, const std::string& clientId, const std::string& scope,
+                     const std::string& nonce, int family) {
     auto now =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
     std::string roles;
@@ -109,14 +123,31 @@ struct FakeAuthority::Impl {
     std::string identity = Quote("name") + ":" + Quote(user.Name) + "," + Quote("preferred_username") + ":" +
                            Quote(user.PreferredUsername) + "," + Quote("oid") + ":" + Quote(user.Oid) + "," +
                            Quote("tid") + ":" + Quote(user.Tid);
-    std::string access =
-        Jwt("{" + Quote("aud") + ":" + Quote(scope) + "," + Quote("roles") + ":[" + roles + "]," + identity +
-            "," + Quote("exp") + ":" + std::to_string((now + lifetime).count()) + "}");
-    std::string id = Jwt("{" + Quote("aud") + ":" + Quote(clientId) + "," + identity +
-                         (nonce.empty() ? "" : "," + Quote("nonce") + ":" + Quote(nonce)) + "}");
+    std::string access = Jwt("{" + Quote("aud") + ":" + Quote(scope) + "," + Quote("roles") + ":[" + roles +
+                             "]," + identity + "," + Quote("sub") + ":" + Quote(user.Sub) + "," +
+                             Quote("exp") + ":" + std::to_string((now + lifetime).count()) + "}");
+    std::map<std::string, std::string> claims = {
+        {"iss", Quote(issuer)},
+        {"sub", Quote(user.Sub)},
+        {"aud", Quote(clientId)},
+        {"iat", std::to_string(now.count())},
+        {"exp", std::to_string((now + std::chrono::seconds(3600)).count())}};
+    if (!user.RequiredClaimsOnly) {
+      claims["name"] = Quote(user.Name);
+      claims["preferred_username"] = Quote(user.PreferredUsername);
+      claims["oid"] = Quote(user.Oid);
+      claims["tid"] = Quote(user.Tid);
+    }
+    if (!nonce.empty()) claims["nonce"] = Quote(nonce);
+    for (const auto& [name, value] : idTokenClaims) claims[name] = value;
+    std::string payload;
+    for (const auto& [name, value] : claims)
+      payload += (payload.empty() ? "{" : ",") + Quote(name) + ":" + value;
+    std::string id = Jwt(payload + "}");
     std::string refresh = Random();
-    refreshTokens[refresh] = clientId;
-    return "{" + Quote("token_type") + ":" + Quote("Bearer") + "," + Quote("scope") + ":" + Quote(scope) +
+    refreshTokens[refresh] = {clientId, family};
+    std::string granted = grantedScope.value_or(scope);
+    return "{" + Quote("token_type") + ":" + Quote("Bearer") + "," + Quote("scope") + ":" + Quote(granted) +
            "," + Quote("expires_in") + ":" + std::to_string(lifetime.count()) + "," + Quote("access_token") +
            ":" + Quote(access) + "," + Quote("refresh_token") + ":" + Quote(refresh) + "," +
            Quote("id_token") + ":" + Quote(id) + "}";
@@ -154,8 +185,35 @@ struct FakeAuthority::Impl {
     }
   }
 
+  // Every scope of `asked` is one `granted` holds.
+  static bool Within(const std::string& asked, const std::string& granted) {
+    std::vector<std::string> have;
+    std::size_t start = 0;
+    while (start < granted.size()) {
+      auto end = std::min(granted.find(' ', start), granted.size());
+      have.push_back(granted.substr(start, end - start));
+      start = end + 1;
+    }
+    start = 0;
+    while (start < asked.size()) {
+      auto end = std::min(asked.find(' ', start), asked.size());
+      std::string scope = asked.substr(start, end - start);
+      if (!scope.empty() && std::find(have.begin(), have.end(), scope) == have.end()) return false;
+      start = end + 1;
+    }
+    return true;
+  }
+
   void OnToken(const httplib::Request& req, httplib::Response& res) {
     auto form = ParseForm(req.body);
+    std::chrono::milliseconds delay;
+    {
+      std::lock_guard lock(mutex);
+      delay = tokenDelay;
+    }
+    std::this_thread::sleep_for(delay);
+    std::string issuer =
+        "https://127.0.0.1:" + std::to_string(port) + req.path.substr(0, req.path.find("/oauth2/"));
     std::lock_guard lock(mutex);
     tokenRequests.push_back(form);
     if (tokenError)
@@ -169,14 +227,26 @@ struct FakeAuthority::Impl {
       if (grant.ClientId != form["client_id"] || grant.RedirectUri != form["redirect_uri"] ||
           Sha256Url(form["code_verifier"]) != grant.Challenge)
         return Error(res, "invalid_grant", "The code does not match this client, redirect or verifier.");
-      return Json(res, 200, Tokens(grant.ClientId, scope, grant.Nonce));
+      return Json(res, 200, Tokens(issuer, grant.ClientId, scope, grant.Nonce, ++lastFamily));
     }
     if (form["grant_type"] == "refresh_token") {
+      if (auto used = usedRefreshTokens.find(form["refresh_token"]); used != usedRefreshTokens.end()) {
+        // A rotated token came back: someone holds a copy. The whole grant is revoked.
+        reuseDetected = true;
+        std::erase_if(refreshTokens, [&](const auto& entry) { return entry.second.Family == used->second; });
+        return Error(res, "invalid_grant", "The refresh token was already used.");
+      }
       auto it = refreshTokens.find(form["refresh_token"]);
-      if (interactionRequired || it == refreshTokens.end() || it->second != form["client_id"])
+      if (interactionRequired || it == refreshTokens.end() || it->second.ClientId != form["client_id"])
         return Error(res, "invalid_grant", "AADSTS50076: The user must sign in again.");
+      if (refreshError) return Error(res, *refreshError, "The refresh was refused.");
+      if (grantedScope && !Within(scope, *grantedScope))
+        return Error(res, "invalid_scope", "The scope asked for is beyond the grant.");
+      int family = it->second.Family;
+      usedRefreshTokens[it->first] = family;
       refreshTokens.erase(it);
-      return Json(res, 200, Tokens(form["client_id"], scope, ""));
+      ++refreshesRedeemed;
+      return Json(res, 200, Tokens(issuer, form["client_id"], scope, "", family));
     }
     Error(res, "unsupported_grant_type", "Unknown grant.");
   }
@@ -252,6 +322,36 @@ void FakeAuthority::SetTokenError(std::optional<std::string> error) {
 void FakeAuthority::SetAccessTokenLifetime(std::chrono::seconds lifetime) {
   std::lock_guard lock(impl_->mutex);
   impl_->lifetime = lifetime;
+}
+
+void FakeAuthority::SetRefreshError(std::optional<std::string> error) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->refreshError = std::move(error);
+}
+
+void FakeAuthority::SetGrantedScope(std::optional<std::string> scope) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->grantedScope = std::move(scope);
+}
+
+void FakeAuthority::SetIdTokenClaims(std::map<std::string, std::string> rawJson) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->idTokenClaims = std::move(rawJson);
+}
+
+void FakeAuthority::SetTokenDelay(std::chrono::milliseconds delay) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->tokenDelay = delay;
+}
+
+int FakeAuthority::RefreshesRedeemed() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->refreshesRedeemed;
+}
+
+bool FakeAuthority::ReuseDetected() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->reuseDetected;
 }
 
 std::vector<std::map<std::string, std::string>> FakeAuthority::TokenRequests() const {

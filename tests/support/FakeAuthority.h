@@ -25,6 +25,11 @@ class FakeAuthority {
     std::string Name = "Alice Example";
     std::string PreferredUsername = "alice@contoso.example";
     std::vector<std::string> Roles = {"Admin"};
+    // The subject, unique at this authority.
+    std::string Sub = "sub-alice";
+    // The ID token carries only the claims OpenID Connect requires (iss, sub, aud, exp, iat): no
+    // names, no object or tenant id.
+    bool RequiredClaimsOnly = false;
   };
 
   // What the authorize page does with the next sign-in.
@@ -47,6 +52,20 @@ class FakeAuthority {
   // Every token request fails with this error code.
   void SetTokenError(std::optional<std::string> error);
   void SetAccessTokenLifetime(std::chrono::seconds lifetime);
+  // Refresh grants fail with this error code ("invalid_scope"); nullopt: they succeed.
+  void SetRefreshError(std::optional<std::string> error);
+  // Answers name this scope as granted, and a refresh asking for any scope beyond it fails with
+  // "invalid_scope"; nullopt: the requested scope is granted.
+  void SetGrantedScope(std::optional<std::string> scope);
+  // Members of the next ID tokens replaced or added, as raw JSON ("iss" -> "\"https://x\"").
+  void SetIdTokenClaims(std::map<std::string, std::string> rawJson);
+  // Each token answer waits this long first, so that concurrent requests overlap.
+  void SetTokenDelay(std::chrono::milliseconds delay);
+  // Refresh tokens are rotated on every use; redeeming a used one revokes every refresh token of that
+  // sign-in (the whole grant), as providers with reuse detection do. How many refresh redemptions
+  // succeeded, and whether a reuse was seen.
+  int RefreshesRedeemed() const;
+  bool ReuseDetected() const;
 
   // Form fields of each token request, in order; and the query of each authorize request.
   std::vector<std::map<std::string, std::string>> TokenRequests() const;

@@ -47,6 +47,13 @@ std::optional<Uri> Uri::TryParse(std::string_view text) {
   Uri address;
   address.Scheme = ToLower(text.substr(0, schemeEnd));
   std::string_view rest = text.substr(schemeEnd + 3);
+  // Browsers end the host at a backslash, libcurl reads one as part of the user name: with an "@"
+  // after it the two would reach different hosts ("http://127.0.0.1\@evil.example"), so such an
+  // address is refused.
+  std::string_view plainAuthority = rest.substr(0, rest.find_first_of("/?#"));
+  if (plainAuthority.find('\\') != std::string_view::npos &&
+      plainAuthority.find('@') != std::string_view::npos)
+    return std::nullopt;
   auto authorityEnd = rest.find_first_of("/?#\\");
   std::string_view authority = rest.substr(0, authorityEnd);
   if (auto at = authority.rfind('@'); at != std::string_view::npos) authority = authority.substr(at + 1);

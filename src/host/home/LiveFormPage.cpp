@@ -133,7 +133,9 @@ void LiveFormPage::Apply(const std::string& text) {
     ShowError("the document is not valid JSON — The document is not a form.");
     return;
   }
-  IFormNode* root = document->Root().get();
+  // Held for the walks below: a loader may hand out a new node object on every call.
+  std::shared_ptr<IFormNode> rootNode = document->Root();
+  IFormNode* root = rootNode.get();
 
   Sources sources = ResolveSources(root);
   referenced_ = std::move(sources.Inside);

@@ -15,7 +15,7 @@ namespace host {
 namespace {
 
 void WriteFile(const std::string& path, const std::string& text) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  base::Files::CreateFolder(std::filesystem::path(path).parent_path(), "profile folder");
   base::Files::WriteAllTextAtomic(path, text);
 }
 
@@ -36,14 +36,14 @@ std::string InstallConnectionStore::KnownPathFor(const HaulvaneAppOptions& optio
 
 std::optional<InstallConnection> InstallConnectionStore::Read(const HaulvaneAppOptions& options) {
   auto path = PathFor(options);
-  if (!std::filesystem::exists(path)) return std::nullopt;
-  auto text = base::Files::ReadAllText(path);
+  auto text = base::Files::ReadSmallFile(path);
+  if (!text) return std::nullopt;
   std::optional<InstallConnection> connection;
   try {
-    connection = InstallFileJson::Read(text);
+    connection = InstallFileJson::Read(*text);
   } catch (const base::JsonException& error) {
-    throw InvalidDataException(path + " is not a Quarnix connection: " + error.Message(),
-                               std::current_exception());
+    // The reason is in the sentence already; kept once.
+    throw InvalidDataException(path + " is not a Quarnix connection: " + error.Message());
   }
   if (!connection) throw InvalidDataException(path + " is empty.");
   return connection;
@@ -62,10 +62,9 @@ void InstallConnectionStore::Write(const HaulvaneAppOptions& options, const Inst
 
 std::vector<InstallConnection> InstallConnectionStore::Known(const HaulvaneAppOptions& options) {
   auto knownPath = KnownPathFor(options);
-  if (std::filesystem::exists(knownPath)) {
-    auto text = base::Files::ReadAllText(knownPath);
+  if (auto text = base::Files::ReadSmallFile(knownPath)) {
     try {
-      if (auto list = InstallFileJson::ReadList(text)) return *list;
+      if (auto list = InstallFileJson::ReadList(*text)) return *list;
     } catch (const base::JsonException&) {
       // A damaged list: fall back to the current install below.
     }

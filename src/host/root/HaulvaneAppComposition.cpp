@@ -5,6 +5,7 @@
 #include "application/PendingWork.h"
 #include "application/relay/RelayClient.h"
 #include "base/Exceptions.h"
+#include "base/Files.h"
 #include "base/ServiceCollection.h"
 #include "base/ServiceProvider.h"
 #include "base/Text.h"
@@ -89,10 +90,10 @@ base::ServiceCollection HaulvaneAppComposition::BuildServices(
 base::Task<std::shared_ptr<HaulvaneApp>> HaulvaneAppComposition::BuildAsync(
     const HaulvaneAppManifest& manifest, const HaulvaneAppOptions& options,
     std::shared_ptr<tirsane::UiScene> scene, std::shared_ptr<IInstallSession> installSession,
-    std::shared_ptr<application::RelayClient> relay) {
-  if (!base::IsBlank(options.DataDir)) std::filesystem::create_directories(options.DataDir);
+    std::shared_ptr<application::RelayClient> relay, HostExtensions extensions) {
+  if (!base::IsBlank(options.DataDir)) base::Files::CreateFolder(options.DataDir, "profile folder");
   auto formsFolder = HomeForms::EnsureFolder(options.DataDir);
-  auto home = std::make_shared<HomeShell>(formsFolder);
+  auto home = std::make_shared<HomeShell>(formsFolder, std::move(extensions.FormLoader));
   std::weak_ptr<HomeShell> weakHome = home;
   auto forms = std::make_shared<HomeFormsWatcher>(formsFolder, [weakHome](const std::string& path) {
     if (auto shell = weakHome.lock()) shell->Touched(path);

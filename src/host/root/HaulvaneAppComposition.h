@@ -9,6 +9,7 @@
 #include "base/CancellationToken.h"
 #include "base/Task.h"
 #include "host/composition/HaulvaneAppManifest.h"
+#include "host/composition/HostExtensions.h"
 #include "host/composition/IHostedModule.h"
 #include "host/launch/HaulvaneAppOptions.h"
 #include "host/window/TirsaneHostOptions.h"
@@ -42,13 +43,14 @@ class HaulvaneAppComposition {
 
   // The running application over the host shell: the profile and its forms folder, the services, the
   // hosted modules (Home first) on the rail with the Settings row, the shell as the scene's root (the
-  // given scene, else a new one: headless), and its modules starting to load in the background. Runs on
+  // given scene, else a new one: headless), and its modules starting to load in the background; Home loads
+  // its forms through the extensions' form loader. Runs on
   // the thread that renders. The task is complete when returned: composition failures raise from the call.
   static base::Task<std::shared_ptr<HaulvaneApp>> BuildAsync(
       const HaulvaneAppManifest& manifest, const HaulvaneAppOptions& options,
       std::shared_ptr<tirsane::UiScene> scene = nullptr,
       std::shared_ptr<IInstallSession> installSession = nullptr,
-      std::shared_ptr<application::RelayClient> relay = nullptr);
+      std::shared_ptr<application::RelayClient> relay = nullptr, HostExtensions extensions = {});
 
   // The frame dispatcher (bound to the calling thread), the install session when given, the host core,
   // the relay client (the given one, else the install's or the local data API's when the profile has

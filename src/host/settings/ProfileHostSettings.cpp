@@ -32,7 +32,8 @@ std::shared_ptr<ProfileHostSettings> ProfileHostSettings::For(const HaulvaneAppO
 }
 
 void ProfileHostSettings::Load() {
-  auto text = base::Files::TryReadAllText(path_);
+  // A FIFO, a device or an outsized file in the profile is refused with a sentence, never read.
+  auto text = base::Files::ReadSmallFile(path_);
   if (!text) return;
   try {
     // A key given twice keeps its first place and its last value.
@@ -87,7 +88,7 @@ void ProfileHostSettings::Set(std::string_view key, const std::optional<std::str
   }
 
   auto folder = std::filesystem::path(path_).parent_path();
-  if (!folder.empty()) std::filesystem::create_directories(folder);
+  if (!folder.empty()) base::Files::CreateFolder(folder, "profile folder");
   base::Files::WriteAllTextAtomic(path_, Serialize());
 }
 

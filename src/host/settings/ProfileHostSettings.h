@@ -21,8 +21,9 @@ class ProfileHostSettings : public IHostSettingsStore {
 
   explicit ProfileHostSettings(std::string path);
 
-  // A store over the profile's file, loaded at once. A missing or unreadable file, or one that is not
-  // an object of text values, gives no values.
+  // A store over the profile's file, loaded at once. A missing file, or one that is not an object of
+  // text values, gives no values; one that cannot be read (not a regular file, too large) is an
+  // IOException naming it.
   static std::shared_ptr<ProfileHostSettings> For(const HaulvaneAppOptions& options);
 
   const std::string& Path() const { return path_; }

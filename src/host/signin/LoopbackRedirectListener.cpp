@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <optional>
 
 #include "base/Exceptions.h"
 #include "host/signin/MsalException.h"
@@ -17,7 +19,12 @@ namespace host {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr std::size_t MaxRequestBytes = 16 * 1024;
+// A browser sends its request at once; a connection silent for longer is dropped.
+constexpr auto ConnectionDeadline = std::chrono::seconds(5);
+constexpr std::size_t MaxConnections = 32;
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -50,40 +57,93 @@ void SendAll(int client, std::string_view text) {
   }
 }
 
-void Respond(int client, int status, std::string_view reason, std::string_view body) {
-  std::string response = "HTTP/1.1 " + std::to_string(status) + " " + std::string(reason) +
-                         "\r\nContent-Type: text/html; charset=utf-8\r\nCache-Control: no-store\r\n"
-                         "Connection: close\r\nContent-Length: " +
-                         std::to_string(body.size()) + "\r\n\r\n" + std::string(body);
-  SendAll(client, response);
+[[noreturn]] void CannotListen() {
+  throw MsalException("loopback_failed", "Couldn't listen for the sign-in's answer on this computer.");
 }
+
+// A listening socket on the loopback address of `family` at `port`; -1 with errno set on failure.
+int Listen(int family, int port) {
+  int fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return -1;
+  int bound;
+  if (family == AF_INET6) {
+    int only = 1;
+    ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &only, sizeof only);
+    sockaddr_in6 address{};
+    address.sin6_family = AF_INET6;
+    address.sin6_addr = in6addr_loopback;
+    address.sin6_port = htons(static_cast<std::uint16_t>(port));
+    bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  } else {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  }
+  if (bound != 0 || ::listen(fd, 16) != 0) {
+    int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
+  return fd;
+}
+
+int PortOf(int fd) {
+  sockaddr_in address{};
+  socklen_t length = sizeof address;
+  if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) return -1;
+  return ntohs(address.sin_port);
+}
+
+struct Connection {
+  int Fd;
+  Clock::time_point Deadline;
+  std::string Request;
+};
 
 }  // namespace
 
+struct LoopbackRedirectListener::Answer {
+  int Status;
+  std::string_view Reason;
+  std::string_view Body;
+  // The redirect this listener waits for, with its parameters.
+  std::optional<Parameters> Redirect;
+};
+
 LoopbackRedirectListener::LoopbackRedirectListener(std::string path, int port) : path_(std::move(path)) {
   if (path_.empty()) path_ = "/";
-  socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (socket_ < 0)
-    throw MsalException("loopback_failed", "Couldn't listen for the sign-in's answer on this computer.");
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(static_cast<std::uint16_t>(port));
-  socklen_t length = sizeof address;
-  if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      ::listen(socket_, 8) != 0 ||
-      ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-    ::close(socket_);
-    socket_ = -1;
-    throw MsalException("loopback_failed", "Couldn't listen for the sign-in's answer on this computer.");
+  // The system picks the port for 127.0.0.1; ::1 must then take the same one, which another program
+  // may hold: a few tries with fresh ports.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    int v4 = Listen(AF_INET, port);
+    if (v4 < 0) CannotListen();
+    int chosen = PortOf(v4);
+    if (chosen <= 0) {
+      ::close(v4);
+      CannotListen();
+    }
+    int v6 = Listen(AF_INET6, chosen);
+    if (v6 < 0 && errno == EADDRINUSE && port == 0) {
+      ::close(v4);
+      continue;
+    }
+    // No ::1 on this machine (or the given port is taken there): 127.0.0.1 alone.
+    sockets_.push_back(v4);
+    if (v6 >= 0) sockets_.push_back(v6);
+    ipv6_ = v6 >= 0;
+    port_ = chosen;
+    return;
   }
-  port_ = ntohs(address.sin_port);
+  CannotListen();
 }
 
 LoopbackRedirectListener::~LoopbackRedirectListener() {
   stop_ = true;
   if (thread_.joinable()) thread_.join();
-  if (socket_ >= 0) ::close(socket_);
+  for (int fd : sockets_) ::close(fd);
 }
 
 LoopbackRedirectListener::Parameters LoopbackRedirectListener::ParseQuery(std::string_view query) {
@@ -116,69 +176,101 @@ base::Task<LoopbackRedirectListener::Parameters> LoopbackRedirectListener::WaitA
 
 void LoopbackRedirectListener::Serve(std::string state,
                                      std::shared_ptr<base::TaskCompletionSource<Parameters>> completion) {
+  std::vector<Connection> connections;
+  auto closeAll = [&] {
+    for (auto& connection : connections) ::close(connection.Fd);
+    connections.clear();
+  };
   while (!stop_) {
-    pollfd entry{socket_, POLLIN, 0};
-    int ready = ::poll(&entry, 1, 100);
+    std::vector<pollfd> entries;
+    for (int fd : sockets_) entries.push_back({fd, POLLIN, 0});
+    for (auto& connection : connections) entries.push_back({connection.Fd, POLLIN, 0});
+    int ready = ::poll(entries.data(), entries.size(), 100);
     if (ready < 0 && errno != EINTR) break;
-    if (ready <= 0) continue;
-    int client = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (client < 0) continue;
-    // A stalled client must not hold the only listener thread for long.
-    timeval timeout{5, 0};
-    ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-    Parameters parameters;
-    bool done = Answer(client, state, parameters);
-    ::close(client);
-    if (done) {
-      completion->TrySetResult(std::move(parameters));
+
+    for (std::size_t i = 0; ready > 0 && i < sockets_.size(); ++i) {
+      if (!(entries[i].revents & POLLIN)) continue;
+      int client = ::accept4(sockets_[i], nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+      if (client < 0) continue;
+      if (connections.size() >= MaxConnections) {
+        ::close(client);
+        continue;
+      }
+      connections.push_back({client, Clock::now() + ConnectionDeadline, {}});
+    }
+
+    const auto now = Clock::now();
+    const std::size_t polled = entries.size() - sockets_.size();
+    std::optional<Parameters> redirect;
+    std::vector<Connection> open;
+    for (std::size_t i = 0; i < connections.size(); ++i) {
+      auto& connection = connections[i];
+      bool finished = redirect.has_value() || now >= connection.Deadline;
+      if (!finished && i < polled && (entries[sockets_.size() + i].revents & (POLLIN | POLLHUP | POLLERR))) {
+        char buffer[2048];
+        auto count = ::recv(connection.Fd, buffer, sizeof buffer, 0);
+        if (count > 0) {
+          connection.Request.append(buffer, static_cast<std::size_t>(count));
+          if (connection.Request.find("\r\n") != std::string::npos ||
+              connection.Request.size() >= MaxRequestBytes) {
+            auto answer = Handle(connection.Request, state);
+            // The answer is a few hundred bytes: a fresh socket's buffer takes it whole.
+            SendAll(connection.Fd,
+                    "HTTP/1.1 " + std::to_string(answer.Status) + " " + std::string(answer.Reason) +
+                        "\r\nContent-Type: text/html; charset=utf-8\r\nCache-Control: no-store\r\n"
+                        "Connection: close\r\nContent-Length: " +
+                        std::to_string(answer.Body.size()) + "\r\n\r\n" + std::string(answer.Body));
+            redirect = std::move(answer.Redirect);
+            finished = true;
+          }
+        } else if (count == 0 || (errno != EAGAIN && errno != EINTR)) {
+          finished = true;
+        }
+      }
+      if (finished)
+        ::close(connection.Fd);
+      else
+        open.push_back(std::move(connection));
+    }
+    connections = std::move(open);
+    if (redirect) {
+      // Nothing more to hear: the listener stops and whatever else is connected is dropped.
+      closeAll();
+      for (int fd : sockets_) ::close(fd);
+      sockets_.clear();
+      completion->TrySetResult(std::move(*redirect));
       return;
     }
   }
+  closeAll();
 }
 
-bool LoopbackRedirectListener::Answer(int client, const std::string& state, Parameters& parameters) {
-  std::string request;
-  char buffer[2048];
-  while (request.find("\r\n") == std::string::npos && request.size() < MaxRequestBytes) {
-    auto count = ::recv(client, buffer, sizeof buffer, 0);
-    if (count <= 0) return false;
-    request.append(buffer, static_cast<std::size_t>(count));
-  }
-  std::string_view line(request);
-  line = line.substr(0, line.find("\r\n"));
+LoopbackRedirectListener::Answer LoopbackRedirectListener::Handle(std::string_view request,
+                                                                  const std::string& state) const {
+  std::string_view line = request.substr(0, request.find("\r\n"));
   auto firstSpace = line.find(' ');
-  auto secondSpace = line.find(' ', firstSpace + 1);
-  if (firstSpace == std::string_view::npos || secondSpace == std::string_view::npos ||
-      line.substr(0, firstSpace) != "GET") {
-    Respond(client, 400, "Bad Request", "");
-    return false;
-  }
+  auto secondSpace = firstSpace == std::string_view::npos ? firstSpace : line.find(' ', firstSpace + 1);
+  if (secondSpace == std::string_view::npos || line.substr(0, firstSpace) != "GET")
+    return {400, "Bad Request", "", std::nullopt};
   std::string_view target = line.substr(firstSpace + 1, secondSpace - firstSpace - 1);
   auto question = target.find('?');
-  std::string_view path = target.substr(0, question);
-  if (path != path_) {
-    Respond(client, 404, "Not Found", "");
-    return false;
-  }
+  if (target.substr(0, question) != path_) return {404, "Not Found", "", std::nullopt};
   auto query =
       ParseQuery(question == std::string_view::npos ? std::string_view() : target.substr(question + 1));
   auto stateIt = query.find("state");
   if (stateIt == query.end() || stateIt->second != state ||
-      (!query.contains("code") && !query.contains("error"))) {
-    Respond(client, 400, "Bad Request",
-            "<html><body><p>This sign-in answer doesn't belong to this app.</p></body></html>");
-    return false;
-  }
+      (!query.contains("code") && !query.contains("error")))
+    return {400, "Bad Request",
+            "<html><body><p>This sign-in answer doesn't belong to this app.</p></body></html>", std::nullopt};
   if (query.contains("error"))
-    Respond(client, 200, "OK",
+    return {200, "OK",
             "<html><body><p>Sign-in didn't complete. You can close this window and return to the "
-            "app.</p></body></html>");
-  else
-    Respond(client, 200, "OK",
-            "<html><body><p>You're signed in. You can close this window and return to the "
-            "app.</p></body></html>");
-  parameters = std::move(query);
-  return true;
+            "app.</p></body></html>",
+            std::move(query)};
+  return {
+      200, "OK",
+      "<html><body><p>You're signed in. You can close this window and return to the app.</p></body></html>",
+      std::move(query)};
 }
 
 }  // namespace host

@@ -80,25 +80,35 @@ std::optional<std::chrono::system_clock::time_point> MsalSignInSession::ExpiresO
 
 void MsalSignInSession::RebuildRemembered() {
   std::vector<SignedInAccount> remembered;
+  std::vector<std::string> ids;
   for (const auto& cached : application_->GetAccounts()) {
     SignedInAccount account;
-    account.DisplayName = cached.Username;
+    account.DisplayName = cached.Username.empty() ? cached.Name : cached.Username;
     account.Upn = cached.Username;
     account.TenantName = Domain(cached.Username);
     account.TenantDomain = cached.TenantId.empty() ? Domain(cached.Username) : cached.TenantId;
     remembered.push_back(std::move(account));
+    ids.push_back(cached.HomeAccountId);
   }
   {
     std::lock_guard lock(mutex_);
     remembered_ = std::move(remembered);
+    rememberedIds_ = std::move(ids);
   }
   changed_.Invoke();
 }
 
-std::optional<CachedAccount> MsalSignInSession::FindCached(const std::string& upn) const {
+std::optional<CachedAccount> MsalSignInSession::FindCached(const std::string& homeAccountId) const {
+  if (homeAccountId.empty()) return std::nullopt;
   for (auto& cached : application_->GetAccounts())
-    if (base::EqualsOrdinalIgnoreCase(cached.Username, upn)) return cached;
+    if (cached.HomeAccountId == homeAccountId) return cached;
   return std::nullopt;
+}
+
+std::optional<std::string> MsalSignInSession::HomeAccountId() const {
+  std::lock_guard lock(mutex_);
+  if (!account_) return std::nullopt;
+  return homeAccountId_;
 }
 
 void MsalSignInSession::Apply(const AuthenticationResult& result) {
@@ -116,13 +126,12 @@ void MsalSignInSession::Apply(const AuthenticationResult& result) {
     std::lock_guard lock(mutex_);
     expiresOn_ = result.ExpiresOn;
     account_ = account;
-    bool known = std::ranges::any_of(remembered_, [&](const SignedInAccount& entry) {
-      return base::EqualsOrdinalIgnoreCase(entry.Upn, account.Upn);
-    });
-    if (!known) {
+    homeAccountId_ = result.Account.HomeAccountId;
+    if (std::ranges::find(rememberedIds_, result.Account.HomeAccountId) == rememberedIds_.end()) {
       auto remembered = remembered_;
       remembered.push_back(account);
       remembered_ = std::move(remembered);
+      rememberedIds_.push_back(result.Account.HomeAccountId);
     }
     error_.reset();
     state_ = SignInState::SignedIn;
@@ -196,18 +205,27 @@ void MsalSignInSession::SignOut() {
   {
     std::lock_guard lock(mutex_);
     account_.reset();
+    homeAccountId_.reset();
     state_ = SignInState::SignedOut;
   }
   changed_.Invoke();
 }
 
 base::Task<void> MsalSignInSession::ForgetAsync(std::string upn) {
-  if (auto cached = FindCached(upn)) application_->Remove(*cached);
+  // A name identifies an account only when it has one.
+  std::vector<std::string> forgotten;
+  if (!upn.empty())
+    for (const auto& cached : application_->GetAccounts())
+      if (base::EqualsOrdinalIgnoreCase(cached.Username, upn)) {
+        application_->Remove(cached);
+        forgotten.push_back(cached.HomeAccountId);
+      }
   RebuildRemembered();
   {
     std::lock_guard lock(mutex_);
-    if (account_ && base::EqualsOrdinalIgnoreCase(account_->Upn, upn)) {
+    if (account_ && homeAccountId_ && std::ranges::find(forgotten, *homeAccountId_) != forgotten.end()) {
       account_.reset();
+      homeAccountId_.reset();
       state_ = SignInState::SignedOut;
     }
   }
@@ -225,13 +243,13 @@ base::Task<std::optional<std::string>> MsalSignInSession::GetAccessTokenAsync(
 
 base::Task<std::optional<UserToken>> MsalSignInSession::AcquireTokenAsync(
     std::vector<std::string> scopes, base::CancellationToken cancellation) {
-  auto account = Account();
-  if (!account) co_return std::nullopt;
+  auto homeAccountId = HomeAccountId();
+  if (!homeAccountId) co_return std::nullopt;
   std::optional<AuthenticationResult> result;
   bool interactive = false;
   std::optional<std::string> hint;
   try {
-    if (auto cached = FindCached(account->Upn)) {
+    if (auto cached = FindCached(*homeAccountId)) {
       try {
         auto silent = application_->AcquireTokenSilentAsync(scopes, *cached, cancellation);
         result = co_await silent.ConfigureAwait(false);
@@ -260,9 +278,9 @@ base::Task<std::optional<UserToken>> MsalSignInSession::AcquireTokenAsync(
 
 base::Task<std::optional<UserToken>> MsalSignInSession::TryCachedTokenAsync(
     std::vector<std::string> scopes, base::CancellationToken cancellation) {
-  auto account = Account();
-  if (!account) co_return std::nullopt;
-  auto cached = FindCached(account->Upn);
+  auto homeAccountId = HomeAccountId();
+  if (!homeAccountId) co_return std::nullopt;
+  auto cached = FindCached(*homeAccountId);
   if (!cached) co_return std::nullopt;
   std::optional<AuthenticationResult> result;
   try {

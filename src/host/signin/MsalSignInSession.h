@@ -70,7 +70,9 @@ class MsalSignInSession : public IAccessTokenSource {
                                                          base::CancellationToken cancellation);
   void Apply(const AuthenticationResult& result);
   void RebuildRemembered();
-  std::optional<CachedAccount> FindCached(const std::string& upn) const;
+  // Cached accounts are told apart by their home account id, never by a name (which may be empty).
+  std::optional<CachedAccount> FindCached(const std::string& homeAccountId) const;
+  std::optional<std::string> HomeAccountId() const;
   std::shared_ptr<PublicClientApplication> Application() const;
 
   SignInOptions options_;
@@ -82,6 +84,9 @@ class MsalSignInSession : public IAccessTokenSource {
   mutable std::mutex mutex_;
   std::shared_ptr<base::CancellationTokenSource> signIn_;
   std::vector<SignedInAccount> remembered_;
+  // The home account id of each remembered account, in the same order.
+  std::vector<std::string> rememberedIds_;
+  std::optional<std::string> homeAccountId_;
   std::optional<SignedInAccount> account_;
   std::optional<std::string> error_;
   SignInState state_ = SignInState::SignedOut;

@@ -1,14 +1,16 @@
 #include "host/signin/PublicClientApplication.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Base64.h"
 #include "base/Exceptions.h"
 #include "base/JsonException.h"
-#include "base/JsonReader.h"
 #include "base/Text.h"
 #include "base/http/HttpClient.h"
 #include "base/http/Uri.h"
+#include "base/wire/Context.h"
+#include "base/wire/Record.h"
 #include "host/signin/IBrowserLauncher.h"
 #include "host/signin/LoopbackRedirectListener.h"
 #include "host/signin/MsalException.h"
@@ -23,41 +25,148 @@ using Form = std::vector<std::pair<std::string, std::string>>;
 
 // Renewed a little early, so a token handed out does not expire on its way to the server.
 constexpr auto ExpiryMargin = std::chrono::minutes(5);
+// Clocks of this machine and the authority's may differ this much.
+constexpr double ClockSkewSeconds = 300;
+// Lifetimes are trusted up to a day: a longer one (or an absurd one) only means an earlier renewal.
+constexpr double LongestLifetimeSeconds = 24 * 60 * 60;
 
 bool IsUiRequired(std::string_view code) {
   return code == "invalid_grant" || code == "interaction_required" || code == "login_required" ||
          code == "consent_required";
 }
 
-std::string ClaimText(const std::map<std::string, std::string>& claims, const std::string& name) {
-  auto it = claims.find(name);
-  return it == claims.end() ? std::string() : it->second;
+// The token endpoint's answer (RFC 6749 sections 5.1 and 5.2).
+struct TokenAnswer {
+  QX_WIRE_RECORD(TokenAnswer);
+  QX_MEMBER(std::optional<std::string>, AccessToken, Named("access_token").NotInText());
+  QX_MEMBER(std::optional<std::string>, TokenType, Named("token_type"));
+  QX_MEMBER(std::optional<double>, ExpiresIn, Named("expires_in"));
+  QX_MEMBER(std::optional<std::string>, RefreshToken, Named("refresh_token").NotInText());
+  QX_MEMBER(std::optional<std::string>, IdToken, Named("id_token").NotInText());
+  QX_MEMBER(std::optional<std::string>, Scope);
+  QX_MEMBER(std::optional<std::string>, Error);
+  QX_MEMBER(std::optional<std::string>, ErrorDescription, Named("error_description"));
+};
+
+// The ID token's claims this client reads (OpenID Connect Core 2).
+struct IdTokenClaims {
+  QX_WIRE_RECORD(IdTokenClaims);
+  QX_MEMBER(std::optional<std::string>, Iss);
+  QX_MEMBER(std::optional<std::string>, Sub);
+  // One audience as text, or several as a list.
+  QX_MEMBER(std::optional<base::JsonValue>, Aud);
+  QX_MEMBER(std::optional<std::string>, Azp);
+  QX_MEMBER(std::optional<double>, Exp);
+  QX_MEMBER(std::optional<double>, Iat);
+  QX_MEMBER(std::optional<std::string>, Nonce);
+  QX_MEMBER(std::optional<std::string>, Oid);
+  QX_MEMBER(std::optional<std::string>, Tid);
+  QX_MEMBER(std::optional<std::string>, Name);
+  QX_MEMBER(std::optional<std::string>, PreferredUsername, Named("preferred_username"));
+};
+
+// Exact names, unknown members ignored; numbers sent as text ("3600") are read too.
+const base::wire::Context& AnswerJson() {
+  static const base::wire::Context context("TokenAnswerJson", {.NumbersFromStrings = true});
+  return context;
 }
 
-// The text claims of a JWT's payload; its signature is not checked (see RedeemAsync).
-std::map<std::string, std::string> Claims(const std::string& jwt) {
-  std::map<std::string, std::string> claims;
+[[noreturn]] void BadIdToken(const std::string& message) {
+  throw MsalException("invalid_id_token", message);
+}
+
+// The payload of a JWT; its signature is not checked (see RedeemAsync).
+IdTokenClaims ReadIdToken(const std::string& jwt) {
   auto first = jwt.find('.');
   auto second = first == std::string::npos ? std::string::npos : jwt.find('.', first + 1);
-  if (second == std::string::npos) return claims;
-  auto payload = base::Base64::DecodeUrl(std::string_view(jwt).substr(first + 1, second - first - 1));
-  if (!payload) return claims;
+  std::optional<std::string> payload;
+  if (second != std::string::npos)
+    payload = base::Base64::DecodeUrl(std::string_view(jwt).substr(first + 1, second - first - 1));
   try {
-    auto root = base::JsonReader::Parse(*payload);
-    if (root.Kind() != base::JsonValueKind::Object) return claims;
-    for (const auto& member : root.Members())
-      if (member.Value.Kind() == base::JsonValueKind::String) claims[member.Name] = member.Value.GetString();
+    if (payload) return AnswerJson().Deserialize<IdTokenClaims>(*payload);
   } catch (const base::JsonException&) {
   }
-  return claims;
+  BadIdToken("The sign-in service's answer doesn't say who signed in in a form this app reads.");
 }
 
-std::string MemberText(const base::JsonValue& object, std::string_view name) {
-  const auto* value = object.Find(name);
-  return value && value->Kind() == base::JsonValueKind::String ? value->GetString() : std::string();
+std::string Text(const std::optional<std::string>& value) {
+  return value.value_or("");
+}
+
+std::string WithoutTrailingSlash(std::string text) {
+  while (text.ends_with('/')) text.pop_back();
+  return text;
+}
+
+// The issuer names the authority signed in with: the authority itself, or its version 2 form; an
+// authority for any organisation ("common", "organizations") is answered by the user's own tenant.
+bool IssuedBy(const std::string& issuer, const std::string& authority, const std::string& tenantId) {
+  const std::string iss = WithoutTrailingSlash(issuer);
+  if (iss.empty()) return false;
+  if (base::EqualsOrdinalIgnoreCase(iss, authority) ||
+      base::EqualsOrdinalIgnoreCase(iss, authority + "/v2.0"))
+    return true;
+  auto slash = authority.rfind('/');
+  std::string tenant = base::ToLowerInvariant(authority.substr(slash + 1));
+  if (tenantId.empty() || (tenant != "common" && tenant != "organizations" && tenant != "consumers"))
+    return false;
+  std::string instance = authority.substr(0, slash);
+  return base::EqualsOrdinalIgnoreCase(iss, instance + "/" + tenantId) ||
+         base::EqualsOrdinalIgnoreCase(iss, instance + "/" + tenantId + "/v2.0");
+}
+
+bool ForClient(const IdTokenClaims& claims, const std::string& clientId) {
+  if (!claims.Aud) return false;
+  const auto& aud = *claims.Aud;
+  if (aud.Kind() == base::JsonValueKind::String) return aud.GetString() == clientId;
+  if (aud.Kind() != base::JsonValueKind::Array) return false;
+  bool listed = std::ranges::any_of(aud.Items(), [&](const base::JsonValue& item) {
+    return item.Kind() == base::JsonValueKind::String && item.GetString() == clientId;
+  });
+  // With several audiences, the party it was issued to must be this client.
+  if (aud.Items().size() > 1 && claims.Azp && *claims.Azp != clientId) return false;
+  return listed;
+}
+
+void CheckIdToken(const IdTokenClaims& claims, const std::string& authority, const std::string& clientId,
+                  const std::optional<std::string>& nonce) {
+  if (!ForClient(claims, clientId)) BadIdToken("The sign-in service answered for another application.");
+  if (!IssuedBy(Text(claims.Iss), authority, Text(claims.Tid)))
+    BadIdToken("The sign-in answer comes from another service than this sign-in's.");
+  const double now = static_cast<double>(
+      std::chrono::duration_cast<std::chrono::seconds>(Clock::now().time_since_epoch()).count());
+  if (!claims.Exp || !std::isfinite(*claims.Exp) || *claims.Exp + ClockSkewSeconds <= now)
+    BadIdToken("The sign-in answer has expired. Sign in again.");
+  if (claims.Iat && (!std::isfinite(*claims.Iat) || *claims.Iat - ClockSkewSeconds > now))
+    BadIdToken("The sign-in answer is dated in the future. Check this computer's clock.");
+  if (nonce && Text(claims.Nonce) != *nonce)
+    BadIdToken("The sign-in answer doesn't match this sign-in. Sign in again.");
+}
+
+// Who signed in, by the ids the authority keeps for them; never by a name the user may share.
+std::string HomeAccountId(const IdTokenClaims& claims) {
+  if (!Text(claims.Oid).empty() && !Text(claims.Tid).empty()) return *claims.Oid + "." + *claims.Tid;
+  if (!Text(claims.Sub).empty() && !Text(claims.Iss).empty()) return *claims.Sub + "." + *claims.Iss;
+  return {};
+}
+
+Clock::time_point ExpiresOn(const std::optional<double>& expiresIn) {
+  double seconds = expiresIn.value_or(3600);
+  if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
+  seconds = std::min(seconds, LongestLifetimeSeconds);
+  return Clock::now() + std::chrono::seconds(static_cast<std::int64_t>(seconds));
+}
+
+std::string Key(const CachedAccount& account, const std::vector<std::string>& scopes) {
+  return account.HomeAccountId + "\n" + base::Join(" ", scopes);
 }
 
 }  // namespace
+
+struct PublicClientApplication::Redeemed {
+  AuthenticationResult Result;
+  CachedGrant Grant;
+};
 
 PublicClientApplication::PublicClientApplication(Configuration configuration,
                                                  std::shared_ptr<TokenCache> cache,
@@ -150,34 +259,97 @@ void PublicClientApplication::Remove(const CachedAccount& account) {
   cache_->Remove(configuration_.ClientId, configuration_.Authority, account.HomeAccountId);
 }
 
+std::optional<AuthenticationResult> PublicClientApplication::Cached(
+    const std::optional<CachedAccessToken>& token, const CachedAccount& account) const {
+  if (!token) return std::nullopt;
+  AuthenticationResult result;
+  result.AccessToken = token->Secret;
+  result.ExpiresOn = token->ExpiresOn;
+  if (!account.TenantId.empty()) result.TenantId = account.TenantId;
+  result.Claims = {{"name", account.Name},
+                   {"preferred_username", account.Username},
+                   {"oid", account.ObjectId},
+                   {"tid", account.TenantId}};
+  result.Account = account;
+  return result;
+}
+
 base::Task<AuthenticationResult> PublicClientApplication::AcquireTokenSilentAsync(
     std::vector<std::string> scopes, CachedAccount account, base::CancellationToken cancellation) {
   cancellation.ThrowIfCancellationRequested();
-  auto cached = cache_->AccessToken(configuration_.ClientId, configuration_.Authority, account.HomeAccountId,
-                                    scopes, Clock::now() + ExpiryMargin);
-  if (cached) {
-    AuthenticationResult result;
-    result.AccessToken = cached->Secret;
-    result.ExpiresOn = cached->ExpiresOn;
-    if (!account.TenantId.empty()) result.TenantId = account.TenantId;
-    result.Claims = {{"name", account.Name},
-                     {"preferred_username", account.Username},
-                     {"oid", account.ObjectId},
-                     {"tid", account.TenantId}};
-    result.Account = std::move(account);
-    co_return result;
+  if (auto cached = Cached(cache_->AccessToken(configuration_.ClientId, configuration_.Authority,
+                                               account.HomeAccountId, scopes, Clock::now() + ExpiryMargin),
+                           account))
+    co_return std::move(*cached);
+
+  // One renewal per account and scopes in this process; whoever asks meanwhile waits for the same one.
+  // It belongs to no single caller, so no caller's cancellation ends it.
+  const std::string key = Key(account, scopes);
+  std::uint64_t started = 0;
+  base::Task<AuthenticationResult> renewal;
+  {
+    std::lock_guard lock(renewalsMutex_);
+    auto it = renewals_.find(key);
+    if (it == renewals_.end()) {
+      started = ++lastRenewal_;
+      // On the pool: the renewal may wait for another process's lock on the cache.
+      auto work = base::Run([this, scopes, account] { return RenewAsync(scopes, account); });
+      it = renewals_.emplace(key, Renewing{started, std::move(work)}).first;
+    }
+    renewal = it->second.Work;
   }
-  auto refreshToken =
-      cache_->RefreshToken(configuration_.ClientId, configuration_.Authority, account.HomeAccountId);
-  if (!refreshToken)
+  std::exception_ptr failure;
+  std::optional<AuthenticationResult> result;
+  try {
+    result = co_await renewal.ConfigureAwait(false);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (started != 0) {
+    std::lock_guard lock(renewalsMutex_);
+    if (auto it = renewals_.find(key); it != renewals_.end() && it->second.Id == started) renewals_.erase(it);
+  }
+  if (failure) std::rethrow_exception(failure);
+  co_return std::move(*result);
+}
+
+base::Task<AuthenticationResult> PublicClientApplication::RenewAsync(std::vector<std::string> scopes,
+                                                                     CachedAccount account) {
+  // Read, redeem and save under the cache's lock: a provider that rotates refresh tokens revokes the
+  // whole grant when one is redeemed twice.
+  std::shared_ptr<TokenCache::Renewal> renewal =
+      cache_->BeginRenewal(configuration_.ClientId, configuration_.Authority);
+  // Another process may have renewed while this one waited for the lock.
+  if (auto cached =
+          Cached(renewal->AccessToken(account.HomeAccountId, scopes, Clock::now() + ExpiryMargin), account))
+    co_return std::move(*cached);
+  auto grant = renewal->Grant(account.HomeAccountId);
+  if (!grant)
     throw MsalUiRequiredException("no_tokens_found", "This account has no saved sign-in. Sign in again.");
+  // A refresh asks for no more than the grant holds (RFC 6749 section 6).
   Form form = {{"grant_type", "refresh_token"},
                {"client_id", configuration_.ClientId},
-               {"refresh_token", *refreshToken},
-               {"scope", base::Join(" ", RequestScopes(scopes))}};
-  auto redeeming =
-      RedeemAsync(std::move(form), std::move(scopes), std::nullopt, std::move(account), cancellation);
-  co_return co_await redeeming.ConfigureAwait(false);
+               {"refresh_token", grant->RefreshToken},
+               {"scope", grant->Scope.empty() ? base::Join(" ", RequestScopes(scopes)) : grant->Scope}};
+  std::optional<Redeemed> redeemed;
+  bool refused = false;
+  std::exception_ptr refusal;
+  try {
+    auto redeeming = RedeemAsync(std::move(form), std::nullopt, account, true, {});
+    redeemed = co_await redeeming.ConfigureAwait(false);
+  } catch (const MsalUiRequiredException&) {
+    refused = true;
+    refusal = std::current_exception();
+  }
+  if (refused) {
+    // Refused for good: only the browser can help, and the token must not be offered again.
+    renewal->DropGrant(account.HomeAccountId);
+    std::rethrow_exception(refusal);
+  }
+  if (redeemed->Grant.RefreshToken.empty()) redeemed->Grant = *grant;
+  renewal->Save(redeemed->Result.Account, redeemed->Grant,
+                {redeemed->Result.AccessToken, redeemed->Result.ExpiresOn, scopes});
+  co_return std::move(redeemed->Result);
 }
 
 base::Task<AuthenticationResult> PublicClientApplication::AcquireTokenInteractiveAsync(
@@ -211,15 +383,16 @@ base::Task<AuthenticationResult> PublicClientApplication::AcquireTokenInteractiv
                {"redirect_uri", redirectUri},
                {"code_verifier", pkce.Verifier},
                {"scope", base::Join(" ", RequestScopes(scopes))}};
-  auto redeeming = RedeemAsync(std::move(form), std::move(scopes), nonce, std::nullopt, cancellation);
-  co_return co_await redeeming.ConfigureAwait(false);
+  auto redeeming = RedeemAsync(std::move(form), nonce, std::nullopt, false, cancellation);
+  Redeemed redeemed = co_await redeeming.ConfigureAwait(false);
+  cache_->Save(configuration_.ClientId, configuration_.Authority, redeemed.Result.Account, redeemed.Grant,
+               {redeemed.Result.AccessToken, redeemed.Result.ExpiresOn, scopes});
+  co_return std::move(redeemed.Result);
 }
 
-base::Task<AuthenticationResult> PublicClientApplication::RedeemAsync(Form form,
-                                                                      std::vector<std::string> scopes,
-                                                                      std::optional<std::string> nonce,
-                                                                      std::optional<CachedAccount> expected,
-                                                                      base::CancellationToken cancellation) {
+base::Task<PublicClientApplication::Redeemed> PublicClientApplication::RedeemAsync(
+    Form form, std::optional<std::string> nonce, std::optional<CachedAccount> expected, bool renewal,
+    base::CancellationToken cancellation) {
   std::string body;
   for (const auto& [key, value] : form) {
     if (!body.empty()) body += '&';
@@ -240,53 +413,51 @@ base::Task<AuthenticationResult> PublicClientApplication::RedeemAsync(Form form,
                         std::current_exception());
   }
 
-  base::JsonValue root;
+  std::optional<TokenAnswer> answer;
   try {
-    root = base::JsonReader::Parse(response.Content);
+    answer = AnswerJson().Deserialize<TokenAnswer>(response.Content);
   } catch (const base::JsonException&) {
   }
-  bool isObject = root.Kind() == base::JsonValueKind::Object;
-  std::string error = isObject ? MemberText(root, "error") : std::string();
+  std::string error = answer ? Text(answer->Error) : std::string();
   if (!error.empty() || !response.IsSuccessStatusCode()) {
+    const bool serviceDown = error == "temporarily_unavailable" || response.StatusCode >= 500;
     if (error.empty()) error = "http_" + std::to_string(response.StatusCode);
-    std::string description = isObject ? MemberText(root, "error_description") : std::string();
+    std::string description = answer ? Text(answer->ErrorDescription) : std::string();
     // The service's description often runs on with trace lines; the first line is the sentence.
     description = base::Trim(description.substr(0, description.find_first_of("\r\n")));
     if (description.empty()) description = "The sign-in service refused the request (" + error + ").";
-    if (IsUiRequired(error)) throw MsalUiRequiredException(error, description);
+    // Whatever the reason (an expired grant, a scope it no longer holds), a refused refresh token
+    // means signing in again.
+    if ((renewal && !serviceDown) || IsUiRequired(error)) throw MsalUiRequiredException(error, description);
     throw MsalException(error, description);
   }
-
-  AuthenticationResult result;
-  result.AccessToken = isObject ? MemberText(root, "access_token") : std::string();
-  if (result.AccessToken.empty())
+  if (!answer || Text(answer->AccessToken).empty())
     throw MsalException("invalid_response", "The sign-in service answered without an access token.");
-  std::int64_t expiresIn = 3600;
-  if (const auto* value = root.Find("expires_in")) {
-    if (value->Kind() == base::JsonValueKind::Number)
-      value->TryGetInt64(expiresIn);
-    else if (value->Kind() == base::JsonValueKind::String)
-      expiresIn = std::atoll(value->GetString().c_str());
-  }
-  result.ExpiresOn = Clock::now() + std::chrono::seconds(std::max<std::int64_t>(expiresIn, 0));
+  if (!base::EqualsOrdinalIgnoreCase(Text(answer->TokenType), "Bearer"))
+    throw MsalException("invalid_response", "The sign-in service answered with a token of another kind.");
+
+  Redeemed redeemed;
+  AuthenticationResult& result = redeemed.Result;
+  result.AccessToken = *answer->AccessToken;
+  result.ExpiresOn = ExpiresOn(answer->ExpiresIn);
+  redeemed.Grant = {Text(answer->RefreshToken), Text(answer->Scope)};
 
   // The ID token comes straight from the token endpoint over verified TLS, so its signature is not
-  // checked (OpenID Connect Core 3.1.3.7); its audience and nonce are.
-  std::string idToken = MemberText(root, "id_token");
-  if (!idToken.empty()) {
-    result.Claims = Claims(idToken);
-    auto aud = result.Claims.find("aud");
-    if (aud != result.Claims.end() && aud->second != configuration_.ClientId)
-      throw MsalException("invalid_id_token", "The sign-in service answered for another application.");
-    if (nonce && ClaimText(result.Claims, "nonce") != *nonce)
-      throw MsalException("invalid_id_token",
-                          "The sign-in answer doesn't match this sign-in. Sign in again.");
-    std::string oid = ClaimText(result.Claims, "oid");
-    if (oid.empty()) oid = ClaimText(result.Claims, "sub");
-    std::string tid = ClaimText(result.Claims, "tid");
-    result.Account = {oid + "." + tid, ClaimText(result.Claims, "preferred_username"),
-                      ClaimText(result.Claims, "name"), oid, tid};
-    if (oid.empty()) throw MsalException("invalid_id_token", "The sign-in service didn't say who signed in.");
+  // checked (OpenID Connect Core 3.1.3.7); who it is for, who issued it and when are.
+  if (!Text(answer->IdToken).empty()) {
+    IdTokenClaims claims = ReadIdToken(*answer->IdToken);
+    CheckIdToken(claims, configuration_.Authority, configuration_.ClientId, nonce);
+    const std::pair<const char*, const std::optional<std::string>*> texts[] = {
+        {"name", &claims.Name}, {"preferred_username", &claims.PreferredUsername},
+        {"oid", &claims.Oid},   {"tid", &claims.Tid},
+        {"sub", &claims.Sub},   {"iss", &claims.Iss}};
+    for (const auto& [name, value] : texts)
+      if (*value) result.Claims[name] = **value;
+    std::string oid = Text(claims.Oid).empty() ? Text(claims.Sub) : *claims.Oid;
+    result.Account = {HomeAccountId(claims), Text(claims.PreferredUsername), Text(claims.Name), oid,
+                      Text(claims.Tid)};
+    if (result.Account.HomeAccountId.empty())
+      throw MsalException("invalid_id_token", "The sign-in service didn't say who signed in.");
     if (expected && expected->HomeAccountId != result.Account.HomeAccountId)
       throw MsalException("account_mismatch", "The sign-in service answered for another account.");
   } else if (expected) {
@@ -295,10 +466,7 @@ base::Task<AuthenticationResult> PublicClientApplication::RedeemAsync(Form form,
     throw MsalException("invalid_response", "The sign-in service didn't say who signed in.");
   }
   if (!result.Account.TenantId.empty()) result.TenantId = result.Account.TenantId;
-
-  cache_->Save(configuration_.ClientId, configuration_.Authority, result.Account,
-               MemberText(root, "refresh_token"), {result.AccessToken, result.ExpiresOn, scopes});
-  co_return result;
+  co_return redeemed;
 }
 
 }  // namespace host

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,8 +56,10 @@ class PublicClientApplication {
   std::vector<CachedAccount> GetAccounts() const;
   void Remove(const CachedAccount& account);
 
-  // A cached token still valid for five minutes, else one renewed with the refresh token.
-  // MsalUiRequiredException when only the browser can help; MsalException for other refusals.
+  // A cached token still valid for five minutes, else one renewed with the refresh token. Concurrent
+  // calls for one account share one renewal. Any refusal of the refresh token by the authority drops
+  // it and is MsalUiRequiredException (only the browser can help); MsalException when the authority
+  // cannot be reached or answers wrongly.
   base::Task<AuthenticationResult> AcquireTokenSilentAsync(std::vector<std::string> scopes,
                                                            CachedAccount account,
                                                            base::CancellationToken cancellation = {});
@@ -74,11 +78,18 @@ class PublicClientApplication {
   static std::string Encode(std::string_view text);
 
  private:
-  base::Task<AuthenticationResult> RedeemAsync(std::vector<std::pair<std::string, std::string>> form,
-                                               std::vector<std::string> scopes,
-                                               std::optional<std::string> nonce,
-                                               std::optional<CachedAccount> expected,
-                                               base::CancellationToken cancellation);
+  struct Redeemed;
+  struct Renewing {
+    std::uint64_t Id;
+    base::Task<AuthenticationResult> Work;
+  };
+  std::optional<AuthenticationResult> Cached(const std::optional<CachedAccessToken>& token,
+                                             const CachedAccount& account) const;
+  base::Task<AuthenticationResult> RenewAsync(std::vector<std::string> scopes, CachedAccount account);
+  // Refusals of a refresh token are MsalUiRequiredException.
+  base::Task<Redeemed> RedeemAsync(std::vector<std::pair<std::string, std::string>> form,
+                                   std::optional<std::string> nonce, std::optional<CachedAccount> expected,
+                                   bool renewal, base::CancellationToken cancellation);
   std::string Endpoint(std::string_view name) const;
   std::vector<std::string> RequestScopes(const std::vector<std::string>& scopes) const;
 
@@ -86,6 +97,11 @@ class PublicClientApplication {
   std::shared_ptr<TokenCache> cache_;
   std::shared_ptr<base::http::HttpClient> http_;
   std::shared_ptr<IBrowserLauncher> browser_;
+
+  std::mutex renewalsMutex_;
+  // In flight, by account and scopes.
+  std::map<std::string, Renewing> renewals_;
+  std::uint64_t lastRenewal_ = 0;
 };
 
 }  // namespace host

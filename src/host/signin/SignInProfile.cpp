@@ -48,13 +48,14 @@ std::optional<ConfigurationSection> SignInProfile::Read(std::string_view dataDir
   if (base::IsBlank(dataDir))
     throw base::ArgumentException("Value cannot be empty or white space.", "dataDir");
   auto path = (std::filesystem::path(dataDir) / std::string(FileName)).string();
-  if (!std::filesystem::exists(path)) return std::nullopt;
-  auto text = base::Files::ReadAllText(path);
+  auto text = base::Files::ReadSmallFile(path);
+  if (!text) return std::nullopt;
   base::JsonValue root;
   try {
-    root = base::JsonReader::Parse(text);
+    root = base::JsonReader::Parse(*text);
   } catch (const base::JsonException& error) {
-    throw InvalidDataException(path + " is not valid JSON: " + error.Message(), std::current_exception());
+    // The reason is in the sentence already; kept once.
+    throw InvalidDataException(path + " is not valid JSON: " + error.Message());
   }
   if (root.Kind() != base::JsonValueKind::Object)
     throw InvalidDataException(path + " must hold a JSON object with ClientId, TenantId and Scopes.");

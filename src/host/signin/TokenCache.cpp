@@ -21,6 +21,10 @@ namespace {
 
 using Clock = std::chrono::system_clock;
 
+// Clock time points count nanoseconds and end in 2262: a cached expiry is held well inside that range,
+// so a damaged or planted one cannot overflow the conversion.
+constexpr std::int64_t LatestExpiry = 7'258'118'400;  // 2200-01-01
+
 std::string Key(const std::string& authority) {
   std::string key = base::ToLowerInvariant(authority);
   while (key.ends_with('/')) key.pop_back();
@@ -30,6 +34,14 @@ std::string Key(const std::string& authority) {
 [[noreturn]] void Fail(const std::string& what, const std::filesystem::path& path, int error) {
   throw base::IOException("Could not " + what + " the sign-in cache '" + path.string() +
                           "': " + std::strerror(error) + ".");
+}
+
+Clock::time_point FromSeconds(std::int64_t seconds) {
+  return Clock::time_point(std::chrono::seconds(std::clamp<std::int64_t>(seconds, 0, LatestExpiry)));
+}
+
+std::int64_t ToSeconds(Clock::time_point time) {
+  return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
 }
 
 }  // namespace
@@ -54,6 +66,8 @@ struct TokenCache::Content {
     QX_MEMBER(std::string, TenantId, Named("tid"));
     QX_MEMBER(std::string, RefreshToken, NotInText());
     QX_MEMBER(std::vector<Token>, AccessTokens);
+    // Left out until an authority names the scope it granted.
+    QX_MEMBER(std::optional<std::string>, GrantedScope);
 
     CachedAccount Account() const { return {HomeAccountId, Username, Name, ObjectId, TenantId}; }
     void SetAccount(const CachedAccount& account) {
@@ -68,63 +82,120 @@ struct TokenCache::Content {
   QX_MEMBER(std::vector<Entry>, Entries);
 
   Entry* Find(const std::string& clientId, const std::string& authority, const std::string& homeAccountId) {
+    if (homeAccountId.empty()) return nullptr;
     for (auto& entry : Entries)
       if (entry.ClientId == clientId && entry.Authority == Key(authority) &&
           entry.HomeAccountId == homeAccountId)
         return &entry;
     return nullptr;
   }
+
+  std::optional<CachedAccessToken> AccessToken(const std::string& clientId, const std::string& authority,
+                                               const std::string& homeAccountId,
+                                               const std::vector<std::string>& scopes,
+                                               Clock::time_point validUntil) {
+    auto* entry = Find(clientId, authority, homeAccountId);
+    if (!entry) return std::nullopt;
+    for (const auto& token : entry->AccessTokens) {
+      const Clock::time_point expiresOn = FromSeconds(token.ExpiresOn);
+      bool covers = std::ranges::all_of(scopes, [&](const std::string& scope) {
+        return std::ranges::any_of(
+            token.Scopes, [&](const std::string& s) { return base::EqualsOrdinalIgnoreCase(s, scope); });
+      });
+      if (covers && expiresOn > validUntil && !token.Secret.empty())
+        return CachedAccessToken{token.Secret, expiresOn, token.Scopes};
+    }
+    return std::nullopt;
+  }
+
+  std::optional<CachedGrant> Grant(const std::string& clientId, const std::string& authority,
+                                   const std::string& homeAccountId) {
+    auto* entry = Find(clientId, authority, homeAccountId);
+    if (!entry || entry->RefreshToken.empty()) return std::nullopt;
+    return CachedGrant{entry->RefreshToken, entry->GrantedScope.value_or("")};
+  }
+
+  void Save(const std::string& clientId, const std::string& authority, const CachedAccount& account,
+            const CachedGrant& grant, const CachedAccessToken& accessToken) {
+    auto* entry = Find(clientId, authority, account.HomeAccountId);
+    if (!entry) {
+      entry = &Entries.emplace_back();
+      entry->ClientId = clientId;
+      entry->Authority = Key(authority);
+    }
+    entry->SetAccount(account);
+    if (!grant.RefreshToken.empty()) {
+      entry->RefreshToken = grant.RefreshToken;
+      entry->GrantedScope = grant.Scope.empty() ? std::nullopt : std::optional(grant.Scope);
+    }
+    const auto now = ToSeconds(Clock::now());
+    std::erase_if(entry->AccessTokens, [&](const Token& token) {
+      return token.Scopes == accessToken.Scopes || token.ExpiresOn <= now;
+    });
+    entry->AccessTokens.push_back(
+        {accessToken.Secret, std::min(ToSeconds(accessToken.ExpiresOn), LatestExpiry), accessToken.Scopes});
+  }
 };
 
 namespace {
 
 const base::wire::Context& FileJson() {
-  static const base::wire::Context context("TokenCacheJson", {.WriteIndented = true});
+  static const base::wire::Context context("TokenCacheJson", {.WriteNulls = false, .WriteIndented = true});
   return context;
 }
 
 }  // namespace
 
-// Serialises users of the file: threads of this process through the mutex, processes through flock
-// on a lock file beside the cache (the cache itself is replaced on every write, so it cannot carry
-// the lock).
-class TokenCache::Lock {
+// flock on a lock file beside the cache (the cache itself is replaced on every write, so it cannot
+// carry the lock). The lock belongs to the open file, not to a thread.
+class TokenCache::FileLock {
  public:
-  explicit Lock(const TokenCache& cache) : guard_(cache.mutex_) {
-    auto path = cache.file_;
+  explicit FileLock(const std::filesystem::path& file) {
+    auto path = file;
     path += ".lock";
     fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd_ < 0) Fail("lock", cache.file_, errno);
+    if (fd_ < 0) Fail("lock", file, errno);
     while (::flock(fd_, LOCK_EX) != 0) {
       if (errno != EINTR) {
         int error = errno;
         ::close(fd_);
-        Fail("lock", cache.file_, error);
+        Fail("lock", file, error);
       }
     }
   }
-  ~Lock() {
+  ~FileLock() {
     ::flock(fd_, LOCK_UN);
     ::close(fd_);
   }
-  Lock(const Lock&) = delete;
-  Lock& operator=(const Lock&) = delete;
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+// A change by this process: its threads take turns through the mutex, then the file lock keeps other
+// processes and renewals out.
+class TokenCache::Lock {
+ public:
+  explicit Lock(const TokenCache& cache) : guard_(cache.mutex_), file_(cache.file_) {}
 
  private:
   std::lock_guard<std::mutex> guard_;
-  int fd_ = -1;
+  FileLock file_;
 };
 
 TokenCache::TokenCache(std::filesystem::path directory, std::string fileName)
     : directory_(std::move(directory)), file_(directory_ / fileName) {}
 
+TokenCache::~TokenCache() = default;
+
 void TokenCache::EnsureFolder() const {
   std::error_code error;
   if (!std::filesystem::exists(directory_, error)) {
     auto parent = directory_.parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent);
+    if (!parent.empty()) base::Files::CreateFolder(parent, "sign-in cache's parent folder");
     if (::mkdir(directory_.c_str(), 0700) != 0 && errno != EEXIST) Fail("create the folder of", file_, errno);
-    ::chmod(directory_.c_str(), 0700);
   }
   struct stat info {};
   if (::stat(directory_.c_str(), &info) != 0) Fail("open the folder of", file_, errno);
@@ -132,32 +203,28 @@ void TokenCache::EnsureFolder() const {
   if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
     throw base::InvalidOperationException("The sign-in cache folder '" + directory_.string() +
                                           "' must belong to you and be writable only by you.");
+  // A folder of ours that others may look into is closed, whoever made it.
+  if ((info.st_mode & 077) != 0 && ::chmod(directory_.c_str(), 0700) != 0)
+    Fail("protect the folder of", file_, errno);
 }
 
 TokenCache::Content TokenCache::Load() const {
-  Content content;
-  std::string text;
-  int fd = ::open(file_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return content;
+  struct stat info {};
+  if (::lstat(file_.c_str(), &info) != 0) {
+    if (errno == ENOENT) return {};
     Fail("read", file_, errno);
   }
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && (info.st_uid != ::geteuid() || (info.st_mode & 077) != 0)) {
-    // A cache others could read or write is not trusted; the next sign-in replaces it with a private one.
-    ::close(fd);
-    return content;
-  }
-  char buffer[8192];
-  for (;;) {
-    auto count = ::read(fd, buffer, sizeof buffer);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) break;
-    text.append(buffer, static_cast<std::size_t>(count));
-  }
-  ::close(fd);
+  // A FIFO, device or link in the cache's place is refused, never opened (a FIFO would hang the read).
+  if (!S_ISREG(info.st_mode))
+    throw base::IOException("Could not read the sign-in cache '" + file_.string() +
+                            "': it is not a regular file.");
+  // A cache others could read or write is not trusted; the next sign-in replaces it with a private one.
+  if (info.st_uid != ::geteuid() || (info.st_mode & 077) != 0) return {};
+  auto text = base::Files::ReadSmallFile(file_);
+  if (!text) return {};
+  Content content;
   try {
-    content = FileJson().Deserialize<Content>(text);
+    content = FileJson().Deserialize<Content>(*text);
   } catch (const base::JsonException&) {
     // A damaged cache only costs a sign-in; it is rewritten on the next one.
     return {};
@@ -169,45 +236,14 @@ TokenCache::Content TokenCache::Load() const {
 }
 
 void TokenCache::Store(const Content& content) const {
-  std::string text = FileJson().Serialize(content);
-
-  // Created 0600 before the first byte lands, then renamed over the cache: never readable by others,
-  // never half written.
-  auto temporary = file_;
-  temporary += ".tmp";
-  ::unlink(temporary.c_str());
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) Fail("write", file_, errno);
-  auto fail = [&](int error) {
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    Fail("write", file_, error);
-  };
-  if (::fchmod(fd, 0600) != 0) fail(errno);
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    auto written = ::write(fd, rest.data(), rest.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) fail(errno);
-    rest.remove_prefix(static_cast<std::size_t>(written));
-  }
-  if (::fsync(fd) != 0) fail(errno);
-  if (::close(fd) != 0) {
-    int error = errno;
-    ::unlink(temporary.c_str());
-    Fail("write", file_, error);
-  }
-  if (::rename(temporary.c_str(), file_.c_str()) != 0) {
-    int error = errno;
-    ::unlink(temporary.c_str());
-    Fail("write", file_, error);
-  }
+  // Owner-only before the first byte lands, then renamed over the cache and the folder synced: never
+  // readable by others, never half written.
+  base::Files::WriteAllTextAtomic(file_, FileJson().Serialize(content), base::Files::Access::OwnerOnly);
 }
 
 std::vector<CachedAccount> TokenCache::Accounts(const std::string& clientId,
                                                 const std::string& authority) const {
   EnsureFolder();
-  Lock lock(*this);
   std::vector<CachedAccount> accounts;
   for (const auto& entry : Load().Entries)
     if (entry.ClientId == clientId && entry.Authority == Key(authority)) accounts.push_back(entry.Account());
@@ -217,11 +253,9 @@ std::vector<CachedAccount> TokenCache::Accounts(const std::string& clientId,
 std::optional<std::string> TokenCache::RefreshToken(const std::string& clientId, const std::string& authority,
                                                     const std::string& homeAccountId) const {
   EnsureFolder();
-  Lock lock(*this);
-  auto content = Load();
-  auto* entry = content.Find(clientId, authority, homeAccountId);
-  if (!entry || entry->RefreshToken.empty()) return std::nullopt;
-  return entry->RefreshToken;
+  auto grant = Load().Grant(clientId, authority, homeAccountId);
+  if (!grant) return std::nullopt;
+  return grant->RefreshToken;
 }
 
 std::optional<CachedAccessToken> TokenCache::AccessToken(const std::string& clientId,
@@ -230,43 +264,15 @@ std::optional<CachedAccessToken> TokenCache::AccessToken(const std::string& clie
                                                          const std::vector<std::string>& scopes,
                                                          Clock::time_point validUntil) const {
   EnsureFolder();
-  Lock lock(*this);
-  auto content = Load();
-  auto* entry = content.Find(clientId, authority, homeAccountId);
-  if (!entry) return std::nullopt;
-  for (const auto& token : entry->AccessTokens) {
-    const Clock::time_point expiresOn{std::chrono::seconds(token.ExpiresOn)};
-    bool covers = std::ranges::all_of(scopes, [&](const std::string& scope) {
-      return std::ranges::any_of(
-          token.Scopes, [&](const std::string& s) { return base::EqualsOrdinalIgnoreCase(s, scope); });
-    });
-    if (covers && expiresOn > validUntil && !token.Secret.empty())
-      return CachedAccessToken{token.Secret, expiresOn, token.Scopes};
-  }
-  return std::nullopt;
+  return Load().AccessToken(clientId, authority, homeAccountId, scopes, validUntil);
 }
 
 void TokenCache::Save(const std::string& clientId, const std::string& authority, const CachedAccount& account,
-                      const std::string& refreshToken, const CachedAccessToken& accessToken) {
+                      const CachedGrant& grant, const CachedAccessToken& accessToken) {
   EnsureFolder();
   Lock lock(*this);
   auto content = Load();
-  auto* entry = content.Find(clientId, authority, account.HomeAccountId);
-  if (!entry) {
-    entry = &content.Entries.emplace_back();
-    entry->ClientId = clientId;
-    entry->Authority = Key(authority);
-  }
-  entry->SetAccount(account);
-  if (!refreshToken.empty()) entry->RefreshToken = refreshToken;
-  const auto now = std::chrono::duration_cast<std::chrono::seconds>(Clock::now().time_since_epoch()).count();
-  std::erase_if(entry->AccessTokens, [&](const Content::Token& token) {
-    return token.Scopes == accessToken.Scopes || token.ExpiresOn <= now;
-  });
-  entry->AccessTokens.push_back(
-      {accessToken.Secret,
-       std::chrono::duration_cast<std::chrono::seconds>(accessToken.ExpiresOn.time_since_epoch()).count(),
-       accessToken.Scopes});
+  content.Save(clientId, authority, account, grant, accessToken);
   Store(content);
 }
 
@@ -281,6 +287,46 @@ void TokenCache::Remove(const std::string& clientId, const std::string& authorit
            entry.HomeAccountId == homeAccountId;
   });
   if (content.Entries.size() != before) Store(content);
+}
+
+std::unique_ptr<TokenCache::Renewal> TokenCache::BeginRenewal(const std::string& clientId,
+                                                              const std::string& authority) {
+  EnsureFolder();
+  return std::unique_ptr<Renewal>(new Renewal(*this, clientId, authority));
+}
+
+TokenCache::Renewal::Renewal(TokenCache& cache, std::string clientId, std::string authority)
+    : cache_(cache),
+      clientId_(std::move(clientId)),
+      authority_(std::move(authority)),
+      lock_(std::make_unique<FileLock>(cache.file_)) {}
+
+TokenCache::Renewal::~Renewal() = default;
+
+std::optional<CachedAccessToken> TokenCache::Renewal::AccessToken(const std::string& homeAccountId,
+                                                                  const std::vector<std::string>& scopes,
+                                                                  Clock::time_point validUntil) const {
+  return cache_.Load().AccessToken(clientId_, authority_, homeAccountId, scopes, validUntil);
+}
+
+std::optional<CachedGrant> TokenCache::Renewal::Grant(const std::string& homeAccountId) const {
+  return cache_.Load().Grant(clientId_, authority_, homeAccountId);
+}
+
+void TokenCache::Renewal::Save(const CachedAccount& account, const CachedGrant& grant,
+                               const CachedAccessToken& accessToken) {
+  auto content = cache_.Load();
+  content.Save(clientId_, authority_, account, grant, accessToken);
+  cache_.Store(content);
+}
+
+void TokenCache::Renewal::DropGrant(const std::string& homeAccountId) {
+  auto content = cache_.Load();
+  auto* entry = content.Find(clientId_, authority_, homeAccountId);
+  if (!entry || entry->RefreshToken.empty()) return;
+  entry->RefreshToken.clear();
+  entry->GrantedScope.reset();
+  cache_.Store(content);
 }
 
 }  // namespace host

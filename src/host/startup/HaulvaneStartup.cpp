@@ -91,14 +91,16 @@ TirsaneHostOptions HaulvaneStartup::HostOptions(const HaulvaneAppManifest& manif
 base::Task<std::shared_ptr<HaulvaneStartup>> HaulvaneStartup::BeginAsync(const HaulvaneAppManifest& manifest,
                                                                          const HaulvaneAppOptions& options,
                                                                          bool connect,
-                                                                         Substitutes substitutes) {
+                                                                         Substitutes substitutes,
+                                                                         HostExtensions extensions) {
   try {
     AppBuilder builder = substitutes.Builder;
     if (!builder) {
-      builder = [manifest, options](std::shared_ptr<tirsane::UiScene> scene,
-                                    std::shared_ptr<IInstallSession> session) {
+      builder = [manifest, options, extensions](std::shared_ptr<tirsane::UiScene> scene,
+                                                std::shared_ptr<IInstallSession> session) {
         // The composition completes before it hands back its task.
-        return HaulvaneAppComposition::BuildAsync(manifest, options, std::move(scene), std::move(session))
+        return HaulvaneAppComposition::BuildAsync(manifest, options, std::move(scene), std::move(session),
+                                                  nullptr, extensions)
             .Result();
       };
     }

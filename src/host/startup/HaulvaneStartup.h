@@ -10,6 +10,7 @@
 #include "base/SynchronizationContext.h"
 #include "base/Task.h"
 #include "host/composition/HaulvaneAppManifest.h"
+#include "host/composition/HostExtensions.h"
 #include "host/launch/HaulvaneAppOptions.h"
 #include "host/start/InstallStart.h"
 #include "host/window/TirsaneHostOptions.h"
@@ -82,9 +83,11 @@ class HaulvaneStartup {
 
   // Asks the start gate, then either composes the application or shows the start screen and starts
   // the start flow without waiting for it. A composition failure of the direct opening fails the task.
+  // The extensions reach the composition unless a substitute builder replaces it.
   static base::Task<std::shared_ptr<HaulvaneStartup>> BeginAsync(const HaulvaneAppManifest& manifest,
                                                                  const HaulvaneAppOptions& options,
-                                                                 bool connect, Substitutes substitutes = {});
+                                                                 bool connect, Substitutes substitutes = {},
+                                                                 HostExtensions extensions = {});
 
   HaulvaneStartup(const HaulvaneStartup&) = delete;
   HaulvaneStartup& operator=(const HaulvaneStartup&) = delete;

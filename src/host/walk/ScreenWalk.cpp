@@ -220,14 +220,15 @@ std::unique_ptr<tirsane::gfx::Surface> ScreenWalk::MakeSurface(
 }
 
 base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOptions options,
-                                     std::string directory) {
+                                     std::string directory, HostExtensions extensions) {
   if (base::IsBlank(directory))
     throw base::ArgumentException("The value cannot be an empty string or composed entirely of whitespace.",
                                   "directory");
   const std::filesystem::path out(directory);
   std::filesystem::create_directories(out);
 
-  base::Task<std::shared_ptr<HaulvaneApp>> composing = HaulvaneAppComposition::BuildAsync(manifest, options);
+  base::Task<std::shared_ptr<HaulvaneApp>> composing =
+      HaulvaneAppComposition::BuildAsync(manifest, options, nullptr, nullptr, nullptr, std::move(extensions));
   std::shared_ptr<HaulvaneApp> app = co_await composing;
   std::unique_ptr<tirsane::gfx::Surface> surface;
   int result = 0;

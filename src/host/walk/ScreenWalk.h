@@ -12,6 +12,7 @@
 #include "base/Task.h"
 #include "host/composition/HaulvaneApp.h"
 #include "host/composition/HaulvaneAppManifest.h"
+#include "host/composition/HostExtensions.h"
 #include "host/composition/IHostedModule.h"
 #include "host/launch/HaulvaneAppOptions.h"
 
@@ -57,7 +58,7 @@ class ScreenWalk {
   // The whole walk, on the thread that composes (run it through HostThread::Run): 0 when every screen
   // drew, 1 when any failed. Composition failures propagate and leave no report.
   static base::Task<int> RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOptions options,
-                                  std::string directory);
+                                  std::string directory, HostExtensions extensions = {});
 
   // The walk's surface from `make`; any failure to make one, or none made, is one invalid-operation
   // sentence naming the size.

@@ -9,6 +9,12 @@
 namespace tirsane {
 
 class UiElement;
+namespace gfx {
+struct Color;
+struct Point;
+struct Rect;
+struct Size;
+}  // namespace gfx
 
 enum class TypeKind : std::uint8_t {
   Value,        // a plain value held by copy (bool, float32, colour, GridLength …)
@@ -118,6 +124,14 @@ template <>
 const TypeDescriptor& TypeOf<std::string>();
 template <>
 const TypeDescriptor& TypeOf<UiElement>();
+template <>
+const TypeDescriptor& TypeOf<gfx::Color>();
+template <>
+const TypeDescriptor& TypeOf<gfx::Rect>();
+template <>
+const TypeDescriptor& TypeOf<gfx::Size>();
+template <>
+const TypeDescriptor& TypeOf<gfx::Point>();
 
 // The nearest catalogued class of an element: a class the tables do not list answers as its nearest
 // listed base.

@@ -56,7 +56,18 @@ bool OfferScroll(UiElement& element, gfx::Point point, float dy, float dx, KeyMo
 }  // namespace
 
 UiScene::UiScene() = default;
-UiScene::~UiScene() = default;
+// Elements can outlive their scene (an application keeps a control, a flyout its popup): each one still
+// pointing here is told the scene is gone, so nothing calls back into a freed scene.
+UiScene::~UiScene() {
+  auto detach = [this](auto& self, UiElement& element) -> void {
+    if (element.Scene() == this) element.SetScene(SceneKey(), nullptr);
+    for (const auto& child : element.Children()) self(self, *child);
+  };
+  if (root_) detach(detach, *root_);
+  for (const auto& entry : dialogs_) detach(detach, *entry.Element);
+  for (const auto& entry : popups_) detach(detach, *entry.Element);
+  for (const auto& element : retired_) detach(detach, *element);
+}
 
 void UiScene::SetContextMenuFactory(ContextMenuFactory factory) {
   ContextMenus() = std::move(factory);

@@ -33,4 +33,42 @@ ColorTokens ColorTokens::Light() {
   return c;
 }
 
+std::span<const ColorTokens::Member> ColorTokens::Members() {
+  static constexpr Member kMembers[] = {
+      {"AppBackground", &ColorTokens::AppBackground},
+      {"Surface", &ColorTokens::Surface},
+      {"SurfaceHover", &ColorTokens::SurfaceHover},
+      {"SurfacePressed", &ColorTokens::SurfacePressed},
+      {"ControlDisabled", &ColorTokens::ControlDisabled},
+      {"Border", &ColorTokens::Border},
+      {"BorderDisabled", &ColorTokens::BorderDisabled},
+      {"Text", &ColorTokens::Text},
+      {"TextMuted", &ColorTokens::TextMuted},
+      {"TextDisabled", &ColorTokens::TextDisabled},
+      {"TextOnAccent", &ColorTokens::TextOnAccent},
+      {"Accent", &ColorTokens::Accent},
+      {"AccentText", &ColorTokens::AccentText},
+      {"AccentHover", &ColorTokens::AccentHover},
+      {"AccentPressed", &ColorTokens::AccentPressed},
+      {"AccentDisabled", &ColorTokens::AccentDisabled},
+      {"TrackBackground", &ColorTokens::TrackBackground},
+      {"ThumbFill", &ColorTokens::ThumbFill},
+      {"Selection", &ColorTokens::Selection},
+      {"Backdrop", &ColorTokens::Backdrop},
+      {"StatusPass", &ColorTokens::StatusPass},
+      {"StatusPassText", &ColorTokens::StatusPassText},
+      {"StatusWarnText", &ColorTokens::StatusWarnText},
+      {"StatusFail", &ColorTokens::StatusFail},
+      {"StatusNew", &ColorTokens::StatusNew},
+      {"StatusMismatch", &ColorTokens::StatusMismatch},
+  };
+  return kMembers;
+}
+
+std::optional<gfx::Color> ColorTokens::Find(std::string_view name) const {
+  for (const auto& [member, field] : Members())
+    if (member == name) return this->*field;
+  return std::nullopt;
+}
+
 }  // namespace tirsane

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
+
 #include "tirsane/gfx/Color.h"
 
 namespace tirsane {
@@ -35,6 +40,12 @@ struct ColorTokens {
 
   static ColorTokens Dark() { return {}; }
   static ColorTokens Light();
+
+  using Member = std::pair<std::string_view, gfx::Color ColorTokens::*>;
+  // Every colour member with its name, in declaration order.
+  static std::span<const Member> Members();
+  // The member named `name`, exact case ("Accent", not "accent"); none for any other text.
+  std::optional<gfx::Color> Find(std::string_view name) const;
 
   bool operator==(const ColorTokens&) const = default;
 };

@@ -15,6 +15,7 @@ TEST(Uri, ReadsStrictlyAndNormalises) {
       {"https://user@host.example:8443", "https://host.example:8443/"},
       {"http://host.example:80/a#frag", "http://host.example/a"},
       {"https://host.example\\evil.example/x", "https://host.example/evil.example/x"},
+      {"http://127.0.0.1\\@evil.example:18080/", std::nullopt},
       {"https://[::1]:5000/", "https://[::1]:5000/"},
       {"ftp://files.example/x", "ftp://files.example/x"},
       {"https://host.example:99999/", std::nullopt},

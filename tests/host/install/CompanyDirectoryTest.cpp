@@ -73,6 +73,10 @@ TEST(CompanyDirectoryTest, RefusesBadArgumentsBeforeSending) {
   EXPECT_THROW(
       CompanyDirectory::ListAsync(directory.http, "t", "http://directory.example.com/api/installs").Result(),
       base::ArgumentException);
+  EXPECT_THROW(
+      CompanyDirectory::ListAsync(directory.http, "t", "http://127.0.0.1\\@evil.example:18080/api/installs")
+          .Result(),
+      base::ArgumentException);
   EXPECT_TRUE(directory.server.Requests().empty());
 }
 

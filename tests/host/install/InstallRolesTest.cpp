@@ -98,6 +98,7 @@ TEST_F(InstallEnvironmentsTest, SendsNothingWithoutASafeApiAddress) {
   EXPECT_EQ(List(""), std::nullopt);
   // The install's token does not travel over plain http to another machine.
   EXPECT_EQ(List("http://api.acme.example/"), std::nullopt);
+  EXPECT_EQ(List("http://127.0.0.1\\@evil.example:18080/"), std::nullopt);
   EXPECT_TRUE(install_.server.Requests().empty());
   EXPECT_THROW(InstallEnvironments::ListAsync(install_.http, std::nullopt, "t").Result(),
                base::ArgumentNullException);

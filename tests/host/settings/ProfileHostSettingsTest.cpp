@@ -90,7 +90,8 @@ TEST_F(ProfileHostSettingsTest, PlatformAddressMustBeHttpsOrLocal) {
   auto store = ProfileHostSettings::For(Options());
   store->Set("administration.platformUrl", std::string("http://localhost:5000/api"));
   EXPECT_EQ(store->Get("administration.platformUrl"), "http://localhost:5000/api");
-  for (const char* refused : {"http://platform.example.com/", "platform/api", "ftp://x.example.com/"}) {
+  for (const char* refused : {"http://platform.example.com/", "platform/api", "ftp://x.example.com/",
+                              "http://127.0.0.1\\@evil.example:18080/"}) {
     SCOPED_TRACE(refused);
     try {
       store->Set("administration.platformUrl", std::string(refused));

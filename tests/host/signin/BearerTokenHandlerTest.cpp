@@ -65,6 +65,8 @@ TEST(BearerTokenHandlerTest, AnswersItselfWhenNoTokenMayBeSent) {
   BearerTokenHandler handler(tokens, inner);
   response = Send(handler, "http://data.acme.example/relay/call");
   EXPECT_EQ(response.StatusCode, 401);
+  // Read as loopback by a parser that ends the host at the backslash; the request would go to evil.example.
+  EXPECT_EQ(Send(handler, "http://127.0.0.1\\@evil.example:18080/relay/call").StatusCode, 401);
   EXPECT_EQ(tokens->asked.load(), 0);
   EXPECT_TRUE(inner->sent.empty());
 

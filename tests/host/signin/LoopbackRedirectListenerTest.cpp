@@ -1,7 +1,11 @@
 #include "host/signin/LoopbackRedirectListener.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -37,6 +41,63 @@ TEST(LoopbackRedirectListenerTest, CancellationEndsTheWait) {
   auto waiting = listener.WaitAsync("s", cancel.Token());
   cancel.Cancel();
   EXPECT_THROW(waiting.Result(), base::OperationCanceledException);
+}
+
+// A raw connection to the listener: `request` sent at once unless empty; the answer's status line.
+class RawClient {
+ public:
+  RawClient(int family, int port) : fd_(::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    if (family == AF_INET6) {
+      sockaddr_in6 address{};
+      address.sin6_family = AF_INET6;
+      address.sin6_addr = in6addr_loopback;
+      address.sin6_port = htons(static_cast<std::uint16_t>(port));
+      connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    } else {
+      sockaddr_in address{};
+      address.sin_family = AF_INET;
+      address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      address.sin_port = htons(static_cast<std::uint16_t>(port));
+      connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+  }
+  ~RawClient() { ::close(fd_); }
+  bool Connected() const { return connected_; }
+  std::string Ask(const std::string& request) {
+    ::send(fd_, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string answer;
+    char buffer[1024];
+    for (ssize_t count; (count = ::recv(fd_, buffer, sizeof buffer, 0)) > 0;)
+      answer.append(buffer, static_cast<std::size_t>(count));
+    return answer.substr(0, answer.find("\r\n"));
+  }
+
+ private:
+  int fd_;
+  bool connected_ = false;
+};
+
+TEST(LoopbackRedirectListenerTest, ASilentClientDoesNotHoldUpTheRedirectOnEitherLoopback) {
+  for (int family : {AF_INET, AF_INET6}) {
+    SCOPED_TRACE(family == AF_INET ? "127.0.0.1" : "::1");
+    LoopbackRedirectListener listener("/callback");
+    ASSERT_TRUE(listener.ListensOnIpv6());
+    auto waiting = listener.WaitAsync("s", {});
+    // Another program on this machine connects and says nothing.
+    RawClient silent(AF_INET, listener.Port());
+    ASSERT_TRUE(silent.Connected());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+    const auto start = std::chrono::steady_clock::now();
+    RawClient browser(family, listener.Port());
+    ASSERT_TRUE(browser.Connected());
+    EXPECT_EQ(browser.Ask("GET /callback?code=c&state=s HTTP/1.1\r\nHost: localhost\r\n\r\n"),
+              "HTTP/1.1 200 OK");
+    EXPECT_EQ(waiting.Result().at("code"), "c");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    // The listener stops once it has its answer.
+    EXPECT_FALSE(RawClient(AF_INET, listener.Port()).Connected());
+  }
 }
 
 TEST(SystemBrowserLauncherTest, HandsTheAddressOverAsOneArgumentWithoutAShell) {

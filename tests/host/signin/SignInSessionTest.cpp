@@ -6,7 +6,9 @@
 #include <atomic>
 #include <filesystem>
 
+#include "base/Base64.h"
 #include "base/Files.h"
+#include "base/JsonReader.h"
 #include "base/http/CurlHttpHandler.h"
 #include "base/http/HttpClient.h"
 #include "host/TestFolder.h"
@@ -215,6 +217,156 @@ TEST_F(SignInSessionTest, RefusesAuthoritiesAndRedirectsThatCannotBeTrusted) {
   options = Options();
   options.RedirectUri = "https://app.example.com/callback";
   EXPECT_THROW(MsalSignInSession(options, {nullptr, authority_.Browser()}), base::ArgumentException);
+}
+
+// The subject of an access token, read from its payload.
+std::string SubjectOf(const std::string& jwt) {
+  auto first = jwt.find('.');
+  auto payload =
+      base::Base64::DecodeUrl(std::string_view(jwt).substr(first + 1, jwt.find('.', first + 1) - first - 1));
+  auto root = base::JsonReader::Parse(payload.value_or("{}"));
+  const auto* sub = root.Find("sub");
+  return sub ? sub->GetString() : std::string();
+}
+
+TEST_F(SignInSessionTest, AccountsWithoutNamesAreToldApartByWhoTheyAre) {
+  // A provider that sends only what OpenID Connect promises: no username, no name, no object id.
+  FakeAuthority::User alice;
+  alice.RequiredClaimsOnly = true;
+  alice.Sub = "sub-alice";
+  FakeAuthority::User bob = alice;
+  bob.Sub = "sub-bob";
+  authority_.SetUser(alice);
+  auto session = NewSession();
+  session->SignInAsync().GetResult();
+  ASSERT_EQ(session->State(), SignInState::SignedIn) << session->Error().value_or("");
+  session->SignOut();
+  authority_.SetUser(bob);
+  session->SignInAsync().GetResult();
+  ASSERT_EQ(session->State(), SignInState::SignedIn) << session->Error().value_or("");
+
+  EXPECT_EQ(session->Remembered().size(), 2u);
+  auto token = session->GetAccessTokenAsync({}).Result();
+  ASSERT_TRUE(token);
+  EXPECT_EQ(SubjectOf(*token), "sub-bob");
+  // Forgetting by an empty name forgets nobody.
+  session->ForgetAsync("").GetResult();
+  EXPECT_EQ(session->State(), SignInState::SignedIn);
+  auto next = NewSession();
+  next->InitializeAsync().GetResult();
+  EXPECT_EQ(next->Remembered().size(), 2u);
+}
+
+TEST_F(SignInSessionTest, ConcurrentRenewalsRedeemTheRefreshTokenOnce) {
+  // A stale token at first, so every silent request must renew; then fresh ones.
+  authority_.SetAccessTokenLifetime(std::chrono::seconds(60));
+  auto session = NewSession();
+  session->SignInAsync().GetResult();
+  ASSERT_EQ(session->State(), SignInState::SignedIn);
+  authority_.SetAccessTokenLifetime(std::chrono::seconds(3600));
+  authority_.SetTokenDelay(std::chrono::milliseconds(300));
+
+  // Two calls on one client, and another process's session over the same cache file.
+  auto other = NewSession();
+  auto first = session->TryCachedTokenAsync(session->Options().Scopes, {});
+  auto second = session->TryCachedTokenAsync(session->Options().Scopes, {});
+  auto starting = other->InitializeAsync();
+  EXPECT_TRUE(first.Result().has_value());
+  EXPECT_TRUE(second.Result().has_value());
+  starting.GetResult();
+  EXPECT_EQ(other->State(), SignInState::SignedIn);
+  EXPECT_EQ(first.Result()->Token, second.Result()->Token);
+  EXPECT_EQ(authority_.RefreshesRedeemed(), 1);
+  EXPECT_FALSE(authority_.ReuseDetected());
+}
+
+TEST_F(SignInSessionTest, ARefusedRenewalLeadsToTheBrowser) {
+  authority_.SetAccessTokenLifetime(std::chrono::seconds(60));
+  auto session = NewSession();
+  session->SignInAsync().GetResult();
+  ASSERT_EQ(session->State(), SignInState::SignedIn);
+
+  authority_.SetRefreshError("invalid_scope");
+  EXPECT_EQ(session->TryCachedTokenAsync(session->Options().Scopes, {}).Result(), std::nullopt);
+  // The next start does not fail: it shows the account as one to sign in again.
+  auto next = NewSession();
+  EXPECT_NO_THROW(next->InitializeAsync().GetResult());
+  EXPECT_EQ(next->State(), SignInState::SignedOut);
+  EXPECT_EQ(next->Remembered().size(), 1u);
+  // A token is asked of the browser, and the refused refresh token is not offered again.
+  auto refreshes = Grants().size();
+  EXPECT_TRUE(session->GetAccessTokenAsync({}).Result().has_value());
+  EXPECT_EQ(authority_.AuthorizeRequests().size(), 2u);
+  EXPECT_EQ(Grants().size(), refreshes + 1);
+  EXPECT_EQ(Grants().back(), "authorization_code");
+}
+
+TEST_F(SignInSessionTest, ARenewalAsksForTheScopeTheGrantHolds) {
+  // The provider grants less than was asked (no "profile") and refuses a refresh asking for more.
+  authority_.SetGrantedScope("api://install/.default openid offline_access");
+  authority_.SetAccessTokenLifetime(std::chrono::seconds(60));
+  auto session = NewSession();
+  session->SignInAsync().GetResult();
+  ASSERT_EQ(session->State(), SignInState::SignedIn);
+  EXPECT_TRUE(session->TryCachedTokenAsync(session->Options().Scopes, {}).Result().has_value());
+  EXPECT_EQ(authority_.TokenRequests().back().at("scope"), "api://install/.default openid offline_access");
+}
+
+TEST_F(SignInSessionTest, IdTokensAreCheckedForIssuerAudienceAndTime) {
+  const auto now =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
+  struct Case {
+    const char* Label;
+    std::map<std::string, std::string> Claims;
+    std::optional<std::string> Error;  // nullopt: accepted
+  };
+  const Case cases[] = {
+      {"another issuer",
+       {{"iss", R"("https://evil.example/tenant-1")"}},
+       "The sign-in answer comes from another service than this sign-in's."},
+      {"no issuer", {{"iss", "null"}}, "The sign-in answer comes from another service than this sign-in's."},
+      {"expired", {{"exp", std::to_string(now - 3600)}}, "The sign-in answer has expired. Sign in again."},
+      {"no expiry", {{"exp", "null"}}, "The sign-in answer has expired. Sign in again."},
+      {"issued ahead",
+       {{"iat", std::to_string(now + 3600)}},
+       "The sign-in answer is dated in the future. Check this computer's clock."},
+      {"audience list without us",
+       {{"aud", R"(["other-app"])"}},
+       "The sign-in service answered for another application."},
+      {"audience list for another party",
+       {{"aud", R"(["client-1", "other-app"])"}, {"azp", R"("other-app")"}},
+       "The sign-in service answered for another application."},
+      {"within the skew",
+       {{"exp", std::to_string(now - 60)}, {"iat", std::to_string(now + 60)}},
+       std::nullopt},
+      {"audience list with us",
+       {{"aud", R"(["client-1", "other-app"])"}, {"azp", R"("client-1")"}},
+       std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Label);
+    authority_.SetIdTokenClaims(c.Claims);
+    auto session = NewSession();
+    session->SignInAsync().GetResult();
+    if (c.Error) {
+      EXPECT_EQ(session->State(), SignInState::SignedOut);
+      EXPECT_EQ(session->Error(), c.Error);
+    } else {
+      EXPECT_EQ(session->State(), SignInState::SignedIn) << session->Error().value_or("");
+    }
+  }
+}
+
+TEST_F(SignInSessionTest, AnAbsurdLifetimeIsBounded) {
+  authority_.SetAccessTokenLifetime(std::chrono::seconds(9'300'000'000));
+  auto session = NewSession();
+  session->SignInAsync().GetResult();
+  ASSERT_EQ(session->State(), SignInState::SignedIn) << session->Error().value_or("");
+  auto expiresOn = session->ExpiresOn();
+  ASSERT_TRUE(expiresOn);
+  EXPECT_GT(*expiresOn, std::chrono::system_clock::now());
+  EXPECT_LE(*expiresOn, std::chrono::system_clock::now() + std::chrono::hours(25));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ const CachedAccount Alice{"oid-a.tid-1", "alice@example.com", "Alice \"A\" Ex\u0
 
 TEST_F(TokenCacheTest, WritesTheFileInItsFixedForm) {
   cache_.Save(
-      "client-1", "https://Login.Example.com/tid-1/", Alice, "refresh-1",
+      "client-1", "https://Login.Example.com/tid-1/", Alice, {"refresh-1", ""},
       {"secret-1", Clock::time_point(std::chrono::seconds(1700000000)), {"api://x/.default", "openid"}});
   EXPECT_EQ(FileText(),
             "{\n"
@@ -75,6 +75,29 @@ TEST_F(TokenCacheTest, DamagedContentReadsAsAnEmptyCache) {
     ::chmod((Folder() / "tokens.bin").c_str(), 0600);
     EXPECT_TRUE(cache_.Accounts("client-1", "https://login.example.com/tid-1").empty());
   }
+}
+
+TEST_F(TokenCacheTest, AnAbsurdCachedExpiryIsHeldInRange) {
+  cache_.EnsureFolder();
+  base::Files::WriteAllTextAtomic(
+      Folder() / "tokens.bin",
+      R"({"entries": [{"clientId": "c", "authority": "a", "homeAccountId": "h", "accessTokens": [)"
+      R"({"secret": "s", "expiresOn": 9300000000, "scopes": ["x"]}]}]})",
+      base::Files::Access::OwnerOnly);
+  auto token = cache_.AccessToken("c", "a", "h", {"x"}, Clock::now());
+  ASSERT_TRUE(token);
+  EXPECT_GT(token->ExpiresOn, Clock::now());
+  EXPECT_LE(token->ExpiresOn, Clock::time_point(std::chrono::seconds(7'258'118'400)));
+}
+
+TEST_F(TokenCacheTest, AFolderOthersCanLookIntoIsClosed) {
+  std::filesystem::create_directories(Folder());
+  ::chmod(Folder().c_str(), 0755);
+  cache_.Save("client-1", "https://login.example.com/t", Alice, {"refresh-1", ""},
+              {"secret-1", Clock::now() + std::chrono::hours(1), {"s"}});
+  struct stat info {};
+  ASSERT_EQ(::stat(Folder().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
 TEST(TokenCacheRecords, TextForms) {

@@ -424,6 +424,8 @@ TEST_F(PropertyGridTest, SwatchOpensThePickerAndPickingSets) {
   tint.Picker()->ColorChanged.Invoke(gfx::Color(0xFF336699u));
   EXPECT_EQ(sample->Tint, gfx::Color(0xFF336699u));
   EXPECT_EQ(tint.HexBox()->Text(), "#ff336699");
+  // The harness's scene goes before its root's elements, so the flyout closes while both live.
+  tint.PickerFlyout().Hide();
 }
 
 TEST_F(PropertyGridTest, RefusedValuesShowInTheFooterAndRaiseNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "ControlHarness.h"
@@ -17,6 +18,21 @@ std::shared_ptr<Panel> Sized(float width, float height) {
   auto panel = std::make_shared<Panel>();
   panel->SetBounds(Rect::FromXYWH(0, 0, width, height));
   return panel;
+}
+
+TEST(Flyout, OutlivingItsSceneLeavesNothingPointingAtIt) {
+  Flyout flyout;
+  flyout.SetContent(Sized(100, 50));
+  auto harness = std::make_unique<ControlHarness>(800, 600);
+  auto anchor = harness->Add<Panel>(Rect::FromXYWH(100, 100, 80, 30));
+  harness->Frame();
+  flyout.ShowAt(anchor);
+  harness->Frame();
+  ASSERT_TRUE(flyout.IsOpen());
+  harness.reset();
+  // The scene is gone with the flyout still open: neither the anchor nor the popup may reach it.
+  EXPECT_EQ(anchor->Scene(), nullptr);
+  EXPECT_EQ(flyout.Popup()->Scene(), nullptr);
 }
 
 TEST(Flyout, OpensOnceBelowOrAboveAndStaysInside) {

@@ -14,8 +14,9 @@ using Keys = CommunicationsSettingsContributor;
 base::Task<> SendAfter(std::optional<base::Task<>> previous, std::shared_ptr<ISettingsStore> module,
                        std::shared_ptr<ISettingsCommands> save, CommunicationsSettings edited) {
   if (previous) {
+    base::Task<> before = std::move(*previous);
     try {
-      co_await *previous;
+      co_await before;
     } catch (...) {
     }
   }

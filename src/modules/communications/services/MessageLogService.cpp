@@ -26,7 +26,8 @@ base::Task<std::int32_t> MessageLogService::ExportAsync(std::optional<MessageSta
   auto listing = RosterAsync(state, std::move(search), cancellation);
   base::wire::List<Message> roster = co_await listing;
   auto writing = MessageLogCsv::WriteAsync(std::move(roster), std::move(writer), std::move(cancellation));
-  co_return co_await writing;
+  const std::int32_t rows = co_await writing;
+  co_return rows;
 }
 
 }  // namespace modules::communications

@@ -15,15 +15,32 @@ namespace {
 
 constexpr std::string_view kEscapable = "\\`*_~[]()#+-.!|";
 
+// Index tables over one text. Each thread keeps one set and refills it for every text, so that the
+// many short texts of a document cost no allocations.
+struct Tables {
+  std::vector<int> RunEnd;     // the end of the run of equal bytes holding each position
+  std::vector<int> Match;      // the "]" closing each "[", or -1
+  std::vector<int> NextClose;  // the first ")" at or after each position, or the length
+  std::vector<int> Ticks;      // the start of every backtick run
+  std::vector<int> Open;
+};
+
 // The tables one text needs, built once; every nested scan reads them within its own range.
 class Scanner {
  public:
-  explicit Scanner(std::string_view text) : t_(text), n_(static_cast<int>(text.size())) {
+  Scanner(std::string_view text, Tables& tables)
+      : t_(text),
+        n_(static_cast<int>(text.size())),
+        runEnd_(tables.RunEnd),
+        match_(tables.Match),
+        nextClose_(tables.NextClose),
+        ticks_(tables.Ticks) {
     runEnd_.resize(t_.size());
     for (int i = n_ - 1; i >= 0; --i)
       runEnd_[At(i)] = i + 1 < n_ && t_[At(i + 1)] == t_[At(i)] ? runEnd_[At(i + 1)] : i + 1;
     match_.assign(t_.size(), -1);
-    std::vector<int> open;
+    std::vector<int>& open = tables.Open;
+    open.clear();
     for (int i = 0; i < n_; ++i) {
       if (t_[At(i)] == '[') {
         open.push_back(i);
@@ -35,6 +52,7 @@ class Scanner {
     nextClose_.resize(t_.size() + 1);
     nextClose_[t_.size()] = n_;
     for (int i = n_ - 1; i >= 0; --i) nextClose_[At(i)] = t_[At(i)] == ')' ? i : nextClose_[At(i + 1)];
+    ticks_.clear();
     for (int i = 0; i < n_; i = runEnd_[At(i)]) {
       if (t_[At(i)] == '`') ticks_.push_back(i);
     }
@@ -68,10 +86,10 @@ class Scanner {
 
   std::string_view t_;
   int n_;
-  std::vector<int> runEnd_;
-  std::vector<int> match_;
-  std::vector<int> nextClose_;
-  std::vector<int> ticks_;
+  std::vector<int>& runEnd_;
+  std::vector<int>& match_;
+  std::vector<int>& nextClose_;
+  std::vector<int>& ticks_;
   RichTextRuns runs_;
 };
 
@@ -221,7 +239,8 @@ void Scanner::Emit(int lo, int hi, RichTextStyle style, int depth) {
 }  // namespace
 
 RichTextRuns InlineParser::Parse(std::string_view text) {
-  Scanner scanner(text);
+  thread_local Tables tables;
+  Scanner scanner(text, tables);
   scanner.Emit(0, static_cast<int>(text.size()), RichTextStyle::None, 0);
   RichTextRuns merged;
   for (RichTextRun& run : scanner.TakeRuns()) {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "host/composition/HostExtensions.h"
+
+namespace editions {
+
+// What this build plugs into the host: the markup form loader for Home.
+class EditionExtensions {
+ public:
+  static host::HostExtensions Create();
+};
+
+}  // namespace editions

@@ -1,0 +1,85 @@
+#include "markup/documents/LenientObject.h"
+
+#include "base/JsonException.h"
+#include "base/Text.h"
+
+namespace markup {
+
+namespace {
+
+[[noreturn]] void Refuse(std::string_view name, std::string_view expected) {
+  throw base::JsonException("'" + std::string(name) + "' must be " + std::string(expected) + ".");
+}
+
+}  // namespace
+
+LenientObject::LenientObject(const base::JsonValue& value, std::string_view notObject) : object_(&value) {
+  if (value.Kind() != base::JsonValueKind::Object) throw base::JsonException(std::string(notObject));
+}
+
+const base::JsonValue* LenientObject::Find(std::string_view name) const {
+  const base::JsonValue* found = nullptr;
+  for (const auto& member : object_->Members())
+    if (base::EqualsOrdinalIgnoreCase(member.Name, name)) found = &member.Value;
+  return found;
+}
+
+const std::vector<base::JsonValue>& LenientObject::Array(std::string_view name,
+                                                         const base::JsonValue& value) {
+  if (value.Kind() != base::JsonValueKind::Array) Refuse(name, "an array");
+  return value.Items();
+}
+
+const std::string& LenientObject::String(std::string_view name, const base::JsonValue& value) {
+  if (value.Kind() != base::JsonValueKind::String) Refuse(name, "a string");
+  return value.GetString();
+}
+
+void LenientObject::Text(std::string_view name, std::string& target) const {
+  const base::JsonValue* value = Find(name);
+  if (value == nullptr) return;
+  if (value->IsNull())
+    target.clear();
+  else
+    target = String(name, *value);
+}
+
+void LenientObject::Text(std::string_view name, std::optional<std::string>& target) const {
+  const base::JsonValue* value = Find(name);
+  if (value == nullptr) return;
+  if (value->IsNull())
+    target.reset();
+  else
+    target = String(name, *value);
+}
+
+void LenientObject::Int32(std::string_view name, std::int32_t& target) const {
+  const base::JsonValue* value = Find(name);
+  if (value == nullptr) return;
+  std::int32_t number = 0;
+  // TryGetInt32 refuses fractions and exponents that leave one, and anything out of range.
+  if (value->Kind() != base::JsonValueKind::Number || !value->TryGetInt32(number))
+    Refuse(name, "a whole number within the 32-bit range");
+  target = number;
+}
+
+void LenientObject::TextMap(std::string_view name, std::map<std::string, std::string>& target) const {
+  const base::JsonValue* value = Find(name);
+  if (value == nullptr) return;
+  target.clear();
+  if (value->IsNull()) return;
+  if (value->Kind() != base::JsonValueKind::Object) Refuse(name, "an object of strings");
+  for (const auto& member : value->Members())
+    target[member.Name] = member.Value.IsNull() ? std::string() : String(member.Name, member.Value);
+}
+
+void LenientObject::TextList(std::string_view name, std::vector<std::string>& target) const {
+  const base::JsonValue* value = Find(name);
+  if (value == nullptr) return;
+  target.clear();
+  if (value->IsNull()) return;
+  for (const auto& item : Array(name, *value))
+    if (!item.IsNull()) target.push_back(String(name, item));
+}
+
+}  // namespace markup

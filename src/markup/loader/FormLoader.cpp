@@ -1,0 +1,152 @@
+#include "markup/loader/FormLoader.h"
+
+#include <typeinfo>
+
+#include "base/Exceptions.h"
+#include "base/Text.h"
+#include "markup/documents/FormDocument.h"
+#include "markup/documents/MarkupException.h"
+#include "markup/loader/ControlRegistry.h"
+#include "markup/loader/Form.h"
+#include "markup/loader/IDynamicMarkupProperties.h"
+#include "markup/loader/MarkupControlTable.h"
+#include "markup/loader/PropertyValues.h"
+#include "markup/loader/ValueSyntax.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/CheckBox.h"
+#include "tirsane/controls/ComboBox.h"
+#include "tirsane/controls/DatePicker.h"
+#include "tirsane/controls/Label.h"
+#include "tirsane/controls/NumericUpDown.h"
+#include "tirsane/controls/TextBox.h"
+#include "tirsane/controls/ToggleSwitch.h"
+#include "tirsane/layout/StackPanel.h"
+
+namespace markup {
+
+struct FormLoader::Maps {
+  FormInstance::NamedMap named;
+  FormInstance::ElementMap bindings;
+  FormInstance::ElementMap tokens;
+};
+
+namespace {
+
+template <class T>
+bool SetIfDerived(tirsane::UiElement& element) {
+  if (auto* control = dynamic_cast<T*>(&element)) {
+    control->SetAutoSize(true);
+    return true;
+  }
+  return false;
+}
+
+// Only these classes themselves, not classes derived from them.
+template <class T>
+bool SetIfExactly(tirsane::UiElement& element) {
+  if (typeid(element) != typeid(T)) return false;
+  static_cast<T&>(element).SetAutoSize(true);
+  return true;
+}
+
+std::string MessageOf(const std::exception& e) {
+  if (const auto* known = dynamic_cast<const base::Exception*>(&e)) return known->Message();
+  return e.what();
+}
+
+}  // namespace
+
+FormLoader::FormLoader(std::shared_ptr<const ControlRegistry> registry)
+    : registry_(registry ? std::move(registry) : ControlRegistry::Default()) {}
+
+void FormLoader::SetAutoSize(tirsane::UiElement& element) {
+  SetIfDerived<tirsane::Label>(element) || SetIfDerived<tirsane::Button>(element) ||
+      SetIfDerived<tirsane::TextBox>(element) || SetIfDerived<tirsane::ComboBox>(element) ||
+      SetIfExactly<tirsane::NumericUpDown>(element) || SetIfExactly<tirsane::DatePicker>(element) ||
+      SetIfExactly<tirsane::CheckBox>(element) || SetIfExactly<tirsane::ToggleSwitch>(element);
+}
+
+bool FormLoader::StatesItsOwnBounds(const MarkupNode& node) {
+  return node.Properties.Contains("bounds");
+}
+
+FormInstance FormLoader::Load(const FormDocument& document) const {
+  if (!document.Root) throw MarkupException("This form has no root element.");
+  Maps maps;
+  std::shared_ptr<tirsane::UiElement> content = LoadNode(*document.Root, nullptr, maps);
+  std::shared_ptr<Form> form;
+  if (typeid(*content) == typeid(Form)) {
+    form = std::static_pointer_cast<Form>(content);
+  } else {
+    form = std::make_shared<Form>();
+    form->SetContent(content);
+  }
+  return FormInstance(std::move(content), std::move(form), std::move(maps.named), std::move(maps.bindings),
+                      std::move(maps.tokens));
+}
+
+std::shared_ptr<tirsane::UiElement> FormLoader::LoadNode(const MarkupNode& node, tirsane::UiElement* parent,
+                                                         Maps& maps) const {
+  std::shared_ptr<tirsane::UiElement> element = registry_->CreateInstance(node.Type);
+  const tirsane::TypeDescriptor& type = MarkupControlTable::ClassOf(*element);
+  const tirsane::DynamicValue target = tirsane::DynamicValue::Reference(element);
+
+  if (!node.Bind.Empty()) {
+    CaseInsensitiveMap<std::string> bindings;
+    for (const auto& [key, attribute] : node.Bind) bindings.Set(key, attribute);
+    maps.bindings[element.get()] = std::move(bindings);
+  }
+
+  CaseInsensitiveMap<std::string> tokens;
+  for (const auto& [key, value] : node.Properties) {
+    if (value.Kind() != base::JsonValueKind::String ||
+        !value.GetString().starts_with(ValueSyntax::TokenPrefix))
+      continue;
+    auto property = PropertyAccessor::Find(type, key);
+    tokens.Set(property ? property->Name : key, value.GetString());
+  }
+  if (!tokens.Empty()) maps.tokens[element.get()] = std::move(tokens);
+
+  for (const auto& [key, value] : node.Properties) {
+    auto property = PropertyAccessor::Find(type, key);
+    if (!property) {
+      auto* dynamic = dynamic_cast<IDynamicMarkupProperties*>(element.get());
+      if (dynamic != nullptr && dynamic->TrySetProperty(key, value)) continue;
+      throw MarkupException(node.Type + " has no property '" + key + "'.");
+    }
+    try {
+      PropertyValues::ApplyTo(target, *property, value);
+    } catch (const MarkupException&) {
+      throw;
+    } catch (const std::exception& e) {
+      std::string where = node.Type;
+      if (node.Name && !node.Name->empty()) where += " '" + *node.Name + "'";
+      throw MarkupException(where + "." + property->Name + ": " + MessageOf(e), std::current_exception());
+    }
+  }
+
+  const bool ownBounds = StatesItsOwnBounds(node);
+  if (!ownBounds) SetAutoSize(*element);
+  if (!ownBounds && dynamic_cast<tirsane::StackPanel*>(parent) != nullptr)
+    if (auto* stack = dynamic_cast<tirsane::StackPanel*>(element.get())) stack->SetAutoSize(true);
+
+  if (node.Name && !node.Name->empty() && !maps.named.TryAdd(*node.Name, element))
+    throw MarkupException("Two elements are named '" + *node.Name + "'.");
+
+  auto* markupChildren = dynamic_cast<tirsane::IMarkupChildren*>(element.get());
+  for (const auto& childNode : node.Children) {
+    std::shared_ptr<tirsane::UiElement> child = LoadNode(childNode, element.get(), maps);
+    if (markupChildren == nullptr) {
+      element->AddChild(std::move(child));
+      continue;
+    }
+    try {
+      markupChildren->AddMarkupChild(std::move(child));
+    } catch (const base::InvalidOperationException& e) {
+      throw MarkupException(node.Type + ": " + e.Message(), std::current_exception());
+    }
+  }
+  return element;
+}
+
+}  // namespace markup

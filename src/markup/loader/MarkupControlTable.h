@@ -1,0 +1,43 @@
+#pragma once
+
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "tirsane/catalog/ControlRow.h"
+#include "tirsane/catalog/EnumValuesRow.h"
+#include "tirsane/catalog/InspectableProperty.h"
+#include "tirsane/catalog/InspectableTypes.h"
+#include "tirsane/catalog/PropertyRow.h"
+
+namespace markup {
+class Form;
+}
+
+namespace tirsane {
+template <>
+const TypeDescriptor& TypeOf<markup::Form>();
+}  // namespace tirsane
+
+namespace markup {
+
+// The markup layer's own controls in the catalogue's shapes: the controls documents may name, the
+// property rows markup reads and writes, and what the inspector shows of them. Built together on the
+// first read and never changed. Controls of the layer that are not built yet have no rows.
+class MarkupControlTable {
+ public:
+  MarkupControlTable() = delete;
+
+  static std::span<const tirsane::ControlRow> Controls();
+  static std::span<const tirsane::PropertyRow> Properties();
+  static std::span<const tirsane::InspectableProperty> Inspectable();
+  static std::span<const std::pair<const tirsane::TypeDescriptor*, tirsane::InspectableTypes::Factory>>
+  Models();
+  static std::span<const std::pair<const tirsane::TypeDescriptor*, std::vector<tirsane::DynamicValue>>>
+  EnumValues();
+
+  // The element's nearest class among the markup layer's classes and the catalogue's.
+  static const tirsane::TypeDescriptor& ClassOf(const tirsane::UiElement& element);
+};
+
+}  // namespace markup
