@@ -62,7 +62,7 @@ function(qx_library name)
              WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set(_env "QX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
       "TSAN_OPTIONS=halt_on_error=1 suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp"
-      "ASAN_OPTIONS=detect_leaks=1" "UBSAN_OPTIONS=print_stacktrace=1 halt_on_error=1")
+      "ASAN_OPTIONS=detect_leaks=1" "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp" "UBSAN_OPTIONS=print_stacktrace=1 halt_on_error=1")
     set(_labels ${name})
     if(QX_SANITIZE AND QX_SANITIZE IN_LIST QX_SANITIZERS)
       list(APPEND _labels sanitized)
