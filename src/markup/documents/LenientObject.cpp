@@ -20,6 +20,10 @@ LenientObject::LenientObject(const base::JsonValue& value, std::string_view notO
   if (value.Kind() != base::JsonValueKind::Object) throw base::JsonException(std::string(notObject));
 }
 
+LenientObject LenientObject::Member(std::string_view name, const base::JsonValue& value) {
+  return LenientObject(value, "'" + std::string(name) + "' must be an object.");
+}
+
 const base::JsonValue* LenientObject::Find(std::string_view name) const {
   const base::JsonValue* found = nullptr;
   for (const auto& member : object_->Members())

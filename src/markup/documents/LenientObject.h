@@ -22,6 +22,9 @@ class LenientObject {
   // `value` must be an object; otherwise a JsonException with `notObject`.
   LenientObject(const base::JsonValue& value, std::string_view notObject);
 
+  // The object given as the member `name`; otherwise a JsonException "'<name>' must be an object.".
+  static LenientObject Member(std::string_view name, const base::JsonValue& value);
+
   // The last member named `name` (case ignored), or null.
   const base::JsonValue* Find(std::string_view name) const;
 

@@ -17,10 +17,6 @@ using base::JsonValueKind;
 constexpr std::array<std::string_view, 3> kKinds{"form", "view", "dialog"};
 constexpr std::array<std::string_view, 3> kRegionKinds{"slot", "component", "code"};
 
-LenientObject Object(std::string_view name, const JsonValue& value) {
-  return LenientObject(value, "'" + std::string(name) + "' must be an object.");
-}
-
 // A name in any letter case, or the member's number.
 template <class E>
 void Kind(const LenientObject& o, const std::array<std::string_view, 3>& names, E& target) {
@@ -62,7 +58,7 @@ void Objects(const LenientObject& o, std::string_view name, std::vector<T>& targ
 }
 
 PatternResizableTrack ReadTrack(const JsonValue& value) {
-  LenientObject o = Object("resizable", value);
+  LenientObject o = LenientObject::Member("resizable", value);
   PatternResizableTrack track;
   o.Int32("column", track.Column);
   o.Int32("row", track.Row);
@@ -73,7 +69,7 @@ PatternResizableTrack ReadTrack(const JsonValue& value) {
 }
 
 PatternRegion ReadRegion(const JsonValue& value) {
-  LenientObject o = Object("regions", value);
+  LenientObject o = LenientObject::Member("regions", value);
   PatternRegion region;
   o.Text("name", region.Name);
   Kind(o, kRegionKinds, region.Kind);
@@ -99,7 +95,7 @@ PatternRegion ReadRegion(const JsonValue& value) {
 
 std::optional<PatternGrid> ReadGrid(const JsonValue& value) {
   if (value.IsNull()) return std::nullopt;
-  LenientObject o = Object("grid", value);
+  LenientObject o = LenientObject::Member("grid", value);
   PatternGrid grid;
   Tracks(o, "rows", grid.Rows);
   Tracks(o, "columns", grid.Columns);
@@ -107,7 +103,7 @@ std::optional<PatternGrid> ReadGrid(const JsonValue& value) {
   Objects<PatternResizableTrack>(o, "resizable", grid.Resizable, ReadTrack);
   if (const JsonValue* breakpoints = o.Find("breakpoints");
       breakpoints != nullptr && !breakpoints->IsNull()) {
-    Object("breakpoints", *breakpoints);
+    LenientObject::Member("breakpoints", *breakpoints);
     // Breakpoint names match exactly, unlike member names; the later of two equal names wins.
     for (const auto& member : breakpoints->Members()) {
       std::int32_t count = 0;
