@@ -91,9 +91,11 @@ TEST(DataFactoryRelayClients, EveryOperationSendsItsCallAndReadsItsReply) {
        R"({"name":"orders","description":"d"})", "orders"},
       {op::PublishAll, "3", [&] { return std::to_string(pipelineCommands.PublishAllAsync().Result()); }, "{}",
        "3"},
-      {op::DeletePipeline, "null", [&] { return (pipelineCommands.DeleteAsync("orders").GetResult(), std::string("done")); },
+      {op::DeletePipeline, "null",
+       [&] { return (pipelineCommands.DeleteAsync("orders").GetResult(), std::string("done")); },
        R"({"pipelineId":"orders"})", "done"},
-      {op::SaveGraph, "null", [&] { return (pipelineCommands.SaveGraphAsync(graph).GetResult(), std::string("done")); },
+      {op::SaveGraph, "null",
+       [&] { return (pipelineCommands.SaveGraphAsync(graph).GetResult(), std::string("done")); },
        R"({"graph":{"pipelineId":"p","nodes":[],"edges":[],"triggerLabel":"t","roots":[],"tails":[]}})",
        "done"},
       {op::SaveTrigger, R"({"id":"nightly","enabled":true})",
@@ -104,7 +106,8 @@ TEST(DataFactoryRelayClients, EveryOperationSendsItsCallAndReadsItsReply) {
       {op::SetTriggerEnabled, "null",
        [&] { return (triggerCommands.SetEnabledAsync(std::nullopt, true).GetResult(), std::string("done")); },
        R"({"triggerId":null,"enabled":true})", "done"},
-      {op::DeleteTrigger, "null", [&] { return (triggerCommands.DeleteAsync("t1").GetResult(), std::string("done")); },
+      {op::DeleteTrigger, "null",
+       [&] { return (triggerCommands.DeleteAsync("t1").GetResult(), std::string("done")); },
        R"({"triggerId":"t1"})", "done"},
       {op::SetAcknowledged, "null",
        [&] { return (alertCommands.SetAcknowledgedAsync("a1", false).GetResult(), std::string("done")); },
@@ -206,8 +209,9 @@ TEST(DataFactoryRelayClients, OnlyTheDeclaringPortsMapTheirRefusals) {
             "Still running.");
   at.install.OnCall("datafactory", "IAlertCommands", "SetAcknowledgedAsync",
                     Refused(refused, "Still running."));
-  EXPECT_EQ(MessageOf<application::RelayException>([&] { alerts.SetAcknowledgedAsync("a", true).GetResult(); }),
-            "refused: Still running.");
+  EXPECT_EQ(
+      MessageOf<application::RelayException>([&] { alerts.SetAcknowledgedAsync("a", true).GetResult(); }),
+      "refused: Still running.");
   // Letter case counts in the type name.
   at.install.OnCall("datafactory", "IPipelineCommands", "DeleteAsync",
                     Refused("Tirsane.DataFactory.Application.DatafactoryRefusedException", "No."));

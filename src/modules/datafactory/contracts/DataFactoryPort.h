@@ -3,49 +3,20 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include "application/relay/RelayArgs.h"
 #include "application/relay/RelayClient.h"
-#include "application/relay/RelayJsonTypes.h"
+#include "application/relay/RelayTypeSet.h"
 #include "base/JsonTypeInfo.h"
 #include "modules/datafactory/contracts/DataFactoryOperations.h"
 #include "modules/datafactory/contracts/DataFactoryRelayJson.h"
 
 namespace modules::datafactory {
 
-// The wire types of one relay client class, looked up in the given order when it is made, so that a
-// type the serialiser lacks fails the client's first use before anything is sent.
+// The wire types of one relay client class, from the module's serialiser.
 template <class... T>
-class DataFactoryTypes {
- public:
-  DataFactoryTypes() : infos_{&application::RelayJsonTypes::Require<T>(DataFactoryRelayJson::Default())...} {}
-
-  template <class U>
-  const base::JsonTypeInfo<U>& Of() const {
-    return *std::get<const base::JsonTypeInfo<U>*>(infos_);
-  }
-
- private:
-  std::tuple<const base::JsonTypeInfo<T>*...> infos_;
-};
-
-// A record result that may not come: a reply without a value, or null, reads as no record.
-template <class R>
-base::JsonTypeInfo<std::optional<R>> OptionalOf(const base::JsonTypeInfo<R>& info) {
-  return {info.TypeName,
-          [&info](base::JsonWriter& writer, const std::optional<R>& value) {
-            if (value)
-              info.Write(writer, *value);
-            else
-              writer.WriteNull();
-          },
-          [&info](const base::JsonValue& json) -> std::optional<R> {
-            if (json.IsNull()) return std::nullopt;
-            return info.Read(json);
-          }};
-}
+using DataFactoryTypes = application::RelayTypeSet<&DataFactoryRelayJson::Default, T...>;
 
 // What every Data Factory relay client holds: the install's relay client and its port's declared
 // exceptions. Turns an operation into one relay call.

@@ -10,7 +10,7 @@ struct Types {
                    base::wire::List<std::string>>
       Declared;
   base::JsonTypeInfo<std::optional<DatasetDetail>> OptionalDatasetDetail =
-      OptionalOf(Declared.Of<DatasetDetail>());
+      application::OptionalTypeInfo(Declared.Of<DatasetDetail>());
 };
 
 const Types& TypesOnce() {

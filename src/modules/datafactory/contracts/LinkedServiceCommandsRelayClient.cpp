@@ -8,7 +8,7 @@ namespace {
 struct Types {
   DataFactoryTypes<std::string, ServiceHealth, LinkedServiceTally> Declared;
   base::JsonTypeInfo<std::optional<LinkedServiceTally>> OptionalLinkedServiceTally =
-      OptionalOf(Declared.Of<LinkedServiceTally>());
+      application::OptionalTypeInfo(Declared.Of<LinkedServiceTally>());
 };
 
 const Types& TypesOnce() {

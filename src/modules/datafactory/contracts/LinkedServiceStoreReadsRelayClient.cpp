@@ -8,7 +8,7 @@ namespace {
 struct Types {
   DataFactoryTypes<base::wire::List<LinkedServiceSummary>, std::string, LinkedServiceDetail> Declared;
   base::JsonTypeInfo<std::optional<LinkedServiceDetail>> OptionalLinkedServiceDetail =
-      OptionalOf(Declared.Of<LinkedServiceDetail>());
+      application::OptionalTypeInfo(Declared.Of<LinkedServiceDetail>());
 };
 
 const Types& TypesOnce() {

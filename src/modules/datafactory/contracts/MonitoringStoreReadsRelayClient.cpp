@@ -9,7 +9,8 @@ struct Types {
   DataFactoryTypes<base::DateTimeOffset, base::wire::List<RunSummary>, base::wire::List<DataFreshness>,
                    std::string, RunSummary>
       Declared;
-  base::JsonTypeInfo<std::optional<RunSummary>> OptionalRunSummary = OptionalOf(Declared.Of<RunSummary>());
+  base::JsonTypeInfo<std::optional<RunSummary>> OptionalRunSummary =
+      application::OptionalTypeInfo(Declared.Of<RunSummary>());
 };
 
 const Types& TypesOnce() {

@@ -9,7 +9,7 @@ namespace {
 struct Types {
   DataFactoryTypes<std::string, PipelineCreateResult, std::int32_t, PipelineGraph> Declared;
   base::JsonTypeInfo<std::optional<PipelineCreateResult>> OptionalPipelineCreateResult =
-      OptionalOf(Declared.Of<PipelineCreateResult>());
+      application::OptionalTypeInfo(Declared.Of<PipelineCreateResult>());
 };
 
 const Types& TypesOnce() {

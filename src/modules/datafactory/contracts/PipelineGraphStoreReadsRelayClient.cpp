@@ -8,7 +8,7 @@ namespace {
 struct Types {
   DataFactoryTypes<std::string, PipelineGraph> Declared;
   base::JsonTypeInfo<std::optional<PipelineGraph>> OptionalPipelineGraph =
-      OptionalOf(Declared.Of<PipelineGraph>());
+      application::OptionalTypeInfo(Declared.Of<PipelineGraph>());
 };
 
 const Types& TypesOnce() {

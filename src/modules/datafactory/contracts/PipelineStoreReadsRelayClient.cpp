@@ -10,7 +10,7 @@ struct Types {
                    base::wire::List<std::string>>
       Declared;
   base::JsonTypeInfo<std::optional<PipelineDetail>> OptionalPipelineDetail =
-      OptionalOf(Declared.Of<PipelineDetail>());
+      application::OptionalTypeInfo(Declared.Of<PipelineDetail>());
 };
 
 const Types& TypesOnce() {

@@ -15,7 +15,8 @@ std::exception_ptr RunStarterFaults(const application::RelayFault& fault) {
 
 struct Types {
   DataFactoryTypes<std::string, RunSummary> Declared;
-  base::JsonTypeInfo<std::optional<RunSummary>> OptionalRunSummary = OptionalOf(Declared.Of<RunSummary>());
+  base::JsonTypeInfo<std::optional<RunSummary>> OptionalRunSummary =
+      application::OptionalTypeInfo(Declared.Of<RunSummary>());
 };
 
 const Types& TypesOnce() {

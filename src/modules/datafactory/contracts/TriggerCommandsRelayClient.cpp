@@ -9,7 +9,7 @@ namespace {
 struct Types {
   DataFactoryTypes<TriggerSummary, std::string, bool> Declared;
   base::JsonTypeInfo<std::optional<TriggerSummary>> OptionalTriggerSummary =
-      OptionalOf(Declared.Of<TriggerSummary>());
+      application::OptionalTypeInfo(Declared.Of<TriggerSummary>());
 };
 
 const Types& TypesOnce() {

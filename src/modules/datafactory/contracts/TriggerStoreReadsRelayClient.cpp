@@ -8,7 +8,7 @@ namespace {
 struct Types {
   DataFactoryTypes<base::wire::List<TriggerSummary>, std::string, TriggerDetail> Declared;
   base::JsonTypeInfo<std::optional<TriggerDetail>> OptionalTriggerDetail =
-      OptionalOf(Declared.Of<TriggerDetail>());
+      application::OptionalTypeInfo(Declared.Of<TriggerDetail>());
 };
 
 const Types& TypesOnce() {
