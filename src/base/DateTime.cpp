@@ -156,8 +156,8 @@ std::string DateTime::ToIsoString() const {
   return text;
 }
 
-std::optional<DateTime> DateTime::TryParseIso(std::string_view text) {
-  const std::optional<IsoDateTimeText> parsed = IsoDateTimeText::Parse(text);
+std::optional<DateTime> DateTime::TryParseIso(std::string_view text, bool offsetHoursAlone) {
+  const std::optional<IsoDateTimeText> parsed = IsoDateTimeText::Parse(text, offsetHoursAlone);
   if (!parsed) return std::nullopt;
   switch (parsed->Suffix) {
     case IsoDateTimeText::Zone::None:

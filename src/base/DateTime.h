@@ -55,7 +55,8 @@ class DateTime {
   // A date alone, or a date, "T", hours and minutes with optional seconds and fraction, and an
   // optional "Z" (Utc) or "+hh:mm" offset (converted to Local); neither gives Unspecified. Fraction
   // digits beyond the seventh are dropped. Nothing when the text is not in that form or out of range.
-  static std::optional<DateTime> TryParseIso(std::string_view text);
+  // With `offsetHoursAlone` an offset may also be hours alone ("+02").
+  static std::optional<DateTime> TryParseIso(std::string_view text, bool offsetHoursAlone = false);
 
   // The invariant general form "MM/dd/yyyy HH:mm:ss".
   std::string ToString() const;

@@ -8,7 +8,7 @@
 
 namespace base {
 
-std::optional<IsoDateTimeText> IsoDateTimeText::Parse(std::string_view text) {
+std::optional<IsoDateTimeText> IsoDateTimeText::Parse(std::string_view text, bool offsetHoursAlone) {
   // Longer texts are refused before any work, as the system's reader does.
   if (text.size() > 42) return std::nullopt;
   TextScanner scan(text);
@@ -41,8 +41,9 @@ std::optional<IsoDateTimeText> IsoDateTimeText::Parse(std::string_view text) {
   }
   const char sign = scan.Peek();
   int offsetHours = 0, offsetMinutes = 0;
-  if (!(scan.Take('+') || scan.Take('-')) || !scan.Digits(2, offsetHours) || !scan.Take(':') ||
-      !scan.Digits(2, offsetMinutes) || !scan.AtEnd())
+  if (!(scan.Take('+') || scan.Take('-')) || !scan.Digits(2, offsetHours)) return std::nullopt;
+  const bool hoursAlone = offsetHoursAlone && scan.AtEnd();
+  if (!hoursAlone && (!scan.Take(':') || !scan.Digits(2, offsetMinutes) || !scan.AtEnd()))
     return std::nullopt;
   if (offsetMinutes > 59 || offsetHours * 60 + offsetMinutes > 14 * 60) return std::nullopt;
   parsed.Suffix = Zone::Offset;

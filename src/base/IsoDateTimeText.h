@@ -16,8 +16,9 @@ struct IsoDateTimeText {
   Zone Suffix = Zone::None;
   int OffsetMinutes = 0;  // with Zone::Offset
 
-  // Nothing when the text is not in that form, longer than 42 characters, or names no real date.
-  static std::optional<IsoDateTimeText> Parse(std::string_view text);
+  // Nothing when the text is not in that form, longer than 42 characters, or names no real date. With
+  // `offsetHoursAlone` an offset may also be hours alone ("+02").
+  static std::optional<IsoDateTimeText> Parse(std::string_view text, bool offsetHoursAlone = false);
 };
 
 }  // namespace base

@@ -12,7 +12,9 @@ Context::Context(std::string name, ContextOptions options) : name_(std::move(nam
 
 std::string Context::Serialize(const Kind& kind, const void* value) const {
   std::string out;
-  JsonWriter writer(out, {.Indented = options_.WriteIndented, .Escaping = options_.Escaping});
+  JsonWriter writer(out, {.Indented = options_.WriteIndented,
+                          .NewLine = options_.CrLfLineEnds ? "\r\n" : "\n",
+                          .Escaping = options_.Escaping});
   WriteTo(writer, kind, value);
   return out;
 }

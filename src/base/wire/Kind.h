@@ -28,12 +28,16 @@ struct ContextOptions {
   bool WriteNulls = true;
   // Serialize writes two spaces per level, one member or element per line (the profile's files).
   bool WriteIndented = false;
+  // Indented lines end with CR LF rather than LF.
+  bool CrLfLineEnds = false;
   JsonEscaping Escaping = JsonEscaping::Default;
   // Deepest nesting of objects and arrays a read accepts.
   int MaxDepth = 64;
   // Times of day are also read in the short forms people type ("9:30", "2:00"); otherwise only in the
   // written form "hh:mm:ss[.fffffff]".
   bool LenientTimeOfDay = false;
+  // Date-times are also read with an offset of hours alone ("+02").
+  bool OffsetHoursAlone = false;
 };
 
 // Where a read is inside the document, for the sentence of a failed read, and how deep it is.

@@ -164,7 +164,7 @@ void ValueKind<float>::Text(std::string& out, float value) {
 
 void ValueKind<DateTime>::Read(ReadState& state, const JsonValue& json, DateTime& value) {
   if (json.Kind() == JsonValueKind::String)
-    if (auto parsed = DateTime::TryParseIso(json.GetString())) {
+    if (auto parsed = DateTime::TryParseIso(json.GetString(), state.Options().OffsetHoursAlone)) {
       value = *parsed;
       return;
     }

@@ -44,6 +44,11 @@ class FieldSpec : public MemberSpec<R> {
       };
     return std::move(*this);
   }
+  // Left out of the object while it is null, though the context writes other nulls.
+  FieldSpec&& OmitWhenNull() && {
+    this->info_.OmitWhenNull = true;
+    return std::move(*this);
+  }
   // Not a constructor parameter: the record's constructor gives it its C++ initialiser, and code sets
   // it while building the record.
   FieldSpec&& SetWhileBuilt() && {

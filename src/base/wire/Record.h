@@ -18,6 +18,7 @@
 //     QX_MEMBER(TextList, Renames, NullKeepsDefault()) = EmptyTextList();  // null, missing: initialiser
 //     QX_MEMBER(std::int32_t, Take, WhenMissing(100)) = 100;  // missing: 100 rather than 0
 //     QX_MEMBER(TextList, Tags, SetWhileBuilt()) = EmptyTextList();  // not a constructor parameter
+//     QX_MEMBER(List<Image>, Images, OmitWhenNull());         // left out of the object while null
 //     QX_COMPUTED(IsSuccess);                                   // written and shown, never read
 //     void AfterWireRead();  // optional: checks or normalises the record once read
 //   };

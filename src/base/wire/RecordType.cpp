@@ -63,7 +63,7 @@ void RecordDescription::Write(WriteState& state, const void* record) const {
       continue;
     }
     const void* value = At(record, member.Offset);
-    if (!state.Options.WriteNulls && member.Type->IsNull(value)) continue;
+    if ((!state.Options.WriteNulls || member.OmitWhenNull) && member.Type->IsNull(value)) continue;
     writer.WritePropertyName(member.WireName(state.Options.Naming));
     member.Type->Write(state, value);
   }

@@ -22,6 +22,8 @@ struct MemberInfo {
   bool InText = true;
   // A JSON null reads as if the member were missing.
   bool NullKeepsDefault = false;
+  // Not written at all while it is null, whatever the context writes for other null members.
+  bool OmitWhenNull = false;
   // Set while the record is built rather than passed to its constructor: readers that complete a
   // document first give such a member the value a freshly built record holds (its C++ initialiser).
   bool SetWhileBuilt = false;
@@ -92,6 +94,10 @@ class MemberSpec {
   }
   MemberSpec&& NullKeepsDefault() && {
     info_.NullKeepsDefault = true;
+    return std::move(*this);
+  }
+  MemberSpec&& OmitWhenNull() && {
+    info_.OmitWhenNull = true;
     return std::move(*this);
   }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -24,6 +25,17 @@ std::string ListText(const std::vector<T>& values) {
       text += value.ToString();
   }
   return text + "]";
+}
+
+// A map as "[key: value, …]", each value through `text`.
+template <class V, class Text>
+std::string MapText(const std::map<std::string, V>& values, Text&& text) {
+  std::string out = "[";
+  for (const auto& [key, value] : values) {
+    if (out.size() > 1) out += ", ";
+    out += key + ": " + text(value);
+  }
+  return out + "]";
 }
 
 }  // namespace markup

@@ -1,26 +1,16 @@
 #include "markup/contracts/MainViewAudit.h"
 
-#include <initializer_list>
-#include <utility>
-
 #include "markup/contracts/ContractJson.h"
-#include "markup/contracts/DocumentationKey.h"
 
 namespace markup {
 namespace {
 
 using base::JsonValue;
-using Names = std::initializer_list<const char*>;
-using GapList = std::initializer_list<std::pair<const char*, const char*>>;
 using KeySet = MainViewAudit::KeySet;
 
-KeySet Keys(Names read, Names host, Names note, GapList gaps = {}) {
-  KeySet keys;
-  keys.Read.insert(read.begin(), read.end());
-  keys.Host.insert(host.begin(), host.end());
-  keys.Note.insert(note.begin(), note.end());
-  for (const auto& [key, sentence] : gaps) keys.Gaps.emplace(key, sentence);
-  return keys;
+KeySet Keys(ContractAudit::Names read, ContractAudit::Names host, ContractAudit::Names note,
+            ContractAudit::GapList gaps = {}) {
+  return ContractAudit::Keys(read, host, note, gaps);
 }
 
 constexpr const char* kCatalogueGap =
@@ -110,19 +100,8 @@ bool IsAuditedSectionKind(const std::string& kind) {
 void MainViewAudit::Audit(const base::JsonSourceMap& document, const JsonValue& element,
                           std::string_view path, const KeySet& keys, std::vector<std::string>& notDrawn,
                           std::vector<std::string>& hostOwned) {
-  if (element.Kind() != base::JsonValueKind::Object) return;
-  for (const auto& member : element.Members()) {
-    const std::string& name = member.Name;
-    if (keys.Read.count(name)) continue;
-    const std::string full = path.empty() ? name : std::string(path) + "." + name;
-    if (keys.Host.count(name)) {
-      hostOwned.push_back(full + ": " + ContractJson::Brief(document, member.Value));
-    } else if (auto gap = keys.Gaps.find(name); gap != keys.Gaps.end()) {
-      notDrawn.push_back(full + ": " + gap->second);
-    } else if (!keys.Note.count(name) && !IsDocumentationKey(name)) {
-      notDrawn.push_back(full + ": the view loader does not read this key, so nothing draws it");
-    }
-  }
+  ContractAudit::Audit(document, element, path, keys,
+                       "the view loader does not read this key, so nothing draws it", notDrawn, &hostOwned);
 }
 
 void MainViewAudit::AuditView(const base::JsonSourceMap& document, std::vector<std::string>& notDrawn,

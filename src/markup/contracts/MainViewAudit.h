@@ -2,11 +2,10 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "base/JsonSourceMap.h"
+#include "markup/contracts/ContractAudit.h"
 
 namespace markup {
 
@@ -15,13 +14,7 @@ namespace markup {
 // nothing (listed). The tables are built once and shared.
 class MainViewAudit {
  public:
-  // How the audit classes the keys of one kind of object; all compare exactly.
-  struct KeySet {
-    std::unordered_set<std::string> Read;
-    std::unordered_set<std::string> Host;
-    std::unordered_set<std::string> Note;
-    std::unordered_map<std::string, std::string> Gaps;
-  };
+  using KeySet = ContractAudit::KeySet;
 
   // Audits a whole contract, appending to the two lists. An entry of the blade's actions or sections
   // that is not an object fails as the reader does.

@@ -12,12 +12,8 @@ namespace {
 
 using base::JsonValue;
 
-LenientObject Object(std::string_view name, const JsonValue& value) {
-  return LenientObject(value, "'" + std::string(name) + "' must be an object.");
-}
-
 ComponentInput ReadInput(const JsonValue& value) {
-  LenientObject o = Object("inputs", value);
+  LenientObject o = LenientObject::Member("inputs", value);
   ComponentInput input;
   o.Text("name", input.Name);
   o.Text("bindsTo", input.BindsTo);
@@ -29,7 +25,7 @@ ComponentInput ReadInput(const JsonValue& value) {
 }
 
 ComponentOutput ReadOutput(const JsonValue& value) {
-  LenientObject o = Object("outputs", value);
+  LenientObject o = LenientObject::Member("outputs", value);
   ComponentOutput output;
   o.Text("name", output.Name);
   o.Text("readsFrom", output.ReadsFrom);
@@ -40,7 +36,7 @@ ComponentOutput ReadOutput(const JsonValue& value) {
 }
 
 ComponentEvent ReadEvent(const JsonValue& value) {
-  LenientObject o = Object("events", value);
+  LenientObject o = LenientObject::Member("events", value);
   ComponentEvent event;
   o.Text("name", event.Name);
   o.Text("raisedBy", event.RaisedBy);
@@ -49,7 +45,7 @@ ComponentEvent ReadEvent(const JsonValue& value) {
 }
 
 FormLayout ReadLayout(const JsonValue& value) {
-  LenientObject o = Object("layout", value);
+  LenientObject o = LenientObject::Member("layout", value);
   FormLayout layout;
   o.Text("pattern", layout.Pattern);
   if (const JsonValue* regions = o.Find("regionInputs"); regions != nullptr && !regions->IsNull()) {
@@ -71,7 +67,7 @@ FormLayout ReadLayout(const JsonValue& value) {
 }
 
 FormEvent ReadLogicEvent(const JsonValue& value) {
-  LenientObject o = Object("events", value);
+  LenientObject o = LenientObject::Member("events", value);
   FormEvent event;
   o.Text("control", event.Control);
   o.Text("event", event.Event);
@@ -81,7 +77,7 @@ FormEvent ReadLogicEvent(const JsonValue& value) {
 }
 
 FormAction ReadAction(const JsonValue& value) {
-  LenientObject o = Object("actions", value);
+  LenientObject o = LenientObject::Member("actions", value);
   FormAction action;
   o.Text("name", action.Name);
   o.Text("kind", action.Kind);
@@ -96,7 +92,7 @@ FormAction ReadAction(const JsonValue& value) {
 }
 
 FormLogic ReadLogic(const JsonValue& value) {
-  LenientObject o = Object("logic", value);
+  LenientObject o = LenientObject::Member("logic", value);
   FormLogic logic;
   o.TextList("connectors", logic.Connectors);
   std::optional<std::vector<FormEvent>> events;

@@ -1,5 +1,8 @@
 #include "markup/documents/LenientObject.h"
 
+#include <cmath>
+#include <limits>
+
 #include "base/JsonException.h"
 #include "base/Text.h"
 
@@ -15,6 +18,10 @@ namespace {
 
 LenientObject::LenientObject(const base::JsonValue& value, std::string_view notObject) : object_(&value) {
   if (value.Kind() != base::JsonValueKind::Object) throw base::JsonException(std::string(notObject));
+}
+
+LenientObject LenientObject::Member(std::string_view name, const base::JsonValue& value) {
+  return LenientObject(value, "'" + std::string(name) + "' must be an object.");
 }
 
 const base::JsonValue* LenientObject::Find(std::string_view name) const {
@@ -61,6 +68,51 @@ void LenientObject::Int32(std::string_view name, std::int32_t& target) const {
   if (value->Kind() != base::JsonValueKind::Number || !value->TryGetInt32(number))
     Refuse(name, "a whole number within the 32-bit range");
   target = number;
+}
+
+void LenientObject::Int32(std::string_view name, std::optional<std::int32_t>& target) const {
+  const base::JsonValue* value = Find(name);
+  if (value == nullptr) return;
+  if (value->IsNull()) {
+    target.reset();
+    return;
+  }
+  std::int32_t number = 0;
+  Int32(name, number);
+  target = number;
+}
+
+void LenientObject::Float(std::string_view name, float& target) const {
+  const base::JsonValue* value = Find(name);
+  if (value == nullptr) return;
+  double number = 0;
+  if (value->Kind() != base::JsonValueKind::Number || !value->TryGetDouble(number) ||
+      !(std::fabs(number) <= std::numeric_limits<float>::max()))
+    Refuse(name, "a number within the 32-bit float range");
+  target = static_cast<float>(number);
+}
+
+void LenientObject::Float(std::string_view name, std::optional<float>& target) const {
+  const base::JsonValue* value = Find(name);
+  if (value == nullptr) return;
+  if (value->IsNull()) {
+    target.reset();
+    return;
+  }
+  float number = 0;
+  Float(name, number);
+  target = number;
+}
+
+void LenientObject::Bool(std::string_view name, bool& target) const {
+  const base::JsonValue* value = Find(name);
+  if (value == nullptr) return;
+  if (value->Kind() == base::JsonValueKind::True)
+    target = true;
+  else if (value->Kind() == base::JsonValueKind::False)
+    target = false;
+  else
+    Refuse(name, "true or false");
 }
 
 void LenientObject::TextMap(std::string_view name, std::map<std::string, std::string>& target) const {

@@ -22,6 +22,9 @@ class LenientObject {
   // `value` must be an object; otherwise a JsonException with `notObject`.
   LenientObject(const base::JsonValue& value, std::string_view notObject);
 
+  // The object given as the member `name`; otherwise a JsonException "'<name>' must be an object.".
+  static LenientObject Member(std::string_view name, const base::JsonValue& value);
+
   // The last member named `name` (case ignored), or null.
   const base::JsonValue* Find(std::string_view name) const;
 
@@ -31,6 +34,14 @@ class LenientObject {
   void Text(std::string_view name, std::optional<std::string>& target) const;
   // A JSON number without fraction in the 32-bit range; null and strings are refused.
   void Int32(std::string_view name, std::int32_t& target) const;
+  // A whole number as above; null makes the member absent.
+  void Int32(std::string_view name, std::optional<std::int32_t>& target) const;
+  // A JSON number within the 32-bit float range; null and strings are refused.
+  void Float(std::string_view name, float& target) const;
+  // As above; null makes the member absent.
+  void Float(std::string_view name, std::optional<float>& target) const;
+  // true or false; null is refused.
+  void Bool(std::string_view name, bool& target) const;
   // An object of strings (null entries are refused); null gives an empty map. Keys compare exactly.
   void TextMap(std::string_view name, std::map<std::string, std::string>& target) const;
   // An array of strings; null gives an empty list, null entries are dropped.

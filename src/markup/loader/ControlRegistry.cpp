@@ -4,6 +4,9 @@
 #include <string>
 
 #include "base/Exceptions.h"
+#include "markup/components/ComponentFactory.h"
+#include "markup/components/ComponentLibrary.h"
+#include "markup/components/ComponentNames.h"
 #include "markup/documents/MarkupException.h"
 #include "markup/loader/MarkupControlTable.h"
 #include "tirsane/catalog/InspectableTypes.h"
@@ -15,6 +18,27 @@ namespace markup {
 const std::shared_ptr<ControlRegistry>& ControlRegistry::Default() {
   static const std::shared_ptr<ControlRegistry> registry = CreateDefault();
   return registry;
+}
+
+const std::shared_ptr<ControlRegistry>& ControlRegistry::Platform() {
+  static const std::shared_ptr<ControlRegistry> registry = [] {
+    Default();
+    auto platform = CreateDefault();
+    RegisterPlatformComponents(platform);
+    return platform;
+  }();
+  return registry;
+}
+
+void ControlRegistry::RegisterPlatformComponents(const std::shared_ptr<ControlRegistry>& registry) {
+  if (!registry) throw base::ArgumentNullException("registry");
+  auto depth = ComponentFactory::NewDepthCounter();
+  // The factories hold the registry weakly: it owns them.
+  std::weak_ptr<const ControlRegistry> weak = registry;
+  for (const auto& id : ComponentLibrary::Shipped()) {
+    std::string name = ComponentNames::For(id);
+    registry->RegisterFactory(name, ComponentFactory(name, id, weak, depth));
+  }
 }
 
 std::shared_ptr<ControlRegistry> ControlRegistry::CreateDefault() {

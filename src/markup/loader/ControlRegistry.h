@@ -28,6 +28,11 @@ class ControlRegistry {
   // hands the markup layer's inspector data over once per process.
   static std::shared_ptr<ControlRegistry> CreateDefault();
   static void RegisterInspectorTable();
+  // Everything Default holds plus a factory for each system component, under its markup name. A
+  // separate registry: registering on one never changes the other.
+  static const std::shared_ptr<ControlRegistry>& Platform();
+  // Adds (or replaces) a factory for every component the component library ships.
+  static void RegisterPlatformComponents(const std::shared_ptr<ControlRegistry>& registry);
 
   // Registers every row in order; a row whose class is not an element is an argument error naming
   // "rows", and the rows before it stay registered.

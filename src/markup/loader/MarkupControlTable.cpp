@@ -1,8 +1,10 @@
 #include "markup/loader/MarkupControlTable.h"
 
 #include "base/InvalidCastException.h"
+#include "markup/components/ComponentInstance.h"
 #include "markup/loader/Form.h"
 #include "tirsane/catalog/detail/CatalogTypes.h"
+#include "tirsane/catalog/detail/Conversion.h"
 
 namespace tirsane {
 
@@ -10,6 +12,36 @@ template <>
 const TypeDescriptor& TypeOf<markup::Form>() {
   static const TypeDescriptor d = TypeDescriptor::Class(
       "Form", &TypeOf<Panel>(), [](UiElement* e) -> void* { return dynamic_cast<markup::Form*>(e); });
+  return d;
+}
+
+template <>
+const TypeDescriptor& TypeOf<markup::ComponentInstance>() {
+  static const TypeDescriptor d = TypeDescriptor::Class(
+      "ComponentInstance", &TypeOf<UiElement>(),
+      [](UiElement* e) -> void* { return dynamic_cast<markup::ComponentInstance*>(e); });
+  return d;
+}
+
+// The contract records and the loaded form travel to the inspector as held copies.
+template <>
+const TypeDescriptor& TypeOf<markup::ComponentInput>() {
+  static const TypeDescriptor d = TypeDescriptor::Value("ComponentInput");
+  return d;
+}
+template <>
+const TypeDescriptor& TypeOf<markup::ComponentOutput>() {
+  static const TypeDescriptor d = TypeDescriptor::Value("ComponentOutput");
+  return d;
+}
+template <>
+const TypeDescriptor& TypeOf<markup::ComponentEvent>() {
+  static const TypeDescriptor d = TypeDescriptor::Value("ComponentEvent");
+  return d;
+}
+template <>
+const TypeDescriptor& TypeOf<markup::FormInstance>() {
+  static const TypeDescriptor d = TypeDescriptor::Value("FormInstance");
   return d;
 }
 
@@ -29,9 +61,88 @@ std::shared_ptr<tirsane::UiElement> MakeForm() {
 
 // The classes the markup layer adds, most derived first.
 const TypeDescriptor* const* MarkupClasses(std::size_t& count) {
-  static const TypeDescriptor* const classes[] = {&TypeOf<Form>()};
+  static const TypeDescriptor* const classes[] = {&TypeOf<Form>(), &TypeOf<ComponentInstance>()};
   count = std::size(classes);
   return classes;
+}
+
+constexpr std::string_view kAutoSizeText =
+    "Report the component's own height rather than the bounds this instance was given \u2014 for an instance "
+    "inside a ScrollView.";
+
+ComponentInstance& InstanceOf(const DynamicValue& target) {
+  auto instance = target.AsReference<ComponentInstance>();
+  if (!instance) throw base::InvalidCastException("The target is not a ComponentInstance.");
+  return *instance;
+}
+
+bool BoolOf(const DynamicValue& value) {
+  const bool* flag = value.TryGet<bool>();
+  if (flag == nullptr) throw base::InvalidCastException("The value is not a bool.");
+  return *flag;
+}
+
+template <class T>
+DynamicValue Records(const std::vector<T>& items) {
+  std::vector<DynamicValue> values;
+  for (const auto& item : items) values.push_back(DynamicValue::Boxed(item));
+  return DynamicValue::List(std::make_shared<tirsane::catalog_detail::SnapshotList>(
+      std::move(values), TypeDescriptor::Collection("read-only list", TypeOf<T>())));
+}
+
+void AddComponentInstanceRows(std::vector<tirsane::InspectableProperty>& rows) {
+  const TypeDescriptor& owner = TypeOf<ComponentInstance>();
+  auto add = [&](std::string name, const TypeDescriptor& type, std::optional<std::string> description,
+                 tirsane::InspectableProperty::GetterFunction get,
+                 tirsane::InspectableProperty::SetterFunction set = {}) {
+    rows.emplace_back(owner, std::move(name), type, std::move(description), std::move(get), std::move(set));
+  };
+  add("Writes", TypeOf<std::int32_t>(), std::nullopt,
+      [](const DynamicValue& t) { return DynamicValue(InstanceOf(t).Writes()); });
+  add("ComponentName", TypeOf<std::string>(),
+      "The referenced component's markup name (its file stem, PascalCase).",
+      [](const DynamicValue& t) { return DynamicValue(InstanceOf(t).ComponentName()); });
+  add("Content", TypeOf<tirsane::UiElement>(),
+      "The inflated component root (regenerated from the component document, never serialized).",
+      [](const DynamicValue& t) { return DynamicValue::Reference(InstanceOf(t).Content()); });
+  add("Inputs", TypeDescriptor::Collection("read-only list", TypeOf<ComponentInput>()),
+      "The component's declared inputs, in declaration order.",
+      [](const DynamicValue& t) { return Records(InstanceOf(t).Inputs()); });
+  add("Outputs", TypeDescriptor::Collection("read-only list", TypeOf<ComponentOutput>()),
+      "The component's outputs \u2014 read lenses onto element properties, in declaration order.",
+      [](const DynamicValue& t) { return Records(InstanceOf(t).Outputs()); });
+  add("Events", TypeDescriptor::Collection("read-only list", TypeOf<ComponentEvent>()),
+      "The events the component forwards, in declaration order.",
+      [](const DynamicValue& t) { return Records(InstanceOf(t).Events()); });
+  add("Component", TypeOf<FormInstance>(), std::nullopt,
+      [](const DynamicValue& t) { return DynamicValue::Boxed(InstanceOf(t).Component()); });
+  add("EventNames", TypeDescriptor::Collection("read-only list", TypeOf<std::string>()), std::nullopt,
+      [](const DynamicValue& t) {
+        std::vector<DynamicValue> names;
+        for (auto& name : InstanceOf(t).EventNames()) names.emplace_back(std::move(name));
+        return DynamicValue::List(std::make_shared<tirsane::catalog_detail::SnapshotList>(
+            std::move(names), TypeDescriptor::Collection("read-only list", TypeOf<std::string>())));
+      });
+  add(
+      "AutoSize", TypeOf<bool>(), std::string(kAutoSizeText),
+      [](const DynamicValue& t) { return DynamicValue(InstanceOf(t).AutoSize()); },
+      [](const DynamicValue& t, const DynamicValue& v) { InstanceOf(t).SetAutoSize(BoolOf(v)); });
+}
+
+const tirsane::PropertyRow* ComponentInstanceProperties() {
+  using tirsane::AccessTarget;
+  static const tirsane::PropertyRow rows[] = {
+      {&TypeOf<ComponentInstance>(), "AutoSize", &TypeOf<bool>(), true, kAutoSizeText,
+       tirsane::ElementGetter(TypeOf<ComponentInstance>(), TypeOf<bool>(),
+                              [](const AccessTarget& t, const TypeDescriptor&) {
+                                return DynamicValue(static_cast<ComponentInstance*>(t.Object)->AutoSize());
+                              }),
+       tirsane::ElementSetter(TypeOf<ComponentInstance>(), TypeOf<bool>(),
+                              [](const AccessTarget& t, const DynamicValue& v, const TypeDescriptor&) {
+                                static_cast<ComponentInstance*>(t.Object)->SetAutoSize(BoolOf(v));
+                              })},
+  };
+  return rows;
 }
 
 struct Tables {
@@ -57,6 +168,7 @@ const Tables& Build() {
           if (!value.IsNone() && !content) throw base::InvalidCastException("The value is not a UiElement.");
           target.AsReference<Form>()->SetContent(std::move(content));
         });
+    AddComponentInstanceRows(t.inspectable);
     return t;
   }();
   return tables;
@@ -70,7 +182,7 @@ std::span<const tirsane::ControlRow> MarkupControlTable::Controls() {
 
 std::span<const tirsane::PropertyRow> MarkupControlTable::Properties() {
   // The form's reveal rows come with its reveal.
-  return {};
+  return {ComponentInstanceProperties(), 1};
 }
 
 std::span<const tirsane::InspectableProperty> MarkupControlTable::Inspectable() {

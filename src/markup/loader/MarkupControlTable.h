@@ -12,11 +12,14 @@
 
 namespace markup {
 class Form;
-}
+class ComponentInstance;
+}  // namespace markup
 
 namespace tirsane {
 template <>
 const TypeDescriptor& TypeOf<markup::Form>();
+template <>
+const TypeDescriptor& TypeOf<markup::ComponentInstance>();
 }  // namespace tirsane
 
 namespace markup {

@@ -56,6 +56,13 @@ struct Hint {
   }
 };
 
+// A member left out while null, beside one written as null.
+struct Note {
+  QX_WIRE_RECORD(Note);
+  QX_MEMBER(std::optional<std::string>, Text);
+  QX_MEMBER(base::wire::List<std::string>, Images, OmitWhenNull());
+};
+
 }  // namespace time_fixture
 
 template <>
@@ -172,6 +179,25 @@ TEST(WireTimeKinds, InstantsWithoutAnOffsetTakeTheMachineZone) {
   EXPECT_EQ(Written(Read<DateTimeOffset>(R"("2024-05-01T10:30:00")")), R"("2024-05-01T10:30:00+02:00")");
   EXPECT_EQ(Written(Read<DateTimeOffset>(R"("2024-12-01T10:30:00")")), R"("2024-12-01T10:30:00+01:00")");
   EXPECT_EQ(Written(Read<DateTimeOffset>(R"("2024-05-01")")), R"("2024-05-01T00:00:00+02:00")");
+}
+
+TEST(WireContext, LocalFileOptionsOmitMarkedNullsEndLinesWithCrLfAndTakeHourOffsets) {
+  ScopedTimeZone berlin("Europe/Berlin");
+  static Context files("Files", {.WriteIndented = true, .CrLfLineEnds = true, .OffsetHoursAlone = true});
+  using time_fixture::Note;
+  EXPECT_EQ(files.Serialize(Note{}), "{\r\n  \"text\": null\r\n}");
+  EXPECT_EQ(files.Serialize(Note{"a", MakeList<std::string>({})}),
+            "{\r\n  \"text\": \"a\",\r\n  \"images\": []\r\n}");
+  EXPECT_EQ(Read<Note>(R"({"text":null,"images":null})", files), Note{});
+
+  const DateTime local = Read<DateTime>(R"("2025-03-01T08:15:30+02")", files);
+  EXPECT_EQ(local.Kind(), DateTimeKind::Local);
+  EXPECT_EQ(local.ToUniversalTime(), DateTime(2025, 3, 1, 6, 15, 30, DateTimeKind::Utc));
+  EXPECT_EQ(Read<DateTime>(R"("2025-03-01T08:15+02:00")", files).ToUniversalTime(),
+            DateTime(2025, 3, 1, 6, 15, 0, DateTimeKind::Utc));
+  // Other contexts keep the full offset form.
+  EXPECT_THROW(Read<DateTime>(R"("2025-03-01T08:15:30+02")", Lenient()), JsonException);
+  EXPECT_THROW(Read<DateTime>(R"("2025-03-01T08:15:30+2")", files), JsonException);
 }
 
 TEST(WireFloat, WritesTheShortestRoundTripAndRefusesNonFiniteValues) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "markup/contracts/MainViewContract.h"
+#include "markup/contracts/RecordFormContract.h"
 
 namespace markup {
 namespace {
@@ -53,6 +54,64 @@ TEST(ContractFixturesTest, EachFixtureParsesToItsHandWrittenFindings) {
     EXPECT_EQ(contract.NotDrawn(), expected.NotDrawn);
     EXPECT_EQ(contract.HostOwned(), expected.HostOwned);
   }
+}
+
+TEST(ContractFixturesTest, EachRecordFormFixtureParsesToItsHandWrittenFindings) {
+  for (const char* stem : {"order", "broken"}) {
+    SCOPED_TRACE(stem);
+    const auto contract = RecordFormContract::Parse(ReadFixture(std::string(stem) + ".form.json"));
+    const Findings expected = ReadFindings(std::string(stem) + ".form.findings");
+    EXPECT_EQ(contract.Problems(), expected.Problems);
+    EXPECT_EQ(contract.NotDrawn(), expected.NotDrawn);
+    EXPECT_EQ(contract.HostOwned(), expected.HostOwned);
+  }
+}
+
+TEST(ContractFixturesTest, TheOrderFormReadsEveryPart) {
+  const auto contract = RecordFormContract::Parse(ReadFixture("order.form.json"));
+  EXPECT_EQ(contract.Entity(), "order");
+  EXPECT_EQ(contract.Subline(), "{customer} · {reference}");
+  EXPECT_EQ(contract.Footer(), "Saved orders go to dispatch.");
+  const RecordFormHeaderStatus& status = *contract.HeaderStatus();
+  EXPECT_TRUE(status.Moves());
+  EXPECT_EQ(status.PersonMoves("Draft"),
+            (std::vector<RecordFormTransition>{{"Booked", "Book"}, {"Cancelled", "Cancel"}}));
+  EXPECT_EQ(status.PersonMoves("Booked"), (std::vector<RecordFormTransition>{{"Cancelled", "Cancel"}}));
+  ASSERT_EQ(contract.Tabs().size(), 5u);
+
+  const auto& sections = contract.Tabs()[0].Sections;
+  ASSERT_EQ(sections.size(), 3u);
+  EXPECT_EQ(sections[0].Rows().size(), 3u);
+  EXPECT_EQ(sections[0].Fields[2].Options->Add->TakesKey, "name");
+  EXPECT_EQ(sections[1].Fields[0].Kinds[1].ToKind().IdField(), "terminal_id");
+  EXPECT_EQ(sections[1].Fields[1].Visibility, (RecordFormPredicate{"service", "Import", false}));
+  EXPECT_EQ(sections[1].Fields[3].EnabledBy, "service");
+  EXPECT_EQ(sections[2].Fields[0].ScaleRows->Literal, (std::vector<std::string>{"20ft", "40ft"}));
+  EXPECT_EQ(sections[2].Fields[0].ResolvedWidth(), 1012);
+  EXPECT_EQ(sections[2].Fields[3].DraftFor, "tags");
+  EXPECT_EQ(contract.Fields().size(), 15u);
+  EXPECT_EQ(contract.Fields().back()->Key, "containerCount");
+
+  const RecordFormCollection& lines = *contract.Tabs()[1].Collection;
+  EXPECT_TRUE(lines.Embedded);
+  EXPECT_EQ(lines.Columns[1].Track, tirsane::GridLength::Star(2));
+  EXPECT_EQ(lines.Columns[3].Visibility, (RecordFormPredicate{"size", "40", false}));
+  EXPECT_EQ(lines.Columns[5].Requirement, (RecordFormPredicate{"reefer", "true", false}));
+  EXPECT_EQ(lines.Actions[2].Enabled, (RecordFormPredicate{"released", "true", true}));
+  EXPECT_EQ(lines.Rules.size(), 2u);
+  EXPECT_EQ(lines.HostOwned,
+            (std::vector<std::string>{"tabs[1].movedFrom.carries: rate", "tabs[1].rule: any container"}));
+
+  const RecordFormContract& dialog = *contract.Tabs()[2].Collection->Dialog->Form;
+  EXPECT_EQ(dialog.Tabs()[0].Label, "Add container");
+  EXPECT_EQ(dialog.SaveRule(), "Name both ends.");
+  const RecordFormPicker& picker = *contract.Tabs()[3].Collection->Picker;
+  EXPECT_EQ(picker.Width, 320);
+  EXPECT_TRUE(picker.Filter->NotLinked);
+  const RecordFormParties& parties = *contract.Tabs()[4].Parties;
+  EXPECT_EQ(parties.Roles.size(), 2u);
+  EXPECT_EQ(parties.Writes.at("payer"), "payerId");
+  EXPECT_EQ(parties.Organization->Holds, "organization_id");
 }
 
 TEST(ContractFixturesTest, TheOrdersContractReadsEveryPart) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <string>
 
 #include "base/Exceptions.h"
+#include "markup/components/ComponentInstance.h"
 #include "markup/documents/MarkupException.h"
 #include "markup/loader/ControlRegistry.h"
 #include "markup/loader/Form.h"
@@ -142,9 +144,14 @@ TEST(ControlRegistryTest, FactoriesShadowRowsAndBadRowsStopTheTable) {
 TEST(ControlRegistryTest, InspectorDataIsHandedOverOnce) {
   ControlRegistry::CreateDefault();
   ControlRegistry::CreateDefault();
-  const auto* declared = tirsane::InspectableTypes::DeclaredBy(TypeOf<Form>());
-  ASSERT_NE(declared, nullptr);
-  EXPECT_EQ(declared->size(), MarkupControlTable::Inspectable().size());
+  for (const auto* type : {&TypeOf<Form>(), &TypeOf<ComponentInstance>()}) {
+    const auto* declared = tirsane::InspectableTypes::DeclaredBy(*type);
+    ASSERT_NE(declared, nullptr);
+    auto rows = MarkupControlTable::Inspectable();
+    EXPECT_EQ(declared->size(),
+              static_cast<std::size_t>(std::count_if(rows.begin(), rows.end(),
+                                                     [&](const auto& row) { return &row.Owner() == type; })));
+  }
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST(ChatSessionData, CreateTranscriptAndAgents) {
   EXPECT_EQ(session.ToTranscript(), messages);
 
   const ChatSessionData withAgent = session.WithAgent("a1", Later);
-  EXPECT_EQ(*withAgent.AgentIds, std::vector<std::string>{"a1"});
+  EXPECT_EQ(*withAgent.AgentIds, std::vector<NullableText>{"a1"});
   EXPECT_EQ(withAgent.UpdatedUtc, Later);
   EXPECT_TRUE(session.AgentIds->empty());
   const ChatSessionData again = withAgent.WithAgent("a1", base::DateTime(2027, 1, 1));
@@ -124,7 +124,7 @@ TEST(ChatSessionRecords, WireNamesOrderAndConstructorMembers) {
   session.Folders = base::wire::MakeList<LinkedFolder>({{"/tmp", true}});
   EXPECT_EQ(context.Serialize(session),
             R"({"id":"s1","title":"hi","model":"m","createdUtc":"2026-03-01T09:00:00Z",)"
-            R"("updatedUtc":"2026-03-01T09:00:00Z","messages":[{"role":"User","text":"hi","images":null}],)"
+            R"("updatedUtc":"2026-03-01T09:00:00Z","messages":[{"role":"User","text":"hi"}],)"
             R"("projectId":null,"folders":[{"path":"/tmp","write":true}],"agentIds":[]})");
   const ChatSessionData back = context.Deserialize<ChatSessionData>(context.Serialize(session));
   EXPECT_TRUE(ChatSessionData::Wire().Equivalent(&back, &session));

@@ -22,6 +22,16 @@ AgentRunData AgentRunData::End(AgentRunStatus status, std::string verb, base::Da
   return ended;
 }
 
+void AgentRunTask::AfterWireRead() {
+  if (!Name) Name = std::string();
+}
+
+void AgentRunData::AfterWireRead() {
+  if (!Verb) Verb = std::string();
+  if (!RecentPaths) RecentPaths = EmptyTextList();
+  if (!Tasks) Tasks = EmptyList<AgentRunTask>();
+}
+
 base::TimeSpan AgentRunData::Duration(base::DateTime now) const {
   const base::DateTime end = EndedUtc.value_or(now);
   return base::TimeSpan::FromTicks(end.Ticks() - StartedUtc.Ticks());

@@ -16,6 +16,9 @@ struct AgentRunTask {
   QX_MEMBER(std::int32_t, ToolUses) = 0;
   QX_MEMBER(std::int64_t, Tokens) = 0;
   QX_MEMBER(bool, Done) = false;
+
+  // A stored task without a name reads with an empty one: tasks are matched by name.
+  void AfterWireRead();
 };
 
 // One piece of work done by an agent or a workflow. The first five members are its constructor's.
@@ -53,6 +56,9 @@ struct AgentRunData {
                    std::optional<std::string> failingTask) const;
   // From the start to the end, or to `now` while the run is running.
   base::TimeSpan Duration(base::DateTime now) const;
+  // A stored run without a verb, recent paths or tasks (or with null there) reads with an empty text
+  // or list: the runs page shows them as they are.
+  void AfterWireRead();
 };
 
 }  // namespace modules::chat

@@ -18,6 +18,7 @@ template <>
 struct base::wire::EnumText<modules::chat::AgentRunStatus> {
   static constexpr std::string_view TypeName = "AgentRunStatus";
   static constexpr bool WrittenAsNames = false;
+  static constexpr bool Open = true;
   static constexpr EnumName<modules::chat::AgentRunStatus> Names[] = {
       {modules::chat::AgentRunStatus::Running, "Running"},
       {modules::chat::AgentRunStatus::Done, "Done"},
@@ -29,6 +30,7 @@ template <>
 struct base::wire::EnumText<modules::chat::AgentRunTrigger> {
   static constexpr std::string_view TypeName = "AgentRunTrigger";
   static constexpr bool WrittenAsNames = false;
+  static constexpr bool Open = true;
   static constexpr EnumName<modules::chat::AgentRunTrigger> Names[] = {
       {modules::chat::AgentRunTrigger::Manual, "Manual"},
       {modules::chat::AgentRunTrigger::Schedule, "Schedule"},

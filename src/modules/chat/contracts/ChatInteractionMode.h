@@ -17,6 +17,8 @@ template <>
 struct base::wire::EnumText<modules::chat::ChatInteractionMode> {
   static constexpr std::string_view TypeName = "ChatInteractionMode";
   static constexpr bool WrittenAsNames = false;
+  // Numbers that name no member pass unchanged.
+  static constexpr bool Open = true;
   static constexpr EnumName<modules::chat::ChatInteractionMode> Names[] = {
       {modules::chat::ChatInteractionMode::Manual, "Manual"},
       {modules::chat::ChatInteractionMode::Auto, "Auto"},

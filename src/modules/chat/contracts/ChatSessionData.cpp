@@ -74,7 +74,7 @@ ChatSessionData ChatSessionData::WithTranscript(std::span<const ChatMessage> mes
 ChatSessionData ChatSessionData::WithAgent(const std::optional<std::string>& agentId,
                                            base::DateTime now) const {
   if (!agentId) return *this;
-  std::vector<std::string> ids;
+  std::vector<NullableText> ids;
   if (AgentIds) {
     if (std::find(AgentIds->begin(), AgentIds->end(), *agentId) != AgentIds->end()) return *this;
     ids = *AgentIds;

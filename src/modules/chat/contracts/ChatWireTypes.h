@@ -14,8 +14,8 @@ namespace modules::chat {
 // The chat stores accept null for every text member, also where the chat itself never writes one, and
 // write it back as null; so stored texts can hold null.
 using NullableText = std::optional<std::string>;
-// A list of texts: shared, compared by identity, null when missing.
-using TextList = base::wire::List<std::string>;
+// A list of texts: shared, compared by identity, null when missing; an element may be null too.
+using TextList = base::wire::List<NullableText>;
 // Encoded bytes (an image): shared, compared by identity.
 using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
 
@@ -23,7 +23,7 @@ using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
 // alike compare equal although lists compare by identity.
 using base::wire::EmptyList;
 inline TextList EmptyTextList() {
-  return EmptyList<std::string>();
+  return EmptyList<NullableText>();
 }
 
 // The text of a null text is empty.

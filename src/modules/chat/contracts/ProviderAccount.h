@@ -20,7 +20,8 @@ struct ProviderAccount {
   QX_MEMBER(NullableText, Id);
   QX_MEMBER(NullableText, DisplayName);
   QX_MEMBER(NullableText, BaseUrl);
-  QX_MEMBER(ProviderCapabilities, Capabilities);
+  // An account stored without capabilities has every switch off.
+  QX_MEMBER(ProviderCapabilities, Capabilities, NullKeepsDefault());
   QX_MEMBER(bool, RequiresApiKey, WhenMissing(true)) = true;
   QX_MEMBER(NullableText, Kind, WhenMissing(std::string(DefaultKind))) = std::string(DefaultKind);
 

@@ -16,6 +16,8 @@ template <>
 struct base::wire::EnumText<modules::chat::ScheduleCadence> {
   static constexpr std::string_view TypeName = "ScheduleCadence";
   static constexpr bool WrittenAsNames = false;
+  // Numbers that name no member pass unchanged.
+  static constexpr bool Open = true;
   static constexpr EnumName<modules::chat::ScheduleCadence> Names[] = {
       {modules::chat::ScheduleCadence::Interval, "Interval"},
       {modules::chat::ScheduleCadence::Daily, "Daily"},

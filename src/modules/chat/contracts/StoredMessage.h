@@ -11,7 +11,7 @@ struct StoredMessage {
   QX_WIRE_RECORD(StoredMessage);
   QX_MEMBER(NullableText, Role);
   QX_MEMBER(NullableText, Text);
-  QX_MEMBER(base::wire::List<StoredImage>, Images);
+  QX_MEMBER(base::wire::List<StoredImage>, Images, OmitWhenNull());
 
   static StoredMessage From(const ChatMessage& message);
   // A role that names no member reads as User; a null text as empty. Invalid Base64 throws
