@@ -194,11 +194,9 @@ TEST(RecordFormAuditTest, CollectionTabs) {
   EXPECT_EQ(collection.Rules, (std::vector<RecordFormRowRule>{{"paid", "Paid", false}, {"", "Moved", true}}));
   EXPECT_FALSE(collection.Header);
   EXPECT_EQ(collection.Target, (RecordFormTarget{std::nullopt, "lines", true, std::nullopt}));
-  const auto& header =
-      RecordFormContract::Parse(CollectionTab(std::string(kColumn) + R"(, "headerActs": [{"name": "rate"}])"))
-          .Tabs()[0]
-          .Collection->HeaderActs;
-  EXPECT_EQ(header, (std::vector<RecordFormHeaderAct>{{"rate", "rate"}}));
+  const auto named = RecordFormContract::Parse(
+      CollectionTab(std::string(kColumn) + R"(, "headerActs": [{"name": "rate"}])"));
+  EXPECT_EQ(named.Tabs()[0].Collection->HeaderActs, (std::vector<RecordFormHeaderAct>{{"rate", "rate"}}));
 }
 
 TEST(RecordFormAuditTest, ChildDialogs) {
