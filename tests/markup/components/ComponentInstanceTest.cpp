@@ -14,6 +14,7 @@
 #include "tirsane/controls/CommandBar.h"
 #include "tirsane/controls/CommandBarItem.h"
 #include "tirsane/controls/Label.h"
+#include "tirsane/shell/Breadcrumb.h"
 #include "tirsane/theme/Theme.h"
 
 namespace markup {
@@ -121,7 +122,10 @@ TEST(ComponentInstanceTest, SetInputFailsWithTheContractsSentences) {
   auto header = Make("RecordHeader");
   header->SetInput("TITLE", base::JsonReader::Parse(R"("ORD-7")"));
   EXPECT_EQ(header->Component().Find<tirsane::Label>("titleLabel")->Text(), "ORD-7");
-  EXPECT_EQ(header->Writes(), 1);
+  header->SetInput("crumbs", base::JsonReader::Parse(R"(["Orders", "ORD-7"])"));
+  EXPECT_EQ(header->Component().Find<tirsane::Breadcrumb>("crumbs")->Items(),
+            (std::vector<std::string>{"Orders", "ORD-7"}));
+  EXPECT_EQ(header->Writes(), 2);
   try {
     header->SetInput("x", base::JsonReader::Parse("1"));
     FAIL();
