@@ -8,6 +8,9 @@
 #include "markup/documents/MarkupException.h"
 #include "markup/loader/ControlRegistry.h"
 #include "markup/loader/FormLoader.h"
+#include "markup/loader/MarkupControlTable.h"
+#include "tirsane/catalog/DynamicList.h"
+#include "tirsane/catalog/InspectableTypes.h"
 #include "tirsane/catalog/detail/CatalogTypes.h"
 #include "tirsane/catalog/detail/Conversion.h"
 #include "tirsane/controls/Button.h"
@@ -158,6 +161,28 @@ TEST(ComponentInstanceTest, FormNodePropertiesReachInputsAndTheInstanceItself) {
   EXPECT_TRUE(header->AutoSize());
   EXPECT_EQ(header->Writes(), 1);
   EXPECT_EQ(header->Component().Find<tirsane::Label>("titleLabel")->Text(), "ORD-9");
+}
+
+// What the inspector and markup see of an instance: its rows in order, read and written through the
+// tables.
+TEST(ComponentInstanceTest, InspectorRowsReadTheInstance) {
+  ControlRegistry::Platform();
+  auto header = Make("RecordHeader");
+  header->TrySetInputFromText("title", "ORD-3");
+  const auto* rows = tirsane::InspectableTypes::DeclaredBy(tirsane::TypeOf<ComponentInstance>());
+  ASSERT_NE(rows, nullptr);
+  std::vector<std::string> names;
+  for (const auto& row : *rows) names.push_back(row.Name() + (row.HasSetter() ? "=" : ""));
+  EXPECT_EQ(names, (std::vector<std::string>{"Writes", "ComponentName", "Content", "Inputs", "Outputs",
+                                             "Events", "Component", "EventNames", "AutoSize="}));
+  const DynamicValue target = DynamicValue::Reference(header);
+  EXPECT_EQ((*rows)[0].GetValue(target), DynamicValue(1));
+  EXPECT_EQ((*rows)[1].GetValue(target), DynamicValue("RecordHeader"));
+  EXPECT_EQ((*(*rows)[3].GetValue(target).AsList())->Count(), 7u);
+  auto autoSize = PropertyAccessor::Find(tirsane::TypeOf<ComponentInstance>(), "autosize");
+  ASSERT_TRUE(autoSize && autoSize->Set);
+  autoSize->Set(target, DynamicValue(true));
+  EXPECT_TRUE(header->AutoSize());
 }
 
 TEST(ComponentInstanceTest, ThemeSwitchRecoloursTokensAtTheNextLayout) {
