@@ -64,7 +64,7 @@ std::optional<RecordFormPredicate> Resolved(const std::optional<std::string>& te
 
 float RecordFormFieldReader::Single(const JsonValue& number) {
   const double value = number.GetDouble();
-  if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
+  if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
     throw base::FormatException("The JSON value is either too large or too small for a Single.");
   return static_cast<float>(value);
 }

@@ -16,16 +16,6 @@ std::optional<RecordFormPickerFilter> RecordFormPickerFilter::Parse(const std::o
   return RecordFormPickerFilter{false, std::string(match->Group(1)), !match->Matched(2)};
 }
 
-bool RecordFormPickerFilter::Passes(const tirsane::LookupBox::Row& candidate,
-                                    const std::optional<std::string>& id,
-                                    const std::set<std::string>& linked) const {
-  if (NotLinked) return !id || !linked.count(*id);
-  if (!Field) return false;
-  const auto value = tirsane::LookupBox::FieldOf(candidate, *Field);
-  const bool set = value && !base::IsBlank(*value);
-  return set == Set;
-}
-
 std::string RecordFormPickerFilter::ToString() const {
   return base::RecordText("RecordFormPickerFilter")
       .Add("NotLinked", NotLinked)

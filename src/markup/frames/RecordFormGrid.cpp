@@ -9,21 +9,6 @@
 #include "base/RoundTrip.h"
 
 namespace markup {
-namespace {
-
-struct PatternGrid {
-  std::vector<tirsane::GridLength> Columns;
-  float Gap = 0;
-};
-
-// The section columns and gap of the "entity-main-form" page pattern. The pattern library does not
-// ship the page patterns yet; until it does, these are that pattern's grid as it is written.
-PatternGrid EntityMainFormGrid() {
-  const tirsane::GridLength section{338, tirsane::GridUnitType::Pixel};
-  return {{section, section, section, tirsane::GridLength::Star(1)}, 12};
-}
-
-}  // namespace
 
 float RecordFormGrid::Geometry::SpanWidth(std::int32_t span) const {
   const std::int32_t n = std::clamp(span, 1, std::max(MaxColumns, 1));
@@ -58,8 +43,7 @@ const RecordFormGrid::Geometry& RecordFormGrid::Current() {
   // call_once would run again after a throw; the failure is kept instead, so every caller sees it.
   std::call_once(once, [] {
     try {
-      const PatternGrid grid = EntityMainFormGrid();
-      geometry = Read(grid.Columns, grid.Gap);
+      geometry = Load();
     } catch (...) {
       failure = std::current_exception();
     }

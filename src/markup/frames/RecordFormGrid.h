@@ -7,6 +7,8 @@
 
 namespace markup {
 
+struct PatternDocument;
+
 // The section geometry of record forms: one section column's width, the gap between sections and the
 // most columns a record body flows into, read once from the record-form page pattern's fixed
 // columns. Every record form, contract reader and row dialog measures against these numbers.
@@ -23,8 +25,9 @@ class RecordFormGrid {
     std::int32_t ColumnsFor(float width) const;
   };
 
-  // The geometry of a pattern's column tracks and gap: its pixel columns, which must agree.
+  // The geometry of a pattern's section columns and gap: its pixel columns, which must agree.
   // InvalidOperationException when there is none or they differ.
+  static Geometry Read(const PatternDocument& pattern);
   static Geometry Read(const std::vector<tirsane::GridLength>& columns, float gap);
 
   // The record-form pattern's geometry, read on first use from any thread. A failure to read it is
@@ -34,6 +37,10 @@ class RecordFormGrid {
   static float Gap() { return Current().Gap; }
   static float SpanWidth(std::int32_t span) { return Current().SpanWidth(span); }
   static std::int32_t ColumnsFor(float width) { return Current().ColumnsFor(width); }
+
+ private:
+  // Reads the "entity-main-form" pattern the program carries.
+  static Geometry Load();
 };
 
 }  // namespace markup

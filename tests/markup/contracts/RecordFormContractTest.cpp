@@ -86,9 +86,11 @@ TEST(RecordFormContractTest, WhatIsNotAContractFails) {
   EXPECT_THROW(RecordFormContract::Parse(OneTab(Section("true"))), base::InvalidOperationException);
   EXPECT_THROW(RecordFormContract::Parse("[]"), base::InvalidOperationException);
   EXPECT_THROW(RecordFormContract::Parse(R"({"tabs": )"), std::exception);
-  EXPECT_THROW(
-      RecordFormContract::Parse(OneTab(Section(R"({"key": "a", "control": "TextBox", "width": 1e39})"))),
-      base::FormatException);
+  for (const char* width : {"1e39", "-1e39", "1e400"})
+    EXPECT_THROW(RecordFormContract::Parse(OneTab(
+                     Section(R"({"key": "a", "control": "TextBox", "width": )" + std::string(width) + "}"))),
+                 base::FormatException)
+        << width;
 }
 
 TEST(RecordFormContractTest, FieldsListACollectionHeaderAfterItsTabsSections) {

@@ -6,6 +6,7 @@
 #include "base/Exceptions.h"
 #include "markup/frames/RecordForm.h"
 #include "markup/frames/RecordFormGrid.h"
+#include "markup/patterns/PatternDocument.h"
 
 namespace markup {
 namespace {
@@ -45,23 +46,28 @@ TEST(RecordFormGridTest, ReadingTakesTheFixedColumnsOnly) {
   EXPECT_EQ(geometry.SpanWidth(2), 608);
   EXPECT_EQ(geometry.ColumnsFor(640), 2);
 
+  // The pattern's track texts go through the pattern rules: "auto" is fixed but not in pixels.
+  PatternDocument pattern;
+  pattern.Grid.Columns = {"300", "2*", "300"};
+  pattern.Grid.Gap = 10;
+  EXPECT_EQ(RecordFormGrid::Read(pattern).SpanWidth(5), 610);
+
   struct Case {
     const char* name;
-    std::vector<GridLength> columns;
+    std::vector<std::optional<std::string>> columns;
     std::string message;
   };
   for (const Case& c : std::vector<Case>{
            {"disagreeing columns",
-            {Px(338), Px(338), Px(300), GridLength::Star(1)},
+            {"338", "338", "300", "*"},
             "entity-main-form's section columns disagree (338, 338, 300); a record's column is one number."},
-           {"no fixed column",
-            {GridLength::Star(1), {0, GridUnitType::Auto}},
-            "entity-main-form states no fixed section column."},
+           {"no fixed column", {"*", "auto"}, "entity-main-form states no fixed section column."},
            {"no column", {}, "entity-main-form states no fixed section column."},
        }) {
     SCOPED_TRACE(c.name);
+    pattern.Grid.Columns = c.columns;
     try {
-      RecordFormGrid::Read(c.columns, 12);
+      RecordFormGrid::Read(pattern);
       ADD_FAILURE() << "no error";
     } catch (const base::InvalidOperationException& error) {
       EXPECT_EQ(std::string(error.what()), c.message);

@@ -1,0 +1,300 @@
+#include "modules/chat/contracts/LocalChatCache.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <system_error>
+
+#include "base/DateTimeOffset.h"
+#include "base/Exceptions.h"
+#include "base/Text.h"
+#include "modules/chat/contracts/ChatSettingsSanitiser.h"
+#include "modules/chat/formats/LocalChatFile.h"
+
+namespace modules::chat {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* Sessions = "sessions";
+constexpr const char* Projects = "projects";
+constexpr const char* Agents = "agents";
+constexpr const char* Runners = "runners";
+constexpr const char* Schedules = "schedules";
+constexpr const char* Workflows = "workflows";
+constexpr const char* Runs = "runs";
+constexpr const char* SettingsFile = "settings.json";
+constexpr const char* TombstonesFile = "tombstones.json";
+
+bool IsAsciiLetterOrDigit(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// Ordinal, ignoring letter case; equal names keep their folder order (the sorts are stable).
+bool ByName(const NullableText& a, const NullableText& b) {
+  return base::CompareOrdinalIgnoreCase(TextOf(a), TextOf(b)) < 0;
+}
+
+template <class T>
+base::wire::List<T> Shared(std::vector<T> items) {
+  return base::wire::MakeList(std::move(items));
+}
+
+// "20261217T093000Z": the moment a file was moved aside.
+std::string Stamp(base::DateTime utc) {
+  const std::string iso = utc.WithKind(base::DateTimeKind::Unspecified).ToIsoString();  // 2026-12-17T09:30:00
+  std::string stamp;
+  for (std::size_t i = 0; i < iso.size() && i < 19; ++i)
+    if (iso[i] != '-' && iso[i] != ':') stamp += iso[i];
+  return stamp + "Z";
+}
+
+}  // namespace
+
+LocalChatCache::LocalChatCache(fs::path root, Clock clock)
+    : root_(std::move(root)), clock_(std::move(clock)) {
+  if (!clock_) clock_ = [] { return base::DateTimeOffset::UtcNow().UtcDateTime(); };
+}
+
+std::string LocalChatCache::Safe(std::string_view id) {
+  if (!id.empty() && std::all_of(id.begin(), id.end(), IsAsciiLetterOrDigit)) return std::string(id);
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (EVP_Digest(id.data(), id.size(), digest, &length, EVP_sha256(), nullptr) != 1)
+    throw base::InvalidOperationException("The file name of a chat record could not be computed.");
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  std::string name;
+  for (int i = 0; i < 16; ++i) {
+    name += Hex[digest[i] >> 4];
+    name += Hex[digest[i] & 0xF];
+  }
+  return name;
+}
+
+fs::path LocalChatCache::FileOf(const char* folder, const NullableText& id) const {
+  return root_ / folder / (Safe(TextOf(id)) + ".json");
+}
+
+template <class R>
+std::vector<R> LocalChatCache::ReadFolder(const char* folder) const {
+  std::vector<R> records;
+  std::error_code error;
+  fs::directory_iterator entries(root_ / folder, error);
+  if (error) return records;
+  for (const fs::directory_entry& entry : entries) {
+    const fs::path& path = entry.path();
+    if (path.extension() != ".json" || entry.is_directory(error)) continue;
+    if (std::optional<R> record = LocalChatFile::Read<R>(path)) records.push_back(std::move(*record));
+  }
+  return records;
+}
+
+void LocalChatCache::KeepUnreadable(const fs::path& path) const {
+  bool unreadable = false;
+  if (path.filename() == SettingsFile)
+    LocalChatFile::Read<ChatSettingsData>(path, &unreadable);
+  else
+    LocalChatFile::Read<TombstoneList>(path, &unreadable);
+  if (!unreadable) return;
+  fs::path aside = path;
+  aside += ".unreadable-" + Stamp(clock_());
+  for (int n = 2; fs::exists(aside); ++n) {
+    aside = path;
+    aside += ".unreadable-" + Stamp(clock_()) + "-" + std::to_string(n);
+  }
+  std::error_code error;
+  fs::rename(path, aside, error);
+  if (error)
+    throw base::IOException("Could not keep the unreadable chat file '" + path.string() +
+                            "': " + error.message() + ".");
+  std::printf("tirsane-chat: %s could not be read; it is kept as %s and a new one is written\n",
+              path.filename().c_str(), aside.filename().c_str());
+  std::fflush(stdout);
+}
+
+void LocalChatCache::SaveMarker(const ChatTombstone& tombstone) {
+  std::lock_guard lock(tombstones_);
+  const fs::path path = root_ / TombstonesFile;
+  bool unreadable = false;
+  const TombstoneList stored = LocalChatFile::Read<TombstoneList>(path, &unreadable).value_or(nullptr);
+  const std::string key = tombstone.Key();
+  std::vector<std::optional<ChatTombstone>> kept;
+  if (stored) {
+    for (const auto& entry : *stored)
+      if (entry && entry->Key() == key) {
+        if (entry->DeletedUtc.Ticks() >= tombstone.DeletedUtc.Ticks()) return;
+        break;
+      }
+    for (const auto& entry : *stored)
+      if (!entry || entry->Key() != key) kept.push_back(entry);
+  }
+  kept.push_back(tombstone);
+  if (unreadable) KeepUnreadable(path);
+  LocalChatFile::Write(path, Shared(std::move(kept)));
+}
+
+void LocalChatCache::Delete(const char* folder, const char* kind, const std::string& id) {
+  // A missing or locked file is no failure: the marker still removes the record elsewhere.
+  std::error_code ignored;
+  fs::remove(FileOf(folder, id), ignored);
+  SaveMarker(ChatTombstone{kind, id, clock_()});
+}
+
+base::Task<base::wire::List<ChatSessionHeader>> LocalChatCache::ListSessionsAsync(Token) {
+  std::vector<ChatSessionData> sessions = ReadFolder<ChatSessionData>(Sessions);
+  std::stable_sort(sessions.begin(), sessions.end(),
+                   [](const auto& a, const auto& b) { return a.UpdatedUtc.Ticks() > b.UpdatedUtc.Ticks(); });
+  std::vector<ChatSessionHeader> headers;
+  headers.reserve(sessions.size());
+  for (const ChatSessionData& session : sessions) {
+    ChatSessionHeader header{session.Id, session.Title, session.UpdatedUtc, session.ProjectId};
+    header.AgentIds = session.AgentIds;
+    headers.push_back(std::move(header));
+  }
+  co_return Shared(std::move(headers));
+}
+
+base::Task<std::optional<ChatSessionData>> LocalChatCache::LoadSessionAsync(std::string id, Token) {
+  co_return LocalChatFile::Read<ChatSessionData>(FileOf(Sessions, id));
+}
+
+base::Task<> LocalChatCache::SaveSessionAsync(ChatSessionData session, Token) {
+  LocalChatFile::Write(FileOf(Sessions, session.Id), session);
+  co_return;
+}
+
+base::Task<> LocalChatCache::DeleteSessionAsync(std::string id, Token) {
+  Delete(Sessions, "session", id);
+  co_return;
+}
+
+base::Task<std::optional<ChatSettingsData>> LocalChatCache::LoadSettingsAsync(Token) {
+  std::optional<ChatSettingsData> settings = LocalChatFile::Read<ChatSettingsData>(root_ / SettingsFile);
+  if (settings) settings = ChatSettingsSanitiser::Sanitise(*settings);
+  co_return settings;
+}
+
+base::Task<> LocalChatCache::SaveSettingsAsync(ChatSettingsData settings, Token) {
+  const fs::path path = root_ / SettingsFile;
+  KeepUnreadable(path);
+  LocalChatFile::Write(path, settings);
+  co_return;
+}
+
+base::Task<base::wire::List<ChatProjectData>> LocalChatCache::ListProjectsAsync(Token) {
+  auto projects = ReadFolder<ChatProjectData>(Projects);
+  std::stable_sort(projects.begin(), projects.end(),
+                   [](const auto& a, const auto& b) { return ByName(a.Name, b.Name); });
+  co_return Shared(std::move(projects));
+}
+
+base::Task<> LocalChatCache::SaveProjectAsync(ChatProjectData project, Token) {
+  LocalChatFile::Write(FileOf(Projects, project.Id), project);
+  co_return;
+}
+
+base::Task<> LocalChatCache::DeleteProjectAsync(std::string id, Token) {
+  Delete(Projects, "project", id);
+  co_return;
+}
+
+base::Task<base::wire::List<ChatAgentData>> LocalChatCache::ListAgentsAsync(Token) {
+  auto agents = ReadFolder<ChatAgentData>(Agents);
+  std::stable_sort(agents.begin(), agents.end(),
+                   [](const auto& a, const auto& b) { return ByName(a.Name, b.Name); });
+  co_return Shared(std::move(agents));
+}
+
+base::Task<> LocalChatCache::SaveAgentAsync(ChatAgentData agent, Token) {
+  LocalChatFile::Write(FileOf(Agents, agent.Id), agent);
+  co_return;
+}
+
+base::Task<> LocalChatCache::DeleteAgentAsync(std::string id, Token) {
+  Delete(Agents, "agent", id);
+  co_return;
+}
+
+base::Task<base::wire::List<RunnerData>> LocalChatCache::ListRunnersAsync(Token) {
+  auto runners = ReadFolder<RunnerData>(Runners);
+  std::stable_sort(runners.begin(), runners.end(),
+                   [](const auto& a, const auto& b) { return ByName(a.DisplayName, b.DisplayName); });
+  co_return Shared(std::move(runners));
+}
+
+base::Task<> LocalChatCache::SaveRunnerAsync(RunnerData runner, Token) {
+  LocalChatFile::Write(FileOf(Runners, runner.Id), runner);
+  co_return;
+}
+
+base::Task<> LocalChatCache::DeleteRunnerAsync(std::string id, Token) {
+  Delete(Runners, "runner", id);
+  co_return;
+}
+
+base::Task<base::wire::List<ChatScheduleData>> LocalChatCache::ListSchedulesAsync(Token) {
+  auto schedules = ReadFolder<ChatScheduleData>(Schedules);
+  std::stable_sort(schedules.begin(), schedules.end(),
+                   [](const auto& a, const auto& b) { return ByName(a.Name, b.Name); });
+  co_return Shared(std::move(schedules));
+}
+
+base::Task<> LocalChatCache::SaveScheduleAsync(ChatScheduleData schedule, Token) {
+  LocalChatFile::Write(FileOf(Schedules, schedule.Id), schedule);
+  co_return;
+}
+
+base::Task<base::wire::List<WorkflowData>> LocalChatCache::ListWorkflowsAsync(Token) {
+  auto workflows = ReadFolder<WorkflowData>(Workflows);
+  std::erase_if(workflows, [](const WorkflowData& workflow) { return !workflow.Id || !workflow.Document; });
+  std::stable_sort(workflows.begin(), workflows.end(),
+                   [](const auto& a, const auto& b) { return ByName(a.Name, b.Name); });
+  co_return Shared(std::move(workflows));
+}
+
+base::Task<> LocalChatCache::SaveWorkflowAsync(WorkflowData workflow, Token) {
+  LocalChatFile::Write(FileOf(Workflows, workflow.Id), workflow);
+  co_return;
+}
+
+base::Task<> LocalChatCache::DeleteWorkflowAsync(std::string id, Token) {
+  Delete(Workflows, "workflow", id);
+  co_return;
+}
+
+base::Task<base::wire::List<AgentRunData>> LocalChatCache::ListRunsAsync(Token) {
+  auto runs = ReadFolder<AgentRunData>(Runs);
+  std::stable_sort(runs.begin(), runs.end(),
+                   [](const auto& a, const auto& b) { return a.StartedUtc.Ticks() > b.StartedUtc.Ticks(); });
+  co_return Shared(std::move(runs));
+}
+
+base::Task<> LocalChatCache::SaveRunAsync(AgentRunData run, Token) {
+  LocalChatFile::Write(FileOf(Runs, run.Id), run);
+  co_return;
+}
+
+base::Task<TombstoneList> LocalChatCache::ListTombstonesAsync(Token) {
+  std::lock_guard lock(tombstones_);
+  TombstoneList stored = LocalChatFile::Read<TombstoneList>(root_ / TombstonesFile).value_or(nullptr);
+  co_return stored ? stored : base::wire::EmptyList<std::optional<ChatTombstone>>();
+}
+
+base::Task<> LocalChatCache::SaveTombstoneAsync(ChatTombstone tombstone, Token) {
+  SaveMarker(tombstone);
+  co_return;
+}
+
+base::Task<> LocalChatCache::PurgeTombstonesAsync(base::DateTime olderThanUtc, Token) {
+  std::lock_guard lock(tombstones_);
+  const fs::path path = root_ / TombstonesFile;
+  const TombstoneList stored = LocalChatFile::Read<TombstoneList>(path).value_or(nullptr);
+  if (!stored) co_return;
+  std::vector<std::optional<ChatTombstone>> kept;
+  for (const auto& entry : *stored)
+    if (!entry || entry->DeletedUtc.Ticks() >= olderThanUtc.Ticks()) kept.push_back(entry);
+  if (kept.size() < stored->size()) LocalChatFile::Write(path, Shared(std::move(kept)));
+}
+
+}  // namespace modules::chat

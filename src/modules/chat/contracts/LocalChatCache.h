@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "modules/chat/contracts/IChatStore.h"
+
+namespace modules::chat {
+
+// The chat store as one JSON file per record under a root folder: "sessions", "projects", "agents",
+// "runners", "schedules", "workflows" and "runs" hold "<file name of the id>.json" each, beside
+// "settings.json" and "tombstones.json". Every operation works on the files at once and returns a
+// completed task. A file that cannot be read counts as absent; deleting writes a deletion marker.
+class LocalChatCache : public IChatStore {
+ public:
+  using Clock = std::function<base::DateTime()>;
+
+  // `clock` gives the current UTC time of deletion markers; the system clock when empty.
+  explicit LocalChatCache(std::filesystem::path root, Clock clock = {});
+
+  const std::filesystem::path& Root() const { return root_; }
+
+  // An id of ASCII letters and digits as it is; any other id (the empty one included) as the first 16
+  // bytes of the SHA-256 of its UTF-8 bytes in 32 upper-case hexadecimal digits, so no id reaches a
+  // path unhashed.
+  static std::string Safe(std::string_view id);
+
+  base::Task<List<ChatSessionHeader>> ListSessionsAsync(Token cancellation) override;
+  base::Task<std::optional<ChatSessionData>> LoadSessionAsync(std::string id, Token cancellation) override;
+  base::Task<> SaveSessionAsync(ChatSessionData session, Token cancellation) override;
+  base::Task<> DeleteSessionAsync(std::string id, Token cancellation) override;
+  // Sanitised, so bounds and allowed values hold for every record this store hands out.
+  base::Task<std::optional<ChatSettingsData>> LoadSettingsAsync(Token cancellation) override;
+  base::Task<> SaveSettingsAsync(ChatSettingsData settings, Token cancellation) override;
+  base::Task<List<ChatProjectData>> ListProjectsAsync(Token cancellation) override;
+  base::Task<> SaveProjectAsync(ChatProjectData project, Token cancellation) override;
+  base::Task<> DeleteProjectAsync(std::string id, Token cancellation) override;
+  base::Task<List<ChatAgentData>> ListAgentsAsync(Token cancellation) override;
+  base::Task<> SaveAgentAsync(ChatAgentData agent, Token cancellation) override;
+  base::Task<> DeleteAgentAsync(std::string id, Token cancellation) override;
+  base::Task<List<RunnerData>> ListRunnersAsync(Token cancellation) override;
+  base::Task<> SaveRunnerAsync(RunnerData runner, Token cancellation) override;
+  base::Task<> DeleteRunnerAsync(std::string id, Token cancellation) override;
+  base::Task<List<ChatScheduleData>> ListSchedulesAsync(Token cancellation) override;
+  base::Task<> SaveScheduleAsync(ChatScheduleData schedule, Token cancellation) override;
+  // Workflows without an id or a document are left out: they can be neither opened nor saved.
+  base::Task<List<WorkflowData>> ListWorkflowsAsync(Token cancellation) override;
+  base::Task<> SaveWorkflowAsync(WorkflowData workflow, Token cancellation) override;
+  base::Task<> DeleteWorkflowAsync(std::string id, Token cancellation) override;
+  base::Task<List<AgentRunData>> ListRunsAsync(Token cancellation) override;
+  base::Task<> SaveRunAsync(AgentRunData run, Token cancellation) override;
+  base::Task<TombstoneList> ListTombstonesAsync(Token cancellation) override;
+  // Nothing is written when the stored marker of the key is as new or newer; otherwise the marker
+  // replaces every entry of its key, at the end of the list.
+  base::Task<> SaveTombstoneAsync(ChatTombstone tombstone, Token cancellation) override;
+  // Markers dated before the cut-off go; the file is rewritten only when one went.
+  base::Task<> PurgeTombstonesAsync(base::DateTime olderThanUtc, Token cancellation) override;
+
+ private:
+  std::filesystem::path FileOf(const char* folder, const NullableText& id) const;
+  template <class R>
+  std::vector<R> ReadFolder(const char* folder) const;
+  void Delete(const char* folder, const char* kind, const std::string& id);
+  void SaveMarker(const ChatTombstone& tombstone);
+  // Before one of the two single files is replaced: a file there that cannot be read is moved aside,
+  // so that what it held (every account, every marker) is not lost to the write.
+  void KeepUnreadable(const std::filesystem::path& path) const;
+
+  std::filesystem::path root_;
+  Clock clock_;
+  // The read, change and write of the marker file take turns: two at once would lose a marker.
+  std::mutex tombstones_;
+};
+
+}  // namespace modules::chat
