@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "application/relay/RelayClient.h"
+#include "modules/datafactory/contracts/DataFactoryPort.h"
+#include "modules/datafactory/contracts/IAlertCommands.h"
+
+namespace modules::datafactory {
+
+// IAlertCommands over the relay: one relay call per operation.
+class AlertCommandsRelayClient final : public IAlertCommands {
+ public:
+  // A missing relay client throws ArgumentNullException naming "relay".
+  explicit AlertCommandsRelayClient(std::shared_ptr<application::RelayClient> relay);
+
+  base::Task<> SetAcknowledgedAsync(std::optional<std::string> alertId, bool acknowledged,
+                                    base::CancellationToken cancellation = {}) override;
+
+ private:
+  DataFactoryPort port_;
+};
+
+}  // namespace modules::datafactory

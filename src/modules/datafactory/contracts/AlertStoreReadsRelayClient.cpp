@@ -1,0 +1,29 @@
+#include "modules/datafactory/contracts/AlertStoreReadsRelayClient.h"
+
+#include "application/relay/RelayArgs.h"
+
+namespace modules::datafactory {
+namespace {
+
+struct Types {
+  DataFactoryTypes<base::wire::List<Alert>> Declared;
+};
+
+const Types& TypesOnce() {
+  static const Types types;
+  return types;
+}
+
+}  // namespace
+
+AlertStoreReadsRelayClient::AlertStoreReadsRelayClient(std::shared_ptr<application::RelayClient> relay)
+    : port_(std::move(relay)) {}
+
+base::Task<base::wire::List<Alert>> AlertStoreReadsRelayClient::ListAsync(
+    base::CancellationToken cancellation) {
+  const Types& types = TypesOnce();
+  return port_.Invoke(operations::ListAlerts, application::RelayArgs::Empty(),
+                      types.Declared.Of<base::wire::List<Alert>>(), std::move(cancellation));
+}
+
+}  // namespace modules::datafactory

@@ -1,0 +1,42 @@
+#include "modules/datafactory/contracts/LinkedServiceCommandsRelayClient.h"
+
+#include "application/relay/RelayArgs.h"
+
+namespace modules::datafactory {
+namespace {
+
+struct Types {
+  DataFactoryTypes<std::string, ServiceHealth, LinkedServiceTally> Declared;
+  base::JsonTypeInfo<std::optional<LinkedServiceTally>> OptionalLinkedServiceTally =
+      application::OptionalTypeInfo(Declared.Of<LinkedServiceTally>());
+};
+
+const Types& TypesOnce() {
+  static const Types types;
+  return types;
+}
+
+}  // namespace
+
+LinkedServiceCommandsRelayClient::LinkedServiceCommandsRelayClient(
+    std::shared_ptr<application::RelayClient> relay)
+    : port_(std::move(relay)) {}
+
+base::Task<ServiceHealth> LinkedServiceCommandsRelayClient::TestAsync(std::optional<std::string> serviceId,
+                                                                      base::CancellationToken cancellation) {
+  const Types& types = TypesOnce();
+  application::RelayArgs args;
+  DataFactoryPort::AddText(args, operations::TestService.Parameters[0], serviceId,
+                           types.Declared.Of<std::string>());
+  return port_.Invoke(operations::TestService, args.Build(), types.Declared.Of<ServiceHealth>(),
+                      std::move(cancellation));
+}
+
+base::Task<std::optional<LinkedServiceTally>> LinkedServiceCommandsRelayClient::TestAllAsync(
+    base::CancellationToken cancellation) {
+  const Types& types = TypesOnce();
+  return port_.Invoke(operations::TestAllServices, application::RelayArgs::Empty(),
+                      types.OptionalLinkedServiceTally, std::move(cancellation));
+}
+
+}  // namespace modules::datafactory

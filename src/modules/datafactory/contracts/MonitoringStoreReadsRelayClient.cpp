@@ -1,0 +1,56 @@
+#include "modules/datafactory/contracts/MonitoringStoreReadsRelayClient.h"
+
+#include "application/relay/RelayArgs.h"
+
+namespace modules::datafactory {
+namespace {
+
+struct Types {
+  DataFactoryTypes<base::DateTimeOffset, base::wire::List<RunSummary>, base::wire::List<DataFreshness>,
+                   std::string, RunSummary>
+      Declared;
+  base::JsonTypeInfo<std::optional<RunSummary>> OptionalRunSummary =
+      application::OptionalTypeInfo(Declared.Of<RunSummary>());
+};
+
+const Types& TypesOnce() {
+  static const Types types;
+  return types;
+}
+
+}  // namespace
+
+MonitoringStoreReadsRelayClient::MonitoringStoreReadsRelayClient(
+    std::shared_ptr<application::RelayClient> relay)
+    : port_(std::move(relay)) {}
+
+base::Task<base::DateTimeOffset> MonitoringStoreReadsRelayClient::ClockAsync(
+    base::CancellationToken cancellation) {
+  const Types& types = TypesOnce();
+  return port_.Invoke(operations::Clock, application::RelayArgs::Empty(),
+                      types.Declared.Of<base::DateTimeOffset>(), std::move(cancellation));
+}
+
+base::Task<base::wire::List<RunSummary>> MonitoringStoreReadsRelayClient::RunsAsync(
+    base::CancellationToken cancellation) {
+  const Types& types = TypesOnce();
+  return port_.Invoke(operations::Runs, application::RelayArgs::Empty(),
+                      types.Declared.Of<base::wire::List<RunSummary>>(), std::move(cancellation));
+}
+
+base::Task<base::wire::List<DataFreshness>> MonitoringStoreReadsRelayClient::FreshnessAsync(
+    base::CancellationToken cancellation) {
+  const Types& types = TypesOnce();
+  return port_.Invoke(operations::ReadFreshness, application::RelayArgs::Empty(),
+                      types.Declared.Of<base::wire::List<DataFreshness>>(), std::move(cancellation));
+}
+
+base::Task<std::optional<RunSummary>> MonitoringStoreReadsRelayClient::RunAsync(
+    std::optional<std::string> id, base::CancellationToken cancellation) {
+  const Types& types = TypesOnce();
+  application::RelayArgs args;
+  DataFactoryPort::AddText(args, operations::ReadRun.Parameters[0], id, types.Declared.Of<std::string>());
+  return port_.Invoke(operations::ReadRun, args.Build(), types.OptionalRunSummary, std::move(cancellation));
+}
+
+}  // namespace modules::datafactory

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "application/relay/RelayClient.h"
+#include "modules/datafactory/contracts/DataFactoryPort.h"
+#include "modules/datafactory/contracts/IMonitoringStoreReads.h"
+
+namespace modules::datafactory {
+
+// IMonitoringStoreReads over the relay: one relay call per operation.
+class MonitoringStoreReadsRelayClient final : public IMonitoringStoreReads {
+ public:
+  // A missing relay client throws ArgumentNullException naming "relay".
+  explicit MonitoringStoreReadsRelayClient(std::shared_ptr<application::RelayClient> relay);
+
+  base::Task<base::DateTimeOffset> ClockAsync(base::CancellationToken cancellation = {}) override;
+  base::Task<base::wire::List<RunSummary>> RunsAsync(base::CancellationToken cancellation = {}) override;
+  base::Task<base::wire::List<DataFreshness>> FreshnessAsync(
+      base::CancellationToken cancellation = {}) override;
+  base::Task<std::optional<RunSummary>> RunAsync(std::optional<std::string> id,
+                                                 base::CancellationToken cancellation = {}) override;
+
+ private:
+  DataFactoryPort port_;
+};
+
+}  // namespace modules::datafactory

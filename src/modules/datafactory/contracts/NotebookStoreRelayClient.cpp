@@ -1,0 +1,45 @@
+#include "modules/datafactory/contracts/NotebookStoreRelayClient.h"
+
+#include "application/relay/RelayArgs.h"
+
+namespace modules::datafactory {
+namespace {
+
+struct Types {
+  DataFactoryTypes<base::wire::List<NotebookSummary>, base::wire::List<NotebookSnippet>,
+                   base::wire::List<std::string>>
+      Declared;
+};
+
+const Types& TypesOnce() {
+  static const Types types;
+  return types;
+}
+
+}  // namespace
+
+NotebookStoreRelayClient::NotebookStoreRelayClient(std::shared_ptr<application::RelayClient> relay)
+    : port_(std::move(relay)) {}
+
+base::Task<base::wire::List<NotebookSummary>> NotebookStoreRelayClient::ListAsync(
+    base::CancellationToken cancellation) {
+  const Types& types = TypesOnce();
+  return port_.Invoke(operations::ListNotebooks, application::RelayArgs::Empty(),
+                      types.Declared.Of<base::wire::List<NotebookSummary>>(), std::move(cancellation));
+}
+
+base::Task<base::wire::List<NotebookSnippet>> NotebookStoreRelayClient::SnippetsAsync(
+    base::CancellationToken cancellation) {
+  const Types& types = TypesOnce();
+  return port_.Invoke(operations::Snippets, application::RelayArgs::Empty(),
+                      types.Declared.Of<base::wire::List<NotebookSnippet>>(), std::move(cancellation));
+}
+
+base::Task<base::wire::List<std::string>> NotebookStoreRelayClient::ConnectionsAsync(
+    base::CancellationToken cancellation) {
+  const Types& types = TypesOnce();
+  return port_.Invoke(operations::Connections, application::RelayArgs::Empty(),
+                      types.Declared.Of<base::wire::List<std::string>>(), std::move(cancellation));
+}
+
+}  // namespace modules::datafactory

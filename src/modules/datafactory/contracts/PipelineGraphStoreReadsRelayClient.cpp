@@ -1,0 +1,35 @@
+#include "modules/datafactory/contracts/PipelineGraphStoreReadsRelayClient.h"
+
+#include "application/relay/RelayArgs.h"
+
+namespace modules::datafactory {
+namespace {
+
+struct Types {
+  DataFactoryTypes<std::string, PipelineGraph> Declared;
+  base::JsonTypeInfo<std::optional<PipelineGraph>> OptionalPipelineGraph =
+      application::OptionalTypeInfo(Declared.Of<PipelineGraph>());
+};
+
+const Types& TypesOnce() {
+  static const Types types;
+  return types;
+}
+
+}  // namespace
+
+PipelineGraphStoreReadsRelayClient::PipelineGraphStoreReadsRelayClient(
+    std::shared_ptr<application::RelayClient> relay)
+    : port_(std::move(relay)) {}
+
+base::Task<std::optional<PipelineGraph>> PipelineGraphStoreReadsRelayClient::GraphAsync(
+    std::optional<std::string> pipelineId, base::CancellationToken cancellation) {
+  const Types& types = TypesOnce();
+  application::RelayArgs args;
+  DataFactoryPort::AddText(args, operations::ReadGraph.Parameters[0], pipelineId,
+                           types.Declared.Of<std::string>());
+  return port_.Invoke(operations::ReadGraph, args.Build(), types.OptionalPipelineGraph,
+                      std::move(cancellation));
+}
+
+}  // namespace modules::datafactory

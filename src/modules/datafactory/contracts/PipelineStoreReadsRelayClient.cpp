@@ -1,0 +1,50 @@
+#include "modules/datafactory/contracts/PipelineStoreReadsRelayClient.h"
+
+#include "application/relay/RelayArgs.h"
+
+namespace modules::datafactory {
+namespace {
+
+struct Types {
+  DataFactoryTypes<base::wire::List<PipelineSummary>, std::string, PipelineDetail,
+                   base::wire::List<std::string>>
+      Declared;
+  base::JsonTypeInfo<std::optional<PipelineDetail>> OptionalPipelineDetail =
+      application::OptionalTypeInfo(Declared.Of<PipelineDetail>());
+};
+
+const Types& TypesOnce() {
+  static const Types types;
+  return types;
+}
+
+}  // namespace
+
+PipelineStoreReadsRelayClient::PipelineStoreReadsRelayClient(std::shared_ptr<application::RelayClient> relay)
+    : port_(std::move(relay)) {}
+
+base::Task<base::wire::List<PipelineSummary>> PipelineStoreReadsRelayClient::ListAsync(
+    base::CancellationToken cancellation) {
+  const Types& types = TypesOnce();
+  return port_.Invoke(operations::ListPipelines, application::RelayArgs::Empty(),
+                      types.Declared.Of<base::wire::List<PipelineSummary>>(), std::move(cancellation));
+}
+
+base::Task<std::optional<PipelineDetail>> PipelineStoreReadsRelayClient::DetailAsync(
+    std::optional<std::string> id, base::CancellationToken cancellation) {
+  const Types& types = TypesOnce();
+  application::RelayArgs args;
+  DataFactoryPort::AddText(args, operations::DetailPipeline.Parameters[0], id,
+                           types.Declared.Of<std::string>());
+  return port_.Invoke(operations::DetailPipeline, args.Build(), types.OptionalPipelineDetail,
+                      std::move(cancellation));
+}
+
+base::Task<base::wire::List<std::string>> PipelineStoreReadsRelayClient::DirtyAsync(
+    base::CancellationToken cancellation) {
+  const Types& types = TypesOnce();
+  return port_.Invoke(operations::DirtyPipelines, application::RelayArgs::Empty(),
+                      types.Declared.Of<base::wire::List<std::string>>(), std::move(cancellation));
+}
+
+}  // namespace modules::datafactory

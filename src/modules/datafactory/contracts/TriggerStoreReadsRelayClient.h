@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "application/relay/RelayClient.h"
+#include "modules/datafactory/contracts/DataFactoryPort.h"
+#include "modules/datafactory/contracts/ITriggerStoreReads.h"
+
+namespace modules::datafactory {
+
+// ITriggerStoreReads over the relay: one relay call per operation.
+class TriggerStoreReadsRelayClient final : public ITriggerStoreReads {
+ public:
+  // A missing relay client throws ArgumentNullException naming "relay".
+  explicit TriggerStoreReadsRelayClient(std::shared_ptr<application::RelayClient> relay);
+
+  base::Task<base::wire::List<TriggerSummary>> ListAsync(base::CancellationToken cancellation = {}) override;
+  base::Task<std::optional<TriggerDetail>> DetailAsync(std::optional<std::string> id,
+                                                       base::CancellationToken cancellation = {}) override;
+
+ private:
+  DataFactoryPort port_;
+};
+
+}  // namespace modules::datafactory
