@@ -113,8 +113,8 @@ TEST(ComponentInstanceTest, ValuesSetOrRefillTheListAProperty) {
   EXPECT_EQ(keys, (std::vector<std::string>{"edit", "delete"}));
   auto single = header->TrySetInputValue("commandBar", DynamicValue("Edit"));
   EXPECT_FALSE(single.Written);
-  EXPECT_EQ(single.Error,
-            "input 'commandBar' is a list; " + tirsane::TypeOf<std::string>().Name() + " is not");
+  EXPECT_EQ(single.Error, "input 'commandBar' is a list; " +
+                              std::string(tirsane::TypeOf<std::string>().Name()) + " is not");
   EXPECT_TRUE(header->TrySetInputValue("title", DynamicValue("ORD-1")).Written);
   auto wrong = header->TrySetInputValue("title", DynamicValue(3));
   EXPECT_FALSE(wrong.Written);
@@ -172,7 +172,7 @@ TEST(ComponentInstanceTest, InspectorRowsReadTheInstance) {
   const auto* rows = tirsane::InspectableTypes::DeclaredBy(tirsane::TypeOf<ComponentInstance>());
   ASSERT_NE(rows, nullptr);
   std::vector<std::string> names;
-  for (const auto& row : *rows) names.push_back(row.Name() + (row.HasSetter() ? "=" : ""));
+  for (const auto& row : *rows) names.push_back(std::string(row.Name()) + (row.HasSetter() ? "=" : ""));
   EXPECT_EQ(names, (std::vector<std::string>{"Writes", "ComponentName", "Content", "Inputs", "Outputs",
                                              "Events", "Component", "EventNames", "AutoSize="}));
   const DynamicValue target = DynamicValue::Reference(header);
