@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tirsane/gfx/Image.h"
+#include "GeneratedSource.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/maps/RasterTileLayer.h"
 #include "tirsane/maps/TileGrid.h"
@@ -15,26 +15,6 @@ namespace {
 
 using namespace tirsane;
 using namespace tirsane::maps;
-
-// Answers at once with a generated tile, so the first frame holds everything it shows.
-class GeneratedSource : public ITileSource {
- public:
-  std::string Id() const override { return "generated"; }
-  std::optional<std::string> Attribution() const override { return std::nullopt; }
-  int MinZoom() const override { return 0; }
-  int MaxZoom() const override { return 19; }
-  int MaxConcurrentFetches() const override { return 12; }
-  base::Task<std::optional<TileBytes>> FetchAsync(TileCoord tile, base::CancellationToken) override {
-    std::vector<uint32_t> pixels(256 * 256);
-    for (int y = 0; y < 256; ++y)
-      for (int x = 0; x < 256; ++x)
-        pixels[y * 256 + x] = 0xFF000000u | static_cast<uint32_t>(((x ^ y) + tile.X * 40) & 0xFF) << 16 |
-                              static_cast<uint32_t>((y + tile.Y * 60) & 0xFF) << 8 |
-                              static_cast<uint32_t>(x & 0xFF);
-    auto png = gfx::Image::FromPixels(256, 256, pixels)->EncodePng();
-    return base::FromResult<std::optional<TileBytes>>(TileBytes(png.begin(), png.end()));
-  }
-};
 
 // A layer over a view of the benchmark's size and zoom, in the streets style, with the view's tiles
 // loaded; `Frame` draws the next frame.
@@ -45,7 +25,7 @@ struct Scene {
             gfx::Rect::FromXYWH(0, 0, static_cast<float>(state.range(0)), static_cast<float>(state.range(1))),
             static_cast<double>(state.range(2)) / 10,
             {26.12, -80.14}} {
-    Layer.SetSource(std::make_shared<GeneratedSource>());
+    Layer.SetSource(std::make_shared<bench::GeneratedSource>());
     Layer.SetStyle(RasterTileStyle::Streets);
     Frame();
   }

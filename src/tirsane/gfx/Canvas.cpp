@@ -396,6 +396,13 @@ void Canvas::DrawText(std::string_view text, float x, float y, TextAlign align, 
   detail::DrawShapedRun(impl_->Cr, run, font, x, y, paint);
 }
 
+void Canvas::DrawTextHalo(std::string_view text, float x, float y, const Font& font, float radius,
+                          const Paint& paint) {
+  if (text.empty() || font.Size() <= 0 || detail::IsInvisible(paint)) return;
+  detail::DrawShapedRunHalo(impl_->Cr, ShapedRunCache::Shared().Get(*font.Typeface(), text), font, x, y,
+                            paint, radius);
+}
+
 void Canvas::DrawTextBlob(const TextBlob& blob, float x, float y, const Paint& paint) {
   detail::DrawShapedRun(impl_->Cr, blob.RunPtr(), blob.Font(), x, y, paint);
 }

@@ -83,6 +83,10 @@ class Canvas {
   void DrawText(std::string_view text, float x, float y, const Font& font, const Paint& paint) {
     DrawText(text, x, y, TextAlign::Left, font, paint);
   }
+  // The text's coverage grown by `radius`, filled with the paint: a halo drawn before the text keeps it
+  // readable over a busy background. Left-aligned like DrawText.
+  void DrawTextHalo(std::string_view text, float x, float y, const Font& font, float radius,
+                    const Paint& paint);
   void DrawTextBlob(const TextBlob& blob, float x, float y, const Paint& paint);
 
   detail::CanvasImpl& Impl() const { return *impl_; }

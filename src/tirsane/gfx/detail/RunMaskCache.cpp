@@ -34,15 +34,17 @@ void RunMaskCache::Evict() {
   lru_.pop_back();
 }
 
+RunMaskCache::Key RunMaskCache::MakeKey(const ShapedRun* run, uint32_t typeface, float pixelSize,
+                                        int originQuarter, bool subpixel, uint8_t mode) {
+  return {
+      run,  typeface, static_cast<uint32_t>(std::lround(pixelSize * 64)), static_cast<uint8_t>(originQuarter),
+      mode, subpixel};
+}
+
 const RunMaskCache::Mask& RunMaskCache::GetLocked(const std::shared_ptr<const ShapedRun>& run,
                                                   TypefaceImpl& typeface, float pixelSize, int originQuarter,
                                                   bool subpixel, uint8_t mode) {
-  Key key{run.get(),
-          typeface.Id,
-          static_cast<uint32_t>(std::lround(pixelSize * 64)),
-          static_cast<uint8_t>(originQuarter),
-          mode,
-          subpixel};
+  const Key key = MakeKey(run.get(), typeface.Id, pixelSize, originQuarter, subpixel, mode);
   auto found = index_.find(key);
   if (found != index_.end()) {
     lru_.splice(lru_.begin(), lru_, found->second);

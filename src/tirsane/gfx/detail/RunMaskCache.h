@@ -26,13 +26,6 @@ class RunMaskCache {
     cairo_surface_t* Surface = nullptr;  // A8; null when the run has no ink
   };
 
-  static RunMaskCache& Shared();
-  std::mutex& Mutex() { return mutex_; }
-  // The returned mask stays valid until the next call; hold Mutex() throughout.
-  const Mask& GetLocked(const std::shared_ptr<const ShapedRun>& run, TypefaceImpl& typeface, float pixelSize,
-                        int originQuarter, bool subpixel, uint8_t mode);
-
- private:
   struct Key {
     const ShapedRun* Run;
     uint32_t Typeface;
@@ -49,6 +42,17 @@ class RunMaskCache {
              (size_t{k.Quarter} << 8) ^ (size_t{k.Mode} << 12) ^ (size_t{k.Subpixel} << 16);
     }
   };
+  // What tells one mask from another; the halo masks are keyed alike.
+  static Key MakeKey(const ShapedRun* run, uint32_t typeface, float pixelSize, int originQuarter,
+                     bool subpixel, uint8_t mode);
+
+  static RunMaskCache& Shared();
+  std::mutex& Mutex() { return mutex_; }
+  // The returned mask stays valid until the next call; hold Mutex() throughout.
+  const Mask& GetLocked(const std::shared_ptr<const ShapedRun>& run, TypefaceImpl& typeface, float pixelSize,
+                        int originQuarter, bool subpixel, uint8_t mode);
+
+ private:
   struct Entry {
     Key EntryKey;
     // Keeps the run alive, so its address cannot be reused by another run while the entry exists.

@@ -6,6 +6,7 @@
 
 #include "tirsane/gfx/detail/CairoPaint.h"
 #include "tirsane/gfx/detail/GlyphCache.h"
+#include "tirsane/gfx/detail/HaloMaskCache.h"
 #include "tirsane/gfx/detail/RunMaskCache.h"
 #include "tirsane/gfx/detail/TypefaceImpl.h"
 
@@ -54,6 +55,43 @@ void DrawWithCairo(cairo_t* cr, const ShapedRun& run, const Font& font, float x,
 
 }  // namespace
 
+namespace {
+
+// Where a run lands in device space: its origin snapped to a quarter pixel (subpixel) or a whole one,
+// its baseline to a whole one.
+struct DevicePlacement {
+  double Scale = 1;
+  double PixelSize = 0;
+  int BaseX = 0;
+  int BaseY = 0;
+  int Quarter = 0;
+  uint8_t Mode = 0;
+};
+
+DevicePlacement Place(const cairo_matrix_t& m, double scale, const Font& font, float x, float y) {
+  DevicePlacement p;
+  p.Scale = scale;
+  p.PixelSize = font.Size() * scale;
+  p.Mode = (font.Hinting() == FontHinting::None ? GlyphCache::kUnhinted : GlyphCache::kHinted) |
+           (font.Edging() == FontEdging::Alias ? GlyphCache::kAliased : 0);
+  double originX = x * scale + m.x0;
+  p.BaseY = static_cast<int>(std::floor(y * scale + m.y0 + 0.5));
+  if (font.Subpixel()) {
+    p.BaseX = static_cast<int>(std::floor(originX));
+    p.Quarter = static_cast<int>(std::lround((originX - p.BaseX) * 4));
+    if (p.Quarter == 4) ++p.BaseX, p.Quarter = 0;
+  } else {
+    p.BaseX = static_cast<int>(std::floor(originX + 0.5));
+  }
+  return p;
+}
+
+bool IsUpright(const cairo_matrix_t& m) {
+  return m.xy == 0 && m.yx == 0 && m.xx == m.yy && m.xx > 0;
+}
+
+}  // namespace
+
 void DrawShapedRun(cairo_t* cr, const std::shared_ptr<const ShapedRun>& run, const Font& font, float x,
                    float y, const Paint& paint) {
   if (run->Glyphs.empty() || font.Size() <= 0 || IsInvisible(paint)) return;
@@ -61,35 +99,51 @@ void DrawShapedRun(cairo_t* cr, const std::shared_ptr<const ShapedRun>& run, con
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
   TypefaceImpl& t = font.Typeface()->Impl();
-  double scale = m.xx;
-  double pixelSize = font.Size() * scale;
-  bool upright = m.xy == 0 && m.yx == 0 && m.xx == m.yy && m.xx > 0;
-  if (!upright || t.HasColor || !t.Scalable || pixelSize > kMaxCachedPixelSize) {
+  double pixelSize = font.Size() * m.xx;
+  if (!IsUpright(m) || t.HasColor || !t.Scalable || pixelSize > kMaxCachedPixelSize) {
     DrawWithCairo(cr, *run, font, x, y);
     return;
   }
-
-  uint8_t mode = (font.Hinting() == FontHinting::None ? GlyphCache::kUnhinted : GlyphCache::kHinted) |
-                 (font.Edging() == FontEdging::Alias ? GlyphCache::kAliased : 0);
-  // The run's origin snaps to a quarter pixel (subpixel) or a whole one; the baseline to a whole one.
-  double originX = x * scale + m.x0;
-  int baseY = static_cast<int>(std::floor(y * scale + m.y0 + 0.5));
-  int baseX, quarter = 0;
-  if (font.Subpixel()) {
-    baseX = static_cast<int>(std::floor(originX));
-    quarter = static_cast<int>(std::lround((originX - baseX) * 4));
-    if (quarter == 4) ++baseX, quarter = 0;
-  } else {
-    baseX = static_cast<int>(std::floor(originX + 0.5));
-  }
+  const DevicePlacement p = Place(m, m.xx, font, x, y);
   RunMaskCache& masks = RunMaskCache::Shared();
   std::lock_guard lock(masks.Mutex());
   const RunMaskCache::Mask& mask =
-      masks.GetLocked(run, t, static_cast<float>(pixelSize), quarter, font.Subpixel(), mode);
+      masks.GetLocked(run, t, static_cast<float>(p.PixelSize), p.Quarter, font.Subpixel(), p.Mode);
   if (!mask.Surface) return;
   cairo_save(cr);
   cairo_identity_matrix(cr);
-  cairo_mask_surface(cr, mask.Surface, baseX + mask.Left, baseY + mask.Top);
+  cairo_mask_surface(cr, mask.Surface, p.BaseX + mask.Left, p.BaseY + mask.Top);
+  cairo_restore(cr);
+}
+
+void DrawShapedRunHalo(cairo_t* cr, const std::shared_ptr<const ShapedRun>& run, const Font& font, float x,
+                       float y, const Paint& paint, float radius) {
+  if (run->Glyphs.empty() || font.Size() <= 0 || IsInvisible(paint)) return;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  TypefaceImpl& t = font.Typeface()->Impl();
+  const bool upright = IsUpright(m);
+  // Under rotation the halo is built upright at the device size and turned with the text.
+  const double scale = upright ? m.xx : std::sqrt(std::abs(m.xx * m.yy - m.xy * m.yx));
+  if (scale <= 0 || !t.Scalable || font.Size() * scale > kMaxCachedPixelSize) return;
+  SetSource(cr, paint);
+  DevicePlacement p = Place(m, scale, font, x, y);
+  if (!upright) p.Quarter = 0;
+  HaloMaskCache& halos = HaloMaskCache::Shared();
+  std::lock_guard lock(halos.Mutex());
+  const RunMaskCache::Mask& mask =
+      halos.GetLocked(run, t, static_cast<float>(p.PixelSize), p.Quarter, font.Subpixel(), p.Mode,
+                      static_cast<float>(radius * scale));
+  if (!mask.Surface) return;
+  cairo_save(cr);
+  if (upright) {
+    cairo_identity_matrix(cr);
+    cairo_mask_surface(cr, mask.Surface, p.BaseX + mask.Left, p.BaseY + mask.Top);
+  } else {
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 1 / scale, 1 / scale);
+    cairo_mask_surface(cr, mask.Surface, mask.Left, mask.Top);
+  }
   cairo_restore(cr);
 }
 

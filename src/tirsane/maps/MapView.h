@@ -1,0 +1,207 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "base/Event.h"
+#include "tirsane/gfx/Point.h"
+#include "tirsane/gfx/Rect.h"
+#include "tirsane/maps/GeoBounds.h"
+#include "tirsane/maps/GeoPoint.h"
+#include "tirsane/maps/LayerFetch.h"
+#include "tirsane/maps/MapFeatureRef.h"
+#include "tirsane/maps/MapField.h"
+#include "tirsane/maps/MapLayer.h"
+#include "tirsane/maps/PendingLabel.h"
+#include "tirsane/maps/RasterTileLayer.h"
+#include "tirsane/scene/UiElement.h"
+
+namespace tirsane {
+class ThemeData;
+}
+
+namespace tirsane::maps {
+
+class LineFeature;
+class PointFeature;
+class PolygonFeature;
+
+// A Web Mercator map: a raster basemap under vector layers whose features are fetched per view, with
+// selection, hover, labels that do not collide, zoom buttons, a scale bar, a credit and a hover card.
+// Its state, fetching and projection are in MapView.cpp; pointer input and hit testing in
+// MapViewInput.cpp; layers and labels in MapViewDrawing.cpp; the chrome and hover card in MapViewChrome.cpp.
+class MapView : public UiElement {
+ public:
+  using LayerPtr = std::shared_ptr<MapLayer>;
+  using FeaturePtr = std::shared_ptr<const MapFeature>;
+  static constexpr float ZoomButtonSize = 28;
+  static constexpr float ZoomButtonMargin = 12;
+  // A press that moves this far becomes a drag.
+  static constexpr float DragThreshold = 4;
+  // An asynchronous source is asked once the view has stood still this long.
+  static constexpr float QuietTime = 0.15f;
+
+  MapView();
+  // Cancels the fetches in flight.
+  ~MapView() override;
+
+  const GeoPoint& Center() const { return center_; }
+  // Clamped to the Mercator latitude limit and ±180.
+  void SetCenter(GeoPoint value);
+  double Zoom() const { return zoom_; }
+  // Clamped to MinZoom … MaxZoom; an ArgumentException when MinZoom exceeds MaxZoom.
+  void SetZoom(double value);
+  double MinZoom() const { return minZoom_; }
+  void SetMinZoom(double value) { minZoom_ = value; }
+  double MaxZoom() const { return maxZoom_; }
+  void SetMaxZoom(double value) { maxZoom_ = value; }
+
+  // Bottom first; changed in place.
+  std::vector<LayerPtr>& Layers() { return layers_; }
+  const std::vector<LayerPtr>& Layers() const { return layers_; }
+  // Layers with the route layers moved just below the first pin layer.
+  std::vector<LayerPtr> DrawOrder() const;
+
+  RasterTileLayer& Tiles() { return *tiles_; }
+  const std::shared_ptr<ITileSource>& TileSource() const { return tiles_->Source(); }
+  void SetTileSource(std::shared_ptr<ITileSource> value) { tiles_->SetSource(std::move(value)); }
+
+  // Credit of the vector data.
+  const std::optional<std::string>& Attribution() const { return attribution_; }
+  void SetAttribution(std::optional<std::string> value) { attribution_ = std::move(value); }
+  bool ShowZoomButtons() const { return showZoomButtons_; }
+  void SetShowZoomButtons(bool value) { showZoomButtons_ = value; }
+  bool ShowScaleBar() const { return showScaleBar_; }
+  void SetShowScaleBar(bool value) { showScaleBar_ = value; }
+  // A picture of a place: no pan, zoom, hover or selection.
+  bool IsReadOnly() const { return isReadOnly_; }
+  void SetIsReadOnly(bool value) { isReadOnly_ = value; }
+  // Marked with a ring.
+  const std::optional<GeoPoint>& Highlight() const { return highlight_; }
+  void SetHighlight(std::optional<GeoPoint> value) { highlight_ = value; }
+  const std::optional<MapFeatureRef>& SelectedFeature() const { return selectedFeature_; }
+  void SetSelectedFeature(std::optional<MapFeatureRef> value);
+  const FeaturePtr& HoveredFeature() const { return hoveredFeature_; }
+
+  GeoBounds ViewportBounds() const;
+  bool CanZoomIn() const { return zoom_ < maxZoom_ - 1e-9; }
+  bool CanZoomOut() const { return zoom_ > minZoom_ + 1e-9; }
+  bool IsLoadingFeatures() const;
+  gfx::Rect ZoomInButtonBounds() const;
+  gfx::Rect ZoomOutButtonBounds() const;
+  // The rounded ground distance of about 100 pixels, and its length in pixels.
+  std::pair<std::string, float> ScaleBar() const;
+  // Ids of the polygons drawn hatched in the last frame, in drawing order.
+  const std::vector<std::string>& HatchedFeatures() const { return hatchedFeatures_; }
+  // Texts of the labels drawn in the last frame, in placing order.
+  const std::vector<std::string>& PlacedLabels() const { return placedLabels_; }
+  std::string Credit() const;
+  std::vector<MapField> HoverCardRows() const;
+  // Where the hover card was drawn in the last frame; all zero when it was not.
+  const gfx::Rect& HoverCardBounds() const { return hoverCardBounds_; }
+
+  base::Event<std::optional<MapFeatureRef>> SelectionChanged;
+  base::Event<GeoPoint> Clicked;
+  base::Event<> ViewChanged;
+  base::Event<LayerPtr> LayerLoaded;
+  base::Event<LayerPtr, std::exception_ptr> LayerFailed;
+
+  gfx::Point Project(const GeoPoint& point) const;
+  GeoPoint Unproject(gfx::Point point) const;
+  void PanBy(float dx, float dy);
+  // Keeps the place under `point` where it is.
+  void ZoomAt(gfx::Point point, double delta);
+  void ZoomIn();
+  void ZoomOut();
+
+  // The features to use for the layer in this view; starts or reuses a fetch. A synchronous source's
+  // failure throws to the caller.
+  const MapFeatures& FeaturesOf(const LayerPtr& layer);
+  // What the map holds for the layer, without asking its source; empty when it was never asked.
+  const MapFeatures& HeldFeaturesOf(const MapLayer& layer) const;
+  // Every layer asks its source again on its next use; the features shown stay until the answer.
+  void InvalidateFeatures();
+
+  void UpdateHover(gfx::Point position);
+  FeaturePtr FeatureAt(gfx::Point position);
+  bool NearPolyline(const std::vector<GeoPoint>& positions, gfx::Point point, float tolerance) const;
+  // In the features of every layer for this view, then in every fixed list, whatever its switch.
+  FeaturePtr FindFeature(const std::string& id);
+  static GeoPoint CentreOf(const MapFeature& feature);
+  // Brings the feature into view and selects it.
+  void FocusFeature(const std::string& id, std::optional<GeoPoint> centre = std::nullopt,
+                    std::optional<double> zoom = std::nullopt,
+                    std::optional<std::string> kind = std::nullopt);
+  // The largest 1, 2 or 5 times a power of ten not above `value`.
+  static double RoundDown(double value);
+
+  void Update(float elapsedSeconds) override;
+  void OnDraw(gfx::Canvas& canvas) override;
+  void OnPointerDown(const PointerEvent& e) override;
+  void OnPointerMove(const PointerEvent& e) override;
+  void OnPointerUp(const PointerEvent& e) override;
+  void OnPointerLeave() override;
+  bool OnScroll(float deltaY, float deltaX) override;
+
+ private:
+  friend class MapViewTestAccess;
+  enum class PressTarget { None, ZoomIn, ZoomOut };
+
+  bool ButtonsShown() const;
+  MapViewKey CurrentView() const;
+  void Ask(LayerFetch& fetch, const MapViewKey& view);
+  LayerFetch* FetchOf(const MapLayer& layer) const;
+
+  // Drawing, by layer kind, then the labels, the chrome and the hover card.
+  void DrawPolygons(gfx::Canvas& canvas, const ThemeData& theme, const PolygonLayer& layer,
+                    const MapFeatures& features, int layerIndex, bool tilesOn);
+  void DrawLines(gfx::Canvas& canvas, const ThemeData& theme, const LineLayer& layer,
+                 const MapFeatures& features, int layerIndex);
+  void DrawPoints(gfx::Canvas& canvas, const ThemeData& theme, const PointLayer& layer,
+                  const MapFeatures& features, int layerIndex);
+  void DrawHatch(gfx::Canvas& canvas, const ThemeData& theme, const gfx::Path& path, const gfx::Rect& box);
+  void PlaceLabels(gfx::Canvas& canvas, const ThemeData& theme);
+  void DrawChrome(gfx::Canvas& canvas, const ThemeData& theme);
+  void DrawZoomButtons(gfx::Canvas& canvas, const ThemeData& theme);
+  void DrawHoverCard(gfx::Canvas& canvas, const ThemeData& theme);
+  bool IsSelected(const MapFeature& feature) const;
+  bool IsHoveredFeature(const MapFeature& feature) const { return hoveredFeature_.get() == &feature; }
+
+  GeoPoint center_{26.15, -80.45};
+  double zoom_ = 8;
+  double minZoom_ = 5;
+  double maxZoom_ = 20;
+  std::vector<LayerPtr> layers_;
+  std::unique_ptr<RasterTileLayer> tiles_;
+  std::optional<std::string> attribution_;
+  bool showZoomButtons_ = true;
+  bool showScaleBar_ = true;
+  bool isReadOnly_ = false;
+  std::optional<GeoPoint> highlight_;
+  std::optional<MapFeatureRef> selectedFeature_;
+  FeaturePtr hoveredFeature_;
+
+  // Fetch states in the order they were made, found by their layer.
+  std::vector<std::unique_ptr<LayerFetch>> fetches_;
+  std::unordered_map<const MapLayer*, LayerFetch*> fetchIndex_;
+
+  std::vector<std::string> hatchedFeatures_;
+  std::vector<std::string> placedLabels_;
+  std::vector<PendingLabel> pendingLabels_;
+  gfx::Rect hoverCardBounds_;
+
+  bool pressed_ = false;
+  gfx::Point pressPosition_;
+  gfx::Point lastDrag_;
+  PressTarget pressTarget_ = PressTarget::None;
+  bool dragging_ = false;
+  gfx::Point pointer_;
+  bool pointerOver_ = false;
+};
+
+}  // namespace tirsane::maps

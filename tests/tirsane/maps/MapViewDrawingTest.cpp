@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "MapTestSources.h"
+
+#include "MapViewTestAccess.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/maps/LineFeature.h"
+#include "tirsane/maps/MapTones.h"
+#include "tirsane/maps/MapView.h"
+#include "tirsane/maps/PointFeature.h"
+#include "tirsane/maps/PolygonFeature.h"
+#include "tirsane/theme/Theme.h"
+#include "tirsane/theme/ThemeScope.h"
+
+namespace tirsane::maps {
+namespace {
+
+// Tiles that never arrive, under a credit.
+class EmptyTiles : public ITileSource {
+ public:
+  explicit EmptyTiles(std::optional<std::string> attribution = std::nullopt)
+      : attribution_(std::move(attribution)) {}
+  std::string Id() const override { return "empty"; }
+  std::optional<std::string> Attribution() const override { return attribution_; }
+  int MinZoom() const override { return 0; }
+  int MaxZoom() const override { return 19; }
+  int MaxConcurrentFetches() const override { return 1; }
+  base::Task<std::optional<TileBytes>> FetchAsync(TileCoord, base::CancellationToken) override {
+    return base::FromResult<std::optional<TileBytes>>(std::nullopt);
+  }
+
+ private:
+  std::optional<std::string> attribution_;
+};
+
+// A 600 × 400 map drawn on its own surface.
+class MapDrawing : public ::testing::Test {
+ protected:
+  MapDrawing() { map->SetBounds(gfx::Rect::FromXYWH(0, 0, 600, 400)); }
+
+  void Draw() { map->OnDraw(surface->Canvas()); }
+  GeoPoint At(float x, float y) const { return map->Unproject({x, y}); }
+  template <class Layer>
+  std::shared_ptr<Layer> AddLayer(MapFeatures features) {
+    return testing::AddListLayer<Layer>(*map, std::move(features));
+  }
+  std::shared_ptr<LineFeature> Road(const std::string& name, std::vector<gfx::Point> points) {
+    std::vector<GeoPoint> places;
+    for (gfx::Point p : points) places.push_back(At(p.X, p.Y));
+    auto road = std::make_shared<LineFeature>(name + std::to_string(++roads), "road", places);
+    road->SetLabel(name);
+    return road;
+  }
+  gfx::Color Pixel(int x, int y) const { return surface->ReadPixel(x, y); }
+
+  tirsane::testing::ThemeScope theme;
+  std::shared_ptr<MapView> map = std::make_shared<MapView>();
+  std::unique_ptr<gfx::Surface> surface = gfx::Surface::Create(600, 400);
+  int roads = 0;
+};
+
+TEST_F(MapDrawing, LineLabelsTurnWithTheLongestSegmentAndNeverReadUpsideDown) {
+  struct Case {
+    std::vector<gfx::Point> Points;
+    float Angle;
+  } cases[] = {
+      {{{300, 50}, {300, 350}}, 90},
+      {{{300, 350}, {300, 50}}, -90},
+      {{{450, 50}, {150, 350}}, -45},
+      {{{100, 100}, {110, 100}, {110, 300}}, 90},  // the longer second segment
+  };
+  for (const Case& c : cases) {
+    map->Layers().clear();
+    auto layer = AddLayer<LineLayer>({Road("Main St", c.Points)});
+    layer->LabelMinZoom = 1;
+    Draw();
+    const auto& labels = MapViewTestAccess::PendingLabels(*map);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_NEAR(labels[0].Angle, c.Angle, 1e-3);
+    EXPECT_TRUE(std::isfinite(labels[0].RunLength));
+  }
+}
+
+TEST_F(MapDrawing, RoadLabelsNeedRoomAndAreNotRepeatedNearby) {
+  const gfx::Font font = Theme::Current()->Typography.Font(11);
+  const std::string name = "Northwest 27th Avenue";
+  const float w = font.MeasureText(name);
+  auto layer = AddLayer<LineLayer>(
+      {Road(name, {{20, 100}, {20 + w + 7.5f, 100}}), Road(name, {{20, 200}, {20 + w + 8.5f, 200}}),
+       Road(name, {{20, 300}, {20 + w + 9, 300}}), Road(name, {{350, 250}, {350 + w + 20, 250}})});
+  layer->LabelMinZoom = 1;
+  Draw();
+  // The short run is skipped; the 300-px one repeats the 200-px one within 320 px; the last is 330 px off.
+  EXPECT_EQ(map->PlacedLabels(), (std::vector<std::string>{name, name}));
+}
+
+TEST_F(MapDrawing, SelectedPinLabelIsPlacedFirstEvenWithLabelsOff) {
+  auto pin = std::make_shared<PointFeature>("p", "yard", At(300, 200));
+  pin->SetLabel("Yard 4");
+  auto other = std::make_shared<PointFeature>("q", "yard", At(302, 200));
+  other->SetLabel("Yard 5");
+  auto pins = AddLayer<PointLayer>({other, pin});
+  pins->ShowLabels = false;
+  auto areas = AddLayer<PolygonLayer>({});
+  map->SetSelectedFeature(MapFeatureRef{"p", "yard"});
+  Draw();
+  EXPECT_EQ(map->PlacedLabels(), std::vector<std::string>{"Yard 4"});
+  pins->ShowLabels = true;
+  Draw();
+  EXPECT_EQ(map->PlacedLabels(), std::vector<std::string>{"Yard 4"});  // the neighbour collides
+}
+
+TEST_F(MapDrawing, HatchingByHoldersAndBasemapOpacity) {
+  auto one = std::make_shared<PolygonFeature>(
+      "one", "zip", std::vector<std::vector<GeoPoint>>{{At(10, 10), At(90, 10), At(90, 90), At(10, 90)}});
+  one->SetHolders({"north"});
+  auto two = std::make_shared<PolygonFeature>(
+      "two", "zip", std::vector<std::vector<GeoPoint>>{{At(90, 10), At(170, 10), At(170, 90), At(90, 90)}});
+  two->SetHolders({"north", "south"});
+  auto layer = AddLayer<PolygonLayer>({one, two});
+  layer->UsesBasemapOpacity = true;
+  Draw();
+  EXPECT_EQ(map->HatchedFeatures(), std::vector<std::string>{"two"});
+
+  // With tiles on and a ground opacity of 0 the layer is skipped, though still fetched.
+  map->SetTileSource(std::make_shared<EmptyTiles>());
+  RasterTileStyle style = RasterTileStyle::Aerials;
+  style.GroundOpacity = 0;
+  map->Tiles().SetStyle(style);
+  Draw();
+  EXPECT_TRUE(map->HatchedFeatures().empty());
+  EXPECT_EQ(map->HeldFeaturesOf(*layer).size(), 2u);
+}
+
+TEST_F(MapDrawing, ScaleBarReadsRoundDistances) {
+  struct Case {
+    double Latitude, Zoom;
+    const char* Label;
+    float Width;
+  } cases[] = {{0, 8, "20 mi", 52.6f}, {26.15, 15, "0.2 mi", 75.1f}, {26.15, 18, "100 ft", 56.9f}};
+  for (const Case& c : cases) {
+    map->SetCenter({c.Latitude, 0});
+    map->SetZoom(c.Zoom);
+    const auto [label, width] = map->ScaleBar();
+    EXPECT_EQ(label, c.Label);
+    EXPECT_NEAR(width, c.Width, 0.05f) << c.Label;
+  }
+  struct Round {
+    double In, Out;
+  } rounds[] = {{38, 20}, {0.27, 0.2}, {5, 5}, {9.99, 5}, {1, 1}};
+  for (const Round& r : rounds) EXPECT_DOUBLE_EQ(MapView::RoundDown(r.In), r.Out) << r.In;
+}
+
+TEST_F(MapDrawing, ScaleBarNeedsSixtyPixels) {
+  const gfx::Color muted = Theme::Current()->Colors.TextMuted;
+  for (float height : {59.0f, 60.0f}) {
+    map->SetBounds(gfx::Rect::FromXYWH(0, 0, 600, height));
+    surface->Canvas().Clear();
+    Draw();
+    // The bar's left tick at x 12.5, from b - 4 to b - 0.5.
+    const gfx::Color tick = Pixel(12, static_cast<int>(height) - 12);
+    EXPECT_EQ(tick == muted, height >= 60) << height;
+  }
+}
+
+TEST_F(MapDrawing, CreditJoinsItsPartsOrIsLeftOut) {
+  map->SetAttribution("Zones © Quarnix");
+  EXPECT_EQ(map->Credit(), "Zones © Quarnix");
+  map->SetTileSource(std::make_shared<EmptyTiles>("USGS National Map · NAIP"));
+  EXPECT_EQ(map->Credit(), "Zones © Quarnix · USGS National Map · NAIP");
+  map->SetAttribution("  ");
+  EXPECT_EQ(map->Credit(), "USGS National Map · NAIP");
+
+  const gfx::Color water = MapTones::Resolve(MapTone::Water, *Theme::Current());
+  map->SetBounds(gfx::Rect::FromXYWH(0, 0, 200, 300));
+  surface->Canvas().Clear();
+  map->SetTileSource(nullptr);
+  map->SetAttribution("A credit far too long to fit in a map only two hundred pixels wide");
+  map->SetShowScaleBar(false);
+  Draw();
+  for (int x = 0; x < 200; x += 10) EXPECT_EQ(Pixel(x, 300 - 14), water) << x;
+}
+
+TEST_F(MapDrawing, HoverCardHasATitleAndOpensAwayFromTheCorner) {
+  auto pin = std::make_shared<PointFeature>("p", "yard", At(580, 380));
+  pin->SetLabel("Yard 4");
+  pin->SetFields({{"Slots", "12", false}, {"Gate", "G-7", true}});
+  AddLayer<PointLayer>({pin});
+  map->OnPointerMove({{580, 380}});
+  const auto rows = map->HoverCardRows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0], (MapField{"", "Yard 4", false}));
+  Draw();
+  const gfx::Rect card = map->HoverCardBounds();
+  EXPECT_FLOAT_EQ(card.Height(), 17 * 3 + 12);
+  EXPECT_FLOAT_EQ(card.Bottom, 380 - 14);
+  EXPECT_FLOAT_EQ(card.Right, 600 - 8);
+  map->OnPointerLeave();
+  Draw();
+  EXPECT_EQ(map->HoverCardBounds(), gfx::Rect());
+}
+
+}  // namespace
+}  // namespace tirsane::maps
