@@ -242,6 +242,41 @@ TEST(ToolkitControlTable, ValueListsStartAtZeroWithoutGaps) {
   EXPECT_EQ(ToolkitControlTable::EnumValues().back().EnumType->Name(), "TextAlign");
 }
 
+// The composites of the rows are compile-time constants; asking for the same type by its parts at run
+// time must hand out the very same descriptor, or type checks between the two would fail.
+TEST(ToolkitControlTable, InterningHandsOutTheRowsOwnCompositeTypes) {
+  std::size_t composites = 0;
+  for (const auto& row : ToolkitControlTable::Inspectables()) {
+    const TypeDescriptor& type = row.PropertyType();
+    SCOPED_TRACE(row.ToString() + ": " + type.Name());
+    const TypeDescriptor* again = nullptr;
+    switch (type.Kind()) {
+      case TypeKind::Nullable:
+        again = &TypeDescriptor::NullableOf(*type.ElementType());
+        break;
+      case TypeKind::Collection:
+        again = &TypeDescriptor::Collection(type.CollectionWord(), *type.ElementType());
+        break;
+      case TypeKind::Pair:
+        again = &TypeDescriptor::Pair(*type.ElementType(), *type.SecondType());
+        break;
+      case TypeKind::Function:
+        again = &TypeDescriptor::Function(type.Name());
+        break;
+      default:
+        continue;
+    }
+    ++composites;
+    EXPECT_EQ(again, &type);
+  }
+  EXPECT_GT(composites, 100u);
+  const TypeDescriptor& made =
+      TypeDescriptor::Collection("set", TypeDescriptor::NullableOf(TypeOf<char16_t>()));
+  EXPECT_EQ(made.Name(), "set<char?>");
+  EXPECT_EQ(made.CollectionWord(), "set");
+  EXPECT_EQ(&TypeDescriptor::Collection("set", TypeDescriptor::NullableOf(TypeOf<char16_t>())), &made);
+}
+
 TEST(ToolkitControlTable, StatusOptionFactoryLeavesKeyAndLabelEmpty) {
   const auto* option = CatalogClass("StatusOption");
   ASSERT_NE(option, nullptr);
