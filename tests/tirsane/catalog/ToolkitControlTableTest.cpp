@@ -171,8 +171,8 @@ TEST(ToolkitControlTable, EveryRowKeepsTheAccessorContract) {
   std::printf("%s\n", line);
   EXPECT_STREQ(
       line,
-      "90 controls, 456 property rows (436 settable), 719 inspectable rows (546 settable) over 108 owners, "
-      "9 item factories, 22 value lists (201 values)");
+      "91 controls, 463 property rows (443 settable), 746 inspectable rows (557 settable) over 109 owners, "
+      "9 item factories, 23 value lists (204 values)");
 }
 
 TEST(ToolkitControlTable, FactoriesMakeDistinctParentlessElementsOfTheirClass) {
