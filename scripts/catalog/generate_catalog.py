@@ -22,6 +22,17 @@ PLAIN = {
 }
 
 
+BUILTIN = {
+    "bool": "Bool", "int32": "Int32", "float32": "Float32", "float64": "Float64", "char": "Char",
+    "string": "String", "colour": "Colour", "rectangle": "Rectangle", "size": "Size", "point": "Point",
+}
+
+
+def constant_name(word):
+    """The name of a type's constant descriptor ("KeyValueGrid.Row" -> Type_KeyValueGrid_Row)."""
+    return "Type_" + re.sub(r"\W", "_", word)
+
+
 class CatalogError(Exception):
     pass
 
@@ -154,6 +165,7 @@ class Catalog:
                          if l.strip() and not l.startswith("#")]
         self.headers, self.enums = scan_headers(root)
         self.used_classes, self.used_values, self.used_enums = set(), set(), set()
+        self.composites = {}
         # A class can travel as an item of an "any value" list without a row naming it.
         self.used_classes |= {n for n, t in self.types.items() if t[0] == "class" and not t[3]}
         self.check()
@@ -186,36 +198,50 @@ class Catalog:
         raise CatalogError(f"no C++ type for {name}")
 
     def descriptor(self, word, where):
-        """The C++ expression of the descriptor of a type word."""
+        """The C++ name of the constant descriptor of a type word."""
+        return self.describe(word, where)[0]
+
+    def describe(self, word, where):
+        """The constant's C++ name and the type's name as its descriptor reports it."""
         word = word.strip()
         if word in PLAIN:
-            return f"TypeOf<{PLAIN[word]}>()"
+            return f"builtin_types::{BUILTIN[word]}", word
         if word == "any value":
-            return "TypeDescriptor::Any()"
+            return "builtin_types::AnyValue", word
         if word.endswith("?"):
-            return f"TypeDescriptor::NullableOf({self.descriptor(word[:-1], where)})"
+            inner, inner_name = self.describe(word[:-1], where)
+            return self.composite(f"{inner_name}?", f"MakeNullable({{name}}, &{inner})"), f"{inner_name}?"
         if word.startswith("function(") or word.startswith("action(") or word.startswith("comparer<"):
-            return f"TypeDescriptor::Function({cpp_string(word)})"
+            return self.composite(word, "MakeFunction({name})"), word
         if word.startswith("(") and word.endswith(")"):
             parts = split_top(word[1:-1])
             if len(parts) != 2:
                 raise CatalogError(f"{where}: cannot map the type word '{word}'")
-            return f"TypeDescriptor::Pair({self.descriptor(parts[0], where)}, {self.descriptor(parts[1], where)})"
+            (a, a_name), (b, b_name) = self.describe(parts[0], where), self.describe(parts[1], where)
+            name = f"({a_name}, {b_name})"
+            return self.composite(name, f"MakePair({{name}}, &{a}, &{b})"), name
         for collection in COLLECTIONS:
             if word.startswith(collection + "<") and word.endswith(">"):
-                inner = self.descriptor(word[len(collection) + 1:-1], where)
-                return f"TypeDescriptor::Collection({cpp_string(collection)}, {inner})"
+                inner, inner_name = self.describe(word[len(collection) + 1:-1], where)
+                name = f"{collection}<{inner_name}>"
+                return self.composite(name, f"MakeCollection({{name}}, {cpp_string(collection)}, &{inner})"), name
         if word in self.owners:
             self.used_classes.add(word)
-            return f"TypeOf<{self.cpp(word)}>()"
+            return f"generated::{constant_name(word)}", word
         if word in self.types:
             kind = self.types[word][0]
             if self.types[word][3]:
                 raise CatalogError(f"{where}: '{word}' is pending, so a row that is on cannot use it")
             {"class": self.used_classes, "record": self.used_values, "value": self.used_values,
              "enum": self.used_enums}[kind].add(word)
-            return f"TypeOf<{self.cpp(word)}>()"
+            return f"generated::{constant_name(word)}", word
         raise CatalogError(f"{where}: cannot map the type word '{word}'")
+
+    def composite(self, name, make):
+        """One constant per composite type, named in the order first met."""
+        if name not in self.composites:
+            self.composites[name] = (f"Composite{len(self.composites)}", make.replace("{name}", cpp_string(name)))
+        return "generated::" + self.composites[name][0]
 
     def header(self, name):
         parts = self.cpp(name).split("::")
@@ -273,7 +299,7 @@ def accessor_bodies(row):
 
 def class_descriptor(catalog, owner):
     cls = "tirsane::" + owner.name
-    base = f"&TypeOf<{catalog.cpp(owner.base)}>()" if owner.base else "nullptr"
+    base = f"&{catalog.descriptor(owner.base, owner.where)}" if owner.base else "nullptr"
     element = owner.kind != "item" and owner.base is not None or owner.name == "UiElement"
     if owner.name == "UiElement":
         cast = "[](UiElement* e) -> void* { return e; }"
@@ -281,9 +307,10 @@ def class_descriptor(catalog, owner):
         cast = f"[](UiElement* e) -> void* {{ return dynamic_cast<{cls}*>(e); }}"
     else:
         cast = "nullptr"
-    return [f"template <>", f"const TypeDescriptor& TypeOf<{cls}>() {{",
-            f"  static const TypeDescriptor d = TypeDescriptor::Class({cpp_string(owner.name)}, {base}, {cast});",
-            "  return d;", "}"]
+    constant = constant_name(owner.name)
+    return [f"constinit const TypeDescriptor generated::{constant} =",
+            f"    TypeDescriptor::Class({cpp_string(owner.name)}, {base}, {cast});",
+            f"template <>", f"const TypeDescriptor& TypeOf<{cls}>() {{", f"  return generated::{constant};", "}"]
 
 
 def is_element(catalog, name):
@@ -332,7 +359,7 @@ def family_source(catalog, family):
 
 def types_header(catalog):
     out = PRELUDE + ["#pragma once", "", '#include <chrono>', '#include <cstdint>', '#include <string>', "",
-                     '#include "tirsane/catalog/TypeDescriptor.h"']
+                     '#include "tirsane/catalog/TypeDescriptor.h"', '#include "tirsane/catalog/detail/BuiltinTypes.h"']
     includes = set()
     enums = {n for n, t in catalog.types.items() if t[0] == "enum" and not t[3]}
     for name in sorted(enums | catalog.used_values):
@@ -355,9 +382,14 @@ def types_header(catalog):
         out += [f"class {n};" for n in names]
         out.append("}")
     out += ["", "namespace tirsane {", ""]
-    for name in sorted(catalog.used_classes | catalog.used_values | enums | {o.name for o in catalog.live()}):
+    named = sorted(catalog.used_classes | catalog.used_values | enums | {o.name for o in catalog.live()})
+    for name in named:
         out.append(f"template <>\nconst TypeDescriptor& TypeOf<{catalog.cpp(name)}>();")
-    out += ["", "}  // namespace tirsane", ""]
+    # The descriptors themselves, constants the tables point at.
+    out += ["", "namespace generated {"]
+    out += [f"extern const TypeDescriptor {constant_name(name)};" for name in named]
+    out += [f"extern const TypeDescriptor {constant};" for constant, _ in catalog.composites.values()]
+    out += ["}  // namespace generated", "", "}  // namespace tirsane", ""]
     return "\n".join(out)
 
 
@@ -387,24 +419,27 @@ def tables_source(catalog):
         out.append("};")
         out += [f"static_assert(static_cast<std::int32_t>({cpp}::{m}) == {v});" for m, v in members]
     out += ["}  // namespace", ""]
-    for name in enums:
+    def constant(name, make):
         cpp = catalog.cpp(name)
-        out += ["template <>", f"const TypeDescriptor& TypeOf<{cpp}>() {{",
-                f"  static const TypeDescriptor d = TypeDescriptor::Enumeration({cpp_string(name)}, k{name});",
-                "  return d;", "}"]
+        return [f"constinit const TypeDescriptor generated::{constant_name(name)} = TypeDescriptor::{make};",
+                "template <>", f"const TypeDescriptor& TypeOf<{cpp}>() {{",
+                f"  return generated::{constant_name(name)};", "}"]
+
+    for name in enums:
+        out += constant(name, f"Enumeration({cpp_string(name)}, k{name})")
     for name in sorted(catalog.used_values):
         cpp = catalog.cpp(name)
         # A record travels by value but, like a class, may be none.
         make = (f"Class({cpp_string(name)}, nullptr, nullptr, &EqualAs<{cpp}>, &TextAs<{cpp}>)"
                 if catalog.types[name][0] == "record" else f"Value({cpp_string(name)}, &EqualAs<{cpp}>, &TextAs<{cpp}>)")
-        out += ["template <>", f"const TypeDescriptor& TypeOf<{cpp}>() {{",
-                f"  static const TypeDescriptor d = TypeDescriptor::{make};", "  return d;", "}"]
+        out += constant(name, make)
     for name in sorted(catalog.used_classes - set(catalog.owners)):
-        cpp, base = catalog.cpp(name), catalog.types[name][2]
-        base_expr = f"&TypeOf<{catalog.cpp(base)}>()" if base else "nullptr"
-        out += ["template <>", f"const TypeDescriptor& TypeOf<{cpp}>() {{",
-                f"  static const TypeDescriptor d = TypeDescriptor::Class({cpp_string(name)}, {base_expr});",
-                "  return d;", "}"]
+        base = catalog.types[name][2]
+        base_expr = f"&{catalog.descriptor(base, 'Types.list')}" if base else "nullptr"
+        out += constant(name, f"Class({cpp_string(name)}, {base_expr})")
+    out += [""]
+    for constant_, make in catalog.composites.values():
+        out.append(f"constinit const TypeDescriptor generated::{constant_} = TypeDescriptor::{make};")
     out += ["", "namespace generated {", ""]
     # Declarations of the family sources' functions.
     for owner in live:
@@ -422,43 +457,52 @@ def tables_source(catalog):
     def doc(row):
         return cpp_string(row.doc) if row.doc is not None else "std::nullopt"
 
+    def table(kind, function, name, lines):
+        """A constant array of rows and the function that hands it out."""
+        return ([f"constinit const {kind} {name}[] = {{"] + lines + ["};", "}  // namespace", "",
+                f"std::span<const {kind}> {function}() {{", f"  return {name};", "}", "", "namespace {"])
+
+    def doc(row):
+        return cpp_string(row.doc) if row.doc is not None else "std::nullopt"
+
+    out.append("namespace {")
     controls = [c for c in catalog.controls if not catalog.owners[c].pending]
-    out += ["std::span<const ControlRow> ControlRows() {", "  static const ControlRow rows[] = {"]
-    out += [f"      {{{cpp_string(c)}, &TypeOf<tirsane::{c}>(), &Make_{c}}}," for c in controls]
-    out += ["  };", "  return rows;", "}", ""]
+    out += table("ControlRow", "ControlRows", "kControls",
+                 [f"    {{{cpp_string(c)}, &{catalog.descriptor(c, 'Controls.list')}, &Make_{c}}}," for c in controls])
 
     properties = sorted((r for o in live for r in o.rows if r.markup), key=lambda r: (utf16_key(r.owner.name), utf16_key(r.name)))
-    out += ["std::span<const PropertyRow> PropertyRows() {", "  static const PropertyRow rows[] = {"]
+    lines = []
     for row in properties:
-        owner = f"TypeOf<tirsane::{row.owner.name}>()"
+        owner = catalog.descriptor(row.owner.name, row.where)
         getter, setter = body_names(row)
         kind = catalog.descriptor(row.word, row.where)
         setter_expr = f"ElementSetter({owner}, {kind}, &{setter})" if setter else "ElementSetter()"
-        out.append(f"      {{&{owner}, {cpp_string(row.name)}, &{kind}, {'true' if setter else 'false'}, {doc(row)},")
-        out.append(f"       ElementGetter({owner}, {kind}, &{getter}), {setter_expr}}},")
-    out += ["  };", "  return rows;", "}", ""]
+        lines.append(f"    {{&{owner}, {cpp_string(row.name)}, &{kind}, {'true' if setter else 'false'}, {doc(row)},")
+        lines.append(f"     ElementGetter({owner}, {kind}, &{getter}), {setter_expr}}},")
+    out += table("PropertyRow", "PropertyRows", "kProperties", lines)
 
-    out += ["std::span<const InspectableRow> InspectableRows() {", "  static const InspectableRow rows[] = {"]
+    lines = []
     for owner in sorted(live, key=lambda o: utf16_key(o.name)):
         for row in owner.rows:
             getter, setter = body_names(row)
-            out.append(f"      {{&TypeOf<tirsane::{owner.name}>(), {cpp_string(row.name)}, &{catalog.descriptor(row.word, row.where)}, "
-                       f"{doc(row)}, &{getter}, {'&' + setter if setter else 'nullptr'}}},")
-    out += ["  };", "  return rows;", "}", ""]
+            setter_expr = "&" + setter if setter else "nullptr"
+            lines.append(f"    {{{catalog.descriptor(owner.name, row.where)}, {cpp_string(row.name)}, "
+                         f"{catalog.descriptor(row.word, row.where)}, {doc(row)}, &{getter}, {setter_expr}}},")
+    out += table("InspectableProperty", "InspectableRows", "kInspectables", lines)
 
     items = sorted((o for o in live if o.kind == "item"), key=lambda o: utf16_key(o.name))
-    out += ["std::span<const ItemFactoryRow> ItemFactoryRows() {", "  static const ItemFactoryRow rows[] = {"]
-    out += [f"      {{&TypeOf<tirsane::{o.name}>(), &Make_{o.name}}}," for o in items]
-    out += ["  };", "  return rows;", "}", ""]
+    out += table("ItemFactoryRow", "ItemFactoryRows", "kItemFactories",
+                 [f"    {{&{catalog.descriptor(o.name, o.where)}, &Make_{o.name}}}," for o in items])
 
-    out += ["std::span<const TypeDescriptor* const> Enumerations() {", "  static const TypeDescriptor* const types[] = {"]
-    out += [f"      &TypeOf<{catalog.cpp(n)}>()," for n in enums]
-    out += ["  };", "  return types;", "}", ""]
+    out += table("TypeDescriptor* const", "Enumerations", "kEnumerations",
+                 [f"    &{constant_name(n)}," for n in enums])
 
     elements = sorted((o for o in live if is_element(catalog, o.name)), key=lambda o: utf16_key(o.name))
-    out += ["std::span<const TypeDescriptor* const> ElementClasses() {", "  static const TypeDescriptor* const types[] = {"]
-    out += [f"      &TypeOf<tirsane::{o.name}>()," for o in elements]
-    out += ["  };", "  return types;", "}", ""]
+    out += table("TypeDescriptor* const", "ElementClasses", "kElementClasses",
+                 [f"    &{constant_name(o.name)}," for o in elements])
+    out += table("TypeDescriptor* const", "CompositeTypes", "kComposites",
+                 [f"    &{constant}," for constant, _ in catalog.composites.values()])
+    out.append("}  // namespace")
     out += ["}  // namespace generated", "}  // namespace tirsane", ""]
     return "\n".join(out)
 

@@ -38,8 +38,12 @@ if(QX_BUILD_FUZZ)
   target_include_directories(markup_contracts_fuzz PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(markup_contracts_fuzz PUBLIC base)
 
-  # The document readers stand on the JSON layer alone.
+  # The document, pattern and shell readers stand on the JSON layer alone.
   file(GLOB _markup_document_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/documents/*.cpp)
+  foreach(_reader patterns/PatternJson patterns/PatternDocument patterns/PatternRegion
+          patterns/PatternResizableTrack shell/ShellJson)
+    list(APPEND _markup_document_sources ${CMAKE_CURRENT_LIST_DIR}/${_reader}.cpp)
+  endforeach()
   add_library(markup_documents_fuzz STATIC ${_markup_document_sources})
   target_include_directories(markup_documents_fuzz PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(markup_documents_fuzz PUBLIC base)

@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include "base/Exceptions.h"
-#include "base/Regex.h"
 #include "base/Text.h"
 #include "markup/contracts/ContractJson.h"
 #include "markup/contracts/RecordFormContract.h"
@@ -22,11 +21,6 @@ using base::JsonValueKind;
 // The field area of a section: its span's width less the card's padding.
 constexpr float kCardPadding = 26;
 constexpr float kLeastWidth = 60;
-
-const base::Regex& IsSetPattern() {
-  static const base::Regex pattern(R"(^\s*([A-Za-z_][A-Za-z0-9_.]*) is set\s*$)");
-  return pattern;
-}
 
 std::string Whole(double value) {
   return fmt::format("{:.0f}", std::round(value));
@@ -165,8 +159,10 @@ RecordFormField RecordFormFieldReader::ReadField(const RecordFormReading& readin
 
   field.EnabledWhen = ContractJson::Text(object, "enabledWhen");
   if (field.EnabledWhen) {
-    if (auto match = IsSetPattern().Match(*field.EnabledWhen))
-      field.EnabledBy = std::string(match->Group(1));
+    // Only the presence form enables a field; a comparison is for visibility.
+    const auto predicate = RecordFormPredicate::Parse(field.EnabledWhen);
+    if (predicate && !predicate->Value)
+      field.EnabledBy = predicate->Driver;
     else
       problems.push_back(path + ".enabledWhen: '" + *field.EnabledWhen +
                          "' is not a predicate the loader evaluates — only '<key> is set'");

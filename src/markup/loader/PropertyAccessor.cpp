@@ -28,7 +28,7 @@ std::optional<PropertyAccessor> PropertyAccessor::Find(const tirsane::TypeDescri
     if (declared == nullptr) continue;
     for (const auto& row : *declared) {
       if (!base::EqualsOrdinalIgnoreCase(row.Name(), name)) continue;
-      PropertyAccessor accessor{row.Name(), &row.Owner(), &row.PropertyType(), row.Getter(), {}};
+      PropertyAccessor accessor{std::string(row.Name()), &row.Owner(), &row.PropertyType(), row.Getter(), {}};
       if (row.HasSetter()) accessor.Set = row.Setter();
       return accessor;
     }

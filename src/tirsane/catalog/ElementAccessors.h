@@ -7,7 +7,7 @@ namespace tirsane {
 // A property-table getter: reads the property of an element after the target check.
 class ElementGetter {
  public:
-  ElementGetter(const TypeDescriptor& owner, const TypeDescriptor& type, GetterBody body)
+  constexpr ElementGetter(const TypeDescriptor& owner, const TypeDescriptor& type, GetterBody body)
       : owner_(&owner), type_(&type), body_(body) {}
 
   DynamicValue operator()(UiElement* target) const {
@@ -24,8 +24,8 @@ class ElementGetter {
 // A property-table setter, or none for a read-only row (false when tested).
 class ElementSetter {
  public:
-  ElementSetter() = default;
-  ElementSetter(const TypeDescriptor& owner, const TypeDescriptor& type, SetterBody body)
+  constexpr ElementSetter() = default;
+  constexpr ElementSetter(const TypeDescriptor& owner, const TypeDescriptor& type, SetterBody body)
       : owner_(&owner), type_(&type), body_(body) {}
 
   explicit operator bool() const { return body_ != nullptr; }

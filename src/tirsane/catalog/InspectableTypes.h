@@ -21,7 +21,7 @@ class InspectableTypes {
                   std::span<const std::pair<const TypeDescriptor*, std::vector<DynamicValue>>> enumValues);
 
   // The properties exactly this type declares, in the order added; null when it declares none.
-  static const std::vector<InspectableProperty>* DeclaredBy(const TypeDescriptor& type);
+  static const std::span<const InspectableProperty>* DeclaredBy(const TypeDescriptor& type);
   // The first property called `name` (exact case) on the type, else on its bases nearest first.
   static const InspectableProperty* Find(const TypeDescriptor& type, std::string_view name);
   // A new instance from the type's model factory; none without one.

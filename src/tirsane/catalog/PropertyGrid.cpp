@@ -157,7 +157,7 @@ void PropertyGrid::Rebuild() {
     // Copies, so a later registration that grows the registry's lists cannot pull them from under us.
     std::vector<std::shared_ptr<const InspectableProperty>> shown;
     for (const auto& property : *declared)
-      if (!propertyVisible_ || propertyVisible_(property.Name()))
+      if (!propertyVisible_ || propertyVisible_(std::string(property.Name())))
         shown.push_back(std::make_shared<const InspectableProperty>(property));
     if (shown.empty()) continue;
     AddRow(
@@ -183,16 +183,17 @@ void PropertyGrid::SetValue(const InspectableProperty& property, const DynamicVa
     ShowFailure(property, e.Message());
     return;
   }
-  PropertyValueChanged.Invoke(property.Name());
+  PropertyValueChanged.Invoke(std::string(property.Name()));
   ShowDescription(property);
 }
 
 void PropertyGrid::ShowDescription(const InspectableProperty& property) {
-  footer_->SetText(property.Name() + " \u2014 " + property.Description().value_or("(no description)"));
+  footer_->SetText(std::string(property.Name()) + " \u2014 " +
+                   std::string(property.Description().value_or("(no description)")));
 }
 
 void PropertyGrid::ShowFailure(const InspectableProperty& property, const std::string& reason) {
-  footer_->SetText(property.Name() + " \u2014 could not set: " + reason);
+  footer_->SetText(std::string(property.Name()) + " \u2014 could not set: " + reason);
 }
 
 const TypeDescriptor* PropertyGrid::ModelListItemType(const TypeDescriptor& propertyType) {
@@ -318,7 +319,7 @@ std::shared_ptr<UiElement> PropertyGrid::TextEditor(
   const auto* text = value.TryGet<std::string>();
   const std::string current = text != nullptr ? *text : std::string();
   if (propertyChoices_) {
-    auto choices = propertyChoices_(property->Name());
+    auto choices = propertyChoices_(std::string(property->Name()));
     if (!choices.empty()) {
       auto combo = std::make_shared<ComboBox>();
       combo->SetFontSize(kEditorFontSize);
@@ -355,7 +356,7 @@ void PropertyGrid::OpenStringListEditor(const InspectableProperty& property,
   area->SetBounds(gfx::Rect::FromXYWH(0, 0, 0, 200));
 
   auto dialog = std::make_shared<Dialog>();
-  dialog->SetTitle(property.Name() + " \u2014 one item per line");
+  dialog->SetTitle(std::string(property.Name()) + " \u2014 one item per line");
   dialog->SetWidth(380);
   dialog->SetContent(area);
   auto cancel = std::make_shared<Button>();
@@ -387,7 +388,7 @@ void PropertyGrid::OpenStringListEditor(const InspectableProperty& property,
     }
     button->SetText(EditCaption(list->Count()));
     raw->Close();
-    grid->PropertyValueChanged.Invoke(owned->Name());
+    grid->PropertyValueChanged.Invoke(std::string(owned->Name()));
   });
   scene->ShowDialog(dialog);
 }
@@ -399,7 +400,7 @@ void PropertyGrid::OpenCollectionEditor(const InspectableProperty& property,
   UiScene* scene = Scene();
   if (scene == nullptr) return;
   auto dialog = std::make_shared<Dialog>();
-  dialog->SetTitle(property.Name() + " \u2014 " + itemType.Name() + " collection");
+  dialog->SetTitle(std::string(property.Name()) + " \u2014 " + itemType.Name() + " collection");
   dialog->SetWidth(600);
   dialog->SetContent(std::make_shared<CollectionEditorPane>(list, itemType));
   auto done = std::make_shared<Button>();
@@ -407,7 +408,7 @@ void PropertyGrid::OpenCollectionEditor(const InspectableProperty& property,
   dialog->Buttons() = {done};
   dialog->SyncChildren();
   Dialog* raw = dialog.get();
-  done->Clicked.Subscribe([weak = WeakGrid(*this), raw, list, button, name = property.Name()] {
+  done->Clicked.Subscribe([weak = WeakGrid(*this), raw, list, button, name = std::string(property.Name())] {
     button->SetText(EditCaption(list->Count()));
     raw->Close();
     if (auto grid = weak.lock()) grid->PropertyValueChanged.Invoke(name);

@@ -12,38 +12,15 @@ namespace tirsane {
 
 namespace {
 
-struct Tables {
-  std::span<const ControlRow> controls;
-  std::span<const PropertyRow> properties;
-  std::vector<InspectableProperty> inspectables;
-  std::span<const ItemFactoryRow> itemFactories;
+struct ValueLists {
   std::vector<DynamicValue> values;
-  std::vector<EnumValuesRow> enumValues;
+  std::vector<EnumValuesRow> rows;
 };
 
-// Built once, in list order, on the first read; later reads take no lock.
-const Tables& Build() {
-  static const Tables tables = [] {
-    Tables t;
-    t.controls = generated::ControlRows();
-    t.properties = generated::PropertyRows();
-    const auto raw = generated::InspectableRows();
-    t.inspectables.reserve(raw.size());
-    for (const auto& row : raw) {
-      InspectableProperty::SetterFunction setter;
-      if (row.Set != nullptr)
-        setter = [r = &row](const DynamicValue& target, const DynamicValue& value) {
-          r->Set(AccessTarget::OfValue(*r->Owner, target), value, *r->PropertyType);
-        };
-      t.inspectables.emplace_back(
-          *row.Owner, std::string(row.Name), *row.PropertyType,
-          row.Description ? std::optional<std::string>(std::string(*row.Description)) : std::nullopt,
-          [r = &row](const DynamicValue& target) {
-            return r->Get(AccessTarget::OfValue(*r->Owner, target), *r->PropertyType);
-          },
-          std::move(setter));
-    }
-    t.itemFactories = generated::ItemFactoryRows();
+// The rows are constants; only the value lists are made, once, on their first read.
+const ValueLists& Values() {
+  static const ValueLists lists = [] {
+    ValueLists t;
     const auto enumerations = generated::Enumerations();
     std::size_t count = 0;
     for (const auto* e : enumerations) count += e->Members().size();
@@ -51,31 +28,32 @@ const Tables& Build() {
     for (const auto* e : enumerations)
       for (const auto& member : e->Members()) t.values.push_back(DynamicValue::Enum(*e, member.Value));
     std::size_t at = 0;
+    t.rows.reserve(enumerations.size());
     for (const auto* e : enumerations) {
-      t.enumValues.push_back({e, std::span<const DynamicValue>(t.values).subspan(at, e->Members().size())});
+      t.rows.push_back({e, std::span<const DynamicValue>(t.values).subspan(at, e->Members().size())});
       at += e->Members().size();
     }
     return t;
   }();
-  return tables;
+  return lists;
 }
 
 }  // namespace
 
 std::span<const ControlRow> ToolkitControlTable::Controls() {
-  return Build().controls;
+  return generated::ControlRows();
 }
 std::span<const PropertyRow> ToolkitControlTable::Properties() {
-  return Build().properties;
+  return generated::PropertyRows();
 }
 std::span<const InspectableProperty> ToolkitControlTable::Inspectables() {
-  return Build().inspectables;
+  return generated::InspectableRows();
 }
 std::span<const ItemFactoryRow> ToolkitControlTable::ItemFactories() {
-  return Build().itemFactories;
+  return generated::ItemFactoryRows();
 }
 std::span<const EnumValuesRow> ToolkitControlTable::EnumValues() {
-  return Build().enumValues;
+  return Values().rows;
 }
 
 const TypeDescriptor& ClassOf(const UiElement& element) {

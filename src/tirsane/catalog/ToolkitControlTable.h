@@ -4,15 +4,16 @@
 
 #include "tirsane/catalog/ControlRow.h"
 #include "tirsane/catalog/EnumValuesRow.h"
+#include "tirsane/catalog/InspectableProperty.h"
 #include "tirsane/catalog/ItemFactoryRow.h"
 #include "tirsane/catalog/PropertyRow.h"
-#include "tirsane/catalog/InspectableProperty.h"
 
 namespace tirsane {
 
 // The toolkit's one description of itself: the controls markup may name, the properties markup may
 // read and write, the properties the inspector shows, the inspector's item factories and enumeration
-// value lists. The five lists are built together on the first read from any thread and never change.
+// value lists. The lists are constant data (the value lists are made once, on their first read from any
+// thread) and never change.
 class ToolkitControlTable {
  public:
   ToolkitControlTable() = delete;

@@ -1,12 +1,15 @@
 #include "tirsane/catalog/TypeDescriptor.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "base/RoundTrip.h"
 #include "tirsane/catalog/ColorText.h"
+#include "tirsane/catalog/detail/BuiltinTypes.h"
 #include "tirsane/gfx/Color.h"
 #include "tirsane/gfx/Point.h"
 #include "tirsane/gfx/Rect.h"
@@ -16,14 +19,33 @@ namespace tirsane {
 
 namespace {
 
-// Composite descriptors live for the process; the map only hands out the one per type word.
-const TypeDescriptor& Intern(const std::string& key, TypeDescriptor (*make)(const void*), const void* arg) {
-  static std::mutex lock;
-  static std::map<std::string, std::unique_ptr<TypeDescriptor>, std::less<>> interned;
-  std::lock_guard guard(lock);
-  auto it = interned.find(key);
-  if (it == interned.end()) it = interned.emplace(key, std::make_unique<TypeDescriptor>(make(arg))).first;
-  return *it->second;
+// Composite descriptors live for the process. The catalogue's own are constants, found by name; others
+// are made on first request, their text kept beside them.
+class Interner {
+ public:
+  template <class Make>
+  const TypeDescriptor& Find(std::string key, Make make) {
+    std::lock_guard guard(lock_);
+    if (byName_.empty())
+      for (const TypeDescriptor* type : generated::CompositeTypes()) byName_.emplace(type->NameView(), type);
+    if (auto it = byName_.find(key); it != byName_.end()) return *it->second;
+    const std::string& name = texts_.emplace_back(std::move(key));
+    const TypeDescriptor* made = owned_.emplace_back(new TypeDescriptor(make(name))).get();
+    byName_.emplace(made->NameView(), made);
+    return *made;
+  }
+
+ private:
+  std::mutex lock_;
+  std::map<std::string_view, const TypeDescriptor*, std::less<>> byName_;
+  std::deque<std::string> texts_;
+  std::vector<std::unique_ptr<const TypeDescriptor>> owned_;
+};
+
+// Never destroyed: descriptors are handed out for the life of the process.
+Interner& Interned() {
+  static Interner* interner = new Interner;
+  return *interner;
 }
 
 template <class T>
@@ -49,111 +71,59 @@ std::optional<std::string> PointText(const void* value) {
 
 }  // namespace
 
-TypeDescriptor TypeDescriptor::Value(std::string_view name, ValueEquals equals, ValueText text) {
-  TypeDescriptor d;
-  d.name_ = name;
-  d.equals_ = equals;
-  d.text_ = text;
-  return d;
-}
+namespace builtin_types {
+constinit const TypeDescriptor Bool = TypeDescriptor::Value("bool");
+constinit const TypeDescriptor Int32 = TypeDescriptor::Value("int32");
+constinit const TypeDescriptor Float32 = TypeDescriptor::Value("float32");
+constinit const TypeDescriptor Float64 = TypeDescriptor::Value("float64");
+constinit const TypeDescriptor Char = TypeDescriptor::Value("char");
+constinit const TypeDescriptor String = TypeDescriptor::Class("string", nullptr);
+constinit const TypeDescriptor Colour = TypeDescriptor::Value("colour", &EqualAs<gfx::Color>, &ColorText);
+constinit const TypeDescriptor Rectangle = TypeDescriptor::Value("rectangle", &EqualAs<gfx::Rect>, &RectText);
+constinit const TypeDescriptor Size = TypeDescriptor::Value("size", &EqualAs<gfx::Size>, &SizeText);
+constinit const TypeDescriptor Point = TypeDescriptor::Value("point", &EqualAs<gfx::Point>, &PointText);
+constinit const TypeDescriptor AnyValue = TypeDescriptor::MakeAny("any value");
+}  // namespace builtin_types
 
-TypeDescriptor TypeDescriptor::Enumeration(std::string_view name, std::span<const EnumMember> members) {
-  TypeDescriptor d;
-  d.name_ = name;
-  d.kind_ = TypeKind::Enumeration;
-  d.members_ = members;
-  return d;
-}
-
-TypeDescriptor TypeDescriptor::Class(std::string_view name, const TypeDescriptor* base, ElementCast cast,
-                                     ValueEquals equals, ValueText text) {
-  TypeDescriptor d;
-  d.name_ = name;
-  d.kind_ = TypeKind::Class;
-  d.base_ = base;
-  d.cast_ = cast;
-  d.equals_ = equals;
-  d.text_ = text;
-  return d;
+const std::string& TypeDescriptor::MakeNameText() const {
+  auto* text = new std::string(name_);
+  const std::string* expected = nullptr;
+  if (nameText_.compare_exchange_strong(expected, text, std::memory_order_acq_rel)) return *text;
+  delete text;
+  return *expected;
 }
 
 std::string TypeDescriptor::ValueToString(const void* value) const {
   if (text_ != nullptr && value != nullptr) {
     if (auto text = text_(value)) return *text;
   }
-  return name_;
+  return Name();
 }
 
 const TypeDescriptor& TypeDescriptor::NullableOf(const TypeDescriptor& value) {
-  return Intern(
-      value.Name() + "?",
-      [](const void* arg) {
-        auto* t = static_cast<const TypeDescriptor*>(arg);
-        TypeDescriptor d;
-        d.name_ = t->Name() + "?";
-        d.kind_ = TypeKind::Nullable;
-        d.element_ = t;
-        return d;
-      },
-      &value);
+  return Interned().Find(std::string(value.NameView()) + "?",
+                         [&](std::string_view name) { return MakeNullable(name, &value); });
 }
 
 const TypeDescriptor& TypeDescriptor::Collection(std::string_view word, const TypeDescriptor& element) {
-  struct Arg {
-    std::string_view word;
-    const TypeDescriptor* element;
-  } arg{word, &element};
-  return Intern(
-      std::string(word) + "<" + element.Name() + ">",
-      [](const void* p) {
-        auto* a = static_cast<const Arg*>(p);
-        TypeDescriptor d;
-        d.word_ = a->word;
-        d.name_ = d.word_ + "<" + a->element->Name() + ">";
-        d.kind_ = TypeKind::Collection;
-        d.element_ = a->element;
-        return d;
-      },
-      &arg);
+  std::string name = std::string(word) + "<" + std::string(element.NameView()) + ">";
+  return Interned().Find(std::move(name), [&](std::string_view made) {
+    return MakeCollection(made, made.substr(0, word.size()), &element);
+  });
 }
 
 const TypeDescriptor& TypeDescriptor::Pair(const TypeDescriptor& first, const TypeDescriptor& second) {
-  const TypeDescriptor* both[2] = {&first, &second};
-  return Intern(
-      "(" + first.Name() + ", " + second.Name() + ")",
-      [](const void* p) {
-        auto* pair = static_cast<const TypeDescriptor* const*>(p);
-        TypeDescriptor d;
-        d.name_ = "(" + pair[0]->Name() + ", " + pair[1]->Name() + ")";
-        d.kind_ = TypeKind::Pair;
-        d.element_ = pair[0];
-        d.second_ = pair[1];
-        return d;
-      },
-      both);
+  std::string name = "(" + std::string(first.NameView()) + ", " + std::string(second.NameView()) + ")";
+  return Interned().Find(std::move(name),
+                         [&](std::string_view made) { return MakePair(made, &first, &second); });
 }
 
 const TypeDescriptor& TypeDescriptor::Function(std::string_view signature) {
-  std::string name(signature);
-  return Intern(
-      name,
-      [](const void* p) {
-        TypeDescriptor d;
-        d.name_ = *static_cast<const std::string*>(p);
-        d.kind_ = TypeKind::Function;
-        return d;
-      },
-      &name);
+  return Interned().Find(std::string(signature), [](std::string_view made) { return MakeFunction(made); });
 }
 
 const TypeDescriptor& TypeDescriptor::Any() {
-  static const TypeDescriptor any = [] {
-    TypeDescriptor d;
-    d.name_ = "any value";
-    d.kind_ = TypeKind::Any;
-    return d;
-  }();
-  return any;
+  return builtin_types::AnyValue;
 }
 
 bool TypeDescriptor::HasMember(std::int32_t value) const {
@@ -177,28 +147,22 @@ int TypeDescriptor::Depth() const {
   return depth;
 }
 
-#define QX_VALUE_TYPE(T, name, equals, text)                                   \
-  template <>                                                                  \
-  const TypeDescriptor& TypeOf<T>() {                                          \
-    static const TypeDescriptor d = TypeDescriptor::Value(name, equals, text); \
-    return d;                                                                  \
+#define QX_BUILTIN_TYPE(T, constant)  \
+  template <>                         \
+  const TypeDescriptor& TypeOf<T>() { \
+    return builtin_types::constant;   \
   }
 
-QX_VALUE_TYPE(bool, "bool", nullptr, nullptr)
-QX_VALUE_TYPE(std::int32_t, "int32", nullptr, nullptr)
-QX_VALUE_TYPE(float, "float32", nullptr, nullptr)
-QX_VALUE_TYPE(double, "float64", nullptr, nullptr)
-QX_VALUE_TYPE(char16_t, "char", nullptr, nullptr)
-QX_VALUE_TYPE(gfx::Color, "colour", &EqualAs<gfx::Color>, &ColorText)
-QX_VALUE_TYPE(gfx::Rect, "rectangle", &EqualAs<gfx::Rect>, &RectText)
-QX_VALUE_TYPE(gfx::Size, "size", &EqualAs<gfx::Size>, &SizeText)
-QX_VALUE_TYPE(gfx::Point, "point", &EqualAs<gfx::Point>, &PointText)
-#undef QX_VALUE_TYPE
-
-template <>
-const TypeDescriptor& TypeOf<std::string>() {
-  static const TypeDescriptor d = TypeDescriptor::Class("string", nullptr);
-  return d;
-}
+QX_BUILTIN_TYPE(bool, Bool)
+QX_BUILTIN_TYPE(std::int32_t, Int32)
+QX_BUILTIN_TYPE(float, Float32)
+QX_BUILTIN_TYPE(double, Float64)
+QX_BUILTIN_TYPE(char16_t, Char)
+QX_BUILTIN_TYPE(std::string, String)
+QX_BUILTIN_TYPE(gfx::Color, Colour)
+QX_BUILTIN_TYPE(gfx::Rect, Rectangle)
+QX_BUILTIN_TYPE(gfx::Size, Size)
+QX_BUILTIN_TYPE(gfx::Point, Point)
+#undef QX_BUILTIN_TYPE
 
 }  // namespace tirsane

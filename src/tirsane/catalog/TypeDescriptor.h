@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -35,6 +36,8 @@ struct EnumMember {
 // The run-time identity of a class, value type or enumeration as the catalogue and the inspector see
 // it: one descriptor per type for the whole process, compared by address. Composite types (T?, lists,
 // pairs, function signatures) are interned by their type word so two readers get the same descriptor.
+// Descriptors are constant data: the catalogue's own are built at compile time, so the first read of
+// the tables costs no construction. Names are views of text that lives as long as the descriptor.
 class TypeDescriptor {
  public:
   using ElementCast = void* (*)(UiElement*);
@@ -42,12 +45,44 @@ class TypeDescriptor {
   // The text form of a held copy; none falls back to the type's name.
   using ValueText = std::optional<std::string> (*)(const void*);
 
-  static TypeDescriptor Value(std::string_view name, ValueEquals equals = nullptr, ValueText text = nullptr);
-  static TypeDescriptor Enumeration(std::string_view name, std::span<const EnumMember> members);
+  static constexpr TypeDescriptor Value(std::string_view name, ValueEquals equals = nullptr,
+                                        ValueText text = nullptr) {
+    return TypeDescriptor(TypeKind::Value, name, {}, nullptr, nullptr, nullptr, {}, nullptr, equals, text);
+  }
+  static constexpr TypeDescriptor Enumeration(std::string_view name, std::span<const EnumMember> members) {
+    return TypeDescriptor(TypeKind::Enumeration, name, {}, nullptr, nullptr, nullptr, members, nullptr,
+                          nullptr, nullptr);
+  }
   // `cast` is set for element classes: the checked downcast from an element to this class. `equals` is
   // set for records, which travel as held copies but may be none like any class.
-  static TypeDescriptor Class(std::string_view name, const TypeDescriptor* base, ElementCast cast = nullptr,
-                              ValueEquals equals = nullptr, ValueText text = nullptr);
+  static constexpr TypeDescriptor Class(std::string_view name, const TypeDescriptor* base,
+                                        ElementCast cast = nullptr, ValueEquals equals = nullptr,
+                                        ValueText text = nullptr) {
+    return TypeDescriptor(TypeKind::Class, name, {}, base, nullptr, nullptr, {}, cast, equals, text);
+  }
+  // The composites as the generated catalogue declares them; `name` is the composite's full name.
+  static constexpr TypeDescriptor MakeNullable(std::string_view name, const TypeDescriptor* value) {
+    return TypeDescriptor(TypeKind::Nullable, name, {}, nullptr, value, nullptr, {}, nullptr, nullptr,
+                          nullptr);
+  }
+  static constexpr TypeDescriptor MakeCollection(std::string_view name, std::string_view word,
+                                                 const TypeDescriptor* element) {
+    return TypeDescriptor(TypeKind::Collection, name, word, nullptr, element, nullptr, {}, nullptr, nullptr,
+                          nullptr);
+  }
+  static constexpr TypeDescriptor MakePair(std::string_view name, const TypeDescriptor* first,
+                                           const TypeDescriptor* second) {
+    return TypeDescriptor(TypeKind::Pair, name, {}, nullptr, first, second, {}, nullptr, &PairEquals,
+                          &PairText);
+  }
+  static constexpr TypeDescriptor MakeFunction(std::string_view signature) {
+    return TypeDescriptor(TypeKind::Function, signature, {}, nullptr, nullptr, nullptr, {}, nullptr, nullptr,
+                          nullptr);
+  }
+
+  static constexpr TypeDescriptor MakeAny(std::string_view name) {
+    return TypeDescriptor(TypeKind::Any, name, {}, nullptr, nullptr, nullptr, {}, nullptr, nullptr, nullptr);
+  }
 
   static const TypeDescriptor& NullableOf(const TypeDescriptor& value);
   // `word` is the collection's kind as the catalogue writes it: "list", "read-only list", "sequence",
@@ -59,10 +94,14 @@ class TypeDescriptor {
   static const TypeDescriptor& Any();
 
   TypeDescriptor(const TypeDescriptor&) = delete;
-  TypeDescriptor(TypeDescriptor&&) = default;
   TypeDescriptor& operator=(const TypeDescriptor&) = delete;
 
-  const std::string& Name() const { return name_; }
+  // The name as a string, made once on first request.
+  const std::string& Name() const {
+    if (const std::string* text = nameText_.load(std::memory_order_acquire)) return *text;
+    return MakeNameText();
+  }
+  std::string_view NameView() const { return name_; }
   // Null above a root class and for every type that is not a class.
   const TypeDescriptor* Base() const { return base_; }
   TypeKind Kind() const { return kind_; }
@@ -70,7 +109,7 @@ class TypeDescriptor {
   bool IsNullable() const { return kind_ == TypeKind::Nullable; }
   bool IsList() const { return kind_ == TypeKind::Collection; }
   // The collection word ("list", "read-only list" …); empty for other kinds.
-  const std::string& CollectionWord() const { return word_; }
+  std::string_view CollectionWord() const { return word_; }
   // The T of T? and of a collection, the first of a pair; null otherwise.
   const TypeDescriptor* ElementType() const { return element_; }
   const TypeDescriptor* SecondType() const { return second_; }
@@ -92,10 +131,28 @@ class TypeDescriptor {
   int Depth() const;
 
  private:
-  TypeDescriptor() = default;
+  constexpr TypeDescriptor(TypeKind kind, std::string_view name, std::string_view word,
+                           const TypeDescriptor* base, const TypeDescriptor* element,
+                           const TypeDescriptor* second, std::span<const EnumMember> members,
+                           ElementCast cast, ValueEquals equals, ValueText text)
+      : name_(name),
+        word_(word),
+        base_(base),
+        element_(element),
+        second_(second),
+        members_(members),
+        cast_(cast),
+        equals_(equals),
+        text_(text),
+        kind_(kind) {}
 
-  std::string name_;
-  std::string word_;
+  const std::string& MakeNameText() const;
+  // A pair value is held as its two halves (DynamicValue.cpp).
+  static bool PairEquals(const void* a, const void* b);
+  static std::optional<std::string> PairText(const void* value);
+
+  std::string_view name_;
+  std::string_view word_;
   const TypeDescriptor* base_ = nullptr;
   const TypeDescriptor* element_ = nullptr;
   const TypeDescriptor* second_ = nullptr;
@@ -104,6 +161,7 @@ class TypeDescriptor {
   ValueEquals equals_ = nullptr;
   ValueText text_ = nullptr;
   TypeKind kind_ = TypeKind::Value;
+  mutable std::atomic<const std::string*> nameText_{nullptr};
 };
 
 // The descriptor of a C++ type. The built-in value types are defined with the descriptor; the toolkit's

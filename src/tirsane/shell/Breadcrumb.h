@@ -14,6 +14,8 @@ namespace tirsane {
 class Breadcrumb : public UiElement {
  public:
   const std::vector<std::string>& Items() const { return items_; }
+  // Editable in place, so markup and hosts can fill the trail like any list property.
+  std::vector<std::string>& Items() { return items_; }
   void SetItems(std::vector<std::string> value) { items_ = std::move(value); }
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) { fontSize_ = value; }

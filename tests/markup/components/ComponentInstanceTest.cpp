@@ -8,12 +8,16 @@
 #include "markup/documents/MarkupException.h"
 #include "markup/loader/ControlRegistry.h"
 #include "markup/loader/FormLoader.h"
+#include "markup/loader/MarkupControlTable.h"
+#include "tirsane/catalog/DynamicList.h"
+#include "tirsane/catalog/InspectableTypes.h"
 #include "tirsane/catalog/detail/CatalogTypes.h"
 #include "tirsane/catalog/detail/Conversion.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/CommandBar.h"
 #include "tirsane/controls/CommandBarItem.h"
 #include "tirsane/controls/Label.h"
+#include "tirsane/shell/Breadcrumb.h"
 #include "tirsane/theme/Theme.h"
 
 namespace markup {
@@ -109,8 +113,8 @@ TEST(ComponentInstanceTest, ValuesSetOrRefillTheListAProperty) {
   EXPECT_EQ(keys, (std::vector<std::string>{"edit", "delete"}));
   auto single = header->TrySetInputValue("commandBar", DynamicValue("Edit"));
   EXPECT_FALSE(single.Written);
-  EXPECT_EQ(single.Error,
-            "input 'commandBar' is a list; " + tirsane::TypeOf<std::string>().Name() + " is not");
+  EXPECT_EQ(single.Error, "input 'commandBar' is a list; " +
+                              std::string(tirsane::TypeOf<std::string>().Name()) + " is not");
   EXPECT_TRUE(header->TrySetInputValue("title", DynamicValue("ORD-1")).Written);
   auto wrong = header->TrySetInputValue("title", DynamicValue(3));
   EXPECT_FALSE(wrong.Written);
@@ -121,7 +125,10 @@ TEST(ComponentInstanceTest, SetInputFailsWithTheContractsSentences) {
   auto header = Make("RecordHeader");
   header->SetInput("TITLE", base::JsonReader::Parse(R"("ORD-7")"));
   EXPECT_EQ(header->Component().Find<tirsane::Label>("titleLabel")->Text(), "ORD-7");
-  EXPECT_EQ(header->Writes(), 1);
+  header->SetInput("crumbs", base::JsonReader::Parse(R"(["Orders", "ORD-7"])"));
+  EXPECT_EQ(header->Component().Find<tirsane::Breadcrumb>("crumbs")->Items(),
+            (std::vector<std::string>{"Orders", "ORD-7"}));
+  EXPECT_EQ(header->Writes(), 2);
   try {
     header->SetInput("x", base::JsonReader::Parse("1"));
     FAIL();
@@ -154,6 +161,28 @@ TEST(ComponentInstanceTest, FormNodePropertiesReachInputsAndTheInstanceItself) {
   EXPECT_TRUE(header->AutoSize());
   EXPECT_EQ(header->Writes(), 1);
   EXPECT_EQ(header->Component().Find<tirsane::Label>("titleLabel")->Text(), "ORD-9");
+}
+
+// What the inspector and markup see of an instance: its rows in order, read and written through the
+// tables.
+TEST(ComponentInstanceTest, InspectorRowsReadTheInstance) {
+  ControlRegistry::Platform();
+  auto header = Make("RecordHeader");
+  header->TrySetInputFromText("title", "ORD-3");
+  const auto* rows = tirsane::InspectableTypes::DeclaredBy(tirsane::TypeOf<ComponentInstance>());
+  ASSERT_NE(rows, nullptr);
+  std::vector<std::string> names;
+  for (const auto& row : *rows) names.push_back(std::string(row.Name()) + (row.HasSetter() ? "=" : ""));
+  EXPECT_EQ(names, (std::vector<std::string>{"Writes", "ComponentName", "Content", "Inputs", "Outputs",
+                                             "Events", "Component", "EventNames", "AutoSize="}));
+  const DynamicValue target = DynamicValue::Reference(header);
+  EXPECT_EQ((*rows)[0].GetValue(target), DynamicValue(1));
+  EXPECT_EQ((*rows)[1].GetValue(target), DynamicValue("RecordHeader"));
+  EXPECT_EQ((*(*rows)[3].GetValue(target).AsList())->Count(), 7u);
+  auto autoSize = PropertyAccessor::Find(tirsane::TypeOf<ComponentInstance>(), "autosize");
+  ASSERT_TRUE(autoSize && autoSize->Set);
+  autoSize->Set(target, DynamicValue(true));
+  EXPECT_TRUE(header->AutoSize());
 }
 
 TEST(ComponentInstanceTest, ThemeSwitchRecoloursTokensAtTheNextLayout) {

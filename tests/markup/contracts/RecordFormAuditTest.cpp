@@ -166,7 +166,13 @@ TEST(RecordFormAuditTest, CollectionTabs) {
     EXPECT_EQ(contract.Problems(), c.problems);
     EXPECT_EQ(contract.NotDrawn(), c.notDrawn);
     EXPECT_EQ(contract.Tabs()[0].Collection->HostOwned, c.hostOwned);
+    EXPECT_FALSE(contract.Tabs()[0].Collection->Embedded);
   }
+
+  const auto capital =
+      RecordFormContract::Parse(CollectionTab(R"("authoring": "Inline", )" + std::string(kColumn)));
+  EXPECT_EQ(capital.Tabs()[0].Collection->Authoring, "Inline");
+  EXPECT_FALSE(capital.Tabs()[0].Collection->Inline());
 
   using tirsane::GridLength;
   const auto widths = RecordFormContract::Parse(CollectionTab(R"j("columns": [{"key": "a", "width": "120px"},
@@ -194,11 +200,9 @@ TEST(RecordFormAuditTest, CollectionTabs) {
   EXPECT_EQ(collection.Rules, (std::vector<RecordFormRowRule>{{"paid", "Paid", false}, {"", "Moved", true}}));
   EXPECT_FALSE(collection.Header);
   EXPECT_EQ(collection.Target, (RecordFormTarget{std::nullopt, "lines", true, std::nullopt}));
-  const auto& header =
-      RecordFormContract::Parse(CollectionTab(std::string(kColumn) + R"(, "headerActs": [{"name": "rate"}])"))
-          .Tabs()[0]
-          .Collection->HeaderActs;
-  EXPECT_EQ(header, (std::vector<RecordFormHeaderAct>{{"rate", "rate"}}));
+  const auto named = RecordFormContract::Parse(
+      CollectionTab(std::string(kColumn) + R"(, "headerActs": [{"name": "rate"}])"));
+  EXPECT_EQ(named.Tabs()[0].Collection->HeaderActs, (std::vector<RecordFormHeaderAct>{{"rate", "rate"}}));
 }
 
 TEST(RecordFormAuditTest, ChildDialogs) {

@@ -67,7 +67,7 @@ TEST_P(ChatSyncTest, EqualTimesCopyNothingAndNewerCopiesWin) {
 }
 
 TEST_P(ChatSyncTest, MarkersDeleteWhatIsNotNewerAndTravelBothWays) {
-  remote_->SaveSessionAsync(Session("old", Utc(3)), {}).GetResult();
+  remote_->SaveSessionAsync(Session("old", Utc(5)), {}).GetResult();  // a marker at its very time deletes
   remote_->SaveSessionAsync(Session("edited", Utc(9)), {}).GetResult();
   remote_->SaveSessionAsync(Session("equal", Utc(5)), {}).GetResult();
   local_->SaveTombstoneAsync({"session", "old", Utc(5)}, {}).GetResult();

@@ -75,30 +75,26 @@ TEST(StatusStrip, TextAsyncReadsTheDirtyListOnlyWithPipelines) {
 }
 
 TEST(PipelineGraphService, SavesOneAtATimeInOrder) {
-  const Log log = NewLog();
-  auto commands = std::make_shared<FakePipelineCommands>(log);
+  auto commands = std::make_shared<FakePipelineCommands>(NewLog());
   PipelineGraphService service(nullptr, commands);
   auto a = service.SaveAsync(PipelineGraph{.PipelineId = "A"});
   auto b = service.SaveAsync(PipelineGraph{.PipelineId = "B"});
   auto c = service.SaveAsync(PipelineGraph{.PipelineId = "C"});
-  EXPECT_EQ(*log, Texts{"Pipelines.SaveGraph A"}) << "B waits for A";
-  commands->saves[0].SetException(std::make_exception_ptr(base::InvalidOperationException("A failed.")));
-  a.Wait();
+  EXPECT_EQ(commands->SavedIds(), Texts{"A"}) << "B waits for A";
+  commands->Save(0)->SetException(std::make_exception_ptr(base::InvalidOperationException("A failed.")));
   EXPECT_THROW(a.GetResult(), base::InvalidOperationException);
-  // Continuations may run on another thread: wait for B to be sent before completing it.
-  for (int i = 0; i < 500 && commands->saves.size() < 2; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  ASSERT_EQ(commands->saves.size(), 2u);
-  EXPECT_EQ(log->back(), "Pipelines.SaveGraph B");
+  // A's fault does not stop B; C still waits for B.
+  auto second = commands->Save(1);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(commands->SavedIds(), (Texts{"A", "B"}));
   EXPECT_FALSE(c.IsCompleted());
-  commands->saves[1].SetResult();
+  second->SetResult();
   b.GetResult();
-  for (int i = 0; i < 500 && commands->saves.size() < 3; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  ASSERT_EQ(commands->saves.size(), 3u);
-  commands->saves[2].SetResult();
+  auto third = commands->Save(2);
+  ASSERT_TRUE(third);
+  third->SetResult();
   c.GetResult();
-  EXPECT_EQ(*log, (Texts{"Pipelines.SaveGraph A", "Pipelines.SaveGraph B", "Pipelines.SaveGraph C"}));
+  EXPECT_EQ(commands->SavedIds(), (Texts{"A", "B", "C"}));
   EXPECT_THROW(service.SaveAsync(std::nullopt), base::ArgumentNullException);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/Task.h"
@@ -62,8 +65,26 @@ struct FakePipelineStore : IPipelineStoreReads {
 struct FakePipelineCommands : IPipelineCommands {
   explicit FakePipelineCommands(Log log) : log(std::move(log)) {}
   Log log;
-  // Saves complete when the test says so, in the order they came.
+  // Graph saves complete when the test says so. They may arrive on a pool thread, hence the lock.
+  std::mutex mutex;
+  std::vector<std::string> savedIds;
   std::vector<base::TaskCompletionSource<void>> saves;
+
+  std::vector<std::string> SavedIds() {
+    std::lock_guard lock(mutex);
+    return savedIds;
+  }
+  // Waits up to a second for the save numbered `index` to arrive.
+  std::optional<base::TaskCompletionSource<void>> Save(std::size_t index) {
+    for (int i = 0; i < 500; ++i) {
+      {
+        std::lock_guard lock(mutex);
+        if (saves.size() > index) return saves[index];
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return std::nullopt;
+  }
 
   base::Task<std::optional<PipelineCreateResult>> CreateAsync(std::optional<std::string> name,
                                                               std::optional<std::string> description,
@@ -78,7 +99,8 @@ struct FakePipelineCommands : IPipelineCommands {
     return Done(log, "Pipelines.Delete " + Arg(pipelineId));
   }
   base::Task<> SaveGraphAsync(PipelineGraph graph, base::CancellationToken) override {
-    log->push_back("Pipelines.SaveGraph " + graph.PipelineId);
+    std::lock_guard lock(mutex);
+    savedIds.push_back(graph.PipelineId);
     saves.emplace_back();
     return saves.back().GetTask();
   }

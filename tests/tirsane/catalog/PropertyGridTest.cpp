@@ -253,12 +253,12 @@ TEST(PropertyGrid, GroupsRunFromTheMostDerivedTypeInTableOrder) {
       current = header;
       groups.push_back(header->Title());
     } else if (auto* r = dynamic_cast<PropertyGridRow*>(row.get()); r && current->Title() == "ListView") {
-      listViewRows.push_back(r->Property().Name());
+      listViewRows.emplace_back(r->Property().Name());
     }
   }
   EXPECT_EQ(groups, (std::vector<std::string>{"ListView", "Panel", "UiElement"}));
   std::vector<std::string> declared;
-  for (const auto& p : *InspectableTypes::DeclaredBy(TypeOf<ListView>())) declared.push_back(p.Name());
+  for (const auto& p : *InspectableTypes::DeclaredBy(TypeOf<ListView>())) declared.emplace_back(p.Name());
   EXPECT_EQ(listViewRows, declared);
 }
 

@@ -171,8 +171,8 @@ TEST(ToolkitControlTable, EveryRowKeepsTheAccessorContract) {
   std::printf("%s\n", line);
   EXPECT_STREQ(
       line,
-      "81 controls, 398 property rows (380 settable), 581 inspectable rows (457 settable) over 96 owners, "
-      "7 item factories, 19 value lists (193 values)");
+      "90 controls, 456 property rows (436 settable), 719 inspectable rows (546 settable) over 108 owners, "
+      "9 item factories, 22 value lists (201 values)");
 }
 
 TEST(ToolkitControlTable, FactoriesMakeDistinctParentlessElementsOfTheirClass) {
@@ -211,7 +211,7 @@ TEST(ToolkitControlTable, PropertyTableIsSortedUniqueAndOnlyListsAreUnsettable) 
       EXPECT_FALSE(row.PropertyType->IsList() && row.PropertyType->CollectionWord() == "list");
     }
   }
-  EXPECT_EQ(unsettable, 18u);
+  EXPECT_EQ(unsettable, 20u);
 
   auto position = [&](std::string_view name) {
     return std::find_if(rows.begin(), rows.end(),
@@ -240,6 +240,41 @@ TEST(ToolkitControlTable, ValueListsStartAtZeroWithoutGaps) {
   ASSERT_NE(glyphs, ToolkitControlTable::EnumValues().end());
   EXPECT_EQ(glyphs->Values.size(), 130u);
   EXPECT_EQ(ToolkitControlTable::EnumValues().back().EnumType->Name(), "TextAlign");
+}
+
+// The composites of the rows are compile-time constants; asking for the same type by its parts at run
+// time must hand out the very same descriptor, or type checks between the two would fail.
+TEST(ToolkitControlTable, InterningHandsOutTheRowsOwnCompositeTypes) {
+  std::size_t composites = 0;
+  for (const auto& row : ToolkitControlTable::Inspectables()) {
+    const TypeDescriptor& type = row.PropertyType();
+    SCOPED_TRACE(row.ToString() + ": " + type.Name());
+    const TypeDescriptor* again = nullptr;
+    switch (type.Kind()) {
+      case TypeKind::Nullable:
+        again = &TypeDescriptor::NullableOf(*type.ElementType());
+        break;
+      case TypeKind::Collection:
+        again = &TypeDescriptor::Collection(type.CollectionWord(), *type.ElementType());
+        break;
+      case TypeKind::Pair:
+        again = &TypeDescriptor::Pair(*type.ElementType(), *type.SecondType());
+        break;
+      case TypeKind::Function:
+        again = &TypeDescriptor::Function(type.Name());
+        break;
+      default:
+        continue;
+    }
+    ++composites;
+    EXPECT_EQ(again, &type);
+  }
+  EXPECT_GT(composites, 100u);
+  const TypeDescriptor& made =
+      TypeDescriptor::Collection("set", TypeDescriptor::NullableOf(TypeOf<char16_t>()));
+  EXPECT_EQ(made.Name(), "set<char?>");
+  EXPECT_EQ(made.CollectionWord(), "set");
+  EXPECT_EQ(&TypeDescriptor::Collection("set", TypeDescriptor::NullableOf(TypeOf<char16_t>())), &made);
 }
 
 TEST(ToolkitControlTable, StatusOptionFactoryLeavesKeyAndLabelEmpty) {

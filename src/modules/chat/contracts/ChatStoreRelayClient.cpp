@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <map>
 #include <string_view>
-#include <tuple>
 
 #include "application/relay/RelayArgs.h"
-#include "application/relay/RelayJsonTypes.h"
+#include "application/relay/RelayTypeSet.h"
 #include "base/Exceptions.h"
 #include "modules/chat/formats/ChatRelayJson.h"
 
@@ -36,37 +35,16 @@ const std::map<std::string_view, const char*>& Contracts() {
 }
 
 // Every type the port's operations carry, looked up once so that a missing one fails the first use.
-template <class... T>
-class Types {
- public:
-  Types() : infos_{&application::RelayJsonTypes::Require<T>(ChatRelayJson::Default())...} {}
-  template <class U>
-  const base::JsonTypeInfo<U>& Of() const {
-    return *std::get<const base::JsonTypeInfo<U>*>(infos_);
-  }
-
- private:
-  std::tuple<const base::JsonTypeInfo<T>*...> infos_;
-};
-
 using PortTypes =
-    Types<List<ChatSessionHeader>, std::string, ChatSessionData, ChatSettingsData, List<ChatProjectData>,
-          ChatProjectData, List<ChatAgentData>, ChatAgentData, List<RunnerData>, RunnerData,
-          List<ChatScheduleData>, ChatScheduleData, List<WorkflowData>, WorkflowData, List<AgentRunData>,
-          AgentRunData, TombstoneList, ChatTombstone, base::DateTime>;
+    application::RelayTypeSet<&ChatRelayJson::Default, List<ChatSessionHeader>, std::string, ChatSessionData,
+                              ChatSettingsData, List<ChatProjectData>, ChatProjectData, List<ChatAgentData>,
+                              ChatAgentData, List<RunnerData>, RunnerData, List<ChatScheduleData>,
+                              ChatScheduleData, List<WorkflowData>, WorkflowData, List<AgentRunData>,
+                              AgentRunData, TombstoneList, ChatTombstone, base::DateTime>;
 
 const PortTypes& TypesOnce() {
   static const PortTypes types;
   return types;
-}
-
-// A record result that may not come: null reads as no record.
-template <class R>
-base::JsonTypeInfo<std::optional<R>> OptionalOf(const base::JsonTypeInfo<R>& info) {
-  return {info.TypeName, nullptr, [&info](const base::JsonValue& json) -> std::optional<R> {
-            if (json.IsNull()) return std::nullopt;
-            return info.Read(json);
-          }};
 }
 
 template <class T>
@@ -77,7 +55,8 @@ struct ResultType {
 template <class R>
 struct ResultType<std::optional<R>> {
   static const base::JsonTypeInfo<std::optional<R>>& Get() {
-    static const base::JsonTypeInfo<std::optional<R>> optional = OptionalOf(TypesOnce().Of<R>());
+    static const base::JsonTypeInfo<std::optional<R>> optional =
+        application::OptionalTypeInfo(TypesOnce().Of<R>());
     return optional;
   }
 };

@@ -105,6 +105,7 @@ void LocalChatCache::KeepUnreadable(const fs::path& path) const {
   }
   std::error_code error;
   fs::rename(path, aside, error);
+  if (error == std::errc::no_such_file_or_directory) return;  // another save moved it first
   if (error)
     throw base::IOException("Could not keep the unreadable chat file '" + path.string() +
                             "': " + error.message() + ".");

@@ -6,25 +6,17 @@
 
 #include "tirsane/catalog/AccessTarget.h"
 #include "tirsane/catalog/ControlRow.h"
+#include "tirsane/catalog/InspectableProperty.h"
 #include "tirsane/catalog/ItemFactoryRow.h"
 #include "tirsane/catalog/PropertyRow.h"
 
-// The catalogue's rows as the build generates them from the description files under
+// The catalogue's rows as the build generates them, constant data from the description files under
 // src/tirsane/catalog (scripts/catalog). ToolkitControlTable is their one reader.
 namespace tirsane::generated {
 
-struct InspectableRow {
-  const TypeDescriptor* Owner;
-  std::string_view Name;
-  const TypeDescriptor* PropertyType;
-  std::optional<std::string_view> Description;
-  GetterBody Get;
-  SetterBody Set;
-};
-
 std::span<const ControlRow> ControlRows();
 std::span<const PropertyRow> PropertyRows();
-std::span<const InspectableRow> InspectableRows();
+std::span<const InspectableProperty> InspectableRows();
 std::span<const ItemFactoryRow> ItemFactoryRows();
 // The enumerations that have a value list, in list order.
 std::span<const TypeDescriptor* const> Enumerations();
