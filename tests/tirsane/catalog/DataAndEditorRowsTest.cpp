@@ -162,7 +162,7 @@ TEST(DataAndEditorRows, NewControlsAreInTheListInOrder) {
     return std::find(names.begin(), names.end(), name) - names.begin();
   };
   for (const char* name : {"CodeView", "DataGrid", "EditorStatusStrip", "FactsGrid", "FilterStrip",
-                           "FootStrip", "JsonView", "MapView", "Minimap", "TextArea"})
+                           "FootStrip", "JsonView", "MapView", "MapWarningsStrip", "Minimap", "TextArea"})
     EXPECT_LT(at(name), static_cast<std::ptrdiff_t>(names.size())) << name;
   EXPECT_EQ(at("Notebook"), static_cast<std::ptrdiff_t>(names.size()));
   // The shapes follow the separator as one run.

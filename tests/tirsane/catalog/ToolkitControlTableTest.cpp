@@ -171,7 +171,7 @@ TEST(ToolkitControlTable, EveryRowKeepsTheAccessorContract) {
   std::printf("%s\n", line);
   EXPECT_STREQ(
       line,
-      "91 controls, 463 property rows (443 settable), 746 inspectable rows (557 settable) over 109 owners, "
+      "92 controls, 469 property rows (449 settable), 760 inspectable rows (565 settable) over 110 owners, "
       "9 item factories, 23 value lists (204 values)");
 }
 
