@@ -7,6 +7,7 @@
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/maps/LineFeature.h"
 #include "tirsane/maps/MapView.h"
+#include "tirsane/maps/MapWarningsStrip.h"
 #include "tirsane/maps/PointFeature.h"
 #include "tirsane/maps/PolygonFeature.h"
 #include "tirsane/maps/TileGrid.h"
@@ -165,7 +166,56 @@ void MapSheets(const std::string& outDir) {
   MapSheet(outDir, true);
 }
 
-const SheetRegistration registered("map", &MapSheets);
+class SheetWarnings : public IMapWarnings {
+ public:
+  std::shared_ptr<const std::vector<MapWarning>> Warnings() const override {
+    auto list = std::make_shared<std::vector<MapWarning>>();
+    list->push_back({MapWarningSeverity::Fail, MapLegendGlyph::Hatch,
+                     "Zip 33306 is held by two service areas", "Open zone", "z5", "zip", std::nullopt,
+                     std::nullopt});
+    list->push_back({MapWarningSeverity::Warn, MapLegendGlyph::Diamond, "Yard 4 has no gate hours",
+                     std::nullopt, "y3", "yard", std::nullopt, std::nullopt});
+    list->push_back(
+        {MapWarningSeverity::Info, MapLegendGlyph::Line,
+         "Griffin Road was renamed in the latest reference data and its old name is still used by two "
+         "lanes",
+         "Show lanes", "r1", "road", std::nullopt, std::nullopt});
+    return list;
+  }
+};
+
+// The warnings strip under each theme, wide and narrow (provenance, then summary dropped).
+void WarningsSheet(const std::string& outDir, bool light) {
+  auto saved = Theme::Current();
+  Theme::SetCurrent(light ? ThemeData::Light() : ThemeData::Dark());
+  auto theme = Theme::Current();
+  Sheet sheet(900, 400, theme->Colors.AppBackground, theme->Colors.Text);
+  sheet.Label("Map warnings strip: three warnings with a note, wide and narrow", 10, 12, 16, std::nullopt,
+              false, true);
+  float top = 44;
+  for (float width : {760.0f, 420.0f}) {
+    auto strip = std::make_shared<MapWarningsStrip>();
+    strip->SetSource(std::make_shared<SheetWarnings>());
+    strip->SetTitle("Service areas");
+    strip->SetSummary("14 zones · 212 zips");
+    strip->SetProvenance("checked 09:40 against the install");
+    strip->SetNote("Warnings come from the install's last check of the zone assignments.");
+    strip->SetBounds(gfx::Rect::FromXYWH(10, top, width, 0));
+    strip->Layout();
+    strip->Draw(sheet.Canvas());
+    top += strip->Bounds().Height() + 20;
+  }
+  sheet.Save(outDir, light ? "map-warnings-light.png" : "map-warnings-dark.png");
+  Theme::SetCurrent(saved);
+}
+
+void MapSheetsAll(const std::string& outDir) {
+  MapSheets(outDir);
+  WarningsSheet(outDir, false);
+  WarningsSheet(outDir, true);
+}
+
+const SheetRegistration registered("map", &MapSheetsAll);
 
 }  // namespace
 }  // namespace gallery

@@ -48,6 +48,9 @@ class Owner:
         self.name, self.base, self.kind, self.family, self.where = name, base, kind, family, where
         self.pending = "pending" in flags
         self.fields = "fields" in flags
+        # "ns_maps" places the class in a nested namespace of the toolkit (tirsane::maps).
+        nested = [f[3:] for f in flags if f.startswith("ns_")]
+        self.cpp = "tirsane::" + "".join(n + "::" for n in nested) + name
         self.rows = []
 
 
@@ -192,7 +195,7 @@ class Catalog:
 
     def cpp(self, name):
         if name in self.owners:
-            return "tirsane::" + name
+            return self.owners[name].cpp
         if name in self.types:
             return self.types[name][1]
         raise CatalogError(f"no C++ type for {name}")
@@ -285,9 +288,9 @@ def accessor_bodies(row):
             get_expr = f"catalog_detail::Snapshot({read}, type)"
         else:
             get_expr = f"catalog_detail::ToDynamic({read}, type)"
-    cls = "tirsane::" + owner.name
+    cls = owner.cpp
     lines = [f"DynamicValue {getter}(const AccessTarget& t, const TypeDescriptor& type) {{",
-             f"  auto& o = *static_cast<{cls}*>(t.Object);", "  (void)t;", f"  return {get_expr};", "}"]
+             f"  auto& o = *static_cast<{cls}*>(t.Object);", "  (void)t;", "  (void)type;", f"  return {get_expr};", "}"]
     if setter:
         if set_stmt is None:
             convert = f"catalog_detail::FromDynamic<std::decay_t<decltype({read})>>(value, type)"
@@ -298,7 +301,7 @@ def accessor_bodies(row):
 
 
 def class_descriptor(catalog, owner):
-    cls = "tirsane::" + owner.name
+    cls = owner.cpp
     base = f"&{catalog.descriptor(owner.base, owner.where)}" if owner.base else "nullptr"
     element = owner.kind != "item" and owner.base is not None or owner.name == "UiElement"
     if owner.name == "UiElement":
@@ -347,10 +350,10 @@ def family_source(catalog, family):
     out += ["namespace generated {", ""]
     for owner in owners:
         if owner.kind == "control":
-            out += [f"std::shared_ptr<UiElement> Make_{owner.name}() {{ return std::make_shared<tirsane::{owner.name}>(); }}", ""]
+            out += [f"std::shared_ptr<UiElement> Make_{owner.name}() {{ return std::make_shared<{owner.cpp}>(); }}", ""]
         if owner.kind == "item":
             out += [f"DynamicValue Make_{owner.name}() {{",
-                    f"  return DynamicValue::Reference(std::make_shared<tirsane::{owner.name}>());", "}", ""]
+                    f"  return DynamicValue::Reference(std::make_shared<{owner.cpp}>());", "}", ""]
         for row in owner.rows:
             out += accessor_bodies(row) + [""]
     out += ["}  // namespace generated", "}  // namespace tirsane", ""]

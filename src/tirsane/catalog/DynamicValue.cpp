@@ -21,6 +21,30 @@ DynamicValue DynamicValue::ObjectReference(const TypeDescriptor& type, std::shar
   return v;
 }
 
+DynamicValue DynamicValue::Pair(const TypeDescriptor& pairType, DynamicValue first, DynamicValue second) {
+  DynamicValue v;
+  v.type_ = &pairType;
+  v.data_ =
+      Box{std::make_shared<const std::pair<DynamicValue, DynamicValue>>(std::move(first), std::move(second))};
+  return v;
+}
+
+bool TypeDescriptor::PairEquals(const void* a, const void* b) {
+  return *static_cast<const std::pair<DynamicValue, DynamicValue>*>(a) ==
+         *static_cast<const std::pair<DynamicValue, DynamicValue>*>(b);
+}
+
+std::optional<std::string> TypeDescriptor::PairText(const void* value) {
+  const auto& [first, second] = *static_cast<const std::pair<DynamicValue, DynamicValue>*>(value);
+  return "(" + first.ToString().value_or("null") + ", " + second.ToString().value_or("null") + ")";
+}
+
+const std::pair<DynamicValue, DynamicValue>* DynamicValue::AsPair() const {
+  auto* box = std::get_if<Box>(&data_);
+  if (box == nullptr || type_->Kind() != TypeKind::Pair) return nullptr;
+  return static_cast<const std::pair<DynamicValue, DynamicValue>*>(box->value.get());
+}
+
 DynamicValue DynamicValue::ElementReference(std::shared_ptr<UiElement> element) {
   DynamicValue v;
   v.type_ = &TypeOf<UiElement>();

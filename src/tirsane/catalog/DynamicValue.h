@@ -56,6 +56,10 @@ class DynamicValue {
     }
   }
   static DynamicValue ObjectReference(const TypeDescriptor& type, std::shared_ptr<void> object);
+  // A value of a pair type "(A, B)": both halves held as dynamic values.
+  static DynamicValue Pair(const TypeDescriptor& pairType, DynamicValue first, DynamicValue second);
+  // The halves of a pair value, else null.
+  const std::pair<DynamicValue, DynamicValue>* AsPair() const;
   static DynamicValue List(std::shared_ptr<DynamicList> list);
   // A function with the signature `signature` names; an empty function is none.
   template <class Sig>

@@ -72,7 +72,8 @@ class TypeDescriptor {
   }
   static constexpr TypeDescriptor MakePair(std::string_view name, const TypeDescriptor* first,
                                            const TypeDescriptor* second) {
-    return TypeDescriptor(TypeKind::Pair, name, {}, nullptr, first, second, {}, nullptr, nullptr, nullptr);
+    return TypeDescriptor(TypeKind::Pair, name, {}, nullptr, first, second, {}, nullptr, &PairEquals,
+                          &PairText);
   }
   static constexpr TypeDescriptor MakeFunction(std::string_view signature) {
     return TypeDescriptor(TypeKind::Function, signature, {}, nullptr, nullptr, nullptr, {}, nullptr, nullptr,
@@ -146,6 +147,9 @@ class TypeDescriptor {
         kind_(kind) {}
 
   const std::string& MakeNameText() const;
+  // A pair value is held as its two halves (DynamicValue.cpp).
+  static bool PairEquals(const void* a, const void* b);
+  static std::optional<std::string> PairText(const void* value);
 
   std::string_view name_;
   std::string_view word_;

@@ -94,6 +94,9 @@ class TextArea : public UiElement {
   std::string SelectedText() const;
   // Something is selected and its ends lie on different lines.
   bool HasMultilineSelection() const;
+  // The rows the text lays out in at the current width, and the width the text column gets.
+  std::int32_t VisualRowCount() const { return static_cast<std::int32_t>(EnsureRows(EditorFont()).size()); }
+  float TextColumnWidth() const { return TextColumnWidth(EditorFont()); }
   std::int32_t SelectionStartIndex() const { return std::min(caret_, anchor_); }
   std::int32_t SelectionEndIndex() const { return std::max(caret_, anchor_); }
   bool CanUndo() const { return !undo_.empty(); }

@@ -111,16 +111,26 @@ void MapView::UpdateHover(gfx::Point position) {
 
 MapView::FeaturePtr MapView::FeatureAt(gfx::Point position) {
   if (!Bounds().Contains(position.X, position.Y)) return nullptr;
+  // The places within `reach` pixels of the position: a feature whose box misses them cannot be hit,
+  // so most features cost four comparisons rather than projections.
+  auto near = [&](float reach) {
+    // A pixel to spare, so float rounding at the edge never drops a feature.
+    const GeoPoint northWest = Unproject({position.X - reach - 1, position.Y - reach - 1});
+    const GeoPoint southEast = Unproject({position.X + reach + 1, position.Y + reach + 1});
+    return GeoBounds{northWest.Longitude, southEast.Latitude, southEast.Longitude, northWest.Latitude};
+  };
+  constexpr float kPinReach = 8;
+  const GeoBounds nearPins = near(kPinReach);
   const std::vector<LayerPtr> order = DrawOrder();
   for (auto layer = order.rbegin(); layer != order.rend(); ++layer) {
     if (!(*layer)->IsVisible || (*layer)->MinZoom > zoom_ || !(*layer)->IsSelectable) continue;
     const MapFeatures& features = FeaturesOf(*layer);
     if (dynamic_cast<const PointLayer*>(layer->get())) {
       FeaturePtr nearest;
-      float best = 64;
+      float best = kPinReach * kPinReach;
       for (const FeaturePtr& feature : features) {
         const auto* pin = dynamic_cast<const PointFeature*>(feature.get());
-        if (!pin) continue;
+        if (!pin || !GeoBounds::At(pin->Point()).Intersects(nearPins)) continue;
         const gfx::Point at = Project(pin->Point());
         const float d = (at.X - position.X) * (at.X - position.X) + (at.Y - position.Y) * (at.Y - position.Y);
         // Equal distances: the later pin is drawn on top, so it wins.
@@ -133,6 +143,7 @@ MapView::FeaturePtr MapView::FeatureAt(gfx::Point position) {
         if (!line) continue;
         const LineStyle& style = line->Style() ? *line->Style() : lines->Style;
         const float tolerance = std::max(4.0f, style.WidthAt(zoom_) / 2 + 1);
+        if (!line->Bounds().Intersects(tolerance <= kPinReach ? nearPins : near(tolerance))) continue;
         if (NearPolyline(line->Points(), position, tolerance)) return *it;
       }
     } else if (dynamic_cast<const PolygonLayer*>(layer->get())) {

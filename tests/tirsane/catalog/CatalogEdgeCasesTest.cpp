@@ -8,39 +8,19 @@
 #include "CatalogTargets.h"
 #include "base/InvalidCastException.h"
 #include "tirsane/catalog/DynamicList.h"
-#include "tirsane/catalog/ToolkitControlTable.h"
 #include "tirsane/catalog/InspectableTypes.h"
+#include "tirsane/catalog/ToolkitControlTable.h"
 #include "tirsane/layout/SplitPane.h"
 
 namespace tirsane {
 namespace {
 
 using testing::CatalogClass;
+using testing::Enum;
+using testing::Get;
 using testing::MakeOwner;
-
-const InspectableProperty& Property(const std::string& owner, const std::string& name) {
-  const auto* type = CatalogClass(owner);
-  const auto* property = type != nullptr ? InspectableTypes::Find(*type, name) : nullptr;
-  if (property == nullptr) throw std::runtime_error("no property " + owner + "." + name);
-  return *property;
-}
-
-DynamicValue Get(const DynamicValue& target, const std::string& owner, const std::string& name) {
-  return Property(owner, name).GetValue(target);
-}
-
-void Set(const DynamicValue& target, const std::string& owner, const std::string& name,
-         const DynamicValue& value) {
-  Property(owner, name).SetValue(target, value);
-}
-
-DynamicValue Enum(const std::string& enumeration, const std::string& member) {
-  for (const auto& row : ToolkitControlTable::EnumValues())
-    if (row.EnumType->Name() == enumeration)
-      for (const auto& value : row.Values)
-        if (value.ToString() == member) return value;
-  return {};
-}
+using testing::Property;
+using testing::Set;
 
 TEST(CatalogEdgeCases, NewGridReadsItsInitialValues) {
   const auto grid = MakeOwner(*CatalogClass("Grid"));

@@ -1,9 +1,13 @@
 #include "CatalogTargets.h"
 
 #include <map>
+#include <stdexcept>
 
 #include "tirsane/catalog/DynamicList.h"
+#include "tirsane/catalog/InspectableTypes.h"
 #include "tirsane/catalog/ToolkitControlTable.h"
+#include "tirsane/data/Notebook.h"
+#include "tirsane/data/NotebookQueue.h"
 #include "tirsane/shell/BreadcrumbStrip.h"
 #include "tirsane/shell/BreadcrumbTrail.h"
 #include "tirsane/shell/ModuleShell.h"
@@ -52,6 +56,8 @@ DynamicValue MakeOwner(const TypeDescriptor& owner) {
   const std::string& name = owner.Name();
   if (auto it = throughConcrete.find(name); it != throughConcrete.end()) return FromFactory(it->second);
   if (name == "ModuleShell") return DynamicValue::Reference(std::make_shared<TestShell>());
+  if (name == "Notebook")
+    return DynamicValue::Reference(std::make_shared<Notebook>(std::make_shared<NotebookQueue>()));
   if (name == "BreadcrumbStrip")
     return DynamicValue::Reference(std::make_shared<BreadcrumbStrip>(std::make_shared<BreadcrumbTrail>()));
   if (name == "AccountMenu") return Read(FromFactory("AppBar"), "AppBar", "Menu");
@@ -64,6 +70,30 @@ DynamicValue MakeOwner(const TypeDescriptor& owner) {
   for (const auto& row : ToolkitControlTable::ItemFactories())
     if (row.ItemType == &owner) return row.Factory();
   return FromFactory(name);
+}
+
+const InspectableProperty& Property(const std::string& owner, const std::string& name) {
+  const auto* type = CatalogClass(owner);
+  const auto* property = type != nullptr ? InspectableTypes::Find(*type, name) : nullptr;
+  if (property == nullptr) throw std::runtime_error("no property " + owner + "." + name);
+  return *property;
+}
+
+DynamicValue Get(const DynamicValue& target, const std::string& owner, const std::string& name) {
+  return Property(owner, name).GetValue(target);
+}
+
+void Set(const DynamicValue& target, const std::string& owner, const std::string& name,
+         const DynamicValue& value) {
+  Property(owner, name).SetValue(target, value);
+}
+
+DynamicValue Enum(const std::string& enumeration, const std::string& member) {
+  for (const auto& row : ToolkitControlTable::EnumValues())
+    if (row.EnumType->Name() == enumeration)
+      for (const auto& value : row.Values)
+        if (value.ToString() == member) return value;
+  return {};
 }
 
 }  // namespace tirsane::testing

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tirsane/catalog/DynamicValue.h"
+#include "tirsane/catalog/InspectableProperty.h"
 #include "tirsane/catalog/TypeDescriptor.h"
 
 namespace tirsane::testing {
@@ -16,5 +17,13 @@ const TypeDescriptor* CatalogClass(const std::string& name);
 // one, element parts through their owner, item classes by their item factory. The returned value keeps
 // every object it needs alive.
 DynamicValue MakeOwner(const TypeDescriptor& owner);
+
+// The inspector's row `owner`.`name` (found through the bases); throws when there is none.
+const InspectableProperty& Property(const std::string& owner, const std::string& name);
+DynamicValue Get(const DynamicValue& target, const std::string& owner, const std::string& name);
+void Set(const DynamicValue& target, const std::string& owner, const std::string& name,
+         const DynamicValue& value);
+// The member of a value list by its text, none when the list has no such member.
+DynamicValue Enum(const std::string& enumeration, const std::string& member);
 
 }  // namespace tirsane::testing

@@ -6,8 +6,8 @@
 
 #include "base/Exceptions.h"
 #include "tirsane/catalog/CatalogTargets.h"
-#include "tirsane/catalog/ToolkitControlTable.h"
 #include "tirsane/catalog/InspectableTypes.h"
+#include "tirsane/catalog/ToolkitControlTable.h"
 
 namespace tirsane {
 namespace {

@@ -171,8 +171,8 @@ TEST(ToolkitControlTable, EveryRowKeepsTheAccessorContract) {
   std::printf("%s\n", line);
   EXPECT_STREQ(
       line,
-      "81 controls, 398 property rows (380 settable), 581 inspectable rows (457 settable) over 96 owners, "
-      "7 item factories, 19 value lists (193 values)");
+      "91 controls, 463 property rows (443 settable), 746 inspectable rows (557 settable) over 109 owners, "
+      "9 item factories, 23 value lists (204 values)");
 }
 
 TEST(ToolkitControlTable, FactoriesMakeDistinctParentlessElementsOfTheirClass) {
@@ -211,7 +211,7 @@ TEST(ToolkitControlTable, PropertyTableIsSortedUniqueAndOnlyListsAreUnsettable) 
       EXPECT_FALSE(row.PropertyType->IsList() && row.PropertyType->CollectionWord() == "list");
     }
   }
-  EXPECT_EQ(unsettable, 18u);
+  EXPECT_EQ(unsettable, 20u);
 
   auto position = [&](std::string_view name) {
     return std::find_if(rows.begin(), rows.end(),

@@ -34,7 +34,12 @@ Item ItemFromDynamic(const DynamicValue& value);
 
 template <class T>
 struct Traits {
-  static constexpr bool optional = false, shared = false, vector = false, set = false, function = false;
+  static constexpr bool optional = false, shared = false, vector = false, set = false, function = false,
+                        pair = false;
+};
+template <class A, class B>
+struct Traits<std::pair<A, B>> : Traits<void> {
+  static constexpr bool pair = true;
 };
 template <class U>
 struct Traits<std::optional<U>> : Traits<void> {
@@ -132,6 +137,17 @@ DynamicValue Snapshot(const Range& items, const TypeDescriptor& type) {
   return DynamicValue::List(std::make_shared<SnapshotList>(std::move(values), type));
 }
 
+// A read-only list of pairs made from two members of each item, in the order the pair type names them.
+template <class Range, class First, class Second>
+DynamicValue PairsOf(const Range& items, First first, Second second, const TypeDescriptor& type) {
+  const TypeDescriptor& pair = *type.ElementType();
+  std::vector<DynamicValue> values;
+  for (const auto& item : items)
+    values.push_back(DynamicValue::Pair(pair, ToDynamic(item.*first, *pair.ElementType()),
+                                        ToDynamic(item.*second, *pair.SecondType())));
+  return DynamicValue::List(std::make_shared<SnapshotList>(std::move(values), type));
+}
+
 template <class C>
 DynamicValue Owned(const AccessTarget& target, C& items, const TypeDescriptor& type) {
   if constexpr (std::is_const_v<C>) {
@@ -148,6 +164,9 @@ DynamicValue ToDynamic(const T& value, const TypeDescriptor& type) {
   if constexpr (std::is_same_v<T, DynamicValue>) {
     // An "any value" the element keeps as it was given.
     return value;
+  } else if constexpr (Tr::pair) {
+    return DynamicValue::Pair(type, ToDynamic(value.first, *type.ElementType()),
+                              ToDynamic(value.second, *type.SecondType()));
   } else if constexpr (Tr::optional) {
     if (!value) return {};
     return ToDynamic(*value, type.IsNullable() ? *type.ElementType() : type);

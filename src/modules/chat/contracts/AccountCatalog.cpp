@@ -1,0 +1,35 @@
+#include "modules/chat/contracts/AccountCatalog.h"
+
+namespace modules::chat {
+
+AccountCatalog::Accounts AccountCatalog::All(const ChatSettingsData& settings,
+                                             const std::string& builtInBaseUrl) {
+  Accounts all{ProviderAccount::Ludrin(builtInBaseUrl)};
+  if (settings.Accounts)
+    for (const ProviderAccount& account : *settings.Accounts)
+      if (account.Id != ProviderAccount::LudrinId) all.push_back(account);
+  return all;
+}
+
+ProviderAccount AccountCatalog::Active(const ChatSettingsData& settings, const std::string& builtInBaseUrl) {
+  Accounts all = All(settings, builtInBaseUrl);
+  for (ProviderAccount& account : all)
+    if (settings.ActiveAccountId && account.Id == settings.ActiveAccountId) return std::move(account);
+  return std::move(all.front());
+}
+
+AccountCatalog::Accounts AccountCatalog::Upsert(const Accounts& accounts, const ProviderAccount& account) {
+  if (account.Id == ProviderAccount::LudrinId) return accounts;
+  Accounts updated = Remove(accounts, TextOf(account.Id));
+  updated.push_back(account);
+  return updated;
+}
+
+AccountCatalog::Accounts AccountCatalog::Remove(const Accounts& accounts, const std::string& id) {
+  Accounts kept;
+  for (const ProviderAccount& account : accounts)
+    if (TextOf(account.Id) != id) kept.push_back(account);
+  return kept;
+}
+
+}  // namespace modules::chat

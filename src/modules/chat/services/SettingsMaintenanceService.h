@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "base/CancellationToken.h"
+#include "base/DateTime.h"
+#include "base/Task.h"
+#include "modules/chat/contracts/ChatSettingsData.h"
+
+namespace modules::chat {
+
+class IChatStore;
+
+// Resetting the settings, clearing the attachment cache and exporting every session.
+class SettingsMaintenanceService {
+ public:
+  using Clock = std::function<base::DateTime()>;
+
+  // Without a clock, the system's UTC time.
+  explicit SettingsMaintenanceService(std::shared_ptr<IChatStore> store, Clock clock = {});
+
+  // Every setting back to its default (empty model and system prompt); the accounts and the active
+  // account stay.
+  static ChatSettingsData Reset(const ChatSettingsData& settings, base::DateTime nowUtc);
+  // Deletes every file under "attachments" in the chat data folder and gives the bytes deleted; folders
+  // stay. Links are removed as links and never followed, so nothing outside the cache is touched.
+  static std::int64_t ClearAttachmentCache(const std::filesystem::path& chatDataFolder);
+
+  // Writes every session the store can load to one file at `path` (created or replaced in place) and
+  // gives how many it wrote.
+  base::Task<std::int32_t> ExportSessionsAsync(std::filesystem::path path,
+                                               base::CancellationToken cancellation = {});
+
+ private:
+  std::shared_ptr<IChatStore> store_;
+  Clock clock_;
+};
+
+}  // namespace modules::chat

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "modules/chat/contracts/AccountCatalog.h"
+#include "modules/chat/services/AccountsEditor.h"
+
+namespace modules::chat {
+namespace {
+
+const std::string BuiltIn = "https://ludrin.local:8443/";
+
+ProviderAccount Account(std::string id, std::string url = "http://127.0.0.1:11434/v1") {
+  return ProviderAccount{std::move(id),  "Local",
+                         std::move(url), ProviderCapabilities{true, true, false, false},
+                         false,          std::string("openai-compatible")};
+}
+
+class AccountsEditorTest : public ::testing::Test {
+ protected:
+  AccountsEditor Editor() {
+    return AccountsEditor([this] { return settings_; }, BuiltIn);
+  }
+  void Store(std::vector<ProviderAccount> accounts, std::optional<std::string> active = std::nullopt) {
+    settings_.Accounts = base::wire::MakeList(std::move(accounts));
+    settings_.ActiveAccountId = std::move(active);
+  }
+  ChatSettingsData settings_{"m", "p"};
+};
+
+TEST_F(AccountsEditorTest, TheBuiltInAccountIsAlwaysFirstAndCannotBeClaimed) {
+  std::vector<AccountRow> rows = Editor().Rows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].Id, "ludrin");
+  EXPECT_TRUE(rows[0].IsActive);
+  EXPECT_FALSE(rows[0].CanRemove);
+  EXPECT_EQ(rows[0].Detail, "ludrin.local \u00B7 pinned cert \u00B7 agent mode \u00B7 tools \u00B7 images");
+
+  ProviderAccount impostor = Account("ludrin");
+  impostor.DisplayName = "fake";
+  Store({impostor, Account("a1")}, "gone");
+  const auto all = AccountCatalog::All(settings_, BuiltIn);
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].DisplayName, "Ludrin (local)");
+  EXPECT_EQ(all[1].Id, "a1");
+  EXPECT_EQ(AccountCatalog::Active(settings_, BuiltIn).Id, "ludrin");
+  settings_.ActiveAccountId = "a1";
+  EXPECT_EQ(AccountCatalog::Active(settings_, BuiltIn).Id, "a1");
+  EXPECT_EQ(AccountCatalog::Upsert(all, impostor), all);
+}
+
+TEST_F(AccountsEditorTest, ADraftIsCreatedOnceAndSavedAsANewActiveAccount) {
+  AccountsEditor editor = Editor();
+  const std::optional<ProviderAccount> draft = editor.AddDraft(ProviderAccount{});
+  ASSERT_TRUE(draft);
+  EXPECT_EQ(TextOf(draft->Id).size(), 8u);
+  EXPECT_EQ(draft->BaseUrl, "https://");
+  EXPECT_TRUE(draft->RequiresApiKey);
+  EXPECT_FALSE(editor.AddDraft(ProviderAccount{}));
+  const auto rows = editor.Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_TRUE(rows[1].IsDraft);
+  EXPECT_EQ(rows[1].DisplayName, "New account");
+  EXPECT_EQ(rows[1].Detail, "unsaved \u00B7 pick a provider to begin");
+  EXPECT_FALSE(rows[1].Account);
+  EXPECT_TRUE(editor.IsCreating());
+
+  const AccountsSave save = editor.Save(Account("ignored"), "", true);
+  EXPECT_TRUE(save.Created);
+  EXPECT_EQ(save.ActiveAccountId, *draft->Id);
+  ASSERT_EQ(save.Accounts.size(), 1u);
+  EXPECT_EQ(save.Accounts[0].Id, draft->Id);
+  EXPECT_FALSE(save.KeyToSave);
+  EXPECT_FALSE(editor.IsCreating());
+}
+
+TEST_F(AccountsEditorTest, SavingAnExistingAccountKeepsTheActiveIdAndHandsBackTheKey) {
+  Store({Account("a1"), Account("a2")});
+  AccountsEditor editor = Editor();
+  ASSERT_TRUE(editor.Select("a1", ProviderAccount{}));
+  EXPECT_FALSE(editor.Select("a1", ProviderAccount{}));
+  EXPECT_FALSE(editor.Select("nope", ProviderAccount{}));
+  ProviderAccount edited = Account("whatever");
+  edited.DisplayName = "Renamed";
+  const AccountsSave save = editor.Save(edited, "sk-1", true);
+  EXPECT_FALSE(save.Created);
+  EXPECT_EQ(save.ActiveAccountId, "ludrin");
+  ASSERT_EQ(save.Accounts.size(), 2u);
+  EXPECT_EQ(save.Accounts[1].Id, "a1");  // a saved account moves to the end
+  EXPECT_EQ(save.Accounts[1].DisplayName, "Renamed");
+  EXPECT_EQ(save.KeyToSave, std::make_pair(std::string("a1"), std::string("sk-1")));
+
+  // The built-in account cannot be edited.
+  AccountsEditor other = Editor();
+  const AccountsSave unchanged = other.Save(edited, "sk-2", false);
+  EXPECT_EQ(unchanged.Accounts, *settings_.Accounts);
+  EXPECT_FALSE(unchanged.KeyToSave);
+}
+
+TEST_F(AccountsEditorTest, Removing) {
+  Store({Account("a1")}, "a1");
+  AccountsEditor editor = Editor();
+  EXPECT_EQ(editor.Remove("ludrin"), 0);
+  EXPECT_EQ(editor.SelectedId(), "a1");
+  EXPECT_EQ(editor.Remove("a1"), 2);
+  EXPECT_EQ(editor.SelectedId(), "ludrin");
+  EXPECT_EQ(editor.Catalog().size(), 1u);
+  const auto draft = editor.AddDraft(ProviderAccount{});
+  EXPECT_EQ(editor.Remove(TextOf(draft->Id)), 1);
+  EXPECT_EQ(editor.SelectedId(), "a1");
+  EXPECT_EQ(editor.Rows().size(), 1u);
+}
+
+TEST(AccountPresets, ProviderIdsKindsAndSeeds) {
+  struct Case {
+    std::string Kind, Url, Expected;
+  };
+  for (const Case& c :
+       {Case{"openai-compatible", "http://127.0.0.1:11434/v1", "ollama"},
+        Case{"openai-compatible", "http://127.0.0.1:12345/v1", "lmstudio"},
+        Case{"openai-compatible", "HTTPS://api.example.com", "openai"},
+        Case{"openai-compatible", "http://example.com", "custom"},
+        Case{"anthropic", "http://127.0.0.1:11434", "anthropic"}, Case{"other", "x", "other"}}) {
+    ProviderAccount account = Account("a", c.Url);
+    account.Kind = c.Kind;
+    EXPECT_EQ(AccountsEditor::ProviderIdFor(account), c.Expected) << c.Url;
+  }
+  EXPECT_EQ(AccountsEditor::KindFor("custom"), "openai-compatible");
+  EXPECT_EQ(AccountsEditor::KindFor(std::nullopt), "openai-compatible");
+  EXPECT_EQ(AccountsEditor::KindFor("azure-openai"), "azure-openai");
+  EXPECT_EQ(AccountsEditor::KindFor("mistral"), "mistral");
+  EXPECT_EQ(AccountsEditor::PresetSeed("ollama").first, "http://127.0.0.1:11434/v1");
+  EXPECT_TRUE(AccountsEditor::PresetSeed("ollama").second.AgentMode);
+  EXPECT_EQ(AccountsEditor::PresetSeed("unknown").first, "https://");
+  EXPECT_EQ(AccountsEditor::Detail(Account("a", "not a url")), "not a url \u00B7 agent mode \u00B7 tools");
+}
+
+}  // namespace
+}  // namespace modules::chat
