@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "editions/MarkupFormLoader.h"
+#include "editions/MarkupSettingsLayout.h"
 
 namespace editions {
 
 host::HostExtensions EditionExtensions::Create() {
   host::HostExtensions extensions;
   extensions.FormLoader = std::make_shared<MarkupFormLoader>();
+  extensions.SettingsLayout = MarkupSettingsLayout::Factory();
   return extensions;
 }
 

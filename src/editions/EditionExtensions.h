@@ -4,7 +4,7 @@
 
 namespace editions {
 
-// What this build plugs into the host: the markup form loader for Home.
+// What this build plugs into the host: the markup form loader for Home and the settings page layout.
 class EditionExtensions {
  public:
   static host::HostExtensions Create();

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "host/settings/ISettingsLayout.h"
+
 namespace host {
 
 class IFormLoader;
@@ -11,6 +13,8 @@ class IFormLoader;
 struct HostExtensions {
   // Home's form loader; none keeps NoFormLoader, whose pages say the build composes none.
   std::shared_ptr<IFormLoader> FormLoader;
+  // Arranges the settings page; none keeps NoSettingsSurface.
+  ISettingsLayout::Factory SettingsLayout;
 };
 
 }  // namespace host

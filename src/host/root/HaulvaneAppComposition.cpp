@@ -25,6 +25,7 @@
 #include "host/settings/IHostSettingsStore.h"
 #include "host/settings/SettingsCatalog.h"
 #include "host/settings/SettingsStore.h"
+#include "host/settings/SettingsSurface.h"
 #include "host/shell/HaulvaneHostServices.h"
 #include "host/shell/HaulvaneHostShell.h"
 #include "host/shell/NoSettingsSurface.h"
@@ -107,7 +108,7 @@ base::Task<std::shared_ptr<HaulvaneApp>> HaulvaneAppComposition::BuildAsync(
                              installSession, relay)
                    .BuildServiceProvider();
     auto modules = ResolveHostedModules(*provider);
-    auto settings = BuildSettingsSurface(*provider);
+    auto settings = BuildSettingsSurface(*provider, extensions.SettingsLayout);
     auto shell =
         std::make_shared<HaulvaneHostShell>(modules, modules.front()->Key(), settings, manifest.Title);
 
@@ -165,12 +166,20 @@ std::shared_ptr<SettingsStore> HaulvaneAppComposition::BuildSettingsStore(const 
 }
 
 std::shared_ptr<tirsane::UiElement> HaulvaneAppComposition::BuildSettingsSurface(
-    base::ServiceProvider& services) {
+    base::ServiceProvider& services, const ISettingsLayout::Factory& layout) {
   // The catalogue and store are built even while no surface is composed, so that a contribution the
   // catalogue refuses fails the composition as it will with the surface.
   auto catalog = BuildSettingsCatalog(services);
-  BuildSettingsStore(*catalog, services);
-  return std::make_shared<NoSettingsSurface>();
+  auto store = BuildSettingsStore(*catalog, services);
+  if (!layout) return std::make_shared<NoSettingsSurface>();
+  auto surface = std::make_shared<SettingsSurface>(catalog, store, layout);
+  if (auto hostSettings = services.GetService<IHostSettingsStore>()) {
+    std::weak_ptr<SettingsStore> weakStore = store;
+    surface->Edited = [weakStore, hostSettings] {
+      if (auto alive = weakStore.lock()) WriteBackMirroredKeys(*alive, *hostSettings);
+    };
+  }
+  return surface;
 }
 
 void HaulvaneAppComposition::WriteBackMirroredKeys(SettingsStore& store, IHostSettingsStore& hostSettings) {

@@ -72,7 +72,8 @@ class HaulvaneAppComposition {
   static std::shared_ptr<SettingsStore> BuildSettingsStore(const SettingsCatalog& catalog,
                                                            base::ServiceProvider& services);
   // What the host's Settings row shows.
-  static std::shared_ptr<tirsane::UiElement> BuildSettingsSurface(base::ServiceProvider& services);
+  static std::shared_ptr<tirsane::UiElement> BuildSettingsSurface(
+      base::ServiceProvider& services, const ISettingsLayout::Factory& layout = {});
   // After an edit on the settings page: writes each changed mirrored key to the host settings; a key the
   // host settings refuse gets the stored host value back in the store's User layer.
   static void WriteBackMirroredKeys(SettingsStore& store, IHostSettingsStore& hostSettings);

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Event.h"
+#include "host/settings/SettingDefinition.h"
+#include "host/settings/SettingValue.h"
+#include "tirsane/scene/Panel.h"
+
+namespace tirsane {
+class Button;
+class TextBlock;
+}  // namespace tirsane
+
+namespace host {
+
+class SettingsStore;
+
+// One setting on the settings page: its description, the layer its value comes from, Reset, and a
+// generic editor chosen by its kind. Every edit writes the User layer.
+class SettingRow : public tirsane::Panel {
+ public:
+  using EditorFunction =
+      std::function<std::shared_ptr<tirsane::UiElement>(const std::shared_ptr<const SettingDefinition>&)>;
+  static constexpr float RowHeight = 72;
+
+  SettingRow(std::shared_ptr<const SettingDefinition> definition, std::shared_ptr<SettingsStore> store,
+             std::function<void()> onEdited, std::function<void(const std::string&)> onAction,
+             const EditorFunction& editorFor);
+
+  const SettingDefinition& Definition() const { return *definition_; }
+  const std::shared_ptr<tirsane::UiElement>& Control() const { return control_; }
+  const std::shared_ptr<tirsane::TextBlock>& StateText() const { return state_; }
+  const std::shared_ptr<tirsane::Button>& ResetButton() const { return reset_; }
+  // The state text, Reset and the control brought back to the store.
+  void RefreshState();
+  void Layout() override;
+
+ private:
+  std::shared_ptr<tirsane::UiElement> MakeControl(const EditorFunction& editorFor);
+  void Store(std::optional<SettingValue> value);
+  bool HasValueState() const;
+  std::int32_t OptionIndex() const;
+
+  std::shared_ptr<const SettingDefinition> definition_;
+  std::shared_ptr<SettingsStore> store_;
+  std::function<void()> onEdited_;
+  std::function<void(const std::string&)> onAction_;
+  std::shared_ptr<tirsane::TextBlock> description_;
+  std::shared_ptr<tirsane::TextBlock> state_;
+  std::shared_ptr<tirsane::Button> reset_;
+  std::shared_ptr<tirsane::UiElement> control_;
+  std::vector<base::EventSubscription> subscriptions_;
+  bool refreshing_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,52 @@
+#include "host/settings/SettingsRows.h"
+
+#include "base/Text.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/theme/Theme.h"
+
+namespace host {
+
+SettingsRows::SettingsRows(std::shared_ptr<SettingsStore> store) : store_(std::move(store)) {
+  SetOrientation(tirsane::Orientation::Vertical);
+  SetSpacing(6);
+  SetPadding(12);
+  SetStretchCross(true);
+  SetAutoSize(true);
+}
+
+void SettingsRows::Show(const std::vector<std::shared_ptr<const SettingDefinition>>& definitions) {
+  ClearChildren();
+  const SettingDefinition* previous = nullptr;
+  for (const auto& definition : definitions) {
+    if (previous == nullptr || previous->Category != definition->Category) {
+      auto heading = std::make_shared<tirsane::TextBlock>();
+      heading->SetText(base::ToUpperInvariant(definition->Category));
+      heading->SetFontSize(11);
+      heading->SetColor(tirsane::Theme::Current()->Colors.TextMuted);
+      heading->SetIsHitTestVisible(false);
+      heading->SetBounds(tirsane::gfx::Rect{0, 0, 0, 18});
+      AddChild(heading);
+    }
+    previous = definition.get();
+    AddChild(std::make_shared<SettingRow>(
+        definition, store_, [this] { OnEdited(); },
+        [this](const std::string& id) {
+          if (ActionInvoked) ActionInvoked(id);
+        },
+        [this](const std::shared_ptr<const SettingDefinition>& d) {
+          return EditorFor ? EditorFor(d) : nullptr;
+        }));
+  }
+}
+
+void SettingsRows::OnEdited() {
+  if (Edited) Edited();
+  Refresh();
+}
+
+void SettingsRows::Refresh() {
+  for (const auto& child : Children())
+    if (auto* row = dynamic_cast<SettingRow*>(child.get())) row->RefreshState();
+}
+
+}  // namespace host

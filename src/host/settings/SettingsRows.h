@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/settings/SettingRow.h"
+#include "tirsane/layout/StackPanel.h"
+
+namespace host {
+
+class SettingsStore;
+
+// The column of setting rows under category headings.
+class SettingsRows : public tirsane::StackPanel {
+ public:
+  explicit SettingsRows(std::shared_ptr<SettingsStore> store);
+
+  // Replaces every row; a heading precedes each change of category.
+  void Show(const std::vector<std::shared_ptr<const SettingDefinition>>& definitions);
+  // Brings every row back to the store.
+  void Refresh();
+  void OnEdited();
+
+  std::function<void()> Edited;
+  std::function<void(const std::string&)> ActionInvoked;
+  SettingRow::EditorFunction EditorFor;
+
+ private:
+  std::shared_ptr<SettingsStore> store_;
+};
+
+}  // namespace host

@@ -1,0 +1,95 @@
+#include "host/settings/SettingsSurface.h"
+
+#include "base/Exceptions.h"
+#include "base/Text.h"
+#include "host/settings/SettingsCatalog.h"
+#include "host/settings/SettingsRows.h"
+#include "host/settings/SettingsStore.h"
+#include "tirsane/controls/TextBox.h"
+#include "tirsane/data/ListView.h"
+#include "tirsane/layout/ScrollView.h"
+#include "tirsane/theme/ColorTokens.h"
+
+namespace host {
+
+SettingsSurface::SettingsSurface(std::shared_ptr<SettingsCatalog> catalog,
+                                 std::shared_ptr<SettingsStore> store, const ISettingsLayout::Factory& layout)
+    : catalog_(std::move(catalog)), store_(std::move(store)) {
+  if (!catalog_) throw base::ArgumentNullException("catalog");
+  if (!store_) throw base::ArgumentNullException("store");
+  if (!layout) throw base::ArgumentNullException("layout");
+  categoryList_ = std::make_shared<tirsane::ListView>();
+  categoryList_->SetAutoSize(true);
+  categoryList_->SetActivateOnClick(true);
+  searchBox_ = std::make_shared<tirsane::TextBox>();
+  searchBox_->SetFontSize(12.5f);
+  searchBox_->SetPlaceholder("Search settings");
+
+  rows_ = std::make_shared<SettingsRows>(store_);
+  rows_->Edited = [this] {
+    if (Edited) Edited();
+  };
+  rows_->ActionInvoked = [this](const std::string& id) {
+    if (ActionInvoked) ActionInvoked(id);
+  };
+  rows_->EditorFor = [this](const std::shared_ptr<const SettingDefinition>& definition) {
+    return catalog_->Editor(definition);
+  };
+  scroll_ = std::make_shared<tirsane::ScrollView>();
+  scroll_->SetContent(rows_);
+  scroll_->SetContentInsetRight(12);
+
+  layout_ = layout(categoryList_, searchBox_);
+  layout_->ShowCategory(scroll_);
+  AddChild(layout_->Root());
+
+  subscriptions_.push_back(searchBox_->TextChanged.SubscribeScoped(
+      [this](const std::string& text) { ShowTree(catalog_->Search(base::Trim(text))); }));
+  subscriptions_.push_back(categoryList_->ItemInvoked.SubscribeScoped([this](std::int32_t index) {
+    if (index >= 0 && index < static_cast<std::int32_t>(listed_.size()))
+      Select(listed_[static_cast<std::size_t>(index)].Name);
+  }));
+  ShowTree(catalog_->Categories());
+}
+
+void SettingsSurface::ShowTree(std::vector<SettingsCategory> categories) {
+  listed_ = std::move(categories);
+  auto& items = categoryList_->Items();
+  items.clear();
+  for (const auto& category : listed_) items.emplace_back(category.Name);
+  categoryList_->Refresh();
+  if (selected_)
+    for (const auto& category : listed_)
+      if (category.Name == *selected_) return;
+  if (!listed_.empty()) {
+    Select(listed_.front().Name);
+    return;
+  }
+  selected_.reset();
+  rows_->Show({});
+}
+
+void SettingsSurface::Select(std::string_view name) {
+  selected_.reset();
+  std::vector<std::shared_ptr<const SettingDefinition>> settings;
+  for (auto& category : catalog_->Categories())
+    if (category.Name == name) {
+      selected_ = category.Name;
+      settings = std::move(category.Settings);
+      break;
+    }
+  rows_->Show(settings);
+  Layout();
+}
+
+tirsane::gfx::Color SettingsSurface::ResolveBackground(const tirsane::ColorTokens& colors) const {
+  return Background().value_or(colors.Surface);
+}
+
+void SettingsSurface::Layout() {
+  const auto& root = layout_->Root();
+  tirsane::UiElement::Place(*root, Bounds());
+  root->Layout();
+}
+
+}  // namespace host

@@ -1,0 +1,196 @@
+#include "host/settings/SettingsSurface.h"
+
+#include <gtest/gtest.h>
+
+#include "host/settings/ISettingsContributor.h"
+#include "host/settings/SettingsCatalog.h"
+#include "host/settings/SettingsRows.h"
+#include "host/settings/SettingsSchema.h"
+#include "host/settings/SettingsStore.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/ComboBox.h"
+#include "tirsane/controls/NumericUpDown.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/controls/TextBox.h"
+#include "tirsane/data/ListView.h"
+#include "tirsane/layout/StackPanel.h"
+
+namespace host {
+namespace {
+
+using DefinitionPtr = std::shared_ptr<const SettingDefinition>;
+
+DefinitionPtr Define(std::string id, std::string category, SettingKind kind,
+                     std::optional<SettingValue> value,
+                     std::optional<std::vector<std::string>> options = {}) {
+  auto d = std::make_shared<SettingDefinition>();
+  d->Id = std::move(id);
+  d->Category = std::move(category);
+  d->Description = "About " + d->Id;
+  d->Kind = kind;
+  d->Default = std::move(value);
+  d->Options = std::move(options);
+  return d;
+}
+
+class Contributor final : public ISettingsContributor {
+ public:
+  explicit Contributor(std::vector<DefinitionPtr> definitions) : definitions_(std::move(definitions)) {}
+  std::string Module() const override { return "test"; }
+  void Contribute(SettingsSchema& schema) override {
+    for (const auto& d : definitions_) schema.Register(d);
+  }
+
+ private:
+  std::vector<DefinitionPtr> definitions_;
+};
+
+// Stacks the three areas; the real arrangement belongs to the layer above the host.
+class StackLayout final : public ISettingsLayout {
+ public:
+  StackLayout(std::shared_ptr<tirsane::UiElement> categories, std::shared_ptr<tirsane::UiElement> search) {
+    root_->AddChild(std::move(search));
+    root_->AddChild(std::move(categories));
+  }
+  std::shared_ptr<tirsane::UiElement> Root() const override { return root_; }
+  void ShowCategory(std::shared_ptr<tirsane::UiElement> editors) override {
+    if (editors_) root_->RemoveChild(editors_.get());
+    editors_ = std::move(editors);
+    root_->AddChild(editors_);
+  }
+
+ private:
+  std::shared_ptr<tirsane::StackPanel> root_ = std::make_shared<tirsane::StackPanel>();
+  std::shared_ptr<tirsane::UiElement> editors_;
+};
+
+struct Page {
+  std::shared_ptr<SettingsCatalog> catalog;
+  std::shared_ptr<SettingsStore> store;
+  std::shared_ptr<SettingsSurface> surface;
+  int edits = 0;
+
+  explicit Page(std::vector<DefinitionPtr> definitions) {
+    std::vector<std::shared_ptr<ISettingsContributor>> contributors;
+    if (!definitions.empty()) contributors.push_back(std::make_shared<Contributor>(std::move(definitions)));
+    catalog = SettingsCatalog::From(contributors);
+    store = std::make_shared<SettingsStore>(catalog->Schema());
+    surface = std::make_shared<SettingsSurface>(catalog, store, [](auto categories, auto search) {
+      return std::make_shared<StackLayout>(std::move(categories), std::move(search));
+    });
+    surface->Edited = [this] { ++edits; };
+  }
+
+  std::vector<std::string> Listed() const {
+    std::vector<std::string> names;
+    for (const auto& category : surface->Listed()) names.push_back(category.Name);
+    return names;
+  }
+  // The setting rows, headings left out.
+  std::vector<SettingRow*> Rows() const {
+    std::vector<SettingRow*> rows;
+    for (const auto& child : surface->Rows()->Children())
+      if (auto* row = dynamic_cast<SettingRow*>(child.get())) rows.push_back(row);
+    return rows;
+  }
+  SettingRow& Row(std::string_view id) const {
+    for (auto* row : Rows())
+      if (row->Definition().Id == id) return *row;
+    throw std::runtime_error("no row " + std::string(id));
+  }
+};
+
+std::vector<DefinitionPtr> Sample() {
+  return {Define("test.alpha", "General", SettingKind::Int, 4),
+          Define("test.beta", "General", SettingKind::String, ""),
+          Define("test.zeta", "Quirks", SettingKind::Bool, false)};
+}
+
+TEST(SettingsSurfaceTest, SearchKeepsTheSelectedCategoryOrEmptiesTheList) {
+  Page page(Sample());
+  EXPECT_EQ(page.Listed(), (std::vector<std::string>{"General", "Quirks"}));
+  EXPECT_EQ(page.surface->Selected(), "General");
+  EXPECT_EQ(page.surface->SearchBox()->Placeholder(), "Search settings");
+  auto* before = page.Rows().front();
+
+  page.surface->SearchBox()->SetText("  beta ");
+  page.surface->SearchBox()->TextChanged.Invoke("  beta ");
+  EXPECT_EQ(page.Listed(), (std::vector<std::string>{"General"}));
+  EXPECT_EQ(page.surface->Selected(), "General");
+  ASSERT_EQ(page.Rows().size(), 2u);  // the whole category, untouched
+  EXPECT_EQ(page.Rows().front(), before);
+
+  page.surface->SearchBox()->TextChanged.Invoke("nothing matches");
+  EXPECT_TRUE(page.Listed().empty());
+  EXPECT_FALSE(page.surface->Selected());
+  EXPECT_TRUE(page.surface->Rows()->Children().empty());
+
+  page.surface->SearchBox()->TextChanged.Invoke("");
+  page.surface->CategoryList()->ItemInvoked.Invoke(1);
+  EXPECT_EQ(page.surface->Selected(), "Quirks");
+  page.surface->CategoryList()->ItemInvoked.Invoke(7);
+  EXPECT_EQ(page.surface->Selected(), "Quirks");
+}
+
+TEST(SettingsSurfaceTest, NoContributorsAndUncategorisedSettings) {
+  Page empty({});
+  EXPECT_TRUE(empty.Listed().empty());
+  EXPECT_FALSE(empty.surface->Selected());
+
+  Page other({Define("test.loose", "", SettingKind::Bool, false)});
+  EXPECT_EQ(other.Listed(), (std::vector<std::string>{"Other"}));
+  auto heading = std::dynamic_pointer_cast<tirsane::TextBlock>(other.surface->Rows()->Children().front());
+  ASSERT_TRUE(heading);
+  EXPECT_EQ(heading->Text(), "");
+}
+
+TEST(SettingsSurfaceTest, StateTextAndReset) {
+  Page page(Sample());
+  SettingRow& alpha = page.Row("test.alpha");
+  EXPECT_EQ(alpha.StateText()->Text(), "");
+  EXPECT_FALSE(alpha.ResetButton()->IsEnabled());
+
+  page.store->Set("test.alpha", 4, SettingScope::User);  // equal to the default, but stored
+  page.surface->Rows()->Refresh();
+  EXPECT_EQ(alpha.StateText()->Text(), "\u00B7 User");
+  EXPECT_TRUE(alpha.ResetButton()->IsEnabled());
+
+  alpha.ResetButton()->Clicked.Invoke();
+  EXPECT_EQ(page.store->SourceOf("test.alpha"), "Default");
+  EXPECT_EQ(alpha.StateText()->Text(), "");
+  EXPECT_EQ(page.edits, 1);
+}
+
+TEST(SettingsSurfaceTest, EditorsStoreWhatTheirKindAsks) {
+  Page page({Define("test.count", "A", SettingKind::Int, 1),
+             Define("test.mode", "A", SettingKind::Enum, "slow", std::vector<std::string>{"fast", "safe"}),
+             Define("test.items", "A", SettingKind::List, std::nullopt),
+             Define("test.name", "A", SettingKind::String, "x")});
+  auto* mode = dynamic_cast<tirsane::ComboBox*>(page.Row("test.mode").Control().get());
+  ASSERT_TRUE(mode);
+  EXPECT_EQ(mode->SelectedIndex(), 0);
+  EXPECT_EQ(page.store->SourceOf("test.mode"), "Default");
+  EXPECT_EQ(page.edits, 0);
+
+  auto* count = dynamic_cast<tirsane::NumericUpDown*>(page.Row("test.count").Control().get());
+  ASSERT_TRUE(count);
+  count->ValueChanged.Invoke(3.7f);
+  EXPECT_EQ(page.store->Get("test.count"), SettingValue(std::int32_t{3}));
+
+  auto* items = dynamic_cast<tirsane::TextBlock*>(page.Row("test.items").Control().get());
+  ASSERT_TRUE(items);
+  EXPECT_EQ(items->Text(), "(list \u2014 no editor supplied)");
+  EXPECT_FALSE(page.Row("test.items").ResetButton()->IsVisible());
+
+  // A Workspace value outranks the User layer the edit writes.
+  page.store->Set("test.name", std::string("shared"), SettingScope::Workspace);
+  auto* name = dynamic_cast<tirsane::TextBox*>(page.Row("test.name").Control().get());
+  ASSERT_TRUE(name);
+  name->Submitted.Invoke("mine");
+  EXPECT_EQ(page.store->Get("test.name"), SettingValue(std::string("shared")));
+  EXPECT_EQ(name->Text(), "shared");
+  EXPECT_EQ(page.Row("test.name").StateText()->Text(), "\u00B7 Workspace");
+}
+
+}  // namespace
+}  // namespace host
