@@ -2,6 +2,7 @@
 
 #include "base/InvalidCastException.h"
 #include "markup/components/ComponentInstance.h"
+#include "markup/frames/MountPlaceholder.h"
 #include "markup/loader/Form.h"
 #include "tirsane/catalog/detail/CatalogTypes.h"
 #include "tirsane/catalog/detail/Conversion.h"
@@ -20,6 +21,14 @@ const TypeDescriptor& TypeOf<markup::ComponentInstance>() {
   static const TypeDescriptor d = TypeDescriptor::Class(
       "ComponentInstance", &TypeOf<UiElement>(),
       [](UiElement* e) -> void* { return dynamic_cast<markup::ComponentInstance*>(e); });
+  return d;
+}
+
+template <>
+const TypeDescriptor& TypeOf<markup::MountPlaceholder>() {
+  static const TypeDescriptor d =
+      TypeDescriptor::Class("MountPlaceholder", &TypeOf<UiElement>(),
+                            [](UiElement* e) -> void* { return dynamic_cast<markup::MountPlaceholder*>(e); });
   return d;
 }
 
@@ -59,9 +68,14 @@ std::shared_ptr<tirsane::UiElement> MakeForm() {
   return std::make_shared<Form>();
 }
 
+std::shared_ptr<tirsane::UiElement> MakeMountPlaceholder() {
+  return std::make_shared<MountPlaceholder>();
+}
+
 // The classes the markup layer adds, most derived first.
 const TypeDescriptor* const* MarkupClasses(std::size_t& count) {
-  static const TypeDescriptor* const classes[] = {&TypeOf<Form>(), &TypeOf<ComponentInstance>()};
+  static const TypeDescriptor* const classes[] = {&TypeOf<Form>(), &TypeOf<ComponentInstance>(),
+                                                  &TypeOf<MountPlaceholder>()};
   count = std::size(classes);
   return classes;
 }
@@ -80,6 +94,18 @@ bool BoolOf(const DynamicValue& value) {
   const bool* flag = value.TryGet<bool>();
   if (flag == nullptr) throw base::InvalidCastException("The value is not a bool.");
   return *flag;
+}
+
+std::string TextOf(const DynamicValue& value) {
+  const std::string* text = value.TryGet<std::string>();
+  if (text == nullptr) throw base::InvalidCastException("The value is not a string.");
+  return *text;
+}
+
+MountPlaceholder& PlaceholderOf(const DynamicValue& target) {
+  auto placeholder = target.AsReference<MountPlaceholder>();
+  if (!placeholder) throw base::InvalidCastException("The target is not a MountPlaceholder.");
+  return *placeholder;
 }
 
 template <class T>
@@ -129,7 +155,7 @@ void AddComponentInstanceRows(std::vector<tirsane::InspectableProperty>& rows) {
       [](const DynamicValue& t, const DynamicValue& v) { InstanceOf(t).SetAutoSize(BoolOf(v)); });
 }
 
-const tirsane::PropertyRow* ComponentInstanceProperties() {
+std::span<const tirsane::PropertyRow> PropertyRows() {
   using tirsane::AccessTarget;
   static const tirsane::PropertyRow rows[] = {
       {&TypeOf<ComponentInstance>(), "AutoSize", &TypeOf<bool>(), true, kAutoSizeText,
@@ -140,6 +166,19 @@ const tirsane::PropertyRow* ComponentInstanceProperties() {
        tirsane::ElementSetter(TypeOf<ComponentInstance>(), TypeOf<bool>(),
                               [](const AccessTarget& t, const DynamicValue& v, const TypeDescriptor&) {
                                 static_cast<ComponentInstance*>(t.Object)->SetAutoSize(BoolOf(v));
+                              })},
+      {&TypeOf<MountPlaceholder>(),
+       "Text",
+       &TypeOf<std::string>(),
+       true,
+       {},
+       tirsane::ElementGetter(TypeOf<MountPlaceholder>(), TypeOf<std::string>(),
+                              [](const AccessTarget& t, const TypeDescriptor&) {
+                                return DynamicValue(static_cast<MountPlaceholder*>(t.Object)->Text());
+                              }),
+       tirsane::ElementSetter(TypeOf<MountPlaceholder>(), TypeOf<std::string>(),
+                              [](const AccessTarget& t, const DynamicValue& v, const TypeDescriptor&) {
+                                static_cast<MountPlaceholder*>(t.Object)->SetText(TextOf(v));
                               })},
   };
   return rows;
@@ -154,6 +193,7 @@ const Tables& Build() {
   static const Tables tables = [] {
     Tables t;
     t.controls.push_back({"Form", &TypeOf<Form>(), &MakeForm});
+    t.controls.push_back({"MountPlaceholder", &TypeOf<MountPlaceholder>(), &MakeMountPlaceholder});
     const TypeDescriptor& form = TypeOf<Form>();
     t.inspectable.emplace_back(
         form, "Content", TypeOf<tirsane::UiElement>(),
@@ -169,6 +209,12 @@ const Tables& Build() {
           target.AsReference<Form>()->SetContent(std::move(content));
         });
     AddComponentInstanceRows(t.inspectable);
+    t.inspectable.emplace_back(
+        TypeOf<MountPlaceholder>(), "Text", TypeOf<std::string>(), std::nullopt,
+        [](const DynamicValue& target) { return DynamicValue(PlaceholderOf(target).Text()); },
+        [](const DynamicValue& target, const DynamicValue& value) {
+          PlaceholderOf(target).SetText(TextOf(value));
+        });
     return t;
   }();
   return tables;
@@ -182,7 +228,7 @@ std::span<const tirsane::ControlRow> MarkupControlTable::Controls() {
 
 std::span<const tirsane::PropertyRow> MarkupControlTable::Properties() {
   // The form's reveal rows come with its reveal.
-  return {ComponentInstanceProperties(), 1};
+  return PropertyRows();
 }
 
 std::span<const tirsane::InspectableProperty> MarkupControlTable::Inspectable() {

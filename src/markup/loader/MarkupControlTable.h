@@ -13,6 +13,7 @@
 namespace markup {
 class Form;
 class ComponentInstance;
+class MountPlaceholder;
 }  // namespace markup
 
 namespace tirsane {
@@ -20,6 +21,8 @@ template <>
 const TypeDescriptor& TypeOf<markup::Form>();
 template <>
 const TypeDescriptor& TypeOf<markup::ComponentInstance>();
+template <>
+const TypeDescriptor& TypeOf<markup::MountPlaceholder>();
 }  // namespace tirsane
 
 namespace markup {

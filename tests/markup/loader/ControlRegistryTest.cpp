@@ -6,6 +6,7 @@
 #include "base/Exceptions.h"
 #include "markup/components/ComponentInstance.h"
 #include "markup/documents/MarkupException.h"
+#include "markup/frames/MountPlaceholder.h"
 #include "markup/loader/ControlRegistry.h"
 #include "markup/loader/Form.h"
 #include "markup/loader/MarkupControlTable.h"
@@ -117,6 +118,26 @@ TEST(ControlRegistryTest, CreatesAFreshControlForEveryName) {
   }
 }
 
+TEST(ControlRegistryTest, MountPlaceholdersAreCreatedEmptyAndTheirTextIsAProperty) {
+  auto& registry = *ControlRegistry::Default();
+  auto first = std::dynamic_pointer_cast<MountPlaceholder>(registry.CreateInstance("MountPlaceholder"));
+  auto second = std::dynamic_pointer_cast<MountPlaceholder>(registry.CreateInstance("mountplaceholder"));
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first->Text(), "");
+  EXPECT_EQ(&MarkupControlTable::ClassOf(*first), &TypeOf<MountPlaceholder>());
+
+  EXPECT_TRUE(MarkupPropertyTable::Knows(TypeOf<MountPlaceholder>()));
+  const MarkupProperty* text = MarkupProperties::Describe(&TypeOf<MountPlaceholder>(), "text");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(&text->OwnerType(), &TypeOf<MountPlaceholder>());
+  text->SetValue(first.get(), tirsane::DynamicValue("orders.grid \u2014 not a published mount"));
+  EXPECT_EQ(first->Text(), "orders.grid \u2014 not a published mount");
+  EXPECT_EQ(*text->GetValue(first.get()).TryGet<std::string>(), first->Text());
+  EXPECT_THROW(text->SetValue(first.get(), tirsane::DynamicValue(3)), base::InvalidCastException);
+  EXPECT_EQ(first->Text(), "orders.grid \u2014 not a published mount");
+}
+
 TEST(ControlRegistryTest, FactoriesShadowRowsAndBadRowsStopTheTable) {
   auto registry = ControlRegistry::CreateDefault();
   EXPECT_NE(registry.get(), ControlRegistry::Default().get());
@@ -144,7 +165,7 @@ TEST(ControlRegistryTest, FactoriesShadowRowsAndBadRowsStopTheTable) {
 TEST(ControlRegistryTest, InspectorDataIsHandedOverOnce) {
   ControlRegistry::CreateDefault();
   ControlRegistry::CreateDefault();
-  for (const auto* type : {&TypeOf<Form>(), &TypeOf<ComponentInstance>()}) {
+  for (const auto* type : {&TypeOf<Form>(), &TypeOf<ComponentInstance>(), &TypeOf<MountPlaceholder>()}) {
     const auto* declared = tirsane::InspectableTypes::DeclaredBy(*type);
     ASSERT_NE(declared, nullptr);
     auto rows = MarkupControlTable::Inspectable();
