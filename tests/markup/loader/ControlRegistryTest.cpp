@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Exceptions.h"
+#include "base/InvalidCastException.h"
 #include "markup/components/ComponentInstance.h"
 #include "markup/documents/MarkupException.h"
 #include "markup/frames/MountPlaceholder.h"
