@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "application/PendingWork.h"
+#include "editions/EditionExtensions.h"
+#include "host/TestFolder.h"
+#include "host/composition/HaulvaneApp.h"
+#include "host/composition/HaulvaneApps.h"
+#include "host/root/HaulvaneAppComposition.h"
+#include "host/settings/SettingRow.h"
+#include "host/settings/SettingsRows.h"
+#include "host/settings/SettingsSurface.h"
+#include "host/shell/HaulvaneHostShell.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/controls/TextBox.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/layout/PageHost.h"
+#include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/scene/UiScene.h"
+
+namespace editions {
+namespace {
+
+// The admin application composed headless on an isolated profile, its Settings row drawn to a PNG in
+// the build folder, before and after a search.
+class SettingsSurfaceDrawTest : public ::testing::Test {
+ protected:
+  ~SettingsSurfaceDrawTest() override {
+    if (app_) app_->Dispose();
+  }
+
+  void Draw(const std::string& name) {
+    app_->Resize(1280, 820);
+    auto idle = app_->Pending()->WhenIdleAsync();
+    for (int i = 0; i < 400 && !idle.IsCompleted(); ++i) {
+      app_->Dispatcher()->Drain({});
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    app_->Dispatcher()->Drain({});
+    auto surface = tirsane::gfx::Surface::Create(1280, 820);
+    for (float elapsed : {0.5f, 0.5f, 0.5f, 0.0f, 0.0f}) app_->Scene()->Render(surface->Canvas(), elapsed);
+    surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/" + name);
+  }
+
+  host_tests::TestHome home_;
+  host_tests::TestFolder folder_;
+  std::shared_ptr<host::HaulvaneApp> app_;
+};
+
+TEST_F(SettingsSurfaceDrawTest, TheSettingsRowShowsTheSurfaceAndItsSearch) {
+  auto task = host::HaulvaneAppComposition::BuildAsync(host::HaulvaneApps::Admin(),
+                                                       {folder_.Path() / "profile", false, true}, nullptr,
+                                                       nullptr, nullptr, EditionExtensions::Create());
+  ASSERT_TRUE(task.IsCompleted());
+  app_ = task.Result();
+  auto shell = std::dynamic_pointer_cast<host::HaulvaneHostShell>(app_->Shell());
+  ASSERT_NE(shell, nullptr);
+  ASSERT_TRUE(shell->Show("settings"));
+  auto surface = std::dynamic_pointer_cast<host::SettingsSurface>(shell->Pages()->Content());
+  ASSERT_NE(surface, nullptr);
+  Draw("settings-surface.png");
+  EXPECT_EQ(surface->Selected(), "Quarnix");
+
+  for (char c : std::string("environment")) surface->SearchBox()->OnTextInput(static_cast<char16_t>(c));
+  EXPECT_EQ(surface->SearchBox()->Text(), "environment");
+  Draw("settings-surface-search.png");
+  EXPECT_EQ(surface->Selected(), "Quarnix");
+  // The category's heading, then its one matching row.
+  std::vector<std::shared_ptr<host::SettingRow>> rows;
+  for (const auto& child : surface->Rows()->Children())
+    if (auto row = std::dynamic_pointer_cast<host::SettingRow>(child)) rows.push_back(row);
+  ASSERT_EQ(rows.size(), 1u);
+  const auto& row = rows[0];
+  EXPECT_EQ(row->Definition().Id, "host.environment");
+  EXPECT_NE(std::dynamic_pointer_cast<tirsane::TextBox>(row->Control()), nullptr);
+  EXPECT_EQ(row->StateText()->Text(), "");
+  EXPECT_FALSE(row->ResetButton()->IsEnabled());
+}
+
+}  // namespace
+}  // namespace editions
