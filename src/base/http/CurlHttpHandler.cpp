@@ -679,8 +679,9 @@ CurlHttpHandler::CurlHttpHandler() : CurlHttpHandler(Options{}) {}
 
 CurlHttpHandler::CurlHttpHandler(Options options) {
   // A lane sends and reads under its own lock: with one, that lock became what many callers waited on.
-  // Each busy lane borrows a pool thread to wait, so their number stays well below the pool's.
-  int lanes = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4);
+  // One lane per core (at most 8): many callers on many threads then send side by side, as bare requests
+  // do. Each busy lane borrows a pool thread to wait, so their number stays well below the pool's.
+  int lanes = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
   for (int i = 0; i < lanes; ++i) lanes_.push_back(std::make_shared<Lane>(options));
 }
 
