@@ -23,6 +23,12 @@ if(QX_WARNINGS_AS_ERRORS)
 endif()
 
 add_custom_target(sanitized_tests)
+# The sanitizers' options for every test run under them: leaks detected, fontconfig's own lifetime
+# allocations suppressed, the first report fatal.
+set(QX_SANITIZER_ENV
+  "TSAN_OPTIONS=halt_on_error=1 suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp"
+  "ASAN_OPTIONS=detect_leaks=1" "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp"
+  "UBSAN_OPTIONS=print_stacktrace=1 halt_on_error=1")
 
 # Helpers shared by every test executable: the fake servers the tests talk to.
 function(qx_test_support)
@@ -60,9 +66,7 @@ function(qx_library name)
     target_precompile_headers(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_tests.h)
     add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1
              WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-    set(_env "QX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-      "TSAN_OPTIONS=halt_on_error=1 suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp"
-      "ASAN_OPTIONS=detect_leaks=1" "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp" "UBSAN_OPTIONS=print_stacktrace=1 halt_on_error=1")
+    set(_env "QX_SOURCE_DIR=${CMAKE_SOURCE_DIR}" ${QX_SANITIZER_ENV})
     set(_labels ${name})
     if(QX_SANITIZE AND QX_SANITIZE IN_LIST QX_SANITIZERS)
       list(APPEND _labels sanitized)
