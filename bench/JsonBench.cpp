@@ -1,10 +1,17 @@
 // Reading and writing a ~5 MB document of 10,000 records with our JSON layer, against nlohmann::json
-// and simdjson. Throughput is in megabytes of the source document per second for every case, so the
-// figures compare directly.
+// and simdjson, and reading documents of the same shape of about 1 MB and 100 MB. Throughput is in
+// megabytes of the source document per second for every case, so the figures compare directly. Before
+// the timed cases the program prints the heap each reader keeps per byte of the text while a document
+// is alive.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <simdjson.h>
+#include <atomic>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -43,10 +50,10 @@ std::string Words(Sequence& random, int count) {
   return text;
 }
 
-std::string MakeDocument() {
+std::string MakeDocument(int records) {
   Sequence random;
   std::string json = "[";
-  for (int id = 0; id < 10'000; ++id) {
+  for (int id = 0; id < records; ++id) {
     if (id != 0) json += ',';
     json += "{\"id\":" + std::to_string(id);
     json += ",\"name\":\"" + Words(random, 2) + "\"";
@@ -77,31 +84,37 @@ std::string MakeDocument() {
   return json;
 }
 
-const std::string& Document() {
-  static const std::string document = MakeDocument();
-  return document;
+// The bench document (10,000 records, ~5.65 MB), or one of about 1 MB or 100 MB of the same shape.
+const std::string& Document(int records = 10'000) {
+  static const std::string bench = MakeDocument(10'000);
+  static const std::string small = MakeDocument(1'770);
+  static const std::string large = MakeDocument(177'000);
+  return records == 10'000 ? bench : records == 1'770 ? small : large;
 }
 
-void SetThroughput(benchmark::State& state) {
+void SetThroughput(benchmark::State& state, int records = 10'000) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(Document().size()));
-  state.counters["document_bytes"] = static_cast<double>(Document().size());
+                          static_cast<std::int64_t>(Document(records).size()));
+  state.counters["document_bytes"] = static_cast<double>(Document(records).size());
 }
 
 void ParseOurs(benchmark::State& state) {
-  Document();  // made outside the timed loop
-  for (auto _ : state) benchmark::DoNotOptimize(base::JsonReader::Parse(Document()));
-  SetThroughput(state);
+  const auto records = static_cast<int>(state.range(0));
+  const std::string& text = Document(records);  // made outside the timed loop
+  for (auto _ : state) benchmark::DoNotOptimize(base::JsonReader::Parse(text));
+  SetThroughput(state, records);
 }
 
 void ParseNlohmann(benchmark::State& state) {
-  Document();
-  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(Document()));
-  SetThroughput(state);
+  const auto records = static_cast<int>(state.range(0));
+  const std::string& text = Document(records);
+  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+  SetThroughput(state, records);
 }
 
 void ParseSimdjson(benchmark::State& state) {
-  const simdjson::padded_string padded(Document());
+  const auto records = static_cast<int>(state.range(0));
+  const simdjson::padded_string padded(Document(records));
   simdjson::dom::parser parser;
   for (auto _ : state) {
     simdjson::dom::element root;
@@ -109,7 +122,7 @@ void ParseSimdjson(benchmark::State& state) {
       state.SkipWithError(simdjson::error_message(error));
     benchmark::DoNotOptimize(root);
   }
-  SetThroughput(state);
+  SetThroughput(state, records);
 }
 
 void WriteOurs(benchmark::State& state, base::JsonEscaping escaping) {
@@ -141,14 +154,57 @@ void WriteSimdjson(benchmark::State& state) {
   SetThroughput(state);
 }
 
+// Heap in use, from the allocator's own figures.
+std::size_t HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+// Bytes of heap a document keeps per byte of its text: each reader parses the three documents once,
+// keeping every result alive, before any timed case has run (so no memory is reused from earlier
+// parses), and the figure is the growth of the heap.
+template <class Parse>
+void ReportMemory(const char* name, Parse parse) {
+  for (const int records : {1'770, 10'000, 177'000}) {
+    const std::string& text = Document(records);
+    const std::size_t before = HeapInUse();
+    auto document = parse(text);
+    const std::size_t after = HeapInUse();
+    benchmark::DoNotOptimize(document);
+    std::printf("memory %-10s %9zu bytes of text: %.2f bytes of heap per byte\n", name, text.size(),
+                static_cast<double>(after - before) / static_cast<double>(text.size()));
+  }
+}
+
+void ReportMemory() {
+  ReportMemory("ours", [](const std::string& text) { return base::JsonReader::Parse(text); });
+  ReportMemory("nlohmann", [](const std::string& text) { return nlohmann::json::parse(text); });
+  ReportMemory("simdjson", [](const std::string& text) {
+    auto parser = std::make_unique<simdjson::dom::parser>();
+    const simdjson::padded_string padded(text);
+    simdjson::dom::element root;
+    if (parser->parse(padded).get(root)) std::abort();
+    return parser;  // the parser holds the document
+  });
+  std::fflush(stdout);
+}
+
 }  // namespace
 
-BENCHMARK(ParseOurs)->Unit(benchmark::kMillisecond);
-BENCHMARK(ParseNlohmann)->Unit(benchmark::kMillisecond);
-BENCHMARK(ParseSimdjson)->Unit(benchmark::kMillisecond);
+// 1,770 records are about 1 MB, 10,000 the bench document, 177,000 about 100 MB.
+BENCHMARK(ParseOurs)->Arg(10'000)->Arg(1'770)->Arg(177'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseNlohmann)->Arg(10'000)->Arg(1'770)->Arg(177'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseSimdjson)->Arg(10'000)->Arg(1'770)->Arg(177'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteOursDefault)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteOursRelaxed)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteNlohmann)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteSimdjson)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  ReportMemory();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

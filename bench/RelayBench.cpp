@@ -355,8 +355,9 @@ void DecodeReply(benchmark::State& state) {
     const auto& items = reply->Value->Items();
     rows.reserve(items.size());
     for (const auto& item : items)
-      rows.push_back(Row{item.Find("id")->GetString(), item.Find("title")->GetString(),
-                         item.Find("count")->GetInt64(), item.Find("done")->GetBoolean()});
+      rows.push_back(Row{std::string(item.Find("id")->GetString()),
+                         std::string(item.Find("title")->GetString()), item.Find("count")->GetInt64(),
+                         item.Find("done")->GetBoolean()});
     benchmark::DoNotOptimize(rows);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));

@@ -1,36 +1,80 @@
 #include "base/JsonReader.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
-#include <iterator>
+#include <limits>
+#include <new>
 #include <utility>
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "base/JsonArena.h"
 #include "base/JsonException.h"
 #include "base/Utf16.h"
 
 namespace base {
 namespace {
 
-// Bytes that a string body can copy without a closer look: printable ASCII other than '"' and '\'.
+// Printable ASCII other than '"' and '\\': bytes a string body takes as they are.
 constexpr auto kPlainStringByte = [] {
   std::array<bool, 256> table{};
   for (int c = 0x20; c < 0x80; ++c) table[c] = c != '"' && c != '\\';
   return table;
 }();
 
-// True when any of the eight bytes needs a closer look (see kPlainStringByte). A borrow can only
-// mark bytes above a byte that really matches, so the answer is exact.
-inline bool HasSpecialByte(std::uint64_t x) {
-  constexpr std::uint64_t ones = 0x0101010101010101ull;
-  constexpr std::uint64_t highs = 0x8080808080808080ull;
-  const std::uint64_t quote = x ^ (ones * '"');
-  const std::uint64_t backslash = x ^ (ones * '\\');
-  const std::uint64_t bits =
-      ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash) | ((x - ones * 0x20) & ~x) | x;
-  return (bits & highs) != 0;
+// The first byte at or after `p` that ends the plain part of a string body: '"', '\\', a control
+// character, or the first byte of a malformed UTF-8 sequence; `end` when there is none. Sixteen bytes at
+// a time; well-formed multi-byte sequences are checked where they stand and passed over without leaving
+// the wide loop.
+const unsigned char* ScanStringBody(const unsigned char* p, const unsigned char* end) {
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  const __m128i lastControl = _mm_set1_epi8(0x1F);
+  char32_t ignored;
+  while (end - p >= 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(chunk, lastControl), lastControl);
+    const auto special = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, backslash)), control)));
+    auto high = static_cast<unsigned>(_mm_movemask_epi8(chunk));
+    if ((special | high) == 0) {
+      p += 16;
+      continue;
+    }
+    const unsigned stop = special ? static_cast<unsigned>(std::countr_zero(special)) : 16;
+    high &= (1u << stop) - 1;
+    unsigned next = 0;  // where the last multi-byte sequence checked ends
+    while (high) {
+      const auto at = static_cast<unsigned>(std::countr_zero(high));
+      const int length = DecodeUtf8Sequence(p + at, end, ignored);
+      if (length == 0) return p + at;
+      next = at + static_cast<unsigned>(length);
+      if (next >= 16) break;
+      high &= ~((1u << next) - 1);
+    }
+    if (next >= 16) {
+      p += next;  // the sequence ran into the next chunk
+      continue;
+    }
+    if (special) return p + stop;
+    p += 16;
+  }
+  while (p != end) {
+    if (kPlainStringByte[*p]) {
+      ++p;
+    } else if (*p >= 0x80) {
+      const int length = DecodeUtf8Sequence(p, end, ignored);
+      if (length == 0) return p;
+      p += length;
+    } else {
+      return p;
+    }
+  }
+  return end;
 }
 
 inline bool IsDigit(char c) {
@@ -70,25 +114,79 @@ std::string Shown(char c) {
 constexpr const char* kEndOfDataInContainer =
     "Expected depth to be zero at the end of the JSON payload. There is an open JSON object or array that "
     "should be closed.";
+// Bytes after the copy of the text, so word-wide scans may read past its end.
+constexpr std::size_t kPadding = 32;
+
+// Writes `codePoint` (U+FFFD for anything that is not a scalar value) as UTF-8 at `out`; returns the
+// byte count.
+int WriteUtf8(char* out, char32_t codePoint) {
+  if (!IsScalarValue(codePoint)) codePoint = ReplacementCharacter;
+  if (codePoint < 0x80) {
+    out[0] = static_cast<char>(codePoint);
+    return 1;
+  }
+  if (codePoint < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (codePoint >> 6));
+    out[1] = static_cast<char>(0x80 | (codePoint & 0x3F));
+    return 2;
+  }
+  if (codePoint < 0x10000) {
+    out[0] = static_cast<char>(0xE0 | (codePoint >> 12));
+    out[1] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    out[2] = static_cast<char>(0x80 | (codePoint & 0x3F));
+    return 3;
+  }
+  out[0] = static_cast<char>(0xF0 | (codePoint >> 18));
+  out[1] = static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+  out[2] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+  out[3] = static_cast<char>(0x80 | (codePoint & 0x3F));
+  return 4;
+}
+
+// Finished values of the open containers, reused by every parse on a thread so that a parse allocates
+// nothing here once the thread has read a document of its size.
+struct Slot {
+  const void* Data;
+  std::uint32_t Size;
+  JsonValueKind Kind;
+};
+struct NameSlot {
+  const char* Data;
+  std::uint32_t Size;
+};
+struct Scratch {
+  std::vector<Slot> Values;
+  std::vector<NameSlot> Names;
+};
+
 constexpr const char* kDigitExpectedAtEnd = "Expected a digit ('0'-'9'), but instead reached end of data.";
 
 }  // namespace
 
 class JsonReader::Parser {
  public:
-  Parser(std::string_view text, const JsonReaderOptions& options)
-      : begin_(text.data()),
-        p_(text.data()),
-        end_(text.data() + text.size()),
+  Parser(std::string_view text, const JsonReaderOptions& options, JsonArena& arena, Scratch& scratch)
+      : original_(text.data()),
         allowTrailingCommas_(options.AllowTrailingCommas),
         skipComments_(options.CommentHandling == JsonCommentHandling::Skip),
-        text_(text.data()),
-        slices_(options.Slices) {
+        slices_(options.Slices),
+        values_(scratch.Values),
+        names_(scratch.Names) {
     if (options.MaxDepth < 0) throw ArgumentOutOfRangeException("MaxDepth", "Max depth must be positive.");
     maxDepth_ = options.MaxDepth == 0 ? DefaultMaxDepth : std::min(options.MaxDepth, HardMaxDepth);
+    if (text.size() > std::numeric_limits<std::uint32_t>::max())
+      throw JsonException("The JSON text is 4 GiB or longer, more than one document can hold.", 0, 0);
+    // One block holds the text and, in typical documents, every value: the text's copy, then nodes of
+    // 16 bytes per value and 32 per member, about 1.7 times the text when most values are short.
+    arena.Expect(text.size() * 3 + kPadding + 4096);
+    // Strings and numbers are views into this copy; escapes are decoded in place, never growing.
+    text_ = arena.Copy(text, kPadding);
+    p_ = begin_ = text_;
+    end_ = text_ + text.size();
     if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) begin_ = p_ = p_ + 3;
-    values_.reserve(64);
-    names_.reserve(32);
+    arena_ = &arena;
+    values_.clear();
+    names_.clear();
     if (slices_) slices_->clear();
   }
 
@@ -131,7 +229,8 @@ class JsonReader::Parser {
     }
     SkipWhitespace();
     if (p_ != end_) Fail(p_, Quoted(*p_, " is invalid after a single JSON value. Expected end of data."));
-    return std::move(values_.back());
+    const Slot root = values_.back();
+    return View(root.Kind, root.Data, root.Size);
   }
 
  private:
@@ -175,6 +274,7 @@ class JsonReader::Parser {
     return true;
   }
 
+  // The container's children move once, into an array of exactly their number in the arena.
   void Close() {
     const Frame frame = frames_.back();
     frames_.pop_back();
@@ -182,29 +282,32 @@ class JsonReader::Parser {
       JsonSourceSlice& slice = (*slices_)[frame.slice];
       slice.Length = static_cast<std::size_t>(p_ - text_) - slice.Offset;
     }
-    const auto first = values_.begin() + static_cast<std::ptrdiff_t>(frame.valueStart);
+    const std::size_t count = values_.size() - frame.valueStart;
+    const Slot* values = values_.data() + frame.valueStart;
     if (!frame.isObject) {
-      std::vector<JsonValue> items(std::make_move_iterator(first), std::make_move_iterator(values_.end()));
-      values_.erase(first, values_.end());
-      values_.push_back(JsonValue::Array(std::move(items)));
+      auto* items = count ? static_cast<JsonValue*>(arena_->Allocate(count * sizeof(JsonValue))) : nullptr;
+      for (std::size_t i = 0; i < count; ++i)
+        new (items + i) JsonValue(View(values[i].Kind, values[i].Data, values[i].Size));
+      values_.resize(frame.valueStart);
+      values_.push_back({items, static_cast<std::uint32_t>(count), JsonValueKind::Array});
       return;
     }
-    std::vector<JsonMember> members;
-    members.reserve(values_.size() - frame.valueStart);
-    auto name = names_.begin() + static_cast<std::ptrdiff_t>(frame.nameStart);
-    for (auto value = first; value != values_.end(); ++value, ++name)
-      members.push_back(JsonMember{std::move(*name), std::move(*value)});
-    names_.erase(names_.begin() + static_cast<std::ptrdiff_t>(frame.nameStart), names_.end());
-    values_.erase(first, values_.end());
-    values_.push_back(JsonValue::Object(std::move(members)));
+    auto* members = count ? static_cast<JsonMember*>(arena_->Allocate(count * sizeof(JsonMember))) : nullptr;
+    const NameSlot* names = names_.data() + frame.nameStart;
+    for (std::size_t i = 0; i < count; ++i)
+      new (members + i) JsonMember{NameView(names[i].Data, names[i].Size),
+                                   View(values[i].Kind, values[i].Data, values[i].Size)};
+    names_.resize(frame.nameStart);
+    values_.resize(frame.valueStart);
+    values_.push_back({members, static_cast<std::uint32_t>(count), JsonValueKind::Object});
   }
 
   // At '"' (whitespace skipped): reads the name, the ':' and the whitespace before the value.
   void ReadPropertyName() {
     if (*p_ != '"') Fail(p_, Quoted(*p_, " is an invalid start of a property name. Expected a '\"'."));
     ++p_;
-    names_.emplace_back();
-    ReadString(names_.back());
+    const std::string_view name = ReadString();
+    names_.push_back({name.data(), static_cast<std::uint32_t>(name.size())});
     SkipWhitespaceInContainer();
     if (*p_ != ':') Fail(p_, Quoted(*p_, " is invalid after a property name. Expected a ':'."));
     ++p_;
@@ -215,22 +318,21 @@ class JsonReader::Parser {
     switch (c) {
       case '"': {
         ++p_;
-        std::string text;
-        ReadString(text);
-        values_.push_back(JsonValue::String(std::move(text)));
+        const std::string_view text = ReadString();
+        values_.push_back({text.data(), static_cast<std::uint32_t>(text.size()), JsonValueKind::String});
         return;
       }
       case 't':
         ReadLiteral("true");
-        values_.push_back(JsonValue::Boolean(true));
+        values_.push_back({nullptr, 0, JsonValueKind::True});
         return;
       case 'f':
         ReadLiteral("false");
-        values_.push_back(JsonValue::Boolean(false));
+        values_.push_back({nullptr, 0, JsonValueKind::False});
         return;
       case 'n':
         ReadLiteral("null");
-        values_.emplace_back();
+        values_.push_back({nullptr, 0, JsonValueKind::Null});
         return;
       default:
         if (c == '-' || IsDigit(c)) {
@@ -283,7 +385,7 @@ class JsonReader::Parser {
       if (c != ' ' && c != '\n' && c != '\r' && c != '\t' && c != ',' && c != ']' && c != '}' && c != '/')
         Fail(p_, Quoted(c, " is invalid at the end of a number. Expected a delimiter."));
     }
-    values_.push_back(MakeNumber(std::string(start, p_)));
+    values_.push_back({start, static_cast<std::uint32_t>(p_ - start), JsonValueKind::Number});
   }
 
   void RequireDigit(const char* where) {
@@ -292,80 +394,86 @@ class JsonReader::Parser {
       Fail(p_, Quoted(*p_, " is invalid within a number, ") + where + ". Expected a digit ('0'-'9').");
   }
 
-  // After the opening quote: decodes into `out` and consumes the closing quote.
-  void ReadString(std::string& out) {
-    auto p = reinterpret_cast<const unsigned char*>(p_);
-    const auto end = reinterpret_cast<const unsigned char*>(end_);
-    auto run = p;
+  // After the opening quote: checks the string, decodes its escapes in place and consumes the closing
+  // quote. The answer is a view into the copy of the text.
+  std::string_view ReadString() {
+    auto* const start = reinterpret_cast<unsigned char*>(p_);
+    auto* p = start;
+    const auto* const end = reinterpret_cast<const unsigned char*>(end_);
+    unsigned char* out = nullptr;  // where decoded bytes go once an escape was met
+    unsigned char* run = start;    // bytes not yet moved down to `out`
     for (;;) {
-      while (end - p >= 8) {
-        std::uint64_t chunk;
-        std::memcpy(&chunk, p, 8);
-        if (HasSpecialByte(chunk)) break;
-        p += 8;
-      }
-      while (p != end && kPlainStringByte[*p]) ++p;
+      p = const_cast<unsigned char*>(ScanStringBody(p, end));
       if (p == end) Fail(end_, "Expected end of string, but instead reached end of data.");
       const unsigned char c = *p;
       if (c == '"') {
-        out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
-        p_ = reinterpret_cast<const char*>(p + 1);
-        return;
+        p_ = reinterpret_cast<char*>(p + 1);
+        if (!out) return {reinterpret_cast<const char*>(start), static_cast<std::size_t>(p - start)};
+        std::memmove(out, run, static_cast<std::size_t>(p - run));
+        out += p - run;
+        return {reinterpret_cast<const char*>(start), static_cast<std::size_t>(out - start)};
       }
-      if (c >= 0x80) {
-        char32_t ignored;
-        const int length = DecodeUtf8Sequence(p, end, ignored);
-        if (length == 0) Fail(reinterpret_cast<const char*>(p), "Cannot read invalid UTF-8 JSON text.");
-        p += length;
-        continue;
-      }
+      if (c >= 0x80) Fail(reinterpret_cast<const char*>(p), "Cannot read invalid UTF-8 JSON text.");
       if (c != '\\')
         Fail(reinterpret_cast<const char*>(p),
              Quoted(static_cast<char>(c),
                     " is invalid within a JSON string. The string should be correctly escaped."));
-      out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
+      if (!out) {
+        out = p;
+      } else {
+        std::memmove(out, run, static_cast<std::size_t>(p - run));
+        out += p - run;
+      }
       p = ReadEscape(p + 1, end, out);
       run = p;
     }
   }
 
-  // After a backslash: appends the escaped character and returns the position after the escape.
-  const unsigned char* ReadEscape(const unsigned char* p, const unsigned char* end, std::string& out) {
+  // After a backslash: writes the escaped character at `out` (never past the escape's own bytes), advances
+  // it and returns the position after the escape.
+  unsigned char* ReadEscape(unsigned char* p, const unsigned char* end, unsigned char*& out) {
     if (p == end) Fail(end_, "Expected end of string, but instead reached end of data.");
+    char simple;
     switch (*p) {
       case '"':
-        out.push_back('"');
-        return p + 1;
-      case '\\':
-        out.push_back('\\');
-        return p + 1;
-      case '/':
-        out.push_back('/');
-        return p + 1;
-      case 'b':
-        out.push_back('\b');
-        return p + 1;
-      case 'f':
-        out.push_back('\f');
-        return p + 1;
-      case 'n':
-        out.push_back('\n');
-        return p + 1;
-      case 'r':
-        out.push_back('\r');
-        return p + 1;
-      case 't':
-        out.push_back('\t');
-        return p + 1;
-      case 'u':
+        simple = '"';
         break;
+      case '\\':
+        simple = '\\';
+        break;
+      case '/':
+        simple = '/';
+        break;
+      case 'b':
+        simple = '\b';
+        break;
+      case 'f':
+        simple = '\f';
+        break;
+      case 'n':
+        simple = '\n';
+        break;
+      case 'r':
+        simple = '\r';
+        break;
+      case 't':
+        simple = '\t';
+        break;
+      case 'u':
+        return ReadUnicodeEscape(p, end, out);
       default:
         Fail(reinterpret_cast<const char*>(p),
              Quoted(static_cast<char>(*p),
                     " is an invalid escapable character within a JSON string. The string should be correctly "
                     "escaped."));
     }
-    char32_t unit = ReadHex4(p + 1, end);
+    *out++ = static_cast<unsigned char>(simple);
+    return p + 1;
+  }
+
+  // At the 'u' of "\uXXXX".
+  unsigned char* ReadUnicodeEscape(unsigned char* p, const unsigned char* end, unsigned char*& out) {
+    const char32_t unit = ReadHex4(p + 1, end);
     p += 5;
     if (IsHighSurrogate(unit)) {
       // A high surrogate pairs only with a directly following low-surrogate escape; anything else is
@@ -377,12 +485,12 @@ class JsonReader::Parser {
           low = digit < 0 ? -1 : low * 16 + digit;
         }
         if (low >= 0 && IsLowSurrogate(static_cast<char32_t>(low))) {
-          AppendUtf8(out, CombineSurrogates(unit, static_cast<char32_t>(low)));
+          out += WriteUtf8(reinterpret_cast<char*>(out), CombineSurrogates(unit, static_cast<char32_t>(low)));
           return p + 6;
         }
       }
     }
-    AppendUtf8(out, unit);  // a lone half is written as U+FFFD
+    out += WriteUtf8(reinterpret_cast<char*>(out), unit);  // a lone half is written as U+FFFD
     return p;
   }
 
@@ -429,7 +537,7 @@ class JsonReader::Parser {
       return;
     }
     if (end_ - p_ >= 2 && p_[1] == '*') {
-      for (const char* q = p_ + 2; end_ - q >= 2; ++q) {
+      for (char* q = p_ + 2; end_ - q >= 2; ++q) {
         if (q[0] == '*' && q[1] == '/') {
           p_ = q + 2;
           return;
@@ -442,33 +550,60 @@ class JsonReader::Parser {
                 " is invalid after '/' at the beginning of the comment. Expected either '/' or '*'."));
   }
 
+  // Lines are counted in the text as given: escapes already decoded in the copy may have written line
+  // breaks of their own.
   [[noreturn]] void Fail(const char* at, const std::string& reason) const {
+    const char* first = original_ + (begin_ - text_);
+    const char* last = original_ + (at - text_);
     std::int64_t line = 0;
-    const char* lineStart = begin_;
-    for (const char* q = begin_; q < at; ++q) {
+    const char* lineStart = first;
+    for (const char* q = first; q < last; ++q) {
       if (*q == '\n') {
         ++line;
         lineStart = q + 1;
       }
     }
-    throw JsonException(reason, line, static_cast<std::int64_t>(at - lineStart));
+    throw JsonException(reason, line, static_cast<std::int64_t>(last - lineStart));
   }
 
-  const char* begin_;
-  const char* p_;
-  const char* end_;
+  const char* original_;  // the text as given
+  char* text_ = nullptr;  // its copy, before any byte-order mark
+  char* begin_ = nullptr;
+  char* p_ = nullptr;
+  char* end_ = nullptr;
   int maxDepth_ = DefaultMaxDepth;
   bool allowTrailingCommas_;
   bool skipComments_;
-  const char* text_;  // the text as given, before any byte-order mark
   std::vector<JsonSourceSlice>* slices_;
-  std::vector<JsonValue> values_;   // finished values of the open containers, innermost last
-  std::vector<std::string> names_;  // names of the members in values_ that belong to objects
+  JsonArena* arena_ = nullptr;
+  std::vector<Slot>& values_;     // finished values of the open containers, innermost last
+  std::vector<NameSlot>& names_;  // names of the members in values_ that belong to objects
   std::vector<Frame> frames_;
 };
 
 JsonValue JsonReader::Parse(std::string_view utf8, const JsonReaderOptions& options) {
-  return Parser(utf8, options).Run();
+  thread_local Scratch scratch;
+  JsonArena* arena = JsonArena::Create();
+  try {
+    JsonValue root = Parser(utf8, options, *arena, scratch).Run();
+    // A thread that once read a huge document does not keep its scratch space.
+    constexpr std::size_t kKeptSlots = std::size_t{1} << 16;
+    if (scratch.Values.capacity() > kKeptSlots) scratch.Values = {};
+    if (scratch.Names.capacity() > kKeptSlots) scratch.Names = {};
+    return Document(arena, root);
+  } catch (...) {
+    arena->Release();
+    throw;
+  }
+}
+
+JsonValue JsonReader::Document(JsonArena* arena, const JsonValue& root) {
+  if (root.kind_ >= JsonValueKind::True) {
+    arena->Release();  // a literal holds nothing of the text
+    return root;
+  }
+  auto* share = new JsonShare{{1}, arena, View(root.kind_, root.ptr_, root.size_)};
+  return JsonValue(root.kind_, share, 0, JsonValue::Storage::Shared);
 }
 
 }  // namespace base

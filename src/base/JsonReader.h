@@ -34,17 +34,26 @@ struct JsonReaderOptions {
 // Reads UTF-8 JSON text (RFC 8259, strict unless the options relax it) into a JsonValue. The reader
 // keeps an explicit stack, so nesting never recurses; every fault is a JsonException carrying the
 // zero-based line and byte position, counted after a leading byte-order mark, which is skipped.
-// Strings are checked to be UTF-8; a lone surrogate escape decodes to U+FFFD.
+// Strings are checked to be UTF-8; a lone surrogate escape decodes to U+FFFD. Texts of 4 GiB and more
+// are refused.
 class JsonReader {
  public:
   static constexpr int DefaultMaxDepth = 64;
   static constexpr int HardMaxDepth = 1000;
 
+  // The document's values live in one arena shared by every copy of the answer (see JsonValue).
   static JsonValue Parse(std::string_view utf8, const JsonReaderOptions& options = {});
 
  private:
   class Parser;
-  static JsonValue MakeNumber(std::string text) { return JsonValue(JsonValueKind::Number, std::move(text)); }
+  static JsonValue View(JsonValueKind kind, const void* data, std::uint32_t size) noexcept {
+    return JsonValue(kind, data, size, JsonValue::Storage::Plain);
+  }
+  static JsonName NameView(const char* data, std::uint32_t size) noexcept {
+    return JsonName(JsonName::Borrow{}, data, size);
+  }
+  // The answer for `root`, holding the arena's reference.
+  static JsonValue Document(JsonArena* arena, const JsonValue& root);
 };
 
 }  // namespace base

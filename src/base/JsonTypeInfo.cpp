@@ -25,7 +25,7 @@ const JsonTypeInfo<std::string>& JsonTypes::String() {
                                               [](const JsonValue& v) {
                                                 if (v.Kind() != JsonValueKind::String)
                                                   CannotConvert(v, "String");
-                                                return v.GetString();
+                                                return std::string(v.GetString());
                                               }};
   return info;
 }

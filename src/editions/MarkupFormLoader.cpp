@@ -20,7 +20,7 @@ class Node : public host::IFormNode {
   std::optional<std::string> StringProperty(const std::string& name) const override {
     const base::JsonValue* value = node_->Properties.Find(name);
     if (value == nullptr || value->Kind() != base::JsonValueKind::String) return std::nullopt;
-    return value->GetString();
+    return std::string(value->GetString());
   }
   void SetStringProperty(const std::string& name, std::string value) override {
     node_->Properties.Set(name, base::JsonValue::String(std::move(value)));

@@ -249,5 +249,39 @@ TEST(JsonReaderTest, TrailingCommasAndCommentsOnlyWhenAsked) {
   EXPECT_EQ(ParseFailure("/* a\nb */ x", relaxed).LineNumber(), 1);
 }
 
+// Strings are scanned sixteen bytes at a time: every interesting byte is tried at every offset of a
+// chunk, and multi-byte characters across the chunk edges.
+TEST(JsonReaderTest, ReadsStringsWhateverWhereTheirBytesFallInTheScan) {
+  const std::string characters[] = {"\xC3\xA9", "\xE6\x97\xA5", "\xF0\x9F\x98\x80"};
+  for (std::size_t lead = 0; lead < 40; ++lead) {
+    const std::string prefix(lead, 'a');
+    for (const std::string& character : characters) {
+      SCOPED_TRACE(testing::Message() << "lead " << lead << ", " << character.size() << " bytes");
+      const std::string body = prefix + character + "b" + character + character + std::string(20, 'c');
+      EXPECT_EQ(JsonReader::Parse("\"" + body + "\"").GetString(), body);
+      // A cut-off or malformed sequence and a control character are refused where they stand.
+      const std::string cut = prefix + character.substr(0, character.size() - 1) + std::string(20, 'c');
+      const JsonException bad = ParseFailure("\"" + cut + "\"");
+      EXPECT_EQ(bad.Message(), "Cannot read invalid UTF-8 JSON text. LineNumber: 0 | BytePositionInLine: " +
+                                   std::to_string(lead + 1) + ".");
+      const JsonException control =
+          ParseFailure("\"" + prefix + character + "\x01" + std::string(20, 'c') + "\"");
+      EXPECT_EQ(control.BytePositionInLine(), static_cast<std::int64_t>(lead + 1 + character.size()));
+    }
+    // Escapes are decoded in place: the strings after one keep their own text.
+    const JsonValue escaped = JsonReader::Parse("[\"" + prefix + "\\n\\u00e9\\ud83d\\ude00\\\"" + prefix +
+                                                "\",\"" + prefix + "\"]");
+    EXPECT_EQ(escaped.Items()[0].GetString(), prefix + "\n\xC3\xA9\xF0\x9F\x98\x80\"" + prefix);
+    EXPECT_EQ(escaped.Items()[1].GetString(), prefix);
+  }
+}
+
+// Decoded escapes change the copy the values point into, never the positions of later faults.
+TEST(JsonReaderTest, CountsLinesInTheTextAsGiven) {
+  const JsonException e = ParseFailure("{\"a\":\"x\\ny\\nz\",\n \"b\": tru}");
+  EXPECT_EQ(e.LineNumber(), 1);
+  EXPECT_EQ(e.BytePositionInLine(), 9);
+}
+
 }  // namespace
 }  // namespace base

@@ -154,5 +154,27 @@ TEST(JsonValueTest, CopiesDeeplyAndAssignsFromItsOwnChildren) {
   EXPECT_EQ(moved.Find("a")->Items()[0].GetString(), "changed");
 }
 
+// A parsed document's values are views into it: copies of the document share it, a value copied out of
+// it or edited owns its contents, and a shared value keeps the document alive on its own.
+TEST(JsonValueTest, ParsedValuesOutliveTheirDocumentOnlyAsCopiesOrShares) {
+  std::optional<JsonValue> document = JsonReader::Parse(R"({"list":[{"name":"caf\u00e9"}, 2.50],"s":"t"})");
+  const JsonValue sharedCopy = *document;
+  const JsonValue copied = document->Find("list")->Items()[0];
+  const JsonValue shared = document->Share(*document->Find("list"));
+  const JsonValue notInIt = document->Share(copied);  // a value of its own stays a copy
+  JsonValue edited = *document;
+  edited.Members().push_back({"added", JsonValue::Boolean(true)});
+  document.reset();
+
+  EXPECT_EQ(sharedCopy.Find("s")->GetString(), "t");
+  EXPECT_EQ(copied.Find("name")->GetString(), "caf\xC3\xA9");
+  EXPECT_EQ(shared.Items().size(), 2u);
+  EXPECT_EQ(shared.Items()[1].GetNumberText(), "2.50");
+  EXPECT_EQ(notInIt.Find("name")->GetString(), "caf\xC3\xA9");
+  EXPECT_EQ(edited.Members().size(), 3u);
+  EXPECT_EQ(sharedCopy.Members().size(), 2u);  // the edit was made on a private copy
+  EXPECT_EQ(edited.Find("list")->Items()[0].Find("name")->GetString(), "caf\xC3\xA9");
+}
+
 }  // namespace
 }  // namespace base

@@ -37,7 +37,8 @@ Reply FakeInstall::Answer(const RecordedRequest& request) {
   base::JsonValue call = base::JsonReader::Parse(request.Body);
   auto text = [&](const char* name) {
     const base::JsonValue* member = call.Find(name);
-    return member && member->Kind() == base::JsonValueKind::String ? member->GetString() : std::string();
+    return member && member->Kind() == base::JsonValueKind::String ? std::string(member->GetString())
+                                                                   : std::string();
   };
   CallHandler handler;
   std::optional<std::string> version;

@@ -46,9 +46,9 @@ std::optional<std::string> AgentToolArguments::Text(std::string_view name) const
   if (!value) return std::nullopt;
   switch (value->Kind()) {
     case base::JsonValueKind::String:
-      return value->GetString();
+      return std::string(value->GetString());
     case base::JsonValueKind::Number:
-      return value->GetNumberText();
+      return std::string(value->GetNumberText());
     case base::JsonValueKind::True:
       return "true";
     case base::JsonValueKind::False:
@@ -64,7 +64,7 @@ std::optional<std::int64_t> AgentToolArguments::Integer(std::string_view name) c
   std::int64_t number = 0;
   if (value->Kind() == base::JsonValueKind::Number && value->TryGetInt64(number)) return number;
   if (value->Kind() == base::JsonValueKind::String) {
-    const std::string& text = value->GetString();
+    const std::string_view text = value->GetString();
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error == std::errc() && end == text.data() + text.size() && !text.empty()) return number;
   }

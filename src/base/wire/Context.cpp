@@ -25,12 +25,12 @@ void Context::WriteTo(JsonWriter& writer, const Kind& kind, const void* value) c
 }
 
 void Context::ReadInto(const JsonValue& json, const Kind& kind, void* value) const {
-  ReadState state(options_);
+  ReadState state(options_, json);
   kind.Read(state, json, value);
 }
 
 void Context::ReadOwned(JsonValue& document, const Kind& kind, void* value) const {
-  ReadState state(options_, true);
+  ReadState state(options_, document);
   kind.Read(state, document, value);
 }
 

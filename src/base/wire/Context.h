@@ -70,9 +70,9 @@ class Context {
 
   std::string Serialize(const Kind& kind, const void* value) const;
   void WriteTo(JsonWriter& writer, const Kind& kind, const void* value) const;
-  // `value` holds a default value of the kind's type.
+  // `value` holds a default value of the kind's type. Values kept as JSON share `json`'s document.
   void ReadInto(const JsonValue& json, const Kind& kind, void* value) const;
-  // The same, free to move values out of `document`, which is left unspecified.
+  // The same, for a document parsed for this read.
   void ReadOwned(JsonValue& document, const Kind& kind, void* value) const;
   // Strict JSON, nested no deeper than the options allow.
   JsonValue Parse(std::string_view json) const;

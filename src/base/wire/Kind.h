@@ -43,13 +43,14 @@ struct ContextOptions {
 // Where a read is inside the document, for the sentence of a failed read, and how deep it is.
 class ReadState {
  public:
-  explicit ReadState(const ContextOptions& options, bool ownsDocument = false)
-      : options_(options), ownsDocument_(ownsDocument) {}
+  // `document` is the value the read starts from.
+  ReadState(const ContextOptions& options, const JsonValue& document)
+      : options_(options), document_(document) {}
 
   const ContextOptions& Options() const { return options_; }
-  // The document being read is the read's own, parsed for it: a kind may move a value out of it
-  // rather than copy it.
-  bool OwnsDocument() const { return ownsDocument_; }
+  // A value kept as JSON is shared with the document it was read from rather than copied (see
+  // JsonValue::Share).
+  const JsonValue& Document() const { return document_; }
 
   void PushMember(std::string_view name) { path_.push_back({name, 0}); }
   void PushIndex(std::size_t index) { path_.push_back({{}, index + 1}); }
@@ -72,7 +73,7 @@ class ReadState {
     std::size_t Index;  // 1-based array position, 0 for a member
   };
   const ContextOptions& options_;
-  bool ownsDocument_;
+  const JsonValue& document_;
   std::vector<Step> path_;
   int depth_ = 0;
 };

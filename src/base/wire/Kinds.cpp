@@ -179,11 +179,8 @@ void ValueKind<DateTime>::Sample(DateTime& value, int& seed) {
 }
 
 void ValueKind<JsonValue>::Read(ReadState& state, const JsonValue& json, JsonValue& value) {
-  // A large value (a whole page of records) is taken out of a document parsed for this read, not copied.
-  if (state.OwnsDocument())
-    value = std::move(const_cast<JsonValue&>(json));
-  else
-    value = json;
+  // A large value (a whole page of records) stays in its document rather than being copied.
+  value = state.Document().Share(json);
 }
 
 void ValueKind<JsonValue>::Text(std::string& out, const JsonValue& value) {
@@ -198,8 +195,8 @@ void ValueKind<JsonValue>::Sample(JsonValue& value, int& seed) {
   value = JsonValue::Object({{"n", JsonValue::Number(++seed)}, {"raw", JsonValue::String("raw")}});
 }
 
-void ValueKind<RawJson>::Read(ReadState&, const JsonValue& json, RawJson& value) {
-  value.Value = json;
+void ValueKind<RawJson>::Read(ReadState& state, const JsonValue& json, RawJson& value) {
+  value.Value = state.Document().Share(json);
 }
 
 void ValueKind<RawJson>::Text(std::string& out, const RawJson& value) {

@@ -31,7 +31,7 @@ std::set<std::string> InstallRoles::FromAccessToken(const std::optional<std::str
     if (role.IsNull()) continue;
     if (role.Kind() != base::JsonValueKind::String)
       throw base::InvalidOperationException("The access token's roles claim holds a value that is not text.");
-    result.insert(role.GetString());
+    result.insert(std::string(role.GetString()));
   }
   return result;
 }

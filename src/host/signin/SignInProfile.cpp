@@ -25,13 +25,13 @@ void Flatten(const base::JsonValue& value, const std::string& key, Configuration
       break;
     }
     case base::JsonValueKind::String:
-      pairs.emplace_back(key, value.GetString());
+      pairs.emplace_back(key, std::string(value.GetString()));
       break;
     case base::JsonValueKind::Null:
       pairs.emplace_back(key, std::nullopt);
       break;
     case base::JsonValueKind::Number:
-      pairs.emplace_back(key, value.GetNumberText());
+      pairs.emplace_back(key, std::string(value.GetNumberText()));
       break;
     case base::JsonValueKind::True:
       pairs.emplace_back(key, "true");

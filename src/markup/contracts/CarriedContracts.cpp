@@ -100,7 +100,7 @@ std::optional<std::string> CarriedContracts::Keyed(std::string_view name, std::s
   if (!inner || inner->Kind() != base::JsonValueKind::Object) return std::nullopt;
   const base::JsonValue* value = inner->Find(key);
   if (!value || value->Kind() != base::JsonValueKind::String) return std::nullopt;
-  return value->GetString();
+  return std::string(value->GetString());
 }
 
 }  // namespace markup

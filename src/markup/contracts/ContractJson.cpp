@@ -20,7 +20,7 @@ const JsonValue* ContractJson::ArrayMember(const JsonValue& object, std::string_
 std::optional<std::string> ContractJson::Text(const JsonValue& object, std::string_view name) {
   const JsonValue* value = object.Find(name);
   if (!value || value->Kind() != JsonValueKind::String) return std::nullopt;
-  return value->GetString();
+  return std::string(value->GetString());
 }
 
 std::string ContractJson::TextOr(const JsonValue& object, std::string_view name, std::string_view fallback) {
@@ -41,7 +41,7 @@ const JsonValue& ContractJson::RequireObject(const JsonValue& element) {
 std::string ContractJson::AsText(const base::JsonSourceMap& document, const JsonValue& value) {
   switch (value.Kind()) {
     case JsonValueKind::String:
-      return value.GetString();
+      return std::string(value.GetString());
     case JsonValueKind::True:
       return "True";
     case JsonValueKind::False:
@@ -54,7 +54,7 @@ std::string ContractJson::AsText(const base::JsonSourceMap& document, const Json
 }
 
 std::string ContractJson::Brief(const base::JsonSourceMap& document, const JsonValue& value) {
-  if (value.Kind() == JsonValueKind::String) return value.GetString();
+  if (value.Kind() == JsonValueKind::String) return std::string(value.GetString());
   return std::string(document.TextOf(value));
 }
 

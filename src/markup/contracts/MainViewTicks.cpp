@@ -22,8 +22,8 @@ MainViewTicks MainViewTicks::Read(const base::JsonValue& root) {
       // Delete and Clear are the bar's own buttons, never set actions.
       for (const auto& action : actions->Items()) {
         if (action.Kind() != JsonValueKind::String) continue;
-        const std::string& text = action.GetString();
-        if (!text.empty() && text != "Delete" && text != "Clear") ticks.SetActions.push_back(text);
+        const std::string_view text = action.GetString();
+        if (!text.empty() && text != "Delete" && text != "Clear") ticks.SetActions.emplace_back(text);
       }
     }
   }

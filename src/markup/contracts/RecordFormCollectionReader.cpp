@@ -148,7 +148,7 @@ class Reader {
 
   void Target(const JsonValue& target, const std::string& path) {
     if (target.Kind() == JsonValueKind::String) {
-      collection_.Target = RecordFormTarget{target.GetString()};
+      collection_.Target = RecordFormTarget{std::string(target.GetString())};
     } else if (target.Kind() == JsonValueKind::Object) {
       Audit(target, path + ".target", sets_.Target);
       collection_.Target =

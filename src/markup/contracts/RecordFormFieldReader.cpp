@@ -152,7 +152,7 @@ RecordFormField RecordFormFieldReader::ReadField(const RecordFormReading& readin
   if (const JsonValue* columns = ContractJson::ArrayMember(object, "columns"))
     for (const JsonValue& column : columns->Items())
       field.Columns.push_back(column.Kind() == JsonValueKind::String
-                                  ? column.GetString()
+                                  ? std::string(column.GetString())
                                   : ContractJson::TextOr(ContractJson::RequireObject(column), "label", ""));
   if (field.Control == "ReadOnlyTable" && field.Columns.empty())
     problems.push_back(path + ".columns: a ReadOnlyTable names its columns");
@@ -196,7 +196,7 @@ std::vector<RecordFormEndpointKind> RecordFormFieldReader::ReadKinds(const Recor
   if (const JsonValue* array = ContractJson::ArrayMember(field, "kinds")) {
     for (const JsonValue& entry : array->Items()) {
       if (entry.Kind() == JsonValueKind::String && !entry.GetString().empty()) {
-        kinds.push_back({entry.GetString()});
+        kinds.push_back({std::string(entry.GetString())});
         continue;
       }
       if (entry.Kind() == JsonValueKind::Object) {

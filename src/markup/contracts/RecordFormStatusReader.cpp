@@ -21,7 +21,7 @@ std::map<std::string, std::vector<RecordFormTransition>> ReadTransitions(const J
     if (member.Value.Kind() != JsonValueKind::Array) continue;
     std::vector<RecordFormTransition> moves;
     for (const JsonValue& entry : member.Value.Items()) {
-      const std::string text = entry.IsNull() ? std::string() : entry.GetString();
+      const std::string text = entry.IsNull() ? std::string() : std::string(entry.GetString());
       if (text.empty()) continue;
       const auto at = text.find(kSeparator);
       if (at == std::string::npos) {

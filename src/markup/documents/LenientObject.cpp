@@ -31,15 +31,14 @@ const base::JsonValue* LenientObject::Find(std::string_view name) const {
   return found;
 }
 
-const std::vector<base::JsonValue>& LenientObject::Array(std::string_view name,
-                                                         const base::JsonValue& value) {
+base::JsonSpan<base::JsonValue> LenientObject::Array(std::string_view name, const base::JsonValue& value) {
   if (value.Kind() != base::JsonValueKind::Array) Refuse(name, "an array");
   return value.Items();
 }
 
-const std::string& LenientObject::String(std::string_view name, const base::JsonValue& value) {
+std::string LenientObject::String(std::string_view name, const base::JsonValue& value) {
   if (value.Kind() != base::JsonValueKind::String) Refuse(name, "a string");
-  return value.GetString();
+  return std::string(value.GetString());
 }
 
 void LenientObject::Text(std::string_view name, std::string& target) const {

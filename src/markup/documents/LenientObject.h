@@ -64,8 +64,8 @@ class LenientObject {
     target = std::move(items);
   }
 
-  static const std::vector<base::JsonValue>& Array(std::string_view name, const base::JsonValue& value);
-  static const std::string& String(std::string_view name, const base::JsonValue& value);
+  static base::JsonSpan<base::JsonValue> Array(std::string_view name, const base::JsonValue& value);
+  static std::string String(std::string_view name, const base::JsonValue& value);
 
  private:
   const base::JsonValue* object_;

@@ -103,7 +103,7 @@ std::shared_ptr<tirsane::UiElement> FormLoader::LoadNode(const MarkupNode& node,
         !value.GetString().starts_with(ValueSyntax::TokenPrefix))
       continue;
     auto property = PropertyAccessor::Find(type, key);
-    tokens.Set(property ? property->Name : key, value.GetString());
+    tokens.Set(property ? property->Name : key, std::string(value.GetString()));
   }
   if (!tokens.Empty()) maps.tokens[element.get()] = std::move(tokens);
 

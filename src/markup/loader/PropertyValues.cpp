@@ -30,9 +30,9 @@ using tirsane::TypeOf;
   throw base::JsonException("The JSON value could not be converted to " + type.Name() + ".");
 }
 
-const std::string& StringOf(const TypeDescriptor& type, const JsonValue& value) {
+std::string StringOf(const TypeDescriptor& type, const JsonValue& value) {
   if (value.Kind() != JsonValueKind::String) WrongKind(type);
-  return value.GetString();
+  return std::string(value.GetString());
 }
 
 [[noreturn]] void NotANumber(const std::string& text) {
@@ -43,8 +43,8 @@ double NumberOf(const TypeDescriptor& type, const JsonValue& value, double limit
   double number = 0;
   if (value.Kind() == JsonValueKind::Number) {
     if (!value.TryGetDouble(number) || std::fabs(number) > limit)
-      throw base::FormatException("The number " + value.GetNumberText() + " is out of range for " +
-                                  type.Name() + ".");
+      throw base::FormatException("The number " + std::string(value.GetNumberText()) +
+                                  " is out of range for " + type.Name() + ".");
     return number;
   }
   const std::string& text = StringOf(type, value);

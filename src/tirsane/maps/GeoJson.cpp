@@ -36,7 +36,7 @@ GeoShape GeoJson::Parse(std::string_view geometryJson) {
   const base::JsonValue* typeValue = root.Find("type");
   if (!typeValue || typeValue->Kind() != base::JsonValueKind::String)
     throw base::FormatException("GeoJSON geometry has no string 'type'.");
-  const std::string& type = typeValue->GetString();
+  const std::string type(typeValue->GetString());
   if (type == "Feature" || type == "FeatureCollection")
     throw base::FormatException("'" + type + "' is not a geometry; pass its 'geometry' member.");
   if (type == "GeometryCollection")

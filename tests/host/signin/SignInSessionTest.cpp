@@ -226,7 +226,7 @@ std::string SubjectOf(const std::string& jwt) {
       base::Base64::DecodeUrl(std::string_view(jwt).substr(first + 1, jwt.find('.', first + 1) - first - 1));
   auto root = base::JsonReader::Parse(payload.value_or("{}"));
   const auto* sub = root.Find("sub");
-  return sub ? sub->GetString() : std::string();
+  return sub ? std::string(sub->GetString()) : std::string();
 }
 
 TEST_F(SignInSessionTest, AccountsWithoutNamesAreToldApartByWhoTheyAre) {

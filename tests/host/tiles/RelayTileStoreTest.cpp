@@ -31,7 +31,7 @@ struct Install {
 TEST(RelayTileStore, ReadsAndWritesTilesAsBase64) {
   Install i;
   i.install.OnCall("quarnix", "ITileStore", "GetAsync", [](const base::JsonValue& call) {
-    const std::string key = call.Find("args")->Find("key")->GetString();
+    const std::string key = std::string(call.Find("args")->Find("key")->GetString());
     if (key == "usgs-aerials-2/1/0/0") return Reply{200, R"({"value":"AP+A"})"};
     if (key == "empty") return Reply{200, R"({"value":""})"};
     if (key == "null") return Reply{200, R"({"value":null})"};

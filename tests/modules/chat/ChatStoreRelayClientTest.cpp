@@ -19,7 +19,9 @@ struct Install {
   test_support::FakeInstall install;
   std::shared_ptr<application::RelayClient> relay = store_test::RelayTo(install);
   std::string LastArgs() const { return base::JsonWriter::Serialize(*install.Calls().back().Find("args")); }
-  std::string LastContract() const { return install.Calls().back().Find("contract")->GetString(); }
+  std::string LastContract() const {
+    return std::string(install.Calls().back().Find("contract")->GetString());
+  }
 };
 
 TEST(ChatStoreRelayClient, EveryOperationCallsThePortWithItsContractAndArguments) {

@@ -359,7 +359,8 @@ SettingsParse SettingsDocument::Parse(std::string_view text, const ChatSettingsD
     extras.Members().push_back(member);
     if (member.Name == "scope") {
       if (member.Value.Kind() == JsonValueKind::String && member.Value.GetString() != "user")
-        parse.Problems.push_back(Warning("\"scope\" is kept as " + Quoted(member.Value.GetString()) +
+        parse.Problems.push_back(Warning("\"scope\" is kept as " +
+                                         Quoted(std::string(member.Value.GetString())) +
                                          ", but this build does not act on it."));
     } else {
       parse.Problems.push_back(
