@@ -107,7 +107,8 @@ class OrderRecords : public IMainViewRecords {
     return OrderOf(row).History;
   }
   bool CanTick(const Row& row) const override { return OrderOf(row).Field("status") != "Closed"; }
-  tirsane::StatusTone Tone(const Row& row, std::string_view) const override {
+  tirsane::StatusTone Tone(const Row& row, std::string_view key) const override {
+    if (key != "status") return tirsane::StatusTone::Neutral;
     const std::string status = OrderOf(row).Field("status");
     if (status == "On hold") return tirsane::StatusTone::Warn;
     if (status == "Dispatched") return tirsane::StatusTone::Pass;
