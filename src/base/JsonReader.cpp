@@ -154,9 +154,34 @@ struct NameSlot {
   const char* Data;
   std::uint32_t Size;
 };
+// A stack of plain slots whose push stays inline in the parser's loops.
+template <class T>
+class SlotStack {
+ public:
+  void push_back(const T& item) {
+    if (size_ == items_.size()) [[unlikely]]
+      items_.resize(items_.size() * 2 + 256);
+    items_[size_++] = item;
+  }
+  const T& back() const { return items_[size_ - 1]; }
+  const T* data() const { return items_.data(); }
+  std::size_t size() const { return size_; }
+  void resize(std::size_t size) { size_ = size; }  // only ever shrinks
+  void clear() { size_ = 0; }
+  // Empties the stack; a thread that once read a huge document does not keep its scratch space.
+  void Trim(std::size_t most) {
+    size_ = 0;
+    if (items_.size() > most) items_ = {};
+  }
+
+ private:
+  std::vector<T> items_;
+  std::size_t size_ = 0;
+};
+
 struct Scratch {
-  std::vector<Slot> Values;
-  std::vector<NameSlot> Names;
+  SlotStack<Slot> Values;
+  SlotStack<NameSlot> Names;
 };
 
 constexpr const char* kDigitExpectedAtEnd = "Expected a digit ('0'-'9'), but instead reached end of data.";
@@ -576,8 +601,8 @@ class JsonReader::Parser {
   bool skipComments_;
   std::vector<JsonSourceSlice>* slices_;
   JsonArena* arena_ = nullptr;
-  std::vector<Slot>& values_;     // finished values of the open containers, innermost last
-  std::vector<NameSlot>& names_;  // names of the members in values_ that belong to objects
+  SlotStack<Slot>& values_;     // finished values of the open containers, innermost last
+  SlotStack<NameSlot>& names_;  // names of the members in values_ that belong to objects
   std::vector<Frame> frames_;
 };
 
@@ -586,10 +611,9 @@ JsonValue JsonReader::Parse(std::string_view utf8, const JsonReaderOptions& opti
   JsonArena* arena = JsonArena::Create();
   try {
     JsonValue root = Parser(utf8, options, *arena, scratch).Run();
-    // A thread that once read a huge document does not keep its scratch space.
     constexpr std::size_t kKeptSlots = std::size_t{1} << 16;
-    if (scratch.Values.capacity() > kKeptSlots) scratch.Values = {};
-    if (scratch.Names.capacity() > kKeptSlots) scratch.Names = {};
+    scratch.Values.Trim(kKeptSlots);
+    scratch.Names.Trim(kKeptSlots);
     return Document(arena, root);
   } catch (...) {
     arena->Release();

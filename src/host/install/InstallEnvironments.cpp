@@ -1,6 +1,7 @@
 #include "host/install/InstallEnvironments.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Exceptions.h"
 #include "base/JsonException.h"
@@ -26,7 +27,7 @@ Names ReadNames(std::string_view json) {
   }
   if (root.Kind() != base::JsonValueKind::Array) return std::nullopt;
   std::vector<std::string> names;
-  for (const auto& item : root.Items()) {
+  for (const auto& item : std::as_const(root).Items()) {
     if (item.Kind() != base::JsonValueKind::Object) continue;
     const auto* name = item.Find("name");
     if (!name || name->IsNull()) continue;

@@ -17,7 +17,7 @@ void Flatten(const base::JsonValue& value, const std::string& key, Configuration
   switch (value.Kind()) {
     case base::JsonValueKind::Object:
       for (const auto& member : value.Members())
-        Flatten(member.Value, key.empty() ? member.Name : key + ":" + member.Name, pairs);
+        Flatten(member.Value, key.empty() ? std::string(member.Name) : key + ":" + member.Name, pairs);
       break;
     case base::JsonValueKind::Array: {
       int index = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
 #include "base/JsonException.h"
 #include "base/JsonReader.h"
@@ -354,7 +355,7 @@ SettingsParse SettingsDocument::Parse(std::string_view text, const ChatSettingsD
     }
     if (!kept.Members().empty()) extras.Members().push_back({section, std::move(kept)});
   }
-  for (const JsonMember& member : root.Members()) {
+  for (const JsonMember& member : std::as_const(root).Members()) {
     if (std::find(listed.begin(), listed.end(), member.Name) != listed.end()) continue;
     extras.Members().push_back(member);
     if (member.Name == "scope") {
