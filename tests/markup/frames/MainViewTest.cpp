@@ -119,6 +119,27 @@ TEST(MainViewTest, ShowFiltersByKindAndSearchAndKeepsTheSelection) {
   EXPECT_THROW(MainView(Orders(), nullptr), base::ArgumentNullException);
 }
 
+TEST(MainViewTest, ASettledPageChangesNothingOnTheNextLayout) {
+  MainView view(Orders(), std::make_shared<OrderRecords>());
+  const auto rows = OrderRows(40);
+  view.Show(&rows);
+  view.List()->SetSelectedItem(rows[3]);
+  tirsane::UiElement::Place(view, tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 800));
+  view.Layout();
+  view.Layout();
+  const auto version = view.List()->ViewVersion();
+  view.Layout();
+  EXPECT_EQ(view.List()->ViewVersion(), version);
+  EXPECT_FALSE(view.Frame()->FitRows());
+  EXPECT_GE(view.List()->Bounds().Width(), 900);
+  EXPECT_EQ(view.VisibleColumns(),
+            (std::vector<std::string>{"number", "customer", "status", "eta", "notes"}));
+  // Narrowed below the notes column's From, the view drops it on its own next layout.
+  tirsane::UiElement::Place(view, tirsane::gfx::Rect::FromXYWH(0, 0, 1100, 800));
+  view.Layout();
+  EXPECT_EQ(view.VisibleColumns(), (std::vector<std::string>{"number", "customer", "status", "eta"}));
+}
+
 TEST(MainViewTest, CountsReadTheRecordSourceAndThePluralChoice) {
   auto records = std::make_shared<OrderRecords>();
   MainView view(Parsed(R"({"plural": "Orders", "footLeft": "{count} {order|orders}"})"), records);
