@@ -129,8 +129,11 @@ std::shared_ptr<BladeEmptyState> MainViewFrame::EmptyState() {
   if (emptyState_) return emptyState_;
   auto grid = BladeGrid();
   if (!grid) return nullptr;
-  auto frame = frame_;
-  emptyState_ = std::make_shared<BladeEmptyState>([frame]() -> std::optional<tirsane::gfx::Rect> {
+  // Weak: the empty state lives inside the pattern frame's own tree.
+  std::weak_ptr<PatternFrameV2> weak = frame_;
+  emptyState_ = std::make_shared<BladeEmptyState>([weak]() -> std::optional<tirsane::gfx::Rect> {
+    auto frame = weak.lock();
+    if (!frame) return std::nullopt;
     const auto& placed = frame->Placed();
     auto blade = placed.find("blade");
     if (blade == placed.end() || !blade->second) return std::nullopt;

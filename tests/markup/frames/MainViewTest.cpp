@@ -140,6 +140,23 @@ TEST(MainViewTest, ASettledPageChangesNothingOnTheNextLayout) {
   EXPECT_EQ(view.VisibleColumns(), (std::vector<std::string>{"number", "customer", "status", "eta"}));
 }
 
+TEST(MainViewTest, NothingKeepsTheViewAliveOnceThePageDropsIt) {
+  std::weak_ptr<PatternFrameV2> pattern;
+  std::weak_ptr<MainViewFrame> frame;
+  {
+    auto view = std::make_shared<MainView>(Orders(), std::make_shared<OrderRecords>());
+    const auto rows = OrderRows(3);
+    view->Show(&rows);
+    view->List()->SetSelectedItem(rows[1]);
+    view->List()->SetSelectedItem({});
+    ASSERT_TRUE(view->Frame()->EmptyState());
+    pattern = view->Frame()->Frame();
+    frame = view->Frame();
+  }
+  EXPECT_TRUE(pattern.expired());
+  EXPECT_TRUE(frame.expired());
+}
+
 TEST(MainViewTest, CountsReadTheRecordSourceAndThePluralChoice) {
   auto records = std::make_shared<OrderRecords>();
   MainView view(Parsed(R"({"plural": "Orders", "footLeft": "{count} {order|orders}"})"), records);
