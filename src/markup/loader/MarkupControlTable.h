@@ -14,6 +14,12 @@ namespace markup {
 class Form;
 class ComponentInstance;
 class MountPlaceholder;
+class BladeSummary;
+class BladeEmptyState;
+class MainView;
+class MainViewContract;
+class MainViewFrame;
+class IBladeComponentFactory;
 }  // namespace markup
 
 namespace tirsane {
@@ -23,6 +29,18 @@ template <>
 const TypeDescriptor& TypeOf<markup::ComponentInstance>();
 template <>
 const TypeDescriptor& TypeOf<markup::MountPlaceholder>();
+template <>
+const TypeDescriptor& TypeOf<markup::BladeSummary>();
+template <>
+const TypeDescriptor& TypeOf<markup::BladeEmptyState>();
+template <>
+const TypeDescriptor& TypeOf<markup::MainView>();
+template <>
+const TypeDescriptor& TypeOf<markup::MainViewContract>();
+template <>
+const TypeDescriptor& TypeOf<markup::MainViewFrame>();
+template <>
+const TypeDescriptor& TypeOf<markup::IBladeComponentFactory>();
 }  // namespace tirsane
 
 namespace markup {
