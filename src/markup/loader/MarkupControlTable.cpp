@@ -6,6 +6,8 @@
 #include "markup/frames/MountPlaceholder.h"
 #include "markup/loader/ControlRegistry.h"
 #include "markup/loader/Form.h"
+#include "markup/loader/MainViewTableRows.h"
+#include "markup/loader/RecordFormTableRows.h"
 #include "tirsane/catalog/detail/CatalogTypes.h"
 #include "tirsane/catalog/detail/Conversion.h"
 
@@ -178,8 +180,17 @@ std::shared_ptr<tirsane::UiElement> MakeMountPlaceholder() {
 
 // The classes the markup layer adds, most derived first.
 const TypeDescriptor* const* MarkupClasses(std::size_t& count) {
-  static const TypeDescriptor* const classes[] = {&TypeOf<Form>(), &TypeOf<AnimationView>(),
-                                                  &TypeOf<ComponentInstance>(), &TypeOf<MountPlaceholder>()};
+  static const TypeDescriptor* const classes[] = {&TypeOf<Form>(),
+                                                  &TypeOf<AnimationView>(),
+                                                  &TypeOf<MainView>(),
+                                                  &TypeOf<ComponentInstance>(),
+                                                  &TypeOf<MountPlaceholder>(),
+                                                  &TypeOf<BladeSummary>(),
+                                                  &TypeOf<BladeEmptyState>(),
+                                                  &TypeOf<CollectionTab>(),
+                                                  &TypeOf<PartiesTab>(),
+                                                  &TypeOf<ScaleTable>(),
+                                                  &TypeOf<ReadOnlyTable>()};
   count = std::size(classes);
   return classes;
 }
@@ -270,6 +281,11 @@ std::span<const tirsane::PropertyRow> PropertyRows() {
       Row<AnimationView, std::string, &AnimationView::Source, &AnimationView::SetSource>("Source",
                                                                                          kSourceText),
       Row<AnimationView, float, &AnimationView::Speed, &AnimationView::SetSpeed>("Speed", kSpeedText),
+      MainViewTableRows::SummaryFontSize(),
+      MainViewTableRows::SummaryText(),
+      RecordFormTableRows::CollectionProperties()[0],
+      RecordFormTableRows::CollectionProperties()[1],
+      RecordFormTableRows::CollectionProperties()[2],
       {&TypeOf<ComponentInstance>(), "AutoSize", &TypeOf<bool>(), true, kAutoSizeText,
        tirsane::ElementGetter(TypeOf<ComponentInstance>(), TypeOf<bool>(),
                               [](const AccessTarget& t, const TypeDescriptor&) {
@@ -284,6 +300,7 @@ std::span<const tirsane::PropertyRow> PropertyRows() {
       Row<Form, WipeStyle, &Form::ContentWipeStyle, &Form::SetContentWipeStyle>("ContentWipeStyle",
                                                                                 std::nullopt),
       Row<Form, bool, &Form::RevealOnLoad, &Form::SetRevealOnLoad>("RevealOnLoad", kRevealOnLoadText),
+      MainViewTableRows::CollapseWidth(),
       {&TypeOf<MountPlaceholder>(),
        "Text",
        &TypeOf<std::string>(),
@@ -358,6 +375,8 @@ const Tables& Build() {
     t.controls.push_back({"AnimationView", &TypeOf<AnimationView>(), &MakeAnimationView});
     t.controls.push_back({"Form", &TypeOf<Form>(), &MakeForm});
     t.controls.push_back({"MountPlaceholder", &TypeOf<MountPlaceholder>(), &MakeMountPlaceholder});
+    MainViewTableRows::AddBladeRows(t.inspectable);
+    RecordFormTableRows::AddCollectionRows(t.inspectable);
     const TypeDescriptor& form = TypeOf<Form>();
     t.inspectable.emplace_back(
         form, "Content", TypeOf<tirsane::UiElement>(),
@@ -375,12 +394,14 @@ const Tables& Build() {
     AddFormRows(t.inspectable);
     AddAnimationViewRows(t.inspectable);
     AddComponentInstanceRows(t.inspectable);
+    MainViewTableRows::AddMainViewRows(t.inspectable);
     t.inspectable.emplace_back(
         TypeOf<MountPlaceholder>(), "Text", TypeOf<std::string>(), std::nullopt,
         [](const DynamicValue& target) { return DynamicValue(PlaceholderOf(target).Text()); },
         [](const DynamicValue& target, const DynamicValue& value) {
           PlaceholderOf(target).SetText(TextOf(value));
         });
+    RecordFormTableRows::AddPartiesAndTableRows(t.inspectable);
     return t;
   }();
   return tables;
