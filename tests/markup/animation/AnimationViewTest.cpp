@@ -124,7 +124,7 @@ TEST(AnimationView, PlayheadLoopsStopsOrRunsBackwards) {
     AnimationView view;
     view.SetDocument(Stage({}));
     int completed = 0;
-    auto token = view.Completed().Subscribe([&] { ++completed; });
+    auto subscription = view.Completed().SubscribeScoped([&] { ++completed; });
     view.Update(c.start);
     view.SetLoop(c.loop);
     view.SetSpeed(c.speed);
@@ -132,7 +132,9 @@ TEST(AnimationView, PlayheadLoopsStopsOrRunsBackwards) {
     EXPECT_NEAR(view.Time(), c.time, 1e-5);
     EXPECT_EQ(view.IsPlaying(), c.playing);
     view.Update(0.3f);
-    if (!c.playing) EXPECT_EQ(view.Time(), c.time);
+    if (!c.playing) {
+      EXPECT_EQ(view.Time(), c.time);
+    }
     EXPECT_EQ(completed, c.completed);
   }
   AnimationView still;

@@ -140,7 +140,7 @@ TEST(FormElement, FadeDrawsThroughALayerAndThinRulesAtFullStrengthOnceTheChromeI
   auto content = std::make_shared<tirsane::Panel>();
   content->SetBounds({0, 0, 40, 40});
   content->AddChild(std::make_shared<Swatch>(Rect{0, 0, 40, 20}, 0xFF0000FF));
-  content->AddChild(std::make_shared<Swatch>(Rect{0, 24, 40, 26}, 0xFFFF0000));  // a rule
+  content->AddChild(std::make_shared<Swatch>(Rect{0, 22, 40, 26}, 0xFFFF0000));  // a rule
   form.SetContent(content);
   form.SetBounds({0, 0, 40, 40});
   form.Layout();
@@ -153,7 +153,8 @@ TEST(FormElement, FadeDrawsThroughALayerAndThinRulesAtFullStrengthOnceTheChromeI
   auto surface = tirsane::gfx::Surface::Create(40, 40);
   form.Draw(surface->Canvas());
   EXPECT_NEAR(surface->ReadPixel(10, 10).Alpha(), 127, 1);
-  EXPECT_EQ(surface->ReadPixel(10, 25).Argb, 0xFFFF0000u);
+  // The rule's lower half lies under the traced divider; its top row shows the rule alone.
+  EXPECT_EQ(surface->ReadPixel(10, 22).Argb, 0xFFFF0000u);
 }
 
 TEST(FormElement, WipedContentShowsOnlyTheStripsThatHaveStarted) {
