@@ -34,7 +34,8 @@ bool Is(const tirsane::UiElement& element) {
 bool IsClosed(const tirsane::UiElement& element) {
   return dynamic_cast<const tirsane::TextBox*>(&element) != nullptr ||
          dynamic_cast<const tirsane::ComboBox*>(&element) != nullptr || Is<tirsane::TokenBox>(element) ||
-         Is<tirsane::DatePicker>(element) || Is<tirsane::TimePicker>(element) || Is<ScaleTable>(element);
+         Is<tirsane::DatePicker>(element) || Is<tirsane::TimePicker>(element) || Is<ScaleTable>(element) ||
+         Is<tirsane::TextArea>(element);
 }
 
 template <class E, class... A>
