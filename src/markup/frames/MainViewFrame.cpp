@@ -145,10 +145,8 @@ void MainViewFrame::ApplyMeasures() {
 void MainViewFrame::Wire() {
   if (ComponentInstance* blade = Blade()) {
     auto bar = blade->Component().Find<tirsane::CommandBar>("actionBar");
-    subscriptions_.push_back(bar->ItemInvoked.SubscribeScoped([this](const std::string& key) {
-      lastAction_ = key;
-      ActionInvoked.Invoke(key);
-    }));
+    subscriptions_.push_back(
+        bar->ItemInvoked.SubscribeScoped([this](const std::string& key) { Invoke(key); }));
   }
   if (ComponentInstance* header = Header()) {
     auto button = header->Component().Find<tirsane::Button>("primaryButton");

@@ -4,6 +4,8 @@
 #include "markup/components/ComponentInstance.h"
 #include "markup/frames/MountPlaceholder.h"
 #include "markup/loader/Form.h"
+#include "markup/loader/MainViewTableRows.h"
+#include "markup/loader/RecordFormTableRows.h"
 #include "tirsane/catalog/detail/CatalogTypes.h"
 #include "tirsane/catalog/detail/Conversion.h"
 
@@ -74,8 +76,16 @@ std::shared_ptr<tirsane::UiElement> MakeMountPlaceholder() {
 
 // The classes the markup layer adds, most derived first.
 const TypeDescriptor* const* MarkupClasses(std::size_t& count) {
-  static const TypeDescriptor* const classes[] = {&TypeOf<Form>(), &TypeOf<ComponentInstance>(),
-                                                  &TypeOf<MountPlaceholder>()};
+  static const TypeDescriptor* const classes[] = {&TypeOf<Form>(),
+                                                  &TypeOf<MainView>(),
+                                                  &TypeOf<ComponentInstance>(),
+                                                  &TypeOf<MountPlaceholder>(),
+                                                  &TypeOf<BladeSummary>(),
+                                                  &TypeOf<BladeEmptyState>(),
+                                                  &TypeOf<CollectionTab>(),
+                                                  &TypeOf<PartiesTab>(),
+                                                  &TypeOf<ScaleTable>(),
+                                                  &TypeOf<ReadOnlyTable>()};
   count = std::size(classes);
   return classes;
 }
@@ -158,6 +168,11 @@ void AddComponentInstanceRows(std::vector<tirsane::InspectableProperty>& rows) {
 std::span<const tirsane::PropertyRow> PropertyRows() {
   using tirsane::AccessTarget;
   static const tirsane::PropertyRow rows[] = {
+      MainViewTableRows::SummaryFontSize(),
+      MainViewTableRows::SummaryText(),
+      RecordFormTableRows::CollectionProperties()[0],
+      RecordFormTableRows::CollectionProperties()[1],
+      RecordFormTableRows::CollectionProperties()[2],
       {&TypeOf<ComponentInstance>(), "AutoSize", &TypeOf<bool>(), true, kAutoSizeText,
        tirsane::ElementGetter(TypeOf<ComponentInstance>(), TypeOf<bool>(),
                               [](const AccessTarget& t, const TypeDescriptor&) {
@@ -167,6 +182,7 @@ std::span<const tirsane::PropertyRow> PropertyRows() {
                               [](const AccessTarget& t, const DynamicValue& v, const TypeDescriptor&) {
                                 static_cast<ComponentInstance*>(t.Object)->SetAutoSize(BoolOf(v));
                               })},
+      MainViewTableRows::CollapseWidth(),
       {&TypeOf<MountPlaceholder>(),
        "Text",
        &TypeOf<std::string>(),
@@ -194,6 +210,8 @@ const Tables& Build() {
     Tables t;
     t.controls.push_back({"Form", &TypeOf<Form>(), &MakeForm});
     t.controls.push_back({"MountPlaceholder", &TypeOf<MountPlaceholder>(), &MakeMountPlaceholder});
+    MainViewTableRows::AddBladeRows(t.inspectable);
+    RecordFormTableRows::AddCollectionRows(t.inspectable);
     const TypeDescriptor& form = TypeOf<Form>();
     t.inspectable.emplace_back(
         form, "Content", TypeOf<tirsane::UiElement>(),
@@ -209,12 +227,14 @@ const Tables& Build() {
           target.AsReference<Form>()->SetContent(std::move(content));
         });
     AddComponentInstanceRows(t.inspectable);
+    MainViewTableRows::AddMainViewRows(t.inspectable);
     t.inspectable.emplace_back(
         TypeOf<MountPlaceholder>(), "Text", TypeOf<std::string>(), std::nullopt,
         [](const DynamicValue& target) { return DynamicValue(PlaceholderOf(target).Text()); },
         [](const DynamicValue& target, const DynamicValue& value) {
           PlaceholderOf(target).SetText(TextOf(value));
         });
+    RecordFormTableRows::AddPartiesAndTableRows(t.inspectable);
     return t;
   }();
   return tables;

@@ -14,6 +14,17 @@ namespace markup {
 class Form;
 class ComponentInstance;
 class MountPlaceholder;
+class BladeSummary;
+class BladeEmptyState;
+class CollectionTab;
+class PartiesTab;
+class ReadOnlyTable;
+class RecordForm;
+class ScaleTable;
+class MainView;
+class MainViewContract;
+class MainViewFrame;
+class IBladeComponentFactory;
 }  // namespace markup
 
 namespace tirsane {
@@ -23,6 +34,28 @@ template <>
 const TypeDescriptor& TypeOf<markup::ComponentInstance>();
 template <>
 const TypeDescriptor& TypeOf<markup::MountPlaceholder>();
+template <>
+const TypeDescriptor& TypeOf<markup::BladeSummary>();
+template <>
+const TypeDescriptor& TypeOf<markup::BladeEmptyState>();
+template <>
+const TypeDescriptor& TypeOf<markup::CollectionTab>();
+template <>
+const TypeDescriptor& TypeOf<markup::PartiesTab>();
+template <>
+const TypeDescriptor& TypeOf<markup::ReadOnlyTable>();
+template <>
+const TypeDescriptor& TypeOf<markup::RecordForm>();
+template <>
+const TypeDescriptor& TypeOf<markup::ScaleTable>();
+template <>
+const TypeDescriptor& TypeOf<markup::MainView>();
+template <>
+const TypeDescriptor& TypeOf<markup::MainViewContract>();
+template <>
+const TypeDescriptor& TypeOf<markup::MainViewFrame>();
+template <>
+const TypeDescriptor& TypeOf<markup::IBladeComponentFactory>();
 }  // namespace tirsane
 
 namespace markup {

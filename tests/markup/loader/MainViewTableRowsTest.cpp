@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "markup/frames/BladeEmptyState.h"
+#include "markup/frames/BladeSummary.h"
+#include "markup/frames/FakeOrderRecords.h"
+#include "markup/frames/MainView.h"
+#include "markup/loader/MarkupControlTable.h"
+#include "tirsane/catalog/DynamicValue.h"
+
+namespace markup {
+namespace {
+
+using tirsane::DynamicValue;
+using tirsane::TypeOf;
+
+std::vector<std::string> RowsOf(const tirsane::TypeDescriptor& owner, bool writable) {
+  std::vector<std::string> names;
+  for (const auto& row : MarkupControlTable::Inspectable())
+    if (&row.Owner() == &owner && row.HasSetter() == writable) names.emplace_back(row.Name());
+  return names;
+}
+
+TEST(MainViewTableRowsTest, InspectableRowsOfTheMainViewAndTheBlade) {
+  EXPECT_EQ(RowsOf(TypeOf<MainView>(), true),
+            (std::vector<std::string>{"CollapseWidth", "Components", "BladeFigure"}));
+  EXPECT_EQ(RowsOf(TypeOf<MainView>(), false).size(), 14u);
+  EXPECT_EQ(RowsOf(TypeOf<BladeEmptyState>(), false), (std::vector<std::string>{"Title", "Count", "Body"}));
+  EXPECT_EQ(RowsOf(TypeOf<BladeSummary>(), true), (std::vector<std::string>{"Text", "FontSize"}));
+
+  auto view = std::make_shared<MainView>(std::make_shared<const MainViewContract>(MainViewContract::Parse(
+                                             fixtures::ReadOrdersContract(QX_MARKUP_TEST_DIR))),
+                                         std::make_shared<fixtures::OrderRecords>());
+  const auto target = DynamicValue::Reference(view);
+  EXPECT_EQ(&MarkupControlTable::ClassOf(*view), &TypeOf<MainView>());
+  for (const auto& row : MarkupControlTable::Inspectable()) {
+    if (&row.Owner() != &TypeOf<MainView>()) continue;
+    if (row.Name() == "CollapseWidth") row.Setter()(target, DynamicValue(640.0f));
+    if (row.Name() == "Counts") {
+      EXPECT_EQ(row.GetValue(target), DynamicValue(std::string("0 orders · 0 open")));
+    }
+  }
+  EXPECT_EQ(view->CollapseWidth(), 640);
+
+  // The property rows: the summary's two, the view's one, in the owners' order.
+  std::vector<std::string> owned;
+  for (const auto& row : MarkupControlTable::Properties())
+    owned.push_back(std::string(row.Owner->NameView()) + "." + std::string(row.Name));
+  EXPECT_EQ(std::count(owned.begin(), owned.end(), "BladeSummary.FontSize"), 1);
+  EXPECT_LT(std::find(owned.begin(), owned.end(), "BladeSummary.Text") - owned.begin(),
+            std::find(owned.begin(), owned.end(), "MainView.CollapseWidth") - owned.begin());
+}
+
+}  // namespace
+}  // namespace markup
