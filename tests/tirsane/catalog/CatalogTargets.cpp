@@ -8,6 +8,9 @@
 #include "tirsane/catalog/ToolkitControlTable.h"
 #include "tirsane/data/Notebook.h"
 #include "tirsane/data/NotebookQueue.h"
+#include "tirsane/maps/ITileSource.h"
+#include "tirsane/maps/LayerPanel.h"
+#include "tirsane/maps/MapView.h"
 #include "tirsane/shell/BreadcrumbStrip.h"
 #include "tirsane/shell/BreadcrumbTrail.h"
 #include "tirsane/shell/ModuleShell.h"
@@ -24,6 +27,23 @@ class TestShell : public ModuleShell {
  protected:
   void MountPage(const std::shared_ptr<UiElement>&) override {}
   void UnmountPage(const std::shared_ptr<UiElement>&) override {}
+};
+
+// A tile source that has no tiles, so a layer panel can switch every basemap.
+class QuietTiles : public maps::ITileSource {
+ public:
+  explicit QuietTiles(std::string id) : id_(std::move(id)) {}
+  std::string Id() const override { return id_; }
+  std::optional<std::string> Attribution() const override { return std::nullopt; }
+  int MinZoom() const override { return 0; }
+  int MaxZoom() const override { return 19; }
+  int MaxConcurrentFetches() const override { return 1; }
+  base::Task<std::optional<maps::TileBytes>> FetchAsync(maps::TileCoord, base::CancellationToken) override {
+    co_return std::nullopt;
+  }
+
+ private:
+  std::string id_;
 };
 
 DynamicValue FromFactory(const std::string& control) {
@@ -58,6 +78,14 @@ DynamicValue MakeOwner(const TypeDescriptor& owner) {
   if (name == "ModuleShell") return DynamicValue::Reference(std::make_shared<TestShell>());
   if (name == "Notebook")
     return DynamicValue::Reference(std::make_shared<Notebook>(std::make_shared<NotebookQueue>()));
+  if (name == "LayerPanel") {
+    // The basemap is the map's: a panel switches it only with a map and the sources to switch to.
+    auto panel = std::make_shared<maps::LayerPanel>();
+    panel->SetMap(std::make_shared<maps::MapView>());
+    panel->AddBasemapSection(std::make_shared<QuietTiles>("streets"), std::make_shared<QuietTiles>("aerials"),
+                             "Basemap");
+    return DynamicValue::Reference(panel);
+  }
   if (name == "BreadcrumbStrip")
     return DynamicValue::Reference(std::make_shared<BreadcrumbStrip>(std::make_shared<BreadcrumbTrail>()));
   if (name == "AccountMenu") return Read(FromFactory("AppBar"), "AppBar", "Menu");

@@ -161,8 +161,9 @@ TEST(DataAndEditorRows, NewControlsAreInTheListInOrder) {
   const auto at = [&](const std::string& name) {
     return std::find(names.begin(), names.end(), name) - names.begin();
   };
-  for (const char* name : {"CodeView", "DataGrid", "EditorStatusStrip", "FactsGrid", "FilterStrip",
-                           "FootStrip", "JsonView", "MapView", "MapWarningsStrip", "Minimap", "TextArea"})
+  for (const char* name :
+       {"CodeView", "DataGrid", "EditorStatusStrip", "FactsGrid", "FilterStrip", "FootStrip", "JsonView",
+        "LayerPanel", "MapView", "MapWarningsStrip", "Minimap", "PostalCodePicker", "StreetView", "TextArea"})
     EXPECT_LT(at(name), static_cast<std::ptrdiff_t>(names.size())) << name;
   EXPECT_EQ(at("Notebook"), static_cast<std::ptrdiff_t>(names.size()));
   // The shapes follow the separator as one run.

@@ -171,8 +171,8 @@ TEST(ToolkitControlTable, EveryRowKeepsTheAccessorContract) {
   std::printf("%s\n", line);
   EXPECT_STREQ(
       line,
-      "92 controls, 469 property rows (449 settable), 760 inspectable rows (565 settable) over 110 owners, "
-      "9 item factories, 23 value lists (204 values)");
+      "95 controls, 483 property rows (463 settable), 797 inspectable rows (581 settable) over 113 owners, "
+      "9 item factories, 24 value lists (207 values)");
 }
 
 TEST(ToolkitControlTable, FactoriesMakeDistinctParentlessElementsOfTheirClass) {
