@@ -1,6 +1,7 @@
 #include "tirsane/maps/PostalCodePicker.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_set>
 
 #include "base/Exceptions.h"
@@ -24,15 +25,31 @@ constexpr const char* kAllCities = "All cities";
 // Left of this offset a click on a code line toggles it; right of it lies the note.
 constexpr float kNoteOffset = 154;
 
-bool OrdinalLess(const std::string& a, const std::string& b) {
-  return base::CompareOrdinal(a, b) < 0;
+// Ordinal (UTF-16) order. UTF-8 bytes sort like code points, which differs from UTF-16 order only where
+// a character from U+E000 meets one above U+FFFF; only then is the text decoded.
+int CompareFast(std::string_view a, std::string_view b) {
+  const auto mismatch = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  if (mismatch.first == a.end()) return mismatch.second == b.end() ? 0 : -1;
+  if (mismatch.second == b.end()) return 1;
+  const auto x = static_cast<unsigned char>(*mismatch.first),
+             y = static_cast<unsigned char>(*mismatch.second);
+  if (x < 0xEE && y < 0xEE) return x < y ? -1 : 1;
+  return base::CompareOrdinal(a, b);
+}
+
+bool OrdinalLess(std::string_view a, std::string_view b) {
+  return CompareFast(a, b) < 0;
 }
 
 // The distinct values, sorted ordinally.
-std::vector<std::string> Distinct(std::vector<std::string> values) {
+template <class Project>
+std::vector<std::string> Distinct(const std::vector<PostalCodeRow>& rows, Project project) {
+  std::unordered_set<std::string_view> seen;
+  std::vector<std::string_view> values;
+  for (const PostalCodeRow& row : rows)
+    if (auto value = project(row); value && seen.insert(*value).second) values.push_back(*value);
   std::sort(values.begin(), values.end(), OrdinalLess);
-  values.erase(std::unique(values.begin(), values.end()), values.end());
-  return values;
+  return {values.begin(), values.end()};
 }
 
 std::optional<std::string> Chosen(ComboBox& filter, const char* all) {
@@ -194,18 +211,15 @@ void PostalCodePicker::Rebuild() {
   const std::string key = Key();
   if (key == rebuildKey_) return;
 
-  std::vector<std::string> states;
-  states.reserve(rows_.size());
-  for (const PostalCodeRow& row : rows_) states.push_back(row.State);
-  states = Distinct(std::move(states));
+  std::vector<std::string> states =
+      Distinct(rows_, [](const PostalCodeRow& row) { return std::optional<std::string_view>(row.State); });
   states.insert(states.begin(), kAllStates);
   Refill(*stateFilter_, std::move(states));
   const std::optional<std::string> state = Chosen(*stateFilter_, kAllStates);
 
-  std::vector<std::string> cities;
-  for (const PostalCodeRow& row : rows_)
-    if (!state || row.State == *state) cities.push_back(row.City);
-  cities = Distinct(std::move(cities));
+  std::vector<std::string> cities = Distinct(rows_, [&](const PostalCodeRow& row) {
+    return !state || row.State == *state ? std::optional<std::string_view>(row.City) : std::nullopt;
+  });
   cities.insert(cities.begin(), kAllCities);
   Refill(*cityFilter_, std::move(cities));
   const std::optional<std::string> city = Chosen(*cityFilter_, kAllCities);
@@ -222,13 +236,15 @@ void PostalCodePicker::Rebuild() {
   }
   // Stable, so rows with the same state, city and code keep their order.
   std::stable_sort(matching.begin(), matching.end(), [](const PostalCodeRow* a, const PostalCodeRow* b) {
-    if (int c = base::CompareOrdinal(a->State, b->State)) return c < 0;
-    if (int c = base::CompareOrdinal(a->City, b->City)) return c < 0;
-    return base::CompareOrdinal(a->Code, b->Code) < 0;
+    if (int c = CompareFast(a->State, b->State)) return c < 0;
+    if (int c = CompareFast(a->City, b->City)) return c < 0;
+    return CompareFast(a->Code, b->Code) < 0;
   });
 
   const std::unordered_set<std::string> chosen(codes_.begin(), codes_.end());
   std::vector<PostalCodePickerRow> lines;
+  // Room for the code lines and a head line for every few of them, so the list is not moved as it grows.
+  lines.reserve(matching.size() + matching.size() / 4 + 16);
   for (size_t s = 0; s < matching.size();) {
     size_t stateEnd = s;
     size_t picked = 0;

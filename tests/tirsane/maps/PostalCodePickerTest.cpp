@@ -105,6 +105,15 @@ TEST_F(PickerTest, ChoosingAStateResetsTheCityAndNarrowsItsItems) {
   EXPECT_EQ(picker->CityFilter()->SelectedItem(), "Tampa");
 }
 
+TEST_F(PickerTest, StatesSortByUtf16CodeUnits) {
+  // A character above U+FFFF is a surrogate pair, which sorts before U+E000 and after U+D7FF.
+  picker->Rows() = {Row("\uE000", "a", "1"), Row("\U0001F600", "b", "2"), Row("\uD7FF", "c", "3"),
+                    Row("Z", "d", "4")};
+  picker->Rebuild();
+  EXPECT_EQ(picker->StateFilter()->Items(),
+            (std::vector<std::string>{"All states", "Z", "\uD7FF", "\U0001F600", "\uE000"}));
+}
+
 TEST_F(PickerTest, SearchMatchesCodeCityAndCountyIgnoringCase) {
   struct Case {
     const char* Query;
