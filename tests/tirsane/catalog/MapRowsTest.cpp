@@ -36,17 +36,11 @@ std::size_t Count(const DynamicValue& list) {
 
 // Writes through the rows of the map controls, then one read, as the map controls define them.
 TEST(MapRows, SetterEffectsAndComputedReads) {
-  using Write = std::pair<const char*, DynamicValue>;
   maps::StreetCamera wide;
   wide.Bearing = 400;
   maps::StreetCamera nearSighted;
   nearSighted.FarMetres = 10;
-  const struct {
-    const char* owner;
-    std::vector<Write> writes;
-    const char* read;
-    DynamicValue expected;
-  } cases[] = {
+  const std::vector<testing::RowCase> cases{
       {"LayerPanel", {}, "Basemap", Enum("MapBasemap", "Off")},
       {"LayerPanel", {}, "BasemapSelector", DynamicValue()},
       {"LayerPanel", {{"IsCollapsed", true}}, "PanelWidth", 36.0f},
@@ -69,13 +63,7 @@ TEST(MapRows, SetterEffectsAndComputedReads) {
       {"StreetView", {{"LineWeight", 0.0f}}, "LineWeight", 0.25f},
       {"StreetView", {{"Camera", DynamicValue::Boxed(wide)}}, "Bearing", 400.0},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.owner) + "." + c.read);
-    const DynamicValue target = Fresh(c.owner);
-    for (const auto& [name, value] : c.writes) Set(target, c.owner, name, value);
-    EXPECT_EQ(Get(target, c.owner, c.read), c.expected)
-        << Get(target, c.owner, c.read).ToString().value_or("none");
-  }
+  testing::ExpectReads(cases, &Fresh);
 
   // A camera that sees less than 20 metres far still gives a pan scale.
   const DynamicValue street = Fresh("StreetView");
