@@ -5,6 +5,7 @@
 #include "markup/frames/MountPlaceholder.h"
 #include "markup/loader/Form.h"
 #include "markup/loader/MainViewTableRows.h"
+#include "markup/loader/RecordFormTableRows.h"
 #include "tirsane/catalog/detail/CatalogTypes.h"
 #include "tirsane/catalog/detail/Conversion.h"
 
@@ -80,7 +81,11 @@ const TypeDescriptor* const* MarkupClasses(std::size_t& count) {
                                                   &TypeOf<ComponentInstance>(),
                                                   &TypeOf<MountPlaceholder>(),
                                                   &TypeOf<BladeSummary>(),
-                                                  &TypeOf<BladeEmptyState>()};
+                                                  &TypeOf<BladeEmptyState>(),
+                                                  &TypeOf<CollectionTab>(),
+                                                  &TypeOf<PartiesTab>(),
+                                                  &TypeOf<ScaleTable>(),
+                                                  &TypeOf<ReadOnlyTable>()};
   count = std::size(classes);
   return classes;
 }
@@ -165,6 +170,9 @@ std::span<const tirsane::PropertyRow> PropertyRows() {
   static const tirsane::PropertyRow rows[] = {
       MainViewTableRows::SummaryFontSize(),
       MainViewTableRows::SummaryText(),
+      RecordFormTableRows::CollectionProperties()[0],
+      RecordFormTableRows::CollectionProperties()[1],
+      RecordFormTableRows::CollectionProperties()[2],
       {&TypeOf<ComponentInstance>(), "AutoSize", &TypeOf<bool>(), true, kAutoSizeText,
        tirsane::ElementGetter(TypeOf<ComponentInstance>(), TypeOf<bool>(),
                               [](const AccessTarget& t, const TypeDescriptor&) {
@@ -203,6 +211,7 @@ const Tables& Build() {
     t.controls.push_back({"Form", &TypeOf<Form>(), &MakeForm});
     t.controls.push_back({"MountPlaceholder", &TypeOf<MountPlaceholder>(), &MakeMountPlaceholder});
     MainViewTableRows::AddBladeRows(t.inspectable);
+    RecordFormTableRows::AddCollectionRows(t.inspectable);
     const TypeDescriptor& form = TypeOf<Form>();
     t.inspectable.emplace_back(
         form, "Content", TypeOf<tirsane::UiElement>(),
@@ -225,6 +234,7 @@ const Tables& Build() {
         [](const DynamicValue& target, const DynamicValue& value) {
           PlaceholderOf(target).SetText(TextOf(value));
         });
+    RecordFormTableRows::AddPartiesAndTableRows(t.inspectable);
     return t;
   }();
   return tables;

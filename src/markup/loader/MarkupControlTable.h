@@ -16,6 +16,11 @@ class ComponentInstance;
 class MountPlaceholder;
 class BladeSummary;
 class BladeEmptyState;
+class CollectionTab;
+class PartiesTab;
+class ReadOnlyTable;
+class RecordForm;
+class ScaleTable;
 class MainView;
 class MainViewContract;
 class MainViewFrame;
@@ -33,6 +38,16 @@ template <>
 const TypeDescriptor& TypeOf<markup::BladeSummary>();
 template <>
 const TypeDescriptor& TypeOf<markup::BladeEmptyState>();
+template <>
+const TypeDescriptor& TypeOf<markup::CollectionTab>();
+template <>
+const TypeDescriptor& TypeOf<markup::PartiesTab>();
+template <>
+const TypeDescriptor& TypeOf<markup::ReadOnlyTable>();
+template <>
+const TypeDescriptor& TypeOf<markup::RecordForm>();
+template <>
+const TypeDescriptor& TypeOf<markup::ScaleTable>();
 template <>
 const TypeDescriptor& TypeOf<markup::MainView>();
 template <>
