@@ -63,8 +63,7 @@ void ChartsPage(const std::string& outDir, bool light) {
   growing->SetEntranceClock(0.2f);
   growing->OnDraw(sheet.Canvas());
 
-  sheet.Label("Sparklines: rising, flat, coloured without fill, disabled", 660, 380, 14, std::nullopt, false,
-              true);
+  sheet.Label("Sparklines: rising, flat, no fill, disabled", 660, 380, 14, std::nullopt, false, true);
   const std::vector<std::vector<double>> trends = {
       {3, 5, 4, 8, 7, 11, 10, 14}, {6, 6}, {9, 4, 7, 2, 6, 3, 8, 5}, {1, 3, 2, 5, 4, 6}};
   float top = 408;

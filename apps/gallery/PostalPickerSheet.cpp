@@ -4,7 +4,9 @@
 
 #include "Sheet.h"
 #include "tirsane/controls/ComboBox.h"
+#include "tirsane/controls/TokenBox.h"
 #include "tirsane/maps/PostalCodePicker.h"
+#include "tirsane/scene/UiElementTestApi.h"
 #include "tirsane/theme/Theme.h"
 
 namespace gallery {
@@ -38,6 +40,12 @@ std::shared_ptr<PostalCodePicker> Picker(float left, float width) {
   return picker;
 }
 
+// What a scene does for a disabled element's subtree each frame; the sheet draws without one.
+void ShowDisabled(UiElement& element) {
+  UiElementTestApi(element).SetIsEffectivelyEnabled(false);
+  for (const auto& child : element.Children()) ShowDisabled(*child);
+}
+
 void PostalPickerSheet(const std::string& outDir) {
   auto saved = Theme::Current();
   Theme::SetCurrent(ThemeData::Dark());
@@ -55,6 +63,7 @@ void PostalPickerSheet(const std::string& outDir) {
   narrow->StateFilter()->SetSelectedIndex(1);
   narrow->Layout();
   narrow->Layout();
+  ShowDisabled(*narrow->SelectedList());
   narrow->Draw(sheet.Canvas());
   sheet.Save(outDir, "postal-picker.png");
   Theme::SetCurrent(saved);

@@ -25,6 +25,7 @@
 #include "tirsane/controls/TokenBox.h"
 #include "tirsane/layout/Grid.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/maps/PostalCodePicker.h"
 
 namespace markup {
 
@@ -258,7 +259,15 @@ std::shared_ptr<tirsane::UiElement> RecordForm::MakeCell(const RecordFormSection
   const std::string placeholder = isNew_ && field.PlaceholderOnCreate
                                       ? *field.PlaceholderOnCreate
                                       : field.Placeholder.value_or(std::string());
-  auto control = Control(field, placeholder);
+  std::shared_ptr<tirsane::UiElement> control;
+  // A chip list that derives from a postal-code picker of the same key shows that picker's chosen codes
+  // here instead of under the picker.
+  if ((field.Control == "TokenList" || field.Control == "ChipList") && field.Derive && field.Key)
+    if (auto picker = std::dynamic_pointer_cast<tirsane::maps::PostalCodePicker>(ControlOf(*field.Key))) {
+      picker->SetShowSelectedList(false);
+      control = picker->SelectedList();
+    }
+  if (!control) control = Control(field, placeholder);
   control->SetHorizontalAlignment(Alignment::Start);
   if (dynamic_cast<ScaleTable*>(control.get()) != nullptr ||
       dynamic_cast<ReadOnlyTable*>(control.get()) != nullptr) {
@@ -348,7 +357,12 @@ std::shared_ptr<tirsane::UiElement> RecordForm::Control(const RecordFormField& f
     picker->SetAutoSize(true);
     return picker;
   }
-  // Anything else, the postal-code picker among them until the toolkit has one, is an empty card.
+  if (name == "PostalCodePicker") {
+    auto picker = std::make_shared<tirsane::maps::PostalCodePicker>();
+    picker->SetSource(field.Options && field.Options->Source ? *field.Options->Source : "POSTAL");
+    picker->SetIsReadOnly(field.ReadOnly);
+    return picker;
+  }
   return std::make_shared<tirsane::Card>();
 }
 

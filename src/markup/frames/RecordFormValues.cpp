@@ -23,6 +23,7 @@
 #include "tirsane/controls/TokenBox.h"
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/maps/PostalCodePicker.h"
 
 namespace markup {
 
@@ -102,6 +103,7 @@ bool RecordForm::HasValue(tirsane::UiElement& control) {
   if (auto* box = As<tirsane::TextBox>(control)) return !base::IsBlank(box->Text());
   if (auto* area = Exactly<tirsane::TextArea>(control)) return !base::IsBlank(area->Text());
   if (auto* tokens = Exactly<tirsane::TokenBox>(control)) return !tokens->Tokens().empty();
+  if (auto* postal = Exactly<tirsane::maps::PostalCodePicker>(control)) return !postal->Codes().empty();
   if (auto* scale = Exactly<ScaleTable>(control)) return !scale->Value().empty();
   if (auto* date = Exactly<tirsane::DatePicker>(control)) return date->SelectedDate().has_value();
   if (auto* check = Exactly<tirsane::CheckBox>(control)) return check->IsChecked();
@@ -127,6 +129,8 @@ bool RecordForm::OnChange(tirsane::UiElement& control, std::function<void()> act
                                                                            std::move(action), into);
   else if (auto* check = Exactly<tirsane::CheckBox>(control))
     Attach<decltype(check->CheckedChanged), bool>(check->CheckedChanged, std::move(action), into);
+  else if (auto* postal = Exactly<tirsane::maps::PostalCodePicker>(control))
+    Attach<decltype(postal->CodesChanged)>(postal->CodesChanged, std::move(action), into);
   else if (auto* scale = Exactly<ScaleTable>(control))
     Attach<decltype(scale->Changed)>(scale->Changed, std::move(action), into);
   else if (auto* endpoint = Exactly<tirsane::EndpointPicker>(control))

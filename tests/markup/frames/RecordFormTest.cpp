@@ -21,7 +21,9 @@
 #include "tirsane/controls/TabControl.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
+#include "tirsane/controls/TokenBox.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/maps/PostalCodePicker.h"
 
 namespace markup {
 namespace {
@@ -323,6 +325,31 @@ TEST(RecordFormTest, PartiesCountAndMirrorTheirField) {
   form->TransitionRequested.Subscribe([&](const std::string& to) { moves.push_back(to); });
   badge->TransitionRequested.Invoke(badge->Transitions()[0]);
   EXPECT_EQ(moves, std::vector<std::string>{"Booked"});
+}
+
+TEST(RecordFormTest, PostalCodePickerFields) {
+  const std::string fields = R"(
+    {"key": "codes", "label": "Codes", "control": "PostalCodePicker", "required": true,
+     "options": {"source": "ZIP"}},
+    {"key": "codes", "label": "Chosen", "control": "ChipList", "derive": "codes"},
+    {"key": "fixed", "label": "Fixed", "control": "PostalCodePicker", "readOnly": true})";
+  auto form = RecordForm::Build(Contract(FieldsContract(fields)), false);
+  auto picker = form->Field<tirsane::maps::PostalCodePicker>("codes");
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(picker->Source(), "ZIP");
+  EXPECT_FALSE(picker->IsReadOnly());
+  EXPECT_EQ(form->Field<tirsane::maps::PostalCodePicker>("fixed")->Source(), "POSTAL");
+  EXPECT_TRUE(form->Field<tirsane::maps::PostalCodePicker>("fixed")->IsReadOnly());
+  // The chip list shows the picker's own list of chosen codes, which the picker no longer shows.
+  EXPECT_FALSE(picker->ShowSelectedList());
+  EXPECT_NE(picker->SelectedList()->Parent(), picker.get());
+  EXPECT_NE(picker->SelectedList()->Parent(), nullptr);
+
+  EXPECT_EQ(form->RequiredMissing(), std::vector<std::string>{"codes"});
+  picker->Rows() = {{"TX", "Austin", "78701"}};
+  ASSERT_TRUE(picker->Toggle("78701"));
+  EXPECT_TRUE(form->RequiredMissing().empty());
+  EXPECT_TRUE(form->Frame()->IsDirty());
 }
 
 }  // namespace
