@@ -34,6 +34,7 @@ std::shared_ptr<Card> InfoCard(const std::string& title, const std::string& line
   auto card = std::make_shared<Card>();
   card->SetBounds(gfx::Rect::FromXYWH(0, 0, 0, height));
   auto stack = std::make_shared<StackPanel>();
+  stack->SetStretchCross(true);
   stack->SetSpacing(6);
   stack->AddChild(Text(title, 14, true));
   stack->AddChild(Text(line, 12));
@@ -49,6 +50,7 @@ std::shared_ptr<Separator> Rule() {
 
 std::shared_ptr<UiElement> OrderContent() {
   auto stack = std::make_shared<StackPanel>();
+  stack->SetStretchCross(true);
   stack->SetPadding(16);
   stack->SetSpacing(10);
   stack->AddChild(Text("Order ORD-1042", 18, true));
@@ -68,8 +70,8 @@ std::shared_ptr<markup::Form> RevealedForm(gfx::Rect bounds, float seconds,
   form->SetRevealOnLoad(true);
   form->SetContent(OrderContent());
   form->SetBounds(bounds);
-  form->Layout();
-  form->Layout();
+  // Text measures itself in the first passes; the reveal begins once two passes agree.
+  for (int pass = 0; pass < 10 && form->IsSettling(); ++pass) form->Layout();
   form->Reveal()->Update(seconds);
   return form;
 }
@@ -126,7 +128,7 @@ void ContentWipeSheet(const std::string& outDir) {
       card->SetBackground(theme->Colors.AccentDisabled);
       form.SetContent(card);
       form.SetBounds(gfx::Rect::FromXYWH(x, y, kCellWidth, kCellHeight));
-      form.Layout();
+      for (int pass = 0; pass < 3; ++pass) form.Layout();
       auto outline = gfx::StrokePaint(theme->Colors.Border, 1);
       sheet.Canvas().DrawRect(form.Bounds(), outline);
       form.DrawContentWiped(sheet.Canvas(), progress[column]);
