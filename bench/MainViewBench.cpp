@@ -7,6 +7,7 @@
 #include "markup/contracts/MainViewContract.h"
 #include "markup/frames/FakeOrderRecords.h"
 #include "markup/frames/MainView.h"
+#include "markup/frames/MainViewFrame.h"
 #include "markup/loader/ControlRegistry.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/gfx/Surface.h"
@@ -49,6 +50,7 @@ BENCHMARK(BM_ShowTenThousandAndDraw)
 
 void BM_SettledFrame(benchmark::State& state) {
   Page page;
+  if (page.View->Frame()->FitRows()) state.SkipWithError("the page did not settle");
   for (auto _ : state) page.Scene.Render(page.Target->Canvas(), 0.016f);
 }
 BENCHMARK(BM_SettledFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

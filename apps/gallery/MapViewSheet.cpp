@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "Sheet.h"
+#include "SheetWarnings.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/maps/LineFeature.h"
 #include "tirsane/maps/MapView.h"
@@ -165,24 +166,6 @@ void MapSheets(const std::string& outDir) {
   MapSheet(outDir, false);
   MapSheet(outDir, true);
 }
-
-class SheetWarnings : public IMapWarnings {
- public:
-  std::shared_ptr<const std::vector<MapWarning>> Warnings() const override {
-    auto list = std::make_shared<std::vector<MapWarning>>();
-    list->push_back({MapWarningSeverity::Fail, MapLegendGlyph::Hatch,
-                     "Zip 33306 is held by two service areas", "Open zone", "z5", "zip", std::nullopt,
-                     std::nullopt});
-    list->push_back({MapWarningSeverity::Warn, MapLegendGlyph::Diamond, "Yard 4 has no gate hours",
-                     std::nullopt, "y3", "yard", std::nullopt, std::nullopt});
-    list->push_back(
-        {MapWarningSeverity::Info, MapLegendGlyph::Line,
-         "Griffin Road was renamed in the latest reference data and its old name is still used by two "
-         "lanes",
-         "Show lanes", "r1", "road", std::nullopt, std::nullopt});
-    return list;
-  }
-};
 
 // The warnings strip under each theme, wide and narrow (provenance, then summary dropped).
 void WarningsSheet(const std::string& outDir, bool light) {

@@ -103,7 +103,7 @@ void MainViewFrame::BladeFigureHost::Layout() {
   // Edge to edge: a map or chart reads better without the pane's padding around it.
   const tirsane::gfx::Rect& own = Bounds();
   const tirsane::gfx::Rect& pane = pane_->Bounds();
-  SetBounds(tirsane::gfx::Rect::FromLTRB(pane.Left, own.Top, pane.Right, own.Bottom));
+  UiElement::Place(*this, tirsane::gfx::Rect::FromLTRB(pane.Left, own.Top, pane.Right, own.Bottom));
   if (auto figure = Figure()) {
     const tirsane::gfx::Rect slot = Bounds();
     UiElement::Place(*figure, UiElement::AlignInSlot(*figure, slot));
@@ -129,8 +129,11 @@ std::shared_ptr<BladeEmptyState> MainViewFrame::EmptyState() {
   if (emptyState_) return emptyState_;
   auto grid = BladeGrid();
   if (!grid) return nullptr;
-  auto frame = frame_;
-  emptyState_ = std::make_shared<BladeEmptyState>([frame]() -> std::optional<tirsane::gfx::Rect> {
+  // Weak: the empty state lives inside the pattern frame's own tree.
+  std::weak_ptr<PatternFrameV2> weak = frame_;
+  emptyState_ = std::make_shared<BladeEmptyState>([weak]() -> std::optional<tirsane::gfx::Rect> {
+    auto frame = weak.lock();
+    if (!frame) return std::nullopt;
     const auto& placed = frame->Placed();
     auto blade = placed.find("blade");
     if (blade == placed.end() || !blade->second) return std::nullopt;

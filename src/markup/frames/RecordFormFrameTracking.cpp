@@ -19,6 +19,7 @@
 #include "tirsane/controls/TokenBox.h"
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/layout/ScrollView.h"
+#include "tirsane/maps/PostalCodePicker.h"
 
 namespace markup {
 
@@ -34,7 +35,8 @@ bool Is(const tirsane::UiElement& element) {
 bool IsClosed(const tirsane::UiElement& element) {
   return dynamic_cast<const tirsane::TextBox*>(&element) != nullptr ||
          dynamic_cast<const tirsane::ComboBox*>(&element) != nullptr || Is<tirsane::TokenBox>(element) ||
-         Is<tirsane::DatePicker>(element) || Is<tirsane::TimePicker>(element) || Is<ScaleTable>(element);
+         Is<tirsane::DatePicker>(element) || Is<tirsane::TimePicker>(element) || Is<ScaleTable>(element) ||
+         Is<tirsane::TextArea>(element) || Is<tirsane::maps::PostalCodePicker>(element);
 }
 
 template <class E, class... A>
@@ -106,6 +108,9 @@ bool RecordFormFrame::Subscribe(tirsane::UiElement& element, std::function<void(
   } else if (Is<tirsane::TokenBox>(element)) {
     auto& tokens = static_cast<tirsane::TokenBox&>(element);
     Attach<decltype(tokens.TokensChanged)>(tokens.TokensChanged, std::move(handler), into);
+  } else if (Is<tirsane::maps::PostalCodePicker>(element)) {
+    auto& picker = static_cast<tirsane::maps::PostalCodePicker&>(element);
+    Attach<decltype(picker.CodesChanged)>(picker.CodesChanged, std::move(handler), into);
   } else if (Is<ScaleTable>(element)) {
     auto& table = static_cast<ScaleTable&>(element);
     Attach<decltype(table.Changed)>(table.Changed, std::move(handler), into);

@@ -11,20 +11,46 @@
 #include "tirsane/catalog/PropertyRow.h"
 
 namespace markup {
+class AnimationView;
+class ControlRegistry;
+struct AnimationDocument;
 class Form;
 class ComponentInstance;
 class MountPlaceholder;
 class BladeSummary;
 class BladeEmptyState;
+class CollectionTab;
+class PartiesTab;
+class ReadOnlyTable;
+class RecordForm;
+class ScaleTable;
 class MainView;
 class MainViewContract;
 class MainViewFrame;
 class IBladeComponentFactory;
 }  // namespace markup
 
+namespace tirsane::reveal {
+class FormReveal;
+enum class WipeDirection : std::int32_t;
+enum class WipeStyle : std::int32_t;
+}  // namespace tirsane::reveal
+
 namespace tirsane {
 template <>
 const TypeDescriptor& TypeOf<markup::Form>();
+template <>
+const TypeDescriptor& TypeOf<markup::AnimationView>();
+template <>
+const TypeDescriptor& TypeOf<markup::AnimationDocument>();
+template <>
+const TypeDescriptor& TypeOf<markup::ControlRegistry>();
+template <>
+const TypeDescriptor& TypeOf<reveal::FormReveal>();
+template <>
+const TypeDescriptor& TypeOf<reveal::WipeDirection>();
+template <>
+const TypeDescriptor& TypeOf<reveal::WipeStyle>();
 template <>
 const TypeDescriptor& TypeOf<markup::ComponentInstance>();
 template <>
@@ -33,6 +59,16 @@ template <>
 const TypeDescriptor& TypeOf<markup::BladeSummary>();
 template <>
 const TypeDescriptor& TypeOf<markup::BladeEmptyState>();
+template <>
+const TypeDescriptor& TypeOf<markup::CollectionTab>();
+template <>
+const TypeDescriptor& TypeOf<markup::PartiesTab>();
+template <>
+const TypeDescriptor& TypeOf<markup::ReadOnlyTable>();
+template <>
+const TypeDescriptor& TypeOf<markup::RecordForm>();
+template <>
+const TypeDescriptor& TypeOf<markup::ScaleTable>();
 template <>
 const TypeDescriptor& TypeOf<markup::MainView>();
 template <>

@@ -17,6 +17,7 @@
 #include "tirsane/maps/MapFeatureRef.h"
 #include "tirsane/maps/MapField.h"
 #include "tirsane/maps/MapLayer.h"
+#include "tirsane/maps/MapLayerRaster.h"
 #include "tirsane/maps/PendingLabel.h"
 #include "tirsane/maps/RasterTileLayer.h"
 #include "tirsane/scene/UiElement.h"
@@ -157,7 +158,11 @@ class MapView : public UiElement {
   void Ask(LayerFetch& fetch, const MapViewKey& view);
   LayerFetch* FetchOf(const MapLayer& layer) const;
 
-  // Drawing, by layer kind, then the labels, the chrome and the hover card.
+  // Drawing: the layers and their labels (kept as a picture while they stand), by layer kind, then the
+  // labels, the chrome and the hover card.
+  MapLayerRaster::Key LayerKey(gfx::Canvas& canvas, const std::shared_ptr<ThemeData>& theme, bool tilesOn);
+  void DrawFeatures(gfx::Canvas& canvas, const std::shared_ptr<ThemeData>& theme, bool tilesOn);
+  void DrawLayers(gfx::Canvas& canvas, const ThemeData& theme, const MapLayerRaster::Key& key);
   void DrawPolygons(gfx::Canvas& canvas, const ThemeData& theme, const PolygonLayer& layer,
                     const MapFeatures& features, int layerIndex, bool tilesOn);
   void DrawLines(gfx::Canvas& canvas, const ThemeData& theme, const LineLayer& layer,
@@ -178,6 +183,7 @@ class MapView : public UiElement {
   double maxZoom_ = 20;
   std::vector<LayerPtr> layers_;
   std::unique_ptr<RasterTileLayer> tiles_;
+  std::unique_ptr<MapLayerRaster> layerRaster_ = std::make_unique<MapLayerRaster>();
   std::optional<std::string> attribution_;
   bool showZoomButtons_ = true;
   bool showScaleBar_ = true;

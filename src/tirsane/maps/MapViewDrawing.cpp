@@ -101,16 +101,37 @@ bool MapView::IsSelected(const MapFeature& feature) const {
 }
 
 void MapView::OnDraw(gfx::Canvas& canvas) {
-  const ThemeData& theme = *Theme::Current();
+  const std::shared_ptr<ThemeData> themePtr = Theme::Current();
+  const ThemeData& theme = *themePtr;
   const int saved = canvas.Save();
   canvas.ClipRect(Bounds());
   gfx::Paint water;
   water.Color = MapTones::Resolve(MapTone::Water, theme);
   canvas.DrawRect(Bounds(), water);
   const bool tilesOn = tiles_->Draw({Bounds(), zoom_, center_}, canvas);
-  hatchedFeatures_.clear();
-  pendingLabels_.clear();
+  DrawFeatures(canvas, themePtr, tilesOn);
+  if (highlight_) {
+    const gfx::Point at = Project(*highlight_);
+    canvas.DrawCircle(at.X, at.Y, 16, Stroke(MapTone::Accent, theme, 1, 2));
+  }
+  DrawChrome(canvas, theme);
+  DrawHoverCard(canvas, theme);
+  canvas.RestoreToCount(saved);
+}
 
+MapLayerRaster::Key MapView::LayerKey(gfx::Canvas& canvas, const std::shared_ptr<ThemeData>& theme,
+                                      bool tilesOn) {
+  MapLayerRaster::Key key{canvas.TotalMatrix(),
+                          Bounds(),
+                          zoom_,
+                          center_,
+                          theme,
+                          theme->Colors,
+                          theme->Typography.Scale,
+                          tilesOn,
+                          selectedFeature_,
+                          hoveredFeature_,
+                          {}};
   for (const LayerPtr& layer : DrawOrder()) {
     if (!layer->IsVisible || zoom_ < layer->MinZoom) continue;
     const MapFeatures& features = FeaturesOf(layer);
@@ -122,28 +143,57 @@ void MapView::OnDraw(gfx::Canvas& canvas) {
       if (std::isnan(opacity)) opacity = 0;
     }
     if (opacity <= 0) continue;
-    const int index = static_cast<int>(std::find(layers_.begin(), layers_.end(), layer) - layers_.begin());
-    const int layerSave = opacity < 1
-                              ? canvas.SaveLayer(static_cast<uint8_t>(std::nearbyint(opacity * 255.0f)))
-                              : canvas.SaveCount();
+    MapLayerRaster::LayerState state{
+        layer, static_cast<int>(std::find(layers_.begin(), layers_.end(), layer) - layers_.begin()), opacity,
+        features};
     if (polygons) {
-      DrawPolygons(canvas, theme, *polygons, features, index, tilesOn);
+      state.AreaStyle = polygons->Style;
+      state.ImageryStyle = polygons->ImageryStyle;
+      state.LabelMinZoom = polygons->LabelMinZoom;
     } else if (const auto* lines = dynamic_cast<const LineLayer*>(layer.get())) {
-      DrawLines(canvas, theme, *lines, features, index);
+      state.PathStyle = lines->Style;
+      state.LabelMinZoom = lines->LabelMinZoom;
     } else if (const auto* points = dynamic_cast<const PointLayer*>(layer.get())) {
-      DrawPoints(canvas, theme, *points, features, index);
+      state.ShowLabels = points->ShowLabels;
+      state.PinRadius = points->PinRadius;
+      state.LabelMinZoom = points->LabelMinZoom;
+    }
+    key.Layers.push_back(std::move(state));
+  }
+  return key;
+}
+
+void MapView::DrawFeatures(gfx::Canvas& canvas, const std::shared_ptr<ThemeData>& theme, bool tilesOn) {
+  MapLayerRaster::Key key = LayerKey(canvas, theme, tilesOn);
+  if (const MapLayerRaster::Outcome* kept = layerRaster_->TryDraw(canvas, key)) {
+    pendingLabels_ = kept->PendingLabels;
+    hatchedFeatures_ = kept->HatchedFeatures;
+    placedLabels_ = kept->PlacedLabels;
+    return;
+  }
+  gfx::Canvas* raster = layerRaster_->Begin(key);
+  DrawLayers(raster ? *raster : canvas, *theme, key);
+  PlaceLabels(raster ? *raster : canvas, *theme);
+  if (raster) layerRaster_->Commit(canvas, std::move(key), {pendingLabels_, hatchedFeatures_, placedLabels_});
+}
+
+void MapView::DrawLayers(gfx::Canvas& canvas, const ThemeData& theme, const MapLayerRaster::Key& key) {
+  hatchedFeatures_.clear();
+  pendingLabels_.clear();
+  for (const MapLayerRaster::LayerState& state : key.Layers) {
+    const MapLayer* layer = state.Layer.get();
+    const int layerSave = state.Opacity < 1
+                              ? canvas.SaveLayer(static_cast<uint8_t>(std::nearbyint(state.Opacity * 255.0f)))
+                              : canvas.SaveCount();
+    if (const auto* polygons = dynamic_cast<const PolygonLayer*>(layer)) {
+      DrawPolygons(canvas, theme, *polygons, state.Features, state.Index, key.TilesOn);
+    } else if (const auto* lines = dynamic_cast<const LineLayer*>(layer)) {
+      DrawLines(canvas, theme, *lines, state.Features, state.Index);
+    } else if (const auto* points = dynamic_cast<const PointLayer*>(layer)) {
+      DrawPoints(canvas, theme, *points, state.Features, state.Index);
     }
     canvas.RestoreToCount(layerSave);
   }
-
-  PlaceLabels(canvas, theme);
-  if (highlight_) {
-    const gfx::Point at = Project(*highlight_);
-    canvas.DrawCircle(at.X, at.Y, 16, Stroke(MapTone::Accent, theme, 1, 2));
-  }
-  DrawChrome(canvas, theme);
-  DrawHoverCard(canvas, theme);
-  canvas.RestoreToCount(saved);
 }
 
 void MapView::DrawPolygons(gfx::Canvas& canvas, const ThemeData& theme, const PolygonLayer& layer,

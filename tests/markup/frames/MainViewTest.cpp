@@ -119,6 +119,44 @@ TEST(MainViewTest, ShowFiltersByKindAndSearchAndKeepsTheSelection) {
   EXPECT_THROW(MainView(Orders(), nullptr), base::ArgumentNullException);
 }
 
+TEST(MainViewTest, ASettledPageChangesNothingOnTheNextLayout) {
+  MainView view(Orders(), std::make_shared<OrderRecords>());
+  const auto rows = OrderRows(40);
+  view.Show(&rows);
+  view.List()->SetSelectedItem(rows[3]);
+  tirsane::UiElement::Place(view, tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 800));
+  view.Layout();
+  view.Layout();
+  const auto version = view.List()->ViewVersion();
+  view.Layout();
+  EXPECT_EQ(view.List()->ViewVersion(), version);
+  EXPECT_FALSE(view.Frame()->FitRows());
+  EXPECT_GE(view.List()->Bounds().Width(), 900);
+  EXPECT_EQ(view.VisibleColumns(),
+            (std::vector<std::string>{"number", "customer", "status", "eta", "notes"}));
+  // Narrowed below the notes column's From, the view drops it on its own next layout.
+  tirsane::UiElement::Place(view, tirsane::gfx::Rect::FromXYWH(0, 0, 1100, 800));
+  view.Layout();
+  EXPECT_EQ(view.VisibleColumns(), (std::vector<std::string>{"number", "customer", "status", "eta"}));
+}
+
+TEST(MainViewTest, NothingKeepsTheViewAliveOnceThePageDropsIt) {
+  std::weak_ptr<PatternFrameV2> pattern;
+  std::weak_ptr<MainViewFrame> frame;
+  {
+    auto view = std::make_shared<MainView>(Orders(), std::make_shared<OrderRecords>());
+    const auto rows = OrderRows(3);
+    view->Show(&rows);
+    view->List()->SetSelectedItem(rows[1]);
+    view->List()->SetSelectedItem({});
+    ASSERT_TRUE(view->Frame()->EmptyState());
+    pattern = view->Frame()->Frame();
+    frame = view->Frame();
+  }
+  EXPECT_TRUE(pattern.expired());
+  EXPECT_TRUE(frame.expired());
+}
+
 TEST(MainViewTest, CountsReadTheRecordSourceAndThePluralChoice) {
   auto records = std::make_shared<OrderRecords>();
   MainView view(Parsed(R"({"plural": "Orders", "footLeft": "{count} {order|orders}"})"), records);

@@ -1,5 +1,7 @@
 #include "CatalogTargets.h"
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <stdexcept>
 
@@ -8,6 +10,9 @@
 #include "tirsane/catalog/ToolkitControlTable.h"
 #include "tirsane/data/Notebook.h"
 #include "tirsane/data/NotebookQueue.h"
+#include "tirsane/maps/ITileSource.h"
+#include "tirsane/maps/LayerPanel.h"
+#include "tirsane/maps/MapView.h"
 #include "tirsane/shell/BreadcrumbStrip.h"
 #include "tirsane/shell/BreadcrumbTrail.h"
 #include "tirsane/shell/ModuleShell.h"
@@ -24,6 +29,23 @@ class TestShell : public ModuleShell {
  protected:
   void MountPage(const std::shared_ptr<UiElement>&) override {}
   void UnmountPage(const std::shared_ptr<UiElement>&) override {}
+};
+
+// A tile source that has no tiles, so a layer panel can switch every basemap.
+class QuietTiles : public maps::ITileSource {
+ public:
+  explicit QuietTiles(std::string id) : id_(std::move(id)) {}
+  std::string Id() const override { return id_; }
+  std::optional<std::string> Attribution() const override { return std::nullopt; }
+  int MinZoom() const override { return 0; }
+  int MaxZoom() const override { return 19; }
+  int MaxConcurrentFetches() const override { return 1; }
+  base::Task<std::optional<maps::TileBytes>> FetchAsync(maps::TileCoord, base::CancellationToken) override {
+    co_return std::nullopt;
+  }
+
+ private:
+  std::string id_;
 };
 
 DynamicValue FromFactory(const std::string& control) {
@@ -58,6 +80,14 @@ DynamicValue MakeOwner(const TypeDescriptor& owner) {
   if (name == "ModuleShell") return DynamicValue::Reference(std::make_shared<TestShell>());
   if (name == "Notebook")
     return DynamicValue::Reference(std::make_shared<Notebook>(std::make_shared<NotebookQueue>()));
+  if (name == "LayerPanel") {
+    // The basemap is the map's: a panel switches it only with a map and the sources to switch to.
+    auto panel = std::make_shared<maps::LayerPanel>();
+    panel->SetMap(std::make_shared<maps::MapView>());
+    panel->AddBasemapSection(std::make_shared<QuietTiles>("streets"), std::make_shared<QuietTiles>("aerials"),
+                             "Basemap");
+    return DynamicValue::Reference(panel);
+  }
   if (name == "BreadcrumbStrip")
     return DynamicValue::Reference(std::make_shared<BreadcrumbStrip>(std::make_shared<BreadcrumbTrail>()));
   if (name == "AccountMenu") return Read(FromFactory("AppBar"), "AppBar", "Menu");
@@ -94,6 +124,16 @@ DynamicValue Enum(const std::string& enumeration, const std::string& member) {
       for (const auto& value : row.Values)
         if (value.ToString() == member) return value;
   return {};
+}
+
+void ExpectReads(const std::vector<RowCase>& cases, DynamicValue (*make)(const std::string& owner)) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Owner) + "." + c.Read);
+    const DynamicValue target = make ? make(c.Owner) : MakeOwner(*CatalogClass(c.Owner));
+    for (const auto& [name, value] : c.Writes) Set(target, c.Owner, name, value);
+    const DynamicValue read = Get(target, c.Owner, c.Read);
+    EXPECT_EQ(read, c.Expected) << read.ToString().value_or("none");
+  }
 }
 
 }  // namespace tirsane::testing

@@ -171,8 +171,8 @@ TEST(ToolkitControlTable, EveryRowKeepsTheAccessorContract) {
   std::printf("%s\n", line);
   EXPECT_STREQ(
       line,
-      "92 controls, 469 property rows (449 settable), 760 inspectable rows (565 settable) over 110 owners, "
-      "9 item factories, 23 value lists (204 values)");
+      "95 controls, 483 property rows (463 settable), 797 inspectable rows (581 settable) over 113 owners, "
+      "9 item factories, 24 value lists (207 values)");
 }
 
 TEST(ToolkitControlTable, FactoriesMakeDistinctParentlessElementsOfTheirClass) {
@@ -189,6 +189,28 @@ TEST(ToolkitControlTable, FactoriesMakeDistinctParentlessElementsOfTheirClass) {
     EXPECT_EQ(&ClassOf(*first), row.Type);
   }
   EXPECT_EQ(ToolkitControlTable::Controls().front().Name, "AppBar");
+}
+
+// Positions are 1-based, as the list is published; the list is not alphabetical.
+TEST(ToolkitControlTable, ControlsKeepThePublishedOrder) {
+  const auto controls = ToolkitControlTable::Controls();
+  ASSERT_EQ(controls.size(), 95u);
+  const struct {
+    std::size_t Position;
+    const char* Name;
+  } cases[] = {{1, "AppBar"},      {40, "LookupBox"},        {41, "LayerPanel"}, {43, "MapWarningsStrip"},
+               {44, "StreetView"}, {54, "PostalCodePicker"}, {55, "Barcode"},    {56, "PageNumber"},
+               {57, "PrintDate"},  {68, "Separator"},        {69, "Line"},       {75, "Ellipse"},
+               {95, "WrapPanel"}};
+  for (const auto& c : cases) EXPECT_EQ(controls[c.Position - 1].Name, c.Name) << c.Position;
+}
+
+TEST(ToolkitControlTable, UndocumentedRowsAreCounted) {
+  std::size_t properties = 0, inspectables = 0;
+  for (const auto& row : ToolkitControlTable::Properties()) properties += !row.Description;
+  for (const auto& row : ToolkitControlTable::Inspectables()) inspectables += !row.Description();
+  EXPECT_EQ(properties, 39u);
+  EXPECT_EQ(inspectables, 235u);
 }
 
 TEST(ToolkitControlTable, PropertyTableIsSortedUniqueAndOnlyListsAreUnsettable) {

@@ -1,0 +1,41 @@
+#include "modules/chat/contracts/ChatSessionRecorder.h"
+
+#include "base/DateTimeOffset.h"
+#include "modules/chat/contracts/IChatStore.h"
+#include "modules/chat/contracts/StoredRecords.h"
+
+namespace modules::chat {
+
+ChatSessionRecorder::ChatSessionRecorder(std::shared_ptr<IChatStore> store, Clock clock)
+    : store_(std::move(store)), clock_(std::move(clock)) {
+  if (!clock_) clock_ = [] { return base::DateTimeOffset::UtcNow().UtcDateTime(); };
+}
+
+base::Task<> ChatSessionRecorder::RecordAsync(std::string model, std::vector<ChatMessage> transcript,
+                                              base::CancellationToken cancellation) {
+  if (transcript.empty()) co_return;
+  const base::DateTime now = clock_();
+  ChatSessionData next;
+  if (current_) {
+    next = current_->WithTranscript(transcript, now);
+    next.Model = std::move(model);
+  } else {
+    next = ChatSessionData::Create(NewRecordId(), std::move(model), transcript, now);
+    next.ProjectId = projectId_;
+  }
+  current_ = next.WithAgent(agentId_, now);
+  auto saving = store_->SaveSessionAsync(*current_, cancellation);
+  co_await std::move(saving);
+}
+
+base::Task<std::optional<ChatSessionData>> ChatSessionRecorder::LoadLatestAsync(
+    std::shared_ptr<IChatStore> store, base::CancellationToken cancellation) {
+  auto listing = store->ListSessionsAsync(cancellation);
+  const auto headers = co_await std::move(listing);
+  if (!headers || headers->empty()) co_return std::nullopt;
+  auto loading = store->LoadSessionAsync(TextOf(headers->front().Id), cancellation);
+  auto latest = co_await std::move(loading);
+  co_return latest;
+}
+
+}  // namespace modules::chat

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "base/CancellationToken.h"
+#include "base/Task.h"
+#include "host/composition/TimeProvider.h"
+#include "modules/chat/contracts/RunnerHealth.h"
+
+namespace modules::chat {
+
+class IChatStore;
+class IRunnerProbe;
+
+// The health and reach of the stored runners, learnt from their probes and kept for the registry's
+// lifetime. A runner that stops answering keeps what it last reported.
+class RunnerRegistry {
+ public:
+  RunnerRegistry(std::shared_ptr<IChatStore> store, std::shared_ptr<IRunnerProbe> probe,
+                 std::shared_ptr<host::TimeProvider> clock);
+
+  // Probes every stored runner, one after the other.
+  base::Task<> RefreshAsync(base::CancellationToken cancellation = {});
+  // One option per stored runner, refused when it cannot reach a folder that one of the agent's
+  // projects links.
+  base::Task<std::vector<RunnerOption>> OptionsAsync(std::vector<std::string> projectIds,
+                                                     base::CancellationToken cancellation = {});
+  static std::string ReachNote(const RunnerHealth& health);
+
+ private:
+  RunnerHealth HealthOf(const std::string& runnerId) const;
+
+  std::shared_ptr<IChatStore> store_;
+  std::shared_ptr<IRunnerProbe> probe_;
+  std::shared_ptr<host::TimeProvider> clock_;
+  // A probe may complete on another thread.
+  mutable std::mutex mutex_;
+  std::map<std::string, RunnerHealth> health_;
+};
+
+}  // namespace modules::chat

@@ -1,0 +1,73 @@
+#include "tirsane/maps/MapLayerRaster.h"
+
+#include <cmath>
+
+#include "tirsane/gfx/Canvas.h"
+#include "tirsane/gfx/Image.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/theme/ThemeData.h"
+
+namespace tirsane::maps {
+namespace {
+
+constexpr float kMaxSide = 32767;
+
+}  // namespace
+
+MapLayerRaster::MapLayerRaster() = default;
+MapLayerRaster::~MapLayerRaster() = default;
+
+const MapLayerRaster::Outcome* MapLayerRaster::TryDraw(gfx::Canvas& canvas, const Key& key) {
+  if (!picture_ || !key_ || !(*key_ == key)) return nullptr;
+  Blit(canvas);
+  return &outcome_;
+}
+
+gfx::Canvas* MapLayerRaster::Begin(const Key& key) {
+  key_.reset();
+  picture_.reset();
+  const gfx::Matrix& m = key.Device;
+  // Only a scale and a translation keep pixel edges on pixel edges.
+  if (m.SkewX != 0 || m.SkewY != 0 || !(m.ScaleX > 0) || !(m.ScaleY > 0)) return nullptr;
+  const gfx::Rect device = m.MapRect(key.Bounds);
+  if (!std::isfinite(device.Left) || !std::isfinite(device.Top) || !std::isfinite(device.Right) ||
+      !std::isfinite(device.Bottom))
+    return nullptr;
+  const float left = std::floor(device.Left), top = std::floor(device.Top);
+  const float width = std::ceil(device.Right) - left, height = std::ceil(device.Bottom) - top;
+  if (!(width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide)) return nullptr;
+  if (!surface_ || surface_->Width() != static_cast<int>(width) ||
+      surface_->Height() != static_cast<int>(height))
+    surface_ = gfx::Surface::Create(static_cast<int>(width), static_cast<int>(height));
+  left_ = static_cast<int>(left);
+  top_ = static_cast<int>(top);
+  gfx::Canvas& canvas = surface_->Canvas();
+  canvas.RestoreToCount(1);
+  canvas.ResetMatrix();
+  canvas.Clear();
+  // The whole pixels moved, the fractions kept: the layers land where they would on the target.
+  gfx::Matrix shifted = m;
+  shifted.TransX -= left;
+  shifted.TransY -= top;
+  canvas.SetMatrix(shifted);
+  return &canvas;
+}
+
+void MapLayerRaster::Commit(gfx::Canvas& canvas, Key key, Outcome outcome) {
+  surface_->Canvas().RestoreToCount(1);
+  picture_ = surface_->Snapshot();
+  key_ = std::move(key);
+  outcome_ = std::move(outcome);
+  Blit(canvas);
+}
+
+void MapLayerRaster::Blit(gfx::Canvas& canvas) const {
+  const int saved = canvas.Save();
+  canvas.ResetMatrix();
+  canvas.DrawImage(*picture_, gfx::Rect::FromXYWH(static_cast<float>(left_), static_cast<float>(top_),
+                                                  static_cast<float>(picture_->Width()),
+                                                  static_cast<float>(picture_->Height())));
+  canvas.RestoreToCount(saved);
+}
+
+}  // namespace tirsane::maps
