@@ -17,7 +17,7 @@ using base::JsonValue;
 std::int32_t ReadEasing(const JsonValue& value) {
   if (value.Kind() == base::JsonValueKind::String) {
     static constexpr std::array<std::string_view, 4> names{"linear", "easeIn", "easeOut", "easeInOut"};
-    const std::string_view text = LenientObject::String("easing", value);
+    const std::string text = LenientObject::String("easing", value);
     for (std::size_t i = 0; i < names.size(); ++i)
       if (base::EqualsOrdinalIgnoreCase(text, names[i])) return static_cast<std::int32_t>(i);
     throw base::JsonException("'easing' names no easing: \"" + std::string(text) +
