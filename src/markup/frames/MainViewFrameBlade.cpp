@@ -103,7 +103,7 @@ void MainViewFrame::BladeFigureHost::Layout() {
   // Edge to edge: a map or chart reads better without the pane's padding around it.
   const tirsane::gfx::Rect& own = Bounds();
   const tirsane::gfx::Rect& pane = pane_->Bounds();
-  SetBounds(tirsane::gfx::Rect::FromLTRB(pane.Left, own.Top, pane.Right, own.Bottom));
+  UiElement::Place(*this, tirsane::gfx::Rect::FromLTRB(pane.Left, own.Top, pane.Right, own.Bottom));
   if (auto figure = Figure()) {
     const tirsane::gfx::Rect slot = Bounds();
     UiElement::Place(*figure, UiElement::AlignInSlot(*figure, slot));

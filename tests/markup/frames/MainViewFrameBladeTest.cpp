@@ -131,6 +131,14 @@ TEST_F(MainViewFrameBladeTest, FigureRowUnderTheMetaLine) {
   EXPECT_EQ(grid_->Rows().size(), rows + 1);
   EXPECT_EQ(view_->FigureHost()->Figure(), second);
   EXPECT_EQ(view_->FigureHost()->Children().size(), 1u);
+  // Edge to edge across the padded pane.
+  tirsane::UiElement::Place(*grid_, tirsane::gfx::Rect::FromXYWH(0, 0, 340, 900));
+  grid_->Layout();
+  const auto& host = view_->FigureHost()->Bounds();
+  EXPECT_EQ(host.Left, 0);
+  EXPECT_EQ(host.Right, 340);
+  EXPECT_EQ(host.Height(), 180);
+  EXPECT_EQ(second->Bounds(), host);
   view_->ShowBladeFigure(nullptr);
   EXPECT_FALSE(view_->FigureHost());
   EXPECT_EQ(grid_->Rows().size(), rows);

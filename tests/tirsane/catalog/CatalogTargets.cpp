@@ -1,5 +1,7 @@
 #include "CatalogTargets.h"
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <stdexcept>
 
@@ -122,6 +124,16 @@ DynamicValue Enum(const std::string& enumeration, const std::string& member) {
       for (const auto& value : row.Values)
         if (value.ToString() == member) return value;
   return {};
+}
+
+void ExpectReads(const std::vector<RowCase>& cases, DynamicValue (*make)(const std::string& owner)) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Owner) + "." + c.Read);
+    const DynamicValue target = make ? make(c.Owner) : MakeOwner(*CatalogClass(c.Owner));
+    for (const auto& [name, value] : c.Writes) Set(target, c.Owner, name, value);
+    const DynamicValue read = Get(target, c.Owner, c.Read);
+    EXPECT_EQ(read, c.Expected) << read.ToString().value_or("none");
+  }
 }
 
 }  // namespace tirsane::testing

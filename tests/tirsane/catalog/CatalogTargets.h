@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tirsane/catalog/DynamicValue.h"
 #include "tirsane/catalog/InspectableProperty.h"
@@ -26,4 +28,13 @@ void Set(const DynamicValue& target, const std::string& owner, const std::string
 // The member of a value list by its text, none when the list has no such member.
 DynamicValue Enum(const std::string& enumeration, const std::string& member);
 
+// Writes through rows of `Owner`, then one read of the same target.
+struct RowCase {
+  const char* Owner;
+  std::vector<std::pair<const char*, DynamicValue>> Writes;
+  const char* Read;
+  DynamicValue Expected;
+};
+// Runs each case on a new target of its owner from `make` (MakeOwner by default) and checks the read.
+void ExpectReads(const std::vector<RowCase>& cases, DynamicValue (*make)(const std::string& owner) = nullptr);
 }  // namespace tirsane::testing

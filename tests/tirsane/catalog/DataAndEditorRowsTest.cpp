@@ -37,13 +37,7 @@ std::vector<DynamicValue> Items(const DynamicValue& list) {
 
 // Writes through the rows, then one computed read, as the data, text and code controls define them.
 TEST(DataAndEditorRows, SetterEffectsAndComputedReads) {
-  using Write = std::pair<const char*, DynamicValue>;
-  const struct {
-    const char* owner;
-    std::vector<Write> writes;
-    const char* read;
-    DynamicValue expected;
-  } cases[] = {
+  const std::vector<testing::RowCase> cases{
       {"FootStrip", {{"SelectedCount", std::int32_t{-4}}}, "SelectedCount", std::int32_t{0}},
       {"FootStrip", {{"SelectedCount", std::int32_t{-4}}}, "IsBulk", false},
       {"FootStrip", {{"SelectedCount", std::int32_t{2}}}, "IsBulk", true},
@@ -85,13 +79,7 @@ TEST(DataAndEditorRows, SetterEffectsAndComputedReads) {
       {"DataGridColumn", {}, "Id", ""},
       {"LineColumn", {}, "Cell", DynamicValue()},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.owner) + "." + c.read);
-    const DynamicValue target = Make(c.owner);
-    for (const auto& [name, value] : c.writes) Set(target, c.owner, name, value);
-    EXPECT_EQ(Get(target, c.owner, c.read), c.expected)
-        << Get(target, c.owner, c.read).ToString().value_or("none");
-  }
+  testing::ExpectReads(cases);
 }
 
 TEST(DataAndEditorRows, ListReadsFollowTheControl) {

@@ -191,6 +191,28 @@ TEST(ToolkitControlTable, FactoriesMakeDistinctParentlessElementsOfTheirClass) {
   EXPECT_EQ(ToolkitControlTable::Controls().front().Name, "AppBar");
 }
 
+// Positions are 1-based, as the list is published; the list is not alphabetical.
+TEST(ToolkitControlTable, ControlsKeepThePublishedOrder) {
+  const auto controls = ToolkitControlTable::Controls();
+  ASSERT_EQ(controls.size(), 95u);
+  const struct {
+    std::size_t Position;
+    const char* Name;
+  } cases[] = {{1, "AppBar"},      {40, "LookupBox"},        {41, "LayerPanel"}, {43, "MapWarningsStrip"},
+               {44, "StreetView"}, {54, "PostalCodePicker"}, {55, "Barcode"},    {56, "PageNumber"},
+               {57, "PrintDate"},  {68, "Separator"},        {69, "Line"},       {75, "Ellipse"},
+               {95, "WrapPanel"}};
+  for (const auto& c : cases) EXPECT_EQ(controls[c.Position - 1].Name, c.Name) << c.Position;
+}
+
+TEST(ToolkitControlTable, UndocumentedRowsAreCounted) {
+  std::size_t properties = 0, inspectables = 0;
+  for (const auto& row : ToolkitControlTable::Properties()) properties += !row.Description;
+  for (const auto& row : ToolkitControlTable::Inspectables()) inspectables += !row.Description();
+  EXPECT_EQ(properties, 39u);
+  EXPECT_EQ(inspectables, 235u);
+}
+
 TEST(ToolkitControlTable, PropertyTableIsSortedUniqueAndOnlyListsAreUnsettable) {
   const auto rows = ToolkitControlTable::Properties();
   std::set<std::pair<std::string, std::string>> seen;

@@ -40,8 +40,8 @@ class HomeServiceTest : public ServiceTest {
   }
   std::vector<std::string> PickUpDetails() {
     std::vector<std::string> details;
-    for (const auto& item : *service_.ColumnsAsync().Result().PickUp)
-      details.push_back(item.Title + ": " + item.Detail);
+    const HomeColumns columns = service_.ColumnsAsync().Result();
+    for (const auto& item : *columns.PickUp) details.push_back(item.Title + ": " + item.Detail);
     return details;
   }
 };
