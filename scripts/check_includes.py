@@ -18,7 +18,7 @@ ROOMS = [
     ("theme",),
     ("text",),
     ("scene",),
-    ("icons",),
+    ("icons", "reveal"),
     ("layout",),
     ("controls",),
     ("editor",),

@@ -212,4 +212,11 @@ void Files::CreateFolder(const std::filesystem::path& path, std::string_view wha
                     "': " + ReasonText(error.value()) + ".");
 }
 
+std::filesystem::path Files::ExecutableDirectory() {
+  std::error_code error;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return std::filesystem::current_path();
+  return exe.parent_path();
+}
+
 }  // namespace base

@@ -45,6 +45,10 @@ class Files {
   // Creates the folder and any missing parent; IOException "Could not create the <what> '<path>':
   // permission denied." when it cannot.
   static void CreateFolder(const std::filesystem::path& path, std::string_view what);
+
+  // The folder of the running executable (the application's base directory); the current folder
+  // when the executable's path cannot be read.
+  static std::filesystem::path ExecutableDirectory();
 };
 
 }  // namespace base

@@ -24,13 +24,6 @@ bool IsJsonFileName(const std::string& entry) {
   return base::EndsWith(entry, ".json");
 }
 
-std::filesystem::path ExecutableDirectory() {
-  std::error_code error;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return std::filesystem::current_path();
-  return exe.parent_path();
-}
-
 }  // namespace
 
 CarriedContracts::CarriedContracts(std::string module, const std::vector<std::string>& manifest,
@@ -53,7 +46,7 @@ CarriedContracts::CarriedContracts(std::string module, const std::vector<std::st
   for (const auto& entry : manifest_)
     if (!names_.insert(entry).second)
       throw base::ArgumentException("The manifest names " + entry + " twice.", "manifest");
-  folder_ = baseDirectory ? *baseDirectory : ExecutableDirectory() / "contracts" / module_;
+  folder_ = baseDirectory ? *baseDirectory : base::Files::ExecutableDirectory() / "contracts" / module_;
 }
 
 const std::string& CarriedContracts::CopiedFrom() {

@@ -4,6 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Text.h"
+#include "markup/animation/AnimationView.h"
 #include "markup/documents/FormDocument.h"
 #include "markup/documents/MarkupException.h"
 #include "markup/loader/ControlRegistry.h"
@@ -88,6 +89,8 @@ FormInstance FormLoader::Load(const FormDocument& document) const {
 std::shared_ptr<tirsane::UiElement> FormLoader::LoadNode(const MarkupNode& node, tirsane::UiElement* parent,
                                                          Maps& maps) const {
   std::shared_ptr<tirsane::UiElement> element = registry_->CreateInstance(node.Type);
+  // An animation view inflates its layers through the registry its own markup came from.
+  if (auto* view = dynamic_cast<AnimationView*>(element.get())) view->SetRegistry(registry_);
   const tirsane::TypeDescriptor& type = MarkupControlTable::ClassOf(*element);
   const tirsane::DynamicValue target = tirsane::DynamicValue::Reference(element);
 

@@ -11,6 +11,9 @@
 #include "tirsane/catalog/PropertyRow.h"
 
 namespace markup {
+class AnimationView;
+class ControlRegistry;
+struct AnimationDocument;
 class Form;
 class ComponentInstance;
 class MountPlaceholder;
@@ -27,9 +30,27 @@ class MainViewFrame;
 class IBladeComponentFactory;
 }  // namespace markup
 
+namespace tirsane::reveal {
+class FormReveal;
+enum class WipeDirection : std::int32_t;
+enum class WipeStyle : std::int32_t;
+}  // namespace tirsane::reveal
+
 namespace tirsane {
 template <>
 const TypeDescriptor& TypeOf<markup::Form>();
+template <>
+const TypeDescriptor& TypeOf<markup::AnimationView>();
+template <>
+const TypeDescriptor& TypeOf<markup::AnimationDocument>();
+template <>
+const TypeDescriptor& TypeOf<markup::ControlRegistry>();
+template <>
+const TypeDescriptor& TypeOf<reveal::FormReveal>();
+template <>
+const TypeDescriptor& TypeOf<reveal::WipeDirection>();
+template <>
+const TypeDescriptor& TypeOf<reveal::WipeStyle>();
 template <>
 const TypeDescriptor& TypeOf<markup::ComponentInstance>();
 template <>

@@ -9,6 +9,7 @@
 #include "tirsane/gfx/detail/CairoPaint.h"
 #include "tirsane/gfx/detail/CanvasImpl.h"
 #include "tirsane/gfx/detail/ImageImpl.h"
+#include "tirsane/gfx/detail/ImagePiece.h"
 #include "tirsane/gfx/detail/ShapedRun.h"
 #include "tirsane/gfx/detail/TextRenderer.h"
 
@@ -363,27 +364,7 @@ void Canvas::DrawImage(const Image& image, const Rect& dest, SamplingOptions sam
 
 void Canvas::DrawImageRect(const Image& image, const Rect& source, const Rect& dest, SamplingOptions sampling,
                            uint8_t alpha) {
-  Rect s = source.Sorted(), d = dest.Sorted();
-  if (s.IsEmpty() || d.IsEmpty() || alpha == 0) return;
-  cairo_t* cr = impl_->Cr;
-  cairo_save(cr);
-  cairo_translate(cr, d.Left, d.Top);
-  cairo_scale(cr, d.Width() / s.Width(), d.Height() / s.Height());
-  cairo_set_source_surface(cr, image.Impl().Surface, -s.Left, -s.Top);
-  cairo_pattern_t* pattern = cairo_get_source(cr);
-  cairo_pattern_set_filter(pattern, sampling.Filter == FilterMode::Nearest ? CAIRO_FILTER_NEAREST
-                                    : sampling.Mipmap == MipmapMode::None  ? CAIRO_FILTER_BILINEAR
-                                                                           : CAIRO_FILTER_GOOD);
-  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-  cairo_rectangle(cr, 0, 0, s.Width(), s.Height());
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
-  if (alpha == 255) {
-    cairo_fill(cr);
-  } else {
-    cairo_clip(cr);
-    cairo_paint_with_alpha(cr, alpha / 255.0);
-  }
-  cairo_restore(cr);
+  detail::PaintImagePiece(impl_->Cr, image, source, dest, sampling, alpha, true);
 }
 
 void Canvas::DrawText(std::string_view text, float x, float y, TextAlign align, const Font& font,

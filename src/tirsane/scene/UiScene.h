@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -42,6 +43,8 @@ class UiScene {
   using ErrorHandler = std::function<void(std::exception_ptr)>;
   using Accelerator = std::function<bool(const KeyEvent&)>;
   using PointObserver = std::function<void(gfx::Point)>;
+  // A path as markup writes it → the full path, or none to fall back to the application's folder.
+  using PathResolver = std::function<std::optional<std::string>(const std::string& path)>;
   // Builds the popup of a context menu placed at a point; the menus register it.
   using ContextMenuFactory = std::function<std::shared_ptr<UiElement>(
       const std::vector<std::shared_ptr<MenuItem>>& items, gfx::Point at)>;
@@ -79,6 +82,9 @@ class UiScene {
   // Offered Control and Super key presses before the focused element; true consumes the press.
   const Accelerator& AcceleratorHandler() const { return acceleratorHandler_; }
   void SetAcceleratorHandler(Accelerator handler) { acceleratorHandler_ = std::move(handler); }
+  // Installed by the host when markup's relative paths have a home of their own; none by default.
+  const PathResolver& ResolvePath() const { return resolvePath_; }
+  void SetResolvePath(PathResolver resolver) { resolvePath_ = std::move(resolver); }
 
   const std::shared_ptr<ICursorService>& CursorService() const { return cursorService_; }
   void SetCursorService(std::shared_ptr<ICursorService> service) { cursorService_ = std::move(service); }
@@ -175,6 +181,7 @@ class UiScene {
   std::shared_ptr<FrameDispatcher> dispatcher_;
   ErrorHandler onDispatchError_;
   Accelerator acceleratorHandler_;
+  PathResolver resolvePath_;
   std::shared_ptr<ICursorService> cursorService_;
   std::shared_ptr<IClipboard> clipboard_;
   std::shared_ptr<IFileDialogService> fileDialogs_;

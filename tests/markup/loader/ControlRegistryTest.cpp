@@ -72,8 +72,8 @@ TEST(MarkupPropertyTableTest, ListsMergeSortAndCache) {
     return -1;
   };
   EXPECT_LT(at("Bold"), at("Color"));
-  // A form has no rows of its own yet: an inherited list, not known itself; asked twice, the same list.
-  EXPECT_FALSE(MarkupPropertyTable::Knows(TypeOf<Form>()));
+  // A form's own rows (its reveal) make it known; asked twice, the same list.
+  EXPECT_TRUE(MarkupPropertyTable::Knows(TypeOf<Form>()));
   EXPECT_TRUE(MarkupPropertyTable::Knows(TypeOf<tirsane::Label>()));
   EXPECT_EQ(&MarkupPropertyTable::All(TypeOf<Form>()), &MarkupPropertyTable::All(TypeOf<Form>()));
   EXPECT_NE(MarkupProperties::Describe(&TypeOf<Form>(), "background"), nullptr);

@@ -129,10 +129,10 @@ TEST(FormTest, HoldsOneContentPlacedOverItsBounds) {
                base::InvalidOperationException);
   EXPECT_EQ(form->Content(), first);
   form->SetContent(first);
-  EXPECT_EQ(form->Children().size(), 1u);
+  EXPECT_EQ(form->Children().size(), 3u);  // the content, the animation island and the reveal
   auto second = std::make_shared<tirsane::Grid>();
   form->SetContent(second);
-  ASSERT_EQ(form->Children().size(), 1u);
+  ASSERT_EQ(form->Children().size(), 3u);
   EXPECT_EQ(form->Children()[0], second);
   EXPECT_EQ(form->MarkupChildren(), std::vector<std::shared_ptr<tirsane::UiElement>>{second});
   form->SetBounds(tirsane::gfx::Rect::FromXYWH(10, 20, 300, 200));
