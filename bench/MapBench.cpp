@@ -1,6 +1,7 @@
 // A busy map frame and hit testing over many features: a 1280 × 820 map at zoom 11.5 holding its 54
 // streets tiles, 300 polygons (20 hatched), 200 cased and labelled roads, 1,000 pins and about 300
-// label candidates; and FeatureAt over 10,000 features. Reports the median over repetitions.
+// label candidates, standing and panning; and FeatureAt over 10,000 features. Reports the median over
+// repetitions.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -96,6 +97,18 @@ void BM_MapFrame(benchmark::State& state) {
   state.counters["hatched"] = static_cast<double>(scene.Map->HatchedFeatures().size());
 }
 
+// A panning map: every frame moves the view by a pixel, so no picture of the last frame is reusable.
+void BM_MapPanFrame(benchmark::State& state) {
+  MapScene scene;
+  scene.Map->SetTileSource(std::make_shared<bench::GeneratedSource>());
+  scene.AddContent();
+  for (int i = 0; i < 60; ++i) scene.Frame();
+  for (auto _ : state) {
+    scene.Map->SetCenter(scene.At(kWidth / 2 + 1, kHeight / 2));
+    scene.Frame();
+  }
+}
+
 void BM_FeatureAt(benchmark::State& state) {
   MapScene scene;
   std::mt19937 random(11);
@@ -129,6 +142,7 @@ void BM_FeatureAt(benchmark::State& state) {
 }
 
 BENCHMARK(BM_MapFrame)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MapPanFrame)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FeatureAt)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 }  // namespace

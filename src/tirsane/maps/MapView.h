@@ -19,6 +19,7 @@
 #include "tirsane/maps/MapLayer.h"
 #include "tirsane/maps/MapLayerRaster.h"
 #include "tirsane/maps/PendingLabel.h"
+#include "tirsane/maps/PinSpriteCache.h"
 #include "tirsane/maps/RasterTileLayer.h"
 #include "tirsane/scene/UiElement.h"
 
@@ -184,6 +185,7 @@ class MapView : public UiElement {
   std::vector<LayerPtr> layers_;
   std::unique_ptr<RasterTileLayer> tiles_;
   std::unique_ptr<MapLayerRaster> layerRaster_ = std::make_unique<MapLayerRaster>();
+  std::unique_ptr<PinSpriteCache> pinSprites_ = std::make_unique<PinSpriteCache>();
   std::optional<std::string> attribution_;
   bool showZoomButtons_ = true;
   bool showScaleBar_ = true;

@@ -48,46 +48,32 @@ void DrawEndMarker(gfx::Canvas& canvas, const ThemeData& theme, LineEndMarker ma
                     Stroke(ring ? style.Stroke : MapTone::AppBackground, theme, 1, ring ? 2 : 1.5f));
 }
 
-void DrawPin(gfx::Canvas& canvas, const ThemeData& theme, const PointFeature& pin, gfx::Point at, float r,
-             bool selected) {
+PinLook LookOf(const ThemeData& theme, const PointFeature& pin, float r, bool selected) {
   const MapTone tone = pin.Tone();
   auto or_ = [tone](MapTone fallback) { return tone == MapTone::None ? fallback : tone; };
   const MapTone edge = selected ? MapTone::Text : MapTone::AppBackground;
+  MapTone fill = MapTone::AppBackground, stroke = or_(MapTone::Text);
   switch (pin.Pin()) {
     case PinShape::Dot:
-      canvas.DrawCircle(at.X, at.Y, r, Fill(or_(MapTone::Text), theme));
-      canvas.DrawCircle(at.X, at.Y, r, Stroke(or_(MapTone::Text), theme, 1, 1.6f));
+      fill = or_(MapTone::Text);
       break;
     case PinShape::HollowDot:
-      canvas.DrawCircle(at.X, at.Y, r, Fill(MapTone::AppBackground, theme));
-      canvas.DrawCircle(at.X, at.Y, r, Stroke(or_(MapTone::Text), theme, 1, 1.6f));
       break;
-    case PinShape::DashedDot: {
-      static const MapDash dots = MakeDash({2, 2});
-      canvas.DrawCircle(at.X, at.Y, r, Fill(MapTone::AppBackground, theme));
-      canvas.DrawCircle(at.X, at.Y, r, Stroke(or_(MapTone::TextMuted), theme, 1, 1.6f, dots));
+    case PinShape::DashedDot:
+      stroke = or_(MapTone::TextMuted);
       break;
-    }
-    case PinShape::Diamond: {
-      gfx::Path path;
-      path.MoveTo(at.X, at.Y - 2 * r);
-      path.LineTo(at.X + 2 * r, at.Y);
-      path.LineTo(at.X, at.Y + 2 * r);
-      path.LineTo(at.X - 2 * r, at.Y);
-      path.Close();
-      canvas.DrawPath(path, Fill(or_(MapTone::Accent), theme));
-      canvas.DrawPath(path, Stroke(edge, theme, 1, 1.5f));
+    case PinShape::Diamond:
+      fill = or_(MapTone::Accent);
+      stroke = edge;
       break;
-    }
-    case PinShape::Square: {
-      const gfx::Rect square = gfx::Rect::FromXYWH(at.X - r - 0.5f, at.Y - r - 0.5f, 2 * r + 1, 2 * r + 1);
-      canvas.DrawRoundRect(square, 2, 2, Fill(or_(MapTone::AccentText), theme));
-      canvas.DrawRoundRect(square, 2, 2, Stroke(edge, theme, 1, 1.5f));
+    case PinShape::Square:
+      fill = or_(MapTone::AccentText);
+      stroke = edge;
       break;
-    }
     default:
       break;
   }
+  return {pin.Pin(), MapTones::Resolve(fill, theme), MapTones::Resolve(stroke, theme), r};
 }
 
 bool LabelsCollected(double labelMinZoom, double zoom) {
@@ -305,7 +291,7 @@ void MapView::DrawPoints(gfx::Canvas& canvas, const ThemeData& theme, const Poin
     } else if (IsHoveredFeature(*pin)) {
       canvas.DrawCircle(at.X, at.Y, 10, Stroke(MapTone::TextMuted, theme, 1, 1));
     }
-    DrawPin(canvas, theme, *pin, at, r, selected);
+    pinSprites_->Draw(canvas, LookOf(theme, *pin, r, selected), at);
     if ((labels || selected) && pin->Label() && !pin->Label()->empty()) {
       const float x = pin->Pin() == PinShape::Diamond ? at.X + 2 * r + 3 : at.X + r + 4.5f;
       pendingLabels_.push_back({*pin->Label(), x, at.Y + kLabelDrop, pin->Mono(),

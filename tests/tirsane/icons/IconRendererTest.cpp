@@ -120,6 +120,35 @@ TEST(IconRenderer, FontGlyphsAreInkCentredAndIgnoreTheStrokeWidth) {
   EXPECT_NE(thin->ReadPixels(), Drawn(IconGlyph::Check, rect, 1, kNoFont)->ReadPixels());
 }
 
+TEST(IconRenderer, FontGlyphsStayUprightAndCentredAfterAMirroredOne) {
+  // A fresh typeface, so no glyph of it is cached yet. A mirrored glyph (the street view's clockwise
+  // button) is drawn through Cairo, which leaves its mirror set on the font face; glyphs drawn upright
+  // afterwards, at the sizes of check boxes and small buttons, must not pick it up.
+  auto data = IconFont::OpenResource(IconFont::ResourceName);
+  ASSERT_TRUE(data.has_value());
+  auto font = gfx::Typeface::FromData(*data, 0);
+  {
+    auto mirrored = Surface::Create(40, 40);
+    mirrored->Canvas().Translate(40, 0);
+    mirrored->Canvas().Scale(-1, 1);
+    IconRenderer::Draw(mirrored->Canvas(), IconGlyph::Replay, Rect::FromLTRB(10, 10, 28, 28), kInk, 1.6f,
+                       font);
+    ASSERT_FALSE(InkOf(*mirrored).Empty());
+  }
+  for (float side : {11.0f, 13.0f, 15.0f}) {
+    for (IconGlyph glyph : {IconGlyph::Check, IconGlyph::Copy, IconGlyph::Close, IconGlyph::ChevronDown}) {
+      const Rect box = Rect::FromLTRB(20, 15, 20 + side, 15 + side);
+      Ink ink = InkOf(*Drawn(glyph, box, 1.6f, font));
+      auto name = IconGlyphNames::NameOf(glyph);
+      ASSERT_FALSE(ink.Empty()) << name << " at " << side;
+      EXPECT_GE(ink.Left, 20) << name << " at " << side;
+      EXPECT_LT(ink.Right, 20 + side) << name << " at " << side;
+      EXPECT_NEAR(ink.MidX(), 20 + side / 2, 1) << name << " at " << side;
+      EXPECT_NEAR(ink.MidY(), 15 + side / 2, 1) << name << " at " << side;
+    }
+  }
+}
+
 TEST(IconRenderer, WithoutTheFontAnOutlineIsFilledAtSideOverTwenty) {
   const Rect rect = Rect::FromLTRB(5, 5, 45, 45);  // side 40: twice the outline's 20 units
   auto drawn = Drawn(IconGlyph::Check, rect, 3, kNoFont);

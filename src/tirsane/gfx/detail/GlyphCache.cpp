@@ -26,9 +26,11 @@ GlyphBitmap Render(TypefaceImpl& t, float pixelSize, uint32_t glyph, int quarter
     FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(pixelSize * 64)), 72, 72);
     t.RasterPixelSize = pixelSize;
   }
-  // Light hinting moves outlines vertically only, so horizontal placement stays ours.
-  FT_Int32 flags =
-      FT_LOAD_NO_BITMAP | ((mode & GlyphCache::kUnhinted) ? FT_LOAD_NO_HINTING : FT_LOAD_TARGET_LIGHT);
+  // Light hinting moves outlines vertically only, so horizontal placement stays ours. The face's
+  // transform belongs to Cairo, which leaves its last one set (a mirror or rotation drawn through it):
+  // our bitmaps are always upright.
+  FT_Int32 flags = FT_LOAD_NO_BITMAP | FT_LOAD_IGNORE_TRANSFORM |
+                   ((mode & GlyphCache::kUnhinted) ? FT_LOAD_NO_HINTING : FT_LOAD_TARGET_LIGHT);
   bool aliased = mode & GlyphCache::kAliased;
   if (FT_Load_Glyph(face, glyph, flags) == 0 && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
     FT_Outline_Translate(&face->glyph->outline, quarter * 16, 0);
