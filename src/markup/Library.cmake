@@ -27,7 +27,7 @@ endif()
 # icon names, composed text), not the whole toolkit. Declared here, beside the icon tables' rule.
 if(QX_BUILD_FUZZ)
   file(GLOB _markup_contract_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/contracts/*.cpp)
-  add_library(markup_contracts_fuzz STATIC ${_markup_contract_sources} ${CMAKE_CURRENT_LIST_DIR}/frames/MainView.cpp
+  add_library(markup_contracts_fuzz STATIC ${_markup_contract_sources} ${CMAKE_CURRENT_LIST_DIR}/frames/MainViewSlug.cpp
               ${CMAKE_CURRENT_LIST_DIR}/frames/RecordFormIdField.cpp ${CMAKE_CURRENT_LIST_DIR}/frames/RecordFormGrid.cpp
               ${CMAKE_SOURCE_DIR}/src/tirsane/controls/EndpointKind.cpp
               ${CMAKE_BINARY_DIR}/generated/markup/DesignRefStamp.cpp

@@ -34,11 +34,6 @@ std::string CountText(std::size_t count) {
 
 }  // namespace
 
-std::string MainView::Slug(std::string_view label) {
-  const std::string lower = base::ToLowerInvariant(label);
-  return base::Join("-", base::Split(lower, U' ', base::StringSplitOptions::RemoveEmptyEntries));
-}
-
 MainView::MainView(std::shared_ptr<const MainViewContract> contract,
                    std::shared_ptr<const IMainViewRecords> records, std::shared_ptr<ControlRegistry> registry)
     : list_(std::make_shared<tirsane::DataGrid>()),
