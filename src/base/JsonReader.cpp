@@ -172,54 +172,58 @@ class JsonReader::Parser {
     arena.Expect(text.size() * 3 + kPadding + 4096);
     // Strings and numbers are views into this copy; escapes are decoded in place, never growing.
     text_ = arena.Copy(text, kPadding);
-    p_ = begin_ = text_;
+    begin_ = text_;
     end_ = text_ + text.size();
-    if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) begin_ = p_ = p_ + 3;
+    if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) begin_ += 3;
     arena_ = &arena;
     values_.clear();
     names_.clear();
     if (slices_) slices_->clear();
   }
 
+  // The position in the text lives in a local of this loop, handed by reference to the helpers inlined
+  // into it and by value to the rest, so it stays in a register rather than going through memory at
+  // every token.
   JsonValue Run() {
-    SkipWhitespace();
-    if (p_ == end_)
-      Fail(p_,
+    char* p = begin_;
+    SkipWhitespace(p);
+    if (p == end_)
+      Fail(p,
            "The input does not contain any JSON tokens. Expected the input to start with a valid JSON token, "
            "while isFinalBlock is true.");
     for (;;) {
-      // A value starts at p_ (never at the end of the text).
-      const char c = *p_;
+      // A value starts at p (never at the end of the text).
+      const char c = *p;
       if (c == '[' || c == '{') {
         if (frames_.size() >= static_cast<std::size_t>(maxDepth_))
-          Fail(p_, "The maximum configured depth of " + std::to_string(maxDepth_) +
-                       " has been exceeded. Cannot read next JSON " + (c == '[' ? "array." : "object."));
+          Fail(p, "The maximum configured depth of " + std::to_string(maxDepth_) +
+                      " has been exceeded. Cannot read next JSON " + (c == '[' ? "array." : "object."));
         const bool isObject = c == '{';
         std::size_t slice = 0;
         if (slices_) {
           slice = slices_->size();
-          slices_->push_back({static_cast<std::size_t>(p_ - text_), 0});
+          slices_->push_back({static_cast<std::size_t>(p - text_), 0});
         }
         frames_.push_back({values_.size(), names_.size(), slice, isObject});
-        ++p_;
-        SkipWhitespaceInContainer();
-        if (*p_ != (isObject ? '}' : ']')) {
-          if (isObject) ReadPropertyName();
+        ++p;
+        SkipWhitespaceInContainer(p);
+        if (*p != (isObject ? '}' : ']')) {
+          if (isObject) ReadPropertyName(p);
           continue;
         }
-        ++p_;
-        Close();
+        ++p;
+        Close(p);
       } else if (slices_) {
-        const char* start = p_;
-        ReadScalar(c);
-        slices_->push_back({static_cast<std::size_t>(start - text_), static_cast<std::size_t>(p_ - start)});
+        const char* start = p;
+        ReadScalar(p, c);
+        slices_->push_back({static_cast<std::size_t>(start - text_), static_cast<std::size_t>(p - start)});
       } else {
-        ReadScalar(c);
+        ReadScalar(p, c);
       }
-      if (AfterValue()) break;
+      if (AfterValue(p)) break;
     }
-    SkipWhitespace();
-    if (p_ != end_) Fail(p_, Quoted(*p_, " is invalid after a single JSON value. Expected end of data."));
+    SkipWhitespace(p);
+    if (p != end_) Fail(p, Quoted(*p, " is invalid after a single JSON value. Expected end of data."));
     const Slot root = values_.back();
     return View(root.Kind, root.Data, root.Size);
   }
@@ -232,46 +236,53 @@ class JsonReader::Parser {
     bool isObject;
   };
 
+  // A string's end: the position after its closing quote and its decoded length.
+  struct StringEnd {
+    char* Next;
+    std::size_t Size;
+  };
+
   // Consumes separators and closing brackets after a value; returns true when the root value is complete
-  // and false when the next value starts at p_.
-  bool AfterValue() {
+  // and false when the next value starts at p.
+  [[gnu::always_inline]] bool AfterValue(char*& p) {
     while (!frames_.empty()) {
-      SkipWhitespaceInContainer();
+      SkipWhitespaceInContainer(p);
       const bool isObject = frames_.back().isObject;
-      const char c = *p_;
+      const char c = *p;
       if (c == ',') {
-        ++p_;
-        SkipWhitespaceInContainer();
-        if (*p_ == (isObject ? '}' : ']')) {
+        ++p;
+        SkipWhitespaceInContainer(p);
+        if (*p == (isObject ? '}' : ']')) {
           if (!allowTrailingCommas_)
-            Fail(p_, std::string("The JSON ") + (isObject ? "object" : "array") +
-                         " contains a trailing comma at the end which is not supported in this mode. Change "
-                         "the reader options.");
-          ++p_;
-          Close();
+            Fail(p, std::string("The JSON ") + (isObject ? "object" : "array") +
+                        " contains a trailing comma at the end which is not supported in this mode. Change "
+                        "the reader options.");
+          ++p;
+          Close(p);
           continue;
         }
-        if (isObject) ReadPropertyName();
+        if (isObject) ReadPropertyName(p);
         return false;
       }
       if (c == (isObject ? '}' : ']')) {
-        ++p_;
-        Close();
+        ++p;
+        Close(p);
         continue;
       }
-      if (c == '}' || c == ']') Fail(p_, Quoted(c, " is invalid without a matching open."));
-      Fail(p_, Quoted(c, " is invalid after a value. Expected either ',', '}', or ']'."));
+      if (c == '}' || c == ']') Fail(p, Quoted(c, " is invalid without a matching open."));
+      Fail(p, Quoted(c, " is invalid after a value. Expected either ',', '}', or ']'."));
     }
     return true;
   }
 
-  // The container's children move once, into an array of exactly their number in the arena.
-  void Close() {
+  // The container's children move once, into an array of exactly their number in the arena. `p` is just
+  // past its closing bracket.
+  void Close(const char* p) {
     const Frame frame = frames_.back();
     frames_.pop_back();
     if (slices_) {
       JsonSourceSlice& slice = (*slices_)[frame.slice];
-      slice.Length = static_cast<std::size_t>(p_ - text_) - slice.Offset;
+      slice.Length = static_cast<std::size_t>(p - text_) - slice.Offset;
     }
     const std::size_t count = values_.size() - frame.valueStart;
     const Slot* values = values_.data() + frame.valueStart;
@@ -294,64 +305,66 @@ class JsonReader::Parser {
   }
 
   // At '"' (whitespace skipped): reads the name, the ':' and the whitespace before the value.
-  void ReadPropertyName() {
-    if (*p_ != '"') Fail(p_, Quoted(*p_, " is an invalid start of a property name. Expected a '\"'."));
-    ++p_;
-    const std::string_view name = ReadString();
+  [[gnu::always_inline]] void ReadPropertyName(char*& p) {
+    if (*p != '"') Fail(p, Quoted(*p, " is an invalid start of a property name. Expected a '\"'."));
+    ++p;
+    const std::string_view name = ReadString(p);
     names_.push_back({name.data(), static_cast<std::uint32_t>(name.size())});
-    SkipWhitespaceInContainer();
-    if (*p_ != ':') Fail(p_, Quoted(*p_, " is invalid after a property name. Expected a ':'."));
-    ++p_;
-    SkipWhitespaceInContainer();
+    SkipWhitespaceInContainer(p);
+    if (*p != ':') Fail(p, Quoted(*p, " is invalid after a property name. Expected a ':'."));
+    ++p;
+    SkipWhitespaceInContainer(p);
   }
 
-  void ReadScalar(char c) {
+  [[gnu::always_inline]] void ReadScalar(char*& p, char c) {
     switch (c) {
       case '"': {
-        ++p_;
-        const std::string_view text = ReadString();
+        ++p;
+        const std::string_view text = ReadString(p);
         values_.push_back({text.data(), static_cast<std::uint32_t>(text.size()), JsonValueKind::String});
         return;
       }
       case 't':
-        ReadLiteral("true");
+        ReadLiteral(p, "true");
         values_.push_back({nullptr, 0, JsonValueKind::True});
         return;
       case 'f':
-        ReadLiteral("false");
+        ReadLiteral(p, "false");
         values_.push_back({nullptr, 0, JsonValueKind::False});
         return;
       case 'n':
-        ReadLiteral("null");
+        ReadLiteral(p, "null");
         values_.push_back({nullptr, 0, JsonValueKind::Null});
         return;
       default:
         if (c == '-' || IsDigit(c)) {
-          ReadNumber();
+          ReadNumber(p);
           return;
         }
-        Fail(p_, Quoted(c, " is an invalid start of a value."));
+        Fail(p, Quoted(c, " is an invalid start of a value."));
     }
   }
 
-  void ReadLiteral(std::string_view literal) {
+  [[gnu::always_inline]] void ReadLiteral(char*& p, std::string_view literal) {
     // The padding after the text makes the whole-word compare safe at its end.
-    if (std::memcmp(p_, literal.data(), literal.size()) == 0) [[likely]] {
-      p_ += literal.size();
-      return;
-    }
-    for (std::size_t i = 1; i < literal.size(); ++i) {
-      if (p_ + i == end_ || p_[i] != literal[i])
-        Fail(p_ + i, Quoted(std::string_view(p_, static_cast<std::size_t>(std::min(p_ + i + 1, end_) - p_)),
-                            " is an invalid JSON literal. Expected the literal ") +
-                         Quoted(literal, "."));
-    }
+    if (std::memcmp(p, literal.data(), literal.size()) != 0) [[unlikely]]
+      FailLiteral(p, literal);
+    p += literal.size();
+  }
+
+  [[noreturn, gnu::noinline]] void FailLiteral(const char* p, std::string_view literal) const {
+    std::size_t i = 1;
+    while (p + i != end_ && p[i] == literal[i]) ++i;
+    Fail(p + i,
+         Quoted(std::string_view(p, static_cast<std::size_t>(std::min<const char*>(p + i + 1, end_) - p)),
+                " is an invalid JSON literal. Expected the literal ") +
+             Quoted(literal, "."));
   }
 
   // The text's end reads as a zero byte, which no part of a number takes, so only a fault looks at it.
-  void ReadNumber() {
-    const char* start = p_;
-    char* p = p_;
+  [[gnu::always_inline]] void ReadNumber(char*& position) {
+    const char* start = position;
+    char* p = position;
     if (*p == '-') {
       ++p;
       RequireDigit(p, "immediately after a sign character ('+' or '-')");
@@ -381,40 +394,42 @@ class JsonReader::Parser {
     if (c != ',' && c != '}' && c != ']' && p != end_ && c != ' ' && c != '\n' && c != '\r' && c != '\t' &&
         c != '/')
       Fail(p, Quoted(c, " is invalid at the end of a number. Expected a delimiter."));
-    p_ = p;
+    position = p;
     values_.push_back({start, static_cast<std::uint32_t>(p - start), JsonValueKind::Number});
   }
 
-  void RequireDigit(const char* p, const char* where) {
-    if (IsDigit(*p)) [[likely]]
-      return;
+  [[gnu::always_inline]] void RequireDigit(const char* p, const char* where) const {
+    if (!IsDigit(*p)) [[unlikely]]
+      FailDigit(p, where);
+  }
+
+  [[noreturn, gnu::noinline]] void FailDigit(const char* p, const char* where) const {
     if (p == end_) Fail(p, kDigitExpectedAtEnd);
     Fail(p, Quoted(*p, " is invalid within a number, ") + where + ". Expected a digit ('0'-'9').");
   }
 
   // After the opening quote: checks the string, decodes its escapes in place and consumes the closing
   // quote. The answer is a view into the copy of the text.
-  std::string_view ReadString() {
-    auto* const start = reinterpret_cast<unsigned char*>(p_);
-    const unsigned char* p = JsonScan::StringBody(start, reinterpret_cast<const unsigned char*>(end_));
-    if (*p == '"') [[likely]] {
-      p_ = const_cast<char*>(reinterpret_cast<const char*>(p + 1));
-      return {reinterpret_cast<const char*>(start), static_cast<std::size_t>(p - start)};
+  [[gnu::always_inline]] std::string_view ReadString(char*& p) {
+    auto* const start = reinterpret_cast<unsigned char*>(p);
+    const unsigned char* stop = JsonScan::StringBody(start, reinterpret_cast<const unsigned char*>(end_));
+    if (*stop == '"') [[likely]] {
+      p = const_cast<char*>(reinterpret_cast<const char*>(stop + 1));
+      return {reinterpret_cast<const char*>(start), static_cast<std::size_t>(stop - start)};
     }
-    return ReadEscapedString(start, const_cast<unsigned char*>(p));
+    const StringEnd rest = ReadEscapedString(start, const_cast<unsigned char*>(stop));
+    p = rest.Next;
+    return {reinterpret_cast<const char*>(start), rest.Size};
   }
 
   // The rest of a string from its first stop that is not the closing quote. The text's end reads as a
   // zero byte, never as a quote.
-  std::string_view ReadEscapedString(unsigned char* start, unsigned char* p) {
+  StringEnd ReadEscapedString(unsigned char* start, unsigned char* p) {
     const auto* const end = reinterpret_cast<const unsigned char*>(end_);
     unsigned char* out = p;  // where decoded bytes go
     for (;;) {
       const unsigned char c = *p;
-      if (c == '"') {
-        p_ = reinterpret_cast<char*>(p + 1);
-        return {reinterpret_cast<const char*>(start), static_cast<std::size_t>(out - start)};
-      }
+      if (c == '"') return {reinterpret_cast<char*>(p + 1), static_cast<std::size_t>(out - start)};
       if (p == end) Fail(end_, "Expected end of string, but instead reached end of data.");
       if (c >= 0x80) Fail(reinterpret_cast<const char*>(p), "Cannot read invalid UTF-8 JSON text.");
       if (c != '\\')
@@ -482,14 +497,14 @@ class JsonReader::Parser {
   }
 
   // The text's end reads as a zero byte, which is neither whitespace nor a comment.
-  void SkipWhitespace() {
+  [[gnu::always_inline]] void SkipWhitespace(char*& p) const {
     for (;;) {
-      const auto c = static_cast<unsigned char>(*p_);
+      const auto c = static_cast<unsigned char>(*p);
       if (c > ' ') {
         if (c != '/' || !skipComments_) return;
-        SkipComment();
+        p = SkipComment(p);
       } else if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
-        ++p_;
+        ++p;
       } else {
         return;
       }
@@ -497,24 +512,18 @@ class JsonReader::Parser {
   }
 
   // Inside an object or array the text must go on: its end is an unclosed container.
-  void SkipWhitespaceInContainer() {
-    SkipWhitespace();
-    if (p_ == end_) Fail(p_, kEndOfDataInContainer);
+  [[gnu::always_inline]] void SkipWhitespaceInContainer(char*& p) const {
+    SkipWhitespace(p);
+    if (p == end_) Fail(p, kEndOfDataInContainer);
   }
 
-  // At '/': skips a // line comment or a /* block */ comment.
-  void SkipComment() {
-    const char* start = p_;
-    if (end_ - p_ >= 2 && p_[1] == '/') {
-      p_ = std::find(p_ + 2, end_, '\n');
-      return;
-    }
-    if (end_ - p_ >= 2 && p_[1] == '*') {
-      for (char* q = p_ + 2; end_ - q >= 2; ++q) {
-        if (q[0] == '*' && q[1] == '/') {
-          p_ = q + 2;
-          return;
-        }
+  // At '/': skips a // line comment or a /* block */ comment; returns the position after it.
+  char* SkipComment(char* p) const {
+    const char* start = p;
+    if (end_ - p >= 2 && p[1] == '/') return std::find(p + 2, end_, '\n');
+    if (end_ - p >= 2 && p[1] == '*') {
+      for (char* q = p + 2; end_ - q >= 2; ++q) {
+        if (q[0] == '*' && q[1] == '/') return q + 2;
       }
       Fail(end_, "Expected end of comment, but instead reached end of data.");
     }
@@ -542,7 +551,6 @@ class JsonReader::Parser {
   const char* original_;  // the text as given
   char* text_ = nullptr;  // its copy, before any byte-order mark
   char* begin_ = nullptr;
-  char* p_ = nullptr;
   char* end_ = nullptr;
   int maxDepth_ = DefaultMaxDepth;
   bool allowTrailingCommas_;

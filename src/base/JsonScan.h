@@ -84,7 +84,7 @@ class JsonScan {
   // whole, well-formed UTF-8 sequences and ASCII, 0 when one of the sequences before `stop` is
   // malformed. With no stop in the chunk (`stop` 16) a sequence may run into the next chunk: the answer
   // then ends before it.
-  static unsigned WellFormedPrefix(__m128i chunk, unsigned high, unsigned stop) {
+  [[gnu::always_inline]] static unsigned WellFormedPrefix(__m128i chunk, unsigned high, unsigned stop) {
     const auto mask = [](__m128i bytes) { return static_cast<unsigned>(_mm_movemask_epi8(bytes)); };
     const auto below = [&](int byte) {
       return mask(_mm_cmplt_epi8(chunk, _mm_set1_epi8(static_cast<char>(byte))));
