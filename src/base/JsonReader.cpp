@@ -1,7 +1,5 @@
 #include "base/JsonReader.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -14,68 +12,11 @@
 #include "base/Exceptions.h"
 #include "base/JsonArena.h"
 #include "base/JsonException.h"
+#include "base/JsonScan.h"
 #include "base/Utf16.h"
 
 namespace base {
 namespace {
-
-// Printable ASCII other than '"' and '\\': bytes a string body takes as they are.
-constexpr auto kPlainStringByte = [] {
-  std::array<bool, 256> table{};
-  for (int c = 0x20; c < 0x80; ++c) table[c] = c != '"' && c != '\\';
-  return table;
-}();
-
-// The first byte at or after `p` that ends the plain part of a string body: '"', '\\', a control
-// character, or the first byte of a malformed UTF-8 sequence; `end` when there is none. Sixteen bytes at
-// a time; well-formed multi-byte sequences are checked where they stand and passed over without leaving
-// the wide loop.
-const unsigned char* ScanStringBody(const unsigned char* p, const unsigned char* end) {
-  const __m128i quote = _mm_set1_epi8('"');
-  const __m128i backslash = _mm_set1_epi8('\\');
-  const __m128i lastControl = _mm_set1_epi8(0x1F);
-  char32_t ignored;
-  while (end - p >= 16) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(chunk, lastControl), lastControl);
-    const auto special = static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, backslash)), control)));
-    auto high = static_cast<unsigned>(_mm_movemask_epi8(chunk));
-    if ((special | high) == 0) {
-      p += 16;
-      continue;
-    }
-    const unsigned stop = special ? static_cast<unsigned>(std::countr_zero(special)) : 16;
-    high &= (1u << stop) - 1;
-    unsigned next = 0;  // where the last multi-byte sequence checked ends
-    while (high) {
-      const auto at = static_cast<unsigned>(std::countr_zero(high));
-      const int length = DecodeUtf8Sequence(p + at, end, ignored);
-      if (length == 0) return p + at;
-      next = at + static_cast<unsigned>(length);
-      if (next >= 16) break;
-      high &= ~((1u << next) - 1);
-    }
-    if (next >= 16) {
-      p += next;  // the sequence ran into the next chunk
-      continue;
-    }
-    if (special) return p + stop;
-    p += 16;
-  }
-  while (p != end) {
-    if (kPlainStringByte[*p]) {
-      ++p;
-    } else if (*p >= 0x80) {
-      const int length = DecodeUtf8Sequence(p, end, ignored);
-      if (length == 0) return p;
-      p += length;
-    } else {
-      return p;
-    }
-  }
-  return end;
-}
 
 inline bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -116,6 +57,7 @@ constexpr const char* kEndOfDataInContainer =
     "should be closed.";
 // Bytes after the copy of the text, so word-wide scans may read past its end.
 constexpr std::size_t kPadding = 32;
+static_assert(kPadding >= JsonScan::Padding);
 
 // Writes `codePoint` (U+FFFD for anything that is not a scalar value) as UTF-8 at `out`; returns the
 // byte count.
@@ -154,35 +96,59 @@ struct NameSlot {
   const char* Data;
   std::uint32_t Size;
 };
-// A stack of plain slots whose push stays inline in the parser's loops.
+// A stack of plain slots whose push stays inline in the parser's loops: two pointers to compare and one
+// to bump, the growth out of line.
 template <class T>
 class SlotStack {
  public:
-  void push_back(const T& item) {
-    if (size_ == items_.size()) [[unlikely]]
-      items_.resize(items_.size() * 2 + 256);
-    items_[size_++] = item;
+  [[gnu::always_inline]] void push_back(const T& item) {
+    if (top_ == limit_) [[unlikely]]
+      Grow();
+    *top_++ = item;
   }
-  const T& back() const { return items_[size_ - 1]; }
+  const T& back() const { return top_[-1]; }
   const T* data() const { return items_.data(); }
-  std::size_t size() const { return size_; }
-  void resize(std::size_t size) { size_ = size; }  // only ever shrinks
-  void clear() { size_ = 0; }
+  std::size_t size() const { return static_cast<std::size_t>(top_ - items_.data()); }
+  void resize(std::size_t size) { top_ = items_.data() + size; }  // only ever shrinks
+  void clear() { top_ = items_.data(); }
   // Empties the stack; a thread that once read a huge document does not keep its scratch space.
   void Trim(std::size_t most) {
-    size_ = 0;
     if (items_.size() > most) items_ = {};
+    top_ = items_.data();
+    limit_ = top_ + items_.size();
   }
 
  private:
+  [[gnu::noinline]] void Grow() {
+    const std::size_t size = this->size();
+    items_.resize(items_.size() * 2 + 256);
+    top_ = items_.data() + size;
+    limit_ = items_.data() + items_.size();
+  }
+
   std::vector<T> items_;
-  std::size_t size_ = 0;
+  T* top_ = nullptr;
+  T* limit_ = nullptr;
 };
 
 struct Scratch {
   SlotStack<Slot> Values;
   SlotStack<NameSlot> Names;
 };
+
+// What each escapable character stands for after a backslash, 0 for the rest ('u' has its own reader).
+constexpr auto kSimpleEscape = [] {
+  std::array<char, 256> table{};
+  table['"'] = '"';
+  table['\\'] = '\\';
+  table['/'] = '/';
+  table['b'] = '\b';
+  table['f'] = '\f';
+  table['n'] = '\n';
+  table['r'] = '\r';
+  table['t'] = '\t';
+  return table;
+}();
 
 constexpr const char* kDigitExpectedAtEnd = "Expected a digit ('0'-'9'), but instead reached end of data.";
 
@@ -369,131 +335,110 @@ class JsonReader::Parser {
   }
 
   void ReadLiteral(std::string_view literal) {
+    // The padding after the text makes the whole-word compare safe at its end.
+    if (std::memcmp(p_, literal.data(), literal.size()) == 0) [[likely]] {
+      p_ += literal.size();
+      return;
+    }
     for (std::size_t i = 1; i < literal.size(); ++i) {
       if (p_ + i == end_ || p_[i] != literal[i])
         Fail(p_ + i, Quoted(std::string_view(p_, static_cast<std::size_t>(std::min(p_ + i + 1, end_) - p_)),
                             " is an invalid JSON literal. Expected the literal ") +
                          Quoted(literal, "."));
     }
-    p_ += literal.size();
   }
 
+  // The text's end reads as a zero byte, which no part of a number takes, so only a fault looks at it.
   void ReadNumber() {
     const char* start = p_;
-    if (*p_ == '-') {
-      ++p_;
-      RequireDigit("immediately after a sign character ('+' or '-')");
+    char* p = p_;
+    if (*p == '-') {
+      ++p;
+      RequireDigit(p, "immediately after a sign character ('+' or '-')");
     }
-    if (*p_ == '0') {
-      ++p_;
-      if (p_ != end_ && IsDigit(*p_)) Fail(p_, "Invalid leading zero before " + Quoted(*p_, "."));
+    if (*p == '0') {
+      ++p;
+      if (IsDigit(*p)) Fail(p, "Invalid leading zero before " + Quoted(*p, "."));
     } else {
-      while (p_ != end_ && IsDigit(*p_)) ++p_;
+      p = const_cast<char*>(JsonScan::Digits(p));
     }
-    if (p_ != end_ && *p_ == '.') {
-      ++p_;
-      RequireDigit("immediately after a decimal point ('.')");
-      while (p_ != end_ && IsDigit(*p_)) ++p_;
+    if (*p == '.') {
+      ++p;
+      RequireDigit(p, "immediately after a decimal point ('.')");
+      p = const_cast<char*>(JsonScan::Digits(p));
     }
-    if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
-      ++p_;
-      if (p_ != end_ && (*p_ == '+' || *p_ == '-')) {
-        ++p_;
-        RequireDigit("immediately after a sign character ('+' or '-')");
+    if (*p == 'e' || *p == 'E') {
+      ++p;
+      if (*p == '+' || *p == '-') {
+        ++p;
+        RequireDigit(p, "immediately after a sign character ('+' or '-')");
       } else {
-        RequireDigit("immediately after the exponent character ('e' or 'E')");
+        RequireDigit(p, "immediately after the exponent character ('e' or 'E')");
       }
-      while (p_ != end_ && IsDigit(*p_)) ++p_;
+      p = const_cast<char*>(JsonScan::Digits(p));
     }
-    if (p_ != end_) {
-      const char c = *p_;
-      if (c != ' ' && c != '\n' && c != '\r' && c != '\t' && c != ',' && c != ']' && c != '}' && c != '/')
-        Fail(p_, Quoted(c, " is invalid at the end of a number. Expected a delimiter."));
-    }
-    values_.push_back({start, static_cast<std::uint32_t>(p_ - start), JsonValueKind::Number});
+    const char c = *p;
+    if (c != ',' && c != '}' && c != ']' && p != end_ && c != ' ' && c != '\n' && c != '\r' && c != '\t' &&
+        c != '/')
+      Fail(p, Quoted(c, " is invalid at the end of a number. Expected a delimiter."));
+    p_ = p;
+    values_.push_back({start, static_cast<std::uint32_t>(p - start), JsonValueKind::Number});
   }
 
-  void RequireDigit(const char* where) {
-    if (p_ == end_) Fail(p_, kDigitExpectedAtEnd);
-    if (!IsDigit(*p_))
-      Fail(p_, Quoted(*p_, " is invalid within a number, ") + where + ". Expected a digit ('0'-'9').");
+  void RequireDigit(const char* p, const char* where) {
+    if (IsDigit(*p)) [[likely]]
+      return;
+    if (p == end_) Fail(p, kDigitExpectedAtEnd);
+    Fail(p, Quoted(*p, " is invalid within a number, ") + where + ". Expected a digit ('0'-'9').");
   }
 
   // After the opening quote: checks the string, decodes its escapes in place and consumes the closing
   // quote. The answer is a view into the copy of the text.
   std::string_view ReadString() {
     auto* const start = reinterpret_cast<unsigned char*>(p_);
-    auto* p = start;
+    const unsigned char* p = JsonScan::StringBody(start, reinterpret_cast<const unsigned char*>(end_));
+    if (*p == '"') [[likely]] {
+      p_ = const_cast<char*>(reinterpret_cast<const char*>(p + 1));
+      return {reinterpret_cast<const char*>(start), static_cast<std::size_t>(p - start)};
+    }
+    return ReadEscapedString(start, const_cast<unsigned char*>(p));
+  }
+
+  // The rest of a string from its first stop that is not the closing quote. The text's end reads as a
+  // zero byte, never as a quote.
+  std::string_view ReadEscapedString(unsigned char* start, unsigned char* p) {
     const auto* const end = reinterpret_cast<const unsigned char*>(end_);
-    unsigned char* out = nullptr;  // where decoded bytes go once an escape was met
-    unsigned char* run = start;    // bytes not yet moved down to `out`
+    unsigned char* out = p;  // where decoded bytes go
     for (;;) {
-      p = const_cast<unsigned char*>(ScanStringBody(p, end));
-      if (p == end) Fail(end_, "Expected end of string, but instead reached end of data.");
       const unsigned char c = *p;
       if (c == '"') {
         p_ = reinterpret_cast<char*>(p + 1);
-        if (!out) return {reinterpret_cast<const char*>(start), static_cast<std::size_t>(p - start)};
-        std::memmove(out, run, static_cast<std::size_t>(p - run));
-        out += p - run;
         return {reinterpret_cast<const char*>(start), static_cast<std::size_t>(out - start)};
       }
+      if (p == end) Fail(end_, "Expected end of string, but instead reached end of data.");
       if (c >= 0x80) Fail(reinterpret_cast<const char*>(p), "Cannot read invalid UTF-8 JSON text.");
       if (c != '\\')
         Fail(reinterpret_cast<const char*>(p),
              Quoted(static_cast<char>(c),
                     " is invalid within a JSON string. The string should be correctly escaped."));
-      if (!out) {
-        out = p;
-      } else {
-        std::memmove(out, run, static_cast<std::size_t>(p - run));
-        out += p - run;
-      }
       p = ReadEscape(p + 1, end, out);
-      run = p;
+      p = const_cast<unsigned char*>(JsonScan::StringBody(p, end, out));
     }
   }
 
   // After a backslash: writes the escaped character at `out` (never past the escape's own bytes), advances
   // it and returns the position after the escape.
   unsigned char* ReadEscape(unsigned char* p, const unsigned char* end, unsigned char*& out) {
-    if (p == end) Fail(end_, "Expected end of string, but instead reached end of data.");
-    char simple;
-    switch (*p) {
-      case '"':
-        simple = '"';
-        break;
-      case '\\':
-        simple = '\\';
-        break;
-      case '/':
-        simple = '/';
-        break;
-      case 'b':
-        simple = '\b';
-        break;
-      case 'f':
-        simple = '\f';
-        break;
-      case 'n':
-        simple = '\n';
-        break;
-      case 'r':
-        simple = '\r';
-        break;
-      case 't':
-        simple = '\t';
-        break;
-      case 'u':
-        return ReadUnicodeEscape(p, end, out);
-      default:
-        Fail(reinterpret_cast<const char*>(p),
-             Quoted(static_cast<char>(*p),
-                    " is an invalid escapable character within a JSON string. The string should be correctly "
-                    "escaped."));
+    if (const char simple = kSimpleEscape[*p]) {
+      *out++ = static_cast<unsigned char>(simple);
+      return p + 1;
     }
-    *out++ = static_cast<unsigned char>(simple);
-    return p + 1;
+    if (*p == 'u') return ReadUnicodeEscape(p, end, out);
+    if (p == end) Fail(end_, "Expected end of string, but instead reached end of data.");
+    Fail(reinterpret_cast<const char*>(p),
+         Quoted(static_cast<char>(*p),
+                " is an invalid escapable character within a JSON string. The string should be correctly "
+                "escaped."));
   }
 
   // At the 'u' of "\uXXXX".
@@ -522,26 +467,29 @@ class JsonReader::Parser {
   char32_t ReadHex4(const unsigned char* p, const unsigned char* end) {
     char32_t value = 0;
     for (int i = 0; i < 4; ++i) {
-      if (p + i == end) Fail(end_, "Expected end of string, but instead reached end of data.");
       const int digit = HexValue(static_cast<char>(p[i]));
-      if (digit < 0)
+      if (digit < 0) [[unlikely]] {
+        if (p + i == end) Fail(end_, "Expected end of string, but instead reached end of data.");
         Fail(
             reinterpret_cast<const char*>(p + i),
             Quoted(static_cast<char>(p[i]),
                    " is not a hex digit following '\\u' within a JSON string. The string should be correctly "
                    "escaped."));
+      }
       value = value * 16 + static_cast<char32_t>(digit);
     }
     return value;
   }
 
+  // The text's end reads as a zero byte, which is neither whitespace nor a comment.
   void SkipWhitespace() {
-    while (p_ != end_) {
-      const char c = *p_;
-      if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
-        ++p_;
-      } else if (c == '/' && skipComments_) {
+    for (;;) {
+      const auto c = static_cast<unsigned char>(*p_);
+      if (c > ' ') {
+        if (c != '/' || !skipComments_) return;
         SkipComment();
+      } else if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+        ++p_;
       } else {
         return;
       }
