@@ -11,9 +11,11 @@ set(QX_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND QX_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict -Wno-maybe-uninitialized)
 endif()
-# The sanitizer presets build each library in unity batches (eight sources to a compile, a third of the
-# CPU time): two sources of one library may then share a batch, so a file-local helper needs a name no
-# other source of its library gives to a file-local of its own.
+# CI's builds (the ci, asan and tsan presets) compile each library and test executable in unity batches
+# of eight sources, in under half the CPU time: two sources of one target may then share a batch, so a
+# file-local helper needs a name no other source of its target gives to one of its own, and a test
+# helper namespace must not be called `testing` (gtest's). The default preset compiles source by source,
+# which also shows a source that leans on another's includes.
 # In a unity batch every source but the first reads to g++ as a header, so a class of one source with
 # a member of that source's anonymous namespace draws a warning meant for headers.
 if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -60,9 +62,6 @@ function(qx_library name)
   file(GLOB_RECURSE _tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${QX_DIR}/*.cpp)
   if(QX_BUILD_TESTS AND _tests)
     add_executable(${name}_tests ${_tests})
-    # Test sources keep same-named helpers in their anonymous namespaces (a Probe, a Row, a Box), and a
-    # new test file would shift every batch: they compile one by one even in a unity build.
-    set_target_properties(${name}_tests PROPERTIES UNITY_BUILD OFF)
     target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_options(${name}_tests PRIVATE ${QX_WARNINGS})
     target_link_libraries(${name}_tests PRIVATE ${name} ${QX_TEST_DEPS} test_support GTest::gmock GTest::gtest GTest::gtest_main)

@@ -13,7 +13,7 @@
 
 namespace time_fixture {
 
-enum class Level : std::int32_t { Warning = 0, Error = 1, Critical = 2 };
+enum class Gravity : std::int32_t { Warning = 0, Error = 1, Critical = 2 };
 
 struct Stamp {
   QX_WIRE_RECORD(Stamp);
@@ -35,7 +35,7 @@ struct Moments {
   QX_MEMBER(float, Temperature) = 0.7f;
   QX_MEMBER(std::optional<float>, TopP);
   QX_MEMBER(base::DayOfWeek, Weekday) = base::DayOfWeek::Friday;
-  QX_MEMBER(Level, Severity) = Level::Error;
+  QX_MEMBER(Gravity, Severity) = Gravity::Error;
   QX_MEMBER(std::int32_t, Take, WhenMissing(100)) = 3;
   QX_MEMBER(std::optional<std::string>, StartedBy, WhenMissing("Manual"));
   QX_MEMBER(Context, Tags, WhenMissing(base::wire::MakeMap<std::optional<std::string>>({})));
@@ -66,20 +66,20 @@ struct Note {
 }  // namespace time_fixture
 
 template <>
-struct base::wire::EnumText<time_fixture::Level> {
+struct base::wire::EnumText<time_fixture::Gravity> {
   static constexpr std::string_view TypeName = "Level";
   static constexpr bool WrittenAsNames = false;
   static constexpr bool Open = true;
-  static constexpr EnumName<time_fixture::Level> Names[] = {{time_fixture::Level::Warning, "Warning"},
-                                                            {time_fixture::Level::Error, "Error"},
-                                                            {time_fixture::Level::Critical, "Critical"}};
+  static constexpr EnumName<time_fixture::Gravity> Names[] = {{time_fixture::Gravity::Warning, "Warning"},
+                                                              {time_fixture::Gravity::Error, "Error"},
+                                                              {time_fixture::Gravity::Critical, "Critical"}};
 };
 
 namespace base::wire {
 namespace {
 
+using time_fixture::Gravity;
 using time_fixture::Hint;
-using time_fixture::Level;
 using time_fixture::Moments;
 using time_fixture::Stamp;
 
@@ -88,7 +88,7 @@ const Context& Relay() {
     // Relaxed escaping keeps the "+" of offsets readable here; the default writes it \u002B.
     static Context built("RelayJson", {.Naming = NamingPolicy::CamelCase, .Escaping = JsonEscaping::Relaxed});
     built.Declare<Moments, DateTimeOffset, std::optional<DateTimeOffset>, DateOnly, TimeSpan,
-                  std::optional<TimeSpan>, TimeOnly, float, std::optional<float>, DayOfWeek, Level>();
+                  std::optional<TimeSpan>, TimeOnly, float, std::optional<float>, DayOfWeek, Gravity>();
     return built;
   }();
   return context;
@@ -227,17 +227,17 @@ TEST(WireFloat, WritesTheShortestRoundTripAndRefusesNonFiniteValues) {
 }
 
 TEST(WireEnum, OpenEnumerationsCarryUnnamedNumbersAndStillRefuseNames) {
-  EXPECT_EQ(Written(Level::Critical), "2");
-  const Level seven = Read<Level>("7");
+  EXPECT_EQ(Written(Gravity::Critical), "2");
+  const Gravity seven = Read<Gravity>("7");
   EXPECT_EQ(static_cast<int>(seven), 7);
   EXPECT_EQ(Written(seven), "7");
   Moments moments = Read<Moments>(R"({"severity":-3})");
   EXPECT_EQ(Written(moments.Severity), "-3");
   EXPECT_NE(moments.ToString().find("Severity = -3,"), std::string::npos);
-  moments.Severity = Level::Critical;
+  moments.Severity = Gravity::Critical;
   EXPECT_NE(moments.ToString().find("Severity = Critical,"), std::string::npos);
   for (const char* refused : {R"("Error")", R"("1")", "1.0", "2147483648", "null"})
-    EXPECT_THROW(Read<Level>(refused), JsonException) << refused;
+    EXPECT_THROW(Read<Gravity>(refused), JsonException) << refused;
 }
 
 TEST(WireRecord, MissingMembersReadAsTheirZeroOrWireDefaultNotTheInitialiser) {

@@ -20,9 +20,9 @@ namespace {
 
 using DefinitionPtr = std::shared_ptr<const SettingDefinition>;
 
-DefinitionPtr Define(std::string id, std::string category, SettingKind kind,
-                     std::optional<SettingValue> value,
-                     std::optional<std::vector<std::string>> options = {}) {
+DefinitionPtr DefineSetting(std::string id, std::string category, SettingKind kind,
+                            std::optional<SettingValue> value,
+                            std::optional<std::vector<std::string>> options = {}) {
   auto d = std::make_shared<SettingDefinition>();
   d->Id = std::move(id);
   d->Category = std::move(category);
@@ -101,9 +101,9 @@ struct Page {
 };
 
 std::vector<DefinitionPtr> Sample() {
-  return {Define("test.alpha", "General", SettingKind::Int, 4),
-          Define("test.beta", "General", SettingKind::String, ""),
-          Define("test.zeta", "Quirks", SettingKind::Bool, false)};
+  return {DefineSetting("test.alpha", "General", SettingKind::Int, 4),
+          DefineSetting("test.beta", "General", SettingKind::String, ""),
+          DefineSetting("test.zeta", "Quirks", SettingKind::Bool, false)};
 }
 
 TEST(SettingsSurfaceTest, SearchKeepsTheSelectedCategoryOrEmptiesTheList) {
@@ -137,7 +137,7 @@ TEST(SettingsSurfaceTest, NoContributorsAndUncategorisedSettings) {
   EXPECT_TRUE(empty.Listed().empty());
   EXPECT_FALSE(empty.surface->Selected());
 
-  Page other({Define("test.loose", "", SettingKind::Bool, false)});
+  Page other({DefineSetting("test.loose", "", SettingKind::Bool, false)});
   EXPECT_EQ(other.Listed(), (std::vector<std::string>{"Other"}));
   auto heading = std::dynamic_pointer_cast<tirsane::TextBlock>(other.surface->Rows()->Children().front());
   ASSERT_TRUE(heading);
@@ -162,10 +162,11 @@ TEST(SettingsSurfaceTest, StateTextAndReset) {
 }
 
 TEST(SettingsSurfaceTest, EditorsStoreWhatTheirKindAsks) {
-  Page page({Define("test.count", "A", SettingKind::Int, 1),
-             Define("test.mode", "A", SettingKind::Enum, "slow", std::vector<std::string>{"fast", "safe"}),
-             Define("test.items", "A", SettingKind::List, std::nullopt),
-             Define("test.name", "A", SettingKind::String, "x")});
+  Page page(
+      {DefineSetting("test.count", "A", SettingKind::Int, 1),
+       DefineSetting("test.mode", "A", SettingKind::Enum, "slow", std::vector<std::string>{"fast", "safe"}),
+       DefineSetting("test.items", "A", SettingKind::List, std::nullopt),
+       DefineSetting("test.name", "A", SettingKind::String, "x")});
   auto* mode = dynamic_cast<tirsane::ComboBox*>(page.Row("test.mode").Control().get());
   ASSERT_TRUE(mode);
   EXPECT_EQ(mode->SelectedIndex(), 0);

@@ -11,7 +11,7 @@
 namespace markup {
 namespace {
 
-std::string Failure(const std::string& json) {
+std::string FormFailure(const std::string& json) {
   try {
     FormJson::Deserialize(json);
   } catch (const base::JsonException& e) {
@@ -74,11 +74,11 @@ TEST(FormJsonTest, RefusalsCarryTheirSentence) {
       {R"({"root": {"type": ""}})", "A form node is missing its 'type'."},
       {R"({"root": {"type": null}})", "A form node is missing its 'type'."},
   };
-  for (const auto& c : cases) EXPECT_EQ(Failure(c.json), c.message) << c.json;
+  for (const auto& c : cases) EXPECT_EQ(FormFailure(c.json), c.message) << c.json;
   // Quoted and fractional versions, comments and trailing commas are the JSON layer's refusals.
   for (const char* json : {R"({"version": "1"})", R"({"version": 1.5})", R"({"version": null})",
                            R"({"version": 4294967296})", R"({"root": {"type": "A"},})", "{} // x", "{} {}"})
-    EXPECT_NE(Failure(json), "(read)") << json;
+    EXPECT_NE(FormFailure(json), "(read)") << json;
 }
 
 TEST(FormJsonTest, EmptyObjectIsAVersionOneDocumentWithAnEmptyRoot) {
@@ -149,8 +149,8 @@ TEST(FormJsonTest, ContractListsSectionsAndMaps) {
   EXPECT_EQ(document.Logic->Actions[0].Kind, "custom");
   EXPECT_FALSE(document.Logic->Actions[1].Kind);
   EXPECT_EQ(document.Logic->Actions[1].Args.at("k"), "v");
-  EXPECT_NE(Failure(R"({"entity": 3})"), "(read)");
-  EXPECT_NE(Failure(R"({"layout": {"regionInputs": {"main": "x"}}})"), "(read)");
+  EXPECT_NE(FormFailure(R"({"entity": 3})"), "(read)");
+  EXPECT_NE(FormFailure(R"({"layout": {"regionInputs": {"main": "x"}}})"), "(read)");
 }
 
 TEST(FormJsonTest, OutputsRaisedByAnEventMoveToTheEvents) {
@@ -176,13 +176,13 @@ TEST(FormJsonTest, OutputsRaisedByAnEventMoveToTheEvents) {
 TEST(FormJsonTest, DeepNestingIsRefusedWithASentence) {
   std::string bomb(100000, '[');
   bomb += std::string(100000, ']');
-  EXPECT_NE(Failure(bomb), "(read)");
+  EXPECT_NE(FormFailure(bomb), "(read)");
   std::string nodes = R"({"root":)";
   for (int i = 0; i < 40; ++i) nodes += R"({"type":"StackPanel","children":[)";
   nodes += R"({"type":"Label"})";
   for (int i = 0; i < 40; ++i) nodes += "]}";
   nodes += "}";
-  EXPECT_NE(Failure(nodes), "(read)");  // deeper than 64 levels
+  EXPECT_NE(FormFailure(nodes), "(read)");  // deeper than 64 levels
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ using test_support::WrittenSample;
 
 TEST(DataFactoryRoundTrip, EveryDeclaredTypeSurvivesWritingAndReading) {
   ASSERT_EQ(DataFactoryRelayJson::Default().Declared().size(), 56u);
-  EXPECT_THAT(WireSamples::RoundTripFaults(DataFactoryRelayJson::Default()), testing::IsEmpty());
+  EXPECT_THAT(WireSamples::RoundTripFaults(DataFactoryRelayJson::Default()), ::testing::IsEmpty());
 }
 
 TEST(DataFactoryRoundTrip, AnIndependentJsonReaderAcceptsEveryWrittenDocument) {

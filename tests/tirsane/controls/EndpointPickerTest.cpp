@@ -28,11 +28,11 @@ std::vector<std::shared_ptr<EndpointKind>> TerminalAndPort() {
           std::make_shared<EndpointKind>("port", "Port")};
 }
 
-struct PickerScene {
+struct EndpointPickerScene {
   SceneHarness h;
   std::shared_ptr<EndpointPicker> picker = h.Add<EndpointPicker>(Rect::FromXYWH(10, 10, 400, 28));
   std::vector<std::optional<EndpointValue>> raised;
-  PickerScene() {
+  EndpointPickerScene() {
     picker->SetAutoSize(true);
     picker->ValueChanged.Subscribe([this](const std::optional<EndpointValue>& v) { raised.push_back(v); });
   }
@@ -61,7 +61,7 @@ TEST(EndpointKindTest, KeyIsRequiredAndBlanksFallBack) {
 }
 
 TEST(EndpointPickerTest, ValueThenKindsThenRowsEndsFullySelectedWithoutEvents) {
-  PickerScene s;
+  EndpointPickerScene s;
   s.picker->SetValue(EndpointValue{"Terminal", "T2"});  // keys match ignoring case when shown
   EXPECT_TRUE(s.picker->Refusal());                     // no kinds yet
   s.picker->SetKinds(TerminalAndPort());
@@ -82,7 +82,7 @@ TEST(EndpointPickerTest, ValueThenKindsThenRowsEndsFullySelectedWithoutEvents) {
 }
 
 TEST(EndpointPickerTest, AKindNotOfferedIsHeldShownAndRefused) {
-  PickerScene s;
+  EndpointPickerScene s;
   s.picker->SetKinds(TerminalAndPort());
   s.picker->SetValue(EndpointValue{"depot", "D7"});
   s.h.Frame();
@@ -105,7 +105,7 @@ TEST(EndpointPickerTest, AKindNotOfferedIsHeldShownAndRefused) {
 }
 
 TEST(EndpointPickerTest, UserChoicesRaiseValueChanged) {
-  PickerScene s;
+  EndpointPickerScene s;
   auto kinds = TerminalAndPort();
   kinds[0]->Rows() = {Row("T1", "North"), Row("T2", "South")};
   s.picker->SetKinds(kinds);
@@ -128,7 +128,7 @@ TEST(EndpointPickerTest, UserChoicesRaiseValueChanged) {
 }
 
 TEST(EndpointPickerTest, LayoutSplitsTheBoxes) {
-  PickerScene s;
+  EndpointPickerScene s;
   s.picker->SetDerivedText("Port of Rotterdam");
   s.h.Frame();
   EXPECT_EQ(s.picker->KindBox().Bounds(), Rect::FromXYWH(10, 10, 110, 28));

@@ -14,7 +14,7 @@ namespace {
 using gfx::Rect;
 using testing::ControlHarness;
 
-std::shared_ptr<Panel> Sized(float width, float height) {
+std::shared_ptr<Panel> SizedPanel(float width, float height) {
   auto panel = std::make_shared<Panel>();
   panel->SetBounds(Rect::FromXYWH(0, 0, width, height));
   return panel;
@@ -23,7 +23,7 @@ std::shared_ptr<Panel> Sized(float width, float height) {
 TEST(Expander, RevealsItsContentWithTheHeightAndKeepsItUntilHidden) {
   ControlHarness h;
   auto expander = h.Add<Expander>(Rect::FromXYWH(10, 10, 300, 32));
-  auto content = Sized(300, 100);
+  auto content = SizedPanel(300, 100);
   expander->SetContent(content);
   std::vector<bool> changes;
   expander->ExpandedChanged.Subscribe([&](bool v) { changes.push_back(v); });
@@ -51,9 +51,9 @@ TEST(Expander, RevealsItsContentWithTheHeightAndKeepsItUntilHidden) {
   EXPECT_EQ(expander->Children().size(), 1u);
 
   expander->SetContent(nullptr);
-  expander->AddMarkupChild(Sized(10, 10));
+  expander->AddMarkupChild(SizedPanel(10, 10));
   try {
-    expander->AddMarkupChild(Sized(10, 10));
+    expander->AddMarkupChild(SizedPanel(10, 10));
     FAIL() << "a second child was accepted";
   } catch (const base::InvalidOperationException& e) {
     EXPECT_STREQ(e.what(), "An Expander holds one content element; a second child has nowhere to go.");
@@ -63,7 +63,7 @@ TEST(Expander, RevealsItsContentWithTheHeightAndKeepsItUntilHidden) {
 TEST(BladePane, MountsItsContentOnlyWithARecord) {
   ControlHarness h;
   auto blade = h.Add<BladePane>(Rect::FromXYWH(0, 0, 300, 400));
-  auto view = Sized(10, 10);
+  auto view = SizedPanel(10, 10);
   blade->AddMarkupChild(view);
   h.Frame();
   EXPECT_FALSE(blade->IsContentMounted());
@@ -72,7 +72,7 @@ TEST(BladePane, MountsItsContentOnlyWithARecord) {
   EXPECT_TRUE(blade->IsContentMounted());
   EXPECT_EQ(view->Bounds(), Rect::FromXYWH(16, 16, 268, 368));
   try {
-    blade->AddMarkupChild(Sized(10, 10));
+    blade->AddMarkupChild(SizedPanel(10, 10));
     FAIL() << "a second child was accepted";
   } catch (const base::InvalidOperationException& e) {
     EXPECT_STREQ(e.what(), "A BladePane holds one content element; a second child has nowhere to go.");
@@ -89,7 +89,7 @@ TEST(Card, DrawsBorderAndShadowOnlyWhenAsked) {
   ControlHarness h(200, 120);
   const ColorTokens& c = Theme::Current()->Colors;
   auto card = h.Add<Card>(Rect::FromXYWH(20, 20, 160, 80));
-  auto child = Sized(0, 0);
+  auto child = SizedPanel(0, 0);
   card->AddChild(child);
   card->SetPaddingX(10);
   h.Frame();
@@ -109,7 +109,7 @@ TEST(HeaderAndStatusBars, PlaceTheirItemsFromTheRight) {
   ControlHarness h;
   auto header = h.Add<HeaderBar>(Rect::FromXYWH(0, 0, 400, 48));
   header->SetTitle("Bookings");
-  auto action = Sized(60, 0);
+  auto action = SizedPanel(60, 0);
   auto badge = std::make_shared<Badge>();
   badge->SetCount(3);
   header->AddChild(badge);
@@ -117,7 +117,7 @@ TEST(HeaderAndStatusBars, PlaceTheirItemsFromTheRight) {
   header->AddChild(action);
   auto status = h.Add<StatusBar>(Rect::FromXYWH(0, 100, 200, 30));
   status->SetText("42 rows");
-  auto item = Sized(150, 0);
+  auto item = SizedPanel(150, 0);
   status->AddChild(item);
   h.Frame();
   EXPECT_EQ(action->Bounds(), Rect::FromXYWH(400 - 16 - 60, 8, 60, 32));

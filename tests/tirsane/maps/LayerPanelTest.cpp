@@ -192,7 +192,7 @@ TEST_F(PanelTest, LayerRowsCountWhatTheMapHoldsAndHideLegendsWhenOff) {
   EXPECT_EQ(panel->Layers(), (std::vector<std::shared_ptr<MapLayer>>{one, none, three}));
 
   // A layer the map never asked for (below its minimum zoom) counts nothing and is not fetched for it.
-  auto list = std::make_shared<maps::testing::CountingList>(MapFeatures{});
+  auto list = std::make_shared<maps::fixtures::CountingList>(MapFeatures{});
   auto unasked = std::make_shared<PointLayer>("far", list);
   EXPECT_EQ(panel->CountLine(*unasked), "0 features in view");
   EXPECT_EQ(list->Asks, 0);

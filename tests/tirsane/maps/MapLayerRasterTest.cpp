@@ -28,15 +28,15 @@ struct Scene {
         std::vector<std::vector<GeoPoint>>{{At(20, 20), At(140, 20), At(140, 120), At(20, 120)}});
     area->SetLabel("33301");
     area->SetHolders({"north", "south"});
-    areas = testing::AddListLayer<PolygonLayer>(*map, {area});
+    areas = fixtures::AddListLayer<PolygonLayer>(*map, {area});
     areas->LabelMinZoom = 1;
     auto road =
         std::make_shared<LineFeature>("road", "road", std::vector<GeoPoint>{At(10, 180), At(290, 150)});
     road->SetLabel("Griffin Road");
-    roads = testing::AddListLayer<LineLayer>(*map, {road});
+    roads = fixtures::AddListLayer<LineLayer>(*map, {road});
     roads->LabelMinZoom = 1;
-    pins =
-        testing::AddListLayer<PointLayer>(*map, {Pin("p1", 200, 60), Pin("p2", 240, 90), Pin("p3", 80, 100)});
+    pins = fixtures::AddListLayer<PointLayer>(*map,
+                                              {Pin("p1", 200, 60), Pin("p2", 240, 90), Pin("p3", 80, 100)});
   }
 
   GeoPoint At(float x, float y) const { return map->Unproject({x, y}); }

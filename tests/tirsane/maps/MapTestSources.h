@@ -8,7 +8,7 @@
 #include "tirsane/maps/IMapFeatures.h"
 #include "tirsane/maps/MapView.h"
 
-namespace tirsane::maps::testing {
+namespace tirsane::maps::fixtures {
 
 // A source that answers only when the test says so, remembering every request.
 class HeldMapFeatures : public IMapFeatures {
@@ -50,4 +50,4 @@ std::shared_ptr<Layer> AddListLayer(MapView& map, MapFeatures features) {
   return layer;
 }
 
-}  // namespace tirsane::maps::testing
+}  // namespace tirsane::maps::fixtures

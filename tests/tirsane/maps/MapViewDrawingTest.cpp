@@ -45,7 +45,7 @@ class MapDrawing : public ::testing::Test {
   GeoPoint At(float x, float y) const { return map->Unproject({x, y}); }
   template <class Layer>
   std::shared_ptr<Layer> AddLayer(MapFeatures features) {
-    return testing::AddListLayer<Layer>(*map, std::move(features));
+    return fixtures::AddListLayer<Layer>(*map, std::move(features));
   }
   std::shared_ptr<LineFeature> Road(const std::string& name, std::vector<gfx::Point> points) {
     std::vector<GeoPoint> places;

@@ -29,7 +29,7 @@ class MapInput : public ::testing::Test {
   GeoPoint At(float x, float y) const { return map->Unproject({x, y}); }
   template <class Layer>
   std::shared_ptr<Layer> AddLayer(MapFeatures features) {
-    return testing::AddListLayer<Layer>(*map, std::move(features));
+    return fixtures::AddListLayer<Layer>(*map, std::move(features));
   }
 
   std::shared_ptr<MapView> map = std::make_shared<MapView>();

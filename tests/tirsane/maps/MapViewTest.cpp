@@ -13,8 +13,8 @@
 namespace tirsane::maps {
 namespace {
 
-using testing::CountingList;
-using testing::HeldMapFeatures;
+using fixtures::CountingList;
+using fixtures::HeldMapFeatures;
 
 std::shared_ptr<MapView> MakeMap(float width = 400, float height = 300) {
   auto map = std::make_shared<MapView>();

@@ -48,8 +48,8 @@ TEST(PinSpriteCacheTest, PictureMatchesDrawnPinAtSubPixelOffsets) {
         const gfx::Point at{15 + offset.X, 17 + offset.Y};
         PinSpriteCache::Paint(drawn->Canvas(), look, at);
         cache.Draw(sprite->Canvas(), look, at);
-        SCOPED_TRACE(testing::Message() << "shape " << static_cast<int>(look.Shape) << " scale " << scale
-                                        << " at " << at.X << "," << at.Y);
+        SCOPED_TRACE(::testing::Message() << "shape " << static_cast<int>(look.Shape) << " scale " << scale
+                                          << " at " << at.X << "," << at.Y);
         EXPECT_LE(MaxDifference(*drawn, *sprite), 32);
         // And the comparison notices a pin half a pixel off.
         auto shifted = gfx::Surface::Create(80, 80);

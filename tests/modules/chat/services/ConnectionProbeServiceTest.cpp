@@ -61,7 +61,7 @@ class FakeFactory final : public IModelClientFactory {
   std::optional<std::string> key_;
 };
 
-ProviderAccount Account(std::string url) {
+ProviderAccount ProbeAccount(std::string url) {
   return ProviderAccount{std::string("a1"),
                          std::string("A"),
                          std::move(url),
@@ -80,7 +80,7 @@ TEST(ConnectionProbeService, AnAnsweringServerIsReachableAtTheTrimmedAddress) {
   auto factory = std::make_shared<FakeFactory>(FakeClient::Mode::Answer);
   ConnectionProbeService service(std::make_shared<ClientModelProbe>(factory), nullptr, FixedStopwatch());
   const ConnectionProbeResult result =
-      service.TestAsync(Account("  http://127.0.0.1:1234/v1 \t"), "sk").Result();
+      service.TestAsync(ProbeAccount("  http://127.0.0.1:1234/v1 \t"), "sk").Result();
   EXPECT_TRUE(result.Reachable);
   EXPECT_EQ(result.Models, (ModelNames{"a", "b", "c"}));
   EXPECT_EQ(result.Line, "\u25CF reachable \u00B7 42 ms \u00B7 3 models \u00B7 capabilities probed below");
@@ -88,21 +88,21 @@ TEST(ConnectionProbeService, AnAnsweringServerIsReachableAtTheTrimmedAddress) {
   EXPECT_EQ(factory->Key(), "sk");
   EXPECT_EQ(factory->released_, 1);
   // An empty typed key falls back to the key store, which keeps nothing.
-  service.TestAsync(Account("http://x"), "").Result();
+  service.TestAsync(ProbeAccount("http://x"), "").Result();
   EXPECT_EQ(factory->Key(), std::nullopt);
 }
 
 TEST(ConnectionProbeService, FailuresAndTheLimitBecomeTheUnreachableLine) {
   auto failing = std::make_shared<FakeFactory>(FakeClient::Mode::Fail);
   ConnectionProbeService refused(std::make_shared<ClientModelProbe>(failing));
-  const ConnectionProbeResult result = refused.TestAsync(Account("http://x"), std::nullopt).Result();
+  const ConnectionProbeResult result = refused.TestAsync(ProbeAccount("http://x"), std::nullopt).Result();
   EXPECT_FALSE(result.Reachable);
   EXPECT_EQ(result.Line, "\u00D7 unreachable \u00B7 Connection refused");
   EXPECT_EQ(failing->released_, 1);
 
   auto hanging = std::make_shared<FakeFactory>(FakeClient::Mode::Hang);
   ConnectionProbeService slow(std::make_shared<ClientModelProbe>(hanging), nullptr, {}, 50ms);
-  const ConnectionProbeResult late = slow.TestAsync(Account("http://x"), std::nullopt).Result();
+  const ConnectionProbeResult late = slow.TestAsync(ProbeAccount("http://x"), std::nullopt).Result();
   EXPECT_FALSE(late.Reachable);
   EXPECT_TRUE(late.Models.empty());
   EXPECT_EQ(late.Line.rfind("\u00D7 unreachable \u00B7 ", 0), 0u);
@@ -111,7 +111,7 @@ TEST(ConnectionProbeService, FailuresAndTheLimitBecomeTheUnreachableLine) {
   // Without a model client nothing is reachable, whatever the address.
   ConnectionProbeService none(std::make_shared<ClientModelProbe>());
   const ConnectionProbeResult nothing =
-      none.TestAsync(Account("http://wrong.invalid"), std::nullopt).Result();
+      none.TestAsync(ProbeAccount("http://wrong.invalid"), std::nullopt).Result();
   EXPECT_EQ(nothing, (ConnectionProbeResult{
                          false, {}, "\u00D7 unreachable \u00B7 This build has no model client configured."}));
 }
@@ -121,7 +121,7 @@ TEST(ConnectionProbeService, TheCallersCancellationEndsTheTestAsCancelled) {
   ConnectionProbeService service(std::make_shared<ClientModelProbe>(hanging));
   base::CancellationTokenSource cancel;
   base::Task<ConnectionProbeResult> test =
-      service.TestAsync(Account("http://x"), std::nullopt, cancel.Token());
+      service.TestAsync(ProbeAccount("http://x"), std::nullopt, cancel.Token());
   cancel.Cancel();
   EXPECT_THROW(test.Result(), base::OperationCanceledException);
   EXPECT_TRUE(test.IsCanceled());
