@@ -1,6 +1,7 @@
 #include "base/http/CurlHttpHandler.h"
 
 #include <curl/curl.h>
+#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -17,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/WaitHelper.h"
 #include "base/http/Uri.h"
 
 namespace base::http {
@@ -93,6 +95,10 @@ struct Transfer {
   CancellationTokenRegistration registration;
   CURLcode result = CURLE_OK;
   char error[CURL_ERROR_SIZE] = {};
+  // The connection curl last asked to watch for this transfer, and the thread blocked on the transfer
+  // that reads its answer itself (Lane::Help), or null.
+  curl_socket_t socket = CURL_SOCKET_BAD;
+  WaitHelper::Signal* claimer = nullptr;
 
   ~Transfer() {
     if (headers) curl_slist_free_all(headers);
@@ -138,6 +144,14 @@ void ConfigureShared(CURL* e, const CurlHttpHandler::Options& options) {
   curl_easy_setopt(e, CURLOPT_TCP_KEEPALIVE, 1L);
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
   curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
+}
+
+// The signal of the thread reading its own transfer's answer right now: it looks again anyway.
+thread_local WaitHelper::Signal* tHelping = nullptr;
+
+// Tells the thread that reads a transfer's answer itself that something it watches changed.
+void PokeClaimer(WaitHelper::Signal* claimer) {
+  if (claimer && claimer != tHelping) claimer->Poke();
 }
 
 // Anything not plainly an http address is held to https redirects.
@@ -190,7 +204,7 @@ void Configure(Transfer& t) {
 // so their continuations start without a thread hand-off, and then waits again. Continuations that keep
 // it long (or block) would leave the others' answers unread: a watchdog then hands the waiting to
 // another pool thread.
-struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
+struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
   // How long a waiting thread stays when nothing is in flight before it goes back to the pool.
   static constexpr int kLingerMs = 1000;
   // How long the waiting thread may run continuations while other transfers are in flight before
@@ -280,6 +294,9 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
     std::uint32_t events = 0;
     bool registered = false;
     bool wanted = false;
+    // A thread blocked on a transfer over this connection watches it itself (Help): out of the epoll
+    // set meanwhile, and told when curl wants other events.
+    WaitHelper::Signal* claimer = nullptr;
   };
   std::unordered_map<curl_socket_t, Connection> connections;
 
@@ -295,18 +312,24 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
     auto* self = static_cast<Lane*>(user);
     if (auto it = self->connections.find(socket); it != self->connections.end()) {
       if (it->second.registered) epoll_ctl(self->epoll, EPOLL_CTL_DEL, socket, nullptr);
+      PokeClaimer(it->second.claimer);
       self->connections.erase(it);
     }
     return ::close(socket);
   }
 
-  static int OnSocket(CURL*, curl_socket_t socket, int what, void* user, void* assigned) {
+  static int OnSocket(CURL* easy, curl_socket_t socket, int what, void* user, void* assigned) {
     auto* self = static_cast<Lane*>(user);
+    Transfer* transfer = nullptr;
+    if (what != CURL_POLL_REMOVE && curl_easy_getinfo(easy, CURLINFO_PRIVATE, &transfer) == CURLE_OK &&
+        transfer)
+      transfer->socket = socket;
     auto connection = self->connections.find(socket);
     if (what == CURL_POLL_REMOVE) {
-      if (connection != self->connections.end())
+      if (connection != self->connections.end()) {
         connection->second.wanted = false;
-      else
+        PokeClaimer(connection->second.claimer);
+      } else
         epoll_ctl(self->epoll, EPOLL_CTL_DEL, socket, nullptr);
       return 0;
     }
@@ -315,7 +338,13 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
     event.data.fd = socket;
     if (connection != self->connections.end()) {
       Connection& c = connection->second;
+      bool changed = !c.wanted || c.events != event.events;
       c.wanted = true;
+      if (c.claimer) {
+        c.events = event.events;
+        if (changed) PokeClaimer(c.claimer);
+        return 0;
+      }
       if (c.registered && c.events == event.events) return 0;
       if (epoll_ctl(self->epoll, c.registered ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, socket, &event) != 0 &&
           errno == EEXIST)
@@ -407,6 +436,7 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
       if (it == running.end()) continue;
       auto t = std::move(it->second);
       running.erase(it);
+      PokeClaimer(t->claimer);
       t->result = code;
       curl_multi_remove_handle(multi, t->easy);
       done.push_back(std::move(t));
@@ -561,6 +591,7 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
       if (it != running.end()) {
         t = std::move(it->second);
         running.erase(it);
+        PokeClaimer(t->claimer);
         curl_multi_remove_handle(multi, t->easy);
         Drive(CURL_SOCKET_TIMEOUT, 0);
       }
@@ -581,6 +612,7 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
       Held held(*this);
       stopping = true;
       for (auto& [id, t] : running) {
+        PokeClaimer(t->claimer);
         curl_multi_remove_handle(multi, t->easy);
         orphans.push_back(std::move(t));
       }
@@ -673,6 +705,99 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
       settling = false;
     }
   }
+
+  // A caller blocked on transfer `id` reads its answer itself: it takes the transfer's connection out of
+  // the epoll set and waits on it alone, so the answer wakes the caller and nobody else, and its
+  // continuations run on the caller's thread, as a bare request's would. Whatever happens meanwhile on
+  // the lane (a cancellation, a time-out, the handler going away, curl wanting the connection for other
+  // events) pokes the caller, which looks again.
+  void Help(std::uint64_t id, WaitHelper::Signal& signal) override {
+    curl_socket_t socket = CURL_SOCKET_BAD;
+    std::vector<std::unique_ptr<Transfer>> done;
+    for (;;) {
+      short events = 0;
+      {
+        Held held(*this);
+        Connection* connection = Claim(id, signal, socket);
+        if (!connection) {
+          Unclaim(id, signal, socket);
+          return;
+        }
+        if (connection->wanted)
+          events = static_cast<short>(((connection->events & EPOLLIN) ? POLLIN : 0) |
+                                      ((connection->events & EPOLLOUT) ? POLLOUT : 0));
+      }
+      short reported = signal.Poll(socket, events);
+      std::unique_ptr<Transfer> mine;
+      {
+        Held held(*this);
+        if (signal.Raised() || !Claim(id, signal, socket)) {
+          Unclaim(id, signal, socket);
+          return;
+        }
+        if (reported == 0) continue;
+        int flags = ((reported & POLLIN) ? CURL_CSELECT_IN : 0) |
+                    ((reported & POLLOUT) ? CURL_CSELECT_OUT : 0) |
+                    ((reported & (POLLERR | POLLHUP | POLLNVAL)) ? CURL_CSELECT_ERR : 0);
+        tHelping = &signal;
+        Drive(socket, flags);
+        Collect(done);
+        tHelping = nullptr;
+        auto own = std::find_if(done.begin(), done.end(), [id](const auto& t) { return t->id == id; });
+        if (own != done.end()) {
+          mine = std::move(*own);
+          done.erase(own);
+          Unclaim(id, signal, socket);
+        }
+      }
+      // Others' answers read on the way (transfers sharing the connection) go to the pool.
+      Settle(done, false);
+      if (!mine) continue;
+      done.push_back(std::move(mine));
+      Settle(done, true);
+      return;
+    }
+  }
+
+  // The connection of running transfer `id` that `signal`'s thread watches, claiming it on the first
+  // call (`socket` is then set); null when the transfer is gone, or has no connection of its own yet.
+  // Call under `mutex`.
+  Connection* Claim(std::uint64_t id, WaitHelper::Signal& signal, curl_socket_t& socket) {
+    auto transfer = running.find(id);
+    if (stopping || transfer == running.end()) return nullptr;
+    Transfer& t = *transfer->second;
+    if (t.claimer == &signal) {
+      auto it = connections.find(socket);
+      return it != connections.end() && it->second.claimer == &signal ? &it->second : nullptr;
+    }
+    if (t.claimer) return nullptr;
+    curl_socket_t active = t.socket;
+    auto it = connections.find(active);
+    if (it == connections.end() || it->second.claimer) return nullptr;
+    Connection& c = it->second;
+    if (c.registered) epoll_ctl(epoll, EPOLL_CTL_DEL, active, nullptr);
+    c.registered = false;
+    c.claimer = t.claimer = &signal;
+    socket = active;
+    return &c;
+  }
+
+  // Gives the connection back to the epoll set, as curl last wanted it. Call under `mutex`.
+  void Unclaim(std::uint64_t id, WaitHelper::Signal& signal, curl_socket_t socket) {
+    if (auto transfer = running.find(id); transfer != running.end() && transfer->second->claimer == &signal)
+      transfer->second->claimer = nullptr;
+    auto it = connections.find(socket);
+    if (it == connections.end() || it->second.claimer != &signal) return;
+    Connection& c = it->second;
+    c.claimer = nullptr;
+    if (!c.wanted || stopping) return;
+    epoll_event event{};
+    event.events = c.events;
+    event.data.fd = socket;
+    if (epoll_ctl(epoll, EPOLL_CTL_ADD, socket, &event) != 0 && errno == EEXIST)
+      epoll_ctl(epoll, EPOLL_CTL_MOD, socket, &event);
+    c.registered = true;
+  }
 };
 
 CurlHttpHandler::CurlHttpHandler() : CurlHttpHandler(Options{}) {}
@@ -717,6 +842,9 @@ Task<HttpResponseMessage> CurlHttpHandler::SendAsync(HttpRequestMessage request,
   }
   Configure(*transfer);
   Task<HttpResponseMessage> task(transfer->completion);
+  // A pool thread never blocks on its own request; any other thread may, and then reads the answer itself.
+  if (!ThreadPool::IsThreadPoolThread())
+    WaitHelper::Offer(lane->weak_from_this(), transfer->id, transfer->completion);
   if (cancellation.CanBeCanceled())
     transfer->registration = cancellation.Register([lane, id = transfer->id] { lane->Cancel(id); });
   lane->Start(std::move(transfer));
