@@ -352,7 +352,8 @@ void DecodeReply(benchmark::State& state) {
   for (auto _ : state) {
     auto reply = application::RelayJson::ReadReply(json);
     std::vector<Row> rows;
-    const auto& items = reply->Value->Items();
+    // Read as a caller that only reads does: the non-const Items() would first copy the whole page.
+    const auto& items = std::as_const(*reply->Value).Items();
     rows.reserve(items.size());
     for (const auto& item : items)
       rows.push_back(Row{std::string(item.Find("id")->GetString()),

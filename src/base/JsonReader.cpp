@@ -1,7 +1,5 @@
 #include "base/JsonReader.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -14,68 +12,11 @@
 #include "base/Exceptions.h"
 #include "base/JsonArena.h"
 #include "base/JsonException.h"
+#include "base/JsonScan.h"
 #include "base/Utf16.h"
 
 namespace base {
 namespace {
-
-// Printable ASCII other than '"' and '\\': bytes a string body takes as they are.
-constexpr auto kPlainStringByte = [] {
-  std::array<bool, 256> table{};
-  for (int c = 0x20; c < 0x80; ++c) table[c] = c != '"' && c != '\\';
-  return table;
-}();
-
-// The first byte at or after `p` that ends the plain part of a string body: '"', '\\', a control
-// character, or the first byte of a malformed UTF-8 sequence; `end` when there is none. Sixteen bytes at
-// a time; well-formed multi-byte sequences are checked where they stand and passed over without leaving
-// the wide loop.
-const unsigned char* ScanStringBody(const unsigned char* p, const unsigned char* end) {
-  const __m128i quote = _mm_set1_epi8('"');
-  const __m128i backslash = _mm_set1_epi8('\\');
-  const __m128i lastControl = _mm_set1_epi8(0x1F);
-  char32_t ignored;
-  while (end - p >= 16) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(chunk, lastControl), lastControl);
-    const auto special = static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, backslash)), control)));
-    auto high = static_cast<unsigned>(_mm_movemask_epi8(chunk));
-    if ((special | high) == 0) {
-      p += 16;
-      continue;
-    }
-    const unsigned stop = special ? static_cast<unsigned>(std::countr_zero(special)) : 16;
-    high &= (1u << stop) - 1;
-    unsigned next = 0;  // where the last multi-byte sequence checked ends
-    while (high) {
-      const auto at = static_cast<unsigned>(std::countr_zero(high));
-      const int length = DecodeUtf8Sequence(p + at, end, ignored);
-      if (length == 0) return p + at;
-      next = at + static_cast<unsigned>(length);
-      if (next >= 16) break;
-      high &= ~((1u << next) - 1);
-    }
-    if (next >= 16) {
-      p += next;  // the sequence ran into the next chunk
-      continue;
-    }
-    if (special) return p + stop;
-    p += 16;
-  }
-  while (p != end) {
-    if (kPlainStringByte[*p]) {
-      ++p;
-    } else if (*p >= 0x80) {
-      const int length = DecodeUtf8Sequence(p, end, ignored);
-      if (length == 0) return p;
-      p += length;
-    } else {
-      return p;
-    }
-  }
-  return end;
-}
 
 inline bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -116,6 +57,7 @@ constexpr const char* kEndOfDataInContainer =
     "should be closed.";
 // Bytes after the copy of the text, so word-wide scans may read past its end.
 constexpr std::size_t kPadding = 32;
+static_assert(kPadding >= JsonScan::Padding);
 
 // Writes `codePoint` (U+FFFD for anything that is not a scalar value) as UTF-8 at `out`; returns the
 // byte count.
@@ -154,35 +96,59 @@ struct NameSlot {
   const char* Data;
   std::uint32_t Size;
 };
-// A stack of plain slots whose push stays inline in the parser's loops.
+// A stack of plain slots whose push stays inline in the parser's loops: two pointers to compare and one
+// to bump, the growth out of line.
 template <class T>
 class SlotStack {
  public:
-  void push_back(const T& item) {
-    if (size_ == items_.size()) [[unlikely]]
-      items_.resize(items_.size() * 2 + 256);
-    items_[size_++] = item;
+  [[gnu::always_inline]] void push_back(const T& item) {
+    if (top_ == limit_) [[unlikely]]
+      Grow();
+    *top_++ = item;
   }
-  const T& back() const { return items_[size_ - 1]; }
+  const T& back() const { return top_[-1]; }
   const T* data() const { return items_.data(); }
-  std::size_t size() const { return size_; }
-  void resize(std::size_t size) { size_ = size; }  // only ever shrinks
-  void clear() { size_ = 0; }
+  std::size_t size() const { return static_cast<std::size_t>(top_ - items_.data()); }
+  void resize(std::size_t size) { top_ = items_.data() + size; }  // only ever shrinks
+  void clear() { top_ = items_.data(); }
   // Empties the stack; a thread that once read a huge document does not keep its scratch space.
   void Trim(std::size_t most) {
-    size_ = 0;
     if (items_.size() > most) items_ = {};
+    top_ = items_.data();
+    limit_ = top_ + items_.size();
   }
 
  private:
+  [[gnu::noinline]] void Grow() {
+    const std::size_t size = this->size();
+    items_.resize(items_.size() * 2 + 256);
+    top_ = items_.data() + size;
+    limit_ = items_.data() + items_.size();
+  }
+
   std::vector<T> items_;
-  std::size_t size_ = 0;
+  T* top_ = nullptr;
+  T* limit_ = nullptr;
 };
 
 struct Scratch {
   SlotStack<Slot> Values;
   SlotStack<NameSlot> Names;
 };
+
+// What each escapable character stands for after a backslash, 0 for the rest ('u' has its own reader).
+constexpr auto kSimpleEscape = [] {
+  std::array<char, 256> table{};
+  table['"'] = '"';
+  table['\\'] = '\\';
+  table['/'] = '/';
+  table['b'] = '\b';
+  table['f'] = '\f';
+  table['n'] = '\n';
+  table['r'] = '\r';
+  table['t'] = '\t';
+  return table;
+}();
 
 constexpr const char* kDigitExpectedAtEnd = "Expected a digit ('0'-'9'), but instead reached end of data.";
 
@@ -206,54 +172,58 @@ class JsonReader::Parser {
     arena.Expect(text.size() * 3 + kPadding + 4096);
     // Strings and numbers are views into this copy; escapes are decoded in place, never growing.
     text_ = arena.Copy(text, kPadding);
-    p_ = begin_ = text_;
+    begin_ = text_;
     end_ = text_ + text.size();
-    if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) begin_ = p_ = p_ + 3;
+    if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) begin_ += 3;
     arena_ = &arena;
     values_.clear();
     names_.clear();
     if (slices_) slices_->clear();
   }
 
+  // The position in the text lives in a local of this loop, handed by reference to the helpers inlined
+  // into it and by value to the rest, so it stays in a register rather than going through memory at
+  // every token.
   JsonValue Run() {
-    SkipWhitespace();
-    if (p_ == end_)
-      Fail(p_,
+    char* p = begin_;
+    SkipWhitespace(p);
+    if (p == end_)
+      Fail(p,
            "The input does not contain any JSON tokens. Expected the input to start with a valid JSON token, "
            "while isFinalBlock is true.");
     for (;;) {
-      // A value starts at p_ (never at the end of the text).
-      const char c = *p_;
+      // A value starts at p (never at the end of the text).
+      const char c = *p;
       if (c == '[' || c == '{') {
         if (frames_.size() >= static_cast<std::size_t>(maxDepth_))
-          Fail(p_, "The maximum configured depth of " + std::to_string(maxDepth_) +
-                       " has been exceeded. Cannot read next JSON " + (c == '[' ? "array." : "object."));
+          Fail(p, "The maximum configured depth of " + std::to_string(maxDepth_) +
+                      " has been exceeded. Cannot read next JSON " + (c == '[' ? "array." : "object."));
         const bool isObject = c == '{';
         std::size_t slice = 0;
         if (slices_) {
           slice = slices_->size();
-          slices_->push_back({static_cast<std::size_t>(p_ - text_), 0});
+          slices_->push_back({static_cast<std::size_t>(p - text_), 0});
         }
         frames_.push_back({values_.size(), names_.size(), slice, isObject});
-        ++p_;
-        SkipWhitespaceInContainer();
-        if (*p_ != (isObject ? '}' : ']')) {
-          if (isObject) ReadPropertyName();
+        ++p;
+        SkipWhitespaceInContainer(p);
+        if (*p != (isObject ? '}' : ']')) {
+          if (isObject) ReadPropertyName(p);
           continue;
         }
-        ++p_;
-        Close();
+        ++p;
+        Close(p);
       } else if (slices_) {
-        const char* start = p_;
-        ReadScalar(c);
-        slices_->push_back({static_cast<std::size_t>(start - text_), static_cast<std::size_t>(p_ - start)});
+        const char* start = p;
+        ReadScalar(p, c);
+        slices_->push_back({static_cast<std::size_t>(start - text_), static_cast<std::size_t>(p - start)});
       } else {
-        ReadScalar(c);
+        ReadScalar(p, c);
       }
-      if (AfterValue()) break;
+      if (AfterValue(p)) break;
     }
-    SkipWhitespace();
-    if (p_ != end_) Fail(p_, Quoted(*p_, " is invalid after a single JSON value. Expected end of data."));
+    SkipWhitespace(p);
+    if (p != end_) Fail(p, Quoted(*p, " is invalid after a single JSON value. Expected end of data."));
     const Slot root = values_.back();
     return View(root.Kind, root.Data, root.Size);
   }
@@ -266,46 +236,53 @@ class JsonReader::Parser {
     bool isObject;
   };
 
+  // A string's end: the position after its closing quote and its decoded length.
+  struct StringEnd {
+    char* Next;
+    std::size_t Size;
+  };
+
   // Consumes separators and closing brackets after a value; returns true when the root value is complete
-  // and false when the next value starts at p_.
-  bool AfterValue() {
+  // and false when the next value starts at p.
+  [[gnu::always_inline]] bool AfterValue(char*& p) {
     while (!frames_.empty()) {
-      SkipWhitespaceInContainer();
+      SkipWhitespaceInContainer(p);
       const bool isObject = frames_.back().isObject;
-      const char c = *p_;
+      const char c = *p;
       if (c == ',') {
-        ++p_;
-        SkipWhitespaceInContainer();
-        if (*p_ == (isObject ? '}' : ']')) {
+        ++p;
+        SkipWhitespaceInContainer(p);
+        if (*p == (isObject ? '}' : ']')) {
           if (!allowTrailingCommas_)
-            Fail(p_, std::string("The JSON ") + (isObject ? "object" : "array") +
-                         " contains a trailing comma at the end which is not supported in this mode. Change "
-                         "the reader options.");
-          ++p_;
-          Close();
+            Fail(p, std::string("The JSON ") + (isObject ? "object" : "array") +
+                        " contains a trailing comma at the end which is not supported in this mode. Change "
+                        "the reader options.");
+          ++p;
+          Close(p);
           continue;
         }
-        if (isObject) ReadPropertyName();
+        if (isObject) ReadPropertyName(p);
         return false;
       }
       if (c == (isObject ? '}' : ']')) {
-        ++p_;
-        Close();
+        ++p;
+        Close(p);
         continue;
       }
-      if (c == '}' || c == ']') Fail(p_, Quoted(c, " is invalid without a matching open."));
-      Fail(p_, Quoted(c, " is invalid after a value. Expected either ',', '}', or ']'."));
+      if (c == '}' || c == ']') Fail(p, Quoted(c, " is invalid without a matching open."));
+      Fail(p, Quoted(c, " is invalid after a value. Expected either ',', '}', or ']'."));
     }
     return true;
   }
 
-  // The container's children move once, into an array of exactly their number in the arena.
-  void Close() {
+  // The container's children move once, into an array of exactly their number in the arena. `p` is just
+  // past its closing bracket.
+  void Close(const char* p) {
     const Frame frame = frames_.back();
     frames_.pop_back();
     if (slices_) {
       JsonSourceSlice& slice = (*slices_)[frame.slice];
-      slice.Length = static_cast<std::size_t>(p_ - text_) - slice.Offset;
+      slice.Length = static_cast<std::size_t>(p - text_) - slice.Offset;
     }
     const std::size_t count = values_.size() - frame.valueStart;
     const Slot* values = values_.data() + frame.valueStart;
@@ -328,172 +305,155 @@ class JsonReader::Parser {
   }
 
   // At '"' (whitespace skipped): reads the name, the ':' and the whitespace before the value.
-  void ReadPropertyName() {
-    if (*p_ != '"') Fail(p_, Quoted(*p_, " is an invalid start of a property name. Expected a '\"'."));
-    ++p_;
-    const std::string_view name = ReadString();
+  [[gnu::always_inline]] void ReadPropertyName(char*& p) {
+    if (*p != '"') Fail(p, Quoted(*p, " is an invalid start of a property name. Expected a '\"'."));
+    ++p;
+    const std::string_view name = ReadString(p);
     names_.push_back({name.data(), static_cast<std::uint32_t>(name.size())});
-    SkipWhitespaceInContainer();
-    if (*p_ != ':') Fail(p_, Quoted(*p_, " is invalid after a property name. Expected a ':'."));
-    ++p_;
-    SkipWhitespaceInContainer();
+    SkipWhitespaceInContainer(p);
+    if (*p != ':') Fail(p, Quoted(*p, " is invalid after a property name. Expected a ':'."));
+    ++p;
+    SkipWhitespaceInContainer(p);
   }
 
-  void ReadScalar(char c) {
+  [[gnu::always_inline]] void ReadScalar(char*& p, char c) {
     switch (c) {
       case '"': {
-        ++p_;
-        const std::string_view text = ReadString();
+        ++p;
+        const std::string_view text = ReadString(p);
         values_.push_back({text.data(), static_cast<std::uint32_t>(text.size()), JsonValueKind::String});
         return;
       }
       case 't':
-        ReadLiteral("true");
+        ReadLiteral(p, "true");
         values_.push_back({nullptr, 0, JsonValueKind::True});
         return;
       case 'f':
-        ReadLiteral("false");
+        ReadLiteral(p, "false");
         values_.push_back({nullptr, 0, JsonValueKind::False});
         return;
       case 'n':
-        ReadLiteral("null");
+        ReadLiteral(p, "null");
         values_.push_back({nullptr, 0, JsonValueKind::Null});
         return;
       default:
         if (c == '-' || IsDigit(c)) {
-          ReadNumber();
+          ReadNumber(p);
           return;
         }
-        Fail(p_, Quoted(c, " is an invalid start of a value."));
+        Fail(p, Quoted(c, " is an invalid start of a value."));
     }
   }
 
-  void ReadLiteral(std::string_view literal) {
-    for (std::size_t i = 1; i < literal.size(); ++i) {
-      if (p_ + i == end_ || p_[i] != literal[i])
-        Fail(p_ + i, Quoted(std::string_view(p_, static_cast<std::size_t>(std::min(p_ + i + 1, end_) - p_)),
-                            " is an invalid JSON literal. Expected the literal ") +
-                         Quoted(literal, "."));
-    }
-    p_ += literal.size();
+  [[gnu::always_inline]] void ReadLiteral(char*& p, std::string_view literal) {
+    // The padding after the text makes the whole-word compare safe at its end.
+    if (std::memcmp(p, literal.data(), literal.size()) != 0) [[unlikely]]
+      FailLiteral(p, literal);
+    p += literal.size();
   }
 
-  void ReadNumber() {
-    const char* start = p_;
-    if (*p_ == '-') {
-      ++p_;
-      RequireDigit("immediately after a sign character ('+' or '-')");
+  [[noreturn, gnu::noinline]] void FailLiteral(const char* p, std::string_view literal) const {
+    std::size_t i = 1;
+    while (p + i != end_ && p[i] == literal[i]) ++i;
+    Fail(p + i,
+         Quoted(std::string_view(p, static_cast<std::size_t>(std::min<const char*>(p + i + 1, end_) - p)),
+                " is an invalid JSON literal. Expected the literal ") +
+             Quoted(literal, "."));
+  }
+
+  // The text's end reads as a zero byte, which no part of a number takes, so only a fault looks at it.
+  [[gnu::always_inline]] void ReadNumber(char*& position) {
+    const char* start = position;
+    char* p = position;
+    if (*p == '-') {
+      ++p;
+      RequireDigit(p, "immediately after a sign character ('+' or '-')");
     }
-    if (*p_ == '0') {
-      ++p_;
-      if (p_ != end_ && IsDigit(*p_)) Fail(p_, "Invalid leading zero before " + Quoted(*p_, "."));
+    if (*p == '0') {
+      ++p;
+      if (IsDigit(*p)) Fail(p, "Invalid leading zero before " + Quoted(*p, "."));
     } else {
-      while (p_ != end_ && IsDigit(*p_)) ++p_;
+      p = const_cast<char*>(JsonScan::Digits(p));
     }
-    if (p_ != end_ && *p_ == '.') {
-      ++p_;
-      RequireDigit("immediately after a decimal point ('.')");
-      while (p_ != end_ && IsDigit(*p_)) ++p_;
+    if (*p == '.') {
+      ++p;
+      RequireDigit(p, "immediately after a decimal point ('.')");
+      p = const_cast<char*>(JsonScan::Digits(p));
     }
-    if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
-      ++p_;
-      if (p_ != end_ && (*p_ == '+' || *p_ == '-')) {
-        ++p_;
-        RequireDigit("immediately after a sign character ('+' or '-')");
+    if (*p == 'e' || *p == 'E') {
+      ++p;
+      if (*p == '+' || *p == '-') {
+        ++p;
+        RequireDigit(p, "immediately after a sign character ('+' or '-')");
       } else {
-        RequireDigit("immediately after the exponent character ('e' or 'E')");
+        RequireDigit(p, "immediately after the exponent character ('e' or 'E')");
       }
-      while (p_ != end_ && IsDigit(*p_)) ++p_;
+      p = const_cast<char*>(JsonScan::Digits(p));
     }
-    if (p_ != end_) {
-      const char c = *p_;
-      if (c != ' ' && c != '\n' && c != '\r' && c != '\t' && c != ',' && c != ']' && c != '}' && c != '/')
-        Fail(p_, Quoted(c, " is invalid at the end of a number. Expected a delimiter."));
-    }
-    values_.push_back({start, static_cast<std::uint32_t>(p_ - start), JsonValueKind::Number});
+    const char c = *p;
+    if (c != ',' && c != '}' && c != ']' && p != end_ && c != ' ' && c != '\n' && c != '\r' && c != '\t' &&
+        c != '/')
+      Fail(p, Quoted(c, " is invalid at the end of a number. Expected a delimiter."));
+    position = p;
+    values_.push_back({start, static_cast<std::uint32_t>(p - start), JsonValueKind::Number});
   }
 
-  void RequireDigit(const char* where) {
-    if (p_ == end_) Fail(p_, kDigitExpectedAtEnd);
-    if (!IsDigit(*p_))
-      Fail(p_, Quoted(*p_, " is invalid within a number, ") + where + ". Expected a digit ('0'-'9').");
+  [[gnu::always_inline]] void RequireDigit(const char* p, const char* where) const {
+    if (!IsDigit(*p)) [[unlikely]]
+      FailDigit(p, where);
+  }
+
+  [[noreturn, gnu::noinline]] void FailDigit(const char* p, const char* where) const {
+    if (p == end_) Fail(p, kDigitExpectedAtEnd);
+    Fail(p, Quoted(*p, " is invalid within a number, ") + where + ". Expected a digit ('0'-'9').");
   }
 
   // After the opening quote: checks the string, decodes its escapes in place and consumes the closing
   // quote. The answer is a view into the copy of the text.
-  std::string_view ReadString() {
-    auto* const start = reinterpret_cast<unsigned char*>(p_);
-    auto* p = start;
+  [[gnu::always_inline]] std::string_view ReadString(char*& p) {
+    auto* const start = reinterpret_cast<unsigned char*>(p);
+    const unsigned char* stop = JsonScan::StringBody(start, reinterpret_cast<const unsigned char*>(end_));
+    if (*stop == '"') [[likely]] {
+      p = const_cast<char*>(reinterpret_cast<const char*>(stop + 1));
+      return {reinterpret_cast<const char*>(start), static_cast<std::size_t>(stop - start)};
+    }
+    const StringEnd rest = ReadEscapedString(start, const_cast<unsigned char*>(stop));
+    p = rest.Next;
+    return {reinterpret_cast<const char*>(start), rest.Size};
+  }
+
+  // The rest of a string from its first stop that is not the closing quote. The text's end reads as a
+  // zero byte, never as a quote.
+  StringEnd ReadEscapedString(unsigned char* start, unsigned char* p) {
     const auto* const end = reinterpret_cast<const unsigned char*>(end_);
-    unsigned char* out = nullptr;  // where decoded bytes go once an escape was met
-    unsigned char* run = start;    // bytes not yet moved down to `out`
+    unsigned char* out = p;  // where decoded bytes go
     for (;;) {
-      p = const_cast<unsigned char*>(ScanStringBody(p, end));
-      if (p == end) Fail(end_, "Expected end of string, but instead reached end of data.");
       const unsigned char c = *p;
-      if (c == '"') {
-        p_ = reinterpret_cast<char*>(p + 1);
-        if (!out) return {reinterpret_cast<const char*>(start), static_cast<std::size_t>(p - start)};
-        std::memmove(out, run, static_cast<std::size_t>(p - run));
-        out += p - run;
-        return {reinterpret_cast<const char*>(start), static_cast<std::size_t>(out - start)};
-      }
+      if (c == '"') return {reinterpret_cast<char*>(p + 1), static_cast<std::size_t>(out - start)};
+      if (p == end) Fail(end_, "Expected end of string, but instead reached end of data.");
       if (c >= 0x80) Fail(reinterpret_cast<const char*>(p), "Cannot read invalid UTF-8 JSON text.");
       if (c != '\\')
         Fail(reinterpret_cast<const char*>(p),
              Quoted(static_cast<char>(c),
                     " is invalid within a JSON string. The string should be correctly escaped."));
-      if (!out) {
-        out = p;
-      } else {
-        std::memmove(out, run, static_cast<std::size_t>(p - run));
-        out += p - run;
-      }
       p = ReadEscape(p + 1, end, out);
-      run = p;
+      p = const_cast<unsigned char*>(JsonScan::StringBody(p, end, out));
     }
   }
 
   // After a backslash: writes the escaped character at `out` (never past the escape's own bytes), advances
   // it and returns the position after the escape.
   unsigned char* ReadEscape(unsigned char* p, const unsigned char* end, unsigned char*& out) {
-    if (p == end) Fail(end_, "Expected end of string, but instead reached end of data.");
-    char simple;
-    switch (*p) {
-      case '"':
-        simple = '"';
-        break;
-      case '\\':
-        simple = '\\';
-        break;
-      case '/':
-        simple = '/';
-        break;
-      case 'b':
-        simple = '\b';
-        break;
-      case 'f':
-        simple = '\f';
-        break;
-      case 'n':
-        simple = '\n';
-        break;
-      case 'r':
-        simple = '\r';
-        break;
-      case 't':
-        simple = '\t';
-        break;
-      case 'u':
-        return ReadUnicodeEscape(p, end, out);
-      default:
-        Fail(reinterpret_cast<const char*>(p),
-             Quoted(static_cast<char>(*p),
-                    " is an invalid escapable character within a JSON string. The string should be correctly "
-                    "escaped."));
+    if (const char simple = kSimpleEscape[*p]) {
+      *out++ = static_cast<unsigned char>(simple);
+      return p + 1;
     }
-    *out++ = static_cast<unsigned char>(simple);
-    return p + 1;
+    if (*p == 'u') return ReadUnicodeEscape(p, end, out);
+    if (p == end) Fail(end_, "Expected end of string, but instead reached end of data.");
+    Fail(reinterpret_cast<const char*>(p),
+         Quoted(static_cast<char>(*p),
+                " is an invalid escapable character within a JSON string. The string should be correctly "
+                "escaped."));
   }
 
   // At the 'u' of "\uXXXX".
@@ -522,26 +482,29 @@ class JsonReader::Parser {
   char32_t ReadHex4(const unsigned char* p, const unsigned char* end) {
     char32_t value = 0;
     for (int i = 0; i < 4; ++i) {
-      if (p + i == end) Fail(end_, "Expected end of string, but instead reached end of data.");
       const int digit = HexValue(static_cast<char>(p[i]));
-      if (digit < 0)
+      if (digit < 0) [[unlikely]] {
+        if (p + i == end) Fail(end_, "Expected end of string, but instead reached end of data.");
         Fail(
             reinterpret_cast<const char*>(p + i),
             Quoted(static_cast<char>(p[i]),
                    " is not a hex digit following '\\u' within a JSON string. The string should be correctly "
                    "escaped."));
+      }
       value = value * 16 + static_cast<char32_t>(digit);
     }
     return value;
   }
 
-  void SkipWhitespace() {
-    while (p_ != end_) {
-      const char c = *p_;
-      if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
-        ++p_;
-      } else if (c == '/' && skipComments_) {
-        SkipComment();
+  // The text's end reads as a zero byte, which is neither whitespace nor a comment.
+  [[gnu::always_inline]] void SkipWhitespace(char*& p) const {
+    for (;;) {
+      const auto c = static_cast<unsigned char>(*p);
+      if (c > ' ') {
+        if (c != '/' || !skipComments_) return;
+        p = SkipComment(p);
+      } else if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+        ++p;
       } else {
         return;
       }
@@ -549,24 +512,18 @@ class JsonReader::Parser {
   }
 
   // Inside an object or array the text must go on: its end is an unclosed container.
-  void SkipWhitespaceInContainer() {
-    SkipWhitespace();
-    if (p_ == end_) Fail(p_, kEndOfDataInContainer);
+  [[gnu::always_inline]] void SkipWhitespaceInContainer(char*& p) const {
+    SkipWhitespace(p);
+    if (p == end_) Fail(p, kEndOfDataInContainer);
   }
 
-  // At '/': skips a // line comment or a /* block */ comment.
-  void SkipComment() {
-    const char* start = p_;
-    if (end_ - p_ >= 2 && p_[1] == '/') {
-      p_ = std::find(p_ + 2, end_, '\n');
-      return;
-    }
-    if (end_ - p_ >= 2 && p_[1] == '*') {
-      for (char* q = p_ + 2; end_ - q >= 2; ++q) {
-        if (q[0] == '*' && q[1] == '/') {
-          p_ = q + 2;
-          return;
-        }
+  // At '/': skips a // line comment or a /* block */ comment; returns the position after it.
+  char* SkipComment(char* p) const {
+    const char* start = p;
+    if (end_ - p >= 2 && p[1] == '/') return std::find(p + 2, end_, '\n');
+    if (end_ - p >= 2 && p[1] == '*') {
+      for (char* q = p + 2; end_ - q >= 2; ++q) {
+        if (q[0] == '*' && q[1] == '/') return q + 2;
       }
       Fail(end_, "Expected end of comment, but instead reached end of data.");
     }
@@ -594,7 +551,6 @@ class JsonReader::Parser {
   const char* original_;  // the text as given
   char* text_ = nullptr;  // its copy, before any byte-order mark
   char* begin_ = nullptr;
-  char* p_ = nullptr;
   char* end_ = nullptr;
   int maxDepth_ = DefaultMaxDepth;
   bool allowTrailingCommas_;

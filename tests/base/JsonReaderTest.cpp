@@ -6,6 +6,7 @@
 #include "base/Exceptions.h"
 #include "base/JsonException.h"
 #include "base/JsonReader.h"
+#include "base/Utf16.h"
 
 namespace base {
 namespace {
@@ -273,6 +274,47 @@ TEST(JsonReaderTest, ReadsStringsWhateverWhereTheirBytesFallInTheScan) {
                                                 "\",\"" + prefix + "\"]");
     EXPECT_EQ(escaped.Items()[0].GetString(), prefix + "\n\xC3\xA9\xF0\x9F\x98\x80\"" + prefix);
     EXPECT_EQ(escaped.Items()[1].GetString(), prefix);
+  }
+}
+
+// The wide check of UTF-8 agrees with a byte-at-a-time decode: every byte at or above 0x80 as a lead,
+// second bytes on both sides of each range that matters, zero to three continuation bytes after them,
+// at the start of a chunk and across its edge, both before and after an escape (which moves the bytes it
+// checks).
+TEST(JsonReaderTest, ChecksUtf8AsADecoderDoesWhereverTheSequenceFalls) {
+  const unsigned char seconds[] = {0x41, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC3};
+  for (unsigned lead = 0x80; lead <= 0xFF; ++lead) {
+    for (const unsigned char second : seconds) {
+      for (std::size_t more = 0; more <= 3; ++more) {
+        const std::string sequence = std::string(1, static_cast<char>(lead)) + static_cast<char>(second) +
+                                     std::string(more, '\x80') + "tail";
+        for (const std::size_t offset : {0u, 1u, 2u, 12u, 13u, 14u, 15u, 16u, 17u}) {
+          for (const std::string escape : {"", "\\n"}) {
+            const std::string body = escape + std::string(offset, 'a') + sequence;
+            const std::string decoded = (escape.empty() ? "" : "\n") + std::string(offset, 'a') + sequence;
+            // Where a decoder first stops, in the text (the escape counted as written).
+            std::size_t bad = escape.size() + offset;
+            const auto* bytes = reinterpret_cast<const unsigned char*>(sequence.data());
+            for (std::size_t at = 0; at < sequence.size();) {
+              char32_t ignored;
+              const int length =
+                  bytes[at] < 0x80 ? 1 : DecodeUtf8Sequence(bytes + at, bytes + sequence.size(), ignored);
+              if (length == 0) break;
+              at += static_cast<std::size_t>(length);
+              bad = at == sequence.size() ? std::string::npos : escape.size() + offset + at;
+            }
+            SCOPED_TRACE(testing::PrintToString(body));
+            if (bad == std::string::npos) {
+              EXPECT_EQ(JsonReader::Parse("\"" + body + "\"").GetString(), decoded);
+            } else {
+              EXPECT_EQ(ParseFailure("\"" + body + "\"").Message(),
+                        "Cannot read invalid UTF-8 JSON text. LineNumber: 0 | BytePositionInLine: " +
+                            std::to_string(bad + 1) + ".");
+            }
+          }
+        }
+      }
+    }
   }
 }
 

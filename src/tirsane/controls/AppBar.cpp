@@ -13,7 +13,10 @@ namespace tirsane {
 
 namespace {
 
-constexpr float kPickerWidth = 96;
+// The picker takes the width its caption and environment names need, between these bounds: a very long
+// name is cut rather than pushing the install's name off the bar.
+constexpr float kPickerMinWidth = 96;
+constexpr float kPickerMaxWidth = 200;
 
 // Sets a flag for the length of a scope.
 class FlagScope {
@@ -199,15 +202,16 @@ void AppBar::Layout() {
   const gfx::Rect b = Bounds();
   float c = b.Top + 1.5f + (b.Height() - 1.5f) / 2;
   float x = b.Left + 16;
+  const float pickerWant = std::clamp(environmentPicker_->PreferredWidth(), kPickerMinWidth, kPickerMaxWidth);
 
   account_->SetCompact(false);
   themeButton_->SetIsVisible(true);
   float right = ArrangeRight();
-  if (right < x + kPickerWidth) {
+  if (right < x + pickerWant) {
     account_->SetCompact(true);
     right = ArrangeRight();
   }
-  if (right < x + kPickerWidth) {
+  if (right < x + pickerWant) {
     themeButton_->SetIsVisible(false);
     right = ArrangeRight();
   }
@@ -220,7 +224,7 @@ void AppBar::Layout() {
   }
 
   float labelWidth = std::ceil(installLabel_->Measure().Width);
-  float open = right - x - 8 - kPickerWidth;
+  float open = right - x - 8 - pickerWant;
   float room = badgeShown ? open - (badgeWidth + 8) : open;
   if (badgeShown && std::min(48.0f, labelWidth) > room) {
     badgeShown = false;
@@ -235,7 +239,7 @@ void AppBar::Layout() {
     x += width + 8;
   }
 
-  float pickerWidth = std::min(kPickerWidth, std::max(0.0f, right - x));
+  float pickerWidth = std::min(pickerWant, std::max(0.0f, right - x));
   Place(*environmentPicker_, gfx::Rect::FromXYWH(x, c - 14, pickerWidth, 28));
   environmentPicker_->SetPlacedThisFrame(true);
 

@@ -1,8 +1,10 @@
 #include "tirsane/controls/ComboBox.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "tirsane/controls/Button.h"
+#include "tirsane/controls/detail/ControlVisuals.h"
 #include "tirsane/controls/detail/InputVisuals.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/layout/ScrollView.h"
@@ -16,6 +18,10 @@ namespace tirsane {
 namespace {
 
 constexpr float kRibbonHeight = 34;
+// The closed box's text starts this far in and stops this far short of the right edge, clear of the
+// chevron.
+constexpr float kTextLeft = 10;
+constexpr float kChevronRoom = 26;
 
 std::shared_ptr<Button> RibbonButton(const std::string& text, IconGlyph glyph) {
   auto button = std::make_shared<Button>();
@@ -182,6 +188,15 @@ std::string ComboBox::DisplayedText() {
   return placeholder_;
 }
 
+float ComboBox::PreferredWidth() {
+  RefreshItems();
+  const gfx::Font font = Theme::Current()->Typography.Font(fontSize_);
+  float widest = detail::TextWidth(placeholder_, font);
+  if (auto fallback = FallbackText()) widest = std::max(widest, detail::TextWidth(*fallback, font));
+  for (const auto& item : items_) widest = std::max(widest, detail::TextWidth(item, font));
+  return std::ceil(kTextLeft + widest + kChevronRoom);
+}
+
 void ComboBox::Layout() {
   if (autoSize_ && !IsStowed()) {
     const gfx::Rect& b = Bounds();
@@ -216,8 +231,9 @@ void ComboBox::OnDraw(gfx::Canvas& canvas) {
   if (!shown) shown = FallbackText();
   const gfx::Color color = !enabled ? c.TextDisabled : shown ? c.Text : c.TextMuted;
   canvas.Save();
-  canvas.ClipRect(gfx::Rect::FromLTRB(b.Left + 10, b.Top, std::max(b.Left + 10, b.Right - 26), b.Bottom));
-  inputs::DrawCentredText(canvas, shown ? *shown : placeholder_, b.Left + 10, b.MidY(),
+  canvas.ClipRect(gfx::Rect::FromLTRB(b.Left + kTextLeft, b.Top,
+                                      std::max(b.Left + kTextLeft, b.Right - kChevronRoom), b.Bottom));
+  inputs::DrawCentredText(canvas, shown ? *shown : placeholder_, b.Left + kTextLeft, b.MidY(),
                           theme.Typography.Font(fontSize_), color);
   canvas.Restore();
   inputs::DrawChevron(canvas, b.Right - 16, b.MidY(), open_, enabled ? c.TextMuted : c.TextDisabled);

@@ -83,6 +83,9 @@ class ComboBox : public UiElement {
   std::optional<std::string> SelectedItem();
   // What the closed box shows: the selected item, else the box's own fallback, else the placeholder.
   std::string DisplayedText();
+  // The width that shows the placeholder and every item whole beside the chevron, for a container
+  // that sizes the box to its texts.
+  float PreferredWidth();
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) { fontSize_ = value; }
   float RowHeight() const { return rowHeight_; }

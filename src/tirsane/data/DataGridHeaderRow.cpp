@@ -1,5 +1,6 @@
 #include "tirsane/data/DataGridHeaderRow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -18,6 +19,8 @@ namespace {
 
 constexpr float kResizeReach = 4;
 constexpr float kCaptionInset = 10;
+// Captions stop this far short of the chooser button so none runs under it.
+constexpr float kChooserGap = 4;
 
 GridLength PixelLength(float width) {
   return {width, GridUnitType::Pixel, 0, std::numeric_limits<float>::max()};
@@ -57,6 +60,18 @@ gfx::Rect DataGrid::HeaderRow::FilterIconRect(int visibleColumn) const {
   return gfx::Rect::FromXYWH(left, Bounds().MidY() - 8, 16, 16);
 }
 
+gfx::Rect DataGrid::HeaderRow::CaptionRect(int visibleColumn) const {
+  if (!grid_ || visibleColumn < 0 || visibleColumn >= static_cast<int>(grid_->VisibleColumns().size()))
+    return {};
+  const auto i = static_cast<std::size_t>(visibleColumn);
+  const DataGridColumn& column = *grid_->VisibleColumns()[i];
+  const auto [x0, x1] = ColumnEdges(i);
+  float right = x1 - (6 + (IsSortColumn(column) ? 18.0f : 0.0f) + (FunnelShown(column) ? 18.0f : 0.0f));
+  if (grid_->ShowColumnChooser()) right = std::min(right, ChooserRect().Left - kChooserGap);
+  if (right <= x0) return {};
+  return gfx::Rect::FromLTRB(x0, Bounds().Top, right, Bounds().Bottom);
+}
+
 // --- Drawing ---
 
 void DataGrid::HeaderRow::OnDraw(gfx::Canvas& canvas) {
@@ -91,8 +106,9 @@ void DataGrid::HeaderRow::DrawColumn(gfx::Canvas& canvas, std::size_t i, const g
   const auto [x0, x1] = ColumnEdges(i);
   const bool sorted = IsSortColumn(column);
   const bool funnel = FunnelShown(column);
-  const float clipRight = x1 - (6 + (sorted ? 18.0f : 0.0f) + (funnel ? 18.0f : 0.0f));
-  if (!column.Header.empty() && clipRight > x0) {
+  const gfx::Rect caption = CaptionRect(static_cast<int>(i));
+  if (!column.Header.empty() && !caption.IsEmpty()) {
+    const float clipRight = caption.Right;
     const float anchor = column.TextAlign == gfx::TextAlign::Right    ? clipRight
                          : column.TextAlign == gfx::TextAlign::Center ? (x0 + kCaptionInset + clipRight) / 2
                                                                       : x0 + kCaptionInset;
@@ -100,7 +116,7 @@ void DataGrid::HeaderRow::DrawColumn(gfx::Canvas& canvas, std::size_t i, const g
     paint.IsAntialias = true;
     paint.Color = enabled ? colors.TextMuted : colors.TextDisabled;
     canvas.Save();
-    canvas.ClipRect(gfx::Rect::FromLTRB(x0, b.Top, clipRight, b.Bottom));
+    canvas.ClipRect(caption);
     GlyphFallback::Draw(canvas, column.Header, anchor, baseline, column.TextAlign, font, paint);
     canvas.Restore();
   }

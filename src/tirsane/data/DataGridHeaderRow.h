@@ -18,6 +18,9 @@ class DataGrid::HeaderRow : public UiElement {
   gfx::Rect ChooserRect() const;
   // The funnel of a visible column.
   gfx::Rect FilterIconRect(int visibleColumn) const;
+  // Where a visible column's caption may draw: clear of its sort chevron and funnel, and of the chooser
+  // button at any horizontal scroll. Empty when nothing of it is left.
+  gfx::Rect CaptionRect(int visibleColumn) const;
   PressKind CurrentPress() const { return kind_; }
 
   void OnDraw(gfx::Canvas& canvas) override;

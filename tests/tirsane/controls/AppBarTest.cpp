@@ -6,6 +6,8 @@
 #include "base/Exceptions.h"
 #include "tirsane/animation/Animation.h"
 #include "tirsane/controls/AppBar.h"
+#include "tirsane/controls/detail/ControlVisuals.h"
+#include "tirsane/theme/Theme.h"
 
 namespace tirsane {
 namespace {
@@ -115,7 +117,7 @@ TEST(AppBar, NarrowingGivesUpRoomInOrder) {
     note(lost.badge, !bar->EnvironmentBadge()->IsVisible(), false);
     note(lost.label, !bar->InstallLabel()->IsVisible(), false);
     EXPECT_EQ(bar->Account()->Bounds().Right, width - 8);
-    if (bar->EnvironmentPicker()->Bounds().Width() < 96) {
+    if (bar->EnvironmentPicker()->Bounds().Width() < bar->EnvironmentPicker()->PreferredWidth()) {
       EXPECT_FALSE(bar->InstallLabel()->IsVisible()) << width;
       EXPECT_FALSE(bar->EnvironmentBadge()->IsVisible()) << width;
     }
@@ -124,6 +126,50 @@ TEST(AppBar, NarrowingGivesUpRoomInOrder) {
   EXPECT_GT(lost.badge, lost.label) << "the badge goes before the label";
   EXPECT_GT(lost.themeButton, 0);
   EXPECT_GT(lost.label, 0);
+}
+
+TEST(AppBar, ThePickerIsWideEnoughForItsCaptionAndNames) {
+  // The closed box keeps 10 px before its text and 26 px for the chevron; at 12.5 px "Environment"
+  // needs more than the old fixed 96 px and was cut to "Environme".
+  struct Case {
+    const char* name;
+    std::vector<AppEnvironment> environments;
+    const char* widest;  // the text the picker must show whole
+    bool capped;         // a name too long for the bar's limit is cut instead
+  };
+  const Case cases[] = {
+      {"no environment: the placeholder", {}, "Environment", false},
+      {"short names keep the placeholder's width", kEnvironments, "Environment", false},
+      {"a long name widens the picker",
+       {{"Pre-production acceptance", EnvironmentKind::Staging}},
+       "Pre-production acceptance",
+       false},
+      {"a very long name is held to the limit",
+       {{"Customer acceptance for the northern depots, second round", EnvironmentKind::Staging}},
+       "",
+       true},
+  };
+  for (const Case& c : cases) {
+    ControlHarness h(1200, 200);
+    auto bar = h.Add<AppBar>(Rect::FromXYWH(0, 0, 1200, 48));
+    bar->SetInstallName("Harbour Haulage Ltd");
+    bar->SetUserName("Dana Whitfield");
+    bar->ShowEnvironments(c.environments, std::nullopt);
+    h.Frame();
+    const Rect picker = bar->EnvironmentPicker()->Bounds();
+    EXPECT_TRUE(bar->InstallLabel()->IsVisible()) << c.name;
+    EXPECT_LE(bar->InstallLabel()->Bounds().Right, picker.Left) << c.name;
+    if (c.capped) {
+      EXPECT_EQ(picker.Width(), 200) << c.name;
+      continue;
+    }
+    const gfx::Font font = Theme::Current()->Typography.Font(12.5f);
+    EXPECT_GE(picker.Width() - 36, detail::TextWidth(c.widest, font)) << c.name;
+    EXPECT_EQ(picker.Width(), bar->EnvironmentPicker()->PreferredWidth()) << c.name;
+    if (c.environments.empty() || c.environments == kEnvironments) {
+      EXPECT_LE(picker.Width(), 120) << c.name << ": no wider than the caption needs";
+    }
+  }
 }
 
 TEST(AppBar, TheAccountMenuAndTheThemeToggle) {

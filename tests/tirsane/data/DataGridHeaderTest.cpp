@@ -219,6 +219,43 @@ TEST(DataGridHeader, ScrolledHeaderMovesWithTheRowsButTheChooserStays) {
   EXPECT_EQ(s.grid->SortColumnId(), "name");
 }
 
+TEST(DataGridHeader, CaptionsStopShortOfTheChooserAtAnyScroll) {
+  // Scrolled sideways, a column's caption area used to run under the chooser button, which was then
+  // drawn over the last visible caption.
+  for (bool chooser : {true, false}) {
+    GridScene s(gfx::Rect::FromXYWH(20, 20, 300, 200));
+    s.grid->SetShowColumnChooser(chooser);
+    for (const auto& column : s.grid->Columns()) column->MinWidth = 150;
+    s.Fill({Ship("a"), Ship("b")});
+    const auto& header = DataGridTestAccess::Header(*s.grid);
+    const float buttonLeft = header.ChooserRect().Left;
+    int shortened = 0;
+    for (float offset = 0; offset <= 150; offset += 5) {
+      DataGridTestAccess::SetHorizontalOffset(*s.grid, offset);
+      s.harness.Frame();
+      for (int i = 0; i < 3; ++i) {
+        const gfx::Rect caption = header.CaptionRect(i);
+        const auto k = static_cast<std::size_t>(i);
+        const float columnLeft =
+            s.grid->Bounds().Left + s.grid->ColumnOffsets()[k] - s.grid->HorizontalOffset();
+        // Without a sort column each caption ends 6 px before its funnel's 18.
+        const float ownRight = columnLeft + s.grid->ColumnWidths()[k] - 24;
+        if (chooser) {
+          if (!caption.IsEmpty()) {
+            EXPECT_LE(caption.Right, buttonLeft - 4) << offset << " column " << i;
+            if (ownRight > buttonLeft) ++shortened;
+          }
+        } else if (ownRight > columnLeft) {
+          EXPECT_EQ(caption.Right, ownRight) << "no button, nothing to leave room for; column " << i;
+        }
+      }
+    }
+    if (chooser) {
+      EXPECT_GT(shortened, 0) << "the sweep must bring a caption under the button";
+    }
+  }
+}
+
 TEST(DataGridHeader, HeaderTickTogglesAllAndFunnelOpensTheFilter) {
   GridScene s;
   s.grid->SetCanTick(true);

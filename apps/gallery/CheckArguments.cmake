@@ -1,0 +1,38 @@
+# Runs GALLERY with command lines that are not an output folder: --help and -h print the usage on
+# standard output and exit 0; an unknown option or a wrong count prints one sentence on standard error
+# and exits 2. None of them may create anything in the working folder.
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+
+set(usage "usage: gallery OUTDIR (renders the toolkit's sheets as PNGs into OUTDIR)\n")
+function(expect code out err)
+  set(args ${ARGN})
+  execute_process(COMMAND ${GALLERY} ${args} WORKING_DIRECTORY ${WORK_DIR}
+                  RESULT_VARIABLE actualCode OUTPUT_VARIABLE actualOut ERROR_VARIABLE actualErr)
+  file(GLOB created RELATIVE ${WORK_DIR} ${WORK_DIR}/*)
+  set(problems "")
+  if(NOT actualCode STREQUAL code)
+    string(APPEND problems "\n  exit code ${actualCode}, expected ${code}")
+  endif()
+  if(NOT actualOut STREQUAL out)
+    string(APPEND problems "\n  standard output: '${actualOut}'\n  expected:        '${out}'")
+  endif()
+  if(NOT actualErr STREQUAL err)
+    string(APPEND problems "\n  standard error: '${actualErr}'\n  expected:       '${err}'")
+  endif()
+  if(created)
+    string(APPEND problems "\n  created: '${created}'")
+  endif()
+  if(problems)
+    message(SEND_ERROR "gallery ${args}:${problems}")
+  else()
+    message(STATUS "as expected: gallery ${args}")
+  endif()
+endfunction()
+
+expect(0 "${usage}" "" --help)
+expect(0 "${usage}" "" -h)
+expect(2 "" "gallery: unknown option '--out'; give the output folder alone.\n${usage}" --out)
+expect(2 "" "gallery: unknown option '-'; give the output folder alone.\n${usage}" -)
+expect(2 "" "gallery: give exactly one output folder.\n${usage}")
+expect(2 "" "gallery: give exactly one output folder.\n${usage}" one two)
