@@ -11,6 +11,9 @@ set(QX_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND QX_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict -Wno-maybe-uninitialized)
 endif()
+# The sanitizer presets build each library in unity batches (eight sources to a compile, a third of the
+# CPU time): two sources of one library may then share a batch, so a file-local helper needs a name no
+# other source of its library gives to a file-local of its own.
 # In a unity batch every source but the first reads to g++ as a header, so a class of one source with
 # a member of that source's anonymous namespace draws a warning meant for headers.
 if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

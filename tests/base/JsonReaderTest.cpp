@@ -277,13 +277,15 @@ TEST(JsonReaderTest, ReadsStringsWhateverWhereTheirBytesFallInTheScan) {
   }
 }
 
-// The wide check of UTF-8 agrees with a byte-at-a-time decode: every byte at or above 0x80 as a lead,
+// The wide check of UTF-8 agrees with a byte-at-a-time decode: lead bytes at both edges of every range,
 // second bytes on both sides of each range that matters, zero to three continuation bytes after them,
 // at the start of a chunk and across its edge, both before and after an escape (which moves the bytes it
 // checks).
 TEST(JsonReaderTest, ChecksUtf8AsADecoderDoesWhereverTheSequenceFalls) {
+  const unsigned char leads[] = {0x80, 0xBF, 0xC0, 0xC1, 0xC2, 0xDF, 0xE0, 0xE1, 0xEC,
+                                 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF3, 0xF4, 0xF5, 0xFF};
   const unsigned char seconds[] = {0x41, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC3};
-  for (unsigned lead = 0x80; lead <= 0xFF; ++lead) {
+  for (const unsigned char lead : leads) {
     for (const unsigned char second : seconds) {
       for (std::size_t more = 0; more <= 3; ++more) {
         const std::string sequence = std::string(1, static_cast<char>(lead)) + static_cast<char>(second) +

@@ -7,6 +7,7 @@
 #include "markup/frames/MainView.h"
 #include "markup/frames/MainViewFrame.h"
 #include "markup/loader/MarkupControlTable.h"
+#include "markup/loader/TableRowValues.h"
 #include "tirsane/catalog/detail/CatalogTypes.h"
 #include "tirsane/catalog/detail/Conversion.h"
 #include "tirsane/controls/TextBlock.h"
@@ -68,22 +69,12 @@ using tirsane::DynamicValue;
 using tirsane::TypeDescriptor;
 using tirsane::TypeOf;
 
-const TypeDescriptor& Texts() {
-  return TypeDescriptor::Collection("read-only list", TypeOf<std::string>());
-}
-
 const TypeDescriptor& Values() {
   return TypeDescriptor::Collection("read-only list", TypeOf<tirsane::Item>());
 }
 
 const TypeDescriptor& FigureSignature() {
   return TypeDescriptor::Function("function(any value) -> UiElement");
-}
-
-DynamicValue TextList(const std::vector<std::string>& texts) {
-  std::vector<DynamicValue> values(texts.begin(), texts.end());
-  return DynamicValue::List(
-      std::make_shared<tirsane::catalog_detail::SnapshotList>(std::move(values), Texts()));
 }
 
 DynamicValue ValueList(const std::vector<tirsane::Item>& items) {
@@ -94,27 +85,8 @@ DynamicValue ValueList(const std::vector<tirsane::Item>& items) {
       std::make_shared<tirsane::catalog_detail::SnapshotList>(std::move(values), Values()));
 }
 
-template <class T>
-T& Target(const DynamicValue& target, const char* name) {
-  auto object = target.AsReference<T>();
-  if (!object) throw base::InvalidCastException(std::string("The target is not a ") + name + ".");
-  return *object;
-}
-
 MainView& ViewOf(const DynamicValue& t) {
-  return Target<MainView>(t, "MainView");
-}
-
-float FloatOf(const DynamicValue& value) {
-  const float* number = value.TryGet<float>();
-  if (number == nullptr) throw base::InvalidCastException("The value is not a float32.");
-  return *number;
-}
-
-std::string TextOf(const DynamicValue& value) {
-  const std::string* text = value.TryGet<std::string>();
-  if (text == nullptr) throw base::InvalidCastException("The value is not a string.");
-  return *text;
+  return TableRowValues::Target<MainView>(t, "MainView");
 }
 
 tirsane::InspectableProperty::SetterFunction NoSetter() {
@@ -141,7 +113,7 @@ const tirsane::PropertyRow& MainViewTableRows::SummaryFontSize() {
                              }),
       tirsane::ElementSetter(TypeOf<BladeSummary>(), TypeOf<float>(),
                              [](const AccessTarget& t, const DynamicValue& v, const TypeDescriptor&) {
-                               As<BladeSummary>(t)->SetFontSize(FloatOf(v));
+                               As<BladeSummary>(t)->SetFontSize(TableRowValues::FloatOf(v));
                              })};
   return row;
 }
@@ -159,7 +131,7 @@ const tirsane::PropertyRow& MainViewTableRows::SummaryText() {
                              }),
       tirsane::ElementSetter(TypeOf<BladeSummary>(), TypeOf<std::string>(),
                              [](const AccessTarget& t, const DynamicValue& v, const TypeDescriptor&) {
-                               As<BladeSummary>(t)->SetText(TextOf(v));
+                               As<BladeSummary>(t)->SetText(TableRowValues::TextOf(v));
                              })};
   return row;
 }
@@ -177,7 +149,7 @@ const tirsane::PropertyRow& MainViewTableRows::CollapseWidth() {
                              }),
       tirsane::ElementSetter(TypeOf<MainView>(), TypeOf<float>(),
                              [](const AccessTarget& t, const DynamicValue& v, const TypeDescriptor&) {
-                               As<MainView>(t)->SetCollapseWidth(FloatOf(v));
+                               As<MainView>(t)->SetCollapseWidth(TableRowValues::FloatOf(v));
                              })};
   return row;
 }
@@ -188,38 +160,44 @@ void MainViewTableRows::AddBladeRows(std::vector<tirsane::InspectableProperty>& 
   rows.emplace_back(
       empty, "Title", block, std::nullopt,
       [](const DynamicValue& t) {
-        return DynamicValue::Reference(Target<BladeEmptyState>(t, "BladeEmptyState").Title());
+        return DynamicValue::Reference(TableRowValues::Target<BladeEmptyState>(t, "BladeEmptyState").Title());
       },
       NoSetter());
   rows.emplace_back(
       empty, "Count", block, std::nullopt,
       [](const DynamicValue& t) {
-        return DynamicValue::Reference(Target<BladeEmptyState>(t, "BladeEmptyState").Count());
+        return DynamicValue::Reference(TableRowValues::Target<BladeEmptyState>(t, "BladeEmptyState").Count());
       },
       NoSetter());
   rows.emplace_back(
       empty, "Body", block, std::nullopt,
       [](const DynamicValue& t) {
-        return DynamicValue::Reference(Target<BladeEmptyState>(t, "BladeEmptyState").Body());
+        return DynamicValue::Reference(TableRowValues::Target<BladeEmptyState>(t, "BladeEmptyState").Body());
       },
       NoSetter());
 
   const TypeDescriptor& summary = TypeOf<BladeSummary>();
   rows.emplace_back(
       summary, "Text", TypeOf<std::string>(), std::nullopt,
-      [](const DynamicValue& t) { return DynamicValue(Target<BladeSummary>(t, "BladeSummary").Text()); },
+      [](const DynamicValue& t) {
+        return DynamicValue(TableRowValues::Target<BladeSummary>(t, "BladeSummary").Text());
+      },
       [](const DynamicValue& t, const DynamicValue& v) {
-        Target<BladeSummary>(t, "BladeSummary").SetText(TextOf(v));
+        TableRowValues::Target<BladeSummary>(t, "BladeSummary").SetText(TableRowValues::TextOf(v));
       });
   rows.emplace_back(
       summary, "FontSize", TypeOf<float>(), std::nullopt,
-      [](const DynamicValue& t) { return DynamicValue(Target<BladeSummary>(t, "BladeSummary").FontSize()); },
+      [](const DynamicValue& t) {
+        return DynamicValue(TableRowValues::Target<BladeSummary>(t, "BladeSummary").FontSize());
+      },
       [](const DynamicValue& t, const DynamicValue& v) {
-        Target<BladeSummary>(t, "BladeSummary").SetFontSize(FloatOf(v));
+        TableRowValues::Target<BladeSummary>(t, "BladeSummary").SetFontSize(TableRowValues::FloatOf(v));
       });
   rows.emplace_back(
-      summary, "Lines", Texts(), std::nullopt,
-      [](const DynamicValue& t) { return TextList(Target<BladeSummary>(t, "BladeSummary").Lines()); },
+      summary, "Lines", TableRowValues::Texts(), std::nullopt,
+      [](const DynamicValue& t) {
+        return TableRowValues::TextList(TableRowValues::Target<BladeSummary>(t, "BladeSummary").Lines());
+      },
       NoSetter());
 }
 
@@ -244,7 +222,9 @@ void MainViewTableRows::AddMainViewRows(std::vector<tirsane::InspectableProperty
   add(
       "CollapseWidth", TypeOf<float>(),
       [](const DynamicValue& t) { return DynamicValue(ViewOf(t).CollapseWidth()); },
-      [](const DynamicValue& t, const DynamicValue& v) { ViewOf(t).SetCollapseWidth(FloatOf(v)); });
+      [](const DynamicValue& t, const DynamicValue& v) {
+        ViewOf(t).SetCollapseWidth(TableRowValues::FloatOf(v));
+      });
   add(
       "Components", TypeOf<IBladeComponentFactory>(),
       [](const DynamicValue& t) { return DynamicValue::Reference(ViewOf(t).Components()); },
@@ -265,8 +245,10 @@ void MainViewTableRows::AddMainViewRows(std::vector<tirsane::InspectableProperty
           throw base::InvalidCastException("The value is not a figure function.");
         ViewOf(t).SetBladeFigure(figure ? *figure : MainView::FigureFunction());
       });
-  add("NotDrawn", Texts(), [](const DynamicValue& t) { return TextList(ViewOf(t).NotDrawn()); });
-  add("Problems", Texts(), [](const DynamicValue& t) { return TextList(ViewOf(t).Problems()); });
+  add("NotDrawn", TableRowValues::Texts(),
+      [](const DynamicValue& t) { return TableRowValues::TextList(ViewOf(t).NotDrawn()); });
+  add("Problems", TableRowValues::Texts(),
+      [](const DynamicValue& t) { return TableRowValues::TextList(ViewOf(t).Problems()); });
   add("Selected", TypeDescriptor::Any(),
       [](const DynamicValue& t) { return tirsane::catalog_detail::ItemToDynamic(ViewOf(t).Selected()); });
   add("Source", Values(), [](const DynamicValue& t) { return ValueList(ViewOf(t).Source()); });
@@ -276,7 +258,8 @@ void MainViewTableRows::AddMainViewRows(std::vector<tirsane::InspectableProperty
       [](const DynamicValue& t) { return DynamicValue(ViewOf(t).Counts()); });
   add("FootLine", TypeOf<std::string>(),
       [](const DynamicValue& t) { return DynamicValue(ViewOf(t).FootLine()); });
-  add("VisibleColumns", Texts(), [](const DynamicValue& t) { return TextList(ViewOf(t).VisibleColumns()); });
+  add("VisibleColumns", TableRowValues::Texts(),
+      [](const DynamicValue& t) { return TableRowValues::TextList(ViewOf(t).VisibleColumns()); });
 }
 
 }  // namespace markup

@@ -8,6 +8,7 @@
 #include "markup/loader/Form.h"
 #include "markup/loader/MainViewTableRows.h"
 #include "markup/loader/RecordFormTableRows.h"
+#include "markup/loader/TableRowValues.h"
 #include "tirsane/catalog/detail/CatalogTypes.h"
 #include "tirsane/catalog/detail/Conversion.h"
 
@@ -205,18 +206,6 @@ ComponentInstance& InstanceOf(const DynamicValue& target) {
   return *instance;
 }
 
-bool BoolOf(const DynamicValue& value) {
-  const bool* flag = value.TryGet<bool>();
-  if (flag == nullptr) throw base::InvalidCastException("The value is not a bool.");
-  return *flag;
-}
-
-std::string TextOf(const DynamicValue& value) {
-  const std::string* text = value.TryGet<std::string>();
-  if (text == nullptr) throw base::InvalidCastException("The value is not a string.");
-  return *text;
-}
-
 MountPlaceholder& PlaceholderOf(const DynamicValue& target) {
   auto placeholder = target.AsReference<MountPlaceholder>();
   if (!placeholder) throw base::InvalidCastException("The target is not a MountPlaceholder.");
@@ -267,7 +256,9 @@ void AddComponentInstanceRows(std::vector<tirsane::InspectableProperty>& rows) {
   add(
       "AutoSize", TypeOf<bool>(), std::string(kAutoSizeText),
       [](const DynamicValue& t) { return DynamicValue(InstanceOf(t).AutoSize()); },
-      [](const DynamicValue& t, const DynamicValue& v) { InstanceOf(t).SetAutoSize(BoolOf(v)); });
+      [](const DynamicValue& t, const DynamicValue& v) {
+        InstanceOf(t).SetAutoSize(TableRowValues::BoolOf(v));
+      });
 }
 
 std::span<const tirsane::PropertyRow> PropertyRows() {
@@ -293,7 +284,8 @@ std::span<const tirsane::PropertyRow> PropertyRows() {
                               }),
        tirsane::ElementSetter(TypeOf<ComponentInstance>(), TypeOf<bool>(),
                               [](const AccessTarget& t, const DynamicValue& v, const TypeDescriptor&) {
-                                static_cast<ComponentInstance*>(t.Object)->SetAutoSize(BoolOf(v));
+                                static_cast<ComponentInstance*>(t.Object)->SetAutoSize(
+                                    TableRowValues::BoolOf(v));
                               })},
       Row<Form, WipeDirection, &Form::ContentWipeDirection, &Form::SetContentWipeDirection>(
           "ContentWipeDirection", std::nullopt),
@@ -312,7 +304,7 @@ std::span<const tirsane::PropertyRow> PropertyRows() {
                               }),
        tirsane::ElementSetter(TypeOf<MountPlaceholder>(), TypeOf<std::string>(),
                               [](const AccessTarget& t, const DynamicValue& v, const TypeDescriptor&) {
-                                static_cast<MountPlaceholder*>(t.Object)->SetText(TextOf(v));
+                                static_cast<MountPlaceholder*>(t.Object)->SetText(TableRowValues::TextOf(v));
                               })},
   };
   return rows;
@@ -399,7 +391,7 @@ const Tables& Build() {
         TypeOf<MountPlaceholder>(), "Text", TypeOf<std::string>(), std::nullopt,
         [](const DynamicValue& target) { return DynamicValue(PlaceholderOf(target).Text()); },
         [](const DynamicValue& target, const DynamicValue& value) {
-          PlaceholderOf(target).SetText(TextOf(value));
+          PlaceholderOf(target).SetText(TableRowValues::TextOf(value));
         });
     RecordFormTableRows::AddPartiesAndTableRows(t.inspectable);
     return t;

@@ -7,6 +7,7 @@
 #include "markup/frames/RecordForm.h"
 #include "markup/frames/ScaleTable.h"
 #include "markup/loader/MarkupControlTable.h"
+#include "markup/loader/TableRowValues.h"
 #include "tirsane/catalog/detail/CatalogTypes.h"
 #include "tirsane/catalog/detail/Conversion.h"
 #include "tirsane/controls/Dialog.h"
@@ -97,43 +98,18 @@ using tirsane::TypeDescriptor;
 using tirsane::TypeOf;
 using Setter = tirsane::InspectableProperty::SetterFunction;
 
-const TypeDescriptor& Texts() {
-  return TypeDescriptor::Collection("read-only list", TypeOf<std::string>());
-}
-
-DynamicValue TextList(const std::vector<std::string>& texts) {
-  std::vector<DynamicValue> values(texts.begin(), texts.end());
-  return DynamicValue::List(
-      std::make_shared<tirsane::catalog_detail::SnapshotList>(std::move(values), Texts()));
-}
-
-template <class T>
-T& Target(const DynamicValue& target, const char* name) {
-  auto object = target.AsReference<T>();
-  if (!object) throw base::InvalidCastException(std::string("The target is not a ") + name + ".");
-  return *object;
-}
-
 CollectionTab& TabOf(const DynamicValue& t) {
-  return Target<CollectionTab>(t, "CollectionTab");
+  return TableRowValues::Target<CollectionTab>(t, "CollectionTab");
 }
 
 PartiesTab& PartiesOf(const DynamicValue& t) {
-  return Target<PartiesTab>(t, "PartiesTab");
-}
-
-bool BoolOf(const DynamicValue& value) {
-  const bool* flag = value.TryGet<bool>();
-  if (flag == nullptr) throw base::InvalidCastException("The value is not a bool.");
-  return *flag;
+  return TableRowValues::Target<PartiesTab>(t, "PartiesTab");
 }
 
 // Texts the tab keeps optional: none reads and writes as no text.
 std::optional<std::string> OptionalTextOf(const DynamicValue& value) {
   if (value.IsNone()) return std::nullopt;
-  const std::string* text = value.TryGet<std::string>();
-  if (text == nullptr) throw base::InvalidCastException("The value is not a string.");
-  return *text;
+  return TableRowValues::TextOf(value);
 }
 
 DynamicValue OptionalText(const std::optional<std::string>& text) {
@@ -204,7 +180,8 @@ const std::vector<tirsane::PropertyRow>& RecordFormTableRows::CollectionProperti
                               }),
        tirsane::ElementSetter(owner, TypeOf<bool>(),
                               [](const AccessTarget& t, const DynamicValue& v, const TypeDescriptor&) {
-                                static_cast<CollectionTab*>(t.Object)->SetRuleBroken(BoolOf(v));
+                                static_cast<CollectionTab*>(t.Object)->SetRuleBroken(
+                                    TableRowValues::BoolOf(v));
                               })},
   };
   return rows;
@@ -224,7 +201,9 @@ void RecordFormTableRows::AddCollectionRows(std::vector<tirsane::InspectableProp
       +[](const DynamicValue& t) -> auto& { return TabOf(t).HeaderActEnabled; });
   add(
       "RuleBroken", TypeOf<bool>(), [](const DynamicValue& t) { return DynamicValue(TabOf(t).RuleBroken()); },
-      [](const DynamicValue& t, const DynamicValue& v) { TabOf(t).SetRuleBroken(BoolOf(v)); });
+      [](const DynamicValue& t, const DynamicValue& v) {
+        TabOf(t).SetRuleBroken(TableRowValues::BoolOf(v));
+      });
   add("RuleRefusal", TypeOf<std::string>(),
       [](const DynamicValue& t) { return OptionalText(TabOf(t).RuleRefusal()); });
   add("RuleText", TypeOf<tirsane::TextBlock>(),
@@ -253,8 +232,10 @@ void RecordFormTableRows::AddCollectionRows(std::vector<tirsane::InspectableProp
   AddHook(
       rows, owner, "ActEnabled", "function(RecordFormRowAction, read-only map text -> text) -> bool",
       +[](const DynamicValue& t) -> auto& { return TabOf(t).ActEnabled; });
-  add("RequiredMissing", Texts(), [](const DynamicValue& t) { return TextList(TabOf(t).RequiredMissing()); });
-  add("HostOwned", Texts(), [](const DynamicValue& t) { return TextList(TabOf(t).HostOwned()); });
+  add("RequiredMissing", TableRowValues::Texts(),
+      [](const DynamicValue& t) { return TableRowValues::TextList(TabOf(t).RequiredMissing()); });
+  add("HostOwned", TableRowValues::Texts(),
+      [](const DynamicValue& t) { return TableRowValues::TextList(TabOf(t).HostOwned()); });
   add("OpenDialogView", TypeOf<tirsane::Dialog>(),
       [](const DynamicValue& t) { return DynamicValue::Reference(TabOf(t).OpenDialogView()); });
   add("DialogForm", TypeOf<RecordForm>(),
@@ -323,30 +304,36 @@ void RecordFormTableRows::AddPartiesAndTableRows(std::vector<tirsane::Inspectabl
       parties, "Values", TypeOf<std::map<std::string, PartiesTab::Pick>>(), std::nullopt,
       [](const DynamicValue& t) { return DynamicValue::Boxed(PartiesOf(t).Values()); }, Setter{});
   rows.emplace_back(
-      parties, "RequiredMissing", Texts(), std::nullopt,
-      [](const DynamicValue& t) { return TextList(PartiesOf(t).RequiredMissing()); }, Setter{});
+      parties, "RequiredMissing", TableRowValues::Texts(), std::nullopt,
+      [](const DynamicValue& t) { return TableRowValues::TextList(PartiesOf(t).RequiredMissing()); },
+      Setter{});
 
   const TypeDescriptor& readOnly = TypeOf<ReadOnlyTable>();
   rows.emplace_back(
-      readOnly, "Columns", Texts(), std::nullopt,
-      [](const DynamicValue& t) { return TextList(Target<ReadOnlyTable>(t, "ReadOnlyTable").Columns()); },
+      readOnly, "Columns", TableRowValues::Texts(), std::nullopt,
+      [](const DynamicValue& t) {
+        return TableRowValues::TextList(TableRowValues::Target<ReadOnlyTable>(t, "ReadOnlyTable").Columns());
+      },
       Setter{});
   rows.emplace_back(
       readOnly, "Rows", TypeOf<std::vector<std::vector<std::string>>>(), std::nullopt,
       [](const DynamicValue& t) {
-        return DynamicValue::Boxed(Target<ReadOnlyTable>(t, "ReadOnlyTable").Rows());
+        return DynamicValue::Boxed(TableRowValues::Target<ReadOnlyTable>(t, "ReadOnlyTable").Rows());
       },
       Setter{});
 
   const TypeDescriptor& scale = TypeOf<ScaleTable>();
   rows.emplace_back(
-      scale, "Rows", Texts(), std::nullopt,
-      [](const DynamicValue& t) { return TextList(Target<ScaleTable>(t, "ScaleTable").Rows()); }, Setter{});
+      scale, "Rows", TableRowValues::Texts(), std::nullopt,
+      [](const DynamicValue& t) {
+        return TableRowValues::TextList(TableRowValues::Target<ScaleTable>(t, "ScaleTable").Rows());
+      },
+      Setter{});
   rows.emplace_back(
       scale, "Value", TypeDescriptor::Collection("read-only list", TypeOf<ScaleEntry>()), std::nullopt,
       [](const DynamicValue& t) {
         std::vector<DynamicValue> entries;
-        for (const ScaleEntry& entry : Target<ScaleTable>(t, "ScaleTable").Value())
+        for (const ScaleEntry& entry : TableRowValues::Target<ScaleTable>(t, "ScaleTable").Value())
           entries.push_back(DynamicValue::Boxed(entry));
         return DynamicValue::List(std::make_shared<tirsane::catalog_detail::SnapshotList>(
             std::move(entries), TypeDescriptor::Collection("read-only list", TypeOf<ScaleEntry>())));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tirsane/animation/Easing.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/Shader.h"
 #include "tirsane/theme/Theme.h"
@@ -15,15 +16,11 @@ std::uint8_t Channel(float unit) {
   return static_cast<std::uint8_t>(std::clamp(std::lround(unit * 255.0f), 0L, 255L));
 }
 
-float Clamp01(float v) {
-  return std::clamp(v, 0.0f, 1.0f);
-}
-
 }  // namespace
 
 gfx::Color ColorPicker::HsvToColor(float hue, float saturation, float value) {
-  const float s = Clamp01(saturation);
-  const float v = Clamp01(value);
+  const float s = Easing::Clamp01(saturation);
+  const float v = Easing::Clamp01(value);
   // Saturation this close to zero is a grey, as the drawing library rounds it.
   if (s <= 1.0f / 4096) {
     const std::uint8_t grey = Channel(v);
@@ -122,11 +119,11 @@ void ColorPicker::OnPointerUp(const PointerEvent&) {
 void ColorPicker::Apply(gfx::Point position) {
   if (target_ == DragTarget::HueBar) {
     const gfx::Rect bar = HueBarRect();
-    hue_ = 360 * Clamp01((position.Y - bar.Top) / std::max(1.0f, bar.Height()));
+    hue_ = 360 * Easing::Clamp01((position.Y - bar.Top) / std::max(1.0f, bar.Height()));
   } else {
     const gfx::Rect square = SquareRect();
-    saturation_ = Clamp01((position.X - square.Left) / std::max(1.0f, square.Width()));
-    value_ = 1 - Clamp01((position.Y - square.Top) / std::max(1.0f, square.Height()));
+    saturation_ = Easing::Clamp01((position.X - square.Left) / std::max(1.0f, square.Width()));
+    value_ = 1 - Easing::Clamp01((position.Y - square.Top) / std::max(1.0f, square.Height()));
   }
   ColorChanged.Invoke(Color());
 }

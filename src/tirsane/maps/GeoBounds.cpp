@@ -9,10 +9,6 @@
 namespace tirsane::maps {
 namespace {
 
-bool SameValue(double a, double b) {
-  return a == b || (std::isnan(a) && std::isnan(b));
-}
-
 // Min and max that let NaN through and order the zeros, as the bounds promise.
 double Least(double a, double b) {
   if (std::isnan(a) || std::isnan(b)) return std::numeric_limits<double>::quiet_NaN();
@@ -29,8 +25,8 @@ double Greatest(double a, double b) {
 }  // namespace
 
 bool GeoBounds::operator==(const GeoBounds& other) const {
-  return SameValue(West, other.West) && SameValue(South, other.South) && SameValue(East, other.East) &&
-         SameValue(North, other.North);
+  return GeoPoint::SameCoordinate(West, other.West) && GeoPoint::SameCoordinate(South, other.South) &&
+         GeoPoint::SameCoordinate(East, other.East) && GeoPoint::SameCoordinate(North, other.North);
 }
 
 GeoBounds GeoBounds::At(const GeoPoint& point) {

@@ -5,16 +5,12 @@
 #include "base/NumberFormat.h"
 
 namespace tirsane::maps {
-namespace {
-
-bool SameValue(double a, double b) {
+bool GeoPoint::SameCoordinate(double a, double b) {
   return a == b || (std::isnan(a) && std::isnan(b));
 }
 
-}  // namespace
-
 bool GeoPoint::operator==(const GeoPoint& other) const {
-  return SameValue(Latitude, other.Latitude) && SameValue(Longitude, other.Longitude);
+  return SameCoordinate(Latitude, other.Latitude) && SameCoordinate(Longitude, other.Longitude);
 }
 
 std::string GeoPoint::ToString() const {

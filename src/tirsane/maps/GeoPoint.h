@@ -14,6 +14,8 @@ struct GeoPoint {
   GeoPoint(double latitude, double longitude) : Latitude(latitude), Longitude(longitude) {}
 
   bool operator==(const GeoPoint& other) const;
+  // Coordinates compare equal when both are the same number or both NaN.
+  static bool SameCoordinate(double a, double b);
   // "26.15, -80.45": at most five decimals, no trailing zeros, whatever the locale.
   std::string ToString() const;
 };

@@ -9,10 +9,6 @@
 namespace tirsane::maps {
 namespace {
 
-bool SameValue(double a, double b) {
-  return a == b || (std::isnan(a) && std::isnan(b));
-}
-
 const MapFeatures& NoFeatures() {
   static const MapFeatures empty;
   return empty;
@@ -40,7 +36,7 @@ void MapView::SetZoom(double value) {
                                       ") cannot be greater than MaxZoom (" + std::to_string(maxZoom_) + ").",
                                   "value");
   value = std::clamp(value, minZoom_, maxZoom_);
-  if (SameValue(value, zoom_)) return;
+  if (GeoPoint::SameCoordinate(value, zoom_)) return;
   zoom_ = value;
   ViewChanged.Invoke();
 }

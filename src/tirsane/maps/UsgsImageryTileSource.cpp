@@ -6,11 +6,11 @@
 #include "base/NumberFormat.h"
 #include "base/Utf16.h"
 #include "tirsane/gfx/Image.h"
+#include "tirsane/maps/WebMercator.h"
 
 namespace tirsane::maps {
 namespace {
 
-constexpr double EquatorMetres = 40075016.68557849;
 constexpr double OriginOffset = 20037508.342789244;
 constexpr double FalseColourTolerance = 0.1;
 
@@ -63,7 +63,7 @@ std::string UsgsImageryTileSource::TileUri(const TileCoord& tile) const {
   if (tile.Z <= 16)
     return cacheEndpoint_ + std::to_string(tile.Z) + "/" + std::to_string(tile.Y) + "/" +
            std::to_string(tile.X);
-  const double side = EquatorMetres / std::exp2(tile.Z);
+  const double side = WebMercator::EquatorMetres / std::exp2(tile.Z);
   const double west = tile.X * side - OriginOffset;
   const double north = OriginOffset - tile.Y * side;
   const double south = north - side, east = west + side;

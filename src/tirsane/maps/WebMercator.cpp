@@ -5,12 +5,6 @@
 #include <numbers>
 
 namespace tirsane::maps {
-namespace {
-
-constexpr double EquatorMetres = 40075016.68557849;
-
-}  // namespace
-
 double WebMercator::WorldSize(double zoom) {
   return TileSize * std::exp2(zoom);
 }

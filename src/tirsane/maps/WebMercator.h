@@ -13,6 +13,8 @@ class WebMercator {
   // The latitude at which the projected world is square.
   static constexpr double LatitudeLimit = 85.0511287798066;
   static constexpr double TileSize = 256;
+  // The length of the equator on the projection's sphere.
+  static constexpr double EquatorMetres = 40075016.68557849;
 
   static double WorldSize(double zoom);
   // (x, y) in pixels. Latitude is clamped to the limit; longitude is neither clamped nor wrapped.

@@ -5,6 +5,7 @@
 
 #include "base/RecordText.h"
 #include "base/RoundTrip.h"
+#include "tirsane/animation/Easing.h"
 
 namespace tirsane::reveal {
 
@@ -12,10 +13,6 @@ namespace {
 
 constexpr float kWindow = 0.22f;
 constexpr float kCoarsestBlock = 14;
-
-float Clamp01(float v) {
-  return v > 0 ? std::min(v, 1.0f) : 0.0f;
-}
 
 }  // namespace
 
@@ -63,7 +60,7 @@ float ContentWipe::Order(WipeDirection direction, const gfx::Rect& bounds, const
   const float cy = bounds.Height() > 0 ? (cell.MidY() - bounds.Top) / bounds.Height() : 0.0f;
   const float dy = (cy - 0.5f) * 2;
   const float dx = (cx - 0.5f) * 2;
-  const float r = Clamp01(std::sqrt(dy * dy + dx * dx) / 1.4142135f);
+  const float r = Easing::Clamp01(std::sqrt(dy * dy + dx * dx) / 1.4142135f);
   switch (direction) {
     case WipeDirection::RightToLeft:
       return 1 - cx;
@@ -87,7 +84,7 @@ std::vector<ContentWipe::WipeStrip> ContentWipe::Strips(const gfx::Rect& bounds,
                                                         std::int32_t seed) {
   std::vector<WipeStrip> strips;
   if (!(bounds.Width() > 0) || !(bounds.Height() > 0)) return strips;
-  const float p = Clamp01(progress);
+  const float p = Easing::Clamp01(progress);
   if (p >= 1) {
     strips.push_back({bounds, 1, 1});
     return strips;
@@ -116,7 +113,7 @@ std::vector<ContentWipe::WipeStrip> ContentWipe::Strips(const gfx::Rect& bounds,
                  1) *
                     kWindow
               : kWindow;
-      const float u = w > 0 ? Clamp01((p - (1 - w) * o) / w) : 1.0f;
+      const float u = w > 0 ? Easing::Clamp01((p - (1 - w) * o) / w) : 1.0f;
       if (u <= 0) continue;
       const float e = 1 - (1 - u) * (1 - u);
       switch (style) {

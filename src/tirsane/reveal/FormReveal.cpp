@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Exceptions.h"
+#include "tirsane/animation/Easing.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/reveal/PenTrace.h"
 #include "tirsane/reveal/RevealGates.h"
@@ -19,10 +20,6 @@ constexpr float kBlockStagger = 0.2f;
 constexpr float kBlockTrace = 1.1f;
 constexpr float kChromeDelay = 0.45f;
 constexpr float kFade = 2.0f;
-
-float Clamp01(float v) {
-  return v > 0 ? std::min(v, 1.0f) : 0.0f;
-}
 
 gfx::Rect WindowOf(const gfx::Rect& window) {
   return window.Width() > 0 && window.Height() > 0 ? window : gfx::Rect{};
@@ -85,19 +82,19 @@ float FormReveal::Duration() const {
 }
 
 float FormReveal::WindowProgress() const {
-  return HasWindow() ? Clamp01(elapsed_ / kWindowTrace) : 1.0f;
+  return HasWindow() ? Easing::Clamp01(elapsed_ / kWindowTrace) : 1.0f;
 }
 
 float FormReveal::DividerProgress(int index) const {
   if (index < 0 || static_cast<std::size_t>(index) >= dividers_.size()) return 0;
   const float start = WindowDone() + kStageGap + kDividerStagger * static_cast<float>(index);
-  return Clamp01((elapsed_ - start) / kDividerTrace);
+  return Easing::Clamp01((elapsed_ - start) / kDividerTrace);
 }
 
 float FormReveal::BlockProgress(int index) const {
   if (index < 0 || static_cast<std::size_t>(index) >= blocks_.size()) return 0;
   const float start = DividersDone() + kStageGap + kBlockStagger * static_cast<float>(index);
-  return Clamp01((elapsed_ - start) / kBlockTrace);
+  return Easing::Clamp01((elapsed_ - start) / kBlockTrace);
 }
 
 float FormReveal::ChromeOpacity() const {
@@ -106,7 +103,7 @@ float FormReveal::ChromeOpacity() const {
 
 float FormReveal::ContentOpacity() const {
   if (Duration() == 0) return 1;
-  const float c = Clamp01((elapsed_ - (BlocksDone() + kChromeDelay)) * 0.5f);
+  const float c = Easing::Clamp01((elapsed_ - (BlocksDone() + kChromeDelay)) * 0.5f);
   return 1 - (1 - c) * (1 - c);
 }
 

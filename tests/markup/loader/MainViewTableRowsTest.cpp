@@ -6,28 +6,25 @@
 #include "markup/frames/BladeSummary.h"
 #include "markup/frames/FakeOrderRecords.h"
 #include "markup/frames/MainView.h"
+#include "markup/loader/InspectableRowNames.h"
 #include "markup/loader/MarkupControlTable.h"
 #include "tirsane/catalog/DynamicValue.h"
 
 namespace markup {
 namespace {
 
+using fixtures::InspectableRowNames;
 using tirsane::DynamicValue;
 using tirsane::TypeOf;
 
-std::vector<std::string> RowsOf(const tirsane::TypeDescriptor& owner, bool writable) {
-  std::vector<std::string> names;
-  for (const auto& row : MarkupControlTable::Inspectable())
-    if (&row.Owner() == &owner && row.HasSetter() == writable) names.emplace_back(row.Name());
-  return names;
-}
-
 TEST(MainViewTableRowsTest, InspectableRowsOfTheMainViewAndTheBlade) {
-  EXPECT_EQ(RowsOf(TypeOf<MainView>(), true),
+  EXPECT_EQ(InspectableRowNames(TypeOf<MainView>(), true),
             (std::vector<std::string>{"CollapseWidth", "Components", "BladeFigure"}));
-  EXPECT_EQ(RowsOf(TypeOf<MainView>(), false).size(), 14u);
-  EXPECT_EQ(RowsOf(TypeOf<BladeEmptyState>(), false), (std::vector<std::string>{"Title", "Count", "Body"}));
-  EXPECT_EQ(RowsOf(TypeOf<BladeSummary>(), true), (std::vector<std::string>{"Text", "FontSize"}));
+  EXPECT_EQ(InspectableRowNames(TypeOf<MainView>(), false).size(), 14u);
+  EXPECT_EQ(InspectableRowNames(TypeOf<BladeEmptyState>(), false),
+            (std::vector<std::string>{"Title", "Count", "Body"}));
+  EXPECT_EQ(InspectableRowNames(TypeOf<BladeSummary>(), true),
+            (std::vector<std::string>{"Text", "FontSize"}));
 
   auto view = std::make_shared<MainView>(std::make_shared<const MainViewContract>(MainViewContract::Parse(
                                              fixtures::ReadOrdersContract(QX_MARKUP_TEST_DIR))),

@@ -5,21 +5,16 @@
 #include "markup/frames/PartiesTab.h"
 #include "markup/frames/ReadOnlyTable.h"
 #include "markup/frames/ScaleTable.h"
+#include "markup/loader/InspectableRowNames.h"
 #include "markup/loader/MarkupControlTable.h"
 #include "tirsane/catalog/DynamicValue.h"
 
 namespace markup {
 namespace {
 
+using fixtures::InspectableRowNames;
 using tirsane::DynamicValue;
 using tirsane::TypeOf;
-
-std::vector<std::string> RowsOf(const tirsane::TypeDescriptor& owner, bool writable) {
-  std::vector<std::string> names;
-  for (const auto& row : MarkupControlTable::Inspectable())
-    if (&row.Owner() == &owner && row.HasSetter() == writable) names.emplace_back(row.Name());
-  return names;
-}
 
 std::shared_ptr<CollectionTab> Tab() {
   auto collection = std::make_shared<RecordFormCollection>();
@@ -30,17 +25,18 @@ std::shared_ptr<CollectionTab> Tab() {
 }
 
 TEST(RecordFormTableRowsTest, InspectableRowsOfTheTabsAndTables) {
-  EXPECT_EQ(RowsOf(TypeOf<CollectionTab>(), true),
+  EXPECT_EQ(InspectableRowNames(TypeOf<CollectionTab>(), true),
             (std::vector<std::string>{"RecordValue", "HeaderActEnabled", "RuleBroken", "RowRule", "Derive",
                                       "OptionRows", "AddRefusal", "ActEnabled", "DialogToken", "PickerRows",
                                       "PickerFilter", "LinkKey"}));
-  EXPECT_EQ(RowsOf(TypeOf<CollectionTab>(), false).size(), 14u);
-  EXPECT_EQ(RowsOf(TypeOf<PartiesTab>(), true),
+  EXPECT_EQ(InspectableRowNames(TypeOf<CollectionTab>(), false).size(), 14u);
+  EXPECT_EQ(InspectableRowNames(TypeOf<PartiesTab>(), true),
             (std::vector<std::string>{"Organizations", "Contacts", "CardField"}));
-  EXPECT_EQ(RowsOf(TypeOf<PartiesTab>(), false),
+  EXPECT_EQ(InspectableRowNames(TypeOf<PartiesTab>(), false),
             (std::vector<std::string>{"Contract", "Values", "RequiredMissing"}));
-  EXPECT_EQ(RowsOf(TypeOf<ReadOnlyTable>(), false), (std::vector<std::string>{"Columns", "Rows"}));
-  EXPECT_EQ(RowsOf(TypeOf<ScaleTable>(), false), (std::vector<std::string>{"Rows", "Value"}));
+  EXPECT_EQ(InspectableRowNames(TypeOf<ReadOnlyTable>(), false),
+            (std::vector<std::string>{"Columns", "Rows"}));
+  EXPECT_EQ(InspectableRowNames(TypeOf<ScaleTable>(), false), (std::vector<std::string>{"Rows", "Value"}));
 
   auto tab = Tab();
   const auto target = DynamicValue::Reference(tab);

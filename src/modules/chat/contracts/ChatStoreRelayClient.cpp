@@ -42,21 +42,21 @@ using PortTypes =
                               ChatScheduleData, List<WorkflowData>, WorkflowData, List<AgentRunData>,
                               AgentRunData, TombstoneList, ChatTombstone, base::DateTime>;
 
-const PortTypes& TypesOnce() {
+const PortTypes& ChatStoreTypesOnce() {
   static const PortTypes types;
   return types;
 }
 
 template <class T>
 struct ResultType {
-  static const base::JsonTypeInfo<T>& Get() { return TypesOnce().Of<T>(); }
+  static const base::JsonTypeInfo<T>& Get() { return ChatStoreTypesOnce().Of<T>(); }
 };
 
 template <class R>
 struct ResultType<std::optional<R>> {
   static const base::JsonTypeInfo<std::optional<R>>& Get() {
     static const base::JsonTypeInfo<std::optional<R>> optional =
-        application::OptionalTypeInfo(TypesOnce().Of<R>());
+        application::OptionalTypeInfo(ChatStoreTypesOnce().Of<R>());
     return optional;
   }
 };
@@ -74,7 +74,7 @@ constexpr const char* Port = "IChatStore";
 ChatStoreRelayClient::ChatStoreRelayClient(std::shared_ptr<application::RelayClient> relay)
     : relay_(std::move(relay)) {
   if (!relay_) throw base::ArgumentNullException("relay");
-  TypesOnce();
+  ChatStoreTypesOnce();
 }
 
 template <class T>
@@ -87,7 +87,7 @@ template <class T>
 base::Task<> ChatStoreRelayClient::Send(const char* method, const char* member, const T& value,
                                         Token cancellation) {
   application::RelayArgs args;
-  args.Add(member, value, TypesOnce().Of<T>());
+  args.Add(member, value, ChatStoreTypesOnce().Of<T>());
   return relay_->InvokeAsync(Module, Port, method, Contracts().at(method), args.Build(), nullptr,
                              std::move(cancellation));
 }
@@ -99,7 +99,7 @@ base::Task<List<ChatSessionHeader>> ChatStoreRelayClient::ListSessionsAsync(Toke
 base::Task<std::optional<ChatSessionData>> ChatStoreRelayClient::LoadSessionAsync(std::string id,
                                                                                   Token cancellation) {
   application::RelayArgs args;
-  args.Add("id", id, TypesOnce().Of<std::string>());
+  args.Add("id", id, ChatStoreTypesOnce().Of<std::string>());
   return relay_->InvokeAsync(Module, Port, "LoadSessionAsync", Contracts().at("LoadSessionAsync"),
                              args.Build(), TypeOf<std::optional<ChatSessionData>>(), nullptr,
                              std::move(cancellation));

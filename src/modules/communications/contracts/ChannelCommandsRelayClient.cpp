@@ -11,14 +11,14 @@ namespace {
 
 constexpr RelayOperation SetEnabled{"SetEnabledAsync", "59c4ead118a1e5bc", {"channelId", "enabled"}};
 
-struct Types {
+struct ChannelCommandsTypes {
   RelayTypes<std::string, bool, Channel, ChannelConnection, ConnectionSaveResult, ConnectionTestResult>
       Declared;
   base::JsonTypeInfo<std::optional<Channel>> Switched = OptionalOf(Declared.Of<Channel>());
 };
 
-const Types& TypesOnce() {
-  static const Types types;
+const ChannelCommandsTypes& ChannelCommandsTypesOnce() {
+  static const ChannelCommandsTypes types;
   return types;
 }
 
@@ -29,7 +29,7 @@ ChannelCommandsRelayClient::ChannelCommandsRelayClient(std::shared_ptr<applicati
 
 base::Task<std::optional<Channel>> ChannelCommandsRelayClient::SetEnabledAsync(
     std::string channelId, bool enabled, base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const ChannelCommandsTypes& types = ChannelCommandsTypesOnce();
   application::RelayArgs args;
   args.Add(SetEnabled.Parameters[0], channelId, types.Declared.Of<std::string>())
       .Add(SetEnabled.Parameters[1], enabled, types.Declared.Of<bool>());

@@ -9,10 +9,10 @@ namespace {
 
 constexpr RelayOperation ListChannels{"ListAsync", "ae99646543fa3e61"};
 
-using Types = RelayTypes<base::wire::List<Channel>, std::string, Channel, ChannelConnection>;
+using ChannelStoreTypes = RelayTypes<base::wire::List<Channel>, std::string, Channel, ChannelConnection>;
 
-const Types& TypesOnce() {
-  static const Types types;
+const ChannelStoreTypes& ChannelStoreTypesOnce() {
+  static const ChannelStoreTypes types;
   return types;
 }
 
@@ -24,7 +24,7 @@ ChannelStoreRelayClient::ChannelStoreRelayClient(std::shared_ptr<application::Re
 base::Task<base::wire::List<Channel>> ChannelStoreRelayClient::ListAsync(
     base::CancellationToken cancellation) {
   return port_.Invoke(ListChannels, application::RelayArgs::Empty(),
-                      TypesOnce().Of<base::wire::List<Channel>>(), std::move(cancellation));
+                      ChannelStoreTypesOnce().Of<base::wire::List<Channel>>(), std::move(cancellation));
 }
 
 }  // namespace modules::communications

@@ -9,14 +9,14 @@ namespace {
 constexpr RelayOperation DispatchMessage{"DispatchAsync", "56418bc2895e151d", {"message"}};
 constexpr RelayOperation ResendMessage{"ResendAsync", "6525812bfa280a50", {"messageId"}};
 
-struct Types {
+struct MessageCommandsTypes {
   RelayTypes<OutgoingMessage, Message, std::string, ResendOutcome> Declared;
   base::JsonTypeInfo<std::optional<Message>> Dispatched = OptionalOf(Declared.Of<Message>());
   base::JsonTypeInfo<std::optional<ResendOutcome>> Resent = OptionalOf(Declared.Of<ResendOutcome>());
 };
 
-const Types& TypesOnce() {
-  static const Types types;
+const MessageCommandsTypes& MessageCommandsTypesOnce() {
+  static const MessageCommandsTypes types;
   return types;
 }
 
@@ -27,7 +27,7 @@ MessageCommandsRelayClient::MessageCommandsRelayClient(std::shared_ptr<applicati
 
 base::Task<std::optional<Message>> MessageCommandsRelayClient::DispatchAsync(
     OutgoingMessage message, base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const MessageCommandsTypes& types = MessageCommandsTypesOnce();
   application::RelayArgs args;
   args.Add(DispatchMessage.Parameters[0], message, types.Declared.Of<OutgoingMessage>());
   return port_.Invoke(DispatchMessage, args.Build(), types.Dispatched, std::move(cancellation));
@@ -35,7 +35,7 @@ base::Task<std::optional<Message>> MessageCommandsRelayClient::DispatchAsync(
 
 base::Task<std::optional<ResendOutcome>> MessageCommandsRelayClient::ResendAsync(
     std::string messageId, base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const MessageCommandsTypes& types = MessageCommandsTypesOnce();
   application::RelayArgs args;
   args.Add(ResendMessage.Parameters[0], messageId, types.Declared.Of<std::string>());
   return port_.Invoke(ResendMessage, args.Build(), types.Resent, std::move(cancellation));

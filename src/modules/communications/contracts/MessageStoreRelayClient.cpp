@@ -15,12 +15,12 @@ constexpr RelayOperation ListAttempts{"AttemptsAsync", "7772dd958702b296", {"mes
 constexpr RelayOperation ReportSince{"ReportAsync", "b7d103b2216e2b77", {"since"}};
 
 // Suppressions, counts and flags belong to operations of the install's port this program never calls.
-using Types =
+using MessageStoreTypes =
     RelayTypes<Message, Attempt, MessageQuery, List<Message>, std::string, List<Attempt>,
                base::DateTimeOffset, List<ModuleReport>, std::int32_t, Suppression, bool, List<Suppression>>;
 
-const Types& TypesOnce() {
-  static const Types types;
+const MessageStoreTypes& MessageStoreTypesOnce() {
+  static const MessageStoreTypes types;
   return types;
 }
 
@@ -31,7 +31,7 @@ MessageStoreRelayClient::MessageStoreRelayClient(std::shared_ptr<application::Re
 
 base::Task<List<Message>> MessageStoreRelayClient::ListAsync(MessageQuery query,
                                                              base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const MessageStoreTypes& types = MessageStoreTypesOnce();
   application::RelayArgs args;
   args.Add(ListMessages.Parameters[0], query, types.Of<MessageQuery>());
   return port_.Invoke(ListMessages, args.Build(), types.Of<List<Message>>(), std::move(cancellation));
@@ -39,7 +39,7 @@ base::Task<List<Message>> MessageStoreRelayClient::ListAsync(MessageQuery query,
 
 base::Task<List<Attempt>> MessageStoreRelayClient::AttemptsAsync(std::string messageId,
                                                                  base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const MessageStoreTypes& types = MessageStoreTypesOnce();
   application::RelayArgs args;
   args.Add(ListAttempts.Parameters[0], messageId, types.Of<std::string>());
   return port_.Invoke(ListAttempts, args.Build(), types.Of<List<Attempt>>(), std::move(cancellation));
@@ -47,7 +47,7 @@ base::Task<List<Attempt>> MessageStoreRelayClient::AttemptsAsync(std::string mes
 
 base::Task<List<ModuleReport>> MessageStoreRelayClient::ReportAsync(base::DateTimeOffset since,
                                                                     base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const MessageStoreTypes& types = MessageStoreTypesOnce();
   application::RelayArgs args;
   args.Add(ReportSince.Parameters[0], since, types.Of<base::DateTimeOffset>());
   return port_.Invoke(ReportSince, args.Build(), types.Of<List<ModuleReport>>(), std::move(cancellation));

@@ -8,13 +8,13 @@ namespace {
 
 constexpr RelayOperation Save{"SaveAsync", "e51ee4363fc65cb9", {"settings"}};
 
-struct Types {
+struct SettingsCommandsTypes {
   RelayTypes<CommunicationsSettings, SettingsSaveResult> Declared;
   base::JsonTypeInfo<std::optional<SettingsSaveResult>> Saved = OptionalOf(Declared.Of<SettingsSaveResult>());
 };
 
-const Types& TypesOnce() {
-  static const Types types;
+const SettingsCommandsTypes& SettingsCommandsTypesOnce() {
+  static const SettingsCommandsTypes types;
   return types;
 }
 
@@ -25,7 +25,7 @@ SettingsCommandsRelayClient::SettingsCommandsRelayClient(std::shared_ptr<applica
 
 base::Task<std::optional<SettingsSaveResult>> SettingsCommandsRelayClient::SaveAsync(
     CommunicationsSettings settings, base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const SettingsCommandsTypes& types = SettingsCommandsTypesOnce();
   application::RelayArgs args;
   args.Add(Save.Parameters[0], settings, types.Declared.Of<CommunicationsSettings>());
   return port_.Invoke(Save, args.Build(), types.Saved, std::move(cancellation));

@@ -8,14 +8,14 @@ namespace {
 
 constexpr RelayOperation Get{"GetAsync", "2b2b2e767927e493"};
 
-struct Types {
+struct SettingsStoreTypes {
   RelayTypes<CommunicationsSettings> Declared;
   base::JsonTypeInfo<std::optional<CommunicationsSettings>> Settings =
       OptionalOf(Declared.Of<CommunicationsSettings>());
 };
 
-const Types& TypesOnce() {
-  static const Types types;
+const SettingsStoreTypes& SettingsStoreTypesOnce() {
+  static const SettingsStoreTypes types;
   return types;
 }
 
@@ -26,7 +26,8 @@ SettingsStoreRelayClient::SettingsStoreRelayClient(std::shared_ptr<application::
 
 base::Task<std::optional<CommunicationsSettings>> SettingsStoreRelayClient::GetAsync(
     base::CancellationToken cancellation) {
-  return port_.Invoke(Get, application::RelayArgs::Empty(), TypesOnce().Settings, std::move(cancellation));
+  return port_.Invoke(Get, application::RelayArgs::Empty(), SettingsStoreTypesOnce().Settings,
+                      std::move(cancellation));
 }
 
 }  // namespace modules::communications

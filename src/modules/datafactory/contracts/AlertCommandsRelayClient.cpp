@@ -5,12 +5,12 @@
 namespace modules::datafactory {
 namespace {
 
-struct Types {
+struct AlertCommandsTypes {
   DataFactoryTypes<std::string, bool> Declared;
 };
 
-const Types& TypesOnce() {
-  static const Types types;
+const AlertCommandsTypes& AlertCommandsTypesOnce() {
+  static const AlertCommandsTypes types;
   return types;
 }
 
@@ -22,7 +22,7 @@ AlertCommandsRelayClient::AlertCommandsRelayClient(std::shared_ptr<application::
 base::Task<> AlertCommandsRelayClient::SetAcknowledgedAsync(std::optional<std::string> alertId,
                                                             bool acknowledged,
                                                             base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const AlertCommandsTypes& types = AlertCommandsTypesOnce();
   application::RelayArgs args;
   DataFactoryPort::AddText(args, operations::SetAcknowledged.Parameters[0], alertId,
                            types.Declared.Of<std::string>());

@@ -5,12 +5,12 @@
 namespace modules::datafactory {
 namespace {
 
-struct Types {
+struct AlertStoreReadsTypes {
   DataFactoryTypes<base::wire::List<Alert>> Declared;
 };
 
-const Types& TypesOnce() {
-  static const Types types;
+const AlertStoreReadsTypes& AlertStoreReadsTypesOnce() {
+  static const AlertStoreReadsTypes types;
   return types;
 }
 
@@ -21,7 +21,7 @@ AlertStoreReadsRelayClient::AlertStoreReadsRelayClient(std::shared_ptr<applicati
 
 base::Task<base::wire::List<Alert>> AlertStoreReadsRelayClient::ListAsync(
     base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const AlertStoreReadsTypes& types = AlertStoreReadsTypesOnce();
   return port_.Invoke(operations::ListAlerts, application::RelayArgs::Empty(),
                       types.Declared.Of<base::wire::List<Alert>>(), std::move(cancellation));
 }

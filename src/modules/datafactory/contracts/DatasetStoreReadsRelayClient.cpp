@@ -5,7 +5,7 @@
 namespace modules::datafactory {
 namespace {
 
-struct Types {
+struct DatasetStoreReadsTypes {
   DataFactoryTypes<base::wire::List<DatasetSummary>, std::string, DatasetDetail,
                    base::wire::List<std::string>>
       Declared;
@@ -13,8 +13,8 @@ struct Types {
       application::OptionalTypeInfo(Declared.Of<DatasetDetail>());
 };
 
-const Types& TypesOnce() {
-  static const Types types;
+const DatasetStoreReadsTypes& DatasetStoreReadsTypesOnce() {
+  static const DatasetStoreReadsTypes types;
   return types;
 }
 
@@ -25,14 +25,14 @@ DatasetStoreReadsRelayClient::DatasetStoreReadsRelayClient(std::shared_ptr<appli
 
 base::Task<base::wire::List<DatasetSummary>> DatasetStoreReadsRelayClient::ListAsync(
     base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const DatasetStoreReadsTypes& types = DatasetStoreReadsTypesOnce();
   return port_.Invoke(operations::ListDatasets, application::RelayArgs::Empty(),
                       types.Declared.Of<base::wire::List<DatasetSummary>>(), std::move(cancellation));
 }
 
 base::Task<std::optional<DatasetDetail>> DatasetStoreReadsRelayClient::DetailAsync(
     std::optional<std::string> id, base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const DatasetStoreReadsTypes& types = DatasetStoreReadsTypesOnce();
   application::RelayArgs args;
   DataFactoryPort::AddText(args, operations::DetailDataset.Parameters[0], id,
                            types.Declared.Of<std::string>());
@@ -42,7 +42,7 @@ base::Task<std::optional<DatasetDetail>> DatasetStoreReadsRelayClient::DetailAsy
 
 base::Task<base::wire::List<std::string>> DatasetStoreReadsRelayClient::UsedInAsync(
     std::optional<std::string> id, base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const DatasetStoreReadsTypes& types = DatasetStoreReadsTypesOnce();
   application::RelayArgs args;
   DataFactoryPort::AddText(args, operations::DatasetUsedIn.Parameters[0], id,
                            types.Declared.Of<std::string>());

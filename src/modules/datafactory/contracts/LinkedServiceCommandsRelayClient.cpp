@@ -5,14 +5,14 @@
 namespace modules::datafactory {
 namespace {
 
-struct Types {
+struct LinkedServiceCommandsTypes {
   DataFactoryTypes<std::string, ServiceHealth, LinkedServiceTally> Declared;
   base::JsonTypeInfo<std::optional<LinkedServiceTally>> OptionalLinkedServiceTally =
       application::OptionalTypeInfo(Declared.Of<LinkedServiceTally>());
 };
 
-const Types& TypesOnce() {
-  static const Types types;
+const LinkedServiceCommandsTypes& LinkedServiceCommandsTypesOnce() {
+  static const LinkedServiceCommandsTypes types;
   return types;
 }
 
@@ -24,7 +24,7 @@ LinkedServiceCommandsRelayClient::LinkedServiceCommandsRelayClient(
 
 base::Task<ServiceHealth> LinkedServiceCommandsRelayClient::TestAsync(std::optional<std::string> serviceId,
                                                                       base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const LinkedServiceCommandsTypes& types = LinkedServiceCommandsTypesOnce();
   application::RelayArgs args;
   DataFactoryPort::AddText(args, operations::TestService.Parameters[0], serviceId,
                            types.Declared.Of<std::string>());
@@ -34,7 +34,7 @@ base::Task<ServiceHealth> LinkedServiceCommandsRelayClient::TestAsync(std::optio
 
 base::Task<std::optional<LinkedServiceTally>> LinkedServiceCommandsRelayClient::TestAllAsync(
     base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const LinkedServiceCommandsTypes& types = LinkedServiceCommandsTypesOnce();
   return port_.Invoke(operations::TestAllServices, application::RelayArgs::Empty(),
                       types.OptionalLinkedServiceTally, std::move(cancellation));
 }

@@ -5,14 +5,14 @@
 namespace modules::datafactory {
 namespace {
 
-struct Types {
+struct LinkedServiceStoreReadsTypes {
   DataFactoryTypes<base::wire::List<LinkedServiceSummary>, std::string, LinkedServiceDetail> Declared;
   base::JsonTypeInfo<std::optional<LinkedServiceDetail>> OptionalLinkedServiceDetail =
       application::OptionalTypeInfo(Declared.Of<LinkedServiceDetail>());
 };
 
-const Types& TypesOnce() {
-  static const Types types;
+const LinkedServiceStoreReadsTypes& LinkedServiceStoreReadsTypesOnce() {
+  static const LinkedServiceStoreReadsTypes types;
   return types;
 }
 
@@ -24,14 +24,14 @@ LinkedServiceStoreReadsRelayClient::LinkedServiceStoreReadsRelayClient(
 
 base::Task<base::wire::List<LinkedServiceSummary>> LinkedServiceStoreReadsRelayClient::ListAsync(
     base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const LinkedServiceStoreReadsTypes& types = LinkedServiceStoreReadsTypesOnce();
   return port_.Invoke(operations::ListServices, application::RelayArgs::Empty(),
                       types.Declared.Of<base::wire::List<LinkedServiceSummary>>(), std::move(cancellation));
 }
 
 base::Task<std::optional<LinkedServiceDetail>> LinkedServiceStoreReadsRelayClient::DetailAsync(
     std::optional<std::string> id, base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const LinkedServiceStoreReadsTypes& types = LinkedServiceStoreReadsTypesOnce();
   application::RelayArgs args;
   DataFactoryPort::AddText(args, operations::DetailService.Parameters[0], id,
                            types.Declared.Of<std::string>());

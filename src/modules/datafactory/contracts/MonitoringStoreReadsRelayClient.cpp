@@ -5,7 +5,7 @@
 namespace modules::datafactory {
 namespace {
 
-struct Types {
+struct MonitoringStoreReadsTypes {
   DataFactoryTypes<base::DateTimeOffset, base::wire::List<RunSummary>, base::wire::List<DataFreshness>,
                    std::string, RunSummary>
       Declared;
@@ -13,8 +13,8 @@ struct Types {
       application::OptionalTypeInfo(Declared.Of<RunSummary>());
 };
 
-const Types& TypesOnce() {
-  static const Types types;
+const MonitoringStoreReadsTypes& MonitoringStoreReadsTypesOnce() {
+  static const MonitoringStoreReadsTypes types;
   return types;
 }
 
@@ -26,28 +26,28 @@ MonitoringStoreReadsRelayClient::MonitoringStoreReadsRelayClient(
 
 base::Task<base::DateTimeOffset> MonitoringStoreReadsRelayClient::ClockAsync(
     base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const MonitoringStoreReadsTypes& types = MonitoringStoreReadsTypesOnce();
   return port_.Invoke(operations::Clock, application::RelayArgs::Empty(),
                       types.Declared.Of<base::DateTimeOffset>(), std::move(cancellation));
 }
 
 base::Task<base::wire::List<RunSummary>> MonitoringStoreReadsRelayClient::RunsAsync(
     base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const MonitoringStoreReadsTypes& types = MonitoringStoreReadsTypesOnce();
   return port_.Invoke(operations::Runs, application::RelayArgs::Empty(),
                       types.Declared.Of<base::wire::List<RunSummary>>(), std::move(cancellation));
 }
 
 base::Task<base::wire::List<DataFreshness>> MonitoringStoreReadsRelayClient::FreshnessAsync(
     base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const MonitoringStoreReadsTypes& types = MonitoringStoreReadsTypesOnce();
   return port_.Invoke(operations::ReadFreshness, application::RelayArgs::Empty(),
                       types.Declared.Of<base::wire::List<DataFreshness>>(), std::move(cancellation));
 }
 
 base::Task<std::optional<RunSummary>> MonitoringStoreReadsRelayClient::RunAsync(
     std::optional<std::string> id, base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const MonitoringStoreReadsTypes& types = MonitoringStoreReadsTypesOnce();
   application::RelayArgs args;
   DataFactoryPort::AddText(args, operations::ReadRun.Parameters[0], id, types.Declared.Of<std::string>());
   return port_.Invoke(operations::ReadRun, args.Build(), types.OptionalRunSummary, std::move(cancellation));

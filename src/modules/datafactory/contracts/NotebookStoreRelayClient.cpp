@@ -5,14 +5,14 @@
 namespace modules::datafactory {
 namespace {
 
-struct Types {
+struct NotebookStoreTypes {
   DataFactoryTypes<base::wire::List<NotebookSummary>, base::wire::List<NotebookSnippet>,
                    base::wire::List<std::string>>
       Declared;
 };
 
-const Types& TypesOnce() {
-  static const Types types;
+const NotebookStoreTypes& NotebookStoreTypesOnce() {
+  static const NotebookStoreTypes types;
   return types;
 }
 
@@ -23,21 +23,21 @@ NotebookStoreRelayClient::NotebookStoreRelayClient(std::shared_ptr<application::
 
 base::Task<base::wire::List<NotebookSummary>> NotebookStoreRelayClient::ListAsync(
     base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const NotebookStoreTypes& types = NotebookStoreTypesOnce();
   return port_.Invoke(operations::ListNotebooks, application::RelayArgs::Empty(),
                       types.Declared.Of<base::wire::List<NotebookSummary>>(), std::move(cancellation));
 }
 
 base::Task<base::wire::List<NotebookSnippet>> NotebookStoreRelayClient::SnippetsAsync(
     base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const NotebookStoreTypes& types = NotebookStoreTypesOnce();
   return port_.Invoke(operations::Snippets, application::RelayArgs::Empty(),
                       types.Declared.Of<base::wire::List<NotebookSnippet>>(), std::move(cancellation));
 }
 
 base::Task<base::wire::List<std::string>> NotebookStoreRelayClient::ConnectionsAsync(
     base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const NotebookStoreTypes& types = NotebookStoreTypesOnce();
   return port_.Invoke(operations::Connections, application::RelayArgs::Empty(),
                       types.Declared.Of<base::wire::List<std::string>>(), std::move(cancellation));
 }

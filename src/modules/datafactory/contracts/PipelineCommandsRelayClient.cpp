@@ -6,14 +6,14 @@
 namespace modules::datafactory {
 namespace {
 
-struct Types {
+struct PipelineCommandsTypes {
   DataFactoryTypes<std::string, PipelineCreateResult, std::int32_t, PipelineGraph> Declared;
   base::JsonTypeInfo<std::optional<PipelineCreateResult>> OptionalPipelineCreateResult =
       application::OptionalTypeInfo(Declared.Of<PipelineCreateResult>());
 };
 
-const Types& TypesOnce() {
-  static const Types types;
+const PipelineCommandsTypes& PipelineCommandsTypesOnce() {
+  static const PipelineCommandsTypes types;
   return types;
 }
 
@@ -25,7 +25,7 @@ PipelineCommandsRelayClient::PipelineCommandsRelayClient(std::shared_ptr<applica
 base::Task<std::optional<PipelineCreateResult>> PipelineCommandsRelayClient::CreateAsync(
     std::optional<std::string> name, std::optional<std::string> description,
     base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const PipelineCommandsTypes& types = PipelineCommandsTypesOnce();
   application::RelayArgs args;
   DataFactoryPort::AddText(args, operations::CreatePipeline.Parameters[0], name,
                            types.Declared.Of<std::string>());
@@ -36,14 +36,14 @@ base::Task<std::optional<PipelineCreateResult>> PipelineCommandsRelayClient::Cre
 }
 
 base::Task<std::int32_t> PipelineCommandsRelayClient::PublishAllAsync(base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const PipelineCommandsTypes& types = PipelineCommandsTypesOnce();
   return port_.Invoke(operations::PublishAll, application::RelayArgs::Empty(),
                       types.Declared.Of<std::int32_t>(), std::move(cancellation));
 }
 
 base::Task<> PipelineCommandsRelayClient::DeleteAsync(std::optional<std::string> pipelineId,
                                                       base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const PipelineCommandsTypes& types = PipelineCommandsTypesOnce();
   application::RelayArgs args;
   DataFactoryPort::AddText(args, operations::DeletePipeline.Parameters[0], pipelineId,
                            types.Declared.Of<std::string>());
@@ -52,7 +52,7 @@ base::Task<> PipelineCommandsRelayClient::DeleteAsync(std::optional<std::string>
 
 base::Task<> PipelineCommandsRelayClient::SaveGraphAsync(PipelineGraph graph,
                                                          base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const PipelineCommandsTypes& types = PipelineCommandsTypesOnce();
   application::RelayArgs args;
   args.Add(operations::SaveGraph.Parameters[0], graph, types.Declared.Of<PipelineGraph>());
   return port_.Send(operations::SaveGraph, args.Build(), std::move(cancellation));

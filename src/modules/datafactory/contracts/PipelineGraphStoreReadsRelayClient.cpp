@@ -5,14 +5,14 @@
 namespace modules::datafactory {
 namespace {
 
-struct Types {
+struct PipelineGraphStoreReadsTypes {
   DataFactoryTypes<std::string, PipelineGraph> Declared;
   base::JsonTypeInfo<std::optional<PipelineGraph>> OptionalPipelineGraph =
       application::OptionalTypeInfo(Declared.Of<PipelineGraph>());
 };
 
-const Types& TypesOnce() {
-  static const Types types;
+const PipelineGraphStoreReadsTypes& PipelineGraphStoreReadsTypesOnce() {
+  static const PipelineGraphStoreReadsTypes types;
   return types;
 }
 
@@ -24,7 +24,7 @@ PipelineGraphStoreReadsRelayClient::PipelineGraphStoreReadsRelayClient(
 
 base::Task<std::optional<PipelineGraph>> PipelineGraphStoreReadsRelayClient::GraphAsync(
     std::optional<std::string> pipelineId, base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const PipelineGraphStoreReadsTypes& types = PipelineGraphStoreReadsTypesOnce();
   application::RelayArgs args;
   DataFactoryPort::AddText(args, operations::ReadGraph.Parameters[0], pipelineId,
                            types.Declared.Of<std::string>());

@@ -5,7 +5,7 @@
 namespace modules::datafactory {
 namespace {
 
-struct Types {
+struct PipelineStoreReadsTypes {
   DataFactoryTypes<base::wire::List<PipelineSummary>, std::string, PipelineDetail,
                    base::wire::List<std::string>>
       Declared;
@@ -13,8 +13,8 @@ struct Types {
       application::OptionalTypeInfo(Declared.Of<PipelineDetail>());
 };
 
-const Types& TypesOnce() {
-  static const Types types;
+const PipelineStoreReadsTypes& PipelineStoreReadsTypesOnce() {
+  static const PipelineStoreReadsTypes types;
   return types;
 }
 
@@ -25,14 +25,14 @@ PipelineStoreReadsRelayClient::PipelineStoreReadsRelayClient(std::shared_ptr<app
 
 base::Task<base::wire::List<PipelineSummary>> PipelineStoreReadsRelayClient::ListAsync(
     base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const PipelineStoreReadsTypes& types = PipelineStoreReadsTypesOnce();
   return port_.Invoke(operations::ListPipelines, application::RelayArgs::Empty(),
                       types.Declared.Of<base::wire::List<PipelineSummary>>(), std::move(cancellation));
 }
 
 base::Task<std::optional<PipelineDetail>> PipelineStoreReadsRelayClient::DetailAsync(
     std::optional<std::string> id, base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const PipelineStoreReadsTypes& types = PipelineStoreReadsTypesOnce();
   application::RelayArgs args;
   DataFactoryPort::AddText(args, operations::DetailPipeline.Parameters[0], id,
                            types.Declared.Of<std::string>());
@@ -42,7 +42,7 @@ base::Task<std::optional<PipelineDetail>> PipelineStoreReadsRelayClient::DetailA
 
 base::Task<base::wire::List<std::string>> PipelineStoreReadsRelayClient::DirtyAsync(
     base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const PipelineStoreReadsTypes& types = PipelineStoreReadsTypesOnce();
   return port_.Invoke(operations::DirtyPipelines, application::RelayArgs::Empty(),
                       types.Declared.Of<base::wire::List<std::string>>(), std::move(cancellation));
 }

@@ -13,14 +13,14 @@ std::exception_ptr RunStarterFaults(const application::RelayFault& fault) {
   return RunNotRerunnableException::FromRelayFault(fault);
 }
 
-struct Types {
+struct RunStarterTypes {
   DataFactoryTypes<std::string, RunSummary> Declared;
   base::JsonTypeInfo<std::optional<RunSummary>> OptionalRunSummary =
       application::OptionalTypeInfo(Declared.Of<RunSummary>());
 };
 
-const Types& TypesOnce() {
-  static const Types types;
+const RunStarterTypes& RunStarterTypesOnce() {
+  static const RunStarterTypes types;
   return types;
 }
 
@@ -32,7 +32,7 @@ RunStarterRelayClient::RunStarterRelayClient(std::shared_ptr<application::RelayC
 base::Task<std::optional<RunSummary>> RunStarterRelayClient::StartAsync(
     std::optional<std::string> pipelineId, std::optional<std::string> startedBy,
     base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const RunStarterTypes& types = RunStarterTypesOnce();
   application::RelayArgs args;
   DataFactoryPort::AddText(args, operations::StartRun.Parameters[0], pipelineId,
                            types.Declared.Of<std::string>());
@@ -43,7 +43,7 @@ base::Task<std::optional<RunSummary>> RunStarterRelayClient::StartAsync(
 
 base::Task<std::optional<RunSummary>> RunStarterRelayClient::RerunFromFailedAsync(
     std::optional<std::string> runId, base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const RunStarterTypes& types = RunStarterTypesOnce();
   application::RelayArgs args;
   DataFactoryPort::AddText(args, operations::RerunFromFailed.Parameters[0], runId,
                            types.Declared.Of<std::string>());

@@ -6,14 +6,14 @@
 namespace modules::datafactory {
 namespace {
 
-struct Types {
+struct TriggerCommandsTypes {
   DataFactoryTypes<TriggerSummary, std::string, bool> Declared;
   base::JsonTypeInfo<std::optional<TriggerSummary>> OptionalTriggerSummary =
       application::OptionalTypeInfo(Declared.Of<TriggerSummary>());
 };
 
-const Types& TypesOnce() {
-  static const Types types;
+const TriggerCommandsTypes& TriggerCommandsTypesOnce() {
+  static const TriggerCommandsTypes types;
   return types;
 }
 
@@ -24,7 +24,7 @@ TriggerCommandsRelayClient::TriggerCommandsRelayClient(std::shared_ptr<applicati
 
 base::Task<std::optional<TriggerSummary>> TriggerCommandsRelayClient::SaveAsync(
     TriggerSummary trigger, base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const TriggerCommandsTypes& types = TriggerCommandsTypesOnce();
   application::RelayArgs args;
   args.Add(operations::SaveTrigger.Parameters[0], trigger, types.Declared.Of<TriggerSummary>());
   return port_.Invoke(operations::SaveTrigger, args.Build(), types.OptionalTriggerSummary,
@@ -33,7 +33,7 @@ base::Task<std::optional<TriggerSummary>> TriggerCommandsRelayClient::SaveAsync(
 
 base::Task<> TriggerCommandsRelayClient::SetEnabledAsync(std::optional<std::string> triggerId, bool enabled,
                                                          base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const TriggerCommandsTypes& types = TriggerCommandsTypesOnce();
   application::RelayArgs args;
   DataFactoryPort::AddText(args, operations::SetTriggerEnabled.Parameters[0], triggerId,
                            types.Declared.Of<std::string>());
@@ -43,7 +43,7 @@ base::Task<> TriggerCommandsRelayClient::SetEnabledAsync(std::optional<std::stri
 
 base::Task<> TriggerCommandsRelayClient::DeleteAsync(std::optional<std::string> triggerId,
                                                      base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const TriggerCommandsTypes& types = TriggerCommandsTypesOnce();
   application::RelayArgs args;
   DataFactoryPort::AddText(args, operations::DeleteTrigger.Parameters[0], triggerId,
                            types.Declared.Of<std::string>());

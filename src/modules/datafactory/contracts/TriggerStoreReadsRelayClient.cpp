@@ -5,14 +5,14 @@
 namespace modules::datafactory {
 namespace {
 
-struct Types {
+struct TriggerStoreReadsTypes {
   DataFactoryTypes<base::wire::List<TriggerSummary>, std::string, TriggerDetail> Declared;
   base::JsonTypeInfo<std::optional<TriggerDetail>> OptionalTriggerDetail =
       application::OptionalTypeInfo(Declared.Of<TriggerDetail>());
 };
 
-const Types& TypesOnce() {
-  static const Types types;
+const TriggerStoreReadsTypes& TriggerStoreReadsTypesOnce() {
+  static const TriggerStoreReadsTypes types;
   return types;
 }
 
@@ -23,14 +23,14 @@ TriggerStoreReadsRelayClient::TriggerStoreReadsRelayClient(std::shared_ptr<appli
 
 base::Task<base::wire::List<TriggerSummary>> TriggerStoreReadsRelayClient::ListAsync(
     base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const TriggerStoreReadsTypes& types = TriggerStoreReadsTypesOnce();
   return port_.Invoke(operations::ListTriggers, application::RelayArgs::Empty(),
                       types.Declared.Of<base::wire::List<TriggerSummary>>(), std::move(cancellation));
 }
 
 base::Task<std::optional<TriggerDetail>> TriggerStoreReadsRelayClient::DetailAsync(
     std::optional<std::string> id, base::CancellationToken cancellation) {
-  const Types& types = TypesOnce();
+  const TriggerStoreReadsTypes& types = TriggerStoreReadsTypesOnce();
   application::RelayArgs args;
   DataFactoryPort::AddText(args, operations::DetailTrigger.Parameters[0], id,
                            types.Declared.Of<std::string>());

@@ -1,0 +1,37 @@
+#include "markup/loader/TableRowValues.h"
+
+#include <memory>
+
+#include "tirsane/catalog/detail/Conversion.h"
+
+namespace markup {
+
+const tirsane::TypeDescriptor& TableRowValues::Texts() {
+  return tirsane::TypeDescriptor::Collection("read-only list", tirsane::TypeOf<std::string>());
+}
+
+tirsane::DynamicValue TableRowValues::TextList(const std::vector<std::string>& texts) {
+  std::vector<tirsane::DynamicValue> values(texts.begin(), texts.end());
+  return tirsane::DynamicValue::List(
+      std::make_shared<tirsane::catalog_detail::SnapshotList>(std::move(values), Texts()));
+}
+
+bool TableRowValues::BoolOf(const tirsane::DynamicValue& value) {
+  const bool* flag = value.TryGet<bool>();
+  if (flag == nullptr) throw base::InvalidCastException("The value is not a bool.");
+  return *flag;
+}
+
+float TableRowValues::FloatOf(const tirsane::DynamicValue& value) {
+  const float* number = value.TryGet<float>();
+  if (number == nullptr) throw base::InvalidCastException("The value is not a float32.");
+  return *number;
+}
+
+std::string TableRowValues::TextOf(const tirsane::DynamicValue& value) {
+  const std::string* text = value.TryGet<std::string>();
+  if (text == nullptr) throw base::InvalidCastException("The value is not a string.");
+  return *text;
+}
+
+}  // namespace markup
