@@ -22,7 +22,7 @@ thread_local Offered tOffered;
 // Shared: a raise may come after the wait (or the thread) that armed it is gone.
 thread_local std::shared_ptr<WaitHelper::Signal> tSignal;
 
-bool Pending(const std::weak_ptr<detail::TaskStateBase>& work) {
+bool WorkPending(const std::weak_ptr<detail::TaskStateBase>& work) {
   auto state = work.lock();
   return state && !state->IsCompleted();
 }
@@ -84,7 +84,7 @@ void WaitHelper::Signal::Drain() {
 
 void WaitHelper::Offer(std::weak_ptr<WaitHelper> helper, std::uint64_t token,
                        std::weak_ptr<detail::TaskStateBase> work) {
-  if (tOffered.several || Pending(tOffered.work)) {
+  if (tOffered.several || WorkPending(tOffered.work)) {
     tOffered = Offered{{}, 0, {}, true};
     return;
   }
@@ -93,7 +93,7 @@ void WaitHelper::Offer(std::weak_ptr<WaitHelper> helper, std::uint64_t token,
 
 bool WaitHelper::HelpWith(detail::TaskStateBase& awaited) {
   Offered offered = std::exchange(tOffered, Offered{});
-  if (offered.several || !Pending(offered.work)) return false;
+  if (offered.several || !WorkPending(offered.work)) return false;
   auto helper = offered.helper.lock();
   if (!helper) return false;
   if (!tSignal) tSignal = std::make_shared<Signal>();
