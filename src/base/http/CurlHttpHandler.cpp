@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -23,6 +24,23 @@
 
 namespace base::http {
 namespace {
+
+// A lane's locks are held for a few microseconds by many callers at once. Put to sleep at once, as a
+// plain mutex does, every waiter costs a wake-up, which on a virtual machine costs more than the wait:
+// this one spins a little first.
+class AdaptiveMutex {
+ public:
+  AdaptiveMutex() = default;
+  AdaptiveMutex(const AdaptiveMutex&) = delete;
+  AdaptiveMutex& operator=(const AdaptiveMutex&) = delete;
+  ~AdaptiveMutex() { pthread_mutex_destroy(&mutex_); }
+  void lock() { pthread_mutex_lock(&mutex_); }
+  void unlock() { pthread_mutex_unlock(&mutex_); }
+  bool try_lock() { return pthread_mutex_trylock(&mutex_) == 0; }
+
+ private:
+  pthread_mutex_t mutex_ = PTHREAD_ADAPTIVE_MUTEX_INITIALIZER_NP;
+};
 
 void EnsureCurlInitialised() {
   static std::once_flag once;
@@ -75,7 +93,7 @@ class EasyHandles {
 
  private:
   static constexpr std::size_t kKept = 16;
-  std::mutex mutex_;
+  AdaptiveMutex mutex_;
   std::vector<CURL*> idle_;
 };
 
@@ -224,11 +242,11 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
   int wake = -1;
 
   // Guards the multi handle and everything below; every curl call on the multi handle holds it.
-  std::mutex mutex;
+  AdaptiveMutex mutex;
   std::unordered_map<std::uint64_t, std::unique_ptr<Transfer>> running;
   // Transfers started and not yet sent, guarded by `queueMutex`; `hasQueued` tells the holder of `mutex`
   // there are some without taking that lock.
-  std::mutex queueMutex;
+  AdaptiveMutex queueMutex;
   std::vector<std::unique_ptr<Transfer>> queued;
   std::atomic<int> hasQueued = 0;
   // A pool thread is waiting on the sockets, or has been asked to; `role` names the one that may.
@@ -503,7 +521,7 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
 
    private:
     Lane& lane_;
-    std::unique_lock<std::mutex> lock_;
+    std::unique_lock<AdaptiveMutex> lock_;
   };
 
   // What sending the queued requests left to do once `mutex` is released.
@@ -530,13 +548,18 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
       Admitted admitted;
       Admit(admitted);
       lock.unlock();
-      if (admitted.startWaiting) StartWaiting();
-      for (auto& refusal : admitted.refused)
-        Fail(std::move(refusal.transfer), std::move(refusal.error), refusal.status);
-      // Finished before SendAsync returned (a refused connection): the caller's thread is no place for
-      // their continuations.
-      Settle(admitted.done, false);
+      Finish(admitted);
     }
+  }
+
+  // What admitting left to do, once `mutex` is released.
+  void Finish(Admitted& admitted) {
+    if (admitted.startWaiting) StartWaiting();
+    for (auto& refusal : admitted.refused)
+      Fail(std::move(refusal.transfer), std::move(refusal.error), refusal.status);
+    // Finished as they were sent (a refused connection): the sending thread is no place for their
+    // continuations.
+    Settle(admitted.done, false);
   }
 
   // Adds the queued transfers to the multi handle and sends them. Call under `mutex`.
@@ -716,17 +739,22 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
     std::vector<std::unique_ptr<Transfer>> done;
     for (;;) {
       short events = 0;
+      Connection* connection = nullptr;
+      Admitted admitted;
       {
         Held held(*this);
-        Connection* connection = Claim(id, signal, socket);
-        if (!connection) {
+        // Another thread held the lane when the request was started, and has not sent it yet: send it
+        // from here rather than leave the answer to the lane's waiting thread.
+        if (socket == CURL_SOCKET_BAD && !running.contains(id) && hasQueued.load()) Admit(admitted);
+        connection = Claim(id, signal, socket);
+        if (!connection)
           Unclaim(id, signal, socket);
-          return;
-        }
-        if (connection->wanted)
+        else if (connection->wanted)
           events = static_cast<short>(((connection->events & EPOLLIN) ? POLLIN : 0) |
                                       ((connection->events & EPOLLOUT) ? POLLOUT : 0));
       }
+      Finish(admitted);
+      if (!connection) return;
       short reported = signal.Poll(socket, events);
       std::unique_ptr<Transfer> mine;
       {
