@@ -736,55 +736,76 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
   // events) pokes the caller, which looks again.
   void Help(std::uint64_t id, WaitHelper::Signal& signal) override {
     curl_socket_t socket = CURL_SOCKET_BAD;
+    short reported = 0;
     std::vector<std::unique_ptr<Transfer>> done;
     for (;;) {
       short events = 0;
-      Connection* connection = nullptr;
+      bool watching = false;
+      std::unique_ptr<Transfer> mine;
       Admitted admitted;
       {
         Held held(*this);
+        bool first = socket == CURL_SOCKET_BAD;
         // Another thread held the lane when the request was started, and has not sent it yet: send it
         // from here rather than leave the answer to the lane's waiting thread.
-        if (socket == CURL_SOCKET_BAD && !running.contains(id) && hasQueued.load()) Admit(admitted);
-        connection = Claim(id, signal, socket);
-        if (!connection)
+        if (first && !running.contains(id) && hasQueued.load()) Admit(admitted);
+        Connection* connection = signal.Raised() ? nullptr : Claim(id, signal, socket);
+        // The answer may have come while this thread waited for the lane: read it under this hold.
+        if (connection && first) reported = Ready(socket, PollEvents(*connection));
+        if (connection && reported) {
+          mine = Read(id, signal, socket, reported, done);
+          connection = mine ? nullptr : Claim(id, signal, socket);
+        }
+        reported = 0;
+        if (connection) {
+          watching = true;
+          events = PollEvents(*connection);
+        } else {
           Unclaim(id, signal, socket);
-        else if (connection->wanted)
-          events = static_cast<short>(((connection->events & EPOLLIN) ? POLLIN : 0) |
-                                      ((connection->events & EPOLLOUT) ? POLLOUT : 0));
+        }
       }
       Finish(admitted);
-      if (!connection) return;
-      short reported = signal.Poll(socket, events);
-      std::unique_ptr<Transfer> mine;
-      {
-        Held held(*this);
-        if (signal.Raised() || !Claim(id, signal, socket)) {
-          Unclaim(id, signal, socket);
-          return;
-        }
-        if (reported == 0) continue;
-        int flags = ((reported & POLLIN) ? CURL_CSELECT_IN : 0) |
-                    ((reported & POLLOUT) ? CURL_CSELECT_OUT : 0) |
-                    ((reported & (POLLERR | POLLHUP | POLLNVAL)) ? CURL_CSELECT_ERR : 0);
-        tHelping = &signal;
-        Drive(socket, flags);
-        Collect(done);
-        tHelping = nullptr;
-        auto own = std::find_if(done.begin(), done.end(), [id](const auto& t) { return t->id == id; });
-        if (own != done.end()) {
-          mine = std::move(*own);
-          done.erase(own);
-          Unclaim(id, signal, socket);
-        }
-      }
       // Others' answers read on the way (transfers sharing the connection) go to the pool.
       Settle(done, false);
-      if (!mine) continue;
-      done.push_back(std::move(mine));
-      Settle(done, true);
-      return;
+      if (mine) {
+        done.push_back(std::move(mine));
+        Settle(done, true);
+        return;
+      }
+      if (!watching) return;
+      reported = signal.Poll(socket, events);
     }
+  }
+
+  // What the helping thread polls a claimed connection for. Call under `mutex`.
+  static short PollEvents(const Connection& connection) {
+    if (!connection.wanted) return 0;
+    return static_cast<short>(((connection.events & EPOLLIN) ? POLLIN : 0) |
+                              ((connection.events & EPOLLOUT) ? POLLOUT : 0));
+  }
+
+  static short Ready(curl_socket_t socket, short events) {
+    if (!events) return 0;
+    pollfd fd{socket, events, 0};
+    return ::poll(&fd, 1, 0) > 0 ? fd.revents : 0;
+  }
+
+  // Lets curl act on what the claimed `socket` reported; returns transfer `id` once it has finished,
+  // its connection given back. Others that finished go to `done`. Call under `mutex`.
+  std::unique_ptr<Transfer> Read(std::uint64_t id, WaitHelper::Signal& signal, curl_socket_t socket,
+                                 short reported, std::vector<std::unique_ptr<Transfer>>& done) {
+    int flags = ((reported & POLLIN) ? CURL_CSELECT_IN : 0) | ((reported & POLLOUT) ? CURL_CSELECT_OUT : 0) |
+                ((reported & (POLLERR | POLLHUP | POLLNVAL)) ? CURL_CSELECT_ERR : 0);
+    tHelping = &signal;
+    Drive(socket, flags);
+    Collect(done);
+    tHelping = nullptr;
+    auto own = std::find_if(done.begin(), done.end(), [id](const auto& t) { return t->id == id; });
+    if (own == done.end()) return nullptr;
+    std::unique_ptr<Transfer> mine = std::move(*own);
+    done.erase(own);
+    Unclaim(id, signal, socket);
+    return mine;
   }
 
   // The connection of running transfer `id` that `signal`'s thread watches, claiming it on the first
