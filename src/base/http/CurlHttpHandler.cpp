@@ -1,3 +1,7 @@
+// Sections: AdaptiveMutex, EasyHandles, Transfer and its curl callbacks, the per-request options
+// (Configure); the Lane: sockets and timer (OnOpen .. Drive), completing (Collect, Settle), sending
+// (Start .. Admit), cancelling and stopping, the waiting thread (Wait), a blocked caller reading its own
+// answer (Help, Claim, Unclaim); then CurlHttpHandler itself.
 #include "base/http/CurlHttpHandler.h"
 
 #include <curl/curl.h>
@@ -221,7 +225,8 @@ void Configure(Transfer& t) {
 // on the wire before SendAsync returns). When transfers end, the waiting thread completes them itself,
 // so their continuations start without a thread hand-off, and then waits again. Continuations that keep
 // it long (or block) would leave the others' answers unread: a watchdog then hands the waiting to
-// another pool thread.
+// another pool thread. A caller that blocks on its own request takes its connection from the waiting
+// thread and reads the answer itself (Help).
 struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
   // How long a waiting thread stays when nothing is in flight before it goes back to the pool.
   static constexpr int kLingerMs = 1000;
