@@ -1,6 +1,7 @@
 #include "base/TaskState.h"
 
 #include "base/Exceptions.h"
+#include "base/WaitHelper.h"
 
 namespace base::detail {
 
@@ -20,7 +21,9 @@ void TaskStateBase::OnCompleted(Action callback) {
   callback();
 }
 
-void TaskStateBase::Wait() const {
+void TaskStateBase::Wait() {
+  while (!IsCompleted() && WaitHelper::HelpWith(*this)) {
+  }
   std::unique_lock lock(mutex_);
   completed_.wait(lock, [this] { return IsCompleted(); });
 }

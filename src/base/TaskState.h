@@ -32,8 +32,9 @@ class TaskStateBase : public std::enable_shared_from_this<TaskStateBase> {
   // Runs `callback` once the task completes: at once, on this thread, when it already has;
   // otherwise on the completing thread (or the thread pool when continuations run asynchronously).
   void OnCompleted(Action callback);
-  // Blocks the calling thread until the task completes.
-  void Wait() const;
+  // Blocks the calling thread until the task completes; meanwhile the thread does work it offered
+  // itself (WaitHelper), such as reading the answer the task waits for.
+  void Wait();
   // Rethrows the fault or cancellation; the task must be complete.
   void ThrowIfNotSuccessful() const;
 

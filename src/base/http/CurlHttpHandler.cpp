@@ -1,6 +1,12 @@
+// Sections: AdaptiveMutex, EasyHandles, Transfer and its curl callbacks, the per-request options
+// (Configure); the Lane: sockets and timer (OnOpen .. Drive), completing (Collect, Settle), sending
+// (Start .. Admit), cancelling and stopping, the waiting thread (Wait), a blocked caller reading its own
+// answer (Help, Claim, Unclaim); then CurlHttpHandler itself.
 #include "base/http/CurlHttpHandler.h"
 
 #include <curl/curl.h>
+#include <poll.h>
+#include <pthread.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -17,10 +23,28 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/WaitHelper.h"
 #include "base/http/Uri.h"
 
 namespace base::http {
 namespace {
+
+// A lane's locks are held for a few microseconds by many callers at once. Put to sleep at once, as a
+// plain mutex does, every waiter costs a wake-up, which on a virtual machine costs more than the wait:
+// this one spins a little first.
+class AdaptiveMutex {
+ public:
+  AdaptiveMutex() = default;
+  AdaptiveMutex(const AdaptiveMutex&) = delete;
+  AdaptiveMutex& operator=(const AdaptiveMutex&) = delete;
+  ~AdaptiveMutex() { pthread_mutex_destroy(&mutex_); }
+  void lock() { pthread_mutex_lock(&mutex_); }
+  void unlock() { pthread_mutex_unlock(&mutex_); }
+  bool try_lock() { return pthread_mutex_trylock(&mutex_) == 0; }
+
+ private:
+  pthread_mutex_t mutex_ = PTHREAD_ADAPTIVE_MUTEX_INITIALIZER_NP;
+};
 
 void EnsureCurlInitialised() {
   static std::once_flag once;
@@ -73,7 +97,7 @@ class EasyHandles {
 
  private:
   static constexpr std::size_t kKept = 16;
-  std::mutex mutex_;
+  AdaptiveMutex mutex_;
   std::vector<CURL*> idle_;
 };
 
@@ -93,6 +117,10 @@ struct Transfer {
   CancellationTokenRegistration registration;
   CURLcode result = CURLE_OK;
   char error[CURL_ERROR_SIZE] = {};
+  // The connection curl last asked to watch for this transfer, and the thread blocked on the transfer
+  // that reads its answer itself (Lane::Help), or null.
+  curl_socket_t socket = CURL_SOCKET_BAD;
+  WaitHelper::Signal* claimer = nullptr;
 
   ~Transfer() {
     if (headers) curl_slist_free_all(headers);
@@ -138,6 +166,14 @@ void ConfigureShared(CURL* e, const CurlHttpHandler::Options& options) {
   curl_easy_setopt(e, CURLOPT_TCP_KEEPALIVE, 1L);
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
   curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
+}
+
+// The signal of the thread reading its own transfer's answer right now: it looks again anyway.
+thread_local WaitHelper::Signal* tHelping = nullptr;
+
+// Tells the thread that reads a transfer's answer itself that something it watches changed.
+void PokeClaimer(WaitHelper::Signal* claimer) {
+  if (claimer && claimer != tHelping) claimer->Poke();
 }
 
 // Anything not plainly an http address is held to https redirects.
@@ -189,8 +225,9 @@ void Configure(Transfer& t) {
 // on the wire before SendAsync returns). When transfers end, the waiting thread completes them itself,
 // so their continuations start without a thread hand-off, and then waits again. Continuations that keep
 // it long (or block) would leave the others' answers unread: a watchdog then hands the waiting to
-// another pool thread.
-struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
+// another pool thread. A caller that blocks on its own request takes its connection from the waiting
+// thread and reads the answer itself (Help).
+struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
   // How long a waiting thread stays when nothing is in flight before it goes back to the pool.
   static constexpr int kLingerMs = 1000;
   // How long the waiting thread may run continuations while other transfers are in flight before
@@ -210,11 +247,11 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
   int wake = -1;
 
   // Guards the multi handle and everything below; every curl call on the multi handle holds it.
-  std::mutex mutex;
+  AdaptiveMutex mutex;
   std::unordered_map<std::uint64_t, std::unique_ptr<Transfer>> running;
   // Transfers started and not yet sent, guarded by `queueMutex`; `hasQueued` tells the holder of `mutex`
   // there are some without taking that lock.
-  std::mutex queueMutex;
+  AdaptiveMutex queueMutex;
   std::vector<std::unique_ptr<Transfer>> queued;
   std::atomic<int> hasQueued = 0;
   // A pool thread is waiting on the sockets, or has been asked to; `role` names the one that may.
@@ -280,6 +317,9 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
     std::uint32_t events = 0;
     bool registered = false;
     bool wanted = false;
+    // A thread blocked on a transfer over this connection watches it itself (Help): out of the epoll
+    // set meanwhile, and told when curl wants other events.
+    WaitHelper::Signal* claimer = nullptr;
   };
   std::unordered_map<curl_socket_t, Connection> connections;
 
@@ -295,18 +335,24 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
     auto* self = static_cast<Lane*>(user);
     if (auto it = self->connections.find(socket); it != self->connections.end()) {
       if (it->second.registered) epoll_ctl(self->epoll, EPOLL_CTL_DEL, socket, nullptr);
+      PokeClaimer(it->second.claimer);
       self->connections.erase(it);
     }
     return ::close(socket);
   }
 
-  static int OnSocket(CURL*, curl_socket_t socket, int what, void* user, void* assigned) {
+  static int OnSocket(CURL* easy, curl_socket_t socket, int what, void* user, void* assigned) {
     auto* self = static_cast<Lane*>(user);
+    Transfer* transfer = nullptr;
+    if (what != CURL_POLL_REMOVE && curl_easy_getinfo(easy, CURLINFO_PRIVATE, &transfer) == CURLE_OK &&
+        transfer)
+      transfer->socket = socket;
     auto connection = self->connections.find(socket);
     if (what == CURL_POLL_REMOVE) {
-      if (connection != self->connections.end())
+      if (connection != self->connections.end()) {
         connection->second.wanted = false;
-      else
+        PokeClaimer(connection->second.claimer);
+      } else
         epoll_ctl(self->epoll, EPOLL_CTL_DEL, socket, nullptr);
       return 0;
     }
@@ -315,7 +361,13 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
     event.data.fd = socket;
     if (connection != self->connections.end()) {
       Connection& c = connection->second;
+      bool changed = !c.wanted || c.events != event.events;
       c.wanted = true;
+      if (c.claimer) {
+        c.events = event.events;
+        if (changed) PokeClaimer(c.claimer);
+        return 0;
+      }
       if (c.registered && c.events == event.events) return 0;
       if (epoll_ctl(self->epoll, c.registered ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, socket, &event) != 0 &&
           errno == EEXIST)
@@ -407,6 +459,7 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
       if (it == running.end()) continue;
       auto t = std::move(it->second);
       running.erase(it);
+      PokeClaimer(t->claimer);
       t->result = code;
       curl_multi_remove_handle(multi, t->easy);
       done.push_back(std::move(t));
@@ -473,7 +526,7 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
 
    private:
     Lane& lane_;
-    std::unique_lock<std::mutex> lock_;
+    std::unique_lock<AdaptiveMutex> lock_;
   };
 
   // What sending the queued requests left to do once `mutex` is released.
@@ -500,13 +553,18 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
       Admitted admitted;
       Admit(admitted);
       lock.unlock();
-      if (admitted.startWaiting) StartWaiting();
-      for (auto& refusal : admitted.refused)
-        Fail(std::move(refusal.transfer), std::move(refusal.error), refusal.status);
-      // Finished before SendAsync returned (a refused connection): the caller's thread is no place for
-      // their continuations.
-      Settle(admitted.done, false);
+      Finish(admitted);
     }
+  }
+
+  // What admitting left to do, once `mutex` is released.
+  void Finish(Admitted& admitted) {
+    if (admitted.startWaiting) StartWaiting();
+    for (auto& refusal : admitted.refused)
+      Fail(std::move(refusal.transfer), std::move(refusal.error), refusal.status);
+    // Finished as they were sent (a refused connection): the sending thread is no place for their
+    // continuations.
+    Settle(admitted.done, false);
   }
 
   // Adds the queued transfers to the multi handle and sends them. Call under `mutex`.
@@ -561,6 +619,7 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
       if (it != running.end()) {
         t = std::move(it->second);
         running.erase(it);
+        PokeClaimer(t->claimer);
         curl_multi_remove_handle(multi, t->easy);
         Drive(CURL_SOCKET_TIMEOUT, 0);
       }
@@ -581,6 +640,7 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
       Held held(*this);
       stopping = true;
       for (auto& [id, t] : running) {
+        PokeClaimer(t->claimer);
         curl_multi_remove_handle(multi, t->easy);
         orphans.push_back(std::move(t));
       }
@@ -673,6 +733,125 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane> {
       settling = false;
     }
   }
+
+  // A caller blocked on transfer `id` reads its answer itself: it takes the transfer's connection out of
+  // the epoll set and waits on it alone, so the answer wakes the caller and nobody else, and its
+  // continuations run on the caller's thread, as a bare request's would. Whatever happens meanwhile on
+  // the lane (a cancellation, a time-out, the handler going away, curl wanting the connection for other
+  // events) pokes the caller, which looks again.
+  void Help(std::uint64_t id, WaitHelper::Signal& signal) override {
+    curl_socket_t socket = CURL_SOCKET_BAD;
+    short reported = 0;
+    std::vector<std::unique_ptr<Transfer>> done;
+    for (;;) {
+      short events = 0;
+      bool watching = false;
+      std::unique_ptr<Transfer> mine;
+      Admitted admitted;
+      {
+        Held held(*this);
+        bool first = socket == CURL_SOCKET_BAD;
+        // Another thread held the lane when the request was started, and has not sent it yet: send it
+        // from here rather than leave the answer to the lane's waiting thread.
+        if (first && !running.contains(id) && hasQueued.load()) Admit(admitted);
+        Connection* connection = signal.Raised() ? nullptr : Claim(id, signal, socket);
+        // The answer may have come while this thread waited for the lane: read it under this hold.
+        if (connection && first) reported = Ready(socket, PollEvents(*connection));
+        if (connection && reported) {
+          mine = Read(id, signal, socket, reported, done);
+          connection = mine ? nullptr : Claim(id, signal, socket);
+        }
+        reported = 0;
+        if (connection) {
+          watching = true;
+          events = PollEvents(*connection);
+        } else {
+          Unclaim(id, signal, socket);
+        }
+      }
+      Finish(admitted);
+      // Others' answers read on the way (transfers sharing the connection) go to the pool.
+      Settle(done, false);
+      if (mine) {
+        done.push_back(std::move(mine));
+        Settle(done, true);
+        return;
+      }
+      if (!watching) return;
+      reported = signal.Poll(socket, events);
+    }
+  }
+
+  // What the helping thread polls a claimed connection for. Call under `mutex`.
+  static short PollEvents(const Connection& connection) {
+    if (!connection.wanted) return 0;
+    return static_cast<short>(((connection.events & EPOLLIN) ? POLLIN : 0) |
+                              ((connection.events & EPOLLOUT) ? POLLOUT : 0));
+  }
+
+  static short Ready(curl_socket_t socket, short events) {
+    if (!events) return 0;
+    pollfd fd{socket, events, 0};
+    return ::poll(&fd, 1, 0) > 0 ? fd.revents : 0;
+  }
+
+  // Lets curl act on what the claimed `socket` reported; returns transfer `id` once it has finished,
+  // its connection given back. Others that finished go to `done`. Call under `mutex`.
+  std::unique_ptr<Transfer> Read(std::uint64_t id, WaitHelper::Signal& signal, curl_socket_t socket,
+                                 short reported, std::vector<std::unique_ptr<Transfer>>& done) {
+    int flags = ((reported & POLLIN) ? CURL_CSELECT_IN : 0) | ((reported & POLLOUT) ? CURL_CSELECT_OUT : 0) |
+                ((reported & (POLLERR | POLLHUP | POLLNVAL)) ? CURL_CSELECT_ERR : 0);
+    tHelping = &signal;
+    Drive(socket, flags);
+    Collect(done);
+    tHelping = nullptr;
+    auto own = std::find_if(done.begin(), done.end(), [id](const auto& t) { return t->id == id; });
+    if (own == done.end()) return nullptr;
+    std::unique_ptr<Transfer> mine = std::move(*own);
+    done.erase(own);
+    Unclaim(id, signal, socket);
+    return mine;
+  }
+
+  // The connection of running transfer `id` that `signal`'s thread watches, claiming it on the first
+  // call (`socket` is then set); null when the transfer is gone, or has no connection of its own yet.
+  // Call under `mutex`.
+  Connection* Claim(std::uint64_t id, WaitHelper::Signal& signal, curl_socket_t& socket) {
+    auto transfer = running.find(id);
+    if (stopping || transfer == running.end()) return nullptr;
+    Transfer& t = *transfer->second;
+    if (t.claimer == &signal) {
+      auto it = connections.find(socket);
+      return it != connections.end() && it->second.claimer == &signal ? &it->second : nullptr;
+    }
+    if (t.claimer) return nullptr;
+    curl_socket_t active = t.socket;
+    auto it = connections.find(active);
+    if (it == connections.end() || it->second.claimer) return nullptr;
+    Connection& c = it->second;
+    if (c.registered) epoll_ctl(epoll, EPOLL_CTL_DEL, active, nullptr);
+    c.registered = false;
+    c.claimer = t.claimer = &signal;
+    socket = active;
+    return &c;
+  }
+
+  // Gives the connection back to the epoll set, as curl last wanted it. Call under `mutex`.
+  void Unclaim(std::uint64_t id, WaitHelper::Signal& signal, curl_socket_t socket) {
+    if (auto transfer = running.find(id); transfer != running.end() && transfer->second->claimer == &signal)
+      transfer->second->claimer = nullptr;
+    auto it = connections.find(socket);
+    if (it == connections.end() || it->second.claimer != &signal) return;
+    Connection& c = it->second;
+    c.claimer = nullptr;
+    if (!c.wanted || stopping) return;
+    epoll_event event{};
+    event.events = c.events;
+    event.data.fd = socket;
+    if (epoll_ctl(epoll, EPOLL_CTL_ADD, socket, &event) != 0 && errno == EEXIST)
+      epoll_ctl(epoll, EPOLL_CTL_MOD, socket, &event);
+    c.registered = true;
+  }
 };
 
 CurlHttpHandler::CurlHttpHandler() : CurlHttpHandler(Options{}) {}
@@ -717,6 +896,9 @@ Task<HttpResponseMessage> CurlHttpHandler::SendAsync(HttpRequestMessage request,
   }
   Configure(*transfer);
   Task<HttpResponseMessage> task(transfer->completion);
+  // A pool thread never blocks on its own request; any other thread may, and then reads the answer itself.
+  if (!ThreadPool::IsThreadPoolThread())
+    WaitHelper::Offer(lane->weak_from_this(), transfer->id, transfer->completion);
   if (cancellation.CanBeCanceled())
     transfer->registration = cancellation.Register([lane, id = transfer->id] { lane->Cancel(id); });
   lane->Start(std::move(transfer));

@@ -227,6 +227,50 @@ TEST(HttpClient, AContinuationMayWaitOnAnotherRequestOfTheSameClient) {
   EXPECT_EQ(slow.Result().Content, "slow");
 }
 
+// A caller that blocks on its request reads the answer itself, so the request's continuations run on
+// the caller's thread. Whatever ends that wait another way ends it at once: the task it waits on
+// finishing first (the handler's threads then read the answer), or the handler going away.
+TEST(HttpClient, ABlockedCallerReadsItsOwnAnswer) {
+  FakeServer server;
+  server.On("GET", "/ping", Reply{200, "pong", "text/plain"});
+  server.On("GET", "/soon", Reply{200, "soon", "text/plain", {}, 100ms});
+  server.On("GET", "/slow", Reply{200, "late", "text/plain", {}, 700ms});
+  HttpClient client;
+  client.SetBaseAddress(server.BaseAddress());
+  EXPECT_EQ(client.GetAsync("ping").Result().Content, "pong");
+  auto resumedOn = [&client]() -> Task<std::thread::id> {
+    co_await client.GetAsync("soon");
+    co_return std::this_thread::get_id();
+  };
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(resumedOn().Result(), std::this_thread::get_id());
+
+  Task<HttpResponseMessage> slow = client.GetAsync("slow");
+  auto started = std::chrono::steady_clock::now();
+  Delay(50ms).Wait();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 500ms);
+  EXPECT_EQ(slow.Result().Content, "late");
+  EXPECT_EQ(client.GetAsync("ping").Result().Content, "pong");
+
+  Task<HttpResponseMessage> orphan;
+  std::thread closer;
+  {
+    auto handler = std::make_shared<CurlHttpHandler>();
+    HttpRequestMessage request;
+    request.RequestUri = server.BaseAddress() + "slow";
+    orphan = handler->SendAsync(std::move(request), {});
+    closer = std::thread([handler = std::move(handler)]() mutable {
+      std::this_thread::sleep_for(150ms);
+      handler.reset();
+    });
+  }
+  // Time for the connection to open, so the wait below reads it.
+  std::this_thread::sleep_for(50ms);
+  started = std::chrono::steady_clock::now();
+  EXPECT_THROW(orphan.Result(), ObjectDisposedException);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 600ms);
+  closer.join();
+}
+
 TEST(HttpClient, RequestsInFlightFailWhenTheHandlerGoesAway) {
   FakeServer server;
   server.On("GET", "/slow", Reply{200, "slow", "text/plain", {}, 2s});
