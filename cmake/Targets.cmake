@@ -47,6 +47,19 @@ function(qx_test_support)
   endif()
 endfunction()
 
+# One precompiled header per header file for the whole build: the first target to name it compiles it
+# and every later one reuses it (the targets share their flags), so a cold build compiles each once
+# rather than once per library and test executable.
+function(qx_precompiled_headers target header)
+  get_property(_owner GLOBAL PROPERTY "QX_PCH_OWNER_${header}")
+  if(_owner)
+    target_precompile_headers(${target} REUSE_FROM ${_owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${header})
+    set_property(GLOBAL PROPERTY "QX_PCH_OWNER_${header}" ${target})
+  endif()
+endfunction()
+
 function(qx_library name)
   cmake_parse_arguments(QX "" "DIR" "DEPS;TEST_DEPS;SANITIZERS" ${ARGN})
   if(NOT QX_DIR)
@@ -57,7 +70,7 @@ function(qx_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE ${QX_WARNINGS})
   target_link_libraries(${name} PUBLIC ${QX_DEPS})
-  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+  qx_precompiled_headers(${name} ${CMAKE_SOURCE_DIR}/cmake/pch.h)
 
   file(GLOB_RECURSE _tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${QX_DIR}/*.cpp)
   if(QX_BUILD_TESTS AND _tests)
@@ -65,7 +78,7 @@ function(qx_library name)
     target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_options(${name}_tests PRIVATE ${QX_WARNINGS})
     target_link_libraries(${name}_tests PRIVATE ${name} ${QX_TEST_DEPS} test_support GTest::gmock GTest::gtest GTest::gtest_main)
-    target_precompile_headers(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_tests.h)
+    qx_precompiled_headers(${name}_tests ${CMAKE_SOURCE_DIR}/cmake/pch_tests.h)
     add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1
              WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set(_env "QX_SOURCE_DIR=${CMAKE_SOURCE_DIR}" ${QX_SANITIZER_ENV})

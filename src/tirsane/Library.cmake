@@ -73,5 +73,6 @@ add_custom_command(
           ${_catalog_dir}/Controls.list ${_catalog_headers}
   COMMENT "Generating the control catalogue" VERBATIM)
 target_sources(tirsane PRIVATE ${_catalog_sources})
-# Only the generated sources see the generated header, so the rest of the library keeps its flags.
-set_source_files_properties(${_catalog_sources} PROPERTIES INCLUDE_DIRECTORIES ${_catalog_generated})
+# The generated sources find the generated header on the library's own include path (a path of their
+# own would keep them out of the unity batches, each compiled alone).
+target_include_directories(tirsane PRIVATE ${_catalog_generated})

@@ -57,7 +57,7 @@ void Objects(const LenientObject& o, std::string_view name, std::vector<T>& targ
   if (o.Find(name) != nullptr) target = items.value_or(std::vector<T>{});
 }
 
-PatternResizableTrack ReadTrack(const JsonValue& value) {
+PatternResizableTrack ReadResizableTrack(const JsonValue& value) {
   LenientObject o = LenientObject::Member("resizable", value);
   PatternResizableTrack track;
   o.Int32("column", track.Column);
@@ -100,7 +100,7 @@ std::optional<PatternGrid> ReadGrid(const JsonValue& value) {
   Tracks(o, "rows", grid.Rows);
   Tracks(o, "columns", grid.Columns);
   o.Float("gap", grid.Gap);
-  Objects<PatternResizableTrack>(o, "resizable", grid.Resizable, ReadTrack);
+  Objects<PatternResizableTrack>(o, "resizable", grid.Resizable, ReadResizableTrack);
   if (const JsonValue* breakpoints = o.Find("breakpoints");
       breakpoints != nullptr && !breakpoints->IsNull()) {
     LenientObject::Member("breakpoints", *breakpoints);
