@@ -27,8 +27,12 @@ class CurlHttpHandler : public HttpMessageHandler {
   Task<HttpResponseMessage> SendAsync(HttpRequestMessage request, CancellationToken cancellation) override;
 
  private:
+  static constexpr int kLanesPerGroup = 4;
   struct Lane;
-  std::vector<std::shared_ptr<Lane>> lanes_;
+  struct LaneGroup;
+  std::vector<std::shared_ptr<LaneGroup>> groups_;
+  // Owned by the groups.
+  std::vector<Lane*> lanes_;
 };
 
 }  // namespace base::http
