@@ -836,10 +836,16 @@ CurlHttpHandler::LaneGroup::LaneGroup(const Options& options, int count) {
   event.events = EPOLLIN;
   event.data.ptr = nullptr;
   epoll_ctl(epoll, EPOLL_CTL_ADD, wake, &event);
-  for (int i = 0; i < count; ++i) {
-    lanes.push_back(std::make_shared<Lane>(options, *this));
-    event.data.ptr = lanes.back().get();
-    epoll_ctl(epoll, EPOLL_CTL_ADD, lanes.back()->epoll, &event);
+  try {
+    for (int i = 0; i < count; ++i) {
+      lanes.push_back(std::make_shared<Lane>(options, *this));
+      event.data.ptr = lanes.back().get();
+      epoll_ctl(epoll, EPOLL_CTL_ADD, lanes.back()->epoll, &event);
+    }
+  } catch (...) {
+    ::close(epoll);
+    ::close(wake);
+    throw;
   }
 }
 
@@ -850,7 +856,7 @@ CurlHttpHandler::LaneGroup::~LaneGroup() {
 
 bool CurlHttpHandler::LaneGroup::Busy(std::size_t besides) const {
   std::size_t load = 0;
-  for (const auto& lane : lanes) load += static_cast<std::size_t>(lane->load.load(std::memory_order_relaxed));
+  for (const auto& lane : lanes) load += static_cast<std::size_t>(lane->load.load());
   return load > besides;
 }
 
