@@ -142,6 +142,8 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   if (line.starts_with("HTTP/")) {
     // A new response begins (after a redirect or an interim 100): only the final one's headers count.
     transfer->response.Headers.clear();
+    // Room for a usual answer's headers at once, rather than growing one header at a time.
+    transfer->response.Headers.reserve(8);
     auto firstSpace = line.find(' ');
     auto secondSpace = firstSpace == std::string_view::npos ? firstSpace : line.find(' ', firstSpace + 1);
     transfer->response.ReasonPhrase =
@@ -293,6 +295,8 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
   AdaptiveMutex queueMutex;
   std::vector<std::unique_ptr<Transfer>> queued;
   std::atomic<int> hasQueued = 0;
+  // The batch being sent, under `mutex`; swapped with `queued` so that neither gives up its room.
+  std::vector<std::unique_ptr<Transfer>> admitting;
   bool stopping = false;
   // curl's timer as it last asked for it, in milliseconds (-1: none); `timerDue` when it asked for 0.
   long timerMs = -1;
@@ -597,14 +601,13 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
 
   // Adds the queued transfers to the multi handle and sends them. Call under `mutex`.
   void Admit(Admitted& admitted) {
-    std::vector<std::unique_ptr<Transfer>> batch;
     {
       std::lock_guard lock(queueMutex);
-      batch.swap(queued);
+      admitting.swap(queued);
       hasQueued.store(0, std::memory_order_release);
     }
     bool added = false;
-    for (auto& t : batch) {
+    for (auto& t : admitting) {
       if (stopping) {
         admitted.refused.push_back({std::move(t),
                                     std::make_exception_ptr(ObjectDisposedException("CurlHttpHandler")),
@@ -622,6 +625,7 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
         added = true;
       }
     }
+    admitting.clear();
     if (!added) return;
     bool idle = false;
     if (!group.waiting.load() && group.waiting.compare_exchange_strong(idle, true)) {
@@ -724,9 +728,9 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
         // Another thread held the lane when the request was started, and has not sent it yet: send it
         // from here rather than leave the answer to the waiting thread.
         if (first && !running.contains(id) && hasQueued.load()) Admit(admitted);
+        // An answer that came meanwhile is seen by the poll below at once: looking for it here as well
+        // would cost every call a system call to spare a few of them a second hold.
         Connection* connection = signal.Raised() ? nullptr : Claim(id, signal, socket);
-        // The answer may have come while this thread waited for the lane: read it under this hold.
-        if (connection && first) reported = Ready(socket, PollEvents(*connection));
         if (connection && reported) {
           mine = Read(id, signal, socket, reported, done);
           connection = mine ? nullptr : Claim(id, signal, socket);
@@ -757,12 +761,6 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
     if (!connection.wanted) return 0;
     return static_cast<short>(((connection.events & EPOLLIN) ? POLLIN : 0) |
                               ((connection.events & EPOLLOUT) ? POLLOUT : 0));
-  }
-
-  static short Ready(curl_socket_t socket, short events) {
-    if (!events) return 0;
-    pollfd fd{socket, events, 0};
-    return ::poll(&fd, 1, 0) > 0 ? fd.revents : 0;
   }
 
   // Lets curl act on what the claimed `socket` reported; returns transfer `id` once it has finished,
