@@ -97,7 +97,7 @@ class EasyHandles {
   }
 
  private:
-  static constexpr std::size_t kKept = 64;
+  static constexpr std::size_t kKept = 16;
   AdaptiveMutex mutex_;
   std::vector<CURL*> idle_;
 };
