@@ -1,7 +1,8 @@
 // Sections: AdaptiveMutex, EasyHandles, Transfer and its curl callbacks, the per-request options
-// (Configure); the Lane: sockets and timer (OnOpen .. Drive), completing (Collect, Settle), sending
-// (Start .. Admit), cancelling and stopping, the waiting thread (Wait), a blocked caller reading its own
-// answer (Help, Claim, Unclaim); then CurlHttpHandler itself.
+// (Configure); the LaneGroup's declaration; the Lane: sockets and timer (OnOpen .. Drive), completing
+// (Collect, Settle), sending (Start .. Admit), cancelling and stopping, serving the waiting thread
+// (Serve), a blocked caller reading its own answer (Help, Claim, Unclaim); the LaneGroup: its waiting
+// thread (Wait, Leave) and watchdog (Watch, Look); then CurlHttpHandler itself.
 #include "base/http/CurlHttpHandler.h"
 
 #include <curl/curl.h>
@@ -141,6 +142,8 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   if (line.starts_with("HTTP/")) {
     // A new response begins (after a redirect or an interim 100): only the final one's headers count.
     transfer->response.Headers.clear();
+    // Room for a usual answer's headers at once, rather than growing one header at a time.
+    transfer->response.Headers.reserve(8);
     auto firstSpace = line.find(' ');
     auto secondSpace = firstSpace == std::string_view::npos ? firstSpace : line.find(' ', firstSpace + 1);
     transfer->response.ReasonPhrase =
@@ -219,22 +222,62 @@ void Configure(Transfer& t) {
 
 }  // namespace
 
-// Transfers are driven through libcurl's socket interface, on one of a few lanes: a multi handle with its
-// own connections, lock and waiting thread. One pool thread at a time waits on a lane's sockets; while
-// one does, the thread that starts a request sends it at once (on a kept-alive connection the request is
-// on the wire before SendAsync returns). When transfers end, the waiting thread completes them itself,
-// so their continuations start without a thread hand-off, and then waits again. Continuations that keep
-// it long (or block) would leave the others' answers unread: a watchdog then hands the waiting to
-// another pool thread. A caller that blocks on its own request takes its connection from the waiting
-// thread and reads the answer itself (Help).
-struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
+// A few lanes share one waiting thread, which waits on their epoll sets through one of its own. So lanes
+// can be many, each with its own lock, and callers on many threads seldom meet on one, while the pool
+// threads they borrow to wait stay few (one per group).
+struct CurlHttpHandler::LaneGroup : std::enable_shared_from_this<LaneGroup> {
   // How long a waiting thread stays when nothing is in flight before it goes back to the pool.
   static constexpr int kLingerMs = 1000;
   // How long the waiting thread may run continuations while other transfers are in flight before
   // another thread takes over the waiting.
   static constexpr auto kPatience = std::chrono::milliseconds(2);
 
+  std::vector<std::shared_ptr<Lane>> lanes;
+  // Readable when a lane's own epoll set is; a lane's entry points to the lane, the wake-up's to nothing.
+  int epoll = -1;
+  // Written to make the waiting thread look at `stopping`.
+  int wake = -1;
+  std::atomic<bool> stopping = false;
+  // A pool thread is waiting on the lanes, or has been asked to; `role` names the one that may. Turned
+  // on by a lane that admits a transfer under its own lock, turned off only under every lane's lock
+  // (Leave), so a lane that sees it on under its lock can count on the waiting thread.
+  std::atomic<bool> waiting = false;
+  std::atomic<std::uint64_t> role = 0;
+  // Guards the watchdog: the waiting thread is running continuations, the `settled`-th time; the watchdog
+  // is set. `settling` is read without it, under a lane's lock.
+  AdaptiveMutex mutex;
+  std::atomic<bool> settling = false;
+  std::uint64_t settled = 0;
+  bool watching = false;
+
+  LaneGroup(const Options& options, int count);
+  ~LaneGroup();
+  LaneGroup(const LaneGroup&) = delete;
+  LaneGroup& operator=(const LaneGroup&) = delete;
+
+  // Transfers started on the group's lanes and not finished, beyond `besides`.
+  bool Busy(std::size_t besides) const;
+  void StartWaiting(std::uint64_t token);
+  void Watch(std::size_t besides);
+  void Look(std::uint64_t seen);
+  void Wait(std::uint64_t token);
+  bool Leave(std::uint64_t token);
+  void Stop();
+};
+
+// Transfers are driven through libcurl's socket interface, on one of many lanes: a multi handle with its
+// own connections and lock. One pool thread at a time waits on a group of lanes' sockets; while one
+// does, the thread that starts a request sends it at once (on a kept-alive connection the request is
+// on the wire before SendAsync returns). When transfers end, the waiting thread completes them itself,
+// so their continuations start without a thread hand-off, and then waits again. Continuations that keep
+// it long (or block) would leave the others' answers unread: a watchdog then hands the waiting to
+// another pool thread. A caller that blocks on its own request takes its connection from the waiting
+// thread and reads the answer itself (Help).
+struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
   Options options;
+  // Owns the lane. Touched only under `mutex` while not `stopping`: the handler stops every lane before
+  // it lets its groups go.
+  LaneGroup& group;
   // Declared before everything that can hold a transfer, so it outlives them all.
   EasyHandles handles;
   // Transfers started on this lane and not yet finished, for choosing the least busy lane.
@@ -243,8 +286,6 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
   int epoll = -1;
   // Readable when curl's timer is due.
   int timer = -1;
-  // Written to make a waiting thread look at `stopping`.
-  int wake = -1;
 
   // Guards the multi handle and everything below; every curl call on the multi handle holds it.
   AdaptiveMutex mutex;
@@ -254,13 +295,8 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
   AdaptiveMutex queueMutex;
   std::vector<std::unique_ptr<Transfer>> queued;
   std::atomic<int> hasQueued = 0;
-  // A pool thread is waiting on the sockets, or has been asked to; `role` names the one that may.
-  bool waiting = false;
-  std::uint64_t role = 0;
-  // The waiting thread is running continuations, the `settled`-th time; the watchdog is set.
-  bool settling = false;
-  std::uint64_t settled = 0;
-  bool watching = false;
+  // The batch being sent, under `mutex`; swapped with `queued` so that neither gives up its room.
+  std::vector<std::unique_ptr<Transfer>> admitting;
   bool stopping = false;
   // curl's timer as it last asked for it, in milliseconds (-1: none); `timerDue` when it asked for 0.
   long timerMs = -1;
@@ -270,18 +306,16 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
   bool timerArmed = false;
   std::atomic<std::uint64_t> nextId = 1;
 
-  explicit Lane(Options o) : options(std::move(o)) {
+  Lane(Options o, LaneGroup& g) : options(std::move(o)), group(g) {
     EnsureCurlInitialised();
     epoll = epoll_create1(EPOLL_CLOEXEC);
     timer = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-    wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     multi = curl_multi_init();
-    if (epoll < 0 || timer < 0 || wake < 0 || !multi) {
+    if (epoll < 0 || timer < 0 || !multi) {
       Close();
       throw HttpRequestException("The network library could not be started.");
     }
     Watch(timer, EPOLLIN);
-    Watch(wake, EPOLLIN);
     curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 256L);
     curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, OnSocket);
     curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
@@ -294,7 +328,7 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
   void Close() {
     if (multi) curl_multi_cleanup(multi);
     multi = nullptr;
-    for (int* fd : {&epoll, &timer, &wake})
+    for (int* fd : {&epoll, &timer})
       if (*fd >= 0) {
         ::close(*fd);
         *fd = -1;
@@ -538,7 +572,6 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
     };
     std::vector<Refusal> refused;
     std::vector<std::unique_ptr<Transfer>> done;
-    bool startWaiting = false;
   };
 
   // Sends the queued requests unless another thread holds the lane (which then does it). Call after
@@ -559,7 +592,6 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
 
   // What admitting left to do, once `mutex` is released.
   void Finish(Admitted& admitted) {
-    if (admitted.startWaiting) StartWaiting();
     for (auto& refusal : admitted.refused)
       Fail(std::move(refusal.transfer), std::move(refusal.error), refusal.status);
     // Finished as they were sent (a refused connection): the sending thread is no place for their
@@ -569,14 +601,13 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
 
   // Adds the queued transfers to the multi handle and sends them. Call under `mutex`.
   void Admit(Admitted& admitted) {
-    std::vector<std::unique_ptr<Transfer>> batch;
     {
       std::lock_guard lock(queueMutex);
-      batch.swap(queued);
+      admitting.swap(queued);
       hasQueued.store(0, std::memory_order_release);
     }
     bool added = false;
-    for (auto& t : batch) {
+    for (auto& t : admitting) {
       if (stopping) {
         admitted.refused.push_back({std::move(t),
                                     std::make_exception_ptr(ObjectDisposedException("CurlHttpHandler")),
@@ -594,19 +625,20 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
         added = true;
       }
     }
+    admitting.clear();
     if (!added) return;
-    if (waiting) {
-      // A thread waits on the sockets already: send from here, at once.
-      Drive(CURL_SOCKET_TIMEOUT, 0);
-      Collect(admitted.done);
-      if (settling) Watch();
-    } else {
+    bool idle = false;
+    if (!group.waiting.load() && group.waiting.compare_exchange_strong(idle, true)) {
       // Nobody waits yet: the first request, or the first after a quiet while, which may well open a
       // connection (name lookup, TLS set-up, the trusted certificates read). The thread that is about
       // to wait does that, not the caller's.
-      waiting = admitted.startWaiting = true;
-      ++role;
+      group.StartWaiting(++group.role);
       RunTimerSoon();
+    } else {
+      // A thread waits on the sockets already: send from here, at once.
+      Drive(CURL_SOCKET_TIMEOUT, 0);
+      Collect(admitted.done);
+      if (group.settling.load()) group.Watch(0);
     }
   }
 
@@ -646,92 +678,34 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
       }
       running.clear();
     }
-    std::uint64_t one = 1;
-    [[maybe_unused]] auto written = ::write(wake, &one, sizeof one);
     for (auto& t : orphans)
       Fail(std::move(t), std::make_exception_ptr(ObjectDisposedException("CurlHttpHandler")),
            TaskStatus::Faulted);
   }
 
-  // Hands the waiting role to a pool thread. Call under `mutex`, after naming the new holder in `role`.
-  void StartWaiting() {
-    ThreadPool::QueueUserWorkItem([self = shared_from_this(), token = role] { self->Wait(token); });
-  }
-
-  // Sets the watchdog for the continuations the waiting thread runs now, unless it is set. Call under
-  // `mutex`.
-  void Watch() {
-    if (watching || running.empty()) return;
-    watching = true;
-    ThreadPool::Schedule(kPatience, [self = shared_from_this(), seen = settled] { self->Look(seen); });
-  }
-
-  void Look(std::uint64_t seen) {
-    Held held(*this);
-    watching = false;
-    if (stopping || !settling || running.empty()) return;
-    if (settled != seen) {
-      Watch();
-      return;
-    }
-    // Still in the same continuations: the answers of the others must not wait for them.
-    settling = false;
-    ++role;
-    StartWaiting();
-  }
-
-  // Runs on a pool thread while it holds the waiting role (`token` is `role`).
-  void Wait(std::uint64_t token) {
-    std::vector<std::unique_ptr<Transfer>> done;
+  // Lets curl act on what the lane's sockets and timer reported, for the group's waiting thread.
+  // Finished transfers go to `done`.
+  void Serve(std::vector<std::unique_ptr<Transfer>>& done) {
     epoll_event events[32];
-    for (;;) {
-      int timeout;
-      {
-        Held held(*this);
-        if (token != role) return;
-        if (stopping) {
-          waiting = false;
-          return;
-        }
-        timeout = running.empty() ? kLingerMs : -1;
+    int count = epoll_wait(epoll, events, 32, 0);
+    if (count <= 0) return;
+    Held held(*this);
+    if (stopping) return;
+    for (int i = 0; i < count; ++i) {
+      int fd = events[i].data.fd;
+      if (fd == timer) {
+        std::uint64_t expirations;
+        [[maybe_unused]] auto read = ::read(timer, &expirations, sizeof expirations);
+        timerArmed = false;
+        Drive(CURL_SOCKET_TIMEOUT, 0);
+      } else if (!Unwanted(fd)) {
+        int flags = ((events[i].events & EPOLLIN) ? CURL_CSELECT_IN : 0) |
+                    ((events[i].events & EPOLLOUT) ? CURL_CSELECT_OUT : 0) |
+                    ((events[i].events & (EPOLLERR | EPOLLHUP)) ? CURL_CSELECT_ERR : 0);
+        Drive(fd, flags);
       }
-      int count = epoll_wait(epoll, events, 32, timeout);
-      if (count < 0) count = 0;
-      {
-        Held held(*this);
-        if (stopping || (count == 0 && timeout >= 0 && running.empty())) {
-          waiting = false;
-          return;
-        }
-        for (int i = 0; i < count; ++i) {
-          int fd = events[i].data.fd;
-          if (fd == wake) {
-            std::uint64_t value;
-            [[maybe_unused]] auto read = ::read(wake, &value, sizeof value);
-          } else if (fd == timer) {
-            std::uint64_t expirations;
-            [[maybe_unused]] auto read = ::read(timer, &expirations, sizeof expirations);
-            timerArmed = false;
-            Drive(CURL_SOCKET_TIMEOUT, 0);
-          } else if (!Unwanted(fd)) {
-            int flags = ((events[i].events & EPOLLIN) ? CURL_CSELECT_IN : 0) |
-                        ((events[i].events & EPOLLOUT) ? CURL_CSELECT_OUT : 0) |
-                        ((events[i].events & (EPOLLERR | EPOLLHUP)) ? CURL_CSELECT_ERR : 0);
-            Drive(fd, flags);
-          }
-        }
-        Collect(done);
-        if (done.empty()) continue;
-        settling = true;
-        ++settled;
-        Watch();
-      }
-      Settle(done, true);
-      Held held(*this);
-      // The watchdog gave the waiting to another thread meanwhile.
-      if (token != role) return;
-      settling = false;
     }
+    Collect(done);
   }
 
   // A caller blocked on transfer `id` reads its answer itself: it takes the transfer's connection out of
@@ -752,11 +726,11 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
         Held held(*this);
         bool first = socket == CURL_SOCKET_BAD;
         // Another thread held the lane when the request was started, and has not sent it yet: send it
-        // from here rather than leave the answer to the lane's waiting thread.
+        // from here rather than leave the answer to the waiting thread.
         if (first && !running.contains(id) && hasQueued.load()) Admit(admitted);
+        // An answer that came meanwhile is seen by the poll below at once: looking for it here as well
+        // would cost every call a system call to spare a few of them a second hold.
         Connection* connection = signal.Raised() ? nullptr : Claim(id, signal, socket);
-        // The answer may have come while this thread waited for the lane: read it under this hold.
-        if (connection && first) reported = Ready(socket, PollEvents(*connection));
         if (connection && reported) {
           mine = Read(id, signal, socket, reported, done);
           connection = mine ? nullptr : Claim(id, signal, socket);
@@ -787,12 +761,6 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
     if (!connection.wanted) return 0;
     return static_cast<short>(((connection.events & EPOLLIN) ? POLLIN : 0) |
                               ((connection.events & EPOLLOUT) ? POLLOUT : 0));
-  }
-
-  static short Ready(curl_socket_t socket, short events) {
-    if (!events) return 0;
-    pollfd fd{socket, events, 0};
-    return ::poll(&fd, 1, 0) > 0 ? fd.revents : 0;
   }
 
   // Lets curl act on what the claimed `socket` reported; returns transfer `id` once it has finished,
@@ -854,18 +822,139 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
   }
 };
 
+CurlHttpHandler::LaneGroup::LaneGroup(const Options& options, int count) {
+  epoll = epoll_create1(EPOLL_CLOEXEC);
+  wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  if (epoll < 0 || wake < 0) {
+    for (int fd : {epoll, wake})
+      if (fd >= 0) ::close(fd);
+    throw HttpRequestException("The network library could not be started.");
+  }
+  epoll_event event{};
+  event.events = EPOLLIN;
+  event.data.ptr = nullptr;
+  epoll_ctl(epoll, EPOLL_CTL_ADD, wake, &event);
+  try {
+    for (int i = 0; i < count; ++i) {
+      lanes.push_back(std::make_shared<Lane>(options, *this));
+      event.data.ptr = lanes.back().get();
+      epoll_ctl(epoll, EPOLL_CTL_ADD, lanes.back()->epoll, &event);
+    }
+  } catch (...) {
+    ::close(epoll);
+    ::close(wake);
+    throw;
+  }
+}
+
+CurlHttpHandler::LaneGroup::~LaneGroup() {
+  ::close(epoll);
+  ::close(wake);
+}
+
+bool CurlHttpHandler::LaneGroup::Busy(std::size_t besides) const {
+  std::size_t load = 0;
+  for (const auto& lane : lanes) load += static_cast<std::size_t>(lane->load.load());
+  return load > besides;
+}
+
+void CurlHttpHandler::LaneGroup::StartWaiting(std::uint64_t token) {
+  ThreadPool::QueueUserWorkItem([self = shared_from_this(), token] { self->Wait(token); });
+}
+
+// Sets the watchdog for the continuations the waiting thread runs now, unless it is set or nothing else
+// is in flight (`besides`: the transfers those continuations belong to).
+void CurlHttpHandler::LaneGroup::Watch(std::size_t besides) {
+  std::lock_guard lock(mutex);
+  if (watching || !Busy(besides)) return;
+  watching = true;
+  ThreadPool::Schedule(kPatience, [self = shared_from_this(), seen = settled] { self->Look(seen); });
+}
+
+void CurlHttpHandler::LaneGroup::Look(std::uint64_t seen) {
+  std::unique_lock lock(mutex);
+  watching = false;
+  if (stopping.load() || !settling.load() || !Busy(0)) return;
+  if (settled != seen) {
+    lock.unlock();
+    Watch(0);
+    return;
+  }
+  // Still in the same continuations: the answers of the others must not wait for them.
+  settling = false;
+  StartWaiting(++role);
+}
+
+// Runs on a pool thread while it holds the waiting role (`token` is `role`).
+void CurlHttpHandler::LaneGroup::Wait(std::uint64_t token) {
+  std::vector<std::unique_ptr<Transfer>> done;
+  epoll_event ready[kLanesPerGroup + 1];
+  for (;;) {
+    if (stopping.load() || role.load() != token) return;
+    int count = epoll_wait(epoll, ready, kLanesPerGroup + 1, kLingerMs);
+    if (stopping.load()) return;
+    if (count == 0 && Leave(token)) return;
+    for (int i = 0; i < count; ++i) {
+      if (auto* lane = static_cast<Lane*>(ready[i].data.ptr)) {
+        lane->Serve(done);
+      } else {
+        std::uint64_t value;
+        [[maybe_unused]] auto read = ::read(wake, &value, sizeof value);
+      }
+    }
+    if (done.empty()) continue;
+    {
+      std::lock_guard lock(mutex);
+      settling = true;
+      ++settled;
+    }
+    Watch(done.size());
+    Lane::Settle(done, true);
+    std::lock_guard lock(mutex);
+    // The watchdog gave the waiting to another thread meanwhile.
+    if (role.load() != token) return;
+    settling = false;
+  }
+}
+
+// After a quiet while, gives the waiting up unless a transfer is in flight on one of the lanes. Every
+// lane's lock is held meanwhile, so no lane admits a transfer counting on this thread.
+bool CurlHttpHandler::LaneGroup::Leave(std::uint64_t token) {
+  bool left = true;
+  for (auto& lane : lanes) lane->mutex.lock();
+  if (role.load() == token) {
+    for (auto& lane : lanes) left = left && lane->running.empty();
+    if (left) waiting = false;
+  }
+  for (auto& lane : lanes) lane->mutex.unlock();
+  // What was queued while the locks were held is sent now, by a lane that sees nobody waiting.
+  for (auto& lane : lanes) lane->Send();
+  return left;
+}
+
+void CurlHttpHandler::LaneGroup::Stop() {
+  for (auto& lane : lanes) lane->Stop();
+  stopping = true;
+  std::uint64_t one = 1;
+  [[maybe_unused]] auto written = ::write(wake, &one, sizeof one);
+}
+
 CurlHttpHandler::CurlHttpHandler() : CurlHttpHandler(Options{}) {}
 
 CurlHttpHandler::CurlHttpHandler(Options options) {
-  // A lane sends and reads under its own lock: with one, that lock became what many callers waited on.
-  // One lane per core (at most 8): many callers on many threads then send side by side, as bare requests
-  // do. Each busy lane borrows a pool thread to wait, so their number stays well below the pool's.
-  int lanes = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
-  for (int i = 0; i < lanes; ++i) lanes_.push_back(std::make_shared<Lane>(options));
+  // A lane sends and reads under its own lock, held across curl's send and receive calls: with a lane
+  // per core, callers on many threads still queued on those locks. Lanes come in groups of a few, one
+  // group per core (at most 8), and each busy group borrows one pool thread to wait: the lanes can be
+  // many while the threads they hold stay well below the pool's.
+  int groups = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+  for (int i = 0; i < groups; ++i) {
+    groups_.push_back(std::make_shared<LaneGroup>(options, kLanesPerGroup));
+    for (auto& lane : groups_.back()->lanes) lanes_.push_back(lane.get());
+  }
 }
 
 CurlHttpHandler::~CurlHttpHandler() {
-  for (auto& lane : lanes_) lane->Stop();
+  for (auto& group : groups_) group->Stop();
 }
 
 Task<HttpResponseMessage> CurlHttpHandler::SendAsync(HttpRequestMessage request,
@@ -873,10 +962,10 @@ Task<HttpResponseMessage> CurlHttpHandler::SendAsync(HttpRequestMessage request,
   if (cancellation.IsCancellationRequested()) return FromCanceled<HttpResponseMessage>(cancellation);
   // The least busy lane, the first among equals: one caller at a time keeps to the first lane and its
   // kept-alive connection.
-  Lane* lane = lanes_.front().get();
-  for (auto& other : lanes_)
+  Lane* lane = lanes_.front();
+  for (Lane* other : lanes_)
     if (other->load.load(std::memory_order_relaxed) < lane->load.load(std::memory_order_relaxed))
-      lane = other.get();
+      lane = other;
   auto transfer = std::make_unique<Transfer>();
   transfer->id = lane->nextId++;
   transfer->request = std::move(request);

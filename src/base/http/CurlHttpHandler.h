@@ -8,9 +8,10 @@
 
 namespace base::http {
 
-// Sends requests over the network with libcurl. Transfers share a few multi handles, so connections are
-// kept alive and reused between requests; a request is sent from the calling thread and its answer is
-// awaited on the thread pool. TLS certificates are always verified.
+// Sends requests over the network with libcurl. Transfers share the handler's multi handles, so
+// connections are kept alive and reused between requests; a request is sent from the calling thread and
+// its answer is awaited on the thread pool, or read by the caller itself when it blocks on the request.
+// TLS certificates are always verified.
 class CurlHttpHandler : public HttpMessageHandler {
  public:
   struct Options {
@@ -27,8 +28,12 @@ class CurlHttpHandler : public HttpMessageHandler {
   Task<HttpResponseMessage> SendAsync(HttpRequestMessage request, CancellationToken cancellation) override;
 
  private:
+  static constexpr int kLanesPerGroup = 4;
   struct Lane;
-  std::vector<std::shared_ptr<Lane>> lanes_;
+  struct LaneGroup;
+  std::vector<std::shared_ptr<LaneGroup>> groups_;
+  // Owned by the groups.
+  std::vector<Lane*> lanes_;
 };
 
 }  // namespace base::http

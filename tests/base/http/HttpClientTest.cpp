@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
+#include <vector>
 
+#include "base/ThreadPool.h"
 #include "base/http/CurlHttpHandler.h"
 #include "base/http/Uri.h"
 #include "support/FakeServer.h"
@@ -269,6 +272,33 @@ TEST(HttpClient, ABlockedCallerReadsItsOwnAnswer) {
   EXPECT_THROW(orphan.Result(), ObjectDisposedException);
   EXPECT_LT(std::chrono::steady_clock::now() - started, 600ms);
   closer.join();
+}
+
+// Each group of lanes borrows one pool thread to wait on its sockets while anything is in flight there.
+// With requests in flight on every lane, at least half of the pool must still run other work at once.
+TEST(HttpClient, RequestsOnEveryLaneLeaveThePoolMostOfItsThreads) {
+  FakeServer server;
+  server.On("GET", "/slow", Reply{200, "slow", "text/plain", {}, 800ms});
+  HttpClient client;
+  client.SetBaseAddress(server.BaseAddress());
+  std::vector<Task<HttpResponseMessage>> calls;
+  for (int i = 0; i < 64; ++i) calls.push_back(client.GetAsync("slow"));
+  // Time for the waiting threads to take their places.
+  std::this_thread::sleep_for(100ms);
+  const int wanted = ThreadPool::ThreadCount() / 2;
+  std::atomic<int> started = 0, finished = 0;
+  auto begin = std::chrono::steady_clock::now();
+  for (int i = 0; i < wanted; ++i)
+    ThreadPool::QueueUserWorkItem([&] {
+      ++started;
+      // Holds its thread until all of them run side by side (or long after the requests ended).
+      while (started < wanted && std::chrono::steady_clock::now() - begin < 3s)
+        std::this_thread::sleep_for(1ms);
+      ++finished;
+    });
+  while (finished < wanted) std::this_thread::sleep_for(1ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, 500ms);
+  for (auto& call : calls) EXPECT_EQ(call.Result().Content, "slow");
 }
 
 TEST(HttpClient, RequestsInFlightFailWhenTheHandlerGoesAway) {
