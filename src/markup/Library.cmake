@@ -37,6 +37,9 @@ if(QX_BUILD_FUZZ)
               ${CMAKE_BINARY_DIR}/generated/tirsane/icons/IconTables.cpp)
   target_include_directories(markup_contracts_fuzz PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(markup_contracts_fuzz PUBLIC base)
+  # Source by source: each target takes only the objects it calls, and some contract sources call
+  # toolkit code this library leaves out.
+  set_target_properties(markup_contracts_fuzz PROPERTIES UNITY_BUILD OFF)
 
   # The document, pattern and shell readers stand on the JSON layer alone.
   file(GLOB _markup_document_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/documents/*.cpp)

@@ -18,7 +18,8 @@ if(TARGET host_tests)
     target_compile_definitions(host_window_tests PRIVATE QX_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     find_package(X11 REQUIRED)
     target_link_libraries(host_window_tests PRIVATE host X11::X11 GTest::gmock GTest::gtest GTest::gtest_main)
-    qx_precompiled_headers(host_window_tests ${CMAKE_SOURCE_DIR}/cmake/pch_tests.h)
+    # Its own: it links no fake servers, so it lacks their definitions the shared header was built with.
+    target_precompile_headers(host_window_tests PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_tests.h)
     # Xlib's macros (None, Bool, Status, KeyPress…) must not reach the sources after it in a unity batch.
     set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/host/window/gl/HeldDisplay.cpp
                                 TARGET_DIRECTORY host_window_tests PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -1,2 +1,3 @@
 # The Communications module: its records, wire format, relay ports and services.
-qx_library(modules-communications DIR modules/communications DEPS host application base SANITIZERS address thread)
+# No threads of its own: AddressSanitizer covers its coroutines and wire format.
+qx_library(modules-communications DIR modules/communications DEPS host application base SANITIZERS address)
