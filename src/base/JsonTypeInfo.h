@@ -1,22 +1,104 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "base/JsonValue.h"
 #include "base/JsonWriter.h"
 
 namespace base {
 
+// A JSON form over untyped values: what a serialiser hands out for each type it carries, so that
+// describing a type costs no code compiled for that type.
+class UntypedJsonForm {
+ public:
+  virtual void WriteValue(JsonWriter& writer, const void* value) const = 0;
+  // `value` holds a default value of the type. Throws JsonException when the JSON does not map to it.
+  virtual void ReadValue(const JsonValue& json, void* value) const = 0;
+
+ protected:
+  ~UntypedJsonForm() = default;
+};
+
+namespace detail {
+// Calls through an untyped form, for JsonWriteFunction and JsonReadFunction.
+void WriteThroughForm(const void* form, JsonWriter& writer, const void* value);
+void ReadThroughForm(const void* form, const JsonValue& json, void* value);
+}  // namespace detail
+
+// Writes a T: any function taking (JsonWriter&, const T&), or an untyped form that must outlive it.
+// Held behind plain function pointers, so that one made from a form compiles no code for T.
+template <class T>
+class JsonWriteFunction {
+ public:
+  JsonWriteFunction() = default;
+  template <class F>
+  requires(!std::same_as<std::remove_cvref_t<F>, JsonWriteFunction> &&
+           std::is_invocable_v<const std::remove_cvref_t<F>&, JsonWriter&, const T&>)
+      JsonWriteFunction(F&& write) {
+    using Held = std::remove_cvref_t<F>;
+    auto held = std::make_shared<const Held>(std::forward<F>(write));
+    target_ = held.get();
+    call_ = [](const void* target, JsonWriter& writer, const void* value) {
+      (*static_cast<const Held*>(target))(writer, *static_cast<const T*>(value));
+    };
+    owned_ = std::move(held);
+  }
+  explicit JsonWriteFunction(const UntypedJsonForm& form)
+      : target_(&form), call_(&detail::WriteThroughForm) {}
+
+  void operator()(JsonWriter& writer, const T& value) const { call_(target_, writer, &value); }
+
+ private:
+  const void* target_ = nullptr;
+  void (*call_)(const void* target, JsonWriter& writer, const void* value) = nullptr;
+  std::shared_ptr<const void> owned_;
+};
+
+// Reads a T: any function taking (const JsonValue&) and returning a T, or an untyped form that must
+// outlive it. Throws JsonException when the JSON does not map to T.
+template <class T>
+class JsonReadFunction {
+ public:
+  JsonReadFunction() = default;
+  template <class F>
+  requires(!std::same_as<std::remove_cvref_t<F>, JsonReadFunction> &&
+           std::is_invocable_r_v<T, const std::remove_cvref_t<F>&, const JsonValue&>)
+      JsonReadFunction(F&& read) {
+    using Held = std::remove_cvref_t<F>;
+    auto held = std::make_shared<const Held>(std::forward<F>(read));
+    target_ = held.get();
+    call_ = [](const void* target, const JsonValue& json, void* value) {
+      *static_cast<T*>(value) = (*static_cast<const Held*>(target))(json);
+    };
+    owned_ = std::move(held);
+  }
+  explicit JsonReadFunction(const UntypedJsonForm& form) : target_(&form), call_(&detail::ReadThroughForm) {}
+
+  T operator()(const JsonValue& json) const {
+    T value{};
+    call_(target_, json, &value);
+    return value;
+  }
+
+ private:
+  const void* target_ = nullptr;
+  void (*call_)(const void* target, const JsonValue& json, void* value) = nullptr;
+  std::shared_ptr<const void> owned_;
+};
+
 // How one type travels as JSON: written through a JsonWriter, read from a parsed value. Wire
 // serialisers hand these out per type; the relay writes arguments and reads results through them.
 template <class T>
 struct JsonTypeInfo {
   std::string TypeName;
-  std::function<void(JsonWriter&, const T&)> Write;
+  JsonWriteFunction<T> Write;
   // Throws JsonException when the value does not map to T.
-  std::function<T(const JsonValue&)> Read;
+  JsonReadFunction<T> Read;
 };
 
 // The type information of the JSON primitives.

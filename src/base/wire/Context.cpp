@@ -34,6 +34,14 @@ void Context::ReadOwned(JsonValue& document, const Kind& kind, void* value) cons
   kind.Read(state, document, value);
 }
 
+void Context::KindForm::WriteValue(JsonWriter& writer, const void* value) const {
+  context_.WriteTo(writer, kind_, value);
+}
+
+void Context::KindForm::ReadValue(const JsonValue& json, void* value) const {
+  context_.ReadInto(json, kind_, value);
+}
+
 JsonValue Context::Parse(std::string_view json) const {
   return JsonReader::Parse(json, {.MaxDepth = options_.MaxDepth});
 }

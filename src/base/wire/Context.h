@@ -78,27 +78,40 @@ class Context {
   JsonValue Parse(std::string_view json) const;
 
  private:
+  // A declared type's JSON form: this context's options over the type's value kind. Being untyped, it
+  // costs no code per type; only the small JsonTypeInfo around it is made per type.
+  class KindForm final : public UntypedJsonForm {
+   public:
+    KindForm(const Context& context, const Kind& kind) : context_(context), kind_(kind) {}
+    void WriteValue(JsonWriter& writer, const void* value) const override;
+    void ReadValue(const JsonValue& json, void* value) const override;
+
+   private:
+    const Context& context_;
+    const Kind& kind_;
+  };
+
+  struct Entry {
+    Entry(const Context& context, const Kind& kind) : Form(context, kind) {}
+    std::string Name;
+    KindForm Form;
+    std::unique_ptr<const void, void (*)(const void*)> Info{nullptr, nullptr};
+  };
+
   template <class T>
   void DeclareOne() {
     const std::type_index key(typeid(T));
     if (types_.contains(key)) return;
     const Kind& kind = KindOf<T>();
-    auto info = std::make_shared<JsonTypeInfo<T>>();
-    info->TypeName = kind.Name();
-    info->Write = [this](JsonWriter& writer, const T& value) { WriteTo(writer, KindOf<T>(), &value); };
-    info->Read = [this](const JsonValue& json) {
-      T value{};
-      ReadInto(json, KindOf<T>(), &value);
-      return value;
-    };
-    types_.emplace(key, Entry{info->TypeName, info});
-    declared_.push_back({info->TypeName, &kind});
+    // Map nodes stay where they are, so the form the information points at does too.
+    Entry& entry = types_.try_emplace(key, *this, kind).first->second;
+    entry.Name = kind.Name();
+    entry.Info = {
+        new JsonTypeInfo<T>{entry.Name, JsonWriteFunction<T>(entry.Form), JsonReadFunction<T>(entry.Form)},
+        [](const void* info) { delete static_cast<const JsonTypeInfo<T>*>(info); }};
+    declared_.push_back({entry.Name, &kind});
   }
 
-  struct Entry {
-    std::string Name;
-    std::shared_ptr<const void> Info;
-  };
   static std::string CppName(const std::type_info& type);
 
   std::string name_;

@@ -213,10 +213,11 @@ struct ValueKind<std::shared_ptr<const std::vector<E>>> {
       if (!ValueKind<E>::Equivalent((*a)[i], (*b)[i])) return false;
     return true;
   }
-  // Two elements, or none once a self-nesting record has nested a few times.
+  // Two elements, or none once a self-nesting record has nested a few times. The count is a size_t, as
+  // in Read, so both make the list through one instantiation.
   static void Sample(L& value, int& seed) {
     detail::SampleNesting nesting;
-    auto list = std::make_shared<std::vector<E>>(nesting.Deep() ? 0 : 2);
+    auto list = std::make_shared<std::vector<E>>(nesting.Deep() ? std::size_t{0} : std::size_t{2});
     for (E& item : *list) ValueKind<E>::Sample(item, seed);
     value = std::move(list);
   }
