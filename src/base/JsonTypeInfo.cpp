@@ -19,18 +19,6 @@ T ReadNumber(const JsonValue& value, std::string_view typeName, Get get) {
 
 }  // namespace
 
-namespace detail {
-
-void WriteThroughForm(const void* form, JsonWriter& writer, const void* value) {
-  static_cast<const UntypedJsonForm*>(form)->WriteValue(writer, value);
-}
-
-void ReadThroughForm(const void* form, const JsonValue& json, void* value) {
-  static_cast<const UntypedJsonForm*>(form)->ReadValue(json, value);
-}
-
-}  // namespace detail
-
 const JsonTypeInfo<std::string>& JsonTypes::String() {
   static const JsonTypeInfo<std::string> info{"String",
                                               [](JsonWriter& w, const std::string& v) { w.WriteString(v); },

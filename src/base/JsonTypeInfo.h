@@ -2,7 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
-#include <memory>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -24,14 +24,8 @@ class UntypedJsonForm {
   ~UntypedJsonForm() = default;
 };
 
-namespace detail {
-// Calls through an untyped form, for JsonWriteFunction and JsonReadFunction.
-void WriteThroughForm(const void* form, JsonWriter& writer, const void* value);
-void ReadThroughForm(const void* form, const JsonValue& json, void* value);
-}  // namespace detail
-
 // Writes a T: any function taking (JsonWriter&, const T&), or an untyped form that must outlive it.
-// Held behind plain function pointers, so that one made from a form compiles no code for T.
+// One made from a form compiles no code for T.
 template <class T>
 class JsonWriteFunction {
  public:
@@ -39,24 +33,20 @@ class JsonWriteFunction {
   template <class F>
   requires(!std::same_as<std::remove_cvref_t<F>, JsonWriteFunction> &&
            std::is_invocable_v<const std::remove_cvref_t<F>&, JsonWriter&, const T&>)
-      JsonWriteFunction(F&& write) {
-    using Held = std::remove_cvref_t<F>;
-    auto held = std::make_shared<const Held>(std::forward<F>(write));
-    target_ = held.get();
-    call_ = [](const void* target, JsonWriter& writer, const void* value) {
-      (*static_cast<const Held*>(target))(writer, *static_cast<const T*>(value));
-    };
-    owned_ = std::move(held);
-  }
-  explicit JsonWriteFunction(const UntypedJsonForm& form)
-      : target_(&form), call_(&detail::WriteThroughForm) {}
+      JsonWriteFunction(F&& write)
+      : write_(std::forward<F>(write)) {}
+  explicit JsonWriteFunction(const UntypedJsonForm& form) : form_(&form) {}
 
-  void operator()(JsonWriter& writer, const T& value) const { call_(target_, writer, &value); }
+  void operator()(JsonWriter& writer, const T& value) const {
+    if (form_)
+      form_->WriteValue(writer, &value);
+    else
+      write_(writer, value);
+  }
 
  private:
-  const void* target_ = nullptr;
-  void (*call_)(const void* target, JsonWriter& writer, const void* value) = nullptr;
-  std::shared_ptr<const void> owned_;
+  std::function<void(JsonWriter&, const T&)> write_;
+  const UntypedJsonForm* form_ = nullptr;
 };
 
 // Reads a T: any function taking (const JsonValue&) and returning a T, or an untyped form that must
@@ -68,27 +58,20 @@ class JsonReadFunction {
   template <class F>
   requires(!std::same_as<std::remove_cvref_t<F>, JsonReadFunction> &&
            std::is_invocable_r_v<T, const std::remove_cvref_t<F>&, const JsonValue&>)
-      JsonReadFunction(F&& read) {
-    using Held = std::remove_cvref_t<F>;
-    auto held = std::make_shared<const Held>(std::forward<F>(read));
-    target_ = held.get();
-    call_ = [](const void* target, const JsonValue& json, void* value) {
-      *static_cast<T*>(value) = (*static_cast<const Held*>(target))(json);
-    };
-    owned_ = std::move(held);
-  }
-  explicit JsonReadFunction(const UntypedJsonForm& form) : target_(&form), call_(&detail::ReadThroughForm) {}
+      JsonReadFunction(F&& read)
+      : read_(std::forward<F>(read)) {}
+  explicit JsonReadFunction(const UntypedJsonForm& form) : form_(&form) {}
 
   T operator()(const JsonValue& json) const {
+    if (!form_) return read_(json);
     T value{};
-    call_(target_, json, &value);
+    form_->ReadValue(json, &value);
     return value;
   }
 
  private:
-  const void* target_ = nullptr;
-  void (*call_)(const void* target, const JsonValue& json, void* value) = nullptr;
-  std::shared_ptr<const void> owned_;
+  std::function<T(const JsonValue&)> read_;
+  const UntypedJsonForm* form_ = nullptr;
 };
 
 // How one type travels as JSON: written through a JsonWriter, read from a parsed value. Wire
