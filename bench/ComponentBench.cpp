@@ -19,5 +19,3 @@ void BM_LoadEntityMainFormPattern(benchmark::State& state) {
 BENCHMARK(BM_LoadEntityMainFormPattern)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -105,5 +105,3 @@ void BM_ParseRecordFormContract(benchmark::State& state) {
 BENCHMARK(BM_ParseRecordFormContract)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

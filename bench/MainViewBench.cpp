@@ -56,5 +56,3 @@ void BM_SettledFrame(benchmark::State& state) {
 BENCHMARK(BM_SettledFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,11 +1,12 @@
 // The form loader: reading and loading a generated form of 500 elements (nested stacks and grids of
-// labels, text boxes and buttons), and the first use of the default control registry.
+// labels, text boxes and buttons), and the install of the control registries.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "markup/catalog/MarkupCatalog.h"
 #include "markup/documents/FormJson.h"
 #include "markup/loader/ControlRegistry.h"
 #include "markup/loader/FormLoader.h"
@@ -61,11 +62,12 @@ BENCHMARK(BM_Parse500)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The default registry is built once per process, so its first use is timed here.
+  // The registries are built once per process, at install, so the install is timed here.
   const auto start = std::chrono::steady_clock::now();
+  markup::MarkupCatalog::Install();
   const bool known = markup::ControlRegistry::Default()->IsRegistered("Label");
   const auto elapsed = std::chrono::steady_clock::now() - start;
-  std::printf("first use of the default control registry: %.1f us (Label %s)\n",
+  std::printf("install of the control registries: %.1f us (Label %s)\n",
               std::chrono::duration<double, std::micro>(elapsed).count(), known ? "known" : "unknown");
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

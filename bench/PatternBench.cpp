@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "markup/frames/PatternFrameV2.h"
-#include "markup/loader/ControlRegistry.h"
 #include "markup/patterns/PatternLibrary.h"
 
 namespace {
@@ -19,7 +18,6 @@ std::shared_ptr<const markup::PatternDocument> MainForm() {
 
 void BM_BuildEntityMainForm(benchmark::State& state) {
   const auto pattern = MainForm();
-  markup::ControlRegistry::Platform();  // built once per process; not part of a page's build
   for (auto _ : state) {
     auto frame = markup::PatternFrameV2::Build(pattern);
     if (frame->Components().size() != 2) state.SkipWithError("the pattern did not build its two components");
@@ -42,5 +40,3 @@ BENCHMARK(BM_ApplyUnchangedBreakpoint)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -9,7 +9,6 @@
 
 #include "markup/frames/RecordForm.h"
 #include "markup/frames/RecordFormFrame.h"
-#include "markup/loader/ControlRegistry.h"
 
 namespace {
 
@@ -25,7 +24,6 @@ std::shared_ptr<const markup::RecordFormContract> OrderContract() {
 
 void BM_BuildOrderForm(benchmark::State& state) {
   const auto contract = OrderContract();
-  markup::ControlRegistry::Platform();  // built once per process; not part of a page's build
   for (auto _ : state) {
     auto form = markup::RecordForm::Build(contract, false);
     if (form->Frame()->TabLabels().size() != 5)
@@ -46,5 +44,3 @@ void BM_ApplyUnchangedWidth(benchmark::State& state) {
 BENCHMARK(BM_ApplyUnchangedWidth)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
-
-BENCHMARK_MAIN();

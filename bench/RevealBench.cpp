@@ -90,5 +90,3 @@ void BM_AnimationViewFrameOf40Layers(benchmark::State& state) {
 BENCHMARK(BM_AnimationViewFrameOf40Layers)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -41,13 +41,24 @@ HOST_ROOMS = [
     ("root",),
     ("startup", "walk"),
 ]
+# Markup's folders, from the records up: documents, contracts and embedded resources read text into
+# records; the loader turns documents into elements through a registry; the catalogue on top fills the
+# registries with every class the floors below define.
+MARKUP_ROOMS = [
+    ("documents", "contracts", "resources"),
+    ("patterns", "shell"),
+    ("loader",),
+    ("components", "animation"),
+    ("frames",),
+    ("catalog",),
+]
 
 
 def ranks(rooms):
     return {room: rank for rank, siblings in enumerate(rooms) for room in siblings}
 
 
-RANKS = {"tirsane": ranks(ROOMS), "host": ranks(HOST_ROOMS)}
+RANKS = {"tirsane": ranks(ROOMS), "host": ranks(HOST_ROOMS), "markup": ranks(MARKUP_ROOMS)}
 
 # Only the canvas layer speaks to the drawing and text libraries, only the window host to GLFW and GL.
 NATIVE = re.compile(r"#include\s*<(cairo|ft2build|freetype|hb[-.]|harfbuzz|fontconfig|jpeglib|GLFW|epoxy)")

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Sheet.h"
+#include "markup/catalog/MarkupCatalog.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     return Refuse("unknown option '" + outDir + "'; give the output folder alone.");
   try {
     std::filesystem::create_directories(outDir);
+    markup::MarkupCatalog::Install();
     gallery::RenderAllSheets(outDir);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gallery: %s\n", e.what());

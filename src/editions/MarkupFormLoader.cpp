@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "host/home/FormMarkupException.h"
+#include "markup/catalog/MarkupCatalog.h"
 #include "markup/documents/FormJson.h"
 #include "markup/documents/MarkupException.h"
 #include "markup/loader/ControlRegistry.h"
@@ -53,6 +54,10 @@ class Document : public host::IFormDocument {
 };
 
 }  // namespace
+
+MarkupFormLoader::MarkupFormLoader() {
+  markup::MarkupCatalog::Install();
+}
 
 std::shared_ptr<host::IFormDocument> MarkupFormLoader::Deserialize(const std::string& text) {
   return std::make_shared<Document>(markup::FormJson::Deserialize(text));

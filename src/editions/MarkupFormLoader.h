@@ -16,6 +16,9 @@ namespace editions {
 // host as FormMarkupExceptions with the same sentence.
 class MarkupFormLoader : public host::IFormLoader {
  public:
+  // Installs markup's catalogue as the default control registries (once per process).
+  MarkupFormLoader();
+
   std::shared_ptr<host::IFormDocument> Deserialize(const std::string& text) override;
   bool IsKnownType(const std::string& typeName) const override;
   std::shared_ptr<tirsane::UiElement> Load(const host::IFormDocument& document) override;

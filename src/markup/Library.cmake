@@ -23,31 +23,3 @@ if(TARGET markup_tests)
   target_compile_definitions(markup_tests PRIVATE QX_MARKUP_TEST_DIR="${CMAKE_SOURCE_DIR}/tests/markup")
 endif()
 
-# The fuzz build compiles the contract readers with only the toolkit pieces they call (track sizes,
-# icon names, composed text), not the whole toolkit. Declared here, beside the icon tables' rule.
-if(QX_BUILD_FUZZ)
-  file(GLOB _markup_contract_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/contracts/*.cpp)
-  add_library(markup_contracts_fuzz STATIC ${_markup_contract_sources} ${CMAKE_CURRENT_LIST_DIR}/frames/MainViewSlug.cpp
-              ${CMAKE_CURRENT_LIST_DIR}/frames/RecordFormIdField.cpp ${CMAKE_CURRENT_LIST_DIR}/frames/RecordFormGrid.cpp
-              ${CMAKE_SOURCE_DIR}/src/tirsane/controls/EndpointKind.cpp
-              ${CMAKE_BINARY_DIR}/generated/markup/DesignRefStamp.cpp
-              ${CMAKE_SOURCE_DIR}/src/tirsane/text/ComposedText.cpp
-              ${CMAKE_SOURCE_DIR}/src/tirsane/layout/GridLength.cpp
-              ${CMAKE_SOURCE_DIR}/src/tirsane/icons/IconGlyphNames.cpp
-              ${CMAKE_BINARY_DIR}/generated/tirsane/icons/IconTables.cpp)
-  target_include_directories(markup_contracts_fuzz PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(markup_contracts_fuzz PUBLIC base)
-  # Source by source: each target takes only the objects it calls, and some contract sources call
-  # toolkit code this library leaves out.
-  set_target_properties(markup_contracts_fuzz PROPERTIES UNITY_BUILD OFF)
-
-  # The document, pattern and shell readers stand on the JSON layer alone.
-  file(GLOB _markup_document_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/documents/*.cpp)
-  foreach(_reader patterns/PatternJson patterns/PatternDocument patterns/PatternRegion
-          patterns/PatternResizableTrack shell/ShellJson)
-    list(APPEND _markup_document_sources ${CMAKE_CURRENT_LIST_DIR}/${_reader}.cpp)
-  endforeach()
-  add_library(markup_documents_fuzz STATIC ${_markup_document_sources})
-  target_include_directories(markup_documents_fuzz PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(markup_documents_fuzz PUBLIC base)
-endif()

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "base/Text.h"
-#include "markup/loader/MarkupControlTable.h"
+#include "markup/loader/ControlRegistry.h"
 #include "markup/loader/MarkupProperties.h"
 #include "markup/loader/MarkupPropertyTable.h"
 #include "tirsane/catalog/InspectableTypes.h"
@@ -117,7 +117,7 @@ std::optional<PropertyBinding> AnimationChannels::Bind(tirsane::UiElement& eleme
                                                        std::string_view channel) {
   std::string name;
   if (!IsProperty(channel, name)) return std::nullopt;
-  auto property = Resolve(MarkupControlTable::ClassOf(element), name);
+  auto property = Resolve(ControlRegistry::Default()->ClassOf(element), name);
   if (!property || !property->Setter()) return std::nullopt;
   const auto kind = KindOf(property->PropertyType());
   if (!kind) return std::nullopt;

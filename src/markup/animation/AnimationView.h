@@ -8,6 +8,8 @@
 #include "base/Event.h"
 #include "markup/animation/LayerInstance.h"
 #include "markup/documents/AnimationDocument.h"
+#include "markup/loader/IFormIsland.h"
+#include "markup/loader/IRegistryUser.h"
 #include "tirsane/scene/UiElement.h"
 
 namespace markup {
@@ -18,7 +20,7 @@ class FormLoader;
 // Plays an animation document: loads it from Source on the update after the path changes, inflates
 // each layer's markup element, advances the playhead by the frame time and draws the stage fitted
 // and centred in the bounds. Without a usable document it draws a placeholder naming the source.
-class AnimationView : public tirsane::UiElement {
+class AnimationView : public tirsane::UiElement, public IRegistryUser, public IFormIsland {
  public:
   AnimationView();
   ~AnimationView() override;
@@ -32,7 +34,7 @@ class AnimationView : public tirsane::UiElement {
   void SetDocument(std::shared_ptr<const AnimationDocument> document);
   // None inflates through ControlRegistry::Default(). Read at every rebuild: set it first.
   const std::shared_ptr<const ControlRegistry>& Registry() const { return registry_; }
-  void SetRegistry(std::shared_ptr<const ControlRegistry> value) { registry_ = std::move(value); }
+  void SetRegistry(std::shared_ptr<const ControlRegistry> value) override { registry_ = std::move(value); }
   bool AutoPlay() const { return autoPlay_; }
   void SetAutoPlay(bool value) { autoPlay_ = value; }
   bool Loop() const { return loop_; }
@@ -43,6 +45,7 @@ class AnimationView : public tirsane::UiElement {
   // The playhead in seconds.
   float Time() const { return time_; }
   bool IsPlaying() const { return isPlaying_; }
+  bool HasAnimation() const override { return document_ != nullptr || !source_.empty(); }
   // A pass ended without Loop.
   base::Event<>& Completed() { return completed_; }
 

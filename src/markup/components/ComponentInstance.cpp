@@ -5,9 +5,9 @@
 #include "base/Text.h"
 #include "markup/documents/ComponentContractRules.h"
 #include "markup/documents/MarkupException.h"
-#include "markup/loader/MarkupControlTable.h"
+#include "markup/documents/ValueSyntax.h"
+#include "markup/loader/ControlRegistry.h"
 #include "markup/loader/PropertyValues.h"
-#include "markup/loader/ValueSyntax.h"
 #include "tirsane/catalog/DynamicList.h"
 #include "tirsane/catalog/detail/CatalogTypes.h"
 #include "tirsane/controls/Button.h"
@@ -91,7 +91,7 @@ ComponentInstance::ComponentInstance(std::string markupName, FormInstance compon
   if (Content()) AddChild(Content());
   std::vector<ComponentContractRules::NamedElement> named;
   for (const auto& [name, element] : component_.Named())
-    named.push_back({name, MarkupControlTable::ClassOf(*element).Name()});
+    named.push_back({name, ControlRegistry::Default()->ClassOf(*element).Name()});
   for (auto& input : ComponentContractRules::ImplicitInputs(named, inputs))
     inputs_.push_back(std::move(input));
   for (const auto& input : inputs_) {
@@ -121,7 +121,7 @@ std::optional<ComponentInstance::Target> ComponentInstance::ResolveInput(const C
   if (dot == std::string::npos || dot == 0 || dot + 1 >= bindsTo.size()) return std::nullopt;
   const auto* element = component_.Named().Find(std::string_view(bindsTo).substr(0, dot));
   if (element == nullptr) return std::nullopt;
-  auto property = PropertyAccessor::Find(MarkupControlTable::ClassOf(**element),
+  auto property = PropertyAccessor::Find(ControlRegistry::Default()->ClassOf(**element),
                                          std::string_view(bindsTo).substr(dot + 1));
   if (!property) return std::nullopt;
   return Target{*element, std::move(*property)};
@@ -203,7 +203,7 @@ void ComponentInstance::ReTheme() {
   appliedTheme_ = std::move(theme);
   for (const auto& [element, tokens] : component_.TokenProperties()) {
     auto* target = const_cast<tirsane::UiElement*>(element);
-    const TypeDescriptor& type = MarkupControlTable::ClassOf(*target);
+    const TypeDescriptor& type = ControlRegistry::Default()->ClassOf(*target);
     for (const auto& [name, token] : tokens) {
       auto colour = FormInstance::TokenColor(token);
       if (!colour) continue;

@@ -6,7 +6,7 @@
 #include "base/Regex.h"
 #include "base/Text.h"
 #include "markup/contracts/ContractRecordText.h"
-#include "markup/frames/MainView.h"
+#include "markup/contracts/MainViewSlug.h"
 
 namespace markup {
 namespace {
@@ -24,7 +24,7 @@ std::string MainViewFootCondition::ToString() const {
 }
 
 std::string MainViewFootAction::Name() const {
-  return MainView::Slug(Label);
+  return MainViewSlug::Of(Label);
 }
 
 std::optional<MainViewFootCondition> MainViewFootAction::ParseCondition(std::string_view text,

@@ -7,7 +7,7 @@
 #include "markup/contracts/RecordFormContract.h"
 #include "markup/contracts/RecordFormDialogReader.h"
 #include "markup/contracts/RecordFormFieldReader.h"
-#include "markup/frames/RecordFormGrid.h"
+#include "markup/contracts/RecordFormGrid.h"
 
 namespace markup {
 namespace {

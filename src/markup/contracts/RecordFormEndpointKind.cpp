@@ -2,14 +2,14 @@
 
 #include "base/RecordText.h"
 #include "markup/contracts/ContractRecordText.h"
-#include "markup/frames/RecordForm.h"
+#include "markup/contracts/RecordFormIdField.h"
 
 namespace markup {
 
 tirsane::EndpointKind RecordFormEndpointKind::ToKind(std::vector<tirsane::LookupBox::Row> candidates,
                                                      const std::optional<std::string>& label) const {
   return tirsane::EndpointKind(Kind, label.value_or(std::string()), std::move(candidates),
-                               ComposedLabel.value_or(std::string()), RecordForm::IdFieldFor(Holds));
+                               ComposedLabel.value_or(std::string()), RecordFormIdField::For(Holds));
 }
 
 std::string RecordFormEndpointKind::ToString() const {

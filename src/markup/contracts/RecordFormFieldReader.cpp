@@ -10,7 +10,7 @@
 #include "base/Text.h"
 #include "markup/contracts/ContractJson.h"
 #include "markup/contracts/RecordFormContract.h"
-#include "markup/frames/RecordFormGrid.h"
+#include "markup/contracts/RecordFormGrid.h"
 
 namespace markup {
 namespace {

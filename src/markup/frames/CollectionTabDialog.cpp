@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "markup/contracts/MainViewContract.h"
+#include "markup/contracts/RecordFormGrid.h"
 #include "markup/frames/CollectionTab.h"
 #include "markup/frames/RecordForm.h"
 #include "markup/frames/RecordFormFrame.h"
-#include "markup/frames/RecordFormGrid.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/TextBlock.h"

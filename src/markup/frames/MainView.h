@@ -9,6 +9,7 @@
 
 #include "base/Event.h"
 #include "markup/contracts/MainViewContract.h"
+#include "markup/contracts/MainViewSlug.h"
 #include "markup/frames/BladeSection.h"
 #include "markup/frames/IMainViewRecords.h"
 #include "tirsane/data/Item.h"
@@ -45,7 +46,7 @@ class MainView final : public tirsane::Grid, public tirsane::ICollapseAware {
 
   // The label in invariant lower case, its words (split at spaces) joined with "-":
   // "Assign  Driver" gives "assign-driver". Command identifiers and foot-action names come from it.
-  static std::string Slug(std::string_view label);
+  static std::string Slug(std::string_view label) { return MainViewSlug::Of(label); }
 
   const MainViewContract& Contract() const { return *contract_; }
   const std::shared_ptr<MainViewFrame>& Frame() const { return frame_; }

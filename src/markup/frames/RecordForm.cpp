@@ -4,12 +4,12 @@
 
 #include "base/Exceptions.h"
 #include "base/Text.h"
+#include "markup/contracts/RecordFormGrid.h"
 #include "markup/frames/CollectionTab.h"
 #include "markup/frames/PartiesTab.h"
 #include "markup/frames/ReadOnlyTable.h"
 #include "markup/frames/RecordFormBody.h"
 #include "markup/frames/RecordFormFrame.h"
-#include "markup/frames/RecordFormGrid.h"
 #include "markup/frames/ScaleTable.h"
 #include "markup/frames/SectionCard.h"
 #include "tirsane/controls/Card.h"

@@ -12,6 +12,7 @@
 
 #include "base/Event.h"
 #include "markup/contracts/RecordFormContract.h"
+#include "markup/contracts/RecordFormIdField.h"
 #include "tirsane/controls/StatusTone.h"
 
 namespace tirsane {
@@ -46,7 +47,9 @@ class RecordForm {
 
   // The field a lookup takes a record's id from: what the options hold when it is an identifier
   // ("order_id"), else "_id". The whole text must match, so "abc\n" is not one.
-  static std::string IdFieldFor(const std::optional<std::string>& holds);
+  static std::string IdFieldFor(const std::optional<std::string>& holds) {
+    return RecordFormIdField::For(holds);
+  }
 
   const std::shared_ptr<RecordFormFrame>& Frame() const { return frame_; }
   const RecordFormContract& Contract() const { return *contract_; }

@@ -4,8 +4,8 @@
 
 #include "base/Exceptions.h"
 #include "markup/components/ComponentInstance.h"
+#include "markup/contracts/RecordFormGrid.h"
 #include "markup/documents/MarkupException.h"
-#include "markup/frames/RecordFormGrid.h"
 #include "markup/frames/ToolkitValue.h"
 #include "markup/patterns/PatternLibrary.h"
 #include "tirsane/controls/Button.h"

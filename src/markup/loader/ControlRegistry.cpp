@@ -1,59 +1,48 @@
 #include "markup/loader/ControlRegistry.h"
 
-#include <atomic>
 #include <string>
 
 #include "base/Exceptions.h"
-#include "markup/components/ComponentFactory.h"
-#include "markup/components/ComponentLibrary.h"
-#include "markup/components/ComponentNames.h"
 #include "markup/documents/MarkupException.h"
-#include "markup/loader/MarkupControlTable.h"
-#include "tirsane/catalog/InspectableTypes.h"
-#include "tirsane/catalog/ToolkitControlTable.h"
+#include "tirsane/catalog/TypeDescriptor.h"
 #include "tirsane/scene/UiElement.h"
 
 namespace markup {
 
-const std::shared_ptr<ControlRegistry>& ControlRegistry::Default() {
-  static const std::shared_ptr<ControlRegistry> registry = CreateDefault();
+namespace {
+
+struct Installed {
+  std::shared_ptr<ControlRegistry> defaults;
+  std::shared_ptr<ControlRegistry> platform;
+};
+
+Installed& Slots() {
+  static Installed installed;
+  return installed;
+}
+
+const std::shared_ptr<ControlRegistry>& Require(const std::shared_ptr<ControlRegistry>& registry) {
+  if (!registry)
+    throw base::InvalidOperationException(
+        "No control registry is installed; the program installs markup's catalogue at start-up.");
   return registry;
+}
+
+}  // namespace
+
+const std::shared_ptr<ControlRegistry>& ControlRegistry::Default() {
+  return Require(Slots().defaults);
 }
 
 const std::shared_ptr<ControlRegistry>& ControlRegistry::Platform() {
-  static const std::shared_ptr<ControlRegistry> registry = [] {
-    Default();
-    auto platform = CreateDefault();
-    RegisterPlatformComponents(platform);
-    return platform;
-  }();
-  return registry;
+  return Require(Slots().platform);
 }
 
-void ControlRegistry::RegisterPlatformComponents(const std::shared_ptr<ControlRegistry>& registry) {
-  if (!registry) throw base::ArgumentNullException("registry");
-  auto depth = ComponentFactory::NewDepthCounter();
-  // The factories hold the registry weakly: it owns them.
-  std::weak_ptr<const ControlRegistry> weak = registry;
-  for (const auto& id : ComponentLibrary::Shipped()) {
-    std::string name = ComponentNames::For(id);
-    registry->RegisterFactory(name, ComponentFactory(name, id, weak, depth));
-  }
-}
-
-std::shared_ptr<ControlRegistry> ControlRegistry::CreateDefault() {
-  auto registry = std::make_shared<ControlRegistry>();
-  registry->RegisterTable(tirsane::ToolkitControlTable::Controls());
-  registry->RegisterTable(MarkupControlTable::Controls());
-  RegisterInspectorTable();
-  return registry;
-}
-
-void ControlRegistry::RegisterInspectorTable() {
-  static std::atomic<bool> registered{false};
-  if (registered.exchange(true)) return;
-  tirsane::InspectableTypes::Add(MarkupControlTable::Inspectable(), MarkupControlTable::Models(),
-                                 MarkupControlTable::EnumValues());
+void ControlRegistry::InstallDefaults(std::shared_ptr<ControlRegistry> defaults,
+                                      std::shared_ptr<ControlRegistry> platform) {
+  if (!defaults) throw base::ArgumentNullException("defaults");
+  if (!platform) throw base::ArgumentNullException("platform");
+  Slots() = {std::move(defaults), std::move(platform)};
 }
 
 void ControlRegistry::RegisterTable(std::span<const tirsane::ControlRow> rows) {
@@ -64,6 +53,14 @@ void ControlRegistry::RegisterTable(std::span<const tirsane::ControlRow> rows) {
     typesByName_.Set(row.Name, row.Type);
     factoriesByType_[row.Type] = row.Factory;
   }
+}
+
+void ControlRegistry::RegisterClasses(std::span<const tirsane::TypeDescriptor* const> classes) {
+  classes_.insert(classes_.end(), classes.begin(), classes.end());
+}
+
+void ControlRegistry::RegisterProperties(std::span<const tirsane::PropertyRow> rows) {
+  properties_.insert(properties_.end(), rows.begin(), rows.end());
 }
 
 void ControlRegistry::RegisterFactory(std::string_view name, Factory factory) {
@@ -84,6 +81,13 @@ std::shared_ptr<tirsane::UiElement> ControlRegistry::CreateInstance(std::string_
 
 bool ControlRegistry::IsRegistered(std::string_view name) const {
   return factoriesByName_.Contains(name) || typesByName_.Contains(name);
+}
+
+const tirsane::TypeDescriptor& ControlRegistry::ClassOf(const tirsane::UiElement& element) const {
+  auto* probe = const_cast<tirsane::UiElement*>(&element);
+  for (const auto* type : classes_)
+    if (type->CastElement(probe) != nullptr) return *type;
+  return tirsane::ClassOf(element);
 }
 
 }  // namespace markup

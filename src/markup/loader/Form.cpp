@@ -8,6 +8,7 @@
 #include <typeindex>
 
 #include "base/Exceptions.h"
+#include "markup/loader/ControlRegistry.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/Grid.h"
@@ -79,9 +80,12 @@ int SaturatingCeil(float v) {
 Form::Form() : Form(SteadySeed()) {}
 
 Form::Form(std::int32_t contentWipeSeed)
-    : island_(std::make_shared<AnimationView>()),
+    : island_(ControlRegistry::Default()->CreateInstance("AnimationView")),
+      islandView_(dynamic_cast<IFormIsland*>(island_.get())),
       reveal_(std::make_shared<tirsane::reveal::FormReveal>()),
       wipeSeed_(contentWipeSeed) {
+  if (islandView_ == nullptr)
+    throw base::InvalidOperationException("The registry's AnimationView cannot play over a form.");
   AddChild(island_);
   AddChild(reveal_);
 }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "markup/animation/AnimationView.h"
+#include "markup/loader/IFormIsland.h"
 #include "tirsane/gfx/Rect.h"
 #include "tirsane/reveal/FormReveal.h"
 #include "tirsane/reveal/LineSegment.h"
@@ -29,8 +29,8 @@ class Form : public tirsane::Panel, public tirsane::IMarkupChildren {
   const std::shared_ptr<tirsane::UiElement>& Content() const { return content_; }
   // The old content leaves the children and the new one goes first; the same content changes nothing.
   void SetContent(std::shared_ptr<tirsane::UiElement> content);
-  // Takes no room until it has a document or a source.
-  const std::shared_ptr<AnimationView>& Island() const { return island_; }
+  // The default registry's "AnimationView"; takes no room until it has a document or a source.
+  const std::shared_ptr<tirsane::UiElement>& Island() const { return island_; }
   const std::shared_ptr<tirsane::reveal::FormReveal>& Reveal() const { return reveal_; }
   bool RevealOnLoad() const { return revealOnLoad_; }
   void SetRevealOnLoad(bool value) { revealOnLoad_ = value; }
@@ -41,7 +41,7 @@ class Form : public tirsane::Panel, public tirsane::IMarkupChildren {
   std::int32_t ContentWipeSeed() const { return wipeSeed_; }
   // Waiting for two layouts in a row with the same geometry before the reveal begins.
   bool IsSettling() const { return revealOnLoad_ && !revealStarted_; }
-  bool HasAnimation() const { return island_->Document() != nullptr || !island_->Source().empty(); }
+  bool HasAnimation() const { return islandView_->HasAnimation(); }
 
   void Layout() override;
   void Draw(tirsane::gfx::Canvas& canvas) override;
@@ -67,7 +67,8 @@ class Form : public tirsane::Panel, public tirsane::IMarkupChildren {
   void PlaceOverlay(tirsane::UiElement& overlay, bool active);
 
   std::shared_ptr<tirsane::UiElement> content_;
-  std::shared_ptr<AnimationView> island_;
+  std::shared_ptr<tirsane::UiElement> island_;
+  IFormIsland* islandView_ = nullptr;
   std::shared_ptr<tirsane::reveal::FormReveal> reveal_;
   bool revealOnLoad_ = false;
   tirsane::reveal::WipeStyle wipeStyle_ = tirsane::reveal::WipeStyle::Fade;

@@ -1,9 +1,9 @@
 #include "markup/loader/FormInstance.h"
 
 #include "markup/documents/MarkupException.h"
+#include "markup/documents/ValueSyntax.h"
+#include "markup/loader/ControlRegistry.h"
 #include "markup/loader/Form.h"
-#include "markup/loader/MarkupControlTable.h"
-#include "markup/loader/ValueSyntax.h"
 
 namespace markup {
 
@@ -22,7 +22,8 @@ std::shared_ptr<tirsane::UiElement> FormInstance::Find(std::string_view name,
     throw MarkupException("This form has no element named '" + std::string(name) + "'.");
   if (type.CastElement(element->get()) == nullptr)
     throw MarkupException("Element '" + std::string(name) + "' is a " +
-                          MarkupControlTable::ClassOf(**element).Name() + ", not a " + type.Name() + ".");
+                          ControlRegistry::Default()->ClassOf(**element).Name() + ", not a " + type.Name() +
+                          ".");
   return *element;
 }
 

@@ -4,15 +4,14 @@
 
 #include "base/Exceptions.h"
 #include "base/Text.h"
-#include "markup/animation/AnimationView.h"
 #include "markup/documents/FormDocument.h"
 #include "markup/documents/MarkupException.h"
+#include "markup/documents/ValueSyntax.h"
 #include "markup/loader/ControlRegistry.h"
 #include "markup/loader/Form.h"
 #include "markup/loader/IDynamicMarkupProperties.h"
-#include "markup/loader/MarkupControlTable.h"
+#include "markup/loader/IRegistryUser.h"
 #include "markup/loader/PropertyValues.h"
-#include "markup/loader/ValueSyntax.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/ComboBox.h"
@@ -89,9 +88,10 @@ FormInstance FormLoader::Load(const FormDocument& document) const {
 std::shared_ptr<tirsane::UiElement> FormLoader::LoadNode(const MarkupNode& node, tirsane::UiElement* parent,
                                                          Maps& maps) const {
   std::shared_ptr<tirsane::UiElement> element = registry_->CreateInstance(node.Type);
-  // An animation view inflates its layers through the registry its own markup came from.
-  if (auto* view = dynamic_cast<AnimationView*>(element.get())) view->SetRegistry(registry_);
-  const tirsane::TypeDescriptor& type = MarkupControlTable::ClassOf(*element);
+  // An element that inflates markup of its own (an animation's layers) does so through the registry
+  // its own markup came from.
+  if (auto* user = dynamic_cast<IRegistryUser*>(element.get())) user->SetRegistry(registry_);
+  const tirsane::TypeDescriptor& type = registry_->ClassOf(*element);
   const tirsane::DynamicValue target = tirsane::DynamicValue::Reference(element);
 
   if (!node.Bind.Empty()) {

@@ -1,7 +1,7 @@
 #include "markup/loader/MarkupProperty.h"
 
 #include "base/Exceptions.h"
-#include "markup/loader/ValueSyntax.h"
+#include "markup/documents/ValueSyntax.h"
 #include "tirsane/catalog/PropertyRow.h"
 
 namespace markup {

@@ -7,7 +7,7 @@
 
 #include "base/Text.h"
 #include "markup/documents/CaseInsensitiveMap.h"
-#include "markup/loader/MarkupControlTable.h"
+#include "markup/loader/ControlRegistry.h"
 #include "tirsane/catalog/ToolkitControlTable.h"
 
 namespace markup {
@@ -27,7 +27,7 @@ Table& Instance() {
   static const bool grouped = [] {
     for (const auto& row : tirsane::ToolkitControlTable::Properties())
       table.rows[row.Owner].push_back(MarkupProperty::FromRow(row));
-    for (const auto& row : MarkupControlTable::Properties())
+    for (const auto& row : ControlRegistry::Default()->Properties())
       table.rows[row.Owner].push_back(MarkupProperty::FromRow(row));
     return true;
   }();

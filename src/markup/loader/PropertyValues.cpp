@@ -10,7 +10,7 @@
 #include "base/JsonException.h"
 #include "base/Text.h"
 #include "markup/documents/MarkupException.h"
-#include "markup/loader/ValueSyntax.h"
+#include "markup/documents/ValueSyntax.h"
 #include "tirsane/catalog/DynamicList.h"
 #include "tirsane/catalog/InspectableTypes.h"
 #include "tirsane/catalog/detail/CatalogTypes.h"

@@ -1,7 +1,7 @@
 #include "markup/patterns/PatternRules.h"
 
 #include "base/Exceptions.h"
-#include "markup/loader/ValueSyntax.h"
+#include "markup/documents/ValueSyntax.h"
 #include "markup/patterns/PatternDocument.h"
 
 namespace markup {

@@ -1,4 +1,5 @@
 #include "markup/animation/AnimationView.h"
+#include "markup/catalog/MarkupCatalog.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ class Swatch : public tirsane::UiElement {
 
 // A registry whose "Swatch" comes out at `at` and is kept for the test to look at.
 struct Fixture {
-  std::shared_ptr<ControlRegistry> registry = ControlRegistry::CreateDefault();
+  std::shared_ptr<ControlRegistry> registry = MarkupCatalog::CreateDefault();
   std::vector<std::shared_ptr<tirsane::UiElement>> made;
   explicit Fixture(Rect at = {0, 0, 10, 10}) {
     registry->RegisterFactory("Swatch", [this, at] {
@@ -218,7 +219,7 @@ TEST(AnimationView, SizeTracksKeepTheTopLeftAndRotationTurnsAboutTheCentre) {
 }
 
 TEST(AnimationView, PropertyTracksWriteEveryFrameAndTheLaterTrackWins) {
-  auto registry = ControlRegistry::CreateDefault();
+  auto registry = MarkupCatalog::CreateDefault();
   std::shared_ptr<tirsane::Label> label;
   registry->RegisterFactory("Caption", [&] {
     label = std::make_shared<tirsane::Label>();

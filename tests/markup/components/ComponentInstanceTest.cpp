@@ -1,14 +1,15 @@
+#include "markup/catalog/MarkupCatalog.h"
 #include "markup/components/ComponentInstance.h"
 
 #include <gtest/gtest.h>
 
 #include "base/JsonReader.h"
+#include "markup/catalog/MarkupControlTable.h"
 #include "markup/components/ComponentLibraryTestApi.h"
 #include "markup/documents/FormJson.h"
 #include "markup/documents/MarkupException.h"
 #include "markup/loader/ControlRegistry.h"
 #include "markup/loader/FormLoader.h"
-#include "markup/loader/MarkupControlTable.h"
 #include "tirsane/catalog/DynamicList.h"
 #include "tirsane/catalog/InspectableTypes.h"
 #include "tirsane/catalog/detail/CatalogTypes.h"
@@ -140,8 +141,8 @@ TEST(ComponentInstanceTest, SetInputFailsWithTheContractsSentences) {
       Documents{{"loose-header", R"({"root": {"type": "Grid", "children": [{"type": "Label"}]},
       "inputs": [{"name": "title", "bindsTo": "titleLabel.Text", "default": "never applied"},
                  {"name": "dotted", "bindsTo": "root.Text.More"}]})"}});
-  auto registry = ControlRegistry::CreateDefault();
-  ControlRegistry::RegisterPlatformComponents(registry);
+  auto registry = MarkupCatalog::CreateDefault();
+  MarkupCatalog::RegisterPlatformComponents(registry);
   auto loose = std::dynamic_pointer_cast<ComponentInstance>(registry->CreateInstance("LooseHeader"));
   ASSERT_TRUE(loose);
   try {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "markup/catalog/MarkupCatalog.h"
 #include "markup/components/ComponentInstance.h"
 #include "markup/components/ComponentLibraryTestApi.h"
 #include "markup/documents/MarkupException.h"
@@ -31,8 +32,8 @@ TEST(PlatformRegistryTest, AComponentContainingItselfFailsAfterSeventeenLevels) 
   ComponentLibraryTestApi library(Documents{{"loop", R"({"root": {"type": "Loop"}})"},
                                             {"plain", R"({"root": {"type": "Label", "name": "text"},
                                       "inputs": [{"name": "text", "bindsTo": "text.Text", "default": "ok"}]})"}});
-  auto registry = ControlRegistry::CreateDefault();
-  ControlRegistry::RegisterPlatformComponents(registry);
+  auto registry = MarkupCatalog::CreateDefault();
+  MarkupCatalog::RegisterPlatformComponents(registry);
   try {
     registry->CreateInstance("Loop");
     FAIL();
@@ -53,8 +54,8 @@ TEST(PlatformRegistryTest, NestingDepthIsSeventeen) {
   }
   {
     ComponentLibraryTestApi library(documents);
-    auto registry = ControlRegistry::CreateDefault();
-    ControlRegistry::RegisterPlatformComponents(registry);
+    auto registry = MarkupCatalog::CreateDefault();
+    MarkupCatalog::RegisterPlatformComponents(registry);
     EXPECT_THROW(registry->CreateInstance("C0"), MarkupException);
     EXPECT_TRUE(registry->CreateInstance("C1"));
   }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/Exceptions.h"
+#include "markup/contracts/RecordFormGrid.h"
 #include "markup/frames/RecordForm.h"
-#include "markup/frames/RecordFormGrid.h"
 #include "markup/patterns/PatternDocument.h"
 
 namespace markup {

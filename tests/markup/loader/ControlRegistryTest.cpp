@@ -5,12 +5,13 @@
 
 #include "base/Exceptions.h"
 #include "base/InvalidCastException.h"
+#include "markup/catalog/MarkupCatalog.h"
+#include "markup/catalog/MarkupControlTable.h"
 #include "markup/components/ComponentInstance.h"
 #include "markup/documents/MarkupException.h"
 #include "markup/frames/MountPlaceholder.h"
 #include "markup/loader/ControlRegistry.h"
 #include "markup/loader/Form.h"
-#include "markup/loader/MarkupControlTable.h"
 #include "markup/loader/MarkupProperties.h"
 #include "markup/loader/MarkupPropertyTable.h"
 #include "tirsane/catalog/InspectableTypes.h"
@@ -126,7 +127,7 @@ TEST(ControlRegistryTest, MountPlaceholdersAreCreatedEmptyAndTheirTextIsAPropert
   ASSERT_TRUE(first && second);
   EXPECT_NE(first, second);
   EXPECT_EQ(first->Text(), "");
-  EXPECT_EQ(&MarkupControlTable::ClassOf(*first), &TypeOf<MountPlaceholder>());
+  EXPECT_EQ(&ControlRegistry::Default()->ClassOf(*first), &TypeOf<MountPlaceholder>());
 
   EXPECT_TRUE(MarkupPropertyTable::Knows(TypeOf<MountPlaceholder>()));
   const MarkupProperty* text = MarkupProperties::Describe(&TypeOf<MountPlaceholder>(), "text");
@@ -140,7 +141,7 @@ TEST(ControlRegistryTest, MountPlaceholdersAreCreatedEmptyAndTheirTextIsAPropert
 }
 
 TEST(ControlRegistryTest, FactoriesShadowRowsAndBadRowsStopTheTable) {
-  auto registry = ControlRegistry::CreateDefault();
+  auto registry = MarkupCatalog::CreateDefault();
   EXPECT_NE(registry.get(), ControlRegistry::Default().get());
   auto made = std::make_shared<tirsane::TextBlock>();
   registry->RegisterFactory("label", [made] { return made; });
@@ -164,8 +165,8 @@ TEST(ControlRegistryTest, FactoriesShadowRowsAndBadRowsStopTheTable) {
 }
 
 TEST(ControlRegistryTest, InspectorDataIsHandedOverOnce) {
-  ControlRegistry::CreateDefault();
-  ControlRegistry::CreateDefault();
+  MarkupCatalog::CreateDefault();
+  MarkupCatalog::CreateDefault();
   for (const auto* type : {&TypeOf<Form>(), &TypeOf<ComponentInstance>(), &TypeOf<MountPlaceholder>()}) {
     const auto* declared = tirsane::InspectableTypes::DeclaredBy(*type);
     ASSERT_NE(declared, nullptr);

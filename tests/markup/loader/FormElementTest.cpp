@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "markup/animation/AnimationView.h"
 #include "markup/loader/Form.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/StackPanel.h"
@@ -189,7 +190,9 @@ TEST(FormElement, ChildrenAreContentIslandAndReveal) {
   EXPECT_EQ(form.Children()[1], form.Island());
   EXPECT_EQ(form.Children()[2], form.Reveal());
 
-  form.Island()->SetSource("intro.animation.json");
+  auto island = std::dynamic_pointer_cast<AnimationView>(form.Island());
+  ASSERT_NE(island, nullptr);
+  island->SetSource("intro.animation.json");
   EXPECT_TRUE(form.HasAnimation());
   form.SetBounds({0, 0, 30, 20});
   form.Layout();

@@ -1,4 +1,4 @@
-#include "markup/loader/ValueSyntax.h"
+#include "markup/documents/ValueSyntax.h"
 
 #include <cctype>
 #include <charconv>

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "markup/catalog/InspectableRowNames.h"
+#include "markup/catalog/MarkupCatalog.h"
+#include "markup/catalog/MarkupControlTable.h"
 #include "markup/frames/BladeEmptyState.h"
 #include "markup/frames/BladeSummary.h"
 #include "markup/frames/FakeOrderRecords.h"
 #include "markup/frames/MainView.h"
-#include "markup/loader/InspectableRowNames.h"
-#include "markup/loader/MarkupControlTable.h"
+#include "markup/loader/ControlRegistry.h"
 #include "tirsane/catalog/DynamicValue.h"
 
 namespace markup {
@@ -30,7 +32,7 @@ TEST(MainViewTableRowsTest, InspectableRowsOfTheMainViewAndTheBlade) {
                                              fixtures::ReadOrdersContract(QX_MARKUP_TEST_DIR))),
                                          std::make_shared<fixtures::OrderRecords>());
   const auto target = DynamicValue::Reference(view);
-  EXPECT_EQ(&MarkupControlTable::ClassOf(*view), &TypeOf<MainView>());
+  EXPECT_EQ(&ControlRegistry::Default()->ClassOf(*view), &TypeOf<MainView>());
   for (const auto& row : MarkupControlTable::Inspectable()) {
     if (&row.Owner() != &TypeOf<MainView>()) continue;
     if (row.Name() == "CollapseWidth") row.Setter()(target, DynamicValue(640.0f));

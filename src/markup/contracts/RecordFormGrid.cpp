@@ -1,4 +1,4 @@
-#include "markup/frames/RecordFormGrid.h"
+#include "markup/contracts/RecordFormGrid.h"
 
 #include <algorithm>
 #include <exception>

@@ -39,7 +39,7 @@ class RecordFormGrid {
   static std::int32_t ColumnsFor(float width) { return Current().ColumnsFor(width); }
 
  private:
-  // Reads the "entity-main-form" pattern the program carries.
+  // Reads the "entity-main-form" pattern the program carries; defined beside the pattern reader.
   static Geometry Load();
 };
 

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "base/InvalidCastException.h"
+#include "markup/catalog/InspectableRowNames.h"
+#include "markup/catalog/MarkupCatalog.h"
+#include "markup/catalog/MarkupControlTable.h"
 #include "markup/frames/CollectionTab.h"
 #include "markup/frames/PartiesTab.h"
 #include "markup/frames/ReadOnlyTable.h"
 #include "markup/frames/ScaleTable.h"
-#include "markup/loader/InspectableRowNames.h"
-#include "markup/loader/MarkupControlTable.h"
+#include "markup/loader/ControlRegistry.h"
 #include "tirsane/catalog/DynamicValue.h"
 
 namespace markup {
@@ -40,7 +42,7 @@ TEST(RecordFormTableRowsTest, InspectableRowsOfTheTabsAndTables) {
 
   auto tab = Tab();
   const auto target = DynamicValue::Reference(tab);
-  EXPECT_EQ(&MarkupControlTable::ClassOf(*tab), &TypeOf<CollectionTab>());
+  EXPECT_EQ(&ControlRegistry::Default()->ClassOf(*tab), &TypeOf<CollectionTab>());
   for (const auto& row : MarkupControlTable::Inspectable()) {
     if (&row.Owner() != &TypeOf<CollectionTab>()) continue;
     if (row.Name() == "AddRefusal") {
@@ -58,7 +60,7 @@ TEST(RecordFormTableRowsTest, InspectableRowsOfTheTabsAndTables) {
   EXPECT_EQ(tab->AddRefusal(), "Closed.");
   EXPECT_TRUE(tab->RuleBroken());
   auto scale = std::make_shared<ScaleTable>(std::vector<std::string>{"20ft"});
-  EXPECT_EQ(&MarkupControlTable::ClassOf(*scale), &TypeOf<ScaleTable>());
+  EXPECT_EQ(&ControlRegistry::Default()->ClassOf(*scale), &TypeOf<ScaleTable>());
 }
 
 TEST(RecordFormTableRowsTest, PropertyRowsOfTheCollectionTab) {

@@ -1,4 +1,5 @@
-#include "markup/loader/MarkupControlTable.h"
+#include "markup/catalog/MarkupCatalog.h"
+#include "markup/catalog/MarkupControlTable.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST(MarkupControlTableTest, PropertyRowsOfTheViewAndTheForm) {
 }
 
 TEST(MarkupControlTableTest, InspectorRowsAndEnumerationValues) {
-  ControlRegistry::CreateDefault();
+  MarkupCatalog::CreateDefault();
   std::vector<std::string> names, readOnly;
   for (const auto& row : MarkupControlTable::Inspectable()) {
     if (&row.Owner() != &TypeOf<AnimationView>()) continue;

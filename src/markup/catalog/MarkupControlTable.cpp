@@ -1,14 +1,14 @@
-#include "markup/loader/MarkupControlTable.h"
+#include "markup/catalog/MarkupControlTable.h"
 
 #include "base/InvalidCastException.h"
 #include "markup/animation/AnimationView.h"
+#include "markup/catalog/MainViewTableRows.h"
+#include "markup/catalog/RecordFormTableRows.h"
+#include "markup/catalog/TableRowValues.h"
 #include "markup/components/ComponentInstance.h"
 #include "markup/frames/MountPlaceholder.h"
 #include "markup/loader/ControlRegistry.h"
 #include "markup/loader/Form.h"
-#include "markup/loader/MainViewTableRows.h"
-#include "markup/loader/RecordFormTableRows.h"
-#include "markup/loader/TableRowValues.h"
 #include "tirsane/catalog/detail/CatalogTypes.h"
 #include "tirsane/catalog/detail/Conversion.h"
 
@@ -427,13 +427,10 @@ MarkupControlTable::EnumValues() {
   return values;
 }
 
-const TypeDescriptor& MarkupControlTable::ClassOf(const tirsane::UiElement& element) {
+std::span<const TypeDescriptor* const> MarkupControlTable::Classes() {
   std::size_t count = 0;
   const TypeDescriptor* const* classes = MarkupClasses(count);
-  auto* probe = const_cast<tirsane::UiElement*>(&element);
-  for (std::size_t i = 0; i < count; ++i)
-    if (classes[i]->CastElement(probe) != nullptr) return *classes[i];
-  return tirsane::ClassOf(element);
+  return {classes, count};
 }
 
 }  // namespace markup

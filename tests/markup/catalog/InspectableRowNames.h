@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "markup/loader/MarkupControlTable.h"
+#include "markup/catalog/MarkupControlTable.h"
 #include "tirsane/catalog/TypeDescriptor.h"
 
 namespace markup::fixtures {

@@ -1,6 +1,6 @@
-// The reading of the record-form pattern, apart from the geometry so that the contract readers'
-// fuzz build can stand without the pattern library.
-#include "markup/frames/RecordFormGrid.h"
+// The record-form geometry read from its page pattern: defined at the pattern floor, where the pattern
+// library lives, so the contract readers below it need not include it.
+#include "markup/contracts/RecordFormGrid.h"
 #include "markup/patterns/PatternLibrary.h"
 #include "markup/patterns/PatternRules.h"
 

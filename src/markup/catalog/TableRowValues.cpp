@@ -1,4 +1,4 @@
-#include "markup/loader/TableRowValues.h"
+#include "markup/catalog/TableRowValues.h"
 
 #include <memory>
 

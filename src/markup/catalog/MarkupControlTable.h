@@ -96,8 +96,8 @@ class MarkupControlTable {
   static std::span<const std::pair<const tirsane::TypeDescriptor*, std::vector<tirsane::DynamicValue>>>
   EnumValues();
 
-  // The element's nearest class among the markup layer's classes and the catalogue's.
-  static const tirsane::TypeDescriptor& ClassOf(const tirsane::UiElement& element);
+  // The element classes the markup layer adds, most derived first.
+  static std::span<const tirsane::TypeDescriptor* const> Classes();
 };
 
 }  // namespace markup
