@@ -16,12 +16,12 @@ struct Installed {
   std::shared_ptr<ControlRegistry> platform;
 };
 
-Installed& Slots() {
+Installed& InstalledSlots() {
   static Installed installed;
   return installed;
 }
 
-const std::shared_ptr<ControlRegistry>& Require(const std::shared_ptr<ControlRegistry>& registry) {
+const std::shared_ptr<ControlRegistry>& RequireInstalled(const std::shared_ptr<ControlRegistry>& registry) {
   if (!registry)
     throw base::InvalidOperationException(
         "No control registry is installed; the program installs markup's catalogue at start-up.");
@@ -31,18 +31,18 @@ const std::shared_ptr<ControlRegistry>& Require(const std::shared_ptr<ControlReg
 }  // namespace
 
 const std::shared_ptr<ControlRegistry>& ControlRegistry::Default() {
-  return Require(Slots().defaults);
+  return RequireInstalled(InstalledSlots().defaults);
 }
 
 const std::shared_ptr<ControlRegistry>& ControlRegistry::Platform() {
-  return Require(Slots().platform);
+  return RequireInstalled(InstalledSlots().platform);
 }
 
 void ControlRegistry::InstallDefaults(std::shared_ptr<ControlRegistry> defaults,
                                       std::shared_ptr<ControlRegistry> platform) {
   if (!defaults) throw base::ArgumentNullException("defaults");
   if (!platform) throw base::ArgumentNullException("platform");
-  Slots() = {std::move(defaults), std::move(platform)};
+  InstalledSlots() = {std::move(defaults), std::move(platform)};
 }
 
 void ControlRegistry::RegisterTable(std::span<const tirsane::ControlRow> rows) {
