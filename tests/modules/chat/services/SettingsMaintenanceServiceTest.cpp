@@ -6,7 +6,7 @@
 #include "base/Files.h"
 #include "base/JsonReader.h"
 #include "modules/chat/ChatStoreFixture.h"
-#include "modules/chat/contracts/LocalChatCache.h"
+#include "modules/chat/formats/LocalChatCache.h"
 #include "modules/chat/services/SettingsMaintenanceService.h"
 
 namespace modules::chat {

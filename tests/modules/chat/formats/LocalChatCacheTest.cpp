@@ -1,4 +1,4 @@
-#include "modules/chat/contracts/LocalChatCache.h"
+#include "modules/chat/formats/LocalChatCache.h"
 
 #include <gtest/gtest.h>
 
