@@ -12,6 +12,7 @@
 #include "base/http/HttpClient.h"
 #include "modules/datafactory/contracts/AlertCommandsRelayClient.h"
 #include "modules/datafactory/contracts/AlertStoreReadsRelayClient.h"
+#include "modules/datafactory/contracts/DataFactoryOperations.h"
 #include "modules/datafactory/contracts/DataFactoryRefusedException.h"
 #include "modules/datafactory/contracts/DatafactoryRelayRegistration.h"
 #include "modules/datafactory/contracts/DatasetStoreReadsRelayClient.h"
