@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,11 @@ class RelayArgs {
     base::JsonWriter writer(text);
     type.Write(writer, value);
     return AddWritten(name, text);
+  }
+  // An optional value written by its content's type: JSON null when absent.
+  template <class T>
+  RelayArgs& Add(std::string_view name, const std::optional<T>& value, const base::JsonTypeInfo<T>& type) {
+    return value ? Add(name, *value, type) : AddNull(name);
   }
   // A null argument.
   RelayArgs& AddNull(std::string_view name);

@@ -1,18 +1,10 @@
 #pragma once
 
-#include <chrono>
-#include <memory>
+#include "base/TimeProvider.h"
 
 namespace host {
 
-// Where every module's services read the current time, so tests can hold it still.
-class TimeProvider {
- public:
-  virtual ~TimeProvider() = default;
-  virtual std::chrono::system_clock::time_point GetUtcNow() const { return std::chrono::system_clock::now(); }
-
-  // The machine's clock, one shared instance.
-  static const std::shared_ptr<TimeProvider>& System();
-};
+// The clock host registers for every module's services: base's, so a module needs no host for it.
+using TimeProvider = base::TimeProvider;
 
 }  // namespace host

@@ -1,1 +1,1 @@
-qx_library(modules-monitor DIR modules/monitor DEPS host application base SANITIZERS address thread)
+qx_library(modules-monitor DIR modules/monitor DEPS application base SANITIZERS address thread)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ChatStoreFixture.h"
+#include "support/HeldClock.h"
 
 namespace modules::chat {
 namespace {
@@ -14,7 +15,8 @@ struct Recorder {
   TempFolder folder;
   std::shared_ptr<LocalChatCache> store = std::make_shared<LocalChatCache>(folder.Path());
   int hour = 8;
-  AgentRunRecorder recorder{store, [this] { return Utc(1, hour++); }};
+  AgentRunRecorder recorder{store,
+                            std::make_shared<test_support::HeldClock>([this] { return Utc(1, hour++); })};
 
   AgentRunData Stored() { return store->ListRunsAsync({}).Result()->at(0); }
   static std::vector<std::string> Tasks(const AgentRunData& run) {

@@ -62,7 +62,7 @@ TEST(ChatRemoteSync, LogsWhatASyncMovedAndOpensTheStoreOnce) {
 TEST(ChatRemoteSync, AFailingRemoteStaysLocalAndIsOpenedAgainNextTime) {
   Stores s;
   test_support::FakeInstall install;
-  auto relay = store_test::RelayTo(install);
+  auto relay = test_support::RelayOverFakeInstall::RelayTo(install);
   install.OnCall("chat", "IChatStore", "ListTombstonesAsync",
                  test_support::Reply{200, R"({"fault":{"code":"unreachable","message":"Down."}})"});
   ChatRemoteSync sync(s.local, s.Factory(std::make_shared<ChatStoreRelayClient>(relay)), s.Log(), true);

@@ -10,9 +10,11 @@
 #include "application/relay/RelayClient.h"
 #include "base/JsonWriter.h"
 #include "base/http/HttpClient.h"
-#include "modules/chat/contracts/LocalChatCache.h"
-#include "modules/chat/formats/ChatRelayJson.h"
+#include "modules/chat/contracts/ChatRelayJson.h"
+#include "modules/chat/formats/LocalChatCache.h"
 #include "support/FakeInstall.h"
+#include "support/HeldClock.h"
+#include "support/RelayOverFakeInstall.h"
 
 namespace modules::chat::store_test {
 
@@ -39,20 +41,13 @@ inline base::DateTime Utc(int day, int hour = 0) {
   return base::DateTime(2026, 3, day, hour, 0, 0, base::DateTimeKind::Utc);
 }
 
-// A relay client for the install's data address.
-inline std::shared_ptr<application::RelayClient> RelayTo(const test_support::FakeInstall& install) {
-  auto http = std::make_shared<base::http::HttpClient>();
-  http->SetBaseAddress(install.DataAddress());
-  return std::make_shared<application::RelayClient>(
-      std::make_shared<application::HttpRelayTransport>(http, "relay/"), "prod");
-}
-
 // An install whose "chat" port keeps its records in a store of its own, in a folder of its own: every
 // call is read with the relay form, served by that store and answered in the relay form.
 class ChatInstall {
  public:
-  ChatInstall() : store_(std::make_shared<LocalChatCache>(folder_.Path(), [] { return Utc(20); })) {
-    relay_ = RelayTo(install_);
+  ChatInstall()
+      : store_(std::make_shared<LocalChatCache>(folder_.Path(), test_support::HeldClock::At(Utc(20)))) {
+    relay_ = test_support::RelayOverFakeInstall::RelayTo(install_);
     Serve();
   }
 

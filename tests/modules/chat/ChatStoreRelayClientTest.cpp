@@ -15,9 +15,7 @@ namespace {
 
 using test_support::Reply;
 
-struct Install {
-  test_support::FakeInstall install;
-  std::shared_ptr<application::RelayClient> relay = store_test::RelayTo(install);
+struct Install : test_support::RelayOverFakeInstall {
   std::string LastArgs() const { return base::JsonWriter::Serialize(*install.Calls().back().Find("args")); }
   std::string LastContract() const {
     return std::string(install.Calls().back().Find("contract")->GetString());

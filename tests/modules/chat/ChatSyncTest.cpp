@@ -5,6 +5,7 @@
 #include "ChatStoreFixture.h"
 #include "base/Exceptions.h"
 #include "modules/chat/contracts/ChatStoreRelayClient.h"
+#include "support/HeldClock.h"
 
 namespace modules::chat {
 namespace {
@@ -24,12 +25,13 @@ ChatProjectData Project(std::string id, std::string name, base::DateTime updated
 // The same cases between two local stores and between a local store and the install's relay store.
 class ChatSyncTest : public ::testing::TestWithParam<bool> {
  protected:
-  ChatSyncTest() : local_(std::make_shared<LocalChatCache>(localFolder_.Path(), [] { return Utc(20); })) {
+  ChatSyncTest()
+      : local_(std::make_shared<LocalChatCache>(localFolder_.Path(), test_support::HeldClock::At(Utc(20)))) {
     if (GetParam()) {
       install_ = std::make_unique<store_test::ChatInstall>();
       remote_ = std::make_shared<ChatStoreRelayClient>(install_->Relay());
     } else {
-      remote_ = std::make_shared<LocalChatCache>(remoteFolder_.Path(), [] { return Utc(20); });
+      remote_ = std::make_shared<LocalChatCache>(remoteFolder_.Path(), test_support::HeldClock::At(Utc(20)));
     }
   }
 

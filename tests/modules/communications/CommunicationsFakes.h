@@ -8,7 +8,7 @@
 
 #include "base/DateTimeOffset.h"
 #include "base/Task.h"
-#include "host/composition/TimeProvider.h"
+#include "base/TimeProvider.h"
 #include "modules/communications/contracts/IMessageCommands.h"
 #include "modules/communications/contracts/IMessageStore.h"
 #include "modules/communications/services/ITextLineWriter.h"
@@ -58,7 +58,7 @@ class MessageCommands final : public IMessageCommands {
   }
 };
 
-class Clock final : public host::TimeProvider {
+class Clock final : public base::TimeProvider {
  public:
   explicit Clock(base::DateTimeOffset now) : now_(now) {}
   std::chrono::system_clock::time_point GetUtcNow() const override { return now_.ToSystemClock(); }

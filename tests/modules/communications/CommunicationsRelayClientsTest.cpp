@@ -25,6 +25,7 @@
 #include "modules/communications/services/OverviewService.h"
 #include "modules/communications/services/ReportingService.h"
 #include "support/FakeInstall.h"
+#include "support/RelayOverFakeInstall.h"
 
 namespace modules::communications {
 namespace {
@@ -32,19 +33,7 @@ namespace {
 using test_support::FakeInstall;
 using test_support::Reply;
 
-struct Install {
-  FakeInstall install;
-  std::shared_ptr<application::RelayClient> relay;
-
-  Install() {
-    auto http = std::make_shared<base::http::HttpClient>();
-    http->SetBaseAddress(install.DataAddress());
-    relay = std::make_shared<application::RelayClient>(
-        std::make_shared<application::HttpRelayTransport>(http, "relay/"), "prod");
-  }
-
-  std::string LastCall() const { return base::JsonWriter::Serialize(install.Calls().back()); }
-};
+using Install = test_support::RelayOverFakeInstall;
 
 std::string Call(const char* port, const char* method, const char* args, const char* contract) {
   return std::string(R"({"module":"communications","port":")") + port + R"(","method":")" + method +

@@ -9,29 +9,21 @@
 
 #include "base/JsonValue.h"
 #include "modules/communications/contracts/CommunicationsRelayJson.h"
-#include "support/RunProgram.h"
+#include "support/WireRoundTrip.h"
 #include "support/WireSamples.h"
 
 namespace modules::communications {
 namespace {
 
+using test_support::WireContextRow;
+using test_support::WireRoundTrip;
 using test_support::WireSamples;
 using test_support::WrittenSample;
 
-TEST(CommunicationsRoundTrip, EveryDeclaredTypeSurvivesWritingAndReading) {
-  ASSERT_EQ(CommunicationsRelayJson::Default().Declared().size(), 50u);
-  EXPECT_THAT(WireSamples::RoundTripFaults(CommunicationsRelayJson::Default()), testing::IsEmpty());
-}
-
-TEST(CommunicationsRoundTrip, AnIndependentJsonReaderAcceptsEveryWrittenDocument) {
-  if (!test_support::HasPython())
-    GTEST_SKIP() << "python3 is not installed; the independent check is skipped.";
-  std::vector<std::string> documents;
-  for (WrittenSample& written : WireSamples::Written(CommunicationsRelayJson::Default()))
-    documents.push_back(std::move(written.Json));
-  EXPECT_EQ(test_support::PythonJsonCheck(documents, "communications-round-trip"), 0)
-      << "Python refused a written document";
-}
+INSTANTIATE_TEST_SUITE_P(Communications, WireRoundTrip,
+                         testing::Values(WireContextRow{"communications", &CommunicationsRelayJson::Default,
+                                                        50}),
+                         WireRoundTrip::Named);
 
 // The members of every record as the install names them, in the order it writes them.
 TEST(CommunicationsRoundTrip, RecordsWriteTheInstallsMembersInItsOrder) {

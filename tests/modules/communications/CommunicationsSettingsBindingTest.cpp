@@ -13,6 +13,7 @@
 #include "modules/communications/services/CommunicationsSettingsBinding.h"
 #include "modules/communications/services/CommunicationsSettingsContributor.h"
 #include "support/FakeInstall.h"
+#include "support/RelayOverFakeInstall.h"
 
 namespace modules::communications {
 namespace {
@@ -36,10 +37,7 @@ struct Bound {
     schema->Register(std::make_shared<host::SettingDefinition>(host::SettingDefinition{
         .Id = "host.theme", .Kind = host::SettingKind::String, .Default = std::string("dark")}));
     host = std::make_shared<host::SettingsStore>(schema);
-    auto http = std::make_shared<base::http::HttpClient>();
-    http->SetBaseAddress(install.DataAddress());
-    auto relay = std::make_shared<application::RelayClient>(
-        std::make_shared<application::HttpRelayTransport>(http, "relay/"), "prod");
+    auto relay = test_support::RelayOverFakeInstall::RelayTo(install);
     install.OnCall("communications", "ISettingsStore", "GetAsync",
                    Reply{200, std::string(R"({"value":)") + Installed + "}"});
     install.OnCall("communications", "ISettingsCommands", "SaveAsync",

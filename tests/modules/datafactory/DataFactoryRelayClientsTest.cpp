@@ -12,6 +12,7 @@
 #include "base/http/HttpClient.h"
 #include "modules/datafactory/contracts/AlertCommandsRelayClient.h"
 #include "modules/datafactory/contracts/AlertStoreReadsRelayClient.h"
+#include "modules/datafactory/contracts/DataFactoryOperations.h"
 #include "modules/datafactory/contracts/DataFactoryRefusedException.h"
 #include "modules/datafactory/contracts/DatafactoryRelayRegistration.h"
 #include "modules/datafactory/contracts/DatasetStoreReadsRelayClient.h"
@@ -29,6 +30,7 @@
 #include "modules/datafactory/contracts/TriggerStoreReadsRelayClient.h"
 #include "modules/datafactory/services/DataFactoryClientRegistration.h"
 #include "support/FakeInstall.h"
+#include "support/RelayOverFakeInstall.h"
 
 namespace modules::datafactory {
 namespace {
@@ -36,21 +38,10 @@ namespace {
 using test_support::FakeInstall;
 using test_support::Reply;
 
-struct Install {
-  FakeInstall install;
-  std::shared_ptr<application::RelayClient> relay;
-
-  Install() {
-    auto http = std::make_shared<base::http::HttpClient>();
-    http->SetBaseAddress(install.DataAddress());
-    relay = std::make_shared<application::RelayClient>(
-        std::make_shared<application::HttpRelayTransport>(http, "relay/"), "prod");
-  }
-
+struct Install : test_support::RelayOverFakeInstall {
   void Answer(const DataFactoryOperation& op, std::string body) {
     install.OnCall("datafactory", op.Port, op.Method, Reply{200, std::move(body)});
   }
-  std::string LastCall() const { return base::JsonWriter::Serialize(install.Calls().back()); }
 };
 
 std::string Call(const DataFactoryOperation& op, const std::string& args) {

@@ -8,29 +8,20 @@
 
 #include "base/JsonValue.h"
 #include "modules/datafactory/contracts/DataFactoryRelayJson.h"
-#include "support/RunProgram.h"
+#include "support/WireRoundTrip.h"
 #include "support/WireSamples.h"
 
 namespace modules::datafactory {
 namespace {
 
+using test_support::WireContextRow;
+using test_support::WireRoundTrip;
 using test_support::WireSamples;
 using test_support::WrittenSample;
 
-TEST(DataFactoryRoundTrip, EveryDeclaredTypeSurvivesWritingAndReading) {
-  ASSERT_EQ(DataFactoryRelayJson::Default().Declared().size(), 56u);
-  EXPECT_THAT(WireSamples::RoundTripFaults(DataFactoryRelayJson::Default()), ::testing::IsEmpty());
-}
-
-TEST(DataFactoryRoundTrip, AnIndependentJsonReaderAcceptsEveryWrittenDocument) {
-  if (!test_support::HasPython())
-    GTEST_SKIP() << "python3 is not installed; the independent check is skipped.";
-  std::vector<std::string> documents;
-  for (WrittenSample& written : WireSamples::Written(DataFactoryRelayJson::Default()))
-    documents.push_back(std::move(written.Json));
-  EXPECT_EQ(test_support::PythonJsonCheck(documents, "datafactory-round-trip"), 0)
-      << "Python refused a written document";
-}
+INSTANTIATE_TEST_SUITE_P(DataFactory, WireRoundTrip,
+                         testing::Values(WireContextRow{"datafactory", &DataFactoryRelayJson::Default, 56}),
+                         WireRoundTrip::Named);
 
 // The members of every record as the install names them, in the order it writes them: the stored ones,
 // then the derived ones.

@@ -9,27 +9,13 @@
 #include "modules/monitor/contracts/AlertThreshold.h"
 #include "modules/monitor/contracts/FaultCounts.h"
 #include "modules/monitor/contracts/FaultQuery.h"
-#include "support/RunProgram.h"
+#include "support/WireRoundTrip.h"
 
 namespace modules::monitor {
 namespace {
 
 const base::wire::Context& Json() {
   return MonitorRelayJson::Default();
-}
-
-using Value = std::unique_ptr<void, void (*)(void*)>;
-
-// Every declared type with every member filled, written once.
-std::vector<std::string> WrittenSamples() {
-  std::vector<std::string> documents;
-  for (const auto& declared : Json().Declared()) {
-    Value value(declared.Type->Make(), declared.Type->Free);
-    int seed = 0;
-    declared.Type->Sample(value.get(), seed);
-    documents.push_back(Json().Serialize(*declared.Type, value.get()));
-  }
-  return documents;
 }
 
 TEST(MonitorRelayJson, DeclaresExactlyTheTwentySevenTypes) {
@@ -46,25 +32,12 @@ TEST(MonitorRelayJson, DeclaresExactlyTheTwentySevenTypes) {
   }
 }
 
-TEST(MonitorRelayJson, EveryTypeSurvivesARoundTripFullyPopulated) {
-  for (const auto& declared : Json().Declared()) {
-    const base::wire::Kind& kind = *declared.Type;
-    Value original(kind.Make(), kind.Free);
-    Value back(kind.Make(), kind.Free);
-    int seed = 0;
-    kind.Sample(original.get(), seed);
-    const std::string text = Json().Serialize(kind, original.get());
-    Json().ReadInto(Json().Parse(text), kind, back.get());
-    EXPECT_TRUE(kind.Equivalent(original.get(), back.get())) << declared.Name << ": " << text;
-    EXPECT_EQ(Json().Serialize(kind, back.get()), text) << declared.Name;
-  }
-}
+using test_support::WireContextRow;
+using test_support::WireRoundTrip;
 
-TEST(MonitorRelayJson, AnIndependentJsonReaderAcceptsEveryWrittenDocument) {
-  if (!test_support::HasPython())
-    GTEST_SKIP() << "python3 is not installed; the independent check is skipped.";
-  EXPECT_EQ(test_support::PythonJsonCheck(WrittenSamples(), "monitor-relay-json"), 0);
-}
+INSTANTIATE_TEST_SUITE_P(Monitor, WireRoundTrip,
+                         testing::Values(WireContextRow{"monitor", &MonitorRelayJson::Default, 27}),
+                         WireRoundTrip::Named);
 
 TEST(MonitorRelayJson, WritesEveryMemberWithNullsAndDerivedValues) {
   EXPECT_EQ(Json().Serialize(FaultQuery()),

@@ -12,7 +12,7 @@ namespace {
 using application::AgentToolArguments;
 using monitor_test::RecordingPorts;
 
-class FixedClock final : public host::TimeProvider {
+class FixedClock final : public base::TimeProvider {
  public:
   explicit FixedClock(base::DateTimeOffset now) : now_(now) {}
   std::chrono::system_clock::time_point GetUtcNow() const override { return now_.ToSystemClock(); }
@@ -177,14 +177,14 @@ TEST(MonitorAgentToolRegistration, AddsTheToolsetOnceWithTheClock) {
   services.AddSingleton<IFaultStoreReads>(std::static_pointer_cast<IFaultStoreReads>(ports));
   services.AddSingleton<IFaultCommands>(std::static_pointer_cast<IFaultCommands>(ports));
   auto clock = std::make_shared<FixedClock>(Utc(2026, 12, 15, 0, 30));
-  services.AddSingleton<host::TimeProvider>(clock);
+  services.AddSingleton<base::TimeProvider>(clock);
   MonitorAgentToolRegistration::AddMonitorAgentTools(services);
   MonitorAgentToolRegistration::AddMonitorAgentTools(services);
   auto provider = services.BuildServiceProvider();
   auto sources = provider->GetServices<application::IAgentToolSource>();
   ASSERT_EQ(sources.size(), 1u);
   EXPECT_EQ(sources[0]->ModuleId(), "monitor");
-  EXPECT_EQ(provider->GetServices<host::TimeProvider>().size(), 1u);
+  EXPECT_EQ(provider->GetServices<base::TimeProvider>().size(), 1u);
   sources[0]->Tools()[2].Implementation->InvokeAsync({}).Result();
   EXPECT_EQ(ports->CountQueries.at(0).Today, base::DateOnly(2026, 12, 15));
 }

@@ -4,9 +4,10 @@
 
 namespace modules::chat {
 
-AgentRunRecorder::AgentRunRecorder(std::shared_ptr<IChatStore> store, Clock clock)
+AgentRunRecorder::AgentRunRecorder(std::shared_ptr<IChatStore> store,
+                                   std::shared_ptr<base::TimeProvider> clock)
     : store_(std::move(store)), clock_(std::move(clock)) {
-  if (!clock_) clock_ = [] { return base::DateTimeOffset::UtcNow().UtcDateTime(); };
+  if (!clock_) clock_ = base::TimeProvider::System();
 }
 
 base::Task<AgentRunData> AgentRunRecorder::StartAsync(std::string runId, std::string agentId,
@@ -14,7 +15,7 @@ base::Task<AgentRunData> AgentRunRecorder::StartAsync(std::string runId, std::st
                                                       base::CancellationToken cancellation) {
   tasks_.clear();
   AgentRunData run =
-      AgentRunData::Start(std::move(runId), std::move(agentId), std::move(verb), clock_(), trigger);
+      AgentRunData::Start(std::move(runId), std::move(agentId), std::move(verb), clock_->UtcNow(), trigger);
   run.ProjectId = projectId_;
   run.SessionId = sessionId_;
   run.RunnerId = runnerId_;
@@ -52,7 +53,7 @@ base::Task<std::optional<AgentRunData>> AgentRunRecorder::EndAsync(AgentRunStatu
                                                                    base::CancellationToken cancellation,
                                                                    std::optional<std::string> failingTask) {
   if (!current_) co_return std::nullopt;
-  current_ = current_->End(status, std::move(verb), clock_(), std::move(failingTask));
+  current_ = current_->End(status, std::move(verb), clock_->UtcNow(), std::move(failingTask));
   const AgentRunData ended = *current_;
   auto saving = store_->SaveRunAsync(ended, std::move(cancellation));
   co_await std::move(saving);
@@ -69,7 +70,7 @@ base::Task<> AgentRunRecorder::SaveAsync(base::CancellationToken cancellation) {
   current_->Tasks = base::wire::MakeList(tasks_);
   current_->ToolUses = toolUses;
   current_->Tokens = tokens;
-  current_->UpdatedUtc = clock_();
+  current_->UpdatedUtc = clock_->UtcNow();
   const AgentRunData run = *current_;
   auto saving = store_->SaveRunAsync(run, std::move(cancellation));
   co_await std::move(saving);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/TimeProvider.h"
 #include "modules/chat/contracts/IChatStore.h"
 
 namespace modules::chat {
@@ -14,10 +14,9 @@ namespace modules::chat {
 // at a time (each operation awaited before the next), so it takes no lock.
 class AgentRunRecorder {
  public:
-  using Clock = std::function<base::DateTime()>;
-
-  // `clock` gives the current UTC time; the system clock when empty.
-  explicit AgentRunRecorder(std::shared_ptr<IChatStore> store, Clock clock = {});
+  // `clock` gives the current UTC time; the system clock when null.
+  explicit AgentRunRecorder(std::shared_ptr<IChatStore> store,
+                            std::shared_ptr<base::TimeProvider> clock = nullptr);
 
   // The run being recorded; an ended run stays until the next start.
   const std::optional<AgentRunData>& Current() const { return current_; }
@@ -53,7 +52,7 @@ class AgentRunRecorder {
   base::Task<> SaveAsync(base::CancellationToken cancellation);
 
   std::shared_ptr<IChatStore> store_;
-  Clock clock_;
+  std::shared_ptr<base::TimeProvider> clock_;
   std::optional<AgentRunData> current_;
   std::vector<AgentRunTask> tasks_;
   NullableText projectId_, runnerId_, sessionId_, scheduleId_, workflowId_;

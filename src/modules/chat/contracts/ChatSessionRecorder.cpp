@@ -6,15 +6,16 @@
 
 namespace modules::chat {
 
-ChatSessionRecorder::ChatSessionRecorder(std::shared_ptr<IChatStore> store, Clock clock)
+ChatSessionRecorder::ChatSessionRecorder(std::shared_ptr<IChatStore> store,
+                                         std::shared_ptr<base::TimeProvider> clock)
     : store_(std::move(store)), clock_(std::move(clock)) {
-  if (!clock_) clock_ = [] { return base::DateTimeOffset::UtcNow().UtcDateTime(); };
+  if (!clock_) clock_ = base::TimeProvider::System();
 }
 
 base::Task<> ChatSessionRecorder::RecordAsync(std::string model, std::vector<ChatMessage> transcript,
                                               base::CancellationToken cancellation) {
   if (transcript.empty()) co_return;
-  const base::DateTime now = clock_();
+  const base::DateTime now = clock_->UtcNow();
   ChatSessionData next;
   if (current_) {
     next = current_->WithTranscript(transcript, now);

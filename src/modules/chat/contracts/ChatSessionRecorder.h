@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "base/CancellationToken.h"
 #include "base/Task.h"
+#include "base/TimeProvider.h"
 #include "modules/chat/contracts/ChatSessionData.h"
 
 namespace modules::chat {
@@ -18,10 +18,9 @@ class IChatStore;
 // one recording at a time.
 class ChatSessionRecorder {
  public:
-  using Clock = std::function<base::DateTime()>;
-
-  // `clock` gives the current UTC time; the system clock when empty.
-  explicit ChatSessionRecorder(std::shared_ptr<IChatStore> store, Clock clock = {});
+  // `clock` gives the current UTC time; the system clock when null.
+  explicit ChatSessionRecorder(std::shared_ptr<IChatStore> store,
+                               std::shared_ptr<base::TimeProvider> clock = nullptr);
 
   // The session being recorded; the pane sets it when it opens a stored session.
   const std::optional<ChatSessionData>& Current() const { return current_; }
@@ -43,7 +42,7 @@ class ChatSessionRecorder {
 
  private:
   std::shared_ptr<IChatStore> store_;
-  Clock clock_;
+  std::shared_ptr<base::TimeProvider> clock_;
   std::optional<ChatSessionData> current_;
   NullableText projectId_;
   NullableText agentId_;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "application/relay/RelayClient.h"
+#include "application/relay/RelayPort.h"
 #include "modules/chat/contracts/IChatStore.h"
 
 namespace modules::chat {
@@ -46,11 +47,11 @@ class ChatStoreRelayClient : public IChatStore {
 
  private:
   template <class T>
-  base::Task<T> Read(const char* method, Token cancellation);
+  base::Task<T> Read(const application::RelayOperation& operation, Token cancellation);
   template <class T>
-  base::Task<> Send(const char* method, const char* member, const T& value, Token cancellation);
+  base::Task<> Send(const application::RelayOperation& operation, const T& value, Token cancellation);
 
-  std::shared_ptr<application::RelayClient> relay_;
+  application::RelayPort port_;
 };
 
 }  // namespace modules::chat

@@ -1,6 +1,6 @@
 #include "modules/chat/formats/ChatJsonContext.h"
 
-#include "modules/chat/formats/ChatFormatTypes.h"
+#include "modules/chat/contracts/ChatFormatTypes.h"
 
 namespace modules::chat {
 

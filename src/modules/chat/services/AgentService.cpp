@@ -8,7 +8,6 @@
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/contracts/ILudrinSync.h"
 #include "modules/chat/contracts/StoredRecords.h"
-#include "modules/chat/services/ServiceClock.h"
 
 namespace modules::chat {
 namespace {
@@ -20,7 +19,7 @@ bool Holds(const std::vector<std::string>& names, const std::string& name) {
 }  // namespace
 
 AgentService::AgentService(std::shared_ptr<IChatStore> store, std::shared_ptr<ILudrinSync> sync,
-                           std::shared_ptr<host::TimeProvider> clock)
+                           std::shared_ptr<base::TimeProvider> clock)
     : store_(std::move(store)), sync_(std::move(sync)), clock_(std::move(clock)) {}
 
 AgentPrepareResult AgentService::Prepare(const AgentDraft& draft,
@@ -28,7 +27,7 @@ AgentPrepareResult AgentService::Prepare(const AgentDraft& draft,
   if (base::IsBlank(draft.Name))
     return AgentPrepareResult{"Give the agent a name before saving.", std::nullopt};
 
-  const base::DateTime now = UtcNow(*clock_);
+  const base::DateTime now = clock_->UtcNow();
   const auto& contributed = draft.Contributed();
   std::vector<std::string> offered;
   for (const auto& grant : ChatToolPolicy::BuiltInGrants()) offered.push_back(grant.Name);
@@ -91,7 +90,7 @@ base::Task<std::optional<ChatAgentData>> AgentService::SetEnabledAsync(std::stri
   std::optional<ChatAgentData> agent = FindById(agents, id);
   if (!agent || agent->Enabled == enabled) co_return agent;
   agent->Enabled = enabled;
-  agent->UpdatedUtc = UtcNow(*clock_);
+  agent->UpdatedUtc = clock_->UtcNow();
   auto committing = CommitAsync(*agent, cancellation);
   co_await std::move(committing);
   co_return agent;
@@ -101,7 +100,8 @@ base::Task<ChatAgentData> AgentService::DuplicateAsync(ChatAgentData source,
                                                        std::vector<std::string> existingNames,
                                                        std::vector<ChatToolGrant> contributed,
                                                        base::CancellationToken cancellation) {
-  ChatAgentData copy = AgentDuplicate::Of(source, existingNames, NewRecordId(), UtcNow(*clock_), contributed);
+  ChatAgentData copy =
+      AgentDuplicate::Of(source, existingNames, NewRecordId(), clock_->UtcNow(), contributed);
   auto saving = store_->SaveAgentAsync(copy, cancellation);
   co_await std::move(saving);
   auto syncing = sync_->SyncAsync(cancellation);
@@ -122,7 +122,7 @@ base::Task<std::optional<ChatProjectData>> AgentService::SetDefaultAgentAsync(
     next = std::nullopt;
   if (next == project->DefaultAgentId) co_return project;
   project->DefaultAgentId = std::move(next);
-  project->UpdatedUtc = UtcNow(*clock_);
+  project->UpdatedUtc = clock_->UtcNow();
   auto saving = store_->SaveProjectAsync(*project, cancellation);
   co_await std::move(saving);
   auto syncing = sync_->SyncAsync(cancellation);

@@ -7,7 +7,7 @@
 
 #include "base/CancellationToken.h"
 #include "base/Task.h"
-#include "host/composition/TimeProvider.h"
+#include "base/TimeProvider.h"
 #include "modules/chat/contracts/ChatAgentData.h"
 #include "modules/chat/contracts/ChatProjectData.h"
 #include "modules/chat/services/AgentDraft.h"
@@ -22,7 +22,7 @@ class ILudrinSync;
 class AgentService {
  public:
   AgentService(std::shared_ptr<IChatStore> store, std::shared_ptr<ILudrinSync> sync,
-               std::shared_ptr<host::TimeProvider> clock);
+               std::shared_ptr<base::TimeProvider> clock);
 
   // Checks the draft and builds the agent to commit over `existing` (a new agent when absent); saves
   // nothing.
@@ -45,7 +45,7 @@ class AgentService {
  private:
   std::shared_ptr<IChatStore> store_;
   std::shared_ptr<ILudrinSync> sync_;
-  std::shared_ptr<host::TimeProvider> clock_;
+  std::shared_ptr<base::TimeProvider> clock_;
 };
 
 }  // namespace modules::chat

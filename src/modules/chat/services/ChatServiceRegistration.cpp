@@ -1,7 +1,7 @@
 #include "modules/chat/services/ChatServiceRegistration.h"
 
 #include "base/ServiceProvider.h"
-#include "host/composition/TimeProvider.h"
+#include "base/TimeProvider.h"
 #include "modules/chat/contracts/IApiKeyStore.h"
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/contracts/ILudrinSync.h"
@@ -16,7 +16,6 @@
 #include "modules/chat/services/RunService.h"
 #include "modules/chat/services/RunnerRegistry.h"
 #include "modules/chat/services/ScheduleService.h"
-#include "modules/chat/services/ServiceClock.h"
 #include "modules/chat/services/SessionService.h"
 #include "modules/chat/services/SettingsMaintenanceService.h"
 #include "modules/chat/services/SettingsService.h"
@@ -33,8 +32,8 @@ std::shared_ptr<IChatStore> Store(Provider& p) {
 std::shared_ptr<ILudrinSync> Sync(Provider& p) {
   return p.GetRequiredService<ILudrinSync>();
 }
-std::shared_ptr<host::TimeProvider> Clock(Provider& p) {
-  return p.GetRequiredService<host::TimeProvider>();
+std::shared_ptr<base::TimeProvider> Clock(Provider& p) {
+  return p.GetRequiredService<base::TimeProvider>();
 }
 
 // The one shared key store that keeps nothing.
@@ -46,7 +45,7 @@ std::shared_ptr<IApiKeyStore> SharedNoApiKeys() {
 }  // namespace
 
 base::ServiceCollection& ChatServiceRegistration::AddChatServices(base::ServiceCollection& services) {
-  services.TryAddSingleton<host::TimeProvider>(host::TimeProvider::System());
+  services.TryAddSingleton<base::TimeProvider>(base::TimeProvider::System());
   services.TryAddSingleton<IRunnerProbe>(std::shared_ptr<IRunnerProbe>(NoRunnerProbe::Instance()));
   services.TryAddSingleton<IRunLauncher>(std::shared_ptr<IRunLauncher>(NoRunLauncher::Instance()));
   services.TryAddSingleton<AgentService>(
@@ -60,10 +59,8 @@ base::ServiceCollection& ChatServiceRegistration::AddChatServices(base::ServiceC
       [](Provider& p) { return std::make_shared<SessionService>(Store(p), Sync(p), Clock(p)); });
   services.TryAddSingleton<ProjectService>(
       [](Provider& p) { return std::make_shared<ProjectService>(Store(p), Sync(p), Clock(p)); });
-  services.TryAddSingleton<SettingsMaintenanceService>([](Provider& p) {
-    return std::make_shared<SettingsMaintenanceService>(Store(p),
-                                                        [clock = Clock(p)] { return UtcNow(*clock); });
-  });
+  services.TryAddSingleton<SettingsMaintenanceService>(
+      [](Provider& p) { return std::make_shared<SettingsMaintenanceService>(Store(p), Clock(p)); });
   services.TryAddSingleton<SettingsService>(
       [](Provider& p) { return std::make_shared<SettingsService>(Store(p)); });
   services.TryAddSingleton<RunService>(

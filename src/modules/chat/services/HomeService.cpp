@@ -7,7 +7,6 @@
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/contracts/StoredRecords.h"
 #include "modules/chat/services/InvariantCollation.h"
-#include "modules/chat/services/ServiceClock.h"
 
 namespace modules::chat {
 namespace {
@@ -21,7 +20,7 @@ void SortByName(std::vector<Item>& items) {
 
 }  // namespace
 
-HomeService::HomeService(std::shared_ptr<IChatStore> store, std::shared_ptr<host::TimeProvider> clock)
+HomeService::HomeService(std::shared_ptr<IChatStore> store, std::shared_ptr<base::TimeProvider> clock)
     : store_(std::move(store)), clock_(std::move(clock)) {}
 
 base::Task<HomeColumns> HomeService::ColumnsAsync(base::CancellationToken cancellation) {
@@ -31,7 +30,7 @@ base::Task<HomeColumns> HomeService::ColumnsAsync(base::CancellationToken cancel
   const auto projectList = co_await std::move(listingProjects);
   auto listingAgents = store_->ListAgentsAsync(cancellation);
   const auto agentList = co_await std::move(listingAgents);
-  const base::DateTime now = UtcNow(*clock_);
+  const base::DateTime now = clock_->UtcNow();
 
   std::vector<ChatSessionHeader> sessions = sessionList ? *sessionList : std::vector<ChatSessionHeader>();
   std::stable_sort(sessions.begin(), sessions.end(),

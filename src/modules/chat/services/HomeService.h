@@ -8,8 +8,8 @@
 #include "base/CancellationToken.h"
 #include "base/DateTime.h"
 #include "base/Task.h"
+#include "base/TimeProvider.h"
 #include "base/TimeSpan.h"
-#include "host/composition/TimeProvider.h"
 #include "modules/chat/contracts/ChatSettingsData.h"
 #include "modules/chat/services/HomeRecords.h"
 
@@ -23,7 +23,7 @@ class HomeService {
   // How many recent chats the page offers to pick up.
   static constexpr std::size_t PickUpCount = 5;
 
-  HomeService(std::shared_ptr<IChatStore> store, std::shared_ptr<host::TimeProvider> clock);
+  HomeService(std::shared_ptr<IChatStore> store, std::shared_ptr<base::TimeProvider> clock);
 
   base::Task<HomeColumns> ColumnsAsync(base::CancellationToken cancellation = {});
   // The runs still going and those updated after the last visit, newest first.
@@ -44,7 +44,7 @@ class HomeService {
 
  private:
   std::shared_ptr<IChatStore> store_;
-  std::shared_ptr<host::TimeProvider> clock_;
+  std::shared_ptr<base::TimeProvider> clock_;
 };
 
 }  // namespace modules::chat

@@ -4,18 +4,17 @@
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/contracts/ILudrinSync.h"
 #include "modules/chat/contracts/StoredRecords.h"
-#include "modules/chat/services/ServiceClock.h"
 
 namespace modules::chat {
 
 ProjectService::ProjectService(std::shared_ptr<IChatStore> store, std::shared_ptr<ILudrinSync> sync,
-                               std::shared_ptr<host::TimeProvider> clock)
+                               std::shared_ptr<base::TimeProvider> clock)
     : store_(std::move(store)), sync_(std::move(sync)), clock_(std::move(clock)) {}
 
 std::optional<ChatProjectData> ProjectService::Prepare(const std::optional<ChatProjectData>& existing,
                                                        const ProjectEdit& edit) const {
   if (base::IsBlank(TextOf(edit.Name))) return std::nullopt;
-  const base::DateTime now = UtcNow(*clock_);
+  const base::DateTime now = clock_->UtcNow();
   ChatProjectData project = existing ? *existing : ChatProjectData::Create(NewRecordId(), std::string(), now);
   project.Name = base::Trim(*edit.Name);
   project.Memory = edit.Memory;
@@ -54,7 +53,7 @@ base::Task<std::optional<ChatProjectData>> ProjectService::AddDocumentAsync(
       if (kept.Name != document.Name) documents.push_back(kept);
   documents.push_back(std::move(document));
   project->Documents = base::wire::MakeList(std::move(documents));
-  project->UpdatedUtc = UtcNow(*clock_);
+  project->UpdatedUtc = clock_->UtcNow();
   auto saving = store_->SaveProjectAsync(*project, cancellation);
   co_await std::move(saving);
   auto syncing = sync_->SyncAsync(cancellation);

@@ -7,7 +7,7 @@
 
 #include "base/CancellationToken.h"
 #include "base/Task.h"
-#include "host/composition/TimeProvider.h"
+#include "base/TimeProvider.h"
 #include "modules/chat/contracts/ChatProjectData.h"
 #include "modules/chat/services/ProjectEdit.h"
 
@@ -23,7 +23,7 @@ class ProjectService {
   using Callback = std::function<void()>;
 
   ProjectService(std::shared_ptr<IChatStore> store, std::shared_ptr<ILudrinSync> sync,
-                 std::shared_ptr<host::TimeProvider> clock);
+                 std::shared_ptr<base::TimeProvider> clock);
 
   // The project to save over `existing` (a new one when absent); nothing for a blank name.
   std::optional<ChatProjectData> Prepare(const std::optional<ChatProjectData>& existing,
@@ -41,7 +41,7 @@ class ProjectService {
  private:
   std::shared_ptr<IChatStore> store_;
   std::shared_ptr<ILudrinSync> sync_;
-  std::shared_ptr<host::TimeProvider> clock_;
+  std::shared_ptr<base::TimeProvider> clock_;
 };
 
 }  // namespace modules::chat

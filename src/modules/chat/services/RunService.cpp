@@ -4,7 +4,6 @@
 #include "modules/chat/contracts/ILudrinSync.h"
 #include "modules/chat/contracts/RunnerReach.h"
 #include "modules/chat/contracts/StoredRecords.h"
-#include "modules/chat/services/ServiceClock.h"
 
 namespace modules::chat {
 namespace {
@@ -23,7 +22,7 @@ AgentRunData Ended(AgentRunData run, AgentRunStatus status, std::string verb, ba
 }  // namespace
 
 RunService::RunService(std::shared_ptr<IChatStore> store, std::shared_ptr<ILudrinSync> sync,
-                       std::shared_ptr<host::TimeProvider> clock)
+                       std::shared_ptr<base::TimeProvider> clock)
     : store_(std::move(store)), sync_(std::move(sync)), clock_(std::move(clock)) {}
 
 base::Task<bool> RunService::StopAsync(std::string runId, base::CancellationToken cancellation) {
@@ -32,7 +31,7 @@ base::Task<bool> RunService::StopAsync(std::string runId, base::CancellationToke
   const std::optional<AgentRunData> run = FindById(runs, runId);
   if (!run || run->Status != AgentRunStatus::Running) co_return false;
   auto saving = store_->SaveRunAsync(
-      Ended(*run, AgentRunStatus::Stopped, "stopped", UtcNow(*clock_), std::nullopt), cancellation);
+      Ended(*run, AgentRunStatus::Stopped, "stopped", clock_->UtcNow(), std::nullopt), cancellation);
   co_await std::move(saving);
   auto syncing = sync_->SyncAsync(cancellation);
   co_await std::move(syncing);
@@ -40,7 +39,7 @@ base::Task<bool> RunService::StopAsync(std::string runId, base::CancellationToke
 }
 
 base::Task<std::int32_t> RunService::CloseAbandonedAsync(base::CancellationToken cancellation) {
-  const base::DateTime now = UtcNow(*clock_);
+  const base::DateTime now = clock_->UtcNow();
   auto listing = store_->ListRunsAsync(cancellation);
   const auto runs = co_await std::move(listing);
   const auto abandoned = runs ? RunnerReach::Abandoned(*runs, now, MaxSilence) : std::vector<AgentRunData>();

@@ -6,8 +6,8 @@
 
 #include "base/CancellationToken.h"
 #include "base/Task.h"
+#include "base/TimeProvider.h"
 #include "base/TimeSpan.h"
-#include "host/composition/TimeProvider.h"
 
 namespace modules::chat {
 
@@ -21,7 +21,7 @@ class RunService {
   static constexpr base::TimeSpan MaxSilence = base::TimeSpan::FromTicks(10 * base::TimeSpan::TicksPerMinute);
 
   RunService(std::shared_ptr<IChatStore> store, std::shared_ptr<ILudrinSync> sync,
-             std::shared_ptr<host::TimeProvider> clock);
+             std::shared_ptr<base::TimeProvider> clock);
 
   // True when a running run was stopped; false for a finished or unknown one.
   base::Task<bool> StopAsync(std::string runId, base::CancellationToken cancellation = {});
@@ -31,7 +31,7 @@ class RunService {
  private:
   std::shared_ptr<IChatStore> store_;
   std::shared_ptr<ILudrinSync> sync_;
-  std::shared_ptr<host::TimeProvider> clock_;
+  std::shared_ptr<base::TimeProvider> clock_;
 };
 
 }  // namespace modules::chat

@@ -6,12 +6,11 @@
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/contracts/IRunnerProbe.h"
 #include "modules/chat/contracts/RunnerReach.h"
-#include "modules/chat/services/ServiceClock.h"
 
 namespace modules::chat {
 
 RunnerRegistry::RunnerRegistry(std::shared_ptr<IChatStore> store, std::shared_ptr<IRunnerProbe> probe,
-                               std::shared_ptr<host::TimeProvider> clock)
+                               std::shared_ptr<base::TimeProvider> clock)
     : store_(std::move(store)), probe_(std::move(probe)), clock_(std::move(clock)) {}
 
 RunnerHealth RunnerRegistry::HealthOf(const std::string& runnerId) const {
@@ -30,7 +29,7 @@ base::Task<> RunnerRegistry::RefreshAsync(base::CancellationToken cancellation) 
     RunnerProbeAnswer answer = co_await std::move(probing);
     RunnerHealth health = HealthOf(id);
     if (answer.Answered) {
-      health = RunnerHealth{id, RunnerStatus::Up, UtcNow(*clock_),
+      health = RunnerHealth{id, RunnerStatus::Up, clock_->UtcNow(),
                             base::wire::MakeList(std::move(answer.ReachableFolders)), std::nullopt};
     } else {
       health.Status = RunnerStatus::Down;

@@ -8,7 +8,7 @@
 
 #include "base/CancellationToken.h"
 #include "base/Task.h"
-#include "host/composition/TimeProvider.h"
+#include "base/TimeProvider.h"
 #include "modules/chat/contracts/RunnerHealth.h"
 
 namespace modules::chat {
@@ -21,7 +21,7 @@ class IRunnerProbe;
 class RunnerRegistry {
  public:
   RunnerRegistry(std::shared_ptr<IChatStore> store, std::shared_ptr<IRunnerProbe> probe,
-                 std::shared_ptr<host::TimeProvider> clock);
+                 std::shared_ptr<base::TimeProvider> clock);
 
   // Probes every stored runner, one after the other.
   base::Task<> RefreshAsync(base::CancellationToken cancellation = {});
@@ -36,7 +36,7 @@ class RunnerRegistry {
 
   std::shared_ptr<IChatStore> store_;
   std::shared_ptr<IRunnerProbe> probe_;
-  std::shared_ptr<host::TimeProvider> clock_;
+  std::shared_ptr<base::TimeProvider> clock_;
   // A probe may complete on another thread.
   mutable std::mutex mutex_;
   std::map<std::string, RunnerHealth> health_;

@@ -8,13 +8,12 @@
 #include "modules/chat/contracts/IRunLauncher.h"
 #include "modules/chat/contracts/SchedulePolicy.h"
 #include "modules/chat/contracts/StoredRecords.h"
-#include "modules/chat/services/ServiceClock.h"
 
 namespace modules::chat {
 
 ScheduleService::ScheduleService(std::shared_ptr<IChatStore> store, std::shared_ptr<ILudrinSync> sync,
                                  std::shared_ptr<IRunLauncher> launcher,
-                                 std::shared_ptr<host::TimeProvider> clock)
+                                 std::shared_ptr<base::TimeProvider> clock)
     : store_(std::move(store)),
       sync_(std::move(sync)),
       launcher_(std::move(launcher)),
@@ -22,7 +21,7 @@ ScheduleService::ScheduleService(std::shared_ptr<IChatStore> store, std::shared_
 
 base::Task<ScheduleSaveResult> ScheduleService::SaveAsync(ScheduleDraft draft,
                                                           base::CancellationToken cancellation) {
-  const base::DateTime now = UtcNow(*clock_);
+  const base::DateTime now = clock_->UtcNow();
   std::optional<ChatScheduleData> existing;
   if (draft.Id) {
     auto listing = store_->ListSchedulesAsync(cancellation);
@@ -76,7 +75,7 @@ base::Task<RetryResult> ScheduleService::RetryAsync(std::string runId, base::Can
   if (refusal) co_return RetryResult{false, std::move(refusal)};
 
   run->FailingTask = *run->FailingTask + std::string(RetriedSuffix);
-  run->UpdatedUtc = UtcNow(*clock_);
+  run->UpdatedUtc = clock_->UtcNow();
   auto saving = store_->SaveRunAsync(*run, cancellation);
   co_await std::move(saving);
   co_return RetryResult{true, std::nullopt};

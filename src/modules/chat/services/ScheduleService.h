@@ -5,7 +5,7 @@
 
 #include "base/CancellationToken.h"
 #include "base/Task.h"
-#include "host/composition/TimeProvider.h"
+#include "base/TimeProvider.h"
 #include "modules/chat/contracts/AgentRunData.h"
 #include "modules/chat/services/ScheduleDraft.h"
 #include "modules/chat/services/ScheduleResults.h"
@@ -26,7 +26,7 @@ class ScheduleService {
   static constexpr std::string_view RetriedSuffix = " \u00b7 retried by hand";
 
   ScheduleService(std::shared_ptr<IChatStore> store, std::shared_ptr<ILudrinSync> sync,
-                  std::shared_ptr<IRunLauncher> launcher, std::shared_ptr<host::TimeProvider> clock);
+                  std::shared_ptr<IRunLauncher> launcher, std::shared_ptr<base::TimeProvider> clock);
 
   // A refusal stores nothing. An existing schedule keeps its creation time and whether it is enabled.
   base::Task<ScheduleSaveResult> SaveAsync(ScheduleDraft draft, base::CancellationToken cancellation = {});
@@ -39,7 +39,7 @@ class ScheduleService {
   std::shared_ptr<IChatStore> store_;
   std::shared_ptr<ILudrinSync> sync_;
   std::shared_ptr<IRunLauncher> launcher_;
-  std::shared_ptr<host::TimeProvider> clock_;
+  std::shared_ptr<base::TimeProvider> clock_;
 };
 
 }  // namespace modules::chat

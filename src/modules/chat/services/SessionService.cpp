@@ -2,12 +2,11 @@
 
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/contracts/ILudrinSync.h"
-#include "modules/chat/services/ServiceClock.h"
 
 namespace modules::chat {
 
 SessionService::SessionService(std::shared_ptr<IChatStore> store, std::shared_ptr<ILudrinSync> sync,
-                               std::shared_ptr<host::TimeProvider> clock)
+                               std::shared_ptr<base::TimeProvider> clock)
     : store_(std::move(store)), sync_(std::move(sync)), clock_(std::move(clock)) {}
 
 base::Task<bool> SessionService::RenameAsync(std::string id, std::string title,
@@ -42,7 +41,7 @@ base::Task<bool> SessionService::ChangeAndSyncAsync(std::string id,
   std::optional<ChatSessionData> session = co_await std::move(loading);
   if (!session) co_return false;
   change(*session);
-  session->UpdatedUtc = UtcNow(*clock_);
+  session->UpdatedUtc = clock_->UtcNow();
   auto saving = store_->SaveSessionAsync(*session, cancellation);
   co_await std::move(saving);
   auto syncing = sync_->SyncAsync(cancellation);
@@ -60,7 +59,7 @@ base::Task<std::optional<ChatSessionData>> SessionService::UnlinkFolderAsync(
     for (const auto& folder : *session->Folders)
       if (folder.Path != path) kept.push_back(folder);
   session->Folders = base::wire::MakeList(std::move(kept));
-  session->UpdatedUtc = UtcNow(*clock_);
+  session->UpdatedUtc = clock_->UtcNow();
   auto saving = store_->SaveSessionAsync(*session, cancellation);
   co_await std::move(saving);
   auto remote = sync_->SaveSessionRemoteAsync(*session, cancellation);

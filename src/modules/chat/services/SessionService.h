@@ -7,7 +7,7 @@
 
 #include "base/CancellationToken.h"
 #include "base/Task.h"
-#include "host/composition/TimeProvider.h"
+#include "base/TimeProvider.h"
 #include "modules/chat/contracts/ChatSessionData.h"
 
 namespace modules::chat {
@@ -20,7 +20,7 @@ class ILudrinSync;
 class SessionService {
  public:
   SessionService(std::shared_ptr<IChatStore> store, std::shared_ptr<ILudrinSync> sync,
-                 std::shared_ptr<host::TimeProvider> clock);
+                 std::shared_ptr<base::TimeProvider> clock);
 
   // False for an unknown session.
   base::Task<bool> RenameAsync(std::string id, std::string title, base::CancellationToken cancellation = {});
@@ -40,7 +40,7 @@ class SessionService {
 
   std::shared_ptr<IChatStore> store_;
   std::shared_ptr<ILudrinSync> sync_;
-  std::shared_ptr<host::TimeProvider> clock_;
+  std::shared_ptr<base::TimeProvider> clock_;
 };
 
 }  // namespace modules::chat

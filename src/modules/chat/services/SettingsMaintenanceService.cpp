@@ -17,10 +17,11 @@ namespace modules::chat {
 
 namespace fs = std::filesystem;
 
-SettingsMaintenanceService::SettingsMaintenanceService(std::shared_ptr<IChatStore> store, Clock clock)
+SettingsMaintenanceService::SettingsMaintenanceService(std::shared_ptr<IChatStore> store,
+                                                       std::shared_ptr<base::TimeProvider> clock)
     : store_(std::move(store)), clock_(std::move(clock)) {
   if (!store_) throw base::ArgumentNullException("store");
-  if (!clock_) clock_ = [] { return base::DateTimeOffset::UtcNow().UtcDateTime(); };
+  if (!clock_) clock_ = base::TimeProvider::System();
 }
 
 ChatSettingsData SettingsMaintenanceService::Reset(const ChatSettingsData& settings, base::DateTime nowUtc) {
@@ -65,7 +66,7 @@ base::Task<std::int32_t> SettingsMaintenanceService::ExportSessionsAsync(
       if (session) sessions.push_back(std::move(*session));
     }
   SessionExport file;
-  file.ExportedUtc = clock_();
+  file.ExportedUtc = clock_->UtcNow();
   file.Count = static_cast<std::int32_t>(sessions.size());
   file.Sessions = base::wire::MakeList(std::move(sessions));
   const std::string text = SessionExportJsonContext::Default().Serialize(file);

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 
 #include "base/CancellationToken.h"
 #include "base/DateTime.h"
 #include "base/Task.h"
+#include "base/TimeProvider.h"
 #include "modules/chat/contracts/ChatSettingsData.h"
 
 namespace modules::chat {
@@ -17,10 +17,9 @@ class IChatStore;
 // Resetting the settings, clearing the attachment cache and exporting every session.
 class SettingsMaintenanceService {
  public:
-  using Clock = std::function<base::DateTime()>;
-
   // Without a clock, the system's UTC time.
-  explicit SettingsMaintenanceService(std::shared_ptr<IChatStore> store, Clock clock = {});
+  explicit SettingsMaintenanceService(std::shared_ptr<IChatStore> store,
+                                      std::shared_ptr<base::TimeProvider> clock = nullptr);
 
   // Every setting back to its default (empty model and system prompt); the accounts and the active
   // account stay.
@@ -36,7 +35,7 @@ class SettingsMaintenanceService {
 
  private:
   std::shared_ptr<IChatStore> store_;
-  Clock clock_;
+  std::shared_ptr<base::TimeProvider> clock_;
 };
 
 }  // namespace modules::chat

@@ -9,7 +9,6 @@
 #include "modules/chat/contracts/ILudrinSync.h"
 #include "modules/chat/contracts/IWorkflowEngine.h"
 #include "modules/chat/contracts/StoredRecords.h"
-#include "modules/chat/services/ServiceClock.h"
 
 namespace modules::chat {
 
@@ -39,7 +38,7 @@ bool WorkflowService::StoreReferences::ToolMounted(const std::string& toolName) 
 
 WorkflowService::WorkflowService(std::shared_ptr<IChatStore> store, std::shared_ptr<ILudrinSync> sync,
                                  std::shared_ptr<IWorkflowEngine> engine,
-                                 std::shared_ptr<host::TimeProvider> clock)
+                                 std::shared_ptr<base::TimeProvider> clock)
     : store_(std::move(store)),
       sync_(std::move(sync)),
       engine_(std::move(engine)),
@@ -80,7 +79,7 @@ base::Task<WorkflowSaveResult> WorkflowService::CommitAsync(std::optional<std::s
   });
   if (error != problems->end()) co_return WorkflowSaveResult{std::nullopt, error->Message, problems};
 
-  const base::DateTime now = UtcNow(*clock_);
+  const base::DateTime now = clock_->UtcNow();
   std::string recordId = existing ? *existing->Id : id ? *id : NewRecordId();
   WorkflowData record = Record(std::move(recordId), document, existing ? existing->CreatedUtc : now, now);
   auto saving = store_->SaveWorkflowAsync(record, cancellation);
@@ -101,7 +100,7 @@ base::Task<WorkflowSaveResult> WorkflowService::CreateAsync(WorkflowDocument doc
         co_return WorkflowSaveResult{std::nullopt, "A workflow named '" + *stored.Name + "' already exists."};
   }
 
-  const base::DateTime now = UtcNow(*clock_);
+  const base::DateTime now = clock_->UtcNow();
   WorkflowData record = Record(NewRecordId(), document, now, now);
   auto saving = store_->SaveWorkflowAsync(record, cancellation);
   co_await std::move(saving);

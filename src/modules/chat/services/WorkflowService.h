@@ -7,7 +7,7 @@
 
 #include "base/CancellationToken.h"
 #include "base/Task.h"
-#include "host/composition/TimeProvider.h"
+#include "base/TimeProvider.h"
 #include "modules/chat/contracts/ChatAgentData.h"
 #include "modules/chat/contracts/IWorkflowReferenceResolver.h"
 #include "modules/chat/contracts/WorkflowDocument.h"
@@ -42,7 +42,7 @@ class WorkflowService {
   };
 
   WorkflowService(std::shared_ptr<IChatStore> store, std::shared_ptr<ILudrinSync> sync,
-                  std::shared_ptr<IWorkflowEngine> engine, std::shared_ptr<host::TimeProvider> clock);
+                  std::shared_ptr<IWorkflowEngine> engine, std::shared_ptr<base::TimeProvider> clock);
 
   // Nothing for an unknown id or a stored document that does not read as a workflow.
   base::Task<std::optional<WorkflowDocument>> OpenAsync(std::string id,
@@ -65,7 +65,7 @@ class WorkflowService {
   std::shared_ptr<IChatStore> store_;
   std::shared_ptr<ILudrinSync> sync_;
   std::shared_ptr<IWorkflowEngine> engine_;
-  std::shared_ptr<host::TimeProvider> clock_;
+  std::shared_ptr<base::TimeProvider> clock_;
 };
 
 }  // namespace modules::chat

@@ -1,6 +1,5 @@
 #include "modules/communications/contracts/ChannelCommandsRelayClient.h"
 
-#include "application/relay/RelayArgs.h"
 #include "modules/communications/contracts/ChannelConnection.h"
 #include "modules/communications/contracts/ConnectionSaveResult.h"
 #include "modules/communications/contracts/ConnectionTestResult.h"
@@ -9,7 +8,11 @@
 namespace modules::communications {
 namespace {
 
-constexpr RelayOperation SetEnabled{"SetEnabledAsync", "59c4ead118a1e5bc", {"channelId", "enabled"}};
+constexpr application::RelayOperation SetEnabled{CommunicationsModule,
+                                                 "IChannelCommands",
+                                                 "SetEnabledAsync",
+                                                 "59c4ead118a1e5bc",
+                                                 {"channelId", "enabled"}};
 
 struct ChannelCommandsTypes {
   RelayTypes<std::string, bool, Channel, ChannelConnection, ConnectionSaveResult, ConnectionTestResult>
@@ -25,15 +28,14 @@ const ChannelCommandsTypes& ChannelCommandsTypesOnce() {
 }  // namespace
 
 ChannelCommandsRelayClient::ChannelCommandsRelayClient(std::shared_ptr<application::RelayClient> relay)
-    : port_(std::move(relay), "IChannelCommands", &ChannelCommandsRelayClient::MapDeclared) {}
+    : port_(std::move(relay), &ChannelCommandsRelayClient::MapDeclared) {}
 
 base::Task<std::optional<Channel>> ChannelCommandsRelayClient::SetEnabledAsync(
     std::string channelId, bool enabled, base::CancellationToken cancellation) {
   const ChannelCommandsTypes& types = ChannelCommandsTypesOnce();
-  application::RelayArgs args;
-  args.Add(SetEnabled.Parameters[0], channelId, types.Declared.Of<std::string>())
-      .Add(SetEnabled.Parameters[1], enabled, types.Declared.Of<bool>());
-  return port_.Invoke(SetEnabled, args.Build(), types.Switched, std::move(cancellation));
+  return port_.Invoke(SetEnabled, types.Switched, std::move(cancellation),
+                      application::Arg(channelId, types.Declared.Of<std::string>()),
+                      application::Arg(enabled, types.Declared.Of<bool>()));
 }
 
 std::exception_ptr ChannelCommandsRelayClient::MapDeclared(const application::RelayFault& fault) {

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "application/relay/RelayClient.h"
+#include "application/relay/RelayPort.h"
 #include "modules/communications/contracts/IChannelCommands.h"
-#include "modules/communications/contracts/PortRelay.h"
 
 namespace modules::communications {
 
@@ -20,7 +20,7 @@ class ChannelCommandsRelayClient final : public IChannelCommands {
   static std::exception_ptr MapDeclared(const application::RelayFault& fault);
 
  private:
-  PortRelay port_;
+  application::RelayPort port_;
 };
 
 }  // namespace modules::communications

@@ -1,13 +1,14 @@
 #include "modules/communications/contracts/MessageCommandsRelayClient.h"
 
-#include "application/relay/RelayArgs.h"
 #include "modules/communications/contracts/RelayTypes.h"
 
 namespace modules::communications {
 namespace {
 
-constexpr RelayOperation DispatchMessage{"DispatchAsync", "56418bc2895e151d", {"message"}};
-constexpr RelayOperation ResendMessage{"ResendAsync", "6525812bfa280a50", {"messageId"}};
+constexpr application::RelayOperation DispatchMessage{
+    CommunicationsModule, "IMessageCommands", "DispatchAsync", "56418bc2895e151d", {"message"}};
+constexpr application::RelayOperation ResendMessage{
+    CommunicationsModule, "IMessageCommands", "ResendAsync", "6525812bfa280a50", {"messageId"}};
 
 struct MessageCommandsTypes {
   RelayTypes<OutgoingMessage, Message, std::string, ResendOutcome> Declared;
@@ -23,22 +24,20 @@ const MessageCommandsTypes& MessageCommandsTypesOnce() {
 }  // namespace
 
 MessageCommandsRelayClient::MessageCommandsRelayClient(std::shared_ptr<application::RelayClient> relay)
-    : port_(std::move(relay), "IMessageCommands") {}
+    : port_(std::move(relay)) {}
 
 base::Task<std::optional<Message>> MessageCommandsRelayClient::DispatchAsync(
     OutgoingMessage message, base::CancellationToken cancellation) {
   const MessageCommandsTypes& types = MessageCommandsTypesOnce();
-  application::RelayArgs args;
-  args.Add(DispatchMessage.Parameters[0], message, types.Declared.Of<OutgoingMessage>());
-  return port_.Invoke(DispatchMessage, args.Build(), types.Dispatched, std::move(cancellation));
+  return port_.Invoke(DispatchMessage, types.Dispatched, std::move(cancellation),
+                      application::Arg(message, types.Declared.Of<OutgoingMessage>()));
 }
 
 base::Task<std::optional<ResendOutcome>> MessageCommandsRelayClient::ResendAsync(
     std::string messageId, base::CancellationToken cancellation) {
   const MessageCommandsTypes& types = MessageCommandsTypesOnce();
-  application::RelayArgs args;
-  args.Add(ResendMessage.Parameters[0], messageId, types.Declared.Of<std::string>());
-  return port_.Invoke(ResendMessage, args.Build(), types.Resent, std::move(cancellation));
+  return port_.Invoke(ResendMessage, types.Resent, std::move(cancellation),
+                      application::Arg(messageId, types.Declared.Of<std::string>()));
 }
 
 }  // namespace modules::communications

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "application/relay/RelayClient.h"
+#include "application/relay/RelayPort.h"
 #include "modules/communications/contracts/IMessageCommands.h"
-#include "modules/communications/contracts/PortRelay.h"
 
 namespace modules::communications {
 
@@ -18,7 +18,7 @@ class MessageCommandsRelayClient final : public IMessageCommands {
                                                        base::CancellationToken cancellation) override;
 
  private:
-  PortRelay port_;
+  application::RelayPort port_;
 };
 
 }  // namespace modules::communications

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "application/relay/RelayClient.h"
+#include "application/relay/RelayPort.h"
 #include "modules/communications/contracts/IMessageStore.h"
-#include "modules/communications/contracts/PortRelay.h"
 
 namespace modules::communications {
 
@@ -20,7 +20,7 @@ class MessageStoreRelayClient final : public IMessageStore {
                                                          base::CancellationToken cancellation) override;
 
  private:
-  PortRelay port_;
+  application::RelayPort port_;
 };
 
 }  // namespace modules::communications

@@ -5,6 +5,9 @@
 
 namespace modules::communications {
 
+// The module key every Communications port travels under.
+inline constexpr const char* CommunicationsModule = "communications";
+
 // The wire types of one relay client class: the types of every operation of the port as the install
 // declares it, including those this program never calls, so a type the serialiser lacks fails the
 // client's first use before anything is sent.

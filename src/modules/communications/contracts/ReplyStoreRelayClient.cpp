@@ -3,6 +3,6 @@
 namespace modules::communications {
 
 ReplyStoreRelayClient::ReplyStoreRelayClient(std::shared_ptr<application::RelayClient> relay)
-    : port_(std::move(relay), "IReplyStore") {}
+    : port_(std::move(relay)) {}
 
 }  // namespace modules::communications

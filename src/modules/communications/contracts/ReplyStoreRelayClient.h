@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "application/relay/RelayClient.h"
+#include "application/relay/RelayPort.h"
 #include "modules/communications/contracts/IReplyStore.h"
-#include "modules/communications/contracts/PortRelay.h"
 
 namespace modules::communications {
 
@@ -14,7 +14,7 @@ class ReplyStoreRelayClient final : public IReplyStore {
   explicit ReplyStoreRelayClient(std::shared_ptr<application::RelayClient> relay);
 
  private:
-  PortRelay port_;
+  application::RelayPort port_;
 };
 
 }  // namespace modules::communications

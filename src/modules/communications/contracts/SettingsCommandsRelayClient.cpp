@@ -1,12 +1,12 @@
 #include "modules/communications/contracts/SettingsCommandsRelayClient.h"
 
-#include "application/relay/RelayArgs.h"
 #include "modules/communications/contracts/RelayTypes.h"
 
 namespace modules::communications {
 namespace {
 
-constexpr RelayOperation Save{"SaveAsync", "e51ee4363fc65cb9", {"settings"}};
+constexpr application::RelayOperation Save{
+    CommunicationsModule, "ISettingsCommands", "SaveAsync", "e51ee4363fc65cb9", {"settings"}};
 
 struct SettingsCommandsTypes {
   RelayTypes<CommunicationsSettings, SettingsSaveResult> Declared;
@@ -21,14 +21,13 @@ const SettingsCommandsTypes& SettingsCommandsTypesOnce() {
 }  // namespace
 
 SettingsCommandsRelayClient::SettingsCommandsRelayClient(std::shared_ptr<application::RelayClient> relay)
-    : port_(std::move(relay), "ISettingsCommands") {}
+    : port_(std::move(relay)) {}
 
 base::Task<std::optional<SettingsSaveResult>> SettingsCommandsRelayClient::SaveAsync(
     CommunicationsSettings settings, base::CancellationToken cancellation) {
   const SettingsCommandsTypes& types = SettingsCommandsTypesOnce();
-  application::RelayArgs args;
-  args.Add(Save.Parameters[0], settings, types.Declared.Of<CommunicationsSettings>());
-  return port_.Invoke(Save, args.Build(), types.Saved, std::move(cancellation));
+  return port_.Invoke(Save, types.Saved, std::move(cancellation),
+                      application::Arg(settings, types.Declared.Of<CommunicationsSettings>()));
 }
 
 }  // namespace modules::communications

@@ -1,12 +1,12 @@
 #include "modules/communications/contracts/SettingsStoreRelayClient.h"
 
-#include "application/relay/RelayArgs.h"
 #include "modules/communications/contracts/RelayTypes.h"
 
 namespace modules::communications {
 namespace {
 
-constexpr RelayOperation Get{"GetAsync", "2b2b2e767927e493"};
+constexpr application::RelayOperation Get{CommunicationsModule, "ISettingsStore", "GetAsync",
+                                          "2b2b2e767927e493"};
 
 struct SettingsStoreTypes {
   RelayTypes<CommunicationsSettings> Declared;
@@ -22,12 +22,11 @@ const SettingsStoreTypes& SettingsStoreTypesOnce() {
 }  // namespace
 
 SettingsStoreRelayClient::SettingsStoreRelayClient(std::shared_ptr<application::RelayClient> relay)
-    : port_(std::move(relay), "ISettingsStore") {}
+    : port_(std::move(relay)) {}
 
 base::Task<std::optional<CommunicationsSettings>> SettingsStoreRelayClient::GetAsync(
     base::CancellationToken cancellation) {
-  return port_.Invoke(Get, application::RelayArgs::Empty(), SettingsStoreTypesOnce().Settings,
-                      std::move(cancellation));
+  return port_.Invoke(Get, SettingsStoreTypesOnce().Settings, std::move(cancellation));
 }
 
 }  // namespace modules::communications

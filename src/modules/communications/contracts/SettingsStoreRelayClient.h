@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "application/relay/RelayClient.h"
+#include "application/relay/RelayPort.h"
 #include "modules/communications/contracts/ISettingsStore.h"
-#include "modules/communications/contracts/PortRelay.h"
 
 namespace modules::communications {
 
@@ -15,7 +15,7 @@ class SettingsStoreRelayClient final : public ISettingsStore {
   base::Task<std::optional<CommunicationsSettings>> GetAsync(base::CancellationToken cancellation) override;
 
  private:
-  PortRelay port_;
+  application::RelayPort port_;
 };
 
 }  // namespace modules::communications

@@ -9,17 +9,17 @@ namespace modules::communications {
 
 base::ServiceCollection& CommunicationsViewRegistration::AddCommunicationsViews(
     base::ServiceCollection& services) {
-  services.TryAddSingleton<host::TimeProvider>(host::TimeProvider::System());
+  services.TryAddSingleton<base::TimeProvider>(base::TimeProvider::System());
   services.TryAddSingleton<OverviewService>([](base::ServiceProvider& provider) {
     return std::make_shared<OverviewService>(provider.GetRequiredService<IMessageStore>(),
-                                             provider.GetRequiredService<host::TimeProvider>());
+                                             provider.GetRequiredService<base::TimeProvider>());
   });
   services.TryAddSingleton<MessageLogService>([](base::ServiceProvider& provider) {
     return std::make_shared<MessageLogService>(provider.GetRequiredService<IMessageStore>());
   });
   services.TryAddSingleton<ReportingService>([](base::ServiceProvider& provider) {
     return std::make_shared<ReportingService>(provider.GetRequiredService<IMessageStore>(),
-                                              provider.GetRequiredService<host::TimeProvider>());
+                                              provider.GetRequiredService<base::TimeProvider>());
   });
   return services;
 }

@@ -26,7 +26,7 @@ base::DateTimeOffset SpanStart(const base::DateTimeOffset& since, const base::Da
 }  // namespace
 
 OverviewService::OverviewService(std::shared_ptr<IMessageStore> messages,
-                                 std::shared_ptr<host::TimeProvider> clock)
+                                 std::shared_ptr<base::TimeProvider> clock)
     : messages_(std::move(messages)), clock_(std::move(clock)) {
   if (!messages_) throw base::ArgumentNullException("messages");
   if (!clock_) throw base::ArgumentNullException("clock");

@@ -6,7 +6,7 @@
 #include "base/CancellationToken.h"
 #include "base/DateTimeOffset.h"
 #include "base/Task.h"
-#include "host/composition/TimeProvider.h"
+#include "base/TimeProvider.h"
 #include "modules/communications/contracts/IMessageStore.h"
 #include "modules/communications/services/OverviewRecords.h"
 
@@ -17,7 +17,7 @@ namespace modules::communications {
 class OverviewService {
  public:
   // Missing arguments throw ArgumentNullException naming "messages" or "clock".
-  OverviewService(std::shared_ptr<IMessageStore> messages, std::shared_ptr<host::TimeProvider> clock);
+  OverviewService(std::shared_ptr<IMessageStore> messages, std::shared_ptr<base::TimeProvider> clock);
 
   // Fails with the store's exception unchanged.
   base::Task<Overview> LoadAsync(Period period, base::CancellationToken cancellation);
@@ -37,7 +37,7 @@ class OverviewService {
 
  private:
   std::shared_ptr<IMessageStore> messages_;
-  std::shared_ptr<host::TimeProvider> clock_;
+  std::shared_ptr<base::TimeProvider> clock_;
 };
 
 }  // namespace modules::communications

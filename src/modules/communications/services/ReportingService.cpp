@@ -10,7 +10,7 @@
 namespace modules::communications {
 
 ReportingService::ReportingService(std::shared_ptr<IMessageStore> messages,
-                                   std::shared_ptr<host::TimeProvider> clock)
+                                   std::shared_ptr<base::TimeProvider> clock)
     : messages_(std::move(messages)), clock_(std::move(clock)) {
   if (!messages_) throw base::ArgumentNullException("messages");
   if (!clock_) throw base::ArgumentNullException("clock");

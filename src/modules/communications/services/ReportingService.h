@@ -5,7 +5,7 @@
 #include "base/CancellationToken.h"
 #include "base/DateTimeOffset.h"
 #include "base/Task.h"
-#include "host/composition/TimeProvider.h"
+#include "base/TimeProvider.h"
 #include "modules/communications/contracts/IMessageStore.h"
 #include "modules/communications/services/Report.h"
 
@@ -15,7 +15,7 @@ namespace modules::communications {
 class ReportingService {
  public:
   // Missing arguments throw ArgumentNullException naming "messages" or "clock".
-  ReportingService(std::shared_ptr<IMessageStore> messages, std::shared_ptr<host::TimeProvider> clock);
+  ReportingService(std::shared_ptr<IMessageStore> messages, std::shared_ptr<base::TimeProvider> clock);
 
   // Rows by accepted count, largest first, then by module ordinally. Fails with the store's exception.
   base::Task<Report> LoadAsync(ReportPeriod period, base::CancellationToken cancellation);
@@ -25,7 +25,7 @@ class ReportingService {
 
  private:
   std::shared_ptr<IMessageStore> messages_;
-  std::shared_ptr<host::TimeProvider> clock_;
+  std::shared_ptr<base::TimeProvider> clock_;
 };
 
 }  // namespace modules::communications

@@ -1,6 +1,7 @@
 #include "modules/datafactory/contracts/AlertCommandsRelayClient.h"
 
-#include "application/relay/RelayArgs.h"
+#include "modules/datafactory/contracts/DataFactoryOperations.h"
+#include "modules/datafactory/contracts/DataFactoryTypes.h"
 
 namespace modules::datafactory {
 namespace {
@@ -23,11 +24,9 @@ base::Task<> AlertCommandsRelayClient::SetAcknowledgedAsync(std::optional<std::s
                                                             bool acknowledged,
                                                             base::CancellationToken cancellation) {
   const AlertCommandsTypes& types = AlertCommandsTypesOnce();
-  application::RelayArgs args;
-  DataFactoryPort::AddText(args, operations::SetAcknowledged.Parameters[0], alertId,
-                           types.Declared.Of<std::string>());
-  args.Add(operations::SetAcknowledged.Parameters[1], acknowledged, types.Declared.Of<bool>());
-  return port_.Send(operations::SetAcknowledged, args.Build(), std::move(cancellation));
+  return port_.Send(operations::SetAcknowledged, std::move(cancellation),
+                    application::Arg(alertId, types.Declared.Of<std::string>()),
+                    application::Arg(acknowledged, types.Declared.Of<bool>()));
 }
 
 }  // namespace modules::datafactory

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "application/relay/RelayClient.h"
-#include "modules/datafactory/contracts/DataFactoryPort.h"
+#include "application/relay/RelayPort.h"
 #include "modules/datafactory/contracts/IAlertCommands.h"
 
 namespace modules::datafactory {
@@ -18,7 +18,7 @@ class AlertCommandsRelayClient final : public IAlertCommands {
                                     base::CancellationToken cancellation = {}) override;
 
  private:
-  DataFactoryPort port_;
+  application::RelayPort port_;
 };
 
 }  // namespace modules::datafactory

@@ -1,6 +1,7 @@
 #include "modules/datafactory/contracts/AlertStoreReadsRelayClient.h"
 
-#include "application/relay/RelayArgs.h"
+#include "modules/datafactory/contracts/DataFactoryOperations.h"
+#include "modules/datafactory/contracts/DataFactoryTypes.h"
 
 namespace modules::datafactory {
 namespace {
@@ -22,8 +23,8 @@ AlertStoreReadsRelayClient::AlertStoreReadsRelayClient(std::shared_ptr<applicati
 base::Task<base::wire::List<Alert>> AlertStoreReadsRelayClient::ListAsync(
     base::CancellationToken cancellation) {
   const AlertStoreReadsTypes& types = AlertStoreReadsTypesOnce();
-  return port_.Invoke(operations::ListAlerts, application::RelayArgs::Empty(),
-                      types.Declared.Of<base::wire::List<Alert>>(), std::move(cancellation));
+  return port_.Invoke(operations::ListAlerts, types.Declared.Of<base::wire::List<Alert>>(),
+                      std::move(cancellation));
 }
 
 }  // namespace modules::datafactory

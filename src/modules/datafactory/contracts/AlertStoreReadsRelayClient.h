@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "application/relay/RelayClient.h"
-#include "modules/datafactory/contracts/DataFactoryPort.h"
+#include "application/relay/RelayPort.h"
 #include "modules/datafactory/contracts/IAlertStoreReads.h"
 
 namespace modules::datafactory {
@@ -17,7 +17,7 @@ class AlertStoreReadsRelayClient final : public IAlertStoreReads {
   base::Task<base::wire::List<Alert>> ListAsync(base::CancellationToken cancellation = {}) override;
 
  private:
-  DataFactoryPort port_;
+  application::RelayPort port_;
 };
 
 }  // namespace modules::datafactory

@@ -1,6 +1,7 @@
 #include "modules/datafactory/contracts/DatasetStoreReadsRelayClient.h"
 
-#include "application/relay/RelayArgs.h"
+#include "modules/datafactory/contracts/DataFactoryOperations.h"
+#include "modules/datafactory/contracts/DataFactoryTypes.h"
 
 namespace modules::datafactory {
 namespace {
@@ -26,28 +27,22 @@ DatasetStoreReadsRelayClient::DatasetStoreReadsRelayClient(std::shared_ptr<appli
 base::Task<base::wire::List<DatasetSummary>> DatasetStoreReadsRelayClient::ListAsync(
     base::CancellationToken cancellation) {
   const DatasetStoreReadsTypes& types = DatasetStoreReadsTypesOnce();
-  return port_.Invoke(operations::ListDatasets, application::RelayArgs::Empty(),
-                      types.Declared.Of<base::wire::List<DatasetSummary>>(), std::move(cancellation));
+  return port_.Invoke(operations::ListDatasets, types.Declared.Of<base::wire::List<DatasetSummary>>(),
+                      std::move(cancellation));
 }
 
 base::Task<std::optional<DatasetDetail>> DatasetStoreReadsRelayClient::DetailAsync(
     std::optional<std::string> id, base::CancellationToken cancellation) {
   const DatasetStoreReadsTypes& types = DatasetStoreReadsTypesOnce();
-  application::RelayArgs args;
-  DataFactoryPort::AddText(args, operations::DetailDataset.Parameters[0], id,
-                           types.Declared.Of<std::string>());
-  return port_.Invoke(operations::DetailDataset, args.Build(), types.OptionalDatasetDetail,
-                      std::move(cancellation));
+  return port_.Invoke(operations::DetailDataset, types.OptionalDatasetDetail, std::move(cancellation),
+                      application::Arg(id, types.Declared.Of<std::string>()));
 }
 
 base::Task<base::wire::List<std::string>> DatasetStoreReadsRelayClient::UsedInAsync(
     std::optional<std::string> id, base::CancellationToken cancellation) {
   const DatasetStoreReadsTypes& types = DatasetStoreReadsTypesOnce();
-  application::RelayArgs args;
-  DataFactoryPort::AddText(args, operations::DatasetUsedIn.Parameters[0], id,
-                           types.Declared.Of<std::string>());
-  return port_.Invoke(operations::DatasetUsedIn, args.Build(),
-                      types.Declared.Of<base::wire::List<std::string>>(), std::move(cancellation));
+  return port_.Invoke(operations::DatasetUsedIn, types.Declared.Of<base::wire::List<std::string>>(),
+                      std::move(cancellation), application::Arg(id, types.Declared.Of<std::string>()));
 }
 
 }  // namespace modules::datafactory

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "application/relay/RelayClient.h"
-#include "modules/datafactory/contracts/DataFactoryPort.h"
+#include "application/relay/RelayPort.h"
 #include "modules/datafactory/contracts/IDatasetStoreReads.h"
 
 namespace modules::datafactory {
@@ -21,7 +21,7 @@ class DatasetStoreReadsRelayClient final : public IDatasetStoreReads {
                                                         base::CancellationToken cancellation = {}) override;
 
  private:
-  DataFactoryPort port_;
+  application::RelayPort port_;
 };
 
 }  // namespace modules::datafactory

@@ -1,6 +1,7 @@
 #include "modules/datafactory/contracts/LinkedServiceCommandsRelayClient.h"
 
-#include "application/relay/RelayArgs.h"
+#include "modules/datafactory/contracts/DataFactoryOperations.h"
+#include "modules/datafactory/contracts/DataFactoryTypes.h"
 
 namespace modules::datafactory {
 namespace {
@@ -25,18 +26,14 @@ LinkedServiceCommandsRelayClient::LinkedServiceCommandsRelayClient(
 base::Task<ServiceHealth> LinkedServiceCommandsRelayClient::TestAsync(std::optional<std::string> serviceId,
                                                                       base::CancellationToken cancellation) {
   const LinkedServiceCommandsTypes& types = LinkedServiceCommandsTypesOnce();
-  application::RelayArgs args;
-  DataFactoryPort::AddText(args, operations::TestService.Parameters[0], serviceId,
-                           types.Declared.Of<std::string>());
-  return port_.Invoke(operations::TestService, args.Build(), types.Declared.Of<ServiceHealth>(),
-                      std::move(cancellation));
+  return port_.Invoke(operations::TestService, types.Declared.Of<ServiceHealth>(), std::move(cancellation),
+                      application::Arg(serviceId, types.Declared.Of<std::string>()));
 }
 
 base::Task<std::optional<LinkedServiceTally>> LinkedServiceCommandsRelayClient::TestAllAsync(
     base::CancellationToken cancellation) {
   const LinkedServiceCommandsTypes& types = LinkedServiceCommandsTypesOnce();
-  return port_.Invoke(operations::TestAllServices, application::RelayArgs::Empty(),
-                      types.OptionalLinkedServiceTally, std::move(cancellation));
+  return port_.Invoke(operations::TestAllServices, types.OptionalLinkedServiceTally, std::move(cancellation));
 }
 
 }  // namespace modules::datafactory

@@ -1,6 +1,7 @@
 #include "modules/datafactory/contracts/LinkedServiceStoreReadsRelayClient.h"
 
-#include "application/relay/RelayArgs.h"
+#include "modules/datafactory/contracts/DataFactoryOperations.h"
+#include "modules/datafactory/contracts/DataFactoryTypes.h"
 
 namespace modules::datafactory {
 namespace {
@@ -25,18 +26,15 @@ LinkedServiceStoreReadsRelayClient::LinkedServiceStoreReadsRelayClient(
 base::Task<base::wire::List<LinkedServiceSummary>> LinkedServiceStoreReadsRelayClient::ListAsync(
     base::CancellationToken cancellation) {
   const LinkedServiceStoreReadsTypes& types = LinkedServiceStoreReadsTypesOnce();
-  return port_.Invoke(operations::ListServices, application::RelayArgs::Empty(),
-                      types.Declared.Of<base::wire::List<LinkedServiceSummary>>(), std::move(cancellation));
+  return port_.Invoke(operations::ListServices, types.Declared.Of<base::wire::List<LinkedServiceSummary>>(),
+                      std::move(cancellation));
 }
 
 base::Task<std::optional<LinkedServiceDetail>> LinkedServiceStoreReadsRelayClient::DetailAsync(
     std::optional<std::string> id, base::CancellationToken cancellation) {
   const LinkedServiceStoreReadsTypes& types = LinkedServiceStoreReadsTypesOnce();
-  application::RelayArgs args;
-  DataFactoryPort::AddText(args, operations::DetailService.Parameters[0], id,
-                           types.Declared.Of<std::string>());
-  return port_.Invoke(operations::DetailService, args.Build(), types.OptionalLinkedServiceDetail,
-                      std::move(cancellation));
+  return port_.Invoke(operations::DetailService, types.OptionalLinkedServiceDetail, std::move(cancellation),
+                      application::Arg(id, types.Declared.Of<std::string>()));
 }
 
 }  // namespace modules::datafactory

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "application/relay/RelayClient.h"
-#include "modules/datafactory/contracts/DataFactoryPort.h"
+#include "application/relay/RelayPort.h"
 #include "modules/datafactory/contracts/ILinkedServiceStoreReads.h"
 
 namespace modules::datafactory {
@@ -20,7 +20,7 @@ class LinkedServiceStoreReadsRelayClient final : public ILinkedServiceStoreReads
       std::optional<std::string> id, base::CancellationToken cancellation = {}) override;
 
  private:
-  DataFactoryPort port_;
+  application::RelayPort port_;
 };
 
 }  // namespace modules::datafactory

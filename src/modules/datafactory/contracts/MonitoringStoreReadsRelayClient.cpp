@@ -1,6 +1,7 @@
 #include "modules/datafactory/contracts/MonitoringStoreReadsRelayClient.h"
 
-#include "application/relay/RelayArgs.h"
+#include "modules/datafactory/contracts/DataFactoryOperations.h"
+#include "modules/datafactory/contracts/DataFactoryTypes.h"
 
 namespace modules::datafactory {
 namespace {
@@ -27,30 +28,28 @@ MonitoringStoreReadsRelayClient::MonitoringStoreReadsRelayClient(
 base::Task<base::DateTimeOffset> MonitoringStoreReadsRelayClient::ClockAsync(
     base::CancellationToken cancellation) {
   const MonitoringStoreReadsTypes& types = MonitoringStoreReadsTypesOnce();
-  return port_.Invoke(operations::Clock, application::RelayArgs::Empty(),
-                      types.Declared.Of<base::DateTimeOffset>(), std::move(cancellation));
+  return port_.Invoke(operations::Clock, types.Declared.Of<base::DateTimeOffset>(), std::move(cancellation));
 }
 
 base::Task<base::wire::List<RunSummary>> MonitoringStoreReadsRelayClient::RunsAsync(
     base::CancellationToken cancellation) {
   const MonitoringStoreReadsTypes& types = MonitoringStoreReadsTypesOnce();
-  return port_.Invoke(operations::Runs, application::RelayArgs::Empty(),
-                      types.Declared.Of<base::wire::List<RunSummary>>(), std::move(cancellation));
+  return port_.Invoke(operations::Runs, types.Declared.Of<base::wire::List<RunSummary>>(),
+                      std::move(cancellation));
 }
 
 base::Task<base::wire::List<DataFreshness>> MonitoringStoreReadsRelayClient::FreshnessAsync(
     base::CancellationToken cancellation) {
   const MonitoringStoreReadsTypes& types = MonitoringStoreReadsTypesOnce();
-  return port_.Invoke(operations::ReadFreshness, application::RelayArgs::Empty(),
-                      types.Declared.Of<base::wire::List<DataFreshness>>(), std::move(cancellation));
+  return port_.Invoke(operations::ReadFreshness, types.Declared.Of<base::wire::List<DataFreshness>>(),
+                      std::move(cancellation));
 }
 
 base::Task<std::optional<RunSummary>> MonitoringStoreReadsRelayClient::RunAsync(
     std::optional<std::string> id, base::CancellationToken cancellation) {
   const MonitoringStoreReadsTypes& types = MonitoringStoreReadsTypesOnce();
-  application::RelayArgs args;
-  DataFactoryPort::AddText(args, operations::ReadRun.Parameters[0], id, types.Declared.Of<std::string>());
-  return port_.Invoke(operations::ReadRun, args.Build(), types.OptionalRunSummary, std::move(cancellation));
+  return port_.Invoke(operations::ReadRun, types.OptionalRunSummary, std::move(cancellation),
+                      application::Arg(id, types.Declared.Of<std::string>()));
 }
 
 }  // namespace modules::datafactory

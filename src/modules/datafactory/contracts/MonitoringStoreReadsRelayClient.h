@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "application/relay/RelayClient.h"
-#include "modules/datafactory/contracts/DataFactoryPort.h"
+#include "application/relay/RelayPort.h"
 #include "modules/datafactory/contracts/IMonitoringStoreReads.h"
 
 namespace modules::datafactory {
@@ -22,7 +22,7 @@ class MonitoringStoreReadsRelayClient final : public IMonitoringStoreReads {
                                                  base::CancellationToken cancellation = {}) override;
 
  private:
-  DataFactoryPort port_;
+  application::RelayPort port_;
 };
 
 }  // namespace modules::datafactory

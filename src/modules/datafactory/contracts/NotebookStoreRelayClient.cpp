@@ -1,6 +1,7 @@
 #include "modules/datafactory/contracts/NotebookStoreRelayClient.h"
 
-#include "application/relay/RelayArgs.h"
+#include "modules/datafactory/contracts/DataFactoryOperations.h"
+#include "modules/datafactory/contracts/DataFactoryTypes.h"
 
 namespace modules::datafactory {
 namespace {
@@ -24,22 +25,22 @@ NotebookStoreRelayClient::NotebookStoreRelayClient(std::shared_ptr<application::
 base::Task<base::wire::List<NotebookSummary>> NotebookStoreRelayClient::ListAsync(
     base::CancellationToken cancellation) {
   const NotebookStoreTypes& types = NotebookStoreTypesOnce();
-  return port_.Invoke(operations::ListNotebooks, application::RelayArgs::Empty(),
-                      types.Declared.Of<base::wire::List<NotebookSummary>>(), std::move(cancellation));
+  return port_.Invoke(operations::ListNotebooks, types.Declared.Of<base::wire::List<NotebookSummary>>(),
+                      std::move(cancellation));
 }
 
 base::Task<base::wire::List<NotebookSnippet>> NotebookStoreRelayClient::SnippetsAsync(
     base::CancellationToken cancellation) {
   const NotebookStoreTypes& types = NotebookStoreTypesOnce();
-  return port_.Invoke(operations::Snippets, application::RelayArgs::Empty(),
-                      types.Declared.Of<base::wire::List<NotebookSnippet>>(), std::move(cancellation));
+  return port_.Invoke(operations::Snippets, types.Declared.Of<base::wire::List<NotebookSnippet>>(),
+                      std::move(cancellation));
 }
 
 base::Task<base::wire::List<std::string>> NotebookStoreRelayClient::ConnectionsAsync(
     base::CancellationToken cancellation) {
   const NotebookStoreTypes& types = NotebookStoreTypesOnce();
-  return port_.Invoke(operations::Connections, application::RelayArgs::Empty(),
-                      types.Declared.Of<base::wire::List<std::string>>(), std::move(cancellation));
+  return port_.Invoke(operations::Connections, types.Declared.Of<base::wire::List<std::string>>(),
+                      std::move(cancellation));
 }
 
 }  // namespace modules::datafactory

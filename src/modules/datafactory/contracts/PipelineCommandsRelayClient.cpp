@@ -1,7 +1,8 @@
 #include "modules/datafactory/contracts/PipelineCommandsRelayClient.h"
 
-#include "application/relay/RelayArgs.h"
+#include "modules/datafactory/contracts/DataFactoryOperations.h"
 #include "modules/datafactory/contracts/DataFactoryRefusedException.h"
+#include "modules/datafactory/contracts/DataFactoryTypes.h"
 
 namespace modules::datafactory {
 namespace {
@@ -26,36 +27,28 @@ base::Task<std::optional<PipelineCreateResult>> PipelineCommandsRelayClient::Cre
     std::optional<std::string> name, std::optional<std::string> description,
     base::CancellationToken cancellation) {
   const PipelineCommandsTypes& types = PipelineCommandsTypesOnce();
-  application::RelayArgs args;
-  DataFactoryPort::AddText(args, operations::CreatePipeline.Parameters[0], name,
-                           types.Declared.Of<std::string>());
-  DataFactoryPort::AddText(args, operations::CreatePipeline.Parameters[1], description,
-                           types.Declared.Of<std::string>());
-  return port_.Invoke(operations::CreatePipeline, args.Build(), types.OptionalPipelineCreateResult,
-                      std::move(cancellation));
+  return port_.Invoke(operations::CreatePipeline, types.OptionalPipelineCreateResult, std::move(cancellation),
+                      application::Arg(name, types.Declared.Of<std::string>()),
+                      application::Arg(description, types.Declared.Of<std::string>()));
 }
 
 base::Task<std::int32_t> PipelineCommandsRelayClient::PublishAllAsync(base::CancellationToken cancellation) {
   const PipelineCommandsTypes& types = PipelineCommandsTypesOnce();
-  return port_.Invoke(operations::PublishAll, application::RelayArgs::Empty(),
-                      types.Declared.Of<std::int32_t>(), std::move(cancellation));
+  return port_.Invoke(operations::PublishAll, types.Declared.Of<std::int32_t>(), std::move(cancellation));
 }
 
 base::Task<> PipelineCommandsRelayClient::DeleteAsync(std::optional<std::string> pipelineId,
                                                       base::CancellationToken cancellation) {
   const PipelineCommandsTypes& types = PipelineCommandsTypesOnce();
-  application::RelayArgs args;
-  DataFactoryPort::AddText(args, operations::DeletePipeline.Parameters[0], pipelineId,
-                           types.Declared.Of<std::string>());
-  return port_.Send(operations::DeletePipeline, args.Build(), std::move(cancellation));
+  return port_.Send(operations::DeletePipeline, std::move(cancellation),
+                    application::Arg(pipelineId, types.Declared.Of<std::string>()));
 }
 
 base::Task<> PipelineCommandsRelayClient::SaveGraphAsync(PipelineGraph graph,
                                                          base::CancellationToken cancellation) {
   const PipelineCommandsTypes& types = PipelineCommandsTypesOnce();
-  application::RelayArgs args;
-  args.Add(operations::SaveGraph.Parameters[0], graph, types.Declared.Of<PipelineGraph>());
-  return port_.Send(operations::SaveGraph, args.Build(), std::move(cancellation));
+  return port_.Send(operations::SaveGraph, std::move(cancellation),
+                    application::Arg(graph, types.Declared.Of<PipelineGraph>()));
 }
 
 }  // namespace modules::datafactory

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "application/relay/RelayClient.h"
-#include "modules/datafactory/contracts/DataFactoryPort.h"
+#include "application/relay/RelayPort.h"
 #include "modules/datafactory/contracts/IPipelineCommands.h"
 
 namespace modules::datafactory {
@@ -23,7 +23,7 @@ class PipelineCommandsRelayClient final : public IPipelineCommands {
   base::Task<> SaveGraphAsync(PipelineGraph graph, base::CancellationToken cancellation = {}) override;
 
  private:
-  DataFactoryPort port_;
+  application::RelayPort port_;
 };
 
 }  // namespace modules::datafactory

@@ -1,6 +1,7 @@
 #include "modules/datafactory/contracts/PipelineGraphStoreReadsRelayClient.h"
 
-#include "application/relay/RelayArgs.h"
+#include "modules/datafactory/contracts/DataFactoryOperations.h"
+#include "modules/datafactory/contracts/DataFactoryTypes.h"
 
 namespace modules::datafactory {
 namespace {
@@ -25,11 +26,8 @@ PipelineGraphStoreReadsRelayClient::PipelineGraphStoreReadsRelayClient(
 base::Task<std::optional<PipelineGraph>> PipelineGraphStoreReadsRelayClient::GraphAsync(
     std::optional<std::string> pipelineId, base::CancellationToken cancellation) {
   const PipelineGraphStoreReadsTypes& types = PipelineGraphStoreReadsTypesOnce();
-  application::RelayArgs args;
-  DataFactoryPort::AddText(args, operations::ReadGraph.Parameters[0], pipelineId,
-                           types.Declared.Of<std::string>());
-  return port_.Invoke(operations::ReadGraph, args.Build(), types.OptionalPipelineGraph,
-                      std::move(cancellation));
+  return port_.Invoke(operations::ReadGraph, types.OptionalPipelineGraph, std::move(cancellation),
+                      application::Arg(pipelineId, types.Declared.Of<std::string>()));
 }
 
 }  // namespace modules::datafactory

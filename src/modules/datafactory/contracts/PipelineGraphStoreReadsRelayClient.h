@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "application/relay/RelayClient.h"
-#include "modules/datafactory/contracts/DataFactoryPort.h"
+#include "application/relay/RelayPort.h"
 #include "modules/datafactory/contracts/IPipelineGraphStoreReads.h"
 
 namespace modules::datafactory {
@@ -18,7 +18,7 @@ class PipelineGraphStoreReadsRelayClient final : public IPipelineGraphStoreReads
                                                       base::CancellationToken cancellation = {}) override;
 
  private:
-  DataFactoryPort port_;
+  application::RelayPort port_;
 };
 
 }  // namespace modules::datafactory

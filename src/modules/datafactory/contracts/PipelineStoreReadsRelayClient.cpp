@@ -1,6 +1,7 @@
 #include "modules/datafactory/contracts/PipelineStoreReadsRelayClient.h"
 
-#include "application/relay/RelayArgs.h"
+#include "modules/datafactory/contracts/DataFactoryOperations.h"
+#include "modules/datafactory/contracts/DataFactoryTypes.h"
 
 namespace modules::datafactory {
 namespace {
@@ -26,25 +27,22 @@ PipelineStoreReadsRelayClient::PipelineStoreReadsRelayClient(std::shared_ptr<app
 base::Task<base::wire::List<PipelineSummary>> PipelineStoreReadsRelayClient::ListAsync(
     base::CancellationToken cancellation) {
   const PipelineStoreReadsTypes& types = PipelineStoreReadsTypesOnce();
-  return port_.Invoke(operations::ListPipelines, application::RelayArgs::Empty(),
-                      types.Declared.Of<base::wire::List<PipelineSummary>>(), std::move(cancellation));
+  return port_.Invoke(operations::ListPipelines, types.Declared.Of<base::wire::List<PipelineSummary>>(),
+                      std::move(cancellation));
 }
 
 base::Task<std::optional<PipelineDetail>> PipelineStoreReadsRelayClient::DetailAsync(
     std::optional<std::string> id, base::CancellationToken cancellation) {
   const PipelineStoreReadsTypes& types = PipelineStoreReadsTypesOnce();
-  application::RelayArgs args;
-  DataFactoryPort::AddText(args, operations::DetailPipeline.Parameters[0], id,
-                           types.Declared.Of<std::string>());
-  return port_.Invoke(operations::DetailPipeline, args.Build(), types.OptionalPipelineDetail,
-                      std::move(cancellation));
+  return port_.Invoke(operations::DetailPipeline, types.OptionalPipelineDetail, std::move(cancellation),
+                      application::Arg(id, types.Declared.Of<std::string>()));
 }
 
 base::Task<base::wire::List<std::string>> PipelineStoreReadsRelayClient::DirtyAsync(
     base::CancellationToken cancellation) {
   const PipelineStoreReadsTypes& types = PipelineStoreReadsTypesOnce();
-  return port_.Invoke(operations::DirtyPipelines, application::RelayArgs::Empty(),
-                      types.Declared.Of<base::wire::List<std::string>>(), std::move(cancellation));
+  return port_.Invoke(operations::DirtyPipelines, types.Declared.Of<base::wire::List<std::string>>(),
+                      std::move(cancellation));
 }
 
 }  // namespace modules::datafactory

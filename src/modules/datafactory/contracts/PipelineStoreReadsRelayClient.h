@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "application/relay/RelayClient.h"
-#include "modules/datafactory/contracts/DataFactoryPort.h"
+#include "application/relay/RelayPort.h"
 #include "modules/datafactory/contracts/IPipelineStoreReads.h"
 
 namespace modules::datafactory {
@@ -20,7 +20,7 @@ class PipelineStoreReadsRelayClient final : public IPipelineStoreReads {
   base::Task<base::wire::List<std::string>> DirtyAsync(base::CancellationToken cancellation = {}) override;
 
  private:
-  DataFactoryPort port_;
+  application::RelayPort port_;
 };
 
 }  // namespace modules::datafactory

@@ -1,6 +1,7 @@
 #include "modules/datafactory/contracts/RunStarterRelayClient.h"
 
-#include "application/relay/RelayArgs.h"
+#include "modules/datafactory/contracts/DataFactoryOperations.h"
+#include "modules/datafactory/contracts/DataFactoryTypes.h"
 #include "modules/datafactory/contracts/PipelineNotFoundException.h"
 #include "modules/datafactory/contracts/RunNotRerunnableException.h"
 
@@ -33,22 +34,16 @@ base::Task<std::optional<RunSummary>> RunStarterRelayClient::StartAsync(
     std::optional<std::string> pipelineId, std::optional<std::string> startedBy,
     base::CancellationToken cancellation) {
   const RunStarterTypes& types = RunStarterTypesOnce();
-  application::RelayArgs args;
-  DataFactoryPort::AddText(args, operations::StartRun.Parameters[0], pipelineId,
-                           types.Declared.Of<std::string>());
-  DataFactoryPort::AddText(args, operations::StartRun.Parameters[1], startedBy,
-                           types.Declared.Of<std::string>());
-  return port_.Invoke(operations::StartRun, args.Build(), types.OptionalRunSummary, std::move(cancellation));
+  return port_.Invoke(operations::StartRun, types.OptionalRunSummary, std::move(cancellation),
+                      application::Arg(pipelineId, types.Declared.Of<std::string>()),
+                      application::Arg(startedBy, types.Declared.Of<std::string>()));
 }
 
 base::Task<std::optional<RunSummary>> RunStarterRelayClient::RerunFromFailedAsync(
     std::optional<std::string> runId, base::CancellationToken cancellation) {
   const RunStarterTypes& types = RunStarterTypesOnce();
-  application::RelayArgs args;
-  DataFactoryPort::AddText(args, operations::RerunFromFailed.Parameters[0], runId,
-                           types.Declared.Of<std::string>());
-  return port_.Invoke(operations::RerunFromFailed, args.Build(), types.OptionalRunSummary,
-                      std::move(cancellation));
+  return port_.Invoke(operations::RerunFromFailed, types.OptionalRunSummary, std::move(cancellation),
+                      application::Arg(runId, types.Declared.Of<std::string>()));
 }
 
 }  // namespace modules::datafactory

@@ -1,7 +1,8 @@
 #include "modules/datafactory/contracts/TriggerCommandsRelayClient.h"
 
-#include "application/relay/RelayArgs.h"
+#include "modules/datafactory/contracts/DataFactoryOperations.h"
 #include "modules/datafactory/contracts/DataFactoryRefusedException.h"
+#include "modules/datafactory/contracts/DataFactoryTypes.h"
 
 namespace modules::datafactory {
 namespace {
@@ -25,29 +26,23 @@ TriggerCommandsRelayClient::TriggerCommandsRelayClient(std::shared_ptr<applicati
 base::Task<std::optional<TriggerSummary>> TriggerCommandsRelayClient::SaveAsync(
     TriggerSummary trigger, base::CancellationToken cancellation) {
   const TriggerCommandsTypes& types = TriggerCommandsTypesOnce();
-  application::RelayArgs args;
-  args.Add(operations::SaveTrigger.Parameters[0], trigger, types.Declared.Of<TriggerSummary>());
-  return port_.Invoke(operations::SaveTrigger, args.Build(), types.OptionalTriggerSummary,
-                      std::move(cancellation));
+  return port_.Invoke(operations::SaveTrigger, types.OptionalTriggerSummary, std::move(cancellation),
+                      application::Arg(trigger, types.Declared.Of<TriggerSummary>()));
 }
 
 base::Task<> TriggerCommandsRelayClient::SetEnabledAsync(std::optional<std::string> triggerId, bool enabled,
                                                          base::CancellationToken cancellation) {
   const TriggerCommandsTypes& types = TriggerCommandsTypesOnce();
-  application::RelayArgs args;
-  DataFactoryPort::AddText(args, operations::SetTriggerEnabled.Parameters[0], triggerId,
-                           types.Declared.Of<std::string>());
-  args.Add(operations::SetTriggerEnabled.Parameters[1], enabled, types.Declared.Of<bool>());
-  return port_.Send(operations::SetTriggerEnabled, args.Build(), std::move(cancellation));
+  return port_.Send(operations::SetTriggerEnabled, std::move(cancellation),
+                    application::Arg(triggerId, types.Declared.Of<std::string>()),
+                    application::Arg(enabled, types.Declared.Of<bool>()));
 }
 
 base::Task<> TriggerCommandsRelayClient::DeleteAsync(std::optional<std::string> triggerId,
                                                      base::CancellationToken cancellation) {
   const TriggerCommandsTypes& types = TriggerCommandsTypesOnce();
-  application::RelayArgs args;
-  DataFactoryPort::AddText(args, operations::DeleteTrigger.Parameters[0], triggerId,
-                           types.Declared.Of<std::string>());
-  return port_.Send(operations::DeleteTrigger, args.Build(), std::move(cancellation));
+  return port_.Send(operations::DeleteTrigger, std::move(cancellation),
+                    application::Arg(triggerId, types.Declared.Of<std::string>()));
 }
 
 }  // namespace modules::datafactory

@@ -1,6 +1,7 @@
 #include "modules/datafactory/contracts/TriggerStoreReadsRelayClient.h"
 
-#include "application/relay/RelayArgs.h"
+#include "modules/datafactory/contracts/DataFactoryOperations.h"
+#include "modules/datafactory/contracts/DataFactoryTypes.h"
 
 namespace modules::datafactory {
 namespace {
@@ -24,18 +25,15 @@ TriggerStoreReadsRelayClient::TriggerStoreReadsRelayClient(std::shared_ptr<appli
 base::Task<base::wire::List<TriggerSummary>> TriggerStoreReadsRelayClient::ListAsync(
     base::CancellationToken cancellation) {
   const TriggerStoreReadsTypes& types = TriggerStoreReadsTypesOnce();
-  return port_.Invoke(operations::ListTriggers, application::RelayArgs::Empty(),
-                      types.Declared.Of<base::wire::List<TriggerSummary>>(), std::move(cancellation));
+  return port_.Invoke(operations::ListTriggers, types.Declared.Of<base::wire::List<TriggerSummary>>(),
+                      std::move(cancellation));
 }
 
 base::Task<std::optional<TriggerDetail>> TriggerStoreReadsRelayClient::DetailAsync(
     std::optional<std::string> id, base::CancellationToken cancellation) {
   const TriggerStoreReadsTypes& types = TriggerStoreReadsTypesOnce();
-  application::RelayArgs args;
-  DataFactoryPort::AddText(args, operations::DetailTrigger.Parameters[0], id,
-                           types.Declared.Of<std::string>());
-  return port_.Invoke(operations::DetailTrigger, args.Build(), types.OptionalTriggerDetail,
-                      std::move(cancellation));
+  return port_.Invoke(operations::DetailTrigger, types.OptionalTriggerDetail, std::move(cancellation),
+                      application::Arg(id, types.Declared.Of<std::string>()));
 }
 
 }  // namespace modules::datafactory

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "application/relay/RelayClient.h"
-#include "modules/datafactory/contracts/DataFactoryPort.h"
+#include "application/relay/RelayPort.h"
 #include "modules/datafactory/contracts/ITriggerStoreReads.h"
 
 namespace modules::datafactory {
@@ -19,7 +19,7 @@ class TriggerStoreReadsRelayClient final : public ITriggerStoreReads {
                                                        base::CancellationToken cancellation = {}) override;
 
  private:
-  DataFactoryPort port_;
+  application::RelayPort port_;
 };
 
 }  // namespace modules::datafactory

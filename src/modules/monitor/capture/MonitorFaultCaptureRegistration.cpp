@@ -31,7 +31,7 @@ base::ServiceCollection& MonitorFaultCaptureRegistration::AddMonitorFaultCapture
   services.TryAddSingleton<base::ILoggerFactory>(
       [app, version, onError](base::ServiceProvider& provider) -> std::shared_ptr<base::ILoggerFactory> {
         return MonitorTelemetry::Capture(FaultSink::Resolve(provider), app, version, base::LogLevel::Warning,
-                                         host::TimeProvider::System(), onError);
+                                         base::TimeProvider::System(), onError);
       });
   services.TryAddSingleton<IFaultReporter>(
       [](base::ServiceProvider& provider) -> std::shared_ptr<IFaultReporter> {

@@ -52,10 +52,10 @@ base::Task<> CaptureAsync(std::shared_ptr<IFaultIngest> ingest, std::vector<Faul
 }  // namespace
 
 MonitorLogExporter::MonitorLogExporter(std::shared_ptr<IFaultIngest> ingest, base::LogLevel minimumLevel,
-                                       std::shared_ptr<host::TimeProvider> clock, ErrorCallback onError)
+                                       std::shared_ptr<base::TimeProvider> clock, ErrorCallback onError)
     : ingest_(std::move(ingest)),
       minimumLevel_(minimumLevel),
-      clock_(clock ? std::move(clock) : host::TimeProvider::System()),
+      clock_(clock ? std::move(clock) : base::TimeProvider::System()),
       onError_(std::move(onError)) {
   base::ThrowIfNull(ingest_, "ingest");
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/Task.h"
+#include "base/TimeProvider.h"
 #include "base/logging/LogLevel.h"
-#include "host/composition/TimeProvider.h"
 #include "modules/monitor/capture/ILogRecordExporter.h"
 #include "modules/monitor/capture/TelemetryResource.h"
 #include "modules/monitor/contracts/IFaultIngest.h"
@@ -23,7 +23,7 @@ class MonitorLogExporter final : public ILogRecordExporter {
   using ErrorCallback = std::function<void(std::exception_ptr)>;
 
   MonitorLogExporter(std::shared_ptr<IFaultIngest> ingest, base::LogLevel minimumLevel,
-                     std::shared_ptr<host::TimeProvider> clock = nullptr, ErrorCallback onError = {});
+                     std::shared_ptr<base::TimeProvider> clock = nullptr, ErrorCallback onError = {});
 
   // The resource of the pipeline that owns the exporter; the empty resource until one is set.
   void SetResource(TelemetryResource resource);
@@ -41,7 +41,7 @@ class MonitorLogExporter final : public ILogRecordExporter {
 
   std::shared_ptr<IFaultIngest> ingest_;
   base::LogLevel minimumLevel_;
-  std::shared_ptr<host::TimeProvider> clock_;
+  std::shared_ptr<base::TimeProvider> clock_;
   ErrorCallback onError_;
   TelemetryResource resource_;
   std::mutex mutex_;

@@ -7,7 +7,7 @@ namespace modules::monitor {
 
 std::shared_ptr<base::ILoggerFactory> MonitorTelemetry::Capture(
     std::shared_ptr<IFaultIngest> ingest, std::string app, std::optional<std::string> version,
-    base::LogLevel minimumLevel, std::shared_ptr<host::TimeProvider> clock,
+    base::LogLevel minimumLevel, std::shared_ptr<base::TimeProvider> clock,
     MonitorLogExporter::ErrorCallback onError, BatchExportOptions options) {
   auto exporter = std::make_shared<MonitorLogExporter>(std::move(ingest), minimumLevel, std::move(clock),
                                                        std::move(onError));

@@ -19,7 +19,7 @@ struct MonitorTelemetry {
   static std::shared_ptr<base::ILoggerFactory> Capture(std::shared_ptr<IFaultIngest> ingest, std::string app,
                                                        std::optional<std::string> version,
                                                        base::LogLevel minimumLevel,
-                                                       std::shared_ptr<host::TimeProvider> clock = nullptr,
+                                                       std::shared_ptr<base::TimeProvider> clock = nullptr,
                                                        MonitorLogExporter::ErrorCallback onError = {},
                                                        BatchExportOptions options = {});
 };

@@ -1,7 +1,7 @@
 #include "modules/monitor/contracts/FaultCommandsRelayClient.h"
 
-#include "application/relay/RelayArgs.h"
 #include "application/relay/RelayJsonTypes.h"
+#include "modules/monitor/contracts/MonitorOperations.h"
 #include "modules/monitor/contracts/MonitorRelayJson.h"
 
 namespace modules::monitor {
@@ -20,25 +20,22 @@ const FaultCommandsRelayClient::Types& FaultCommandsRelayClient::Resolved() {
 }
 
 FaultCommandsRelayClient::FaultCommandsRelayClient(std::shared_ptr<application::RelayClient> relay)
-    : relay_(std::move(relay)) {
-  if (!relay_) throw base::ArgumentNullException("relay");
+    : port_(std::move(relay)) {
   Resolved();
 }
 
 base::Task<> FaultCommandsRelayClient::SetAcknowledgedAsync(std::string fingerprint, bool acknowledged,
                                                             base::CancellationToken cancellation) {
-  application::RelayArgs args;
-  args.Add("fingerprint", fingerprint, Resolved().Text).Add("acknowledged", acknowledged, Resolved().Flag);
-  return relay_->InvokeAsync("monitor", "IFaultCommands", "SetAcknowledgedAsync", "334ce76a8f8793c5",
-                             args.Build(), nullptr, std::move(cancellation));
+  return port_.Send(operations::SetAcknowledged, std::move(cancellation),
+                    application::Arg(fingerprint, Resolved().Text),
+                    application::Arg(acknowledged, Resolved().Flag));
 }
 
 base::Task<> FaultCommandsRelayClient::SetResolvedAsync(std::string fingerprint, bool resolved,
                                                         base::CancellationToken cancellation) {
-  application::RelayArgs args;
-  args.Add("fingerprint", fingerprint, Resolved().Text).Add("resolved", resolved, Resolved().Flag);
-  return relay_->InvokeAsync("monitor", "IFaultCommands", "SetResolvedAsync", "155831cc7adae2ed",
-                             args.Build(), nullptr, std::move(cancellation));
+  return port_.Send(operations::SetResolved, std::move(cancellation),
+                    application::Arg(fingerprint, Resolved().Text),
+                    application::Arg(resolved, Resolved().Flag));
 }
 
 }  // namespace modules::monitor

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "application/relay/RelayClient.h"
+#include "application/relay/RelayPort.h"
 #include "modules/monitor/contracts/IFaultCommands.h"
 
 namespace modules::monitor {
@@ -21,7 +22,7 @@ class FaultCommandsRelayClient final : public IFaultCommands {
   struct Types;
   static const Types& Resolved();
 
-  std::shared_ptr<application::RelayClient> relay_;
+  application::RelayPort port_;
 };
 
 }  // namespace modules::monitor

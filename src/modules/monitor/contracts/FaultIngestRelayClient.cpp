@@ -1,8 +1,8 @@
 #include "modules/monitor/contracts/FaultIngestRelayClient.h"
 
-#include "application/relay/RelayArgs.h"
 #include "application/relay/RelayJsonTypes.h"
 #include "modules/monitor/contracts/FaultRefusedException.h"
+#include "modules/monitor/contracts/MonitorOperations.h"
 #include "modules/monitor/contracts/MonitorRelayJson.h"
 
 namespace modules::monitor {
@@ -18,16 +18,13 @@ const FaultIngestRelayClient::Types& FaultIngestRelayClient::Resolved() {
 }
 
 FaultIngestRelayClient::FaultIngestRelayClient(std::shared_ptr<application::RelayClient> relay)
-    : relay_(std::move(relay)) {
-  if (!relay_) throw base::ArgumentNullException("relay");
+    : port_(std::move(relay), &FaultRefusedException::FromRelayFault) {
   Resolved();
 }
 
 base::Task<> FaultIngestRelayClient::IngestAsync(Fault fault, base::CancellationToken cancellation) {
-  application::RelayArgs args;
-  args.Add("fault", fault, Resolved().Occurrence);
-  return relay_->InvokeAsync("monitor", "IFaultIngest", "IngestAsync", "3565d43ee7854bbc", args.Build(),
-                             &FaultRefusedException::FromRelayFault, std::move(cancellation));
+  return port_.Send(operations::Ingest, std::move(cancellation),
+                    application::Arg(fault, Resolved().Occurrence));
 }
 
 }  // namespace modules::monitor

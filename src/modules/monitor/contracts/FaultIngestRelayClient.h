@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "application/relay/RelayClient.h"
+#include "application/relay/RelayPort.h"
 #include "modules/monitor/contracts/IFaultIngest.h"
 
 namespace modules::monitor {
@@ -18,7 +19,7 @@ class FaultIngestRelayClient final : public IFaultIngest {
   struct Types;
   static const Types& Resolved();
 
-  std::shared_ptr<application::RelayClient> relay_;
+  application::RelayPort port_;
 };
 
 }  // namespace modules::monitor

@@ -1,7 +1,7 @@
 #include "modules/monitor/contracts/FaultStoreReadsRelayClient.h"
 
-#include "application/relay/RelayArgs.h"
 #include "application/relay/RelayJsonTypes.h"
+#include "modules/monitor/contracts/MonitorOperations.h"
 
 namespace modules::monitor {
 
@@ -31,39 +31,30 @@ const FaultStoreReadsRelayClient::Types& FaultStoreReadsRelayClient::Resolved() 
 }
 
 FaultStoreReadsRelayClient::FaultStoreReadsRelayClient(std::shared_ptr<application::RelayClient> relay)
-    : relay_(std::move(relay)) {
-  if (!relay_) throw base::ArgumentNullException("relay");
+    : port_(std::move(relay)) {
   Resolved();
 }
 
 base::Task<FaultGroupList> FaultStoreReadsRelayClient::GroupsAsync(FaultQuery query,
                                                                    base::CancellationToken cancellation) {
-  application::RelayArgs args;
-  args.Add("query", query, Resolved().Query);
-  return relay_->InvokeAsync("monitor", "IFaultStoreReads", "GroupsAsync", "0f136564864f6636", args.Build(),
-                             Resolved().Groups, nullptr, std::move(cancellation));
+  return port_.Invoke(operations::Groups, Resolved().Groups, std::move(cancellation),
+                      application::Arg(query, Resolved().Query));
 }
 
 base::Task<FaultList> FaultStoreReadsRelayClient::OccurrencesAsync(std::string fingerprint, std::int32_t take,
                                                                    base::CancellationToken cancellation) {
-  application::RelayArgs args;
-  args.Add("fingerprint", fingerprint, Resolved().Text).Add("take", take, Resolved().Int);
-  return relay_->InvokeAsync("monitor", "IFaultStoreReads", "OccurrencesAsync", "ad86a81b1c173bc7",
-                             args.Build(), Resolved().Faults, nullptr, std::move(cancellation));
+  return port_.Invoke(operations::Occurrences, Resolved().Faults, std::move(cancellation),
+                      application::Arg(fingerprint, Resolved().Text), application::Arg(take, Resolved().Int));
 }
 
 base::Task<TextList> FaultStoreReadsRelayClient::AppsAsync(base::CancellationToken cancellation) {
-  return relay_->InvokeAsync("monitor", "IFaultStoreReads", "AppsAsync", "c52e75368b25eecd",
-                             application::RelayArgs::Empty(), Resolved().Apps, nullptr,
-                             std::move(cancellation));
+  return port_.Invoke(operations::Apps, Resolved().Apps, std::move(cancellation));
 }
 
 base::Task<FaultCounts> FaultStoreReadsRelayClient::CountsAsync(FaultCountsQuery query,
                                                                 base::CancellationToken cancellation) {
-  application::RelayArgs args;
-  args.Add("query", query, Resolved().CountsQuery);
-  return relay_->InvokeAsync("monitor", "IFaultStoreReads", "CountsAsync", "196e24fda51ce613", args.Build(),
-                             Resolved().Counts, nullptr, std::move(cancellation));
+  return port_.Invoke(operations::Counts, Resolved().Counts, std::move(cancellation),
+                      application::Arg(query, Resolved().CountsQuery));
 }
 
 }  // namespace modules::monitor

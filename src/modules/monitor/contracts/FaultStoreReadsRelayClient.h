@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "application/relay/RelayClient.h"
+#include "application/relay/RelayPort.h"
 #include "modules/monitor/contracts/IFaultStoreReads.h"
 
 namespace modules::monitor {
@@ -22,7 +23,7 @@ class FaultStoreReadsRelayClient final : public IFaultStoreReads {
   struct Types;
   static const Types& Resolved();
 
-  std::shared_ptr<application::RelayClient> relay_;
+  application::RelayPort port_;
 };
 
 }  // namespace modules::monitor

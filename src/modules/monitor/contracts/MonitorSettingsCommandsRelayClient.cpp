@@ -1,9 +1,9 @@
 #include "modules/monitor/contracts/MonitorSettingsCommandsRelayClient.h"
 
-#include "application/relay/RelayArgs.h"
 #include "application/relay/RelayJsonTypes.h"
 #include "modules/monitor/contracts/AlertThreshold.h"
 #include "modules/monitor/contracts/FaultRefusedException.h"
+#include "modules/monitor/contracts/MonitorOperations.h"
 #include "modules/monitor/contracts/MonitorRelayJson.h"
 
 namespace modules::monitor {
@@ -26,24 +26,19 @@ const MonitorSettingsCommandsRelayClient::Types& MonitorSettingsCommandsRelayCli
 
 MonitorSettingsCommandsRelayClient::MonitorSettingsCommandsRelayClient(
     std::shared_ptr<application::RelayClient> relay)
-    : relay_(std::move(relay)) {
-  if (!relay_) throw base::ArgumentNullException("relay");
+    : port_(std::move(relay), &FaultRefusedException::FromRelayFault) {
   Resolved();
 }
 
 base::Task<std::optional<base::TimeSpan>> MonitorSettingsCommandsRelayClient::GetRetentionAsync(
     base::CancellationToken cancellation) {
-  return relay_->InvokeAsync("monitor", "IMonitorSettingsCommands", "GetRetentionAsync", "578608783ace2a1a",
-                             application::RelayArgs::Empty(), Resolved().MaybeSpan,
-                             &FaultRefusedException::FromRelayFault, std::move(cancellation));
+  return port_.Invoke(operations::GetRetention, Resolved().MaybeSpan, std::move(cancellation));
 }
 
 base::Task<> MonitorSettingsCommandsRelayClient::SetRetentionAsync(base::TimeSpan retention,
                                                                    base::CancellationToken cancellation) {
-  application::RelayArgs args;
-  args.Add("retention", retention, Resolved().Span);
-  return relay_->InvokeAsync("monitor", "IMonitorSettingsCommands", "SetRetentionAsync", "2f00191a5ecbf0f6",
-                             args.Build(), &FaultRefusedException::FromRelayFault, std::move(cancellation));
+  return port_.Send(operations::SetRetention, std::move(cancellation),
+                    application::Arg(retention, Resolved().Span));
 }
 
 }  // namespace modules::monitor

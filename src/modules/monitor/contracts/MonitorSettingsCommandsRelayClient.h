@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "application/relay/RelayClient.h"
+#include "application/relay/RelayPort.h"
 #include "modules/monitor/contracts/IMonitorSettingsCommands.h"
 
 namespace modules::monitor {
@@ -20,7 +21,7 @@ class MonitorSettingsCommandsRelayClient final : public IMonitorSettingsCommands
   struct Types;
   static const Types& Resolved();
 
-  std::shared_ptr<application::RelayClient> relay_;
+  application::RelayPort port_;
 };
 
 }  // namespace modules::monitor

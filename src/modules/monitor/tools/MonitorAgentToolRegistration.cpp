@@ -7,12 +7,12 @@ namespace modules::monitor {
 
 base::ServiceCollection& MonitorAgentToolRegistration::AddMonitorAgentTools(
     base::ServiceCollection& services) {
-  services.TryAddSingleton<host::TimeProvider>(host::TimeProvider::System());
+  services.TryAddSingleton<base::TimeProvider>(base::TimeProvider::System());
   services.TryAddEnumerable<application::IAgentToolSource, MonitorToolset>(
       [](base::ServiceProvider& provider) -> std::shared_ptr<application::IAgentToolSource> {
         return std::make_shared<MonitorToolset>(provider.GetRequiredService<IFaultStoreReads>(),
                                                 provider.GetRequiredService<IFaultCommands>(),
-                                                provider.GetRequiredService<host::TimeProvider>());
+                                                provider.GetRequiredService<base::TimeProvider>());
       });
   return services;
 }

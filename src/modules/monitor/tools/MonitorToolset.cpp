@@ -58,7 +58,7 @@ base::Task<std::string> OccurrencesAsync(std::shared_ptr<IFaultStoreReads> reads
 }
 
 base::Task<std::string> CountsAsync(std::shared_ptr<IFaultStoreReads> reads,
-                                    std::shared_ptr<host::TimeProvider> clock,
+                                    std::shared_ptr<base::TimeProvider> clock,
                                     base::CancellationToken cancellation) {
   const base::DateTimeOffset now = base::DateTimeOffset::FromSystemClock(clock->GetUtcNow());
   FaultCountsQuery query{.NewSince = now - base::TimeSpan::FromDays(7),
@@ -96,7 +96,7 @@ std::string Where(const FaultOrigin& origin) {
 
 MonitorToolset::MonitorToolset(std::shared_ptr<IFaultStoreReads> reads,
                                std::shared_ptr<IFaultCommands> commands,
-                               std::shared_ptr<host::TimeProvider> clock)
+                               std::shared_ptr<base::TimeProvider> clock)
     : reads_(std::move(reads)), commands_(std::move(commands)), clock_(std::move(clock)) {
   base::ThrowIfNull(reads_, "reads");
   base::ThrowIfNull(commands_, "commands");

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "application/agents/IAgentToolSource.h"
-#include "host/composition/TimeProvider.h"
+#include "base/TimeProvider.h"
 #include "modules/monitor/contracts/IFaultCommands.h"
 #include "modules/monitor/contracts/IFaultStoreReads.h"
 
@@ -18,7 +18,7 @@ namespace modules::monitor {
 class MonitorToolset final : public application::IAgentToolSource {
  public:
   MonitorToolset(std::shared_ptr<IFaultStoreReads> reads, std::shared_ptr<IFaultCommands> commands,
-                 std::shared_ptr<host::TimeProvider> clock);
+                 std::shared_ptr<base::TimeProvider> clock);
 
   const std::string& ModuleId() const override;
   const std::string& Scope() const override;
@@ -37,7 +37,7 @@ class MonitorToolset final : public application::IAgentToolSource {
 
   std::shared_ptr<IFaultStoreReads> reads_;
   std::shared_ptr<IFaultCommands> commands_;
-  std::shared_ptr<host::TimeProvider> clock_;
+  std::shared_ptr<base::TimeProvider> clock_;
   mutable std::once_flag built_;
   mutable std::vector<application::AgentToolDescriptor> tools_;
 };

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "modules/chat/contracts/ChatRelayJson.h"
 #include "modules/chat/formats/ChatJsonContext.h"
 #include "modules/chat/formats/ChatJsonRead.h"
-#include "modules/chat/formats/ChatRelayJson.h"
 
 namespace modules::chat::formats_test {
 

@@ -70,7 +70,7 @@ TEST_F(ChatServiceRegistrationTest, AddChatServicesKeepsWhatIsThereAndAddsTheRes
   EXPECT_THAT(
       Types(services),
       ElementsAreArray(std::vector<std::type_index>{
-          typeid(SessionService), typeid(host::TimeProvider), typeid(IRunnerProbe), typeid(IRunLauncher),
+          typeid(SessionService), typeid(base::TimeProvider), typeid(IRunnerProbe), typeid(IRunLauncher),
           typeid(AgentService), typeid(ConnectionProbeService), typeid(ProjectService),
           typeid(SettingsMaintenanceService), typeid(SettingsService), typeid(RunService),
           typeid(HomeService), typeid(RunnerRegistry), typeid(ScheduleService), typeid(WorkflowService)}));
@@ -85,7 +85,7 @@ TEST_F(ChatServiceRegistrationTest, AddChatServicesKeepsWhatIsThereAndAddsTheRes
   EXPECT_EQ(provider->GetService<SessionService>(), mine);
   EXPECT_EQ(provider->GetService<IRunLauncher>(), NoRunLauncher::Instance());
   EXPECT_EQ(provider->GetService<IRunnerProbe>(), NoRunnerProbe::Instance());
-  EXPECT_EQ(provider->GetService<host::TimeProvider>(), host::TimeProvider::System());
+  EXPECT_EQ(provider->GetService<base::TimeProvider>(), base::TimeProvider::System());
   EXPECT_TRUE(provider->GetService<AgentService>());
   EXPECT_TRUE(provider->GetService<ConnectionProbeService>());
   EXPECT_TRUE(provider->GetService<SettingsMaintenanceService>());

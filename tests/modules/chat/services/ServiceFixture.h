@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "base/DateTimeOffset.h"
-#include "host/composition/TimeProvider.h"
+#include "base/TimeProvider.h"
 #include "modules/chat/ChatStoreFixture.h"
 #include "modules/chat/contracts/ILudrinSync.h"
-#include "modules/chat/contracts/LocalChatCache.h"
+#include "modules/chat/formats/LocalChatCache.h"
 
 namespace modules::chat::service_test {
 
 // A clock that stands still until a test moves it.
-class FixedClock : public host::TimeProvider {
+class FixedClock : public base::TimeProvider {
  public:
   explicit FixedClock(base::DateTime now) : now_(now) {}
   std::chrono::system_clock::time_point GetUtcNow() const override {

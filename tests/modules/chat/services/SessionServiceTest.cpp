@@ -40,7 +40,7 @@ class SessionServiceTest : public ServiceTest {
 };
 
 TEST_F(SessionServiceTest, TheRecorderStoresTheWholeTranscriptAndEveryAgentOnce) {
-  ChatSessionRecorder recorder(store_, [this] { return clock_->Now(); });
+  ChatSessionRecorder recorder(store_, clock_);
   recorder.SetProjectId("p1");
   recorder.RecordAsync("m1", {}).GetResult();
   EXPECT_FALSE(recorder.Current());

@@ -6,8 +6,9 @@
 #include "base/Files.h"
 #include "base/JsonReader.h"
 #include "modules/chat/ChatStoreFixture.h"
-#include "modules/chat/contracts/LocalChatCache.h"
+#include "modules/chat/formats/LocalChatCache.h"
 #include "modules/chat/services/SettingsMaintenanceService.h"
+#include "support/HeldClock.h"
 
 namespace modules::chat {
 namespace {
@@ -58,7 +59,7 @@ TEST(SettingsMaintenanceService, ClearingTheCacheDeletesFilesAndLinksButNothingT
 class SessionExportTest : public ::testing::Test {
  protected:
   base::JsonValue Export(int expectedCount) {
-    SettingsMaintenanceService service(store_, [] { return Utc(9, 5); });
+    SettingsMaintenanceService service(store_, test_support::HeldClock::At(Utc(9, 5)));
     EXPECT_EQ(service.ExportSessionsAsync(path_).Result(), expectedCount);
     text_ = base::Files::ReadAllText(path_);
     return base::JsonReader::Parse(text_);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "modules/chat/ChatStoreFixture.h"
-#include "modules/chat/contracts/LocalChatCache.h"
+#include "modules/chat/formats/LocalChatCache.h"
 #include "modules/chat/services/SettingsService.h"
 
 namespace modules::chat {

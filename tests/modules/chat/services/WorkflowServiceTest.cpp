@@ -11,6 +11,7 @@
 #include "modules/chat/services/WorkflowHistory.h"
 #include "modules/chat/services/WorkflowRunRecorder.h"
 #include "modules/chat/services/WorkflowService.h"
+#include "support/HeldClock.h"
 
 namespace modules::chat {
 namespace {
@@ -207,7 +208,7 @@ TEST(WorkflowHistory, KeepsTheNewestHundredSnapshots) {
 }
 
 TEST_F(WorkflowServiceTest, TheRunRecorderNamesWorkflowRuns) {
-  auto runs = std::make_shared<AgentRunRecorder>(store_, [] { return At(12); });
+  auto runs = std::make_shared<AgentRunRecorder>(store_, test_support::HeldClock::At(At(12)));
   WorkflowRunRecorder recorder(runs);
 
   const AgentRunData started = recorder.StartAsync("w1", " ").Result();

@@ -6,19 +6,6 @@
 
 namespace monitor_test {
 
-namespace {
-
-std::shared_ptr<application::RelayClient> RelayTo(const test_support::FakeInstall& install) {
-  auto http = std::make_shared<base::http::HttpClient>();
-  http->SetBaseAddress(install.DataAddress());
-  return std::make_shared<application::RelayClient>(
-      std::make_shared<application::HttpRelayTransport>(http, "relay/"), "prod");
-}
-
-}  // namespace
-
-MonitorInstall::MonitorInstall() : relay(RelayTo(install)) {}
-
 void MonitorInstall::Answer(const std::string& port, const std::string& method,
                             const std::string& valueJson) {
   install.OnCall("monitor", port, method, test_support::Reply{200, R"({"value":)" + valueJson + "}"});

@@ -1,4 +1,4 @@
-#include "modules/chat/formats/ChatFormatTypes.h"
+#include "modules/chat/contracts/ChatFormatTypes.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "modules/chat/contracts/SettingsDocument.h"
+#include "modules/chat/formats/SettingsDocument.h"
 
 #include <algorithm>
 #include <cmath>

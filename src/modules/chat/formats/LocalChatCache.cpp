@@ -1,4 +1,4 @@
-#include "modules/chat/contracts/LocalChatCache.h"
+#include "modules/chat/formats/LocalChatCache.h"
 
 #include <openssl/evp.h>
 
@@ -52,9 +52,9 @@ std::string Stamp(base::DateTime utc) {
 
 }  // namespace
 
-LocalChatCache::LocalChatCache(fs::path root, Clock clock)
+LocalChatCache::LocalChatCache(fs::path root, std::shared_ptr<base::TimeProvider> clock)
     : root_(std::move(root)), clock_(std::move(clock)) {
-  if (!clock_) clock_ = [] { return base::DateTimeOffset::UtcNow().UtcDateTime(); };
+  if (!clock_) clock_ = base::TimeProvider::System();
 }
 
 std::string LocalChatCache::Safe(std::string_view id) {
@@ -98,10 +98,10 @@ void LocalChatCache::KeepUnreadable(const fs::path& path) const {
     LocalChatFile::Read<TombstoneList>(path, &unreadable);
   if (!unreadable) return;
   fs::path aside = path;
-  aside += ".unreadable-" + Stamp(clock_());
+  aside += ".unreadable-" + Stamp(clock_->UtcNow());
   for (int n = 2; fs::exists(aside); ++n) {
     aside = path;
-    aside += ".unreadable-" + Stamp(clock_()) + "-" + std::to_string(n);
+    aside += ".unreadable-" + Stamp(clock_->UtcNow()) + "-" + std::to_string(n);
   }
   std::error_code error;
   fs::rename(path, aside, error);
@@ -139,7 +139,7 @@ void LocalChatCache::Delete(const char* folder, const char* kind, const std::str
   // A missing or locked file is no failure: the marker still removes the record elsewhere.
   std::error_code ignored;
   fs::remove(FileOf(folder, id), ignored);
-  SaveMarker(ChatTombstone{kind, id, clock_()});
+  SaveMarker(ChatTombstone{kind, id, clock_->UtcNow()});
 }
 
 base::Task<base::wire::List<ChatSessionHeader>> LocalChatCache::ListSessionsAsync(Token) {

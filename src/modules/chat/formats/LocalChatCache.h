@@ -1,11 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
 
+#include "base/TimeProvider.h"
 #include "modules/chat/contracts/IChatStore.h"
 
 namespace modules::chat {
@@ -16,10 +16,8 @@ namespace modules::chat {
 // completed task. A file that cannot be read counts as absent; deleting writes a deletion marker.
 class LocalChatCache : public IChatStore {
  public:
-  using Clock = std::function<base::DateTime()>;
-
-  // `clock` gives the current UTC time of deletion markers; the system clock when empty.
-  explicit LocalChatCache(std::filesystem::path root, Clock clock = {});
+  // `clock` gives the current UTC time of deletion markers; the system clock when null.
+  explicit LocalChatCache(std::filesystem::path root, std::shared_ptr<base::TimeProvider> clock = nullptr);
 
   const std::filesystem::path& Root() const { return root_; }
 
@@ -70,7 +68,7 @@ class LocalChatCache : public IChatStore {
   void KeepUnreadable(const std::filesystem::path& path) const;
 
   std::filesystem::path root_;
-  Clock clock_;
+  std::shared_ptr<base::TimeProvider> clock_;
   // The read, change and write of the marker file take turns: two at once would lose a marker.
   std::mutex tombstones_;
 };

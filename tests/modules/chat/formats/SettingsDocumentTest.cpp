@@ -4,7 +4,7 @@
 
 #include "base/JsonReader.h"
 #include "base/JsonValue.h"
-#include "modules/chat/contracts/SettingsDocument.h"
+#include "modules/chat/formats/SettingsDocument.h"
 
 namespace modules::chat {
 namespace {

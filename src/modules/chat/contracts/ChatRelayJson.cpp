@@ -1,14 +1,14 @@
-#include "modules/chat/formats/ChatRelayJson.h"
+#include "modules/chat/contracts/ChatRelayJson.h"
 
 #include "base/wire/Kinds.h"
 #include "modules/chat/contracts/AgentRunData.h"
 #include "modules/chat/contracts/ChatAgentData.h"
+#include "modules/chat/contracts/ChatFormatTypes.h"
 #include "modules/chat/contracts/ChatProjectData.h"
 #include "modules/chat/contracts/ChatScheduleData.h"
 #include "modules/chat/contracts/ChatSessionData.h"
 #include "modules/chat/contracts/RunnerData.h"
 #include "modules/chat/contracts/WorkflowData.h"
-#include "modules/chat/formats/ChatFormatTypes.h"
 
 namespace modules::chat {
 

@@ -1,12 +1,13 @@
-#include "modules/chat/contracts/LocalChatCache.h"
+#include "modules/chat/formats/LocalChatCache.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <thread>
 
-#include "ChatStoreFixture.h"
 #include "base/Files.h"
+#include "modules/chat/ChatStoreFixture.h"
+#include "support/HeldClock.h"
 
 namespace modules::chat {
 namespace {
@@ -17,7 +18,8 @@ using store_test::Utc;
 
 class LocalChatCacheTest : public ::testing::Test {
  protected:
-  LocalChatCacheTest() : store_(folder_.Path(), [this] { return now_; }) {}
+  LocalChatCacheTest()
+      : store_(folder_.Path(), std::make_shared<test_support::HeldClock>([this] { return now_; })) {}
 
   void Put(const fs::path& relative, std::string_view text) {
     fs::create_directories((folder_.Path() / relative).parent_path());

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "application/relay/HttpRelayTransport.h"
+#include "application/relay/RelayClient.h"
+#include "base/JsonWriter.h"
+#include "base/http/HttpClient.h"
+#include "support/FakeInstall.h"
+
+namespace test_support {
+
+// A fake install and the relay client a module's relay clients are given, over HTTP to its data
+// address in the environment "prod". Header only: the test executables that use it link the relay.
+struct RelayOverFakeInstall {
+  FakeInstall install;
+  std::shared_ptr<application::RelayClient> relay = RelayTo(install);
+
+  // The last call document received, as written.
+  std::string LastCall() const { return base::JsonWriter::Serialize(install.Calls().back()); }
+
+  // A relay client in the environment "prod" for `install`'s data address.
+  static std::shared_ptr<application::RelayClient> RelayTo(const FakeInstall& install) {
+    auto http = std::make_shared<base::http::HttpClient>();
+    http->SetBaseAddress(install.DataAddress());
+    return std::make_shared<application::RelayClient>(
+        std::make_shared<application::HttpRelayTransport>(http, "relay/"), "prod");
+  }
+};
+
+}  // namespace test_support
