@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "base/WaitHelper.h"
+#include "base/http/CurlRequestError.h"
 #include "base/http/Uri.h"
 
 namespace base::http {
@@ -512,7 +513,7 @@ struct CurlHttpHandler::Lane : std::enable_shared_from_this<Lane>, WaitHelper {
         t->response.StatusCode = static_cast<int>(status);
       } else {
         std::string detail = t->error[0] ? std::string(t->error) : std::string(curl_easy_strerror(t->result));
-        error = std::make_exception_ptr(HttpRequestException(detail));
+        error = std::make_exception_ptr(HttpRequestException(detail, nullptr, CurlRequestError(t->result)));
       }
       HttpResponseMessage response = std::move(t->response);
       // The registration goes before the task completes, and the handle back to the idle list before

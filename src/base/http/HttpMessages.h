@@ -37,13 +37,21 @@ struct HttpResponseMessage {
   std::optional<std::string> Header(std::string_view name) const { return FindHeader(Headers, name); }
 };
 
+// Why a request got no answer, for callers that explain it without parsing the message.
+enum class HttpRequestError { Unknown, NameResolutionError, ConnectionError, SecureConnectionError };
+
 // A request that could not be completed at the network level: connection refused, name not resolved,
 // TLS failure, a broken transfer.
 class HttpRequestException : public Exception {
  public:
-  explicit HttpRequestException(std::string message, std::exception_ptr inner = nullptr)
-      : Exception(std::move(message), std::move(inner)) {}
+  explicit HttpRequestException(std::string message, std::exception_ptr inner = nullptr,
+                                HttpRequestError error = HttpRequestError::Unknown)
+      : Exception(std::move(message), std::move(inner)), error_(error) {}
+  HttpRequestError RequestError() const { return error_; }
   QX_EXCEPTION_NAMES(HttpRequestException, "System.Net.Http.HttpRequestException")
+
+ private:
+  HttpRequestError error_;
 };
 
 }  // namespace base::http

@@ -149,10 +149,21 @@ TEST(HttpClient, ARequestCarriesNothingFromTheOneBeforeIt) {
   EXPECT_EQ(requests[3].Header("Content-Type"), std::nullopt);
 }
 
+// The kind of a request that got no answer.
+HttpRequestError RequestErrorOf(const Task<HttpResponseMessage>& sending) {
+  try {
+    sending.Result();
+  } catch (const HttpRequestException& e) {
+    return e.RequestError();
+  }
+  ADD_FAILURE() << "answered";
+  return HttpRequestError::Unknown;
+}
+
 TEST(HttpClient, NetworkFailuresAreRequestExceptions) {
   HttpClient client;
   client.SetTimeout(5s);
-  EXPECT_THROW(client.GetAsync("http://127.0.0.1:1/").Result(), HttpRequestException);
+  EXPECT_EQ(RequestErrorOf(client.GetAsync("http://127.0.0.1:1/")), HttpRequestError::ConnectionError);
   EXPECT_THROW(client.GetAsync("relative/without/base").Result(), InvalidOperationException);
   EXPECT_THROW(client.SetBaseAddress("not an address"), ArgumentException);
   EXPECT_THROW(client.SetTimeout(0ms), ArgumentOutOfRangeException);
@@ -167,7 +178,8 @@ TEST(HttpClient, VerifiesTlsAgainstTheTrustedCertificates) {
 
   // The system's trust store does not know the test certificate: the request must fail.
   HttpClient strict;
-  EXPECT_THROW(strict.GetAsync(server.BaseAddress() + "install.json").Result(), HttpRequestException);
+  EXPECT_EQ(RequestErrorOf(strict.GetAsync(server.BaseAddress() + "install.json")),
+            HttpRequestError::SecureConnectionError);
 }
 
 TEST(HttpClient, ManyConcurrentRequestsReuseTheHandler) {

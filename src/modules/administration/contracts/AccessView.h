@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/wire/Record.h"
+#include "modules/administration/contracts/PlatformAdminWireTypes.h"
+
+namespace modules::administration {
+
+// The administrators' and the users' directory groups as the platform answers them.
+struct AccessView {
+  QX_WIRE_RECORD(AccessView);
+  QX_MEMBER(NullableText, AdminGroupId);
+  QX_MEMBER(NullableText, UserGroupId);
+};
+
+}  // namespace modules::administration

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "modules/administration/contracts/IAccessGroupsAdmin.h"
+#include "modules/administration/contracts/IAdminDirectory.h"
+#include "modules/administration/contracts/IApiKeys.h"
+#include "modules/administration/contracts/ICompanyProfile.h"
+#include "modules/administration/contracts/IEnvironmentAdmin.h"
+#include "modules/administration/contracts/IPlatformStatus.h"
+#include "modules/administration/contracts/ISecurityAdmin.h"
+
+namespace modules::administration {
+
+// Stands in for the platform when the install has none bound: no address, and every operation answers
+// Unreachable at once with Sentence.
+class NoPlatform final : public IPlatformStatus,
+                         public IEnvironmentAdmin,
+                         public IAdminDirectory,
+                         public IApiKeys,
+                         public ISecurityAdmin,
+                         public ICompanyProfile,
+                         public IAccessGroupsAdmin {
+ public:
+  static constexpr const char* Sentence =
+      "No platform is bound to this install. Set the platform URL in Settings.";
+
+  std::optional<std::string> Address() const override { return std::nullopt; }
+  base::Task<PlatformAnswer<AdministrationEdition>> ReadEditionAsync(base::CancellationToken) override;
+  base::Task<PlatformAnswer<SignedInAccount>> ReadAccountAsync(base::CancellationToken) override;
+  base::Task<PlatformAnswer<AdminEnvironments>> ListAsync(base::CancellationToken) override;
+  base::Task<PlatformAnswer<SecurityState>> ReadAsync(base::CancellationToken) override;
+  base::Task<PlatformAnswer<Done>> SetEnforcementAsync(bool, base::CancellationToken) override;
+  base::Task<PlatformAnswer<GraphConsent>> ReadGraphConsentAsync(base::CancellationToken) override;
+};
+
+}  // namespace modules::administration
