@@ -66,7 +66,7 @@ TEST(AdministrationRegistration, ServicesAloneBindEveryPlatformInterfaceToOneNoP
   EXPECT_NE(provider->GetService<AccessService>(), nullptr);
   EXPECT_NE(provider->GetService<EnvironmentContext>(), nullptr);
   EXPECT_NE(provider->GetService<IAdminNotifier>(), nullptr);
-  EXPECT_EQ(provider->GetRequiredService<SessionClock>(), SessionClock::System());
+  EXPECT_EQ(provider->GetRequiredService<base::TimeProvider>(), base::TimeProvider::System());
 
   const SessionState state = provider->GetRequiredService<AdministrationSession>()->OpenAsync().Result();
   EXPECT_EQ(state.Mode, SessionMode::NoEdition);

@@ -16,7 +16,7 @@ namespace modules::administration {
 namespace {
 
 // 1 March 2025 08:30 UTC.
-class FixedClock : public SessionClock {
+class FixedClock : public base::TimeProvider {
  public:
   std::chrono::system_clock::time_point GetUtcNow() const override {
     return std::chrono::system_clock::time_point(std::chrono::seconds(1740817800));

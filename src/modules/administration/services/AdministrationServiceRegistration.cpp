@@ -1,6 +1,7 @@
 #include "modules/administration/services/AdministrationServiceRegistration.h"
 
 #include "base/ServiceProvider.h"
+#include "base/TimeProvider.h"
 #include "modules/administration/contracts/NoAdminNotifier.h"
 #include "modules/administration/contracts/NoEnvironmentMemory.h"
 #include "modules/administration/contracts/NoHealthSource.h"
@@ -56,11 +57,11 @@ base::ServiceCollection& AdministrationServiceRegistration::AddAdministrationSer
     return std::make_shared<AccessService>(provider.GetRequiredService<IAccessGroupsAdmin>(),
                                            provider.GetRequiredService<IAdminDirectory>());
   });
-  services.TryAddSingleton<SessionClock>(SessionClock::System());
+  services.TryAddSingleton<base::TimeProvider>(base::TimeProvider::System());
   services.TryAddSingleton<AdministrationSession>([](base::ServiceProvider& provider) {
     return std::make_shared<AdministrationSession>(
         provider.GetRequiredService<IPlatformStatus>(), provider.GetRequiredService<ISecurityAdmin>(),
-        provider.GetRequiredService<SessionClock>(), provider.GetRequiredService<ISignIn>());
+        provider.GetRequiredService<base::TimeProvider>(), provider.GetRequiredService<ISignIn>());
   });
   services.TryAddSingleton<EnvironmentContext>([](base::ServiceProvider& provider) {
     return std::make_shared<EnvironmentContext>(provider.GetRequiredService<IEnvironmentMemory>());

@@ -23,7 +23,7 @@ std::pair<PlatformReach, std::optional<std::string>> Decide(const PlatformAnswer
 
 AdministrationSession::AdministrationSession(std::shared_ptr<IPlatformStatus> status,
                                              std::shared_ptr<ISecurityAdmin> security,
-                                             std::shared_ptr<SessionClock> time,
+                                             std::shared_ptr<base::TimeProvider> time,
                                              std::shared_ptr<ISignIn> signIn)
     : status_(std::move(status)),
       security_(std::move(security)),

@@ -6,11 +6,11 @@
 
 #include "base/CancellationToken.h"
 #include "base/Task.h"
+#include "base/TimeProvider.h"
 #include "modules/administration/contracts/IPlatformStatus.h"
 #include "modules/administration/contracts/ISecurityAdmin.h"
 #include "modules/administration/contracts/ISignIn.h"
 #include "modules/administration/contracts/SessionState.h"
-#include "modules/administration/services/SessionClock.h"
 
 namespace modules::administration {
 
@@ -20,7 +20,7 @@ namespace modules::administration {
 class AdministrationSession {
  public:
   AdministrationSession(std::shared_ptr<IPlatformStatus> status, std::shared_ptr<ISecurityAdmin> security,
-                        std::shared_ptr<SessionClock> time, std::shared_ptr<ISignIn> signIn);
+                        std::shared_ptr<base::TimeProvider> time, std::shared_ptr<ISignIn> signIn);
 
   // The outcome of the last opening; nothing before the first one completes.
   const std::optional<SessionState>& State() const { return state_; }
@@ -38,7 +38,7 @@ class AdministrationSession {
 
   std::shared_ptr<IPlatformStatus> status_;
   std::shared_ptr<ISecurityAdmin> security_;
-  std::shared_ptr<SessionClock> time_;
+  std::shared_ptr<base::TimeProvider> time_;
   std::shared_ptr<ISignIn> signIn_;
   std::optional<SessionState> state_;
   std::uint64_t started_ = 0;
