@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "base/Decimal.h"
 #include "base/wire/Kind.h"
 #include "base/wire/RecordType.h"
 #include "base/wire/Types.h"
@@ -72,6 +73,20 @@ struct ValueKind<double> : KindDefaults<double> {
   static void Read(ReadState& state, const JsonValue& json, double& value);
   static void Text(std::string& out, double value);
   static void Sample(double& value, int& seed) { value = ++seed + 0.25; }
+};
+
+// Money: a plain JSON number with the value's own scale ("12.50"), never an exponent. Read from any
+// JSON number in the decimal range, exponent included; a string or null fails.
+template <>
+struct ValueKind<Decimal> : KindDefaults<Decimal> {
+  static std::string Name() { return "Decimal"; }
+  static void Write(WriteState& state, const Decimal& value) {
+    state.Writer.WriteNumber(std::string_view(value.ToString()));
+  }
+  static void Read(ReadState& state, const JsonValue& json, Decimal& value);
+  static void Text(std::string& out, const Decimal& value) { out += value.ToString(); }
+  // Two decimals with a trailing zero, so a scale lost on the way shows.
+  static void Sample(Decimal& value, int& seed) { value = Decimal(++seed) * *Decimal::TryParse("1.10"); }
 };
 
 // Written in the shortest text that reads back to the same float ("1.1", "1E-05"); NaN and the
@@ -337,6 +352,7 @@ struct ValueKind<std::shared_ptr<const std::vector<std::pair<std::string, V>>>> 
 //     static constexpr std::string_view TypeName = "FaultLevel";
 //     static constexpr bool WrittenAsNames = false;  // numbers on the wire; names in text forms
 //     static constexpr bool Open = true;             // optional: numbers that name no member pass
+//     static constexpr bool Flags = true;            // optional: a combination shows as "Port, Rail"
 //     static constexpr EnumName<FaultLevel> Names[] = {{FaultLevel::Warning, "Warning"}, ...};
 //   };
 template <class E>
@@ -360,6 +376,21 @@ constexpr bool IsOpenEnum() {
   else
     return false;
 }
+
+template <class E>
+constexpr bool IsFlagsEnum() {
+  if constexpr (requires { EnumText<E>::Flags; })
+    return EnumText<E>::Flags;
+  else
+    return false;
+}
+
+namespace detail {
+// A set of flags as the names of its members, lowest first, joined with ", "; false (and nothing
+// appended) when some bit has no member.
+bool AppendFlagNames(std::string& out, std::uint64_t bits, std::span<const std::uint64_t> values,
+                     std::span<const std::string_view> names);
+}  // namespace detail
 
 // Written as the name (when WrittenAsNames and the value has one) or as the number. Reading takes a
 // name (letter case ignored) when WrittenAsNames, or a number, which must be a named value unless the
@@ -407,10 +438,22 @@ struct ValueKind<E> : KindDefaults<E> {
     state.Fail(json, Name());
   }
   static void Text(std::string& out, E value) {
-    if (const auto* named = Find(value))
+    if (const auto* named = Find(value)) {
       out += named->Name;
-    else
-      out += std::to_string(static_cast<std::int64_t>(static_cast<U>(value)));
+      return;
+    }
+    if constexpr (IsFlagsEnum<E>()) {
+      constexpr std::size_t count = std::size(Names::Names);
+      std::uint64_t values[count];
+      std::string_view names[count];
+      for (std::size_t i = 0; i < count; ++i) {
+        values[i] = static_cast<std::uint64_t>(static_cast<U>(Names::Names[i].Value));
+        names[i] = Names::Names[i].Name;
+      }
+      if (detail::AppendFlagNames(out, static_cast<std::uint64_t>(static_cast<U>(value)), values, names))
+        return;
+    }
+    out += std::to_string(static_cast<std::int64_t>(static_cast<U>(value)));
   }
   static void Sample(E& value, int& seed) {
     value = std::data(Names::Names)[static_cast<std::size_t>(++seed) % std::size(Names::Names)].Value;
