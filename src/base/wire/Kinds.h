@@ -286,18 +286,24 @@ namespace detail {
 std::string SampleKey(int& seed);
 }  // namespace detail
 
-// Maps from text: a JSON object or null, keys exactly as held. A key read twice keeps its first place
-// and its last value.
-template <class V>
-struct ValueKind<std::shared_ptr<const std::vector<std::pair<std::string, V>>>> {
-  using Entries = std::vector<std::pair<std::string, V>>;
+// Maps held as entries in insertion order: a JSON object or null. A key read twice keeps its first
+// place and its last value. `Keys` says how a key travels as a member name:
+//   static std::string Name();
+//   static void WriteName(JsonWriter&, const K&);
+//   using Place = ...;  // a hashable stand-in for the key while reading
+//   static Place Find(ReadState&, std::string_view memberName);  // fails the read for a name it refuses
+//   static K Make(Place);
+//   static K SampleKey(int& seed, std::size_t index);
+template <class K, class V, class Keys>
+struct EntryMapKind {
+  using Entries = std::vector<std::pair<K, V>>;
   using M = std::shared_ptr<const Entries>;
-  static std::string Name() { return "Map<String, " + ValueKind<V>::Name() + ">"; }
+  static std::string Name() { return "Map<" + Keys::Name() + ", " + ValueKind<V>::Name() + ">"; }
   static void Write(WriteState& state, const M& value) {
     if (!value) return state.Writer.WriteNull();
     state.Writer.WriteStartObject();
     for (const auto& [key, item] : *value) {
-      state.Writer.WritePropertyName(key);
+      Keys::WriteName(state.Writer, key);
       ValueKind<V>::Write(state, item);
     }
     state.Writer.WriteEndObject();
@@ -310,15 +316,16 @@ struct ValueKind<std::shared_ptr<const std::vector<std::pair<std::string, V>>>> 
     if (json.Kind() != JsonValueKind::Object) state.Fail(json, Name());
     state.Enter();
     auto entries = std::make_shared<Entries>();
-    std::unordered_map<std::string_view, std::size_t> places;
+    std::unordered_map<typename Keys::Place, std::size_t> places;
     for (const JsonMember& member : json.Members()) {
       state.PushMember(member.Name);
+      const typename Keys::Place key = Keys::Find(state, member.Name);
       V item{};
       ValueKind<V>::Read(state, member.Value, item);
       state.Pop();
-      auto [place, added] = places.emplace(member.Name, entries->size());
+      auto [place, added] = places.emplace(key, entries->size());
       if (added)
-        entries->emplace_back(member.Name, std::move(item));
+        entries->emplace_back(Keys::Make(key), std::move(item));
       else
         (*entries)[place->second].second = std::move(item);
     }
@@ -339,13 +346,28 @@ struct ValueKind<std::shared_ptr<const std::vector<std::pair<std::string, V>>>> 
   }
   static void Sample(M& value, int& seed) {
     auto entries = std::make_shared<Entries>(2);
-    for (auto& [key, item] : *entries) {
-      key = detail::SampleKey(seed);
+    for (std::size_t i = 0; i < entries->size(); ++i) {
+      auto& [key, item] = (*entries)[i];
+      key = Keys::SampleKey(seed, i);
       ValueKind<V>::Sample(item, seed);
     }
     value = std::move(entries);
   }
 };
+
+// Text keys travel exactly as held.
+struct TextKeys {
+  using Place = std::string_view;
+  static std::string Name() { return "String"; }
+  static void WriteName(JsonWriter& writer, const std::string& key) { writer.WritePropertyName(key); }
+  static Place Find(ReadState&, std::string_view name) { return name; }
+  static std::string Make(Place name) { return std::string(name); }
+  static std::string SampleKey(int& seed, std::size_t) { return detail::SampleKey(seed); }
+};
+
+template <class V>
+struct ValueKind<std::shared_ptr<const std::vector<std::pair<std::string, V>>>>
+    : EntryMapKind<std::string, V, TextKeys> {};
 
 // Enumerations declare their names by specialising EnumText:
 //   template <> struct base::wire::EnumText<FaultLevel> {
