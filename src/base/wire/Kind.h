@@ -36,7 +36,7 @@ struct ContextOptions {
   // Times of day are also read in the short forms people type ("9:30", "2:00"); otherwise only in the
   // written form "hh:mm:ss[.fffffff]".
   bool LenientTimeOfDay = false;
-  // Date-times are also read with an offset of hours alone ("+02").
+  // Date-times and instants are also read with an offset of hours alone ("+02").
   bool OffsetHoursAlone = false;
   // A failed read of JSON text also names the line and byte position (both from 0) of the value that
   // failed. Found again after the failure, so a read that succeeds pays nothing for it.

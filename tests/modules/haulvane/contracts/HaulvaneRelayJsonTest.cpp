@@ -166,13 +166,18 @@ TEST(HaulvaneRelayJson, WritesTheValueForms) {
   EXPECT_EQ(
       Json().Serialize(shipment),
       R"({"ref":"\u003C\u00E9\u0022\n","vessel":"","rate":12.50,"qty":1,"weight":0,"ratio":1E+15,"state":7,)"
-      R"("window":"07:30:00.5000000","at":"2024-05-01T08:30:00.25+00:00","day":"2024-02-29","payer":null,)"
+      R"("window":"07:30:00.5000000","at":"2024-05-01T08:30:00.25\u002B00:00","day":"2024-02-29","payer":null,)"
       R"("bounds":{"west":1,"south":2,"east":3,"north":4},"parties":null,"history":null,"windows":null,)"
       R"("label":""})");
-  shipment.At = base::DateTimeOffset(2024, 5, 1, 8, 30, 0, base::TimeSpan());
-  EXPECT_NE(Json().Serialize(shipment).find(R"("at":"2024-05-01T08:30:00+00:00")"), std::string::npos);
-  shipment.At = shipment.At + base::TimeSpan(5'000'000);
-  EXPECT_NE(Json().Serialize(shipment).find(R"("at":"2024-05-01T08:30:00.5+00:00")"), std::string::npos);
+  // The default escaping writes the offset's "+" as \u002B; the string it stands for is the ISO text.
+  const auto writtenAt = [&](const base::DateTimeOffset& at) {
+    shipment.At = at;
+    return std::string(Json().Parse(Json().Serialize(shipment)).Find("at")->GetString());
+  };
+  const base::DateTimeOffset at(2024, 5, 1, 8, 30, 0, base::TimeSpan());
+  EXPECT_EQ(writtenAt(at), "2024-05-01T08:30:00+00:00");
+  EXPECT_EQ(writtenAt(at + base::TimeSpan(5'000'000)), "2024-05-01T08:30:00.5+00:00");
+  EXPECT_EQ(writtenAt(at + base::TimeSpan(2'500'000)), "2024-05-01T08:30:00.25+00:00");
   EXPECT_EQ(Json().Serialize(0.00001), "1E-05");
   shipment.Ratio = std::numeric_limits<double>::quiet_NaN();
   EXPECT_THROW(Json().Serialize(shipment), base::ArgumentException);
