@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cstdlib>
 
 #include "base/Exceptions.h"
 
@@ -31,14 +32,19 @@ int BitLength(DecimalU128 value) {
   return high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<std::uint64_t>(value));
 }
 
-// 10^d for d in 0..38.
-DecimalU128 PowerOfTen(int d) {
+// 10^d for d in 0..38, and how many bits each takes.
+constexpr std::array<DecimalU128, 39> kWidePowersOfTen = [] {
+  std::array<DecimalU128, 39> powers{};
   DecimalU128 power = 1;
-  while (d >= 19) {
-    power *= kPowersOfTen[19];
-    d -= 19;
+  for (auto& p : powers) {
+    p = power;
+    power *= 10;
   }
-  return power * kPowersOfTen[static_cast<std::size_t>(d)];
+  return powers;
+}();
+
+DecimalU128 PowerOfTen(int d) {
+  return kWidePowersOfTen[static_cast<std::size_t>(d)];
 }
 
 // An unsigned integer of 256 bits: room for a product of two coefficients, or a coefficient scaled up by
@@ -192,8 +198,9 @@ Decimal DecimalBuilder::Add(const Decimal& a, const Decimal& b) {
     const int d = std::abs(a.scale_ - b.scale_);
     DecimalU128& raised = raiseA ? x : y;
     scale = std::max(a.scale_, b.scale_);
-    if (BitLength(raised) + BitLength(PowerOfTen(d)) <= 127)
-      raised *= PowerOfTen(d);
+    const DecimalU128 factor = PowerOfTen(d);
+    if (BitLength(raised) + BitLength(factor) <= 127)
+      raised *= factor;
     else
       fast = false;
   }
@@ -240,8 +247,9 @@ std::strong_ordering DecimalBuilder::CompareMagnitudes(const Decimal& a, const D
   const bool raiseA = a.scale_ < b.scale_;
   const int d = std::abs(a.scale_ - b.scale_);
   DecimalU128& raised = raiseA ? x : y;
-  if (BitLength(raised) + BitLength(PowerOfTen(d)) <= 127) {
-    raised *= PowerOfTen(d);
+  const DecimalU128 factor = PowerOfTen(d);
+  if (BitLength(raised) + BitLength(factor) <= 127) {
+    raised *= factor;
     return x <=> y;
   }
   Wide wx = Wide::From(Coefficient(a)), wy = Wide::From(Coefficient(b));
