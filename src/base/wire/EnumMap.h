@@ -51,15 +51,9 @@ struct EnumKeys {
       writer.WritePropertyName(std::to_string(static_cast<std::int64_t>(static_cast<U>(key))));
   }
   static Place Find(ReadState& state, std::string_view name) {
-    constexpr std::size_t count = std::size(Names::Names);
-    std::int64_t values[count];
-    std::string_view names[count];
-    for (std::size_t i = 0; i < count; ++i) {
-      values[i] = static_cast<std::int64_t>(static_cast<U>(Names::Names[i].Value));
-      names[i] = Names::Names[i].Name;
-    }
+    const auto& table = detail::EnumTable<K>::Get();
     std::int64_t number = 0;
-    if (!detail::ReadEnumKey(name, values, names, std::numeric_limits<U>::min(),
+    if (!detail::ReadEnumKey(name, table.Values, table.Names, std::numeric_limits<U>::min(),
                              std::numeric_limits<U>::max(), number))
       state.Fail("The JSON property name '" + std::string(name.substr(0, 64)) +
                  "' could not be converted to " + Name() + ".");

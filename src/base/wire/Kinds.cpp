@@ -39,7 +39,7 @@ bool ReadInteger(ReadState& state, const JsonValue& json, std::int64_t& value) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
-bool AppendFlagNames(std::string& out, std::uint64_t bits, std::span<const std::uint64_t> values,
+bool AppendFlagNames(std::string& out, std::int64_t bits, std::span<const std::int64_t> values,
                      std::span<const std::string_view> names) {
   // Largest members first, so a member that combines others is named rather than its parts.
   std::vector<std::size_t> order(values.size());
@@ -47,7 +47,7 @@ bool AppendFlagNames(std::string& out, std::uint64_t bits, std::span<const std::
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return values[a] > values[b]; });
   std::vector<std::size_t> taken;
-  std::uint64_t left = bits;
+  std::int64_t left = bits;
   for (std::size_t i : order)
     if (values[i] != 0 && (left & values[i]) == values[i]) {
       left &= ~values[i];

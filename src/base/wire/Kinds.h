@@ -408,9 +408,29 @@ constexpr bool IsFlagsEnum() {
 }
 
 namespace detail {
+// An enumeration's member numbers and names side by side, built once, for code that works on numbers.
+template <class E>
+struct EnumTable {
+  std::vector<std::int64_t> Values;
+  std::vector<std::string_view> Names;
+
+  static const EnumTable& Get() {
+    static const EnumTable table = [] {
+      EnumTable built;
+      for (const auto& entry : EnumText<E>::Names) {
+        built.Values.push_back(
+            static_cast<std::int64_t>(static_cast<std::underlying_type_t<E>>(entry.Value)));
+        built.Names.push_back(entry.Name);
+      }
+      return built;
+    }();
+    return table;
+  }
+};
+
 // A set of flags as the names of its members, lowest first, joined with ", "; false (and nothing
 // appended) when some bit has no member.
-bool AppendFlagNames(std::string& out, std::uint64_t bits, std::span<const std::uint64_t> values,
+bool AppendFlagNames(std::string& out, std::int64_t bits, std::span<const std::int64_t> values,
                      std::span<const std::string_view> names);
 }  // namespace detail
 
@@ -465,14 +485,9 @@ struct ValueKind<E> : KindDefaults<E> {
       return;
     }
     if constexpr (IsFlagsEnum<E>()) {
-      constexpr std::size_t count = std::size(Names::Names);
-      std::uint64_t values[count];
-      std::string_view names[count];
-      for (std::size_t i = 0; i < count; ++i) {
-        values[i] = static_cast<std::uint64_t>(static_cast<U>(Names::Names[i].Value));
-        names[i] = Names::Names[i].Name;
-      }
-      if (detail::AppendFlagNames(out, static_cast<std::uint64_t>(static_cast<U>(value)), values, names))
+      const auto& table = detail::EnumTable<E>::Get();
+      if (detail::AppendFlagNames(out, static_cast<std::int64_t>(static_cast<U>(value)), table.Values,
+                                  table.Names))
         return;
     }
     out += std::to_string(static_cast<std::int64_t>(static_cast<U>(value)));
