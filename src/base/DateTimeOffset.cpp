@@ -140,8 +140,8 @@ std::string DateTimeOffset::ToIsoString() const {
   return DateTime().ToIsoString() + OffsetText(offsetMinutes_);
 }
 
-std::optional<DateTimeOffset> DateTimeOffset::TryParseIso(std::string_view text) {
-  const std::optional<IsoDateTimeText> parsed = IsoDateTimeText::Parse(text);
+std::optional<DateTimeOffset> DateTimeOffset::TryParseIso(std::string_view text, bool offsetHoursAlone) {
+  const std::optional<IsoDateTimeText> parsed = IsoDateTimeText::Parse(text, offsetHoursAlone);
   if (!parsed) return std::nullopt;
   int offset = 0;
   if (parsed->Suffix == IsoDateTimeText::Zone::Offset)

@@ -85,7 +85,8 @@ class DateTimeOffset {
   std::string ToIsoString() const;
   // The ISO forms of IsoDateTimeText: "Z" is offset zero, no offset the machine's offset at that clock
   // time, a date alone midnight. Nothing when the text does not parse or lies outside the calendar.
-  static std::optional<DateTimeOffset> TryParseIso(std::string_view text);
+  // With `offsetHoursAlone` an offset may also be hours alone ("+02").
+  static std::optional<DateTimeOffset> TryParseIso(std::string_view text, bool offsetHoursAlone = false);
 
   bool operator==(const DateTimeOffset& other) const { return UtcTicks() == other.UtcTicks(); }
   auto operator<=>(const DateTimeOffset& other) const { return UtcTicks() <=> other.UtcTicks(); }

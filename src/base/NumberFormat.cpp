@@ -5,6 +5,7 @@
 #include <climits>
 #include <utility>
 
+#include "base/Decimal.h"
 #include "base/Exceptions.h"
 #include "base/RoundTrip.h"
 
@@ -590,6 +591,26 @@ std::string Format(std::int64_t value, std::string_view format) {
 
 std::string Format(std::uint64_t value, std::string_view format) {
   return FormatInteger(value, false, value, 64, format);
+}
+
+std::string Format(const Decimal& value, std::string_view format) {
+  const Specifier specifier = ParseSpecifier(format);
+  std::string text = value.ToString();
+  Number number;
+  number.negative = value.IsNegative();
+  SetDigits(number, std::string_view(text).substr(number.negative ? 1 : 0));
+  switch (Upper(specifier.letter)) {
+    case 0:
+      return FormatCustom(std::move(number), format);
+    case 'G':
+      if (specifier.precision <= 0) return text;
+      break;
+    case 'D':
+    case 'X':
+    case 'R':
+      throw FormatException(kBadFormat);
+  }
+  return FormatStandard(std::move(number), specifier);
 }
 
 double Round(double value, MidpointRounding mode) {

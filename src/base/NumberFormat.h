@@ -9,6 +9,8 @@
 
 namespace base {
 
+class Decimal;
+
 // Numbers as text in the invariant culture: "." decimal point, "," groups of three, "-" sign,
 // "NaN", "Infinity", "-Infinity", percent as "n %" / "-n %", currency "¤n" / "(¤n)".
 //
@@ -26,6 +28,9 @@ std::string Format(std::int32_t value, std::string_view format = {});
 std::string Format(std::uint32_t value, std::string_view format = {});
 std::string Format(std::int64_t value, std::string_view format = {});
 std::string Format(std::uint64_t value, std::string_view format = {});
+// Decimals round on their exact digits, custom patterns too ("0.00" of 2.675 is "2.68"); the plain
+// text and "G" keep the value's own scale ("7.50"). D, X and R are format errors.
+std::string Format(const Decimal& value, std::string_view format = {});
 
 enum class MidpointRounding { ToEven, AwayFromZero };
 

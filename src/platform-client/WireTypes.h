@@ -12,11 +12,10 @@ namespace platform_client {
 
 // The platform accepts null for every text, list, map and record member, whatever the record declares,
 // and writes it back as null; so each of them can hold null here.
-using NullableText = std::optional<std::string>;
+using base::wire::NullableText;
 using TextList = base::wire::List<std::optional<std::string>>;
 using TextMap = base::wire::Map<std::optional<std::string>>;
-template <class R>
-using RecordList = base::wire::List<std::optional<R>>;
+using base::wire::RecordList;
 
 // A list of its own, for a member that is never null.
 inline TextList EmptyTextList() {

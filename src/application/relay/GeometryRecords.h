@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/wire/RecordType.h"
+#include "base/wire/Types.h"
 
 namespace application {
 
@@ -19,12 +20,14 @@ struct GeoBounds {
   static const base::wire::RecordType<GeoBounds>& Wire();
 };
 
+// A feature of a map query; its geometry and properties travel as JSON text inside strings, never
+// parsed here. Every text may be null; the bounds may not.
 struct GeometryFeature {
-  std::string Id;
-  std::string Name;
+  base::wire::NullableText Id;
+  base::wire::NullableText Name;
   GeoBounds Bounds;
-  std::string GeometryJson;
-  std::string PropertiesJson;
+  base::wire::NullableText GeometryJson;
+  base::wire::NullableText PropertiesJson;
 
   bool operator==(const GeometryFeature&) const = default;
   std::string ToString() const;

@@ -2,9 +2,12 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "base/JsonException.h"
 #include "base/JsonReader.h"
+#include "base/JsonSourceMap.h"
 
 namespace base::wire {
 
@@ -32,6 +35,31 @@ void Context::ReadInto(const JsonValue& json, const Kind& kind, void* value) con
 void Context::ReadOwned(JsonValue& document, const Kind& kind, void* value) const {
   ReadState state(options_, document);
   kind.Read(state, document, value);
+}
+
+void Context::ReadText(std::string_view json, const Kind& kind, void* value) const {
+  JsonValue document = Parse(json);
+  ReadState state(options_, document);
+  try {
+    kind.Read(state, document, value);
+  } catch (const JsonException& failure) {
+    if (!options_.FailurePosition || failure.LineNumber()) throw;
+    // The same text again, now keeping where each value stands, walked down the failing route.
+    const JsonSourceMap source = JsonSourceMap::Parse(json, {.MaxDepth = options_.MaxDepth});
+    const JsonValue* at = &source.Root();
+    for (std::size_t index : state.Route())
+      at = at->Kind() == JsonValueKind::Array ? &at->Items()[index] : &at->Members()[index].Value;
+    const auto slice = source.SliceOf(*at);
+    if (!slice) throw;
+    // Counted after a byte-order mark, as the reader counts.
+    const std::size_t bom = json.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    const std::string_view before = json.substr(bom, slice->Offset - bom);
+    const std::size_t lineStart = before.rfind('\n');
+    const auto line = static_cast<std::int64_t>(std::count(before.begin(), before.end(), '\n'));
+    const auto position = static_cast<std::int64_t>(
+        lineStart == std::string_view::npos ? before.size() : before.size() - lineStart - 1);
+    throw JsonException(failure.Message(), line, position);
+  }
 }
 
 void Context::KindForm::WriteValue(JsonWriter& writer, const void* value) const {

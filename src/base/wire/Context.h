@@ -63,8 +63,7 @@ class Context {
   template <class T>
   T Deserialize(std::string_view json) const {
     T value{};
-    JsonValue document = Parse(json);
-    ReadOwned(document, KindOf<T>(), &value);
+    ReadText(json, KindOf<T>(), &value);
     return value;
   }
 
@@ -74,6 +73,9 @@ class Context {
   void ReadInto(const JsonValue& json, const Kind& kind, void* value) const;
   // The same, for a document parsed for this read.
   void ReadOwned(JsonValue& document, const Kind& kind, void* value) const;
+  // Parses `json` and reads it into `value`; a failure names the failing value's line and position when
+  // the options ask for it.
+  void ReadText(std::string_view json, const Kind& kind, void* value) const;
   // Strict JSON, nested no deeper than the options allow.
   JsonValue Parse(std::string_view json) const;
 

@@ -36,8 +36,11 @@ struct ContextOptions {
   // Times of day are also read in the short forms people type ("9:30", "2:00"); otherwise only in the
   // written form "hh:mm:ss[.fffffff]".
   bool LenientTimeOfDay = false;
-  // Date-times are also read with an offset of hours alone ("+02").
+  // Date-times and instants are also read with an offset of hours alone ("+02").
   bool OffsetHoursAlone = false;
+  // A failed read of JSON text also names the line and byte position (both from 0) of the value that
+  // failed. Found again after the failure, so a read that succeeds pays nothing for it.
+  bool FailurePosition = false;
 };
 
 // Where a read is inside the document, for the sentence of a failed read, and how deep it is.
@@ -66,6 +69,9 @@ class ReadState {
   [[noreturn]] void Fail(std::string_view sentence) const;
   // "$.entries[2].number".
   std::string Path() const;
+  // The child positions (member or element index) from the document down to where the read stands: after
+  // a failure, the failing value.
+  std::vector<std::size_t> Route() const;
 
  private:
   struct Step {

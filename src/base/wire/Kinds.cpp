@@ -1,5 +1,6 @@
 #include "base/wire/Kinds.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -36,6 +37,28 @@ bool ReadInteger(ReadState& state, const JsonValue& json, std::int64_t& value) {
     return false;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size();
+}
+
+bool AppendFlagNames(std::string& out, std::int64_t bits, std::span<const std::int64_t> values,
+                     std::span<const std::string_view> names) {
+  // Largest members first, so a member that combines others is named rather than its parts.
+  std::vector<std::size_t> order(values.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return values[a] > values[b]; });
+  std::vector<std::size_t> taken;
+  std::int64_t left = bits;
+  for (std::size_t i : order)
+    if (values[i] != 0 && (left & values[i]) == values[i]) {
+      left &= ~values[i];
+      taken.push_back(i);
+    }
+  if (left != 0 || taken.empty()) return false;
+  for (std::size_t k = taken.size(); k-- > 0;) {
+    out += names[taken[k]];
+    if (k > 0) out += ", ";
+  }
+  return true;
 }
 
 std::string SampleKey(int& seed) {
@@ -123,6 +146,16 @@ void ValueKind<double>::Read(ReadState& state, const JsonValue& json, double& va
 
 void ValueKind<double>::Text(std::string& out, double value) {
   out += FormatRoundTrip(value);
+}
+
+void ValueKind<Decimal>::Read(ReadState& state, const JsonValue& json, Decimal& value) {
+  std::optional<Decimal> parsed;
+  if (json.Kind() == JsonValueKind::Number)
+    parsed = Decimal::TryParse(json.GetNumberText());
+  else if (json.Kind() == JsonValueKind::String && state.Options().NumbersFromStrings)
+    parsed = Decimal::TryParse(json.GetString());
+  if (!parsed) state.Fail(json, "Decimal");
+  value = *parsed;
 }
 
 void ValueKind<float>::Write(WriteState& state, float value) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "base/Decimal.h"
 #include "base/wire/Kind.h"
 #include "base/wire/RecordType.h"
 #include "base/wire/Types.h"
@@ -72,6 +73,20 @@ struct ValueKind<double> : KindDefaults<double> {
   static void Read(ReadState& state, const JsonValue& json, double& value);
   static void Text(std::string& out, double value);
   static void Sample(double& value, int& seed) { value = ++seed + 0.25; }
+};
+
+// Money: a plain JSON number with the value's own scale ("12.50"), never an exponent. Read from any
+// JSON number in the decimal range, exponent included; a string or null fails.
+template <>
+struct ValueKind<Decimal> : KindDefaults<Decimal> {
+  static std::string Name() { return "Decimal"; }
+  static void Write(WriteState& state, const Decimal& value) {
+    state.Writer.WriteNumber(std::string_view(value.ToString()));
+  }
+  static void Read(ReadState& state, const JsonValue& json, Decimal& value);
+  static void Text(std::string& out, const Decimal& value) { out += value.ToString(); }
+  // Two decimals with a trailing zero, so a scale lost on the way shows.
+  static void Sample(Decimal& value, int& seed) { value = Decimal(++seed) * *Decimal::TryParse("1.10"); }
 };
 
 // Written in the shortest text that reads back to the same float ("1.1", "1E-05"); NaN and the
@@ -271,18 +286,24 @@ namespace detail {
 std::string SampleKey(int& seed);
 }  // namespace detail
 
-// Maps from text: a JSON object or null, keys exactly as held. A key read twice keeps its first place
-// and its last value.
-template <class V>
-struct ValueKind<std::shared_ptr<const std::vector<std::pair<std::string, V>>>> {
-  using Entries = std::vector<std::pair<std::string, V>>;
+// Maps held as entries in insertion order: a JSON object or null. A key read twice keeps its first
+// place and its last value. `Keys` says how a key travels as a member name:
+//   static std::string Name();
+//   static void WriteName(JsonWriter&, const K&);
+//   using Place = ...;  // a hashable stand-in for the key while reading
+//   static Place Find(ReadState&, std::string_view memberName);  // fails the read for a name it refuses
+//   static K Make(Place);
+//   static K SampleKey(int& seed, std::size_t index);
+template <class K, class V, class Keys>
+struct EntryMapKind {
+  using Entries = std::vector<std::pair<K, V>>;
   using M = std::shared_ptr<const Entries>;
-  static std::string Name() { return "Map<String, " + ValueKind<V>::Name() + ">"; }
+  static std::string Name() { return "Map<" + Keys::Name() + ", " + ValueKind<V>::Name() + ">"; }
   static void Write(WriteState& state, const M& value) {
     if (!value) return state.Writer.WriteNull();
     state.Writer.WriteStartObject();
     for (const auto& [key, item] : *value) {
-      state.Writer.WritePropertyName(key);
+      Keys::WriteName(state.Writer, key);
       ValueKind<V>::Write(state, item);
     }
     state.Writer.WriteEndObject();
@@ -295,15 +316,16 @@ struct ValueKind<std::shared_ptr<const std::vector<std::pair<std::string, V>>>> 
     if (json.Kind() != JsonValueKind::Object) state.Fail(json, Name());
     state.Enter();
     auto entries = std::make_shared<Entries>();
-    std::unordered_map<std::string_view, std::size_t> places;
+    std::unordered_map<typename Keys::Place, std::size_t> places;
     for (const JsonMember& member : json.Members()) {
       state.PushMember(member.Name);
+      const typename Keys::Place key = Keys::Find(state, member.Name);
       V item{};
       ValueKind<V>::Read(state, member.Value, item);
       state.Pop();
-      auto [place, added] = places.emplace(member.Name, entries->size());
+      auto [place, added] = places.emplace(key, entries->size());
       if (added)
-        entries->emplace_back(member.Name, std::move(item));
+        entries->emplace_back(Keys::Make(key), std::move(item));
       else
         (*entries)[place->second].second = std::move(item);
     }
@@ -324,19 +346,35 @@ struct ValueKind<std::shared_ptr<const std::vector<std::pair<std::string, V>>>> 
   }
   static void Sample(M& value, int& seed) {
     auto entries = std::make_shared<Entries>(2);
-    for (auto& [key, item] : *entries) {
-      key = detail::SampleKey(seed);
+    for (std::size_t i = 0; i < entries->size(); ++i) {
+      auto& [key, item] = (*entries)[i];
+      key = Keys::SampleKey(seed, i);
       ValueKind<V>::Sample(item, seed);
     }
     value = std::move(entries);
   }
 };
 
+// Text keys travel exactly as held.
+struct TextKeys {
+  using Place = std::string_view;
+  static std::string Name() { return "String"; }
+  static void WriteName(JsonWriter& writer, const std::string& key) { writer.WritePropertyName(key); }
+  static Place Find(ReadState&, std::string_view name) { return name; }
+  static std::string Make(Place name) { return std::string(name); }
+  static std::string SampleKey(int& seed, std::size_t) { return detail::SampleKey(seed); }
+};
+
+template <class V>
+struct ValueKind<std::shared_ptr<const std::vector<std::pair<std::string, V>>>>
+    : EntryMapKind<std::string, V, TextKeys> {};
+
 // Enumerations declare their names by specialising EnumText:
 //   template <> struct base::wire::EnumText<FaultLevel> {
 //     static constexpr std::string_view TypeName = "FaultLevel";
 //     static constexpr bool WrittenAsNames = false;  // numbers on the wire; names in text forms
 //     static constexpr bool Open = true;             // optional: numbers that name no member pass
+//     static constexpr bool Flags = true;            // optional: a combination shows as "Port, Rail"
 //     static constexpr EnumName<FaultLevel> Names[] = {{FaultLevel::Warning, "Warning"}, ...};
 //   };
 template <class E>
@@ -360,6 +398,41 @@ constexpr bool IsOpenEnum() {
   else
     return false;
 }
+
+template <class E>
+constexpr bool IsFlagsEnum() {
+  if constexpr (requires { EnumText<E>::Flags; })
+    return EnumText<E>::Flags;
+  else
+    return false;
+}
+
+namespace detail {
+// An enumeration's member numbers and names side by side, built once, for code that works on numbers.
+template <class E>
+struct EnumTable {
+  std::vector<std::int64_t> Values;
+  std::vector<std::string_view> Names;
+
+  static const EnumTable& Get() {
+    static const EnumTable table = [] {
+      EnumTable built;
+      for (const auto& entry : EnumText<E>::Names) {
+        built.Values.push_back(
+            static_cast<std::int64_t>(static_cast<std::underlying_type_t<E>>(entry.Value)));
+        built.Names.push_back(entry.Name);
+      }
+      return built;
+    }();
+    return table;
+  }
+};
+
+// A set of flags as the names of its members, lowest first, joined with ", "; false (and nothing
+// appended) when some bit has no member.
+bool AppendFlagNames(std::string& out, std::int64_t bits, std::span<const std::int64_t> values,
+                     std::span<const std::string_view> names);
+}  // namespace detail
 
 // Written as the name (when WrittenAsNames and the value has one) or as the number. Reading takes a
 // name (letter case ignored) when WrittenAsNames, or a number, which must be a named value unless the
@@ -407,10 +480,17 @@ struct ValueKind<E> : KindDefaults<E> {
     state.Fail(json, Name());
   }
   static void Text(std::string& out, E value) {
-    if (const auto* named = Find(value))
+    if (const auto* named = Find(value)) {
       out += named->Name;
-    else
-      out += std::to_string(static_cast<std::int64_t>(static_cast<U>(value)));
+      return;
+    }
+    if constexpr (IsFlagsEnum<E>()) {
+      const auto& table = detail::EnumTable<E>::Get();
+      if (detail::AppendFlagNames(out, static_cast<std::int64_t>(static_cast<U>(value)), table.Values,
+                                  table.Names))
+        return;
+    }
+    out += std::to_string(static_cast<std::int64_t>(static_cast<U>(value)));
   }
   static void Sample(E& value, int& seed) {
     value = std::data(Names::Names)[static_cast<std::size_t>(++seed) % std::size(Names::Names)].Value;

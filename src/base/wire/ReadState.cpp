@@ -18,6 +18,38 @@ void ReadState::Fail(std::string_view sentence) const {
   throw JsonException(std::string(sentence) + " Path: " + Path() + ".");
 }
 
+std::vector<std::size_t> ReadState::Route() const {
+  std::vector<std::size_t> route;
+  const JsonValue* at = &document_;
+  for (const Step& step : path_) {
+    std::size_t index = 0;
+    if (step.Index != 0) {
+      index = step.Index - 1;
+      if (at->Kind() != JsonValueKind::Array || index >= at->Items().size()) break;
+      at = &at->Items()[index];
+    } else {
+      if (at->Kind() != JsonValueKind::Object) break;
+      // The step holds the document's own name, so among duplicates the one read is the one whose text
+      // it points at.
+      const auto members = at->Members();
+      std::size_t found = members.size();
+      for (std::size_t i = 0; i < members.size(); ++i) {
+        const std::string_view name = members[i].Name;
+        if (name.data() == step.Name.data() && name.size() == step.Name.size()) {
+          found = i;
+          break;
+        }
+        if (name == step.Name) found = i;
+      }
+      if (found == members.size()) break;
+      index = found;
+      at = &members[found].Value;
+    }
+    route.push_back(index);
+  }
+  return route;
+}
+
 std::string ReadState::Path() const {
   std::string path = "$";
   for (const Step& step : path_) {

@@ -21,7 +21,9 @@ void ValueKind<DateTimeOffset>::Write(WriteState& state, const DateTimeOffset& v
 }
 
 void ValueKind<DateTimeOffset>::Read(ReadState& state, const JsonValue& json, DateTimeOffset& value) {
-  ReadText(state, json, value, Name(), &DateTimeOffset::TryParseIso);
+  const bool hoursAlone = state.Options().OffsetHoursAlone;
+  ReadText(state, json, value, Name(),
+           [hoursAlone](std::string_view text) { return DateTimeOffset::TryParseIso(text, hoursAlone); });
 }
 
 // A fraction of a second and an offset that is neither zero nor whole hours, so both show when lost.

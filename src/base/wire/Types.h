@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,21 @@ using List = std::shared_ptr<const std::vector<T>>;
 // Keys are unique; they travel exactly as held.
 template <class V>
 using Map = std::shared_ptr<const std::vector<std::pair<std::string, V>>>;
+
+// Text that may be null on the wire: a JSON null reads as none and none writes as null. Plain
+// std::string refuses null.
+using NullableText = std::optional<std::string>;
+
+// Rules read a null text as empty.
+inline const std::string& TextOf(const NullableText& text) {
+  static const std::string empty;
+  return text ? *text : empty;
+}
+
+// A list of records whose elements may each be null: a null element is written as null in its place
+// and read back as none.
+template <class R>
+using RecordList = List<std::optional<R>>;
 
 template <class T>
 List<T> MakeList(std::vector<T> items) {

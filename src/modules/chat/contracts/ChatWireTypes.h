@@ -13,7 +13,7 @@ namespace modules::chat {
 
 // The chat stores accept null for every text member, also where the chat itself never writes one, and
 // write it back as null; so stored texts can hold null.
-using NullableText = std::optional<std::string>;
+using base::wire::NullableText;
 // A list of texts: shared, compared by identity, null when missing; an element may be null too.
 using TextList = base::wire::List<NullableText>;
 // Encoded bytes (an image): shared, compared by identity.
@@ -26,10 +26,6 @@ inline TextList EmptyTextList() {
   return EmptyList<NullableText>();
 }
 
-// The text of a null text is empty.
-inline const std::string& TextOf(const NullableText& text) {
-  static const std::string empty;
-  return text ? *text : empty;
-}
+using base::wire::TextOf;
 
 }  // namespace modules::chat

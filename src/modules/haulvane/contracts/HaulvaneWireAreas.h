@@ -1,0 +1,22 @@
+#pragma once
+
+namespace base::wire {
+class Context;
+}
+
+namespace modules::haulvane {
+
+// Each area of the haulage records declares its records, enumerations, nullable enumerations, lists
+// and maps into the shared context, in the context's order; HaulvaneRelayJson calls them in turn.
+// Parties, places, the reference directories (cities, countries, UN/LOCODEs) and terminals.
+void DeclareDirectoryTypes(base::wire::Context& context);
+// Map pins, road features and the truck network, service areas and zones.
+void DeclareMapTypes(base::wire::Context& context);
+// Containers, drivers, equipment, yards, trips and terminal appointments.
+void DeclareOperationsTypes(base::wire::Context& context);
+// Rates, tariffs, charges and their rating, shipping lines and lanes.
+void DeclareRatingTypes(base::wire::Context& context);
+// Quotes, bookings, orders, billing and the dispatch board.
+void DeclareCommerceTypes(base::wire::Context& context);
+
+}  // namespace modules::haulvane
