@@ -3,18 +3,10 @@
 #include <uuid/uuid.h>
 
 #include "base/Exceptions.h"
+#include "base/Hex.h"
 
 namespace base {
-namespace {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Guid Guid::NewGuid() {
   uuid_t raw;
@@ -29,14 +21,12 @@ std::string Guid::ToString(std::string_view format) const {
   if (std::string_view("NDBP").find(letter) == std::string_view::npos)
     throw FormatException(
         "Format string can be only \"D\", \"d\", \"N\", \"n\", \"P\", \"p\", \"B\" or \"b\".");
-  static constexpr char digits[] = "0123456789abcdef";
   std::string text;
   if (letter == 'B') text += '{';
   if (letter == 'P') text += '(';
   for (std::size_t i = 0; i < bytes_.size(); ++i) {
     if (letter != 'N' && (i == 4 || i == 6 || i == 8 || i == 10)) text += '-';
-    text += digits[bytes_[i] >> 4];
-    text += digits[bytes_[i] & 0xF];
+    AppendHexByte(text, bytes_[i], false);
   }
   if (letter == 'B') text += '}';
   if (letter == 'P') text += ')';

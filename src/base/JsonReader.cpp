@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "base/Hex.h"
 #include "base/JsonArena.h"
 #include "base/JsonException.h"
 #include "base/JsonScan.h"
@@ -22,19 +23,11 @@ inline bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // A byte as messages show it: itself when printable ASCII, otherwise "0xNN".
 std::string Shown(char c) {
   const auto byte = static_cast<unsigned char>(c);
   if (byte >= 0x20 && byte < 0x7F) return std::string(1, c);
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  return std::string{'0', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+  return std::string{'0', 'x', HexDigitUpper(byte >> 4u), HexDigitUpper(byte)};
 }
 
 // "'<c>'" followed by `rest`: the form of most messages. Kept out of line: it only runs on failure.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/Exceptions.h"
+#include "base/Hex.h"
 #include "base/JsonNumber.h"
 #include "base/JsonReader.h"
 #include "base/RoundTrip.h"
@@ -13,8 +14,6 @@
 
 namespace base {
 namespace {
-
-constexpr char kHex[] = "0123456789ABCDEF";
 
 // Bytes that cannot be copied as they are: control characters, the quote, '\', DEL and everything
 // non-ASCII (which is at least checked), plus in the default escaping the HTML-sensitive characters.
@@ -31,10 +30,10 @@ constexpr auto kEscapeRelaxed = EscapeTable(true);
 void AppendUnitEscape(std::string& out, char32_t unit) {
   const char text[] = {'\\',
                        'u',
-                       kHex[(unit >> 12) & 0xF],
-                       kHex[(unit >> 8) & 0xF],
-                       kHex[(unit >> 4) & 0xF],
-                       kHex[unit & 0xF]};
+                       HexDigitUpper(unit >> 12),
+                       HexDigitUpper(unit >> 8),
+                       HexDigitUpper(unit >> 4),
+                       HexDigitUpper(unit)};
   out.append(text, sizeof text);
 }
 

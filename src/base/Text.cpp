@@ -161,8 +161,19 @@ int CompareOrdinalIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 bool EqualsOrdinalIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() == b.size() && a == b) return true;
-  return CompareOrdinalIgnoreCase(a, b) == 0;
+  // Names and keys are nearly always ASCII: compare those bytes folded, and map characters only from
+  // the first that is not ASCII (its UTF-8 length may differ from its upper case's).
+  const std::size_t common = std::min(a.size(), b.size());
+  std::size_t i = 0;
+  for (; i < common; ++i) {
+    const auto x = static_cast<unsigned char>(a[i]);
+    const auto y = static_cast<unsigned char>(b[i]);
+    if (x >= 0x80 || y >= 0x80) break;
+    if (x != y && ((x | 0x20) != (y | 0x20) || (x | 0x20) < 'a' || (x | 0x20) > 'z')) return false;
+  }
+  if (i == a.size() && i == b.size()) return true;
+  if (i == common) return false;
+  return CompareCodePoints(a, b, i, [](char32_t c) { return ToUpperInvariant(c); }) == 0;
 }
 
 bool StartsWith(std::string_view text, std::string_view value, StringComparison comparison) {

@@ -7,6 +7,10 @@
 #include "base/http/HttpMessageHandler.h"
 
 namespace base::http {
+namespace curl {
+struct Lane;
+struct LaneGroup;
+}  // namespace curl
 
 // Sends requests over the network with libcurl. Transfers share the handler's multi handles, so
 // connections are kept alive and reused between requests; a request is sent from the calling thread and
@@ -28,12 +32,9 @@ class CurlHttpHandler : public HttpMessageHandler {
   Task<HttpResponseMessage> SendAsync(HttpRequestMessage request, CancellationToken cancellation) override;
 
  private:
-  static constexpr int kLanesPerGroup = 4;
-  struct Lane;
-  struct LaneGroup;
-  std::vector<std::shared_ptr<LaneGroup>> groups_;
+  std::vector<std::shared_ptr<curl::LaneGroup>> groups_;
   // Owned by the groups.
-  std::vector<Lane*> lanes_;
+  std::vector<curl::Lane*> lanes_;
 };
 
 }  // namespace base::http

@@ -10,19 +10,13 @@
 #include "base/JsonNumber.h"
 #include "base/JsonWriter.h"
 #include "base/RoundTrip.h"
+#include "base/Text.h"
 
 namespace base::wire {
 namespace detail {
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
+  return EqualsOrdinalIgnoreCase(a, b);
 }
 
 // A JSON number that is a whole number in range, or, when the context allows it, a JSON string holding

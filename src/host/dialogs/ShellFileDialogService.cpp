@@ -1,19 +1,13 @@
 #include "host/dialogs/ShellFileDialogService.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
+#include <system_error>
 
+#include "base/ChildProcess.h"
 #include "base/Text.h"
 #include "base/logging/ILogger.h"
-
-extern char** environ;
 
 namespace host {
 
@@ -40,44 +34,6 @@ std::vector<std::string> Dialog(std::initializer_list<std::string> kind, const s
   args.push_back("--title=" + title);
   return args;
 }
-
-class Pipe {
- public:
-  Pipe() {
-    if (::pipe2(fds_, O_CLOEXEC) != 0) fds_[0] = fds_[1] = -1;
-  }
-  ~Pipe() {
-    CloseRead();
-    CloseWrite();
-  }
-  Pipe(const Pipe&) = delete;
-  Pipe& operator=(const Pipe&) = delete;
-
-  bool Valid() const { return fds_[0] >= 0; }
-  int Read() const { return fds_[0]; }
-  int Write() const { return fds_[1]; }
-  void CloseRead() { Close(fds_[0]); }
-  void CloseWrite() { Close(fds_[1]); }
-
- private:
-  static void Close(int& fd) {
-    if (fd >= 0) ::close(fd);
-    fd = -1;
-  }
-  int fds_[2] = {-1, -1};
-};
-
-class SpawnActions {
- public:
-  SpawnActions() { ::posix_spawn_file_actions_init(&actions_); }
-  ~SpawnActions() { ::posix_spawn_file_actions_destroy(&actions_); }
-  SpawnActions(const SpawnActions&) = delete;
-  SpawnActions& operator=(const SpawnActions&) = delete;
-  posix_spawn_file_actions_t* Get() { return &actions_; }
-
- private:
-  posix_spawn_file_actions_t actions_;
-};
 
 }  // namespace
 
@@ -111,49 +67,21 @@ std::optional<std::string> ShellFileDialogService::PickFolder(const std::string&
 }
 
 std::optional<std::string> ShellFileDialogService::Run(const std::vector<std::string>& args) {
-  Pipe output;
-  if (!output.Valid()) {
-    Report(std::string("Couldn't open a file dialog: ") + std::strerror(errno) + ".");
-    return std::nullopt;
-  }
-  SpawnActions actions;
-  ::posix_spawn_file_actions_addopen(actions.Get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  ::posix_spawn_file_actions_adddup2(actions.Get(), output.Write(), STDOUT_FILENO);
-  // The toolkit's warnings would land in our terminal; only the chosen path matters.
-  ::posix_spawn_file_actions_addopen(actions.Get(), STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-
-  std::vector<char*> argv;
-  for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  int error = ::posix_spawnp(&pid, argv[0], actions.Get(), nullptr, argv.data(), environ);
-  output.CloseWrite();
-  if (error != 0) {
-    if (error == ENOENT)
+  std::string text;
+  try {
+    base::ChildProcess dialog(args, {.RedirectOutput = true});
+    text = dialog.ReadOutputToEnd();
+    if (dialog.WaitForExit() != 0) return std::nullopt;
+  } catch (const std::system_error& e) {
+    if (e.code().value() == ENOENT)
       Report(
           "File dialogs need the zenity program, which isn't installed: install zenity (apt install "
           "zenity).");
     else
-      Report(std::string("Couldn't start zenity for a file dialog: ") + std::strerror(error) + ".");
+      Report(std::string("Couldn't start zenity for a file dialog: ") +
+             std::generic_category().message(e.code().value()) + ".");
     return std::nullopt;
   }
-
-  std::string text;
-  char buffer[4096];
-  for (;;) {
-    ssize_t read = ::read(output.Read(), buffer, sizeof buffer);
-    if (read > 0) {
-      text.append(buffer, static_cast<size_t>(read));
-    } else if (read == 0 || errno != EINTR) {
-      break;
-    }
-  }
-  output.CloseRead();
-
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   // Only the line break goes: a file name may itself end in a blank.
   while (text.ends_with('\n') || text.ends_with('\r')) text.pop_back();
   if (base::Trim(text).empty()) return std::nullopt;

@@ -1,24 +1,19 @@
 #include "host/install/InstallRoles.h"
 
-#include "base/Base64.h"
 #include "base/Exceptions.h"
 #include "base/JsonException.h"
 #include "base/JsonReader.h"
+#include "base/JwtPayload.h"
 
 namespace host {
 
 std::set<std::string> InstallRoles::FromAccessToken(const std::optional<std::string>& token) {
-  std::string_view text = token ? std::string_view(*token) : std::string_view();
-  auto firstDot = text.find('.');
-  if (firstDot == std::string_view::npos) return {};
-  std::string_view payload = text.substr(firstDot + 1);
-  payload = payload.substr(0, payload.find('.'));
-
-  auto bytes = base::Base64::DecodeUrl(payload);
-  if (!bytes) return {};
+  // Two parts are enough: the roles only decide what to offer, and the install checks the token.
+  auto payload = base::JwtPayload::Read(token ? std::string_view(*token) : std::string_view());
+  if (!payload) return {};
   base::JsonValue root;
   try {
-    root = base::JsonReader::Parse(*bytes);
+    root = base::JsonReader::Parse(payload->Json);
   } catch (const base::JsonException&) {
     return {};
   }

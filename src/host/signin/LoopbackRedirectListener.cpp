@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "base/Exceptions.h"
+#include "base/http/PercentEncoding.h"
 #include "host/signin/MsalException.h"
 
 namespace host {
@@ -25,29 +26,6 @@ constexpr std::size_t MaxRequestBytes = 16 * 1024;
 // A browser sends its request at once; a connection silent for longer is dropped.
 constexpr auto ConnectionDeadline = std::chrono::seconds(5);
 constexpr std::size_t MaxConnections = 32;
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::string Decode(std::string_view text) {
-  std::string decoded;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '+') {
-      decoded.push_back(' ');
-    } else if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
-               HexValue(text[i + 2]) >= 0) {
-      decoded.push_back(static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])));
-      i += 2;
-    } else {
-      decoded.push_back(text[i]);
-    }
-  }
-  return decoded;
-}
 
 void SendAll(int client, std::string_view text) {
   while (!text.empty()) {
@@ -154,8 +132,10 @@ LoopbackRedirectListener::Parameters LoopbackRedirectListener::ParseQuery(std::s
     query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
     if (pair.empty()) continue;
     auto equals = pair.find('=');
-    std::string key = Decode(pair.substr(0, equals));
-    std::string value = equals == std::string_view::npos ? std::string() : Decode(pair.substr(equals + 1));
+    std::string key = base::http::PercentDecode(pair.substr(0, equals), true);
+    std::string value = equals == std::string_view::npos
+                            ? std::string()
+                            : base::http::PercentDecode(pair.substr(equals + 1), true);
     parameters.emplace(std::move(key), std::move(value));
   }
   return parameters;

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/Base64.h"
 #include "base/Exceptions.h"
 #include "base/JsonException.h"
+#include "base/JwtPayload.h"
 #include "base/Text.h"
 #include "base/http/HttpClient.h"
+#include "base/http/PercentEncoding.h"
 #include "base/http/Uri.h"
 #include "base/wire/Context.h"
 #include "base/wire/Record.h"
@@ -77,13 +78,10 @@ const base::wire::Context& AnswerJson() {
 
 // The payload of a JWT; its signature is not checked (see RedeemAsync).
 IdTokenClaims ReadIdToken(const std::string& jwt) {
-  auto first = jwt.find('.');
-  auto second = first == std::string::npos ? std::string::npos : jwt.find('.', first + 1);
-  std::optional<std::string> payload;
-  if (second != std::string::npos)
-    payload = base::Base64::DecodeUrl(std::string_view(jwt).substr(first + 1, second - first - 1));
+  // It names who signed in: only a whole token, signature part included, is read.
+  auto payload = base::JwtPayload::Read(jwt);
   try {
-    if (payload) return AnswerJson().Deserialize<IdTokenClaims>(*payload);
+    if (payload && payload->HasSignaturePart) return AnswerJson().Deserialize<IdTokenClaims>(payload->Json);
   } catch (const base::JsonException&) {
   }
   BadIdToken("The sign-in service's answer doesn't say who signed in in a form this app reads.");
@@ -196,22 +194,6 @@ PublicClientApplication::PublicClientApplication(Configuration configuration,
   while (configuration_.Authority.ends_with('/')) configuration_.Authority.pop_back();
 }
 
-std::string PublicClientApplication::Encode(std::string_view text) {
-  static constexpr char hex[] = "0123456789ABCDEF";
-  std::string encoded;
-  for (unsigned char c : text) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-        c == '_' || c == '~') {
-      encoded.push_back(static_cast<char>(c));
-    } else {
-      encoded.push_back('%');
-      encoded.push_back(hex[c >> 4]);
-      encoded.push_back(hex[c & 15]);
-    }
-  }
-  return encoded;
-}
-
 std::string PublicClientApplication::Endpoint(std::string_view name) const {
   return configuration_.Authority + "/oauth2/v2.0/" + std::string(name);
 }
@@ -245,7 +227,7 @@ std::string PublicClientApplication::AuthorizeUrl(const std::vector<std::string>
   std::string url = Endpoint("authorize");
   char separator = '?';
   for (const auto& [key, value] : query) {
-    url += separator + Encode(key) + "=" + Encode(value);
+    url += separator + base::http::PercentEncode(key) + "=" + base::http::PercentEncode(value);
     separator = '&';
   }
   return url;
@@ -396,7 +378,7 @@ base::Task<PublicClientApplication::Redeemed> PublicClientApplication::RedeemAsy
   std::string body;
   for (const auto& [key, value] : form) {
     if (!body.empty()) body += '&';
-    body += Encode(key) + "=" + Encode(value);
+    body += base::http::PercentEncode(key) + "=" + base::http::PercentEncode(value);
   }
   base::http::HttpResponseMessage response;
   try {

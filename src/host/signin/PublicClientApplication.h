@@ -75,7 +75,6 @@ class PublicClientApplication {
                            const std::string& state, const std::string& nonce, const std::string& challenge,
                            const std::optional<std::string>& prompt,
                            const std::optional<std::string>& loginHint) const;
-  static std::string Encode(std::string_view text);
 
  private:
   struct Redeemed;

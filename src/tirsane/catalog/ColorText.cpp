@@ -3,12 +3,12 @@
 #include <charconv>
 #include <cstdint>
 
+#include "base/Hex.h"
 namespace tirsane {
 
 std::string FormatColorText(gfx::Color color) {
-  static constexpr char kDigits[] = "0123456789abcdef";
   std::string text = "#";
-  for (int shift = 28; shift >= 0; shift -= 4) text += kDigits[(color.Argb >> shift) & 0xF];
+  for (int shift = 28; shift >= 0; shift -= 4) text += base::HexDigitLower(color.Argb >> shift);
   return text;
 }
 

@@ -4,10 +4,9 @@
 #include <cmath>
 
 #include "base/Utf16.h"
-#include "tirsane/controls/detail/SceneClipboard.h"
+#include "tirsane/controls/detail/TextEditShortcuts.h"
 #include "tirsane/controls/detail/TextMeasure.h"
 #include "tirsane/gfx/Canvas.h"
-#include "tirsane/scene/IClipboard.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {
@@ -15,29 +14,19 @@ namespace {
 
 constexpr float kControlHeight = 28;
 
-using base::IsHighSurrogate;
-using base::IsLowSurrogate;
-
-// Typed and pasted text keeps no control characters and no DEL.
-bool IsAccepted(char16_t c) {
-  return c >= 0x20 && c != 0x7F;
-}
-
 }  // namespace
 
-TextBox::TextBox() {
+TextBox::TextBox()
+    : model_([this] {
+        RestartBlink();
+        TextChanged.Invoke(model_.Text());
+      }) {
   SetIsFocusable(true);
   SetCursor(CursorType::IBeam);
 }
 
 void TextBox::SetText(std::string value) {
-  if (value == text_) return;
-  text16_ = base::Utf8ToUtf16(value);
-  // Bytes that are not UTF-8 were read as U+FFFD; keep both forms saying the same.
-  text_ = base::Utf16ToUtf8(text16_);
-  caret_ = Clamp(caret_);
-  anchor_ = caret_;
-  TextChanged.Invoke(text_);
+  if (model_.SetText(std::move(value))) TextChanged.Invoke(model_.Text());
 }
 
 std::optional<std::string> TextBox::PlaceholderToDraw(const gfx::Font&, float) const {
@@ -48,113 +37,13 @@ gfx::Font TextBox::MakeFont() const {
   return Theme::Current()->Typography.Font(fontSize_);
 }
 
-int TextBox::Clamp(int index) const {
-  index = std::clamp(index, 0, Length());
-  if (detail::SplitsPair(text16_, index)) --index;
-  return index;
-}
-
-void TextBox::ApplyEdit(std::u16string text, int caret) {
-  text16_ = std::move(text);
-  text_ = base::Utf16ToUtf8(text16_);
-  caret_ = anchor_ = Clamp(caret);
-  RestartBlink();
-  TextChanged.Invoke(text_);
-}
-
 void TextBox::MoveCaretTo(int index) {
-  caret_ = anchor_ = Clamp(index);
-  RestartBlink();
+  SetCaret(index, false);
 }
 
 void TextBox::SetCaret(int index, bool extend) {
-  caret_ = Clamp(index);
-  if (!extend) anchor_ = caret_;
+  model_.SetCaret(index, extend);
   RestartBlink();
-}
-
-void TextBox::MoveHorizontally(bool right, const KeyEvent& e) {
-  if (e.IsShortcut()) {
-    SetCaret(right ? Length() : 0, e.Shift());
-    return;
-  }
-  if (HasSelection() && !e.Shift()) {
-    SetCaret(right ? std::max(caret_, anchor_) : std::min(caret_, anchor_), false);
-    return;
-  }
-  int index = caret_ + (right ? 1 : -1);
-  if (index > 0 && index < Length() && IsLowSurrogate(text16_[static_cast<std::size_t>(index)])) {
-    index += right ? 1 : -1;
-  }
-  SetCaret(index, e.Shift());
-}
-
-void TextBox::Insert(std::u16string_view value) {
-  if (value.empty()) return;
-  std::u16string text = text16_;
-  int at = caret_;
-  if (HasSelection()) {
-    at = std::min(caret_, anchor_);
-    text.erase(static_cast<std::size_t>(at), static_cast<std::size_t>(std::max(caret_, anchor_) - at));
-  }
-  text.insert(static_cast<std::size_t>(at), value);
-  ApplyEdit(std::move(text), at + static_cast<int>(value.size()));
-}
-
-void TextBox::DeleteSelection() {
-  const int from = std::min(caret_, anchor_);
-  const int to = std::max(caret_, anchor_);
-  std::u16string text = text16_;
-  text.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
-  ApplyEdit(std::move(text), from);
-}
-
-void TextBox::Backspace() {
-  if (HasSelection()) return DeleteSelection();
-  if (caret_ == 0) return;
-  int count = 1;
-  if (caret_ >= 2 && IsLowSurrogate(text16_[static_cast<std::size_t>(caret_ - 1)])) count = 2;
-  std::u16string text = text16_;
-  text.erase(static_cast<std::size_t>(caret_ - count), static_cast<std::size_t>(count));
-  ApplyEdit(std::move(text), caret_ - count);
-}
-
-void TextBox::DeleteForward() {
-  if (HasSelection()) return DeleteSelection();
-  if (caret_ >= Length()) return;
-  int count = 1;
-  if (caret_ + 1 < Length() && IsHighSurrogate(text16_[static_cast<std::size_t>(caret_)])) count = 2;
-  std::u16string text = text16_;
-  text.erase(static_cast<std::size_t>(caret_), static_cast<std::size_t>(count));
-  ApplyEdit(std::move(text), caret_);
-}
-
-void TextBox::Copy() {
-  if (!HasSelection()) return;
-  IClipboard* clipboard = detail::SceneClipboard(*this);
-  if (!clipboard) return;
-  const int from = std::min(caret_, anchor_);
-  clipboard->SetText(base::Utf16ToUtf8(std::u16string_view(text16_).substr(
-      static_cast<std::size_t>(from), static_cast<std::size_t>(std::max(caret_, anchor_) - from))));
-}
-
-void TextBox::Paste() {
-  IClipboard* clipboard = detail::SceneClipboard(*this);
-  if (!clipboard) return;
-  std::optional<std::string> pasted = clipboard->GetText();
-  if (!pasted) return;
-  std::u16string kept;
-  for (char16_t c : base::Utf8ToUtf16(*pasted)) {
-    if (IsAccepted(c)) kept.push_back(c);
-  }
-  Insert(kept);
-}
-
-void TextBox::Cut() {
-  // Without a clipboard the selection would be lost for good, so a cut there leaves the text alone.
-  if (!HasSelection() || !detail::SceneClipboard(*this)) return;
-  Copy();
-  DeleteSelection();
 }
 
 bool TextBox::OnKeyDown(const KeyEvent& e) {
@@ -162,7 +51,12 @@ bool TextBox::OnKeyDown(const KeyEvent& e) {
   switch (e.Key) {
     case Key::Left:
     case Key::Right:
-      MoveHorizontally(e.Key == Key::Right, e);
+      if (e.IsShortcut()) {
+        SetCaret(e.Key == Key::Right ? model_.Length() : 0, e.Shift());
+      } else {
+        model_.MoveHorizontally(e.Key == Key::Right, e.Shift());
+        RestartBlink();
+      }
       return true;
     case Key::Up:
     case Key::Home:
@@ -170,55 +64,24 @@ bool TextBox::OnKeyDown(const KeyEvent& e) {
       return true;
     case Key::Down:
     case Key::End:
-      SetCaret(Length(), e.Shift());
+      SetCaret(model_.Length(), e.Shift());
       return true;
     case Key::Backspace:
-      Backspace();
+      model_.Backspace();
       return true;
     case Key::Delete:
-      DeleteForward();
+      model_.DeleteForward();
       return true;
     case Key::Enter:
-      Submitted.Invoke(text_);
-      return true;
-    case Key::A:
-      if (!e.IsShortcut()) return false;
-      anchor_ = 0;
-      caret_ = Length();
-      RestartBlink();
-      return true;
-    case Key::C:
-      if (!e.IsShortcut()) return false;
-      Copy();
-      return true;
-    case Key::V:
-      if (!e.IsShortcut()) return false;
-      Paste();
-      return true;
-    case Key::X:
-      if (!e.IsShortcut()) return false;
-      Cut();
+      Submitted.Invoke(model_.Text());
       return true;
     default:
-      return false;
+      return detail::TextEditShortcuts{.CaretMoved = [this] { RestartBlink(); }}.Handle(*this, model_, e);
   }
 }
 
 void TextBox::OnTextInput(char16_t character) {
-  const char16_t high = std::exchange(pendingHigh_, 0);
-  if (!IsAccepted(character)) return;
-  if (IsHighSurrogate(character)) {
-    pendingHigh_ = character;
-    return;
-  }
-  if (IsLowSurrogate(character)) {
-    // A low half without its high half is not text.
-    if (high == 0) return;
-    const char16_t pair[] = {high, character};
-    Insert(std::u16string_view(pair, 2));
-    return;
-  }
-  Insert(std::u16string_view(&character, 1));
+  model_.Insert(model_.TakeTyped(character));
 }
 
 void TextBox::Update(float elapsedSeconds) {
@@ -239,8 +102,7 @@ void TextBox::OnFocusGained() {
 }
 
 void TextBox::OnFocusLost() {
-  pendingHigh_ = 0;
-  CollapseSelection();
+  model_.Leave();
 }
 
 int TextBox::IndexAtX(float x) const {
@@ -253,7 +115,7 @@ int TextBox::IndexAtX(float x) const {
   float bestDistance = std::abs(relative);
   for (int i = 1; i <= length; ++i) {
     // Neither the drawn text nor the real one may be split (a mask has no pairs of its own).
-    if (detail::SplitsPair(display16, i) || detail::SplitsPair(text16_, i)) continue;
+    if (detail::SplitsPair(display16, i) || detail::SplitsPair(model_.Text16(), i)) continue;
     const float distance = std::abs(widths[static_cast<std::size_t>(i)] - relative);
     if (distance < bestDistance) {
       best = i;
@@ -269,14 +131,13 @@ void TextBox::OnPointerDown(const PointerEvent& e) {
 
 void TextBox::OnPointerMove(const PointerEvent& e) {
   if (!IsPressed()) return;
-  caret_ = Clamp(IndexAtX(e.Position.X));
-  RestartBlink();
+  SetCaret(IndexAtX(e.Position.X), true);
 }
 
 void TextBox::UpdateScroll(const gfx::Font& font, const std::string& display) {
   const gfx::Rect& b = Bounds();
   const float available = (b.Right - PaddingRight()) - (b.Left + PaddingLeft());
-  const float caretX = detail::PrefixWidth(display, caret_, font);
+  const float caretX = detail::PrefixWidth(display, model_.Caret(), font);
   if (caretX - scroll_ < 0) {
     scroll_ = caretX;
   } else if (caretX - scroll_ > available) {
@@ -317,7 +178,7 @@ void TextBox::OnDraw(gfx::Canvas& canvas) {
     canvas.DrawLine(x, b.Top + 6, x, b.Bottom - 6, paint);
   };
 
-  if (!text_.empty()) {
+  if (!model_.Text().empty()) {
     const std::string display = DisplayText();
     UpdateScroll(font, display);
     canvas.Save();
@@ -326,8 +187,8 @@ void TextBox::OnDraw(gfx::Canvas& canvas) {
     if (IsFocused() && HasSelection()) {
       gfx::Paint band;
       band.Color = colors.Selection;
-      const float x0 = textX + detail::PrefixWidth(display, std::min(caret_, anchor_), font);
-      const float x1 = textX + detail::PrefixWidth(display, std::max(caret_, anchor_), font);
+      const float x0 = textX + detail::PrefixWidth(display, model_.SelectionStart(), font);
+      const float x1 = textX + detail::PrefixWidth(display, model_.SelectionEnd(), font);
       canvas.DrawRect(gfx::Rect::FromLTRB(x0, b.Top + 5, x1, b.Bottom - 5), band);
     }
     if (highlightSpans_) {
@@ -343,7 +204,8 @@ void TextBox::OnDraw(gfx::Canvas& canvas) {
     }
     gfx::Paint ink = gfx::FillPaint(enabled ? textColor_.value_or(colors.Text) : colors.TextDisabled);
     canvas.DrawText(display, textX, baseline, font, ink);
-    if (caretVisible && !HasSelection()) drawCaret(textX + detail::PrefixWidth(display, caret_, font));
+    if (caretVisible && !HasSelection())
+      drawCaret(textX + detail::PrefixWidth(display, model_.Caret(), font));
     canvas.Restore();
   } else if (IsFocused()) {
     if (caretVisible) drawCaret(textX);

@@ -11,6 +11,7 @@
 #include "tirsane/gfx/Color.h"
 #include "tirsane/gfx/Font.h"
 #include "tirsane/scene/UiElement.h"
+#include "tirsane/text/TextEditModel.h"
 
 namespace tirsane {
 
@@ -25,7 +26,7 @@ class TextBox : public UiElement {
 
   TextBox();
 
-  const std::string& Text() const { return text_; }
+  const std::string& Text() const { return model_.Text(); }
   // An equal text does nothing; otherwise the caret is clamped, the selection collapses onto it and
   // TextChanged is raised.
   void SetText(std::string value);
@@ -53,8 +54,8 @@ class TextBox : public UiElement {
   // Offered every key first; true consumes it.
   const KeyFilterFunction& KeyFilter() const { return keyFilter_; }
   void SetKeyFilter(KeyFilterFunction value) { keyFilter_ = std::move(value); }
-  std::int32_t CaretIndex() const { return caret_; }
-  std::int32_t SelectionAnchor() const { return anchor_; }
+  std::int32_t CaretIndex() const { return model_.Caret(); }
+  std::int32_t SelectionAnchor() const { return model_.Anchor(); }
   float ScrollOffset() const { return scroll_; }
 
   // Raised after every change of Text, with the new text.
@@ -65,7 +66,7 @@ class TextBox : public UiElement {
   // What the derived boxes override: padding, the text shown, chrome and placeholder.
   virtual float PaddingLeft() const { return 10; }
   virtual float PaddingRight() const { return 10; }
-  virtual std::string DisplayText() const { return text_; }
+  virtual std::string DisplayText() const { return model_.Text(); }
   virtual bool DrawChrome() const { return true; }
   virtual std::optional<std::string> PlaceholderToDraw(const gfx::Font& font, float availableWidth) const;
 
@@ -87,26 +88,14 @@ class TextBox : public UiElement {
   // Caret and anchor to `index` (clamped, snapped out of a pair) and the blink restarted.
   void MoveCaretTo(int index);
   void RestartBlink() { blink_ = 0; }
-  void CollapseSelection() { anchor_ = caret_; }
-  bool HasSelection() const { return caret_ != anchor_; }
+  void CollapseSelection() { model_.SetCaret(model_.Caret(), false); }
+  bool HasSelection() const { return model_.HasSelection(); }
 
  private:
-  int Length() const { return static_cast<int>(text16_.size()); }
-  int Clamp(int index) const;
-  void ApplyEdit(std::u16string text, int caret);
   void SetCaret(int index, bool extend);
-  void MoveHorizontally(bool right, const KeyEvent& e);
-  void Insert(std::u16string_view value);
-  void DeleteSelection();
-  void Backspace();
-  void DeleteForward();
-  void Copy();
-  void Paste();
-  void Cut();
   void UpdateScroll(const gfx::Font& font, const std::string& display);
 
-  std::string text_;
-  std::u16string text16_;
+  TextEditModel model_;
   std::string placeholder_;
   float fontSize_ = 13;
   bool autoSize_ = false;
@@ -117,12 +106,8 @@ class TextBox : public UiElement {
   std::optional<gfx::Color> highlightColor_;
   KeyFilterFunction keyFilter_;
 
-  int caret_ = 0;
-  int anchor_ = 0;
   float scroll_ = 0;
   float blink_ = 0;
-  // A typed high surrogate waits here for its low half, so the text never holds half a pair.
-  char16_t pendingHigh_ = 0;
 };
 
 }  // namespace tirsane

@@ -3,24 +3,15 @@
 #include <algorithm>
 
 #include "base/Utf16.h"
-#include "tirsane/controls/detail/SceneClipboard.h"
-#include "tirsane/scene/IClipboard.h"
+#include "tirsane/controls/detail/TextEditShortcuts.h"
 #include "tirsane/text/TextRowLayout.h"
 
 namespace tirsane {
 namespace {
 
-using base::IsHighSurrogate;
-using base::IsLowSurrogate;
-
 bool IsBlank(char16_t c) {
   return c == u' ' || c == u'\t';
 }
-// Typed and pasted text keeps no control characters and no DEL.
-bool IsAccepted(char16_t c) {
-  return c >= 0x20 && c != 0x7F;
-}
-
 char16_t CloserOf(char16_t opener) {
   switch (opener) {
     case u'(':
@@ -38,20 +29,6 @@ char16_t CloserOf(char16_t opener) {
   }
 }
 
-std::u16string CleanPasted(std::u16string_view text) {
-  std::u16string kept;
-  kept.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char16_t c = text[i];
-    if (c == u'\r') {
-      if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-      c = u'\n';
-    }
-    if (c == u'\n' || IsAccepted(c)) kept.push_back(c);
-  }
-  return kept;
-}
-
 }  // namespace
 
 TextArea::TextArea() {
@@ -60,18 +37,14 @@ TextArea::TextArea() {
 }
 
 void TextArea::SetText(std::string value) {
-  if (value == text_) return;
-  text16_ = base::Utf8ToUtf16(value);
-  // Bytes that are not UTF-8 were read as U+FFFD; keep both forms saying the same.
-  text_ = base::Utf16ToUtf8(text16_);
-  caret_ = anchor_ = std::min(caret_, Length());
+  if (!model_.SetText(std::move(value))) return;
   undo_.clear();
   redo_.clear();
   lastKind_ = SnapshotKind::None;
-  lineStarts_ = TextRowLayout::LineStarts(text16_);
+  lineStarts_ = TextRowLayout::LineStarts(model_.Text16());
   ++revision_;
   followCaret_ = true;
-  TextChanged.Invoke(text_);
+  TextChanged.Invoke(model_.Text());
 }
 
 void TextArea::SetCaretIndex(std::int32_t value) {
@@ -84,13 +57,11 @@ void TextArea::SetHighlighter(HighlighterFunction value) {
 }
 
 std::string TextArea::SelectedText() const {
-  const int from = SelectionStartIndex();
-  return base::Utf16ToUtf8(std::u16string_view(text16_).substr(
-      static_cast<std::size_t>(from), static_cast<std::size_t>(SelectionEndIndex() - from)));
+  return model_.SelectedText();
 }
 
 bool TextArea::HasMultilineSelection() const {
-  return caret_ != anchor_ && LineOf(caret_) != LineOf(anchor_);
+  return model_.HasSelection() && LineOf(model_.Caret()) != LineOf(model_.Anchor());
 }
 
 int TextArea::LineOf(int index) const {
@@ -101,58 +72,42 @@ int TextArea::LineEnd(int line) const {
   return TextRowLayout::LineEnd(lineStarts_, line, Length());
 }
 
-void TextArea::ReplaceText(std::u16string text, int caret, int anchor) {
-  text16_ = std::move(text);
-  text_ = base::Utf16ToUtf8(text16_);
-  caret_ = std::clamp(caret, 0, Length());
-  anchor_ = std::clamp(anchor, 0, Length());
+void TextArea::OnEdited() {
   blink_ = 0;
-  lineStarts_ = TextRowLayout::LineStarts(text16_);
+  lineStarts_ = TextRowLayout::LineStarts(model_.Text16());
   ++revision_;
   followCaret_ = true;
-  TextChanged.Invoke(text_);
+  TextChanged.Invoke(model_.Text());
 }
 
 void TextArea::TakeSnapshot(SnapshotKind kind) {
   if (kind == SnapshotKind::Structural || kind != lastKind_ || undo_.empty()) {
-    undo_.push_back({text_, caret_, anchor_});
+    undo_.push_back({model_.Text(), model_.Caret(), model_.Anchor()});
     redo_.clear();
   }
   lastKind_ = kind;
 }
 
 void TextArea::SetCaret(int index, bool extend) {
-  caret_ = std::clamp(index, 0, Length());
-  // An index from outside may point between the halves of a pair; the caret never stands there.
-  if (caret_ > 0 && caret_ < Length() && IsLowSurrogate(text16_[static_cast<std::size_t>(caret_)]) &&
-      IsHighSurrogate(text16_[static_cast<std::size_t>(caret_ - 1)])) {
-    --caret_;
-  }
-  if (!extend) anchor_ = caret_;
+  model_.SetCaret(index, extend);
   blink_ = 0;
   followCaret_ = true;
 }
 
 void TextArea::MoveHorizontally(bool right, const KeyEvent& e) {
   if (e.IsShortcut()) {
-    const int line = LineOf(caret_);
+    const int line = LineOf(model_.Caret());
     SetCaret(right ? LineEnd(line) : lineStarts_[static_cast<std::size_t>(line)], e.Shift());
     return;
   }
-  if (caret_ != anchor_ && !e.Shift()) {
-    SetCaret(right ? SelectionEndIndex() : SelectionStartIndex(), false);
-    return;
-  }
-  int index = caret_ + (right ? 1 : -1);
-  if (index > 0 && index < Length() && IsLowSurrogate(text16_[static_cast<std::size_t>(index)])) {
-    index += right ? 1 : -1;
-  }
-  SetCaret(index, e.Shift());
+  model_.MoveHorizontally(right, e.Shift());
+  blink_ = 0;
+  followCaret_ = true;
 }
 
 void TextArea::MoveVertically(int direction, bool extend) {
   const std::vector<TextRow>& rows = EnsureRows(EditorFont());
-  const int from = TextRowLayout::RowOf(rows, caret_);
+  const int from = TextRowLayout::RowOf(rows, model_.Caret());
   const int to = std::clamp(from + direction, 0, static_cast<int>(rows.size()) - 1);
   if (to == from) {
     SetCaret(direction < 0 ? 0 : Length(), extend);
@@ -161,66 +116,7 @@ void TextArea::MoveVertically(int direction, bool extend) {
   const TextRow& source = rows[static_cast<std::size_t>(from)];
   const TextRow& target = rows[static_cast<std::size_t>(to)];
   // Keeping the column as a count of code units may land inside a pair; SetCaret steps out of it.
-  SetCaret(target.Start + std::min(target.Length(), caret_ - source.Start), extend);
-}
-
-void TextArea::Insert(std::u16string_view value) {
-  if (value.empty()) return;
-  const int at = SelectionStartIndex();
-  std::u16string text = text16_;
-  text.erase(static_cast<std::size_t>(at), static_cast<std::size_t>(SelectionEndIndex() - at));
-  text.insert(static_cast<std::size_t>(at), value);
-  const int caret = at + static_cast<int>(value.size());
-  ReplaceText(std::move(text), caret, caret);
-}
-
-void TextArea::DeleteSelection() {
-  if (caret_ == anchor_) return;
-  const int from = SelectionStartIndex();
-  std::u16string text = text16_;
-  text.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(SelectionEndIndex() - from));
-  ReplaceText(std::move(text), from, from);
-}
-
-void TextArea::Backspace() {
-  if (caret_ != anchor_) return DeleteSelection();
-  if (caret_ == 0) return;
-  const int count = caret_ >= 2 && IsLowSurrogate(text16_[static_cast<std::size_t>(caret_ - 1)]) ? 2 : 1;
-  std::u16string text = text16_;
-  text.erase(static_cast<std::size_t>(caret_ - count), static_cast<std::size_t>(count));
-  ReplaceText(std::move(text), caret_ - count, caret_ - count);
-}
-
-void TextArea::DeleteForward() {
-  if (caret_ != anchor_) return DeleteSelection();
-  if (caret_ >= Length()) return;
-  const int count =
-      caret_ + 1 < Length() && IsHighSurrogate(text16_[static_cast<std::size_t>(caret_)]) ? 2 : 1;
-  std::u16string text = text16_;
-  text.erase(static_cast<std::size_t>(caret_), static_cast<std::size_t>(count));
-  ReplaceText(std::move(text), caret_, caret_);
-}
-
-void TextArea::Copy() {
-  if (caret_ == anchor_) return;
-  if (IClipboard* clipboard = detail::SceneClipboard(*this)) clipboard->SetText(SelectedText());
-}
-
-void TextArea::Paste() {
-  IClipboard* clipboard = detail::SceneClipboard(*this);
-  if (!clipboard) return;
-  std::optional<std::string> pasted = clipboard->GetText();
-  if (!pasted) return;
-  TakeSnapshot(SnapshotKind::Structural);
-  Insert(CleanPasted(base::Utf8ToUtf16(*pasted)));
-}
-
-void TextArea::Cut() {
-  // Without a clipboard the selection would be lost for good, so a cut there changes nothing.
-  if (caret_ == anchor_ || !detail::SceneClipboard(*this)) return;
-  TakeSnapshot(SnapshotKind::Deletion);
-  Copy();
-  DeleteSelection();
+  SetCaret(target.Start + std::min(target.Length(), model_.Caret() - source.Start), extend);
 }
 
 bool TextArea::OnKeyDown(const KeyEvent& e) {
@@ -235,57 +131,46 @@ bool TextArea::OnKeyDown(const KeyEvent& e) {
       MoveVertically(e.Key == Key::Up ? -1 : 1, e.Shift());
       return true;
     case Key::Home:
-      SetCaret(e.IsShortcut() ? 0 : lineStarts_[static_cast<std::size_t>(LineOf(caret_))], e.Shift());
+      SetCaret(e.IsShortcut() ? 0 : lineStarts_[static_cast<std::size_t>(LineOf(model_.Caret()))], e.Shift());
       return true;
     case Key::End:
-      SetCaret(e.IsShortcut() ? Length() : LineEnd(LineOf(caret_)), e.Shift());
+      SetCaret(e.IsShortcut() ? Length() : LineEnd(LineOf(model_.Caret())), e.Shift());
       return true;
     case Key::Backspace:
       TakeSnapshot(SnapshotKind::Deletion);
-      Backspace();
+      model_.Backspace();
       return true;
     case Key::Delete:
       TakeSnapshot(SnapshotKind::Deletion);
-      DeleteForward();
+      model_.DeleteForward();
       return true;
     case Key::Enter:
       TakeSnapshot(SnapshotKind::Structural);
       if (autoIndent_) {
         SmartNewline();
       } else {
-        Insert(u"\n");
+        model_.Insert(u"\n");
       }
       return true;
-    case Key::A:
-      if (!e.IsShortcut()) return false;
-      anchor_ = 0;
-      caret_ = Length();
-      blink_ = 0;
-      followCaret_ = true;
-      return true;
-    case Key::C:
-      if (!e.IsShortcut()) return false;
-      Copy();
-      return true;
-    case Key::V:
-      if (!e.IsShortcut()) return false;
-      Paste();
-      return true;
-    case Key::X:
-      if (!e.IsShortcut()) return false;
-      Cut();
-      return true;
     default:
-      return false;
+      return detail::TextEditShortcuts{.KeepLines = true,
+                                       .BeforePaste = [this] { TakeSnapshot(SnapshotKind::Structural); },
+                                       .BeforeCut = [this] { TakeSnapshot(SnapshotKind::Deletion); },
+                                       .CaretMoved =
+                                           [this] {
+                                             blink_ = 0;
+                                             followCaret_ = true;
+                                           }}
+          .Handle(*this, model_, e);
   }
 }
 
 bool TextArea::PairBracket(char16_t c) {
   const bool closer = c == u'"' || c == u'\'' || c == u')' || c == u']' || c == u'}';
-  if (closer && caret_ == anchor_ && caret_ < Length() && text16_[static_cast<std::size_t>(caret_)] == c) {
-    caret_ = anchor_ = caret_ + 1;
-    blink_ = 0;
-    followCaret_ = true;
+  const std::u16string& text16 = model_.Text16();
+  const int caret = model_.Caret();
+  if (closer && !model_.HasSelection() && caret < Length() && text16[static_cast<std::size_t>(caret)] == c) {
+    SetCaret(caret + 1, false);
     return true;
   }
   const char16_t pair = CloserOf(c);
@@ -293,71 +178,61 @@ bool TextArea::PairBracket(char16_t c) {
   TakeSnapshot(SnapshotKind::Structural);
   const int from = SelectionStartIndex();
   const int to = SelectionEndIndex();
-  std::u16string text = text16_;
+  std::u16string text = text16;
   text.insert(static_cast<std::size_t>(to), 1, pair);
   text.insert(static_cast<std::size_t>(from), 1, c);
   if (from == to) {
-    ReplaceText(std::move(text), from + 1, from + 1);
+    model_.Replace(std::move(text), from + 1, from + 1);
   } else {
     // The selected text stays selected inside the pair.
-    ReplaceText(std::move(text), to + 1, from + 1);
+    model_.Replace(std::move(text), to + 1, from + 1);
   }
   return true;
 }
 
 void TextArea::SmartNewline() {
-  DeleteSelection();
-  const int lineStart = lineStarts_[static_cast<std::size_t>(LineOf(caret_))];
+  model_.DeleteSelection();
+  const std::u16string& text16 = model_.Text16();
+  const int caret = model_.Caret();
+  const int lineStart = lineStarts_[static_cast<std::size_t>(LineOf(caret))];
   int indentEnd = lineStart;
-  while (indentEnd < Length() && IsBlank(text16_[static_cast<std::size_t>(indentEnd)])) ++indentEnd;
+  while (indentEnd < Length() && IsBlank(text16[static_cast<std::size_t>(indentEnd)])) ++indentEnd;
   const std::u16string indent =
-      text16_.substr(static_cast<std::size_t>(lineStart), static_cast<std::size_t>(indentEnd - lineStart));
+      text16.substr(static_cast<std::size_t>(lineStart), static_cast<std::size_t>(indentEnd - lineStart));
   char16_t before = 0;
-  for (int i = caret_ - 1; i >= 0; --i) {
-    if (!IsBlank(text16_[static_cast<std::size_t>(i)])) {
-      before = text16_[static_cast<std::size_t>(i)];
+  for (int i = caret - 1; i >= 0; --i) {
+    if (!IsBlank(text16[static_cast<std::size_t>(i)])) {
+      before = text16[static_cast<std::size_t>(i)];
       break;
     }
   }
-  const char16_t after = caret_ < Length() ? text16_[static_cast<std::size_t>(caret_)] : 0;
+  const char16_t after = caret < Length() ? text16[static_cast<std::size_t>(caret)] : 0;
   const std::u16string deeper = indent + base::Utf8ToUtf16(indentUnit_);
   if (before == u'{' && after == u'}') {
-    const int at = caret_;
-    Insert(u"\n" + deeper + u"\n" + indent);
+    const int at = caret;
+    model_.Insert(u"\n" + deeper + u"\n" + indent);
     SetCaret(at + 1 + static_cast<int>(deeper.size()), false);
   } else if (before == u'{') {
-    Insert(u"\n" + deeper);
+    model_.Insert(u"\n" + deeper);
   } else {
-    Insert(u"\n" + indent);
+    model_.Insert(u"\n" + indent);
   }
 }
 
 void TextArea::InsertTyped(std::u16string_view units) {
   TakeSnapshot(SnapshotKind::Typing);
-  Insert(units);
+  model_.Insert(units);
   for (char16_t unit : units) CharTyped.Invoke(unit);
 }
 
 void TextArea::OnTextInput(char16_t character) {
-  const char16_t high = std::exchange(pendingHigh_, 0);
-  if (!IsAccepted(character)) return;
-  if (charFilter_ && charFilter_(character)) return;
-  if (IsHighSurrogate(character)) {
-    pendingHigh_ = character;
-    return;
-  }
-  if (IsLowSurrogate(character)) {
-    // A low half without its high half is not text.
-    if (high == 0) return;
-    const char16_t pair[] = {high, character};
-    InsertTyped(std::u16string_view(pair, 2));
-    return;
-  }
-  if (autoCloseBrackets_ && PairBracket(character)) {
+  const std::u16string units = model_.TakeTyped(character, charFilter_);
+  if (units.empty()) return;
+  if (units.size() == 1 && autoCloseBrackets_ && PairBracket(character)) {
     CharTyped.Invoke(character);
     return;
   }
-  InsertTyped(std::u16string_view(&character, 1));
+  InsertTyped(units);
 }
 
 void TextArea::OnFocusGained() {
@@ -365,8 +240,7 @@ void TextArea::OnFocusGained() {
 }
 
 void TextArea::OnFocusLost() {
-  pendingHigh_ = 0;
-  anchor_ = caret_;
+  model_.Leave();
 }
 
 void TextArea::Update(float elapsedSeconds) {

@@ -15,6 +15,7 @@
 #include "tirsane/gfx/Point.h"
 #include "tirsane/scene/UiElement.h"
 #include "tirsane/text/EditSnapshot.h"
+#include "tirsane/text/TextEditModel.h"
 #include "tirsane/text/TextRow.h"
 
 namespace tirsane {
@@ -33,11 +34,11 @@ class TextArea : public UiElement {
 
   TextArea();
 
-  const std::string& Text() const { return text_; }
+  const std::string& Text() const { return model_.Text(); }
   // An equal text does nothing; otherwise the caret and anchor become min(caret, length), both
   // histories are cleared and TextChanged is raised.
   void SetText(std::string value);
-  std::int32_t CaretIndex() const { return caret_; }
+  std::int32_t CaretIndex() const { return model_.Caret(); }
   // Clamped; the selection collapses onto it and the view brings it into sight at the next frame.
   void SetCaretIndex(std::int32_t value);
   const std::string& Placeholder() const { return placeholder_; }
@@ -97,8 +98,8 @@ class TextArea : public UiElement {
   // The rows the text lays out in at the current width, and the width the text column gets.
   std::int32_t VisualRowCount() const { return static_cast<std::int32_t>(EnsureRows(EditorFont()).size()); }
   float TextColumnWidth() const { return TextColumnWidth(EditorFont()); }
-  std::int32_t SelectionStartIndex() const { return std::min(caret_, anchor_); }
-  std::int32_t SelectionEndIndex() const { return std::max(caret_, anchor_); }
+  std::int32_t SelectionStartIndex() const { return model_.SelectionStart(); }
+  std::int32_t SelectionEndIndex() const { return model_.SelectionEnd(); }
   bool CanUndo() const { return !undo_.empty(); }
   bool CanRedo() const { return !redo_.empty(); }
   float ScrollOffset() const { return scroll_; }
@@ -129,21 +130,14 @@ class TextArea : public UiElement {
   enum class SnapshotKind { None = 0, Typing = 1, Deletion = 2, Structural = 3 };
 
   // Editing (TextArea.cpp).
-  int Length() const { return static_cast<int>(text16_.size()); }
-  void ReplaceText(std::u16string text, int caret, int anchor);
+  int Length() const { return model_.Length(); }
+  void OnEdited();
   void TakeSnapshot(SnapshotKind kind);
   void SetCaret(int index, bool extend);
   void MoveHorizontally(bool right, const KeyEvent& e);
   void MoveVertically(int direction, bool extend);
   int LineOf(int index) const;
   int LineEnd(int line) const;
-  void Insert(std::u16string_view value);
-  void DeleteSelection();
-  void Backspace();
-  void DeleteForward();
-  void Copy();
-  void Paste();
-  void Cut();
   bool PairBracket(char16_t c);
   void SmartNewline();
   void InsertTyped(std::u16string_view units);
@@ -166,8 +160,7 @@ class TextArea : public UiElement {
   void DrawRow(gfx::Canvas& canvas, const gfx::Font& font, const TextRow& row, float top, float rowHeight);
   void DrawPlaceholder(gfx::Canvas& canvas, const gfx::Font& font);
 
-  std::string text_;
-  std::u16string text16_;
+  TextEditModel model_{[this] { OnEdited(); }};
   std::string placeholder_;
   float fontSize_ = 13;
   bool monospace_ = false;
@@ -189,8 +182,6 @@ class TextArea : public UiElement {
   KeyFilterFunction keyFilter_;
   CharFilterFunction charFilter_;
 
-  int caret_ = 0;
-  int anchor_ = 0;
   float blink_ = 0;
   float scroll_ = 0;
   // The view brings the caret's row into sight at the next frame after the caret or the text changed,
@@ -203,8 +194,6 @@ class TextArea : public UiElement {
   std::vector<int> lineStarts_{0};
   // Bumped on every change of the text; the row and span caches name the revision they were built for.
   std::uint64_t revision_ = 0;
-  // A typed high surrogate waits here for its low half, so the text never holds half a pair.
-  char16_t pendingHigh_ = 0;
 
   struct RowCache {
     std::vector<TextRow> Rows;

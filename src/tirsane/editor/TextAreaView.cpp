@@ -111,7 +111,7 @@ const std::vector<TextRow>& TextArea::EnsureRows(const gfx::Font& font) const {
                        (!wordWrap_ || (std::abs(rows_.Width - width) <= 0.5f &&
                                        rows_.FontSize == font.Size() && rows_.TypefaceId == typefaceId));
   if (current) return rows_.Rows;
-  rows_.Rows = TextRowLayout::Build(text16_, lineStarts_, wordWrap_ ? &font : nullptr, width);
+  rows_.Rows = TextRowLayout::Build(model_.Text16(), lineStarts_, wordWrap_ ? &font : nullptr, width);
   rows_.Revision = revision_;
   rows_.Wrapped = wordWrap_;
   rows_.Width = width;
@@ -122,7 +122,7 @@ const std::vector<TextRow>& TextArea::EnsureRows(const gfx::Font& font) const {
 
 const std::vector<TextSpan>& TextArea::EnsureSpans() const {
   if (spansRevision_ == revision_) return spans_;
-  spans_ = highlighter_ ? highlighter_(text_) : std::vector<TextSpan>{};
+  spans_ = highlighter_ ? highlighter_(model_.Text()) : std::vector<TextSpan>{};
   std::stable_sort(spans_.begin(), spans_.end(),
                    [](const TextSpan& a, const TextSpan& b) { return a.Start < b.Start; });
   spanEndMax_.resize(spans_.size());
@@ -152,8 +152,8 @@ int TextArea::RowAtY(float y, const gfx::Font& font) const {
 
 int TextArea::IndexAtPoint(gfx::Point point, const gfx::Font& font) const {
   const TextRow& row = EnsureRows(font)[static_cast<std::size_t>(RowAtY(point.Y, font))];
-  RowMeasure measure(std::u16string_view(text16_).substr(static_cast<std::size_t>(row.Start),
-                                                         static_cast<std::size_t>(row.Length())),
+  RowMeasure measure(std::u16string_view(model_.Text16())
+                         .substr(static_cast<std::size_t>(row.Start), static_cast<std::size_t>(row.Length())),
                      font);
   return row.Start + measure.Nearest(point.X - TextX(font));
 }
@@ -168,9 +168,7 @@ void TextArea::OnPointerDown(const PointerEvent& e) {
     return;
   }
   gutterPress_ = false;
-  caret_ = anchor_ = IndexAtPoint(e.Position, font);
-  blink_ = 0;
-  followCaret_ = true;
+  SetCaret(IndexAtPoint(e.Position, font), false);
 }
 
 void TextArea::OnPointerMove(const PointerEvent& e) {
@@ -180,9 +178,7 @@ void TextArea::OnPointerMove(const PointerEvent& e) {
   SetCursor(overGutter ? CursorType::Hand : CursorType::IBeam);
   if (IsPressed()) {
     if (gutterPress_) return;
-    caret_ = IndexAtPoint(e.Position, font);
-    blink_ = 0;
-    followCaret_ = true;
+    SetCaret(IndexAtPoint(e.Position, font), true);
     return;
   }
   HoverMoved.Invoke(e.Position);
@@ -202,7 +198,8 @@ bool TextArea::OnScroll(float deltaY, float) {
 
 void TextArea::FollowCaret(const gfx::Font& font) {
   const float rowHeight = RowHeight(font);
-  const float caretTop = static_cast<float>(TextRowLayout::RowOf(EnsureRows(font), caret_)) * rowHeight;
+  const float caretTop =
+      static_cast<float>(TextRowLayout::RowOf(EnsureRows(font), model_.Caret())) * rowHeight;
   if (caretTop - scroll_ < 0) {
     scroll_ = caretTop;
   } else if (caretTop + rowHeight - scroll_ > ViewportHeight()) {
@@ -243,7 +240,7 @@ void TextArea::OnDraw(gfx::Canvas& canvas) {
                                 : colors.Border;
   canvas.DrawRoundRect(b, radius, radius, outline);
 
-  if (!text_.empty() || (IsFocused() && !dimmed_) || placeholder_.empty()) {
+  if (!model_.Text().empty() || (IsFocused() && !dimmed_) || placeholder_.empty()) {
     DrawText(canvas, font);
   } else {
     DrawPlaceholder(canvas, font);
@@ -267,8 +264,8 @@ void TextArea::DrawText(gfx::Canvas& canvas, const gfx::Font& font) {
   const int last = std::min(static_cast<int>(std::floor((scroll_ + ViewportHeight()) / rowHeight)) + 1,
                             static_cast<int>(rows.size()) - 1);
 
-  if (highlightCurrentLine_ && IsFocused() && caret_ == anchor_) {
-    const float top = contentTop + static_cast<float>(TextRowLayout::RowOf(rows, caret_)) * rowHeight;
+  if (highlightCurrentLine_ && IsFocused() && !model_.HasSelection()) {
+    const float top = contentTop + static_cast<float>(TextRowLayout::RowOf(rows, model_.Caret())) * rowHeight;
     gfx::Paint band;
     band.Color = colors.Selection.WithAlpha(40);
     canvas.DrawRect(gfx::Rect::FromLTRB(b.Left + kPadding, top, b.Right - kPadding, top + rowHeight), band);
@@ -285,13 +282,14 @@ void TextArea::DrawText(gfx::Canvas& canvas, const gfx::Font& font) {
     rule.Color = colors.Border.WithAlpha(110);
     canvas.DrawRect(gfx::Rect::FromLTRB(x, contentTop, x + 1, contentTop + ContentHeight(font)), rule);
   }
-  if (IsFocused() && caret_ == anchor_ && std::fmod(blink_, 1.0f) < 0.5f) {
-    const int index = TextRowLayout::RowOf(rows, caret_);
+  if (IsFocused() && !model_.HasSelection() && std::fmod(blink_, 1.0f) < 0.5f) {
+    const int index = TextRowLayout::RowOf(rows, model_.Caret());
     const TextRow& row = rows[static_cast<std::size_t>(index)];
     const float top = contentTop + static_cast<float>(index) * rowHeight;
-    const float x =
-        textX + font.MeasureText(base::Utf16ToUtf8(std::u16string_view(text16_).substr(
-                    static_cast<std::size_t>(row.Start), static_cast<std::size_t>(caret_ - row.Start))));
+    const float x = textX + font.MeasureText(base::Utf16ToUtf8(
+                                std::u16string_view(model_.Text16())
+                                    .substr(static_cast<std::size_t>(row.Start),
+                                            static_cast<std::size_t>(model_.Caret() - row.Start))));
     gfx::Paint caret;
     caret.IsAntialias = true;
     caret.StrokeWidth = 1.5f;
@@ -309,8 +307,8 @@ void TextArea::DrawRow(gfx::Canvas& canvas, const gfx::Font& font, const TextRow
   const float ascent = font.Metrics().Ascent;
   const float baseline = top - ascent;
   const float centreY = top + rowHeight / 2;
-  RowMeasure measure(std::u16string_view(text16_).substr(static_cast<std::size_t>(row.Start),
-                                                         static_cast<std::size_t>(row.Length())),
+  RowMeasure measure(std::u16string_view(model_.Text16())
+                         .substr(static_cast<std::size_t>(row.Start), static_cast<std::size_t>(row.Length())),
                      font);
   const int length = measure.Length();
   // The row is the last of its line when the line's break comes right after it.

@@ -8,6 +8,7 @@
 
 #include "base/DateTimeOffset.h"
 #include "base/Exceptions.h"
+#include "base/Hex.h"
 #include "base/Text.h"
 #include "modules/chat/contracts/ChatSettingsSanitiser.h"
 #include "modules/chat/formats/LocalChatFile.h"
@@ -63,12 +64,8 @@ std::string LocalChatCache::Safe(std::string_view id) {
   unsigned int length = 0;
   if (EVP_Digest(id.data(), id.size(), digest, &length, EVP_sha256(), nullptr) != 1)
     throw base::InvalidOperationException("The file name of a chat record could not be computed.");
-  static constexpr char Hex[] = "0123456789ABCDEF";
   std::string name;
-  for (int i = 0; i < 16; ++i) {
-    name += Hex[digest[i] >> 4];
-    name += Hex[digest[i] & 0xF];
-  }
+  for (int i = 0; i < 16; ++i) base::AppendHexByte(name, digest[i], true);
   return name;
 }
 

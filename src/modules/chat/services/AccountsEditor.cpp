@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Guid.h"
+#include "base/Text.h"
 #include "base/http/Uri.h"
 #include "modules/chat/contracts/AccountCatalog.h"
 
@@ -10,16 +11,6 @@ namespace modules::chat {
 namespace {
 
 constexpr const char* Secure = "https://";
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -173,7 +164,7 @@ std::string AccountsEditor::ProviderIdFor(const ProviderAccount& account) {
   const std::string& url = TextOf(account.BaseUrl);
   if (url.find(":11434") != std::string::npos) return "ollama";
   if (url.find(":1234") != std::string::npos) return "lmstudio";
-  if (StartsWithIgnoringCase(url, Secure)) return "openai";
+  if (base::StartsWith(url, Secure, base::StringComparison::OrdinalIgnoreCase)) return "openai";
   return "custom";
 }
 

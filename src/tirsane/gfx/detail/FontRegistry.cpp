@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include <fmt/format.h>
 
 #include "base/Exceptions.h"
+#include "base/Text.h"
 #include "tirsane/gfx/Typeface.h"
 #include "tirsane/gfx/detail/FontconfigStyle.h"
 #include "tirsane/gfx/detail/TypefaceImpl.h"
@@ -17,12 +17,6 @@ namespace {
 constexpr std::array<std::string_view, 9> kGenericFamilies = {
     "sans-serif", "serif", "monospace", "cursive", "fantasy", "system-ui", "emoji", "math", "sans"};
 constexpr const char* kEmojiFamily = "Noto Color Emoji";
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 // Pictographs and the joiners and selectors inside emoji sequences: these prefer a colour emoji font
 // even where a text font also has a glyph.
@@ -75,12 +69,12 @@ std::shared_ptr<Typeface> FontRegistry::Match(std::string_view family, FontStyle
   FcPattern* match = FcFontMatch(config_, pattern, &result);
   FcPatternDestroy(pattern);
   if (!match) return nullptr;
-  bool accepted =
-      !requireFamily || std::any_of(kGenericFamilies.begin(), kGenericFamilies.end(),
-                                    [&](std::string_view g) { return EqualsIgnoreCase(g, family); });
+  bool accepted = !requireFamily ||
+                  std::any_of(kGenericFamilies.begin(), kGenericFamilies.end(),
+                              [&](std::string_view g) { return base::EqualsOrdinalIgnoreCase(g, family); });
   FcChar8* name = nullptr;
   for (int i = 0; !accepted && FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
-    accepted = EqualsIgnoreCase(reinterpret_cast<const char*>(name), family);
+    accepted = base::EqualsOrdinalIgnoreCase(reinterpret_cast<const char*>(name), family);
   }
   FcChar8* file = nullptr;
   int index = 0;

@@ -1,0 +1,102 @@
+#include "base/http/curl/Transfer.h"
+
+#include <string>
+#include <string_view>
+
+#include "base/http/Uri.h"
+#include "base/http/curl/EasyHandles.h"
+
+namespace base::http::curl {
+namespace {
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+  static_cast<Transfer*>(user)->response.Content.append(data, size * count);
+  return size * count;
+}
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+  auto* transfer = static_cast<Transfer*>(user);
+  std::string_view line(data, size * count);
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+  if (line.starts_with("HTTP/")) {
+    // A new response begins (after a redirect or an interim 100): only the final one's headers count.
+    transfer->response.Headers.clear();
+    // Room for a usual answer's headers at once, rather than growing one header at a time.
+    transfer->response.Headers.reserve(8);
+    auto firstSpace = line.find(' ');
+    auto secondSpace = firstSpace == std::string_view::npos ? firstSpace : line.find(' ', firstSpace + 1);
+    transfer->response.ReasonPhrase =
+        secondSpace == std::string_view::npos ? std::string() : std::string(line.substr(secondSpace + 1));
+  } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
+    std::string_view value = line.substr(colon + 1);
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+    transfer->response.Headers.emplace_back(std::string(line.substr(0, colon)), std::string(value));
+  }
+  return size * count;
+}
+
+// Anything not plainly an http address is held to https redirects.
+bool IsPlainHttp(std::string_view address) {
+  auto uri = Uri::TryParse(address);
+  return uri && uri->Scheme == "http";
+}
+
+}  // namespace
+
+Transfer::~Transfer() {
+  if (headers) curl_slist_free_all(headers);
+  if (easy) handles->Return(easy);
+  if (load) --*load;
+}
+
+// The options every request of a handler shares, set once on a new handle.
+void ConfigureShared(CURL* e, const CurlHttpHandler::Options& options) {
+  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 50L);
+  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!options.CaInfo.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, options.CaInfo.c_str());
+  curl_easy_setopt(e, CURLOPT_TCP_KEEPALIVE, 1L);
+  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
+}
+
+// Sets every option one request may change, whatever the request before it on this handle set.
+void Configure(Transfer& t) {
+  CURL* e = t.easy;
+  const auto& r = t.request;
+  curl_easy_setopt(e, CURLOPT_URL, r.RequestUri.c_str());
+  // Like browsers, never follow a secure request to a plain address.
+  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, IsPlainHttp(r.RequestUri) ? "http,https" : "https");
+  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+  curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+  curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+
+  curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, nullptr);
+  if (r.Method == "GET") {
+    // Also turns off a HEAD before it.
+    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+  } else if (r.Method == "HEAD") {
+    curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+  } else {
+    curl_easy_setopt(e, CURLOPT_NOBODY, 0L);
+    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.Content.size()));
+    curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.Content.data());
+    if (r.Method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.Method.c_str());
+  }
+  // curl would otherwise add "Expect: 100-continue" to larger bodies and wait for it.
+  t.headers = curl_slist_append(t.headers, "Expect:");
+  if (!r.ContentType.empty())
+    t.headers = curl_slist_append(t.headers, ("Content-Type: " + r.ContentType).c_str());
+  else if (r.Method != "GET" && r.Method != "HEAD")
+    t.headers = curl_slist_append(t.headers, "Content-Type:");
+  for (const auto& [name, value] : r.Headers)
+    t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
+  curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+}
+
+}  // namespace base::http::curl
