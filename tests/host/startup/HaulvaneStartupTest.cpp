@@ -126,18 +126,21 @@ TEST_F(HaulvaneStartupTest, GateChoosesBetweenTheApplicationAndTheStartScreen) {
   }
 }
 
-TEST_F(HaulvaneStartupTest, DirectOpeningFailsTheStartAndOnlyTheAdminManifestIsTheAdminEdition) {
+TEST_F(HaulvaneStartupTest, DirectOpeningFailsTheStartAndTheManifestsEditionDecidesTheAdminEdition) {
   failures_ = 1;
   auto failed = HaulvaneStartup::BeginAsync(editions::HaulvaneApps::Admin(), options_, false, Fakes(Bare()));
   ASSERT_TRUE(failed.IsCompleted());
   EXPECT_THROW(failed.GetResult(), base::InvalidOperationException);
 
-  // An equal copy of the admin manifest is not the admin edition, and names the screen by its title.
+  // The manifest's own edition decides, not which object was handed over: a copy of the admin manifest
+  // is the admin edition; the same manifest marked as the user edition is not, and still names the
+  // screen by its title.
   HaulvaneAppManifest copy = editions::HaulvaneApps::Admin();
+  EXPECT_TRUE(Begin(copy, true, Fakes(Bare()))->Start()->AdminEdition());
+  copy.Edition = HaulvaneEdition::User;
   auto startup = Begin(copy, true, Fakes(Bare()));
   EXPECT_FALSE(startup->Start()->AdminEdition());
   EXPECT_EQ(startup->Screen()->Title(), "Quarnix Admin");
-  EXPECT_TRUE(Begin(editions::HaulvaneApps::Admin(), true, Fakes(Bare()))->Start()->AdminEdition());
 }
 
 TEST_F(HaulvaneStartupTest, WalksFromAddressEntryToTheApplicationAndBackOnSignOut) {
