@@ -67,6 +67,23 @@ NATIVE_HOMES = ("tirsane/gfx/", "host/window/")
 LOCAL = re.compile(r'#include\s*"([^"/]+)/([^"/]+)/?')
 
 
+# A business module never includes another module (what two share lives below them), and its screens
+# reach the host only through the seams it declares for modules.
+MODULE_HOST_SEAMS = ("composition", "settings", "dialogs")
+
+
+def check_module_include(relative, target, target_room, where, faults):
+    parts = relative.split("/")
+    if parts[0] != "modules" or len(parts) < 3:
+        return
+    key = parts[1]
+    if target == "modules" and target_room != key:
+        faults.append(f"{where}: modules/{key} includes modules/{target_room}: a module never includes another")
+    elif target == "host" and parts[2] == "screens" and target_room not in MODULE_HOST_SEAMS:
+        faults.append(f"{where}: modules/{key}/screens reaches host/{target_room}; screens use the host's seams "
+                      f"({', '.join(MODULE_HOST_SEAMS)})")
+
+
 def check_file(path, relative, faults):
     parts = relative.split("/")
     library = parts[0]
@@ -80,6 +97,7 @@ def check_file(path, relative, faults):
         if not match or match.group(1) not in LIBRARIES or library not in LIBRARIES:
             continue
         target, target_room = match.group(1), match.group(2)
+        check_module_include(relative, target, target_room, where, faults)
         if LIBRARIES.index(target) > LIBRARIES.index(library):
             faults.append(f"{where}: {library} includes {target}, which stands above it")
         elif room and target == library and target_room != room and "." not in target_room:

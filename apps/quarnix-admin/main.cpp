@@ -9,8 +9,8 @@
 
 #include "base/Exceptions.h"
 #include "editions/EditionExtensions.h"
+#include "editions/HaulvaneApps.h"
 #include "host/HostThread.h"
-#include "host/composition/HaulvaneApps.h"
 #include "host/launch/HaulvaneLaunch.h"
 #include "host/startup/HaulvaneStartup.h"
 #include "host/walk/ScreenWalk.h"
@@ -45,7 +45,7 @@ int RunWindowed(const host::HaulvaneAppManifest& manifest, const host::HaulvaneA
 }
 
 int Main(std::span<const std::string> args) {
-  const host::HaulvaneAppManifest& manifest = host::HaulvaneApps::Admin();
+  const host::HaulvaneAppManifest& manifest = editions::HaulvaneApps::Admin();
   host::HaulvaneAppOptions options;
   std::optional<std::string> walkDirectory;
   try {

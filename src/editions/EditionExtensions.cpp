@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "editions/FaultCaptureHook.h"
 #include "editions/MarkupFormLoader.h"
 #include "editions/MarkupSettingsLayout.h"
 
@@ -11,6 +12,7 @@ host::HostExtensions EditionExtensions::Create() {
   host::HostExtensions extensions;
   extensions.FormLoader = std::make_shared<MarkupFormLoader>();
   extensions.SettingsLayout = MarkupSettingsLayout::Factory();
+  extensions.AfterCompositions = &FaultCaptureHook::Run;
   return extensions;
 }
 

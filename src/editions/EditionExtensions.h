@@ -4,7 +4,8 @@
 
 namespace editions {
 
-// What this build plugs into the host: the markup form loader for Home and the settings page layout.
+// What this build plugs into the host: the markup form loader for Home, the settings page layout and
+// the fault capture that joins after the compositions.
 class EditionExtensions {
  public:
   static host::HostExtensions Create();

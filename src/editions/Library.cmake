@@ -1,8 +1,11 @@
-# The top of the tree: the adapters that plug the markup layer into the host's seams. It links every
-# library below it; the executable only parses its launch and hands over.
-qx_library(editions DEPS markup host)
+# The top of the tree: the manifests, one composition per module key (compositions/) and the adapters
+# that plug markup and the modules into the host's seams. It links every library below it, the modules'
+# screen libraries among them; the executable only parses its launch and hands over.
+get_property(_qx_screens GLOBAL PROPERTY QX_SCREEN_LIBRARIES)
+qx_library(editions DEPS markup host modules-monitor ${_qx_screens} TEST_DEPS editions_test_support)
+qx_editions_test_support()
 if(TARGET editions_tests)
   # The settings page's drawings are written into the build folder.
-  target_compile_definitions(editions_tests PRIVATE QX_MARKUP_FIXTURES="${CMAKE_SOURCE_DIR}/tests/markup/fixtures"
-                                                    QX_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}")
+  target_compile_definitions(editions_tests PRIVATE QX_MARKUP_FIXTURES="${CMAKE_SOURCE_DIR}/tests/markup/fixtures")
+  qx_test_output(editions_tests)
 endif()

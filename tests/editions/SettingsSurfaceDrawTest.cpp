@@ -8,9 +8,9 @@
 
 #include "application/PendingWork.h"
 #include "editions/EditionExtensions.h"
+#include "editions/HaulvaneApps.h"
 #include "host/TestFolder.h"
 #include "host/composition/HaulvaneApp.h"
-#include "host/composition/HaulvaneApps.h"
 #include "host/root/HaulvaneAppComposition.h"
 #include "host/settings/SettingRow.h"
 #include "host/settings/SettingsRows.h"
@@ -54,7 +54,7 @@ class SettingsSurfaceDrawTest : public ::testing::Test {
 };
 
 TEST_F(SettingsSurfaceDrawTest, TheSettingsRowShowsTheSurfaceAndItsSearch) {
-  auto task = host::HaulvaneAppComposition::BuildAsync(host::HaulvaneApps::Admin(),
+  auto task = host::HaulvaneAppComposition::BuildAsync(editions::HaulvaneApps::Admin(),
                                                        {folder_.Path() / "profile", false, true}, nullptr,
                                                        nullptr, nullptr, EditionExtensions::Create());
   ASSERT_TRUE(task.IsCompleted());

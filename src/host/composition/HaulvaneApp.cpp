@@ -7,7 +7,6 @@
 #include "base/Text.h"
 #include "base/logging/ILogger.h"
 #include "base/logging/ILoggerFactory.h"
-#include "host/composition/HaulvaneApps.h"
 #include "host/composition/IApplicationHost.h"
 #include "host/composition/IFormsWatcher.h"
 #include "tirsane/scene/FrameDispatcher.h"
@@ -39,9 +38,7 @@ HaulvaneApp::HaulvaneApp(std::shared_ptr<tirsane::UiScene> scene,
       home_(std::move(home)),
       forms_(std::move(forms)),
       services_(std::move(services)),
-      pending_(std::make_shared<application::PendingWork>()),
-      // Until the composition says otherwise, an application is the user edition.
-      manifest_(HaulvaneApps::User()) {}
+      pending_(std::make_shared<application::PendingWork>()) {}
 
 HaulvaneApp::~HaulvaneApp() = default;
 

@@ -65,6 +65,7 @@ class HaulvaneApp : public std::enable_shared_from_this<HaulvaneApp> {
   // Why there is no data source.
   const std::optional<std::string>& OfflineReason() const { return offlineReason_; }
   void SetOfflineReason(std::optional<std::string> reason) { offlineReason_ = std::move(reason); }
+  // Until the composition sets it, an empty manifest of the user edition.
   const HaulvaneAppManifest& Manifest() const { return manifest_; }
   void SetManifest(HaulvaneAppManifest manifest) { manifest_ = std::move(manifest); }
   // The relay client's environment when connected.

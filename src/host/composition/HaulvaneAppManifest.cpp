@@ -65,6 +65,7 @@ std::string HaulvaneAppManifest::ToString() const {
       .Add("Modules", KeyList(Modules))
       .Add("Headless", Headless ? KeyList(*Headless) : "")
       .Add("HeadlessModules", KeyList(HeadlessModules()))
+      .Add("Edition", Edition == HaulvaneEdition::Admin ? "Admin" : "User")
       .Build();
 }
 

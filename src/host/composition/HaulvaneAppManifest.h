@@ -8,6 +8,9 @@
 
 namespace host {
 
+// Which roles an edition admits: the start flow lets only administrators into the admin edition.
+enum class HaulvaneEdition { User, Admin };
+
 // One application edition: its window title, its profile folder inside ".tirsane", and the module
 // compositions it puts into the host, in order.
 struct HaulvaneAppManifest {
@@ -18,6 +21,8 @@ struct HaulvaneAppManifest {
   std::vector<ModuleComposition> Modules;
   // Compositions that register a module's clients without a hosted module of their own.
   std::optional<std::vector<ModuleComposition>> Headless;
+  // The host decides by this value, never by which manifest object it was handed.
+  HaulvaneEdition Edition = HaulvaneEdition::User;
 
   // Headless, or empty when there is none.
   const std::vector<ModuleComposition>& HeadlessModules() const;

@@ -11,6 +11,7 @@
 #include "base/Text.h"
 #include "host/composition/HaulvaneApp.h"
 #include "host/composition/HostComposition.h"
+#include "host/composition/IAcceleratorTarget.h"
 #include "host/composition/IFormsWatcher.h"
 #include "host/composition/IHostedModule.h"
 #include "host/data/HaulvaneDataApi.h"
@@ -72,7 +73,8 @@ base::Task<> InitializeSignInAsync(base::ServiceProvider& services) {
 base::ServiceCollection HaulvaneAppComposition::BuildServices(
     const HaulvaneAppManifest& manifest, const HaulvaneAppOptions& options,
     std::shared_ptr<IHostedModule> home, std::shared_ptr<IHostSettingsStore> hostSettings,
-    std::shared_ptr<IInstallSession> installSession, std::shared_ptr<application::RelayClient> relay) {
+    std::shared_ptr<IInstallSession> installSession, std::shared_ptr<application::RelayClient> relay,
+    const HostExtensions& extensions) {
   if (!home) throw base::ArgumentNullException("home");
   base::ServiceCollection services;
   FrameDispatcherRegistration::AddFrameDispatcher(services);
@@ -84,7 +86,15 @@ base::ServiceCollection HaulvaneAppComposition::BuildServices(
       std::make_shared<HostSettingsContributor>(context.HostSettings));
   services.AddSingleton<HaulvaneHostServices>(std::make_shared<HaulvaneHostServices>());
   services.AddSingleton<IHostedModule>(std::move(home));
+  // Made on first use: by then every composition has added its contributor, whoever asks first.
+  services.AddSingleton<SettingsCatalog>(base::ServiceCollection::Factory<SettingsCatalog>(
+      [](base::ServiceProvider& provider) { return BuildSettingsCatalog(provider); }));
+  services.AddSingleton<SettingsStore>(
+      base::ServiceCollection::Factory<SettingsStore>([](base::ServiceProvider& provider) {
+        return BuildSettingsStore(*provider.GetRequiredService<SettingsCatalog>(), provider);
+      }));
   HostComposition::AddManifest(services, manifest, context);
+  if (extensions.AfterCompositions) extensions.AfterCompositions(services, manifest, context);
   return services;
 }
 
@@ -105,7 +115,7 @@ base::Task<std::shared_ptr<HaulvaneApp>> HaulvaneAppComposition::BuildAsync(
   std::shared_ptr<HaulvaneApp> app;
   try {
     provider = BuildServices(manifest, options, std::make_shared<HomeHostedModule>(home), nullptr,
-                             installSession, relay)
+                             installSession, relay, extensions)
                    .BuildServiceProvider();
     auto modules = ResolveHostedModules(*provider);
     auto settings = BuildSettingsSurface(*provider, extensions.SettingsLayout);
@@ -122,9 +132,7 @@ base::Task<std::shared_ptr<HaulvaneApp>> HaulvaneAppComposition::BuildAsync(
     scene->SetOnDispatchError([weakHome](std::exception_ptr error) {
       if (auto shell = weakHome.lock()) shell->ReportDispatchError(error);
     });
-    // Control and Super presses belong to the Data Factory module while it is shown; no module of this
-    // build takes them.
-    scene->SetAcceleratorHandler([](const tirsane::KeyEvent&) { return false; });
+    scene->SetAcceleratorHandler(AcceleratorsFor(shell));
     provider->GetRequiredService<HaulvaneHostServices>()->Attach(shell->StatusBar(), scene);
 
     app = std::make_shared<HaulvaneApp>(scene, dispatcher, shell, shell, options.DataDir, home, forms,
@@ -165,12 +173,25 @@ std::shared_ptr<SettingsStore> HaulvaneAppComposition::BuildSettingsStore(const 
   return store;
 }
 
+std::function<bool(const tirsane::KeyEvent&)> HaulvaneAppComposition::AcceleratorsFor(
+    std::weak_ptr<HaulvaneHostShell> shell) {
+  return [shell = std::move(shell)](const tirsane::KeyEvent& e) {
+    if (!e.IsShortcut()) return false;
+    auto host = shell.lock();
+    if (!host) return false;
+    auto target = std::dynamic_pointer_cast<IAcceleratorTarget>(host->CurrentModule());
+    return target && target->HandleAccelerator(e);
+  };
+}
+
 std::shared_ptr<tirsane::UiElement> HaulvaneAppComposition::BuildSettingsSurface(
     base::ServiceProvider& services, const ISettingsLayout::Factory& layout) {
   // The catalogue and store are built even while no surface is composed, so that a contribution the
   // catalogue refuses fails the composition as it will with the surface.
-  auto catalog = BuildSettingsCatalog(services);
-  auto store = BuildSettingsStore(*catalog, services);
+  auto catalog = services.GetService<SettingsCatalog>();
+  if (!catalog) catalog = BuildSettingsCatalog(services);
+  auto store = services.GetService<SettingsStore>();
+  if (!store) store = BuildSettingsStore(*catalog, services);
   if (!layout) return std::make_shared<NoSettingsSurface>();
   auto surface = std::make_shared<SettingsSurface>(catalog, store, layout);
   if (auto hostSettings = services.GetService<IHostSettingsStore>()) {

@@ -22,6 +22,7 @@ class ServiceCollection;
 class ServiceProvider;
 }  // namespace base
 namespace tirsane {
+struct KeyEvent;
 class UiElement;
 class UiScene;
 }  // namespace tirsane
@@ -29,6 +30,7 @@ class UiScene;
 namespace host {
 
 class HaulvaneApp;
+class HaulvaneHostShell;
 class IHostSettingsStore;
 class IInstallSession;
 class SettingsCatalog;
@@ -55,13 +57,17 @@ class HaulvaneAppComposition {
   // The frame dispatcher (bound to the calling thread), the install session when given, the host core,
   // the relay client (the given one, else the install's or the local data API's when the profile has
   // one), the host's settings contributor, the Home module as the first hosted module, then the
-  // manifest's compositions. Manifest, data-API and registration failures propagate.
+  // manifest's compositions, then the extensions' after-compositions hook. The settings catalogue and
+  // the layered settings store the Settings row edits are single instances of the provider, made on
+  // first use, so a module's settings binding asks for the very store the surface shows. Manifest,
+  // data-API and registration failures propagate.
   static base::ServiceCollection BuildServices(const HaulvaneAppManifest& manifest,
                                                const HaulvaneAppOptions& options,
                                                std::shared_ptr<IHostedModule> home,
                                                std::shared_ptr<IHostSettingsStore> hostSettings = nullptr,
                                                std::shared_ptr<IInstallSession> installSession = nullptr,
-                                               std::shared_ptr<application::RelayClient> relay = nullptr);
+                                               std::shared_ptr<application::RelayClient> relay = nullptr,
+                                               const HostExtensions& extensions = {});
 
   // Every registered hosted module in registration order (Home first); refuses an empty host.
   static std::vector<std::shared_ptr<IHostedModule>> ResolveHostedModules(base::ServiceProvider& services);
@@ -71,7 +77,11 @@ class HaulvaneAppComposition {
   // A store over the catalogue's schema whose User layer holds the profile's mirrored host settings.
   static std::shared_ptr<SettingsStore> BuildSettingsStore(const SettingsCatalog& catalog,
                                                            base::ServiceProvider& services);
-  // What the host's Settings row shows.
+  // The key handler of the scene: a Control or Super press goes to the module `shell` shows when that
+  // module takes accelerators (IAcceleratorTarget); otherwise it is not handled.
+  static std::function<bool(const tirsane::KeyEvent&)> AcceleratorsFor(
+      std::weak_ptr<HaulvaneHostShell> shell);
+  // What the host's Settings row shows: over the provider's settings store when it has one.
   static std::shared_ptr<tirsane::UiElement> BuildSettingsSurface(
       base::ServiceProvider& services, const ISettingsLayout::Factory& layout = {});
   // After an edit on the settings page: writes each changed mirrored key to the host settings; a key the

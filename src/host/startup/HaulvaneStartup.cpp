@@ -8,7 +8,6 @@
 #include "base/http/CurlHttpHandler.h"
 #include "base/http/HttpClient.h"
 #include "host/composition/HaulvaneApp.h"
-#include "host/composition/HaulvaneApps.h"
 #include "host/root/HaulvaneAppComposition.h"
 #include "host/shell/AppBarWiring.h"
 #include "host/signin/InstallSignIn.h"
@@ -140,7 +139,7 @@ base::Task<std::shared_ptr<HaulvaneStartup>> HaulvaneStartup::BeginAsync(const H
     }
 
     startup->context_ = std::make_shared<SceneContext>(scene);
-    const bool admin = &manifest == &HaulvaneApps::Admin();
+    const bool admin = manifest.Edition == HaulvaneEdition::Admin;
     startup->start_ =
         std::make_shared<InstallStart>(admin, options, http, sessionFor, startup->context_, finder);
     startup->screen_ = std::make_shared<StartScreen>(manifest.Title, startup->start_);

@@ -12,6 +12,7 @@
 #include "base/NumberFormat.h"
 #include "base/RecordText.h"
 #include "base/Text.h"
+#include "host/composition/IPendingWorkSource.h"
 #include "host/home/HomeShell.h"
 #include "host/root/HaulvaneAppComposition.h"
 #include "host/shell/HaulvaneHostShell.h"
@@ -58,6 +59,17 @@ void DrainPosted(HaulvaneApp& app, tirsane::FrameDispatcher* dispatcher) {
   dispatcher->Drain([home](std::exception_ptr failure) {
     if (home) home->ReportDispatchError(failure);
   });
+}
+
+// The dialogs above the first `keep` go, newest first: a page that opened one would otherwise draw the
+// next screen under its scrim.
+void CloseDialogsAbove(tirsane::UiScene* scene, std::size_t keep) {
+  if (!scene) return;
+  while (scene->Dialogs().size() > keep) scene->CloseDialog(scene->Dialogs().back().Element.get());
+}
+
+std::size_t DialogCount(const tirsane::UiScene* scene) {
+  return scene ? scene->Dialogs().size() : 0;
 }
 
 }  // namespace
@@ -128,11 +140,30 @@ ScreenWalk::Screen ScreenWalk::Draw(HaulvaneApp& app, tirsane::FrameDispatcher* 
   }
 }
 
-std::vector<ScreenWalk::Screen> ScreenWalk::WalkModules(
-    HaulvaneApp& app, const std::vector<std::shared_ptr<IHostedModule>>& modules, const ModuleShower& show,
-    tirsane::gfx::Surface& surface, const std::filesystem::path& directory) {
+base::Task<> ScreenWalk::WaitIdleAsync(HaulvaneApp& app, base::Task<> idle) {
+  tirsane::FrameDispatcher* dispatcher = app.Dispatcher().get();
+  // The outcome is not examined: faults of the tracked work were reported where they happened.
+  while (!idle.IsNull() && !idle.IsCompleted()) {
+    DrainPosted(app, dispatcher);
+    base::Task<> pause = base::Delay(std::chrono::milliseconds(5));
+    co_await pause;
+  }
+  DrainPosted(app, dispatcher);
+}
+
+base::Task<> ScreenWalk::WaitForModuleAsync(HaulvaneApp& app, const std::shared_ptr<IHostedModule>& module) {
+  auto source = std::dynamic_pointer_cast<IPendingWorkSource>(module);
+  std::shared_ptr<application::PendingWork> pending = source ? source->Pending() : nullptr;
+  if (!pending) return WaitIdleAsync(app, {});
+  return WaitIdleAsync(app, pending->WhenIdleAsync());
+}
+
+base::Task<std::vector<ScreenWalk::Screen>> ScreenWalk::WalkModulesAsync(
+    HaulvaneApp& app, std::vector<std::shared_ptr<IHostedModule>> modules, ModuleShower show,
+    tirsane::gfx::Surface& surface, std::filesystem::path directory) {
   std::vector<Screen> screens;
   tirsane::FrameDispatcher* dispatcher = app.Dispatcher().get();
+  tirsane::UiScene* scene = app.Scene().get();
   for (const auto& module : modules) {
     const std::string key = module->Key();
     bool shown = false;
@@ -149,7 +180,11 @@ std::vector<ScreenWalk::Screen> ScreenWalk::WalkModules(
       screens.push_back(Screen{key, "(module)", failure, 0, 0});
       continue;
     }
+    const std::size_t dialogs = DialogCount(scene);
+    base::Task<> shownIdle = WaitForModuleAsync(app, module);
+    co_await shownIdle;
     screens.push_back(Draw(app, dispatcher, surface, directory, key, "(landing)"));
+    CloseDialogsAbove(scene, dialogs);
 
     std::shared_ptr<tirsane::ModuleShell> shell;
     std::vector<std::string> captions;
@@ -163,17 +198,24 @@ std::vector<ScreenWalk::Screen> ScreenWalk::WalkModules(
     }
 
     for (const auto& caption : captions) {
+      bool selected = false;
       try {
-        if (!shell->SelectDestination(caption))
+        selected = shell->SelectDestination(caption);
+        if (!selected)
           throw base::InvalidOperationException("'" + key + "' offers '" + caption +
                                                 "' and would not select it");
-        screens.push_back(Draw(app, dispatcher, surface, directory, key, caption));
       } catch (...) {
         screens.push_back(Screen{key, caption, std::current_exception(), 0, 0});
       }
+      if (selected) {
+        base::Task<> selectedIdle = WaitForModuleAsync(app, module);
+        co_await selectedIdle;
+        screens.push_back(Draw(app, dispatcher, surface, directory, key, caption));
+      }
+      CloseDialogsAbove(scene, dialogs);
     }
   }
-  return screens;
+  co_return screens;
 }
 
 std::string ScreenWalk::Report(std::span<const Screen> screens,
@@ -220,36 +262,32 @@ std::unique_ptr<tirsane::gfx::Surface> ScreenWalk::MakeSurface(
 }
 
 base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOptions options,
-                                     std::string directory, HostExtensions extensions) {
+                                     std::string directory, HostExtensions extensions,
+                                     std::shared_ptr<application::RelayClient> relay) {
   if (base::IsBlank(directory))
     throw base::ArgumentException("The value cannot be an empty string or composed entirely of whitespace.",
                                   "directory");
   const std::filesystem::path out(directory);
   std::filesystem::create_directories(out);
 
-  base::Task<std::shared_ptr<HaulvaneApp>> composing =
-      HaulvaneAppComposition::BuildAsync(manifest, options, nullptr, nullptr, nullptr, std::move(extensions));
+  base::Task<std::shared_ptr<HaulvaneApp>> composing = HaulvaneAppComposition::BuildAsync(
+      manifest, options, nullptr, nullptr, std::move(relay), std::move(extensions));
   std::shared_ptr<HaulvaneApp> app = co_await composing;
   std::unique_ptr<tirsane::gfx::Surface> surface;
   int result = 0;
   std::exception_ptr failure;
   try {
-    tirsane::FrameDispatcher* dispatcher = app->Dispatcher().get();
     app->Resize(Width, Height);
 
-    base::Task<> idle = app->Pending()->WhenIdleAsync();
-    while (!idle.IsCompleted()) {
-      DrainPosted(*app, dispatcher);
-      base::Task<> pause = base::Delay(std::chrono::milliseconds(5));
-      co_await pause;
-    }
-    DrainPosted(*app, dispatcher);
+    base::Task<> loaded = WaitIdleAsync(*app, app->Pending()->WhenIdleAsync());
+    co_await loaded;
 
     surface = MakeSurface([] { return tirsane::gfx::Surface::Create(Width, Height); });
 
     auto shell = std::dynamic_pointer_cast<HaulvaneHostShell>(app->Shell());
-    ModuleShower show = [&shell](const std::string& key) { return shell && shell->Show(key); };
-    std::vector<Screen> screens = WalkModules(*app, app->Modules(), show, *surface, out);
+    ModuleShower show = [shell](const std::string& key) { return shell && shell->Show(key); };
+    base::Task<std::vector<Screen>> walking = WalkModulesAsync(*app, app->Modules(), show, *surface, out);
+    std::vector<Screen> screens = co_await walking;
 
     std::vector<HaulvaneApp::LoadFailure> loads = app->LoadFailures();
     std::string report = Report(screens, loads);

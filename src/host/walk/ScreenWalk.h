@@ -16,6 +16,9 @@
 #include "host/composition/IHostedModule.h"
 #include "host/launch/HaulvaneAppOptions.h"
 
+namespace application {
+class RelayClient;
+}
 namespace tirsane {
 class FrameDispatcher;
 namespace gfx {
@@ -57,8 +60,11 @@ class ScreenWalk {
 
   // The whole walk, on the thread that composes (run it through HostThread::Run): 0 when every screen
   // drew, 1 when any failed. Composition failures propagate and leave no report.
+  // A given relay is the application's data source (tests walk over a scripted install); none composes
+  // the profile's own.
   static base::Task<int> RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOptions options,
-                                  std::string directory, HostExtensions extensions = {});
+                                  std::string directory, HostExtensions extensions = {},
+                                  std::shared_ptr<application::RelayClient> relay = nullptr);
 
   // The walk's surface from `make`; any failure to make one, or none made, is one invalid-operation
   // sentence naming the size.
@@ -66,11 +72,21 @@ class ScreenWalk {
       const std::function<std::unique_ptr<tirsane::gfx::Surface>()>& make);
 
   // Every module in rail order: its landing screen, then each caption of its rail. A module that cannot
-  // be shown or whose rail cannot be read gets one failed screen and the walk moves on.
-  static std::vector<Screen> WalkModules(HaulvaneApp& app,
-                                         const std::vector<std::shared_ptr<IHostedModule>>& modules,
-                                         const ModuleShower& show, tirsane::gfx::Surface& surface,
-                                         const std::filesystem::path& directory);
+  // be shown or whose rail cannot be read gets one failed screen and the walk moves on. Before each
+  // drawing the walk waits until the module is idle (WaitForModuleAsync), and after it closes every
+  // dialog the selection opened, so no page draws under another's scrim. `app` and `surface` must outlive
+  // the task.
+  static base::Task<std::vector<Screen>> WalkModulesAsync(HaulvaneApp& app,
+                                                          std::vector<std::shared_ptr<IHostedModule>> modules,
+                                                          ModuleShower show, tirsane::gfx::Surface& surface,
+                                                          std::filesystem::path directory);
+
+  // Drains the application's frame dispatcher every 5 milliseconds until `idle` has completed (a null
+  // task counts as completed), then once more; its faults are not examined.
+  static base::Task<> WaitIdleAsync(HaulvaneApp& app, base::Task<> idle);
+  // Waits until the module is idle when it hands out its pending work (IPendingWorkSource); otherwise
+  // only drains once.
+  static base::Task<> WaitForModuleAsync(HaulvaneApp& app, const std::shared_ptr<IHostedModule>& module);
 
   // Five renders of the application's scene (timed), the PNG of the last, and its ink. A failure becomes
   // the screen's error with no ink and no time.

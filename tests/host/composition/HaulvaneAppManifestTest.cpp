@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "base/Exceptions.h"
-#include "host/composition/HaulvaneApps.h"
 #include "host/composition/HostComposition.h"
 
 namespace host {
@@ -61,30 +60,6 @@ TEST(HaulvaneAppManifestTest, ValidateRefusesWhatCannotBeComposed) {
       EXPECT_EQ(e.Message(), c.message);
     }
   }
-}
-
-TEST(HaulvaneAppManifestTest, BuiltInEditions) {
-  const auto& admin = HaulvaneApps::Admin();
-  EXPECT_EQ(
-      admin.ToString(),
-      "HaulvaneAppManifest { Title = Quarnix Admin, ProfileDirectory = haulvane-admin, Modules = "
-      "[administration, datafactory, monitor, communications, chat], Headless = , HeadlessModules = [] }");
-  EXPECT_NO_THROW(admin.Validate());
-  EXPECT_TRUE(admin.HeadlessModules().empty());
-  EXPECT_TRUE(HostComposition::ReportsFaults(admin));
-
-  const auto& user = HaulvaneApps::User();
-  EXPECT_EQ(user.Title, "Quarnix");
-  EXPECT_EQ(user.ProfileDirectory, "haulvane");
-  // The client-only compositions share no key with the hosted ones.
-  EXPECT_NO_THROW(user.Validate());
-  EXPECT_EQ(user.ToString(),
-            "HaulvaneAppManifest { Title = Quarnix, ProfileDirectory = haulvane, Modules = [haulvane, "
-            "accounting, chat], Headless = [communications, monitor], HeadlessModules = [communications, "
-            "monitor] }");
-  EXPECT_TRUE(HostComposition::ReportsFaults(user));
-  EXPECT_EQ(HaulvaneApps::Admin(), admin);
-  EXPECT_NE(admin, user);
 }
 
 TEST(HaulvaneAppManifestTest, CompositionsEqualOnlyWhenTheyRunTheSameFunction) {

@@ -10,7 +10,6 @@
 #include "base/logging/LogRecord.h"
 #include "base/logging/LoggerFactory.h"
 #include "host/composition/CompositionFakes.h"
-#include "host/composition/HaulvaneApps.h"
 #include "tirsane/scene/FrameDispatcher.h"
 
 namespace host {
@@ -62,7 +61,9 @@ class HaulvaneAppTest : public ::testing::Test {
 
 TEST_F(HaulvaneAppTest, FooterTooltipListsOfflineReasonAndFailuresFirstLinesOnly) {
   auto app = Make();
-  EXPECT_EQ(app->Manifest(), HaulvaneApps::User());
+  // Until the composition hands it one, an application's manifest is empty and of the user edition.
+  EXPECT_EQ(app->Manifest(), HaulvaneAppManifest{});
+  EXPECT_EQ(app->Manifest().Edition, HaulvaneEdition::User);
   app->RefreshFooterTooltip();
   EXPECT_EQ(host_->tooltip, "");
 

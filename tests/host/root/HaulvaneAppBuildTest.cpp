@@ -9,10 +9,10 @@
 #include "base/Exceptions.h"
 #include "base/ServiceCollection.h"
 #include "base/ServiceProvider.h"
+#include "editions/HaulvaneApps.h"
 #include "host/TestFolder.h"
 #include "host/composition/CompositionFakes.h"
 #include "host/composition/HaulvaneApp.h"
-#include "host/composition/HaulvaneApps.h"
 #include "host/data/HaulvaneDataApi.h"
 #include "host/root/HaulvaneAppComposition.h"
 #include "host/shell/HaulvaneHostServices.h"
@@ -84,10 +84,10 @@ class HaulvaneAppBuildTest : public ::testing::Test {
 };
 
 TEST_F(HaulvaneAppBuildTest, TheAdminEditionComposesHomeAndSettingsOnAnEmptyProfile) {
-  auto app = Build(HaulvaneApps::Admin());
+  auto app = Build(editions::HaulvaneApps::Admin());
 
   EXPECT_TRUE(std::filesystem::is_directory(folder_.Path() / "profile" / "forms"));
-  EXPECT_EQ(app->Manifest(), HaulvaneApps::Admin());
+  EXPECT_EQ(app->Manifest(), editions::HaulvaneApps::Admin());
   EXPECT_EQ(app->DataDir(), Options().DataDir);
   ASSERT_NE(app->Scene(), nullptr);
   EXPECT_EQ(app->Scene()->Root(), app->Shell());
@@ -136,7 +136,7 @@ TEST_F(HaulvaneAppBuildTest, TheAdminEditionComposesHomeAndSettingsOnAnEmptyProf
 TEST_F(HaulvaneAppBuildTest, BothThemesDrawTheirOwnBackground) {
   for (bool light : {false, true}) {
     if (app_) app_->Dispose();
-    auto app = Build(HaulvaneApps::Admin());
+    auto app = Build(editions::HaulvaneApps::Admin());
     // The app bar owns the theme, as the wiring applies it after composition.
     ShellOf(*app)->AppBar()->SetIsLight(light);
     ShellOf(*app)->AppBar()->ApplyTheme();
@@ -163,7 +163,7 @@ TEST_F(HaulvaneAppBuildTest, ACompositionThatFailsLeavesTheSceneUntouched) {
 
 TEST_F(HaulvaneAppBuildTest, ConnectedOrOfflineAsTheRelayDecides) {
   auto relay = host_tests::RelayFor("stg2");
-  auto connected = Build(HaulvaneApps::Admin(), nullptr, relay);
+  auto connected = Build(editions::HaulvaneApps::Admin(), nullptr, relay);
   EXPECT_EQ(connected->ConnectedEnvironment(), "stg2");
   EXPECT_EQ(connected->OfflineReason(), std::nullopt);
   // A relay fault about the environment opens the notice bar over the page once the frame runs.
@@ -197,7 +197,8 @@ TEST_F(HaulvaneAppBuildTest, ConnectedOrOfflineAsTheRelayDecides) {
 
 TEST_F(HaulvaneAppBuildTest, HostOptionsSizeTheWindowAndResizeTheRunningApplication) {
   std::shared_ptr<HaulvaneApp> running;
-  auto options = HaulvaneAppComposition::HostOptions(HaulvaneApps::Admin(), [&] { return running; });
+  auto options =
+      HaulvaneAppComposition::HostOptions(editions::HaulvaneApps::Admin(), [&] { return running; });
   EXPECT_EQ(options.Title, "Quarnix Admin");
   EXPECT_EQ(options.Width, 1280);
   EXPECT_EQ(options.Height, 820);
@@ -205,19 +206,19 @@ TEST_F(HaulvaneAppBuildTest, HostOptionsSizeTheWindowAndResizeTheRunningApplicat
   EXPECT_FALSE(options.OnRenderFault);
   options.OnFrameSize(800, 600);  // nothing running yet
 
-  running = Build(HaulvaneApps::Admin());
+  running = Build(editions::HaulvaneApps::Admin());
   options.OnFrameSize(1000, 700);
   EXPECT_EQ(running->Shell()->Bounds(), tirsane::gfx::Rect::FromLTRB(0, 0, 1000, 700));
-  EXPECT_THROW(HaulvaneAppComposition::HostOptions(HaulvaneApps::Admin(),
+  EXPECT_THROW(HaulvaneAppComposition::HostOptions(editions::HaulvaneApps::Admin(),
                                                    std::function<std::shared_ptr<HaulvaneApp>()>{}),
                base::ArgumentNullException);
 
   // The windowed run's form resizes the start-up driver; before it exists, frames change nothing.
-  auto windowed =
-      HaulvaneStartup::HostOptions(HaulvaneApps::Admin(), [] { return std::shared_ptr<HaulvaneStartup>(); });
+  auto windowed = HaulvaneStartup::HostOptions(editions::HaulvaneApps::Admin(),
+                                               [] { return std::shared_ptr<HaulvaneStartup>(); });
   EXPECT_EQ(windowed.Title, "Quarnix Admin");
   windowed.OnFrameSize(640, 480);
-  EXPECT_THROW(HaulvaneStartup::HostOptions(HaulvaneApps::Admin(),
+  EXPECT_THROW(HaulvaneStartup::HostOptions(editions::HaulvaneApps::Admin(),
                                             std::function<std::shared_ptr<HaulvaneStartup>()>{}),
                base::ArgumentNullException);
 }

@@ -10,10 +10,10 @@
 #include "base/ServiceCollection.h"
 #include "base/ServiceProvider.h"
 #include "base/Text.h"
+#include "editions/HaulvaneApps.h"
 #include "host/TestFolder.h"
 #include "host/composition/CompositionFakes.h"
 #include "host/composition/HaulvaneApp.h"
-#include "host/composition/HaulvaneApps.h"
 #include "host/composition/TimeProvider.h"
 #include "host/data/HaulvaneDataApi.h"
 #include "host/data/OfflineRelay.h"
@@ -110,21 +110,22 @@ TEST_F(HaulvaneAppCompositionTest, BuildServicesRegistersTheHostThenHomeThenTheM
 }
 
 TEST_F(HaulvaneAppCompositionTest, TheAdminEditionComposesWithHomeAlone) {
-  auto services = HaulvaneAppComposition::BuildServices(HaulvaneApps::Admin(), Options(), home_);
+  auto services = HaulvaneAppComposition::BuildServices(editions::HaulvaneApps::Admin(), Options(), home_);
   auto provider = services.BuildServiceProvider();
   EXPECT_EQ(Keys(HaulvaneAppComposition::ResolveHostedModules(*provider)), std::vector<std::string>{"home"});
   EXPECT_EQ(provider->GetService<application::RelayClient>(), nullptr);
 }
 
 TEST_F(HaulvaneAppCompositionTest, RefusalsBeforeAnythingIsComposed) {
-  EXPECT_THROW(HaulvaneAppComposition::BuildServices(HaulvaneApps::Admin(), Options(), nullptr),
+  EXPECT_THROW(HaulvaneAppComposition::BuildServices(editions::HaulvaneApps::Admin(), Options(), nullptr),
                base::ArgumentNullException);
   EXPECT_THROW(HaulvaneAppComposition::BuildServices({"", "p", {}, {}}, Options(), home_),
                base::ArgumentException);
 
   // The dispatcher belongs to the thread that renders, never to a pool thread.
-  auto onPool = base::Run(
-      [&] { return HaulvaneAppComposition::BuildServices(HaulvaneApps::Admin(), Options(), home_); });
+  auto onPool = base::Run([&] {
+    return HaulvaneAppComposition::BuildServices(editions::HaulvaneApps::Admin(), Options(), home_);
+  });
   EXPECT_THROW(onPool.GetResult(), base::InvalidOperationException);
 
   base::ServiceProvider empty({});
@@ -144,8 +145,8 @@ TEST_F(HaulvaneAppCompositionTest, SettingsPageMirrorsHostKeysAndRevertsRefusedE
   std::filesystem::create_directories(folder_.Path() / "profile");
   std::ofstream(folder_.Path() / "profile" / "host-settings.json")
       << R"({"host.environment": "dev2", "administration.platformUrl": "http://other.example/"})";
-  auto provider =
-      HaulvaneAppComposition::BuildServices(HaulvaneApps::Admin(), Options(), home_).BuildServiceProvider();
+  auto provider = HaulvaneAppComposition::BuildServices(editions::HaulvaneApps::Admin(), Options(), home_)
+                      .BuildServiceProvider();
   auto hostSettings = provider->GetRequiredService<IHostSettingsStore>();
   auto catalog = HaulvaneAppComposition::BuildSettingsCatalog(*provider);
   EXPECT_TRUE(catalog->Schema()->Find("host.environment")->ReadOnly);
@@ -168,8 +169,8 @@ TEST_F(HaulvaneAppCompositionTest, SettingsPageMirrorsHostKeysAndRevertsRefusedE
 }
 
 TEST_F(HaulvaneAppCompositionTest, AnUnsetEnvironmentIsWrittenOnceAndABadOneLeavesTheStoreAtDefault) {
-  auto provider =
-      HaulvaneAppComposition::BuildServices(HaulvaneApps::Admin(), Options(), home_).BuildServiceProvider();
+  auto provider = HaulvaneAppComposition::BuildServices(editions::HaulvaneApps::Admin(), Options(), home_)
+                      .BuildServiceProvider();
   auto hostSettings = provider->GetRequiredService<IHostSettingsStore>();
   auto catalog = HaulvaneAppComposition::BuildSettingsCatalog(*provider);
   EXPECT_FALSE(catalog->Schema()->Find("host.environment")->ReadOnly);
@@ -287,9 +288,9 @@ TEST_F(HaulvaneAppCompositionTest, StartApplicationConnectsTracksAndShowsLoadFai
     return base::FromException(std::make_exception_ptr(application::RelayException(
         {"unknown_environment", "no such environment", std::nullopt, std::nullopt})));
   });
-  auto provider =
-      HaulvaneAppComposition::BuildServices(HaulvaneApps::Admin(), Options(), home_, nullptr, nullptr, relay)
-          .BuildServiceProvider();
+  auto provider = HaulvaneAppComposition::BuildServices(editions::HaulvaneApps::Admin(), Options(), home_,
+                                                        nullptr, nullptr, relay)
+                      .BuildServiceProvider();
   auto dispatcher = provider->GetRequiredService<tirsane::FrameDispatcher>();
   auto host = std::make_shared<FakeHost>(std::vector<std::shared_ptr<IHostedModule>>{home_, failing});
   auto forms = std::make_shared<FakeForms>();

@@ -6,8 +6,8 @@
 
 #include "base/Exceptions.h"
 #include "base/ServiceCollection.h"
+#include "editions/HaulvaneApps.h"
 #include "host/composition/HaulvaneApp.h"
-#include "host/composition/HaulvaneApps.h"
 #include "host/install/InstallConnectionStore.h"
 #include "host/root/HaulvaneAppComposition.h"
 #include "host/settings/ProfileHostSettings.h"
@@ -35,7 +35,8 @@ class HaulvaneStartupTest : public StartupFixture {
         --failures_;
         throw base::InvalidOperationException("The shell did not build.");
       }
-      return HaulvaneAppComposition::BuildAsync(HaulvaneApps::Admin(), options_, scene, session).Result();
+      return HaulvaneAppComposition::BuildAsync(editions::HaulvaneApps::Admin(), options_, scene, session)
+          .Result();
     };
   }
 
@@ -95,7 +96,7 @@ TEST_F(HaulvaneStartupTest, GateChoosesBetweenTheApplicationAndTheStartScreen) {
     auto substitutes = Fakes(Bare());
     if (options_.ReachesRemote()) WithFinder(substitutes);
     substitutes.GateCheck = [&] { return c.namesDataApi; };
-    auto startup = Begin(HaulvaneApps::Admin(), c.connect, substitutes);
+    auto startup = Begin(editions::HaulvaneApps::Admin(), c.connect, substitutes);
 
     if (!c.firstStep) {
       // Composed at once into a scene of its own; no start flow or screen ever exists.
@@ -125,24 +126,27 @@ TEST_F(HaulvaneStartupTest, GateChoosesBetweenTheApplicationAndTheStartScreen) {
   }
 }
 
-TEST_F(HaulvaneStartupTest, DirectOpeningFailsTheStartAndOnlyTheAdminManifestIsTheAdminEdition) {
+TEST_F(HaulvaneStartupTest, DirectOpeningFailsTheStartAndTheManifestsEditionDecidesTheAdminEdition) {
   failures_ = 1;
-  auto failed = HaulvaneStartup::BeginAsync(HaulvaneApps::Admin(), options_, false, Fakes(Bare()));
+  auto failed = HaulvaneStartup::BeginAsync(editions::HaulvaneApps::Admin(), options_, false, Fakes(Bare()));
   ASSERT_TRUE(failed.IsCompleted());
   EXPECT_THROW(failed.GetResult(), base::InvalidOperationException);
 
-  // An equal copy of the admin manifest is not the admin edition, and names the screen by its title.
-  HaulvaneAppManifest copy = HaulvaneApps::Admin();
+  // The manifest's own edition decides, not which object was handed over: a copy of the admin manifest
+  // is the admin edition; the same manifest marked as the user edition is not, and still names the
+  // screen by its title.
+  HaulvaneAppManifest copy = editions::HaulvaneApps::Admin();
+  EXPECT_TRUE(Begin(copy, true, Fakes(Bare()))->Start()->AdminEdition());
+  copy.Edition = HaulvaneEdition::User;
   auto startup = Begin(copy, true, Fakes(Bare()));
   EXPECT_FALSE(startup->Start()->AdminEdition());
   EXPECT_EQ(startup->Screen()->Title(), "Quarnix Admin");
-  EXPECT_TRUE(Begin(HaulvaneApps::Admin(), true, Fakes(Bare()))->Start()->AdminEdition());
 }
 
 TEST_F(HaulvaneStartupTest, WalksFromAddressEntryToTheApplicationAndBackOnSignOut) {
   // An admin session takes its environment from the profile, never from the start flow.
   ProfileHostSettings::For(options_)->Set("host.environment", "prod");
-  auto startup = Begin(HaulvaneApps::Admin(), true, Fakes(Composing()));
+  auto startup = Begin(editions::HaulvaneApps::Admin(), true, Fakes(Composing()));
   auto scene = startup->Scene();
   const auto startupDispatcher = scene->Dispatcher();
   ASSERT_TRUE(StepBecomes(*startup, StartStep::ChooseCompany));
@@ -202,7 +206,7 @@ TEST_F(HaulvaneStartupTest, WalksFromAddressEntryToTheApplicationAndBackOnSignOu
 TEST_F(HaulvaneStartupTest, CompositionFailureAfterSignInReturnsToTheStartScreen) {
   // The composition refuses once: the start screen says so, and Try again opens the application.
   failures_ = 1;
-  auto startup = Begin(HaulvaneApps::Admin(), true, Fakes(Composing()));
+  auto startup = Begin(editions::HaulvaneApps::Admin(), true, Fakes(Composing()));
   auto scene = startup->Scene();
   const auto startupDispatcher = scene->Dispatcher();
   ASSERT_TRUE(StepBecomes(*startup, StartStep::ChooseCompany));
@@ -234,7 +238,7 @@ TEST_F(HaulvaneStartupTest, CompositionFailureAfterSignInReturnsToTheStartScreen
 // The admin edition never chooses an environment in the start flow; a fresh profile without one
 // still opens (without a data source) instead of stopping at a step the user cannot get past.
 TEST_F(HaulvaneStartupTest, FreshAdminProfileWithoutEnvironmentOpens) {
-  auto startup = Begin(HaulvaneApps::Admin(), true, Fakes(Composing()));
+  auto startup = Begin(editions::HaulvaneApps::Admin(), true, Fakes(Composing()));
   ASSERT_TRUE(StepBecomes(*startup, StartStep::ChooseCompany));
   startup->Start()->ConnectAsync(install_.Host()).GetResult();
   ASSERT_TRUE(StepBecomes(*startup, StartStep::SignInNeeded));

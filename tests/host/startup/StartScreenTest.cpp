@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Exceptions.h"
-#include "host/composition/HaulvaneApps.h"
+#include "editions/HaulvaneApps.h"
 #include "host/install/InstallConnectionStore.h"
 #include "host/startup/StartupFixture.h"
 #include "tirsane/theme/ThemeScope.h"
@@ -116,7 +116,7 @@ TEST_F(StartScreenTest, EveryStepDrawsItsPiecesInBothThemes) {
       throw base::InvalidOperationException("The shell did not build.");
     });
     WithFinder(substitutes);
-    startup = Begin(HaulvaneApps::User(), false, substitutes);
+    startup = Begin(editions::HaulvaneApps::User(), false, substitutes);
     auto& screen = *startup->Screen();
 
     ASSERT_TRUE(StepBecomes(*startup, StartStep::FindCompany));
@@ -182,7 +182,7 @@ TEST_F(StartScreenTest, RefusedAndWorkingSteps) {
 
     // The admin edition refuses an account without the admin role.
     authority_.SetUser({.Roles = {"User"}});
-    auto admin = Begin(HaulvaneApps::Admin(), true, Fakes());
+    auto admin = Begin(editions::HaulvaneApps::Admin(), true, Fakes());
     ASSERT_TRUE(StepBecomes(*admin, StartStep::ChooseCompany));
     Type(*admin, install_.Host());
     Click(*admin, "Connect");
@@ -201,7 +201,7 @@ TEST_F(StartScreenTest, RefusedAndWorkingSteps) {
     auto pending = std::make_shared<PendingSession>();
     auto substitutes = Fakes();
     substitutes.SessionFor = [&](const InstallConnection&) { return pending; };
-    auto working = Begin(HaulvaneApps::Admin(), true, substitutes);
+    auto working = Begin(editions::HaulvaneApps::Admin(), true, substitutes);
     ASSERT_TRUE(StepBecomes(*working, StartStep::ChooseCompany));
     Type(*working, install_.Host());
     working->Scene()->KeyDown({tirsane::Key::Enter});

@@ -157,7 +157,7 @@ class ScreenWalkTest : public ::testing::Test {
       stage_->SetContent(it->second);
       return true;
     };
-    return ScreenWalk::WalkModules(*app_, modules_, show, *surface_, folder_.Path());
+    return ScreenWalk::WalkModulesAsync(*app_, modules_, show, *surface_, folder_.Path()).Result();
   }
 
   std::shared_ptr<const tirsane::gfx::Image> Png(const std::string& name) {

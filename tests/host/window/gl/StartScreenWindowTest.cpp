@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
+#include "editions/HaulvaneApps.h"
 #include "host/HostThread.h"
 #include "host/TestFolder.h"
-#include "host/composition/HaulvaneApps.h"
 #include "host/root/HaulvaneAppComposition.h"
 #include "host/startup/HaulvaneStartup.h"
 #include "host/startup/StartScreen.h"
@@ -27,7 +27,7 @@ constexpr int kHeight = 820;
 std::shared_ptr<HaulvaneStartup> Begin(const HaulvaneAppOptions& options) {
   return HostThread::Run<std::shared_ptr<HaulvaneStartup>>(
       [&]() -> base::Task<std::shared_ptr<HaulvaneStartup>> {
-        auto beginning = HaulvaneStartup::BeginAsync(HaulvaneApps::Admin(), options, true);
+        auto beginning = HaulvaneStartup::BeginAsync(editions::HaulvaneApps::Admin(), options, true);
         co_return co_await std::move(beginning);
       });
 }
@@ -41,7 +41,7 @@ TEST(StartScreenWindow, ConnectOnAnEmptyProfileShowsTheStartScreenAsDrawnHeadles
   EXPECT_EQ(startup->App(), nullptr);
 
   TirsaneHostOptions window =
-      HaulvaneAppComposition::HostOptions(HaulvaneApps::Admin(), [&] { return startup->App(); });
+      HaulvaneAppComposition::HostOptions(editions::HaulvaneApps::Admin(), [&] { return startup->App(); });
   window.Width = kWidth;
   window.Height = kHeight;
   std::optional<HostWindow> host;

@@ -2,15 +2,15 @@
 
 #include "host/composition/HaulvaneAppManifest.h"
 
-namespace host {
+namespace editions {
 
 // The two editions built into the executable.
 class HaulvaneApps {
  public:
   // "Quarnix Admin": administration, datafactory, monitor, communications, chat; no headless list.
-  static const HaulvaneAppManifest& Admin();
+  static const host::HaulvaneAppManifest& Admin();
   // "Quarnix": haulvane, accounting, chat, with the Communications and Monitor clients headless.
-  static const HaulvaneAppManifest& User();
+  static const host::HaulvaneAppManifest& User();
 };
 
-}  // namespace host
+}  // namespace editions

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "host/composition/ModuleComposition.h"
+
+namespace editions {
+
+// One composition per business module, by module key; each key's registrations live in its own file
+// under compositions/. A module whose registrations are not part of the build composes nothing, so the
+// host shows only the modules that exist.
+class HaulvaneModules {
+ public:
+  static host::ModuleComposition Administration();
+  static host::ModuleComposition DataFactory();
+  static host::ModuleComposition Monitor();
+  static host::ModuleComposition Communications();
+  static host::ModuleComposition Chat();
+  static host::ModuleComposition Haulvane();
+  static host::ModuleComposition Accounting();
+  // The clients of Monitor and Communications without their hosted modules (the user edition's
+  // headless list).
+  static host::ModuleComposition MonitorClient();
+  static host::ModuleComposition CommunicationsClient();
+};
+
+}  // namespace editions

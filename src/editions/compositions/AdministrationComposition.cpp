@@ -1,0 +1,9 @@
+#include "editions/compositions/AdministrationComposition.h"
+
+namespace editions {
+
+host::ModuleComposition::RegisterFunction AdministrationComposition::Register() {
+  return nullptr;
+}
+
+}  // namespace editions

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "host/composition/ModuleComposition.h"
+
+namespace editions {
+
+// The "administration" module's registrations into the host's collection.
+class AdministrationComposition {
+ public:
+  // Null while the module's screens are not part of this build: the manifest lists the key and the
+  // composition adds nothing.
+  static host::ModuleComposition::RegisterFunction Register();
+};
+
+}  // namespace editions

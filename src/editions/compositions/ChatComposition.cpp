@@ -1,0 +1,9 @@
+#include "editions/compositions/ChatComposition.h"
+
+namespace editions {
+
+host::ModuleComposition::RegisterFunction ChatComposition::Register() {
+  return nullptr;
+}
+
+}  // namespace editions

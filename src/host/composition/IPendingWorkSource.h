@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+namespace application {
+class PendingWork;
+}
+
+namespace host {
+
+// A hosted module that tracks the work its pages start (loads, refreshes) and hands the tracker out, so
+// the screen walk can wait until a page has its data before drawing it.
+class IPendingWorkSource {
+ public:
+  virtual ~IPendingWorkSource() = default;
+  // Null when the module tracks nothing at the moment.
+  virtual std::shared_ptr<application::PendingWork> Pending() const = 0;
+};
+
+}  // namespace host

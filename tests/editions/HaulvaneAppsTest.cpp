@@ -1,0 +1,41 @@
+#include "editions/HaulvaneApps.h"
+
+#include <gtest/gtest.h>
+
+#include "host/composition/HostComposition.h"
+
+namespace editions {
+namespace {
+
+TEST(HaulvaneAppsTest, BuiltInEditions) {
+  const auto& admin = HaulvaneApps::Admin();
+  EXPECT_EQ(
+      admin.ToString(),
+      "HaulvaneAppManifest { Title = Quarnix Admin, ProfileDirectory = haulvane-admin, Modules = "
+      "[administration, datafactory, monitor, communications, chat], Headless = , HeadlessModules = [], "
+      "Edition = Admin }");
+  EXPECT_NO_THROW(admin.Validate());
+  EXPECT_TRUE(admin.HeadlessModules().empty());
+  EXPECT_TRUE(host::HostComposition::ReportsFaults(admin));
+
+  const auto& user = HaulvaneApps::User();
+  // The client-only compositions share no key with the hosted ones.
+  EXPECT_NO_THROW(user.Validate());
+  EXPECT_EQ(user.ToString(),
+            "HaulvaneAppManifest { Title = Quarnix, ProfileDirectory = haulvane, Modules = [haulvane, "
+            "accounting, chat], Headless = [communications, monitor], HeadlessModules = [communications, "
+            "monitor], Edition = User }");
+  EXPECT_TRUE(host::HostComposition::ReportsFaults(user));
+  EXPECT_EQ(&HaulvaneApps::Admin(), &admin);
+  EXPECT_NE(admin, user);
+
+  // No module's screens are part of this build yet: every composition is listed and adds nothing.
+  for (const auto* manifest : {&admin, &user}) {
+    for (const auto* list : {&manifest->Modules, &manifest->HeadlessModules()}) {
+      for (const auto& composition : *list) EXPECT_FALSE(composition.Register) << composition.Key;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace editions
