@@ -59,7 +59,7 @@ host::HostExtensions AdminEdition::Extensions() {
                                            const host::HaulvaneAppManifest& manifest,
                                            const host::CompositionContext& context) {
     if (edition) edition(services, manifest, context);
-    services.Replace<host::TimeProvider>(std::make_shared<FixedClock>(Now()));
+    services.Replace<base::TimeProvider>(std::make_shared<FixedClock>(Now()));
   };
   return extensions;
 }
