@@ -1,7 +1,6 @@
 #include "base/IsoDateTimeText.h"
 
 #include <chrono>
-#include <limits>
 
 #include "base/DateTime.h"
 #include "base/TextScanner.h"
@@ -29,7 +28,8 @@ std::optional<IsoDateTimeText> IsoDateTimeText::Parse(std::string_view text, boo
     return std::nullopt;
   if (scan.Take(':')) {
     if (!scan.Digits(2, second)) return std::nullopt;
-    if (scan.Take('.') && !scan.Fraction(std::numeric_limits<int>::max(), fraction)) return std::nullopt;
+    // At most sixteen digits of fraction: a seventeenth is left unread, so the text fails.
+    if (scan.Take('.') && !scan.Fraction(16, fraction)) return std::nullopt;
   }
   if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
   parsed.ClockTicks += ((hour * 60 + minute) * 60 + second) * DateTime::TicksPerSecond + fraction;

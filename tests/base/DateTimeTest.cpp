@@ -54,6 +54,7 @@ TEST(DateTime, ReadsDatesTimesFractionsAndZones) {
       {"2024-05-01T08:30:00.5Z", DateTime(base + 5'000'000), DateTimeKind::Utc},
       // Digits past the seventh are dropped, not rounded.
       {"2024-05-01T08:30:00.123456789Z", DateTime(base + 1'234'567), DateTimeKind::Utc},
+      {"2024-05-01T08:30:00.1234567890123456Z", DateTime(base + 1'234'567), DateTimeKind::Utc},
       {"2024-02-29T00:00:00Z", DateTime(2024, 2, 29), DateTimeKind::Utc},
   };
   for (const auto& c : cases) {
@@ -94,6 +95,8 @@ TEST(DateTime, RefusesTextOutsideTheForm) {
                            "2024-05-01Z",
                            "0001-01-01T00:00:00+01:00",
                            " 2024-05-01",
+                           "2024-05-01T08:30:00.12345678901234567Z",
+                           "2024-05-01T08:30:00.12345678901234567",
                            "2024-05-01T08:30:00.1234567890123456789012345Z"})
     EXPECT_FALSE(DateTime::TryParseIso(text)) << text;
 }

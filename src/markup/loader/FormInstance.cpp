@@ -9,6 +9,13 @@ namespace markup {
 
 FormInstance::FormInstance(std::shared_ptr<tirsane::UiElement> content, std::shared_ptr<Form> form,
                            NamedMap named, ElementMap bindings, ElementMap tokenProperties)
+    : FormInstance(std::move(content), std::move(form), std::move(named),
+                   std::make_shared<ElementMap>(std::move(bindings)),
+                   std::make_shared<ElementMap>(std::move(tokenProperties))) {}
+
+FormInstance::FormInstance(std::shared_ptr<tirsane::UiElement> content, std::shared_ptr<Form> form,
+                           NamedMap named, std::shared_ptr<ElementMap> bindings,
+                           std::shared_ptr<ElementMap> tokenProperties)
     : named_(std::move(named)),
       bindings_(std::move(bindings)),
       tokenProperties_(std::move(tokenProperties)),

@@ -30,8 +30,8 @@ class FormInstance {
                ElementMap bindings = {}, ElementMap tokenProperties = {});
 
   const NamedMap& Named() const { return named_; }
-  const ElementMap& Bindings() const { return bindings_; }
-  const ElementMap& TokenProperties() const { return tokenProperties_; }
+  const ElementMap& Bindings() const { return *bindings_; }
+  const ElementMap& TokenProperties() const { return *tokenProperties_; }
   const std::shared_ptr<tirsane::UiElement>& Content() const { return content_; }
   const std::shared_ptr<Form>& GetForm() const { return form_; }
 
@@ -47,9 +47,15 @@ class FormInstance {
   static std::optional<tirsane::gfx::Color> TokenColor(std::string_view text);
 
  private:
+  friend class FormLoader;
+  // The loader's own maps, shared with the cell templates of its line grids: cells made later add
+  // their bindings and token properties to them.
+  FormInstance(std::shared_ptr<tirsane::UiElement> content, std::shared_ptr<Form> form, NamedMap named,
+               std::shared_ptr<ElementMap> bindings, std::shared_ptr<ElementMap> tokenProperties);
+
   NamedMap named_;
-  ElementMap bindings_;
-  ElementMap tokenProperties_;
+  std::shared_ptr<ElementMap> bindings_;
+  std::shared_ptr<ElementMap> tokenProperties_;
   std::shared_ptr<tirsane::UiElement> content_;
   std::shared_ptr<Form> form_;
 };

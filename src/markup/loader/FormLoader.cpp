@@ -1,5 +1,7 @@
 #include "markup/loader/FormLoader.h"
 
+#include <limits>
+#include <set>
 #include <typeinfo>
 
 #include "base/Exceptions.h"
@@ -20,14 +22,21 @@
 #include "tirsane/controls/NumericUpDown.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/controls/ToggleSwitch.h"
+#include "tirsane/data/ItemTemplate.h"
+#include "tirsane/data/LineColumn.h"
+#include "tirsane/data/LineGrid.h"
+#include "tirsane/editor/TextArea.h"
 #include "tirsane/layout/StackPanel.h"
 
 namespace markup {
 
 struct FormLoader::Maps {
   FormInstance::NamedMap named;
-  FormInstance::ElementMap bindings;
-  FormInstance::ElementMap tokens;
+  // Inside a line grid's cell: names are checked within the cell alone, with regard to case, and kept
+  // out of the form's named elements.
+  std::optional<std::set<std::string>> cellNames;
+  std::shared_ptr<FormInstance::ElementMap> bindings = std::make_shared<FormInstance::ElementMap>();
+  std::shared_ptr<FormInstance::ElementMap> tokens = std::make_shared<FormInstance::ElementMap>();
 };
 
 namespace {
@@ -62,8 +71,9 @@ FormLoader::FormLoader(std::shared_ptr<const ControlRegistry> registry)
 void FormLoader::SetAutoSize(tirsane::UiElement& element) {
   SetIfDerived<tirsane::Label>(element) || SetIfDerived<tirsane::Button>(element) ||
       SetIfDerived<tirsane::TextBox>(element) || SetIfDerived<tirsane::ComboBox>(element) ||
-      SetIfExactly<tirsane::NumericUpDown>(element) || SetIfExactly<tirsane::DatePicker>(element) ||
-      SetIfExactly<tirsane::CheckBox>(element) || SetIfExactly<tirsane::ToggleSwitch>(element);
+      SetIfExactly<tirsane::TextArea>(element) || SetIfExactly<tirsane::NumericUpDown>(element) ||
+      SetIfExactly<tirsane::DatePicker>(element) || SetIfExactly<tirsane::CheckBox>(element) ||
+      SetIfExactly<tirsane::ToggleSwitch>(element);
 }
 
 bool FormLoader::StatesItsOwnBounds(const MarkupNode& node) {
@@ -81,7 +91,7 @@ FormInstance FormLoader::Load(const FormDocument& document) const {
     form = std::make_shared<Form>();
     form->SetContent(content);
   }
-  return FormInstance(std::move(content), std::move(form), std::move(maps.named), std::move(maps.bindings),
+  return FormInstance(std::move(content), std::move(form), std::move(maps.named), maps.bindings,
                       std::move(maps.tokens));
 }
 
@@ -97,7 +107,7 @@ std::shared_ptr<tirsane::UiElement> FormLoader::LoadNode(const MarkupNode& node,
   if (!node.Bind.Empty()) {
     CaseInsensitiveMap<std::string> bindings;
     for (const auto& [key, attribute] : node.Bind) bindings.Set(key, attribute);
-    maps.bindings[element.get()] = std::move(bindings);
+    (*maps.bindings)[element.get()] = std::move(bindings);
   }
 
   CaseInsensitiveMap<std::string> tokens;
@@ -108,7 +118,7 @@ std::shared_ptr<tirsane::UiElement> FormLoader::LoadNode(const MarkupNode& node,
     auto property = PropertyAccessor::Find(type, key);
     tokens.Set(property ? property->Name : key, std::string(value.GetString()));
   }
-  if (!tokens.Empty()) maps.tokens[element.get()] = std::move(tokens);
+  if (!tokens.Empty()) (*maps.tokens)[element.get()] = std::move(tokens);
 
   for (const auto& [key, value] : node.Properties) {
     auto property = PropertyAccessor::Find(type, key);
@@ -133,8 +143,15 @@ std::shared_ptr<tirsane::UiElement> FormLoader::LoadNode(const MarkupNode& node,
   if (!ownBounds && dynamic_cast<tirsane::StackPanel*>(parent) != nullptr)
     if (auto* stack = dynamic_cast<tirsane::StackPanel*>(element.get())) stack->SetAutoSize(true);
 
-  if (node.Name && !node.Name->empty() && !maps.named.TryAdd(*node.Name, element))
+  if (node.Name && !node.Name->empty() &&
+      !(maps.cellNames ? maps.cellNames->insert(*node.Name).second : maps.named.TryAdd(*node.Name, element)))
     throw MarkupException("Two elements are named '" + *node.Name + "'.");
+
+  // A line grid's child nodes are its columns, each a template for the cells of that column.
+  if (typeid(*element) == typeid(tirsane::LineGrid)) {
+    LoadColumns(static_cast<tirsane::LineGrid&>(*element), node, maps);
+    return element;
+  }
 
   auto* markupChildren = dynamic_cast<tirsane::IMarkupChildren*>(element.get());
   for (const auto& childNode : node.Children) {
@@ -150,6 +167,45 @@ std::shared_ptr<tirsane::UiElement> FormLoader::LoadNode(const MarkupNode& node,
     }
   }
   return element;
+}
+
+void FormLoader::LoadColumns(tirsane::LineGrid& grid, const MarkupNode& node, const Maps& maps) const {
+  grid.Columns().clear();
+  for (const MarkupNode& child : node.Children) {
+    auto column = std::make_shared<tirsane::LineColumn>();
+    auto cell = std::make_shared<MarkupNode>();
+    cell->Type = child.Type;
+    cell->Name = child.Name;
+    cell->Children = child.Children;
+    for (const auto& [key, value] : child.Properties) {
+      if (base::EqualsOrdinalIgnoreCase(key, "header") || base::EqualsOrdinalIgnoreCase(key, "width"))
+        continue;
+      cell->Properties.Set(key, value);
+    }
+    if (const base::JsonValue* header = child.Properties.Find("header");
+        header != nullptr &&
+        (header->Kind() == base::JsonValueKind::String || header->Kind() == base::JsonValueKind::Null))
+      column->Header = header->Kind() == base::JsonValueKind::String ? std::string(header->GetString()) : "";
+    else
+      column->Header = child.Name.value_or("");
+    if (const base::JsonValue* width = child.Properties.Find("width");
+        width != nullptr && width->Kind() == base::JsonValueKind::Number)
+      column->Width =
+          tirsane::GridLength{static_cast<float>(width->GetDouble()), tirsane::GridUnitType::Pixel};
+    column->Width.Min = 0;
+    column->Width.Max = std::numeric_limits<float>::max();
+    // Every cell gets controls of its own; its bindings and token properties join the form's maps.
+    column->Cell = tirsane::ItemTemplate::FromFactory(
+        [loader = *this, cell, bindings = maps.bindings, tokens = maps.tokens](const tirsane::Item&, int) {
+          Maps cellMaps;
+          cellMaps.cellNames.emplace();
+          cellMaps.bindings = bindings;
+          cellMaps.tokens = tokens;
+          return loader.LoadNode(*cell, nullptr, cellMaps);
+        });
+    grid.Columns().push_back(std::move(column));
+  }
+  grid.Rebuild();
 }
 
 }  // namespace markup

@@ -4,6 +4,10 @@
 
 #include "markup/loader/FormInstance.h"
 
+namespace tirsane {
+class LineGrid;
+}
+
 namespace markup {
 
 class ControlRegistry;
@@ -29,6 +33,7 @@ class FormLoader {
   struct Maps;
   std::shared_ptr<tirsane::UiElement> LoadNode(const MarkupNode& node, tirsane::UiElement* parent,
                                                Maps& maps) const;
+  void LoadColumns(tirsane::LineGrid& grid, const MarkupNode& node, const Maps& maps) const;
 
   std::shared_ptr<const ControlRegistry> registry_;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "markup/documents/FormJson.h"
 #include "markup/documents/MarkupException.h"
@@ -10,6 +12,9 @@
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBlock.h"
+#include "tirsane/controls/TextBox.h"
+#include "tirsane/data/LineGrid.h"
+#include "tirsane/editor/TextArea.h"
 #include "tirsane/layout/Grid.h"
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/theme/Theme.h"
@@ -77,13 +82,63 @@ TEST(FormLoaderTest, AutoSizingFollowsTheControlAndItsBounds) {
   FormInstance form = Load(R"({"root": {"type": "Grid", "children": [
       {"type": "Label", "name": "free", "properties": {"autoSize": false, "text": "x"}},
       {"type": "Label", "name": "placed", "properties": {"autoSize": false, "Bounds": "0,0,80,20"}},
+      {"type": "TextArea", "name": "notes"},
+      {"type": "TextArea", "name": "fixedNotes", "properties": {"bounds": "0,0,80,40"}},
       {"type": "StackPanel", "name": "outer", "children": [{"type": "StackPanel", "name": "inner"}]}]}})");
   EXPECT_TRUE(form.Find<tirsane::Label>("free")->AutoSize());
+  EXPECT_TRUE(form.Find<tirsane::TextArea>("notes")->AutoSize());
+  EXPECT_FALSE(form.Find<tirsane::TextArea>("fixedNotes")->AutoSize());
   auto placed = form.Find<tirsane::Label>("placed");
   EXPECT_FALSE(placed->AutoSize());
   EXPECT_EQ(placed->Bounds(), tirsane::gfx::Rect::FromLTRB(0, 0, 80, 20));
   EXPECT_FALSE(form.Find<tirsane::StackPanel>("outer")->AutoSize());
   EXPECT_TRUE(form.Find<tirsane::StackPanel>("INNER")->AutoSize());
+}
+
+// A line grid's child nodes are its columns: "header" and "width" belong to the column, the rest makes
+// each cell's controls, whose names stay out of the form's and whose bindings join the form's.
+TEST(FormLoaderTest, LineGridChildrenAreColumns) {
+  FormInstance form = Load(R"({"root": {"type": "StackPanel", "children": [
+      {"type": "LineGrid", "name": "lines", "children": [
+          {"type": "TextBox", "name": "qty",
+           "properties": {"HEADER": "Quantity", "Width": 80, "text": "1"}},
+          {"type": "StackPanel", "name": "done", "children": [
+              {"type": "Label", "name": "t", "bind": {"Text": "note"}}, {"type": "Label", "name": "T"}]}]},
+      {"type": "LineGrid", "name": "blank", "children": [
+          {"type": "Label", "properties": {"header": null, "width": "wide"}}]}]}})");
+  auto grid = form.Find<tirsane::LineGrid>("lines");
+  ASSERT_EQ(grid->Columns().size(), 2u);
+  EXPECT_EQ(grid->Columns()[0]->Header, "Quantity");
+  EXPECT_EQ(grid->Columns()[0]->Width, (tirsane::GridLength{80, tirsane::GridUnitType::Pixel}));
+  EXPECT_EQ(grid->Columns()[1]->Header, "done");
+  EXPECT_EQ(grid->Columns()[1]->Width, tirsane::GridLength::Star(1));
+  auto blank = form.Find<tirsane::LineGrid>("blank");
+  ASSERT_EQ(blank->Columns().size(), 1u);
+  EXPECT_EQ(blank->Columns()[0]->Header, "");
+  EXPECT_EQ(blank->Columns()[0]->Width, tirsane::GridLength::Star(1));
+  for (const char* name : {"qty", "done", "t"}) EXPECT_EQ(form.Named().Find(name), nullptr) << name;
+  EXPECT_EQ(form.Named().Size(), 2u);
+  for (const auto& child : grid->Children()) EXPECT_EQ(dynamic_cast<tirsane::TextBox*>(child.get()), nullptr);
+
+  // Each line gets cells of its own; names repeat across lines and differ by case within one.
+  EXPECT_TRUE(form.Bindings().empty());
+  grid->SetRows({tirsane::Item("a"), tirsane::Item("b")});
+  grid->Rebuild();
+  std::vector<tirsane::TextBox*> boxes;
+  std::function<void(const tirsane::UiElement&)> collect = [&](const tirsane::UiElement& element) {
+    for (const auto& child : element.Children()) {
+      if (auto* box = dynamic_cast<tirsane::TextBox*>(child.get())) boxes.push_back(box);
+      collect(*child);
+    }
+  };
+  collect(*grid);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_NE(boxes[0], boxes[1]);
+  EXPECT_EQ(boxes[0]->Text(), "1");
+  // The bindings inside each cell join the form's.
+  ASSERT_EQ(form.Bindings().size(), 2u);
+  EXPECT_EQ(*form.Bindings().begin()->second.Find("text"), "note");
+  EXPECT_EQ(form.Named().Size(), 2u);
 }
 
 TEST(FormLoaderTest, NamedBindingsAndTokens) {

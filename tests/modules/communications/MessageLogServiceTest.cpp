@@ -32,8 +32,19 @@ TEST(MessageLogCsv, CellsAndTheirGuard) {
   EXPECT_EQ(MessageLogCsv::Field("+1"), "'+1");
   EXPECT_EQ(MessageLogCsv::Field("@cmd"), "'@cmd");
   // Spreadsheets run these as formulas too, so they get the apostrophe as well.
-  EXPECT_EQ(MessageLogCsv::Field("\t=1+1"), "'\t=1+1");
+  EXPECT_EQ(MessageLogCsv::Field("\t=1+1"), "\"'\t'=1+1\"");
   EXPECT_EQ(MessageLogCsv::Field("\r=1+1"), "\"'\r=1+1\"");
+  // Read with ';' or tab as separator, a cell starts after each of them: quoted and guarded there.
+  struct FieldCase {
+    const char* value;
+    const char* field;
+  };
+  for (const FieldCase& c :
+       {FieldCase{"a;=1+1", "\"a;'=1+1\""}, FieldCase{"a\t-1", "\"a\t'-1\""},
+        FieldCase{"a;;@b", "\"a;;'@b\""}, FieldCase{"=a;+b", "\"'=a;'+b\""},
+        FieldCase{"x;\"=1\"", "\"x;'\"\"=1\"\"\""}, FieldCase{"a;\t=1", "\"a;'\t'=1\""},
+        FieldCase{"a;b", "\"a;b\""}, FieldCase{"end;", "\"end;\""}, FieldCase{"a; =1", "\"a; =1\""}})
+    EXPECT_EQ(MessageLogCsv::Field(c.value), c.field) << c.value;
   EXPECT_EQ(MessageLogCsv::Field("He said \"hi\"\nbye"), "\"He said \"\"hi\"\"\nbye\"");
   EXPECT_EQ(MessageLogCsv::Field("a-b = c"), "a-b = c");
   EXPECT_EQ(MessageLogCsv::Field(""), "");
@@ -111,15 +122,16 @@ TEST(MessageLogCsv, WritesTheHeaderThenARowPerMessage) {
 }
 
 // Python's csv module, a reader written by other people, reads an awkward export back into exactly the
-// cells the rows hold once guarded.
+// cells the rows hold once guarded; read with ';' or tab as separator, no cell opens a formula.
 TEST(MessageLogCsv, AnIndependentCsvReaderReadsTheCellsBack) {
   if (!test_support::HasPython())
     GTEST_SKIP() << "python3 is not installed; the independent check is skipped.";
-  const char* subjects[] = {"plain",    "a,b",  "say \"hi\"", "two\r\nlines",
-                            "lf\nonly", "=1+1", "-5",         "+5",
-                            "@me",      "\tx",  "\rx",        "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC",
-                            " spaced ", "",     "\"",         ",",
-                            "'quoted'"};
+  const char* subjects[] = {"plain",    "a,b",    "say \"hi\"", "two\r\nlines",
+                            "lf\nonly", "=1+1",   "-5",         "+5",
+                            "@me",      "\tx",    "\rx",        "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC",
+                            " spaced ", "",       "\"",         ",",
+                            "'quoted'", "a;=1+1", "a\t=1+1",    "x;\"=1\"",
+                            ";@a;-b",   "a;;+b",  "\t-x\t"};
   std::vector<Message> messages;
   std::string expected;
   for (const char* subject : subjects) {
@@ -127,9 +139,16 @@ TEST(MessageLogCsv, AnIndependentCsvReaderReadsTheCellsBack) {
     message.LastResponse = std::string(subject) + "|";
     messages.push_back(message);
     for (const std::string& cell : MessageLogCsv::Row(message)) {
-      std::string guarded = cell;
-      if (!cell.empty() && std::string_view("+-=@\t\r").find(cell.front()) != std::string_view::npos)
-        guarded = "'" + cell;
+      // The guard: an apostrophe before a formula character at the start, and after ';' or a tab
+      // before one of them or a quote.
+      const std::string_view formula = "+-=@\t\r";
+      std::string guarded = !cell.empty() && formula.find(cell.front()) != std::string_view::npos ? "'" : "";
+      for (std::size_t i = 0; i < cell.size(); ++i) {
+        guarded += cell[i];
+        if ((cell[i] == ';' || cell[i] == '\t') && i + 1 < cell.size() &&
+            (formula.find(cell[i + 1]) != std::string_view::npos || cell[i + 1] == '"'))
+          guarded += '\'';
+      }
       expected += guarded + '\x1f';
     }
     expected += '\x1e';
@@ -142,7 +161,13 @@ TEST(MessageLogCsv, AnIndependentCsvReaderReadsTheCellsBack) {
       "data = open(sys.argv[1], 'rb').read().decode('utf-8')\n"
       "rows = list(csv.reader(io.StringIO(data, newline='')))[1:]\n"
       "text = ''.join(''.join(c + '\\x1f' for c in row) + '\\x1e' for row in rows)\n"
-      "sys.exit(0 if text == open(sys.argv[2], 'rb').read().decode('utf-8') else 4)\n";
+      "if text != open(sys.argv[2], 'rb').read().decode('utf-8'): sys.exit(4)\n"
+      // Read with ';' or tab as separator, honouring quotes or splitting each line bare, no cell
+      // starts with a formula character.
+      "for sep in ';\\t':\n"
+      "  cells = [c for row in csv.reader(io.StringIO(data, newline=''), delimiter=sep) for c in row]\n"
+      "  cells += [c for line in data.split('\\r\\n') for c in line.split(sep)]\n"
+      "  if any(c[:1] in ('+', '-', '=', '@') for c in cells): sys.exit(5)\n";
   const std::string folder = ::testing::TempDir();
   const std::string csvPath = folder + "/messages.csv";
   const std::string expectedPath = folder + "/expected.txt";

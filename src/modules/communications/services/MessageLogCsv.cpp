@@ -70,12 +70,19 @@ std::string MessageLogCsv::Stamp(const base::DateTimeOffset& time) {
 }
 
 std::string MessageLogCsv::Field(std::string_view value) {
-  std::string text;
   // Spreadsheets also run a cell that opens with a tab or a carriage return as a formula.
-  if (!value.empty() && std::string_view("+-=@\t\r").find(value.front()) != std::string_view::npos)
-    text = "'";
-  text += value;
-  if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
+  constexpr std::string_view formulaStart = "+-=@\t\r";
+  std::string text;
+  if (!value.empty() && formulaStart.find(value.front()) != std::string_view::npos) text = "'";
+  // A spreadsheet told to split on ';' or tab starts a cell after each of them, quotes or not; what
+  // would start a formula there (or open a quoted cell) gets the apostrophe too.
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    text += value[i];
+    if ((value[i] == ';' || value[i] == '\t') && i + 1 < value.size() &&
+        (formulaStart.find(value[i + 1]) != std::string_view::npos || value[i + 1] == '"'))
+      text += '\'';
+  }
+  if (text.find_first_of(",;\t\"\n\r") == std::string::npos) return text;
   std::string quoted = "\"";
   for (char c : text) {
     if (c == '"') quoted += '"';

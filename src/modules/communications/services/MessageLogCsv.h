@@ -34,8 +34,8 @@ class MessageLogCsv {
   static Cells Row(const Message& message);
   // "2024-05-01T08:00:00Z": the instant in UTC, the fraction dropped.
   static std::string Stamp(const base::DateTimeOffset& time);
-  // One cell as written: an apostrophe before what a spreadsheet would run as a formula, then quoted
-  // when it holds a comma, a quote or a line break.
+  // One cell as written: an apostrophe before what a spreadsheet would run as a formula, at the start
+  // and after each ';' or tab, then quoted when it holds a comma, ';', a tab, a quote or a line break.
   static std::string Field(std::string_view value);
 };
 
