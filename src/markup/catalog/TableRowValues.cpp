@@ -16,6 +16,29 @@ tirsane::DynamicValue TableRowValues::TextList(const std::vector<std::string>& t
       std::make_shared<tirsane::catalog_detail::SnapshotList>(std::move(values), Texts()));
 }
 
+tirsane::DynamicValue TableRowValues::List(std::vector<tirsane::DynamicValue> values,
+                                           const tirsane::TypeDescriptor& type) {
+  return tirsane::DynamicValue::List(
+      std::make_shared<tirsane::catalog_detail::SnapshotList>(std::move(values), type));
+}
+
+tirsane::DynamicValue TableRowValues::Items(const std::vector<tirsane::Item>& items,
+                                            const tirsane::TypeDescriptor& type) {
+  std::vector<tirsane::DynamicValue> values;
+  values.reserve(items.size());
+  for (const auto& item : items) values.push_back(tirsane::catalog_detail::ItemToDynamic(item));
+  return List(std::move(values), type);
+}
+
+tirsane::DynamicValue TableRowValues::OptionalText(const std::optional<std::string>& text) {
+  return text ? tirsane::DynamicValue(*text) : tirsane::DynamicValue();
+}
+
+std::optional<std::string> TableRowValues::OptionalTextOf(const tirsane::DynamicValue& value) {
+  if (value.IsNone()) return std::nullopt;
+  return TextOf(value);
+}
+
 bool TableRowValues::BoolOf(const tirsane::DynamicValue& value) {
   const bool* flag = value.TryGet<bool>();
   if (flag == nullptr) throw base::InvalidCastException("The value is not a bool.");
