@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "tirsane/catalog/detail/Conversion.h"
+#include "tirsane/data/Item.h"
 
 namespace markup {
 

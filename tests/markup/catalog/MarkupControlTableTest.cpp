@@ -116,9 +116,10 @@ TEST(MarkupControlTableTest, EveryRowKeepsTheAccessorContract) {
     EXPECT_NE(std::find(classes.begin(), classes.end(), &row.Owner()), classes.end());
     EXPECT_TRUE(Throws<base::InvalidCastException>([&] { row.GetValue(unrelated); }));
     EXPECT_TRUE(Throws<base::ArgumentNullException>([&] { row.GetValue(tirsane::DynamicValue()); }));
-    if (row.HasSetter())
+    if (row.HasSetter()) {
       EXPECT_TRUE(
           Throws<base::InvalidCastException>([&] { row.SetValue(unrelated, tirsane::DynamicValue()); }));
+    }
   }
 
   const auto properties = MarkupControlTable::Properties();
