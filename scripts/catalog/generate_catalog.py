@@ -2,11 +2,17 @@
 """Generates the toolkit control catalogue from the description files in src/tirsane/catalog.
 
 Usage: generate_catalog.py SOURCE_ROOT OUTPUT_DIR
+       generate_catalog.py --markup MARKUP_ROOT TOOLKIT_ROOT OUTPUT_DIR
 
 SOURCE_ROOT is src/tirsane. Each "<Family>.rows" file there becomes OUTPUT_DIR/Catalog<Family>.cpp with
 the accessor bodies, factories and class descriptors of its owners; OUTPUT_DIR/CatalogTables.cpp holds
 the five tables and CatalogTypes.h the descriptor declarations. Pending owners are left out. Files are
 rewritten only when their text changes, so an unchanged catalogue compiles nothing again.
+
+With --markup, the description files in MARKUP_ROOT/catalog (src/markup) become OUTPUT_DIR/MarkupControlTable.cpp:
+the markup layer's descriptors, accessor bodies and the tables MarkupControlTable hands out. Its rows name
+the toolkit's classes by their catalogue words. Property rows are sorted as the toolkit's are; inspectable
+rows keep the order the files give them.
 """
 
 import os
@@ -510,6 +516,212 @@ def tables_source(catalog):
     return "\n".join(out)
 
 
+class MarkupCatalog:
+    """The markup layer's rows, over the toolkit catalogue for the words naming toolkit types."""
+
+    def __init__(self, root, toolkit):
+        self.root, self.toolkit = root, toolkit
+        self.owners = {}
+        for file in sorted(os.listdir(root + "/catalog")):
+            if file.endswith(".rows"):
+                read_rows(os.path.join(root, "catalog", file), file[:-5], self.owners)
+        for owner in self.owners.values():
+            owner.cpp = "markup::" + owner.name
+        self.types = self.read_types(os.path.join(root, "catalog", "Types.list"))
+        self.controls = [l.strip() for l in open(os.path.join(root, "catalog", "Controls.list"), encoding="utf-8")
+                         if l.strip() and not l.startswith("#")]
+        self.headers, _ = scan_headers(root)
+        for owner in self.owners.values():
+            seen = {}
+            for row in owner.rows:
+                if row.name.lower() in seen:
+                    raise CatalogError(f"{row.where}: {owner.name}.{row.name} repeats {seen[row.name.lower()]} (case ignored)")
+                seen[row.name.lower()] = row.where
+                self.descriptor(row.word, row.where)
+            if owner.base is None:
+                raise CatalogError(f"{owner.where}: a markup class needs its toolkit base")
+            self.descriptor(owner.base, owner.where)
+        for name in self.controls:
+            if name not in self.owners or self.owners[name].kind != "control":
+                raise CatalogError(f"Controls.list: {name} is not a described control")
+
+    @staticmethod
+    def read_types(path):
+        types = {}
+        with open(path, encoding="utf-8") as f:
+            for number, line in enumerate(f, 1):
+                if not line.strip() or line.startswith("#"):
+                    continue
+                m = re.fullmatch(r'(\w+)\s+(class|value|enum|known)\s+(\S+)((?:\s+base=\w+)?)(?:\s+"(.*)")?\s*', line)
+                if not m:
+                    raise CatalogError(f"Types.list:{number}: expected 'word kind C++-type [base=Name] [\"name\"]'")
+                base = m.group(4).strip()[5:] or None
+                types[m.group(1)] = (m.group(2), m.group(3), base, m.group(5) or m.group(1))
+        return types
+
+    def cpp(self, word):
+        if word in self.owners:
+            return self.owners[word].cpp
+        if word in self.types:
+            return self.types[word][1]
+        return self.toolkit.cpp(word)
+
+    def descriptor(self, word, where):
+        """The expression that reads the descriptor of a type word."""
+        word = word.strip()
+        if word in PLAIN:
+            return f"TypeOf<{PLAIN[word]}>()"
+        if word == "any value":
+            return "TypeDescriptor::Any()"
+        if word.startswith("function(") or word.startswith("action("):
+            return f"TypeDescriptor::Function({cpp_string(word)})"
+        collection = collection_of(word)
+        if collection and word.endswith(">"):
+            inner = self.descriptor(word[len(collection) + 1:-1], where)
+            return f"TypeDescriptor::Collection({cpp_string(collection)}, {inner})"
+        if word in self.owners or word in self.types or word in self.toolkit.owners or word in self.toolkit.types:
+            return f"TypeOf<{self.cpp(word)}>()"
+        raise CatalogError(f"{where}: cannot map the type word '{word}'")
+
+    def header(self, word):
+        """The header that declares a word's class completely, or None for a standard type."""
+        if word in self.owners or word in self.types:
+            cpp = self.cpp(word)
+            if cpp.startswith("std::"):
+                return None
+            if cpp.startswith("tirsane::"):
+                simple = cpp.split("::")[-1]
+                if simple in self.toolkit.enums:
+                    return self.toolkit.enums[simple][0]
+                return self.toolkit.headers.get(simple)
+            simple = cpp.split("::")[-1]
+            if simple not in self.headers:
+                raise CatalogError(f"no header under {self.root} declares {simple}")
+            return self.headers[simple]
+        if word in self.toolkit.owners or (word in self.toolkit.types and not self.toolkit.types[word][3]):
+            return None if self.toolkit.cpp(word).startswith("std::") else self.toolkit.header(word)
+        return None
+
+
+def markup_body_names(row):
+    return f"Get{row.owner.name}{row.name}", (f"Set{row.owner.name}{row.name}" if row.settable else None)
+
+
+def markup_source(catalog):
+    owners = list(catalog.owners.values())
+    includes = {"markup/catalog/MarkupControlTable.h", "markup/catalog/TableRowValues.h", "base/InvalidCastException.h",
+                "tirsane/catalog/detail/CatalogTypes.h", "tirsane/catalog/detail/Conversion.h"}
+    words = set(catalog.types) | set(catalog.owners)
+    for owner in owners:
+        for row in owner.rows:
+            words |= set(re.findall(r"[A-Za-z_]\w*", row.word))
+    for word in sorted(words):
+        header = catalog.header(word)
+        if header:
+            includes.add(header)
+    out = (["// Generated by scripts/catalog/generate_catalog.py from src/markup/catalog; do not edit.", "",
+            "#include <map>", "#include <string>", "#include <vector>", ""]
+           + [f'#include "{i}"' for i in sorted(includes)] + ["", "namespace tirsane {", ""])
+
+    def descriptor(cpp, make, constant=False):
+        return ["template <>", f"const TypeDescriptor& TypeOf<{cpp}>() {{",
+                f"  static {'constexpr' if constant else 'const'} TypeDescriptor d = TypeDescriptor::{make};",
+                "  return d;", "}", ""]
+
+    def element(name, cpp, base):
+        cast = f"[](UiElement* e) -> void* {{ return dynamic_cast<{cpp}*>(e); }}"
+        return descriptor(cpp, f"Class({cpp_string(name)}, &{catalog.descriptor(base, name)}, {cast})")
+
+    enums = [w for w, t in catalog.types.items() if t[0] == "enum"]
+    if enums:
+        out.append("namespace {")
+        for word in enums:
+            cpp = catalog.types[word][1]
+            simple = cpp.split("::")[-1]
+            if simple not in catalog.toolkit.enums:
+                raise CatalogError(f"no enumeration {simple} under {catalog.toolkit.root}")
+            members = catalog.toolkit.enums[simple][1]
+            out.append(f"constexpr EnumMember k{word}[] = {{")
+            out += [f"    {{{cpp_string(m)}, {v}}}," for m, v in members]
+            out.append("};")
+            out += [f"static_assert(static_cast<std::int32_t>({cpp}::{m}) == {v});" for m, v in members]
+        out += ["}  // namespace", ""]
+    for word, (kind, cpp, base, name) in catalog.types.items():
+        if kind == "class":
+            out += element(word, cpp, base) if base else descriptor(cpp, f"Class({cpp_string(word)}, nullptr)")
+        elif kind == "value":
+            out += descriptor(cpp, f"Value({cpp_string(name)})")
+        elif kind == "enum":
+            out += descriptor(cpp, f"Enumeration({cpp_string(word)}, k{word})", constant=True)
+    for owner in owners:
+        out += element(owner.name, owner.cpp, owner.base)
+    out += ["}  // namespace tirsane", "", "namespace markup {", "", "namespace catalog_rows {", "",
+            "using tirsane::AccessTarget;", "using tirsane::DynamicValue;", "using tirsane::TypeDescriptor;",
+            "using tirsane::TypeOf;", "namespace catalog_detail = tirsane::catalog_detail;", ""]
+    for owner in owners:
+        if owner.kind == "control":
+            out += [f"std::shared_ptr<tirsane::UiElement> Make{owner.name}() {{",
+                    f"  return std::make_shared<{owner.name}>();", "}", ""]
+        for row in owner.rows:
+            getter, setter = markup_body_names(row)
+            lines = accessor_bodies(row)
+            # The toolkit's body names and namespace give way to this layer's.
+            lines = [l.replace(f"G_{owner.name}_{row.name}", getter).replace(f"S_{owner.name}_{row.name}", setter or "")
+                     for l in lines]
+            out += lines + [""]
+
+    def doc(row):
+        return cpp_string(row.doc) if row.doc is not None else "std::nullopt"
+
+    def rows_of(kind, rows):
+        lines = []
+        for row in rows:
+            owner = catalog.descriptor(row.owner.name, row.where)
+            kind_expr = catalog.descriptor(row.word, row.where)
+            getter, setter = markup_body_names(row)
+            if kind == "property":
+                setter_expr = f"tirsane::ElementSetter({owner}, {kind_expr}, &{setter})" if setter else "tirsane::ElementSetter()"
+                lines += [f"      {{&{owner}, {cpp_string(row.name)}, &{kind_expr}, {'true' if setter else 'false'}, {doc(row)},",
+                          f"       tirsane::ElementGetter({owner}, {kind_expr}, &{getter}), {setter_expr}}},"]
+            else:
+                lines.append(f"      {{{owner}, {cpp_string(row.name)}, {kind_expr}, {doc(row)}, &{getter}, "
+                             f"{'&' + setter if setter else 'nullptr'}}},")
+        return lines
+
+    properties = sorted((r for o in owners for r in o.rows if r.markup),
+                        key=lambda r: (utf16_key(r.owner.name), utf16_key(r.name)))
+    out += ["}  // namespace catalog_rows", "", "using namespace catalog_rows;", "",
+            "std::span<const tirsane::ControlRow> MarkupControlTable::Controls() {",
+            "  static const tirsane::ControlRow rows[] = {"]
+    out += [f"      {{{cpp_string(c)}, &{catalog.descriptor(c, 'Controls.list')}, &Make{c}}}," for c in catalog.controls]
+    out += ["  };", "  return rows;", "}", "",
+            "std::span<const tirsane::PropertyRow> MarkupControlTable::Properties() {",
+            "  static const tirsane::PropertyRow rows[] = {"]
+    out += rows_of("property", properties)
+    out += ["  };", "  return rows;", "}", "",
+            "std::span<const tirsane::InspectableProperty> MarkupControlTable::Inspectable() {",
+            "  static const tirsane::InspectableProperty rows[] = {"]
+    out += rows_of("inspectable", [r for o in owners for r in o.rows])
+    out += ["  };", "  return rows;", "}", "",
+            "std::span<const std::pair<const TypeDescriptor*, tirsane::InspectableTypes::Factory>> MarkupControlTable::Models() {",
+            "  return {};", "}", "",
+            "std::span<const std::pair<const TypeDescriptor*, std::vector<DynamicValue>>> MarkupControlTable::EnumValues() {",
+            "  static const auto values = [] {",
+            "    std::vector<std::pair<const TypeDescriptor*, std::vector<DynamicValue>>> values;",
+            "    for (const TypeDescriptor* enumeration : {"]
+    out += [f"             &{catalog.descriptor(w, 'Types.list')}," for w in enums]
+    out += ["         }) {",
+            "      std::vector<DynamicValue> members;",
+            "      for (const auto& member : enumeration->Members()) members.push_back(DynamicValue::Enum(*enumeration, member.Value));",
+            "      values.emplace_back(enumeration, std::move(members));", "    }", "    return values;", "  }();",
+            "  return values;", "}", "",
+            "std::span<const TypeDescriptor* const> MarkupControlTable::Classes() {",
+            "  static const TypeDescriptor* const classes[] = {"]
+    out += [f"      &{catalog.descriptor(o.name, o.where)}," for o in owners]
+    out += ["  };", "  return classes;", "}", "", "}  // namespace markup", ""]
+    return "\n".join(out)
+
+
 def write_if_changed(path, text):
     if os.path.exists(path) and open(path, encoding="utf-8").read() == text:
         return
@@ -519,7 +731,21 @@ def write_if_changed(path, text):
     os.replace(path + ".tmp", path)
 
 
+def main_markup():
+    if len(sys.argv) != 5:
+        sys.exit(__doc__)
+    root, toolkit_root, out = sys.argv[2], sys.argv[3], sys.argv[4]
+    try:
+        text = markup_source(MarkupCatalog(root, Catalog(toolkit_root)))
+    except CatalogError as e:
+        sys.exit(f"generate_catalog: {e}")
+    write_if_changed(os.path.join(out, "MarkupControlTable.cpp"), text)
+
+
 def main():
+    if len(sys.argv) > 1 and sys.argv[1] == "--markup":
+        main_markup()
+        return
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     root, out = sys.argv[1], sys.argv[2]

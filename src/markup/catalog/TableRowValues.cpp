@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "tirsane/catalog/detail/Conversion.h"
+#include "tirsane/data/Item.h"
 
 namespace markup {
 
@@ -14,6 +15,29 @@ tirsane::DynamicValue TableRowValues::TextList(const std::vector<std::string>& t
   std::vector<tirsane::DynamicValue> values(texts.begin(), texts.end());
   return tirsane::DynamicValue::List(
       std::make_shared<tirsane::catalog_detail::SnapshotList>(std::move(values), Texts()));
+}
+
+tirsane::DynamicValue TableRowValues::List(std::vector<tirsane::DynamicValue> values,
+                                           const tirsane::TypeDescriptor& type) {
+  return tirsane::DynamicValue::List(
+      std::make_shared<tirsane::catalog_detail::SnapshotList>(std::move(values), type));
+}
+
+tirsane::DynamicValue TableRowValues::Items(const std::vector<tirsane::Item>& items,
+                                            const tirsane::TypeDescriptor& type) {
+  std::vector<tirsane::DynamicValue> values;
+  values.reserve(items.size());
+  for (const auto& item : items) values.push_back(tirsane::catalog_detail::ItemToDynamic(item));
+  return List(std::move(values), type);
+}
+
+tirsane::DynamicValue TableRowValues::OptionalText(const std::optional<std::string>& text) {
+  return text ? tirsane::DynamicValue(*text) : tirsane::DynamicValue();
+}
+
+std::optional<std::string> TableRowValues::OptionalTextOf(const tirsane::DynamicValue& value) {
+  if (value.IsNone()) return std::nullopt;
+  return TextOf(value);
 }
 
 bool TableRowValues::BoolOf(const tirsane::DynamicValue& value) {

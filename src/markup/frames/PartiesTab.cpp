@@ -18,7 +18,7 @@ using tirsane::GridUnitType;
 
 namespace {
 
-std::shared_ptr<tirsane::Label> Text(std::string text, float size, bool muted = false) {
+std::shared_ptr<tirsane::Label> PartyText(std::string text, float size, bool muted = false) {
   auto label = std::make_shared<tirsane::Label>();
   label->SetText(std::move(text));
   label->SetFontSize(size);
@@ -66,7 +66,7 @@ PartiesTab::PartiesTab(std::shared_ptr<const RecordFormParties> parties) : contr
     AddChild(Card(roles_.back()));
   }
   if (contract_->ReadOnlyNote && !contract_->ReadOnlyNote->empty())
-    AddChild(Text(*contract_->ReadOnlyNote, 11, true));
+    AddChild(PartyText(*contract_->ReadOnlyNote, 11, true));
 }
 
 std::shared_ptr<tirsane::UiElement> PartiesTab::Card(Role& role) {
@@ -85,17 +85,17 @@ std::shared_ptr<tirsane::UiElement> PartiesTab::Card(Role& role) {
   const GridLength autoTrack{0, GridUnitType::Auto};
   auto title = AutoGrid({autoTrack, autoTrack}, 10, 0);
   title->SetRows({autoTrack});
-  auto caption = Text(base::ToUpperInvariant(role.Contract->Label), 11);
+  auto caption = PartyText(base::ToUpperInvariant(role.Contract->Label), 11);
   caption->SetBold(true);
   caption->SetTracking(1.2f);
   title->Add(caption, 0, 0);
-  title->Add(Text(RoleNote(*role.Contract), 11, true), 0, 1);
+  title->Add(PartyText(RoleNote(*role.Contract), 11, true), 0, 1);
   stack->AddChild(title);
 
   auto pickers = AutoGrid({GridLength::Star(1), GridLength::Star(1)}, 12, 4);
   pickers->SetRows({autoTrack, GridLength{30, GridUnitType::Pixel}});
-  pickers->Add(Text("Organization", 11.5f), 0, 0);
-  pickers->Add(Text("Contact", 11.5f), 0, 1);
+  pickers->Add(PartyText("Organization", 11.5f), 0, 0);
+  pickers->Add(PartyText("Contact", 11.5f), 0, 1);
   pickers->Add(role.Organization, 1, 0);
   pickers->Add(role.Contact, 1, 1);
   role.Contact->SetIsEnabled(false);
@@ -105,8 +105,8 @@ std::shared_ptr<tirsane::UiElement> PartiesTab::Card(Role& role) {
   for (const RecordFormCardField& field : contract_->CardFields) {
     const auto row = static_cast<int>(facts->Rows().size());
     facts->Rows().push_back(autoTrack);
-    facts->Add(Text(field.Label, 11.5f, true), row, 0);
-    auto value = Text("\u2014", 11.5f);
+    facts->Add(PartyText(field.Label, 11.5f, true), row, 0);
+    auto value = PartyText("\u2014", 11.5f);
     value->SetFixedPitch(field.Mono);
     facts->Add(value, row, 1);
     role.Values.emplace_back(value, &field);

@@ -30,7 +30,7 @@ namespace markup {
 namespace {
 
 template <class T>
-T* As(tirsane::UiElement& element) {
+T* ControlAs(tirsane::UiElement& element) {
   return dynamic_cast<T*>(&element);
 }
 
@@ -65,7 +65,7 @@ std::optional<std::chrono::year_month_day> ParseDate(const std::string& text) {
 }
 
 template <class E, class... A>
-void Attach(E& event, std::function<void()> action, std::vector<base::EventSubscription>& into) {
+void AttachChange(E& event, std::function<void()> action, std::vector<base::EventSubscription>& into) {
   into.push_back(event.SubscribeScoped([action = std::move(action)](const A&...) { action(); }));
 }
 
@@ -86,9 +86,9 @@ std::optional<std::pair<std::string, std::optional<std::string>>> RecordForm::Pa
 }
 
 std::optional<std::string> RecordForm::ValueText(tirsane::UiElement& control) {
-  if (auto* lookup = As<tirsane::LookupBox>(control)) return lookup->SelectedId();
-  if (auto* combo = As<tirsane::ComboBox>(control)) return combo->SelectedItem();
-  if (auto* box = As<tirsane::TextBox>(control)) return box->Text();
+  if (auto* lookup = ControlAs<tirsane::LookupBox>(control)) return lookup->SelectedId();
+  if (auto* combo = ControlAs<tirsane::ComboBox>(control)) return combo->SelectedItem();
+  if (auto* box = ControlAs<tirsane::TextBox>(control)) return box->Text();
   if (auto* check = Exactly<tirsane::CheckBox>(control))
     return std::string(check->IsChecked() ? "true" : "false");
   return std::nullopt;
@@ -99,8 +99,8 @@ bool RecordForm::HasValue(tirsane::UiElement& control) {
     auto id = lookup->SelectedId();
     return id && !id->empty();
   }
-  if (auto* combo = As<tirsane::ComboBox>(control)) return combo->SelectedIndex() >= 0;
-  if (auto* box = As<tirsane::TextBox>(control)) return !base::IsBlank(box->Text());
+  if (auto* combo = ControlAs<tirsane::ComboBox>(control)) return combo->SelectedIndex() >= 0;
+  if (auto* box = ControlAs<tirsane::TextBox>(control)) return !base::IsBlank(box->Text());
   if (auto* area = Exactly<tirsane::TextArea>(control)) return !base::IsBlank(area->Text());
   if (auto* tokens = Exactly<tirsane::TokenBox>(control)) return !tokens->Tokens().empty();
   if (auto* postal = Exactly<tirsane::maps::PostalCodePicker>(control)) return !postal->Codes().empty();
@@ -116,11 +116,11 @@ bool RecordForm::HasValue(tirsane::UiElement& control) {
 
 bool RecordForm::OnChange(tirsane::UiElement& control, std::function<void()> action,
                           std::vector<base::EventSubscription>& into) {
-  if (auto* box = As<tirsane::TextBox>(control))
+  if (auto* box = ControlAs<tirsane::TextBox>(control))
     Attach<decltype(box->TextChanged), std::string>(box->TextChanged, std::move(action), into);
   else if (auto* area = Exactly<tirsane::TextArea>(control))
     Attach<decltype(area->TextChanged), std::string>(area->TextChanged, std::move(action), into);
-  else if (auto* combo = As<tirsane::ComboBox>(control))
+  else if (auto* combo = ControlAs<tirsane::ComboBox>(control))
     Attach<decltype(combo->SelectionChanged), int>(combo->SelectionChanged, std::move(action), into);
   else if (auto* tokens = Exactly<tirsane::TokenBox>(control))
     Attach<decltype(tokens->TokensChanged)>(tokens->TokensChanged, std::move(action), into);
@@ -164,14 +164,14 @@ std::optional<std::string> RecordForm::ValueOf(const std::string& key) const {
 void RecordForm::SetValue(const std::string& key, const std::optional<std::string>& value) {
   auto control = ControlOf(key);
   if (!control) return;
-  if (auto* lookup = As<tirsane::LookupBox>(*control)) {
+  if (auto* lookup = ControlAs<tirsane::LookupBox>(*control)) {
     lookup->SetSelectedId(value);
     lookup->Sync();
-  } else if (auto* combo = As<tirsane::ComboBox>(*control)) {
+  } else if (auto* combo = ControlAs<tirsane::ComboBox>(*control)) {
     const auto& items = combo->Items();
     auto found = value ? std::find(items.begin(), items.end(), *value) : items.end();
     combo->SetSelectedIndex(found == items.end() ? -1 : static_cast<int>(found - items.begin()));
-  } else if (auto* box = As<tirsane::TextBox>(*control)) {
+  } else if (auto* box = ControlAs<tirsane::TextBox>(*control)) {
     box->SetText(value.value_or(std::string()));
   } else if (auto* check = Exactly<tirsane::CheckBox>(*control)) {
     const bool checked = value && base::EqualsOrdinalIgnoreCase(base::Trim(*value), "true");

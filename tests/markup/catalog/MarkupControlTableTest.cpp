@@ -11,6 +11,7 @@
 #include "markup/loader/Form.h"
 #include "markup/loader/MarkupPropertyTable.h"
 #include "tirsane/catalog/InspectableTypes.h"
+#include "tirsane/controls/TextBlock.h"
 #include "tirsane/reveal/WipeDirection.h"
 
 namespace markup {
@@ -90,6 +91,75 @@ TEST(MarkupControlTableTest, InspectorRowsAndEnumerationValues) {
     row.Getter()(tirsane::DynamicValue::Reference(std::shared_ptr<Form>(&form, [](Form*) {})));
   }
   EXPECT_EQ(formRows, 10u);
+}
+
+template <class Exception, class F>
+bool Throws(F&& f) {
+  try {
+    f();
+  } catch (const Exception&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+  return false;
+}
+
+// Every row checks its target before its body runs; a property row has its inspectable twin; a control
+// made by its factory reads through every one of its rows.
+TEST(MarkupControlTableTest, EveryRowKeepsTheAccessorContract) {
+  const auto inspectable = MarkupControlTable::Inspectable();
+  const auto classes = MarkupControlTable::Classes();
+  const auto unrelated = tirsane::DynamicValue::Reference(std::make_shared<tirsane::TextBlock>());
+  for (const auto& row : inspectable) {
+    SCOPED_TRACE(row.ToString());
+    EXPECT_NE(std::find(classes.begin(), classes.end(), &row.Owner()), classes.end());
+    EXPECT_TRUE(Throws<base::InvalidCastException>([&] { row.GetValue(unrelated); }));
+    EXPECT_TRUE(Throws<base::ArgumentNullException>([&] { row.GetValue(tirsane::DynamicValue()); }));
+    if (row.HasSetter()) {
+      EXPECT_TRUE(
+          Throws<base::InvalidCastException>([&] { row.SetValue(unrelated, tirsane::DynamicValue()); }));
+    }
+  }
+
+  const auto properties = MarkupControlTable::Properties();
+  for (std::size_t i = 0; i < properties.size(); ++i) {
+    const auto& row = properties[i];
+    const std::string where = row.Owner->Name() + "." + std::string(row.Name);
+    SCOPED_TRACE(where);
+    if (i > 0) {
+      const auto& before = properties[i - 1];
+      EXPECT_LT(std::make_pair(before.Owner->NameView(), before.Name),
+                std::make_pair(row.Owner->NameView(), row.Name));
+    }
+    EXPECT_TRUE(row.Settable && row.Setter);
+    auto twin = std::find_if(inspectable.begin(), inspectable.end(),
+                             [&](const auto& p) { return &p.Owner() == row.Owner && p.Name() == row.Name; });
+    ASSERT_NE(twin, inspectable.end());
+    EXPECT_EQ(&twin->PropertyType(), row.PropertyType);
+    EXPECT_EQ(twin->Description(), row.Description);
+    EXPECT_TRUE(twin->HasSetter());
+    EXPECT_TRUE(Throws<base::ArgumentNullException>([&] { row.Getter(nullptr); }));
+    EXPECT_TRUE(Throws<base::InvalidCastException>([&] { row.Getter(unrelated.AsElement().get()); }));
+  }
+
+  for (const auto& control : MarkupControlTable::Controls()) {
+    SCOPED_TRACE(std::string(control.Name));
+    auto element = control.Factory();
+    ASSERT_NE(control.Type->CastElement(element.get()), nullptr);
+    const auto target = tirsane::DynamicValue::Reference(element);
+    std::size_t rows = 0;
+    for (const auto& row : inspectable) {
+      if (&row.Owner() != control.Type) continue;
+      ++rows;
+      const auto value = row.GetValue(target);
+      if (row.HasSetter() && row.PropertyType().Kind() != tirsane::TypeKind::Function) {
+        row.SetValue(target, value);
+        EXPECT_EQ(row.GetValue(target), value) << row.ToString();
+      }
+    }
+    EXPECT_GT(rows, 0u);
+  }
 }
 
 }  // namespace
