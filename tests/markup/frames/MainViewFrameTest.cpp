@@ -28,7 +28,7 @@ std::shared_ptr<MainViewFrame> Built() {
   return MainViewFrame::Build(Element(), Element(), Element());
 }
 
-GridLength Px(float value) {
+GridLength PixelRow(float value) {
   return {value, GridUnitType::Pixel};
 }
 
@@ -73,8 +73,8 @@ TEST(MainViewFrameTest, BuildLaysOutRulesSplitAndMeasures) {
   // Header band, its rule, filter band, its rule, the list row, the foot.
   const auto& rows = frame.Root()->Rows();
   ASSERT_EQ(rows.size(), 6u);
-  EXPECT_EQ(rows[1], Px(1));
-  EXPECT_EQ(rows[3], Px(1));
+  EXPECT_EQ(rows[1], PixelRow(1));
+  EXPECT_EQ(rows[3], PixelRow(1));
 
   auto split = view->Split();
   ASSERT_TRUE(split);
@@ -86,7 +86,7 @@ TEST(MainViewFrameTest, BuildLaysOutRulesSplitAndMeasures) {
   split->ResetSecondSize();
   EXPECT_EQ(split->SecondSize(), 340);
 
-  EXPECT_EQ(HeaderGrid(*view)->Rows(), (std::vector<GridLength>{Px(22), Px(18)}));
+  EXPECT_EQ(HeaderGrid(*view)->Rows(), (std::vector<GridLength>{PixelRow(22), PixelRow(18)}));
   auto blade = view->Frame()->Components().at("blade");
   auto bladeGrid = std::dynamic_pointer_cast<tirsane::Grid>(blade->Content());
   EXPECT_EQ(bladeGrid->Padding(), 16);
@@ -106,38 +106,38 @@ TEST(MainViewFrameTest, HeaderBandFitsTitleAndSubhead) {
   const auto& rootRows = view->Frame()->Root()->Rows();
   // 16 + 22 + 2 + 18 + 16 = 74 exactly; the band never goes lower.
   view->FitRows();
-  EXPECT_EQ(rootRows[0], Px(74));
+  EXPECT_EQ(rootRows[0], PixelRow(74));
   EXPECT_FALSE(view->FitRows());
 
   auto grid = HeaderGrid(*view);
   view->ShowSubhead("Active orders");
   view->ShowSubhead("Active orders this week");
-  EXPECT_EQ(grid->Rows(), (std::vector<GridLength>{Px(22), Px(16), Px(18)}));
+  EXPECT_EQ(grid->Rows(), (std::vector<GridLength>{PixelRow(22), PixelRow(16), PixelRow(18)}));
   auto counts = view->Frame()->Components().at("header")->Component().Find<tirsane::Label>("countsLabel");
   auto bar = view->HeaderCommands();
   EXPECT_EQ(counts->GridRow(), 2);
   EXPECT_EQ(bar->GridRowSpan(), 3);
   EXPECT_EQ(view->Subhead()->Text(), "Active orders this week");
-  EXPECT_EQ(rootRows[0], Px(92));  // 16 + 22 + 2 + 16 + 2 + 18 + 16
+  EXPECT_EQ(rootRows[0], PixelRow(92));  // 16 + 22 + 2 + 16 + 2 + 18 + 16
 
   // A subhead laid out on two lines takes a row of 32 and the band grows with it.
   view->Subhead()->Layout();  // no width: one line
-  grid->Rows()[1] = Px(16);
+  grid->Rows()[1] = PixelRow(16);
   view->Subhead()->SetText(std::string(200, 'x') + " tail");
   tirsane::UiElement::Place(*view->Subhead(), tirsane::gfx::Rect::FromXYWH(0, 0, 60, 16));
   view->Subhead()->Layout();
   ASSERT_EQ(view->Subhead()->Lines().size(), 2u);
   EXPECT_TRUE(view->FitRows());
-  EXPECT_EQ(grid->Rows()[1], Px(32));
-  EXPECT_EQ(rootRows[0], Px(108));
+  EXPECT_EQ(grid->Rows()[1], PixelRow(32));
+  EXPECT_EQ(rootRows[0], PixelRow(108));
 
   view->ShowSubhead("");
   EXPECT_FALSE(view->Subhead());
-  EXPECT_EQ(grid->Rows(), (std::vector<GridLength>{Px(22), Px(18)}));
+  EXPECT_EQ(grid->Rows(), (std::vector<GridLength>{PixelRow(22), PixelRow(18)}));
   EXPECT_EQ(counts->GridRow(), 1);
   EXPECT_EQ(bar->GridRowSpan(), 2);
   EXPECT_EQ(grid->Children().size(), 4u);
-  EXPECT_EQ(rootRows[0], Px(74));
+  EXPECT_EQ(rootRows[0], PixelRow(74));
 }
 
 TEST(MainViewFrameTest, HeaderActionsPrimaryAndCommands) {
