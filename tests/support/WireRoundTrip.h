@@ -15,7 +15,7 @@
 
 // Every serialiser context of a module round-tripped the same way. Include this header in one source
 // of a test executable, and give the module's contexts as rows:
-//   INSTANTIATE_TEST_SUITE_P(Module, WireRoundTrip, testing::Values(WireContextRow{...}),
+//   INSTANTIATE_TEST_SUITE_P(Module, WireRoundTrip, ::testing::Values(WireContextRow{...}),
 //   WireRoundTrip::Named);
 // (with `using test_support::WireRoundTrip;` in that source's namespace).
 namespace test_support {
@@ -31,15 +31,15 @@ inline void PrintTo(const WireContextRow& row, std::ostream* out) {
   *out << row.Name;
 }
 
-class WireRoundTrip : public testing::TestWithParam<WireContextRow> {
+class WireRoundTrip : public ::testing::TestWithParam<WireContextRow> {
  public:
-  static std::string Named(const testing::TestParamInfo<WireContextRow>& info) { return info.param.Name; }
+  static std::string Named(const ::testing::TestParamInfo<WireContextRow>& info) { return info.param.Name; }
 };
 
 TEST_P(WireRoundTrip, EveryDeclaredTypeSurvivesWritingAndReading) {
   const base::wire::Context& json = GetParam().Context();
   ASSERT_EQ(json.Declared().size(), GetParam().DeclaredTypes);
-  EXPECT_THAT(WireSamples::RoundTripFaults(json), testing::IsEmpty());
+  EXPECT_THAT(WireSamples::RoundTripFaults(json), ::testing::IsEmpty());
 }
 
 TEST_P(WireRoundTrip, AnIndependentJsonReaderAcceptsEveryWrittenDocument) {

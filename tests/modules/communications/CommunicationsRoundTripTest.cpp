@@ -21,8 +21,8 @@ using test_support::WireSamples;
 using test_support::WrittenSample;
 
 INSTANTIATE_TEST_SUITE_P(Communications, WireRoundTrip,
-                         testing::Values(WireContextRow{"communications", &CommunicationsRelayJson::Default,
-                                                        50}),
+                         ::testing::Values(WireContextRow{"communications", &CommunicationsRelayJson::Default,
+                                                          50}),
                          WireRoundTrip::Named);
 
 // The members of every record as the install names them, in the order it writes them.

@@ -20,7 +20,7 @@ using test_support::WireSamples;
 using test_support::WrittenSample;
 
 INSTANTIATE_TEST_SUITE_P(DataFactory, WireRoundTrip,
-                         testing::Values(WireContextRow{"datafactory", &DataFactoryRelayJson::Default, 56}),
+                         ::testing::Values(WireContextRow{"datafactory", &DataFactoryRelayJson::Default, 56}),
                          WireRoundTrip::Named);
 
 // The members of every record as the install names them, in the order it writes them: the stored ones,

@@ -36,7 +36,7 @@ using test_support::WireContextRow;
 using test_support::WireRoundTrip;
 
 INSTANTIATE_TEST_SUITE_P(Monitor, WireRoundTrip,
-                         testing::Values(WireContextRow{"monitor", &MonitorRelayJson::Default, 27}),
+                         ::testing::Values(WireContextRow{"monitor", &MonitorRelayJson::Default, 27}),
                          WireRoundTrip::Named);
 
 TEST(MonitorRelayJson, WritesEveryMemberWithNullsAndDerivedValues) {
