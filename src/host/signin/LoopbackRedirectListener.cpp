@@ -20,7 +20,7 @@ namespace host {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::size_t MaxRequestBytes = 16 * 1024;
 // A browser sends its request at once; a connection silent for longer is dropped.
@@ -77,7 +77,7 @@ int PortOf(int fd) {
 
 struct Connection {
   int Fd;
-  Clock::time_point Deadline;
+  SteadyClock::time_point Deadline;
   std::string Request;
 };
 
@@ -176,10 +176,10 @@ void LoopbackRedirectListener::Serve(std::string state,
         ::close(client);
         continue;
       }
-      connections.push_back({client, Clock::now() + ConnectionDeadline, {}});
+      connections.push_back({client, SteadyClock::now() + ConnectionDeadline, {}});
     }
 
-    const auto now = Clock::now();
+    const auto now = SteadyClock::now();
     const std::size_t polled = entries.size() - sockets_.size();
     std::optional<Parameters> redirect;
     std::vector<Connection> open;
