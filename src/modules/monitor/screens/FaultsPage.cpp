@@ -26,6 +26,7 @@ namespace {
 using tirsane::GridLength;
 
 constexpr int OpenSegment = 1;
+constexpr float LevelCellInset = 10;
 constexpr int AcknowledgedSegment = 2;
 constexpr int ResolvedSegment = 3;
 
@@ -66,7 +67,8 @@ std::shared_ptr<tirsane::DataGridColumn> Column(std::string key, std::string hea
                                                 bool sortable,
                                                 std::function<std::string(const FaultGroup&)> text) {
   auto column = std::make_shared<tirsane::DataGridColumn>(
-      std::move(key), std::move(header), [text = std::move(text)](const tirsane::Item& item) -> std::optional<std::string> {
+      std::move(key), std::move(header),
+      [text = std::move(text)](const tirsane::Item& item) -> std::optional<std::string> {
         const auto* group = item.As<FaultGroup>();
         if (group == nullptr) return std::nullopt;
         return text(*group);
@@ -109,7 +111,8 @@ FaultsPage::FaultsPage() {
   search_ = std::make_shared<tirsane::SearchBox>();
   appFilter_ = std::make_shared<tirsane::ComboBox>();
   levelFilter_ = std::make_shared<tirsane::ComboBox>();
-  for (const auto& combo : {appFilter_, levelFilter_}) combo->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 170, 28));
+  for (const auto& combo : {appFilter_, levelFilter_})
+    combo->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 170, 28));
   grid_ = std::make_shared<tirsane::DataGrid>();
   grid_->SetWidthUnit(tirsane::SizeUnit::Percent);
   grid_->SetHeightUnit(tirsane::SizeUnit::Percent);
@@ -130,8 +133,8 @@ FaultsPage::FaultsPage() {
     Refresh();
     FilterChanged.Invoke(IncludeResolved());
   }));
-  subscriptions_.push_back(
-      levelFilter_->SelectionChanged.SubscribeScoped([this](int) { FilterChanged.Invoke(IncludeResolved()); }));
+  subscriptions_.push_back(levelFilter_->SelectionChanged.SubscribeScoped(
+      [this](int) { FilterChanged.Invoke(IncludeResolved()); }));
   subscriptions_.push_back(appFilter_->SelectionChanged.SubscribeScoped([this](int) {
     if (!replacingApps_) FilterChanged.Invoke(IncludeResolved());
   }));
@@ -147,9 +150,17 @@ FaultsPage::FaultsPage() {
 
   filterRow_ = std::make_shared<tirsane::Grid>();
   filterRow_->SetRows({GridLength::Star(1)});
-  filterRow_->SetColumns({GridLength{380}, GridLength{170}, GridLength{170}, GridLength::Star(1), GridLength{220}});
+  filterRow_->SetColumns(
+      {GridLength{380}, GridLength{170}, GridLength{170}, GridLength::Star(1), GridLength{220}});
   filterRow_->SetColumnSpacing(8);
   filterRow_->SetPaddingHorizontal(16);
+  // The filters keep their own heights, centred in the band.
+  stateFilter_->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, 32));
+  search_->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, 32));
+  for (const std::shared_ptr<tirsane::UiElement>& filter :
+       std::initializer_list<std::shared_ptr<tirsane::UiElement>>{stateFilter_, appFilter_, levelFilter_,
+                                                                  search_})
+    filter->SetVerticalAlignment(tirsane::Alignment::Center);
   filterRow_->Add(stateFilter_, 0, 0);
   filterRow_->Add(appFilter_, 0, 1);
   filterRow_->Add(levelFilter_, 0, 2);
@@ -164,7 +175,8 @@ FaultsPage::FaultsPage() {
   frame_ = markup::MainViewFrame::Build(listGrid_, foot_, filterRow_);
   foot_->SetGrid(grid_);
   frame_->HidePrimary();
-  subscriptions_.push_back(frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
+  subscriptions_.push_back(
+      frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
 
   SetRows({GridLength::Star(1)});
   SetColumns({GridLength::Star(1)});
@@ -184,7 +196,11 @@ void FaultsPage::BuildColumns() {
       label->SetText(FaultLevelName(group->Level));
       label->SetColor(LevelColor(group->Level, tirsane::Theme::Current()->Colors));
     }
-    return label;
+    // Inset as the grid insets its own cell texts.
+    auto cell = std::make_shared<tirsane::Grid>();
+    cell->SetPaddingHorizontal(LevelCellInset);
+    cell->Add(label);
+    return cell;
   });
   auto first = Column("first", "First seen", GridLength{104}, true,
                       [](const FaultGroup& group) { return Stamp(group.FirstSeen); });
@@ -195,15 +211,16 @@ void FaultsPage::BuildColumns() {
   auto count = Column("count", "Count", GridLength{72}, true,
                       [](const FaultGroup& group) { return Whole(group.Count); });
   count->Comparer = ByValue([](const FaultGroup& group) { return group.Count; });
-  grid_->Columns() = {
-      level,
-      Column("problem", "Problem", GridLength::Star(1), false, [](const FaultGroup& group) { return group.Message; }),
-      Column("origin", "Origin", GridLength{170}, true,
-             [](const FaultGroup& group) { return group.Origin.ToString(); }),
-      first,
-      last,
-      Column("state", "State", GridLength{176}, true, [](const FaultGroup& group) { return StateText(group); }),
-      count};
+  grid_->Columns() = {level,
+                      Column("problem", "Problem", GridLength::Star(1), false,
+                             [](const FaultGroup& group) { return group.Message; }),
+                      Column("origin", "Origin", GridLength{170}, true,
+                             [](const FaultGroup& group) { return group.Origin.ToString(); }),
+                      first,
+                      last,
+                      Column("state", "State", GridLength{176}, true,
+                             [](const FaultGroup& group) { return StateText(group); }),
+                      count};
 }
 
 std::optional<std::string> FaultsPage::App() const {
@@ -303,8 +320,9 @@ void FaultsPage::Refresh() {
 
   const std::size_t total = pool_.size();
   frame_->ShowHeader("Faults",
-                     visible == total ? PluralFaults(total)
-                                      : Whole(static_cast<std::int64_t>(visible)) + " of " + PluralFaults(total),
+                     visible == total
+                         ? PluralFaults(total)
+                         : Whole(static_cast<std::int64_t>(visible)) + " of " + PluralFaults(total),
                      "");
   std::int64_t occurrences = 0;
   for (const tirsane::Item& item : pool_) occurrences += GroupOf(item).Count;
@@ -325,7 +343,8 @@ void FaultsPage::ShowSelection() {
   const FaultGroup* group = grid_->SelectedItem().As<FaultGroup>();
   if (group == nullptr) {
     frame_->ShowNotice(std::nullopt, std::nullopt, std::nullopt);
-    frame_->ShowBlade("Nothing selected", std::string(), std::string("Pick a fault to see where it comes from."));
+    frame_->ShowBlade("Nothing selected", std::string(),
+                      std::string("Pick a fault to see where it comes from."));
     const std::vector<markup::MainViewFrame::Fact> none;
     frame_->ShowSections(&none);
     frame_->ShowBody(std::nullopt, std::nullopt);
@@ -335,12 +354,13 @@ void FaultsPage::ShowSelection() {
     return;
   }
   if (copiedFingerprint_ != group->Fingerprint) copiedFingerprint_.reset();
-  frame_->ShowNotice(std::nullopt,
-                     copiedFingerprint_ ? std::optional<std::string>("Copied fingerprint, type and message.")
-                                        : std::nullopt,
-                     tirsane::InfoBarSeverity::Success);
-  frame_->ShowBlade(group->Type, FaultLevelName(group->Level),
-                    group->Origin.ToString() + " · " + Stamp(group->FirstSeen) + " – " + Stamp(group->LastSeen));
+  frame_->ShowNotice(
+      std::nullopt,
+      copiedFingerprint_ ? std::optional<std::string>("Copied fingerprint, type and message.") : std::nullopt,
+      tirsane::InfoBarSeverity::Success);
+  frame_->ShowBlade(
+      group->Type, FaultLevelName(group->Level),
+      group->Origin.ToString() + " · " + Stamp(group->FirstSeen) + " – " + Stamp(group->LastSeen));
 
   std::vector<markup::MainViewFrame::Fact> facts{
       {"Problem", group->Message},
@@ -360,7 +380,8 @@ void FaultsPage::ShowSelection() {
   }
   frame_->ShowSections(&facts);
 
-  const std::optional<std::string> trace = occurrences_.empty() ? std::nullopt : occurrences_.front().StackTrace;
+  const std::optional<std::string> trace =
+      occurrences_.empty() ? std::nullopt : occurrences_.front().StackTrace;
   frame_->ShowBody("Stack trace", trace && !trace->empty() ? *trace : "(no stack trace was captured)");
 
   const std::vector<markup::MainViewFrame::RuledCommand> actions{

@@ -21,9 +21,9 @@ void LevelBar::OnDraw(tirsane::gfx::Canvas& canvas) {
   // NaN fails the comparison and leaves the track alone: clamping it would give no defined width.
   if (!(value_ > 0)) return;
   const double share = std::min(value_, 1.0);
-  canvas.DrawRect(tirsane::gfx::Rect::FromLTRB(b.Left, b.Top, b.Left + static_cast<float>(share * b.Width()),
-                                               b.Bottom),
-                  fill);
+  canvas.DrawRect(
+      tirsane::gfx::Rect::FromLTRB(b.Left, b.Top, b.Left + static_cast<float>(share * b.Width()), b.Bottom),
+      fill);
 }
 
 }  // namespace modules::monitor

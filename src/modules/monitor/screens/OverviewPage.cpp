@@ -11,7 +11,9 @@ namespace modules::monitor {
 // The frame's foot: nothing of its own to draw, the button at its left.
 class OverviewPage::FootContainer : public tirsane::UiElement {
  public:
-  explicit FootContainer(std::shared_ptr<tirsane::Button> button) : button_(std::move(button)) { AddChild(button_); }
+  explicit FootContainer(std::shared_ptr<tirsane::Button> button) : button_(std::move(button)) {
+    AddChild(button_);
+  }
   void Layout() override {
     const auto& b = Bounds();
     Place(*button_, b.Width() > 0 ? tirsane::gfx::Rect::FromXYWH(b.Left + 16, b.Top + 1, 110, 26)

@@ -60,9 +60,11 @@ Rect LTRB(float left, float top, float right, float bottom) {
 
 const std::vector<OverviewSurface::Figure>& OverviewSurface::Figures() {
   static const std::vector<Figure> figures{
-      {"NEW THIS WEEK", "FirstSeen within 7 days — fingerprints nobody had seen before", &FaultCounts::NewSince},
+      {"NEW THIS WEEK", "FirstSeen within 7 days — fingerprints nobody had seen before",
+       &FaultCounts::NewSince},
       {"ARRIVING NOW", "LastSeen within the hour, unresolved", &FaultCounts::ArrivingSince},
-      {"AWAITING ACKNOWLEDGEMENT", "Open groups where Acknowledged is false", &FaultCounts::AwaitingAcknowledgement}};
+      {"AWAITING ACKNOWLEDGEMENT", "Open groups where Acknowledged is false",
+       &FaultCounts::AwaitingAcknowledgement}};
   return figures;
 }
 
@@ -75,6 +77,8 @@ OverviewSurface::OverviewSurface() {
   heroCard_ = std::make_shared<tirsane::Card>();
   heroCard_->SetCornerRadius(8);
   heroCard_->SetPadding(20);
+  // Flat, bordered cards: a blurred shadow under each of four cards is most of a frame's cost here.
+  heroCard_->SetElevated(false);
   heroGrid_ = std::make_shared<tirsane::Grid>();
   heroGrid_->SetRows({tirsane::GridLength{16}, tirsane::GridLength{8}, tirsane::GridLength{40},
                       tirsane::GridLength{8}, tirsane::GridLength{18}, tirsane::GridLength::Star(1)});
@@ -95,7 +99,8 @@ OverviewSurface::OverviewSurface() {
   for (const auto& child : std::initializer_list<std::shared_ptr<tirsane::UiElement>>{
            intro_, picker_, heroCard_, daysHeading_, daysCaption_, levelsHeading_, appsHeading_})
     AddChild(child);
-  pickerChanged_ = picker_->SelectionChanged.SubscribeScoped([this](int) { AppFilterChanged.Invoke(SelectedApp()); });
+  pickerChanged_ =
+      picker_->SelectionChanged.SubscribeScoped([this](int) { AppFilterChanged.Invoke(SelectedApp()); });
 }
 
 void OverviewSurface::ShowApps(const std::vector<std::string>& apps) {
@@ -131,6 +136,7 @@ void OverviewSurface::Show(const FaultCounts& counts) {
   for (const Figure& figure : Figures()) {
     auto card = std::make_shared<tirsane::Card>();
     card->SetCornerRadius(8);
+    card->SetElevated(false);
     Adopt(tiles_, card);
     Adopt(tiles_, SurfaceLabel(figure.Label, 11, true));
     Adopt(tiles_, SurfaceText(figure.Hint, 11));

@@ -76,7 +76,8 @@ class OverviewSurface : public tirsane::Panel, public tirsane::ICollapseAware {
 
  private:
   void Rebuild(std::vector<std::shared_ptr<tirsane::UiElement>>& list);
-  void Adopt(std::vector<std::shared_ptr<tirsane::UiElement>>& list, std::shared_ptr<tirsane::UiElement> child);
+  void Adopt(std::vector<std::shared_ptr<tirsane::UiElement>>& list,
+             std::shared_ptr<tirsane::UiElement> child);
   void Park();
   void LayoutDays(float x, float y, float wd);
   void LayoutLevels(float x, float y, float wl);

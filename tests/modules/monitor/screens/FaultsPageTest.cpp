@@ -40,7 +40,13 @@ class FaultsPageTest : public ::testing::Test {
   FaultsPageTest() { ::setenv("TZ", test_support::AdminEdition::TimeZone, 1); }
 
   std::string Counts() const {
-    return page_.Frame()->Frame()->Components().at("header")->Component().Find<tirsane::Label>("countsLabel")->Text();
+    return page_.Frame()
+        ->Frame()
+        ->Components()
+        .at("header")
+        ->Component()
+        .Find<tirsane::Label>("countsLabel")
+        ->Text();
   }
   template <class T>
   std::shared_ptr<T> Blade(std::string_view name) const {
@@ -48,7 +54,8 @@ class FaultsPageTest : public ::testing::Test {
   }
   Pairs Sections() const {
     Pairs pairs;
-    for (const auto& row : Blade<tirsane::KeyValueGrid>("sectionsGrid")->Rows()) pairs.emplace_back(row->Key, row->Value);
+    for (const auto& row : Blade<tirsane::KeyValueGrid>("sectionsGrid")->Rows())
+      pairs.emplace_back(row->Key, row->Value);
     return pairs;
   }
   std::vector<std::string> Actions() const {
@@ -63,7 +70,8 @@ class FaultsPageTest : public ::testing::Test {
   }
   std::vector<std::string> Visible() const {
     std::vector<std::string> fingerprints;
-    for (const auto& item : page_.Groups()->Items()) fingerprints.push_back(item.As<FaultGroup>()->Fingerprint);
+    for (const auto& item : page_.Groups()->Items())
+      fingerprints.push_back(item.As<FaultGroup>()->Fingerprint);
     return fingerprints;
   }
   void Select(std::size_t index) { page_.Groups()->SetSelectedItem(page_.Groups()->Items().at(index)); }
@@ -99,8 +107,9 @@ TEST_F(FaultsPageTest, StartsEmptyWithNothingSelected) {
 
   std::vector<std::string> headers;
   for (const auto& column : page_.Groups()->Columns()) headers.push_back(column->Id + "|" + column->Header);
-  EXPECT_EQ(headers, (std::vector<std::string>{"level|Level", "problem|Problem", "origin|Origin", "first|First seen",
-                                               "last|Last seen", "state|State", "count|Count"}));
+  EXPECT_EQ(headers,
+            (std::vector<std::string>{"level|Level", "problem|Problem", "origin|Origin", "first|First seen",
+                                      "last|Last seen", "state|State", "count|Count"}));
 }
 
 TEST_F(FaultsPageTest, CountsFollowTheFiltersOverEveryGroup) {
@@ -118,20 +127,67 @@ TEST_F(FaultsPageTest, CountsFollowTheFiltersOverEveryGroup) {
                                       Flagged("res", false, true), Flagged("both", true, true),
                                       Group("gate", FaultLevel::Warning, 1234, "gate", "Scales")};
   const std::vector<Case> cases{
-      {"one group", {Group("a", FaultLevel::Error, 3)}, 0, "", {"a"}, "1 fault", "3 occurrences in this window", ""},
-      {"all", flags, 0, "", {"new", "ack", "res", "both", "gate"}, "5 faults", "1,238 occurrences in this window", ""},
+      {"one group",
+       {Group("a", FaultLevel::Error, 3)},
+       0,
+       "",
+       {"a"},
+       "1 fault",
+       "3 occurrences in this window",
+       ""},
+      {"all",
+       flags,
+       0,
+       "",
+       {"new", "ack", "res", "both", "gate"},
+       "5 faults",
+       "1,238 occurrences in this window",
+       ""},
       // "Open" keeps acknowledged groups and drops resolved ones.
       {"open", flags, 1, "", {"new", "ack", "gate"}, "3 of 5 faults", "1,238 occurrences in this window", ""},
       // "Acknowledged" keeps them even when resolved.
-      {"acknowledged", flags, 2, "", {"ack", "both"}, "2 of 5 faults", "1,238 occurrences in this window", ""},
+      {"acknowledged",
+       flags,
+       2,
+       "",
+       {"ack", "both"},
+       "2 of 5 faults",
+       "1,238 occurrences in this window",
+       ""},
       {"resolved", flags, 3, "", {"res", "both"}, "2 of 5 faults", "1,238 occurrences in this window", ""},
       // The origin's module alone, in another case.
-      {"search by module", flags, 0, "sCALES", {"gate"}, "1 of 5 faults", "1,238 occurrences in this window", ""},
-      {"search by message", flags, 0, "run stopped: ack", {"ack"}, "1 of 5 faults", "1,238 occurrences in this window",
+      {"search by module",
+       flags,
+       0,
+       "sCALES",
+       {"gate"},
+       "1 of 5 faults",
+       "1,238 occurrences in this window",
        ""},
-      {"nothing matches", flags, 3, "nowhere", {}, "0 of 5 faults", "1,238 occurrences in this window",
+      {"search by message",
+       flags,
+       0,
+       "run stopped: ack",
+       {"ack"},
+       "1 of 5 faults",
+       "1,238 occurrences in this window",
+       ""},
+      {"nothing matches",
+       flags,
+       3,
+       "nowhere",
+       {},
+       "0 of 5 faults",
+       "1,238 occurrences in this window",
        "No fault matches this filter."},
-      {"no groups", {}, 1, "", {}, "0 faults", "0 occurrences in this window", "Nothing has faulted in this window."}};
+      {"no groups",
+       {},
+       1,
+       "",
+       {},
+       "0 faults",
+       "0 occurrences in this window",
+       "Nothing has faulted in this window."}};
   for (const Case& c : cases) {
     page_.StateFilter()->SetSelectedIndex(c.segment);
     Search(c.search);
@@ -141,7 +197,9 @@ TEST_F(FaultsPageTest, CountsFollowTheFiltersOverEveryGroup) {
     EXPECT_EQ(page_.Foot()->Text(), c.foot) << c.name;
     EXPECT_EQ(page_.EmptyText()->IsVisible(), !c.empty.empty()) << c.name;
     EXPECT_EQ(page_.Groups()->IsVisible(), c.empty.empty()) << c.name;
-    if (!c.empty.empty()) EXPECT_EQ(page_.EmptyText()->Text(), c.empty) << c.name;
+    if (!c.empty.empty()) {
+      EXPECT_EQ(page_.EmptyText()->Text(), c.empty) << c.name;
+    }
   }
 }
 
@@ -189,14 +247,17 @@ TEST_F(FaultsPageTest, BladeShowsTheGroupAndItsLatestOccurrence) {
                                {"Acknowledged", "14 Mar 11:05 · by ana"},
                                {"Resolved", "Yes"}}));
   EXPECT_EQ(Blade<tirsane::TextBlock>("bodyText")->Text(), "(no stack trace was captured)");
-  EXPECT_EQ(Actions(), (std::vector<std::string>{"acknowledge:Unacknowledge", "resolve:Reopen", "copy:Copy"}));
+  EXPECT_EQ(Actions(),
+            (std::vector<std::string>{"acknowledge:Unacknowledge", "resolve:Reopen", "copy:Copy"}));
   EXPECT_EQ(FaultsPage::StateText(both), "Acknowledged, resolved");
-  EXPECT_EQ(page_.Groups()->Columns()[5]->ValueSelector(page_.Groups()->Items()[0]), "Acknowledged, resolved");
+  EXPECT_EQ(page_.Groups()->Columns()[5]->ValueSelector(page_.Groups()->Items()[0]),
+            "Acknowledged, resolved");
 
   Fault latest;
   latest.Version = "2.4.1";
   latest.StackTrace = "   at Billing.Run()";
-  latest.Context = base::wire::MakeMap<std::optional<std::string>>({{"Invoice", "INV-7"}, {"Batch", std::nullopt}});
+  latest.Context =
+      base::wire::MakeMap<std::optional<std::string>>({{"Invoice", "INV-7"}, {"Batch", std::nullopt}});
   Fault older;
   older.Version = "2.4.0";
   Fault oldest;
@@ -205,8 +266,10 @@ TEST_F(FaultsPageTest, BladeShowsTheGroupAndItsLatestOccurrence) {
   page_.ShowSelection();
   const Pairs sections = Sections();
   ASSERT_EQ(sections.size(), 9u);
-  EXPECT_EQ(Pairs(sections.begin() + 5, sections.end()),
-            (Pairs{{"Versions", "2.4.1, 2.4.0"}, {"Loaded", "4 most recent"}, {"Invoice", "INV-7"}, {"Batch", ""}}));
+  EXPECT_EQ(
+      Pairs(sections.begin() + 5, sections.end()),
+      (Pairs{
+          {"Versions", "2.4.1, 2.4.0"}, {"Loaded", "4 most recent"}, {"Invoice", "INV-7"}, {"Batch", ""}}));
   EXPECT_EQ(Blade<tirsane::Label>("bodyTitle")->Text(), "Stack trace");
   EXPECT_EQ(Blade<tirsane::TextBlock>("bodyText")->Text(), "   at Billing.Run()");
 
@@ -249,15 +312,18 @@ TEST_F(FaultsPageTest, ShowKeepsTheSelectionAndAnnouncesItAgain) {
 
 TEST_F(FaultsPageTest, ActionsRaiseTheOppositeFlagForTheSelection) {
   std::vector<std::string> raised;
-  page_.AcknowledgedChanged.Subscribe(
-      [&](const FaultGroup& g, bool value) { raised.push_back("ack " + g.Fingerprint + (value ? " on" : " off")); });
-  page_.ResolvedChanged.Subscribe(
-      [&](const FaultGroup& g, bool value) { raised.push_back("res " + g.Fingerprint + (value ? " on" : " off")); });
+  page_.AcknowledgedChanged.Subscribe([&](const FaultGroup& g, bool value) {
+    raised.push_back("ack " + g.Fingerprint + (value ? " on" : " off"));
+  });
+  page_.ResolvedChanged.Subscribe([&](const FaultGroup& g, bool value) {
+    raised.push_back("res " + g.Fingerprint + (value ? " on" : " off"));
+  });
   page_.CopyRequested.Subscribe([&](const FaultGroup& g) { raised.push_back("copy " + g.Fingerprint); });
   page_.Frame()->ActionInvoked.Invoke("acknowledge");  // nothing selected
   page_.Show(GroupList({Flagged("x", true, false)}));
   Select(0);
-  for (const char* name : {"acknowledge", "resolve", "copy", "Copy", "delete"}) page_.Frame()->ActionInvoked.Invoke(name);
+  for (const char* name : {"acknowledge", "resolve", "copy", "Copy", "delete"})
+    page_.Frame()->ActionInvoked.Invoke(name);
   EXPECT_EQ(raised, (std::vector<std::string>{"ack x off", "res x on", "copy x"}));
 }
 
@@ -266,8 +332,9 @@ TEST_F(FaultsPageTest, MissingInputsAreNamed) {
     const char* name;
     std::function<void()> call;
   };
-  for (const Case& c : {Case{"apps", [&] { page_.ShowApps(nullptr); }}, Case{"groups", [&] { page_.Show(nullptr); }},
-                        Case{"group", [&] { page_.ShowCopied(std::nullopt); }}}) {
+  for (const Case& c :
+       {Case{"apps", [&] { page_.ShowApps(nullptr); }}, Case{"groups", [&] { page_.Show(nullptr); }},
+        Case{"group", [&] { page_.ShowCopied(std::nullopt); }}}) {
     try {
       c.call();
       ADD_FAILURE() << c.name;
@@ -288,10 +355,15 @@ TEST_F(FaultsPageTest, LevelCellAndSortsByValue) {
   ASSERT_TRUE(cell);
   auto element = cell->Create()();
   cell->Bind()(*element, page_.Groups()->Items()[0], 0);
-  // The factory's slot holds the label it made.
+  // The factory's slot holds the cell it made, and the cell the label.
   std::shared_ptr<tirsane::Label> label;
-  for (const auto& child : element->Children())
-    if (auto found = std::dynamic_pointer_cast<tirsane::Label>(child)) label = found;
+  std::vector<std::shared_ptr<tirsane::UiElement>> open{element};
+  while (!open.empty() && !label) {
+    auto next = open.back();
+    open.pop_back();
+    label = std::dynamic_pointer_cast<tirsane::Label>(next);
+    for (const auto& child : next->Children()) open.push_back(child);
+  }
   ASSERT_TRUE(label);
   EXPECT_EQ(label->Text(), "Critical");
   EXPECT_EQ(label->FontSize(), 12.5f);

@@ -44,13 +44,13 @@ TEST(LevelElementsTest, BarFillsItsClampedShareOverTheTrack) {
     Color right;  // at x = 37
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  for (const Case& c : {Case{"full", 1.7, false, 40, error, error}, Case{"half", 0.5, false, 40, error, colors.Surface},
-                        Case{"negative", -0.2, false, 40, colors.Surface, colors.Surface},
-                        Case{"nan", nan, false, 40, colors.Surface, colors.Surface},
-                        Case{"infinite", std::numeric_limits<double>::infinity(), false, 40, error, error},
-                        Case{"solid", 0, true, 40, error, error},
-                        Case{"zero width", 1, false, 0, Transparent, Transparent},
-                        Case{"nan width", 1, true, std::nanf(""), Transparent, Transparent}}) {
+  for (const Case& c :
+       {Case{"full", 1.7, false, 40, error, error}, Case{"half", 0.5, false, 40, error, colors.Surface},
+        Case{"negative", -0.2, false, 40, colors.Surface, colors.Surface},
+        Case{"nan", nan, false, 40, colors.Surface, colors.Surface},
+        Case{"infinite", std::numeric_limits<double>::infinity(), false, 40, error, error},
+        Case{"solid", 0, true, 40, error, error}, Case{"zero width", 1, false, 0, Transparent, Transparent},
+        Case{"nan width", 1, true, std::nanf(""), Transparent, Transparent}}) {
     LevelBar bar;
     bar.SetValue(c.value);
     bar.SetSolid(c.solid);
@@ -67,9 +67,10 @@ TEST(LevelElementsTest, DotDrawsItsCircleAndAnOptionalLabel) {
     Color expected;
   };
   // The overview's palette, also the bar's; a level the install made up reads as Warning.
-  for (const Case& c : {Case{FaultLevel::Critical, colors.StatusFail}, Case{FaultLevel::Error, colors.StatusMismatch},
-                        Case{FaultLevel::Warning, colors.StatusWarnText},
-                        Case{static_cast<FaultLevel>(7), colors.StatusWarnText}}) {
+  for (const Case& c :
+       {Case{FaultLevel::Critical, colors.StatusFail}, Case{FaultLevel::Error, colors.StatusMismatch},
+        Case{FaultLevel::Warning, colors.StatusWarnText},
+        Case{static_cast<FaultLevel>(7), colors.StatusWarnText}}) {
     LevelDot dot;
     dot.SetLevel(c.level);
     auto surface = Drawn(dot, 40);

@@ -12,6 +12,7 @@
 #include "modules/monitor/screens/OverviewSurface.h"
 #include "support/editions/AdminEdition.h"
 #include "tirsane/controls/Button.h"
+#include "tirsane/controls/Card.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/gfx/Surface.h"
@@ -31,8 +32,8 @@ void Draw(const std::shared_ptr<tirsane::UiElement>& page, int width, int height
   tirsane::UiScene scene;
   scene.SetRoot(page);
   scene.SetClearColor(tirsane::Theme::Current()->Colors.AppBackground);
-  tirsane::UiElement::Place(*page, tirsane::gfx::Rect::FromXYWH(0, 0, static_cast<float>(width),
-                                                                static_cast<float>(height)));
+  tirsane::UiElement::Place(
+      *page, tirsane::gfx::Rect::FromXYWH(0, 0, static_cast<float>(width), static_cast<float>(height)));
   auto surface = tirsane::gfx::Surface::Create(width, height);
   for (float elapsed : {0.5f, 0.5f, 0.0f}) scene.Render(surface->Canvas(), elapsed);
   surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/" + name);
@@ -57,8 +58,8 @@ TEST(MonitorPagesDrawTest, FaultsWithASelectedGroup) {
   const char* modules[] = {"Invoices", "Scales", "Gate", "Sync"};
   const FaultLevel levels[] = {FaultLevel::Critical, FaultLevel::Error, FaultLevel::Warning};
   for (int i = 0; i < 12; ++i) {
-    FaultGroup group = Group("fp-" + std::to_string(i), levels[i % 3], (i + 1) * 37, i % 2 ? "gate" : "billing",
-                             modules[i % 4]);
+    FaultGroup group = Group("fp-" + std::to_string(i), levels[i % 3], (i + 1) * 37,
+                             i % 2 ? "gate" : "billing", modules[i % 4]);
     group.Acknowledged = i % 4 == 1;
     group.Resolved = i % 5 == 4;
     groups.push_back(group);
@@ -69,7 +70,8 @@ TEST(MonitorPagesDrawTest, FaultsWithASelectedGroup) {
   Fault latest;
   latest.Version = "2.4.1";
   latest.StackTrace =
-      "System.InvalidOperationException: The invoice run stopped\n   at Billing.InvoiceRun.Post() in InvoiceRun.cs:line 88\n"
+      "System.InvalidOperationException: The invoice run stopped\n   at Billing.InvoiceRun.Post() in "
+      "InvoiceRun.cs:line 88\n"
       "   at Billing.InvoiceRun.RunAsync() in InvoiceRun.cs:line 41";
   latest.Context = base::wire::MakeMap<std::optional<std::string>>({{"Invoice", "INV-7"}, {"Batch", "B-12"}});
   page->SetOccurrences({latest, latest});

@@ -17,9 +17,8 @@ struct AppRow {
   int Error;
   int Warning;
 };
-modules::monitor::FaultCounts SampleCounts(const std::vector<AppRow>& apps = {{"billing", 1, 2, 2},
-                                                                             {"gate", 2, 2, 3},
-                                                                             {"yard", 0, 0, 0}});
+modules::monitor::FaultCounts SampleCounts(const std::vector<AppRow>& apps = {
+                                               {"billing", 1, 2, 2}, {"gate", 2, 2, 3}, {"yard", 0, 0, 0}});
 // Seven days of new groups: the given (critical, error, warning) of each day in order.
 modules::monitor::DayFaultCountsList Days(const std::vector<modules::monitor::LevelCounts>& days);
 

@@ -5,10 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "markup/components/ComponentInstance.h"
+#include "markup/frames/PatternFrameV2.h"
+#include "markup/frames/WorkbenchFrame.h"
 #include "modules/monitor/screens/LevelBar.h"
 #include "modules/monitor/screens/LevelDot.h"
 #include "modules/monitor/screens/MonitorSamples.h"
+#include "modules/monitor/screens/OverviewPage.h"
 #include "modules/monitor/screens/OverviewSurface.h"
+#include "tirsane/controls/Button.h"
 #include "tirsane/controls/Card.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/Label.h"
@@ -27,12 +32,22 @@ std::string Text(const std::shared_ptr<tirsane::UiElement>& element) {
   return "?";
 }
 
-::testing::AssertionResult Near(const Rect& actual, const Rect& expected) {
+::testing::AssertionResult Near(const Rect& actual, const Rect& expected, bool wrapped = false) {
   auto close = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
-  if (close(actual.Left, expected.Left) && close(actual.Top, expected.Top) && close(actual.Right, expected.Right) &&
-      close(actual.Bottom, expected.Bottom))
+  // A text block takes the height of its wrapped lines once it lays itself out: its slot shows in
+  // the other three edges.
+  if (close(actual.Left, expected.Left) && close(actual.Top, expected.Top) &&
+      close(actual.Right, expected.Right) && (wrapped || close(actual.Bottom, expected.Bottom)))
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << actual.ToString() << " != " << expected.ToString();
+}
+
+::testing::AssertionResult Placed(const tirsane::UiElement& element, const Rect& expected) {
+  if (expected.IsEmpty())
+    return element.Bounds().IsEmpty()
+               ? ::testing::AssertionSuccess()
+               : ::testing::AssertionFailure() << element.Bounds().ToString() << " shows";
+  return Near(element.Bounds(), expected, dynamic_cast<const tirsane::TextBlock*>(&element) != nullptr);
 }
 
 // A surface showing the sample counts, laid out at `bounds` with the collapse width given.
@@ -122,18 +137,27 @@ TEST(OverviewSurfaceTest, LayoutPlacesEveryBlock) {
     const auto& levels = s->LevelRows();
     const auto& apps = s->AppRows();
     const std::vector<std::pair<std::shared_ptr<tirsane::UiElement>, Rect>> expected{
-        {s->Picker(), c.picker},         {s->Intro(), c.intro},
-        {s->HeroCard(), c.hero},         {tiles[0], c.tile},
-        {tiles[1], c.tileLabel},         {tiles[2], c.tileHint},
-        {tiles[3], c.tileValue},         {tiles[8], c.lastTile},
-        {s->DaysHeading(), c.daysHeading}, {s->DaysCaption(), c.daysCaption},
-        {s->LevelsHeading(), c.levelsHeading}, {levels[0], c.levelDot},
-        {levels[1], c.levelCount},       {levels[2], c.levelBar},
-        {s->AppsHeading(), c.appsHeading}, {apps[1], c.appDot},
-        {apps[0], c.appName},            {apps[2], c.appSummary},
+        {s->Picker(), c.picker},
+        {s->Intro(), c.intro},
+        {s->HeroCard(), c.hero},
+        {tiles[0], c.tile},
+        {tiles[1], c.tileLabel},
+        {tiles[2], c.tileHint},
+        {tiles[3], c.tileValue},
+        {tiles[8], c.lastTile},
+        {s->DaysHeading(), c.daysHeading},
+        {s->DaysCaption(), c.daysCaption},
+        {s->LevelsHeading(), c.levelsHeading},
+        {levels[0], c.levelDot},
+        {levels[1], c.levelCount},
+        {levels[2], c.levelBar},
+        {s->AppsHeading(), c.appsHeading},
+        {apps[1], c.appDot},
+        {apps[0], c.appName},
+        {apps[2], c.appSummary},
         {apps[4], c.secondAppDot}};
     for (std::size_t i = 0; i < expected.size(); ++i)
-      EXPECT_TRUE(Near(expected[i].first->Bounds(), expected[i].second)) << c.name << " #" << i;
+      EXPECT_TRUE(Placed(*expected[i].first, expected[i].second)) << c.name << " #" << i;
   }
   auto stacked = LaidOut(at827.bounds, at827.collapse);
   EXPECT_TRUE(Near(stacked->HeroCard()->Bounds(), {26, 80, 1094, 256}));
@@ -142,16 +166,17 @@ TEST(OverviewSurfaceTest, LayoutPlacesEveryBlock) {
 
 TEST(OverviewSurfaceTest, LayoutParksWhatHasNoRoom) {
   // No width, no height or NaN: every child, and the hero card's own child, gets empty bounds.
-  for (const Rect& bounds : {Rect::FromXYWH(0, 0, 0, 600), Rect::FromXYWH(0, 0, 900, 0),
-                             Rect::FromXYWH(0, 0, std::nanf(""), 600), Rect::FromXYWH(0, 0, 900, std::nanf(""))}) {
+  for (const Rect& bounds :
+       {Rect::FromXYWH(0, 0, 0, 600), Rect::FromXYWH(0, 0, 900, 0), Rect::FromXYWH(0, 0, std::nanf(""), 600),
+        Rect::FromXYWH(0, 0, 900, std::nanf(""))}) {
     auto s = LaidOut(bounds);
-    for (const auto& child : s->Children()) EXPECT_TRUE(Near(child->Bounds(), Empty)) << bounds.ToString();
-    EXPECT_TRUE(Near(s->HeroGrid()->Bounds(), Empty));
+    for (const auto& child : s->Children()) EXPECT_TRUE(Placed(*child, Empty)) << bounds.ToString();
+    EXPECT_TRUE(Placed(*s->HeroGrid(), Empty));
   }
   // Under 40 left for the app block: its heading and rows are hidden.
   auto shortSurface = LaidOut(Rect::FromXYWH(10, 20, 800, 780));
-  EXPECT_TRUE(Near(shortSurface->AppsHeading()->Bounds(), Empty));
-  for (const auto& element : shortSurface->AppRows()) EXPECT_TRUE(Near(element->Bounds(), Empty));
+  EXPECT_TRUE(Placed(*shortSurface->AppsHeading(), Empty));
+  for (const auto& element : shortSurface->AppRows()) EXPECT_TRUE(Placed(*element, Empty));
   EXPECT_FALSE(shortSurface->LevelRows()[2]->Bounds().IsEmpty());
 }
 
@@ -167,17 +192,21 @@ TEST(OverviewSurfaceTest, DayColumnsScaleToTheBusiestDay) {
   EXPECT_NEAR(static_cast<LevelBar&>(*days[13]).Value(), 0.3, 1e-9);
   // An empty day still shows its bars at the minimum height; the label names the day of the month.
   EXPECT_NEAR(days[8]->Bounds().Height(), 2, 0.01);
-  EXPECT_TRUE(Near(days[11]->Bounds(), {26 + 2 * cw, 409, 26 + 3 * cw, 422}));
+  EXPECT_TRUE(Placed(*days[11], {26 + 2 * cw, 409, 26 + 3 * cw, 422}));
   EXPECT_EQ(Text(days[3]), "08");
   EXPECT_EQ(Text(days[27]), "14");
   for (std::size_t i = 0; i < days.size(); ++i)
-    if (i % 4 != 3) EXPECT_TRUE(static_cast<LevelBar&>(*days[i]).Solid());
+    if (i % 4 != 3) {
+      EXPECT_TRUE(static_cast<LevelBar&>(*days[i]).Solid());
+    }
 
   FaultCounts quiet = SampleCounts();
   quiet.NewByDay = monitor_screens_test::Days(std::vector<LevelCounts>(7));
   auto flat = LaidOut(Rect::FromXYWH(0, 0, 1100, 820), 0, quiet);
   for (std::size_t i = 0; i < 28; ++i)
-    if (i % 4 != 3) EXPECT_NEAR(flat->DayColumns()[i]->Bounds().Height(), 2, 0.01) << i;
+    if (i % 4 != 3) {
+      EXPECT_NEAR(flat->DayColumns()[i]->Bounds().Height(), 2, 0.01) << i;
+    }
 
   FaultCounts none = SampleCounts();
   none.NewByDay = monitor_screens_test::Days({});
@@ -240,7 +269,29 @@ TEST(OverviewSurfaceTest, PickerOffersAllAppsFirst) {
   EXPECT_EQ(s.SelectedApp(), "gate");
   s.ShowApps({"yard"});
   EXPECT_EQ(s.SelectedApp(), std::nullopt);
-  EXPECT_EQ(raised, (std::vector<std::optional<std::string>>{std::nullopt, std::string("gate"), std::nullopt}));
+  EXPECT_EQ(raised,
+            (std::vector<std::optional<std::string>>{std::nullopt, std::string("gate"), std::nullopt}));
+}
+
+TEST(OverviewSurfaceTest, PageHeaderCountsAndItsButton) {
+  OverviewPage page;
+  FaultCounts counts = SampleCounts({{"billing", 1, 2, 2}, {"gate", 2, 2, 3}});
+  counts.Open = LevelCounts{.Critical = 3, .Error = 4, .Warning = 1995};
+  page.Show(counts);
+  auto header = page.Frame()->Frame()->Components().at("header")->Component();
+  EXPECT_EQ(header.Find<tirsane::Label>("titleLabel")->Text(), "Overview");
+  EXPECT_EQ(header.Find<tirsane::Label>("countsLabel")->Text(), "2,002 open · 3 critical · 2 apps");
+  EXPECT_EQ(page.Surface()->HeroNumber()->Text(), "3");
+
+  std::vector<std::string> raised;
+  page.FaultsRequested.Subscribe(
+      [&](const std::optional<std::string>& app) { raised.push_back(app.value_or("all")); });
+  page.AppFilterChanged.Subscribe(
+      [&](const std::optional<std::string>& app) { raised.push_back(app.value_or("none")); });
+  page.AllFaults()->Clicked.Invoke();
+  page.Surface()->ShowApps({"billing"});
+  page.Surface()->Picker()->SetSelectedIndex(1);
+  EXPECT_EQ(raised, (std::vector<std::string>{"all", "none", "billing"}));
 }
 
 }  // namespace
