@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "markup/catalog/MarkupCatalog.h"
 #include "modules/monitor/contracts/FaultCounts.h"
 #include "modules/monitor/contracts/FaultGroup.h"
 #include "modules/monitor/screens/FaultsPage.h"
@@ -64,51 +63,46 @@ FaultGroupList HundredGroups() {
   return base::wire::MakeList(std::move(groups));
 }
 
-void Render(tirsane::UiScene& scene, tirsane::gfx::Surface& surface) {
-  scene.Render(surface.Canvas(), 0);
-}
+// A page in a scene of its own at the given size, drawn once so that its first frame is paid.
+struct Stage {
+  Stage(std::shared_ptr<tirsane::UiElement> page, int width, int height)
+      : surface(tirsane::gfx::Surface::Create(width, height)) {
+    scene.SetRoot(page);
+    tirsane::UiElement::Place(
+        *page, tirsane::gfx::Rect::FromXYWH(0, 0, static_cast<float>(width), static_cast<float>(height)));
+  }
+  void Render() { scene.Render(surface->Canvas(), 0); }
+
+  tirsane::UiScene scene;
+  std::unique_ptr<tirsane::gfx::Surface> surface;
+};
 
 void BM_OverviewShowLayoutRender(benchmark::State& state) {
-  auto surfaceElement = std::make_shared<OverviewSurface>();
-  tirsane::UiScene scene;
-  scene.SetRoot(surfaceElement);
-  auto surface = tirsane::gfx::Surface::Create(1100, 820);
+  auto overview = std::make_shared<OverviewSurface>();
+  Stage stage(overview, 1100, 820);
   const FaultCounts counts = WeekOfFiftyApps();
-  tirsane::UiElement::Place(*surfaceElement, tirsane::gfx::Rect::FromXYWH(0, 0, 1100, 820));
-  Render(scene, *surface);
+  stage.Render();
   for (auto _ : state) {
-    surfaceElement->Show(counts);
-    surfaceElement->Layout();
-    Render(scene, *surface);
+    overview->Show(counts);
+    overview->Layout();
+    stage.Render();
   }
 }
 BENCHMARK(BM_OverviewShowLayoutRender)->Unit(benchmark::kMillisecond);
 
 void BM_FaultsShowSelectedRender(benchmark::State& state) {
   auto page = std::make_shared<FaultsPage>();
-  tirsane::UiScene scene;
-  scene.SetRoot(page);
-  auto surface = tirsane::gfx::Surface::Create(1231, 820);
+  Stage stage(page, 1231, 820);
   const FaultGroupList groups = HundredGroups();
-  tirsane::UiElement::Place(*page, tirsane::gfx::Rect::FromXYWH(0, 0, 1231, 820));
   page->Show(groups);
   page->Groups()->SetSelectedItem(page->Groups()->Items()[3]);
-  Render(scene, *surface);
+  stage.Render();
   for (auto _ : state) {
     // The selected group survives the new answer, as when the install answers a reload.
     page->Show(groups);
-    Render(scene, *surface);
+    stage.Render();
   }
 }
 BENCHMARK(BM_FaultsShowSelectedRender)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  markup::MarkupCatalog::Install();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
