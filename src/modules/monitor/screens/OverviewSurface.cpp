@@ -20,7 +20,7 @@ using tirsane::gfx::Rect;
 constexpr const char* AllApps = "All apps";
 constexpr FaultLevel OverviewLevels[] = {FaultLevel::Critical, FaultLevel::Error, FaultLevel::Warning};
 
-std::string Whole(std::int32_t value) {
+std::string Counted(std::int32_t value) {
   return base::Format(value, "N0");
 }
 
@@ -130,7 +130,7 @@ void OverviewSurface::Adopt(std::vector<std::shared_ptr<tirsane::UiElement>>& li
 
 void OverviewSurface::Show(const FaultCounts& counts) {
   counts_ = counts;
-  heroNumber_->SetText(Whole(counts.Open.Critical));
+  heroNumber_->SetText(Counted(counts.Open.Critical));
 
   Rebuild(tiles_);
   for (const Figure& figure : Figures()) {
@@ -140,7 +140,7 @@ void OverviewSurface::Show(const FaultCounts& counts) {
     Adopt(tiles_, card);
     Adopt(tiles_, SurfaceLabel(figure.Label, 11, true));
     Adopt(tiles_, SurfaceText(figure.Hint, 11));
-    Adopt(tiles_, SurfaceText(Whole(counts.*figure.Value), 20, tirsane::Alignment::End));
+    Adopt(tiles_, SurfaceText(Counted(counts.*figure.Value), 20, tirsane::Alignment::End));
   }
 
   Rebuild(levelRows_);
@@ -155,7 +155,7 @@ void OverviewSurface::Show(const FaultCounts& counts) {
     bar->SetLevel(level);
     bar->SetValue(total == 0 ? 0.0 : static_cast<double>(count) / total);
     Adopt(levelRows_, dot);
-    Adopt(levelRows_, SurfaceText(Whole(count), 12.5f, tirsane::Alignment::End));
+    Adopt(levelRows_, SurfaceText(Counted(count), 12.5f, tirsane::Alignment::End));
     Adopt(levelRows_, bar);
   }
 
@@ -168,8 +168,8 @@ void OverviewSurface::Show(const FaultCounts& counts) {
       dot->SetLevel(open.Worst().value_or(FaultLevel::Warning));
       Adopt(appRows_, SurfaceLabel(app->App, 12.5f));
       Adopt(appRows_, dot);
-      Adopt(appRows_, SurfaceText(Whole(open.Total()) + " open   ·   " + Whole(open.Critical) + " crit · " +
-                                      Whole(open.Error) + " err · " + Whole(open.Warning) + " warn",
+      Adopt(appRows_, SurfaceText(Counted(open.Total()) + " open   ·   " + Counted(open.Critical) + " crit · " +
+                                      Counted(open.Error) + " err · " + Counted(open.Warning) + " warn",
                                   12, tirsane::Alignment::End));
     }
   }
