@@ -19,6 +19,7 @@
 #include "modules/monitor/contracts/MonitorSettingsCommandsRelayClient.h"
 #include "modules/monitor/screens/FaultsPage.h"
 #include "modules/monitor/screens/MonitorHostedModule.h"
+#include "modules/monitor/screens/MonitorSamples.h"
 #include "modules/monitor/screens/MonitorSettingsBinding.h"
 #include "modules/monitor/screens/MonitorSettingsContributor.h"
 #include "modules/monitor/screens/MonitorShell.h"

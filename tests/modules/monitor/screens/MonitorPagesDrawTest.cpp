@@ -54,18 +54,8 @@ TEST(MonitorPagesDrawTest, OverviewWideAndNarrow) {
 TEST(MonitorPagesDrawTest, FaultsWithASelectedGroup) {
   ::setenv("TZ", test_support::AdminEdition::TimeZone, 1);
   auto page = std::make_shared<FaultsPage>();
-  std::vector<FaultGroup> groups;
-  const char* modules[] = {"Invoices", "Scales", "Gate", "Sync"};
-  const FaultLevel levels[] = {FaultLevel::Critical, FaultLevel::Error, FaultLevel::Warning};
-  for (int i = 0; i < 12; ++i) {
-    FaultGroup group = Group("fp-" + std::to_string(i), levels[i % 3], (i + 1) * 37,
-                             i % 2 ? "gate" : "billing", modules[i % 4]);
-    group.Acknowledged = i % 4 == 1;
-    group.Resolved = i % 5 == 4;
-    groups.push_back(group);
-  }
   page->ShowApps(Texts({"billing", "gate"}));
-  page->Show(GroupList(groups));
+  page->Show(SampleGroups(12));
   page->Groups()->SetSelectedItem(page->Groups()->Items()[1]);
   Fault latest;
   latest.Version = "2.4.1";

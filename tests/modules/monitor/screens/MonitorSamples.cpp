@@ -59,6 +59,20 @@ FaultGroupList GroupList(const std::vector<FaultGroup>& groups) {
   return base::wire::MakeList(std::move(list));
 }
 
+FaultGroupList SampleGroups(int count) {
+  std::vector<FaultGroup> groups;
+  const char* modules[] = {"Invoices", "Scales", "Gate", "Sync"};
+  const FaultLevel levels[] = {FaultLevel::Critical, FaultLevel::Error, FaultLevel::Warning};
+  for (int i = 0; i < count; ++i) {
+    FaultGroup group = Group("fp-" + std::to_string(i), levels[i % 3], (i + 1) * 37,
+                             i % 2 ? "gate" : "billing", modules[i % 4]);
+    group.Acknowledged = i % 4 == 1;
+    group.Resolved = i % 5 == 4;
+    groups.push_back(group);
+  }
+  return GroupList(groups);
+}
+
 TextList Texts(const std::vector<std::string>& texts) {
   std::vector<std::optional<std::string>> list(texts.begin(), texts.end());
   return base::wire::MakeList(std::move(list));

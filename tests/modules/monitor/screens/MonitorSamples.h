@@ -26,6 +26,9 @@ modules::monitor::DayFaultCountsList Days(const std::vector<modules::monitor::Le
 modules::monitor::FaultGroup Group(std::string fingerprint, modules::monitor::FaultLevel level, int count,
                                    std::string app = "billing", std::string module = "Invoices");
 modules::monitor::FaultGroupList GroupList(const std::vector<modules::monitor::FaultGroup>& groups);
+// `count` groups over two apps and four modules, the levels in turn, some acknowledged or resolved;
+// fingerprints "fp-<i>".
+modules::monitor::FaultGroupList SampleGroups(int count);
 modules::monitor::TextList Texts(const std::vector<std::string>& texts);
 
 }  // namespace monitor_screens_test

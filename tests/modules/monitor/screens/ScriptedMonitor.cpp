@@ -7,20 +7,6 @@ namespace monitor_screens_test {
 
 using namespace modules::monitor;
 
-FaultGroupList SampleGroups(int count) {
-  std::vector<FaultGroup> groups;
-  const char* modules[] = {"Invoices", "Scales", "Gate", "Sync"};
-  const FaultLevel levels[] = {FaultLevel::Critical, FaultLevel::Error, FaultLevel::Warning};
-  for (int i = 0; i < count; ++i) {
-    FaultGroup group = Group("fp-" + std::to_string(i), levels[i % 3], (i + 1) * 37,
-                             i % 2 ? "gate" : "billing", modules[i % 4]);
-    group.Acknowledged = i % 4 == 1;
-    group.Resolved = i % 5 == 4;
-    groups.push_back(group);
-  }
-  return GroupList(groups);
-}
-
 std::vector<test_support::ScriptedInstall::Answer> MonitorAnswers(int groups) {
   return {{"monitor", "IFaultStoreReads", "AppsAsync", ValueReply(Texts({"billing", "gate"}))},
           {"monitor", "IFaultStoreReads", "CountsAsync",

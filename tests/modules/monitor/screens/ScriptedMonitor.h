@@ -35,7 +35,5 @@ T Argument(const base::JsonValue& call, std::string_view name) {
 }
 // The "monitor" calls of `method` the install received, in order.
 std::vector<base::JsonValue> CallsOf(const test_support::FakeInstall& install, std::string_view method);
-// The groups as the install sends them, each fingerprint "fp-<i>".
-modules::monitor::FaultGroupList SampleGroups(int count);
 
 }  // namespace monitor_screens_test
