@@ -29,10 +29,15 @@ TEST(HaulvaneAppsTest, BuiltInEditions) {
   EXPECT_EQ(&HaulvaneApps::Admin(), &admin);
   EXPECT_NE(admin, user);
 
-  // No module's screens are part of this build yet: every composition is listed and adds nothing.
+  // Every key is listed; a composition whose module is built registers something. Monitor's are, in
+  // both editions (the user edition's as its relay clients alone).
   for (const auto* manifest : {&admin, &user}) {
     for (const auto* list : {&manifest->Modules, &manifest->HeadlessModules()}) {
-      for (const auto& composition : *list) EXPECT_FALSE(composition.Register) << composition.Key;
+      for (const auto& composition : *list) {
+        if (composition.Key == "monitor") {
+          EXPECT_TRUE(composition.Register) << composition.Key;
+        }
+      }
     }
   }
 }
