@@ -4,6 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "base/JsonWriter.h"
+#include "base/wire/Types.h"
 
 namespace modules::accounting {
 
@@ -22,6 +23,8 @@ using modules::accounting::AccountTreeNode;
 using modules::accounting::AccountTreeNodes;
 using NodeKind = ValueKind<std::shared_ptr<AccountTreeNode>>;
 using ChildrenKind = ValueKind<std::shared_ptr<AccountTreeNodes>>;
+using NodeList = List<std::shared_ptr<AccountTreeNode>>;
+using NodeListKind = ValueKind<NodeList>;
 
 // The writer allows deeper nesting than the context reads; a chart is the one shape here that nests
 // without end, so it is held to the context's limit before each object or array it opens.
@@ -106,45 +109,27 @@ void NodeKind::Sample(Node& value, int& seed) {
   value->SetIsContextOnly(true);
 }
 
+// The children travel as any list of nodes does; only the writer's depth is checked first, and a list
+// read is kept open to additions (it was made growable, so taking its constness away is sound).
 void ChildrenKind::Write(WriteState& state, const Nodes& value) {
-  if (!value) return state.Writer.WriteNull();
-  RoomForOneMoreLevel(state);
-  state.Writer.WriteStartArray();
-  // By index, the count read again before each element, as the list stays open to additions.
-  for (std::size_t i = 0; i < value->size(); ++i) NodeKind::Write(state, (*value)[i]);
-  state.Writer.WriteEndArray();
+  if (value) RoomForOneMoreLevel(state);
+  NodeListKind::Write(state, value);
 }
 
 void ChildrenKind::Read(ReadState& state, const JsonValue& json, Nodes& value) {
-  if (json.IsNull()) {
-    value.reset();
-    return;
-  }
-  if (json.Kind() != JsonValueKind::Array) state.Fail(json, Name());
-  state.Enter();
-  const auto& items = json.Items();
-  auto nodes = std::make_shared<AccountTreeNodes>(items.size());
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    state.PushIndex(i);
-    NodeKind::Read(state, items[i], (*nodes)[i]);
-    state.Pop();
-  }
-  state.Leave();
-  value = std::move(nodes);
+  NodeList nodes;
+  NodeListKind::Read(state, json, nodes);
+  value = std::const_pointer_cast<AccountTreeNodes>(nodes);
 }
 
 bool ChildrenKind::Equivalent(const Nodes& a, const Nodes& b) {
-  if (!a || !b) return !a && !b;
-  if (a->size() != b->size()) return false;
-  for (std::size_t i = 0; i < a->size(); ++i)
-    if (!NodeKind::Equivalent((*a)[i], (*b)[i])) return false;
-  return true;
+  return NodeListKind::Equivalent(a, b);
 }
 
 void ChildrenKind::Sample(Nodes& value, int& seed) {
-  detail::SampleNesting nesting;
-  value = std::make_shared<AccountTreeNodes>(nesting.Deep() ? std::size_t{0} : std::size_t{2});
-  for (auto& node : *value) NodeKind::Sample(node, seed);
+  NodeList nodes;
+  NodeListKind::Sample(nodes, seed);
+  value = std::const_pointer_cast<AccountTreeNodes>(nodes);
 }
 
 }  // namespace base::wire
