@@ -15,7 +15,12 @@
 #include "base/Exceptions.h"
 #include "base/JsonException.h"
 #include "base/JsonValue.h"
+#include "modules/accounting/contracts/ledger/AccountFilter.h"
+#include "modules/accounting/contracts/ledger/AccountKind.h"
 #include "modules/accounting/contracts/ledger/AccountTreeNode.h"
+#include "modules/accounting/contracts/parties/PartyRoleKind.h"
+#include "modules/accounting/contracts/parties/PartyShown.h"
+#include "modules/accounting/contracts/parties/PartyStatus.h"
 #include "modules/accounting/contracts/settlement/Allocation.h"
 #include "modules/accounting/contracts/settlement/DocumentLine.h"
 #include "modules/accounting/contracts/settlement/SettleableDocument.h"
@@ -94,6 +99,20 @@ TEST(AccountingRelayJson, AnswersForDeclaredTypesOnly) {
   EXPECT_NE(WireJson().Find<std::shared_ptr<AccountTreeNodes>>(), nullptr);
   EXPECT_EQ(WireJson().Find<std::uint32_t>(), nullptr);
   EXPECT_EQ(WireJson().Find<std::optional<Allocation>>(), nullptr);
+}
+
+// The enumerations travel as their numbers; the two roster filters differ in order.
+TEST(AccountingRelayJson, EnumerationsTravelAsTheirNumbers) {
+  EXPECT_EQ(WireJson().Serialize(PartyShown::All), "0");
+  EXPECT_EQ(WireJson().Serialize(PartyShown::Active), "1");
+  EXPECT_EQ(WireJson().Serialize(AccountFilter::Active), "0");
+  EXPECT_EQ(WireJson().Serialize(AccountFilter::All), "1");
+  EXPECT_EQ(WireJson().Serialize(AccountKind::Expense), "4");
+  EXPECT_EQ(WireJson().Serialize(PartyRoleKind::Vendor), "1");
+  EXPECT_EQ(WireJson().Serialize(PartyStatus::Inactive), "1");
+  EXPECT_EQ(WireJson().Serialize(SettlementKind::Offset), "2");
+  EXPECT_EQ(WireJson().Deserialize<PartyShown>("9"), static_cast<PartyShown>(9));
+  EXPECT_THROW(WireJson().Deserialize<AccountFilter>(R"("All")"), base::JsonException);
 }
 
 // The value forms of the accounting wire, each on the member of a record that carries it.
