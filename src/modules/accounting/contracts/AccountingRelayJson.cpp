@@ -10,6 +10,25 @@
 #include "base/wire/Kinds.h"
 #include "base/wire/TimeKinds.h"
 #include "base/wire/Types.h"
+#include "modules/accounting/contracts/documents/BillCreateOutcome.h"
+#include "modules/accounting/contracts/documents/BillDetail.h"
+#include "modules/accounting/contracts/documents/BillKind.h"
+#include "modules/accounting/contracts/documents/BillStatus.h"
+#include "modules/accounting/contracts/documents/BillSummary.h"
+#include "modules/accounting/contracts/documents/ContactOutcome.h"
+#include "modules/accounting/contracts/documents/DeliveryOutcome.h"
+#include "modules/accounting/contracts/documents/InvoiceBulkSendResult.h"
+#include "modules/accounting/contracts/documents/InvoiceCreateOutcome.h"
+#include "modules/accounting/contracts/documents/InvoiceDelivery.h"
+#include "modules/accounting/contracts/documents/InvoiceDetail.h"
+#include "modules/accounting/contracts/documents/InvoiceFilter.h"
+#include "modules/accounting/contracts/documents/InvoiceSendRefusal.h"
+#include "modules/accounting/contracts/documents/InvoiceSendResult.h"
+#include "modules/accounting/contracts/documents/InvoiceStatus.h"
+#include "modules/accounting/contracts/documents/InvoiceSummary.h"
+#include "modules/accounting/contracts/documents/InvoiceTotals.h"
+#include "modules/accounting/contracts/documents/InvoiceVoidResult.h"
+#include "modules/accounting/contracts/documents/PayRunOutcome.h"
 #include "modules/accounting/contracts/ledger/Account.h"
 #include "modules/accounting/contracts/ledger/AccountFilter.h"
 #include "modules/accounting/contracts/ledger/AccountKind.h"
@@ -46,6 +65,17 @@ namespace {
 template <class R>
 using Records = base::wire::RecordList<R>;
 using Node = std::shared_ptr<AccountTreeNode>;
+
+// Invoices and bills with the outcomes of their commands.
+void DeclareDocumentTypes(base::wire::Context& context) {
+  context.Declare<InvoiceBulkSendResult, BillCreateOutcome, ContactOutcome, InvoiceCreateOutcome,
+                  InvoiceSendResult, InvoiceVoidResult, PayRunOutcome, BillDetail, BillSummary,
+                  InvoiceDelivery, InvoiceDetail, InvoiceSummary, InvoiceTotals, InvoiceFilter, BillKind,
+                  std::optional<BillStatus>>();
+  context.Declare<Records<BillSummary>, Records<InvoiceSummary>>();
+  context
+      .Declare<DeliveryOutcome, InvoiceSendRefusal, BillStatus, InvoiceStatus, Records<InvoiceSendRefusal>>();
+}
 
 // The ledger: accounts, the chart as its root nodes with their children, the journal.
 void DeclareLedgerTypes(base::wire::Context& context) {
@@ -91,6 +121,7 @@ const base::wire::Context& AccountingRelayJson::Default() {
                                                              .Escaping = base::JsonEscaping::Default,
                                                              .MaxDepth = 64,
                                                              .FailurePosition = true});
+    DeclareDocumentTypes(built);
     DeclareLedgerTypes(built);
     DeclarePartyTypes(built);
     DeclarePricingTypes(built);

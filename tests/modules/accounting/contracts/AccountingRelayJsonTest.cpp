@@ -36,7 +36,7 @@ using test_support::WireSamples;
 using test_support::WrittenSample;
 
 INSTANTIATE_TEST_SUITE_P(Accounting, WireRoundTrip,
-                         ::testing::Values(WireContextRow{"accounting", &AccountingRelayJson::Default, 63}),
+                         ::testing::Values(WireContextRow{"accounting", &AccountingRelayJson::Default, 86}),
                          WireRoundTrip::Named);
 
 const base::wire::Context& WireJson() {
@@ -48,6 +48,22 @@ TEST(AccountingRelayJson, RecordsWriteTheInstallsMembersInItsOrder) {
   const std::string receipt =
       "id organizationId amount bankAccountCode at allocations allocated onAccount isReversed";
   const std::map<std::string, std::string> expected = {
+      {"BillCreateOutcome", "created refusal"},
+      {"BillDetail", "summary lines"},
+      {"BillSummary",
+       "number vendor due amount status kind hasDocument vendorName vendorLabel canApprove canSchedule"},
+      {"ContactOutcome", "saved refusal"},
+      {"DeliveryOutcome", "accepted detail"},
+      {"InvoiceBulkSendResult", "sent refused"},
+      {"InvoiceCreateOutcome", "created refusal"},
+      {"InvoiceDelivery", "at to accepted detail"},
+      {"InvoiceDetail", "summary lines delivery"},
+      {"InvoiceSendRefusal", "number why"},
+      {"InvoiceSendResult", "invoice outcome"},
+      {"InvoiceSummary", "number customer issued due amount outstanding status customerName customerLabel"},
+      {"InvoiceTotals", "outstanding overdueCount overdueValue"},
+      {"InvoiceVoidResult", "invoice refusal"},
+      {"PayRunOutcome", "number refusal"},
       {"Account", "code name kind parentCode balance entryCount isArchived canDelete deleteRule"},
       {"AccountTreeNode", "account children isContextOnly"},
       {"JournalEntry",
