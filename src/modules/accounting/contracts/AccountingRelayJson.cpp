@@ -10,6 +10,28 @@
 #include "base/wire/Kinds.h"
 #include "base/wire/TimeKinds.h"
 #include "base/wire/Types.h"
+#include "modules/accounting/contracts/books/BankLine.h"
+#include "modules/accounting/contracts/books/BankLineMatch.h"
+#include "modules/accounting/contracts/books/BookSettings.h"
+#include "modules/accounting/contracts/books/MatchProposal.h"
+#include "modules/accounting/contracts/books/PermissionRow.h"
+#include "modules/accounting/contracts/books/Reconciliation.h"
+#include "modules/accounting/contracts/books/Report.h"
+#include "modules/accounting/contracts/books/ReportBasis.h"
+#include "modules/accounting/contracts/books/ReportLine.h"
+#include "modules/accounting/contracts/books/ReportStatement.h"
+#include "modules/accounting/contracts/books/SampleLedger.h"
+#include "modules/accounting/contracts/dashboard/AccountingModuleTarget.h"
+#include "modules/accounting/contracts/dashboard/AccountingPeriod.h"
+#include "modules/accounting/contracts/dashboard/ActivityEntry.h"
+#include "modules/accounting/contracts/dashboard/AttentionItem.h"
+#include "modules/accounting/contracts/dashboard/AttentionKind.h"
+#include "modules/accounting/contracts/dashboard/Balances.h"
+#include "modules/accounting/contracts/dashboard/BookProfile.h"
+#include "modules/accounting/contracts/dashboard/CashflowMonth.h"
+#include "modules/accounting/contracts/dashboard/DashboardSnapshot.h"
+#include "modules/accounting/contracts/dashboard/ProfitAndLoss.h"
+#include "modules/accounting/contracts/dashboard/UnbalancedEntry.h"
 #include "modules/accounting/contracts/documents/BillCreateOutcome.h"
 #include "modules/accounting/contracts/documents/BillDetail.h"
 #include "modules/accounting/contracts/documents/BillKind.h"
@@ -66,6 +88,24 @@ template <class R>
 using Records = base::wire::RecordList<R>;
 using Node = std::shared_ptr<AccountTreeNode>;
 
+// Reconciliations, reports, sample ledgers and the book's settings and permissions.
+void DeclareBookTypes(base::wire::Context& context) {
+  context.Declare<BookSettings, Reconciliation, Report, ReportBasis, ReportStatement>();
+  context.Declare<Records<MatchProposal>, Records<BankLineMatch>, Records<PermissionRow>,
+                  Records<SampleLedger>>();
+  context.Declare<BankLine, BankLineMatch, MatchProposal, PermissionRow, ReportLine, SampleLedger,
+                  Records<BankLine>, Records<ReportLine>>();
+}
+
+// The dashboard's snapshot and the module's reporting period.
+void DeclareDashboardTypes(base::wire::Context& context) {
+  context.Declare<DashboardSnapshot, AccountingPeriod, Balances, BookProfile, ProfitAndLoss>();
+  context.Declare<Records<AccountingPeriod>, Records<ActivityEntry>, Records<AttentionItem>,
+                  Records<CashflowMonth>, Records<UnbalancedEntry>>();
+  context.Declare<AccountingModuleTarget, ActivityEntry, AttentionItem, CashflowMonth, UnbalancedEntry,
+                  AttentionKind>();
+}
+
 // Invoices and bills with the outcomes of their commands.
 void DeclareDocumentTypes(base::wire::Context& context) {
   context.Declare<InvoiceBulkSendResult, BillCreateOutcome, ContactOutcome, InvoiceCreateOutcome,
@@ -121,6 +161,8 @@ const base::wire::Context& AccountingRelayJson::Default() {
                                                              .Escaping = base::JsonEscaping::Default,
                                                              .MaxDepth = 64,
                                                              .FailurePosition = true});
+    DeclareBookTypes(built);
+    DeclareDashboardTypes(built);
     DeclareDocumentTypes(built);
     DeclareLedgerTypes(built);
     DeclarePartyTypes(built);

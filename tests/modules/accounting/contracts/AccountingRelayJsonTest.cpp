@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ using test_support::WireSamples;
 using test_support::WrittenSample;
 
 INSTANTIATE_TEST_SUITE_P(Accounting, WireRoundTrip,
-                         ::testing::Values(WireContextRow{"accounting", &AccountingRelayJson::Default, 86}),
+                         ::testing::Values(WireContextRow{"accounting", &AccountingRelayJson::Default, 119}),
                          WireRoundTrip::Named);
 
 const base::wire::Context& WireJson() {
@@ -48,6 +49,26 @@ TEST(AccountingRelayJson, RecordsWriteTheInstallsMembersInItsOrder) {
   const std::string receipt =
       "id organizationId amount bankAccountCode at allocations allocated onAccount isReversed";
   const std::map<std::string, std::string> expected = {
+      {"BankLine", "id date description amount matchedEntryId isMatched"},
+      {"BankLineMatch", "bankLineId entryId"},
+      {"BookSettings", "name currency fiscalYearStart country createdOn"},
+      {"MatchProposal", "bankLineId entryId entryDescription amount why"},
+      {"PermissionRow", "action description granted"},
+      {"Reconciliation",
+       "id accountCode period statementBalance lines matched difference canFinish finishLabel"},
+      {"Report", "statement period basis from to lines comparative statementName basisLine"},
+      {"ReportLine", "label amount accountCode depth isTotal isDrillable"},
+      {"SampleLedger", "id name description accountCount"},
+      {"AccountingModuleTarget", "module recordKey"},
+      {"AccountingPeriod", "label"},
+      {"ActivityEntry", "key when description source"},
+      {"AttentionItem", "key title detail kind target"},
+      {"Balances", "cashOnHand receivable payable asAt"},
+      {"BookProfile", "name hasChart"},
+      {"CashflowMonth", "label in out"},
+      {"DashboardSnapshot", "book balances profitAndLoss unbalanced attention cashflow activity"},
+      {"ProfitAndLoss", "period netIncome"},
+      {"UnbalancedEntry", "key outBy"},
       {"BillCreateOutcome", "created refusal"},
       {"BillDetail", "summary lines"},
       {"BillSummary",
@@ -94,17 +115,22 @@ TEST(AccountingRelayJson, RecordsWriteTheInstallsMembersInItsOrder) {
       {"ValueTuple<DocumentLine, Decimal>", ""},
   };
   std::map<std::string, int> seen;
+  std::set<std::string> names;
   for (const WrittenSample& written : WireSamples::Written(WireJson())) {
     const base::JsonValue document = WireJson().Parse(written.Json);
     if (document.Kind() != base::JsonValueKind::Object) continue;
     std::string members;
-    for (const auto& member : document.Members()) members += (members.empty() ? "" : " ") + member.Name;
+    for (const auto& member : document.Members()) {
+      members += (members.empty() ? "" : " ") + member.Name;
+      names.insert(member.Name);
+    }
     ++seen[written.Type];
     ASSERT_TRUE(expected.contains(written.Type)) << written.Type;
     EXPECT_EQ(members, expected.at(written.Type)) << written.Type;
   }
   EXPECT_EQ(seen.size(), expected.size());
   EXPECT_EQ(seen["SettlementOutcome"], 3);  // over Offset, Payment and Receipt
+  EXPECT_EQ(names.size(), 166u);
 }
 
 TEST(AccountingRelayJson, AnswersForDeclaredTypesOnly) {
