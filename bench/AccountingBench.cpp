@@ -1,6 +1,8 @@
 // Settlement of a large document: 1,000 lines with 10,000 allocations (ten a line, one in twenty at
 // document level, a few naming no line), asked for its Remaining and its OpenLines. The target is
 // under 2 ms for each; the allocations are summed per line once, so both cost one pass.
+// The books: a report of 10,000 lines exported (target 5 ms), and a proposal accepted in a
+// reconciliation of 10,000 bank lines (target 1 ms).
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -9,6 +11,8 @@
 
 #include "base/DateOnly.h"
 #include "base/Decimal.h"
+#include "modules/accounting/contracts/books/ReconcileRules.h"
+#include "modules/accounting/contracts/books/ReportRules.h"
 #include "modules/accounting/contracts/settlement/SettleableDocument.h"
 
 namespace {
@@ -61,6 +65,41 @@ void BM_OpenLines(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(document.OpenLines());
 }
 BENCHMARK(BM_OpenLines)->Unit(benchmark::kMillisecond);
+
+constexpr int kRows = 10'000;
+
+void BM_Export(benchmark::State& state) {
+  std::vector<std::optional<modules::accounting::ReportLine>> lines;
+  for (int i = 0; i < kRows; ++i)
+    lines.push_back(
+        modules::accounting::ReportLine{.Label = "Account " + std::to_string(i),
+                                        .Amount = base::Decimal::Parse(std::to_string(i * 37) + ".50"),
+                                        .AccountCode = std::to_string(4000 + i),
+                                        .Depth = i % 3});
+  const modules::accounting::Report report{.Period = "Mar 2025",
+                                           .From = base::DateOnly(2025, 3, 1),
+                                           .To = base::DateOnly(2025, 3, 31),
+                                           .Lines = base::wire::MakeList(std::move(lines))};
+  for (auto _ : state) benchmark::DoNotOptimize(modules::accounting::ReportRules::Export(report));
+}
+BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond);
+
+void BM_Accept(benchmark::State& state) {
+  std::vector<std::optional<modules::accounting::BankLine>> lines;
+  for (int i = 0; i < kRows; ++i)
+    lines.push_back(modules::accounting::BankLine{.Id = "BL-" + std::to_string(i),
+                                                  .Date = base::DateOnly(2025, 3, 1 + i % 28),
+                                                  .Description = "Transfer " + std::to_string(i),
+                                                  .Amount = base::Decimal::Parse(std::to_string(i) + ".25")});
+  const modules::accounting::Reconciliation reconciliation{.Id = "REC-1",
+                                                           .AccountCode = "1000",
+                                                           .Period = "Mar 2025",
+                                                           .Lines = base::wire::MakeList(std::move(lines))};
+  const modules::accounting::MatchProposal proposal{.BankLineId = "BL-5000", .EntryId = "JE-1"};
+  for (auto _ : state)
+    benchmark::DoNotOptimize(modules::accounting::ReconcileRules::Accept(reconciliation, proposal));
+}
+BENCHMARK(BM_Accept)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

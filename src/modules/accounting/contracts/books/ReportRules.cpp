@@ -22,11 +22,12 @@ base::wire::List<std::string> ReportRules::Export(const Report& report) {
   if (report.Lines)
     for (const auto& line : *report.Lines) {
       if (!line) continue;
-      std::string row(static_cast<std::size_t>(std::max(line->Depth, 0)) * 2, ' ');
-      row += base::wire::TextOf(line->Label);
-      row += '\t';
-      row += base::Format(line->Amount, "N2");
-      rows.push_back(std::move(row));
+      const std::string& label = base::wire::TextOf(line->Label);
+      const std::string amount = base::Format(line->Amount, "N2");
+      const std::size_t indent = static_cast<std::size_t>(std::max(line->Depth, 0)) * 2;
+      std::string& row = rows.emplace_back();
+      row.reserve(indent + label.size() + 1 + amount.size());
+      row.append(indent, ' ').append(label).append(1, '\t').append(amount);
     }
   return base::wire::MakeList(std::move(rows));
 }
