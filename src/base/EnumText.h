@@ -43,7 +43,9 @@ struct EnumStyle {
 };
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumText<E>::Names; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+  EnumText<E>::Names;
+};
 
 template <class E>
 constexpr bool IsWrittenAsNames() {
@@ -83,8 +85,9 @@ constexpr std::string_view LeadingIdentifier(std::string_view text) {
   std::size_t begin = 0;
   while (begin < text.size() && (text[begin] == ' ' || text[begin] == '\n' || text[begin] == '\t')) ++begin;
   std::size_t end = begin;
-  while (end < text.size() && ((text[end] >= 'A' && text[end] <= 'Z') || (text[end] >= 'a' && text[end] <= 'z') ||
-                               (text[end] >= '0' && text[end] <= '9') || text[end] == '_'))
+  while (end < text.size() &&
+         ((text[end] >= 'A' && text[end] <= 'Z') || (text[end] >= 'a' && text[end] <= 'z') ||
+          (text[end] >= '0' && text[end] <= '9') || text[end] == '_'))
     ++end;
   return text.substr(begin, end - begin);
 }
@@ -174,7 +177,9 @@ std::optional<E> ParseEnumName(std::string_view text, bool ignoreCase = true) {
 
 // An enumeration declared through QX_ENUM finds its names by argument-dependent lookup.
 template <class E>
-requires requires(E* e) { QxEnumTextOf(e); }
+requires requires(E* e) {
+  QxEnumTextOf(e);
+}
 struct EnumText<E> : decltype(QxEnumTextOf(static_cast<E*>(nullptr))) {};
 
 }  // namespace base
@@ -186,38 +191,39 @@ struct EnumText<E> : decltype(QxEnumTextOf(static_cast<E*>(nullptr))) {};
 #define QX_ENUM_EXPAND2(...) QX_ENUM_EXPAND1(QX_ENUM_EXPAND1(QX_ENUM_EXPAND1(QX_ENUM_EXPAND1(__VA_ARGS__))))
 #define QX_ENUM_EXPAND1(...) __VA_ARGS__
 #define QX_ENUM_ENTRIES(Type, ...) __VA_OPT__(QX_ENUM_EXPAND(QX_ENUM_ENTRIES_STEP(Type, __VA_ARGS__)))
-#define QX_ENUM_ENTRIES_STEP(Type, member, ...) \
-  ::base::EnumName<Type>{Type::member, #member}, __VA_OPT__(QX_ENUM_ENTRIES_AGAIN QX_ENUM_PARENS(Type, __VA_ARGS__))
+#define QX_ENUM_ENTRIES_STEP(Type, member, ...)  \
+  ::base::EnumName<Type>{Type::member, #member}, \
+      __VA_OPT__(QX_ENUM_ENTRIES_AGAIN QX_ENUM_PARENS(Type, __VA_ARGS__))
 #define QX_ENUM_ENTRIES_AGAIN() QX_ENUM_ENTRIES_STEP
 
 #define QX_ENUM_DECLARED_ENTRIES(Type, ...) \
   __VA_OPT__(QX_ENUM_EXPAND(QX_ENUM_DECLARED_STEP(Type, __VA_ARGS__)))
-#define QX_ENUM_DECLARED_STEP(Type, member, ...)                                                          \
-  ::base::EnumName<Type>{((::base::detail::AssignedValue<Type>)Type::member).Value,                      \
-                         ::base::detail::LeadingIdentifier(#member)},                                    \
+#define QX_ENUM_DECLARED_STEP(Type, member, ...)                                    \
+  ::base::EnumName<Type>{((::base::detail::AssignedValue<Type>)Type::member).Value, \
+                         ::base::detail::LeadingIdentifier(#member)},               \
       __VA_OPT__(QX_ENUM_DECLARED_AGAIN QX_ENUM_PARENS(Type, __VA_ARGS__))
 #define QX_ENUM_DECLARED_AGAIN() QX_ENUM_DECLARED_STEP
 
-#define QX_ENUM_STYLED(Name, Underlying, Style, ...)                                                      \
-  enum class Name : Underlying { __VA_ARGS__ };                                                         \
-  struct Name##EnumText : Style {                                                                       \
-    static constexpr std::string_view TypeName = #Name;                                                 \
-    static constexpr ::base::EnumName<Name> Names[] = {QX_ENUM_DECLARED_ENTRIES(Name, __VA_ARGS__)};    \
-  };                                                                                                    \
+#define QX_ENUM_STYLED(Name, Underlying, Style, ...)                                                 \
+  enum class Name : Underlying { __VA_ARGS__ };                                                      \
+  struct Name##EnumText : Style {                                                                    \
+    static constexpr std::string_view TypeName = #Name;                                              \
+    static constexpr ::base::EnumName<Name> Names[] = {QX_ENUM_DECLARED_ENTRIES(Name, __VA_ARGS__)}; \
+  };                                                                                                 \
   Name##EnumText QxEnumTextOf(Name*);
 
 #define QX_ENUM(Name, Underlying, ...) QX_ENUM_STYLED(Name, Underlying, ::base::EnumStyle<0>, __VA_ARGS__)
 
-#define QX_ENUM_TEXT(Type, ...)                                                                  \
-  template <>                                                                                    \
-  struct base::EnumText<Type> {                                                                  \
-    static constexpr std::string_view TypeName = ::base::detail::LastNameSegment(#Type);         \
-    static constexpr ::base::EnumName<Type> Names[] = {QX_ENUM_ENTRIES(Type, __VA_ARGS__)};      \
+#define QX_ENUM_TEXT(Type, ...)                                                             \
+  template <>                                                                               \
+  struct base::EnumText<Type> {                                                             \
+    static constexpr std::string_view TypeName = ::base::detail::LastNameSegment(#Type);    \
+    static constexpr ::base::EnumName<Type> Names[] = {QX_ENUM_ENTRIES(Type, __VA_ARGS__)}; \
   };
 
-#define QX_ENUM_TEXT_STYLED(Type, Style, ...)                                                    \
-  template <>                                                                                    \
-  struct base::EnumText<Type> : Style {                                                          \
-    static constexpr std::string_view TypeName = ::base::detail::LastNameSegment(#Type);         \
-    static constexpr ::base::EnumName<Type> Names[] = {QX_ENUM_ENTRIES(Type, __VA_ARGS__)};      \
+#define QX_ENUM_TEXT_STYLED(Type, Style, ...)                                               \
+  template <>                                                                               \
+  struct base::EnumText<Type> : Style {                                                     \
+    static constexpr std::string_view TypeName = ::base::detail::LastNameSegment(#Type);    \
+    static constexpr ::base::EnumName<Type> Names[] = {QX_ENUM_ENTRIES(Type, __VA_ARGS__)}; \
   };

@@ -58,4 +58,3 @@ struct ValueKind<TimeOnly> : KindDefaults<TimeOnly> {
 };
 
 }  // namespace base::wire
-

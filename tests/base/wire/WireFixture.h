@@ -13,7 +13,8 @@
 // Small records covering every value kind and member option, for the mechanism's own tests.
 namespace wire_fixture {
 
-QX_ENUM_STYLED(Level, std::int32_t, base::EnumStyle<base::EnumWrittenAsNames>, Warning = 0, Error = 1, Critical = 5)
+QX_ENUM_STYLED(Level, std::int32_t, base::EnumStyle<base::EnumWrittenAsNames>, Warning = 0, Error = 1,
+               Critical = 5)
 
 struct Leaf {
   QX_WIRE_RECORD(Leaf);
@@ -72,5 +73,3 @@ const base::wire::Context& WebContext();
 base::wire::ContextOptions WebOptions();
 
 }  // namespace wire_fixture
-
-

@@ -17,7 +17,8 @@
 namespace shapes_fixture {
 
 QX_ENUM_STYLED(Block, std::int32_t, base::EnumStyle<base::EnumOpen>, A = 0, B = 1, C = 2, D = 3)
-QX_ENUM_STYLED(Functions, std::int32_t, base::EnumStyle<base::EnumOpen | base::EnumFlags>, None = 0, Port = 1, Rail = 2, Multimodal = 4)
+QX_ENUM_STYLED(Functions, std::int32_t, base::EnumStyle<base::EnumOpen | base::EnumFlags>, None = 0, Port = 1,
+               Rail = 2, Multimodal = 4)
 
 using Occupancy = base::wire::EnumMap<Block, std::int32_t>;
 using Pair = base::wire::OpaquePair<base::wire::NullableText, base::TimeOnly>;
@@ -35,8 +36,6 @@ struct Schedule {
 };
 
 }  // namespace shapes_fixture
-
-
 
 namespace shapes_fixture {
 namespace {

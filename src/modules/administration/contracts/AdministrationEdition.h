@@ -11,4 +11,3 @@ namespace modules::administration {
 QX_ENUM(AdministrationEdition, std::int32_t, Customer, Factory)
 
 }  // namespace modules::administration
-

@@ -11,4 +11,3 @@ namespace modules::administration {
 QX_ENUM(EnvironmentType, std::int32_t, Dev, Stg, Uat, Prod, Unknown)
 
 }  // namespace modules::administration
-

@@ -12,4 +12,3 @@ namespace modules::administration {
 QX_ENUM(PlatformReach, std::int32_t, Answered, Unreachable, Refused, SignedOut, Failed, NotServed)
 
 }  // namespace modules::administration
-

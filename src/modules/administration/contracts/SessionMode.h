@@ -12,4 +12,3 @@ namespace modules::administration {
 QX_ENUM(SessionMode, std::int32_t, NoEdition, Locked, Open)
 
 }  // namespace modules::administration
-

@@ -17,4 +17,3 @@ std::string_view ChatRoleName(ChatRole role);
 std::optional<ChatRole> ParseChatRole(std::string_view text);
 
 }  // namespace modules::chat
-

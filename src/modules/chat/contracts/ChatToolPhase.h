@@ -11,4 +11,3 @@ namespace modules::chat {
 QX_ENUM(ChatToolPhase, std::int32_t, Started = 0, Completed = 1, Failed = 2)
 
 }  // namespace modules::chat
-

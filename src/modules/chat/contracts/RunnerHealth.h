@@ -13,7 +13,6 @@ namespace modules::chat {
 // Unknown: never contacted; Up: answered the last probe; Down: did not.
 QX_ENUM_STYLED(RunnerStatus, std::int32_t, base::EnumStyle<base::EnumOpen>, Unknown = 0, Up = 1, Down = 2)
 
-
 // What is known of a runner from its probes; kept in memory only.
 struct RunnerHealth {
   QX_WIRE_RECORD(RunnerHealth);

@@ -10,7 +10,6 @@ namespace modules::chat {
 
 QX_ENUM_STYLED(WorkflowSeverity, std::int32_t, base::EnumStyle<base::EnumOpen>, Error = 0, Warning = 1)
 
-
 // One finding of the workflow validator, about a step or an edge when it names one.
 struct WorkflowProblem {
   QX_WIRE_RECORD(WorkflowProblem);

@@ -65,4 +65,3 @@ struct Overview {
 };
 
 }  // namespace modules::communications
-

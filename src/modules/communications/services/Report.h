@@ -33,4 +33,3 @@ struct Report {
 };
 
 }  // namespace modules::communications
-

@@ -11,4 +11,3 @@ namespace modules::datafactory {
 QX_ENUM_STYLED(ActivityOwner, std::int32_t, base::EnumStyle<base::EnumOpen>, Agent = 0, Draft = 1)
 
 }  // namespace modules::datafactory
-

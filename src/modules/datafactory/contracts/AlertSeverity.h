@@ -11,4 +11,3 @@ namespace modules::datafactory {
 QX_ENUM_STYLED(AlertSeverity, std::int32_t, base::EnumStyle<base::EnumOpen>, Error = 0, Warning = 1, Info = 2)
 
 }  // namespace modules::datafactory
-

@@ -11,4 +11,3 @@ namespace modules::datafactory {
 QX_ENUM_STYLED(DatasetFilter, std::int32_t, base::EnumStyle<base::EnumOpen>, All = 0, Fresh = 1, Stale = 2)
 
 }  // namespace modules::datafactory
-

@@ -11,4 +11,3 @@ namespace modules::datafactory {
 QX_ENUM_STYLED(Freshness, std::int32_t, base::EnumStyle<base::EnumOpen>, Fresh = 0, Ageing = 1, Stale = 2)
 
 }  // namespace modules::datafactory
-

@@ -11,4 +11,3 @@ namespace modules::datafactory {
 QX_ENUM_STYLED(NotebookOwner, std::int32_t, base::EnumStyle<base::EnumOpen>, Agent = 0, Mine = 1)
 
 }  // namespace modules::datafactory
-

@@ -24,7 +24,8 @@
 // enumeration, times, a nested record, the relay's bounds, lists that do and do not take null.
 namespace haulvane_frame {
 
-QX_ENUM_STYLED(Status, std::int32_t, base::EnumStyle<base::EnumOpen>, Booked = 0, Confirmed = 1, Cancelled = 2)
+QX_ENUM_STYLED(Status, std::int32_t, base::EnumStyle<base::EnumOpen>, Booked = 0, Confirmed = 1,
+               Cancelled = 2)
 
 struct Party {
   QX_WIRE_RECORD(Party);
@@ -55,7 +56,6 @@ struct Shipment {
 };
 
 }  // namespace haulvane_frame
-
 
 namespace modules::haulvane {
 namespace {

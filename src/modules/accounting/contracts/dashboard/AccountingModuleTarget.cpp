@@ -10,7 +10,7 @@ namespace modules::accounting {
 std::optional<AccountingModuleId> AccountingModuleTarget::ModuleId() const {
   if (!Module) return std::nullopt;
   const std::string name = base::Trim(*Module);
-  using Names = base::wire::EnumText<AccountingModuleId>;
+  using Names = base::EnumText<AccountingModuleId>;
   for (const auto& entry : Names::Names)
     if (base::EqualsOrdinalIgnoreCase(entry.Name, name)) return entry.Value;
   std::int32_t number = 0;

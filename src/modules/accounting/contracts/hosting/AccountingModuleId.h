@@ -8,24 +8,10 @@
 namespace modules::accounting {
 
 // The module's destinations, one per page of its rail (SampleLedgers has no row).
-enum class AccountingModuleId : std::int32_t {
-  Dashboard = 0,
-  ChartOfAccounts = 1,
-  Invoices = 2,
-  Bills = 3,
-  Reconcile = 4,
-  Journal = 5,
-  Reports = 6,
-  Organizations = 7,
-  Contacts = 8,
-  ChargeCodes = 9,
-  Rates = 10,
-  Settings = 11,
-  SampleLedgers = 12,
-  ReceivePayments = 13,
-  SendPayments = 14,
-  Offsets = 15,
-};
+QX_ENUM_STYLED(AccountingModuleId, std::int32_t, base::EnumStyle<base::EnumOpen>, Dashboard = 0,
+               ChartOfAccounts = 1, Invoices = 2, Bills = 3, Reconcile = 4, Journal = 5, Reports = 6,
+               Organizations = 7, Contacts = 8, ChargeCodes = 9, Rates = 10, Settings = 11,
+               SampleLedgers = 12, ReceivePayments = 13, SendPayments = 14, Offsets = 15)
 
 // The member's name ("ChartOfAccounts"), or its digits for a value without one.
 std::string NameOf(AccountingModuleId module);
@@ -34,29 +20,3 @@ std::string NameOf(AccountingModuleId module);
 std::string Label(AccountingModuleId module);
 
 }  // namespace modules::accounting
-
-template <>
-struct base::wire::EnumText<modules::accounting::AccountingModuleId> {
-  using E = modules::accounting::AccountingModuleId;
-  static constexpr std::string_view TypeName = "AccountingModuleId";
-  static constexpr bool WrittenAsNames = false;
-  static constexpr bool Open = true;
-  static constexpr EnumName<E> Names[] = {
-      {E::Dashboard, "Dashboard"},
-      {E::ChartOfAccounts, "ChartOfAccounts"},
-      {E::Invoices, "Invoices"},
-      {E::Bills, "Bills"},
-      {E::Reconcile, "Reconcile"},
-      {E::Journal, "Journal"},
-      {E::Reports, "Reports"},
-      {E::Organizations, "Organizations"},
-      {E::Contacts, "Contacts"},
-      {E::ChargeCodes, "ChargeCodes"},
-      {E::Rates, "Rates"},
-      {E::Settings, "Settings"},
-      {E::SampleLedgers, "SampleLedgers"},
-      {E::ReceivePayments, "ReceivePayments"},
-      {E::SendPayments, "SendPayments"},
-      {E::Offsets, "Offsets"},
-  };
-};
