@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "host/composition/HostComposition.h"
 
 namespace editions {
@@ -29,10 +32,13 @@ TEST(HaulvaneAppsTest, BuiltInEditions) {
   EXPECT_EQ(&HaulvaneApps::Admin(), &admin);
   EXPECT_NE(admin, user);
 
-  // No module's screens are part of this build yet: every composition is listed and adds nothing.
+  // The modules whose screens are part of this build compose; every other one is listed and adds nothing.
+  const std::set<std::string> composed{"administration"};
   for (const auto* manifest : {&admin, &user}) {
     for (const auto* list : {&manifest->Modules, &manifest->HeadlessModules()}) {
-      for (const auto& composition : *list) EXPECT_FALSE(composition.Register) << composition.Key;
+      for (const auto& composition : *list)
+        EXPECT_EQ(static_cast<bool>(composition.Register), composed.contains(composition.Key))
+            << composition.Key;
     }
   }
 }

@@ -60,13 +60,13 @@ TEST_F(HostedModuleSeamsTest, ModulesJoinTheRailAfterHomeInManifestOrder) {
   Compose();
   std::vector<std::string> keys;
   for (const auto& module : app_->Modules()) keys.push_back(module->Key());
-  // Every module of the edition itself is not built yet and adds no row.
-  EXPECT_EQ(keys, (std::vector<std::string>{"home", "probe", "second"}));
+  // The edition's own modules whose screens are built come first, in manifest order.
+  EXPECT_EQ(keys, (std::vector<std::string>{"home", "administration", "probe", "second"}));
   std::vector<std::string> rows;
   for (const auto& item : shell_->Rail()->Items()) rows.push_back(item->Text);
-  ASSERT_GE(rows.size(), 3u);
-  EXPECT_EQ(std::vector<std::string>(rows.begin() + 1, rows.begin() + 3),
-            (std::vector<std::string>{"Probe probe", "Probe second"}));
+  ASSERT_GE(rows.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(rows.begin() + 1, rows.begin() + 4),
+            (std::vector<std::string>{"Administration", "Probe probe", "Probe second"}));
 }
 
 TEST_F(HostedModuleSeamsTest, TheSettingsBindingGetsTheStoreTheSurfaceEdits) {
