@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,7 +56,6 @@ std::vector<std::string> AdministrationPngs(const std::string& folder) {
 TEST(AdministrationWalk, DrawsEveryScreenOfAnOpenPlatform) {
   FakePlatform platform;
   const std::string report = Walk("administration-walk", platform.BaseAddress());
-  std::cout << report;
   EXPECT_EQ(report.find("FAILED"), std::string::npos) << report;
   std::vector<std::string> expected{"administration---landing-.png"};
   for (const char* page :
