@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "host/composition/HostComposition.h"
 
 namespace editions {
@@ -29,15 +32,14 @@ TEST(HaulvaneAppsTest, BuiltInEditions) {
   EXPECT_EQ(&HaulvaneApps::Admin(), &admin);
   EXPECT_NE(admin, user);
 
-  // Every key is listed; a composition whose module is built registers something. Monitor's are, in
-  // both editions (the user edition's as its relay clients alone).
+  // The modules whose screens are part of this build compose (the user edition lists Monitor as its relay
+  // clients alone); every other one is listed and adds nothing.
+  const std::set<std::string> composed{"administration", "monitor"};
   for (const auto* manifest : {&admin, &user}) {
     for (const auto* list : {&manifest->Modules, &manifest->HeadlessModules()}) {
-      for (const auto& composition : *list) {
-        if (composition.Key == "monitor") {
-          EXPECT_TRUE(composition.Register) << composition.Key;
-        }
-      }
+      for (const auto& composition : *list)
+        EXPECT_EQ(static_cast<bool>(composition.Register), composed.contains(composition.Key))
+            << composition.Key;
     }
   }
 }
