@@ -29,10 +29,12 @@ TEST(HaulvaneAppsTest, BuiltInEditions) {
   EXPECT_EQ(&HaulvaneApps::Admin(), &admin);
   EXPECT_NE(admin, user);
 
-  // No module's screens are part of this build yet: every composition is listed and adds nothing.
+  // Every composition is listed; only the modules whose screens are part of this build add anything.
   for (const auto* manifest : {&admin, &user}) {
     for (const auto* list : {&manifest->Modules, &manifest->HeadlessModules()}) {
-      for (const auto& composition : *list) EXPECT_FALSE(composition.Register) << composition.Key;
+      for (const auto& composition : *list)
+        EXPECT_EQ(static_cast<bool>(composition.Register), composition.Key == "communications")
+            << composition.Key;
     }
   }
 }

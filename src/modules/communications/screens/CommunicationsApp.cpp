@@ -1,0 +1,24 @@
+#include "modules/communications/screens/CommunicationsApp.h"
+
+#include "base/RecordText.h"
+
+namespace modules::communications {
+
+namespace {
+
+std::string_view ObjectText(const void* object, std::string_view typeName) {
+  return object ? typeName : std::string_view{};
+}
+
+}  // namespace
+
+std::string CommunicationsApp::ToString() const {
+  return base::RecordText("CommunicationsApp")
+      .Add("Shell", ObjectText(Shell.get(), "CommunicationsShell"))
+      .Add("Overview", ObjectText(Overview.get(), "OverviewPage"))
+      .Add("Pages", "PageMap")
+      .Add("Pending", ObjectText(Pending.get(), "PendingWork"))
+      .Build();
+}
+
+}  // namespace modules::communications
