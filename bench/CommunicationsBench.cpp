@@ -47,33 +47,37 @@ comms::Overview FullWeek() {
   return overview;
 }
 
-void BM_OverviewShowAndFrame(benchmark::State& state) {
-  auto target = tirsane::gfx::Surface::Create(1280, 820);
+// The page alone in a 1280 × 820 scene, showing a full week and settled by three frames.
+struct OverviewScene {
+  OverviewScene() {
+    page->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
+    scene.SetRoot(page);
+    page->Show(week);
+    for (int i = 0; i < 3; ++i) Frame();
+  }
+  void Frame() { scene.Render(target->Canvas(), 0.016f); }
+
+  std::unique_ptr<tirsane::gfx::Surface> target = tirsane::gfx::Surface::Create(1280, 820);
   tirsane::UiScene scene;
-  auto page = std::make_shared<comms::OverviewPage>();
-  page->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
-  scene.SetRoot(page);
-  const comms::Overview overview = FullWeek();
-  page->Show(overview);
-  for (int i = 0; i < 3; ++i) scene.Render(target->Canvas(), 0.016f);
+  std::shared_ptr<comms::OverviewPage> page = std::make_shared<comms::OverviewPage>();
+  const comms::Overview week = FullWeek();
+};
+
+void BM_OverviewShowAndFrame(benchmark::State& state) {
+  OverviewScene view;
   for (auto _ : state) {
-    page->Show(overview);
-    scene.Render(target->Canvas(), 0.016f);
+    view.page->Show(view.week);
+    view.Frame();
   }
 }
 BENCHMARK(BM_OverviewShowAndFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_OverviewFrameOnly(benchmark::State& state) {
-  auto target = tirsane::gfx::Surface::Create(1280, 820);
-  tirsane::UiScene scene;
-  auto page = std::make_shared<comms::OverviewPage>();
-  page->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
-  scene.SetRoot(page);
-  page->Show(FullWeek());
-  for (int i = 0; i < 3; ++i) scene.Render(target->Canvas(), 0.016f);
-  for (auto _ : state) scene.Render(target->Canvas(), 0.016f);
+// The same frame without a new Show: what drawing alone costs.
+void BM_OverviewFrame(benchmark::State& state) {
+  OverviewScene view;
+  for (auto _ : state) view.Frame();
 }
-BENCHMARK(BM_OverviewFrameOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OverviewFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -16,6 +16,9 @@ std::string CommunicationsApp::ToString() const {
   return base::RecordText("CommunicationsApp")
       .Add("Shell", ObjectText(Shell.get(), "CommunicationsShell"))
       .Add("Overview", ObjectText(Overview.get(), "OverviewPage"))
+      .Add("MessageLog", ObjectText(MessageLog.get(), "MessageLogPage"))
+      .Add("Channels", ObjectText(Channels.get(), "ChannelsPage"))
+      .Add("Reporting", ObjectText(Reporting.get(), "ReportingPage"))
       .Add("Pages", "PageMap")
       .Add("Pending", ObjectText(Pending.get(), "PendingWork"))
       .Build();

@@ -13,8 +13,11 @@ class UiElement;
 
 namespace modules::communications {
 
+class ChannelsPage;
 class CommunicationsShell;
+class MessageLogPage;
 class OverviewPage;
+class ReportingPage;
 
 // What composing the module produced. Members compare by identity.
 struct CommunicationsApp {
@@ -22,6 +25,9 @@ struct CommunicationsApp {
 
   std::shared_ptr<CommunicationsShell> Shell;
   std::shared_ptr<OverviewPage> Overview;
+  std::shared_ptr<MessageLogPage> MessageLog;
+  std::shared_ptr<ChannelsPage> Channels;
+  std::shared_ptr<ReportingPage> Reporting;
   // Every page by its rail label.
   PageMap Pages;
   // The module's fire-and-forget work.

@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "base/ServiceProvider.h"
+#include "base/TimeProvider.h"
 #include "base/logging/ILogger.h"
 #include "base/logging/ILoggerFactory.h"
 #include "host/composition/IHostedModule.h"
@@ -39,7 +40,7 @@ base::ServiceCollection& CommunicationsModuleRegistration::AddCommunicationsModu
             provider.GetService<ReportingService>(), provider.GetService<tirsane::ShellDescription>(),
             provider.GetService<tirsane::IFileDialogService>(), provider.GetService<ISettingsStore>(),
             provider.GetService<ISettingsCommands>(), provider.GetService<host::SettingsStore>(),
-            std::move(logger));
+            std::move(logger), provider.GetService<base::TimeProvider>());
       });
   services.TryAddEnumerable<host::ISettingsContributor, CommunicationsSettingsContributor>();
   services.TryAddSingleton<CommunicationsHostedModule>([](base::ServiceProvider& provider) {

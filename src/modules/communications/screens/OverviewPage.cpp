@@ -8,6 +8,7 @@
 #include "modules/communications/screens/CommunicationsMetrics.h"
 #include "modules/communications/screens/MessageTexts.h"
 #include "modules/communications/screens/Placement.h"
+#include "modules/communications/screens/RowColumns.h"
 #include "modules/communications/screens/Tile.h"
 #include "tirsane/charts/BarChart.h"
 #include "tirsane/charts/ChartSeries.h"
@@ -116,15 +117,8 @@ OverviewPage::~OverviewPage() = default;
 
 std::shared_ptr<tirsane::DataGridColumn> OverviewPage::Column(std::string id, std::string header, float width,
                                                               MessageSelector selector) {
-  auto column = std::make_shared<tirsane::DataGridColumn>(
-      std::move(id), std::move(header),
-      [selector = std::move(selector)](const tirsane::Item& item) -> std::optional<std::string> {
-        const Message* message = item.As<Message>();
-        if (!message) return std::nullopt;
-        return selector(*message);
-      });
-  column->Width = tirsane::GridLength{width, tirsane::GridUnitType::Pixel};
-  return column;
+  return RowColumns::Of<Message>(std::move(id), std::move(header), RowColumns::Pixels(width),
+                                 std::move(selector));
 }
 
 std::string OverviewPage::Subhead(const Overview& overview) {

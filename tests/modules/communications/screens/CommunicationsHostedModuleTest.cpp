@@ -17,6 +17,8 @@
 #include "modules/communications/screens/CommunicationsHostedModule.h"
 #include "modules/communications/screens/CommunicationsModuleRegistration.h"
 #include "modules/communications/screens/CommunicationsShell.h"
+#include "modules/communications/screens/ComposedModule.h"
+#include "modules/communications/screens/FrameTexts.h"
 #include "modules/communications/screens/OverviewPage.h"
 #include "modules/communications/screens/StubPage.h"
 #include "modules/communications/screens/Tile.h"
@@ -24,7 +26,6 @@
 #include "modules/communications/services/MessageLogService.h"
 #include "modules/communications/services/OverviewService.h"
 #include "modules/communications/services/ReportingService.h"
-#include "modules/communications/support/CommsInstall.h"
 #include "support/ScriptedInstall.h"
 #include "support/editions/AdminEdition.h"
 #include "support/editions/FixedClock.h"
@@ -42,27 +43,6 @@ using modules::communications::CommunicationsShell;
 using modules::communications::OverviewPage;
 using modules::communications::StubPage;
 using test_support::AdminEdition;
-
-// The module's registrations over a relay to the scripted install, without a host: no settings
-// store, no scene, no logger.
-struct Composed {
-  test_support::ScriptedInstall install;
-  std::shared_ptr<base::ServiceProvider> provider;
-
-  Composed() {
-    CommsInstall::Script(install);
-    base::ServiceCollection services;
-    services.AddSingleton<base::TimeProvider>(
-        std::make_shared<test_support::FixedClock>(AdminEdition::Now()));
-    modules::communications::CommunicationsClientRegistration::AddCommunicationsClient(
-        services, AdminEdition::RelayTo(install));
-    CommunicationsModuleRegistration::AddCommunicationsModule(services);
-    provider = services.BuildServiceProvider();
-  }
-  std::shared_ptr<CommunicationsHostedModule> Module() {
-    return provider->GetRequiredService<CommunicationsHostedModule>();
-  }
-};
 
 std::string StubText(const std::shared_ptr<tirsane::UiElement>& page) {
   auto stub = std::dynamic_pointer_cast<StubPage>(page);
@@ -89,6 +69,7 @@ TEST(CommunicationsShellTest, BuiltInRail) {
 }
 
 TEST(CommunicationsShellTest, RailSelectsPagesByLabel) {
+  MarkupInstalled catalogue;
   auto app = CommunicationsHostedModule::Compose(nullptr);
   auto& shell = *app.Shell;
   EXPECT_EQ(shell.CurrentPage(), app.Overview);
@@ -125,6 +106,7 @@ TEST(CommunicationsShellTest, ADescribedRailWithOtherLabelsShowsNothingNew) {
       "Messages", std::vector<tirsane::ShellRailEntry>{{.Key = "outbox", .Glyph = "Send", .Text = "Outbox"}},
       std::vector<tirsane::ShellRailEntry>{{.Key = "overview", .Glyph = "Dashboard", .Text = "Overview"}},
       std::vector<std::string>{});
+  MarkupInstalled catalogue;
   auto app = CommunicationsHostedModule::Compose(description);
   ASSERT_EQ(app.Shell->Nav()->Items().size(), 2u);
   EXPECT_EQ(app.Shell->Nav()->DisplayMode(), tirsane::NavigationDisplayMode::Compact);
@@ -135,7 +117,7 @@ TEST(CommunicationsShellTest, ADescribedRailWithOtherLabelsShowsNothingNew) {
 }
 
 TEST(CommunicationsHostedModuleTest, RefusesAMissingRequiredService) {
-  Composed composed;
+  ComposedModule composed;
   auto& p = *composed.provider;
   try {
     CommunicationsHostedModule module(p.GetService<modules::communications::OverviewService>(),
@@ -157,7 +139,7 @@ TEST(CommunicationsHostedModuleTest, RefusesAMissingRequiredService) {
 }
 
 TEST(CommunicationsHostedModuleTest, ConstructionShowsTheOverviewAndLoadsNothing) {
-  Composed composed;
+  ComposedModule composed;
   auto module = composed.Module();
   EXPECT_EQ(module->Key(), "communications");
   EXPECT_EQ(module->Label(), "Communications");
@@ -171,7 +153,7 @@ TEST(CommunicationsHostedModuleTest, ConstructionShowsTheOverviewAndLoadsNothing
 }
 
 TEST(CommunicationsHostedModuleTest, LoadWithoutASettingsStoreShowsTheWeekAndBindsNothing) {
-  Composed composed;
+  ComposedModule composed;
   auto module = composed.Module();
   EXPECT_FALSE(module->HasSettingsBinding());
   module->LoadAsync({}).GetResult();
@@ -184,7 +166,7 @@ TEST(CommunicationsHostedModuleTest, LoadWithoutASettingsStoreShowsTheWeekAndBin
 }
 
 TEST(CommunicationsHostedModuleTest, RegisteredOnceUnderBothTypes) {
-  Composed composed;
+  ComposedModule composed;
   auto hosted = composed.provider->GetServices<host::IHostedModule>();
   ASSERT_EQ(hosted.size(), 1u);
   EXPECT_EQ(hosted[0], std::static_pointer_cast<host::IHostedModule>(composed.Module()));

@@ -44,6 +44,11 @@ TEST(CommunicationsWalkTest, EveryDestinationDrawsFromTheScriptedInstall) {
         "communications--directory.png", "communications--settings.png", "communications--message-log.png",
         "communications--channels.png", "communications--reporting.png"})
     EXPECT_TRUE(std::filesystem::exists(out / png)) << png;
+  // The list pages draw themselves, not the overview they replaced.
+  const std::string overview = base::Files::ReadAllText(out / "communications--overview.png");
+  for (const char* png :
+       {"communications--message-log.png", "communications--channels.png", "communications--reporting.png"})
+    EXPECT_NE(base::Files::ReadAllText(out / png), overview) << png;
 }
 
 }  // namespace
