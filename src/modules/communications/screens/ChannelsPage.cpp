@@ -142,6 +142,8 @@ void ChannelsPage::Refresh() {
   for (const Channel& channel : *channels_)
     if (Admits(filter, channel)) shown.emplace_back(channel);
   grid_->Items() = shown;
+  // A list of the same length would otherwise keep showing the old rows.
+  grid_->Refresh();
 
   tirsane::Item reselect;
   if (selectedId)

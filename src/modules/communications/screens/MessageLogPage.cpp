@@ -150,6 +150,8 @@ void MessageLogPage::Show(base::wire::List<Message> messages, std::int32_t total
   total_ = total;
   grid_->Items().clear();
   for (const Message& message : *shown_) grid_->Items().emplace_back(message);
+  // A roster of the same length would otherwise keep showing the old rows.
+  grid_->Refresh();
 
   const auto count = static_cast<std::int32_t>(shown_->size());
   const std::string counts =

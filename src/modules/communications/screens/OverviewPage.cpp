@@ -178,6 +178,7 @@ void OverviewPage::Show(const Overview& overview) {
 
   latest_->Items().clear();
   for (const Message& message : Items(overview.Latest)) latest_->Items().emplace_back(message);
+  latest_->Refresh();
 
   std::vector<tirsane::FactsGrid::Fact> facts;
   for (const ModuleUsage& usage : Items(overview.Modules))

@@ -198,6 +198,7 @@ void ReportingPage::Show(std::optional<Report> report) {
 
   table_->Items().clear();
   for (const ModuleReport& row : rows) table_->Items().emplace_back(row);
+  table_->Refresh();
 
   chart_->Series().clear();
   auto accepted = std::make_shared<tirsane::charts::ChartSeries>();

@@ -91,6 +91,14 @@ TEST_F(MessageLogPageTest, CountsEmptyStateAndFoot) {
   EXPECT_EQ(texts_.Commands(), std::vector<std::string>{"export|Export"});
 }
 
+TEST_F(MessageLogPageTest, ARosterOfTheSameLengthReplacesTheRows) {
+  page_.Show(Roster({Sent("m1"), Sent("m2")}), 2);
+  page_.Show(Roster({Sent("m3", MessageState::Failed), Sent("m4")}), 2);
+  std::vector<std::string> ids;
+  for (const auto& item : page_.Messages()->VisibleItems()) ids.push_back(item.As<Message>()->Id);
+  EXPECT_EQ(ids, (std::vector<std::string>{"m3", "m4"}));
+}
+
 TEST_F(MessageLogPageTest, BladeOfADeliveryRecord) {
   EXPECT_EQ(texts_.BladeTitle(), "No message selected");
   EXPECT_EQ(texts_.Meta(), "Click a row to read its delivery record.");
