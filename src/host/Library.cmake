@@ -1,4 +1,4 @@
 find_package(OpenSSL REQUIRED)
-# Its tests take the built-in manifests from the editions above it.
-qx_library(host DEPS application tirsane base OpenSSL::Crypto TEST_DEPS editions SANITIZERS address thread)
+# The tests that compose a built-in edition live with the editions tests above it.
+qx_library(host DEPS application tirsane base OpenSSL::Crypto SANITIZERS address thread)
 include(${CMAKE_CURRENT_LIST_DIR}/window/Window.cmake)

@@ -35,13 +35,24 @@ std::vector<std::string> RailLabels(const host::HaulvaneApp& app) {
   return labels;
 }
 
-// Waits until the install has received `count` calls of `method`, or ten seconds.
-std::vector<base::JsonValue> AwaitCalls(const test_support::FakeInstall& install, std::string_view method,
-                                        std::size_t count) {
+// The faults the install received whose message begins with `start`: the other modules of the edition,
+// which this install does not script, report their own failed loads as faults too.
+std::vector<Fault> FaultsStarting(const test_support::FakeInstall& install, std::string_view start) {
+  std::vector<Fault> faults;
+  for (const auto& call : CallsOf(install, "IngestAsync")) {
+    auto fault = Argument<Fault>(call, "fault");
+    if (fault.Message.starts_with(start)) faults.push_back(std::move(fault));
+  }
+  return faults;
+}
+
+// Waits until `count` faults beginning with `start` have arrived, or ten seconds.
+std::vector<Fault> AwaitFaults(const test_support::FakeInstall& install, std::string_view start,
+                               std::size_t count) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (CallsOf(install, method).size() < count && std::chrono::steady_clock::now() < until)
+  while (FaultsStarting(install, start).size() < count && std::chrono::steady_clock::now() < until)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  return CallsOf(install, method);
+  return FaultsStarting(install, start);
 }
 
 TEST(MonitorCompositionTest, TheAdminEditionShowsMonitoringAndCapturesWarnings) {
@@ -66,14 +77,14 @@ TEST(MonitorCompositionTest, TheAdminEditionShowsMonitoringAndCapturesWarnings) 
   // One module instance behind both registrations.
   auto module = app->Services()->GetRequiredService<MonitorHostedModule>();
   EXPECT_NE(std::find(app->Modules().begin(), app->Modules().end(), module), app->Modules().end());
-  EXPECT_TRUE(app->LoadFailures().empty());
+  for (const auto& [loaded, failure] : app->LoadFailures()) EXPECT_NE(loaded, "monitor");
 
   auto logger =
       app->Services()->GetRequiredService<base::ILoggerFactory>()->CreateLogger("Quarnix.Tests.Probe");
   logger->LogWarning("The probe warned about {Thing}", std::string("the scale"));
-  const auto ingested = AwaitCalls(install, "IngestAsync", 1);
+  const auto ingested = AwaitFaults(install, "The probe warned", 1);
   ASSERT_EQ(ingested.size(), 1u);
-  const auto fault = Argument<Fault>(ingested[0], "fault");
+  const auto& fault = ingested[0];
   EXPECT_EQ(fault.Origin.App, "Quarnix Admin");
   EXPECT_EQ(fault.Level, FaultLevel::Warning);
   EXPECT_EQ(fault.Message, "The probe warned about the scale");
@@ -92,11 +103,13 @@ TEST(MonitorCompositionTest, AFailingIngestDoesNotFeedItself) {
   auto logger =
       app->Services()->GetRequiredService<base::ILoggerFactory>()->CreateLogger("Quarnix.Tests.Probe");
   for (int i = 0; i < 3; ++i) logger->LogWarning("Warning {Number}", i);
-  EXPECT_EQ(AwaitCalls(install, "IngestAsync", 3).size(), 3u);
-  // A failed send is reported aside, never logged again: nothing more arrives.
+  EXPECT_EQ(AwaitFaults(install, "Warning ", 3).size(), 3u);
+  // A failed send is reported aside, never logged again: no fault about the failed sends arrives.
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   app->Dispose();
-  EXPECT_EQ(CallsOf(install, "IngestAsync").size(), 3u);
+  EXPECT_EQ(FaultsStarting(install, "Warning ").size(), 3u);
+  for (const auto& call : CallsOf(install, "IngestAsync"))
+    EXPECT_EQ(Argument<Fault>(call, "fault").Message.find("could not be written"), std::string::npos);
 }
 
 TEST(MonitorCompositionTest, TheUserEditionListsMonitorAsAClientOnly) {

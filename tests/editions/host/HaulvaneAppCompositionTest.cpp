@@ -109,10 +109,12 @@ TEST_F(HaulvaneAppCompositionTest, BuildServicesRegistersTheHostThenHomeThenTheM
   EXPECT_EQ(contributors[1]->Module(), "chat");
 }
 
-TEST_F(HaulvaneAppCompositionTest, TheAdminEditionComposesWithHomeAlone) {
+TEST_F(HaulvaneAppCompositionTest, TheAdminEditionComposesHomeFirstAndNoRelayOfItsOwn) {
   auto services = HaulvaneAppComposition::BuildServices(editions::HaulvaneApps::Admin(), Options(), home_);
   auto provider = services.BuildServiceProvider();
-  EXPECT_EQ(Keys(HaulvaneAppComposition::ResolveHostedModules(*provider)), std::vector<std::string>{"home"});
+  const auto keys = Keys(HaulvaneAppComposition::ResolveHostedModules(*provider));
+  ASSERT_FALSE(keys.empty());
+  EXPECT_EQ(keys.front(), "home");
   EXPECT_EQ(provider->GetService<application::RelayClient>(), nullptr);
 }
 

@@ -99,13 +99,14 @@ TEST_F(HaulvaneAppBuildTest, TheAdminEditionComposesHomeAndSettingsOnAnEmptyProf
   auto shell = ShellOf(*app);
   ASSERT_NE(shell, nullptr);
   EXPECT_EQ(app->Host().get(), static_cast<IApplicationHost*>(shell.get()));
-  ASSERT_EQ(app->Modules().size(), 1u);
+  // Home first, a row for each module the edition composes, the Settings row last.
+  ASSERT_GE(app->Modules().size(), 1u);
   EXPECT_EQ(app->Modules()[0]->Key(), "home");
   const auto& rail = shell->Rail()->Items();
-  ASSERT_EQ(rail.size(), 2u);
+  ASSERT_EQ(rail.size(), app->Modules().size() + 1);
   EXPECT_EQ(rail[0]->Text, "Home");
   EXPECT_EQ(rail[0]->Glyph, tirsane::IconGlyph::Cottage);
-  EXPECT_EQ(rail[1]->Text, "Settings");
+  EXPECT_EQ(rail.back()->Text, "Settings");
   EXPECT_EQ(shell->AppBar()->InstallName(), "Quarnix Admin");
   EXPECT_EQ(shell->Pages()->Content(), app->Modules()[0]->Shell());
 
@@ -119,7 +120,8 @@ TEST_F(HaulvaneAppBuildTest, TheAdminEditionComposesHomeAndSettingsOnAnEmptyProf
 
   auto surface = Render(*app);
   EXPECT_EQ(shell->StatusBar()->Text(), "Home \u00b7 Get started");
-  EXPECT_TRUE(app->LoadFailures().empty());
+  // With no install the business modules cannot load; Home always does.
+  for (const auto& [module, failure] : app->LoadFailures()) EXPECT_NE(module, "home");
   // The chrome and the page draw: the app bar, the rail and the page are not one flat colour.
   Color corner = surface->ReadPixel(0, 0);
   int differing = 0;
@@ -175,7 +177,9 @@ TEST_F(HaulvaneAppBuildTest, ConnectedOrOfflineAsTheRelayDecides) {
   EXPECT_TRUE(shell->NoticeBar()->IsOpen());
   EXPECT_EQ(shell->NoticeBar()->Title(), "Can't reach The install");
   EXPECT_EQ(shell->Rail()->Bounds().Top, 40 + shell->NoticeBar()->Bounds().Height());
-  EXPECT_EQ(shell->StatusBar()->Tooltip(), "monitor did not load: unreachable: no answer");
+  // The edition's modules tried this test's relay too; the failure recorded last is named last.
+  const auto tooltip = shell->StatusBar()->Tooltip().value_or("");
+  EXPECT_TRUE(tooltip.ends_with("monitor did not load: unreachable: no answer")) << tooltip;
   connected->Dispose();
 
   // A module that must exist without a data source asks for the offline relay.
