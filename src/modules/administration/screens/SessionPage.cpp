@@ -41,7 +41,7 @@ SessionPage::SessionPage(const std::string& glyphName, const std::string& title,
   auto facts = std::make_shared<tirsane::Grid>();
   facts->SetColumns({{0, GridUnitType::Auto}, GridLength::Star(1)});
   facts->SetRows({{30, GridUnitType::Pixel}, {30, GridUnitType::Pixel}, {30, GridUnitType::Pixel}});
-  facts->SetColumnSpacing(12);
+  facts->SetColumnSpacing(12);  // kFactColumnSpacing in Layout
   facts->SetRowSpacing(0);
   for (int row = 0; row < 3; ++row) {
     auto label = std::make_shared<tirsane::Label>();
@@ -128,6 +128,14 @@ void SessionPage::Layout() {
     if (iconColour_) icon_->SetColor(iconColour_(*theme));
   }
   Grid::Layout();
+  // A value wider than its cell would run over its label: it keeps to the cell and ends in an ellipsis.
+  constexpr float kFactColumnSpacing = 12;
+  for (std::size_t row = 0; row < factValues_.size(); ++row) {
+    const float cellLeft = factLabels_[row]->Bounds().Right + kFactColumnSpacing;
+    const auto& value = factValues_[row]->Bounds();
+    if (value.Left < cellLeft && value.Right > cellLeft)
+      Place(*factValues_[row], tirsane::gfx::Rect::FromLTRB(cellLeft, value.Top, value.Right, value.Bottom));
+  }
 }
 
 }  // namespace modules::administration

@@ -233,5 +233,19 @@ TEST(SessionPages, TheCardIsCentredAndAThemeSwitchRecolours) {
   EXPECT_FALSE(locked->Glyph()->Color().has_value());
 }
 
+TEST(SessionPages, AFactTooLongForItsCellKeepsClearOfItsLabel) {
+  auto page = std::make_shared<UnreachablePage>();
+  page->Show(State(SessionMode::NoEdition, PlatformReach::Unreachable, std::nullopt,
+                   "No platform is bound to this install. Set the platform URL in Settings."));
+  page_tests::PageScene scene(page);
+  for (int frame = 0; frame < 3; ++frame) scene.Frame();
+  const auto& card = page->FactsCard()->Bounds();
+  for (std::size_t row = 0; row < page->FactValues().size(); ++row) {
+    const auto& value = page->FactValues()[row]->Bounds();
+    EXPECT_GT(value.Left, page->FactLabels()[row]->Bounds().Right) << row;
+    EXPECT_LE(value.Right, card.Right) << row;
+  }
+}
+
 }  // namespace
 }  // namespace modules::administration
