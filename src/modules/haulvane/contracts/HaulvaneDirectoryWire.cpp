@@ -54,8 +54,8 @@ void DeclareDirectoryTypes(base::wire::Context& context) {
   // The terminal catalogue and the tenant's terminals.
   context.Declare<CatalogueTerminal, CatalogueTerminalPage, CatalogueTerminalRow, LineCall, Terminal,
                   TerminalRow, TerminalSaved>();
-  context.Declare<CataloguePorts, LocodeFunctions, LocodeKind, OrganizationRole, OrganizationStatus, PlaceKind,
-                  TerminalKind>();
+  context.Declare<CataloguePorts, LocodeFunctions, LocodeKind, OrganizationRole, OrganizationStatus,
+                  PlaceKind, TerminalKind>();
   context.Declare<Records<CatalogueRow>, Records<CatalogueTerminal>, Records<CatalogueTerminalRow>,
                   Records<CityPostalCode>, Records<ContactAffiliation>, Records<ContactNomination>,
                   Records<ContactRecord>, Records<ContactRow>, Records<IsoCountry>, Records<LineCall>,

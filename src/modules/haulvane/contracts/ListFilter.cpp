@@ -4,7 +4,8 @@
 
 namespace modules::haulvane {
 
-ListFilter::ListFilter(const base::wire::NullableText& query) : needle_(base::Trim(base::wire::TextOf(query))) {}
+ListFilter::ListFilter(const base::wire::NullableText& query)
+    : needle_(base::Trim(base::wire::TextOf(query))) {}
 
 bool ListFilter::AnyContains(std::initializer_list<std::string_view> fields) const {
   if (MatchesAll()) return true;

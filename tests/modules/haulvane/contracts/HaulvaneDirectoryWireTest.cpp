@@ -92,7 +92,8 @@ TEST(HaulvaneDirectoryWire, MissingMembersTakeTheirDefaultsAndAreWrittenInFull) 
       {"Place", &Rewritten<Place>, R"({"locode":"USLAX","name":"Los Angeles","composedLabel":"x"})",
        R"({"locode":"USLAX","name":"Los Angeles","kind":0,"authority":"","country":"","timeZone":"",)"
        R"("composedLabel":"USLAX \u00B7 Los Angeles"})"},
-      {"PlaceSaved", &Rewritten<PlaceSaved>, R"({"place":{"locode":"A","name":"B"},"refusal":"No.","stored":false})",
+      {"PlaceSaved", &Rewritten<PlaceSaved>,
+       R"({"place":{"locode":"A","name":"B"},"refusal":"No.","stored":false})",
        R"({"place":{"locode":"A","name":"B","kind":0,"authority":"","country":"","timeZone":"",)"
        R"("composedLabel":"A \u00B7 B"},"refusal":"No.","referenceEntry":null,"stored":true})"},
       {"PlaceSaved refused", &Rewritten<PlaceSaved>, R"({"place":null,"refusal":"No."})",
@@ -108,10 +109,12 @@ TEST(HaulvaneDirectoryWire, MissingMembersTakeTheirDefaultsAndAreWrittenInFull) 
        R"("gate":"","appointmentSystem":"","chassisPool":"","dualTransactions":null,"gateContactId":"",)"
        R"("timeZone":"","catalogueId":"","smdg":"","address":"","latitude":null,"longitude":null,)"
        R"("fromCatalogue":false})"},
-      {"TerminalRow", &Rewritten<TerminalRow>, R"({"terminal":null,"operator":null,"port":null,"alsoOperates":[]})",
+      {"TerminalRow", &Rewritten<TerminalRow>,
+       R"({"terminal":null,"operator":null,"port":null,"alsoOperates":[]})",
        R"({"terminal":null,"operator":null,"port":null,"alsoOperates":[],"gateContact":null,"linesCalling":null,)"
        R"("calls":null,"lineCalls":[],"lines":[]})"},
-      {"TerminalSaved", &Rewritten<TerminalSaved>, R"({"terminal":{"id":"T1","name":"N","operatorOrganizationId":""}})",
+      {"TerminalSaved", &Rewritten<TerminalSaved>,
+       R"({"terminal":{"id":"T1","name":"N","operatorOrganizationId":""}})",
        R"({"terminal":{"id":"T1","name":"N","operatorOrganizationId":"","firms":"","kind":0,"portLocode":"",)"
        R"("gate":"","appointmentSystem":"","chassisPool":"","dualTransactions":null,"gateContactId":"",)"
        R"("timeZone":"","catalogueId":"","smdg":"","address":"","latitude":null,"longitude":null,)"
@@ -131,7 +134,7 @@ TEST(HaulvaneDirectoryWire, ComputedMembersFollowTheStoredOnes) {
       R"({"calls":[{"line":"Maersk","services":"TP1","empties":"","freeTime":"4 days"},null]})");
   EXPECT_EQ(row.LineCalls(), row.Calls);
   EXPECT_NE(Json().Serialize(row).find(R"("lineCalls":[{"line":"Maersk","services":"TP1","empties":"",)"
-                                        R"("freeTime":"4 days"},null])"),
+                                       R"("freeTime":"4 days"},null])"),
             std::string::npos);
   // "isVendor" asks for the Vendor role alone.
   using Roles = std::vector<OrganizationRole>;
@@ -153,7 +156,9 @@ TEST(HaulvaneDirectoryWire, DirectoryLabelsAndFlags) {
   EXPECT_EQ(base::EnumToString(static_cast<LocodeFunctions>(3)), "Port, Rail");
   EXPECT_EQ(base::EnumToString(LocodeFunctions::None), "None");
   EXPECT_EQ(PostalCity{.Codes = base::wire::EmptyList<base::wire::NullableText>()}.PostalCodes(), 0);
-  EXPECT_EQ(PostalCity{.Codes = base::wire::MakeList<base::wire::NullableText>({"90001", "90002"})}.PostalCodes(), 2);
+  EXPECT_EQ(
+      PostalCity{.Codes = base::wire::MakeList<base::wire::NullableText>({"90001", "90002"})}.PostalCodes(),
+      2);
 }
 
 TEST(HaulvaneDirectoryWire, ValuesTravelUnchanged) {
@@ -164,19 +169,26 @@ TEST(HaulvaneDirectoryWire, ValuesTravelUnchanged) {
   EXPECT_EQ(page.Entries, nullptr);
   EXPECT_EQ(Rewritten<CatalogueTerminalPage>(R"({"entries":[],"total":5000000000})"),
             R"({"entries":[],"total":5000000000})");
-  EXPECT_EQ(Rewritten<CatalogueTerminalPage>(R"({"entries":null,"total":0})"), R"({"entries":null,"total":0})");
-  const CatalogueTerminalRow row{.Entry = CatalogueTerminal{.Id = "1", .Locode = "USLAX", .Code = "APM",
-                                                           .Name = "Pier 400", .Operator = "APM",
-                                                           .Latitude = 33.7, .Longitude = -118.25},
+  EXPECT_EQ(Rewritten<CatalogueTerminalPage>(R"({"entries":null,"total":0})"),
+            R"({"entries":null,"total":0})");
+  const CatalogueTerminalRow row{.Entry = CatalogueTerminal{.Id = "1",
+                                                            .Locode = "USLAX",
+                                                            .Code = "APM",
+                                                            .Name = "Pier 400",
+                                                            .Operator = "APM",
+                                                            .Latitude = 33.7,
+                                                            .Longitude = -118.25},
                                  .InList = true,
                                  .AddsPort = false};
-  EXPECT_EQ(Json().Serialize(row),
-            R"({"entry":{"id":"1","locode":"USLAX","code":"APM","name":"Pier 400","operator":"APM","address":"",)"
-            R"("latitude":33.7,"longitude":-118.25},"inList":true,"addsPort":false})");
+  EXPECT_EQ(
+      Json().Serialize(row),
+      R"({"entry":{"id":"1","locode":"USLAX","code":"APM","name":"Pier 400","operator":"APM","address":"",)"
+      R"("latitude":33.7,"longitude":-118.25},"inList":true,"addsPort":false})");
   EXPECT_EQ(Json().Deserialize<CatalogueTerminalRow>(Json().Serialize(row)), row);
   const Terminal terminal{.Id = "T1", .Name = "Pier 400", .OperatorOrganizationId = "O1"};
   EXPECT_EQ(Json().Deserialize<Terminal>(Json().Serialize(terminal)), terminal);
-  EXPECT_EQ(Json().Deserialize<Terminal>(R"({"id":"T1","name":"Pier 400","operatorOrganizationId":"O1"})"), terminal);
+  EXPECT_EQ(Json().Deserialize<Terminal>(R"({"id":"T1","name":"Pier 400","operatorOrganizationId":"O1"})"),
+            terminal);
   const auto party = Json().Deserialize<RecordParty>(R"({"role":"customer","organizationId":"O1"})");
   EXPECT_EQ(party, (RecordParty{.Role = "customer", .OrganizationId = "O1"}));
   EXPECT_EQ(party.ContactId, "");  // names the organisation alone

@@ -11,7 +11,7 @@ struct ContactAffiliation {
   QX_MEMBER(base::wire::NullableText, OrganizationId);
   QX_MEMBER(base::wire::NullableText, OrganizationName);
   QX_MEMBER(base::wire::NullableText, Role);  // free text; may be empty
-  QX_MEMBER(bool, IsPrimary) = false;  // the organisation's primary contact
+  QX_MEMBER(bool, IsPrimary) = false;         // the organisation's primary contact
 };
 
 }  // namespace modules::haulvane

@@ -18,8 +18,9 @@ struct CityPostalCode {
   QX_MEMBER(base::wire::NullableText, CityLsad);  // city, town, census-designated place ...
   QX_MEMBER(base::wire::NullableText, PlaceGeoid);
   QX_MEMBER(std::optional<bool>, IsCdp);  // none when the directory does not say
-  QX_MEMBER(base::wire::NullableText, Method, WhenMissing(std::string())) = std::string();  // how the directory paired them
-  QX_MEMBER(std::optional<double>, OverlapPct);  // none when not measured
+  QX_MEMBER(base::wire::NullableText, Method,
+            WhenMissing(std::string())) = std::string();  // how the directory paired them
+  QX_MEMBER(std::optional<double>, OverlapPct);           // none when not measured
   QX_MEMBER(base::wire::NullableText, Edition, WhenMissing(std::string())) = std::string();
 };
 

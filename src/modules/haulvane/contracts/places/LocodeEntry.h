@@ -15,9 +15,9 @@ struct LocodeEntry {
   QX_WIRE_RECORD(LocodeEntry);
   QX_MEMBER(base::wire::NullableText, Locode);
   QX_MEMBER(base::wire::NullableText, Name);
-  QX_MEMBER(base::wire::NullableText, Country);  // as IsoCountry's code
+  QX_MEMBER(base::wire::NullableText, Country);      // as IsoCountry's code
   QX_MEMBER(base::wire::NullableText, Subdivision);  // state or province as the list gives it
-  QX_MEMBER(std::optional<double>, Latitude);  // none when the list has no coordinates
+  QX_MEMBER(std::optional<double>, Latitude);        // none when the list has no coordinates
   QX_MEMBER(std::optional<double>, Longitude);
   QX_MEMBER(LocodeFunctions, Functions) = LocodeFunctions::None;
   QX_COMPUTED(IsPort);

@@ -7,7 +7,8 @@
 namespace modules::haulvane {
 
 // The transport functions the UN/LOCODE list records for a location; several may be set together.
-QX_ENUM_STYLED(LocodeFunctions, std::int32_t, base::EnumStyle<base::EnumOpen | base::EnumFlags>, None = 0, Port = 1, Rail = 2, Multimodal = 4)
+QX_ENUM_STYLED(LocodeFunctions, std::int32_t, base::EnumStyle<base::EnumOpen | base::EnumFlags>, None = 0,
+               Port = 1, Rail = 2, Multimodal = 4)
 
 constexpr bool HasFlag(LocodeFunctions value, LocodeFunctions flag) {
   return (static_cast<std::int32_t>(value) & static_cast<std::int32_t>(flag)) != 0;

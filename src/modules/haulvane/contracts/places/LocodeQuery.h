@@ -11,7 +11,7 @@ struct LocodeQuery {
   QX_WIRE_RECORD(LocodeQuery);
   QX_MEMBER(base::wire::NullableText, Text);
   QX_MEMBER(base::wire::NullableText, FirstCountry);  // its entries come first
-  QX_MEMBER(base::wire::NullableText, Country);  // only this country's entries
+  QX_MEMBER(base::wire::NullableText, Country);       // only this country's entries
   QX_MEMBER(LocodeKind, Kind) = LocodeKind::All;
   QX_MEMBER(base::wire::List<base::wire::NullableText>, Excluding);  // locodes to leave out
 };

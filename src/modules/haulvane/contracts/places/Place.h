@@ -16,7 +16,8 @@ struct Place {
   QX_MEMBER(base::wire::NullableText, Name);
   QX_MEMBER(PlaceKind, Kind, WhenMissing(PlaceKind::Seaport)) = PlaceKind::Seaport;
   QX_MEMBER(base::wire::NullableText, Authority, WhenMissing(std::string())) = std::string();  // may be blank
-  QX_MEMBER(base::wire::NullableText, Country, WhenMissing(std::string())) = std::string();  // an IsoCountry's code; empty when none was chosen
+  QX_MEMBER(base::wire::NullableText, Country,
+            WhenMissing(std::string())) = std::string();  // an IsoCountry's code; empty when none was chosen
   QX_MEMBER(base::wire::NullableText, TimeZone, WhenMissing(std::string())) = std::string();
   QX_COMPUTED(ComposedLabel);
 

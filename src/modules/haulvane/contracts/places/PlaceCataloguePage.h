@@ -12,7 +12,7 @@ namespace modules::haulvane {
 struct PlaceCataloguePage {
   QX_WIRE_RECORD(PlaceCataloguePage);
   QX_MEMBER(base::wire::RecordList<CatalogueRow>, Rows);
-  QX_MEMBER(std::int64_t, Total) = 0;  // matches over all pages
+  QX_MEMBER(std::int64_t, Total) = 0;       // matches over all pages
   QX_MEMBER(std::int32_t, InYourList) = 0;  // matches already in the tenant's list
 };
 

@@ -37,7 +37,8 @@ std::string PlaceFacts::TerminalCell(const Place* place, std::int32_t count) {
 
 std::string PlaceFacts::Summary(const Place* place, std::int32_t terminals) {
   base::ThrowIfNull(place, "place");
-  const std::string tail = terminals == 1 ? "1 terminal here." : std::to_string(terminals) + " terminals here.";
+  const std::string tail =
+      terminals == 1 ? "1 terminal here." : std::to_string(terminals) + " terminals here.";
   std::string lead = base::Trim(TextOf(place->Authority));
   if (lead.empty()) lead = KindLabel(place->Kind);
   return lead + ". " + tail;

@@ -14,7 +14,8 @@ struct PlaceSaved {
   QX_WIRE_RECORD(PlaceSaved);
   QX_MEMBER(std::optional<haulvane::Place>, Place);
   QX_MEMBER(base::wire::NullableText, Refusal);
-  QX_MEMBER(std::optional<LocodeEntry>, ReferenceEntry);  // the locode's reference entry, when the install has one
+  QX_MEMBER(std::optional<LocodeEntry>,
+            ReferenceEntry);  // the locode's reference entry, when the install has one
   QX_COMPUTED(Stored);
 
   // A stored place decides it, whatever the refusal holds.

@@ -13,7 +13,7 @@ struct CatalogueTerminal {
   QX_WIRE_RECORD(CatalogueTerminal);
   QX_MEMBER(base::wire::NullableText, Id);
   QX_MEMBER(base::wire::NullableText, Locode);  // its port
-  QX_MEMBER(base::wire::NullableText, Code);  // the SMDG terminal code
+  QX_MEMBER(base::wire::NullableText, Code);    // the SMDG terminal code
   QX_MEMBER(base::wire::NullableText, Name);
   QX_MEMBER(base::wire::NullableText, Operator);  // as the catalogue gives it; may be empty
   QX_MEMBER(base::wire::NullableText, Address, WhenMissing(std::string())) = std::string();

@@ -19,13 +19,15 @@ struct Terminal {
   QX_MEMBER(base::wire::NullableText, Firms, WhenMissing(std::string())) = std::string();
   QX_MEMBER(TerminalKind, Kind, WhenMissing(TerminalKind::Marine)) = TerminalKind::Marine;
   QX_MEMBER(base::wire::NullableText, PortLocode, WhenMissing(std::string())) = std::string();
-  QX_MEMBER(base::wire::NullableText, Gate, WhenMissing(std::string())) = std::string();  // the gate hours as entered
+  QX_MEMBER(base::wire::NullableText, Gate,
+            WhenMissing(std::string())) = std::string();  // the gate hours as entered
   QX_MEMBER(base::wire::NullableText, AppointmentSystem, WhenMissing(std::string())) = std::string();
   QX_MEMBER(base::wire::NullableText, ChassisPool, WhenMissing(std::string())) = std::string();
   QX_MEMBER(std::optional<bool>, DualTransactions);  // none when not recorded
   QX_MEMBER(base::wire::NullableText, GateContactId, WhenMissing(std::string())) = std::string();
   QX_MEMBER(base::wire::NullableText, TimeZone, WhenMissing(std::string())) = std::string();
-  QX_MEMBER(base::wire::NullableText, CatalogueId, WhenMissing(std::string())) = std::string();  // empty unless added from the catalogue
+  QX_MEMBER(base::wire::NullableText, CatalogueId,
+            WhenMissing(std::string())) = std::string();  // empty unless added from the catalogue
   QX_MEMBER(base::wire::NullableText, Smdg, WhenMissing(std::string())) = std::string();
   QX_MEMBER(base::wire::NullableText, Address, WhenMissing(std::string())) = std::string();
   QX_MEMBER(std::optional<double>, Latitude);

@@ -21,6 +21,18 @@ const TerminalRow& RowOf(const TerminalRow* row) {
   return *row;
 }
 
+// The operator cell as a view into the row or a placeholder, so the filter copies nothing.
+std::string_view OperatorText(const TerminalRow& row) {
+  if (row.Operator && !TextOf(row.Operator->Name).empty()) return *row.Operator->Name;
+  return TextOf(TerminalOfRow(row).OperatorOrganizationId).empty() ? "to pick" : "not in Accounting";
+}
+
+// The port cell without a port record, as a view.
+std::string_view PortFallbackText(const Terminal& terminal) {
+  const std::string& locode = TextOf(terminal.PortLocode);
+  return locode.empty() ? std::string_view("no port") : std::string_view(locode);
+}
+
 }  // namespace
 
 std::string TerminalFacts::KindLabel(TerminalKind kind) {
@@ -39,15 +51,11 @@ std::string TerminalFacts::KindLabel(TerminalKind kind) {
 
 std::string TerminalFacts::PortCell(const TerminalRow* row) {
   const TerminalRow& r = RowOf(row);
-  if (r.Port) return r.Port->ComposedLabel();
-  const std::string& locode = TextOf(TerminalOfRow(r).PortLocode);
-  return locode.empty() ? "no port" : locode;
+  return r.Port ? r.Port->ComposedLabel() : std::string(PortFallbackText(TerminalOfRow(r)));
 }
 
 std::string TerminalFacts::OperatorCell(const TerminalRow* row) {
-  const TerminalRow& r = RowOf(row);
-  if (r.Operator && !TextOf(r.Operator->Name).empty()) return *r.Operator->Name;
-  return TextOf(TerminalOfRow(r).OperatorOrganizationId).empty() ? "to pick" : "not in Accounting";
+  return std::string(OperatorText(RowOf(row)));
 }
 
 std::int32_t TerminalFacts::LineCount(const TerminalRow* row) {
@@ -60,7 +68,8 @@ std::string TerminalFacts::Summary(const TerminalRow* row) {
   const std::string port =
       r.Port && !TextOf(r.Port->Name).empty() ? *r.Port->Name : Dash(TextOf(terminal.PortLocode));
   return KindLabel(terminal.Kind) + " at " + port + ", registered as " + OperatorCell(row) + ". Gate " +
-         Dash(TextOf(terminal.Gate)) + ". Appointments through " + Dash(TextOf(terminal.AppointmentSystem)) + ".";
+         Dash(TextOf(terminal.Gate)) + ". Appointments through " + Dash(TextOf(terminal.AppointmentSystem)) +
+         ".";
 }
 
 bool TerminalFacts::Matches(const TerminalRow* row, const base::wire::NullableText& query) {
@@ -68,7 +77,11 @@ bool TerminalFacts::Matches(const TerminalRow* row, const base::wire::NullableTe
   const ListFilter filter(query);
   if (filter.MatchesAll()) return true;
   const Terminal& terminal = TerminalOfRow(r);
-  return filter.AnyContains({TextOf(terminal.Name), TextOf(terminal.Firms), PortCell(row), OperatorCell(row)});
+  if (filter.AnyContains({TextOf(terminal.Name), TextOf(terminal.Firms), OperatorText(r)})) return true;
+  // Only a port record's label has to be composed.
+  if (!r.Port) return filter.AnyContains({PortFallbackText(terminal)});
+  const std::string label = r.Port->ComposedLabel();
+  return filter.AnyContains({label});
 }
 
 std::string TerminalFacts::Dash(std::string_view value) {

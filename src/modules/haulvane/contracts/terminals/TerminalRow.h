@@ -17,7 +17,7 @@ struct TerminalRow {
   QX_WIRE_RECORD(TerminalRow);
   QX_MEMBER(std::optional<haulvane::Terminal>, Terminal);
   QX_MEMBER(std::optional<OrganizationSummary>, Operator);  // none when unpicked or not in Accounting
-  QX_MEMBER(std::optional<Place>, Port);  // the tenant's place of the port's locode
+  QX_MEMBER(std::optional<Place>, Port);                    // the tenant's place of the port's locode
   QX_MEMBER(base::wire::List<base::wire::NullableText>, AlsoOperates);  // the operator's other terminals
   QX_MEMBER(std::optional<ContactSummary>, GateContact);
   QX_MEMBER(base::wire::List<base::wire::NullableText>, LinesCalling);

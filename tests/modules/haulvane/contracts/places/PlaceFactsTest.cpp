@@ -46,7 +46,8 @@ TEST(PlaceFacts, NormalisesLocodesForEveryComparison) {
   EXPECT_EQ(Place::NormaliseLocode(std::nullopt), "");
   EXPECT_EQ(Place::NormaliseLocode(" uslax "), "USLAX");
   EXPECT_EQ(Place::NormaliseLocode("us lax"), "US LAX");
-  EXPECT_EQ(Place::NormaliseLocode("\t\xC3\xA9t\xC3\xA9\n"), "\xC3\x89T\xC3\x89");  // invariant, not ASCII only
+  EXPECT_EQ(Place::NormaliseLocode("\t\xC3\xA9t\xC3\xA9\n"),
+            "\xC3\x89T\xC3\x89");  // invariant, not ASCII only
 }
 
 TEST(PlaceFacts, KindsByFlagPrecedenceAndTheirLabels) {
@@ -61,7 +62,8 @@ TEST(PlaceFacts, KindsByFlagPrecedenceAndTheirLabels) {
       {LocodeFunctions::None, PlaceKind::InlandCity},
       {static_cast<LocodeFunctions>(8), PlaceKind::InlandCity},
   };
-  for (const Case& c : cases) EXPECT_EQ(PlaceFacts::KindOf(c.functions), c.kind) << static_cast<int>(c.functions);
+  for (const Case& c : cases)
+    EXPECT_EQ(PlaceFacts::KindOf(c.functions), c.kind) << static_cast<int>(c.functions);
   EXPECT_EQ(PlaceFacts::KindLabel(PlaceKind::Seaport), "Seaport");
   EXPECT_EQ(PlaceFacts::KindLabel(PlaceKind::InlandCity), "Inland city");
   EXPECT_EQ(PlaceFacts::KindLabel(PlaceKind::RailTerminal), "Rail terminal");
@@ -91,8 +93,8 @@ TEST(PlaceFacts, MatchesTheTrimmedQueryInAnyOfItsFields) {
     bool matches;
   };
   const Case cases[] = {
-      {" lax ", true}, {"   ", true},       {std::nullopt, true}, {"angel", true}, {"port OF", true},
-      {"us", true},    {"oakland", false},  {"USLAXX", false},
+      {" lax ", true},   {"   ", true}, {std::nullopt, true}, {"angel", true},
+      {"port OF", true}, {"us", true},  {"oakland", false},   {"USLAXX", false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(PlaceFacts::Matches(&place, c.query), c.matches) << base::wire::TextOf(c.query);
@@ -149,7 +151,8 @@ TEST(CataloguePicks, KeepsPickOrderAndIgnoresBlankLocodes) {
     const LocodeEntry entry = EntryOf(std::string(locode));
     EXPECT_TRUE(picks.Toggle(&entry));
   }
-  for (const base::wire::NullableText& blank : {base::wire::NullableText("   "), base::wire::NullableText()}) {
+  for (const base::wire::NullableText& blank :
+       {base::wire::NullableText("   "), base::wire::NullableText()}) {
     const LocodeEntry entry = EntryOf(blank);
     EXPECT_FALSE(picks.Toggle(&entry));
   }

@@ -63,7 +63,9 @@ TEST(TerminalRules, NamesWhatATerminalStillLacksInOrder) {
   terminal.TimeZone = "America/Los_Angeles";
   EXPECT_EQ(TerminalRules::StillMissing(&terminal), (Names{"operator", "gate hours"}));
   terminal.OperatorOrganizationId = " ";  // spaces count as filled
-  terminal.Gate = "07:00\xE2\x80\x93" "17:00";
+  terminal.Gate =
+      "07:00\xE2\x80\x93"
+      "17:00";
   EXPECT_EQ(TerminalRules::StillMissing(&terminal), Names{});
   const Terminal nulls = HaulvaneRelayJson::Default().Deserialize<Terminal>(
       R"({"operatorOrganizationId":null,"timeZone":null,"gate":null})");
@@ -110,12 +112,14 @@ TEST(TerminalFacts, SummarySentence) {
   row.Terminal->Gate = " 07:00-17:00 ";
   row.Terminal->AppointmentSystem = "eModal";
   row.Terminal->OperatorOrganizationId = "ORG-9";
-  EXPECT_EQ(TerminalFacts::Summary(&row),
-            "Rail ramp at USLAX, registered as not in Accounting. Gate 07:00-17:00. Appointments through eModal.");
+  EXPECT_EQ(
+      TerminalFacts::Summary(&row),
+      "Rail ramp at USLAX, registered as not in Accounting. Gate 07:00-17:00. Appointments through eModal.");
   row.Port = PortOf("USLAX", "Los Angeles");
   row.Operator = OrganizationSummary{.Name = "Harbor Ops"};
-  EXPECT_EQ(TerminalFacts::Summary(&row),
-            "Rail ramp at Los Angeles, registered as Harbor Ops. Gate 07:00-17:00. Appointments through eModal.");
+  EXPECT_EQ(
+      TerminalFacts::Summary(&row),
+      "Rail ramp at Los Angeles, registered as Harbor Ops. Gate 07:00-17:00. Appointments through eModal.");
   row.Port->Name = "";  // a port without a name falls back to the locode
   EXPECT_EQ(TerminalFacts::Summary(&row).substr(0, 19), "Rail ramp at USLAX,");
 }
@@ -139,7 +143,7 @@ TEST(TerminalFacts, MatchesByNameFirmsAndTheCellsPlaceholdersIncluded) {
     bool matches;
   };
   const Case cases[] = {
-      {std::nullopt, true}, {"  ", true},   {" pier ", true},     {"y25", true},
+      {std::nullopt, true}, {"  ", true},      {" pier ", true},      {"y25", true},
       {"NO PORT", true},    {"to pick", true}, {"accounting", false}, {"oakland", false},
   };
   for (const Case& c : cases)
