@@ -29,14 +29,14 @@
 namespace modules::haulvane {
 namespace {
 
-const base::wire::Context& Json() {
+const base::wire::Context& Wire() {
   return HaulvaneRelayJson::Default();
 }
 
 // Read, then written again.
 template <class R>
 std::string Rewritten(const std::string& json) {
-  return Json().Serialize(Json().Deserialize<R>(json));
+  return Wire().Serialize(Wire().Deserialize<R>(json));
 }
 
 TEST(HaulvaneDirectoryWire, MissingMembersTakeTheirDefaultsAndAreWrittenInFull) {
@@ -125,15 +125,15 @@ TEST(HaulvaneDirectoryWire, MissingMembersTakeTheirDefaultsAndAreWrittenInFull) 
 
 TEST(HaulvaneDirectoryWire, ComputedMembersFollowTheStoredOnes) {
   // "fromCatalogue" is never read: without a catalogue id, or with a null one, it is false.
-  EXPECT_FALSE(Json().Deserialize<Terminal>(R"({"fromCatalogue":true})").FromCatalogue());
-  EXPECT_FALSE(Json().Deserialize<Terminal>(R"({"catalogueId":null})").FromCatalogue());
-  EXPECT_TRUE(Json().Deserialize<Terminal>(R"({"catalogueId":"SMDG-7"})").FromCatalogue());
-  EXPECT_EQ(Json().Deserialize<Terminal>(R"({"kind":3})").Kind, TerminalKind::Cfs);
+  EXPECT_FALSE(Wire().Deserialize<Terminal>(R"({"fromCatalogue":true})").FromCatalogue());
+  EXPECT_FALSE(Wire().Deserialize<Terminal>(R"({"catalogueId":null})").FromCatalogue());
+  EXPECT_TRUE(Wire().Deserialize<Terminal>(R"({"catalogueId":"SMDG-7"})").FromCatalogue());
+  EXPECT_EQ(Wire().Deserialize<Terminal>(R"({"kind":3})").Kind, TerminalKind::Cfs);
   // The row's lists stand in for their missing sources and repeat present ones in order.
-  const auto row = Json().Deserialize<TerminalRow>(
+  const auto row = Wire().Deserialize<TerminalRow>(
       R"({"calls":[{"line":"Maersk","services":"TP1","empties":"","freeTime":"4 days"},null]})");
   EXPECT_EQ(row.LineCalls(), row.Calls);
-  EXPECT_NE(Json().Serialize(row).find(R"("lineCalls":[{"line":"Maersk","services":"TP1","empties":"",)"
+  EXPECT_NE(Wire().Serialize(row).find(R"("lineCalls":[{"line":"Maersk","services":"TP1","empties":"",)"
                                        R"("freeTime":"4 days"},null])"),
             std::string::npos);
   // "isVendor" asks for the Vendor role alone.
@@ -163,8 +163,8 @@ TEST(HaulvaneDirectoryWire, DirectoryLabelsAndFlags) {
 
 TEST(HaulvaneDirectoryWire, ValuesTravelUnchanged) {
   const std::int64_t beyond = std::int64_t{1} << 40;
-  const auto page = Json().Deserialize<CatalogueTerminalPage>(
-      Json().Serialize(CatalogueTerminalPage{.Entries = nullptr, .Total = beyond}));
+  const auto page = Wire().Deserialize<CatalogueTerminalPage>(
+      Wire().Serialize(CatalogueTerminalPage{.Entries = nullptr, .Total = beyond}));
   EXPECT_EQ(page.Total, beyond);
   EXPECT_EQ(page.Entries, nullptr);
   EXPECT_EQ(Rewritten<CatalogueTerminalPage>(R"({"entries":[],"total":5000000000})"),
@@ -181,18 +181,18 @@ TEST(HaulvaneDirectoryWire, ValuesTravelUnchanged) {
                                  .InList = true,
                                  .AddsPort = false};
   EXPECT_EQ(
-      Json().Serialize(row),
+      Wire().Serialize(row),
       R"({"entry":{"id":"1","locode":"USLAX","code":"APM","name":"Pier 400","operator":"APM","address":"",)"
       R"("latitude":33.7,"longitude":-118.25},"inList":true,"addsPort":false})");
-  EXPECT_EQ(Json().Deserialize<CatalogueTerminalRow>(Json().Serialize(row)), row);
+  EXPECT_EQ(Wire().Deserialize<CatalogueTerminalRow>(Wire().Serialize(row)), row);
   const Terminal terminal{.Id = "T1", .Name = "Pier 400", .OperatorOrganizationId = "O1"};
-  EXPECT_EQ(Json().Deserialize<Terminal>(Json().Serialize(terminal)), terminal);
-  EXPECT_EQ(Json().Deserialize<Terminal>(R"({"id":"T1","name":"Pier 400","operatorOrganizationId":"O1"})"),
+  EXPECT_EQ(Wire().Deserialize<Terminal>(Wire().Serialize(terminal)), terminal);
+  EXPECT_EQ(Wire().Deserialize<Terminal>(R"({"id":"T1","name":"Pier 400","operatorOrganizationId":"O1"})"),
             terminal);
-  const auto party = Json().Deserialize<RecordParty>(R"({"role":"customer","organizationId":"O1"})");
+  const auto party = Wire().Deserialize<RecordParty>(R"({"role":"customer","organizationId":"O1"})");
   EXPECT_EQ(party, (RecordParty{.Role = "customer", .OrganizationId = "O1"}));
   EXPECT_EQ(party.ContactId, "");  // names the organisation alone
-  const auto query = Json().Deserialize<LocodeQuery>("{}");
+  const auto query = Wire().Deserialize<LocodeQuery>("{}");
   EXPECT_EQ(query, LocodeQuery{});
   EXPECT_EQ(query.Text, std::nullopt);
   EXPECT_EQ(query.Kind, LocodeKind::All);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "base/Exceptions.h"
 #include "base/wire/Types.h"
+#include "modules/haulvane/contracts/NullArgument.h"
 #include "modules/haulvane/contracts/places/CataloguePicks.h"
 #include "modules/haulvane/contracts/places/Place.h"
 #include "modules/haulvane/contracts/places/PlaceTally.h"
@@ -32,15 +32,7 @@ LocodeEntry EntryOf(base::wire::NullableText locode, std::string name = "Los Ang
   return entry;
 }
 
-template <class F>
-std::string NullNamed(F&& call) {
-  try {
-    call();
-  } catch (const base::ArgumentNullException& e) {
-    return e.ParamName();
-  }
-  return "(no failure)";
-}
+using test::NullArgumentName;
 
 TEST(PlaceFacts, NormalisesLocodesForEveryComparison) {
   EXPECT_EQ(Place::NormaliseLocode(std::nullopt), "");
@@ -122,12 +114,12 @@ TEST(PlaceFacts, TalliesThePlacesByKind) {
 }
 
 TEST(PlaceFacts, RefusesMissingArgumentsNamingThem) {
-  EXPECT_EQ(NullNamed([] { PlaceFacts::Summary(nullptr, 0); }), "place");
-  EXPECT_EQ(NullNamed([] { PlaceFacts::Matches(nullptr, "x"); }), "place");
-  EXPECT_EQ(NullNamed([] { PlaceFacts::TerminalCell(nullptr, 1); }), "place");
-  EXPECT_EQ(NullNamed([] { PlaceTally::Of(nullptr); }), "places");
+  EXPECT_EQ(NullArgumentName([] { PlaceFacts::Summary(nullptr, 0); }), "place");
+  EXPECT_EQ(NullArgumentName([] { PlaceFacts::Matches(nullptr, "x"); }), "place");
+  EXPECT_EQ(NullArgumentName([] { PlaceFacts::TerminalCell(nullptr, 1); }), "place");
+  EXPECT_EQ(NullArgumentName([] { PlaceTally::Of(nullptr); }), "places");
   CataloguePicks picks;
-  EXPECT_EQ(NullNamed([&] { picks.Toggle(nullptr); }), "entry");
+  EXPECT_EQ(NullArgumentName([&] { picks.Toggle(nullptr); }), "entry");
 }
 
 TEST(CataloguePicks, TogglesEntriesByTheirNormalisedLocode) {

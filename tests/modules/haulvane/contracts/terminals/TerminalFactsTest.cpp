@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "base/Exceptions.h"
 #include "base/wire/Types.h"
 #include "modules/haulvane/contracts/HaulvaneRelayJson.h"
+#include "modules/haulvane/contracts/NullArgument.h"
 #include "modules/haulvane/contracts/terminals/TerminalRules.h"
 
 namespace modules::haulvane {
@@ -37,15 +37,7 @@ Place PortOf(std::string locode, std::string name) {
   return port;
 }
 
-template <class F>
-std::string NullNamed(F&& call) {
-  try {
-    call();
-  } catch (const base::ArgumentNullException& e) {
-    return e.ParamName();
-  }
-  return "(no failure)";
-}
+using test::NullArgumentName;
 
 TEST(Terminal, ComesFromTheCatalogueWithAnyCatalogueId) {
   Terminal terminal;
@@ -156,12 +148,12 @@ TEST(TerminalFacts, MatchesByNameFirmsAndTheCellsPlaceholdersIncluded) {
 }
 
 TEST(TerminalFacts, RefusesMissingArgumentsNamingThem) {
-  EXPECT_EQ(NullNamed([] { TerminalFacts::PortCell(nullptr); }), "row");
-  EXPECT_EQ(NullNamed([] { TerminalFacts::OperatorCell(nullptr); }), "row");
-  EXPECT_EQ(NullNamed([] { TerminalFacts::LineCount(nullptr); }), "row");
-  EXPECT_EQ(NullNamed([] { TerminalFacts::Summary(nullptr); }), "row");
-  EXPECT_EQ(NullNamed([] { TerminalFacts::Matches(nullptr, ""); }), "row");
-  EXPECT_EQ(NullNamed([] { TerminalRules::StillMissing(nullptr); }), "terminal");
+  EXPECT_EQ(NullArgumentName([] { TerminalFacts::PortCell(nullptr); }), "row");
+  EXPECT_EQ(NullArgumentName([] { TerminalFacts::OperatorCell(nullptr); }), "row");
+  EXPECT_EQ(NullArgumentName([] { TerminalFacts::LineCount(nullptr); }), "row");
+  EXPECT_EQ(NullArgumentName([] { TerminalFacts::Summary(nullptr); }), "row");
+  EXPECT_EQ(NullArgumentName([] { TerminalFacts::Matches(nullptr, ""); }), "row");
+  EXPECT_EQ(NullArgumentName([] { TerminalRules::StillMissing(nullptr); }), "terminal");
 }
 
 }  // namespace
