@@ -56,6 +56,45 @@ bool ByteWise(std::string_view text, std::string_view value, StringComparison co
   return comparison == StringComparison::Ordinal && IsValidUtf8(text) && IsValidUtf8(value);
 }
 
+char AsciiUpper(unsigned char c) {
+  return static_cast<char>(c >= 'a' && c <= 'z' ? c - 0x20 : c);
+}
+
+// The ignore-case search, one code point at a time and without copies (list filters run it over every
+// cell of every row), ASCII compared as bytes. Simple mappings keep one code point for one, so when the
+// text runs out at one start it runs out at every later one.
+int FindIgnoringCase(std::string_view text, std::string_view value) {
+  std::size_t start = 0;
+  int index = 0;
+  const bool asciiFirst = !value.empty() && static_cast<unsigned char>(value[0]) < 0x80;
+  const char first = asciiFirst ? AsciiUpper(static_cast<unsigned char>(value[0])) : 0;
+  for (;;) {
+    // Skip the ASCII characters that cannot start a match, the usual case, in a tight loop.
+    while (asciiFirst && start < text.size() && static_cast<unsigned char>(text[start]) < 0x80 &&
+           AsciiUpper(static_cast<unsigned char>(text[start])) != first)
+      ++start, ++index;
+    std::size_t i = start, j = 0;
+    bool same = true;
+    while (same && j < value.size()) {
+      if (i >= text.size()) return -1;
+      const auto x = static_cast<unsigned char>(text[i]);
+      const auto y = static_cast<unsigned char>(value[j]);
+      if (x < 0x80 && y < 0x80) {
+        same = AsciiUpper(x) == AsciiUpper(y);
+        ++i, ++j;
+      } else {
+        same = ToUpperInvariant(DecodeUtf8(text, i)) == ToUpperInvariant(DecodeUtf8(value, j));
+      }
+    }
+    if (same) return index;
+    if (static_cast<unsigned char>(text[start]) < 0x80) {
+      ++start, ++index;
+    } else {
+      index += Utf16Units(DecodeUtf8(text, start));
+    }
+  }
+}
+
 template <class Map>
 std::string MapCodePoints(std::string_view text, Map map) {
   std::string out;
@@ -195,6 +234,7 @@ int IndexOf(std::string_view text, std::string_view value, StringComparison comp
     const std::size_t at = text.find(value);
     return at == std::string_view::npos ? -1 : Utf8OffsetToUtf16Index(text, at);
   }
+  if (comparison == StringComparison::OrdinalIgnoreCase) return FindIgnoringCase(text, value);
   const std::size_t at = SearchForm(text, comparison).find(SearchForm(value, comparison));
   return at == std::u16string::npos ? -1 : static_cast<int>(at);
 }
@@ -285,6 +325,8 @@ bool IsLetterOrDigit(char32_t codePoint) {
   return InCategory(codePoint, U_GC_L_MASK | U_GC_ND_MASK);
 }
 bool IsWhiteSpace(char32_t codePoint) {
+  // Trimming asks this of every character; ASCII's White_Space is tab to carriage return and the space.
+  if (codePoint < 0x80) return codePoint == ' ' || (codePoint >= 0x09 && codePoint <= 0x0D);
   return codePoint <= 0x10FFFF && u_isUWhiteSpace(static_cast<UChar32>(codePoint));
 }
 bool IsUpper(char32_t codePoint) {

@@ -212,6 +212,17 @@ TEST(TextCompare, SearchesReportUtf16Indices) {
       {"a\xFF"
        "b",
        "\xEF\xBF\xBD", ordinal, 1},  // a bad byte reads as U+FFFD
+      {"Harbor Commission 12", " commission 1", ignoreCase, 6},
+      {"aaab", "AAB", ignoreCase, 1},  // a partial match at 0 does not hide the one at 1
+      {"abc", "", ignoreCase, 0},
+      {"", "a", ignoreCase, -1},
+      {"ab", "abc", ignoreCase, -1},
+      {"\xC5\xBF"
+       "ea",
+       "SE", ignoreCase, 0},  // long s upper-cases to S: ASCII needles still meet other text
+      {"x\xC3\xA9\xC3\xA9"
+       "z",
+       "\xC3\x89z", ignoreCase, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.text)) + " / " +

@@ -1,3 +1,3 @@
-# The haulage module: its map support so far (the aerial tile set the host wires to the install's cache)
-# and the frame of its wire contracts.
+# The haulage module: its map support so far (the aerial tile set the host wires to the install's cache),
+# the frame of its wire contracts, and the parties, places, reference directories and terminals.
 qx_library(modules-haulvane DIR modules/haulvane DEPS host application tirsane base SANITIZERS address)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/wire/Record.h"
+#include "base/wire/Types.h"
+
+namespace modules::haulvane {
+
+// One organisation a contact acts for.
+struct ContactAffiliation {
+  QX_WIRE_RECORD(ContactAffiliation);
+  QX_MEMBER(base::wire::NullableText, OrganizationId);
+  QX_MEMBER(base::wire::NullableText, OrganizationName);
+  QX_MEMBER(base::wire::NullableText, Role);  // free text; may be empty
+  QX_MEMBER(bool, IsPrimary) = false;         // the organisation's primary contact
+};
+
+}  // namespace modules::haulvane

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "base/wire/Record.h"
+#include "base/wire/Types.h"
+
+namespace modules::haulvane {
+
+// One party named on a quote, booking or order: a role key ("customer", "billTo", "ssl", "notify",
+// "consignee"), the organisation, and the contact there, empty when the organisation is named alone.
+struct RecordParty {
+  QX_WIRE_RECORD(RecordParty);
+  QX_MEMBER(base::wire::NullableText, Role);
+  QX_MEMBER(base::wire::NullableText, OrganizationId);
+  QX_MEMBER(base::wire::NullableText, ContactId, WhenMissing(std::string())) = std::string();
+};
+
+}  // namespace modules::haulvane

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/wire/Record.h"
+#include "base/wire/Types.h"
+#include "modules/haulvane/contracts/terminals/CatalogueTerminal.h"
+
+namespace modules::haulvane {
+
+// One page of the terminal catalogue.
+struct CatalogueTerminalPage {
+  QX_WIRE_RECORD(CatalogueTerminalPage);
+  QX_MEMBER(base::wire::RecordList<CatalogueTerminal>, Entries);
+  QX_MEMBER(std::int64_t, Total) = 0;
+};
+
+}  // namespace modules::haulvane
