@@ -14,6 +14,7 @@
 #include "base/JsonException.h"
 #include "base/Text.h"
 #include "base/wire/Context.h"
+#include "host/signin/GrantedScopes.h"
 
 namespace host {
 
@@ -98,11 +99,7 @@ struct TokenCache::Content {
     if (!entry) return std::nullopt;
     for (const auto& token : entry->AccessTokens) {
       const Clock::time_point expiresOn = FromSeconds(token.ExpiresOn);
-      bool covers = std::ranges::all_of(scopes, [&](const std::string& scope) {
-        return std::ranges::any_of(
-            token.Scopes, [&](const std::string& s) { return base::EqualsOrdinalIgnoreCase(s, scope); });
-      });
-      if (covers && expiresOn > validUntil && !token.Secret.empty())
+      if (ScopesCover(token.Scopes, scopes) && expiresOn > validUntil && !token.Secret.empty())
         return CachedAccessToken{token.Secret, expiresOn, token.Scopes};
     }
     return std::nullopt;
