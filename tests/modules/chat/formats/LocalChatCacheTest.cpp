@@ -12,6 +12,8 @@
 #include "base/Exceptions.h"
 #include "base/Files.h"
 #include "modules/chat/ChatStoreFixture.h"
+#include "modules/chat/contracts/ChatRelayJson.h"
+#include "modules/chat/contracts/ChatSearch.h"
 #include "modules/chat/contracts/ChatSync.h"
 #include "modules/chat/formats/LocalChatFile.h"
 #include "support/HeldClock.h"
@@ -230,6 +232,36 @@ TEST_F(LocalChatCacheTest, AFileOverTheLimitIsLeftOutAndKept) {
   EXPECT_EQ(store_.LoadSessionAsync("big", {}).Result(), std::nullopt);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
   EXPECT_EQ(fs::file_size(folder_.Path() / "sessions" / "big.json"), LocalChatFile::MaxBytes + 1);
+}
+
+TEST_F(LocalChatCacheTest, NullMessagesFoldersAndImagesKeepTheirPlaceAndAreWalkedPast) {
+  const std::string text =
+      R"({"id":"s","title":"t","updatedUtc":"2026-03-02T00:00:00Z","messages":[)"
+      R"({"role":"User","text":"find me","images":[null,{"base64":"aGk=","mimeType":"text/plain"}]},null],)"
+      R"("folders":[null,{"path":"/x","write":false}]})";
+  Put("sessions/s.json", text);
+  ASSERT_EQ(store_.ListSessionsAsync({}).Result()->size(), 1u);
+  std::optional<ChatSessionData> local = store_.LoadSessionAsync("s", {}).Result();
+  ASSERT_TRUE(local);
+  const ChatSessionData relay = ChatRelayJson::Default().Deserialize<ChatSessionData>(text);
+  const ChatSessionData& fromFile = *local;
+  for (const ChatSessionData* session : {&fromFile, &relay}) {
+    ASSERT_EQ(session->Messages->size(), 2u);
+    EXPECT_FALSE(session->Messages->at(1).has_value());
+    EXPECT_FALSE(session->Messages->at(0)->Images->at(0).has_value());
+    EXPECT_FALSE(session->Folders->at(0).has_value());
+    const std::vector<ChatMessage> transcript = session->ToTranscript();
+    ASSERT_EQ(transcript.size(), 1u);
+    ASSERT_EQ(transcript[0].Images->size(), 1u);
+    EXPECT_EQ(transcript[0].Images->at(0).MimeType, "text/plain");
+  }
+  // Written back, the empty places stay where they were.
+  store_.SaveSessionAsync(*local, {}).GetResult();
+  EXPECT_EQ(store_.LoadSessionAsync("s", {}).Result()->Messages->size(), 2u);
+  const auto found =
+      ChatSearch::SearchSessionsAsync(std::shared_ptr<IChatStore>(&store_, [](IChatStore*) {}), "find me")
+          .Result();
+  EXPECT_EQ(found.size(), 1u);
 }
 
 // Run only as the child of the test below: saves 300 markers of its own into the folder it is given.
