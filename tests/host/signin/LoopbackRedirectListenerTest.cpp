@@ -92,7 +92,10 @@ TEST(LoopbackRedirectListenerTest, SilentClientsDoNotHoldUpOrShutOutTheRedirectO
       SCOPED_TRACE((family == AF_INET ? "127.0.0.1, " : "::1, ") + std::to_string(silentCount) + " silent");
       LoopbackRedirectListener listener("/callback");
       ASSERT_TRUE(listener.ListensOnIpv6());
-      auto waiting = listener.WaitAsync("s", {});
+      // A redirect shut out would leave the wait open: it ends as cancelled instead.
+      base::CancellationTokenSource giveUp;
+      giveUp.CancelAfter(std::chrono::seconds(3));
+      auto waiting = listener.WaitAsync("s", giveUp.Token());
       std::vector<std::unique_ptr<RawClient>> silent;
       for (int i = 0; i < silentCount; ++i) {
         silent.push_back(std::make_unique<RawClient>(AF_INET, listener.Port()));
