@@ -11,6 +11,7 @@
 #include <set>
 #include <system_error>
 
+#include "base/DateTime.h"
 #include "base/Exceptions.h"
 
 namespace base {
@@ -202,6 +203,29 @@ std::optional<std::string> Files::ReadSmallFile(const std::filesystem::path& pat
   }
   if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
   return text;
+}
+
+std::optional<std::filesystem::path> Files::MoveAside(const std::filesystem::path& path, const DateTime& utc,
+                                                      std::string_view what) {
+  // 2026-12-17T09:30:00 becomes 20261217T093000Z.
+  const std::string iso = utc.WithKind(DateTimeKind::Unspecified).ToIsoString();
+  std::string stamp;
+  for (std::size_t i = 0; i < iso.size() && i < 19; ++i)
+    if (iso[i] != '-' && iso[i] != ':') stamp += iso[i];
+  stamp += 'Z';
+  std::filesystem::path aside = path;
+  aside += ".unreadable-" + stamp;
+  for (int n = 2; std::filesystem::exists(aside); ++n) {
+    aside = path;
+    aside += ".unreadable-" + stamp + "-" + std::to_string(n);
+  }
+  std::error_code error;
+  std::filesystem::rename(path, aside, error);
+  if (error == std::errc::no_such_file_or_directory) return std::nullopt;
+  if (error)
+    throw IOException("Could not keep the unreadable " + std::string(what) + " '" + path.string() +
+                      "': " + ReasonText(error.value()) + ".");
+  return aside;
 }
 
 void Files::CreateFolder(const std::filesystem::path& path, std::string_view what) {

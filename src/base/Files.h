@@ -8,6 +8,8 @@
 
 namespace base {
 
+class DateTime;
+
 // Whole-file text reads and writes. Failures are IOExceptions whose message names the file and says
 // what went wrong.
 class Files {
@@ -41,6 +43,13 @@ class Files {
   // IOException whose sentence names the file.
   static std::optional<std::string> ReadSmallFile(const std::filesystem::path& path,
                                                   std::uintmax_t limit = ProfileFileLimit);
+
+  // Moves a file that could not be read out of the way of the write about to replace it, so that what
+  // it held is kept: to "<path>.unreadable-<yyyyMMddTHHmmssZ of utc>", with "-2", "-3", ... when that
+  // name is taken. The new path; nullopt when the file is no longer there (another writer moved it
+  // first). IOException naming `what` when it cannot be moved.
+  static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                                        const DateTime& utc, std::string_view what);
 
   // Creates the folder and any missing parent; IOException "Could not create the <what> '<path>':
   // permission denied." when it cannot.

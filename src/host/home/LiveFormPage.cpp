@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <initializer_list>
-#include <iterator>
 
 #include "base/Exceptions.h"
+#include "base/Files.h"
 #include "base/JsonException.h"
 #include "base/Text.h"
 #include "base/Utf16.h"
@@ -107,14 +106,24 @@ LiveFormPage::LiveFormPage(std::string path, std::shared_ptr<IFormLoader> loader
   SetRows({tirsane::GridLength::Star(1)});
 }
 
-std::optional<std::string> LiveFormPage::ReadFile() const {
+std::optional<std::string> LiveFormPage::ReadFile() {
   std::error_code error;
-  if (fs::is_directory(path_, error)) return std::nullopt;
-  std::ifstream file(path_, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) return std::nullopt;
-  return DecodeText(bytes);
+  const auto size = fs::file_size(path_, error);
+  // Asked before anything is read: a file of gigabytes would hold the start for a minute.
+  if (!error && size > MaxFileBytes) {
+    ShowError("the file is larger than " + std::to_string(MaxFileBytes / (1024 * 1024)) +
+              " MB, more than a form document may hold.");
+    return std::nullopt;
+  }
+  std::optional<std::string> bytes;
+  try {
+    // A regular file only, opened without blocking and held to the limit while read.
+    bytes = base::Files::ReadSmallFile(path_, MaxFileBytes);
+  } catch (const base::IOException&) {
+    return std::nullopt;
+  }
+  if (!bytes) return std::nullopt;
+  return DecodeText(*bytes);
 }
 
 void LiveFormPage::Apply(const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -30,8 +31,12 @@ class LiveFormPage : public tirsane::Grid {
   const std::optional<std::string>& LastRead() const { return lastRead_; }
   void SetLastRead(std::optional<std::string> text) { lastRead_ = std::move(text); }
 
-  // The file's text (byte-order marks honoured, UTF-8 otherwise), or none when it cannot be read.
-  std::optional<std::string> ReadFile() const;
+  // The most a form document may hold; the profile's files are held to the same.
+  static constexpr std::uintmax_t MaxFileBytes = 4 * 1024 * 1024;
+
+  // The file's text (byte-order marks honoured, UTF-8 otherwise), or none when it cannot be read. A
+  // file larger than MaxFileBytes is not read: the page says so instead.
+  std::optional<std::string> ReadFile();
   // Builds the document's controls, or shows why it cannot.
   void Apply(const std::string& text);
   // Reads the file and applies it when its text differs from the last read; true when it did.

@@ -6,6 +6,10 @@
 #include "base/Files.h"
 #include "base/JsonException.h"
 #include "base/Text.h"
+#include "base/TimeProvider.h"
+#include "base/logging/ILogger.h"
+#include "base/logging/LoggerFactory.h"
+#include "base/logging/StandardErrorLoggerProvider.h"
 #include "base/wire/Context.h"
 #include "base/wire/Kinds.h"
 #include "host/settings/HostSettingKeys.h"
@@ -22,11 +26,19 @@ const base::wire::Context& FileJson() {
 
 }  // namespace
 
-ProfileHostSettings::ProfileHostSettings(std::string path) : path_(std::move(path)) {}
+ProfileHostSettings::ProfileHostSettings(std::string path, std::shared_ptr<base::ILogger> logger)
+    : path_(std::move(path)), logger_(std::move(logger)) {
+  if (!logger_) {
+    auto loggers = std::make_shared<base::LoggerFactory>();
+    loggers->AddProvider(std::make_shared<base::StandardErrorLoggerProvider>());
+    logger_ = loggers->CreateLogger("host.settings");
+  }
+}
 
-std::shared_ptr<ProfileHostSettings> ProfileHostSettings::For(const HaulvaneAppOptions& options) {
+std::shared_ptr<ProfileHostSettings> ProfileHostSettings::For(const HaulvaneAppOptions& options,
+                                                              std::shared_ptr<base::ILogger> logger) {
   auto store = std::make_shared<ProfileHostSettings>(
-      (std::filesystem::path(options.DataDir) / std::string(FileName)).string());
+      (std::filesystem::path(options.DataDir) / std::string(FileName)).string(), std::move(logger));
   store->Load();
   return store;
 }
@@ -34,12 +46,19 @@ std::shared_ptr<ProfileHostSettings> ProfileHostSettings::For(const HaulvaneAppO
 void ProfileHostSettings::Load() {
   // A FIFO, a device or an outsized file in the profile is refused with a sentence, never read.
   auto text = base::Files::ReadSmallFile(path_);
-  if (!text) return;
+  // An empty file holds nothing worth keeping.
+  if (!text || base::IsBlank(*text)) return;
   try {
     // A key given twice keeps its first place and its last value.
     if (auto values = FileJson().Deserialize<base::wire::Map<std::string>>(*text)) values_ = *values;
-  } catch (const base::JsonException&) {
-    // Not an object of text values: the profile starts empty and the next Set rewrites it.
+  } catch (const base::JsonException& error) {
+    // Not an object of text values: the profile starts empty, and what the file held is kept for
+    // whoever wants to mend it.
+    damaged_ = true;
+    logger_->LogWarning(
+        "{File} is not a JSON object of text values: {Reason} This profile's host settings start empty; the "
+        "file is kept as it is and moved aside before they are next saved.",
+        path_, error.Message());
   }
 }
 
@@ -89,6 +108,12 @@ void ProfileHostSettings::Set(std::string_view key, const std::optional<std::str
 
   auto folder = std::filesystem::path(path_).parent_path();
   if (!folder.empty()) base::Files::CreateFolder(folder, "profile folder");
+  if (damaged_) {
+    if (auto aside =
+            base::Files::MoveAside(path_, base::TimeProvider::System()->UtcNow(), "host settings file"))
+      logger_->LogWarning("The damaged {File} is kept as {Aside}.", path_, aside->string());
+    damaged_ = false;
+  }
   base::Files::WriteAllTextAtomic(path_, Serialize());
 }
 

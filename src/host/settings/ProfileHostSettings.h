@@ -11,6 +11,10 @@
 #include "host/launch/HaulvaneAppOptions.h"
 #include "host/settings/IHostSettingsStore.h"
 
+namespace base {
+class ILogger;
+}
+
 namespace host {
 
 // The profile's "host-settings.json": values held in memory, every change validated and written
@@ -19,12 +23,15 @@ class ProfileHostSettings : public IHostSettingsStore {
  public:
   static constexpr std::string_view FileName = "host-settings.json";
 
-  explicit ProfileHostSettings(std::string path);
+  // `logger` hears about a damaged file; standard error when null.
+  explicit ProfileHostSettings(std::string path, std::shared_ptr<base::ILogger> logger = nullptr);
 
-  // A store over the profile's file, loaded at once. A missing file, or one that is not an object of
-  // text values, gives no values; one that cannot be read (not a regular file, too large) is an
-  // IOException naming it.
-  static std::shared_ptr<ProfileHostSettings> For(const HaulvaneAppOptions& options);
+  // A store over the profile's file, loaded at once. A missing file gives no values. One that is not an
+  // object of text values gives none either, with a warning naming it; it stays as it is until the
+  // first Set, which moves it aside ("<file>.unreadable-<time>") rather than writing over it. One that
+  // cannot be read (not a regular file, too large) is an IOException naming it.
+  static std::shared_ptr<ProfileHostSettings> For(const HaulvaneAppOptions& options,
+                                                  std::shared_ptr<base::ILogger> logger = nullptr);
 
   const std::string& Path() const { return path_; }
 
@@ -40,7 +47,10 @@ class ProfileHostSettings : public IHostSettingsStore {
   std::vector<std::pair<std::string, std::string>>::iterator Find(std::string_view key);
 
   std::string path_;
+  std::shared_ptr<base::ILogger> logger_;
   mutable std::mutex mutex_;
+  // The file on disk is damaged: kept aside before the first write.
+  bool damaged_ = false;
   // Insertion order, so the file keeps the order the keys were first written in.
   std::vector<std::pair<std::string, std::string>> values_;
 };

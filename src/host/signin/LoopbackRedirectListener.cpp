@@ -168,25 +168,13 @@ void LoopbackRedirectListener::Serve(std::string state,
     int ready = ::poll(entries.data(), entries.size(), 100);
     if (ready < 0 && errno != EINTR) break;
 
-    for (std::size_t i = 0; ready > 0 && i < sockets_.size(); ++i) {
-      if (!(entries[i].revents & POLLIN)) continue;
-      int client = ::accept4(sockets_[i], nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-      if (client < 0) continue;
-      if (connections.size() >= MaxConnections) {
-        ::close(client);
-        continue;
-      }
-      connections.push_back({client, SteadyClock::now() + ConnectionDeadline, {}});
-    }
-
     const auto now = SteadyClock::now();
-    const std::size_t polled = entries.size() - sockets_.size();
     std::optional<Parameters> redirect;
     std::vector<Connection> open;
     for (std::size_t i = 0; i < connections.size(); ++i) {
       auto& connection = connections[i];
       bool finished = redirect.has_value() || now >= connection.Deadline;
-      if (!finished && i < polled && (entries[sockets_.size() + i].revents & (POLLIN | POLLHUP | POLLERR))) {
+      if (!finished && (entries[sockets_.size() + i].revents & (POLLIN | POLLHUP | POLLERR))) {
         char buffer[2048];
         auto count = ::recv(connection.Fd, buffer, sizeof buffer, 0);
         if (count > 0) {
@@ -212,6 +200,19 @@ void LoopbackRedirectListener::Serve(std::string state,
       else
         open.push_back(std::move(connection));
     }
+    if (!redirect)
+      for (std::size_t i = 0; ready > 0 && i < sockets_.size(); ++i) {
+        if (!(entries[i].revents & POLLIN)) continue;
+        int client = ::accept4(sockets_[i], nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (client < 0) continue;
+        // Full: the oldest connection goes, not the new one. A browser sends its request as soon as
+        // it connects, so what has waited longest is a silent client, and the redirect always gets in.
+        if (open.size() >= MaxConnections) {
+          ::close(open.front().Fd);
+          open.erase(open.begin());
+        }
+        open.push_back({client, SteadyClock::now() + ConnectionDeadline, {}});
+      }
     connections = std::move(open);
     if (redirect) {
       // Nothing more to hear: the listener stops and whatever else is connected is dropped.

@@ -32,7 +32,8 @@ class LoopbackRedirectListener {
   // The query parameters of the first request to the path whose "state" equals `state`; listening
   // stops as soon as it has come. Requests with another state (a page trying to plant its own code)
   // or to other paths are answered and ignored. Connections are served side by side, each for a few
-  // seconds at most, so a local program that connects and stays silent cannot hold the sign-in up.
+  // seconds at most, and when too many are open a new one replaces the oldest, so local programs that
+  // connect and stay silent, however many, cannot hold the sign-in up or shut the browser out.
   // Call once.
   base::Task<Parameters> WaitAsync(std::string state, base::CancellationToken cancellation);
 

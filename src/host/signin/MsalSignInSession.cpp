@@ -167,8 +167,8 @@ base::Task<void> MsalSignInSession::SignInAsync() {
   std::exception_ptr unexpected;
   bool ended = false;
   try {
-    auto interactive = application_->AcquireTokenInteractiveAsync(options_.Scopes, "select_account",
-                                                                  std::nullopt, source->Token());
+    auto interactive = application_->AcquireTokenInteractiveAsync(
+        options_.Scopes, "select_account", std::nullopt, std::nullopt, source->Token());
     auto result = co_await interactive.ConfigureAwait(false);
     Apply(result);
   } catch (const base::OperationCanceledException&) {
@@ -261,7 +261,9 @@ base::Task<std::optional<UserToken>> MsalSignInSession::AcquireTokenAsync(
       interactive = true;
     }
     if (interactive) {
-      auto asking = application_->AcquireTokenInteractiveAsync(scopes, std::nullopt, hint, cancellation);
+      // Only a token of the account this session holds is handed out: the browser refuses another.
+      auto asking = application_->AcquireTokenInteractiveAsync(scopes, std::nullopt, hint, *homeAccountId,
+                                                               cancellation);
       result = co_await asking.ConfigureAwait(false);
     }
   } catch (const base::OperationCanceledException&) {

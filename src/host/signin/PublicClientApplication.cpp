@@ -12,6 +12,7 @@
 #include "base/http/Uri.h"
 #include "base/wire/Context.h"
 #include "base/wire/Record.h"
+#include "host/signin/GrantedScopes.h"
 #include "host/signin/IBrowserLauncher.h"
 #include "host/signin/LoopbackRedirectListener.h"
 #include "host/signin/MsalException.h"
@@ -155,6 +156,10 @@ Clock::time_point ExpiresOn(const std::optional<double>& expiresIn) {
   return Clock::now() + std::chrono::seconds(static_cast<std::int64_t>(seconds));
 }
 
+std::string NotGranted() {
+  return "This sign-in doesn't grant what the app asks for. Sign in again.";
+}
+
 std::string Key(const CachedAccount& account, const std::vector<std::string>& scopes) {
   return account.HomeAccountId + "\n" + base::Join(" ", scopes);
 }
@@ -164,6 +169,9 @@ std::string Key(const CachedAccount& account, const std::vector<std::string>& sc
 struct PublicClientApplication::Redeemed {
   AuthenticationResult Result;
   CachedGrant Grant;
+  // What the access token is for: the scope the answer names, else the one asked for (RFC 6749
+  // section 5.1 leaves it out when they are the same).
+  std::vector<std::string> Granted;
 };
 
 PublicClientApplication::PublicClientApplication(Configuration configuration,
@@ -308,6 +316,9 @@ base::Task<AuthenticationResult> PublicClientApplication::RenewAsync(std::vector
   auto grant = renewal->Grant(account.HomeAccountId);
   if (!grant)
     throw MsalUiRequiredException("no_tokens_found", "This account has no saved sign-in. Sign in again.");
+  // A refresh token cannot widen its grant: a token for anything else takes the browser.
+  if (!grant->Scope.empty() && !ScopesCover(ScopeList(grant->Scope), scopes))
+    throw MsalUiRequiredException("invalid_scope", NotGranted());
   // A refresh asks for no more than the grant holds (RFC 6749 section 6).
   Form form = {{"grant_type", "refresh_token"},
                {"client_id", configuration_.ClientId},
@@ -329,14 +340,16 @@ base::Task<AuthenticationResult> PublicClientApplication::RenewAsync(std::vector
     std::rethrow_exception(refusal);
   }
   if (redeemed->Grant.RefreshToken.empty()) redeemed->Grant = *grant;
+  // Saved even when it falls short: a rotated refresh token is the only one left.
   renewal->Save(redeemed->Result.Account, redeemed->Grant,
-                {redeemed->Result.AccessToken, redeemed->Result.ExpiresOn, scopes});
+                {redeemed->Result.AccessToken, redeemed->Result.ExpiresOn, redeemed->Granted});
+  if (!ScopesCover(redeemed->Granted, scopes)) throw MsalUiRequiredException("invalid_scope", NotGranted());
   co_return std::move(redeemed->Result);
 }
 
 base::Task<AuthenticationResult> PublicClientApplication::AcquireTokenInteractiveAsync(
     std::vector<std::string> scopes, std::optional<std::string> prompt, std::optional<std::string> loginHint,
-    base::CancellationToken cancellation) {
+    std::optional<std::string> homeAccountId, base::CancellationToken cancellation) {
   cancellation.ThrowIfCancellationRequested();
   // A cache that cannot keep the tokens safely is refused before the user signs in for nothing.
   cache_->EnsureFolder();
@@ -367,8 +380,14 @@ base::Task<AuthenticationResult> PublicClientApplication::AcquireTokenInteractiv
                {"scope", base::Join(" ", RequestScopes(scopes))}};
   auto redeeming = RedeemAsync(std::move(form), nonce, std::nullopt, false, cancellation);
   Redeemed redeemed = co_await redeeming.ConfigureAwait(false);
+  // The browser may have signed in whoever the user picked there.
+  if (homeAccountId && redeemed.Result.Account.HomeAccountId != *homeAccountId)
+    throw MsalException(
+        "account_mismatch",
+        "The browser signed in another account than this one. Sign in with the same account.");
   cache_->Save(configuration_.ClientId, configuration_.Authority, redeemed.Result.Account, redeemed.Grant,
-               {redeemed.Result.AccessToken, redeemed.Result.ExpiresOn, scopes});
+               {redeemed.Result.AccessToken, redeemed.Result.ExpiresOn, redeemed.Granted});
+  if (!ScopesCover(redeemed.Granted, scopes)) throw MsalException("invalid_scope", NotGranted());
   co_return std::move(redeemed.Result);
 }
 
@@ -423,6 +442,12 @@ base::Task<PublicClientApplication::Redeemed> PublicClientApplication::RedeemAsy
   result.AccessToken = *answer->AccessToken;
   result.ExpiresOn = ExpiresOn(answer->ExpiresIn);
   redeemed.Grant = {Text(answer->RefreshToken), Text(answer->Scope)};
+  if (Text(answer->Scope).empty()) {
+    auto asked = std::ranges::find(form, "scope", &std::pair<std::string, std::string>::first);
+    redeemed.Granted = ScopeList(asked == form.end() ? std::string() : asked->second);
+  } else {
+    redeemed.Granted = ScopeList(*answer->Scope);
+  }
 
   // The ID token comes straight from the token endpoint over verified TLS, so its signature is not
   // checked (OpenID Connect Core 3.1.3.7); who it is for, who issued it and when are.

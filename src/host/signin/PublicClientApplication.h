@@ -58,16 +58,20 @@ class PublicClientApplication {
 
   // A cached token still valid for five minutes, else one renewed with the refresh token. Concurrent
   // calls for one account share one renewal. Any refusal of the refresh token by the authority drops
-  // it and is MsalUiRequiredException (only the browser can help); MsalException when the authority
-  // cannot be reached or answers wrongly.
+  // it and is MsalUiRequiredException (only the browser can help), as is a grant that does not hold
+  // `scopes`; MsalException when the authority cannot be reached or answers wrongly.
   base::Task<AuthenticationResult> AcquireTokenSilentAsync(std::vector<std::string> scopes,
                                                            CachedAccount account,
                                                            base::CancellationToken cancellation = {});
   // Opens the browser at the authority and waits for its redirect. `prompt` such as "select_account";
-  // `loginHint` preselects an account. Cancellation ends the wait.
+  // `loginHint` preselects an account. With `homeAccountId`, an answer for anyone else is refused
+  // (MsalException "account_mismatch") and nothing of it is cached. A grant that does not cover
+  // `scopes` is cached for what it holds and is MsalException "invalid_scope". Cancellation ends the
+  // wait.
   base::Task<AuthenticationResult> AcquireTokenInteractiveAsync(std::vector<std::string> scopes,
                                                                 std::optional<std::string> prompt,
                                                                 std::optional<std::string> loginHint,
+                                                                std::optional<std::string> homeAccountId,
                                                                 base::CancellationToken cancellation = {});
 
   // The authorize address of one sign-in (all values percent-encoded).

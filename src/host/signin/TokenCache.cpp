@@ -1,7 +1,6 @@
 #include "host/signin/TokenCache.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,10 +9,12 @@
 #include <cstring>
 
 #include "base/Exceptions.h"
+#include "base/FileLock.h"
 #include "base/Files.h"
 #include "base/JsonException.h"
 #include "base/Text.h"
 #include "base/wire/Context.h"
+#include "host/signin/GrantedScopes.h"
 
 namespace host {
 
@@ -98,11 +99,7 @@ struct TokenCache::Content {
     if (!entry) return std::nullopt;
     for (const auto& token : entry->AccessTokens) {
       const Clock::time_point expiresOn = FromSeconds(token.ExpiresOn);
-      bool covers = std::ranges::all_of(scopes, [&](const std::string& scope) {
-        return std::ranges::any_of(
-            token.Scopes, [&](const std::string& s) { return base::EqualsOrdinalIgnoreCase(s, scope); });
-      });
-      if (covers && expiresOn > validUntil && !token.Secret.empty())
+      if (ScopesCover(token.Scopes, scopes) && expiresOn > validUntil && !token.Secret.empty())
         return CachedAccessToken{token.Secret, expiresOn, token.Scopes};
     }
     return std::nullopt;
@@ -148,30 +145,10 @@ const base::wire::Context& FileJson() {
 
 // flock on a lock file beside the cache (the cache itself is replaced on every write, so it cannot
 // carry the lock). The lock belongs to the open file, not to a thread.
-class TokenCache::FileLock {
+class TokenCache::FileLock : public base::FileLock {
  public:
-  explicit FileLock(const std::filesystem::path& file) {
-    auto path = file;
-    path += ".lock";
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd_ < 0) Fail("lock", file, errno);
-    while (::flock(fd_, LOCK_EX) != 0) {
-      if (errno != EINTR) {
-        int error = errno;
-        ::close(fd_);
-        Fail("lock", file, error);
-      }
-    }
-  }
-  ~FileLock() {
-    ::flock(fd_, LOCK_UN);
-    ::close(fd_);
-  }
-  FileLock(const FileLock&) = delete;
-  FileLock& operator=(const FileLock&) = delete;
-
- private:
-  int fd_ = -1;
+  explicit FileLock(const std::filesystem::path& file)
+      : base::FileLock(std::filesystem::path(file) += ".lock", "the sign-in cache '" + file.string() + "'") {}
 };
 
 // A change by this process: its threads take turns through the mutex, then the file lock keeps other

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -157,6 +159,31 @@ TEST_F(LiveFormPageTest, ReadFileHonoursByteOrderMarks) {
   EXPECT_EQ(Page("missing.form.json")->ReadFile(), std::nullopt);
   fs::create_directories(Forms() / "folder.form.json");
   EXPECT_EQ(Page("folder.form.json")->ReadFile(), std::nullopt);
+}
+
+TEST_F(LiveFormPageTest, AFileOverTheLimitIsNotReadAndThePageSaysSo) {
+  // Sparse: only the size is real, so a file far over the limit costs the test nothing.
+  struct Case {
+    std::uintmax_t Size;
+    bool Read;
+  };
+  const Case cases[] = {{host::LiveFormPage::MaxFileBytes, true},
+                        {host::LiveFormPage::MaxFileBytes + 1, false},
+                        {std::uintmax_t{2} << 30, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Size);
+    const std::string path = Write("big.form.json", "{");
+    fs::resize_file(path, c.Size);
+    auto page = Page("big.form.json");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(page->ReadFile().has_value(), c.Read);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    if (c.Read) continue;
+    ASSERT_NE(Bar(*page), nullptr);
+    EXPECT_EQ(Bar(*page)->Title(), "big.form.json");
+    EXPECT_EQ(Bar(*page)->Message(), "the file is larger than 4 MB, more than a form document may hold.");
+    EXPECT_FALSE(page->ReloadIfChanged());
+  }
 }
 
 TEST_F(LiveFormPageTest, ReloadsOnlyWhenTheFileTextChanged) {

@@ -8,6 +8,7 @@
 #include "base/Files.h"
 #include "host/TestFolder.h"
 #include "host/settings/HostSettingKeys.h"
+#include "support/RecordingLogger.h"
 
 namespace host {
 namespace {
@@ -43,14 +44,38 @@ TEST_F(ProfileHostSettingsTest, FirstSetCreatesTheFolderAndFileAndANewStoreReads
   EXPECT_EQ(ProfileHostSettings::For(Options())->Get("host.theme"), std::nullopt);
 }
 
-TEST_F(ProfileHostSettingsTest, UnreadableContentStartsEmptyAndIsOverwritten) {
-  for (const char* content : {"[1, 2]", R"({"host.theme": 3})", "{ nope", ""}) {
-    SCOPED_TRACE(content);
-    WriteFile(content);
-    auto store = ProfileHostSettings::For(Options());
+TEST_F(ProfileHostSettingsTest, ADamagedFileIsReportedAndKeptAsideRatherThanOverwritten) {
+  struct Case {
+    const char* Content;
+    bool Damaged;
+  };
+  const Case cases[] = {
+      {"[1, 2]", true}, {R"({"host.theme": 3})", true}, {"{ nope", true}, {"", false}, {"null", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Content);
+    std::filesystem::remove_all(folder_.Path() / "profile");
+    WriteFile(c.Content);
+    auto logger = std::make_shared<test_support::RecordingLogger>();
+    auto store = ProfileHostSettings::For(Options(), logger);
     EXPECT_EQ(store->Get("host.theme"), std::nullopt);
+    EXPECT_EQ(base::Files::ReadAllText(FilePath()), c.Content);
+    auto warnings = logger->Entries();
+    ASSERT_EQ(warnings.size(), c.Damaged ? 1u : 0u);
+    if (c.Damaged) {
+      EXPECT_EQ(warnings[0].Level, base::LogLevel::Warning);
+      EXPECT_EQ(warnings[0].Values.at(0), FilePath());
+    }
+
     store->Set("host.theme", std::string("dark"));
     EXPECT_EQ(base::Files::ReadAllText(FilePath()), "{\n  \"host.theme\": \"dark\"\n}");
+    std::vector<std::string> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path() / "profile"))
+      if (entry.path().filename().string().starts_with("host-settings.json.unreadable-"))
+        aside.push_back(entry.path().string());
+    ASSERT_EQ(aside.size(), c.Damaged ? 1u : 0u);
+    if (c.Damaged) {
+      EXPECT_EQ(base::Files::ReadAllText(aside[0]), c.Content);
+    }
   }
 }
 

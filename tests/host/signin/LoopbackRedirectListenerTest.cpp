@@ -10,7 +10,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "host/TestFolder.h"
 #include "host/signin/MsalException.h"
@@ -63,6 +65,7 @@ class RawClient {
   }
   ~RawClient() { ::close(fd_); }
   bool Connected() const { return connected_; }
+  int Fd() const { return fd_; }
   std::string Ask(const std::string& request) {
     ::send(fd_, request.data(), request.size(), MSG_NOSIGNAL);
     std::string answer;
@@ -77,26 +80,42 @@ class RawClient {
   bool connected_ = false;
 };
 
-TEST(LoopbackRedirectListenerTest, ASilentClientDoesNotHoldUpTheRedirectOnEitherLoopback) {
-  for (int family : {AF_INET, AF_INET6}) {
-    SCOPED_TRACE(family == AF_INET ? "127.0.0.1" : "::1");
-    LoopbackRedirectListener listener("/callback");
-    ASSERT_TRUE(listener.ListensOnIpv6());
-    auto waiting = listener.WaitAsync("s", {});
-    // Another program on this machine connects and says nothing.
-    RawClient silent(AF_INET, listener.Port());
-    ASSERT_TRUE(silent.Connected());
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+bool ClosedByPeer(int fd) {
+  char byte;
+  return ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0;
+}
 
-    const auto start = std::chrono::steady_clock::now();
-    RawClient browser(family, listener.Port());
-    ASSERT_TRUE(browser.Connected());
-    EXPECT_EQ(browser.Ask("GET /callback?code=c&state=s HTTP/1.1\r\nHost: localhost\r\n\r\n"),
-              "HTTP/1.1 200 OK");
-    EXPECT_EQ(waiting.Result().at("code"), "c");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-    // The listener stops once it has its answer.
-    EXPECT_FALSE(RawClient(AF_INET, listener.Port()).Connected());
+TEST(LoopbackRedirectListenerTest, SilentClientsDoNotHoldUpOrShutOutTheRedirectOnEitherLoopback) {
+  // Other programs on this machine connect and say nothing: one, or more than the listener serves.
+  for (int silentCount : {1, 40}) {
+    for (int family : {AF_INET, AF_INET6}) {
+      SCOPED_TRACE((family == AF_INET ? "127.0.0.1, " : "::1, ") + std::to_string(silentCount) + " silent");
+      LoopbackRedirectListener listener("/callback");
+      ASSERT_TRUE(listener.ListensOnIpv6());
+      // A redirect shut out would leave the wait open: it ends as cancelled instead.
+      base::CancellationTokenSource giveUp;
+      giveUp.CancelAfter(std::chrono::seconds(3));
+      auto waiting = listener.WaitAsync("s", giveUp.Token());
+      std::vector<std::unique_ptr<RawClient>> silent;
+      for (int i = 0; i < silentCount; ++i) {
+        silent.push_back(std::make_unique<RawClient>(AF_INET, listener.Port()));
+        ASSERT_TRUE(silent.back()->Connected());
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      // Beyond what it serves, the oldest are let go at once rather than at their deadline.
+      EXPECT_EQ(ClosedByPeer(silent.front()->Fd()), silentCount > 1);
+
+      const auto start = std::chrono::steady_clock::now();
+      RawClient browser(family, listener.Port());
+      ASSERT_TRUE(browser.Connected());
+      EXPECT_EQ(browser.Ask("GET /callback?code=c&state=s HTTP/1.1\r\nHost: localhost\r\n\r\n"),
+                "HTTP/1.1 200 OK");
+      EXPECT_EQ(waiting.Result().at("code"), "c");
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+      // The listener stops once it has its answer.
+      EXPECT_FALSE(RawClient(AF_INET, listener.Port()).Connected());
+    }
   }
 }
 

@@ -24,21 +24,22 @@ using test_support::FakeAuthority;
 
 class SignInSessionTest : public ::testing::Test {
  protected:
-  SignInOptions Options() const {
+  SignInOptions Options(std::vector<std::string> scopes = {"api://install/.default"}) const {
     SignInOptions options;
     options.ClientId = "client-1";
     options.Authority = authority_.AuthorityFor("tenant-1");
-    options.Scopes = {"api://install/.default"};
+    options.Scopes = std::move(scopes);
     options.RedirectUri = "http://127.0.0.1";
     options.CacheDirectory = (folder_.Path() / "cache").string();
     options.CacheFileName = "tokens.bin";
     return options;
   }
 
-  std::shared_ptr<MsalSignInSession> NewSession() {
+  std::shared_ptr<MsalSignInSession> NewSession(std::vector<std::string> scopes = {
+                                                    "api://install/.default"}) {
     auto http = std::make_shared<base::http::HttpClient>(std::make_shared<base::http::CurlHttpHandler>(
         base::http::CurlHttpHandler::Options{authority_.CaFile()}));
-    return std::make_shared<MsalSignInSession>(Options(),
+    return std::make_shared<MsalSignInSession>(Options(std::move(scopes)),
                                                MsalSignInSession::Platform{http, authority_.Browser()});
   }
 
@@ -255,6 +256,63 @@ TEST_F(SignInSessionTest, AccountsWithoutNamesAreToldApartByWhoTheyAre) {
   auto next = NewSession();
   next->InitializeAsync().GetResult();
   EXPECT_EQ(next->Remembered().size(), 2u);
+}
+
+TEST_F(SignInSessionTest, TheBrowserFallbackHandsOutNoTokenOfAnotherAccount) {
+  authority_.SetAccessTokenLifetime(std::chrono::seconds(60));
+  auto session = NewSession();
+  session->SignInAsync().GetResult();
+  ASSERT_EQ(session->State(), SignInState::SignedIn);
+
+  // The refresh is refused, and in the browser the user picks another account than the session's.
+  authority_.SetInteractionRequired(true);
+  FakeAuthority::User bob;
+  bob.Oid = "0b5e1c9a-1111-4c2e-8f00-000000000b0b";
+  bob.Name = "Bob Example";
+  bob.PreferredUsername = "bob@contoso.example";
+  bob.Sub = "sub-bob";
+  authority_.SetUser(bob);
+  EXPECT_EQ(session->GetAccessTokenAsync({}).Result(), std::nullopt);
+  EXPECT_EQ(authority_.AuthorizeRequests().back().at("login_hint"), "alice@contoso.example");
+  EXPECT_EQ(session->Account()->Upn, "alice@contoso.example");
+  EXPECT_EQ(session->State(), SignInState::SignedIn);
+  // Nothing of bob's was kept for this session's account, nor under his own.
+  auto next = NewSession();
+  next->InitializeAsync().GetResult();
+  ASSERT_EQ(next->Remembered().size(), 1u);
+  EXPECT_EQ(next->Remembered()[0].Upn, "alice@contoso.example");
+
+  // The right account in the browser gets its token.
+  authority_.SetUser(FakeAuthority::User{});
+  auto token = session->GetAccessTokenAsync({}).Result();
+  ASSERT_TRUE(token);
+  EXPECT_EQ(SubjectOf(*token), "sub-alice");
+}
+
+TEST_F(SignInSessionTest, TokensAreCachedAndMatchedOnTheScopesGranted) {
+  auto session = NewSession();
+  session->SignInAsync().GetResult();
+  ASSERT_EQ(session->State(), SignInState::SignedIn);
+  // A silent request beyond the grant is not answered with the install's token, nor renewed for it.
+  EXPECT_EQ(session->TryCachedTokenAsync({"api://other/.default"}, {}).Result(), std::nullopt);
+  EXPECT_EQ(Grants(), std::vector<std::string>{"authorization_code"});
+  EXPECT_TRUE(session->TryCachedTokenAsync({"api://install/.default"}, {}).Result().has_value());
+
+  // The browser asked for two resources and the provider granted one: the token is kept for that one
+  // only, and the sign-in says what it lacks.
+  authority_.SetGrantedScope("api://install/.default openid profile offline_access");
+  auto both = NewSession({"api://install/.default", "api://other/.default"});
+  both->SignInAsync().GetResult();
+  EXPECT_EQ(both->State(), SignInState::SignedOut);
+  EXPECT_EQ(both->Error(), "This sign-in doesn't grant what the app asks for. Sign in again.");
+  authority_.SetGrantedScope(std::nullopt);
+  auto other = NewSession({"api://other/.default"});
+  other->InitializeAsync().GetResult();
+  EXPECT_EQ(other->State(), SignInState::SignedOut);
+  auto install = NewSession();
+  install->InitializeAsync().GetResult();
+  EXPECT_EQ(install->State(), SignInState::SignedIn);
+  EXPECT_EQ(Grants().size(), 2u);
 }
 
 TEST_F(SignInSessionTest, ConcurrentRenewalsRedeemTheRefreshTokenOnce) {

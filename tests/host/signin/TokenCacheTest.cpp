@@ -5,6 +5,7 @@
 
 #include "base/Files.h"
 #include "host/TestFolder.h"
+#include "host/signin/GrantedScopes.h"
 #include "host/signin/SignInOptions.h"
 
 namespace host {
@@ -115,6 +116,33 @@ TEST(TokenCacheRecords, TextForms) {
             "CacheFileName = msal_token_cache.bin, KeychainService = com.tirsane.tokencache }");
   options.Scopes.clear();
   EXPECT_TRUE(options.ToString().find("Scopes = [], ") != std::string::npos) << options.ToString();
+}
+
+TEST(GrantedScopesTest, WhatAGrantServes) {
+  struct Case {
+    const char* Granted;
+    std::vector<std::string> Requested;
+    bool Served;
+  };
+  const Case cases[] = {
+      {"api://install/.default openid", {"api://install/.default"}, true},
+      {"API://Install/.DEFAULT", {"api://install/.default"}, true},
+      {"api://install/.default", {"api://other/.default"}, false},
+      {"api://install/.default", {"api://install/.default", "api://other/.default"}, false},
+      // The authority answers ".default" with the resource's own scopes.
+      {"api://install/Access.All profile", {"api://install/.default"}, true},
+      {"api://installer/Access.All", {"api://install/.default"}, false},
+      {"api://install/", {"api://install/.default"}, false},
+      {"api://install/.default", {"api://install/Access.All"}, false},
+      {"/.default", {"/.default"}, true},
+      {"User.Read  openid", {"user.read"}, true},
+      {"", {"openid"}, false},
+      {"", {}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Granted);
+    EXPECT_EQ(ScopesCover(ScopeList(c.Granted), c.Requested), c.Served);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "base/Exceptions.h"
 #include "host/tiles/RelayTileStore.h"
 #include "support/FakeInstall.h"
+#include "support/RecordingLogger.h"
 #include "tirsane/maps/NullTileSource.h"
 
 namespace host {
@@ -17,28 +18,7 @@ namespace {
 using tirsane::maps::TileBytes;
 using tirsane::maps::TileCoord;
 
-class RecordingLogger : public base::ILogger {
- public:
-  bool IsEnabled(base::LogLevel) const override { return true; }
-  void Write(base::LogLevel level, int, std::string_view messageTemplate, std::exception_ptr,
-             std::vector<std::string> values) override {
-    std::lock_guard lock(mutex_);
-    entries_.push_back({level, std::string(messageTemplate), std::move(values)});
-  }
-  struct Entry {
-    base::LogLevel Level;
-    std::string Template;
-    std::vector<std::string> Values;
-  };
-  std::vector<Entry> Entries() {
-    std::lock_guard lock(mutex_);
-    return entries_;
-  }
-
- private:
-  std::mutex mutex_;
-  std::vector<Entry> entries_;
-};
+using test_support::RecordingLogger;
 
 class FakeSource : public tirsane::maps::ITileSource {
  public:

@@ -93,7 +93,9 @@ TEST(StoredMessage, RolesAndImagesRoundTrip) {
   EXPECT_TRUE(StoredMessage::From(emptyList).ToMessage().Images->empty());
   EXPECT_EQ(noList.Images, nullptr);
 
-  const StoredMessage broken{"User", "x", base::wire::MakeList<StoredImage>({{"not base64!", "image/png"}})};
+  const StoredMessage broken{
+      "User", "x",
+      base::wire::MakeList<std::optional<StoredImage>>({StoredImage{"not base64!", "image/png"}})};
   EXPECT_THROW(broken.ToMessage(), base::FormatException);
 }
 
@@ -121,7 +123,7 @@ TEST(ProjectDocument, FromFileTakesUpToOneMebibyte) {
 TEST(ChatSessionRecords, WireNamesOrderAndConstructorMembers) {
   base::wire::Context context("ChatTest", {});
   ChatSessionData session = ChatSessionData::Create("s1", "m", std::vector{User("hi")}, Then);
-  session.Folders = base::wire::MakeList<LinkedFolder>({{"/tmp", true}});
+  session.Folders = base::wire::MakeList<std::optional<LinkedFolder>>({LinkedFolder{"/tmp", true}});
   EXPECT_EQ(context.Serialize(session),
             R"({"id":"s1","title":"hi","model":"m","createdUtc":"2026-03-01T09:00:00Z",)"
             R"("updatedUtc":"2026-03-01T09:00:00Z","messages":[{"role":"User","text":"hi"}],)"

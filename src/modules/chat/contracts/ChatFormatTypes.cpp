@@ -18,6 +18,7 @@
 namespace modules::chat {
 
 using base::wire::List;
+using base::wire::RecordList;
 
 base::wire::ContextOptions ChatFormatTypes::Options(bool indented) {
   return {.Naming = base::wire::NamingPolicy::CamelCase,
@@ -37,8 +38,9 @@ void ChatFormatTypes::DeclareShared(base::wire::Context& context) {
                   ChatScheduleData, WorkflowData, AgentRunData, ChatTombstone>();
   context.Declare<StoredMessage, StoredImage, LinkedFolder, ProjectDocument, ProviderAccount,
                   ProviderCapabilities, AgentRunTask>();
-  context.Declare<List<StoredMessage>, List<StoredImage>, List<LinkedFolder>, List<ProjectDocument>,
-                  List<ProviderAccount>, List<AgentRunTask>, TextList, TombstoneList>();
+  context.Declare<RecordList<StoredMessage>, RecordList<StoredImage>, RecordList<LinkedFolder>,
+                  List<LinkedFolder>, List<ProjectDocument>, List<ProviderAccount>, List<AgentRunTask>,
+                  TextList, TombstoneList>();
   context.Declare<bool, std::int32_t, std::int64_t, float, NullableText, std::string, base::DateTime,
                   std::optional<bool>, std::optional<float>, std::optional<base::DateTime>, base::TimeOnly,
                   base::DayOfWeek, ChatInteractionMode, ScheduleCadence, AgentRunStatus, AgentRunTrigger>();

@@ -28,7 +28,7 @@ base::Task<std::vector<ChatSessionHeader>> ChatSearch::SearchSessionsAsync(
     const auto session = co_await std::move(loading);
     if (!session || !session->Messages) continue;
     for (const auto& message : *session->Messages) {
-      if (Finds(message.Text, needle)) {
+      if (message && Finds(message->Text, needle)) {
         hits.push_back(header);
         break;
       }

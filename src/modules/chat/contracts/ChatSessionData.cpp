@@ -7,8 +7,8 @@
 namespace modules::chat {
 namespace {
 
-base::wire::List<StoredMessage> Store(std::span<const ChatMessage> messages) {
-  std::vector<StoredMessage> stored;
+base::wire::RecordList<StoredMessage> Store(std::span<const ChatMessage> messages) {
+  std::vector<std::optional<StoredMessage>> stored;
   stored.reserve(messages.size());
   for (const auto& message : messages) stored.push_back(StoredMessage::From(message));
   return base::wire::MakeList(std::move(stored));
@@ -90,7 +90,8 @@ std::vector<ChatMessage> ChatSessionData::ToTranscript() const {
   std::vector<ChatMessage> messages;
   if (!Messages) return messages;
   messages.reserve(Messages->size());
-  for (const auto& stored : *Messages) messages.push_back(stored.ToMessage());
+  for (const auto& stored : *Messages)
+    if (stored) messages.push_back(stored->ToMessage());
   return messages;
 }
 

@@ -8,7 +8,8 @@
 namespace modules::chat {
 
 // One stored conversation. The first six members are its constructor's; the project, the linked
-// folders and the agents that answered are set while it is built.
+// folders and the agents that answered are set while it is built. A null message or folder keeps its
+// place in its list, as read; the rules that walk the lists pass over it.
 struct ChatSessionData {
   QX_WIRE_RECORD(ChatSessionData);
   QX_MEMBER(NullableText, Id);
@@ -16,9 +17,10 @@ struct ChatSessionData {
   QX_MEMBER(NullableText, Model);
   QX_MEMBER(base::DateTime, CreatedUtc);
   QX_MEMBER(base::DateTime, UpdatedUtc);
-  QX_MEMBER(base::wire::List<StoredMessage>, Messages);
+  QX_MEMBER(base::wire::RecordList<StoredMessage>, Messages);
   QX_MEMBER(NullableText, ProjectId, SetWhileBuilt());
-  QX_MEMBER(base::wire::List<LinkedFolder>, Folders, SetWhileBuilt()) = EmptyList<LinkedFolder>();
+  QX_MEMBER(base::wire::RecordList<LinkedFolder>, Folders,
+            SetWhileBuilt()) = EmptyList<std::optional<LinkedFolder>>();
   QX_MEMBER(TextList, AgentIds, SetWhileBuilt()) = EmptyTextList();
 
   // The longest title before it is cut, in UTF-16 units.
@@ -33,6 +35,7 @@ struct ChatSessionData {
   ChatSessionData WithTranscript(std::span<const ChatMessage> messages, base::DateTime now) const;
   // The same session when the agent is absent or already listed; else a copy listing it last.
   ChatSessionData WithAgent(const std::optional<std::string>& agentId, base::DateTime now) const;
+  // The messages in order, null ones left out.
   std::vector<ChatMessage> ToTranscript() const;
 };
 

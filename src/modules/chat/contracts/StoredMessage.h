@@ -6,12 +6,12 @@
 namespace modules::chat {
 
 // A stored message: its role by name ("System", "User", "Assistant"), its text, and its images (null
-// when the message had no image list).
+// when the message had no image list; a null image keeps its place and is passed over).
 struct StoredMessage {
   QX_WIRE_RECORD(StoredMessage);
   QX_MEMBER(NullableText, Role);
   QX_MEMBER(NullableText, Text);
-  QX_MEMBER(base::wire::List<StoredImage>, Images, OmitWhenNull());
+  QX_MEMBER(base::wire::RecordList<StoredImage>, Images, OmitWhenNull());
 
   static StoredMessage From(const ChatMessage& message);
   // A role that names no member reads as User; a null text as empty. Invalid Base64 throws

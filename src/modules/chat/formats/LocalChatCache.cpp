@@ -8,6 +8,8 @@
 
 #include "base/DateTimeOffset.h"
 #include "base/Exceptions.h"
+#include "base/FileLock.h"
+#include "base/Files.h"
 #include "base/Hex.h"
 #include "base/Text.h"
 #include "modules/chat/contracts/ChatSettingsSanitiser.h"
@@ -42,13 +44,12 @@ base::wire::List<T> Shared(std::vector<T> items) {
   return base::wire::MakeList(std::move(items));
 }
 
-// "20261217T093000Z": the moment a file was moved aside.
-std::string Stamp(base::DateTime utc) {
-  const std::string iso = utc.WithKind(base::DateTimeKind::Unspecified).ToIsoString();  // 2026-12-17T09:30:00
-  std::string stamp;
-  for (std::size_t i = 0; i < iso.size() && i < 19; ++i)
-    if (iso[i] != '-' && iso[i] != ':') stamp += iso[i];
-  return stamp + "Z";
+// Held while the marker file is read, changed and written. The folder is made first, so the lock
+// file has a place.
+base::FileLock LockMarkers(const fs::path& root) {
+  base::Files::CreateFolder(root, "chat folder");
+  return base::FileLock(root / (std::string(TombstonesFile) + ".lock"),
+                        "the chat deletion markers in '" + root.string() + "'");
 }
 
 }  // namespace
@@ -87,33 +88,32 @@ std::vector<R> LocalChatCache::ReadFolder(const char* folder) const {
   return records;
 }
 
+template <class R>
 void LocalChatCache::KeepUnreadable(const fs::path& path) const {
   bool unreadable = false;
-  if (path.filename() == SettingsFile)
-    LocalChatFile::Read<ChatSettingsData>(path, &unreadable);
-  else
-    LocalChatFile::Read<TombstoneList>(path, &unreadable);
-  if (!unreadable) return;
-  fs::path aside = path;
-  aside += ".unreadable-" + Stamp(clock_->UtcNow());
-  for (int n = 2; fs::exists(aside); ++n) {
-    aside = path;
-    aside += ".unreadable-" + Stamp(clock_->UtcNow()) + "-" + std::to_string(n);
-  }
-  std::error_code error;
-  fs::rename(path, aside, error);
-  if (error == std::errc::no_such_file_or_directory) return;  // another save moved it first
-  if (error)
-    throw base::IOException("Could not keep the unreadable chat file '" + path.string() +
-                            "': " + error.message() + ".");
+  LocalChatFile::Read<R>(path, &unreadable);
+  if (unreadable) MoveAside(path);
+}
+
+void LocalChatCache::MoveAside(const fs::path& path) const {
+  const std::optional<fs::path> aside = base::Files::MoveAside(path, clock_->UtcNow(), "chat file");
+  if (!aside) return;  // another save moved it first
   std::printf("tirsane-chat: %s could not be read; it is kept as %s and a new one is written\n",
-              path.filename().c_str(), aside.filename().c_str());
+              path.filename().c_str(), aside->filename().c_str());
   std::fflush(stdout);
+}
+
+template <class R>
+void LocalChatCache::SaveRecord(const char* folder, const R& record) {
+  const fs::path path = FileOf(folder, record.Id);
+  KeepUnreadable<R>(path);
+  LocalChatFile::Write(path, record);
 }
 
 void LocalChatCache::SaveMarker(const ChatTombstone& tombstone) {
   std::lock_guard lock(tombstones_);
   const fs::path path = root_ / TombstonesFile;
+  const base::FileLock shared = LockMarkers(root_);
   bool unreadable = false;
   const TombstoneList stored = LocalChatFile::Read<TombstoneList>(path, &unreadable).value_or(nullptr);
   const std::string key = tombstone.Key();
@@ -128,15 +128,16 @@ void LocalChatCache::SaveMarker(const ChatTombstone& tombstone) {
       if (!entry || entry->Key() != key) kept.push_back(entry);
   }
   kept.push_back(tombstone);
-  if (unreadable) KeepUnreadable(path);
+  if (unreadable) MoveAside(path);
   LocalChatFile::Write(path, Shared(std::move(kept)));
 }
 
 void LocalChatCache::Delete(const char* folder, const char* kind, const std::string& id) {
-  // A missing or locked file is no failure: the marker still removes the record elsewhere.
+  // The marker first: a record removed without its marker would come back with the next sync.
+  SaveMarker(ChatTombstone{kind, id, clock_->UtcNow()});
+  // A missing or locked file is no failure: the marker removes the record everywhere.
   std::error_code ignored;
   fs::remove(FileOf(folder, id), ignored);
-  SaveMarker(ChatTombstone{kind, id, clock_->UtcNow()});
 }
 
 base::Task<base::wire::List<ChatSessionHeader>> LocalChatCache::ListSessionsAsync(Token) {
@@ -158,7 +159,7 @@ base::Task<std::optional<ChatSessionData>> LocalChatCache::LoadSessionAsync(std:
 }
 
 base::Task<> LocalChatCache::SaveSessionAsync(ChatSessionData session, Token) {
-  LocalChatFile::Write(FileOf(Sessions, session.Id), session);
+  SaveRecord(Sessions, session);
   co_return;
 }
 
@@ -175,7 +176,7 @@ base::Task<std::optional<ChatSettingsData>> LocalChatCache::LoadSettingsAsync(To
 
 base::Task<> LocalChatCache::SaveSettingsAsync(ChatSettingsData settings, Token) {
   const fs::path path = root_ / SettingsFile;
-  KeepUnreadable(path);
+  KeepUnreadable<ChatSettingsData>(path);
   LocalChatFile::Write(path, settings);
   co_return;
 }
@@ -188,7 +189,7 @@ base::Task<base::wire::List<ChatProjectData>> LocalChatCache::ListProjectsAsync(
 }
 
 base::Task<> LocalChatCache::SaveProjectAsync(ChatProjectData project, Token) {
-  LocalChatFile::Write(FileOf(Projects, project.Id), project);
+  SaveRecord(Projects, project);
   co_return;
 }
 
@@ -205,7 +206,7 @@ base::Task<base::wire::List<ChatAgentData>> LocalChatCache::ListAgentsAsync(Toke
 }
 
 base::Task<> LocalChatCache::SaveAgentAsync(ChatAgentData agent, Token) {
-  LocalChatFile::Write(FileOf(Agents, agent.Id), agent);
+  SaveRecord(Agents, agent);
   co_return;
 }
 
@@ -222,7 +223,7 @@ base::Task<base::wire::List<RunnerData>> LocalChatCache::ListRunnersAsync(Token)
 }
 
 base::Task<> LocalChatCache::SaveRunnerAsync(RunnerData runner, Token) {
-  LocalChatFile::Write(FileOf(Runners, runner.Id), runner);
+  SaveRecord(Runners, runner);
   co_return;
 }
 
@@ -239,7 +240,7 @@ base::Task<base::wire::List<ChatScheduleData>> LocalChatCache::ListSchedulesAsyn
 }
 
 base::Task<> LocalChatCache::SaveScheduleAsync(ChatScheduleData schedule, Token) {
-  LocalChatFile::Write(FileOf(Schedules, schedule.Id), schedule);
+  SaveRecord(Schedules, schedule);
   co_return;
 }
 
@@ -252,7 +253,7 @@ base::Task<base::wire::List<WorkflowData>> LocalChatCache::ListWorkflowsAsync(To
 }
 
 base::Task<> LocalChatCache::SaveWorkflowAsync(WorkflowData workflow, Token) {
-  LocalChatFile::Write(FileOf(Workflows, workflow.Id), workflow);
+  SaveRecord(Workflows, workflow);
   co_return;
 }
 
@@ -269,7 +270,7 @@ base::Task<base::wire::List<AgentRunData>> LocalChatCache::ListRunsAsync(Token) 
 }
 
 base::Task<> LocalChatCache::SaveRunAsync(AgentRunData run, Token) {
-  LocalChatFile::Write(FileOf(Runs, run.Id), run);
+  SaveRecord(Runs, run);
   co_return;
 }
 
@@ -287,6 +288,7 @@ base::Task<> LocalChatCache::SaveTombstoneAsync(ChatTombstone tombstone, Token) 
 base::Task<> LocalChatCache::PurgeTombstonesAsync(base::DateTime olderThanUtc, Token) {
   std::lock_guard lock(tombstones_);
   const fs::path path = root_ / TombstonesFile;
+  const base::FileLock shared = LockMarkers(root_);
   const TombstoneList stored = LocalChatFile::Read<TombstoneList>(path).value_or(nullptr);
   if (!stored) co_return;
   std::vector<std::optional<ChatTombstone>> kept;

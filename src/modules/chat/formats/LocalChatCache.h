@@ -13,7 +13,10 @@ namespace modules::chat {
 // The chat store as one JSON file per record under a root folder: "sessions", "projects", "agents",
 // "runners", "schedules", "workflows" and "runs" hold "<file name of the id>.json" each, beside
 // "settings.json" and "tombstones.json". Every operation works on the files at once and returns a
-// completed task. A file that cannot be read counts as absent; deleting writes a deletion marker.
+// completed task. A file that cannot be read counts as absent, and is moved aside before a save
+// replaces it. Deleting writes a deletion marker first and removes the file only once the marker is
+// kept; the marker file is read, changed and written under a lock file beside it
+// ("tombstones.json.lock"), so processes sharing the folder lose no marker.
 class LocalChatCache : public IChatStore {
  public:
   // `clock` gives the current UTC time of deletion markers; the system clock when null.
@@ -61,15 +64,21 @@ class LocalChatCache : public IChatStore {
   std::filesystem::path FileOf(const char* folder, const NullableText& id) const;
   template <class R>
   std::vector<R> ReadFolder(const char* folder) const;
+  template <class R>
+  void SaveRecord(const char* folder, const R& record);
+  // IOException, with the record left in place, when the marker cannot be written.
   void Delete(const char* folder, const char* kind, const std::string& id);
   void SaveMarker(const ChatTombstone& tombstone);
-  // Before one of the two single files is replaced: a file there that cannot be read is moved aside,
-  // so that what it held (every account, every marker) is not lost to the write.
+  // Before a file is replaced: one there that cannot be read as an R is moved aside, so that what it
+  // held (a session, every account, every marker) is not lost to the write.
+  template <class R>
   void KeepUnreadable(const std::filesystem::path& path) const;
+  void MoveAside(const std::filesystem::path& path) const;
 
   std::filesystem::path root_;
   std::shared_ptr<base::TimeProvider> clock_;
-  // The read, change and write of the marker file take turns: two at once would lose a marker.
+  // The read, change and write of the marker file take turns: two at once would lose a marker. The
+  // threads of this process through the mutex, other processes through the lock file.
   std::mutex tombstones_;
 };
 

@@ -35,16 +35,10 @@ int WriteAll(int fd, std::string_view text) {
 
 std::optional<std::string> LocalChatFile::ReadText(const std::filesystem::path& path, bool& failed) {
   failed = false;
-  std::error_code error;
-  const auto status = std::filesystem::status(path, error);
-  if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
-  // A folder or a pipe under a record's name is no record; reading a pipe would wait for ever.
-  if (status.type() != std::filesystem::file_type::regular) {
-    failed = true;
-    return std::nullopt;
-  }
+  // Only a regular file, opened without blocking (a pipe under a record's name would wait for ever),
+  // and never more than MaxBytes of it.
   try {
-    return base::Files::ReadAllText(path);
+    return base::Files::ReadSmallFile(path, MaxBytes);
   } catch (const base::IOException&) {
     failed = true;
     return std::nullopt;

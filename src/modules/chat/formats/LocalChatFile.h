@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,8 +16,15 @@ namespace modules::chat {
 // temporary file of its own beside the target and then moved over it.
 class LocalChatFile {
  public:
+  // The most a chat file may hold. A session with its pictures, or a project with its documents of up
+  // to 1 MB each, stays far below it; a larger file is not read at all (reading one of gigabytes would
+  // hold the listing for a minute and take twice its size in memory) and counts as one that cannot be
+  // read: left out of listings and kept on disk.
+  static constexpr std::uintmax_t MaxBytes = 64 * 1024 * 1024;
+
   // The value the file holds, or nothing when there is no file, it holds the null literal, or it
-  // cannot be read (an input or output error, no access, not JSON, a value that does not fit).
+  // cannot be read (an input or output error, no access, larger than MaxBytes, not JSON, a value that
+  // does not fit).
   // `unreadable`, when given, says whether the file exists but could not be read, so that a caller
   // about to replace it can keep it first. Other failures propagate.
   template <class T>
@@ -44,7 +52,7 @@ class LocalChatFile {
   }
 
   // The file's text without a byte-order mark; nothing when there is no file, or, with `failed` set,
-  // when it cannot be read.
+  // when it cannot be read (not a regular file, larger than MaxBytes, an input or output error).
   static std::optional<std::string> ReadText(const std::filesystem::path& path, bool& failed);
   // Creates the folder, writes ".<name>.<32 hexadecimal digits>.tmp" beside the target and moves it
   // over the target. IOException on failure.

@@ -21,8 +21,8 @@ const base::wire::Context& SessionExportJsonContext::Default() {
                                       .MaxDepth = 64});
     using base::wire::List;
     built.Declare<SessionExport, ChatSessionData, StoredMessage, StoredImage, LinkedFolder>();
-    built.Declare<List<ChatSessionData>, List<StoredMessage>, List<StoredImage>, List<LinkedFolder>,
-                  TextList>();
+    built.Declare<List<ChatSessionData>, base::wire::RecordList<StoredMessage>,
+                  base::wire::RecordList<StoredImage>, base::wire::RecordList<LinkedFolder>, TextList>();
     built.Declare<base::DateTime, std::int32_t, NullableText, std::string, bool>();
     return built;
   }();

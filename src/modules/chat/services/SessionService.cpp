@@ -28,7 +28,12 @@ base::Task<> SessionService::DeleteAsync(std::string id, base::CancellationToken
 base::Task<bool> SessionService::SetFoldersAsync(std::string id, base::wire::List<LinkedFolder> folders,
                                                  base::CancellationToken cancellation) {
   auto changing = ChangeAndSyncAsync(
-      std::move(id), [folders = std::move(folders)](ChatSessionData& session) { session.Folders = folders; },
+      std::move(id),
+      [folders = std::move(folders)](ChatSessionData& session) {
+        session.Folders = folders ? base::wire::MakeList(std::vector<std::optional<LinkedFolder>>(
+                                        folders->begin(), folders->end()))
+                                  : nullptr;
+      },
       cancellation);
   const bool changed = co_await std::move(changing);
   co_return changed;
@@ -54,10 +59,10 @@ base::Task<std::optional<ChatSessionData>> SessionService::UnlinkFolderAsync(
   auto loading = store_->LoadSessionAsync(id, cancellation);
   std::optional<ChatSessionData> session = co_await std::move(loading);
   if (!session) co_return std::nullopt;
-  std::vector<LinkedFolder> kept;
+  std::vector<std::optional<LinkedFolder>> kept;
   if (session->Folders)
     for (const auto& folder : *session->Folders)
-      if (folder.Path != path) kept.push_back(folder);
+      if (!folder || folder->Path != path) kept.push_back(folder);
   session->Folders = base::wire::MakeList(std::move(kept));
   session->UpdatedUtc = clock_->UtcNow();
   auto saving = store_->SaveSessionAsync(*session, cancellation);

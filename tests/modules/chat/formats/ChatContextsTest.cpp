@@ -32,8 +32,8 @@ TEST(ChatContexts, CarryTheirOwnTypesOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chat, WireRoundTrip,
-                         ::testing::Values(WireContextRow{"chat_relay", &ChatRelayJson::Default, 48},
-                                           WireContextRow{"chat_local", &ChatJsonContext::Default, 40}),
+                         ::testing::Values(WireContextRow{"chat_relay", &ChatRelayJson::Default, 49},
+                                           WireContextRow{"chat_local", &ChatJsonContext::Default, 41}),
                          WireRoundTrip::Named);
 
 // The local read completes a document first: it must change nothing of a complete one.

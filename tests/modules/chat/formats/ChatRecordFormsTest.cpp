@@ -124,7 +124,7 @@ TEST(ChatRecordForms, ProjectsSessionsWorkflowsAndRunners) {
   EXPECT_EQ(FromFile<ChatSessionData>(R"({"agentIds":null})")->AgentIds, nullptr);
   EXPECT_EQ(FromRelay<ChatSessionData>(R"({"agentIds":null})").AgentIds, nullptr);
   EXPECT_THROW(FromFile<ChatSessionData>(R"({"folders":[{"path":"/a","write":null}]})"), JsonException);
-  EXPECT_FALSE(FromFile<ChatSessionData>(R"({"folders":[{"path":"/a"}]})")->Folders->at(0).Write);
+  EXPECT_FALSE(FromFile<ChatSessionData>(R"({"folders":[{"path":"/a"}]})")->Folders->at(0)->Write);
   EXPECT_EQ(FromRelay<ChatSessionHeader>("{}").AgentIds, nullptr);
 
   EXPECT_EQ(FromRelay<WorkflowData>(R"({"id":"w"})").Description, std::nullopt);
@@ -163,7 +163,7 @@ TEST(ChatRecordForms, RunsAreRepairedCountedAndWriteWhetherTheyRun) {
 
 TEST(ChatRecordForms, WrittenFormsKeepTheirOrderAndLeaveOutOnlyANullImageList) {
   EXPECT_EQ(Relay(StoredMessage{"User", "hi", nullptr}), R"({"role":"User","text":"hi"})");
-  EXPECT_EQ(Relay(StoredMessage{"User", "hi", EmptyList<StoredImage>()}),
+  EXPECT_EQ(Relay(StoredMessage{"User", "hi", EmptyList<std::optional<StoredImage>>()}),
             R"({"role":"User","text":"hi","images":[]})");
   EXPECT_EQ(FromRelay<StoredMessage>(R"({"role":"User","text":"hi"})"),
             (StoredMessage{"User", "hi", nullptr}));

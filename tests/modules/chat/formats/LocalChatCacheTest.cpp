@@ -1,13 +1,23 @@
 #include "modules/chat/formats/LocalChatCache.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
+#include "base/Exceptions.h"
 #include "base/Files.h"
 #include "modules/chat/ChatStoreFixture.h"
+#include "modules/chat/contracts/ChatRelayJson.h"
+#include "modules/chat/contracts/ChatSearch.h"
+#include "modules/chat/contracts/ChatSync.h"
+#include "modules/chat/formats/LocalChatFile.h"
 #include "support/HeldClock.h"
+#include "support/RunProgram.h"
 
 namespace modules::chat {
 namespace {
@@ -181,9 +191,156 @@ TEST_F(LocalChatCacheTest, AnUnreadableSettingsOrMarkerFileIsMovedAsideBeforeItI
   testing::internal::GetCapturedStdout();
   EXPECT_TRUE(fs::exists(folder_.Path() / "tombstones.json.unreadable-20260310T000000Z"));
   EXPECT_EQ(Markers(), std::vector<std::string>{"project:p@10"});
-  // A readable file is simply replaced.
+  // A readable file is simply replaced (beside them, the markers' lock file).
   store_.SaveSettingsAsync(ChatSettingsData{}, {}).GetResult();
-  EXPECT_EQ(Names().size(), 4u);
+  EXPECT_EQ(Names().size(), 5u);
+}
+
+TEST_F(LocalChatCacheTest, SyncKeepsADamagedRecordAsideBeforeWritingTheOtherStoresCopy) {
+  // The local files are newer but damaged, so only the remote's older copies are listed.
+  LocalChatCache remote(folder_.Path() / "remote", test_support::HeldClock::At(Utc(20)));
+  remote.SaveSessionAsync(ChatSessionData::Create("s", "m", {}, Utc(2)), {}).GetResult();
+  remote.SaveProjectAsync(Project("p", "theirs"), {}).GetResult();
+  const struct {
+    const char* Folder;
+    const char* File;
+    const char* Damaged;
+  } files[] = {{"sessions", "s.json", R"({"id":"s","updatedUtc":"2026-03-09T00:00:00Z","messages":{}})"},
+               {"projects", "p.json", R"({"id":"p","name":"ours",})"}};
+  for (const auto& file : files) Put(fs::path(file.Folder) / file.File, file.Damaged);
+  testing::internal::CaptureStdout();
+  ChatSync::SyncAsync(std::shared_ptr<IChatStore>(&store_, [](IChatStore*) {}),
+                      std::shared_ptr<IChatStore>(&remote, [](IChatStore*) {}), {}, Utc(25))
+      .GetResult();
+  testing::internal::GetCapturedStdout();
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.File);
+    const std::string aside = std::string(file.File) + ".unreadable-20260310T000000Z";
+    EXPECT_EQ(Names(file.Folder), (std::vector<std::string>{file.File, aside}));
+    EXPECT_EQ(base::Files::ReadAllText(folder_.Path() / file.Folder / aside), file.Damaged);
+  }
+  EXPECT_TRUE(store_.LoadSessionAsync("s", {}).Result().has_value());
+}
+
+TEST_F(LocalChatCacheTest, AFileOverTheLimitIsLeftOutAndKept) {
+  store_.SaveSessionAsync(ChatSessionData::Create("small", "m", {}, Utc(1)), {}).GetResult();
+  // Sparse: its size is what counts, and nothing of it is read.
+  Put("sessions/big.json", "{");
+  fs::resize_file(folder_.Path() / "sessions" / "big.json", LocalChatFile::MaxBytes + 1);
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(store_.ListSessionsAsync({}).Result()->size(), 1u);
+  EXPECT_EQ(store_.LoadSessionAsync("big", {}).Result(), std::nullopt);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_EQ(fs::file_size(folder_.Path() / "sessions" / "big.json"), LocalChatFile::MaxBytes + 1);
+}
+
+TEST_F(LocalChatCacheTest, NullMessagesFoldersAndImagesKeepTheirPlaceAndAreWalkedPast) {
+  const std::string text =
+      R"({"id":"s","title":"t","updatedUtc":"2026-03-02T00:00:00Z","messages":[)"
+      R"({"role":"User","text":"find me","images":[null,{"base64":"aGk=","mimeType":"text/plain"}]},null],)"
+      R"("folders":[null,{"path":"/x","write":false}]})";
+  Put("sessions/s.json", text);
+  ASSERT_EQ(store_.ListSessionsAsync({}).Result()->size(), 1u);
+  std::optional<ChatSessionData> local = store_.LoadSessionAsync("s", {}).Result();
+  ASSERT_TRUE(local);
+  const ChatSessionData relay = ChatRelayJson::Default().Deserialize<ChatSessionData>(text);
+  const ChatSessionData& fromFile = *local;
+  for (const ChatSessionData* session : {&fromFile, &relay}) {
+    ASSERT_EQ(session->Messages->size(), 2u);
+    EXPECT_FALSE(session->Messages->at(1).has_value());
+    EXPECT_FALSE(session->Messages->at(0)->Images->at(0).has_value());
+    EXPECT_FALSE(session->Folders->at(0).has_value());
+    const std::vector<ChatMessage> transcript = session->ToTranscript();
+    ASSERT_EQ(transcript.size(), 1u);
+    ASSERT_EQ(transcript[0].Images->size(), 1u);
+    EXPECT_EQ(transcript[0].Images->at(0).MimeType, "text/plain");
+  }
+  // Written back, the empty places stay where they were.
+  store_.SaveSessionAsync(*local, {}).GetResult();
+  EXPECT_EQ(store_.LoadSessionAsync("s", {}).Result()->Messages->size(), 2u);
+  const auto found =
+      ChatSearch::SearchSessionsAsync(std::shared_ptr<IChatStore>(&store_, [](IChatStore*) {}), "find me")
+          .Result();
+  EXPECT_EQ(found.size(), 1u);
+}
+
+// Run only as the child of the test below: saves 300 markers of its own into the folder it is given.
+TEST(LocalChatCacheProcess, DISABLED_SavesMarkers) {
+  const char* root = std::getenv("QX_CHAT_ROOT");
+  const char* prefix = std::getenv("QX_CHAT_PREFIX");
+  ASSERT_TRUE(root && prefix);
+  LocalChatCache store(root);
+  for (int i = 0; i < 300; ++i)
+    store.SaveTombstoneAsync({"session", prefix + std::to_string(i), Utc(3)}, {}).GetResult();
+}
+
+TEST_F(LocalChatCacheTest, TwoProcessesSavingMarkersKeepEveryOne) {
+  const std::string self = fs::read_symlink("/proc/self/exe").string();
+  int exits[2] = {-1, -1};
+  std::vector<std::thread> writers;
+  for (int w = 0; w < 2; ++w)
+    writers.emplace_back([&, w] {
+      exits[w] = test_support::RunProgram(
+          "/usr/bin/env",
+          {"QX_CHAT_ROOT=" + folder_.Path().string(), std::string("QX_CHAT_PREFIX=") + "ab"[w], self,
+           "--gtest_filter=LocalChatCacheProcess.DISABLED_SavesMarkers", "--gtest_also_run_disabled_tests",
+           "--gtest_brief=1"});
+    });
+  for (auto& writer : writers) writer.join();
+  EXPECT_EQ(exits[0], 0);
+  EXPECT_EQ(exits[1], 0);
+  EXPECT_EQ(store_.ListTombstonesAsync({}).Result()->size(), 600u);
+}
+
+// A small file system of its own, filled to the last byte; unmounted with the test.
+class FullDisk {
+ public:
+  explicit FullDisk(const fs::path& where) : where_(where) {
+    fs::create_directories(where_);
+    if (::mount("tmpfs", where_.c_str(), "tmpfs", 0, "size=256k") != 0) {
+      reason_ = std::strerror(errno);
+      return;
+    }
+    mounted_ = true;
+  }
+  ~FullDisk() {
+    if (mounted_) ::umount2(where_.c_str(), MNT_DETACH);
+  }
+  bool Mounted() const { return mounted_; }
+  const std::string& Reason() const { return reason_; }
+  void Fill() {
+    std::ofstream filler(where_ / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    }
+  }
+  void Free() { fs::remove(where_ / "filler"); }
+
+ private:
+  fs::path where_;
+  bool mounted_ = false;
+  std::string reason_;
+};
+
+TEST_F(LocalChatCacheTest, ADeleteOnAFullDiskLeavesTheSessionAndSaysWhy) {
+  FullDisk disk(folder_.Path() / "disk");
+  if (!disk.Mounted()) GTEST_SKIP() << "No tmpfs can be mounted here (" << disk.Reason() << ").";
+  LocalChatCache store(folder_.Path() / "disk", test_support::HeldClock::At(Utc(10)));
+  store.SaveSessionAsync(ChatSessionData::Create("s", "m", {}, Utc(1)), {}).GetResult();
+  store.SaveTombstoneAsync({"session", "other", Utc(2)}, {}).GetResult();
+  disk.Fill();
+  try {
+    store.DeleteSessionAsync("s", {}).GetResult();
+    ADD_FAILURE() << "the delete reported success";
+  } catch (const base::IOException& error) {
+    EXPECT_NE(std::string(error.what()).find("No space left on device"), std::string::npos) << error.what();
+  }
+  EXPECT_TRUE(store.LoadSessionAsync("s", {}).Result().has_value());
+  EXPECT_EQ(store.ListTombstonesAsync({}).Result()->size(), 1u);
+  disk.Free();
+  store.DeleteSessionAsync("s", {}).GetResult();
+  EXPECT_EQ(store.LoadSessionAsync("s", {}).Result(), std::nullopt);
+  EXPECT_EQ(store.ListTombstonesAsync({}).Result()->size(), 2u);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class HomeServiceTest : public ServiceTest {
                             "m",
                             At(1),
                             Before(clock_->Now(), secondsAgo),
-                            EmptyList<StoredMessage>()};
+                            EmptyList<std::optional<StoredMessage>>()};
     session.ProjectId = std::move(projectId);
     store_->SaveSessionAsync(session, {}).GetResult();
   }

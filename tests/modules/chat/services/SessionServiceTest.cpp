@@ -91,22 +91,23 @@ TEST_F(SessionServiceTest, RenameAndSetFoldersSaveThenSync) {
   EXPECT_TRUE(service_.SetFoldersAsync("s1", folders).Result());
   const ChatSessionData renamed = Load("s1");
   EXPECT_EQ(renamed.Title, " Spaced ");
-  EXPECT_EQ(*renamed.Folders, *folders);
+  EXPECT_THAT(*renamed.Folders, ElementsAre(LinkedFolder{"/data/work", false}));
   EXPECT_EQ(renamed.UpdatedUtc, At(12));
   EXPECT_THAT(Calls(), ElementsAre("sync", "sync"));
 }
 
 TEST_F(SessionServiceTest, UnlinkingComparesPathsExactlyAndSavesRemotelyOnly) {
   ChatSessionData session = Save("s1", "Chat", At(8));
-  session.Folders =
-      base::wire::MakeList<LinkedFolder>({LinkedFolder{"/data/Work", false}, LinkedFolder{"/srv", true}});
+  session.Folders = base::wire::MakeList<std::optional<LinkedFolder>>(
+      {LinkedFolder{"/data/Work", false}, std::nullopt, LinkedFolder{"/srv", true}});
   store_->SaveSessionAsync(session, {}).GetResult();
 
   const auto same = service_.UnlinkFolderAsync("s1", "/data/work").Result();
   EXPECT_EQ(*same->Folders, *session.Folders);
   EXPECT_EQ(Load("s1").UpdatedUtc, At(12));
   const auto unlinked = service_.UnlinkFolderAsync("s1", "/data/Work").Result();
-  EXPECT_THAT(*unlinked->Folders, ElementsAre(LinkedFolder{"/srv", true}));
+  // The empty place stays where it was.
+  EXPECT_THAT(*unlinked->Folders, ElementsAre(std::nullopt, LinkedFolder{"/srv", true}));
   EXPECT_TRUE(Same(Load("s1"), *unlinked));
   EXPECT_EQ(service_.UnlinkFolderAsync("s9", "/srv").Result(), std::nullopt);
   EXPECT_THAT(Calls(), ElementsAre("save-session s1", "save-session s1"));

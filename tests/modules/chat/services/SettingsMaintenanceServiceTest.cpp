@@ -80,16 +80,18 @@ TEST_F(SessionExportTest, NoSessionsGiveAnEmptyListAndAnEarlierFileIsReplaced) {
 }
 
 TEST_F(SessionExportTest, SessionsKeepTheirDeclaredNamesNewestFirst) {
-  ChatSessionData older{"s1",
-                        "Older",
-                        "m",
-                        Utc(1),
-                        Utc(2),
-                        base::wire::MakeList<StoredMessage>(
-                            {StoredMessage{"User", "plain", nullptr},
-                             StoredMessage{"Assistant", "none", base::wire::EmptyList<StoredImage>()}})};
-  older.Folders = base::wire::MakeList<LinkedFolder>({LinkedFolder{"/src", false}});
-  const ChatSessionData newer{"s2", "Newer", "m", Utc(1), Utc(5), base::wire::EmptyList<StoredMessage>()};
+  ChatSessionData older{
+      "s1",
+      "Older",
+      "m",
+      Utc(1),
+      Utc(2),
+      base::wire::MakeList<std::optional<StoredMessage>>(
+          {StoredMessage{"User", "plain", nullptr},
+           StoredMessage{"Assistant", "none", base::wire::EmptyList<std::optional<StoredImage>>()}})};
+  older.Folders = base::wire::MakeList<std::optional<LinkedFolder>>({LinkedFolder{"/src", false}});
+  const ChatSessionData newer{"s2",   "Newer", "m",
+                              Utc(1), Utc(5),  base::wire::EmptyList<std::optional<StoredMessage>>()};
   store_->SaveSessionAsync(older, {}).GetResult();
   store_->SaveSessionAsync(newer, {}).GetResult();
 
