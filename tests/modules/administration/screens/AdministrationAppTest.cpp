@@ -309,7 +309,9 @@ TEST_F(AdministrationAppTest, AnOlderOpeningThatEndsLateDoesNotReplaceTheNewerSc
     return Reply{200, R"({"userName":"ann@contoso.example"})"};
   });
   auto older = app_->OpenAsync();
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // The newer opening starts once the older one's account read has reached the platform.
+  for (int i = 0; i < 500 && reads.load() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(reads.load(), 1);
   auto newer = app_->OpenAsync();
   Run(std::move(newer));
   EXPECT_EQ(app_->Mode(), SessionMode::Open);
