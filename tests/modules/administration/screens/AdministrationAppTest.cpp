@@ -310,7 +310,10 @@ TEST_F(AdministrationAppTest, AnOlderOpeningThatEndsLateDoesNotReplaceTheNewerSc
   });
   auto older = app_->OpenAsync();
   // The newer opening starts once the older one's account read has reached the platform.
-  for (int i = 0; i < 500 && reads.load() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int i = 0; i < 500 && reads.load() == 0; ++i) {
+    dispatcher_->Drain({});
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   ASSERT_EQ(reads.load(), 1);
   auto newer = app_->OpenAsync();
   Run(std::move(newer));
