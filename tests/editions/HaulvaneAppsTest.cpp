@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "host/composition/HostComposition.h"
 
 namespace editions {
@@ -29,10 +32,14 @@ TEST(HaulvaneAppsTest, BuiltInEditions) {
   EXPECT_EQ(&HaulvaneApps::Admin(), &admin);
   EXPECT_NE(admin, user);
 
-  // No module's screens are part of this build yet: every composition is listed and adds nothing.
+  // Only the modules whose screens are part of this build compose anything; the others are listed
+  // and add nothing.
+  const std::set<std::string> composed = {"datafactory"};
   for (const auto* manifest : {&admin, &user}) {
     for (const auto* list : {&manifest->Modules, &manifest->HeadlessModules()}) {
-      for (const auto& composition : *list) EXPECT_FALSE(composition.Register) << composition.Key;
+      for (const auto& composition : *list)
+        EXPECT_EQ(static_cast<bool>(composition.Register), composed.contains(composition.Key))
+            << composition.Key;
     }
   }
 }

@@ -60,12 +60,16 @@ TEST_F(HostedModuleSeamsTest, ModulesJoinTheRailAfterHomeInManifestOrder) {
   Compose();
   std::vector<std::string> keys;
   for (const auto& module : app_->Modules()) keys.push_back(module->Key());
-  // Every module of the edition itself is not built yet and adds no row.
-  EXPECT_EQ(keys, (std::vector<std::string>{"home", "probe", "second"}));
+  // The edition's own modules whose screens are built come between Home and the test's two.
+  ASSERT_GE(keys.size(), 3u);
+  EXPECT_EQ(keys.front(), "home");
+  EXPECT_EQ(std::vector<std::string>(keys.end() - 2, keys.end()),
+            (std::vector<std::string>{"probe", "second"}));
   std::vector<std::string> rows;
   for (const auto& item : shell_->Rail()->Items()) rows.push_back(item->Text);
-  ASSERT_GE(rows.size(), 3u);
-  EXPECT_EQ(std::vector<std::string>(rows.begin() + 1, rows.begin() + 3),
+  ASSERT_GE(rows.size(), keys.size());
+  EXPECT_EQ(std::vector<std::string>(rows.begin() + static_cast<std::ptrdiff_t>(keys.size()) - 2,
+                                     rows.begin() + static_cast<std::ptrdiff_t>(keys.size())),
             (std::vector<std::string>{"Probe probe", "Probe second"}));
 }
 

@@ -1,9 +1,24 @@
 #include "editions/compositions/DataFactoryComposition.h"
 
+#include <memory>
+
+#include "base/ServiceCollection.h"
+#include "host/data/HaulvaneDataApi.h"
+#include "modules/datafactory/contracts/DataFactoryAppOptions.h"
+#include "modules/datafactory/screens/DataFactoryModuleRegistration.h"
+#include "modules/datafactory/services/DataFactoryClientRegistration.h"
+
 namespace editions {
 
 host::ModuleComposition::RegisterFunction DataFactoryComposition::Register() {
-  return nullptr;
+  return [](base::ServiceCollection& services, const host::CompositionContext& context) {
+    using namespace modules::datafactory;
+    DataFactoryClientRegistration::AddDataFactoryClient(
+        &services, host::HaulvaneDataApi::ClientRelay(services, context));
+    DataFactoryModuleRegistration::AddDataFactoryModule(&services);
+    services.AddSingleton<DataFactoryAppOptions>(
+        std::make_shared<DataFactoryAppOptions>(DataFactoryAppOptions{.DataDir = context.Options.DataDir}));
+  };
 }
 
 }  // namespace editions

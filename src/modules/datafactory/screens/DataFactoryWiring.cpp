@@ -1,0 +1,184 @@
+#include "modules/datafactory/screens/DataFactoryWiring.h"
+
+#include "application/PendingWork.h"
+#include "base/Exceptions.h"
+#include "base/Files.h"
+#include "base/Text.h"
+#include "base/logging/ILogger.h"
+#include "modules/datafactory/contracts/DataFactoryAppOptions.h"
+#include "modules/datafactory/contracts/ILinkedServiceStoreReads.h"
+#include "modules/datafactory/contracts/IRunActivity.h"
+#include "modules/datafactory/screens/DataFactoryShell.h"
+#include "modules/datafactory/screens/HomePage.h"
+#include "modules/datafactory/screens/StubPage.h"
+#include "modules/datafactory/services/LinkedServiceService.h"
+#include "modules/datafactory/services/ListItems.h"
+#include "modules/datafactory/services/StatusStrip.h"
+#include "tirsane/controls/StatusBar.h"
+#include "tirsane/scene/KeyEvent.h"
+#include "tirsane/scene/UiScene.h"
+#include "tirsane/shell/NavigationView.h"
+
+namespace modules::datafactory {
+
+DataFactoryWiring::DataFactoryWiring(std::shared_ptr<IPipelineStoreReads> pipelines,
+                                     std::shared_ptr<ILinkedServiceStoreReads> linkedServices,
+                                     DataFactoryServices services, std::shared_ptr<base::ILogger> logger)
+    : pipelines_(std::move(pipelines)),
+      linkedServices_(std::move(linkedServices)),
+      services_(std::move(services)),
+      logger_(std::move(logger)) {}
+
+DataFactoryWiring::~DataFactoryWiring() = default;
+
+std::shared_ptr<DataFactoryWiring> DataFactoryWiring::Compose(
+    const DataFactoryAppOptions& options, std::shared_ptr<IPipelineStoreReads> pipelines,
+    std::shared_ptr<ILinkedServiceStoreReads> linkedServices, DataFactoryServices services,
+    std::shared_ptr<const tirsane::ShellDescription> description, std::shared_ptr<base::ILogger> logger) {
+  if (!base::IsBlank(options.DataDir)) base::Files::CreateFolder(options.DataDir, "Data Factory folder");
+  std::shared_ptr<DataFactoryWiring> wiring(new DataFactoryWiring(
+      std::move(pipelines), std::move(linkedServices), std::move(services), std::move(logger)));
+  wiring->pending_ = std::make_shared<application::PendingWork>();
+  wiring->home_ = std::make_shared<HomePage>(wiring->services_.Home);
+  wiring->settings_ = std::make_shared<SettingsStubPage>();
+  wiring->shell_ = std::make_shared<DataFactoryShell>(std::move(description));
+  wiring->Wire();
+
+  DataFactoryShell& shell = *wiring->shell_;
+  shell.ShowPage(wiring->home_);
+  shell.SelectDestination("Home");
+  shell.Status()->SetText("");
+
+  wiring->app_.emplace(wiring->shell_, wiring->home_, wiring->settings_, wiring->pending_, options.DataDir);
+  std::weak_ptr<DataFactoryWiring> weak = wiring;
+  wiring->app_->RefreshStatus_ =
+      std::make_shared<const DataFactoryApp::StatusRefresher>([weak](base::CancellationToken cancellation) {
+        auto alive = weak.lock();
+        if (!alive) return base::Task<>::CompletedTask();
+        return alive->RefreshStatusAsync(std::move(cancellation));
+      });
+  wiring->app_->Accelerators =
+      std::make_shared<const DataFactoryApp::KeyHandler>([weak](const tirsane::KeyEvent& e) {
+        auto alive = weak.lock();
+        return alive && alive->HandleAccelerator(e);
+      });
+  return wiring;
+}
+
+void DataFactoryWiring::Wire() {
+  // Subscriptions hold `this` only: the wiring owns them, and tracked work keeps the wiring alive.
+  auto& home = *home_;
+  subscriptions_.push_back(
+      home.AllRunsRequested().SubscribeScoped([this] { shell_->SelectDestination("Monitoring"); }));
+  subscriptions_.push_back(home.OpenRunRequested().SubscribeScoped(
+      [this](const std::string&) { shell_->SelectDestination("Monitoring"); }));
+  if (services_.Runs) {
+    subscriptions_.push_back(services_.Runs->Changed().SubscribeScoped(
+        [this](const std::string&) { Track("AfterRunChangedAsync", QueueRunRefresh()); }));
+  }
+
+  pages_["Home"] = home_;
+  pages_["Settings"] = settings_;
+
+  subscriptions_.push_back(shell_->Nav()->SelectionChanged().SubscribeScoped(
+      [this](std::int32_t) { Track("NavigateAsync", NavigateAsync()); }));
+}
+
+std::shared_ptr<tirsane::UiElement> DataFactoryWiring::PageFor(const std::string& destination) {
+  auto found = pages_.find(destination);
+  if (found != pages_.end()) return found->second;
+  auto stub = std::make_shared<StubPage>(destination, destination + " has no page wired to it yet.");
+  pages_.emplace(destination, stub);
+  return stub;
+}
+
+base::Task<> DataFactoryWiring::NavigateAsync() {
+  const std::optional<std::string> destination = shell_->SelectedDestination();
+  if (!destination) co_return;
+  shell_->ShowPage(PageFor(*destination));
+  auto refreshing = RefreshAsync(*destination);
+  co_await refreshing;
+}
+
+base::Task<> DataFactoryWiring::RefreshAsync(std::string destination) {
+  auto health = ServiceHealthAsync();
+  const LinkedServiceTally tally = co_await health;
+  if (destination == "Home") {
+    auto refreshing = home_->RefreshAsync(tally.Reachable, tally.Total);
+    co_await refreshing;
+  }
+}
+
+base::Task<LinkedServiceTally> DataFactoryWiring::ServiceHealthAsync() {
+  auto listing = services_.LinkedServices->Store()->ListAsync();
+  const base::wire::List<LinkedServiceSummary> summaries = co_await listing;
+  LinkedServiceTally tally;
+  for (const LinkedServiceSummary& summary : ItemsOf(summaries)) {
+    if (summary.Health == ServiceHealth::Reachable) ++tally.Reachable;
+    ++tally.Total;
+  }
+  co_return tally;
+}
+
+base::Task<> DataFactoryWiring::RefreshStatusAsync(base::CancellationToken cancellation) {
+  auto reading = StatusStrip::TextAsync(pipelines_, linkedServices_, std::move(cancellation));
+  std::string text = co_await reading;
+  shell_->Status()->SetText(std::move(text));
+}
+
+base::Task<> DataFactoryWiring::AfterRunChangedAsync() {
+  auto health = ServiceHealthAsync();
+  co_await health;
+}
+
+base::Task<> DataFactoryWiring::QueueRunRefresh() {
+  std::lock_guard lock(runGate_);
+  runTail_ = RefreshAfterAsync(runTail_);
+  return runTail_;
+}
+
+base::Task<> DataFactoryWiring::RefreshAfterAsync(base::Task<> previous) {
+  try {
+    co_await previous;
+  } catch (...) {
+    // The previous refresh's fault is its own task's; this one runs regardless.
+  }
+  auto refreshing = AfterRunChangedAsync();
+  co_await refreshing;
+}
+
+bool DataFactoryWiring::HandleAccelerator(const tirsane::KeyEvent& e) {
+  if (e.Key != tirsane::Key::B) return false;
+  shell_->SetRailExpanded(shell_->Nav()->DisplayMode() == tirsane::NavigationDisplayMode::Compact);
+  return true;
+}
+
+tirsane::UiScene& DataFactoryWiring::Scene() const {
+  if (tirsane::UiScene* scene = shell_->Scene()) return *scene;
+  if (app_ && app_->Scene) return *app_->Scene;
+  throw base::InvalidOperationException(
+      "Data Factory's shell is in no scene: a host renders it in its tree before the module opens a dialog.");
+}
+
+void DataFactoryWiring::ShowDialog(std::shared_ptr<tirsane::UiElement> dialog) const {
+  Scene().ShowDialog(std::move(dialog));
+}
+
+void DataFactoryWiring::Track(std::string operation, base::Task<> task) {
+  pending_->Track(Logged(shared_from_this(), std::move(operation), std::move(task)));
+}
+
+base::Task<> DataFactoryWiring::Logged(std::shared_ptr<DataFactoryWiring> self, std::string operation,
+                                       base::Task<> task) {
+  try {
+    co_await task;
+  } catch (...) {
+    // The pending work keeps the fault and shows nothing; the log is where it is seen.
+    if (self->logger_)
+      self->logger_->LogWarning(std::current_exception(), "Data Factory: {Operation} failed: {Message}",
+                                operation, base::ExceptionMessage(std::current_exception()));
+    throw;
+  }
+}
+
+}  // namespace modules::datafactory
