@@ -117,25 +117,25 @@ bool RecordForm::HasValue(tirsane::UiElement& control) {
 bool RecordForm::OnChange(tirsane::UiElement& control, std::function<void()> action,
                           std::vector<base::EventSubscription>& into) {
   if (auto* box = ControlAs<tirsane::TextBox>(control))
-    Attach<decltype(box->TextChanged), std::string>(box->TextChanged, std::move(action), into);
+    AttachChange<decltype(box->TextChanged), std::string>(box->TextChanged, std::move(action), into);
   else if (auto* area = Exactly<tirsane::TextArea>(control))
-    Attach<decltype(area->TextChanged), std::string>(area->TextChanged, std::move(action), into);
+    AttachChange<decltype(area->TextChanged), std::string>(area->TextChanged, std::move(action), into);
   else if (auto* combo = ControlAs<tirsane::ComboBox>(control))
-    Attach<decltype(combo->SelectionChanged), int>(combo->SelectionChanged, std::move(action), into);
+    AttachChange<decltype(combo->SelectionChanged), int>(combo->SelectionChanged, std::move(action), into);
   else if (auto* tokens = Exactly<tirsane::TokenBox>(control))
-    Attach<decltype(tokens->TokensChanged)>(tokens->TokensChanged, std::move(action), into);
+    AttachChange<decltype(tokens->TokensChanged)>(tokens->TokensChanged, std::move(action), into);
   else if (auto* date = Exactly<tirsane::DatePicker>(control))
-    Attach<decltype(date->SelectedDateChanged), tirsane::DatePicker::Date>(date->SelectedDateChanged,
-                                                                           std::move(action), into);
+    AttachChange<decltype(date->SelectedDateChanged), tirsane::DatePicker::Date>(date->SelectedDateChanged,
+                                                                                 std::move(action), into);
   else if (auto* check = Exactly<tirsane::CheckBox>(control))
-    Attach<decltype(check->CheckedChanged), bool>(check->CheckedChanged, std::move(action), into);
+    AttachChange<decltype(check->CheckedChanged), bool>(check->CheckedChanged, std::move(action), into);
   else if (auto* postal = Exactly<tirsane::maps::PostalCodePicker>(control))
-    Attach<decltype(postal->CodesChanged)>(postal->CodesChanged, std::move(action), into);
+    AttachChange<decltype(postal->CodesChanged)>(postal->CodesChanged, std::move(action), into);
   else if (auto* scale = Exactly<ScaleTable>(control))
-    Attach<decltype(scale->Changed)>(scale->Changed, std::move(action), into);
+    AttachChange<decltype(scale->Changed)>(scale->Changed, std::move(action), into);
   else if (auto* endpoint = Exactly<tirsane::EndpointPicker>(control))
-    Attach<decltype(endpoint->ValueChanged), std::optional<tirsane::EndpointValue>>(endpoint->ValueChanged,
-                                                                                    std::move(action), into);
+    AttachChange<decltype(endpoint->ValueChanged), std::optional<tirsane::EndpointValue>>(
+        endpoint->ValueChanged, std::move(action), into);
   else
     return false;
   return true;
