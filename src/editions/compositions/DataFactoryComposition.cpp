@@ -7,6 +7,7 @@
 #include "modules/datafactory/contracts/DataFactoryAppOptions.h"
 #include "modules/datafactory/screens/DataFactoryModuleRegistration.h"
 #include "modules/datafactory/services/DataFactoryClientRegistration.h"
+#include "modules/datafactory/tools/DataFactoryAgentToolRegistration.h"
 
 namespace editions {
 
@@ -18,6 +19,7 @@ host::ModuleComposition::RegisterFunction DataFactoryComposition::Register() {
     DataFactoryModuleRegistration::AddDataFactoryModule(&services);
     services.AddSingleton<DataFactoryAppOptions>(
         std::make_shared<DataFactoryAppOptions>(DataFactoryAppOptions{.DataDir = context.Options.DataDir}));
+    DataFactoryAgentToolRegistration::AddDataFactoryAgentTools(&services);
   };
 }
 

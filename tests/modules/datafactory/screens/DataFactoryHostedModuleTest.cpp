@@ -115,6 +115,10 @@ TEST_F(DataFactoryHostedModuleTest, RefusesAMissingPartBeforeBuildingAnything) {
 }
 
 TEST_F(DataFactoryHostedModuleTest, ComposingShowsHomeAndTracksItsOneNavigation) {
+  // The home refresh starts by reading the linked services; held, the navigation stays pending.
+  auto held = install.Hold("datafactory", "ILinkedServiceStoreReads", "ListAsync",
+                           {200, datafactory_test::ValueReply(base::wire::MakeList(
+                                     datafactory_test::DataFactoryData::Sample().Services))});
   auto module = Module();
   EXPECT_EQ(module->Key(), "datafactory");
   EXPECT_EQ(module->Label(), "Data Factory");
@@ -129,6 +133,7 @@ TEST_F(DataFactoryHostedModuleTest, ComposingShowsHomeAndTracksItsOneNavigation)
   EXPECT_EQ(app.Shell->Status()->Text(), "");
   EXPECT_TRUE(std::filesystem::is_directory(app.DataDir));
 
+  held->Release();
   EXPECT_EQ(WaitIdle(*app.PendingWork), nullptr);
   EXPECT_EQ(CallsTo(install, "ILinkedServiceStoreReads", "ListAsync"), 1);
   EXPECT_EQ(app.Home->Cards()[0].Label->Text(), "Runs today");
