@@ -5,10 +5,12 @@
 namespace modules::datafactory {
 
 DataFactoryApp::DataFactoryApp(std::shared_ptr<DataFactoryShell> shell, std::shared_ptr<HomePage> home,
+                               std::shared_ptr<PipelinesPage> pipelines,
                                std::shared_ptr<SettingsStubPage> settings,
                                std::shared_ptr<application::PendingWork> pendingWork, std::string dataDir)
     : Shell(std::move(shell)),
       Home(std::move(home)),
+      Pipelines(std::move(pipelines)),
       Settings(std::move(settings)),
       PendingWork(std::move(pendingWork)),
       DataDir(std::move(dataDir)) {}
@@ -18,6 +20,7 @@ std::string DataFactoryApp::ToString() const {
   return base::RecordText("DataFactoryApp")
       .Add("Shell", named(Shell != nullptr, "DataFactoryShell"))
       .Add("Home", named(Home != nullptr, "HomePage"))
+      .Add("Pipelines", named(Pipelines != nullptr, "PipelinesPage"))
       .Add("Settings", named(Settings != nullptr, "SettingsStubPage"))
       .Add("PendingWork", named(PendingWork != nullptr, "PendingWork"))
       .Add("DataDir", DataDir)

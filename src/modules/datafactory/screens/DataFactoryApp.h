@@ -19,6 +19,7 @@ namespace modules::datafactory {
 
 class DataFactoryShell;
 class HomePage;
+class PipelinesPage;
 class SettingsStubPage;
 
 // The composed module: its shell, its pages, the tracker of every reaction it starts and its data
@@ -28,11 +29,12 @@ struct DataFactoryApp {
   using StatusRefresher = std::function<base::Task<>(base::CancellationToken)>;
 
   DataFactoryApp(std::shared_ptr<DataFactoryShell> shell, std::shared_ptr<HomePage> home,
-                 std::shared_ptr<SettingsStubPage> settings,
+                 std::shared_ptr<PipelinesPage> pipelines, std::shared_ptr<SettingsStubPage> settings,
                  std::shared_ptr<application::PendingWork> pendingWork, std::string dataDir);
 
   std::shared_ptr<DataFactoryShell> Shell;
   std::shared_ptr<HomePage> Home;
+  std::shared_ptr<PipelinesPage> Pipelines;
   std::shared_ptr<SettingsStubPage> Settings;
   std::shared_ptr<application::PendingWork> PendingWork;
   std::string DataDir;

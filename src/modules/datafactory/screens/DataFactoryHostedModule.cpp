@@ -28,7 +28,7 @@ std::shared_ptr<tirsane::ModuleShell> DataFactoryHostedModule::Shell() const {
 }
 
 base::Task<> DataFactoryHostedModule::LoadAsync(base::CancellationToken cancellationToken) {
-  return (*wiring_->App().RefreshStatus_)(std::move(cancellationToken));
+  return wiring_->LoadAsync(std::move(cancellationToken));
 }
 
 bool DataFactoryHostedModule::HandleAccelerator(const tirsane::KeyEvent& e) {

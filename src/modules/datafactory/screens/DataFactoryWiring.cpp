@@ -8,11 +8,16 @@
 #include "modules/datafactory/contracts/DataFactoryAppOptions.h"
 #include "modules/datafactory/contracts/ILinkedServiceStoreReads.h"
 #include "modules/datafactory/contracts/IRunActivity.h"
+#include "modules/datafactory/contracts/IRunStarter.h"
 #include "modules/datafactory/screens/DataFactoryShell.h"
+#include "modules/datafactory/screens/DeletePipelineDialog.h"
 #include "modules/datafactory/screens/HomePage.h"
+#include "modules/datafactory/screens/NewPipelineDialog.h"
+#include "modules/datafactory/screens/PipelinesPage.h"
 #include "modules/datafactory/screens/StubPage.h"
 #include "modules/datafactory/services/LinkedServiceService.h"
 #include "modules/datafactory/services/ListItems.h"
+#include "modules/datafactory/services/PipelineService.h"
 #include "modules/datafactory/services/StatusStrip.h"
 #include "tirsane/controls/StatusBar.h"
 #include "tirsane/scene/KeyEvent.h"
@@ -40,6 +45,7 @@ std::shared_ptr<DataFactoryWiring> DataFactoryWiring::Compose(
       std::move(pipelines), std::move(linkedServices), std::move(services), std::move(logger)));
   wiring->pending_ = std::make_shared<application::PendingWork>();
   wiring->home_ = std::make_shared<HomePage>(wiring->services_.Home);
+  wiring->pipelinesPage_ = std::make_shared<PipelinesPage>(wiring->services_.Pipelines);
   wiring->settings_ = std::make_shared<SettingsStubPage>();
   wiring->shell_ = std::make_shared<DataFactoryShell>(std::move(description));
   wiring->Wire();
@@ -49,7 +55,8 @@ std::shared_ptr<DataFactoryWiring> DataFactoryWiring::Compose(
   shell.SelectDestination("Home");
   shell.Status()->SetText("");
 
-  wiring->app_.emplace(wiring->shell_, wiring->home_, wiring->settings_, wiring->pending_, options.DataDir);
+  wiring->app_.emplace(wiring->shell_, wiring->home_, wiring->pipelinesPage_, wiring->settings_,
+                       wiring->pending_, options.DataDir);
   std::weak_ptr<DataFactoryWiring> weak = wiring;
   wiring->app_->RefreshStatus_ =
       std::make_shared<const DataFactoryApp::StatusRefresher>([weak](base::CancellationToken cancellation) {
@@ -67,6 +74,28 @@ std::shared_ptr<DataFactoryWiring> DataFactoryWiring::Compose(
 
 void DataFactoryWiring::Wire() {
   // Subscriptions hold `this` only: the wiring owns them, and tracked work keeps the wiring alive.
+  auto& pipelines = *pipelinesPage_;
+  subscriptions_.push_back(
+      pipelines.NewPipelineRequested().SubscribeScoped([this] { ShowNewPipelineDialog(); }));
+  subscriptions_.push_back(shell_->NewPipelineInvoked().SubscribeScoped([this] { ShowNewPipelineDialog(); }));
+  subscriptions_.push_back(pipelines.DeleteRequested().SubscribeScoped([this](const PipelineSummary& row) {
+    auto dialog = std::make_shared<DeletePipelineDialog>(
+        services_.Pipelines, pending_, row, static_cast<std::int64_t>(ItemsOf(row.LastTenDurations).size()));
+    // The dialog owns its event and may outlive nothing but the wiring, which it does not keep alive.
+    dialog->Deleted().Subscribe([weak = weak_from_this()](const PipelineSummary&) {
+      if (auto self = weak.lock()) self->Track("AfterPipelineChangeAsync", self->AfterPipelineChangeAsync());
+    });
+    ShowDialog(dialog);
+  }));
+  subscriptions_.push_back(
+      pipelines.PublishAllRequested().SubscribeScoped([this] { Track("PublishAsync", PublishAsync()); }));
+  subscriptions_.push_back(pipelines.FilterChanged().SubscribeScoped(
+      [this] { Track("PipelinesPage.RefreshAsync", pipelinesPage_->RefreshAsync()); }));
+  subscriptions_.push_back(pipelines.SelectionChanged().SubscribeScoped(
+      [this] { Track("PipelinesPage.BindDetailAsync", pipelinesPage_->BindDetailAsync()); }));
+  subscriptions_.push_back(pipelines.TriggerNowRequested().SubscribeScoped(
+      [this](const PipelineSummary& row) { Track("TriggerNowAsync", TriggerNowAsync(row.Id)); }));
+
   auto& home = *home_;
   subscriptions_.push_back(
       home.AllRunsRequested().SubscribeScoped([this] { shell_->SelectDestination("Monitoring"); }));
@@ -78,6 +107,7 @@ void DataFactoryWiring::Wire() {
   }
 
   pages_["Home"] = home_;
+  pages_["Pipelines"] = pipelinesPage_;
   pages_["Settings"] = settings_;
 
   subscriptions_.push_back(shell_->Nav()->SelectionChanged().SubscribeScoped(
@@ -106,6 +136,9 @@ base::Task<> DataFactoryWiring::RefreshAsync(std::string destination) {
   if (destination == "Home") {
     auto refreshing = home_->RefreshAsync(tally.Reachable, tally.Total);
     co_await refreshing;
+  } else if (destination == "Pipelines") {
+    auto refreshing = pipelinesPage_->RefreshAsync();
+    co_await refreshing;
   }
 }
 
@@ -129,6 +162,57 @@ base::Task<> DataFactoryWiring::RefreshStatusAsync(base::CancellationToken cance
 base::Task<> DataFactoryWiring::AfterRunChangedAsync() {
   auto health = ServiceHealthAsync();
   co_await health;
+  auto refreshing = pipelinesPage_->RefreshAsync();
+  co_await refreshing;
+}
+
+base::Task<> DataFactoryWiring::AfterPipelineChangeAsync() {
+  auto refreshing = pipelinesPage_->RefreshAsync();
+  co_await refreshing;
+  auto status = RefreshStatusAsync({});
+  co_await status;
+}
+
+base::Task<> DataFactoryWiring::ShowCreatedAsync(std::string pipelineId) {
+  auto changed = AfterPipelineChangeAsync();
+  co_await changed;
+  if (!pipelinesPage_->SelectById(pipelineId)) co_return;
+  auto binding = pipelinesPage_->BindDetailAsync();
+  co_await binding;
+}
+
+base::Task<> DataFactoryWiring::PublishAsync() {
+  auto publishing = services_.Pipelines->Commands()->PublishAllAsync();
+  co_await publishing;
+  auto changed = AfterPipelineChangeAsync();
+  co_await changed;
+}
+
+base::Task<> DataFactoryWiring::TriggerNowAsync(std::string pipelineId) {
+  auto starting = services_.Starter->StartAsync(pipelineId, std::string("Manual"));
+  const std::optional<RunSummary> run = co_await starting;
+  if (services_.Runs) {
+    auto watching = services_.Runs->WatchAsync(run ? run->Id : std::string());
+    co_await watching;
+    co_return;
+  }
+  auto refreshing = AfterRunChangedAsync();
+  co_await refreshing;
+}
+
+void DataFactoryWiring::ShowNewPipelineDialog() {
+  auto dialog = std::make_shared<NewPipelineDialog>(services_.Pipelines, pending_);
+  dialog->Created().Subscribe([weak = weak_from_this()](const PipelineSummary& row) {
+    if (auto self = weak.lock()) self->Track("ShowCreatedAsync", self->ShowCreatedAsync(row.Id));
+  });
+  ShowDialog(dialog);
+}
+
+base::Task<> DataFactoryWiring::LoadAsync(base::CancellationToken cancellation) {
+  auto refreshing = pipelinesPage_->RefreshAsync(cancellation);
+  co_await refreshing;
+  auto status = RefreshStatusAsync(std::move(cancellation));
+  co_await status;
 }
 
 base::Task<> DataFactoryWiring::QueueRunRefresh() {

@@ -58,6 +58,13 @@ class DataFactoryWiring : public std::enable_shared_from_this<DataFactoryWiring>
   base::Task<LinkedServiceTally> ServiceHealthAsync();
   base::Task<> RefreshStatusAsync(base::CancellationToken cancellation);
   base::Task<> AfterRunChangedAsync();
+  base::Task<> AfterPipelineChangeAsync();
+  base::Task<> ShowCreatedAsync(std::string pipelineId);
+  base::Task<> PublishAsync();
+  base::Task<> TriggerNowAsync(std::string pipelineId);
+  void ShowNewPipelineDialog();
+  // Loads the pipelines, then the status line.
+  base::Task<> LoadAsync(base::CancellationToken cancellation);
   // Chains a refresh after the last one queued, whatever that one ended with.
   base::Task<> QueueRunRefresh();
   // Control (or Super) with B flips the rail between compact and expanded.
@@ -89,6 +96,7 @@ class DataFactoryWiring : public std::enable_shared_from_this<DataFactoryWiring>
   std::shared_ptr<application::PendingWork> pending_;
   std::shared_ptr<DataFactoryShell> shell_;
   std::shared_ptr<HomePage> home_;
+  std::shared_ptr<PipelinesPage> pipelinesPage_;
   std::shared_ptr<SettingsStubPage> settings_;
   std::optional<DataFactoryApp> app_;
   std::map<std::string, std::shared_ptr<tirsane::UiElement>> pages_;

@@ -1,0 +1,326 @@
+#include "modules/datafactory/screens/PipelinesPage.h"
+
+#include "base/NumberFormat.h"
+#include "base/wire/Kinds.h"
+#include "markup/frames/MainViewFrame.h"
+#include "modules/datafactory/services/ListItems.h"
+#include "modules/datafactory/services/PipelineService.h"
+#include "tirsane/controls/ComboBox.h"
+#include "tirsane/controls/MenuItem.h"
+#include "tirsane/controls/SearchBox.h"
+#include "tirsane/controls/SegmentedControl.h"
+#include "tirsane/data/DataGrid.h"
+#include "tirsane/data/FilterStrip.h"
+#include "tirsane/data/FootStrip.h"
+
+namespace modules::datafactory {
+
+namespace {
+
+constexpr const char* AnyTrigger = "Any trigger";
+constexpr const char* NoValue = "\u2014";
+
+const PipelineSummary* RowOf(const tirsane::Item& item) {
+  return item.As<PipelineSummary>();
+}
+
+std::string StateName(PipelineState state) {
+  std::string text;
+  base::wire::ValueKind<PipelineState>::Text(text, state);
+  return text;
+}
+
+// Failing first: the order an operator scans a list in.
+int SeverityRank(PipelineState state) {
+  switch (state) {
+    case PipelineState::Failed:
+      return 0;
+    case PipelineState::Running:
+      return 1;
+    case PipelineState::Paused:
+      return 2;
+    default:
+      return 3;
+  }
+}
+
+// Absent values sort first, then by value.
+template <class T>
+int CompareOptional(const std::optional<T>& a, const std::optional<T>& b) {
+  if (!a || !b) return (a ? 1 : 0) - (b ? 1 : 0);
+  return *a < *b ? -1 : (*b < *a ? 1 : 0);
+}
+
+// The column's text, or a value compared for sorting, from a pipeline row.
+tirsane::DataGridColumn Column(std::string key, std::string header, tirsane::GridLength width, float minimum,
+                               std::function<std::string(const PipelineSummary&)> text) {
+  tirsane::DataGridColumn column(
+      std::move(key), std::move(header),
+      [text = std::move(text)](const tirsane::Item& item) -> std::optional<std::string> {
+        const PipelineSummary* row = RowOf(item);
+        if (!row) return std::nullopt;
+        return text(*row);
+      });
+  column.Width = width;
+  column.MinWidth = minimum;
+  return column;
+}
+
+template <class V>
+tirsane::DataGridColumn::ItemComparer By(V value) {
+  return [value](const tirsane::Item& a, const tirsane::Item& b) {
+    const PipelineSummary* left = RowOf(a);
+    const PipelineSummary* right = RowOf(b);
+    if (!left || !right) return (left ? 1 : 0) - (right ? 1 : 0);
+    return CompareOptional(value(*left), value(*right));
+  };
+}
+
+std::string Or(const std::optional<std::string>& text) {
+  return text && !text->empty() ? *text : NoValue;
+}
+
+}  // namespace
+
+PipelinesPage::PipelinesPage(std::shared_ptr<PipelineService> pipelines)
+    : pipelines_(std::move(pipelines)),
+      filter_(std::make_shared<tirsane::FilterStrip>()),
+      grid_(std::make_shared<tirsane::DataGrid>()),
+      foot_(std::make_shared<tirsane::FootStrip>()) {
+  filter_->Segments()->Items() = {"All", "Enabled", "Failing", "Paused"};
+  filter_->Segments()->SetSelectedIndex(0);
+  filter_->List()->SetPlaceholder(AnyTrigger);
+  filter_->List()->Items() = {AnyTrigger, "Daily", "Hourly", "Tumbling", "Change feed", "Weekly", "Manual"};
+  filter_->Search()->SetPlaceholder("Search pipelines\u2026");
+  subscriptions_.push_back(
+      filter_->Segments()->SelectionChanged.SubscribeScoped([this](int) { filterChanged_.Invoke(); }));
+  subscriptions_.push_back(
+      filter_->List()->SelectionChanged.SubscribeScoped([this](int) { filterChanged_.Invoke(); }));
+  subscriptions_.push_back(filter_->Search()->SearchRequested.SubscribeScoped(
+      [this](const std::string&) { filterChanged_.Invoke(); }));
+
+  grid_->SetWidthUnit(tirsane::SizeUnit::Percent);
+  grid_->SetHeightUnit(tirsane::SizeUnit::Percent);
+  grid_->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 100, 100));
+  foot_->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, 34));
+  foot_->SetGrid(grid_);
+  foot_->SetSelectedNoun("selected");
+  BuildColumns();
+  BuildRowMenu();
+  subscriptions_.push_back(grid_->RowActivated.SubscribeScoped([this](const tirsane::Item& item) {
+    if (const PipelineSummary* row = RowOf(item)) builderRequested_.Invoke(*row);
+  }));
+  subscriptions_.push_back(
+      grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { selectionChanged_.Invoke(); }));
+
+  frame_ = markup::MainViewFrame::Build(grid_, foot_, filter_);
+  subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped([this] { publishAllRequested_.Invoke(); }));
+  subscriptions_.push_back(frame_->CommandInvoked.SubscribeScoped([this](const std::string& id) {
+    if (id == "new") newPipelineRequested_.Invoke();
+  }));
+  subscriptions_.push_back(frame_->ActionInvoked.SubscribeScoped([this](const std::string& id) {
+    if (id == "triggerNow")
+      WithSelected(triggerNowRequested_, true);
+    else if (id == "builder")
+      WithSelected(builderRequested_);
+    else if (id == "runs" && Selected())
+      runsRequested_.Invoke();
+    else if (id == "delete")
+      WithSelected(deleteRequested_);
+  }));
+
+  SetRows({tirsane::GridLength::Star(1)});
+  SetColumns({tirsane::GridLength::Star(1)});
+  SetRowSpacing(0);
+  SetColumnSpacing(0);
+  Add(frame_->Frame()->Root(), 0, 0);
+  ShowSelection(std::nullopt, std::nullopt);
+}
+
+PipelinesPage::~PipelinesPage() = default;
+
+void PipelinesPage::BuildColumns() {
+  using tirsane::GridLength;
+  using tirsane::GridUnitType;
+  const auto add = [this](tirsane::DataGridColumn column) {
+    grid_->Columns().push_back(std::make_shared<tirsane::DataGridColumn>(std::move(column)));
+  };
+  add(Column("id", "Pipeline", GridLength::Star(1.3f), 140, [](const PipelineSummary& r) { return r.Id; }));
+  add(Column("source", "Source", GridLength{96, GridUnitType::Pixel}, 60,
+             [](const PipelineSummary& r) { return r.Source; }));
+  add(Column("sink", "Sink", GridLength{84, GridUnitType::Pixel}, 60,
+             [](const PipelineSummary& r) { return r.Sink; }));
+  add(Column("trigger", "Trigger", GridLength::Star(0.9f), 110,
+             [](const PipelineSummary& r) { return r.Trigger; }));
+  // Dates and durations sort by value, absent first: as text "01 Feb" would come before "31 Jan".
+  auto last =
+      Column("last", "Last run", GridLength{100, GridUnitType::Pixel}, 60, [](const PipelineSummary& r) {
+        return r.LastRunAt ? r.LastRunAt->ToString("dd MMM HH:mm") : std::string(NoValue);
+      });
+  last.Comparer = By([](const PipelineSummary& r) { return r.LastRunAt; });
+  add(std::move(last));
+  auto median = Column("median", "Median", GridLength{88, GridUnitType::Pixel}, 60,
+                       [](const PipelineSummary& r) { return DurationText(r.Median()); });
+  median.Comparer = By([](const PipelineSummary& r) { return r.Median(); });
+  add(std::move(median));
+  auto state = Column("state", "State", GridLength{100, GridUnitType::Pixel}, 60,
+                      [](const PipelineSummary& r) { return StateName(r.State); });
+  state.Comparer = By([](const PipelineSummary& r) { return std::optional<int>(SeverityRank(r.State)); });
+  add(std::move(state));
+}
+
+void PipelinesPage::BuildRowMenu() {
+  const auto item = [](const char* text) { return std::make_shared<tirsane::MenuItem>(text); };
+  auto builder = item("Open in Builder");
+  auto trigger = item("Trigger now");
+  auto runs = item("Runs");
+  auto remove = item("Delete\u2026");
+  subscriptions_.push_back(builder->Clicked.SubscribeScoped([this] { WithSelected(builderRequested_); }));
+  subscriptions_.push_back(
+      trigger->Clicked.SubscribeScoped([this] { WithSelected(triggerNowRequested_, true); }));
+  subscriptions_.push_back(runs->Clicked.SubscribeScoped([this] {
+    if (Selected()) runsRequested_.Invoke();
+  }));
+  subscriptions_.push_back(remove->Clicked.SubscribeScoped([this] { WithSelected(deleteRequested_); }));
+  grid_->SetContextMenu({builder, trigger, runs, tirsane::MenuItem::Separator(), remove});
+}
+
+void PipelinesPage::WithSelected(base::Event<PipelineSummary>& event, bool unlessPaused) {
+  const std::optional<PipelineSummary> selected = Selected();
+  if (!selected) return;
+  if (unlessPaused && selected->State == PipelineState::Paused) return;
+  event.Invoke(*selected);
+}
+
+std::optional<PipelineSummary> PipelinesPage::Selected() const {
+  if (const PipelineSummary* row = RowOf(grid_->SelectedItem())) return *row;
+  return std::nullopt;
+}
+
+PipelineFilter PipelinesPage::CurrentFilter() const {
+  const int segment = filter_->Segments()->SelectedIndex();
+  std::optional<std::string> trigger = filter_->List()->SelectedItem();
+  if (trigger && *trigger == AnyTrigger) trigger.reset();
+  return PipelineFilter{
+      .State = segment < 0 ? PipelineStateFilter::All : static_cast<PipelineStateFilter>(segment),
+      .Trigger = std::move(trigger),
+      .Search = filter_->Search()->Text()};
+}
+
+base::Task<> PipelinesPage::RefreshAsync(base::CancellationToken cancellation) {
+  const RefreshTickets::Ticket ticket = refreshes_.Take();
+  auto listing = pipelines_->ListAsync(CurrentFilter(), cancellation);
+  const PipelineListResult result = co_await listing;
+  if (!refreshes_.IsLatest(ticket)) co_return;
+  rows_ = ItemsOf(result.Rows);
+  const std::optional<PipelineSummary> before = Selected();
+  std::vector<tirsane::Item> items;
+  for (const PipelineSummary& row : rows_) items.emplace_back(row);
+  grid_->Items() = std::move(items);
+  grid_->Refresh();
+  if (!before || !SelectById(before->Id)) grid_->SetSelectedItem(tirsane::Item());
+  grid_->SetEmptyMessage(result.EmptyMessage());
+  grid_->SetFilteredEmptyMessage("No pipeline matches the column filters.");
+  const std::size_t count = rows_.size();
+  frame_->ShowHeader(
+      "Pipelines",
+      count == 1 ? "1 pipeline" : base::Format(static_cast<std::int64_t>(count), "N0") + " pipelines",
+      "Publish all");
+  const std::vector<markup::MainViewFrame::Command> commands = {{"new", "New pipeline", true}};
+  frame_->ShowCommands(&commands);
+  auto binding = BindDetailAsync(std::move(cancellation));
+  co_await binding;
+  Layout();
+}
+
+bool PipelinesPage::SelectById(const std::string& id) {
+  for (const tirsane::Item& item : grid_->Items()) {
+    const PipelineSummary* row = RowOf(item);
+    if (!row || row->Id != id) continue;
+    grid_->SetSelectedItem(item);
+    grid_->ScrollIntoView(item);
+    return true;
+  }
+  return false;
+}
+
+base::Task<> PipelinesPage::BindDetailAsync(base::CancellationToken cancellation) {
+  const std::optional<PipelineSummary> selected = Selected();
+  if (!selected) {
+    ShowSelection(std::nullopt, std::nullopt);
+    co_return;
+  }
+  auto reading = pipelines_->Store()->DetailAsync(selected->Id, std::move(cancellation));
+  const std::optional<PipelineDetail> detail = co_await reading;
+  // A selection that moved on while the detail was read keeps its own blade.
+  const std::optional<PipelineSummary> now = Selected();
+  if (!now || now->Id != selected->Id) co_return;
+  ShowSelection(selected, detail);
+}
+
+void PipelinesPage::ShowSelection(const std::optional<PipelineSummary>& summary,
+                                  const std::optional<PipelineDetail>& detail) {
+  using Fact = markup::MainViewFrame::Fact;
+  if (!summary) {
+    frame_->ShowBlade("Nothing selected", std::string(), std::string("Select a pipeline to see its facts."));
+    const std::vector<Fact> none;
+    frame_->ShowSections(&none);
+    const std::vector<markup::BladeAction> noActions;
+    frame_->ShowActions(&noActions);
+    frame_->ShowNotice(std::nullopt, std::nullopt);
+    return;
+  }
+  const std::string folder = detail ? detail->Folder : summary->Folder;
+  const std::string trigger = detail ? detail->Trigger : summary->Trigger;
+  frame_->ShowBlade(summary->Id, StateName(summary->State), folder + " \u00B7 " + trigger);
+  const std::vector<Fact> facts = {
+      {"Folder", folder},
+      {"Description", detail && !base::IsBlank(detail->Description) ? detail->Description : NoValue},
+      {"Trigger", trigger},
+      {"Container", detail ? Or(detail->Container) : NoValue},
+      {"Concurrency", detail ? std::to_string(detail->Concurrency) : NoValue},
+      {"Timeout", detail ? DurationText(detail->Timeout) : NoValue},
+      {"Owner", detail ? Or(detail->Owner) : NoValue},
+      {"Median", DurationText(summary->Median())},
+  };
+  frame_->ShowSections(&facts);
+  const bool paused = summary->State == PipelineState::Paused;
+  if (paused)
+    frame_->ShowNotice("Paused", "Its trigger is stopped, so it will not run on a schedule.",
+                       tirsane::InfoBarSeverity::Warning);
+  else
+    frame_->ShowNotice(std::nullopt, std::nullopt);
+  const std::vector<markup::BladeAction> actions = {
+      {.Name = "triggerNow",
+       .Label = "Trigger now",
+       .Enabled = !paused,
+       .Rule =
+           paused ? std::optional<std::string>("Paused \u2014 start its trigger to run it.") : std::nullopt},
+      {.Name = "builder", .Label = "Builder"},
+      {.Name = "runs", .Label = "Runs"},
+  };
+  const std::vector<markup::BladeAction> overflow = {{.Name = "delete", .Label = "Delete\u2026"}};
+  frame_->ShowActions(&actions, &overflow);
+}
+
+std::string PipelinesPage::DurationText(const std::optional<base::TimeSpan>& duration) {
+  if (!duration) return NoValue;
+  const std::int64_t minutes = duration->Ticks() / base::TimeSpan::TicksPerMinute;
+  if (minutes != 0) return std::to_string(minutes) + "m " + base::Format(duration->Seconds(), "00") + "s";
+  return std::to_string(duration->Seconds()) + "s";
+}
+
+void PipelinesPage::ApplyCollapse(float width) {
+  for (const auto& column : grid_->Columns()) {
+    if (column->Id == "trigger" || column->Id == "median") column->Visible = width >= 1480;
+    if (column->Id == "sink") column->Visible = width >= 1195;
+  }
+  frame_->Frame()->ApplyBreakpoint(markup::PatternFrameV2::BreakpointFor(width));
+}
+
+void PipelinesPage::Layout() {
+  ApplyCollapse(collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width());
+  Grid::Layout();
+}
+
+}  // namespace modules::datafactory
