@@ -222,10 +222,8 @@ base::Task<> PipelinesPage::RefreshAsync(base::CancellationToken cancellation) {
   grid_->SetEmptyMessage(result.EmptyMessage());
   grid_->SetFilteredEmptyMessage("No pipeline matches the column filters.");
   const std::size_t count = rows_.size();
-  frame_->ShowHeader(
-      "Pipelines",
-      count == 1 ? "1 pipeline" : base::Format(static_cast<std::int64_t>(count), "N0") + " pipelines",
-      "Publish all");
+  counts_ = count == 1 ? "1 pipeline" : base::Format(static_cast<std::int64_t>(count), "N0") + " pipelines";
+  frame_->ShowHeader("Pipelines", counts_, "Publish all");
   const std::vector<markup::MainViewFrame::Command> commands = {{"new", "New pipeline", true}};
   frame_->ShowCommands(&commands);
   auto binding = BindDetailAsync(std::move(cancellation));
@@ -262,6 +260,7 @@ void PipelinesPage::ShowSelection(const std::optional<PipelineSummary>& summary,
                                   const std::optional<PipelineDetail>& detail) {
   using Fact = markup::MainViewFrame::Fact;
   if (!summary) {
+    blade_ = BladeView{.Title = "Nothing selected", .Meta = "Select a pipeline to see its facts."};
     frame_->ShowBlade("Nothing selected", std::string(), std::string("Select a pipeline to see its facts."));
     const std::vector<Fact> none;
     frame_->ShowSections(&none);
@@ -301,6 +300,13 @@ void PipelinesPage::ShowSelection(const std::optional<PipelineSummary>& summary,
   };
   const std::vector<markup::BladeAction> overflow = {{.Name = "delete", .Label = "Delete\u2026"}};
   frame_->ShowActions(&actions, &overflow);
+  blade_ = BladeView{.Title = summary->Id,
+                     .Badge = StateName(summary->State),
+                     .Meta = folder + " \u00B7 " + trigger,
+                     .Facts = facts,
+                     .Notice = paused ? std::optional<std::string>("Paused") : std::nullopt,
+                     .Actions = actions};
+  blade_.Actions.insert(blade_.Actions.end(), overflow.begin(), overflow.end());
 }
 
 std::string PipelinesPage::DurationText(const std::optional<base::TimeSpan>& duration) {

@@ -9,6 +9,7 @@
 #include "base/Event.h"
 #include "base/Task.h"
 #include "base/TimeSpan.h"
+#include "markup/frames/BladeAction.h"
 #include "modules/datafactory/contracts/PipelineDetail.h"
 #include "modules/datafactory/contracts/PipelineFilter.h"
 #include "modules/datafactory/contracts/PipelineSummary.h"
@@ -33,6 +34,16 @@ class PipelineService;
 // with the selected pipeline's facts and actions. Everything that leads elsewhere leaves as an event.
 class PipelinesPage : public tirsane::Grid, public tirsane::ICollapseAware {
  public:
+  // What the blade was last asked to show.
+  struct BladeView {
+    std::string Title;
+    std::string Badge;
+    std::string Meta;
+    std::vector<std::pair<std::string, std::string>> Facts;
+    std::optional<std::string> Notice;
+    std::vector<markup::BladeAction> Actions;
+  };
+
   explicit PipelinesPage(std::shared_ptr<PipelineService> pipelines);
   ~PipelinesPage() override;
 
@@ -63,6 +74,9 @@ class PipelinesPage : public tirsane::Grid, public tirsane::ICollapseAware {
   const std::shared_ptr<tirsane::FilterStrip>& Filters() const { return filter_; }
   const std::vector<PipelineSummary>& Rows() const { return rows_; }
   std::optional<PipelineSummary> Selected() const;
+  const BladeView& Blade() const { return blade_; }
+  // The header's counts text of the last refresh.
+  const std::string& Counts() const { return counts_; }
 
   void Layout() override;
 
@@ -81,6 +95,8 @@ class PipelinesPage : public tirsane::Grid, public tirsane::ICollapseAware {
   std::shared_ptr<tirsane::FootStrip> foot_;
   std::shared_ptr<markup::MainViewFrame> frame_;
   std::vector<PipelineSummary> rows_;
+  BladeView blade_;
+  std::string counts_;
   float collapseWidth_ = 0;
   RefreshTickets refreshes_;
   RefreshTickets details_;
