@@ -18,7 +18,7 @@ namespace modules::datafactory {
 namespace {
 
 constexpr const char* AnyTrigger = "Any trigger";
-constexpr const char* NoValue = "\u2014";
+constexpr const char* NoValue = ListTexts::None;
 
 const PipelineSummary* RowOf(const tirsane::Item& item) {
   return item.As<PipelineSummary>();
@@ -153,10 +153,8 @@ void PipelinesPage::BuildColumns() {
   add(Column("trigger", "Trigger", GridLength::Star(0.9f), 110,
              [](const PipelineSummary& r) { return r.Trigger; }));
   // Dates and durations sort by value, absent first: as text "01 Feb" would come before "31 Jan".
-  auto last =
-      Column("last", "Last run", GridLength{100, GridUnitType::Pixel}, 60, [](const PipelineSummary& r) {
-        return r.LastRunAt ? r.LastRunAt->ToString("dd MMM HH:mm") : std::string(NoValue);
-      });
+  auto last = Column("last", "Last run", GridLength{100, GridUnitType::Pixel}, 60,
+                     [](const PipelineSummary& r) { return ListTexts::When(r.LastRunAt); });
   last.Comparer = By([](const PipelineSummary& r) { return r.LastRunAt; });
   add(std::move(last));
   auto median = Column("median", "Median", GridLength{88, GridUnitType::Pixel}, 60,
@@ -222,7 +220,7 @@ base::Task<> PipelinesPage::RefreshAsync(base::CancellationToken cancellation) {
   grid_->SetEmptyMessage(result.EmptyMessage());
   grid_->SetFilteredEmptyMessage("No pipeline matches the column filters.");
   const std::size_t count = rows_.size();
-  counts_ = count == 1 ? "1 pipeline" : base::Format(static_cast<std::int64_t>(count), "N0") + " pipelines";
+  counts_ = ListTexts::Counted(count, "pipeline");
   frame_->ShowHeader("Pipelines", counts_, "Publish all");
   const std::vector<markup::MainViewFrame::Command> commands = {{"new", "New pipeline", true}};
   frame_->ShowCommands(&commands);
@@ -258,55 +256,40 @@ base::Task<> PipelinesPage::BindDetailAsync(base::CancellationToken cancellation
 
 void PipelinesPage::ShowSelection(const std::optional<PipelineSummary>& summary,
                                   const std::optional<PipelineDetail>& detail) {
-  using Fact = markup::MainViewFrame::Fact;
   if (!summary) {
-    blade_ = BladeView{.Title = "Nothing selected", .Meta = "Select a pipeline to see its facts."};
-    frame_->ShowBlade("Nothing selected", std::string(), std::string("Select a pipeline to see its facts."));
-    const std::vector<Fact> none;
-    frame_->ShowSections(&none);
-    const std::vector<markup::BladeAction> noActions;
-    frame_->ShowActions(&noActions);
-    frame_->ShowNotice(std::nullopt, std::nullopt);
+    blade_ = BladeView::Empty("Select a pipeline to see its facts.");
+    blade_.ShowIn(*frame_);
     return;
   }
   const std::string folder = detail ? detail->Folder : summary->Folder;
   const std::string trigger = detail ? detail->Trigger : summary->Trigger;
-  frame_->ShowBlade(summary->Id, StateName(summary->State), folder + " \u00B7 " + trigger);
-  const std::vector<Fact> facts = {
-      {"Folder", folder},
-      {"Description", detail && !base::IsBlank(detail->Description) ? detail->Description : NoValue},
-      {"Trigger", trigger},
-      {"Container", detail ? Or(detail->Container) : NoValue},
-      {"Concurrency", detail ? std::to_string(detail->Concurrency) : NoValue},
-      {"Timeout", detail ? DurationText(detail->Timeout) : NoValue},
-      {"Owner", detail ? Or(detail->Owner) : NoValue},
-      {"Median", DurationText(summary->Median())},
-  };
-  frame_->ShowSections(&facts);
   const bool paused = summary->State == PipelineState::Paused;
-  if (paused)
-    frame_->ShowNotice("Paused", "Its trigger is stopped, so it will not run on a schedule.",
-                       tirsane::InfoBarSeverity::Warning);
-  else
-    frame_->ShowNotice(std::nullopt, std::nullopt);
-  const std::vector<markup::BladeAction> actions = {
-      {.Name = "triggerNow",
-       .Label = "Trigger now",
-       .Enabled = !paused,
-       .Rule =
-           paused ? std::optional<std::string>("Paused \u2014 start its trigger to run it.") : std::nullopt},
-      {.Name = "builder", .Label = "Builder"},
-      {.Name = "runs", .Label = "Runs"},
-  };
-  const std::vector<markup::BladeAction> overflow = {{.Name = "delete", .Label = "Delete\u2026"}};
-  frame_->ShowActions(&actions, &overflow);
-  blade_ = BladeView{.Title = summary->Id,
-                     .Badge = StateName(summary->State),
-                     .Meta = folder + " \u00B7 " + trigger,
-                     .Facts = facts,
-                     .Notice = paused ? std::optional<std::string>("Paused") : std::nullopt,
-                     .Actions = actions};
-  blade_.Actions.insert(blade_.Actions.end(), overflow.begin(), overflow.end());
+  blade_ = BladeView{
+      .Title = summary->Id,
+      .Badge = StateName(summary->State),
+      .Meta = folder + " \u00B7 " + trigger,
+      .Facts = {{"Folder", folder},
+                {"Description",
+                 detail && !base::IsBlank(detail->Description) ? detail->Description : NoValue},
+                {"Trigger", trigger},
+                {"Container", detail ? Or(detail->Container) : NoValue},
+                {"Concurrency", detail ? std::to_string(detail->Concurrency) : NoValue},
+                {"Timeout", detail ? DurationText(detail->Timeout) : NoValue},
+                {"Owner", detail ? Or(detail->Owner) : NoValue},
+                {"Median", DurationText(summary->Median())}},
+      .Actions = {{.Name = "triggerNow",
+                   .Label = "Trigger now",
+                   .Enabled = !paused,
+                   .Rule = paused ? std::optional<std::string>("Paused \u2014 start its trigger to run it.")
+                                  : std::nullopt},
+                  {.Name = "builder", .Label = "Builder"},
+                  {.Name = "runs", .Label = "Runs"}},
+      .Overflow = {{.Name = "delete", .Label = "Delete\u2026"}}};
+  if (paused) {
+    blade_.NoticeTitle = "Paused";
+    blade_.NoticeText = "Its trigger is stopped, so it will not run on a schedule.";
+  }
+  blade_.ShowIn(*frame_);
 }
 
 std::string PipelinesPage::DurationText(const std::optional<base::TimeSpan>& duration) {

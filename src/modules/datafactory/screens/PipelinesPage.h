@@ -9,10 +9,10 @@
 #include "base/Event.h"
 #include "base/Task.h"
 #include "base/TimeSpan.h"
-#include "markup/frames/BladeAction.h"
 #include "modules/datafactory/contracts/PipelineDetail.h"
 #include "modules/datafactory/contracts/PipelineFilter.h"
 #include "modules/datafactory/contracts/PipelineSummary.h"
+#include "modules/datafactory/screens/BladeView.h"
 #include "modules/datafactory/screens/RefreshTickets.h"
 #include "tirsane/layout/Grid.h"
 #include "tirsane/scene/ICollapseAware.h"
@@ -34,16 +34,6 @@ class PipelineService;
 // with the selected pipeline's facts and actions. Everything that leads elsewhere leaves as an event.
 class PipelinesPage : public tirsane::Grid, public tirsane::ICollapseAware {
  public:
-  // What the blade was last asked to show.
-  struct BladeView {
-    std::string Title;
-    std::string Badge;
-    std::string Meta;
-    std::vector<std::pair<std::string, std::string>> Facts;
-    std::optional<std::string> Notice;
-    std::vector<markup::BladeAction> Actions;
-  };
-
   explicit PipelinesPage(std::shared_ptr<PipelineService> pipelines);
   ~PipelinesPage() override;
 

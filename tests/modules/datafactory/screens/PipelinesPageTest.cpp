@@ -140,12 +140,12 @@ TEST_F(PipelinesPageTest, APausedPipelineCannotBeTriggeredFromThePage) {
   ASSERT_TRUE(page->SelectById("customer-master"));
   ASSERT_EQ(WaitFor(page->BindDetailAsync()), nullptr);
   const auto& blade = page->Blade();
-  EXPECT_EQ(blade.Notice, "Paused");
-  ASSERT_EQ(blade.Actions.size(), 4u);
+  EXPECT_EQ(blade.NoticeTitle, "Paused");
+  ASSERT_EQ(blade.Actions.size(), 3u);
   EXPECT_EQ(blade.Actions[0].Name, "triggerNow");
   EXPECT_FALSE(blade.Actions[0].Enabled);
   EXPECT_EQ(blade.Actions[0].Rule, "Paused \u2014 start its trigger to run it.");
-  EXPECT_EQ(blade.Actions[3].Label, "Delete\u2026");
+  EXPECT_EQ(blade.Overflow.at(0).Label, "Delete\u2026");
   page->Frame()->ActionInvoked.Invoke("triggerNow");
   page->List()->ContextMenu()[1]->Clicked.Invoke();
   EXPECT_TRUE(triggered.empty());
