@@ -21,6 +21,7 @@ class DataFactoryShell;
 class HomePage;
 class PipelinesPage;
 class SettingsStubPage;
+class TriggersPage;
 
 // The composed module: its shell, its pages, the tracker of every reaction it starts and its data
 // folder. Made once by the composition; pages that are not built yet have no member.
@@ -29,12 +30,14 @@ struct DataFactoryApp {
   using StatusRefresher = std::function<base::Task<>(base::CancellationToken)>;
 
   DataFactoryApp(std::shared_ptr<DataFactoryShell> shell, std::shared_ptr<HomePage> home,
-                 std::shared_ptr<PipelinesPage> pipelines, std::shared_ptr<SettingsStubPage> settings,
+                 std::shared_ptr<PipelinesPage> pipelines, std::shared_ptr<TriggersPage> triggers,
+                 std::shared_ptr<SettingsStubPage> settings,
                  std::shared_ptr<application::PendingWork> pendingWork, std::string dataDir);
 
   std::shared_ptr<DataFactoryShell> Shell;
   std::shared_ptr<HomePage> Home;
   std::shared_ptr<PipelinesPage> Pipelines;
+  std::shared_ptr<TriggersPage> Triggers;
   std::shared_ptr<SettingsStubPage> Settings;
   std::shared_ptr<application::PendingWork> PendingWork;
   std::string DataDir;

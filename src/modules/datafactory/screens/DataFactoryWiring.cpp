@@ -15,10 +15,13 @@
 #include "modules/datafactory/screens/NewPipelineDialog.h"
 #include "modules/datafactory/screens/PipelinesPage.h"
 #include "modules/datafactory/screens/StubPage.h"
+#include "modules/datafactory/screens/TriggerEditorDialog.h"
+#include "modules/datafactory/screens/TriggersPage.h"
 #include "modules/datafactory/services/LinkedServiceService.h"
 #include "modules/datafactory/services/ListItems.h"
 #include "modules/datafactory/services/PipelineService.h"
 #include "modules/datafactory/services/StatusStrip.h"
+#include "modules/datafactory/services/TriggerService.h"
 #include "tirsane/controls/StatusBar.h"
 #include "tirsane/scene/KeyEvent.h"
 #include "tirsane/scene/UiScene.h"
@@ -46,6 +49,7 @@ std::shared_ptr<DataFactoryWiring> DataFactoryWiring::Compose(
   wiring->pending_ = std::make_shared<application::PendingWork>();
   wiring->home_ = std::make_shared<HomePage>(wiring->services_.Home);
   wiring->pipelinesPage_ = std::make_shared<PipelinesPage>(wiring->services_.Pipelines);
+  wiring->triggersPage_ = std::make_shared<TriggersPage>(wiring->services_.Triggers);
   wiring->settings_ = std::make_shared<SettingsStubPage>();
   wiring->shell_ = std::make_shared<DataFactoryShell>(std::move(description));
   wiring->Wire();
@@ -55,8 +59,8 @@ std::shared_ptr<DataFactoryWiring> DataFactoryWiring::Compose(
   shell.SelectDestination("Home");
   shell.Status()->SetText("");
 
-  wiring->app_.emplace(wiring->shell_, wiring->home_, wiring->pipelinesPage_, wiring->settings_,
-                       wiring->pending_, options.DataDir);
+  wiring->app_.emplace(wiring->shell_, wiring->home_, wiring->pipelinesPage_, wiring->triggersPage_,
+                       wiring->settings_, wiring->pending_, options.DataDir);
   std::weak_ptr<DataFactoryWiring> weak = wiring;
   wiring->app_->RefreshStatus_ =
       std::make_shared<const DataFactoryApp::StatusRefresher>([weak](base::CancellationToken cancellation) {
@@ -96,6 +100,29 @@ void DataFactoryWiring::Wire() {
   subscriptions_.push_back(pipelines.TriggerNowRequested().SubscribeScoped(
       [this](const PipelineSummary& row) { Track("TriggerNowAsync", TriggerNowAsync(row.Id)); }));
 
+  auto& triggers = *triggersPage_;
+  subscriptions_.push_back(triggers.SelectionChanged().SubscribeScoped(
+      [this] { Track("TriggersPage.BindDetailAsync", triggersPage_->BindDetailAsync()); }));
+  subscriptions_.push_back(triggers.ToggleRequested().SubscribeScoped(
+      [this](const TriggerSummary& trigger) { Track("ToggleTriggerAsync", ToggleTriggerAsync(trigger)); }));
+  subscriptions_.push_back(
+      triggers.EditRequested().SubscribeScoped([this](const std::optional<TriggerSummary>& trigger) {
+        auto dialog = std::make_shared<TriggerEditorDialog>(services_.Triggers, pending_, trigger);
+        dialog->Saved().Subscribe([weak = weak_from_this()](const TriggerSummary&) {
+          if (auto self = weak.lock())
+            self->Track("TriggersPage.RefreshAsync", self->triggersPage_->RefreshAsync());
+        });
+        ShowDialog(dialog);
+      }));
+  subscriptions_.push_back(triggers.DeleteRequested().SubscribeScoped([this](const TriggerSummary& trigger) {
+    auto dialog = std::make_shared<DeleteTriggerDialog>(services_.Triggers, pending_, trigger);
+    dialog->Deleted().Subscribe([weak = weak_from_this()](const TriggerSummary&) {
+      if (auto self = weak.lock())
+        self->Track("TriggersPage.RefreshAsync", self->triggersPage_->RefreshAsync());
+    });
+    ShowDialog(dialog);
+  }));
+
   auto& home = *home_;
   subscriptions_.push_back(
       home.AllRunsRequested().SubscribeScoped([this] { shell_->SelectDestination("Monitoring"); }));
@@ -108,6 +135,7 @@ void DataFactoryWiring::Wire() {
 
   pages_["Home"] = home_;
   pages_["Pipelines"] = pipelinesPage_;
+  pages_["Triggers"] = triggersPage_;
   pages_["Settings"] = settings_;
 
   subscriptions_.push_back(shell_->Nav()->SelectionChanged().SubscribeScoped(
@@ -138,6 +166,9 @@ base::Task<> DataFactoryWiring::RefreshAsync(std::string destination) {
     co_await refreshing;
   } else if (destination == "Pipelines") {
     auto refreshing = pipelinesPage_->RefreshAsync();
+    co_await refreshing;
+  } else if (destination == "Triggers") {
+    auto refreshing = triggersPage_->RefreshAsync();
     co_await refreshing;
   }
 }
@@ -197,6 +228,13 @@ base::Task<> DataFactoryWiring::TriggerNowAsync(std::string pipelineId) {
     co_return;
   }
   auto refreshing = AfterRunChangedAsync();
+  co_await refreshing;
+}
+
+base::Task<> DataFactoryWiring::ToggleTriggerAsync(TriggerSummary trigger) {
+  auto setting = services_.Triggers->Commands()->SetEnabledAsync(trigger.Id, !trigger.Enabled);
+  co_await setting;
+  auto refreshing = triggersPage_->RefreshAsync();
   co_await refreshing;
 }
 

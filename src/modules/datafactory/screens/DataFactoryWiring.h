@@ -11,6 +11,7 @@
 #include "base/Event.h"
 #include "base/Task.h"
 #include "modules/datafactory/contracts/LinkedServiceTally.h"
+#include "modules/datafactory/contracts/TriggerSummary.h"
 #include "modules/datafactory/screens/DataFactoryApp.h"
 #include "modules/datafactory/screens/DataFactoryServices.h"
 
@@ -63,6 +64,7 @@ class DataFactoryWiring : public std::enable_shared_from_this<DataFactoryWiring>
   base::Task<> PublishAsync();
   base::Task<> TriggerNowAsync(std::string pipelineId);
   void ShowNewPipelineDialog();
+  base::Task<> ToggleTriggerAsync(TriggerSummary trigger);
   // Loads the pipelines, then the status line.
   base::Task<> LoadAsync(base::CancellationToken cancellation);
   // Chains a refresh after the last one queued, whatever that one ended with.
@@ -97,6 +99,7 @@ class DataFactoryWiring : public std::enable_shared_from_this<DataFactoryWiring>
   std::shared_ptr<DataFactoryShell> shell_;
   std::shared_ptr<HomePage> home_;
   std::shared_ptr<PipelinesPage> pipelinesPage_;
+  std::shared_ptr<TriggersPage> triggersPage_;
   std::shared_ptr<SettingsStubPage> settings_;
   std::optional<DataFactoryApp> app_;
   std::map<std::string, std::shared_ptr<tirsane::UiElement>> pages_;

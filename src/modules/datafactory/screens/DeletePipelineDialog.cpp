@@ -2,6 +2,7 @@
 
 #include "application/PendingWork.h"
 #include "modules/datafactory/contracts/PipelineRules.h"
+#include "modules/datafactory/screens/DialogParts.h"
 #include "modules/datafactory/services/PipelineService.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/InfoBar.h"
@@ -13,21 +14,10 @@ namespace modules::datafactory {
 
 namespace {
 
-constexpr float LinePitch = 20;
-constexpr float UnlaidDeleteWidth = 408;
-
 std::string WhatGoes(const PipelineSummary& pipeline, std::int64_t runs) {
   if (runs <= 0) return pipeline.Id + " will be removed. It has never run.";
   return pipeline.Id + " and its " + (runs == 1 ? std::string("1 run") : std::to_string(runs) + " runs") +
          " will be removed.";
-}
-
-std::shared_ptr<tirsane::Button> DeleteDialogButton(std::string text) {
-  auto button = std::make_shared<tirsane::Button>();
-  button->SetText(std::move(text));
-  button->SetVariant(tirsane::ButtonVariant::Secondary);
-  button->SetContentAlignment(tirsane::Alignment::Center);
-  return button;
 }
 
 }  // namespace
@@ -36,38 +26,34 @@ std::shared_ptr<tirsane::Button> DeleteDialogButton(std::string text) {
 class DeletePipelineDialog::Body : public tirsane::Panel, public tirsane::IDialogContent {
  public:
   Body(std::string first, const std::optional<std::string>& refusal) {
-    for (auto* line : {&first_, &second_}) {
-      *line = std::make_shared<tirsane::TextBlock>();
-      (*line)->SetFontSize(12.5f);
-      AddChild(*line);
-    }
-    first_->SetText(std::move(first));
-    second_->SetText("Run history, the flow and its trigger are lost. This cannot be undone.");
+    first_ = DialogParts::Line(std::move(first));
+    second_ = DialogParts::Line("Run history, the flow and its trigger are lost. This cannot be undone.");
+    AddChild(first_);
+    AddChild(second_);
     if (refusal) {
-      bar_ = std::make_shared<tirsane::InfoBar>();
-      bar_->SetSeverity(tirsane::InfoBarSeverity::Error);
-      bar_->SetTitle("Its trigger is still enabled");
+      bar_ = DialogParts::ErrorBar("Its trigger is still enabled", true);
       bar_->SetMessage(*refusal);
-      bar_->SetWrapMessage(true);
-      bar_->SetIsClosable(false);
       AddChild(bar_);
     }
   }
 
   float PreferredHeight() const override {
-    float height = 2 * LinePitch;
-    if (bar_) height += 8 + bar_->MeasuredHeight(Bounds().Width() > 0 ? Bounds().Width() : UnlaidDeleteWidth);
+    float height = 2 * DialogParts::LinePitch;
+    if (bar_)
+      height +=
+          8 + bar_->MeasuredHeight(Bounds().Width() > 0 ? Bounds().Width() : DialogParts::UnlaidBodyWidth);
     return height;
   }
 
   void Layout() override {
     using tirsane::gfx::Rect;
     const auto& b = Bounds();
-    Place(*first_, Rect::FromXYWH(b.Left, b.Top, b.Width(), LinePitch));
-    Place(*second_, Rect::FromXYWH(b.Left, b.Top + LinePitch, b.Width(), LinePitch));
+    Place(*first_, Rect::FromXYWH(b.Left, b.Top, b.Width(), DialogParts::LinePitch));
+    Place(*second_,
+          Rect::FromXYWH(b.Left, b.Top + DialogParts::LinePitch, b.Width(), DialogParts::LinePitch));
     if (bar_)
-      Place(*bar_,
-            Rect::FromXYWH(b.Left, b.Top + 2 * LinePitch + 8, b.Width(), bar_->MeasuredHeight(b.Width())));
+      Place(*bar_, Rect::FromXYWH(b.Left, b.Top + 2 * DialogParts::LinePitch + 8, b.Width(),
+                                  bar_->MeasuredHeight(b.Width())));
     Panel::Layout();
   }
 
@@ -85,11 +71,11 @@ DeletePipelineDialog::DeletePipelineDialog(std::shared_ptr<PipelineService> pipe
   SetTitle("Delete pipeline");
   SetWidth(440);
   SetContent(body_);
-  auto cancel = DeleteDialogButton("Cancel");
+  auto cancel = DialogParts::FooterButton("Cancel", tirsane::ButtonVariant::Secondary);
   cancel->Clicked.Subscribe([this] { Close(); });
   Buttons().push_back(cancel);
   if (!refusal_) {
-    delete_ = DeleteDialogButton("Delete pipeline");
+    delete_ = DialogParts::FooterButton("Delete pipeline", tirsane::ButtonVariant::Secondary);
     delete_->Clicked.Subscribe([this] { Confirm(); });
     Buttons().push_back(delete_);
     submission_.emplace(delete_);

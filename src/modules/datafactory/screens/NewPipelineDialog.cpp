@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "application/PendingWork.h"
+#include "modules/datafactory/screens/DialogParts.h"
 #include "modules/datafactory/services/PipelineService.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/InfoBar.h"
@@ -16,40 +17,12 @@ namespace modules::datafactory {
 namespace {
 
 constexpr float NewPipelineBodyHeight = 118;
-constexpr float UnlaidBodyWidth = 408;
-
-std::shared_ptr<tirsane::TextBlock> FieldLabel(std::string text) {
-  auto label = std::make_shared<tirsane::TextBlock>();
-  label->SetText(std::move(text));
-  label->SetFontSize(12.5f);
-  return label;
-}
-
-std::shared_ptr<tirsane::TextBox> Box(std::string placeholder) {
-  auto box = std::make_shared<tirsane::TextBox>();
-  box->SetPlaceholder(std::move(placeholder));
-  return box;
-}
-
-std::shared_ptr<tirsane::Button> FooterButton(std::string text, tirsane::ButtonVariant variant) {
-  auto button = std::make_shared<tirsane::Button>();
-  button->SetText(std::move(text));
-  button->SetVariant(variant);
-  button->SetContentAlignment(tirsane::Alignment::Center);
-  return button;
-}
-
 }  // namespace
 
 // Name and description, then the error bar while a name is refused.
 class NewPipelineDialog::Body : public tirsane::Panel, public tirsane::IDialogContent {
  public:
   Body() {
-    error_->SetSeverity(tirsane::InfoBarSeverity::Error);
-    error_->SetTitle("That name will not do");
-    error_->SetWrapMessage(true);
-    error_->SetIsClosable(false);
-    error_->SetIsOpen(false);
     for (const std::shared_ptr<tirsane::UiElement>& child :
          std::initializer_list<std::shared_ptr<tirsane::UiElement>>{nameLabel_, name_, descriptionLabel_,
                                                                     description_, error_})
@@ -58,7 +31,7 @@ class NewPipelineDialog::Body : public tirsane::Panel, public tirsane::IDialogCo
 
   float PreferredHeight() const override {
     if (!error_->IsOpen()) return NewPipelineBodyHeight;
-    const float width = Bounds().Width() > 0 ? Bounds().Width() : UnlaidBodyWidth;
+    const float width = Bounds().Width() > 0 ? Bounds().Width() : DialogParts::UnlaidBodyWidth;
     return NewPipelineBodyHeight + 14 + error_->MeasuredHeight(width);
   }
 
@@ -76,11 +49,11 @@ class NewPipelineDialog::Body : public tirsane::Panel, public tirsane::IDialogCo
     Panel::Layout();
   }
 
-  std::shared_ptr<tirsane::TextBlock> nameLabel_ = FieldLabel("Name");
-  std::shared_ptr<tirsane::TextBox> name_ = Box("my-new-pipeline");
-  std::shared_ptr<tirsane::TextBlock> descriptionLabel_ = FieldLabel("Description");
-  std::shared_ptr<tirsane::TextBox> description_ = Box("Optional");
-  std::shared_ptr<tirsane::InfoBar> error_ = std::make_shared<tirsane::InfoBar>();
+  std::shared_ptr<tirsane::TextBlock> nameLabel_ = DialogParts::Line("Name");
+  std::shared_ptr<tirsane::TextBox> name_ = DialogParts::Box("my-new-pipeline");
+  std::shared_ptr<tirsane::TextBlock> descriptionLabel_ = DialogParts::Line("Description");
+  std::shared_ptr<tirsane::TextBox> description_ = DialogParts::Box("Optional");
+  std::shared_ptr<tirsane::InfoBar> error_ = DialogParts::ErrorBar("That name will not do", false);
 };
 
 NewPipelineDialog::NewPipelineDialog(std::shared_ptr<PipelineService> pipelines,
@@ -88,12 +61,12 @@ NewPipelineDialog::NewPipelineDialog(std::shared_ptr<PipelineService> pipelines,
     : pipelines_(std::move(pipelines)),
       pending_(std::move(pending)),
       body_(std::make_shared<Body>()),
-      create_(FooterButton("Create pipeline", tirsane::ButtonVariant::Primary)),
+      create_(DialogParts::FooterButton("Create pipeline", tirsane::ButtonVariant::Primary)),
       submission_(create_) {
   SetTitle("New pipeline");
   SetWidth(440);
   SetContent(body_);
-  auto cancel = FooterButton("Cancel", tirsane::ButtonVariant::Secondary);
+  auto cancel = DialogParts::FooterButton("Cancel", tirsane::ButtonVariant::Secondary);
   cancel->Clicked.Subscribe([this] { Close(); });
   create_->Clicked.Subscribe([this] { Submit(); });
   Buttons() = {cancel, create_};

@@ -3,6 +3,7 @@
 #include "base/NumberFormat.h"
 #include "base/wire/Kinds.h"
 #include "markup/frames/MainViewFrame.h"
+#include "modules/datafactory/screens/RowColumns.h"
 #include "modules/datafactory/services/ListItems.h"
 #include "modules/datafactory/services/PipelineService.h"
 #include "tirsane/controls/ComboBox.h"
@@ -42,38 +43,6 @@ int SeverityRank(PipelineState state) {
     default:
       return 3;
   }
-}
-
-// Absent values sort first, then by value.
-template <class T>
-int CompareOptional(const std::optional<T>& a, const std::optional<T>& b) {
-  if (!a || !b) return (a ? 1 : 0) - (b ? 1 : 0);
-  return *a < *b ? -1 : (*b < *a ? 1 : 0);
-}
-
-// The column's text, or a value compared for sorting, from a pipeline row.
-tirsane::DataGridColumn Column(std::string key, std::string header, tirsane::GridLength width, float minimum,
-                               std::function<std::string(const PipelineSummary&)> text) {
-  tirsane::DataGridColumn column(
-      std::move(key), std::move(header),
-      [text = std::move(text)](const tirsane::Item& item) -> std::optional<std::string> {
-        const PipelineSummary* row = RowOf(item);
-        if (!row) return std::nullopt;
-        return text(*row);
-      });
-  column.Width = width;
-  column.MinWidth = minimum;
-  return column;
-}
-
-template <class V>
-tirsane::DataGridColumn::ItemComparer By(V value) {
-  return [value](const tirsane::Item& a, const tirsane::Item& b) {
-    const PipelineSummary* left = RowOf(a);
-    const PipelineSummary* right = RowOf(b);
-    if (!left || !right) return (left ? 1 : 0) - (right ? 1 : 0);
-    return CompareOptional(value(*left), value(*right));
-  };
 }
 
 std::string Or(const std::optional<std::string>& text) {
@@ -142,29 +111,26 @@ PipelinesPage::~PipelinesPage() = default;
 void PipelinesPage::BuildColumns() {
   using tirsane::GridLength;
   using tirsane::GridUnitType;
-  const auto add = [this](tirsane::DataGridColumn column) {
-    grid_->Columns().push_back(std::make_shared<tirsane::DataGridColumn>(std::move(column)));
-  };
-  add(Column("id", "Pipeline", GridLength::Star(1.3f), 140, [](const PipelineSummary& r) { return r.Id; }));
-  add(Column("source", "Source", GridLength{96, GridUnitType::Pixel}, 60,
-             [](const PipelineSummary& r) { return r.Source; }));
-  add(Column("sink", "Sink", GridLength{84, GridUnitType::Pixel}, 60,
-             [](const PipelineSummary& r) { return r.Sink; }));
-  add(Column("trigger", "Trigger", GridLength::Star(0.9f), 110,
-             [](const PipelineSummary& r) { return r.Trigger; }));
-  // Dates and durations sort by value, absent first: as text "01 Feb" would come before "31 Jan".
-  auto last = Column("last", "Last run", GridLength{100, GridUnitType::Pixel}, 60,
-                     [](const PipelineSummary& r) { return ListTexts::When(r.LastRunAt); });
-  last.Comparer = By([](const PipelineSummary& r) { return r.LastRunAt; });
-  add(std::move(last));
-  auto median = Column("median", "Median", GridLength{88, GridUnitType::Pixel}, 60,
-                       [](const PipelineSummary& r) { return DurationText(r.Median()); });
-  median.Comparer = By([](const PipelineSummary& r) { return r.Median(); });
-  add(std::move(median));
-  auto state = Column("state", "State", GridLength{100, GridUnitType::Pixel}, 60,
-                      [](const PipelineSummary& r) { return StateName(r.State); });
-  state.Comparer = By([](const PipelineSummary& r) { return std::optional<int>(SeverityRank(r.State)); });
-  add(std::move(state));
+  using Columns = RowColumns<PipelineSummary>;
+  auto& grid = *grid_;
+  Columns::Add(grid, "id", "Pipeline", GridLength::Star(1.3f), 140,
+               [](const PipelineSummary& r) { return r.Id; });
+  Columns::Add(grid, "source", "Source", GridLength{96, GridUnitType::Pixel}, 60,
+               [](const PipelineSummary& r) { return r.Source; });
+  Columns::Add(grid, "sink", "Sink", GridLength{84, GridUnitType::Pixel}, 60,
+               [](const PipelineSummary& r) { return r.Sink; });
+  Columns::Add(grid, "trigger", "Trigger", GridLength::Star(0.9f), 110,
+               [](const PipelineSummary& r) { return r.Trigger; });
+  Columns::Add(grid, "last", "Last run", GridLength{100, GridUnitType::Pixel}, 60,
+               [](const PipelineSummary& r) { return ListTexts::When(r.LastRunAt); })
+      .Comparer = Columns::ByValue([](const PipelineSummary& r) { return r.LastRunAt; });
+  Columns::Add(grid, "median", "Median", GridLength{88, GridUnitType::Pixel}, 60,
+               [](const PipelineSummary& r) { return DurationText(r.Median()); })
+      .Comparer = Columns::ByValue([](const PipelineSummary& r) { return r.Median(); });
+  Columns::Add(grid, "state", "State", GridLength{100, GridUnitType::Pixel}, 60,
+               [](const PipelineSummary& r) { return StateName(r.State); })
+      .Comparer =
+      Columns::ByValue([](const PipelineSummary& r) { return std::optional<int>(SeverityRank(r.State)); });
 }
 
 void PipelinesPage::BuildRowMenu() {
@@ -191,8 +157,7 @@ void PipelinesPage::WithSelected(base::Event<PipelineSummary>& event, bool unles
 }
 
 std::optional<PipelineSummary> PipelinesPage::Selected() const {
-  if (const PipelineSummary* row = RowOf(grid_->SelectedItem())) return *row;
-  return std::nullopt;
+  return RowColumns<PipelineSummary>::Selected(*grid_);
 }
 
 PipelineFilter PipelinesPage::CurrentFilter() const {
@@ -211,12 +176,7 @@ base::Task<> PipelinesPage::RefreshAsync(base::CancellationToken cancellation) {
   const PipelineListResult result = co_await listing;
   if (!refreshes_.IsLatest(ticket)) co_return;
   rows_ = ItemsOf(result.Rows);
-  const std::optional<PipelineSummary> before = Selected();
-  std::vector<tirsane::Item> items;
-  for (const PipelineSummary& row : rows_) items.emplace_back(row);
-  grid_->Items() = std::move(items);
-  grid_->Refresh();
-  if (!before || !SelectById(before->Id)) grid_->SetSelectedItem(tirsane::Item());
+  RowColumns<PipelineSummary>::Replace(*grid_, rows_, Selected());
   grid_->SetEmptyMessage(result.EmptyMessage());
   grid_->SetFilteredEmptyMessage("No pipeline matches the column filters.");
   const std::size_t count = rows_.size();
@@ -230,14 +190,7 @@ base::Task<> PipelinesPage::RefreshAsync(base::CancellationToken cancellation) {
 }
 
 bool PipelinesPage::SelectById(const std::string& id) {
-  for (const tirsane::Item& item : grid_->Items()) {
-    const PipelineSummary* row = RowOf(item);
-    if (!row || row->Id != id) continue;
-    grid_->SetSelectedItem(item);
-    grid_->ScrollIntoView(item);
-    return true;
-  }
-  return false;
+  return RowColumns<PipelineSummary>::SelectById(*grid_, id);
 }
 
 base::Task<> PipelinesPage::BindDetailAsync(base::CancellationToken cancellation) {
