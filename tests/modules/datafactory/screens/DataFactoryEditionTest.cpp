@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Files.h"
+#include "base/JsonWriter.h"
 #include "host/HostThread.h"
 #include "host/composition/HaulvaneApp.h"
 #include "host/shell/HaulvaneHostShell.h"
@@ -15,6 +16,8 @@
 #include "modules/datafactory/screens/DataFactoryApp.h"
 #include "modules/datafactory/screens/DataFactoryHostedModule.h"
 #include "modules/datafactory/screens/DataFactoryShell.h"
+#include "modules/datafactory/screens/NewPipelineDialog.h"
+#include "modules/datafactory/screens/PipelinesPage.h"
 #include "modules/datafactory/screens/ScreensFixture.h"
 #include "support/editions/AdminEdition.h"
 #include "tirsane/controls/StatusBar.h"
@@ -69,6 +72,26 @@ TEST_F(DataFactoryEditionTest, TheModuleJoinsTheRailAndTakesControlBWhileShown) 
   // The status line the load read.
   EXPECT_EQ(module->App().Shell->Status()->Text(),
             "3 unpublished  \u00B7  3 of 5 services reachable, 1 untested");
+
+  // The rail's action row opens the New pipeline dialog over the page.
+  auto& scene = *app_->Scene();
+  ASSERT_TRUE(module->App().Shell->SelectDestination("New pipeline"));
+  ASSERT_EQ(scene.Dialogs().size(), 1u);
+  EXPECT_NE(std::dynamic_pointer_cast<modules::datafactory::NewPipelineDialog>(scene.Dialogs()[0].Element),
+            nullptr);
+  scene.CloseDialog(scene.Dialogs()[0].Element.get());
+
+  // Trigger now starts the run by hand, then reads the pipelines again.
+  install.OnCall("datafactory", "IRunStarter", "StartAsync",
+                 test_support::Reply{200, R"({"value":{"id":"r9","pipelineId":"orders-sync","state":1}})"});
+  module->App().Pipelines->TriggerNowRequested().Invoke(
+      modules::datafactory::PipelineSummary{.Id = "orders-sync"});
+  EXPECT_EQ(WaitIdle(*module->Pending()), nullptr);
+  std::string started;
+  for (const auto& call : install.Calls())
+    if (call.Find("method")->GetString() == "StartAsync")
+      started = base::JsonWriter::Serialize(*call.Find("args"));
+  EXPECT_EQ(started, R"({"pipelineId":"orders-sync","startedBy":"Manual"})");
 
   ASSERT_TRUE(shell->Show("home"));
   app_->Scene()->KeyDown({tirsane::Key::B, tirsane::KeyModifiers::Control});
