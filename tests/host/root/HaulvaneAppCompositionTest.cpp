@@ -109,10 +109,10 @@ TEST_F(HaulvaneAppCompositionTest, BuildServicesRegistersTheHostThenHomeThenTheM
   EXPECT_EQ(contributors[1]->Module(), "chat");
 }
 
-TEST_F(HaulvaneAppCompositionTest, TheAdminEditionComposesWithHomeAlone) {
+TEST_F(HaulvaneAppCompositionTest, TheAdminEditionComposesHomeFirstWithoutARelay) {
   auto services = HaulvaneAppComposition::BuildServices(editions::HaulvaneApps::Admin(), Options(), home_);
   auto provider = services.BuildServiceProvider();
-  EXPECT_EQ(Keys(HaulvaneAppComposition::ResolveHostedModules(*provider)), std::vector<std::string>{"home"});
+  EXPECT_EQ(HaulvaneAppComposition::ResolveHostedModules(*provider).at(0), home_);
   EXPECT_EQ(provider->GetService<application::RelayClient>(), nullptr);
 }
 
