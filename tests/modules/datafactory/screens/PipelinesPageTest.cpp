@@ -149,6 +149,11 @@ TEST_F(PipelinesPageTest, APausedPipelineCannotBeTriggeredFromThePage) {
   page->Frame()->ActionInvoked.Invoke("triggerNow");
   page->List()->ContextMenu()[1]->Clicked.Invoke();
   EXPECT_TRUE(triggered.empty());
+  tirsane::UiScene scene;
+  scene.SetRoot(page);
+  auto surface = tirsane::gfx::Surface::Create(1200, 760);
+  for (float elapsed : {0.5f, 0.5f, 0.0f}) scene.Render(surface->Canvas(), elapsed);
+  surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/datafactory-pipelines-paused.png");
 
   ASSERT_TRUE(page->SelectById("sales-ledger-daily"));
   page->List()->ContextMenu()[1]->Clicked.Invoke();
