@@ -37,16 +37,7 @@ struct Sheet {
 
 }  // namespace wire_fuzz_shapes
 
-template <>
-struct base::wire::EnumText<wire_fuzz_shapes::Block> {
-  static constexpr std::string_view TypeName = "Block";
-  static constexpr bool WrittenAsNames = false;
-  static constexpr bool Open = true;
-  static constexpr EnumName<wire_fuzz_shapes::Block> Names[] = {{wire_fuzz_shapes::Block::A, "A"},
-                                                                {wire_fuzz_shapes::Block::B, "B"},
-                                                                {wire_fuzz_shapes::Block::C, "C"},
-                                                                {wire_fuzz_shapes::Block::D, "D"}};
-};
+QX_ENUM_TEXT_STYLED(wire_fuzz_shapes::Block, base::EnumStyle<base::EnumOpen>, A, B, C, D)
 
 namespace {
 

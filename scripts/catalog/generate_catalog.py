@@ -122,19 +122,38 @@ def scan_headers(root):
                     if where.get(m.group(1), "").rpartition("/")[2] != m.group(1) + ".h":
                         where[m.group(1)] = include
             for m in re.finditer(r'enum class (\w+)\s*(?::\s*[\w:]+\s*)?\{([^}]*)\}', text):
-                body = re.sub(r'//[^\n]*', '', m.group(2))
-                members, value = [], 0
-                for item in body.split(","):
-                    item = item.strip()
-                    if not item:
-                        continue
-                    name, _, explicit = item.partition("=")
-                    if explicit.strip():
-                        value = int(explicit.strip(), 0)
-                    members.append((name.strip(), value))
-                    value += 1
-                enums[m.group(1)] = (include, members)
+                enums[m.group(1)] = (include, enum_members(m.group(2)))
+            # An enumeration declared with its names through QX_ENUM(Name, Underlying, members...) or
+            # QX_ENUM_STYLED(Name, Underlying, Style, members...).
+            for m in re.finditer(r'^\s*QX_ENUM(_STYLED)?\(\s*(\w+)\s*,([^;]*?)\)\s*(?://[^\n]*)?$', text, re.M | re.S):
+                args = re.sub(r'//[^\n]*', '', m.group(3)).split(",", 2 if m.group(1) else 1)
+                if m.group(2) == file[:-2] or m.group(2) not in where:
+                    where[m.group(2)] = include
+                enums[m.group(2)] = (include, enum_members(args[-1]))
     return where, enums
+
+
+def enum_members(body):
+    """The (name, value) pairs of an enumeration's member list, values counted as C++ counts them."""
+    body = re.sub(r'//[^\n]*', '', body)
+    members, value = [], 0
+    for item in body.split(","):
+        item = item.strip()
+        if not item:
+            continue
+        name, _, explicit = item.partition("=")
+        if explicit.strip():
+            value = eval_enum_value(explicit.strip())
+        members.append((name.strip(), value))
+        value += 1
+    return members
+
+
+def eval_enum_value(text):
+    m = re.fullmatch(r'(-?\w+)\s*<<\s*(\d+)', text)
+    if m:
+        return int(m.group(1), 0) << int(m.group(2))
+    return int(text, 0)
 
 
 def utf16_key(text):

@@ -13,23 +13,7 @@
 namespace base {
 
 std::string_view ToString(JsonValueKind kind) {
-  switch (kind) {
-    case JsonValueKind::Object:
-      return "Object";
-    case JsonValueKind::Array:
-      return "Array";
-    case JsonValueKind::String:
-      return "String";
-    case JsonValueKind::Number:
-      return "Number";
-    case JsonValueKind::True:
-      return "True";
-    case JsonValueKind::False:
-      return "False";
-    case JsonValueKind::Null:
-      return "Null";
-  }
-  return "Undefined";
+  return EnumMemberName(kind).value_or("Undefined");
 }
 
 void detail::ThrowIndexOutOfRange(std::size_t index, std::size_t size) {

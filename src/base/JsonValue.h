@@ -10,11 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "base/EnumText.h"
 #include "base/JsonName.h"
 
 namespace base {
 
-enum class JsonValueKind : std::uint8_t { Object = 1, Array, String, Number, True, False, Null };
+QX_ENUM(JsonValueKind, std::uint8_t, Object = 1, Array, String, Number, True, False, Null)
 
 // The name of a kind as messages show it ("Number").
 std::string_view ToString(JsonValueKind kind);

@@ -32,9 +32,9 @@ TEST(HaulvaneAppsTest, BuiltInEditions) {
   EXPECT_EQ(&HaulvaneApps::Admin(), &admin);
   EXPECT_NE(admin, user);
 
-  // Only the modules whose screens are part of this build compose anything; the others are listed
-  // and add nothing.
-  const std::set<std::string> composed = {"datafactory"};
+  // The modules whose screens are part of this build compose (the user edition lists Monitor as its relay
+  // clients alone); every other one is listed and adds nothing.
+  const std::set<std::string> composed{"administration", "communications", "datafactory", "monitor"};
   for (const auto* manifest : {&admin, &user}) {
     for (const auto* list : {&manifest->Modules, &manifest->HeadlessModules()}) {
       for (const auto& composition : *list)

@@ -60,7 +60,7 @@ TEST_F(HostedModuleSeamsTest, ModulesJoinTheRailAfterHomeInManifestOrder) {
   Compose();
   std::vector<std::string> keys;
   for (const auto& module : app_->Modules()) keys.push_back(module->Key());
-  // The edition's own modules whose screens are built come between Home and the test's two.
+  // Home, the edition's own modules that are built, then the probes the manifest adds after them.
   ASSERT_GE(keys.size(), 3u);
   EXPECT_EQ(keys.front(), "home");
   EXPECT_EQ(std::vector<std::string>(keys.end() - 2, keys.end()),
@@ -68,8 +68,8 @@ TEST_F(HostedModuleSeamsTest, ModulesJoinTheRailAfterHomeInManifestOrder) {
   std::vector<std::string> rows;
   for (const auto& item : shell_->Rail()->Items()) rows.push_back(item->Text);
   ASSERT_GE(rows.size(), keys.size());
-  EXPECT_EQ(std::vector<std::string>(rows.begin() + static_cast<std::ptrdiff_t>(keys.size()) - 2,
-                                     rows.begin() + static_cast<std::ptrdiff_t>(keys.size())),
+  const auto probes = static_cast<std::ptrdiff_t>(keys.size()) - 2;
+  EXPECT_EQ(std::vector<std::string>(rows.begin() + probes, rows.begin() + probes + 2),
             (std::vector<std::string>{"Probe probe", "Probe second"}));
 }
 

@@ -65,7 +65,8 @@ TEST_F(SettingsSurfaceDrawTest, TheSettingsRowShowsTheSurfaceAndItsSearch) {
   auto surface = std::dynamic_pointer_cast<host::SettingsSurface>(shell->Pages()->Content());
   ASSERT_NE(surface, nullptr);
   Draw("settings-surface.png");
-  EXPECT_EQ(surface->Selected(), "Quarnix");
+  // Categories are listed by name: Administration's rows come first.
+  EXPECT_EQ(surface->Selected(), "Administration");
 
   for (char c : std::string("environment")) surface->SearchBox()->OnTextInput(static_cast<char16_t>(c));
   EXPECT_EQ(surface->SearchBox()->Text(), "environment");

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "base/EnumText.h"
+
 namespace application {
 
 // The role an install operation needs of the signed-in user.
-enum class InstallRole : std::int32_t { None = 0, User = 1, Admin = 2 };
-
-std::string_view ToString(InstallRole role);
-// The member name in any case, or nothing.
-std::optional<InstallRole> ParseInstallRole(std::string_view text);
+// Travels as its name.
+QX_ENUM_STYLED(InstallRole, std::int32_t, base::EnumStyle<base::EnumWrittenAsNames>, None = 0, User = 1,
+               Admin = 2)
 
 }  // namespace application

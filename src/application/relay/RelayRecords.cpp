@@ -3,15 +3,6 @@
 #include "base/wire/Kinds.h"
 #include "base/wire/Member.h"
 
-template <>
-struct base::wire::EnumText<application::InstallRole> {
-  static constexpr std::string_view TypeName = "InstallRole";
-  static constexpr bool WrittenAsNames = true;
-  static constexpr EnumName<application::InstallRole> Names[] = {{application::InstallRole::None, "None"},
-                                                                 {application::InstallRole::User, "User"},
-                                                                 {application::InstallRole::Admin, "Admin"}};
-};
-
 namespace application {
 
 using base::wire::Member;

@@ -14,6 +14,7 @@
 
 #include "base/DateTime.h"
 #include "base/Decimal.h"
+#include "base/EnumText.h"
 #include "base/wire/Kind.h"
 #include "base/wire/RecordType.h"
 #include "base/wire/Types.h"
@@ -369,69 +370,18 @@ template <class V>
 struct ValueKind<std::shared_ptr<const std::vector<std::pair<std::string, V>>>>
     : EntryMapKind<std::string, V, TextKeys> {};
 
-// Enumerations declare their names by specialising EnumText:
-//   template <> struct base::wire::EnumText<FaultLevel> {
-//     static constexpr std::string_view TypeName = "FaultLevel";
-//     static constexpr bool WrittenAsNames = false;  // numbers on the wire; names in text forms
-//     static constexpr bool Open = true;             // optional: numbers that name no member pass
-//     static constexpr bool Flags = true;            // optional: a combination shows as "Port, Rail"
-//     static constexpr EnumName<FaultLevel> Names[] = {{FaultLevel::Warning, "Warning"}, ...};
-//   };
-template <class E>
-struct EnumName {
-  E Value;
-  std::string_view Name;
-};
-
-template <class E>
-struct EnumText;
+// Enumerations declare their names once, through base/EnumText.h (QX_ENUM_TEXT); the wire reads them
+// from there.
+using base::EnumName;
+using base::EnumText;
+using base::IsFlagsEnum;
+using base::IsOpenEnum;
 
 namespace detail {
 bool SameIgnoringCase(std::string_view a, std::string_view b);
 bool ReadInteger(ReadState& state, const JsonValue& json, std::int64_t& value);
-}  // namespace detail
-
-template <class E>
-constexpr bool IsOpenEnum() {
-  if constexpr (requires { EnumText<E>::Open; })
-    return EnumText<E>::Open;
-  else
-    return false;
-}
-
-template <class E>
-constexpr bool IsFlagsEnum() {
-  if constexpr (requires { EnumText<E>::Flags; })
-    return EnumText<E>::Flags;
-  else
-    return false;
-}
-
-namespace detail {
-// An enumeration's member numbers and names side by side, built once, for code that works on numbers.
-template <class E>
-struct EnumTable {
-  std::vector<std::int64_t> Values;
-  std::vector<std::string_view> Names;
-
-  static const EnumTable& Get() {
-    static const EnumTable table = [] {
-      EnumTable built;
-      for (const auto& entry : EnumText<E>::Names) {
-        built.Values.push_back(
-            static_cast<std::int64_t>(static_cast<std::underlying_type_t<E>>(entry.Value)));
-        built.Names.push_back(entry.Name);
-      }
-      return built;
-    }();
-    return table;
-  }
-};
-
-// A set of flags as the names of its members, lowest first, joined with ", "; false (and nothing
-// appended) when some bit has no member.
-bool AppendFlagNames(std::string& out, std::int64_t bits, std::span<const std::int64_t> values,
-                     std::span<const std::string_view> names);
+using base::detail::AppendFlagNames;
+using base::detail::EnumTable;
 }  // namespace detail
 
 // Written as the name (when WrittenAsNames and the value has one) or as the number. Reading takes a
@@ -450,13 +400,13 @@ struct ValueKind<E> : KindDefaults<E> {
     return nullptr;
   }
   static void Write(WriteState& state, E value) {
-    if (const auto* named = Find(value); named && Names::WrittenAsNames)
+    if (const auto* named = Find(value); named && base::IsWrittenAsNames<E>())
       state.Writer.WriteString(named->Name);
     else
       state.Writer.WriteNumber(static_cast<std::int64_t>(static_cast<U>(value)));
   }
   static void Read(ReadState& state, const JsonValue& json, E& value) {
-    if (Names::WrittenAsNames && json.Kind() == JsonValueKind::String) {
+    if (base::IsWrittenAsNames<E>() && json.Kind() == JsonValueKind::String) {
       for (const auto& entry : Names::Names)
         if (detail::SameIgnoringCase(entry.Name, json.GetString())) {
           value = entry.Value;
@@ -479,19 +429,7 @@ struct ValueKind<E> : KindDefaults<E> {
       }
     state.Fail(json, Name());
   }
-  static void Text(std::string& out, E value) {
-    if (const auto* named = Find(value)) {
-      out += named->Name;
-      return;
-    }
-    if constexpr (IsFlagsEnum<E>()) {
-      const auto& table = detail::EnumTable<E>::Get();
-      if (detail::AppendFlagNames(out, static_cast<std::int64_t>(static_cast<U>(value)), table.Values,
-                                  table.Names))
-        return;
-    }
-    out += std::to_string(static_cast<std::int64_t>(static_cast<U>(value)));
-  }
+  static void Text(std::string& out, E value) { out += base::EnumToString(value); }
   static void Sample(E& value, int& seed) {
     value = std::data(Names::Names)[static_cast<std::size_t>(++seed) % std::size(Names::Names)].Value;
   }

@@ -57,16 +57,4 @@ struct ValueKind<TimeOnly> : KindDefaults<TimeOnly> {
   static void Sample(TimeOnly& value, int& seed);
 };
 
-// Days of the week travel as their numbers, Sunday 0, and any other number passes unchanged.
-template <>
-struct EnumText<DayOfWeek> {
-  static constexpr std::string_view TypeName = "DayOfWeek";
-  static constexpr bool WrittenAsNames = false;
-  static constexpr bool Open = true;
-  static constexpr EnumName<DayOfWeek> Names[] = {
-      {DayOfWeek::Sunday, "Sunday"},       {DayOfWeek::Monday, "Monday"},     {DayOfWeek::Tuesday, "Tuesday"},
-      {DayOfWeek::Wednesday, "Wednesday"}, {DayOfWeek::Thursday, "Thursday"}, {DayOfWeek::Friday, "Friday"},
-      {DayOfWeek::Saturday, "Saturday"}};
-};
-
 }  // namespace base::wire

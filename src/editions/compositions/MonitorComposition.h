@@ -7,8 +7,7 @@ namespace editions {
 // The "monitor" module's registrations into the host's collection.
 class MonitorComposition {
  public:
-  // Null while the module's screens are not part of this build: the manifest lists the key and the
-  // composition adds nothing.
+  // The relay clients, the hosted module with its settings, and the agent tools.
   static host::ModuleComposition::RegisterFunction Register();
   // The module's relay clients alone, for an edition that lists it without showing it.
   static host::ModuleComposition::RegisterFunction RegisterClient();

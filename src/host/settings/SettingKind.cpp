@@ -3,25 +3,7 @@
 namespace host {
 
 std::string_view SettingKindName(SettingKind kind) {
-  switch (kind) {
-    case SettingKind::Bool:
-      return "Bool";
-    case SettingKind::Int:
-      return "Int";
-    case SettingKind::Double:
-      return "Double";
-    case SettingKind::String:
-      return "String";
-    case SettingKind::Enum:
-      return "Enum";
-    case SettingKind::Action:
-      return "Action";
-    case SettingKind::List:
-      return "List";
-    case SettingKind::Custom:
-      return "Custom";
-  }
-  return "Unknown";
+  return base::EnumMemberName(kind).value_or("Unknown");
 }
 
 bool IsValueKind(SettingKind kind) {

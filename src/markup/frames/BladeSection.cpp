@@ -9,19 +9,7 @@ namespace markup {
 namespace {
 
 std::string_view KindText(BladeSectionKind kind) {
-  switch (kind) {
-    case BladeSectionKind::Pairs:
-      return "Pairs";
-    case BladeSectionKind::Rows:
-      return "Rows";
-    case BladeSectionKind::Note:
-      return "Note";
-    case BladeSectionKind::Stanzas:
-      return "Stanzas";
-    case BladeSectionKind::Component:
-      return "Component";
-  }
-  return "?";
+  return base::EnumMemberName(kind).value_or("?");
 }
 
 }  // namespace

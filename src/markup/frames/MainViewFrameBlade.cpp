@@ -50,17 +50,7 @@ void RemoveRow(tirsane::Grid& grid, const tirsane::UiElement& element) {
 }
 
 std::string_view SeverityName(tirsane::InfoBarSeverity level) {
-  switch (level) {
-    case tirsane::InfoBarSeverity::Info:
-      return "Info";
-    case tirsane::InfoBarSeverity::Success:
-      return "Success";
-    case tirsane::InfoBarSeverity::Warning:
-      return "Warning";
-    case tirsane::InfoBarSeverity::Error:
-      return "Error";
-  }
-  return "Warning";
+  return base::EnumMemberName(level).value_or("Warning");
 }
 
 std::vector<BladeAction> FromRuled(const std::vector<MainViewFrame::RuledCommand>& commands) {

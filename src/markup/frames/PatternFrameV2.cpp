@@ -29,15 +29,7 @@ using tirsane::GridUnitType;
 using tirsane::UiElement;
 
 constexpr std::string_view KindName(PatternRegionKind kind) {
-  switch (kind) {
-    case PatternRegionKind::Slot:
-      return "Slot";
-    case PatternRegionKind::Component:
-      return "Component";
-    case PatternRegionKind::Code:
-      return "Code";
-  }
-  return "Slot";
+  return base::EnumMemberName(kind).value_or("Slot");
 }
 
 std::int32_t Span(std::int32_t span) {

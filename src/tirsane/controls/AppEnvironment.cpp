@@ -5,15 +5,7 @@
 namespace tirsane {
 
 std::string ToString(EnvironmentKind kind) {
-  switch (kind) {
-    case EnvironmentKind::Production:
-      return "Production";
-    case EnvironmentKind::Staging:
-      return "Staging";
-    case EnvironmentKind::Development:
-      return "Development";
-  }
-  return std::to_string(static_cast<std::int32_t>(kind));
+  return base::EnumToString(kind);
 }
 
 std::string AppEnvironment::ToString() const {

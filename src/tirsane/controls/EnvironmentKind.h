@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "base/EnumText.h"
+
 namespace tirsane {
 
-enum class EnvironmentKind : std::int32_t { Production = 0, Staging = 1, Development = 2 };
+QX_ENUM(EnvironmentKind, std::int32_t, Production = 0, Staging = 1, Development = 2)
 
 // The member name.
 std::string ToString(EnvironmentKind kind);

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 
+#include "base/EnumText.h"
+
 namespace tirsane {
 
-enum class InfoBarSeverity : std::int32_t { Info = 0, Success = 1, Warning = 2, Error = 3 };
+QX_ENUM(InfoBarSeverity, std::int32_t, Info = 0, Success = 1, Warning = 2, Error = 3)
 
 }  // namespace tirsane

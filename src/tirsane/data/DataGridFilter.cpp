@@ -6,19 +6,7 @@
 namespace tirsane {
 
 std::string_view ToString(DataGridFilterOperator value) {
-  switch (value) {
-    case DataGridFilterOperator::Contains:
-      return "Contains";
-    case DataGridFilterOperator::StartsWith:
-      return "StartsWith";
-    case DataGridFilterOperator::EndsWith:
-      return "EndsWith";
-    case DataGridFilterOperator::Equals:
-      return "Equals";
-    case DataGridFilterOperator::NotContains:
-      return "NotContains";
-  }
-  return "?";
+  return base::EnumMemberName(value).value_or("?");
 }
 
 std::string DataGridFilter::ToString() const {

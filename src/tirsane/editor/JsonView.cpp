@@ -23,19 +23,7 @@ constexpr float kTextGap = 10;
 constexpr float kTriangleStrip = 12;
 
 std::string_view KindName(JsonView::TokenKind kind) {
-  switch (kind) {
-    case JsonView::TokenKind::Punctuation:
-      return "Punctuation";
-    case JsonView::TokenKind::Key:
-      return "Key";
-    case JsonView::TokenKind::String:
-      return "String";
-    case JsonView::TokenKind::Number:
-      return "Number";
-    case JsonView::TokenKind::Keyword:
-      return "Keyword";
-  }
-  return "Punctuation";
+  return base::EnumMemberName(kind).value_or("Punctuation");
 }
 
 bool IsAsciiDigit(char16_t c) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/EnumText.h"
 #include "tirsane/gfx/Color.h"
 #include "tirsane/scene/Panel.h"
 #include "tirsane/text/code/FoldRegion.h"
@@ -133,3 +134,5 @@ class JsonView::TextHost : public UiElement {
 };
 
 }  // namespace tirsane
+
+QX_ENUM_TEXT(tirsane::JsonView::TokenKind, Punctuation, Key, String, Number, Keyword)

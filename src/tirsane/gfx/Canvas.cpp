@@ -1,7 +1,10 @@
 #include "tirsane/gfx/Canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "tirsane/gfx/ShapedRunCache.h"
@@ -10,6 +13,7 @@
 #include "tirsane/gfx/detail/CanvasImpl.h"
 #include "tirsane/gfx/detail/ImageImpl.h"
 #include "tirsane/gfx/detail/ImagePiece.h"
+#include "tirsane/gfx/detail/ShadowMaskCache.h"
 #include "tirsane/gfx/detail/ShapedRun.h"
 #include "tirsane/gfx/detail/TextRenderer.h"
 
@@ -85,8 +89,18 @@ void Render(cairo_t* cr, const Paint& paint, PaintStyle style, cairo_fill_rule_t
   cairo_restore(cr);
 }
 
+std::uint32_t Bits(float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+// `shape`, when given, is a filled round rectangle's width, height and radii: where such a shape lies
+// whole inside the clip its blurred mask depends only on those, the transform and the sub-pixel offset,
+// so it comes from the shadow cache rather than being blurred again every frame.
 template <class Emit>
-void DrawBlurred(cairo_t* cr, const Paint& paint, PaintStyle style, cairo_fill_rule_t rule, Emit&& emit) {
+void DrawBlurred(cairo_t* cr, const Paint& paint, PaintStyle style, cairo_fill_rule_t rule, Emit&& emit,
+                 const std::array<float, 4>* shape = nullptr) {
   cairo_matrix_t ctm;
   cairo_get_matrix(cr, &ctm);
   double sigma = paint.BlurSigma * DeviceScale(cr);
@@ -105,35 +119,59 @@ void DrawBlurred(cairo_t* cr, const Paint& paint, PaintStyle style, cairo_fill_r
   Rect user{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1), static_cast<float>(y1)};
   Matrix m{static_cast<float>(ctm.xx), static_cast<float>(ctm.xy), static_cast<float>(ctm.x0),
            static_cast<float>(ctm.yx), static_cast<float>(ctm.yy), static_cast<float>(ctm.y0)};
-  Rect device = m.MapRect(user).Inflate(static_cast<float>(pad), static_cast<float>(pad));
+  const Rect sharp = m.MapRect(user);
+  const Rect whole = sharp.Inflate(static_cast<float>(pad), static_cast<float>(pad));
   double cx0, cy0, cx1, cy1;
   cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
   Rect clip = m.MapRect({static_cast<float>(cx0), static_cast<float>(cy0), static_cast<float>(cx1),
                          static_cast<float>(cy1)})
                   .Inflate(static_cast<float>(pad), static_cast<float>(pad));
-  device = device.Intersect(clip);
+  Rect device = whole.Intersect(clip);
   if (device.IsEmpty()) return;
   int left = static_cast<int>(std::floor(device.Left)), top = static_cast<int>(std::floor(device.Top));
   int width = static_cast<int>(std::ceil(device.Right)) - left,
       height = static_cast<int>(std::ceil(device.Bottom)) - top;
   if (width <= 0 || height <= 0) return;
 
-  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
-  cairo_t* mcr = cairo_create(mask);
-  cairo_matrix_t shifted = ctm;
-  shifted.x0 -= left, shifted.y0 -= top;
-  cairo_set_matrix(mcr, &shifted);
-  emit(mcr);
-  Paint solid = paint;
-  solid.Shader = nullptr;
-  solid.Color = Colors::White;
-  cairo_set_source_rgba(mcr, 1, 1, 1, 1);
-  Render(mcr, solid, style, rule);
-  cairo_destroy(mcr);
-  cairo_surface_flush(mask);
-  detail::GaussianBlurA8(cairo_image_surface_get_data(mask), width, height,
-                         cairo_image_surface_get_stride(mask), sigma);
-  cairo_surface_mark_dirty(mask);
+  auto make = [&]() -> cairo_surface_t* {
+    cairo_surface_t* built = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+    cairo_t* mcr = cairo_create(built);
+    cairo_matrix_t shifted = ctm;
+    shifted.x0 -= left, shifted.y0 -= top;
+    cairo_set_matrix(mcr, &shifted);
+    emit(mcr);
+    Paint solid = paint;
+    solid.Shader = nullptr;
+    solid.Color = Colors::White;
+    cairo_set_source_rgba(mcr, 1, 1, 1, 1);
+    Render(mcr, solid, style, rule);
+    cairo_destroy(mcr);
+    cairo_surface_flush(built);
+    detail::GaussianBlurA8(cairo_image_surface_get_data(built), width, height,
+                           cairo_image_surface_get_stride(built), sigma);
+    cairo_surface_mark_dirty(built);
+    return built;
+  };
+  cairo_surface_t* mask = nullptr;
+  if (shape && style == PaintStyle::Fill && device == whole) {
+    const detail::ShadowMaskCache::Key key = {Bits(m.ScaleX),
+                                              Bits(m.SkewX),
+                                              Bits(m.SkewY),
+                                              Bits(m.ScaleY),
+                                              Bits(sharp.Left - left),
+                                              Bits(sharp.Top - top),
+                                              Bits((*shape)[0]),
+                                              Bits((*shape)[1]),
+                                              Bits((*shape)[2]),
+                                              Bits((*shape)[3]),
+                                              Bits(float(sigma)),
+                                              static_cast<std::uint32_t>(width),
+                                              static_cast<std::uint32_t>(height),
+                                              static_cast<std::uint32_t>(rule)};
+    mask = detail::ShadowMaskCache::Shared().Get(key, make);
+  } else {
+    mask = make();
+  }
 
   detail::SetSource(cr, paint);
   cairo_save(cr);
@@ -161,6 +199,19 @@ void DrawPathObject(cairo_t* cr, const Path& path, const Paint& paint, PaintStyl
   cairo_fill_rule_t rule =
       path.FillType() == PathFillType::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING;
   Draw(cr, paint, style, rule, [&](cairo_t* c) { AppendPath(c, path); });
+}
+
+void DrawRoundRectObject(cairo_t* cr, const Rect& rect, float rx, float ry, const Paint& paint) {
+  Path path;
+  path.AddRoundRect(rect, rx, ry);
+  if (detail::IsInvisible(paint)) return;
+  if (paint.BlurSigma > 0 && std::isfinite(paint.BlurSigma)) {
+    const std::array<float, 4> shape = {rect.Width(), rect.Height(), rx, ry};
+    DrawBlurred(
+        cr, paint, paint.Style, CAIRO_FILL_RULE_WINDING, [&](cairo_t* c) { AppendPath(c, path); }, &shape);
+    return;
+  }
+  DrawPathObject(cr, path, paint, paint.Style);
 }
 
 }  // namespace
@@ -300,9 +351,7 @@ void Canvas::DrawRect(const Rect& rect, const Paint& paint) {
 }
 
 void Canvas::DrawRoundRect(const Rect& rect, float rx, float ry, const Paint& paint) {
-  Path path;
-  path.AddRoundRect(rect, rx, ry);
-  DrawPathObject(impl_->Cr, path, paint, paint.Style);
+  DrawRoundRectObject(impl_->Cr, rect, rx, ry, paint);
 }
 
 void Canvas::DrawOval(const Rect& oval, const Paint& paint) {

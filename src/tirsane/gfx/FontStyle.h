@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "base/EnumText.h"
+
 namespace tirsane::gfx {
 
-enum class FontSlant { Upright, Italic, Oblique };
+QX_ENUM(FontSlant, int, Upright, Italic, Oblique)
 
 // Weight 100–900 (400 normal, 600 semibold, 700 bold), width 1–9 (5 normal), slant.
 struct FontStyle {

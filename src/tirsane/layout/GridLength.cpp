@@ -6,15 +6,7 @@
 namespace tirsane {
 
 std::string_view ToString(GridUnitType type) {
-  switch (type) {
-    case GridUnitType::Pixel:
-      return "Pixel";
-    case GridUnitType::Star:
-      return "Star";
-    case GridUnitType::Auto:
-      return "Auto";
-  }
-  return "?";
+  return base::EnumMemberName(type).value_or("?");
 }
 
 std::string GridLength::ToString() const {

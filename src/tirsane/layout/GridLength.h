@@ -4,9 +4,11 @@
 #include <limits>
 #include <string>
 
+#include "base/EnumText.h"
+
 namespace tirsane {
 
-enum class GridUnitType : std::int32_t { Pixel = 0, Star = 1, Auto = 2 };
+QX_ENUM(GridUnitType, std::int32_t, Pixel = 0, Star = 1, Auto = 2)
 
 // One track of a grid: fixed pixels, a weighted share of the rest (star), or its content's size.
 struct GridLength {

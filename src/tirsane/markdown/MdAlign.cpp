@@ -3,15 +3,7 @@
 namespace tirsane::markdown {
 
 std::string_view ToString(MdAlign align) {
-  switch (align) {
-    case MdAlign::Left:
-      return "Left";
-    case MdAlign::Center:
-      return "Center";
-    case MdAlign::Right:
-      return "Right";
-  }
-  return "Left";
+  return base::EnumMemberName(align).value_or("Left");
 }
 
 }  // namespace tirsane::markdown

@@ -2,10 +2,12 @@
 
 #include <string_view>
 
+#include "base/EnumText.h"
+
 namespace tirsane::markdown {
 
 // A table column's alignment, from its delimiter cell.
-enum class MdAlign { Left = 0, Center = 1, Right = 2 };
+QX_ENUM(MdAlign, int, Left = 0, Center = 1, Right = 2)
 
 std::string_view ToString(MdAlign align);
 

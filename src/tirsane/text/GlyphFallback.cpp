@@ -38,14 +38,7 @@ Cache& TheCache() {
 }
 
 std::string_view SlantName(gfx::FontSlant slant) {
-  switch (slant) {
-    case gfx::FontSlant::Italic:
-      return "Italic";
-    case gfx::FontSlant::Oblique:
-      return "Oblique";
-    default:
-      return "Upright";
-  }
+  return base::EnumMemberName(slant).value_or("Upright");
 }
 
 // Calls f(codepoint, byteOffset, byteLength) for each code point of the text.

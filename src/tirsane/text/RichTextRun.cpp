@@ -5,20 +5,7 @@
 namespace tirsane {
 
 std::string ToString(RichTextStyle style) {
-  if (style == RichTextStyle::None) return "None";
-  static constexpr std::pair<RichTextStyle, const char*> kNames[] = {
-      {RichTextStyle::Bold, "Bold"},
-      {RichTextStyle::Italic, "Italic"},
-      {RichTextStyle::Strikethrough, "Strikethrough"},
-      {RichTextStyle::Code, "Code"},
-      {RichTextStyle::Link, "Link"}};
-  std::string text;
-  for (const auto& [flag, name] : kNames) {
-    if (!HasStyle(style, flag)) continue;
-    if (!text.empty()) text += ", ";
-    text += name;
-  }
-  return text;
+  return base::EnumToString(style);
 }
 
 std::string RichTextRun::ToString() const {

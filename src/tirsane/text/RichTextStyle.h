@@ -3,17 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "base/EnumText.h"
+
 namespace tirsane {
 
 // How a run of rich text is drawn; flags combine.
-enum class RichTextStyle : std::uint8_t {
-  None = 0,
-  Bold = 1,
-  Italic = 2,
-  Strikethrough = 4,
-  Code = 8,
-  Link = 16,
-};
+QX_ENUM_STYLED(RichTextStyle, std::uint8_t, base::EnumStyle<base::EnumFlags>, None = 0, Bold = 1, Italic = 2,
+               Strikethrough = 4, Code = 8, Link = 16)
 
 constexpr RichTextStyle operator|(RichTextStyle a, RichTextStyle b) {
   return static_cast<RichTextStyle>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));

@@ -66,7 +66,7 @@ struct Note {
 }  // namespace time_fixture
 
 template <>
-struct base::wire::EnumText<time_fixture::Gravity> {
+struct base::EnumText<time_fixture::Gravity> {
   static constexpr std::string_view TypeName = "Level";
   static constexpr bool WrittenAsNames = false;
   static constexpr bool Open = true;

@@ -13,7 +13,8 @@
 // Small records covering every value kind and member option, for the mechanism's own tests.
 namespace wire_fixture {
 
-enum class Level : std::int32_t { Warning = 0, Error = 1, Critical = 5 };
+QX_ENUM_STYLED(Level, std::int32_t, base::EnumStyle<base::EnumWrittenAsNames>, Warning = 0, Error = 1,
+               Critical = 5)
 
 struct Leaf {
   QX_WIRE_RECORD(Leaf);
@@ -47,7 +48,7 @@ struct Sample {
   std::int32_t Doubled() const { return Small * 2; }
 };
 
-enum class Grade : std::uint8_t { Low = 1, High = 2 };
+QX_ENUM(Grade, std::uint8_t, Low = 1, High = 2)
 
 // Grades travel as numbers.
 struct Alarm {
@@ -72,20 +73,3 @@ const base::wire::Context& WebContext();
 base::wire::ContextOptions WebOptions();
 
 }  // namespace wire_fixture
-
-template <>
-struct base::wire::EnumText<wire_fixture::Level> {
-  static constexpr std::string_view TypeName = "Level";
-  static constexpr bool WrittenAsNames = true;
-  static constexpr EnumName<wire_fixture::Level> Names[] = {{wire_fixture::Level::Warning, "Warning"},
-                                                            {wire_fixture::Level::Error, "Error"},
-                                                            {wire_fixture::Level::Critical, "Critical"}};
-};
-
-template <>
-struct base::wire::EnumText<wire_fixture::Grade> {
-  static constexpr std::string_view TypeName = "Grade";
-  static constexpr bool WrittenAsNames = false;
-  static constexpr EnumName<wire_fixture::Grade> Names[] = {{wire_fixture::Grade::Low, "Low"},
-                                                            {wire_fixture::Grade::High, "High"}};
-};

@@ -16,8 +16,9 @@
 
 namespace shapes_fixture {
 
-enum class Block : std::int32_t { A = 0, B = 1, C = 2, D = 3 };
-enum class Functions : std::int32_t { None = 0, Port = 1, Rail = 2, Multimodal = 4 };
+QX_ENUM_STYLED(Block, std::int32_t, base::EnumStyle<base::EnumOpen>, A = 0, B = 1, C = 2, D = 3)
+QX_ENUM_STYLED(Functions, std::int32_t, base::EnumStyle<base::EnumOpen | base::EnumFlags>, None = 0, Port = 1,
+               Rail = 2, Multimodal = 4)
 
 using Occupancy = base::wire::EnumMap<Block, std::int32_t>;
 using Pair = base::wire::OpaquePair<base::wire::NullableText, base::TimeOnly>;
@@ -35,30 +36,6 @@ struct Schedule {
 };
 
 }  // namespace shapes_fixture
-
-template <>
-struct base::wire::EnumText<shapes_fixture::Block> {
-  static constexpr std::string_view TypeName = "Block";
-  static constexpr bool WrittenAsNames = false;
-  static constexpr bool Open = true;
-  static constexpr EnumName<shapes_fixture::Block> Names[] = {{shapes_fixture::Block::A, "A"},
-                                                              {shapes_fixture::Block::B, "B"},
-                                                              {shapes_fixture::Block::C, "C"},
-                                                              {shapes_fixture::Block::D, "D"}};
-};
-
-template <>
-struct base::wire::EnumText<shapes_fixture::Functions> {
-  static constexpr std::string_view TypeName = "Functions";
-  static constexpr bool WrittenAsNames = false;
-  static constexpr bool Open = true;
-  static constexpr bool Flags = true;
-  static constexpr EnumName<shapes_fixture::Functions> Names[] = {
-      {shapes_fixture::Functions::None, "None"},
-      {shapes_fixture::Functions::Port, "Port"},
-      {shapes_fixture::Functions::Rail, "Rail"},
-      {shapes_fixture::Functions::Multimodal, "Multimodal"}};
-};
 
 namespace shapes_fixture {
 namespace {

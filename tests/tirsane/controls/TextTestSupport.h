@@ -4,23 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "support/MemoryClipboard.h"
 #include "tirsane/gfx/Surface.h"
-#include "tirsane/scene/IClipboard.h"
 
 namespace tirsane::testing {
 
-// The clipboard the text-control tests hand to their scene.
-class MemoryClipboard : public IClipboard {
- public:
-  std::optional<std::string> Content;
-  int Writes = 0;
-
-  std::optional<std::string> GetText() override { return Content; }
-  void SetText(const std::string& text) override {
-    Content = text;
-    ++Writes;
-  }
-};
+using test_support::MemoryClipboard;
 
 // Opaque pixels within a few levels of a colour.
 inline int CountNear(const gfx::Surface& s, gfx::Color colour, int tolerance = 8) {

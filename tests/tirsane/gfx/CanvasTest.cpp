@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "tirsane/gfx/PixelAscii.h"
 #include "tirsane/gfx/Surface.h"
@@ -248,6 +249,40 @@ TEST(Canvas, BlurSpreadsCoverageAboutTheEdge) {
   EXPECT_NEAR(surface->ReadPixel(10, 0).Alpha(), 128, 25);
   EXPECT_GT(surface->ReadPixel(8, 0).Alpha(), 0);
   EXPECT_EQ(surface->ReadPixel(2, 0).Alpha(), 0);
+}
+
+// Blurred round rectangles (shadows) reuse their mask: a repeat, a whole-pixel move, a colour change and
+// a shape cut by the clip must all draw what a fresh blur draws.
+TEST(Canvas, BlurredRoundRectsDrawTheSameFromTheShadowCache) {
+  auto draw = [](float x, float y, Color color, std::optional<Rect> clip) {
+    auto surface = Surface::Create(48, 40);
+    Canvas& canvas = surface->Canvas();
+    if (clip) canvas.ClipRect(*clip);
+    Paint p = Fill(color, true);
+    p.BlurSigma = 3;
+    canvas.DrawRoundRect(Rect::FromXYWH(x, y, 20.5f, 14), 4, 4, p);
+    return surface;
+  };
+  auto first = draw(10.25f, 9, Colors::Black, std::nullopt);
+  auto again = draw(10.25f, 9, Colors::Black, std::nullopt);
+  auto moved = draw(13.25f, 11, Colors::Black, std::nullopt);
+  auto red = draw(10.25f, 9, Color(0xFFFF0000), std::nullopt);
+  auto clipped = draw(10.25f, 9, Colors::Black, Rect::FromLTRB(0, 0, 24, 40));
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 48; ++x) {
+      const std::uint8_t alpha = first->ReadPixel(x, y).Alpha();
+      ASSERT_EQ(again->ReadPixel(x, y).Alpha(), alpha) << x << "," << y;
+      ASSERT_EQ(red->ReadPixel(x, y).Alpha(), alpha) << x << "," << y;
+      if (x + 3 < 48 && y + 2 < 40) {
+        ASSERT_EQ(moved->ReadPixel(x + 3, y + 2).Alpha(), alpha) << x << "," << y;
+      }
+      ASSERT_EQ(clipped->ReadPixel(x, y).Alpha(), x < 24 ? alpha : 0) << x << "," << y;
+    }
+  }
+  EXPECT_GT(first->ReadPixel(20, 16).Alpha(), 200);
+  EXPECT_GT(first->ReadPixel(7, 16).Alpha(), 0);
+  EXPECT_EQ(red->ReadPixel(20, 16).Red(), 255);
+  EXPECT_EQ(red->ReadPixel(20, 16).Green(), 0);
 }
 
 TEST(Canvas, SingularMatrixDrawsNothingAndRestoreRecovers) {

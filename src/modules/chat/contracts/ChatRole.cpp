@@ -5,14 +5,13 @@
 namespace modules::chat {
 
 std::string_view ChatRoleName(ChatRole role) {
-  for (const auto& entry : base::wire::EnumText<ChatRole>::Names)
-    if (entry.Value == role) return entry.Name;
-  return {};
+  return base::EnumMemberName(role).value_or(std::string_view());
 }
 
 std::optional<ChatRole> ParseChatRole(std::string_view text) {
-  for (const auto& entry : base::wire::EnumText<ChatRole>::Names)
-    if (entry.Name == text || text == std::to_string(static_cast<int>(entry.Value))) return entry.Value;
+  if (auto named = base::ParseEnumName<ChatRole>(text, /*ignoreCase=*/false)) return named;
+  for (const auto& entry : base::EnumMembers<ChatRole>())
+    if (text == std::to_string(static_cast<int>(entry.Value))) return entry.Value;
   return std::nullopt;
 }
 

@@ -11,22 +11,7 @@
 namespace modules::chat {
 
 // Unknown: never contacted; Up: answered the last probe; Down: did not.
-enum class RunnerStatus : std::int32_t { Unknown = 0, Up = 1, Down = 2 };
-
-}  // namespace modules::chat
-
-template <>
-struct base::wire::EnumText<modules::chat::RunnerStatus> {
-  static constexpr std::string_view TypeName = "RunnerStatus";
-  static constexpr bool WrittenAsNames = false;
-  static constexpr bool Open = true;
-  static constexpr EnumName<modules::chat::RunnerStatus> Names[] = {
-      {modules::chat::RunnerStatus::Unknown, "Unknown"},
-      {modules::chat::RunnerStatus::Up, "Up"},
-      {modules::chat::RunnerStatus::Down, "Down"}};
-};
-
-namespace modules::chat {
+QX_ENUM_STYLED(RunnerStatus, std::int32_t, base::EnumStyle<base::EnumOpen>, Unknown = 0, Up = 1, Down = 2)
 
 // What is known of a runner from its probes; kept in memory only.
 struct RunnerHealth {

@@ -8,21 +8,7 @@
 
 namespace modules::chat {
 
-enum class WorkflowSeverity : std::int32_t { Error = 0, Warning = 1 };
-
-}  // namespace modules::chat
-
-template <>
-struct base::wire::EnumText<modules::chat::WorkflowSeverity> {
-  static constexpr std::string_view TypeName = "WorkflowSeverity";
-  static constexpr bool WrittenAsNames = false;
-  static constexpr bool Open = true;
-  static constexpr EnumName<modules::chat::WorkflowSeverity> Names[] = {
-      {modules::chat::WorkflowSeverity::Error, "Error"},
-      {modules::chat::WorkflowSeverity::Warning, "Warning"}};
-};
-
-namespace modules::chat {
+QX_ENUM_STYLED(WorkflowSeverity, std::int32_t, base::EnumStyle<base::EnumOpen>, Error = 0, Warning = 1)
 
 // One finding of the workflow validator, about a step or an edge when it names one.
 struct WorkflowProblem {

@@ -11,7 +11,7 @@
 namespace modules::communications {
 
 // The spans the overview summarises.
-enum class Period : std::int32_t { Day = 0, Week = 1, Month = 2 };
+QX_ENUM_STYLED(Period, std::int32_t, base::EnumStyle<base::EnumOpen>, Day = 0, Week = 1, Month = 2)
 
 // One counter tile: its label, its value already formatted, and a trend series when it has one.
 struct Counter {
@@ -65,12 +65,3 @@ struct Overview {
 };
 
 }  // namespace modules::communications
-
-template <>
-struct base::wire::EnumText<modules::communications::Period> {
-  using E = modules::communications::Period;
-  static constexpr std::string_view TypeName = "Period";
-  static constexpr bool WrittenAsNames = false;
-  static constexpr bool Open = true;
-  static constexpr EnumName<E> Names[] = {{E::Day, "Day"}, {E::Week, "Week"}, {E::Month, "Month"}};
-};

@@ -10,7 +10,7 @@
 namespace modules::communications {
 
 // The spans a per-module report covers.
-enum class ReportPeriod : std::int32_t { Week = 0, Month = 1, Quarter = 2 };
+QX_ENUM_STYLED(ReportPeriod, std::int32_t, base::EnumStyle<base::EnumOpen>, Week = 0, Month = 1, Quarter = 2)
 
 // The per-module report of a period; its totals and subhead are worked out from the rows on each read.
 struct Report {
@@ -33,12 +33,3 @@ struct Report {
 };
 
 }  // namespace modules::communications
-
-template <>
-struct base::wire::EnumText<modules::communications::ReportPeriod> {
-  using E = modules::communications::ReportPeriod;
-  static constexpr std::string_view TypeName = "ReportPeriod";
-  static constexpr bool WrittenAsNames = false;
-  static constexpr bool Open = true;
-  static constexpr EnumName<E> Names[] = {{E::Week, "Week"}, {E::Month, "Month"}, {E::Quarter, "Quarter"}};
-};

@@ -35,7 +35,7 @@ std::string NameOf(E value) {
 template <class E>
 std::optional<E> ReadMember(std::string_view argument) {
   const std::string text = base::Trim(argument);
-  for (const auto& entry : base::wire::EnumText<E>::Names) {
+  for (const auto& entry : base::EnumText<E>::Names) {
     if (base::EqualsOrdinalIgnoreCase(entry.Name, text)) return entry.Value;
     int number = -1;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);

@@ -30,8 +30,10 @@ base::ServiceCollection& MonitorFaultCaptureRegistration::AddMonitorFaultCapture
   if (!onError) onError = DefaultReport(app, std::cerr);
   services.TryAddSingleton<base::ILoggerFactory>(
       [app, version, onError](base::ServiceProvider& provider) -> std::shared_ptr<base::ILoggerFactory> {
+        // The composed clock, so that faults carry the same time as everything else the host stamps.
+        auto clock = provider.GetService<base::TimeProvider>();
         return MonitorTelemetry::Capture(FaultSink::Resolve(provider), app, version, base::LogLevel::Warning,
-                                         base::TimeProvider::System(), onError);
+                                         clock ? clock : base::TimeProvider::System(), onError);
       });
   services.TryAddSingleton<IFaultReporter>(
       [](base::ServiceProvider& provider) -> std::shared_ptr<IFaultReporter> {

@@ -3,9 +3,7 @@
 namespace modules::monitor {
 
 std::string FaultLevelName(FaultLevel level) {
-  std::string text;
-  base::wire::ValueKind<FaultLevel>::Text(text, level);
-  return text;
+  return base::EnumToString(level);
 }
 
 }  // namespace modules::monitor

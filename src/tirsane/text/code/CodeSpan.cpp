@@ -5,25 +5,7 @@
 namespace tirsane {
 
 std::string_view ToString(CodeKind kind) {
-  switch (kind) {
-    case CodeKind::Plain:
-      return "Plain";
-    case CodeKind::Comment:
-      return "Comment";
-    case CodeKind::Keyword:
-      return "Keyword";
-    case CodeKind::Type:
-      return "Type";
-    case CodeKind::Method:
-      return "Method";
-    case CodeKind::String:
-      return "String";
-    case CodeKind::Number:
-      return "Number";
-    case CodeKind::Identifier:
-      return "Identifier";
-  }
-  return "Plain";
+  return base::EnumMemberName(kind).value_or("Plain");
 }
 
 std::string CodeSpan::ToString() const {

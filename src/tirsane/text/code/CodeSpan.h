@@ -4,19 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "base/EnumText.h"
+
 namespace tirsane {
 
 // What a coloured run of a code line is; the code view maps each kind to one fixed colour.
-enum class CodeKind {
-  Plain = 0,
-  Comment = 1,
-  Keyword = 2,
-  Type = 3,
-  Method = 4,
-  String = 5,
-  Number = 6,
-  Identifier = 7
-};
+QX_ENUM(CodeKind, int, Plain = 0, Comment = 1, Keyword = 2, Type = 3, Method = 4, String = 5, Number = 6,
+        Identifier = 7)
 
 std::string_view ToString(CodeKind kind);
 

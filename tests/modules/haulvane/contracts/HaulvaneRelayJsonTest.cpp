@@ -24,7 +24,8 @@
 // enumeration, times, a nested record, the relay's bounds, lists that do and do not take null.
 namespace haulvane_frame {
 
-enum class Status : std::int32_t { Booked = 0, Confirmed = 1, Cancelled = 2 };
+QX_ENUM_STYLED(Status, std::int32_t, base::EnumStyle<base::EnumOpen>, Booked = 0, Confirmed = 1,
+               Cancelled = 2)
 
 struct Party {
   QX_WIRE_RECORD(Party);
@@ -55,17 +56,6 @@ struct Shipment {
 };
 
 }  // namespace haulvane_frame
-
-template <>
-struct base::wire::EnumText<haulvane_frame::Status> {
-  static constexpr std::string_view TypeName = "Status";
-  static constexpr bool WrittenAsNames = false;
-  static constexpr bool Open = true;
-  static constexpr EnumName<haulvane_frame::Status> Names[] = {
-      {haulvane_frame::Status::Booked, "Booked"},
-      {haulvane_frame::Status::Confirmed, "Confirmed"},
-      {haulvane_frame::Status::Cancelled, "Cancelled"}};
-};
 
 namespace modules::haulvane {
 namespace {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+
+#include "base/wire/Record.h"
+#include "base/wire/Types.h"
+#include "modules/accounting/contracts/parties/OrganizationSite.h"
+
+namespace modules::accounting {
+
+// The result of saving a site: the stored site, or the install's refusal sentence.
+struct SiteOutcome {
+  QX_WIRE_RECORD(SiteOutcome);
+  QX_MEMBER(std::optional<OrganizationSite>, Saved);
+  QX_MEMBER(base::wire::NullableText, Refusal);
+};
+
+}  // namespace modules::accounting

@@ -1,0 +1,85 @@
+#include "modules/administration/screens/UnreachablePage.h"
+
+#include "modules/administration/screens/PageParts.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/Label.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/layout/StackPanel.h"
+#include "tirsane/theme/ThemeData.h"
+
+namespace modules::administration {
+
+namespace {
+
+constexpr const char* UnreachableTitle = "Can't reach the platform";
+
+}  // namespace
+
+UnreachablePage::UnreachablePage()
+    : SessionPage("cloud", UnreachableTitle, {"Platform URL", "Last attempt", "Edition"},
+                  {FactStyle{12, true}, FactStyle{12, true}, FactStyle{12.5f, false}},
+                  [](const tirsane::ThemeData& theme) { return theme.Colors.StatusWarnText; }) {
+  retry_ = page_parts::MakeButton("Retry", "replay", tirsane::ButtonVariant::Primary, 77);
+  retry_->Clicked.Subscribe([this] { RetryRequested.Invoke(); });
+  changeUrl_ =
+      page_parts::MakeButton("Change platform URL", "settings", tirsane::ButtonVariant::Secondary, 176);
+  changeUrl_->Clicked.Subscribe([this] { ChangeUrlRequested.Invoke(); });
+  ActionRow()->AddChild(retry_);
+  ActionRow()->AddChild(changeUrl_);
+  Note()->SetText("Settings stays reachable: it is this app's own, not the platform's.");
+  Show(std::nullopt);
+}
+
+bool UnreachablePage::OffersRetry() const {
+  return Offers(retry_);
+}
+
+void UnreachablePage::OfferRetry(bool offer) {
+  Offer(retry_, offer);
+}
+
+void UnreachablePage::Show(const std::optional<SessionState>& state) {
+  if (state && state->Address) {
+    const std::string& address = *state->Address;
+    switch (state->Reach) {
+      case PlatformReach::Refused:
+        Title()->SetText("The platform refused this account");
+        Paragraph()->SetText(address +
+                             " knows the signed-in account and will not answer it. Signing in again asks the "
+                             "same question: ask the platform's administrator for access, then Retry.");
+        break;
+      case PlatformReach::SignedOut:
+        Title()->SetText("Sign in to reach the platform");
+        Paragraph()->SetText(address +
+                             " answers only a signed-in account, and this session has none it accepts. Sign "
+                             "in, and Administration asks it again which edition this install is. Until then "
+                             "nothing is guessed.");
+        break;
+      case PlatformReach::Failed:
+        Title()->SetText("The platform names no edition");
+        Paragraph()->SetText(address +
+                             " answered, but not with an edition this module knows. Until it does there is "
+                             "nothing to administer, and nothing is guessed.");
+        break;
+      default:
+        Title()->SetText(UnreachableTitle);
+        Paragraph()->SetText("Administration calls " + address +
+                             " for everything it shows, and the platform has not answered with an edition. "
+                             "Until it does there is no edition, so there is nothing to administer and "
+                             "nothing is guessed.");
+        break;
+    }
+  } else {
+    Title()->SetText(UnreachableTitle);
+    Paragraph()->SetText(
+        "No platform address is bound to this install, so there is no edition and nothing to administer. "
+        "Nothing is guessed.");
+  }
+  // The attempt's own clock reading: the time the user saw when it happened, offset and all.
+  std::string attempt =
+      state ? state->AttemptedAt.ToString("HH:mm:ss") + " · " + state->Detail.value_or("No answer.")
+            : "not yet";
+  ShowFacts(state && state->Address ? *state->Address : "no platform bound", attempt, "none");
+}
+
+}  // namespace modules::administration
