@@ -35,13 +35,23 @@ std::vector<std::string> RailLabels(const host::HaulvaneApp& app) {
   return labels;
 }
 
-// Waits until the install has received `count` calls of `method`, or ten seconds.
-std::vector<base::JsonValue> AwaitCalls(const test_support::FakeInstall& install, std::string_view method,
-                                        std::size_t count) {
+// The faults the install was sent whose message begins with `prefix`, once `count` of them arrived or
+// after ten seconds. Other modules of the edition that the install does not answer send faults of their
+// own meanwhile.
+std::vector<Fault> AwaitFaults(const test_support::FakeInstall& install, std::string_view prefix,
+                               std::size_t count) {
+  const auto matching = [&] {
+    std::vector<Fault> faults;
+    for (const auto& call : CallsOf(install, "IngestAsync")) {
+      Fault fault = Argument<Fault>(call, "fault");
+      if (fault.Message.rfind(prefix, 0) == 0) faults.push_back(std::move(fault));
+    }
+    return faults;
+  };
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (CallsOf(install, method).size() < count && std::chrono::steady_clock::now() < until)
+  while (matching().size() < count && std::chrono::steady_clock::now() < until)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  return CallsOf(install, method);
+  return matching();
 }
 
 TEST(MonitorCompositionTest, TheAdminEditionShowsMonitoringAndCapturesWarnings) {
@@ -66,14 +76,15 @@ TEST(MonitorCompositionTest, TheAdminEditionShowsMonitoringAndCapturesWarnings) 
   // One module instance behind both registrations.
   auto module = app->Services()->GetRequiredService<MonitorHostedModule>();
   EXPECT_NE(std::find(app->Modules().begin(), app->Modules().end(), module), app->Modules().end());
-  EXPECT_TRUE(app->LoadFailures().empty());
+  // Modules whose reads this install does not answer fail their own loads; Monitor's loads.
+  for (const auto& failure : app->LoadFailures()) EXPECT_NE(failure.first, "monitor");
 
   auto logger =
       app->Services()->GetRequiredService<base::ILoggerFactory>()->CreateLogger("Quarnix.Tests.Probe");
   logger->LogWarning("The probe warned about {Thing}", std::string("the scale"));
-  const auto ingested = AwaitCalls(install, "IngestAsync", 1);
+  const auto ingested = AwaitFaults(install, "The probe warned", 1);
   ASSERT_EQ(ingested.size(), 1u);
-  const auto fault = Argument<Fault>(ingested[0], "fault");
+  const auto& fault = ingested[0];
   EXPECT_EQ(fault.Origin.App, "Quarnix Admin");
   EXPECT_EQ(fault.Level, FaultLevel::Warning);
   EXPECT_EQ(fault.Message, "The probe warned about the scale");
@@ -92,11 +103,12 @@ TEST(MonitorCompositionTest, AFailingIngestDoesNotFeedItself) {
   auto logger =
       app->Services()->GetRequiredService<base::ILoggerFactory>()->CreateLogger("Quarnix.Tests.Probe");
   for (int i = 0; i < 3; ++i) logger->LogWarning("Warning {Number}", i);
-  EXPECT_EQ(AwaitCalls(install, "IngestAsync", 3).size(), 3u);
+  EXPECT_EQ(AwaitFaults(install, "Warning ", 3).size(), 3u);
   // A failed send is reported aside, never logged again: nothing more arrives.
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   app->Dispose();
-  EXPECT_EQ(CallsOf(install, "IngestAsync").size(), 3u);
+  EXPECT_EQ(AwaitFaults(install, "Warning ", 3).size(), 3u);
+  EXPECT_TRUE(AwaitFaults(install, "a fault could not be written", 0).empty());
 }
 
 TEST(MonitorCompositionTest, TheUserEditionListsMonitorAsAClientOnly) {
