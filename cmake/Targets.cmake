@@ -131,8 +131,10 @@ function(qx_module_screens module dir)
   set_property(GLOBAL APPEND PROPERTY QX_SCREEN_LIBRARIES ${_name})
 
   file(GLOB_RECURSE _tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/screens/*.cpp)
+  # The module's scripted install and other test helpers (tests/<dir>/support) serve its page tests too.
+  file(GLOB _support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/support/*.cpp)
   if(QX_BUILD_TESTS AND _tests)
-    add_executable(${_name}_tests ${_tests})
+    add_executable(${_name}_tests ${_tests} ${_support})
     target_include_directories(${_name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_options(${_name}_tests PRIVATE ${QX_WARNINGS})
     # The scripted install and the headless admin edition need the whole tree: editions_test_support.

@@ -4,11 +4,11 @@
 
 namespace editions {
 
-// The "datafactory" module's registrations into the host's collection.
+// The "datafactory" module's registrations into the host's collection: its relay clients over the
+// install's data relay (the offline one without a data source), the module with its pages, and its
+// options with the profile folder as its data folder, and its tools for the chat agents.
 class DataFactoryComposition {
  public:
-  // Null while the module's screens are not part of this build: the manifest lists the key and the
-  // composition adds nothing.
   static host::ModuleComposition::RegisterFunction Register();
 };
 

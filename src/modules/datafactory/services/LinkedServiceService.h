@@ -18,6 +18,8 @@ class LinkedServiceService {
 
   // The linked services page reads through it.
   const std::shared_ptr<ILinkedServiceStoreReads>& Store() const { return store_; }
+  // Single tests go straight to the install.
+  const std::shared_ptr<ILinkedServiceCommands>& Commands() const { return commands_; }
 
   // Has the install test every linked service; its tally unchanged.
   base::Task<std::optional<LinkedServiceTally>> TestAllAsync(base::CancellationToken cancellation = {});

@@ -21,6 +21,8 @@ class PipelineService {
 
   // Through which the pipelines page reads a pipeline's detail.
   const std::shared_ptr<IPipelineStoreReads>& Store() const { return store_; }
+  // Publishing goes straight to the install.
+  const std::shared_ptr<IPipelineCommands>& Commands() const { return commands_; }
 
   // The pipelines passing the filter (none: all of them), in the install's order, with why the list is
   // empty.

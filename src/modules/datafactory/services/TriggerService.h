@@ -21,6 +21,8 @@ class TriggerService {
                  std::shared_ptr<IDatasetStoreReads> datasets = nullptr);
 
   const std::shared_ptr<ITriggerStoreReads>& Store() const { return store_; }
+  // Starting, stopping and deleting go straight to the install.
+  const std::shared_ptr<ITriggerCommands>& Commands() const { return commands_; }
 
   // What fires an event-driven trigger, or the sentence refusing its recurrence; none for schedules,
   // tumbling windows and manual triggers. A null trigger fails the task with ArgumentNullException.

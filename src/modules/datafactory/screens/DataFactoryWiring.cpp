@@ -1,0 +1,306 @@
+#include "modules/datafactory/screens/DataFactoryWiring.h"
+
+#include "application/PendingWork.h"
+#include "base/Exceptions.h"
+#include "base/Files.h"
+#include "base/Text.h"
+#include "base/logging/ILogger.h"
+#include "modules/datafactory/contracts/DataFactoryAppOptions.h"
+#include "modules/datafactory/contracts/ILinkedServiceStoreReads.h"
+#include "modules/datafactory/contracts/IRunActivity.h"
+#include "modules/datafactory/contracts/IRunStarter.h"
+#include "modules/datafactory/screens/DataFactoryShell.h"
+#include "modules/datafactory/screens/DeletePipelineDialog.h"
+#include "modules/datafactory/screens/HomePage.h"
+#include "modules/datafactory/screens/NewPipelineDialog.h"
+#include "modules/datafactory/screens/PipelinesPage.h"
+#include "modules/datafactory/screens/StubPage.h"
+#include "modules/datafactory/screens/TriggerEditorDialog.h"
+#include "modules/datafactory/screens/TriggersPage.h"
+#include "modules/datafactory/services/LinkedServiceService.h"
+#include "modules/datafactory/services/ListItems.h"
+#include "modules/datafactory/services/PipelineService.h"
+#include "modules/datafactory/services/StatusStrip.h"
+#include "modules/datafactory/services/TriggerService.h"
+#include "tirsane/controls/StatusBar.h"
+#include "tirsane/scene/KeyEvent.h"
+#include "tirsane/scene/UiScene.h"
+#include "tirsane/shell/NavigationView.h"
+
+namespace modules::datafactory {
+
+DataFactoryWiring::DataFactoryWiring(std::shared_ptr<IPipelineStoreReads> pipelines,
+                                     std::shared_ptr<ILinkedServiceStoreReads> linkedServices,
+                                     DataFactoryServices services, std::shared_ptr<base::ILogger> logger)
+    : pipelines_(std::move(pipelines)),
+      linkedServices_(std::move(linkedServices)),
+      services_(std::move(services)),
+      logger_(std::move(logger)) {}
+
+DataFactoryWiring::~DataFactoryWiring() = default;
+
+std::shared_ptr<DataFactoryWiring> DataFactoryWiring::Compose(
+    const DataFactoryAppOptions& options, std::shared_ptr<IPipelineStoreReads> pipelines,
+    std::shared_ptr<ILinkedServiceStoreReads> linkedServices, DataFactoryServices services,
+    std::shared_ptr<const tirsane::ShellDescription> description, std::shared_ptr<base::ILogger> logger) {
+  if (!base::IsBlank(options.DataDir)) base::Files::CreateFolder(options.DataDir, "Data Factory folder");
+  std::shared_ptr<DataFactoryWiring> wiring(new DataFactoryWiring(
+      std::move(pipelines), std::move(linkedServices), std::move(services), std::move(logger)));
+  wiring->pending_ = std::make_shared<application::PendingWork>();
+  wiring->home_ = std::make_shared<HomePage>(wiring->services_.Home);
+  wiring->pipelinesPage_ = std::make_shared<PipelinesPage>(wiring->services_.Pipelines);
+  wiring->triggersPage_ = std::make_shared<TriggersPage>(wiring->services_.Triggers);
+  wiring->settings_ = std::make_shared<SettingsStubPage>();
+  wiring->shell_ = std::make_shared<DataFactoryShell>(std::move(description));
+  wiring->Wire();
+
+  DataFactoryShell& shell = *wiring->shell_;
+  shell.ShowPage(wiring->home_);
+  shell.SelectDestination("Home");
+  shell.Status()->SetText("");
+
+  wiring->app_.emplace(wiring->shell_, wiring->home_, wiring->pipelinesPage_, wiring->triggersPage_,
+                       wiring->settings_, wiring->pending_, options.DataDir);
+  std::weak_ptr<DataFactoryWiring> weak = wiring;
+  wiring->app_->RefreshStatus_ =
+      std::make_shared<const DataFactoryApp::StatusRefresher>([weak](base::CancellationToken cancellation) {
+        auto alive = weak.lock();
+        if (!alive) return base::Task<>::CompletedTask();
+        return alive->RefreshStatusAsync(std::move(cancellation));
+      });
+  wiring->app_->Accelerators =
+      std::make_shared<const DataFactoryApp::KeyHandler>([weak](const tirsane::KeyEvent& e) {
+        auto alive = weak.lock();
+        return alive && alive->HandleAccelerator(e);
+      });
+  return wiring;
+}
+
+void DataFactoryWiring::Wire() {
+  // Subscriptions hold `this` only: the wiring owns them, and tracked work keeps the wiring alive.
+  auto& pipelines = *pipelinesPage_;
+  subscriptions_.push_back(
+      pipelines.NewPipelineRequested().SubscribeScoped([this] { ShowNewPipelineDialog(); }));
+  subscriptions_.push_back(shell_->NewPipelineInvoked().SubscribeScoped([this] { ShowNewPipelineDialog(); }));
+  subscriptions_.push_back(pipelines.DeleteRequested().SubscribeScoped([this](const PipelineSummary& row) {
+    auto dialog = std::make_shared<DeletePipelineDialog>(
+        services_.Pipelines, pending_, row, static_cast<std::int64_t>(ItemsOf(row.LastTenDurations).size()));
+    // The dialog owns its event and may outlive nothing but the wiring, which it does not keep alive.
+    dialog->Deleted().Subscribe([weak = weak_from_this()](const PipelineSummary&) {
+      if (auto self = weak.lock()) self->Track("AfterPipelineChangeAsync", self->AfterPipelineChangeAsync());
+    });
+    ShowDialog(dialog);
+  }));
+  subscriptions_.push_back(
+      pipelines.PublishAllRequested().SubscribeScoped([this] { Track("PublishAsync", PublishAsync()); }));
+  subscriptions_.push_back(pipelines.FilterChanged().SubscribeScoped(
+      [this] { Track("PipelinesPage.RefreshAsync", pipelinesPage_->RefreshAsync()); }));
+  subscriptions_.push_back(pipelines.SelectionChanged().SubscribeScoped(
+      [this] { Track("PipelinesPage.BindDetailAsync", pipelinesPage_->BindDetailAsync()); }));
+  subscriptions_.push_back(pipelines.TriggerNowRequested().SubscribeScoped(
+      [this](const PipelineSummary& row) { Track("TriggerNowAsync", TriggerNowAsync(row.Id)); }));
+
+  auto& triggers = *triggersPage_;
+  subscriptions_.push_back(triggers.SelectionChanged().SubscribeScoped(
+      [this] { Track("TriggersPage.BindDetailAsync", triggersPage_->BindDetailAsync()); }));
+  subscriptions_.push_back(triggers.ToggleRequested().SubscribeScoped(
+      [this](const TriggerSummary& trigger) { Track("ToggleTriggerAsync", ToggleTriggerAsync(trigger)); }));
+  subscriptions_.push_back(
+      triggers.EditRequested().SubscribeScoped([this](const std::optional<TriggerSummary>& trigger) {
+        auto dialog = std::make_shared<TriggerEditorDialog>(services_.Triggers, pending_, trigger);
+        dialog->Saved().Subscribe([weak = weak_from_this()](const TriggerSummary&) {
+          if (auto self = weak.lock())
+            self->Track("TriggersPage.RefreshAsync", self->triggersPage_->RefreshAsync());
+        });
+        ShowDialog(dialog);
+      }));
+  subscriptions_.push_back(triggers.DeleteRequested().SubscribeScoped([this](const TriggerSummary& trigger) {
+    auto dialog = std::make_shared<DeleteTriggerDialog>(services_.Triggers, pending_, trigger);
+    dialog->Deleted().Subscribe([weak = weak_from_this()](const TriggerSummary&) {
+      if (auto self = weak.lock())
+        self->Track("TriggersPage.RefreshAsync", self->triggersPage_->RefreshAsync());
+    });
+    ShowDialog(dialog);
+  }));
+
+  auto& home = *home_;
+  subscriptions_.push_back(
+      home.AllRunsRequested().SubscribeScoped([this] { shell_->SelectDestination("Monitoring"); }));
+  subscriptions_.push_back(home.OpenRunRequested().SubscribeScoped(
+      [this](const std::string&) { shell_->SelectDestination("Monitoring"); }));
+  if (services_.Runs) {
+    subscriptions_.push_back(services_.Runs->Changed().SubscribeScoped(
+        [this](const std::string&) { Track("AfterRunChangedAsync", QueueRunRefresh()); }));
+  }
+
+  pages_["Home"] = home_;
+  pages_["Pipelines"] = pipelinesPage_;
+  pages_["Triggers"] = triggersPage_;
+  pages_["Settings"] = settings_;
+
+  subscriptions_.push_back(shell_->Nav()->SelectionChanged().SubscribeScoped(
+      [this](std::int32_t) { Track("NavigateAsync", NavigateAsync()); }));
+}
+
+std::shared_ptr<tirsane::UiElement> DataFactoryWiring::PageFor(const std::string& destination) {
+  auto found = pages_.find(destination);
+  if (found != pages_.end()) return found->second;
+  auto stub = std::make_shared<StubPage>(destination, destination + " has no page wired to it yet.");
+  pages_.emplace(destination, stub);
+  return stub;
+}
+
+base::Task<> DataFactoryWiring::NavigateAsync() {
+  const std::optional<std::string> destination = shell_->SelectedDestination();
+  if (!destination) co_return;
+  shell_->ShowPage(PageFor(*destination));
+  auto refreshing = RefreshAsync(*destination);
+  co_await refreshing;
+}
+
+base::Task<> DataFactoryWiring::RefreshAsync(std::string destination) {
+  auto health = ServiceHealthAsync();
+  const LinkedServiceTally tally = co_await health;
+  if (destination == "Home") {
+    auto refreshing = home_->RefreshAsync(tally.Reachable, tally.Total);
+    co_await refreshing;
+  } else if (destination == "Pipelines") {
+    auto refreshing = pipelinesPage_->RefreshAsync();
+    co_await refreshing;
+  } else if (destination == "Triggers") {
+    auto refreshing = triggersPage_->RefreshAsync();
+    co_await refreshing;
+  }
+}
+
+base::Task<LinkedServiceTally> DataFactoryWiring::ServiceHealthAsync() {
+  auto listing = services_.LinkedServices->Store()->ListAsync();
+  const base::wire::List<LinkedServiceSummary> summaries = co_await listing;
+  LinkedServiceTally tally;
+  for (const LinkedServiceSummary& summary : ItemsOf(summaries)) {
+    if (summary.Health == ServiceHealth::Reachable) ++tally.Reachable;
+    ++tally.Total;
+  }
+  co_return tally;
+}
+
+base::Task<> DataFactoryWiring::RefreshStatusAsync(base::CancellationToken cancellation) {
+  auto reading = StatusStrip::TextAsync(pipelines_, linkedServices_, std::move(cancellation));
+  std::string text = co_await reading;
+  shell_->Status()->SetText(std::move(text));
+}
+
+base::Task<> DataFactoryWiring::AfterRunChangedAsync() {
+  auto health = ServiceHealthAsync();
+  co_await health;
+  auto refreshing = pipelinesPage_->RefreshAsync();
+  co_await refreshing;
+}
+
+base::Task<> DataFactoryWiring::AfterPipelineChangeAsync() {
+  auto refreshing = pipelinesPage_->RefreshAsync();
+  co_await refreshing;
+  auto status = RefreshStatusAsync({});
+  co_await status;
+}
+
+base::Task<> DataFactoryWiring::ShowCreatedAsync(std::string pipelineId) {
+  auto changed = AfterPipelineChangeAsync();
+  co_await changed;
+  if (!pipelinesPage_->SelectById(pipelineId)) co_return;
+  auto binding = pipelinesPage_->BindDetailAsync();
+  co_await binding;
+}
+
+base::Task<> DataFactoryWiring::PublishAsync() {
+  auto publishing = services_.Pipelines->Commands()->PublishAllAsync();
+  co_await publishing;
+  auto changed = AfterPipelineChangeAsync();
+  co_await changed;
+}
+
+base::Task<> DataFactoryWiring::TriggerNowAsync(std::string pipelineId) {
+  auto starting = services_.Starter->StartAsync(pipelineId, std::string("Manual"));
+  const std::optional<RunSummary> run = co_await starting;
+  if (services_.Runs) {
+    auto watching = services_.Runs->WatchAsync(run ? run->Id : std::string());
+    co_await watching;
+    co_return;
+  }
+  auto refreshing = AfterRunChangedAsync();
+  co_await refreshing;
+}
+
+base::Task<> DataFactoryWiring::ToggleTriggerAsync(TriggerSummary trigger) {
+  auto setting = services_.Triggers->Commands()->SetEnabledAsync(trigger.Id, !trigger.Enabled);
+  co_await setting;
+  auto refreshing = triggersPage_->RefreshAsync();
+  co_await refreshing;
+}
+
+void DataFactoryWiring::ShowNewPipelineDialog() {
+  auto dialog = std::make_shared<NewPipelineDialog>(services_.Pipelines, pending_);
+  dialog->Created().Subscribe([weak = weak_from_this()](const PipelineSummary& row) {
+    if (auto self = weak.lock()) self->Track("ShowCreatedAsync", self->ShowCreatedAsync(row.Id));
+  });
+  ShowDialog(dialog);
+}
+
+base::Task<> DataFactoryWiring::LoadAsync(base::CancellationToken cancellation) {
+  auto refreshing = pipelinesPage_->RefreshAsync(cancellation);
+  co_await refreshing;
+  auto status = RefreshStatusAsync(std::move(cancellation));
+  co_await status;
+}
+
+base::Task<> DataFactoryWiring::QueueRunRefresh() {
+  std::lock_guard lock(runGate_);
+  runTail_ = RefreshAfterAsync(runTail_);
+  return runTail_;
+}
+
+base::Task<> DataFactoryWiring::RefreshAfterAsync(base::Task<> previous) {
+  try {
+    co_await previous;
+  } catch (...) {
+    // The previous refresh's fault is its own task's; this one runs regardless.
+  }
+  auto refreshing = AfterRunChangedAsync();
+  co_await refreshing;
+}
+
+bool DataFactoryWiring::HandleAccelerator(const tirsane::KeyEvent& e) {
+  if (e.Key != tirsane::Key::B) return false;
+  shell_->SetRailExpanded(shell_->Nav()->DisplayMode() == tirsane::NavigationDisplayMode::Compact);
+  return true;
+}
+
+tirsane::UiScene& DataFactoryWiring::Scene() const {
+  if (tirsane::UiScene* scene = shell_->Scene()) return *scene;
+  if (app_ && app_->Scene) return *app_->Scene;
+  throw base::InvalidOperationException(
+      "Data Factory's shell is in no scene: a host renders it in its tree before the module opens a dialog.");
+}
+
+void DataFactoryWiring::ShowDialog(std::shared_ptr<tirsane::UiElement> dialog) const {
+  Scene().ShowDialog(std::move(dialog));
+}
+
+void DataFactoryWiring::Track(std::string operation, base::Task<> task) {
+  pending_->Track(Logged(shared_from_this(), std::move(operation), std::move(task)));
+}
+
+base::Task<> DataFactoryWiring::Logged(std::shared_ptr<DataFactoryWiring> self, std::string operation,
+                                       base::Task<> task) {
+  try {
+    co_await task;
+  } catch (...) {
+    // The pending work keeps the fault and shows nothing; the log is where it is seen.
+    if (self->logger_)
+      self->logger_->LogWarning(std::current_exception(), "Data Factory: {Operation} failed: {Message}",
+                                operation, base::ExceptionMessage(std::current_exception()));
+    throw;
+  }
+}
+
+}  // namespace modules::datafactory

@@ -1,0 +1,202 @@
+#include "modules/datafactory/screens/HomePage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/NumberFormat.h"
+#include "base/wire/Kinds.h"
+#include "modules/datafactory/services/HomeService.h"
+#include "modules/datafactory/services/HomeSnapshot.h"
+#include "modules/datafactory/services/ListItems.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/InfoBar.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/theme/Theme.h"
+
+namespace modules::datafactory {
+
+namespace {
+
+constexpr float Margin = 20;
+constexpr float CardGap = 12;
+constexpr float CardPitch = 90;
+constexpr float HeadingHeight = 16;
+constexpr float RowHeight = 30;
+
+std::shared_ptr<tirsane::TextBlock> HomeText(float size, bool bold = false) {
+  auto block = std::make_shared<tirsane::TextBlock>();
+  block->SetFontSize(size);
+  block->SetBold(bold);
+  return block;
+}
+
+std::shared_ptr<tirsane::TextBlock> Heading(std::string text) {
+  auto block = HomeText(11, true);
+  block->SetText(std::move(text));
+  return block;
+}
+
+void SetTextWhenChanged(tirsane::TextBlock& block, const std::string& text) {
+  if (block.Text() != text) block.SetText(text);
+}
+
+std::string When(const std::optional<base::DateTimeOffset>& at) {
+  return at ? at->ToString("dd MMM HH:mm") : "\u2014";
+}
+
+}  // namespace
+
+HomePage::HomePage(std::shared_ptr<HomeService> home) : home_(std::move(home)) {
+  const auto& colors = tirsane::Theme::Current()->Colors;
+  for (auto& card : cards_) {
+    card.Label = HomeText(11, true);
+    card.Value = HomeText(20);
+    card.Value->SetColor(colors.Text);
+    card.Note = HomeText(12);
+    AddChild(card.Label);
+    AddChild(card.Value);
+    AddChild(card.Note);
+  }
+  allRuns_ = std::make_shared<tirsane::Button>();
+  allRuns_->SetText("All runs");
+  allRuns_->SetVariant(tirsane::ButtonVariant::Subtle);
+  allRuns_->Clicked.Subscribe([this] { allRunsRequested_.Invoke(); });
+  AddChild(allRuns_);
+  recentHeading_ = Heading("RECENT RUNS");
+  upcomingHeading_ = Heading("NEXT TO FIRE");
+  attentionHeading_ = Heading("NEEDS ATTENTION");
+  AddChild(recentHeading_);
+  AddChild(upcomingHeading_);
+  AddChild(attentionHeading_);
+}
+
+HomePage::~HomePage() = default;
+
+float HomePage::CollapseWidth() const {
+  return collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width();
+}
+
+base::Task<> HomePage::RefreshAsync(std::int32_t servicesReachable, std::int32_t servicesTotal,
+                                    base::CancellationToken cancellation) {
+  const RefreshTickets::Ticket ticket = tickets_.Take();
+  auto loading = home_->LoadAsync(servicesReachable, servicesTotal, std::move(cancellation));
+  const HomeSnapshot snapshot = co_await loading;
+  if (!tickets_.IsLatest(ticket)) co_return;
+  Show(snapshot);
+}
+
+void HomePage::Show(const HomeSnapshot& snapshot) {
+  ShowCards(snapshot);
+
+  Drop(runButtons_);
+  for (const RunSummary& run : ItemsOf(snapshot.RecentRuns)) {
+    auto button = std::make_shared<tirsane::Button>();
+    button->SetText(DescribeRun(run));
+    button->SetVariant(tirsane::ButtonVariant::Subtle);
+    button->SetContentAlignment(tirsane::Alignment::Start);
+    button->Clicked.Subscribe([this, id = run.Id] { openRunRequested_.Invoke(id); });
+    AddChild(button);
+    runButtons_.push_back(std::move(button));
+  }
+
+  Drop(upcomingLines_);
+  for (const TriggerSummary& trigger : ItemsOf(snapshot.Upcoming)) {
+    auto line = HomeText(12.5f);
+    line->SetText(trigger.Id + "   " + When(trigger.NextFire) + "   " + trigger.Recurrence);
+    AddChild(line);
+    upcomingLines_.push_back(std::move(line));
+  }
+
+  Drop(attentionBars_);
+  for (const Alert& alert : ItemsOf(snapshot.NeedsAttention)) {
+    auto bar = std::make_shared<tirsane::InfoBar>();
+    bar->SetSeverity(alert.Severity == AlertSeverity::Error ? tirsane::InfoBarSeverity::Error
+                                                            : tirsane::InfoBarSeverity::Warning);
+    bar->SetTitle(alert.Title);
+    bar->SetMessage(alert.Why);
+    bar->SetWrapMessage(true);
+    AddChild(bar);
+    attentionBars_.push_back(std::move(bar));
+  }
+  Layout();
+}
+
+void HomePage::ShowCards(const HomeSnapshot& snapshot) {
+  const std::vector<HomeCard>& cards = ItemsOf(snapshot.Cards);
+  for (std::size_t i = 0; i < cards_.size(); ++i) {
+    if (i >= cards.size()) continue;
+    SetTextWhenChanged(*cards_[i].Label, cards[i].Label);
+    SetTextWhenChanged(*cards_[i].Value, cards[i].Value.empty() ? "\u2014" : cards[i].Value);
+    SetTextWhenChanged(*cards_[i].Note, cards[i].Note.value_or(""));
+  }
+}
+
+template <class T>
+void HomePage::Drop(std::vector<std::shared_ptr<T>>& elements) {
+  for (const auto& element : elements) RemoveChild(element.get());
+  elements.clear();
+}
+
+std::string HomePage::DescribeRun(const RunSummary& run) {
+  std::string state;
+  base::wire::ValueKind<RunState>::Text(state, run.State);
+  std::string text = run.PipelineId + "   " + state + "   " + run.Started.ToString("dd MMM HH:mm");
+  if (const auto duration = run.Duration()) {
+    const std::int64_t minutes = duration->Ticks() / base::TimeSpan::TicksPerMinute;
+    text += "   " + std::to_string(minutes) + "m " + base::Format(duration->Seconds(), "00") + "s";
+  }
+  return text;
+}
+
+void HomePage::Layout() {
+  using tirsane::gfx::Rect;
+  const auto& b = Bounds();
+  const float content = std::max(0.0f, b.Width() - 2 * Margin);
+  const float left = b.Left + Margin;
+  const float right = left + content;
+  const int columns = CollapseWidth() < 900 ? 2 : 4;
+  const float cardWidth = std::max(0.0f, (content - static_cast<float>(columns - 1) * CardGap) / columns);
+  const int count = static_cast<int>(cards_.size());
+  for (int i = 0; i < count; ++i) {
+    const float x = left + static_cast<float>(i % columns) * (cardWidth + CardGap);
+    const float top = b.Top + Margin + static_cast<float>(i / columns) * CardPitch;
+    const CardSlot& card = cards_[static_cast<std::size_t>(i)];
+    Place(*card.Label, Rect::FromXYWH(x, top + 10, cardWidth, 14));
+    Place(*card.Value, Rect::FromXYWH(x, top + 28, cardWidth, 26));
+    Place(*card.Note, Rect::FromXYWH(x, top + 54, cardWidth, 16));
+  }
+  const int rows = (count + columns - 1) / columns;
+  float y = b.Top + Margin + static_cast<float>(rows) * CardPitch + 10;
+
+  if (attentionBars_.empty()) {
+    Place(*attentionHeading_, Rect());
+  } else {
+    Place(*attentionHeading_, Rect::FromXYWH(left, y, content, HeadingHeight));
+    y += 20;
+    for (const auto& bar : attentionBars_) {
+      const float height = bar->MeasuredHeight(content);
+      Place(*bar, Rect::FromXYWH(left, y, content, height));
+      y += height + 6;
+    }
+    y += 16;
+  }
+
+  Place(*recentHeading_, Rect::FromXYWH(left, y, content, HeadingHeight));
+  Place(*allRuns_, Rect::FromLTRB(right - 90, y - 4, right, y + 20));
+  y += 20;
+  for (const auto& button : runButtons_) {
+    Place(*button, Rect::FromXYWH(left, y, content, RowHeight));
+    y += RowHeight;
+  }
+
+  y += 22;
+  Place(*upcomingHeading_, Rect::FromXYWH(left, y, content, HeadingHeight));
+  y += 20;
+  for (const auto& line : upcomingLines_) {
+    Place(*line, Rect::FromXYWH(left, y, content, RowHeight));
+    y += RowHeight;
+  }
+  Panel::Layout();
+}
+
+}  // namespace modules::datafactory

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/CancellationToken.h"
+#include "base/Event.h"
+#include "base/Task.h"
+#include "modules/datafactory/screens/RefreshTickets.h"
+#include "tirsane/scene/ICollapseAware.h"
+#include "tirsane/scene/Panel.h"
+
+namespace tirsane {
+class Button;
+class InfoBar;
+class TextBlock;
+}  // namespace tirsane
+
+namespace modules::datafactory {
+
+class HomeService;
+struct HomeSnapshot;
+struct RunSummary;
+
+// The module's first page: four headline cards, the alerts that need attention, the latest runs and the
+// triggers that fire next. It renders what the home service gathers and raises two events.
+class HomePage : public tirsane::Panel, public tirsane::ICollapseAware {
+ public:
+  // The label, value and note of one headline card.
+  struct CardSlot {
+    std::shared_ptr<tirsane::TextBlock> Label;
+    std::shared_ptr<tirsane::TextBlock> Value;
+    std::shared_ptr<tirsane::TextBlock> Note;
+  };
+
+  explicit HomePage(std::shared_ptr<HomeService> home);
+  ~HomePage() override;
+
+  // Loads a snapshot and shows it. A failed load changes nothing; a refresh overtaken by a later one
+  // leaves the page to it.
+  base::Task<> RefreshAsync(std::int32_t servicesReachable, std::int32_t servicesTotal,
+                            base::CancellationToken cancellation = {});
+
+  // With the run's id.
+  base::Event<std::string>& OpenRunRequested() { return openRunRequested_; }
+  base::Event<>& AllRunsRequested() { return allRunsRequested_; }
+
+  // The shell's width when it set one, else the page's own.
+  float CollapseWidth() const;
+  void SetCollapseWidth(float width) override { collapseWidth_ = width; }
+
+  const std::array<CardSlot, 4>& Cards() const { return cards_; }
+  const std::shared_ptr<tirsane::Button>& AllRuns() const { return allRuns_; }
+  const std::shared_ptr<tirsane::TextBlock>& RecentHeading() const { return recentHeading_; }
+  const std::shared_ptr<tirsane::TextBlock>& UpcomingHeading() const { return upcomingHeading_; }
+  const std::shared_ptr<tirsane::TextBlock>& AttentionHeading() const { return attentionHeading_; }
+  const std::vector<std::shared_ptr<tirsane::Button>>& RunButtons() const { return runButtons_; }
+  const std::vector<std::shared_ptr<tirsane::TextBlock>>& UpcomingLines() const { return upcomingLines_; }
+  const std::vector<std::shared_ptr<tirsane::InfoBar>>& AttentionBars() const { return attentionBars_; }
+
+  // "<pipeline>   <state>   <started>" and, once it ended, "   3m 07s".
+  static std::string DescribeRun(const RunSummary& run);
+
+  void Layout() override;
+
+ private:
+  void Show(const HomeSnapshot& snapshot);
+  void ShowCards(const HomeSnapshot& snapshot);
+  template <class T>
+  void Drop(std::vector<std::shared_ptr<T>>& elements);
+
+  std::shared_ptr<HomeService> home_;
+  std::array<CardSlot, 4> cards_;
+  std::shared_ptr<tirsane::Button> allRuns_;
+  std::shared_ptr<tirsane::TextBlock> recentHeading_;
+  std::shared_ptr<tirsane::TextBlock> upcomingHeading_;
+  std::shared_ptr<tirsane::TextBlock> attentionHeading_;
+  std::vector<std::shared_ptr<tirsane::Button>> runButtons_;
+  std::vector<std::shared_ptr<tirsane::TextBlock>> upcomingLines_;
+  std::vector<std::shared_ptr<tirsane::InfoBar>> attentionBars_;
+  float collapseWidth_ = 0;
+  RefreshTickets tickets_;
+  base::Event<std::string> openRunRequested_;
+  base::Event<> allRunsRequested_;
+};
+
+}  // namespace modules::datafactory

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "tirsane/controls/Dialog.h"
+
+namespace tirsane {
+class TextBlock;
+}
+
+namespace modules::datafactory {
+
+// The module's notice for a part of the design that is not wired: a title, one sentence and "Close".
+class NotBuiltDialog : public tirsane::Dialog {
+ public:
+  NotBuiltDialog(std::string title, std::string body);
+
+  const std::shared_ptr<tirsane::TextBlock>& Body() const;
+};
+
+}  // namespace modules::datafactory

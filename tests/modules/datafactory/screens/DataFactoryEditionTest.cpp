@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/Files.h"
+#include "base/JsonWriter.h"
+#include "host/HostThread.h"
+#include "host/composition/HaulvaneApp.h"
+#include "host/shell/HaulvaneHostShell.h"
+#include "host/walk/ScreenWalk.h"
+#include "modules/datafactory/screens/DataFactoryApp.h"
+#include "modules/datafactory/screens/DataFactoryHostedModule.h"
+#include "modules/datafactory/screens/DataFactoryShell.h"
+#include "modules/datafactory/screens/NewPipelineDialog.h"
+#include "modules/datafactory/screens/PipelinesPage.h"
+#include "modules/datafactory/screens/ScreensFixture.h"
+#include "support/editions/AdminEdition.h"
+#include "tirsane/controls/StatusBar.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/scene/KeyEvent.h"
+#include "tirsane/scene/UiScene.h"
+#include "tirsane/shell/NavigationView.h"
+
+namespace datafactory_screens_test {
+namespace {
+
+using test_support::AdminEdition;
+
+// The admin edition as the executable composes it, over the scripted install.
+class DataFactoryEditionTest : public ::testing::Test, protected ScreensFixture {
+ protected:
+  ~DataFactoryEditionTest() override {
+    if (app_) app_->Dispose();
+  }
+
+  host_tests::TestHome home_;
+  std::shared_ptr<host::HaulvaneApp> app_;
+};
+
+TEST_F(DataFactoryEditionTest, TheModuleJoinsTheRailAndTakesControlBWhileShown) {
+  app_ = AdminEdition::Compose(AdminEdition::With({}), AdminEdition::Options(folder.Path() / "profile"),
+                               AdminEdition::RelayTo(install));
+  auto module = app_->Services()->GetRequiredService<modules::datafactory::DataFactoryHostedModule>();
+  std::vector<std::string> keys;
+  for (const auto& hosted : app_->Modules()) keys.push_back(hosted->Key());
+  ASSERT_GE(keys.size(), 2u);
+  EXPECT_EQ(keys[0], "home");
+  EXPECT_NE(std::find(keys.begin(), keys.end(), "datafactory"), keys.end());
+  EXPECT_EQ(std::count(keys.begin(), keys.end(), "datafactory"), 1);
+  // The module's reactions continue on this thread's dispatcher, the application's on its own.
+  WaitIdle(*module->Pending());
+  WaitIdle(*app_->Pending());
+  AdminEdition::WaitIdle(*app_);
+
+  auto shell = std::dynamic_pointer_cast<host::HaulvaneHostShell>(app_->Shell());
+  ASSERT_TRUE(shell->Show("datafactory"));
+  auto surface = tirsane::gfx::Surface::Create(1280, 820);
+  app_->Scene()->Render(surface->Canvas(), 0);
+  auto rail = module->App().Shell->Nav();
+  using Mode = tirsane::NavigationDisplayMode;
+  // The host shows module rails expanded.
+  ASSERT_EQ(rail->DisplayMode(), Mode::Expanded);
+  app_->Scene()->KeyDown({tirsane::Key::B, tirsane::KeyModifiers::None});
+  EXPECT_EQ(rail->DisplayMode(), Mode::Expanded);
+  app_->Scene()->KeyDown({tirsane::Key::B, tirsane::KeyModifiers::Control});
+  EXPECT_EQ(rail->DisplayMode(), Mode::Compact);
+  // The status line the load read.
+  EXPECT_EQ(module->App().Shell->Status()->Text(),
+            "3 unpublished  \u00B7  3 of 5 services reachable, 1 untested");
+
+  // The rail's action row opens the New pipeline dialog over the page.
+  auto& scene = *app_->Scene();
+  ASSERT_TRUE(module->App().Shell->SelectDestination("New pipeline"));
+  ASSERT_EQ(scene.Dialogs().size(), 1u);
+  EXPECT_NE(std::dynamic_pointer_cast<modules::datafactory::NewPipelineDialog>(scene.Dialogs()[0].Element),
+            nullptr);
+  scene.CloseDialog(scene.Dialogs()[0].Element.get());
+
+  // Trigger now starts the run by hand, then reads the pipelines again.
+  install.OnCall("datafactory", "IRunStarter", "StartAsync",
+                 test_support::Reply{200, R"({"value":{"id":"r9","pipelineId":"orders-sync","state":1}})"});
+  module->App().Pipelines->TriggerNowRequested().Invoke(
+      modules::datafactory::PipelineSummary{.Id = "orders-sync"});
+  EXPECT_EQ(WaitIdle(*module->Pending()), nullptr);
+  std::string started;
+  for (const auto& call : install.Calls())
+    if (call.Find("method")->GetString() == "StartAsync")
+      started = base::JsonWriter::Serialize(*call.Find("args"));
+  EXPECT_EQ(started, R"({"pipelineId":"orders-sync","startedBy":"Manual"})");
+
+  ASSERT_TRUE(shell->Show("home"));
+  app_->Scene()->KeyDown({tirsane::Key::B, tirsane::KeyModifiers::Control});
+  EXPECT_EQ(rail->DisplayMode(), Mode::Compact);
+}
+
+TEST_F(DataFactoryEditionTest, TheScreenWalkDrawsEveryDestination) {
+  const std::filesystem::path out = std::filesystem::path(QX_TEST_OUTPUT_DIR) / "datafactory-walk";
+  std::filesystem::remove_all(out);
+  int code = host::HostThread::RunOnDedicatedThread<int>([&] {
+    return host::ScreenWalk::RunAsync(AdminEdition::With({}), AdminEdition::Options(folder.Path() / "walk"),
+                                      out.string(), AdminEdition::Extensions(),
+                                      AdminEdition::RelayTo(install));
+  });
+  const std::string report = base::Files::ReadAllText(out / host::ScreenWalk::ReportFileName);
+  EXPECT_EQ(code, 0) << report;
+  EXPECT_EQ(report.find("FAILED  datafactory"), std::string::npos) << report;
+  EXPECT_EQ(report.find("load    datafactory"), std::string::npos) << report;
+  for (const char* page : {"(landing)", "New pipeline", "Home", "Pipelines", "Builder", "Notebooks",
+                           "Datasets", "Linked services", "Triggers", "Monitoring", "Alerts", "Settings"}) {
+    const std::string png = host::ScreenWalk::FileNameOf("datafactory", page);
+    EXPECT_TRUE(std::filesystem::exists(out / png)) << png;
+    EXPECT_NE(report.find(std::string("ok      datafactory / ") + page + "  "), std::string::npos) << page;
+  }
+  EXPECT_TRUE(std::filesystem::exists(out / "datafactory--linked-services.png"));
+}
+
+}  // namespace
+}  // namespace datafactory_screens_test
