@@ -1,0 +1,33 @@
+#include "modules/accounting/contracts/relay/SampleLedgerQueriesRelayClient.h"
+
+#include "modules/accounting/contracts/relay/AccountingOperations.h"
+#include "modules/accounting/contracts/relay/AccountingRefusedException.h"
+#include "modules/accounting/contracts/relay/AccountingTypes.h"
+
+namespace modules::accounting {
+namespace {
+
+struct SampleLedgerQueriesTypes {
+  AccountingTypes<base::wire::RecordList<SampleLedger>> Declared;
+};
+
+// Resolved at the first call of any instance, once for every thread.
+const SampleLedgerQueriesTypes& SampleLedgerQueriesTypesOnce() {
+  static const SampleLedgerQueriesTypes types;
+  return types;
+}
+
+}  // namespace
+
+SampleLedgerQueriesRelayClient::SampleLedgerQueriesRelayClient(
+    std::shared_ptr<application::RelayClient> relay)
+    : port_(std::move(relay), AccountingRefusedException::FromRelayFault) {}
+
+base::Task<base::wire::RecordList<SampleLedger>> SampleLedgerQueriesRelayClient::TemplatesAsync(
+    base::CancellationToken cancellation) {
+  const SampleLedgerQueriesTypes& types = SampleLedgerQueriesTypesOnce();
+  return port_.Invoke(operations::SampleLedgerQueriesTemplates,
+                      types.Declared.Of<base::wire::RecordList<SampleLedger>>(), std::move(cancellation));
+}
+
+}  // namespace modules::accounting
