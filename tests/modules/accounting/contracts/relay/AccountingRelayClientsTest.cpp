@@ -53,25 +53,15 @@ namespace modules::accounting {
 namespace {
 
 using application::RelayOperation;
-using test_support::Reply;
 namespace op = operations;
 
 struct Install : test_support::RelayOverFakeInstall {
-  void Answer(const RelayOperation& operation, std::string body) {
-    install.OnCall("accounting", operation.Port, operation.Method, Reply{200, std::move(body)});
-  }
   void AnswerValue(const RelayOperation& operation, const std::string& value) {
     Answer(operation, R"({"value":)" + value + "}");
   }
   // The arguments object of the last call, as written.
   std::string LastArgs() const { return base::JsonWriter::Serialize(*install.Calls().back().Find("args")); }
 };
-
-std::string Call(const RelayOperation& operation, const std::string& args) {
-  return std::string(R"({"module":"accounting","port":")") + operation.Port + R"(","method":")" +
-         operation.Method + R"(","environment":"prod","args":)" + args + R"(,"contract":")" +
-         operation.Fingerprint + R"("})";
-}
 
 std::string Text(const base::wire::NullableText& text) {
   return text.value_or("none");
@@ -362,7 +352,7 @@ TEST(AccountingRelayClients, EveryOperationSendsItsCallAndReadsItsReply) {
     EXPECT_EQ(&c.operation, op::All[i]) << name << ": the table follows the ports' order";
     at.AnswerValue(c.operation, c.value);
     EXPECT_EQ(c.invoke(), c.read) << name;
-    EXPECT_EQ(at.LastCall(), Call(c.operation, c.args)) << name;
+    EXPECT_EQ(at.LastCall(), Install::CallOf(c.operation, c.args)) << name;
   }
 }
 
