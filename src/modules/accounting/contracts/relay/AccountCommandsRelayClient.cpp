@@ -11,12 +11,6 @@ struct AccountCommandsTypes {
   AccountingTypes<base::wire::NullableText> Declared;
 };
 
-// Resolved at the first call of any instance, once for every thread.
-const AccountCommandsTypes& AccountCommandsTypesOnce() {
-  static const AccountCommandsTypes types;
-  return types;
-}
-
 }  // namespace
 
 AccountCommandsRelayClient::AccountCommandsRelayClient(std::shared_ptr<application::RelayClient> relay)
@@ -24,7 +18,7 @@ AccountCommandsRelayClient::AccountCommandsRelayClient(std::shared_ptr<applicati
 
 base::Task<base::wire::NullableText> AccountCommandsRelayClient::DeleteAsync(
     base::wire::NullableText code, base::CancellationToken cancellation) {
-  const AccountCommandsTypes& types = AccountCommandsTypesOnce();
+  const auto& types = ResolvedOnce<AccountCommandsTypes>();
   return port_.Invoke(operations::AccountCommandsDelete, types.Declared.Of<base::wire::NullableText>(),
                       std::move(cancellation),
                       application::Arg(code, types.Declared.Of<base::wire::NullableText>()));
@@ -32,7 +26,7 @@ base::Task<base::wire::NullableText> AccountCommandsRelayClient::DeleteAsync(
 
 base::Task<> AccountCommandsRelayClient::ArchiveAsync(base::wire::NullableText code,
                                                       base::CancellationToken cancellation) {
-  const AccountCommandsTypes& types = AccountCommandsTypesOnce();
+  const auto& types = ResolvedOnce<AccountCommandsTypes>();
   return port_.Send(operations::AccountCommandsArchive, std::move(cancellation),
                     application::Arg(code, types.Declared.Of<base::wire::NullableText>()));
 }

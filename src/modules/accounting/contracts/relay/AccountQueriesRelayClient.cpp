@@ -12,12 +12,6 @@ struct AccountQueriesTypes {
       Declared;
 };
 
-// Resolved at the first call of any instance, once for every thread.
-const AccountQueriesTypes& AccountQueriesTypesOnce() {
-  static const AccountQueriesTypes types;
-  return types;
-}
-
 }  // namespace
 
 AccountQueriesRelayClient::AccountQueriesRelayClient(std::shared_ptr<application::RelayClient> relay)
@@ -25,7 +19,7 @@ AccountQueriesRelayClient::AccountQueriesRelayClient(std::shared_ptr<application
 
 base::Task<base::wire::List<std::shared_ptr<AccountTreeNode>>> AccountQueriesRelayClient::TreeAsync(
     AccountFilter filter, base::wire::NullableText query, base::CancellationToken cancellation) {
-  const AccountQueriesTypes& types = AccountQueriesTypesOnce();
+  const auto& types = ResolvedOnce<AccountQueriesTypes>();
   return port_.Invoke(operations::AccountQueriesTree,
                       types.Declared.Of<base::wire::List<std::shared_ptr<AccountTreeNode>>>(),
                       std::move(cancellation), application::Arg(filter, types.Declared.Of<AccountFilter>()),

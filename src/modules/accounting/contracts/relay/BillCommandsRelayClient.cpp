@@ -14,12 +14,6 @@ struct BillCommandsTypes {
       application::OptionalTypeInfo(Declared.Of<PayRunOutcome>());
 };
 
-// Resolved at the first call of any instance, once for every thread.
-const BillCommandsTypes& BillCommandsTypesOnce() {
-  static const BillCommandsTypes types;
-  return types;
-}
-
 }  // namespace
 
 BillCommandsRelayClient::BillCommandsRelayClient(std::shared_ptr<application::RelayClient> relay)
@@ -27,7 +21,7 @@ BillCommandsRelayClient::BillCommandsRelayClient(std::shared_ptr<application::Re
 
 base::Task<base::wire::NullableText> BillCommandsRelayClient::ApproveAsync(
     base::wire::NullableText number, base::CancellationToken cancellation) {
-  const BillCommandsTypes& types = BillCommandsTypesOnce();
+  const auto& types = ResolvedOnce<BillCommandsTypes>();
   return port_.Invoke(operations::BillCommandsApprove, types.Declared.Of<base::wire::NullableText>(),
                       std::move(cancellation),
                       application::Arg(number, types.Declared.Of<base::wire::NullableText>()));
@@ -35,7 +29,7 @@ base::Task<base::wire::NullableText> BillCommandsRelayClient::ApproveAsync(
 
 base::Task<std::optional<PayRunOutcome>> BillCommandsRelayClient::CommitPayRunAsync(
     base::wire::List<base::wire::NullableText> numbers, base::CancellationToken cancellation) {
-  const BillCommandsTypes& types = BillCommandsTypesOnce();
+  const auto& types = ResolvedOnce<BillCommandsTypes>();
   return port_.Invoke(
       operations::BillCommandsCommitPayRun, types.OptionalPayRunOutcome, std::move(cancellation),
       application::Arg(numbers, types.Declared.Of<base::wire::List<base::wire::NullableText>>()));

@@ -12,12 +12,6 @@ struct BillQueriesTypes {
       Declared;
 };
 
-// Resolved at the first call of any instance, once for every thread.
-const BillQueriesTypes& BillQueriesTypesOnce() {
-  static const BillQueriesTypes types;
-  return types;
-}
-
 }  // namespace
 
 BillQueriesRelayClient::BillQueriesRelayClient(std::shared_ptr<application::RelayClient> relay)
@@ -25,7 +19,7 @@ BillQueriesRelayClient::BillQueriesRelayClient(std::shared_ptr<application::Rela
 
 base::Task<base::wire::RecordList<BillSummary>> BillQueriesRelayClient::RosterAsync(
     std::optional<BillStatus> status, base::wire::NullableText query, base::CancellationToken cancellation) {
-  const BillQueriesTypes& types = BillQueriesTypesOnce();
+  const auto& types = ResolvedOnce<BillQueriesTypes>();
   return port_.Invoke(operations::BillQueriesRoster, types.Declared.Of<base::wire::RecordList<BillSummary>>(),
                       std::move(cancellation),
                       application::Arg(status, types.Declared.Of<std::optional<BillStatus>>()),

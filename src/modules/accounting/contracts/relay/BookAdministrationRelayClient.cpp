@@ -11,12 +11,6 @@ struct BookAdministrationTypes {
   AccountingTypes<base::wire::NullableText, bool> Declared;
 };
 
-// Resolved at the first call of any instance, once for every thread.
-const BookAdministrationTypes& BookAdministrationTypesOnce() {
-  static const BookAdministrationTypes types;
-  return types;
-}
-
 }  // namespace
 
 BookAdministrationRelayClient::BookAdministrationRelayClient(std::shared_ptr<application::RelayClient> relay)
@@ -24,7 +18,7 @@ BookAdministrationRelayClient::BookAdministrationRelayClient(std::shared_ptr<app
 
 base::Task<> BookAdministrationRelayClient::SetPermissionAsync(base::wire::NullableText action, bool granted,
                                                                base::CancellationToken cancellation) {
-  const BookAdministrationTypes& types = BookAdministrationTypesOnce();
+  const auto& types = ResolvedOnce<BookAdministrationTypes>();
   return port_.Send(operations::BookAdministrationSetPermission, std::move(cancellation),
                     application::Arg(action, types.Declared.Of<base::wire::NullableText>()),
                     application::Arg(granted, types.Declared.Of<bool>()));
@@ -32,7 +26,7 @@ base::Task<> BookAdministrationRelayClient::SetPermissionAsync(base::wire::Nulla
 
 base::Task<> BookAdministrationRelayClient::CreateBooksAsync(base::wire::NullableText templateId,
                                                              base::CancellationToken cancellation) {
-  const BookAdministrationTypes& types = BookAdministrationTypesOnce();
+  const auto& types = ResolvedOnce<BookAdministrationTypes>();
   return port_.Send(operations::BookAdministrationCreateBooks, std::move(cancellation),
                     application::Arg(templateId, types.Declared.Of<base::wire::NullableText>()));
 }

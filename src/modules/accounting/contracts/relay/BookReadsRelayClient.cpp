@@ -12,12 +12,6 @@ struct BookReadsTypes {
       Declared;
 };
 
-// Resolved at the first call of any instance, once for every thread.
-const BookReadsTypes& BookReadsTypesOnce() {
-  static const BookReadsTypes types;
-  return types;
-}
-
 }  // namespace
 
 BookReadsRelayClient::BookReadsRelayClient(std::shared_ptr<application::RelayClient> relay)
@@ -25,14 +19,14 @@ BookReadsRelayClient::BookReadsRelayClient(std::shared_ptr<application::RelayCli
 
 base::Task<base::wire::RecordList<AccountingPeriod>> BookReadsRelayClient::PeriodsAsync(
     base::CancellationToken cancellation) {
-  const BookReadsTypes& types = BookReadsTypesOnce();
+  const auto& types = ResolvedOnce<BookReadsTypes>();
   return port_.Invoke(operations::BookReadsPeriods,
                       types.Declared.Of<base::wire::RecordList<AccountingPeriod>>(), std::move(cancellation));
 }
 
 base::Task<base::wire::List<base::wire::NullableText>> BookReadsRelayClient::ReconciliationIdsAsync(
     base::CancellationToken cancellation) {
-  const BookReadsTypes& types = BookReadsTypesOnce();
+  const auto& types = ResolvedOnce<BookReadsTypes>();
   return port_.Invoke(operations::BookReadsReconciliationIds,
                       types.Declared.Of<base::wire::List<base::wire::NullableText>>(),
                       std::move(cancellation));

@@ -13,12 +13,6 @@ struct ChargeCodeCommandsTypes {
       application::OptionalTypeInfo(Declared.Of<ChargeCodeOutcome>());
 };
 
-// Resolved at the first call of any instance, once for every thread.
-const ChargeCodeCommandsTypes& ChargeCodeCommandsTypesOnce() {
-  static const ChargeCodeCommandsTypes types;
-  return types;
-}
-
 }  // namespace
 
 ChargeCodeCommandsRelayClient::ChargeCodeCommandsRelayClient(std::shared_ptr<application::RelayClient> relay)
@@ -26,14 +20,14 @@ ChargeCodeCommandsRelayClient::ChargeCodeCommandsRelayClient(std::shared_ptr<app
 
 base::Task<std::optional<ChargeCodeOutcome>> ChargeCodeCommandsRelayClient::SaveAsync(
     std::optional<ChargeCode> code, base::CancellationToken cancellation) {
-  const ChargeCodeCommandsTypes& types = ChargeCodeCommandsTypesOnce();
+  const auto& types = ResolvedOnce<ChargeCodeCommandsTypes>();
   return port_.Invoke(operations::ChargeCodeCommandsSave, types.OptionalChargeCodeOutcome,
                       std::move(cancellation), application::Arg(code, types.Declared.Of<ChargeCode>()));
 }
 
 base::Task<> ChargeCodeCommandsRelayClient::RetireAsync(base::wire::NullableText id,
                                                         base::CancellationToken cancellation) {
-  const ChargeCodeCommandsTypes& types = ChargeCodeCommandsTypesOnce();
+  const auto& types = ResolvedOnce<ChargeCodeCommandsTypes>();
   return port_.Send(operations::ChargeCodeCommandsRetire, std::move(cancellation),
                     application::Arg(id, types.Declared.Of<base::wire::NullableText>()));
 }

@@ -13,12 +13,6 @@ struct ChargeCodeQueriesTypes {
       Declared;
 };
 
-// Resolved at the first call of any instance, once for every thread.
-const ChargeCodeQueriesTypes& ChargeCodeQueriesTypesOnce() {
-  static const ChargeCodeQueriesTypes types;
-  return types;
-}
-
 }  // namespace
 
 ChargeCodeQueriesRelayClient::ChargeCodeQueriesRelayClient(std::shared_ptr<application::RelayClient> relay)
@@ -26,7 +20,7 @@ ChargeCodeQueriesRelayClient::ChargeCodeQueriesRelayClient(std::shared_ptr<appli
 
 base::Task<base::wire::RecordList<ChargeCode>> ChargeCodeQueriesRelayClient::RosterAsync(
     base::wire::NullableText query, base::CancellationToken cancellation) {
-  const ChargeCodeQueriesTypes& types = ChargeCodeQueriesTypesOnce();
+  const auto& types = ResolvedOnce<ChargeCodeQueriesTypes>();
   return port_.Invoke(operations::ChargeCodeQueriesRoster,
                       types.Declared.Of<base::wire::RecordList<ChargeCode>>(), std::move(cancellation),
                       application::Arg(query, types.Declared.Of<base::wire::NullableText>()));
@@ -34,7 +28,7 @@ base::Task<base::wire::RecordList<ChargeCode>> ChargeCodeQueriesRelayClient::Ros
 
 base::Task<base::wire::RecordList<Account>> ChargeCodeQueriesRelayClient::AccountChoicesAsync(
     AccountKind kind, base::CancellationToken cancellation) {
-  const ChargeCodeQueriesTypes& types = ChargeCodeQueriesTypesOnce();
+  const auto& types = ResolvedOnce<ChargeCodeQueriesTypes>();
   return port_.Invoke(operations::ChargeCodeQueriesAccountChoices,
                       types.Declared.Of<base::wire::RecordList<Account>>(), std::move(cancellation),
                       application::Arg(kind, types.Declared.Of<AccountKind>()));

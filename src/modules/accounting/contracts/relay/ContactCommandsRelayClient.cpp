@@ -14,12 +14,6 @@ struct ContactCommandsTypes {
       application::OptionalTypeInfo(Declared.Of<ContactOutcome>());
 };
 
-// Resolved at the first call of any instance, once for every thread.
-const ContactCommandsTypes& ContactCommandsTypesOnce() {
-  static const ContactCommandsTypes types;
-  return types;
-}
-
 }  // namespace
 
 ContactCommandsRelayClient::ContactCommandsRelayClient(std::shared_ptr<application::RelayClient> relay)
@@ -28,7 +22,7 @@ ContactCommandsRelayClient::ContactCommandsRelayClient(std::shared_ptr<applicati
 base::Task<std::optional<ContactOutcome>> ContactCommandsRelayClient::SaveAsync(
     std::optional<Contact> contact, base::wire::RecordList<ContactLink> links,
     base::CancellationToken cancellation) {
-  const ContactCommandsTypes& types = ContactCommandsTypesOnce();
+  const auto& types = ResolvedOnce<ContactCommandsTypes>();
   return port_.Invoke(operations::ContactCommandsSave, types.OptionalContactOutcome, std::move(cancellation),
                       application::Arg(contact, types.Declared.Of<Contact>()),
                       application::Arg(links, types.Declared.Of<base::wire::RecordList<ContactLink>>()));
@@ -36,7 +30,7 @@ base::Task<std::optional<ContactOutcome>> ContactCommandsRelayClient::SaveAsync(
 
 base::Task<> ContactCommandsRelayClient::ArchiveAsync(base::wire::NullableText id,
                                                       base::CancellationToken cancellation) {
-  const ContactCommandsTypes& types = ContactCommandsTypesOnce();
+  const auto& types = ResolvedOnce<ContactCommandsTypes>();
   return port_.Send(operations::ContactCommandsArchive, std::move(cancellation),
                     application::Arg(id, types.Declared.Of<base::wire::NullableText>()));
 }

@@ -15,12 +15,6 @@ struct ContactQueriesTypes {
       application::OptionalTypeInfo(Declared.Of<ContactDetail>());
 };
 
-// Resolved at the first call of any instance, once for every thread.
-const ContactQueriesTypes& ContactQueriesTypesOnce() {
-  static const ContactQueriesTypes types;
-  return types;
-}
-
 }  // namespace
 
 ContactQueriesRelayClient::ContactQueriesRelayClient(std::shared_ptr<application::RelayClient> relay)
@@ -28,7 +22,7 @@ ContactQueriesRelayClient::ContactQueriesRelayClient(std::shared_ptr<application
 
 base::Task<base::wire::RecordList<Contact>> ContactQueriesRelayClient::RosterAsync(
     base::wire::NullableText query, PartyShown shown, base::CancellationToken cancellation) {
-  const ContactQueriesTypes& types = ContactQueriesTypesOnce();
+  const auto& types = ResolvedOnce<ContactQueriesTypes>();
   return port_.Invoke(operations::ContactQueriesRoster, types.Declared.Of<base::wire::RecordList<Contact>>(),
                       std::move(cancellation),
                       application::Arg(query, types.Declared.Of<base::wire::NullableText>()),
@@ -37,14 +31,14 @@ base::Task<base::wire::RecordList<Contact>> ContactQueriesRelayClient::RosterAsy
 
 base::Task<std::optional<ContactDetail>> ContactQueriesRelayClient::OpenAsync(
     base::wire::NullableText id, base::CancellationToken cancellation) {
-  const ContactQueriesTypes& types = ContactQueriesTypesOnce();
+  const auto& types = ResolvedOnce<ContactQueriesTypes>();
   return port_.Invoke(operations::ContactQueriesOpen, types.OptionalContactDetail, std::move(cancellation),
                       application::Arg(id, types.Declared.Of<base::wire::NullableText>()));
 }
 
 base::Task<base::wire::RecordList<ContactDetail>> ContactQueriesRelayClient::ForOrganizationAsync(
     base::wire::NullableText organizationId, base::CancellationToken cancellation) {
-  const ContactQueriesTypes& types = ContactQueriesTypesOnce();
+  const auto& types = ResolvedOnce<ContactQueriesTypes>();
   return port_.Invoke(operations::ContactQueriesForOrganization,
                       types.Declared.Of<base::wire::RecordList<ContactDetail>>(), std::move(cancellation),
                       application::Arg(organizationId, types.Declared.Of<base::wire::NullableText>()));

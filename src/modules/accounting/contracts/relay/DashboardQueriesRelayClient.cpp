@@ -15,12 +15,6 @@ struct DashboardQueriesTypes {
       application::OptionalTypeInfo(Declared.Of<ProfitAndLoss>());
 };
 
-// Resolved at the first call of any instance, once for every thread.
-const DashboardQueriesTypes& DashboardQueriesTypesOnce() {
-  static const DashboardQueriesTypes types;
-  return types;
-}
-
 }  // namespace
 
 DashboardQueriesRelayClient::DashboardQueriesRelayClient(std::shared_ptr<application::RelayClient> relay)
@@ -28,7 +22,7 @@ DashboardQueriesRelayClient::DashboardQueriesRelayClient(std::shared_ptr<applica
 
 base::Task<std::optional<DashboardSnapshot>> DashboardQueriesRelayClient::LoadAsync(
     base::DateOnly asAt, std::optional<AccountingPeriod> period, base::CancellationToken cancellation) {
-  const DashboardQueriesTypes& types = DashboardQueriesTypesOnce();
+  const auto& types = ResolvedOnce<DashboardQueriesTypes>();
   return port_.Invoke(operations::DashboardQueriesLoad, types.OptionalDashboardSnapshot,
                       std::move(cancellation), application::Arg(asAt, types.Declared.Of<base::DateOnly>()),
                       application::Arg(period, types.Declared.Of<AccountingPeriod>()));
@@ -36,7 +30,7 @@ base::Task<std::optional<DashboardSnapshot>> DashboardQueriesRelayClient::LoadAs
 
 base::Task<std::optional<ProfitAndLoss>> DashboardQueriesRelayClient::RebindPeriodAsync(
     std::optional<AccountingPeriod> period, base::CancellationToken cancellation) {
-  const DashboardQueriesTypes& types = DashboardQueriesTypesOnce();
+  const auto& types = ResolvedOnce<DashboardQueriesTypes>();
   return port_.Invoke(operations::DashboardQueriesRebindPeriod, types.OptionalProfitAndLoss,
                       std::move(cancellation),
                       application::Arg(period, types.Declared.Of<AccountingPeriod>()));

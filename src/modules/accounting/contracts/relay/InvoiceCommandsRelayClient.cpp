@@ -25,12 +25,6 @@ struct InvoiceCommandsTypes {
       application::OptionalTypeInfo(Declared.Of<InvoiceVoidResult>());
 };
 
-// Resolved at the first call of any instance, once for every thread.
-const InvoiceCommandsTypes& InvoiceCommandsTypesOnce() {
-  static const InvoiceCommandsTypes types;
-  return types;
-}
-
 }  // namespace
 
 InvoiceCommandsRelayClient::InvoiceCommandsRelayClient(std::shared_ptr<application::RelayClient> relay)
@@ -39,7 +33,7 @@ InvoiceCommandsRelayClient::InvoiceCommandsRelayClient(std::shared_ptr<applicati
 base::Task<std::optional<InvoiceCreateOutcome>> InvoiceCommandsRelayClient::CreateDraftAsync(
     base::wire::NullableText customerId, base::DateOnly issued, base::wire::RecordList<DocumentLine> lines,
     std::optional<base::DateOnly> due, base::CancellationToken cancellation) {
-  const InvoiceCommandsTypes& types = InvoiceCommandsTypesOnce();
+  const auto& types = ResolvedOnce<InvoiceCommandsTypes>();
   return port_.Invoke(operations::InvoiceCommandsCreateDraft, types.OptionalInvoiceCreateOutcome,
                       std::move(cancellation),
                       application::Arg(customerId, types.Declared.Of<base::wire::NullableText>()),
@@ -52,7 +46,7 @@ base::Task<std::optional<InvoiceCreateOutcome>> InvoiceCommandsRelayClient::Upda
     base::wire::NullableText number, base::wire::NullableText customerId, base::DateOnly issued,
     base::wire::RecordList<DocumentLine> lines, std::optional<base::DateOnly> due,
     base::CancellationToken cancellation) {
-  const InvoiceCommandsTypes& types = InvoiceCommandsTypesOnce();
+  const auto& types = ResolvedOnce<InvoiceCommandsTypes>();
   return port_.Invoke(operations::InvoiceCommandsUpdateDraft, types.OptionalInvoiceCreateOutcome,
                       std::move(cancellation),
                       application::Arg(number, types.Declared.Of<base::wire::NullableText>()),
@@ -65,7 +59,7 @@ base::Task<std::optional<InvoiceCreateOutcome>> InvoiceCommandsRelayClient::Upda
 base::Task<std::optional<InvoiceSendResult>> InvoiceCommandsRelayClient::SendAsync(
     base::wire::NullableText number, base::wire::NullableText toAddress,
     base::CancellationToken cancellation) {
-  const InvoiceCommandsTypes& types = InvoiceCommandsTypesOnce();
+  const auto& types = ResolvedOnce<InvoiceCommandsTypes>();
   return port_.Invoke(operations::InvoiceCommandsSend, types.OptionalInvoiceSendResult,
                       std::move(cancellation),
                       application::Arg(number, types.Declared.Of<base::wire::NullableText>()),
@@ -74,7 +68,7 @@ base::Task<std::optional<InvoiceSendResult>> InvoiceCommandsRelayClient::SendAsy
 
 base::Task<std::optional<InvoiceBulkSendResult>> InvoiceCommandsRelayClient::SendEachAsync(
     base::wire::List<base::wire::NullableText> numbers, base::CancellationToken cancellation) {
-  const InvoiceCommandsTypes& types = InvoiceCommandsTypesOnce();
+  const auto& types = ResolvedOnce<InvoiceCommandsTypes>();
   return port_.Invoke(
       operations::InvoiceCommandsSendEach, types.OptionalInvoiceBulkSendResult, std::move(cancellation),
       application::Arg(numbers, types.Declared.Of<base::wire::List<base::wire::NullableText>>()));
@@ -82,7 +76,7 @@ base::Task<std::optional<InvoiceBulkSendResult>> InvoiceCommandsRelayClient::Sen
 
 base::Task<std::optional<InvoiceDetail>> InvoiceCommandsRelayClient::RecordPaymentAsync(
     base::wire::NullableText number, base::Decimal amount, base::CancellationToken cancellation) {
-  const InvoiceCommandsTypes& types = InvoiceCommandsTypesOnce();
+  const auto& types = ResolvedOnce<InvoiceCommandsTypes>();
   return port_.Invoke(operations::InvoiceCommandsRecordPayment, types.OptionalInvoiceDetail,
                       std::move(cancellation),
                       application::Arg(number, types.Declared.Of<base::wire::NullableText>()),
@@ -91,7 +85,7 @@ base::Task<std::optional<InvoiceDetail>> InvoiceCommandsRelayClient::RecordPayme
 
 base::Task<std::optional<InvoiceVoidResult>> InvoiceCommandsRelayClient::VoidAsync(
     base::wire::NullableText number, base::CancellationToken cancellation) {
-  const InvoiceCommandsTypes& types = InvoiceCommandsTypesOnce();
+  const auto& types = ResolvedOnce<InvoiceCommandsTypes>();
   return port_.Invoke(operations::InvoiceCommandsVoid, types.OptionalInvoiceVoidResult,
                       std::move(cancellation),
                       application::Arg(number, types.Declared.Of<base::wire::NullableText>()));
@@ -99,7 +93,7 @@ base::Task<std::optional<InvoiceVoidResult>> InvoiceCommandsRelayClient::VoidAsy
 
 base::Task<base::wire::NullableText> InvoiceCommandsRelayClient::DeleteAsync(
     base::wire::NullableText number, base::CancellationToken cancellation) {
-  const InvoiceCommandsTypes& types = InvoiceCommandsTypesOnce();
+  const auto& types = ResolvedOnce<InvoiceCommandsTypes>();
   return port_.Invoke(operations::InvoiceCommandsDelete, types.Declared.Of<base::wire::NullableText>(),
                       std::move(cancellation),
                       application::Arg(number, types.Declared.Of<base::wire::NullableText>()));

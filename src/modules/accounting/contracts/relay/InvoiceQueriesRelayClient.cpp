@@ -18,12 +18,6 @@ struct InvoiceQueriesTypes {
       application::OptionalTypeInfo(Declared.Of<InvoiceDetail>());
 };
 
-// Resolved at the first call of any instance, once for every thread.
-const InvoiceQueriesTypes& InvoiceQueriesTypesOnce() {
-  static const InvoiceQueriesTypes types;
-  return types;
-}
-
 }  // namespace
 
 InvoiceQueriesRelayClient::InvoiceQueriesRelayClient(std::shared_ptr<application::RelayClient> relay)
@@ -32,7 +26,7 @@ InvoiceQueriesRelayClient::InvoiceQueriesRelayClient(std::shared_ptr<application
 base::Task<base::wire::RecordList<InvoiceSummary>> InvoiceQueriesRelayClient::RosterAsync(
     InvoiceFilter filter, base::wire::NullableText query, base::DateOnly today,
     base::CancellationToken cancellation) {
-  const InvoiceQueriesTypes& types = InvoiceQueriesTypesOnce();
+  const auto& types = ResolvedOnce<InvoiceQueriesTypes>();
   return port_.Invoke(operations::InvoiceQueriesRoster,
                       types.Declared.Of<base::wire::RecordList<InvoiceSummary>>(), std::move(cancellation),
                       application::Arg(filter, types.Declared.Of<InvoiceFilter>()),
@@ -42,20 +36,20 @@ base::Task<base::wire::RecordList<InvoiceSummary>> InvoiceQueriesRelayClient::Ro
 
 base::Task<std::optional<InvoiceTotals>> InvoiceQueriesRelayClient::TotalsAsync(
     base::CancellationToken cancellation) {
-  const InvoiceQueriesTypes& types = InvoiceQueriesTypesOnce();
+  const auto& types = ResolvedOnce<InvoiceQueriesTypes>();
   return port_.Invoke(operations::InvoiceQueriesTotals, types.OptionalInvoiceTotals, std::move(cancellation));
 }
 
 base::Task<std::optional<InvoiceDetail>> InvoiceQueriesRelayClient::OpenAsync(
     base::wire::NullableText number, base::CancellationToken cancellation) {
-  const InvoiceQueriesTypes& types = InvoiceQueriesTypesOnce();
+  const auto& types = ResolvedOnce<InvoiceQueriesTypes>();
   return port_.Invoke(operations::InvoiceQueriesOpen, types.OptionalInvoiceDetail, std::move(cancellation),
                       application::Arg(number, types.Declared.Of<base::wire::NullableText>()));
 }
 
 base::Task<base::wire::RecordList<Organization>> InvoiceQueriesRelayClient::CustomerChoicesAsync(
     base::CancellationToken cancellation) {
-  const InvoiceQueriesTypes& types = InvoiceQueriesTypesOnce();
+  const auto& types = ResolvedOnce<InvoiceQueriesTypes>();
   return port_.Invoke(operations::InvoiceQueriesCustomerChoices,
                       types.Declared.Of<base::wire::RecordList<Organization>>(), std::move(cancellation));
 }

@@ -13,12 +13,6 @@ struct JournalCommandsTypes {
       application::OptionalTypeInfo(Declared.Of<JournalEntry>());
 };
 
-// Resolved at the first call of any instance, once for every thread.
-const JournalCommandsTypes& JournalCommandsTypesOnce() {
-  static const JournalCommandsTypes types;
-  return types;
-}
-
 }  // namespace
 
 JournalCommandsRelayClient::JournalCommandsRelayClient(std::shared_ptr<application::RelayClient> relay)
@@ -27,7 +21,7 @@ JournalCommandsRelayClient::JournalCommandsRelayClient(std::shared_ptr<applicati
 base::Task<std::optional<JournalEntry>> JournalCommandsRelayClient::ReverseAsync(
     base::wire::NullableText entryId, base::wire::NullableText month, base::DateOnly on,
     base::CancellationToken cancellation) {
-  const JournalCommandsTypes& types = JournalCommandsTypesOnce();
+  const auto& types = ResolvedOnce<JournalCommandsTypes>();
   return port_.Invoke(operations::JournalCommandsReverse, types.OptionalJournalEntry, std::move(cancellation),
                       application::Arg(entryId, types.Declared.Of<base::wire::NullableText>()),
                       application::Arg(month, types.Declared.Of<base::wire::NullableText>()),

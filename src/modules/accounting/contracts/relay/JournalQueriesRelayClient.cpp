@@ -11,12 +11,6 @@ struct JournalQueriesTypes {
   AccountingTypes<base::wire::NullableText, base::wire::RecordList<JournalEntry>> Declared;
 };
 
-// Resolved at the first call of any instance, once for every thread.
-const JournalQueriesTypes& JournalQueriesTypesOnce() {
-  static const JournalQueriesTypes types;
-  return types;
-}
-
 }  // namespace
 
 JournalQueriesRelayClient::JournalQueriesRelayClient(std::shared_ptr<application::RelayClient> relay)
@@ -24,7 +18,7 @@ JournalQueriesRelayClient::JournalQueriesRelayClient(std::shared_ptr<application
 
 base::Task<base::wire::RecordList<JournalEntry>> JournalQueriesRelayClient::MonthAsync(
     base::wire::NullableText month, base::CancellationToken cancellation) {
-  const JournalQueriesTypes& types = JournalQueriesTypesOnce();
+  const auto& types = ResolvedOnce<JournalQueriesTypes>();
   return port_.Invoke(operations::JournalQueriesMonth,
                       types.Declared.Of<base::wire::RecordList<JournalEntry>>(), std::move(cancellation),
                       application::Arg(month, types.Declared.Of<base::wire::NullableText>()));

@@ -13,12 +13,6 @@ struct OrganizationCommandsTypes {
       application::OptionalTypeInfo(Declared.Of<Organization>());
 };
 
-// Resolved at the first call of any instance, once for every thread.
-const OrganizationCommandsTypes& OrganizationCommandsTypesOnce() {
-  static const OrganizationCommandsTypes types;
-  return types;
-}
-
 }  // namespace
 
 OrganizationCommandsRelayClient::OrganizationCommandsRelayClient(
@@ -27,7 +21,7 @@ OrganizationCommandsRelayClient::OrganizationCommandsRelayClient(
 
 base::Task<std::optional<Organization>> OrganizationCommandsRelayClient::SaveAsync(
     std::optional<Organization> organization, base::CancellationToken cancellation) {
-  const OrganizationCommandsTypes& types = OrganizationCommandsTypesOnce();
+  const auto& types = ResolvedOnce<OrganizationCommandsTypes>();
   return port_.Invoke(operations::OrganizationCommandsSave, types.OptionalOrganization,
                       std::move(cancellation),
                       application::Arg(organization, types.Declared.Of<Organization>()));
@@ -35,7 +29,7 @@ base::Task<std::optional<Organization>> OrganizationCommandsRelayClient::SaveAsy
 
 base::Task<base::wire::NullableText> OrganizationCommandsRelayClient::ArchiveAsync(
     base::wire::NullableText organizationId, base::CancellationToken cancellation) {
-  const OrganizationCommandsTypes& types = OrganizationCommandsTypesOnce();
+  const auto& types = ResolvedOnce<OrganizationCommandsTypes>();
   return port_.Invoke(operations::OrganizationCommandsArchive, types.Declared.Of<base::wire::NullableText>(),
                       std::move(cancellation),
                       application::Arg(organizationId, types.Declared.Of<base::wire::NullableText>()));

@@ -13,12 +13,6 @@ struct OrganizationQueriesTypes {
       Declared;
 };
 
-// Resolved at the first call of any instance, once for every thread.
-const OrganizationQueriesTypes& OrganizationQueriesTypesOnce() {
-  static const OrganizationQueriesTypes types;
-  return types;
-}
-
 }  // namespace
 
 OrganizationQueriesRelayClient::OrganizationQueriesRelayClient(
@@ -27,7 +21,7 @@ OrganizationQueriesRelayClient::OrganizationQueriesRelayClient(
 
 base::Task<base::wire::RecordList<Organization>> OrganizationQueriesRelayClient::RosterAsync(
     base::wire::NullableText query, PartyShown shown, base::CancellationToken cancellation) {
-  const OrganizationQueriesTypes& types = OrganizationQueriesTypesOnce();
+  const auto& types = ResolvedOnce<OrganizationQueriesTypes>();
   return port_.Invoke(operations::OrganizationQueriesRoster,
                       types.Declared.Of<base::wire::RecordList<Organization>>(), std::move(cancellation),
                       application::Arg(query, types.Declared.Of<base::wire::NullableText>()),
@@ -36,7 +30,7 @@ base::Task<base::wire::RecordList<Organization>> OrganizationQueriesRelayClient:
 
 base::Task<base::wire::RecordList<Organization>> OrganizationQueriesRelayClient::ByIdsAsync(
     base::wire::List<base::wire::NullableText> ids, base::CancellationToken cancellation) {
-  const OrganizationQueriesTypes& types = OrganizationQueriesTypesOnce();
+  const auto& types = ResolvedOnce<OrganizationQueriesTypes>();
   return port_.Invoke(operations::OrganizationQueriesByIds,
                       types.Declared.Of<base::wire::RecordList<Organization>>(), std::move(cancellation),
                       application::Arg(ids, types.Declared.Of<base::wire::List<base::wire::NullableText>>()));

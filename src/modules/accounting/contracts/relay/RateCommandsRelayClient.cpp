@@ -13,12 +13,6 @@ struct RateCommandsTypes {
       application::OptionalTypeInfo(Declared.Of<RateOutcome>());
 };
 
-// Resolved at the first call of any instance, once for every thread.
-const RateCommandsTypes& RateCommandsTypesOnce() {
-  static const RateCommandsTypes types;
-  return types;
-}
-
 }  // namespace
 
 RateCommandsRelayClient::RateCommandsRelayClient(std::shared_ptr<application::RelayClient> relay)
@@ -27,7 +21,7 @@ RateCommandsRelayClient::RateCommandsRelayClient(std::shared_ptr<application::Re
 base::Task<std::optional<RateOutcome>> RateCommandsRelayClient::SaveNewVersionAsync(
     base::wire::NullableText tariffId, std::optional<base::DateOnly> from, base::wire::NullableText rateText,
     base::wire::NullableText unit, base::CancellationToken cancellation) {
-  const RateCommandsTypes& types = RateCommandsTypesOnce();
+  const auto& types = ResolvedOnce<RateCommandsTypes>();
   return port_.Invoke(operations::RateCommandsSaveNewVersion, types.OptionalRateOutcome,
                       std::move(cancellation),
                       application::Arg(tariffId, types.Declared.Of<base::wire::NullableText>()),
@@ -39,7 +33,7 @@ base::Task<std::optional<RateOutcome>> RateCommandsRelayClient::SaveNewVersionAs
 base::Task<std::optional<RateOutcome>> RateCommandsRelayClient::EndDateAsync(
     base::wire::NullableText tariffId, std::optional<base::DateOnly> on,
     base::CancellationToken cancellation) {
-  const RateCommandsTypes& types = RateCommandsTypesOnce();
+  const auto& types = ResolvedOnce<RateCommandsTypes>();
   return port_.Invoke(operations::RateCommandsEndDate, types.OptionalRateOutcome, std::move(cancellation),
                       application::Arg(tariffId, types.Declared.Of<base::wire::NullableText>()),
                       application::Arg(on, types.Declared.Of<std::optional<base::DateOnly>>()));

@@ -11,12 +11,6 @@ struct RateQueriesTypes {
   AccountingTypes<base::wire::NullableText, base::wire::RecordList<Tariff>> Declared;
 };
 
-// Resolved at the first call of any instance, once for every thread.
-const RateQueriesTypes& RateQueriesTypesOnce() {
-  static const RateQueriesTypes types;
-  return types;
-}
-
 }  // namespace
 
 RateQueriesRelayClient::RateQueriesRelayClient(std::shared_ptr<application::RelayClient> relay)
@@ -24,7 +18,7 @@ RateQueriesRelayClient::RateQueriesRelayClient(std::shared_ptr<application::Rela
 
 base::Task<base::wire::RecordList<Tariff>> RateQueriesRelayClient::RosterAsync(
     base::wire::NullableText query, base::CancellationToken cancellation) {
-  const RateQueriesTypes& types = RateQueriesTypesOnce();
+  const auto& types = ResolvedOnce<RateQueriesTypes>();
   return port_.Invoke(operations::RateQueriesRoster, types.Declared.Of<base::wire::RecordList<Tariff>>(),
                       std::move(cancellation),
                       application::Arg(query, types.Declared.Of<base::wire::NullableText>()));

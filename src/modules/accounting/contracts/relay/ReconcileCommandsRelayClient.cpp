@@ -11,12 +11,6 @@ struct ReconcileCommandsTypes {
   AccountingTypes<base::wire::NullableText, base::wire::RecordList<BankLineMatch>> Declared;
 };
 
-// Resolved at the first call of any instance, once for every thread.
-const ReconcileCommandsTypes& ReconcileCommandsTypesOnce() {
-  static const ReconcileCommandsTypes types;
-  return types;
-}
-
 }  // namespace
 
 ReconcileCommandsRelayClient::ReconcileCommandsRelayClient(std::shared_ptr<application::RelayClient> relay)
@@ -25,7 +19,7 @@ ReconcileCommandsRelayClient::ReconcileCommandsRelayClient(std::shared_ptr<appli
 base::Task<base::wire::NullableText> ReconcileCommandsRelayClient::FinishAsync(
     base::wire::NullableText id, base::wire::RecordList<BankLineMatch> matches,
     base::CancellationToken cancellation) {
-  const ReconcileCommandsTypes& types = ReconcileCommandsTypesOnce();
+  const auto& types = ResolvedOnce<ReconcileCommandsTypes>();
   return port_.Invoke(operations::ReconcileCommandsFinish, types.Declared.Of<base::wire::NullableText>(),
                       std::move(cancellation),
                       application::Arg(id, types.Declared.Of<base::wire::NullableText>()),

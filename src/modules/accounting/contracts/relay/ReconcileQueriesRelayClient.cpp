@@ -13,12 +13,6 @@ struct ReconcileQueriesTypes {
       application::OptionalTypeInfo(Declared.Of<Reconciliation>());
 };
 
-// Resolved at the first call of any instance, once for every thread.
-const ReconcileQueriesTypes& ReconcileQueriesTypesOnce() {
-  static const ReconcileQueriesTypes types;
-  return types;
-}
-
 }  // namespace
 
 ReconcileQueriesRelayClient::ReconcileQueriesRelayClient(std::shared_ptr<application::RelayClient> relay)
@@ -26,14 +20,14 @@ ReconcileQueriesRelayClient::ReconcileQueriesRelayClient(std::shared_ptr<applica
 
 base::Task<std::optional<Reconciliation>> ReconcileQueriesRelayClient::OpenAsync(
     base::wire::NullableText id, base::CancellationToken cancellation) {
-  const ReconcileQueriesTypes& types = ReconcileQueriesTypesOnce();
+  const auto& types = ResolvedOnce<ReconcileQueriesTypes>();
   return port_.Invoke(operations::ReconcileQueriesOpen, types.OptionalReconciliation, std::move(cancellation),
                       application::Arg(id, types.Declared.Of<base::wire::NullableText>()));
 }
 
 base::Task<base::wire::RecordList<MatchProposal>> ReconcileQueriesRelayClient::ProposalsAsync(
     base::wire::NullableText id, base::CancellationToken cancellation) {
-  const ReconcileQueriesTypes& types = ReconcileQueriesTypesOnce();
+  const auto& types = ResolvedOnce<ReconcileQueriesTypes>();
   return port_.Invoke(operations::ReconcileQueriesProposals,
                       types.Declared.Of<base::wire::RecordList<MatchProposal>>(), std::move(cancellation),
                       application::Arg(id, types.Declared.Of<base::wire::NullableText>()));

@@ -13,12 +13,6 @@ struct ReportQueriesTypes {
       application::OptionalTypeInfo(Declared.Of<Report>());
 };
 
-// Resolved at the first call of any instance, once for every thread.
-const ReportQueriesTypes& ReportQueriesTypesOnce() {
-  static const ReportQueriesTypes types;
-  return types;
-}
-
 }  // namespace
 
 ReportQueriesRelayClient::ReportQueriesRelayClient(std::shared_ptr<application::RelayClient> relay)
@@ -28,7 +22,7 @@ base::Task<std::optional<Report>> ReportQueriesRelayClient::RunAsync(ReportState
                                                                      base::wire::NullableText period,
                                                                      ReportBasis basis, bool comparative,
                                                                      base::CancellationToken cancellation) {
-  const ReportQueriesTypes& types = ReportQueriesTypesOnce();
+  const auto& types = ResolvedOnce<ReportQueriesTypes>();
   return port_.Invoke(operations::ReportQueriesRun, types.OptionalReport, std::move(cancellation),
                       application::Arg(statement, types.Declared.Of<ReportStatement>()),
                       application::Arg(period, types.Declared.Of<base::wire::NullableText>()),

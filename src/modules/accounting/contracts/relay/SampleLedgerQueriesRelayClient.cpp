@@ -11,12 +11,6 @@ struct SampleLedgerQueriesTypes {
   AccountingTypes<base::wire::RecordList<SampleLedger>> Declared;
 };
 
-// Resolved at the first call of any instance, once for every thread.
-const SampleLedgerQueriesTypes& SampleLedgerQueriesTypesOnce() {
-  static const SampleLedgerQueriesTypes types;
-  return types;
-}
-
 }  // namespace
 
 SampleLedgerQueriesRelayClient::SampleLedgerQueriesRelayClient(
@@ -25,7 +19,7 @@ SampleLedgerQueriesRelayClient::SampleLedgerQueriesRelayClient(
 
 base::Task<base::wire::RecordList<SampleLedger>> SampleLedgerQueriesRelayClient::TemplatesAsync(
     base::CancellationToken cancellation) {
-  const SampleLedgerQueriesTypes& types = SampleLedgerQueriesTypesOnce();
+  const auto& types = ResolvedOnce<SampleLedgerQueriesTypes>();
   return port_.Invoke(operations::SampleLedgerQueriesTemplates,
                       types.Declared.Of<base::wire::RecordList<SampleLedger>>(), std::move(cancellation));
 }

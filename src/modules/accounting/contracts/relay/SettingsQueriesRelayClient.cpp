@@ -13,12 +13,6 @@ struct SettingsQueriesTypes {
       application::OptionalTypeInfo(Declared.Of<BookSettings>());
 };
 
-// Resolved at the first call of any instance, once for every thread.
-const SettingsQueriesTypes& SettingsQueriesTypesOnce() {
-  static const SettingsQueriesTypes types;
-  return types;
-}
-
 }  // namespace
 
 SettingsQueriesRelayClient::SettingsQueriesRelayClient(std::shared_ptr<application::RelayClient> relay)
@@ -26,14 +20,14 @@ SettingsQueriesRelayClient::SettingsQueriesRelayClient(std::shared_ptr<applicati
 
 base::Task<std::optional<BookSettings>> SettingsQueriesRelayClient::SettingsAsync(
     base::CancellationToken cancellation) {
-  const SettingsQueriesTypes& types = SettingsQueriesTypesOnce();
+  const auto& types = ResolvedOnce<SettingsQueriesTypes>();
   return port_.Invoke(operations::SettingsQueriesSettings, types.OptionalBookSettings,
                       std::move(cancellation));
 }
 
 base::Task<base::wire::RecordList<PermissionRow>> SettingsQueriesRelayClient::PermissionsAsync(
     base::CancellationToken cancellation) {
-  const SettingsQueriesTypes& types = SettingsQueriesTypesOnce();
+  const auto& types = ResolvedOnce<SettingsQueriesTypes>();
   return port_.Invoke(operations::SettingsQueriesPermissions,
                       types.Declared.Of<base::wire::RecordList<PermissionRow>>(), std::move(cancellation));
 }

@@ -13,12 +13,6 @@ struct SettlementCommandsTypes {
       application::OptionalTypeInfo(Declared.Of<SettlementOutcome<Offset>>());
 };
 
-// Resolved at the first call of any instance, once for every thread.
-const SettlementCommandsTypes& SettlementCommandsTypesOnce() {
-  static const SettlementCommandsTypes types;
-  return types;
-}
-
 }  // namespace
 
 SettlementCommandsRelayClient::SettlementCommandsRelayClient(std::shared_ptr<application::RelayClient> relay)
@@ -26,14 +20,14 @@ SettlementCommandsRelayClient::SettlementCommandsRelayClient(std::shared_ptr<app
 
 base::Task<std::optional<SettlementOutcome<Offset>>> SettlementCommandsRelayClient::OffsetAsync(
     std::optional<Offset> offset, base::CancellationToken cancellation) {
-  const SettlementCommandsTypes& types = SettlementCommandsTypesOnce();
+  const auto& types = ResolvedOnce<SettlementCommandsTypes>();
   return port_.Invoke(operations::SettlementCommandsOffset, types.OptionalSettlementOutcomeOffset,
                       std::move(cancellation), application::Arg(offset, types.Declared.Of<Offset>()));
 }
 
 base::Task<> SettlementCommandsRelayClient::ReverseAsync(SettlementKind kind, base::wire::NullableText id,
                                                          base::CancellationToken cancellation) {
-  const SettlementCommandsTypes& types = SettlementCommandsTypesOnce();
+  const auto& types = ResolvedOnce<SettlementCommandsTypes>();
   return port_.Send(operations::SettlementCommandsReverse, std::move(cancellation),
                     application::Arg(kind, types.Declared.Of<SettlementKind>()),
                     application::Arg(id, types.Declared.Of<base::wire::NullableText>()));

@@ -13,12 +13,6 @@ struct SettlementQueriesTypes {
       Declared;
 };
 
-// Resolved at the first call of any instance, once for every thread.
-const SettlementQueriesTypes& SettlementQueriesTypesOnce() {
-  static const SettlementQueriesTypes types;
-  return types;
-}
-
 }  // namespace
 
 SettlementQueriesRelayClient::SettlementQueriesRelayClient(std::shared_ptr<application::RelayClient> relay)
@@ -26,7 +20,7 @@ SettlementQueriesRelayClient::SettlementQueriesRelayClient(std::shared_ptr<appli
 
 base::Task<base::wire::RecordList<Receipt>> SettlementQueriesRelayClient::ReceiptRosterAsync(
     base::wire::NullableText query, base::CancellationToken cancellation) {
-  const SettlementQueriesTypes& types = SettlementQueriesTypesOnce();
+  const auto& types = ResolvedOnce<SettlementQueriesTypes>();
   return port_.Invoke(operations::SettlementQueriesReceiptRoster,
                       types.Declared.Of<base::wire::RecordList<Receipt>>(), std::move(cancellation),
                       application::Arg(query, types.Declared.Of<base::wire::NullableText>()));
@@ -34,7 +28,7 @@ base::Task<base::wire::RecordList<Receipt>> SettlementQueriesRelayClient::Receip
 
 base::Task<base::wire::RecordList<Payment>> SettlementQueriesRelayClient::PaymentRosterAsync(
     base::wire::NullableText query, base::CancellationToken cancellation) {
-  const SettlementQueriesTypes& types = SettlementQueriesTypesOnce();
+  const auto& types = ResolvedOnce<SettlementQueriesTypes>();
   return port_.Invoke(operations::SettlementQueriesPaymentRoster,
                       types.Declared.Of<base::wire::RecordList<Payment>>(), std::move(cancellation),
                       application::Arg(query, types.Declared.Of<base::wire::NullableText>()));
@@ -42,7 +36,7 @@ base::Task<base::wire::RecordList<Payment>> SettlementQueriesRelayClient::Paymen
 
 base::Task<base::wire::RecordList<OffsettablePair>> SettlementQueriesRelayClient::OffsettableRosterAsync(
     base::wire::NullableText query, base::CancellationToken cancellation) {
-  const SettlementQueriesTypes& types = SettlementQueriesTypesOnce();
+  const auto& types = ResolvedOnce<SettlementQueriesTypes>();
   return port_.Invoke(operations::SettlementQueriesOffsettableRoster,
                       types.Declared.Of<base::wire::RecordList<OffsettablePair>>(), std::move(cancellation),
                       application::Arg(query, types.Declared.Of<base::wire::NullableText>()));
