@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,10 +10,12 @@
 #include <typeindex>
 #include <vector>
 
+#include "application/relay/IRelayTransport.h"
 #include "application/relay/RelayException.h"
 #include "base/DateOnly.h"
 #include "base/Decimal.h"
 #include "base/Exceptions.h"
+#include "base/JsonReader.h"
 #include "base/ServiceProvider.h"
 #include "modules/accounting/contracts/AccountingRelayJson.h"
 #include "modules/accounting/contracts/relay/AccountCommandsRelayClient.h"
@@ -74,22 +77,39 @@ std::string Wire(const T& value) {
 
 const base::DateOnly March1(2025, 3, 1);
 
+// Answers every call at once on the calling thread with one value, without a server, so that the
+// threads of a test meet only in the clients.
+class AnsweringTransport final : public application::IRelayTransport {
+ public:
+  explicit AnsweringTransport(std::string value) : value_(std::move(value)) {}
+
+  base::Task<application::RelayReply> SendAsync(application::RelayCall, base::CancellationToken) override {
+    ++calls_;
+    co_return application::RelayReply{base::JsonReader::Parse(value_), std::nullopt};
+  }
+  int Calls() const { return calls_; }
+
+ private:
+  const std::string value_;
+  std::atomic<int> calls_{0};
+};
+
 // Runs first, in a process where no accounting client has made a call: the class-wide types of one
 // client class are resolved while eight threads make their first calls at once.
 TEST(AccountingRelayClients, FirstCallsFromManyThreadsResolveTheTypesOnce) {
-  Install at;
-  at.AnswerValue(op::SampleLedgerQueriesTemplates, R"([{"id":"freight","accountCount":42}])");
+  auto transport = std::make_shared<AnsweringTransport>(R"([{"id":"freight","accountCount":42}])");
+  auto relay = std::make_shared<application::RelayClient>(transport, "prod");
   std::vector<std::thread> threads;
   std::vector<std::string> read(8);
   for (std::size_t i = 0; i < read.size(); ++i) {
     threads.emplace_back([&, i] {
-      SampleLedgerQueriesRelayClient client(at.relay);
+      SampleLedgerQueriesRelayClient client(relay);
       read[i] = Text(client.TemplatesAsync().Result()->at(0)->Id);
     });
   }
   for (std::thread& thread : threads) thread.join();
   for (const std::string& id : read) EXPECT_EQ(id, "freight");
-  EXPECT_EQ(at.install.Calls().size(), read.size());
+  EXPECT_EQ(transport->Calls(), 8);
 }
 
 TEST(AccountingRelayClients, EveryOperationSendsItsCallAndReadsItsReply) {
