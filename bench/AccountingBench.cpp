@@ -3,6 +3,9 @@
 // under 2 ms for each; the allocations are summed per line once, so both cost one pass.
 // The books: a report of 10,000 lines exported (target 5 ms), and a proposal accepted in a
 // reconciliation of 10,000 bank lines (target 1 ms).
+// The wire: the serialiser's first use, building the context and finding a roster's type (target
+// 1 ms, measured once, before anything else touches it), and reading an invoice roster of 10,000 rows
+// (target 10 ms).
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -11,13 +14,44 @@
 
 #include "base/DateOnly.h"
 #include "base/Decimal.h"
+#include "modules/accounting/contracts/AccountingRelayJson.h"
 #include "modules/accounting/contracts/books/ReconcileRules.h"
 #include "modules/accounting/contracts/books/ReportRules.h"
+#include "modules/accounting/contracts/documents/InvoiceSummary.h"
 #include "modules/accounting/contracts/settlement/SettleableDocument.h"
 
 namespace {
 
+using modules::accounting::AccountingRelayJson;
 using modules::accounting::Allocation;
+using Roster = base::wire::RecordList<modules::accounting::InvoiceSummary>;
+
+// Registered first so that it is the process's first use of the context.
+void BM_ContextFirstUse(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(AccountingRelayJson::Default().Find<Roster>());
+}
+BENCHMARK(BM_ContextFirstUse)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ReadInvoiceRoster(benchmark::State& state) {
+  std::vector<std::optional<modules::accounting::InvoiceSummary>> rows;
+  rows.reserve(10'000);
+  for (int i = 0; i < 10'000; ++i)
+    rows.push_back(modules::accounting::InvoiceSummary{
+        .Number = "INV-" + std::to_string(10'000 + i),
+        .Customer = "ORG-" + std::to_string(i % 300),
+        .Issued = base::DateOnly(2025, 1 + i % 12, 1 + i % 28),
+        .Due = base::DateOnly(2025, 1 + (i + 1) % 12, 1 + i % 28),
+        .Amount = base::Decimal::Parse(std::to_string(100 + i % 900) + ".50"),
+        .Outstanding = base::Decimal::Parse(std::to_string(i % 100) + ".25"),
+        .Status = static_cast<modules::accounting::InvoiceStatus>(i % 4),
+        .CustomerName = "Customer " + std::to_string(i % 300)});
+  const auto& json = AccountingRelayJson::Default();
+  const std::string reply = json.Serialize(base::wire::MakeList(std::move(rows)));
+  for (auto _ : state) benchmark::DoNotOptimize(json.Deserialize<Roster>(reply));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * reply.size()));
+}
+BENCHMARK(BM_ReadInvoiceRoster)->Unit(benchmark::kMillisecond);
+
 using modules::accounting::DocumentLine;
 using modules::accounting::SettleableDocument;
 

@@ -5,6 +5,7 @@
 
 #include "application/relay/HttpRelayTransport.h"
 #include "application/relay/RelayClient.h"
+#include "application/relay/RelayOperation.h"
 #include "base/JsonWriter.h"
 #include "base/http/HttpClient.h"
 #include "support/FakeInstall.h"
@@ -19,6 +20,18 @@ struct RelayOverFakeInstall {
 
   // The last call document received, as written.
   std::string LastCall() const { return base::JsonWriter::Serialize(install.Calls().back()); }
+
+  // Answers every call of `operation` with `body`, the reply document as the install writes it.
+  void Answer(const application::RelayOperation& operation, std::string body) {
+    install.OnCall(operation.Module, operation.Port, operation.Method, Reply{200, std::move(body)});
+  }
+
+  // The call document `operation` sends in the environment "prod" with the arguments object `args`.
+  static std::string CallOf(const application::RelayOperation& operation, const std::string& args) {
+    return std::string(R"({"module":")") + operation.Module + R"(","port":")" + operation.Port +
+           R"(","method":")" + operation.Method + R"(","environment":"prod","args":)" + args +
+           R"(,"contract":")" + operation.Fingerprint + R"("})";
+  }
 
   // A relay client in the environment "prod" for `install`'s data address.
   static std::shared_ptr<application::RelayClient> RelayTo(const FakeInstall& install) {

@@ -12,19 +12,50 @@
 #include <vector>
 
 #include "base/DateOnly.h"
+#include "base/DateTimeOffset.h"
 #include "base/Decimal.h"
 #include "base/Exceptions.h"
 #include "base/JsonException.h"
 #include "base/JsonValue.h"
+#include "modules/accounting/contracts/books/BankLine.h"
+#include "modules/accounting/contracts/books/BankLineMatch.h"
+#include "modules/accounting/contracts/books/BookSettings.h"
+#include "modules/accounting/contracts/books/MatchProposal.h"
+#include "modules/accounting/contracts/books/PermissionRow.h"
+#include "modules/accounting/contracts/books/Reconciliation.h"
+#include "modules/accounting/contracts/books/Report.h"
+#include "modules/accounting/contracts/books/SampleLedger.h"
+#include "modules/accounting/contracts/dashboard/AccountingModuleTarget.h"
+#include "modules/accounting/contracts/dashboard/DashboardSnapshot.h"
+#include "modules/accounting/contracts/documents/BillCreateOutcome.h"
+#include "modules/accounting/contracts/documents/BillDetail.h"
+#include "modules/accounting/contracts/documents/ContactOutcome.h"
+#include "modules/accounting/contracts/documents/InvoiceBulkSendResult.h"
+#include "modules/accounting/contracts/documents/InvoiceCreateOutcome.h"
+#include "modules/accounting/contracts/documents/InvoiceFilter.h"
+#include "modules/accounting/contracts/documents/InvoiceSendResult.h"
+#include "modules/accounting/contracts/documents/InvoiceTotals.h"
+#include "modules/accounting/contracts/documents/InvoiceVoidResult.h"
+#include "modules/accounting/contracts/documents/PayRunOutcome.h"
 #include "modules/accounting/contracts/ledger/AccountFilter.h"
 #include "modules/accounting/contracts/ledger/AccountKind.h"
 #include "modules/accounting/contracts/ledger/AccountTreeNode.h"
+#include "modules/accounting/contracts/ledger/JournalEntry.h"
+#include "modules/accounting/contracts/parties/Address.h"
+#include "modules/accounting/contracts/parties/ContactDetail.h"
+#include "modules/accounting/contracts/parties/Organization.h"
+#include "modules/accounting/contracts/parties/OrganizationSite.h"
 #include "modules/accounting/contracts/parties/PartyRoleKind.h"
 #include "modules/accounting/contracts/parties/PartyShown.h"
 #include "modules/accounting/contracts/parties/PartyStatus.h"
+#include "modules/accounting/contracts/parties/SiteOutcome.h"
+#include "modules/accounting/contracts/pricing/ChargeCodeOutcome.h"
+#include "modules/accounting/contracts/pricing/RateOutcome.h"
 #include "modules/accounting/contracts/settlement/Allocation.h"
 #include "modules/accounting/contracts/settlement/DocumentLine.h"
+#include "modules/accounting/contracts/settlement/OffsettablePair.h"
 #include "modules/accounting/contracts/settlement/SettleableDocument.h"
+#include "modules/accounting/contracts/settlement/SettlementOutcome.h"
 #include "support/WireRoundTrip.h"
 #include "support/WireSamples.h"
 
@@ -42,6 +73,94 @@ INSTANTIATE_TEST_SUITE_P(Accounting, WireRoundTrip,
 
 const base::wire::Context& WireJson() {
   return AccountingRelayJson::Default();
+}
+
+template <class R>
+using Records = base::wire::RecordList<R>;
+using Node = std::shared_ptr<AccountTreeNode>;
+using Texts = base::wire::List<base::wire::NullableText>;
+
+// One kind of the install's catalogue: how many of its types the context finds.
+struct CatalogueKind {
+  const char* Name;
+  std::size_t Named;
+  std::vector<const void*> Found;
+};
+
+template <class... T>
+CatalogueKind KindOf(const char* name) {
+  return {name, sizeof...(T), {WireJson().Find<T>()...}};
+}
+
+// The install's catalogue of 120 types by kind. Its read-only collection of text and its list of text
+// are one type here, so the context declares 119.
+TEST(AccountingRelayJson, DeclaresEveryTypeOfTheInstallsCatalogue) {
+  const CatalogueKind kinds[] = {
+      KindOf<DashboardSnapshot, InvoiceBulkSendResult, BillCreateOutcome, ContactOutcome,
+             InvoiceCreateOutcome, InvoiceSendResult, InvoiceVoidResult, PayRunOutcome, SiteOutcome,
+             ChargeCodeOutcome, RateOutcome, SettlementOutcome<Offset>, SettlementOutcome<Payment>,
+             SettlementOutcome<Receipt>, BookSettings, Reconciliation, Report, AccountingPeriod, Balances,
+             BookProfile, ProfitAndLoss, BillDetail, BillSummary, InvoiceDelivery, InvoiceDetail,
+             InvoiceSummary, InvoiceTotals, Account, JournalEntry, Contact, ContactDetail, Organization,
+             OrganizationSite, PartyRole, ChargeCode, Tariff, Offset, Payment, Receipt, BankLine,
+             BankLineMatch, MatchProposal, PermissionRow, ReportLine, SampleLedger, AccountingModuleTarget,
+             ActivityEntry, AttentionItem, CashflowMonth, UnbalancedEntry, DeliveryOutcome,
+             InvoiceSendRefusal, Node, Posting, Address, ContactLink, TariffVersion, Allocation, DocumentLine,
+             OffsettablePair, SettleableDocument>("records"),
+      KindOf<InvoiceFilter, AccountFilter, AccountKind, PartyShown, BillKind, ReportBasis, ReportStatement,
+             SettlementKind, AttentionKind, BillStatus, InvoiceStatus, PartyRoleKind, PartyStatus>(
+          "enumerations"),
+      KindOf<std::optional<BillStatus>, std::optional<base::DateOnly>>("optional values"),
+      KindOf<OpenLine>("the (line, amount) pair"),
+      KindOf<Texts, Texts, base::wire::List<Node>, Records<OffsettablePair>, Records<MatchProposal>,
+             Records<BankLineMatch>, Records<PermissionRow>, Records<SampleLedger>, Records<AccountingPeriod>,
+             Records<ActivityEntry>, Records<AttentionItem>, Records<CashflowMonth>, Records<UnbalancedEntry>,
+             Records<BillSummary>, Records<InvoiceSummary>, Records<Account>, Records<JournalEntry>,
+             Records<Contact>, Records<ContactDetail>, Records<ContactLink>, Records<Organization>,
+             Records<OrganizationSite>, Records<ChargeCode>, Records<Tariff>, Records<DocumentLine>,
+             Records<Payment>, Records<Receipt>, Records<SettleableDocument>, OpenLineList, Records<BankLine>,
+             Records<ReportLine>, Records<InvoiceSendRefusal>, Records<Posting>, Records<PartyRole>,
+             Records<TariffVersion>, Records<Allocation>, std::shared_ptr<AccountTreeNodes>>("collections"),
+      KindOf<base::DateOnly, bool, base::Decimal, std::int32_t, base::wire::NullableText,
+             base::DateTimeOffset>("values"),
+  };
+  const std::map<std::string, std::size_t> named = {{"records", 61},        {"enumerations", 13},
+                                                    {"optional values", 2}, {"the (line, amount) pair", 1},
+                                                    {"collections", 37},    {"values", 6}};
+  std::set<const void*> found;
+  std::size_t total = 0;
+  for (const CatalogueKind& kind : kinds) {
+    EXPECT_EQ(kind.Named, named.at(kind.Name)) << kind.Name;
+    total += kind.Named;
+    for (std::size_t i = 0; i < kind.Found.size(); ++i) {
+      EXPECT_NE(kind.Found[i], nullptr) << kind.Name << " #" << i;
+      found.insert(kind.Found[i]);
+    }
+  }
+  EXPECT_EQ(total, 120u);
+  EXPECT_EQ(found.size(), 119u);
+  EXPECT_EQ(WireJson().Declared().size(), found.size());
+}
+
+// The install's own cases for reading and writing, each on a record that carries the member.
+TEST(AccountingRelayJson, ReadsAndWritesTheInstallsCases) {
+  EXPECT_EQ(WireJson().Deserialize<BankLine>(R"({"Id":"x"})").Id, std::nullopt);
+  EXPECT_EQ(WireJson().Deserialize<BankLine>(R"({"id":null,"description":null})"), BankLine{});
+  EXPECT_EQ(WireJson().Deserialize<AccountingPeriod>(R"({"label":"A","label":"B"})").Label, "B");
+  const Report report = WireJson().Deserialize<Report>(R"({"period":"Mar 2025"})");
+  EXPECT_EQ(report.Comparative, nullptr);
+  EXPECT_EQ(report.Lines, nullptr);
+  EXPECT_EQ(WireJson().Deserialize<Address>(R"({"line1":"1 Quay St"})").City, "");
+  EXPECT_THROW(WireJson().Deserialize<InvoiceSummary>(R"({"status":"Draft"})"), base::JsonException);
+  EXPECT_EQ(
+      WireJson().Serialize(
+          DocumentLine{.Quantity = base::Decimal::Parse("1"), .UnitPrice = base::Decimal::Parse("12.50")}),
+      R"({"id":null,"description":null,"quantity":1,"unitPrice":12.50,"amount":12.50,"chargeCodeId":null,)"
+      R"("accountCode":null})");
+  EXPECT_TRUE(WireJson().Deserialize<Texts>("[]")->empty());
+  EXPECT_EQ(WireJson().Deserialize<Texts>("null"), nullptr);
+  EXPECT_EQ(WireJson().Serialize(base::wire::EmptyList<base::wire::NullableText>()), "[]");
+  EXPECT_EQ(WireJson().Serialize(Texts()), "null");
 }
 
 // The members of every record as the install names them, in the order it writes them.

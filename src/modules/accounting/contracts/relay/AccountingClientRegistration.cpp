@@ -1,0 +1,15 @@
+#include "modules/accounting/contracts/relay/AccountingClientRegistration.h"
+
+#include "base/Exceptions.h"
+#include "modules/accounting/contracts/relay/AccountingRelayRegistration.h"
+
+namespace modules::accounting {
+
+base::ServiceCollection& AccountingClientRegistration::AddAccountingClient(
+    base::ServiceCollection* services, std::shared_ptr<application::RelayClient> relay) {
+  if (!services) throw base::ArgumentNullException("services");
+  if (!relay) throw base::ArgumentNullException("relay");
+  return AccountingRelayRegistration::AddRelayedAccountingPorts(services, std::move(relay));
+}
+
+}  // namespace modules::accounting
