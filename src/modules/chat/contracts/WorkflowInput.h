@@ -17,7 +17,7 @@ struct WorkflowInput {
   // "text", "number", "boolean", "choice" or "json", compared without regard to letter case; anything
   // else is taken as "text".
   QX_MEMBER(std::string, Type, WhenMissing("text").NullKeepsDefault()) = "text";
-  QX_MEMBER(bool, Required);
+  QX_MEMBER(bool, Required) = false;
   QX_MEMBER(NullableText, Default);
   // The options of a "choice" input.
   QX_MEMBER(std::vector<NullableText>, Choices, NullKeepsDefault());

@@ -18,7 +18,7 @@ struct FormulaError {
   std::string Message;
 };
 
-enum class FormulaTokenType { End, Number, Text, Name, QuotedName, Dot, Open, Close, Operator };
+enum class FormulaTokenType { End, Number, Text, Name, QuotedName, Dot, Open, Close, Comma, Operator };
 
 struct FormulaToken {
   FormulaTokenType Type = FormulaTokenType::End;
@@ -110,6 +110,10 @@ std::vector<FormulaToken> Tokenise(std::string_view text) {
         continue;
       case ')':
         tokens.push_back({FormulaTokenType::Close, ")"});
+        ++at;
+        continue;
+      case ',':
+        tokens.push_back({FormulaTokenType::Comma, ","});
         ++at;
         continue;
       default:
