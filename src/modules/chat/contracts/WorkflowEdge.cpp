@@ -4,19 +4,13 @@
 #include "base/RecordText.h"
 #include "base/Text.h"
 #include "base/wire/Kinds.h"
+#include "modules/chat/contracts/WorkflowText.h"
 
 namespace modules::chat {
 namespace {
 
 using base::wire::ReadState;
 using base::wire::ValueKind;
-
-// A string member where null reads as the empty text.
-void ReadEdgeText(ReadState& state, const base::JsonValue& json, std::string& text) {
-  std::optional<std::string> read;
-  ValueKind<std::optional<std::string>>::Read(state, json, read);
-  text = read.value_or(std::string());
-}
 
 }  // namespace
 
@@ -51,18 +45,19 @@ void WorkflowEdgeConverter::Write(base::wire::WriteState& state, const WorkflowE
 }
 
 void WorkflowEdgeConverter::Read(ReadState& state, const base::JsonValue& json, WorkflowEdge& edge) {
-  if (json.Kind() != base::JsonValueKind::Object) throw base::JsonException("A workflow edge must be an object.");
+  if (json.Kind() != base::JsonValueKind::Object)
+    throw base::JsonException("A workflow edge must be an object.");
   edge = WorkflowEdge{};
   state.Enter();
   for (const base::JsonMember& member : json.Members()) {
     const std::string name = base::ToLowerInvariant(member.Name.View());
     state.PushMember(member.Name.View());
     if (name == "id")
-      ReadEdgeText(state, member.Value, edge.Id);
+      ReadWorkflowText(state, member.Value, edge.Id);
     else if (name == "from")
-      ReadEdgeText(state, member.Value, edge.From);
+      ReadWorkflowText(state, member.Value, edge.From);
     else if (name == "to")
-      ReadEdgeText(state, member.Value, edge.To);
+      ReadWorkflowText(state, member.Value, edge.To);
     else if (name == "when")
       ValueKind<std::optional<std::string>>::Read(state, member.Value, edge.When);
     else if (name == "order")

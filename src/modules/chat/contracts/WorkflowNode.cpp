@@ -4,6 +4,7 @@
 #include "base/RecordText.h"
 #include "base/Text.h"
 #include "base/wire/Kinds.h"
+#include "modules/chat/contracts/WorkflowText.h"
 
 namespace modules::chat {
 namespace {
@@ -11,15 +12,9 @@ namespace {
 using base::wire::ReadState;
 using base::wire::ValueKind;
 
-// A string member where null reads as the empty text.
-void ReadStepText(ReadState& state, const base::JsonValue& json, std::string& text) {
-  std::optional<std::string> read;
-  ValueKind<std::optional<std::string>>::Read(state, json, read);
-  text = read.value_or(std::string());
-}
-
 void ReadSettings(ReadState& state, const base::JsonValue& json, WorkflowProperties& properties) {
-  if (json.Kind() != base::JsonValueKind::Object) throw base::JsonException("'properties' must be an object.");
+  if (json.Kind() != base::JsonValueKind::Object)
+    throw base::JsonException("'properties' must be an object.");
   state.Enter();
   // A copy of each value, so the step keeps nothing of the document it was read from.
   for (const base::JsonMember& member : json.Members()) properties.Set(member.Name.View(), member.Value);
@@ -79,16 +74,17 @@ void WorkflowNodeConverter::Write(base::wire::WriteState& state, const WorkflowN
 }
 
 void WorkflowNodeConverter::Read(ReadState& state, const base::JsonValue& json, WorkflowNode& node) {
-  if (json.Kind() != base::JsonValueKind::Object) throw base::JsonException("A workflow node must be an object.");
+  if (json.Kind() != base::JsonValueKind::Object)
+    throw base::JsonException("A workflow node must be an object.");
   node = WorkflowNode{};
   state.Enter();
   for (const base::JsonMember& member : json.Members()) {
     const std::string name = base::ToLowerInvariant(member.Name.View());
     state.PushMember(member.Name.View());
     if (name == "id")
-      ReadStepText(state, member.Value, node.Id);
+      ReadWorkflowText(state, member.Value, node.Id);
     else if (name == "kind")
-      ReadStepText(state, member.Value, node.Kind);
+      ReadWorkflowText(state, member.Value, node.Kind);
     else if (name == "title")
       ValueKind<std::optional<std::string>>::Read(state, member.Value, node.Title);
     else if (name == "properties")
@@ -112,8 +108,9 @@ void WorkflowNodeConverter::Sample(WorkflowNode& node, int& seed) {
   node.Properties.Set("agentId", base::JsonValue::String("agent-" + n));
   // Kept exactly as written: an object of an array with a number whose trailing zero must survive.
   std::vector<base::JsonMember> extra;
-  extra.push_back({base::JsonName("list"), base::JsonValue::Array({base::JsonValue::Number(1),
-                                                                   base::JsonValue::NumberFromText("2.50")})});
+  extra.push_back(
+      {base::JsonName("list"),
+       base::JsonValue::Array({base::JsonValue::Number(1), base::JsonValue::NumberFromText("2.50")})});
   node.Properties.Set("Extra", base::JsonValue::Object(std::move(extra)));
   node.X = seed + 0.5;
   node.Y = -(seed + 0.25);

@@ -9,7 +9,8 @@ std::span<const WorkflowNodeType> WorkflowNodeKind::All() {
   static const std::array<WorkflowNodeType, 9> all{{
       {std::string(Agent), "Agent", "Runs one of your agents.", true},
       {std::string(Tool), "Tool", "Calls one tool, or a tool from a mounted MCP server.", true},
-      {std::string(Condition), "Condition", "Branches: ordered cases, first match wins, plus a default.", false},
+      {std::string(Condition), "Condition", "Branches: ordered cases, first match wins, plus a default.",
+       false},
       {std::string(Approval), "Approval", "Asks a person to approve or deny before continuing.", true},
       {std::string(FanOut), "Fan out", "Splits into parallel branches.", false},
       {std::string(FanIn), "Fan in", "Waits for the branches and merges them.", true},

@@ -42,7 +42,8 @@ bool WorkflowProperties::Remove(std::string_view name) {
 bool WorkflowProperties::operator==(const WorkflowProperties& other) const {
   return std::equal(entries_.begin(), entries_.end(), other.entries_.begin(), other.entries_.end(),
                     [](const Entry& a, const Entry& b) {
-                      return a.first == b.first && base::wire::ValueKind<base::JsonValue>::Equivalent(a.second, b.second);
+                      return a.first == b.first &&
+                             base::wire::ValueKind<base::JsonValue>::Equivalent(a.second, b.second);
                     });
 }
 

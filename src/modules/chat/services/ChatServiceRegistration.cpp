@@ -49,7 +49,8 @@ base::ServiceCollection& ChatServiceRegistration::AddChatServices(base::ServiceC
   services.TryAddSingleton<base::TimeProvider>(base::TimeProvider::System());
   services.TryAddSingleton<IRunnerProbe>(std::shared_ptr<IRunnerProbe>(NoRunnerProbe::Instance()));
   services.TryAddSingleton<IRunLauncher>(std::shared_ptr<IRunLauncher>(NoRunLauncher::Instance()));
-  services.TryAddSingleton<IWorkflowEngine>(std::shared_ptr<IWorkflowEngine>(std::make_shared<WorkflowEngine>()));
+  services.TryAddSingleton<IWorkflowEngine>(
+      std::shared_ptr<IWorkflowEngine>(std::make_shared<WorkflowEngine>()));
   services.TryAddSingleton<AgentService>(
       [](Provider& p) { return std::make_shared<AgentService>(Store(p), Sync(p), Clock(p)); });
   services.TryAddSingleton<ConnectionProbeService>([](Provider& p) {

@@ -106,7 +106,8 @@ WorkflowDocument WorkflowDocumentMapper::ToDocument(const WorkflowGraph& graph, 
                                                     const WorkflowDocument* previous) {
   WorkflowDocument document;
   document.Name = std::move(name);
-  const auto start = std::find_if(graph.Nodes.begin(), graph.Nodes.end(), [](const auto& n) { return n->IsStart; });
+  const auto start =
+      std::find_if(graph.Nodes.begin(), graph.Nodes.end(), [](const auto& n) { return n->IsStart; });
   if (start != graph.Nodes.end()) document.Start = (*start)->Id;
   if (previous) {
     document.Version = previous->Version;

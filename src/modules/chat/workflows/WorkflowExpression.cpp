@@ -39,7 +39,8 @@ WorkflowExpressionResult WorkflowExpression::Check(std::optional<std::string_vie
 WorkflowExpressionResult WorkflowExpression::Check(std::optional<std::string_view> text,
                                                    const WorkflowRecordType& record) {
   if (!text || base::IsBlank(*text)) return {};
-  if (!IsExpression(*text)) return {false, "An expression must start with '=' (for example =Local.count > 0)."};
+  if (!IsExpression(*text))
+    return {false, "An expression must start with '=' (for example =Local.count > 0)."};
   const std::string_view body = Body(*text);
   if (base::IsBlank(body)) return {false, "'=' on its own is not an expression."};
   try {

@@ -30,7 +30,8 @@ class WorkflowExpression {
   // Blank text is Ok (nothing to check). Never throws.
   static WorkflowExpressionResult Check(std::optional<std::string_view> text, const WorkflowScope& scope);
   // The same against the records of a scope, for a caller that checks many expressions of one scope.
-  static WorkflowExpressionResult Check(std::optional<std::string_view> text, const WorkflowRecordType& record);
+  static WorkflowExpressionResult Check(std::optional<std::string_view> text,
+                                        const WorkflowRecordType& record);
   // Blank text is true: an unconditional connection always passes. Every value is text, whatever the
   // variable's declared type. Workflow.Inputs holds the values named in `inputNames`; none without
   // them. Never throws: whatever cannot be evaluated is false.

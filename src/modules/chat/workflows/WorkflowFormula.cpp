@@ -84,7 +84,8 @@ std::vector<FormulaToken> Tokenise(std::string_view text) {
         }
         decoded += text[end++];
       }
-      tokens.push_back({quote == '"' ? FormulaTokenType::Text : FormulaTokenType::QuotedName, std::move(decoded)});
+      tokens.push_back(
+          {quote == '"' ? FormulaTokenType::Text : FormulaTokenType::QuotedName, std::move(decoded)});
       at = end + 1;
       continue;
     }
@@ -152,14 +153,14 @@ struct FormulaExpr {
 
 using FormulaPtr = std::unique_ptr<FormulaExpr>;
 
-FormulaPtr Leaf(FormulaKind kind) {
+FormulaPtr FormulaLeaf(FormulaKind kind) {
   auto expr = std::make_unique<FormulaExpr>();
   expr->Kind = kind;
   return expr;
 }
 
-FormulaPtr Join(FormulaKind kind, FormulaPtr left, FormulaPtr right, std::string op = {}) {
-  auto expr = Leaf(kind);
+FormulaPtr JoinFormula(FormulaKind kind, FormulaPtr left, FormulaPtr right, std::string op = {}) {
+  auto expr = FormulaLeaf(kind);
   expr->Height = 1 + std::max(left->Height, right ? right->Height : 0);
   if (expr->Height > MaxFormulaHeight) throw FormulaError{"The expression is nested too deeply."};
   expr->Text = std::move(op);
@@ -192,7 +193,9 @@ class FormulaParser {
   bool IsOperator(std::string_view op) const {
     return Peek().Type == FormulaTokenType::Operator && Peek().Text == op;
   }
-  bool IsWord(std::string_view word) const { return Peek().Type == FormulaTokenType::Name && Peek().Text == word; }
+  bool IsWord(std::string_view word) const {
+    return Peek().Type == FormulaTokenType::Name && Peek().Text == word;
+  }
 
   static FormulaError Unexpected(const FormulaToken& token) {
     if (token.Type == FormulaTokenType::End) return {"The expression ends where a value is expected."};
@@ -207,7 +210,7 @@ class FormulaParser {
     FormulaPtr left = And();
     while (IsWord("Or") || IsOperator("||")) {
       Take();
-      left = Join(FormulaKind::Or, std::move(left), And());
+      left = JoinFormula(FormulaKind::Or, std::move(left), And());
     }
     return left;
   }
@@ -216,7 +219,7 @@ class FormulaParser {
     FormulaPtr left = Compare();
     while (IsWord("And") || IsOperator("&&")) {
       Take();
-      left = Join(FormulaKind::And, std::move(left), Compare());
+      left = JoinFormula(FormulaKind::And, std::move(left), Compare());
     }
     return left;
   }
@@ -229,7 +232,7 @@ class FormulaParser {
           token.Text == "&&" || token.Text == "||")
         return left;
       const std::string op = Take().Text;
-      left = Join(FormulaKind::Compare, std::move(left), Unary(), op);
+      left = JoinFormula(FormulaKind::Compare, std::move(left), Unary(), op);
     }
   }
 
@@ -239,7 +242,7 @@ class FormulaParser {
       if (++depth_ > MaxFormulaHeight) throw FormulaError{"The expression is nested too deeply."};
       FormulaPtr operand = Unary();
       --depth_;
-      return Join(FormulaKind::Not, std::move(operand), nullptr);
+      return JoinFormula(FormulaKind::Not, std::move(operand), nullptr);
     }
     return Primary();
   }
@@ -250,7 +253,7 @@ class FormulaParser {
       case FormulaTokenType::Number:
         return NumberLeaf(token.Text);
       case FormulaTokenType::Text: {
-        auto leaf = Leaf(FormulaKind::Text);
+        auto leaf = FormulaLeaf(FormulaKind::Text);
         leaf->Text = token.Text;
         return leaf;
       }
@@ -265,7 +268,8 @@ class FormulaParser {
         return inner;
       }
       case FormulaTokenType::Operator:
-        if (token.Text == "-" && Peek().Type == FormulaTokenType::Number) return NumberLeaf("-" + Take().Text);
+        if (token.Text == "-" && Peek().Type == FormulaTokenType::Number)
+          return NumberLeaf("-" + Take().Text);
         throw Unexpected(token);
       case FormulaTokenType::Name:
         return Named(token.Text);
@@ -277,21 +281,23 @@ class FormulaParser {
   static FormulaPtr NumberLeaf(const std::string& text) {
     const auto value = base::ParseInvariantDouble(text);
     if (!value || !std::isfinite(*value)) throw FormulaError{"The number " + text + " is too large."};
-    auto leaf = Leaf(FormulaKind::Number);
+    auto leaf = FormulaLeaf(FormulaKind::Number);
     leaf->Number = *value;
     return leaf;
   }
 
   FormulaPtr Named(const std::string& word) {
     if (word == "true" || word == "false") {
-      auto leaf = Leaf(FormulaKind::Boolean);
+      auto leaf = FormulaLeaf(FormulaKind::Boolean);
       leaf->Boolean = word == "true";
       return leaf;
     }
     if (word == "Local") return Reference(false, "Local");
     if (word == "Workflow") {
-      if (Peek().Type != FormulaTokenType::Dot || Peek(1).Type != FormulaTokenType::Name || Peek(1).Text != "Inputs")
-        throw FormulaError{"Under 'Workflow' only the run's inputs can be used, as in Workflow.Inputs.count."};
+      if (Peek().Type != FormulaTokenType::Dot || Peek(1).Type != FormulaTokenType::Name ||
+          Peek(1).Text != "Inputs")
+        throw FormulaError{
+            "Under 'Workflow' only the run's inputs can be used, as in Workflow.Inputs.count."};
       Take();
       Take();
       return Reference(true, "Workflow.Inputs");
@@ -307,11 +313,12 @@ class FormulaParser {
         (Peek(1).Type != FormulaTokenType::Name && Peek(1).Type != FormulaTokenType::QuotedName))
       throw FormulaError{"'" + record + "' needs a name after it, as in " + record + ".count."};
     Take();
-    auto leaf = Leaf(FormulaKind::Reference);
+    auto leaf = FormulaLeaf(FormulaKind::Reference);
     leaf->Input = input;
     leaf->Text = Take().Text;
     if (Peek().Type == FormulaTokenType::Dot)
-      throw FormulaError{"'" + record + "." + leaf->Text + "' has no fields: a value cannot be taken apart with '.'."};
+      throw FormulaError{"'" + record + "." + leaf->Text +
+                         "' has no fields: a value cannot be taken apart with '.'."};
     return leaf;
   }
 
@@ -397,7 +404,8 @@ struct FormulaValue {
 
 class FormulaEvaluator {
  public:
-  FormulaEvaluator(const WorkflowValues& locals, const WorkflowValues& inputs) : locals_(locals), inputs_(inputs) {}
+  FormulaEvaluator(const WorkflowValues& locals, const WorkflowValues& inputs)
+      : locals_(locals), inputs_(inputs) {}
 
   FormulaValue Evaluate(const FormulaExpr& expr) const {
     switch (expr.Kind) {

@@ -111,8 +111,8 @@ class ValidationRun {
   }
 
  private:
-  void Add(const char* code, WorkflowSeverity severity, std::string message, std::optional<std::string> nodeId,
-           std::optional<std::string> edgeId) {
+  void Add(const char* code, WorkflowSeverity severity, std::string message,
+           std::optional<std::string> nodeId, std::optional<std::string> edgeId) {
     problems_.push_back({code, severity, std::move(message), std::move(nodeId), std::move(edgeId)});
   }
   void Error(const char* code, std::string message, std::optional<std::string> nodeId = std::nullopt,
@@ -134,7 +134,8 @@ class ValidationRun {
       if (!WorkflowValidator::IsIdentifier(node.Id))
         Error("WF004",
               "'" + node.Id +
-                  "' is not a valid step id — use letters, digits and underscores, starting with a letter. The id "
+                  "' is not a valid step id — use letters, digits and underscores, starting with a letter. "
+                  "The id "
                   "becomes the executor name in the run trace.",
               node.Id);
     std::unordered_map<std::string_view, int> edgeUses;
@@ -149,7 +150,8 @@ class ValidationRun {
     for (const WorkflowNode& node : document_.Nodes)
       if (!Kind::Find(node.Kind))
         Error("WF005",
-              "'" + node.Kind + "' is not a step type this version knows. It may come from a newer build of Tirsane.",
+              "'" + node.Kind +
+                  "' is not a step type this version knows. It may come from a newer build of Tirsane.",
               node.Id);
   }
 
@@ -159,8 +161,8 @@ class ValidationRun {
         Error("WF006", "A connection starts at '" + edge.From + "', which is not a step in this workflow.",
               std::nullopt, edge.Id);
       if (!index_.Node(edge.To))
-        Error("WF006", "A connection ends at '" + edge.To + "', which is not a step in this workflow.", std::nullopt,
-              edge.Id);
+        Error("WF006", "A connection ends at '" + edge.To + "', which is not a step in this workflow.",
+              std::nullopt, edge.Id);
     }
   }
 
@@ -177,21 +179,24 @@ class ValidationRun {
     if (Kind::IsRouting(start->Kind))
       Error("WF026",
             "'" + (start->Title ? *start->Title : start->Id) +
-                "' cannot be the first step — it only directs messages that reach it. Put a step that does something "
+                "' cannot be the first step — it only directs messages that reach it. Put a step that does "
+                "something "
                 "first.",
             start->Id);
     const auto walked = WalkFrom(index_, start->Id);
     reachable_.insert(start->Id);
     reachable_.insert(walked.begin(), walked.end());
     for (const WorkflowNode& node : document_.Nodes)
-      if (!reachable_.contains(node.Id)) StepError("WF008", node, " can never run — nothing connects it to the start.");
+      if (!reachable_.contains(node.Id))
+        StepError("WF008", node, " can never run — nothing connects it to the start.");
   }
 
   void CheckOutputs() {
     bool reachedOutput = false;
     for (const WorkflowNode& node : document_.Nodes)
       if (node.Kind == Kind::Output && reachable_.contains(node.Id)) reachedOutput = true;
-    if (!reachedOutput) Error("WF009", "This workflow can never produce a result — add an Output step and connect it.");
+    if (!reachedOutput)
+      Error("WF009", "This workflow can never produce a result — add an Output step and connect it.");
     for (const WorkflowNode& node : document_.Nodes)
       if (node.Kind == Kind::Output && !index_.From(node.Id).empty())
         StepError("WF010", node, " is an Output step, so nothing can follow it.");
@@ -205,14 +210,17 @@ class ValidationRun {
                                           [](const WorkflowEdge* edge) { return IsBlankText(edge->When); });
       if (defaults == 0)
         StepError("WF012", node,
-                  " has no default branch. Every condition needs one 'otherwise' connection, so a message that matches "
+                  " has no default branch. Every condition needs one 'otherwise' connection, so a message "
+                  "that matches "
                   "no case cannot get stuck.");
       else if (defaults > 1)
         StepError("WF013", node,
-                  " has " + std::to_string(defaults) + " default branches. Only one connection may be the 'otherwise'.");
+                  " has " + std::to_string(defaults) +
+                      " default branches. Only one connection may be the 'otherwise'.");
       if (outgoing.size() == 1 && defaults == 1)
         Add("WF051", WorkflowSeverity::Warning,
-            "'" + WorkflowValidator::Label(node) + "' only has its default branch, so it always goes the same way.",
+            "'" + WorkflowValidator::Label(node) +
+                "' only has its default branch, so it always goes the same way.",
             node.Id, std::nullopt);
     }
   }
@@ -228,7 +236,8 @@ class ValidationRun {
         if (base::EqualsOrdinalIgnoreCase(label, "deny")) ++deny;
       }
       if (approve == 0 || deny == 0)
-        StepError("WF023", node, " needs both an approve and a deny connection. A denied step has to go somewhere.");
+        StepError("WF023", node,
+                  " needs both an approve and a deny connection. A denied step has to go somewhere.");
       if (approve > 1 || deny > 1) StepError("WF024", node, " has more than one approve or deny connection.");
     }
     for (const WorkflowNode& node : document_.Nodes) {
@@ -241,7 +250,8 @@ class ValidationRun {
       if (approvals >= 2)
         StepError("WF025", node,
                   " can reach " + std::to_string(approvals) +
-                      " approval steps at once. This version asks for one approval at a time — move all but one out of "
+                      " approval steps at once. This version asks for one approval at a time — move all but "
+                      "one out of "
                       "the parallel branches.");
     }
   }
@@ -251,14 +261,17 @@ class ValidationRun {
       if (node.Kind != Kind::FanIn) continue;
       const auto& incoming = index_.To(node.Id);
       if (incoming.size() < 2)
-        StepError("WF014", node,
-                  " waits for branches to merge but only " + std::to_string(incoming.size()) + " connect to it.");
+        StepError(
+            "WF014", node,
+            " waits for branches to merge but only " + std::to_string(incoming.size()) + " connect to it.");
       for (const WorkflowEdge* edge : incoming)
         if (!IsBlankText(edge->When))
           Error("WF015",
                 "A conditional connection feeds '" + WorkflowValidator::Label(node) +
-                    "'. A merge step waits for EVERY branch that connects to it, so if this condition is false the "
-                    "workflow stops there and produces nothing — without reporting an error. Route the condition before "
+                    "'. A merge step waits for EVERY branch that connects to it, so if this condition is "
+                    "false the "
+                    "workflow stops there and produces nothing — without reporting an error. Route the "
+                    "condition before "
                     "the branch splits, or connect this one unconditionally.",
                 node.Id, edge->Id);
     }
@@ -298,7 +311,8 @@ class ValidationRun {
       if (source && source->Kind == Kind::Approval) continue;
       const WorkflowExpressionResult result = WorkflowExpression::Check(*edge.When, record);
       if (!result.Ok)
-        Error("WF011", "The condition on this connection is not valid: " + result.Error.value_or(std::string()),
+        Error("WF011",
+              "The condition on this connection is not valid: " + result.Error.value_or(std::string()),
               std::nullopt, edge.Id);
     }
     for (const WorkflowNode& node : document_.Nodes) {
@@ -306,7 +320,8 @@ class ValidationRun {
       const auto value = node.Properties.Text("value");
       if (!WorkflowExpression::IsExpression(value)) continue;
       const WorkflowExpressionResult result = WorkflowExpression::Check(value, record);
-      if (!result.Ok) StepError("WF011", node, " has an invalid value: " + result.Error.value_or(std::string()));
+      if (!result.Ok)
+        StepError("WF011", node, " has an invalid value: " + result.Error.value_or(std::string()));
     }
   }
 
@@ -340,7 +355,8 @@ class ValidationRun {
             const WorkflowNode* step = index_.Node(edge->To);
             Add("WF050", WorkflowSeverity::Warning,
                 "'" + (step ? WorkflowValidator::Label(*step) : edge->To) +
-                    "' is part of a loop. That is allowed, but check something eventually routes out of it — a loop "
+                    "' is part of a loop. That is allowed, but check something eventually routes out of it — "
+                    "a loop "
                     "that never exits runs until the step limit stops it.",
                 edge->To, edge->Id);
           }
@@ -391,7 +407,8 @@ bool WorkflowValidator::IsIdentifier(std::string_view id) {
   return true;
 }
 
-std::vector<std::string> WorkflowValidator::Downstream(const WorkflowDocument& document, std::string_view id) {
+std::vector<std::string> WorkflowValidator::Downstream(const WorkflowDocument& document,
+                                                       std::string_view id) {
   const auto walked = WalkFrom(ValidationIndex(document), id);
   return {walked.begin(), walked.end()};
 }

@@ -35,7 +35,8 @@ TEST(ChatContexts, CarryTheirOwnTypesOnly) {
 INSTANTIATE_TEST_SUITE_P(Chat, WireRoundTrip,
                          ::testing::Values(WireContextRow{"chat_relay", &ChatRelayJson::Default, 48},
                                            WireContextRow{"chat_local", &ChatJsonContext::Default, 40},
-                                           WireContextRow{"workflow_json", &WorkflowJsonContext::Default, 11}),
+                                           WireContextRow{"workflow_json", &WorkflowJsonContext::Default,
+                                                          11}),
                          WireRoundTrip::Named);
 
 // The local read completes a document first: it must change nothing of a complete one.

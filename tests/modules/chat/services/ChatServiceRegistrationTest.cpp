@@ -58,14 +58,13 @@ TEST_F(ChatServiceRegistrationTest, AddChatServicesKeepsWhatIsThereAndAddsTheRes
   auto mine = std::make_shared<SessionService>(store_, sync_, clock_);
   services.AddSingleton<SessionService>(mine);
   EXPECT_EQ(&ChatServiceRegistration::AddChatServices(services), &services);
-  EXPECT_THAT(
-      Types(services),
-      ElementsAreArray(std::vector<std::type_index>{
-          typeid(SessionService), typeid(base::TimeProvider), typeid(IRunnerProbe), typeid(IRunLauncher),
-          typeid(IWorkflowEngine),
-          typeid(AgentService), typeid(ConnectionProbeService), typeid(ProjectService),
-          typeid(SettingsMaintenanceService), typeid(SettingsService), typeid(RunService),
-          typeid(HomeService), typeid(RunnerRegistry), typeid(ScheduleService), typeid(WorkflowService)}));
+  EXPECT_THAT(Types(services),
+              ElementsAreArray(std::vector<std::type_index>{
+                  typeid(SessionService), typeid(base::TimeProvider), typeid(IRunnerProbe),
+                  typeid(IRunLauncher), typeid(IWorkflowEngine), typeid(AgentService),
+                  typeid(ConnectionProbeService), typeid(ProjectService), typeid(SettingsMaintenanceService),
+                  typeid(SettingsService), typeid(RunService), typeid(HomeService), typeid(RunnerRegistry),
+                  typeid(ScheduleService), typeid(WorkflowService)}));
   ChatServiceRegistration::AddChatServices(services);
   EXPECT_EQ(services.Descriptors().size(), 15u);
 

@@ -103,8 +103,7 @@ TEST_F(WorkflowServiceTest, CreateRefusesANameTakenInAnyCaseAndStoresUnvalidated
 
 TEST_F(WorkflowServiceTest, CommitKeepsTheBirthOfAStoredWorkflow) {
   engine_->Problems["Triage"] = {kWarning};
-  const WorkflowSaveResult first =
-      service_.CommitAsync(std::nullopt, DocumentNamed("Triage", "")).Result();
+  const WorkflowSaveResult first = service_.CommitAsync(std::nullopt, DocumentNamed("Triage", "")).Result();
   ASSERT_TRUE(first.Ok());
   EXPECT_THAT(*first.Problems, ElementsAre(kWarning));
   EXPECT_EQ(first.Saved->Id->size(), 32u);

@@ -99,17 +99,20 @@ TEST(WorkflowDocumentMapper, MakesRunFieldsIssuesAndItsConversions) {
   WorkflowInput count = Input("count", "number");
   count.Label = "How many";
   document.Inputs = {pick, count, Input("other", "date")};
-  EXPECT_THAT(WorkflowDocumentMapper::ToInputFields(document),
-              ElementsAre(WorkflowInputField{"colour", "colour", WorkflowInputKind::Choice, true, "red",
-                                             pick.Choices},
-                          WorkflowInputField{"count", "How many", WorkflowInputKind::Number, false, std::nullopt, {}},
-                          WorkflowInputField{"other", "other", WorkflowInputKind::Text, false, std::nullopt, {}}));
+  EXPECT_THAT(
+      WorkflowDocumentMapper::ToInputFields(document),
+      ElementsAre(
+          WorkflowInputField{"colour", "colour", WorkflowInputKind::Choice, true, "red", pick.Choices},
+          WorkflowInputField{"count", "How many", WorkflowInputKind::Number, false, std::nullopt, {}},
+          WorkflowInputField{"other", "other", WorkflowInputKind::Text, false, std::nullopt, {}}));
 
-  const std::vector<WorkflowProblem> problems{{"WF050", WorkflowSeverity::Warning, "loop", "a", "e"},
-                                              {"WF001", WorkflowSeverity::Error, "none", std::nullopt, std::nullopt}};
-  EXPECT_THAT(WorkflowDocumentMapper::ToIssues(problems),
-              ElementsAre(WorkflowIssue{"WF050", WorkflowIssueSeverity::Warning, "loop", "a", "e"},
-                          WorkflowIssue{"WF001", WorkflowIssueSeverity::Error, "none", std::nullopt, std::nullopt}));
+  const std::vector<WorkflowProblem> problems{
+      {"WF050", WorkflowSeverity::Warning, "loop", "a", "e"},
+      {"WF001", WorkflowSeverity::Error, "none", std::nullopt, std::nullopt}};
+  EXPECT_THAT(
+      WorkflowDocumentMapper::ToIssues(problems),
+      ElementsAre(WorkflowIssue{"WF050", WorkflowIssueSeverity::Warning, "loop", "a", "e"},
+                  WorkflowIssue{"WF001", WorkflowIssueSeverity::Error, "none", std::nullopt, std::nullopt}));
 
   EXPECT_EQ(WorkflowDocumentMapper::StepOf("fanIn"), WorkflowStepKind::FanIn);
   EXPECT_EQ(WorkflowDocumentMapper::StepOf("FanIn"), WorkflowStepKind::Output);

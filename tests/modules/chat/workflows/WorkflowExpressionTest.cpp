@@ -18,7 +18,8 @@ using namespace workflow_test;
 
 WorkflowScope CountScope() {
   WorkflowDocument document;
-  document.Inputs = {Input("count", "NUMBER"), Input("flag", "Boolean"), Input("topic", "choice"), Input(" ", "number")};
+  document.Inputs = {Input("count", "NUMBER"), Input("flag", "Boolean"), Input("topic", "choice"),
+                     Input(" ", "number")};
   document.Nodes = {With(Step("v", "setVariable", "Remember"), "name", "verdict"),
                     With(Step("w", "setVariable"), "name", " "), Step("x", "setVariable")};
   return WorkflowScope::ForDocument(document);
@@ -128,7 +129,8 @@ TEST(WorkflowExpression, EvaluatesOverTextValues) {
       {"=1 <", false},
   };
   for (const Row& row : rows)
-    EXPECT_EQ(WorkflowExpression::EvaluateBool(row.Text, values), row.Expected) << row.Text.value_or("(none)");
+    EXPECT_EQ(WorkflowExpression::EvaluateBool(row.Text, values), row.Expected)
+        << row.Text.value_or("(none)");
   EXPECT_TRUE(WorkflowExpression::EvaluateBool("=Workflow.Inputs.count > 0", values, {"count"}));
   EXPECT_FALSE(WorkflowExpression::EvaluateBool("=Workflow.Inputs.verdict = \"spam\"", values, {"count"}));
 }
@@ -143,7 +145,8 @@ TEST(WorkflowExpression, ChecksAndEvaluatesOnManyThreadsAtOnce) {
     threads.emplace_back([&] {
       for (int i = 0; i < 300; ++i) {
         if (!WorkflowExpression::Check("=Local.count > 0 And Local.verdict = \"spam\"", scope).Ok) ++wrong;
-        if (!WorkflowExpression::EvaluateBool("=Local.count > 0 And Local.verdict = \"spam\"", values)) ++wrong;
+        if (!WorkflowExpression::EvaluateBool("=Local.count > 0 And Local.verdict = \"spam\"", values))
+          ++wrong;
       }
     });
   for (auto& thread : threads) thread.join();

@@ -46,8 +46,8 @@ inline WorkflowInput Input(std::string name, std::string type) {
 // The designer's built-in sample: nine steps on a grid of 200 by 110 from (60, 60), twelve connections.
 inline WorkflowGraph SampleGraph() {
   WorkflowGraph graph;
-  auto node = [&](const char* id, WorkflowStepKind kind, const char* title, const char* detail, int column, int row,
-                  int outputs, bool start) {
+  auto node = [&](const char* id, WorkflowStepKind kind, const char* title, const char* detail, int column,
+                  int row, int outputs, bool start) {
     auto step = std::make_shared<WorkflowGraphNode>();
     step->Id = id;
     step->Kind = kind;

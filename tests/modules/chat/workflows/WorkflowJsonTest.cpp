@@ -7,8 +7,8 @@
 #include "base/JsonException.h"
 #include "modules/chat/contracts/WorkflowNodeKind.h"
 #include "modules/chat/workflows/WorkflowDocumentMapper.h"
-#include "modules/chat/workflows/WorkflowJson.h"
 #include "modules/chat/workflows/WorkflowFixture.h"
+#include "modules/chat/workflows/WorkflowJson.h"
 #include "support/RunProgram.h"
 
 namespace modules::chat {
@@ -66,7 +66,8 @@ TEST(WorkflowJson, WritesOnlyWhatIsNotADefault) {
   document.Inputs = {input};
   const std::string text = WorkflowJson::Serialize(document);
   EXPECT_THAT(text, HasSubstr("{\n      \"id\": \"a\",\n      \"kind\": \"agent\"\n    }"));
-  EXPECT_THAT(text, HasSubstr("{\n      \"id\": \"e1\",\n      \"from\": \"a\",\n      \"to\": \"b\"\n    }"));
+  EXPECT_THAT(text,
+              HasSubstr("{\n      \"id\": \"e1\",\n      \"from\": \"a\",\n      \"to\": \"b\"\n    }"));
   EXPECT_THAT(text, HasSubstr("\"name\": \"count\",\n      \"type\": \"text\",\n      \"required\": false,\n"
                               "      \"choices\": []"));
 
@@ -124,7 +125,8 @@ TEST(WorkflowJson, RefusesWhatIsNotAWorkflowWithItsSentence) {
       {R"({"edges": [{"from": "a", "to": "b"}]})", "A workflow edge is missing its 'id'."},
       {R"({"nodes": [{"id": "a", "x": "1"}]})", "The JSON value of kind String could not be converted"},
       {R"({"edges": [{"id": "e", "order": 1.5}]})", "The JSON value of kind Number could not be converted"},
-      {R"({"edges": [{"id": "e", "order": 3000000000}]})", "The JSON value of kind Number could not be converted"},
+      {R"({"edges": [{"id": "e", "order": 3000000000}]})",
+       "The JSON value of kind Number could not be converted"},
       {R"({"inputs": [{"required": "yes"}]})", "The JSON value of kind String could not be converted"},
       {R"({"version": "1"})", "The JSON value of kind String could not be converted"},
       {R"({"nodes": [)", ""},
@@ -158,8 +160,10 @@ TEST(WorkflowJson, TheSampleWorkflowSurvivesItsText) {
   EXPECT_EQ(back, document);
   EXPECT_EQ(WorkflowJson::Serialize(back), text);
 
-  if (!test_support::HasPython()) GTEST_SKIP() << "python3 is not installed; the independent check is skipped.";
-  EXPECT_EQ(test_support::PythonJsonCheck({text, WorkflowJson::Serialize(WorkflowDocument{})}, "workflow-json"), 0);
+  if (!test_support::HasPython())
+    GTEST_SKIP() << "python3 is not installed; the independent check is skipped.";
+  EXPECT_EQ(
+      test_support::PythonJsonCheck({text, WorkflowJson::Serialize(WorkflowDocument{})}, "workflow-json"), 0);
 }
 
 }  // namespace

@@ -51,11 +51,12 @@ TEST(WorkflowValidator, FindsNothingInTheSampleButItsLoop) {
 }
 
 TEST(WorkflowValidator, StopsEarlyOnStructuralFaults) {
-  EXPECT_THAT(WorkflowValidator::Validate(WorkflowDocument{}),
-              ElementsAre(WorkflowProblem{"WF001", WorkflowSeverity::Error,
-                                          "This workflow has no steps yet — right-click the canvas to add the first "
-                                          "one.",
-                                          std::nullopt, std::nullopt}));
+  EXPECT_THAT(
+      WorkflowValidator::Validate(WorkflowDocument{}),
+      ElementsAre(WorkflowProblem{"WF001", WorkflowSeverity::Error,
+                                  "This workflow has no steps yet — right-click the canvas to add the first "
+                                  "one.",
+                                  std::nullopt, std::nullopt}));
 
   WorkflowDocument twice = Sound();
   twice.Nodes.push_back(Step("start", "tool"));
@@ -74,11 +75,13 @@ TEST(WorkflowValidator, StopsEarlyOnStructuralFaults) {
   ids.Edges = {Link("e0", "start", "out"), Link("e0", "start", "_x"), Link("e2", "start", "été2")};
   const auto idProblems = WorkflowValidator::Validate(ids);
   EXPECT_THAT(Codes(idProblems), ElementsAre("WF004", "WF007", "WF005", "WF008"));
-  EXPECT_EQ(idProblems[0].Message,
-            "'1abc' is not a valid step id — use letters, digits and underscores, starting with a letter. The id "
-            "becomes the executor name in the run trace.");
-  EXPECT_EQ(idProblems[2].Message, "'Agent' is not a step type this version knows. It may come from a newer build of "
-                                   "Tirsane.");
+  EXPECT_EQ(
+      idProblems[0].Message,
+      "'1abc' is not a valid step id — use letters, digits and underscores, starting with a letter. The id "
+      "becomes the executor name in the run trace.");
+  EXPECT_EQ(idProblems[2].Message,
+            "'Agent' is not a step type this version knows. It may come from a newer build of "
+            "Tirsane.");
   EXPECT_EQ(idProblems[3].Message, "'1abc' can never run — nothing connects it to the start.");
   EXPECT_TRUE(WorkflowValidator::IsIdentifier("été2"));
   EXPECT_FALSE(WorkflowValidator::IsIdentifier("a-b"));
@@ -98,74 +101,112 @@ TEST(WorkflowValidator, ChecksEachRuleWithItsSentence) {
     d.Start = " ";
     rows.push_back({"blank start", d, {"WF002", "WF009"}, "No step is marked as the start."});
     d.Start = "gone";
-    rows.push_back({"missing start", d, {"WF002", "WF009"}, "The start step 'gone' is not in this workflow."});
+    rows.push_back(
+        {"missing start", d, {"WF002", "WF009"}, "The start step 'gone' is not in this workflow."});
   }
   {
     WorkflowDocument d = Sound();
     d.Nodes.insert(d.Nodes.begin(), Step("route", "condition"));
     d.Start = "route";
     d.Edges.push_back(Link("r", "route", "start"));
-    rows.push_back({"routing start", d, {"WF026", "WF051"},
-                    "'route' cannot be the first step — it only directs messages that reach it. Put a step that "
-                    "does something first."});
+    rows.push_back(
+        {"routing start",
+         d,
+         {"WF026", "WF051"},
+         "'route' cannot be the first step — it only directs messages that reach it. Put a step that "
+         "does something first."});
   }
   {
     WorkflowDocument d = Sound();
     d.Edges.push_back(Link("after", "out", "start"));
-    rows.push_back({"output with a way out", d, {"WF010", "WF050"}, "'Result' is an Output step, so nothing can follow it."});
+    rows.push_back({"output with a way out",
+                    d,
+                    {"WF010", "WF050"},
+                    "'Result' is an Output step, so nothing can follow it."});
   }
   {
     WorkflowDocument d = Sound();
     d.Nodes.push_back(Step("c", "condition", "Check"));
     d.Edges = {Link("e0", "start", "c"), Link("yes", "c", "out", "=Local.count > 0")};
-    rows.push_back({"condition without default", d, {"WF012", "WF011"},
-                    "'Check' has no default branch. Every condition needs one 'otherwise' connection, so a message "
-                    "that matches no case cannot get stuck."});
+    rows.push_back(
+        {"condition without default",
+         d,
+         {"WF012", "WF011"},
+         "'Check' has no default branch. Every condition needs one 'otherwise' connection, so a message "
+         "that matches no case cannot get stuck."});
     d.Edges.push_back(Link("no", "c", "out"));
     d.Edges.push_back(Link("no2", "c", "out", " "));
-    rows.push_back({"two defaults", d, {"WF013", "WF011"},
+    rows.push_back({"two defaults",
+                    d,
+                    {"WF013", "WF011"},
                     "'Check' has 2 default branches. Only one connection may be the 'otherwise'."});
     d.Inputs = {Input("count", "number")};
     d.Edges.pop_back();
     rows.push_back({"condition with a case and a default", d, {}, ""});
     d.Edges = {Link("e0", "start", "c"), Link("no", "c", "out")};
-    rows.push_back({"default only", d, {"WF051"}, "'Check' only has its default branch, so it always goes the same way."});
+    rows.push_back({"default only",
+                    d,
+                    {"WF051"},
+                    "'Check' only has its default branch, so it always goes the same way."});
   }
   {
     WorkflowDocument d = Sound();
     d.Nodes.push_back(Step("gate", "approval"));
-    d.Edges = {Link("e0", "start", "gate"), Link("a", "gate", "out", " Approve "), Link("d", "gate", "out", "deny ")};
+    d.Edges = {Link("e0", "start", "gate"), Link("a", "gate", "out", " Approve "),
+               Link("d", "gate", "out", "deny ")};
     rows.push_back({"approval with both ways", d, {}, ""});
     d.Edges.push_back(Link("a2", "gate", "out", "approve"));
-    rows.push_back({"two approves", d, {"WF024"}, "'Approval' has more than one approve or deny connection."});
+    rows.push_back(
+        {"two approves", d, {"WF024"}, "'Approval' has more than one approve or deny connection."});
     d.Edges = {Link("e0", "start", "gate"), Link("a", "gate", "out", "approve")};
-    rows.push_back({"approve alone", d, {"WF023"},
-                    "'Approval' needs both an approve and a deny connection. A denied step has to go somewhere."});
+    rows.push_back(
+        {"approve alone",
+         d,
+         {"WF023"},
+         "'Approval' needs both an approve and a deny connection. A denied step has to go somewhere."});
   }
   {
     // start → fan → (g1, g2) → merge → g3 → out, each approval denying to out.
     WorkflowDocument d = Sound();
-    d.Nodes = {d.Nodes[0], Step("fan", "fanOut"), Step("g1", "approval"), Step("g2", "approval"),
-               Step("merge", "fanIn"), Step("g3", "approval"), d.Nodes[1]};
-    d.Edges = {Link("e0", "start", "fan"), Link("f1", "fan", "g1"), Link("f2", "fan", "g2"),
-               Link("a1", "g1", "merge", "approve"), Link("d1", "g1", "out", "deny"),
-               Link("a2", "g2", "merge", "approve"), Link("d2", "g2", "out", "deny"),
-               Link("m", "merge", "g3"), Link("a3", "g3", "out", "approve"), Link("d3", "g3", "out", "deny")};
-    rows.push_back({"parallel approvals", d, {"WF025", "WF015", "WF015"},
-                    "'Fan out' can reach 3 approval steps at once. This version asks for one approval at a time — "
-                    "move all but one out of the parallel branches."});
+    d.Nodes = {d.Nodes[0],
+               Step("fan", "fanOut"),
+               Step("g1", "approval"),
+               Step("g2", "approval"),
+               Step("merge", "fanIn"),
+               Step("g3", "approval"),
+               d.Nodes[1]};
+    d.Edges = {Link("e0", "start", "fan"),
+               Link("f1", "fan", "g1"),
+               Link("f2", "fan", "g2"),
+               Link("a1", "g1", "merge", "approve"),
+               Link("d1", "g1", "out", "deny"),
+               Link("a2", "g2", "merge", "approve"),
+               Link("d2", "g2", "out", "deny"),
+               Link("m", "merge", "g3"),
+               Link("a3", "g3", "out", "approve"),
+               Link("d3", "g3", "out", "deny")};
+    rows.push_back(
+        {"parallel approvals",
+         d,
+         {"WF025", "WF015", "WF015"},
+         "'Fan out' can reach 3 approval steps at once. This version asks for one approval at a time — "
+         "move all but one out of the parallel branches."});
   }
   {
     WorkflowDocument d = Sound();
     d.Nodes.push_back(Step("merge", "fanIn", "Join"));
     d.Edges = {Link("e0", "start", "merge"), Link("m", "merge", "out")};
-    rows.push_back({"fan-in of one", d, {"WF014"}, "'Join' waits for branches to merge but only 1 connect to it."});
+    rows.push_back(
+        {"fan-in of one", d, {"WF014"}, "'Join' waits for branches to merge but only 1 connect to it."});
     d.Edges.push_back(Link("e1", "start", "merge", "=1 > 0"));
-    rows.push_back({"conditional merge", d, {"WF015"},
-                    "A conditional connection feeds 'Join'. A merge step waits for EVERY branch that connects to it, "
-                    "so if this condition is false the workflow stops there and produces nothing — without "
-                    "reporting an error. Route the condition before the branch splits, or connect this one "
-                    "unconditionally."});
+    rows.push_back(
+        {"conditional merge",
+         d,
+         {"WF015"},
+         "A conditional connection feeds 'Join'. A merge step waits for EVERY branch that connects to it, "
+         "so if this condition is false the workflow stops there and produces nothing — without "
+         "reporting an error. Route the condition before the branch splits, or connect this one "
+         "unconditionally."});
   }
   {
     WorkflowDocument d = Sound();
@@ -177,16 +218,20 @@ TEST(WorkflowValidator, ChecksEachRuleWithItsSentence) {
     d.Nodes[0].Properties.Set("tool", base::JsonValue::Number(7));
     rows.push_back({"tool as a number", d, {"WF018"}, "'Tool' has no tool chosen."});
     d.Nodes[0] = With(Step("start", "tool"), "Tool", "run_shell");
-    rows.push_back({"tool not enabled", d, {"WF019"}, "'Tool' uses 'run_shell', which your settings do not enable."});
+    rows.push_back(
+        {"tool not enabled", d, {"WF019"}, "'Tool' uses 'run_shell', which your settings do not enable."});
     d.Nodes[0] = With(Step("start", "setVariable", " "), "value", "plain text");
     rows.push_back({"variable without name", d, {"WF020"}, "'Set variable' has no variable name."});
     d.Nodes[0] = With(With(Step("start", "setVariable", "Keep"), "name", "v"), "value", " =");
-    rows.push_back({"variable value of '=' alone", d, {"WF011"},
+    rows.push_back({"variable value of '=' alone",
+                    d,
+                    {"WF011"},
                     "'Keep' has an invalid value: '=' on its own is not an expression."});
     d.Nodes[0] = Step("start", "subWorkflow", "Nightly");
     rows.push_back({"sub-workflow without workflow", d, {"WF021"}, "'Nightly' has no workflow chosen."});
     d.Nodes[0] = With(Step("start", "subWorkflow", "Nightly"), "workflowId", "self");
-    rows.push_back({"sub-workflow that is gone", d, {"WF021"}, "'Nightly' uses a workflow that no longer exists."});
+    rows.push_back(
+        {"sub-workflow that is gone", d, {"WF021"}, "'Nightly' uses a workflow that no longer exists."});
   }
   {
     WorkflowDocument d = Sound();
@@ -194,9 +239,12 @@ TEST(WorkflowValidator, ChecksEachRuleWithItsSentence) {
     d.Nodes.push_back(With(Step("b", "agent", "B"), "agentId", "known"));
     d.Edges = {Link("e0", "start", "a"), Link("ab", "a", "b"), Link("ba", "b", "a"), Link("bb", "b", "b"),
                Link("out", "b", "out")};
-    rows.push_back({"loops", d, {"WF050", "WF050"},
-                    "'Agent' is part of a loop. That is allowed, but check something eventually routes out of it — a "
-                    "loop that never exits runs until the step limit stops it."});
+    rows.push_back(
+        {"loops",
+         d,
+         {"WF050", "WF050"},
+         "'Agent' is part of a loop. That is allowed, but check something eventually routes out of it — a "
+         "loop that never exits runs until the step limit stops it."});
   }
   const KnownThings resolver;
   for (const Row& row : rows) {
