@@ -20,6 +20,7 @@
 #include "modules/chat/services/SettingsMaintenanceService.h"
 #include "modules/chat/services/SettingsService.h"
 #include "modules/chat/services/WorkflowService.h"
+#include "modules/chat/workflows/WorkflowEngine.h"
 
 namespace modules::chat {
 namespace {
@@ -48,6 +49,8 @@ base::ServiceCollection& ChatServiceRegistration::AddChatServices(base::ServiceC
   services.TryAddSingleton<base::TimeProvider>(base::TimeProvider::System());
   services.TryAddSingleton<IRunnerProbe>(std::shared_ptr<IRunnerProbe>(NoRunnerProbe::Instance()));
   services.TryAddSingleton<IRunLauncher>(std::shared_ptr<IRunLauncher>(NoRunLauncher::Instance()));
+  services.TryAddSingleton<IWorkflowEngine>(
+      std::shared_ptr<IWorkflowEngine>(std::make_shared<WorkflowEngine>()));
   services.TryAddSingleton<AgentService>(
       [](Provider& p) { return std::make_shared<AgentService>(Store(p), Sync(p), Clock(p)); });
   services.TryAddSingleton<ConnectionProbeService>([](Provider& p) {

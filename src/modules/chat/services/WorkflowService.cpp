@@ -31,7 +31,7 @@ bool WorkflowService::StoreReferences::WorkflowExists(const std::string& workflo
   return FindById(workflows_, workflowId).has_value();
 }
 
-bool WorkflowService::StoreReferences::ToolMounted(const std::string& toolName) const {
+bool WorkflowService::StoreReferences::ToolEnabled(const std::string& toolName) const {
   const auto effective = ChatToolPolicy::Effective(enabledToolGrants_, std::nullopt, {});
   return ChatToolPolicy::Mounts(toolName, effective, {});
 }
@@ -93,7 +93,7 @@ base::Task<WorkflowSaveResult> WorkflowService::CreateAsync(WorkflowDocument doc
                                                             base::CancellationToken cancellation) {
   auto listing = store_->ListWorkflowsAsync(cancellation);
   const auto workflows = co_await std::move(listing);
-  const std::string& name = TextOf(document.Name);
+  const std::string& name = document.Name;
   if (workflows) {
     for (const auto& stored : *workflows)
       if (stored.Name && base::EqualsOrdinalIgnoreCase(*stored.Name, name))

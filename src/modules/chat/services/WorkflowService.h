@@ -32,7 +32,7 @@ class WorkflowService {
     bool AgentExists(const std::string& agentId) const override;
     // The workflow being validated cannot call itself.
     bool WorkflowExists(const std::string& workflowId) const override;
-    bool ToolMounted(const std::string& toolName) const override;
+    bool ToolEnabled(const std::string& toolName) const override;
 
    private:
     base::wire::List<ChatAgentData> agents_;

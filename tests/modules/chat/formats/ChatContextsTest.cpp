@@ -5,6 +5,7 @@
 
 #include "modules/chat/contracts/ChatSessionData.h"
 #include "modules/chat/formats/ChatFormatsFixture.h"
+#include "modules/chat/workflows/WorkflowJsonContext.h"
 #include "support/WireRoundTrip.h"
 
 namespace modules::chat {
@@ -33,7 +34,9 @@ TEST(ChatContexts, CarryTheirOwnTypesOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Chat, WireRoundTrip,
                          ::testing::Values(WireContextRow{"chat_relay", &ChatRelayJson::Default, 49},
-                                           WireContextRow{"chat_local", &ChatJsonContext::Default, 41}),
+                                           WireContextRow{"chat_local", &ChatJsonContext::Default, 41},
+                                           WireContextRow{"workflow_json", &WorkflowJsonContext::Default,
+                                                          11}),
                          WireRoundTrip::Named);
 
 // The local read completes a document first: it must change nothing of a complete one.

@@ -22,6 +22,7 @@
 #include "modules/chat/services/SettingsMaintenanceService.h"
 #include "modules/chat/services/SettingsService.h"
 #include "modules/chat/services/WorkflowService.h"
+#include "modules/chat/workflows/WorkflowEngine.h"
 
 namespace modules::chat {
 namespace {
@@ -44,16 +45,6 @@ class NoModels : public IModelProbe {
   }
 };
 
-class NoEngine : public IWorkflowEngine {
- public:
-  std::string Serialize(const WorkflowDocument&) const override { return {}; }
-  WorkflowDocument Deserialize(std::string_view) const override { return {}; }
-  std::vector<WorkflowProblem> Validate(const WorkflowDocument&,
-                                        const IWorkflowReferenceResolver&) const override {
-    return {};
-  }
-};
-
 std::vector<std::type_index> Types(const base::ServiceCollection& services) {
   std::vector<std::type_index> types;
   for (const auto& descriptor : services.Descriptors()) types.push_back(descriptor.ServiceType);
@@ -67,20 +58,19 @@ TEST_F(ChatServiceRegistrationTest, AddChatServicesKeepsWhatIsThereAndAddsTheRes
   auto mine = std::make_shared<SessionService>(store_, sync_, clock_);
   services.AddSingleton<SessionService>(mine);
   EXPECT_EQ(&ChatServiceRegistration::AddChatServices(services), &services);
-  EXPECT_THAT(
-      Types(services),
-      ElementsAreArray(std::vector<std::type_index>{
-          typeid(SessionService), typeid(base::TimeProvider), typeid(IRunnerProbe), typeid(IRunLauncher),
-          typeid(AgentService), typeid(ConnectionProbeService), typeid(ProjectService),
-          typeid(SettingsMaintenanceService), typeid(SettingsService), typeid(RunService),
-          typeid(HomeService), typeid(RunnerRegistry), typeid(ScheduleService), typeid(WorkflowService)}));
+  EXPECT_THAT(Types(services),
+              ElementsAreArray(std::vector<std::type_index>{
+                  typeid(SessionService), typeid(base::TimeProvider), typeid(IRunnerProbe),
+                  typeid(IRunLauncher), typeid(IWorkflowEngine), typeid(AgentService),
+                  typeid(ConnectionProbeService), typeid(ProjectService), typeid(SettingsMaintenanceService),
+                  typeid(SettingsService), typeid(RunService), typeid(HomeService), typeid(RunnerRegistry),
+                  typeid(ScheduleService), typeid(WorkflowService)}));
   ChatServiceRegistration::AddChatServices(services);
-  EXPECT_EQ(services.Descriptors().size(), 14u);
+  EXPECT_EQ(services.Descriptors().size(), 15u);
 
   services.AddSingleton<IChatStore>(std::shared_ptr<IChatStore>(store_));
   services.AddSingleton<ILudrinSync>(std::shared_ptr<ILudrinSync>(sync_));
   services.AddSingleton<IModelProbe>(std::make_shared<NoModels>());
-  services.AddSingleton<IWorkflowEngine>(std::make_shared<NoEngine>());
   const auto provider = services.BuildServiceProvider();
   EXPECT_EQ(provider->GetService<SessionService>(), mine);
   EXPECT_EQ(provider->GetService<IRunLauncher>(), NoRunLauncher::Instance());
@@ -91,6 +81,7 @@ TEST_F(ChatServiceRegistrationTest, AddChatServicesKeepsWhatIsThereAndAddsTheRes
   EXPECT_TRUE(provider->GetService<SettingsMaintenanceService>());
   EXPECT_TRUE(provider->GetService<RunnerRegistry>());
   EXPECT_TRUE(provider->GetService<ScheduleService>());
+  EXPECT_TRUE(std::dynamic_pointer_cast<WorkflowEngine>(provider->GetService<IWorkflowEngine>()));
   EXPECT_TRUE(provider->GetService<WorkflowService>());
   EXPECT_TRUE(provider->GetService<HomeService>());
 }

@@ -20,6 +20,13 @@ using service_test::At;
 using service_test::ServiceTest;
 using ::testing::ElementsAre;
 
+WorkflowDocument DocumentNamed(std::string name, std::string description) {
+  WorkflowDocument document;
+  document.Name = std::move(name);
+  document.Description = std::move(description);
+  return document;
+}
+
 // Stands in for the workflow engine: a document is the text "workflow:<name>|<description>", and the
 // validator reports what the test put down for the document's name.
 class FakeEngine : public IWorkflowEngine {
@@ -27,7 +34,7 @@ class FakeEngine : public IWorkflowEngine {
   std::map<std::string, std::vector<WorkflowProblem>> Problems;
 
   std::string Serialize(const WorkflowDocument& document) const override {
-    return "workflow:" + TextOf(document.Name) + "|" + TextOf(document.Description);
+    return "workflow:" + document.Name + "|" + document.Description;
   }
   WorkflowDocument Deserialize(std::string_view json) const override {
     if (json.starts_with("{")) throw base::JsonException("The document is not a workflow.");
@@ -35,11 +42,11 @@ class FakeEngine : public IWorkflowEngine {
       throw base::JsonException("'x' is an invalid start of a value.", 0, 0);
     const std::string_view body = json.substr(9);
     const auto bar = body.find('|');
-    return WorkflowDocument{std::string(body.substr(0, bar)), std::string(body.substr(bar + 1))};
+    return DocumentNamed(std::string(body.substr(0, bar)), std::string(body.substr(bar + 1)));
   }
   std::vector<WorkflowProblem> Validate(const WorkflowDocument& document,
                                         const IWorkflowReferenceResolver&) const override {
-    const auto found = Problems.find(TextOf(document.Name));
+    const auto found = Problems.find(document.Name);
     return found != Problems.end() ? found->second : std::vector<WorkflowProblem>{};
   }
 };
@@ -65,7 +72,7 @@ class WorkflowServiceTest : public ServiceTest {
 
 TEST_F(WorkflowServiceTest, CreateRefusesANameTakenInAnyCaseAndStoresUnvalidated) {
   Store("w1", "Intake", "workflow:Intake|");
-  const WorkflowSaveResult taken = service_.CreateAsync(WorkflowDocument{"INTAKE", ""}).Result();
+  const WorkflowSaveResult taken = service_.CreateAsync(DocumentNamed("INTAKE", "")).Result();
   EXPECT_FALSE(taken.Ok());
   EXPECT_EQ(taken.Refusal, "A workflow named 'Intake' already exists.");
   EXPECT_TRUE(taken.Problems->empty());
@@ -73,7 +80,7 @@ TEST_F(WorkflowServiceTest, CreateRefusesANameTakenInAnyCaseAndStoresUnvalidated
   EXPECT_TRUE(Calls().empty());
 
   engine_->Problems["Broken"] = {kWarning, kFirstError, kSecondError};
-  const WorkflowSaveResult created = service_.CreateAsync(WorkflowDocument{"Broken", "desc"}).Result();
+  const WorkflowSaveResult created = service_.CreateAsync(DocumentNamed("Broken", "desc")).Result();
   ASSERT_TRUE(created.Ok());
   EXPECT_TRUE(created.Problems->empty());
   const WorkflowData& record = *created.Saved;
@@ -86,7 +93,7 @@ TEST_F(WorkflowServiceTest, CreateRefusesANameTakenInAnyCaseAndStoresUnvalidated
   EXPECT_THAT(Calls(), ElementsAre("sync"));
 
   const WorkflowSaveResult refused =
-      service_.CommitAsync(record.Id, WorkflowDocument{"Broken", "desc2"}).Result();
+      service_.CommitAsync(record.Id, DocumentNamed("Broken", "desc2")).Result();
   EXPECT_EQ(refused.Refusal, "The workflow has no start.");
   EXPECT_THAT(*refused.Problems, ElementsAre(kWarning, kFirstError, kSecondError));
   EXPECT_FALSE(refused.Saved);
@@ -96,8 +103,7 @@ TEST_F(WorkflowServiceTest, CreateRefusesANameTakenInAnyCaseAndStoresUnvalidated
 
 TEST_F(WorkflowServiceTest, CommitKeepsTheBirthOfAStoredWorkflow) {
   engine_->Problems["Triage"] = {kWarning};
-  const WorkflowSaveResult first =
-      service_.CommitAsync(std::nullopt, WorkflowDocument{"Triage", ""}).Result();
+  const WorkflowSaveResult first = service_.CommitAsync(std::nullopt, DocumentNamed("Triage", "")).Result();
   ASSERT_TRUE(first.Ok());
   EXPECT_THAT(*first.Problems, ElementsAre(kWarning));
   EXPECT_EQ(first.Saved->Id->size(), 32u);
@@ -105,13 +111,13 @@ TEST_F(WorkflowServiceTest, CommitKeepsTheBirthOfAStoredWorkflow) {
 
   clock_->Set(At(13));
   const WorkflowSaveResult again =
-      service_.CommitAsync(first.Saved->Id, WorkflowDocument{"Triage 2", "d"}).Result();
+      service_.CommitAsync(first.Saved->Id, DocumentNamed("Triage 2", "d")).Result();
   EXPECT_EQ(again.Saved->Id, first.Saved->Id);
   EXPECT_EQ(again.Saved->Name, "Triage 2");
   EXPECT_EQ(again.Saved->CreatedUtc, At(12));
   EXPECT_EQ(again.Saved->UpdatedUtc, At(13));
 
-  const WorkflowSaveResult named = service_.CommitAsync("chosen-id", WorkflowDocument{"Triage", ""}).Result();
+  const WorkflowSaveResult named = service_.CommitAsync("chosen-id", DocumentNamed("Triage", "")).Result();
   EXPECT_EQ(named.Saved->Id, "chosen-id");  // no uniqueness check on commit
   EXPECT_EQ(Workflows().size(), 2u);
   EXPECT_THAT(Calls(), ElementsAre("sync", "sync", "sync"));
@@ -121,7 +127,7 @@ TEST_F(WorkflowServiceTest, OpenAnswersNothingForAnUnknownOrUnreadableDocument) 
   Store("w1", "Good", "workflow:Good|about");
   Store("w2", "Bad", "not json");
   Store("w3", "Other", "{\"kind\":\"form\"}");
-  EXPECT_EQ(service_.OpenAsync("w1").Result(), (WorkflowDocument{"Good", "about"}));
+  EXPECT_EQ(service_.OpenAsync("w1").Result(), (DocumentNamed("Good", "about")));
   EXPECT_EQ(service_.OpenAsync("w2").Result(), std::nullopt);
   EXPECT_EQ(service_.OpenAsync("w3").Result(), std::nullopt);
   EXPECT_EQ(service_.OpenAsync("W1").Result(), std::nullopt);
@@ -154,15 +160,15 @@ TEST_F(WorkflowServiceTest, TheResolverAnswersFromTheStore) {
   EXPECT_TRUE(service_.ResolverAsync(std::nullopt).Result()->WorkflowExists("w1"));
 
   // No settings: the default grants are in effect; a tool no grant covers always mounts.
-  EXPECT_TRUE(resolver->ToolMounted("read_file"));
-  EXPECT_FALSE(resolver->ToolMounted("run_shell"));
-  EXPECT_TRUE(resolver->ToolMounted("monitor_faults"));
+  EXPECT_TRUE(resolver->ToolEnabled("read_file"));
+  EXPECT_FALSE(resolver->ToolEnabled("run_shell"));
+  EXPECT_TRUE(resolver->ToolEnabled("monitor_faults"));
   ChatSettingsData settings;
   settings.EnabledToolGrants = TextListOf({"run_shell"});
   store_->SaveSettingsAsync(settings, {}).GetResult();
   const auto narrowed = service_.ResolverAsync(std::nullopt).Result();
-  EXPECT_TRUE(narrowed->ToolMounted("run_shell"));
-  EXPECT_FALSE(narrowed->ToolMounted("read_file"));
+  EXPECT_TRUE(narrowed->ToolEnabled("run_shell"));
+  EXPECT_FALSE(narrowed->ToolEnabled("read_file"));
 }
 
 TEST(WorkflowHistory, CoalescesKeyedEditsAndDropsTheRedoTail) {
