@@ -100,6 +100,7 @@ std::shared_ptr<tirsane::UiElement> SettingRow::MakeControl(const EditorFunction
       if (auto editor = editorFor(definition_)) return editor;
     auto none = Text("(" + LowerAscii(SettingKindName(d.Kind)) + " \u2014 no editor supplied)", 11.5f);
     none->SetColor(tirsane::Theme::Current()->Colors.TextDisabled);
+    noEditor_ = none;
     return none;
   }
   if (d.ReadOnly) return Text(store_->GetString(d.Id), 12);
@@ -190,9 +191,20 @@ void SettingRow::RefreshState() {
 }
 
 void SettingRow::Layout() {
-  const Rect& b = Bounds();
+  // Colours follow the theme: a row built under one theme and shown after a switch reads in the new one.
+  const auto& colors = tirsane::Theme::Current()->Colors;
+  state_->SetColor(colors.TextMuted);
+  if (noEditor_) noEditor_->SetColor(colors.TextDisabled);
+  Rect b = Bounds();
   const float width = b.Right - b.Left;
   PlaceChild(description_, Rect{b.Left, b.Top + 2, b.Right, b.Top + 38});
+  // A description that wraps past two lines makes the row taller, so it never runs under the editor;
+  // the stack places the rows below from the new height.
+  const float height = std::max(RowHeight, description_->Bounds().Bottom - b.Top + 4 + 30);
+  if (std::abs(height - b.Height()) > 0.5f) {
+    SelfSize(*this, Rect{b.Left, b.Top, b.Right, b.Top + height});
+    b = Bounds();
+  }
   const float strip = b.Bottom - 30;
   const float controlWidth = std::clamp(width - 150, 120.f, 420.f);
   PlaceChild(control_, Rect{b.Left, strip, b.Left + controlWidth, strip + 24});

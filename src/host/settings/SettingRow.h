@@ -26,6 +26,7 @@ class SettingRow : public tirsane::Panel {
  public:
   using EditorFunction =
       std::function<std::shared_ptr<tirsane::UiElement>(const std::shared_ptr<const SettingDefinition>&)>;
+  // The least height of a row; a long description makes it taller.
   static constexpr float RowHeight = 72;
 
   SettingRow(std::shared_ptr<const SettingDefinition> definition, std::shared_ptr<SettingsStore> store,
@@ -54,6 +55,8 @@ class SettingRow : public tirsane::Panel {
   std::shared_ptr<tirsane::TextBlock> state_;
   std::shared_ptr<tirsane::Button> reset_;
   std::shared_ptr<tirsane::UiElement> control_;
+  // The "no editor supplied" text standing in for a contributor's editor, when it does.
+  std::shared_ptr<tirsane::TextBlock> noEditor_;
   std::vector<base::EventSubscription> subscriptions_;
   bool refreshing_ = false;
 };

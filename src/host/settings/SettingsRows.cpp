@@ -39,6 +39,14 @@ void SettingsRows::Show(const std::vector<std::shared_ptr<const SettingDefinitio
   }
 }
 
+void SettingsRows::Layout() {
+  // The headings take the current theme's colour, also after a switch of theme.
+  const tirsane::gfx::Color muted = tirsane::Theme::Current()->Colors.TextMuted;
+  for (const auto& child : Children())
+    if (auto* heading = dynamic_cast<tirsane::TextBlock*>(child.get())) heading->SetColor(muted);
+  StackPanel::Layout();
+}
+
 void SettingsRows::OnEdited() {
   if (Edited) Edited();
   Refresh();

@@ -22,6 +22,7 @@ class SettingsRows : public tirsane::StackPanel {
   // Brings every row back to the store.
   void Refresh();
   void OnEdited();
+  void Layout() override;
 
   std::function<void()> Edited;
   std::function<void(const std::string&)> ActionInvoked;

@@ -8,6 +8,7 @@
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/icons/IconRenderer.h"
 #include "tirsane/scene/UiScene.h"
+#include "tirsane/text/TextElide.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {
@@ -50,8 +51,11 @@ void DropDownButton::OnDraw(gfx::Canvas& canvas) {
           : Animation::Lerp(c.Surface, detail::HoverOf(*theme, c.Surface, c.SurfaceHover, c.Text), hover_);
   canvas.DrawRoundRect(b, radius, radius, detail::FillPaint(fill));
   canvas.DrawRoundRect(b, radius, radius, detail::StrokePaint(enabled ? c.Border : c.BorderDisabled, 1));
-  detail::DrawTextCentredV(canvas, text_, b.Left + 14, b, theme->Typography.Font(fontSize_),
-                           enabled ? c.Text : c.TextDisabled);
+  // The text ends before the chevron: on a button too narrow for both it is shortened with an ellipsis
+  // rather than drawn under the chevron.
+  const gfx::Font font = theme->Typography.Font(fontSize_);
+  if (const auto shown = TextElide::Fit(text_, font, b.Right - 26 - 4 - (b.Left + 14)))
+    detail::DrawTextCentredV(canvas, *shown, b.Left + 14, b, font, enabled ? c.Text : c.TextDisabled);
   IconRenderer::Draw(canvas, isOpen_ ? IconGlyph::ChevronUp : IconGlyph::ChevronDown,
                      detail::GlyphSquare(b.Right - 26, b.MidY(), 14), enabled ? c.TextMuted : c.TextDisabled,
                      1.5f);

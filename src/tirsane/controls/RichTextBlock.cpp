@@ -113,6 +113,19 @@ void RichTextBlock::Layout() {
   UiElement::Layout();
 }
 
+// A code chip reaches 3 pixels past its word on either side. Where a space separates a word from a chip,
+// the space is kept clear of the chip so the chip never touches its neighbours; words that meet with no
+// space between them stay side by side.
+float RichTextBlock::ChipClearance(int runIndex, int line, float x) const {
+  if (segments_.empty() || x <= 0) return 0;
+  const Segment& previous = segments_.back();
+  if (previous.Line != line || x - (previous.X + previous.Width) <= 0.5f) return 0;
+  const auto isCode = [this](int run) {
+    return HasStyle(runs_[static_cast<std::size_t>(run)].Style, RichTextStyle::Code);
+  };
+  return (isCode(previous.RunIndex) ? 3.0f : 0.0f) + (isCode(runIndex) ? 3.0f : 0.0f);
+}
+
 void RichTextBlock::Flow(float width, float scale) {
   flowWidth_ = width;
   flowScale_ = scale;
@@ -154,6 +167,7 @@ void RichTextBlock::Flow(float width, float scale) {
           const std::size_t end = std::min(piece.find(' ', at), piece.size());
           const std::string_view word = piece.substr(at, end - at);
           const float w = GlyphFallback::Measure(word, font);
+          x += ChipClearance(index, line, x);
           if (x > 0 && x + w > width) {
             ++line;
             x = 0;

@@ -70,6 +70,7 @@ class RichTextBlock : public UiElement {
   friend class RichTextBlockTestApi;
 
   gfx::Font FontFor(RichTextStyle style) const;
+  float ChipClearance(int runIndex, int line, float x) const;
   void Flow(float width, float scale);
   int IndexAt(gfx::Point point) const;
   std::optional<std::string> LinkAt(gfx::Point point) const;

@@ -37,6 +37,15 @@ std::pair<float, float> DataGrid::HeaderRow::ColumnEdges(std::size_t i) const {
   return {x0, x0 + grid_->ColumnWidths()[i]};
 }
 
+// Where a column's sort chevron and funnel end: its right edge, or short of the chooser button for a
+// column that reaches under it, so the last column's funnel stays where a press can reach it.
+float DataGrid::HeaderRow::IconsRight(std::size_t i) const {
+  const auto [x0, x1] = ColumnEdges(i);
+  if (!grid_->ShowColumnChooser()) return x1;
+  const float limit = ChooserRect().Left - kChooserGap;
+  return x1 > limit ? std::max(x0, limit) : x1;
+}
+
 bool DataGrid::HeaderRow::FunnelShown(const DataGridColumn& column) const {
   return grid_->CanFilter() && column.CanFilter;
 }
@@ -55,7 +64,7 @@ gfx::Rect DataGrid::HeaderRow::FilterIconRect(int visibleColumn) const {
   if (!grid_ || visibleColumn < 0 || visibleColumn >= static_cast<int>(grid_->VisibleColumns().size()))
     return {};
   const auto i = static_cast<std::size_t>(visibleColumn);
-  const float x1 = ColumnEdges(i).second;
+  const float x1 = IconsRight(i);
   const float left = x1 - (IsSortColumn(*grid_->VisibleColumns()[i]) ? 40.0f : 22.0f);
   return gfx::Rect::FromXYWH(left, Bounds().MidY() - 8, 16, 16);
 }
@@ -65,7 +74,7 @@ gfx::Rect DataGrid::HeaderRow::CaptionRect(int visibleColumn) const {
     return {};
   const auto i = static_cast<std::size_t>(visibleColumn);
   const DataGridColumn& column = *grid_->VisibleColumns()[i];
-  const auto [x0, x1] = ColumnEdges(i);
+  const float x0 = ColumnEdges(i).first, x1 = IconsRight(i);
   float right = x1 - (6 + (IsSortColumn(column) ? 18.0f : 0.0f) + (FunnelShown(column) ? 18.0f : 0.0f));
   if (grid_->ShowColumnChooser()) right = std::min(right, ChooserRect().Left - kChooserGap);
   if (right <= x0) return {};
@@ -128,7 +137,9 @@ void DataGrid::HeaderRow::DrawColumn(gfx::Canvas& canvas, std::size_t i, const g
   if (sorted) {
     const IconGlyph chevron =
         grid_->SortDirection() == SortDirection::Ascending ? IconGlyph::ChevronUp : IconGlyph::ChevronDown;
-    IconRenderer::Draw(canvas, chevron, gfx::Rect::FromLTRB(x1 - 18, b.MidY() - 6, x1 - 6, b.MidY() + 6),
+    const float iconsRight = IconsRight(i);
+    IconRenderer::Draw(canvas, chevron,
+                       gfx::Rect::FromLTRB(iconsRight - 18, b.MidY() - 6, iconsRight - 6, b.MidY() + 6),
                        enabled ? colors.Accent : colors.TextDisabled, 1.5f);
   }
   gfx::Paint separator;

@@ -34,6 +34,7 @@ class DataGrid::HeaderRow : public UiElement {
   float ScrollX() const;
   // The visible column's left and right edges in scene coordinates.
   std::pair<float, float> ColumnEdges(std::size_t i) const;
+  float IconsRight(std::size_t i) const;
   bool FunnelShown(const DataGridColumn& column) const;
   bool IsSortColumn(const DataGridColumn& column) const;
   void ClassifyPress(gfx::Point at);

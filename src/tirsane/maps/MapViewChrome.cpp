@@ -70,9 +70,16 @@ void MapView::DrawChrome(gfx::Canvas& canvas, const ThemeData& theme) {
     bar.LineTo(x + 0.5f, y - 0.5f);
     bar.LineTo(x + width - 0.5f, y - 0.5f);
     bar.LineTo(x + width - 0.5f, y - 4);
+    // A halo in the app's background under the bar and its label, as the map's labels have, so the
+    // scale reads on aerial imagery as on the plain basemap.
+    const gfx::Color halo = MapTones::Resolve(MapTone::AppBackground, theme);
+    gfx::Paint haloStroke = gfx::StrokePaint(halo, 3);
+    haloStroke.Cap = gfx::StrokeCap::Round;
+    canvas.DrawPath(bar, haloStroke);
     canvas.DrawPath(bar, gfx::StrokePaint(theme.Colors.TextMuted, 1));
-    canvas.DrawText(label, x, y - 7, theme.Typography.FixedPitchFont(10.5f),
-                    gfx::FillPaint(theme.Colors.TextMuted));
+    const gfx::Font font = theme.Typography.FixedPitchFont(10.5f);
+    canvas.DrawTextHalo(label, x, y - 7, font, 1.5f, gfx::FillPaint(halo));
+    canvas.DrawText(label, x, y - 7, font, gfx::FillPaint(theme.Colors.TextMuted));
   }
 
   const std::string credit = Credit();

@@ -13,7 +13,10 @@
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/data/ListView.h"
+#include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/UiScene.h"
+#include "tirsane/theme/ThemeScope.h"
 
 namespace host {
 namespace {
@@ -191,6 +194,63 @@ TEST(SettingsSurfaceTest, EditorsStoreWhatTheirKindAsks) {
   EXPECT_EQ(page.store->Get("test.name"), SettingValue(std::string("shared")));
   EXPECT_EQ(name->Text(), "shared");
   EXPECT_EQ(page.Row("test.name").StateText()->Text(), "\u00B7 Workspace");
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+// A description of three lines makes its row taller instead of running under the editor, the scope label
+// and Reset; and after a switch of theme the heading and the state text take the new theme's colours.
+TEST(SettingsSurfaceTest, LongDescriptionsGrowTheirRowAndColoursFollowTheTheme) {
+  tirsane::testing::ThemeScope theme;
+  auto definitions = Sample();
+  auto wordy = std::make_shared<SettingDefinition>(*definitions[0]);
+  wordy->Id = "test.ambit";
+  wordy->Description =
+      "How many containers the dispatch board keeps in view before it pages, counted per terminal and per "
+      "day, including the ones that are waiting for a driver, for a slot at the gate or for customs, and "
+      "the ones already gated out today; the count is kept per user, and a count below ten or above five hundred "
+      "is brought back within those bounds the next time the board opens, so that a slow install is never asked "
+      "for more rows than it can answer";
+  definitions.insert(definitions.begin() + 1, wordy);
+  Page page(definitions);
+  page.store->Set("test.alpha", 5, SettingScope::User);
+  auto rows = page.surface->Rows();
+  rows->Refresh();
+  for (float width : {1024.0f, 700.0f}) {
+    for (bool light : {false, true}) {
+      tirsane::Theme::SetCurrent(light ? tirsane::ThemeData::Light() : tirsane::ThemeData::Dark());
+      auto scene = std::make_shared<tirsane::UiScene>();
+      // The column of rows alone, at the width the page gives it.
+      scene->SetRoot(rows);
+      rows->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, width, 420));
+      auto surface = tirsane::gfx::Surface::Create(static_cast<int>(width), 420);
+      for (int i = 0; i < 3; ++i) scene->Render(surface->Canvas(), 0);
+      const std::string name = std::string("settings-long-description-") +
+                               std::to_string(static_cast<int>(width)) + (light ? "-light" : "-dark") + ".png";
+      surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/" + name);
+
+      SettingRow& row = page.Row("test.ambit");
+      const auto& description = row.Children()[0];
+      EXPECT_GE(description->Bounds().Height(), 3 * 12 * 1.25f - 0.5f) << name;
+      EXPECT_GT(row.Bounds().Height(), SettingRow::RowHeight) << name;
+      EXPECT_LE(description->Bounds().Bottom, row.Control()->Bounds().Top) << name;
+      EXPECT_LE(description->Bounds().Bottom, row.ResetButton()->Bounds().Top) << name;
+      // The rows below start under the taller row; a one-line description keeps the least height.
+      EXPECT_GE(page.Row("test.beta").Bounds().Top, row.Bounds().Bottom) << name;
+      EXPECT_FLOAT_EQ(page.Row("test.alpha").Bounds().Height(), SettingRow::RowHeight) << name;
+
+      const auto& colors = tirsane::Theme::Current()->Colors;
+      auto* heading = dynamic_cast<tirsane::TextBlock*>(rows->Children()[0].get());
+      ASSERT_NE(heading, nullptr);
+      EXPECT_EQ(heading->Color(), colors.TextMuted) << name;
+      EXPECT_EQ(page.Row("test.alpha").StateText()->Color(), colors.TextMuted) << name;
+      scene->SetRoot(nullptr);
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "ControlHarness.h"
 #include "tirsane/controls/Button.h"
+#include "tirsane/controls/DropDownButton.h"
 #include "tirsane/controls/HyperlinkButton.h"
 #include "tirsane/controls/SplitButton.h"
 #include "tirsane/controls/ToggleButton.h"
@@ -70,6 +71,24 @@ TEST(Button, DrawsItsVariantAndDisabledState) {
   EXPECT_EQ(h.Pixel(150, 10), c.BorderDisabled) << "the secondary keeps its border when disabled";
   EXPECT_EQ(h.Pixel(250, 25), c.Accent);
   EXPECT_EQ(h.Pixel(211, 11), c.AppBackground) << "a radius above half the height draws a pill";
+}
+
+// A caption too long for a narrow drop-down button is shortened before the chevron, never drawn under
+// it: right of the text's room the button draws exactly as it does with no caption.
+TEST(DropDownButton, ANarrowButtonKeepsItsCaptionClearOfTheChevron) {
+  ControlHarness h(200, 100);
+  auto narrow = h.Add<DropDownButton>(Rect::FromXYWH(10, 10, 60, 28));
+  narrow->SetText("Action");
+  auto blank = h.Add<DropDownButton>(Rect::FromXYWH(110, 10, 60, 28));
+  auto wide = h.Add<DropDownButton>(Rect::FromXYWH(10, 50, 120, 28));
+  wide->SetText("Action");
+  h.Frame();
+  for (int x = 10 + 60 - 30; x < 70; ++x)
+    for (int y = 10; y < 38; ++y) ASSERT_EQ(h.Pixel(x, y), h.Pixel(x + 100, y)) << x << "," << y;
+  // Where it fits, the caption is whole: ink reaches past where the shortened one stops.
+  bool ink = false;
+  for (int y = 50; y < 78; ++y) ink |= h.Pixel(10 + 14 + static_cast<int>(LabelWidth("Actio")), y) != h.Pixel(125, y);
+  EXPECT_TRUE(ink);
 }
 
 TEST(Button, HoverAndPressEaseOverTheStateChangeDuration) {

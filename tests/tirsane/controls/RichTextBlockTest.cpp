@@ -76,6 +76,24 @@ TEST(RichTextBlock, CodeUsesTheFixedPitchFontAtTwelveThirteenths) {
   EXPECT_FLOAT_EQ(RichTextBlockTestApi(*block).Segments()[0].Width, expected);
 }
 
+// A chip reaches 3 px past its word: a space next to a chip is kept clear of it, so neither the words
+// around a code run nor two words of one code run touch; with no space between, they still meet.
+TEST(RichTextBlock, CodeChipsKeepTheirSpacesClear) {
+  testing::ThemeScope theme;
+  auto block = LaidOut({{"struck, "}, {"inline code", Style::Code}, {" and"}, {"`x`", Style::Code}, {"!"}}, 400);
+  const auto& s = RichTextBlockTestApi(*block).Segments();
+  ASSERT_EQ(s.size(), 6u);
+  const float space = Regular(" ");
+  const float mono = Theme::Current()->Typography.FixedPitchFont(12).MeasureText(" ");
+  const auto gap = [&](std::size_t i) { return s[i].X - (s[i - 1].X + s[i - 1].Width); };
+  EXPECT_FLOAT_EQ(gap(1), space + 3);      // "struck," | chip "inline"
+  EXPECT_FLOAT_EQ(gap(2), mono + 6);       // chip "inline" | chip "code"
+  EXPECT_FLOAT_EQ(gap(3), space + 3);      // chip "code" | "and"
+  EXPECT_FLOAT_EQ(gap(4), 0);              // "and" meets chip "`x`"
+  EXPECT_FLOAT_EQ(gap(5), 0);              // and "!" meets it
+  EXPECT_EQ(RichTextBlockTestApi(*block).SelectionText(), "struck, inline code and`x`!");
+}
+
 TEST(RichTextBlock, TextKeepsTheSelectionAnEqualRunListClearsIt) {
   testing::ThemeScope theme;
   auto block = LaidOut({{"alpha beta"}}, 400);

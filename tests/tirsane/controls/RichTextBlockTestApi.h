@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "tirsane/controls/RichTextBlock.h"
@@ -12,6 +13,8 @@ class RichTextBlockTestApi {
   explicit RichTextBlockTestApi(const RichTextBlock& block) : block_(block) {}
 
   const std::vector<RichTextBlock::Segment>& Segments() const { return block_.segments_; }
+  // What a selection of everything would copy.
+  const std::string& SelectionText() const { return block_.selectionText_; }
 
  private:
   const RichTextBlock& block_;

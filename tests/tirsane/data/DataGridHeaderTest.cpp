@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/ComboBox.h"
@@ -207,11 +209,11 @@ TEST(DataGridHeader, ScrolledHeaderMovesWithTheRowsButTheChooserStays) {
   s.Fill({Ship("a"), Ship("b")});
   ASSERT_TRUE(s.grid->NeedsHorizontalBar());
   const auto& header = DataGridTestAccess::Header(*s.grid);
-  const gfx::Rect funnel = header.FilterIconRect(1);
+  const gfx::Rect funnel = header.FilterIconRect(0);
   const gfx::Rect chooser = header.ChooserRect();
   DataGridTestAccess::SetHorizontalOffset(*s.grid, 100);
   s.harness.Frame();
-  EXPECT_EQ(header.FilterIconRect(1), funnel.Offset(-100, 0));
+  EXPECT_EQ(header.FilterIconRect(0), funnel.Offset(-100, 0));
   EXPECT_EQ(header.ChooserRect(), chooser);
   // The header tick scrolled out of reach: a press at the left edge is a caption press now.
   s.harness.Click(s.Header(10));
@@ -254,6 +256,32 @@ TEST(DataGridHeader, CaptionsStopShortOfTheChooserAtAnyScroll) {
       EXPECT_GT(shortened, 0) << "the sweep must bring a caption under the button";
     }
   }
+}
+
+// The last column reaches under the chooser button: its funnel and sort chevron move left of the button,
+// so the last column can be filtered from its header like any other.
+TEST(DataGridHeader, TheLastColumnsFunnelStaysClearOfTheChooser) {
+  GridScene s;
+  s.grid->SetShowColumnChooser(true);
+  s.Fill({Ship("a", "Rotterdam", 900), Ship("b", "Venlo", 12000)});
+  const auto& header = DataGridTestAccess::Header(*s.grid);
+  s.harness.Click(s.Header(s.grid->ColumnOffsets()[2] + 10));  // sorted: the chevron joins the funnel
+  s.harness.Frame();
+  ASSERT_EQ(s.grid->SortColumnId(), "weight");
+  const gfx::Rect funnel = header.FilterIconRect(2), chooser = header.ChooserRect();
+  EXPECT_LE(funnel.Right, chooser.Left - 4);
+  EXPECT_LE(header.CaptionRect(2).Right, funnel.Left);
+  s.harness.Click(testing::Centre(funnel));
+  s.harness.Frame();
+  auto* popup = OpenPopup<DataGrid::FilterPopup>(s.harness.scene);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(Texts(*popup).front(), "Filter: Weight");
+  popup->ValueBox()->SetText("12");
+  popup->Apply();
+  s.harness.Frame();
+  EXPECT_TRUE(s.grid->GetFilter("weight").has_value());
+  EXPECT_EQ(Names(s.grid->VisibleItems()), (std::vector<std::string>{"b"}));
+  s.harness.surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/data-grid-last-column-filtered.png");
 }
 
 TEST(DataGridHeader, HeaderTickTogglesAllAndFunnelOpensTheFilter) {

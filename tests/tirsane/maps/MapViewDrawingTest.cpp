@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <memory>
 
 #include "MapTestSources.h"
+#include "TileImages.h"
 
 #include "MapViewTestAccess.h"
 #include "tirsane/gfx/Surface.h"
@@ -164,6 +167,33 @@ TEST_F(MapDrawing, ScaleBarNeedsSixtyPixels) {
     const gfx::Color tick = Pixel(12, static_cast<int>(height) - 12);
     EXPECT_EQ(tick == muted, height >= 60) << height;
   }
+}
+
+// Every tile the same mid grey: the worst case for a bar drawn in the muted text colour.
+class GreyTiles : public EmptyTiles {
+ public:
+  base::Task<std::optional<TileBytes>> FetchAsync(TileCoord, base::CancellationToken) override {
+    return base::FromResult<std::optional<TileBytes>>(tests::AsBytes(tests::PngTile(0xFF60646C)));
+  }
+};
+
+TEST_F(MapDrawing, ScaleBarKeepsAHaloOverImagery) {
+  map->SetTileSource(std::make_shared<GreyTiles>());
+  map->Tiles().SetStyle(RasterTileStyle::Aerials);
+  const gfx::Color halo = MapTones::Resolve(MapTone::AppBackground, *Theme::Current());
+  // Tiles decode on pool threads and show from the next frame on.
+  Draw();
+  for (int i = 0; i < 200 && Pixel(300, 100) == halo; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Draw();
+  }
+  ASSERT_NE(Pixel(300, 100), halo) << "the imagery never showed";
+  surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/map-scale-bar-over-imagery.png");
+  // The bar's baseline lies on row 389; the rows either side belong to its halo, not to the imagery.
+  EXPECT_EQ(Pixel(30, 389), Theme::Current()->Colors.TextMuted);
+  EXPECT_EQ(Pixel(30, 390), halo);
+  EXPECT_EQ(Pixel(30, 388), halo);
+  EXPECT_NE(Pixel(30, 386), halo);  // the imagery, just above the halo
 }
 
 TEST_F(MapDrawing, CreditJoinsItsPartsOrIsLeftOut) {
