@@ -1,6 +1,5 @@
 #include "modules/haulvane/contracts/areas/ServiceAreaRules.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -31,7 +30,8 @@ double ServiceAreaRules::MilesBetween(double latitude1, double longitude1, doubl
   const double c1 = std::cos(pi * latitude1 / 180);
   const double c2 = std::cos(pi * latitude2 / 180);
   const double h = std::sqrt(a * a + b * (c1 * c2 * b));
-  return std::asin(std::min(1.0, h)) * 7917.5226;
+  // Held at 1 against rounding; NaN stays NaN, as std::min would not keep it.
+  return std::asin(h > 1.0 ? 1.0 : h) * 7917.5226;
 }
 
 }  // namespace modules::haulvane
