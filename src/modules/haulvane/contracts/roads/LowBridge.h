@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -10,10 +11,11 @@
 
 namespace modules::haulvane {
 
-// A candidate row of a road feature's card, kept only when its value has something to show.
+// A candidate row of a road feature's card, kept only when its value has something to show. It views
+// texts its caller holds until the card is built.
 struct RoadFeatureRow {
   std::string_view Label;
-  base::wire::NullableText Value;
+  std::optional<std::string_view> Value;
   bool Mono = false;
 };
 

@@ -49,6 +49,10 @@ NullableText JoinedClasses(const base::wire::List<NullableText>& classes) {
   return joined;
 }
 
+std::optional<std::string_view> Shown(const NullableText& text) {
+  return text ? std::optional<std::string_view>(*text) : std::nullopt;
+}
+
 // A missing part counts as empty.
 NullableText PrefixedId(const char* prefix, const NullableText& text) {
   return std::string(prefix) + base::wire::TextOf(text);
@@ -61,8 +65,8 @@ base::wire::RecordList<RoadFeatureField> LowBridge::Fields(std::span<const RoadF
   kept.reserve(rows.size());
   for (const RoadFeatureRow& row : rows)
     if (row.Value && !base::IsBlank(*row.Value))
-      kept.emplace_back(
-          RoadFeatureField{.Label = std::string(row.Label), .Value = row.Value, .Mono = row.Mono});
+      kept.emplace_back(RoadFeatureField{
+          .Label = std::string(row.Label), .Value = std::string(*row.Value), .Mono = row.Mono});
   return base::wire::MakeList(std::move(kept));
 }
 
@@ -75,53 +79,57 @@ RoadFeature LowBridge::Feature() const {
       Clearance::FeetAndInches(ClearanceUnderFt) + " (" + base::Format(ClearanceUnderFt, "0.00") + " ft)";
   return BuildRoadFeature(*this, "bridge", {FacilityCarried, StructureNumber},
                           {{"Clearance", clearance},
-                           {"Under", FeatureIntersected},
-                           {"Route", Route},
-                           {"Structure", StructureNumber, true},
-                           {"Posting", Posting}},
+                           {"Under", Shown(FeatureIntersected)},
+                           {"Route", Shown(Route)},
+                           {"Structure", Shown(StructureNumber), true},
+                           {"Posting", Shown(Posting)}},
                           Severity());
 }
 
 RoadFeature HazmatRoute::Feature() const {
   return BuildRoadFeature(*this, "hazmat", {RouteName, PrefixedId("Hazmat route ", RouteId)},
                           {{"Designation", base::ToLowerInvariant(base::EnumToString(Designation))},
-                           {"Classes", JoinedClasses(Classes), true},
-                           {"Jurisdiction", Jurisdiction}},
+                           {"Classes", Shown(JoinedClasses(Classes)), true},
+                           {"Jurisdiction", Shown(Jurisdiction)}},
                           Severity());
 }
 
 RoadFeature TruckNetworkSegment::Feature() const {
   const char* network =
       Designation == TruckNetworkDesignation::NationalNetwork ? "national network" : "state reported";
-  return BuildRoadFeature(*this, "truck_network", {Route, LocalName, Id},
-                          {{"Network", network}, {"Name", LocalName}, {"Basis", DesignationLabel}},
-                          RoadSeverity::None);
+  return BuildRoadFeature(
+      *this, "truck_network", {Route, LocalName, Id},
+      {{"Network", network}, {"Name", Shown(LocalName)}, {"Basis", Shown(DesignationLabel)}},
+      RoadSeverity::None);
 }
 
 RoadFeature RailCrossing::Feature() const {
   const NullableText type = Public ? NullableText(*Public ? "public" : "private") : std::nullopt;
   return BuildRoadFeature(*this, "rail_crossing", {Street, PrefixedId("Crossing ", CrossingId)},
                           {{"Status", Open ? "open" : "closed"},
-                           {"Type", type},
-                           {"Warning", WarningDevice},
-                           {"Railroad", Railroad},
-                           {"Crossing", CrossingId, true}},
+                           {"Type", Shown(type)},
+                           {"Warning", Shown(WarningDevice)},
+                           {"Railroad", Shown(Railroad)},
+                           {"Crossing", Shown(CrossingId), true}},
                           RoadSeverity::None);
 }
 
 RoadFeature TruckParking::Feature() const {
   const NullableText spaces = Spaces ? NullableText(base::Format(*Spaces)) : std::nullopt;
-  return BuildRoadFeature(*this, "truck_parking", {Name, HighwayRoute, "Truck parking"},
-                          {{"Spaces", spaces}, {"Highway", HighwayRoute}, {"Mile post", MilePost}},
-                          RoadSeverity::None);
+  return BuildRoadFeature(
+      *this, "truck_parking", {Name, HighwayRoute, "Truck parking"},
+      {{"Spaces", Shown(spaces)}, {"Highway", Shown(HighwayRoute)}, {"Mile post", Shown(MilePost)}},
+      RoadSeverity::None);
 }
 
 RoadFeature WeighStation::Feature() const {
   const char* kind = Kind == WeighStationKind::Enforcement ? "enforcement" : "weigh-in-motion";
-  return BuildRoadFeature(
-      *this, "weigh_station", {Name, Roadway, Id},
-      {{"Kind", kind}, {"Roadway", Roadway}, {"Direction", Direction}, {"Type", StationType}},
-      RoadSeverity::None);
+  return BuildRoadFeature(*this, "weigh_station", {Name, Roadway, Id},
+                          {{"Kind", kind},
+                           {"Roadway", Shown(Roadway)},
+                           {"Direction", Shown(Direction)},
+                           {"Type", Shown(StationType)}},
+                          RoadSeverity::None);
 }
 
 }  // namespace modules::haulvane
