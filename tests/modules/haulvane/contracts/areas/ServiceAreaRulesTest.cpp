@@ -20,7 +20,7 @@ using base::wire::MakeList;
 using base::wire::NullableText;
 using test::NullArgumentName;
 
-const std::string kDot = " \xC2\xB7 ";
+const std::string kAreaDot = " \xC2\xB7 ";
 
 TEST(ServiceAreaRules, RadiusRuleIsKeyedByAnchorAndMiles) {
   const ServiceAreaAnchor anchor{.Kind = "port", .Id = "A1", .Label = "Depot", .Latitude = 1.0};
@@ -80,12 +80,12 @@ TEST(ServiceAreaListing, FooterCountsCitiesAndRules) {
         std::vector<std::optional<ServiceAreaRule>>(static_cast<std::size_t>(n), ServiceAreaRule{}));
   };
   EXPECT_EQ((ServiceAreaListing{.Rules = rules(1), .Cities = members(1)}.Footer()),
-            "1 city in your service area" + kDot + "1 rule");
+            "1 city in your service area" + kAreaDot + "1 rule");
   EXPECT_EQ((ServiceAreaListing{.Rules = rules(2), .Cities = members(1)}.Footer()),
-            "1 city in your service area" + kDot + "2 rules");
+            "1 city in your service area" + kAreaDot + "2 rules");
   EXPECT_EQ(ServiceAreaListing::Empty("Nothing yet.").Footer(),
-            "0 cities in your service area" + kDot + "0 rules");
-  EXPECT_EQ(ServiceAreaListing{}.Footer(), "0 cities in your service area" + kDot + "0 rules");  // lists none
+            "0 cities in your service area" + kAreaDot + "0 rules");
+  EXPECT_EQ(ServiceAreaListing{}.Footer(), "0 cities in your service area" + kAreaDot + "0 rules");  // lists none
 
   const ServiceAreaListing empty = ServiceAreaListing::Empty("Not composed.");
   EXPECT_EQ(empty.ExcludedReasons, nullptr);
@@ -104,9 +104,9 @@ TEST(ServiceAreaListing, FooterCountsCitiesAndRules) {
 
 TEST(ServiceAreaPreview, SaysWhatARuleWouldChange) {
   EXPECT_EQ((ServiceAreaPreview{.Adds = 1, .AlreadyInside = 3, .StayExcluded = 0}.Text()),
-            "Adds 1 city" + kDot + "3 already inside");
+            "Adds 1 city" + kAreaDot + "3 already inside");
   EXPECT_EQ((ServiceAreaPreview{.Adds = 0, .AlreadyInside = 1, .StayExcluded = 2}.Text()),
-            "Adds 0 cities" + kDot + "1 already inside" + kDot + "2 stay excluded");
+            "Adds 0 cities" + kAreaDot + "1 already inside" + kAreaDot + "2 stay excluded");
   EXPECT_EQ((ServiceAreaPreview{.Adds = 4, .Refusal = "Pick an anchor."}.Text()), "Pick an anchor.");
   EXPECT_EQ((ServiceAreaPreview{.Adds = 4, .Refusal = ""}.Text()), "");
 }
