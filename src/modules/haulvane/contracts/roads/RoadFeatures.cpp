@@ -49,7 +49,8 @@ NullableText JoinedClasses(const base::wire::List<NullableText>& classes) {
   return joined;
 }
 
-std::optional<std::string_view> Shown(const NullableText& text) {
+// A row views the record's own text; null stays null.
+std::optional<std::string_view> RoadRowValue(const NullableText& text) {
   return text ? std::optional<std::string_view>(*text) : std::nullopt;
 }
 
@@ -79,18 +80,18 @@ RoadFeature LowBridge::Feature() const {
       Clearance::FeetAndInches(ClearanceUnderFt) + " (" + base::Format(ClearanceUnderFt, "0.00") + " ft)";
   return BuildRoadFeature(*this, "bridge", {FacilityCarried, StructureNumber},
                           {{"Clearance", clearance},
-                           {"Under", Shown(FeatureIntersected)},
-                           {"Route", Shown(Route)},
-                           {"Structure", Shown(StructureNumber), true},
-                           {"Posting", Shown(Posting)}},
+                           {"Under", RoadRowValue(FeatureIntersected)},
+                           {"Route", RoadRowValue(Route)},
+                           {"Structure", RoadRowValue(StructureNumber), true},
+                           {"Posting", RoadRowValue(Posting)}},
                           Severity());
 }
 
 RoadFeature HazmatRoute::Feature() const {
   return BuildRoadFeature(*this, "hazmat", {RouteName, PrefixedId("Hazmat route ", RouteId)},
                           {{"Designation", base::ToLowerInvariant(base::EnumToString(Designation))},
-                           {"Classes", Shown(JoinedClasses(Classes)), true},
-                           {"Jurisdiction", Shown(Jurisdiction)}},
+                           {"Classes", RoadRowValue(JoinedClasses(Classes)), true},
+                           {"Jurisdiction", RoadRowValue(Jurisdiction)}},
                           Severity());
 }
 
@@ -99,7 +100,7 @@ RoadFeature TruckNetworkSegment::Feature() const {
       Designation == TruckNetworkDesignation::NationalNetwork ? "national network" : "state reported";
   return BuildRoadFeature(
       *this, "truck_network", {Route, LocalName, Id},
-      {{"Network", network}, {"Name", Shown(LocalName)}, {"Basis", Shown(DesignationLabel)}},
+      {{"Network", network}, {"Name", RoadRowValue(LocalName)}, {"Basis", RoadRowValue(DesignationLabel)}},
       RoadSeverity::None);
 }
 
@@ -107,28 +108,29 @@ RoadFeature RailCrossing::Feature() const {
   const NullableText type = Public ? NullableText(*Public ? "public" : "private") : std::nullopt;
   return BuildRoadFeature(*this, "rail_crossing", {Street, PrefixedId("Crossing ", CrossingId)},
                           {{"Status", Open ? "open" : "closed"},
-                           {"Type", Shown(type)},
-                           {"Warning", Shown(WarningDevice)},
-                           {"Railroad", Shown(Railroad)},
-                           {"Crossing", Shown(CrossingId), true}},
+                           {"Type", RoadRowValue(type)},
+                           {"Warning", RoadRowValue(WarningDevice)},
+                           {"Railroad", RoadRowValue(Railroad)},
+                           {"Crossing", RoadRowValue(CrossingId), true}},
                           RoadSeverity::None);
 }
 
 RoadFeature TruckParking::Feature() const {
   const NullableText spaces = Spaces ? NullableText(base::Format(*Spaces)) : std::nullopt;
-  return BuildRoadFeature(
-      *this, "truck_parking", {Name, HighwayRoute, "Truck parking"},
-      {{"Spaces", Shown(spaces)}, {"Highway", Shown(HighwayRoute)}, {"Mile post", Shown(MilePost)}},
-      RoadSeverity::None);
+  return BuildRoadFeature(*this, "truck_parking", {Name, HighwayRoute, "Truck parking"},
+                          {{"Spaces", RoadRowValue(spaces)},
+                           {"Highway", RoadRowValue(HighwayRoute)},
+                           {"Mile post", RoadRowValue(MilePost)}},
+                          RoadSeverity::None);
 }
 
 RoadFeature WeighStation::Feature() const {
   const char* kind = Kind == WeighStationKind::Enforcement ? "enforcement" : "weigh-in-motion";
   return BuildRoadFeature(*this, "weigh_station", {Name, Roadway, Id},
                           {{"Kind", kind},
-                           {"Roadway", Shown(Roadway)},
-                           {"Direction", Shown(Direction)},
-                           {"Type", Shown(StationType)}},
+                           {"Roadway", RoadRowValue(Roadway)},
+                           {"Direction", RoadRowValue(Direction)},
+                           {"Type", RoadRowValue(StationType)}},
                           RoadSeverity::None);
 }
 

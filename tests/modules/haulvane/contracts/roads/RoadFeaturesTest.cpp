@@ -75,6 +75,11 @@ TEST(LowBridge, CardLabelAndSeverity) {
   EXPECT_EQ(feature.Bounds, (application::GeoBounds{1, 2, 3, 4}));
   EXPECT_EQ(feature.GeometryJson, R"({"type":"Point"})");
   EXPECT_EQ(Bridge(13.4).Severity(), RoadSeverity::Fail);
+  // The text form shows the computed members after the stored ones, the feature nested.
+  const std::string text = Bridge(13.5).ToString();
+  EXPECT_NE(text.find("GeometryJson = {\"type\":\"Point\"}, Severity = Warn, Feature = RoadFeature { Id = B1"),
+            std::string::npos)
+      << text;
   EXPECT_EQ(Bridge(14).Feature().Severity, RoadSeverity::None);
 
   LowBridge bridge = Bridge(13.5);
