@@ -1,12 +1,16 @@
 // The haulage lists' text filters: the Ports list's PlaceFacts.Matches over 10,000 places and the
 // Terminals list's TerminalFacts.Matches over 10,000 rows, each with a query that few rows hold (so
 // every field is searched). The target is under 5 ms for each pass.
+// The network map: ServiceAreaRules.MilesBetween over 1,000,000 pairs of points (target 60 ms), and the
+// road features of 10,000 low bridges with their cards (target 20 ms).
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "modules/haulvane/contracts/areas/ServiceAreaRules.h"
 #include "modules/haulvane/contracts/places/PlaceFacts.h"
+#include "modules/haulvane/contracts/roads/LowBridge.h"
 #include "modules/haulvane/contracts/terminals/TerminalFacts.h"
 
 namespace {
@@ -80,6 +84,48 @@ void BM_TerminalMatches(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TerminalMatches)->Unit(benchmark::kMillisecond);
+
+void BM_MilesBetween(benchmark::State& state) {
+  constexpr int kPairs = 1'000'000;
+  std::vector<double> points;
+  points.reserve(4 * kPairs);
+  for (int i = 0; i < kPairs; ++i) {
+    points.push_back(25.0 + (i % 2'300) * 0.01);
+    points.push_back(-124.0 + (i % 5'700) * 0.01);
+    points.push_back(48.0 - (i % 1'900) * 0.01);
+    points.push_back(-67.0 - (i % 4'300) * 0.01);
+  }
+  for (auto _ : state) {
+    double total = 0;
+    for (std::size_t i = 0; i < points.size(); i += 4)
+      total += modules::haulvane::ServiceAreaRules::MilesBetween(points[i], points[i + 1], points[i + 2],
+                                                                 points[i + 3]);
+    benchmark::DoNotOptimize(total);
+  }
+}
+BENCHMARK(BM_MilesBetween)->Unit(benchmark::kMillisecond);
+
+void BM_LowBridgeFeatures(benchmark::State& state) {
+  std::vector<modules::haulvane::LowBridge> bridges;
+  bridges.reserve(kRows);
+  for (int i = 0; i < kRows; ++i)
+    bridges.push_back(modules::haulvane::LowBridge{
+        .Id = "B" + std::to_string(i),
+        .StructureNumber = "53C" + std::to_string(1'000 + i),
+        .Route = i % 3 == 0 ? std::nullopt : base::wire::NullableText("I-" + std::to_string(i % 99)),
+        .FeatureIntersected = "Union Pacific Railroad",
+        .FacilityCarried = i % 5 == 0 ? std::nullopt : base::wire::NullableText("Harbor Freeway"),
+        .ClearanceUnderFt = 12.0 + (i % 300) * 0.01,
+        .Posting = i % 2 == 0 ? "   " : "13-6",
+        .Bounds = {-118.3, 33.7, -118.2, 33.8},
+        .GeometryJson = R"({"type":"Point","coordinates":[-118.25,33.75]})"});
+  for (auto _ : state) {
+    std::size_t fields = 0;
+    for (const modules::haulvane::LowBridge& bridge : bridges) fields += bridge.Feature().Fields->size();
+    benchmark::DoNotOptimize(fields);
+  }
+}
+BENCHMARK(BM_LowBridgeFeatures)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

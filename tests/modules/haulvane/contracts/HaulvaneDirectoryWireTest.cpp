@@ -7,6 +7,7 @@
 #include "base/EnumText.h"
 #include "base/wire/Types.h"
 #include "modules/haulvane/contracts/HaulvaneRelayJson.h"
+#include "modules/haulvane/contracts/WireRewrite.h"
 #include "modules/haulvane/contracts/parties/ContactRecord.h"
 #include "modules/haulvane/contracts/parties/ContactRow.h"
 #include "modules/haulvane/contracts/parties/OrganizationSummary.h"
@@ -33,11 +34,7 @@ const base::wire::Context& Wire() {
   return HaulvaneRelayJson::Default();
 }
 
-// Read, then written again.
-template <class R>
-std::string Rewritten(const std::string& json) {
-  return Wire().Serialize(Wire().Deserialize<R>(json));
-}
+using test::Rewritten;
 
 TEST(HaulvaneDirectoryWire, MissingMembersTakeTheirDefaultsAndAreWrittenInFull) {
   struct Case {
