@@ -14,33 +14,39 @@ namespace modules::haulvane {
 
 namespace {
 
-// Where each key already stands, so that a repeated key replaces in place without a scan.
+// Where each key already stands, so that a repeated key replaces in place without a scan. The keys
+// are views into the entries, which must not move: reserve them first.
 class SlotPlaces {
  public:
-  // The entry's place when its key was added before; otherwise it is appended.
-  void Put(AppointmentSlots::Entries& entries, AppointmentSlots::Entry entry) {
-    const Key key{entry.first.Item1.has_value(), base::wire::TextOf(entry.first.Item1),
-                  entry.first.Item2.Ticks()};
-    const auto [place, added] = places_.try_emplace(key, entries.size());
-    if (added)
-      entries.push_back(std::move(entry));
-    else
-      entries[place->second].second = std::move(entry.second);
+  explicit SlotPlaces(std::size_t count) { places_.reserve(count); }
+
+  // The entry's appointment goes to the place of an earlier entry with its key; otherwise it is appended.
+  void Put(AppointmentSlots::Entries& entries, AppointmentSlots::Entry&& entry) {
+    const auto found = places_.find(KeyOf(entry.first));
+    if (found != places_.end()) {
+      entries[found->second].second = std::move(entry.second);
+      return;
+    }
+    entries.push_back(std::move(entry));
+    places_.emplace(KeyOf(entries.back().first), entries.size() - 1);
   }
 
  private:
   struct Key {
     bool HasTerminal;
-    std::string Terminal;
+    std::string_view Terminal;
     std::int64_t Ticks;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
     std::size_t operator()(const Key& key) const {
-      return std::hash<std::string_view>()(key.Terminal) ^ (std::hash<std::int64_t>()(key.Ticks) << 1) ^
+      return std::hash<std::string_view>()(key.Terminal) ^ (std::hash<std::int64_t>()(key.Ticks) * 31) ^
              static_cast<std::size_t>(key.HasTerminal);
     }
   };
+  static Key KeyOf(const SlotKey& key) {
+    return {key.Item1.has_value(), base::wire::TextOf(key.Item1), key.Item2.Ticks()};
+  }
   std::unordered_map<Key, std::size_t, KeyHash> places_;
 };
 
@@ -49,7 +55,7 @@ class SlotPlaces {
 AppointmentSlots AppointmentSlots::Make(std::vector<Entry> entries) {
   auto kept = std::make_shared<Entries>();
   kept->reserve(entries.size());
-  SlotPlaces places;
+  SlotPlaces places(entries.size());
   for (Entry& entry : entries) places.Put(*kept, std::move(entry));
   return AppointmentSlots(std::move(kept));
 }
@@ -134,8 +140,9 @@ void ValueKind<AppointmentSlots>::Read(ReadState& state, const JsonValue& json, 
   if (json.Kind() != JsonValueKind::Array) state.Fail("Appointment slots arrive as an array.");
   state.Enter();
   const auto& items = json.Items();
-  Slots::Entries entries;
-  entries.reserve(items.size());
+  auto entries = std::make_shared<Slots::Entries>();
+  entries->reserve(items.size());
+  modules::haulvane::SlotPlaces places(items.size());
   for (std::size_t i = 0; i < items.size(); ++i) {
     state.PushIndex(i);
     const JsonValue& item = items[i];
@@ -150,12 +157,12 @@ void ValueKind<AppointmentSlots>::Read(ReadState& state, const JsonValue& json, 
     state.Leave();
     if (!slot.TerminalId || !slot.Window || !slot.Booked)
       state.Fail("An appointment slot needs its terminal, window and appointment.");
-    entries.emplace_back(SlotKey{std::move(slot.TerminalId), *slot.Window}, std::move(*slot.Booked));
+    // A repeated key takes the later appointment in the earlier place.
+    places.Put(*entries, {SlotKey{std::move(slot.TerminalId), *slot.Window}, std::move(*slot.Booked)});
     state.Pop();
   }
   state.Leave();
-  // Repeated keys fold here: the later appointment in the earlier place.
-  value = Slots::Make(std::move(entries));
+  value = Slots(std::move(entries));
 }
 
 void ValueKind<AppointmentSlots>::Text(std::string& out, const Slots& value) {

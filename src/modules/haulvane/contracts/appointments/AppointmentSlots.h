@@ -13,6 +13,15 @@
 #include "modules/haulvane/contracts/appointments/Appointment.h"
 
 namespace modules::haulvane {
+class AppointmentSlots;
+}
+
+namespace base::wire {
+template <>
+struct ValueKind<modules::haulvane::AppointmentSlots>;
+}
+
+namespace modules::haulvane {
 
 // The appointments of a board keyed by terminal id and window start, in the order they were added.
 // Read-only once made, compared by identity like the other maps, none when missing. It travels in a
@@ -37,6 +46,8 @@ class AppointmentSlots {
   bool operator==(const AppointmentSlots&) const = default;
 
  private:
+  // The reader folds repeated keys as it goes.
+  friend struct base::wire::ValueKind<AppointmentSlots>;
   explicit AppointmentSlots(std::shared_ptr<const Entries> entries) : entries_(std::move(entries)) {}
 
   std::shared_ptr<const Entries> entries_;
