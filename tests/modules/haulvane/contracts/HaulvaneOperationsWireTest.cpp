@@ -27,21 +27,21 @@
 namespace modules::haulvane {
 namespace {
 
-const base::wire::Context& Wire() {
+const base::wire::Context& OperationsJson() {
   return HaulvaneRelayJson::Default();
 }
 
 // Read, then written again.
 template <class R>
-std::string Rewritten(const std::string& json) {
-  return Wire().Serialize(Wire().Deserialize<R>(json));
+std::string Reread(const std::string& json) {
+  return OperationsJson().Serialize(OperationsJson().Deserialize<R>(json));
 }
 
 // The message of the read's failure, or "(read)".
 template <class R>
 std::string ReadFailure(const std::string& json) {
   try {
-    Wire().Deserialize<R>(json);
+    OperationsJson().Deserialize<R>(json);
   } catch (const base::JsonException& e) {
     return e.Message();
   }
@@ -60,71 +60,71 @@ TEST(HaulvaneOperationsWire, MissingMembersTakeTheirDefaultsAndAreWrittenInFull)
     const char* written;
   };
   const Case cases[] = {
-      {"Container", &Rewritten<Container>, R"({"num":"MSKU1234567","size":"40HC"})",
+      {"Container", &Reread<Container>, R"({"num":"MSKU1234567","size":"40HC"})",
        R"({"num":"MSKU1234567","size":"40HC","steamshipLineOrganizationId":"","mbl":"","customerOrganizationId":"",)"
        R"("terminalId":"","lastFreeDay":null,"perDiem":0,"chassis":"","genset":"","status":1,"changedAt":null,)"
        R"("priorStatus":null,"outGatedOn":null,"returnBy":null})"},
-      {"Container on the vessel", &Rewritten<Container>, R"({"status":0,"mbl":null,"perDiem":75.50})",
+      {"Container on the vessel", &Reread<Container>, R"({"status":0,"mbl":null,"perDiem":75.50})",
        R"({"num":null,"size":null,"steamshipLineOrganizationId":"","mbl":null,"customerOrganizationId":"",)"
        R"("terminalId":"","lastFreeDay":null,"perDiem":75.50,"chassis":"","genset":"","status":0,"changedAt":null,)"
        R"("priorStatus":null,"outGatedOn":null,"returnBy":null})"},
-      {"ContainerSaved", &Rewritten<ContainerSaved>, R"({"stored":true})",
+      {"ContainerSaved", &Reread<ContainerSaved>, R"({"stored":true})",
        R"({"container":null,"refusal":null,"stored":false})"},
-      {"HaulvaneDriver", &Rewritten<HaulvaneDriver>, R"({"organizationId":"D1"})",
+      {"HaulvaneDriver", &Reread<HaulvaneDriver>, R"({"organizationId":"D1"})",
        R"({"organizationId":"D1","first":"","last":"","cdl":"","twic":"","endorsements":"","domicileLocode":"",)"
        R"("tripsPerDay":null,"subcontracted":false,"settlement":"","insurer":"","insuranceExpiry":null,)"
        R"("contactId":"","changedAt":null,"tradingName":"","offDutyOn":null})"},
-      {"DriverDraft", &Rewritten<DriverDraft>, "{}",
+      {"DriverDraft", &Reread<DriverDraft>, "{}",
        R"({"organizationId":null,"newOrganizationName":null,"first":"","last":"","tradingName":"","cdl":"",)"
        R"("twic":"","endorsements":"","domicileLocode":"","tripsPerDay":"","subcontracted":false,"settlement":"",)"
        R"("insurer":"","insuranceExpiry":null,"contactId":"","isNew":true})"},
-      {"DriverSaved", &Rewritten<DriverSaved>, R"({"refusal":"No.","stored":true})",
+      {"DriverSaved", &Reread<DriverSaved>, R"({"refusal":"No.","stored":true})",
        R"({"driver":null,"refusal":"No.","createdOrganizationId":null,"stored":false})"},
-      {"EquipmentUnit", &Rewritten<EquipmentUnit>, R"({"num":"CH-1","kind":"Chassis","pool":"DCLI"})",
+      {"EquipmentUnit", &Reread<EquipmentUnit>, R"({"num":"CH-1","kind":"Chassis","pool":"DCLI"})",
        R"({"num":"CH-1","kind":"Chassis","pool":"DCLI","status":3,"onHireSince":null,"rate":0,)"
        R"("lastInspection":null,"lastKnown":"","inShopSince":null,"changedAt":null,"returnBy":null,)"
        R"("onHire":false})"},
-      {"EquipmentUnit with a null place", &Rewritten<EquipmentUnit>,
+      {"EquipmentUnit with a null place", &Reread<EquipmentUnit>,
        R"({"lastKnown":null,"status":2,"onHire":true})",
        R"({"num":null,"kind":null,"pool":null,"status":2,"onHireSince":null,"rate":0,"lastInspection":null,)"
        R"("lastKnown":null,"inShopSince":null,"changedAt":null,"returnBy":null,"onHire":false})"},
-      {"EquipmentSaved", &Rewritten<EquipmentSaved>, "{}", R"({"unit":null,"refusal":null,"stored":false})"},
-      {"EquipmentRow", &Rewritten<EquipmentRow>, R"({"underContainers":[]})",
+      {"EquipmentSaved", &Reread<EquipmentSaved>, "{}", R"({"unit":null,"refusal":null,"stored":false})"},
+      {"EquipmentRow", &Reread<EquipmentRow>, R"({"underContainers":[]})",
        R"({"unit":null,"days":null,"underContainers":[]})"},
-      {"Trip", &Rewritten<Trip>,
+      {"Trip", &Reread<Trip>,
        R"({"ref":"T1","orderRef":"O1","seq":1,"type":2,"from":{"kind":3,"id":"Y-1"},"to":{"kind":0,"id":"TRM"}})",
        R"({"ref":"T1","orderRef":"O1","seq":1,"type":2,"from":{"kind":3,"id":"Y-1"},"to":{"kind":0,"id":"TRM"},)"
        R"("date":null,"start":null,"end":null,"driverId":null,"status":0,"needsDriver":true,)"
        R"("window":"\u2014"})"},
-      {"Trip that says what it computes", &Rewritten<Trip>,
+      {"Trip that says what it computes", &Reread<Trip>,
        R"({"start":"07:05","end":"15:30","needsDriver":false,"window":"\u2014","status":1})",
        R"({"ref":null,"orderRef":null,"seq":0,"type":0,"from":null,"to":null,"date":null,"start":"07:05:00",)"
        R"("end":"15:30:00","driverId":null,"status":1,"needsDriver":false,"window":"07:05\u201315:30"})"},
-      {"TripDraft", &Rewritten<TripDraft>, R"({"type":null})",
+      {"TripDraft", &Reread<TripDraft>, R"({"type":null})",
        R"({"type":null,"from":null,"to":null,"date":null,"start":null,"end":null,"driverId":null})"},
-      {"TripRow", &Rewritten<TripRow>, R"({"to":"Dock 4","route":"x"})",
+      {"TripRow", &Reread<TripRow>, R"({"to":"Dock 4","route":"x"})",
        R"({"trip":null,"from":null,"to":"Dock 4","driver":null,"route":" \u2192 Dock 4"})"},
-      {"Appointment", &Rewritten<Appointment>, R"({"ref":"A","end":"09:00:00","note":"x"})",
+      {"Appointment", &Reread<Appointment>, R"({"ref":"A","end":"09:00:00","note":"x"})",
        kAppointmentOfRefOnly},
-      {"AppointmentConfirmed", &Rewritten<AppointmentConfirmed>, R"({"refusal":"No.","appointment":null})",
+      {"AppointmentConfirmed", &Reread<AppointmentConfirmed>, R"({"refusal":"No.","appointment":null})",
        R"({"appointment":null,"container":null,"trip":null,"refusal":"No."})"},
-      {"AppointmentBoard", &Rewritten<AppointmentBoard>, R"({"slots":[],"columns":["01:00:00"]})",
+      {"AppointmentBoard", &Reread<AppointmentBoard>, R"({"slots":[],"columns":["01:00:00"]})",
        R"({"date":"0001-01-01","terminals":null,"slots":[],"needs":null,"missed":null,"terminalWindows":null,)"
        R"("columns":[]})"},
-      {"OperationsSnapshot", &Rewritten<OperationsSnapshot>, R"({"today":"2026-12-18","unbilledScale":9})",
+      {"OperationsSnapshot", &Reread<OperationsSnapshot>, R"({"today":"2026-12-18","unbilledScale":9})",
        R"({"today":"2026-12-18","containerNumbersMissing":null,"unratedChargeLines":null,"unbilledOnQuotes":null,)"
        R"("unbilledOnBookings":null,"unbilledOnOrders":null,"ordersOnBoard":null,"tripsWithoutDriver":null,)"
        R"("needingDriver":null,"atOrPastLastFreeDay":null,"held":null,"chassisOffHireDue":null,)"
        R"("unbilledScale":0})"},
-      {"Yard", &Rewritten<Yard>,
+      {"Yard", &Reread<Yard>,
        R"({"id":"Y1","blocks":[{"block":0,"positions":20},{"block":1,"positions":12}]})",
        R"({"id":"Y1","name":null,"placeLocode":null,"blocks":[{"block":0,"positions":20},{"block":1,"positions":12}],)"
        R"("changedAt":null,"positions":32})"},
-      {"YardPosition", &Rewritten<YardPosition>,
+      {"YardPosition", &Reread<YardPosition>,
        R"({"yardId":"Y1","position":"A-03","unitNum":"MSKU1","kind":1,"gatedInAt":"2026-12-18T08:00:00Z","id":"x"})",
        R"({"yardId":"Y1","position":"A-03","unitNum":"MSKU1","kind":1,"gatedInAt":"2026-12-18T08:00:00\u002B00:00",)"
        R"("id":"Y1:A-03"})"},
-      {"YardBoard without a yard", &Rewritten<YardBoard>,
+      {"YardBoard without a yard", &Reread<YardBoard>,
        R"({"blocks":[{"block":1,"tiles":[{"unit":""},{"unit":null},null]}]})",
        R"({"yards":null,"yard":null,"blocks":[{"block":1,"tiles":[{"position":null,"unit":"","detail":null,"dot":0,)"
        R"("gatedInAt":null,"daysInPosition":null,"open":false},{"position":null,"unit":null,"detail":null,"dot":0,)"
@@ -136,14 +136,14 @@ TEST(HaulvaneOperationsWire, MissingMembersTakeTheirDefaultsAndAreWrittenInFull)
 
 TEST(HaulvaneOperationsWire, ComputedMembersFollowTheStoredOnes) {
   // "held" of a board trip is read; the snapshot's scale is the largest amount, none counting as 0.
-  const auto snapshot = Wire().Deserialize<OperationsSnapshot>(
+  const auto snapshot = OperationsJson().Deserialize<OperationsSnapshot>(
       R"({"today":"2026-12-18","unbilledOnQuotes":120.50,"unbilledOnOrders":300,)"
       R"("needingDriver":[{"orderRef":"O1","held":true}]})");
   EXPECT_TRUE((*snapshot.NeedingDriver)[0]->Held);
-  EXPECT_EQ(Wire().Serialize(snapshot.UnbilledScale()), "300");
+  EXPECT_EQ(OperationsJson().Serialize(snapshot.UnbilledScale()), "300");
   const auto scale = [](const char* json) {
-    return Wire().Serialize(
-        Wire()
+    return OperationsJson().Serialize(
+        OperationsJson()
             .Deserialize<OperationsSnapshot>(std::string(R"({"today":"2026-12-18",)") + json + "}")
             .UnbilledScale());
   };
@@ -151,14 +151,14 @@ TEST(HaulvaneOperationsWire, ComputedMembersFollowTheStoredOnes) {
   EXPECT_EQ(scale(R"("unbilledOnQuotes":5.0,"unbilledOnBookings":5.00)"), "5.0");
   EXPECT_EQ(scale(R"("unbilledOnBookings":-1,"unbilledOnOrders":-2)"), "0");
   // A draft's "tripsPerDay" is the text typed; a driver's is a number.
-  EXPECT_NE(Wire().Serialize(DriverDraft{.TripsPerDay = "4"}).find(R"("tripsPerDay":"4")"),
+  EXPECT_NE(OperationsJson().Serialize(DriverDraft{.TripsPerDay = "4"}).find(R"("tripsPerDay":"4")"),
             std::string::npos);
-  EXPECT_NE(Wire().Serialize(HaulvaneDriver{.TripsPerDay = 4}).find(R"("tripsPerDay":4,)"),
+  EXPECT_NE(OperationsJson().Serialize(HaulvaneDriver{.TripsPerDay = 4}).find(R"("tripsPerDay":4,)"),
             std::string::npos);
   EXPECT_EQ(ReadFailure<DriverDraft>(R"({"tripsPerDay":4})").rfind("The JSON value of kind Number", 0), 0u);
   // The driver row's names are written from the row, whatever the document said.
   EXPECT_EQ(
-      Rewritten<DriverRow>(
+      Reread<DriverRow>(
           R"({"driver":{"organizationId":"D1","first":"Ana"},"organization":{"name":"","tradingName":null},)"
           R"("minutesLeft":90,"registeredName":"x","name":"y"})"),
       R"({"driver":{"organizationId":"D1","first":"Ana","last":"","cdl":"","twic":"","endorsements":"",)"
@@ -167,22 +167,23 @@ TEST(HaulvaneOperationsWire, ComputedMembersFollowTheStoredOnes) {
       R"("organization":{"id":null,"name":"","status":0,"address":null,"roles":null,"tradingName":null,)"
       R"("taxId":null,"phone":null,"isVendor":false},"domicile":null,"trips":null,"minutesLeft":90,)"
       R"("contact":null,"insuranceLapsed":false,"offToday":false,"registeredName":"","name":""})");
-  EXPECT_EQ(Wire().Serialize(TripDraft{.Type = TripType::RailHaulvane}).substr(0, 10), R"({"type":3,)");
-  EXPECT_EQ(Wire().Deserialize<Trip>(R"({"status":1})").Status, TripStatus::Completed);
+  EXPECT_EQ(OperationsJson().Serialize(TripDraft{.Type = TripType::RailHaulvane}).substr(0, 10),
+            R"({"type":3,)");
+  EXPECT_EQ(OperationsJson().Deserialize<Trip>(R"({"status":1})").Status, TripStatus::Completed);
 }
 
 TEST(HaulvaneOperationsWire, YardOccupancyTravelsByBlockName) {
   const YardRow row{
       .OccupiedBy = base::wire::MakeEnumMap<YardBlock, std::int32_t>({{YardBlock::A, 3}, {YardBlock::C, 2}})};
-  const std::string written = Wire().Serialize(row);
+  const std::string written = OperationsJson().Serialize(row);
   EXPECT_NE(written.find(R"("occupiedBy":{"A":3,"C":2},"positions":0,"occupied":5})"), std::string::npos)
       << written;
-  const auto read = Wire().Deserialize<YardRow>(R"({"occupiedBy":{"a":1," B ":2,"3":4,"7":5}})");
+  const auto read = OperationsJson().Deserialize<YardRow>(R"({"occupiedBy":{"a":1," B ":2,"3":4,"7":5}})");
   EXPECT_THAT(
       *read.OccupiedBy,
       testing::ElementsAre(testing::Pair(YardBlock::A, 1), testing::Pair(YardBlock::B, 2),
                            testing::Pair(YardBlock::D, 4), testing::Pair(static_cast<YardBlock>(7), 5)));
-  EXPECT_NE(Wire().Serialize(read).find(R"({"A":1,"B":2,"D":4,"7":5})"), std::string::npos);
+  EXPECT_NE(OperationsJson().Serialize(read).find(R"({"A":1,"B":2,"D":4,"7":5})"), std::string::npos);
   EXPECT_EQ(ReadFailure<YardRow>(R"({"occupiedBy":{"E":1}})").rfind("The JSON property name 'E'", 0), 0u);
 }
 
@@ -193,11 +194,11 @@ TEST(HaulvaneOperationsWire, SlotsTravelAsAnArrayOfSlotObjects) {
   AppointmentBoard board;
   board.Slots =
       AppointmentSlots::Make({{SlotKey{std::string("T1"), base::TimeOnly(7, 0)}, Appointment{.Ref = "A"}}});
-  EXPECT_EQ(Wire().Serialize(board),
+  EXPECT_EQ(OperationsJson().Serialize(board),
             R"({"date":"0001-01-01","terminals":null,"slots":[)" + slot +
                 R"(],"needs":null,"missed":null,"terminalWindows":null,"columns":[]})");
   const auto slotsOf = [](const std::string& slots) {
-    return Wire().Deserialize<AppointmentBoard>(R"({"slots":)" + slots + "}").Slots;
+    return OperationsJson().Deserialize<AppointmentBoard>(R"({"slots":)" + slots + "}").Slots;
   };
   const AppointmentSlots read = slotsOf("[" + slot + "]");
   ASSERT_EQ(read.Size(), 1u);
@@ -254,7 +255,7 @@ TEST(HaulvaneOperationsWire, SlotsThatAreNotWholeFailTheRead) {
   // The writer writes what the reader refuses, rather than inventing a terminal.
   AppointmentBoard board;
   board.Slots = AppointmentSlots::Make({{SlotKey{std::nullopt, base::TimeOnly(8, 0)}, Appointment{}}});
-  const std::string written = Wire().Serialize(board);
+  const std::string written = OperationsJson().Serialize(board);
   EXPECT_NE(written.find(R"("slots":[{"terminalId":null,"window":"08:00:00.0000000",)"), std::string::npos);
   EXPECT_EQ(ReadFailure<AppointmentBoard>(written).rfind(notWhole, 0), 0u);
 }
