@@ -3,11 +3,18 @@
 // every field is searched). The target is under 5 ms for each pass.
 // The network map: ServiceAreaRules.MilesBetween over 1,000,000 pairs of points (target 60 ms), and the
 // road features of 10,000 low bridges with their cards (target 20 ms).
+// Reading the appointment board of a busy day: 20 terminals and 5,000 slots in their array form, with
+// repeated keys folded. The target is under 10 ms.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "base/wire/Context.h"
+#include "modules/haulvane/contracts/HaulvaneRelayJson.h"
+#include "modules/haulvane/contracts/appointments/AppointmentBoard.h"
 #include "modules/haulvane/contracts/areas/ServiceAreaRules.h"
 #include "modules/haulvane/contracts/places/PlaceFacts.h"
 #include "modules/haulvane/contracts/roads/LowBridge.h"
@@ -126,6 +133,57 @@ void BM_LowBridgeFeatures(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LowBridgeFeatures)->Unit(benchmark::kMillisecond);
+// 20 terminals with four windows each and 5,000 confirmed appointments over them, written as the
+// install writes a board.
+const std::string& BoardJson() {
+  static const std::string json = [] {
+    using modules::haulvane::Appointment;
+    using modules::haulvane::AppointmentBoard;
+    using modules::haulvane::AppointmentSlots;
+    constexpr int kTerminals = 20;
+    constexpr int kSlots = 5'000;
+    std::vector<std::optional<modules::haulvane::Terminal>> terminals;
+    std::vector<std::pair<std::string, base::wire::List<base::TimeOnly>>> windows;
+    for (int t = 0; t < kTerminals; ++t) {
+      const std::string id = "T" + std::to_string(t);
+      terminals.push_back(modules::haulvane::Terminal{.Id = id, .Name = "Terminal " + std::to_string(t)});
+      windows.emplace_back(
+          id, base::wire::MakeList<base::TimeOnly>({base::TimeOnly(6 + t % 3, 0), base::TimeOnly(10, 0),
+                                                    base::TimeOnly(14, 0), base::TimeOnly(18, 30)}));
+    }
+    std::vector<AppointmentSlots::Entry> slots;
+    slots.reserve(kSlots);
+    for (int i = 0; i < kSlots; ++i) {
+      const std::string terminal = "T" + std::to_string(i % kTerminals);
+      // Distinct keys: minutes of the day spread over each terminal's share of the slots.
+      const base::TimeOnly window(i / kTerminals % 24, i / kTerminals / 24 * 5 % 60);
+      slots.push_back({modules::haulvane::SlotKey{terminal, window},
+                       Appointment{.Ref = "A-" + std::to_string(i),
+                                   .TerminalId = terminal,
+                                   .Date = base::DateOnly(2026, 12, 18),
+                                   .Window = window,
+                                   .ContainerNum = "MSKU" + std::to_string(1'000'000 + i),
+                                   .Status = modules::haulvane::AppointmentStatus::Confirmed}});
+    }
+    AppointmentBoard board{.Date = base::DateOnly(2026, 12, 18),
+                           .Terminals = base::wire::MakeList(std::move(terminals)),
+                           .Slots = AppointmentSlots::Make(std::move(slots)),
+                           .TerminalWindows = base::wire::MakeMap(std::move(windows))};
+    return modules::haulvane::HaulvaneRelayJson::Default().Serialize(board);
+  }();
+  return json;
+}
+
+void BM_AppointmentBoardRead(benchmark::State& state) {
+  const std::string& json = BoardJson();
+  const base::wire::Context& wire = modules::haulvane::HaulvaneRelayJson::Default();
+  for (auto _ : state) {
+    const auto board = wire.Deserialize<modules::haulvane::AppointmentBoard>(json);
+    benchmark::DoNotOptimize(board.Slots.Size());
+  }
+  state.counters["bytes"] = static_cast<double>(json.size());
+}
+BENCHMARK(BM_AppointmentBoardRead)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
