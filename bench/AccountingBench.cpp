@@ -15,6 +15,7 @@
 
 #include "base/DateOnly.h"
 #include "base/Decimal.h"
+#include "markup/catalog/MarkupCatalog.h"
 #include "modules/accounting/contracts/AccountingRelayJson.h"
 #include "modules/accounting/contracts/books/ReconcileRules.h"
 #include "modules/accounting/contracts/books/ReportRules.h"
@@ -23,7 +24,6 @@
 #include "modules/accounting/contracts/ports/IContactQueries.h"
 #include "modules/accounting/contracts/settlement/SettleableDocument.h"
 #include "modules/accounting/screens/parties/ContactsPage.h"
-#include "markup/catalog/MarkupCatalog.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/UiScene.h"
 
@@ -166,7 +166,8 @@ void BM_ContactsShowLayoutRender(benchmark::State& state) {
     contact.ActsForCount = i % 3;
     rows->push_back(contact);
   }
-  auto page = std::make_shared<modules::accounting::ContactsPage>(nullptr, std::make_shared<IdleContacts>(), nullptr);
+  auto page =
+      std::make_shared<modules::accounting::ContactsPage>(nullptr, std::make_shared<IdleContacts>(), nullptr);
   tirsane::UiScene scene;
   scene.SetRoot(page);
   tirsane::UiElement::Place(*page, tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));

@@ -7,8 +7,8 @@ namespace modules::accounting {
 const markup::CarriedContracts& AccountingContracts::Carried() {
   static const markup::CarriedContracts carried(
       "accounting", {"_form.contract.schema.json", "_view.contract.schema.json", "charge-codes.form.json",
-                     "charge-codes.view.json", "contacts.form.json", "contacts.view.json", "invoices.form.json",
-                     "invoices.view.json"});
+                     "charge-codes.view.json", "contacts.form.json", "contacts.view.json",
+                     "invoices.form.json", "invoices.view.json"});
   return carried;
 }
 

@@ -48,15 +48,22 @@ std::shared_ptr<tirsane::NavigationView> AccountingShell::Rail() {
   rail->SetShowModeToggle(true);
   rail->SetBottomItemCount(1);
   using tirsane::IconGlyph;
-  const std::pair<const char*, IconGlyph> items[] = {
-      {"New invoice", IconGlyph::Plus},          {"Dashboard", IconGlyph::Dashboard},
-      {"Chart of accounts", IconGlyph::Branch},  {"Invoices", IconGlyph::Document},
-      {"Bills", IconGlyph::ListDetail},          {"Receive payments", IconGlyph::ArrowDown},
-      {"Send payments", IconGlyph::ArrowUp},     {"Offsets", IconGlyph::Commit},
-      {"Reconcile", IconGlyph::CallMerge},       {"Journal", IconGlyph::History},
-      {"Reports", IconGlyph::Columns},           {"Organizations", IconGlyph::FolderSpecial},
-      {"Contacts", IconGlyph::Person},           {"Charge codes", IconGlyph::Token},
-      {"Rates", IconGlyph::Sliders},             {"Settings", IconGlyph::Settings}};
+  const std::pair<const char*, IconGlyph> items[] = {{"New invoice", IconGlyph::Plus},
+                                                     {"Dashboard", IconGlyph::Dashboard},
+                                                     {"Chart of accounts", IconGlyph::Branch},
+                                                     {"Invoices", IconGlyph::Document},
+                                                     {"Bills", IconGlyph::ListDetail},
+                                                     {"Receive payments", IconGlyph::ArrowDown},
+                                                     {"Send payments", IconGlyph::ArrowUp},
+                                                     {"Offsets", IconGlyph::Commit},
+                                                     {"Reconcile", IconGlyph::CallMerge},
+                                                     {"Journal", IconGlyph::History},
+                                                     {"Reports", IconGlyph::Columns},
+                                                     {"Organizations", IconGlyph::FolderSpecial},
+                                                     {"Contacts", IconGlyph::Person},
+                                                     {"Charge codes", IconGlyph::Token},
+                                                     {"Rates", IconGlyph::Sliders},
+                                                     {"Settings", IconGlyph::Settings}};
   for (const auto& [text, glyph] : items) {
     auto item = std::make_shared<tirsane::NavigationItem>();
     item->Text = text;

@@ -70,12 +70,13 @@ struct FakeContacts : IContactQueries, IContactCommands {
   std::deque<base::TaskCompletionSource<>> heldArchives;
 
   base::Task<base::wire::RecordList<Contact>> RosterAsync(base::wire::NullableText query, PartyShown shown,
-                                                           base::CancellationToken) override {
+                                                          base::CancellationToken) override {
     rosterCalls.emplace_back(query.value_or(""), shown);
     if (held) return heldRosters.emplace_back().GetTask();
     return base::FromResult(ListOf(roster));
   }
-  base::Task<std::optional<ContactDetail>> OpenAsync(base::wire::NullableText id, base::CancellationToken) override {
+  base::Task<std::optional<ContactDetail>> OpenAsync(base::wire::NullableText id,
+                                                     base::CancellationToken) override {
     opened.push_back(id.value_or(""));
     if (held) return heldDetails.emplace_back().GetTask();
     return base::FromResult(Find(id.value_or("")));
@@ -126,14 +127,15 @@ struct FakeOrganizations : IOrganizationQueries, IOrganizationCommands {
   std::optional<std::string> archiveRefusal;
   std::deque<base::TaskCompletionSource<base::wire::NullableText>> heldArchives;
 
-  base::Task<base::wire::RecordList<Organization>> RosterAsync(base::wire::NullableText query, PartyShown shown,
-                                                                base::CancellationToken) override {
+  base::Task<base::wire::RecordList<Organization>> RosterAsync(base::wire::NullableText query,
+                                                               PartyShown shown,
+                                                               base::CancellationToken) override {
     rosterCalls.emplace_back(query.value_or(""), shown);
     if (held) return heldRosters.emplace_back().GetTask();
     return base::FromResult(ListOf(roster));
   }
   base::Task<base::wire::RecordList<Organization>> ByIdsAsync(base::wire::List<base::wire::NullableText> ids,
-                                                               base::CancellationToken) override {
+                                                              base::CancellationToken) override {
     std::vector<std::string> asked;
     for (const auto& id : *ids) asked.push_back(id.value_or(""));
     idCalls.push_back(asked);
@@ -147,7 +149,8 @@ struct FakeOrganizations : IOrganizationQueries, IOrganizationCommands {
     if (!stored.Id || stored.Id->empty()) stored.Id = "ORG-NEW";
     return base::FromResult(std::optional<Organization>(stored));
   }
-  base::Task<base::wire::NullableText> ArchiveAsync(base::wire::NullableText id, base::CancellationToken) override {
+  base::Task<base::wire::NullableText> ArchiveAsync(base::wire::NullableText id,
+                                                    base::CancellationToken) override {
     archived.push_back(id.value_or(""));
     if (held) return heldArchives.emplace_back().GetTask();
     return base::FromResult(archiveRefusal);

@@ -50,8 +50,9 @@ TEST(AccountingSharedTest, FootCountsAndJoinsLeaveOutEmptyParts) {
 }
 
 TEST(AccountingSharedTest, RecountTouchesOnlyAnEmptyStateThatExistsAndShows) {
-  auto frame = markup::MainViewFrame::Build(std::make_shared<tirsane::Panel>(), std::make_shared<tirsane::Panel>(),
-                                            std::make_shared<tirsane::Panel>());
+  auto frame =
+      markup::MainViewFrame::Build(std::make_shared<tirsane::Panel>(), std::make_shared<tirsane::Panel>(),
+                                   std::make_shared<tirsane::Panel>());
   BladeEmpty::Recount(frame.get(), "3 people");
   EXPECT_EQ(frame->EmptyStateIfMade(), nullptr);
   BladeEmpty::Show(frame.get(), "People", "person", "1 person");
@@ -108,14 +109,19 @@ TEST(AccountingSharedTest, TheCarriedContractsHoldEveryKeyThePagesRead) {
     std::string tab;
     std::vector<std::string> tabKeys;
   };
-  const FormNeeds forms[] = {
-      {"contacts.form.json", {"name", "title", "email", "phone", "mobile"}, "Organizations",
-       {"organizationId", "organizationName", "role", "isPrimary"}},
-      {"charge-codes.form.json", {"code", "name", "family", "incomeAccount", "expenseAccount", "retired"}, "", {}},
-      {"invoices.form.json",
-       {"customerId", "sendsTo", "issued", "terms", "due", "dueOverride", "number", "delivery.to", "delivery.at",
-        "delivery.accepted", "delivery.detail"},
-       "Lines", {"description", "quantity", "unitPrice", "chargeCode", "amount"}}};
+  const FormNeeds forms[] = {{"contacts.form.json",
+                              {"name", "title", "email", "phone", "mobile"},
+                              "Organizations",
+                              {"organizationId", "organizationName", "role", "isPrimary"}},
+                             {"charge-codes.form.json",
+                              {"code", "name", "family", "incomeAccount", "expenseAccount", "retired"},
+                              "",
+                              {}},
+                             {"invoices.form.json",
+                              {"customerId", "sendsTo", "issued", "terms", "due", "dueOverride", "number",
+                               "delivery.to", "delivery.at", "delivery.accepted", "delivery.detail"},
+                              "Lines",
+                              {"description", "quantity", "unitPrice", "chargeCode", "amount"}}};
   ASSERT_EQ(AccountingContracts::Forms().size(), 3u);
   for (const FormNeeds& needs : forms) {
     const auto contract = markup::RecordFormContract::Parse(carried.Read(needs.file));

@@ -26,7 +26,8 @@ TEST(AccountingShellTest, TheBuiltInRailHasTheActionRowAndFifteenDestinations) {
   EXPECT_EQ(Captions(*rail),
             (std::vector<std::string>{"New invoice", "Dashboard", "Chart of accounts", "Invoices", "Bills",
                                       "Receive payments", "Send payments", "Offsets", "Reconcile", "Journal",
-                                      "Reports", "Organizations", "Contacts", "Charge codes", "Rates", "Settings"}));
+                                      "Reports", "Organizations", "Contacts", "Charge codes", "Rates",
+                                      "Settings"}));
   EXPECT_EQ(rail->Items()[0]->Glyph, tirsane::IconGlyph::Plus);
   EXPECT_EQ(rail->Items()[11]->Glyph, tirsane::IconGlyph::FolderSpecial);
   EXPECT_EQ(rail->Items()[15]->Glyph, tirsane::IconGlyph::Settings);

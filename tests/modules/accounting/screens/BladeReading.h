@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "markup/components/ComponentInstance.h"
 #include "markup/frames/MainViewFrame.h"
 #include "markup/frames/PatternFrameV2.h"
-#include "markup/components/ComponentInstance.h"
 #include "tirsane/controls/Badge.h"
 #include "tirsane/controls/CommandBar.h"
 #include "tirsane/controls/CommandBarItem.h"
@@ -36,7 +36,8 @@ struct BladeReading {
     noticeText = notice->IsVisible() ? notice->Message() : "";
     for (const auto& row : blade.Find<tirsane::KeyValueGrid>("sectionsGrid")->Rows())
       facts.emplace_back(row->Key, row->Value);
-    for (const auto& item : blade.Find<tirsane::ListView>("linksList")->Items()) links.push_back(item.ToString().value_or(""));
+    for (const auto& item : blade.Find<tirsane::ListView>("linksList")->Items())
+      links.push_back(item.ToString().value_or(""));
     if (auto bar = frame.BladeActions())
       for (const auto& item : bar->PrimaryItems())
         actions.push_back({item->Id, item->Text, item->IsEnabled, item->Tooltip});

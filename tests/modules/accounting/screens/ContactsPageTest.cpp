@@ -29,7 +29,8 @@ class ContactsPageTest : public ::testing::Test {
     auto page = std::make_shared<ContactsPage>(contacts, contacts, host);
     page->SetDispatcher(dispatcher);
     tirsane::UiElement::Place(*page, Rect::FromXYWH(0, 0, 1200, 760));
-    work.push_back(page->Working.SubscribeScoped([this](const base::Task<>& task) { tasks.push_back(task); }));
+    work.push_back(
+        page->Working.SubscribeScoped([this](const base::Task<>& task) { tasks.push_back(task); }));
     return page;
   }
   std::exception_ptr Run(const base::Task<>& task) { return RunOn(*dispatcher, task); }
@@ -57,7 +58,8 @@ TEST_F(ContactsPageTest, CountsPeopleAndSaysWhoActsForNoOrganization) {
   auto page = Page();
   ASSERT_EQ(Run(page->RequeryAsync()), nullptr);
   EXPECT_EQ(page->CountText(), "1 person");
-  EXPECT_EQ(page->Foot()->Text(), "1 person \u00B7 nothing on this page is money \u00B7 0 act for no organization");
+  EXPECT_EQ(page->Foot()->Text(),
+            "1 person \u00B7 nothing on this page is money \u00B7 0 act for no organization");
   EXPECT_EQ(ContactsPage::Plural(1234), "1,234 people");
   EXPECT_EQ(ContactsPage::Plural(0), "0 people");
   EXPECT_EQ(BladeReading(*page->Frame()).facts.size(), 0u);
@@ -102,26 +104,32 @@ TEST_F(ContactsPageTest, TheSelectionSurvivesARequeryByIdOnly) {
 TEST_F(ContactsPageTest, AnArchivedPersonIsHistoryInTheBlade) {
   Contact ana = Person("C-1", "Ana Lima", 2, true);
   auto page = Page();
-  page->ShowDetail(ContactDetail{.Contact = ana,
-                                 .Links = ListOf<ContactLink>({Link("O-1", "Acme", "Buyer", true), Link("O-2", "Birch", "Owner")})});
+  page->ShowDetail(ContactDetail{
+      .Contact = ana,
+      .Links = ListOf<ContactLink>({Link("O-1", "Acme", "Buyer", true), Link("O-2", "Birch", "Owner")})});
   const BladeReading blade(*page->Frame());
   EXPECT_EQ(blade.title, "Ana Lima");
   EXPECT_EQ(blade.badge, "Archived");
   EXPECT_EQ(blade.noticeTitle, "Archived");
   EXPECT_EQ(blade.noticeText, "This person is archived. Their links stay as history.");
-  EXPECT_EQ(blade.facts, (std::vector<std::pair<std::string, std::string>>{
-                             {"Email", "Ana@example.test"}, {"Phone", "+1 555 0100"}, {"Acts for", "2"}, {"Status", "Archived"}}));
-  EXPECT_EQ(blade.links, (std::vector<std::string>{"Acme \u00B7 Buyer \u00B7 primary", "Birch \u00B7 Owner"}));
+  EXPECT_EQ(blade.facts, (std::vector<std::pair<std::string, std::string>>{{"Email", "Ana@example.test"},
+                                                                           {"Phone", "+1 555 0100"},
+                                                                           {"Acts for", "2"},
+                                                                           {"Status", "Archived"}}));
+  EXPECT_EQ(blade.links,
+            (std::vector<std::string>{"Acme \u00B7 Buyer \u00B7 primary", "Birch \u00B7 Owner"}));
   using A = BladeReading::Action;
   EXPECT_EQ(blade.actions,
-            (std::vector<A>{{"edit", "Edit", false, "An archived person is history; it is not edited."},
-                            {"link", "Link to organization", false, "An archived person is history; it is not linked."},
-                            {"archive", "Archive", false, "Already archived."}}));
+            (std::vector<A>{
+                {"edit", "Edit", false, "An archived person is history; it is not edited."},
+                {"link", "Link to organization", false, "An archived person is history; it is not linked."},
+                {"archive", "Archive", false, "Already archived."}}));
 }
 
 TEST_F(ContactsPageTest, BladeActionsLinksAndTheHeaderLeaveAsEvents) {
   contacts->roster = {Person("C-1", "Ana Lima")};
-  contacts->details = {{.Contact = contacts->roster[0], .Links = ListOf<ContactLink>({Link("O-7", "Acme", "Buyer")})}};
+  contacts->details = {
+      {.Contact = contacts->roster[0], .Links = ListOf<ContactLink>({Link("O-7", "Acme", "Buyer")})}};
   auto page = Page();
   ASSERT_EQ(Run(page->RequeryAsync()), nullptr);
   std::vector<std::string> raised;
@@ -182,8 +190,10 @@ TEST_F(ContactsPageTest, ALateDetailDoesNotReplaceTheSelectedPersonsBlade) {
   Select(*page, "C-1");
   Select(*page, "C-2");
   ASSERT_EQ(contacts->heldDetails.size(), 2u);
-  contacts->heldDetails[1].SetResult(ContactDetail{.Contact = contacts->roster[1], .Links = ListOf<ContactLink>({})});
-  contacts->heldDetails[0].SetResult(ContactDetail{.Contact = contacts->roster[0], .Links = ListOf<ContactLink>({})});
+  contacts->heldDetails[1].SetResult(
+      ContactDetail{.Contact = contacts->roster[1], .Links = ListOf<ContactLink>({})});
+  contacts->heldDetails[0].SetResult(
+      ContactDetail{.Contact = contacts->roster[0], .Links = ListOf<ContactLink>({})});
   Settle();
   EXPECT_EQ(BladeReading(*page->Frame()).title, "Bo Chen");
 }
@@ -205,12 +215,13 @@ TEST_F(ContactsPageTest, ARequeryOvertakenByALaterOneShowsNothing) {
 }
 
 TEST_F(ContactsPageTest, DrawsTwelvePeopleWithOneSelected) {
-  const char* names[] = {"Ana Lima", "Bo Chen", "Cy Okafor", "Dana Ek", "Eli Park", "Fay Moss",
+  const char* names[] = {"Ana Lima", "Bo Chen",   "Cy Okafor", "Dana Ek",  "Eli Park", "Fay Moss",
                          "Gus Lund", "Hana Sato", "Ivo Reyes", "Jo Walsh", "Kai Berg", "Lea Roux"};
   for (int i = 0; i < 12; ++i)
     contacts->roster.push_back(Person("C-" + std::to_string(i + 1), names[i], i % 4 == 3 ? 0 : 1 + i % 2));
   contacts->details = {{.Contact = contacts->roster[1],
-                        .Links = ListOf<ContactLink>({Link("O-1", "Acme Freight", "Buyer", true), Link("O-4", "Birch Ports", "Accounts")})}};
+                        .Links = ListOf<ContactLink>({Link("O-1", "Acme Freight", "Buyer", true),
+                                                      Link("O-4", "Birch Ports", "Accounts")})}};
   auto page = Page();
   ASSERT_EQ(Run(page->RequeryAsync()), nullptr);
   Select(*page, "C-2");

@@ -28,8 +28,10 @@ class OrganizationEditorTest : public ::testing::Test {
   std::shared_ptr<OrganizationEditor> Editor() {
     auto editor = std::make_shared<OrganizationEditor>(organizations, host);
     editor->SetDispatcher(dispatcher);
-    work.push_back(editor->Working.SubscribeScoped([this](const base::Task<>& task) { tasks.push_back(task); }));
-    work.push_back(editor->Saved.SubscribeScoped([this](const Organization& o) { events.push_back("saved " + *o.Id); }));
+    work.push_back(
+        editor->Working.SubscribeScoped([this](const base::Task<>& task) { tasks.push_back(task); }));
+    work.push_back(
+        editor->Saved.SubscribeScoped([this](const Organization& o) { events.push_back("saved " + *o.Id); }));
     work.push_back(editor->Cancelled.SubscribeScoped([this] { events.push_back("cancelled"); }));
     return editor;
   }
@@ -64,7 +66,9 @@ TEST_F(OrganizationEditorTest, OneColumnStacksEachPairAndTwoColumnsSetItSideBySi
   EXPECT_EQ(editor->ContentColumn(), 468);
   const float x = 26;
   // Texts fit their height to their lines: their top-left and width are what was placed.
-  const auto at = [](const tirsane::UiElement& e) { return std::tuple(e.Bounds().Left, e.Bounds().Top, e.Bounds().Right); };
+  const auto at = [](const tirsane::UiElement& e) {
+    return std::tuple(e.Bounds().Left, e.Bounds().Top, e.Bounds().Right);
+  };
   EXPECT_EQ(at(*editor->Title()), std::tuple(x, 28.0f, x + 468));
   EXPECT_EQ(editor->Tabs()->Bounds(), Rect::FromLTRB(10, 54, 510, 90));
   EXPECT_EQ(editor->NameBox()->Bounds(), Rect::FromLTRB(x, 114, x + 468, 142));

@@ -31,7 +31,8 @@ class OrganizationsPageTest : public ::testing::Test {
     auto page = std::make_shared<OrganizationsPage>(organizations, organizations, host);
     page->SetDispatcher(dispatcher);
     tirsane::UiElement::Place(*page, Rect::FromXYWH(0, 0, 1200, 760));
-    work.push_back(page->Working.SubscribeScoped([this](const base::Task<>& task) { tasks.push_back(task); }));
+    work.push_back(
+        page->Working.SubscribeScoped([this](const base::Task<>& task) { tasks.push_back(task); }));
     return page;
   }
   std::exception_ptr Run(const base::Task<>& task) { return RunOn(*dispatcher, task); }
@@ -42,7 +43,8 @@ class OrganizationsPageTest : public ::testing::Test {
   std::vector<std::string> Cells(const OrganizationsPage& page, const Organization& organization) {
     std::vector<std::string> cells;
     const tirsane::Item item(organization);
-    for (const auto& column : page.List()->Columns()) cells.push_back(column->ValueSelector(item).value_or(""));
+    for (const auto& column : page.List()->Columns())
+      cells.push_back(column->ValueSelector(item).value_or(""));
     return cells;
   }
 
@@ -55,8 +57,9 @@ class OrganizationsPageTest : public ::testing::Test {
 
 TEST_F(OrganizationsPageTest, CellsShowEnabledRolesTheirMoneyAndTheFirstTerms) {
   auto page = Page();
-  const Organization both = Org("O-1", "Acme", {Role(PartyRoleKind::Customer, true, "Net 30", "1200.5"),
-                                                Role(PartyRoleKind::Vendor, false, "Net 15", "-50")});
+  const Organization both = Org("O-1", "Acme",
+                                {Role(PartyRoleKind::Customer, true, "Net 30", "1200.5"),
+                                 Role(PartyRoleKind::Vendor, false, "Net 15", "-50")});
   EXPECT_EQ(Cells(*page, both),
             (std::vector<std::string>{"Acme", "Customer", "1,200.50", "\u2014", "Net 30", "Active"}));
   const Organization none = Org("O-2", "Birch", {}, PartyStatus::Inactive);
@@ -68,8 +71,9 @@ TEST_F(OrganizationsPageTest, CellsShowEnabledRolesTheirMoneyAndTheFirstTerms) {
 }
 
 TEST_F(OrganizationsPageTest, TheBladeReadsTheListedRecord) {
-  organizations->roster = {Org("O-1", "Acme", {Role(PartyRoleKind::Customer, true, "Net 30", "0"),
-                                               Role(PartyRoleKind::Vendor, true, "Net 15", "0")}),
+  organizations->roster = {Org("O-1", "Acme",
+                               {Role(PartyRoleKind::Customer, true, "Net 30", "0"),
+                                Role(PartyRoleKind::Vendor, true, "Net 15", "0")}),
                            Org("O-2", "Birch")};
   auto page = Page();
   ASSERT_EQ(Run(page->RequeryAsync()), nullptr);
@@ -124,7 +128,8 @@ TEST_F(OrganizationsPageTest, ArchiveFollowsTheRuleAndReportsTheStoresAnswer) {
   Select(*page, "Acme");
   const auto rule = page->ArchiveRule();
   ASSERT_TRUE(rule);
-  EXPECT_EQ(BladeReading(*page->Frame()).actions[1], (BladeReading::Action{"archive", "Archive", false, *rule}));
+  EXPECT_EQ(BladeReading(*page->Frame()).actions[1],
+            (BladeReading::Action{"archive", "Archive", false, *rule}));
   page->Frame()->ActionInvoked.Invoke("archive");
   EXPECT_TRUE(organizations->archived.empty());
 
@@ -163,7 +168,7 @@ TEST_F(OrganizationsPageTest, NewAndEditOpenTheEditor) {
 }
 
 TEST_F(OrganizationsPageTest, DrawsTenOrganizationsWithOneOfBothRolesSelected) {
-  const char* names[] = {"Acme Freight", "Birch Ports", "Cedar Lines", "Delta Haul", "Elm Storage",
+  const char* names[] = {"Acme Freight",   "Birch Ports",   "Cedar Lines", "Delta Haul",   "Elm Storage",
                          "Fjord Shipping", "Granite Yards", "Harbor Fuel", "Iris Customs", "Juniper Tires"};
   for (int i = 0; i < 10; ++i) {
     std::vector<PartyRole> roles;

@@ -34,8 +34,10 @@ class PartyEditorsTest : public ::testing::Test {
   }
   // Follows a handle's events, as the other module's editor host does.
   void Follow(PartyEditor& editor) {
-    work.push_back(editor.Working.SubscribeScoped([this](const base::Task<>& task) { tasks.push_back(task); }));
-    work.push_back(editor.Saved.SubscribeScoped([this](const std::string& id) { events.push_back("saved " + id); }));
+    work.push_back(
+        editor.Working.SubscribeScoped([this](const base::Task<>& task) { tasks.push_back(task); }));
+    work.push_back(
+        editor.Saved.SubscribeScoped([this](const std::string& id) { events.push_back("saved " + id); }));
     work.push_back(editor.Closed.SubscribeScoped([this] { events.push_back("closed"); }));
   }
   void Settle() {
@@ -124,7 +126,9 @@ TEST_F(PartyEditorsTest, ANewContactAsksNothingAndSavesOnceThenCloses) {
 
 TEST_F(PartyEditorsTest, ARemovedOrganizationRowUnlinksIt) {
   const Contact ana = Person("C-1", "Ana Lima", 2);
-  contacts->details = {{.Contact = ana, .Links = ListOf<ContactLink>({Link("O-1", "Acme", "Buyer", true), Link("O-2", "Birch", "Owner")})}};
+  contacts->details = {
+      {.Contact = ana,
+       .Links = ListOf<ContactLink>({Link("O-1", "Acme", "Buyer", true), Link("O-2", "Birch", "Owner")})}};
   auto editor = Await(Editors().ContactAsync("C-1"));
   EXPECT_EQ(contacts->opened, (std::vector<std::string>{"C-1"}));
   Follow(*editor);
@@ -181,8 +185,9 @@ TEST_F(PartyEditorsTest, TheLinkActOnlyNotifies) {
   ContactEditorPage page(contacts, contacts, host, std::nullopt, "Organizations");
   page.Organizations()->PressHeaderAct("link");
   ASSERT_EQ(host->notices.size(), 1u);
-  EXPECT_EQ(host->notices[0].Text,
-            "Linking an organization from here arrives. Link people from the organization's editor meanwhile.");
+  EXPECT_EQ(
+      host->notices[0].Text,
+      "Linking an organization from here arrives. Link people from the organization's editor meanwhile.");
   EXPECT_EQ(host->notices[0].Severity, 0);
   EXPECT_TRUE(contacts->saves.empty());
   EXPECT_THROW(ContactEditorPage(nullptr, contacts, host, std::nullopt), base::ArgumentNullException);
@@ -212,7 +217,9 @@ TEST_F(PartyEditorsTest, AContractWithoutTheTabOrAFieldSaysWhatItLacks) {
 
 TEST_F(PartyEditorsTest, DrawsTheContactEditor) {
   const Contact ana = Person("C-1", "Ana Lima", 2);
-  contacts->details = {{.Contact = ana, .Links = ListOf<ContactLink>({Link("O-1", "Acme Freight", "Buyer", true), Link("O-2", "Birch Ports", "Owner")})}};
+  contacts->details = {{.Contact = ana,
+                        .Links = ListOf<ContactLink>({Link("O-1", "Acme Freight", "Buyer", true),
+                                                      Link("O-2", "Birch Ports", "Owner")})}};
   auto editor = Await(Editors().ContactAsync("C-1"));
   Follow(*editor);
   editor->Track(editor->Load({}));

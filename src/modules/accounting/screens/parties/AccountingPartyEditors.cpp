@@ -40,11 +40,13 @@ AccountingPartyEditors::AccountingPartyEditors(std::shared_ptr<IOrganizationQuer
       dispatcher_(std::move(dispatcher)) {}
 
 std::shared_ptr<AccountingPartyEditors> AccountingPartyEditors::Resolve(
-    const std::shared_ptr<base::ServiceProvider>& services, std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
+    const std::shared_ptr<base::ServiceProvider>& services,
+    std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
   if (!services) throw base::ArgumentNullException("services");
   return std::make_shared<AccountingPartyEditors>(
-      services->GetRequiredService<IOrganizationQueries>(), services->GetRequiredService<IOrganizationCommands>(),
-      services->GetRequiredService<IContactQueries>(), services->GetRequiredService<IContactCommands>(),
+      services->GetRequiredService<IOrganizationQueries>(),
+      services->GetRequiredService<IOrganizationCommands>(), services->GetRequiredService<IContactQueries>(),
+      services->GetRequiredService<IContactCommands>(),
       services->GetRequiredService<IAccountingHostServices>(), std::move(dispatcher));
 }
 
@@ -52,7 +54,8 @@ base::Task<std::shared_ptr<PartyEditor>> AccountingPartyEditors::OrganizationAsy
     std::optional<std::string> id, base::CancellationToken cancellation) {
   Organization organization = OrganizationEditor::Blank();
   if (id) {
-    auto ids = std::make_shared<const std::vector<base::wire::NullableText>>(std::vector<base::wire::NullableText>{*id});
+    auto ids = std::make_shared<const std::vector<base::wire::NullableText>>(
+        std::vector<base::wire::NullableText>{*id});
     auto reading = organizations_->ByIdsAsync(ids, std::move(cancellation));
     const base::wire::RecordList<Organization> found = co_await std::move(reading);
     const std::optional<Organization>* first = nullptr;
@@ -68,7 +71,8 @@ base::Task<std::shared_ptr<PartyEditor>> AccountingPartyEditors::OrganizationAsy
   co_await OnFrame(dispatcher_);
   auto editor = std::make_shared<OrganizationEditor>(organizationCommands_, host_);
   editor->SetDispatcher(dispatcher_);
-  auto handle = std::make_shared<PartyEditor>(editor, [editor] { editor->RequestBack(); }, nullptr);
+  auto handle = std::make_shared<PartyEditor>(
+      editor, [editor] { editor->RequestBack(); }, nullptr);
   PartyEditor* target = handle.get();
   handle->subscriptions_.push_back(
       editor->Working.SubscribeScoped([target](const base::Task<>& task) { target->Track(task); }));
@@ -79,8 +83,8 @@ base::Task<std::shared_ptr<PartyEditor>> AccountingPartyEditors::OrganizationAsy
   co_return handle;
 }
 
-base::Task<std::shared_ptr<PartyEditor>> AccountingPartyEditors::ContactAsync(std::optional<std::string> id,
-                                                                               base::CancellationToken cancellation) {
+base::Task<std::shared_ptr<PartyEditor>> AccountingPartyEditors::ContactAsync(
+    std::optional<std::string> id, base::CancellationToken cancellation) {
   std::optional<Contact> contact;
   if (id) {
     auto opening = contacts_->OpenAsync(*id, std::move(cancellation));
@@ -92,7 +96,10 @@ base::Task<std::shared_ptr<PartyEditor>> AccountingPartyEditors::ContactAsync(st
   page->SetDispatcher(dispatcher_);
   std::weak_ptr<ContactEditorPage> weak = page;
   auto handle = std::make_shared<PartyEditor>(
-      page, [weak] { if (auto p = weak.lock()) p->Form()->Frame()->RequestBack(); },
+      page,
+      [weak] {
+        if (auto p = weak.lock()) p->Form()->Frame()->RequestBack();
+      },
       [weak](base::CancellationToken token) {
         auto p = weak.lock();
         return p ? p->LoadAsync(std::move(token)) : base::Task<>::CompletedTask();
@@ -100,8 +107,8 @@ base::Task<std::shared_ptr<PartyEditor>> AccountingPartyEditors::ContactAsync(st
   PartyEditor* target = handle.get();
   handle->subscriptions_.push_back(
       page->Working.SubscribeScoped([target](const base::Task<>& task) { target->Track(task); }));
-  handle->subscriptions_.push_back(
-      page->Saved.SubscribeScoped([target](const Contact& saved) { target->Save(saved.Id.value_or(std::string())); }));
+  handle->subscriptions_.push_back(page->Saved.SubscribeScoped(
+      [target](const Contact& saved) { target->Save(saved.Id.value_or(std::string())); }));
   // After a save the handle has closed through Save already.
   handle->subscriptions_.push_back(page->Closed.SubscribeScoped([target](bool saved) {
     if (!saved) target->Close();

@@ -30,12 +30,14 @@ class AccountingPartyEditors {
  public:
   AccountingPartyEditors(std::shared_ptr<IOrganizationQueries> organizations,
                          std::shared_ptr<IOrganizationCommands> organizationCommands,
-                         std::shared_ptr<IContactQueries> contacts, std::shared_ptr<IContactCommands> contactCommands,
+                         std::shared_ptr<IContactQueries> contacts,
+                         std::shared_ptr<IContactCommands> contactCommands,
                          std::shared_ptr<IAccountingHostServices> host,
                          std::shared_ptr<tirsane::FrameDispatcher> dispatcher = nullptr);
 
-  static std::shared_ptr<AccountingPartyEditors> Resolve(const std::shared_ptr<base::ServiceProvider>& services,
-                                                         std::shared_ptr<tirsane::FrameDispatcher> dispatcher);
+  static std::shared_ptr<AccountingPartyEditors> Resolve(
+      const std::shared_ptr<base::ServiceProvider>& services,
+      std::shared_ptr<tirsane::FrameDispatcher> dispatcher);
 
   // No id: a new Active organization. An id the store does not know fails "No organization <id>.".
   base::Task<std::shared_ptr<PartyEditor>> OrganizationAsync(std::optional<std::string> id,

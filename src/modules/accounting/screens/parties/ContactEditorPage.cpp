@@ -42,8 +42,8 @@ Contact NewPerson() {
 
 ContactEditorPage::ContactEditorPage(std::shared_ptr<IContactQueries> service,
                                      std::shared_ptr<IContactCommands> commands,
-                                     std::shared_ptr<IAccountingHostServices> host, std::optional<Contact> contact,
-                                     std::optional<std::string> tab)
+                                     std::shared_ptr<IAccountingHostServices> host,
+                                     std::optional<Contact> contact, std::optional<std::string> tab)
     : service_(std::move(service)),
       commands_(std::move(commands)),
       host_(std::move(host)),
@@ -67,12 +67,13 @@ ContactEditorPage::ContactEditorPage(std::shared_ptr<IContactQueries> service,
     return found == line.end() ? std::string() : Or(found->second);
   };
   subscriptions_.push_back(organizations->Changed.SubscribeScoped([this] { form_->RefreshSave(); }));
-  subscriptions_.push_back(
-      organizations->ActRequested.SubscribeScoped([this](const std::string& act, std::int32_t) {
-        if (act != "link") return;
-        host_->Notify(
-            "Linking an organization from here arrives. Link people from the organization's editor meanwhile.", 0);
-      }));
+  subscriptions_.push_back(organizations->ActRequested.SubscribeScoped([this](const std::string& act,
+                                                                              std::int32_t) {
+    if (act != "link") return;
+    host_->Notify(
+        "Linking an organization from here arrives. Link people from the organization's editor meanwhile.",
+        0);
+  }));
   subscriptions_.push_back(frame->CancelRequested.SubscribeScoped([this] { Closed.Invoke(false); }));
   subscriptions_.push_back(frame->BackRequested.SubscribeScoped([this] { Closed.Invoke(false); }));
   subscriptions_.push_back(frame->SaveRequested.SubscribeScoped([this] {
@@ -95,7 +96,8 @@ ContactEditorPage::ContactEditorPage(std::shared_ptr<IContactQueries> service,
 
 ContactEditorPage::~ContactEditorPage() = default;
 
-std::shared_ptr<tirsane::TextBox> ContactEditorPage::TextOf(const markup::RecordForm& form, const std::string& key) {
+std::shared_ptr<tirsane::TextBox> ContactEditorPage::TextOf(const markup::RecordForm& form,
+                                                            const std::string& key) {
   auto box = form.Field<tirsane::TextBox>(key);
   if (!box) throw base::InvalidOperationException("contacts.form.json has no text field '" + key + "'.");
   return box;

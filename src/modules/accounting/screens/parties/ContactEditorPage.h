@@ -40,7 +40,9 @@ class ContactEditorPage : public tirsane::Grid {
                     std::optional<std::string> tab = std::nullopt);
   ~ContactEditorPage() override;
 
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) { dispatcher_ = std::move(dispatcher); }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
+    dispatcher_ = std::move(dispatcher);
+  }
 
   // Reads the person's links (none for a new person) and fills the form, which is clean afterwards.
   base::Task<> LoadAsync(base::CancellationToken cancellation = {});

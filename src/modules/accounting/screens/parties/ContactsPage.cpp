@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Exceptions.h"
+#include "markup/contracts/CarriedContracts.h"
 #include "markup/contracts/MainViewContract.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/accounting/contracts/hosting/IAccountingHostServices.h"
@@ -11,8 +12,8 @@
 #include "modules/accounting/screens/AccountingContracts.h"
 #include "modules/accounting/screens/shared/GridRows.h"
 #include "modules/accounting/screens/shared/ListHeader.h"
+#include "modules/accounting/screens/shared/ListPageParts.h"
 #include "modules/accounting/screens/shared/ListWords.h"
-#include "markup/contracts/CarriedContracts.h"
 #include "tirsane/controls/SearchBox.h"
 #include "tirsane/controls/SegmentedControl.h"
 #include "tirsane/data/DataGrid.h"
@@ -36,7 +37,8 @@ std::string TextOr(const base::wire::NullableText& text) {
 
 }  // namespace
 
-ContactsPage::ContactsPage(std::shared_ptr<IContactQueries> queries, std::shared_ptr<IContactCommands> commands,
+ContactsPage::ContactsPage(std::shared_ptr<IContactQueries> queries,
+                           std::shared_ptr<IContactCommands> commands,
                            std::shared_ptr<IAccountingHostServices> host)
     : queries_(std::move(queries)),
       commands_(std::move(commands)),
@@ -45,40 +47,23 @@ ContactsPage::ContactsPage(std::shared_ptr<IContactQueries> queries, std::shared
       grid_(std::make_shared<tirsane::DataGrid>()),
       foot_(std::make_shared<tirsane::FootStrip>()) {
   if (!commands_) throw base::ArgumentNullException("commands");
-  filter_->Segments()->Items() = {"All", "Active", "Archived"};
-  filter_->Segments()->SetSelectedIndex(0);
-  filter_->Search()->SetPlaceholder("Search people\u2026");
-  subscriptions_.push_back(
-      filter_->Segments()->SelectionChanged.SubscribeScoped([this](int) { FilterChanged.Invoke(); }));
-  subscriptions_.push_back(
-      filter_->Search()->SearchRequested.SubscribeScoped([this](const std::string&) { FilterChanged.Invoke(); }));
-
-  grid_->SetWidthUnit(tirsane::SizeUnit::Percent);
-  grid_->SetHeightUnit(tirsane::SizeUnit::Percent);
-  grid_->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 100, 100));
-  foot_->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, 34));
-  foot_->SetGrid(grid_);
-  foot_->SetSelectedNoun("selected");
+  ListPageParts::Prepare(*filter_, grid_, *foot_, {"All", "Active", "Archived"}, "Search people\u2026",
+                         FilterChanged, subscriptions_);
   BuildColumns();
   subscriptions_.push_back(grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) {
     if (Working.HasSubscribers()) Working.Invoke(BindDetailAsync());
   }));
 
-  frame_ = markup::MainViewFrame::Build(grid_, foot_, filter_);
-  BladeBar::Wrapped(frame_.get());
+  frame_ = ListPageParts::Frame(*this, grid_, foot_, filter_);
   ListHeader::Draw(frame_.get(), &View(), {});
   subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped([this] { CreateRequested.Invoke(); }));
   subscriptions_.push_back(
       frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
   subscriptions_.push_back(frame_->LinkInvoked.SubscribeScoped([this](const std::string& organizationId) {
-    NavigationRequested.Invoke(AccountingDestination{.Module = AccountingModuleId::Organizations, .Id = organizationId});
+    NavigationRequested.Invoke(
+        AccountingDestination{.Module = AccountingModuleId::Organizations, .Id = organizationId});
   }));
 
-  SetRows({tirsane::GridLength::Star(1)});
-  SetColumns({tirsane::GridLength::Star(1)});
-  SetRowSpacing(0);
-  SetColumnSpacing(0);
-  Add(frame_->Frame()->Root(), 0, 0);
   ShowDetail(std::nullopt);
 }
 
@@ -93,8 +78,10 @@ const markup::MainViewContract& ContactsPage::View() {
 void ContactsPage::BuildColumns() {
   using tirsane::GridLength;
   using tirsane::GridUnitType;
-  ContactRows::Add(*grid_, "name", "Name", GridLength::Star(1), [](const Contact& c) { return TextOr(c.Name); });
-  ContactRows::Add(*grid_, "email", "Email", GridLength::Star(1), [](const Contact& c) { return TextOr(c.Email); });
+  ContactRows::Add(*grid_, "name", "Name", GridLength::Star(1),
+                   [](const Contact& c) { return TextOr(c.Name); });
+  ContactRows::Add(*grid_, "email", "Email", GridLength::Star(1),
+                   [](const Contact& c) { return TextOr(c.Email); });
   ContactRows::Add(*grid_, "phone", "Phone", GridLength{130, GridUnitType::Pixel},
                    [](const Contact& c) { return TextOr(c.Phone); });
   ContactRows::Add(*grid_, "actsFor", "Acts for", GridLength{90, GridUnitType::Pixel},
@@ -113,8 +100,9 @@ base::Task<> ContactsPage::RequeryAsync(base::CancellationToken cancellation) {
   if (!queries_) return base::Task<>::CompletedTask();
   const std::string query = filter_->Search()->Text();
   const PartyShown shown = Shown();
-  return requery_.RunAsync([this, query, shown, cancellation] { return queries_->RosterAsync(query, shown, cancellation); },
-                           dispatcher_, [this](base::wire::RecordList<Contact> rows) { Show(rows); });
+  return requery_.RunAsync(
+      [this, query, shown, cancellation] { return queries_->RosterAsync(query, shown, cancellation); },
+      dispatcher_, [this](base::wire::RecordList<Contact> rows) { Show(rows); });
 }
 
 void ContactsPage::Show(const base::wire::RecordList<Contact>& rows) {
@@ -124,13 +112,15 @@ void ContactsPage::Show(const base::wire::RecordList<Contact>& rows) {
   std::optional<std::string> filterSentence;
   if (Shown() == PartyShown::Active) filterSentence = "No active contacts.";
   if (Shown() == PartyShown::Archived) filterSentence = "No archived contacts.";
-  grid_->SetEmptyMessage(ListEmptyState::Sentence("contacts", filter_->Search()->Text(), filterSentence, ContactsEmpty));
+  grid_->SetEmptyMessage(
+      ListEmptyState::Sentence("contacts", filter_->Search()->Text(), filterSentence, ContactsEmpty));
   grid_->SetFilteredEmptyMessage("No contact matches the column filters.");
   std::int64_t unlinked = 0;
   for (const auto& row : *rows)
     if (row && row->ActsForCount == 0) ++unlinked;
   foot_->SetText(ListFoot::Join({ListFoot::Count(static_cast<std::int64_t>(rows->size()), "person", "people"),
-                                 "nothing on this page is money", std::to_string(unlinked) + " act for no organization"}));
+                                 "nothing on this page is money",
+                                 std::to_string(unlinked) + " act for no organization"}));
   foot_->SetSelectedNoun("selected");
   frame_->ShowHeader(View().Plural(), countText_);
   BladeEmpty::Recount(frame_.get(), countText_);
@@ -143,7 +133,8 @@ base::Task<> ContactsPage::BindDetailAsync() {
     ShowDetail(std::nullopt);
     co_return;
   }
-  auto opening = queries_ ? queries_->OpenAsync(selected->Id) : base::FromResult(std::optional<ContactDetail>());
+  auto opening =
+      queries_ ? queries_->OpenAsync(selected->Id) : base::FromResult(std::optional<ContactDetail>());
   const std::optional<ContactDetail> detail = co_await std::move(opening);
   co_await OnFrame(dispatcher_);
   // A detail that arrives after the person moved on would put one person's links under another's
@@ -186,9 +177,12 @@ void ContactsPage::ShowDetail(const std::optional<ContactDetail>& detail) {
                        tirsane::InfoBarSeverity::Info);
   else
     frame_->ShowNotice(std::nullopt, std::nullopt);
-  const auto rule = [archived](const char* why) { return archived ? std::optional<std::string>(why) : std::nullopt; };
+  const auto rule = [archived](const char* why) {
+    return archived ? std::optional<std::string>(why) : std::nullopt;
+  };
   const std::vector<markup::BladeAction> actions = {
-      {"edit", "Edit", !archived, rule("An archived person is history; it is not edited."), tirsane::IconGlyph::Edit},
+      {"edit", "Edit", !archived, rule("An archived person is history; it is not edited."),
+       tirsane::IconGlyph::Edit},
       {"link", "Link to organization", !archived, rule("An archived person is history; it is not linked."),
        tirsane::IconGlyph::Plus},
       {"archive", "Archive", !archived, rule("Already archived."), tirsane::IconGlyph::Archive}};
@@ -220,7 +214,8 @@ base::Task<> ContactsPage::ArchiveAsync(Contact contact) {
 }
 
 std::string ContactsPage::Label(const ContactLink& link) {
-  return TextOr(link.OrganizationName) + " \u00B7 " + TextOr(link.Role) + (link.IsPrimary ? " \u00B7 primary" : "");
+  return TextOr(link.OrganizationName) + " \u00B7 " + TextOr(link.Role) +
+         (link.IsPrimary ? " \u00B7 primary" : "");
 }
 
 std::string ContactsPage::Plural(std::int64_t count) {
@@ -228,8 +223,7 @@ std::string ContactsPage::Plural(std::int64_t count) {
 }
 
 void ContactsPage::Layout() {
-  const float width = collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width();
-  frame_->Frame()->ApplyBreakpoint(markup::PatternFrameV2::BreakpointFor(width));
+  ListPageParts::ApplyBreakpoint(*frame_, collapseWidth_, Bounds().Width());
   Grid::Layout();
   if (frame_->FitRows()) Grid::Layout();
 }

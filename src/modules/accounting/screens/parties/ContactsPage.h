@@ -45,7 +45,9 @@ class ContactsPage : public tirsane::Grid, public tirsane::ICollapseAware {
                std::shared_ptr<IAccountingHostServices> host);
   ~ContactsPage() override;
 
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) { dispatcher_ = std::move(dispatcher); }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
+    dispatcher_ = std::move(dispatcher);
+  }
   void SetCollapseWidth(float width) override { collapseWidth_ = width; }
 
   // The segment as the roster reads it: All 0, Active 1, Archived 2.

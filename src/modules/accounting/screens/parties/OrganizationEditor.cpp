@@ -76,8 +76,8 @@ OrganizationEditor::OrganizationEditor(std::shared_ptr<IOrganizationCommands> co
   roleStatus_->SetSelectedIndex(0);
   hint_->SetFontSize(11.5f);
   for (const auto& child : std::initializer_list<std::shared_ptr<tirsane::UiElement>>{
-           title_, tabs_, name_, status_, tradingName_, taxId_, phone_, email_, enableCustomer_, enableVendor_,
-           copyAddress_, roleStatus_, hint_, save_, cancel_})
+           title_, tabs_, name_, status_, tradingName_, taxId_, phone_, email_, enableCustomer_,
+           enableVendor_, copyAddress_, roleStatus_, hint_, save_, cancel_})
     AddChild(child);
 
   for (const auto& box : {name_, tradingName_, taxId_, phone_, email_})
@@ -85,11 +85,14 @@ OrganizationEditor::OrganizationEditor(std::shared_ptr<IOrganizationCommands> co
   subscriptions_.push_back(status_->SelectionChanged.SubscribeScoped([this](int index) {
     if (filling_) return;
     Changed();
-    organization_ = OrganizationRules::ApplyStatus(organization_, index == 1 ? PartyStatus::Inactive : PartyStatus::Active);
+    organization_ = OrganizationRules::ApplyStatus(organization_,
+                                                   index == 1 ? PartyStatus::Inactive : PartyStatus::Active);
     BindRoleControls();
   }));
-  subscriptions_.push_back(enableCustomer_->Clicked.SubscribeScoped([this] { EnableRole(PartyRoleKind::Customer); }));
-  subscriptions_.push_back(enableVendor_->Clicked.SubscribeScoped([this] { EnableRole(PartyRoleKind::Vendor); }));
+  subscriptions_.push_back(
+      enableCustomer_->Clicked.SubscribeScoped([this] { EnableRole(PartyRoleKind::Customer); }));
+  subscriptions_.push_back(
+      enableVendor_->Clicked.SubscribeScoped([this] { EnableRole(PartyRoleKind::Vendor); }));
   subscriptions_.push_back(copyAddress_->Clicked.SubscribeScoped([this] {
     organization_ = OrganizationRules::CopyAddressToRole(organization_, PartyRoleKind::Customer);
     Changed();
@@ -220,7 +223,9 @@ void OrganizationEditor::Layout() {
   const float field = two ? FormSectionGrid::PairSlotSpanningTwo() : content;
   const float x = b.Left + 16;
   const float y = b.Top;
-  const auto at = [field](float left, float top) { return Rect::FromLTRB(left, top, left + field, top + 28); };
+  const auto at = [field](float left, float top) {
+    return Rect::FromLTRB(left, top, left + field, top + 28);
+  };
   // The second of a pair: beside the first in two columns, under it in one.
   const auto next = [&](const Rect& first) {
     return two ? at(first.Right + 12, first.Top) : at(first.Left, first.Bottom + 12);

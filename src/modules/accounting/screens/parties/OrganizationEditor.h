@@ -30,13 +30,16 @@ class IOrganizationCommands;
 // changes asks first. The same editor is reused for every organization.
 class OrganizationEditor : public tirsane::Panel, public tirsane::ICollapseAware {
  public:
-  OrganizationEditor(std::shared_ptr<IOrganizationCommands> commands, std::shared_ptr<IAccountingHostServices> host);
+  OrganizationEditor(std::shared_ptr<IOrganizationCommands> commands,
+                     std::shared_ptr<IAccountingHostServices> host);
   ~OrganizationEditor() override;
 
   // A new organization: empty id and name, Active, no roles.
   static Organization Blank();
 
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) { dispatcher_ = std::move(dispatcher); }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
+    dispatcher_ = std::move(dispatcher);
+  }
   void SetCollapseWidth(float width) override { collapseWidth_ = width; }
 
   // Fills the controls from the organization; the editor is clean afterwards.

@@ -12,6 +12,7 @@
 #include "modules/accounting/screens/parties/OrganizationEditor.h"
 #include "modules/accounting/screens/shared/GridRows.h"
 #include "modules/accounting/screens/shared/ListHeader.h"
+#include "modules/accounting/screens/shared/ListPageParts.h"
 #include "modules/accounting/screens/shared/ListWords.h"
 #include "tirsane/controls/SearchBox.h"
 #include "tirsane/controls/SegmentedControl.h"
@@ -65,41 +66,23 @@ OrganizationsPage::OrganizationsPage(std::shared_ptr<IOrganizationQueries> queri
       grid_(std::make_shared<tirsane::DataGrid>()),
       foot_(std::make_shared<tirsane::FootStrip>()) {
   if (!commands_) throw base::ArgumentNullException("commands");
-  filter_->Segments()->Items() = {"All", "Active", "Inactive"};
-  filter_->Segments()->SetSelectedIndex(0);
-  filter_->Search()->SetPlaceholder("Search organizations\u2026");
-  subscriptions_.push_back(
-      filter_->Segments()->SelectionChanged.SubscribeScoped([this](int) { FilterChanged.Invoke(); }));
-  subscriptions_.push_back(
-      filter_->Search()->SearchRequested.SubscribeScoped([this](const std::string&) { FilterChanged.Invoke(); }));
-
-  grid_->SetWidthUnit(tirsane::SizeUnit::Percent);
-  grid_->SetHeightUnit(tirsane::SizeUnit::Percent);
-  grid_->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 100, 100));
-  foot_->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, 34));
-  foot_->SetGrid(grid_);
-  foot_->SetSelectedNoun("selected");
+  ListPageParts::Prepare(*filter_, grid_, *foot_, {"All", "Active", "Inactive"}, "Search organizations\u2026",
+                         FilterChanged, subscriptions_);
   BuildColumns();
-  subscriptions_.push_back(grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { BindDetail(); }));
+  subscriptions_.push_back(
+      grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { BindDetail(); }));
 
-  frame_ = markup::MainViewFrame::Build(grid_, foot_, filter_);
-  BladeBar::Wrapped(frame_.get());
+  frame_ = ListPageParts::Frame(*this, grid_, foot_, filter_);
   ListHeader::Draw(frame_.get(), "Organizations", "Roles carry the money, the organization carries the name.",
                    "New organization", "add");
-  subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped([this] {
-    EditorRequested.Invoke(OrganizationEditor::Blank(), true);
-  }));
+  subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped(
+      [this] { EditorRequested.Invoke(OrganizationEditor::Blank(), true); }));
   subscriptions_.push_back(
       frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
   subscriptions_.push_back(frame_->LinkInvoked.SubscribeScoped([this](const std::string& value) {
     NavigationRequested.Invoke(AccountingDestination{.Module = AccountingModuleId::Contacts, .Id = value});
   }));
 
-  SetRows({tirsane::GridLength::Star(1)});
-  SetColumns({tirsane::GridLength::Star(1)});
-  SetRowSpacing(0);
-  SetColumnSpacing(0);
-  Add(frame_->Frame()->Root(), 0, 0);
   BindDetail();
 }
 
@@ -155,8 +138,8 @@ base::Task<> OrganizationsPage::RequeryAsync(base::CancellationToken cancellatio
   const std::string query = filter_->Search()->Text();
   const PartyShown shown = Shown();
   return requery_.RunAsync(
-      [this, query, shown, cancellation] { return queries_->RosterAsync(query, shown, cancellation); }, dispatcher_,
-      [this](base::wire::RecordList<Organization> rows) { Show(rows); });
+      [this, query, shown, cancellation] { return queries_->RosterAsync(query, shown, cancellation); },
+      dispatcher_, [this](base::wire::RecordList<Organization> rows) { Show(rows); });
 }
 
 void OrganizationsPage::Show(const base::wire::RecordList<Organization>& rows) {
@@ -250,8 +233,7 @@ base::Task<> OrganizationsPage::ArchiveAsync(Organization organization) {
 }
 
 void OrganizationsPage::Layout() {
-  const float width = collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width();
-  frame_->Frame()->ApplyBreakpoint(markup::PatternFrameV2::BreakpointFor(width));
+  ListPageParts::ApplyBreakpoint(*frame_, collapseWidth_, Bounds().Width());
   Grid::Layout();
   if (frame_->FitRows()) Grid::Layout();
 }

@@ -44,7 +44,9 @@ class OrganizationsPage : public tirsane::Grid, public tirsane::ICollapseAware {
                     std::shared_ptr<IAccountingHostServices> host);
   ~OrganizationsPage() override;
 
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) { dispatcher_ = std::move(dispatcher); }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
+    dispatcher_ = std::move(dispatcher);
+  }
   void SetCollapseWidth(float width) override { collapseWidth_ = width; }
 
   // The segment: All 0, Active 1, Inactive (sent as Archived) 2.

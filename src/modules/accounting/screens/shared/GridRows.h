@@ -18,7 +18,8 @@ namespace modules::accounting {
 template <class Row>
 struct GridRows {
   static tirsane::DataGridColumn& Add(tirsane::DataGrid& grid, std::string key, std::string header,
-                                      tirsane::GridLength width, std::function<std::string(const Row&)> text) {
+                                      tirsane::GridLength width,
+                                      std::function<std::string(const Row&)> text) {
     auto column = std::make_shared<tirsane::DataGridColumn>(
         std::move(key), std::move(header),
         [text = std::move(text)](const tirsane::Item& item) -> std::optional<std::string> {

@@ -48,7 +48,8 @@ void ListHeader::Draw(markup::MainViewFrame* frame, std::string_view title, std:
   target.ShowSubhead(std::string(subhead));
   std::vector<markup::MainViewHeaderAction> actions;
   if (!primaryLabel.empty())
-    actions.push_back({.Label = std::string(primaryLabel), .Glyph = std::string(primaryGlyph), .Variant = "Primary"});
+    actions.push_back(
+        {.Label = std::string(primaryLabel), .Glyph = std::string(primaryGlyph), .Variant = "Primary"});
   target.ShowHeaderActions(&actions, true);
 }
 

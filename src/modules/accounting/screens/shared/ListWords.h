@@ -14,7 +14,8 @@ class ListEmptyState {
   // "No <plural> match “<query>”." for a query with more than blanks, else the filter sentence when it
   // has text, else the empty sentence.
   static std::string Sentence(std::string_view plural, const std::optional<std::string>& query,
-                              const std::optional<std::string>& filterSentence, std::string_view emptySentence);
+                              const std::optional<std::string>& filterSentence,
+                              std::string_view emptySentence);
 };
 
 class ListFoot {
