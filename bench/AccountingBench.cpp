@@ -15,7 +15,6 @@
 
 #include "base/DateOnly.h"
 #include "base/Decimal.h"
-#include "markup/catalog/MarkupCatalog.h"
 #include "modules/accounting/contracts/AccountingRelayJson.h"
 #include "modules/accounting/contracts/books/ReconcileRules.h"
 #include "modules/accounting/contracts/books/ReportRules.h"
@@ -183,13 +182,3 @@ void BM_ContactsShowLayoutRender(benchmark::State& state) {
 BENCHMARK(BM_ContactsShowLayoutRender)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// The contacts page builds markup frames: the registries the program installs come first.
-int main(int argc, char** argv) {
-  markup::MarkupCatalog::Install();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
