@@ -6,6 +6,7 @@
 // The wire: the serialiser's first use, building the context and finding a roster's type (target
 // 1 ms, measured once, before anything else touches it), and reading an invoice roster of 10,000 rows
 // (target 10 ms).
+// The contacts page: Show of 10,000 people, then one layout and draw at 1280 × 820 (target 15 ms).
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -18,7 +19,12 @@
 #include "modules/accounting/contracts/books/ReconcileRules.h"
 #include "modules/accounting/contracts/books/ReportRules.h"
 #include "modules/accounting/contracts/documents/InvoiceSummary.h"
+#include "modules/accounting/contracts/ports/IContactCommands.h"
+#include "modules/accounting/contracts/ports/IContactQueries.h"
 #include "modules/accounting/contracts/settlement/SettleableDocument.h"
+#include "modules/accounting/screens/parties/ContactsPage.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/scene/UiScene.h"
 
 namespace {
 
@@ -135,6 +141,44 @@ void BM_Accept(benchmark::State& state) {
 }
 BENCHMARK(BM_Accept)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+// The page reads nothing here: the roster is handed to Show directly.
+struct IdleContacts : modules::accounting::IContactCommands {
+  base::Task<std::optional<modules::accounting::ContactOutcome>> SaveAsync(
+      std::optional<modules::accounting::Contact>, base::wire::RecordList<modules::accounting::ContactLink>,
+      base::CancellationToken) override {
+    return base::FromResult(std::optional<modules::accounting::ContactOutcome>());
+  }
+  base::Task<> ArchiveAsync(base::wire::NullableText, base::CancellationToken) override {
+    return base::Task<>::CompletedTask();
+  }
+};
 
-BENCHMARK_MAIN();
+void BM_ContactsShowLayoutRender(benchmark::State& state) {
+  using modules::accounting::Contact;
+  auto rows = std::make_shared<std::vector<std::optional<Contact>>>();
+  for (int i = 0; i < 10'000; ++i) {
+    Contact contact;
+    contact.Id = "C-" + std::to_string(i);
+    contact.Name = "Person " + std::to_string(i);
+    contact.Email = "person" + std::to_string(i) + "@example.test";
+    contact.Phone = "+1 555 " + std::to_string(1000 + i % 9000);
+    contact.ActsForCount = i % 3;
+    rows->push_back(contact);
+  }
+  auto page =
+      std::make_shared<modules::accounting::ContactsPage>(nullptr, std::make_shared<IdleContacts>(), nullptr);
+  tirsane::UiScene scene;
+  scene.SetRoot(page);
+  tirsane::UiElement::Place(*page, tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
+  auto surface = tirsane::gfx::Surface::Create(1280, 820);
+  const base::wire::RecordList<Contact> roster = rows;
+  scene.Render(surface->Canvas(), 0);
+  for (auto _ : state) {
+    page->Show(roster);
+    page->Layout();
+    scene.Render(surface->Canvas(), 0);
+  }
+}
+BENCHMARK(BM_ContactsShowLayoutRender)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -157,3 +157,40 @@ function(qx_editions_test_support)
     target_link_libraries(editions_test_support PUBLIC editions test_support)
   endif()
 endfunction()
+
+# qx_carried_contracts(<module folder>) in a module's Library.cmake: the module carries design contracts,
+# kept at contracts/<module>/ at the top of the tree as design files, not code. The program reads them
+# from contracts/<module>/ beside its executable, so the folder is copied there for the module's screens
+# tests now and, through qx_carry_contracts, for every later executable that composes the module (the
+# program, the editions tests, the benchmarks). A changed file is copied again at the next build.
+function(qx_carried_contracts module)
+  set_property(GLOBAL APPEND PROPERTY QX_CARRIED_MODULES ${module})
+  string(REPLACE "/" "-" _stem "modules/${module}")
+  _qx_copy_contracts(${module} ${_stem}-screens_tests)
+endfunction()
+
+# Copies every carrying module's contracts beside <target>'s executable; nothing for a missing target.
+function(qx_carry_contracts target)
+  get_property(_modules GLOBAL PROPERTY QX_CARRIED_MODULES)
+  foreach(_module IN LISTS _modules)
+    _qx_copy_contracts(${_module} ${target})
+  endforeach()
+endfunction()
+
+function(_qx_copy_contracts module target)
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  file(GLOB _files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/contracts/${module}/*.json)
+  get_target_property(_dir ${target} BINARY_DIR)
+  set(_outputs)
+  foreach(_file IN LISTS _files)
+    get_filename_component(_name ${_file} NAME)
+    set(_out ${_dir}/contracts/${module}/${_name})
+    add_custom_command(OUTPUT ${_out} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_file} ${_out}
+                       DEPENDS ${_file} VERBATIM)
+    list(APPEND _outputs ${_out})
+  endforeach()
+  add_custom_target(${target}_${module}_contracts DEPENDS ${_outputs})
+  add_dependencies(${target} ${target}_${module}_contracts)
+endfunction()

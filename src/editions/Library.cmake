@@ -9,3 +9,5 @@ if(TARGET editions_tests)
   target_compile_definitions(editions_tests PRIVATE QX_MARKUP_FIXTURES="${CMAKE_SOURCE_DIR}/tests/markup/fixtures")
   qx_test_output(editions_tests)
 endif()
+# The modules' carried design contracts beside the editions tests, which compose them.
+qx_carry_contracts(editions_tests)

@@ -120,6 +120,8 @@ class MainViewFrame {
                  const std::optional<std::string>& body);
   // Made on first use; none when the blade's root is not a grid.
   std::shared_ptr<BladeEmptyState> EmptyState();
+  // The empty state if one was made; never makes it.
+  const std::shared_ptr<BladeEmptyState>& EmptyStateIfMade() const { return emptyState_; }
 
   void ShowActions(const std::vector<Command>* actions);
   void ShowActions(const std::vector<RuledCommand>* actions, const std::vector<Command>* overflow);

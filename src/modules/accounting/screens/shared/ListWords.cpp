@@ -1,0 +1,31 @@
+#include "modules/accounting/screens/shared/ListWords.h"
+
+#include "base/NumberFormat.h"
+#include "base/Text.h"
+
+namespace modules::accounting {
+
+std::string ListEmptyState::Sentence(std::string_view plural, const std::optional<std::string>& query,
+                                     const std::optional<std::string>& filterSentence,
+                                     std::string_view emptySentence) {
+  const std::string trimmed = query ? base::Trim(*query) : std::string();
+  if (!trimmed.empty()) return "No " + std::string(plural) + " match \u201C" + trimmed + "\u201D.";
+  if (filterSentence && !filterSentence->empty()) return *filterSentence;
+  return std::string(emptySentence);
+}
+
+std::string ListFoot::Count(std::int64_t n, std::string_view singular, std::string_view plural) {
+  return base::Format(n, "N0") + " " + std::string(n == 1 ? singular : plural);
+}
+
+std::string ListFoot::Join(const std::vector<std::optional<std::string>>& parts) {
+  std::string joined;
+  for (const auto& part : parts) {
+    if (!part || part->empty()) continue;
+    if (!joined.empty()) joined += " \u00B7 ";
+    joined += *part;
+  }
+  return joined;
+}
+
+}  // namespace modules::accounting
