@@ -350,6 +350,11 @@ void ChatPanel::Decide(const std::shared_ptr<ChatApproval>& approval) {
   });
 }
 
+bool ChatPanel::RemembersApproval(const std::string& question) const {
+  std::lock_guard lock(shared_->rememberedLock);
+  return shared_->remembered.count(question) > 0;
+}
+
 ServerProbeState ChatPanel::ProbeState() const {
   return static_cast<ServerProbeState>(shared_->probe.load());
 }

@@ -90,6 +90,8 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   void Update(float elapsedSeconds) override;
   void Flush();
   bool IsStreaming() const { return cts_ != nullptr; }
+  // Whether an earlier approval of exactly this question is remembered for this conversation.
+  bool RemembersApproval(const std::string& question) const;
   // Stops the reply in flight, as the stop button and Escape do.
   void Stop();
   std::chrono::milliseconds ReplyElapsed() const;
