@@ -253,14 +253,17 @@ float ChatPanel::LayoutTranscript(const Rect& b, float top, float bottom, float 
     }
     stack_->SetPaddingTop(EdgePadding + std::max(0.0f, view.Height() - rowsTotal - 2 * EdgePadding));
     if (followEnd_) transcript_->SetScrollOffset(std::numeric_limits<float>::max());
+    const float contentBefore = stack_->Bounds().Height();
     Place(*transcript_, view);
     transcript_->Layout();
-    bool settled = true;
+    // Rows that changed height this pass stand apart from their neighbours, and a content height that
+    // changed moved the end the scroll offset was clamped to.
+    bool settled = std::abs(stack_->Bounds().Height() - contentBefore) <= 0.5f;
     for (std::size_t i = 0; i + 1 < rows_.size(); ++i) {
       const float gap = rows_[i + 1]->Bounds().Top - (rows_[i]->Bounds().Bottom + density_.MessageSpacing);
       if (std::abs(gap) > 0.5f) settled = false;
     }
-    if (settled && pass > 0) break;
+    if (settled) break;
   }
 
   const bool empty = messages_.empty() && !streamingRow_ && view.Height() >= 40;
