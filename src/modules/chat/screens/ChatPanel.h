@@ -28,6 +28,7 @@ namespace tirsane {
 class Button;
 class ComboBox;
 class HyperlinkButton;
+class Label;
 class StackPanel;
 class TextArea;
 class TextBlock;
@@ -207,7 +208,7 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   const std::shared_ptr<tirsane::HyperlinkButton>& SettingsLink() const { return settingsLink_; }
   const std::shared_ptr<tirsane::HyperlinkButton>& ModeLink() const { return modeLink_; }
   const std::shared_ptr<tirsane::HyperlinkButton>& FindLink() const { return findLink_; }
-  const std::shared_ptr<tirsane::TextBlock>& FooterFigures() const { return figures_; }
+  const std::shared_ptr<tirsane::Label>& FooterFigures() const { return figures_; }
   const std::shared_ptr<tirsane::TextBlock>& ServerOutput() const { return serverOutput_; }
   const std::shared_ptr<tirsane::TextBlock>& EmptyHint() const { return emptyHint_; }
   const std::shared_ptr<StickScrollView>& Transcript() const { return transcript_; }
@@ -309,7 +310,7 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   std::shared_ptr<tirsane::HyperlinkButton> settingsLink_;
   std::shared_ptr<tirsane::HyperlinkButton> modeLink_;
   std::shared_ptr<tirsane::HyperlinkButton> findLink_;
-  std::shared_ptr<tirsane::TextBlock> figures_;
+  std::shared_ptr<tirsane::Label> figures_;
   std::shared_ptr<StagedDrawer> stagedDrawer_;
   std::shared_ptr<CommandDrawer> commandDrawer_;
   std::shared_ptr<FindBar> findBar_;

@@ -15,6 +15,7 @@
 #include "modules/chat/screens/StickScrollView.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/HyperlinkButton.h"
+#include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/layout/StackPanel.h"

@@ -18,6 +18,7 @@
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/HyperlinkButton.h"
+#include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/gfx/Canvas.h"
@@ -101,9 +102,8 @@ void ChatPanel::BuildChrome() {
   findLink_ = FooterLink();
   findLink_->SetText("find");
   findLink_->SetTooltip("Search within this conversation");
-  figures_ = std::make_shared<tirsane::TextBlock>();
+  figures_ = std::make_shared<tirsane::Label>();
   figures_->SetFontSize(10.5f);
-  figures_->SetTextAlignment(tirsane::Alignment::End);
   stagedDrawer_ = std::make_shared<StagedDrawer>();
   commandDrawer_ = std::make_shared<CommandDrawer>();
   findBar_ = std::make_shared<FindBar>();
@@ -389,8 +389,7 @@ void ChatPanel::LayoutFooter(const Rect& b, float t, float inset) {
   const bool withFigures = shown && figuresWidth > 1;
   figures_->SetIsVisible(withFigures);
   figures_->SetColor(tirsane::Theme::Current()->Colors.TextMuted);
-  Place(*figures_, withFigures ? Rect::FromXYWH(right - figuresWidth, y + (24 - 14.7f) / 2, figuresWidth, 14.7f)
-                               : Rect{});
+  Place(*figures_, withFigures ? Rect::FromXYWH(right - figuresWidth, y, figuresWidth, 24) : Rect{});
 }
 
 void ChatPanel::LayoutOverlays(const Rect& b, float t) {

@@ -21,18 +21,22 @@ struct ScriptedStreamer {
   std::vector<ChatDelta> Deltas;
   bool HoldOpen = false;
   std::optional<std::string> Failure;
+  // A pause before each delta, so that a frame sees them one at a time.
+  std::chrono::milliseconds Pace{0};
   std::shared_ptr<std::vector<ChatRequest>> Requests = std::make_shared<std::vector<ChatRequest>>();
 
   Streamer AsStreamer() const {
     return [script = *this](ChatRequest request, base::CancellationToken token) {
       script.Requests->push_back(request);
-      return Play(script.Deltas, script.HoldOpen, script.Failure, std::move(token));
+      return Play(script.Deltas, script.HoldOpen, script.Failure, script.Pace, std::move(token));
     };
   }
 
   static base::AsyncGenerator<ChatDelta> Play(std::vector<ChatDelta> deltas, bool hold,
-                                              std::optional<std::string> failure, base::CancellationToken token) {
+                                              std::optional<std::string> failure, std::chrono::milliseconds pace,
+                                              base::CancellationToken token) {
     for (const auto& delta : deltas) {
+      if (pace.count() > 0) co_await base::Delay(pace, token);
       ChatDelta next = delta;
       co_yield next;
     }
