@@ -15,6 +15,7 @@
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/markdown/MarkdownView.h"
 
 namespace modules::chat {
 namespace {
@@ -76,6 +77,44 @@ TEST(ChatTranscriptTest, TwoToolCallsAreInlineLinesAThirdBecomesTheActivityBlock
   EXPECT_FALSE(row->Activity()->Running);
   EXPECT_TRUE(row->Activity()->Stopped);
   EXPECT_EQ(row->Activity()->Title, "Used tools");
+}
+
+TEST(ChatTranscriptTest, LongRepliesMoveOnToNewSegmentsOnlyAtSafeBreaks) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::size_t at;
+  };
+  const std::vector<Case> cases{
+      {"paragraph", "one\n\ntwo", 5},
+      {"spaces before a letter", "one\n\n   two", 5},
+      {"indented code", "one\n\n    code", std::string::npos},
+      {"list item", "one\n\n- two", std::string::npos},
+      {"inside a fence", "```\na\n\nb\n```", std::string::npos},
+      {"after a fence", "```\na\n```\n\nnext", 12},
+      {"the last break wins", "a\n\nb\n\nc", 6},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BubbleRow::SafeBreak(c.text), c.at) << c.name;
+
+  auto pane = std::make_shared<ChatPanel>();
+  std::string paragraph(300, 'x');
+  std::vector<ChatDelta> deltas;
+  std::string whole;
+  for (int i = 0; i < 12; ++i) {
+    deltas.push_back(Text("Para " + paragraph + "\n\n"));
+    whole += "Para " + paragraph + "\n\n";
+  }
+  ScriptedStreamer script{deltas, true};
+  script.Pace = std::chrono::milliseconds(1);
+  pane->SetStreamer(script.AsStreamer());
+  pane->Send("q");
+  ASSERT_TRUE(FramesUntil(*pane, [&] { return pane->StreamingRow()->TextForTest() == whole; }));
+  EXPECT_GT(pane->StreamingRow()->Segments().size(), 1u);
+  for (const auto& segment : pane->StreamingRow()->Segments())
+    EXPECT_LE(segment->Markdown().size(), BubbleRow::SettledSegmentLength + 2 * 307);
+  pane->Stop();
+  ASSERT_TRUE(FramesUntilIdle(*pane));
+  EXPECT_EQ(pane->Messages().back().Text, whole + " (stopped)");
 }
 
 TEST(ChatTranscriptTest, UserImagesShrinkByCount) {
