@@ -91,7 +91,7 @@ TEST(ChatTranscriptTest, LongRepliesMoveOnToNewSegmentsOnlyAtSafeBreaks) {
       {"indented code", "one\n\n    code", std::string::npos},
       {"list item", "one\n\n- two", std::string::npos},
       {"inside a fence", "```\na\n\nb\n```", std::string::npos},
-      {"after a fence", "```\na\n```\n\nnext", 12},
+      {"after a fence", "```\na\n```\n\nnext", 11},
       {"the last break wins", "a\n\nb\n\nc", 6},
   };
   for (const auto& c : cases) EXPECT_EQ(BubbleRow::SafeBreak(c.text), c.at) << c.name;
