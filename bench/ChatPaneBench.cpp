@@ -115,8 +115,9 @@ BENCHMARK(BM_StreamTenThousandTokens)->Unit(benchmark::kMillisecond)->Iterations
 void BM_IdleFrame(benchmark::State& state) {
   auto pane = std::make_shared<chat::ChatPanel>();
   pane->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 900, 700));
-  pane->LoadTranscript({{chat::ChatRole::User, "How are grid rows inserted?", nullptr},
-                        {chat::ChatRole::Assistant, "Through `InsertRow`, which also repairs the row spans.", nullptr}});
+  pane->LoadTranscript(
+      {{chat::ChatRole::User, "How are grid rows inserted?", nullptr},
+       {chat::ChatRole::Assistant, "Through `InsertRow`, which also repairs the row spans.", nullptr}});
   tirsane::UiScene scene;
   scene.SetRoot(pane);
   auto target = tirsane::gfx::Surface::Create(900, 700);

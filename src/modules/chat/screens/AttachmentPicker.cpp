@@ -15,8 +15,8 @@
 namespace modules::chat {
 namespace {
 
-constexpr std::array<std::string_view, 9> TextExtensions{".txt", ".md",  ".json", ".cs", ".csv",
-                                                         ".xml", ".yaml", ".yml", ".log"};
+constexpr std::array<std::string_view, 9> TextExtensions{".txt", ".md",   ".json", ".cs", ".csv",
+                                                         ".xml", ".yaml", ".yml",  ".log"};
 
 bool EndsWithIgnoringCase(const std::string& path, std::string_view ending) {
   return base::EndsWith(path, ending, base::StringComparison::OrdinalIgnoreCase);
@@ -57,7 +57,8 @@ std::optional<AttachmentPicker::Picked> AttachmentPicker::Read(const std::string
     return picked;
   }
   picked.Bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
-  picked.Mime = EndsWithIgnoringCase(path, ".jpg") || EndsWithIgnoringCase(path, ".jpeg") ? "image/jpeg" : "image/png";
+  picked.Mime =
+      EndsWithIgnoringCase(path, ".jpg") || EndsWithIgnoringCase(path, ".jpeg") ? "image/jpeg" : "image/png";
   return picked;
 }
 

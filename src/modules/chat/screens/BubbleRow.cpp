@@ -162,7 +162,8 @@ void BubbleRow::ShowToolImage(const ChatToolEvent& event) {
   auto image = Decode(event.ImagePng);
   if (!image) return;
   auto thumbnail = std::make_shared<Thumbnail>(image);
-  const float width = image->Height() > 0 ? std::min(260.0f, std::max(70.0f, 130 * thumbnail->Aspect())) : 169.0f;
+  const float width =
+      image->Height() > 0 ? std::min(260.0f, std::max(70.0f, 130 * thumbnail->Aspect())) : 169.0f;
   thumbnail->SetBounds(Rect::FromXYWH(0, 0, width, 130));
   thumbnail->SetHorizontalAlignment(tirsane::Alignment::Start);
   ChatPanel* pane = pane_;
@@ -188,8 +189,9 @@ void BubbleRow::TrackActivity(const ChatToolEvent& event) {
   if (event.Phase == ChatToolPhase::Started) {
     tracked_.push_back({event.Name, label, false, false});
   } else {
-    auto running = std::find_if(tracked_.rbegin(), tracked_.rend(),
-                                [&](const TrackedCall& call) { return !call.Done && call.Name == event.Name; });
+    auto running = std::find_if(tracked_.rbegin(), tracked_.rend(), [&](const TrackedCall& call) {
+      return !call.Done && call.Name == event.Name;
+    });
     if (running != tracked_.rend()) {
       running->Done = true;
       running->Failed = failed;
@@ -216,7 +218,6 @@ void BubbleRow::TrackActivity(const ChatToolEvent& event) {
   body_->InsertChild(first.value_or(body_->Children().size()), activity_);
 }
 
-
 void BubbleRow::ApplyApproval(const std::shared_ptr<ChatApproval>& approval) {
   waiting_ = false;
   if (!body_) return;
@@ -226,7 +227,8 @@ void BubbleRow::ApplyApproval(const std::shared_ptr<ChatApproval>& approval) {
 
 void BubbleRow::EndActivity(bool failed, bool stopped) {
   if (!activity_ || !activity_->Running) return;
-  auto failedCall = std::find_if(tracked_.begin(), tracked_.end(), [](const TrackedCall& c) { return c.Failed; });
+  auto failedCall =
+      std::find_if(tracked_.begin(), tracked_.end(), [](const TrackedCall& c) { return c.Failed; });
   const bool anyFailed = failedCall != tracked_.end();
   activity_->EndRun(anyFailed ? failedCall->Name + " failed" : "Used tools", anyFailed || failed, stopped);
 }

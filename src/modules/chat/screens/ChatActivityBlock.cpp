@@ -1,4 +1,5 @@
 #include "modules/chat/screens/ChatActivityBlock.h"
+#include "modules/chat/screens/ChatTextWidth.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,6 @@
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/icons/Icon.h"
 #include "tirsane/layout/StackPanel.h"
-#include "tirsane/text/GlyphFallback.h"
 #include "tirsane/text/TextElide.h"
 #include "tirsane/theme/Theme.h"
 
@@ -20,11 +20,6 @@ namespace modules::chat {
 namespace {
 
 using tirsane::gfx::Rect;
-
-float ActivityTextWidth(const std::string& text, float size) {
-  if (text.empty()) return 0;
-  return tirsane::GlyphFallback::Measure(text, tirsane::Theme::Current()->Typography.Font(size));
-}
 
 std::string Counted(std::int64_t count, std::string_view noun) {
   return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
@@ -107,8 +102,9 @@ std::string ChatActivityBlock::TaskTokens(std::int64_t tokens) {
 }
 
 std::string ChatActivityBlock::Duration(std::chrono::milliseconds elapsed) {
-  const auto minutes = std::min<std::int64_t>(std::chrono::duration_cast<std::chrono::minutes>(elapsed).count(),
-                                              std::numeric_limits<std::int32_t>::max());
+  const auto minutes =
+      std::min<std::int64_t>(std::chrono::duration_cast<std::chrono::minutes>(elapsed).count(),
+                             std::numeric_limits<std::int32_t>::max());
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(elapsed).count() % 60;
   return std::to_string(minutes) + "m " + base::Format(static_cast<std::int64_t>(seconds), "00") + "s";
 }
@@ -130,7 +126,7 @@ std::string ChatActivityBlock::Summary() const {
 }
 
 float ChatActivityBlock::SummaryEndX() const {
-  return summary_->Bounds().Left + ActivityTextWidth(summary_->Text(), 11);
+  return summary_->Bounds().Left + ChatTextWidth(summary_->Text(), 11);
 }
 
 float ChatActivityBlock::SummaryBaselineY() const {
@@ -162,11 +158,11 @@ void ChatActivityBlock::Layout() {
   const float limit = b.Right - 36 - RightReserve;
   const float x = b.Left + 30;
   title_->SetText(Fit(Title, 12, limit - x));
-  const float titleWidth = ActivityTextWidth(title_->Text(), 12);
+  const float titleWidth = ChatTextWidth(title_->Text(), 12);
   Place(*title_, Rect::FromXYWH(x, b.Top + 12, titleWidth, 22));
   const float summaryX = x + titleWidth + 10;
   summary_->SetText(Fit(Summary(), 11, limit - summaryX));
-  const float summaryWidth = ActivityTextWidth(summary_->Text(), 11);
+  const float summaryWidth = ChatTextWidth(summary_->Text(), 11);
   Place(*summary_, summaryWidth > 1 ? Rect::FromXYWH(summaryX, b.Top + 12, summaryWidth, 22) : Rect{});
 
   if (Expanded) {
@@ -235,7 +231,10 @@ void ChatActivityBlock::OnDraw(tirsane::gfx::Canvas& canvas) {
 }
 
 ChatActivityBlock::TaskRow::TaskRow(ChatActivityTask task)
-    : task_(std::move(task)), name_(ActivityLabel(11.5f)), detail_(ActivityLabel(10.5f)), status_(ActivityLabel(10.5f)) {
+    : task_(std::move(task)),
+      name_(ActivityLabel(11.5f)),
+      detail_(ActivityLabel(10.5f)),
+      status_(ActivityLabel(10.5f)) {
   SetIsHitTestVisible(false);
   SetBounds(Rect::FromXYWH(0, 0, 0, 18));
   AddChild(name_);
@@ -253,17 +252,19 @@ void ChatActivityBlock::TaskRow::Layout() {
   const Rect b = Bounds();
   std::string status = task_.Failed ? "×" : task_.Done ? "done" : "running";
   status_->SetText(status);
-  status_->SetColor(task_.Failed ? colors.StatusFail : task_.Done ? colors.StatusPassText : colors.AccentText);
+  status_->SetColor(task_.Failed ? colors.StatusFail
+                    : task_.Done ? colors.StatusPassText
+                                 : colors.AccentText);
   name_->SetColor(colors.TextMuted);
   detail_->SetColor(colors.TextDisabled);
-  const float statusWidth = ActivityTextWidth(status, 10.5f);
+  const float statusWidth = ChatTextWidth(status, 10.5f);
   const float room = (b.Right - statusWidth - 10) - b.Left;
   name_->SetText(Fit(task_.Name, 11.5f, room));
-  const float nameWidth = ActivityTextWidth(name_->Text(), 11.5f);
+  const float nameWidth = ChatTextWidth(name_->Text(), 11.5f);
   Place(*name_, Rect::FromXYWH(b.Left, b.Top, nameWidth, 18));
   const float detailX = b.Left + nameWidth + 8;
   detail_->SetText(Fit(Detail(task_), 10.5f, b.Left + room - detailX));
-  const float detailWidth = ActivityTextWidth(detail_->Text(), 10.5f);
+  const float detailWidth = ChatTextWidth(detail_->Text(), 10.5f);
   Place(*detail_, detailWidth > 1 ? Rect::FromXYWH(detailX, b.Top, detailWidth, 18) : Rect{});
   Place(*status_, Rect::FromXYWH(b.Right - statusWidth, b.Top, statusWidth, 18));
   tirsane::Panel::Layout();

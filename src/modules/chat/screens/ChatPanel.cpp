@@ -85,7 +85,8 @@ base::Task<void> PumpReply(std::shared_ptr<ChatPanel::Shared> shared, Streamer s
   shared->dirty.store(true, std::memory_order_release);
 }
 
-base::Task<void> ListModels(std::shared_ptr<ChatPanel::Shared> shared, ChatPanel::ModelSourceFunction source) {
+base::Task<void> ListModels(std::shared_ptr<ChatPanel::Shared> shared,
+                            ChatPanel::ModelSourceFunction source) {
   try {
     auto listing = source(base::CancellationToken());
     std::vector<std::string> names = co_await std::move(listing);
@@ -171,7 +172,8 @@ void ChatPanel::Send(const std::string& text) {
   AddRow(user, false);
 
   if (!streamer_) {
-    ChatMessage canned{ChatRole::Assistant, "*No model connected — wire `Streamer` to talk to a server.*", nullptr};
+    ChatMessage canned{ChatRole::Assistant, "*No model connected — wire `Streamer` to talk to a server.*",
+                       nullptr};
     messages_.push_back(canned);
     AddRow(canned, false);
     followEnd_ = true;
@@ -196,9 +198,8 @@ void ChatPanel::Send(const std::string& text) {
   appliedLength_ = 0;
   cts_ = std::make_shared<base::CancellationTokenSource>();
   auto token = cts_->Token();
-  base::Task<void> task = base::Run([shared = shared_, streamer = streamer_, request = std::move(request), token] {
-    return PumpReply(shared, streamer, request, token);
-  });
+  base::Task<void> task = base::Run([shared = shared_, streamer = streamer_, request = std::move(request),
+                                     token] { return PumpReply(shared, streamer, request, token); });
   Working.Invoke(task);
 }
 
@@ -221,7 +222,8 @@ std::chrono::milliseconds ChatPanel::ReplyElapsed() const {
 
 void ChatPanel::Retry() {
   const std::size_t n = messages_.size();
-  if (n < 2 || messages_[n - 1].Role != ChatRole::Assistant || messages_[n - 2].Role != ChatRole::User) return;
+  if (n < 2 || messages_[n - 1].Role != ChatRole::Assistant || messages_[n - 2].Role != ChatRole::User)
+    return;
   std::string text = messages_[n - 2].Text;
   messages_.resize(n - 2);
   if (rows_.size() > 1) {
@@ -330,7 +332,8 @@ void ChatPanel::Decide(const std::shared_ptr<ChatApproval>& approval) {
     approval->Approve();
     return;
   }
-  if (mode_ == ChatInteractionMode::Manual && autoApproveReadOnly_ && base::Contains(question, "read-only", ignoreCase)) {
+  if (mode_ == ChatInteractionMode::Manual && autoApproveReadOnly_ &&
+      base::Contains(question, "read-only", ignoreCase)) {
     approval->Approve();
     return;
   }
@@ -379,8 +382,9 @@ base::Task<void> ChatPanel::RunServerActionAsync(std::string model) {
     shared->outputChanged = true;
   }
   try {
-    auto run = serverControl_->RunAsync(std::move(model), [shared](std::string line) { shared->AppendOutput(std::move(line)); },
-                                        base::CancellationToken());
+    auto run = serverControl_->RunAsync(
+        std::move(model), [shared](std::string line) { shared->AppendOutput(std::move(line)); },
+        base::CancellationToken());
     const int result = co_await std::move(run);
     shared->probe.store(static_cast<int>(result == 0 ? ServerProbeState::Online : ServerProbeState::Offline));
   } catch (const std::exception& e) {
@@ -431,7 +435,8 @@ void ChatPanel::ShowModelsCommand() {
     OpenDrawer({{"No model source connected", [this] { OpenDrawer({}); }}});
     return;
   }
-  auto task = base::Run([shared = shared_, source = modelSource_] { return ListModelsForDrawer(shared, source); });
+  auto task =
+      base::Run([shared = shared_, source = modelSource_] { return ListModelsForDrawer(shared, source); });
   Working.Invoke(task);
 }
 

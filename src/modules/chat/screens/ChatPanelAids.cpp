@@ -61,7 +61,8 @@ void ChatPanel::RefreshFooter() {
     if (!model_.empty()) figures.push_back(model_);
     if (!serverLabel_.empty()) figures.push_back(serverLabel_);
     if (lastReplyChars_ > 0)
-      figures.push_back("last reply " + Seconds(lastReplyElapsed_) + "s · " + std::to_string(lastReplyChars_) + " chars");
+      figures.push_back("last reply " + Seconds(lastReplyElapsed_) + "s · " +
+                        std::to_string(lastReplyChars_) + " chars");
   }
   figures_->SetText(base::Join("  ·  ", figures));
 }
@@ -124,7 +125,8 @@ void ChatPanel::OpenDrawer(std::vector<DrawerItem> items) {
 
 std::vector<ChatPanel::DrawerItem> ChatPanel::MatchingCommands(const std::string& text) {
   std::string query = text;
-  query.erase(0, query.find_first_not_of('/') == std::string::npos ? query.size() : query.find_first_not_of('/'));
+  query.erase(
+      0, query.find_first_not_of('/') == std::string::npos ? query.size() : query.find_first_not_of('/'));
   query = base::Trim(query);
   std::vector<ChatCommand> candidates;
   candidates.push_back({"models", "switch the model",
@@ -132,7 +134,8 @@ std::vector<ChatPanel::DrawerItem> ChatPanel::MatchingCommands(const std::string
   candidates.insert(candidates.end(), commands_.begin(), commands_.end());
   std::vector<DrawerItem> items;
   for (const auto& command : candidates) {
-    if (!query.empty() && !base::StartsWith(command.Name, query, base::StringComparison::OrdinalIgnoreCase)) continue;
+    if (!query.empty() && !base::StartsWith(command.Name, query, base::StringComparison::OrdinalIgnoreCase))
+      continue;
     items.push_back({"/" + command.Name + " — " + command.Description, [this, execute = command.Execute] {
                        composer_->SetText({});
                        commandDrawer_->Close();

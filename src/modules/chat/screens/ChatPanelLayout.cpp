@@ -8,6 +8,7 @@
 #include "modules/chat/screens/BubbleRow.h"
 #include "modules/chat/screens/ChatActivityBlock.h"
 #include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatTextWidth.h"
 #include "modules/chat/screens/CommandDrawer.h"
 #include "modules/chat/screens/FindBar.h"
 #include "modules/chat/screens/FolderBadge.h"
@@ -24,7 +25,6 @@
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/Shader.h"
 #include "tirsane/layout/StackPanel.h"
-#include "tirsane/text/GlyphFallback.h"
 #include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
@@ -48,11 +48,6 @@ std::shared_ptr<tirsane::HyperlinkButton> FooterLink() {
   auto link = std::make_shared<tirsane::HyperlinkButton>();
   link->SetFontSize(11);
   return link;
-}
-
-float PaneTextWidth(const std::string& text, float size) {
-  if (text.empty()) return 0;
-  return tirsane::GlyphFallback::Measure(text, tirsane::Theme::Current()->Typography.Font(size));
 }
 
 }  // namespace
@@ -82,7 +77,8 @@ void ChatPanel::BuildChrome() {
   emptyHint_->SetIsHitTestVisible(false);
   stage_ = ToolbarButton(std::make_shared<tirsane::Button>(), "Stage", tirsane::IconGlyph::Archive);
   add_ = ToolbarButton(std::make_shared<tirsane::Button>(), "Add", tirsane::IconGlyph::AttachFile);
-  link_ = ToolbarButton(std::make_shared<tirsane::Button>(), "Link folders", tirsane::IconGlyph::CreateNewFolder);
+  link_ =
+      ToolbarButton(std::make_shared<tirsane::Button>(), "Link folders", tirsane::IconGlyph::CreateNewFolder);
   dictate_ = std::make_shared<HoldButton>();
   ToolbarButton(dictate_, "Dictate", tirsane::IconGlyph::Mic);
   dictate_->SetTooltip("Hold to talk; let go to transcribe");
@@ -110,9 +106,10 @@ void ChatPanel::BuildChrome() {
   lightbox_ = std::make_shared<Lightbox>();
 
   for (auto child : std::initializer_list<std::shared_ptr<tirsane::UiElement>>{
-           modelPicker_, start_, serverOutput_, transcript_, emptyHint_, stage_, add_, link_, dictate_, badges_,
-           composer_, send_, statusLink_, stagedLink_, settingsLink_, modeLink_, findLink_, figures_,
-           stagedDrawer_, commandDrawer_, findBar_, lightbox_})
+           modelPicker_,  start_,         serverOutput_, transcript_, emptyHint_, stage_,
+           add_,          link_,          dictate_,      badges_,     composer_,  send_,
+           statusLink_,   stagedLink_,    settingsLink_, modeLink_,   findLink_,  figures_,
+           stagedDrawer_, commandDrawer_, findBar_,      lightbox_})
     AddChild(child);
 
   transcript_->UserScrolled.Subscribe([this] { followEnd_ = false; });
@@ -235,7 +232,8 @@ void ChatPanel::LayoutHeader(const Rect& b) {
   if (withOutput) {
     Place(*serverOutput_, Rect::FromXYWH(b.Left + 10, b.Top + 40, w - 20, 14));
     serverOutput_->Layout();
-    Place(*serverOutput_, Rect::FromXYWH(b.Left + 10, b.Top + 40, w - 20, serverOutput_->SizeRequest().Height + 4));
+    Place(*serverOutput_,
+          Rect::FromXYWH(b.Left + 10, b.Top + 40, w - 20, serverOutput_->SizeRequest().Height + 4));
   } else {
     Place(*serverOutput_, Rect{});
   }
@@ -311,7 +309,8 @@ void ChatPanel::LayoutComposer(const Rect& b, float t, float inset) {
   float x = left;
   float toolbarEnd = left;
   bool overflow = false;
-  for (auto* button : {stage_.get(), add_.get(), link_.get(), static_cast<tirsane::Button*>(dictate_.get())}) {
+  for (auto* button :
+       {stage_.get(), add_.get(), link_.get(), static_cast<tirsane::Button*>(dictate_.get())}) {
     const bool wanted = button != dictate_.get() || showDictate_;
     const float width = button->MeasuredWidth();
     if (!overflow && wanted && x + width > limit) overflow = true;
@@ -328,11 +327,11 @@ void ChatPanel::LayoutComposer(const Rect& b, float t, float inset) {
   const float badgesLeft = std::max(left, toolbarEnd) + 10;
   Place(*badges_, Rect::FromLTRB(badgesLeft, t + 5, std::max(badgesLeft, limit), t + 29));
 
-  std::string placeholder = cts_                                            ? "Waiting for the reply…"
-                            : dictation_ == DictationState::Listening      ? "Listening — let go to transcribe"
-                            : dictation_ == DictationState::Transcribing   ? "Transcribing…"
-                            : dictationNotice_                              ? *dictationNotice_
-                                                                            : placeholder_;
+  std::string placeholder = cts_                                      ? "Waiting for the reply…"
+                            : dictation_ == DictationState::Listening ? "Listening — let go to transcribe"
+                            : dictation_ == DictationState::Transcribing ? "Transcribing…"
+                            : dictationNotice_                           ? *dictationNotice_
+                                                                         : placeholder_;
   composer_->SetPlaceholder(std::move(placeholder));
   composer_->SetDimmed(cts_ != nullptr);
 
@@ -372,7 +371,8 @@ void ChatPanel::LayoutFooter(const Rect& b, float t, float inset) {
       InsertChild(static_cast<std::size_t>(before - Children().begin()), link->shared_from_this());
     }
     if (!hasText && child) RemoveChild(link);
-    const float width = std::max(24.0f, PaneTextWidth(link->Text(), 11)) + (link == statusLink_.get() ? 11 : 0);
+    const float width =
+        std::max(24.0f, ChatTextWidth(link->Text(), 11)) + (link == statusLink_.get() ? 11 : 0);
     if (!overflow && hasText && shown && x + width > limit) overflow = true;
     const bool visible = shown && hasText && !overflow;
     link->SetIsVisible(visible);
@@ -385,7 +385,7 @@ void ChatPanel::LayoutFooter(const Rect& b, float t, float inset) {
     x += width + 14;
   }
   const float room = right - x;
-  const float figuresWidth = std::min(PaneTextWidth(figures_->Text(), 10.5f), room);
+  const float figuresWidth = std::min(ChatTextWidth(figures_->Text(), 10.5f), room);
   const bool withFigures = shown && figuresWidth > 1;
   figures_->SetIsVisible(withFigures);
   figures_->SetColor(tirsane::Theme::Current()->Colors.TextMuted);
@@ -403,12 +403,14 @@ void ChatPanel::LayoutOverlays(const Rect& b, float t) {
     const float top = std::max(b.Top, bottom - height);
     Place(drawer, Rect::FromLTRB(b.Left + 10, top, b.Left + 10 + width, bottom));
   };
-  place(*stagedDrawer_, stagedDrawer_->IsOpen(), std::min(460.0f, b.Width() - 20), stagedDrawer_->PreferredHeight());
-  place(*commandDrawer_, commandDrawer_->IsOpen(), std::min(520.0f, b.Width() - 20), commandDrawer_->PreferredHeight());
+  place(*stagedDrawer_, stagedDrawer_->IsOpen(), std::min(460.0f, b.Width() - 20),
+        stagedDrawer_->PreferredHeight());
+  place(*commandDrawer_, commandDrawer_->IsOpen(), std::min(520.0f, b.Width() - 20),
+        commandDrawer_->PreferredHeight());
   findBar_->SetIsVisible(findBar_->IsOpen());
-  Place(*findBar_, findBar_->IsOpen()
-                       ? Rect::FromXYWH(b.Left + b.Width() - 350, showHeader_ ? b.Top + 44 : b.Top + 6, 340, 38)
-                       : Rect{});
+  Place(*findBar_, findBar_->IsOpen() ? Rect::FromXYWH(b.Left + b.Width() - 350,
+                                                       showHeader_ ? b.Top + 44 : b.Top + 6, 340, 38)
+                                      : Rect{});
   const bool showing = lightbox_->Shown() != nullptr;
   lightbox_->SetIsVisible(showing);
   Place(*lightbox_, showing ? b : Rect{});
@@ -427,9 +429,10 @@ void ChatPanel::Draw(tirsane::gfx::Canvas& canvas) {
         const auto background = colors.AppBackground;
         auto fade = [&](float from, float to) {
           tirsane::gfx::Paint paint = tirsane::gfx::FillPaint(background);
-          paint.Shader = tirsane::gfx::Shader::CreateLinearGradient(
-              {view.Left, from}, {view.Left, to}, {background, background.WithAlpha(0)});
-          canvas.DrawRect(Rect::FromLTRB(view.Left, std::min(from, to), view.Right, std::max(from, to)), paint);
+          paint.Shader = tirsane::gfx::Shader::CreateLinearGradient({view.Left, from}, {view.Left, to},
+                                                                    {background, background.WithAlpha(0)});
+          canvas.DrawRect(Rect::FromLTRB(view.Left, std::min(from, to), view.Right, std::max(from, to)),
+                          paint);
         };
         fade(view.Top, view.Top + FadeHeight);
         fade(view.Bottom, view.Bottom - FadeHeight);

@@ -1,10 +1,11 @@
 #include "modules/chat/screens/ChatPreview.h"
 
+#include "modules/chat/screens/ChatTextWidth.h"
+
 #include <algorithm>
 
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/markdown/MarkdownView.h"
-#include "tirsane/text/GlyphFallback.h"
 #include "tirsane/theme/ColorTokens.h"
 #include "tirsane/theme/Theme.h"
 
@@ -23,7 +24,8 @@ ChatPreview::ChatPreview()
   question_->SetFontSize(13);
   reply_->SetFontSize(13);
   reply_->SetMarkdown(
-      "Two ways, depending on where you are:\n\n1. On the canvas — click below the last row strip.\n2. In the "
+      "Two ways, depending on where you are:\n\n1. On the canvas — click below the last row strip.\n2. In "
+      "the "
       "inspector — Add row on the track card.\n\nBoth call [InsertRow](tirsane://insert-row), which also "
       "repairs:\n\n- child GridRow references\n- row spans crossing the insert point");
   toolLine_->SetText("· read_file — src/Tirsane/Grid.cs");
@@ -67,8 +69,7 @@ void ChatPreview::Layout() {
   const Rect b = Bounds();
   const float s = density_.MessageSpacing;
   const float available = std::max(0.0f, b.Width() - 32);
-  const float single = tirsane::GlyphFallback::Measure(
-      question_->Text(), tirsane::Theme::Current()->Typography.Font(question_->FontSize()));
+  const float single = ChatTextWidth(question_->Text(), question_->FontSize());
   const float bubbleWidth = std::min(available, single + 28);
   const float questionWidth = std::max(0.0f, bubbleWidth - 28);
   Place(*question_, Rect::FromXYWH(b.Left + 30, b.Top + 26, questionWidth, 0));
@@ -86,7 +87,8 @@ void ChatPreview::Layout() {
   const float toolTop = reply_->Bounds().Bottom + s;
   Place(*toolLine_, Rect::FromXYWH(b.Left + 16, toolTop, available, 14));
   toolLine_->Layout();
-  Place(*toolLine_, Rect::FromXYWH(b.Left + 16, toolTop, available, std::max(14.0f, toolLine_->SizeRequest().Height)));
+  Place(*toolLine_,
+        Rect::FromXYWH(b.Left + 16, toolTop, available, std::max(14.0f, toolLine_->SizeRequest().Height)));
   tirsane::Panel::Layout();
 }
 

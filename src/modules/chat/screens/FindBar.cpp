@@ -43,7 +43,8 @@ FindBar::FindBar()
   next_->Clicked.Subscribe([this] { Next.Invoke(); });
   previous_->Clicked.Subscribe([this] { Previous.Invoke(); });
   close_->Clicked.Subscribe([this] { Close(); });
-  for (auto child : std::initializer_list<std::shared_ptr<tirsane::UiElement>>{box_, count_, previous_, next_, close_})
+  for (auto child :
+       std::initializer_list<std::shared_ptr<tirsane::UiElement>>{box_, count_, previous_, next_, close_})
     AddChild(child);
 }
 

@@ -1,9 +1,9 @@
 #include "modules/chat/screens/FolderBadge.h"
+#include "modules/chat/screens/ChatTextWidth.h"
 
 #include "base/Utf16.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
-#include "tirsane/text/GlyphFallback.h"
 #include "tirsane/theme/ColorTokens.h"
 #include "tirsane/theme/Theme.h"
 
@@ -11,10 +11,6 @@ namespace modules::chat {
 namespace {
 
 using tirsane::gfx::Rect;
-
-float BadgeTextWidth(const std::string& text, float size) {
-  return tirsane::GlyphFallback::Measure(text, tirsane::Theme::Current()->Typography.Font(size));
-}
 
 }  // namespace
 
@@ -50,7 +46,7 @@ std::string FolderBadge::Shown(const std::string& path) {
 }
 
 float FolderBadge::PreferredWidth() const {
-  return 10 + BadgeTextWidth(label_->Text(), 11) + 2 + 6 + BadgeTextWidth(tag_->Text(), 10.5f) + 4 + 20 + 6;
+  return 10 + ChatTextWidth(label_->Text(), 11) + 2 + 6 + ChatTextWidth(tag_->Text(), 10.5f) + 4 + 20 + 6;
 }
 
 tirsane::gfx::Color FolderBadge::ResolveBackground(const tirsane::ColorTokens& colors) const {
@@ -59,10 +55,10 @@ tirsane::gfx::Color FolderBadge::ResolveBackground(const tirsane::ColorTokens& c
 
 void FolderBadge::Layout() {
   const auto& b = Bounds();
-  const float labelWidth = BadgeTextWidth(label_->Text(), 11) + 2;
+  const float labelWidth = ChatTextWidth(label_->Text(), 11) + 2;
   Place(*label_, Rect::FromXYWH(b.Left + 10, b.Top + 5, labelWidth, 14));
   const float tagX = label_->Bounds().Right + 6;
-  const float tagWidth = BadgeTextWidth(tag_->Text(), 10.5f);
+  const float tagWidth = ChatTextWidth(tag_->Text(), 10.5f);
   Place(*tag_, Rect::FromXYWH(tagX, b.Top + 5.5f, tagWidth, 13));
   Place(*unlink_, Rect::FromXYWH(tagX + tagWidth + 4, b.Top + 2, 20, 20));
   tirsane::Panel::Layout();

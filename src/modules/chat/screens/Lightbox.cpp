@@ -18,7 +18,8 @@ void Lightbox::OnDraw(tirsane::gfx::Canvas& canvas) {
   const float scale = std::min({1.0f, 0.92f * b.Width() / width, 0.92f * b.Height() / height});
   const float w = width * scale;
   const float h = height * scale;
-  const auto dest = tirsane::gfx::Rect::FromXYWH(b.Left + (b.Width() - w) / 2, b.Top + (b.Height() - h) / 2, w, h);
+  const auto dest =
+      tirsane::gfx::Rect::FromXYWH(b.Left + (b.Width() - w) / 2, b.Top + (b.Height() - h) / 2, w, h);
   canvas.Save();
   canvas.ClipRoundRect(dest, 8, 8, true);
   canvas.DrawImage(*image_, dest);

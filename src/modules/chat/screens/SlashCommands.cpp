@@ -7,13 +7,17 @@
 namespace modules::chat {
 
 std::string SlashCommand::ToString() const {
-  return base::RecordText("SlashCommand").Add("Name", Name).Add("Note", Note).Add("DefaultVisible", DefaultVisible).Build();
+  return base::RecordText("SlashCommand")
+      .Add("Name", Name)
+      .Add("Note", Note)
+      .Add("DefaultVisible", DefaultVisible)
+      .Build();
 }
 
 const std::vector<SlashCommand>& SlashCommands::All() {
   static const std::vector<SlashCommand> table{
-      {"/models", "pick the pane's model", true},  {"/agents", "pick the pane's agent", true},
-      {"/iterate", "re-run with critique", true},  {"/clear", "reset the transcript", true},
+      {"/models", "pick the pane's model", true}, {"/agents", "pick the pane's agent", true},
+      {"/iterate", "re-run with critique", true}, {"/clear", "reset the transcript", true},
       {"/debug", "raw request/response", false},
   };
   return table;

@@ -13,7 +13,8 @@ namespace modules::chat {
 
 using tirsane::gfx::Rect;
 
-StagedDrawer::StagedDrawer() : title_(std::make_shared<tirsane::Label>()), rows_(std::make_shared<tirsane::StackPanel>()) {
+StagedDrawer::StagedDrawer()
+    : title_(std::make_shared<tirsane::Label>()), rows_(std::make_shared<tirsane::StackPanel>()) {
   SetCornerRadius(10);
   title_->SetText("Staged prompts");
   title_->SetFontSize(11);

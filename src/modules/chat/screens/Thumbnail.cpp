@@ -10,7 +10,8 @@ Thumbnail::Thumbnail(std::shared_ptr<const tirsane::gfx::Image> image) {
   SetCornerRadius(10);
   SetTooltip("Open");
   SetStretch(tirsane::Stretch::UniformToFill);
-  if (image && image->Height() > 0) aspect_ = static_cast<float>(image->Width()) / static_cast<float>(image->Height());
+  if (image && image->Height() > 0)
+    aspect_ = static_cast<float>(image->Width()) / static_cast<float>(image->Height());
   SetBitmap(std::move(image));
 }
 

@@ -45,7 +45,8 @@ class AidsFolder : public ::testing::Test {
 struct OneFileDialog : tirsane::IFileDialogService {
   std::optional<std::string> path;
   int asked = 0;
-  std::optional<std::string> OpenFile(const std::string& title, const std::string&, const std::string&) override {
+  std::optional<std::string> OpenFile(const std::string& title, const std::string&,
+                                      const std::string&) override {
     ++asked;
     EXPECT_EQ(title, "Attach an image or text file");
     return path;
@@ -53,7 +54,9 @@ struct OneFileDialog : tirsane::IFileDialogService {
   std::optional<std::string> SaveFile(const std::string&, const std::string&, const std::string&) override {
     return std::nullopt;
   }
-  std::optional<std::string> PickFolder(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<std::string> PickFolder(const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
 };
 
 using StagedPromptStoreTest = AidsFolder;

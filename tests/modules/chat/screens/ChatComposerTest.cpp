@@ -52,8 +52,12 @@ TEST(ChatComposerTest, HeaderKeepsStartFrom98AndThePickerFrom64) {
     bool start;
     float picker;  // 0: hidden
   };
-  for (const auto& c : std::vector<Case>{{800, true, 220}, {400, true, 160}, {98, true, 0}, {97, false, 0},
-                                          {170, true, 64}, {160, true, 0}}) {
+  for (const auto& c : std::vector<Case>{{800, true, 220},
+                                         {400, true, 160},
+                                         {98, true, 0},
+                                         {97, false, 0},
+                                         {170, true, 64},
+                                         {160, true, 0}}) {
     auto pane = std::make_shared<ChatPanel>();
     LayOut(*pane, c.width, 500);
     EXPECT_EQ(pane->StartButton()->IsVisible(), c.start) << c.width;
@@ -79,7 +83,8 @@ TEST(ChatComposerTest, ShiftTabCyclesTheModeLink) {
 TEST(ChatComposerTest, SlashOpensTheDrawerAndNarrowsIt) {
   auto pane = std::make_shared<ChatPanel>();
   bool cleared = false;
-  pane->SetCommands({{"clear", "reset the transcript", std::make_shared<const std::function<void()>>([&] { cleared = true; })}});
+  pane->SetCommands({{"clear", "reset the transcript",
+                      std::make_shared<const std::function<void()>>([&] { cleared = true; })}});
   pane->Composer()->SetText("/");
   ASSERT_TRUE(pane->Drawer()->IsOpen());
   EXPECT_EQ(pane->Drawer()->Labels(),
@@ -122,7 +127,8 @@ TEST(ChatComposerTest, ModelsCommandListsTheSourceAndPicksOne) {
   });
   pane->ShowModelsCommand();
   ASSERT_TRUE(FramesUntil(*pane, [&] { return pane->Drawer()->IsOpen(); }));
-  EXPECT_EQ(pane->Drawer()->Labels(), (std::vector<std::string>{"Could not list models — is the server up?"}));
+  EXPECT_EQ(pane->Drawer()->Labels(),
+            (std::vector<std::string>{"Could not list models — is the server up?"}));
 }
 
 TEST(ChatComposerTest, StagedPromptsParkRestoreAndRemove) {

@@ -33,8 +33,8 @@ struct ScriptedStreamer {
   }
 
   static base::AsyncGenerator<ChatDelta> Play(std::vector<ChatDelta> deltas, bool hold,
-                                              std::optional<std::string> failure, std::chrono::milliseconds pace,
-                                              base::CancellationToken token) {
+                                              std::optional<std::string> failure,
+                                              std::chrono::milliseconds pace, base::CancellationToken token) {
     for (const auto& delta : deltas) {
       if (pace.count() > 0) co_await base::Delay(pace, token);
       ChatDelta next = delta;

@@ -110,9 +110,8 @@ TEST(ChatPaneStreamingTest, RepliesAreStoredAsStreamedStoppedOrFailed) {
     pane->SetStreamer(c.script.AsStreamer());
     pane->Send("q");
     if (c.stop) {
-      ASSERT_TRUE(FramesUntil(*pane, [&] {
-        return c.script.Deltas.empty() || pane->StreamingRow()->TextForTest() == "part";
-      }));
+      ASSERT_TRUE(FramesUntil(
+          *pane, [&] { return c.script.Deltas.empty() || pane->StreamingRow()->TextForTest() == "part"; }));
       pane->Stop();
     }
     ASSERT_TRUE(FramesUntilIdle(*pane)) << c.name;
@@ -204,22 +203,24 @@ TEST(ChatPaneStreamingTest, ApprovalsAreDecidedByModeAndSettings) {
     Outcome outcome;
   };
   const std::vector<Case> cases{
-      {"plan denies", ChatInteractionMode::Plan, "Reads a file — allow read_file?", true, false, false, Outcome::Denied},
-      {"auto approves", ChatInteractionMode::Auto, "Writes a file — allow write?", true, false, false, Outcome::Approved},
-      {"auto waits on destructive", ChatInteractionMode::Auto, "DeStRuCtIvE: drops it — allow drop?", true, false,
-       false, Outcome::Waits},
+      {"plan denies", ChatInteractionMode::Plan, "Reads a file — allow read_file?", true, false, false,
+       Outcome::Denied},
+      {"auto approves", ChatInteractionMode::Auto, "Writes a file — allow write?", true, false, false,
+       Outcome::Approved},
+      {"auto waits on destructive", ChatInteractionMode::Auto, "DeStRuCtIvE: drops it — allow drop?", true,
+       false, false, Outcome::Waits},
       {"auto remembers", ChatInteractionMode::Auto, "DESTRUCTIVE: drops it — allow drop?", true, true, true,
        Outcome::Approved},
       {"manual read-only", ChatInteractionMode::Manual, "READ-ONLY: lists — allow ls?", true, false, false,
        Outcome::Approved},
-      {"auto ignores the read-only rule", ChatInteractionMode::Auto, "destructive read-only — allow x?", true, false,
-       false, Outcome::Waits},
-      {"auto without the read-only rule", ChatInteractionMode::Auto, "read-only — allow ls?", false, false, false,
-       Outcome::Approved},
+      {"auto ignores the read-only rule", ChatInteractionMode::Auto, "destructive read-only — allow x?", true,
+       false, false, Outcome::Waits},
+      {"auto without the read-only rule", ChatInteractionMode::Auto, "read-only — allow ls?", false, false,
+       false, Outcome::Approved},
       {"manual with both off", ChatInteractionMode::Manual, "read-only — allow ls?", false, false, false,
        Outcome::Waits},
-      {"manual remembers nothing unasked", ChatInteractionMode::Manual, "Writes — allow w?", true, true, false,
-       Outcome::Waits},
+      {"manual remembers nothing unasked", ChatInteractionMode::Manual, "Writes — allow w?", true, true,
+       false, Outcome::Waits},
   };
   for (const auto& c : cases) {
     auto pane = std::make_shared<ChatPanel>();
@@ -238,7 +239,7 @@ TEST(ChatPaneStreamingTest, ApprovalsAreDecidedByModeAndSettings) {
     pane->SetStreamer(ScriptedStreamer{{Ask(approval)}}.AsStreamer());
     pane->Send("go");
     ASSERT_TRUE(FramesUntilIdle(*pane)) << c.name;
-    const Outcome got = !approval->Decided() ? Outcome::Waits
+    const Outcome got = !approval->Decided()   ? Outcome::Waits
                         : approval->Approved() ? Outcome::Approved
                                                : Outcome::Denied;
     EXPECT_EQ(got, c.outcome) << c.name;

@@ -135,7 +135,8 @@ TEST(ChatTranscriptTest, UserImagesShrinkByCount) {
   LayOut(*pane, 300, 700);
   const auto& thumbnails = pane->Rows()[0]->Thumbnails();
   EXPECT_LT(thumbnails[0]->Bounds().Height(), 92);
-  EXPECT_LE(thumbnails[2]->Bounds().Right, pane->Rows()[0]->Bounds().Left + 0.86f * pane->Rows()[0]->Bounds().Width());
+  EXPECT_LE(thumbnails[2]->Bounds().Right,
+            pane->Rows()[0]->Bounds().Left + 0.86f * pane->Rows()[0]->Bounds().Width());
 }
 
 TEST(ChatTranscriptTest, ActivityNumbersAndCounts) {
@@ -144,10 +145,8 @@ TEST(ChatTranscriptTest, ActivityNumbersAndCounts) {
     const char* summary;
     const char* task;
   };
-  for (const auto& r : std::vector<Row>{{999, "999", "999"},
-                                        {1500, "1k", "1.5k"},
-                                        {1000000, "1M", "1.0M"},
-                                        {2500000, "2.5M", "2.5M"}}) {
+  for (const auto& r : std::vector<Row>{
+           {999, "999", "999"}, {1500, "1k", "1.5k"}, {1000000, "1M", "1.0M"}, {2500000, "2.5M", "2.5M"}}) {
     EXPECT_EQ(ChatActivityBlock::CompactTokens(r.tokens), r.summary) << r.tokens;
     EXPECT_EQ(ChatActivityBlock::TaskTokens(r.tokens), r.task) << r.tokens;
   }
@@ -213,7 +212,8 @@ TEST(ChatTranscriptTest, ShortTranscriptsSitAtTheBottomAndScrollingStopsFollowin
   EXPECT_FALSE(pane->EmptyHint()->IsVisible());
 
   std::vector<ChatMessage> many;
-  for (int i = 0; i < 40; ++i) many.push_back({i % 2 ? ChatRole::Assistant : ChatRole::User, "line " + std::to_string(i), nullptr});
+  for (int i = 0; i < 40; ++i)
+    many.push_back({i % 2 ? ChatRole::Assistant : ChatRole::User, "line " + std::to_string(i), nullptr});
   pane->LoadTranscript(many);
   pane->Layout();
   EXPECT_NEAR(pane->Rows().back()->Bounds().Bottom, view.Bottom - 24, 1.0f);
