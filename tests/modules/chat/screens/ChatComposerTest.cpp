@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "modules/chat/contracts/IModelServerControl.h"
 #include "modules/chat/screens/BubbleRow.h"
 #include "modules/chat/screens/ChatPaneFixture.h"
 #include "modules/chat/screens/CommandDrawer.h"
@@ -129,6 +130,42 @@ TEST(ChatComposerTest, ModelsCommandListsTheSourceAndPicksOne) {
   ASSERT_TRUE(FramesUntil(*pane, [&] { return pane->Drawer()->IsOpen(); }));
   EXPECT_EQ(pane->Drawer()->Labels(),
             (std::vector<std::string>{"Could not list models — is the server up?"}));
+}
+
+struct ScriptedServer : IModelServerControl {
+  int result = 0;
+  base::Task<int> RunAsync(std::string model, std::function<void(std::string)> onOutputLine,
+                           base::CancellationToken) override {
+    for (int i = 1; i <= 8; ++i) onOutputLine(model + " line " + std::to_string(i));
+    if (result < 0) throw base::InvalidOperationException("no binary");
+    return base::FromResult(result);
+  }
+};
+
+TEST(ChatComposerTest, ServerActionKeepsSixLinesAndListsModels) {
+  auto pane = std::make_shared<ChatPanel>();
+  auto server = std::make_shared<ScriptedServer>();
+  pane->SetServerControl(server);
+  pane->SetModelSource([](base::CancellationToken) {
+    return base::FromResult(std::vector<std::string>{"tiny", "big"});
+  });
+  auto run = pane->RunServerActionAsync("tiny");
+  ASSERT_TRUE(
+      FramesUntil(*pane, [&] { return run.IsCompleted() && pane->ModelPicker()->Items().size() == 2; }));
+  EXPECT_EQ(pane->ProbeState(), ServerProbeState::Online);
+  const auto lines = pane->ServerOutputLines();
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines.front(), "tiny line 3");
+  EXPECT_EQ(pane->Model(), "tiny");
+  EXPECT_EQ(pane->ModelPicker()->SelectedItem(), "tiny");
+
+  server->result = -1;
+  auto failed = pane->RunServerActionAsync("tiny");
+  ASSERT_TRUE(FramesUntil(*pane, [&] { return failed.IsCompleted(); }));
+  EXPECT_EQ(pane->ProbeState(), ServerProbeState::Offline);
+  EXPECT_EQ(pane->ServerOutputLines().back(), "no binary");
+  pane->Update(0);
+  EXPECT_EQ(pane->StatusLink()->Text(), "offline · retry");
 }
 
 TEST(ChatComposerTest, StagedPromptsParkRestoreAndRemove) {
