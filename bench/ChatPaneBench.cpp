@@ -1,0 +1,131 @@
+// The conversation pane streaming a long reply: 10,000 tokens arrive ten per frame, and each frame
+// applies what arrived, lays the pane out and draws it. Reports the median and the first and last
+// frames of the pane's own work (apply and layout), so a reply that grows costlier to extend frame by
+// frame shows as a rising last/first ratio, and the same figures for the drawing that follows.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/Task.h"
+#include "modules/chat/screens/ChatPanel.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/scene/UiScene.h"
+
+namespace {
+
+namespace chat = modules::chat;
+
+constexpr int Tokens = 10000;
+constexpr int TokensPerFrame = 10;
+
+// Hands the streamer one batch of tokens per release and waits until the pane's background task has
+// put the whole batch into the pane's buffer, so every measured frame applies exactly one batch.
+struct Faucet {
+  std::vector<base::TaskCompletionSource<bool>> batches{Tokens / TokensPerFrame};
+  std::size_t released = 0;
+  // Batches the stream has finished handing on.
+  std::atomic<std::size_t> delivered{0};
+  void Release() {
+    batches[released++].TrySetResult(true);
+    while (delivered.load() < released) std::this_thread::yield();
+  }
+};
+
+std::string TokenText(int i) {
+  if (i % 120 == 119) return ".\n\n";
+  if (i % 40 == 39) return ", and `InsertRow` ";
+  return i % 7 == 0 ? " grid" : " rows";
+}
+
+base::AsyncGenerator<chat::ChatDelta> Stream(std::shared_ptr<Faucet> faucet) {
+  int token = 0;
+  for (auto& batch : faucet->batches) {
+    // Reaching the next wait means the consumer took every delta of the batch before.
+    faucet->delivered.store(static_cast<std::size_t>(token / TokensPerFrame));
+    auto ready = batch.GetTask();
+    co_await std::move(ready);
+    for (int i = 0; i < TokensPerFrame; ++i) {
+      chat::ChatDelta delta;
+      delta.TextDelta = TokenText(token++);
+      co_yield delta;
+    }
+  }
+  faucet->delivered.store(faucet->batches.size());
+}
+
+void BM_StreamTenThousandTokens(benchmark::State& state) {
+  for (auto _ : state) {
+    auto faucet = std::make_shared<Faucet>();
+    auto pane = std::make_shared<chat::ChatPanel>();
+    pane->SetStreamer([faucet](chat::ChatRequest, base::CancellationToken) { return Stream(faucet); });
+    pane->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 900, 700));
+    tirsane::UiScene scene;
+    scene.SetRoot(pane);
+    auto target = tirsane::gfx::Surface::Create(900, 700);
+    pane->Send("Explain how grid rows are inserted.");
+    for (int i = 0; i < 3; ++i) scene.Render(target->Canvas(), 0.016f);
+
+    // Each frame: the pane's own work (Flush applies the batch, then the layout), then the rest of the
+    // scene's frame, which is mostly Cairo drawing the visible text.
+    std::vector<double> applied;
+    std::vector<double> drawn;
+    auto since = [](std::chrono::steady_clock::time_point start) {
+      return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    while (faucet->released < faucet->batches.size()) {
+      faucet->Release();
+      auto start = std::chrono::steady_clock::now();
+      pane->Update(0.016f);
+      pane->Layout();
+      applied.push_back(since(start));
+      start = std::chrono::steady_clock::now();
+      scene.Render(target->Canvas(), 0.016f);
+      drawn.push_back(since(start));
+    }
+    pane->Stop();
+    auto median = [](std::vector<double> values) {
+      std::sort(values.begin(), values.end());
+      return values[values.size() / 2];
+    };
+    // First and last as the mean of ten frames, so one scheduling hiccup does not decide the ratio.
+    auto mean = [](const std::vector<double>& values, std::size_t from) {
+      double sum = 0;
+      for (std::size_t i = from; i < from + 10; ++i) sum += values[i];
+      return sum / 10;
+    };
+    const double first = mean(applied, 0);
+    const double last = mean(applied, applied.size() - 10);
+    state.counters["apply_median_ms"] = median(applied);
+    state.counters["apply_first_ms"] = first;
+    state.counters["apply_last_ms"] = last;
+    state.counters["apply_last_over_first"] = last / first;
+    state.counters["draw_median_ms"] = median(drawn);
+    state.counters["draw_last_over_first"] = mean(drawn, drawn.size() - 10) / mean(drawn, 0);
+  }
+}
+BENCHMARK(BM_StreamTenThousandTokens)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A settled pane with a short conversation: the cost of a frame with nothing streaming.
+void BM_IdleFrame(benchmark::State& state) {
+  auto pane = std::make_shared<chat::ChatPanel>();
+  pane->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 900, 700));
+  pane->LoadTranscript(
+      {{chat::ChatRole::User, "How are grid rows inserted?", nullptr},
+       {chat::ChatRole::Assistant, "Through `InsertRow`, which also repairs the row spans.", nullptr}});
+  tirsane::UiScene scene;
+  scene.SetRoot(pane);
+  auto target = tirsane::gfx::Surface::Create(900, 700);
+  for (int i = 0; i < 3; ++i) scene.Render(target->Canvas(), 0.016f);
+  for (auto _ : state) scene.Render(target->Canvas(), 0.016f);
+}
+BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

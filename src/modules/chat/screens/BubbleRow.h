@@ -1,0 +1,110 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "modules/chat/contracts/ChatDensity.h"
+#include "modules/chat/contracts/ChatMessage.h"
+#include "modules/chat/contracts/ChatToolEvent.h"
+#include "tirsane/scene/Panel.h"
+
+namespace tirsane {
+class Button;
+class MarkdownView;
+class ProgressRing;
+class StackPanel;
+class TextBlock;
+}  // namespace tirsane
+
+namespace modules::chat {
+
+class ChatActivityBlock;
+class ChatApproval;
+class ChatPanel;
+class Thumbnail;
+
+// One message of the transcript. A user row is a tinted bubble with the text and attached pictures; an
+// assistant row is a body of Markdown segments cut by tool lines, tool pictures and approval cards,
+// with the tool activity block, a waiting ring while nothing has arrived, and the end marks.
+class BubbleRow : public tirsane::Panel {
+ public:
+  // A call of this reply as the activity block lists it.
+  struct TrackedCall {
+    std::string Name;
+    std::string Label;
+    bool Done = false;
+    bool Failed = false;
+  };
+
+  BubbleRow(ChatPanel* pane, ChatMessage message, bool streaming);
+  ~BubbleRow() override;
+
+  const ChatMessage& Message() const { return message_; }
+  bool IsUser() const { return user_; }
+  bool HasBody() const { return body_ != nullptr; }
+  bool IsWaiting() const { return waiting_; }
+  void SetWaiting(bool value) { waiting_ = value; }
+  bool Highlighted() const { return highlighted_; }
+  void SetHighlighted(bool value) { highlighted_ = value; }
+
+  void ApplyText(const std::string& tail);
+  void ApplyToolLine(const ChatToolEvent& event);
+  void ShowToolImage(const ChatToolEvent& event);
+  void TrackActivity(const ChatToolEvent& event);
+  void ApplyApproval(const std::shared_ptr<ChatApproval>& approval);
+  void CompleteStreaming(bool stopped);
+  void ShowError(const std::string& message, std::function<void()> retry);
+  void ApplyDensity(const ChatDensity& density);
+  void ApplyFontScale(float scale);
+  // A current segment longer than this moves on to a new one at its last safe paragraph break.
+  static constexpr std::size_t SettledSegmentLength = 2000;
+  // Where a new segment may start in the text: after a blank line, outside code fences, before a
+  // paragraph that starts with a letter; npos when there is no such place.
+  static std::size_t SafeBreak(const std::string& text);
+  // The user text, or the Markdown of every segment; what the find bar searches.
+  std::string TextForTest() const;
+
+  const std::shared_ptr<tirsane::StackPanel>& Body() const { return body_; }
+  const std::shared_ptr<ChatActivityBlock>& Activity() const { return activity_; }
+  bool ActivityReplacedLines() const { return activityReplaced_; }
+  const std::vector<TrackedCall>& Tracked() const { return tracked_; }
+  const std::vector<std::shared_ptr<Thumbnail>>& Thumbnails() const { return thumbnails_; }
+  const std::vector<std::shared_ptr<tirsane::MarkdownView>>& Segments() const { return segments_; }
+  const std::shared_ptr<tirsane::TextBlock>& StoppedText() const { return stopped_; }
+  const std::shared_ptr<tirsane::TextBlock>& ErrorText() const { return error_; }
+  const std::shared_ptr<tirsane::Button>& RetryButton() const { return retry_; }
+
+  void Layout() override;
+  void Draw(tirsane::gfx::Canvas& canvas) override;
+
+ private:
+  void NewTailSegment(const std::string& text);
+  void ApplyDensityTo(tirsane::MarkdownView& segment) const;
+  void EndActivity(bool failed, bool stopped);
+  float PlaceMeasured(tirsane::UiElement& element, float x, float y, float width, float minHeight);
+
+  ChatPanel* pane_;
+  ChatMessage message_;
+  bool user_;
+  ChatDensity density_;
+  std::shared_ptr<tirsane::Panel> bubble_;
+  std::shared_ptr<tirsane::TextBlock> userText_;
+  std::vector<std::shared_ptr<Thumbnail>> thumbnails_;
+  std::shared_ptr<tirsane::StackPanel> body_;
+  std::vector<std::shared_ptr<tirsane::MarkdownView>> segments_;
+  std::string segmentText_;
+  std::shared_ptr<tirsane::ProgressRing> ring_;
+  bool waiting_ = false;
+  std::vector<TrackedCall> tracked_;
+  std::shared_ptr<ChatActivityBlock> activity_;
+  bool activityReplaced_ = false;
+  std::shared_ptr<tirsane::TextBlock> stopped_;
+  std::shared_ptr<tirsane::TextBlock> error_;
+  std::shared_ptr<tirsane::Button> retry_;
+  bool highlighted_ = false;
+};
+
+}  // namespace modules::chat

@@ -1,0 +1,443 @@
+#include "modules/chat/screens/ChatPanel.h"
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <variant>
+
+#include "base/Exceptions.h"
+#include "base/Text.h"
+#include "base/ThreadPool.h"
+#include "base/TimeProvider.h"
+#include "modules/chat/contracts/ChatApproval.h"
+#include "modules/chat/contracts/IModelServerControl.h"
+#include "modules/chat/screens/BubbleRow.h"
+#include "modules/chat/screens/ChatActivityBlock.h"
+#include "modules/chat/screens/StickScrollView.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/editor/TextArea.h"
+#include "tirsane/layout/StackPanel.h"
+
+namespace modules::chat {
+
+// What the pane shares with its background work: the delta buffer behind its gate, the remembered
+// approvals, the server output lines and the hand-overs of listings. Held by pointer so that work
+// still running after the pane is gone writes into something alive.
+struct ChatPanel::Shared {
+  using Event = std::variant<ChatToolEvent, std::shared_ptr<ChatApproval>>;
+
+  std::mutex gate;
+  std::string pendingText;
+  std::vector<Event> pendingEvents;
+  bool finished = false;
+  std::exception_ptr error;
+  std::atomic<bool> dirty{false};
+
+  std::mutex rememberedLock;
+  std::set<std::string> remembered;
+
+  std::mutex outputLock;
+  std::deque<std::string> outputLines;
+  bool outputChanged = false;
+  std::atomic<int> probe{static_cast<int>(ServerProbeState::Unknown)};
+
+  std::mutex handoverLock;
+  std::optional<std::vector<std::string>> models;
+  // The models command's answer: the names, or nothing when the listing failed.
+  std::optional<std::optional<std::vector<std::string>>> drawerModels;
+
+  void AppendOutput(std::string line) {
+    std::lock_guard lock(outputLock);
+    outputLines.push_back(std::move(line));
+    while (outputLines.size() > 6) outputLines.pop_front();
+    outputChanged = true;
+  }
+};
+
+namespace {
+
+base::Task<void> PumpReply(std::shared_ptr<ChatPanel::Shared> shared, Streamer streamer, ChatRequest request,
+                           base::CancellationToken token) {
+  try {
+    auto stream = streamer(std::move(request), token);
+    stream.WithCancellation(token);
+    while (co_await stream.MoveNextAsync()) {
+      const ChatDelta& delta = stream.Current();
+      {
+        std::lock_guard lock(shared->gate);
+        if (delta.TextDelta && !delta.TextDelta->empty()) shared->pendingText += *delta.TextDelta;
+        if (delta.Tool) shared->pendingEvents.emplace_back(*delta.Tool);
+        if (delta.Approval) shared->pendingEvents.emplace_back(delta.Approval);
+      }
+      shared->dirty.store(true, std::memory_order_release);
+    }
+    std::lock_guard lock(shared->gate);
+    shared->finished = true;
+  } catch (const base::OperationCanceledException&) {
+    std::lock_guard lock(shared->gate);
+    shared->finished = true;
+  } catch (...) {
+    std::lock_guard lock(shared->gate);
+    shared->error = std::current_exception();
+    shared->finished = true;
+  }
+  shared->dirty.store(true, std::memory_order_release);
+}
+
+base::Task<void> ListModels(std::shared_ptr<ChatPanel::Shared> shared,
+                            ChatPanel::ModelSourceFunction source) {
+  try {
+    auto listing = source(base::CancellationToken());
+    std::vector<std::string> names = co_await std::move(listing);
+    {
+      std::lock_guard lock(shared->handoverLock);
+      shared->models = std::move(names);
+    }
+    shared->probe.store(static_cast<int>(ServerProbeState::Online));
+  } catch (...) {
+    shared->probe.store(static_cast<int>(ServerProbeState::Offline));
+  }
+}
+
+base::Task<void> ListModelsForDrawer(std::shared_ptr<ChatPanel::Shared> shared,
+                                     ChatPanel::ModelSourceFunction source) {
+  std::optional<std::vector<std::string>> names;
+  try {
+    auto listing = source(base::CancellationToken());
+    std::vector<std::string> listed = co_await std::move(listing);
+    names = std::move(listed);
+  } catch (...) {
+    names.reset();
+  }
+  std::lock_guard lock(shared->handoverLock);
+  shared->drawerModels = std::move(names);
+}
+
+std::string MessageOf(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown error";
+  }
+}
+
+}  // namespace
+
+ChatPanel::ChatPanel() : shared_(std::make_shared<Shared>()), clock_(base::TimeProvider::System()) {
+  density_ = ChatDensity::Preset("Comfortable").value_or(ChatDensity{1.55f, 10, 6, 18});
+  BuildChrome();
+}
+
+ChatPanel::~ChatPanel() {
+  // A reply still streaming stops: nothing will read its buffer any more.
+  if (cts_) cts_->Cancel();
+}
+
+void ChatPanel::SetClock(std::shared_ptr<base::TimeProvider> value) {
+  clock_ = value ? std::move(value) : base::TimeProvider::System();
+}
+
+void ChatPanel::AddRow(const ChatMessage& message, bool streaming) {
+  auto row = std::make_shared<BubbleRow>(this, message, streaming);
+  rows_.push_back(row);
+  stack_->AddChild(row);
+  if (streaming) streamingRow_ = row;
+}
+
+void ChatPanel::ClearRows() {
+  rows_.clear();
+  stack_->ClearChildren();
+  streamingRow_.reset();
+  findMatches_.clear();
+  findIndex_ = -1;
+}
+
+void ChatPanel::Send(const std::string& text) {
+  if (cts_ || base::IsBlank(text)) return;
+  base::wire::List<ChatImage> images;
+  if (!pendingImages_.empty()) images = base::wire::MakeList(std::move(pendingImages_));
+  pendingImages_.clear();
+
+  std::string body = base::Trim(text);
+  for (const auto& document : pendingDocuments_) {
+    body += "\n\n`" + document.Name + "`:\n```\n" + document.Content + "\n```";
+  }
+  pendingDocuments_.clear();
+
+  ChatMessage user{ChatRole::User, body, images};
+  messages_.push_back(user);
+  AddRow(user, false);
+
+  if (!streamer_) {
+    ChatMessage canned{ChatRole::Assistant, "*No model connected — wire `Streamer` to talk to a server.*",
+                       nullptr};
+    messages_.push_back(canned);
+    AddRow(canned, false);
+    followEnd_ = true;
+    return;
+  }
+
+  std::vector<ChatMessage> sent;
+  if (!base::IsBlank(systemPrompt_)) sent.push_back({ChatRole::System, systemPrompt_, nullptr});
+  sent.insert(sent.end(), messages_.begin(), messages_.end());
+  ChatRequest request{model_, base::wire::MakeList(std::move(sent))};
+
+  replyStart_ = clock_->GetUtcNow();
+  AddRow({ChatRole::Assistant, "", nullptr}, true);
+  followEnd_ = true;
+  {
+    std::lock_guard lock(shared_->gate);
+    shared_->pendingText.clear();
+    shared_->pendingEvents.clear();
+    shared_->finished = false;
+    shared_->error = nullptr;
+  }
+  appliedLength_ = 0;
+  cts_ = std::make_shared<base::CancellationTokenSource>();
+  auto token = cts_->Token();
+  base::Task<void> task = base::Run([shared = shared_, streamer = streamer_, request = std::move(request),
+                                     token] { return PumpReply(shared, streamer, request, token); });
+  Working.Invoke(task);
+}
+
+void ChatPanel::SendFromComposer() {
+  std::string text = composer_->Text();
+  if (base::IsBlank(text)) return;
+  composer_->SetText({});
+  Send(text);
+}
+
+void ChatPanel::Stop() {
+  if (cts_) cts_->Cancel();
+}
+
+std::chrono::milliseconds ChatPanel::ReplyElapsed() const {
+  if (!replyStart_) return std::chrono::milliseconds(0);
+  return std::max(std::chrono::milliseconds(0),
+                  std::chrono::duration_cast<std::chrono::milliseconds>(clock_->GetUtcNow() - *replyStart_));
+}
+
+void ChatPanel::Retry() {
+  const std::size_t n = messages_.size();
+  if (n < 2 || messages_[n - 1].Role != ChatRole::Assistant || messages_[n - 2].Role != ChatRole::User)
+    return;
+  std::string text = messages_[n - 2].Text;
+  messages_.resize(n - 2);
+  if (rows_.size() > 1) {
+    for (int i = 0; i < 2; ++i) {
+      stack_->RemoveChild(rows_.back().get());
+      rows_.pop_back();
+    }
+  }
+  Send(text);
+}
+
+void ChatPanel::LoadTranscript(const std::vector<ChatMessage>& messages) {
+  if (cts_) return;
+  messages_.clear();
+  ClearRows();
+  {
+    std::lock_guard lock(shared_->rememberedLock);
+    shared_->remembered.clear();
+  }
+  codeWrap_ = false;
+  for (const auto& message : messages) {
+    messages_.push_back(message);
+    AddRow(message, false);
+  }
+  followEnd_ = true;
+}
+
+void ChatPanel::Update(float elapsedSeconds) {
+  Flush();
+  tirsane::Panel::Update(elapsedSeconds);
+}
+
+void ChatPanel::Flush() {
+  TakeHandovers();
+  RefreshFooter();
+  SyncFolderBadges();
+
+  if (!shared_->dirty.exchange(false, std::memory_order_acq_rel)) return;
+  std::string text;
+  bool finished;
+  std::exception_ptr error;
+  std::vector<Shared::Event> events;
+  {
+    std::lock_guard lock(shared_->gate);
+    text = shared_->pendingText;
+    finished = shared_->finished;
+    error = shared_->error;
+    events.swap(shared_->pendingEvents);
+  }
+  if (!streamingRow_) return;
+  auto row = streamingRow_;
+  if (text.size() > appliedLength_) {
+    row->ApplyText(text.substr(appliedLength_));
+    appliedLength_ = text.size();
+  }
+  for (auto& event : events) {
+    if (auto* tool = std::get_if<ChatToolEvent>(&event)) {
+      if (!row->HasBody()) continue;
+      row->SetWaiting(false);
+      row->TrackActivity(*tool);
+      if (!row->ActivityReplacedLines()) row->ApplyToolLine(*tool);
+      row->ShowToolImage(*tool);
+    } else {
+      auto& approval = std::get<std::shared_ptr<ChatApproval>>(event);
+      Decide(approval);
+      row->ApplyApproval(approval);
+    }
+  }
+  if (!finished) return;
+  EndReply(text, cts_ && cts_->IsCancellationRequested(), error);
+}
+
+void ChatPanel::EndReply(const std::string& text, bool stopped, std::exception_ptr error) {
+  auto row = streamingRow_;
+  cts_.reset();
+  streamingRow_.reset();
+  if (!error) {
+    row->CompleteStreaming(stopped);
+  } else {
+    row->ShowError(MessageOf(error), [this] { Retry(); });
+  }
+  if (replyStart_) {
+    lastReplyElapsed_ = ReplyElapsed();
+    lastReplyChars_ = text.size();
+    replyStart_.reset();
+  }
+  std::string reply;
+  if (error) {
+    reply = text + (text.empty() ? "" : "\n\n") + "(error: " + MessageOf(error) + ")";
+  } else {
+    reply = stopped ? text + " (stopped)" : text;
+  }
+  ChatMessage message{ChatRole::Assistant, reply, nullptr};
+  messages_.push_back(message);
+  MessageCompleted.Invoke(message);
+}
+
+void ChatPanel::Decide(const std::shared_ptr<ChatApproval>& approval) {
+  const std::string& question = approval->Question();
+  const auto ignoreCase = base::StringComparison::OrdinalIgnoreCase;
+  if (mode_ == ChatInteractionMode::Plan) {
+    approval->Deny();
+    return;
+  }
+  if (mode_ == ChatInteractionMode::Auto && !base::Contains(question, "DESTRUCTIVE", ignoreCase)) {
+    approval->Approve();
+    return;
+  }
+  if (mode_ == ChatInteractionMode::Manual && autoApproveReadOnly_ &&
+      base::Contains(question, "read-only", ignoreCase)) {
+    approval->Approve();
+    return;
+  }
+  if (!rememberApprovals_) return;
+  {
+    std::lock_guard lock(shared_->rememberedLock);
+    if (shared_->remembered.count(question)) approval->Approve();
+  }
+  if (approval->Decided()) return;
+  // Remembered off the render thread: the answer may come from the card's button or from elsewhere.
+  approval->Decision().OnCompleted([shared = shared_, approval] {
+    base::ThreadPool::QueueUserWorkItem([shared, approval] {
+      if (!approval->Approved()) return;
+      std::lock_guard lock(shared->rememberedLock);
+      shared->remembered.insert(approval->Question());
+    });
+  });
+}
+
+bool ChatPanel::RemembersApproval(const std::string& question) const {
+  std::lock_guard lock(shared_->rememberedLock);
+  return shared_->remembered.count(question) > 0;
+}
+
+ServerProbeState ChatPanel::ProbeState() const {
+  return static_cast<ServerProbeState>(shared_->probe.load());
+}
+
+std::vector<std::string> ChatPanel::ServerOutputLines() const {
+  std::lock_guard lock(shared_->outputLock);
+  return {shared_->outputLines.begin(), shared_->outputLines.end()};
+}
+
+void ChatPanel::RefreshModels() {
+  if (!modelSource_) return;
+  listing_ = base::Run([shared = shared_, source = modelSource_] { return ListModels(shared, source); });
+}
+
+base::Task<void> ChatPanel::RunServerActionAsync(std::string model) {
+  if (!serverControl_) co_return;
+  auto shared = shared_;
+  shared->probe.store(static_cast<int>(ServerProbeState::Starting));
+  {
+    std::lock_guard lock(shared->outputLock);
+    shared->outputLines.clear();
+    shared->outputChanged = true;
+  }
+  try {
+    auto run = serverControl_->RunAsync(
+        std::move(model), [shared](std::string line) { shared->AppendOutput(std::move(line)); },
+        base::CancellationToken());
+    const int result = co_await std::move(run);
+    shared->probe.store(static_cast<int>(result == 0 ? ServerProbeState::Online : ServerProbeState::Offline));
+  } catch (const std::exception& e) {
+    shared->probe.store(static_cast<int>(ServerProbeState::Offline));
+    shared->AppendOutput(e.what());
+    co_return;
+  }
+  RefreshModels();
+}
+
+void ChatPanel::TakeHandovers() {
+  std::optional<std::vector<std::string>> models;
+  std::optional<std::optional<std::vector<std::string>>> drawer;
+  {
+    std::lock_guard lock(shared_->handoverLock);
+    models.swap(shared_->models);
+    drawer.swap(shared_->drawerModels);
+  }
+  if (models) ApplyModelList(std::move(*models));
+  {
+    std::lock_guard lock(shared_->outputLock);
+    if (shared_->outputChanged) {
+      shared_->outputChanged = false;
+      std::vector<std::string> lines(shared_->outputLines.begin(), shared_->outputLines.end());
+      serverOutput_->SetText(base::Join("\n", lines));
+    }
+  }
+  if (!drawer) return;
+  std::vector<DrawerItem> items;
+  if (!*drawer) {
+    items.push_back({"Could not list models — is the server up?", [this] { OpenDrawer({}); }});
+  } else {
+    for (const auto& name : **drawer) {
+      items.push_back({name, [this, name] {
+                         if (model_ != name) {
+                           model_ = name;
+                           SyncModelPicker();
+                         }
+                         OpenDrawer({});
+                       }});
+    }
+  }
+  OpenDrawer(std::move(items));
+}
+
+void ChatPanel::ShowModelsCommand() {
+  if (!modelSource_) {
+    OpenDrawer({{"No model source connected", [this] { OpenDrawer({}); }}});
+    return;
+  }
+  auto task =
+      base::Run([shared = shared_, source = modelSource_] { return ListModelsForDrawer(shared, source); });
+  Working.Invoke(task);
+}
+
+}  // namespace modules::chat

@@ -1,0 +1,320 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Event.h"
+#include "base/Task.h"
+#include "modules/chat/contracts/ChatCommand.h"
+#include "modules/chat/contracts/ChatDensity.h"
+#include "modules/chat/contracts/ChatImage.h"
+#include "modules/chat/contracts/ChatInteractionMode.h"
+#include "modules/chat/contracts/ChatMessage.h"
+#include "modules/chat/contracts/ChatStreamer.h"
+#include "modules/chat/contracts/LinkedFolder.h"
+#include "modules/chat/screens/IDictationSurface.h"
+#include "tirsane/scene/Panel.h"
+
+namespace base {
+class CancellationTokenSource;
+class TimeProvider;
+}  // namespace base
+namespace tirsane {
+class Button;
+class ComboBox;
+class HyperlinkButton;
+class Label;
+class StackPanel;
+class TextArea;
+class TextBlock;
+namespace gfx {
+class Image;
+}
+}  // namespace tirsane
+
+namespace modules::chat {
+
+class BubbleRow;
+class ChatApproval;
+class CommandDrawer;
+class FileStagedPromptStore;
+class FindBar;
+class HoldButton;
+class IModelServerControl;
+class Lightbox;
+class StagedDrawer;
+class StickScrollView;
+
+// Where a pane's model server stands, as its status link shows.
+enum class ServerProbeState { Unknown = 0, Offline = 1, Starting = 2, Online = 3 };
+
+// The conversation pane: a transcript above a composer, with a header (model picker, server start)
+// and a footer of status links. A send runs the Streamer on a pool task that drops every delta into a
+// lock-guarded buffer; Flush, once per frame on the render thread, is the only place streamed data
+// reaches the view. The pane stores nothing itself: it raises MessageCompleted after each reply.
+class ChatPanel : public tirsane::Panel, public IDictationSurface {
+ public:
+  using ModelSourceFunction = std::function<base::Task<std::vector<std::string>>(base::CancellationToken)>;
+  using FoldersFunction = std::function<std::vector<LinkedFolder>()>;
+  struct PendingDocument {
+    std::string Name;
+    std::string Content;
+  };
+  // A row of the command drawer.
+  using DrawerItem = std::pair<std::string, std::function<void()>>;
+
+  static constexpr float Gutter = 22;
+
+  ChatPanel();
+  ~ChatPanel() override;
+
+  // Conversation.
+  const std::vector<ChatMessage>& Messages() const { return messages_; }
+  const std::string& Model() const { return model_; }
+  void SetModel(std::string value) { model_ = std::move(value); }
+  const std::string& SystemPrompt() const { return systemPrompt_; }
+  void SetSystemPrompt(std::string value) { systemPrompt_ = std::move(value); }
+  const Streamer& GetStreamer() const { return streamer_; }
+  void SetStreamer(Streamer value) { streamer_ = std::move(value); }
+  base::Event<base::Task<void>> Working;
+  base::Event<ChatMessage> MessageCompleted;
+
+  void Send(const std::string& text);
+  void SendFromComposer();
+  void LoadTranscript(const std::vector<ChatMessage>& messages);
+  void Retry();
+  void Update(float elapsedSeconds) override;
+  void Flush();
+  bool IsStreaming() const { return cts_ != nullptr; }
+  // Whether an earlier approval of exactly this question is remembered for this conversation.
+  bool RemembersApproval(const std::string& question) const;
+  // Stops the reply in flight, as the stop button and Escape do.
+  void Stop();
+  std::chrono::milliseconds ReplyElapsed() const;
+
+  // Next-send attachments.
+  std::vector<ChatImage>& PendingImages() { return pendingImages_; }
+  std::vector<PendingDocument>& PendingDocuments() { return pendingDocuments_; }
+
+  // Model server.
+  const ModelSourceFunction& ModelSource() const { return modelSource_; }
+  void SetModelSource(ModelSourceFunction value) { modelSource_ = std::move(value); }
+  const std::shared_ptr<IModelServerControl>& ServerControl() const { return serverControl_; }
+  void SetServerControl(std::shared_ptr<IModelServerControl> value) { serverControl_ = std::move(value); }
+  const std::string& ServerLabel() const { return serverLabel_; }
+  void SetServerLabel(std::string value) { serverLabel_ = std::move(value); }
+  ServerProbeState ProbeState() const;
+  std::vector<std::string> ServerOutputLines() const;
+  void RefreshModels();
+  base::Task<void> RunServerActionAsync(std::string model);
+  void SyncModelPicker();
+
+  // Options the composition sets.
+  ChatInteractionMode Mode() const { return mode_; }
+  void SetMode(ChatInteractionMode value) { mode_ = value; }
+  void CycleMode();
+  bool AutoApproveReadOnly() const { return autoApproveReadOnly_; }
+  void SetAutoApproveReadOnly(bool value) { autoApproveReadOnly_ = value; }
+  bool RememberApprovals() const { return rememberApprovals_; }
+  void SetRememberApprovals(bool value) { rememberApprovals_ = value; }
+  bool ExpandActivityWhileRunning() const { return expandActivityWhileRunning_; }
+  void SetExpandActivityWhileRunning(bool value) { expandActivityWhileRunning_ = value; }
+  bool ReduceMotion() const { return reduceMotion_; }
+  void SetReduceMotion(bool value);
+  const std::string& Placeholder() const { return placeholder_; }
+  void SetPlaceholder(std::string value) { placeholder_ = std::move(value); }
+  bool ShowDictate() const { return showDictate_; }
+  void SetShowDictate(bool value) { showDictate_ = value; }
+  const std::optional<float>& ReadingWidth() const { return readingWidth_; }
+  void SetReadingWidth(std::optional<float> value) { readingWidth_ = value; }
+  bool CanAttachImages() const { return canAttachImages_; }
+  void SetCanAttachImages(bool value) { canAttachImages_ = value; }
+  const std::string& AttachUnavailableReason() const { return attachUnavailableReason_; }
+  void SetAttachUnavailableReason(std::string value) { attachUnavailableReason_ = std::move(value); }
+  bool HasSavedSession() const { return hasSavedSession_; }
+  void SetHasSavedSession(bool value) { hasSavedSession_ = value; }
+  const std::vector<ChatCommand>& Commands() const { return commands_; }
+  void SetCommands(std::vector<ChatCommand> value) { commands_ = std::move(value); }
+  const FoldersFunction& FoldersProvider() const { return foldersProvider_; }
+  void SetFoldersProvider(FoldersFunction value) { foldersProvider_ = std::move(value); }
+  const std::shared_ptr<FileStagedPromptStore>& StagedPrompts() const { return stagedStore_; }
+  void SetStagedPrompts(std::shared_ptr<FileStagedPromptStore> store);
+  const ChatDensity& Density() const { return density_; }
+  void SetDensity(const ChatDensity& value);
+  float FontScale() const { return fontScale_; }
+  void SetFontScale(float value);
+  bool ShowHeader() const { return showHeader_; }
+  void SetShowHeader(bool value) { showHeader_ = value; }
+  bool ShowFooter() const { return showFooter_; }
+  void SetShowFooter(bool value) { showFooter_ = value; }
+  const std::shared_ptr<base::TimeProvider>& Clock() const { return clock_; }
+  void SetClock(std::shared_ptr<base::TimeProvider> value);
+  // The code-wrap choice new Markdown segments start with.
+  bool CodeWrap() const { return codeWrap_; }
+  void SetCodeWrap(bool value) { codeWrap_ = value; }
+
+  base::Event<std::string> LinkActivated;
+  base::Event<> SettingsRequested;
+  base::Event<std::string> UnlinkFolderRequested;
+  base::Event<> DictationPressed;
+  base::Event<> DictationReleased;
+
+  // Dictation.
+  DictationState Dictation() const override { return dictation_; }
+  void SetDictation(DictationState state) override;
+  void ShowDictationNotice(const std::string& text) override;
+  void AcceptDictation(const std::string& text, bool sendNow) override;
+
+  // Attachments and folders.
+  void AttachFromDialog();
+  void SyncFolderBadges();
+
+  // Find bar, command drawer and staged prompts.
+  void RunFind(const std::string& query);
+  void StepFind(int direction);
+  void FocusMatch();
+  const std::vector<int>& FindMatches() const { return findMatches_; }
+  int FindIndex() const { return findIndex_; }
+  std::vector<DrawerItem> MatchingCommands(const std::string& text);
+  void ShowModelsCommand();
+  void StageDraft();
+  void RestoreStaged(int index);
+  void RemoveStaged(int index);
+  const std::vector<std::string>& Staged() const { return staged_; }
+
+  // Lays out again whenever the transcript's rows moved; the reading column's width.
+  float EffectiveColumnWidth(float available) const;
+  void ShowImage(std::shared_ptr<const tirsane::gfx::Image> image);
+
+  // Parts, for the owner and tests.
+  const std::vector<std::shared_ptr<BubbleRow>>& Rows() const { return rows_; }
+  const std::shared_ptr<BubbleRow>& StreamingRow() const { return streamingRow_; }
+  const std::shared_ptr<tirsane::TextArea>& Composer() const { return composer_; }
+  const std::shared_ptr<tirsane::ComboBox>& ModelPicker() const { return modelPicker_; }
+  const std::shared_ptr<tirsane::Button>& StartButton() const { return start_; }
+  const std::shared_ptr<tirsane::Button>& StageButton() const { return stage_; }
+  const std::shared_ptr<tirsane::Button>& AddButton() const { return add_; }
+  const std::shared_ptr<tirsane::Button>& LinkButton() const { return link_; }
+  const std::shared_ptr<HoldButton>& DictateButton() const { return dictate_; }
+  const std::shared_ptr<tirsane::Button>& SendButton() const { return send_; }
+  const std::shared_ptr<tirsane::StackPanel>& FolderBadges() const { return badges_; }
+  const std::shared_ptr<tirsane::HyperlinkButton>& StatusLink() const { return statusLink_; }
+  const std::shared_ptr<tirsane::HyperlinkButton>& StagedLink() const { return stagedLink_; }
+  const std::shared_ptr<tirsane::HyperlinkButton>& SettingsLink() const { return settingsLink_; }
+  const std::shared_ptr<tirsane::HyperlinkButton>& ModeLink() const { return modeLink_; }
+  const std::shared_ptr<tirsane::HyperlinkButton>& FindLink() const { return findLink_; }
+  const std::shared_ptr<tirsane::Label>& FooterFigures() const { return figures_; }
+  const std::shared_ptr<tirsane::TextBlock>& ServerOutput() const { return serverOutput_; }
+  const std::shared_ptr<tirsane::TextBlock>& EmptyHint() const { return emptyHint_; }
+  const std::shared_ptr<StickScrollView>& Transcript() const { return transcript_; }
+  const std::shared_ptr<tirsane::StackPanel>& TranscriptStack() const { return stack_; }
+  const std::shared_ptr<FindBar>& Find() const { return findBar_; }
+  const std::shared_ptr<CommandDrawer>& Drawer() const { return commandDrawer_; }
+  const std::shared_ptr<StagedDrawer>& StagedPanel() const { return stagedDrawer_; }
+  const std::shared_ptr<Lightbox>& ImageView() const { return lightbox_; }
+  bool FollowEnd() const { return followEnd_; }
+
+  void Layout() override;
+  void Draw(tirsane::gfx::Canvas& canvas) override;
+
+  // What the pane shares with its background work (defined in its source).
+  struct Shared;
+
+ private:
+  void AddRow(const ChatMessage& message, bool streaming);
+  void ClearRows();
+  void Decide(const std::shared_ptr<ChatApproval>& approval);
+  void EndReply(const std::string& text, bool stopped, std::exception_ptr error);
+  void RefreshFooter();
+  void TakeHandovers();
+  bool OnComposerKey(const tirsane::KeyEvent& e);
+  void OnComposerTextChanged(const std::string& text);
+  void ApplyModelList(std::vector<std::string> names);
+  void OpenDrawer(std::vector<DrawerItem> items);
+  void SaveStaged();
+  void LayoutHeader(const tirsane::gfx::Rect& b);
+  float LayoutTranscript(const tirsane::gfx::Rect& b, float top, float bottom, float inset);
+  void LayoutComposer(const tirsane::gfx::Rect& b, float t, float inset);
+  void LayoutFooter(const tirsane::gfx::Rect& b, float t, float inset);
+  void LayoutOverlays(const tirsane::gfx::Rect& b, float t);
+  void BuildChrome();
+
+  std::shared_ptr<Shared> shared_;
+  std::vector<ChatMessage> messages_;
+  std::string model_;
+  std::string systemPrompt_;
+  Streamer streamer_;
+  std::shared_ptr<base::CancellationTokenSource> cts_;
+  std::shared_ptr<BubbleRow> streamingRow_;
+  std::size_t appliedLength_ = 0;
+  std::optional<std::chrono::system_clock::time_point> replyStart_;
+  std::chrono::milliseconds lastReplyElapsed_{0};
+  std::size_t lastReplyChars_ = 0;
+  std::vector<ChatImage> pendingImages_;
+  std::vector<PendingDocument> pendingDocuments_;
+  ModelSourceFunction modelSource_;
+  std::shared_ptr<IModelServerControl> serverControl_;
+  std::string serverLabel_;
+  std::optional<base::Task<void>> listing_;
+
+  ChatInteractionMode mode_ = ChatInteractionMode::Manual;
+  bool autoApproveReadOnly_ = true;
+  bool rememberApprovals_ = false;
+  bool expandActivityWhileRunning_ = true;
+  bool reduceMotion_ = false;
+  std::string placeholder_ = "Ask anything…";
+  bool showDictate_ = true;
+  std::optional<float> readingWidth_ = 720.0f;
+  bool canAttachImages_ = false;
+  std::string attachUnavailableReason_;
+  bool hasSavedSession_ = false;
+  std::vector<ChatCommand> commands_;
+  FoldersFunction foldersProvider_;
+  std::shared_ptr<FileStagedPromptStore> stagedStore_;
+  ChatDensity density_;
+  float fontScale_ = 1;
+  bool showHeader_ = true;
+  bool showFooter_ = true;
+  std::shared_ptr<base::TimeProvider> clock_;
+  bool codeWrap_ = false;
+  DictationState dictation_ = DictationState::Idle;
+  std::optional<std::string> dictationNotice_;
+  bool followEnd_ = true;
+  std::optional<std::string> folderKey_;
+
+  std::vector<int> findMatches_;
+  int findIndex_ = -1;
+  std::vector<std::string> staged_;
+
+  std::vector<std::shared_ptr<BubbleRow>> rows_;
+  std::shared_ptr<tirsane::ComboBox> modelPicker_;
+  std::shared_ptr<tirsane::Button> start_;
+  std::shared_ptr<tirsane::TextBlock> serverOutput_;
+  std::shared_ptr<StickScrollView> transcript_;
+  std::shared_ptr<tirsane::StackPanel> stack_;
+  std::shared_ptr<tirsane::TextBlock> emptyHint_;
+  std::shared_ptr<tirsane::Button> stage_;
+  std::shared_ptr<tirsane::Button> add_;
+  std::shared_ptr<tirsane::Button> link_;
+  std::shared_ptr<HoldButton> dictate_;
+  std::shared_ptr<tirsane::StackPanel> badges_;
+  std::shared_ptr<tirsane::TextArea> composer_;
+  std::shared_ptr<tirsane::Button> send_;
+  std::shared_ptr<tirsane::HyperlinkButton> statusLink_;
+  std::shared_ptr<tirsane::HyperlinkButton> stagedLink_;
+  std::shared_ptr<tirsane::HyperlinkButton> settingsLink_;
+  std::shared_ptr<tirsane::HyperlinkButton> modeLink_;
+  std::shared_ptr<tirsane::HyperlinkButton> findLink_;
+  std::shared_ptr<tirsane::Label> figures_;
+  std::shared_ptr<StagedDrawer> stagedDrawer_;
+  std::shared_ptr<CommandDrawer> commandDrawer_;
+  std::shared_ptr<FindBar> findBar_;
+  std::shared_ptr<Lightbox> lightbox_;
+};
+
+}  // namespace modules::chat

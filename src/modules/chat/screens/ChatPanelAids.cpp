@@ -1,0 +1,266 @@
+// The pane's composer side: keys, footer texts, model picker, dictation, attachments, folder badges,
+// and the find bar, command drawer and staged prompts.
+#include <algorithm>
+
+#include "base/NumberFormat.h"
+#include "base/Text.h"
+#include "modules/chat/screens/AttachmentPicker.h"
+#include "modules/chat/screens/BubbleRow.h"
+#include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/CommandDrawer.h"
+#include "modules/chat/screens/FileStagedPromptStore.h"
+#include "modules/chat/screens/FindBar.h"
+#include "modules/chat/screens/FolderBadge.h"
+#include "modules/chat/screens/StagedDrawer.h"
+#include "modules/chat/screens/StickScrollView.h"
+#include "tirsane/controls/ComboBox.h"
+#include "tirsane/controls/HyperlinkButton.h"
+#include "tirsane/controls/Label.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/editor/TextArea.h"
+#include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/UiScene.h"
+
+namespace modules::chat {
+namespace {
+
+std::string Seconds(std::chrono::milliseconds elapsed) {
+  return base::Format(static_cast<double>(elapsed.count()) / 1000.0, "0.0");
+}
+
+}  // namespace
+
+void ChatPanel::RefreshFooter() {
+  if (cts_) {
+    statusLink_->SetText("streaming");
+  } else {
+    switch (ProbeState()) {
+      case ServerProbeState::Offline:
+        statusLink_->SetText("offline · retry");
+        break;
+      case ServerProbeState::Starting:
+        statusLink_->SetText("starting…");
+        break;
+      case ServerProbeState::Online:
+        statusLink_->SetText("online");
+        break;
+      default:
+        statusLink_->SetText("probe");
+        break;
+    }
+  }
+  stagedLink_->SetText(staged_.empty() ? std::string() : "staged · " + std::to_string(staged_.size()));
+  settingsLink_->SetText(SettingsRequested.HasSubscribers() ? "settings" : "");
+  modeLink_->SetText(mode_ == ChatInteractionMode::Auto   ? "mode: auto"
+                     : mode_ == ChatInteractionMode::Plan ? "mode: plan"
+                                                          : "mode: manual");
+  std::vector<std::string> figures;
+  if (cts_) {
+    figures.push_back(std::to_string(appliedLength_) + " chars · " + Seconds(ReplyElapsed()) + "s");
+  } else {
+    if (!model_.empty()) figures.push_back(model_);
+    if (!serverLabel_.empty()) figures.push_back(serverLabel_);
+    if (lastReplyChars_ > 0)
+      figures.push_back("last reply " + Seconds(lastReplyElapsed_) + "s · " +
+                        std::to_string(lastReplyChars_) + " chars");
+  }
+  figures_->SetText(base::Join("  ·  ", figures));
+}
+
+void ChatPanel::CycleMode() {
+  mode_ = mode_ == ChatInteractionMode::Manual ? ChatInteractionMode::Auto
+          : mode_ == ChatInteractionMode::Auto ? ChatInteractionMode::Plan
+                                               : ChatInteractionMode::Manual;
+  RefreshFooter();
+}
+
+bool ChatPanel::OnComposerKey(const tirsane::KeyEvent& e) {
+  if (e.Key == tirsane::Key::Tab && e.Shift()) {
+    CycleMode();
+    return true;
+  }
+  if (e.Key == tirsane::Key::Escape && cts_) {
+    Stop();
+    return true;
+  }
+  if (e.Key == tirsane::Key::Enter && !e.Shift()) {
+    SendFromComposer();
+    return true;
+  }
+  return false;
+}
+
+void ChatPanel::OnComposerTextChanged(const std::string& text) {
+  if (base::StartsWith(text, "/")) {
+    OpenDrawer(MatchingCommands(text));
+  } else if (commandDrawer_->IsOpen()) {
+    commandDrawer_->Close();
+  }
+}
+
+void ChatPanel::SyncModelPicker() {
+  auto& items = modelPicker_->Items();
+  if (model_.empty()) {
+    modelPicker_->SetSelectedIndex(-1);
+    return;
+  }
+  auto found = std::find(items.begin(), items.end(), model_);
+  if (found == items.end()) {
+    items.push_back(model_);
+    found = items.end() - 1;
+  }
+  modelPicker_->SetSelectedIndex(static_cast<int>(found - items.begin()));
+}
+
+void ChatPanel::ApplyModelList(std::vector<std::string> names) {
+  modelPicker_->Items() = std::move(names);
+  const auto& items = modelPicker_->Items();
+  if (!items.empty() && model_.empty()) model_ = items.front();
+  SyncModelPicker();
+}
+
+void ChatPanel::OpenDrawer(std::vector<DrawerItem> items) {
+  commandDrawer_->Open(std::move(items));
+}
+
+std::vector<ChatPanel::DrawerItem> ChatPanel::MatchingCommands(const std::string& text) {
+  std::string query = text;
+  query.erase(
+      0, query.find_first_not_of('/') == std::string::npos ? query.size() : query.find_first_not_of('/'));
+  query = base::Trim(query);
+  std::vector<ChatCommand> candidates;
+  candidates.push_back({"models", "switch the model",
+                        std::make_shared<const std::function<void()>>([this] { ShowModelsCommand(); })});
+  candidates.insert(candidates.end(), commands_.begin(), commands_.end());
+  std::vector<DrawerItem> items;
+  for (const auto& command : candidates) {
+    if (!query.empty() && !base::StartsWith(command.Name, query, base::StringComparison::OrdinalIgnoreCase))
+      continue;
+    items.push_back({"/" + command.Name + " — " + command.Description, [this, execute = command.Execute] {
+                       composer_->SetText({});
+                       commandDrawer_->Close();
+                       if (execute && *execute) (*execute)();
+                     }});
+  }
+  return items;
+}
+
+void ChatPanel::RunFind(const std::string& query) {
+  findMatches_.clear();
+  findIndex_ = -1;
+  for (const auto& row : rows_) row->SetHighlighted(false);
+  if (base::IsBlank(query)) {
+    findBar_->SetCount("0");
+    return;
+  }
+  for (std::size_t i = 0; i < rows_.size(); ++i)
+    if (base::Contains(rows_[i]->TextForTest(), query, base::StringComparison::OrdinalIgnoreCase))
+      findMatches_.push_back(static_cast<int>(i));
+  if (findMatches_.empty()) {
+    findBar_->SetCount("0");
+    return;
+  }
+  findBar_->SetCount("1 of " + std::to_string(findMatches_.size()));
+  findIndex_ = 0;
+  FocusMatch();
+}
+
+void ChatPanel::StepFind(int direction) {
+  if (findMatches_.empty()) return;
+  const int n = static_cast<int>(findMatches_.size());
+  findIndex_ = ((findIndex_ + direction) % n + n) % n;
+  findBar_->SetCount(std::to_string(findIndex_ + 1) + " of " + std::to_string(n));
+  FocusMatch();
+}
+
+void ChatPanel::FocusMatch() {
+  if (findIndex_ < 0 || findIndex_ >= static_cast<int>(findMatches_.size())) return;
+  const int match = findMatches_[static_cast<std::size_t>(findIndex_)];
+  for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i]->SetHighlighted(static_cast<int>(i) == match);
+  followEnd_ = false;
+  const auto& row = rows_[static_cast<std::size_t>(match)];
+  if (row->Bounds().Height() > 0) transcript_->ScrollIntoView(row->Bounds());
+}
+
+void ChatPanel::SetStagedPrompts(std::shared_ptr<FileStagedPromptStore> store) {
+  stagedStore_ = std::move(store);
+  staged_.clear();
+  if (stagedStore_) staged_ = stagedStore_->Load();
+}
+
+void ChatPanel::SaveStaged() {
+  if (stagedStore_) stagedStore_->Save(staged_);
+}
+
+void ChatPanel::StageDraft() {
+  const std::string text = composer_->Text();
+  if (base::IsBlank(text)) return;
+  staged_.push_back(text);
+  composer_->SetText({});
+  SaveStaged();
+}
+
+void ChatPanel::RestoreStaged(int index) {
+  if (index < 0 || index >= static_cast<int>(staged_.size())) return;
+  std::string prompt = staged_[static_cast<std::size_t>(index)];
+  staged_.erase(staged_.begin() + index);
+  const std::string draft = composer_->Text();
+  if (!base::IsBlank(draft)) staged_.push_back(draft);
+  composer_->SetText(prompt);
+  stagedDrawer_->Close();
+  SaveStaged();
+}
+
+void ChatPanel::RemoveStaged(int index) {
+  if (index < 0 || index >= static_cast<int>(staged_.size())) return;
+  staged_.erase(staged_.begin() + index);
+  SaveStaged();
+  if (staged_.empty()) {
+    stagedDrawer_->Close();
+  } else if (stagedDrawer_->IsOpen()) {
+    stagedDrawer_->Open(staged_);
+  }
+}
+
+void ChatPanel::SetDictation(DictationState state) {
+  dictation_ = state;
+}
+
+void ChatPanel::ShowDictationNotice(const std::string& text) {
+  dictationNotice_ = text;
+  dictation_ = DictationState::Idle;
+}
+
+void ChatPanel::AcceptDictation(const std::string& text, bool sendNow) {
+  dictation_ = DictationState::Idle;
+  dictationNotice_.reset();
+  std::string current = composer_->Text();
+  const bool direct = current.empty() || current.back() == ' ' || current.back() == '\n';
+  composer_->SetText(current + (direct ? "" : " ") + text);
+  if (sendNow) SendFromComposer();
+}
+
+void ChatPanel::AttachFromDialog() {
+  auto* dialogs = Scene() ? Scene()->FileDialogs().get() : nullptr;
+  auto picked = AttachmentPicker::Pick(dialogs);
+  if (picked) AttachmentPicker::DeliverTo(*this, *picked);
+}
+
+void ChatPanel::SyncFolderBadges() {
+  std::vector<LinkedFolder> folders;
+  if (foldersProvider_) folders = foldersProvider_();
+  std::vector<std::string> parts;
+  for (const auto& folder : folders)
+    parts.push_back(folder.Path.value_or("") + ":" + (folder.Write ? "True" : "False"));
+  std::string key = base::Join("|", parts);
+  if (folderKey_ && *folderKey_ == key) return;
+  folderKey_ = key;
+  badges_->ClearChildren();
+  for (const auto& folder : folders) {
+    auto badge = std::make_shared<FolderBadge>(folder.Path.value_or(""), folder.Write);
+    badge->Unlink.Subscribe([this, path = badge->Path()] { UnlinkFolderRequested.Invoke(path); });
+    badges_->AddChild(badge);
+  }
+}
+
+}  // namespace modules::chat

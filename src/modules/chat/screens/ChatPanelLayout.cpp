@@ -1,0 +1,459 @@
+// The pane's elements and its horizontal bands: header, transcript, composer toolbar and composer,
+// footer, and the overlays on top.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "base/Text.h"
+#include "modules/chat/screens/BubbleRow.h"
+#include "modules/chat/screens/ChatActivityBlock.h"
+#include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatTextWidth.h"
+#include "modules/chat/screens/CommandDrawer.h"
+#include "modules/chat/screens/FindBar.h"
+#include "modules/chat/screens/FolderBadge.h"
+#include "modules/chat/screens/HoldButton.h"
+#include "modules/chat/screens/Lightbox.h"
+#include "modules/chat/screens/StagedDrawer.h"
+#include "modules/chat/screens/StickScrollView.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/ComboBox.h"
+#include "tirsane/controls/HyperlinkButton.h"
+#include "tirsane/controls/Label.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/editor/TextArea.h"
+#include "tirsane/gfx/Canvas.h"
+#include "tirsane/gfx/Shader.h"
+#include "tirsane/layout/StackPanel.h"
+#include "tirsane/theme/Theme.h"
+
+namespace modules::chat {
+namespace {
+
+using tirsane::gfx::Rect;
+
+constexpr float EdgePadding = 24;
+constexpr float FadeHeight = 24;
+
+std::shared_ptr<tirsane::Button> ToolbarButton(std::shared_ptr<tirsane::Button> button, std::string text,
+                                               tirsane::IconGlyph glyph) {
+  button->SetText(std::move(text));
+  button->SetGlyph(glyph);
+  button->SetVariant(tirsane::ButtonVariant::Subtle);
+  button->SetFontSize(11.5f);
+  return button;
+}
+
+std::shared_ptr<tirsane::HyperlinkButton> FooterLink() {
+  auto link = std::make_shared<tirsane::HyperlinkButton>();
+  link->SetFontSize(11);
+  return link;
+}
+
+}  // namespace
+
+void ChatPanel::BuildChrome() {
+  modelPicker_ = std::make_shared<tirsane::ComboBox>();
+  modelPicker_->SetFontSize(12);
+  modelPicker_->SetPlaceholder("model");
+  start_ = std::make_shared<tirsane::Button>();
+  start_->SetText("Start");
+  start_->SetGlyph(tirsane::IconGlyph::Play);
+  start_->SetVariant(tirsane::ButtonVariant::Secondary);
+  start_->SetFontSize(12);
+  serverOutput_ = std::make_shared<tirsane::TextBlock>();
+  serverOutput_->SetFontSize(11);
+  transcript_ = std::make_shared<StickScrollView>();
+  stack_ = std::make_shared<tirsane::StackPanel>();
+  stack_->SetAutoSize(true);
+  stack_->SetStretchCross(true);
+  stack_->SetPadding(EdgePadding);
+  stack_->SetSpacing(density_.MessageSpacing);
+  transcript_->SetContent(stack_);
+  emptyHint_ = std::make_shared<tirsane::TextBlock>();
+  emptyHint_->SetText("Ask anything — replies render as markdown. Attach an image to ask about it.");
+  emptyHint_->SetFontSize(12.5f);
+  emptyHint_->SetTextAlignment(tirsane::Alignment::Center);
+  emptyHint_->SetIsHitTestVisible(false);
+  stage_ = ToolbarButton(std::make_shared<tirsane::Button>(), "Stage", tirsane::IconGlyph::Archive);
+  add_ = ToolbarButton(std::make_shared<tirsane::Button>(), "Add", tirsane::IconGlyph::AttachFile);
+  link_ =
+      ToolbarButton(std::make_shared<tirsane::Button>(), "Link folders", tirsane::IconGlyph::CreateNewFolder);
+  dictate_ = std::make_shared<HoldButton>();
+  ToolbarButton(dictate_, "Dictate", tirsane::IconGlyph::Mic);
+  dictate_->SetTooltip("Hold to talk; let go to transcribe");
+  badges_ = std::make_shared<tirsane::StackPanel>();
+  badges_->SetOrientation(tirsane::Orientation::Horizontal);
+  badges_->SetSpacing(6);
+  composer_ = std::make_shared<tirsane::TextArea>();
+  composer_->SetFontSize(13);
+  composer_->SetWordWrap(true);
+  composer_->SetHighlightCurrentLine(false);
+  send_ = std::make_shared<tirsane::Button>();
+  statusLink_ = FooterLink();
+  stagedLink_ = FooterLink();
+  settingsLink_ = FooterLink();
+  modeLink_ = FooterLink();
+  modeLink_->SetTooltip("Interaction mode — Shift+Tab cycles");
+  findLink_ = FooterLink();
+  findLink_->SetText("find");
+  findLink_->SetTooltip("Search within this conversation");
+  figures_ = std::make_shared<tirsane::Label>();
+  figures_->SetFontSize(10.5f);
+  stagedDrawer_ = std::make_shared<StagedDrawer>();
+  commandDrawer_ = std::make_shared<CommandDrawer>();
+  findBar_ = std::make_shared<FindBar>();
+  lightbox_ = std::make_shared<Lightbox>();
+
+  for (auto child : std::initializer_list<std::shared_ptr<tirsane::UiElement>>{
+           modelPicker_,  start_,         serverOutput_, transcript_, emptyHint_, stage_,
+           add_,          link_,          dictate_,      badges_,     composer_,  send_,
+           statusLink_,   stagedLink_,    settingsLink_, modeLink_,   findLink_,  figures_,
+           stagedDrawer_, commandDrawer_, findBar_,      lightbox_})
+    AddChild(child);
+
+  transcript_->UserScrolled.Subscribe([this] { followEnd_ = false; });
+  modelPicker_->SelectionChanged.Subscribe([this](int) {
+    auto chosen = modelPicker_->SelectedItem();
+    std::string next = chosen.value_or(model_);
+    if (next == model_) return;
+    model_ = std::move(next);
+    SyncModelPicker();
+  });
+  start_->Clicked.Subscribe([this] { Working.Invoke(RunServerActionAsync(model_)); });
+  stage_->Clicked.Subscribe([this] { StageDraft(); });
+  add_->Clicked.Subscribe([this] { AttachFromDialog(); });
+  link_->Clicked.Subscribe([this] {
+    for (const auto& command : commands_) {
+      if (command.Name != "folders") continue;
+      if (command.Execute && *command.Execute) (*command.Execute)();
+      return;
+    }
+  });
+  dictate_->Pressed.Subscribe([this](const tirsane::PointerEvent&) {
+    dictationNotice_.reset();
+    DictationPressed.Invoke();
+  });
+  dictate_->Released.Subscribe([this](const tirsane::PointerEvent&) { DictationReleased.Invoke(); });
+  composer_->SetKeyFilter([this](const tirsane::KeyEvent& e) { return OnComposerKey(e); });
+  composer_->TextChanged.Subscribe([this](const std::string& text) { OnComposerTextChanged(text); });
+  send_->Clicked.Subscribe([this] {
+    if (cts_)
+      Stop();
+    else
+      SendFromComposer();
+  });
+  statusLink_->Clicked.Subscribe([this] { RefreshModels(); });
+  stagedLink_->Clicked.Subscribe([this] {
+    if (!staged_.empty()) stagedDrawer_->Open(staged_);
+  });
+  settingsLink_->Clicked.Subscribe([this] { SettingsRequested.Invoke(); });
+  modeLink_->Clicked.Subscribe([this] { CycleMode(); });
+  findLink_->Clicked.Subscribe([this] { findBar_->Open(); });
+  findBar_->QueryChanged.Subscribe([this](const std::string& query) { RunFind(query); });
+  findBar_->Next.Subscribe([this] { StepFind(1); });
+  findBar_->Previous.Subscribe([this] { StepFind(-1); });
+  findBar_->Closed.Subscribe([this] {
+    for (const auto& row : rows_) row->SetHighlighted(false);
+  });
+  stagedDrawer_->Restore.Subscribe([this](int index) { RestoreStaged(index); });
+  stagedDrawer_->Remove.Subscribe([this](int index) { RemoveStaged(index); });
+}
+
+float ChatPanel::EffectiveColumnWidth(float available) const {
+  if (!readingWidth_) return available;
+  return std::min(available, std::max(280.0f, *readingWidth_ * fontScale_));
+}
+
+void ChatPanel::ShowImage(std::shared_ptr<const tirsane::gfx::Image> image) {
+  lightbox_->Show(std::move(image));
+}
+
+void ChatPanel::SetDensity(const ChatDensity& value) {
+  density_ = value;
+  stack_->SetSpacing(value.MessageSpacing);
+  for (const auto& row : rows_) row->ApplyDensity(value);
+}
+
+void ChatPanel::SetFontScale(float value) {
+  const float clamped = std::clamp(value, 0.8f, 1.6f);
+  if (std::abs(clamped - fontScale_) < 0.001f) return;
+  fontScale_ = clamped;
+  composer_->SetFontSize(13 * clamped);
+  emptyHint_->SetFontSize(12.5f * clamped);
+  for (const auto& row : rows_) row->ApplyFontScale(clamped);
+}
+
+void ChatPanel::SetReduceMotion(bool value) {
+  reduceMotion_ = value;
+  for (const auto& row : rows_)
+    if (row->Activity()) row->Activity()->ReduceMotion = value;
+}
+
+void ChatPanel::Layout() {
+  const Rect b = Bounds();
+  const float available = std::max(0.0f, b.Width() - 2 * Gutter);
+  const float inset = std::max(0.0f, (available - EffectiveColumnWidth(available)) / 2);
+  LayoutHeader(b);
+  float top = b.Top;
+  if (showHeader_) {
+    top = b.Top + 40;
+    if (!serverOutput_->Text().empty()) top = serverOutput_->Bounds().Bottom;
+  }
+  const float t = b.Bottom - 100 - (showFooter_ ? 34 : 0);
+  LayoutTranscript(b, top, t, inset);
+  LayoutComposer(b, t, inset);
+  LayoutFooter(b, t, inset);
+  LayoutOverlays(b, t);
+  tirsane::Panel::Layout();
+}
+
+void ChatPanel::LayoutHeader(const Rect& b) {
+  const float w = b.Width();
+  if (!showHeader_) {
+    Place(*start_, Rect{});
+    Place(*modelPicker_, Rect{});
+    Place(*serverOutput_, Rect{});
+    start_->SetIsVisible(false);
+    modelPicker_->SetIsVisible(false);
+    serverOutput_->SetIsVisible(false);
+    return;
+  }
+  const bool withStart = w >= 98;
+  start_->SetIsVisible(withStart);
+  Place(*start_, withStart ? Rect::FromXYWH(b.Left + w - 88, b.Top + 7, 78, 26) : Rect{});
+  const float right = withStart ? start_->Bounds().Left - 8 : b.Left + w - 10;
+  const float pickerWidth = std::min({220.0f, 0.4f * w, right - (b.Left + 10)});
+  const bool withPicker = pickerWidth >= 64;
+  modelPicker_->SetIsVisible(withPicker);
+  Place(*modelPicker_, withPicker ? Rect::FromXYWH(b.Left + 10, b.Top + 7, pickerWidth, 26) : Rect{});
+  const bool withOutput = !serverOutput_->Text().empty();
+  serverOutput_->SetIsVisible(withOutput);
+  if (withOutput) {
+    Place(*serverOutput_, Rect::FromXYWH(b.Left + 10, b.Top + 40, w - 20, 14));
+    serverOutput_->Layout();
+    Place(*serverOutput_,
+          Rect::FromXYWH(b.Left + 10, b.Top + 40, w - 20, serverOutput_->SizeRequest().Height + 4));
+  } else {
+    Place(*serverOutput_, Rect{});
+  }
+}
+
+float ChatPanel::LayoutTranscript(const Rect& b, float top, float bottom, float inset) {
+  const Rect view = Rect::FromLTRB(b.Left + Gutter, top, b.Right - Gutter, std::max(top, bottom));
+  stack_->SetPaddingHorizontal(inset);
+  stack_->SetSpacing(density_.MessageSpacing);
+  for (int pass = 0; pass < 4; ++pass) {
+    float rowsTotal = 0;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+      rowsTotal += std::max(rows_[i]->Bounds().Height(), rows_[i]->SizeRequest().Height);
+      if (i > 0) rowsTotal += density_.MessageSpacing;
+    }
+    stack_->SetPaddingTop(EdgePadding + std::max(0.0f, view.Height() - rowsTotal - 2 * EdgePadding));
+    if (followEnd_) transcript_->SetScrollOffset(std::numeric_limits<float>::max());
+    const float contentBefore = stack_->Bounds().Height();
+    Place(*transcript_, view);
+    transcript_->Layout();
+    // Rows that changed height this pass stand apart from their neighbours, and a content height that
+    // changed moved the end the scroll offset was clamped to.
+    bool settled = std::abs(stack_->Bounds().Height() - contentBefore) <= 0.5f;
+    for (std::size_t i = 0; i + 1 < rows_.size(); ++i) {
+      const float gap = rows_[i + 1]->Bounds().Top - (rows_[i]->Bounds().Bottom + density_.MessageSpacing);
+      if (std::abs(gap) > 0.5f) settled = false;
+    }
+    if (settled) break;
+  }
+
+  const bool empty = messages_.empty() && !streamingRow_ && view.Height() >= 40;
+  emptyHint_->SetIsVisible(false);
+  Place(*emptyHint_, Rect{});
+  if (empty) {
+    const float w = b.Width();
+    const float hintTop = view.Top + 0.42f * view.Height();
+    Rect hint = Rect::FromXYWH(b.Left + 0.18f * w, hintTop, 0.64f * w, 40);
+    Place(*emptyHint_, hint);
+    emptyHint_->Layout();
+    const float textHeight = emptyHint_->SizeRequest().Height;
+    const float y = std::min({hintTop, view.Bottom - 40, view.Bottom - textHeight});
+    if (emptyHint_->LineCount() <= 3 && textHeight <= view.Height()) {
+      emptyHint_->SetIsVisible(true);
+      emptyHint_->SetColor(tirsane::Theme::Current()->Colors.TextDisabled);
+      Place(*emptyHint_, Rect::FromXYWH(b.Left + 0.18f * w, y, 0.64f * w, std::max(40.0f, textHeight)));
+    }
+  }
+  return view.Bottom;
+}
+
+void ChatPanel::LayoutComposer(const Rect& b, float t, float inset) {
+  const auto& colors = tirsane::Theme::Current()->Colors;
+  const float left = b.Left + Gutter + inset;
+  const float right = b.Right - Gutter - inset;
+  const float limit = b.Right - 10;
+
+  stage_->SetIsEnabled(!base::IsBlank(composer_->Text()));
+  stage_->SetTooltip(stage_->IsEnabled() ? "Park this draft; restore it from the footer"
+                                         : "Nothing to stage — type a draft first");
+  add_->SetIsEnabled(canAttachImages_);
+  add_->SetTooltip(canAttachImages_ ? std::string("Attach an image") : attachUnavailableReason_);
+  link_->SetIsEnabled(hasSavedSession_);
+  link_->SetTooltip(hasSavedSession_ ? "Link folders to this chat"
+                                     : "Send a message first — folders attach to the saved chat");
+  dictate_->SetIsEnabled(dictation_ != DictationState::Transcribing);
+  dictate_->SetText(dictation_ == DictationState::Listening      ? "Listening…"
+                    : dictation_ == DictationState::Transcribing ? "Transcribing…"
+                                                                 : "Dictate");
+  for (auto* button : {stage_.get(), add_.get(), link_.get(), static_cast<tirsane::Button*>(dictate_.get())})
+    button->SetTextColor(button->IsEnabled() ? colors.TextMuted : colors.TextDisabled);
+  if (dictation_ == DictationState::Listening) dictate_->SetTextColor(colors.Accent);
+
+  float x = left;
+  float toolbarEnd = left;
+  bool overflow = false;
+  for (auto* button :
+       {stage_.get(), add_.get(), link_.get(), static_cast<tirsane::Button*>(dictate_.get())}) {
+    const bool wanted = button != dictate_.get() || showDictate_;
+    const float width = button->MeasuredWidth();
+    if (!overflow && wanted && x + width > limit) overflow = true;
+    const bool shown = wanted && !overflow;
+    button->SetIsVisible(shown);
+    if (!shown) {
+      Place(*button, Rect{});
+      continue;
+    }
+    Place(*button, Rect::FromXYWH(x, t + 4, width, 26));
+    toolbarEnd = x + width;
+    x += width + 6;
+  }
+  const float badgesLeft = std::max(left, toolbarEnd) + 10;
+  Place(*badges_, Rect::FromLTRB(badgesLeft, t + 5, std::max(badgesLeft, limit), t + 29));
+
+  std::string placeholder = cts_                                      ? "Waiting for the reply…"
+                            : dictation_ == DictationState::Listening ? "Listening — let go to transcribe"
+                            : dictation_ == DictationState::Transcribing ? "Transcribing…"
+                            : dictationNotice_                           ? *dictationNotice_
+                                                                         : placeholder_;
+  composer_->SetPlaceholder(std::move(placeholder));
+  composer_->SetDimmed(cts_ != nullptr);
+
+  const float composerWidth = right - 40 - left;
+  const bool withComposer = composerWidth >= 48;
+  composer_->SetIsVisible(withComposer);
+  send_->SetIsVisible(withComposer);
+  Place(*composer_, withComposer ? Rect::FromXYWH(left, t + 38, composerWidth, 50) : Rect{});
+  Place(*send_, withComposer ? Rect::FromXYWH(right - 32, t + 47, 32, 32) : Rect{});
+  if (cts_) {
+    send_->SetGlyph(tirsane::IconGlyph::None);
+    send_->SetVariant(tirsane::ButtonVariant::Secondary);
+    send_->SetTooltip("Stop (Esc)");
+  } else {
+    send_->SetGlyph(tirsane::IconGlyph::Send);
+    send_->SetVariant(tirsane::ButtonVariant::Primary);
+    send_->SetTooltip("Send (Enter)");
+  }
+}
+
+void ChatPanel::LayoutFooter(const Rect& b, float t, float inset) {
+  std::vector<tirsane::HyperlinkButton*> links{statusLink_.get(), stagedLink_.get(), settingsLink_.get(),
+                                               modeLink_.get(), findLink_.get()};
+  const bool shown = showFooter_ && b.Width() > 0;
+  const float left = b.Left + Gutter + inset;
+  const float right = b.Right - Gutter - inset;
+  const float limit = b.Right - 10;
+  const float y = t + 96;
+  float x = left;
+  bool overflow = false;
+  for (auto* link : links) {
+    const bool hasText = !link->Text().empty();
+    // A link without text leaves the pane's children, so it is neither drawn nor hit.
+    const bool child = link->Parent() == this;
+    if (hasText && !child) {
+      auto before = std::find(Children().begin(), Children().end(), figures_);
+      InsertChild(static_cast<std::size_t>(before - Children().begin()), link->shared_from_this());
+    }
+    if (!hasText && child) RemoveChild(link);
+    const float width =
+        std::max(24.0f, ChatTextWidth(link->Text(), 11)) + (link == statusLink_.get() ? 11 : 0);
+    if (!overflow && hasText && shown && x + width > limit) overflow = true;
+    const bool visible = shown && hasText && !overflow;
+    link->SetIsVisible(visible);
+    if (!visible) {
+      Place(*link, Rect{});
+      continue;
+    }
+    const float textLeft = link == statusLink_.get() ? x + 11 : x;
+    Place(*link, Rect::FromXYWH(textLeft, y, width - (textLeft - x), 24));
+    x += width + 14;
+  }
+  const float room = right - x;
+  const float figuresWidth = std::min(ChatTextWidth(figures_->Text(), 10.5f), room);
+  const bool withFigures = shown && figuresWidth > 1;
+  figures_->SetIsVisible(withFigures);
+  figures_->SetColor(tirsane::Theme::Current()->Colors.TextMuted);
+  Place(*figures_, withFigures ? Rect::FromXYWH(right - figuresWidth, y, figuresWidth, 24) : Rect{});
+}
+
+void ChatPanel::LayoutOverlays(const Rect& b, float t) {
+  const float bottom = t - 4;
+  auto place = [&](tirsane::UiElement& drawer, bool open, float width, float height) {
+    drawer.SetIsVisible(open);
+    if (!open) {
+      Place(drawer, Rect{});
+      return;
+    }
+    const float top = std::max(b.Top, bottom - height);
+    Place(drawer, Rect::FromLTRB(b.Left + 10, top, b.Left + 10 + width, bottom));
+  };
+  place(*stagedDrawer_, stagedDrawer_->IsOpen(), std::min(460.0f, b.Width() - 20),
+        stagedDrawer_->PreferredHeight());
+  place(*commandDrawer_, commandDrawer_->IsOpen(), std::min(520.0f, b.Width() - 20),
+        commandDrawer_->PreferredHeight());
+  findBar_->SetIsVisible(findBar_->IsOpen());
+  Place(*findBar_, findBar_->IsOpen() ? Rect::FromXYWH(b.Left + b.Width() - 350,
+                                                       showHeader_ ? b.Top + 44 : b.Top + 6, 340, 38)
+                                      : Rect{});
+  const bool showing = lightbox_->Shown() != nullptr;
+  lightbox_->SetIsVisible(showing);
+  Place(*lightbox_, showing ? b : Rect{});
+}
+
+void ChatPanel::Draw(tirsane::gfx::Canvas& canvas) {
+  const Rect& b = Bounds();
+  if (!IsVisible() || (b.Width() <= 0 && b.Height() <= 0)) return;
+  OnDraw(canvas);
+  const auto& colors = tirsane::Theme::Current()->Colors;
+  for (const auto& child : Children()) {
+    child->Draw(canvas);
+    if (child == transcript_) {
+      const Rect& view = transcript_->Bounds();
+      if (view.Height() > 2 * FadeHeight) {
+        const auto background = colors.AppBackground;
+        auto fade = [&](float from, float to) {
+          tirsane::gfx::Paint paint = tirsane::gfx::FillPaint(background);
+          paint.Shader = tirsane::gfx::Shader::CreateLinearGradient({view.Left, from}, {view.Left, to},
+                                                                    {background, background.WithAlpha(0)});
+          canvas.DrawRect(Rect::FromLTRB(view.Left, std::min(from, to), view.Right, std::max(from, to)),
+                          paint);
+        };
+        fade(view.Top, view.Top + FadeHeight);
+        fade(view.Bottom, view.Bottom - FadeHeight);
+      }
+    } else if (child == send_ && cts_ && send_->IsVisible()) {
+      const Rect& s = send_->Bounds();
+      const float cx = (s.Left + s.Right) / 2;
+      const float cy = (s.Top + s.Bottom) / 2;
+      canvas.DrawRect(Rect::FromLTRB(cx - 5.5f, cy - 5.5f, cx + 5.5f, cy + 5.5f),
+                      tirsane::gfx::FillPaint(colors.TextMuted));
+    } else if (child == statusLink_ && statusLink_->IsVisible()) {
+      const Rect& s = statusLink_->Bounds();
+      const auto probe = ProbeState();
+      const auto dot = cts_                                  ? colors.Accent
+                       : probe == ServerProbeState::Unknown  ? colors.AccentText
+                       : probe == ServerProbeState::Offline  ? colors.TextDisabled
+                       : probe == ServerProbeState::Starting ? colors.StatusWarnText
+                                                             : colors.StatusPassText;
+      canvas.DrawCircle(s.Left - 11 + 3, s.Top + 12, 3, tirsane::gfx::FillPaint(dot));
+    }
+  }
+}
+
+}  // namespace modules::chat

@@ -1,0 +1,46 @@
+#include "modules/chat/screens/FileStagedPromptStore.h"
+
+#include "base/Files.h"
+#include "base/JsonReader.h"
+#include "base/JsonValue.h"
+#include "base/JsonWriter.h"
+
+namespace modules::chat {
+
+std::vector<std::string> FileStagedPromptStore::Load() const {
+  std::error_code error;
+  if (!std::filesystem::exists(path_, error)) return {};
+  auto text = base::Files::TryReadAllText(path_);
+  if (!text) return {};
+  try {
+    base::JsonValue root = base::JsonReader::Parse(*text);
+    if (root.IsNull() || root.Kind() != base::JsonValueKind::Array) return {};
+    std::vector<std::string> prompts;
+    for (const auto& item : root.Items()) {
+      if (item.IsNull()) {
+        prompts.emplace_back();
+        continue;
+      }
+      prompts.emplace_back(item.GetString());
+    }
+    return prompts;
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+void FileStagedPromptStore::Save(const std::vector<std::string>& prompts) const {
+  std::string text;
+  base::JsonWriter writer(text, {.Indented = true});
+  writer.WriteStartArray();
+  for (const auto& prompt : prompts) writer.WriteString(prompt);
+  writer.WriteEndArray();
+  try {
+    if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path());
+    base::Files::WriteAllTextAtomic(path_, text);
+  } catch (const std::exception&) {
+    // The prompts stay in memory; the file stays as it was.
+  }
+}
+
+}  // namespace modules::chat

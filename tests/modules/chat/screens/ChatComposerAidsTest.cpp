@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Files.h"
+#include "modules/chat/screens/AttachmentPicker.h"
+#include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatPreview.h"
+#include "modules/chat/screens/FileStagedPromptStore.h"
+#include "modules/chat/screens/HoldButton.h"
+#include "modules/chat/screens/SlashCommands.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/markdown/MarkdownView.h"
+#include "tirsane/scene/IFileDialogService.h"
+#include "tirsane/scene/UiElementTestApi.h"
+
+namespace modules::chat {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AidsFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("qx-chat-aids-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+  fs::path Write(const std::string& name, const std::string& content) {
+    std::ofstream(root_ / name, std::ios::binary) << content;
+    return root_ / name;
+  }
+  fs::path root_;
+};
+
+struct OneFileDialog : tirsane::IFileDialogService {
+  std::optional<std::string> path;
+  int asked = 0;
+  std::optional<std::string> OpenFile(const std::string& title, const std::string&,
+                                      const std::string&) override {
+    ++asked;
+    EXPECT_EQ(title, "Attach an image or text file");
+    return path;
+  }
+  std::optional<std::string> SaveFile(const std::string&, const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> PickFolder(const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+};
+
+using StagedPromptStoreTest = AidsFolder;
+
+TEST_F(StagedPromptStoreTest, SavesAnIndentedArrayAndLoadsItBack) {
+  FileStagedPromptStore store(root_ / "new" / "staged-prompts.json");
+  EXPECT_TRUE(store.Load().empty());
+  store.Save({"first \"one\"", "zweite — Zeile\nzwei"});
+  EXPECT_EQ(base::Files::ReadAllText(store.Path()),
+            "[\n  \"first \\u0022one\\u0022\",\n  \"zweite \\u2014 Zeile\\nzwei\"\n]");
+  EXPECT_EQ(store.Load(), (std::vector<std::string>{"first \"one\"", "zweite — Zeile\nzwei"}));
+  store.Save({});
+  EXPECT_EQ(base::Files::ReadAllText(store.Path()), "[]");
+}
+
+TEST_F(StagedPromptStoreTest, AnythingButAnArrayOfStringsLoadsEmpty) {
+  for (const std::string text : {"{\"a\": 1}", "null", "[1, 2]", "[\"open", ""}) {
+    FileStagedPromptStore store(Write("staged-prompts.json", text));
+    EXPECT_TRUE(store.Load().empty()) << text;
+  }
+}
+
+TEST_F(StagedPromptStoreTest, PaneLoadsFromTheStoreAndSavesEachChange) {
+  auto store = std::make_shared<FileStagedPromptStore>(root_ / "staged-prompts.json");
+  store->Save({"kept"});
+  auto pane = std::make_shared<ChatPanel>();
+  pane->SetStagedPrompts(store);
+  EXPECT_EQ(pane->Staged(), (std::vector<std::string>{"kept"}));
+  pane->RemoveStaged(0);
+  EXPECT_TRUE(store->Load().empty());
+}
+
+using AttachmentPickerTest = AidsFolder;
+
+TEST_F(AttachmentPickerTest, PicksTextOrImageByExtension) {
+  struct Case {
+    std::string name;
+    bool text;
+    std::optional<std::string> mime;
+  };
+  for (const auto& c : std::vector<Case>{{"NOTES.TXT", true, std::nullopt},
+                                         {"photo.JPEG", false, "image/jpeg"},
+                                         {"shot.jpg", false, "image/jpeg"},
+                                         {"anim.gif", false, "image/png"},
+                                         {"data.yml", true, std::nullopt}}) {
+    OneFileDialog dialog;
+    dialog.path = Write(c.name, "content").string();
+    auto picked = AttachmentPicker::Pick(&dialog);
+    ASSERT_TRUE(picked) << c.name;
+    EXPECT_EQ(picked->Name, c.name);
+    EXPECT_EQ(picked->IsText(), c.text) << c.name;
+    EXPECT_EQ(picked->Mime, c.mime) << c.name;
+    EXPECT_EQ(picked->Bytes == nullptr, c.text) << c.name;
+  }
+  EXPECT_FALSE(AttachmentPicker::Pick(nullptr));
+  OneFileDialog cancelled;
+  EXPECT_FALSE(AttachmentPicker::Pick(&cancelled));
+  OneFileDialog vanished;
+  vanished.path = (root_ / "gone.txt").string();
+  EXPECT_FALSE(AttachmentPicker::Pick(&vanished));
+
+  ChatPanel pane;
+  AttachmentPicker::DeliverTo(pane, *AttachmentPicker::Read(Write("a.md", "# hi").string()));
+  AttachmentPicker::DeliverTo(pane, *AttachmentPicker::Read(Write("b.png", "png").string()));
+  ASSERT_EQ(pane.PendingDocuments().size(), 1u);
+  EXPECT_EQ(pane.PendingDocuments()[0].Content, "# hi");
+  ASSERT_EQ(pane.PendingImages().size(), 1u);
+  EXPECT_EQ(pane.PendingImages()[0].MimeType, "image/png");
+}
+
+TEST(SlashCommandsTest, VisibleKeepsTableOrderAndExactNames) {
+  auto names = [](const std::vector<SlashCommand>& commands) {
+    std::vector<std::string> out;
+    for (const auto& command : commands) out.push_back(command.Name);
+    return out;
+  };
+  EXPECT_EQ(names(SlashCommands::Visible(std::nullopt)),
+            (std::vector<std::string>{"/models", "/agents", "/iterate", "/clear"}));
+  EXPECT_TRUE(SlashCommands::Visible(std::vector<std::string>{}).empty());
+  EXPECT_TRUE(SlashCommands::Visible(std::vector<std::string>{"/Debug"}).empty());
+  EXPECT_EQ(names(SlashCommands::Visible(std::vector<std::string>{"/debug", "/models"})),
+            (std::vector<std::string>{"/models", "/debug"}));
+}
+
+TEST(HoldButtonTest, APressNeedsAnEnabledButtonAReleaseDoesNot) {
+  HoldButton button;
+  int pressed = 0;
+  int released = 0;
+  button.Pressed.Subscribe([&](const tirsane::PointerEvent&) { ++pressed; });
+  button.Released.Subscribe([&](const tirsane::PointerEvent&) { ++released; });
+  tirsane::PointerEvent left{};
+  tirsane::PointerEvent right{{}, tirsane::PointerButton::Right};
+  button.OnPointerDown(left);
+  button.OnPointerUp(left);
+  button.OnPointerDown(right);
+  EXPECT_EQ(pressed, 1);
+  EXPECT_EQ(released, 1);
+  tirsane::UiElementTestApi(button).SetIsEffectivelyEnabled(false);
+  button.OnPointerDown(left);
+  button.OnPointerUp(left);
+  EXPECT_EQ(pressed, 1);
+  EXPECT_EQ(released, 2);
+}
+
+TEST(ChatPreviewTest, ScaleAndDensityMoveTheSample) {
+  auto preview = std::make_shared<ChatPreview>();
+  tirsane::UiElement::Place(*preview, tirsane::gfx::Rect::FromXYWH(0, 0, 420, 400));
+  preview->Layout();
+  const float base = preview->ContentHeightForTest();
+  const float replyGap = preview->Reply()->Bounds().Top - preview->Bubble()->Bounds().Bottom;
+  EXPECT_FLOAT_EQ(replyGap, 18);
+  preview->SetFontScale(1.6f);
+  preview->Layout();
+  EXPECT_FLOAT_EQ(preview->Question()->FontSize(), 13 * 1.6f);
+  EXPECT_FLOAT_EQ(preview->Reply()->FontSize(), 13 * 1.6f);
+  EXPECT_FLOAT_EQ(preview->ToolLine()->FontSize(), 11 * 1.6f);
+  EXPECT_GT(preview->ContentHeightForTest(), base);
+  preview->SetFontScale(1);
+  preview->SetDensity(*ChatDensity::Preset("Compact"));
+  preview->Layout();
+  EXPECT_FLOAT_EQ(preview->Reply()->Bounds().Top - preview->Bubble()->Bounds().Bottom, 12);
+  // Narrow: the question wraps inside a bubble of the full available width.
+  tirsane::UiElement::Place(*preview, tirsane::gfx::Rect::FromXYWH(0, 0, 120, 400));
+  preview->Layout();
+  EXPECT_FLOAT_EQ(preview->Bubble()->Bounds().Width(), 120 - 32);
+  EXPECT_GT(preview->Question()->LineCount(), 1);
+}
+
+}  // namespace
+}  // namespace modules::chat

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "modules/chat/contracts/ChatApproval.h"
+#include "modules/chat/screens/BubbleRow.h"
+#include "modules/chat/screens/ChatPaneFixture.h"
+#include "modules/chat/screens/ChatPreview.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/UiScene.h"
+#include "tirsane/theme/Theme.h"
+
+namespace modules::chat {
+namespace {
+
+using namespace pane_test;
+
+// Renders frames until the condition holds (at most five seconds), then writes the PNG.
+void Render(
+    const std::shared_ptr<tirsane::UiElement>& root, int width, int height, const std::string& name,
+    const std::function<bool()>& ready = [] { return true; }) {
+  tirsane::UiScene scene;
+  scene.SetRoot(root);
+  scene.SetClearColor(tirsane::Theme::Current()->Colors.AppBackground);
+  tirsane::UiElement::Place(
+      *root, tirsane::gfx::Rect::FromXYWH(0, 0, static_cast<float>(width), static_cast<float>(height)));
+  auto surface = tirsane::gfx::Surface::Create(width, height);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  do {
+    scene.Render(surface->Canvas(), 0.016f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  } while (!ready() && std::chrono::steady_clock::now() < deadline);
+  for (int i = 0; i < 3; ++i) scene.Render(surface->Canvas(), 0.016f);
+  EXPECT_TRUE(ready()) << name;
+  surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/" + name);
+}
+
+TEST(ChatPaneDrawTest, IdleStreamingAndApproval) {
+  auto idle = std::make_shared<ChatPanel>();
+  idle->SetModel("qwen2.5-coder");
+  idle->LoadTranscript(
+      {{ChatRole::User, "How do I list the open faults of the billing app?", nullptr},
+       {ChatRole::Assistant,
+        "Open **Monitor → Faults** and filter by app:\n\n1. Pick `billing` in the app list.\n2. "
+        "Choose *Open* as the state.\n\n```\nfaults --app billing --open\n```",
+        nullptr}});
+  Render(idle, 900, 640, "chat-pane-idle.png");
+
+  auto streaming = std::make_shared<ChatPanel>();
+  streaming->SetModel("qwen2.5-coder");
+  ScriptedStreamer script{{Text("Let me look at the grid code first."),
+                           Tool("read_file", ChatToolPhase::Started, "src/Tirsane/Grid.cs"),
+                           Tool("read_file", ChatToolPhase::Completed, "src/Tirsane/Grid.cs"),
+                           Text("The row insert lives in `InsertRow`; it shifts")},
+                          true};
+  script.Pace = std::chrono::milliseconds(30);
+  streaming->SetStreamer(script.AsStreamer());
+  streaming->Send("Where are grid rows inserted?");
+  Render(streaming, 900, 640, "chat-pane-streaming.png",
+         [&] { return streaming->StreamingRow() && streaming->StreamingRow()->TextForTest().size() > 40; });
+  streaming->Stop();
+
+  auto asking = std::make_shared<ChatPanel>();
+  auto approval = std::make_shared<ChatApproval>("Deletes the file src/old.cs — allow delete_file?");
+  ScriptedStreamer ask{{Text("I can remove the unused file."), Ask(approval)}, true};
+  asking->SetStreamer(ask.AsStreamer());
+  asking->Send("Clean up the old grid file.");
+  Render(asking, 900, 640, "chat-pane-approval.png",
+         [&] { return asking->StreamingRow() && asking->StreamingRow()->Body()->Children().size() >= 3; });
+  EXPECT_FALSE(approval->Decided());
+  asking->Stop();
+}
+
+TEST(ChatPaneDrawTest, AppearancePreview) {
+  auto preview = std::make_shared<ChatPreview>();
+  Render(preview, 460, 320, "chat-appearance-preview.png");
+  EXPECT_LT(preview->ContentHeightForTest(), 320);
+}
+
+}  // namespace
+}  // namespace modules::chat

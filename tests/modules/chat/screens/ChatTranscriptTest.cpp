@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/TimeProvider.h"
+#include "modules/chat/screens/BubbleRow.h"
+#include "modules/chat/screens/ChatActivityBlock.h"
+#include "modules/chat/screens/ChatPaneFixture.h"
+#include "modules/chat/screens/ChatToolLine.h"
+#include "modules/chat/screens/StickScrollView.h"
+#include "modules/chat/screens/Thumbnail.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/layout/StackPanel.h"
+#include "tirsane/markdown/MarkdownView.h"
+
+namespace modules::chat {
+namespace {
+
+using namespace pane_test;
+using std::chrono::milliseconds;
+
+Bytes PngOf(int width, int height) {
+  auto surface = tirsane::gfx::Surface::Create(width, height);
+  surface->Canvas().Clear(tirsane::gfx::Color(0xFF3574F0));
+  auto png = surface->EncodePng();
+  return std::make_shared<const std::vector<std::uint8_t>>(png.begin(), png.end());
+}
+
+std::vector<ChatToolLine*> ToolLines(const BubbleRow& row) {
+  std::vector<ChatToolLine*> lines;
+  for (const auto& child : row.Body()->Children())
+    if (auto* line = dynamic_cast<ChatToolLine*>(child.get())) lines.push_back(line);
+  return lines;
+}
+
+TEST(ChatTranscriptTest, TwoToolCallsAreInlineLinesAThirdBecomesTheActivityBlock) {
+  auto pane = std::make_shared<ChatPanel>();
+  ScriptedStreamer script{{Text("Looking."), Tool("read_file", ChatToolPhase::Started, "a.cs"),
+                           Tool("read_file", ChatToolPhase::Completed, "a.cs"), Text("Next."),
+                           Tool("grep", ChatToolPhase::Started), Tool("grep", ChatToolPhase::Failed)},
+                          true};
+  pane->SetStreamer(script.AsStreamer());
+  pane->Send("q");
+  ASSERT_TRUE(FramesUntil(*pane, [&] { return pane->StreamingRow()->Tracked().size() == 2; }));
+  auto row = pane->StreamingRow();
+  auto lines = ToolLines(*row);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]->Text(), "● read_file — a.cs");
+  EXPECT_EQ(lines[1]->Text(), "× grep");
+  EXPECT_FALSE(row->ActivityReplacedLines());
+  pane->Stop();
+  ASSERT_TRUE(FramesUntilIdle(*pane));
+
+  // A third call: the block stands where the first line stood and no lines are left.
+  ScriptedStreamer three{{Tool("a", ChatToolPhase::Started), Tool("a", ChatToolPhase::Completed), Text("x"),
+                          Tool("b", ChatToolPhase::Started), Tool("b", ChatToolPhase::Completed),
+                          Tool("c", ChatToolPhase::Started)},
+                         true};
+  pane->SetStreamer(three.AsStreamer());
+  pane->Send("again");
+  ASSERT_TRUE(FramesUntil(*pane, [&] { return pane->StreamingRow()->Tracked().size() == 3; }));
+  row = pane->StreamingRow();
+  EXPECT_TRUE(row->ActivityReplacedLines());
+  EXPECT_TRUE(ToolLines(*row).empty());
+  ASSERT_TRUE(row->Activity());
+  // Body: the first segment (empty), then the block where line "a" stood.
+  EXPECT_EQ(row->Body()->Children()[1], row->Activity());
+  EXPECT_EQ(row->Activity()->ToolUses, 3);
+  EXPECT_EQ(row->Activity()->Title, "Using tools");
+  EXPECT_TRUE(row->Activity()->Running);
+  pane->Stop();
+  ASSERT_TRUE(FramesUntilIdle(*pane));
+  EXPECT_FALSE(row->Activity()->Running);
+  EXPECT_TRUE(row->Activity()->Stopped);
+  EXPECT_EQ(row->Activity()->Title, "Used tools");
+}
+
+TEST(ChatTranscriptTest, LongRepliesMoveOnToNewSegmentsOnlyAtSafeBreaks) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::size_t at;
+  };
+  const std::vector<Case> cases{
+      {"paragraph", "one\n\ntwo", 5},
+      {"spaces before a letter", "one\n\n   two", 5},
+      {"indented code", "one\n\n    code", std::string::npos},
+      {"list item", "one\n\n- two", std::string::npos},
+      {"inside a fence", "```\na\n\nb\n```", std::string::npos},
+      {"after a fence", "```\na\n```\n\nnext", 11},
+      {"the last break wins", "a\n\nb\n\nc", 6},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BubbleRow::SafeBreak(c.text), c.at) << c.name;
+
+  auto pane = std::make_shared<ChatPanel>();
+  std::string paragraph(300, 'x');
+  std::vector<ChatDelta> deltas;
+  std::string whole;
+  for (int i = 0; i < 12; ++i) {
+    deltas.push_back(Text("Para " + paragraph + "\n\n"));
+    whole += "Para " + paragraph + "\n\n";
+  }
+  ScriptedStreamer script{deltas, true};
+  script.Pace = std::chrono::milliseconds(1);
+  pane->SetStreamer(script.AsStreamer());
+  pane->Send("q");
+  ASSERT_TRUE(FramesUntil(*pane, [&] { return pane->StreamingRow()->TextForTest() == whole; }));
+  EXPECT_GT(pane->StreamingRow()->Segments().size(), 1u);
+  for (const auto& segment : pane->StreamingRow()->Segments())
+    EXPECT_LE(segment->Markdown().size(), BubbleRow::SettledSegmentLength + 2 * 307);
+  pane->Stop();
+  ASSERT_TRUE(FramesUntilIdle(*pane));
+  EXPECT_EQ(pane->Messages().back().Text, whole + " (stopped)");
+}
+
+TEST(ChatTranscriptTest, UserImagesShrinkByCount) {
+  auto pane = std::make_shared<ChatPanel>();
+  LayOut(*pane, 900, 700);
+  for (auto [count, height] : std::vector<std::pair<int, float>>{{1, 130}, {2, 110}, {3, 92}}) {
+    std::vector<ChatImage> images;
+    for (int i = 0; i < count; ++i) images.push_back({PngOf(40, 30), "image/png"});
+    pane->LoadTranscript({{ChatRole::User, "look", base::wire::MakeList(images)}});
+    pane->Layout();
+    const auto& thumbnails = pane->Rows()[0]->Thumbnails();
+    ASSERT_EQ(thumbnails.size(), static_cast<std::size_t>(count));
+    for (const auto& thumbnail : thumbnails) EXPECT_FLOAT_EQ(thumbnail->Bounds().Height(), height) << count;
+  }
+  // A narrow bubble scales three pictures and their gaps together.
+  std::vector<ChatImage> wide(3, ChatImage{PngOf(400, 100), "image/png"});
+  pane->LoadTranscript({{ChatRole::User, "wide", base::wire::MakeList(wide)}});
+  LayOut(*pane, 300, 700);
+  const auto& thumbnails = pane->Rows()[0]->Thumbnails();
+  EXPECT_LT(thumbnails[0]->Bounds().Height(), 92);
+  EXPECT_LE(thumbnails[2]->Bounds().Right,
+            pane->Rows()[0]->Bounds().Left + 0.86f * pane->Rows()[0]->Bounds().Width());
+}
+
+TEST(ChatTranscriptTest, ActivityNumbersAndCounts) {
+  struct Row {
+    std::int64_t tokens;
+    const char* summary;
+    const char* task;
+  };
+  for (const auto& r : std::vector<Row>{
+           {999, "999", "999"}, {1500, "1k", "1.5k"}, {1000000, "1M", "1.0M"}, {2500000, "2.5M", "2.5M"}}) {
+    EXPECT_EQ(ChatActivityBlock::CompactTokens(r.tokens), r.summary) << r.tokens;
+    EXPECT_EQ(ChatActivityBlock::TaskTokens(r.tokens), r.task) << r.tokens;
+  }
+  EXPECT_EQ(ChatActivityBlock::Duration(milliseconds(65000)), "1m 05s");
+  EXPECT_EQ(ChatActivityBlock::Duration(milliseconds(7000)), "0m 07s");
+
+  ChatActivityBlock block;
+  block.ToolUses = 1;
+  EXPECT_EQ(block.Summary(), "1 tool use");
+  block.ToolUses = 2;
+  block.Tokens = 1500;
+  block.Tasks = {{"a"}, {"b"}};
+  EXPECT_EQ(block.Summary(), "2 tasks · 2 tool uses · 1k tokens");
+  block.FixedElapsed = milliseconds(65000);
+  EXPECT_EQ(block.Summary(), "2 tasks · 2 tool uses · 1k tokens · 1m 05s");
+  EXPECT_EQ(ChatActivityBlock::TaskRow::Detail({"t", 1, 1500}), "1 tool use · 1.5k");
+  EXPECT_EQ(ChatActivityBlock::TaskRow::Detail({"t", 0, 0}), "");
+
+  EXPECT_EQ(ChatActivityBlock::Fit("anything", 11, 1), "");
+  const std::string cut = ChatActivityBlock::Fit("a rather long summary that cannot fit", 11, 60);
+  EXPECT_FALSE(cut.empty());
+  EXPECT_EQ(cut.substr(cut.size() - 3), "…");
+}
+
+TEST(ChatTranscriptTest, ActivityBlockLayoutAndPulse) {
+  auto block = std::make_shared<ChatActivityBlock>();
+  block->Tasks = {{"build", 2, 1500, true}, {"test", 0, 0, false, true}, {"deploy"}};
+  block->BeginRun("Running");
+  block->Step = "compiling";
+  block->LogLines = {"one", "two"};
+  LayOut(*block, 400, 200);
+  EXPECT_EQ(block->TaskList()->Children().size(), 3u);
+  EXPECT_GT(block->BlockHeight(), 46);
+  EXPECT_FLOAT_EQ(block->Bounds().Height(), block->BlockHeight());
+  block->Expanded = false;
+  block->Layout();
+  EXPECT_FLOAT_EQ(block->BlockHeight(), 46);
+  EXPECT_TRUE(block->TaskList()->Children().empty());
+
+  struct StillClock : base::TimeProvider {
+    std::chrono::system_clock::time_point now{};
+    std::chrono::system_clock::time_point GetUtcNow() const override { return now; }
+  };
+  auto clock = std::make_shared<StillClock>();
+  block->Clock = clock;
+  block->BeginRun("Running");
+  clock->now += milliseconds(700);
+  EXPECT_NEAR(block->PulseOpacity(), 0.35f, 1e-4);
+  block->ReduceMotion = true;
+  EXPECT_FLOAT_EQ(block->PulseOpacity(), 1);
+  block->EndRun("Done", false, false);
+  EXPECT_EQ(block->Elapsed().count(), 0);
+  EXPECT_FALSE(block->Expanded);
+}
+
+TEST(ChatTranscriptTest, ShortTranscriptsSitAtTheBottomAndScrollingStopsFollowing) {
+  auto pane = std::make_shared<ChatPanel>();
+  pane->LoadTranscript({{ChatRole::User, "hello", nullptr}, {ChatRole::Assistant, "hi **there**", nullptr}});
+  LayOut(*pane, 800, 600);
+  pane->Layout();
+  const auto& view = pane->Transcript()->Bounds();
+  EXPECT_NEAR(pane->Rows().back()->Bounds().Bottom, view.Bottom - 24, 1.0f);
+  EXPECT_FALSE(pane->EmptyHint()->IsVisible());
+
+  std::vector<ChatMessage> many;
+  for (int i = 0; i < 40; ++i)
+    many.push_back({i % 2 ? ChatRole::Assistant : ChatRole::User, "line " + std::to_string(i), nullptr});
+  pane->LoadTranscript(many);
+  pane->Layout();
+  EXPECT_NEAR(pane->Rows().back()->Bounds().Bottom, view.Bottom - 24, 1.0f);
+  pane->Transcript()->OnScroll(-1, 0);
+  EXPECT_FALSE(pane->FollowEnd());
+
+  auto empty = std::make_shared<ChatPanel>();
+  LayOut(*empty, 800, 600);
+  EXPECT_TRUE(empty->EmptyHint()->IsVisible());
+}
+
+}  // namespace
+}  // namespace modules::chat
