@@ -5,11 +5,13 @@ target_link_libraries(host PUBLIC glfw PkgConfig::epoxy)
 # Tests that open a window need an X server: they build into their own executable under the "gl"
 # label, so they can be left out (ctest -LE gl) only where no X server can start. Everything else
 # under tests/host/window runs with the other host tests.
+# They are built even where the other host tests are left to the sanitizer build.
 if(TARGET host_tests)
   get_target_property(_host_test_sources host_tests SOURCES)
   list(FILTER _host_test_sources EXCLUDE REGEX "/tests/host/window/gl/")
   set_target_properties(host_tests PROPERTIES SOURCES "${_host_test_sources}")
-
+endif()
+if(QX_BUILD_TESTS)
   file(GLOB _window_gl_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/host/window/gl/*.cpp)
   if(_window_gl_tests)
     add_executable(host_window_tests ${_window_gl_tests})
