@@ -6,6 +6,8 @@
 #include "editions/HaulvaneApps.h"
 #include "host/install/InstallConnectionStore.h"
 #include "host/startup/StartupFixture.h"
+#include "tirsane/scene/KeyEvent.h"
+#include "tirsane/theme/Theme.h"
 #include "tirsane/theme/ThemeScope.h"
 
 namespace host {
@@ -170,6 +172,51 @@ TEST_F(StartScreenTest, EveryStepDrawsItsPiecesInBothThemes) {
     EXPECT_EQ(MessageColor(screen), colors.StatusFail);
     Snap(*startup, "open-failed", theme);
   }
+}
+
+// A keyboard user on the company step: Tab walks the company buttons, the address box and the two
+// buttons below it in the column's order and comes round again; the address box draws its 2 px accent
+// outline while it has focus.
+TEST_F(StartScreenTest, TabWalksTheColumnInOrderAndTheAddressBoxShowsItsFocus) {
+  host_tests::TestFolder profile;
+  options_ = {profile / "p", true, true};
+  InstallConnectionStore::Write(options_, {"zulu.example.com", "Zulu", "t", "c", {"s"}, "https://d/", {}});
+  InstallConnectionStore::Forget(options_);
+  auto substitutes = Fakes();
+  WithFinder(substitutes);
+  auto startup = Begin(editions::HaulvaneApps::User(), false, substitutes);
+  auto& screen = *startup->Screen();
+  ASSERT_TRUE(StepBecomes(*startup, StartStep::FindCompany));
+  Click(*startup, "Enter an address instead");
+  ASSERT_TRUE(StepBecomes(*startup, StartStep::ChooseCompany));
+  Frame(*startup);
+
+  std::vector<tirsane::UiElement*> column;
+  for (const auto& child : screen.Column()->Children())
+    if (child->IsFocusable()) column.push_back(child.get());
+  ASSERT_EQ(column.size(), 4u);  // Zulu, the address box, "Add a company", "Find companies…"
+  auto& scene = *startup->Scene();
+  scene.SetFocus(nullptr);
+  std::vector<tirsane::UiElement*> visited;
+  for (std::size_t i = 0; i < column.size(); ++i) {
+    scene.KeyDown({tirsane::Key::Tab});
+    visited.push_back(scene.Focused());
+  }
+  EXPECT_EQ(visited, column);
+  scene.KeyDown({tirsane::Key::Tab});
+  EXPECT_EQ(scene.Focused(), column.front());
+  scene.KeyDown({tirsane::Key::Tab, tirsane::KeyModifiers::Shift});
+  EXPECT_EQ(scene.Focused(), column.back());
+
+  const auto& box = screen.AddressBox();
+  const auto accent = tirsane::Theme::Current()->Colors.Accent;
+  const int x = static_cast<int>(box->Bounds().Left), y = static_cast<int>(box->Bounds().MidY());
+  scene.SetFocus(nullptr);
+  Frame(*startup);
+  EXPECT_NE(surface_->ReadPixel(x, y), accent);
+  while (scene.Focused() != box.get()) scene.KeyDown({tirsane::Key::Tab});
+  Frame(*startup);
+  EXPECT_EQ(surface_->ReadPixel(x, y), accent);
 }
 
 TEST_F(StartScreenTest, RefusedAndWorkingSteps) {
