@@ -230,7 +230,8 @@ TEST_F(ContactsPageTest, DrawsTwelvePeopleWithOneSelected) {
   scene.SetRoot(page);
   tirsane::UiElement::Place(*page, Rect::FromXYWH(0, 0, 1224, 820));
   auto surface = tirsane::gfx::Surface::Create(1224, 820);
-  for (float elapsed : {0.5f, 0.5f, 0.0f}) scene.Render(surface->Canvas(), elapsed);
+  // Each nesting level of the form measures from the level below's last frame: a few frames settle it.
+  for (float elapsed : {0.5f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f}) scene.Render(surface->Canvas(), elapsed);
   surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/accounting-contacts.png");
   EXPECT_EQ(BladeReading(*page->Frame()).links.size(), 2u);
 }

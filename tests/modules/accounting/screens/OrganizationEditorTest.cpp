@@ -192,7 +192,8 @@ TEST_F(OrganizationEditorTest, DrawsTheEditorInTwoColumns) {
   tirsane::UiElement::Place(*editor, Rect::FromXYWH(0, 0, 1224, 820));
   ASSERT_GE(editor->SectionColumns(), 2);
   auto surface = tirsane::gfx::Surface::Create(1224, 820);
-  for (float elapsed : {0.5f, 0.5f, 0.0f}) scene.Render(surface->Canvas(), elapsed);
+  // Each nesting level of the form measures from the level below's last frame: a few frames settle it.
+  for (float elapsed : {0.5f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f}) scene.Render(surface->Canvas(), elapsed);
   surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/accounting-organization-editor.png");
 }
 

@@ -228,7 +228,8 @@ TEST_F(PartyEditorsTest, DrawsTheContactEditor) {
   scene.SetRoot(editor->Page);
   tirsane::UiElement::Place(*editor->Page, Rect::FromXYWH(0, 0, 1224, 820));
   auto surface = tirsane::gfx::Surface::Create(1224, 820);
-  for (float elapsed : {0.5f, 0.5f, 0.0f}) scene.Render(surface->Canvas(), elapsed);
+  // Each nesting level of the form measures from the level below's last frame: a few frames settle it.
+  for (float elapsed : {0.5f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f}) scene.Render(surface->Canvas(), elapsed);
   surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/accounting-contact-editor.png");
 }
 
