@@ -68,6 +68,8 @@ struct FakeContacts : IContactQueries, IContactCommands {
   std::deque<base::TaskCompletionSource<std::optional<ContactOutcome>>> heldSaves;
   std::vector<std::string> archived;
   std::deque<base::TaskCompletionSource<>> heldArchives;
+  // Answers an unknown id with no detail instead of the port's fault.
+  bool answersNothing = false;
 
   base::Task<base::wire::RecordList<Contact>> RosterAsync(base::wire::NullableText query, PartyShown shown,
                                                           base::CancellationToken) override {
@@ -84,6 +86,7 @@ struct FakeContacts : IContactQueries, IContactCommands {
   std::optional<ContactDetail> Find(const std::string& id) const {
     for (const auto& detail : details)
       if (detail.Contact && detail.Contact->Id == id) return detail;
+    if (answersNothing) return std::nullopt;
     throw std::out_of_range("No contact " + id + ".");
   }
   base::Task<base::wire::RecordList<ContactDetail>> ForOrganizationAsync(base::wire::NullableText,

@@ -88,6 +88,21 @@ TEST_F(PartyEditorsTest, AnIdOpensTheFirstOrganizationFoundOrFails) {
   }
 }
 
+// An id the store answers with nothing opens no editor: a blank one would save a second person.
+TEST_F(PartyEditorsTest, AContactIdTheStoreAnswersWithNothingOpensNoEditor) {
+  contacts->answersNothing = true;
+  auto missing = Editors().ContactAsync("C-9");
+  const base::Task<> done = [](auto t) -> base::Task<> { co_await std::move(t); }(missing);
+  const std::exception_ptr fault = RunOn(*dispatcher, done);
+  ASSERT_NE(fault, nullptr);
+  try {
+    std::rethrow_exception(fault);
+  } catch (const base::KeyNotFoundException& e) {
+    EXPECT_STREQ(e.what(), "No contact C-9.");
+  }
+  EXPECT_EQ(contacts->opened, std::vector<std::string>{"C-9"});
+}
+
 TEST_F(PartyEditorsTest, CancellingAChangedOrganizationClosesOnlyAfterTheDiscard) {
   organizations->byIds = {Org("O-1", "Acme")};
   auto editor = Await(Editors().OrganizationAsync("O-1"));

@@ -90,6 +90,9 @@ base::Task<std::shared_ptr<PartyEditor>> AccountingPartyEditors::ContactAsync(
     auto opening = contacts_->OpenAsync(*id, std::move(cancellation));
     const std::optional<ContactDetail> detail = co_await std::move(opening);
     if (detail) contact = detail->Contact;
+    // A store that answers nothing for the id must not open a blank editor: saving it would add a
+    // second person.
+    if (!contact) throw base::KeyNotFoundException("No contact " + *id + ".");
   }
   co_await OnFrame(dispatcher_);
   auto page = std::make_shared<ContactEditorPage>(contacts_, contactCommands_, host_, contact);
