@@ -1,4 +1,4 @@
 # The haulage module: its map support so far (the aerial tile set the host wires to the install's cache),
-# the frame of its wire contracts, the parties, places, reference directories and terminals, and the
-# operations records: containers and their lifecycle, trips, appointments, drivers, equipment, yards.
+# the frame of its wire contracts, the parties, places, reference directories and terminals, the map
+# pins, road features, service areas and zones, and the operations records: containers and their lifecycle, trips, appointments, drivers, equipment, yards.
 qx_library(modules-haulvane DIR modules/haulvane DEPS host application tirsane base SANITIZERS address)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -23,7 +24,11 @@
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/controls/TokenBox.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/gfx/Surface.h"
 #include "tirsane/maps/PostalCodePicker.h"
+#include "tirsane/scene/KeyEvent.h"
+#include "tirsane/scene/UiScene.h"
+#include "tirsane/theme/Theme.h"
 
 namespace markup {
 namespace {
@@ -350,6 +355,74 @@ TEST(RecordFormTest, PostalCodePickerFields) {
   ASSERT_TRUE(picker->Toggle("78701"));
   EXPECT_TRUE(form->RequiredMissing().empty());
   EXPECT_TRUE(form->Frame()->IsDirty());
+}
+
+}  // namespace
+}  // namespace markup
+
+namespace markup {
+namespace {
+
+// The order form as a keyboard user meets it: Tab visits every enabled focusable element once, in the
+// tree's order (the header's status badge, the tab strip, then the fields top to bottom, the footer
+// last), Shift+Tab walks back, and a focused text box draws its 2 px accent outline. Combo boxes, date
+// pickers and check boxes take no keyboard focus, and a hidden focusable element is still a stop: the
+// cycle tests no visibility.
+TEST(RecordFormTest, TabVisitsTheOrderFormsFocusableElementsInOrderWithTheTextBoxOutline) {
+  auto form = RecordForm::Build(OrderFixture(), false);
+  form->Frame()->LoadRecord([&] { form->SetValue("vessel", "MSC Aurora"); });
+  tirsane::UiScene scene;
+  const auto& root = form->Frame()->Frame()->Root();
+  root->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
+  scene.SetRoot(root);
+  auto surface = tirsane::gfx::Surface::Create(1280, 820);
+  for (int i = 0; i < 6; ++i) {
+    form->Frame()->ApplyWidth(1280);
+    scene.Render(surface->Canvas(), 0.1f);
+  }
+
+  // The candidates in tree order, as the scene collects them.
+  std::vector<tirsane::UiElement*> expected;
+  auto collect = [&](auto& self, tirsane::UiElement& e) -> void {
+    if (!e.IsEffectivelyEnabled()) return;
+    if (e.IsFocusable()) expected.push_back(&e);
+    for (const auto& child : e.Children()) self(self, *child);
+  };
+  collect(collect, *root);
+  ASSERT_GE(expected.size(), 4u);
+
+  std::vector<tirsane::UiElement*> visited;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    scene.KeyDown({tirsane::Key::Tab});
+    visited.push_back(scene.Focused());
+  }
+  EXPECT_EQ(visited, expected);
+  scene.KeyDown({tirsane::Key::Tab});
+  EXPECT_EQ(scene.Focused(), expected.front());
+  scene.KeyDown({tirsane::Key::Tab, tirsane::KeyModifiers::Shift});
+  EXPECT_EQ(scene.Focused(), expected.back());
+
+  auto vessel = form->Field<tirsane::TextBox>("vessel");
+  ASSERT_NE(vessel, nullptr);
+  EXPECT_NE(std::find(expected.begin(), expected.end(), vessel.get()), expected.end());
+  for (const char* skipped : {"customerId", "service"})
+    EXPECT_EQ(std::find_if(expected.begin(), expected.end(),
+                           [&](auto* e) { return e == form->Field<tirsane::ComboBox>(skipped).get(); }),
+              expected.end())
+        << skipped;
+  EXPECT_EQ(std::find(expected.begin(), expected.end(), form->Field<tirsane::CheckBox>("hazardous").get()),
+            expected.end());
+
+  // The outline: the left edge's middle pixel is the theme's border colour until the box has focus.
+  const auto& colors = tirsane::Theme::Current()->Colors;
+  const auto b = vessel->Bounds();
+  const int x = static_cast<int>(b.Left), y = static_cast<int>(b.MidY());
+  scene.SetFocus(nullptr);
+  scene.Render(surface->Canvas(), 0.1f);
+  EXPECT_NE(surface->ReadPixel(x, y).Argb, colors.Accent.Argb);
+  while (scene.Focused() != vessel.get()) scene.KeyDown({tirsane::Key::Tab});
+  scene.Render(surface->Canvas(), 0.1f);
+  EXPECT_EQ(surface->ReadPixel(x, y).Argb, colors.Accent.Argb);
 }
 
 }  // namespace
