@@ -214,7 +214,9 @@ TEST_F(StartScreenTest, TabWalksTheColumnInOrderAndTheAddressBoxShowsItsFocus) {
   scene.SetFocus(nullptr);
   Frame(*startup);
   EXPECT_NE(surface_->ReadPixel(x, y), accent);
-  while (scene.Focused() != box.get()) scene.KeyDown({tirsane::Key::Tab});
+  for (std::size_t i = 0; i < column.size() && scene.Focused() != box.get(); ++i)
+    scene.KeyDown({tirsane::Key::Tab});
+  ASSERT_EQ(scene.Focused(), box.get());
   Frame(*startup);
   EXPECT_EQ(surface_->ReadPixel(x, y), accent);
 }

@@ -369,8 +369,11 @@ namespace {
 // pickers and check boxes take no keyboard focus, and a hidden focusable element is still a stop: the
 // cycle tests no visibility.
 TEST(RecordFormTest, TabVisitsTheOrderFormsFocusableElementsInOrderWithTheTextBoxOutline) {
-  auto form = RecordForm::Build(OrderFixture(), false);
-  form->Frame()->LoadRecord([&] { form->SetValue("vessel", "MSC Aurora"); });
+  auto form = RecordForm::Build(OrderFixture(), true);  // a new order: "Reference" can be typed
+  form->Frame()->LoadRecord([&] {
+    form->SetValue("service", "Import");  // "Vessel" is enabled once a service is set
+    form->SetValue("vessel", "MSC Aurora");
+  });
   tirsane::UiScene scene;
   const auto& root = form->Frame()->Frame()->Root();
   root->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
@@ -413,14 +416,20 @@ TEST(RecordFormTest, TabVisitsTheOrderFormsFocusableElementsInOrderWithTheTextBo
   EXPECT_EQ(std::find(expected.begin(), expected.end(), form->Field<tirsane::CheckBox>("hazardous").get()),
             expected.end());
 
-  // The outline: the left edge's middle pixel is the theme's border colour until the box has focus.
+  // The outline: the left edge's middle pixel of "Reference" is the theme's border colour until the box
+  // has focus. ("Vessel" is a stop even while its cell is hidden, until a customer is chosen.)
+  auto reference = form->Field<tirsane::TextBox>("reference");
+  ASSERT_NE(reference, nullptr);
+  ASSERT_NE(std::find(expected.begin(), expected.end(), reference.get()), expected.end());
   const auto& colors = tirsane::Theme::Current()->Colors;
-  const auto b = vessel->Bounds();
+  const auto b = reference->Bounds();
   const int x = static_cast<int>(b.Left), y = static_cast<int>(b.MidY());
   scene.SetFocus(nullptr);
   scene.Render(surface->Canvas(), 0.1f);
   EXPECT_NE(surface->ReadPixel(x, y).Argb, colors.Accent.Argb);
-  while (scene.Focused() != vessel.get()) scene.KeyDown({tirsane::Key::Tab});
+  for (std::size_t i = 0; i < expected.size() && scene.Focused() != reference.get(); ++i)
+    scene.KeyDown({tirsane::Key::Tab});
+  ASSERT_EQ(scene.Focused(), reference.get());
   scene.Render(surface->Canvas(), 0.1f);
   EXPECT_EQ(surface->ReadPixel(x, y).Argb, colors.Accent.Argb);
 }
