@@ -2,35 +2,22 @@
 
 #include <algorithm>
 
+#include "modules/datafactory/screens/PageParts.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/data/Notebook.h"
 
 namespace modules::datafactory {
 
-namespace {
-
-std::shared_ptr<tirsane::Button> NotebookButton(std::string text, tirsane::ButtonVariant variant,
-                                                tirsane::IconGlyph glyph) {
-  auto button = std::make_shared<tirsane::Button>();
-  button->SetText(std::move(text));
-  button->SetVariant(variant);
-  button->SetGlyph(glyph);
-  return button;
-}
-
-}  // namespace
-
 ActivityNotebookBody::ActivityNotebookBody() {
-  header_ = std::make_shared<tirsane::TextBlock>();
-  header_->SetFontSize(12.5f);
+  header_ = PageText(12.5f);
   using V = tirsane::ButtonVariant;
   using G = tirsane::IconGlyph;
-  runAll_ = NotebookButton("Run all", V::Secondary, G::Play);
-  interrupt_ = NotebookButton("Interrupt", V::Subtle, G::Pause);
-  restart_ = NotebookButton("", V::Subtle, G::Replay);
+  runAll_ = PageButton("Run all", V::Secondary, G::Play);
+  interrupt_ = PageButton("Interrupt", V::Subtle, G::Pause);
+  restart_ = PageButton("", V::Subtle, G::Replay);
   restart_->SetTooltip("Restart kernel");
-  clear_ = NotebookButton("", V::Subtle, G::Minus);
+  clear_ = PageButton("", V::Subtle, G::Minus);
   clear_->SetTooltip("Clear outputs");
   notebook_ = std::make_shared<tirsane::Notebook>();
   for (const std::shared_ptr<tirsane::UiElement>& child :

@@ -7,6 +7,7 @@
 #include "modules/datafactory/contracts/GraphEditor.h"
 #include "modules/datafactory/screens/ActivityNotebookBody.h"
 #include "modules/datafactory/screens/InsetTabBody.h"
+#include "modules/datafactory/screens/PageParts.h"
 #include "modules/datafactory/screens/PipelineFlow.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/MenuItem.h"
@@ -30,21 +31,6 @@ constexpr float PaletteWidth = 212;
 constexpr float PaletteRowHeight = 26;
 constexpr float LowerPanelHeight = 180;
 
-std::shared_ptr<tirsane::TextBlock> BuilderText(float size, std::string text = {}, bool bold = false) {
-  auto block = std::make_shared<tirsane::TextBlock>();
-  block->SetFontSize(size);
-  block->SetBold(bold);
-  if (!text.empty()) block->SetText(std::move(text));
-  return block;
-}
-
-std::shared_ptr<tirsane::Button> BuilderButton(std::string text, tirsane::ButtonVariant variant) {
-  auto button = std::make_shared<tirsane::Button>();
-  button->SetText(std::move(text));
-  button->SetVariant(variant);
-  return button;
-}
-
 std::shared_ptr<tirsane::FactsGrid> BuilderFacts(float labelWidth) {
   auto facts = std::make_shared<tirsane::FactsGrid>();
   facts->SetLabelWidth(labelWidth);
@@ -59,21 +45,21 @@ std::string OrDash(const std::optional<std::string>& value) {
 
 BuilderPage::BuilderPage() {
   using V = tirsane::ButtonVariant;
-  caption_ = BuilderText(11, "ACTIVITIES", true);
-  askChat_ = BuilderButton("Ask Chat", V::Secondary);
+  caption_ = PageText(11, "ACTIVITIES", true);
+  askChat_ = PageButton("Ask Chat", V::Secondary);
   askChat_->SetGlyph(tirsane::IconGlyph::Chat);
-  undo_ = BuilderButton("Undo", V::Subtle);
-  redo_ = BuilderButton("Redo", V::Subtle);
-  zoomOut_ = BuilderButton("\u2212", V::Subtle);
-  zoomIn_ = BuilderButton("+", V::Subtle);
-  fit_ = BuilderButton("Fit", V::Subtle);
-  zoomLabel_ = BuilderText(12);
+  undo_ = PageButton("Undo", V::Subtle);
+  redo_ = PageButton("Redo", V::Subtle);
+  zoomOut_ = PageButton("\u2212", V::Subtle);
+  zoomIn_ = PageButton("+", V::Subtle);
+  fit_ = PageButton("Fit", V::Subtle);
+  zoomLabel_ = PageText(12);
   flow_ = std::make_shared<PipelineFlow>();
   // The flow does not scroll itself: a long chain continues below the viewport, so it sits in a
   // scroll view at the height of its last row.
   scroll_ = std::make_shared<tirsane::ScrollView>();
   scroll_->SetContent(flow_);
-  collapse_ = BuilderButton("\u203A", V::Subtle);
+  collapse_ = PageButton("\u203A", V::Subtle);
 
   notebookBody_ = std::make_shared<ActivityNotebookBody>();
   ioFacts_ = BuilderFacts(120);
@@ -86,8 +72,8 @@ BuilderPage::BuilderPage() {
       std::make_shared<tirsane::TabItem>("Settings", std::make_shared<InsetTabBody>(settingsFacts_)));
 
   parameterFacts_ = BuilderFacts(140);
-  variables_ = BuilderText(12.5f, "No variables declared.");
-  validation_ = BuilderText(12.5f);
+  variables_ = PageText(12.5f, "No variables declared.");
+  validation_ = PageText(12.5f);
   lower_ = std::make_shared<tirsane::TabControl>();
   lower_->Tabs().push_back(
       std::make_shared<tirsane::TabItem>("Parameters", std::make_shared<InsetTabBody>(parameterFacts_)));
@@ -268,7 +254,7 @@ void BuilderPage::Rebind() {
   std::int32_t drafts = 0;
   for (const ActivityNode& node : graph.NodeList()) {
     if (node.IsDraft()) ++drafts;
-    auto row = BuilderText(12.5f, node.Title + (node.IsDraft() ? "   draft" : "   " + node.ClassName));
+    auto row = PageText(12.5f, node.Title + (node.IsDraft() ? "   draft" : "   " + node.ClassName));
     AddChild(row);
     paletteRows_.push_back(std::move(row));
   }

@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "modules/datafactory/contracts/INotebookStore.h"
 #include "modules/datafactory/screens/InspectorStack.h"
+#include "modules/datafactory/screens/PageParts.h"
 #include "modules/datafactory/services/ListItems.h"
 #include "modules/datafactory/services/NotebookService.h"
 #include "tirsane/controls/Button.h"
@@ -29,23 +30,6 @@ using tirsane::gfx::Rect;
 constexpr float FactsHeight = 96;
 constexpr float NoteHeight = 40;
 
-std::shared_ptr<tirsane::TextBlock> NotebooksText(float size, std::string text = {}, bool bold = false) {
-  auto block = std::make_shared<tirsane::TextBlock>();
-  block->SetFontSize(size);
-  block->SetBold(bold);
-  if (!text.empty()) block->SetText(std::move(text));
-  return block;
-}
-
-std::shared_ptr<tirsane::Button> NotebooksButton(std::string text, tirsane::ButtonVariant variant,
-                                                 tirsane::IconGlyph glyph = tirsane::IconGlyph::None) {
-  auto button = std::make_shared<tirsane::Button>();
-  button->SetText(std::move(text));
-  button->SetVariant(variant);
-  button->SetGlyph(glyph);
-  return button;
-}
-
 }  // namespace
 
 NotebooksPage::NotebooksPage(std::shared_ptr<NotebookService> notebooks) : notebooks_(std::move(notebooks)) {
@@ -53,20 +37,20 @@ NotebooksPage::NotebooksPage(std::shared_ptr<NotebookService> notebooks) : noteb
   using G = tirsane::IconGlyph;
   search_ = std::make_shared<tirsane::SearchBox>();
   search_->SetPlaceholder("Search notebooks\u2026");
-  treeMessage_ = NotebooksText(12.5f);
-  snippetsHeading_ = NotebooksText(11, "SNIPPETS", true);
+  treeMessage_ = PageText(12.5f);
+  snippetsHeading_ = PageText(11, "SNIPPETS", true);
   notebook_ = std::make_shared<tirsane::Notebook>();
-  runAll_ = NotebooksButton("Run all", V::Secondary, G::Play);
-  stop_ = NotebooksButton("Stop", V::Subtle, G::Pause);
-  overflow_ = NotebooksButton("", V::Subtle, G::More);
+  runAll_ = PageButton("Run all", V::Secondary, G::Play);
+  stop_ = PageButton("Stop", V::Subtle, G::Pause);
+  overflow_ = PageButton("", V::Subtle, G::More);
   connection_ = std::make_shared<tirsane::ComboBox>();
   connection_->SetPlaceholder("Connection");
-  resume_ = NotebooksButton("Resume", V::Secondary);
-  cancel_ = NotebooksButton("Cancel queued", V::Subtle);
+  resume_ = PageButton("Resume", V::Secondary);
+  cancel_ = PageButton("Cancel queued", V::Subtle);
 
   sessionFacts_ = std::make_shared<tirsane::FactsGrid>();
   cellFacts_ = std::make_shared<tirsane::FactsGrid>();
-  cellNote_ = NotebooksText(12.5f);
+  cellNote_ = PageText(12.5f);
   notebookFacts_ = std::make_shared<tirsane::FactsGrid>();
   auto session = std::make_shared<InspectorStack>();
   session->Add(sessionFacts_, FactsHeight);
@@ -75,9 +59,8 @@ NotebooksPage::NotebooksPage(std::shared_ptr<NotebookService> notebooks) : noteb
   cell->Add(cellNote_, NoteHeight);
   auto notebook = std::make_shared<InspectorStack>();
   notebook->Add(notebookFacts_, FactsHeight);
-  notebook->Add(
-      NotebooksText(12.5f, "A notebook run never writes to a sink and never appears in Monitoring."),
-      NoteHeight);
+  notebook->Add(PageText(12.5f, "A notebook run never writes to a sink and never appears in Monitoring."),
+                NoteHeight);
   inspector_ = std::make_shared<tirsane::TabControl>();
   inspector_->Tabs().push_back(std::make_shared<tirsane::TabItem>("Session", session));
   inspector_->Tabs().push_back(std::make_shared<tirsane::TabItem>("Cell", cell));
@@ -145,9 +128,9 @@ base::Task<> NotebooksPage::RefreshAsync(base::CancellationToken cancellation) {
 
   Drop(treeRows_);
   for (const NotebookTreeNode& folder : ItemsOf(tree_)) {
-    treeRows_.push_back(NotebooksText(12.5f, folder.Folder, true));
+    treeRows_.push_back(PageText(12.5f, folder.Folder, true));
     for (const NotebookSummary& notebook : ItemsOf(folder.Notebooks))
-      treeRows_.push_back(NotebooksText(
+      treeRows_.push_back(PageText(
           12.5f, "   " + notebook.Title + (notebook.Owner == NotebookOwner::Agent ? "   agent" : "")));
   }
   for (const auto& row : treeRows_) AddChild(row);
@@ -160,10 +143,10 @@ base::Task<> NotebooksPage::RefreshAsync(base::CancellationToken cancellation) {
   auto grouping = notebooks_->SnippetGroupsAsync(cancellation);
   const base::wire::List<SnippetGroup> groups = co_await grouping;
   for (const SnippetGroup& group : ItemsOf(groups)) {
-    snippetRows_.emplace_back(NotebooksText(11, base::ToUpperInvariant(group.first), true),
+    snippetRows_.emplace_back(PageText(11, base::ToUpperInvariant(group.first), true),
                               NotebookSnippet{.Group = group.first});
     for (const NotebookSnippet& snippet : ItemsOf(group.second))
-      snippetRows_.emplace_back(NotebooksText(12.5f, "   " + snippet.Label), snippet);
+      snippetRows_.emplace_back(PageText(12.5f, "   " + snippet.Label), snippet);
   }
   for (const auto& [row, snippet] : snippetRows_) AddChild(row);
 
