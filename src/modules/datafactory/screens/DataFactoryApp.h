@@ -17,8 +17,10 @@ struct KeyEvent;
 
 namespace modules::datafactory {
 
+class BuilderPage;
 class DataFactoryShell;
 class HomePage;
+class NotebooksPage;
 class PipelinesPage;
 class SettingsStubPage;
 class TriggersPage;
@@ -30,13 +32,16 @@ struct DataFactoryApp {
   using StatusRefresher = std::function<base::Task<>(base::CancellationToken)>;
 
   DataFactoryApp(std::shared_ptr<DataFactoryShell> shell, std::shared_ptr<HomePage> home,
-                 std::shared_ptr<PipelinesPage> pipelines, std::shared_ptr<TriggersPage> triggers,
+                 std::shared_ptr<PipelinesPage> pipelines, std::shared_ptr<BuilderPage> builder,
+                 std::shared_ptr<NotebooksPage> notebooks, std::shared_ptr<TriggersPage> triggers,
                  std::shared_ptr<SettingsStubPage> settings,
                  std::shared_ptr<application::PendingWork> pendingWork, std::string dataDir);
 
   std::shared_ptr<DataFactoryShell> Shell;
   std::shared_ptr<HomePage> Home;
   std::shared_ptr<PipelinesPage> Pipelines;
+  std::shared_ptr<BuilderPage> Builder;
+  std::shared_ptr<NotebooksPage> Notebooks;
   std::shared_ptr<TriggersPage> Triggers;
   std::shared_ptr<SettingsStubPage> Settings;
   std::shared_ptr<application::PendingWork> PendingWork;

@@ -7,18 +7,24 @@
 #include "base/logging/ILogger.h"
 #include "modules/datafactory/contracts/DataFactoryAppOptions.h"
 #include "modules/datafactory/contracts/ILinkedServiceStoreReads.h"
+#include "modules/datafactory/contracts/IPipelineGraphStoreReads.h"
+#include "modules/datafactory/contracts/IPipelineStoreReads.h"
 #include "modules/datafactory/contracts/IRunActivity.h"
 #include "modules/datafactory/contracts/IRunStarter.h"
+#include "modules/datafactory/screens/BuilderPage.h"
 #include "modules/datafactory/screens/DataFactoryShell.h"
 #include "modules/datafactory/screens/DeletePipelineDialog.h"
 #include "modules/datafactory/screens/HomePage.h"
 #include "modules/datafactory/screens/NewPipelineDialog.h"
+#include "modules/datafactory/screens/NotBuiltDialog.h"
+#include "modules/datafactory/screens/NotebooksPage.h"
 #include "modules/datafactory/screens/PipelinesPage.h"
 #include "modules/datafactory/screens/StubPage.h"
 #include "modules/datafactory/screens/TriggerEditorDialog.h"
 #include "modules/datafactory/screens/TriggersPage.h"
 #include "modules/datafactory/services/LinkedServiceService.h"
 #include "modules/datafactory/services/ListItems.h"
+#include "modules/datafactory/services/PipelineGraphService.h"
 #include "modules/datafactory/services/PipelineService.h"
 #include "modules/datafactory/services/StatusStrip.h"
 #include "modules/datafactory/services/TriggerService.h"
@@ -51,6 +57,8 @@ std::shared_ptr<DataFactoryWiring> DataFactoryWiring::Compose(
   wiring->pipelinesPage_ = std::make_shared<PipelinesPage>(wiring->services_.Pipelines);
   wiring->triggersPage_ = std::make_shared<TriggersPage>(wiring->services_.Triggers);
   wiring->settings_ = std::make_shared<SettingsStubPage>();
+  wiring->builder_ = std::make_shared<BuilderPage>();
+  wiring->notebooksPage_ = std::make_shared<NotebooksPage>(wiring->services_.Notebooks);
   wiring->shell_ = std::make_shared<DataFactoryShell>(std::move(description));
   wiring->Wire();
 
@@ -59,8 +67,9 @@ std::shared_ptr<DataFactoryWiring> DataFactoryWiring::Compose(
   shell.SelectDestination("Home");
   shell.Status()->SetText("");
 
-  wiring->app_.emplace(wiring->shell_, wiring->home_, wiring->pipelinesPage_, wiring->triggersPage_,
-                       wiring->settings_, wiring->pending_, options.DataDir);
+  wiring->app_.emplace(wiring->shell_, wiring->home_, wiring->pipelinesPage_, wiring->builder_,
+                       wiring->notebooksPage_, wiring->triggersPage_, wiring->settings_, wiring->pending_,
+                       options.DataDir);
   std::weak_ptr<DataFactoryWiring> weak = wiring;
   wiring->app_->RefreshStatus_ =
       std::make_shared<const DataFactoryApp::StatusRefresher>([weak](base::CancellationToken cancellation) {
@@ -99,6 +108,8 @@ void DataFactoryWiring::Wire() {
       [this] { Track("PipelinesPage.BindDetailAsync", pipelinesPage_->BindDetailAsync()); }));
   subscriptions_.push_back(pipelines.TriggerNowRequested().SubscribeScoped(
       [this](const PipelineSummary& row) { Track("TriggerNowAsync", TriggerNowAsync(row.Id)); }));
+  subscriptions_.push_back(pipelines.BuilderRequested().SubscribeScoped(
+      [this](const PipelineSummary& row) { Track("OpenBuilderAsync", OpenBuilderAsync(row.Id)); }));
 
   auto& triggers = *triggersPage_;
   subscriptions_.push_back(triggers.SelectionChanged().SubscribeScoped(
@@ -123,6 +134,14 @@ void DataFactoryWiring::Wire() {
     ShowDialog(dialog);
   }));
 
+  subscriptions_.push_back(notebooksPage_->NotBuiltRequested().SubscribeScoped(
+      [this](const std::string& title, const std::string& body) {
+        ShowDialog(std::make_shared<NotBuiltDialog>(title, body));
+      }));
+  // A submitted search shows its tree at once; typing alone only marks the search as changed.
+  subscriptions_.push_back(notebooksPage_->SearchRequested().SubscribeScoped(
+      [this](const std::string&) { Track("NotebooksPage.RefreshAsync", notebooksPage_->RefreshAsync()); }));
+
   auto& home = *home_;
   subscriptions_.push_back(
       home.AllRunsRequested().SubscribeScoped([this] { shell_->SelectDestination("Monitoring"); }));
@@ -135,11 +154,33 @@ void DataFactoryWiring::Wire() {
 
   pages_["Home"] = home_;
   pages_["Pipelines"] = pipelinesPage_;
+  pages_["Builder"] = builder_;
+  pages_["Notebooks"] = notebooksPage_;
   pages_["Triggers"] = triggersPage_;
   pages_["Settings"] = settings_;
 
   subscriptions_.push_back(shell_->Nav()->SelectionChanged().SubscribeScoped(
       [this](std::int32_t) { Track("NavigateAsync", NavigateAsync()); }));
+  WireBuilder();
+}
+
+void DataFactoryWiring::WireBuilder() {
+  subscriptions_.push_back(builder_->GraphEdited().SubscribeScoped([this](const PipelineGraph& graph) {
+    Track("PipelineGraphService.SaveAsync", services_.Graphs->SaveAsync(graph));
+  }));
+  subscriptions_.push_back(
+      builder_->AskChatRequested().SubscribeScoped([this](const std::optional<std::string>& subject) {
+        ShowDialog(std::make_shared<NotBuiltDialog>(
+            "Ask Chat", subject
+                            ? "Publishing context for " + *subject + " to Tirsane Chat is not wired yet."
+                            : "Publishing context to Tirsane Chat is not wired yet. Authoring goes through "
+                              "Chat; this screen only publishes context and reviews proposals."));
+      }));
+  subscriptions_.push_back(builder_->TriggerRequested().SubscribeScoped([this] {
+    ShowDialog(std::make_shared<NotBuiltDialog>(
+        "Trigger",
+        "Attaching or editing a trigger from the flow is not wired yet. Triggers has the full editor."));
+  }));
 }
 
 std::shared_ptr<tirsane::UiElement> DataFactoryWiring::PageFor(const std::string& destination) {
@@ -170,7 +211,40 @@ base::Task<> DataFactoryWiring::RefreshAsync(std::string destination) {
   } else if (destination == "Triggers") {
     auto refreshing = triggersPage_->RefreshAsync();
     co_await refreshing;
+  } else if (destination == "Notebooks") {
+    auto refreshing = notebooksPage_->RefreshAsync();
+    co_await refreshing;
+  } else if (destination == "Builder") {
+    auto loading = LoadBuilderAsync();
+    co_await loading;
   }
+}
+
+base::Task<> DataFactoryWiring::LoadBuilderAsync() {
+  // A graph already shown stays; otherwise the builder opens on the first pipeline of the list.
+  if (builder_->Editor()) co_return;
+  auto listing = services_.Pipelines->ListAsync(std::nullopt);
+  const PipelineListResult rows = co_await listing;
+  const std::vector<PipelineSummary>& items = ItemsOf(rows.Rows);
+  if (items.empty()) co_return;
+  const std::string id = items.front().Id;
+  auto reading = services_.Graphs->Store()->GraphAsync(id);
+  std::optional<PipelineGraph> graph = co_await reading;
+  if (!graph) co_return;
+  auto detailing = pipelines_->DetailAsync(id);
+  std::optional<PipelineDetail> detail = co_await detailing;
+  builder_->Show(std::move(*graph), std::move(detail));
+}
+
+base::Task<> DataFactoryWiring::OpenBuilderAsync(std::string pipelineId) {
+  auto reading = services_.Graphs->Store()->GraphAsync(pipelineId);
+  std::optional<PipelineGraph> graph = co_await reading;
+  if (graph) {
+    auto detailing = pipelines_->DetailAsync(pipelineId);
+    std::optional<PipelineDetail> detail = co_await detailing;
+    builder_->Show(std::move(*graph), std::move(detail));
+  }
+  shell_->SelectDestination("Builder");
 }
 
 base::Task<LinkedServiceTally> DataFactoryWiring::ServiceHealthAsync() {
@@ -270,6 +344,7 @@ base::Task<> DataFactoryWiring::RefreshAfterAsync(base::Task<> previous) {
 }
 
 bool DataFactoryWiring::HandleAccelerator(const tirsane::KeyEvent& e) {
+  if (shell_->CurrentPage() == builder_ && builder_->HandleKey(e)) return true;
   if (e.Key != tirsane::Key::B) return false;
   shell_->SetRailExpanded(shell_->Nav()->DisplayMode() == tirsane::NavigationDisplayMode::Compact);
   return true;

@@ -63,6 +63,8 @@ class DataFactoryWiring : public std::enable_shared_from_this<DataFactoryWiring>
   base::Task<> ShowCreatedAsync(std::string pipelineId);
   base::Task<> PublishAsync();
   base::Task<> TriggerNowAsync(std::string pipelineId);
+  // Shows the pipeline's graph in the builder when the install has one, then selects the builder.
+  base::Task<> OpenBuilderAsync(std::string pipelineId);
   void ShowNewPipelineDialog();
   base::Task<> ToggleTriggerAsync(TriggerSummary trigger);
   // Loads the pipelines, then the status line.
@@ -90,6 +92,8 @@ class DataFactoryWiring : public std::enable_shared_from_this<DataFactoryWiring>
                              base::Task<> task);
   base::Task<> RefreshAfterAsync(base::Task<> previous);
   void Wire();
+  void WireBuilder();
+  base::Task<> LoadBuilderAsync();
 
   std::shared_ptr<IPipelineStoreReads> pipelines_;
   std::shared_ptr<ILinkedServiceStoreReads> linkedServices_;
@@ -100,6 +104,8 @@ class DataFactoryWiring : public std::enable_shared_from_this<DataFactoryWiring>
   std::shared_ptr<HomePage> home_;
   std::shared_ptr<PipelinesPage> pipelinesPage_;
   std::shared_ptr<TriggersPage> triggersPage_;
+  std::shared_ptr<BuilderPage> builder_;
+  std::shared_ptr<NotebooksPage> notebooksPage_;
   std::shared_ptr<SettingsStubPage> settings_;
   std::optional<DataFactoryApp> app_;
   std::map<std::string, std::shared_ptr<tirsane::UiElement>> pages_;

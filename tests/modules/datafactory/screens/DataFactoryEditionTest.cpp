@@ -110,6 +110,9 @@ TEST_F(DataFactoryEditionTest, TheScreenWalkDrawsEveryDestination) {
   EXPECT_EQ(code, 0) << report;
   EXPECT_EQ(report.find("FAILED  datafactory"), std::string::npos) << report;
   EXPECT_EQ(report.find("load    datafactory"), std::string::npos) << report;
+  // The builder opens on the first pipeline's flow; the notebooks page on the install's tree.
+  for (const char* png : {"datafactory--builder.png", "datafactory--notebooks.png"})
+    EXPECT_TRUE(std::filesystem::exists(out / png)) << png;
   for (const char* page : {"(landing)", "New pipeline", "Home", "Pipelines", "Builder", "Notebooks",
                            "Datasets", "Linked services", "Triggers", "Monitoring", "Alerts", "Settings"}) {
     const std::string png = host::ScreenWalk::FileNameOf("datafactory", page);
