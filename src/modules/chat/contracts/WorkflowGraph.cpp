@@ -14,4 +14,20 @@ std::shared_ptr<WorkflowGraphEdge> WorkflowGraph::Edge(std::string_view id) cons
   return nullptr;
 }
 
+bool WorkflowGraph::CanConnect(const WorkflowPortRef& from, const WorkflowPortRef& to,
+                               std::string* refusal) const {
+  auto refuse = [refusal](const char* sentence) {
+    if (refusal) *refusal = sentence;
+    return false;
+  };
+  if (from.Side != WorkflowPortSide::Out || to.Side != WorkflowPortSide::In)
+    return refuse("A connection runs from an output port to an input port.");
+  if (from.NodeId == to.NodeId) return refuse("A step cannot connect to itself.");
+  if (!Node(from.NodeId) || !Node(to.NodeId))
+    return refuse("One end of this connection is not a step in this workflow.");
+  for (const auto& edge : Edges)
+    if (edge->From == from && edge->To == to) return refuse("These ports are already connected.");
+  return true;
+}
+
 }  // namespace modules::chat

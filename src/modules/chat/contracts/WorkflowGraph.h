@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,12 @@ class WorkflowGraph {
   // The first with that id (ordinal), or null.
   std::shared_ptr<WorkflowGraphNode> Node(std::string_view id) const;
   std::shared_ptr<WorkflowGraphEdge> Edge(std::string_view id) const;
+
+  // Whether a new connection may join the two ports; when not, `refusal` (when given) receives the
+  // sentence why. Only the exact pair of ports counts as taken: the same two steps may be joined again
+  // through other ports, and port indices are not checked against the counts.
+  bool CanConnect(const WorkflowPortRef& from, const WorkflowPortRef& to,
+                  std::string* refusal = nullptr) const;
 };
 
 }  // namespace modules::chat

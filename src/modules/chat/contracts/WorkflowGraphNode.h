@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "modules/chat/contracts/WorkflowRunState.h"
 #include "modules/chat/contracts/WorkflowStepKind.h"
 
 namespace modules::chat {
@@ -12,11 +14,13 @@ class WorkflowGraphNode {
  public:
   std::string Id;
   std::string Title;
-  // The step's principal setting (the agent or tool it runs), one line under the title.
-  std::string Detail;
+  // The step's principal setting (the agent or tool it runs), one line under the title. None is kept
+  // apart from empty so that a snapshot gives back what it was given.
+  std::optional<std::string> Detail = std::string();
   WorkflowStepKind Kind = WorkflowStepKind::Agent;
   std::int32_t InPortCount = 1;
   std::int32_t OutPortCount = 1;
+  WorkflowRunState RunState = WorkflowRunState::Idle;
   bool IsStart = false;
   // The card's top-left corner in content coordinates.
   float X = 0;

@@ -124,10 +124,10 @@ WorkflowDocument WorkflowDocumentMapper::ToDocument(const WorkflowGraph& graph, 
     const WorkflowNode* before = previous ? previous->Node(step->Id) : nullptr;
     if (before && before->Kind == node.Kind) node.Properties = before->Properties;
     if (const auto setting = SettingOf(step->Kind)) {
-      if (base::IsBlank(step->Detail))
+      if (!step->Detail || base::IsBlank(*step->Detail))
         node.Properties.Remove(*setting);
       else
-        node.Properties.Set(*setting, base::JsonValue::String(step->Detail));
+        node.Properties.Set(*setting, base::JsonValue::String(*step->Detail));
     }
     document.Nodes.push_back(std::move(node));
   }

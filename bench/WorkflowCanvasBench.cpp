@@ -1,0 +1,91 @@
+// The workflow designer's canvas: one frame of a 200-step, 300-connection workflow in a 1280 × 820
+// window, at zoom 1 (labels on) and at 0.5 (no text, four times the content in view), and a frame
+// while a connection is being drawn, which marks every input port that would take it.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "modules/chat/screens/WorkflowCanvas.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/scene/UiScene.h"
+
+namespace {
+
+namespace chat = modules::chat;
+
+// Twenty columns of ten steps, each joined to the next and every other one to the step below it
+// (199 + 101 connections); a fifth of the connections carry a condition.
+chat::WorkflowGraph LargeWorkflow() {
+  chat::WorkflowGraph graph;
+  for (int i = 0; i < 200; ++i) {
+    auto step = std::make_shared<chat::WorkflowGraphNode>();
+    step->Id = "s" + std::to_string(i);
+    step->Kind = static_cast<chat::WorkflowStepKind>(i % 9);
+    step->Title =
+        i % 7 == 0 ? "Summarise every open fault of the billing application" : "Step " + std::to_string(i);
+    step->Detail = i % 3 == 0 ? std::string("gemma4-27b-it") : std::string();
+    step->OutPortCount = i % 9 == 3 ? 2 : 1;
+    step->IsStart = i == 0;
+    step->X = 60.0f + 200.0f * static_cast<float>(i / 10);
+    step->Y = 60.0f + 110.0f * static_cast<float>(i % 10);
+    step->RunState = static_cast<chat::WorkflowRunState>(i % 6);
+    graph.Nodes.push_back(step);
+  }
+  int made = 0;
+  auto link = [&](int from, int to) {
+    auto edge = std::make_shared<chat::WorkflowGraphEdge>();
+    edge->Id = "e" + std::to_string(made);
+    edge->Condition = made % 5 == 0 ? "=Local.verdict = \"clean\"" : "";
+    edge->From = {"s" + std::to_string(from), chat::WorkflowPortSide::Out, 0};
+    edge->To = {"s" + std::to_string(to), chat::WorkflowPortSide::In, 0};
+    graph.Edges.push_back(edge);
+    ++made;
+  };
+  for (int i = 0; i + 1 < 200; ++i) link(i, i + 1);
+  for (int i = 0; made < 300; i += 2) link(i, (i + 11) % 200);
+  return graph;
+}
+
+struct CanvasFrame {
+  explicit CanvasFrame(float zoom) {
+    canvas->SetGraph(LargeWorkflow());
+    canvas->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
+    canvas->SetZoom(zoom);
+    scene.SetRoot(canvas);
+    for (int i = 0; i < 3; ++i) Frame();
+  }
+  void Frame() { scene.Render(target->Canvas(), 0.016f); }
+  std::unique_ptr<tirsane::gfx::Surface> target = tirsane::gfx::Surface::Create(1280, 820);
+  tirsane::UiScene scene;
+  std::shared_ptr<chat::WorkflowCanvas> canvas = std::make_shared<chat::WorkflowCanvas>();
+};
+
+void BM_CanvasFrame(benchmark::State& state) {
+  CanvasFrame view(static_cast<float>(state.range(0)) / 100);
+  for (auto _ : state) view.Frame();
+}
+BENCHMARK(BM_CanvasFrame)
+    ->Arg(100)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_CanvasFrameWhileConnecting(benchmark::State& state) {
+  CanvasFrame view(1);
+  // The first step's output port, dragged out into the view.
+  view.scene.PointerMove({200, 87});
+  view.scene.PointerDown({{200, 87}});
+  view.scene.PointerMove({640, 400});
+  for (auto _ : state) view.Frame();
+  view.scene.PointerUp({{640, 400}});
+}
+BENCHMARK(BM_CanvasFrameWhileConnecting)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

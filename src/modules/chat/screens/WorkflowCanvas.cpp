@@ -1,0 +1,458 @@
+#include "modules/chat/screens/WorkflowCanvas.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_set>
+
+#include "base/Guid.h"
+#include "modules/chat/screens/WorkflowNodeMetrics.h"
+#include "tirsane/controls/MenuItem.h"
+#include "tirsane/scene/UiScene.h"
+#include "tirsane/theme/Theme.h"
+
+namespace modules::chat {
+
+using tirsane::gfx::Point;
+using tirsane::gfx::Rect;
+
+namespace {
+
+constexpr std::array<WorkflowCanvas::PaletteEntry, 9> kPalette{{
+    {WorkflowStepKind::Agent, "Agent", "Run one of your Chat agents", "Agent", "AGENT", 1},
+    {WorkflowStepKind::Tool, "Tool", "Call one tool from the catalog or MCP", "Tool", "TOOL", 1},
+    {WorkflowStepKind::Condition, "Condition", "Switch \u2014 ordered cases + a default path", "Condition",
+     "CONDITION", 1},
+    {WorkflowStepKind::Approval, "Approval", "Pause and ask a human; approve \u00b7 deny paths", "Approval",
+     "APPROVAL", 2},
+    {WorkflowStepKind::FanOut, "Fan-out", "Split into parallel branches", "Fan out", "FAN-OUT", 1},
+    {WorkflowStepKind::FanIn, "Fan-in", "Wait for the branches taken, then merge", "Fan in", "FAN-IN", 1},
+    {WorkflowStepKind::SetVariable, "Set variable", "Write a value any later node can read", "Set variable",
+     "SET", 1},
+    {WorkflowStepKind::SubWorkflow, "Sub-workflow", "Run another workflow as one step", "Sub-workflow",
+     "SUB-WORKFLOW", 1},
+    {WorkflowStepKind::Output, "Output", "Terminal \u2014 what the run returns", "Output", "OUTPUT", 0},
+}};
+
+// Radius, in screen pixels, within which a port or a connection is picked.
+constexpr float kPortPickPixels = 9;
+constexpr float kEdgePickPixels = 6;
+// Screen pixels (|dx| + |dy|) a press must travel before it is a drag.
+constexpr float kDragThreshold = 3;
+
+const WorkflowCanvas::PaletteEntry& EntryOf(WorkflowStepKind kind) {
+  for (const auto& entry : kPalette)
+    if (entry.Kind == kind) return entry;
+  return kPalette.back();
+}
+
+// Eight hexadecimal digits of a fresh GUID after the prefix: "n" for steps, "e" for connections.
+std::string NewDesignerId(char prefix) {
+  std::string digits = base::Guid::NewGuid().ToString("N");
+  return std::string(1, prefix) + digits.substr(0, 8);
+}
+
+std::vector<std::string> Distinct(const std::vector<std::string>& ids) {
+  std::vector<std::string> kept;
+  std::unordered_set<std::string_view> seen;
+  kept.reserve(ids.size());
+  for (const auto& id : ids)
+    if (seen.insert(id).second) kept.push_back(id);
+  return kept;
+}
+
+bool IsAdditive(tirsane::KeyModifiers modifiers) {
+  return tirsane::HasFlag(modifiers, tirsane::KeyModifiers::Shift) ||
+         tirsane::HasFlag(modifiers, tirsane::KeyModifiers::Control);
+}
+
+}  // namespace
+
+WorkflowCanvas::WorkflowCanvas() {
+  SetSnapUnit(10);
+}
+
+std::span<const WorkflowCanvas::PaletteEntry> WorkflowCanvas::Palette() {
+  return kPalette;
+}
+
+std::string_view WorkflowCanvas::DefaultTitle(WorkflowStepKind kind) {
+  return EntryOf(kind).DefaultTitle;
+}
+
+std::string_view WorkflowCanvas::KindLabel(WorkflowStepKind kind) {
+  return EntryOf(kind).Badge;
+}
+
+void WorkflowCanvas::SetSelection(const WorkflowSelection& selection) {
+  std::vector<std::string> nodes = Distinct(selection.NodeIds);
+  std::vector<std::string> edges = Distinct(selection.EdgeIds);
+  if (nodes == selectedNodeIds_ && edges == selectedEdgeIds_) return;
+  selectedNodeIds_ = std::move(nodes);
+  selectedEdgeIds_ = std::move(edges);
+  SelectionChanged.Invoke(WorkflowSelection{.NodeIds = selectedNodeIds_, .EdgeIds = selectedEdgeIds_});
+}
+
+void WorkflowCanvas::ClearSelection() {
+  SetSelection(WorkflowSelection::Empty());
+}
+
+void WorkflowCanvas::CenterOn(std::string_view stepId) {
+  const auto step = graph_.Node(stepId);
+  if (!step) return;
+  const Rect card = WorkflowNodeMetrics::RectOf(*step);
+  ZoomPanSurface::CenterOn({card.MidX(), card.MidY()});
+}
+
+void WorkflowCanvas::PostRunState(std::string stepId, WorkflowRunState state) {
+  std::lock_guard lock(runStatesLock_);
+  runStates_.push_back({std::move(stepId), state});
+}
+
+void WorkflowCanvas::PostRunReset() {
+  std::lock_guard lock(runStatesLock_);
+  runStates_.clear();
+  runStates_.push_back({std::nullopt, WorkflowRunState::Idle});
+}
+
+void WorkflowCanvas::DrainRunStates() {
+  std::vector<RunStateChange> changes;
+  {
+    std::lock_guard lock(runStatesLock_);
+    if (runStates_.empty()) return;
+    changes.swap(runStates_);
+  }
+  for (const auto& change : changes) {
+    if (!change.StepId) {
+      for (const auto& step : graph_.Nodes) step->RunState = WorkflowRunState::Idle;
+    } else if (const auto step = graph_.Node(*change.StepId)) {
+      step->RunState = change.State;
+    }
+  }
+}
+
+void WorkflowCanvas::Layout() {
+  DrainRunStates();
+  ZoomPanSurface::Layout();
+}
+
+bool WorkflowCanvas::OnKeyDown(const tirsane::KeyEvent& e) {
+  if (e.Key == tirsane::Key::Backspace || e.Key == tirsane::Key::Delete) return DeleteSelection();
+  return false;
+}
+
+Rect WorkflowCanvas::ContentBounds() const {
+  return WorkflowNodeMetrics::ContentBounds(graph_);
+}
+
+bool WorkflowCanvas::IsNodeSelected(std::string_view id) const {
+  return std::find(selectedNodeIds_.begin(), selectedNodeIds_.end(), id) != selectedNodeIds_.end();
+}
+
+bool WorkflowCanvas::IsEdgeSelected(std::string_view id) const {
+  return std::find(selectedEdgeIds_.begin(), selectedEdgeIds_.end(), id) != selectedEdgeIds_.end();
+}
+
+std::optional<WorkflowPortRef> WorkflowCanvas::PortAt(Point content) const {
+  const float radius = kPortPickPixels / std::max(Zoom(), 0.01f);
+  auto near = [&](Point centre) { return std::hypot(centre.X - content.X, centre.Y - content.Y) <= radius; };
+  for (auto it = graph_.Nodes.rbegin(); it != graph_.Nodes.rend(); ++it) {
+    const WorkflowGraphNode& step = **it;
+    const Rect card = WorkflowNodeMetrics::RectOf(step);
+    for (WorkflowPortSide side : {WorkflowPortSide::Out, WorkflowPortSide::In}) {
+      const std::int32_t count = side == WorkflowPortSide::Out ? step.OutPortCount : step.InPortCount;
+      for (std::int32_t i = 0; i < count; ++i) {
+        if (near(WorkflowNodeMetrics::PortCentre(card, side, i, count)))
+          return WorkflowPortRef{step.Id, side, i};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::shared_ptr<WorkflowGraphNode> WorkflowCanvas::NodeAt(Point content) const {
+  for (auto it = graph_.Nodes.rbegin(); it != graph_.Nodes.rend(); ++it)
+    if (WorkflowNodeMetrics::RectOf(**it).Contains(content.X, content.Y)) return *it;
+  return nullptr;
+}
+
+std::shared_ptr<WorkflowGraphEdge> WorkflowCanvas::EdgeAt(Point content) {
+  const float tolerance = kEdgePickPixels / std::max(Zoom(), 0.01f);
+  for (const auto& edge : graph_.Edges)
+    if (WorkflowNodeMetrics::DistanceToPolyline(Polyline(*edge), content) <= tolerance) return edge;
+  return nullptr;
+}
+
+const std::vector<Point>& WorkflowCanvas::Polyline(const WorkflowGraphEdge& edge) {
+  const Point start = WorkflowNodeMetrics::PortCentre(graph_, edge.From);
+  const Point end = WorkflowNodeMetrics::PortCentre(graph_, edge.To);
+  // Keyed by the connection's id and the two ends: an entry is recomputed when either end moved and
+  // replaced rather than removed, so a connection that comes back after an undo finds its entry.
+  auto [it, added] = polylines_.try_emplace(edge.Id);
+  CachedPolyline& cached = it->second;
+  if (added || !(cached.Start == start) || !(cached.End == end)) {
+    cached.Start = start;
+    cached.End = end;
+    cached.Points = WorkflowNodeMetrics::EdgePolyline(start, end, WorkflowNodeMetrics::EdgeSegments);
+  }
+  return cached.Points;
+}
+
+void WorkflowCanvas::Toggle(const std::string& id, bool isStep, bool additive) {
+  std::vector<std::string> nodes = selectedNodeIds_;
+  std::vector<std::string> edges = selectedEdgeIds_;
+  if (additive) {
+    auto& list = isStep ? nodes : edges;
+    const auto found = std::find(list.begin(), list.end(), id);
+    if (found != list.end())
+      list.erase(found);
+    else
+      list.push_back(id);
+  } else {
+    nodes.clear();
+    edges.clear();
+    (isStep ? nodes : edges).push_back(id);
+  }
+  SetSelection(WorkflowSelection{.NodeIds = std::move(nodes), .EdgeIds = std::move(edges)});
+}
+
+void WorkflowCanvas::BeginMove() {
+  moveOrigins_.clear();
+  for (const auto& id : selectedNodeIds_)
+    if (const auto step = graph_.Node(id)) moveOrigins_.emplace_back(id, Point{step->X, step->Y});
+}
+
+bool WorkflowCanvas::OnContentPointerDown(const tirsane::PointerEvent& e, Point content) {
+  // Only the left button edits: a right press keeps the selection whole for the context menu that
+  // follows its release, whose Cut and Delete act on every selected step.
+  if (e.Button != tirsane::PointerButton::Left) return false;
+  pressPoint_ = content;
+  moved_ = false;
+  const bool additive = IsAdditive(e.Modifiers);
+
+  if (const auto port = PortAt(content); port && port->Side == WorkflowPortSide::Out) {
+    gesture_ = Gesture::Connecting;
+    connectStart_ = port;
+    looseEnd_ = content;
+    return true;
+  }
+  if (const auto step = NodeAt(content)) {
+    if (additive)
+      Toggle(step->Id, true, true);
+    else if (!IsNodeSelected(step->Id))
+      Toggle(step->Id, true, false);
+    gesture_ = Gesture::Moving;
+    pendingSingle_ = additive ? std::nullopt : std::optional<std::string>(step->Id);
+    BeginMove();
+    return true;
+  }
+  if (const auto edge = EdgeAt(content)) {
+    Toggle(edge->Id, false, additive);
+    gesture_ = Gesture::None;
+    return true;
+  }
+  gesture_ = Gesture::None;
+  return false;
+}
+
+void WorkflowCanvas::OnContentPointerMove(const tirsane::PointerEvent&, Point content) {
+  if (gesture_ == Gesture::Moving) {
+    const float dx = content.X - pressPoint_.X;
+    const float dy = content.Y - pressPoint_.Y;
+    if ((std::fabs(dx) + std::fabs(dy)) * Zoom() > kDragThreshold) moved_ = true;
+    for (const auto& [id, origin] : moveOrigins_) {
+      if (const auto step = graph_.Node(id)) {
+        step->X = Snap(origin.X + dx);
+        step->Y = Snap(origin.Y + dy);
+      }
+    }
+  } else if (gesture_ == Gesture::Connecting) {
+    looseEnd_ = content;
+  }
+}
+
+void WorkflowCanvas::OnContentPointerUp(const tirsane::PointerEvent&, Point) {
+  const Gesture gesture = gesture_;
+  gesture_ = Gesture::None;
+  if (gesture == Gesture::Moving) {
+    if (moved_) {
+      const auto count = moveOrigins_.size();
+      Edited.Invoke(
+          WorkflowEdit{.Kind = WorkflowEditKind::MoveNodes,
+                       .CoalesceKey = "move",
+                       .Summary = count == 1 ? "Move 1 step" : "Move " + std::to_string(count) + " steps"});
+    } else if (pendingSingle_) {
+      SetSelection(WorkflowSelection{.NodeIds = {*pendingSingle_}, .EdgeIds = {}});
+    }
+    pendingSingle_.reset();
+  } else if (gesture == Gesture::Connecting) {
+    CommitConnect();
+  }
+}
+
+void WorkflowCanvas::CommitConnect() {
+  const auto start = std::exchange(connectStart_, std::nullopt);
+  if (!start) return;
+  const auto end = PortAt(looseEnd_);
+  if (!end || !graph_.CanConnect(*start, *end)) return;
+  auto edge = std::make_shared<WorkflowGraphEdge>();
+  edge->Id = NewDesignerId('e');
+  edge->From = *start;
+  edge->To = *end;
+  graph_.Edges.push_back(edge);
+  SetSelection(WorkflowSelection{.NodeIds = {}, .EdgeIds = {edge->Id}});
+  Edited.Invoke(WorkflowEdit{
+      .Kind = WorkflowEditKind::Connect, .CoalesceKey = edge->Id, .Summary = "Connect two steps"});
+}
+
+std::shared_ptr<WorkflowGraphNode> WorkflowCanvas::AddNode(WorkflowStepKind kind, Point content,
+                                                           const WorkflowGraphNode* copyOf) {
+  const PaletteEntry& entry = EntryOf(kind);
+  auto step = std::make_shared<WorkflowGraphNode>();
+  step->Id = NewDesignerId('n');
+  step->Kind = kind;
+  step->Title = std::string(entry.DefaultTitle);
+  step->X = Snap(content.X);
+  step->Y = Snap(content.Y);
+  step->InPortCount = 1;
+  step->OutPortCount = kind == WorkflowStepKind::Output ? 0 : kind == WorkflowStepKind::Approval ? 2 : 1;
+  if (copyOf) {
+    step->Title = copyOf->Title;
+    step->Detail = copyOf->Detail;
+    step->OutPortCount = copyOf->OutPortCount;
+  }
+  graph_.Nodes.push_back(step);
+  SetSelection(WorkflowSelection{.NodeIds = {step->Id}, .EdgeIds = {}});
+  Edited.Invoke(WorkflowEdit{.Kind = WorkflowEditKind::AddNode,
+                             .CoalesceKey = step->Id,
+                             .Summary = "Add " + std::string(entry.DefaultTitle)});
+  return step;
+}
+
+void WorkflowCanvas::PasteAt(Point content) {
+  // The clipboard holds the step object itself: a paste reads what it holds now.
+  if (const auto copied = clipboard_) AddNode(copied->Kind, content, copied.get());
+}
+
+void WorkflowCanvas::Duplicate(const WorkflowGraphNode& step) {
+  AddNode(step.Kind, {step.X + 24, step.Y + 24}, &step);
+}
+
+std::string WorkflowCanvas::DeleteSummary(int steps, int connections) {
+  auto count = [](int n, const char* one, const char* many) {
+    return n == 1 ? std::string("1 ") + one : std::to_string(n) + " " + many;
+  };
+  if (steps == 0) return "Delete " + count(connections, "connection", "connections");
+  std::string summary = "Delete " + count(steps, "step", "steps");
+  if (connections > 0) summary += " and " + count(connections, "connection", "connections");
+  return summary;
+}
+
+bool WorkflowCanvas::DeleteSelection() {
+  if (selectedNodeIds_.empty() && selectedEdgeIds_.empty()) return false;
+  const std::unordered_set<std::string> steps(selectedNodeIds_.begin(), selectedNodeIds_.end());
+  const std::unordered_set<std::string> connections(selectedEdgeIds_.begin(), selectedEdgeIds_.end());
+  auto removesEdge = [&](const std::shared_ptr<WorkflowGraphEdge>& edge) {
+    return connections.contains(edge->Id) || steps.contains(edge->From.NodeId) ||
+           steps.contains(edge->To.NodeId);
+  };
+  auto removesStep = [&](const std::shared_ptr<WorkflowGraphNode>& step) { return steps.contains(step->Id); };
+  const auto m = static_cast<int>(std::erase_if(graph_.Edges, removesEdge));
+  const auto n = static_cast<int>(std::erase_if(graph_.Nodes, removesStep));
+  if (n + m == 0) return false;
+  ClearSelection();
+  Edited.Invoke(WorkflowEdit{
+      .Kind = WorkflowEditKind::Delete, .CoalesceKey = "delete", .Summary = DeleteSummary(n, m)});
+  return true;
+}
+
+void WorkflowCanvas::OnMarqueeCommitted(const Rect& content) {
+  std::vector<std::string> nodes;
+  for (const auto& step : graph_.Nodes) {
+    const Rect card = WorkflowNodeMetrics::RectOf(*step);
+    if (content.Right > card.Left && content.Left < card.Right && content.Bottom > card.Top &&
+        content.Top < card.Bottom)
+      nodes.push_back(step->Id);
+  }
+  std::vector<std::string> edges;
+  for (const auto& edge : graph_.Edges) {
+    const auto& points = Polyline(*edge);
+    if (std::any_of(points.begin(), points.end(), [&](Point p) { return content.Contains(p.X, p.Y); }))
+      edges.push_back(edge->Id);
+  }
+  SetSelection(WorkflowSelection{.NodeIds = std::move(nodes), .EdgeIds = std::move(edges)});
+}
+
+bool WorkflowCanvas::OnContextRequested(const tirsane::PointerEvent& e) {
+  tirsane::UiScene* scene = Scene();
+  if (!scene) return false;
+  const Point content = ToContent(e.Position);
+  std::vector<std::shared_ptr<tirsane::MenuItem>> items;
+  if (const auto step = NodeAt(content)) {
+    if (!IsNodeSelected(step->Id)) SetSelection(WorkflowSelection{.NodeIds = {step->Id}, .EdgeIds = {}});
+    items = NodeMenu(step);
+  } else {
+    items = CanvasMenu(content);
+  }
+  scene->OpenContextMenu(items, e.Position);
+  return true;
+}
+
+std::vector<std::shared_ptr<tirsane::MenuItem>> WorkflowCanvas::CanvasMenu(Point content) {
+  // Menu handlers hold the canvas weakly: a menu can outlive the page that opened it.
+  std::weak_ptr<WorkflowCanvas> self = std::static_pointer_cast<WorkflowCanvas>(shared_from_this());
+  auto add = std::make_shared<tirsane::MenuItem>("Add node");
+  for (const PaletteEntry& entry : kPalette) {
+    auto item = std::make_shared<tirsane::MenuItem>(std::string(entry.Caption));
+    item->ShortcutText = std::string(entry.Description);
+    item->Clicked.Subscribe([self, kind = entry.Kind, content] {
+      if (auto canvas = self.lock()) canvas->AddNode(kind, content);
+    });
+    add->Items.push_back(std::move(item));
+  }
+  auto paste = std::make_shared<tirsane::MenuItem>("Paste");
+  paste->IsEnabled = clipboard_ != nullptr;
+  paste->Clicked.Subscribe([self, content] {
+    if (auto canvas = self.lock()) canvas->PasteAt(content);
+  });
+  auto fit = std::make_shared<tirsane::MenuItem>("Zoom to fit");
+  fit->Clicked.Subscribe([self] {
+    if (auto canvas = self.lock()) canvas->FitToView(80);
+  });
+  return {add, paste, tirsane::MenuItem::Separator(), fit};
+}
+
+std::vector<std::shared_ptr<tirsane::MenuItem>> WorkflowCanvas::NodeMenu(
+    const std::shared_ptr<WorkflowGraphNode>& step) {
+  std::weak_ptr<WorkflowCanvas> self = std::static_pointer_cast<WorkflowCanvas>(shared_from_this());
+  auto cut = std::make_shared<tirsane::MenuItem>("Cut");
+  cut->Clicked.Subscribe([self, step] {
+    if (auto canvas = self.lock()) {
+      canvas->clipboard_ = step;
+      canvas->DeleteSelection();
+    }
+  });
+  auto copy = std::make_shared<tirsane::MenuItem>("Copy");
+  copy->Clicked.Subscribe([self, step] {
+    if (auto canvas = self.lock()) canvas->clipboard_ = step;
+  });
+  auto duplicate = std::make_shared<tirsane::MenuItem>("Duplicate");
+  duplicate->Clicked.Subscribe([self, step] {
+    if (auto canvas = self.lock()) canvas->Duplicate(*step);
+  });
+  auto remove = std::make_shared<tirsane::MenuItem>("Delete node");
+  const auto attached = std::count_if(graph_.Edges.begin(), graph_.Edges.end(), [&](const auto& edge) {
+    return edge->From.NodeId == step->Id || edge->To.NodeId == step->Id;
+  });
+  if (attached == 1)
+    remove->ShortcutText = "removes 1 connection";
+  else if (attached > 1)
+    remove->ShortcutText = "removes " + std::to_string(attached) + " connections";
+  remove->TextColor = tirsane::Theme::Current()->Colors.StatusFail;
+  remove->Clicked.Subscribe([self] {
+    if (auto canvas = self.lock()) canvas->DeleteSelection();
+  });
+  return {cut, copy, duplicate, tirsane::MenuItem::Separator(), remove};
+}
+
+}  // namespace modules::chat

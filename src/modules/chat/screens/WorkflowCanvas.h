@@ -1,0 +1,158 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "base/Event.h"
+#include "modules/chat/contracts/WorkflowEdit.h"
+#include "modules/chat/contracts/WorkflowGraph.h"
+#include "modules/chat/contracts/WorkflowSelection.h"
+#include "tirsane/controls/ZoomPanSurface.h"
+#include "tirsane/gfx/Color.h"
+#include "tirsane/gfx/Font.h"
+#include "tirsane/gfx/Point.h"
+
+namespace tirsane {
+struct ColorTokens;
+class MenuItem;
+}  // namespace tirsane
+
+namespace modules::chat {
+
+// The workflow designer's editing surface: one graph on a zoomable, pannable plane. The user adds,
+// moves, connects, selects, copies and deletes steps with the mouse, the keyboard and context menus;
+// the canvas changes the graph in place, then reports each change as an edit and each new selection.
+// It stores and validates nothing. Interface thread only, except PostRunState and PostRunReset.
+class WorkflowCanvas : public tirsane::ZoomPanSurface {
+ public:
+  // One row of the "Add node" menu and of a step's badge.
+  struct PaletteEntry {
+    WorkflowStepKind Kind;
+    std::string_view Caption;
+    std::string_view Description;
+    std::string_view DefaultTitle;
+    std::string_view Badge;
+    std::int32_t OutPorts;
+  };
+
+  // Text is drawn on cards and connections from this zoom.
+  static constexpr float LabelsFromZoom = 0.55f;
+
+  WorkflowCanvas();
+
+  // The nine kinds in menu order.
+  static std::span<const PaletteEntry> Palette();
+  // Kinds outside the palette take the Output row's title and badge.
+  static std::string_view DefaultTitle(WorkflowStepKind kind);
+  static std::string_view KindLabel(WorkflowStepKind kind);
+  static tirsane::gfx::Color RunBorder(WorkflowRunState state, const tirsane::ColorTokens& colors);
+  // The text when it fits the width, else its longest prefix that fits with "…", else "…" alone.
+  static std::string Ellipsize(std::string_view text, const tirsane::gfx::Font& font, float width);
+
+  WorkflowGraph& Graph() { return graph_; }
+  const WorkflowGraph& Graph() const { return graph_; }
+  // Changes nothing else: whoever replaces the graph clears the selection.
+  void SetGraph(WorkflowGraph graph) { graph_ = std::move(graph); }
+  const std::vector<std::string>& SelectedNodeIds() const { return selectedNodeIds_; }
+  const std::vector<std::string>& SelectedEdgeIds() const { return selectedEdgeIds_; }
+  // The step last cut or copied (the object itself), or null.
+  const std::shared_ptr<WorkflowGraphNode>& Clipboard() const { return clipboard_; }
+  // Raises SelectionChanged only when the ids differ in content or order; duplicates are dropped.
+  void SetSelection(const WorkflowSelection& selection);
+  // Pans the step's card centre to the view's centre; nothing for an unknown id.
+  void CenterOn(std::string_view stepId);
+  using ZoomPanSurface::CenterOn;
+  bool LabelsVisible() const { return Zoom() >= LabelsFromZoom; }
+
+  // From any thread; applied at the next layout, in posting order.
+  void PostRunState(std::string stepId, WorkflowRunState state);
+  // From any thread: every step Idle at the next layout, before what is posted after it.
+  void PostRunReset();
+
+  base::Event<WorkflowSelection> SelectionChanged;
+  // Raised once the graph holds the whole change.
+  base::Event<WorkflowEdit> Edited;
+
+  void Layout() override;
+  bool OnKeyDown(const tirsane::KeyEvent& e) override;
+  bool OnContextRequested(const tirsane::PointerEvent& e) override;
+  tirsane::gfx::Rect ContentBounds() const override;
+  bool OnContentPointerDown(const tirsane::PointerEvent& e, tirsane::gfx::Point content) override;
+  void OnContentPointerMove(const tirsane::PointerEvent& e, tirsane::gfx::Point content) override;
+  void OnContentPointerUp(const tirsane::PointerEvent& e, tirsane::gfx::Point content) override;
+  void OnMarqueeCommitted(const tirsane::gfx::Rect& content) override;
+  void ClearSelection() override;
+  void DrawContent(tirsane::gfx::Canvas& canvas) override;
+
+ private:
+  friend class WorkflowCanvasTestApi;
+
+  enum class Gesture { None, Moving, Connecting };
+
+  struct CachedPolyline {
+    tirsane::gfx::Point Start;
+    tirsane::gfx::Point End;
+    std::vector<tirsane::gfx::Point> Points;
+  };
+
+  // A queued run state; no id is the reset marker.
+  struct RunStateChange {
+    std::optional<std::string> StepId;
+    WorkflowRunState State = WorkflowRunState::Idle;
+  };
+
+  std::optional<WorkflowPortRef> PortAt(tirsane::gfx::Point content) const;
+  std::shared_ptr<WorkflowGraphNode> NodeAt(tirsane::gfx::Point content) const;
+  std::shared_ptr<WorkflowGraphEdge> EdgeAt(tirsane::gfx::Point content);
+  const std::vector<tirsane::gfx::Point>& Polyline(const WorkflowGraphEdge& edge);
+  void Toggle(const std::string& id, bool isStep, bool additive);
+  void BeginMove();
+  void CommitConnect();
+  std::shared_ptr<WorkflowGraphNode> AddNode(WorkflowStepKind kind, tirsane::gfx::Point content,
+                                             const WorkflowGraphNode* copyOf = nullptr);
+  void PasteAt(tirsane::gfx::Point content);
+  void Duplicate(const WorkflowGraphNode& step);
+  bool DeleteSelection();
+  static std::string DeleteSummary(int steps, int connections);
+  std::vector<std::shared_ptr<tirsane::MenuItem>> CanvasMenu(tirsane::gfx::Point content);
+  std::vector<std::shared_ptr<tirsane::MenuItem>> NodeMenu(const std::shared_ptr<WorkflowGraphNode>& step);
+  void DrainRunStates();
+  bool IsNodeSelected(std::string_view id) const;
+  bool IsEdgeSelected(std::string_view id) const;
+
+  void DrawEdge(tirsane::gfx::Canvas& canvas, const WorkflowGraphEdge& edge,
+                const tirsane::gfx::Rect& visible);
+  void DrawConditionChip(tirsane::gfx::Canvas& canvas, const std::vector<tirsane::gfx::Point>& polyline,
+                         const std::string& condition, const tirsane::gfx::Rect& visible);
+  void DrawNode(tirsane::gfx::Canvas& canvas, const WorkflowGraphNode& step);
+  void DrawNodeText(tirsane::gfx::Canvas& canvas, const WorkflowGraphNode& step,
+                    const tirsane::gfx::Rect& card);
+  void DrawPorts(tirsane::gfx::Canvas& canvas, const WorkflowGraphNode& step, const tirsane::gfx::Rect& card);
+  void DrawConnectInFlight(tirsane::gfx::Canvas& canvas);
+
+  WorkflowGraph graph_;
+  std::vector<std::string> selectedNodeIds_;
+  std::vector<std::string> selectedEdgeIds_;
+  std::shared_ptr<WorkflowGraphNode> clipboard_;
+  std::unordered_map<std::string, CachedPolyline> polylines_;
+  std::vector<std::pair<std::string, tirsane::gfx::Point>> moveOrigins_;
+  Gesture gesture_ = Gesture::None;
+  tirsane::gfx::Point pressPoint_;
+  bool moved_ = false;
+  std::optional<std::string> pendingSingle_;
+  std::optional<WorkflowPortRef> connectStart_;
+  tirsane::gfx::Point looseEnd_;
+
+  std::mutex runStatesLock_;
+  std::vector<RunStateChange> runStates_;
+};
+
+}  // namespace modules::chat

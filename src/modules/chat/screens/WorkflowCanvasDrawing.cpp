@@ -1,0 +1,207 @@
+#include <algorithm>
+#include <cmath>
+
+#include "modules/chat/screens/WorkflowCanvas.h"
+#include "modules/chat/screens/WorkflowNodeMetrics.h"
+#include "tirsane/gfx/Canvas.h"
+#include "tirsane/gfx/PathEffect.h"
+#include "tirsane/text/GlyphFallback.h"
+#include "tirsane/text/TextElide.h"
+#include "tirsane/theme/Theme.h"
+
+namespace modules::chat {
+
+using tirsane::gfx::Paint;
+using tirsane::gfx::Point;
+using tirsane::gfx::Rect;
+
+namespace {
+
+constexpr float kCardRadius = 6;
+constexpr float kPortRadius = 3.5f;
+constexpr float kAcceptingPortRadius = 5.6f;
+constexpr float kArrowLength = 7;
+constexpr float kArrowHalfWidth = 0.42f;
+// Left inset of card text, and what the text leaves free on both sides together.
+constexpr float kTextInset = 9;
+constexpr float kTextMargins = 18;
+
+bool IsFinite(Point p) {
+  return std::isfinite(p.X) && std::isfinite(p.Y);
+}
+
+bool IsFinite(const Rect& r) {
+  return std::isfinite(r.Left) && std::isfinite(r.Top) && std::isfinite(r.Right) && std::isfinite(r.Bottom);
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+  return a.Right >= b.Left && a.Left <= b.Right && a.Bottom >= b.Top && a.Top <= b.Bottom;
+}
+
+}  // namespace
+
+tirsane::gfx::Color WorkflowCanvas::RunBorder(WorkflowRunState state, const tirsane::ColorTokens& colors) {
+  switch (state) {
+    case WorkflowRunState::Waiting:
+      return colors.StatusNew;
+    case WorkflowRunState::Running:
+      return colors.Accent;
+    case WorkflowRunState::Failed:
+      return colors.StatusFail;
+    default:
+      return colors.Border;
+  }
+}
+
+std::string WorkflowCanvas::Ellipsize(std::string_view text, const tirsane::gfx::Font& font, float width) {
+  if (text.empty()) return std::string();
+  return tirsane::TextElide::Fit(text, font, width).value_or("\u2026");
+}
+
+void WorkflowCanvas::DrawContent(tirsane::gfx::Canvas& canvas) {
+  // Only what crosses the view is drawn; with a few hundred steps most lie outside it.
+  const Point topLeft = ToContent(ViewportOrigin());
+  const tirsane::gfx::Size size = ViewportSize();
+  const Rect visible = Rect::FromXYWH(topLeft.X, topLeft.Y, size.Width / Zoom(), size.Height / Zoom());
+  for (const auto& edge : graph_.Edges) DrawEdge(canvas, *edge, visible);
+  for (const auto& step : graph_.Nodes) {
+    const Rect card = WorkflowNodeMetrics::RectOf(*step);
+    // Ports stick out of the card by their radius.
+    if (IsFinite(card) && Overlaps(card.Inflate(kAcceptingPortRadius, kAcceptingPortRadius), visible))
+      DrawNode(canvas, *step);
+  }
+  if (connectStart_) DrawConnectInFlight(canvas);
+}
+
+void WorkflowCanvas::DrawEdge(tirsane::gfx::Canvas& canvas, const WorkflowGraphEdge& edge,
+                              const Rect& visible) {
+  const auto& points = Polyline(edge);
+  if (points.size() < 2) return;
+  const Point start = points.front();
+  const Point end = points.back();
+  if (!IsFinite(start) || !IsFinite(end)) return;
+  // The curve stays within its control points' box, which reaches ControlOffset beyond either end; the
+  // arrowhead within a few pixels of it.
+  const float reach = WorkflowNodeMetrics::ControlOffset(start, end);
+  const float slack = 10 / Zoom();
+  const Rect box = Rect::FromLTRB(std::min(start.X, end.X) - reach - slack, std::min(start.Y, end.Y) - slack,
+                                  std::max(start.X, end.X) + reach + slack, std::max(start.Y, end.Y) + slack);
+  if (Overlaps(box, visible)) {
+    const auto& colors = tirsane::Theme::Current()->Colors;
+    const float z = Zoom();
+    const bool selected = IsEdgeSelected(edge.Id);
+    const tirsane::gfx::Color color = selected ? colors.Accent : colors.TextMuted;
+    canvas.DrawPath(WorkflowNodeMetrics::EdgePath(start, end),
+                    tirsane::gfx::StrokePaint(color, (selected ? 2.0f : 1.5f) / z));
+
+    const auto arrow = WorkflowNodeMetrics::ArrowheadAt(points);
+    const float l = kArrowLength / z;
+    const float w = kArrowHalfWidth * l;
+    const Point d = arrow.Direction;
+    const Point base = arrow.Tip - d * l;
+    tirsane::gfx::Path head;
+    head.MoveTo(arrow.Tip.X, arrow.Tip.Y);
+    head.LineTo(base.X - w * d.Y, base.Y + w * d.X);
+    head.LineTo(base.X + w * d.Y, base.Y - w * d.X);
+    head.Close();
+    canvas.DrawPath(head, tirsane::gfx::FillPaint(color));
+  }
+  // A condition is never shortened, so its label may be in view while the curve is not.
+  if (!edge.Condition.empty()) DrawConditionChip(canvas, points, edge.Condition, visible);
+}
+
+void WorkflowCanvas::DrawConditionChip(tirsane::gfx::Canvas& canvas, const std::vector<Point>& polyline,
+                                       const std::string& condition, const Rect& visible) {
+  if (!LabelsVisible()) return;
+  const auto& theme = *tirsane::Theme::Current();
+  const float z = Zoom();
+  const tirsane::gfx::Font font = theme.Typography.Font(9.5f);
+  const Point middle = WorkflowNodeMetrics::PolylineMidpoint(polyline);
+  if (!IsFinite(middle)) return;
+  const float width = tirsane::GlyphFallback::Measure(condition, font);
+  const float x = middle.X - width / 2;
+  const float y = middle.Y - 4 / z;
+  // Generous for ascent, descent and the halo at any typography scale.
+  const float size = font.Size();
+  if (!Overlaps(Rect::FromLTRB(x - size, y - 2 * size, x + width + size, y + size), visible)) return;
+  // The halo cuts the line under the text so that the condition reads over it.
+  canvas.DrawTextHalo(condition, x, y, font, 1.5f / z, tirsane::gfx::FillPaint(theme.Colors.AppBackground));
+  tirsane::GlyphFallback::Draw(canvas, condition, x, y, tirsane::gfx::TextAlign::Left, font,
+                               tirsane::gfx::FillPaint(theme.Colors.AccentText));
+}
+
+void WorkflowCanvas::DrawNode(tirsane::gfx::Canvas& canvas, const WorkflowGraphNode& step) {
+  const auto& colors = tirsane::Theme::Current()->Colors;
+  const float z = Zoom();
+  const Rect card = WorkflowNodeMetrics::RectOf(step);
+  canvas.DrawRoundRect(card, kCardRadius, kCardRadius, tirsane::gfx::FillPaint(colors.Surface));
+  const bool selected = IsNodeSelected(step.Id);
+  const Paint border = selected ? tirsane::gfx::StrokePaint(colors.Accent, 1.8f / z)
+                                : tirsane::gfx::StrokePaint(RunBorder(step.RunState, colors), 1 / z);
+  canvas.DrawRoundRect(card, kCardRadius, kCardRadius, border);
+  DrawNodeText(canvas, step, card);
+  DrawPorts(canvas, step, card);
+}
+
+void WorkflowCanvas::DrawNodeText(tirsane::gfx::Canvas& canvas, const WorkflowGraphNode& step,
+                                  const Rect& card) {
+  if (!LabelsVisible()) return;
+  const auto& theme = *tirsane::Theme::Current();
+  const auto& colors = theme.Colors;
+  const float x = card.Left + kTextInset;
+  const float width = card.Right - card.Left - kTextMargins;
+  const auto left = tirsane::gfx::TextAlign::Left;
+
+  const tirsane::gfx::Font badge = theme.Typography.Font(9);
+  tirsane::GlyphFallback::Draw(canvas, KindLabel(step.Kind), x, card.Top + 14, left, badge,
+                               tirsane::gfx::FillPaint(step.IsStart ? colors.AccentText : colors.TextMuted));
+  const tirsane::gfx::Font title = theme.Typography.Font(11.5f);
+  tirsane::GlyphFallback::Draw(canvas, Ellipsize(step.Title, title, width), x, card.Top + 30, left, title,
+                               tirsane::gfx::FillPaint(colors.Text));
+  if (step.Detail && !step.Detail->empty()) {
+    const tirsane::gfx::Font detail = theme.Typography.FixedPitchFont(9.5f);
+    tirsane::GlyphFallback::Draw(canvas, Ellipsize(*step.Detail, detail, width), x, card.Top + 44, left,
+                                 detail, tirsane::gfx::FillPaint(colors.TextMuted));
+  }
+}
+
+void WorkflowCanvas::DrawPorts(tirsane::gfx::Canvas& canvas, const WorkflowGraphNode& step,
+                               const Rect& card) {
+  const auto& colors = tirsane::Theme::Current()->Colors;
+  const Paint fill = tirsane::gfx::FillPaint(colors.TextMuted);
+  const Paint outline = tirsane::gfx::StrokePaint(colors.AppBackground, 1 / Zoom());
+  auto side = [&](WorkflowPortSide which, std::int32_t count) {
+    const std::int32_t spread = std::max<std::int32_t>(1, count);
+    for (std::int32_t i = 0; i < count; ++i) {
+      const Point centre = WorkflowNodeMetrics::PortCentre(card, which, i, spread);
+      canvas.DrawCircle(centre.X, centre.Y, kPortRadius, fill);
+      canvas.DrawCircle(centre.X, centre.Y, kPortRadius, outline);
+    }
+  };
+  // Nothing enters the start step, and nothing leaves an Output step.
+  if (!step.IsStart) side(WorkflowPortSide::In, step.InPortCount);
+  if (step.Kind != WorkflowStepKind::Output) side(WorkflowPortSide::Out, step.OutPortCount);
+}
+
+void WorkflowCanvas::DrawConnectInFlight(tirsane::gfx::Canvas& canvas) {
+  const auto& colors = tirsane::Theme::Current()->Colors;
+  const float z = Zoom();
+  const Point start = WorkflowNodeMetrics::PortCentre(graph_, *connectStart_);
+  if (!IsFinite(start) || !IsFinite(looseEnd_)) return;
+  Paint dashed = tirsane::gfx::StrokePaint(colors.Accent, 1.5f / z);
+  dashed.PathEffect = tirsane::gfx::PathEffect::CreateDash({6 / z, 4 / z}, 0);
+  canvas.DrawPath(WorkflowNodeMetrics::EdgePath(start, looseEnd_), dashed);
+
+  const Paint accepting = tirsane::gfx::FillPaint(colors.Accent);
+  for (const auto& step : graph_.Nodes) {
+    const Rect card = WorkflowNodeMetrics::RectOf(*step);
+    for (std::int32_t i = 0; i < step->InPortCount; ++i) {
+      const WorkflowPortRef port{step->Id, WorkflowPortSide::In, i};
+      if (!graph_.CanConnect(*connectStart_, port)) continue;
+      const Point centre = WorkflowNodeMetrics::PortCentre(card, WorkflowPortSide::In, i, step->InPortCount);
+      canvas.DrawCircle(centre.X, centre.Y, kAcceptingPortRadius, accepting);
+    }
+  }
+}
+
+}  // namespace modules::chat

@@ -1,0 +1,139 @@
+#include "modules/chat/screens/WorkflowEventsPane.h"
+
+#include <algorithm>
+
+#include "base/NumberFormat.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/Label.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/gfx/Canvas.h"
+#include "tirsane/text/GlyphFallback.h"
+#include "tirsane/theme/Theme.h"
+
+namespace modules::chat {
+
+using tirsane::gfx::Rect;
+
+namespace {
+
+// Two decimals right-aligned to five characters, then "s": " 1.50s", "12.25s".
+std::string EventSeconds(double seconds) {
+  std::string text = base::Format(seconds, "F2");
+  if (text.size() < 5) text.insert(0, 5 - text.size(), ' ');
+  return text + "s";
+}
+
+tirsane::gfx::Color ToneColor(WorkflowEventTone tone, const tirsane::ColorTokens& colors) {
+  switch (tone) {
+    case WorkflowEventTone::Routing:
+      return colors.AccentText;
+    case WorkflowEventTone::Approval:
+      return colors.StatusNew;
+    case WorkflowEventTone::Completion:
+      return colors.StatusPass;
+    default:
+      return colors.TextDisabled;
+  }
+}
+
+}  // namespace
+
+WorkflowEventsPane::WorkflowEventsPane()
+    : title_(std::make_shared<tirsane::Label>()),
+      count_(std::make_shared<tirsane::Label>()),
+      copy_(std::make_shared<tirsane::Button>()),
+      footnote_(std::make_shared<tirsane::TextBlock>()) {
+  title_->SetText("Events");
+  title_->SetFontSize(13);
+  title_->SetBold(true);
+  count_->SetFontSize(10.5f);
+  copy_->SetGlyph(tirsane::IconGlyph::Copy);
+  copy_->SetVariant(tirsane::ButtonVariant::Subtle);
+  footnote_->SetFontSize(10.5f);
+  footnote_->SetText(
+      "Verb wording is descriptive \u2014 the invoked/completed event names are unverified against the SDK "
+      "and "
+      "must be read from it before these strings ship.");
+  copy_->Clicked.Subscribe([this] {
+    if (CopyRequested.HasSubscribers()) CopyRequested.Invoke(AsText());
+  });
+  AddChild(title_);
+  AddChild(count_);
+  AddChild(copy_);
+  AddChild(footnote_);
+}
+
+void WorkflowEventsPane::Post(WorkflowEventRow row) {
+  std::lock_guard lock(pendingLock_);
+  pending_.push_back(std::move(row));
+}
+
+void WorkflowEventsPane::Clear() {
+  {
+    std::lock_guard lock(pendingLock_);
+    pending_.clear();
+  }
+  rows_.clear();
+}
+
+void WorkflowEventsPane::Drain() {
+  std::vector<WorkflowEventRow> arrived;
+  {
+    std::lock_guard lock(pendingLock_);
+    if (pending_.empty()) return;
+    arrived.swap(pending_);
+  }
+  rows_.insert(rows_.end(), std::make_move_iterator(arrived.begin()), std::make_move_iterator(arrived.end()));
+}
+
+std::string WorkflowEventsPane::AsText() const {
+  std::string text;
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    if (i > 0) text += '\n';
+    text += EventSeconds(rows_[i].Seconds) + "  " + rows_[i].Text;
+  }
+  return text;
+}
+
+void WorkflowEventsPane::Layout() {
+  Drain();
+  const Rect b = Bounds();
+  const float x = b.Left + 14;
+  const float y = b.Top + 14;
+  const float w = std::max(0.0f, b.Right - b.Left - 28);
+  const auto n = static_cast<float>(rows_.size());
+
+  Place(*title_, Rect::FromXYWH(x, y, 70, 20));
+  count_->SetText(rows_.empty() ? std::string() : std::to_string(rows_.size()) + " \u00b7 newest last");
+  Place(*count_, Rect::FromXYWH(x + 74, y + 2, std::max(0.0f, w - 100), 16));
+  Place(*copy_, Rect::FromLTRB(b.Right - 14 - 22, y - 2, b.Right - 14, y + 20));
+  const float below = y + 30 + RowHeight * n + (streaming_ ? RowHeight : 0) + 14;
+  Place(*footnote_, Rect::FromXYWH(x, std::min(below, b.Bottom - 70), w, 56));
+  tirsane::Panel::Layout();
+}
+
+void WorkflowEventsPane::OnDraw(tirsane::gfx::Canvas& canvas) {
+  tirsane::Panel::OnDraw(canvas);
+  const auto& theme = *tirsane::Theme::Current();
+  const auto& colors = theme.Colors;
+  const tirsane::gfx::Font font = theme.Typography.FixedPitchFont(11);
+  const auto metrics = font.Metrics();
+  // The baseline that centres ascent and descent on a row.
+  const float baseline = (RowHeight - (metrics.Descent - metrics.Ascent)) / 2 - metrics.Ascent;
+  const Rect b = Bounds();
+  const auto left = tirsane::gfx::TextAlign::Left;
+  const tirsane::gfx::Paint muted = tirsane::gfx::FillPaint(colors.TextMuted);
+  float top = b.Top + 44;
+  for (const auto& row : rows_) {
+    tirsane::GlyphFallback::Draw(canvas, EventSeconds(row.Seconds), b.Left + 14, top + baseline, left, font,
+                                 muted);
+    tirsane::GlyphFallback::Draw(canvas, row.Text, b.Left + 58, top + baseline, left, font,
+                                 tirsane::gfx::FillPaint(ToneColor(row.Tone, colors)));
+    top += RowHeight;
+  }
+  if (streaming_)
+    tirsane::GlyphFallback::Draw(canvas, "\u00b7 streaming \u2026", b.Left + 14, top + baseline, left, font,
+                                 muted);
+}
+
+}  // namespace modules::chat

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "base/Event.h"
+#include "modules/chat/screens/WorkflowEventRow.h"
+#include "tirsane/scene/Panel.h"
+
+namespace tirsane {
+class Button;
+class Label;
+class TextBlock;
+}  // namespace tirsane
+
+namespace modules::chat {
+
+// The "Events" tab of the workflows page: what a run did, newest last, coloured by kind, with a button
+// that hands the whole log over as text. The run posts rows from its own threads; the pane shows them
+// from its next layout.
+class WorkflowEventsPane : public tirsane::Panel {
+ public:
+  static constexpr float RowHeight = 21;
+
+  WorkflowEventsPane();
+
+  // Any thread: queued under the pane's lock until the next layout.
+  void Post(WorkflowEventRow row);
+  // Interface thread: forgets the queued and the shown rows.
+  void Clear();
+  bool Streaming() const { return streaming_; }
+  // Shows the streaming line under the rows while a run goes.
+  void SetStreaming(bool value) { streaming_ = value; }
+  const std::vector<WorkflowEventRow>& Rows() const { return rows_; }
+  // Each shown row as "  0.50s  text", joined by line feeds.
+  std::string AsText() const;
+
+  base::Event<std::string> CopyRequested;
+
+  const std::shared_ptr<tirsane::Label>& CountLabel() const { return count_; }
+  const std::shared_ptr<tirsane::Button>& CopyButton() const { return copy_; }
+  const std::shared_ptr<tirsane::TextBlock>& Footnote() const { return footnote_; }
+
+  void Layout() override;
+  void OnDraw(tirsane::gfx::Canvas& canvas) override;
+
+ private:
+  void Drain();
+
+  std::shared_ptr<tirsane::Label> title_;
+  std::shared_ptr<tirsane::Label> count_;
+  std::shared_ptr<tirsane::Button> copy_;
+  std::shared_ptr<tirsane::TextBlock> footnote_;
+
+  std::vector<WorkflowEventRow> rows_;
+  bool streaming_ = false;
+  std::mutex pendingLock_;
+  std::vector<WorkflowEventRow> pending_;
+};
+
+}  // namespace modules::chat

@@ -1,0 +1,191 @@
+#include "modules/chat/screens/WorkflowValidationFooter.h"
+
+#include <algorithm>
+
+#include "modules/chat/screens/ChatTextWidth.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/Label.h"
+#include "tirsane/layout/ScrollView.h"
+#include "tirsane/layout/StackPanel.h"
+#include "tirsane/text/TextElide.h"
+#include "tirsane/theme/Theme.h"
+
+namespace modules::chat {
+
+using tirsane::gfx::Rect;
+
+namespace {
+
+std::string Warnings(std::int32_t count) {
+  return count == 1 ? "1 warning" : std::to_string(count) + " warnings";
+}
+
+std::string StatusText(bool busy, std::int32_t errors, std::int32_t warnings) {
+  if (busy) return "Running\u2026";
+  if (errors == 0) return "Ready";
+  std::string text = errors == 1 ? "1 error to fix" : std::to_string(errors) + " errors to fix";
+  if (warnings > 0) text += " \u00b7 " + Warnings(warnings);
+  return text;
+}
+
+}  // namespace
+
+WorkflowValidationFooter::WorkflowValidationFooter()
+    : run_(std::make_shared<tirsane::Button>()),
+      status_(std::make_shared<tirsane::Label>()),
+      warnings_(std::make_shared<tirsane::Label>()),
+      firstIssue_(std::make_shared<tirsane::Label>()),
+      details_(std::make_shared<tirsane::Button>()),
+      stop_(std::make_shared<tirsane::Button>()),
+      issueList_(std::make_shared<tirsane::StackPanel>()),
+      scroll_(std::make_shared<tirsane::ScrollView>()) {
+  run_->SetText("Run");
+  run_->SetVariant(tirsane::ButtonVariant::Primary);
+  status_->SetFontSize(13);
+  warnings_->SetFontSize(12);
+  warnings_->SetColor(tirsane::Theme::Current()->Colors.StatusNew);
+  firstIssue_->SetFontSize(11.5f);
+  details_->SetText("Details");
+  details_->SetVariant(tirsane::ButtonVariant::Subtle);
+  stop_->SetText("Stop");
+  stop_->SetVariant(tirsane::ButtonVariant::Secondary);
+  stop_->SetIsVisible(false);
+  issueList_->SetOrientation(tirsane::Orientation::Vertical);
+  issueList_->SetSpacing(4);
+  issueList_->SetPadding(8);
+  issueList_->SetStretchCross(true);
+  scroll_->SetContent(issueList_);
+  scroll_->SetIsVisible(false);
+
+  run_->Clicked.Subscribe([this] { RunRequested.Invoke(); });
+  stop_->Clicked.Subscribe([this] { RunStopRequested.Invoke(); });
+  details_->Clicked.Subscribe([this] {
+    expanded_ = !expanded_;
+    Layout();
+  });
+
+  AddChild(run_);
+  AddChild(status_);
+  AddChild(warnings_);
+  AddChild(firstIssue_);
+  AddChild(details_);
+  AddChild(stop_);
+  AddChild(scroll_);
+  Apply();
+}
+
+void WorkflowValidationFooter::SetGuidance(bool value) {
+  if (guidance_ == value) return;
+  guidance_ = value;
+  Apply();
+  Layout();
+}
+
+void WorkflowValidationFooter::SetBusy(bool value) {
+  if (busy_ == value) return;
+  busy_ = value;
+  Apply();
+  Layout();
+}
+
+std::int32_t WorkflowValidationFooter::ErrorCount() const {
+  return static_cast<std::int32_t>(std::count_if(
+      issues_.begin(), issues_.end(),
+      [](const WorkflowIssue& issue) { return issue.Severity == WorkflowIssueSeverity::Error; }));
+}
+
+void WorkflowValidationFooter::Apply() {
+  const std::int32_t errors = ErrorCount();
+  const auto total = static_cast<std::int32_t>(issues_.size());
+  run_->SetIsVisible(errors == 0 && !busy_);
+  stop_->SetIsVisible(busy_);
+  const auto firstError = std::find_if(issues_.begin(), issues_.end(), [](const WorkflowIssue& issue) {
+    return issue.Severity == WorkflowIssueSeverity::Error;
+  });
+  firstIssueText_ = firstError != issues_.end() ? firstError->Message : std::string();
+
+  if (guidance_) {
+    status_->SetText(std::string());
+    warnings_->SetText(std::string());
+    firstIssueText_ = issues_.empty() ? std::string() : issues_.front().Message;
+    return;
+  }
+
+  const std::int32_t warnings = total - errors;
+  warnings_->SetText(!busy_ && errors == 0 && warnings > 0 ? "\u00b7 " + Warnings(warnings) : std::string());
+  status_->SetText(StatusText(busy_, errors, warnings));
+  details_->SetIsVisible(total > 0);
+
+  issueList_->ClearChildren();
+  for (const WorkflowIssue& issue : issues_) {
+    auto row = std::make_shared<tirsane::Button>();
+    row->SetVariant(tirsane::ButtonVariant::Subtle);
+    row->SetContentAlignment(tirsane::Alignment::Start);
+    row->SetFontSize(11.5f);
+    row->SetText(issue.Message);
+    row->SetBounds(Rect::FromXYWH(0, 0, 0, 26));
+    row->Clicked.Subscribe([this, issue] { IssueSelected.Invoke(issue); });
+    issueList_->AddChild(std::move(row));
+  }
+}
+
+std::string WorkflowValidationFooter::Ellipsize(std::string_view text, float fontSize, float width) {
+  if (text.empty() || width <= 0) return std::string(text);
+  const auto font = tirsane::Theme::Current()->Typography.Font(fontSize);
+  return tirsane::TextElide::Fit(text, font, width).value_or("\u2026");
+}
+
+void WorkflowValidationFooter::Layout() {
+  const Rect b = Bounds();
+  const float width = b.Right - b.Left;
+  const float y = b.Top + 12;
+
+  Place(*run_, Rect::FromXYWH(b.Left + 12, y, 72, 30));
+  if (busy_)
+    Place(*stop_, Rect::FromLTRB(b.Right - 12 - 64, y, b.Right - 12, y + 30));
+  else
+    Place(*stop_, Rect{});
+  const float detailsWidth = std::min(76.0f, std::max(0.0f, width - 24));
+  const float detailsRight = b.Right - 12 - (busy_ ? 74 : 0);
+  const float detailsLeft = detailsRight - detailsWidth;
+  if (details_->IsVisible())
+    Place(*details_, Rect::FromLTRB(detailsLeft, y, detailsRight, y + 30));
+  else
+    Place(*details_, Rect{});
+
+  const float x = b.Left + 96;
+  const float room = detailsLeft - 12 - x;
+  const float statusWidth = std::min(140.0f, std::max(0.0f, room));
+  Place(*status_, Rect::FromXYWH(x, y + 6, statusWidth, 18));
+
+  if (!warnings_->Text().empty()) {
+    const float left = x + ChatTextWidth(status_->Text(), status_->FontSize()) + 6;
+    warnings_->SetIsVisible(true);
+    Place(*warnings_, Rect::FromLTRB(left, y + 7, std::max(left, x + room), y + 25));
+  } else {
+    warnings_->SetIsVisible(false);
+    Place(*warnings_, Rect{});
+  }
+
+  if (!firstIssueText_.empty()) {
+    const float issueWidth = std::max(0.0f, room - statusWidth - 10);
+    firstIssue_->SetText(Ellipsize(firstIssueText_, firstIssue_->FontSize(), issueWidth));
+    firstIssue_->SetIsVisible(true);
+    Place(*firstIssue_, Rect::FromXYWH(x + statusWidth + 10, y + 6, issueWidth, 18));
+  } else {
+    firstIssue_->SetText(std::string());
+    firstIssue_->SetIsVisible(false);
+    Place(*firstIssue_, Rect{});
+  }
+
+  if (expanded_) {
+    scroll_->SetIsVisible(true);
+    Place(*scroll_, Rect::FromLTRB(b.Left, b.Top + 50, b.Right, b.Bottom));
+  } else {
+    scroll_->SetIsVisible(false);
+    Place(*scroll_, Rect{});
+  }
+  tirsane::Panel::Layout();
+}
+
+}  // namespace modules::chat

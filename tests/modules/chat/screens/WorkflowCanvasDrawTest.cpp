@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "modules/chat/screens/WorkflowCanvasFixture.h"
+#include "modules/chat/workflows/WorkflowFixture.h"
+#include "tirsane/gfx/Color.h"
+#include "tirsane/text/GlyphFallback.h"
+
+namespace modules::chat {
+namespace {
+
+using canvas_test::CanvasScene;
+using tirsane::gfx::Color;
+
+const tirsane::ColorTokens& Tokens() {
+  return tirsane::Theme::Current()->Colors;
+}
+
+// Within a step of anti-aliasing of each channel.
+bool Close(Color a, Color b, int tolerance = 12) {
+  return std::abs(a.Red() - b.Red()) <= tolerance && std::abs(a.Green() - b.Green()) <= tolerance &&
+         std::abs(a.Blue() - b.Blue()) <= tolerance;
+}
+
+// Pixels in the screen rectangle whose colour differs from the colour.
+int Differing(const tirsane::gfx::Surface& surface, int left, int top, int right, int bottom, Color colour) {
+  int count = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) count += Close(surface.ReadPixel(x, y), colour, 2) ? 0 : 1;
+  return count;
+}
+
+void Save(const CanvasScene& s, const std::string& name) {
+  s.Target->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/" + name);
+}
+
+TEST(WorkflowCanvasDrawTest, CardTextShowsFromZoomPointFiftyFive) {
+  for (auto [zoom, texts] : {std::pair{0.5f, false}, std::pair{0.55f, true}, std::pair{1.0f, true}}) {
+    SCOPED_TRACE(zoom);
+    CanvasScene s;
+    s.Canvas->Graph().Edge("ab")->Condition = "=Local.ok";
+    s.Canvas->SetZoom(zoom);
+    s.Frame();
+    EXPECT_EQ(s.Canvas->LabelsVisible(), texts);
+    Save(s, "workflow-canvas-zoom-" + std::to_string(static_cast<int>(zoom * 100)) + ".png");
+    // Where card a's title and detail go, clear of its border and ports.
+    const auto topLeft = s.Canvas->ToScreen({66, 66});
+    const auto bottomRight = s.Canvas->ToScreen({190, 108});
+    const int inked =
+        Differing(*s.Target, static_cast<int>(topLeft.X) + 1, static_cast<int>(topLeft.Y) + 1,
+                  static_cast<int>(bottomRight.X), static_cast<int>(bottomRight.Y), Tokens().Surface);
+    EXPECT_EQ(inked > 0, texts) << inked;
+    // The connection's label, above its midpoint (250, 87): the frame with it against one without.
+    const auto label = s.Canvas->ToScreen({250, 87});
+    std::vector<Color> with;
+    auto region = [&](auto visit) {
+      for (int y = static_cast<int>(label.Y) - 16; y < static_cast<int>(label.Y); ++y)
+        for (int x = static_cast<int>(label.X) - 30; x < static_cast<int>(label.X) + 30; ++x) visit(x, y);
+    };
+    region([&](int x, int y) { with.push_back(s.Target->ReadPixel(x, y)); });
+    s.Canvas->Graph().Edge("ab")->Condition = "";
+    s.Frame();
+    std::size_t i = 0;
+    int changed = 0;
+    region([&](int x, int y) { changed += s.Target->ReadPixel(x, y) == with[i++] ? 0 : 1; });
+    EXPECT_EQ(changed > 0, texts) << changed;
+  }
+}
+
+TEST(WorkflowCanvasDrawTest, BorderFollowsSelectionThenRunState) {
+  CanvasScene s;
+  auto a = s.Canvas->Graph().Node("a");
+  // Half-pixel corner: a one-pixel border fills the pixel row 60 exactly.
+  a->X = 60.5f;
+  a->Y = 60.5f;
+  struct Row {
+    const char* Name;
+    WorkflowRunState State;
+    bool Selected;
+    Color Border;
+  };
+  const Row rows[] = {
+      {"selected over failed", WorkflowRunState::Failed, true, Tokens().Accent},
+      {"failed", WorkflowRunState::Failed, false, Tokens().StatusFail},
+      {"waiting", WorkflowRunState::Waiting, false, Tokens().StatusNew},
+      {"running", WorkflowRunState::Running, false, Tokens().Accent},
+      {"done looks idle", WorkflowRunState::Done, false, Tokens().Border},
+      {"skipped", WorkflowRunState::Skipped, false, Tokens().Border},
+      {"idle", WorkflowRunState::Idle, false, Tokens().Border},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Name);
+    a->RunState = row.State;
+    s.Select(row.Selected ? std::vector<std::string>{"a"} : std::vector<std::string>{});
+    s.Frame();
+    EXPECT_TRUE(Close(s.Target->ReadPixel(130, 60), row.Border, 3))
+        << s.Target->ReadPixel(130, 60).ToString();
+  }
+}
+
+TEST(WorkflowCanvasDrawTest, EllipsizeCutsToTheLongestPrefixThatFits) {
+  const auto font = tirsane::Theme::Current()->Typography.Font(11.5f);
+  const std::string wide = "Summarise every open fault of the billing application";
+  const std::string cut = WorkflowCanvas::Ellipsize(wide, font, 122);
+  ASSERT_GT(cut.size(), 4u);
+  EXPECT_EQ(cut.substr(cut.size() - 3), "\u2026");
+  const std::string prefix = cut.substr(0, cut.size() - 3);
+  EXPECT_EQ(wide.substr(0, prefix.size()), prefix);
+  EXPECT_LE(tirsane::GlyphFallback::Measure(cut, font), 122.01f);
+  // One more character would not fit.
+  EXPECT_GT(tirsane::GlyphFallback::Measure(wide.substr(0, prefix.size() + 1) + "\u2026", font), 122);
+
+  EXPECT_EQ(WorkflowCanvas::Ellipsize("Short", font, 122), "Short");
+  EXPECT_EQ(WorkflowCanvas::Ellipsize("", font, 122), "");
+  EXPECT_EQ(WorkflowCanvas::Ellipsize("Wide", font, 3), "\u2026");
+  EXPECT_EQ(WorkflowCanvas::Ellipsize("Wide", font, -1), "\u2026");
+}
+
+TEST(WorkflowCanvasDrawTest, ConnectionInFlightMarksEveryPortThatWouldAcceptIt) {
+  CanvasScene s;
+  s.Press(200, 87);  // a's output
+  s.MoveTo(420, 400);
+  s.Frame();
+  Save(s, "workflow-canvas-connecting.png");
+  struct Row {
+    const char* Name;
+    int X, Y;
+    bool Accepting;
+  };
+  const Row rows[] = {
+      {"c's input", 300, 227, true},
+      {"d's input", 540, 87, true},
+      {"a's own input", 60, 87, false},
+      {"b's input, already joined from here", 300, 87, false},
+  };
+  for (const Row& row : rows) {
+    const Color centre = s.Target->ReadPixel(row.X, row.Y);
+    EXPECT_EQ(Close(centre, Tokens().Accent, 3), row.Accepting) << row.Name << " " << centre.ToString();
+  }
+  s.Release(420, 400);
+  s.Frame();
+  EXPECT_TRUE(Close(s.Target->ReadPixel(300, 227), Tokens().TextMuted, 3));
+}
+
+TEST(WorkflowCanvasDrawTest, SampleWorkflowWhileItRuns) {
+  CanvasScene s{workflow_test::SampleGraph(), 1480, 420};
+  auto& graph = s.Canvas->Graph();
+  graph.Node("classify")->RunState = WorkflowRunState::Done;
+  graph.Node("spam")->RunState = WorkflowRunState::Done;
+  graph.Node("split")->RunState = WorkflowRunState::Running;
+  graph.Node("fetch")->RunState = WorkflowRunState::Failed;
+  graph.Node("gate")->RunState = WorkflowRunState::Waiting;
+  graph.Node("summarise")->Title = "Summarise every open fault of the billing application";
+  auto lost = std::make_shared<WorkflowGraphEdge>();
+  lost->Id = "lost";
+  lost->From = {"done", WorkflowPortSide::Out, 0};
+  lost->To = {"nowhere", WorkflowPortSide::In, 0};
+  graph.Edges.push_back(lost);
+  s.Canvas->SetPan({0, 20});
+  s.Select({"merge"}, {"e9"});
+  s.Frame();
+  Save(s, "workflow-canvas-sample.png");
+  // The start step's badge is in the accent's text colour.
+  int accentBadge = 0;
+  for (int y = 155; y < 166; ++y)
+    for (int x = 69; x < 110; ++x)
+      accentBadge += Close(s.Target->ReadPixel(x, y), Tokens().AccentText, 40) ? 1 : 0;
+  EXPECT_GT(accentBadge, 0);
+}
+
+}  // namespace
+}  // namespace modules::chat

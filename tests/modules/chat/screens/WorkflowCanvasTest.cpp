@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "modules/chat/screens/WorkflowCanvasFixture.h"
+#include "tirsane/controls/MenuItem.h"
+
+namespace modules::chat {
+namespace {
+
+using canvas_test::CanvasScene;
+using tirsane::KeyModifiers;
+using tirsane::gfx::Point;
+using Ids = std::vector<std::string>;
+
+TEST(WorkflowCanvasTest, ClickSelectsAloneAndNarrowsWithoutAnEdit) {
+  CanvasScene s;
+  s.Click(100, 100);
+  EXPECT_EQ(s.Canvas->SelectedNodeIds(), Ids{"a"});
+  EXPECT_TRUE(s.Edits.empty());
+  EXPECT_EQ(s.At("a"), (Point{60, 60}));
+
+  s.Select({"a", "b", "c"});
+  s.Selections.clear();
+  s.Click(350, 100);
+  EXPECT_EQ(s.Canvas->SelectedNodeIds(), Ids{"b"});
+  ASSERT_EQ(s.Selections.size(), 1u);
+  EXPECT_EQ(s.Selections[0].NodeIds, Ids{"b"});
+  EXPECT_TRUE(s.Edits.empty());
+}
+
+TEST(WorkflowCanvasTest, DraggingOneOfThreeSelectedMovesAllWithOneMoveEdit) {
+  CanvasScene s;
+  s.Select({"a", "b", "c"});
+  s.Press(350, 100);
+  s.MoveTo(360, 104);
+  s.MoveTo(375, 110);  // 25 across, 10 down: snapped to the nearest ten, halves to even
+  s.Release(375, 110);
+  EXPECT_EQ(s.At("a"), (Point{80, 70}));
+  EXPECT_EQ(s.At("b"), (Point{320, 70}));
+  EXPECT_EQ(s.At("c"), (Point{320, 210}));
+  EXPECT_EQ(s.At("d"), (Point{540, 60}));
+  ASSERT_EQ(s.Edits.size(), 1u);
+  EXPECT_EQ(s.Edits[0], (WorkflowEdit{WorkflowEditKind::MoveNodes, "move", "Move 3 steps"}));
+  EXPECT_EQ(s.Canvas->SelectedNodeIds(), (Ids{"a", "b", "c"}));
+}
+
+TEST(WorkflowCanvasTest, DragThresholdIsThreeScreenPixels) {
+  struct Row {
+    const char* Name;
+    float Zoom, Dx, Dy;
+    bool Moves;
+  };
+  const Row rows[] = {
+      {"4 pixels at zoom 1, snapped back where it was", 1, 4, 0, true},
+      {"3 pixels is still a click", 1, 2, 1, false},
+      {"2 content units at zoom 2", 2, 1, 1, true},
+      {"back to the press point", 1, 0, 0, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Name);
+    CanvasScene s;
+    s.Canvas->SetZoom(row.Zoom);
+    const Point press = s.Canvas->ToScreen({100, 100});
+    s.Press(press.X, press.Y);
+    s.MoveTo(press.X + row.Dx * row.Zoom, press.Y + row.Dy * row.Zoom);
+    s.Release(press.X + row.Dx * row.Zoom, press.Y + row.Dy * row.Zoom);
+    EXPECT_EQ(s.At("a"), (Point{60, 60}));
+    if (row.Moves) {
+      ASSERT_EQ(s.Edits.size(), 1u);
+      EXPECT_EQ(s.Edits[0].Summary, "Move 1 step");
+    } else {
+      EXPECT_TRUE(s.Edits.empty());
+    }
+  }
+}
+
+TEST(WorkflowCanvasTest, ShiftClickTogglesAndTheRestStillMoves) {
+  CanvasScene s;
+  s.Select({"a", "b"});
+  s.Drag(100, 100, 130, 100, KeyModifiers::Shift);  // a leaves the selection, b is dragged
+  EXPECT_EQ(s.Canvas->SelectedNodeIds(), Ids{"b"});
+  EXPECT_EQ(s.At("a"), (Point{60, 60}));
+  EXPECT_EQ(s.At("b"), (Point{330, 60}));
+  ASSERT_EQ(s.Edits.size(), 1u);
+  EXPECT_EQ(s.Edits[0].Summary, "Move 1 step");
+  s.Click(100, 100, KeyModifiers::Control);
+  EXPECT_EQ(s.Canvas->SelectedNodeIds(), (Ids{"b", "a"}));
+}
+
+TEST(WorkflowCanvasTest, DrawingAConnection) {
+  CanvasScene s;
+  s.Drag(200, 87, 302, 225);  // a's output to c's input
+  ASSERT_EQ(s.Canvas->Graph().Edges.size(), 4u);
+  const auto& made = *s.Canvas->Graph().Edges.back();
+  EXPECT_EQ(made.From, (WorkflowPortRef{"a", WorkflowPortSide::Out, 0}));
+  EXPECT_EQ(made.To, (WorkflowPortRef{"c", WorkflowPortSide::In, 0}));
+  EXPECT_EQ(made.Condition, "");
+  ASSERT_EQ(made.Id.size(), 9u);
+  EXPECT_EQ(made.Id[0], 'e');
+  EXPECT_TRUE(s.Canvas->SelectedNodeIds().empty());
+  EXPECT_EQ(s.Canvas->SelectedEdgeIds(), Ids{made.Id});
+  ASSERT_EQ(s.Edits.size(), 1u);
+  EXPECT_EQ(s.Edits[0], (WorkflowEdit{WorkflowEditKind::Connect, made.Id, "Connect two steps"}));
+
+  struct Row {
+    const char* Name;
+    Point Release;
+  };
+  const Row refused[] = {
+      {"empty canvas", {700, 500}}, {"its own input", {60, 87}}, {"the port it already joins", {300, 87}}};
+  for (const Row& row : refused) {
+    SCOPED_TRACE(row.Name);
+    s.Drag(200, 87, row.Release.X, row.Release.Y);
+    EXPECT_EQ(s.Canvas->Graph().Edges.size(), 4u);
+    EXPECT_EQ(s.Edits.size(), 1u);
+  }
+}
+
+TEST(WorkflowCanvasTest, PressOnAnInputPortIsAPressOnTheCard) {
+  CanvasScene s;
+  s.Drag(300, 87, 300, 227);  // b's input, dragged onto c's input
+  EXPECT_EQ(s.Canvas->Graph().Edges.size(), 3u);
+  EXPECT_EQ(s.Canvas->SelectedNodeIds(), Ids{"b"});
+  EXPECT_EQ(s.At("b"), (Point{300, 200}));
+}
+
+TEST(WorkflowCanvasTest, DeleteKeyRemovesTheSelectionWithItsConnections) {
+  struct Row {
+    const char* Name;
+    Ids Nodes, Edges;
+    const char* Summary;  // null: not handled
+    std::size_t StepsLeft, ConnectionsLeft;
+  };
+  const Row rows[] = {
+      {"nothing selected", {}, {}, nullptr, 4, 3},
+      {"stale ids", {"ghost"}, {"gone"}, nullptr, 4, 3},
+      {"one connection", {}, {"ab"}, "Delete 1 connection", 4, 2},
+      {"every step", {"d", "b", "c", "a"}, {}, "Delete 4 steps and 3 connections", 0, 0},
+      {"a step with one connection", {"c"}, {}, "Delete 1 step and 1 connection", 3, 2},
+      {"two steps sharing one and one more each", {"a", "b"}, {}, "Delete 2 steps and 3 connections", 2, 0},
+      {"a step and its connection selected too",
+       {"d"},
+       {"bd", "ab"},
+       "Delete 1 step and 2 connections",
+       3,
+       1},
+      {"two connections", {}, {"ab", "bd"}, "Delete 2 connections", 4, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Name);
+    CanvasScene s;
+    s.Click(700, 500);  // focuses the canvas
+    s.Select(row.Nodes, row.Edges);
+    s.Key(tirsane::Key::Delete);
+    EXPECT_EQ(s.Canvas->Graph().Nodes.size(), row.StepsLeft);
+    EXPECT_EQ(s.Canvas->Graph().Edges.size(), row.ConnectionsLeft);
+    if (!row.Summary) {
+      EXPECT_TRUE(s.Edits.empty());
+      continue;
+    }
+    ASSERT_EQ(s.Edits.size(), 1u);
+    EXPECT_EQ(s.Edits[0], (WorkflowEdit{WorkflowEditKind::Delete, "delete", row.Summary}));
+    EXPECT_TRUE(s.Canvas->SelectedNodeIds().empty() && s.Canvas->SelectedEdgeIds().empty());
+  }
+  CanvasScene backspace;
+  backspace.Click(250, 87);  // picks the connection a → b
+  EXPECT_EQ(backspace.Canvas->SelectedEdgeIds(), Ids{"ab"});
+  backspace.Key(tirsane::Key::Backspace);
+  EXPECT_EQ(backspace.Canvas->Graph().Edge("ab"), nullptr);
+}
+
+TEST(WorkflowCanvasTest, StepMenuCutsCopiesPastesAndDuplicates) {
+  CanvasScene s;
+  WorkflowCanvasTestApi api(*s.Canvas);
+  s.Canvas->Graph().Node("a")->Detail = "gemma";
+  s.Canvas->Graph().Node("a")->OutPortCount = 3;
+  s.Canvas->Graph().Node("a")->IsStart = true;
+
+  auto canvasMenu = api.CanvasMenu({600, 300});
+  ASSERT_EQ(canvasMenu.size(), 4u);
+  EXPECT_EQ(canvasMenu[0]->Text, "Add node");
+  EXPECT_EQ(canvasMenu[0]->Items.size(), 9u);
+  EXPECT_EQ(canvasMenu[0]->Items[4]->Text, "Fan-out");
+  EXPECT_EQ(canvasMenu[0]->Items[4]->ShortcutText, "Split into parallel branches");
+  EXPECT_EQ(canvasMenu[1]->Text, "Paste");
+  EXPECT_FALSE(canvasMenu[1]->IsEnabled);
+  EXPECT_TRUE(canvasMenu[2]->IsSeparator);
+  EXPECT_EQ(canvasMenu[3]->Text, "Zoom to fit");
+
+  s.Click(100, 100);
+  auto stepMenu = api.NodeMenu("a");
+  ASSERT_EQ(stepMenu.size(), 5u);
+  EXPECT_EQ(stepMenu[4]->Text, "Delete node");
+  EXPECT_EQ(stepMenu[4]->ShortcutText, "removes 2 connections");
+  EXPECT_EQ(stepMenu[4]->TextColor, tirsane::Theme::Current()->Colors.StatusFail);
+  EXPECT_EQ(api.NodeMenu("d")[4]->ShortcutText, "removes 1 connection");
+
+  stepMenu[0]->Clicked.Invoke();  // Cut
+  EXPECT_EQ(s.Canvas->Graph().Node("a"), nullptr);
+  EXPECT_EQ(s.Edits.back().Summary, "Delete 1 step and 2 connections");
+  ASSERT_NE(s.Canvas->Clipboard(), nullptr);
+
+  canvasMenu = api.CanvasMenu({603, 296});
+  EXPECT_TRUE(canvasMenu[1]->IsEnabled);
+  canvasMenu[1]->Clicked.Invoke();  // Paste
+  const auto pasted = s.Canvas->Graph().Nodes.back();
+  EXPECT_EQ(pasted->Title, "Step a");
+  EXPECT_EQ(pasted->Detail, std::optional<std::string>("gemma"));
+  EXPECT_EQ(pasted->OutPortCount, 3);
+  EXPECT_EQ(pasted->InPortCount, 1);
+  EXPECT_FALSE(pasted->IsStart);
+  EXPECT_NE(pasted->Id, "a");
+  EXPECT_EQ(pasted->Id.size(), 9u);
+  EXPECT_EQ(pasted->Id[0], 'n');
+  EXPECT_EQ((Point{pasted->X, pasted->Y}), (Point{600, 300}));
+  EXPECT_EQ(s.Canvas->SelectedNodeIds(), Ids{pasted->Id});
+  EXPECT_EQ(s.Edits.back(), (WorkflowEdit{WorkflowEditKind::AddNode, pasted->Id, "Add Agent"}));
+
+  s.Canvas->Graph().Node("b")->X = 60;
+  api.NodeMenu("b")[2]->Clicked.Invoke();  // Duplicate of a step at (60, 60)
+  const auto copy = s.Canvas->Graph().Nodes.back();
+  EXPECT_EQ((Point{copy->X, copy->Y}), (Point{80, 80}));
+  EXPECT_EQ(copy->Title, "Step b");
+
+  canvasMenu[0]->Items[5]->Clicked.Invoke();  // Add node → Fan-in
+  EXPECT_EQ(s.Edits.back().Summary, "Add Fan in");
+  api.CanvasMenu({0, 0})[0]->Items[3]->Clicked.Invoke();
+  EXPECT_EQ(s.Canvas->Graph().Nodes.back()->OutPortCount, 2);
+  EXPECT_EQ(s.Edits.back().Summary, "Add Approval");
+  api.CanvasMenu({0, 0})[0]->Items[8]->Clicked.Invoke();
+  EXPECT_EQ(s.Canvas->Graph().Nodes.back()->OutPortCount, 0);
+  EXPECT_EQ(s.Canvas->Graph().Nodes.back()->InPortCount, 1);
+}
+
+TEST(WorkflowCanvasTest, RightClickOpensTheMenuAndKeepsAWholeSelection) {
+  CanvasScene s;
+  s.Select({"a", "b"});
+  s.Press(350, 100, KeyModifiers::None, tirsane::PointerButton::Right);
+  s.Release(350, 100, tirsane::PointerButton::Right);
+  EXPECT_EQ(s.Canvas->SelectedNodeIds(), (Ids{"a", "b"}));
+  EXPECT_EQ(s.Scene.Popups().size(), 1u);
+  s.Scene.CloseAllPopups();
+
+  s.Press(350, 230, KeyModifiers::None, tirsane::PointerButton::Right);
+  s.Release(350, 230, tirsane::PointerButton::Right);
+  EXPECT_EQ(s.Canvas->SelectedNodeIds(), Ids{"c"});
+  EXPECT_EQ(s.Scene.Popups().size(), 1u);
+}
+
+TEST(WorkflowCanvasTest, MarqueeSelectsCardsAndConnectionsByTheirPoints) {
+  CanvasScene s;
+  WorkflowCanvasTestApi api(*s.Canvas);
+  s.Select({"a"});
+  s.Drag(0, 0, 2, 1, KeyModifiers::Shift);
+  EXPECT_TRUE(s.Canvas->SelectedNodeIds().empty());
+
+  // Between the cards a and b only the straight connection a → b passes.
+  const auto& points = api.Polyline("ab");
+  ASSERT_EQ(points.size(), 25u);
+  s.Drag(points[10].X - 0.5f, 80, points[10].X + 0.5f, 95, KeyModifiers::Shift);
+  EXPECT_TRUE(s.Canvas->SelectedNodeIds().empty());
+  EXPECT_EQ(s.Canvas->SelectedEdgeIds(), Ids{"ab"});
+
+  s.Drag(points[10].X + 0.01f, 80, points[11].X - 0.01f, 95, KeyModifiers::Shift);
+  EXPECT_TRUE(s.Canvas->SelectedEdgeIds().empty());
+
+  // Cards that overlap, and connections with a point inside: c → a ends at (60, 87).
+  s.Drag(50, 50, 310, 90, KeyModifiers::Control);
+  EXPECT_EQ(s.Canvas->SelectedNodeIds(), (Ids{"a", "b"}));
+  EXPECT_EQ(s.Canvas->SelectedEdgeIds(), (Ids{"ab", "ca"}));
+}
+
+TEST(WorkflowCanvasTest, RunStatesArriveFromAnyThreadAtTheNextLayout) {
+  CanvasScene s;
+  s.Canvas->Graph().Node("b")->RunState = WorkflowRunState::Done;
+  std::thread run([canvas = s.Canvas] {
+    canvas->PostRunState("c", WorkflowRunState::Failed);
+    canvas->PostRunReset();
+    canvas->PostRunState("a", WorkflowRunState::Running);
+    canvas->PostRunState("ghost", WorkflowRunState::Failed);
+  });
+  run.join();
+  EXPECT_EQ(s.Canvas->Graph().Node("b")->RunState, WorkflowRunState::Done);
+  EXPECT_EQ(s.Canvas->Graph().Node("a")->RunState, WorkflowRunState::Idle);
+  s.Frame();
+  EXPECT_EQ(s.Canvas->Graph().Node("a")->RunState, WorkflowRunState::Running);
+  for (const char* id : {"b", "c", "d"})
+    EXPECT_EQ(s.Canvas->Graph().Node(id)->RunState, WorkflowRunState::Idle) << id;
+}
+
+TEST(WorkflowCanvasTest, PickingDistancesScaleWithZoom) {
+  CanvasScene s;
+  WorkflowCanvasTestApi api(*s.Canvas);
+  s.Canvas->SetZoom(0.5f);
+  // a's output port at (200, 87); nothing else lies within 19 of it.
+  EXPECT_EQ(api.PortAt({200, 105}), (WorkflowPortRef{"a", WorkflowPortSide::Out, 0}));
+  EXPECT_EQ(api.PortAt({200, 105.5f}), std::nullopt);
+  ASSERT_NE(api.EdgeAt({250, 99}), nullptr);
+  EXPECT_EQ(api.EdgeAt({250, 99})->Id, "ab");
+  EXPECT_EQ(api.EdgeAt({250, 99.5f}), nullptr);
+  s.Canvas->SetZoom(1);
+  EXPECT_EQ(api.PortAt({200, 96}), (WorkflowPortRef{"a", WorkflowPortSide::Out, 0}));
+  EXPECT_EQ(api.PortAt({200, 96.5f}), std::nullopt);
+}
+
+TEST(WorkflowCanvasTest, CentreAndZoomToFit) {
+  CanvasScene s;
+  s.Canvas->CenterOn("b");
+  EXPECT_EQ(s.Canvas->Pan(), (Point{370 - 400, 87 - 300}));
+  s.Canvas->CenterOn("ghost");
+  EXPECT_EQ(s.Canvas->Pan(), (Point{-30, -213}));
+
+  CanvasScene empty{WorkflowGraph()};
+  WorkflowCanvasTestApi api(*empty.Canvas);
+  empty.Canvas->SetZoom(1.5f);
+  empty.Canvas->SetPan({10, 20});
+  api.CanvasMenu({0, 0})[3]->Clicked.Invoke();
+  EXPECT_EQ(empty.Canvas->Zoom(), 1.5f);
+  EXPECT_EQ(empty.Canvas->Pan(), (Point{10, 20}));
+
+  api.CanvasMenu({0, 0})[0]->Items[0]->Clicked.Invoke();  // one step, then a fit around it
+  api.CanvasMenu({0, 0})[3]->Clicked.Invoke();
+  EXPECT_NE(empty.Canvas->Zoom(), 1.5f);
+}
+
+}  // namespace
+}  // namespace modules::chat

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "modules/chat/screens/WorkflowValidationFooter.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/Label.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/UiScene.h"
+#include "tirsane/theme/Theme.h"
+
+namespace modules::chat {
+namespace {
+
+using tirsane::gfx::Rect;
+
+WorkflowIssue Issue(WorkflowIssueSeverity severity, std::string message) {
+  WorkflowIssue issue;
+  issue.Code = severity == WorkflowIssueSeverity::Error ? "WF001" : "WF101";
+  issue.Severity = severity;
+  issue.Message = std::move(message);
+  return issue;
+}
+
+std::vector<WorkflowIssue> Issues(int errors, int warnings) {
+  std::vector<WorkflowIssue> issues;
+  for (int i = 0; i < warnings; ++i)
+    issues.push_back(Issue(WorkflowIssueSeverity::Warning, "Warning " + std::to_string(i)));
+  for (int i = 0; i < errors; ++i)
+    issues.push_back(Issue(WorkflowIssueSeverity::Error, "Error " + std::to_string(i)));
+  return issues;
+}
+
+// The footer 900 wide under a canvas, laid out as the page does after setting issues.
+struct FooterHarness {
+  std::shared_ptr<WorkflowValidationFooter> Footer = std::make_shared<WorkflowValidationFooter>();
+  tirsane::UiScene Scene;
+  std::unique_ptr<tirsane::gfx::Surface> Target = tirsane::gfx::Surface::Create(900, 168);
+
+  FooterHarness() {
+    Scene.SetRoot(Footer);
+    Footer->SetBounds(Rect::FromXYWH(0, 0, 900, 168));
+  }
+  void Show(std::vector<WorkflowIssue> issues) {
+    Footer->SetIssues(std::move(issues));
+    Footer->Apply();
+    Frame();
+  }
+  void Frame() { Scene.Render(Target->Canvas(), 0.016f); }
+  void Click(const tirsane::UiElement& element) {
+    const auto p = tirsane::gfx::Point{element.Bounds().MidX(), element.Bounds().MidY()};
+    Scene.PointerMove(p);
+    Scene.PointerDown({p});
+    Scene.PointerUp({p});
+  }
+};
+
+TEST(WorkflowValidationFooterTest, StatusLineByErrorsWarningsAndRun) {
+  struct Row {
+    int Errors, Warnings;
+    bool Busy;
+    const char* Status;
+    const char* WarningsText;
+    bool Run, Stop, Details;
+    const char* FirstIssue;
+  };
+  const Row rows[] = {
+      {0, 0, false, "Ready", "", true, false, false, ""},
+      {0, 1, false, "Ready", "\u00b7 1 warning", true, false, true, ""},
+      {0, 2, false, "Ready", "\u00b7 2 warnings", true, false, true, ""},
+      {1, 0, false, "1 error to fix", "", false, false, true, "Error 0"},
+      {1, 1, false, "1 error to fix \u00b7 1 warning", "", false, false, true, "Error 0"},
+      {1, 3, false, "1 error to fix \u00b7 3 warnings", "", false, false, true, "Error 0"},
+      {2, 0, false, "2 errors to fix", "", false, false, true, "Error 0"},
+      {2, 1, false, "2 errors to fix \u00b7 1 warning", "", false, false, true, "Error 0"},
+      {3, 4, false, "3 errors to fix \u00b7 4 warnings", "", false, false, true, "Error 0"},
+      {2, 1, true, "Running\u2026", "", false, true, true, "Error 0"},
+      {0, 2, true, "Running\u2026", "", false, true, true, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.Errors) + " errors, " + std::to_string(row.Warnings) + " warnings" +
+                 (row.Busy ? ", busy" : ""));
+    FooterHarness h;
+    h.Footer->SetBusy(row.Busy);
+    h.Show(Issues(row.Errors, row.Warnings));
+    const auto& f = *h.Footer;
+    EXPECT_EQ(f.ErrorCount(), row.Errors);
+    EXPECT_EQ(f.StatusLabel()->Text(), row.Status);
+    EXPECT_EQ(f.WarningsLabel()->Text(), row.WarningsText);
+    EXPECT_EQ(f.WarningsLabel()->IsVisible(), *row.WarningsText != '\0');
+    EXPECT_EQ(f.RunButton()->IsVisible(), row.Run);
+    EXPECT_EQ(f.StopButton()->IsVisible(), row.Stop);
+    EXPECT_EQ(f.DetailsButton()->IsVisible(), row.Details);
+    EXPECT_EQ(f.FirstIssueLabel()->Text(), row.FirstIssue);
+    EXPECT_EQ(f.FirstIssueLabel()->IsVisible(), *row.FirstIssue != '\0');
+    EXPECT_EQ(f.IssueList()->Children().size(), static_cast<std::size_t>(row.Errors + row.Warnings));
+  }
+}
+
+TEST(WorkflowValidationFooterTest, LayoutPlacesTheLineAroundTheStatusText) {
+  FooterHarness h;
+  h.Show(Issues(0, 2));
+  const auto& f = *h.Footer;
+  EXPECT_EQ(f.RunButton()->Bounds(), Rect::FromXYWH(12, 12, 72, 30));
+  EXPECT_EQ(f.DetailsButton()->Bounds(), Rect::FromLTRB(812, 12, 888, 42));
+  EXPECT_EQ(f.StatusLabel()->Bounds(), Rect::FromXYWH(96, 18, 140, 18));
+  const Rect warnings = f.WarningsLabel()->Bounds();
+  EXPECT_GT(warnings.Left, 96 + 6);
+  EXPECT_LT(warnings.Left, 96 + 60);  // right after "Ready", not after the status label's 140
+  EXPECT_EQ(warnings.Right, 800);
+  h.Target->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/workflow-footer-warnings.png");
+
+  h.Footer->SetBusy(true);
+  EXPECT_EQ(f.StopButton()->Bounds(), Rect::FromLTRB(824, 12, 888, 42));
+  EXPECT_EQ(f.DetailsButton()->Bounds(), Rect::FromLTRB(738, 12, 814, 42));
+}
+
+TEST(WorkflowValidationFooterTest, FirstErrorIsShortenedToItsRoom) {
+  FooterHarness h;
+  std::vector<WorkflowIssue> issues = Issues(0, 3);
+  issues.push_back(
+      Issue(WorkflowIssueSeverity::Error,
+            "Step 'Summarise' names the agent 'digest-writer', which no longer exists in this "
+            "solution; choose another agent in the inspector or restore the missing agent first."));
+  h.Show(issues);
+  const std::string shown = h.Footer->FirstIssueLabel()->Text();
+  EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026");
+  EXPECT_EQ(issues.back().Message.substr(0, shown.size() - 3), shown.substr(0, shown.size() - 3));
+  EXPECT_EQ(h.Footer->FirstIssueLabel()->Bounds().Right, 800);
+  EXPECT_EQ(h.Footer->StatusLabel()->Text(), "1 error to fix \u00b7 3 warnings");
+  EXPECT_FALSE(h.Footer->RunButton()->IsVisible());
+  h.Target->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/workflow-footer-errors.png");
+
+  EXPECT_EQ(WorkflowValidationFooter::Ellipsize("", 11.5f, 100), "");
+  EXPECT_EQ(WorkflowValidationFooter::Ellipsize("Anything", 11.5f, 0), "Anything");
+  EXPECT_EQ(WorkflowValidationFooter::Ellipsize("Anything", 11.5f, 2), "\u2026");
+}
+
+TEST(WorkflowValidationFooterTest, DetailsUnfoldTheIssuesAndAClickSelectsOne) {
+  FooterHarness h;
+  h.Show(Issues(1, 2));
+  std::vector<WorkflowIssue> selected;
+  int runs = 0;
+  h.Footer->IssueSelected.Subscribe([&](const WorkflowIssue& issue) { selected.push_back(issue); });
+  h.Footer->RunRequested.Subscribe([&] { ++runs; });
+
+  EXPECT_EQ(h.Footer->PreferredHeight(), 56);
+  h.Click(*h.Footer->DetailsButton());
+  EXPECT_EQ(h.Footer->PreferredHeight(), 168);
+  h.Frame();
+  h.Target->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/workflow-footer-details.png");
+  const auto& rows = h.Footer->IssueList()->Children();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1]->Bounds().Height(), 26);
+  h.Click(*rows[2]);
+  ASSERT_EQ(selected.size(), 1u);
+  EXPECT_EQ(selected[0], Issues(1, 2)[2]);
+
+  h.Click(*h.Footer->DetailsButton());
+  EXPECT_EQ(h.Footer->PreferredHeight(), 56);
+
+  h.Show({});
+  h.Click(*h.Footer->RunButton());
+  EXPECT_EQ(runs, 1);
+}
+
+TEST(WorkflowValidationFooterTest, GuidanceShowsTheSentenceAndCountsNothing) {
+  FooterHarness h;
+  h.Footer->SetIssues({Issue(WorkflowIssueSeverity::Error,
+                             "No workflows in this solution yet \u2014 New workflow creates the first.")});
+  h.Footer->SetGuidance(true);
+  h.Frame();
+  EXPECT_EQ(h.Footer->StatusLabel()->Text(), "");
+  EXPECT_EQ(h.Footer->WarningsLabel()->Text(), "");
+  EXPECT_FALSE(h.Footer->RunButton()->IsVisible());
+  EXPECT_EQ(h.Footer->FirstIssueLabel()->Text(),
+            "No workflows in this solution yet \u2014 New workflow creates the first.");
+  h.Target->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/workflow-footer-guidance.png");
+}
+
+}  // namespace
+}  // namespace modules::chat
