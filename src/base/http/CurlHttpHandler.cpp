@@ -74,8 +74,8 @@ Task<HttpResponseMessage> CurlHttpHandler::SendAsync(HttpRequestMessage request,
   return task;
 }
 
-Task<std::shared_ptr<HttpResponseStream>> CurlHttpHandler::SendStreamingAsync(HttpRequestMessage request,
-                                                                              CancellationToken cancellation) {
+Task<std::shared_ptr<HttpResponseStream>> CurlHttpHandler::SendStreamingAsync(
+    HttpRequestMessage request, CancellationToken cancellation) {
   if (cancellation.IsCancellationRequested())
     return FromCanceled<std::shared_ptr<HttpResponseStream>>(cancellation);
   return curl::StartStream(options_, std::move(request), std::move(cancellation));

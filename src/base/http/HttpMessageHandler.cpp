@@ -2,8 +2,8 @@
 
 namespace base::http {
 
-Task<std::shared_ptr<HttpResponseStream>> HttpMessageHandler::SendStreamingAsync(HttpRequestMessage request,
-                                                                                 CancellationToken cancellation) {
+Task<std::shared_ptr<HttpResponseStream>> HttpMessageHandler::SendStreamingAsync(
+    HttpRequestMessage request, CancellationToken cancellation) {
   Task<HttpResponseMessage> sending = SendAsync(std::move(request), cancellation);
   HttpResponseMessage response = co_await sending.Take();
   auto stream = std::make_shared<HttpResponseStream>();
@@ -21,8 +21,8 @@ Task<HttpResponseMessage> DelegatingHandler::SendAsync(HttpRequestMessage reques
   return inner_->SendAsync(std::move(request), std::move(cancellation));
 }
 
-Task<std::shared_ptr<HttpResponseStream>> DelegatingHandler::SendStreamingAsync(HttpRequestMessage request,
-                                                                                CancellationToken cancellation) {
+Task<std::shared_ptr<HttpResponseStream>> DelegatingHandler::SendStreamingAsync(
+    HttpRequestMessage request, CancellationToken cancellation) {
   if (!inner_) throw InvalidOperationException("The handler has no inner handler to send the request to.");
   return inner_->SendStreamingAsync(std::move(request), std::move(cancellation));
 }

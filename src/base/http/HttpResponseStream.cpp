@@ -20,7 +20,9 @@ void FailRead(ReadState& read, const std::exception_ptr& failure) {
 
 }  // namespace
 
-HttpResponseStream::~HttpResponseStream() { Abort(); }
+HttpResponseStream::~HttpResponseStream() {
+  Abort();
+}
 
 Task<std::optional<std::string>> HttpResponseStream::ReadAsync(CancellationToken cancellation) {
   if (cancellation.IsCancellationRequested()) return FromCanceled<std::optional<std::string>>(cancellation);
@@ -49,7 +51,8 @@ Task<std::optional<std::string>> HttpResponseStream::ReadAsync(CancellationToken
     // A cancelled read ends the transfer too: the body cannot be read past a hole.
     auto registration = std::make_shared<CancellationTokenRegistration>();
     *registration = cancellation.Register([weak = weak_from_this(), cancellation] {
-      if (auto self = weak.lock()) self->Abort(std::make_exception_ptr(OperationCanceledException(cancellation)));
+      if (auto self = weak.lock())
+        self->Abort(std::make_exception_ptr(OperationCanceledException(cancellation)));
     });
     read.OnCompleted([registration] { registration->Dispose(); });
   }

@@ -22,13 +22,14 @@ class ChunkedServer {
   ChunkedServer() {
     server_.Get("/pieces", [this](const httplib::Request&, httplib::Response& response) {
       response.set_header("X-Kind", "pieces");
-      response.set_chunked_content_provider("text/event-stream", [this](size_t offset, httplib::DataSink& sink) {
-        if (offset == 0) return sink.write("first;", 6);
-        released_.wait();
-        sink.write("second;", 7);
-        sink.done();
-        return true;
-      });
+      response.set_chunked_content_provider("text/event-stream",
+                                            [this](size_t offset, httplib::DataSink& sink) {
+                                              if (offset == 0) return sink.write("first;", 6);
+                                              released_.wait();
+                                              sink.write("second;", 7);
+                                              sink.done();
+                                              return true;
+                                            });
     });
     server_.Get("/endless", [this](const httplib::Request&, httplib::Response& response) {
       response.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
@@ -47,7 +48,9 @@ class ChunkedServer {
     server_.stop();
     thread_.join();
   }
-  std::string Address(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string Address(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
   void Release() {
     if (!releasedOnce_.exchange(true)) release_.set_value();
   }

@@ -72,7 +72,8 @@ void ApplyCertificateCheck(CURL* easy, const CurlHttpHandler::Options& options, 
   check.rule = &options.ServerCertificate;
   auto uri = Uri::TryParse(address);
   check.host = uri ? uri->Host : std::string();
-  if (check.host.size() > 2 && check.host.front() == '[') check.host = check.host.substr(1, check.host.size() - 2);
+  if (check.host.size() > 2 && check.host.front() == '[')
+    check.host = check.host.substr(1, check.host.size() - 2);
   curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, InstallVerifier);
   curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &check);
   // The name is checked inside the handshake with the chain (above), so that a pinned certificate may

@@ -33,7 +33,8 @@ struct StreamRun {
     stream->ReasonPhrase = transfer.response.ReasonPhrase;
     stream->Headers = transfer.response.Headers;
     // The reader's handle: letting it go aborts the transfer, though this thread still holds the stream.
-    std::shared_ptr<HttpResponseStream> reader(stream.get(), [keep = stream](HttpResponseStream* s) { s->Abort(); });
+    std::shared_ptr<HttpResponseStream> reader(stream.get(),
+                                               [keep = stream](HttpResponseStream* s) { s->Abort(); });
     ready->TrySetResult(std::move(reader));
     // Only the sender's task holds the reader's handle now, so the reader decides when it ends.
     ready.reset();
@@ -75,8 +76,8 @@ void Run(std::shared_ptr<StreamRun> run) {
   if (run->cancelled.load(std::memory_order_acquire)) {
     error = std::make_exception_ptr(TaskCanceledException("A task was canceled.", run->cancellation));
   } else if (result != CURLE_OK && !run->stream->Aborted()) {
-    std::string detail = run->transfer.error[0] ? std::string(run->transfer.error)
-                                                : std::string(curl_easy_strerror(result));
+    std::string detail =
+        run->transfer.error[0] ? std::string(run->transfer.error) : std::string(curl_easy_strerror(result));
     error = std::make_exception_ptr(HttpRequestException(detail, nullptr, CurlRequestError(result)));
   }
   if (!run->published) {
@@ -96,7 +97,8 @@ void Run(std::shared_ptr<StreamRun> run) {
 }  // namespace
 
 Task<std::shared_ptr<HttpResponseStream>> StartStream(std::shared_ptr<const CurlHttpHandler::Options> options,
-                                                      HttpRequestMessage request, CancellationToken cancellation) {
+                                                      HttpRequestMessage request,
+                                                      CancellationToken cancellation) {
   auto run = std::make_shared<StreamRun>();
   run->options = std::move(options);
   run->cancellation = cancellation;
@@ -121,7 +123,8 @@ Task<std::shared_ptr<HttpResponseStream>> StartStream(std::shared_ptr<const Curl
     std::weak_ptr<HttpResponseStream> stream = run->stream;
     run->transfer.registration = cancellation.Register([raw = run.get(), stream, cancellation] {
       raw->cancelled.store(true, std::memory_order_release);
-      if (auto s = stream.lock()) s->Abort(std::make_exception_ptr(TaskCanceledException("A task was canceled.", cancellation)));
+      if (auto s = stream.lock())
+        s->Abort(std::make_exception_ptr(TaskCanceledException("A task was canceled.", cancellation)));
     });
   }
   std::thread(Run, run).detach();
