@@ -3,6 +3,7 @@
 // through its channel, and the reader drains them. Reports the time per delta.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "modules/chat/ChatStreamFixture.h"

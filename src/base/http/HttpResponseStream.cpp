@@ -18,6 +18,15 @@ void FailRead(ReadState& read, const std::exception_ptr& failure) {
   }
 }
 
+// Ends a waiting read: with the failure, or with the end of the body.
+void EndRead(const std::shared_ptr<ReadState>& waiting, const std::exception_ptr& failure) {
+  if (!waiting) return;
+  if (failure)
+    FailRead(*waiting, failure);
+  else
+    waiting->TrySetResult(std::nullopt);
+}
+
 }  // namespace
 
 HttpResponseStream::~HttpResponseStream() {
@@ -91,11 +100,7 @@ void HttpResponseStream::Finish(std::exception_ptr error) {
   auto waiting = std::exchange(waiting_, nullptr);
   std::exception_ptr failure = error_;
   lock.unlock();
-  if (!waiting) return;
-  if (failure)
-    FailRead(*waiting, failure);
-  else
-    waiting->TrySetResult(std::nullopt);
+  EndRead(waiting, failure);
 }
 
 void HttpResponseStream::Abort(std::exception_ptr error) {
@@ -107,11 +112,7 @@ void HttpResponseStream::Abort(std::exception_ptr error) {
   std::exception_ptr failure = error_;
   lock.unlock();
   room_.notify_all();
-  if (!waiting) return;
-  if (failure)
-    FailRead(*waiting, failure);
-  else
-    waiting->TrySetResult(std::nullopt);
+  EndRead(waiting, failure);
 }
 
 bool HttpResponseStream::Aborted() const {

@@ -3,6 +3,7 @@
 #include "base/ServiceProvider.h"
 #include "base/TimeProvider.h"
 #include "modules/chat/agents/AgentChatClient.h"
+#include "modules/chat/agents/AgentToolAssembly.h"
 #include "modules/chat/agents/OpenAiModelClient.h"
 #include "modules/chat/contracts/IApiKeyStore.h"
 #include "modules/chat/contracts/IChatStore.h"
@@ -58,6 +59,10 @@ base::ServiceCollection& ChatServiceRegistration::AddChatServices(
   });
   services.TryAddSingleton<IAgentChatClientFactory>(
       std::shared_ptr<IAgentChatClientFactory>(std::make_shared<OpenAiAgentChatClients>()));
+  // Resolved once every module has registered its tool source; a clash of names fails here.
+  services.TryAddSingleton<IAgentToolCatalog>([](Provider& p) -> std::shared_ptr<IAgentToolCatalog> {
+    return std::make_shared<AgentToolAssembly>(p.GetServices<application::IAgentToolSource>());
+  });
   if (keyFolder)
     services.TryAddSingleton<IApiKeyStore>(
         std::shared_ptr<IApiKeyStore>(std::make_shared<FileApiKeyStore>(std::move(*keyFolder))));

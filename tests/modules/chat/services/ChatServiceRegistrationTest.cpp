@@ -4,6 +4,7 @@
 #include "application/relay/IRelayTransport.h"
 #include "base/ServiceProvider.h"
 #include "modules/chat/agents/AgentChatClient.h"
+#include "modules/chat/agents/AgentToolAssembly.h"
 #include "modules/chat/agents/OpenAiModelClient.h"
 #include "modules/chat/contracts/IApiKeyStore.h"
 #include "modules/chat/contracts/IChatRemote.h"
@@ -65,13 +66,13 @@ TEST_F(ChatServiceRegistrationTest, AddChatServicesKeepsWhatIsThereAndAddsTheRes
   EXPECT_THAT(Types(services),
               ElementsAreArray(std::vector<std::type_index>{
                   typeid(SessionService), typeid(IModelClientFactory), typeid(IModelProbe),
-                  typeid(IAgentChatClientFactory), typeid(base::TimeProvider), typeid(IRunnerProbe),
-                  typeid(IRunLauncher), typeid(IWorkflowEngine), typeid(AgentService),
+                  typeid(IAgentChatClientFactory), typeid(IAgentToolCatalog), typeid(base::TimeProvider),
+                  typeid(IRunnerProbe), typeid(IRunLauncher), typeid(IWorkflowEngine), typeid(AgentService),
                   typeid(ConnectionProbeService), typeid(ProjectService), typeid(SettingsMaintenanceService),
                   typeid(SettingsService), typeid(RunService), typeid(HomeService), typeid(RunnerRegistry),
                   typeid(ScheduleService), typeid(WorkflowService)}));
   ChatServiceRegistration::AddChatServices(services);
-  EXPECT_EQ(services.Descriptors().size(), 18u);
+  EXPECT_EQ(services.Descriptors().size(), 19u);
 
   services.AddSingleton<IChatStore>(std::shared_ptr<IChatStore>(store_));
   services.AddSingleton<ILudrinSync>(std::shared_ptr<ILudrinSync>(sync_));
@@ -93,6 +94,7 @@ TEST_F(ChatServiceRegistrationTest, AddChatServicesKeepsWhatIsThereAndAddsTheRes
       std::dynamic_pointer_cast<OpenAiModelClientFactory>(provider->GetService<IModelClientFactory>()));
   EXPECT_TRUE(
       std::dynamic_pointer_cast<OpenAiAgentChatClients>(provider->GetService<IAgentChatClientFactory>()));
+  EXPECT_TRUE(std::dynamic_pointer_cast<AgentToolAssembly>(provider->GetService<IAgentToolCatalog>()));
   // Without a key folder no key store: the composition falls back to keeping none.
   EXPECT_FALSE(provider->GetService<IApiKeyStore>());
 
