@@ -37,9 +37,10 @@ base::Task<bool> DecisionAsync(const std::shared_ptr<ChatApproval>& approval, ba
   base::CancellationTokenRegistration registration;
   if (token.CanBeCanceled())
     registration = token.Register([answer, token] { answer->TrySetCanceled(token); });
-  base::Task<bool> decision = approval->Decision();
-  decision.OnCompleted([answer, decision] {
-    if (decision.IsCompletedSuccessfully()) answer->TrySetResult(decision.Result());
+  // The caller holds the approval until this wait ends; holding it weakly here leaves nothing behind
+  // when a question is never answered.
+  approval->Decision().OnCompleted([answer, weak = std::weak_ptr<ChatApproval>(approval)] {
+    if (auto asked = weak.lock()) answer->TrySetResult(asked->Approved());
   });
   base::Task<bool> waiting = answer->GetTask();
   bool approved = co_await waiting;
@@ -323,7 +324,8 @@ base::Task<> AgentChat::RunAsync(std::vector<AiMessage> messages, std::shared_pt
           text += update.Text;
           ChatDelta delta;
           delta.TextDelta = update.Text;
-          channel->Write(std::move(delta));
+          // The reader has gone (it dropped the stream): nobody wants the rest of the run.
+          if (!channel->Write(std::move(delta))) co_return;
         }
         for (AiToolCall& call : update.ToolCalls) calls.push_back(std::move(call));
       }

@@ -59,23 +59,26 @@ base::Task<std::optional<ChatDelta>> DeltaChannel::ReadAsync(base::CancellationT
   }
   if (waiting_) throw base::InvalidOperationException("The channel already has a reader waiting.");
   auto read = std::make_shared<Read>();
-  // Writers hand over from their own threads; the reader goes on from the pool.
-  read->SetRunContinuationsAsynchronously();
+  // The reader goes on in the writer's thread (the writer holds no lock by then): a hop to the pool
+  // for every delta of a fast reply would cost more than the reader's own work.
   waiting_ = read;
   lock.unlock();
   if (cancellation.CanBeCanceled()) {
     auto registration = std::make_shared<base::CancellationTokenRegistration>();
-    *registration = cancellation.Register([weak = weak_from_this(), read, cancellation] {
-      auto self = weak.lock();
-      if (!self) return;
-      {
-        std::lock_guard guard(self->mutex_);
-        if (self->waiting_ != read) return;
-        self->waiting_ = nullptr;
-      }
-      read->TryComplete(base::TaskStatus::Canceled,
-                        std::make_exception_ptr(base::OperationCanceledException(cancellation)));
-    });
+    // Both held weakly: the read holds the registration until it completes.
+    *registration =
+        cancellation.Register([weak = weak_from_this(), weakRead = std::weak_ptr<Read>(read), cancellation] {
+          auto self = weak.lock();
+          auto read = weakRead.lock();
+          if (!self || !read) return;
+          {
+            std::lock_guard guard(self->mutex_);
+            if (self->waiting_ != read) return;
+            self->waiting_ = nullptr;
+          }
+          read->TryComplete(base::TaskStatus::Canceled,
+                            std::make_exception_ptr(base::OperationCanceledException(cancellation)));
+        });
     read->OnCompleted([registration] { registration->Dispose(); });
   }
   return base::Task<std::optional<ChatDelta>>(read);

@@ -14,7 +14,7 @@ namespace modules::chat {
 
 // The hand-over of one agent stream: any number of writers (the model run and the narrated tools), one
 // reader. Unbounded, so a writer never waits; deltas come out in the order they went in. Held by
-// shared pointer.
+// shared pointer. A reader that waits resumes on the thread of the write that wakes it.
 class DeltaChannel : public std::enable_shared_from_this<DeltaChannel> {
  public:
   // False once the channel is completed: the delta is dropped.

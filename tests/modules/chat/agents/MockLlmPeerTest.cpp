@@ -142,6 +142,19 @@ TEST_F(MockLlmPeer, AToolCallIsReadFromTheWholeReply) {
           .Result();
   EXPECT_EQ(reply.FinishReason, "tool_calls");
   EXPECT_EQ(reply.ToolCalls, (std::vector<AiToolCall>{{"call_7", "get_weather", R"({"city":"Oslo"})"}}));
+
+  // The peer cannot stream a tool call (it answers 500): the failure reaches the reader with its status.
+  auto updates = client_->StreamAsync("m", {AiMessage::FromText("user", "the weather")}, {}, {});
+  auto drain = [&]() -> base::Task<> {
+    while (co_await updates.MoveNextAsync()) {
+    }
+  };
+  try {
+    drain().GetResult();
+    ADD_FAILURE() << "a streamed tool call was answered";
+  } catch (const base::http::HttpRequestException& e) {
+    EXPECT_TRUE(e.Message().starts_with("The model server answered 500")) << e.Message();
+  }
 }
 
 }  // namespace
