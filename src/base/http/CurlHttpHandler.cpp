@@ -9,6 +9,7 @@
 #include "base/WaitHelper.h"
 #include "base/http/curl/Lane.h"
 #include "base/http/curl/LaneGroup.h"
+#include "base/http/curl/StreamTransfer.h"
 #include "base/http/curl/Transfer.h"
 
 namespace base::http {
@@ -19,7 +20,7 @@ using curl::Transfer;
 
 CurlHttpHandler::CurlHttpHandler() : CurlHttpHandler(Options{}) {}
 
-CurlHttpHandler::CurlHttpHandler(Options options) {
+CurlHttpHandler::CurlHttpHandler(Options options) : options_(std::make_shared<const Options>(options)) {
   // A lane sends and reads under its own lock, held across curl's send and receive calls: with a lane
   // per core, callers on many threads still queued on those locks. Lanes come in groups of a few, one
   // group per core (at most 8), and each busy group borrows one pool thread to wait: the lanes can be
@@ -62,6 +63,7 @@ Task<HttpResponseMessage> CurlHttpHandler::SendAsync(HttpRequestMessage request,
     curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, lane);
   }
   curl::Configure(*transfer);
+  curl::ApplyCertificateCheck(easy, lane->options, transfer->request.RequestUri, transfer->certificate);
   Task<HttpResponseMessage> task(transfer->completion);
   // A pool thread never blocks on its own request; any other thread may, and then reads the answer itself.
   if (!ThreadPool::IsThreadPoolThread())
@@ -70,6 +72,13 @@ Task<HttpResponseMessage> CurlHttpHandler::SendAsync(HttpRequestMessage request,
     transfer->registration = cancellation.Register([lane, id = transfer->id] { lane->Cancel(id); });
   lane->Start(std::move(transfer));
   return task;
+}
+
+Task<std::shared_ptr<HttpResponseStream>> CurlHttpHandler::SendStreamingAsync(
+    HttpRequestMessage request, CancellationToken cancellation) {
+  if (cancellation.IsCancellationRequested())
+    return FromCanceled<std::shared_ptr<HttpResponseStream>>(cancellation);
+  return curl::StartStream(options_, std::move(request), std::move(cancellation));
 }
 
 }  // namespace base::http

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,9 +20,16 @@ struct LaneGroup;
 // TLS certificates are always verified.
 class CurlHttpHandler : public HttpMessageHandler {
  public:
+  // Decides, inside the TLS handshake, whether a server may be spoken to: hears the DER bytes of the
+  // server's certificate and whether its chain verified and it names the host. Nothing of the request
+  // leaves before it has accepted.
+  using ServerCertificateRule = std::function<bool(std::span<const unsigned char> leafDer, bool chainValid)>;
+
   struct Options {
     // A file of trusted certificates used instead of the system's (tests hand in their own CA).
     std::string CaInfo;
+    // Without a rule, a certificate is accepted exactly when its chain verifies and it names the host.
+    ServerCertificateRule ServerCertificate;
   };
 
   CurlHttpHandler();
@@ -30,11 +39,17 @@ class CurlHttpHandler : public HttpMessageHandler {
   CurlHttpHandler& operator=(const CurlHttpHandler&) = delete;
 
   Task<HttpResponseMessage> SendAsync(HttpRequestMessage request, CancellationToken cancellation) override;
+  // Each stream has a connection and a thread of its own for as long as its body is read: streams are
+  // long and few (model replies), and waiting on a slow reader must not hold up the lanes. The stream's
+  // transfer ends when the last holder of the answer (the task included) lets it go.
+  Task<std::shared_ptr<HttpResponseStream>> SendStreamingAsync(HttpRequestMessage request,
+                                                               CancellationToken cancellation) override;
 
  private:
   std::vector<std::shared_ptr<curl::LaneGroup>> groups_;
   // Owned by the groups.
   std::vector<curl::Lane*> lanes_;
+  std::shared_ptr<const Options> options_;
 };
 
 }  // namespace base::http

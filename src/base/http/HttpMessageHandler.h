@@ -5,6 +5,7 @@
 #include "base/CancellationToken.h"
 #include "base/Task.h"
 #include "base/http/HttpMessages.h"
+#include "base/http/HttpResponseStream.h"
 
 namespace base::http {
 
@@ -15,6 +16,10 @@ class HttpMessageHandler {
   virtual ~HttpMessageHandler() = default;
   // `request.RequestUri` is absolute by the time a handler sees it.
   virtual Task<HttpResponseMessage> SendAsync(HttpRequestMessage request, CancellationToken cancellation) = 0;
+  // The answer as soon as its headers are in, its body read as it arrives. A handler that cannot stream
+  // answers with the whole body as one piece.
+  virtual Task<std::shared_ptr<HttpResponseStream>> SendStreamingAsync(HttpRequestMessage request,
+                                                                       CancellationToken cancellation);
 };
 
 class DelegatingHandler : public HttpMessageHandler {
@@ -27,6 +32,8 @@ class DelegatingHandler : public HttpMessageHandler {
 
   // Passes the request on unchanged.
   Task<HttpResponseMessage> SendAsync(HttpRequestMessage request, CancellationToken cancellation) override;
+  Task<std::shared_ptr<HttpResponseStream>> SendStreamingAsync(HttpRequestMessage request,
+                                                               CancellationToken cancellation) override;
 
  private:
   std::shared_ptr<HttpMessageHandler> inner_;

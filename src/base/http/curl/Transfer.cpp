@@ -14,7 +14,9 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
   return size * count;
 }
 
-size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+}  // namespace
+
+size_t CollectHeader(char* data, size_t size, size_t count, void* user) {
   auto* transfer = static_cast<Transfer*>(user);
   std::string_view line(data, size * count);
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
@@ -34,6 +36,8 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   }
   return size * count;
 }
+
+namespace {
 
 // Anything not plainly an http address is held to https redirects.
 bool IsPlainHttp(std::string_view address) {
@@ -61,7 +65,7 @@ void ConfigureShared(CURL* e, const CurlHttpHandler::Options& options) {
   if (!options.CaInfo.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, options.CaInfo.c_str());
   curl_easy_setopt(e, CURLOPT_TCP_KEEPALIVE, 1L);
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
+  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, CollectHeader);
 }
 
 // Sets every option one request may change, whatever the request before it on this handle set.

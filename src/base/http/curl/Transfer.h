@@ -11,6 +11,7 @@
 #include "base/WaitHelper.h"
 #include "base/http/CurlHttpHandler.h"
 #include "base/http/HttpMessages.h"
+#include "base/http/curl/CertificateCheck.h"
 
 namespace base::http::curl {
 
@@ -37,12 +38,16 @@ struct Transfer {
   // that reads its answer itself (Lane::Help), or null.
   curl_socket_t socket = CURL_SOCKET_BAD;
   WaitHelper::Signal* claimer = nullptr;
+  CertificateCheck certificate;
 
   Transfer() = default;
   ~Transfer();
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
 };
+
+// Collects one header line of the answer into `transfer->response` (curl's header callback).
+std::size_t CollectHeader(char* data, std::size_t size, std::size_t count, void* transfer);
 
 // The options every request of a handler shares, set once on a new handle.
 void ConfigureShared(CURL* e, const CurlHttpHandler::Options& options);

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "base/AsyncGenerator.h"
 #include "base/CancellationToken.h"
 #include "base/Task.h"
+#include "modules/chat/contracts/ChatDelta.h"
+#include "modules/chat/contracts/ChatRequest.h"
 #include "modules/chat/contracts/ProviderAccount.h"
 
 namespace modules::chat {
@@ -17,6 +20,9 @@ using ModelNames = std::vector<std::string>;
 class IModelClient {
  public:
   virtual ~IModelClient() = default;
+  // The reply to a request as it arrives, ending with a delta that carries the finish reason.
+  virtual base::AsyncGenerator<ChatDelta> StreamAsync(ChatRequest request,
+                                                      base::CancellationToken cancellation) = 0;
   virtual base::Task<ModelNames> ListModelsAsync(base::CancellationToken cancellation) = 0;
 };
 

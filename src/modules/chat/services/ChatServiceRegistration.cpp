@@ -2,6 +2,9 @@
 
 #include "base/ServiceProvider.h"
 #include "base/TimeProvider.h"
+#include "modules/chat/agents/AgentChatClient.h"
+#include "modules/chat/agents/AgentToolAssembly.h"
+#include "modules/chat/agents/OpenAiModelClient.h"
 #include "modules/chat/contracts/IApiKeyStore.h"
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/contracts/ILudrinSync.h"
@@ -10,7 +13,9 @@
 #include "modules/chat/contracts/IWorkflowEngine.h"
 #include "modules/chat/contracts/ModelClient.h"
 #include "modules/chat/services/AgentService.h"
+#include "modules/chat/services/ClientModelProbe.h"
 #include "modules/chat/services/ConnectionProbeService.h"
+#include "modules/chat/services/FileApiKeyStore.h"
 #include "modules/chat/services/HomeService.h"
 #include "modules/chat/services/ProjectService.h"
 #include "modules/chat/services/RunService.h"
@@ -45,7 +50,22 @@ std::shared_ptr<IApiKeyStore> SharedNoApiKeys() {
 
 }  // namespace
 
-base::ServiceCollection& ChatServiceRegistration::AddChatServices(base::ServiceCollection& services) {
+base::ServiceCollection& ChatServiceRegistration::AddChatServices(
+    base::ServiceCollection& services, std::optional<std::filesystem::path> keyFolder) {
+  services.TryAddSingleton<IModelClientFactory>(
+      std::shared_ptr<IModelClientFactory>(std::make_shared<OpenAiModelClientFactory>()));
+  services.TryAddSingleton<IModelProbe>([](Provider& p) -> std::shared_ptr<IModelProbe> {
+    return std::make_shared<ClientModelProbe>(p.GetService<IModelClientFactory>());
+  });
+  services.TryAddSingleton<IAgentChatClientFactory>(
+      std::shared_ptr<IAgentChatClientFactory>(std::make_shared<OpenAiAgentChatClients>()));
+  // Resolved once every module has registered its tool source; a clash of names fails here.
+  services.TryAddSingleton<IAgentToolCatalog>([](Provider& p) -> std::shared_ptr<IAgentToolCatalog> {
+    return std::make_shared<AgentToolAssembly>(p.GetServices<application::IAgentToolSource>());
+  });
+  if (keyFolder)
+    services.TryAddSingleton<IApiKeyStore>(
+        std::shared_ptr<IApiKeyStore>(std::make_shared<FileApiKeyStore>(std::move(*keyFolder))));
   services.TryAddSingleton<base::TimeProvider>(base::TimeProvider::System());
   services.TryAddSingleton<IRunnerProbe>(std::shared_ptr<IRunnerProbe>(NoRunnerProbe::Instance()));
   services.TryAddSingleton<IRunLauncher>(std::shared_ptr<IRunLauncher>(NoRunLauncher::Instance()));

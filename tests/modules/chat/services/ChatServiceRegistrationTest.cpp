@@ -3,6 +3,10 @@
 
 #include "application/relay/IRelayTransport.h"
 #include "base/ServiceProvider.h"
+#include "modules/chat/agents/AgentChatClient.h"
+#include "modules/chat/agents/AgentToolAssembly.h"
+#include "modules/chat/agents/OpenAiModelClient.h"
+#include "modules/chat/contracts/IApiKeyStore.h"
 #include "modules/chat/contracts/IChatRemote.h"
 #include "modules/chat/contracts/IRunLauncher.h"
 #include "modules/chat/contracts/IRunnerProbe.h"
@@ -12,6 +16,7 @@
 #include "modules/chat/services/ChatClientRegistration.h"
 #include "modules/chat/services/ChatServiceRegistration.h"
 #include "modules/chat/services/ConnectionProbeService.h"
+#include "modules/chat/services/FileApiKeyStore.h"
 #include "modules/chat/services/HomeService.h"
 #include "modules/chat/services/ProjectService.h"
 #include "modules/chat/services/RunService.h"
@@ -60,13 +65,14 @@ TEST_F(ChatServiceRegistrationTest, AddChatServicesKeepsWhatIsThereAndAddsTheRes
   EXPECT_EQ(&ChatServiceRegistration::AddChatServices(services), &services);
   EXPECT_THAT(Types(services),
               ElementsAreArray(std::vector<std::type_index>{
-                  typeid(SessionService), typeid(base::TimeProvider), typeid(IRunnerProbe),
-                  typeid(IRunLauncher), typeid(IWorkflowEngine), typeid(AgentService),
+                  typeid(SessionService), typeid(IModelClientFactory), typeid(IModelProbe),
+                  typeid(IAgentChatClientFactory), typeid(IAgentToolCatalog), typeid(base::TimeProvider),
+                  typeid(IRunnerProbe), typeid(IRunLauncher), typeid(IWorkflowEngine), typeid(AgentService),
                   typeid(ConnectionProbeService), typeid(ProjectService), typeid(SettingsMaintenanceService),
                   typeid(SettingsService), typeid(RunService), typeid(HomeService), typeid(RunnerRegistry),
                   typeid(ScheduleService), typeid(WorkflowService)}));
   ChatServiceRegistration::AddChatServices(services);
-  EXPECT_EQ(services.Descriptors().size(), 15u);
+  EXPECT_EQ(services.Descriptors().size(), 19u);
 
   services.AddSingleton<IChatStore>(std::shared_ptr<IChatStore>(store_));
   services.AddSingleton<ILudrinSync>(std::shared_ptr<ILudrinSync>(sync_));
@@ -84,6 +90,19 @@ TEST_F(ChatServiceRegistrationTest, AddChatServicesKeepsWhatIsThereAndAddsTheRes
   EXPECT_TRUE(std::dynamic_pointer_cast<WorkflowEngine>(provider->GetService<IWorkflowEngine>()));
   EXPECT_TRUE(provider->GetService<WorkflowService>());
   EXPECT_TRUE(provider->GetService<HomeService>());
+  EXPECT_TRUE(
+      std::dynamic_pointer_cast<OpenAiModelClientFactory>(provider->GetService<IModelClientFactory>()));
+  EXPECT_TRUE(
+      std::dynamic_pointer_cast<OpenAiAgentChatClients>(provider->GetService<IAgentChatClientFactory>()));
+  EXPECT_TRUE(std::dynamic_pointer_cast<AgentToolAssembly>(provider->GetService<IAgentToolCatalog>()));
+  // Without a key folder no key store: the composition falls back to keeping none.
+  EXPECT_FALSE(provider->GetService<IApiKeyStore>());
+
+  base::ServiceCollection withKeys;
+  ChatServiceRegistration::AddChatServices(withKeys,
+                                           std::filesystem::temp_directory_path() / "qx-keys-unused");
+  EXPECT_TRUE(std::dynamic_pointer_cast<FileApiKeyStore>(
+      withKeys.BuildServiceProvider()->GetService<IApiKeyStore>()));
 }
 
 TEST(ChatClientRegistration, AddsTheRelayRemoteOrNothing) {

@@ -20,6 +20,7 @@ class FakeClient final : public IModelClient {
   enum class Mode { Answer, Hang, Fail };
   FakeClient(Mode mode, std::atomic<int>& released) : mode_(mode), released_(released) {}
   ~FakeClient() override { ++released_; }
+  base::AsyncGenerator<ChatDelta> StreamAsync(ChatRequest, base::CancellationToken) override { co_return; }
   base::Task<ModelNames> ListModelsAsync(base::CancellationToken cancellation) override {
     if (mode_ == Mode::Fail) throw base::IOException("Connection refused");
     if (mode_ == Mode::Hang) {

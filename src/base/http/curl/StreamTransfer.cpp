@@ -1,0 +1,134 @@
+#include "base/http/curl/StreamTransfer.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <string_view>
+#include <thread>
+
+#include "base/http/CurlRequestError.h"
+#include "base/http/curl/Transfer.h"
+
+namespace base::http::curl {
+namespace {
+
+using Ready = detail::TaskState<std::shared_ptr<HttpResponseStream>>;
+
+struct StreamRun {
+  std::shared_ptr<const CurlHttpHandler::Options> options;
+  Transfer transfer;
+  std::shared_ptr<HttpResponseStream> stream = std::make_shared<HttpResponseStream>();
+  std::shared_ptr<Ready> ready = std::make_shared<Ready>();
+  CancellationToken cancellation;
+  std::atomic<bool> cancelled = false;
+  bool published = false;
+
+  // Hands the stream to the sender once its status and headers are known.
+  void Publish() {
+    if (published) return;
+    published = true;
+    long status = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    stream->StatusCode = static_cast<int>(status);
+    stream->ReasonPhrase = transfer.response.ReasonPhrase;
+    stream->Headers = transfer.response.Headers;
+    // The reader's handle: letting it go aborts the transfer, though this thread still holds the stream.
+    std::shared_ptr<HttpResponseStream> reader(stream.get(),
+                                               [keep = stream](HttpResponseStream* s) { s->Abort(); });
+    ready->TrySetResult(std::move(reader));
+    // Only the sender's task holds the reader's handle now, so the reader decides when it ends.
+    ready.reset();
+  }
+
+  bool Stopped() const { return cancelled.load(std::memory_order_acquire) || stream->Aborted(); }
+};
+
+size_t OnStreamHeader(char* data, size_t size, size_t count, void* user) {
+  auto* run = static_cast<StreamRun*>(user);
+  size_t taken = CollectHeader(data, size, count, &run->transfer);
+  std::string_view line(data, size * count);
+  if (line == "\r\n" || line == "\n") {
+    long status = 0;
+    curl_easy_getinfo(run->transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    // An interim answer, or a redirect curl is about to follow, is not the answer.
+    bool followed = status >= 300 && status < 400 && FindHeader(run->transfer.response.Headers, "Location");
+    if (status >= 200 && !followed) run->Publish();
+  }
+  return taken;
+}
+
+size_t OnStreamBody(char* data, size_t size, size_t count, void* user) {
+  auto* run = static_cast<StreamRun*>(user);
+  run->Publish();
+  if (run->Stopped()) return 0;
+  // Blocks while the reader is a buffer behind: the connection's window then holds the server back.
+  return run->stream->Deliver(std::string(data, size * count)) ? size * count : 0;
+}
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<StreamRun*>(user)->Stopped() ? 1 : 0;
+}
+
+void Run(std::shared_ptr<StreamRun> run) {
+  CURL* easy = run->transfer.easy;
+  CURLcode result = curl_easy_perform(easy);
+  std::exception_ptr error;
+  if (run->cancelled.load(std::memory_order_acquire)) {
+    error = std::make_exception_ptr(TaskCanceledException("A task was canceled.", run->cancellation));
+  } else if (result != CURLE_OK && !run->stream->Aborted()) {
+    std::string detail =
+        run->transfer.error[0] ? std::string(run->transfer.error) : std::string(curl_easy_strerror(result));
+    error = std::make_exception_ptr(HttpRequestException(detail, nullptr, CurlRequestError(result)));
+  }
+  if (!run->published) {
+    if (error) {
+      bool cancelled = run->cancelled.load(std::memory_order_acquire);
+      run->ready->TryComplete(cancelled ? TaskStatus::Canceled : TaskStatus::Faulted, error);
+    } else {
+      run->Publish();
+    }
+  }
+  run->stream->Finish(error);
+  run->transfer.registration.Dispose();
+  curl_easy_cleanup(easy);
+  run->transfer.easy = nullptr;
+}
+
+}  // namespace
+
+Task<std::shared_ptr<HttpResponseStream>> StartStream(std::shared_ptr<const CurlHttpHandler::Options> options,
+                                                      HttpRequestMessage request,
+                                                      CancellationToken cancellation) {
+  auto run = std::make_shared<StreamRun>();
+  run->options = std::move(options);
+  run->cancellation = cancellation;
+  run->ready->SetRunContinuationsAsynchronously();
+  CURL* easy = curl_easy_init();
+  if (!easy) throw HttpRequestException("The network library could not start a transfer.");
+  run->transfer.easy = easy;
+  run->transfer.request = std::move(request);
+  ConfigureShared(easy, *run->options);
+  Configure(run->transfer);
+  ApplyCertificateCheck(easy, *run->options, run->transfer.request.RequestUri, run->transfer.certificate);
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnStreamHeader);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, run.get());
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnStreamBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, run.get());
+  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
+  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, run.get());
+  Task<std::shared_ptr<HttpResponseStream>> ready(run->ready);
+  if (cancellation.CanBeCanceled()) {
+    // Wakes a sender held back by a full buffer; curl's progress callback ends the transfer.
+    std::weak_ptr<HttpResponseStream> stream = run->stream;
+    run->transfer.registration = cancellation.Register([raw = run.get(), stream, cancellation] {
+      raw->cancelled.store(true, std::memory_order_release);
+      if (auto s = stream.lock())
+        s->Abort(std::make_exception_ptr(TaskCanceledException("A task was canceled.", cancellation)));
+    });
+  }
+  std::thread(Run, run).detach();
+  return ready;
+}
+
+}  // namespace base::http::curl

@@ -1,0 +1,141 @@
+#include "modules/chat/agents/OpenAiChatClient.h"
+
+#include <gtest/gtest.h>
+#include <openssl/pem.h>
+#include <openssl/sha.h>
+#include <openssl/x509.h>
+
+#include <cstdio>
+
+#include "base/Regex.h"
+#include "base/ServiceProvider.h"
+#include "base/http/CurlHttpHandler.h"
+#include "modules/chat/ChatStreamFixture.h"
+#include "modules/chat/agents/AgentChatClient.h"
+#include "modules/chat/agents/FakeModelServer.h"
+#include "modules/chat/agents/OpenAiModelClient.h"
+#include "modules/chat/agents/SseReader.h"
+#include "modules/chat/services/ChatServiceRegistration.h"
+#include "modules/chat/services/ConnectionProbeService.h"
+
+namespace modules::chat {
+namespace {
+
+using test::Sse;
+
+// "ab:cd:…" of the SHA-256 of the certificate in `pemFile`, lower case with colons.
+std::string Fingerprint(const std::string& pemFile) {
+  FILE* file = std::fopen(pemFile.c_str(), "r");
+  X509* certificate = PEM_read_X509(file, nullptr, nullptr, nullptr);
+  std::fclose(file);
+  unsigned char* der = nullptr;
+  int size = i2d_X509(certificate, &der);
+  unsigned char digest[SHA256_DIGEST_LENGTH];
+  SHA256(der, static_cast<std::size_t>(size), digest);
+  OPENSSL_free(der);
+  X509_free(certificate);
+  std::string text;
+  char pair[4];
+  for (unsigned char byte : digest) {
+    std::snprintf(pair, sizeof pair, text.empty() ? "%02x" : ":%02x", byte);
+    text += pair;
+  }
+  return text;
+}
+
+TEST(SseReader, DataLinesWhateverThePiecesAndLineEnds) {
+  const std::string body =
+      ": keep-alive\r\ndata: {\"a\":1}\r\n\r\nevent: x\ndata:two\n\ndata: three\rdata: [DONE]";
+  for (std::size_t size : {std::size_t{1}, std::size_t{2}, std::size_t{7}, body.size()}) {
+    SseReader reader;
+    std::vector<std::string> payloads;
+    for (std::size_t at = 0; at < body.size(); at += size)
+      for (auto& payload : reader.Feed(std::string_view(body).substr(at, size))) payloads.push_back(payload);
+    for (auto& payload : reader.Finish()) payloads.push_back(payload);
+    EXPECT_EQ(payloads, (std::vector<std::string>{"{\"a\":1}", "two", "three", "[DONE]"})) << size;
+  }
+}
+
+TEST(OpenAiChatClient, JoinsToolCallFragmentsPerIndex) {
+  test::FakeModelServer server;
+  server.Script({Sse::Text("Let me look. ") + Sse::Call(0, "c0", "read_file", R"({"pa)") +
+                 Sse::Call(1, "c1", "list_files", "{}") + Sse::Call(0, "", "", R"(th":"a"})") +
+                 Sse::Finish("tool_calls") + Sse::Done()});
+  OpenAiChatClient client(server.BaseUrl(), "secret", std::make_shared<base::http::CurlHttpHandler>());
+  auto updates = client.StreamAsync("m", {AiMessage::FromText("user", "hi")}, {}, {});
+  std::vector<AiUpdate> seen;
+  auto collect = [&]() -> base::Task<> {
+    while (co_await updates.MoveNextAsync()) seen.push_back(updates.Current());
+  };
+  collect().GetResult();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].Text, "Let me look. ");
+  EXPECT_EQ(seen[1].FinishReason, "tool_calls");
+  EXPECT_EQ(seen[1].ToolCalls,
+            (std::vector<AiToolCall>{{"c0", "read_file", R"({"path":"a"})"}, {"c1", "list_files", "{}"}}));
+  EXPECT_EQ(server.Requests().at(0).Header("Authorization"), "Bearer secret");
+}
+
+TEST(OpenAiChatClient, TlsIsDecidedInTheHandshakeBeforeTheKeyLeaves) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> pin;
+    bool accepted;
+  };
+  test::FakeModelServer probe(true);
+  const std::string fingerprint = Fingerprint(probe.CaFile());
+  const Case cases[] = {
+      {"no pin", std::nullopt, false},
+      {"its fingerprint, lower case with colons", fingerprint, true},
+      {"another pin", std::string(95, 'a'), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::FakeModelServer server(true);
+    // Each server makes its own certificate: pin this one's.
+    std::optional<std::string> pin = c.pin && c.accepted ? Fingerprint(server.CaFile()) : c.pin;
+    ModelEndpoint endpoint{server.BaseUrl(), "sk-secret", EndpointTrust{pin}};
+    auto client = OpenAiAgentChatClients::MakeClient(endpoint);
+    if (c.accepted) {
+      EXPECT_EQ(client->ListModelsAsync({}).Result(), (std::vector<std::string>{"qwen3:8b", "llama3.2"}));
+      ASSERT_EQ(server.Requests().size(), 1u);
+    } else {
+      EXPECT_THROW(client->ListModelsAsync({}).Result(), base::http::HttpRequestException);
+      EXPECT_TRUE(server.Requests().empty());
+    }
+  }
+  std::vector<unsigned char> der{1, 2, 3};
+  EXPECT_TRUE(OpenAiChatClient::ValidateCertificate(std::nullopt, std::nullopt, true));
+  EXPECT_FALSE(OpenAiChatClient::ValidateCertificate(EndpointTrust{""}, der, false));
+}
+
+TEST(OpenAiModelClient, ThePlainStackStreamsAndProbesThroughTheRegisteredServices) {
+  test::FakeModelServer server;
+  server.Script({Sse::Reply({"Hi", "!"})});
+  base::ServiceCollection services;
+  ChatServiceRegistration::AddChatServices(services);
+  auto provider = services.BuildServiceProvider();
+  auto factory = provider->GetRequiredService<IModelClientFactory>();
+  ProviderAccount account;
+  account.Id = "local";
+  account.BaseUrl = server.BaseUrl();
+  auto client = factory->Create(account, std::nullopt);
+  auto deltas =
+      test::Collect(client->StreamAsync(test::Request({test::Message(ChatRole::User, "hello")}), {}))
+          .Result();
+  ASSERT_EQ(deltas.size(), 3u);
+  EXPECT_EQ(deltas[0].TextDelta, "Hi");
+  EXPECT_EQ(deltas[2].FinishReason, "stop");
+  EXPECT_FALSE(server.Requests().at(0).Header("Authorization"));
+
+  ConnectionProbeService probe(provider->GetRequiredService<IModelProbe>());
+  ConnectionProbeResult result = probe.TestAsync(account, std::nullopt, {}).Result();
+  EXPECT_TRUE(result.Reachable);
+  EXPECT_TRUE(
+      base::Regex("^\u25CF reachable \u00B7 \\d+ ms \u00B7 2 models \u00B7 capabilities probed below$")
+          .IsMatch(result.Line))
+      << result.Line;
+}
+
+}  // namespace
+}  // namespace modules::chat
