@@ -195,7 +195,7 @@ void ChatPanel::Send(const std::string& text) {
     shared_->finished = false;
     shared_->error = nullptr;
   }
-  appliedLength_ = 0;
+  replyText_.clear();
   cts_ = std::make_shared<base::CancellationTokenSource>();
   auto token = cts_->Token();
   base::Task<void> task = base::Run([shared = shared_, streamer = streamer_, request = std::move(request),
@@ -262,22 +262,24 @@ void ChatPanel::Flush() {
   SyncFolderBadges();
 
   if (!shared_->dirty.exchange(false, std::memory_order_acq_rel)) return;
-  std::string text;
+  // Only what arrived since the last frame crosses the gate: copying the whole reply every frame
+  // would make each frame of a long answer costlier than the one before.
+  std::string fresh;
   bool finished;
   std::exception_ptr error;
   std::vector<Shared::Event> events;
   {
     std::lock_guard lock(shared_->gate);
-    text = shared_->pendingText;
+    fresh.swap(shared_->pendingText);
     finished = shared_->finished;
     error = shared_->error;
     events.swap(shared_->pendingEvents);
   }
   if (!streamingRow_) return;
   auto row = streamingRow_;
-  if (text.size() > appliedLength_) {
-    row->ApplyText(text.substr(appliedLength_));
-    appliedLength_ = text.size();
+  if (!fresh.empty()) {
+    row->ApplyText(fresh);
+    replyText_ += fresh;
   }
   for (auto& event : events) {
     if (auto* tool = std::get_if<ChatToolEvent>(&event)) {
@@ -293,10 +295,10 @@ void ChatPanel::Flush() {
     }
   }
   if (!finished) return;
-  EndReply(text, cts_ && cts_->IsCancellationRequested(), error);
+  EndReply(std::move(replyText_), cts_ && cts_->IsCancellationRequested(), error);
 }
 
-void ChatPanel::EndReply(const std::string& text, bool stopped, std::exception_ptr error) {
+void ChatPanel::EndReply(std::string text, bool stopped, std::exception_ptr error) {
   auto row = streamingRow_;
   cts_.reset();
   streamingRow_.reset();
@@ -310,15 +312,17 @@ void ChatPanel::EndReply(const std::string& text, bool stopped, std::exception_p
     lastReplyChars_ = text.size();
     replyStart_.reset();
   }
-  std::string reply;
+  // The reply moves into the conversation rather than being copied: a long answer's last frame would
+  // otherwise pay for the whole text several times over.
   if (error) {
-    reply = text + (text.empty() ? "" : "\n\n") + "(error: " + MessageOf(error) + ")";
-  } else {
-    reply = stopped ? text + " (stopped)" : text;
+    if (!text.empty()) text += "\n\n";
+    text += "(error: " + MessageOf(error) + ")";
+  } else if (stopped) {
+    text += " (stopped)";
   }
-  ChatMessage message{ChatRole::Assistant, reply, nullptr};
-  messages_.push_back(message);
-  MessageCompleted.Invoke(message);
+  messages_.push_back({ChatRole::Assistant, std::move(text), nullptr});
+  // Handlers get their own copy: one of them may send again and move the conversation's storage.
+  if (MessageCompleted.HasSubscribers()) MessageCompleted.Invoke(ChatMessage(messages_.back()));
 }
 
 void ChatPanel::Decide(const std::shared_ptr<ChatApproval>& approval) {

@@ -229,7 +229,7 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   void AddRow(const ChatMessage& message, bool streaming);
   void ClearRows();
   void Decide(const std::shared_ptr<ChatApproval>& approval);
-  void EndReply(const std::string& text, bool stopped, std::exception_ptr error);
+  void EndReply(std::string text, bool stopped, std::exception_ptr error);
   void RefreshFooter();
   void TakeHandovers();
   bool OnComposerKey(const tirsane::KeyEvent& e);
@@ -251,7 +251,8 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   Streamer streamer_;
   std::shared_ptr<base::CancellationTokenSource> cts_;
   std::shared_ptr<BubbleRow> streamingRow_;
-  std::size_t appliedLength_ = 0;
+  // The reply streamed so far; the shared buffer only holds what the next frame has yet to apply.
+  std::string replyText_;
   std::optional<std::chrono::system_clock::time_point> replyStart_;
   std::chrono::milliseconds lastReplyElapsed_{0};
   std::size_t lastReplyChars_ = 0;

@@ -56,7 +56,7 @@ void ChatPanel::RefreshFooter() {
                                                           : "mode: manual");
   std::vector<std::string> figures;
   if (cts_) {
-    figures.push_back(std::to_string(appliedLength_) + " chars · " + Seconds(ReplyElapsed()) + "s");
+    figures.push_back(std::to_string(replyText_.size()) + " chars · " + Seconds(ReplyElapsed()) + "s");
   } else {
     if (!model_.empty()) figures.push_back(model_);
     if (!serverLabel_.empty()) figures.push_back(serverLabel_);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "modules/chat/screens/BubbleRow.h"
 #include "modules/chat/screens/ChatPaneFixture.h"
 #include "tirsane/controls/Button.h"
+#include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/layout/StackPanel.h"
@@ -119,6 +121,40 @@ TEST(ChatPaneStreamingTest, RepliesAreStoredAsStreamedStoppedOrFailed) {
     EXPECT_EQ(completed[0], c.stored) << c.name;
     EXPECT_EQ(pane->Messages().back().Text, c.stored) << c.name;
   }
+}
+
+// Each frame takes only what arrived since the one before: the row and the footer's count grow by
+// exactly the streamed pieces, and the next reply starts from nothing.
+TEST(ChatPaneStreamingTest, AReplySpreadOverFramesArrivesWholeAndOnce) {
+  auto pane = std::make_shared<ChatPanel>();
+  ScriptedStreamer script{
+      {Text("Rows "), Text("are **inserted** "), Text("by `InsertRow`.\n\n"), Text("Done")}, true};
+  script.Pace = std::chrono::milliseconds(5);
+  pane->SetStreamer(script.AsStreamer());
+  pane->Send("q");
+  const std::string whole = "Rows are **inserted** by `InsertRow`.\n\nDone";
+  bool prefixes = true;
+  bool counted = true;
+  std::string before;
+  ASSERT_TRUE(FramesUntil(*pane, [&] {
+    // The footer is refreshed at the start of a frame, so it counts what the frame before showed.
+    counted =
+        counted && pane->FooterFigures()->Text().rfind(std::to_string(before.size()) + " chars", 0) == 0;
+    before = pane->StreamingRow()->TextForTest();
+    prefixes = prefixes && whole.compare(0, before.size(), before) == 0;
+    return before == whole;
+  }));
+  EXPECT_TRUE(prefixes);
+  EXPECT_TRUE(counted);
+  pane->Stop();
+  ASSERT_TRUE(FramesUntilIdle(*pane));
+  EXPECT_EQ(pane->Messages().back().Text, whole + " (stopped)");
+
+  pane->SetStreamer(ScriptedStreamer{{Text("again")}}.AsStreamer());
+  pane->Send("more");
+  ASSERT_TRUE(FramesUntilIdle(*pane));
+  EXPECT_EQ(pane->Messages().back().Text, "again");
+  EXPECT_EQ(pane->Rows().back()->TextForTest(), "again");
 }
 
 TEST(ChatPaneStreamingTest, AFailedEmptyReplyShowsTheErrorAndRetrySendsAgain) {
