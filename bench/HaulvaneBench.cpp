@@ -5,6 +5,8 @@
 // road features of 10,000 low bridges with their cards (target 20 ms).
 // Reading the appointment board of a busy day: 20 terminals and 5,000 slots in their array form, with
 // repeated keys folded. The target is under 10 ms.
+// The rates list's columns: RateRules Service, MoveType and Rank of 10,000 rate rows (target 3 ms), and
+// the charge editors' check before saving, ChargeRules.Refusal of 1,000 sound lines (target 1 ms).
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -16,7 +18,10 @@
 #include "modules/haulvane/contracts/HaulvaneRelayJson.h"
 #include "modules/haulvane/contracts/appointments/AppointmentBoard.h"
 #include "modules/haulvane/contracts/areas/ServiceAreaRules.h"
+#include "modules/haulvane/contracts/charges/ChargeRules.h"
 #include "modules/haulvane/contracts/places/PlaceFacts.h"
+#include "modules/haulvane/contracts/rates/RateRow.h"
+#include "modules/haulvane/contracts/rates/RateRules.h"
 #include "modules/haulvane/contracts/roads/LowBridge.h"
 #include "modules/haulvane/contracts/terminals/TerminalFacts.h"
 
@@ -184,6 +189,67 @@ void BM_AppointmentBoardRead(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(json.size());
 }
 BENCHMARK(BM_AppointmentBoardRead)->Unit(benchmark::kMillisecond);
+
+// Rows of every pair of end types, some with an end still missing.
+std::vector<modules::haulvane::RateRow> RateRows() {
+  using modules::haulvane::RateEndpoint;
+  using modules::haulvane::RateEndpointType;
+  std::vector<modules::haulvane::RateRow> rows;
+  rows.reserve(kRows);
+  for (int i = 0; i < kRows; ++i) {
+    const auto end = [i](int salt) -> std::optional<RateEndpoint> {
+      if ((i + salt) % 11 == 0) return std::nullopt;
+      const auto type = static_cast<RateEndpointType>((i / 5 + salt) % 5);
+      return RateEndpoint{.Type = type,
+                          .Ref = type == RateEndpointType::City ? "Joliet" : "REF-" + std::to_string(i % 97),
+                          .State = type == RateEndpointType::City ? "IL" : ""};
+    };
+    rows.push_back({.Rate = modules::haulvane::Rate{.Id = "R-" + std::to_string(i),
+                                                    .TariffId = "T-" + std::to_string(i % 40),
+                                                    .ChargeCode = "LINEHAUL",
+                                                    .Origin = end(0),
+                                                    .Destination = end(3)}});
+  }
+  return rows;
+}
+
+void BM_RateColumns(benchmark::State& state) {
+  using modules::haulvane::RateRules;
+  const std::vector<modules::haulvane::RateRow> rows = RateRows();
+  for (auto _ : state) {
+    std::size_t text = 0;
+    int ranks = 0;
+    for (const modules::haulvane::RateRow& row : rows) {
+      text += RateRules::Service(*row.Rate).size() + RateRules::MoveType(*row.Rate).size();
+      ranks += RateRules::Rank(*row.Rate).value_or(0);
+    }
+    benchmark::DoNotOptimize(text);
+    benchmark::DoNotOptimize(ranks);
+  }
+}
+BENCHMARK(BM_RateColumns)->Unit(benchmark::kMillisecond);
+
+void BM_ChargeRefusal(benchmark::State& state) {
+  using modules::haulvane::ChargeLineInput;
+  constexpr int kLines = 1'000;
+  std::vector<std::optional<ChargeLineInput>> lines;
+  lines.reserve(kLines);
+  for (int i = 0; i < kLines; ++i) {
+    const bool expense = i % 3 == 0;
+    lines.push_back(ChargeLineInput{.ChargeCodeId = "CC-" + std::to_string(i % 25),
+                                    .Description = "Line " + std::to_string(i),
+                                    .Qty = base::Decimal(1 + i % 4),
+                                    .Unit = i % 2 == 0 ? " container " : "mile",
+                                    .Rate = base::Decimal::Parse("125.50"),
+                                    .Direction = expense ? modules::haulvane::ChargeDirection::Expense
+                                                         : modules::haulvane::ChargeDirection::Income,
+                                    .PayeeId = expense ? "DRV-" + std::to_string(i % 9) : ""});
+  }
+  // Every line passes, so each of the three rules walks all of them.
+  const auto list = base::wire::MakeList(std::move(lines));
+  for (auto _ : state) benchmark::DoNotOptimize(modules::haulvane::ChargeRules::Refusal(list));
+}
+BENCHMARK(BM_ChargeRefusal)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

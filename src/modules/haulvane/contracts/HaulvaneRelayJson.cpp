@@ -31,7 +31,9 @@ const base::wire::Context& HaulvaneRelayJson::Default() {
     DeclareDirectoryTypes(built);
     DeclareMapTypes(built);
     DeclareOperationsTypes(built);
+    DeclareChargeTypes(built);
     DeclareRatingTypes(built);
+    DeclareLineTypes(built);
     DeclareCommerceTypes(built);
     built.Declare<base::wire::RecordList<application::GeometryFeature>>();
     built.Declare<base::DateOnly, std::optional<base::DateOnly>, base::DateTimeOffset,

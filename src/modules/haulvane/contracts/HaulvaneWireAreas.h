@@ -14,8 +14,12 @@ void DeclareDirectoryTypes(base::wire::Context& context);
 void DeclareMapTypes(base::wire::Context& context);
 // Containers, drivers, equipment, yards, trips and terminal appointments.
 void DeclareOperationsTypes(base::wire::Context& context);
-// Rates, tariffs, charges and their rating, shipping lines and lanes.
+// Charge lines, charge codes and the rating exchange.
+void DeclareChargeTypes(base::wire::Context& context);
+// Rates, tariffs and the candidates of rating.
 void DeclareRatingTypes(base::wire::Context& context);
+// Shipping lines with their per-diem schedules, and lanes.
+void DeclareLineTypes(base::wire::Context& context);
 // Quotes, bookings, orders, billing and the dispatch board.
 void DeclareCommerceTypes(base::wire::Context& context);
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+
+#include "base/wire/Record.h"
+#include "base/wire/Types.h"
+#include "modules/haulvane/contracts/rates/Tariff.h"
+
+namespace modules::haulvane {
+
+// The answer to saving or moving a tariff: the tariff as stored, or the install's refusal.
+struct TariffSaved {
+  QX_WIRE_RECORD(TariffSaved);
+  QX_MEMBER(std::optional<haulvane::Tariff>, Tariff);
+  QX_MEMBER(base::wire::NullableText, Refusal);
+};
+
+}  // namespace modules::haulvane
