@@ -10,7 +10,9 @@
 #include "base/CancellationToken.h"
 #include "base/Event.h"
 #include "base/Task.h"
+#include "modules/datafactory/contracts/Alert.h"
 #include "modules/datafactory/contracts/LinkedServiceTally.h"
+#include "modules/datafactory/contracts/RunSummary.h"
 #include "modules/datafactory/contracts/TriggerSummary.h"
 #include "modules/datafactory/screens/DataFactoryApp.h"
 #include "modules/datafactory/screens/DataFactoryServices.h"
@@ -65,6 +67,15 @@ class DataFactoryWiring : public std::enable_shared_from_this<DataFactoryWiring>
   base::Task<> TriggerNowAsync(std::string pipelineId);
   void ShowNewPipelineDialog();
   base::Task<> ToggleTriggerAsync(TriggerSummary trigger);
+  // Tests every linked service, or one, then reads the services and the status line again.
+  base::Task<> TestAllAsync();
+  base::Task<> TestOneAsync(std::string linkedServiceId);
+  // Opens the dataset's schema page when the install still knows it.
+  base::Task<> OpenSchemaAsync(std::string datasetId);
+  // Flips the alert's acknowledgement, then lists the alerts again.
+  base::Task<> AckAsync(Alert alert);
+  // Starts a new run from the failed activity and shows it; a refusal shows as a notice.
+  base::Task<> RerunFromFailedAsync(RunSummary run);
   // Loads the pipelines, then the status line.
   base::Task<> LoadAsync(base::CancellationToken cancellation);
   // Chains a refresh after the last one queued, whatever that one ended with.
@@ -90,6 +101,8 @@ class DataFactoryWiring : public std::enable_shared_from_this<DataFactoryWiring>
                              base::Task<> task);
   base::Task<> RefreshAfterAsync(base::Task<> previous);
   void Wire();
+  void WireRecords();
+  void ShowRuns();
 
   std::shared_ptr<IPipelineStoreReads> pipelines_;
   std::shared_ptr<ILinkedServiceStoreReads> linkedServices_;
@@ -100,6 +113,12 @@ class DataFactoryWiring : public std::enable_shared_from_this<DataFactoryWiring>
   std::shared_ptr<HomePage> home_;
   std::shared_ptr<PipelinesPage> pipelinesPage_;
   std::shared_ptr<TriggersPage> triggersPage_;
+  std::shared_ptr<DatasetsPage> datasetsPage_;
+  std::shared_ptr<LinkedServicesPage> linkedServicesPage_;
+  std::shared_ptr<MonitoringPage> monitoringPage_;
+  std::shared_ptr<AlertsPage> alertsPage_;
+  std::shared_ptr<RunDetailPage> runDetail_;
+  std::shared_ptr<DatasetDetailPage> datasetDetail_;
   std::shared_ptr<SettingsStubPage> settings_;
   std::optional<DataFactoryApp> app_;
   std::map<std::string, std::shared_ptr<tirsane::UiElement>> pages_;
