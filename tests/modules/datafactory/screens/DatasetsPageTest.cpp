@@ -12,6 +12,7 @@
 #include "modules/datafactory/services/DatasetService.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/InfoBar.h"
+#include "tirsane/controls/SearchBox.h"
 #include "tirsane/controls/SegmentedControl.h"
 #include "tirsane/controls/TabControl.h"
 #include "tirsane/controls/TextBlock.h"

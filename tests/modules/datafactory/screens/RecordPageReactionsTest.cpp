@@ -111,8 +111,8 @@ TEST_F(RecordPageReactionsTest, AReRunShowsTheNewRunAndARefusalLeavesTheRecordAs
   EXPECT_EQ(app.RunDetail->Shown()->Id, "r-1407");
   std::vector<std::string> methods;
   for (std::size_t i = before; i < install.Calls().size(); ++i)
-    methods.push_back(install.Calls()[i].Find("port")->GetString() + "." +
-                      install.Calls()[i].Find("method")->GetString());
+    methods.push_back(std::string(install.Calls()[i].Find("port")->GetString()) + "." +
+                      std::string(install.Calls()[i].Find("method")->GetString()));
   ASSERT_FALSE(methods.empty());
   EXPECT_EQ(methods.front(), "IRunStarter.RerunFromFailedAsync");
   EXPECT_EQ(methods.back(), "IMonitoringStoreReads.RunAsync");
