@@ -3,12 +3,14 @@
 #include <string>
 
 #include "base/JsonException.h"
+#include "modules/datafactory/contracts/Alert.h"
 #include "modules/datafactory/contracts/DataFactoryRelayJson.h"
 #include "modules/datafactory/contracts/DatasetDetail.h"
 #include "modules/datafactory/contracts/DatasetSummary.h"
 #include "modules/datafactory/contracts/NotebookSummary.h"
 #include "modules/datafactory/contracts/PipelineCreateResult.h"
 #include "modules/datafactory/contracts/PipelineGraph.h"
+#include "modules/datafactory/contracts/PipelineSummary.h"
 #include "modules/datafactory/contracts/RunStep.h"
 #include "modules/datafactory/contracts/RunSummary.h"
 #include "modules/datafactory/contracts/TriggerSummary.h"
@@ -45,6 +47,9 @@ TEST(DataFactoryWire, MissingMembersTakeTheirDefaults) {
   EXPECT_EQ(run.Started, DateTimeOffset());
   EXPECT_FALSE(Read<RunSummary>(R"({"startedBy":null})").StartedBy);
   EXPECT_FALSE(Read<RunStep>("{}").Reused);
+  const auto alert = Read<Alert>(R"({"id":"a1","severity":1})");
+  EXPECT_FALSE(alert.Acknowledged);
+  EXPECT_FALSE(alert.Cleared);
   EXPECT_FALSE(Read<TriggerSummary>("{}").LastFire);
   EXPECT_FALSE(Read<ActivityEdge>(R"({"fromId":"a","toId":"b"})").Branch);
   // Names match exactly: "Id" is not "id", and the id reads as empty text.
@@ -70,6 +75,10 @@ TEST(DataFactoryWire, DerivedMembersAreWrittenFromTheStoredOnesAndNeverRead) {
   EXPECT_EQ(read.Duration(), TimeSpan(0, 1, 30));
 
   EXPECT_TRUE(Has(Write(PipelineSummary{}), R"("lastTenDurations":[],"median":null,"isEnabled":true})"));
+  const auto paused = Read<PipelineSummary>(
+      R"({"state":3,"lastTenDurations":["00:01:00","00:03:00","00:02:00"],"median":"09:00:00","isEnabled":true})");
+  EXPECT_EQ(paused.Median(), TimeSpan(0, 2, 0));
+  EXPECT_FALSE(paused.IsEnabled());
   EXPECT_TRUE(Has(Write(PipelineCreateResult{.Error = "No."}),
                   R"({"created":null,"error":"No.","succeeded":false})"));
   EXPECT_TRUE(Has(Write(NotebookSummary{}), R"("lastRunLabel":"Not run yet.")"));

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "base/DateTimeOffset.h"
+#include "base/TimeSpan.h"
 #include "markup/frames/BladeAction.h"
+#include "tirsane/controls/InfoBarSeverity.h"
 
 namespace markup {
 class MainViewFrame;
@@ -21,9 +23,10 @@ struct BladeView {
   std::string Badge;
   std::string Meta;
   std::vector<std::pair<std::string, std::string>> Facts;
-  // A Warning notice; none shows no notice.
+  // None shows no notice.
   std::optional<std::string> NoticeTitle;
   std::optional<std::string> NoticeText;
+  tirsane::InfoBarSeverity NoticeLevel = tirsane::InfoBarSeverity::Warning;
   std::vector<markup::BladeAction> Actions;
   std::vector<markup::BladeAction> Overflow;
 
@@ -38,6 +41,12 @@ struct ListTexts {
   static constexpr const char* None = "\u2014";
   static std::string When(const std::optional<base::DateTimeOffset>& at);
   static std::string Counted(std::size_t count, const std::string& singular);
+  // "999", "1.3k", "2.5M": counts where only their size matters.
+  static std::string Compact(std::int64_t count);
+  // "3h 04m", "4m 07s", "42s"; "—" for none.
+  static std::string ShortDuration(const std::optional<base::TimeSpan>& duration);
+  // "184m 00s" or "42s": minutes without an hour form.
+  static std::string MinutesDuration(base::TimeSpan duration);
 };
 
 }  // namespace modules::datafactory

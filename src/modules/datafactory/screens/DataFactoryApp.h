@@ -18,10 +18,16 @@ struct KeyEvent;
 namespace modules::datafactory {
 
 class BuilderPage;
+class AlertsPage;
 class DataFactoryShell;
+class DatasetDetailPage;
+class DatasetsPage;
 class HomePage;
 class NotebooksPage;
+class LinkedServicesPage;
+class MonitoringPage;
 class PipelinesPage;
+class RunDetailPage;
 class SettingsStubPage;
 class TriggersPage;
 
@@ -33,7 +39,10 @@ struct DataFactoryApp {
 
   DataFactoryApp(std::shared_ptr<DataFactoryShell> shell, std::shared_ptr<HomePage> home,
                  std::shared_ptr<PipelinesPage> pipelines, std::shared_ptr<BuilderPage> builder,
-                 std::shared_ptr<NotebooksPage> notebooks, std::shared_ptr<TriggersPage> triggers,
+                 std::shared_ptr<NotebooksPage> notebooks, std::shared_ptr<DatasetsPage> datasets,
+                 std::shared_ptr<LinkedServicesPage> linkedServices, std::shared_ptr<TriggersPage> triggers,
+                 std::shared_ptr<MonitoringPage> monitoring, std::shared_ptr<AlertsPage> alerts,
+                 std::shared_ptr<RunDetailPage> runDetail, std::shared_ptr<DatasetDetailPage> datasetDetail,
                  std::shared_ptr<SettingsStubPage> settings,
                  std::shared_ptr<application::PendingWork> pendingWork, std::string dataDir);
 
@@ -42,7 +51,13 @@ struct DataFactoryApp {
   std::shared_ptr<PipelinesPage> Pipelines;
   std::shared_ptr<BuilderPage> Builder;
   std::shared_ptr<NotebooksPage> Notebooks;
+  std::shared_ptr<DatasetsPage> Datasets;
+  std::shared_ptr<LinkedServicesPage> LinkedServices;
   std::shared_ptr<TriggersPage> Triggers;
+  std::shared_ptr<MonitoringPage> Monitoring;
+  std::shared_ptr<AlertsPage> Alerts;
+  std::shared_ptr<RunDetailPage> RunDetail;
+  std::shared_ptr<DatasetDetailPage> DatasetDetail;
   std::shared_ptr<SettingsStubPage> Settings;
   std::shared_ptr<application::PendingWork> PendingWork;
   std::string DataDir;

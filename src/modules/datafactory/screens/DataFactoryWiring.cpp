@@ -12,19 +12,29 @@
 #include "modules/datafactory/contracts/IRunActivity.h"
 #include "modules/datafactory/contracts/IRunStarter.h"
 #include "modules/datafactory/screens/BuilderPage.h"
+#include "modules/datafactory/contracts/RunNotRerunnableException.h"
+#include "modules/datafactory/screens/AlertsPage.h"
 #include "modules/datafactory/screens/DataFactoryShell.h"
+#include "modules/datafactory/screens/DatasetDetailPage.h"
+#include "modules/datafactory/screens/DatasetsPage.h"
 #include "modules/datafactory/screens/DeletePipelineDialog.h"
 #include "modules/datafactory/screens/HomePage.h"
+#include "modules/datafactory/screens/LinkedServicesPage.h"
+#include "modules/datafactory/screens/MonitoringPage.h"
 #include "modules/datafactory/screens/NewPipelineDialog.h"
 #include "modules/datafactory/screens/NotBuiltDialog.h"
 #include "modules/datafactory/screens/NotebooksPage.h"
 #include "modules/datafactory/screens/PipelinesPage.h"
+#include "modules/datafactory/screens/RunDetailPage.h"
 #include "modules/datafactory/screens/StubPage.h"
 #include "modules/datafactory/screens/TriggerEditorDialog.h"
 #include "modules/datafactory/screens/TriggersPage.h"
+#include "modules/datafactory/services/AlertService.h"
+#include "modules/datafactory/services/DatasetService.h"
 #include "modules/datafactory/services/LinkedServiceService.h"
 #include "modules/datafactory/services/ListItems.h"
 #include "modules/datafactory/services/PipelineGraphService.h"
+#include "modules/datafactory/services/MonitoringService.h"
 #include "modules/datafactory/services/PipelineService.h"
 #include "modules/datafactory/services/StatusStrip.h"
 #include "modules/datafactory/services/TriggerService.h"
@@ -56,6 +66,12 @@ std::shared_ptr<DataFactoryWiring> DataFactoryWiring::Compose(
   wiring->home_ = std::make_shared<HomePage>(wiring->services_.Home);
   wiring->pipelinesPage_ = std::make_shared<PipelinesPage>(wiring->services_.Pipelines);
   wiring->triggersPage_ = std::make_shared<TriggersPage>(wiring->services_.Triggers);
+  wiring->datasetsPage_ = std::make_shared<DatasetsPage>(wiring->services_.Datasets);
+  wiring->linkedServicesPage_ = std::make_shared<LinkedServicesPage>(wiring->services_.LinkedServices);
+  wiring->monitoringPage_ = std::make_shared<MonitoringPage>(wiring->services_.Monitoring);
+  wiring->alertsPage_ = std::make_shared<AlertsPage>(wiring->services_.Alerts);
+  wiring->runDetail_ = std::make_shared<RunDetailPage>();
+  wiring->datasetDetail_ = std::make_shared<DatasetDetailPage>();
   wiring->settings_ = std::make_shared<SettingsStubPage>();
   wiring->builder_ = std::make_shared<BuilderPage>();
   wiring->notebooksPage_ = std::make_shared<NotebooksPage>(wiring->services_.Notebooks);
@@ -68,8 +84,9 @@ std::shared_ptr<DataFactoryWiring> DataFactoryWiring::Compose(
   shell.Status()->SetText("");
 
   wiring->app_.emplace(wiring->shell_, wiring->home_, wiring->pipelinesPage_, wiring->builder_,
-                       wiring->notebooksPage_, wiring->triggersPage_, wiring->settings_, wiring->pending_,
-                       options.DataDir);
+                       wiring->notebooksPage_, wiring->datasetsPage_, wiring->linkedServicesPage_,
+                       wiring->triggersPage_, wiring->monitoringPage_, wiring->alertsPage_, wiring->runDetail_,
+                       wiring->datasetDetail_, wiring->settings_, wiring->pending_, options.DataDir);
   std::weak_ptr<DataFactoryWiring> weak = wiring;
   wiring->app_->RefreshStatus_ =
       std::make_shared<const DataFactoryApp::StatusRefresher>([weak](base::CancellationToken cancellation) {
@@ -110,6 +127,7 @@ void DataFactoryWiring::Wire() {
       [this](const PipelineSummary& row) { Track("TriggerNowAsync", TriggerNowAsync(row.Id)); }));
   subscriptions_.push_back(pipelines.BuilderRequested().SubscribeScoped(
       [this](const PipelineSummary& row) { Track("OpenBuilderAsync", OpenBuilderAsync(row.Id)); }));
+  subscriptions_.push_back(pipelines.RunsRequested().SubscribeScoped([this] { ShowRuns(); }));
 
   auto& triggers = *triggersPage_;
   subscriptions_.push_back(triggers.SelectionChanged().SubscribeScoped(
@@ -143,10 +161,9 @@ void DataFactoryWiring::Wire() {
       [this](const std::string&) { Track("NotebooksPage.RefreshAsync", notebooksPage_->RefreshAsync()); }));
 
   auto& home = *home_;
+  subscriptions_.push_back(home.AllRunsRequested().SubscribeScoped([this] { ShowRuns(); }));
   subscriptions_.push_back(
-      home.AllRunsRequested().SubscribeScoped([this] { shell_->SelectDestination("Monitoring"); }));
-  subscriptions_.push_back(home.OpenRunRequested().SubscribeScoped(
-      [this](const std::string&) { shell_->SelectDestination("Monitoring"); }));
+      home.OpenRunRequested().SubscribeScoped([this](const std::string&) { ShowRuns(); }));
   if (services_.Runs) {
     subscriptions_.push_back(services_.Runs->Changed().SubscribeScoped(
         [this](const std::string&) { Track("AfterRunChangedAsync", QueueRunRefresh()); }));
@@ -157,6 +174,7 @@ void DataFactoryWiring::Wire() {
   pages_["Builder"] = builder_;
   pages_["Notebooks"] = notebooksPage_;
   pages_["Triggers"] = triggersPage_;
+  WireRecords();
   pages_["Settings"] = settings_;
 
   subscriptions_.push_back(shell_->Nav()->SelectionChanged().SubscribeScoped(
@@ -181,6 +199,68 @@ void DataFactoryWiring::WireBuilder() {
         "Trigger",
         "Attaching or editing a trigger from the flow is not wired yet. Triggers has the full editor."));
   }));
+}
+
+void DataFactoryWiring::WireRecords() {
+  auto& datasets = *datasetsPage_;
+  subscriptions_.push_back(datasets.FilterChanged().SubscribeScoped(
+      [this] { Track("DatasetsPage.RefreshAsync", datasetsPage_->RefreshAsync()); }));
+  subscriptions_.push_back(datasets.SelectionChanged().SubscribeScoped(
+      [this] { Track("DatasetsPage.BindDetailAsync", datasetsPage_->BindDetailAsync()); }));
+  subscriptions_.push_back(datasets.LinkSourceRequested().SubscribeScoped([this] {
+    ShowDialog(std::make_shared<NotBuiltDialog>("Link a source",
+                                                "Linking a source is agent-driven and is not wired yet. "
+                                                "Datasets appear here once an agent registers one."));
+  }));
+  subscriptions_.push_back(datasets.OpenSchemaRequested().SubscribeScoped(
+      [this](const std::string& id) { Track("OpenSchemaAsync", OpenSchemaAsync(id)); }));
+  subscriptions_.push_back(
+      datasetDetail_->BackRequested().SubscribeScoped([this] { shell_->ShowPage(datasetsPage_); }));
+
+  auto& services = *linkedServicesPage_;
+  subscriptions_.push_back(services.SelectionChanged().SubscribeScoped(
+      [this] { Track("LinkedServicesPage.BindDetailAsync", linkedServicesPage_->BindDetailAsync()); }));
+  subscriptions_.push_back(
+      services.TestAllRequested().SubscribeScoped([this] { Track("TestAllAsync", TestAllAsync()); }));
+  subscriptions_.push_back(services.TestOneRequested().SubscribeScoped(
+      [this](const std::string& id) { Track("TestOneAsync", TestOneAsync(id)); }));
+
+  auto& alerts = *alertsPage_;
+  subscriptions_.push_back(alerts.FilterChanged().SubscribeScoped(
+      [this] { Track("AlertsPage.RefreshAsync", alertsPage_->RefreshAsync()); }));
+  subscriptions_.push_back(alerts.SelectionChanged().SubscribeScoped([this] {
+    alertsPage_->ShowSelection();
+    Track("AlertsPage.ShowSelection", base::Task<>::CompletedTask());
+  }));
+  subscriptions_.push_back(alerts.AcknowledgeRequested().SubscribeScoped(
+      [this](const Alert& alert) { Track("AckAsync", AckAsync(alert)); }));
+  subscriptions_.push_back(alerts.OpenTargetRequested().SubscribeScoped(
+      [this](const Alert&) { shell_->SelectDestination("Pipelines"); }));
+
+  subscriptions_.push_back(monitoringPage_->OpenRunRequested().SubscribeScoped([this](const RunSummary& run) {
+    runDetail_->Show(run);
+    shell_->ShowPage(runDetail_);
+  }));
+  subscriptions_.push_back(runDetail_->BackRequested().SubscribeScoped([this] {
+    shell_->ShowPage(monitoringPage_);
+    monitoringPage_->ShowTab("Runs");
+  }));
+  subscriptions_.push_back(runDetail_->RerunRequested().SubscribeScoped(
+      [this](const RunSummary& run) { Track("RerunFromFailedAsync", RerunFromFailedAsync(run)); }));
+  subscriptions_.push_back(runDetail_->LogsRequested().SubscribeScoped([this](const RunSummary&) {
+    ShowDialog(std::make_shared<NotBuiltDialog>(
+        "Logs", "Log streaming is a stub in the design and is not wired yet."));
+  }));
+
+  pages_["Datasets"] = datasetsPage_;
+  pages_["Linked services"] = linkedServicesPage_;
+  pages_["Monitoring"] = monitoringPage_;
+  pages_["Alerts"] = alertsPage_;
+}
+
+void DataFactoryWiring::ShowRuns() {
+  shell_->SelectDestination("Monitoring");
+  monitoringPage_->ShowTab("Runs");
 }
 
 std::shared_ptr<tirsane::UiElement> DataFactoryWiring::PageFor(const std::string& destination) {
@@ -217,6 +297,18 @@ base::Task<> DataFactoryWiring::RefreshAsync(std::string destination) {
   } else if (destination == "Builder") {
     auto loading = LoadBuilderAsync();
     co_await loading;
+  } else if (destination == "Datasets") {
+    auto refreshing = datasetsPage_->RefreshAsync();
+    co_await refreshing;
+  } else if (destination == "Linked services") {
+    auto refreshing = linkedServicesPage_->RefreshAsync();
+    co_await refreshing;
+  } else if (destination == "Monitoring") {
+    auto refreshing = monitoringPage_->RefreshAsync(tally.Reachable, tally.Total);
+    co_await refreshing;
+  } else if (destination == "Alerts") {
+    auto refreshing = alertsPage_->RefreshAsync();
+    co_await refreshing;
   }
 }
 
@@ -266,9 +358,13 @@ base::Task<> DataFactoryWiring::RefreshStatusAsync(base::CancellationToken cance
 
 base::Task<> DataFactoryWiring::AfterRunChangedAsync() {
   auto health = ServiceHealthAsync();
-  co_await health;
+  const LinkedServiceTally tally = co_await health;
   auto refreshing = pipelinesPage_->RefreshAsync();
   co_await refreshing;
+  auto monitoring = monitoringPage_->RefreshAsync(tally.Reachable, tally.Total);
+  co_await monitoring;
+  auto alerts = alertsPage_->RefreshAsync();
+  co_await alerts;
 }
 
 base::Task<> DataFactoryWiring::AfterPipelineChangeAsync() {
@@ -310,6 +406,64 @@ base::Task<> DataFactoryWiring::ToggleTriggerAsync(TriggerSummary trigger) {
   co_await setting;
   auto refreshing = triggersPage_->RefreshAsync();
   co_await refreshing;
+}
+
+base::Task<> DataFactoryWiring::TestAllAsync() {
+  auto testing = services_.LinkedServices->TestAllAsync();
+  co_await testing;
+  auto refreshing = linkedServicesPage_->RefreshAsync();
+  co_await refreshing;
+  auto status = RefreshStatusAsync({});
+  co_await status;
+}
+
+base::Task<> DataFactoryWiring::TestOneAsync(std::string linkedServiceId) {
+  auto testing = services_.LinkedServices->Commands()->TestAsync(linkedServiceId);
+  co_await testing;
+  auto refreshing = linkedServicesPage_->RefreshAsync();
+  co_await refreshing;
+  auto status = RefreshStatusAsync({});
+  co_await status;
+}
+
+base::Task<> DataFactoryWiring::OpenSchemaAsync(std::string datasetId) {
+  auto reading = services_.Datasets->Store()->DetailAsync(datasetId);
+  const std::optional<DatasetDetail> detail = co_await reading;
+  if (!detail) co_return;
+  datasetDetail_->Show(*detail);
+  shell_->ShowPage(datasetDetail_);
+}
+
+base::Task<> DataFactoryWiring::AckAsync(Alert alert) {
+  auto setting = services_.Alerts->SetAcknowledgedAsync(alert.Id, !alert.Acknowledged);
+  co_await setting;
+  auto refreshing = alertsPage_->RefreshAsync();
+  co_await refreshing;
+}
+
+base::Task<> DataFactoryWiring::RerunFromFailedAsync(RunSummary run) {
+  std::optional<RunSummary> started;
+  std::optional<std::string> refusal;
+  try {
+    auto starting = services_.Starter->RerunFromFailedAsync(run.Id);
+    started = co_await starting;
+  } catch (const RunNotRerunnableException& e) {
+    refusal = e.Message();
+  }
+  if (refusal) {
+    ShowDialog(std::make_shared<NotBuiltDialog>("Re-run from failed", *refusal));
+    co_return;
+  }
+  const std::string newId = started ? started->Id : std::string();
+  if (services_.Runs) {
+    auto watching = services_.Runs->WatchRerunAsync(newId);
+    co_await watching;
+  }
+  auto refreshing = AfterRunChangedAsync();
+  co_await refreshing;
+  auto reading = services_.Monitoring->Store()->RunAsync(newId);
+  const std::optional<RunSummary> fresh = co_await reading;
+  if (fresh) runDetail_->Show(*fresh);
 }
 
 void DataFactoryWiring::ShowNewPipelineDialog() {

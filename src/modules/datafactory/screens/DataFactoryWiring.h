@@ -10,7 +10,9 @@
 #include "base/CancellationToken.h"
 #include "base/Event.h"
 #include "base/Task.h"
+#include "modules/datafactory/contracts/Alert.h"
 #include "modules/datafactory/contracts/LinkedServiceTally.h"
+#include "modules/datafactory/contracts/RunSummary.h"
 #include "modules/datafactory/contracts/TriggerSummary.h"
 #include "modules/datafactory/screens/DataFactoryApp.h"
 #include "modules/datafactory/screens/DataFactoryServices.h"
@@ -67,6 +69,15 @@ class DataFactoryWiring : public std::enable_shared_from_this<DataFactoryWiring>
   base::Task<> OpenBuilderAsync(std::string pipelineId);
   void ShowNewPipelineDialog();
   base::Task<> ToggleTriggerAsync(TriggerSummary trigger);
+  // Tests every linked service, or one, then reads the services and the status line again.
+  base::Task<> TestAllAsync();
+  base::Task<> TestOneAsync(std::string linkedServiceId);
+  // Opens the dataset's schema page when the install still knows it.
+  base::Task<> OpenSchemaAsync(std::string datasetId);
+  // Flips the alert's acknowledgement, then lists the alerts again.
+  base::Task<> AckAsync(Alert alert);
+  // Starts a new run from the failed activity and shows it; a refusal shows as a notice.
+  base::Task<> RerunFromFailedAsync(RunSummary run);
   // Loads the pipelines, then the status line.
   base::Task<> LoadAsync(base::CancellationToken cancellation);
   // Chains a refresh after the last one queued, whatever that one ended with.
@@ -94,6 +105,8 @@ class DataFactoryWiring : public std::enable_shared_from_this<DataFactoryWiring>
   void Wire();
   void WireBuilder();
   base::Task<> LoadBuilderAsync();
+  void WireRecords();
+  void ShowRuns();
 
   std::shared_ptr<IPipelineStoreReads> pipelines_;
   std::shared_ptr<ILinkedServiceStoreReads> linkedServices_;
@@ -106,6 +119,12 @@ class DataFactoryWiring : public std::enable_shared_from_this<DataFactoryWiring>
   std::shared_ptr<TriggersPage> triggersPage_;
   std::shared_ptr<BuilderPage> builder_;
   std::shared_ptr<NotebooksPage> notebooksPage_;
+  std::shared_ptr<DatasetsPage> datasetsPage_;
+  std::shared_ptr<LinkedServicesPage> linkedServicesPage_;
+  std::shared_ptr<MonitoringPage> monitoringPage_;
+  std::shared_ptr<AlertsPage> alertsPage_;
+  std::shared_ptr<RunDetailPage> runDetail_;
+  std::shared_ptr<DatasetDetailPage> datasetDetail_;
   std::shared_ptr<SettingsStubPage> settings_;
   std::optional<DataFactoryApp> app_;
   std::map<std::string, std::shared_ptr<tirsane::UiElement>> pages_;

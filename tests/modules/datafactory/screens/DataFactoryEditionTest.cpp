@@ -119,7 +119,9 @@ TEST_F(DataFactoryEditionTest, TheScreenWalkDrawsEveryDestination) {
     EXPECT_TRUE(std::filesystem::exists(out / png)) << png;
     EXPECT_NE(report.find(std::string("ok      datafactory / ") + page + "  "), std::string::npos) << page;
   }
-  EXPECT_TRUE(std::filesystem::exists(out / "datafactory--linked-services.png"));
+  for (const char* png : {"datafactory--linked-services.png", "datafactory--datasets.png",
+                          "datafactory--monitoring.png", "datafactory--alerts.png"})
+    EXPECT_TRUE(std::filesystem::exists(out / png)) << png;
 }
 
 }  // namespace

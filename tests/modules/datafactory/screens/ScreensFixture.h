@@ -3,7 +3,9 @@
 #include <chrono>
 #include <exception>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "application/PendingWork.h"
 #include "base/ServiceCollection.h"
@@ -17,7 +19,10 @@
 #include "modules/datafactory/support/DataFactoryInstall.h"
 #include "support/RelayOverFakeInstall.h"
 #include "support/ScriptedInstall.h"
+#include "tirsane/data/DataGrid.h"
+#include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/scene/UiScene.h"
 
 namespace datafactory_screens_test {
 
@@ -59,6 +64,26 @@ class ScreensFixture {
     dispatcher->Drain({});
     if (!task.IsCompleted()) return std::make_exception_ptr(std::runtime_error("still pending after 10 s"));
     return task.IsFaulted() ? task.Exception() : nullptr;
+  }
+
+  // Each row's cell texts, in column order, as the grid's columns give them.
+  static std::vector<std::vector<std::string>> Cells(const tirsane::DataGrid& grid) {
+    std::vector<std::vector<std::string>> rows;
+    for (const tirsane::Item& item : grid.Items()) {
+      std::vector<std::string>& row = rows.emplace_back();
+      for (const auto& column : grid.Columns()) row.push_back(column->ValueSelector(item).value_or(""));
+    }
+    return rows;
+  }
+
+  // Draws `root` alone in a scene of that size and writes it to the test output folder as `name`.
+  static void SavePng(std::shared_ptr<tirsane::UiElement> root, int width, int height,
+                      const std::string& name) {
+    tirsane::UiScene scene;
+    scene.SetRoot(std::move(root));
+    auto surface = tirsane::gfx::Surface::Create(width, height);
+    for (float elapsed : {0.5f, 0.5f, 0.0f}) scene.Render(surface->Canvas(), elapsed);
+    surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/" + name);
   }
 
   host_tests::TestFolder folder;
