@@ -61,7 +61,8 @@ TEST_F(LinkedServicesPageTest, TheBladeSaysWhatIsKnownAndWhatIsNot) {
   const BladeView untested = BladeOf(*page, "crm-api");
   EXPECT_EQ(untested.Badge, "Untested");
   EXPECT_EQ(Fact(untested, "Last tested"), "never");
-  EXPECT_EQ(Fact(untested, "Used by"), "nothing");
+  EXPECT_EQ(Fact(untested, "Used by"), "customer-master, quote-funnel");
+  EXPECT_EQ(Fact(BladeOf(*page, "lake-storage"), "Used by"), "nothing");
   EXPECT_EQ(untested.NoticeTitle, std::nullopt);
   ASSERT_EQ(untested.Actions.size(), 1u);
   EXPECT_EQ(untested.Actions[0].Name, "test");
