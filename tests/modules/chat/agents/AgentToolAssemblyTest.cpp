@@ -34,7 +34,7 @@ class Source final : public application::IAgentToolSource {
   std::vector<AgentToolDescriptor> tools_;
 };
 
-std::vector<std::string> Names(const std::vector<AgentTool>& tools) {
+std::vector<std::string> ToolNamesOf(const std::vector<AgentTool>& tools) {
   std::vector<std::string> names;
   for (const auto& tool : tools) names.push_back(tool.Name);
   return names;
@@ -77,17 +77,17 @@ TEST(AgentToolAssembly, AssemblesPerAgentAndGrant) {
                                         {"read_file", "", Nothing("r"), std::nullopt, nullptr},
                                         {"run_shell", "", Nothing("s"), std::nullopt, nullptr}};
   // No agent: every available module, filtered by the app-wide set; a tool without a grant row stays.
-  EXPECT_EQ(Names(assembly.Assemble(nullptr, std::nullopt, builtIns)),
+  EXPECT_EQ(ToolNamesOf(assembly.Assemble(nullptr, std::nullopt, builtIns)),
             (std::vector<std::string>{"search_toolkit_docs", "read_file", "list_faults", "send_message"}));
-  EXPECT_EQ(Names(assembly.Assemble(nullptr, std::vector<std::string>{"send_message"}, builtIns)),
+  EXPECT_EQ(ToolNamesOf(assembly.Assemble(nullptr, std::vector<std::string>{"send_message"}, builtIns)),
             (std::vector<std::string>{"search_toolkit_docs", "send_message"}));
 
   ChatAgentData agent = ChatAgentData::Create("a1", "Watcher", base::DateTime());
   agent.ModuleTools = base::wire::MakeList(std::vector<NullableText>{"monitor"});
-  EXPECT_EQ(Names(assembly.Assemble(&agent, std::nullopt, builtIns)),
+  EXPECT_EQ(ToolNamesOf(assembly.Assemble(&agent, std::nullopt, builtIns)),
             (std::vector<std::string>{"search_toolkit_docs", "read_file", "list_faults"}));
   agent.ModuleTools = nullptr;
-  EXPECT_EQ(Names(assembly.Assemble(&agent, std::nullopt, {})), std::vector<std::string>{});
+  EXPECT_EQ(ToolNamesOf(assembly.Assemble(&agent, std::nullopt, {})), std::vector<std::string>{});
 }
 
 }  // namespace
