@@ -133,21 +133,16 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
   void DrawConditionChip(tirsane::gfx::Canvas& canvas, const std::vector<tirsane::gfx::Point>& polyline,
                          const std::string& condition, const tirsane::gfx::Rect& visible);
   void DrawNode(tirsane::gfx::Canvas& canvas, const WorkflowGraphNode& step);
-  // The cards in view drawn shape by shape across all of them, for cards that lie apart.
-  void DrawNodesInPasses(tirsane::gfx::Canvas& canvas, std::span<const WorkflowGraphNode* const> steps);
-  // Ellipsize, remembered per text, font and width: card titles keep their cut from frame to frame.
-  const std::string& FittedText(std::string_view text, const tirsane::gfx::Font& font, float width);
   void DrawNodeText(tirsane::gfx::Canvas& canvas, const WorkflowGraphNode& step,
                     const tirsane::gfx::Rect& card);
   void DrawPorts(tirsane::gfx::Canvas& canvas, const WorkflowGraphNode& step, const tirsane::gfx::Rect& card);
-  void DrawConnectInFlight(tirsane::gfx::Canvas& canvas, const tirsane::gfx::Rect& visible);
+  void DrawConnectInFlight(tirsane::gfx::Canvas& canvas);
 
   WorkflowGraph graph_;
   std::vector<std::string> selectedNodeIds_;
   std::vector<std::string> selectedEdgeIds_;
   std::shared_ptr<WorkflowGraphNode> clipboard_;
   std::unordered_map<std::string, CachedPolyline> polylines_;
-  std::unordered_map<std::string, std::string> fittedTexts_;
   std::vector<std::pair<std::string, tirsane::gfx::Point>> moveOrigins_;
   Gesture gesture_ = Gesture::None;
   tirsane::gfx::Point pressPoint_;

@@ -38,48 +38,6 @@ bool Overlaps(const Rect& a, const Rect& b) {
   return a.Right >= b.Left && a.Left <= b.Right && a.Bottom >= b.Top && a.Top <= b.Bottom;
 }
 
-// Calls visit(centre) for each port the step shows: nothing enters the start step, and nothing leaves
-// an Output step.
-template <class Visit>
-void ForEachShownPort(const WorkflowGraphNode& step, const Rect& card, Visit&& visit) {
-  auto side = [&](WorkflowPortSide which, std::int32_t count) {
-    const std::int32_t spread = std::max<std::int32_t>(1, count);
-    for (std::int32_t i = 0; i < count; ++i) visit(WorkflowNodeMetrics::PortCentre(card, which, i, spread));
-  };
-  if (!step.IsStart) side(WorkflowPortSide::In, step.InPortCount);
-  if (step.Kind != WorkflowStepKind::Output) side(WorkflowPortSide::Out, step.OutPortCount);
-}
-
-// How far past its card anything a step draws may reach, in content units: the port dots with their
-// outline, the border's outer half, and a device pixel of antialiasing.
-float CardReach(float zoom) {
-  return kPortRadius + 2 / zoom;
-}
-
-// Whether the cards, grown by what they draw outside themselves, touch neither each other nor, within
-// one card, one port dot another. Then the order in which their shapes are drawn cannot show.
-bool CardsLieApart(std::span<const Rect> cards, std::span<const WorkflowGraphNode* const> steps, float zoom) {
-  const float reach = CardReach(zoom);
-  for (std::size_t i = 0; i < steps.size(); ++i) {
-    const std::int32_t ports = std::max(steps[i]->InPortCount, steps[i]->OutPortCount);
-    if (ports > 1 && (cards[i].Bottom - cards[i].Top) / static_cast<float>(ports + 1) <= 2 * reach)
-      return false;
-  }
-  std::vector<std::size_t> order(cards.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(),
-            [&](std::size_t a, std::size_t b) { return cards[a].Left < cards[b].Left; });
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    const Rect a = cards[order[i]].Inflate(reach, reach);
-    for (std::size_t j = i + 1; j < order.size(); ++j) {
-      const Rect b = cards[order[j]].Inflate(reach, reach);
-      if (b.Left > a.Right) break;
-      if (Overlaps(a, b)) return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 tirsane::gfx::Color WorkflowCanvas::RunBorder(WorkflowRunState state, const tirsane::ColorTokens& colors) {
@@ -100,47 +58,19 @@ std::string WorkflowCanvas::Ellipsize(std::string_view text, const tirsane::gfx:
   return tirsane::TextElide::Fit(text, font, width).value_or("\u2026");
 }
 
-const std::string& WorkflowCanvas::FittedText(std::string_view text, const tirsane::gfx::Font& font,
-                                              float width) {
-  // Titles edited key by key leave entries behind; past this many the memory starts over.
-  constexpr std::size_t kMaxFittedTexts = 4096;
-  std::string key(text);
-  key += '\0';
-  key += std::to_string(reinterpret_cast<std::uintptr_t>(font.Typeface().get()));
-  key += ' ';
-  key += std::to_string(font.Size());
-  key += ' ';
-  key += std::to_string(width);
-  auto found = fittedTexts_.find(key);
-  if (found != fittedTexts_.end()) return found->second;
-  if (fittedTexts_.size() >= kMaxFittedTexts) fittedTexts_.clear();
-  return fittedTexts_.emplace(std::move(key), Ellipsize(text, font, width)).first->second;
-}
-
 void WorkflowCanvas::DrawContent(tirsane::gfx::Canvas& canvas) {
   // Only what crosses the view is drawn; with a few hundred steps most lie outside it.
   const Point topLeft = ToContent(ViewportOrigin());
   const tirsane::gfx::Size size = ViewportSize();
   const Rect visible = Rect::FromXYWH(topLeft.X, topLeft.Y, size.Width / Zoom(), size.Height / Zoom());
   for (const auto& edge : graph_.Edges) DrawEdge(canvas, *edge, visible);
-  std::vector<const WorkflowGraphNode*> shown;
-  std::vector<Rect> cards;
   for (const auto& step : graph_.Nodes) {
     const Rect card = WorkflowNodeMetrics::RectOf(*step);
     // Ports stick out of the card by their radius.
-    if (IsFinite(card) && Overlaps(card.Inflate(kAcceptingPortRadius, kAcceptingPortRadius), visible)) {
-      shown.push_back(step.get());
-      cards.push_back(card);
-    }
+    if (IsFinite(card) && Overlaps(card.Inflate(kAcceptingPortRadius, kAcceptingPortRadius), visible))
+      DrawNode(canvas, *step);
   }
-  // Each fill or stroke has a cost of its own whatever its size, so cards that lie apart are drawn a
-  // shape at a time across all of them; cards stacked on each other keep the graph's order.
-  if (CardsLieApart(cards, shown, Zoom())) {
-    DrawNodesInPasses(canvas, shown);
-  } else {
-    for (const WorkflowGraphNode* step : shown) DrawNode(canvas, *step);
-  }
-  if (connectStart_) DrawConnectInFlight(canvas, visible);
+  if (connectStart_) DrawConnectInFlight(canvas);
 }
 
 void WorkflowCanvas::DrawEdge(tirsane::gfx::Canvas& canvas, const WorkflowGraphEdge& edge,
@@ -213,37 +143,6 @@ void WorkflowCanvas::DrawNode(tirsane::gfx::Canvas& canvas, const WorkflowGraphN
   DrawPorts(canvas, step, card);
 }
 
-void WorkflowCanvas::DrawNodesInPasses(tirsane::gfx::Canvas& canvas,
-                                       std::span<const WorkflowGraphNode* const> steps) {
-  const auto& colors = tirsane::Theme::Current()->Colors;
-  const float z = Zoom();
-  // The shapes, paints and order within a card of DrawNode. The card faces and the port dots are
-  // filled as one path each; borders and dot outlines stay one stroke each, since stroking shapes
-  // together moves antialiased pixels.
-  tirsane::gfx::Path faces;
-  tirsane::gfx::Path dots;
-  for (const WorkflowGraphNode* step : steps) {
-    const Rect card = WorkflowNodeMetrics::RectOf(*step);
-    faces.AddRoundRect(card, kCardRadius, kCardRadius);
-    ForEachShownPort(*step, card, [&](Point centre) { dots.AddCircle(centre.X, centre.Y, kPortRadius); });
-  }
-  if (!faces.IsEmpty()) canvas.DrawPath(faces, tirsane::gfx::FillPaint(colors.Surface));
-  for (const WorkflowGraphNode* step : steps) {
-    const bool selected = IsNodeSelected(step->Id);
-    canvas.DrawRoundRect(WorkflowNodeMetrics::RectOf(*step), kCardRadius, kCardRadius,
-                         selected ? tirsane::gfx::StrokePaint(colors.Accent, 1.8f / z)
-                                  : tirsane::gfx::StrokePaint(RunBorder(step->RunState, colors), 1 / z));
-  }
-  for (const WorkflowGraphNode* step : steps) DrawNodeText(canvas, *step, WorkflowNodeMetrics::RectOf(*step));
-  if (dots.IsEmpty()) return;
-  canvas.DrawPath(dots, tirsane::gfx::FillPaint(colors.TextMuted));
-  const Paint outline = tirsane::gfx::StrokePaint(colors.AppBackground, 1 / z);
-  for (const WorkflowGraphNode* step : steps) {
-    ForEachShownPort(*step, WorkflowNodeMetrics::RectOf(*step),
-                     [&](Point centre) { canvas.DrawCircle(centre.X, centre.Y, kPortRadius, outline); });
-  }
-}
-
 void WorkflowCanvas::DrawNodeText(tirsane::gfx::Canvas& canvas, const WorkflowGraphNode& step,
                                   const Rect& card) {
   if (!LabelsVisible()) return;
@@ -257,11 +156,11 @@ void WorkflowCanvas::DrawNodeText(tirsane::gfx::Canvas& canvas, const WorkflowGr
   tirsane::GlyphFallback::Draw(canvas, KindLabel(step.Kind), x, card.Top + 14, left, badge,
                                tirsane::gfx::FillPaint(step.IsStart ? colors.AccentText : colors.TextMuted));
   const tirsane::gfx::Font title = theme.Typography.Font(11.5f);
-  tirsane::GlyphFallback::Draw(canvas, FittedText(step.Title, title, width), x, card.Top + 30, left, title,
+  tirsane::GlyphFallback::Draw(canvas, Ellipsize(step.Title, title, width), x, card.Top + 30, left, title,
                                tirsane::gfx::FillPaint(colors.Text));
   if (step.Detail && !step.Detail->empty()) {
     const tirsane::gfx::Font detail = theme.Typography.FixedPitchFont(9.5f);
-    tirsane::GlyphFallback::Draw(canvas, FittedText(*step.Detail, detail, width), x, card.Top + 44, left,
+    tirsane::GlyphFallback::Draw(canvas, Ellipsize(*step.Detail, detail, width), x, card.Top + 44, left,
                                  detail, tirsane::gfx::FillPaint(colors.TextMuted));
   }
 }
@@ -271,13 +170,20 @@ void WorkflowCanvas::DrawPorts(tirsane::gfx::Canvas& canvas, const WorkflowGraph
   const auto& colors = tirsane::Theme::Current()->Colors;
   const Paint fill = tirsane::gfx::FillPaint(colors.TextMuted);
   const Paint outline = tirsane::gfx::StrokePaint(colors.AppBackground, 1 / Zoom());
-  ForEachShownPort(step, card, [&](Point centre) {
-    canvas.DrawCircle(centre.X, centre.Y, kPortRadius, fill);
-    canvas.DrawCircle(centre.X, centre.Y, kPortRadius, outline);
-  });
+  auto side = [&](WorkflowPortSide which, std::int32_t count) {
+    const std::int32_t spread = std::max<std::int32_t>(1, count);
+    for (std::int32_t i = 0; i < count; ++i) {
+      const Point centre = WorkflowNodeMetrics::PortCentre(card, which, i, spread);
+      canvas.DrawCircle(centre.X, centre.Y, kPortRadius, fill);
+      canvas.DrawCircle(centre.X, centre.Y, kPortRadius, outline);
+    }
+  };
+  // Nothing enters the start step, and nothing leaves an Output step.
+  if (!step.IsStart) side(WorkflowPortSide::In, step.InPortCount);
+  if (step.Kind != WorkflowStepKind::Output) side(WorkflowPortSide::Out, step.OutPortCount);
 }
 
-void WorkflowCanvas::DrawConnectInFlight(tirsane::gfx::Canvas& canvas, const Rect& visible) {
+void WorkflowCanvas::DrawConnectInFlight(tirsane::gfx::Canvas& canvas) {
   const auto& colors = tirsane::Theme::Current()->Colors;
   const float z = Zoom();
   const Point start = WorkflowNodeMetrics::PortCentre(graph_, *connectStart_);
@@ -289,8 +195,6 @@ void WorkflowCanvas::DrawConnectInFlight(tirsane::gfx::Canvas& canvas, const Rec
   const Paint accepting = tirsane::gfx::FillPaint(colors.Accent);
   for (const auto& step : graph_.Nodes) {
     const Rect card = WorkflowNodeMetrics::RectOf(*step);
-    if (!Overlaps(card.Inflate(kAcceptingPortRadius + 1 / z, kAcceptingPortRadius + 1 / z), visible))
-      continue;
     for (std::int32_t i = 0; i < step->InPortCount; ++i) {
       const WorkflowPortRef port{step->Id, WorkflowPortSide::In, i};
       if (!graph_.CanConnect(*connectStart_, port)) continue;
