@@ -146,6 +146,23 @@ TEST(WorkflowCanvasDrawTest, ConnectionInFlightMarksEveryPortThatWouldAcceptIt) 
   EXPECT_TRUE(Close(s.Target->ReadPixel(300, 227), Tokens().TextMuted, 3));
 }
 
+TEST(WorkflowCanvasDrawTest, LaterStepCoversAnEarlierOnesPort) {
+  // a's output dot at (200, 87): apart from b it shows; with b laid over it (b's face, left of its
+  // text) b hides it, as b comes later in the graph.
+  for (bool stacked : {false, true}) {
+    SCOPED_TRACE(stacked);
+    CanvasScene s;
+    if (stacked) {
+      s.Canvas->Graph().Node("b")->X = 195;
+      s.Canvas->Graph().Node("b")->Y = 40;
+    }
+    s.Frame();
+    if (stacked) Save(s, "workflow-canvas-stacked.png");
+    const Color dot = s.Target->ReadPixel(200, 87);
+    EXPECT_TRUE(Close(dot, stacked ? Tokens().Surface : Tokens().TextMuted, 3)) << dot.ToString();
+  }
+}
+
 TEST(WorkflowCanvasDrawTest, SampleWorkflowWhileItRuns) {
   CanvasScene s{workflow_test::SampleGraph(), 1480, 420};
   auto& graph = s.Canvas->Graph();
