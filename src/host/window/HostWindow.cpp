@@ -3,6 +3,8 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include "tirsane/scene/FrameRequests.h"
+
 namespace host {
 
 bool HostWindow::IsVisible() const {
@@ -10,11 +12,15 @@ bool HostWindow::IsVisible() const {
 }
 
 void HostWindow::Close() {
-  if (link_->Window) glfwSetWindowShouldClose(link_->Window, GLFW_TRUE);
+  if (!link_->Window) return;
+  glfwSetWindowShouldClose(link_->Window, GLFW_TRUE);
+  tirsane::FrameRequests::Next();  // a sleeping loop wakes to close
 }
 
 void HostWindow::CaptureNextFrame(std::function<void(const FramebufferImage&)> receive) {
-  if (link_->Window && receive) link_->Captures.push_back(std::move(receive));
+  if (!link_->Window || !receive) return;
+  link_->Captures.push_back(std::move(receive));
+  tirsane::FrameRequests::Next();
 }
 
 }  // namespace host

@@ -4,9 +4,13 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/Exceptions.h"
 #include "host/dialogs/ShellFileDialogService.h"
@@ -17,6 +21,7 @@
 #include "host/window/WindowFrame.h"
 #include "host/window/WindowInput.h"
 #include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/scene/UiScene.h"
 
 namespace host {
@@ -25,6 +30,8 @@ namespace {
 
 // The window is shown after its first frame, or after this long when no frame gets drawn.
 constexpr double kShowAfterSeconds = 0.5;
+// Input after a sleep this long first advances the scene's clock by the time slept.
+constexpr double kCatchUpAfterSeconds = 0.05;
 
 std::string LastGlfwError() {
   const char* description = nullptr;
@@ -72,6 +79,11 @@ class WindowState {
 
   void Subscribe() {
     GLFWwindow* window = link_->Window;
+    // What the window system does to the window (uncovered, resized, focused, left) is drawn.
+    glfwSetWindowRefreshCallback(window, [](GLFWwindow* w) { Noticed(w); });
+    glfwSetFramebufferSizeCallback(window, [](GLFWwindow* w, int, int) { Noticed(w); });
+    glfwSetWindowFocusCallback(window, [](GLFWwindow* w, int) { Noticed(w); });
+    glfwSetCursorEnterCallback(window, [](GLFWwindow* w, int) { Noticed(w); });
     if (options_.MinimumSize) glfwSetWindowSizeCallback(window, &WindowState::Resized);
     glfwSetCursorPosCallback(window, [](GLFWwindow* w, double x, double y) {
       Guarded(w, [&](WindowState& s) { s.input_->CursorMoved(x, y); });
@@ -112,33 +124,83 @@ class WindowState {
     }
   }
 
-  // Runs until the window is asked to close.
+  // Runs until the window is asked to close. The loop sleeps while the picture stands still: it draws
+  // when input arrives, when a thread posts work for the frame, when an element in motion or a timer
+  // asks for a frame, and once more after a frame that changed, to see whether the picture settled.
   void Loop() {
     GLFWwindow* window = link_->Window;
-    double last = glfwGetTime();
+    tirsane::FrameRequests::SetWake([] { glfwPostEmptyEvent(); });
+    last_ = glfwGetTime();
     while (!glfwWindowShouldClose(window)) {
-      glfwPollEvents();
+      const bool draw = WaitForFrame();
       if (callbackFault_) std::rethrow_exception(std::exchange(callbackFault_, nullptr));
+      if (!draw || glfwWindowShouldClose(window)) continue;
       double now = glfwGetTime();
-      double elapsed = now - last;
-      last = now;
+      double elapsed = now - last_;
+      last_ = now;
       Update(elapsed);
       Render(static_cast<float>(elapsed));
     }
+    tirsane::FrameRequests::SetWake(nullptr);
   }
 
  private:
+  // Polls when a frame is due now, otherwise sleeps until an event, a request or the next deadline.
+  // False when the sleep ended with nothing to draw: a request from another thread only moved the
+  // deadline.
+  bool WaitForFrame() {
+    double wait = tirsane::FrameRequests::BeginSleep();
+    if (!settled_ || !shown_) wait = 0;
+    if (wait <= 0) {
+      tirsane::FrameRequests::EndSleep();
+      glfwPollEvents();
+      return true;
+    }
+    const double until = glfwGetTime() + wait;
+    eventSeen_ = false;
+    sleeping_ = true;
+    if (std::isinf(wait))
+      glfwWaitEvents();
+    else
+      glfwWaitEventsTimeout(wait);
+    sleeping_ = false;
+    tirsane::FrameRequests::EndSleep();
+    return eventSeen_ || glfwGetTime() >= until - 0.001;
+  }
+
   // What input handlers throw must not unwind through GLFW's C frames: it is kept and rethrown by the
   // loop once GLFW has returned, and later events are dropped meanwhile.
   template <class F>
   static void Guarded(GLFWwindow* window, F&& handle) {
     auto* state = static_cast<WindowState*>(glfwGetWindowUserPointer(window));
     if (!state || state->callbackFault_ || !state->input_) return;
+    state->eventSeen_ = true;
     try {
+      state->CatchUp();
       handle(*state);
     } catch (...) {
       state->callbackFault_ = std::current_exception();
     }
+  }
+
+  // Input that wakes the sleeping loop first lets the scene's clock catch up with the time slept, so
+  // the transition the input starts runs its whole course instead of jumping to its end.
+  void CatchUp() {
+    if (!sleeping_ || !presenter_) return;
+    double now = glfwGetTime();
+    if (now - last_ < kCatchUpAfterSeconds) return;
+    GLFWwindow* window = link_->Window;
+    int width = 0, height = 0, fbWidth = 0, fbHeight = 0;
+    glfwGetWindowSize(window, &width, &height);
+    glfwGetFramebufferSize(window, &fbWidth, &fbHeight);
+    frame_.Render(scene_, guard_, width, height, fbWidth, fbHeight, static_cast<float>(now - last_),
+                  options_.OnFrameSize);
+    last_ = now;
+    settled_ = false;
+  }
+
+  static void Noticed(GLFWwindow* window) {
+    if (auto* state = static_cast<WindowState*>(glfwGetWindowUserPointer(window))) state->eventSeen_ = true;
   }
 
   static void Resized(GLFWwindow* window, int width, int height) {
@@ -164,8 +226,11 @@ class WindowState {
     glfwGetFramebufferSize(window, &fbWidth, &fbHeight);
     frame_.Render(scene_, guard_, width, height, fbWidth, fbHeight, elapsed, options_.OnFrameSize);
     tirsane::gfx::Surface* surface = frame_.Surface();
+    settled_ = false;
     if (surface && surface->Width() == fbWidth && surface->Height() == fbHeight) {
-      presenter_->Present(surface->PeekPixels(), fbWidth, fbHeight);
+      const tirsane::gfx::Surface::PixelView pixels = surface->PeekPixels();
+      settled_ = SameAsLastFrame(pixels);
+      presenter_->Present(pixels, fbWidth, fbHeight);
       if (!link_->Captures.empty()) {
         auto receivers = std::exchange(link_->Captures, {});
         FramebufferImage image{fbWidth, fbHeight, TexturePresenter::ReadFramebuffer(fbWidth, fbHeight)};
@@ -174,6 +239,15 @@ class WindowState {
     }
     glfwSwapBuffers(window);
     if (!shown_) Show();
+  }
+
+  // Whether the frame just drawn equals the one before; keeps a copy for the next comparison.
+  bool SameAsLastFrame(const tirsane::gfx::Surface::PixelView& pixels) {
+    const std::size_t size =
+        static_cast<std::size_t>(pixels.RowBytes) * static_cast<std::size_t>(pixels.Height);
+    const bool same = lastFrame_.size() == size && std::memcmp(lastFrame_.data(), pixels.Data, size) == 0;
+    if (!same) lastFrame_.assign(pixels.Data, pixels.Data + size);
+    return same;
   }
 
   void Show() {
@@ -191,6 +265,14 @@ class WindowState {
   bool shown_ = false;
   double elapsedBeforeShown_ = 0;
   std::exception_ptr callbackFault_;
+  // The loop's clock: when the last frame's time was taken.
+  double last_ = 0;
+  // The last frame drew what the one before it drew.
+  bool settled_ = false;
+  // Inside the wait for events, and whether an event of the window's came during it.
+  bool sleeping_ = false;
+  bool eventSeen_ = false;
+  std::vector<std::uint8_t> lastFrame_;
 };
 
 }  // namespace

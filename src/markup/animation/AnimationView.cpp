@@ -14,6 +14,7 @@
 #include "markup/loader/FormLoader.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/PathEffect.h"
+#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
 
@@ -128,6 +129,7 @@ void AnimationView::Update(float elapsedSeconds) {
 }
 
 void AnimationView::OnDraw(tirsane::gfx::Canvas& canvas) {
+  if (isPlaying_ && document_ && document_->Duration > 0) tirsane::FrameRequests::Next();
   if (!document_ || !(document_->Width > 0) || !(document_->Height > 0)) {
     DrawPlaceholder(canvas);
     return;

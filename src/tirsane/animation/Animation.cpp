@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "tirsane/scene/FrameRequests.h"
+
 namespace tirsane {
 
 gfx::Color Animation::Lerp(gfx::Color from, gfx::Color to, float t) {
@@ -16,7 +18,10 @@ gfx::Color Animation::Lerp(gfx::Color from, gfx::Color to, float t) {
 
 float Animation::EaseTowards(float value, float target, float elapsedSeconds, float durationSeconds) {
   if (!(durationSeconds > 0)) return target;
-  return target + (value - target) * std::exp(-4.6f * elapsedSeconds / durationSeconds);
+  float next = target + (value - target) * std::exp(-4.6f * elapsedSeconds / durationSeconds);
+  // Still on its way (further than a colour step or a hundredth of a pixel per unit): one more frame.
+  if (std::fabs(next - target) > 1e-3f) FrameRequests::Next();
+  return next;
 }
 
 }  // namespace tirsane

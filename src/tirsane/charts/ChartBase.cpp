@@ -7,6 +7,7 @@
 #include "tirsane/animation/Easing.h"
 #include "tirsane/charts/ChartPalette.h"
 #include "tirsane/gfx/Canvas.h"
+#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane::charts {
@@ -155,6 +156,7 @@ void ChartBase::DrawNoData(gfx::Canvas& canvas) const {
 void ChartBase::Update(float elapsedSeconds) {
   const float duration = Theme::Current()->Motion.Slower;
   entranceClock_ = duration <= 0 ? 1 : std::min(1.0f, entranceClock_ + elapsedSeconds / duration);
+  if (entranceClock_ < 1) FrameRequests::Next();
   UiElement::Update(elapsedSeconds);
 }
 

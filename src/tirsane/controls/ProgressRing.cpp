@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tirsane/gfx/Canvas.h"
+#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {
@@ -36,6 +37,7 @@ void ProgressRing::OnDraw(gfx::Canvas& canvas) {
   gfx::Rect oval = gfx::Rect::FromLTRB(b.MidX() - r, b.MidY() - r, b.MidX() + r, b.MidY() + r);
   if (isIndeterminate_) {
     canvas.DrawArc(oval, rotation_, 270, false, paint);
+    if (!Theme::Current()->Motion.IsReduced() && revolutionSeconds_ > 0) FrameRequests::Next();
   } else if (float f = Fraction(); f > 0) {
     canvas.DrawArc(oval, -90, f * 360, false, paint);
   }

@@ -4,6 +4,7 @@
 
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/Shader.h"
+#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {
@@ -31,6 +32,7 @@ void Skeleton::OnDraw(gfx::Canvas& canvas) {
   gfx::Paint paint = gfx::FillPaint(theme->Colors.SurfaceHover);
   canvas.DrawRoundRect(b, cornerRadius_, cornerRadius_, paint);
   if (theme->Motion.IsReduced()) return;
+  if (shimmerSeconds_ > 0) FrameRequests::Next();
 
   float centre = BandCentre();
   gfx::Color surface = theme->Colors.Surface;

@@ -8,6 +8,7 @@
 #include "tirsane/controls/detail/ControlVisuals.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/icons/IconRenderer.h"
+#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Elevation.h"
 #include "tirsane/theme/Theme.h"
@@ -82,7 +83,10 @@ void Toast::ToastView::CloseSelf() {
 void Toast::ToastView::Update(float elapsedSeconds) {
   UiElement::Update(elapsedSeconds);
   remaining_ -= elapsedSeconds;
-  if (remaining_ <= 0) CloseSelf();
+  if (remaining_ <= 0)
+    CloseSelf();
+  else
+    FrameRequests::Within(remaining_);
 }
 
 void Toast::ToastView::Layout() {

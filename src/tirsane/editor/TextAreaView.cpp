@@ -9,6 +9,7 @@
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/Path.h"
+#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/text/TextRowLayout.h"
 #include "tirsane/theme/FontDefaults.h"
 #include "tirsane/theme/Theme.h"
@@ -282,6 +283,7 @@ void TextArea::DrawText(gfx::Canvas& canvas, const gfx::Font& font) {
     rule.Color = colors.Border.WithAlpha(110);
     canvas.DrawRect(gfx::Rect::FromLTRB(x, contentTop, x + 1, contentTop + ContentHeight(font)), rule);
   }
+  if (IsFocused() && !model_.HasSelection()) FrameRequests::Within(0.5 - std::fmod(blink_, 0.5f));
   if (IsFocused() && !model_.HasSelection() && std::fmod(blink_, 1.0f) < 0.5f) {
     const int index = TextRowLayout::RowOf(rows, model_.Caret());
     const TextRow& row = rows[static_cast<std::size_t>(index)];

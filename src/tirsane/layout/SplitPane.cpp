@@ -7,6 +7,7 @@
 #include "base/Exceptions.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/icons/IconRenderer.h"
+#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {
@@ -166,6 +167,7 @@ void SplitPane::Update(float dt) {
   } else {
     progress_ = target + (progress_ - target) * std::exp(-4.6f * dt / duration);
     if (std::fabs(progress_ - target) < 0.0005f) progress_ = target;
+    if (progress_ != target) FrameRequests::Next();
   }
   UiElement::Update(dt);
 }

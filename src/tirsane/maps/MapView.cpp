@@ -5,6 +5,7 @@
 
 #include "base/Exceptions.h"
 #include "tirsane/maps/WebMercator.h"
+#include "tirsane/scene/FrameRequests.h"
 
 namespace tirsane::maps {
 namespace {
@@ -144,6 +145,8 @@ const MapFeatures& MapView::FeaturesOf(const LayerPtr& layer) {
   if (fetch->Failed == view) return fetch->Features;
   if ((!fetch->Loaded && !fetch->Pending) || fetch->AnsweredAtOnce || fetch->QuietSeconds >= QuietTime)
     Ask(*fetch, view);
+  else
+    FrameRequests::Within(QuietTime - fetch->QuietSeconds);
   return fetch->Features;
 }
 
@@ -158,6 +161,8 @@ void MapView::Ask(LayerFetch& fetch, const MapViewKey& view) {
     return;
   }
   fetch.AnsweredAtOnce = false;
+  // The answer is taken up on a frame: its arrival wakes the window.
+  task.OnCompleted([] { FrameRequests::Next(); });
   fetch.Pending = std::move(task);
   fetch.Asked = view;
   fetch.Cancellation = std::move(cancellation);

@@ -5,6 +5,7 @@
 
 #include "tirsane/maps/NullTileSource.h"
 #include "tirsane/maps/TileGrid.h"
+#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane::maps {
@@ -94,6 +95,7 @@ void RasterTileLayer::Update(float elapsedSeconds) {
 
   const float duration = FadeDuration();
   std::erase_if(fadeStarts_, [&](const auto& entry) { return clock_ - entry.second >= duration; });
+  if (!fadeStarts_.empty()) FrameRequests::Next();
 
   for (const auto& [tile, error] : failures) TileFailed.Invoke(tile, error);
   for (const TileCoord& tile : arrivals) TileLoaded.Invoke(tile);
@@ -116,6 +118,8 @@ void RasterTileLayer::Ask(const TileCoord& tile) {
     if (auto error = Adopt(tile, load, false)) TileFailed.Invoke(tile, error);
     return;
   }
+  // A tile is taken up on a frame: its arrival wakes the window.
+  load.OnCompleted([] { FrameRequests::Next(); });
   inFlight_.emplace(tile, Request{std::move(load), std::move(cts)});
 }
 

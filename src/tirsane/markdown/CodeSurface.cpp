@@ -6,6 +6,7 @@
 #include "tirsane/controls/detail/SceneClipboard.h"
 #include "tirsane/editor/CodeView.h"
 #include "tirsane/gfx/Canvas.h"
+#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/scene/IClipboard.h"
 #include "tirsane/text/GlyphFallback.h"
 #include "tirsane/text/code/CodeLexers.h"
@@ -66,7 +67,10 @@ gfx::Color CodeSurface::ResolveBackground(const ColorTokens& colors) const {
 void CodeSurface::Update(float elapsedSeconds) {
   if (copiedLeft_ > 0) {
     copiedLeft_ -= elapsedSeconds;
-    if (copiedLeft_ <= 0) copy_->SetText("Copy");
+    if (copiedLeft_ <= 0)
+      copy_->SetText("Copy");
+    else
+      FrameRequests::Within(copiedLeft_);
   }
   Panel::Update(elapsedSeconds);
 }

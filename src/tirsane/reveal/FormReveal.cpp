@@ -7,6 +7,7 @@
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/reveal/PenTrace.h"
 #include "tirsane/reveal/RevealGates.h"
+#include "tirsane/scene/FrameRequests.h"
 
 namespace tirsane::reveal {
 
@@ -119,6 +120,8 @@ void FormReveal::Update(float elapsedSeconds) {
   if (elapsed_ >= duration) {
     elapsed_ = duration;
     isRunning_ = false;
+  } else {
+    FrameRequests::Next();
   }
 }
 

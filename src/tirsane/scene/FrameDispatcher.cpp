@@ -3,14 +3,19 @@
 #include <condition_variable>
 
 #include "base/Exceptions.h"
+#include "tirsane/scene/FrameRequests.h"
 
 namespace tirsane {
 
 FrameDispatcher::FrameDispatcher() : owner_(std::this_thread::get_id()) {}
 
 void FrameDispatcher::Post(base::Action work) {
-  std::lock_guard lock(mutex_);
-  queue_.push_back(std::move(work));
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(work));
+  }
+  // The drain runs at the start of a frame: a sleeping window loop wakes for it.
+  FrameRequests::Next();
 }
 
 void FrameDispatcher::Send(base::Action work) {

@@ -6,6 +6,7 @@
 #include "base/Exceptions.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/scene/ICursorService.h"
 #include "tirsane/scene/TooltipLayer.h"
 #include "tirsane/scene/UiElement.h"
@@ -153,7 +154,22 @@ void UiScene::Render(gfx::Canvas& canvas, float dt) {
   if (focused_ && !focused_->IsEffectivelyEnabled()) SetFocus(nullptr);
   AdvanceKeyRepeat(dt);
   auto hovered = hovered_;
-  if (!tooltipSuppressed_ && hovered && hovered->Tooltip()) tooltipDwell_ += dt;
+  if (!tooltipSuppressed_ && hovered && hovered->Tooltip()) {
+    tooltipDwell_ += dt;
+    // The tooltip appears after its delay and then fades in over a tenth of a second.
+    if (tooltipDwell_ < tooltipDelay_)
+      FrameRequests::Within(tooltipDelay_ - tooltipDwell_);
+    else if (tooltipDwell_ < tooltipDelay_ + 0.1f)
+      FrameRequests::Next();
+  }
+  if (repeatActive_ && focused_) FrameRequests::Next();
+  {
+    auto theme = Theme::Current();
+    for (const auto& entry : dialogs_)
+      if (entry.Age < theme->Motion.Dialog()) FrameRequests::Next();
+    for (const auto& entry : popups_)
+      if (entry.Age < theme->Motion.Menu()) FrameRequests::Next();
+  }
 
   root = root_;
   if (root) root->Layout();

@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/icons/IconRenderer.h"
+#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/text/GlyphFallback.h"
 #include "tirsane/text/TextElide.h"
 #include "tirsane/theme/Theme.h"
@@ -20,7 +21,9 @@ constexpr float kWheelStep = 40;
 // value = target + (value − target) · e^(−4.6 · dt / duration): about 99 % of the way in one duration.
 float Approach(float value, float target, float dt, float duration) {
   if (duration <= 0) return target;
-  return target + (value - target) * std::exp(-4.6f * dt / duration);
+  float next = target + (value - target) * std::exp(-4.6f * dt / duration);
+  if (std::fabs(next - target) > 1e-3f) FrameRequests::Next();
+  return next;
 }
 
 float Baseline(const gfx::Font& font, float centre) {

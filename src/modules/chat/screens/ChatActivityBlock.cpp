@@ -13,6 +13,7 @@
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/icons/Icon.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/text/TextElide.h"
 #include "tirsane/theme/Theme.h"
 
@@ -226,6 +227,8 @@ void ChatActivityBlock::OnDraw(tirsane::gfx::Canvas& canvas) {
                             : Stopped ? colors.TextDisabled
                                       : colors.StatusPassText;
   const float alpha = std::clamp(PulseOpacity() * 255.0f, 0.0f, 255.0f);
+  // A running block pulses and counts its seconds: it is drawn again at the next frame.
+  if (Running && start_) tirsane::FrameRequests::Next();
   canvas.DrawCircle(b.Left + 17.5f, b.Top + 23, 3.5f,
                     tirsane::gfx::FillPaint(dot.WithAlpha(static_cast<std::uint8_t>(alpha))));
 }

@@ -18,6 +18,7 @@
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/FrameRequests.h"
 
 namespace modules::chat {
 
@@ -48,10 +49,13 @@ struct ChatPanel::Shared {
   std::optional<std::optional<std::vector<std::string>>> drawerModels;
 
   void AppendOutput(std::string line) {
-    std::lock_guard lock(outputLock);
-    outputLines.push_back(std::move(line));
-    while (outputLines.size() > 6) outputLines.pop_front();
-    outputChanged = true;
+    {
+      std::lock_guard lock(outputLock);
+      outputLines.push_back(std::move(line));
+      while (outputLines.size() > 6) outputLines.pop_front();
+      outputChanged = true;
+    }
+    tirsane::FrameRequests::Next();
   }
 };
 
@@ -71,6 +75,7 @@ base::Task<void> PumpReply(std::shared_ptr<ChatPanel::Shared> shared, Streamer s
         if (delta.Approval) shared->pendingEvents.emplace_back(delta.Approval);
       }
       shared->dirty.store(true, std::memory_order_release);
+      tirsane::FrameRequests::Next();
     }
     std::lock_guard lock(shared->gate);
     shared->finished = true;
@@ -83,6 +88,7 @@ base::Task<void> PumpReply(std::shared_ptr<ChatPanel::Shared> shared, Streamer s
     shared->finished = true;
   }
   shared->dirty.store(true, std::memory_order_release);
+  tirsane::FrameRequests::Next();
 }
 
 base::Task<void> ListModels(std::shared_ptr<ChatPanel::Shared> shared,
@@ -95,8 +101,10 @@ base::Task<void> ListModels(std::shared_ptr<ChatPanel::Shared> shared,
       shared->models = std::move(names);
     }
     shared->probe.store(static_cast<int>(ServerProbeState::Online));
+    tirsane::FrameRequests::Next();
   } catch (...) {
     shared->probe.store(static_cast<int>(ServerProbeState::Offline));
+    tirsane::FrameRequests::Next();
   }
 }
 
@@ -380,6 +388,7 @@ base::Task<void> ChatPanel::RunServerActionAsync(std::string model) {
   if (!serverControl_) co_return;
   auto shared = shared_;
   shared->probe.store(static_cast<int>(ServerProbeState::Starting));
+  tirsane::FrameRequests::Next();
   {
     std::lock_guard lock(shared->outputLock);
     shared->outputLines.clear();
@@ -391,8 +400,10 @@ base::Task<void> ChatPanel::RunServerActionAsync(std::string model) {
         base::CancellationToken());
     const int result = co_await std::move(run);
     shared->probe.store(static_cast<int>(result == 0 ? ServerProbeState::Online : ServerProbeState::Offline));
+    tirsane::FrameRequests::Next();
   } catch (const std::exception& e) {
     shared->probe.store(static_cast<int>(ServerProbeState::Offline));
+    tirsane::FrameRequests::Next();
     shared->AppendOutput(e.what());
     co_return;
   }

@@ -8,6 +8,7 @@
 #include "base/Guid.h"
 #include "modules/chat/screens/WorkflowNodeMetrics.h"
 #include "tirsane/controls/MenuItem.h"
+#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
 
@@ -105,14 +106,20 @@ void WorkflowCanvas::CenterOn(std::string_view stepId) {
 }
 
 void WorkflowCanvas::PostRunState(std::string stepId, WorkflowRunState state) {
-  std::lock_guard lock(runStatesLock_);
-  runStates_.push_back({std::move(stepId), state});
+  {
+    std::lock_guard lock(runStatesLock_);
+    runStates_.push_back({std::move(stepId), state});
+  }
+  tirsane::FrameRequests::Next();
 }
 
 void WorkflowCanvas::PostRunReset() {
-  std::lock_guard lock(runStatesLock_);
-  runStates_.clear();
-  runStates_.push_back({std::nullopt, WorkflowRunState::Idle});
+  {
+    std::lock_guard lock(runStatesLock_);
+    runStates_.clear();
+    runStates_.push_back({std::nullopt, WorkflowRunState::Idle});
+  }
+  tirsane::FrameRequests::Next();
 }
 
 void WorkflowCanvas::DrainRunStates() {

@@ -7,6 +7,7 @@
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/gfx/Canvas.h"
+#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/text/GlyphFallback.h"
 #include "tirsane/theme/Theme.h"
 
@@ -64,8 +65,11 @@ WorkflowEventsPane::WorkflowEventsPane()
 }
 
 void WorkflowEventsPane::Post(WorkflowEventRow row) {
-  std::lock_guard lock(pendingLock_);
-  pending_.push_back(std::move(row));
+  {
+    std::lock_guard lock(pendingLock_);
+    pending_.push_back(std::move(row));
+  }
+  tirsane::FrameRequests::Next();
 }
 
 void WorkflowEventsPane::Clear() {

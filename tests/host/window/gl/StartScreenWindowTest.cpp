@@ -16,6 +16,7 @@
 #include "host/window/TirsaneHost.h"
 #include "host/window/WindowFrame.h"
 #include "tirsane/gfx/Surface.h"
+#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/scene/UiScene.h"
 
 namespace host {
@@ -50,6 +51,7 @@ TEST(StartScreenWindow, ConnectOnAnEmptyProfileShowsTheStartScreenAsDrawnHeadles
   window.OnLoad = [&](HostWindow& w) { host = w; };
   window.OnFrameSize = [&](float width, float height) {
     startup->Resize(width, height);
+    tirsane::FrameRequests::Next();  // a frame a step, however still the screen
     if (frame == 5) host->CaptureNextFrame([&](const FramebufferImage& image) { shot = image; });
     if (frame++ >= 8) host->Close();
   };

@@ -7,11 +7,15 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/Exceptions.h"
@@ -23,6 +27,7 @@
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/gfx/Typeface.h"
 #include "tirsane/scene/IClipboard.h"
+#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/scene/ICursorService.h"
 #include "tirsane/scene/IFileDialogService.h"
 #include "tirsane/scene/UiScene.h"
@@ -85,6 +90,7 @@ int RunScripted(tirsane::UiScene& scene, TirsaneHostOptions options,
     deadline = glfwGetTime() + 20;
   };
   options.OnFrameSize = [&](float, float) {
+    tirsane::FrameRequests::Next();  // the script steps a frame at a time, however still the scene
     if (glfwGetTime() > deadline) {
       ADD_FAILURE() << "the script did not finish in time (frame " << frame << ")";
       window->Close();
@@ -163,6 +169,7 @@ TEST(WindowHost, WithoutOptionsTheWindowHasTheDefaultTitleAndSize) {
   // No options, so no script: the scene itself closes the window after a few frames.
   root->onDraw = [&](tirsane::gfx::Canvas&) {
     GLFWwindow* window = glfwGetCurrentContext();
+    tirsane::FrameRequests::Next();
     if (++frames < 3) return;
     glfwGetWindowSize(window, &width, &height);
     title =
@@ -173,6 +180,55 @@ TEST(WindowHost, WithoutOptionsTheWindowHasTheDefaultTitleAndSize) {
   EXPECT_EQ(width, 1100);
   EXPECT_EQ(height, 720);
   EXPECT_EQ(title, "Tirsane App\n");
+}
+
+// A still scene is drawn until it settles, then not again until something asks: a request from
+// another thread wakes the loop at once, a timer's request is answered when it falls due, not before.
+TEST(WindowHost, AStillSceneDrawsNothingUntilAFrameIsAskedFor) {
+  tirsane::UiScene scene;
+  auto root = std::make_shared<RecordingBlock>(0xFF336699, Rect::FromXYWH(0, 0, 200, 100));
+  scene.SetRoot(root);
+  std::mutex lock;
+  std::vector<double> drawn;  // glfwGetTime() of every frame
+  root->onDraw = [&](tirsane::gfx::Canvas&) {
+    std::lock_guard guard(lock);
+    drawn.push_back(glfwGetTime());
+  };
+  auto framesSince = [&](double t) {
+    std::lock_guard guard(lock);
+    return std::count_if(drawn.begin(), drawn.end(), [t](double at) { return at >= t; });
+  };
+  std::thread script;
+  double settledAt = 0, askedAt = 0, timerAt = 0;
+  long stillFrames = -1, wokenFrames = -1, beforeTimer = -1, afterTimer = -1;
+  TirsaneHostOptions options;
+  options.OnLoad = [&](HostWindow& window) {
+    script = std::thread([&, window]() mutable {
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));  // shown and settled
+      settledAt = glfwGetTime();
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      stillFrames = static_cast<long>(framesSince(settledAt));
+      askedAt = glfwGetTime();
+      tirsane::FrameRequests::Next();
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      wokenFrames = static_cast<long>(framesSince(askedAt));
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      timerAt = glfwGetTime();
+      tirsane::FrameRequests::Within(0.3);
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      beforeTimer = static_cast<long>(framesSince(timerAt));
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      afterTimer = static_cast<long>(framesSince(timerAt));
+      window.Close();
+    });
+  };
+  EXPECT_EQ(TirsaneHost::Run(scene, &options), 0);
+  script.join();
+  EXPECT_EQ(stillFrames, 0) << "frames drawn while nothing changed";
+  EXPECT_GE(wokenFrames, 1) << "a request from another thread did not wake the loop";
+  EXPECT_LE(wokenFrames, 3);
+  EXPECT_EQ(beforeTimer, 0) << "the timer's frame came early";
+  EXPECT_GE(afterTimer, 1) << "the timer's frame never came";
 }
 
 TEST(WindowHost, ScriptedMouseAndKeyboardReachTheScene) {
