@@ -126,7 +126,7 @@ int DataGrid::ViewIndexOf(const Item& item) {
 int DataGrid::ScrollIntoView(const Item& item) {
   const int row = ViewIndexOf(item);
   if (row < 0 || !(viewportHeight_ > 0)) return row < 0 ? -1 : row;
-  const float top = static_cast<float>(row) * rowHeight_;
+  const double top = static_cast<double>(row) * rowHeight_;
   if (verticalOffset_ > top) {
     verticalOffset_ = top;
   } else if (top + rowHeight_ > verticalOffset_ + viewportHeight_) {
@@ -306,7 +306,7 @@ bool DataGrid::OnKeyDown(const KeyEvent& e) {
 // --- Layout ---
 
 bool DataGrid::HasVerticalBar() const {
-  return viewportHeight_ < static_cast<float>(ShownRowCount()) * rowHeight_;
+  return viewportHeight_ < ContentHeight();
 }
 
 gfx::Rect DataGrid::VBarRegion() const {
@@ -341,9 +341,7 @@ void DataGrid::Layout() {
   viewportHeight_ =
       std::max(0.0f, b.Height() - headerHeight_ - (needsHorizontalBar_ ? Geometry::kBarStrip : 0.0f));
 
-  const float rows = static_cast<float>(ShownRowCount());
-  const float contentHeight = rows * rowHeight_;
-  verticalOffset_ = std::clamp(verticalOffset_, 0.0f, std::max(0.0f, contentHeight - viewportHeight_));
+  verticalOffset_ = std::clamp(verticalOffset_, 0.0, std::max(0.0, ContentHeight() - viewportHeight_));
   horizontalOffset_ = std::clamp(horizontalOffset_, 0.0f, std::max(0.0f, contentWidth_ - bodyWidth_));
   if (!std::isfinite(verticalOffset_)) verticalOffset_ = 0;
   if (!std::isfinite(horizontalOffset_)) horizontalOffset_ = 0;
@@ -371,6 +369,8 @@ void DataGrid::LayoutRows(float bodyTop) {
   const int rows = ShownRowCount();
   const Geometry::RowWindow window =
       Geometry::Rows(verticalOffset_, viewportHeight_, rowHeight_, overscan_, rows);
+  // A row's place relative to the view is worked out in double precision, then is small enough for a
+  // float to hold exactly: rows stay one row apart however far down the list.
   while (static_cast<int>(rows_.size()) < window.Count) {
     auto row = std::make_shared<RowElement>(*this);
     rows_.push_back(row);
@@ -386,9 +386,10 @@ void DataGrid::LayoutRows(float bodyTop) {
       continue;
     }
     element.SetIsHitTestVisible(true);
-    Place(element, gfx::Rect::FromXYWH(b.Left - horizontalOffset_,
-                                       bodyTop + static_cast<float>(r) * rowHeight_ - verticalOffset_,
-                                       rowWidth, rowHeight_));
+    Place(element, gfx::Rect::FromXYWH(
+                       b.Left - horizontalOffset_,
+                       bodyTop + static_cast<float>(static_cast<double>(r) * rowHeight_ - verticalOffset_),
+                       rowWidth, rowHeight_));
     if (!element.IsBoundTo(r, viewVersion_)) {
       const int index = view_ ? (*view_)[static_cast<std::size_t>(r)] : r;
       element.Bind(r, viewVersion_, items_[static_cast<std::size_t>(index)], index);
@@ -399,11 +400,11 @@ void DataGrid::LayoutRows(float bodyTop) {
 // --- Scroll bars and pointer ---
 
 void DataGrid::DragVertical(float y) {
-  const float content = static_cast<float>(ShownRowCount()) * rowHeight_;
+  const double content = ContentHeight();
   const float track = viewportHeight_ - 2 * Geometry::kTrackInset;
   const float trackStart = Bounds().Top + headerHeight_ + Geometry::kTrackInset;
-  auto thumb = ScrollBarMath::Thumb(trackStart, track, viewportHeight_, content, verticalOffset_,
-                                    Geometry::kMinimumThumb);
+  auto thumb = ScrollBarMath::Thumb(trackStart, track, viewportHeight_, static_cast<float>(content),
+                                    static_cast<float>(verticalOffset_), Geometry::kMinimumThumb);
   verticalOffset_ =
       Geometry::DragOffset(y, verticalDrag_.Grab, trackStart, track, thumb.Length, content, viewportHeight_);
 }
@@ -414,8 +415,8 @@ void DataGrid::DragHorizontal(float x) {
   const float trackStart = b.Left + Geometry::kTrackInset;
   auto thumb = ScrollBarMath::Thumb(trackStart, track, bodyWidth_, contentWidth_, horizontalOffset_,
                                     Geometry::kMinimumThumb);
-  horizontalOffset_ = Geometry::DragOffset(x, horizontalDrag_.Grab, trackStart, track, thumb.Length,
-                                           contentWidth_, bodyWidth_);
+  horizontalOffset_ = static_cast<float>(Geometry::DragOffset(x, horizontalDrag_.Grab, trackStart, track,
+                                                              thumb.Length, contentWidth_, bodyWidth_));
 }
 
 void DataGrid::OnPointerDown(const PointerEvent& e) {
@@ -426,10 +427,10 @@ void DataGrid::OnPointerDown(const PointerEvent& e) {
     return onThumb ? at - thumb.Start : thumb.Length / 2;
   };
   if (HasVerticalBar() && VBarRegion().Contains(p.X, p.Y)) {
-    const float content = static_cast<float>(ShownRowCount()) * rowHeight_;
     auto thumb = ScrollBarMath::Thumb(b.Top + headerHeight_ + Geometry::kTrackInset,
-                                      viewportHeight_ - 2 * Geometry::kTrackInset, viewportHeight_, content,
-                                      verticalOffset_, Geometry::kMinimumThumb);
+                                      viewportHeight_ - 2 * Geometry::kTrackInset, viewportHeight_,
+                                      static_cast<float>(ContentHeight()),
+                                      static_cast<float>(verticalOffset_), Geometry::kMinimumThumb);
     verticalDrag_ = {true, grabFor(p.Y, thumb)};
     DragVertical(p.Y);
   } else if (needsHorizontalBar_ && HBarRegion().Contains(p.X, p.Y)) {
@@ -454,9 +455,10 @@ void DataGrid::OnPointerUp(const PointerEvent&) {
 }
 
 bool DataGrid::OnScroll(float deltaY, float) {
-  const float content = static_cast<float>(ShownRowCount()) * rowHeight_;
+  const double content = ContentHeight();
   if (viewportHeight_ >= content) return false;
-  verticalOffset_ = std::clamp(verticalOffset_ - deltaY * scrollSpeed_, 0.0f, content - viewportHeight_);
+  verticalOffset_ = std::clamp(verticalOffset_ - static_cast<double>(deltaY) * scrollSpeed_, 0.0,
+                               content - viewportHeight_);
   return true;
 }
 
@@ -532,7 +534,7 @@ void DataGrid::DrawThumbs(gfx::Canvas& canvas) {
     const float top = b.Top + headerHeight_;
     auto thumb = ScrollBarMath::Thumb(
         top + Geometry::kTrackInset, viewportHeight_ - 2 * Geometry::kTrackInset, viewportHeight_,
-        static_cast<float>(ShownRowCount()) * rowHeight_, verticalOffset_, Geometry::kMinimumThumb);
+        static_cast<float>(ContentHeight()), static_cast<float>(verticalOffset_), Geometry::kMinimumThumb);
     paint.Color = verticalDrag_.Active ? colors.TextMuted : colors.Border;
     canvas.DrawRoundRect(
         gfx::Rect::FromLTRB(b.Right - 8, thumb.Start, b.Right - 3, thumb.Start + thumb.Length), 2.5f, 2.5f,

@@ -141,7 +141,10 @@ class DataGrid : public Panel {
   float ContentWidth() const { return contentWidth_; }
   float BodyWidth() const { return bodyWidth_; }
   float ViewportHeight() const { return viewportHeight_; }
-  float VerticalOffset() const { return verticalOffset_; }
+  // In double precision: at millions of rows a float offset would land rows tens of pixels apart.
+  double VerticalOffset() const { return verticalOffset_; }
+  // The shown rows' whole height, exact at any count.
+  double ContentHeight() const { return static_cast<double>(ShownRowCount()) * rowHeight_; }
   float HorizontalOffset() const { return horizontalOffset_; }
   bool NeedsHorizontalBar() const { return needsHorizontalBar_; }
   bool HasVerticalBar() const;
@@ -231,7 +234,7 @@ class DataGrid : public Panel {
   float contentWidth_ = 0;
   bool needsHorizontalBar_ = false;
   float viewportHeight_ = 0;
-  float verticalOffset_ = 0;
+  double verticalOffset_ = 0;
   float horizontalOffset_ = 0;
   bool popupOpen_ = false;
   ThumbDrag verticalDrag_;

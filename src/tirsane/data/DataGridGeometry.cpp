@@ -31,24 +31,24 @@ DataGridGeometry::ColumnLayout DataGridGeometry::ResolveColumns(
   return layout;
 }
 
-DataGridGeometry::RowWindow DataGridGeometry::Rows(float offset, float viewport, float rowHeight,
+DataGridGeometry::RowWindow DataGridGeometry::Rows(double offset, float viewport, float rowHeight,
                                                    int overscan, int rows) {
   overscan = std::max(0, overscan);
   if (rows <= 0) return {};
   if (!(rowHeight > 0) || !std::isfinite(rowHeight)) return {0, std::min(rows, 2 * overscan + 1)};
-  const double top = std::floor(std::max(0.0, static_cast<double>(offset)) / rowHeight);
+  const double top = std::floor(std::max(0.0, offset) / rowHeight);
   const int first = std::max(0, static_cast<int>(std::min(top, static_cast<double>(rows))) - overscan);
   const double visible = std::ceil(std::max(0.0, static_cast<double>(viewport)) / rowHeight);
   const double count = std::min(static_cast<double>(rows), visible + 2.0 * overscan + 1);
   return {first, static_cast<int>(count)};
 }
 
-float DataGridGeometry::DragOffset(float pointer, float grab, float trackStart, float trackLength,
-                                   float thumbLength, float content, float viewport) {
+double DataGridGeometry::DragOffset(float pointer, float grab, float trackStart, float trackLength,
+                                    float thumbLength, double content, float viewport) {
   const float travel = trackLength - thumbLength;
   if (!(travel > 0)) return 0;
-  const float fraction = std::clamp((pointer - grab - trackStart) / travel, 0.0f, 1.0f);
-  return fraction * std::max(0.0f, content - viewport);
+  const double fraction = std::clamp((static_cast<double>(pointer) - grab - trackStart) / travel, 0.0, 1.0);
+  return fraction * std::max(0.0, content - viewport);
 }
 
 }  // namespace tirsane

@@ -33,12 +33,12 @@ class DataGridGeometry {
     bool operator==(const RowWindow&) const = default;
   };
   // The view rows worth an element: those in the viewport plus `overscan` either side.
-  static RowWindow Rows(float offset, float viewport, float rowHeight, int overscan, int rows);
+  static RowWindow Rows(double offset, float viewport, float rowHeight, int overscan, int rows);
 
   // The offset a thumb dragged to `pointer` gives: the pointer less the grab offset, as a share of the
   // thumb's travel along the track, times the scrollable range.
-  static float DragOffset(float pointer, float grab, float trackStart, float trackLength, float thumbLength,
-                          float content, float viewport);
+  static double DragOffset(float pointer, float grab, float trackStart, float trackLength, float thumbLength,
+                           double content, float viewport);
 };
 
 }  // namespace tirsane

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "tirsane/controls/MenuItem.h"
@@ -114,6 +115,32 @@ TEST(DataGridBody, AThousandRowsNeedAtMostFifteenElements) {
   s.grid->Items().resize(5);
   s.harness.Frame();
   EXPECT_EQ(s.grid->VerticalOffset(), 0);
+}
+
+// Ten million rows (one short, so the height is no multiple of a float's step up there): the content
+// height is exact and the rows at the end of the list are exactly one row apart, the last one ending at
+// the viewport's bottom.
+TEST(DataGridBody, TenMillionRowsStayOneRowApartToTheEnd) {
+  GridScene s;
+  s.grid->SetRowHeight(28);
+  constexpr int kRows = 9'999'999;
+  s.Fill(std::vector<Item>(kRows, Ship("same")));
+  EXPECT_EQ(s.grid->ContentHeight(), 279'999'972.0);
+  DataGridTestAccess::SetVerticalOffset(*s.grid, 1e12);
+  s.harness.Frame();
+  EXPECT_EQ(s.grid->VerticalOffset(), 279'999'972.0 - 300);
+  std::vector<gfx::Rect> shown;
+  for (const auto& row : DataGridTestAccess::Rows(*s.grid))
+    if (row->IsHitTestVisible()) shown.push_back(row->Bounds());
+  ASSERT_GE(shown.size(), 11u);
+  std::sort(shown.begin(), shown.end(), [](const gfx::Rect& a, const gfx::Rect& b) { return a.Top < b.Top; });
+  for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(shown[i].Top - shown[i - 1].Top, 28) << i;
+  const float bodyBottom = s.grid->Bounds().Top + s.grid->HeaderHeight() + s.grid->ViewportHeight();
+  EXPECT_EQ(shown.back().Bottom, bodyBottom);
+  // The wheel moves by whole steps there too.
+  s.grid->OnScroll(1, 0);
+  s.harness.Frame();
+  EXPECT_EQ(s.grid->VerticalOffset(), 279'999'972.0 - 300 - 40);
 }
 
 TEST(DataGridBody, DoubleClickActivatesOnceThenTheClockRestarts) {

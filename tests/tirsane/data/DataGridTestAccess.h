@@ -21,7 +21,7 @@ class DataGridTestAccess {
     return grid.rows_;
   }
   static DataGrid::HeaderRow& Header(const DataGrid& grid) { return *grid.header_; }
-  static void SetVerticalOffset(DataGrid& grid, float offset) { grid.verticalOffset_ = offset; }
+  static void SetVerticalOffset(DataGrid& grid, double offset) { grid.verticalOffset_ = offset; }
   static void SetHorizontalOffset(DataGrid& grid, float offset) { grid.horizontalOffset_ = offset; }
   // The row element showing a view row, or null.
   static DataGrid::RowElement* RowShowing(const DataGrid& grid, int row) {
