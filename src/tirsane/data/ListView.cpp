@@ -67,6 +67,9 @@ ListView::ListView() {
   scrollView_->SetScrollSpeed(40);
   scrollView_->SetCornerRadius(8);
   scrollView_->SetContent(host_);
+  // The rows are placed for the offset by LayoutRows, relative to the viewport: a list of millions of
+  // rows is taller than a float can place a row in.
+  scrollView_->SetVirtualExtent([this] { return ExtentHeight(); });
   AddChild(scrollView_);
 }
 
@@ -100,7 +103,7 @@ void ListView::EnsureMetrics() {
   const std::size_t count = items_.size();
   offsets_.resize(count + 1);
   heights_.resize(count);
-  float sum = 0;
+  double sum = 0;
   for (std::size_t i = 0; i < count; ++i) {
     offsets_[i] = sum;
     float h = measureItem_ ? measureItem_(items_[i], static_cast<int>(i)) : itemHeight_;
@@ -113,12 +116,12 @@ void ListView::EnsureMetrics() {
   metricsKey_ = key;
 }
 
-float ListView::ContentHeight() {
+double ListView::ContentHeight() {
   EnsureMetrics();
   return offsets_.back();
 }
 
-float ListView::ExtentHeight() {
+double ListView::ExtentHeight() {
   return items_.empty() ? 0 : ContentHeight() + 2 * padding_;
 }
 
@@ -128,7 +131,7 @@ float ListView::RowHeight(int index) {
   return heights_[static_cast<std::size_t>(index)];
 }
 
-int ListView::IndexAt(float y) {
+int ListView::IndexAt(double y) {
   EnsureMetrics();
   if (items_.empty()) return 0;
   int lo = 0;
@@ -147,20 +150,20 @@ int ListView::IndexAt(float y) {
 void ListView::ScrollTo(int index) {
   EnsureMetrics();
   const int row = std::clamp(index, 0, std::max(static_cast<int>(items_.size()) - 1, 0));
-  const float y = padding_ + offsets_[static_cast<std::size_t>(row)];
-  const float viewHeight = scrollView_->Bounds().Height();
+  const double y = padding_ + offsets_[static_cast<std::size_t>(row)];
+  const double viewHeight = scrollView_->Bounds().Height();
   if (viewHeight <= 0) return;
   if (scrollView_->ScrollOffset() > y) {
-    scrollView_->SetScrollOffset(std::max(y, 0.0f));
+    scrollView_->SetScrollOffset(std::max(y, 0.0));
   } else if (y + RowHeight(index) > viewHeight + scrollView_->ScrollOffset()) {
-    scrollView_->SetScrollOffset(std::max(y + RowHeight(index) - viewHeight, 0.0f));
+    scrollView_->SetScrollOffset(std::max(y + RowHeight(index) - viewHeight, 0.0));
   }
 }
 
 void ListView::Layout() {
   const gfx::Rect& b = Bounds();
   if (autoSize_ && !IsStowed())
-    SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), ExtentHeight()));
+    SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), static_cast<float>(ExtentHeight())));
   scrollView_->SetContentInsetRight(scrollbarGutter_);
   Place(*scrollView_, Bounds());
   scrollView_->SetPlacedThisFrame(true);
@@ -170,9 +173,10 @@ void ListView::Layout() {
 void ListView::LayoutRows(UiElement& host) {
   const int n = static_cast<int>(items_.size());
   EnsureMetrics();
-  const gfx::Rect slotRect = host.Bounds();
-  SelfSize(host, gfx::Rect::FromXYWH(slotRect.Left, slotRect.Top, slotRect.Width(), ExtentHeight()));
+  // The host lies over the viewport; rows are placed relative to it for the scroll offset, worked out in
+  // double precision so they stay exactly one row apart however far down the list.
   const gfx::Rect& hb = host.Bounds();
+  const double scroll = scrollView_->ScrollOffset();
 
   std::shared_ptr<const tirsane::ItemTemplate> chosen = itemTemplate_ ? itemTemplate_ : templateInUse_;
   if (!chosen) chosen = templateInUse_ = ItemTemplate::Text();
@@ -183,7 +187,7 @@ void ListView::LayoutRows(UiElement& host) {
   }
 
   const gfx::Rect& view = scrollView_->Bounds();
-  const float top = view.Top - hb.Top - padding_;
+  const double top = scroll - padding_;
   const int firstVisible = IndexAt(top);
   const int lastVisible = IndexAt(top + view.Height());
   const int first = std::max(firstVisible - 2, 0);
@@ -205,8 +209,9 @@ void ListView::LayoutRows(UiElement& host) {
     }
     slot.SetIsHitTestVisible(true);
     const auto row = static_cast<std::size_t>(index);
-    Place(slot, gfx::Rect::FromXYWH(hb.Left + padding_, hb.Top + padding_ + offsets_[row],
-                                    hb.Width() - 2 * padding_, heights_[row]));
+    const auto rowTop = static_cast<float>(padding_ + offsets_[row] - scroll);
+    Place(slot,
+          gfx::Rect::FromXYWH(hb.Left + padding_, hb.Top + rowTop, hb.Width() - 2 * padding_, heights_[row]));
     if (slot.Index == index && slot.Generation == generation_) continue;
     slot.Index = index;
     slot.Generation = generation_;

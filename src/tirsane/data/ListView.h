@@ -63,10 +63,10 @@ class ListView : public Panel {
   void SetSelectedIndex(std::int32_t value);
   // Null when the index is outside the list.
   Item SelectedItem() const;
-  // Every row plus the gaps between them.
-  float ContentHeight();
+  // Every row plus the gaps between them; summed in double precision, exact for millions of rows.
+  double ContentHeight();
   // ContentHeight plus the padding above and below; 0 without items.
-  float ExtentHeight();
+  double ExtentHeight();
 
   // Raised with the new index.
   base::Event<std::int32_t> SelectionChanged;
@@ -78,7 +78,7 @@ class ListView : public Panel {
   // The measured height of a row; ItemHeight outside the list.
   float RowHeight(int index);
   // The row at a y measured from the first row's top (without Padding), clamped into the list.
-  int IndexAt(float y);
+  int IndexAt(double y);
   // Scrolls the least distance that shows the row.
   void ScrollTo(int index);
   void EnsureMetrics();
@@ -121,7 +121,7 @@ class ListView : public Panel {
 
   std::uint32_t generation_ = 0;
   MetricsKey metricsKey_;
-  std::vector<float> offsets_;
+  std::vector<double> offsets_;
   std::vector<float> heights_;
   std::shared_ptr<const tirsane::ItemTemplate> templateInUse_;
   std::shared_ptr<ScrollView> scrollView_;

@@ -15,23 +15,28 @@ void ScrollView::SetContent(std::shared_ptr<UiElement> content) {
   scrollOffset_ = 0;
 }
 
-float ScrollView::MaxOffset() const {
+double ScrollView::ContentExtent() const {
   if (!content_) return 0;
-  return std::max(0.0f, content_->Bounds().Height() - Bounds().Height());
+  return virtualExtent_ ? virtualExtent_() : content_->Bounds().Height();
+}
+
+double ScrollView::MaxOffset() const {
+  if (!content_) return 0;
+  return std::max(0.0, ContentExtent() - Bounds().Height());
 }
 
 float ScrollView::ThumbHeight() const {
   float track = Bounds().Height() - 2 * TrackInset;
   if (!content_) return std::max(MinThumb, track);
-  return std::max(MinThumb, track * Bounds().Height() / content_->Bounds().Height());
+  return std::max(MinThumb, static_cast<float>(track * Bounds().Height() / ContentExtent()));
 }
 
 gfx::Rect ScrollView::ThumbRect() const {
   const gfx::Rect& b = Bounds();
   float track = b.Height() - 2 * TrackInset;
   float height = ThumbHeight();
-  float max = MaxOffset();
-  float fraction = max > 0 ? std::clamp(scrollOffset_, 0.0f, max) / max : 0.0f;
+  double max = MaxOffset();
+  float fraction = max > 0 ? static_cast<float>(std::clamp(scrollOffset_, 0.0, max) / max) : 0.0f;
   float top = b.Top + TrackInset + fraction * (track - height);
   return gfx::Rect::FromLTRB(b.Right - 9, top, b.Right - 4, top + height);
 }
@@ -43,19 +48,27 @@ bool ScrollView::InBar(gfx::Point point) const {
 
 void ScrollView::ScrollIntoView(const gfx::Rect& rect) {
   const gfx::Rect& b = Bounds();
-  float offset = scrollOffset_;
+  double offset = scrollOffset_;
   if (rect.Bottom > b.Bottom) offset += rect.Bottom - b.Bottom;
   // The viewport has moved down by what was just added.
-  float viewportTop = b.Top + (offset - scrollOffset_);
+  double viewportTop = b.Top + (offset - scrollOffset_);
   if (rect.Top < viewportTop) offset -= viewportTop - rect.Top;
-  scrollOffset_ = std::clamp(offset, 0.0f, MaxOffset());
+  scrollOffset_ = std::clamp(offset, 0.0, MaxOffset());
 }
 
 void ScrollView::Layout() {
   if (content_) {
     const gfx::Rect& b = Bounds();
-    float offset = std::nearbyint(std::clamp(scrollOffset_, 0.0f, MaxOffset()));
-    scrollOffset_ = offset;
+    scrollOffset_ = std::nearbyint(std::clamp(scrollOffset_, 0.0, MaxOffset()));
+    if (virtualExtent_) {
+      // The content places its rows for the offset itself.
+      Place(*content_, gfx::Rect::FromLTRB(
+                           b.Left, b.Top, b.Left + std::max(0.0f, b.Width() - contentInsetRight_), b.Bottom));
+      content_->SetPlacedThisFrame(true);
+      UiElement::Layout();
+      return;
+    }
+    const auto offset = static_cast<float>(scrollOffset_);
     float height = content_->Bounds().Height();
     if (fillViewport_) height = std::max(height, b.Height());
     float top = b.Top - offset;
@@ -128,10 +141,10 @@ void ScrollView::OnPointerUp(const PointerEvent&) {
 }
 
 bool ScrollView::OnScroll(float deltaY, float) {
-  float max = MaxOffset();
+  double max = MaxOffset();
   if (max <= 0) return false;
   OnUserScrolled();
-  scrollOffset_ = std::clamp(scrollOffset_ - deltaY * scrollSpeed_, 0.0f, max);
+  scrollOffset_ = std::clamp(scrollOffset_ - static_cast<double>(deltaY) * scrollSpeed_, 0.0, max);
   return true;
 }
 

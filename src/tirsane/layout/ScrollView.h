@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "tirsane/scene/Panel.h"
 
 namespace tirsane {
@@ -16,10 +18,14 @@ class ScrollView : public Panel {
   const std::shared_ptr<UiElement>& Content() const { return content_; }
   // Makes it the only child and scrolls back to the top.
   void SetContent(std::shared_ptr<UiElement> content);
-  // Clamped to [0, MaxOffset] and rounded to a whole pixel during layout.
-  float ScrollOffset() const { return scrollOffset_; }
+  // Clamped to [0, MaxOffset] and rounded to a whole pixel during layout. In double precision: a list of
+  // millions of rows scrolls hundreds of millions of pixels.
+  double ScrollOffset() const { return scrollOffset_; }
   // Never negative; layout clamps the far end.
-  void SetScrollOffset(float value) { scrollOffset_ = value < 0 ? 0 : value; }
+  void SetScrollOffset(double value) { scrollOffset_ = value < 0 ? 0 : value; }
+  // A content that places its own rows for the offset: the content is laid over the viewport and not
+  // moved, and `extent` gives the height being scrolled through. For lists too tall for a float.
+  void SetVirtualExtent(std::function<double()> extent) { virtualExtent_ = std::move(extent); }
   // Pixels per unit of wheel delta.
   float ScrollSpeed() const { return scrollSpeed_; }
   void SetScrollSpeed(float value) { scrollSpeed_ = value; }
@@ -31,7 +37,9 @@ class ScrollView : public Panel {
   void SetFillViewport(bool value) { fillViewport_ = value; }
 
   // How far the content can scroll: its height beyond the viewport, 0 without content.
-  float MaxOffset() const;
+  double MaxOffset() const;
+  // The height scrolled through: the virtual extent, or the content's height.
+  double ContentExtent() const;
   // Scrolls the least distance that shows the rectangle (scene coordinates); a rectangle taller than
   // the viewport ends with its top visible.
   void ScrollIntoView(const gfx::Rect& rect);
@@ -58,7 +66,8 @@ class ScrollView : public Panel {
   void ScrollToThumbTop(float thumbTop);
 
   std::shared_ptr<UiElement> content_;
-  float scrollOffset_ = 0;
+  double scrollOffset_ = 0;
+  std::function<double()> virtualExtent_;
   float scrollSpeed_ = 40;
   float contentInsetRight_ = 0;
   bool fillViewport_ = false;

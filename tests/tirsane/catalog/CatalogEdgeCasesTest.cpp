@@ -47,8 +47,8 @@ TEST(CatalogEdgeCases, SettersThatAdjustTheirValue) {
     DynamicValue set;
     DynamicValue expected;
   } cases[] = {
-      {"ScrollView", "ScrollOffset", nullptr, -5.0f, 0.0f},
-      {"ScrollView", "ScrollOffset", nullptr, 120.0f, 120.0f},
+      {"ScrollView", "ScrollOffset", nullptr, -5.0, 0.0},
+      {"ScrollView", "ScrollOffset", nullptr, 120.0, 120.0},
       {"SplitPane", "SecondSize", nullptr, -10.0f, 0.0f},
       {"SplitPane", "SecondSize", [](const DynamicValue& t) { Set(t, "SplitPane", "SecondMaxSize", 200.0f); },
        300.0f, 300.0f},

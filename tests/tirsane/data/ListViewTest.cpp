@@ -180,6 +180,26 @@ TEST_F(ListViewFixture, BindsOnlyTheVisibleRowsOfAHundredThousand) {
             ListViewTestApi(*list_).ScrollView()->MaxOffset());
 }
 
+// Ten million rows: the content height is the exact sum, and at the end of the list the rows shown
+// are exactly one row apart, the last one ending at the padding above the viewport's bottom.
+TEST_F(ListViewFixture, TenMillionRowsStayOneRowApartToTheEnd) {
+  constexpr int kRows = 10'000'000;
+  list_->Items() = std::vector<Item>(kRows, Item(1));
+  EXPECT_EQ(list_->ContentHeight(), 280'000'000.0);
+  list_->SetItemSpacing(1);  // 29 px a row: no multiple of a float's step up there
+  EXPECT_EQ(list_->ContentHeight(), 290'000'000.0 - 1);
+  ScrollTo(1e12f);
+  auto* view = ListViewTestApi(*list_).ScrollView().get();
+  EXPECT_EQ(view->ScrollOffset(), 290'000'000.0 - 1 + 8 - 200);
+  std::vector<gfx::Rect> rows;
+  for (const auto& child : view->Content()->Children())
+    if (child->IsHitTestVisible()) rows.push_back(child->Bounds());
+  ASSERT_GE(rows.size(), 8u);
+  for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i].Top - rows[i - 1].Top, 29) << i;
+  EXPECT_EQ(rows.back().Bottom, view->Bounds().Bottom - 4);
+  EXPECT_EQ(Shown().back(), kRows - 1);
+}
+
 TEST_F(ListViewFixture, KeepsBindingsUntilIndexesMoveOrRefresh) {
   std::vector<Item> items{"alpha", "beta", "gamma"};
   list_->Items() = items;
