@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tirsane/gfx/Canvas.h"
+#include "tirsane/gfx/Image.h"
 #include "tirsane/gfx/ShapedRunCache.h"
 #include "tirsane/gfx/Surface.h"
 
@@ -110,6 +111,32 @@ void BM_BusyFrame(benchmark::State& state) {
 BENCHMARK(BM_BusyFrame)
     ->Arg(0)
     ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The busy frame written as PNG at a zlib level (-1: the default encoder's), what the screen walk pays per
+// screen; the bytes written are reported beside the time.
+void BM_EncodePng(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
+  Frame frame;
+  frame.Draw();
+  auto image = frame.Target->Snapshot();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    auto png = level < 0 ? image->EncodePng() : image->EncodePng(level);
+    bytes = png.size();
+    benchmark::DoNotOptimize(png.data());
+  }
+  state.counters["KB"] = static_cast<double>(bytes) / 1024;
+}
+
+BENCHMARK(BM_EncodePng)
+    ->Arg(-1)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(6)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

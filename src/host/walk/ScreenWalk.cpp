@@ -131,7 +131,9 @@ ScreenWalk::Screen ScreenWalk::Draw(HaulvaneApp& app, tirsane::FrameDispatcher* 
     DrainPosted(app, dispatcher);
 
     auto image = surface.Snapshot();
-    std::vector<uint8_t> png = image->EncodePng();
+    // The walk's pictures are for looking at: the fastest zlib level writes a screen several times
+    // faster than the default, for files about half as large again.
+    std::vector<uint8_t> png = image->EncodePng(1);
     base::Files::WriteAllTextAtomic(directory / FileNameOf(module, page),
                                     std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
     return Screen{module, page, nullptr, Ink(*image), rendering.count()};

@@ -103,4 +103,8 @@ std::vector<uint8_t> Image::EncodePng() const {
   return detail::EncodePng(impl_->Surface);
 }
 
+std::vector<uint8_t> Image::EncodePng(int level) const {
+  return detail::EncodePng(impl_->Surface, level);
+}
+
 }  // namespace tirsane::gfx

@@ -37,6 +37,8 @@ class Image {
   std::vector<uint32_t> ReadPixels() const;
   Color GetPixel(int x, int y) const;
   std::vector<uint8_t> EncodePng() const;
+  // At a zlib level from 0 (fastest) to 9 (smallest); decodes to the same pixels.
+  std::vector<uint8_t> EncodePng(int level) const;
 
   detail::ImageImpl& Impl() const { return *impl_; }
 

@@ -7,9 +7,32 @@
 #include <fstream>
 
 #include "base/Exceptions.h"
+#include "tirsane/gfx/Image.h"
+#include "tirsane/gfx/Shader.h"
 
 namespace tirsane::gfx {
 namespace {
+
+// Every zlib level writes the picture that decodes to the same straight pixels as the default encoding,
+// half-transparent ones and a gradient included.
+TEST(Surface, EveryPngLevelDecodesToTheSamePixels) {
+  auto surface = Surface::Create(97, 41);
+  Canvas& canvas = surface->Canvas();
+  canvas.Clear(0x80FF0000);
+  Paint p;
+  p.Shader = Shader::CreateLinearGradient({0, 0}, {97, 0}, {0xFF0000FF, 0x2000FF00});
+  canvas.DrawRect(Rect::FromLTRB(10, 5, 90, 30), p);
+  const auto expected = surface->ReadPixels();
+  const auto image = surface->Snapshot();
+  for (int level : {0, 1, 3, 6, 9}) {
+    auto png = image->EncodePng(level);
+    auto decoded = Image::FromEncoded(png);
+    ASSERT_TRUE(decoded) << level;
+    EXPECT_EQ(decoded->Width(), 97);
+    EXPECT_EQ(decoded->ReadPixels(), expected) << "level " << level;
+  }
+  EXPECT_LT(image->EncodePng(9).size(), image->EncodePng(0).size());
+}
 
 TEST(Surface, PixelsReadBackStraightAndSurvivePng) {
   auto surface = Surface::Create(3, 2);

@@ -1,10 +1,15 @@
 #include "tirsane/gfx/detail/CairoPixels.h"
 
+#include <algorithm>
+#include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include <fmt/format.h>
+#include <png.h>
+#include <zlib.h>
 
 #include "base/Exceptions.h"
 
@@ -61,6 +66,71 @@ std::vector<uint8_t> EncodePng(cairo_surface_t* surface) {
         fmt::format("The image could not be encoded as PNG: {}.", cairo_status_to_string(status)));
   }
   return bytes;
+}
+
+std::vector<uint8_t> EncodePng(cairo_surface_t* surface, int level) {
+  cairo_surface_flush(surface);
+  if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return EncodePng(surface);
+  const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+
+  struct Writer {
+    std::vector<uint8_t> Bytes;
+    std::string Error;
+  } writer;
+  png_structp png = png_create_write_struct(
+      PNG_LIBPNG_VER_STRING, &writer,
+      [](png_structp p, png_const_charp message) {
+        static_cast<Writer*>(png_get_error_ptr(p))->Error = message;
+        png_longjmp(p, 1);
+      },
+      [](png_structp, png_const_charp) {});
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    throw base::IOException("The image could not be encoded as PNG: out of memory.");
+  }
+  // Rows are converted one at a time into this buffer, outside the jump's reach.
+  std::vector<png_byte> row(static_cast<size_t>(w) * 4);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    throw base::IOException(fmt::format("The image could not be encoded as PNG: {}.", writer.Error));
+  }
+  png_set_write_fn(
+      png, &writer,
+      [](png_structp p, png_bytep bytes, png_size_t length) {
+        auto* out = static_cast<Writer*>(png_get_io_ptr(p));
+        out->Bytes.insert(out->Bytes.end(), bytes, bytes + length);
+      },
+      nullptr);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
+               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_compression_level(png, std::clamp(level, 0, 9));
+  // Screens are mostly flat runs: the sub filter with run-length matching writes them fast and small.
+  if (level <= 3) {
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_strategy(png, Z_RLE);
+  }
+  png_write_info(png, info);
+  for (int y = 0; y < h; ++y) {
+    const unsigned char* source = data + static_cast<size_t>(y) * stride;
+    for (int x = 0; x < w; ++x) {
+      uint32_t word;
+      std::memcpy(&word, source + static_cast<size_t>(x) * 4, 4);
+      const uint32_t straight = Unpremultiply(word);
+      png_byte* out = &row[static_cast<size_t>(x) * 4];
+      out[0] = static_cast<png_byte>(straight >> 16);
+      out[1] = static_cast<png_byte>(straight >> 8);
+      out[2] = static_cast<png_byte>(straight);
+      out[3] = static_cast<png_byte>(straight >> 24);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return std::move(writer.Bytes);
 }
 
 void WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {

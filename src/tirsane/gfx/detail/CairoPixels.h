@@ -14,6 +14,10 @@ uint32_t Unpremultiply(uint32_t premultiplied);
 uint32_t PixelAt(cairo_surface_t* surface, int x, int y);
 std::vector<uint32_t> ReadStraightPixels(cairo_surface_t* surface);
 std::vector<uint8_t> EncodePng(cairo_surface_t* surface);
+// The same picture at a zlib level of 0 (stored) to 9 (smallest): a low level writes several times
+// faster for pictures meant to be looked at. An ARGB32 surface becomes 8-bit RGBA; the pixels decode
+// the same at any level.
+std::vector<uint8_t> EncodePng(cairo_surface_t* surface, int level);
 // Through a sibling "<path>.tmp" renamed over the target; base::IOException on failure.
 void WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
 // Throws an argument error unless 1 <= width, height <= 32767.
