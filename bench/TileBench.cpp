@@ -49,13 +49,18 @@ void BM_TileFrame(benchmark::State& state) {
   state.counters["tiles"] = TileGrid::For(scene.View, 0, 19).Count();
 }
 
-// While the zoom moves every frame, no scaled copy is kept: each tile is scaled as it is drawn.
+// While the zoom moves every frame, no scaled copy is kept: each tile is scaled as it is drawn. The zoom
+// sweeps a hundredth of a level on the standing frame's side of the half level, a step a frame, as a
+// pinch does: the tile level stays the standing one's (half levels round to even, so 10.5 draws level
+// 10 and 11.5 level 12).
 void BM_TileFrameZooming(benchmark::State& state) {
   Scene scene(state);
   const double zoom = scene.View.Zoom;
+  const bool roundsDown = TileGrid::TileZoomFor(zoom, 0, 19) < zoom;
+  const double start = roundsDown ? zoom - 0.015 : zoom + 0.005;
   int frame = 0;
   for (auto _ : state) {
-    scene.View.Zoom = zoom + (++frame % 2 == 0 ? 0.0 : 0.001);
+    scene.View.Zoom = start + 0.0001 * (++frame % 100);
     scene.Frame();
   }
   state.counters["tiles"] = TileGrid::For(scene.View, 0, 19).Count();

@@ -7,6 +7,7 @@
 namespace tirsane::maps {
 
 void TileDrawCache::BeginFrame(const std::optional<gfx::ColorMatrix>& filter) {
+  ++frame_;
   if (filter != filter_) {
     entries_.clear();
     filter_ = filter;
@@ -16,7 +17,7 @@ void TileDrawCache::BeginFrame(const std::optional<gfx::ColorMatrix>& filter) {
 TileDrawCache::Entry& TileDrawCache::EntryFor(const TileCoord& tile, const ImagePtr& image) {
   Entry& entry = entries_[tile];
   if (entry.Source != image) entry = Entry{image};
-  entry.Used = true;
+  entry.LastFrame = frame_;
   return entry;
 }
 
@@ -42,14 +43,8 @@ TileDrawCache::ImagePtr TileDrawCache::Scaled(const TileCoord& tile, const Image
 }
 
 void TileDrawCache::EndFrame() {
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (!it->second.Used) {
-      it = entries_.erase(it);
-    } else {
-      it->second.Used = false;
-      ++it;
-    }
-  }
+  std::erase_if(entries_,
+                [this](const auto& entry) { return frame_ - entry.second.LastFrame >= KeepFrames; });
 }
 
 void TileDrawCache::Clear() {
