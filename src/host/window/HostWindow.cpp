@@ -3,7 +3,7 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
-#include "tirsane/scene/FrameRequests.h"
+#include "tirsane/animation/FrameRequests.h"
 
 namespace host {
 

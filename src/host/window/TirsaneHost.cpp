@@ -20,8 +20,8 @@
 #include "host/window/TexturePresenter.h"
 #include "host/window/WindowFrame.h"
 #include "host/window/WindowInput.h"
+#include "tirsane/animation/FrameRequests.h"
 #include "tirsane/scene/FrameDispatcher.h"
-#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/scene/UiScene.h"
 
 namespace host {

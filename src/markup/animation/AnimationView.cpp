@@ -12,9 +12,9 @@
 #include "markup/loader/ControlRegistry.h"
 #include "markup/loader/Form.h"
 #include "markup/loader/FormLoader.h"
+#include "tirsane/animation/FrameRequests.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/PathEffect.h"
-#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
 

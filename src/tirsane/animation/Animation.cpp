@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "tirsane/scene/FrameRequests.h"
+#include "tirsane/animation/FrameRequests.h"
 
 namespace tirsane {
 

@@ -5,9 +5,9 @@
 
 #include "base/NumberFormat.h"
 #include "tirsane/animation/Easing.h"
+#include "tirsane/animation/FrameRequests.h"
 #include "tirsane/charts/ChartPalette.h"
 #include "tirsane/gfx/Canvas.h"
-#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane::charts {

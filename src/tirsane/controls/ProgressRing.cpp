@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tirsane/animation/FrameRequests.h"
 #include "tirsane/gfx/Canvas.h"
-#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {

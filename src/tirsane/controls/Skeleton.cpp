@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "tirsane/animation/FrameRequests.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/Shader.h"
-#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "base/Utf16.h"
+#include "tirsane/animation/FrameRequests.h"
 #include "tirsane/controls/detail/TextEditShortcuts.h"
 #include "tirsane/controls/detail/TextMeasure.h"
 #include "tirsane/gfx/Canvas.h"
-#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {

@@ -4,11 +4,11 @@
 #include <limits>
 #include <map>
 
+#include "tirsane/animation/FrameRequests.h"
 #include "tirsane/controls/SeverityVisual.h"
 #include "tirsane/controls/detail/ControlVisuals.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/icons/IconRenderer.h"
-#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Elevation.h"
 #include "tirsane/theme/Theme.h"

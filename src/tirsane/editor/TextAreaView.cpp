@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "base/Utf16.h"
+#include "tirsane/animation/FrameRequests.h"
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/Path.h"
-#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/text/TextRowLayout.h"
 #include "tirsane/theme/FontDefaults.h"
 #include "tirsane/theme/Theme.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "base/Exceptions.h"
+#include "tirsane/animation/FrameRequests.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/icons/IconRenderer.h"
-#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {

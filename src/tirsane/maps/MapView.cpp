@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "base/Exceptions.h"
+#include "tirsane/animation/FrameRequests.h"
 #include "tirsane/maps/WebMercator.h"
-#include "tirsane/scene/FrameRequests.h"
 
 namespace tirsane::maps {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tirsane/animation/FrameRequests.h"
 #include "tirsane/maps/NullTileSource.h"
 #include "tirsane/maps/TileGrid.h"
-#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane::maps {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "tirsane/animation/FrameRequests.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/detail/SceneClipboard.h"
 #include "tirsane/editor/CodeView.h"
 #include "tirsane/gfx/Canvas.h"
-#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/scene/IClipboard.h"
 #include "tirsane/text/GlyphFallback.h"
 #include "tirsane/text/code/CodeLexers.h"

@@ -4,10 +4,10 @@
 
 #include "base/Exceptions.h"
 #include "tirsane/animation/Easing.h"
+#include "tirsane/animation/FrameRequests.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/reveal/PenTrace.h"
 #include "tirsane/reveal/RevealGates.h"
-#include "tirsane/scene/FrameRequests.h"
 
 namespace tirsane::reveal {
 

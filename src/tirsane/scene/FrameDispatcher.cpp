@@ -3,7 +3,7 @@
 #include <condition_variable>
 
 #include "base/Exceptions.h"
-#include "tirsane/scene/FrameRequests.h"
+#include "tirsane/animation/FrameRequests.h"
 
 namespace tirsane {
 

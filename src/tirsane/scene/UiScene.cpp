@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "base/Exceptions.h"
+#include "tirsane/animation/FrameRequests.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/scene/FrameDispatcher.h"
-#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/scene/ICursorService.h"
 #include "tirsane/scene/TooltipLayer.h"
 #include "tirsane/scene/UiElement.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "base/Text.h"
+#include "tirsane/animation/FrameRequests.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/icons/IconRenderer.h"
-#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/text/GlyphFallback.h"
 #include "tirsane/text/TextElide.h"
 #include "tirsane/theme/Theme.h"

@@ -8,12 +8,12 @@
 #include "base/NumberFormat.h"
 #include "base/Text.h"
 #include "base/TimeProvider.h"
+#include "tirsane/animation/FrameRequests.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/icons/Icon.h"
 #include "tirsane/layout/StackPanel.h"
-#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/text/TextElide.h"
 #include "tirsane/theme/Theme.h"
 

@@ -15,10 +15,10 @@
 #include "modules/chat/screens/BubbleRow.h"
 #include "modules/chat/screens/ChatActivityBlock.h"
 #include "modules/chat/screens/StickScrollView.h"
+#include "tirsane/animation/FrameRequests.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/layout/StackPanel.h"
-#include "tirsane/scene/FrameRequests.h"
 
 namespace modules::chat {
 

@@ -7,8 +7,8 @@
 
 #include "base/Guid.h"
 #include "modules/chat/screens/WorkflowNodeMetrics.h"
+#include "tirsane/animation/FrameRequests.h"
 #include "tirsane/controls/MenuItem.h"
-#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/NumberFormat.h"
+#include "tirsane/animation/FrameRequests.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/gfx/Canvas.h"
-#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/text/GlyphFallback.h"
 #include "tirsane/theme/Theme.h"
 

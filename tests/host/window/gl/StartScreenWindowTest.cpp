@@ -15,8 +15,8 @@
 #include "host/window/FrameGuard.h"
 #include "host/window/TirsaneHost.h"
 #include "host/window/WindowFrame.h"
+#include "tirsane/animation/FrameRequests.h"
 #include "tirsane/gfx/Surface.h"
-#include "tirsane/scene/FrameRequests.h"
 #include "tirsane/scene/UiScene.h"
 
 namespace host {

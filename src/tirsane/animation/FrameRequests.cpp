@@ -1,4 +1,4 @@
-#include "tirsane/scene/FrameRequests.h"
+#include "tirsane/animation/FrameRequests.h"
 
 #include <chrono>
 #include <limits>
