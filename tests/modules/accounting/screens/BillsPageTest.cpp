@@ -39,7 +39,8 @@ class BillsPageTest : public ::testing::Test {
     auto page = std::make_shared<BillsPage>(bills, bills, host, base::DateOnly(2025, 3, 18));
     page->SetDispatcher(dispatcher);
     tirsane::UiElement::Place(*page, Rect::FromXYWH(0, 0, 1200, 760));
-    work.push_back(page->Working.SubscribeScoped([this](const base::Task<>& task) { tasks.push_back(task); }));
+    work.push_back(
+        page->Working.SubscribeScoped([this](const base::Task<>& task) { tasks.push_back(task); }));
     return page;
   }
   void Select(BillsPage& page, const std::string& number) {
@@ -72,7 +73,8 @@ TEST_F(BillsPageTest, TheBladeOffersWhatEachBillAllows) {
   } cases[] = {
       {"B-1",
        {{"attach", "Attach document", true, ""},
-        {"approve", "Approve", false, "Attach the bill document first \u2014 an approval says someone read it."},
+        {"approve", "Approve", false,
+         "Attach the bill document first \u2014 an approval says someone read it."},
         scheduleLater}},
       {"B-2", {{"approve", "Approve", false, "Already paid."}, scheduleLater}},
       {"B-3", {{"approve", "Approve", true, ""}, scheduleLater}},
@@ -87,12 +89,13 @@ TEST_F(BillsPageTest, TheBladeOffersWhatEachBillAllows) {
   const BladeReading blade(*page->Frame());
   EXPECT_EQ(blade.title, "B-1");
   EXPECT_EQ(blade.badge, "To approve");
-  EXPECT_EQ(blade.facts, (std::vector<std::pair<std::string, std::string>>{{"Vendor", "Harbour Fuel"},
-                                                                           {"Kind", "Invoice"},
-                                                                           {"Due", "20 Mar 2025 \u00B7 in 2 days"},
-                                                                           {"Amount", "100.00"},
-                                                                           {"Document", "none"},
-                                                                           {"Status", "To approve"}}));
+  EXPECT_EQ(blade.facts,
+            (std::vector<std::pair<std::string, std::string>>{{"Vendor", "Harbour Fuel"},
+                                                              {"Kind", "Invoice"},
+                                                              {"Due", "20 Mar 2025 \u00B7 in 2 days"},
+                                                              {"Amount", "100.00"},
+                                                              {"Document", "none"},
+                                                              {"Status", "To approve"}}));
 }
 
 TEST_F(BillsPageTest, WithoutThePermissionApprovalIsRefusedForAnApprovableBill) {
@@ -103,9 +106,10 @@ TEST_F(BillsPageTest, WithoutThePermissionApprovalIsRefusedForAnApprovableBill) 
   page->SetPermissions(permissions);
   ASSERT_EQ(RunOn(*dispatcher, page->RequeryAsync()), nullptr);
   Select(*page, "B-3");
-  EXPECT_EQ(BladeReading(*page->Frame()).actions[0],
-            (Action{"approve", "Approve", false,
-                    "Your role can't approve bills \u2014 an Admin grants it in Settings \u203A Permissions."}));
+  EXPECT_EQ(
+      BladeReading(*page->Frame()).actions[0],
+      (Action{"approve", "Approve", false,
+              "Your role can't approve bills \u2014 an Admin grants it in Settings \u203A Permissions."}));
   page->Frame()->ActionInvoked.Invoke("approve");
   EXPECT_TRUE(tasks.empty());
 }
@@ -162,7 +166,8 @@ TEST_F(BillsPageTest, TheFootSumsWhatIsStillToPayAndAnEmptySegmentSaysWhichBills
   auto page = Page();
   ASSERT_EQ(RunOn(*dispatcher, page->RequeryAsync()), nullptr);
   EXPECT_EQ(page->Foot()->Text(), "2 bills \u00B7 0.00 to pay");
-  bills->roster = {Bill("B-1", BillStatus::Paid, true, "40.00"), Bill("B-2", BillStatus::Approved, true, "1234.5")};
+  bills->roster = {Bill("B-1", BillStatus::Paid, true, "40.00"),
+                   Bill("B-2", BillStatus::Approved, true, "1234.5")};
   ASSERT_EQ(RunOn(*dispatcher, page->RequeryAsync()), nullptr);
   EXPECT_EQ(page->Foot()->Text(), "2 bills \u00B7 1,234.50 to pay");
 
@@ -171,8 +176,9 @@ TEST_F(BillsPageTest, TheFootSumsWhatIsStillToPayAndAnEmptySegmentSaysWhichBills
     int segment;
     std::optional<BillStatus> sent;
     const char* empty;
-  } cases[] = {{0, std::nullopt, "No bills yet. A vendor's bill is approved here once its document is attached, "
-                                 "and a pay run pays it."},
+  } cases[] = {{0, std::nullopt,
+                "No bills yet. A vendor's bill is approved here once its document is attached, "
+                "and a pay run pays it."},
                {1, BillStatus::ToApprove, "No bills to approve."},
                {2, BillStatus::Approved, "No approved bills."},
                {3, BillStatus::Scheduled, "No scheduled bills."},
@@ -191,8 +197,8 @@ TEST_F(BillsPageTest, TheFootSumsWhatIsStillToPayAndAnEmptySegmentSaysWhichBills
 }
 
 TEST_F(BillsPageTest, DrawsBillsWithTwoTickedAndOneSelected) {
-  const char* vendors[] = {"Harbour Fuel", "Dockside Tyres", "Portline Tolls", "Crane Hire Co", "Atlas Insurance",
-                           "Quay Power"};
+  const char* vendors[] = {"Harbour Fuel",  "Dockside Tyres",  "Portline Tolls",
+                           "Crane Hire Co", "Atlas Insurance", "Quay Power"};
   for (int i = 0; i < 6; ++i) {
     BillSummary bill = Bill("B-10" + std::to_string(i), static_cast<BillStatus>(i % 4), i % 3 != 1,
                             i % 2 ? "1280.40" : "312.00", static_cast<BillKind>(i % 3));

@@ -23,11 +23,14 @@ namespace {
 using tirsane::gfx::Rect;
 
 base::wire::RecordList<SampleLedger> Templates(int n) {
-  const char* names[] = {"Haulage company", "Freight forwarder", "Small workshop", "Warehouse", "Sole trader"};
+  const char* names[] = {"Haulage company", "Freight forwarder", "Small workshop", "Warehouse",
+                         "Sole trader"};
   std::vector<SampleLedger> list;
   for (int i = 0; i < n; ++i)
-    list.push_back({.Id = "T-" + std::to_string(i + 1), .Name = names[i % 5],
-                    .Description = "A chart for a " + std::string(names[i % 5]) + ".", .AccountCount = 40 + 25 * i});
+    list.push_back({.Id = "T-" + std::to_string(i + 1),
+                    .Name = names[i % 5],
+                    .Description = "A chart for a " + std::string(names[i % 5]) + ".",
+                    .AccountCount = 40 + 25 * i});
   return ListOf(std::move(list));
 }
 
@@ -37,13 +40,15 @@ class BookAdministrationPagesTest : public ::testing::Test {
     auto page = std::make_shared<SampleLedgersPage>(books, host);
     page->SetDispatcher(dispatcher);
     tirsane::UiElement::Place(*page, Rect::FromXYWH(0, 0, 1200, 760));
-    work.push_back(page->Working.SubscribeScoped([this](const base::Task<>& task) { tasks.push_back(task); }));
+    work.push_back(
+        page->Working.SubscribeScoped([this](const base::Task<>& task) { tasks.push_back(task); }));
     return page;
   }
   std::shared_ptr<SettingsPage> Settings(std::shared_ptr<IAccountingPermissions> permissions) {
     auto page = std::make_shared<SettingsPage>(books, std::move(permissions));
     tirsane::UiElement::Place(*page, Rect::FromXYWH(0, 0, 1200, 760));
-    work.push_back(page->Working.SubscribeScoped([this](const base::Task<>& task) { tasks.push_back(task); }));
+    work.push_back(
+        page->Working.SubscribeScoped([this](const base::Task<>& task) { tasks.push_back(task); }));
     return page;
   }
   void Settle() {
@@ -53,14 +58,18 @@ class BookAdministrationPagesTest : public ::testing::Test {
     }
   }
   static const BookSettings& Book() {
-    static const BookSettings book{.Name = "Quayside Haulage Ltd", .Currency = "EUR", .FiscalYearStart = "1 April",
-                                   .Country = "Ireland", .CreatedOn = base::DateOnly(2024, 4, 2)};
+    static const BookSettings book{.Name = "Quayside Haulage Ltd",
+                                   .Currency = "EUR",
+                                   .FiscalYearStart = "1 April",
+                                   .Country = "Ireland",
+                                   .CreatedOn = base::DateOnly(2024, 4, 2)};
     return book;
   }
   static base::wire::RecordList<PermissionRow> Rows() {
-    return ListOf<PermissionRow>({{.Action = "bills.approve", .Description = "Approve bills", .Granted = true},
-                                  {.Action = "reconcile.finish", .Description = "Finish reconciliations", .Granted = true},
-                                  {.Action = "journal.post", .Description = "Post to the journal", .Granted = false}});
+    return ListOf<PermissionRow>(
+        {{.Action = "bills.approve", .Description = "Approve bills", .Granted = true},
+         {.Action = "reconcile.finish", .Description = "Finish reconciliations", .Granted = true},
+         {.Action = "journal.post", .Description = "Post to the journal", .Granted = false}});
   }
 
   std::shared_ptr<tirsane::FrameDispatcher> dispatcher = std::make_shared<tirsane::FrameDispatcher>();
@@ -169,7 +178,8 @@ TEST_F(BookAdministrationPagesTest, SettingsAreLockedFactsAndPermissionsNeedTheS
   EXPECT_EQ(at(*withService->PermissionBar()).Top, gridBottom + 8 + 32);
   const float firstRow = at(*withService->PermissionBar()).Bottom + 8;
   const Rect label = at(*withService->Switches()[0].Label);  // as high as its lines
-  EXPECT_EQ(Rect::FromXYWH(label.Left, label.Top, label.Width(), 18), Rect::FromXYWH(16, firstRow + 8, 650, 18));
+  EXPECT_EQ(Rect::FromXYWH(label.Left, label.Top, label.Width(), 18),
+            Rect::FromXYWH(16, firstRow + 8, 650, 18));
   EXPECT_EQ(at(*withService->Switches()[0].Switch), Rect::FromXYWH(688, firstRow + 4, 44, 24));
   // Rows that would pass the bottom hide.
   tirsane::UiElement::Place(*withService, Rect::FromXYWH(0, 0, 1200, firstRow + 34 + 16));

@@ -53,12 +53,13 @@ struct FakeBills : IBillQueries, IBillCommands {
     rosterCalls.emplace_back(status, query.value_or(""));
     return base::FromResult(ListOf(roster));
   }
-  base::Task<base::wire::NullableText> ApproveAsync(base::wire::NullableText number, base::CancellationToken) override {
+  base::Task<base::wire::NullableText> ApproveAsync(base::wire::NullableText number,
+                                                    base::CancellationToken) override {
     approved.push_back(number.value_or(""));
     return base::FromResult(approveRefusal);
   }
-  base::Task<std::optional<PayRunOutcome>> CommitPayRunAsync(base::wire::List<base::wire::NullableText> numbers,
-                                                              base::CancellationToken) override {
+  base::Task<std::optional<PayRunOutcome>> CommitPayRunAsync(
+      base::wire::List<base::wire::NullableText> numbers, base::CancellationToken) override {
     std::vector<std::string> sent;
     for (const auto& number : *numbers) sent.push_back(number.value_or(""));
     payRuns.push_back(sent);
@@ -77,13 +78,14 @@ struct FakeAccounts : IAccountQueries, IAccountCommands {
   std::optional<std::string> deleteRefusal;
 
   base::Task<base::wire::List<std::shared_ptr<AccountTreeNode>>> TreeAsync(AccountFilter filter,
-                                                                          base::wire::NullableText query,
-                                                                          base::CancellationToken) override {
+                                                                           base::wire::NullableText query,
+                                                                           base::CancellationToken) override {
     treeCalls.emplace_back(filter, query.value_or(""));
     if (held) return heldTrees.emplace_back().GetTask();
     return base::FromResult(tree);
   }
-  base::Task<base::wire::NullableText> DeleteAsync(base::wire::NullableText code, base::CancellationToken) override {
+  base::Task<base::wire::NullableText> DeleteAsync(base::wire::NullableText code,
+                                                   base::CancellationToken) override {
     deleted.push_back(code.value_or(""));
     return base::FromResult(deleteRefusal);
   }
@@ -107,11 +109,14 @@ struct FakeJournal : IJournalQueries {
 struct FakeNavigator : IAccountingNavigator {
   std::vector<AccountingDestination> requests;
   bool fails = false;
-  base::Task<NavigationOutcome> RequestAsync(AccountingDestination destination, base::CancellationToken) override {
+  base::Task<NavigationOutcome> RequestAsync(AccountingDestination destination,
+                                             base::CancellationToken) override {
     requests.push_back(destination);
-    if (fails) return base::FromException<NavigationOutcome>(std::make_exception_ptr(std::runtime_error("gone")));
+    if (fails)
+      return base::FromException<NavigationOutcome>(std::make_exception_ptr(std::runtime_error("gone")));
     if (!base::EnumMemberName(destination.Module))
-      return base::FromResult(NavigationOutcome{.Refusal = "No page shows " + NameOf(destination.Module) + "."});
+      return base::FromResult(
+          NavigationOutcome{.Refusal = "No page shows " + NameOf(destination.Module) + "."});
     return base::FromResult(NavigationOutcome{.Navigated = true});
   }
 };
@@ -139,7 +144,8 @@ struct FakeReports : IReportQueries {
   std::vector<Call> calls;
   Report answer;
   base::Task<std::optional<Report>> RunAsync(ReportStatement statement, base::wire::NullableText period,
-                                             ReportBasis basis, bool comparative, base::CancellationToken) override {
+                                             ReportBasis basis, bool comparative,
+                                             base::CancellationToken) override {
     calls.push_back({statement, period.value_or(""), basis, comparative});
     Report report = answer;
     report.Statement = statement;
@@ -152,7 +158,8 @@ struct FakeReports : IReportQueries {
 struct FakeBooks : IBookAdministration {
   std::vector<std::pair<std::string, bool>> permissionsSet;
   std::vector<std::string> created;
-  base::Task<> SetPermissionAsync(base::wire::NullableText action, bool granted, base::CancellationToken) override {
+  base::Task<> SetPermissionAsync(base::wire::NullableText action, bool granted,
+                                  base::CancellationToken) override {
     permissionsSet.emplace_back(action.value_or(""), granted);
     return base::Task<>::CompletedTask();
   }

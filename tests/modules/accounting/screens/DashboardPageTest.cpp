@@ -26,8 +26,8 @@ namespace {
 
 using tirsane::gfx::Rect;
 
-AttentionItem Attention(std::string title, std::string detail, AttentionKind kind, std::optional<std::string> module,
-                        std::optional<std::string> key = std::nullopt) {
+AttentionItem Attention(std::string title, std::string detail, AttentionKind kind,
+                        std::optional<std::string> module, std::optional<std::string> key = std::nullopt) {
   AttentionItem item{.Key = title, .Title = title, .Detail = std::move(detail), .Kind = kind};
   if (module) item.Target = AccountingModuleTarget{.Module = std::move(module), .RecordKey = std::move(key)};
   return item;
@@ -40,11 +40,13 @@ DashboardSnapshot Snapshot(int months = 6, int attention = 4, int activity = 6) 
                                .Receivable = Money("12940.00"),
                                .Payable = Money("7311.20"),
                                .AsAt = base::DateOnly(2025, 3, 18)};
-  snapshot.ProfitAndLoss = ProfitAndLoss{.Period = AccountingPeriod{.Label = "Mar 2025"}, .NetIncome = Money("5120.4")};
+  snapshot.ProfitAndLoss =
+      ProfitAndLoss{.Period = AccountingPeriod{.Label = "Mar 2025"}, .NetIncome = Money("5120.4")};
   const char* labels[] = {"Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec", "Jan", "Feb", "Mar"};
   std::vector<CashflowMonth> cash;
   for (int i = 0; i < months; ++i)
-    cash.push_back({.Label = labels[i % 12], .In = Money(std::to_string(9000 + 700 * (i % 5)).c_str()),
+    cash.push_back({.Label = labels[i % 12],
+                    .In = Money(std::to_string(9000 + 700 * (i % 5)).c_str()),
                     .Out = Money(std::to_string(8000 + 900 * (i % 3)).c_str())});
   snapshot.Cashflow = ListOf(std::move(cash));
   const AttentionKind kinds[] = {AttentionKind::Invoices, AttentionKind::Bills, AttentionKind::Reconcile,
@@ -57,9 +59,11 @@ DashboardSnapshot Snapshot(int months = 6, int attention = 4, int activity = 6) 
   snapshot.Attention = ListOf(std::move(items));
   std::vector<ActivityEntry> rows;
   for (int i = 0; i < activity; ++i)
-    rows.push_back({.Key = "A-" + std::to_string(i), .When = std::to_string(i + 1) + " h ago",
+    rows.push_back({.Key = "A-" + std::to_string(i),
+                    .When = std::to_string(i + 1) + " h ago",
                     .Description = "Invoice INV-" + std::to_string(300 + i) + " sent to Atlas Freight",
-                    .Source = AccountingModuleTarget{.Module = "Invoices", .RecordKey = "INV-" + std::to_string(300 + i)}});
+                    .Source = AccountingModuleTarget{.Module = "Invoices",
+                                                     .RecordKey = "INV-" + std::to_string(300 + i)}});
   snapshot.Activity = ListOf(std::move(rows));
   return snapshot;
 }
@@ -131,7 +135,8 @@ TEST_F(DashboardPageTest, TilesAndSectionsFollowTheTier) {
     EXPECT_EQ(DashboardAt(*page->Activity()), c.activity);
     // Rows of 30 every 34 under the filter, while they end inside the section.
     const Rect& filter = c.attention;
-    EXPECT_EQ(DashboardAt(*page->AttentionRows()[1]), Rect::FromXYWH(16, filter.Top + 74, c.width < 1100 ? c.width - 32 : (c.width - 44) / 2, 30));
+    EXPECT_EQ(DashboardAt(*page->AttentionRows()[1]),
+              Rect::FromXYWH(16, filter.Top + 74, c.width < 1100 ? c.width - 32 : (c.width - 44) / 2, 30));
     EXPECT_EQ(page->AttentionRows()[2]->IsVisible(), c.width != 899);
   }
   // Nothing has room on a page 32 wide, of no height or of no number at all.
@@ -150,10 +155,12 @@ TEST_F(DashboardPageTest, TilesAndSectionsFollowTheTier) {
 TEST_F(DashboardPageTest, TheHeaderAndTheOutOfBalanceBarTakeTheirPlaces) {
   auto page = Page(1500, 900);
   DashboardSnapshot snapshot = Snapshot();
-  snapshot.Unbalanced = ListOf<UnbalancedEntry>(
-      {{.Key = "J-7", .OutBy = Money("12.5")}, {.Key = "J-8", .OutBy = Money("1")}, {.Key = "J-9", .OutBy = Money("2")}});
+  snapshot.Unbalanced = ListOf<UnbalancedEntry>({{.Key = "J-7", .OutBy = Money("12.5")},
+                                                 {.Key = "J-8", .OutBy = Money("1")},
+                                                 {.Key = "J-9", .OutBy = Money("2")}});
   page->Show(snapshot);
-  EXPECT_EQ(page->OutOfBalance()->Message(), "J-7 is out of balance by 12.50. Every figure below is provisional.");
+  EXPECT_EQ(page->OutOfBalance()->Message(),
+            "J-7 is out of balance by 12.50. Every figure below is provisional.");
   EXPECT_EQ(DashboardLine(*page->Title()), Rect::FromXYWH(16, 16, 220, 0));
   EXPECT_EQ(DashboardAt(*page->NewInvoice()), Rect::FromXYWH(1344, 16, 140, 28));
   EXPECT_EQ(DashboardAt(*page->PeriodPicker()), Rect::FromXYWH(1192, 16, 140, 28));
@@ -165,7 +172,8 @@ TEST_F(DashboardPageTest, TheHeaderAndTheOutOfBalanceBarTakeTheirPlaces) {
   page->OpenEntry()->Clicked.Invoke();
   Drain();
   ASSERT_EQ(navigator->requests.size(), 1u);
-  EXPECT_EQ(navigator->requests[0], (AccountingDestination{.Module = AccountingModuleId::Journal, .Id = "J-7"}));
+  EXPECT_EQ(navigator->requests[0],
+            (AccountingDestination{.Module = AccountingModuleId::Journal, .Id = "J-7"}));
   // The book name yields to the picker on a narrow header.
   tirsane::UiElement::Place(*page, Rect::FromXYWH(0, 0, 500, 900));
   page->Layout();
@@ -175,14 +183,17 @@ TEST_F(DashboardPageTest, TheHeaderAndTheOutOfBalanceBarTakeTheirPlaces) {
 TEST_F(DashboardPageTest, TheAttentionFilterListsOneAreaWithoutAskingTheInstall) {
   auto page = Page();
   DashboardSnapshot snapshot = Snapshot(6, 0);
-  snapshot.Attention = ListOf<AttentionItem>({Attention("Overdue INV-301", "", AttentionKind::Invoices, "Invoices"),
-                                              Attention("Bill B-12 unapproved", "Harbour Fuel", AttentionKind::Bills, "Bills"),
-                                              Attention("Bill B-14 due", "", AttentionKind::Bills, "Bills")});
+  snapshot.Attention =
+      ListOf<AttentionItem>({Attention("Overdue INV-301", "", AttentionKind::Invoices, "Invoices"),
+                             Attention("Bill B-12 unapproved", "Harbour Fuel", AttentionKind::Bills, "Bills"),
+                             Attention("Bill B-14 due", "", AttentionKind::Bills, "Bills")});
   page->Show(snapshot);
-  EXPECT_EQ(RowTexts(*page), (std::vector<std::string>{"Overdue INV-301", "Bill B-12 unapproved  \u00B7  Harbour Fuel",
-                                                       "Bill B-14 due"}));
+  EXPECT_EQ(RowTexts(*page),
+            (std::vector<std::string>{"Overdue INV-301", "Bill B-12 unapproved  \u00B7  Harbour Fuel",
+                                      "Bill B-14 due"}));
   page->AttentionFilter()->SetSelectedIndex(2);
-  EXPECT_EQ(RowTexts(*page), (std::vector<std::string>{"Bill B-12 unapproved  \u00B7  Harbour Fuel", "Bill B-14 due"}));
+  EXPECT_EQ(RowTexts(*page),
+            (std::vector<std::string>{"Bill B-12 unapproved  \u00B7  Harbour Fuel", "Bill B-14 due"}));
   page->AttentionFilter()->SetSelectedIndex(0);
   EXPECT_EQ(RowTexts(*page).size(), 3u);
   EXPECT_EQ(RowTexts(*page)[0], "Overdue INV-301");
@@ -201,7 +212,8 @@ TEST_F(DashboardPageTest, ATargetReadsAsAModuleNameOrAnyNumber) {
   for (const auto& row : page->AttentionRows()) row->Clicked.Invoke();
   Drain();
   ASSERT_EQ(navigator->requests.size(), 3u);
-  EXPECT_EQ(navigator->requests[0], (AccountingDestination{.Module = AccountingModuleId::Journal, .Id = "J-1"}));
+  EXPECT_EQ(navigator->requests[0],
+            (AccountingDestination{.Module = AccountingModuleId::Journal, .Id = "J-1"}));
   EXPECT_EQ(navigator->requests[1].Module, AccountingModuleId::Journal);
   EXPECT_EQ(static_cast<int>(navigator->requests[2].Module), 99);
   ASSERT_EQ(host->notices.size(), 1u);
@@ -243,10 +255,12 @@ TEST_F(DashboardPageTest, TheTrendCaptionSpansTheMonthsAndNetIncomeRebindsAlone)
 TEST_F(DashboardPageTest, RefillingThePeriodsKeepsTheChoiceAndAsksNothing) {
   auto page = Page();
   std::vector<std::string> asked;
-  auto asking = page->PeriodChanged.SubscribeScoped([&](const AccountingPeriod& p) { asked.push_back(*p.Label); });
+  auto asking =
+      page->PeriodChanged.SubscribeScoped([&](const AccountingPeriod& p) { asked.push_back(*p.Label); });
   page->SetPeriods(ListOf<AccountingPeriod>({{.Label = "Mar 2025"}, {.Label = "Feb 2025"}}));
   page->PeriodPicker()->SetSelectedIndex(1);
-  page->SetPeriods(ListOf<AccountingPeriod>({{.Label = "Apr 2025"}, {.Label = "Mar 2025"}, {.Label = "Feb 2025"}}));
+  page->SetPeriods(
+      ListOf<AccountingPeriod>({{.Label = "Apr 2025"}, {.Label = "Mar 2025"}, {.Label = "Feb 2025"}}));
   EXPECT_EQ(page->PeriodPicker()->SelectedItem(), "Feb 2025");
   EXPECT_EQ(asked, (std::vector<std::string>{"Feb 2025"}));
 }
@@ -255,7 +269,8 @@ TEST_F(DashboardPageTest, UnreadableAndChartlessBooksShowOnlyWhatTheyOffer) {
   auto page = Page();
   page->Show(Snapshot());
   page->ShowUnreadable("The install did not answer.");
-  EXPECT_EQ(page->UnreadableMessage()->Text(), "The install did not answer. Nothing is shown until it can be read.");
+  EXPECT_EQ(page->UnreadableMessage()->Text(),
+            "The install did not answer. Nothing is shown until it can be read.");
   EXPECT_EQ(DashboardLine(*page->Title()), Rect::FromXYWH(16, 16, 220, 0));
   EXPECT_EQ(DashboardLine(*page->UnreadableHeading()), Rect::FromXYWH(16, 68, 640, 0));
   EXPECT_EQ(DashboardLine(*page->UnreadableMessage()), Rect::FromXYWH(16, 94, 640, 0));

@@ -29,7 +29,8 @@ using Facts = std::vector<std::pair<std::string, std::string>>;
 
 std::shared_ptr<AccountTreeNode> Node(std::string code, std::string name, const char* balance,
                                       std::vector<std::shared_ptr<AccountTreeNode>> children = {},
-                                      std::int32_t entries = 0, std::optional<std::string> parent = std::nullopt) {
+                                      std::int32_t entries = 0,
+                                      std::optional<std::string> parent = std::nullopt) {
   Account account{.Code = std::move(code),
                   .Name = std::move(name),
                   .Kind = AccountKind::Asset,
@@ -39,7 +40,8 @@ std::shared_ptr<AccountTreeNode> Node(std::string code, std::string name, const 
   return std::make_shared<AccountTreeNode>(account, std::make_shared<AccountTreeNodes>(std::move(children)));
 }
 
-base::wire::List<std::shared_ptr<AccountTreeNode>> Forest(std::vector<std::shared_ptr<AccountTreeNode>> roots) {
+base::wire::List<std::shared_ptr<AccountTreeNode>> Forest(
+    std::vector<std::shared_ptr<AccountTreeNode>> roots) {
   return base::wire::MakeList(std::move(roots));
 }
 
@@ -49,7 +51,8 @@ class LedgerPagesTest : public ::testing::Test {
     auto page = std::make_shared<ChartOfAccountsPage>(accounts, accounts, host);
     page->SetDispatcher(dispatcher);
     tirsane::UiElement::Place(*page, Rect::FromXYWH(0, 0, 1200, 760));
-    work.push_back(page->Working.SubscribeScoped([this](const base::Task<>& task) { tasks.push_back(task); }));
+    work.push_back(
+        page->Working.SubscribeScoped([this](const base::Task<>& task) { tasks.push_back(task); }));
     return page;
   }
   std::shared_ptr<JournalPage> Journal() {
@@ -58,7 +61,9 @@ class LedgerPagesTest : public ::testing::Test {
     tirsane::UiElement::Place(*page, Rect::FromXYWH(0, 0, 1200, 760));
     return page;
   }
-  static void SelectCode(ChartOfAccountsPage& page, const std::string& code) { page.Tree()->SetSelectedId(code); }
+  static void SelectCode(ChartOfAccountsPage& page, const std::string& code) {
+    page.Tree()->SetSelectedId(code);
+  }
   static void SelectEntry(JournalPage& page, const std::string& id) {
     for (const auto& item : page.List()->Items())
       if (item.As<JournalEntry>()->Id == id) page.List()->SetSelectedItem(item);
@@ -79,8 +84,9 @@ class LedgerPagesTest : public ::testing::Test {
 };
 
 TEST_F(LedgerPagesTest, TheChartCountsEveryLevelAndBuildsTheTreeAsTheStoreNestsIt) {
-  accounts->tree = Forest({Node("A", "Assets", "10", {Node("A1", "Cash", "0", {}, 0, "A"), Node("A2", "Bank", "10", {}, 3, "A")}),
-                           Node("B", "Liabilities", "-5.5")});
+  accounts->tree = Forest(
+      {Node("A", "Assets", "10", {Node("A1", "Cash", "0", {}, 0, "A"), Node("A2", "Bank", "10", {}, 3, "A")}),
+       Node("B", "Liabilities", "-5.5")});
   auto page = Chart();
   ASSERT_EQ(RunOn(*dispatcher, page->RequeryAsync()), nullptr);
   EXPECT_EQ(page->CountText(), "4 accounts");
@@ -100,12 +106,17 @@ TEST_F(LedgerPagesTest, TheChartCountsEveryLevelAndBuildsTheTreeAsTheStoreNestsI
   SelectCode(*page, "A1");
   BladeReading cash(*page->Frame());
   EXPECT_EQ(cash.title, "A1");
-  EXPECT_EQ(cash.facts, (Facts{{"Name", "Cash"}, {"Kind", "Asset"}, {"Parent", "A"}, {"Balance", "0.00"},
-                               {"Entries", "0"}, {"Status", "Active"}}));
+  EXPECT_EQ(cash.facts, (Facts{{"Name", "Cash"},
+                               {"Kind", "Asset"},
+                               {"Parent", "A"},
+                               {"Balance", "0.00"},
+                               {"Entries", "0"},
+                               {"Status", "Active"}}));
   SelectCode(*page, "A2");
-  EXPECT_EQ(BladeReading(*page->Frame()).actions,
-            (std::vector<Action>{{"delete", "Delete", false, "3 entries post to this account. Archive it instead."},
-                                 {"archive", "Archive", true, ""}}));
+  EXPECT_EQ(
+      BladeReading(*page->Frame()).actions,
+      (std::vector<Action>{{"delete", "Delete", false, "3 entries post to this account. Archive it instead."},
+                           {"archive", "Archive", true, ""}}));
   SelectCode(*page, "B");
   EXPECT_EQ(BladeReading(*page->Frame()).facts[2], (std::pair<std::string, std::string>{"Parent", "\u2014"}));
 }
@@ -125,7 +136,8 @@ TEST_F(LedgerPagesTest, TheChartShowsOnlyTheLatestSearchWhateverOrderTheReadsEnd
   accounts->heldTrees[0].SetResult(Forest({Node("A1", "Cash", "0"), Node("A9", "Car park", "0")}));
   ASSERT_EQ(RunOn(*dispatcher, older), nullptr);
   EXPECT_EQ(page->CountText(), "1 account");
-  EXPECT_EQ(accounts->treeCalls.back(), (std::pair<AccountFilter, std::string>{AccountFilter::Active, "cas"}));
+  EXPECT_EQ(accounts->treeCalls.back(),
+            (std::pair<AccountFilter, std::string>{AccountFilter::Active, "cas"}));
   accounts->held = false;
   accounts->tree = Forest({});
   page->Filters()->Segments()->SetSelectedIndex(1);
@@ -133,8 +145,9 @@ TEST_F(LedgerPagesTest, TheChartShowsOnlyTheLatestSearchWhateverOrderTheReadsEnd
   EXPECT_EQ(page->Tree()->EmptyMessage(), "No accounts match \u201Ccas\u201D.");
   page->Filters()->Search()->SetText("");
   ASSERT_EQ(RunOn(*dispatcher, page->RequeryAsync()), nullptr);
-  EXPECT_EQ(page->Tree()->EmptyMessage(),
-            "No accounts yet. New account adds one to the chart, or start from a sample ledger on the Dashboard.");
+  EXPECT_EQ(
+      page->Tree()->EmptyMessage(),
+      "No accounts yet. New account adds one to the chart, or start from a sample ledger on the Dashboard.");
   page->Filters()->Segments()->SetSelectedIndex(2);
   ASSERT_EQ(RunOn(*dispatcher, page->RequeryAsync()), nullptr);
   EXPECT_EQ(page->Tree()->EmptyMessage(), "No archived accounts.");
@@ -168,7 +181,8 @@ JournalEntry Entry(std::string id, std::optional<std::string> source, std::vecto
   std::vector<Posting> postings;
   int n = 0;
   for (const char* amount : amounts)
-    postings.push_back({.AccountCode = std::to_string(1000 + n), .AccountName = "Account " + std::to_string(++n),
+    postings.push_back({.AccountCode = std::to_string(1000 + n),
+                        .AccountName = "Account " + std::to_string(++n),
                         .Amount = Money(amount)});
   return JournalEntry{.Id = std::move(id),
                       .Date = base::DateOnly(2025, 3, 4),
@@ -206,7 +220,8 @@ TEST_F(LedgerPagesTest, RefillingTheMonthsNeverAsksAgain) {
 TEST_F(LedgerPagesTest, OpeningTheSourceReadsTheModuleAsItsNameOrNumber) {
   auto page = Journal();
   std::vector<AccountingDestination> opened;
-  auto navigating = page->NavigationRequested.SubscribeScoped([&](const AccountingDestination& d) { opened.push_back(d); });
+  auto navigating =
+      page->NavigationRequested.SubscribeScoped([&](const AccountingDestination& d) { opened.push_back(d); });
   page->OpenSource(Entry("J-1", "invoices", {"10", "-10"}));
   page->OpenSource(Entry("J-2", "2", {"10", "-10"}));
   page->OpenSource(Entry("J-3", "Payroll", {"10", "-10"}));
@@ -231,8 +246,11 @@ TEST_F(LedgerPagesTest, TheBladeShowsPostingsAndWhatAnUnbalancedEntryIsOutBy) {
   const BladeReading manual(*page->Frame());
   EXPECT_EQ(manual.badge, "Out of balance");
   EXPECT_EQ(manual.noticeText, "This entry is 12.50 out of balance.");
-  EXPECT_EQ(manual.facts, (Facts{{"Date", "4 Mar 2025"}, {"Description", "Fuel for the yard tractor"},
-                                 {"Source", "Manual"}, {"Account 1", "30.00"}, {"Account 2", "-42.50"}}));
+  EXPECT_EQ(manual.facts, (Facts{{"Date", "4 Mar 2025"},
+                                 {"Description", "Fuel for the yard tractor"},
+                                 {"Source", "Manual"},
+                                 {"Account 1", "30.00"},
+                                 {"Account 2", "-42.50"}}));
   EXPECT_EQ(manual.actions, (std::vector<Action>{{"reverse", "Reverse", true, ""}}));
   permissions->refused = {"journal.post"};
   SelectEntry(*page, "J-2");
@@ -240,12 +258,14 @@ TEST_F(LedgerPagesTest, TheBladeShowsPostingsAndWhatAnUnbalancedEntryIsOutBy) {
   EXPECT_EQ(posted.badge, "");
   EXPECT_EQ(posted.noticeText, "");
   EXPECT_EQ(posted.actions,
-            (std::vector<Action>{{"openSource", "Open source", true, ""},
-                                 {"reverse", "Reverse", false,
-                                  "Your role can't post to the journal \u2014 an Admin grants it in Settings \u203A "
-                                  "Permissions."}}));
+            (std::vector<Action>{
+                {"openSource", "Open source", true, ""},
+                {"reverse", "Reverse", false,
+                 "Your role can't post to the journal \u2014 an Admin grants it in Settings \u203A "
+                 "Permissions."}}));
   std::vector<JournalEntry> reversed;
-  auto reversing = page->ReverseRequested.SubscribeScoped([&](const JournalEntry& e) { reversed.push_back(e); });
+  auto reversing =
+      page->ReverseRequested.SubscribeScoped([&](const JournalEntry& e) { reversed.push_back(e); });
   page->Frame()->ActionInvoked.Invoke("reverse");
   ASSERT_EQ(reversed.size(), 1u);
   EXPECT_EQ(reversed[0].Id, "J-2");
@@ -258,8 +278,10 @@ TEST_F(LedgerPagesTest, DrawsAThreeLevelChartAndAJournalWithAnUnbalancedEntry) {
     std::vector<std::shared_ptr<AccountTreeNode>> children;
     for (int c = 0; c < 2; ++c) {
       const std::string code = std::to_string(r + 1) + std::to_string(c + 1) + "00";
-      children.push_back(Node(code, std::string(names[r]) + " group " + std::to_string(c + 1), "1250.75",
-                              {Node(code.substr(0, 3) + "1", "Detail account", c ? "0" : "310.20", {}, c)}));
+      children.push_back(
+          Node(code, std::string(names[r]) + " group " + std::to_string(c + 1), "1250.75",
+               {Node(code.substr(0, 3) + "1", "Detail account", c ? "0" : "310.20", {}, c, code)}, 0,
+               std::to_string(r + 1) + "000"));
     }
     roots.push_back(Node(std::to_string(r + 1) + "000", names[r], "8200", std::move(children)));
   }

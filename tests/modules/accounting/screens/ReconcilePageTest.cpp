@@ -18,17 +18,26 @@ namespace {
 using tirsane::gfx::Rect;
 
 BankLine Line(std::string id, const char* amount, std::optional<std::string> matched = std::nullopt) {
-  return BankLine{.Id = id, .Date = base::DateOnly(2025, 3, 3), .Description = "Transfer " + id,
-                  .Amount = Money(amount), .MatchedEntryId = std::move(matched)};
+  return BankLine{.Id = id,
+                  .Date = base::DateOnly(2025, 3, 3),
+                  .Description = "Transfer " + id,
+                  .Amount = Money(amount),
+                  .MatchedEntryId = std::move(matched)};
 }
 
 MatchProposal Proposal(std::string line, std::string entry) {
-  return MatchProposal{.BankLineId = std::move(line), .EntryId = entry, .EntryDescription = "Entry " + entry,
-                       .Amount = Money("0"), .Why = "same amount"};
+  return MatchProposal{.BankLineId = std::move(line),
+                       .EntryId = entry,
+                       .EntryDescription = "Entry " + entry,
+                       .Amount = Money("0"),
+                       .Why = "same amount"};
 }
 
 Reconciliation Statement(std::vector<BankLine> lines, const char* balance) {
-  return Reconciliation{.Id = "R-1", .AccountCode = "1010", .Period = "Mar 2025", .StatementBalance = Money(balance),
+  return Reconciliation{.Id = "R-1",
+                        .AccountCode = "1010",
+                        .Period = "Mar 2025",
+                        .StatementBalance = Money(balance),
                         .Lines = ListOf(std::move(lines))};
 }
 
@@ -38,7 +47,8 @@ class ReconcilePageTest : public ::testing::Test {
     auto page = std::make_shared<ReconcilePage>(commands, host);
     page->SetDispatcher(dispatcher);
     tirsane::UiElement::Place(*page, Rect::FromXYWH(0, 0, 1000, height));
-    work.push_back(page->Working.SubscribeScoped([this](const base::Task<>& task) { tasks.push_back(task); }));
+    work.push_back(
+        page->Working.SubscribeScoped([this](const base::Task<>& task) { tasks.push_back(task); }));
     return page;
   }
   void Settle() {
@@ -113,8 +123,9 @@ TEST_F(ReconcilePageTest, AcceptingUntilExplainedEnablesFinishUnlessTheRoleMayNo
   permissions->refused = {"reconcile.finish"};
   page->Show(*page->Current(), ListOf<MatchProposal>({}));
   EXPECT_FALSE(page->Finish()->IsEnabled());
-  EXPECT_EQ(page->Finish()->Tooltip(),
-            "Your role can't finish reconciliations \u2014 an Admin grants it in Settings \u203A Permissions.");
+  EXPECT_EQ(
+      page->Finish()->Tooltip(),
+      "Your role can't finish reconciliations \u2014 an Admin grants it in Settings \u203A Permissions.");
 }
 
 TEST_F(ReconcilePageTest, FinishSendsTheMatchesAndAbandonAsksFirst) {
@@ -137,7 +148,8 @@ TEST_F(ReconcilePageTest, FinishSendsTheMatchesAndAbandonAsksFirst) {
   ASSERT_EQ(commands->finished.size(), 2u);
   EXPECT_EQ(commands->finished[1].first, "R-1");
   EXPECT_EQ(commands->finished[1].second,
-            (std::vector<BankLineMatch>{{.BankLineId = "L1", .EntryId = "E-1"}, {.BankLineId = "L2", .EntryId = "E-2"}}));
+            (std::vector<BankLineMatch>{{.BankLineId = "L1", .EntryId = "E-1"},
+                                        {.BankLineId = "L2", .EntryId = "E-2"}}));
   EXPECT_EQ(host->notices.back().Text, "1010 reconciled for Mar 2025.");
   EXPECT_EQ(host->notices.back().Severity, 1);
   EXPECT_EQ(host->notices.back().Thread, std::this_thread::get_id());
@@ -154,7 +166,8 @@ TEST_F(ReconcilePageTest, FinishSendsTheMatchesAndAbandonAsksFirst) {
   EXPECT_FALSE(page->Current());
   EXPECT_EQ(page->Message()->Text(), "Nothing to reconcile.");
   EXPECT_EQ(host->questions.back().Title, "Abandon this reconciliation?");
-  EXPECT_EQ(host->questions.back().Message, "Nothing has been written \u2014 the matches are only in this session.");
+  EXPECT_EQ(host->questions.back().Message,
+            "Nothing has been written \u2014 the matches are only in this session.");
   EXPECT_EQ(host->questions.back().Confirm, "Abandon");
 }
 
@@ -170,8 +183,9 @@ TEST_F(ReconcilePageTest, RowsThatPassTheFooterAreHiddenNotScrolled) {
       // Rows from Top + 72, 44 each, while they end above Bottom − 54: (400 − 54 − 72) / 44 rounds down to 6.
       {Rect::FromXYWH(0, 0, 1000, 400), 6, Rect::FromXYWH(16, 72, 840, 38), Rect::FromXYWH(864, 76, 120, 28),
        Rect::FromXYWH(16, 370, 748, 0), Rect::FromXYWH(834, 366, 150, 28), Rect::FromXYWH(730, 366, 96, 28)},
-      {Rect::FromXYWH(100, 50, 300, 200), 1, Rect::FromXYWH(116, 122, 140, 38), Rect::FromXYWH(264, 126, 120, 28),
-       Rect::FromXYWH(116, 220, 48, 0), Rect::FromXYWH(234, 216, 150, 28), Rect::FromXYWH(130, 216, 96, 28)},
+      {Rect::FromXYWH(100, 50, 300, 200), 1, Rect::FromXYWH(116, 122, 140, 38),
+       Rect::FromXYWH(264, 126, 120, 28), Rect::FromXYWH(116, 220, 48, 0), Rect::FromXYWH(234, 216, 150, 28),
+       Rect::FromXYWH(130, 216, 96, 28)},
       {Rect::FromXYWH(0, 0, 0, 400), 0, {}, {}, {}, {}, {}},
       {Rect::FromXYWH(0, 0, 1000, nan), 0, {}, {}, {}, {}, {}},
   };
@@ -197,9 +211,9 @@ TEST_F(ReconcilePageTest, RowsThatPassTheFooterAreHiddenNotScrolled) {
 TEST_F(ReconcilePageTest, DrawsEightLinesWithThreeMatched) {
   std::vector<BankLine> lines;
   std::vector<MatchProposal> proposals;
-  const char* descriptions[] = {"Atlas Freight remittance", "Harbour Fuel card",  "Quay Power direct debit",
-                                "Dockside Tyres",           "Portline Tolls",     "Bank charges March",
-                                "Crane Hire Co",            "Customer deposit"};
+  const char* descriptions[] = {
+      "Atlas Freight remittance", "Harbour Fuel card",  "Quay Power direct debit", "Dockside Tyres",
+      "Portline Tolls",           "Bank charges March", "Crane Hire Co",           "Customer deposit"};
   for (int i = 0; i < 8; ++i) {
     BankLine line = Line("L" + std::to_string(i), i % 2 ? "-412.80" : "1250.00",
                          i < 3 ? std::optional<std::string>("E-" + std::to_string(i)) : std::nullopt);

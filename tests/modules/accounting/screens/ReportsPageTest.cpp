@@ -21,10 +21,13 @@ namespace {
 
 using tirsane::gfx::Rect;
 
-ReportLine ReportRow(std::string label, const char* amount, int depth, std::optional<std::string> code = std::nullopt,
-                     bool total = false) {
-  return ReportLine{.Label = std::move(label), .Amount = Money(amount), .AccountCode = std::move(code),
-                    .Depth = depth, .IsTotal = total};
+ReportLine ReportRow(std::string label, const char* amount, int depth,
+                     std::optional<std::string> code = std::nullopt, bool total = false) {
+  return ReportLine{.Label = std::move(label),
+                    .Amount = Money(amount),
+                    .AccountCode = std::move(code),
+                    .Depth = depth,
+                    .IsTotal = total};
 }
 
 Report TwelveLines() {
@@ -33,11 +36,16 @@ Report TwelveLines() {
     lines.push_back(ReportRow("Haulage " + std::to_string(i + 1), "3120.50", 1, "40" + std::to_string(i)));
   lines.push_back(ReportRow("Total income", "12482.00", 1, std::nullopt, true));
   lines.push_back(ReportRow("Expenses", "0", 0));
-  for (int i = 0; i < 3; ++i) lines.push_back(ReportRow("Fuel " + std::to_string(i + 1), "-810.00", 2, "60" + std::to_string(i)));
+  for (int i = 0; i < 3; ++i)
+    lines.push_back(ReportRow("Fuel " + std::to_string(i + 1), "-810.00", 2, "60" + std::to_string(i)));
   lines.push_back(ReportRow("Total expenses", "-2430.00", 1, "699", true));
   lines.push_back(ReportRow("Net income", "10052.00", 0, std::nullopt, true));
-  return Report{.Statement = ReportStatement::ProfitAndLoss, .Period = "Mar 2025", .Basis = ReportBasis::Accrual,
-                .From = base::DateOnly(2025, 3, 1), .To = base::DateOnly(2025, 3, 31), .Lines = ListOf(std::move(lines)),
+  return Report{.Statement = ReportStatement::ProfitAndLoss,
+                .Period = "Mar 2025",
+                .Basis = ReportBasis::Accrual,
+                .From = base::DateOnly(2025, 3, 1),
+                .To = base::DateOnly(2025, 3, 31),
+                .Lines = ListOf(std::move(lines)),
                 .Comparative = ListOf<ReportLine>({ReportRow("Prior income", "1", 0)})};
 }
 
@@ -80,7 +88,8 @@ TEST_F(ReportsPageTest, CompareIsOfferedOnlyWithAPeriodToCompareWith) {
   EXPECT_EQ(reports->calls.back().Statement, ReportStatement::TrialBalance);
   EXPECT_FALSE(reports->calls.back().Comparative);
   EXPECT_FALSE(page->Compare()->IsEnabled());
-  EXPECT_EQ(page->Compare()->Tooltip(), "A trial balance is a point in time \u2014 there is no period to compare it with.");
+  EXPECT_EQ(page->Compare()->Tooltip(),
+            "A trial balance is a point in time \u2014 there is no period to compare it with.");
   EXPECT_TRUE(page->Compare()->IsChecked());
 
   page->Statements()->SetSelectedIndex(0);
@@ -110,19 +119,22 @@ TEST_F(ReportsPageTest, LinesAreIndentedAndOnlyAccountLinesDrill) {
   auto page = Page();
   page->Show(TwelveLines(), true);
   const auto& rows = page->Rows();
-  EXPECT_EQ(page->BasisLine()->Text(), "Profit and loss \u00B7 Mar 2025 \u00B7 Accrual basis \u00B7 1 Mar 2025 to 31 Mar 2025");
+  EXPECT_EQ(page->BasisLine()->Text(),
+            "Profit and loss \u00B7 Mar 2025 \u00B7 Accrual basis \u00B7 1 Mar 2025 to 31 Mar 2025");
   EXPECT_EQ(rows[0]->Text(), "Income  0.00");
   EXPECT_EQ(rows[7]->Text(), "      Fuel 1  -810.00");
   EXPECT_FALSE(rows[0]->IsEnabled());   // a heading
   EXPECT_FALSE(rows[10]->IsEnabled());  // a total, even with an account
   EXPECT_TRUE(rows[7]->IsEnabled());
   std::vector<std::string> drilled;
-  auto drilling = page->DrillRequested.SubscribeScoped([&](const std::string& code) { drilled.push_back(code); });
+  auto drilling =
+      page->DrillRequested.SubscribeScoped([&](const std::string& code) { drilled.push_back(code); });
   rows[7]->Clicked.Invoke();
   EXPECT_EQ(drilled, (std::vector<std::string>{"600"}));
   ASSERT_EQ(host->notices.size(), 1u);
   EXPECT_EQ(host->notices[0].Text,
-            "The journal cannot yet be opened for one account over a date range \u2014 that query is an open item in the "
+            "The journal cannot yet be opened for one account over a date range \u2014 that query is an open "
+            "item in the "
             "design.");
   EXPECT_EQ(host->notices[0].Severity, 2);
 }

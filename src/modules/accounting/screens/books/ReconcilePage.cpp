@@ -107,7 +107,8 @@ void ReconcilePage::Show(const Reconciliation& reconciliation,
   const bool allowed = !permissions_ || permissions_->Allows(FinishAction);
   finish_->SetText(reconciliation.FinishLabel());
   finish_->SetIsEnabled(allowed && reconciliation.CanFinish());
-  finish_->SetTooltip(allowed ? std::nullopt : std::optional<std::string>(AccountingPermissions::Refusal(FinishAction)));
+  finish_->SetTooltip(allowed ? std::nullopt
+                              : std::optional<std::string>(AccountingPermissions::Refusal(FinishAction)));
   status_->SetText(reconciliation.CanFinish()
                        ? "Everything is explained."
                        : base::Format(base::Abs(reconciliation.Difference()), "N2") + " still unexplained");
@@ -121,8 +122,8 @@ void ReconcilePage::AddRow(const BankLine& line, const MatchProposal* proposal) 
   if (matched)
     text += "  \u2713 matched";
   else if (proposal)
-    text += "   \u2192 " + base::wire::TextOf(proposal->EntryDescription) + " (" + base::wire::TextOf(proposal->Why) +
-            ")";
+    text += "   \u2192 " + base::wire::TextOf(proposal->EntryDescription) + " (" +
+            base::wire::TextOf(proposal->Why) + ")";
   auto label = HandLaid::Row(std::move(text), tirsane::ButtonVariant::Subtle);
   label->SetIsEnabled(false);
   std::shared_ptr<tirsane::Button> action;
@@ -135,7 +136,8 @@ void ReconcilePage::AddRow(const BankLine& line, const MatchProposal* proposal) 
   // The press works on the reconciliation shown then, through the line's id and a copy of its
   // proposal, as the rows are rebuilt by every change.
   const std::string lineId = base::wire::TextOf(line.Id);
-  const std::optional<MatchProposal> offered = proposal ? std::optional<MatchProposal>(*proposal) : std::nullopt;
+  const std::optional<MatchProposal> offered =
+      proposal ? std::optional<MatchProposal>(*proposal) : std::nullopt;
   rowSubscriptions_.push_back(action->Clicked.SubscribeScoped([this, matched, lineId, offered] {
     if (!reconciliation_) return;
     Reconciliation next = *reconciliation_;
@@ -162,16 +164,17 @@ base::Task<> ReconcilePage::FinishAsync() {
     co_return;
   }
   if (host_)
-    host_->Notify(base::wire::TextOf(finishing.AccountCode) + " reconciled for " + base::wire::TextOf(finishing.Period) +
-                      ".",
+    host_->Notify(base::wire::TextOf(finishing.AccountCode) + " reconciled for " +
+                      base::wire::TextOf(finishing.Period) + ".",
                   1);
   Finished.Invoke();
 }
 
 base::Task<> ReconcilePage::AbandonAsync() {
   if (!host_) co_return;
-  auto asking = host_->ConfirmAsync("Abandon this reconciliation?",
-                                    "Nothing has been written \u2014 the matches are only in this session.", "Abandon");
+  auto asking =
+      host_->ConfirmAsync("Abandon this reconciliation?",
+                          "Nothing has been written \u2014 the matches are only in this session.", "Abandon");
   const bool confirmed = co_await std::move(asking);
   if (!confirmed) co_return;
   co_await OnFrame(dispatcher_);

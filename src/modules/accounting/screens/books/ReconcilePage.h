@@ -42,7 +42,9 @@ class ReconcilePage : public tirsane::Panel, public tirsane::ICollapseAware {
     dispatcher_ = std::move(dispatcher);
   }
   // None allows finishing.
-  void SetPermissions(std::shared_ptr<IAccountingPermissions> permissions) { permissions_ = std::move(permissions); }
+  void SetPermissions(std::shared_ptr<IAccountingPermissions> permissions) {
+    permissions_ = std::move(permissions);
+  }
   // Kept, not used: the rows read the same at any width.
   void SetCollapseWidth(float width) override { collapseWidth_ = width; }
 

@@ -21,7 +21,8 @@
 
 namespace modules::accounting {
 
-ReportsPage::ReportsPage(std::shared_ptr<IReportQueries> queries, std::shared_ptr<IAccountingHostServices> host)
+ReportsPage::ReportsPage(std::shared_ptr<IReportQueries> queries,
+                         std::shared_ptr<IAccountingHostServices> host)
     : queries_(std::move(queries)),
       host_(std::move(host)),
       tabs_(std::make_shared<tirsane::TabControl>()),
@@ -95,13 +96,15 @@ base::Task<> ReportsPage::RequeryAsync(base::CancellationToken cancellation) {
   if (!queries_ || !period) return base::Task<>::CompletedTask();
   const ReportStatement statement = SelectedStatement();
   const bool hasPrior = HasPriorPeriod();
-  const bool comparative = compare_->IsChecked() && ReportRules::ComparativeState(statement, hasPrior).Allowed;
+  const bool comparative =
+      compare_->IsChecked() && ReportRules::ComparativeState(statement, hasPrior).Allowed;
   const ReportBasis basis = SelectedBasis();
   return requery_.RunAsync(
       [this, statement, period, basis, comparative, cancellation] {
         return queries_->RunAsync(statement, period, basis, comparative, cancellation);
       },
-      dispatcher_, [this, hasPrior](std::optional<Report> report) {
+      dispatcher_,
+      [this, hasPrior](std::optional<Report> report) {
         if (report) Show(*report, hasPrior);
       });
 }
@@ -137,7 +140,8 @@ void ReportsPage::Drill(const std::string& accountCode) {
   DrillRequested.Invoke(accountCode);
   if (host_)
     host_->Notify(
-        "The journal cannot yet be opened for one account over a date range \u2014 that query is an open item in "
+        "The journal cannot yet be opened for one account over a date range \u2014 that query is an open "
+        "item in "
         "the design.",
         2);
 }
@@ -163,7 +167,7 @@ void ReportsPage::Export() {
 void ReportsPage::Layout() {
   using tirsane::gfx::Rect;
   const Rect& b = Bounds();
-  std::vector<tirsane::UiElement*> all = {tabs_.get(), picker_.get(), basis_.get(),
+  std::vector<tirsane::UiElement*> all = {tabs_.get(),    picker_.get(), basis_.get(),
                                           compare_.get(), export_.get(), basisLine_.get()};
   for (const auto& row : rows_) all.push_back(row.get());
   if (!(b.Width() > 0) || !(b.Height() > 0)) {

@@ -20,7 +20,8 @@ SampleLedgersPage::SampleLedgersPage(std::shared_ptr<IBookAdministration> books,
     : books_(std::move(books)),
       host_(std::move(host)),
       title_(HandLaid::Text("Choose a starting chart", 17)),
-      note_(HandLaid::Text("The chart is copied into your book, not linked \u2014 you can change it afterwards.", 12.5f)),
+      note_(HandLaid::Text(
+          "The chart is copied into your book, not linked \u2014 you can change it afterwards.", 12.5f)),
       create_(HandLaid::Button("Create the books", tirsane::ButtonVariant::Primary)) {
   create_->SetIsEnabled(false);
   AddChild(title_);
@@ -101,7 +102,8 @@ void SampleLedgersPage::Layout() {
   for (std::size_t i = 0; i < tiles_.size(); ++i) {
     const auto column = static_cast<float>(i % static_cast<std::size_t>(columns));
     const auto row = static_cast<float>(i / static_cast<std::size_t>(columns));
-    HandLaid::Shown(*tiles_[i], Rect::FromXYWH(L + column * (tileWidth + 12), b.Top + 84 + row * 108, tileWidth, 96));
+    HandLaid::Shown(*tiles_[i],
+                    Rect::FromXYWH(L + column * (tileWidth + 12), b.Top + 84 + row * 108, tileWidth, 96));
   }
   const float rows = std::ceil(static_cast<float>(tiles_.size()) / static_cast<float>(columns));
   HandLaid::Shown(*create_, Rect::FromXYWH(L, b.Top + 96 + rows * 108, 180, 32));

@@ -28,7 +28,8 @@ class Tile;
 // copies its chart into the book. Once created the page shows only its title.
 class SampleLedgersPage : public tirsane::Panel, public tirsane::ICollapseAware {
  public:
-  SampleLedgersPage(std::shared_ptr<IBookAdministration> books, std::shared_ptr<IAccountingHostServices> host);
+  SampleLedgersPage(std::shared_ptr<IBookAdministration> books,
+                    std::shared_ptr<IAccountingHostServices> host);
   ~SampleLedgersPage() override;
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {

@@ -21,8 +21,8 @@ SettingsPage::SettingsPage(std::shared_ptr<IBookAdministration> books,
       title_(HandLaid::Text("Settings", 18, true)),
       tabs_(std::make_shared<tirsane::TabControl>()),
       grid_(std::make_shared<tirsane::KeyValueGrid>()),
-      note_(HandLaid::Text("These were fixed when the book was created. Every posting already made assumes them.",
-                           11.5f)),
+      note_(HandLaid::Text(
+          "These were fixed when the book was created. Every posting already made assumes them.", 11.5f)),
       bar_(std::make_shared<tirsane::InfoBar>()) {
   // The tabs change nothing yet: every setting the book has is on the first.
   for (const char* header : {"Book", "Vocabulary", "Permissions"})
@@ -40,7 +40,8 @@ SettingsPage::SettingsPage(std::shared_ptr<IBookAdministration> books,
 
 SettingsPage::~SettingsPage() = default;
 
-void SettingsPage::Show(const BookSettings& settings, const base::wire::RecordList<PermissionRow>& permissions) {
+void SettingsPage::Show(const BookSettings& settings,
+                        const base::wire::RecordList<PermissionRow>& permissions) {
   const auto fact = [](const char* key, std::string value) {
     return std::make_shared<tirsane::KeyValueGrid::Row>(
         tirsane::KeyValueGrid::Row{.Key = key, .Value = std::move(value), .IsLocked = true});
@@ -59,21 +60,24 @@ void SettingsPage::Show(const BookSettings& settings, const base::wire::RecordLi
   switches_.clear();
   if (permissions_) {
     bar_->SetMessage(
-        "Every action below is checked before it posts. An approval is a document \u2014 who, when, and which "
+        "Every action below is checked before it posts. An approval is a document \u2014 who, when, and "
+        "which "
         "version they were looking at.");
     if (permissions)
       for (const auto& permission : *permissions) {
         if (!permission) continue;
         auto label = HandLaid::Text(
-            base::wire::TextOf(permission->Action) + " \u2014 " + base::wire::TextOf(permission->Description), 12.5f);
+            base::wire::TextOf(permission->Action) + " \u2014 " + base::wire::TextOf(permission->Description),
+            12.5f);
         auto toggle = std::make_shared<tirsane::ToggleSwitch>();
         toggle->SetIsOn(permission->Granted);
         // The switch stays where the user put it; the page reads nothing back.
-        switchSubscriptions_.push_back(toggle->Toggled.SubscribeScoped([this, action = permission->Action](bool on) {
-          if (!books_) return;
-          auto setting = books_->SetPermissionAsync(action, on);
-          if (Working.HasSubscribers()) Working.Invoke(std::move(setting));
-        }));
+        switchSubscriptions_.push_back(
+            toggle->Toggled.SubscribeScoped([this, action = permission->Action](bool on) {
+              if (!books_) return;
+              auto setting = books_->SetPermissionAsync(action, on);
+              if (Working.HasSubscribers()) Working.Invoke(std::move(setting));
+            }));
         AddChild(label);
         AddChild(toggle);
         switches_.push_back({std::move(label), std::move(toggle)});

@@ -34,7 +34,8 @@ class SettingsPage : public tirsane::Panel, public tirsane::ICollapseAware {
     std::shared_ptr<tirsane::ToggleSwitch> Switch;
   };
 
-  SettingsPage(std::shared_ptr<IBookAdministration> books, std::shared_ptr<IAccountingPermissions> permissions);
+  SettingsPage(std::shared_ptr<IBookAdministration> books,
+               std::shared_ptr<IAccountingPermissions> permissions);
   ~SettingsPage() override;
 
   // Kept, not used: the page reads the same at any width.

@@ -83,12 +83,12 @@ DashboardPage::DashboardPage(std::shared_ptr<IAccountingNavigator> navigator,
   AddChild(retry_);
 
   constexpr AccountingModuleId tileTargets[] = {AccountingModuleId::Reconcile, AccountingModuleId::Invoices,
-                                                 AccountingModuleId::Bills, AccountingModuleId::Reports};
+                                                AccountingModuleId::Bills, AccountingModuleId::Reports};
   for (int i = 0; i < 4; ++i)
     subscriptions_.push_back(tiles_[i]->Clicked.SubscribeScoped(
         [this, module = tileTargets[i]] { (void)Go(module, std::nullopt); }));
-  subscriptions_.push_back(
-      prompt_->Clicked.SubscribeScoped([this] { (void)Go(AccountingModuleId::SampleLedgers, std::nullopt); }));
+  subscriptions_.push_back(prompt_->Clicked.SubscribeScoped(
+      [this] { (void)Go(AccountingModuleId::SampleLedgers, std::nullopt); }));
   subscriptions_.push_back(openEntry_->Clicked.SubscribeScoped([this] {
     if (!snapshot_ || !snapshot_->Unbalanced) return;
     for (const auto& entry : *snapshot_->Unbalanced)
@@ -99,7 +99,8 @@ DashboardPage::DashboardPage(std::shared_ptr<IAccountingNavigator> navigator,
   }));
   subscriptions_.push_back(retry_->Clicked.SubscribeScoped([this] { RetryRequested.Invoke(); }));
   subscriptions_.push_back(newInvoice_->Clicked.SubscribeScoped([this] { NewInvoiceRequested.Invoke(); }));
-  subscriptions_.push_back(filter_->SelectionChanged.SubscribeScoped([this](int) { ApplyAttentionFilter(); }));
+  subscriptions_.push_back(
+      filter_->SelectionChanged.SubscribeScoped([this](int) { ApplyAttentionFilter(); }));
   subscriptions_.push_back(picker_->SelectionChanged.SubscribeScoped([this](int) {
     if (!refilling_) RebindPeriod();
   }));
@@ -125,7 +126,8 @@ bool DashboardPage::ShowsEmptyState() const {
   return snapshot_ && snapshot_->Book && !snapshot_->Book->HasChart;
 }
 
-void DashboardPage::BindTile(int index, std::string caption, const base::Decimal& figure, std::string detail) {
+void DashboardPage::BindTile(int index, std::string caption, const base::Decimal& figure,
+                             std::string detail) {
   Tile& tile = *tiles_[index];
   tile.Caption()->SetText(std::move(caption));
   tile.Value()->SetText(base::Format(figure, "N2"));
@@ -153,8 +155,8 @@ void DashboardPage::Show(const DashboardSnapshot& snapshot) {
   if (snapshot.Unbalanced)
     for (const auto& entry : *snapshot.Unbalanced)
       if (entry) {
-        warning = base::wire::TextOf(entry->Key) + " is out of balance by " + base::Format(entry->OutBy, "N2") +
-                  ". Every figure below is provisional.";
+        warning = base::wire::TextOf(entry->Key) + " is out of balance by " +
+                  base::Format(entry->OutBy, "N2") + ". Every figure below is provisional.";
         break;
       }
   bar_->SetMessage(std::move(warning));
@@ -206,7 +208,8 @@ void DashboardPage::RebuildAttentionRows() {
     std::string text = base::wire::TextOf(item->Title);
     if (item->Detail && !item->Detail->empty()) text += "  \u00B7  " + *item->Detail;
     auto row = HandLaid::Row(std::move(text), tirsane::ButtonVariant::Subtle);
-    rowSubscriptions_.push_back(row->Clicked.SubscribeScoped([this, target = item->Target] { GoTo(target); }));
+    rowSubscriptions_.push_back(
+        row->Clicked.SubscribeScoped([this, target = item->Target] { GoTo(target); }));
     AddChild(row);
     rows_.push_back(std::move(row));
   }
@@ -258,11 +261,13 @@ void DashboardPage::ShowUnreadable(std::string message) {
   Layout();
 }
 
-base::Task<NavigationOutcome> DashboardPage::Go(AccountingModuleId module, base::wire::NullableText recordKey) {
+base::Task<NavigationOutcome> DashboardPage::Go(AccountingModuleId module,
+                                                base::wire::NullableText recordKey) {
   NavigationOutcome outcome{.Navigated = false, .Refusal = "the request failed"};
   bool failed = false;
   try {
-    auto request = navigator_->RequestAsync(AccountingDestination{.Module = module, .Id = std::move(recordKey)});
+    auto request =
+        navigator_->RequestAsync(AccountingDestination{.Module = module, .Id = std::move(recordKey)});
     outcome = co_await std::move(request);
   } catch (...) {
     failed = true;
@@ -311,9 +316,9 @@ void DashboardPage::Layout() {
   const float T = b.Top + 16;
   const float R = b.Right - 16;
   const float B = b.Bottom - 16;
-  std::vector<tirsane::UiElement*> all = {title_.get(),  bookName_.get(), picker_.get(),  newInvoice_.get(),
-                                          bar_.get(),    openEntry_.get(), filter_.get(), chart_.get(),
-                                          caption_.get(), activity_.get(), prompt_.get(), heading_.get(),
+  std::vector<tirsane::UiElement*> all = {title_.get(),   bookName_.get(),  picker_.get(), newInvoice_.get(),
+                                          bar_.get(),     openEntry_.get(), filter_.get(), chart_.get(),
+                                          caption_.get(), activity_.get(),  prompt_.get(), heading_.get(),
                                           message_.get(), retry_.get()};
   for (const auto& tile : tiles_) all.push_back(tile.get());
   for (const auto& row : rows_) all.push_back(row.get());
@@ -359,7 +364,8 @@ void DashboardPage::Layout() {
     const int column = i % across;
     const int row = i / across;
     HandLaid::Shown(*tiles_[i], Rect::FromXYWH(L + static_cast<float>(column) * (tileWidth + DashboardGap),
-                                          Y + static_cast<float>(row) * DashboardTileStep, tileWidth, DashboardTileHeight));
+                                               Y + static_cast<float>(row) * DashboardTileStep, tileWidth,
+                                               DashboardTileHeight));
   }
   const float S = Y + std::ceil(4.0f / static_cast<float>(across)) * DashboardTileStep;
   const float H = std::max(0.0f, B - S);
@@ -371,7 +377,8 @@ void DashboardPage::Layout() {
     const float C = (W - DashboardGap) / 2;
     ArrangeAttention(L, S, C, H);
     const float gridTop = ArrangeTrend(L + C + DashboardGap, S, C, 192);
-    HandLaid::Shown(*activity_, Rect::FromXYWH(L + C + DashboardGap, gridTop, C, std::max(0.0f, B - gridTop)));
+    HandLaid::Shown(*activity_,
+                    Rect::FromXYWH(L + C + DashboardGap, gridTop, C, std::max(0.0f, B - gridTop)));
   }
   Panel::Layout();
 }

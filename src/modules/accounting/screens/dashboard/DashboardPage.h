@@ -44,7 +44,8 @@ class Tile;
 // without a chart only offers the sample ledgers; one that cannot be read says so and offers a retry.
 class DashboardPage : public tirsane::Panel, public tirsane::ICollapseAware {
  public:
-  DashboardPage(std::shared_ptr<IAccountingNavigator> navigator, std::shared_ptr<IAccountingHostServices> host);
+  DashboardPage(std::shared_ptr<IAccountingNavigator> navigator,
+                std::shared_ptr<IAccountingHostServices> host);
   ~DashboardPage() override;
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {

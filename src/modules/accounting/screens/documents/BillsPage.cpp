@@ -49,6 +49,8 @@ BillsPage::BillsPage(std::shared_ptr<IBillQueries> queries, std::shared_ptr<IBil
                          "Search bills\u2026", FilterChanged, subscriptions_);
   BuildColumns();
   grid_->SetCanTick(true);
+  // Ticks choose what a pay run commits; bills are never deleted from here.
+  foot_->SetShowDelete(false);
   subscriptions_.push_back(
       grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { BindDetail(); }));
   // The pay run commits what is ticked, so the set follows the grid's ticks on every change.
@@ -89,7 +91,8 @@ void BillsPage::BuildColumns() {
                 [](const BillSummary& b) { return std::string(b.HasDocument ? "yes" : "\u2014"); });
   BillRows::Add(*grid_, "amount", "Amount", px(110),
                 [](const BillSummary& b) { return base::Format(b.Amount, "N2"); });
-  BillRows::Add(*grid_, "status", "Status", px(110), [](const BillSummary& b) { return BillWords::Of(b.Status); });
+  BillRows::Add(*grid_, "status", "Status", px(110),
+                [](const BillSummary& b) { return BillWords::Of(b.Status); });
 }
 
 std::optional<BillStatus> BillsPage::StatusFilter() const {
@@ -125,7 +128,8 @@ void BillsPage::Show(const base::wire::RecordList<BillSummary>& rows) {
     filterSentence = "No bills to approve.";
   else if (segment > 1 && segment < static_cast<int>(filter_->Segments()->Items().size()))
     filterSentence = "No " + base::ToLowerInvariant(filter_->Segments()->Items()[segment]) + " bills.";
-  grid_->SetEmptyMessage(ListEmptyState::Sentence("bills", filter_->Search()->Text(), filterSentence, BillsEmpty));
+  grid_->SetEmptyMessage(
+      ListEmptyState::Sentence("bills", filter_->Search()->Text(), filterSentence, BillsEmpty));
   grid_->SetFilteredEmptyMessage("No bill matches the column filters.");
 
   base::Decimal toPay;
@@ -169,25 +173,29 @@ void BillsPage::BindDetail() {
 
   const std::string due = bill.Due.ToString("d MMM yyyy");
   const std::string dueIn = bill.DueIn(today_);
-  frame_->ShowBlade(base::wire::TextOf(bill.Number), status, bill.VendorLabel() + " \u00B7 " + due + " \u00B7 " + dueIn);
-  const std::vector<markup::MainViewFrame::Fact> facts = {{"Vendor", bill.VendorLabel()},
-                                                          {"Kind", BillWords::Of(bill.Kind)},
-                                                          {"Due", due + " \u00B7 " + dueIn},
-                                                          {"Amount", base::Format(bill.Amount, "N2")},
-                                                          {"Document", bill.HasDocument ? "attached" : "none"},
-                                                          {"Status", status}};
+  frame_->ShowBlade(base::wire::TextOf(bill.Number), status,
+                    bill.VendorLabel() + " \u00B7 " + due + " \u00B7 " + dueIn);
+  const std::vector<markup::MainViewFrame::Fact> facts = {
+      {"Vendor", bill.VendorLabel()},
+      {"Kind", BillWords::Of(bill.Kind)},
+      {"Due", due + " \u00B7 " + dueIn},
+      {"Amount", base::Format(bill.Amount, "N2")},
+      {"Document", bill.HasDocument ? "attached" : "none"},
+      {"Status", status}};
   frame_->ShowSections(&facts);
 
   const bool allowed = Allows(ApproveAction);
   std::vector<markup::BladeAction> actions;
   if (!bill.HasDocument)
     actions.push_back({"attach", "Attach document", true, std::nullopt, tirsane::IconGlyph::AttachFile});
-  actions.push_back({"approve", "Approve", bill.CanApprove() && allowed,
-                     allowed ? approvalRefusal_ : std::optional<std::string>(AccountingPermissions::Refusal(ApproveAction)),
-                     tirsane::IconGlyph::Check});
+  actions.push_back(
+      {"approve", "Approve", bill.CanApprove() && allowed,
+       allowed ? approvalRefusal_ : std::optional<std::string>(AccountingPermissions::Refusal(ApproveAction)),
+       tirsane::IconGlyph::Check});
   actions.push_back({"schedule", "Schedule", bill.CanSchedule(),
-                     bill.CanSchedule() ? std::nullopt
-                                        : std::optional<std::string>("A bill is scheduled once it is approved."),
+                     bill.CanSchedule()
+                         ? std::nullopt
+                         : std::optional<std::string>("A bill is scheduled once it is approved."),
                      tirsane::IconGlyph::Calendar});
   frame_->ShowActions(&actions);
 }

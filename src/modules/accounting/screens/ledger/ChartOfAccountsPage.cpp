@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/Exceptions.h"
 #include "base/EnumText.h"
+#include "base/Exceptions.h"
 #include "base/NumberFormat.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/accounting/contracts/hosting/IAccountingHostServices.h"
@@ -43,11 +43,12 @@ ChartOfAccountsPage::ChartOfAccountsPage(std::shared_ptr<IAccountQueries> querie
   filter_->Segments()->SetSelectedIndex(0);
   filter_->Search()->SetPlaceholder("Search accounts\u2026");
   // The tree is read again while the user types, not only on Enter.
-  subscriptions_.push_back(filter_->Segments()->SelectionChanged.SubscribeScoped([this](int) { FilterChanged.Invoke(); }));
+  subscriptions_.push_back(
+      filter_->Segments()->SelectionChanged.SubscribeScoped([this](int) { FilterChanged.Invoke(); }));
   subscriptions_.push_back(
       filter_->Search()->TextChanged.SubscribeScoped([this](const std::string&) { FilterChanged.Invoke(); }));
-  subscriptions_.push_back(
-      filter_->Search()->SearchRequested.SubscribeScoped([this](const std::string&) { FilterChanged.Invoke(); }));
+  subscriptions_.push_back(filter_->Search()->SearchRequested.SubscribeScoped(
+      [this](const std::string&) { FilterChanged.Invoke(); }));
 
   tree_->SetRowHeight(30);
   tree_->SetNodeId([](const tirsane::TreeNode& node) -> std::optional<std::string> {

@@ -36,7 +36,8 @@ std::string SourceOf(const JournalEntry& entry) {
 
 }  // namespace
 
-JournalPage::JournalPage(std::shared_ptr<IJournalQueries> queries, std::shared_ptr<IAccountingHostServices> host)
+JournalPage::JournalPage(std::shared_ptr<IJournalQueries> queries,
+                         std::shared_ptr<IAccountingHostServices> host)
     : queries_(std::move(queries)),
       host_(std::move(host)),
       filter_(std::make_shared<tirsane::FilterStrip>()),
@@ -80,8 +81,10 @@ void JournalPage::BuildColumns() {
   using tirsane::GridLength;
   using tirsane::GridUnitType;
   const auto px = [](float width) { return GridLength{width, GridUnitType::Pixel}; };
-  EntryRows::Add(*grid_, "id", "Entry", px(110), [](const JournalEntry& e) { return base::wire::TextOf(e.Id); });
-  EntryRows::Add(*grid_, "date", "Date", px(96), [](const JournalEntry& e) { return e.Date.ToString("d MMM"); });
+  EntryRows::Add(*grid_, "id", "Entry", px(110),
+                 [](const JournalEntry& e) { return base::wire::TextOf(e.Id); });
+  EntryRows::Add(*grid_, "date", "Date", px(96),
+                 [](const JournalEntry& e) { return e.Date.ToString("d MMM"); });
   EntryRows::Add(*grid_, "description", "Description", GridLength::Star(1),
                  [](const JournalEntry& e) { return base::wire::TextOf(e.Description); });
   EntryRows::Add(*grid_, "source", "Source", px(120), [](const JournalEntry& e) { return SourceOf(e); });
@@ -119,9 +122,9 @@ std::optional<std::string> JournalPage::SelectedMonth() const {
 base::Task<> JournalPage::RequeryAsync(base::CancellationToken cancellation) {
   const std::optional<std::string> month = SelectedMonth();
   if (!queries_ || !month) return base::Task<>::CompletedTask();
-  return requery_.RunAsync(
-      [this, month, cancellation] { return queries_->MonthAsync(month, cancellation); }, dispatcher_,
-      [this](base::wire::RecordList<JournalEntry> entries) { Show(entries); });
+  return requery_.RunAsync([this, month, cancellation] { return queries_->MonthAsync(month, cancellation); },
+                           dispatcher_,
+                           [this](base::wire::RecordList<JournalEntry> entries) { Show(entries); });
 }
 
 void JournalPage::Show(const base::wire::RecordList<JournalEntry>& entries) {
@@ -167,7 +170,8 @@ void JournalPage::BindDetail() {
   if (entry.ReversalOf) facts.emplace_back("Reverses", *entry.ReversalOf);
   if (entry.Postings)
     for (const auto& posting : *entry.Postings)
-      if (posting) facts.emplace_back(base::wire::TextOf(posting->AccountName), base::Format(posting->Amount, "N2"));
+      if (posting)
+        facts.emplace_back(base::wire::TextOf(posting->AccountName), base::Format(posting->Amount, "N2"));
   frame_->ShowSections(&facts);
   if (balanced)
     frame_->ShowNotice(std::nullopt, std::nullopt);
@@ -179,9 +183,10 @@ void JournalPage::BindDetail() {
   std::vector<markup::BladeAction> actions;
   if (entry.SourceModule)
     actions.push_back({"openSource", "Open source", true, std::nullopt, tirsane::IconGlyph::Document});
-  actions.push_back({"reverse", "Reverse", mayPost,
-                     mayPost ? std::nullopt : std::optional<std::string>(AccountingPermissions::Refusal(PostAction)),
-                     tirsane::IconGlyph::Undo});
+  actions.push_back(
+      {"reverse", "Reverse", mayPost,
+       mayPost ? std::nullopt : std::optional<std::string>(AccountingPermissions::Refusal(PostAction)),
+       tirsane::IconGlyph::Undo});
   frame_->ShowActions(&actions);
 }
 
