@@ -47,12 +47,7 @@ class BillsPageTest : public ::testing::Test {
     for (const auto& item : page.List()->Items())
       if (item.As<BillSummary>()->Number == number) page.List()->SetSelectedItem(item);
   }
-  void Settle() {
-    for (std::size_t i = 0; i < tasks.size(); ++i) {
-      const base::Task<> task = tasks[i];
-      ASSERT_EQ(RunOn(*dispatcher, task), nullptr);
-    }
-  }
+  void Settle() { SettleAll(*dispatcher, tasks); }
 
   std::shared_ptr<tirsane::FrameDispatcher> dispatcher = std::make_shared<tirsane::FrameDispatcher>();
   std::shared_ptr<FakeBills> bills = std::make_shared<FakeBills>();

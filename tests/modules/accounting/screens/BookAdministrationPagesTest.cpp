@@ -51,12 +51,7 @@ class BookAdministrationPagesTest : public ::testing::Test {
         page->Working.SubscribeScoped([this](const base::Task<>& task) { tasks.push_back(task); }));
     return page;
   }
-  void Settle() {
-    for (std::size_t i = 0; i < tasks.size(); ++i) {
-      const base::Task<> task = tasks[i];
-      ASSERT_EQ(RunOn(*dispatcher, task), nullptr);
-    }
-  }
+  void Settle() { SettleAll(*dispatcher, tasks); }
   static const BookSettings& Book() {
     static const BookSettings book{.Name = "Quayside Haulage Ltd",
                                    .Currency = "EUR",

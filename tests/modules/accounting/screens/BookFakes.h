@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <map>
 #include <memory>
@@ -168,6 +170,14 @@ struct FakeBooks : IBookAdministration {
     return base::Task<>::CompletedTask();
   }
 };
+
+// Lets every task a page reported run out on the dispatcher, including those reported meanwhile.
+inline void SettleAll(tirsane::FrameDispatcher& dispatcher, const std::vector<base::Task<>>& tasks) {
+  for (std::size_t i = 0; i < tasks.size(); ++i) {
+    const base::Task<> task = tasks[i];
+    ASSERT_EQ(RunOn(dispatcher, task), nullptr);
+  }
+}
 
 struct FakeClipboard : tirsane::IClipboard {
   std::optional<std::string> text;

@@ -68,12 +68,7 @@ class LedgerPagesTest : public ::testing::Test {
     for (const auto& item : page.List()->Items())
       if (item.As<JournalEntry>()->Id == id) page.List()->SetSelectedItem(item);
   }
-  void Settle() {
-    for (std::size_t i = 0; i < tasks.size(); ++i) {
-      const base::Task<> task = tasks[i];
-      ASSERT_EQ(RunOn(*dispatcher, task), nullptr);
-    }
-  }
+  void Settle() { SettleAll(*dispatcher, tasks); }
 
   std::shared_ptr<tirsane::FrameDispatcher> dispatcher = std::make_shared<tirsane::FrameDispatcher>();
   std::shared_ptr<FakeAccounts> accounts = std::make_shared<FakeAccounts>();

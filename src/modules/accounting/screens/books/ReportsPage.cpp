@@ -8,6 +8,7 @@
 #include "modules/accounting/contracts/hosting/IAccountingHostServices.h"
 #include "modules/accounting/contracts/ports/IReportQueries.h"
 #include "modules/accounting/screens/shared/HandLaid.h"
+#include "modules/accounting/screens/shared/PeriodChoices.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/SegmentedControl.h"
@@ -58,24 +59,7 @@ void ReportsPage::Changed() {
 
 void ReportsPage::SetPeriods(const base::wire::RecordList<AccountingPeriod>& periods) {
   if (!periods) throw base::ArgumentNullException("periods");
-  const std::optional<std::string> kept = picker_->SelectedItem();
-  refilling_ = true;
-  try {
-    std::vector<std::string> labels;
-    for (const auto& period : *periods)
-      if (period) labels.push_back(base::wire::TextOf(period->Label));
-    picker_->Items() = std::move(labels);
-    int index = picker_->Items().empty() ? -1 : 0;
-    if (kept) {
-      const auto found = std::find(picker_->Items().begin(), picker_->Items().end(), *kept);
-      if (found != picker_->Items().end()) index = static_cast<int>(found - picker_->Items().begin());
-    }
-    picker_->SetSelectedIndex(index);
-  } catch (...) {
-    refilling_ = false;
-    throw;
-  }
-  refilling_ = false;
+  PeriodChoices::Refill(*picker_, periods, refilling_);
 }
 
 ReportStatement ReportsPage::SelectedStatement() const {

@@ -12,6 +12,7 @@
 #include "modules/accounting/screens/shared/GridRows.h"
 #include "modules/accounting/screens/shared/HandLaid.h"
 #include "modules/accounting/screens/shared/ModuleText.h"
+#include "modules/accounting/screens/shared/PeriodChoices.h"
 #include "modules/accounting/screens/shared/Requery.h"
 #include "modules/accounting/screens/shared/Tile.h"
 #include "tirsane/charts/BarChart.h"
@@ -222,25 +223,7 @@ void DashboardPage::GoTo(const std::optional<AccountingModuleTarget>& target) {
 }
 
 void DashboardPage::SetPeriods(const base::wire::RecordList<AccountingPeriod>& periods) {
-  const std::optional<std::string> kept = picker_->SelectedItem();
-  refilling_ = true;
-  try {
-    std::vector<std::string> labels;
-    if (periods)
-      for (const auto& period : *periods)
-        if (period) labels.push_back(base::wire::TextOf(period->Label));
-    picker_->Items() = std::move(labels);
-    int index = picker_->Items().empty() ? -1 : 0;
-    if (kept) {
-      const auto found = std::find(picker_->Items().begin(), picker_->Items().end(), *kept);
-      if (found != picker_->Items().end()) index = static_cast<int>(found - picker_->Items().begin());
-    }
-    picker_->SetSelectedIndex(index);
-  } catch (...) {
-    refilling_ = false;
-    throw;
-  }
-  refilling_ = false;
+  PeriodChoices::Refill(*picker_, periods, refilling_);
 }
 
 void DashboardPage::RebindPeriod() {

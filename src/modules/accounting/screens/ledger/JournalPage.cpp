@@ -15,6 +15,7 @@
 #include "modules/accounting/screens/shared/ListPageParts.h"
 #include "modules/accounting/screens/shared/ListWords.h"
 #include "modules/accounting/screens/shared/ModuleText.h"
+#include "modules/accounting/screens/shared/PeriodChoices.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/SearchBox.h"
 #include "tirsane/data/DataGrid.h"
@@ -94,25 +95,7 @@ void JournalPage::BuildColumns() {
 
 void JournalPage::SetMonths(const base::wire::RecordList<AccountingPeriod>& periods) {
   if (!periods) throw base::ArgumentNullException("periods");
-  tirsane::ComboBox& months = *filter_->List();
-  const std::optional<std::string> kept = months.SelectedItem();
-  refilling_ = true;
-  try {
-    std::vector<std::string> labels;
-    for (const auto& period : *periods)
-      if (period) labels.push_back(base::wire::TextOf(period->Label));
-    months.Items() = std::move(labels);
-    int index = months.Items().empty() ? -1 : 0;
-    if (kept) {
-      const auto found = std::find(months.Items().begin(), months.Items().end(), *kept);
-      if (found != months.Items().end()) index = static_cast<int>(found - months.Items().begin());
-    }
-    months.SetSelectedIndex(index);
-  } catch (...) {
-    refilling_ = false;
-    throw;
-  }
-  refilling_ = false;
+  PeriodChoices::Refill(*filter_->List(), periods, refilling_);
 }
 
 std::optional<std::string> JournalPage::SelectedMonth() const {
