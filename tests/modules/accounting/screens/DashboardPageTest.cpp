@@ -220,6 +220,19 @@ TEST_F(DashboardPageTest, ATargetReadsAsAModuleNameOrAnyNumber) {
   EXPECT_EQ(host->notices[0].Text, "No page shows 99.");
   EXPECT_EQ(host->notices[0].Severity, 2);
   EXPECT_EQ(host->notices[0].Thread, std::this_thread::get_id());
+  // An activated activity row leads to its source; one without a source is inert.
+  DashboardSnapshot withActivity = Snapshot(1, 0, 1);
+  withActivity.Activity =
+      ListOf<ActivityEntry>({{.Key = "E-1",
+                              .Description = "Bill B-9 approved",
+                              .Source = AccountingModuleTarget{.Module = "BILLS", .RecordKey = "B-9"}},
+                             {.Key = "E-2", .Description = "Backup taken"}});
+  page->Show(withActivity);
+  for (const auto& item : page->Activity()->Items()) page->Activity()->RowActivated.Invoke(item);
+  Drain();
+  ASSERT_EQ(navigator->requests.size(), 4u);
+  EXPECT_EQ(navigator->requests[3],
+            (AccountingDestination{.Module = AccountingModuleId::Bills, .Id = "B-9"}));
   // A failed request shows nothing and answers that it did not navigate.
   navigator->fails = true;
   auto failed = page->Go(AccountingModuleId::Bills, std::nullopt);
