@@ -31,9 +31,9 @@ void ListPageParts::Prepare(tirsane::FilterStrip& filter, const std::shared_ptr<
 }
 
 std::shared_ptr<markup::MainViewFrame> ListPageParts::Frame(
-    tirsane::Grid& page, const std::shared_ptr<tirsane::DataGrid>& grid,
+    tirsane::Grid& page, const std::shared_ptr<tirsane::UiElement>& list,
     const std::shared_ptr<tirsane::FootStrip>& foot, const std::shared_ptr<tirsane::FilterStrip>& filter) {
-  auto frame = markup::MainViewFrame::Build(grid, foot, filter);
+  auto frame = markup::MainViewFrame::Build(list, foot, filter);
   BladeBar::Wrapped(frame.get());
   page.SetRows({tirsane::GridLength::Star(1)});
   page.SetColumns({tirsane::GridLength::Star(1)});

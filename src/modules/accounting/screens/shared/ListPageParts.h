@@ -14,6 +14,7 @@ class DataGrid;
 class FilterStrip;
 class FootStrip;
 class Grid;
+class UiElement;
 }  // namespace tirsane
 
 namespace modules::accounting {
@@ -29,9 +30,10 @@ class ListPageParts {
                       tirsane::FootStrip& foot, std::vector<std::string> segments,
                       std::string searchPlaceholder, const base::Event<>& filterChanged,
                       std::vector<base::EventSubscription>& into);
-  // Builds the frame with a wrapping blade bar and makes it the page's one cell.
+  // Builds the frame over the list (a grid, a tree or a body around one) with a wrapping blade bar and
+  // makes it the page's one cell.
   static std::shared_ptr<markup::MainViewFrame> Frame(tirsane::Grid& page,
-                                                      const std::shared_ptr<tirsane::DataGrid>& grid,
+                                                      const std::shared_ptr<tirsane::UiElement>& list,
                                                       const std::shared_ptr<tirsane::FootStrip>& foot,
                                                       const std::shared_ptr<tirsane::FilterStrip>& filter);
   // The frame's breakpoint for the collapse width (else the page's own width), before the page's grid
