@@ -45,6 +45,8 @@ TariffVersionDialog::Body::Body(const std::string& dateLabel, bool withRate, boo
   error_->SetSeverity(tirsane::InfoBarSeverity::Error);
   error_->SetTitle("That will not do");
   error_->SetIsClosable(false);
+  // A refusal is a whole sentence; cut at the bar's edge it would not say what to do.
+  error_->SetWrapMessage(true);
   error_->SetIsOpen(false);
   AddRow(dateLabel, date_);
   if (withNote) {
