@@ -325,6 +325,8 @@ base::Task<> InvoicesPage::SendAsync(InvoiceSummary invoice) {
 }
 
 base::Task<> InvoicesPage::VoidAsync(InvoiceSummary invoice) {
+  // Without a host nobody can be asked, and nothing is voided unasked.
+  if (!host_) co_return;
   const std::string number = TextOf(invoice.Number);
   auto asking = host_->ConfirmAsync("Void this invoice?",
                                     number + " keeps its number and stays in the ledger.", "Void");
@@ -337,7 +339,7 @@ base::Task<> InvoicesPage::VoidAsync(InvoiceSummary invoice) {
 }
 
 base::Task<> InvoicesPage::DeleteAsync(InvoiceSummary invoice) {
-  if (deleting_) co_return;
+  if (deleting_ || !host_) co_return;
   deleting_ = true;
   const std::string number = TextOf(invoice.Number);
   bool deleted = false;
@@ -366,7 +368,7 @@ base::Task<> InvoicesPage::DeleteAsync(InvoiceSummary invoice) {
 }
 
 base::Task<> InvoicesPage::DeleteTickedAsync(std::vector<InvoiceSummary> invoices) {
-  if (deleting_) co_return;
+  if (deleting_ || !host_) co_return;
   deleting_ = true;
   const std::string label =
       invoices.size() == 1 ? TextOf(invoices.front().Number) : std::to_string(invoices.size()) + " drafts";
