@@ -1,0 +1,201 @@
+#include "modules/accounting/screens/settlement/MoneyListPage.h"
+
+#include <set>
+#include <vector>
+
+#include "base/Exceptions.h"
+#include "base/NumberFormat.h"
+#include "markup/frames/MainViewFrame.h"
+#include "modules/accounting/contracts/ports/ISettlementQueries.h"
+#include "modules/accounting/screens/settlement/ReceivePaymentsPage.h"
+#include "modules/accounting/screens/settlement/SendPaymentsPage.h"
+#include "modules/accounting/screens/shared/GridRows.h"
+#include "modules/accounting/screens/shared/ListHeader.h"
+#include "modules/accounting/screens/shared/ListWords.h"
+#include "tirsane/data/DataGrid.h"
+#include "tirsane/data/FootStrip.h"
+
+namespace modules::accounting {
+
+namespace {
+
+constexpr const char* AlreadyReversed = "Already reversed \u2014 a reversal cannot itself be reversed.";
+
+const MoneyListWords ReceiptWords{
+    .Placeholder = "Search receipts\u2026",
+    .Title = "Receive payments",
+    .Subhead = "Money in, allocated across the invoices it settles.",
+    .PrimaryLabel = "Receive a payment",
+    .IdHeader = "Receipt",
+    .PartyHeader = "Payer",
+    .CountHeader = "Invoices",
+    .Noun = "receipt",
+    .Plural = "receipts",
+    .TotalSuffix = " received",
+    .EmptySentence =
+        "No receipts yet. New receipt records money that arrived and allocates it to the payer's "
+        "open invoice lines.",
+    .FilteredEmpty = "No receipt matches the column filters.",
+    .EmptyTitle = "Receipts",
+    .DateLabel = "Received",
+    .ReversedText = "This receipt was reversed. Everything it settled is open again."};
+
+const MoneyListWords PaymentWords{
+    .Placeholder = "Search payments\u2026",
+    .Title = "Send payments",
+    .Subhead = "Money out, allocated across the bills it settles.",
+    .PrimaryLabel = "Send a payment",
+    .IdHeader = "Payment",
+    .PartyHeader = "Payee",
+    .CountHeader = "Bills",
+    .Noun = "payment",
+    .Plural = "payments",
+    .TotalSuffix = " sent",
+    .EmptySentence =
+        "No payments yet. New payment records money sent and allocates it to the vendor's "
+        "approved bill lines.",
+    .FilteredEmpty = "No payment matches the column filters.",
+    .EmptyTitle = "Payments",
+    .DateLabel = "Paid",
+    .ReversedText = "This payment was reversed. Every bill it settled is open again."};
+
+}  // namespace
+
+template <class Row>
+MoneyListPage<Row>::MoneyListPage(std::shared_ptr<ISettlementQueries> queries, const MoneyListWords& words)
+    : SettlementPage(std::move(queries), words.Placeholder), words_(words) {
+  using tirsane::GridLength;
+  using tirsane::GridUnitType;
+  using Rows = GridRows<Row>;
+  const auto pixels = [](float width) { return GridLength{width, GridUnitType::Pixel}; };
+  Rows::Add(*grid_, "id", words.IdHeader, pixels(110), [](const Row& r) { return base::wire::TextOf(r.Id); });
+  Rows::Add(*grid_, "org", words.PartyHeader, GridLength::Star(1),
+            [](const Row& r) { return base::wire::TextOf(r.OrganizationId); });
+  Rows::Add(*grid_, "date", "Date", pixels(100), [](const Row& r) { return r.At.ToString("d MMM"); });
+  Rows::Add(*grid_, "amount", "Amount", pixels(110),
+            [](const Row& r) { return base::Format(r.Amount, "N2"); });
+  Rows::Add(*grid_, "count", words.CountHeader, pixels(90),
+            [](const Row& r) { return std::to_string(DocumentCount(r)); });
+  subscriptions_.push_back(
+      grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { BindDetail(); }));
+  ListHeader::Draw(frame_.get(), words.Title, words.Subhead, words.PrimaryLabel, "add");
+  subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped([this] { CreateRequested.Invoke(); }));
+  subscriptions_.push_back(
+      frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
+  BindDetail();
+}
+
+template <class Row>
+std::int64_t MoneyListPage<Row>::DocumentCount(const Row& row) {
+  std::set<std::string> documents;
+  if (row.Allocations)
+    for (const auto& allocation : *row.Allocations)
+      if (allocation) documents.insert(base::wire::TextOf(allocation->DocumentId));
+  return static_cast<std::int64_t>(documents.size());
+}
+
+template <class Row>
+std::optional<Row> MoneyListPage<Row>::Selected() const {
+  return GridRows<Row>::Selected(*grid_);
+}
+
+template <>
+base::Task<base::wire::RecordList<Receipt>> MoneyListPage<Receipt>::Read(
+    std::string query, base::CancellationToken cancellation) {
+  return queries_->ReceiptRosterAsync(std::move(query), std::move(cancellation));
+}
+
+template <>
+base::Task<base::wire::RecordList<Payment>> MoneyListPage<Payment>::Read(
+    std::string query, base::CancellationToken cancellation) {
+  return queries_->PaymentRosterAsync(std::move(query), std::move(cancellation));
+}
+
+template <class Row>
+base::Task<> MoneyListPage<Row>::RequeryAsync(base::CancellationToken cancellation) {
+  if (!queries_) return base::Task<>::CompletedTask();
+  return requery_.RunAsync([this, query = Query(), cancellation] { return Read(query, cancellation); },
+                           dispatcher_, [this](base::wire::RecordList<Row> rows) { Show(rows); });
+}
+
+template <class Row>
+void MoneyListPage<Row>::Show(const base::wire::RecordList<Row>& rows) {
+  if (!rows) throw base::ArgumentNullException("rows");
+  const auto count = static_cast<std::int64_t>(rows->size());
+  countText_ = ListFoot::Count(count, words_.Noun, words_.Plural);
+  GridRows<Row>::Replace(*grid_, rows, [](const Row& r) { return r.Id; });
+  grid_->SetEmptyMessage(
+      ListEmptyState::Sentence(words_.Plural, Query(), std::nullopt, words_.EmptySentence));
+  grid_->SetFilteredEmptyMessage(words_.FilteredEmpty);
+  // A reversed receipt stays listed and counted, but no longer brought money in.
+  base::Decimal total;
+  for (const auto& row : *rows)
+    if (row && !row->IsReversed) total = total + row->Amount;
+  foot_->SetText(ListFoot::Join({countText_, base::Format(total, "N2") + words_.TotalSuffix}));
+  foot_->SetSelectedNoun("selected");
+  frame_->ShowHeader(words_.Title, countText_);
+  BladeEmpty::Recount(frame_.get(), countText_);
+  BindDetail();
+  Layout();
+}
+
+template <class Row>
+void MoneyListPage<Row>::BindDetail() {
+  const std::optional<Row> selected = Selected();
+  frame_->ShowNotice(std::nullopt, std::nullopt);
+  if (!selected) {
+    const std::vector<markup::MainViewFrame::Fact> noFacts;
+    const std::vector<markup::BladeAction> noActions;
+    BladeEmpty::Show(frame_.get(), words_.EmptyTitle, words_.Noun, countText_);
+    frame_->ShowSections(&noFacts);
+    frame_->ShowActions(&noActions);
+    return;
+  }
+  const Row& row = *selected;
+  const std::string party = base::wire::TextOf(row.OrganizationId);
+  const std::string at = row.At.ToString("d MMM yyyy");
+  frame_->ShowBlade(base::wire::TextOf(row.Id),
+                    row.IsReversed ? std::optional<std::string>("Reversed") : std::nullopt,
+                    party + " \u00B7 " + at);
+  const std::vector<markup::MainViewFrame::Fact> facts = {
+      {words_.PartyHeader, party},
+      {words_.DateLabel, at},
+      {"Bank account", base::wire::TextOf(row.BankAccountCode)},
+      {"Amount", base::Format(row.Amount, "N2")},
+      {"Allocated", base::Format(row.Allocated(), "N2")},
+      {"On account", base::Format(row.OnAccount(), "N2")}};
+  frame_->ShowSections(&facts);
+  if (row.IsReversed)
+    frame_->ShowNotice("Reversed", std::string(words_.ReversedText), tirsane::InfoBarSeverity::Warning);
+  const std::vector<markup::BladeAction> actions = {
+      {"reverse", "Reverse", !row.IsReversed,
+       row.IsReversed ? std::optional<std::string>(AlreadyReversed) : std::nullopt,
+       tirsane::IconGlyph::Undo}};
+  frame_->ShowActions(&actions);
+}
+
+template <class Row>
+void MoneyListPage<Row>::OnAction(const std::string& name) {
+  if (name != "reverse") return;
+  const std::optional<Row> selected = Selected();
+  if (selected && !selected->IsReversed) ReverseRequested.Invoke(*selected);
+}
+
+template class MoneyListPage<Receipt>;
+template class MoneyListPage<Payment>;
+
+ReceivePaymentsPage::ReceivePaymentsPage(std::shared_ptr<ISettlementQueries> queries)
+    : MoneyListPage<Receipt>(std::move(queries), ReceiptWords) {}
+
+const MoneyListWords& ReceivePaymentsPage::Words() {
+  return ReceiptWords;
+}
+
+SendPaymentsPage::SendPaymentsPage(std::shared_ptr<ISettlementQueries> queries)
+    : MoneyListPage<Payment>(std::move(queries), PaymentWords) {}
+
+const MoneyListWords& SendPaymentsPage::Words() {
+  return PaymentWords;
+}
+
+}  // namespace modules::accounting

@@ -1,0 +1,109 @@
+#include "modules/accounting/screens/settlement/OffsetsPage.h"
+
+#include <vector>
+
+#include "base/Exceptions.h"
+#include "base/NumberFormat.h"
+#include "markup/frames/MainViewFrame.h"
+#include "modules/accounting/contracts/ports/ISettlementQueries.h"
+#include "modules/accounting/screens/shared/GridRows.h"
+#include "modules/accounting/screens/shared/ListHeader.h"
+#include "modules/accounting/screens/shared/ListWords.h"
+#include "tirsane/data/DataGrid.h"
+#include "tirsane/data/FootStrip.h"
+
+namespace modules::accounting {
+
+namespace {
+
+using PairRows = GridRows<OffsettablePair>;
+
+std::string PairMoney(const base::Decimal& amount) {
+  return base::Format(amount, "N2");
+}
+
+}  // namespace
+
+OffsetsPage::OffsetsPage(std::shared_ptr<ISettlementQueries> queries)
+    : SettlementPage(std::move(queries), "Search organizations\u2026") {
+  using tirsane::GridLength;
+  const GridLength money{110, tirsane::GridUnitType::Pixel};
+  PairRows::Add(*grid_, "org", "Organization", GridLength::Star(1),
+                [](const OffsettablePair& p) { return base::wire::TextOf(p.Name); });
+  PairRows::Add(*grid_, "receivable", "Owed to you", money,
+                [](const OffsettablePair& p) { return PairMoney(p.Receivable); });
+  PairRows::Add(*grid_, "payable", "Owed by you", money,
+                [](const OffsettablePair& p) { return PairMoney(p.Payable); });
+  PairRows::Add(*grid_, "offsettable", "Offsettable", money,
+                [](const OffsettablePair& p) { return PairMoney(p.Offsettable()); });
+  subscriptions_.push_back(
+      grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { BindDetail(); }));
+  ListHeader::Draw(frame_.get(), "Offsets", "", "", "");
+  frame_->HidePrimary();
+  subscriptions_.push_back(frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) {
+    const std::optional<OffsettablePair> selected = Selected();
+    if (name == "compose" && selected && selected->CanOffset()) ComposeRequested.Invoke();
+  }));
+  BindDetail();
+}
+
+std::optional<OffsettablePair> OffsetsPage::Selected() const {
+  return PairRows::Selected(*grid_);
+}
+
+base::Task<> OffsetsPage::RequeryAsync(base::CancellationToken cancellation) {
+  if (!queries_) return base::Task<>::CompletedTask();
+  return requery_.RunAsync(
+      [this, query = Query(), cancellation] { return queries_->OffsettableRosterAsync(query, cancellation); },
+      dispatcher_, [this](base::wire::RecordList<OffsettablePair> rows) { Show(rows); });
+}
+
+void OffsetsPage::Show(const base::wire::RecordList<OffsettablePair>& rows) {
+  if (!rows) throw base::ArgumentNullException("rows");
+  const auto count = static_cast<std::int64_t>(rows->size());
+  countText_ = ListFoot::Count(count, "organization", "organizations");
+  PairRows::Replace(*grid_, rows, [](const OffsettablePair& p) { return p.OrganizationId; });
+  grid_->SetEmptyMessage(ListEmptyState::Sentence("organizations", Query(), std::nullopt,
+                                                  "No organization holds both roles with open documents."));
+  grid_->SetFilteredEmptyMessage("No organization matches the column filters.");
+  base::Decimal total;
+  for (const auto& row : *rows)
+    if (row) total = total + row->Offsettable();
+  foot_->SetText(ListFoot::Join(
+      {ListFoot::Count(count, "organization holds both roles", "organizations hold both roles"),
+       PairMoney(total) + " offsettable"}));
+  foot_->SetSelectedNoun("selected");
+  frame_->ShowHeader("Offsets", countText_);
+  BladeEmpty::Recount(frame_.get(), countText_);
+  BindDetail();
+  Layout();
+}
+
+void OffsetsPage::BindDetail() {
+  const std::optional<OffsettablePair> selected = Selected();
+  frame_->ShowNotice(std::nullopt, std::nullopt);
+  if (!selected) {
+    refusal_.reset();
+    const std::vector<markup::MainViewFrame::Fact> noFacts;
+    const std::vector<markup::BladeAction> noActions;
+    BladeEmpty::Show(frame_.get(), "Offsets", "organization", countText_);
+    frame_->ShowSections(&noFacts);
+    frame_->ShowActions(&noActions);
+    return;
+  }
+  const OffsettablePair& pair = *selected;
+  refusal_ = pair.Refusal();
+  frame_->ShowBlade(
+      base::wire::TextOf(pair.Name),
+      pair.CanOffset() ? std::nullopt : std::optional<std::string>("Nothing to offset"),
+      PairMoney(pair.Receivable) + " owed to you \u00B7 " + PairMoney(pair.Payable) + " owed by you");
+  const std::vector<markup::MainViewFrame::Fact> facts = {{"Owed to you", PairMoney(pair.Receivable)},
+                                                          {"Owed by you", PairMoney(pair.Payable)},
+                                                          {"Offsettable", PairMoney(pair.Offsettable())}};
+  frame_->ShowSections(&facts);
+  const std::vector<markup::BladeAction> actions = {
+      {"compose", "Offset\u2026", pair.CanOffset(), refusal_, tirsane::IconGlyph::CallMerge}};
+  frame_->ShowActions(&actions);
+}
+
+}  // namespace modules::accounting
