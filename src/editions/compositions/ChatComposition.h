@@ -4,11 +4,10 @@
 
 namespace editions {
 
-// The "chat" module's registrations into the host's collection.
+// The "chat" module's registrations into the host's collection: the module over its local store, and
+// the install's chat store when the host has a data source.
 class ChatComposition {
  public:
-  // Null while the module's screens are not part of this build: the manifest lists the key and the
-  // composition adds nothing.
   static host::ModuleComposition::RegisterFunction Register();
 };
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/Exceptions.h"
+
+namespace application {
+class PendingWork;
+}
+namespace tirsane {
+class FrameDispatcher;
+class UiScene;
+}  // namespace tirsane
+
+namespace modules::chat {
+
+class ChatAppShell;
+
+// The composed chat module.
+struct ChatApp {
+  std::shared_ptr<tirsane::UiScene> Scene;
+  std::shared_ptr<ChatAppShell> Shell;
+  std::shared_ptr<application::PendingWork> Work;
+  // The chat folder.
+  std::string DataDir;
+  std::shared_ptr<tirsane::FrameDispatcher> Dispatcher;
+  std::string Title;
+  // Refreshes the pages a module load refreshes; set once by the build.
+  std::function<void()> Reload;
+};
+
+// The build's refusals.
+class ChatAppBuildException : public base::Exception {
+ public:
+  using base::Exception::Exception;
+  QX_EXCEPTION_NAMES(ChatAppBuildException, "Tirsane.Chat.ChatAppBuildException")
+};
+
+}  // namespace modules::chat

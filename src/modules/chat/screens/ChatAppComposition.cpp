@@ -1,0 +1,236 @@
+#include "modules/chat/screens/ChatAppComposition.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "application/PendingWork.h"
+#include "base/ServiceProvider.h"
+#include "base/TimeProvider.h"
+#include "modules/chat/agents/AgentChatClient.h"
+#include "modules/chat/agents/AgentToolAssembly.h"
+#include "modules/chat/contracts/ChatRemoteSync.h"
+#include "modules/chat/contracts/ChatSessionRecorder.h"
+#include "modules/chat/contracts/Dictation.h"
+#include "modules/chat/contracts/IApiKeyStore.h"
+#include "modules/chat/contracts/IChatRemote.h"
+#include "modules/chat/contracts/IChatStore.h"
+#include "modules/chat/contracts/ModelClient.h"
+#include "modules/chat/contracts/RunnerData.h"
+#include "modules/chat/screens/ChatAppShell.h"
+#include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatConsole.h"
+#include "modules/chat/screens/ChatHomePage.h"
+#include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatShellDocument.h"
+#include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/FindBar.h"
+#include "modules/chat/services/AgentService.h"
+#include "modules/chat/services/ConnectionProbeService.h"
+#include "modules/chat/services/DictationService.h"
+#include "modules/chat/services/HomeService.h"
+#include "modules/chat/services/ProjectService.h"
+#include "modules/chat/services/RunService.h"
+#include "modules/chat/services/RunnerRegistry.h"
+#include "modules/chat/services/ScheduleService.h"
+#include "modules/chat/services/SessionService.h"
+#include "modules/chat/services/SettingsMaintenanceService.h"
+#include "modules/chat/services/SettingsService.h"
+#include "modules/chat/services/WorkflowService.h"
+#include "tirsane/layout/PageHost.h"
+#include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/scene/IMotionPreference.h"
+#include "tirsane/scene/UiScene.h"
+#include "tirsane/shell/NavigationView.h"
+#include "tirsane/theme/Theme.h"
+#include "tirsane/theme/ThemeData.h"
+
+namespace modules::chat {
+namespace {
+
+// "(<short type name>: <message>)" of a failure, as the module's lines quote it.
+std::string FailureText(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(application::PendingWork::BaseException(error));
+  } catch (const std::exception& e) {
+    return "(" + base::ExceptionTypeName(e) + ": " + e.what() + ")";
+  } catch (...) {
+    return "(Exception: unknown failure)";
+  }
+}
+
+template <class T>
+std::shared_ptr<T> Required(base::ServiceProvider& services) {
+  return services.GetRequiredService<T>();
+}
+
+// Resolves what the build reads of the host and the chat services (steps 5 to 10 of the build).
+void ResolveServices(ChatCompositionState& s) {
+  base::ServiceProvider& services = *s.Services;
+  s.Dispatcher = services.GetService<tirsane::FrameDispatcher>();
+  if (!s.Dispatcher)
+    throw ChatAppBuildException(
+        "Chat needs the host's FrameDispatcher. Register it with the service collection's AddFrameDispatcher "
+        "(from Tirsane.Hosting) on the thread that renders, before AddChatModule is resolved.");
+  s.Motion = services.GetService<tirsane::IMotionPreference>();
+  if (!s.Motion) s.Motion = std::make_shared<tirsane::NoMotionPreference>();
+  s.Remote = services.GetService<IChatRemote>();
+  s.Probe = Required<IModelProbe>(services);
+  s.ModelClients = services.GetService<IModelClientFactory>();
+}
+
+void ResolveChatServices(ChatCompositionState& s) {
+  base::ServiceProvider& services = *s.Services;
+  s.ApiKeys = services.GetService<IApiKeyStore>();
+  if (!s.ApiKeys) s.ApiKeys = std::make_shared<NoApiKeys>();
+  s.Connection = Required<ConnectionProbeService>(services);
+  s.LudrinBaseUrl = s.Options.LudrinBaseUrl.value_or("");
+  s.RemoteSync = Required<ChatRemoteSync>(services);
+  s.Agents = Required<AgentService>(services);
+  s.Maintenance = Required<SettingsMaintenanceService>(services);
+  s.SettingsSaver = Required<SettingsService>(services);
+  s.Sessions = Required<SessionService>(services);
+  s.Projects = Required<ProjectService>(services);
+  s.Runs = Required<RunService>(services);
+  s.Home = Required<HomeService>(services);
+  s.Runners = Required<RunnerRegistry>(services);
+  s.Schedules = Required<ScheduleService>(services);
+  s.Workflows = Required<WorkflowService>(services);
+}
+
+std::shared_ptr<DictationService> MakeDictation(base::ServiceProvider& services) {
+  std::shared_ptr<IAudioRecorder> recorder = services.GetService<IAudioRecorder>();
+  if (!recorder) recorder = std::make_shared<NoAudioRecorder>();
+  std::shared_ptr<ISpeechTranscriber> transcriber = services.GetService<ISpeechTranscriber>();
+  if (!transcriber) transcriber = std::make_shared<NoTranscriber>();
+  return std::make_shared<DictationService>(std::move(recorder), std::move(transcriber));
+}
+
+// The start-up sync of the local and remote stores; the sync itself logs its outcome.
+base::Task<> SyncStoresAsync(std::shared_ptr<ChatRemoteSync> sync) {
+  base::Task<std::optional<ChatSyncResult>> syncing = sync->SyncAsync({});
+  co_await syncing;
+}
+
+// The rail's display mode follows the settings, and a change of it is saved.
+void WireRail(const std::shared_ptr<ChatCompositionState>& state) {
+  state->Rail->SetDisplayMode(state->Settings.RailExpanded ? tirsane::NavigationDisplayMode::Expanded
+                                                           : tirsane::NavigationDisplayMode::Compact);
+  state->Rail->DisplayModeChanged().Subscribe([s = state](tirsane::NavigationDisplayMode mode) {
+    ChatSettingsData edited = s->Settings;
+    edited.UpdatedUtc = s->UtcNow();
+    edited.RailExpanded = mode == tirsane::NavigationDisplayMode::Expanded;
+    s->Settings = edited;
+    s->Work->Track(s->SettingsSaver->SaveAsync(std::move(edited)));
+  });
+}
+
+}  // namespace
+
+base::Task<ChatApp> ChatAppComposition::BuildAsync(const ChatAppOptions& options,
+                                                   base::ServiceProvider& services) {
+  auto state = std::make_shared<ChatCompositionState>();
+  state->Options = options;
+  state->Args = options.Args;
+  state->Services = &services;
+  return BuildAsync(std::move(state));
+}
+
+base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositionState> state) {
+  ChatCompositionState& s = *state;
+  base::ServiceProvider& services = *s.Services;
+  tirsane::Theme::SetCurrent(tirsane::ThemeData::Dark());
+  s.ChatDir = ChatAppOptions::ChatDirFor(s.Options.DataDir);
+  s.Store = Required<IChatStore>(services);
+  s.SkillsDir = (std::filesystem::path(s.ChatDir) / "skills").string();
+  s.Clock = services.GetService<base::TimeProvider>();
+
+  base::Task<std::optional<ChatSettingsData>> loading = s.Store->LoadSettingsAsync({});
+  std::optional<ChatSettingsData> loaded = co_await loading;
+  s.Settings = loaded ? std::move(*loaded) : ChatSettingsData{};
+
+  ResolveServices(s);
+
+  // The previous visit is what Home reports runs since; this start becomes the next one's.
+  s.AwaySince = s.Settings.LastOpenedAt;
+  ChatSettingsData opened = s.Settings;
+  opened.LastOpenedAt = s.UtcNow();
+  s.Settings = opened;
+  base::Task<> saving = s.Store->SaveSettingsAsync(std::move(opened), {});
+  co_await saving;
+
+  s.ApplyTheme();
+  ResolveChatServices(s);
+
+  s.Work = std::make_shared<application::PendingWork>([](std::exception_ptr error) {
+    ChatConsole::WriteLine("tirsane-chat: background work failed " + FailureText(error));
+  });
+
+  base::Task<base::wire::List<RunnerData>> listing = s.Store->ListRunnersAsync({});
+  const base::wire::List<RunnerData> runners = co_await listing;
+  const bool hasLocal = runners && std::any_of(runners->begin(), runners->end(),
+                                               [](const RunnerData& r) { return r.Id == "local"; });
+  if (!hasLocal) s.Work->Track(s.Store->SaveRunnerAsync(RunnerData::Local(LocalRunnerUrl, s.UtcNow()), {}));
+  s.Work->Track(s.Runners->RefreshAsync());
+  s.Work->Track(s.Runs->CloseAbandonedAsync());
+
+  std::optional<std::string> shellError;
+  auto description = ChatShellDocument::TryDescribe(shellError);
+  s.Shell = std::make_shared<ChatAppShell>(std::move(description));
+  if (shellError) ChatConsole::WriteLine("[chat] " + *shellError);
+  s.Workbench = s.Shell->Workbench();
+  s.PrimaryPane = s.Workbench->FirstPane();
+  s.HomePage = s.Shell->HomePage();
+
+  s.Tools = Required<AgentToolAssembly>(services);
+  s.AgentChatClients = services.GetService<IAgentChatClientFactory>();
+
+  s.Rail = s.Shell->Nav();
+  WireRail(state);
+
+  s.Dictation = MakeDictation(services);
+
+  // The latest chat comes back only into a pane that records its conversation.
+  if (auto recorder = s.PaneRecorders.find(s.PrimaryPane.get()); recorder != s.PaneRecorders.end()) {
+    base::Task<std::optional<ChatSessionData>> latestLoad = ChatSessionRecorder::LoadLatestAsync(s.Store);
+    std::optional<ChatSessionData> latest = co_await latestLoad;
+    if (latest) {
+      recorder->second->SetCurrent(*latest);
+      s.PrimaryPane->LoadTranscript(latest->ToTranscript());
+    }
+  }
+
+  std::shared_ptr<ChatRemoteSync> remoteSync = s.RemoteSync;
+  s.Work->Track(base::Run([remoteSync] { return SyncStoresAsync(remoteSync); }));
+
+  s.Rail->SetSelectedIndex(s.RailIndex("Chats"));
+  s.HomePage->ShowDictate = s.Settings.ShowDictateButton;
+
+  // The handlers hold the state: it lives as long as the module's elements do.
+  s.Rail->SelectionChanged().Subscribe([state](std::int32_t index) { state->Route(index); });
+
+  s.Scene = std::make_shared<tirsane::UiScene>();
+  s.Scene->SetRoot(s.Shell);
+  s.Scene->SetDispatcher(s.Dispatcher);
+  s.Scene->SetOnDispatchError([](std::exception_ptr error) {
+    ChatConsole::WriteLine("tirsane-chat: a queued continuation failed " + FailureText(error));
+  });
+  s.Scene->SetAcceleratorHandler([workbench = s.Workbench](const tirsane::KeyEvent& e) {
+    if (!e.IsShortcut() || e.Key != tirsane::Key::F) return false;
+    workbench->ActivePane()->Find()->Open();
+    return true;
+  });
+
+  s.Shell->ShowPage(s.Shell->HomeHost());
+  s.Rail->SetSelectedIndex(s.RailIndex("Home"));
+
+  ChatApp app{.Scene = s.Scene,
+              .Shell = s.Shell,
+              .Work = s.Work,
+              .DataDir = s.ChatDir,
+              .Dispatcher = s.Dispatcher,
+              .Title = "Tirsane Chat",
+              .Reload = [] {}};
+  co_return app;
+}
+
+}  // namespace modules::chat

@@ -1,0 +1,70 @@
+#include "modules/chat/screens/ChatCompositionState.h"
+
+#include "base/TimeProvider.h"
+#include "modules/chat/screens/ChatAppShell.h"
+#include "modules/chat/screens/ChatWorkbench.h"
+#include "tirsane/layout/PageHost.h"
+#include "tirsane/shell/NavigationView.h"
+#include "tirsane/theme/Theme.h"
+#include "tirsane/theme/ThemeData.h"
+
+namespace modules::chat {
+
+std::shared_ptr<tirsane::ThemeData> ChatCompositionState::ResolveTheme(
+    const std::optional<std::string>& theme) {
+  if (theme == "light") return tirsane::ThemeData::Light();
+  // "system" would ask the platform's appearance; this platform has no such probe, which counts as a
+  // probe that could not run: dark.
+  return tirsane::ThemeData::Dark();
+}
+
+void ChatCompositionState::ApplyTheme() const {
+  auto theme = ResolveTheme(Settings.Theme);
+  // The toolkit's motion preference never asks for reduced motion; only the settings can.
+  if (Settings.ReduceMotion.value_or(false)) theme->Motion = tirsane::MotionTokens::None();
+  tirsane::Theme::SetCurrent(std::move(theme));
+}
+
+ChatInteractionMode ChatCompositionState::ParseMode(const std::optional<std::string>& text) {
+  if (text == "auto") return ChatInteractionMode::Auto;
+  if (text == "plan") return ChatInteractionMode::Plan;
+  return ChatInteractionMode::Manual;
+}
+
+std::int32_t ChatCompositionState::RailIndex(const std::string& key) const {
+  const auto& items = Rail->Items();
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (items[i]->Text == key) return static_cast<std::int32_t>(i);
+  return -1;
+}
+
+void ChatCompositionState::Route(std::int32_t index) {
+  const auto& items = Rail->Items();
+  const std::string key =
+      index >= 0 && static_cast<std::size_t>(index) < items.size() ? items[index]->Text : std::string();
+  if (key == "Home") {
+    Shell->ShowPage(Shell->HomeHost());
+  } else if (key == "New Chat") {
+    Workbench->NewChat();
+    Shell->ShowPage(Workbench);
+    Rail->SetSelectedIndex(RailIndex("Chats"));
+  } else if (key == "Chats") {
+    Shell->ShowPage(Workbench);
+  } else if (key == "Projects") {
+    Shell->ShowPage(Shell->ProjectsHost());
+  } else if (key == "Agents") {
+    Shell->ShowPage(Shell->AgentsHost());
+  } else if (key == "Runs") {
+    Shell->ShowPage(Shell->RunsHost());
+  } else if (key == "Workflows") {
+    Shell->ShowPage(Shell->WorkflowsHost());
+  } else if (key == "Settings") {
+    Shell->ShowPage(Shell->SettingsHost());
+  }
+}
+
+base::DateTime ChatCompositionState::UtcNow() const {
+  return (Clock ? Clock : base::TimeProvider::System())->UtcNow();
+}
+
+}  // namespace modules::chat

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/DateTime.h"
+#include "modules/chat/contracts/ChatInteractionMode.h"
+#include "modules/chat/contracts/ChatSettingsData.h"
+#include "modules/chat/contracts/LinkedFolder.h"
+#include "modules/chat/screens/ChatAppOptions.h"
+
+namespace application {
+class PendingWork;
+}
+namespace base {
+class ServiceProvider;
+class TimeProvider;
+}  // namespace base
+namespace tirsane {
+class FrameDispatcher;
+class IMotionPreference;
+class NavigationView;
+class PageHost;
+class ThemeData;
+class UiScene;
+}  // namespace tirsane
+
+namespace modules::chat {
+
+class AgentService;
+class AgentToolAssembly;
+class ChatAppShell;
+class ChatHomePage;
+class ChatPanel;
+class ChatRemoteSync;
+class ChatSessionRecorder;
+class ChatWorkbench;
+class ConnectionProbeService;
+class DictationService;
+class HomeService;
+class IAgentChatClientFactory;
+class IApiKeyStore;
+class IChatRemote;
+class IChatStore;
+class IModelClient;
+class IModelClientFactory;
+class IModelProbe;
+class ProjectService;
+class RunService;
+class RunnerRegistry;
+class ScheduleService;
+class SessionService;
+class SettingsMaintenanceService;
+class SettingsService;
+class WorkflowService;
+struct ChatAgentData;
+
+// What the chat module's build and every handler it subscribes share, for the module's lifetime. The
+// settings are replaced by an edited copy, never changed in place.
+struct ChatCompositionState {
+  ChatAppOptions Options;
+  std::vector<std::string> Args;
+  base::ServiceProvider* Services = nullptr;
+
+  std::string ChatDir;
+  std::string SkillsDir;
+  std::shared_ptr<IChatStore> Store;
+  ChatSettingsData Settings;
+  // The settings' LastOpenedAt as this start found it: runs that ended after it are news on Home.
+  std::optional<base::DateTime> AwaySince;
+  std::shared_ptr<base::TimeProvider> Clock;
+  std::shared_ptr<tirsane::IMotionPreference> Motion;
+
+  std::shared_ptr<IChatRemote> Remote;
+  std::shared_ptr<IModelClientFactory> ModelClients;
+  std::shared_ptr<IAgentChatClientFactory> AgentChatClients;
+  std::shared_ptr<IModelProbe> Probe;
+  std::shared_ptr<AgentToolAssembly> Tools;
+  std::shared_ptr<ConnectionProbeService> Connection;
+  std::shared_ptr<ChatRemoteSync> RemoteSync;
+  std::shared_ptr<AgentService> Agents;
+  std::shared_ptr<SettingsMaintenanceService> Maintenance;
+  std::shared_ptr<SettingsService> SettingsSaver;
+  std::shared_ptr<SessionService> Sessions;
+  std::shared_ptr<ProjectService> Projects;
+  std::shared_ptr<RunService> Runs;
+  std::shared_ptr<HomeService> Home;
+  std::shared_ptr<RunnerRegistry> Runners;
+  std::shared_ptr<ScheduleService> Schedules;
+  std::shared_ptr<WorkflowService> Workflows;
+  std::shared_ptr<IApiKeyStore> ApiKeys;
+  std::string LudrinBaseUrl;
+
+  std::shared_ptr<application::PendingWork> Work;
+  std::shared_ptr<tirsane::FrameDispatcher> Dispatcher;
+  std::shared_ptr<DictationService> Dictation;
+
+  std::shared_ptr<ChatAppShell> Shell;
+  std::shared_ptr<ChatWorkbench> Workbench;
+  std::shared_ptr<ChatPanel> PrimaryPane;
+  std::shared_ptr<tirsane::NavigationView> Rail;
+  std::shared_ptr<ChatHomePage> HomePage;
+
+  std::map<const ChatPanel*, std::shared_ptr<ChatSessionRecorder>> PaneRecorders;
+  std::map<const ChatPanel*, std::vector<LinkedFolder>> PaneFolders;
+  std::shared_ptr<IModelClient> ModelClient;
+  std::shared_ptr<const ChatAgentData> SelectedAgent;
+
+  std::shared_ptr<tirsane::UiScene> Scene;
+
+  // "light" is the light theme; "system" asks the platform and, where it cannot tell, is dark;
+  // anything else is dark.
+  static std::shared_ptr<tirsane::ThemeData> ResolveTheme(const std::optional<std::string>& theme);
+  // The settings' theme, with motion turned off when the settings or the preference ask for it.
+  void ApplyTheme() const;
+  // "auto" and "plan" exactly; anything else is manual.
+  static ChatInteractionMode ParseMode(const std::optional<std::string>& text);
+  // The index of the first rail entry with that key, or −1.
+  std::int32_t RailIndex(const std::string& key) const;
+  // The rail's choice: refresh what the page needs and show it.
+  void Route(std::int32_t index);
+  base::DateTime UtcNow() const;
+};
+
+}  // namespace modules::chat

@@ -1,0 +1,581 @@
+#include "modules/chat/screens/ChatHomePage.h"
+
+#include <algorithm>
+
+#include "base/Text.h"
+#include "modules/chat/screens/ChatTextWidth.h"
+#include "modules/chat/screens/HoldButton.h"
+#include "modules/chat/screens/HomeListRow.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/HyperlinkButton.h"
+#include "tirsane/controls/Label.h"
+#include "tirsane/controls/MenuItem.h"
+#include "tirsane/editor/TextArea.h"
+#include "tirsane/gfx/Canvas.h"
+#include "tirsane/gfx/Paint.h"
+#include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/UiScene.h"
+#include "tirsane/theme/Theme.h"
+
+namespace modules::chat {
+namespace {
+
+using tirsane::gfx::Rect;
+using Element = std::shared_ptr<tirsane::UiElement>;
+
+constexpr float MaxColumn = 820;
+constexpr const char* ComposerPlaceholder = "Ask anything…";
+
+std::shared_ptr<tirsane::Label> HomeText(std::string text, float size,
+                                         std::optional<tirsane::gfx::Color> color, bool bold = false) {
+  auto label = std::make_shared<tirsane::Label>();
+  label->SetText(std::move(text));
+  label->SetFontSize(size);
+  label->SetColor(color);
+  label->SetBold(bold);
+  return label;
+}
+
+std::shared_ptr<tirsane::HyperlinkButton> HomeLink(std::string text, float size) {
+  auto link = std::make_shared<tirsane::HyperlinkButton>();
+  link->SetText(std::move(text));
+  link->SetFontSize(size);
+  return link;
+}
+
+std::shared_ptr<tirsane::StackPanel> HomeStack(float spacing) {
+  auto stack = std::make_shared<tirsane::StackPanel>();
+  stack->SetSpacing(spacing);
+  stack->SetStretchCross(true);
+  stack->SetAutoSize(true);
+  return stack;
+}
+
+template <class B>
+std::shared_ptr<B> ScopeButton(std::shared_ptr<B> button, std::string text, tirsane::IconGlyph glyph,
+                               bool chevron) {
+  button->SetText(std::move(text));
+  button->SetVariant(tirsane::ButtonVariant::Secondary);
+  button->SetFontSize(11.5f);
+  button->SetGlyph(glyph);
+  if (chevron) button->SetTrailingGlyph(tirsane::IconGlyph::ChevronDown);
+  button->SetContentPadding(10);
+  button->SetGlyphSize(14.0f);
+  button->SetCornerRadius(6.0f);
+  return button;
+}
+
+float LinkWidth(const tirsane::HyperlinkButton& link, float pad) {
+  return ChatTextWidth(link.Text(), link.FontSize()) + pad;
+}
+
+float LabelWidth(const tirsane::Label& label, float pad) {
+  return ChatTextWidth(label.Text(), label.FontSize()) + pad;
+}
+
+std::string LabelOf(const std::vector<ChatHomePage::Option>& options, const std::optional<std::string>& id,
+                    std::optional<std::string>* found) {
+  if (id) {
+    for (const auto& [key, label] : options) {
+      if (key != *id) continue;
+      if (found) *found = label;
+      return label;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+ChatHomePage::ChatHomePage() {
+  const auto& colors = tirsane::Theme::Current()->Colors;
+  title_ = HomeText("Home", 20, std::nullopt, true);
+  runnerLabel_ = HomeText("No runner", 11.5f, colors.TextMuted);
+  setUpLink_ = HomeLink("Set one up", 11.5f);
+  awayHeader_ = HomeText("SINCE YOU WERE AWAY", 11, colors.TextMuted);
+  awayStatus_ = HomeText("", 11.5f, colors.TextDisabled);
+  allRunsLink_ = HomeLink("All runs", 11.5f);
+  awayList_ = HomeStack(10);
+  pickUpHeader_ = HomeText("PICK UP", 11, colors.TextMuted);
+  allChatsLink_ = HomeLink("All chats", 11.5f);
+  pickUpList_ = HomeStack(0);
+  projectsHeader_ = HomeText("PROJECTS", 11, colors.TextMuted);
+  manageLink_ = HomeLink("Manage", 11.5f);
+  projectList_ = HomeStack(0);
+  agentsHeader_ = HomeText("AGENTS", 11, colors.TextMuted);
+  libraryLink_ = HomeLink("Library", 11.5f);
+  agentChipsPanel_ = std::make_shared<tirsane::Panel>();
+  newAgentButton_ = std::make_shared<tirsane::Button>();
+  newAgentButton_->SetText("New");
+  newAgentButton_->SetGlyph(tirsane::IconGlyph::Plus);
+  newAgentButton_->SetVariant(tirsane::ButtonVariant::Secondary);
+  newAgentButton_->SetFontSize(11.5f);
+  projectButton_ =
+      ScopeButton(std::make_shared<tirsane::Button>(), "No project", tirsane::IconGlyph::Folder, true);
+  projectButton_->SetIsEnabled(false);
+  projectButton_->SetTooltip("No projects yet — create one from Projects.");
+  agentButton_ =
+      ScopeButton(std::make_shared<tirsane::Button>(), "No agent", tirsane::IconGlyph::Agent, true);
+  agentButton_->SetIsEnabled(false);
+  agentButton_->SetTooltip("No agents yet — create one from the chips below.");
+  modelButton_ =
+      ScopeButton(std::make_shared<tirsane::Button>(), "no models yet", tirsane::IconGlyph::None, true);
+  modelButton_->SetTooltip("The models this account serves.");
+  linkFoldersButton_ =
+      ScopeButton(std::make_shared<tirsane::Button>(), "Link folders", tirsane::IconGlyph::Folder, false);
+  addButton_ = ScopeButton(std::make_shared<tirsane::Button>(), "Add", tirsane::IconGlyph::AttachFile, false);
+  dictateButton_ = ScopeButton(std::make_shared<HoldButton>(), "Dictate", tirsane::IconGlyph::Mic, false);
+  dictateButton_->SetTooltip("Hold to talk; let go to transcribe");
+  composer_ = std::make_shared<tirsane::TextArea>();
+  composer_->SetPlaceholder(ComposerPlaceholder);
+  composer_->SetFontSize(13);
+  composer_->SetWordWrap(true);
+  sendButton_ = std::make_shared<tirsane::Button>();
+  sendButton_->SetGlyph(tirsane::IconGlyph::Send);
+  sendButton_->SetVariant(tirsane::ButtonVariant::Primary);
+  introHint_ = HomeText(
+      "Ask anything — replies render as markdown, and every tool an agent uses is narrated in the "
+      "transcript.",
+      12, colors.TextDisabled);
+  emptyHint_ = HomeText("Chats save themselves; projects, agents and runs appear here once they exist.", 12,
+                        colors.TextDisabled);
+  probeLink_ = HomeLink("probe", 11);
+  settingsLink_ = HomeLink("settings", 11);
+  modeLink_ = HomeLink("mode: manual", 11);
+  statusText_ = HomeText("", 11, colors.TextDisabled);
+
+  for (const Element& child : std::initializer_list<Element>{
+           title_,           runnerLabel_,    setUpLink_,  projectButton_, agentButton_,  modelButton_,
+           addButton_,       dictateButton_,  composer_,   sendButton_,    introHint_,    emptyHint_,
+           probeLink_,       settingsLink_,   modeLink_,   statusText_,    pickUpHeader_, allChatsLink_,
+           pickUpList_,      projectsHeader_, manageLink_, projectList_,   agentsHeader_, libraryLink_,
+           agentChipsPanel_, newAgentButton_})
+    AddChild(child);
+
+  setUpLink_->Clicked.Subscribe([this] { SetUpRunnerRequested.Invoke(); });
+  allRunsLink_->Clicked.Subscribe([this] { AllRunsRequested.Invoke(); });
+  allChatsLink_->Clicked.Subscribe([this] { AllChatsRequested.Invoke(); });
+  manageLink_->Clicked.Subscribe([this] { ManageProjectsRequested.Invoke(); });
+  libraryLink_->Clicked.Subscribe([this] { AgentsLibraryRequested.Invoke(); });
+  newAgentButton_->Clicked.Subscribe([this] { NewAgentRequested.Invoke(); });
+  addButton_->Clicked.Subscribe([this] { AttachRequested.Invoke(); });
+  linkFoldersButton_->Clicked.Subscribe([this] { LinkFoldersRequested.Invoke(); });
+  probeLink_->Clicked.Subscribe([this] { ProbeRequested.Invoke(); });
+  settingsLink_->Clicked.Subscribe([this] { SettingsRequested.Invoke(); });
+  dictateButton_->Pressed.Subscribe([this](const tirsane::PointerEvent&) {
+    dictationNotice_.reset();
+    DictationPressed.Invoke();
+  });
+  dictateButton_->Released.Subscribe([this](const tirsane::PointerEvent&) { DictationReleased.Invoke(); });
+  sendButton_->Clicked.Subscribe([this] { Send(); });
+  projectButton_->Clicked.Subscribe([this] {
+    OpenScopeMenu(*projectButton_, ProjectOptions, "No project",
+                  [this](std::optional<std::string> id) { ScopeToProject(std::move(id)); });
+  });
+  agentButton_->Clicked.Subscribe([this] {
+    OpenScopeMenu(*agentButton_, AgentOptions, "No agent",
+                  [this](std::optional<std::string> id) { ScopeToAgent(std::move(id)); });
+  });
+  modelButton_->Clicked.Subscribe([this] {
+    std::vector<Option> names;
+    if (ModelChoices)
+      for (auto& name : ModelChoices()) names.emplace_back(name, name);
+    OpenScopeMenu(*modelButton_, names, std::nullopt, [this](std::optional<std::string> name) {
+      if (!name) return;
+      modelButton_->SetText(*name);
+      Layout();
+    });
+  });
+  ApplyRunner();
+  ApplyContentChrome();
+}
+
+ChatHomePage::~ChatHomePage() = default;
+
+bool ChatHomePage::Shows(const tirsane::UiElement& element) const {
+  return std::any_of(Children().begin(), Children().end(),
+                     [&](const Element& child) { return child.get() == &element; });
+}
+
+void ChatHomePage::Keep(const Element& element, bool wanted) {
+  const bool present = Shows(*element);
+  if (wanted && !present) AddChild(element);
+  if (!wanted && present) RemoveChild(element.get());
+}
+
+std::vector<Element> ChatHomePage::ColumnElements() const {
+  return {pickUpHeader_, allChatsLink_, pickUpList_,  projectsHeader_,  manageLink_,
+          projectList_,  agentsHeader_, libraryLink_, agentChipsPanel_, newAgentButton_};
+}
+
+void ChatHomePage::ShowScopeOptions(std::vector<Option> projects, std::vector<Option> agents) {
+  ProjectOptions = std::move(projects);
+  AgentOptions = std::move(agents);
+  projectButton_->SetIsEnabled(!ProjectOptions.empty());
+  agentButton_->SetIsEnabled(!AgentOptions.empty());
+}
+
+void ChatHomePage::ScopeToProject(std::optional<std::string> id) {
+  scopedProjectId_ = std::move(id);
+  std::optional<std::string> found;
+  LabelOf(ProjectOptions, scopedProjectId_, &found);
+  projectButton_->SetText(found.value_or("No project"));
+  Layout();
+  ApplyContentChrome();
+}
+
+std::optional<std::string> ChatHomePage::ScopeToAgent(std::optional<std::string> id) {
+  scopedAgentId_ = std::move(id);
+  std::optional<std::string> found;
+  LabelOf(AgentOptions, scopedAgentId_, &found);
+  agentButton_->SetText(found.value_or("No agent"));
+  return found;
+}
+
+void ChatHomePage::RebuildContent() {
+  BuildPickUp();
+  BuildProjects();
+  BuildAgentChips();
+  BuildAwayRuns();
+  ApplyContentChrome();
+}
+
+bool ChatHomePage::HasContent() const {
+  return Shows(*awayHeader_) || !pickUpList_->Children().empty() || !projectList_->Children().empty() ||
+         !agentChipsPanel_->Children().empty();
+}
+
+void ChatHomePage::BuildPickUp() {
+  pickUpList_->ClearChildren();
+  for (const auto& row : PickUpRows) {
+    auto line = std::make_shared<HomeListRow>(tirsane::IconGlyph::None, row.Title, row.Detail);
+    line->SetBounds(Rect::FromXYWH(0, 0, 0, 30));
+    line->Clicked.Subscribe([this, id = row.Id] { SessionRequested.Invoke(id); });
+    pickUpList_->AddChild(line);
+  }
+}
+
+void ChatHomePage::BuildProjects() {
+  projectList_->ClearChildren();
+  for (const auto& row : ProjectRows) {
+    auto line = std::make_shared<HomeListRow>(tirsane::IconGlyph::Folder, row.Name, row.Detail);
+    line->SetBounds(Rect::FromXYWH(0, 0, 0, 30));
+    line->Clicked.Subscribe([this, id = row.Id] { ProjectRequested.Invoke(id); });
+    projectList_->AddChild(line);
+  }
+}
+
+void ChatHomePage::BuildAgentChips() {
+  agentChipsPanel_->ClearChildren();
+  for (const auto& chip : AgentChips) {
+    auto button = std::make_shared<tirsane::Button>();
+    button->SetText(chip.Name);
+    button->SetGlyph(tirsane::IconGlyph::Agent);
+    button->SetVariant(tirsane::ButtonVariant::Secondary);
+    button->SetFontSize(11.5f);
+    button->Clicked.Subscribe([this, id = chip.Id] {
+      ScopeToAgent(id);
+      AgentChipSelected.Invoke(id);
+    });
+    agentChipsPanel_->AddChild(button);
+  }
+  ApplyContentChrome();
+}
+
+void ChatHomePage::BuildAwayRuns() {
+  // The run rows come with the runs page; until then the away section has nothing to list.
+  awayList_->ClearChildren();
+  awayStatus_->SetText(AwaySummary);
+  const bool any = !awayList_->Children().empty();
+  for (const Element& element :
+       std::initializer_list<Element>{awayHeader_, awayStatus_, allRunsLink_, awayList_})
+    Keep(element, any);
+}
+
+void ChatHomePage::ShowAttachments(int count) {
+  addButton_->SetText(count > 0 ? "Add · " + std::to_string(count) : std::string("Add"));
+  Layout();
+}
+
+void ChatHomePage::Send() {
+  const std::string text = base::Trim(composer_->Text());
+  if (text.empty()) return;
+  Submitted.Invoke(text);
+  composer_->SetText("");
+}
+
+void ChatHomePage::ApplyRunner() {
+  const bool named = HasRunner && !RunnerName.empty();
+  runnerLabel_->SetText(named ? RunnerName : std::string("No runner"));
+  Keep(setUpLink_, !HasRunner);
+}
+
+void ChatHomePage::ApplyContentChrome() {
+  const bool content = HasContent();
+  Keep(introHint_, !content);
+  Keep(emptyHint_, !content);
+  Keep(linkFoldersButton_, scopedProjectId_.has_value());
+  for (const Element& element : ColumnElements()) Keep(element, content);
+}
+
+void ChatHomePage::SetDictation(DictationState state) {
+  dictation_ = state;
+  Layout();
+}
+
+void ChatHomePage::ShowDictationNotice(const std::string& text) {
+  dictationNotice_ = text;
+  dictation_ = DictationState::Idle;
+  Layout();
+}
+
+void ChatHomePage::AcceptDictation(const std::string& text, bool sendNow) {
+  dictation_ = DictationState::Idle;
+  dictationNotice_.reset();
+  const std::string& old = composer_->Text();
+  const bool joined = old.empty() || old.back() == ' ' || old.back() == '\n';
+  composer_->SetText(old + (joined ? "" : " ") + text);
+  if (sendNow)
+    Send();
+  else
+    Layout();
+}
+
+void ChatHomePage::OpenScopeMenu(tirsane::Button& button, const std::vector<Option>& options,
+                                 std::optional<std::string> noneText,
+                                 std::function<void(std::optional<std::string>)> chosen) {
+  auto* scene = Scene();
+  if (!scene) return;
+  std::vector<std::shared_ptr<tirsane::MenuItem>> items;
+  if (noneText) {
+    auto item = std::make_shared<tirsane::MenuItem>(*noneText);
+    item->Clicked.Subscribe([chosen] { chosen(std::nullopt); });
+    items.push_back(item);
+  }
+  for (const auto& [key, label] : options) {
+    auto item = std::make_shared<tirsane::MenuItem>(label);
+    item->Clicked.Subscribe([chosen, key = key] { chosen(key); });
+    items.push_back(item);
+  }
+  const Rect b = button.Bounds();
+  scene->OpenContextMenu(items, {b.Left, b.Bottom + 4});
+}
+
+float ChatHomePage::LayoutHeader(float a, float b) {
+  const Rect bounds = Bounds();
+  Place(*title_, Rect::FromXYWH(a, bounds.Top + 20, 200, 30));
+  const bool withLink = Shows(*setUpLink_);
+  const float d = withLink ? LinkWidth(*setUpLink_, 8) : 0.0f;
+  const float w = LabelWidth(*runnerLabel_, 6);
+  float top = bounds.Top + 26;
+  float left = b - d - w;
+  bool fits = true;
+  const float titleWidth = tirsane::Theme::Current()->Typography.BoldFont(20).MeasureText("Home");
+  if (left - 8 < a + 12 + titleWidth) {
+    top = bounds.Top + 50;
+    fits = b - a >= w + 8 + d;
+    left = fits ? a + 8 : a;
+  }
+  Place(*runnerLabel_, fits ? Rect::FromLTRB(left, top, left + w, top + 18) : Rect{});
+  if (withLink) Place(*setUpLink_, Rect::FromXYWH(fits ? left + w : a, top, d, 18));
+  return top;
+}
+
+void ChatHomePage::Layout() {
+  const Rect bounds = Bounds();
+  const float L = bounds.Left, T = bounds.Top, R = bounds.Right, B = bounds.Bottom;
+  const auto& colors = tirsane::Theme::Current()->Colors;
+  const float a = L + 28, b = R - 28;
+  LayoutHeader(a, b);
+
+  const bool content = HasContent();
+  const float u = std::min(std::max(0.0f, b - a), MaxColumn);
+  const float x0 = L + (R - L - u) / 2;
+  const float x1 = x0 + u;
+  float y = content ? T + 70 : T + std::max(70.0f, (B - T - 246) / 2 - 40);
+  const float cw = std::max(0.0f, u - 54);
+
+  // Scope row.
+  float x = x0;
+  float rowTop = y;
+  bool first = true;
+  for (auto* button : {projectButton_.get(), agentButton_.get(), modelButton_.get()}) {
+    const float width = std::min(button->MeasuredWidth(), u);
+    if (!first && x + width > x1 + 0.5f) {
+      rowTop += 44;
+      x = x0;
+    }
+    Place(*button, Rect::FromXYWH(x, rowTop, width, 34));
+    x += width + 10;
+    first = false;
+  }
+
+  // Right group: dictate, add and link folders, right-aligned to the composer's edge.
+  const float e = x0 + cw;
+  std::vector<std::pair<tirsane::Button*, float>> group;
+  if (ShowDictate)
+    group.emplace_back(dictateButton_.get(), dictateButton_->MeasuredWidth());
+  else
+    Place(*dictateButton_, Rect{});
+  group.emplace_back(addButton_.get(), addButton_->MeasuredWidth());
+  if (Shows(*linkFoldersButton_))
+    group.emplace_back(linkFoldersButton_.get(), linkFoldersButton_->MeasuredWidth());
+  float s = 0;
+  for (std::size_t i = 0; i < group.size(); ++i) s += group[i].second + (i > 0 ? 10.0f : 0.0f);
+  std::vector<std::vector<std::pair<tirsane::Button*, float>>> lines;
+  float lastTop = rowTop;
+  if (modelButton_->Bounds().Right + 10 > e - s) {
+    float lineWidth = 0;
+    for (const auto& item : group) {
+      if (lines.empty() || (lineWidth + 10 + item.second > u && !lines.back().empty())) {
+        lines.emplace_back();
+        lineWidth = item.second;
+      } else {
+        lineWidth += 10 + item.second;
+      }
+      lines.back().push_back(item);
+    }
+    lastTop = rowTop + 44 * static_cast<float>(lines.size());
+  } else {
+    lines.push_back(group);
+  }
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const float lineTop =
+        lines.size() == 1 && lastTop == rowTop ? rowTop : rowTop + 44 * static_cast<float>(n + 1);
+    float width = 0;
+    for (std::size_t i = 0; i < lines[n].size(); ++i) width += lines[n][i].second + (i > 0 ? 10.0f : 0.0f);
+    float left = std::max(x0, e - width);
+    for (const auto& [button, w] : lines[n]) {
+      Place(*button, Rect::FromXYWH(left, lineTop, w, 34));
+      left += w + 10;
+    }
+  }
+  if (!Shows(*linkFoldersButton_)) Place(*linkFoldersButton_, Rect{});
+  y = lastTop + 44;
+
+  // Composer and send.
+  const float h = std::clamp(B - 14 - y, 56.0f, 132.0f);
+  composer_->SetPlaceholder(dictation_ == DictationState::Listening ? "Listening — let go to transcribe"
+                            : dictation_ == DictationState::Transcribing
+                                ? "Transcribing…"
+                                : dictationNotice_.value_or(ComposerPlaceholder));
+  dictateButton_->SetText(dictation_ == DictationState::Listening      ? "Listening…"
+                          : dictation_ == DictationState::Transcribing ? "Transcribing…"
+                                                                       : "Dictate");
+  dictateButton_->SetIsEnabled(dictation_ != DictationState::Transcribing);
+  dictateButton_->SetTextColor(dictation_ == DictationState::Listening ? std::optional(colors.Accent)
+                                                                       : std::nullopt);
+  Place(*composer_, Rect::FromLTRB(x0, y, e, y + h));
+  Place(*sendButton_, Rect::FromXYWH(e + 10, y + h - 44, 44, 44));
+  const float composerBottom = y + h;
+  y += h + 26;
+  const float footer = B - 30;
+
+  if (Shows(*awayHeader_)) {
+    Place(*awayHeader_, Rect::FromXYWH(x0, y, LabelWidth(*awayHeader_, 4), 16));
+    const float linkWidth = LinkWidth(*allRunsLink_, 6);
+    Place(*allRunsLink_, Rect::FromXYWH(x1 - linkWidth, y, linkWidth, 16));
+    const float statusLeft = awayHeader_->Bounds().Right + 8;
+    Place(*awayStatus_, Rect::FromXYWH(statusLeft, y, std::max(0.0f, x1 - linkWidth - 10 - statusLeft), 16));
+    y += 28;
+    LatchSizeRequest(*awayList_);
+    const float listHeight = std::min(awayList_->SizeRequest().Height, std::max(0.0f, footer - 16 - y));
+    Place(*awayList_, Rect::FromXYWH(x0, y, u, listHeight));
+    y += listHeight + 24;
+  }
+
+  if (content) LayoutColumns(x0, u, y, footer);
+
+  // Hints, only on a page without content and with room under the composer.
+  const float hintTop = std::min(y, footer - 54);
+  const bool hints = footer - 54 >= composerBottom + 26 && !content;
+  int row = 0;
+  for (const auto& hint : {introHint_, emptyHint_}) {
+    const float width = LabelWidth(*hint, 0);
+    const bool shown = hints && width <= cw;
+    Keep(hint, shown);
+    if (shown)
+      Place(*hint,
+            Rect::FromXYWH(x0 + cw / 2 - width / 2, hintTop + 22.0f * static_cast<float>(row), width, 20));
+    ++row;
+  }
+
+  LayoutFooter(a, b, footer, composerBottom);
+  tirsane::Panel::Layout();
+}
+
+void ChatHomePage::LayoutColumns(float x0, float u, float y, float footer) {
+  const float rw = std::max(0.0f, (u - 40) * 0.42f);
+  const float lw = std::max(0.0f, u - 40 - rw);
+  const float rx = x0 + lw + 40;
+  const float r = std::max(0.0f, footer - 12 - y);
+  auto headerPair = [&](tirsane::Label& header, tirsane::HyperlinkButton& link, float x, float right,
+                        float top) {
+    Place(header, Rect::FromXYWH(x, top, LabelWidth(header, 4), 16));
+    const float width = LinkWidth(link, 6);
+    Place(link, Rect::FromXYWH(right - width, top, width, 16));
+  };
+  headerPair(*pickUpHeader_, *allChatsLink_, x0, x0 + lw, y);
+  LatchSizeRequest(*pickUpList_);
+  Place(*pickUpList_,
+        Rect::FromXYWH(x0, y + 22, lw, std::min(pickUpList_->SizeRequest().Height, std::max(0.0f, r - 22))));
+  headerPair(*projectsHeader_, *manageLink_, rx, rx + rw, y);
+  LatchSizeRequest(*projectList_);
+  Place(*projectList_,
+        Rect::FromXYWH(rx, y + 22, rw,
+                       std::min(projectList_->SizeRequest().Height, std::max(0.0f, r - 22 - 106))));
+  const float p = projectList_->Bounds().Bottom;
+  headerPair(*agentsHeader_, *libraryLink_, rx, rx + rw, p + 20);
+  Place(*agentChipsPanel_, Rect::FromXYWH(rx, p + 42, rw, 28));
+  float cx = rx;
+  for (const auto& chip : agentChipsPanel_->Children()) {
+    auto* button = static_cast<tirsane::Button*>(chip.get());
+    const float width = button->MeasuredWidth();
+    if (cx + width > rx + rw) {
+      Place(*button, Rect{});
+      continue;
+    }
+    Place(*button, Rect::FromXYWH(cx, p + 42, width, 28));
+    cx += width + 8;
+  }
+  Place(*newAgentButton_, Rect::FromXYWH(rx, p + 78, newAgentButton_->MeasuredWidth(), 28));
+}
+
+void ChatHomePage::LayoutFooter(float a, float b, float footer, float composerBottom) {
+  const bool room = footer >= composerBottom + 8;
+  float x = a;
+  float lastRight = a;
+  bool stopped = !room;
+  for (const auto& link : {probeLink_, settingsLink_, modeLink_}) {
+    const float width = LinkWidth(*link, 4);
+    if (!stopped && x + width > b + 0.5f) stopped = true;
+    if (stopped) {
+      Place(*link, Rect{});
+      Keep(link, false);
+      continue;
+    }
+    Keep(link, true);
+    Place(*link, Rect::FromXYWH(x, footer, width, 16));
+    lastRight = x + width;
+    x += width + 20;
+  }
+  const float width = LabelWidth(*statusText_, 4);
+  const bool status = !statusText_->Text().empty() && room && b - width >= lastRight + 12;
+  Place(*statusText_, status ? Rect::FromXYWH(b - width, footer, width, 16) : Rect{});
+}
+
+void ChatHomePage::OnDraw(tirsane::gfx::Canvas& canvas) {
+  tirsane::Panel::OnDraw(canvas);
+  const Rect label = runnerLabel_->Bounds();
+  if (label.Width() <= 0) return;
+  const auto& colors = tirsane::Theme::Current()->Colors;
+  const float cy = (label.Top + label.Bottom) / 2;
+  canvas.DrawCircle(label.Left - 8, cy, 3,
+                    tirsane::gfx::FillPaint(HasRunner ? colors.StatusPassText : colors.TextDisabled));
+  const Rect probe = probeLink_->Bounds();
+  if (probe.Width() > 0 && Shows(*probeLink_))
+    canvas.DrawCircle(probe.Left - 8, (probe.Top + probe.Bottom) / 2, 3,
+                      tirsane::gfx::FillPaint(colors.AccentText));
+}
+
+}  // namespace modules::chat

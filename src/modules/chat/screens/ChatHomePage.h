@@ -1,0 +1,164 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Event.h"
+#include "modules/chat/screens/ChatHomeRows.h"
+#include "modules/chat/screens/IDictationSurface.h"
+#include "tirsane/scene/Panel.h"
+
+namespace tirsane {
+class Button;
+class HyperlinkButton;
+class Label;
+class StackPanel;
+class TextArea;
+}  // namespace tirsane
+
+namespace modules::chat {
+
+class HoldButton;
+
+// The chat module's landing page: a title with the runner status, a composer that starts a new chat
+// (scoped to a project, an agent and a model), and shortcuts to recent chats, projects and agents. It
+// holds no services: the home wiring feeds it and answers its events.
+class ChatHomePage final : public tirsane::Panel, public IDictationSurface {
+ public:
+  using Option = std::pair<std::string, std::string>;
+
+  ChatHomePage();
+  ~ChatHomePage() override;
+
+  base::Event<std::string> Submitted;
+  base::Event<> SetUpRunnerRequested;
+  base::Event<> AllRunsRequested;
+  base::Event<std::string> StopRequested;
+  base::Event<> AllChatsRequested;
+  base::Event<std::string> SessionRequested;
+  base::Event<> ManageProjectsRequested;
+  base::Event<std::string> ProjectRequested;
+  base::Event<> AgentsLibraryRequested;
+  base::Event<std::string> AgentChipSelected;
+  base::Event<> NewAgentRequested;
+  base::Event<> AttachRequested;
+  base::Event<> DictationPressed;
+  base::Event<> DictationReleased;
+  base::Event<> LinkFoldersRequested;
+  base::Event<> ProbeRequested;
+  base::Event<> SettingsRequested;
+
+  std::vector<Option> ProjectOptions;
+  std::vector<Option> AgentOptions;
+  std::vector<ChatHomeSessionRow> PickUpRows;
+  std::vector<ChatHomeProjectRow> ProjectRows;
+  std::vector<ChatHomeAgentChip> AgentChips;
+  std::string AwaySummary;
+  std::function<std::vector<std::string>()> ModelChoices;
+  bool HasRunner = false;
+  std::string RunnerName;
+  bool ShowDictate = true;
+
+  const std::optional<std::string>& ScopedProjectId() const { return scopedProjectId_; }
+  const std::optional<std::string>& ScopedAgentId() const { return scopedAgentId_; }
+  const std::optional<std::string>& DictationNotice() const { return dictationNotice_; }
+
+  void ShowScopeOptions(std::vector<Option> projects, std::vector<Option> agents);
+  void ScopeToProject(std::optional<std::string> id);
+  std::optional<std::string> ScopeToAgent(std::optional<std::string> id);
+  void RebuildContent();
+  bool HasContent() const;
+  void ShowAttachments(int count);
+  void Send();
+  void ApplyRunner();
+  void ApplyContentChrome();
+
+  DictationState Dictation() const override { return dictation_; }
+  void SetDictation(DictationState state) override;
+  void ShowDictationNotice(const std::string& text) override;
+  void AcceptDictation(const std::string& text, bool sendNow) override;
+
+  const std::shared_ptr<tirsane::Label>& TitleText() const { return title_; }
+  const std::shared_ptr<tirsane::Label>& RunnerLabel() const { return runnerLabel_; }
+  const std::shared_ptr<tirsane::HyperlinkButton>& SetUpLink() const { return setUpLink_; }
+  const std::shared_ptr<tirsane::Button>& ProjectButton() const { return projectButton_; }
+  const std::shared_ptr<tirsane::Button>& AgentButton() const { return agentButton_; }
+  const std::shared_ptr<tirsane::Button>& ModelButton() const { return modelButton_; }
+  const std::shared_ptr<tirsane::Button>& LinkFoldersButton() const { return linkFoldersButton_; }
+  const std::shared_ptr<tirsane::Button>& AddButton() const { return addButton_; }
+  const std::shared_ptr<HoldButton>& DictateButton() const { return dictateButton_; }
+  const std::shared_ptr<tirsane::TextArea>& Composer() const { return composer_; }
+  const std::shared_ptr<tirsane::Button>& SendButton() const { return sendButton_; }
+  const std::shared_ptr<tirsane::Label>& IntroHint() const { return introHint_; }
+  const std::shared_ptr<tirsane::Label>& EmptyHint() const { return emptyHint_; }
+  const std::shared_ptr<tirsane::HyperlinkButton>& ProbeLink() const { return probeLink_; }
+  const std::shared_ptr<tirsane::HyperlinkButton>& SettingsLink() const { return settingsLink_; }
+  const std::shared_ptr<tirsane::HyperlinkButton>& ModeLink() const { return modeLink_; }
+  const std::shared_ptr<tirsane::Label>& StatusText() const { return statusText_; }
+  const std::shared_ptr<tirsane::Label>& AwayHeader() const { return awayHeader_; }
+  const std::shared_ptr<tirsane::StackPanel>& PickUpList() const { return pickUpList_; }
+  const std::shared_ptr<tirsane::StackPanel>& ProjectList() const { return projectList_; }
+  const std::shared_ptr<tirsane::Panel>& AgentChipsPanel() const { return agentChipsPanel_; }
+  // Whether `element` is one of the page's children now.
+  bool Shows(const tirsane::UiElement& element) const;
+
+  void Layout() override;
+  void OnDraw(tirsane::gfx::Canvas& canvas) override;
+
+ private:
+  void BuildPickUp();
+  void BuildProjects();
+  void BuildAgentChips();
+  void BuildAwayRuns();
+  void OpenScopeMenu(tirsane::Button& button, const std::vector<Option>& options,
+                     std::optional<std::string> noneText,
+                     std::function<void(std::optional<std::string>)> chosen);
+  void Keep(const std::shared_ptr<tirsane::UiElement>& element, bool wanted);
+  std::vector<std::shared_ptr<tirsane::UiElement>> ColumnElements() const;
+  float LayoutHeader(float a, float b);
+  void LayoutColumns(float x0, float u, float y, float footer);
+  void LayoutFooter(float a, float b, float footer, float composerBottom);
+
+  std::shared_ptr<tirsane::Label> title_;
+  std::shared_ptr<tirsane::Label> runnerLabel_;
+  std::shared_ptr<tirsane::HyperlinkButton> setUpLink_;
+  std::shared_ptr<tirsane::Label> awayHeader_;
+  std::shared_ptr<tirsane::Label> awayStatus_;
+  std::shared_ptr<tirsane::HyperlinkButton> allRunsLink_;
+  std::shared_ptr<tirsane::StackPanel> awayList_;
+  std::shared_ptr<tirsane::Label> pickUpHeader_;
+  std::shared_ptr<tirsane::HyperlinkButton> allChatsLink_;
+  std::shared_ptr<tirsane::StackPanel> pickUpList_;
+  std::shared_ptr<tirsane::Label> projectsHeader_;
+  std::shared_ptr<tirsane::HyperlinkButton> manageLink_;
+  std::shared_ptr<tirsane::StackPanel> projectList_;
+  std::shared_ptr<tirsane::Label> agentsHeader_;
+  std::shared_ptr<tirsane::HyperlinkButton> libraryLink_;
+  std::shared_ptr<tirsane::Panel> agentChipsPanel_;
+  std::shared_ptr<tirsane::Button> newAgentButton_;
+  std::shared_ptr<tirsane::Button> projectButton_;
+  std::shared_ptr<tirsane::Button> agentButton_;
+  std::shared_ptr<tirsane::Button> modelButton_;
+  std::shared_ptr<tirsane::Button> linkFoldersButton_;
+  std::shared_ptr<tirsane::Button> addButton_;
+  std::shared_ptr<HoldButton> dictateButton_;
+  std::shared_ptr<tirsane::TextArea> composer_;
+  std::shared_ptr<tirsane::Button> sendButton_;
+  std::shared_ptr<tirsane::Label> introHint_;
+  std::shared_ptr<tirsane::Label> emptyHint_;
+  std::shared_ptr<tirsane::HyperlinkButton> probeLink_;
+  std::shared_ptr<tirsane::HyperlinkButton> settingsLink_;
+  std::shared_ptr<tirsane::HyperlinkButton> modeLink_;
+  std::shared_ptr<tirsane::Label> statusText_;
+
+  std::optional<std::string> scopedProjectId_;
+  std::optional<std::string> scopedAgentId_;
+  DictationState dictation_ = DictationState::Idle;
+  std::optional<std::string> dictationNotice_;
+};
+
+}  // namespace modules::chat

@@ -1,0 +1,42 @@
+#include "modules/chat/screens/ChatHostedModule.h"
+
+#include <utility>
+
+#include "base/Exceptions.h"
+#include "modules/chat/screens/ChatAppComposition.h"
+#include "modules/chat/screens/ChatAppShell.h"
+#include "modules/chat/screens/SingleThreadedPump.h"
+#include "tirsane/scene/FrameDispatcher.h"
+
+namespace modules::chat {
+namespace {
+
+const ChatAppOptions& RefuseNull(const std::shared_ptr<const ChatAppOptions>& options) {
+  if (!options) throw base::ArgumentNullException("options");
+  return *options;
+}
+
+}  // namespace
+
+ChatHostedModule::ChatHostedModule(base::ServiceProvider& services,
+                                   std::shared_ptr<const ChatAppOptions> options)
+    : options_(std::move(options)), app_(Compose(RefuseNull(options_), services)) {}
+
+ChatHostedModule::~ChatHostedModule() = default;
+
+ChatApp ChatHostedModule::Compose(const ChatAppOptions& options, base::ServiceProvider& services) {
+  return SingleThreadedPump::Run<ChatApp>([&] { return ChatAppComposition::BuildAsync(options, services); });
+}
+
+std::shared_ptr<tirsane::ModuleShell> ChatHostedModule::Shell() const {
+  return app_.Shell;
+}
+
+base::Task<> ChatHostedModule::LoadAsync(base::CancellationToken cancellationToken) {
+  if (app_.Dispatcher && !app_.Dispatcher->IsOwnerThread())
+    co_await tirsane::FrameSwitchAwaitable(app_.Dispatcher);
+  cancellationToken.ThrowIfCancellationRequested();
+  if (app_.Reload) app_.Reload();
+}
+
+}  // namespace modules::chat

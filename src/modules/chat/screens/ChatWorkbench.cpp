@@ -1,0 +1,412 @@
+#include "modules/chat/screens/ChatWorkbench.h"
+
+#include <algorithm>
+
+#include "base/Text.h"
+#include "base/Utf16.h"
+#include "modules/chat/screens/ChatPanel.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/ComboBox.h"
+#include "tirsane/controls/HyperlinkButton.h"
+#include "tirsane/controls/SearchBox.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/controls/TextBox.h"
+#include "tirsane/editor/TextArea.h"
+#include "tirsane/layout/ScrollView.h"
+#include "tirsane/layout/SplitPane.h"
+#include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/UiScene.h"
+#include "tirsane/theme/Theme.h"
+
+namespace modules::chat {
+namespace {
+
+using tirsane::gfx::Rect;
+
+constexpr std::size_t TitleLimit = 26;
+
+// The first 26 characters and "…" when the title is longer; a surrogate pair is never split.
+std::string CutTitle(const std::string& title) {
+  const std::u16string units = base::Utf8ToUtf16(title);
+  if (units.size() <= TitleLimit) return title;
+  std::size_t end = TitleLimit;
+  if (base::IsHighSurrogate(units[end - 1])) --end;
+  return base::Utf16ToUtf8(units.substr(0, end)) + "…";
+}
+
+std::shared_ptr<tirsane::Button> RowButton(tirsane::IconGlyph glyph, std::string tooltip) {
+  auto button = std::make_shared<tirsane::Button>();
+  button->SetVariant(tirsane::ButtonVariant::Subtle);
+  button->SetGlyph(glyph);
+  button->SetGlyphSize(13.0f);
+  button->SetTooltip(std::move(tooltip));
+  return button;
+}
+
+}  // namespace
+
+// One saved chat in the sidebar: its title as a link, and rename and delete on the active row.
+class ChatWorkbench::SessionRow final : public tirsane::Panel {
+ public:
+  SessionRow(ChatWorkbench& owner, const ChatSessionSummary& summary, bool active)
+      : id_(summary.Id), active_(active) {
+    SetCornerRadius(6);
+    SetBounds(Rect::FromXYWH(0, 0, 0, 28));
+    title_ = std::make_shared<tirsane::HyperlinkButton>();
+    title_->SetText(CutTitle(summary.Title));
+    title_->SetFontSize(11.5f);
+    title_->SetHoverUnderline(false);
+    rename_ = RowButton(tirsane::IconGlyph::Edit, "Rename");
+    delete_ = RowButton(tirsane::IconGlyph::Close, "Delete");
+    AddChild(title_);
+    AddChild(rename_);
+    AddChild(delete_);
+    title_->Clicked.Subscribe([&owner, id = id_] { owner.OpenSession(id); });
+    rename_->Clicked.Subscribe([&owner, id = id_] { owner.StartRename(id); });
+    delete_->Clicked.Subscribe([&owner, id = id_] { owner.DeleteSession(id); });
+  }
+
+  const std::string& Id() const { return id_; }
+
+  tirsane::gfx::Color ResolveBackground(const tirsane::ColorTokens& colors) const override {
+    if (active_) return colors.Surface;
+    if (IsHovered() || title_->IsHovered() || rename_->IsHovered() || delete_->IsHovered())
+      return colors.ControlDisabled;
+    return tirsane::gfx::Colors::Transparent;
+  }
+
+  void Layout() override {
+    const auto& colors = tirsane::Theme::Current()->Colors;
+    const Rect b = Bounds();
+    title_->SetColor(active_ ? colors.AccentText : colors.TextMuted);
+    title_->SetHoverColor(active_ ? std::nullopt : std::optional(colors.Text));
+    const float width = std::max(0.0f, b.Width() - (active_ ? 66.0f : 12.0f));
+    Place(*title_, Rect::FromXYWH(b.Left + 6, b.Top + 6, width, 16));
+    if (active_) {
+      const bool rowHovered =
+          IsHovered() || title_->IsHovered() || rename_->IsHovered() || delete_->IsHovered();
+      for (auto* button : {rename_.get(), delete_.get()}) {
+        button->SetTextColor(button->IsHovered() ? colors.Text
+                             : rowHovered        ? colors.TextMuted
+                                                 : colors.TextDisabled);
+      }
+      Place(*rename_, Rect::FromXYWH(b.Right - 54, b.Top + 2, 24, 24));
+      Place(*delete_, Rect::FromXYWH(b.Right - 28, b.Top + 2, 24, 24));
+    } else {
+      rename_->SetGlyph(tirsane::IconGlyph::None);
+      delete_->SetGlyph(tirsane::IconGlyph::None);
+      Place(*rename_, Rect{});
+      Place(*delete_, Rect{});
+    }
+    tirsane::Panel::Layout();
+  }
+
+ private:
+  std::string id_;
+  bool active_;
+  std::shared_ptr<tirsane::HyperlinkButton> title_;
+  std::shared_ptr<tirsane::Button> rename_;
+  std::shared_ptr<tirsane::Button> delete_;
+};
+
+ChatWorkbench::ChatWorkbench() {
+  sidebar_ = std::make_shared<tirsane::Panel>();
+  projectPicker_ = std::make_shared<tirsane::ComboBox>();
+  projectPicker_->Items() = {"All chats"};
+  projectPicker_->SetSelectedIndex(0);
+  projectSettings_ = std::make_shared<tirsane::Button>();
+  projectSettings_->SetVariant(tirsane::ButtonVariant::Subtle);
+  projectSettings_->SetText("⚙");
+  projectSettings_->SetTooltip("Project settings (memory, linked folders)");
+  search_ = std::make_shared<tirsane::SearchBox>();
+  search_->SetPlaceholder("Search chats…");
+  search_->SetFontSize(11.5f);
+  newChat_ = std::make_shared<tirsane::Button>();
+  newChat_->SetVariant(tirsane::ButtonVariant::Primary);
+  newChat_->SetGlyph(tirsane::IconGlyph::Plus);
+  newChat_->SetText("New chat");
+  newChat_->SetTooltip("Start a fresh conversation in the active pane");
+  splitToggle_ = std::make_shared<tirsane::Button>();
+  splitToggle_->SetVariant(tirsane::ButtonVariant::Secondary);
+  splitToggle_->SetGlyph(tirsane::IconGlyph::SplitPanes);
+  splitToggle_->SetText("Split");
+  splitToggle_->SetTooltip("A second conversation beside this one");
+  sessionList_ = std::make_shared<tirsane::StackPanel>();
+  sessionList_->SetSpacing(2);
+  sessionList_->SetPadding(6);
+  sessionList_->SetStretchCross(true);
+  sessionList_->SetAutoSize(true);
+  sessionScroll_ = std::make_shared<tirsane::ScrollView>();
+  sessionScroll_->SetScrollSpeed(40);
+  sessionScroll_->SetContent(sessionList_);
+  for (const auto& child : std::initializer_list<std::shared_ptr<tirsane::UiElement>>{
+           projectPicker_, projectSettings_, search_, newChat_, sessionScroll_, splitToggle_})
+    sidebar_->AddChild(child);
+  firstPane_ = std::make_shared<ChatPanel>();
+  activePane_ = firstPane_;
+  split_ = std::make_shared<tirsane::SplitPane>();
+  AddChild(sidebar_);
+  Mount(firstPane_);
+
+  projectPicker_->SelectionChanged.Subscribe([this](int index) { OnPickerChanged(index); });
+  projectSettings_->Clicked.Subscribe([this] { ProjectEditRequested.Invoke(projectScope_); });
+  newChat_->Clicked.Subscribe([this] { NewChat(); });
+  splitToggle_->Clicked.Subscribe([this] { ToggleSplit(); });
+  search_->TextChanged.Subscribe([this](const std::string& text) {
+    if (base::IsBlank(text)) {
+      RefreshSessions();
+      return;
+    }
+    if (!SessionSearch) return;
+    sessions_ = SessionSearch(text);
+    RebuildRows();
+  });
+}
+
+ChatWorkbench::~ChatWorkbench() = default;
+
+const std::optional<std::string>& ChatWorkbench::SessionOf(const ChatPanel& pane) const {
+  return &pane == firstPane_.get() ? firstSessionId_ : secondSessionId_;
+}
+
+std::shared_ptr<ChatPanel> ChatWorkbench::OtherPane(const ChatPanel& pane) const {
+  if (!secondPane_) return nullptr;
+  return &pane == firstPane_.get() ? secondPane_ : firstPane_;
+}
+
+void ChatWorkbench::NewChat() {
+  activePane_->LoadTranscript({});
+  SetPaneSession(activePane_, std::nullopt);
+}
+
+void ChatWorkbench::OpenSession(const std::string& id) {
+  if (auto other = OtherPane(*activePane_); other && SessionOf(*other) == id) {
+    activePane_ = other;
+    RebuildRows();
+    return;
+  }
+  if (!TranscriptLoader) return;
+  auto transcript = TranscriptLoader(id);
+  if (!transcript) return;
+  activePane_->LoadTranscript(*transcript);
+  SetPaneSession(activePane_, id);
+}
+
+void ChatWorkbench::DeleteSession(const std::string& id) {
+  if (SessionDeleted) SessionDeleted(id);
+  std::erase_if(sessions_, [&](const ChatSessionSummary& s) { return s.Id == id; });
+  for (const auto& pane : {firstPane_, secondPane_}) {
+    if (!pane || SessionOf(*pane) != id) continue;
+    pane->LoadTranscript({});
+    (pane == firstPane_ ? firstSessionId_ : secondSessionId_) = std::nullopt;
+  }
+  RebuildRows();
+}
+
+void ChatWorkbench::RenameSession(const std::string& id, const std::string& title) {
+  auto found = std::find_if(sessions_.begin(), sessions_.end(),
+                            [&](const ChatSessionSummary& s) { return s.Id == id; });
+  if (found == sessions_.end() || base::IsBlank(title)) return;
+  const std::string trimmed = base::Trim(title);
+  found->Title = trimmed;
+  if (SessionRenamed) SessionRenamed(id, trimmed);
+  renamingId_.reset();
+  RebuildRows();
+}
+
+void ChatWorkbench::StartRename(const std::string& id) {
+  renamingId_ = id;
+  RebuildRows();
+}
+
+void ChatWorkbench::ToggleSplit() {
+  if (secondPane_) {
+    split_->SetSecond(nullptr);
+    secondPane_.reset();
+    secondSessionId_.reset();
+    activePane_ = firstPane_;
+  } else {
+    secondPane_ = SecondPaneFactory ? SecondPaneFactory() : nullptr;
+    if (!secondPane_) secondPane_ = std::make_shared<ChatPanel>();
+    split_->SetSecond(secondPane_);
+    secondSessionId_.reset();
+    activePane_ = secondPane_;
+    PaneSessionChanged.Invoke(secondPane_, std::nullopt);
+  }
+  splitToggle_->SetText(secondPane_ ? "Unsplit" : "Split");
+}
+
+void ChatWorkbench::SetPaneSession(const std::shared_ptr<ChatPanel>& pane, std::optional<std::string> id) {
+  if (!pane) return;
+  auto& current = pane == firstPane_ ? firstSessionId_ : secondSessionId_;
+  const std::string key = current.value_or(NewDraftKey);
+  const std::string& text = pane->Composer()->Text();
+  if (!base::IsBlank(text))
+    drafts_[key] = text;
+  else
+    drafts_.erase(key);
+  current = id;
+  auto draft = drafts_.find(id.value_or(NewDraftKey));
+  pane->Composer()->SetText(draft != drafts_.end() ? draft->second : std::string());
+  PaneSessionChanged.Invoke(pane, id);
+  RebuildRows();
+}
+
+void ChatWorkbench::ScopeToProject(std::optional<std::string> id) {
+  auto indexOf = [&]() -> int {
+    if (!id) return -1;
+    for (std::size_t i = 0; i < projects_.size(); ++i)
+      if (projects_[i].first == *id) return static_cast<int>(i);
+    return -1;
+  };
+  if (id && indexOf() < 0) RefreshSessions();
+  projectPicker_->SetSelectedIndex(indexOf() + 1);
+}
+
+void ChatWorkbench::RefreshSessions() {
+  sessions_ = SessionSource ? SessionSource() : std::vector<ChatSessionSummary>{};
+  projects_ = ProjectSource ? ProjectSource() : std::vector<ProjectPair>{};
+  std::vector<std::string> entries{"All chats"};
+  for (const auto& [projectId, name] : projects_) entries.push_back(name);
+  projectPicker_->Items() = std::move(entries);
+  int index = 0;
+  if (projectScope_) {
+    for (std::size_t i = 0; i < projects_.size(); ++i)
+      if (projects_[i].first == *projectScope_) index = static_cast<int>(i) + 1;
+    if (index == 0) projectScope_.reset();
+  }
+  projectPicker_->SetSelectedIndex(index);
+  RebuildRows();
+}
+
+void ChatWorkbench::OnPickerChanged(int index) {
+  std::optional<std::string> scope;
+  if (index >= 1 && static_cast<std::size_t>(index) <= projects_.size()) scope = projects_[index - 1].first;
+  if (scope == projectScope_) return;
+  projectScope_ = scope;
+  ProjectChanged.Invoke(scope);
+  RebuildRows();
+}
+
+void ChatWorkbench::RebuildRows() {
+  sessionList_->ClearChildren();
+  if (sessions_.empty()) {
+    // Under a project filter the list may be empty for the filter's sake: no invitation then.
+    if (projectScope_) return;
+    auto empty = std::make_shared<tirsane::TextBlock>();
+    empty->SetText("No chats yet — your conversations save here automatically.");
+    empty->SetFontSize(11.5f);
+    empty->SetBounds(Rect::FromXYWH(0, 0, 0, 48));
+    sessionList_->AddChild(empty);
+    return;
+  }
+  const std::optional<std::string>& shown = SessionOf(*activePane_);
+  for (const auto& summary : sessions_) {
+    if (projectScope_ && summary.ProjectId != projectScope_) continue;
+    if (renamingId_ == summary.Id) {
+      auto box = std::make_shared<tirsane::TextBox>();
+      box->SetText(summary.Title);
+      box->SetFontSize(11.5f);
+      box->SetBounds(Rect::FromXYWH(0, 0, 0, 28));
+      box->Submitted.Subscribe([this, id = summary.Id](const std::string& text) { RenameSession(id, text); });
+      sessionList_->AddChild(box);
+      continue;
+    }
+    sessionList_->AddChild(std::make_shared<SessionRow>(*this, summary, shown == summary.Id));
+  }
+}
+
+void ChatWorkbench::Mount(const std::shared_ptr<tirsane::UiElement>& content) {
+  if (content == content_) return;
+  if (content_) RemoveChild(content_.get());
+  if (content != split_) {
+    split_->SetFirst(nullptr);
+    split_->SetSecond(nullptr);
+  }
+  content_ = content;
+  if (content_) AddChild(content_);
+}
+
+void ChatWorkbench::Update(float elapsedSeconds) {
+  if (!updatedOnce_ || refreshRequested_) {
+    updatedOnce_ = true;
+    refreshRequested_ = false;
+    RefreshSessions();
+  }
+  tirsane::Panel::Update(elapsedSeconds);
+}
+
+void ChatWorkbench::Layout() {
+  const Rect b = Bounds();
+  const float w = b.Width();
+  if (focusRequested_ && Scene()) {
+    focusRequested_ = false;
+    Scene()->SetFocus(search_.get());
+  }
+  const float c = !SidebarVisible ? 0.0f : w < 760 ? 44.0f : SidebarWidth;
+  const float f = c - 16;
+  if (c > 0 && w >= 760) {
+    const bool withSettings = ProjectEditRequested.HasSubscribers();
+    Place(*sidebar_, Rect::FromLTRB(b.Left, b.Top, b.Left + c, b.Bottom));
+    Place(*projectPicker_, Rect::FromXYWH(b.Left + 8, b.Top + 10, withSettings ? f - 30 : f, 30));
+    Place(*projectSettings_, withSettings ? Rect::FromXYWH(b.Left + c - 34, b.Top + 12, 26, 26) : Rect{});
+    newChat_->SetText("New chat");
+    Place(*newChat_, Rect::FromXYWH(b.Left + 8, b.Top + 48, f, 32));
+    Place(*search_, Rect::FromXYWH(b.Left + 8, b.Top + 86, f, 28));
+    Place(*sessionScroll_, Rect::FromXYWH(b.Left, b.Top + 120, c, std::max(0.0f, b.Height() - 168)));
+    Place(*splitToggle_, Rect::FromXYWH(b.Left + 8, b.Bottom - 40, f, 32));
+  } else if (c > 0) {
+    Place(*sidebar_, Rect::FromLTRB(b.Left, b.Top, b.Left + c, b.Bottom));
+    for (auto* element :
+         std::initializer_list<tirsane::UiElement*>{projectPicker_.get(), projectSettings_.get(),
+                                                    search_.get(), sessionScroll_.get(), splitToggle_.get()})
+      Place(*element, Rect{});
+    newChat_->SetText("");
+    Place(*newChat_, Rect::FromXYWH(b.Left + 8, b.Top + 10, f, 32));
+  } else {
+    Place(*sidebar_, Rect{});
+    for (auto* element : std::initializer_list<tirsane::UiElement*>{
+             projectPicker_.get(), projectSettings_.get(), search_.get(), newChat_.get(),
+             sessionScroll_.get(), splitToggle_.get()})
+      Place(*element, Rect{});
+  }
+
+  const Rect area = Rect::FromLTRB(b.Left + c, b.Top, b.Left + c + std::max(0.0f, w - c), b.Bottom);
+  if (!secondPane_) {
+    Mount(firstPane_);
+    Place(*firstPane_, area);
+  } else if (w < 900) {
+    const auto& shown = activePane_ == secondPane_ ? secondPane_ : firstPane_;
+    Mount(shown);
+    Place(*shown, area);
+  } else {
+    if (split_->First() != firstPane_) split_->SetFirst(firstPane_);
+    if (split_->Second() != secondPane_) split_->SetSecond(secondPane_);
+    Mount(split_);
+    Place(*split_, area);
+  }
+  tirsane::Panel::Layout();
+}
+
+void ChatWorkbench::ActivateAt(tirsane::gfx::Point point) {
+  for (const auto& pane : {secondPane_, firstPane_}) {
+    if (!pane || !pane->Bounds().Contains(point.X, point.Y)) continue;
+    if (pane != activePane_) {
+      activePane_ = pane;
+      RebuildRows();
+    }
+    return;
+  }
+}
+
+void ChatWorkbench::OnDescendantPointerDown(const tirsane::PointerEvent& e) {
+  ActivateAt(e.Position);
+  tirsane::Panel::OnDescendantPointerDown(e);
+}
+
+void ChatWorkbench::OnPointerDown(const tirsane::PointerEvent& e) {
+  ActivateAt(e.Position);
+  tirsane::Panel::OnPointerDown(e);
+}
+
+}  // namespace modules::chat

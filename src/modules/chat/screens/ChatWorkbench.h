@@ -1,0 +1,134 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Event.h"
+#include "modules/chat/contracts/ChatMessage.h"
+#include "modules/chat/screens/ChatSessionSummary.h"
+#include "tirsane/scene/Panel.h"
+
+namespace tirsane {
+class Button;
+class ComboBox;
+class ScrollView;
+class SearchBox;
+class SplitPane;
+class StackPanel;
+}  // namespace tirsane
+
+namespace modules::chat {
+
+class ChatPanel;
+
+// The Chats page: a sidebar of saved chats (filtered by project, searchable, renameable, deletable)
+// beside one conversation pane, or two side by side when split. It keeps which session each pane
+// shows and the unsent text of every session; the composition root feeds it through the functions
+// below and hears of renames, deletions and pane changes through the callbacks and events.
+class ChatWorkbench : public tirsane::Panel {
+ public:
+  using ProjectPair = std::pair<std::string, std::string>;
+
+  ChatWorkbench();
+  ~ChatWorkbench() override;
+
+  // The key of the unsent text of a chat that is not saved yet.
+  static constexpr const char* NewDraftKey = " new";
+
+  std::function<std::vector<ChatSessionSummary>()> SessionSource;
+  std::function<std::vector<ChatSessionSummary>(const std::string&)> SessionSearch;
+  std::function<std::vector<ProjectPair>()> ProjectSource;
+  std::function<std::optional<std::vector<ChatMessage>>(const std::string&)> TranscriptLoader;
+  std::function<void(const std::string&, const std::string&)> SessionRenamed;
+  std::function<void(const std::string&)> SessionDeleted;
+  std::function<std::shared_ptr<ChatPanel>()> SecondPaneFactory;
+  base::Event<std::shared_ptr<ChatPanel>, std::optional<std::string>> PaneSessionChanged;
+  base::Event<std::optional<std::string>> ProjectChanged;
+  base::Event<std::optional<std::string>> ProjectEditRequested;
+
+  float SidebarWidth = 220;
+  bool SidebarVisible = true;
+
+  void NewChat();
+  // With two panes, a session the other pane already shows activates that pane rather than opening a
+  // second copy: two panes recording one session would overwrite each other's messages.
+  void OpenSession(const std::string& id);
+  void DeleteSession(const std::string& id);
+  void RenameSession(const std::string& id, const std::string& title);
+  void ToggleSplit();
+  void SetPaneSession(const std::shared_ptr<ChatPanel>& pane, std::optional<std::string> id);
+  const std::optional<std::string>& SessionOf(const ChatPanel& pane) const;
+  void ScopeToProject(std::optional<std::string> id);
+  void RefreshSessions();
+  void RequestRefresh() { refreshRequested_ = true; }
+  void FocusSidebar() { focusRequested_ = true; }
+  // Replaces the content child (the single pane or the split).
+  void Mount(const std::shared_ptr<tirsane::UiElement>& content);
+
+  const std::shared_ptr<ChatPanel>& FirstPane() const { return firstPane_; }
+  const std::shared_ptr<ChatPanel>& SecondPane() const { return secondPane_; }
+  const std::shared_ptr<ChatPanel>& ActivePane() const { return activePane_; }
+  bool IsSplit() const { return secondPane_ != nullptr; }
+  const std::optional<std::string>& FirstSessionId() const { return firstSessionId_; }
+  const std::optional<std::string>& SecondSessionId() const { return secondSessionId_; }
+  const std::vector<ChatSessionSummary>& Sessions() const { return sessions_; }
+  const std::vector<ProjectPair>& Projects() const { return projects_; }
+  const std::optional<std::string>& ProjectScope() const { return projectScope_; }
+  const std::optional<std::string>& RenamingId() const { return renamingId_; }
+  void StartRename(const std::string& id);
+  const std::map<std::string, std::string>& Drafts() const { return drafts_; }
+
+  const std::shared_ptr<tirsane::Panel>& Sidebar() const { return sidebar_; }
+  const std::shared_ptr<tirsane::ComboBox>& ProjectPicker() const { return projectPicker_; }
+  const std::shared_ptr<tirsane::Button>& ProjectSettingsButton() const { return projectSettings_; }
+  const std::shared_ptr<tirsane::SearchBox>& ChatSearchBox() const { return search_; }
+  const std::shared_ptr<tirsane::Button>& NewChatButton() const { return newChat_; }
+  const std::shared_ptr<tirsane::Button>& SplitToggle() const { return splitToggle_; }
+  const std::shared_ptr<tirsane::StackPanel>& SessionList() const { return sessionList_; }
+  const std::shared_ptr<tirsane::SplitPane>& Split() const { return split_; }
+
+  void Update(float elapsedSeconds) override;
+  void Layout() override;
+  void OnDescendantPointerDown(const tirsane::PointerEvent& e) override;
+  void OnPointerDown(const tirsane::PointerEvent& e) override;
+
+ private:
+  class SessionRow;
+
+  void RebuildRows();
+  void OnPickerChanged(int index);
+  void ActivateAt(tirsane::gfx::Point point);
+  std::shared_ptr<ChatPanel> OtherPane(const ChatPanel& pane) const;
+
+  std::shared_ptr<tirsane::Panel> sidebar_;
+  std::shared_ptr<tirsane::ComboBox> projectPicker_;
+  std::shared_ptr<tirsane::Button> projectSettings_;
+  std::shared_ptr<tirsane::SearchBox> search_;
+  std::shared_ptr<tirsane::Button> newChat_;
+  std::shared_ptr<tirsane::Button> splitToggle_;
+  std::shared_ptr<tirsane::StackPanel> sessionList_;
+  std::shared_ptr<tirsane::ScrollView> sessionScroll_;
+  std::shared_ptr<ChatPanel> firstPane_;
+  std::shared_ptr<ChatPanel> secondPane_;
+  std::shared_ptr<ChatPanel> activePane_;
+  std::shared_ptr<tirsane::SplitPane> split_;
+  std::shared_ptr<tirsane::UiElement> content_;
+
+  std::optional<std::string> firstSessionId_;
+  std::optional<std::string> secondSessionId_;
+  std::vector<ChatSessionSummary> sessions_;
+  std::vector<ProjectPair> projects_;
+  std::optional<std::string> projectScope_;
+  std::optional<std::string> renamingId_;
+  std::map<std::string, std::string> drafts_;
+  bool refreshRequested_ = false;
+  bool focusRequested_ = false;
+  bool updatedOnce_ = false;
+};
+
+}  // namespace modules::chat

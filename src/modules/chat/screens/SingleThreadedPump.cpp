@@ -1,0 +1,39 @@
+#include "modules/chat/screens/SingleThreadedPump.h"
+
+#include <utility>
+
+namespace modules::chat {
+
+void SingleThreadedPump::PumpContext::Post(base::Action work) {
+  std::lock_guard lock(mutex_);
+  // After the function finished nobody drains this queue: a late continuation is dropped.
+  if (completed_) return;
+  queue_.push_back(std::move(work));
+  ready_.notify_one();
+}
+
+void SingleThreadedPump::PumpContext::Send(base::Action) {
+  throw base::NotSupportedException("Send would block the only thread that could run it.");
+}
+
+void SingleThreadedPump::PumpContext::CompleteAdding() {
+  std::lock_guard lock(mutex_);
+  completed_ = true;
+  ready_.notify_all();
+}
+
+void SingleThreadedPump::PumpContext::Drain() {
+  for (;;) {
+    base::Action work;
+    {
+      std::unique_lock lock(mutex_);
+      ready_.wait(lock, [this] { return !queue_.empty() || completed_; });
+      if (queue_.empty()) return;
+      work = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    work();
+  }
+}
+
+}  // namespace modules::chat

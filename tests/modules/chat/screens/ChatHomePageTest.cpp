@@ -1,0 +1,138 @@
+#include "modules/chat/screens/ChatHomePage.h"
+
+#include <gtest/gtest.h>
+
+#include "modules/chat/screens/HoldButton.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/HyperlinkButton.h"
+#include "tirsane/controls/Label.h"
+#include "tirsane/editor/TextArea.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/UiScene.h"
+#include "tirsane/theme/Theme.h"
+
+namespace modules::chat {
+namespace {
+
+using tirsane::gfx::Rect;
+
+void Lay(ChatHomePage& page, float width, float height) {
+  tirsane::UiElement::Place(page, Rect::FromXYWH(0, 0, width, height));
+  page.Layout();
+}
+
+void Draw(const std::shared_ptr<ChatHomePage>& page, int width, int height, const std::string& name) {
+  tirsane::UiScene scene;
+  scene.SetRoot(page);
+  scene.SetClearColor(tirsane::Theme::Current()->Colors.AppBackground);
+  tirsane::UiElement::Place(*page,
+                            Rect::FromXYWH(0, 0, static_cast<float>(width), static_cast<float>(height)));
+  auto surface = tirsane::gfx::Surface::Create(width, height);
+  for (int i = 0; i < 3; ++i) scene.Render(surface->Canvas(), 0.016f);
+  surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/" + name);
+}
+
+void Fill(ChatHomePage& page) {
+  page.PickUpRows = {{"s1", "Quarterly invoices", "2 h ago"}, {"s2", "Terminal slots", "yesterday"}};
+  page.ProjectRows = {{"p1", "Rotterdam lane", "3 chats"}};
+  page.AgentChips = {{"g1", "Dispatcher"}, {"g2", "Auditor"}};
+  page.ShowScopeOptions({{"p1", "Rotterdam lane"}}, {{"g1", "Dispatcher"}, {"g2", "Auditor"}});
+  page.RebuildContent();
+}
+
+TEST(ChatHomePage, ANewPageInvitesAndCentresItsComposer) {
+  auto page = std::make_shared<ChatHomePage>();
+  Lay(*page, 1100, 800);
+  EXPECT_EQ(page->RunnerLabel()->Text(), "No runner");
+  EXPECT_TRUE(page->Shows(*page->SetUpLink()));
+  EXPECT_TRUE(page->Shows(*page->IntroHint()));
+  EXPECT_TRUE(page->Shows(*page->EmptyHint()));
+  EXPECT_FALSE(page->HasContent());
+  EXPECT_FALSE(page->Shows(*page->PickUpList()));
+  EXPECT_FALSE(page->ProjectButton()->IsEnabled());
+  EXPECT_FALSE(page->AgentButton()->IsEnabled());
+  EXPECT_GT(page->Composer()->Bounds().Top, 250);
+  Draw(page, 1100, 800, "chat-home-empty.png");
+
+  auto full = std::make_shared<ChatHomePage>();
+  full->HasRunner = true;
+  full->RunnerName = "local · up";
+  full->ApplyRunner();
+  Fill(*full);
+  Lay(*full, 1100, 800);
+  EXPECT_TRUE(full->HasContent());
+  EXPECT_FALSE(full->Shows(*full->IntroHint()));
+  EXPECT_FALSE(full->Shows(*full->SetUpLink()));
+  EXPECT_EQ(full->Composer()->Bounds().Top, 70 + 44);
+  EXPECT_TRUE(full->ProjectButton()->IsEnabled());
+  Draw(full, 1100, 800, "chat-home-content.png");
+}
+
+TEST(ChatHomePage, SendingTrimsAndEmptiesTheComposer) {
+  ChatHomePage page;
+  std::vector<std::string> sent;
+  page.Submitted.Subscribe([&](const std::string& text) { sent.push_back(text); });
+  page.Composer()->SetText(" \n ");
+  page.Send();
+  EXPECT_TRUE(sent.empty());
+  page.Composer()->SetText("  ship it\n");
+  page.Send();
+  EXPECT_EQ(sent, std::vector<std::string>{"ship it"});
+  EXPECT_EQ(page.Composer()->Text(), "");
+}
+
+TEST(ChatHomePage, ScopesAttachmentsAndDictation) {
+  ChatHomePage page;
+  Fill(page);
+  page.ScopeToProject("p1");
+  EXPECT_EQ(page.ProjectButton()->Text(), "Rotterdam lane");
+  EXPECT_TRUE(page.Shows(*page.LinkFoldersButton()));
+  page.ScopeToProject(std::nullopt);
+  EXPECT_EQ(page.ProjectButton()->Text(), "No project");
+  EXPECT_FALSE(page.Shows(*page.LinkFoldersButton()));
+  EXPECT_EQ(page.ScopeToAgent("g2"), "Auditor");
+  EXPECT_EQ(page.ScopeToAgent("gone"), std::nullopt);
+  EXPECT_EQ(page.AgentButton()->Text(), "No agent");
+
+  page.ShowAttachments(2);
+  EXPECT_EQ(page.AddButton()->Text(), "Add · 2");
+  page.ShowAttachments(0);
+  EXPECT_EQ(page.AddButton()->Text(), "Add");
+
+  struct Case {
+    const char* before;
+    const char* after;
+  };
+  for (const Case& c :
+       {Case{"", "word"}, Case{"one", "one word"}, Case{"one ", "one word"}, Case{"one\n", "one\nword"}}) {
+    page.Composer()->SetText(c.before);
+    page.AcceptDictation("word", false);
+    EXPECT_EQ(page.Composer()->Text(), c.after) << c.before;
+  }
+  std::vector<std::string> sent;
+  page.Submitted.Subscribe([&](const std::string& text) { sent.push_back(text); });
+  page.AcceptDictation("now", true);
+  EXPECT_EQ(sent, std::vector<std::string>{"one\nword now"});
+  page.ShowDictationNotice("Nothing was heard.");
+  Lay(page, 900, 700);
+  EXPECT_EQ(page.Composer()->Placeholder(), "Nothing was heard.");
+  page.SetDictation(IDictationSurface::DictationState::Transcribing);
+  EXPECT_EQ(page.DictateButton()->Text(), "Transcribing…");
+  EXPECT_FALSE(page.DictateButton()->IsEnabled());
+}
+
+TEST(ChatHomePage, ANarrowPageDropsFooterLinksFromTheFirstThatDoesNotFit) {
+  ChatHomePage page;
+  page.StatusText()->SetText("ludrin.example");
+  Lay(page, 120, 700);
+  EXPECT_TRUE(page.Shows(*page.ProbeLink()));
+  EXPECT_FALSE(page.Shows(*page.ModeLink()));
+  EXPECT_EQ(page.StatusText()->Bounds().Width(), 0);
+  Lay(page, 900, 700);
+  EXPECT_TRUE(page.Shows(*page.ModeLink()));
+  EXPECT_GT(page.StatusText()->Bounds().Width(), 0);
+}
+
+}  // namespace
+}  // namespace modules::chat

@@ -1,0 +1,172 @@
+#include "modules/chat/screens/ChatWorkbench.h"
+
+#include <gtest/gtest.h>
+
+#include "modules/chat/screens/ChatPanel.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/ComboBox.h"
+#include "tirsane/controls/HyperlinkButton.h"
+#include "tirsane/controls/SearchBox.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/controls/TextBox.h"
+#include "tirsane/editor/TextArea.h"
+#include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/Panel.h"
+
+namespace modules::chat {
+namespace {
+
+using tirsane::gfx::Rect;
+
+// A workbench over three saved chats, two of them in project "p".
+struct Bench {
+  std::shared_ptr<ChatWorkbench> bench = std::make_shared<ChatWorkbench>();
+  std::vector<ChatSessionSummary> stored{
+      {"a", "First", "p"}, {"b", "Second", "p"}, {"c", "Third", std::nullopt}};
+  std::vector<std::string> deleted;
+  std::vector<std::pair<std::string, std::string>> renamed;
+
+  Bench() {
+    bench->SessionSource = [this] { return stored; };
+    bench->ProjectSource = [] { return std::vector<ChatWorkbench::ProjectPair>{{"p", "Plans"}}; };
+    bench->TranscriptLoader = [](const std::string& id) -> std::optional<std::vector<ChatMessage>> {
+      if (id == "gone") return std::nullopt;
+      return std::vector<ChatMessage>{ChatMessage{ChatRole::User, "said in " + id, nullptr}};
+    };
+    bench->SessionDeleted = [this](const std::string& id) { deleted.push_back(id); };
+    bench->SessionRenamed = [this](const std::string& id, const std::string& title) {
+      renamed.emplace_back(id, title);
+    };
+    bench->RefreshSessions();
+  }
+
+  void Lay(float width) {
+    tirsane::UiElement::Place(*bench, Rect::FromXYWH(0, 0, width, 700));
+    bench->Layout();
+  }
+};
+
+TEST(ChatWorkbench, DraftsFollowTheirSession) {
+  Bench b;
+  auto& composer = *b.bench->FirstPane()->Composer();
+  composer.SetText("  \n ");
+  b.bench->OpenSession("a");
+  EXPECT_TRUE(b.bench->Drafts().empty());  // blank text is not kept
+  composer.SetText("half a thought ");
+  b.bench->NewChat();
+  EXPECT_EQ(b.bench->Drafts().at("a"), "half a thought ");
+  EXPECT_EQ(composer.Text(), "");
+  composer.SetText("for the new chat");
+  b.bench->OpenSession("b");
+  EXPECT_EQ(b.bench->Drafts().at(ChatWorkbench::NewDraftKey), "for the new chat");
+  b.bench->OpenSession("a");
+  EXPECT_EQ(composer.Text(), "half a thought ");
+  b.bench->NewChat();
+  EXPECT_EQ(composer.Text(), "for the new chat");
+  EXPECT_EQ(b.bench->FirstSessionId(), std::nullopt);
+}
+
+TEST(ChatWorkbench, OpeningLoadsTheTranscriptUnlessThereIsNone) {
+  Bench b;
+  b.bench->OpenSession("b");
+  EXPECT_EQ(b.bench->FirstSessionId(), "b");
+  ASSERT_EQ(b.bench->FirstPane()->Messages().size(), 1u);
+  EXPECT_EQ(b.bench->FirstPane()->Messages()[0].Text, "said in b");
+  b.bench->OpenSession("gone");
+  EXPECT_EQ(b.bench->FirstSessionId(), "b");
+}
+
+TEST(ChatWorkbench, RenamingToBlankStaysInRenameMode) {
+  Bench b;
+  b.bench->StartRename("c");
+  b.bench->RenameSession("c", "   ");
+  EXPECT_EQ(b.bench->RenamingId(), "c");
+  EXPECT_TRUE(b.renamed.empty());
+  b.bench->RenameSession("c", "  Better ");
+  EXPECT_EQ(b.bench->RenamingId(), std::nullopt);
+  EXPECT_EQ(b.renamed, (std::vector<std::pair<std::string, std::string>>{{"c", "Better"}}));
+  EXPECT_EQ(b.bench->Sessions()[2].Title, "Better");
+}
+
+TEST(ChatWorkbench, ASessionShownInTheOtherPaneActivatesThatPane) {
+  Bench b;
+  b.bench->OpenSession("a");
+  b.bench->ToggleSplit();
+  ASSERT_EQ(b.bench->ActivePane(), b.bench->SecondPane());
+  b.bench->OpenSession("a");
+  EXPECT_EQ(b.bench->ActivePane(), b.bench->FirstPane());
+  EXPECT_EQ(b.bench->SecondSessionId(), std::nullopt);
+  EXPECT_TRUE(b.bench->SecondPane()->Messages().empty());
+}
+
+TEST(ChatWorkbench, DeletingASessionShownInBothPanesClearsBoth) {
+  Bench b;
+  b.bench->ToggleSplit();
+  b.bench->OpenSession("a");
+  b.bench->SetPaneSession(b.bench->FirstPane(), "a");
+  b.bench->FirstPane()->LoadTranscript({ChatMessage{ChatRole::User, "x", nullptr}});
+  b.bench->DeleteSession("a");
+  EXPECT_EQ(b.deleted, std::vector<std::string>{"a"});
+  EXPECT_EQ(b.bench->FirstSessionId(), std::nullopt);
+  EXPECT_EQ(b.bench->SecondSessionId(), std::nullopt);
+  EXPECT_TRUE(b.bench->FirstPane()->Messages().empty());
+  EXPECT_TRUE(b.bench->SecondPane()->Messages().empty());
+  EXPECT_EQ(b.bench->Sessions().size(), 2u);
+}
+
+TEST(ChatWorkbench, TheProjectFilterAndTheEmptyList) {
+  Bench b;
+  EXPECT_EQ(b.bench->SessionList()->Children().size(), 3u);
+  std::vector<std::optional<std::string>> changes;
+  b.bench->ProjectChanged.Subscribe([&](const std::optional<std::string>& id) { changes.push_back(id); });
+  b.bench->ScopeToProject("p");
+  EXPECT_EQ(b.bench->ProjectPicker()->SelectedIndex(), 1);
+  EXPECT_EQ(b.bench->SessionList()->Children().size(), 2u);
+  b.bench->ScopeToProject("p");
+  EXPECT_EQ(changes.size(), 1u);
+  b.stored.clear();
+  b.bench->RefreshSessions();
+  EXPECT_TRUE(b.bench->SessionList()->Children().empty());  // no invitation under a filter
+  b.bench->ScopeToProject(std::nullopt);
+  ASSERT_EQ(b.bench->SessionList()->Children().size(), 1u);
+  auto empty = std::dynamic_pointer_cast<tirsane::TextBlock>(b.bench->SessionList()->Children()[0]);
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->Text(), "No chats yet — your conversations save here automatically.");
+}
+
+TEST(ChatWorkbench, NarrowWidthsShrinkTheSidebarAndShowOnePane) {
+  Bench b;
+  b.Lay(759);
+  EXPECT_EQ(b.bench->Sidebar()->Bounds().Width(), 44);
+  EXPECT_EQ(b.bench->NewChatButton()->Text(), "");
+  EXPECT_EQ(b.bench->ChatSearchBox()->Bounds().Width(), 0);
+  b.Lay(760);
+  EXPECT_EQ(b.bench->Sidebar()->Bounds().Width(), 220);
+  EXPECT_EQ(b.bench->NewChatButton()->Text(), "New chat");
+  b.bench->ToggleSplit();
+  EXPECT_EQ(b.bench->SplitToggle()->Text(), "Unsplit");
+  b.Lay(899);
+  EXPECT_EQ(b.bench->SecondPane()->Bounds().Left, 220);
+  EXPECT_EQ(b.bench->FirstPane()->Parent(), nullptr);
+  b.Lay(900);
+  EXPECT_NE(b.bench->FirstPane()->Parent(), nullptr);
+  EXPECT_NE(b.bench->SecondPane()->Parent(), nullptr);
+  b.bench->ToggleSplit();
+  EXPECT_EQ(b.bench->SplitToggle()->Text(), "Split");
+  EXPECT_EQ(b.bench->ActivePane(), b.bench->FirstPane());
+}
+
+TEST(ChatWorkbench, LongTitlesAreCutAfterTwentySixCharacters) {
+  Bench b;
+  b.stored = {{"a", std::string(27, 'x'), std::nullopt}, {"b", std::string(26, 'y'), std::nullopt}};
+  b.bench->RefreshSessions();
+  auto titleOf = [&](std::size_t row) {
+    auto& panel = *b.bench->SessionList()->Children()[row];
+    return std::static_pointer_cast<tirsane::HyperlinkButton>(panel.Children()[0])->Text();
+  };
+  EXPECT_EQ(titleOf(0), std::string(26, 'x') + "…");
+  EXPECT_EQ(titleOf(1), std::string(26, 'y'));
+}
+
+}  // namespace
+}  // namespace modules::chat
