@@ -7,6 +7,9 @@
 // repeated keys folded. The target is under 10 ms.
 // The rates list's columns: RateRules Service, MoveType and Rank of 10,000 rate rows (target 3 ms), and
 // the charge editors' check before saving, ChargeRules.Refusal of 1,000 sound lines (target 1 ms).
+// The dispatch board: DispatchRules.Refusal of one picked row for 40 drivers on duty, each with a full
+// day of trips (target 0.5 ms), and DispatchRules.Matches of 10,000 board rows with a search that few
+// rows hold (target 5 ms).
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -19,6 +22,7 @@
 #include "modules/haulvane/contracts/appointments/AppointmentBoard.h"
 #include "modules/haulvane/contracts/areas/ServiceAreaRules.h"
 #include "modules/haulvane/contracts/charges/ChargeRules.h"
+#include "modules/haulvane/contracts/dispatch/DispatchRules.h"
 #include "modules/haulvane/contracts/places/PlaceFacts.h"
 #include "modules/haulvane/contracts/rates/RateRow.h"
 #include "modules/haulvane/contracts/rates/RateRules.h"
@@ -250,6 +254,86 @@ void BM_ChargeRefusal(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(modules::haulvane::ChargeRules::Refusal(list));
 }
 BENCHMARK(BM_ChargeRefusal)->Unit(benchmark::kMillisecond);
+
+const base::DateOnly kBoardDay(2026, 12, 18);
+
+modules::haulvane::Trip PlannedTrip(int i, int startHour, int hours) {
+  return modules::haulvane::Trip{.Ref = "T-" + std::to_string(i),
+                                 .OrderRef = "O-" + std::to_string(i / 3),
+                                 .Seq = 1 + i % 3,
+                                 .Type = static_cast<modules::haulvane::TripType>(i % 4),
+                                 .Date = kBoardDay,
+                                 .Start = base::TimeOnly(startHour, 0),
+                                 .End = base::TimeOnly(startHour + hours, 30),
+                                 .DriverId = i % 5 == 0 ? "" : "D-" + std::to_string(i % 40)};
+}
+
+modules::haulvane::BoardRow BoardRowOf(int i) {
+  using modules::haulvane::TripRow;
+  return modules::haulvane::BoardRow{
+      .Order =
+          modules::haulvane::Order{.Ref = "O-" + std::to_string(i), .BookingRef = "B-" + std::to_string(i)},
+      .Current = TripRow{.Trip = PlannedTrip(i, 6 + i % 8, 2),
+                         .From = "Pier 400",
+                         .To = "Warehouse " + std::to_string(i)},
+      .TripCount = 3,
+      .Numbers = base::wire::MakeList<base::wire::NullableText>(
+          {"MSKU" + std::to_string(1'000'000 + i), i % 7 == 0 ? "TGHU" + std::to_string(2'000'000 + i) : ""}),
+      .Customer = "Customer " + std::to_string(i % 300),
+      .DriverName = i % 5 == 0 ? base::wire::NullableText() : "Driver " + std::to_string(i % 40),
+      .Reefer = i % 4 == 0};
+}
+
+void BM_DispatchRefusal(benchmark::State& state) {
+  using modules::haulvane::DutyRow;
+  using Trips = std::vector<std::optional<modules::haulvane::Trip>>;
+  constexpr int kDrivers = 40;
+  const modules::haulvane::BoardRow picked = BoardRowOf(4);
+  std::vector<DutyRow> duty;
+  duty.reserve(kDrivers);
+  for (int d = 0; d < kDrivers; ++d) {
+    Trips trips;
+    Trips today;
+    for (int t = 0; t < 6; ++t) {
+      trips.push_back(PlannedTrip(d * 10 + t, 4 + t * 3, 1));
+      if (t < 4) today.push_back(PlannedTrip(d * 10 + t, 4 + t * 3, 1));
+    }
+    duty.push_back(DutyRow{
+        .Driver = modules::haulvane::DriverRow{.Driver =
+                                                   modules::haulvane::HaulvaneDriver{
+                                                       .OrganizationId = "D-" + std::to_string(d),
+                                                       .Endorsements = "Hazmat \xC2\xB7 TWIC \xC2\xB7 Reefer",
+                                                       .TripsPerDay = 8,
+                                                       .Subcontracted = d % 2 == 0,
+                                                       .InsuranceExpiry = kBoardDay.AddDays(30)},
+                                               .Trips = base::wire::MakeList(std::move(trips))},
+        .Today = base::wire::MakeList(std::move(today)),
+        .OpenToday = 4});
+  }
+  for (auto _ : state) {
+    int refused = 0;
+    for (const DutyRow& row : duty)
+      refused += modules::haulvane::DispatchRules::Refusal(&picked, &row, kBoardDay) ? 1 : 0;
+    benchmark::DoNotOptimize(refused);
+  }
+}
+BENCHMARK(BM_DispatchRefusal)->Unit(benchmark::kMicrosecond);
+
+void BM_BoardMatches(benchmark::State& state) {
+  std::vector<modules::haulvane::BoardRow> rows;
+  rows.reserve(kRows);
+  for (int i = 0; i < kRows; ++i) rows.push_back(BoardRowOf(i));
+  for (auto _ : state) {
+    int found = 0;
+    for (const modules::haulvane::BoardRow& row : rows)
+      found +=
+          modules::haulvane::DispatchRules::Matches(&row, modules::haulvane::BoardChip::All, " tghu2000777 ")
+              ? 1
+              : 0;
+    benchmark::DoNotOptimize(found);
+  }
+}
+BENCHMARK(BM_BoardMatches)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

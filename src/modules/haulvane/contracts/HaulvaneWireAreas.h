@@ -20,7 +20,9 @@ void DeclareChargeTypes(base::wire::Context& context);
 void DeclareRatingTypes(base::wire::Context& context);
 // Shipping lines with their per-diem schedules, and lanes.
 void DeclareLineTypes(base::wire::Context& context);
-// Quotes, bookings, orders, billing and the dispatch board.
+// Quotes and bookings.
 void DeclareCommerceTypes(base::wire::Context& context);
+// Orders, billing, the dispatch board and its trip answers.
+void DeclareOrderTypes(base::wire::Context& context);
 
 }  // namespace modules::haulvane

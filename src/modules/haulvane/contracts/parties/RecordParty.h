@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/wire/Record.h"
@@ -14,6 +15,11 @@ struct RecordParty {
   QX_MEMBER(base::wire::NullableText, Role);
   QX_MEMBER(base::wire::NullableText, OrganizationId);
   QX_MEMBER(base::wire::NullableText, ContactId, WhenMissing(std::string())) = std::string();
+
+  // A record's parties as code walks them: the list, or an empty one when the install sent none.
+  static base::wire::RecordList<RecordParty> ListOf(const base::wire::RecordList<RecordParty>& parties) {
+    return parties ? parties : base::wire::EmptyList<std::optional<RecordParty>>();
+  }
 };
 
 }  // namespace modules::haulvane
