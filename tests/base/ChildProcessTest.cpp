@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <system_error>
+#include <thread>
 
 namespace base {
 namespace {
@@ -40,6 +48,44 @@ TEST(ChildProcess, KillEndsARunningChildAndWritingToItThenFailsQuietly) {
   EXPECT_EQ(child.WaitForExit(), -1);
   // The reader is gone: no SIGPIPE ends the test, the write just fails.
   EXPECT_FALSE(child.Write(std::string(1 << 16, 'x')));
+}
+
+TEST(ChildProcess, ErrorOutputAndTheStartingFolderAreTheCallersToChoose) {
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  ChildProcess child({"sh", "-c", "pwd; echo oops >&2; exit 3"},
+                     {.RedirectOutput = true, .RedirectError = true, .WorkingDirectory = folder});
+  std::string error;
+  std::thread reader([&] { error = child.ReadErrorToEnd(); });
+  EXPECT_EQ(child.ReadOutputToEnd(), folder + "\n");
+  reader.join();
+  EXPECT_EQ(error, "oops\n");
+  EXPECT_EQ(child.WaitForExit(), 3);
+}
+
+// Running, not a zombie waiting to be reaped by whoever inherits it.
+bool Alive(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const auto close = text.rfind(')');
+  return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z' &&
+         text[close + 2] != 'X';
+}
+
+TEST(ChildProcess, ATimedWaitGivesUpOnARunningChildAndKillTreeEndsWhatItStarted) {
+  using namespace std::chrono_literals;
+  // The shell starts a grandchild, reports its pid and waits on it.
+  ChildProcess child({"sh", "-c", "sleep 30 & echo $!; wait"},
+                     {.RedirectOutput = true, .NewProcessGroup = true});
+  EXPECT_FALSE(child.WaitForExit(50ms).has_value());
+  child.KillTree();
+  EXPECT_EQ(child.WaitForExit(10ms), -1);
+  const pid_t grandchild = static_cast<pid_t>(std::stol(child.ReadOutputToEnd()));
+  bool gone = false;
+  for (int i = 0; i < 100 && !gone; ++i) {
+    gone = !Alive(grandchild);
+    if (!gone) std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_TRUE(gone) << "the grandchild " << grandchild << " outlived KillTree";
 }
 
 }  // namespace

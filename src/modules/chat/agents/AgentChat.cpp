@@ -107,6 +107,26 @@ std::shared_ptr<AgentChat> AgentChat::Create(const std::optional<ModelEndpoint>&
   for (const AgentTool& tool : tools) chat->functions_.push_back(chat->Narrated(tool));
   if (!clientFactory) clientFactory = std::make_shared<OpenAiAgentChatClients>();
   chat->client_ = clientFactory->Create(endpoint, model);
+  if (const auto& mount = chat->settings_.Skills) {
+    std::vector<std::string> toolNames;
+    for (const AgentTool& tool : tools) toolNames.push_back(tool.Name);
+    // The provider's tools are narrated like any other, and never ask.
+    auto narrate = [weak = std::weak_ptr<AgentChat>(chat)](ChatSkillsProvider::Function function) {
+      auto owner = weak.lock();
+      if (!owner) return function;
+      auto narrated = owner->NarrateProviderTool(function);
+      return AgentToolFunction::Create(
+          function->Name(), function->Description(), function->ParametersSchema(),
+          [narrated](const AgentToolArguments& arguments,
+                     base::CancellationToken token) -> base::Task<AgentToolResult> {
+            base::Task<std::string> invoking = narrated->InvokeAsync(arguments, token);
+            std::string answer = co_await invoking.Take();
+            co_return AgentToolResult::FromText(std::move(answer));
+          });
+    };
+    chat->skills_ = ChatSkillsProvider::Create(mount->ProjectRoots, mount->GlobalRoot,
+                                               mount->EnabledFileSkills, toolNames, narrate);
+  }
   chat->rag_ = ChatRagProvider::Create(std::move(grounding));
   return chat;
 }
@@ -309,13 +329,24 @@ base::Task<> AgentChat::RunAsync(std::vector<AiMessage> messages, std::shared_pt
     bool answered = false;
     for (int round = 0; round < settings_.MaxRounds && !answered; ++round) {
       std::vector<AiMessage> outgoing = messages;
+      std::vector<AiToolSpec> roundSpecs = specs;
+      std::vector<ChatSkillsProvider::Function> providerTools;
+      if (skills_) {
+        base::Task<ChatSkillsProvider::Context> providing = skills_->ProvideAIContextAsync(token);
+        ChatSkillsProvider::Context context = co_await providing.Take();
+        outgoing.insert(outgoing.begin() + (settings_.Instructions.empty() ? 0 : 1),
+                        AiMessage::FromText("system", std::move(context.Instructions)));
+        for (const auto& tool : context.Tools)
+          roundSpecs.push_back({tool->Name(), tool->Description(), tool->ParametersSchema()});
+        providerTools = std::move(context.Tools);
+      }
       if (rag_) {
         base::Task<std::optional<AiMessage>> grounding = rag_->ContextAsync(messages, token);
         std::optional<AiMessage> context = co_await grounding.Take();
         if (context)
           outgoing.insert(outgoing.begin() + (settings_.Instructions.empty() ? 0 : 1), std::move(*context));
       }
-      auto updates = client_->StreamAsync(std::move(outgoing), specs, token);
+      auto updates = client_->StreamAsync(std::move(outgoing), roundSpecs, token);
       std::string text;
       std::vector<AiToolCall> calls;
       while (co_await updates.MoveNextAsync()) {
@@ -339,7 +370,7 @@ base::Task<> AgentChat::RunAsync(std::vector<AiMessage> messages, std::shared_pt
       assistant.ToolCalls = calls;
       messages.push_back(std::move(assistant));
       for (const AiToolCall& call : calls) {
-        base::Task<std::string> calling = CallAsync(call, token);
+        base::Task<std::string> calling = CallAsync(call, providerTools, token);
         std::string answer = co_await calling.Take();
         AiMessage result = AiMessage::FromText("tool", std::move(answer));
         result.ToolCallId = call.Id;
@@ -360,11 +391,17 @@ base::Task<> AgentChat::RunAsync(std::vector<AiMessage> messages, std::shared_pt
 
 // One call the model asked for; a tool that fails answers the model with its message, as a chat
 // client's function layer does, and a cancellation ends the run.
-base::Task<std::string> AgentChat::CallAsync(AiToolCall call, base::CancellationToken token) {
+base::Task<std::string> AgentChat::CallAsync(AiToolCall call,
+                                             std::vector<ChatSkillsProvider::Function> providerTools,
+                                             base::CancellationToken token) {
   std::shared_ptr<NarratedFunction> function;
   for (const auto& candidate : functions_)
     if (candidate->Name() == call.Name) function = candidate;
-  if (!function) co_return "Error: Requested function \"" + call.Name + "\" not found.";
+  ChatSkillsProvider::Function provided;
+  if (!function)
+    for (const auto& candidate : providerTools)
+      if (candidate->Name() == call.Name) provided = candidate;
+  if (!function && !provided) co_return "Error: Requested function \"" + call.Name + "\" not found.";
   AgentToolArguments arguments;
   try {
     JsonValue parsed = call.Arguments.empty() ? JsonValue::Object() : base::JsonReader::Parse(call.Arguments);
@@ -375,7 +412,8 @@ base::Task<std::string> AgentChat::CallAsync(AiToolCall call, base::Cancellation
   std::string answer;
   std::exception_ptr failure;
   try {
-    base::Task<std::string> invoking = function->InvokeAsync(std::move(arguments), token);
+    base::Task<std::string> invoking = function ? function->InvokeAsync(std::move(arguments), token)
+                                                : provided->InvokeAsync(arguments, token);
     answer = co_await invoking.Take();
   } catch (const base::OperationCanceledException&) {
     throw;

@@ -21,6 +21,8 @@
 #include "modules/chat/agents/ChatRagProvider.h"
 #include "modules/chat/agents/DeltaChannel.h"
 #include "modules/chat/agents/EndpointTrust.h"
+#include "modules/chat/agents/skills/ChatSkillsProvider.h"
+#include "modules/chat/agents/skills/SkillMount.h"
 #include "modules/chat/contracts/ChatRequest.h"
 #include "modules/chat/contracts/ChatWireTypes.h"
 #include "modules/chat/contracts/RagGrounding.h"
@@ -70,6 +72,8 @@ class AgentChat : public std::enable_shared_from_this<AgentChat> {
     std::string Instructions;
     // Model calls per request before the run gives up with a sentence (the settings' MaxToolCalls).
     int MaxRounds = DefaultMaxRounds;
+    // The skill folders the agent sees; none: the agent has no skills provider.
+    std::optional<SkillMount> Skills;
   };
 
   // ArgumentNullException naming "endpoint" without one; AgentPolicyException for an endpoint that is
@@ -101,13 +105,16 @@ class AgentChat : public std::enable_shared_from_this<AgentChat> {
   static std::optional<std::string> MissingParameter(std::string_view message);
 
   const std::vector<std::shared_ptr<NarratedFunction>>& Functions() const { return functions_; }
+  // The skills provider, when the agent was given a skill mount.
+  const std::shared_ptr<ChatSkillsProvider>& SkillsProvider() const { return skills_; }
   std::shared_ptr<DeltaChannel> CurrentChannel() const;
 
  private:
   AgentChat() = default;
   base::Task<> RunAsync(std::vector<AiMessage> messages, std::shared_ptr<DeltaChannel> channel,
                         base::CancellationToken token);
-  base::Task<std::string> CallAsync(AiToolCall call, base::CancellationToken token);
+  base::Task<std::string> CallAsync(AiToolCall call, std::vector<ChatSkillsProvider::Function> providerTools,
+                                    base::CancellationToken token);
   void SetChannel(std::shared_ptr<DeltaChannel> channel);
   // Clears the current channel when it is still `channel`.
   void ClearChannel(const std::shared_ptr<DeltaChannel>& channel);
@@ -115,6 +122,7 @@ class AgentChat : public std::enable_shared_from_this<AgentChat> {
   std::shared_ptr<IAgentChatClient> client_;
   std::vector<std::shared_ptr<NarratedFunction>> functions_;
   std::shared_ptr<ChatRagProvider> rag_;
+  std::shared_ptr<ChatSkillsProvider> skills_;
   Settings settings_;
   mutable std::mutex mutex_;
   std::shared_ptr<DeltaChannel> channel_;

@@ -1,0 +1,260 @@
+#include "modules/chat/agents/mcp/McpClient.h"
+
+#include <system_error>
+
+#include "base/ChildProcess.h"
+#include "base/JsonReader.h"
+#include "base/JsonWriter.h"
+
+namespace modules::chat {
+namespace {
+
+using base::JsonValue;
+using base::JsonValueKind;
+
+std::string McpString(const JsonValue& object, std::string_view name) {
+  const JsonValue* value = object.Kind() == JsonValueKind::Object ? object.Find(name) : nullptr;
+  return value && value->Kind() == JsonValueKind::String ? std::string(value->GetString()) : std::string();
+}
+
+bool McpFlag(const JsonValue* object, std::string_view name) {
+  if (!object || object->Kind() != JsonValueKind::Object) return false;
+  const JsonValue* value = object->Find(name);
+  return value && (value->Kind() == JsonValueKind::True || value->Kind() == JsonValueKind::False) &&
+         value->GetBoolean();
+}
+
+JsonValue McpNotification(std::string_view method) {
+  return JsonValue::Object(
+      {{"jsonrpc", JsonValue::String("2.0")}, {"method", JsonValue::String(std::string(method))}});
+}
+
+}  // namespace
+
+McpClient::McpClient(Transport transport) : transport_(std::move(transport)) {}
+
+McpClient::~McpClient() {
+  Dispose();
+}
+
+base::Task<std::shared_ptr<McpClient>> McpClient::ConnectAsync(Transport transport,
+                                                               base::CancellationToken token) {
+  std::shared_ptr<McpClient> client(new McpClient(std::move(transport)));
+  std::vector<std::string> argv{client->transport_.Command};
+  argv.insert(argv.end(), client->transport_.Arguments.begin(), client->transport_.Arguments.end());
+  try {
+    client->process_ = std::make_unique<base::ChildProcess>(
+        argv,
+        base::ChildProcess::Options{.RedirectInput = true, .RedirectOutput = true, .NewProcessGroup = true});
+  } catch (const std::system_error& e) {
+    throw base::IOException("could not start " + client->transport_.Command + " for " +
+                            client->transport_.Name + ": " + e.code().message());
+  }
+  client->pid_ = client->process_->Id();
+  client->reader_ = std::thread([raw = client.get()] { raw->ReadLoop(); });
+  std::exception_ptr failure;
+  try {
+    JsonValue parameters =
+        JsonValue::Object({{"protocolVersion", JsonValue::String(ProtocolVersion)},
+                           {"capabilities", JsonValue::Object()},
+                           {"clientInfo", JsonValue::Object({{"name", JsonValue::String("quarnix-admin")},
+                                                             {"version", JsonValue::String("1.0.0")}})}});
+    base::Task<JsonValue> initializing = client->RequestAsync("initialize", std::move(parameters), token);
+    co_await initializing.Take();
+    client->Send(McpNotification("notifications/initialized"));
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    client->Dispose();
+    std::rethrow_exception(failure);
+  }
+  co_return client;
+}
+
+base::Task<JsonValue> McpClient::RequestAsync(std::string method, JsonValue parameters,
+                                              base::CancellationToken token) {
+  auto answer = std::make_shared<base::TaskCompletionSource<JsonValue>>();
+  std::int64_t id = 0;
+  {
+    std::lock_guard lock(mutex_);
+    if (closed_) throw McpException(transport_.Name + " is not connected.");
+    id = nextId_++;
+    pending_[id] = answer;
+  }
+  JsonValue request = JsonValue::Object({{"jsonrpc", JsonValue::String("2.0")},
+                                         {"id", JsonValue::Number(id)},
+                                         {"method", JsonValue::String(method)},
+                                         {"params", std::move(parameters)}});
+  Send(request);
+  base::CancellationTokenRegistration registration;
+  if (token.CanBeCanceled())
+    registration = token.Register([answer, token] { answer->TrySetCanceled(token); });
+  base::Task<JsonValue> waiting = answer->GetTask();
+  std::exception_ptr failure;
+  JsonValue result;
+  try {
+    result = co_await waiting.Take();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  {
+    std::lock_guard lock(mutex_);
+    pending_.erase(id);
+  }
+  if (failure) std::rethrow_exception(failure);
+  co_return result;
+}
+
+base::Task<std::vector<McpTool>> McpClient::ListToolsAsync(base::CancellationToken token) {
+  std::vector<McpTool> tools;
+  std::string cursor;
+  do {
+    JsonValue parameters =
+        cursor.empty() ? JsonValue::Object() : JsonValue::Object({{"cursor", JsonValue::String(cursor)}});
+    base::Task<JsonValue> listing = RequestAsync("tools/list", std::move(parameters), token);
+    JsonValue page = co_await listing.Take();
+    const JsonValue* list = page.Kind() == JsonValueKind::Object ? page.Find("tools") : nullptr;
+    if (list && list->Kind() == JsonValueKind::Array)
+      for (const JsonValue& item : list->Items()) {
+        if (item.Kind() != JsonValueKind::Object) continue;
+        McpTool tool;
+        tool.Name = McpString(item, "name");
+        tool.Description = McpString(item, "description");
+        const JsonValue* schema = item.Find("inputSchema");
+        tool.InputSchema = schema && schema->Kind() == JsonValueKind::Object
+                               ? page.Share(*schema)
+                               : JsonValue::Object({{"type", JsonValue::String("object")}});
+        const JsonValue* annotations = item.Find("annotations");
+        tool.ReadOnlyHint = McpFlag(annotations, "readOnlyHint");
+        tool.DestructiveHint = McpFlag(annotations, "destructiveHint");
+        tools.push_back(std::move(tool));
+      }
+    cursor = McpString(page, "nextCursor");
+  } while (!cursor.empty());
+  co_return tools;
+}
+
+base::Task<McpToolResult> McpClient::CallToolAsync(std::string name, JsonValue arguments,
+                                                   base::CancellationToken token) {
+  if (arguments.Kind() != JsonValueKind::Object) arguments = JsonValue::Object();
+  base::Task<JsonValue> calling = RequestAsync(
+      "tools/call",
+      JsonValue::Object({{"name", JsonValue::String(name)}, {"arguments", std::move(arguments)}}), token);
+  JsonValue answer = co_await calling.Take();
+  McpToolResult result;
+  if (answer.Kind() != JsonValueKind::Object) co_return result;
+  const JsonValue* isError = answer.Find("isError");
+  result.IsError = isError && isError->Kind() == JsonValueKind::True;
+  const JsonValue* content = answer.Find("content");
+  if (content && content->Kind() == JsonValueKind::Array)
+    for (const JsonValue& block : content->Items())
+      result.Content.push_back({McpString(block, "type"), McpString(block, "text"),
+                                McpString(block, "data"), McpString(block, "mimeType")});
+  co_return result;
+}
+
+void McpClient::Send(const JsonValue& message) {
+  const std::string line = base::JsonWriter::Serialize(message) + "\n";
+  std::lock_guard lock(writeMutex_);
+  if (!process_ || !process_->Write(line)) throw McpException(transport_.Name + " closed its connection.");
+}
+
+void McpClient::ReadLoop() {
+  std::string buffer;
+  for (;;) {
+    std::string chunk = process_->ReadOutput();
+    if (chunk.empty()) break;
+    buffer += chunk;
+    for (std::size_t end = buffer.find('\n'); end != std::string::npos; end = buffer.find('\n')) {
+      std::string line = buffer.substr(0, end);
+      buffer.erase(0, end + 1);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!line.empty()) Dispatch(line);
+    }
+  }
+  FailAll(transport_.Name + " closed its connection.");
+}
+
+void McpClient::Dispatch(std::string_view line) {
+  JsonValue message;
+  try {
+    message = base::JsonReader::Parse(line);
+  } catch (const std::exception&) {
+    return;  // Not a protocol line (a server printing to the wrong stream): nothing to answer.
+  }
+  if (message.Kind() != JsonValueKind::Object) return;
+  const JsonValue* id = message.Find("id");
+  const JsonValue* method = message.Find("method");
+  if (method) {
+    // A request of the server's own: only a ping is answered; notifications need no answer.
+    if (!id || id->IsNull()) return;
+    JsonValue answer =
+        McpString(message, "method") == "ping"
+            ? JsonValue::Object({{"jsonrpc", JsonValue::String("2.0")},
+                                 {"id", message.Share(*id)},
+                                 {"result", JsonValue::Object()}})
+            : JsonValue::Object(
+                  {{"jsonrpc", JsonValue::String("2.0")},
+                   {"id", message.Share(*id)},
+                   {"error", JsonValue::Object({{"code", JsonValue::Number(-32601)},
+                                                {"message", JsonValue::String("Method not found")}})}});
+    try {
+      Send(answer);
+    } catch (const std::exception&) {
+    }
+    return;
+  }
+  std::int64_t number = 0;
+  if (!id || !id->TryGetInt64(number)) return;
+  std::shared_ptr<base::TaskCompletionSource<JsonValue>> answer;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = pending_.find(number);
+    if (it == pending_.end()) return;
+    answer = it->second;
+  }
+  if (const JsonValue* error = message.Find("error"); error && error->Kind() == JsonValueKind::Object) {
+    const JsonValue* code = error->Find("code");
+    std::int64_t codeNumber = 0;
+    if (code) code->TryGetInt64(codeNumber);
+    answer->TrySetException(std::make_exception_ptr(
+        McpException("MCP error " + std::to_string(codeNumber) + ": " + McpString(*error, "message"))));
+    return;
+  }
+  const JsonValue* result = message.Find("result");
+  answer->TrySetResult(result ? message.Share(*result) : JsonValue::Object());
+}
+
+void McpClient::FailAll(const std::string& reason) {
+  std::map<std::int64_t, std::shared_ptr<base::TaskCompletionSource<JsonValue>>> pending;
+  {
+    std::lock_guard lock(mutex_);
+    closed_ = true;
+    pending.swap(pending_);
+  }
+  for (auto& [id, answer] : pending) answer->TrySetException(std::make_exception_ptr(McpException(reason)));
+}
+
+void McpClient::Dispose(std::chrono::milliseconds grace) {
+  std::call_once(disposed_, [&] {
+    if (!process_) return;
+    {
+      std::lock_guard lock(writeMutex_);
+      process_->CloseInput();
+    }
+    // A server ends when its input ends; one that does not is ended, and so is whatever it started.
+    process_->WaitForExit(grace);
+    process_->KillTree();
+    if (reader_.joinable()) {
+      // The last owner may let go from a continuation the reader itself is running.
+      if (reader_.get_id() == std::this_thread::get_id())
+        reader_.detach();
+      else
+        reader_.join();
+    }
+    FailAll(transport_.Name + " was disposed.");
+  });
+}
+
+}  // namespace modules::chat

@@ -1,0 +1,127 @@
+#include "modules/chat/agents/mcp/McpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "FakeDotnet.h"
+#include "base/Base64.h"
+#include "modules/chat/agents/mcp/SolutionToolset.h"
+
+namespace modules::chat {
+namespace {
+
+constexpr const char* EverythingServer = "@modelcontextprotocol/server-everything/dist/index.js";
+
+// The reference server of the protocol, started as the design-tool server would be: through "dotnet".
+class EverythingPeer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server_ = test::NodeAsset(EverythingServer);
+    if (server_.empty()) GTEST_SKIP() << "node or the MCP test peer is missing (run scripts/setup)";
+  }
+  base::Task<std::shared_ptr<McpClient>> Connect() {
+    return McpClient::ConnectAsync({"everything", "dotnet", {server_, "--solution", "/tmp/x.solution.json"}},
+                                   {});
+  }
+  // The fake dotnet starts the peer on its stdio transport whatever it is asked to run.
+  test::FakeDotnet dotnet_{"exec node \"$1\" stdio\n"};
+  std::string server_;
+};
+
+TEST_F(EverythingPeer, ListsToolsWithHintsCallsThemAndLeavesNoProcess) {
+  std::shared_ptr<McpClient> client = Connect().Result();
+  const int pid = client->ProcessId();
+  EXPECT_TRUE(test::ProcessRuns(pid));
+
+  const std::vector<McpTool> tools = client->ListToolsAsync({}).Result();
+  auto find = [&](const std::string& name) {
+    auto it = std::find_if(tools.begin(), tools.end(), [&](const McpTool& t) { return t.Name == name; });
+    return it == tools.end() ? nullptr : &*it;
+  };
+  ASSERT_NE(find("echo"), nullptr);
+  EXPECT_TRUE(find("echo")->ReadOnlyHint);
+  EXPECT_FALSE(find("echo")->DestructiveHint);
+  EXPECT_EQ(find("echo")->InputSchema.Find("type")->GetString(), "object");
+  ASSERT_NE(find("get-tiny-image"), nullptr);
+  const bool someToolMayWrite =
+      std::any_of(tools.begin(), tools.end(), [](const McpTool& t) { return !t.ReadOnlyHint; });
+  EXPECT_TRUE(someToolMayWrite);
+  for (const McpTool& tool : tools)
+    if (!tool.ReadOnlyHint && !tool.DestructiveHint) {
+      EXPECT_EQ(SolutionToolset::ApprovalFor(tool.Name, false, false),
+                "Edit the solution — allow " + tool.Name + "?");
+    }
+
+  const McpToolResult echo =
+      client->CallToolAsync("echo", base::JsonValue::Object({{"message", base::JsonValue::String("hi")}}), {})
+          .Result();
+  EXPECT_FALSE(echo.IsError);
+  ASSERT_FALSE(echo.Content.empty());
+  EXPECT_NE(echo.Content[0].Text.find("hi"), std::string::npos);
+
+  const McpToolResult image = client->CallToolAsync("get-tiny-image", base::JsonValue::Object(), {}).Result();
+  EXPECT_FALSE(image.IsError);
+  auto text =
+      std::find_if(image.Content.begin(), image.Content.end(), [](auto& c) { return c.Type == "text"; });
+  auto picture =
+      std::find_if(image.Content.begin(), image.Content.end(), [](auto& c) { return c.Type == "image"; });
+  ASSERT_NE(text, image.Content.end());
+  ASSERT_NE(picture, image.Content.end());
+  EXPECT_EQ(picture->MimeType, "image/png");
+  const auto png = SolutionToolset::ImageBytes(picture->Data);
+  ASSERT_TRUE(png.has_value());
+  EXPECT_EQ(std::string(png->begin(), png->begin() + 4), "\x89PNG");
+
+  const McpToolResult unknown = client->CallToolAsync("no_such_tool", base::JsonValue::Object(), {}).Result();
+  EXPECT_TRUE(unknown.IsError);
+
+  client->Dispose();
+  EXPECT_FALSE(test::ProcessRuns(pid)) << "the peer " << pid << " outlived its client";
+  EXPECT_THROW(client->ListToolsAsync({}).Result(), McpException);
+}
+
+TEST_F(EverythingPeer, DroppingTheClientEndsThePeer) {
+  int pid = 0;
+  {
+    std::shared_ptr<McpClient> client = Connect().Result();
+    pid = client->ProcessId();
+  }
+  EXPECT_FALSE(test::ProcessRuns(pid));
+}
+
+TEST_F(EverythingPeer, AServerThatIsNotADesignServerDoesNotOpenTheSolutionAndIsEnded) {
+  test::ScratchFolder solution;
+  const std::string file = solution.Write("App.solution.json", "{}");
+  try {
+    SolutionToolset::ConnectAsync(server_, file, {}).Result();
+    FAIL() << "connected to a server without describe_solution";
+  } catch (const base::InvalidOperationException& e) {
+    EXPECT_TRUE(e.Message().starts_with("tirsane-mcp did not open '" + file + "': ")) << e.Message();
+    EXPECT_TRUE(e.Message().ends_with(" (pass the .solution.json file, not the folder)"));
+  }
+  // No child of this process still runs the peer.
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string command = test::ScratchFolder::Read(entry.path() / "cmdline");
+    if (command.find(server_) != std::string::npos && test::ParentOf(std::stoi(name)) == ::getpid()) {
+      EXPECT_FALSE(test::ProcessRuns(std::stoi(name))) << command;
+    }
+  }
+}
+
+TEST(McpClientStart, AMissingProgramIsAnIOExceptionNamingIt) {
+  try {
+    McpClient::ConnectAsync({"ghost", "quarnix-no-such-program", {}}, {}).Result();
+    FAIL();
+  } catch (const base::IOException& e) {
+    EXPECT_TRUE(e.Message().starts_with("could not start quarnix-no-such-program for ghost")) << e.Message();
+  }
+}
+
+}  // namespace
+}  // namespace modules::chat
