@@ -25,8 +25,8 @@ class IWorkflowRunSink {
   // While an approval step waits for its answer.
   virtual base::Task<> WaitingAsync(std::string nodeId, std::string title,
                                     base::CancellationToken cancellation) = 0;
-  virtual base::Task<> EndAsync(bool ok, std::optional<std::string> failedAt, std::optional<std::string> summary,
-                                base::CancellationToken cancellation) = 0;
+  virtual base::Task<> EndAsync(bool ok, std::optional<std::string> failedAt,
+                                std::optional<std::string> summary, base::CancellationToken cancellation) = 0;
 };
 
 }  // namespace modules::chat

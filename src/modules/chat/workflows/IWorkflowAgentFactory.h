@@ -19,7 +19,8 @@ class IWorkflowAgentFactory {
 // The factory of a build without a model server: every agent step fails with one sentence.
 class NoWorkflowAgents : public IWorkflowAgentFactory {
  public:
-  static constexpr const char* Refusal = "This build has no model server configured, so agent steps cannot run.";
+  static constexpr const char* Refusal =
+      "This build has no model server configured, so agent steps cannot run.";
   static std::shared_ptr<NoWorkflowAgents> Instance();
   base::Task<Streamer> CreateAsync(std::string agentId, base::CancellationToken cancellation) override;
 };

@@ -8,7 +8,8 @@ bool WorkflowExecutorIds::IsInternal(std::string_view id) {
   return id.ends_with(".ask") || id.ends_with(".resume");
 }
 
-std::optional<std::string> WorkflowExecutorIds::NodeOf(std::string_view id, const WorkflowDocument& document) {
+std::optional<std::string> WorkflowExecutorIds::NodeOf(std::string_view id,
+                                                       const WorkflowDocument& document) {
   if (IsInternal(id) || !document.Node(id)) return std::nullopt;
   return std::string(id);
 }

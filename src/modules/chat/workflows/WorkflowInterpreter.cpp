@@ -26,7 +26,8 @@ class InterpreterWiring {
   const std::shared_ptr<WorkflowExecutor>& Lookup(std::string_view key) const {
     auto found = bindings_.find(key);
     if (found == bindings_.end())
-      throw base::KeyNotFoundException("The given key '" + std::string(key) + "' was not present in the dictionary.");
+      throw base::KeyNotFoundException("The given key '" + std::string(key) +
+                                       "' was not present in the dictionary.");
     return found->second;
   }
 
@@ -40,7 +41,8 @@ class InterpreterWiring {
     if (auto found = bindings_.find(document_.Start); found != bindings_.end()) return found->second;
     std::vector<std::string> targets = Targets(document_.Start);
     if (targets.empty())
-      throw WorkflowBuildException("internal: the start step '" + document_.Start + "' routes nowhere that can run.");
+      throw WorkflowBuildException("internal: the start step '" + document_.Start +
+                                   "' routes nowhere that can run.");
     auto found = bindings_.find(targets.front());
     if (found == bindings_.end())
       throw WorkflowBuildException("internal: no executor for start target '" + targets.front() + "'.");
@@ -59,9 +61,10 @@ class InterpreterWiring {
     if (targets.empty()) throw WorkflowBuildException("internal: '" + id + "' routes nowhere that can run.");
     auto found = bindings_.find(targets.front());
     if (found == bindings_.end())
-      throw WorkflowBuildException("internal: '" + id + "' routes to '" + targets.front() +
-                                   "', which is also routing. Chained routing steps are not supported in this "
-                                   "version.");
+      throw WorkflowBuildException(
+          "internal: '" + id + "' routes to '" + targets.front() +
+          "', which is also routing. Chained routing steps are not supported in this "
+          "version.");
     return found->second;
   }
 
@@ -98,13 +101,12 @@ class InterpreterWiring {
             builder.AddFanOutEdge(source, targets);
           } else {
             WorkflowCondition condition = WorkflowInterpreter::Predicate(*edge->When, document_);
-            builder.AddFanOutEdge(source, targets,
-                                  [condition](const std::any& message, std::size_t count) {
-                                    std::vector<std::size_t> chosen;
-                                    if (condition(message))
-                                      for (std::size_t i = 0; i < count; ++i) chosen.push_back(i);
-                                    return chosen;
-                                  });
+            builder.AddFanOutEdge(source, targets, [condition](const std::any& message, std::size_t count) {
+              std::vector<std::size_t> chosen;
+              if (condition(message))
+                for (std::size_t i = 0; i < count; ++i) chosen.push_back(i);
+              return chosen;
+            });
           }
         } else if (kind == WorkflowNodeKind::Condition) {
           if (switched.insert(edge->To).second) AddSwitch(builder, source, *target);
@@ -195,7 +197,8 @@ std::shared_ptr<const Workflow> WorkflowInterpreter::Build(const WorkflowDocumen
     return builder.Build(true);
   } catch (...) {
     throw WorkflowBuildException(
-        "internal: the interpreter produced a graph the framework refused. This is a Workflows bug, not a problem "
+        "internal: the interpreter produced a graph the framework refused. This is a Workflows bug, not a "
+        "problem "
         "with your document.",
         std::current_exception());
   }

@@ -28,7 +28,8 @@ class WorkflowInterpreter {
 
   // Validates first: a document with errors is refused with the first of them and their count.
   // Without a registry the default one is used; without a resolver the stored references pass.
-  static std::shared_ptr<const Workflow> Build(const WorkflowDocument& document, const WorkflowBuildContext& context,
+  static std::shared_ptr<const Workflow> Build(const WorkflowDocument& document,
+                                               const WorkflowBuildContext& context,
                                                std::shared_ptr<const WorkflowRegistry> registry = nullptr,
                                                const IWorkflowReferenceResolver* resolver = nullptr);
 

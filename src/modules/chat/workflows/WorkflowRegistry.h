@@ -25,7 +25,8 @@ class WorkflowRegistry {
   // Sets or replaces the factory of a kind.
   void Register(std::string kind, WorkflowNodeFactory factory);
   // WorkflowBuildException for a kind without a factory.
-  std::vector<std::shared_ptr<WorkflowExecutor>> Create(const WorkflowNode& node, const WorkflowBuildContext& context,
+  std::vector<std::shared_ptr<WorkflowExecutor>> Create(const WorkflowNode& node,
+                                                        const WorkflowBuildContext& context,
                                                         const WorkflowDocument& document) const;
 
   // A new registry of every executable kind: agent, tool, setVariable, subWorkflow, output, fanIn and

@@ -3,18 +3,12 @@
 #include "base/RecordText.h"
 #include "base/Text.h"
 #include "base/Utf16.h"
+#include "modules/chat/workflows/WorkflowRun.h"
 
 namespace modules::chat {
 namespace workflow_routing {
 
 constexpr std::string_view Command = "/workflow ";
-
-std::string LastUserText(const ChatRequest& request) {
-  if (!request.Messages) return std::string();
-  for (auto it = request.Messages->rbegin(); it != request.Messages->rend(); ++it)
-    if (it->Role == ChatRole::User) return it->Text;
-  return std::string();
-}
 
 ChatDelta Reply(std::string text) {
   ChatDelta delta;
@@ -30,29 +24,31 @@ std::string WorkflowRouting::WorkflowChoice::ToString() const {
 }
 
 Streamer WorkflowRouting::Wrap(ListFunction list, RunFunction run, Streamer inner) {
-  return [list = std::move(list), run = std::move(run), inner = std::move(inner)](ChatRequest request,
-                                                                                  base::CancellationToken token) {
+  return [list = std::move(list), run = std::move(run), inner = std::move(inner)](
+             ChatRequest request, base::CancellationToken token) {
     return Stream(list, run, inner, std::move(request), std::move(token));
   };
 }
 
-base::AsyncGenerator<ChatDelta> WorkflowRouting::Stream(ListFunction list, RunFunction run, Streamer inner,
-                                                        ChatRequest request,
-                                                        [[maybe_unused]] base::CancellationToken cancellation) {
+base::AsyncGenerator<ChatDelta> WorkflowRouting::Stream(
+    ListFunction list, RunFunction run, Streamer inner, ChatRequest request,
+    [[maybe_unused]] base::CancellationToken cancellation) {
   const base::CancellationToken stop = co_await base::EnumeratorCancellation;
-  const std::string text = workflow_routing::LastUserText(request);
-  const bool command = base::Utf16Length(text) >= base::Utf16Length(workflow_routing::Command) &&
-                       base::StartsWith(text, workflow_routing::Command, base::StringComparison::OrdinalIgnoreCase);
+  const std::string text = WorkflowRun::LastUserText(request);
+  const bool command =
+      base::Utf16Length(text) >= base::Utf16Length(workflow_routing::Command) &&
+      base::StartsWith(text, workflow_routing::Command, base::StringComparison::OrdinalIgnoreCase);
   base::AsyncGenerator<ChatDelta> deltas =
-      command ? Route(base::Trim(base::Utf16Substring(text, base::Utf16Length(workflow_routing::Command))), list,
-                      run, stop)
+      command ? Route(base::Trim(base::Utf16Substring(text, base::Utf16Length(workflow_routing::Command))),
+                      list, run, stop)
               : inner(std::move(request), stop);
   deltas.WithCancellation(stop);
   while (co_await deltas.MoveNextAsync()) co_yield std::move(deltas.Current());
 }
 
-base::AsyncGenerator<ChatDelta> WorkflowRouting::Route(std::string rest, ListFunction list, RunFunction run,
-                                                       [[maybe_unused]] base::CancellationToken cancellation) {
+base::AsyncGenerator<ChatDelta> WorkflowRouting::Route(
+    std::string rest, ListFunction list, RunFunction run,
+    [[maybe_unused]] base::CancellationToken cancellation) {
   const base::CancellationToken stop = co_await base::EnumeratorCancellation;
   base::Task<std::vector<WorkflowChoice>> listing = list(stop);
   const std::vector<WorkflowChoice> choices = co_await listing.Take();
@@ -76,12 +72,14 @@ base::AsyncGenerator<ChatDelta> WorkflowRouting::Route(std::string rest, ListFun
   if (!pick) {
     std::vector<std::string> names;
     for (const WorkflowChoice& choice : choices) names.push_back(choice.Name);
-    ChatDelta unmatched = workflow_routing::Reply("No workflow matches that. Try one of: " + base::Join(", ", names) +
-                                                  ". Usage: `/workflow <name> <input>`.");
+    ChatDelta unmatched =
+        workflow_routing::Reply("No workflow matches that. Try one of: " + base::Join(", ", names) +
+                                ". Usage: `/workflow <name> <input>`.");
     co_yield unmatched;
     co_return;
   }
-  base::AsyncGenerator<ChatDelta> deltas = run(pick->Id, base::Trim(base::Utf16Substring(rest, pickLength)), stop);
+  base::AsyncGenerator<ChatDelta> deltas =
+      run(pick->Id, base::Trim(base::Utf16Substring(rest, pickLength)), stop);
   deltas.WithCancellation(stop);
   while (co_await deltas.MoveNextAsync()) co_yield std::move(deltas.Current());
 }

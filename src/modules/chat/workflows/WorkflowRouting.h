@@ -26,8 +26,8 @@ class WorkflowRouting {
   };
 
   using ListFunction = std::function<base::Task<std::vector<WorkflowChoice>>(base::CancellationToken)>;
-  using RunFunction =
-      std::function<base::AsyncGenerator<ChatDelta>(std::string workflowId, std::string input, base::CancellationToken)>;
+  using RunFunction = std::function<base::AsyncGenerator<ChatDelta>(std::string workflowId, std::string input,
+                                                                    base::CancellationToken)>;
 
   static Streamer Wrap(ListFunction list, RunFunction run, Streamer inner);
   // `rest` is the command's text after "/workflow ", trimmed.

@@ -14,17 +14,7 @@
 namespace modules::chat {
 namespace workflow_run {
 
-// What one stream runs with, fixed when the stream is made.
-struct Plan {
-  WorkflowDocument Document;
-  WorkflowBuildContext Context;
-  std::shared_ptr<IWorkflowRunSink> Sink;
-  std::shared_ptr<const WorkflowRegistry> Registry;
-  std::string WorkflowId;
-  WorkflowValues Inputs;
-  ChatInteractionMode Mode = ChatInteractionMode::Manual;
-  int MaxSteps = WorkflowRun::DefaultMaxSteps;
-};
+using Plan = WorkflowRunPlan;
 
 struct StepRef {
   std::string NodeId;
@@ -190,9 +180,10 @@ class Drain {
         case WorkflowEvent::Kind::SuperStepCompleted:
           if (++steps < plan_->MaxSteps) break;
           failed_ = "stopped after " + std::to_string(plan_->MaxSteps) + " steps";
-          channel_->Write(TextDelta("This workflow was still going after " + std::to_string(plan_->MaxSteps) +
-                                    " steps, so it was stopped. A step that routes back to an earlier one needs a "
-                                    "condition that eventually sends the message out."));
+          channel_->Write(
+              TextDelta("This workflow was still going after " + std::to_string(plan_->MaxSteps) +
+                        " steps, so it was stopped. A step that routes back to an earlier one needs a "
+                        "condition that eventually sends the message out."));
           run->Cancel();
           co_return;
       }
@@ -200,9 +191,11 @@ class Drain {
   }
 
   base::Task<std::pair<std::string, bool>> AnswerAsync(std::shared_ptr<WorkflowStreamingRun> run,
-                                                       WorkflowExternalRequest request, base::CancellationToken stop) {
+                                                       WorkflowExternalRequest request,
+                                                       base::CancellationToken stop) {
     const auto* asked = std::any_cast<WorkflowApprovalRequest>(&request.Data);
-    const std::string question = asked ? WorkflowRun::Question(*asked, plan_->Document) : "Approve this step?";
+    const std::string question =
+        asked ? WorkflowRun::Question(*asked, plan_->Document) : "Approve this step?";
     std::optional<StepRef> step;
     if (asked) step = StepOf(plan_->Document, asked->NodeId);
     if (plan_->Sink && step) {
@@ -271,9 +264,8 @@ base::AsyncGenerator<ChatDelta> Stream(std::shared_ptr<const Plan> plan, ChatReq
   WorkflowMessage first(WorkflowRun::LastUserText(request));
   first.Vars = std::make_shared<const WorkflowValues>(plan->Inputs);
   auto drain = std::make_shared<Drain>(plan, channel);
-  base::Task<> draining = base::Run([drain, workflow, first, stop]() {
-    return Drain::RunAsync(drain, workflow, first, stop);
-  });
+  base::Task<> draining =
+      base::Run([drain, workflow, first, stop]() { return Drain::RunAsync(drain, workflow, first, stop); });
   std::exception_ptr readFailure;
   try {
     while (true) {
@@ -294,30 +286,27 @@ base::AsyncGenerator<ChatDelta> Stream(std::shared_ptr<const Plan> plan, ChatReq
 }  // namespace workflow_run
 
 WorkflowRun::WorkflowRun(WorkflowDocument document, WorkflowBuildContext context,
-                         std::shared_ptr<IWorkflowRunSink> sink, std::shared_ptr<const WorkflowRegistry> registry)
-    : document_(std::move(document)),
-      context_(std::move(context)),
-      sink_(std::move(sink)),
-      registry_(std::move(registry)) {}
-
-base::AsyncGenerator<ChatDelta> WorkflowRun::StreamAsync(ChatRequest request, base::CancellationToken cancellation) {
-  auto plan = std::make_shared<workflow_run::Plan>();
-  plan->Document = document_;
-  plan->Context = context_;
-  plan->Sink = sink_;
-  plan->Registry = registry_;
-  plan->WorkflowId = workflowId_;
-  plan->Inputs = inputs_;
-  plan->Mode = mode_;
-  plan->MaxSteps = maxSteps_;
-  return workflow_run::Stream(std::move(plan), std::move(request), std::move(cancellation));
+                         std::shared_ptr<IWorkflowRunSink> sink,
+                         std::shared_ptr<const WorkflowRegistry> registry) {
+  plan_.Document = std::move(document);
+  plan_.Context = std::move(context);
+  plan_.Sink = std::move(sink);
+  plan_.Registry = std::move(registry);
 }
 
-std::optional<std::string> WorkflowRun::PlanRefusal(const WorkflowDocument& document, ChatInteractionMode mode) {
+base::AsyncGenerator<ChatDelta> WorkflowRun::StreamAsync(ChatRequest request,
+                                                         base::CancellationToken cancellation) {
+  return workflow_run::Stream(std::make_shared<const WorkflowRunPlan>(plan_), std::move(request),
+                              std::move(cancellation));
+}
+
+std::optional<std::string> WorkflowRun::PlanRefusal(const WorkflowDocument& document,
+                                                    ChatInteractionMode mode) {
   if (mode != ChatInteractionMode::Plan) return std::nullopt;
   for (const WorkflowNode& node : document.Nodes)
     if (node.Kind == WorkflowNodeKind::Approval)
-      return "This workflow asks for approval, and plan mode answers no to everything — so it would take every "
+      return "This workflow asks for approval, and plan mode answers no to everything — so it would take "
+             "every "
              "deny branch without asking you. Switch to manual or auto mode (Shift+Tab) and run it again.";
   return std::nullopt;
 }
@@ -326,7 +315,8 @@ std::optional<std::string> WorkflowRun::CapabilityRefusal(const WorkflowDocument
   for (const WorkflowNode& node : document.Nodes)
     if (node.Kind == WorkflowNodeKind::SubWorkflow)
       return "'" + (node.Title ? *node.Title : node.Id) +
-             "' runs another workflow as a step, which this build cannot do yet. Remove that step to run the rest, "
+             "' runs another workflow as a step, which this build cannot do yet. Remove that step to run the "
+             "rest, "
              "or run the other workflow on its own.";
   return std::nullopt;
 }
@@ -347,7 +337,8 @@ std::string WorkflowRun::Question(const WorkflowApprovalRequest& request, const 
 std::string WorkflowRun::TextOf(const WorkflowEvent& event) {
   if (const auto* message = std::any_cast<WorkflowMessage>(&event.Data)) return message->Text;
   if (const auto* request = std::any_cast<WorkflowApprovalRequest>(&event.Data)) return request->ToString();
-  if (const auto* response = std::any_cast<WorkflowApprovalResponse>(&event.Data)) return response->ToString();
+  if (const auto* response = std::any_cast<WorkflowApprovalResponse>(&event.Data))
+    return response->ToString();
   if (const auto* text = std::any_cast<std::string>(&event.Data)) return *text;
   return std::string();
 }

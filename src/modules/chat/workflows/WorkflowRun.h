@@ -21,28 +21,45 @@ namespace modules::chat {
 class WorkflowRegistry;
 struct WorkflowEvent;
 
+// What one run of a workflow runs with.
+struct WorkflowRunPlan {
+  static constexpr int DefaultMaxSteps = 200;
+
+  WorkflowDocument Document;
+  // Its Narrate is replaced for the run.
+  WorkflowBuildContext Context;
+  std::shared_ptr<IWorkflowRunSink> Sink;
+  // None: the default registry.
+  std::shared_ptr<const WorkflowRegistry> Registry;
+  // Handed to the sink; may be empty.
+  std::string WorkflowId;
+  // Become the first message's variables.
+  WorkflowValues Inputs;
+  ChatInteractionMode Mode = ChatInteractionMode::Manual;
+  // Completed super steps after which a run is stopped.
+  int MaxSteps = DefaultMaxSteps;
+};
+
 // Runs one workflow document in process and presents the run as a chat reply: steps as tool events,
 // approval steps as approvals the reader decides, output steps as text, and "stop" at the end. An
 // optional sink is told of the same progress. Refusals and failures come back as sentences, not
 // errors; only cancellation ends the reply with an exception.
 class WorkflowRun {
  public:
-  static constexpr int DefaultMaxSteps = 200;
+  static constexpr int DefaultMaxSteps = WorkflowRunPlan::DefaultMaxSteps;
 
   WorkflowRun(WorkflowDocument document, WorkflowBuildContext context,
               std::shared_ptr<IWorkflowRunSink> sink = nullptr,
               std::shared_ptr<const WorkflowRegistry> registry = nullptr);
 
-  const std::string& WorkflowId() const { return workflowId_; }
-  void SetWorkflowId(std::string id) { workflowId_ = std::move(id); }
-  // Become the first message's variables.
-  const WorkflowValues& Inputs() const { return inputs_; }
-  void SetInputs(WorkflowValues inputs) { inputs_ = std::move(inputs); }
-  ChatInteractionMode Mode() const { return mode_; }
-  void SetMode(ChatInteractionMode mode) { mode_ = mode; }
-  // Completed super steps after which a run is stopped.
-  int MaxSteps() const { return maxSteps_; }
-  void SetMaxSteps(int steps) { maxSteps_ = steps; }
+  const std::string& WorkflowId() const { return plan_.WorkflowId; }
+  void SetWorkflowId(std::string id) { plan_.WorkflowId = std::move(id); }
+  const WorkflowValues& Inputs() const { return plan_.Inputs; }
+  void SetInputs(WorkflowValues inputs) { plan_.Inputs = std::move(inputs); }
+  ChatInteractionMode Mode() const { return plan_.Mode; }
+  void SetMode(ChatInteractionMode mode) { plan_.Mode = mode; }
+  int MaxSteps() const { return plan_.MaxSteps; }
+  void SetMaxSteps(int steps) { plan_.MaxSteps = steps; }
 
   // The reply. Nothing happens until it is pulled; the run takes the settings as they are then, so
   // the WorkflowRun may go once the sequence is made. Its own token and the consumer's both stop it.
@@ -58,14 +75,7 @@ class WorkflowRun {
   static std::string TextOf(const WorkflowEvent& event);
 
  private:
-  WorkflowDocument document_;
-  WorkflowBuildContext context_;
-  std::shared_ptr<IWorkflowRunSink> sink_;
-  std::shared_ptr<const WorkflowRegistry> registry_;
-  std::string workflowId_;
-  WorkflowValues inputs_;
-  ChatInteractionMode mode_ = ChatInteractionMode::Manual;
-  int maxSteps_ = DefaultMaxSteps;
+  WorkflowRunPlan plan_;
 };
 
 }  // namespace modules::chat

@@ -21,8 +21,9 @@ using ::testing::ElementsAre;
 using namespace workflow_test;
 
 // The executors the default registry makes for one step of a document holding just that step.
-std::vector<std::shared_ptr<WorkflowExecutor>> ExecutorsOf(const WorkflowNode& node, const WorkflowBuildContext& context = {},
-                                                    std::vector<WorkflowEdge> edges = {}) {
+std::vector<std::shared_ptr<WorkflowExecutor>> ExecutorsOf(const WorkflowNode& node,
+                                                           const WorkflowBuildContext& context = {},
+                                                           std::vector<WorkflowEdge> edges = {}) {
   WorkflowDocument document;
   document.Nodes = {node};
   document.Edges = std::move(edges);
@@ -69,14 +70,16 @@ TEST(WorkflowExecutors, AgentStepSendsItsPromptBeforeTheTextAndAnswersWithTheRep
   numbered.Properties.Set("prompt", base::JsonValue::Number(3));
   HandleMessage(*ExecutorsOf(numbered, context)[0], in);
   const WorkflowMessage out = HandleMessage(*ExecutorsOf(With(agent, "prompt", "Summarise"), context)[0], in);
-  EXPECT_THAT(agents->Prompts(), ElementsAre("writer: abc", "writer: abc", "writer: abc", "writer: Summarise\n\nabc"));
+  EXPECT_THAT(agents->Prompts(),
+              ElementsAre("writer: abc", "writer: abc", "writer: abc", "writer: Summarise\n\nabc"));
   EXPECT_EQ(out.Text, "Summary");
   EXPECT_EQ(out.FromNodeId, "a");
   EXPECT_EQ(out.Vars, in.Vars) << "the variables travel on unchanged";
   ASSERT_EQ(narrated.size(), 4u) << "the tool event of each of the four runs";
   EXPECT_EQ(narrated[3], tool);
 
-  EXPECT_EQ(HandleMessage(*ExecutorsOf(With(Step("b", "agent"), "agentId", "silent"), context)[0], in).Text, "");
+  EXPECT_EQ(HandleMessage(*ExecutorsOf(With(Step("b", "agent"), "agentId", "silent"), context)[0], in).Text,
+            "");
   EXPECT_EQ(FailureOf(*ExecutorsOf(agent)[0], in), NoWorkflowAgents::Refusal);
 }
 
@@ -94,7 +97,8 @@ TEST(WorkflowExecutors, ToolStepCallsTheMountedToolWithItsInputOrTheText) {
       {{"text", application::AgentToolParameterKind::Text, true},
        {"count", application::AgentToolParameterKind::Integer, false}},
       [&seen](const application::AgentToolArguments& arguments, base::CancellationToken) {
-        seen.push_back(*arguments.Text("text") + " x" + std::to_string(arguments.Integer("count").value_or(5)));
+        seen.push_back(*arguments.Text("text") + " x" +
+                       std::to_string(arguments.Integer("count").value_or(5)));
         return base::FromResult(std::string("counted"));
       });
   std::vector<ChatDelta> narrated;
@@ -108,22 +112,26 @@ TEST(WorkflowExecutors, ToolStepCallsTheMountedToolWithItsInputOrTheText) {
   };
   const WorkflowMessage in("from before");
   EXPECT_EQ(HandleMessage(*ExecutorsOf(With(Step("t1", "tool"), "tool", "echo"), context)[0], in).Text, "");
-  EXPECT_EQ(HandleMessage(*ExecutorsOf(With(With(Step("t2", "tool"), "tool", "echo"), "input", " "), context)[0], in).Text,
+  EXPECT_EQ(HandleMessage(
+                *ExecutorsOf(With(With(Step("t2", "tool"), "tool", "echo"), "input", " "), context)[0], in)
+                .Text,
             "");
-  const WorkflowMessage out =
-      HandleMessage(*ExecutorsOf(With(With(Step("t3", "tool"), "tool", "counted"), "input", "given"), context)[0], in);
+  const WorkflowMessage out = HandleMessage(
+      *ExecutorsOf(With(With(Step("t3", "tool"), "tool", "counted"), "input", "given"), context)[0], in);
   EXPECT_EQ(out.Text, "counted");
   EXPECT_EQ(out.FromNodeId, "t3");
-  EXPECT_EQ(HandleMessage(*ExecutorsOf(With(Step("t4", "tool"), "tool", "nothing"), context)[0], in).Text, "");
+  EXPECT_EQ(HandleMessage(*ExecutorsOf(With(Step("t4", "tool"), "tool", "nothing"), context)[0], in).Text,
+            "");
   EXPECT_THAT(seen, ElementsAre("from before", "from before", "given x5"));
 
   ASSERT_EQ(narrated.size(), 8u);
   EXPECT_EQ(narrated[4].Tool, (ChatToolEvent{"counted", "given", ChatToolPhase::Started, nullptr}));
   EXPECT_EQ(narrated[5].Tool, (ChatToolEvent{"counted", "counted", ChatToolPhase::Completed, nullptr}));
 
-  EXPECT_EQ(FailureOf(*ExecutorsOf(With(Step("t5", "tool"), "tool", "gone"), context)[0], in),
-            "internal: step 't5' names the tool 'gone', which was not mounted. The validator should have refused "
-            "this document before the build.");
+  EXPECT_EQ(
+      FailureOf(*ExecutorsOf(With(Step("t5", "tool"), "tool", "gone"), context)[0], in),
+      "internal: step 't5' names the tool 'gone', which was not mounted. The validator should have refused "
+      "this document before the build.");
   EXPECT_EQ(ToolNodeExecutor::Arguments(*echo, "x").Entries().size(), 1u);
 }
 
@@ -145,7 +153,8 @@ TEST(WorkflowExecutors, SetVariableKeepsItsOwnValueEvenWhenEmpty) {
 }
 
 TEST(WorkflowExecutors, FanInSendsOneMergeOnceEveryBranchArrived) {
-  const auto edges = std::vector<WorkflowEdge>{Link("e1", "a", "m"), Link("e2", "b", "m"), Link("e3", "c", "m")};
+  const auto edges =
+      std::vector<WorkflowEdge>{Link("e1", "a", "m"), Link("e2", "b", "m"), Link("e3", "c", "m")};
   auto fanIn = ExecutorsOf(Step("m", "fanIn"), {}, edges)[0];
   MapContext context;
   WorkflowMessage a = WorkflowMessage("A").With("who", "a").With("only_a", "1");
@@ -176,42 +185,51 @@ TEST(WorkflowExecutors, ApprovalParksTheMessageAndResumesItWithTheAnswer) {
   EXPECT_EQ(made[2]->Id(), "review.resume");
   MapContext context;
   HandleOnce(*made[0], WorkflowMessage("first"), context);
-  auto asked = std::any_cast<WorkflowApprovalRequest>(HandleOnce(*made[0], WorkflowMessage("second"), context));
+  auto asked =
+      std::any_cast<WorkflowApprovalRequest>(HandleOnce(*made[0], WorkflowMessage("second"), context));
   EXPECT_EQ(asked, (WorkflowApprovalRequest{"review", "Ship it?", "second"}));
-  auto resumed = std::any_cast<WorkflowMessage>(HandleOnce(*made[2], WorkflowApprovalResponse{false}, context));
+  auto resumed =
+      std::any_cast<WorkflowMessage>(HandleOnce(*made[2], WorkflowApprovalResponse{false}, context));
   EXPECT_EQ(resumed.Text, "second") << "the later message replaced the parked one";
   EXPECT_EQ(resumed.FromNodeId, "review");
   EXPECT_EQ(resumed.Approved, false);
 
   MapContext empty;
   auto bare = ExecutorsOf(Step("gate", "approval"));
-  EXPECT_EQ(std::any_cast<WorkflowApprovalRequest>(HandleOnce(*bare[0], WorkflowMessage("x"), empty)).Question,
-            "Approve this step?");
+  EXPECT_EQ(
+      std::any_cast<WorkflowApprovalRequest>(HandleOnce(*bare[0], WorkflowMessage("x"), empty)).Question,
+      "Approve this step?");
   MapContext nothingParked;
-  auto orphan = std::any_cast<WorkflowMessage>(HandleOnce(*made[2], WorkflowApprovalResponse{true}, nothingParked));
+  auto orphan =
+      std::any_cast<WorkflowMessage>(HandleOnce(*made[2], WorkflowApprovalResponse{true}, nothingParked));
   EXPECT_EQ(orphan.Text, "Ship it?");
   EXPECT_EQ(orphan.Approved, true);
-  EXPECT_THROW(HandleOnce(*made[2], WorkflowMessage("wrong type"), nothingParked), base::InvalidOperationException);
+  EXPECT_THROW(HandleOnce(*made[2], WorkflowMessage("wrong type"), nothingParked),
+               base::InvalidOperationException);
 }
 
 TEST(WorkflowExecutors, SubWorkflowAndUnknownKindsAreRefused) {
-  EXPECT_EQ(FailureOf(*ExecutorsOf(With(Step("sub", "subWorkflow"), "workflowId", "w9"))[0], WorkflowMessage("x")),
-            "internal: step 'sub' runs the workflow 'w9', which this build cannot resolve yet. Sub-workflow "
-            "execution lands with the run surface.");
+  EXPECT_EQ(
+      FailureOf(*ExecutorsOf(With(Step("sub", "subWorkflow"), "workflowId", "w9"))[0], WorkflowMessage("x")),
+      "internal: step 'sub' runs the workflow 'w9', which this build cannot resolve yet. Sub-workflow "
+      "execution lands with the run surface.");
   EXPECT_EQ(HandleMessage(*ExecutorsOf(Step("o", "output"))[0], WorkflowMessage("x")).FromNodeId, "o");
   try {
     ExecutorsOf(Step("c", "Agent"));
     ADD_FAILURE() << "a kind in another letter case has no factory";
   } catch (const WorkflowBuildException& refused) {
-    EXPECT_EQ(std::string(refused.what()),
-              "internal: no executor is registered for step type 'Agent'. Every executor kind in WorkflowNodeKind "
-              "must have a factory here — a kind without one is the workflow equivalent of a dead button.");
+    EXPECT_EQ(
+        std::string(refused.what()),
+        "internal: no executor is registered for step type 'Agent'. Every executor kind in WorkflowNodeKind "
+        "must have a factory here — a kind without one is the workflow equivalent of a dead button.");
   }
 }
 
 TEST(WorkflowExecutors, TellsInternalExecutorsFromSteps) {
-  for (const char* id : {"review.ask", "review.resume", ".ask"}) EXPECT_TRUE(WorkflowExecutorIds::IsInternal(id)) << id;
-  for (const char* id : {"review", "ask", "review.Ask"}) EXPECT_FALSE(WorkflowExecutorIds::IsInternal(id)) << id;
+  for (const char* id : {"review.ask", "review.resume", ".ask"})
+    EXPECT_TRUE(WorkflowExecutorIds::IsInternal(id)) << id;
+  for (const char* id : {"review", "ask", "review.Ask"})
+    EXPECT_FALSE(WorkflowExecutorIds::IsInternal(id)) << id;
   WorkflowDocument document;
   document.Nodes = {Step("review", "approval")};
   EXPECT_EQ(WorkflowExecutorIds::NodeOf("review", document), "review");

@@ -22,7 +22,8 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using namespace workflow_test;
 
-std::string BuildRefusal(const WorkflowDocument& document, std::shared_ptr<const WorkflowRegistry> registry = nullptr) {
+std::string BuildRefusal(const WorkflowDocument& document,
+                         std::shared_ptr<const WorkflowRegistry> registry = nullptr) {
   try {
     WorkflowInterpreter::Build(document, {}, std::move(registry));
   } catch (const WorkflowBuildException& refused) {
@@ -33,10 +34,12 @@ std::string BuildRefusal(const WorkflowDocument& document, std::shared_ptr<const
 
 // What the output steps of a built document produce for a first message with these variables, as
 // "<output id>: <variable v>" (the text when v is unset), approvals answered with `approve`.
-std::vector<std::string> OutputsFor(const WorkflowDocument& document, WorkflowValues vars, bool approve = true) {
+std::vector<std::string> OutputsFor(const WorkflowDocument& document, WorkflowValues vars,
+                                    bool approve = true) {
   auto run = WorkflowStreamingRun::Start(WorkflowInterpreter::Build(document, {}), std::any([&] {
                                            WorkflowMessage first("go");
-                                           first.Vars = std::make_shared<const WorkflowValues>(std::move(vars));
+                                           first.Vars =
+                                               std::make_shared<const WorkflowValues>(std::move(vars));
                                            return first;
                                          }()));
   std::vector<std::string> outputs;
@@ -57,17 +60,19 @@ TEST(WorkflowInterpreter, RefusesADocumentWithErrorsNamingTheFirstAndTheirCount)
   document.Start = "a";
   document.Nodes = {With(Step("a", "agent"), "agentId", "k"), Step("c", "condition"), Assign("s", "v", "1"),
                     Step("bad", "agent", "Bad"), Step("out", "output")};
-  document.Edges = {Link("e1", "a", "c"), Link("e2", "c", "s"), Link("e3", "s", "a"), Link("e4", "s", "out"),
-                    Link("e5", "a", "bad"), Link("e6", "bad", "out")};
+  document.Edges = {Link("e1", "a", "c"),   Link("e2", "c", "s"),   Link("e3", "s", "a"),
+                    Link("e4", "s", "out"), Link("e5", "a", "bad"), Link("e6", "bad", "out")};
   const auto problems = WorkflowValidator::Validate(document);
   ASSERT_EQ(problems.size(), 3u) << "one error and two warnings";
   ASSERT_EQ(WorkflowValidator::ErrorCount(problems), 1);
-  EXPECT_EQ(BuildRefusal(document), "This workflow cannot run yet: 'Bad' has no agent chosen. (1 problem(s) to fix.)");
+  EXPECT_EQ(BuildRefusal(document),
+            "This workflow cannot run yet: 'Bad' has no agent chosen. (1 problem(s) to fix.)");
 }
 
 TEST(WorkflowInterpreter, BindsAnApprovalStepAsAskPortAndResume) {
   WorkflowDocument document;
-  document.Nodes = {Step("review", "approval"), Step("c", "condition"), Step("f", "fanOut"), Assign("s", "v", "1")};
+  document.Nodes = {Step("review", "approval"), Step("c", "condition"), Step("f", "fanOut"),
+                    Assign("s", "v", "1")};
   const auto bindings = WorkflowInterpreter::Bind(document, {}, *WorkflowRegistry::Default());
   std::vector<std::string> keys;
   for (const auto& [key, binding] : bindings) keys.push_back(key + "=" + binding->Id());
@@ -76,8 +81,8 @@ TEST(WorkflowInterpreter, BindsAnApprovalStepAsAskPortAndResume) {
 
   // An edge into the step enters its ask executor; approve and deny leave from its resume executor.
   document.Start = "s";
-  document.Nodes = {Assign("s", "v", "1"), With(Step("review", "approval"), "question", "Ok?"), Step("yes", "output"),
-                    Step("no", "output")};
+  document.Nodes = {Assign("s", "v", "1"), With(Step("review", "approval"), "question", "Ok?"),
+                    Step("yes", "output"), Step("no", "output")};
   document.Edges = {Link("e1", "s", "review"), Link("e2", "review", "yes", " APPROVE "),
                     Link("e3", "review", "no", "deny")};
   auto workflow = WorkflowInterpreter::Build(document, {});
@@ -92,8 +97,8 @@ TEST(WorkflowInterpreter, TestsConditionCasesInTheirOrderThenTheDefault) {
   WorkflowDocument document;
   document.Start = "s";
   document.Inputs = {Input("x", "number")};
-  document.Nodes = {Assign("s", "v", "n"), Step("c", "condition"), Step("two", "output"), Step("one", "output"),
-                    Step("other", "output")};
+  document.Nodes = {Assign("s", "v", "n"), Step("c", "condition"), Step("two", "output"),
+                    Step("one", "output"), Step("other", "output")};
   document.Edges = {Link("e1", "s", "c"), Link("e2", "c", "two", "=Local.x > 1", 2),
                     Link("e3", "c", "one", "=Local.x > 0", 1), Link("e4", "c", "other", std::nullopt, 3)};
   EXPECT_THAT(OutputsFor(document, {{"x", "5"}}), ElementsAre("one: n"));
@@ -106,11 +111,16 @@ TEST(WorkflowInterpreter, WiresRoutingStepsIntoTheEdgesAroundThem) {
   WorkflowDocument document;
   document.Start = "s";
   document.Inputs = {Input("x", "number")};
-  document.Nodes = {Assign("s", "v", "s"),   Step("f", "fanOut"),       Assign("a", "v", "a"),
-                    Assign("b", "v", "b"),   Step("c", "condition"),    Step("out", "output")};
-  document.Edges = {Link("e1", "s", "f", "=Local.x > 10"), Link("e2", "f", "a"), Link("e3", "f", "b"),
-                    Link("e4", "a", "c"), Link("e5", "b", "c"), Link("e6", "c", "out")};
-  EXPECT_THAT(OutputsFor(document, {{"x", "5"}}), IsEmpty()) << "a false condition reaches none of the targets";
+  document.Nodes = {Assign("s", "v", "s"), Step("f", "fanOut"),    Assign("a", "v", "a"),
+                    Assign("b", "v", "b"), Step("c", "condition"), Step("out", "output")};
+  document.Edges = {Link("e1", "s", "f", "=Local.x > 10"),
+                    Link("e2", "f", "a"),
+                    Link("e3", "f", "b"),
+                    Link("e4", "a", "c"),
+                    Link("e5", "b", "c"),
+                    Link("e6", "c", "out")};
+  EXPECT_THAT(OutputsFor(document, {{"x", "5"}}), IsEmpty())
+      << "a false condition reaches none of the targets";
   EXPECT_THAT(OutputsFor(document, {{"x", "20"}}), ElementsAre("out: a"))
       << "the condition step is wired from its first source only";
 }
@@ -126,10 +136,10 @@ TEST(WorkflowInterpreter, ReadsApproveAndDenyAsTheAnswerAndAnythingElseAsAnExpre
     bool Holds;
   };
   const Case cases[] = {
-      {"approve", &approved, true},   {" Approve\t", &approved, true}, {"DENY", &denied, true},
-      {"deny", &approved, false},     {"approve", &unanswered, false}, {"deny", &unanswered, false},
-      {"approve", nullptr, false},    {"", &unanswered, true},         {"=Local.n = 3", &approved, true},
-      {"=Local.n = 3", nullptr, false}, {"=(((", &approved, false},    {"=1", &approved, false},
+      {"approve", &approved, true},     {" Approve\t", &approved, true}, {"DENY", &denied, true},
+      {"deny", &approved, false},       {"approve", &unanswered, false}, {"deny", &unanswered, false},
+      {"approve", nullptr, false},      {"", &unanswered, true},         {"=Local.n = 3", &approved, true},
+      {"=Local.n = 3", nullptr, false}, {"=(((", &approved, false},      {"=1", &approved, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(WorkflowInterpreter::Holds(c.Condition, c.Message, {}), c.Holds) << "'" << c.Condition << "'";
@@ -145,9 +155,10 @@ TEST(WorkflowInterpreter, RefusesAKindWithoutAFactoryBeforeBuilding) {
                                       const WorkflowDocument& owner) {
     return WorkflowRegistry::Default()->Create(node, context, owner);
   });
-  EXPECT_EQ(BuildRefusal(document, partial),
-            "internal: no executor is registered for step type 'output'. Every executor kind in WorkflowNodeKind "
-            "must have a factory here — a kind without one is the workflow equivalent of a dead button.");
+  EXPECT_EQ(
+      BuildRefusal(document, partial),
+      "internal: no executor is registered for step type 'output'. Every executor kind in WorkflowNodeKind "
+      "must have a factory here — a kind without one is the workflow equivalent of a dead button.");
   EXPECT_EQ(BuildRefusal(document), "(built)");
 }
 

@@ -24,15 +24,16 @@ struct RoutedTo {
 RoutedTo SendToRouting(const std::string& text, std::vector<Choice> choices) {
   auto ran = std::make_shared<std::vector<std::pair<std::string, std::string>>>();
   test::RecordingStreamer inner;
-  Streamer streamer = WorkflowRouting::Wrap(
-      [choices](base::CancellationToken) { return base::FromResult(choices); },
-      [ran](std::string id, std::string input, base::CancellationToken token) {
-        ran->emplace_back(id, input);
-        return test::RecordingStreamer::Answer(std::move(token));
-      },
-      inner.AsStreamer());
-  const auto request = test::Request({test::Message(ChatRole::User, "earlier"), test::Message(ChatRole::User, text),
-                                      test::Message(ChatRole::Assistant, "not me")});
+  Streamer streamer =
+      WorkflowRouting::Wrap([choices](base::CancellationToken) { return base::FromResult(choices); },
+                            [ran](std::string id, std::string input, base::CancellationToken token) {
+                              ran->emplace_back(id, input);
+                              return test::RecordingStreamer::Answer(std::move(token));
+                            },
+                            inner.AsStreamer());
+  const auto request =
+      test::Request({test::Message(ChatRole::User, "earlier"), test::Message(ChatRole::User, text),
+                     test::Message(ChatRole::Assistant, "not me")});
   std::vector<ChatDelta> deltas = test::Collect(streamer(request, {})).Result();
   RoutedTo routed;
   routed.Inner = !inner.Requests->empty();

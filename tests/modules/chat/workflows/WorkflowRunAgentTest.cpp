@@ -41,8 +41,9 @@ TEST(WorkflowRunAgent, RunsAnAgentStepAgainstTheModelServer) {
   WorkflowDocument document;
   document.Name = "Brief";
   document.Start = "sum";
-  document.Nodes = {With(With(Step("sum", "agent", "Summarise"), "agentId", "summariser"), "prompt", "Summarise"),
-                    Step("out", "output", "Brief")};
+  document.Nodes = {
+      With(With(Step("sum", "agent", "Summarise"), "agentId", "summariser"), "prompt", "Summarise"),
+      Step("out", "output", "Brief")};
   document.Edges = {Link("e1", "sum", "out")};
   WorkflowRun run(document, {std::make_shared<ServerAgents>(server.BaseUrl()), {}, "qwen3:8b", nullptr});
   const auto deltas =
@@ -51,7 +52,8 @@ TEST(WorkflowRunAgent, RunsAnAgentStepAgainstTheModelServer) {
   for (const ChatDelta& delta : deltas)
     texts.push_back(delta.TextDelta.value_or("") + (delta.Tool ? "[" + delta.Tool->Name + "]" : "") +
                     delta.FinishReason.value_or(""));
-  EXPECT_THAT(texts, ElementsAre("[Summarise]", "[Summarise]", "[Brief]", "Three bullet points.", "[Brief]", "stop"));
+  EXPECT_THAT(
+      texts, ElementsAre("[Summarise]", "[Summarise]", "[Brief]", "Three bullet points.", "[Brief]", "stop"));
   const auto bodies = server.ChatBodies();
   ASSERT_EQ(bodies.size(), 1u);
   EXPECT_THAT(bodies[0], HasSubstr(R"("content":"Summarise\n\nabc")"));

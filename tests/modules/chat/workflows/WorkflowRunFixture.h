@@ -43,7 +43,8 @@ class ScriptedAgents : public IWorkflowAgentFactory {
 
   base::Task<Streamer> CreateAsync(std::string agentId, base::CancellationToken) override {
     if (agentId == Failing)
-      return base::FromException<Streamer>(std::make_exception_ptr(base::InvalidOperationException("no agent")));
+      return base::FromException<Streamer>(
+          std::make_exception_ptr(base::InvalidOperationException("no agent")));
     std::vector<ChatDelta> script = Scripts[agentId];
     Streamer streamer = [this, agentId, script](ChatRequest request, base::CancellationToken token) {
       {
@@ -74,7 +75,8 @@ class ScriptedAgents : public IWorkflowAgentFactory {
 // "fail <node> <title>: <message>", "wait <node> <title>", "end ok|failed <failed-at>|- <summary>|-".
 class RecordingSink : public IWorkflowRunSink {
  public:
-  base::Task<> StartAsync(std::string workflowId, std::string workflowName, base::CancellationToken) override {
+  base::Task<> StartAsync(std::string workflowId, std::string workflowName,
+                          base::CancellationToken) override {
     return Note("start " + workflowId + " " + workflowName);
   }
   base::Task<> StartStepAsync(std::string nodeId, std::string title, base::CancellationToken) override {

@@ -106,38 +106,42 @@ struct RunHost {
 TEST(WorkflowRun, RefusesPlanModeWithApprovalsAndSubWorkflowsBeforeStarting) {
   RunHost host;
   const std::string plan =
-      "text: This workflow asks for approval, and plan mode answers no to everything — so it would take every "
+      "text: This workflow asks for approval, and plan mode answers no to everything — so it would take "
+      "every "
       "deny branch without asking you. Switch to manual or auto mode (Shift+Tab) and run it again.";
   WorkflowRun planned(Reviewed(), host.Context(), host.Sink);
   planned.SetMode(ChatInteractionMode::Plan);
   EXPECT_THAT(Drive(planned), ElementsAre(plan, "stop"));
 
   const std::string tail =
-      "' runs another workflow as a step, which this build cannot do yet. Remove that step to run the rest, or "
+      "' runs another workflow as a step, which this build cannot do yet. Remove that step to run the rest, "
+      "or "
       "run the other workflow on its own.";
   struct Case {
     std::optional<std::string> Title;
     std::string Quoted;
   };
   for (const Case& c : {Case{"Nightly", "Nightly"}, Case{std::nullopt, "sub"}, Case{"", ""}}) {
-    WorkflowRun nested(ChainOf({Assign("s", "v", "1"), With(Step("sub", "subWorkflow", c.Title), "workflowId", "w2"),
-                              Step("out", "output")}),
-                       host.Context(), host.Sink);
+    WorkflowRun nested(
+        ChainOf({Assign("s", "v", "1"), With(Step("sub", "subWorkflow", c.Title), "workflowId", "w2"),
+                 Step("out", "output")}),
+        host.Context(), host.Sink);
     nested.SetMode(ChatInteractionMode::Plan);
     EXPECT_THAT(Drive(nested), ElementsAre("text: '" + c.Quoted + tail, "stop"));
   }
 
   WorkflowRun invalid(ChainOf({AgentStep("a", ""), Step("out", "output")}), host.Context(), host.Sink);
-  EXPECT_THAT(Drive(invalid),
-              ElementsAre("text: This workflow cannot run yet: 'Agent' has no agent chosen. (1 problem(s) to fix.)",
-                          "stop"));
+  EXPECT_THAT(
+      Drive(invalid),
+      ElementsAre("text: This workflow cannot run yet: 'Agent' has no agent chosen. (1 problem(s) to fix.)",
+                  "stop"));
   EXPECT_THAT(host.Sink->Calls(), IsEmpty());
 
   // Plan mode is fine for a workflow that asks nothing.
   WorkflowRun quiet(ChainOf({Assign("s", "v", "1"), Step("out", "output")}), host.Context(), host.Sink);
   quiet.SetMode(ChatInteractionMode::Plan);
-  EXPECT_THAT(Drive(quiet), ElementsAre("started s", "completed s", "started out", "text: hello", "completed out",
-                                        "stop"));
+  EXPECT_THAT(Drive(quiet),
+              ElementsAre("started s", "completed s", "started out", "text: hello", "completed out", "stop"));
 }
 
 TEST(WorkflowRun, ReportsEachStepAndTheOutputAsTheyHappen) {
@@ -145,8 +149,8 @@ TEST(WorkflowRun, ReportsEachStepAndTheOutputAsTheyHappen) {
   ChatDelta looked;
   looked.Tool = ChatToolEvent{"read_file", "notes.md", ChatToolPhase::Completed, nullptr};
   host.Agents->Scripts["writer"] = {Said("Draft "), looked, Said("ready")};
-  WorkflowRun run(ChainOf({AgentStep("write", "writer", "Write"), Step("out", "output", "Result")}), host.Context(),
-                  host.Sink);
+  WorkflowRun run(ChainOf({AgentStep("write", "writer", "Write"), Step("out", "output", "Result")}),
+                  host.Context(), host.Sink);
   run.SetWorkflowId("w1");
   EXPECT_THAT(Drive(run), ElementsAre("started Write", "completed read_file: notes.md", "completed Write",
                                       "started Result", "text: Draft ready", "completed Result", "stop"));
@@ -155,7 +159,8 @@ TEST(WorkflowRun, ReportsEachStepAndTheOutputAsTheyHappen) {
   EXPECT_THAT(host.Agents->Prompts(), ElementsAre("writer: hello"));
 
   // Without a user message the workflow starts from empty text; the inputs become its variables.
-  WorkflowRun vars(ChainOf({With(AgentStep("a", "echo"), "prompt", "P"), Step("out", "output")}), host.Context());
+  WorkflowRun vars(ChainOf({With(AgentStep("a", "echo"), "prompt", "P"), Step("out", "output")}),
+                   host.Context());
   vars.SetInputs({{"topic", "ships"}});
   auto stream = vars.StreamAsync(test::Request({test::Message(ChatRole::Assistant, "hi")}), {});
   DriveAsync(std::move(stream), ApproveAll).Result();
@@ -166,9 +171,10 @@ TEST(WorkflowRun, AsksAtAnApprovalStepAndFollowsTheAnswer) {
   RunHost host;
   host.Agents->Scripts["writer"] = {Said("the draft")};
   WorkflowRun approved(Reviewed(), host.Context(), host.Sink);
-  EXPECT_THAT(Drive(approved), ElementsAre("started Write", "completed Write", "started Review",
-                                           "approval: Review: Publish this?", "completed Review", "started Published",
-                                           "text: the draft", "completed Published", "stop"));
+  EXPECT_THAT(
+      Drive(approved),
+      ElementsAre("started Write", "completed Write", "started Review", "approval: Review: Publish this?",
+                  "completed Review", "started Published", "text: the draft", "completed Published", "stop"));
   EXPECT_THAT(host.Sink->Calls(),
               ElementsAre("start  Reviewed", "step write Write", "done write Write", "step review Review",
                           "wait review Review", "done review Review", "step publish Published",
@@ -176,9 +182,10 @@ TEST(WorkflowRun, AsksAtAnApprovalStepAndFollowsTheAnswer) {
 
   auto sink = std::make_shared<RecordingSink>();
   WorkflowRun denied(Reviewed(), host.Context(), sink);
-  EXPECT_THAT(Drive(denied, [](ChatApproval& approval) { approval.Deny(); }),
-              ElementsAre("started Write", "completed Write", "started Review", "approval: Review: Publish this?",
-                          "completed Review", "started Held", "text: the draft", "completed Held", "stop"));
+  EXPECT_THAT(
+      Drive(denied, [](ChatApproval& approval) { approval.Deny(); }),
+      ElementsAre("started Write", "completed Write", "started Review", "approval: Review: Publish this?",
+                  "completed Review", "started Held", "text: the draft", "completed Held", "stop"));
   EXPECT_EQ(sink->Calls().back(), "end ok - denied at Review");
 }
 
@@ -187,10 +194,12 @@ TEST(WorkflowRun, ContinuesOnceAfterEveryFannedOutBranchArrived) {
   WorkflowDocument document;
   document.Name = "Fan";
   document.Start = "s";
-  document.Nodes = {Assign("s", "v", "s"), Step("f", "fanOut"), Assign("b1", "one", "1"), Assign("b2", "two", "2"),
-                    Assign("b3", "three", "3"), Step("m", "fanIn", "Merge"), Step("out", "output", "Out")};
-  document.Edges = {Link("e1", "s", "f"),  Link("e2", "f", "b1"), Link("e3", "f", "b2"), Link("e4", "f", "b3"),
-                    Link("e5", "b1", "m"), Link("e6", "b2", "m"), Link("e7", "b3", "m"), Link("e8", "m", "out")};
+  document.Nodes = {Assign("s", "v", "s"),       Step("f", "fanOut"),        Assign("b1", "one", "1"),
+                    Assign("b2", "two", "2"),    Assign("b3", "three", "3"), Step("m", "fanIn", "Merge"),
+                    Step("out", "output", "Out")};
+  document.Edges = {Link("e1", "s", "f"),  Link("e2", "f", "b1"), Link("e3", "f", "b2"),
+                    Link("e4", "f", "b3"), Link("e5", "b1", "m"), Link("e6", "b2", "m"),
+                    Link("e7", "b3", "m"), Link("e8", "m", "out")};
   WorkflowRun run(document, host.Context(), host.Sink);
   const auto lines = Drive(run);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "started Out"), 1);
@@ -208,19 +217,24 @@ TEST(WorkflowRun, ContinuesOnceAfterEveryFannedOutBranchArrived) {
   WorkflowBuildContext context = host.Context();
   context.Tools = {application::AgentTool{
       "explode", "",
-      application::AgentToolFunction::Create("explode", "", std::vector<application::AgentToolParameter>{},
-                                             [](const application::AgentToolArguments&, base::CancellationToken) {
-                                               return base::FromException<std::string>(std::make_exception_ptr(
-                                                   base::InvalidOperationException("the disk is full")));
-                                             }),
+      application::AgentToolFunction::Create(
+          "explode", "", std::vector<application::AgentToolParameter>{},
+          [](const application::AgentToolArguments&, base::CancellationToken) {
+            return base::FromException<std::string>(
+                std::make_exception_ptr(base::InvalidOperationException("the disk is full")));
+          }),
       std::nullopt, nullptr}};
   WorkflowRun failing(document, context, sink);
   const auto failed = Drive(failing);
   EXPECT_EQ(std::count(failed.begin(), failed.end(), "failed Broken: the disk is full"), 1);
   EXPECT_EQ(std::count(failed.begin(), failed.end(), "started Out"), 0);
   const auto calls = sink->Calls();
-  EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.starts_with("fail "); }), 1);
-  EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.starts_with("end "); }), 1);
+  EXPECT_EQ(
+      std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.starts_with("fail "); }),
+      1);
+  EXPECT_EQ(
+      std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.starts_with("end "); }),
+      1);
   EXPECT_EQ(calls.back(), "end failed Broken -");
 }
 
@@ -236,10 +250,11 @@ TEST(WorkflowRun, ReportsAFailedStepWithItsMessageOrFailed) {
               return base::FromException<std::string>(std::make_exception_ptr(base::Exception(message)));
             }),
         std::nullopt, nullptr}};
-    WorkflowRun run(ChainOf({With(Step("t", "tool", "Fetch"), "tool", "fetch"), Step("out", "output")}), context,
-                    host.Sink);
+    WorkflowRun run(ChainOf({With(Step("t", "tool", "Fetch"), "tool", "fetch"), Step("out", "output")}),
+                    context, host.Sink);
     const std::string shown = *message ? message : "failed";
-    EXPECT_THAT(Drive(run), ElementsAre("started Fetch", "started fetch: hello", "failed Fetch: " + shown, "stop"));
+    EXPECT_THAT(Drive(run),
+                ElementsAre("started Fetch", "started fetch: hello", "failed Fetch: " + shown, "stop"));
     EXPECT_THAT(host.Sink->Calls(), ElementsAre("start  ChainOf", "step t Fetch", "fail t Fetch: " + shown,
                                                 "end failed Fetch -"));
   }
@@ -251,14 +266,16 @@ TEST(WorkflowRun, StopsARunawayLoopAtTheStepLimit) {
   document.Name = "Loop";
   document.Start = "a";
   document.Nodes = {Assign("a", "x", "again"), Step("c", "condition"), Step("out", "output")};
-  document.Edges = {Link("e1", "a", "c"), Link("e2", "c", "out", "=Local.x = \"done\""), Link("e3", "c", "a")};
+  document.Edges = {Link("e1", "a", "c"), Link("e2", "c", "out", "=Local.x = \"done\""),
+                    Link("e3", "c", "a")};
   WorkflowRun run(document, host.Context(), host.Sink);
   const auto lines = Drive(run);
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "started a"), WorkflowRun::DefaultMaxSteps);
-  EXPECT_EQ(lines[lines.size() - 2],
-            "text: This workflow was still going after 200 steps, so it was stopped. A step that routes back to an "
-            "earlier one needs a condition that eventually sends the message out.");
+  EXPECT_EQ(
+      lines[lines.size() - 2],
+      "text: This workflow was still going after 200 steps, so it was stopped. A step that routes back to an "
+      "earlier one needs a condition that eventually sends the message out.");
   EXPECT_EQ(lines.back(), "stop");
   EXPECT_EQ(host.Sink->Calls().back(), "end failed stopped after 200 steps -");
 }
@@ -272,12 +289,14 @@ TEST(WorkflowRun, CancellingWhileAnApprovalWaitsStopsTheRunThere) {
   document.Edges.push_back(Link("e4", "publish", "done"));
   base::CancellationTokenSource cancel;
   WorkflowRun run(document, host.Context(), host.Sink);
-  const auto lines = Drive(run, [&cancel](ChatApproval&) { cancel.Cancel(); }, "go", cancel.Token());
+  const auto lines = Drive(
+      run, [&cancel](ChatApproval&) { cancel.Cancel(); }, "go", cancel.Token());
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[lines.size() - 2], "approval: Review: Publish this?");
   EXPECT_EQ(lines.back(), "error: The operation was canceled.");
-  EXPECT_THAT(SinkWhenEnded(*host.Sink), ElementsAre("start  Reviewed", "step write Write", "done write Write",
-                                             "step review Review", "wait review Review", "end failed - -"));
+  EXPECT_THAT(SinkWhenEnded(*host.Sink),
+              ElementsAre("start  Reviewed", "step write Write", "done write Write", "step review Review",
+                          "wait review Review", "end failed - -"));
   EXPECT_THAT(host.Agents->Prompts(), ElementsAre("writer: go")) << "nothing ran after the approval";
 }
 

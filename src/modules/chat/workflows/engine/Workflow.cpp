@@ -114,7 +114,8 @@ WorkflowBuilder& WorkflowBuilder::AddSwitch(
   return *this;
 }
 
-WorkflowBuilder& WorkflowBuilder::WithOutputFrom(const std::vector<std::shared_ptr<WorkflowExecutor>>& executors) {
+WorkflowBuilder& WorkflowBuilder::WithOutputFrom(
+    const std::vector<std::shared_ptr<WorkflowExecutor>>& executors) {
   for (const auto& executor : executors) workflow_->outputs_.insert(Register(executor));
   return *this;
 }
@@ -134,8 +135,8 @@ std::shared_ptr<const Workflow> WorkflowBuilder::Build(bool validateOrphans) con
     for (const auto& [id, executor] : workflow_->executors_)
       if (!reached.contains(id)) orphans += (orphans.empty() ? "'" : ", '") + id + "'";
     if (!orphans.empty())
-      throw base::InvalidOperationException("The workflow has executors that nothing reaches from the start: " +
-                                            orphans + ".");
+      throw base::InvalidOperationException(
+          "The workflow has executors that nothing reaches from the start: " + orphans + ".");
   }
   return std::make_shared<const Workflow>(*workflow_);
 }

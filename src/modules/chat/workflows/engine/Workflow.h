@@ -18,7 +18,8 @@ namespace modules::chat {
 // Whether a message may travel an edge.
 using WorkflowCondition = std::function<bool(const std::any& message)>;
 // The positions, among a fan-out edge's targets, that a message goes to.
-using WorkflowSelector = std::function<std::vector<std::size_t>(const std::any& message, std::size_t targets)>;
+using WorkflowSelector =
+    std::function<std::vector<std::size_t>(const std::any& message, std::size_t targets)>;
 
 // One way out of an executor.
 struct WorkflowRoute {
@@ -79,7 +80,8 @@ class WorkflowBuilder {
   // Without a condition the edge always carries the message; a second such edge between the same two
   // executors is refused with InvalidOperationException.
   WorkflowBuilder& AddEdge(const std::shared_ptr<WorkflowExecutor>& source,
-                           const std::shared_ptr<WorkflowExecutor>& target, WorkflowCondition condition = nullptr,
+                           const std::shared_ptr<WorkflowExecutor>& target,
+                           WorkflowCondition condition = nullptr,
                            std::optional<std::string> label = std::nullopt);
   // Without a selector every target receives the message.
   WorkflowBuilder& AddFanOutEdge(const std::shared_ptr<WorkflowExecutor>& source,

@@ -6,8 +6,8 @@ base::Task<std::any> WorkflowRequestPort::ExecuteAsync(std::any message, IWorkfl
                                                        base::CancellationToken) {
   if (auto* response = std::any_cast<WorkflowPortResponse>(&message)) return base::FromResult(response->Data);
   if (IsRequest(message)) return base::FromResult(std::any());
-  return base::FromException<std::any>(std::make_exception_ptr(
-      base::InvalidOperationException("The request port '" + Id() + "' cannot take a message of this type.")));
+  return base::FromException<std::any>(std::make_exception_ptr(base::InvalidOperationException(
+      "The request port '" + Id() + "' cannot take a message of this type.")));
 }
 
 }  // namespace modules::chat

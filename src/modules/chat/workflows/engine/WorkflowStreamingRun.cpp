@@ -55,8 +55,10 @@ std::shared_ptr<WorkflowStreamingRun> WorkflowStreamingRun::Start(std::shared_pt
                                                                   std::any input,
                                                                   base::CancellationToken cancellation) {
   if (!workflow) throw base::ArgumentNullException("workflow");
-  std::shared_ptr<WorkflowStreamingRun> run(new WorkflowStreamingRun(std::move(workflow), std::move(cancellation)));
-  run->completion_ = base::Run([run, input = std::move(input)]() mutable { return RunAsync(run, std::move(input)); });
+  std::shared_ptr<WorkflowStreamingRun> run(
+      new WorkflowStreamingRun(std::move(workflow), std::move(cancellation)));
+  run->completion_ =
+      base::Run([run, input = std::move(input)]() mutable { return RunAsync(run, std::move(input)); });
   return run;
 }
 
@@ -173,7 +175,8 @@ void WorkflowStreamingRun::Route(const std::string& source, const std::any& mess
   for (const WorkflowRoute& route : workflow_->RoutesFrom(source)) {
     switch (route.Type) {
       case WorkflowRoute::Kind::Direct:
-        if (route.Conditions.empty() || route.Conditions.front()(message)) Deliver(route.Targets.front(), message);
+        if (route.Conditions.empty() || route.Conditions.front()(message))
+          Deliver(route.Targets.front(), message);
         break;
       case WorkflowRoute::Kind::FanOut: {
         std::vector<std::size_t> chosen;
@@ -205,7 +208,8 @@ void WorkflowStreamingRun::Route(const std::string& source, const std::any& mess
           std::lock_guard lock(mutex_);
           auto& queues = barriers_[route.Barrier];
           queues[slot].emplace_back(arrivals_++, message);
-          if (std::any_of(queues.begin(), queues.end(), [](const auto& queue) { return queue.empty(); })) break;
+          if (std::any_of(queues.begin(), queues.end(), [](const auto& queue) { return queue.empty(); }))
+            break;
           for (auto& queue : queues) {
             released.push_back(std::move(queue.front()));
             queue.pop_front();
@@ -280,7 +284,8 @@ base::Task<> WorkflowStreamingRun::PublishAsync(WorkflowEvent event) {
   co_await handled;
 }
 
-base::Task<std::optional<WorkflowEvent>> WorkflowStreamingRun::ReadEventAsync(base::CancellationToken cancellation) {
+base::Task<std::optional<WorkflowEvent>> WorkflowStreamingRun::ReadEventAsync(
+    base::CancellationToken cancellation) {
   std::shared_ptr<Ack> previous;
   std::optional<WorkflowEvent> next;
   std::exception_ptr failure;

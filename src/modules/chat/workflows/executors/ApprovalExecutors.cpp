@@ -9,7 +9,8 @@ base::Task<WorkflowApprovalRequest> ApprovalAskExecutor::HandleAsync(WorkflowMes
                                                                      IWorkflowContext& context,
                                                                      base::CancellationToken cancellation) {
   // A second message before the answer replaces the first: one question per step at a time.
-  base::Task<> parked = context.QueueStateUpdateAsync("pending." + nodeId_, message, "approvals", cancellation);
+  base::Task<> parked =
+      context.QueueStateUpdateAsync("pending." + nodeId_, message, "approvals", cancellation);
   co_await parked;
   WorkflowApprovalRequest request{nodeId_, question_, message.Text};
   co_return request;

@@ -12,8 +12,8 @@ ToolNodeExecutor::ToolNodeExecutor(std::string id, std::string toolName, std::op
       input_(std::move(input)),
       context_(std::move(context)) {}
 
-application::AgentToolArguments ToolNodeExecutor::Arguments(const application::AgentToolFunction& implementation,
-                                                            const std::string& input) {
+application::AgentToolArguments ToolNodeExecutor::Arguments(
+    const application::AgentToolFunction& implementation, const std::string& input) {
   application::AgentToolArguments arguments;
   const auto& parameters = implementation.Parameters();
   if (!parameters.empty() && parameters.front().Kind == application::AgentToolParameterKind::Text)

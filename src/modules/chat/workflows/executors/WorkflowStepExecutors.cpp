@@ -7,7 +7,8 @@ namespace modules::chat {
 SetVariableExecutor::SetVariableExecutor(std::string id, std::string name, std::optional<std::string> value)
     : WorkflowNodeExecutor(std::move(id)), name_(std::move(name)), value_(std::move(value)) {}
 
-base::Task<WorkflowMessage> SetVariableExecutor::HandleAsync(WorkflowMessage message, IWorkflowContext& context,
+base::Task<WorkflowMessage> SetVariableExecutor::HandleAsync(WorkflowMessage message,
+                                                             IWorkflowContext& context,
                                                              base::CancellationToken cancellation) {
   // An empty value of its own counts: it clears the variable rather than copying the text.
   std::string value = value_ ? *value_ : message.Text;

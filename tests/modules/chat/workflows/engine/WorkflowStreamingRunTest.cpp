@@ -37,12 +37,17 @@ std::shared_ptr<WorkflowExecutor> AppendNode(std::string id, std::optional<std::
 }
 
 // The events as lines; requests are answered with `answer` unless it is empty.
-std::vector<std::string> EventLines(const std::shared_ptr<WorkflowStreamingRun>& run, std::string answer = "") {
+std::vector<std::string> EventLines(const std::shared_ptr<WorkflowStreamingRun>& run,
+                                    std::string answer = "") {
   std::vector<std::string> lines;
   while (auto event = run->ReadEventAsync().Result()) {
     switch (event->Type) {
-      case WorkflowEvent::Kind::ExecutorInvoked: lines.push_back("invoked " + event->ExecutorId); break;
-      case WorkflowEvent::Kind::ExecutorCompleted: lines.push_back("completed " + event->ExecutorId); break;
+      case WorkflowEvent::Kind::ExecutorInvoked:
+        lines.push_back("invoked " + event->ExecutorId);
+        break;
+      case WorkflowEvent::Kind::ExecutorCompleted:
+        lines.push_back("completed " + event->ExecutorId);
+        break;
       case WorkflowEvent::Kind::ExecutorFailed: {
         std::string message;
         try {
@@ -60,7 +65,9 @@ std::vector<std::string> EventLines(const std::shared_ptr<WorkflowStreamingRun>&
       case WorkflowEvent::Kind::Output:
         lines.push_back("output " + std::any_cast<std::string>(event->Data));
         break;
-      case WorkflowEvent::Kind::SuperStepCompleted: lines.push_back("step " + std::to_string(event->Step)); break;
+      case WorkflowEvent::Kind::SuperStepCompleted:
+        lines.push_back("step " + std::to_string(event->Step));
+        break;
     }
   }
   return lines;
@@ -69,22 +76,25 @@ std::vector<std::string> EventLines(const std::shared_ptr<WorkflowStreamingRun>&
 TEST(WorkflowEngine, RunsInLockStepThroughSwitchesPortsAndOutputs) {
   auto a = AppendNode("a"), b = AppendNode("b"), c = AppendNode("c"), out = AppendNode("out");
   auto port = WorkflowRequestPort::Create<std::string, std::string>("ask");
-  auto workflow = WorkflowBuilder(a)
-                      .AddSwitch(a, {{[](const std::any& m) { return std::any_cast<std::string>(m) == "x"; }, c}}, b)
-                      .AddEdge(b, port)
-                      .AddEdge(port, out)
-                      .AddEdge(c, out)
-                      .WithOutputFrom({out})
-                      .Build();
-  EXPECT_THAT(EventLines(WorkflowStreamingRun::Start(workflow, std::string(">"), {}), "yes"),
-              ElementsAre("invoked a", "completed a", "step 1", "invoked b", "completed b", "step 2", "invoked ask",
-                          "request >ab", "completed ask", "step 3", "invoked ask", "completed ask", "step 4",
-                          "invoked out", "output yesout", "completed out", "step 5"));
+  auto workflow =
+      WorkflowBuilder(a)
+          .AddSwitch(a, {{[](const std::any& m) { return std::any_cast<std::string>(m) == "x"; }, c}}, b)
+          .AddEdge(b, port)
+          .AddEdge(port, out)
+          .AddEdge(c, out)
+          .WithOutputFrom({out})
+          .Build();
+  EXPECT_THAT(
+      EventLines(WorkflowStreamingRun::Start(workflow, std::string(">"), {}), "yes"),
+      ElementsAre("invoked a", "completed a", "step 1", "invoked b", "completed b", "step 2", "invoked ask",
+                  "request >ab", "completed ask", "step 3", "invoked ask", "completed ask", "step 4",
+                  "invoked out", "output yesout", "completed out", "step 5"));
 }
 
 TEST(WorkflowEngine, ReleasesAFanInOnceEverySourceSent) {
   auto s = AppendNode("s"), x = AppendNode("x"), y = AppendNode("y"), m = AppendNode("m");
-  auto workflow = WorkflowBuilder(s).AddFanOutEdge(s, {x, y}).AddFanInEdge({x, y}, m).WithOutputFrom({m}).Build();
+  auto workflow =
+      WorkflowBuilder(s).AddFanOutEdge(s, {x, y}).AddFanInEdge({x, y}, m).WithOutputFrom({m}).Build();
   std::vector<std::string> outputs;
   for (const std::string& line : EventLines(WorkflowStreamingRun::Start(workflow, std::string(""), {})))
     if (line.starts_with("output")) outputs.push_back(line);
@@ -98,7 +108,8 @@ TEST(WorkflowEngine, ReportsAFailedHandlerAndGoesOn) {
   EXPECT_THAT(lines, ::testing::Contains("failed keeps: A state key must not be empty. (Parameter 'key')"));
   EXPECT_THAT(lines, ::testing::Contains("output ab"));
   auto wrongType = WorkflowStreamingRun::Start(WorkflowBuilder(a).Build(), 42, {});
-  EXPECT_THAT(EventLines(wrongType), ::testing::Contains("failed a: The step 'a' cannot take a message of this type."));
+  EXPECT_THAT(EventLines(wrongType),
+              ::testing::Contains("failed a: The step 'a' cannot take a message of this type."));
 }
 
 TEST(WorkflowEngine, EndsAWaitingRunWhenCancelled) {
@@ -129,7 +140,8 @@ TEST(WorkflowEngine, RefusesGraphsItCannotRun) {
     WorkflowBuilder(a).WithOutputFrom({b}).Build();
     ADD_FAILURE() << "b cannot be reached";
   } catch (const base::InvalidOperationException& refused) {
-    EXPECT_EQ(std::string(refused.what()), "The workflow has executors that nothing reaches from the start: 'b'.");
+    EXPECT_EQ(std::string(refused.what()),
+              "The workflow has executors that nothing reaches from the start: 'b'.");
   }
 }
 
