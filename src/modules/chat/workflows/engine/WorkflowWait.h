@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 #include "base/CancellationToken.h"
 #include "base/Task.h"
@@ -15,7 +16,16 @@ base::Task<T> WaitOrCancelAsync(base::Task<T> task, base::CancellationToken canc
   base::CancellationTokenRegistration registration;
   if (cancellation.CanBeCanceled())
     registration = cancellation.Register([done, cancellation] { done->TrySetCanceled(cancellation); });
-  task.OnCompleted([done, task] {
+  // Held weakly: a task that never completes keeps its continuations, and a continuation holding the
+  // task would keep both alive for good.
+  task.OnCompleted([done, weak = std::weak_ptr<base::detail::TaskStateBase>(task.State())] {
+    std::shared_ptr<base::detail::TaskStateBase> state = weak.lock();
+    if (!state) return;
+    base::Task<T> task;
+    if constexpr (std::is_void_v<T>)
+      task = base::Task<T>(state);
+    else
+      task = base::Task<T>(std::static_pointer_cast<base::detail::TaskState<T>>(state));
     if (task.IsCanceled())
       done->TrySetCanceled();
     else if (task.IsFaulted())
