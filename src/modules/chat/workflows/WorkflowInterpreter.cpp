@@ -1,0 +1,226 @@
+#include "modules/chat/workflows/WorkflowInterpreter.h"
+
+#include "base/Text.h"
+#include "modules/chat/contracts/WorkflowDocument.h"
+#include "modules/chat/contracts/WorkflowNodeKind.h"
+#include "modules/chat/workflows/WorkflowBuildException.h"
+#include "modules/chat/workflows/WorkflowExpression.h"
+#include "modules/chat/workflows/WorkflowMessage.h"
+#include "modules/chat/workflows/WorkflowRegistry.h"
+#include "modules/chat/workflows/WorkflowValidator.h"
+
+namespace modules::chat {
+namespace {
+
+bool IsBlankCondition(const std::optional<std::string>& when) {
+  return !when || base::IsBlank(*when);
+}
+
+// Wires one document into a builder; the bindings are looked up directly, so a missing one surfaces as
+// KeyNotFoundException.
+class InterpreterWiring {
+ public:
+  InterpreterWiring(const WorkflowDocument& document, WorkflowInterpreter::Bindings bindings)
+      : document_(document), bindings_(std::move(bindings)) {}
+
+  const std::shared_ptr<WorkflowExecutor>& Lookup(std::string_view key) const {
+    auto found = bindings_.find(key);
+    if (found == bindings_.end())
+      throw base::KeyNotFoundException("The given key '" + std::string(key) +
+                                       "' was not present in the dictionary.");
+    return found->second;
+  }
+
+  std::vector<std::string> Targets(std::string_view id) const {
+    std::vector<std::string> targets;
+    for (const WorkflowEdge* edge : document_.EdgesFrom(id)) targets.push_back(edge->To);
+    return targets;
+  }
+
+  std::shared_ptr<WorkflowExecutor> Entry() const {
+    if (auto found = bindings_.find(document_.Start); found != bindings_.end()) return found->second;
+    std::vector<std::string> targets = Targets(document_.Start);
+    if (targets.empty())
+      throw WorkflowBuildException("internal: the start step '" + document_.Start +
+                                   "' routes nowhere that can run.");
+    auto found = bindings_.find(targets.front());
+    if (found == bindings_.end())
+      throw WorkflowBuildException("internal: no executor for start target '" + targets.front() + "'.");
+    return found->second;
+  }
+
+  const std::shared_ptr<WorkflowExecutor>& Source(const std::string& nodeId) const {
+    const WorkflowNode* node = document_.Node(nodeId);
+    if (node && node->Kind == WorkflowNodeKind::Approval) return Lookup(nodeId + ".resume");
+    return Lookup(nodeId);
+  }
+
+  std::shared_ptr<WorkflowExecutor> Resolve(const std::string& id) const {
+    if (auto found = bindings_.find(id); found != bindings_.end()) return found->second;
+    std::vector<std::string> targets = Targets(id);
+    if (targets.empty()) throw WorkflowBuildException("internal: '" + id + "' routes nowhere that can run.");
+    auto found = bindings_.find(targets.front());
+    if (found == bindings_.end())
+      throw WorkflowBuildException(
+          "internal: '" + id + "' routes to '" + targets.front() +
+          "', which is also routing. Chained routing steps are not supported in this "
+          "version.");
+    return found->second;
+  }
+
+  void WireApprovals(WorkflowBuilder& builder) const {
+    for (const WorkflowNode& node : document_.Nodes) {
+      if (node.Kind != WorkflowNodeKind::Approval) continue;
+      builder.AddEdge(Lookup(node.Id + ".ask"), Lookup(node.Id + "#port"));
+      builder.AddEdge(Lookup(node.Id + "#port"), Lookup(node.Id + ".resume"));
+    }
+  }
+
+  void WireFanIns(WorkflowBuilder& builder) const {
+    for (const WorkflowNode& node : document_.Nodes) {
+      if (node.Kind != WorkflowNodeKind::FanIn) continue;
+      std::vector<std::shared_ptr<WorkflowExecutor>> sources;
+      for (const WorkflowEdge* edge : document_.EdgesTo(node.Id)) sources.push_back(Source(edge->From));
+      builder.AddFanInEdge(sources, Lookup(node.Id));
+    }
+  }
+
+  void WireEdges(WorkflowBuilder& builder) const {
+    std::set<std::string, std::less<>> switched;
+    for (const WorkflowNode& node : document_.Nodes) {
+      if (WorkflowNodeKind::IsRouting(node.Kind)) continue;
+      const auto& source = Source(node.Id);
+      for (const WorkflowEdge* edge : document_.EdgesFrom(node.Id)) {
+        const WorkflowNode* target = document_.Node(edge->To);
+        const std::string_view kind = target ? std::string_view(target->Kind) : std::string_view();
+        if (kind == WorkflowNodeKind::FanIn) continue;
+        if (kind == WorkflowNodeKind::FanOut) {
+          std::vector<std::shared_ptr<WorkflowExecutor>> targets;
+          for (const std::string& id : Targets(edge->To)) targets.push_back(Lookup(id));
+          if (IsBlankCondition(edge->When)) {
+            builder.AddFanOutEdge(source, targets);
+          } else {
+            WorkflowCondition condition = WorkflowInterpreter::Predicate(*edge->When, document_);
+            builder.AddFanOutEdge(source, targets, [condition](const std::any& message, std::size_t count) {
+              std::vector<std::size_t> chosen;
+              if (condition(message))
+                for (std::size_t i = 0; i < count; ++i) chosen.push_back(i);
+              return chosen;
+            });
+          }
+        } else if (kind == WorkflowNodeKind::Condition) {
+          if (switched.insert(edge->To).second) AddSwitch(builder, source, *target);
+        } else if (IsBlankCondition(edge->When)) {
+          builder.AddEdge(source, Lookup(edge->To));
+        } else {
+          builder.AddEdge(source, Lookup(edge->To), WorkflowInterpreter::Predicate(*edge->When, document_),
+                          *edge->When);
+        }
+      }
+    }
+  }
+
+  void AddSwitch(WorkflowBuilder& builder, const std::shared_ptr<WorkflowExecutor>& source,
+                 const WorkflowNode& condition) const {
+    std::vector<std::pair<WorkflowCondition, std::shared_ptr<WorkflowExecutor>>> cases;
+    const WorkflowEdge* fallback = nullptr;
+    for (const WorkflowEdge* edge : document_.EdgesFrom(condition.Id)) {
+      if (IsBlankCondition(edge->When)) {
+        if (!fallback) fallback = edge;
+        continue;
+      }
+      cases.emplace_back(WorkflowInterpreter::Predicate(*edge->When, document_), Resolve(edge->To));
+    }
+    if (!fallback)
+      throw WorkflowBuildException("internal: the condition step '" + condition.Id +
+                                   "' has no default connection to take.");
+    builder.AddSwitch(source, cases, Resolve(fallback->To));
+  }
+
+  std::vector<std::shared_ptr<WorkflowExecutor>> Outputs() const {
+    std::vector<std::shared_ptr<WorkflowExecutor>> outputs;
+    for (const WorkflowNode& node : document_.Nodes)
+      if (node.Kind == WorkflowNodeKind::Output) outputs.push_back(Lookup(node.Id));
+    return outputs;
+  }
+
+ private:
+  const WorkflowDocument& document_;
+  WorkflowInterpreter::Bindings bindings_;
+};
+
+}  // namespace
+
+WorkflowInterpreter::Bindings WorkflowInterpreter::Bind(const WorkflowDocument& document,
+                                                        const WorkflowBuildContext& context,
+                                                        const WorkflowRegistry& registry) {
+  Bindings bindings;
+  for (const WorkflowNode& node : document.Nodes) {
+    if (WorkflowNodeKind::IsRouting(node.Kind)) continue;
+    std::vector<std::shared_ptr<WorkflowExecutor>> made = registry.Create(node, context, document);
+    if (made.empty()) continue;
+    bindings.insert_or_assign(node.Id, made[0]);
+    if (node.Kind == WorkflowNodeKind::Approval && made.size() >= 3) {
+      bindings.insert_or_assign(node.Id + ".ask", made[0]);
+      bindings.insert_or_assign(node.Id + "#port", made[1]);
+      bindings.insert_or_assign(node.Id + ".resume", made[2]);
+    }
+  }
+  return bindings;
+}
+
+std::shared_ptr<const Workflow> WorkflowInterpreter::Build(const WorkflowDocument& document,
+                                                           const WorkflowBuildContext& context,
+                                                           std::shared_ptr<const WorkflowRegistry> registry,
+                                                           const IWorkflowReferenceResolver* resolver) {
+  const std::vector<WorkflowProblem> problems = WorkflowValidator::Validate(document, resolver);
+  const int errors = WorkflowValidator::ErrorCount(problems);
+  if (errors > 0) {
+    std::string first;
+    for (const WorkflowProblem& problem : problems)
+      if (problem.Severity == WorkflowSeverity::Error) {
+        first = problem.Message;
+        break;
+      }
+    throw WorkflowBuildException("This workflow cannot run yet: " + first + " (" + std::to_string(errors) +
+                                 " problem(s) to fix.)");
+  }
+  if (!registry) registry = WorkflowRegistry::Default();
+  InterpreterWiring wiring(document, Bind(document, context, *registry));
+  WorkflowBuilder builder(wiring.Entry());
+  builder.WithName(document.Name).WithDescription(document.Description);
+  wiring.WireApprovals(builder);
+  wiring.WireFanIns(builder);
+  wiring.WireEdges(builder);
+  builder.WithOutputFrom(wiring.Outputs());
+  try {
+    return builder.Build(true);
+  } catch (...) {
+    throw WorkflowBuildException(
+        "internal: the interpreter produced a graph the framework refused. This is a Workflows bug, not a "
+        "problem "
+        "with your document.",
+        std::current_exception());
+  }
+}
+
+bool WorkflowInterpreter::Holds(std::string_view condition, const WorkflowMessage* message,
+                                const std::set<std::string, std::less<>>& inputNames) {
+  const std::string word = base::ToLowerInvariant(base::Trim(condition));
+  if (word == "approve") return message && message->Approved == true;
+  if (word == "deny") return message && message->Approved == false;
+  static const WorkflowValues none;
+  const WorkflowValues& vars = message && message->Vars ? *message->Vars : none;
+  return WorkflowExpression::EvaluateBool(condition, vars, inputNames);
+}
+
+WorkflowCondition WorkflowInterpreter::Predicate(std::string condition, const WorkflowDocument& document) {
+  std::set<std::string, std::less<>> inputNames;
+  for (const WorkflowInput& input : document.Inputs)
+    if (!base::IsBlank(input.Name)) inputNames.insert(input.Name);
+  return [condition = std::move(condition), inputNames = std::move(inputNames)](const std::any& message) {
+    return Holds(condition, std::any_cast<WorkflowMessage>(&message), inputNames);
+  };
+}
+
+}  // namespace modules::chat

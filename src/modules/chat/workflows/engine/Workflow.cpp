@@ -1,0 +1,144 @@
+#include "modules/chat/workflows/engine/Workflow.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "base/Exceptions.h"
+
+namespace modules::chat {
+
+std::shared_ptr<WorkflowExecutor> Workflow::Executor(std::string_view id) const {
+  auto found = executors_.find(id);
+  return found == executors_.end() ? nullptr : found->second;
+}
+
+const std::vector<WorkflowRoute>& Workflow::RoutesFrom(std::string_view id) const {
+  static const std::vector<WorkflowRoute> none;
+  auto found = routes_.find(id);
+  return found == routes_.end() ? none : found->second;
+}
+
+std::vector<std::string> Workflow::ExecutorIds() const {
+  std::vector<std::string> ids;
+  for (const auto& [id, executor] : executors_) ids.push_back(id);
+  return ids;
+}
+
+WorkflowBuilder::WorkflowBuilder(std::shared_ptr<WorkflowExecutor> start) {
+  workflow_->startId_ = Register(start);
+}
+
+const std::string& WorkflowBuilder::Register(const std::shared_ptr<WorkflowExecutor>& executor) {
+  if (!executor) throw base::ArgumentNullException("executor");
+  auto [at, added] = workflow_->executors_.emplace(executor->Id(), executor);
+  if (!added && at->second != executor)
+    throw base::InvalidOperationException("Two different executors are bound to the id '" + executor->Id() +
+                                          "'.");
+  return at->first;
+}
+
+WorkflowBuilder& WorkflowBuilder::WithName(std::string name) {
+  workflow_->name_ = std::move(name);
+  return *this;
+}
+
+WorkflowBuilder& WorkflowBuilder::WithDescription(std::string description) {
+  workflow_->description_ = std::move(description);
+  return *this;
+}
+
+WorkflowBuilder& WorkflowBuilder::AddEdge(const std::shared_ptr<WorkflowExecutor>& source,
+                                          const std::shared_ptr<WorkflowExecutor>& target,
+                                          WorkflowCondition condition, std::optional<std::string> label) {
+  const std::string& from = Register(source);
+  const std::string& to = Register(target);
+  if (!condition && !plainEdges_.emplace(from, to).second)
+    throw base::InvalidOperationException("An edge from '" + from + "' to '" + to + "' already exists.");
+  WorkflowRoute route;
+  route.Targets = {to};
+  if (condition) route.Conditions.push_back(std::move(condition));
+  route.Label = std::move(label);
+  workflow_->routes_[from].push_back(std::move(route));
+  return *this;
+}
+
+WorkflowBuilder& WorkflowBuilder::AddFanOutEdge(const std::shared_ptr<WorkflowExecutor>& source,
+                                                const std::vector<std::shared_ptr<WorkflowExecutor>>& targets,
+                                                WorkflowSelector selector) {
+  const std::string& from = Register(source);
+  WorkflowRoute route;
+  route.Type = WorkflowRoute::Kind::FanOut;
+  for (const auto& target : targets) route.Targets.push_back(Register(target));
+  route.Selector = std::move(selector);
+  workflow_->routes_[from].push_back(std::move(route));
+  return *this;
+}
+
+WorkflowBuilder& WorkflowBuilder::AddFanInEdge(const std::vector<std::shared_ptr<WorkflowExecutor>>& sources,
+                                               const std::shared_ptr<WorkflowExecutor>& target) {
+  if (sources.empty()) throw base::ArgumentException("A fan-in edge needs at least one source.", "sources");
+  WorkflowBarrier barrier;
+  barrier.Target = Register(target);
+  for (const auto& source : sources) {
+    const std::string& from = Register(source);
+    // A source counts once: the barrier waits for one message from each.
+    if (std::find(barrier.Sources.begin(), barrier.Sources.end(), from) == barrier.Sources.end())
+      barrier.Sources.push_back(from);
+  }
+  const std::size_t index = workflow_->barriers_.size();
+  for (const auto& from : barrier.Sources) {
+    WorkflowRoute route;
+    route.Type = WorkflowRoute::Kind::FanIn;
+    route.Targets = {barrier.Target};
+    route.Barrier = index;
+    workflow_->routes_[from].push_back(std::move(route));
+  }
+  workflow_->barriers_.push_back(std::move(barrier));
+  return *this;
+}
+
+WorkflowBuilder& WorkflowBuilder::AddSwitch(
+    const std::shared_ptr<WorkflowExecutor>& source,
+    const std::vector<std::pair<WorkflowCondition, std::shared_ptr<WorkflowExecutor>>>& cases,
+    const std::shared_ptr<WorkflowExecutor>& fallback) {
+  const std::string& from = Register(source);
+  WorkflowRoute route;
+  route.Type = WorkflowRoute::Kind::Switch;
+  for (const auto& [condition, target] : cases) {
+    if (!condition) throw base::ArgumentNullException("condition");
+    route.Conditions.push_back(condition);
+    route.Targets.push_back(Register(target));
+  }
+  route.Targets.push_back(Register(fallback));
+  workflow_->routes_[from].push_back(std::move(route));
+  return *this;
+}
+
+WorkflowBuilder& WorkflowBuilder::WithOutputFrom(
+    const std::vector<std::shared_ptr<WorkflowExecutor>>& executors) {
+  for (const auto& executor : executors) workflow_->outputs_.insert(Register(executor));
+  return *this;
+}
+
+std::shared_ptr<const Workflow> WorkflowBuilder::Build(bool validateOrphans) const {
+  if (validateOrphans) {
+    std::set<std::string, std::less<>> reached{workflow_->startId_};
+    std::deque<std::string> next{workflow_->startId_};
+    while (!next.empty()) {
+      const std::string id = next.front();
+      next.pop_front();
+      for (const WorkflowRoute& route : workflow_->RoutesFrom(id))
+        for (const std::string& target : route.Targets)
+          if (reached.insert(target).second) next.push_back(target);
+    }
+    std::string orphans;
+    for (const auto& [id, executor] : workflow_->executors_)
+      if (!reached.contains(id)) orphans += (orphans.empty() ? "'" : ", '") + id + "'";
+    if (!orphans.empty())
+      throw base::InvalidOperationException(
+          "The workflow has executors that nothing reaches from the start: " + orphans + ".");
+  }
+  return std::make_shared<const Workflow>(*workflow_);
+}
+
+}  // namespace modules::chat

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "modules/chat/workflows/WorkflowMessage.h"
+#include "modules/chat/workflows/engine/WorkflowExecutor.h"
+
+namespace modules::chat {
+
+// A fanIn step, a merge barrier: keeps every message that reaches it in the run's "merges" scope and,
+// from the `Expected`th on, sends the last one on with the variables of all of them (a later message's
+// value wins) and all of them as its branches. The list is never cleared, so a further message sends a
+// merge of everything so far.
+class FanInExecutor : public TypedWorkflowExecutor<WorkflowMessage> {
+ public:
+  FanInExecutor(std::string id, int expected);
+  int Expected() const { return expected_; }
+  base::Task<> HandleAsync(WorkflowMessage message, IWorkflowContext& context,
+                           base::CancellationToken cancellation) override;
+
+ private:
+  int expected_;
+};
+
+}  // namespace modules::chat

@@ -1,0 +1,304 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "application/agents/AgentToolFunction.h"
+#include "modules/chat/ChatStreamFixture.h"
+#include "modules/chat/workflows/WorkflowFixture.h"
+#include "modules/chat/workflows/WorkflowRun.h"
+#include "modules/chat/workflows/WorkflowRunFixture.h"
+
+namespace modules::chat {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using namespace workflow_test;
+
+// A reply as lines: "started X", "completed X", "failed X: message", "tool X: detail" (a narrated tool
+// of a step), "text: ...", "approval: question", "stop"; "error: ..." when the stream failed.
+using DecideFn = std::function<void(ChatApproval&)>;
+
+void ApproveAll(ChatApproval& approval) {
+  approval.Approve();
+}
+
+base::Task<std::vector<std::string>> DriveAsync(base::AsyncGenerator<ChatDelta> stream, DecideFn decide) {
+  std::vector<std::string> lines;
+  try {
+    while (co_await stream.MoveNextAsync()) {
+      const ChatDelta& delta = stream.Current();
+      if (delta.Tool) {
+        const ChatToolEvent& tool = *delta.Tool;
+        const char* phase = tool.Phase == ChatToolPhase::Started     ? "started "
+                            : tool.Phase == ChatToolPhase::Completed ? "completed "
+                                                                     : "failed ";
+        lines.push_back(phase + tool.Name + (tool.Detail.empty() ? "" : ": " + tool.Detail));
+      }
+      if (delta.TextDelta) lines.push_back("text: " + *delta.TextDelta);
+      if (delta.FinishReason) lines.push_back(*delta.FinishReason);
+      if (delta.Approval) {
+        lines.push_back("approval: " + delta.Approval->Question());
+        decide(*delta.Approval);
+      }
+    }
+  } catch (const std::exception& failure) {
+    lines.push_back(std::string("error: ") + failure.what());
+  }
+  co_return lines;
+}
+
+std::vector<std::string> Drive(WorkflowRun& run, DecideFn decide = ApproveAll, std::string text = "hello",
+                               base::CancellationToken token = {}) {
+  auto stream = run.StreamAsync(test::Request({test::Message(ChatRole::User, std::move(text))}), token);
+  return DriveAsync(std::move(stream), std::move(decide)).Result();
+}
+
+// The sink's calls once it has been told the end (the run may finish after a cancelled reader).
+std::vector<std::string> SinkWhenEnded(const RecordingSink& sink) {
+  for (int i = 0; i < 500; ++i) {
+    auto calls = sink.Calls();
+    if (!calls.empty() && calls.back().starts_with("end ")) return calls;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return sink.Calls();
+}
+
+WorkflowNode AgentStep(std::string id, std::string agentId, std::optional<std::string> title = std::nullopt) {
+  return With(Step(std::move(id), "agent", std::move(title)), "agentId", std::move(agentId));
+}
+
+WorkflowDocument ChainOf(std::vector<WorkflowNode> nodes) {
+  WorkflowDocument document;
+  document.Name = "ChainOf";
+  document.Start = nodes.front().Id;
+  for (std::size_t i = 0; i + 1 < nodes.size(); ++i)
+    document.Edges.push_back(Link("e" + std::to_string(i), nodes[i].Id, nodes[i + 1].Id));
+  document.Nodes = std::move(nodes);
+  return document;
+}
+
+// write (agent) → review (approval) → approve: publish (output "Published"), deny: held (output "Held").
+WorkflowDocument Reviewed() {
+  WorkflowDocument document;
+  document.Name = "Reviewed";
+  document.Start = "write";
+  document.Nodes = {AgentStep("write", "writer", "Write"),
+                    With(Step("review", "approval", "Review"), "question", "Publish this?"),
+                    Step("publish", "output", "Published"), Step("held", "output", "Held")};
+  document.Edges = {Link("e1", "write", "review"), Link("e2", "review", "publish", "approve"),
+                    Link("e3", "review", "held", "deny")};
+  return document;
+}
+
+struct RunHost {
+  std::shared_ptr<ScriptedAgents> Agents = std::make_shared<ScriptedAgents>();
+  std::shared_ptr<RecordingSink> Sink = std::make_shared<RecordingSink>();
+  WorkflowBuildContext Context() const { return {Agents, {}, "model", nullptr}; }
+};
+
+TEST(WorkflowRun, RefusesPlanModeWithApprovalsAndSubWorkflowsBeforeStarting) {
+  RunHost host;
+  const std::string plan =
+      "text: This workflow asks for approval, and plan mode answers no to everything — so it would take "
+      "every "
+      "deny branch without asking you. Switch to manual or auto mode (Shift+Tab) and run it again.";
+  WorkflowRun planned(Reviewed(), host.Context(), host.Sink);
+  planned.SetMode(ChatInteractionMode::Plan);
+  EXPECT_THAT(Drive(planned), ElementsAre(plan, "stop"));
+
+  const std::string tail =
+      "' runs another workflow as a step, which this build cannot do yet. Remove that step to run the rest, "
+      "or "
+      "run the other workflow on its own.";
+  struct Case {
+    std::optional<std::string> Title;
+    std::string Quoted;
+  };
+  for (const Case& c : {Case{"Nightly", "Nightly"}, Case{std::nullopt, "sub"}, Case{"", ""}}) {
+    WorkflowRun nested(
+        ChainOf({Assign("s", "v", "1"), With(Step("sub", "subWorkflow", c.Title), "workflowId", "w2"),
+                 Step("out", "output")}),
+        host.Context(), host.Sink);
+    nested.SetMode(ChatInteractionMode::Plan);
+    EXPECT_THAT(Drive(nested), ElementsAre("text: '" + c.Quoted + tail, "stop"));
+  }
+
+  WorkflowRun invalid(ChainOf({AgentStep("a", ""), Step("out", "output")}), host.Context(), host.Sink);
+  EXPECT_THAT(
+      Drive(invalid),
+      ElementsAre("text: This workflow cannot run yet: 'Agent' has no agent chosen. (1 problem(s) to fix.)",
+                  "stop"));
+  EXPECT_THAT(host.Sink->Calls(), IsEmpty());
+
+  // Plan mode is fine for a workflow that asks nothing.
+  WorkflowRun quiet(ChainOf({Assign("s", "v", "1"), Step("out", "output")}), host.Context(), host.Sink);
+  quiet.SetMode(ChatInteractionMode::Plan);
+  EXPECT_THAT(Drive(quiet),
+              ElementsAre("started s", "completed s", "started out", "text: hello", "completed out", "stop"));
+}
+
+TEST(WorkflowRun, ReportsEachStepAndTheOutputAsTheyHappen) {
+  RunHost host;
+  ChatDelta looked;
+  looked.Tool = ChatToolEvent{"read_file", "notes.md", ChatToolPhase::Completed, nullptr};
+  host.Agents->Scripts["writer"] = {Said("Draft "), looked, Said("ready")};
+  WorkflowRun run(ChainOf({AgentStep("write", "writer", "Write"), Step("out", "output", "Result")}),
+                  host.Context(), host.Sink);
+  run.SetWorkflowId("w1");
+  EXPECT_THAT(Drive(run), ElementsAre("started Write", "completed read_file: notes.md", "completed Write",
+                                      "started Result", "text: Draft ready", "completed Result", "stop"));
+  EXPECT_THAT(host.Sink->Calls(), ElementsAre("start w1 ChainOf", "step write Write", "done write Write",
+                                              "step out Result", "done out Result", "end ok - Result"));
+  EXPECT_THAT(host.Agents->Prompts(), ElementsAre("writer: hello"));
+
+  // Without a user message the workflow starts from empty text; the inputs become its variables.
+  WorkflowRun vars(ChainOf({With(AgentStep("a", "echo"), "prompt", "P"), Step("out", "output")}),
+                   host.Context());
+  vars.SetInputs({{"topic", "ships"}});
+  auto stream = vars.StreamAsync(test::Request({test::Message(ChatRole::Assistant, "hi")}), {});
+  DriveAsync(std::move(stream), ApproveAll).Result();
+  EXPECT_EQ(host.Agents->Prompts().back(), "echo: P\n\n");
+}
+
+TEST(WorkflowRun, AsksAtAnApprovalStepAndFollowsTheAnswer) {
+  RunHost host;
+  host.Agents->Scripts["writer"] = {Said("the draft")};
+  WorkflowRun approved(Reviewed(), host.Context(), host.Sink);
+  EXPECT_THAT(
+      Drive(approved),
+      ElementsAre("started Write", "completed Write", "started Review", "approval: Review: Publish this?",
+                  "completed Review", "started Published", "text: the draft", "completed Published", "stop"));
+  EXPECT_THAT(host.Sink->Calls(),
+              ElementsAre("start  Reviewed", "step write Write", "done write Write", "step review Review",
+                          "wait review Review", "done review Review", "step publish Published",
+                          "done publish Published", "end ok - Published"));
+
+  auto sink = std::make_shared<RecordingSink>();
+  WorkflowRun denied(Reviewed(), host.Context(), sink);
+  EXPECT_THAT(
+      Drive(denied, [](ChatApproval& approval) { approval.Deny(); }),
+      ElementsAre("started Write", "completed Write", "started Review", "approval: Review: Publish this?",
+                  "completed Review", "started Held", "text: the draft", "completed Held", "stop"));
+  EXPECT_EQ(sink->Calls().back(), "end ok - denied at Review");
+}
+
+TEST(WorkflowRun, ContinuesOnceAfterEveryFannedOutBranchArrived) {
+  RunHost host;
+  WorkflowDocument document;
+  document.Name = "Fan";
+  document.Start = "s";
+  document.Nodes = {Assign("s", "v", "s"),       Step("f", "fanOut"),        Assign("b1", "one", "1"),
+                    Assign("b2", "two", "2"),    Assign("b3", "three", "3"), Step("m", "fanIn", "Merge"),
+                    Step("out", "output", "Out")};
+  document.Edges = {Link("e1", "s", "f"),  Link("e2", "f", "b1"), Link("e3", "f", "b2"),
+                    Link("e4", "f", "b3"), Link("e5", "b1", "m"), Link("e6", "b2", "m"),
+                    Link("e7", "b3", "m"), Link("e8", "m", "out")};
+  WorkflowRun run(document, host.Context(), host.Sink);
+  const auto lines = Drive(run);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "started Out"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "text: hello"), 1);
+  // The merge takes the branches one by one; only the last one goes on.
+  const auto firstMerge = std::find(lines.begin(), lines.end(), "started Merge");
+  for (const char* branch : {"completed b1", "completed b2", "completed b3"})
+    EXPECT_LT(std::find(lines.begin(), lines.end(), branch), firstMerge) << branch;
+  EXPECT_EQ(lines.back(), "stop");
+  EXPECT_EQ(host.Sink->Calls().back(), "end ok - Out");
+
+  // A failing branch holds the merge back and fails the run once.
+  auto sink = std::make_shared<RecordingSink>();
+  document.Nodes[3] = With(Step("b2", "tool", "Broken"), "tool", "explode");
+  WorkflowBuildContext context = host.Context();
+  context.Tools = {application::AgentTool{
+      "explode", "",
+      application::AgentToolFunction::Create(
+          "explode", "", std::vector<application::AgentToolParameter>{},
+          [](const application::AgentToolArguments&, base::CancellationToken) {
+            return base::FromException<std::string>(
+                std::make_exception_ptr(base::InvalidOperationException("the disk is full")));
+          }),
+      std::nullopt, nullptr}};
+  WorkflowRun failing(document, context, sink);
+  const auto failed = Drive(failing);
+  EXPECT_EQ(std::count(failed.begin(), failed.end(), "failed Broken: the disk is full"), 1);
+  EXPECT_EQ(std::count(failed.begin(), failed.end(), "started Out"), 0);
+  const auto calls = sink->Calls();
+  EXPECT_EQ(
+      std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.starts_with("fail "); }),
+      1);
+  EXPECT_EQ(
+      std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.starts_with("end "); }),
+      1);
+  EXPECT_EQ(calls.back(), "end failed Broken -");
+}
+
+TEST(WorkflowRun, ReportsAFailedStepWithItsMessageOrFailed) {
+  for (const char* message : {"no route to host", ""}) {
+    RunHost host;
+    WorkflowBuildContext context = host.Context();
+    context.Tools = {application::AgentTool{
+        "fetch", "",
+        application::AgentToolFunction::Create(
+            "fetch", "", std::vector<application::AgentToolParameter>{},
+            [message](const application::AgentToolArguments&, base::CancellationToken) {
+              return base::FromException<std::string>(std::make_exception_ptr(base::Exception(message)));
+            }),
+        std::nullopt, nullptr}};
+    WorkflowRun run(ChainOf({With(Step("t", "tool", "Fetch"), "tool", "fetch"), Step("out", "output")}),
+                    context, host.Sink);
+    const std::string shown = *message ? message : "failed";
+    EXPECT_THAT(Drive(run),
+                ElementsAre("started Fetch", "started fetch: hello", "failed Fetch: " + shown, "stop"));
+    EXPECT_THAT(host.Sink->Calls(), ElementsAre("start  ChainOf", "step t Fetch", "fail t Fetch: " + shown,
+                                                "end failed Fetch -"));
+  }
+}
+
+TEST(WorkflowRun, StopsARunawayLoopAtTheStepLimit) {
+  RunHost host;
+  WorkflowDocument document;
+  document.Name = "Loop";
+  document.Start = "a";
+  document.Nodes = {Assign("a", "x", "again"), Step("c", "condition"), Step("out", "output")};
+  document.Edges = {Link("e1", "a", "c"), Link("e2", "c", "out", "=Local.x = \"done\""),
+                    Link("e3", "c", "a")};
+  WorkflowRun run(document, host.Context(), host.Sink);
+  const auto lines = Drive(run);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "started a"), WorkflowRun::DefaultMaxSteps);
+  EXPECT_EQ(
+      lines[lines.size() - 2],
+      "text: This workflow was still going after 200 steps, so it was stopped. A step that routes back to an "
+      "earlier one needs a condition that eventually sends the message out.");
+  EXPECT_EQ(lines.back(), "stop");
+  EXPECT_EQ(host.Sink->Calls().back(), "end failed stopped after 200 steps -");
+}
+
+TEST(WorkflowRun, CancellingWhileAnApprovalWaitsStopsTheRunThere) {
+  RunHost host;
+  host.Agents->Scripts["writer"] = {Said("draft")};
+  WorkflowDocument document = Reviewed();
+  document.Nodes[2] = AgentStep("publish", "publisher", "Publish");
+  document.Nodes.push_back(Step("done", "output"));
+  document.Edges.push_back(Link("e4", "publish", "done"));
+  base::CancellationTokenSource cancel;
+  WorkflowRun run(document, host.Context(), host.Sink);
+  const auto lines = Drive(
+      run, [&cancel](ChatApproval&) { cancel.Cancel(); }, "go", cancel.Token());
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], "approval: Review: Publish this?");
+  EXPECT_EQ(lines.back(), "error: The operation was canceled.");
+  EXPECT_THAT(SinkWhenEnded(*host.Sink),
+              ElementsAre("start  Reviewed", "step write Write", "done write Write", "step review Review",
+                          "wait review Review", "end failed - -"));
+  EXPECT_THAT(host.Agents->Prompts(), ElementsAre("writer: go")) << "nothing ran after the approval";
+}
+
+}  // namespace
+}  // namespace modules::chat

@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "modules/chat/workflows/engine/WorkflowStreamingRun.h"
+
+namespace modules::chat {
+namespace {
+
+using ::testing::ElementsAre;
+
+// Appends its id to the text it takes; keeps "<key>" in the "test" scope when given one.
+class Appender : public TypedWorkflowExecutor<std::string, std::string> {
+ public:
+  explicit Appender(std::string id, std::optional<std::string> key = std::nullopt)
+      : TypedWorkflowExecutor(std::move(id)), key_(std::move(key)) {}
+  base::Task<std::string> HandleAsync(std::string text, IWorkflowContext& context,
+                                      base::CancellationToken cancellation) override {
+    if (key_) {
+      base::Task<> kept = context.QueueStateUpdateAsync(*key_, text, "test", cancellation);
+      co_await kept;
+    }
+    co_return text + Id();
+  }
+
+ private:
+  std::optional<std::string> key_;
+};
+
+std::shared_ptr<WorkflowExecutor> AppendNode(std::string id, std::optional<std::string> key = std::nullopt) {
+  return std::make_shared<Appender>(std::move(id), std::move(key));
+}
+
+// The events as lines; requests are answered with `answer` unless it is empty.
+std::vector<std::string> EventLines(const std::shared_ptr<WorkflowStreamingRun>& run,
+                                    std::string answer = "") {
+  std::vector<std::string> lines;
+  while (auto event = run->ReadEventAsync().Result()) {
+    switch (event->Type) {
+      case WorkflowEvent::Kind::ExecutorInvoked:
+        lines.push_back("invoked " + event->ExecutorId);
+        break;
+      case WorkflowEvent::Kind::ExecutorCompleted:
+        lines.push_back("completed " + event->ExecutorId);
+        break;
+      case WorkflowEvent::Kind::ExecutorFailed: {
+        std::string message;
+        try {
+          std::rethrow_exception(event->Error);
+        } catch (const std::exception& failure) {
+          message = failure.what();
+        }
+        lines.push_back("failed " + event->ExecutorId + ": " + message);
+        break;
+      }
+      case WorkflowEvent::Kind::RequestInfo:
+        lines.push_back("request " + std::any_cast<std::string>(event->Request->Data));
+        if (!answer.empty()) run->SendResponse(*event->Request, answer);
+        break;
+      case WorkflowEvent::Kind::Output:
+        lines.push_back("output " + std::any_cast<std::string>(event->Data));
+        break;
+      case WorkflowEvent::Kind::SuperStepCompleted:
+        lines.push_back("step " + std::to_string(event->Step));
+        break;
+    }
+  }
+  return lines;
+}
+
+TEST(WorkflowEngine, RunsInLockStepThroughSwitchesPortsAndOutputs) {
+  auto a = AppendNode("a"), b = AppendNode("b"), c = AppendNode("c"), out = AppendNode("out");
+  auto port = WorkflowRequestPort::Create<std::string, std::string>("ask");
+  auto workflow =
+      WorkflowBuilder(a)
+          .AddSwitch(a, {{[](const std::any& m) { return std::any_cast<std::string>(m) == "x"; }, c}}, b)
+          .AddEdge(b, port)
+          .AddEdge(port, out)
+          .AddEdge(c, out)
+          .WithOutputFrom({out})
+          .Build();
+  EXPECT_THAT(
+      EventLines(WorkflowStreamingRun::Start(workflow, std::string(">"), {}), "yes"),
+      ElementsAre("invoked a", "completed a", "step 1", "invoked b", "completed b", "step 2", "invoked ask",
+                  "request >ab", "completed ask", "step 3", "invoked ask", "completed ask", "step 4",
+                  "invoked out", "output yesout", "completed out", "step 5"));
+}
+
+TEST(WorkflowEngine, ReleasesAFanInOnceEverySourceSent) {
+  auto s = AppendNode("s"), x = AppendNode("x"), y = AppendNode("y"), m = AppendNode("m");
+  auto workflow =
+      WorkflowBuilder(s).AddFanOutEdge(s, {x, y}).AddFanInEdge({x, y}, m).WithOutputFrom({m}).Build();
+  std::vector<std::string> outputs;
+  for (const std::string& line : EventLines(WorkflowStreamingRun::Start(workflow, std::string(""), {})))
+    if (line.starts_with("output")) outputs.push_back(line);
+  EXPECT_THAT(outputs, ::testing::UnorderedElementsAre("output sxm", "output sym"));
+}
+
+TEST(WorkflowEngine, ReportsAFailedHandlerAndGoesOn) {
+  auto a = AppendNode("a"), keeps = AppendNode("keeps", ""), b = AppendNode("b");
+  auto workflow = WorkflowBuilder(a).AddEdge(a, keeps).AddEdge(a, b).WithOutputFrom({b}).Build();
+  const auto lines = EventLines(WorkflowStreamingRun::Start(workflow, std::string(""), {}));
+  EXPECT_THAT(lines, ::testing::Contains("failed keeps: A state key must not be empty. (Parameter 'key')"));
+  EXPECT_THAT(lines, ::testing::Contains("output ab"));
+  auto wrongType = WorkflowStreamingRun::Start(WorkflowBuilder(a).Build(), 42, {});
+  EXPECT_THAT(EventLines(wrongType),
+              ::testing::Contains("failed a: The step 'a' cannot take a message of this type."));
+}
+
+TEST(WorkflowEngine, EndsAWaitingRunWhenCancelled) {
+  auto a = AppendNode("a");
+  auto port = WorkflowRequestPort::Create<std::string, std::string>("ask");
+  auto workflow = WorkflowBuilder(a).AddEdge(a, port).AddEdge(port, AppendNode("b")).Build();
+  auto run = WorkflowStreamingRun::Start(workflow, std::string(""), {});
+  std::optional<WorkflowEvent> event;
+  while ((event = run->ReadEventAsync().Result()) && event->Type != WorkflowEvent::Kind::RequestInfo) {
+  }
+  ASSERT_TRUE(event);
+  const WorkflowExternalRequest request = *event->Request;
+  EXPECT_THROW(run->SendResponse(request, 7), base::ArgumentException);
+  run->Cancel();
+  run->Completion().Wait();
+  EXPECT_THROW(run->SendResponse(WorkflowExternalRequest{"nope", "ask", {}}, std::string()),
+               base::InvalidOperationException);
+  EXPECT_EQ(run->ReadEventAsync().Result(), std::nullopt);
+}
+
+TEST(WorkflowEngine, RefusesGraphsItCannotRun) {
+  auto a = AppendNode("a"), b = AppendNode("b");
+  WorkflowBuilder twice(a);
+  twice.AddEdge(a, b);
+  EXPECT_THROW(twice.AddEdge(a, b), base::InvalidOperationException);
+  EXPECT_THROW(WorkflowBuilder(a).AddEdge(a, AppendNode("a")), base::InvalidOperationException);
+  try {
+    WorkflowBuilder(a).WithOutputFrom({b}).Build();
+    ADD_FAILURE() << "b cannot be reached";
+  } catch (const base::InvalidOperationException& refused) {
+    EXPECT_EQ(std::string(refused.what()),
+              "The workflow has executors that nothing reaches from the start: 'b'.");
+  }
+}
+
+}  // namespace
+}  // namespace modules::chat
