@@ -13,12 +13,13 @@ Usage: bench/first_frame.py --app PATH --floor PATH [--runs 9]
 import argparse
 import os
 import shutil
-import signal
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
+
+import windowed
 
 
 def shown_after(command, title, env):
@@ -35,12 +36,7 @@ def shown_after(command, title, env):
             time.sleep(0.003)
         raise SystemExit(f"{command[0]} showed no window in 30 s")
     finally:
-        proc.send_signal(signal.SIGTERM)
-        try:
-            proc.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
+        windowed.stop(proc)
 
 
 def main():
@@ -49,8 +45,7 @@ def main():
     parser.add_argument("--floor", required=True)
     parser.add_argument("--runs", type=int, default=9)
     args = parser.parse_args()
-    if not os.environ.get("DISPLAY"):
-        raise SystemExit("No display: run this under xvfb-run.")
+    windowed.require_display()
     scratch = tempfile.mkdtemp(prefix="qx-first-frame-")
     try:
         env = dict(os.environ, HOME=os.path.join(scratch, "home"))

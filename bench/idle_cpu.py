@@ -16,12 +16,13 @@ Usage: bench/idle_cpu.py --app PATH [--floor PATH] [--runs 3] [--settle 3] [--se
 import argparse
 import os
 import shutil
-import signal
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
+
+import windowed
 
 TICKS = os.sysconf("SC_CLK_TCK")
 
@@ -42,12 +43,7 @@ def measure(command, settle, seconds, env):
         time.sleep(seconds)
         return (cpu_seconds(proc.pid) - start_cpu) / (time.monotonic() - start)
     finally:
-        proc.send_signal(signal.SIGTERM)
-        try:
-            proc.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
+        windowed.stop(proc)
 
 
 def main():
@@ -59,8 +55,7 @@ def main():
     parser.add_argument("--seconds", type=float, default=5)
     parser.add_argument("--bound", type=float)
     args = parser.parse_args()
-    if not os.environ.get("DISPLAY"):
-        raise SystemExit("No display: run this under xvfb-run.")
+    windowed.require_display()
 
     scratch = tempfile.mkdtemp(prefix="qx-idle-")
     try:
