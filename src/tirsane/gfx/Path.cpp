@@ -61,6 +61,14 @@ void Path::EnsureContour() {
   if (!contourOpen_) MoveTo(contourStart_.X, contourStart_.Y);
 }
 
+void Path::Reset() {
+  verbs_.clear();
+  points_.clear();
+  fillType_ = PathFillType::Winding;
+  contourStart_ = {};
+  contourOpen_ = false;
+}
+
 void Path::MoveTo(float x, float y) {
   // A move right after a move replaces it, so empty contours do not pile up.
   if (!verbs_.empty() && verbs_.back() == PathVerb::Move) {

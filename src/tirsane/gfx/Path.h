@@ -42,6 +42,9 @@ class Path {
   PathFillType FillType() const { return fillType_; }
   void SetFillType(PathFillType type) { fillType_ = type; }
 
+  // Empties the path (back to the winding rule), keeping its storage for the next one.
+  void Reset();
+
   bool IsEmpty() const { return verbs_.empty(); }
   const std::vector<PathVerb>& Verbs() const { return verbs_; }
   const std::vector<Point>& Points() const { return points_; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Event.h"
+#include "tirsane/gfx/Path.h"
 #include "tirsane/gfx/Point.h"
 #include "tirsane/gfx/Rect.h"
 #include "tirsane/maps/GeoBounds.h"
@@ -201,6 +202,8 @@ class MapView : public UiElement {
   std::vector<std::string> hatchedFeatures_;
   std::vector<std::string> placedLabels_;
   std::vector<PendingLabel> pendingLabels_;
+  // One path reused by every feature's drawing, so a frame does not allocate one per feature.
+  gfx::Path scratchPath_;
   gfx::Rect hoverCardBounds_;
 
   bool pressed_ = false;

@@ -191,7 +191,8 @@ void MapView::DrawPolygons(gfx::Canvas& canvas, const ThemeData& theme, const Po
     const PolygonStyle& style = tilesOn && layer.ImageryStyle ? *layer.ImageryStyle
                                 : polygon->Style()            ? *polygon->Style()
                                                               : layer.Style;
-    gfx::Path path;
+    gfx::Path& path = scratchPath_;
+    path.Reset();
     path.SetFillType(gfx::PathFillType::EvenOdd);
     for (const auto& ring : polygon->Rings()) {
       for (size_t i = 0; i < ring.size(); ++i) {
@@ -263,7 +264,8 @@ void MapView::DrawLines(gfx::Canvas& canvas, const ThemeData& theme, const LineL
       }
     }
     const LineStyle& style = line->Style() ? *line->Style() : layer.Style;
-    gfx::Path path;
+    gfx::Path& path = scratchPath_;
+    path.Reset();
     path.MoveTo(points[0].X, points[0].Y);
     for (size_t i = 1; i < points.size(); ++i) path.LineTo(points[i].X, points[i].Y);
     if (style.Casing != MapTone::None && style.CasingWidth > 0)
