@@ -10,7 +10,9 @@ AccountingHostServices::AccountingHostServices(std::shared_ptr<host::HaulvaneHos
   base::ThrowIfNull(host_, "host");
 }
 
-void AccountingHostServices::Notify(std::string text, int severity) { host_->Notify(text, severity); }
+void AccountingHostServices::Notify(std::string text, int severity) {
+  host_->Notify(text, severity);
+}
 
 base::Task<bool> AccountingHostServices::ConfirmAsync(std::string title, std::string message,
                                                       std::string confirmLabel,

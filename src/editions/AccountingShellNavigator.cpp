@@ -13,7 +13,8 @@ namespace editions {
 using modules::accounting::AccountingDestination;
 using modules::accounting::NavigationOutcome;
 
-AccountingShellNavigator::AccountingShellNavigator(std::shared_ptr<modules::accounting::AccountingShell> shell)
+AccountingShellNavigator::AccountingShellNavigator(
+    std::shared_ptr<modules::accounting::AccountingShell> shell)
     : shell_(std::move(shell)) {
   base::ThrowIfNull(shell_, "shell");
 }

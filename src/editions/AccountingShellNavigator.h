@@ -18,7 +18,8 @@ class AccountingShellNavigator : public modules::accounting::IAccountingNavigato
   explicit AccountingShellNavigator(std::shared_ptr<modules::accounting::AccountingShell> shell);
 
   base::Task<modules::accounting::NavigationOutcome> RequestAsync(
-      modules::accounting::AccountingDestination destination, base::CancellationToken cancellation = {}) override;
+      modules::accounting::AccountingDestination destination,
+      base::CancellationToken cancellation = {}) override;
 
  private:
   std::shared_ptr<modules::accounting::AccountingShell> shell_;

@@ -19,7 +19,8 @@ host::ModuleComposition::RegisterFunction AccountingComposition::Register() {
     using modules::accounting::AccountingHostedModule;
     services.AddSingleton<modules::accounting::IAccountingHostServices>(
         [](base::ServiceProvider& provider) -> std::shared_ptr<modules::accounting::IAccountingHostServices> {
-          return std::make_shared<AccountingHostServices>(provider.GetRequiredService<host::HaulvaneHostServices>());
+          return std::make_shared<AccountingHostServices>(
+              provider.GetRequiredService<host::HaulvaneHostServices>());
         });
     services.AddSingleton<AccountingHostedModule::NavigatorFactory>(
         std::make_shared<AccountingHostedModule::NavigatorFactory>(
