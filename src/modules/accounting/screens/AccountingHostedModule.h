@@ -125,6 +125,8 @@ class AccountingHostedModule : public host::IHostedModule, public host::IPending
 
   // Asks the editor shown in place of a list to leave, as its Cancel would; nothing without one.
   void LeaveEditor();
+  // The walk's "New invoice" opens an editor that every later selection would keep on screen.
+  void AfterScreenDrawn() override { LeaveEditor(); }
 
   const AccountingApp& App() const { return app_; }
   const std::optional<EditorInPlace>& Editor() const { return editor_; }

@@ -245,6 +245,12 @@ TEST_F(AccountingHostedModuleTest, ARailClickWhileEditingAsksTheEditorBackAndFol
   // Clicking the editor's own roster only asks it back.
   module->App().Shell->Nav()->ItemClicked(RailIndex(*module, "Invoices"));
   EXPECT_EQ(module->App().Shell->CurrentPage(), module->App().Invoices);
+
+  // After the walk draws a screen, a clean editor leaves for its roster.
+  module->App().Shell->NewInvoiceInvoked.Invoke();
+  module->AfterScreenDrawn();
+  EXPECT_FALSE(module->Editing());
+  EXPECT_EQ(module->App().Shell->CurrentPage(), module->App().Invoices);
 }
 
 TEST_F(AccountingHostedModuleTest, PostingAnOffsetAnnouncesItOrSaysWhyNot) {
