@@ -290,16 +290,22 @@ TEST_F(AccountingHostedModuleTest, AReversalAsksFirstAndAFailedRebindSaysWhichPe
   EXPECT_EQ(host_->notices.back().Severity, 3);
 }
 
-TEST_F(AccountingHostedModuleTest, ATrackedFaultIsAnErrorNotice) {
-  auto module = Make();
+TEST_F(AccountingHostedModuleTest, ATrackedFaultIsAnErrorNoticeGivenOnTheFrameThread) {
+  auto dispatcher = std::make_shared<tirsane::FrameDispatcher>();
+  auto module = std::make_shared<AccountingHostedModule>(
+      useCases_, host_, [this](std::shared_ptr<AccountingShell>) { return navigator_; }, clock_,
+      std::make_shared<AccountingHostedModule::PermissionsList>(), nullptr, dispatcher);
   module->App().Invoices->Working.Invoke(
       base::Task<>::FromException(std::make_exception_ptr(std::runtime_error("lost"))));
-  // The tracker reports on a pool thread; without a frame dispatcher the notice is given there.
-  for (int i = 0; i < 200 && host_->notices.empty(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  ASSERT_FALSE(host_->notices.empty());
-  EXPECT_EQ(host_->notices.back().Text, "That did not complete: lost");
-  EXPECT_EQ(host_->notices.back().Severity, 3);
+  // The tracker reports on a pool thread, which posts the notice to the frame.
+  for (int i = 0; i < 400 && host_->notices.empty(); ++i) {
+    dispatcher->Drain({});
+    if (host_->notices.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(host_->notices.size(), 1u);
+  EXPECT_EQ(host_->notices[0].Text, "That did not complete: lost");
+  EXPECT_EQ(host_->notices[0].Severity, 3);
+  EXPECT_EQ(host_->notices[0].Thread, std::this_thread::get_id());
 }
 
 TEST_F(AccountingHostedModuleTest, TheRegistrationHandsOutOneInstance) {
