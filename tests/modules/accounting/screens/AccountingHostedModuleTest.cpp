@@ -34,6 +34,8 @@
 #include "modules/accounting/screens/settlement/OffsetComposer.h"
 #include "modules/accounting/screens/settlement/OffsetsPage.h"
 #include "modules/accounting/screens/settlement/ReceivePaymentsPage.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/NavigationView.h"
 
 namespace accounting_screens_test {
@@ -306,6 +308,19 @@ TEST_F(AccountingHostedModuleTest, ATrackedFaultIsAnErrorNoticeGivenOnTheFrameTh
   EXPECT_EQ(host_->notices[0].Text, "That did not complete: lost");
   EXPECT_EQ(host_->notices[0].Severity, 3);
   EXPECT_EQ(host_->notices[0].Thread, std::this_thread::get_id());
+}
+
+TEST_F(AccountingHostedModuleTest, DrawsTheShellWithTheEditorInPlaceOfItsList) {
+  auto module = Make();
+  ASSERT_TRUE(module->LoadAsync({}).IsCompletedSuccessfully());
+  module->App().Shell->NewInvoiceInvoked.Invoke();
+  tirsane::UiScene scene;
+  scene.SetRoot(module->App().Shell);
+  tirsane::UiElement::Place(*module->App().Shell, tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
+  auto surface = tirsane::gfx::Surface::Create(1280, 820);
+  for (float elapsed : {0.5f, 0.5f, 0.0f, 0.0f, 0.0f}) scene.Render(surface->Canvas(), elapsed);
+  surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/accounting-module-new-invoice.png");
+  EXPECT_EQ(module->App().Shell->CurrentPage(), module->Editor()->Page);
 }
 
 TEST_F(AccountingHostedModuleTest, TheRegistrationHandsOutOneInstance) {
