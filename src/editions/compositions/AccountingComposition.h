@@ -4,11 +4,10 @@
 
 namespace editions {
 
-// The "accounting" module's registrations into the host's collection.
+// The "accounting" module's registrations into the host's collection: the host services, the
+// navigator over the module's shell, the relay clients, the module and its agent tools.
 class AccountingComposition {
  public:
-  // Null while the module's screens are not part of this build: the manifest lists the key and the
-  // composition adds nothing.
   static host::ModuleComposition::RegisterFunction Register();
 };
 

@@ -15,6 +15,9 @@ class IPendingWorkSource {
   virtual ~IPendingWorkSource() = default;
   // Null when the module tracks nothing at the moment.
   virtual std::shared_ptr<application::PendingWork> Pending() const = 0;
+  // The walk has drawn one caption of the module's rail; a module that opened something in place of a
+  // page (an editor from an action row) puts it away here, since a later selection alone would not.
+  virtual void AfterScreenDrawn() {}
 };
 
 }  // namespace host

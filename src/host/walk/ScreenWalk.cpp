@@ -215,6 +215,7 @@ base::Task<std::vector<ScreenWalk::Screen>> ScreenWalk::WalkModulesAsync(
         screens.push_back(Draw(app, dispatcher, surface, directory, key, caption));
       }
       CloseDialogsAbove(scene, dialogs);
+      if (auto source = std::dynamic_pointer_cast<IPendingWorkSource>(module)) source->AfterScreenDrawn();
     }
   }
   co_return screens;
