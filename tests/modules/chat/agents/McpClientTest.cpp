@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include <unistd.h>
 
@@ -90,7 +92,12 @@ TEST_F(EverythingPeer, DroppingTheClientEndsThePeer) {
     std::shared_ptr<McpClient> client = Connect().Result();
     pid = client->ProcessId();
   }
-  EXPECT_FALSE(test::ProcessRuns(pid));
+  // The last reference may go a moment later, on the thread that finished the connect; the disposal then
+  // closes the peer's input and ends it within its two-second grace.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (test::ProcessRuns(pid) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_FALSE(test::ProcessRuns(pid)) << "the peer " << pid << " outlived its client";
 }
 
 TEST_F(EverythingPeer, AServerThatIsNotADesignServerDoesNotOpenTheSolutionAndIsEnded) {
