@@ -24,8 +24,10 @@
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/controls/ToggleSwitch.h"
 #include "tirsane/editor/TextArea.h"
+#include "tirsane/layout/PageHost.h"
 #include "tirsane/scene/IFileDialogService.h"
 #include "tirsane/scene/UiScene.h"
+#include "tirsane/shell/NavigationView.h"
 
 namespace modules::chat {
 namespace {
@@ -234,6 +236,14 @@ void ChatSettingsWiring::Attach(const State& state) {
   state->RefreshSettingsPage = [weak] {
     if (auto s = weak.lock()) Refresh(s);
   };
+  if (state->PrimaryPane)
+    state->PrimaryPane->SettingsRequested.Subscribe([weak] {
+      auto s = weak.lock();
+      if (!s) return;
+      Refresh(s);
+      s->Shell->ShowPage(s->Shell->SettingsHost());
+      s->Rail->SetSelectedIndex(s->RailIndex("Settings"));
+    });
 }
 
 void ChatSettingsWiring::Refresh(const State& state) {

@@ -112,6 +112,15 @@ TEST(ChatSettingsWiring, TheSettingsPageOpensOnAppearanceFilledFromTheSettings) 
   EXPECT_EQ(saved.UpdatedUtc, Utc(6));
 }
 
+TEST(ChatSettingsWiring, ThePanesSettingsRequestShowsThePage) {
+  SettingsHost h;
+  h.state->Rail->SetSelectedIndex(h.state->RailIndex("Chats"));
+  ASSERT_EQ(h.state->Shell->CurrentPage(), h.state->Workbench);
+  h.state->Workbench->FirstPane()->SettingsRequested.Invoke();
+  EXPECT_EQ(h.state->Shell->CurrentPage(), h.state->Shell->SettingsHost());
+  EXPECT_EQ(h.state->Shell->SelectedDestination(), "Settings");
+}
+
 TEST(ChatSettingsWiring, ADensityOfNoPresetShowsCustom) {
   ChatSettingsData stored;
   stored.LineHeight = 1.8f;

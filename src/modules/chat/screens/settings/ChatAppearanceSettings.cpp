@@ -109,6 +109,7 @@ ChatAppearanceSettings::ChatAppearanceSettings(ChatSettingsPage& page) : page_(p
   preview_ = std::make_shared<ChatPreview>();
   previewCard_ = std::make_shared<SurfaceCard>();
   previewCard_->AddChild(preview_);
+  previewCard_->SetClipsChildren(true);
   previewCard_->SetChildPlacer([this](const Rect& inner) { tirsane::UiElement::Place(*preview_, inner); });
 
   separator_ = std::make_shared<tirsane::Separator>();

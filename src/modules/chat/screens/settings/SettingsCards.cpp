@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tirsane/gfx/Canvas.h"
 #include "tirsane/theme/ColorTokens.h"
 
 namespace modules::chat {
@@ -35,6 +36,20 @@ void SurfaceCard::Layout() {
     }
   }
   tirsane::Panel::Layout();
+}
+
+void SurfaceCard::Draw(tirsane::gfx::Canvas& canvas) {
+  if (!clipsChildren_) {
+    tirsane::Card::Draw(canvas);
+    return;
+  }
+  const Rect& b = Bounds();
+  if ((b.Width() <= 0 && b.Height() <= 0) || !IsVisible()) return;
+  OnDraw(canvas);
+  canvas.Save();
+  canvas.ClipRect(Inner());
+  for (const auto& child : Children()) child->Draw(canvas);
+  canvas.Restore();
 }
 
 tirsane::gfx::Color SurfaceCard::ResolveBorderColor(const tirsane::ColorTokens& colors) const {

@@ -17,15 +17,19 @@ class SurfaceCard : public tirsane::Card {
   bool Accent() const { return accent_; }
   void SetAccent(bool value) { accent_ = value; }
   void SetChildPlacer(ChildPlacer value) { placer_ = std::move(value); }
+  // Children are drawn only inside the card (the preview may be taller than the room it gets).
+  void SetClipsChildren(bool value) { clipsChildren_ = value; }
   // The bounds less the padding on all four sides, never negative.
   tirsane::gfx::Rect Inner() const;
 
   tirsane::ChildLayoutStyle ChildLayout() const override { return tirsane::ChildLayoutStyle::Free; }
   void Layout() override;
+  void Draw(tirsane::gfx::Canvas& canvas) override;
   tirsane::gfx::Color ResolveBorderColor(const tirsane::ColorTokens& colors) const override;
 
  private:
   bool accent_ = false;
+  bool clipsChildren_ = false;
   float padding_ = 18;
   ChildPlacer placer_;
 };
