@@ -13,7 +13,6 @@
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/controls/ToggleSwitch.h"
-#include "tirsane/gfx/Canvas.h"
 #include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
@@ -28,35 +27,19 @@ const char* const ModeNames[] = {"manual", "auto", "plan"};
 
 }  // namespace
 
-GrantRow::GrantRow(ChatToolGrant grant)
-    : grant_(std::move(grant)), check_(std::make_shared<tirsane::CheckBox>()) {
-  check_->SetIsChecked(grant_.DefaultEnabled);
-  check_->CheckedChanged.Subscribe([this](bool) { CheckedChanged.Invoke(); });
+GrantRow::GrantRow(ChatToolGrant grant) : CheckTextRow(grant.DefaultEnabled), grant_(std::move(grant)) {
+  Check()->CheckedChanged.Subscribe([this](bool) { CheckedChanged.Invoke(); });
   SetTooltip(grant_.ApprovalQuestion);
-  AddChild(check_);
 }
 
 std::string GrantRow::Tag() const {
   return grant_.Risk + (grant_.ApprovalQuestion ? " · asks first" : "");
 }
 
-void GrantRow::Layout() {
-  const Rect& b = Bounds();
-  Place(*check_, Rect::FromXYWH(b.Left + 8, b.Top + (b.Height() - 22) / 2, 22, 22));
-  tirsane::Panel::Layout();
-}
-
 void GrantRow::OnDraw(tirsane::gfx::Canvas& canvas) {
   tirsane::Panel::OnDraw(canvas);
-  auto theme = tirsane::Theme::Current();
-  const Rect& b = Bounds();
-  const float middle = b.Top + b.Height() / 2;
-  canvas.DrawText(grant_.Name, b.Left + 40, middle + 0.35f * 13, theme->Typography.Font(13),
-                  tirsane::gfx::FillPaint(theme->Colors.Text));
-  canvas.DrawText(
-      Tag(), b.Right - 10, middle + 0.35f * 11.5f, tirsane::gfx::TextAlign::Right,
-      theme->Typography.Font(11.5f),
-      tirsane::gfx::FillPaint(grant_.Scoped ? theme->Colors.StatusPassText : theme->Colors.TextMuted));
+  const auto& colors = tirsane::Theme::Current()->Colors;
+  DrawTexts(canvas, grant_.Name, Tag(), grant_.Scoped ? colors.StatusPassText : colors.TextMuted);
 }
 
 ChatAgentsToolsSettings::ChatAgentsToolsSettings(ChatSettingsPage& page) : page_(page) {

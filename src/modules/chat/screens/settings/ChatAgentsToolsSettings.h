@@ -7,7 +7,7 @@
 #include "base/Event.h"
 #include "modules/chat/contracts/ChatInteractionMode.h"
 #include "modules/chat/contracts/ChatToolGrant.h"
-#include "tirsane/scene/Panel.h"
+#include "modules/chat/screens/CheckTextRow.h"
 
 namespace tirsane {
 class Button;
@@ -25,22 +25,19 @@ class ChatSettingsPage;
 class GrantsCard;
 
 // One tool grant of the default toolset: a check box, the tool's name and its risk tag.
-class GrantRow : public tirsane::Panel {
+class GrantRow : public CheckTextRow {
  public:
   explicit GrantRow(ChatToolGrant grant);
 
   const ChatToolGrant& Grant() const { return grant_; }
-  const std::shared_ptr<tirsane::CheckBox>& Check() const { return check_; }
   // The risk, followed by " · asks first" for a grant that asks before every call.
   std::string Tag() const;
   base::Event<> CheckedChanged;
 
-  void Layout() override;
   void OnDraw(tirsane::gfx::Canvas& canvas) override;
 
  private:
   ChatToolGrant grant_;
-  std::shared_ptr<tirsane::CheckBox> check_;
 };
 
 // The Agents & tools category of the settings page: the default interaction mode, approvals, run
