@@ -187,6 +187,25 @@ TEST(ChatSettingsWiring, ExportAsksForAFileAndWritesTheSessions) {
   EXPECT_EQ(h.host.app.Work->PendingCount(), 0u);
 }
 
+TEST(ChatSettingsWiring, ResetAsksFirstAndRefillsThePage) {
+  SettingsHost h;
+  h.Page().Appearance().FontScale()->SetValue(1.5f);
+  h.Page().ResetRequested.Invoke();
+  ASSERT_EQ(h.Dialogs().size(), 1u);
+  auto box = h.DialogAt(0);
+  EXPECT_EQ(box->Title(), "Reset settings?");
+  h.Choose(*box, "Cancel");
+  EXPECT_FLOAT_EQ(h.state->Settings.FontScale, 1.5f);
+
+  h.Page().ResetRequested.Invoke();
+  h.Choose(*h.DialogAt(0), "Reset");
+  EXPECT_TRUE(h.Dialogs().empty());
+  EXPECT_FLOAT_EQ(h.state->Settings.FontScale, ChatSettingsData{}.FontScale);
+  EXPECT_FLOAT_EQ(h.Page().Appearance().FontScale()->Value(), ChatSettingsData{}.FontScale);
+  EXPECT_FLOAT_EQ(h.state->Workbench->FirstPane()->FontScale(), ChatSettingsData{}.FontScale);
+  EXPECT_FLOAT_EQ(h.Saved().FontScale, ChatSettingsData{}.FontScale);
+}
+
 TEST(ChatSkillsWiring, RemovingAFolderSkillAsksAndTheBuiltInOneIsIgnored) {
   SettingsHost h;
   const auto created = h.state->Skills->Create("release-checklist", "Checks a release.");
