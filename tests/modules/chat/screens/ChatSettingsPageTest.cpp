@@ -206,6 +206,14 @@ TEST(ChatAppearanceSettings, ThePreviewColumnAndTheBehaviourBlockNeedRoom) {
 
   Lay(*page, 1100, 420);
   for (const auto& element : page->Appearance().BehaviourChildren()) EXPECT_TRUE(element->Bounds().IsEmpty());
+
+  // Without the preview column the behaviour block sits under the scrolling column. The page starts on
+  // the first preset segment until its host fills it; the host picks the one the sliders match.
+  page->Appearance().Presets()->SetSelectedIndex(1);
+  SettingsPageScene scene(page, 900, 800);
+  EXPECT_TRUE(page->Appearance().PreviewCard()->Bounds().IsEmpty());
+  EXPECT_GT(page->Appearance().ReduceMotion()->Bounds().Top, page->Appearance().Scroll()->Bounds().Bottom);
+  scene.Save("chat-settings-appearance-narrow.png");
 }
 
 TEST(ChatComposerSettings, SendKeyChipsAndColumns) {
