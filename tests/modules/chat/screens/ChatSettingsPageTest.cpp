@@ -31,7 +31,7 @@ namespace {
 using settings_test::SettingsPageScene;
 using tirsane::gfx::Rect;
 
-void Lay(ChatSettingsPage& page, float width, float height = 800) {
+void LaySettings(ChatSettingsPage& page, float width, float height = 800) {
   tirsane::UiElement::Place(page, Rect::FromXYWH(0, 0, width, height));
   page.Layout();
 }
@@ -63,7 +63,7 @@ TEST(ChatSettingsPage, TheCategoryColumnNarrowsAndThenTakesTheWholePage) {
   for (const Row& row :
        {Row{535, false, 535}, Row{536, true, 160}, Row{591, true, 160}, Row{592, true, 216}}) {
     auto page = std::make_shared<ChatSettingsPage>();
-    Lay(*page, row.Width);
+    LaySettings(*page, row.Width);
     SCOPED_TRACE(row.Width);
     EXPECT_EQ(Holds(*page, *page->ContentPanel()), row.Content);
     EXPECT_FLOAT_EQ(page->CategoryList()->Bounds().Right, row.Column - 8);
@@ -73,7 +73,7 @@ TEST(ChatSettingsPage, TheCategoryColumnNarrowsAndThenTakesTheWholePage) {
 
 TEST(ChatSettingsPage, SearchKeepsTheSelectedCategoryAndSelectingMovesTheCrumb) {
   auto page = std::make_shared<ChatSettingsPage>();
-  Lay(*page, 1100);
+  LaySettings(*page, 1100);
   EXPECT_EQ(page->SelectedCategory(), ChatSettingsCategory::Accounts);
   EXPECT_EQ(page->CategoryCrumb()->Text(), "Accounts");
   EXPECT_EQ(ListedLabels(*page).size(), 7u);
@@ -103,7 +103,7 @@ TEST(ChatSettingsPage, SearchKeepsTheSelectedCategoryAndSelectingMovesTheCrumb) 
 
 TEST(ChatSettingsPage, EachCategoryMountsOnlyItsOwnControls) {
   auto page = std::make_shared<ChatSettingsPage>();
-  Lay(*page, 1100);
+  LaySettings(*page, 1100);
   const auto& content = *page->ContentPanel();
   page->SetSelectedCategory(ChatSettingsCategory::Appearance);
   EXPECT_TRUE(Holds(content, *page->Appearance().Scroll()));
@@ -124,7 +124,7 @@ TEST(ChatSettingsPage, EachCategoryMountsOnlyItsOwnControls) {
 
 TEST(ChatSettingsPage, ClearedHostHandlersHearNothing) {
   auto page = std::make_shared<ChatSettingsPage>();
-  Lay(*page, 1100);
+  LaySettings(*page, 1100);
   Counter appearance, composer, agents;
   page->AppearanceChanged.Subscribe(appearance.Handler());
   page->ComposerChanged.Subscribe(composer.Handler());
@@ -144,7 +144,7 @@ TEST(ChatSettingsPage, ClearedHostHandlersHearNothing) {
 
 TEST(ChatAppearanceSettings, SlidersPresetsAndTheCustomDensity) {
   auto page = std::make_shared<ChatSettingsPage>();
-  Lay(*page, 1100);
+  LaySettings(*page, 1100);
   auto& a = page->Appearance();
   Counter changed;
   page->AppearanceChanged.Subscribe(changed.Handler());
@@ -165,7 +165,7 @@ TEST(ChatAppearanceSettings, SlidersPresetsAndTheCustomDensity) {
 
   // Custom before any custom values were seen goes back to the preset the sliders match.
   auto fresh = std::make_shared<ChatSettingsPage>();
-  Lay(*fresh, 1100);
+  LaySettings(*fresh, 1100);
   fresh->Appearance().Presets()->SetSelectedIndex(3);
   EXPECT_EQ(fresh->Appearance().Presets()->SelectedIndex(), 1);
   EXPECT_FALSE(fresh->Appearance().CustomDensity());
@@ -197,14 +197,14 @@ TEST(ChatAppearanceSettings, ThePreviewColumnAndTheBehaviourBlockNeedRoom) {
   auto page = std::make_shared<ChatSettingsPage>();
   page->SetSelectedCategory(ChatSettingsCategory::Appearance);
   // The content width is the padded width less the 216 column and 56.
-  Lay(*page, 721 + 216 + 56);
+  LaySettings(*page, 721 + 216 + 56);
   EXPECT_TRUE(page->Appearance().PreviewCard()->Bounds().IsEmpty());
-  Lay(*page, 722 + 216 + 56);
+  LaySettings(*page, 722 + 216 + 56);
   EXPECT_FALSE(page->Appearance().PreviewCard()->Bounds().IsEmpty());
   EXPECT_GE(page->Appearance().PreviewCard()->Bounds().Height(), 260);
   EXPECT_FALSE(page->Appearance().ReduceMotion()->Bounds().IsEmpty());
 
-  Lay(*page, 1100, 420);
+  LaySettings(*page, 1100, 420);
   for (const auto& element : page->Appearance().BehaviourChildren()) EXPECT_TRUE(element->Bounds().IsEmpty());
 
   // Without the preview column the behaviour block sits under the scrolling column. The page starts on
@@ -247,9 +247,9 @@ TEST(ChatComposerSettings, SendKeyChipsAndColumns) {
   EXPECT_EQ(changed.Count, 2);
   scene.Save("chat-settings-composer.png");
 
-  Lay(*page, 699 + 216 + 56);
+  LaySettings(*page, 699 + 216 + 56);
   EXPECT_FLOAT_EQ(page->Composer().SlashCard()->Bounds().Left, page->Composer().MaxLines()->Bounds().Left);
-  Lay(*page, 700 + 216 + 56);
+  LaySettings(*page, 700 + 216 + 56);
   EXPECT_FLOAT_EQ(page->Composer().SlashCard()->Bounds().Width(), 360);
   EXPECT_FLOAT_EQ(page->Composer().SlashCard()->Bounds().Top, 60 + 22);
 }
@@ -298,11 +298,11 @@ TEST(ChatAgentsToolsSettings, ModesGrantsAndColumns) {
   EXPECT_FALSE(page->AgentsTools().Narration()->IsEnabled());
   scene.Save("chat-settings-agents-tools.png");
 
-  Lay(*page, 699 + 216 + 56);
+  LaySettings(*page, 699 + 216 + 56);
   EXPECT_FLOAT_EQ(page->AgentsTools().Card()->Bounds().Left,
                   page->AgentsTools().MaxToolCalls()->Bounds().Left);
   EXPECT_GT(page->AgentsTools().Card()->Bounds().Top, page->AgentsTools().MaxToolCalls()->Bounds().Bottom);
-  Lay(*page, 700 + 216 + 56);
+  LaySettings(*page, 700 + 216 + 56);
   EXPECT_FLOAT_EQ(page->AgentsTools().Card()->Bounds().Width(), 400);
   EXPECT_FLOAT_EQ(page->AgentsTools().Card()->Bounds().Height(), 30 * 8 + 12);
   EXPECT_FLOAT_EQ(

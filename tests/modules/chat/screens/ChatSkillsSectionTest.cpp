@@ -24,7 +24,7 @@ namespace {
 using settings_test::SettingsPageScene;
 using tirsane::gfx::Rect;
 
-SkillEntry BuiltIn() {
+SkillEntry BuiltInSkill() {
   return SkillEntry{"tirsane-toolkit",
                     "How the toolkit lays out pages.",
                     SkillSource::BuiltIn,
@@ -34,8 +34,8 @@ SkillEntry BuiltIn() {
                     true};
 }
 
-SkillEntry Folder(std::string name, std::vector<std::string> resources = {},
-                  std::vector<std::string> scripts = {}) {
+SkillEntry FolderSkill(std::string name, std::vector<std::string> resources = {},
+                       std::vector<std::string> scripts = {}) {
   return SkillEntry{name,
                     "Checks a release before it ships.",
                     SkillSource::Folder,
@@ -45,12 +45,12 @@ SkillEntry Folder(std::string name, std::vector<std::string> resources = {},
                     false};
 }
 
-void Lay(tirsane::UiElement& element, float width, float height = 700) {
+void LaySkills(tirsane::UiElement& element, float width, float height = 700) {
   tirsane::UiElement::Place(element, Rect::FromXYWH(0, 0, width, height));
   element.Layout();
 }
 
-bool Shows(const tirsane::UiElement& parent, const tirsane::UiElement& child) {
+bool SectionShows(const tirsane::UiElement& parent, const tirsane::UiElement& child) {
   return child.Parent() == &parent;
 }
 
@@ -78,19 +78,19 @@ TEST(SkillRow, SourceCountsAndTheBuiltInDeleteButton) {
   for (const Row& row :
        {Row{"/a/skills/review/", "skills/review"}, Row{"C:\\x\\skills\\review", "skills/review"},
         Row{"review", "review"}, Row{"", ""}, Row{std::nullopt, ""}}) {
-    SkillEntry entry = Folder("review");
+    SkillEntry entry = FolderSkill("review");
     entry.FolderPath = row.Folder;
     EXPECT_EQ(SkillRow::SourceText(entry), row.Source);
   }
   SkillRow row;
-  row.Bind(Folder("review", {"a.md"}, {"run.sh", "lint.sh"}));
+  row.Bind(FolderSkill("review", {"a.md"}, {"run.sh", "lint.sh"}));
   EXPECT_EQ(row.Scripts()->Text(), "2 scripts · never run");
   EXPECT_EQ(row.Resources()->Text(), "1 resource");
   EXPECT_TRUE(row.DeleteButton()->IsEnabled());
-  row.Bind(Folder("review", {"a.md", "b.md"}, {"run.sh"}));
+  row.Bind(FolderSkill("review", {"a.md", "b.md"}, {"run.sh"}));
   EXPECT_EQ(row.Scripts()->Text(), "1 script · never runs");
   EXPECT_EQ(row.Resources()->Text(), "2 resources");
-  row.Bind(BuiltIn());
+  row.Bind(BuiltInSkill());
   EXPECT_EQ(row.Scripts()->Text(), "");
   EXPECT_FALSE(row.DeleteButton()->IsEnabled());
 }
@@ -98,34 +98,34 @@ TEST(SkillRow, SourceCountsAndTheBuiltInDeleteButton) {
 TEST(ChatSkillsSection, TheLibraryShowsTheListOrTheEmptyCaptionAndTheRoot) {
   ChatSkillsSection section;
   section.SetSkills({}, std::nullopt);
-  Lay(section, 1000);
-  EXPECT_TRUE(Shows(section, *section.EmptyCaption()));
-  EXPECT_FALSE(Shows(section, *section.List()));
+  LaySkills(section, 1000);
+  EXPECT_TRUE(SectionShows(section, *section.EmptyCaption()));
+  EXPECT_FALSE(SectionShows(section, *section.List()));
   EXPECT_EQ(section.RootCard()->Title()->Text(), "No skills folder — built-ins only");
   EXPECT_EQ(section.RootCard()->Detail(), "no runner attached · 0 built in");
   EXPECT_FALSE(section.FirstInfo()->Bounds().IsEmpty());
 
-  section.SetSkills({BuiltIn(), Folder("release-checklist")}, "/home/ana/.tirsane/chat/skills");
-  EXPECT_TRUE(Shows(section, *section.List()));
+  section.SetSkills({BuiltInSkill(), FolderSkill("release-checklist")}, "/home/ana/.tirsane/chat/skills");
+  EXPECT_TRUE(SectionShows(section, *section.List()));
   EXPECT_EQ(section.RootCard()->Detail(),
             "reported by the runner · searched 2 levels deep · 2 skills, 1 built in");
-  section.SetSkills({BuiltIn()}, std::nullopt);
-  EXPECT_TRUE(Shows(section, *section.List()));
-  Lay(section, 799);
+  section.SetSkills({BuiltInSkill()}, std::nullopt);
+  EXPECT_TRUE(SectionShows(section, *section.List()));
+  LaySkills(section, 799);
   EXPECT_TRUE(section.FirstInfo()->Bounds().IsEmpty());
   EXPECT_FLOAT_EQ(section.NewButton()->Bounds().Right, 799);
 }
 
 TEST(ChatSkillsSection, TheEditorOfABuiltInSkillIsReadOnly) {
   ChatSkillsSection section;
-  section.SetSkills({BuiltIn()}, std::nullopt);
+  section.SetSkills({BuiltInSkill()}, std::nullopt);
   int saves = 0;
   section.SaveRequested.Subscribe([&](const SkillEntry&, const SkillDraft&) { ++saves; });
-  section.ShowEditor(BuiltIn(), SkillDraft{"tirsane-toolkit", "How the toolkit lays out pages.", std::nullopt,
-                                           std::nullopt, "# Toolkit"});
-  Lay(section, 1000);
+  section.ShowEditor(BuiltInSkill(), SkillDraft{"tirsane-toolkit", "How the toolkit lays out pages.",
+                                                std::nullopt, std::nullopt, "# Toolkit"});
+  LaySkills(section, 1000);
   EXPECT_TRUE(section.InEditor());
-  EXPECT_FALSE(Shows(section, *section.SaveButton()));
+  EXPECT_FALSE(SectionShows(section, *section.SaveButton()));
   EXPECT_FLOAT_EQ(section.CancelButton()->Bounds().Right, 1000);
   for (const auto& control : std::initializer_list<std::shared_ptr<tirsane::UiElement>>{
            section.NameBox(), section.DescriptionArea(), section.LicenseBox(), section.CompatibilityBox(),
@@ -143,8 +143,8 @@ TEST(ChatSkillsSection, TheEditorOfABuiltInSkillIsReadOnly) {
 TEST(ChatSkillsSection, SaveSendsTheDraftAsTypedWithBlankOptionalsAbsent) {
   SkillDescriptionLimit = 1024;
   auto section = std::make_shared<ChatSkillsSection>();
-  const SkillEntry entry = Folder("release-checklist", {"references/steps.md"}, {"scripts/tag.sh"});
-  section->SetSkills({BuiltIn(), entry}, "/home/ana/.tirsane/chat/skills");
+  const SkillEntry entry = FolderSkill("release-checklist", {"references/steps.md"}, {"scripts/tag.sh"});
+  section->SetSkills({BuiltInSkill(), entry}, "/home/ana/.tirsane/chat/skills");
   std::vector<std::pair<SkillEntry, SkillDraft>> saved;
   section->SaveRequested.Subscribe(
       [&](const SkillEntry& e, const SkillDraft& d) { saved.emplace_back(e, d); });
@@ -170,9 +170,10 @@ TEST(ChatSkillsSection, RowsOpenOnAPressAndTheBuiltInDeleteDoesNothing) {
   auto page = std::make_shared<ChatSettingsPage>();
   page->SetSelectedCategory(ChatSettingsCategory::Skills);
   const auto& section = page->Skills();
-  section->SetSkills({BuiltIn(), Folder("release-checklist", {"references/steps.md", "references/faq.md"},
-                                        {"scripts/tag.sh"})},
-                     "/home/ana/.tirsane/chat/skills");
+  section->SetSkills(
+      {BuiltInSkill(),
+       FolderSkill("release-checklist", {"references/steps.md", "references/faq.md"}, {"scripts/tag.sh"})},
+      "/home/ana/.tirsane/chat/skills");
   std::vector<std::string> opened, deleted;
   section->OpenRequested.Subscribe([&](const SkillEntry& e) { opened.push_back(e.Name); });
   section->DeleteRequested.Subscribe([&](const SkillEntry& e) { deleted.push_back(e.Name); });
@@ -198,7 +199,7 @@ TEST(SkillNewDialogBody, HintCounterAndValidity) {
   SkillDescriptionLimit = 1024;
   const auto& colors = tirsane::Theme::Current()->Colors;
   SkillNewDialogBody body;
-  Lay(body, 468);
+  LaySkills(body, 468);
   EXPECT_FLOAT_EQ(body.Bounds().Height(), 182);
   EXPECT_EQ(body.HintLabel()->Text(), "The name becomes the folder under the skills root.");
   EXPECT_EQ(body.HintLabel()->Color(), colors.StatusPassText);

@@ -20,7 +20,7 @@ std::shared_ptr<tirsane::Label> RowText(float size, bool bold = false) {
   return label;
 }
 
-std::shared_ptr<tirsane::Button> RowButton(tirsane::IconGlyph glyph, const char* tooltip) {
+std::shared_ptr<tirsane::Button> SkillRowButton(tirsane::IconGlyph glyph, const char* tooltip) {
   auto button = std::make_shared<tirsane::Button>();
   button->SetGlyph(glyph);
   button->SetVariant(tirsane::ButtonVariant::Subtle);
@@ -28,7 +28,7 @@ std::shared_ptr<tirsane::Button> RowButton(tirsane::IconGlyph glyph, const char*
   return button;
 }
 
-std::string Counted(std::size_t count, const char* one, const char* many) {
+std::string CountedFiles(std::size_t count, const char* one, const char* many) {
   if (count == 0) return {};
   if (count == 1) return std::string("1 ") + one;
   return std::to_string(count) + " " + many;
@@ -42,8 +42,8 @@ SkillRow::SkillRow()
       descriptionLabel_(RowText(11.5f)),
       scripts_(RowText(10.5f)),
       resources_(RowText(10.5f)),
-      open_(RowButton(tirsane::IconGlyph::Edit, "Open")),
-      delete_(RowButton(tirsane::IconGlyph::Trash, "Delete")) {
+      open_(SkillRowButton(tirsane::IconGlyph::Edit, "Open")),
+      delete_(SkillRowButton(tirsane::IconGlyph::Trash, "Delete")) {
   SetCornerRadius(8);
   for (const auto& child : std::initializer_list<std::shared_ptr<tirsane::UiElement>>{
            name_, source_, descriptionLabel_, scripts_, resources_, open_, delete_})
@@ -84,8 +84,8 @@ void SkillRow::Bind(const SkillEntry& entry) {
   descriptionLabel_->SetText(entry.Description);
   scripts_->SetText(entry.Scripts.size() == 1
                         ? std::string("1 script · never runs")
-                        : Counted(entry.Scripts.size(), "script", "scripts · never run"));
-  resources_->SetText(Counted(entry.Resources.size(), "resource", "resources"));
+                        : CountedFiles(entry.Scripts.size(), "script", "scripts · never run"));
+  resources_->SetText(CountedFiles(entry.Resources.size(), "resource", "resources"));
   delete_->SetIsEnabled(entry.Source != SkillSource::BuiltIn);
 }
 
