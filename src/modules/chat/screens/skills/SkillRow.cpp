@@ -20,11 +20,10 @@ std::shared_ptr<tirsane::Label> RowText(float size, bool bold = false) {
   return label;
 }
 
-std::shared_ptr<tirsane::Button> SkillRowButton(tirsane::IconGlyph glyph, const char* tooltip) {
+std::shared_ptr<tirsane::Button> SkillRowButton(tirsane::IconGlyph glyph) {
   auto button = std::make_shared<tirsane::Button>();
   button->SetGlyph(glyph);
   button->SetVariant(tirsane::ButtonVariant::Subtle);
-  button->SetTooltip(std::string(tooltip));
   return button;
 }
 
@@ -42,8 +41,8 @@ SkillRow::SkillRow()
       descriptionLabel_(RowText(11.5f)),
       scripts_(RowText(10.5f)),
       resources_(RowText(10.5f)),
-      open_(SkillRowButton(tirsane::IconGlyph::Edit, "Open")),
-      delete_(SkillRowButton(tirsane::IconGlyph::Trash, "Delete")) {
+      open_(SkillRowButton(tirsane::IconGlyph::Edit)),
+      delete_(SkillRowButton(tirsane::IconGlyph::Trash)) {
   SetCornerRadius(8);
   for (const auto& child : std::initializer_list<std::shared_ptr<tirsane::UiElement>>{
            name_, source_, descriptionLabel_, scripts_, resources_, open_, delete_})
