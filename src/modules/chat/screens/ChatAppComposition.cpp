@@ -21,9 +21,12 @@
 #include "modules/chat/screens/ChatConsole.h"
 #include "modules/chat/screens/ChatHomePage.h"
 #include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatSettingsWiring.h"
 #include "modules/chat/screens/ChatShellDocument.h"
+#include "modules/chat/screens/ChatSkillsWiring.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/FindBar.h"
+#include "modules/chat/screens/settings/ChatSettingsPage.h"
 #include "modules/chat/services/AgentService.h"
 #include "modules/chat/services/ConnectionProbeService.h"
 #include "modules/chat/services/DictationService.h"
@@ -187,6 +190,9 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
   s.Rail = s.Shell->Nav();
   WireRail(state);
 
+  ChatSettingsWiring::Attach(state);
+  ChatSkillsWiring::Attach(state);
+
   s.Dictation = MakeDictation(services);
 
   // The latest chat comes back only into a pane that records its conversation.
@@ -214,6 +220,11 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
   s.Scene->SetOnDispatchError([](std::exception_ptr error) {
     ChatConsole::WriteLine("tirsane-chat: a queued continuation failed " + FailureText(error));
   });
+  ChatSkillsWiring::AttachDialogs(state);
+  // Accounts, the page's first category, has nothing to show in this build: the page opens on Appearance.
+  s.SettingsPage->SetSelectedCategory(ChatSettingsCategory::Appearance);
+  s.RefreshSettingsPage();
+
   s.Scene->SetAcceleratorHandler([workbench = s.Workbench](const tirsane::KeyEvent& e) {
     if (!e.IsShortcut() || e.Key != tirsane::Key::F) return false;
     workbench->ActivePane()->Find()->Open();

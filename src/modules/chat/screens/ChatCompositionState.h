@@ -37,6 +37,7 @@ class ChatAppShell;
 class ChatHomePage;
 class ChatPanel;
 class ChatRemoteSync;
+class ChatSettingsPage;
 class ChatSessionRecorder;
 class ChatWorkbench;
 class ConnectionProbeService;
@@ -56,6 +57,7 @@ class ScheduleService;
 class SessionService;
 class SettingsMaintenanceService;
 class SettingsService;
+class SkillService;
 class WorkflowService;
 struct ChatAgentData;
 
@@ -104,6 +106,11 @@ struct ChatCompositionState {
   std::shared_ptr<ChatPanel> PrimaryPane;
   std::shared_ptr<tirsane::NavigationView> Rail;
   std::shared_ptr<ChatHomePage> HomePage;
+  std::shared_ptr<ChatSettingsPage> SettingsPage;
+  std::shared_ptr<SkillService> Skills;
+  // Fill the settings page from the settings and bind its handlers; reload the skills list.
+  std::function<void()> RefreshSettingsPage;
+  std::function<void()> RefreshSkills;
 
   std::map<const ChatPanel*, std::shared_ptr<ChatSessionRecorder>> PaneRecorders;
   std::map<const ChatPanel*, std::vector<LinkedFolder>> PaneFolders;
