@@ -10,6 +10,10 @@
 // The dispatch board: DispatchRules.Refusal of one picked row for 40 drivers on duty, each with a full
 // day of trips (target 0.5 ms), and DispatchRules.Matches of 10,000 board rows with a search that few
 // rows hold (target 5 ms).
+// The serialiser's first use in a process, building its table of 330 declared types (target 2 ms; one
+// measurement per process, so run the program several times), that table built again in a warm process,
+// and reading the containers list of
+// 10,000 rows, each with its container, line, customer, terminal and order (target 30 ms).
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -19,6 +23,7 @@
 
 #include "base/wire/Context.h"
 #include "modules/haulvane/contracts/HaulvaneRelayJson.h"
+#include "modules/haulvane/contracts/HaulvaneWireAreas.h"
 #include "modules/haulvane/contracts/appointments/AppointmentBoard.h"
 #include "modules/haulvane/contracts/areas/ServiceAreaRules.h"
 #include "modules/haulvane/contracts/charges/ChargeRules.h"
@@ -27,6 +32,7 @@
 #include "modules/haulvane/contracts/rates/RateRow.h"
 #include "modules/haulvane/contracts/rates/RateRules.h"
 #include "modules/haulvane/contracts/roads/LowBridge.h"
+#include "modules/haulvane/contracts/rows/ContainerRow.h"
 #include "modules/haulvane/contracts/terminals/TerminalFacts.h"
 
 namespace {
@@ -37,6 +43,75 @@ using modules::haulvane::TerminalFacts;
 using modules::haulvane::TerminalRow;
 
 constexpr int kRows = 10'000;
+
+// Registered first, so that nothing has built the context before it.
+void BM_ContextFirstUse(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(modules::haulvane::HaulvaneRelayJson::Default().Declared().size());
+}
+BENCHMARK(BM_ContextFirstUse)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same table built again once the process has run it: what the first use costs beyond touching the
+// code of every type for the first time.
+void BM_ContextTable(benchmark::State& state) {
+  const base::wire::ContextOptions& options = modules::haulvane::HaulvaneRelayJson::Default().Options();
+  for (auto _ : state) {
+    base::wire::Context built("HaulvaneRelayJson", options);
+    modules::haulvane::DeclareHaulvaneTypes(built);
+    benchmark::DoNotOptimize(built.Declared().size());
+  }
+}
+BENCHMARK(BM_ContextTable)->Unit(benchmark::kMillisecond);
+
+// The containers list as the install writes it.
+const std::string& ContainerRowsJson() {
+  static const std::string json = [] {
+    using modules::haulvane::OrganizationSummary;
+    std::vector<std::optional<modules::haulvane::ContainerRow>> rows;
+    rows.reserve(kRows);
+    for (int i = 0; i < kRows; ++i) {
+      modules::haulvane::Container container{.Num = "MSKU" + std::to_string(1'000'000 + i), .Size = "40HC"};
+      container.SteamshipLineOrganizationId = "LINE-" + std::to_string(i % 12);
+      container.CustomerOrganizationId = "CUST-" + std::to_string(i % 300);
+      container.TerminalId = "T" + std::to_string(i % 20);
+      container.LastFreeDay = base::DateOnly(2026, 12, 1 + i % 28);
+      container.PerDiem = base::Decimal::Parse("175.00");
+      container.ChangedAt = base::DateTimeOffset(2026, 12, 18, 8, i % 60, 0, base::TimeSpan::FromHours(-5));
+      modules::haulvane::Order order{.Ref = "O-" + std::to_string(i),
+                                     .BookingRef = "B-" + std::to_string(i / 4),
+                                     .CustomerOrganizationId = container.CustomerOrganizationId,
+                                     .LaneCode = "LAX-ONT"};
+      order.ContainerLineId = "L-" + std::to_string(i);
+      modules::haulvane::Terminal terminal{.Id = container.TerminalId,
+                                           .Name = "Terminal " + std::to_string(i % 20)};
+      terminal.PortLocode = "USLAX";
+      rows.push_back(modules::haulvane::ContainerRow{
+          .Container = std::move(container),
+          .Line = OrganizationSummary{.Id = "LINE-" + std::to_string(i % 12),
+                                      .Name = "Line " + std::to_string(i % 12)},
+          .Customer = i % 9 == 0 ? std::nullopt
+                                 : std::optional<OrganizationSummary>(
+                                       OrganizationSummary{.Id = "CUST-" + std::to_string(i % 300),
+                                                           .Name = "Customer " + std::to_string(i % 300)}),
+          .Terminal = std::move(terminal),
+          .LfdDays = i % 7 == 0 ? std::nullopt : std::optional<std::int32_t>(i % 28 - 17),
+          .Orders = base::wire::MakeList<std::optional<modules::haulvane::Order>>({std::move(order)})});
+    }
+    return modules::haulvane::HaulvaneRelayJson::Default().Serialize(base::wire::MakeList(std::move(rows)));
+  }();
+  return json;
+}
+
+void BM_ContainerRowsRead(benchmark::State& state) {
+  const std::string& json = ContainerRowsJson();
+  const base::wire::Context& wire = modules::haulvane::HaulvaneRelayJson::Default();
+  for (auto _ : state) {
+    const auto rows = wire.Deserialize<base::wire::RecordList<modules::haulvane::ContainerRow>>(json);
+    benchmark::DoNotOptimize(rows->size());
+  }
+  state.counters["bytes"] = static_cast<double>(json.size());
+}
+BENCHMARK(BM_ContainerRowsRead)->Unit(benchmark::kMillisecond);
 
 const std::vector<Place>& Places() {
   static const std::vector<Place> places = [] {

@@ -1,5 +1,5 @@
-// Reads arbitrary bytes as every type the haulage ports carry so far, the appointment board's slots
-// in their array form included.
+// Reads arbitrary bytes as every type the haulage ports carry, the appointment board's slots in their
+// array form included. The seed corpus holds one sample of each type, a list's with one element.
 #include "WireFuzzCheck.h"
 #include "modules/haulvane/contracts/HaulvaneRelayJson.h"
 

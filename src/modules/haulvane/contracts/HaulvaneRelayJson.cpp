@@ -13,6 +13,26 @@
 
 namespace modules::haulvane {
 
+void DeclareHaulvaneTypes(base::wire::Context& context) {
+  context.Declare<SlotKey>();
+  context.Declare<bool, std::optional<bool>, base::Decimal, std::optional<base::Decimal>, double,
+                  std::optional<double>>();
+  context.Declare<application::GeoBounds, application::GeometryFeature>();
+  DeclareDirectoryTypes(context);
+  DeclareMapTypes(context);
+  DeclareOperationsTypes(context);
+  DeclareChargeTypes(context);
+  DeclareRatingTypes(context);
+  DeclareLineTypes(context);
+  DeclareCommerceTypes(context);
+  DeclareOrderTypes(context);
+  DeclareRowTypes(context);
+  context.Declare<base::wire::RecordList<application::GeometryFeature>>();
+  context.Declare<base::DateOnly, std::optional<base::DateOnly>, base::DateTimeOffset,
+                  std::optional<base::DateTimeOffset>, base::TimeOnly, std::optional<base::TimeOnly>,
+                  std::int32_t, std::optional<std::int32_t>, std::int64_t, base::wire::NullableText>();
+}
+
 const base::wire::Context& HaulvaneRelayJson::Default() {
   static const base::wire::Context& context = []() -> const base::wire::Context& {
     static base::wire::Context built("HaulvaneRelayJson", {.Naming = base::wire::NamingPolicy::CamelCase,
@@ -24,22 +44,7 @@ const base::wire::Context& HaulvaneRelayJson::Default() {
                                                            .LenientTimeOfDay = true,
                                                            .OffsetHoursAlone = true,
                                                            .FailurePosition = true});
-    built.Declare<SlotKey>();
-    built.Declare<bool, std::optional<bool>, base::Decimal, std::optional<base::Decimal>, double,
-                  std::optional<double>>();
-    built.Declare<application::GeoBounds, application::GeometryFeature>();
-    DeclareDirectoryTypes(built);
-    DeclareMapTypes(built);
-    DeclareOperationsTypes(built);
-    DeclareChargeTypes(built);
-    DeclareRatingTypes(built);
-    DeclareLineTypes(built);
-    DeclareCommerceTypes(built);
-    DeclareOrderTypes(built);
-    built.Declare<base::wire::RecordList<application::GeometryFeature>>();
-    built.Declare<base::DateOnly, std::optional<base::DateOnly>, base::DateTimeOffset,
-                  std::optional<base::DateTimeOffset>, base::TimeOnly, std::optional<base::TimeOnly>,
-                  std::int32_t, std::optional<std::int32_t>, std::int64_t, base::wire::NullableText>();
+    DeclareHaulvaneTypes(built);
     return built;
   }();
   return context;

@@ -6,6 +6,10 @@ class Context;
 
 namespace modules::haulvane {
 
+// Every type the haulage ports carry, in the context's order: the areas below with the relay's geometry
+// records, the slot key and the plain values. HaulvaneRelayJson declares them once into its context.
+void DeclareHaulvaneTypes(base::wire::Context& context);
+
 // Each area of the haulage records declares its records, enumerations, nullable enumerations, lists
 // and maps into the shared context, in the context's order; HaulvaneRelayJson calls them in turn.
 // Parties, places, the reference directories (cities, countries, UN/LOCODEs) and terminals.
@@ -24,5 +28,8 @@ void DeclareLineTypes(base::wire::Context& context);
 void DeclareCommerceTypes(base::wire::Context& context);
 // Orders, billing, the dispatch board and its trip answers.
 void DeclareOrderTypes(base::wire::Context& context);
+// Choices, reach and capability records, catalogue pages, the rows that combine several areas and the
+// saves of shipping lines and yards.
+void DeclareRowTypes(base::wire::Context& context);
 
 }  // namespace modules::haulvane
