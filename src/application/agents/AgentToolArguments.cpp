@@ -83,4 +83,14 @@ std::optional<bool> AgentToolArguments::Boolean(std::string_view name) const {
   ThrowNotA(name, "true or false");
 }
 
+std::optional<base::Decimal> AgentToolArguments::Decimal(std::string_view name) const {
+  const base::JsonValue* value = Find(name);
+  if (!value) return std::nullopt;
+  std::optional<base::Decimal> number;
+  if (value->Kind() == base::JsonValueKind::Number) number = base::Decimal::TryParse(value->GetNumberText());
+  if (value->Kind() == base::JsonValueKind::String) number = base::Decimal::TryParse(value->GetString());
+  if (!number) ThrowNotA(name, "a number");
+  return number;
+}
+
 }  // namespace application

@@ -7,13 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "base/Decimal.h"
 #include "base/JsonValue.h"
 
 namespace application {
 
 // The named arguments of one tool call, as the model supplied them. A JSON null counts as absent.
 // The typed reads accept what a model commonly sends for each kind: a string holding digits for an
-// integer, "true"/"false" for a flag, and any plain value for text.
+// integer or an amount, "true"/"false" for a flag, and any plain value for text.
 class AgentToolArguments {
  public:
   AgentToolArguments() = default;
@@ -38,6 +39,8 @@ class AgentToolArguments {
   std::optional<std::string> Text(std::string_view name) const;
   std::optional<std::int64_t> Integer(std::string_view name) const;
   std::optional<bool> Boolean(std::string_view name) const;
+  // A JSON number, or a string holding one, as an exact decimal.
+  std::optional<base::Decimal> Decimal(std::string_view name) const;
 
  private:
   std::vector<std::pair<std::string, base::JsonValue>> entries_;

@@ -11,6 +11,8 @@ const char* SchemaType(AgentToolParameterKind kind) {
       return "integer";
     case AgentToolParameterKind::Boolean:
       return "boolean";
+    case AgentToolParameterKind::Number:
+      return "number";
     case AgentToolParameterKind::Text:
       break;
   }
@@ -108,6 +110,9 @@ void AgentToolFunction::Check(const AgentToolArguments& arguments) const {
         break;
       case AgentToolParameterKind::Boolean:
         arguments.Boolean(parameter.Name);
+        break;
+      case AgentToolParameterKind::Number:
+        arguments.Decimal(parameter.Name);
         break;
     }
   }

@@ -6,7 +6,8 @@
 namespace application {
 
 // What one argument of a tool holds once the model's JSON is read.
-enum class AgentToolParameterKind : std::uint8_t { Text, Integer, Boolean };
+// Number is a decimal amount, read exactly (money is never a binary double).
+enum class AgentToolParameterKind : std::uint8_t { Text, Integer, Boolean, Number };
 
 // One declared argument of a tool function: its name as the model sends it, its kind and whether the
 // call may leave it out.

@@ -11,6 +11,7 @@
 #include "modules/accounting/screens/AccountingHostedModule.h"
 #include "modules/accounting/screens/AccountingModuleRegistration.h"
 #include "modules/accounting/screens/AccountingShell.h"
+#include "modules/accounting/tools/AccountingAgentToolRegistration.h"
 
 namespace editions {
 
@@ -31,6 +32,7 @@ host::ModuleComposition::RegisterFunction AccountingComposition::Register() {
     auto relay = context.Relay ? context.Relay : host::HaulvaneDataApi::ClientRelay(services, context);
     modules::accounting::AccountingClientRegistration::AddAccountingClient(&services, relay);
     modules::accounting::AccountingModuleRegistration::AddAccountingModule(services);
+    modules::accounting::AccountingAgentToolRegistration::AddAccountingAgentTools(&services);
   };
 }
 

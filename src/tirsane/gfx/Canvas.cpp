@@ -98,6 +98,9 @@ std::uint32_t Bits(float value) {
 // `shape`, when given, is a filled round rectangle's width, height and radii: where such a shape lies
 // whole inside the clip its blurred mask depends only on those, the transform and the sub-pixel offset,
 // so it comes from the shadow cache rather than being blurred again every frame.
+// The largest mask, in device pixels, a clipped shadow is blurred whole for (a 1280×820 frame is 1 M).
+constexpr float kWholeShadowArea = 1024.0f * 1024.0f;
+
 template <class Emit>
 void DrawBlurred(cairo_t* cr, const Paint& paint, PaintStyle style, cairo_fill_rule_t rule, Emit&& emit,
                  const std::array<float, 4>* shape = nullptr) {
@@ -128,6 +131,10 @@ void DrawBlurred(cairo_t* cr, const Paint& paint, PaintStyle style, cairo_fill_r
                   .Inflate(static_cast<float>(pad), static_cast<float>(pad));
   Rect device = whole.Intersect(clip);
   if (device.IsEmpty()) return;
+  // A round rectangle cut by the clip (a card under a scroll view's edge) is blurred whole, so its mask
+  // is cached too; only where the whole would be much larger than the part shown is it blurred cut.
+  const bool cached = shape && style == PaintStyle::Fill;
+  if (cached && device != whole && whole.Width() * whole.Height() <= kWholeShadowArea) device = whole;
   int left = static_cast<int>(std::floor(device.Left)), top = static_cast<int>(std::floor(device.Top));
   int width = static_cast<int>(std::ceil(device.Right)) - left,
       height = static_cast<int>(std::ceil(device.Bottom)) - top;
@@ -153,7 +160,7 @@ void DrawBlurred(cairo_t* cr, const Paint& paint, PaintStyle style, cairo_fill_r
     return built;
   };
   cairo_surface_t* mask = nullptr;
-  if (shape && style == PaintStyle::Fill && device == whole) {
+  if (cached && device == whole) {
     const detail::ShadowMaskCache::Key key = {Bits(m.ScaleX),
                                               Bits(m.SkewX),
                                               Bits(m.SkewY),

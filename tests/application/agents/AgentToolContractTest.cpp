@@ -79,6 +79,21 @@ TEST(AgentToolFunction, FlagsAndAThrowingCallableFaultTheTask) {
   EXPECT_THROW(Call(*flag, R"({"on":"yes"})"), base::ArgumentException);
 }
 
+TEST(AgentToolFunction, AnAmountIsReadAsAnExactDecimal) {
+  auto pay = AgentToolFunction::Create(
+      "pay", "", {{"amount", Kind::Number, true}},
+      [](const AgentToolArguments& args, base::CancellationToken) -> base::Task<std::string> {
+        return base::FromResult(args.Decimal("amount")->ToString());
+      });
+  const base::JsonValue schema = pay->ParametersSchema();
+  EXPECT_EQ(schema.Find("properties")->Find("amount")->Find("type")->GetString(), "number");
+  EXPECT_EQ(Call(*pay, R"({"amount":1234.5})"), "1234.5");
+  EXPECT_EQ(Call(*pay, R"({"amount":"0.10"})"), "0.10");
+  EXPECT_EQ(Call(*pay, R"({"amount":1.250e1})"), "12.50");
+  EXPECT_THROW(Call(*pay, R"({"amount":"a lot"})"), base::ArgumentException);
+  EXPECT_THROW(Call(*pay, R"({"amount":true})"), base::ArgumentException);
+}
+
 TEST(AgentToolDescriptor, EqualityComparesTheImplementationByIdentity) {
   auto implementation = Echo();
   const AgentToolDescriptor base{"list_faults", "Lists.", "read-only", implementation, std::nullopt, true};

@@ -252,7 +252,7 @@ TEST(Canvas, BlurSpreadsCoverageAboutTheEdge) {
 }
 
 // Blurred round rectangles (shadows) reuse their mask: a repeat, a whole-pixel move, a colour change and
-// a shape cut by the clip must all draw what a fresh blur draws.
+// a shape cut by the clip (on either side) must all draw what a fresh blur draws.
 TEST(Canvas, BlurredRoundRectsDrawTheSameFromTheShadowCache) {
   auto draw = [](float x, float y, Color color, std::optional<Rect> clip) {
     auto surface = Surface::Create(48, 40);
@@ -268,6 +268,8 @@ TEST(Canvas, BlurredRoundRectsDrawTheSameFromTheShadowCache) {
   auto moved = draw(13.25f, 11, Colors::Black, std::nullopt);
   auto red = draw(10.25f, 9, Color(0xFFFF0000), std::nullopt);
   auto clipped = draw(10.25f, 9, Colors::Black, Rect::FromLTRB(0, 0, 24, 40));
+  // A shape cut by the clip is blurred whole and kept: cut elsewhere, it draws from the same mask.
+  auto cutElsewhere = draw(10.25f, 9, Colors::Black, Rect::FromLTRB(20, 0, 48, 40));
   for (int y = 0; y < 40; ++y) {
     for (int x = 0; x < 48; ++x) {
       const std::uint8_t alpha = first->ReadPixel(x, y).Alpha();
@@ -277,6 +279,7 @@ TEST(Canvas, BlurredRoundRectsDrawTheSameFromTheShadowCache) {
         ASSERT_EQ(moved->ReadPixel(x + 3, y + 2).Alpha(), alpha) << x << "," << y;
       }
       ASSERT_EQ(clipped->ReadPixel(x, y).Alpha(), x < 24 ? alpha : 0) << x << "," << y;
+      ASSERT_EQ(cutElsewhere->ReadPixel(x, y).Alpha(), x >= 20 ? alpha : 0) << x << "," << y;
     }
   }
   EXPECT_GT(first->ReadPixel(20, 16).Alpha(), 200);

@@ -16,6 +16,8 @@
 #include "base/ServiceCollection.h"
 #include "base/ServiceProvider.h"
 #include "host/composition/IHostedModule.h"
+#include "markup/frames/RecordForm.h"
+#include "markup/frames/RecordFormFrame.h"
 #include "modules/accounting/contracts/ports/IBookReads.h"
 #include "modules/accounting/contracts/ports/IDashboardQueries.h"
 #include "modules/accounting/contracts/ports/IJournalCommands.h"
@@ -27,13 +29,19 @@
 #include "modules/accounting/screens/AccountingModuleRegistration.h"
 #include "modules/accounting/screens/AccountingShell.h"
 #include "modules/accounting/screens/AccountingUseCases.h"
+#include "modules/accounting/screens/books/ReconcilePage.h"
 #include "modules/accounting/screens/books/ReportsPage.h"
 #include "modules/accounting/screens/dashboard/DashboardPage.h"
 #include "modules/accounting/screens/documents/InvoiceEditorPage.h"
 #include "modules/accounting/screens/documents/InvoicesPage.h"
+#include "modules/accounting/screens/ledger/JournalPage.h"
+#include "modules/accounting/screens/pricing/RatesPage.h"
 #include "modules/accounting/screens/settlement/OffsetComposer.h"
 #include "modules/accounting/screens/settlement/OffsetsPage.h"
 #include "modules/accounting/screens/settlement/ReceivePaymentsPage.h"
+#include "tirsane/controls/Dialog.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/controls/ToggleButton.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/NavigationView.h"
@@ -52,13 +60,16 @@ struct FakeBookWide : IBookReads,
                       ISettlementCommands {
   std::vector<AccountingPeriod> periods;
   std::vector<std::string> calls;
-  std::string failing;  // the call that fails, by name
+  std::string failing;   // the call that fails, by name
+  bool cancels = false;  // ...and fails as cancelled rather than with an error
   std::optional<SettlementOutcome<Offset>> offsetOutcome;
   bool offsetFails = false;
 
   template <class T>
   base::Task<T> Answer(const std::string& call, T value) {
     calls.push_back(call);
+    if (call == failing && cancels)
+      return base::FromException<T>(std::make_exception_ptr(base::OperationCanceledException()));
     if (call == failing)
       return base::FromException<T>(std::make_exception_ptr(std::runtime_error("relay down")));
     return base::FromResult(std::move(value));
@@ -221,6 +232,90 @@ TEST_F(AccountingHostedModuleTest, AFailedReadShowsOnTheDashboardAndFailsTheLoad
   ASSERT_TRUE(load.IsFaulted());
   // Nothing was shown: the journal's months were never set from a load that failed after reading it.
   EXPECT_EQ(module->App().Shell->CurrentPage(), module->App().Dashboard);
+  EXPECT_TRUE(module->App().Dashboard->IsUnreadable());
+  EXPECT_FALSE(module->App().Reports->Shown().has_value());
+
+  // A cancelled load shows nothing at all, not even the unreadable dashboard.
+  book_->failing = "Dashboard";
+  book_->cancels = true;
+  auto cancelled = Make();
+  auto again = cancelled->LoadAsync({});
+  EXPECT_TRUE(again.IsCanceled() || again.IsFaulted());
+  EXPECT_THROW(again.GetResult(), base::OperationCanceledException);
+  EXPECT_FALSE(cancelled->App().Dashboard->IsUnreadable());
+  EXPECT_FALSE(cancelled->App().Dashboard->Snapshot().has_value());
+}
+
+TEST_F(AccountingHostedModuleTest, ReconcileAndReportsFollowWhatTheBookHolds) {
+  auto module = Make();
+  ASSERT_TRUE(module->LoadAsync({}).IsCompletedSuccessfully());
+  // No reconciliation id: nothing open. One period: no prior to compare with.
+  EXPECT_TRUE(module->App().Reconcile->MessageShown());
+  EXPECT_EQ(module->App().Reconcile->Message()->Text(), "Nothing to reconcile.");
+  ASSERT_TRUE(module->App().Reports->Shown().has_value());
+  EXPECT_FALSE(module->App().Reports->Compare()->IsEnabled());
+
+  book_->periods = {AccountingPeriod{.Label = "Mar 2026"}, AccountingPeriod{.Label = "Feb 2026"}};
+  ASSERT_TRUE(module->LoadAsync({}).IsCompletedSuccessfully());
+  EXPECT_TRUE(module->App().Reports->Compare()->IsEnabled());
+  EXPECT_EQ(reports_->calls.back().Period, "Mar 2026");
+  EXPECT_FALSE(reports_->calls.back().Comparative);
+}
+
+TEST_F(AccountingHostedModuleTest, AnEditorThatRefusesToLeaveKeepsTheRailClickForWhenItCloses) {
+  auto module = Make();
+  ASSERT_TRUE(module->LoadAsync({}).IsCompletedSuccessfully());
+  tirsane::UiScene scene;
+  scene.SetRoot(module->App().Shell);
+  tirsane::UiElement::Place(*module->App().Shell, tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
+  module->App().Shell->NewInvoiceInvoked.Invoke();
+  auto editor = std::dynamic_pointer_cast<InvoiceEditorPage>(module->Editor()->Page);
+  ASSERT_NE(editor, nullptr);
+  editor->Form()->Frame()->ShowDirty(true, std::nullopt);
+  auto surface = tirsane::gfx::Surface::Create(1280, 820);
+  scene.Render(surface->Canvas(), 0.0f);
+
+  // The dirty form asks; keeping on editing leaves it in place with the rail on its roster.
+  module->App().Shell->Nav()->ItemClicked(RailIndex(*module, "Reports"));
+  ASSERT_EQ(scene.Dialogs().size(), 1u);
+  auto ask = std::dynamic_pointer_cast<tirsane::Dialog>(scene.Dialogs()[0].Element);
+  EXPECT_EQ(ask->Title(), "Discard changes?");
+  ask->Buttons()[0]->Clicked.Invoke();
+  EXPECT_TRUE(module->Editing());
+  EXPECT_EQ(module->App().Shell->SelectedDestination(), "Invoices");
+
+  // Later the user discards: the roster shows, then the page the rail click asked for.
+  module->LeaveEditor();
+  ASSERT_EQ(scene.Dialogs().size(), 1u);
+  std::dynamic_pointer_cast<tirsane::Dialog>(scene.Dialogs()[0].Element)->Buttons()[1]->Clicked.Invoke();
+  EXPECT_FALSE(module->Editing());
+  EXPECT_EQ(module->App().Shell->CurrentPage(), module->App().Reports);
+  EXPECT_EQ(module->App().Shell->SelectedDestination(), "Reports");
+
+  // A rates page that was never drawn has no scene to show its dialog on: nothing opens.
+  module->App().Rates->NewVersionRequested.Invoke(Tariff{.Id = "T-1", .Code = "FRT-10"});
+  EXPECT_TRUE(scene.Dialogs().empty());
+}
+
+TEST_F(AccountingHostedModuleTest, TheJournalReversalAsksNothingAndRequeriesTheMonth) {
+  auto module = Make();
+  ASSERT_TRUE(module->LoadAsync({}).IsCompletedSuccessfully());
+  const auto months = journal_->months.size();
+  module->App().Journal->ReverseRequested.Invoke(
+      JournalEntry{.Id = "J-1", .Date = base::DateOnly(2026, 2, 27), .Description = "Fuel"});
+  EXPECT_TRUE(host_->questions.empty());
+  EXPECT_EQ(book_->calls.back(), "ReverseEntry");
+  ASSERT_FALSE(host_->notices.empty());
+  EXPECT_EQ(host_->notices.back().Text, "J-1 reversed by J-2 — the original stays.");
+  EXPECT_EQ(host_->notices.back().Severity, 1);
+  EXPECT_EQ(journal_->months.size(), months + 1);
+
+  book_->failing = "ReverseEntry";
+  module->App().Journal->ReverseRequested.Invoke(
+      JournalEntry{.Id = "J-1", .Date = base::DateOnly(2026, 2, 27)});
+  EXPECT_EQ(host_->notices.back().Text, "Could not reverse J-1: relay down");
+  EXPECT_EQ(host_->notices.back().Severity, 3);
+  EXPECT_EQ(journal_->months.size(), months + 1);
 }
 
 TEST_F(AccountingHostedModuleTest, ARailClickWhileEditingAsksTheEditorBackAndFollowsWhenItCloses) {
