@@ -11,6 +11,7 @@
 #include "modules/chat/contracts/ChatInteractionMode.h"
 #include "modules/chat/contracts/ChatSettingsData.h"
 #include "modules/chat/contracts/LinkedFolder.h"
+#include "modules/chat/contracts/RagGrounding.h"
 #include "modules/chat/screens/ChatAppOptions.h"
 
 namespace application {
@@ -42,6 +43,7 @@ class ChatWorkbench;
 class ConnectionProbeService;
 class DictationService;
 class HomeService;
+class HomeWiring;
 class IAgentChatClientFactory;
 class IApiKeyStore;
 class IChatRemote;
@@ -49,6 +51,8 @@ class IChatStore;
 class IModelClient;
 class IModelClientFactory;
 class IModelProbe;
+class IModelServerControl;
+class IWorkflowAgentFactory;
 class ProjectService;
 class RunService;
 class RunnerRegistry;
@@ -56,6 +60,7 @@ class ScheduleService;
 class SessionService;
 class SettingsMaintenanceService;
 class SettingsService;
+class SolutionToolset;
 class WorkflowService;
 struct ChatAgentData;
 
@@ -104,11 +109,26 @@ struct ChatCompositionState {
   std::shared_ptr<ChatPanel> PrimaryPane;
   std::shared_ptr<tirsane::NavigationView> Rail;
   std::shared_ptr<ChatHomePage> HomePage;
+  std::shared_ptr<HomeWiring> HomeWire;
+  // Rebuilds the projects page from the store.
+  std::function<void()> ProjectsPage;
+  // The schedule editor for a new schedule, with a project to preselect; none until the runs page
+  // provides one.
+  std::function<void(std::optional<std::string>)> OpenScheduleEditor;
 
   std::map<const ChatPanel*, std::shared_ptr<ChatSessionRecorder>> PaneRecorders;
   std::map<const ChatPanel*, std::vector<LinkedFolder>> PaneFolders;
   std::shared_ptr<IModelClient> ModelClient;
   std::shared_ptr<const ChatAgentData> SelectedAgent;
+  // The documentation search over the remote store; none without one.
+  RagGrounding::Retrieval Retrieve;
+  std::shared_ptr<IModelServerControl> ServerControl;
+  std::shared_ptr<SolutionToolset> Toolset;
+  std::shared_ptr<IWorkflowAgentFactory> WorkflowAgents;
+  // Whether the primary pane carries an agent streamer rather than its account's.
+  bool AgentStreamer = false;
+  // The agent picker a pane's "agents" command opens; none until the agents pages provide one.
+  std::function<void(const std::shared_ptr<ChatPanel>&)> OpenAgentPicker;
 
   std::shared_ptr<tirsane::UiScene> Scene;
 
