@@ -26,13 +26,16 @@
 #include "modules/chat/screens/ChatPaneDressing.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatProjectsWiring.h"
+#include "modules/chat/screens/ChatSettingsWiring.h"
 #include "modules/chat/screens/ChatShellDocument.h"
+#include "modules/chat/screens/ChatSkillsWiring.h"
 #include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/DictationWiring.h"
 #include "modules/chat/screens/FindBar.h"
 #include "modules/chat/screens/HomeWiring.h"
 #include "modules/chat/screens/OnTheSpot.h"
+#include "modules/chat/screens/settings/ChatSettingsPage.h"
 #include "modules/chat/services/AgentService.h"
 #include "modules/chat/services/ConnectionProbeService.h"
 #include "modules/chat/services/DictationService.h"
@@ -185,8 +188,12 @@ HomeRoutes Routes(const std::shared_ptr<ChatCompositionState>& state) {
     if (auto s = weak.lock()) ChatProjectsWiring::ShowProjects(s);
   };
   routes.ShowAgents = show("Agents");
-  // The settings page picks its category itself until it takes one from here.
-  routes.ShowSettings = [show = show("Settings")](std::optional<ChatSettingsCategory>) { show(); };
+  routes.ShowSettings = [weak, show = show("Settings")](std::optional<ChatSettingsCategory> category) {
+    auto s = weak.lock();
+    if (!s) return;
+    if (category && s->SettingsPage) s->SettingsPage->SetSelectedCategory(*category);
+    show();
+  };
   routes.SelectAgent = [weak](std::shared_ptr<const ChatAgentData> agent) {
     if (auto s = weak.lock()) ChatPaneDressing::SelectAgent(s, std::move(agent));
   };
@@ -260,6 +267,9 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
   s.Rail = s.Shell->Nav();
   WireRail(state);
 
+  ChatSettingsWiring::Attach(state);
+  ChatSkillsWiring::Attach(state);
+
   s.Dictation = MakeDictation(services);
   ChatPaneDressing::DressPane(state, s.PrimaryPane);
   s.Workbench->SecondPaneFactory = [state] { return ChatPaneDressing::NewPane(state); };
@@ -307,6 +317,11 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
   s.Scene->SetOnDispatchError([](std::exception_ptr error) {
     ChatConsole::WriteLine("tirsane-chat: a queued continuation failed " + FailureText(error));
   });
+  ChatSkillsWiring::AttachDialogs(state);
+  // Accounts, the page's first category, has nothing to show in this build: the page opens on Appearance.
+  s.SettingsPage->SetSelectedCategory(ChatSettingsCategory::Appearance);
+  s.RefreshSettingsPage();
+
   s.Scene->SetAcceleratorHandler([workbench = s.Workbench](const tirsane::KeyEvent& e) {
     if (!e.IsShortcut() || e.Key != tirsane::Key::F) return false;
     workbench->ActivePane()->Find()->Open();

@@ -6,6 +6,7 @@
 
 #include "modules/chat/screens/ChatHomePage.h"
 #include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/settings/ChatSettingsPage.h"
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/layout/PageHost.h"
 #include "tirsane/layout/ScrollView.h"
@@ -36,6 +37,7 @@ ChatAppShell::ChatAppShell(std::shared_ptr<const tirsane::ShellDescription> desc
       settingsHost_(std::make_shared<tirsane::PageHost>()),
       projectsList_(std::make_shared<tirsane::StackPanel>()),
       homePage_(std::make_shared<ChatHomePage>()),
+      settingsPage_(std::make_shared<ChatSettingsPage>()),
       shellDocument_(std::move(description)) {
   std::vector<std::string> lead;
   if (shellDocument_)
@@ -51,6 +53,7 @@ ChatAppShell::ChatAppShell(std::shared_ptr<const tirsane::ShellDescription> desc
   projectsScroll->SetContent(projectsList_);
   projectsHost_->SetContent(projectsScroll);
   homeHost_->SetContent(homePage_);
+  settingsHost_->SetContent(settingsPage_);
 
   SelectDestination("Chats");
   SetRows({tirsane::GridLength::Star(1)});

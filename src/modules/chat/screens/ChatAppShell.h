@@ -12,6 +12,7 @@ class StackPanel;
 namespace modules::chat {
 
 class ChatHomePage;
+class ChatSettingsPage;
 class ChatWorkbench;
 
 // The chat module's frame: its rail on the left and one page at a time on the right. It builds and
@@ -33,6 +34,7 @@ class ChatAppShell final : public tirsane::ModuleShell {
   const std::shared_ptr<tirsane::PageHost>& RunsHost() const { return runsHost_; }
   const std::shared_ptr<tirsane::PageHost>& SettingsHost() const { return settingsHost_; }
   const std::shared_ptr<tirsane::StackPanel>& ProjectsList() const { return projectsList_; }
+  const std::shared_ptr<ChatSettingsPage>& SettingsPage() const { return settingsPage_; }
   const std::shared_ptr<ChatHomePage>& HomePage() const { return homePage_; }
   const std::shared_ptr<const tirsane::ShellDescription>& ShellDocument() const { return shellDocument_; }
 
@@ -51,6 +53,7 @@ class ChatAppShell final : public tirsane::ModuleShell {
   std::shared_ptr<tirsane::PageHost> settingsHost_;
   std::shared_ptr<tirsane::StackPanel> projectsList_;
   std::shared_ptr<ChatHomePage> homePage_;
+  std::shared_ptr<ChatSettingsPage> settingsPage_;
   std::shared_ptr<const tirsane::ShellDescription> shellDocument_;
 };
 

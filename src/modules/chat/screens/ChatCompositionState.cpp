@@ -62,6 +62,7 @@ void ChatCompositionState::Route(std::int32_t index) {
   } else if (key == "Workflows") {
     Shell->ShowPage(Shell->WorkflowsHost());
   } else if (key == "Settings") {
+    if (RefreshSettingsPage) RefreshSettingsPage();
     Shell->ShowPage(Shell->SettingsHost());
   }
 }

@@ -38,6 +38,7 @@ class ChatAppShell;
 class ChatHomePage;
 class ChatPanel;
 class ChatRemoteSync;
+class ChatSettingsPage;
 class ChatSessionRecorder;
 class ChatWorkbench;
 class ConnectionProbeService;
@@ -61,6 +62,7 @@ class SessionService;
 class SettingsMaintenanceService;
 class SettingsService;
 class SolutionToolset;
+class SkillService;
 class WorkflowService;
 struct ChatAgentData;
 
@@ -115,6 +117,11 @@ struct ChatCompositionState {
   // The schedule editor for a new schedule, with a project to preselect; none until the runs page
   // provides one.
   std::function<void(std::optional<std::string>)> OpenScheduleEditor;
+  std::shared_ptr<ChatSettingsPage> SettingsPage;
+  std::shared_ptr<SkillService> Skills;
+  // Fill the settings page from the settings and bind its handlers; reload the skills list.
+  std::function<void()> RefreshSettingsPage;
+  std::function<void()> RefreshSkills;
 
   std::map<const ChatPanel*, std::shared_ptr<ChatSessionRecorder>> PaneRecorders;
   std::map<const ChatPanel*, std::vector<LinkedFolder>> PaneFolders;

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "modules/chat/screens/settings/ChatSettingsCategory.h"
+
 namespace modules::chat {
 
 struct ChatAgentData;
-// The settings page's categories; declared with the settings page.
-enum class ChatSettingsCategory : std::uint8_t;
 
 // Where the home page's links and buttons lead, filled by the composition root.
 struct HomeRoutes {

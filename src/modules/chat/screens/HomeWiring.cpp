@@ -20,12 +20,6 @@
 #include "tirsane/scene/UiScene.h"
 
 namespace modules::chat {
-namespace {
-
-// The settings page's "Agents & tools" category.
-constexpr auto AgentsToolsCategory = static_cast<ChatSettingsCategory>(3);
-
-}  // namespace
 
 HomeWiring::HomeWiring(std::shared_ptr<ChatAppShell> shell, std::shared_ptr<HomeService> home,
                        std::shared_ptr<RunService> runs, std::shared_ptr<IChatStore> store,
@@ -62,7 +56,7 @@ void HomeWiring::Attach() {
     home.Layout();
   });
   page.SetUpRunnerRequested.Subscribe([self] {
-    if (self->routes_.ShowSettings) self->routes_.ShowSettings(AgentsToolsCategory);
+    if (self->routes_.ShowSettings) self->routes_.ShowSettings(ChatSettingsCategory::AgentsTools);
   });
   page.AllRunsRequested.Subscribe([self] {
     if (self->routes_.ShowRuns) self->routes_.ShowRuns();

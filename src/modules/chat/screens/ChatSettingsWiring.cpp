@@ -1,0 +1,270 @@
+#include "modules/chat/screens/ChatSettingsWiring.h"
+
+#include "application/PendingWork.h"
+#include "base/Text.h"
+#include "modules/chat/agents/AgentToolAssembly.h"
+#include "modules/chat/contracts/AdvancedSettings.h"
+#include "modules/chat/contracts/ChatToolPolicy.h"
+#include "modules/chat/screens/ChatAppShell.h"
+#include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatHomePage.h"
+#include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/settings/ChatAgentsToolsSettings.h"
+#include "modules/chat/screens/settings/ChatAppearanceSettings.h"
+#include "modules/chat/screens/settings/ChatComposerSettings.h"
+#include "modules/chat/screens/settings/ChatSettingsPage.h"
+#include "modules/chat/services/SettingsEdits.h"
+#include "modules/chat/services/SettingsMaintenanceService.h"
+#include "modules/chat/services/SettingsService.h"
+#include "tirsane/controls/CheckBox.h"
+#include "tirsane/controls/MessageBox.h"
+#include "tirsane/controls/SegmentedControl.h"
+#include "tirsane/controls/Slider.h"
+#include "tirsane/controls/TextBox.h"
+#include "tirsane/controls/ToggleSwitch.h"
+#include "tirsane/editor/TextArea.h"
+#include "tirsane/layout/PageHost.h"
+#include "tirsane/scene/IFileDialogService.h"
+#include "tirsane/scene/UiScene.h"
+#include "tirsane/shell/NavigationView.h"
+
+namespace modules::chat {
+namespace {
+
+using State = std::shared_ptr<ChatCompositionState>;
+
+std::vector<std::shared_ptr<ChatPanel>> PanesOf(const ChatCompositionState& s) {
+  std::vector<std::shared_ptr<ChatPanel>> panes;
+  if (!s.Workbench) return panes;
+  if (s.Workbench->FirstPane()) panes.push_back(s.Workbench->FirstPane());
+  if (s.Workbench->SecondPane()) panes.push_back(s.Workbench->SecondPane());
+  return panes;
+}
+
+// Unset, the motion preference decides, and this platform's preference never asks for less motion.
+bool ReducedMotion(const ChatSettingsData& settings) {
+  return settings.ReduceMotion.value_or(false);
+}
+
+void Replace(ChatCompositionState& s, ChatSettingsData edited) {
+  s.Settings = edited;
+  s.Work->Track(s.SettingsSaver->SaveAsync(std::move(edited)));
+}
+
+base::Task<> ExportAsync(std::shared_ptr<SettingsMaintenanceService> maintenance, std::string path) {
+  base::Task<std::int32_t> exporting = maintenance->ExportSessionsAsync(std::move(path));
+  co_await exporting;
+}
+
+std::vector<std::string> Texts(const TextList& list) {
+  std::vector<std::string> texts;
+  for (const NullableText& text : *list)
+    if (text) texts.push_back(*text);
+  return texts;
+}
+
+TextList ListOf(const std::vector<std::string>& texts) {
+  return std::make_shared<const std::vector<NullableText>>(texts.begin(), texts.end());
+}
+
+std::vector<std::string> EnabledGrantsFor(const ChatCompositionState& s) {
+  if (s.Settings.EnabledToolGrants) return Texts(s.Settings.EnabledToolGrants);
+  static const std::vector<ChatToolGrant> None;
+  return ChatToolPolicy::DefaultEnabledWith(s.Tools ? s.Tools->Grants() : None);
+}
+
+void FillAppearance(ChatCompositionState& s) {
+  ChatSettingsPage& page = *s.SettingsPage;
+  ChatAppearanceSettings& appearance = page.Appearance();
+  const ChatSettingsData& settings = s.Settings;
+  appearance.Theme()->SetSelectedIndex(SettingsEdits::ThemeIndexFor(settings.Theme));
+  appearance.FontScale()->SetValue(settings.FontScale);
+  appearance.LineHeight()->SetValue(settings.LineHeight);
+  appearance.ParagraphSpacing()->SetValue(settings.ParagraphSpacing);
+  appearance.ListItemSpacing()->SetValue(settings.ListItemSpacing);
+  appearance.MessageSpacing()->SetValue(settings.MessageSpacing);
+  page.SetReadingWidth(settings.ReadingWidth);
+  appearance.Activity()->SetSelectedIndex(settings.ExpandActivityWhileRunning ? 0 : 1);
+  appearance.ReduceMotion()->SetIsOn(ReducedMotion(settings));
+  const std::string preset = page.CurrentDensity().PresetName();
+  appearance.Presets()->SetSelectedIndex(preset == "Compact"       ? 0
+                                         : preset == "Comfortable" ? 1
+                                         : preset == "Relaxed"     ? 2
+                                                                   : 3);
+  page.RefreshAppearance(true);
+}
+
+void FillComposer(ChatCompositionState& s) {
+  ChatSettingsPage& page = *s.SettingsPage;
+  ChatComposerSettings& composer = page.Composer();
+  const ChatSettingsData& settings = s.Settings;
+  page.SetSendKey(settings.ComposerSendKey);
+  composer.MaxLines()->SetText(std::to_string(settings.ComposerMaxLines) + " lines");
+  composer.Placeholder()->SetText(settings.ComposerPlaceholder.value_or(""));
+  composer.RestoreDraft()->SetIsOn(settings.RestoreDraftOnReopen);
+  composer.ParkDraft()->SetIsOn(settings.ParkDraftOnStagedRestore);
+  composer.Stage()->SetIsChecked(settings.ShowStageButton);
+  composer.Dictate()->SetIsChecked(settings.ShowDictateButton);
+  composer.Attach()->SetIsChecked(settings.ShowAttachButton);
+  composer.LinkFolders()->SetIsChecked(settings.ShowLinkFoldersButton);
+  composer.ModelChip()->SetIsChecked(settings.ShowModelChip);
+  composer.SendOnRelease()->SetIsOn(settings.SendDictationImmediately);
+  composer.DrawerOnSlash()->SetIsOn(settings.OpenDrawerOnSlash);
+  std::optional<std::vector<std::string>> visible;
+  if (settings.VisibleSlashCommands) visible = Texts(settings.VisibleSlashCommands);
+  page.SetVisibleSlashCommands(visible);
+}
+
+void FillAgentDefaults(ChatCompositionState& s) {
+  ChatSettingsPage& page = *s.SettingsPage;
+  ChatAgentsToolsSettings& agents = page.AgentsTools();
+  const ChatSettingsData& settings = s.Settings;
+  page.SetDefaultMode(ChatCompositionState::ParseMode(settings.DefaultInteractionMode));
+  agents.AutoApproveReadOnly()->SetIsOn(settings.AutoApproveReadOnly);
+  agents.RememberApprovals()->SetIsOn(settings.RememberApprovals);
+  agents.MaxToolCalls()->SetText(std::to_string(settings.MaxToolCalls));
+  agents.ToolTimeout()->SetText(std::to_string(settings.ToolTimeoutSeconds));
+  page.SetEnabledGrants(EnabledGrantsFor(s));
+}
+
+void OnAppearanceChanged(ChatCompositionState& s) {
+  ChatSettingsPage& page = *s.SettingsPage;
+  ChatAppearanceSettings& appearance = page.Appearance();
+  AppearanceValues values{.FontScale = appearance.FontScale()->Value(),
+                          .ThemeIndex = appearance.Theme()->SelectedIndex(),
+                          .Density = page.CurrentDensity(),
+                          .ReadingWidth = page.ReadingWidth(),
+                          .ExpandActivityWhileRunning = appearance.Activity()->SelectedIndex() == 0,
+                          .ReduceMotion = appearance.ReduceMotion()->IsOn()};
+  s.Settings = SettingsEdits::Appearance(s.Settings, values, s.UtcNow());
+  s.ApplyTheme();
+  for (const auto& pane : PanesOf(s)) {
+    pane->SetFontScale(s.Settings.FontScale);
+    pane->SetDensity(ChatDensity::Of(s.Settings));
+    pane->SetReadingWidth(s.Settings.ReadingWidth);
+    pane->SetExpandActivityWhileRunning(s.Settings.ExpandActivityWhileRunning);
+    pane->SetReduceMotion(ReducedMotion(s.Settings));
+  }
+  Replace(s, s.Settings);
+}
+
+void OnComposerChanged(ChatCompositionState& s) {
+  ChatSettingsPage& page = *s.SettingsPage;
+  ChatComposerSettings& composer = page.Composer();
+  ComposerValues values{
+      .SendKey = page.SendKey(),
+      .MaxLinesText = composer.MaxLines()->Text(),
+      .Placeholder = composer.Placeholder()->Text(),
+      .RestoreDraft = composer.RestoreDraft()->IsOn(),
+      .ParkDraft = composer.ParkDraft()->IsOn(),
+      .ShowStage = composer.Stage()->IsChecked(),
+      .ShowAttach = composer.Attach()->IsChecked(),
+      .ShowLinkFolders = composer.LinkFolders()->IsChecked(),
+      .ShowModelChip = composer.ModelChip()->IsChecked(),
+      .ShowDictate = composer.Dictate()->IsChecked(),
+      .SendDictationImmediately = composer.SendOnRelease()->IsOn(),
+      .OpenDrawerOnSlash = composer.DrawerOnSlash()->IsOn(),
+      .VisibleSlashCommands = ListOf(ComposerSettingsRows::AllowList(composer.SlashRows()))};
+  s.Settings = SettingsEdits::Composer(s.Settings, values, s.UtcNow());
+  const std::string placeholder = s.Settings.ComposerPlaceholder.value_or("");
+  for (const auto& pane : PanesOf(s)) {
+    pane->SetPlaceholder(placeholder);
+    if (!pane->IsStreaming()) pane->Composer()->SetPlaceholder(placeholder);
+    pane->SetShowDictate(s.Settings.ShowDictateButton);
+  }
+  if (s.HomePage) s.HomePage->ShowDictate = s.Settings.ShowDictateButton;
+  Replace(s, s.Settings);
+}
+
+void OnAgentDefaultsChanged(ChatCompositionState& s) {
+  ChatSettingsPage& page = *s.SettingsPage;
+  ChatAgentsToolsSettings& agents = page.AgentsTools();
+  AgentDefaultsValues values{.Mode = page.DefaultMode(),
+                             .AutoApproveReadOnly = agents.AutoApproveReadOnly()->IsOn(),
+                             .RememberApprovals = agents.RememberApprovals()->IsOn(),
+                             .MaxToolCallsText = agents.MaxToolCalls()->Text(),
+                             .ToolTimeoutText = agents.ToolTimeout()->Text(),
+                             .EnabledGrants = page.EnabledGrants(),
+                             .OfferedGrants = page.OfferedGrants()};
+  s.Settings = SettingsEdits::AgentDefaults(s.Settings, values, s.UtcNow());
+  for (const auto& pane : PanesOf(s)) {
+    pane->SetAutoApproveReadOnly(s.Settings.AutoApproveReadOnly);
+    pane->SetRememberApprovals(s.Settings.RememberApprovals);
+  }
+  Replace(s, s.Settings);
+}
+
+void OnExportSessions(ChatCompositionState& s) {
+  tirsane::UiScene* scene = s.SettingsPage->Scene();
+  if (!scene || !scene->FileDialogs()) return;
+  std::optional<std::string> path =
+      scene->FileDialogs()->SaveFile("Export all sessions", "tirsane-sessions.json");
+  if (!path) return;
+  s.Work->Track(ExportAsync(s.Maintenance, std::move(*path)));
+}
+
+void OnReset(const State& state) {
+  tirsane::UiScene* scene = state->SettingsPage->Scene();
+  if (!scene) return;
+  const std::string text =
+      "Everything returns to defaults. Kept: " + base::Join(", ", AdvancedSettings::KeptOnReset()) + ".";
+  std::weak_ptr<ChatCompositionState> weak = state;
+  tirsane::MessageBox::Show(*scene, "Reset settings?", text,
+                            [weak](int button) {
+                              auto s = weak.lock();
+                              if (!s || button != 1) return;
+                              s->Settings = SettingsMaintenanceService::Reset(s->Settings, s->UtcNow());
+                              Replace(*s, s->Settings);
+                              s->ApplyTheme();
+                              for (const auto& pane : PanesOf(*s)) {
+                                pane->SetFontScale(s->Settings.FontScale);
+                                pane->SetReadingWidth(s->Settings.ReadingWidth);
+                              }
+                              ChatSettingsWiring::Refresh(s);
+                            },
+                            {"Cancel", "Reset"});
+}
+
+}  // namespace
+
+void ChatSettingsWiring::Attach(const State& state) {
+  state->SettingsPage = state->Shell->SettingsPage();
+  if (state->Tools && !state->Tools->Grants().empty())
+    state->SettingsPage->SetContributedGrants(state->Tools->Grants());
+  std::weak_ptr<ChatCompositionState> weak = state;
+  state->RefreshSettingsPage = [weak] {
+    if (auto s = weak.lock()) Refresh(s);
+  };
+  if (state->PrimaryPane)
+    state->PrimaryPane->SettingsRequested.Subscribe([weak] {
+      auto s = weak.lock();
+      if (!s) return;
+      Refresh(s);
+      s->Shell->ShowPage(s->Shell->SettingsHost());
+      s->Rail->SetSelectedIndex(s->RailIndex("Settings"));
+    });
+}
+
+void ChatSettingsWiring::Refresh(const State& state) {
+  ChatCompositionState& s = *state;
+  ChatSettingsPage& page = *s.SettingsPage;
+  if (s.RefreshSkills) s.RefreshSkills();
+  page.ClearHostHandlers();
+
+  FillAppearance(s);
+  FillComposer(s);
+  FillAgentDefaults(s);
+
+  ChatCompositionState* raw = state.get();
+  page.AppearanceChanged.Subscribe([raw] { OnAppearanceChanged(*raw); });
+  page.ComposerChanged.Subscribe([raw] { OnComposerChanged(*raw); });
+  page.AgentDefaultsChanged.Subscribe([raw] { OnAgentDefaultsChanged(*raw); });
+  page.ExportSessionsRequested.Subscribe([raw] { OnExportSessions(*raw); });
+  std::weak_ptr<ChatCompositionState> weak = state;
+  page.ResetRequested.Subscribe([weak] {
+    if (auto s = weak.lock()) OnReset(s);
+  });
+}
+
+}  // namespace modules::chat

@@ -1,0 +1,314 @@
+#include "modules/chat/screens/settings/ChatSettingsPage.h"
+
+#include <gtest/gtest.h>
+
+#include "SettingsPageScene.h"
+#include "modules/chat/screens/ChatPreview.h"
+#include "modules/chat/screens/SlashCommandRow.h"
+#include "modules/chat/screens/settings/ChatAgentsToolsSettings.h"
+#include "modules/chat/screens/settings/ChatAppearanceSettings.h"
+#include "modules/chat/screens/settings/ChatComposerSettings.h"
+#include "modules/chat/screens/settings/SettingsCards.h"
+#include "modules/chat/screens/skills/ChatSkillsSection.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/CheckBox.h"
+#include "tirsane/controls/Chip.h"
+#include "tirsane/controls/Label.h"
+#include "tirsane/controls/SearchBox.h"
+#include "tirsane/controls/SegmentedControl.h"
+#include "tirsane/controls/Separator.h"
+#include "tirsane/controls/Slider.h"
+#include "tirsane/controls/TextBox.h"
+#include "tirsane/controls/ToggleSwitch.h"
+#include "tirsane/data/TreeNode.h"
+#include "tirsane/data/TreeView.h"
+#include "tirsane/layout/ScrollView.h"
+#include "tirsane/theme/Theme.h"
+
+namespace modules::chat {
+namespace {
+
+using settings_test::SettingsPageScene;
+using tirsane::gfx::Rect;
+
+void LaySettings(ChatSettingsPage& page, float width, float height = 800) {
+  tirsane::UiElement::Place(page, Rect::FromXYWH(0, 0, width, height));
+  page.Layout();
+}
+
+std::vector<std::string> ListedLabels(const ChatSettingsPage& page) {
+  std::vector<std::string> labels;
+  for (const auto& node : page.CategoryList()->Nodes()) labels.push_back(node->Text());
+  return labels;
+}
+
+bool Holds(const tirsane::UiElement& panel, const tirsane::UiElement& element) {
+  return element.Parent() == &panel;
+}
+
+// Counts the raises of one page event.
+struct Counter {
+  int Count = 0;
+  std::function<void()> Handler() {
+    return [this] { ++Count; };
+  }
+};
+
+TEST(ChatSettingsPage, TheCategoryColumnNarrowsAndThenTakesTheWholePage) {
+  struct Row {
+    float Width;
+    bool Content;
+    float Column;
+  };
+  for (const Row& row :
+       {Row{535, false, 535}, Row{536, true, 160}, Row{591, true, 160}, Row{592, true, 216}}) {
+    auto page = std::make_shared<ChatSettingsPage>();
+    LaySettings(*page, row.Width);
+    SCOPED_TRACE(row.Width);
+    EXPECT_EQ(Holds(*page, *page->ContentPanel()), row.Content);
+    EXPECT_FLOAT_EQ(page->CategoryList()->Bounds().Right, row.Column - 8);
+    EXPECT_FLOAT_EQ(page->Search()->Bounds().Width(), row.Column - 24);
+  }
+}
+
+TEST(ChatSettingsPage, SearchKeepsTheSelectedCategoryAndSelectingMovesTheCrumb) {
+  auto page = std::make_shared<ChatSettingsPage>();
+  LaySettings(*page, 1100);
+  EXPECT_EQ(page->SelectedCategory(), ChatSettingsCategory::Accounts);
+  EXPECT_EQ(page->CategoryCrumb()->Text(), "Accounts");
+  EXPECT_EQ(ListedLabels(*page).size(), 7u);
+
+  page->CategoryList()->SetSelectedNode(page->CategoryList()->Nodes()[2]);
+  EXPECT_EQ(page->SelectedCategory(), ChatSettingsCategory::Composer);
+  EXPECT_EQ(page->CategoryCrumb()->Text(), "Composer");
+
+  page->Search()->SetText("acc");
+  EXPECT_EQ(ListedLabels(*page), (std::vector<std::string>{"Accounts", "Composer"}));
+  EXPECT_EQ(page->CategoryList()->SelectedNode()->Text(), "Composer");
+  page->Search()->SetText("zzz");
+  EXPECT_EQ(ListedLabels(*page), std::vector<std::string>{"Composer"});
+  page->Search()->SetText("  ");
+  EXPECT_EQ(ListedLabels(*page),
+            (std::vector<std::string>{"Accounts", "Appearance", "Composer", "Agents & tools", "Skills",
+                                      "Data & sync", "Advanced"}));
+  EXPECT_EQ(page->SelectedCategory(), ChatSettingsCategory::Composer);
+
+  // The new-account crumb shows in Create mode, and only over Accounts.
+  page->SetMode(ChatSettingsMode::Create);
+  EXPECT_TRUE(page->NewAccountCrumb()->Bounds().IsEmpty());
+  page->SetSelectedCategory(ChatSettingsCategory::Accounts);
+  EXPECT_FALSE(page->NewAccountCrumb()->Bounds().IsEmpty());
+  EXPECT_EQ(page->CategoryCrumb()->Text(), "Accounts");
+}
+
+TEST(ChatSettingsPage, EachCategoryMountsOnlyItsOwnControls) {
+  auto page = std::make_shared<ChatSettingsPage>();
+  LaySettings(*page, 1100);
+  const auto& content = *page->ContentPanel();
+  page->SetSelectedCategory(ChatSettingsCategory::Appearance);
+  EXPECT_TRUE(Holds(content, *page->Appearance().Scroll()));
+  EXPECT_TRUE(Holds(content, *page->Appearance().PreviewCard()));
+  EXPECT_FALSE(Holds(content, *page->Composer().SlashCard()));
+  page->SetSelectedCategory(ChatSettingsCategory::Composer);
+  EXPECT_EQ(page->Composer().Elements().size(), 26u);
+  for (const auto& element : page->Composer().Elements()) EXPECT_TRUE(Holds(content, *element));
+  EXPECT_FALSE(Holds(content, *page->Appearance().Scroll()));
+  page->SetSelectedCategory(ChatSettingsCategory::AgentsTools);
+  EXPECT_EQ(page->AgentsTools().Elements().size(), 19u);
+  for (const auto& element : page->AgentsTools().Elements()) EXPECT_TRUE(Holds(content, *element));
+  page->SetSelectedCategory(ChatSettingsCategory::Skills);
+  EXPECT_TRUE(Holds(content, *page->Skills()));
+  EXPECT_EQ(content.Children().size(), 3u);  // the two crumbs and the section
+  EXPECT_FLOAT_EQ(page->Skills()->Bounds().Top, 60);
+}
+
+TEST(ChatSettingsPage, ClearedHostHandlersHearNothing) {
+  auto page = std::make_shared<ChatSettingsPage>();
+  LaySettings(*page, 1100);
+  Counter appearance, composer, agents;
+  page->AppearanceChanged.Subscribe(appearance.Handler());
+  page->ComposerChanged.Subscribe(composer.Handler());
+  page->AgentDefaultsChanged.Subscribe(agents.Handler());
+  page->Appearance().Theme()->SetSelectedIndex(1);
+  page->Composer().Placeholder()->SetText("Type here");
+  page->AgentsTools().MaxToolCalls()->SetText("20");
+  EXPECT_EQ((std::vector<int>{appearance.Count, composer.Count, agents.Count}), (std::vector<int>{1, 1, 1}));
+
+  page->ClearHostHandlers();
+  page->Appearance().Theme()->SetSelectedIndex(2);
+  page->Appearance().LineHeight()->SetValue(1.9f);
+  page->Composer().Placeholder()->SetText("Other");
+  page->AgentsTools().MaxToolCalls()->SetText("30");
+  EXPECT_EQ((std::vector<int>{appearance.Count, composer.Count, agents.Count}), (std::vector<int>{1, 1, 1}));
+}
+
+TEST(ChatAppearanceSettings, SlidersPresetsAndTheCustomDensity) {
+  auto page = std::make_shared<ChatSettingsPage>();
+  LaySettings(*page, 1100);
+  auto& a = page->Appearance();
+  Counter changed;
+  page->AppearanceChanged.Subscribe(changed.Handler());
+  a.Presets()->SetSelectedIndex(1);  // Comfortable
+  ASSERT_EQ(page->CurrentDensity(), *ChatDensity::Preset("Comfortable"));
+
+  a.LineHeight()->SetValue(1.8f);
+  EXPECT_EQ(a.Presets()->SelectedIndex(), 3);
+  EXPECT_EQ(a.LineHeightReadout()->Text(), "1.80");
+  const ChatDensity custom = page->CurrentDensity();
+
+  changed.Count = 0;
+  a.Presets()->SetSelectedIndex(1);
+  EXPECT_EQ(page->CurrentDensity(), (ChatDensity{1.55f, 10, 6, 18}));
+  EXPECT_EQ(changed.Count, 1);
+  a.Presets()->SetSelectedIndex(3);
+  EXPECT_EQ(page->CurrentDensity(), custom);
+
+  // Custom before any custom values were seen goes back to the preset the sliders match.
+  auto fresh = std::make_shared<ChatSettingsPage>();
+  LaySettings(*fresh, 1100);
+  fresh->Appearance().Presets()->SetSelectedIndex(3);
+  EXPECT_EQ(fresh->Appearance().Presets()->SelectedIndex(), 1);
+  EXPECT_FALSE(fresh->Appearance().CustomDensity());
+}
+
+TEST(ChatAppearanceSettings, ReadoutsAndReadingWidths) {
+  auto page = std::make_shared<ChatSettingsPage>();
+  auto& a = page->Appearance();
+  a.FontScale()->SetValue(0.8f);
+  EXPECT_EQ(a.FontScaleReadout()->Text(), "0.80× · 10px body");
+  a.FontScale()->SetValue(1.6f);
+  EXPECT_EQ(a.FontScaleReadout()->Text(), "1.60× · 21px body");
+  EXPECT_FLOAT_EQ(a.Preview()->FontScale(), 1.6f);
+
+  struct Row {
+    std::optional<float> Width;
+    int Index;
+    std::optional<float> ReadBack;
+  };
+  for (const Row& row : {Row{675.0f, 0, 630.0f}, Row{800.0f, 2, 860.0f}, Row{720.0f, 1, 720.0f},
+                         Row{std::nullopt, 3, std::nullopt}, Row{5000.0f, 2, 860.0f}}) {
+    page->SetReadingWidth(row.Width);
+    EXPECT_EQ(a.ReadingWidthSelector()->SelectedIndex(), row.Index);
+    EXPECT_EQ(page->ReadingWidth(), row.ReadBack);
+  }
+}
+
+TEST(ChatAppearanceSettings, ThePreviewColumnAndTheBehaviourBlockNeedRoom) {
+  auto page = std::make_shared<ChatSettingsPage>();
+  page->SetSelectedCategory(ChatSettingsCategory::Appearance);
+  // The content width is the padded width less the 216 column and 56.
+  LaySettings(*page, 721 + 216 + 56);
+  EXPECT_TRUE(page->Appearance().PreviewCard()->Bounds().IsEmpty());
+  LaySettings(*page, 722 + 216 + 56);
+  EXPECT_FALSE(page->Appearance().PreviewCard()->Bounds().IsEmpty());
+  EXPECT_GE(page->Appearance().PreviewCard()->Bounds().Height(), 260);
+  EXPECT_FALSE(page->Appearance().ReduceMotion()->Bounds().IsEmpty());
+
+  LaySettings(*page, 1100, 420);
+  for (const auto& element : page->Appearance().BehaviourChildren()) EXPECT_TRUE(element->Bounds().IsEmpty());
+
+  // Without the preview column the behaviour block sits under the scrolling column. The page starts on
+  // the first preset segment until its host fills it; the host picks the one the sliders match.
+  page->Appearance().Presets()->SetSelectedIndex(1);
+  SettingsPageScene scene(page, 900, 800);
+  EXPECT_TRUE(page->Appearance().PreviewCard()->Bounds().IsEmpty());
+  EXPECT_GT(page->Appearance().ReduceMotion()->Bounds().Top, page->Appearance().Scroll()->Bounds().Bottom);
+  scene.Save("chat-settings-appearance-narrow.png");
+}
+
+TEST(ChatComposerSettings, SendKeyChipsAndColumns) {
+  auto page = std::make_shared<ChatSettingsPage>();
+  Counter changed;
+  page->ComposerChanged.Subscribe(changed.Handler());
+  for (const auto& [key, stored] : std::vector<std::pair<std::optional<std::string>, std::string>>{
+           {"cmdEnter", "cmdEnter"}, {"CMDENTER", "enter"}, {"ctrl", "enter"}, {std::nullopt, "enter"}}) {
+    page->SetSendKey(key);
+    EXPECT_EQ(page->SendKey(), stored);
+  }
+  EXPECT_EQ(changed.Count, 0);
+  EXPECT_EQ(page->Composer().EnterChip()->Variant(), tirsane::ButtonVariant::Primary);
+
+  SettingsPageScene scene(page);
+  page->SetSelectedCategory(ChatSettingsCategory::Composer);
+  scene.Frame();
+  scene.Press(*page->Composer().EnterChip());
+  EXPECT_EQ(changed.Count, 0);
+  scene.Press(*page->Composer().CmdEnterChip());
+  EXPECT_EQ(changed.Count, 1);
+  EXPECT_EQ(page->SendKey(), "cmdEnter");
+  EXPECT_EQ(page->Composer().CmdEnterChip()->Variant(), tirsane::ButtonVariant::Primary);
+
+  page->SetVisibleSlashCommands(std::vector<std::string>{"/debug", "/models", "/nope"});
+  EXPECT_EQ(ComposerSettingsRows::AllowList(page->Composer().SlashRows()),
+            (std::vector<std::string>{"/models", "/debug"}));
+  page->SetVisibleSlashCommands(std::nullopt);
+  EXPECT_EQ(ComposerSettingsRows::AllowList(page->Composer().SlashRows()), SlashCommands::Defaults());
+  scene.Press(*page->Composer().SlashRows()[4]->Check());
+  EXPECT_EQ(changed.Count, 2);
+  scene.Save("chat-settings-composer.png");
+
+  LaySettings(*page, 699 + 216 + 56);
+  EXPECT_FLOAT_EQ(page->Composer().SlashCard()->Bounds().Left, page->Composer().MaxLines()->Bounds().Left);
+  LaySettings(*page, 700 + 216 + 56);
+  EXPECT_FLOAT_EQ(page->Composer().SlashCard()->Bounds().Width(), 360);
+  EXPECT_FLOAT_EQ(page->Composer().SlashCard()->Bounds().Top, 60 + 22);
+}
+
+TEST(ChatAgentsToolsSettings, ModesGrantsAndColumns) {
+  auto page = std::make_shared<ChatSettingsPage>();
+  EXPECT_EQ(page->OfferedGrants(), (std::vector<std::string>{"read_file", "list_files", "write_file",
+                                                             "render_form", "run_shell", "http_fetch"}));
+  EXPECT_EQ(page->EnabledGrants(),
+            (std::vector<std::string>{"read_file", "list_files", "write_file", "render_form"}));
+
+  const ChatToolGrant ledger{"post_ledger", "rw",         false,
+                             false,         "accounting", "Posts a journal — allow post_ledger?"};
+  const ChatToolGrant faults{"list_faults", "read-only", true, false, "monitor", std::nullopt};
+  page->SetContributedGrants({ledger, faults});
+  page->SetContributedGrants({ledger, faults});
+  const auto& rows = page->AgentsTools().Rows();
+  ASSERT_EQ(rows.size(), 8u);
+  EXPECT_EQ(rows[6]->Tag(), "rw · asks first");
+  EXPECT_EQ(rows[6]->Tooltip(), ledger.ApprovalQuestion);
+  EXPECT_EQ(rows[7]->Tag(), "read-only");
+  EXPECT_TRUE(rows[2]->Grant().Scoped);
+  page->SetEnabledGrants({"nothing", "else"});
+  EXPECT_TRUE(page->EnabledGrants().empty());
+  page->SetEnabledGrants({"list_faults", "read_file"});
+  EXPECT_EQ(page->EnabledGrants(), (std::vector<std::string>{"read_file", "list_faults"}));
+
+  Counter changed;
+  page->AgentDefaultsChanged.Subscribe(changed.Handler());
+  SettingsPageScene scene(page);
+  page->SetSelectedCategory(ChatSettingsCategory::AgentsTools);
+  scene.Frame();
+  const auto& chips = page->AgentsTools().ModeChips();
+  scene.Press(*chips[0]);
+  EXPECT_EQ(changed.Count, 0);
+  scene.Press(*chips[2]);
+  EXPECT_EQ(changed.Count, 1);
+  EXPECT_EQ(page->DefaultMode(), ChatInteractionMode::Plan);
+  EXPECT_EQ(
+      std::count_if(chips.begin(), chips.end(),
+                    [](const auto& chip) { return chip->Variant() == tirsane::ButtonVariant::Primary; }),
+      1);
+  EXPECT_EQ(chips[2]->Variant(), tirsane::ButtonVariant::Primary);
+  scene.Press(*rows[4]->Check());
+  EXPECT_EQ(changed.Count, 2);
+  EXPECT_FALSE(page->AgentsTools().Narration()->IsEnabled());
+  scene.Save("chat-settings-agents-tools.png");
+
+  LaySettings(*page, 699 + 216 + 56);
+  EXPECT_FLOAT_EQ(page->AgentsTools().Card()->Bounds().Left,
+                  page->AgentsTools().MaxToolCalls()->Bounds().Left);
+  EXPECT_GT(page->AgentsTools().Card()->Bounds().Top, page->AgentsTools().MaxToolCalls()->Bounds().Bottom);
+  LaySettings(*page, 700 + 216 + 56);
+  EXPECT_FLOAT_EQ(page->AgentsTools().Card()->Bounds().Width(), 400);
+  EXPECT_FLOAT_EQ(page->AgentsTools().Card()->Bounds().Height(), 30 * 8 + 12);
+  EXPECT_FLOAT_EQ(
+      page->AgentsTools().Card()->Bounds().Left - page->AgentsTools().MaxToolCalls()->Bounds().Left,
+      276 + 24);
+}
+
+}  // namespace
+}  // namespace modules::chat

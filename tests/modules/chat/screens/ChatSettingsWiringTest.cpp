@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ChatModuleFixture.h"
+#include "application/PendingWork.h"
+#include "modules/chat/agents/AgentToolAssembly.h"
+#include "modules/chat/agents/skills/SkillService.h"
+#include "modules/chat/contracts/ChatToolPolicy.h"
+#include "modules/chat/contracts/IChatStore.h"
+#include "modules/chat/screens/ChatAppShell.h"
+#include "modules/chat/screens/ChatHomePage.h"
+#include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/settings/ChatAgentsToolsSettings.h"
+#include "modules/chat/screens/settings/ChatAppearanceSettings.h"
+#include "modules/chat/screens/settings/ChatComposerSettings.h"
+#include "modules/chat/screens/settings/ChatSettingsPage.h"
+#include "modules/chat/screens/skills/ChatSkillsSection.h"
+#include "modules/chat/screens/skills/SkillNewDialogBody.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/CheckBox.h"
+#include "tirsane/controls/Dialog.h"
+#include "tirsane/controls/SegmentedControl.h"
+#include "tirsane/controls/Slider.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/controls/TextBox.h"
+#include "tirsane/controls/ToggleSwitch.h"
+#include "tirsane/editor/TextArea.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/layout/PageHost.h"
+#include "tirsane/scene/IFileDialogService.h"
+#include "tirsane/scene/UiScene.h"
+#include "tirsane/shell/NavigationView.h"
+
+namespace modules::chat {
+namespace {
+
+using module_test::ChatFolder;
+using module_test::ChatHost;
+using module_test::Utc;
+
+// The chat module composed over a folder, with its settings page shown and drawn.
+struct SettingsHost {
+  explicit SettingsHost(std::optional<ChatSettingsData> stored = std::nullopt) : host(folder.Path(), Utc(6)) {
+    if (stored) host.Provider().GetRequiredService<IChatStore>()->SaveSettingsAsync(*stored, {}).Wait();
+    state = host.Build();
+    state->Shell->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
+    state->Rail->SetSelectedIndex(state->RailIndex("Settings"));
+    Frame();
+  }
+  void Frame() { host.app.Scene->Render(surface->Canvas(), 0.016f); }
+  ChatSettingsPage& Page() { return *state->SettingsPage; }
+  ChatSkillsSection& Skills() { return *state->SettingsPage->Skills(); }
+  const std::vector<tirsane::UiScene::DialogEntry>& Dialogs() { return host.app.Scene->Dialogs(); }
+  std::shared_ptr<tirsane::Dialog> DialogAt(std::size_t index) {
+    return std::dynamic_pointer_cast<tirsane::Dialog>(Dialogs().at(index).Element);
+  }
+  // Clicks the dialog's button with that caption after a frame has attached it.
+  void Choose(tirsane::Dialog& dialog, const std::string& caption) {
+    Frame();
+    for (const auto& button : dialog.Buttons())
+      if (button->Text() == caption) button->Clicked.Invoke();
+    Frame();
+  }
+  ChatSettingsData Saved() {
+    host.app.Work->WhenIdleAsync().Wait();
+    return *state->Store->LoadSettingsAsync({}).Result();
+  }
+
+  ChatFolder folder;
+  ChatHost host;
+  std::shared_ptr<ChatCompositionState> state;
+  std::unique_ptr<tirsane::gfx::Surface> surface = tirsane::gfx::Surface::Create(1280, 820);
+};
+
+class SaveTo final : public tirsane::IFileDialogService {
+ public:
+  explicit SaveTo(std::optional<std::string> path) : path_(std::move(path)) {}
+  std::optional<std::string> OpenFile(const std::string&, const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> SaveFile(const std::string& title, const std::string& suggested,
+                                      const std::string&) override {
+    Asked = title + " | " + suggested;
+    return path_;
+  }
+  std::optional<std::string> PickFolder(const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  std::string Asked;
+
+ private:
+  std::optional<std::string> path_;
+};
+
+TEST(ChatSettingsWiring, TheSettingsPageOpensOnAppearanceFilledFromTheSettings) {
+  SettingsHost h;
+  EXPECT_EQ(h.state->Shell->CurrentPage(), h.state->Shell->SettingsHost());
+  EXPECT_EQ(h.Page().SelectedCategory(), ChatSettingsCategory::Appearance);
+  auto& a = h.Page().Appearance();
+  // ReduceMotion is unset and no motion preference is registered: off, until an edit stores it.
+  EXPECT_FALSE(h.state->Settings.ReduceMotion);
+  EXPECT_FALSE(a.ReduceMotion()->IsOn());
+  EXPECT_FLOAT_EQ(a.FontScale()->Value(), h.state->Settings.FontScale);
+  EXPECT_EQ(a.Presets()->SelectedIndex(), 1);
+  EXPECT_EQ(h.Page().ReadingWidth(), 720.0f);
+
+  a.FontScale()->SetValue(1.3f);
+  EXPECT_EQ(h.state->Settings.ReduceMotion, false);
+  EXPECT_FLOAT_EQ(h.state->Workbench->FirstPane()->FontScale(), 1.3f);
+  const ChatSettingsData saved = h.Saved();
+  EXPECT_FLOAT_EQ(saved.FontScale, 1.3f);
+  EXPECT_EQ(saved.ReduceMotion, false);
+  EXPECT_EQ(saved.UpdatedUtc, Utc(6));
+}
+
+TEST(ChatSettingsWiring, ThePanesSettingsRequestShowsThePage) {
+  SettingsHost h;
+  h.state->Rail->SetSelectedIndex(h.state->RailIndex("Chats"));
+  ASSERT_EQ(h.state->Shell->CurrentPage(), h.state->Workbench);
+  h.state->Workbench->FirstPane()->SettingsRequested.Invoke();
+  EXPECT_EQ(h.state->Shell->CurrentPage(), h.state->Shell->SettingsHost());
+  EXPECT_EQ(h.state->Shell->SelectedDestination(), "Settings");
+}
+
+TEST(ChatSettingsWiring, ADensityOfNoPresetShowsCustom) {
+  ChatSettingsData stored;
+  stored.LineHeight = 1.8f;
+  stored.ReduceMotion = true;
+  SettingsHost h(stored);
+  EXPECT_EQ(h.Page().Appearance().Presets()->SelectedIndex(), 3);
+  EXPECT_FLOAT_EQ(h.Page().CurrentDensity().LineHeight, 1.8f);
+  EXPECT_TRUE(h.Page().Appearance().ReduceMotion()->IsOn());
+}
+
+TEST(ChatSettingsWiring, UnsetGrantsShowTheDefaultsAndTheFirstEditStoresTheTickedSet) {
+  SettingsHost h;
+  EXPECT_FALSE(h.state->Settings.EnabledToolGrants);
+  EXPECT_EQ(h.Page().EnabledGrants(), ChatToolPolicy::DefaultEnabledWith(h.state->Tools->Grants()));
+  h.Page().SetSelectedCategory(ChatSettingsCategory::AgentsTools);
+  h.Frame();
+  auto& row = *h.Page().AgentsTools().Rows()[4];  // run_shell, off by default
+  row.Check()->SetIsChecked(true);
+  row.Check()->CheckedChanged.Invoke(true);
+  ASSERT_TRUE(h.state->Settings.EnabledToolGrants);
+  std::vector<std::string> stored;
+  for (const auto& name : *h.state->Settings.EnabledToolGrants) stored.push_back(name.value_or(""));
+  EXPECT_EQ(stored, h.Page().EnabledGrants());
+  EXPECT_NE(std::find(stored.begin(), stored.end(), "run_shell"), stored.end());
+
+  h.Page().AgentsTools().MaxToolCalls()->SetText("abc");
+  EXPECT_EQ(h.state->Settings.MaxToolCalls, 50);
+  h.Page().AgentsTools().MaxToolCalls()->SetText(" 12 ");
+  EXPECT_EQ(h.Saved().MaxToolCalls, 12);
+}
+
+TEST(ChatSettingsWiring, ComposerEditsReachThePanesAndAreSaved) {
+  SettingsHost h;
+  h.state->RefreshSettingsPage();
+  h.state->RefreshSettingsPage();
+  const auto& pane = h.state->Workbench->FirstPane();
+  auto& composer = h.Page().Composer();
+  composer.Dictate()->SetIsChecked(false);
+  composer.Dictate()->CheckedChanged.Invoke(false);
+  composer.Placeholder()->SetText("Ask the dispatcher…");
+  EXPECT_FALSE(pane->ShowDictate());
+  EXPECT_EQ(pane->Placeholder(), "Ask the dispatcher…");
+  EXPECT_FALSE(h.state->HomePage->ShowDictate);
+  const ChatSettingsData saved = h.Saved();
+  EXPECT_EQ(saved.ComposerPlaceholder, "Ask the dispatcher…");
+  EXPECT_FALSE(saved.ShowDictateButton);
+  EXPECT_EQ(h.state->Settings.ComposerPlaceholder, saved.ComposerPlaceholder);
+}
+
+TEST(ChatSettingsWiring, ExportAsksForAFileAndWritesTheSessions) {
+  SettingsHost h;
+  const auto target = h.folder.Path() / "out" / "sessions.json";
+  std::filesystem::create_directories(target.parent_path());
+  auto dialogs = std::make_shared<SaveTo>(target.string());
+  h.host.app.Scene->SetFileDialogs(dialogs);
+  h.Page().ExportSessionsRequested.Invoke();
+  h.host.app.Work->WhenIdleAsync().Wait();
+  EXPECT_EQ(dialogs->Asked, "Export all sessions | tirsane-sessions.json");
+  EXPECT_TRUE(std::filesystem::exists(target));
+
+  auto cancelled = std::make_shared<SaveTo>(std::nullopt);
+  h.host.app.Scene->SetFileDialogs(cancelled);
+  h.Page().ExportSessionsRequested.Invoke();
+  EXPECT_EQ(h.host.app.Work->PendingCount(), 0u);
+}
+
+TEST(ChatSettingsWiring, ResetAsksFirstAndRefillsThePage) {
+  SettingsHost h;
+  h.Page().Appearance().FontScale()->SetValue(1.5f);
+  h.Page().ResetRequested.Invoke();
+  ASSERT_EQ(h.Dialogs().size(), 1u);
+  auto box = h.DialogAt(0);
+  EXPECT_EQ(box->Title(), "Reset settings?");
+  h.Choose(*box, "Cancel");
+  EXPECT_FLOAT_EQ(h.state->Settings.FontScale, 1.5f);
+
+  h.Page().ResetRequested.Invoke();
+  h.Choose(*h.DialogAt(0), "Reset");
+  EXPECT_TRUE(h.Dialogs().empty());
+  EXPECT_FLOAT_EQ(h.state->Settings.FontScale, ChatSettingsData{}.FontScale);
+  EXPECT_FLOAT_EQ(h.Page().Appearance().FontScale()->Value(), ChatSettingsData{}.FontScale);
+  EXPECT_FLOAT_EQ(h.state->Workbench->FirstPane()->FontScale(), ChatSettingsData{}.FontScale);
+  EXPECT_FLOAT_EQ(h.Saved().FontScale, ChatSettingsData{}.FontScale);
+}
+
+TEST(ChatSkillsWiring, RemovingAFolderSkillAsksAndTheBuiltInOneIsIgnored) {
+  SettingsHost h;
+  const auto created = h.state->Skills->Create("release-checklist", "Checks a release.");
+  ASSERT_TRUE(created.Created());
+  h.state->RefreshSkills();
+  const auto& skills = h.Skills().SkillList();
+  ASSERT_EQ(skills.size(), 2u);
+  const SkillEntry builtIn = skills[0].Source == SkillSource::BuiltIn ? skills[0] : skills[1];
+  const SkillEntry folder = skills[0].Source == SkillSource::BuiltIn ? skills[1] : skills[0];
+
+  h.Skills().DeleteRequested.Invoke(builtIn);
+  EXPECT_TRUE(h.Dialogs().empty());
+  h.Skills().DeleteRequested.Invoke(folder);
+  ASSERT_EQ(h.Dialogs().size(), 1u);
+  auto dialog = h.DialogAt(0);
+  EXPECT_EQ(dialog->Title(), "Remove 'release-checklist'?");
+  EXPECT_FLOAT_EQ(dialog->Width(), 460);
+  h.Choose(*dialog, "Remove skill");
+  EXPECT_TRUE(h.Dialogs().empty());
+  EXPECT_FALSE(std::filesystem::exists(*created.Folder));
+  EXPECT_EQ(h.Skills().SkillList().size(), 1u);
+}
+
+TEST(ChatSkillsWiring, CreatingRefusesBadNamesAndTakenFoldersAndOpensTheNewSkill) {
+  SettingsHost h;
+  h.Page().SetSelectedCategory(ChatSettingsCategory::Skills);
+  h.Skills().NewSkillRequested.Invoke();
+  ASSERT_EQ(h.Dialogs().size(), 1u);
+  auto dialog = h.DialogAt(0);
+  EXPECT_EQ(dialog->Title(), "New skill");
+  auto body = std::dynamic_pointer_cast<SkillNewDialogBody>(dialog->Content());
+  ASSERT_TRUE(body);
+  body->NameBox()->SetText("Release Checklist");
+  body->DescriptionBox()->SetText("Checks a release before it ships.");
+  h.Choose(*dialog, "Create skill");
+  EXPECT_EQ(h.Dialogs().size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(h.state->SkillsDir) / "Release Checklist"));
+
+  body->NameBox()->SetText(" release-checklist ");
+  h.Choose(*dialog, "Create skill");
+  EXPECT_TRUE(h.Dialogs().empty());
+  EXPECT_TRUE(
+      std::filesystem::exists(std::filesystem::path(h.state->SkillsDir) / "release-checklist" / "SKILL.md"));
+  ASSERT_TRUE(h.Skills().InEditor());
+  EXPECT_EQ(h.Skills().Editing()->Name, "release-checklist");
+  EXPECT_EQ(h.Skills().DescriptionArea()->Text(), "Checks a release before it ships.");
+
+  // The same name again: the dialog closes and the service's sentence is shown.
+  h.Skills().NewSkillRequested.Invoke();
+  auto again = h.DialogAt(0);
+  auto againBody = std::dynamic_pointer_cast<SkillNewDialogBody>(again->Content());
+  againBody->NameBox()->SetText("release-checklist");
+  againBody->DescriptionBox()->SetText("Twice.");
+  h.Choose(*again, "Create skill");
+  ASSERT_EQ(h.Dialogs().size(), 1u);
+  auto refusal = h.DialogAt(0);
+  EXPECT_EQ(refusal->Title(), "Couldn't create the skill");
+  ASSERT_EQ(refusal->Buttons().size(), 1u);
+  EXPECT_EQ(refusal->Buttons()[0]->Text(), "OK");
+  EXPECT_EQ(h.state->Skills->Create("release-checklist", "x").Error,
+            "A skill named 'release-checklist' already exists in " + h.state->SkillsDir + ".");
+}
+
+TEST(ChatSkillsWiring, SavingAWritableSkillReturnsToTheListAndTheBuiltInStaysOpen) {
+  SettingsHost h;
+  ASSERT_TRUE(h.state->Skills->Create("release-checklist", "Checks a release.").Created());
+  h.state->RefreshSkills();
+  for (const SkillEntry& entry : std::vector<SkillEntry>(h.Skills().SkillList())) {
+    h.Skills().OpenRequested.Invoke(entry);
+    ASSERT_TRUE(h.Skills().InEditor());
+    h.Skills().SaveRequested.Invoke(entry,
+                                    SkillDraft{entry.Name, "Edited.", std::nullopt, std::nullopt, "Body"});
+    EXPECT_EQ(h.Skills().InEditor(), entry.ReadOnly) << entry.Name;
+    h.Skills().ShowLibrary();
+  }
+  EXPECT_EQ(h.state->Skills->Open(h.Skills().SkillList().back()).Description, "Edited.");
+}
+
+}  // namespace
+}  // namespace modules::chat
