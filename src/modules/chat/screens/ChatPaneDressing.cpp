@@ -83,8 +83,11 @@ void ChatPaneDressing::DressPane(const State& state, const std::shared_ptr<ChatP
                      std::string folder) -> base::Task<> {
       auto unlinking = s->Sessions->UnlinkFolderAsync(std::move(id), std::move(folder));
       co_await std::move(unlinking);
-      RefreshPaneFolders(s, *p);
-      ChatStreamers::RebuildAgent(s);
+      // The store may answer on any thread; the pane changes on the render thread.
+      s->Dispatcher->Post([s, p] {
+        RefreshPaneFolders(s, *p);
+        ChatStreamers::RebuildAgent(s);
+      });
     };
     state->Work->Track(unlink(state, target, *sessionId, std::move(path)));
   });

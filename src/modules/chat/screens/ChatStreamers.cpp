@@ -73,7 +73,9 @@ application::AgentTool DocsSearchTool(RagGrounding::Retrieval retrieve) {
   auto search = [retrieve = std::move(retrieve)](const application::AgentToolArguments& arguments,
                                                  base::CancellationToken) -> base::Task<std::string> {
     const std::string query = arguments.Text("query").value_or("");
-    std::vector<RagHit> hits = OnTheSpot([&] { return retrieve(query, {}); });
+    // Awaited rather than waited for: a tool runs on a pool thread, which must not block on other work.
+    auto searching = retrieve(query, {});
+    std::vector<RagHit> hits = co_await std::move(searching);
     std::string text;
     for (const RagHit& hit : hits) {
       if (!text.empty()) text += "\n\n";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ChatWiringFixture.h"
+#include "application/agents/AgentToolArguments.h"
 #include "modules/chat/MockLlmProcess.h"
 #include "modules/chat/contracts/ChatAgentData.h"
 #include "modules/chat/contracts/ChatSessionData.h"
@@ -113,6 +114,28 @@ TEST_F(ChatStreamerAssembly, GroundingOnlyForTheBuiltInAccountWithASearch) {
   ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return !state->PrimaryPane->IsStreaming(); }));
   ASSERT_EQ(client->Requests().size(), 1u);
   EXPECT_EQ(client->Requests().front().Messages->size(), 13u);
+}
+
+TEST_F(ChatStreamerAssembly, TheDocumentationSearchIsAToolWhenThereIsASearch) {
+  auto state = Build();
+  auto named = [](const std::vector<application::AgentTool>& tools, const std::string& name) {
+    auto found =
+        std::find_if(tools.begin(), tools.end(), [&](const auto& tool) { return tool.Name == name; });
+    return found == tools.end() ? nullptr : &*found;
+  };
+  EXPECT_EQ(named(ChatStreamers::AssembleTools(state, nullptr), "search_toolkit_docs"), nullptr);
+  state->Retrieve = [](std::string query, base::CancellationToken) -> base::Task<std::vector<RagHit>> {
+    co_return std::vector<RagHit>{RagHit{"Grid", "grid.md", "Rows for " + query + "."},
+                                  RagHit{"Stack", "stack.md", "One after another."}};
+  };
+  const auto tools = ChatStreamers::AssembleTools(state, nullptr);
+  const application::AgentTool* search = named(tools, "search_toolkit_docs");
+  ASSERT_NE(search, nullptr);
+  EXPECT_FALSE(search->ApprovalQuestion);
+  application::AgentToolArguments arguments;
+  arguments.Set("query", "grids");
+  EXPECT_EQ(search->Implementation->InvokeAsync(arguments, {}).Result(),
+            "[grid.md]\nRows for grids.\n\n[stack.md]\nOne after another.");
 }
 
 TEST_F(ChatStreamerAssembly, AnAgentWithoutAnEndpointKeepsThePlainStreamer) {
