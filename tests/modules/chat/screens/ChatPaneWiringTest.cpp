@@ -7,6 +7,7 @@
 #include "modules/chat/DictationDoubles.h"
 #include "modules/chat/contracts/ChatAgentData.h"
 #include "modules/chat/contracts/ChatProjectData.h"
+#include "modules/chat/contracts/ChatSessionData.h"
 #include "modules/chat/contracts/ChatSessionRecorder.h"
 #include "modules/chat/contracts/Dictation.h"
 #include "modules/chat/screens/ChatAppShell.h"
@@ -130,6 +131,46 @@ TEST_F(ChatPaneWiring, AProjectSetsBothPromptsAndBringsItsDefaultAgentWhenNoneIs
   state->Workbench->ScopeToProject("p1");
   EXPECT_EQ(state->SelectedAgent->Id, "b1");
   EXPECT_EQ(state->Workbench->FirstPane()->SystemPrompt(), "Base.\n\nHarbour rules.\n\nCount the boxes.");
+}
+
+TEST_F(ChatPaneWiring, AHomeMessageSelectsTheScopedAgentOrNoneWhenItIsGone) {
+  auto state = Build();
+  ChatAgentData kept;
+  kept.Id = "a1";
+  ChatPaneDressing::SelectAgent(state, std::make_shared<const ChatAgentData>(kept));
+  // No scoped agent: the conversation's agent stays.
+  state->HomeWire->Send("first");
+  ASSERT_TRUE(state->SelectedAgent);
+  EXPECT_EQ(state->SelectedAgent->Id, "a1");
+  state->HomePage->ScopeToAgent("deleted");
+  state->HomeWire->Send("second");
+  EXPECT_EQ(state->SelectedAgent, nullptr);
+}
+
+TEST_F(ChatPaneWiring, FoldersFollowTheSavedSessionOfAPane) {
+  auto state = Build();
+  const auto& pane = state->PrimaryPane;
+  // A chat never saved has no folders to edit or unlink.
+  EXPECT_EQ(ChatProjectsWiring::OpenSessionFolders(state, pane), nullptr);
+  wiring_test::Settle(*state);
+  pane->UnlinkFolderRequested.Invoke("/srv");
+  EXPECT_EQ(state->Work->PendingCount(), 0u);
+
+  ChatSessionData session;
+  session.Id = "s1";
+  LinkedFolder folder;
+  folder.Path = "/srv/harbour";
+  folder.Write = true;
+  session.Folders = base::wire::MakeList(std::vector<std::optional<LinkedFolder>>{folder});
+  state->Store->SaveSessionAsync(session, {}).GetResult();
+  state->Workbench->SetPaneSession(pane, "s1");
+  EXPECT_TRUE(pane->HasSavedSession());
+  EXPECT_EQ(pane->FoldersProvider()(), std::vector<LinkedFolder>{folder});
+
+  // A session deleted meanwhile shows no folders, though the workbench still names it.
+  state->Workbench->SetPaneSession(pane, "gone");
+  EXPECT_TRUE(pane->HasSavedSession());
+  EXPECT_TRUE(pane->FoldersProvider()().empty());
 }
 
 TEST_F(ChatPaneWiring, AHomeCaptionBeginningNoModelKeepsThePanesModel) {
