@@ -4,11 +4,13 @@
 
 #include "ChatWiringFixture.h"
 #include "application/agents/AgentToolArguments.h"
+#include "modules/chat/EchoAgentClients.h"
 #include "modules/chat/MockLlmProcess.h"
 #include "modules/chat/contracts/ChatAgentData.h"
 #include "modules/chat/contracts/ChatSessionData.h"
 #include "modules/chat/contracts/IApiKeyStore.h"
 #include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatPaneDressing.h"
 #include "modules/chat/screens/ChatStreamers.h"
 
 namespace modules::chat {
@@ -174,6 +176,22 @@ TEST_F(ChatStreamerAssembly, ClearingTheAgentAfterAnAgentStreamerReappliesTheAcc
   ChatStreamers::RebuildAgent(state);
   EXPECT_FALSE(state->AgentStreamer);
   EXPECT_EQ(factory_->Clients.size(), clients + 1);
+}
+
+TEST_F(ChatStreamerAssembly, AnAgentWithoutInstructionsRunsWithTheDefaultSentence) {
+  host_.services.AddSingleton<IAgentChatClientFactory>(
+      std::shared_ptr<IAgentChatClientFactory>(std::make_shared<test::EchoAgentClients>()));
+  auto state = Build();
+  state->Options.AgentEndpoint = ModelEndpoint{"http://127.0.0.1:11434/v1", std::nullopt, std::nullopt};
+  ChatPanel& pane = *state->PrimaryPane;
+  pane.SetModel("m1");
+  ChatAgentData agent;
+  agent.Id = "a1";
+  ChatPaneDressing::SelectAgent(state, std::make_shared<const ChatAgentData>(agent));
+  ASSERT_TRUE(state->AgentStreamer);
+  pane.Send("hello");
+  ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return !pane.IsStreaming(); }));
+  EXPECT_EQ(pane.Messages().back().Text, std::string("m1 | ") + ChatStreamers::DefaultInstructions);
 }
 
 TEST_F(ChatStreamerAssembly, AWorkflowRemovedAfterTheListWasReadCannotBeOpened) {

@@ -5,36 +5,14 @@
 #include <mutex>
 
 #include "modules/chat/ChatStreamFixture.h"
+#include "modules/chat/EchoAgentClients.h"
 #include "modules/chat/agents/AgentChat.h"
-#include "modules/chat/agents/AgentChatClient.h"
 #include "modules/chat/workflows/WorkflowBuildException.h"
 
 namespace modules::chat {
 namespace {
 
-// Answers every run with the model and the instructions it was made with.
-class EchoAgentClients final : public IAgentChatClientFactory {
- public:
-  class Client final : public IAgentChatClient {
-   public:
-    explicit Client(std::string model) : model_(std::move(model)) {}
-    base::AsyncGenerator<AiUpdate> StreamAsync(std::vector<AiMessage> messages, std::vector<AiToolSpec>,
-                                               base::CancellationToken) override {
-      AiUpdate update;
-      update.Text = model_ + " | " + (messages.empty() ? std::string() : messages.front().Text());
-      update.FinishReason = "stop";
-      co_yield update;
-    }
-
-   private:
-    std::string model_;
-  };
-
-  std::shared_ptr<IAgentChatClient> Create(const std::optional<ModelEndpoint>&,
-                                           const std::string& model) override {
-    return std::make_shared<Client>(model);
-  }
-};
+using test::EchoAgentClients;
 
 ChatAgentData Agent(std::string id, std::string model, std::string instructions) {
   ChatAgentData agent;
