@@ -157,13 +157,19 @@ TEST_F(ChatStreamerAssembly, AnAgentWithoutAnEndpointKeepsThePlainStreamer) {
   EXPECT_EQ(pane.Messages().back().Text, "ok");
 }
 
-TEST_F(ChatStreamerAssembly, ClearingTheAgentAfterAnAgentStreamerReappliesTheAccount) {
-  auto state = Build();
-  state->Options.AgentEndpoint = ModelEndpoint{"http://127.0.0.1:11434/v1", std::nullopt, std::nullopt};
-  ChatPanel& pane = *state->PrimaryPane;
-  pane.SetModel("m1");
+// An agent endpoint on this machine, the primary pane on "m1", and an agent "a1" to select.
+ChatAgentData AgentStackReady(ChatCompositionState& state) {
+  state.Options.AgentEndpoint = ModelEndpoint{"http://127.0.0.1:11434/v1", std::nullopt, std::nullopt};
+  state.PrimaryPane->SetModel("m1");
   ChatAgentData agent;
   agent.Id = "a1";
+  return agent;
+}
+
+TEST_F(ChatStreamerAssembly, ClearingTheAgentAfterAnAgentStreamerReappliesTheAccount) {
+  auto state = Build();
+  ChatPanel& pane = *state->PrimaryPane;
+  ChatAgentData agent = AgentStackReady(*state);
   agent.Model = "qwen";
   state->SelectedAgent = std::make_shared<const ChatAgentData>(agent);
   const auto clients = factory_->Clients.size();
@@ -182,12 +188,8 @@ TEST_F(ChatStreamerAssembly, AnAgentWithoutInstructionsRunsWithTheDefaultSentenc
   host_.services.AddSingleton<IAgentChatClientFactory>(
       std::shared_ptr<IAgentChatClientFactory>(std::make_shared<test::EchoAgentClients>()));
   auto state = Build();
-  state->Options.AgentEndpoint = ModelEndpoint{"http://127.0.0.1:11434/v1", std::nullopt, std::nullopt};
   ChatPanel& pane = *state->PrimaryPane;
-  pane.SetModel("m1");
-  ChatAgentData agent;
-  agent.Id = "a1";
-  ChatPaneDressing::SelectAgent(state, std::make_shared<const ChatAgentData>(agent));
+  ChatPaneDressing::SelectAgent(state, std::make_shared<const ChatAgentData>(AgentStackReady(*state)));
   ASSERT_TRUE(state->AgentStreamer);
   pane.Send("hello");
   ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return !pane.IsStreaming(); }));
