@@ -8,24 +8,33 @@
 #include "base/TimeProvider.h"
 #include "modules/chat/agents/AgentChatClient.h"
 #include "modules/chat/agents/AgentToolAssembly.h"
+#include "modules/chat/contracts/AccountCatalog.h"
+#include "modules/chat/contracts/ChatAgentData.h"
 #include "modules/chat/contracts/ChatRemoteSync.h"
 #include "modules/chat/contracts/ChatSessionRecorder.h"
 #include "modules/chat/contracts/Dictation.h"
 #include "modules/chat/contracts/IApiKeyStore.h"
 #include "modules/chat/contracts/IChatRemote.h"
 #include "modules/chat/contracts/IChatStore.h"
+#include "modules/chat/contracts/IModelServerControl.h"
 #include "modules/chat/contracts/ModelClient.h"
 #include "modules/chat/contracts/RunnerData.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatConsole.h"
 #include "modules/chat/screens/ChatHomePage.h"
+#include "modules/chat/screens/ChatPaneDressing.h"
 #include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatProjectsWiring.h"
 #include "modules/chat/screens/ChatSettingsWiring.h"
 #include "modules/chat/screens/ChatShellDocument.h"
 #include "modules/chat/screens/ChatSkillsWiring.h"
+#include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/DictationWiring.h"
 #include "modules/chat/screens/FindBar.h"
+#include "modules/chat/screens/HomeWiring.h"
+#include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/screens/settings/ChatSettingsPage.h"
 #include "modules/chat/services/AgentService.h"
 #include "modules/chat/services/ConnectionProbeService.h"
@@ -39,6 +48,7 @@
 #include "modules/chat/services/SettingsMaintenanceService.h"
 #include "modules/chat/services/SettingsService.h"
 #include "modules/chat/services/WorkflowService.h"
+#include "modules/chat/workflows/WorkflowAgentFactory.h"
 #include "tirsane/layout/PageHost.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/IMotionPreference.h"
@@ -79,6 +89,7 @@ void ResolveServices(ChatCompositionState& s) {
   s.Remote = services.GetService<IChatRemote>();
   s.Probe = Required<IModelProbe>(services);
   s.ModelClients = services.GetService<IModelClientFactory>();
+  s.ServerControl = services.GetService<IModelServerControl>();
 }
 
 void ResolveChatServices(ChatCompositionState& s) {
@@ -86,6 +97,10 @@ void ResolveChatServices(ChatCompositionState& s) {
   s.ApiKeys = services.GetService<IApiKeyStore>();
   if (!s.ApiKeys) s.ApiKeys = std::make_shared<NoApiKeys>();
   s.Connection = Required<ConnectionProbeService>(services);
+  if (std::shared_ptr<IChatRemote> remote = s.Remote)
+    s.Retrieve = [remote](std::string query, base::CancellationToken token) {
+      return remote->RetrieveAsync(std::move(query), std::move(token));
+    };
   s.LudrinBaseUrl = s.Options.LudrinBaseUrl.value_or("");
   s.RemoteSync = Required<ChatRemoteSync>(services);
   s.Agents = Required<AgentService>(services);
@@ -125,6 +140,67 @@ void WireRail(const std::shared_ptr<ChatCompositionState>& state) {
     s->Settings = edited;
     s->Work->Track(s->SettingsSaver->SaveAsync(std::move(edited)));
   });
+}
+
+// The agents of workflow steps: the host's, else over the options' agent endpoint, else none at all.
+std::shared_ptr<IWorkflowAgentFactory> WorkflowAgents(const std::shared_ptr<ChatCompositionState>& state) {
+  ChatCompositionState& s = *state;
+  if (auto registered = s.Services->GetService<IWorkflowAgentFactory>()) return registered;
+  if (!s.Options.AgentEndpoint) return NoWorkflowAgents::Instance();
+  std::weak_ptr<ChatCompositionState> weak = state;
+  auto find = [store = s.Store](const std::string& id) -> std::optional<ChatAgentData> {
+    auto agents = OnTheSpot([&] { return store->ListAgentsAsync({}); });
+    if (agents)
+      for (const ChatAgentData& agent : *agents)
+        if (agent.Id == id) return agent;
+    return std::nullopt;
+  };
+  auto tools = [weak](const ChatAgentData& agent) {
+    auto held = weak.lock();
+    return held ? ChatStreamers::AssembleTools(held, &agent) : std::vector<application::AgentTool>{};
+  };
+  auto model = [weak] {
+    auto held = weak.lock();
+    return held ? held->PrimaryPane->Model() : std::string();
+  };
+  return std::make_shared<WorkflowAgentFactory>(*s.Options.AgentEndpoint, std::move(find), std::move(tools),
+                                                std::move(model), s.AgentChatClients);
+}
+
+// Where the home page's links lead.
+HomeRoutes Routes(const std::shared_ptr<ChatCompositionState>& state) {
+  std::weak_ptr<ChatCompositionState> weak = state;
+  auto show = [weak](std::string key) {
+    return [weak, key] {
+      auto s = weak.lock();
+      if (!s) return;
+      s->Route(s->RailIndex(key));
+      s->Rail->SetSelectedIndex(s->RailIndex(key));
+    };
+  };
+  HomeRoutes routes;
+  routes.ShowChats = show("Chats");
+  routes.FocusChatList = [weak] {
+    if (auto s = weak.lock()) s->Workbench->FocusSidebar();
+  };
+  routes.ShowRuns = show("Runs");
+  routes.ShowProjects = [weak] {
+    if (auto s = weak.lock()) ChatProjectsWiring::ShowProjects(s);
+  };
+  routes.ShowAgents = show("Agents");
+  routes.ShowSettings = [weak, show = show("Settings")](std::optional<ChatSettingsCategory> category) {
+    auto s = weak.lock();
+    if (!s) return;
+    if (category && s->SettingsPage) s->SettingsPage->SetSelectedCategory(*category);
+    show();
+  };
+  routes.SelectAgent = [weak](std::shared_ptr<const ChatAgentData> agent) {
+    if (auto s = weak.lock()) ChatPaneDressing::SelectAgent(s, std::move(agent));
+  };
+  routes.ForgetRemote = [weak] {
+    if (auto s = weak.lock()) s->RemoteSync->Forget();
+  };
+  return routes;
 }
 
 }  // namespace
@@ -186,6 +262,7 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
 
   s.Tools = Required<AgentToolAssembly>(services);
   s.AgentChatClients = services.GetService<IAgentChatClientFactory>();
+  s.WorkflowAgents = WorkflowAgents(state);
 
   s.Rail = s.Shell->Nav();
   WireRail(state);
@@ -194,6 +271,12 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
   ChatSkillsWiring::Attach(state);
 
   s.Dictation = MakeDictation(services);
+  ChatPaneDressing::DressPane(state, s.PrimaryPane);
+  s.Workbench->SecondPaneFactory = [state] { return ChatPaneDressing::NewPane(state); };
+  s.ModelClient =
+      ChatStreamers::ApplyAccount(state, s.PrimaryPane, AccountCatalog::Active(s.Settings, s.LudrinBaseUrl));
+  ChatPaneDressing::WirePersistence(state, s.PrimaryPane);
+  ChatPaneDressing::WireWorkbench(state);
 
   // The latest chat comes back only into a pane that records its conversation.
   if (auto recorder = s.PaneRecorders.find(s.PrimaryPane.get()); recorder != s.PaneRecorders.end()) {
@@ -208,8 +291,22 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
   std::shared_ptr<ChatRemoteSync> remoteSync = s.RemoteSync;
   s.Work->Track(base::Run([remoteSync] { return SyncStoresAsync(remoteSync); }));
 
+  s.ProjectsPage = [weak = std::weak_ptr(state)] {
+    if (auto held = weak.lock()) ChatProjectsWiring::RefreshProjectsPage(held);
+  };
+  s.Workbench->ProjectEditRequested.Subscribe(
+      [state](std::optional<std::string> id) { ChatProjectsWiring::OpenProject(state, std::move(id)); });
+  s.PrimaryPane->RefreshModels();
+
   s.Rail->SetSelectedIndex(s.RailIndex("Chats"));
+  s.HomeWire = std::make_shared<HomeWiring>(
+      s.Shell, s.Home, s.Runs, s.Store, s.Work, s.Dispatcher, [state] { return state->Settings; },
+      Routes(state), s.AwaySince);
   s.HomePage->ShowDictate = s.Settings.ShowDictateButton;
+  DictationWiring::Attach(
+      *s.HomePage, s.Dictation, [state] { return state->Settings.SendDictationImmediately; }, s.Work,
+      s.Dispatcher);
+  s.HomeWire->Attach();
 
   // The handlers hold the state: it lives as long as the module's elements do.
   s.Rail->SelectionChanged().Subscribe([state](std::int32_t index) { state->Route(index); });
@@ -240,7 +337,7 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
               .DataDir = s.ChatDir,
               .Dispatcher = s.Dispatcher,
               .Title = "Tirsane Chat",
-              .Reload = [] {}};
+              .Reload = [home = s.HomeWire] { home->Refresh(); }};
   co_return app;
 }
 

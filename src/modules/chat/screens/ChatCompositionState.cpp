@@ -3,6 +3,7 @@
 #include "base/TimeProvider.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/HomeWiring.h"
 #include "tirsane/layout/PageHost.h"
 #include "tirsane/shell/NavigationView.h"
 #include "tirsane/theme/Theme.h"
@@ -43,6 +44,7 @@ void ChatCompositionState::Route(std::int32_t index) {
   const std::string key =
       index >= 0 && static_cast<std::size_t>(index) < items.size() ? items[index]->Text : std::string();
   if (key == "Home") {
+    if (HomeWire) HomeWire->Refresh();
     Shell->ShowPage(Shell->HomeHost());
   } else if (key == "New Chat") {
     Workbench->NewChat();
@@ -51,6 +53,7 @@ void ChatCompositionState::Route(std::int32_t index) {
   } else if (key == "Chats") {
     Shell->ShowPage(Workbench);
   } else if (key == "Projects") {
+    if (ProjectsPage) ProjectsPage();
     Shell->ShowPage(Shell->ProjectsHost());
   } else if (key == "Agents") {
     Shell->ShowPage(Shell->AgentsHost());

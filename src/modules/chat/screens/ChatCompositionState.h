@@ -11,6 +11,7 @@
 #include "modules/chat/contracts/ChatInteractionMode.h"
 #include "modules/chat/contracts/ChatSettingsData.h"
 #include "modules/chat/contracts/LinkedFolder.h"
+#include "modules/chat/contracts/RagGrounding.h"
 #include "modules/chat/screens/ChatAppOptions.h"
 
 namespace application {
@@ -43,6 +44,7 @@ class ChatWorkbench;
 class ConnectionProbeService;
 class DictationService;
 class HomeService;
+class HomeWiring;
 class IAgentChatClientFactory;
 class IApiKeyStore;
 class IChatRemote;
@@ -50,6 +52,8 @@ class IChatStore;
 class IModelClient;
 class IModelClientFactory;
 class IModelProbe;
+class IModelServerControl;
+class IWorkflowAgentFactory;
 class ProjectService;
 class RunService;
 class RunnerRegistry;
@@ -57,6 +61,7 @@ class ScheduleService;
 class SessionService;
 class SettingsMaintenanceService;
 class SettingsService;
+class SolutionToolset;
 class SkillService;
 class WorkflowService;
 struct ChatAgentData;
@@ -106,6 +111,12 @@ struct ChatCompositionState {
   std::shared_ptr<ChatPanel> PrimaryPane;
   std::shared_ptr<tirsane::NavigationView> Rail;
   std::shared_ptr<ChatHomePage> HomePage;
+  std::shared_ptr<HomeWiring> HomeWire;
+  // Rebuilds the projects page from the store.
+  std::function<void()> ProjectsPage;
+  // The schedule editor for a new schedule, with a project to preselect; none until the runs page
+  // provides one.
+  std::function<void(std::optional<std::string>)> OpenScheduleEditor;
   std::shared_ptr<ChatSettingsPage> SettingsPage;
   std::shared_ptr<SkillService> Skills;
   // Fill the settings page from the settings and bind its handlers; reload the skills list.
@@ -116,6 +127,15 @@ struct ChatCompositionState {
   std::map<const ChatPanel*, std::vector<LinkedFolder>> PaneFolders;
   std::shared_ptr<IModelClient> ModelClient;
   std::shared_ptr<const ChatAgentData> SelectedAgent;
+  // The documentation search over the remote store; none without one.
+  RagGrounding::Retrieval Retrieve;
+  std::shared_ptr<IModelServerControl> ServerControl;
+  std::shared_ptr<SolutionToolset> Toolset;
+  std::shared_ptr<IWorkflowAgentFactory> WorkflowAgents;
+  // Whether the primary pane carries an agent streamer rather than its account's.
+  bool AgentStreamer = false;
+  // The agent picker a pane's "agents" command opens; none until the agents pages provide one.
+  std::function<void(const std::shared_ptr<ChatPanel>&)> OpenAgentPicker;
 
   std::shared_ptr<tirsane::UiScene> Scene;
 

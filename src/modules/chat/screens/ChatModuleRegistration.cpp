@@ -9,12 +9,14 @@
 #include "host/composition/IHostedModule.h"
 #include "modules/chat/agents/AgentToolAssembly.h"
 #include "modules/chat/contracts/ChatRemoteSync.h"
+#include "modules/chat/contracts/IApiKeyStore.h"
 #include "modules/chat/contracts/IChatRemote.h"
 #include "modules/chat/formats/LocalChatCache.h"
 #include "modules/chat/screens/ChatAppOptions.h"
 #include "modules/chat/screens/ChatConsole.h"
 #include "modules/chat/screens/ChatHostedModule.h"
 #include "modules/chat/services/ChatServiceRegistration.h"
+#include "modules/chat/services/FileApiKeyStore.h"
 #include "modules/chat/services/LudrinSync.h"
 
 namespace modules::chat {
@@ -74,6 +76,10 @@ base::ServiceCollection& ChatModuleRegistration::AddChatCore(base::ServiceCollec
   });
   services.TryAddSingleton<IAgentToolCatalog>([](Provider& p) -> std::shared_ptr<IAgentToolCatalog> {
     return p.GetRequiredService<AgentToolAssembly>();
+  });
+  // API keys are kept beside the chat data, readable by the owner only.
+  services.TryAddSingleton<IApiKeyStore>([](Provider& p) -> std::shared_ptr<IApiKeyStore> {
+    return std::make_shared<FileApiKeyStore>(ChatFolderOf(p) / "keys");
   });
   ChatServiceRegistration::AddChatServices(services);
   return services;

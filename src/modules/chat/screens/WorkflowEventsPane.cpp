@@ -73,17 +73,19 @@ void WorkflowEventsPane::Post(WorkflowEventRow row) {
 }
 
 void WorkflowEventsPane::Clear() {
-  {
-    std::lock_guard lock(pendingLock_);
-    pending_.clear();
-  }
-  rows_.clear();
+  // A run clears the pane from its own thread: the shown rows go at the next drain, on the interface
+  // thread, before anything posted after this.
+  std::lock_guard lock(pendingLock_);
+  pending_.clear();
+  clearPending_ = true;
 }
 
 void WorkflowEventsPane::Drain() {
   std::vector<WorkflowEventRow> arrived;
   {
     std::lock_guard lock(pendingLock_);
+    if (clearPending_) rows_.clear();
+    clearPending_ = false;
     if (pending_.empty()) return;
     arrived.swap(pending_);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -28,10 +29,10 @@ class WorkflowEventsPane : public tirsane::Panel {
 
   // Any thread: queued under the pane's lock until the next layout.
   void Post(WorkflowEventRow row);
-  // Interface thread: forgets the queued and the shown rows.
+  // Any thread: forgets the queued rows now and the shown rows at the next layout.
   void Clear();
   bool Streaming() const { return streaming_; }
-  // Shows the streaming line under the rows while a run goes.
+  // Any thread: shows the streaming line under the rows while a run goes.
   void SetStreaming(bool value) { streaming_ = value; }
   const std::vector<WorkflowEventRow>& Rows() const { return rows_; }
   // Each shown row as "  0.50s  text", joined by line feeds.
@@ -55,9 +56,10 @@ class WorkflowEventsPane : public tirsane::Panel {
   std::shared_ptr<tirsane::TextBlock> footnote_;
 
   std::vector<WorkflowEventRow> rows_;
-  bool streaming_ = false;
+  std::atomic<bool> streaming_ = false;
   std::mutex pendingLock_;
   std::vector<WorkflowEventRow> pending_;
+  bool clearPending_ = false;
 };
 
 }  // namespace modules::chat

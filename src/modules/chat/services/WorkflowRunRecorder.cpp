@@ -9,30 +9,47 @@ namespace modules::chat {
 WorkflowRunRecorder::WorkflowRunRecorder(std::shared_ptr<AgentRunRecorder> recorder)
     : recorder_(std::move(recorder)) {}
 
-base::Task<AgentRunData> WorkflowRunRecorder::StartAsync(std::optional<std::string> workflowId,
-                                                         std::optional<std::string> name,
-                                                         base::CancellationToken cancellation) {
-  recorder_->SetWorkflowId(workflowId && !workflowId->empty() ? workflowId : std::nullopt);
-  std::string verb = !name || base::IsBlank(*name) ? std::string("Running a workflow") : "Running " + *name;
+base::Task<> WorkflowRunRecorder::StartAsync(std::string workflowId, std::string workflowName,
+                                             base::CancellationToken cancellation) {
+  recorder_->SetWorkflowId(workflowId.empty() ? std::nullopt : std::optional<std::string>(workflowId));
+  std::string verb =
+      base::IsBlank(workflowName) ? std::string("Running a workflow") : "Running " + workflowName;
   auto starting = recorder_->StartAsync(NewRecordId(), std::string(), std::move(verb),
                                         AgentRunTrigger::Manual, std::move(cancellation));
-  AgentRunData run = co_await std::move(starting);
-  co_return run;
+  co_await std::move(starting);
 }
 
-base::Task<std::optional<AgentRunData>> WorkflowRunRecorder::EndAsync(bool succeeded,
-                                                                      std::optional<std::string> failingTask,
-                                                                      std::optional<std::string> summary,
-                                                                      base::CancellationToken cancellation) {
+base::Task<> WorkflowRunRecorder::StartStepAsync(std::string, std::string title,
+                                                 base::CancellationToken cancellation) {
+  return recorder_->StartTaskAsync(std::move(title), std::move(cancellation));
+}
+
+base::Task<> WorkflowRunRecorder::CompleteStepAsync(std::string, std::string title,
+                                                    base::CancellationToken cancellation) {
+  return recorder_->CompleteTaskAsync(std::move(title), 0, 0, std::move(cancellation));
+}
+
+base::Task<> WorkflowRunRecorder::FailStepAsync(std::string, std::string title, std::string,
+                                                base::CancellationToken cancellation) {
+  return recorder_->CompleteTaskAsync(std::move(title), 0, 0, std::move(cancellation));
+}
+
+base::Task<> WorkflowRunRecorder::WaitingAsync(std::string, std::string, base::CancellationToken) {
+  return base::CompletedTask();
+}
+
+base::Task<> WorkflowRunRecorder::EndAsync(bool ok, std::optional<std::string> failedAt,
+                                           std::optional<std::string> summary,
+                                           base::CancellationToken cancellation) {
   AgentRunStatus status = AgentRunStatus::Failed;
   std::string verb = "Workflow failed";
-  if (succeeded) {
+  if (ok) {
     status = AgentRunStatus::Done;
     verb = summary ? "Ran \u00b7 " + *summary : std::string("Ran a workflow");
+    failedAt.reset();
   }
-  auto ending = recorder_->EndAsync(status, std::move(verb), std::move(cancellation), std::move(failingTask));
-  std::optional<AgentRunData> run = co_await std::move(ending);
-  co_return run;
+  auto ending = recorder_->EndAsync(status, std::move(verb), std::move(cancellation), std::move(failedAt));
+  co_await std::move(ending);
 }
 
 }  // namespace modules::chat

@@ -6,24 +6,38 @@
 
 #include "base/CancellationToken.h"
 #include "base/Task.h"
-#include "modules/chat/contracts/AgentRunData.h"
+#include "modules/chat/contracts/IWorkflowRunSink.h"
 
 namespace modules::chat {
 
 class AgentRunRecorder;
 
-// Records each workflow run as an agent run, so that it shows on the runs page.
-class WorkflowRunRecorder {
+// Records each workflow run as an agent run, so that it shows on the runs page: the run starts by hand
+// with the workflow's id, each step is a task of the run, and the end names the outcome.
+class WorkflowRunRecorder final : public IWorkflowRunSink {
  public:
   explicit WorkflowRunRecorder(std::shared_ptr<AgentRunRecorder> recorder);
 
-  // A running run carrying the workflow's id, started by hand.
-  base::Task<AgentRunData> StartAsync(std::optional<std::string> workflowId, std::optional<std::string> name,
-                                      base::CancellationToken cancellation = {});
-  // Ends the run Done ("Ran · " and the summary) or Failed.
-  base::Task<std::optional<AgentRunData>> EndAsync(bool succeeded, std::optional<std::string> failingTask,
-                                                   std::optional<std::string> summary,
-                                                   base::CancellationToken cancellation = {});
+  const std::shared_ptr<AgentRunRecorder>& Runs() const { return recorder_; }
+
+  // A running run with a new id carrying the workflow's id (none when empty), "Running a workflow"
+  // or "Running <name>".
+  base::Task<> StartAsync(std::string workflowId, std::string workflowName,
+                          base::CancellationToken cancellation = {}) override;
+  base::Task<> StartStepAsync(std::string nodeId, std::string title,
+                              base::CancellationToken cancellation = {}) override;
+  // A step that ended, well or not, is a done task without tool uses or tokens.
+  base::Task<> CompleteStepAsync(std::string nodeId, std::string title,
+                                 base::CancellationToken cancellation = {}) override;
+  base::Task<> FailStepAsync(std::string nodeId, std::string title, std::string message,
+                             base::CancellationToken cancellation = {}) override;
+  // The history has no waiting state.
+  base::Task<> WaitingAsync(std::string nodeId, std::string title,
+                            base::CancellationToken cancellation = {}) override;
+  // Done with "Ran · <summary>" ("Ran a workflow" without one), or Failed with "Workflow failed" and
+  // where it failed as the failing task.
+  base::Task<> EndAsync(bool ok, std::optional<std::string> failedAt, std::optional<std::string> summary,
+                        base::CancellationToken cancellation = {}) override;
 
  private:
   std::shared_ptr<AgentRunRecorder> recorder_;

@@ -1,10 +1,5 @@
-// Against a real OpenAI-compatible peer, the npm package @dwmkerr/mock-llm (a dev dependency that
-// scripts/setup installs), started on 127.0.0.1 at a free port and stopped by its process id.
-#include <arpa/inet.h>
+// Against a real OpenAI-compatible peer, the npm package @dwmkerr/mock-llm.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -17,6 +12,7 @@
 #include "base/Regex.h"
 #include "base/http/CurlHttpHandler.h"
 #include "modules/chat/ChatStreamFixture.h"
+#include "modules/chat/MockLlmProcess.h"
 #include "modules/chat/agents/OpenAiChatClient.h"
 #include "modules/chat/agents/OpenAiModelClient.h"
 #include "modules/chat/services/ClientModelProbe.h"
@@ -26,8 +22,6 @@ namespace modules::chat {
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr const char* PeerScript = "node_modules/@dwmkerr/mock-llm/dist/main.js";
 
 // Echoes the last user message (streamed in pieces of four characters), answers "weather" with a tool
 // call, and lists three models. The last matching rule wins.
@@ -57,49 +51,14 @@ rules:
         {"object": "list", "data": [{"id": "echo-1", "object": "model"}, {"id": "echo-2", "object": "model"}, {"id": "echo-3", "object": "model"}]}
 )yaml";
 
-int FreePort() {
-  int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t size = sizeof address;
-  ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
-  ::close(socket);
-  return ntohs(address.sin_port);
-}
-
 class MockLlmPeer : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(PeerScript) || NodeMissing())
-      GTEST_SKIP() << "the mock-llm peer is not installed (run scripts/setup)";
-    folder_ = std::filesystem::temp_directory_path() / ("qx-mockllm-" + base::Guid::NewGuid().ToString("N"));
-    std::filesystem::create_directories(folder_);
-    base::Files::WriteAllTextAtomic(folder_ / "mock-llm.yaml", PeerConfig);
-    port_ = FreePort();
-    peer_ = std::make_unique<base::ChildProcess>(std::vector<std::string>{
-        "env", "HOST=127.0.0.1", "PORT=" + std::to_string(port_), "node",
-        std::filesystem::absolute(PeerScript).string(), "--config", (folder_ / "mock-llm.yaml").string()});
-    client_ = std::make_shared<OpenAiChatClient>(BaseUrl(), std::nullopt,
-                                                 std::make_shared<base::http::CurlHttpHandler>());
-    for (auto deadline = std::chrono::steady_clock::now() + 20s;
-         std::chrono::steady_clock::now() < deadline;) {
-      try {
-        client_->ListModelsAsync({}).Result();
-        return;
-      } catch (const std::exception&) {
-        std::this_thread::sleep_for(100ms);
-      }
-    }
-    FAIL() << "the mock-llm peer did not come up";
+    if (auto reason = test::MockLlmProcess::Unavailable()) GTEST_SKIP() << *reason;
+    ASSERT_TRUE(peer_.Start(PeerConfig)) << "the mock-llm peer did not come up";
+    client_ = peer_.Client();
   }
-  void TearDown() override {
-    if (peer_) peer_->Kill();
-    if (!folder_.empty()) std::filesystem::remove_all(folder_);
-  }
-  static bool NodeMissing() { return std::system("command -v node >/dev/null 2>&1") != 0; }
-  std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/v1"; }
+  std::string BaseUrl() const { return peer_.BaseUrl(); }
   ProviderAccount Account() const {
     ProviderAccount account;
     account.Id = "local";
@@ -107,9 +66,7 @@ class MockLlmPeer : public ::testing::Test {
     return account;
   }
 
-  std::filesystem::path folder_;
-  int port_ = 0;
-  std::unique_ptr<base::ChildProcess> peer_;
+  test::MockLlmProcess peer_;
   std::shared_ptr<OpenAiChatClient> client_;
 };
 

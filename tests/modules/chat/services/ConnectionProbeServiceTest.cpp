@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "base/Exceptions.h"
+#include "modules/chat/DictationDoubles.h"
 #include "modules/chat/services/ClientModelProbe.h"
 #include "modules/chat/services/ConnectionProbeService.h"
 #include "modules/chat/services/DiagnosticsReport.h"
@@ -137,22 +138,8 @@ TEST(DiagnosticsReport, FiveLines) {
             "Sessions: 12 \u00B7 Agents: 3 \u00B7 Projects: 0\nData folder: /home/u/.tirsane");
 }
 
-class HeardRecorder final : public IAudioRecorder {
- public:
-  void Start() override {}
-  AudioRecording Stop() override { return {1, 2, 3}; }
-};
-
-class FixedTranscriber final : public ISpeechTranscriber {
- public:
-  explicit FixedTranscriber(std::string text) : text_(std::move(text)) {}
-  base::Task<std::string> TranscribeAsync(AudioRecording, base::CancellationToken) override {
-    co_return text_;
-  }
-
- private:
-  std::string text_;
-};
+using test::FixedTranscriber;
+using test::HeardRecorder;
 
 TEST(DictationService, OutcomesOfADictation) {
   DictationService none;

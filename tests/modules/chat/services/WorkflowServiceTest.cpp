@@ -213,28 +213,45 @@ TEST(WorkflowHistory, KeepsTheNewestHundredSnapshots) {
   EXPECT_EQ(last, "1");
 }
 
-TEST_F(WorkflowServiceTest, TheRunRecorderNamesWorkflowRuns) {
+TEST_F(WorkflowServiceTest, TheRunRecorderNamesWorkflowRunsAndTheirSteps) {
   auto runs = std::make_shared<AgentRunRecorder>(store_, test_support::HeldClock::At(At(12)));
   WorkflowRunRecorder recorder(runs);
 
-  const AgentRunData started = recorder.StartAsync("w1", " ").Result();
+  recorder.StartAsync("w1", " ").GetResult();
+  const AgentRunData started = *runs->Current();
   EXPECT_EQ(started.Verb, "Running a workflow");
   EXPECT_EQ(started.WorkflowId, "w1");
   EXPECT_EQ(started.AgentId, "");
   EXPECT_EQ(started.Trigger, AgentRunTrigger::Manual);
-  EXPECT_EQ(recorder.EndAsync(true, std::nullopt, std::nullopt).Result()->Verb, "Ran a workflow");
+  EXPECT_EQ(started.Id->size(), 32u);
+  // Steps are tasks; a failed step is done all the same, and a wait records nothing.
+  recorder.StartStepAsync("n1", "Fetch").GetResult();
+  recorder.WaitingAsync("n2", "Review").GetResult();
+  recorder.FailStepAsync("n1", "Fetch", "timeout").GetResult();
+  recorder.StartStepAsync("n3", "Draft").GetResult();
+  recorder.CompleteStepAsync("n3", "Draft").GetResult();
+  recorder.EndAsync(true, std::nullopt, std::nullopt).GetResult();
+  const auto tasks = runs->Current()->Tasks;
+  ASSERT_EQ(tasks->size(), 2u);
+  EXPECT_EQ((*tasks)[0].Name, "Fetch");
+  EXPECT_TRUE((*tasks)[0].Done);
+  EXPECT_EQ((*tasks)[0].ToolUses, 0);
+  EXPECT_EQ((*tasks)[1].Name, "Draft");
+  EXPECT_EQ(runs->Current()->Verb, "Ran a workflow");
 
-  EXPECT_EQ(recorder.StartAsync("", "Intake").Result().Verb, "Running Intake");
+  recorder.StartAsync("", "Intake").GetResult();
+  EXPECT_EQ(runs->Current()->Verb, "Running Intake");
   EXPECT_EQ(runs->Current()->WorkflowId, std::nullopt);
-  const auto done = recorder.EndAsync(true, std::nullopt, "3 steps").Result();
-  EXPECT_EQ(done->Verb, "Ran \u00b7 3 steps");
-  EXPECT_EQ(done->Status, AgentRunStatus::Done);
+  recorder.EndAsync(true, std::nullopt, "3 steps").GetResult();
+  EXPECT_EQ(runs->Current()->Verb, "Ran \u00b7 3 steps");
+  EXPECT_EQ(runs->Current()->Status, AgentRunStatus::Done);
 
-  recorder.StartAsync(std::nullopt, std::nullopt).GetResult();
-  const auto failed = recorder.EndAsync(false, "fetch", "ignored").Result();
-  EXPECT_EQ(failed->Verb, "Workflow failed");
-  EXPECT_EQ(failed->Status, AgentRunStatus::Failed);
-  EXPECT_EQ(failed->FailingTask, "fetch");
+  recorder.StartAsync("", "").GetResult();
+  recorder.EndAsync(false, "fetch", "ignored").GetResult();
+  const auto failed = *runs->Current();
+  EXPECT_EQ(failed.Verb, "Workflow failed");
+  EXPECT_EQ(failed.Status, AgentRunStatus::Failed);
+  EXPECT_EQ(failed.FailingTask, "fetch");
   EXPECT_EQ(store_->ListRunsAsync({}).Result()->size(), 3u);
 }
 

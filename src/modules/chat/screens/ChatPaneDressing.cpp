@@ -1,0 +1,264 @@
+#include "modules/chat/screens/ChatPaneDressing.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "application/PendingWork.h"
+#include "base/Task.h"
+#include "modules/chat/contracts/AccountCatalog.h"
+#include "modules/chat/contracts/ChatAgentData.h"
+#include "modules/chat/contracts/ChatRemoteSync.h"
+#include "modules/chat/contracts/ChatSearch.h"
+#include "modules/chat/contracts/ChatSessionRecorder.h"
+#include "modules/chat/contracts/IChatStore.h"
+#include "modules/chat/contracts/SystemPromptComposition.h"
+#include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatProjectsWiring.h"
+#include "modules/chat/screens/ChatStreamers.h"
+#include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/DictationWiring.h"
+#include "modules/chat/screens/FileStagedPromptStore.h"
+#include "modules/chat/screens/OnTheSpot.h"
+#include "modules/chat/services/SessionService.h"
+#include "tirsane/scene/FrameDispatcher.h"
+
+namespace modules::chat {
+namespace {
+
+std::vector<ChatSessionSummary> Summaries(const std::vector<ChatSessionHeader>& headers) {
+  std::vector<ChatSessionSummary> rows;
+  for (const ChatSessionHeader& header : headers)
+    rows.push_back({header.Id.value_or(""), header.Title.value_or(""), header.ProjectId});
+  return rows;
+}
+
+void SetModelOf(ChatPanel& pane, const std::string& model) {
+  if (model.empty() || model == pane.Model()) return;
+  pane.SetModel(model);
+  pane.SyncModelPicker();
+}
+
+// What a save after a reply works from, taken on the render thread when the reply completed.
+struct ReplySnapshot {
+  std::shared_ptr<ChatSessionRecorder> Recorder;
+  std::string Model;
+  std::vector<ChatMessage> Messages;
+  NullableText AgentId;
+};
+
+base::Task<> SaveReplyAsync(ReplySnapshot snapshot, std::shared_ptr<ChatWorkbench> workbench,
+                            std::shared_ptr<tirsane::FrameDispatcher> dispatcher,
+                            std::shared_ptr<ChatRemoteSync> sync) {
+  snapshot.Recorder->SetAgentId(snapshot.AgentId);
+  auto recording = snapshot.Recorder->RecordAsync(std::move(snapshot.Model), std::move(snapshot.Messages));
+  co_await std::move(recording);
+  // The workbench reloads its list at its next update, on the render thread.
+  if (dispatcher) dispatcher->Post([workbench] { workbench->RequestRefresh(); });
+  auto syncing = sync->SyncAsync({});
+  co_await std::move(syncing);
+}
+
+}  // namespace
+
+void ChatPaneDressing::DressPane(const State& state, const std::shared_ptr<ChatPanel>& pane) {
+  ChatCompositionState& s = *state;
+  const ChatSettingsData& settings = s.Settings;
+  pane->SetShowDictate(settings.ShowDictateButton);
+  pane->Working.Subscribe([work = s.Work](base::Task<void> task) { work->Track(std::move(task)); });
+  DictationWiring::Attach(
+      *pane, s.Dictation, [state] { return state->Settings.SendDictationImmediately; }, s.Work, s.Dispatcher);
+  const ChatPanel* key = pane.get();
+  pane->SetFoldersProvider([state, key] {
+    auto found = state->PaneFolders.find(key);
+    return found == state->PaneFolders.end() ? std::vector<LinkedFolder>{} : found->second;
+  });
+  std::weak_ptr<ChatPanel> weak = pane;
+  pane->UnlinkFolderRequested.Subscribe([state, weak](std::string path) {
+    auto target = weak.lock();
+    if (!target) return;
+    const std::optional<std::string> sessionId = state->Workbench->SessionOf(*target);
+    if (!sessionId) return;
+    auto unlink = [](State s, std::shared_ptr<ChatPanel> p, std::string id,
+                     std::string folder) -> base::Task<> {
+      auto unlinking = s->Sessions->UnlinkFolderAsync(std::move(id), std::move(folder));
+      co_await std::move(unlinking);
+      // The store may answer on any thread; the pane changes on the render thread.
+      s->Dispatcher->Post([s, p] {
+        RefreshPaneFolders(s, *p);
+        ChatStreamers::RebuildAgent(s);
+      });
+    };
+    state->Work->Track(unlink(state, target, *sessionId, std::move(path)));
+  });
+  pane->SetStagedPrompts(
+      std::make_shared<FileStagedPromptStore>(std::filesystem::path(s.ChatDir) / "staged-prompts.json"));
+  pane->SetFontScale(settings.FontScale);
+  pane->SetReadingWidth(settings.ReadingWidth);
+  ApplyPaneMotion(state, *pane);
+  pane->SetMode(ChatCompositionState::ParseMode(settings.DefaultInteractionMode));
+  pane->SetAutoApproveReadOnly(settings.AutoApproveReadOnly);
+  pane->SetRememberApprovals(settings.RememberApprovals);
+  std::vector<ChatCommand> commands = pane->Commands();
+  auto folders = [state, weak] {
+    if (auto target = weak.lock()) ChatProjectsWiring::OpenSessionFolders(state, target);
+  };
+  auto agents = [state, weak] {
+    auto target = weak.lock();
+    if (target && state->OpenAgentPicker) state->OpenAgentPicker(target);
+  };
+  commands.push_back(
+      {"folders", "link folders to this chat", std::make_shared<const std::function<void()>>(folders)});
+  commands.push_back(
+      {"agents", "select or manage agents", std::make_shared<const std::function<void()>>(agents)});
+  pane->SetCommands(std::move(commands));
+  if (settings.DefaultModel && !settings.DefaultModel->empty()) SetModelOf(*pane, *settings.DefaultModel);
+  if (settings.SystemPrompt && !settings.SystemPrompt->empty()) pane->SetSystemPrompt(*settings.SystemPrompt);
+  ChatStreamers::ApplyAccount(state, pane, AccountCatalog::Active(settings, s.LudrinBaseUrl));
+}
+
+void ChatPaneDressing::ApplyPaneMotion(const State& state, ChatPanel& pane) {
+  const ChatSettingsData& settings = state->Settings;
+  pane.SetExpandActivityWhileRunning(settings.ExpandActivityWhileRunning);
+  // The toolkit's motion preference never asks for reduced motion: only the settings can.
+  pane.SetReduceMotion(settings.ReduceMotion.value_or(false));
+}
+
+void ChatPaneDressing::WirePersistence(const State& state, const std::shared_ptr<ChatPanel>& pane) {
+  const ChatPanel* key = pane.get();
+  state->PaneRecorders[key] = std::make_shared<ChatSessionRecorder>(state->Store, state->Clock);
+  std::weak_ptr<ChatPanel> weak = pane;
+  pane->MessageCompleted.Subscribe([state, weak, key](const ChatMessage&) {
+    auto target = weak.lock();
+    if (!target) return;
+    ReplySnapshot snapshot;
+    snapshot.Recorder = state->PaneRecorders[key];
+    snapshot.Model = target->Model();
+    snapshot.Messages = target->Messages();
+    if (state->SelectedAgent) snapshot.AgentId = state->SelectedAgent->Id;
+    state->Work->Track(base::Run([snapshot = std::move(snapshot), workbench = state->Workbench,
+                                  dispatcher = state->Dispatcher, sync = state->RemoteSync]() mutable {
+      return SaveReplyAsync(std::move(snapshot), workbench, dispatcher, sync);
+    }));
+  });
+}
+
+std::shared_ptr<ChatPanel> ChatPaneDressing::NewPane(const State& state) {
+  auto pane = std::make_shared<ChatPanel>();
+  DressPane(state, pane);
+  WirePersistence(state, pane);
+  pane->RefreshModels();
+  return pane;
+}
+
+bool ChatPaneDressing::RefreshPaneFolders(const State& state, ChatPanel& pane) {
+  ChatCompositionState& s = *state;
+  const std::optional<std::string> sessionId = s.Workbench->SessionOf(pane);
+  std::vector<LinkedFolder> folders;
+  if (sessionId) {
+    auto session = OnTheSpot([&] { return s.Store->LoadSessionAsync(*sessionId, {}); });
+    if (session && session->Folders)
+      for (const auto& folder : *session->Folders)
+        if (folder) folders.push_back(*folder);
+  }
+  s.PaneFolders[&pane] = std::move(folders);
+  pane.SetHasSavedSession(sessionId.has_value());
+  return sessionId.has_value();
+}
+
+std::optional<ChatProjectData> ChatPaneDressing::ProjectOf(const State& state,
+                                                           const std::optional<std::string>& projectId) {
+  if (!projectId) return std::nullopt;
+  auto projects = OnTheSpot([&] { return state->Store->ListProjectsAsync({}); });
+  if (projects)
+    for (const ChatProjectData& project : *projects)
+      if (project.Id == *projectId) return project;
+  return std::nullopt;
+}
+
+std::string ChatPaneDressing::PromptFor(const State& state, const std::optional<std::string>& projectId,
+                                        const ChatAgentData* agent) {
+  const std::optional<ChatProjectData> project = ProjectOf(state, projectId);
+  return SystemPromptComposition::Compose(state->Settings.SystemPrompt,
+                                          project ? project->Memory : std::nullopt,
+                                          agent ? agent->Instructions : std::nullopt);
+}
+
+void ChatPaneDressing::SelectAgent(const State& state, std::shared_ptr<const ChatAgentData> agent) {
+  ChatCompositionState& s = *state;
+  s.SelectedAgent = std::move(agent);
+  const std::string prompt = PromptFor(state, s.Workbench->ProjectScope(), s.SelectedAgent.get());
+  s.Workbench->FirstPane()->SetSystemPrompt(prompt);
+  if (s.Workbench->SecondPane()) s.Workbench->SecondPane()->SetSystemPrompt(prompt);
+  if (s.SelectedAgent && s.SelectedAgent->Model)
+    SetModelOf(*s.Workbench->ActivePane(), *s.SelectedAgent->Model);
+  ChatStreamers::RebuildAgent(state);
+}
+
+void ChatPaneDressing::ApplyProjectContext(const State& state, const std::optional<std::string>& projectId) {
+  ChatCompositionState& s = *state;
+  const std::string prompt = PromptFor(state, projectId, s.SelectedAgent.get());
+  s.Workbench->FirstPane()->SetSystemPrompt(prompt);
+  if (s.Workbench->SecondPane()) s.Workbench->SecondPane()->SetSystemPrompt(prompt);
+  for (auto& [pane, recorder] : s.PaneRecorders) recorder->SetProjectId(projectId);
+  const std::optional<ChatProjectData> project = ProjectOf(state, projectId);
+  if (!project || !project->DefaultAgentId || s.SelectedAgent) return;
+  auto agents = OnTheSpot([&] { return s.Store->ListAgentsAsync({}); });
+  if (!agents) return;
+  for (const ChatAgentData& agent : *agents)
+    if (agent.Id == *project->DefaultAgentId) {
+      if (agent.Enabled) SelectAgent(state, std::make_shared<const ChatAgentData>(agent));
+      return;
+    }
+}
+
+void ChatPaneDressing::WireWorkbench(const State& state) {
+  ChatWorkbench& workbench = *state->Workbench;
+  std::shared_ptr<IChatStore> store = state->Store;
+  workbench.SessionSource = [store] {
+    auto headers = OnTheSpot([&] { return store->ListSessionsAsync({}); });
+    return headers ? Summaries(*headers) : std::vector<ChatSessionSummary>{};
+  };
+  workbench.SessionSearch = [store](const std::string& query) {
+    return Summaries(OnTheSpot([&] { return ChatSearch::SearchSessionsAsync(store, query); }));
+  };
+  workbench.ProjectSource = [store] {
+    std::vector<ChatWorkbench::ProjectPair> pairs;
+    auto projects = OnTheSpot([&] { return store->ListProjectsAsync({}); });
+    if (projects)
+      for (const ChatProjectData& project : *projects)
+        pairs.emplace_back(project.Id.value_or(""), project.Name.value_or(""));
+    return pairs;
+  };
+  workbench.TranscriptLoader = [store](const std::string& id) -> std::optional<std::vector<ChatMessage>> {
+    auto session = OnTheSpot([&] { return store->LoadSessionAsync(id, {}); });
+    return session ? session->ToTranscript() : std::vector<ChatMessage>{};
+  };
+  workbench.SessionRenamed = [state](const std::string& id, const std::string& title) {
+    state->Work->Track(state->Sessions->RenameAsync(id, title));
+  };
+  workbench.SessionDeleted = [state](const std::string& id) {
+    state->Work->Track(state->Sessions->DeleteAsync(id));
+  };
+  workbench.ProjectChanged.Subscribe(
+      [state](std::optional<std::string> id) { ApplyProjectContext(state, id); });
+  workbench.ProjectChanged.Subscribe(
+      [state](std::optional<std::string>) { ChatStreamers::RebuildAgent(state); });
+  workbench.PaneSessionChanged.Subscribe(
+      [state](std::shared_ptr<ChatPanel> pane, std::optional<std::string> id) {
+        ChatCompositionState& s = *state;
+        auto recorder = std::make_shared<ChatSessionRecorder>(s.Store, s.Clock);
+        recorder->SetProjectId(s.Workbench->ProjectScope());
+        if (id) {
+          auto session = OnTheSpot([&] { return s.Store->LoadSessionAsync(*id, {}); });
+          if (session) {
+            if (session->Model && !session->Model->empty()) SetModelOf(*pane, *session->Model);
+            recorder->SetCurrent(std::move(session));
+          }
+        }
+        s.PaneRecorders[pane.get()] = std::move(recorder);
+        RefreshPaneFolders(state, *pane);
+      });
+}
+
+}  // namespace modules::chat

@@ -1,0 +1,358 @@
+#include "modules/chat/screens/ChatProjectsWiring.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+#include "application/PendingWork.h"
+#include "modules/chat/contracts/ChatProjectData.h"
+#include "modules/chat/contracts/ChatSessionData.h"
+#include "modules/chat/contracts/IChatStore.h"
+#include "modules/chat/screens/ChatAppShell.h"
+#include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatPaneDressing.h"
+#include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatStreamers.h"
+#include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/OnTheSpot.h"
+#include "modules/chat/services/ProjectEdit.h"
+#include "modules/chat/services/ProjectService.h"
+#include "modules/chat/services/SessionService.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/CheckBox.h"
+#include "tirsane/controls/Dialog.h"
+#include "tirsane/controls/MessageBox.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/controls/TextBox.h"
+#include "tirsane/editor/TextArea.h"
+#include "tirsane/layout/PageHost.h"
+#include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/scene/IFileDialogService.h"
+#include "tirsane/scene/UiScene.h"
+#include "tirsane/shell/NavigationView.h"
+
+namespace modules::chat {
+namespace {
+
+using tirsane::ButtonVariant;
+
+template <class T>
+std::shared_ptr<T> Sized(std::shared_ptr<T> element, float width, float height) {
+  element->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, width, height));
+  return element;
+}
+
+std::shared_ptr<tirsane::TextBlock> Text(std::string text, float fontSize, float width, float height) {
+  auto block = std::make_shared<tirsane::TextBlock>();
+  block->SetText(std::move(text));
+  block->SetFontSize(fontSize);
+  block->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, width, height));
+  return block;
+}
+
+// A vertical stack as tall as its children: a dialog takes its content's height as it stands.
+void FitHeight(tirsane::StackPanel& stack, float width) {
+  float height = 0;
+  std::size_t shown = 0;
+  for (const auto& child : stack.Children()) {
+    height += child->SizeRequest().Height;
+    ++shown;
+  }
+  if (shown > 1) height += stack.Spacing() * static_cast<float>(shown - 1);
+  stack.SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, width, height));
+}
+
+// The width of a dialog's content: the dialog's width without its padding.
+constexpr float ProjectContentWidth = 560 - 32;
+constexpr float FoldersContentWidth = 540 - 32;
+
+std::shared_ptr<tirsane::Button> MakeButton(std::string text, ButtonVariant variant, float width,
+                                            float height) {
+  auto button = std::make_shared<tirsane::Button>();
+  button->SetText(std::move(text));
+  button->SetVariant(variant);
+  return Sized(std::move(button), width, height);
+}
+
+std::shared_ptr<tirsane::StackPanel> Stack(tirsane::Orientation orientation, float spacing) {
+  auto stack = std::make_shared<tirsane::StackPanel>();
+  stack->SetOrientation(orientation);
+  stack->SetSpacing(spacing);
+  return stack;
+}
+
+tirsane::IFileDialogService* FileDialogsOf(tirsane::UiScene* scene) {
+  return scene ? scene->FileDialogs().get() : nullptr;
+}
+
+// "Link folder…": the chosen folder joins without write access.
+std::shared_ptr<tirsane::Button> LinkFolderButton(tirsane::UiScene& scene, std::string title, float height,
+                                                  std::shared_ptr<tirsane::StackPanel> rows,
+                                                  ChatProjectsWiring::FolderList folders) {
+  auto link = MakeButton("Link folder\u2026", ButtonVariant::Secondary, 130, height);
+  link->Clicked.Subscribe([scene = &scene, title = std::move(title), rows, folders] {
+    auto* dialogs = FileDialogsOf(scene);
+    if (!dialogs) return;
+    auto path = dialogs->PickFolder(title);
+    if (!path) return;
+    LinkedFolder folder;
+    folder.Path = *path;
+    folders->push_back(std::move(folder));
+    ChatProjectsWiring::FillFolderRows(rows, folders);
+  });
+  return link;
+}
+
+std::optional<ChatProjectData> FindProject(const std::shared_ptr<IChatStore>& store,
+                                           const std::optional<std::string>& id) {
+  if (!id) return std::nullopt;
+  auto projects = OnTheSpot([&] { return store->ListProjectsAsync({}); });
+  if (projects)
+    for (const ChatProjectData& project : *projects)
+      if (project.Id == *id) return project;
+  return std::nullopt;
+}
+
+std::size_t CountOf(const auto& list) {
+  return list ? list->size() : 0;
+}
+
+}  // namespace
+
+void ChatProjectsWiring::RefreshProjectsPage(const State& state) {
+  ChatCompositionState& s = *state;
+  auto page = std::dynamic_pointer_cast<tirsane::StackPanel>(s.Shell->ProjectsHost()->Content());
+  if (!page) {
+    page = Stack(tirsane::Orientation::Vertical, 8);
+    s.Shell->ProjectsHost()->SetContent(page);
+  }
+  page->ClearChildren();
+  page->SetPadding(16);
+  page->AddChild(Text("Projects", 18, 400, 28));
+  auto create = MakeButton("New project", ButtonVariant::Primary, 140, 32);
+  create->Clicked.Subscribe([state] { state->Workbench->ProjectEditRequested.Invoke(std::nullopt); });
+  page->AddChild(create);
+  auto projects = OnTheSpot([&] { return s.Store->ListProjectsAsync({}); });
+  if (!projects) return;
+  for (const ChatProjectData& project : *projects) {
+    const std::string id = project.Id.value_or("");
+    auto row = Stack(tirsane::Orientation::Horizontal, 10);
+    row->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, 32));
+    row->AddChild(Text(project.Name.value_or(""), 14, 220, 24));
+    row->AddChild(Text(std::to_string(CountOf(project.Folders)) + " folder(s) \u00b7 " +
+                           std::to_string(CountOf(project.Documents)) + " doc(s)",
+                       11.5f, 160, 24));
+    auto edit = MakeButton("Edit", ButtonVariant::Secondary, 60, 26);
+    edit->Clicked.Subscribe([state, id] { state->Workbench->ProjectEditRequested.Invoke(id); });
+    row->AddChild(edit);
+    auto add = MakeButton("Add doc\u2026", ButtonVariant::Secondary, 90, 26);
+    add->Clicked.Subscribe([state, id, name = project.Name.value_or("")] {
+      auto* dialogs = FileDialogsOf(state->Shell->ProjectsHost()->Scene());
+      if (!dialogs) return;
+      if (auto path = dialogs->OpenFile("Add a document to " + name, std::string()))
+        AddDocumentFromFile(state, id, *path);
+    });
+    row->AddChild(add);
+    if (project.Documents)
+      for (const ProjectDocument& document : *project.Documents)
+        row->AddChild(Text(document.Name.value_or(""), 10.5f, 140, 24));
+    page->AddChild(row);
+  }
+}
+
+void ChatProjectsWiring::ShowProjects(const State& state) {
+  RefreshProjectsPage(state);
+  state->Shell->ShowPage(state->Shell->ProjectsHost());
+  state->Rail->SetSelectedIndex(state->RailIndex("Projects"));
+}
+
+void ChatProjectsWiring::AddDocumentFromFile(const State& state, const std::string& projectId,
+                                             const std::string& path) {
+  std::vector<std::uint8_t> bytes;
+  {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return;
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (file.bad()) return;
+  }
+  const std::string name = std::filesystem::path(path).filename().string();
+  std::optional<ProjectDocument> document = ProjectDocument::FromFile(name, bytes, state->UtcNow());
+  if (document) {
+    state->Work->Track(AddProjectDocumentAsync(state, projectId, std::move(*document)));
+    return;
+  }
+  if (auto* scene = state->Shell->ProjectsHost()->Scene())
+    tirsane::MessageBox::Show(*scene, TooLargeTitle, TooLargeMessage, {}, {"OK"});
+}
+
+base::Task<> ChatProjectsWiring::AddProjectDocumentAsync(State state, std::string projectId,
+                                                         ProjectDocument document) {
+  auto adding = state->Projects->AddDocumentAsync(std::move(projectId), std::move(document));
+  co_await std::move(adding);
+  state->Dispatcher->Post([state] {
+    RefreshProjectsPage(state);
+    ChatStreamers::RebuildAgent(state);
+  });
+}
+
+std::shared_ptr<tirsane::Dialog> ChatProjectsWiring::OpenProject(const State& state,
+                                                                 std::optional<std::string> projectId) {
+  ChatCompositionState& s = *state;
+  tirsane::UiScene* scene = s.Shell->Scene();
+  if (!scene) return nullptr;
+  const std::optional<ChatProjectData> project = FindProject(s.Store, projectId);
+
+  constexpr float W = ProjectContentWidth;
+  auto content = Stack(tirsane::Orientation::Vertical, 6);
+  content->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, W, 0));
+  content->AddChild(Text("Name", 12, W, 18));
+  auto name = std::make_shared<tirsane::TextBox>();
+  name->SetText(project ? project->Name.value_or("") : std::string());
+  name->SetPlaceholder("Project name");
+  content->AddChild(Sized(name, W, 34));
+  content->AddChild(Text("Project memory", 12, W, 18));
+  auto memory = std::make_shared<tirsane::TextArea>();
+  memory->SetText(project ? project->Memory.value_or("") : std::string());
+  memory->SetPlaceholder("Project memory \u2014 instructions injected into every session in this project");
+  content->AddChild(Sized(memory, W, 90));
+  content->AddChild(
+      Text("Linked folders \u2014 read is automatic, Write is opt-in per folder", 11.5f, W, 18));
+  auto folders = std::make_shared<std::vector<LinkedFolder>>();
+  if (project && project->Folders) folders->assign(project->Folders->begin(), project->Folders->end());
+  auto rows = Stack(tirsane::Orientation::Vertical, 4);
+  content->AddChild(rows);
+  content->AddChild(
+      LinkFolderButton(*scene, "Link a folder (read access; Write is a separate toggle)", 30, rows, folders));
+  FillFolderRows(rows, folders);
+
+  auto dialog = std::make_shared<tirsane::Dialog>();
+  dialog->SetTitle(project ? "Project \u2014 " + project->Name.value_or("") : std::string("New project"));
+  dialog->SetWidth(560);
+  dialog->SetContent(content);
+  dialog->Buttons().push_back(Dismiss(dialog, MakeButton("Cancel", ButtonVariant::Secondary, 90, 32)));
+  auto refresh = [workbench = s.Workbench] { workbench->RequestRefresh(); };
+  if (project) {
+    const std::string id = project->Id.value_or("");
+    auto remove = MakeButton("Delete project", ButtonVariant::Secondary, 130, 32);
+    remove->Clicked.Subscribe([state, weak = std::weak_ptr(dialog), id, refresh] {
+      if (auto open = weak.lock()) open->Close();
+      state->Work->Track(state->Projects->DeleteAsync(id, refresh));
+    });
+    auto schedule = MakeButton("Schedule\u2026", ButtonVariant::Subtle, 110, 32);
+    schedule->SetGlyph(tirsane::IconGlyph::Clock);
+    schedule->Clicked.Subscribe([state, weak = std::weak_ptr(dialog), id] {
+      if (auto open = weak.lock()) open->Close();
+      if (state->OpenScheduleEditor) state->OpenScheduleEditor(id);
+    });
+    dialog->LeftButtons().push_back(remove);
+    dialog->LeftButtons().push_back(schedule);
+  }
+  auto save = MakeButton("Save", ButtonVariant::Primary, 90, 32);
+  save->Clicked.Subscribe([state, weak = std::weak_ptr(dialog), project, name, memory, folders, refresh] {
+    if (auto open = weak.lock()) open->Close();
+    ProjectEdit edit;
+    edit.Name = name->Text();
+    edit.Memory = memory->Text();
+    edit.Folders = base::wire::MakeList(*folders);
+    if (std::optional<ChatProjectData> prepared = state->Projects->Prepare(project, edit))
+      state->Work->Track(state->Projects->SaveAsync(std::move(*prepared), refresh));
+    ChatPaneDressing::ApplyProjectContext(state, state->Workbench->ProjectScope());
+  });
+  dialog->Buttons().push_back(save);
+  dialog->SyncChildren();
+  scene->ShowDialog(dialog);
+  return dialog;
+}
+
+std::shared_ptr<tirsane::Dialog> ChatProjectsWiring::OpenSessionFolders(
+    const State& state, const std::shared_ptr<ChatPanel>& pane) {
+  ChatCompositionState& s = *state;
+  tirsane::UiScene* scene = pane->Scene();
+  const std::optional<std::string> sessionId = s.Workbench->SessionOf(*pane);
+  if (!scene || !sessionId) return nullptr;
+  auto session = OnTheSpot([&] { return s.Store->LoadSessionAsync(*sessionId, {}); });
+  if (!session) return nullptr;
+  auto folders = std::make_shared<std::vector<LinkedFolder>>();
+  if (session->Folders)
+    for (const auto& folder : *session->Folders)
+      if (folder) folders->push_back(*folder);
+  auto rows = Stack(tirsane::Orientation::Vertical, 4);
+  auto content = Stack(tirsane::Orientation::Vertical, 6);
+  content->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, FoldersContentWidth, 0));
+  content->AddChild(Text("Folders linked to this chat \u2014 read is automatic, Write is opt-in per folder",
+                         11.5f, FoldersContentWidth, 18));
+  content->AddChild(rows);
+  content->AddChild(LinkFolderButton(*scene, "Link a folder to this chat (read auto; Write is the toggle)",
+                                     32, rows, folders));
+  FillFolderRows(rows, folders);
+
+  auto dialog = std::make_shared<tirsane::Dialog>();
+  dialog->SetTitle("Chat folders");
+  dialog->SetWidth(540);
+  dialog->SetContent(content);
+  dialog->Buttons().push_back(Dismiss(dialog, MakeButton("Cancel", ButtonVariant::Secondary, 90, 32)));
+  auto save = MakeButton("Save", ButtonVariant::Primary, 90, 32);
+  save->Clicked.Subscribe(
+      [state, weak = std::weak_ptr(dialog), weakPane = std::weak_ptr(pane), id = *sessionId, folders] {
+        if (auto open = weak.lock()) open->Close();
+        state->Work->Track(state->Sessions->SetFoldersAsync(id, base::wire::MakeList(*folders)));
+        if (auto target = weakPane.lock()) {
+          ChatPaneDressing::RefreshPaneFolders(state, *target);
+          target->SyncFolderBadges();
+        }
+        ChatStreamers::RebuildAgent(state);
+      });
+  dialog->Buttons().push_back(save);
+  dialog->SyncChildren();
+  scene->ShowDialog(dialog);
+  return dialog;
+}
+
+void ChatProjectsWiring::FillFolderRows(const std::shared_ptr<tirsane::StackPanel>& panel,
+                                        const FolderList& folders) {
+  panel->ClearChildren();
+  for (std::size_t i = 0; i < folders->size(); ++i) {
+    const LinkedFolder& folder = (*folders)[i];
+    auto row = Stack(tirsane::Orientation::Horizontal, 6);
+    row->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, 26));
+    auto write = std::make_shared<tirsane::CheckBox>();
+    write->SetText("Write");
+    write->SetIsChecked(folder.Write);
+    write->CheckedChanged.Subscribe([folders, i](bool on) {
+      if (i >= folders->size()) return;
+      LinkedFolder changed;
+      changed.Path = (*folders)[i].Path;
+      changed.Write = on;
+      (*folders)[i] = std::move(changed);
+    });
+    row->AddChild(Sized(write, 74, 22));
+    row->AddChild(Text(folder.Path.value_or(""), 11, 300, 22));
+    auto remove = MakeButton("\u00d7", ButtonVariant::Subtle, 24, 22);
+    std::weak_ptr<tirsane::StackPanel> weakPanel = panel;
+    remove->Clicked.Subscribe([weakPanel, folders, i] {
+      auto rows = weakPanel.lock();
+      if (!rows || i >= folders->size()) return;
+      folders->erase(folders->begin() + static_cast<std::ptrdiff_t>(i));
+      FillFolderRows(rows, folders);
+    });
+    row->AddChild(remove);
+    panel->AddChild(row);
+  }
+  // The rows and the dialog body around them grow and shrink with the list.
+  auto* body = dynamic_cast<tirsane::StackPanel*>(panel->Parent());
+  const float width = body ? body->Bounds().Width() : panel->Bounds().Width();
+  FitHeight(*panel, width);
+  if (body) FitHeight(*body, width);
+}
+
+std::shared_ptr<tirsane::Button> ChatProjectsWiring::Dismiss(const std::shared_ptr<tirsane::Dialog>& dialog,
+                                                             std::shared_ptr<tirsane::Button> button) {
+  button->Clicked.Subscribe([weak = std::weak_ptr(dialog)] {
+    if (auto open = weak.lock()) open->Close();
+  });
+  return button;
+}
+
+}  // namespace modules::chat

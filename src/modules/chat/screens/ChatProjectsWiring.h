@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Task.h"
+#include "modules/chat/contracts/LinkedFolder.h"
+#include "modules/chat/contracts/ProjectDocument.h"
+
+namespace tirsane {
+class Button;
+class Dialog;
+class StackPanel;
+}  // namespace tirsane
+
+namespace modules::chat {
+
+class ChatPanel;
+struct ChatCompositionState;
+
+// The projects page (a plain list the composition builds on each refresh), the project dialog and the
+// session folders dialog. Render thread; saves are tracked background work.
+class ChatProjectsWiring {
+ public:
+  using State = std::shared_ptr<ChatCompositionState>;
+  // A folder list being edited: the open dialog's own copy.
+  using FolderList = std::shared_ptr<std::vector<LinkedFolder>>;
+
+  static constexpr const char* TooLargeTitle = "Too large";
+  static constexpr const char* TooLargeMessage =
+      "Project documents cap at 1 MB \u2014 link a folder for bigger files.";
+
+  static void RefreshProjectsPage(const State& state);
+  // Refreshes the projects page, shows it and selects its rail entry.
+  static void ShowProjects(const State& state);
+  // The project dialog for that project, or for a new one; nothing outside a scene.
+  static std::shared_ptr<tirsane::Dialog> OpenProject(const State& state,
+                                                      std::optional<std::string> projectId);
+  // Reads the file and adds it to the project; too large: the "Too large" message; unreadable: nothing.
+  static void AddDocumentFromFile(const State& state, const std::string& projectId, const std::string& path);
+  static base::Task<> AddProjectDocumentAsync(State state, std::string projectId, ProjectDocument document);
+  // The folders of the pane's saved chat; nothing for an unsaved chat or outside a scene.
+  static std::shared_ptr<tirsane::Dialog> OpenSessionFolders(const State& state,
+                                                             const std::shared_ptr<ChatPanel>& pane);
+  // One row per folder: its Write box, its path and a remove button. Rows act by index, so the panel is
+  // rebuilt after every removal.
+  static void FillFolderRows(const std::shared_ptr<tirsane::StackPanel>& panel, const FolderList& folders);
+  // The button closes the dialog when clicked.
+  static std::shared_ptr<tirsane::Button> Dismiss(const std::shared_ptr<tirsane::Dialog>& dialog,
+                                                  std::shared_ptr<tirsane::Button> button);
+};
+
+}  // namespace modules::chat

@@ -1,0 +1,318 @@
+#include "modules/chat/screens/ChatStreamers.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+#include "base/Base64.h"
+#include "base/Exceptions.h"
+#include "base/Text.h"
+#include "base/http/Uri.h"
+#include "modules/chat/agents/AgentChat.h"
+#include "modules/chat/agents/AgentToolAssembly.h"
+#include "modules/chat/agents/IterateLoop.h"
+#include "modules/chat/agents/mcp/SolutionToolset.h"
+#include "modules/chat/agents/skills/SkillMount.h"
+#include "modules/chat/agents/toolsets/FolderToolset.h"
+#include "modules/chat/contracts/AccountCatalog.h"
+#include "modules/chat/contracts/AgentRunRecorder.h"
+#include "modules/chat/contracts/ChatAgentData.h"
+#include "modules/chat/contracts/ChatProjectData.h"
+#include "modules/chat/contracts/HistoryReduction.h"
+#include "modules/chat/contracts/IApiKeyStore.h"
+#include "modules/chat/contracts/IChatStore.h"
+#include "modules/chat/contracts/ModelClient.h"
+#include "modules/chat/contracts/RagGrounding.h"
+#include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/OnTheSpot.h"
+#include "modules/chat/services/WorkflowRunRecorder.h"
+#include "modules/chat/services/WorkflowService.h"
+#include "modules/chat/workflows/WorkflowRouting.h"
+#include "modules/chat/workflows/WorkflowRun.h"
+
+namespace modules::chat {
+namespace {
+
+ChatRequest OneUserMessage(std::string model, std::string text,
+                           base::wire::List<ChatImage> images = nullptr) {
+  std::vector<ChatMessage> messages{ChatMessage{ChatRole::User, std::move(text), std::move(images)}};
+  return ChatRequest{std::move(model), base::wire::MakeList(std::move(messages))};
+}
+
+Streamer ClientStreamer(std::shared_ptr<IModelClient> client) {
+  return [client = std::move(client)](ChatRequest request, base::CancellationToken token) {
+    return client->StreamAsync(std::move(request), std::move(token));
+  };
+}
+
+std::optional<ChatProjectData> CurrentProject(ChatCompositionState& s) {
+  const std::optional<std::string>& scope = s.Workbench->ProjectScope();
+  if (!scope) return std::nullopt;
+  auto projects = OnTheSpot([&] { return s.Store->ListProjectsAsync({}); });
+  if (!projects) return std::nullopt;
+  for (const ChatProjectData& project : *projects)
+    if (project.Id == *scope) return project;
+  return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> EnabledGrants(const ChatSettingsData& settings) {
+  if (!settings.EnabledToolGrants) return std::nullopt;
+  std::vector<std::string> names;
+  for (const NullableText& name : *settings.EnabledToolGrants)
+    if (name) names.push_back(*name);
+  return names;
+}
+
+// The documentation search as a tool the agent may call on its own.
+application::AgentTool DocsSearchTool(RagGrounding::Retrieval retrieve) {
+  static constexpr const char* Name = "search_toolkit_docs";
+  static constexpr const char* Description =
+      "Searches the Tirsane toolkit documentation (controls, properties, examples, conventions). Read-only.";
+  auto search = [retrieve = std::move(retrieve)](const application::AgentToolArguments& arguments,
+                                                 base::CancellationToken) -> base::Task<std::string> {
+    const std::string query = arguments.Text("query").value_or("");
+    // Awaited rather than waited for: a tool runs on a pool thread, which must not block on other work.
+    auto searching = retrieve(query, {});
+    std::vector<RagHit> hits = co_await std::move(searching);
+    std::string text;
+    for (const RagHit& hit : hits) {
+      if (!text.empty()) text += "\n\n";
+      text += "[" + hit.Source.value_or("") + "]\n" + hit.Text.value_or("");
+    }
+    co_return text;
+  };
+  application::AgentTool tool;
+  tool.Name = Name;
+  tool.Description = Description;
+  tool.Implementation = application::AgentToolFunction::Create(Name, Description, {{"query"}}, search);
+  return tool;
+}
+
+}  // namespace
+
+std::int32_t ChatStreamers::HistoryBudget(const ChatSettingsData& settings) {
+  return std::max(settings.HistoryBudgetChars, MinimumHistoryBudget);
+}
+
+std::string ChatStreamers::AttachUnavailableReason(const ProviderAccount& account) {
+  if (account.Capabilities.ImageAttach) return std::string();
+  return account.DisplayName.value_or("") + " does not accept image attachments";
+}
+
+base::Task<std::string> ChatStreamers::CollectText(base::AsyncGenerator<ChatDelta> reply) {
+  std::string text;
+  while (co_await reply.MoveNextAsync())
+    if (reply.Current().TextDelta) text += *reply.Current().TextDelta;
+  co_return text;
+}
+
+std::shared_ptr<IModelClient> ChatStreamers::ApplyAccount(const State& state,
+                                                          const std::shared_ptr<ChatPanel>& pane,
+                                                          const ProviderAccount& account) {
+  ChatCompositionState& s = *state;
+  const bool builtIn = account.Id == BuiltInAccountId;
+  std::optional<std::string> key;
+  if (!builtIn && s.ApiKeys) key = s.ApiKeys->Read(account.Id.value_or(""));
+  if (!s.ModelClients) return nullptr;
+  std::shared_ptr<IModelClient> client;
+  try {
+    client = s.ModelClients->Create(account, key);
+  } catch (const base::FormatException&) {
+    // An account without a usable address (the built-in one when no server is configured) cannot be
+    // talked to: the pane stays as it was, which for a new pane is "No model connected".
+  }
+  if (!client) return nullptr;
+
+  const std::string baseUrl = account.BaseUrl.value_or("");
+  const auto uri = base::http::Uri::TryParse(baseUrl);
+  pane->SetServerLabel(uri ? uri->Host : baseUrl);
+  pane->SetModelSource([probe = s.Probe, account, key](base::CancellationToken token) {
+    return probe->ListModelsAsync(account, key, std::move(token));
+  });
+
+  Streamer stream = ClientStreamer(client);
+  if (s.Settings.GroundingEnabled && builtIn && s.Retrieve) stream = RagGrounding::Wrap(s.Retrieve, stream);
+  // The summary is asked of the model the request names: the pane's model when it sent.
+  auto model = std::make_shared<std::string>();
+  auto summarise = [client, model](std::string prompt, base::CancellationToken token) {
+    return CollectText(client->StreamAsync(OneUserMessage(*model, std::move(prompt)), std::move(token)));
+  };
+  Streamer reduced = HistoryReduction::Create(summarise, HistoryBudget(s.Settings))->Wrap(std::move(stream));
+  Streamer remembering = [model, reduced](ChatRequest request, base::CancellationToken token) {
+    *model = request.Model;
+    return reduced(std::move(request), std::move(token));
+  };
+  pane->SetStreamer(WithWorkflowCommand(state, pane, std::move(remembering)));
+  pane->SetServerControl(builtIn ? s.ServerControl : nullptr);
+  pane->SetCanAttachImages(account.Capabilities.ImageAttach);
+  pane->SetAttachUnavailableReason(AttachUnavailableReason(account));
+  return client;
+}
+
+void ChatStreamers::RebuildAgent(const State& state) {
+  ChatCompositionState& s = *state;
+  const std::shared_ptr<ChatPanel>& pane = s.PrimaryPane;
+  const bool wanted = (s.SelectedAgent || s.Toolset) && !pane->Model().empty() && s.Options.AgentEndpoint;
+  if (!wanted) {
+    if (s.AgentStreamer) {
+      ApplyAccount(state, pane, AccountCatalog::Active(s.Settings, s.LudrinBaseUrl));
+      s.AgentStreamer = false;
+    }
+    return;
+  }
+  const ChatAgentData* agent = s.SelectedAgent.get();
+  std::vector<application::AgentTool> tools = AssembleTools(state, agent);
+  if (agent && agent->Model && !agent->Model->empty() && *agent->Model != pane->Model()) {
+    pane->SetModel(*agent->Model);
+    pane->SyncModelPicker();
+  }
+
+  SkillMount mount;
+  if (auto project = CurrentProject(s); project && project->Folders)
+    for (const LinkedFolder& folder : *project->Folders)
+      mount.ProjectRoots.push_back((std::filesystem::path(folder.Path.value_or("")) / "skills").string());
+  mount.GlobalRoot = s.SkillsDir;
+  if (agent && agent->SkillIds)
+    for (const NullableText& id : *agent->SkillIds)
+      if (id) mount.EnabledFileSkills.insert(*id);
+  AgentChat::Settings settings;
+  settings.Skills = std::move(mount);
+  const std::string instructions = agent ? agent->Instructions.value_or("") : std::string();
+  settings.Instructions = instructions.empty() ? std::string(DefaultInstructions) : instructions;
+
+  const std::string model = pane->Model();
+  std::shared_ptr<AgentChat> chat =
+      AgentChat::Create(s.Options.AgentEndpoint, model, tools, std::move(settings),
+                        s.Settings.GroundingEnabled ? s.Retrieve : nullptr, s.AgentChatClients);
+  Streamer agentStream = [chat](ChatRequest request, base::CancellationToken token) {
+    return chat->StreamAsync(std::move(request), std::move(token));
+  };
+  IterateLoop::DraftStep draft = [chat, model](std::string prompt, base::CancellationToken token) {
+    return CollectText(chat->StreamAsync(OneUserMessage(model, std::move(prompt)), std::move(token)));
+  };
+  IterateLoop::RenderStep render = [toolset = s.Toolset](std::string form,
+                                                         base::CancellationToken token) -> base::Task<Bytes> {
+    if (!toolset) co_return nullptr;
+    auto rendering = toolset->RenderFormAsync(std::move(form), std::move(token));
+    std::optional<std::vector<std::uint8_t>> png = co_await std::move(rendering);
+    if (!png) co_return nullptr;
+    co_return std::make_shared<const std::vector<std::uint8_t>>(std::move(*png));
+  };
+  Streamer judge = s.ModelClient ? ClientStreamer(s.ModelClient) : Streamer();
+  auto loop = std::make_shared<const IterateLoop>(std::move(draft), std::move(render),
+                                                  IterateLoop::JudgeCritique(std::move(judge), model), 3);
+  pane->SetStreamer(WithWorkflowCommand(state, pane, IterateRouting::Wrap(loop, std::move(agentStream))));
+  s.AgentStreamer = true;
+}
+
+std::vector<application::AgentTool> ChatStreamers::AssembleTools(const State& state,
+                                                                 const ChatAgentData* agent) {
+  ChatCompositionState& s = *state;
+  const std::optional<ChatProjectData> project = CurrentProject(s);
+  std::vector<std::pair<std::string, bool>> folders;
+  if (project && project->Folders)
+    for (const LinkedFolder& folder : *project->Folders)
+      folders.emplace_back(folder.Path.value_or(""), folder.Write);
+  if (const std::optional<std::string>& sessionId = s.Workbench->SessionOf(*s.PrimaryPane)) {
+    auto session = OnTheSpot([&] { return s.Store->LoadSessionAsync(*sessionId, {}); });
+    if (session && session->Folders)
+      for (const auto& folder : *session->Folders)
+        if (folder) folders.emplace_back(folder->Path.value_or(""), folder->Write);
+  }
+  const bool folderOn = agent ? agent->FolderTools : true;
+  const bool solutionOn = agent ? agent->SolutionTools : true;
+
+  std::vector<application::AgentTool> folderTools;
+  if (folderOn && !folders.empty()) folderTools = FolderToolset(folders).Tools();
+  std::vector<application::AgentTool> documentTools;
+  if (folderOn && project && project->Documents && !project->Documents->empty()) {
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> documents;
+    for (const ProjectDocument& document : *project->Documents) {
+      const std::string bytes = base::Base64::Decode(document.Base64.value_or("")).value_or("");
+      documents.emplace_back(document.Name.value_or(""),
+                             std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    }
+    documentTools = DocumentToolset(std::move(documents)).Tools();
+  }
+
+  std::vector<application::AgentTool> builtIns;
+  if (solutionOn && s.Toolset) builtIns = s.Toolset->Tools();
+  builtIns.insert(builtIns.end(), folderTools.begin(), folderTools.end());
+  builtIns.insert(builtIns.end(), documentTools.begin(), documentTools.end());
+  if (s.Retrieve) builtIns.push_back(DocsSearchTool(s.Retrieve));
+  return s.Tools->Assemble(agent, EnabledGrants(s.Settings), builtIns);
+}
+
+Streamer ChatStreamers::WithWorkflowCommand(const State& state, const std::shared_ptr<ChatPanel>& pane,
+                                            Streamer inner) {
+  std::weak_ptr<ChatPanel> weakPane = pane;
+  WorkflowRouting::ListFunction list =
+      [store = state->Store](
+          base::CancellationToken token) -> base::Task<std::vector<WorkflowRouting::WorkflowChoice>> {
+    auto listing = store->ListWorkflowsAsync(std::move(token));
+    base::wire::List<WorkflowData> workflows = co_await std::move(listing);
+    std::vector<WorkflowRouting::WorkflowChoice> choices;
+    if (workflows)
+      for (const WorkflowData& workflow : *workflows)
+        choices.push_back({workflow.Id.value_or(""), workflow.Name.value_or("")});
+    co_return choices;
+  };
+  // The run is asked for by the routing inside one request: that request's model is the pane's.
+  return
+      [state, weakPane, list, inner = std::move(inner)](ChatRequest request, base::CancellationToken token) {
+        WorkflowRouting::RunFunction run = [state, weakPane, model = request.Model](
+                                               std::string workflowId, std::string input,
+                                               base::CancellationToken t) {
+          return RunWorkflowAsync(state, weakPane.lock(), std::move(workflowId), std::move(input), model,
+                                  std::move(t));
+        };
+        return WorkflowRouting::Wrap(list, std::move(run), inner)(std::move(request), std::move(token));
+      };
+}
+
+base::AsyncGenerator<ChatDelta> ChatStreamers::RunWorkflowAsync(State state, std::shared_ptr<ChatPanel> pane,
+                                                                std::string workflowId, std::string input,
+                                                                std::string model,
+                                                                base::CancellationToken token) {
+  ChatCompositionState& s = *state;
+  auto opening = s.Workflows->OpenAsync(workflowId, token);
+  std::optional<WorkflowDocument> document = co_await std::move(opening);
+  if (!document) {
+    ChatDelta refusal;
+    refusal.TextDelta = MissingWorkflowText;
+    refusal.FinishReason = "stop";
+    co_yield refusal;
+    co_return;
+  }
+  auto runs = std::make_shared<AgentRunRecorder>(s.Store, s.Clock);
+  if (pane) runs->SetSessionId(s.Workbench->SessionOf(*pane));
+  runs->SetProjectId(s.Workbench->ProjectScope());
+  auto recorder = std::make_shared<WorkflowRunRecorder>(runs);
+
+  WorkflowBuildContext context;
+  context.Agents = s.WorkflowAgents;
+  context.Tools = AssembleTools(state, nullptr);
+  context.Model = model;
+  WorkflowRun run(std::move(*document), std::move(context), recorder);
+  run.SetWorkflowId(workflowId);
+  if (pane) run.SetMode(pane->Mode());
+  auto reply = run.StreamAsync(OneUserMessage(model, std::move(input)), token);
+  while (co_await reply.MoveNextAsync()) co_yield reply.Current();
+}
+
+base::Task<std::string> ChatStreamers::JudgeImages(State state, std::string prompt, std::vector<Bytes> images,
+                                                   base::CancellationToken token) {
+  std::shared_ptr<IModelClient> judge = state->ModelClient;
+  if (!judge) co_return std::string();
+  std::vector<ChatImage> attached;
+  for (Bytes& image : images) attached.push_back(ChatImage{std::move(image), "image/png"});
+  const std::string model = state->PrimaryPane->Model();
+  auto asking = CollectText(judge->StreamAsync(
+      OneUserMessage(model, std::move(prompt), base::wire::MakeList(std::move(attached))), std::move(token)));
+  std::string reply = co_await std::move(asking);
+  co_return reply;
+}
+
+}  // namespace modules::chat

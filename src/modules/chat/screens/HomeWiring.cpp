@@ -1,0 +1,197 @@
+#include "modules/chat/screens/HomeWiring.h"
+
+#include <utility>
+
+#include "application/PendingWork.h"
+#include "modules/chat/contracts/ChatAgentData.h"
+#include "modules/chat/contracts/IChatStore.h"
+#include "modules/chat/screens/ChatAppShell.h"
+#include "modules/chat/screens/ChatHomePage.h"
+#include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/OnTheSpot.h"
+#include "modules/chat/services/HomeRecords.h"
+#include "modules/chat/services/HomeService.h"
+#include "modules/chat/services/RunService.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/ComboBox.h"
+#include "tirsane/controls/Label.h"
+#include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/scene/UiScene.h"
+
+namespace modules::chat {
+
+HomeWiring::HomeWiring(std::shared_ptr<ChatAppShell> shell, std::shared_ptr<HomeService> home,
+                       std::shared_ptr<RunService> runs, std::shared_ptr<IChatStore> store,
+                       std::shared_ptr<application::PendingWork> work,
+                       std::shared_ptr<tirsane::FrameDispatcher> dispatcher, SettingsSource settings,
+                       HomeRoutes routes, std::optional<base::DateTime> awaySince)
+    : shell_(std::move(shell)),
+      home_(std::move(home)),
+      runs_(std::move(runs)),
+      store_(std::move(store)),
+      work_(std::move(work)),
+      dispatcher_(std::move(dispatcher)),
+      settings_(std::move(settings)),
+      routes_(std::move(routes)),
+      awaySince_(awaySince) {}
+
+void HomeWiring::Attach() {
+  ChatHomePage& page = *shell_->HomePage();
+  // The page and its handlers live as long as the shell; the wiring lives in them.
+  auto self = shared_from_this();
+  page.AttachRequested.Subscribe([self] {
+    ChatHomePage& home = *self->shell_->HomePage();
+    auto* scene = home.Scene();
+    auto picked = AttachmentPicker::Pick(scene ? scene->FileDialogs().get() : nullptr);
+    if (!picked) return;
+    self->pendingAttachments_.push_back(std::move(*picked));
+    home.ShowAttachments(static_cast<int>(self->pendingAttachments_.size()));
+  });
+  page.Submitted.Subscribe([self](std::string text) { self->Send(text); });
+  page.ProbeRequested.Subscribe([self] {
+    if (self->routes_.ForgetRemote) self->routes_.ForgetRemote();
+    ChatHomePage& home = *self->shell_->HomePage();
+    home.StatusText()->SetText(HomeService::EndpointLabel(self->settings_()));
+    home.Layout();
+  });
+  page.SetUpRunnerRequested.Subscribe([self] {
+    if (self->routes_.ShowSettings) self->routes_.ShowSettings(ChatSettingsCategory::AgentsTools);
+  });
+  page.AllRunsRequested.Subscribe([self] {
+    if (self->routes_.ShowRuns) self->routes_.ShowRuns();
+  });
+  page.StopRequested.Subscribe(
+      [self](std::string runId) { self->work_->Track(self->StopAsync(std::move(runId))); });
+  page.ModelChoices = [workbench = shell_->Workbench()] {
+    return workbench->ActivePane()->ModelPicker()->Items();
+  };
+  page.LinkFoldersRequested.Subscribe([self] {
+    const auto& project = self->shell_->HomePage()->ScopedProjectId();
+    auto& workbench = *self->shell_->Workbench();
+    if (project && workbench.ProjectEditRequested.HasSubscribers())
+      workbench.ProjectEditRequested.Invoke(project);
+  });
+  page.AllChatsRequested.Subscribe([self] {
+    if (self->routes_.ShowChats) self->routes_.ShowChats();
+    if (self->routes_.FocusChatList) self->routes_.FocusChatList();
+  });
+  page.SessionRequested.Subscribe([self](std::string id) {
+    self->shell_->Workbench()->OpenSession(id);
+    if (self->routes_.ShowChats) self->routes_.ShowChats();
+  });
+  page.ProjectRequested.Subscribe([self](std::string id) {
+    self->shell_->Workbench()->ScopeToProject(id);
+    if (self->routes_.ShowChats) self->routes_.ShowChats();
+  });
+  if (routes_.ShowProjects) page.ManageProjectsRequested.Subscribe(routes_.ShowProjects);
+  if (routes_.ShowAgents) page.AgentsLibraryRequested.Subscribe(routes_.ShowAgents);
+  page.NewAgentRequested.Subscribe([self] {
+    if (self->routes_.OpenAgentEditor) self->routes_.OpenAgentEditor(std::nullopt);
+  });
+  page.AgentChipSelected.Subscribe([self](std::string id) {
+    self->selectedAgentId_ = id;
+    std::string label = OnTheSpot([&] { return self->home_->AgentLabelAsync(id); });
+    self->shell_->HomePage()->AgentButton()->SetText(std::move(label));
+  });
+  page.SettingsRequested.Subscribe([self] {
+    if (self->routes_.ShowSettings) self->routes_.ShowSettings(std::nullopt);
+  });
+}
+
+void HomeWiring::Refresh() {
+  ChatHomePage& page = *shell_->HomePage();
+  const ChatSettingsData settings = settings_();
+  std::optional<std::vector<std::string>> accounts;
+  if (settings.Accounts) {
+    accounts.emplace();
+    for (const auto& account : *settings.Accounts) accounts->push_back(account.Id.value_or(""));
+  }
+  page.ModelButton()->SetText(HomeService::ModelCaption(accounts, shell_->Workbench()->FirstPane()->Model()));
+  page.Layout();
+  // The scope stays: "Link folders" keeps its project and the next message goes there too.
+  page.ProjectButton()->SetText("No project");
+  page.Layout();
+  page.HasRunner = false;
+  page.ApplyRunner();
+  page.Layout();
+  RefreshAway();
+  RefreshColumns();
+}
+
+void HomeWiring::RefreshColumns() {
+  ChatHomePage& page = *shell_->HomePage();
+  const HomeColumns columns = OnTheSpot([&] { return home_->ColumnsAsync(); });
+  page.PickUpRows.clear();
+  for (const HomeSessionItem& item : *columns.PickUp)
+    page.PickUpRows.push_back({item.Id, item.Title, item.Detail});
+  page.RebuildContent();
+  page.ProjectRows.clear();
+  for (const HomeProjectItem& item : *columns.Projects)
+    page.ProjectRows.push_back({item.Id, item.Name.value_or(""), item.Detail});
+  page.RebuildContent();
+  page.AgentChips.clear();
+  for (const HomeAgentItem& item : *columns.Agents)
+    page.AgentChips.push_back({item.Id, item.Name.value_or("")});
+  page.RebuildContent();
+  std::vector<ChatHomePage::Option> projects;
+  for (const HomeProjectItem& item : *columns.Projects)
+    projects.emplace_back(item.Id, item.Name.value_or(""));
+  std::vector<ChatHomePage::Option> agents;
+  for (const HomeAgentItem& item : *columns.Agents) agents.emplace_back(item.Id, item.Name.value_or(""));
+  page.ShowScopeOptions(std::move(projects), std::move(agents));
+  page.AgentButton()->SetText(columns.AgentLabel(selectedAgentId_.value_or("")));
+}
+
+void HomeWiring::RefreshAway() {
+  ChatHomePage& page = *shell_->HomePage();
+  const HomeAway away = OnTheSpot([&] { return home_->AwayAsync(awaySince_); });
+  page.AwaySummary = away.Line;
+  page.RebuildContent();
+}
+
+void HomeWiring::Send(const std::string& text) {
+  ChatHomePage& page = *shell_->HomePage();
+  ChatWorkbench& workbench = *shell_->Workbench();
+  if (page.ScopedProjectId() != workbench.ProjectScope()) workbench.ScopeToProject(page.ScopedProjectId());
+  workbench.NewChat();
+  if (const std::optional<std::string> agentId = page.ScopedAgentId()) {
+    auto agents = OnTheSpot([&] { return store_->ListAgentsAsync({}); });
+    std::shared_ptr<const ChatAgentData> chosen;
+    if (agents)
+      for (const ChatAgentData& agent : *agents)
+        if (agent.Id == *agentId) {
+          chosen = std::make_shared<const ChatAgentData>(agent);
+          break;
+        }
+    if (routes_.SelectAgent) routes_.SelectAgent(std::move(chosen));
+  }
+  ChatPanel& active = *workbench.ActivePane();
+  if (auto model = HomeService::ExplicitModel(page.ModelButton()->Text());
+      model && *model != active.Model()) {
+    active.SetModel(*model);
+    active.SyncModelPicker();
+  }
+  if (routes_.ShowChats) routes_.ShowChats();
+  // While split, the first pane takes what was typed and attached on the home page.
+  ChatPanel& receiver = *workbench.FirstPane();
+  for (const AttachmentPicker::Picked& picked : pendingAttachments_)
+    AttachmentPicker::DeliverTo(receiver, picked);
+  pendingAttachments_.clear();
+  page.ShowAttachments(0);
+  receiver.Send(text);
+}
+
+base::Task<> HomeWiring::StopAsync(std::string runId) {
+  auto stopping = runs_->StopAsync(std::move(runId));
+  const bool stopped = co_await std::move(stopping);
+  std::weak_ptr<HomeWiring> weak = weak_from_this();
+  dispatcher_->Post([weak, stopped] {
+    auto self = weak.lock();
+    if (!self) return;
+    if (stopped) self->RefreshAway();
+    self->RefreshColumns();
+  });
+}
+
+}  // namespace modules::chat

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/DateTime.h"
+#include "base/Task.h"
+#include "modules/chat/contracts/ChatSettingsData.h"
+#include "modules/chat/screens/AttachmentPicker.h"
+#include "modules/chat/screens/HomeRoutes.h"
+
+namespace application {
+class PendingWork;
+}
+namespace tirsane {
+class FrameDispatcher;
+}
+
+namespace modules::chat {
+
+class ChatAppShell;
+class HomeService;
+class IChatStore;
+class RunService;
+
+// Connects the home page to the chat services and the rest of the module: feeds its columns, away
+// runs, model caption and scope menus, and answers its events. A message typed there becomes a new
+// chat in the workbench. Render thread; only a run's stop goes to the background.
+class HomeWiring : public std::enable_shared_from_this<HomeWiring> {
+ public:
+  using SettingsSource = std::function<ChatSettingsData()>;
+
+  HomeWiring(std::shared_ptr<ChatAppShell> shell, std::shared_ptr<HomeService> home,
+             std::shared_ptr<RunService> runs, std::shared_ptr<IChatStore> store,
+             std::shared_ptr<application::PendingWork> work,
+             std::shared_ptr<tirsane::FrameDispatcher> dispatcher, SettingsSource settings, HomeRoutes routes,
+             std::optional<base::DateTime> awaySince);
+
+  // Subscribes to every event of the home page once.
+  void Attach();
+  void Refresh();
+  void RefreshColumns();
+  void RefreshAway();
+  void Send(const std::string& text);
+  // Stops the run, then refreshes the columns (and the away runs when it was stopped) on the render
+  // thread.
+  base::Task<> StopAsync(std::string runId);
+
+  const std::vector<AttachmentPicker::Picked>& PendingAttachments() const { return pendingAttachments_; }
+  const std::optional<std::string>& SelectedAgentId() const { return selectedAgentId_; }
+  const HomeRoutes& Routes() const { return routes_; }
+
+ private:
+  std::shared_ptr<ChatAppShell> shell_;
+  std::shared_ptr<HomeService> home_;
+  std::shared_ptr<RunService> runs_;
+  std::shared_ptr<IChatStore> store_;
+  std::shared_ptr<application::PendingWork> work_;
+  std::shared_ptr<tirsane::FrameDispatcher> dispatcher_;
+  SettingsSource settings_;
+  HomeRoutes routes_;
+  std::optional<base::DateTime> awaySince_;
+  std::vector<AttachmentPicker::Picked> pendingAttachments_;
+  std::optional<std::string> selectedAgentId_;
+};
+
+}  // namespace modules::chat

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "application/agents/AgentTool.h"
+#include "modules/chat/agents/EndpointTrust.h"
+#include "modules/chat/contracts/ChatAgentData.h"
+#include "modules/chat/workflows/IWorkflowAgentFactory.h"
+
+namespace modules::chat {
+
+class IAgentChatClientFactory;
+
+// The agents of workflow steps: each agent step talks to a fresh agent chat made from the stored agent
+// it names, over the chat options' agent endpoint.
+class WorkflowAgentFactory final : public IWorkflowAgentFactory {
+ public:
+  using AgentLookup = std::function<std::optional<ChatAgentData>(const std::string& agentId)>;
+  using ToolsLookup = std::function<std::vector<application::AgentTool>(const ChatAgentData& agent)>;
+  using ModelSource = std::function<std::string()>;
+
+  WorkflowAgentFactory(ModelEndpoint endpoint, AgentLookup findAgent, ToolsLookup toolsFor,
+                       ModelSource defaultModel,
+                       std::shared_ptr<IAgentChatClientFactory> clientFactory = nullptr);
+
+  // WorkflowBuildException naming the agent when it no longer exists; a refusal of the endpoint
+  // passes on unchanged.
+  base::Task<Streamer> CreateAsync(std::string agentId, base::CancellationToken cancellation) override;
+
+ private:
+  ModelEndpoint endpoint_;
+  AgentLookup findAgent_;
+  ToolsLookup toolsFor_;
+  ModelSource defaultModel_;
+  std::shared_ptr<IAgentChatClientFactory> clientFactory_;
+};
+
+}  // namespace modules::chat

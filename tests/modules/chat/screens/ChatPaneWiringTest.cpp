@@ -1,0 +1,357 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "ChatWiringFixture.h"
+#include "modules/chat/DictationDoubles.h"
+#include "modules/chat/contracts/ChatAgentData.h"
+#include "modules/chat/contracts/ChatProjectData.h"
+#include "modules/chat/contracts/ChatSessionData.h"
+#include "modules/chat/contracts/ChatSessionRecorder.h"
+#include "modules/chat/contracts/Dictation.h"
+#include "modules/chat/screens/ChatAppShell.h"
+#include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatHomePage.h"
+#include "modules/chat/screens/ChatPaneDressing.h"
+#include "modules/chat/screens/ChatProjectsWiring.h"
+#include "modules/chat/screens/DictationWiring.h"
+#include "modules/chat/screens/HomeWiring.h"
+#include "modules/chat/services/DictationService.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/CheckBox.h"
+#include "tirsane/controls/Dialog.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/IFileDialogService.h"
+#include "tirsane/scene/UiScene.h"
+
+namespace modules::chat {
+namespace {
+
+using module_test::ChatFolder;
+using module_test::ChatHost;
+
+std::vector<std::string> CommandNames(const ChatPanel& pane) {
+  std::vector<std::string> names;
+  for (const ChatCommand& command : pane.Commands()) names.push_back(command.Name);
+  return names;
+}
+
+std::vector<std::string> Texts(const std::vector<std::shared_ptr<tirsane::Button>>& buttons) {
+  std::vector<std::string> texts;
+  for (const auto& button : buttons) texts.push_back(button->Text());
+  return texts;
+}
+
+using ChatPaneWiring = wiring_test::WiredModuleTest;
+
+TEST_F(ChatPaneWiring, ANewPaneIsDressedLikeThePrimaryAndRecordsOnItsOwn) {
+  wiring_test::Seed(host_, [](ChatSettingsData& settings) {
+    settings.DefaultModel = "m9";
+    settings.SystemPrompt = "Be brief.";
+    settings.DefaultInteractionMode = "plan";
+    settings.AutoApproveReadOnly = false;
+    settings.RememberApprovals = true;
+    settings.FontScale = 1.3f;
+  });
+  auto state = Build();
+  const ChatPanel& primary = *state->PrimaryPane;
+  std::shared_ptr<ChatPanel> second = state->Workbench->SecondPaneFactory();
+  for (const ChatPanel* pane : {&primary, static_cast<const ChatPanel*>(second.get())}) {
+    EXPECT_EQ(pane->Model(), "m9");
+    EXPECT_EQ(pane->SystemPrompt(), "Be brief.");
+    EXPECT_EQ(pane->Mode(), ChatInteractionMode::Plan);
+    EXPECT_FALSE(pane->AutoApproveReadOnly());
+    EXPECT_TRUE(pane->RememberApprovals());
+    EXPECT_FLOAT_EQ(pane->FontScale(), 1.3f);
+    EXPECT_EQ(CommandNames(*pane), (std::vector<std::string>{"folders", "agents"}));
+    EXPECT_TRUE(pane->GetStreamer());
+  }
+  ASSERT_TRUE(state->PaneRecorders.contains(&primary));
+  ASSERT_TRUE(state->PaneRecorders.contains(second.get()));
+  EXPECT_NE(state->PaneRecorders[&primary], state->PaneRecorders[second.get()]);
+}
+
+// The save after a reply works from what the pane held when the reply completed: the pane may change
+// on the render thread while the save runs on the pool.
+TEST_F(ChatPaneWiring, MessagesAppendedDuringASaveAreNotInThatSave) {
+  auto state = Build();
+  ChatPanel& pane = *state->PrimaryPane;
+  auto message = [](ChatRole role, std::string text) { return ChatMessage{role, std::move(text), nullptr}; };
+  pane.LoadTranscript({message(ChatRole::User, "first"), message(ChatRole::Assistant, "one")});
+  pane.MessageCompleted.Invoke(pane.Messages().back());
+  pane.LoadTranscript({message(ChatRole::User, "first"), message(ChatRole::Assistant, "one"),
+                       message(ChatRole::User, "second"), message(ChatRole::Assistant, "two")});
+  wiring_test::Settle(*state);
+  const auto& recorded = state->PaneRecorders[&pane]->Current();
+  ASSERT_TRUE(recorded);
+  const auto saved = state->Store->LoadSessionAsync(*recorded->Id, {}).Result();
+  ASSERT_TRUE(saved);
+  const auto transcript = saved->ToTranscript();
+  ASSERT_EQ(transcript.size(), 2u);
+  EXPECT_EQ(transcript.back().Text, "one");
+  // The list of saved chats follows on the next frame.
+  EXPECT_TRUE(
+      wiring_test::ModuleFramesUntil(*state, [&] { return state->Workbench->Sessions().size() == 1; }));
+}
+
+TEST_F(ChatPaneWiring, AProjectSetsBothPromptsAndBringsItsDefaultAgentWhenNoneIsChosen) {
+  wiring_test::Seed(host_, [](ChatSettingsData& settings) { settings.SystemPrompt = "Base."; });
+  auto store = host_.Provider().GetRequiredService<IChatStore>();
+  for (auto [id, instructions] : {std::pair{"a1", "Sort the mail."}, std::pair{"b1", "Count the boxes."}}) {
+    ChatAgentData agent;
+    agent.Id = id;
+    agent.Instructions = instructions;
+    store->SaveAgentAsync(agent, {}).GetResult();
+  }
+  ChatProjectData project;
+  project.Id = "p1";
+  project.Name = "Harbour";
+  project.Memory = "Harbour rules.";
+  project.DefaultAgentId = "a1";
+  store->SaveProjectAsync(project, {}).GetResult();
+  auto state = Build();
+  state->Workbench->ToggleSplit();
+  ASSERT_TRUE(state->Workbench->SecondPane());
+
+  state->Workbench->ScopeToProject("p1");
+  ASSERT_TRUE(state->SelectedAgent);
+  EXPECT_EQ(state->SelectedAgent->Id, "a1");
+  for (const auto& pane : {state->Workbench->FirstPane(), state->Workbench->SecondPane()})
+    EXPECT_EQ(pane->SystemPrompt(), "Base.\n\nHarbour rules.\n\nSort the mail.");
+
+  // A chosen agent stays when the project comes back.
+  ChatAgentData other;
+  other.Id = "b1";
+  other.Instructions = "Count the boxes.";
+  ChatPaneDressing::SelectAgent(state, std::make_shared<const ChatAgentData>(other));
+  state->Workbench->ScopeToProject(std::nullopt);
+  EXPECT_EQ(state->Workbench->SecondPane()->SystemPrompt(), "Base.\n\nCount the boxes.");
+  state->Workbench->ScopeToProject("p1");
+  EXPECT_EQ(state->SelectedAgent->Id, "b1");
+  EXPECT_EQ(state->Workbench->FirstPane()->SystemPrompt(), "Base.\n\nHarbour rules.\n\nCount the boxes.");
+}
+
+TEST_F(ChatPaneWiring, AHomeMessageSelectsTheScopedAgentOrNoneWhenItIsGone) {
+  auto state = Build();
+  ChatAgentData kept;
+  kept.Id = "a1";
+  ChatPaneDressing::SelectAgent(state, std::make_shared<const ChatAgentData>(kept));
+  // No scoped agent: the conversation's agent stays.
+  state->HomeWire->Send("first");
+  ASSERT_TRUE(state->SelectedAgent);
+  EXPECT_EQ(state->SelectedAgent->Id, "a1");
+  state->HomePage->ScopeToAgent("deleted");
+  state->HomeWire->Send("second");
+  EXPECT_EQ(state->SelectedAgent, nullptr);
+}
+
+TEST_F(ChatPaneWiring, FoldersFollowTheSavedSessionOfAPane) {
+  auto state = Build();
+  const auto& pane = state->PrimaryPane;
+  // A chat never saved has no folders to edit or unlink.
+  EXPECT_EQ(ChatProjectsWiring::OpenSessionFolders(state, pane), nullptr);
+  wiring_test::Settle(*state);
+  pane->UnlinkFolderRequested.Invoke("/srv");
+  EXPECT_EQ(state->Work->PendingCount(), 0u);
+
+  ChatSessionData session;
+  session.Id = "s1";
+  LinkedFolder folder;
+  folder.Path = "/srv/harbour";
+  folder.Write = true;
+  session.Folders = base::wire::MakeList(std::vector<std::optional<LinkedFolder>>{folder});
+  state->Store->SaveSessionAsync(session, {}).GetResult();
+  state->Workbench->SetPaneSession(pane, "s1");
+  EXPECT_TRUE(pane->HasSavedSession());
+  EXPECT_EQ(pane->FoldersProvider()(), std::vector<LinkedFolder>{folder});
+
+  // A session deleted meanwhile shows no folders, though the workbench still names it.
+  state->Workbench->SetPaneSession(pane, "gone");
+  EXPECT_TRUE(pane->HasSavedSession());
+  EXPECT_TRUE(pane->FoldersProvider()().empty());
+}
+
+TEST_F(ChatPaneWiring, AHomeCaptionBeginningNoModelKeepsThePanesModel) {
+  auto state = Build();
+  ChatPanel& pane = *state->Workbench->ActivePane();
+  struct Case {
+    const char* Caption;
+    const char* Model;
+  };
+  for (const Case& c : {Case{"no models yet", "m1"}, Case{"No Model", "m1"}, Case{"NO MODEL here", "m1"},
+                        Case{"qwen-7b", "qwen-7b"}}) {
+    pane.SetModel("m1");
+    state->HomePage->ModelButton()->SetText(c.Caption);
+    state->HomeWire->Send("hello");
+    EXPECT_EQ(state->Workbench->ActivePane()->Model(), c.Model) << c.Caption;
+    wiring_test::Settle(*state);
+  }
+}
+
+class FixedPathDialog final : public tirsane::IFileDialogService {
+ public:
+  explicit FixedPathDialog(std::string path) : path_(std::move(path)) {}
+  std::optional<std::string> OpenFile(const std::string&, const std::string&, const std::string&) override {
+    return path_;
+  }
+  std::optional<std::string> SaveFile(const std::string&, const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> PickFolder(const std::string&, const std::string&) override { return path_; }
+
+ private:
+  std::string path_;
+};
+
+TEST_F(ChatPaneWiring, SendingFromHomeDeliversAndClearsTheAttachments) {
+  auto state = Build();
+  const auto note = folder_.Path() / "note.txt";
+  std::ofstream(note) << "remember this";
+  state->Scene->SetFileDialogs(std::make_shared<FixedPathDialog>(note.string()));
+  wiring_test::Render(*state);
+  state->HomePage->AttachRequested.Invoke();
+  EXPECT_EQ(state->HomeWire->PendingAttachments().size(), 1u);
+  EXPECT_EQ(state->HomePage->AddButton()->Text(), "Add \u00b7 1");
+
+  state->HomeWire->Send("summarise the note");
+  EXPECT_TRUE(state->HomeWire->PendingAttachments().empty());
+  EXPECT_EQ(state->HomePage->AddButton()->Text(), "Add");
+  const ChatMessage& sent = state->Workbench->FirstPane()->Messages().front();
+  EXPECT_NE(sent.Text.find("remember this"), std::string::npos);
+  EXPECT_EQ(state->Shell->CurrentPage(), state->Workbench);
+}
+
+TEST(ChatFolderRows, RemovingTheMiddleFolderKeepsTheOthersWriteFlags) {
+  auto folders = std::make_shared<std::vector<LinkedFolder>>();
+  for (auto [path, write] : {std::pair{"/a", true}, std::pair{"/b", false}, std::pair{"/c", true}}) {
+    LinkedFolder folder;
+    folder.Path = path;
+    folder.Write = write;
+    folders->push_back(folder);
+  }
+  auto rows = std::make_shared<tirsane::StackPanel>();
+  ChatProjectsWiring::FillFolderRows(rows, folders);
+  ASSERT_EQ(rows->Children().size(), 3u);
+  auto removeOf = [&](std::size_t row) {
+    return std::static_pointer_cast<tirsane::Button>(rows->Children()[row]->Children()[2]);
+  };
+  removeOf(1)->Clicked.Invoke();
+  ASSERT_EQ(folders->size(), 2u);
+  EXPECT_EQ((*folders)[0].Path, "/a");
+  EXPECT_TRUE((*folders)[0].Write);
+  EXPECT_EQ((*folders)[1].Path, "/c");
+  EXPECT_TRUE((*folders)[1].Write);
+  ASSERT_EQ(rows->Children().size(), 2u);
+  auto writeOf = [&](std::size_t row) {
+    return std::static_pointer_cast<tirsane::CheckBox>(rows->Children()[row]->Children()[0]);
+  };
+  EXPECT_TRUE(writeOf(1)->IsChecked());
+  // The rebuilt rows act on the entries they now show.
+  writeOf(1)->CheckedChanged.Invoke(false);
+  EXPECT_FALSE((*folders)[1].Write);
+  EXPECT_TRUE((*folders)[0].Write);
+}
+
+TEST_F(ChatPaneWiring, ANewProjectOffersNeitherDeleteNorSchedule) {
+  auto state = Build();
+  wiring_test::Render(*state);
+  auto created = ChatProjectsWiring::OpenProject(state, std::nullopt);
+  ASSERT_TRUE(created);
+  EXPECT_EQ(created->Title(), "New project");
+  EXPECT_TRUE(created->LeftButtons().empty());
+  EXPECT_EQ(Texts(created->Buttons()), (std::vector<std::string>{"Cancel", "Save"}));
+  created->Buttons()[0]->Clicked.Invoke();
+
+  ChatProjectData project;
+  project.Id = "p1";
+  project.Name = "Harbour";
+  state->Store->SaveProjectAsync(project, {}).GetResult();
+  LinkedFolder docs;
+  docs.Path = "/srv/harbour/docs";
+  docs.Write = true;
+  project.Folders = base::wire::MakeList(std::vector<LinkedFolder>{docs});
+  state->Store->SaveProjectAsync(project, {}).GetResult();
+  ChatProjectsWiring::ShowProjects(state);
+  wiring_test::Render(*state, "chat-projects-page.png");
+  auto existing = ChatProjectsWiring::OpenProject(state, "p1");
+  ASSERT_TRUE(existing);
+  wiring_test::Render(*state, "chat-project-dialog.png");
+  EXPECT_EQ(existing->Title(), "Project \u2014 Harbour");
+  EXPECT_EQ(Texts(existing->LeftButtons()), (std::vector<std::string>{"Delete project", "Schedule\u2026"}));
+}
+
+// A surface that only records what the wiring does to it.
+struct SurfaceProbe final : IDictationSurface {
+  DictationState State = DictationState::Idle;
+  std::vector<std::string> Notices;
+  std::vector<std::pair<std::string, bool>> Accepted;
+  DictationState Dictation() const override { return State; }
+  void SetDictation(DictationState state) override { State = state; }
+  void ShowDictationNotice(const std::string& text) override {
+    Notices.push_back(text);
+    State = DictationState::Idle;
+  }
+  void AcceptDictation(const std::string& text, bool sendNow) override {
+    Accepted.emplace_back(text, sendNow);
+    State = DictationState::Idle;
+  }
+};
+
+using test::FixedTranscriber;
+using test::HeardRecorder;
+
+TEST(DictationWiring, WithoutARecorderPressingShowsTheSentenceAndReleasingDoesNothing) {
+  auto dispatcher = std::make_shared<tirsane::FrameDispatcher>();
+  auto work = std::make_shared<application::PendingWork>();
+  auto service = std::make_shared<DictationService>();
+  ChatHomePage page;
+  DictationWiring::Attach(
+      page, service, [] { return false; }, work, dispatcher);
+  page.DictationPressed.Invoke();
+  EXPECT_EQ(page.DictationNotice(), "This build has no audio recorder configured.");
+  EXPECT_EQ(page.Dictation(), IDictationSurface::DictationState::Idle);
+  page.DictationReleased.Invoke();
+  work->WhenIdleAsync().GetResult();
+  EXPECT_EQ(dispatcher->Drain({}), 0);
+  EXPECT_EQ(page.Dictation(), IDictationSurface::DictationState::Idle);
+}
+
+TEST(DictationWiring, OutcomesLandOnTheSurface) {
+  SurfaceProbe surface;
+  surface.State = IDictationSurface::DictationState::Transcribing;
+  DictationWiring::Apply(surface, DictationResult::TooShortResult(), true);
+  EXPECT_EQ(surface.State, IDictationSurface::DictationState::Idle);
+  EXPECT_TRUE(surface.Notices.empty());
+  EXPECT_TRUE(surface.Accepted.empty());
+
+  // Each surface keeps its own state; the send choice is read when the text lands.
+  auto dispatcher = std::make_shared<tirsane::FrameDispatcher>();
+  auto service = std::make_shared<DictationService>(std::make_shared<HeardRecorder>(),
+                                                    std::make_shared<FixedTranscriber>("hi"));
+  bool sendNow = false;
+  SurfaceProbe other;
+  for (bool send : {false, true}) {
+    sendNow = send;
+    DictationWiring::Begin(surface, *service);
+    EXPECT_EQ(surface.State, IDictationSurface::DictationState::Listening);
+    EXPECT_EQ(other.State, IDictationSurface::DictationState::Idle);
+    auto finishing = DictationWiring::FinishAsync(
+        surface, service, [&] { return sendNow; }, dispatcher);
+    finishing.GetResult();
+    EXPECT_EQ(surface.State, IDictationSurface::DictationState::Transcribing);
+    dispatcher->Drain({});
+    EXPECT_EQ(surface.Accepted.back(), (std::pair<std::string, bool>{"hi", send}));
+  }
+
+  auto silent = std::make_shared<DictationService>(std::make_shared<HeardRecorder>(),
+                                                   std::make_shared<FixedTranscriber>("  "));
+  DictationWiring::Begin(surface, *silent);
+  DictationWiring::FinishAsync(surface, silent, {}, dispatcher).GetResult();
+  dispatcher->Drain({});
+  EXPECT_EQ(surface.Notices.back(), DictationWiring::NothingHeardNotice);
+}
+
+}  // namespace
+}  // namespace modules::chat

@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ChatWiringFixture.h"
+#include "application/agents/AgentToolArguments.h"
+#include "modules/chat/EchoAgentClients.h"
+#include "modules/chat/MockLlmProcess.h"
+#include "modules/chat/contracts/ChatAgentData.h"
+#include "modules/chat/contracts/ChatSessionData.h"
+#include "modules/chat/contracts/IApiKeyStore.h"
+#include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatPaneDressing.h"
+#include "modules/chat/screens/ChatStreamers.h"
+
+namespace modules::chat {
+namespace {
+
+using module_test::ChatFolder;
+using module_test::ChatHost;
+using wiring_test::Account;
+using wiring_test::FakeClientFactory;
+using wiring_test::ModuleFramesUntil;
+
+std::string TranscriptText(const ChatPanel& pane) {
+  std::string text;
+  for (const ChatMessage& message : pane.Messages()) text += "[" + message.Text + "]";
+  return text;
+}
+
+using ChatStreamerAssembly = wiring_test::WiredModuleTest;
+
+TEST(ChatStreamers, HistoryBudgetHasAFloorOf4000Characters) {
+  struct Case {
+    std::int32_t Setting;
+    std::int32_t Budget;
+  };
+  for (const Case& c :
+       {Case{1000, 4000}, Case{0, 4000}, Case{-5, 4000}, Case{4000, 4000}, Case{60000, 60000}}) {
+    ChatSettingsData settings;
+    settings.HistoryBudgetChars = c.Setting;
+    EXPECT_EQ(ChatStreamers::HistoryBudget(settings), c.Budget) << c.Setting;
+  }
+}
+
+TEST_F(ChatStreamerAssembly, AnAccountsKeyAndCapabilitiesReachThePane) {
+  wiring_test::Seed(host_, [](ChatSettingsData& settings) {
+    settings.Accounts = base::wire::MakeList(
+        std::vector<ProviderAccount>{Account("lab", "Lab server", "https://lab.example:8443/v1"),
+                                     Account("pics", "Pics", "not a url", true)});
+    settings.ActiveAccountId = "lab";
+  });
+  host_.Provider().GetRequiredService<IApiKeyStore>()->Keep("lab", "sk-lab");
+  auto state = Build();
+  ChatPanel& pane = *state->PrimaryPane;
+  EXPECT_EQ(pane.ServerLabel(), "lab.example");
+  EXPECT_FALSE(pane.CanAttachImages());
+  EXPECT_EQ(pane.AttachUnavailableReason(), "Lab server does not accept image attachments");
+  EXPECT_EQ(pane.ServerControl(), nullptr);
+  ASSERT_FALSE(factory_->Keys.empty());
+  EXPECT_EQ(factory_->Keys.back(), (std::pair<std::string, std::optional<std::string>>{"lab", "sk-lab"}));
+  // The composition keeps the client it applied to the primary pane (the model list asks for its own).
+  EXPECT_NE(std::find(factory_->Clients.begin(), factory_->Clients.end(), state->ModelClient),
+            factory_->Clients.end());
+
+  ChatStreamers::ApplyAccount(state, state->PrimaryPane, Account("pics", "Pics", "not a url", true));
+  EXPECT_EQ(pane.ServerLabel(), "not a url");
+  EXPECT_TRUE(pane.CanAttachImages());
+  EXPECT_EQ(pane.AttachUnavailableReason(), "");
+  // The built-in account never takes a stored key.
+  host_.Provider().GetRequiredService<IApiKeyStore>()->Keep("ludrin", "never");
+  ChatStreamers::ApplyAccount(state, state->PrimaryPane,
+                              Account("ludrin", "Ludrin", "https://ludrin.example"));
+  EXPECT_EQ(factory_->Keys.back().second, std::nullopt);
+}
+
+TEST_F(ChatStreamerAssembly, GroundingOnlyForTheBuiltInAccountWithASearch) {
+  auto state = Build();
+  auto searches = std::make_shared<std::atomic<int>>(0);
+  state->Retrieve = [searches](std::string, base::CancellationToken) -> base::Task<std::vector<RagHit>> {
+    ++*searches;
+    co_return std::vector<RagHit>{RagHit{"Grid", "docs", "Rows and columns."}};
+  };
+  auto ask = [&](const ProviderAccount& account) {
+    ChatStreamers::ApplyAccount(state, state->PrimaryPane, account);
+    auto client = factory_->Clients.back();
+    state->PrimaryPane->Send("how do grids work");
+    EXPECT_TRUE(ModuleFramesUntil(*state, [&] { return !state->PrimaryPane->IsStreaming(); }));
+    return client->Requests().front();
+  };
+  const ChatRequest grounded = ask(Account("ludrin", "Ludrin", "https://ludrin.example"));
+  EXPECT_EQ(*searches, 1);
+  ASSERT_GE(grounded.Messages->size(), 2u);
+  EXPECT_EQ((*grounded.Messages)[grounded.Messages->size() - 2].Role, ChatRole::System);
+
+  const ChatRequest plain = ask(Account("lab", "Lab", "https://lab.example"));
+  EXPECT_EQ(*searches, 1);
+  for (const ChatMessage& message : *plain.Messages) EXPECT_NE(message.Role, ChatRole::System);
+
+  // A history within the 4000-character floor goes out whole although the setting asks for 1000.
+  ChatSettingsData small = state->Settings;
+  small.HistoryBudgetChars = 1000;
+  state->Settings = small;
+  ChatStreamers::ApplyAccount(state, state->PrimaryPane, Account("lab", "Lab", "https://lab.example"));
+  auto client = factory_->Clients.back();
+  std::vector<ChatMessage> history;
+  const std::string filler(200, 'x');
+  for (int i = 0; i < 12; ++i) {
+    ChatMessage message;
+    message.Role = i % 2 ? ChatRole::Assistant : ChatRole::User;
+    message.Text = filler;
+    history.push_back(std::move(message));
+  }
+  state->PrimaryPane->LoadTranscript(history);
+  state->PrimaryPane->Send("and now?");
+  ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return !state->PrimaryPane->IsStreaming(); }));
+  ASSERT_EQ(client->Requests().size(), 1u);
+  EXPECT_EQ(client->Requests().front().Messages->size(), 13u);
+}
+
+TEST_F(ChatStreamerAssembly, TheDocumentationSearchIsAToolWhenThereIsASearch) {
+  auto state = Build();
+  auto named = [](const std::vector<application::AgentTool>& tools, const std::string& name) {
+    auto found =
+        std::find_if(tools.begin(), tools.end(), [&](const auto& tool) { return tool.Name == name; });
+    return found == tools.end() ? nullptr : &*found;
+  };
+  EXPECT_EQ(named(ChatStreamers::AssembleTools(state, nullptr), "search_toolkit_docs"), nullptr);
+  state->Retrieve = [](std::string query, base::CancellationToken) -> base::Task<std::vector<RagHit>> {
+    co_return std::vector<RagHit>{RagHit{"Grid", "grid.md", "Rows for " + query + "."},
+                                  RagHit{"Stack", "stack.md", "One after another."}};
+  };
+  const auto tools = ChatStreamers::AssembleTools(state, nullptr);
+  const application::AgentTool* search = named(tools, "search_toolkit_docs");
+  ASSERT_NE(search, nullptr);
+  EXPECT_FALSE(search->ApprovalQuestion);
+  application::AgentToolArguments arguments;
+  arguments.Set("query", "grids");
+  EXPECT_EQ(search->Implementation->InvokeAsync(arguments, {}).Result(),
+            "[grid.md]\nRows for grids.\n\n[stack.md]\nOne after another.");
+}
+
+TEST_F(ChatStreamerAssembly, AnAgentWithoutAnEndpointKeepsThePlainStreamer) {
+  auto state = Build();
+  ChatPanel& pane = *state->PrimaryPane;
+  pane.SetModel("m1");
+  const auto before = factory_->Clients.size();
+  ChatAgentData agent;
+  agent.Id = "a1";
+  agent.Name = "Helper";
+  state->SelectedAgent = std::make_shared<const ChatAgentData>(agent);
+  ChatStreamers::RebuildAgent(state);
+  EXPECT_FALSE(state->AgentStreamer);
+  EXPECT_EQ(factory_->Clients.size(), before);
+  pane.Send("hello");
+  ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return !pane.IsStreaming(); }));
+  EXPECT_EQ(pane.Messages().back().Text, "ok");
+}
+
+// An agent endpoint on this machine, the primary pane on "m1", and an agent "a1" to select.
+ChatAgentData AgentStackReady(ChatCompositionState& state) {
+  state.Options.AgentEndpoint = ModelEndpoint{"http://127.0.0.1:11434/v1", std::nullopt, std::nullopt};
+  state.PrimaryPane->SetModel("m1");
+  ChatAgentData agent;
+  agent.Id = "a1";
+  return agent;
+}
+
+TEST_F(ChatStreamerAssembly, ClearingTheAgentAfterAnAgentStreamerReappliesTheAccount) {
+  auto state = Build();
+  ChatPanel& pane = *state->PrimaryPane;
+  ChatAgentData agent = AgentStackReady(*state);
+  agent.Model = "qwen";
+  state->SelectedAgent = std::make_shared<const ChatAgentData>(agent);
+  const auto clients = factory_->Clients.size();
+  ChatStreamers::RebuildAgent(state);
+  EXPECT_TRUE(state->AgentStreamer);
+  EXPECT_EQ(pane.Model(), "qwen");
+  EXPECT_EQ(factory_->Clients.size(), clients);
+
+  state->SelectedAgent = nullptr;
+  ChatStreamers::RebuildAgent(state);
+  EXPECT_FALSE(state->AgentStreamer);
+  EXPECT_EQ(factory_->Clients.size(), clients + 1);
+}
+
+TEST_F(ChatStreamerAssembly, AnAgentWithoutInstructionsRunsWithTheDefaultSentence) {
+  host_.services.AddSingleton<IAgentChatClientFactory>(
+      std::shared_ptr<IAgentChatClientFactory>(std::make_shared<test::EchoAgentClients>()));
+  auto state = Build();
+  ChatPanel& pane = *state->PrimaryPane;
+  ChatPaneDressing::SelectAgent(state, std::make_shared<const ChatAgentData>(AgentStackReady(*state)));
+  ASSERT_TRUE(state->AgentStreamer);
+  pane.Send("hello");
+  ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return !pane.IsStreaming(); }));
+  EXPECT_EQ(pane.Messages().back().Text, std::string("m1 | ") + ChatStreamers::DefaultInstructions);
+}
+
+TEST_F(ChatStreamerAssembly, AWorkflowRemovedAfterTheListWasReadCannotBeOpened) {
+  auto state = Build();
+  auto stream = ChatStreamers::RunWorkflowAsync(state, state->PrimaryPane, "gone", "input", "m1", {});
+  std::vector<ChatDelta> deltas;
+  auto collect = [&]() -> base::Task<> {
+    while (co_await stream.MoveNextAsync()) deltas.push_back(stream.Current());
+  };
+  collect().GetResult();
+  ASSERT_EQ(deltas.size(), 1u);
+  EXPECT_EQ(deltas[0].TextDelta, ChatStreamers::MissingWorkflowText);
+  EXPECT_EQ(deltas[0].FinishReason, "stop");
+}
+
+// The whole way of a message: a custom account at a real OpenAI-compatible peer, its key from the key
+// store, the reply streamed into the transcript, the session saved and the list refreshed.
+constexpr const char* EchoConfig = R"yaml(streaming:
+  chunkSize: 3
+  chunkIntervalMs: 1
+rules:
+  - path: "/v1/chat/completions"
+    method: POST
+    match: "@"
+    response:
+      status: 200
+      content: |
+        {"id": "c1", "object": "chat.completion", "model": "{{jmes request body.model}}", "choices": [{"message": {"role": "assistant", "content": "echo: {{jmes request body.messages[-1].content}}"}, "finish_reason": "stop"}]}
+  - path: "/v1/models"
+    method: GET
+    response:
+      status: 200
+      content: |
+        {"object": "list", "data": [{"id": "echo-1", "object": "model"}]}
+)yaml";
+
+TEST(ChatEndToEnd, AMessageToACustomAccountStreamsBackAndIsSaved) {
+  if (auto reason = test::MockLlmProcess::Unavailable()) GTEST_SKIP() << *reason;
+  test::MockLlmProcess peer;
+  ASSERT_TRUE(peer.Start(EchoConfig)) << "the mock-llm peer did not come up";
+  ChatFolder folder;
+  ChatHost host(folder.Path());
+  wiring_test::Seed(host, [&](ChatSettingsData& settings) {
+    settings.Accounts =
+        base::wire::MakeList(std::vector<ProviderAccount>{Account("peer", "Peer", peer.BaseUrl())});
+    settings.ActiveAccountId = "peer";
+    settings.DefaultModel = "echo-1";
+  });
+  host.Provider().GetRequiredService<IApiKeyStore>()->Keep("peer", "sk-peer");
+  auto state = host.Build();
+  ChatPanel& pane = *state->PrimaryPane;
+  EXPECT_EQ(pane.ServerLabel(), "127.0.0.1");
+  EXPECT_TRUE(state->Workbench->Sessions().empty());
+
+  pane.Send("Hello there");
+  ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return !pane.IsStreaming(); }));
+  EXPECT_EQ(TranscriptText(pane), "[Hello there][echo: Hello there]");
+  ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return !state->Workbench->Sessions().empty(); }));
+  auto headers = state->Store->ListSessionsAsync({}).Result();
+  ASSERT_EQ(headers->size(), 1u);
+  const auto saved = state->Store->LoadSessionAsync(*headers->front().Id, {}).Result();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->Model, "echo-1");
+  EXPECT_EQ(saved->ToTranscript().size(), 2u);
+  EXPECT_EQ(state->Workbench->Sessions().front().Id, headers->front().Id);
+  wiring_test::Settle(*state);
+}
+
+TEST(ChatEndToEnd, WithoutAModelClientFactoryThePaneSaysNoModelIsConnected) {
+  ChatFolder folder;
+  ChatHost host(folder.Path());
+  host.services.AddSingleton<IModelClientFactory>(
+      [](base::ServiceProvider&) -> std::shared_ptr<IModelClientFactory> { return nullptr; });
+  auto state = host.Build();
+  EXPECT_EQ(state->ModelClient, nullptr);
+  ChatPanel& pane = *state->PrimaryPane;
+  pane.Send("Anyone there?");
+  ASSERT_EQ(pane.Messages().size(), 2u);
+  EXPECT_NE(pane.Messages().back().Text.find("No model connected"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace modules::chat
