@@ -5,6 +5,7 @@
 #include "modules/chat/agents/AgentToolAssembly.h"
 #include "modules/chat/contracts/AdvancedSettings.h"
 #include "modules/chat/contracts/ChatToolPolicy.h"
+#include "modules/chat/screens/ChatAccountsWiring.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatHomePage.h"
@@ -265,6 +266,7 @@ void ChatSettingsWiring::Refresh(const State& state) {
   page.ResetRequested.Subscribe([weak] {
     if (auto s = weak.lock()) OnReset(s);
   });
+  ChatAccountsWiring::Bind(state);
 }
 
 }  // namespace modules::chat

@@ -4,9 +4,11 @@
 
 #include "base/Text.h"
 #include "modules/chat/screens/ChatTextWidth.h"
+#include "modules/chat/screens/settings/ChatAccountsSettings.h"
 #include "modules/chat/screens/settings/ChatAgentsToolsSettings.h"
 #include "modules/chat/screens/settings/ChatAppearanceSettings.h"
 #include "modules/chat/screens/settings/ChatComposerSettings.h"
+#include "modules/chat/screens/settings/SettingsCards.h"
 #include "modules/chat/screens/skills/ChatSkillsSection.h"
 #include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/Label.h"
@@ -99,6 +101,7 @@ ChatSettingsPage::ChatSettingsPage()
   contentPanel_->AddChild(settingsCrumb_);
   contentPanel_->AddChild(categoryCrumb_);
 
+  accounts_ = std::make_unique<ChatAccountsSettings>(*this);
   appearance_ = std::make_unique<ChatAppearanceSettings>(*this);
   composer_ = std::make_unique<ChatComposerSettings>(*this);
   agentsTools_ = std::make_unique<ChatAgentsToolsSettings>(*this);
@@ -224,6 +227,7 @@ void ChatSettingsPage::SetMode(ChatSettingsMode mode) {
 
 void ChatSettingsPage::ApplyMode() {
   Mount(*contentPanel_, newAccountCrumb_, mode_ == ChatSettingsMode::Create);
+  accounts_->ApplyMode(mode_ == ChatSettingsMode::Create);
 }
 
 void ChatSettingsPage::Mount(UiElement& panel, const Element& element, bool show) {
@@ -234,6 +238,8 @@ void ChatSettingsPage::Mount(UiElement& panel, const Element& element, bool show
 
 std::vector<Element> ChatSettingsPage::ElementsOf(ChatSettingsCategory category) const {
   switch (category) {
+    case ChatSettingsCategory::Accounts:
+      return accounts_->Elements();
     case ChatSettingsCategory::Composer:
       return composer_->Elements();
     case ChatSettingsCategory::AgentsTools:
@@ -247,7 +253,7 @@ std::vector<Element> ChatSettingsPage::ElementsOf(ChatSettingsCategory category)
       return elements;
     }
     default:
-      // Accounts, Data & sync and Advanced have no controls in this build yet.
+      // Data & sync and Advanced have no controls in this build yet.
       return {};
   }
 }
@@ -324,6 +330,9 @@ void ChatSettingsPage::Layout() {
       Place(*newAccountCrumb_, Rect());
     const float y = top + 60;
     switch (selected_) {
+      case ChatSettingsCategory::Accounts:
+        accounts_->Layout(x, y, contentWidth, bottom);
+        break;
       case ChatSettingsCategory::Appearance:
         appearance_->Layout(x, y, contentWidth, bottom);
         break;

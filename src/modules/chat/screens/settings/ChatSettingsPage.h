@@ -26,6 +26,7 @@ class TreeView;
 
 namespace modules::chat {
 
+class ChatAccountsSettings;
 class ChatAgentsToolsSettings;
 class ChatAppearanceSettings;
 class ChatComposerSettings;
@@ -81,6 +82,7 @@ class ChatSettingsPage : public tirsane::Grid {
   std::shared_ptr<tirsane::ToggleSwitch> ComposerToggle(std::string text, bool on);
   std::shared_ptr<tirsane::CheckBox> ComposerCheck(std::string text, bool checked);
 
+  ChatAccountsSettings& AccountsCategory() const { return *accounts_; }
   ChatAppearanceSettings& Appearance() const { return *appearance_; }
   ChatComposerSettings& Composer() const { return *composer_; }
   ChatAgentsToolsSettings& AgentsTools() const { return *agentsTools_; }
@@ -150,6 +152,7 @@ class ChatSettingsPage : public tirsane::Grid {
   std::shared_ptr<tirsane::Label> settingsCrumb_;
   std::shared_ptr<tirsane::Label> categoryCrumb_;
   std::shared_ptr<tirsane::Label> newAccountCrumb_;
+  std::unique_ptr<ChatAccountsSettings> accounts_;
   std::unique_ptr<ChatAppearanceSettings> appearance_;
   std::unique_ptr<ChatComposerSettings> composer_;
   std::unique_ptr<ChatAgentsToolsSettings> agentsTools_;
