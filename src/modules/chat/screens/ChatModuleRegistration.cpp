@@ -15,6 +15,7 @@
 #include "modules/chat/screens/ChatConsole.h"
 #include "modules/chat/screens/ChatHostedModule.h"
 #include "modules/chat/services/ChatServiceRegistration.h"
+#include "modules/chat/services/FileApiKeyStore.h"
 #include "modules/chat/services/LudrinSync.h"
 
 namespace modules::chat {
@@ -74,6 +75,12 @@ base::ServiceCollection& ChatModuleRegistration::AddChatCore(base::ServiceCollec
   });
   services.TryAddSingleton<IAgentToolCatalog>([](Provider& p) -> std::shared_ptr<IAgentToolCatalog> {
     return p.GetRequiredService<AgentToolAssembly>();
+  });
+  // The keys typed into the account editor: an owner-only file in a folder of its own, never in the
+  // settings and never synced.
+  services.TryAddSingleton<IApiKeyStore>([](Provider& p) -> std::shared_ptr<IApiKeyStore> {
+    const std::string chatDir = ChatAppOptions::ChatDirFor(p.GetRequiredService<ChatAppOptions>()->DataDir);
+    return std::make_shared<FileApiKeyStore>(std::filesystem::path(chatDir) / "keys");
   });
   ChatServiceRegistration::AddChatServices(services);
   return services;

@@ -8,6 +8,7 @@
 #include "modules/chat/screens/ChatAccountsWiring.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatDataAdvancedWiring.h"
 #include "modules/chat/screens/ChatHomePage.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatWorkbench.h"
@@ -256,6 +257,7 @@ void ChatSettingsWiring::Refresh(const State& state) {
   FillAppearance(s);
   FillComposer(s);
   FillAgentDefaults(s);
+  ChatDataAdvancedWiring::Bind(state);
 
   ChatCompositionState* raw = state.get();
   page.AppearanceChanged.Subscribe([raw] { OnAppearanceChanged(*raw); });

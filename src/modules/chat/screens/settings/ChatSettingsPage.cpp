@@ -5,9 +5,12 @@
 #include "base/Text.h"
 #include "modules/chat/screens/ChatTextWidth.h"
 #include "modules/chat/screens/settings/ChatAccountsSettings.h"
+#include "modules/chat/screens/settings/ChatAdvancedSettings.h"
 #include "modules/chat/screens/settings/ChatAgentsToolsSettings.h"
 #include "modules/chat/screens/settings/ChatAppearanceSettings.h"
 #include "modules/chat/screens/settings/ChatComposerSettings.h"
+#include "modules/chat/screens/settings/ChatDataSyncSettings.h"
+#include "modules/chat/screens/settings/ChatJsonSettings.h"
 #include "modules/chat/screens/settings/SettingsCards.h"
 #include "modules/chat/screens/skills/ChatSkillsSection.h"
 #include "tirsane/controls/CheckBox.h"
@@ -105,6 +108,9 @@ ChatSettingsPage::ChatSettingsPage()
   appearance_ = std::make_unique<ChatAppearanceSettings>(*this);
   composer_ = std::make_unique<ChatComposerSettings>(*this);
   agentsTools_ = std::make_unique<ChatAgentsToolsSettings>(*this);
+  dataSync_ = std::make_unique<ChatDataSyncSettings>(*this);
+  json_ = std::make_unique<ChatJsonSettings>(*this);
+  advanced_ = std::make_unique<ChatAdvancedSettings>(*this, json_->EditAsJsonButton());
   skills_ = std::make_shared<ChatSkillsSection>();
 
   for (const CategoryRow& row : Categories()) {
@@ -218,6 +224,13 @@ void ChatSettingsPage::FilterCategories(const std::string& query) {
   Layout();
 }
 
+void ChatSettingsPage::SetShowingJson(bool value) {
+  if (value == showingJson_) return;
+  showingJson_ = value;
+  MountCategory();
+  Layout();
+}
+
 void ChatSettingsPage::SetMode(ChatSettingsMode mode) {
   if (mode == mode_) return;
   mode_ = mode;
@@ -252,16 +265,21 @@ std::vector<Element> ChatSettingsPage::ElementsOf(ChatSettingsCategory category)
       for (const Element& element : appearance_->BehaviourChildren()) elements.push_back(element);
       return elements;
     }
-    default:
-      // Data & sync and Advanced have no controls in this build yet.
-      return {};
+    case ChatSettingsCategory::DataSync:
+      return dataSync_->DataSyncElements();
+    case ChatSettingsCategory::Advanced:
+      return showingJson_ ? json_->JsonElements() : advanced_->AdvancedElements();
   }
+  return {};
 }
 
 std::vector<Element> ChatSettingsPage::CategoryBound() const {
   std::vector<Element> all;
   for (const CategoryRow& row : Categories())
     for (const Element& element : ElementsOf(row.Category)) all.push_back(element);
+  // The Advanced category holds one of two sets; both leave on a switch.
+  for (const Element& element : json_->JsonElements()) all.push_back(element);
+  for (const Element& element : advanced_->AdvancedElements()) all.push_back(element);
   return all;
 }
 
@@ -345,7 +363,14 @@ void ChatSettingsPage::Layout() {
       case ChatSettingsCategory::Skills:
         Place(*skills_, Rect::FromXYWH(x, y, contentWidth, std::max(0.0f, bottom - y - 28)));
         break;
-      default:
+      case ChatSettingsCategory::DataSync:
+        dataSync_->Layout(x, y, contentWidth);
+        break;
+      case ChatSettingsCategory::Advanced:
+        if (showingJson_)
+          json_->Layout(x, y, contentWidth, bottom);
+        else
+          advanced_->LayoutAdvanced(x, y, contentWidth);
         break;
     }
   }

@@ -27,6 +27,9 @@ class TreeView;
 namespace modules::chat {
 
 class ChatAccountsSettings;
+class ChatAdvancedSettings;
+class ChatDataSyncSettings;
+class ChatJsonSettings;
 class ChatAgentsToolsSettings;
 class ChatAppearanceSettings;
 class ChatComposerSettings;
@@ -59,6 +62,8 @@ class ChatSettingsPage : public tirsane::Grid {
   void SetMode(ChatSettingsMode mode);
   void ApplyMode();
   bool ShowingJson() const { return showingJson_; }
+  // Swaps the Advanced form for the JSON view (or back) and lays the page out.
+  void SetShowingJson(bool value);
   void MountCategory();
   void Layout() override;
   // The bounds less the grid's paddings, never negative.
@@ -84,6 +89,9 @@ class ChatSettingsPage : public tirsane::Grid {
 
   ChatAccountsSettings& AccountsCategory() const { return *accounts_; }
   ChatAppearanceSettings& Appearance() const { return *appearance_; }
+  ChatDataSyncSettings& DataSync() const { return *dataSync_; }
+  ChatAdvancedSettings& Advanced() const { return *advanced_; }
+  ChatJsonSettings& Json() const { return *json_; }
   ChatComposerSettings& Composer() const { return *composer_; }
   ChatAgentsToolsSettings& AgentsTools() const { return *agentsTools_; }
   const std::shared_ptr<ChatSkillsSection>& Skills() const { return skills_; }
@@ -154,6 +162,9 @@ class ChatSettingsPage : public tirsane::Grid {
   std::shared_ptr<tirsane::Label> newAccountCrumb_;
   std::unique_ptr<ChatAccountsSettings> accounts_;
   std::unique_ptr<ChatAppearanceSettings> appearance_;
+  std::unique_ptr<ChatDataSyncSettings> dataSync_;
+  std::unique_ptr<ChatJsonSettings> json_;
+  std::unique_ptr<ChatAdvancedSettings> advanced_;
   std::unique_ptr<ChatComposerSettings> composer_;
   std::unique_ptr<ChatAgentsToolsSettings> agentsTools_;
   std::shared_ptr<ChatSkillsSection> skills_;

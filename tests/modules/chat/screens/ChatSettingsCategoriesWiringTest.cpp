@@ -1,5 +1,6 @@
-// The Accounts category driven by the composition, against a real OpenAI-compatible peer where a test
-// needs one: the npm package @dwmkerr/mock-llm on 127.0.0.1 at a free port, stopped by its process id.
+// The Accounts, Data & sync and Advanced categories and the JSON view driven by the composition; the
+// connection test runs against a real OpenAI-compatible peer, the npm package @dwmkerr/mock-llm on
+// 127.0.0.1 at a free port, stopped with the test.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -22,15 +23,22 @@
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/settings/AccountCard.h"
 #include "modules/chat/screens/settings/ChatAccountsSettings.h"
+#include "modules/chat/screens/settings/ChatAdvancedSettings.h"
+#include "modules/chat/screens/settings/ChatDataSyncSettings.h"
+#include "modules/chat/screens/settings/ChatJsonSettings.h"
 #include "modules/chat/screens/settings/ChatSettingsPage.h"
 #include "modules/chat/screens/settings/ProviderTile.h"
+#include "support/MemoryClipboard.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/Chip.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/PasswordBox.h"
+#include "tirsane/controls/TextBox.h"
 #include "tirsane/controls/ToggleSwitch.h"
+#include "tirsane/editor/EditorStatusStrip.h"
+#include "tirsane/editor/JsonView.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
@@ -104,6 +112,11 @@ struct AccountsHost {
   std::shared_ptr<ChatCompositionState> state;
   std::unique_ptr<tirsane::gfx::Surface> surface = tirsane::gfx::Surface::Create(1280, 820);
 };
+
+std::string SettingsDocumentText(AccountsHost& h) {
+  h.Page().JsonRequested.Invoke();
+  return h.Page().Json().JsonText();
+}
 
 ChatSettingsData TwoAccounts() {
   ChatSettingsData settings;
@@ -209,6 +222,97 @@ TEST(ChatAccountsWiring, CancelDropsTheDraftAndRemoveForgetsAStoredAccountsKey) 
   h.Page().RemoveAccountRequested.Invoke("lab");
   EXPECT_EQ(h.Accounts().Cards().size(), 2u);
   EXPECT_TRUE(h.keys->Keys.empty());
+}
+
+TEST(ChatSettingsFormsWiring, TheJsonViewCountsProblemsBlocksInvalidTextAndSavesAValidEdit) {
+  AccountsHost h;
+  h.Page().SetSelectedCategory(ChatSettingsCategory::Advanced);
+  ChatJsonSettings& json = h.Page().Json();
+  json.EditAsJsonButton()->Clicked.Invoke();
+  ASSERT_TRUE(h.Page().ShowingJson());
+  EXPECT_NE(json.JsonText().find("\"appearance\""), std::string::npos);
+  EXPECT_TRUE(json.EditAsFormButton()->IsEnabled());
+  EXPECT_EQ(json.StatusStrip()->ProblemText(), "no problems");
+  h.Save("chat-settings-json.png");
+
+  // A wrong kind for two settings: two errors, and the way back stays shut.
+  std::string broken = json.JsonText();
+  const auto replaceValue = [&](const std::string& key, const std::string& value) {
+    const std::size_t at = broken.find("\"" + key + "\"");
+    ASSERT_NE(at, std::string::npos) << key;
+    const std::size_t colon = broken.find(':', at);
+    const std::size_t end = broken.find_first_of(",\n}", colon);
+    broken.replace(colon + 1, end - colon - 1, " " + value);
+  };
+  replaceValue("fontScale", "\"large\"");
+  replaceValue("reduceMotion", "\"sometimes\"");
+  json.SetJsonText(broken);
+  EXPECT_EQ(json.Validation(), (JsonValidation{false, 2}));
+  EXPECT_EQ(json.StatusStrip()->ProblemText(), "2 problems");
+  EXPECT_FALSE(json.EditAsFormButton()->IsEnabled());
+  EXPECT_EQ(json.EditAsFormButton()->Tooltip(), "Fix the problems before switching back");
+  json.EditAsFormButton()->Clicked.Invoke();
+  EXPECT_TRUE(h.Page().ShowingJson());
+  json.SetJsonText("{ not json");
+  EXPECT_FALSE(json.Validation().CanSave);
+
+  // A valid edit is saved and the form comes back showing it.
+  std::string edited = SettingsDocumentText(h);
+  const std::size_t at = edited.find("\"logLevel\"");
+  ASSERT_NE(at, std::string::npos);
+  edited.replace(edited.find("Information", at), 11, "Debug");
+  json.SetJsonText(edited);
+  ASSERT_TRUE(json.EditAsFormButton()->IsEnabled());
+  json.EditAsFormButton()->Clicked.Invoke();
+  EXPECT_FALSE(h.Page().ShowingJson());
+  EXPECT_EQ(h.Saved().LogLevel, "Debug");
+  EXPECT_EQ(h.Page().Advanced().LogLevelBox()->Text(), "Debug");
+}
+
+TEST(ChatSettingsFormsWiring, DataAndAdvancedEditsAreSavedAndTheButtonsReport) {
+  AccountsHost h;
+  h.Page().SetSelectedCategory(ChatSettingsCategory::DataSync);
+  ChatDataSyncSettings& data = h.Page().DataSync();
+  EXPECT_EQ(data.DataFolderBox()->Text(), h.state->ChatDir);
+  EXPECT_EQ(data.KeepSessionsBox()->Text(), "forever");
+  EXPECT_EQ(data.CorpusRows().size(), 3u);
+  EXPECT_EQ(data.StorageStatus()->Detail(), "\u00B7 no connection configured");
+  h.Save("chat-settings-data.png");
+  data.KeepSessionsBox()->SetText("2 weeks");
+  data.CacheLimitBox()->SetText("1 GB");
+  data.SyncToggle()->SetIsOn(false);
+  data.SyncToggle()->Toggled.Invoke(false);
+  ChatSettingsData saved = h.Saved();
+  EXPECT_EQ(saved.KeepSessionDays, 14);
+  EXPECT_EQ(saved.AttachmentCacheMb, 1024);
+  EXPECT_FALSE(saved.SyncToLudrin);
+
+  std::filesystem::create_directories(std::filesystem::path(h.state->ChatDir) / "attachments");
+  base::Files::WriteAllTextAtomic(std::filesystem::path(h.state->ChatDir) / "attachments" / "a.bin",
+                                  std::string(1572864, 'x'));
+  data.ClearCacheButton()->Clicked.Invoke();
+  EXPECT_EQ(data.StorageStatus()->State(), "connected");
+  EXPECT_TRUE(data.StorageStatus()->IsOk());
+  EXPECT_EQ(data.StorageStatus()->Detail(), "\u00B7 cleared 1.5 MB of cached attachments");
+
+  h.Page().SetSelectedCategory(ChatSettingsCategory::Advanced);
+  ChatAdvancedSettings& advanced = h.Page().Advanced();
+  EXPECT_EQ(advanced.KeepLogsBox()->Text(), "7 days");
+  advanced.RequestTimeoutBox()->SetText("9000");
+  advanced.LogLevelBox()->SetText("warning");
+  advanced.ExperimentFor("voiceInput")->SetIsOn(true);
+  advanced.ExperimentFor("voiceInput")->Toggled.Invoke(true);
+  saved = h.Saved();
+  EXPECT_EQ(saved.RequestTimeoutSeconds, 3600);
+  EXPECT_EQ(saved.LogLevel, "Warning");
+  EXPECT_TRUE(saved.ExperimentVoiceInput);
+  h.Save("chat-settings-advanced.png");
+
+  auto clipboard = std::make_shared<test_support::MemoryClipboard>();
+  h.host.app.Scene->SetClipboard(clipboard);
+  advanced.CopyButton()->Clicked.Invoke();
+  EXPECT_TRUE(clipboard->GetText().value_or("").starts_with("Tirsane Chat "))
+      << clipboard->GetText().value_or("");
 }
 
 constexpr const char* PeerScript = "node_modules/@dwmkerr/mock-llm/dist/main.js";
