@@ -28,6 +28,7 @@
 #include "modules/chat/screens/settings/ChatJsonSettings.h"
 #include "modules/chat/screens/settings/ChatSettingsPage.h"
 #include "modules/chat/screens/settings/ProviderTile.h"
+#include "modules/chat/services/FileApiKeyStore.h"
 #include "support/MemoryClipboard.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/CheckBox.h"
@@ -205,6 +206,33 @@ TEST(ChatAccountsWiring, ActiveOnKeepsTheActiveAccountForAnExistingOneAndMovesIt
   EXPECT_EQ(saved.ActiveAccountId, (*saved.Accounts)[2].Id);
   EXPECT_EQ((*saved.Accounts)[2].DisplayName, "Fresh");
   EXPECT_EQ(h.Page().Mode(), ChatSettingsMode::Edit);
+}
+
+TEST(ChatAccountsWiring, TheModuleKeepsATypedKeyInAnOwnerOnlyFileOutsideTheSettings) {
+  ChatFolder folder;
+  ChatHost host(folder.Path(), Utc(7));
+  host.Provider().GetRequiredService<IChatStore>()->SaveSettingsAsync(TwoAccounts(), {}).Wait();
+  auto state = host.Build();
+  ASSERT_NE(std::dynamic_pointer_cast<FileApiKeyStore>(state->ApiKeys), nullptr);
+  state->SettingsPage->AccountSelected.Invoke("lab");
+  state->SettingsPage->AccountsCategory().ApiKeyBox()->SetText("sk-lab-secret");
+  state->SettingsPage->SaveRequested.Invoke();
+  host.app.Work->WhenIdleAsync().Wait();
+  EXPECT_EQ(state->ApiKeys->Read("lab"), "sk-lab-secret");
+  const std::filesystem::path keys = std::filesystem::path(state->ChatDir) / "keys";
+  ASSERT_TRUE(std::filesystem::is_directory(keys));
+  for (const auto& entry : std::filesystem::directory_iterator(keys))
+    EXPECT_EQ(entry.status().permissions() &
+                  (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none)
+        << entry.path();
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+    if (!entry.is_regular_file() || entry.path().parent_path() == keys) continue;
+    EXPECT_EQ(base::Files::ReadAllText(entry.path()).find("sk-lab-secret"), std::string::npos)
+        << entry.path();
+  }
+  // The box never shows a kept key back.
+  EXPECT_EQ(state->SettingsPage->AccountsCategory().ApiKeyBox()->Text(), "");
 }
 
 TEST(ChatAccountsWiring, CancelDropsTheDraftAndRemoveForgetsAStoredAccountsKey) {
