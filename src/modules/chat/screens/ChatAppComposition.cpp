@@ -318,8 +318,6 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
     ChatConsole::WriteLine("tirsane-chat: a queued continuation failed " + FailureText(error));
   });
   ChatSkillsWiring::AttachDialogs(state);
-  // Accounts, the page's first category, has nothing to show in this build: the page opens on Appearance.
-  s.SettingsPage->SetSelectedCategory(ChatSettingsCategory::Appearance);
   s.RefreshSettingsPage();
 
   s.Scene->SetAcceleratorHandler([workbench = s.Workbench](const tirsane::KeyEvent& e) {

@@ -5,8 +5,10 @@
 #include "modules/chat/agents/AgentToolAssembly.h"
 #include "modules/chat/contracts/AdvancedSettings.h"
 #include "modules/chat/contracts/ChatToolPolicy.h"
+#include "modules/chat/screens/ChatAccountsWiring.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatDataAdvancedWiring.h"
 #include "modules/chat/screens/ChatHomePage.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatWorkbench.h"
@@ -255,6 +257,7 @@ void ChatSettingsWiring::Refresh(const State& state) {
   FillAppearance(s);
   FillComposer(s);
   FillAgentDefaults(s);
+  ChatDataAdvancedWiring::Bind(state);
 
   ChatCompositionState* raw = state.get();
   page.AppearanceChanged.Subscribe([raw] { OnAppearanceChanged(*raw); });
@@ -265,6 +268,7 @@ void ChatSettingsWiring::Refresh(const State& state) {
   page.ResetRequested.Subscribe([weak] {
     if (auto s = weak.lock()) OnReset(s);
   });
+  ChatAccountsWiring::Bind(state);
 }
 
 }  // namespace modules::chat

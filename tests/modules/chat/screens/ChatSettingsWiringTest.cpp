@@ -94,10 +94,10 @@ class SaveTo final : public tirsane::IFileDialogService {
   std::optional<std::string> path_;
 };
 
-TEST(ChatSettingsWiring, TheSettingsPageOpensOnAppearanceFilledFromTheSettings) {
+TEST(ChatSettingsWiring, TheSettingsPageOpensOnAccountsWithAppearanceFilledFromTheSettings) {
   SettingsHost h;
   EXPECT_EQ(h.state->Shell->CurrentPage(), h.state->Shell->SettingsHost());
-  EXPECT_EQ(h.Page().SelectedCategory(), ChatSettingsCategory::Appearance);
+  EXPECT_EQ(h.Page().SelectedCategory(), ChatSettingsCategory::Accounts);
   auto& a = h.Page().Appearance();
   // ReduceMotion is unset and no motion preference is registered: off, until an edit stores it.
   EXPECT_FALSE(h.state->Settings.ReduceMotion);

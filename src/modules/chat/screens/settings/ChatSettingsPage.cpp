@@ -4,9 +4,14 @@
 
 #include "base/Text.h"
 #include "modules/chat/screens/ChatTextWidth.h"
+#include "modules/chat/screens/settings/ChatAccountsSettings.h"
+#include "modules/chat/screens/settings/ChatAdvancedSettings.h"
 #include "modules/chat/screens/settings/ChatAgentsToolsSettings.h"
 #include "modules/chat/screens/settings/ChatAppearanceSettings.h"
 #include "modules/chat/screens/settings/ChatComposerSettings.h"
+#include "modules/chat/screens/settings/ChatDataSyncSettings.h"
+#include "modules/chat/screens/settings/ChatJsonSettings.h"
+#include "modules/chat/screens/settings/SettingsCards.h"
 #include "modules/chat/screens/skills/ChatSkillsSection.h"
 #include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/Label.h"
@@ -99,9 +104,13 @@ ChatSettingsPage::ChatSettingsPage()
   contentPanel_->AddChild(settingsCrumb_);
   contentPanel_->AddChild(categoryCrumb_);
 
+  accounts_ = std::make_unique<ChatAccountsSettings>(*this);
   appearance_ = std::make_unique<ChatAppearanceSettings>(*this);
   composer_ = std::make_unique<ChatComposerSettings>(*this);
   agentsTools_ = std::make_unique<ChatAgentsToolsSettings>(*this);
+  dataSync_ = std::make_unique<ChatDataSyncSettings>(*this);
+  json_ = std::make_unique<ChatJsonSettings>(*this);
+  advanced_ = std::make_unique<ChatAdvancedSettings>(*this, json_->EditAsJsonButton());
   skills_ = std::make_shared<ChatSkillsSection>();
 
   for (const CategoryRow& row : Categories()) {
@@ -215,6 +224,13 @@ void ChatSettingsPage::FilterCategories(const std::string& query) {
   Layout();
 }
 
+void ChatSettingsPage::SetShowingJson(bool value) {
+  if (value == showingJson_) return;
+  showingJson_ = value;
+  MountCategory();
+  Layout();
+}
+
 void ChatSettingsPage::SetMode(ChatSettingsMode mode) {
   if (mode == mode_) return;
   mode_ = mode;
@@ -224,6 +240,7 @@ void ChatSettingsPage::SetMode(ChatSettingsMode mode) {
 
 void ChatSettingsPage::ApplyMode() {
   Mount(*contentPanel_, newAccountCrumb_, mode_ == ChatSettingsMode::Create);
+  accounts_->ApplyMode(mode_ == ChatSettingsMode::Create);
 }
 
 void ChatSettingsPage::Mount(UiElement& panel, const Element& element, bool show) {
@@ -234,6 +251,8 @@ void ChatSettingsPage::Mount(UiElement& panel, const Element& element, bool show
 
 std::vector<Element> ChatSettingsPage::ElementsOf(ChatSettingsCategory category) const {
   switch (category) {
+    case ChatSettingsCategory::Accounts:
+      return accounts_->Elements();
     case ChatSettingsCategory::Composer:
       return composer_->Elements();
     case ChatSettingsCategory::AgentsTools:
@@ -246,16 +265,21 @@ std::vector<Element> ChatSettingsPage::ElementsOf(ChatSettingsCategory category)
       for (const Element& element : appearance_->BehaviourChildren()) elements.push_back(element);
       return elements;
     }
-    default:
-      // Accounts, Data & sync and Advanced have no controls in this build yet.
-      return {};
+    case ChatSettingsCategory::DataSync:
+      return dataSync_->DataSyncElements();
+    case ChatSettingsCategory::Advanced:
+      return showingJson_ ? json_->JsonElements() : advanced_->AdvancedElements();
   }
+  return {};
 }
 
 std::vector<Element> ChatSettingsPage::CategoryBound() const {
   std::vector<Element> all;
   for (const CategoryRow& row : Categories())
     for (const Element& element : ElementsOf(row.Category)) all.push_back(element);
+  // The Advanced category holds one of two sets; both leave on a switch.
+  for (const Element& element : json_->JsonElements()) all.push_back(element);
+  for (const Element& element : advanced_->AdvancedElements()) all.push_back(element);
   return all;
 }
 
@@ -324,6 +348,9 @@ void ChatSettingsPage::Layout() {
       Place(*newAccountCrumb_, Rect());
     const float y = top + 60;
     switch (selected_) {
+      case ChatSettingsCategory::Accounts:
+        accounts_->Layout(x, y, contentWidth, bottom);
+        break;
       case ChatSettingsCategory::Appearance:
         appearance_->Layout(x, y, contentWidth, bottom);
         break;
@@ -336,7 +363,14 @@ void ChatSettingsPage::Layout() {
       case ChatSettingsCategory::Skills:
         Place(*skills_, Rect::FromXYWH(x, y, contentWidth, std::max(0.0f, bottom - y - 28)));
         break;
-      default:
+      case ChatSettingsCategory::DataSync:
+        dataSync_->Layout(x, y, contentWidth);
+        break;
+      case ChatSettingsCategory::Advanced:
+        if (showingJson_)
+          json_->Layout(x, y, contentWidth, bottom);
+        else
+          advanced_->LayoutAdvanced(x, y, contentWidth);
         break;
     }
   }

@@ -26,6 +26,10 @@ class TreeView;
 
 namespace modules::chat {
 
+class ChatAccountsSettings;
+class ChatAdvancedSettings;
+class ChatDataSyncSettings;
+class ChatJsonSettings;
 class ChatAgentsToolsSettings;
 class ChatAppearanceSettings;
 class ChatComposerSettings;
@@ -58,6 +62,8 @@ class ChatSettingsPage : public tirsane::Grid {
   void SetMode(ChatSettingsMode mode);
   void ApplyMode();
   bool ShowingJson() const { return showingJson_; }
+  // Swaps the Advanced form for the JSON view (or back) and lays the page out.
+  void SetShowingJson(bool value);
   void MountCategory();
   void Layout() override;
   // The bounds less the grid's paddings, never negative.
@@ -81,7 +87,11 @@ class ChatSettingsPage : public tirsane::Grid {
   std::shared_ptr<tirsane::ToggleSwitch> ComposerToggle(std::string text, bool on);
   std::shared_ptr<tirsane::CheckBox> ComposerCheck(std::string text, bool checked);
 
+  ChatAccountsSettings& AccountsCategory() const { return *accounts_; }
   ChatAppearanceSettings& Appearance() const { return *appearance_; }
+  ChatDataSyncSettings& DataSync() const { return *dataSync_; }
+  ChatAdvancedSettings& Advanced() const { return *advanced_; }
+  ChatJsonSettings& Json() const { return *json_; }
   ChatComposerSettings& Composer() const { return *composer_; }
   ChatAgentsToolsSettings& AgentsTools() const { return *agentsTools_; }
   const std::shared_ptr<ChatSkillsSection>& Skills() const { return skills_; }
@@ -150,7 +160,11 @@ class ChatSettingsPage : public tirsane::Grid {
   std::shared_ptr<tirsane::Label> settingsCrumb_;
   std::shared_ptr<tirsane::Label> categoryCrumb_;
   std::shared_ptr<tirsane::Label> newAccountCrumb_;
+  std::unique_ptr<ChatAccountsSettings> accounts_;
   std::unique_ptr<ChatAppearanceSettings> appearance_;
+  std::unique_ptr<ChatDataSyncSettings> dataSync_;
+  std::unique_ptr<ChatJsonSettings> json_;
+  std::unique_ptr<ChatAdvancedSettings> advanced_;
   std::unique_ptr<ChatComposerSettings> composer_;
   std::unique_ptr<ChatAgentsToolsSettings> agentsTools_;
   std::shared_ptr<ChatSkillsSection> skills_;

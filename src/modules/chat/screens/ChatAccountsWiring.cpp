@@ -1,0 +1,270 @@
+#include "modules/chat/screens/ChatAccountsWiring.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "application/PendingWork.h"
+#include "base/Text.h"
+#include "modules/chat/contracts/AccountCatalog.h"
+#include "modules/chat/contracts/ChatRemoteSync.h"
+#include "modules/chat/contracts/IApiKeyStore.h"
+#include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/settings/ChatAccountsSettings.h"
+#include "modules/chat/screens/settings/ChatAppearanceSettings.h"
+#include "modules/chat/screens/settings/ChatSettingsPage.h"
+#include "modules/chat/services/AccountsEditor.h"
+#include "modules/chat/services/ConnectionProbeService.h"
+#include "modules/chat/services/SettingsEdits.h"
+#include "modules/chat/services/SettingsService.h"
+#include "tirsane/controls/CheckBox.h"
+#include "tirsane/controls/ComboBox.h"
+#include "tirsane/controls/Label.h"
+#include "tirsane/controls/PasswordBox.h"
+#include "tirsane/controls/SegmentedControl.h"
+#include "tirsane/controls/Slider.h"
+#include "tirsane/controls/TextBox.h"
+#include "tirsane/controls/ToggleSwitch.h"
+#include "tirsane/scene/FrameDispatcher.h"
+
+namespace modules::chat {
+namespace {
+
+using State = std::shared_ptr<ChatCompositionState>;
+using Editor = std::shared_ptr<AccountsEditor>;
+
+std::vector<std::shared_ptr<ChatPanel>> AccountPanes(const ChatCompositionState& s) {
+  std::vector<std::shared_ptr<ChatPanel>> panes;
+  if (!s.Workbench) return panes;
+  if (s.Workbench->FirstPane()) panes.push_back(s.Workbench->FirstPane());
+  if (s.Workbench->SecondPane()) panes.push_back(s.Workbench->SecondPane());
+  return panes;
+}
+
+void ShowTestLine(ChatSettingsPage& page, std::string text, bool passed) {
+  ChatAccountsSettings& accounts = page.AccountsCategory();
+  accounts.TestResultLine()->SetText(std::move(text));
+  accounts.SetTestPassed(passed);
+  page.Layout();
+}
+
+void ShowAccount(ChatCompositionState& s, const ProviderAccount& account, bool creating) {
+  ChatSettingsPage& page = *s.SettingsPage;
+  ChatAccountsSettings& accounts = page.AccountsCategory();
+  const bool builtIn = account.Id == ProviderAccount::LudrinId;
+  page.SetMode(creating ? ChatSettingsMode::Create : ChatSettingsMode::Edit);
+  accounts.SetSelectedProviderId(AccountsEditor::ProviderIdFor(account));
+  ShowTestLine(page, "", false);
+  accounts.MakeActiveToggle()->SetIsOn(creating);
+  accounts.EditorTitle()->SetText(account.DisplayName.value_or(""));
+  accounts.SetSelectedAccountId(account.Id);
+  accounts.ApplySelection();
+  accounts.AccountNameBox()->SetText(account.DisplayName.value_or(""));
+  accounts.BaseUrlBox()->SetText(account.BaseUrl.value_or(""));
+  for (tirsane::UiElement* field : std::initializer_list<tirsane::UiElement*>{
+           accounts.AccountNameBox().get(), accounts.BaseUrlBox().get(), accounts.ApiKeyBox().get(),
+           accounts.AgentModeCheck().get(), accounts.ToolsCheck().get(), accounts.InlineImagesCheck().get(),
+           accounts.ImageAttachCheck().get()})
+    field->SetIsEnabled(!builtIn);
+  // A kept key is never shown; the empty box reads "unchanged".
+  accounts.ApiKeyBox()->SetText("");
+  accounts.AgentModeCheck()->SetIsChecked(account.Capabilities.AgentMode);
+  accounts.ToolsCheck()->SetIsChecked(account.Capabilities.Tools);
+  accounts.InlineImagesCheck()->SetIsChecked(account.Capabilities.InlineImages);
+  accounts.ImageAttachCheck()->SetIsChecked(account.Capabilities.ImageAttach);
+  tirsane::ComboBox& models = *accounts.DefaultModelPicker();
+  const std::string model = s.Settings.DefaultModel.value_or("");
+  if (models.Items().empty() && !model.empty()) models.Items().push_back(model);
+  const auto found = std::find(models.Items().begin(), models.Items().end(), model);
+  models.SetSelectedIndex(found == models.Items().end() ? 0
+                                                        : static_cast<int>(found - models.Items().begin()));
+}
+
+void RefreshRegister(ChatCompositionState& s, AccountsEditor& editor, const std::string& selectedId) {
+  std::vector<ChatAccountRow> rows;
+  for (const AccountRow& row : editor.Rows()) {
+    if (!row.Account)
+      rows.push_back({row.Id, row.DisplayName, row.Detail, tirsane::IconGlyph::Plus, false, true});
+    else
+      rows.push_back({row.Id, row.DisplayName, row.Detail, ChatAccountsWiring::GlyphFor(*row.Account),
+                      row.IsActive, row.CanRemove});
+  }
+  s.SettingsPage->AccountsCategory().SetAccounts(rows);
+  const auto [account, draft] = editor.Show(selectedId);
+  ShowAccount(s, account, draft);
+}
+
+ProviderAccount Collect(const ChatCompositionState& s, const AccountsEditor& editor) {
+  const ChatAccountsSettings& accounts = s.SettingsPage->AccountsCategory();
+  ProviderAccount account;
+  account.Id = editor.SelectedId();
+  account.DisplayName = base::Trim(accounts.AccountNameBox()->Text());
+  account.BaseUrl = base::Trim(accounts.BaseUrlBox()->Text());
+  account.Capabilities.AgentMode = accounts.AgentModeCheck()->IsChecked();
+  account.Capabilities.Tools = accounts.ToolsCheck()->IsChecked();
+  account.Capabilities.InlineImages = accounts.InlineImagesCheck()->IsChecked();
+  account.Capabilities.ImageAttach = accounts.ImageAttachCheck()->IsChecked();
+  account.RequiresApiKey = true;
+  std::string kind = AccountsEditor::KindFor(accounts.SelectedProviderId());
+  account.Kind = kind.empty() ? std::string(ProviderAccount::DefaultKind) : kind;
+  return account;
+}
+
+base::Task<> SyncAfterSave(std::shared_ptr<ChatRemoteSync> sync) {
+  base::Task<std::optional<ChatSyncResult>> syncing = sync->SyncAsync({});
+  co_await syncing;
+}
+
+base::Task<> TestConnection(std::weak_ptr<ChatCompositionState> weak,
+                            std::shared_ptr<ConnectionProbeService> probe,
+                            std::shared_ptr<tirsane::FrameDispatcher> dispatcher, ProviderAccount account,
+                            std::optional<std::string> key) {
+  base::Task<ConnectionProbeResult> testing = probe->TestAsync(std::move(account), std::move(key));
+  ConnectionProbeResult result = co_await testing;
+  auto apply = [weak, result] {
+    auto s = weak.lock();
+    if (!s || !s->SettingsPage) return;
+    ChatAccountsSettings& accounts = s->SettingsPage->AccountsCategory();
+    if (result.Reachable) {
+      tirsane::ComboBox& models = *accounts.DefaultModelPicker();
+      models.Items() = result.Models;
+      if (!models.Items().empty()) models.SetSelectedIndex(0);
+    }
+    ShowTestLine(*s->SettingsPage, result.Line, result.Reachable);
+  };
+  if (dispatcher)
+    dispatcher->Post(std::move(apply));
+  else
+    apply();
+}
+
+void ApplySettings(const State& state, AccountsEditor& editor) {
+  ChatCompositionState& s = *state;
+  ChatSettingsPage& page = *s.SettingsPage;
+  ChatAccountsSettings& accounts = page.AccountsCategory();
+  ChatAppearanceSettings& appearance = page.Appearance();
+  AccountsSave saved =
+      editor.Save(Collect(s, editor), accounts.ApiKeyBox()->Text(), accounts.MakeActiveToggle()->IsOn());
+  if (saved.KeyToSave) s.ApiKeys->Keep(saved.KeyToSave->first, saved.KeyToSave->second);
+  std::error_code ignored;
+  if (!s.ChatDir.empty()) std::filesystem::create_directories(s.ChatDir, ignored);
+  if (s.RemoteSync) s.RemoteSync->Forget();
+
+  tirsane::ComboBox& models = *accounts.DefaultModelPicker();
+  const int index = models.SelectedIndex();
+  const std::string model = index >= 0 && index < static_cast<int>(models.Items().size())
+                                ? models.Items()[static_cast<std::size_t>(index)]
+                                : s.Settings.DefaultModel.value_or("");
+  ChatSettingsData next = s.Settings;
+  next.DefaultModel = base::Trim(model);
+  next.SystemPrompt = base::Trim(accounts.SystemPromptBox()->Text());
+  next.UpdatedUtc = s.UtcNow();
+  next.Accounts = base::wire::MakeList(saved.Accounts);
+  next.ActiveAccountId = saved.ActiveAccountId;
+  next.FontScale = appearance.FontScale()->Value();
+  next.Theme = SettingsEdits::ThemeFor(appearance.Theme()->SelectedIndex());
+  next.LineHeight = appearance.LineHeight()->Value();
+  next.ParagraphSpacing = appearance.ParagraphSpacing()->Value();
+  next.ListItemSpacing = appearance.ListItemSpacing()->Value();
+  next.MessageSpacing = appearance.MessageSpacing()->Value();
+  next.ReadingWidth = page.ReadingWidth();
+  s.Settings = next;
+  s.ApplyTheme();
+  for (const auto& pane : AccountPanes(s)) {
+    pane->SetFontScale(s.Settings.FontScale);
+    pane->SetDensity(page.CurrentDensity());
+    pane->SetReadingWidth(s.Settings.ReadingWidth);
+  }
+  s.Work->Track(s.SettingsSaver->SaveAsync(s.Settings));
+  const std::string defaultModel = s.Settings.DefaultModel.value_or("");
+  for (const auto& pane : AccountPanes(s)) {
+    if (!defaultModel.empty() && defaultModel != pane->Model()) {
+      pane->SetModel(defaultModel);
+      pane->SyncModelPicker();
+    }
+    pane->SetSystemPrompt(s.Settings.SystemPrompt.value_or(""));
+    pane->RefreshModels();
+  }
+  if (s.RemoteSync) s.Work->Track(SyncAfterSave(s.RemoteSync));
+  if (s.RefreshSettingsPage) s.RefreshSettingsPage();
+}
+
+}  // namespace
+
+const std::vector<ChatProviderPreset>& ChatAccountsWiring::Presets() {
+  using G = tirsane::IconGlyph;
+  static const std::vector<ChatProviderPreset> List = {
+      {"ollama", "Ollama", "local", G::Computer},          {"lmstudio", "LM Studio", "local", G::Settings},
+      {"openai", "OpenAI-compatible", "", G::Cloud},       {"anthropic", "Anthropic", "cloud", G::Cloud},
+      {"azure-openai", "Azure OpenAI", "cloud", G::Cloud}, {"custom", "Custom", "manual", G::Sliders},
+  };
+  return List;
+}
+
+tirsane::IconGlyph ChatAccountsWiring::GlyphFor(const ProviderAccount& account) {
+  if (account.Id == ProviderAccount::LudrinId) return tirsane::IconGlyph::Bolt;
+  const std::string url = account.BaseUrl.value_or("");
+  if (url.find("127.0.0.1") != std::string::npos || url.find("localhost") != std::string::npos)
+    return tirsane::IconGlyph::Computer;
+  return tirsane::IconGlyph::Cloud;
+}
+
+void ChatAccountsWiring::Bind(const State& state) {
+  ChatCompositionState& s = *state;
+  ChatSettingsPage& page = *s.SettingsPage;
+  ChatAccountsSettings& accounts = page.AccountsCategory();
+  std::weak_ptr<ChatCompositionState> weak = state;
+  auto editor = std::make_shared<AccountsEditor>(
+      [weak] {
+        auto locked = weak.lock();
+        return locked ? locked->Settings : ChatSettingsData{};
+      },
+      s.LudrinBaseUrl);
+  accounts.SystemPromptBox()->SetText(s.Settings.SystemPrompt.value_or(""));
+  accounts.SetProviderPresets(Presets());
+  ChatCompositionState* raw = state.get();
+
+  page.ProviderPicked.Subscribe([raw, editor](const std::string& presetId) {
+    if (!editor->IsCreating()) return;
+    ChatAccountsSettings& a = raw->SettingsPage->AccountsCategory();
+    const auto [url, capabilities] = AccountsEditor::PresetSeed(presetId);
+    a.BaseUrlBox()->SetText(url);
+    a.AgentModeCheck()->SetIsChecked(capabilities.AgentMode);
+    a.ToolsCheck()->SetIsChecked(capabilities.Tools);
+    a.InlineImagesCheck()->SetIsChecked(capabilities.InlineImages);
+    a.ImageAttachCheck()->SetIsChecked(capabilities.ImageAttach);
+    ShowTestLine(*raw->SettingsPage, "", false);
+  });
+  page.TestConnectionRequested.Subscribe([weak, editor] {
+    auto locked = weak.lock();
+    if (!locked) return;
+    ChatCompositionState& c = *locked;
+    ShowTestLine(*c.SettingsPage, "· testing…", true);
+    const ProviderAccount account = Collect(c, *editor);
+    const std::string typed = c.SettingsPage->AccountsCategory().ApiKeyBox()->Text();
+    c.Work->Track(TestConnection(weak, c.Connection, c.Dispatcher, account, typed));
+  });
+  page.CancelRequested.Subscribe([raw, editor] {
+    editor->Cancel();
+    RefreshRegister(*raw, *editor, editor->SelectedId());
+  });
+  page.AccountSelected.Subscribe([raw, editor](const std::string& id) {
+    if (auto account = editor->Select(id, Collect(*raw, *editor))) ShowAccount(*raw, *account, false);
+  });
+  page.AddAccountRequested.Subscribe([raw, editor] {
+    if (auto draft = editor->AddDraft(Collect(*raw, *editor))) RefreshRegister(*raw, *editor, *draft->Id);
+  });
+  page.RemoveAccountRequested.Subscribe([raw, editor](const std::string& id) {
+    const int removed = editor->Remove(id);
+    if (removed == 0) return;
+    if (removed == 2) raw->ApiKeys->Forget(id);
+    RefreshRegister(*raw, *editor, editor->SelectedId());
+  });
+  page.SaveRequested.Subscribe([weak, editor] {
+    if (auto locked = weak.lock()) ApplySettings(locked, *editor);
+  });
+  RefreshRegister(s, *editor, editor->ActiveId());
+}
+
+}  // namespace modules::chat

@@ -1,0 +1,201 @@
+#include "modules/chat/screens/ChatDataAdvancedWiring.h"
+
+#include <system_error>
+
+#include "application/PendingWork.h"
+#include "base/ChildProcess.h"
+#include "base/JsonValue.h"
+#include "base/NumberFormat.h"
+#include "modules/chat/contracts/IChatStore.h"
+#include "modules/chat/formats/SettingsDocument.h"
+#include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/settings/AdvancedSettingsVersion.h"
+#include "modules/chat/screens/settings/ChatAdvancedSettings.h"
+#include "modules/chat/screens/settings/ChatDataSyncSettings.h"
+#include "modules/chat/screens/settings/ChatJsonSettings.h"
+#include "modules/chat/screens/settings/ChatSettingsPage.h"
+#include "modules/chat/services/DiagnosticsReport.h"
+#include "modules/chat/services/SettingsEdits.h"
+#include "modules/chat/services/SettingsMaintenanceService.h"
+#include "modules/chat/services/SettingsService.h"
+#include "tirsane/controls/TextBox.h"
+#include "tirsane/controls/ToggleSwitch.h"
+#include "tirsane/scene/IClipboard.h"
+#include "tirsane/scene/UiScene.h"
+
+namespace modules::chat {
+namespace {
+
+using State = std::shared_ptr<ChatCompositionState>;
+
+void SaveEdited(ChatCompositionState& s, ChatSettingsData edited) {
+  s.Settings = std::move(edited);
+  s.Work->Track(s.SettingsSaver->SaveAsync(s.Settings));
+}
+
+void FillDataSync(ChatCompositionState& s) {
+  ChatDataSyncSettings& data = s.SettingsPage->DataSync();
+  data.ShowConnection(std::nullopt);
+  data.DataFolderBox()->SetText(s.ChatDir);
+  data.ShowRetention(s.Settings.KeepSessionDays, s.Settings.AttachmentCacheMb);
+  data.GroundingToggle()->SetIsOn(s.Settings.GroundingEnabled);
+  data.SyncToggle()->SetIsOn(s.Settings.SyncToLudrin);
+  data.ShowStorageStatus("\u00B7 no connection configured", false);
+  using G = tirsane::IconGlyph;
+  data.ShowCorpora({{"Tirsane.Library docs", "indexed", G::Document},
+                    {"layout-contract.md", "indexed", G::Document},
+                    {"Linked folders (per session)", "on demand", G::Folder}});
+  data.IndexStatus()->SetState("index stale");
+  data.IndexStatus()->SetDetail("\u00B7 not rebuilt this session");
+  data.IndexStatus()->SetIsOk(false);
+}
+
+void FillAdvanced(ChatCompositionState& s) {
+  ChatAdvancedSettings& advanced = s.SettingsPage->Advanced();
+  const ChatSettingsData& settings = s.Settings;
+  advanced.RawLogging()->SetIsOn(settings.LogRawTraffic);
+  advanced.StreamTimings()->SetIsOn(settings.KeepStreamTimings);
+  advanced.TrustPinned()->SetIsOn(settings.TrustPinnedLudrinCertificate);
+  advanced.LogLevelBox()->SetText(settings.LogLevel.value_or("Information"));
+  advanced.KeepLogsBox()->SetText(std::to_string(settings.KeepLogsDays) + " days");
+  advanced.RequestTimeoutBox()->SetText(std::to_string(settings.RequestTimeoutSeconds));
+  advanced.ProbeIntervalBox()->SetText(std::to_string(settings.ServerProbeSeconds));
+  if (auto t = advanced.ExperimentFor("splitView")) t->SetIsOn(settings.ExperimentSplitView);
+  if (auto t = advanced.ExperimentFor("inlineFormRendering"))
+    t->SetIsOn(settings.ExperimentInlineFormRendering);
+  if (auto t = advanced.ExperimentFor("voiceInput")) t->SetIsOn(settings.ExperimentVoiceInput);
+}
+
+void OnDataSyncChanged(ChatCompositionState& s) {
+  ChatDataSyncSettings& data = s.SettingsPage->DataSync();
+  DataSyncValues values{.Grounding = data.GroundingToggle()->IsOn(),
+                        .SyncToLudrin = data.SyncToggle()->IsOn(),
+                        .KeepSessionDaysText = data.KeepSessionsBox()->Text(),
+                        .CacheLimitMbText = data.CacheLimitBox()->Text()};
+  SaveEdited(s, SettingsEdits::DataSync(s.Settings, values, s.UtcNow()));
+}
+
+std::optional<bool> ExperimentState(const ChatAdvancedSettings& advanced, const std::string& key) {
+  auto toggle = advanced.ExperimentFor(key);
+  return toggle ? std::optional<bool>(toggle->IsOn()) : std::nullopt;
+}
+
+void OnAdvancedChanged(ChatCompositionState& s) {
+  ChatAdvancedSettings& advanced = s.SettingsPage->Advanced();
+  AdvancedValues values{.LogRawTraffic = advanced.RawLogging()->IsOn(),
+                        .KeepStreamTimings = advanced.StreamTimings()->IsOn(),
+                        .LogLevelText = advanced.LogLevelBox()->Text(),
+                        .RequestTimeoutText = advanced.RequestTimeoutBox()->Text(),
+                        .ServerProbeText = advanced.ProbeIntervalBox()->Text(),
+                        .TrustPinnedCertificate = advanced.TrustPinned()->IsOn(),
+                        .SplitView = ExperimentState(advanced, "splitView"),
+                        .InlineFormRendering = ExperimentState(advanced, "inlineFormRendering"),
+                        .VoiceInput = ExperimentState(advanced, "voiceInput")};
+  SaveEdited(s, SettingsEdits::Advanced(s.Settings, values, s.UtcNow()));
+}
+
+void OnClearCache(ChatCompositionState& s) {
+  const std::int64_t bytes = SettingsMaintenanceService::ClearAttachmentCache(s.ChatDir);
+  const std::string megabytes = base::Format(static_cast<double>(bytes) / 1048576.0, "0.#");
+  s.SettingsPage->DataSync().ShowStorageStatus("\u00B7 cleared " + megabytes + " MB of cached attachments",
+                                               true);
+}
+
+void OnTestStorage(ChatCompositionState& s) {
+  ChatDataSyncSettings& data = s.SettingsPage->DataSync();
+  data.ShowStorageStatus(s.Options.RemoteEnabled() ? "\u00B7 nothing configured to test"
+                                                   : "\u00B7 isolated data directory \u2014 remote disabled",
+                         false);
+}
+
+void OnOpenLogFolder(const ChatCompositionState& s) {
+  try {
+    // The folder goes to the desktop's opener as one argument of its own, never through a shell.
+    base::ChildProcess opener({"xdg-open", s.ChatDir});
+  } catch (const std::system_error&) {
+    // Without an opener there is nothing to show; the folder's path stands in the Data & sync category.
+  }
+}
+
+void OnCopyDiagnostics(ChatCompositionState& s) {
+  const auto sessions = s.Store->ListSessionsAsync({}).Result();
+  const auto agents = s.Store->ListAgentsAsync({}).Result();
+  const auto projects = s.Store->ListProjectsAsync({}).Result();
+  const std::string report = DiagnosticsReport::Compose(
+      AdvancedSettingsVersion::VersionLine(), "local only", static_cast<std::int64_t>(sessions->size()),
+      static_cast<std::int64_t>(agents->size()), static_cast<std::int64_t>(projects->size()), s.ChatDir,
+      s.UtcNow());
+  tirsane::UiScene* scene = s.SettingsPage->Scene();
+  if (scene && scene->Clipboard()) scene->Clipboard()->SetText(report);
+}
+
+JsonValidation Validate(const ChatCompositionState& s, const std::string& text) {
+  base::JsonValue extras;
+  const SettingsParse parse = SettingsDocument::Parse(text, s.Settings, extras);
+  std::int32_t errors = 0;
+  for (const SettingsProblem& problem : parse.Problems)
+    if (problem.IsError) ++errors;
+  return {parse.CanSave(), errors};
+}
+
+std::optional<std::string> FormatJson(const ChatCompositionState& s, const std::string& text) {
+  base::JsonValue extras;
+  const SettingsParse parse = SettingsDocument::Parse(text, s.Settings, extras);
+  if (!parse.Settings) return std::nullopt;
+  return SettingsDocument::ToJson(*parse.Settings, &extras);
+}
+
+void OnJsonAccepted(ChatCompositionState& s, const std::string& text) {
+  base::JsonValue extras;
+  SettingsParse parse = SettingsDocument::Parse(text, s.Settings, extras);
+  if (!parse.Settings) return;
+  ChatSettingsData accepted = *parse.Settings;
+  accepted.UpdatedUtc = s.UtcNow();
+  SaveEdited(s, std::move(accepted));
+  // The panes and the page follow the stored document; the page's controls, which still hold the values
+  // from before the edit, are refilled from it rather than saved over it.
+  s.ApplyTheme();
+  if (s.Workbench) {
+    for (const auto& pane : {s.Workbench->FirstPane(), s.Workbench->SecondPane()}) {
+      if (!pane) continue;
+      pane->SetFontScale(s.Settings.FontScale);
+      pane->SetDensity(ChatDensity::Of(s.Settings));
+      pane->SetReadingWidth(s.Settings.ReadingWidth);
+      const std::string model = s.Settings.DefaultModel.value_or("");
+      if (!model.empty() && model != pane->Model()) {
+        pane->SetModel(model);
+        pane->SyncModelPicker();
+      }
+      pane->SetSystemPrompt(s.Settings.SystemPrompt.value_or(""));
+    }
+  }
+  if (s.RefreshSettingsPage) s.RefreshSettingsPage();
+}
+
+}  // namespace
+
+void ChatDataAdvancedWiring::Bind(const State& state) {
+  ChatCompositionState& s = *state;
+  ChatSettingsPage& page = *s.SettingsPage;
+  FillDataSync(s);
+  FillAdvanced(s);
+  ChatCompositionState* raw = state.get();
+  page.DataSyncChanged.Subscribe([raw] { OnDataSyncChanged(*raw); });
+  page.ClearCacheRequested.Subscribe([raw] { OnClearCache(*raw); });
+  page.TestStorageConnectionRequested.Subscribe([raw] { OnTestStorage(*raw); });
+  page.AdvancedChanged.Subscribe([raw] { OnAdvancedChanged(*raw); });
+  page.OpenLogFolderRequested.Subscribe([raw] { OnOpenLogFolder(*raw); });
+  page.CopyDiagnosticsRequested.Subscribe([raw] { OnCopyDiagnostics(*raw); });
+  page.JsonRequested.Subscribe(
+      [raw] { raw->SettingsPage->Json().SetJsonText(SettingsDocument::ToJson(raw->Settings)); });
+  page.Json().SetJsonValidator([raw](const std::string& text) { return Validate(*raw, text); });
+  page.Json().SetJsonFormatter([raw](const std::string& text) { return FormatJson(*raw, text); });
+  std::weak_ptr<ChatCompositionState> weak = state;
+  page.JsonAccepted.Subscribe([weak](const std::string& text) {
+    if (auto locked = weak.lock()) OnJsonAccepted(*locked, text);
+  });
+}
+
+}  // namespace modules::chat

@@ -1,0 +1,376 @@
+#include "modules/chat/screens/settings/ChatAccountsSettings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "modules/chat/screens/ChatTextWidth.h"
+#include "modules/chat/screens/settings/AccountCard.h"
+#include "modules/chat/screens/settings/ChatSettingsPage.h"
+#include "modules/chat/screens/settings/ProviderTile.h"
+#include "modules/chat/screens/settings/SettingsCards.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/CheckBox.h"
+#include "tirsane/controls/ComboBox.h"
+#include "tirsane/controls/Label.h"
+#include "tirsane/controls/PasswordBox.h"
+#include "tirsane/controls/Separator.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/controls/TextBox.h"
+#include "tirsane/controls/ToggleSwitch.h"
+#include "tirsane/layout/ScrollView.h"
+#include "tirsane/layout/StackPanel.h"
+#include "tirsane/theme/Theme.h"
+
+namespace modules::chat {
+namespace {
+
+using tirsane::UiElement;
+using tirsane::gfx::Rect;
+using Element = std::shared_ptr<UiElement>;
+
+std::shared_ptr<tirsane::Button> AccountButton(std::string text, tirsane::ButtonVariant variant,
+                                               float width) {
+  auto button = std::make_shared<tirsane::Button>();
+  button->SetText(std::move(text));
+  button->SetVariant(variant);
+  button->SetBounds(Rect::FromXYWH(0, 0, width, 34));
+  return button;
+}
+
+std::shared_ptr<tirsane::TextBox> FieldBox(std::string placeholder) {
+  auto box = std::make_shared<tirsane::TextBox>();
+  box->SetPlaceholder(std::move(placeholder));
+  box->SetBounds(Rect::FromXYWH(0, 0, 0, 34));
+  return box;
+}
+
+std::shared_ptr<tirsane::CheckBox> CapabilityCheck(std::string text) {
+  auto check = std::make_shared<tirsane::CheckBox>();
+  check->SetText(std::move(text));
+  check->SetFontSize(13);
+  check->SetBounds(Rect::FromXYWH(0, 0, 0, 22));
+  return check;
+}
+
+float CheckBoxWidth(const tirsane::CheckBox& check) {
+  return ChatTextWidth(check.Text(), check.FontSize()) + 26;
+}
+
+void Park(UiElement& element) {
+  UiElement::Place(element, Rect());
+}
+
+}  // namespace
+
+ChatAccountsSettings::ChatAccountsSettings(ChatSettingsPage& page) : page_(page) {
+  heading_ = ChatSettingsPage::SectionLabel("PROVIDER ACCOUNTS");
+  addAccount_ = AccountButton("Add account", tirsane::ButtonVariant::Primary, 150);
+  addAccount_->SetGlyph(tirsane::IconGlyph::Plus);
+  list_ = std::make_shared<tirsane::StackPanel>();
+  list_->SetSpacing(8);
+  list_->SetStretchCross(true);
+  list_->SetAutoSize(true);
+  listScroll_ = std::make_shared<tirsane::ScrollView>();
+  listScroll_->SetContentInsetRight(8);
+  listScroll_->SetContent(list_);
+  listCaption_ = ChatSettingsPage::Hint("");
+  editorCard_ = std::make_shared<SurfaceCard>();
+  editorTitle_ = std::make_shared<tirsane::Label>();
+  editorTitle_->SetFontSize(15);
+  editorTitle_->SetBold(true);
+  editorHost_ = std::make_shared<tirsane::Panel>();
+  editorCard_->AddChild(editorTitle_);
+  editorCard_->AddChild(editorHost_);
+  editorCard_->SetChildPlacer([this](const Rect& inner) {
+    UiElement::Place(*editorTitle_, Rect::FromXYWH(inner.Left, inner.Top, inner.Width(), 22));
+    const float hostTop = inner.Top + 34;
+    UiElement::Place(*editorHost_,
+                     Rect::FromLTRB(inner.Left, hostTop, inner.Right, std::max(hostTop, inner.Bottom)));
+    LayoutEditorFields(inner.Left, hostTop, inner.Right);
+  });
+
+  providerLabel_ = ChatSettingsPage::FieldLabel("Provider");
+  providerPicker_ = std::make_shared<tirsane::ComboBox>();
+  providerPicker_->SetBounds(Rect::FromXYWH(0, 0, 0, 34));
+  providerHint_ =
+      ChatSettingsPage::FieldLabel("Provider — seeds the URL, the auth style and the capability defaults");
+  nameLabel_ = ChatSettingsPage::FieldLabel("Display name");
+  nameBox_ = FieldBox("Name this account");
+  urlLabel_ = ChatSettingsPage::FieldLabel("Base URL");
+  baseUrlBox_ = FieldBox("");
+  testConnection_ = AccountButton("Test connection", tirsane::ButtonVariant::Secondary, 150);
+  // Keys are kept by the owner-only key store of this machine, not by a platform keychain.
+  keyLabel_ = ChatSettingsPage::FieldLabel(
+      "API key — stored in the owner-only key file on this machine, never synced");
+  apiKeyBox_ = std::make_shared<tirsane::PasswordBox>();
+  apiKeyBox_->SetPlaceholder("unchanged");
+  apiKeyBox_->SetBounds(Rect::FromXYWH(0, 0, 0, 34));
+  testResult_ = std::make_shared<tirsane::Label>();
+  testResult_->SetFontSize(11.5f);
+  checks_[0] = CapabilityCheck("Agent mode (local only)");
+  checks_[1] = CapabilityCheck("Tools");
+  checks_[2] = CapabilityCheck("Inline images");
+  checks_[3] = CapabilityCheck("Image attach");
+  rule_ = std::make_shared<tirsane::Separator>();
+  rule_->SetThickness(1);
+  rule_->SetIsHitTestVisible(false);
+  modelLabel_ = ChatSettingsPage::FieldLabel("Default model");
+  modelPicker_ = std::make_shared<tirsane::ComboBox>();
+  modelPicker_->SetBounds(Rect::FromXYWH(0, 0, 0, 34));
+  promptLabel_ = ChatSettingsPage::FieldLabel("System prompt");
+  systemPromptBox_ = FieldBox("inherit app default");
+  makeActive_ = ChatSettingsPage::Switch("Make this the active account", false);
+  keysCaption_ = ChatSettingsPage::Hint("");
+  keysCaption_->SetFontSize(11);
+  keysCaption_->SetLineSpacing(1.4f);
+  cancel_ = AccountButton("Cancel", tirsane::ButtonVariant::Secondary, 96);
+  save_ = AccountButton("Save", tirsane::ButtonVariant::Primary, 110);
+
+  addAccount_->Clicked.Subscribe([this] { page_.AddAccountRequested.Invoke(); });
+  save_->Clicked.Subscribe([this] { page_.SaveRequested.Invoke(); });
+  cancel_->Clicked.Subscribe([this] { page_.CancelRequested.Invoke(); });
+  testConnection_->Clicked.Subscribe([this] { page_.TestConnectionRequested.Invoke(); });
+  BuildEditorRows();
+}
+
+ChatAccountsSettings::~ChatAccountsSettings() = default;
+
+bool ChatAccountsSettings::Creating() const {
+  return page_.Mode() == ChatSettingsMode::Create;
+}
+
+void ChatAccountsSettings::BuildEditorRows() {
+  for (const Element& element :
+       std::vector<Element>{nameLabel_, nameBox_, urlLabel_, baseUrlBox_, testConnection_, keyLabel_,
+                            apiKeyBox_, testResult_, checks_[0], checks_[1], checks_[2], checks_[3], rule_,
+                            modelLabel_, modelPicker_, promptLabel_, systemPromptBox_, save_})
+    editorHost_->AddChild(element);
+}
+
+void ChatAccountsSettings::SetAccounts(const std::vector<ChatAccountRow>& rows) {
+  for (const auto& card : cards_) list_->RemoveChild(card.get());
+  cards_.clear();
+  for (const ChatAccountRow& row : rows) {
+    auto card = std::make_shared<AccountCard>(row);
+    const std::string id = row.Id;
+    card->Clicked.Subscribe([this, id] { page_.AccountSelected.Invoke(id); });
+    card->RemoveClicked.Subscribe([this, id] { page_.RemoveAccountRequested.Invoke(id); });
+    list_->AddChild(card);
+    cards_.push_back(std::move(card));
+  }
+  ApplySelection();
+}
+
+void ChatAccountsSettings::SetProviderPresets(const std::vector<ChatProviderPreset>& presets) {
+  for (const auto& tile : tiles_) editorHost_->RemoveChild(tile.get());
+  tiles_.clear();
+  providerPicker_->Items().clear();
+  for (const ChatProviderPreset& preset : presets) {
+    auto tile = std::make_shared<ProviderTile>(preset);
+    const std::string id = preset.Id;
+    tile->Picked.Subscribe([this, id] { SetSelectedProviderId(id); });
+    editorHost_->AddChild(tile);
+    providerPicker_->Items().push_back(preset.Name);
+    tiles_.push_back(std::move(tile));
+  }
+  ApplyProviderSelection();
+  ApplyMode(Creating());
+}
+
+void ChatAccountsSettings::SetSelectedProviderId(const std::optional<std::string>& id) {
+  const bool changed = id && id != selectedProviderId_;
+  selectedProviderId_ = id;
+  ApplyProviderSelection();
+  if (changed) page_.ProviderPicked.Invoke(*id);
+}
+
+void ChatAccountsSettings::ApplySelection() {
+  for (const auto& card : cards_) {
+    card->SetIsEditing(selectedAccountId_ && card->Row().Id == *selectedAccountId_);
+    card->RefreshChip();
+  }
+}
+
+void ChatAccountsSettings::ApplyProviderSelection() {
+  int first = -1;
+  for (std::size_t i = 0; i < tiles_.size(); ++i) {
+    const bool selected = selectedProviderId_ && tiles_[i]->Preset().Id == *selectedProviderId_;
+    tiles_[i]->SetIsSelected(selected);
+    if (selected && first < 0) first = static_cast<int>(i);
+  }
+  if (first >= 0 && providerPicker_->SelectedIndex() != first) providerPicker_->SetSelectedIndex(first);
+}
+
+void ChatAccountsSettings::ApplyMode(bool creating) {
+  save_->SetText(creating ? "Create" : "Save");
+  keysCaption_->SetText("Keys never leave this machine · nothing is written until you press Create");
+  ChatSettingsPage::Mount(*editorHost_, providerHint_, creating);
+  for (const auto& tile : tiles_) ChatSettingsPage::Mount(*editorHost_, tile, creating);
+  ChatSettingsPage::Mount(*editorHost_, providerLabel_, !creating);
+  ChatSettingsPage::Mount(*editorHost_, providerPicker_, !creating);
+  ChatSettingsPage::Mount(*editorHost_, makeActive_, creating);
+  ChatSettingsPage::Mount(*editorHost_, cancel_, creating);
+  ChatSettingsPage::Mount(*editorHost_, keysCaption_, creating);
+  editorCard_->SetAccent(creating);
+}
+
+int ChatAccountsSettings::TilesPerRow(std::size_t tiles) {
+  if (tiles == 0) return 0;
+  const int n = static_cast<int>(tiles);
+  const int rows = (n + 3) / 4;
+  return (n + rows - 1) / rows;
+}
+
+float ChatAccountsSettings::TileRowsHeight() const {
+  const int perRow = TilesPerRow(tiles_.size());
+  if (perRow == 0) return 92;
+  const int rows = (static_cast<int>(tiles_.size()) + perRow - 1) / perRow;
+  return static_cast<float>(rows) * 92 + static_cast<float>(rows - 1) * 10;
+}
+
+float ChatAccountsSettings::EditorHeight(float width) const {
+  float height = 0;
+  if (Creating()) height += TileRowsHeight() + 100;
+  if (!testResult_->Text().empty()) height += 24;
+  if (!Creating()) height += 66;
+  const float room = std::max(0.0f, width - 36);
+  int rows = 1;
+  float used = 0;
+  bool any = false;
+  for (const auto& check : checks_) {
+    const float w = CheckBoxWidth(*check);
+    if (any && used + w > room) {
+      ++rows;
+      used = 0;
+    }
+    used += w + 18;
+    any = true;
+  }
+  return height + 384 + static_cast<float>(rows - 2) * 30;
+}
+
+std::vector<Element> ChatAccountsSettings::Elements() const {
+  return {heading_, addAccount_, listScroll_, listCaption_, editorCard_};
+}
+
+void ChatAccountsSettings::Layout(float x, float y, float width, float paddedBottom) {
+  const auto& colors = tirsane::Theme::Current()->Colors;
+  const bool creating = Creating();
+  listCaption_->SetText(
+      creating ? "Add account appends an unsaved draft row and selects it. The draft is discarded on "
+                 "Cancel or by deleting the row; nothing is written until you press Create."
+               : "The selected account becomes active on Save. Ludrin is built in — name, URL and "
+                 "capabilities are pinned. Agents run against LOCAL endpoints only; the gate is "
+                 "enforcement, not a checkbox.");
+  heading_->SetColor(colors.TextMuted);
+  listCaption_->SetColor(colors.TextMuted);
+  keysCaption_->SetColor(colors.TextMuted);
+  addAccount_->SetVariant(creating ? tirsane::ButtonVariant::Secondary : tirsane::ButtonVariant::Primary);
+  testConnection_->SetBackground(colors.AppBackground);
+  cancel_->SetBackground(colors.AppBackground);
+  testResult_->SetColor(testPassed_ ? colors.StatusPassText : colors.StatusFail);
+  editorTitle_->SetColor(colors.Text);
+
+  const float editor = std::min(560.0f, std::max(0.0f, 0.46f * width));
+  const float listWidth = std::max(0.0f, width - editor - 24);
+  const float bottom = std::max(paddedBottom - 28, y);
+  UiElement::Place(*heading_, Rect::FromXYWH(x, y + 8, std::max(0.0f, listWidth - 160), 16));
+  UiElement::Place(*addAccount_, Rect::FromXYWH(x + std::max(0.0f, listWidth - 150), y, 150, 34));
+  UiElement::Place(*listCaption_, Rect::FromXYWH(x, y, listWidth, 40));
+  listCaption_->Layout();
+  const float caption = std::max(40.0f, listCaption_->Bounds().Height());
+  const float listHeight = std::max(0.0f, bottom - (y + 46) - caption - 12);
+  UiElement::Place(*listScroll_, Rect::FromXYWH(x, y + 46, listWidth, listHeight));
+  UiElement::Place(*listCaption_, Rect::FromXYWH(x, y + 46 + listHeight + 12, listWidth, caption));
+  UiElement::Place(*editorCard_, Rect::FromXYWH(x + listWidth + 24, y, editor,
+                                                std::max(0.0f, std::min(bottom - y, EditorHeight(editor)))));
+}
+
+float ChatAccountsSettings::LayoutCapabilities(float left, float top, float right) {
+  float cx = left, cy = top;
+  bool rowStarted = false;
+  for (const auto& check : checks_) {
+    const float w = CheckBoxWidth(*check);
+    if (rowStarted && cx + w > right) {
+      cx = left;
+      cy += 30;
+    }
+    UiElement::Place(*check, Rect::FromXYWH(cx, cy, w, 22));
+    cx += w + 18;
+    rowStarted = true;
+  }
+  return cy + 22;
+}
+
+void ChatAccountsSettings::LayoutEditorFields(float a, float t, float r) {
+  const float width = r - a;
+  if (width <= 1) {
+    for (const auto& child : editorHost_->Children()) Park(*child);
+    return;
+  }
+  const bool creating = Creating();
+  const float half = std::max(0.0f, (width - 12) / 2);
+  const float rightColumn = a + half + 12;
+  const float narrow = std::max(0.0f, width - 162);
+  for (const auto& child : editorHost_->Children()) Park(*child);
+
+  float y = 0;
+  if (creating) {
+    UiElement::Place(*providerHint_, Rect::FromXYWH(a, t, width, 16));
+    const float y0 = t + 22;
+    const int perRow = TilesPerRow(tiles_.size());
+    if (perRow > 0) {
+      const float tileWidth =
+          std::max(0.0f, (width - static_cast<float>(perRow - 1) * 10) / static_cast<float>(perRow));
+      for (std::size_t i = 0; i < tiles_.size(); ++i) {
+        const float column = static_cast<float>(static_cast<int>(i) % perRow);
+        const float row = static_cast<float>(static_cast<int>(i) / perRow);
+        UiElement::Place(*tiles_[i],
+                         Rect::FromXYWH(a + column * (tileWidth + 10), y0 + row * 102, tileWidth, 92));
+      }
+    }
+    const float u = y0 + TileRowsHeight() + 16;
+    UiElement::Place(*nameLabel_, Rect::FromXYWH(a, u, half, 16));
+    UiElement::Place(*urlLabel_, Rect::FromXYWH(rightColumn, u, half, 16));
+    UiElement::Place(*nameBox_, Rect::FromXYWH(a, u + 20, half, 34));
+    UiElement::Place(*baseUrlBox_, Rect::FromXYWH(rightColumn, u + 20, half, 34));
+    UiElement::Place(*keyLabel_, Rect::FromXYWH(a, u + 66, width, 16));
+    UiElement::Place(*apiKeyBox_, Rect::FromXYWH(a, u + 86, narrow, 34));
+    UiElement::Place(*testConnection_, Rect::FromXYWH(r - 150, u + 86, 150, 34));
+    y = u + 132;
+  } else {
+    UiElement::Place(*providerLabel_, Rect::FromXYWH(a, t, half, 16));
+    UiElement::Place(*nameLabel_, Rect::FromXYWH(rightColumn, t, half, 16));
+    UiElement::Place(*providerPicker_, Rect::FromXYWH(a, t + 20, half, 34));
+    UiElement::Place(*nameBox_, Rect::FromXYWH(rightColumn, t + 20, half, 34));
+    UiElement::Place(*urlLabel_, Rect::FromXYWH(a, t + 66, width, 16));
+    UiElement::Place(*baseUrlBox_, Rect::FromXYWH(a, t + 86, narrow, 34));
+    UiElement::Place(*testConnection_, Rect::FromXYWH(r - 150, t + 86, 150, 34));
+    UiElement::Place(*keyLabel_, Rect::FromXYWH(a, t + 132, width, 16));
+    UiElement::Place(*apiKeyBox_, Rect::FromXYWH(a, t + 152, width, 34));
+    y = t + 198;
+  }
+  if (!testResult_->Text().empty()) {
+    UiElement::Place(*testResult_, Rect::FromXYWH(a, y, width, 16));
+    y += 24;
+  }
+  const float capabilities = LayoutCapabilities(a, y, r);
+  UiElement::Place(*rule_, Rect::FromXYWH(a, capabilities + 12, width, 1));
+  UiElement::Place(*modelLabel_, Rect::FromXYWH(a, capabilities + 26, half, 16));
+  UiElement::Place(*promptLabel_, Rect::FromXYWH(rightColumn, capabilities + 26, half, 16));
+  UiElement::Place(*modelPicker_, Rect::FromXYWH(a, capabilities + 46, half, 34));
+  UiElement::Place(*systemPromptBox_, Rect::FromXYWH(rightColumn, capabilities + 46, half, 34));
+  if (creating) {
+    UiElement::Place(*makeActive_, Rect::FromXYWH(a, capabilities + 96, std::min(280.0f, width), 26));
+    UiElement::Place(*keysCaption_, Rect::FromXYWH(a, capabilities + 138, std::max(0.0f, width - 232), 16));
+    keysCaption_->Layout();
+    UiElement::Place(*keysCaption_, Rect::FromXYWH(a, capabilities + 138, std::max(0.0f, width - 232),
+                                                   std::max(16.0f, keysCaption_->Bounds().Height())));
+    UiElement::Place(*cancel_, Rect::FromXYWH(r - 216, capabilities + 136, 96, 34));
+    UiElement::Place(*save_, Rect::FromXYWH(r - 110, capabilities + 136, 110, 34));
+  } else {
+    UiElement::Place(*save_, Rect::FromXYWH(r - 110, capabilities + 96, 110, 34));
+  }
+}
+
+}  // namespace modules::chat

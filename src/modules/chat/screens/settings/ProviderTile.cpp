@@ -1,0 +1,76 @@
+#include "modules/chat/screens/settings/ProviderTile.h"
+
+#include <algorithm>
+
+#include "tirsane/controls/Label.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/icons/IconRenderer.h"
+#include "tirsane/theme/Theme.h"
+
+namespace modules::chat {
+
+using tirsane::gfx::Rect;
+
+ProviderTile::ProviderTile(ChatProviderPreset preset)
+    : preset_(std::move(preset)),
+      title_(std::make_shared<tirsane::TextBlock>()),
+      note_(std::make_shared<tirsane::Label>()) {
+  SetPadding(14);
+  SetCornerRadius(8);
+  SetBorderWidth(1);
+  SetElevated(false);
+  title_->SetText(TitleFor(preset_.Name));
+  title_->SetFontSize(13);
+  title_->SetLineSpacing(1.25f);
+  title_->SetIsHitTestVisible(false);
+  note_->SetFontSize(11.5f);
+  note_->SetIsHitTestVisible(false);
+  AddChild(title_);
+  AddChild(note_);
+}
+
+std::string ProviderTile::TitleFor(const std::string& name) {
+  // Counted in characters as the user reads them; the preset names are ASCII.
+  if (name.size() <= 12 || name.find('-') == std::string::npos) return name;
+  std::string title;
+  for (char c : name) {
+    title += c;
+    if (c == '-') title += '\n';
+  }
+  return title;
+}
+
+void ProviderTile::Layout() {
+  const auto& colors = tirsane::Theme::Current()->Colors;
+  const Rect& b = Bounds();
+  const float width = std::max(0.0f, b.Width() - 28);
+  title_->SetColor(colors.Text);
+  Place(*title_, Rect::FromXYWH(b.Left + 14, b.Top + 40, width, 18));
+  title_->Layout();
+  const float titleHeight = std::max(18.0f, title_->Bounds().Height());
+  Place(*title_, Rect::FromXYWH(b.Left + 14, b.Top + 40, width, titleHeight));
+  note_->SetText(isSelected_ ? "selected" : preset_.Note);
+  note_->SetColor(isSelected_ ? colors.AccentText : colors.TextMuted);
+  const float noteTop = std::min(b.Bottom - 22, b.Top + 40 + titleHeight + 4);
+  Place(*note_, Rect::FromXYWH(b.Left + 14, noteTop, width, 16));
+  // The card would place the children inside its padding; the tile keeps the rectangles given above.
+  tirsane::Panel::Layout();
+}
+
+void ProviderTile::OnDraw(tirsane::gfx::Canvas& canvas) {
+  tirsane::Card::OnDraw(canvas);
+  const Rect& b = Bounds();
+  tirsane::IconRenderer::Draw(canvas, preset_.Glyph, Rect::FromXYWH(b.Left + 14, b.Top + 14, 20, 20),
+                              tirsane::Theme::Current()->Colors.TextMuted, 1.6f);
+}
+
+void ProviderTile::OnPointerDown(const tirsane::PointerEvent& e) {
+  tirsane::Card::OnPointerDown(e);
+  Picked.Invoke();
+}
+
+tirsane::gfx::Color ProviderTile::ResolveBorderColor(const tirsane::ColorTokens& colors) const {
+  return isSelected_ ? colors.Accent : colors.Border;
+}
+
+}  // namespace modules::chat

@@ -1,0 +1,408 @@
+// The Accounts, Data & sync and Advanced categories and the JSON view driven by the composition; the
+// connection test runs against a real OpenAI-compatible peer, the npm package @dwmkerr/mock-llm on
+// 127.0.0.1 at a free port, stopped with the test.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <thread>
+
+#include "ChatModuleFixture.h"
+#include "application/PendingWork.h"
+#include "base/ChildProcess.h"
+#include "base/Files.h"
+#include "base/Regex.h"
+#include "modules/chat/contracts/IApiKeyStore.h"
+#include "modules/chat/contracts/IChatStore.h"
+#include "modules/chat/screens/ChatAppShell.h"
+#include "modules/chat/screens/settings/AccountCard.h"
+#include "modules/chat/screens/settings/ChatAccountsSettings.h"
+#include "modules/chat/screens/settings/ChatAdvancedSettings.h"
+#include "modules/chat/screens/settings/ChatDataSyncSettings.h"
+#include "modules/chat/screens/settings/ChatJsonSettings.h"
+#include "modules/chat/screens/settings/ChatSettingsPage.h"
+#include "modules/chat/screens/settings/ProviderTile.h"
+#include "modules/chat/services/FileApiKeyStore.h"
+#include "support/MemoryClipboard.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/CheckBox.h"
+#include "tirsane/controls/Chip.h"
+#include "tirsane/controls/ComboBox.h"
+#include "tirsane/controls/Label.h"
+#include "tirsane/controls/PasswordBox.h"
+#include "tirsane/controls/TextBox.h"
+#include "tirsane/controls/ToggleSwitch.h"
+#include "tirsane/editor/EditorStatusStrip.h"
+#include "tirsane/editor/JsonView.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/scene/UiScene.h"
+#include "tirsane/shell/NavigationView.h"
+
+namespace modules::chat {
+namespace {
+
+using namespace std::chrono_literals;
+using module_test::ChatFolder;
+using module_test::ChatHost;
+using module_test::Utc;
+
+class KeysKept final : public IApiKeyStore {
+ public:
+  std::optional<std::string> Read(const std::string& id) const override {
+    auto it = Keys.find(id);
+    return it == Keys.end() ? std::nullopt : std::optional<std::string>(it->second);
+  }
+  void Keep(const std::string& id, const std::string& key) override { Keys[id] = key; }
+  void Forget(const std::string& id) override { Keys.erase(id); }
+  std::map<std::string, std::string> Keys;
+};
+
+ProviderAccount LocalAccount(std::string id, std::string name) {
+  ProviderAccount account;
+  account.Id = std::move(id);
+  account.DisplayName = std::move(name);
+  account.BaseUrl = "http://127.0.0.1:11434/v1";
+  return account;
+}
+
+// The chat module over a folder with its settings page on the Accounts category.
+struct AccountsHost {
+  explicit AccountsHost(std::optional<ChatSettingsData> stored = std::nullopt) : host(folder.Path(), Utc(7)) {
+    if (stored) host.Provider().GetRequiredService<IChatStore>()->SaveSettingsAsync(*stored, {}).Wait();
+    state = host.Build();
+    state->ApiKeys = keys;
+    state->Shell->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
+    state->Rail->SetSelectedIndex(state->RailIndex("Settings"));
+    Page().SetSelectedCategory(ChatSettingsCategory::Accounts);
+    Frame();
+  }
+  void Frame() { host.app.Scene->Render(surface->Canvas(), 0.016f); }
+  ChatSettingsPage& Page() { return *state->SettingsPage; }
+  ChatAccountsSettings& Accounts() { return Page().AccountsCategory(); }
+  ChatSettingsData Saved() {
+    host.app.Work->WhenIdleAsync().Wait();
+    return *state->Store->LoadSettingsAsync({}).Result();
+  }
+  // Frames until the connection test has reported.
+  std::string TestLine() {
+    for (auto deadline = std::chrono::steady_clock::now() + 30s;
+         std::chrono::steady_clock::now() < deadline;) {
+      Frame();
+      const std::string line = Accounts().TestResultLine()->Text();
+      if (line != "· testing…") return line;
+      std::this_thread::sleep_for(20ms);
+    }
+    return "(no answer)";
+  }
+  void Save(const std::string& name) {
+    Frame();
+    Frame();
+    surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/" + name);
+  }
+
+  ChatFolder folder;
+  ChatHost host;
+  std::shared_ptr<KeysKept> keys = std::make_shared<KeysKept>();
+  std::shared_ptr<ChatCompositionState> state;
+  std::unique_ptr<tirsane::gfx::Surface> surface = tirsane::gfx::Surface::Create(1280, 820);
+};
+
+std::string SettingsDocumentText(AccountsHost& h) {
+  h.Page().JsonRequested.Invoke();
+  return h.Page().Json().JsonText();
+}
+
+ChatSettingsData TwoAccounts() {
+  ChatSettingsData settings;
+  settings.Accounts = base::wire::MakeList(
+      std::vector<ProviderAccount>{LocalAccount("home", "Home box"), LocalAccount("lab", "Lab box")});
+  settings.ActiveAccountId = "home";
+  return settings;
+}
+
+TEST(ChatAccountsWiring, TheListShowsTheBuiltInAccountAndTheStoredOnesWithTheActiveOneEdited) {
+  AccountsHost h(TwoAccounts());
+  const auto& cards = h.Accounts().Cards();
+  ASSERT_EQ(cards.size(), 3u);
+  EXPECT_EQ(cards[0]->Row().Id, "ludrin");
+  EXPECT_EQ(cards[0]->Row().Glyph, tirsane::IconGlyph::Bolt);
+  EXPECT_FALSE(cards[0]->RemoveButton()->IsEnabled());
+  EXPECT_EQ(cards[0]->RemoveButton()->Tooltip(), "Built in · cannot be removed");
+  EXPECT_EQ(cards[1]->Row().Glyph, tirsane::IconGlyph::Computer);
+  EXPECT_EQ(cards[1]->StatusChip()->Text(), "editing");
+  EXPECT_EQ(cards[2]->StatusChip()->Text(), "");
+  EXPECT_EQ(h.Accounts().EditorTitle()->Text(), "Home box");
+  EXPECT_EQ(h.Accounts().ApiKeyBox()->Text(), "");
+  EXPECT_EQ(h.Accounts().KeyLabel()->Text(),
+            "API key — stored in the owner-only key file on this machine, never synced");
+  EXPECT_EQ(h.Page().Mode(), ChatSettingsMode::Edit);
+}
+
+TEST(ChatAccountsWiring, SelectingTheSelectedAccountChangesNothingAndAnotherShowsIt) {
+  AccountsHost h(TwoAccounts());
+  h.Accounts().AccountNameBox()->SetText("Home box, renamed");
+  h.Page().AccountSelected.Invoke("home");
+  EXPECT_EQ(h.Accounts().AccountNameBox()->Text(), "Home box, renamed");
+  EXPECT_EQ(h.Accounts().EditorTitle()->Text(), "Home box");
+
+  h.Page().AccountSelected.Invoke("lab");
+  EXPECT_EQ(h.Accounts().EditorTitle()->Text(), "Lab box");
+  EXPECT_EQ(h.Accounts().Cards()[2]->StatusChip()->Text(), "editing");
+  EXPECT_EQ(h.Accounts().Cards()[1]->StatusChip()->Text(), "active");
+  // The edit of the account left is kept for the save.
+  h.Page().AccountSelected.Invoke("home");
+  EXPECT_EQ(h.Accounts().AccountNameBox()->Text(), "Home box, renamed");
+}
+
+TEST(ChatAccountsWiring, SavingTheBuiltInAccountStoresNoKeyAndKeepsTheList) {
+  AccountsHost h(TwoAccounts());
+  h.Page().AccountSelected.Invoke("ludrin");
+  EXPECT_FALSE(h.Accounts().AccountNameBox()->IsEnabled());
+  EXPECT_FALSE(h.Accounts().ApiKeyBox()->IsEnabled());
+  h.Accounts().ApiKeyBox()->SetText("sk-should-not-be-kept");
+  h.Page().SaveRequested.Invoke();
+  EXPECT_TRUE(h.keys->Keys.empty());
+  const ChatSettingsData saved = h.Saved();
+  std::vector<std::string> ids;
+  for (const ProviderAccount& account : *saved.Accounts) ids.push_back(account.Id.value_or(""));
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(ids, (std::vector<std::string>{"home", "lab"}));
+  EXPECT_EQ(saved.ActiveAccountId, "home");
+}
+
+TEST(ChatAccountsWiring, ActiveOnKeepsTheActiveAccountForAnExistingOneAndMovesItToANewDraft) {
+  AccountsHost h(TwoAccounts());
+  h.Page().AccountSelected.Invoke("lab");
+  h.Accounts().MakeActiveToggle()->SetIsOn(true);
+  h.Accounts().ApiKeyBox()->SetText("sk-lab");
+  h.Page().SaveRequested.Invoke();
+  EXPECT_EQ(h.Saved().ActiveAccountId, "home");
+  EXPECT_EQ(h.keys->Keys, (std::map<std::string, std::string>{{"lab", "sk-lab"}}));
+  // The key never reaches a file of the chat folder.
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(h.folder.Path())) {
+    if (!entry.is_regular_file()) continue;
+    ++files;
+    EXPECT_EQ(base::Files::ReadAllText(entry.path()).find("sk-lab"), std::string::npos) << entry.path();
+  }
+  EXPECT_GT(files, 0);
+
+  h.Page().AddAccountRequested.Invoke();
+  EXPECT_EQ(h.Page().Mode(), ChatSettingsMode::Create);
+  EXPECT_TRUE(h.Accounts().MakeActiveToggle()->IsOn());
+  h.Accounts().Tiles()[0]->Picked.Invoke();
+  EXPECT_FALSE(h.Accounts().BaseUrlBox()->Text().empty());
+  h.Accounts().AccountNameBox()->SetText("Fresh");
+  h.Page().SaveRequested.Invoke();
+  const ChatSettingsData saved = h.Saved();
+  ASSERT_EQ(saved.Accounts->size(), 3u);
+  EXPECT_EQ(saved.ActiveAccountId, (*saved.Accounts)[2].Id);
+  EXPECT_EQ((*saved.Accounts)[2].DisplayName, "Fresh");
+  EXPECT_EQ(h.Page().Mode(), ChatSettingsMode::Edit);
+}
+
+TEST(ChatAccountsWiring, TheModuleKeepsATypedKeyInAnOwnerOnlyFileOutsideTheSettings) {
+  ChatFolder folder;
+  ChatHost host(folder.Path(), Utc(7));
+  host.Provider().GetRequiredService<IChatStore>()->SaveSettingsAsync(TwoAccounts(), {}).Wait();
+  auto state = host.Build();
+  ASSERT_NE(std::dynamic_pointer_cast<FileApiKeyStore>(state->ApiKeys), nullptr);
+  state->SettingsPage->AccountSelected.Invoke("lab");
+  state->SettingsPage->AccountsCategory().ApiKeyBox()->SetText("sk-lab-secret");
+  state->SettingsPage->SaveRequested.Invoke();
+  host.app.Work->WhenIdleAsync().Wait();
+  EXPECT_EQ(state->ApiKeys->Read("lab"), "sk-lab-secret");
+  const std::filesystem::path keys = std::filesystem::path(state->ChatDir) / "keys";
+  ASSERT_TRUE(std::filesystem::is_directory(keys));
+  for (const auto& entry : std::filesystem::directory_iterator(keys))
+    EXPECT_EQ(entry.status().permissions() &
+                  (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none)
+        << entry.path();
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+    if (!entry.is_regular_file() || entry.path().parent_path() == keys) continue;
+    EXPECT_EQ(base::Files::ReadAllText(entry.path()).find("sk-lab-secret"), std::string::npos)
+        << entry.path();
+  }
+  // The box never shows a kept key back.
+  EXPECT_EQ(state->SettingsPage->AccountsCategory().ApiKeyBox()->Text(), "");
+}
+
+TEST(ChatAccountsWiring, CancelDropsTheDraftAndRemoveForgetsAStoredAccountsKey) {
+  AccountsHost h(TwoAccounts());
+  h.keys->Keep("lab", "sk-lab");
+  h.Page().AddAccountRequested.Invoke();
+  ASSERT_EQ(h.Accounts().Cards().size(), 4u);
+  h.Save("chat-settings-accounts-new.png");
+  h.Page().CancelRequested.Invoke();
+  EXPECT_EQ(h.Accounts().Cards().size(), 3u);
+  EXPECT_EQ(h.Page().Mode(), ChatSettingsMode::Edit);
+
+  h.Page().RemoveAccountRequested.Invoke("ludrin");
+  EXPECT_EQ(h.Accounts().Cards().size(), 3u);
+  h.Page().RemoveAccountRequested.Invoke("lab");
+  EXPECT_EQ(h.Accounts().Cards().size(), 2u);
+  EXPECT_TRUE(h.keys->Keys.empty());
+}
+
+TEST(ChatSettingsFormsWiring, TheJsonViewCountsProblemsBlocksInvalidTextAndSavesAValidEdit) {
+  AccountsHost h;
+  h.Page().SetSelectedCategory(ChatSettingsCategory::Advanced);
+  ChatJsonSettings& json = h.Page().Json();
+  json.EditAsJsonButton()->Clicked.Invoke();
+  ASSERT_TRUE(h.Page().ShowingJson());
+  EXPECT_NE(json.JsonText().find("\"appearance\""), std::string::npos);
+  EXPECT_TRUE(json.EditAsFormButton()->IsEnabled());
+  EXPECT_EQ(json.StatusStrip()->ProblemText(), "no problems");
+  h.Save("chat-settings-json.png");
+
+  // A wrong kind for two settings: two errors, and the way back stays shut.
+  std::string broken = json.JsonText();
+  const auto replaceValue = [&](const std::string& key, const std::string& value) {
+    const std::size_t at = broken.find("\"" + key + "\"");
+    ASSERT_NE(at, std::string::npos) << key;
+    const std::size_t colon = broken.find(':', at);
+    const std::size_t end = broken.find_first_of(",\n}", colon);
+    broken.replace(colon + 1, end - colon - 1, " " + value);
+  };
+  replaceValue("fontScale", "\"large\"");
+  replaceValue("reduceMotion", "\"sometimes\"");
+  json.SetJsonText(broken);
+  EXPECT_EQ(json.Validation(), (JsonValidation{false, 2}));
+  EXPECT_EQ(json.StatusStrip()->ProblemText(), "2 problems");
+  EXPECT_FALSE(json.EditAsFormButton()->IsEnabled());
+  EXPECT_EQ(json.EditAsFormButton()->Tooltip(), "Fix the problems before switching back");
+  json.EditAsFormButton()->Clicked.Invoke();
+  EXPECT_TRUE(h.Page().ShowingJson());
+  json.SetJsonText("{ not json");
+  EXPECT_FALSE(json.Validation().CanSave);
+
+  // A valid edit is saved and the form comes back showing it.
+  std::string edited = SettingsDocumentText(h);
+  const std::size_t at = edited.find("\"logLevel\"");
+  ASSERT_NE(at, std::string::npos);
+  edited.replace(edited.find("Information", at), 11, "Debug");
+  json.SetJsonText(edited);
+  ASSERT_TRUE(json.EditAsFormButton()->IsEnabled());
+  json.EditAsFormButton()->Clicked.Invoke();
+  EXPECT_FALSE(h.Page().ShowingJson());
+  EXPECT_EQ(h.Saved().LogLevel, "Debug");
+  EXPECT_EQ(h.Page().Advanced().LogLevelBox()->Text(), "Debug");
+}
+
+TEST(ChatSettingsFormsWiring, DataAndAdvancedEditsAreSavedAndTheButtonsReport) {
+  AccountsHost h;
+  h.Page().SetSelectedCategory(ChatSettingsCategory::DataSync);
+  ChatDataSyncSettings& data = h.Page().DataSync();
+  EXPECT_EQ(data.DataFolderBox()->Text(), h.state->ChatDir);
+  EXPECT_EQ(data.KeepSessionsBox()->Text(), "forever");
+  EXPECT_EQ(data.CorpusRows().size(), 3u);
+  EXPECT_EQ(data.StorageStatus()->Detail(), "\u00B7 no connection configured");
+  h.Save("chat-settings-data.png");
+  data.KeepSessionsBox()->SetText("2 weeks");
+  data.CacheLimitBox()->SetText("1 GB");
+  data.SyncToggle()->SetIsOn(false);
+  data.SyncToggle()->Toggled.Invoke(false);
+  ChatSettingsData saved = h.Saved();
+  EXPECT_EQ(saved.KeepSessionDays, 14);
+  EXPECT_EQ(saved.AttachmentCacheMb, 1024);
+  EXPECT_FALSE(saved.SyncToLudrin);
+
+  std::filesystem::create_directories(std::filesystem::path(h.state->ChatDir) / "attachments");
+  base::Files::WriteAllTextAtomic(std::filesystem::path(h.state->ChatDir) / "attachments" / "a.bin",
+                                  std::string(1572864, 'x'));
+  data.ClearCacheButton()->Clicked.Invoke();
+  EXPECT_EQ(data.StorageStatus()->State(), "connected");
+  EXPECT_TRUE(data.StorageStatus()->IsOk());
+  EXPECT_EQ(data.StorageStatus()->Detail(), "\u00B7 cleared 1.5 MB of cached attachments");
+
+  h.Page().SetSelectedCategory(ChatSettingsCategory::Advanced);
+  ChatAdvancedSettings& advanced = h.Page().Advanced();
+  EXPECT_EQ(advanced.KeepLogsBox()->Text(), "7 days");
+  advanced.RequestTimeoutBox()->SetText("9000");
+  advanced.LogLevelBox()->SetText("warning");
+  advanced.ExperimentFor("voiceInput")->SetIsOn(true);
+  advanced.ExperimentFor("voiceInput")->Toggled.Invoke(true);
+  saved = h.Saved();
+  EXPECT_EQ(saved.RequestTimeoutSeconds, 3600);
+  EXPECT_EQ(saved.LogLevel, "Warning");
+  EXPECT_TRUE(saved.ExperimentVoiceInput);
+  h.Save("chat-settings-advanced.png");
+
+  auto clipboard = std::make_shared<test_support::MemoryClipboard>();
+  h.host.app.Scene->SetClipboard(clipboard);
+  advanced.CopyButton()->Clicked.Invoke();
+  EXPECT_TRUE(clipboard->GetText().value_or("").starts_with("Tirsane Chat "))
+      << clipboard->GetText().value_or("");
+}
+
+constexpr const char* PeerScript = "node_modules/@dwmkerr/mock-llm/dist/main.js";
+constexpr const char* PeerConfig = R"yaml(rules:
+  - path: "/v1/models"
+    method: GET
+    response:
+      status: 200
+      content: |
+        {"object": "list", "data": [{"id": "echo-1", "object": "model"}, {"id": "echo-2", "object": "model"}]}
+)yaml";
+
+int UnusedPort() {
+  int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  socklen_t size = sizeof address;
+  ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+  ::close(socket);
+  return ntohs(address.sin_port);
+}
+
+TEST(ChatAccountsWiring, TestConnectionReachesAMockPeerAndReportsAClosedPort) {
+  if (!std::filesystem::exists(PeerScript) || std::system("command -v node >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "the mock-llm peer is not installed (run scripts/setup)";
+  ChatFolder config;
+  base::Files::WriteAllTextAtomic(config.Path() / "mock-llm.yaml", PeerConfig);
+  const int port = UnusedPort();
+  base::ChildProcess peer(std::vector<std::string>{"env", "HOST=127.0.0.1", "PORT=" + std::to_string(port),
+                                                   "node", std::filesystem::absolute(PeerScript).string(),
+                                                   "--config", (config.Path() / "mock-llm.yaml").string()});
+  AccountsHost h;
+  h.Page().AddAccountRequested.Invoke();
+  h.Accounts().Tiles()[5]->Picked.Invoke();
+  h.Accounts().AccountNameBox()->SetText("Mock peer");
+  h.Accounts().BaseUrlBox()->SetText("http://127.0.0.1:" + std::to_string(port) + "/v1");
+
+  const base::Regex reachable(
+      "^\u25CF reachable \u00B7 \\d+ ms \u00B7 2 models \u00B7 capabilities probed below$");
+  std::string line;
+  for (auto deadline = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < deadline;) {
+    h.Page().TestConnectionRequested.Invoke();
+    line = h.TestLine();
+    if (reachable.IsMatch(line)) break;
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_TRUE(reachable.IsMatch(line)) << line;
+  EXPECT_TRUE(h.Accounts().TestPassed());
+  EXPECT_EQ(h.Accounts().DefaultModelPicker()->Items(), (std::vector<std::string>{"echo-1", "echo-2"}));
+  EXPECT_EQ(h.Accounts().DefaultModelPicker()->SelectedIndex(), 0);
+  h.Save("chat-settings-accounts.png");
+  peer.Kill();
+
+  h.Accounts().BaseUrlBox()->SetText("http://127.0.0.1:" + std::to_string(UnusedPort()) + "/v1");
+  h.Page().TestConnectionRequested.Invoke();
+  line = h.TestLine();
+  EXPECT_TRUE(line.starts_with("\u00D7 unreachable \u00B7 ") && line.size() > 18) << line;
+  EXPECT_FALSE(h.Accounts().TestPassed());
+  EXPECT_EQ(h.Accounts().DefaultModelPicker()->Items(), (std::vector<std::string>{"echo-1", "echo-2"}));
+}
+
+}  // namespace
+}  // namespace modules::chat
