@@ -10,6 +10,7 @@
 #include "modules/chat/contracts/IApiKeyStore.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/settings/ChatAccountsSettings.h"
 #include "modules/chat/screens/settings/ChatAppearanceSettings.h"
@@ -184,6 +185,10 @@ void ApplySettings(const State& state, AccountsEditor& editor) {
       pane->SyncModelPicker();
     }
     pane->SetSystemPrompt(s.Settings.SystemPrompt.value_or(""));
+    // A solution's toolset keeps the panes on its own streamer; otherwise they follow the active account.
+    if (!s.Toolset) {
+      s.ModelClient = ChatStreamers::ApplyAccount(state, pane, AccountCatalog::Active(s.Settings, s.LudrinBaseUrl));
+    }
     pane->RefreshModels();
   }
   if (s.RemoteSync) s.Work->Track(SyncAfterSave(s.RemoteSync));

@@ -21,6 +21,7 @@
 #include "modules/chat/contracts/IApiKeyStore.h"
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/screens/ChatAppShell.h"
+#include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/settings/AccountCard.h"
 #include "modules/chat/screens/settings/ChatAccountsSettings.h"
 #include "modules/chat/screens/settings/ChatAdvancedSettings.h"
@@ -200,12 +201,16 @@ TEST(ChatAccountsWiring, ActiveOnKeepsTheActiveAccountForAnExistingOneAndMovesIt
   h.Accounts().Tiles()[0]->Picked.Invoke();
   EXPECT_FALSE(h.Accounts().BaseUrlBox()->Text().empty());
   h.Accounts().AccountNameBox()->SetText("Fresh");
+  h.Accounts().BaseUrlBox()->SetText("https://fresh.example:9000/v1");
   h.Page().SaveRequested.Invoke();
   const ChatSettingsData saved = h.Saved();
   ASSERT_EQ(saved.Accounts->size(), 3u);
   EXPECT_EQ(saved.ActiveAccountId, (*saved.Accounts)[2].Id);
   EXPECT_EQ((*saved.Accounts)[2].DisplayName, "Fresh");
   EXPECT_EQ(h.Page().Mode(), ChatSettingsMode::Edit);
+  // The panes now talk to the new active account.
+  EXPECT_EQ(h.state->PrimaryPane->ServerLabel(), "fresh.example");
+  EXPECT_NE(h.state->ModelClient, nullptr);
 }
 
 TEST(ChatAccountsWiring, TheModuleKeepsATypedKeyInAnOwnerOnlyFileOutsideTheSettings) {
