@@ -36,6 +36,7 @@ const base::wire::Context& HaulvaneRelayJson::Default() {
     DeclareLineTypes(built);
     DeclareCommerceTypes(built);
     DeclareOrderTypes(built);
+    DeclareRowTypes(built);
     built.Declare<base::wire::RecordList<application::GeometryFeature>>();
     built.Declare<base::DateOnly, std::optional<base::DateOnly>, base::DateTimeOffset,
                   std::optional<base::DateTimeOffset>, base::TimeOnly, std::optional<base::TimeOnly>,

@@ -24,5 +24,8 @@ void DeclareLineTypes(base::wire::Context& context);
 void DeclareCommerceTypes(base::wire::Context& context);
 // Orders, billing, the dispatch board and its trip answers.
 void DeclareOrderTypes(base::wire::Context& context);
+// Choices, reach and capability records, catalogue pages, the rows that combine several areas and the
+// saves of shipping lines and yards.
+void DeclareRowTypes(base::wire::Context& context);
 
 }  // namespace modules::haulvane
