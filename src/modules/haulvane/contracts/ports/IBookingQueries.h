@@ -10,6 +10,7 @@
 #include "modules/haulvane/contracts/lanes/Lane.h"
 #include "modules/haulvane/contracts/parties/OrganizationSummary.h"
 #include "modules/haulvane/contracts/parties/PartyContact.h"
+#include "modules/haulvane/contracts/rows/LineChoice.h"
 
 namespace modules::haulvane {
 
@@ -24,6 +25,8 @@ class IBookingQueries {
   virtual base::Task<base::wire::RecordList<OrganizationSummary>> CustomerChoicesAsync(
       base::CancellationToken cancellation = {}) = 0;
   virtual base::Task<base::wire::RecordList<Lane>> LaneChoicesAsync(
+      base::CancellationToken cancellation = {}) = 0;
+  virtual base::Task<base::wire::RecordList<LineChoice>> SteamshipLineChoicesAsync(
       base::CancellationToken cancellation = {}) = 0;
   virtual base::Task<base::wire::RecordList<BookingContainer>> ContainersAsync(
       base::wire::NullableText reference, base::CancellationToken cancellation = {}) = 0;

@@ -8,6 +8,8 @@
 #include "modules/haulvane/contracts/containers/Container.h"
 #include "modules/haulvane/contracts/equipment/EquipmentUnit.h"
 #include "modules/haulvane/contracts/parties/OrganizationSummary.h"
+#include "modules/haulvane/contracts/rows/ContainerRow.h"
+#include "modules/haulvane/contracts/rows/LineChoice.h"
 #include "modules/haulvane/contracts/terminals/Terminal.h"
 
 namespace modules::haulvane {
@@ -17,8 +19,12 @@ namespace modules::haulvane {
 class IContainerQueries {
  public:
   virtual ~IContainerQueries() = default;
+  virtual base::Task<base::wire::RecordList<ContainerRow>> ListAsync(
+      base::CancellationToken cancellation = {}) = 0;
   virtual base::Task<base::wire::NullableText> ConsigneeOfAsync(
       std::optional<Container> box, base::CancellationToken cancellation = {}) = 0;
+  virtual base::Task<base::wire::RecordList<LineChoice>> LineChoicesAsync(
+      base::CancellationToken cancellation = {}) = 0;
   virtual base::Task<base::wire::RecordList<OrganizationSummary>> CustomerChoicesAsync(
       base::CancellationToken cancellation = {}) = 0;
   virtual base::Task<base::wire::RecordList<EquipmentUnit>> UnitChoicesAsync(

@@ -9,6 +9,7 @@
 #include "modules/haulvane/contracts/parties/ContactSummary.h"
 #include "modules/haulvane/contracts/parties/OrganizationSummary.h"
 #include "modules/haulvane/contracts/places/Place.h"
+#include "modules/haulvane/contracts/rows/ContactChoice.h"
 
 namespace modules::haulvane {
 
@@ -22,6 +23,8 @@ class IDriverQueries {
   virtual base::Task<base::wire::RecordList<OrganizationSummary>> OrganizationChoicesAsync(
       base::wire::NullableText editing, base::CancellationToken cancellation = {}) = 0;
   virtual base::Task<std::optional<OrganizationSummary>> OrganizationAsync(
+      base::wire::NullableText organizationId, base::CancellationToken cancellation = {}) = 0;
+  virtual base::Task<base::wire::RecordList<ContactChoice>> ContactChoicesAsync(
       base::wire::NullableText organizationId, base::CancellationToken cancellation = {}) = 0;
   virtual base::Task<std::optional<ContactSummary>> ContactAsync(
       base::wire::NullableText contactId, base::CancellationToken cancellation = {}) = 0;

@@ -11,6 +11,7 @@
 #include "modules/haulvane/contracts/map/MapSelection.h"
 #include "modules/haulvane/contracts/map/ZoneHolding.h"
 #include "modules/haulvane/contracts/roads/RoadFeature.h"
+#include "modules/haulvane/contracts/rows/MapReach.h"
 
 namespace modules::haulvane {
 
@@ -20,6 +21,7 @@ namespace modules::haulvane {
 class IMapQueries {
  public:
   virtual ~IMapQueries() = default;
+  virtual base::Task<std::optional<MapReach>> ReachAsync(base::CancellationToken cancellation = {}) = 0;
   virtual base::Task<std::optional<MapPins>> PinsAsync(base::CancellationToken cancellation = {}) = 0;
   virtual base::Task<std::optional<MapSelection>> DescribeAsync(
       base::wire::NullableText kind, base::wire::NullableText id,

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "base/CancellationToken.h"
 #include "base/Task.h"
+#include "base/wire/Types.h"
+#include "modules/haulvane/contracts/rows/OperationsStatus.h"
 
 namespace modules::haulvane {
 
@@ -9,6 +13,9 @@ namespace modules::haulvane {
 class IOperationsStatus {
  public:
   virtual ~IOperationsStatus() = default;
+  virtual base::Task<std::optional<OperationsStatus>> ReadAsync(
+      base::wire::NullableText yardId, base::wire::NullableText lastOpenedYardId,
+      base::CancellationToken cancellation = {}) = 0;
 };
 
 }  // namespace modules::haulvane

@@ -16,6 +16,7 @@
 #include "modules/haulvane/contracts/orders/OrderRow.h"
 #include "modules/haulvane/contracts/parties/OrganizationSummary.h"
 #include "modules/haulvane/contracts/parties/PartyContact.h"
+#include "modules/haulvane/contracts/rows/PayeeChoice.h"
 #include "modules/haulvane/contracts/trips/TripRow.h"
 
 namespace modules::haulvane {
@@ -47,6 +48,8 @@ class IOrderQueries {
   virtual base::Task<base::wire::RecordList<PartyContact>> PartyContactsAsync(
       base::wire::NullableText organizationId, base::CancellationToken cancellation = {}) = 0;
   virtual base::Task<base::wire::RecordList<OrganizationSummary>> OrganizationChoicesAsync(
+      base::CancellationToken cancellation = {}) = 0;
+  virtual base::Task<base::wire::RecordList<PayeeChoice>> PayeeChoicesAsync(
       base::CancellationToken cancellation = {}) = 0;
   virtual base::Task<base::wire::RecordList<TripRow>> TripsAsync(
       base::wire::NullableText orderRef, base::CancellationToken cancellation = {}) = 0;

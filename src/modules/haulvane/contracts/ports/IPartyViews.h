@@ -4,6 +4,7 @@
 #include "base/Task.h"
 #include "base/wire/Types.h"
 #include "modules/haulvane/contracts/parties/ContactRow.h"
+#include "modules/haulvane/contracts/rows/OrganizationRow.h"
 
 namespace modules::haulvane {
 
@@ -11,6 +12,8 @@ namespace modules::haulvane {
 class IPartyViews {
  public:
   virtual ~IPartyViews() = default;
+  virtual base::Task<base::wire::RecordList<OrganizationRow>> OrganizationsAsync(
+      base::CancellationToken cancellation = {}) = 0;
   virtual base::Task<base::wire::RecordList<ContactRow>> ContactsAsync(
       base::CancellationToken cancellation = {}) = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/CancellationToken.h"
 #include "base/Task.h"
 #include "base/wire/Types.h"
@@ -9,6 +11,7 @@
 #include "modules/haulvane/contracts/parties/PartyContact.h"
 #include "modules/haulvane/contracts/quotes/QuoteContainer.h"
 #include "modules/haulvane/contracts/quotes/QuoteRow.h"
+#include "modules/haulvane/contracts/rows/QuoteCharges.h"
 
 namespace modules::haulvane {
 
@@ -25,6 +28,8 @@ class IQuoteQueries {
       base::CancellationToken cancellation = {}) = 0;
   virtual base::Task<base::wire::RecordList<QuoteContainer>> ContainersAsync(
       base::wire::NullableText reference, base::CancellationToken cancellation = {}) = 0;
+  virtual base::Task<std::optional<QuoteCharges>> ChargesAsync(base::wire::NullableText reference,
+                                                               base::CancellationToken cancellation = {}) = 0;
   virtual base::Task<base::wire::RecordList<PartyContact>> PartyContactsAsync(
       base::wire::NullableText organizationId, base::CancellationToken cancellation = {}) = 0;
   virtual base::Task<base::wire::RecordList<ChargeCodeSummary>> ChargeCodeChoicesAsync(

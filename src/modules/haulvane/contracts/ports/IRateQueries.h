@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "base/CancellationToken.h"
 #include "base/Task.h"
 #include "base/wire/Types.h"
 #include "modules/haulvane/contracts/rates/Rate.h"
 #include "modules/haulvane/contracts/rates/RateRow.h"
+#include "modules/haulvane/contracts/rows/RateChoices.h"
+#include "modules/haulvane/contracts/rows/RateEndpointNames.h"
 
 namespace modules::haulvane {
 
@@ -16,6 +20,9 @@ class IRateQueries {
   virtual base::Task<base::wire::RecordList<RateRow>> ListAsync(
       base::CancellationToken cancellation = {}) = 0;
   virtual base::Task<base::wire::RecordList<Rate>> AllAsync(base::CancellationToken cancellation = {}) = 0;
+  virtual base::Task<std::optional<RateChoices>> ChoicesAsync(base::CancellationToken cancellation = {}) = 0;
+  virtual base::Task<std::optional<RateEndpointNames>> NamesAsync(
+      base::CancellationToken cancellation = {}) = 0;
 };
 
 }  // namespace modules::haulvane

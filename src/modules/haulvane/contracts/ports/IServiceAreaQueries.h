@@ -9,6 +9,7 @@
 #include "modules/haulvane/contracts/areas/ServiceAreaListing.h"
 #include "modules/haulvane/contracts/areas/ServiceAreaPreview.h"
 #include "modules/haulvane/contracts/areas/ServiceAreaRule.h"
+#include "modules/haulvane/contracts/rows/ServiceAreaReach.h"
 
 namespace modules::haulvane {
 
@@ -22,6 +23,8 @@ class IServiceAreaQueries {
   virtual base::Task<std::optional<ServiceAreaPreview>> PreviewAsync(
       std::optional<ServiceAreaRule> rule, base::CancellationToken cancellation = {}) = 0;
   virtual base::Task<base::wire::RecordList<ServiceAreaAnchor>> AnchorsAsync(
+      base::CancellationToken cancellation = {}) = 0;
+  virtual base::Task<std::optional<ServiceAreaReach>> ReachAsync(
       base::CancellationToken cancellation = {}) = 0;
 };
 

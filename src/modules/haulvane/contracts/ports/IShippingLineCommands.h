@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "base/CancellationToken.h"
 #include "base/Task.h"
 #include "base/wire/Types.h"
+#include "modules/haulvane/contracts/lines/ShippingLineSaved.h"
+#include "modules/haulvane/contracts/rows/ShippingLineSave.h"
 
 namespace modules::haulvane {
 
@@ -10,6 +14,8 @@ namespace modules::haulvane {
 class IShippingLineCommands {
  public:
   virtual ~IShippingLineCommands() = default;
+  virtual base::Task<std::optional<ShippingLineSaved>> SaveAsync(
+      std::optional<ShippingLineSave> save, base::CancellationToken cancellation = {}) = 0;
   virtual base::Task<> DeleteAsync(base::wire::NullableText organizationId,
                                    base::CancellationToken cancellation = {}) = 0;
 };

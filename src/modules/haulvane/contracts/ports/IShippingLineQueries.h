@@ -1,11 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "base/CancellationToken.h"
 #include "base/Task.h"
 #include "base/wire/Types.h"
 #include "modules/haulvane/contracts/lines/LinkedTerminal.h"
 #include "modules/haulvane/contracts/lines/ShippingLineRow.h"
 #include "modules/haulvane/contracts/parties/OrganizationSummary.h"
+#include "modules/haulvane/contracts/rows/ContactChoice.h"
+#include "modules/haulvane/contracts/rows/ContactReach.h"
 
 namespace modules::haulvane {
 
@@ -22,6 +26,10 @@ class IShippingLineQueries {
       base::CancellationToken cancellation = {}) = 0;
   virtual base::Task<base::wire::RecordList<OrganizationSummary>> OrganizationChoicesAsync(
       base::wire::NullableText editing, base::CancellationToken cancellation = {}) = 0;
+  virtual base::Task<base::wire::RecordList<ContactChoice>> DeskChoicesAsync(
+      base::wire::NullableText organizationId, base::CancellationToken cancellation = {}) = 0;
+  virtual base::Task<std::optional<ContactReach>> DeskReachAsync(
+      base::wire::NullableText contactId, base::CancellationToken cancellation = {}) = 0;
 };
 
 }  // namespace modules::haulvane

@@ -13,14 +13,16 @@ namespace {
 struct QuoteQueriesTypes {
   HaulvaneTypes<base::wire::RecordList<QuoteRow>, base::wire::RecordList<OrganizationSummary>,
                 base::wire::RecordList<Lane>, base::wire::NullableText,
-                base::wire::RecordList<QuoteContainer>, base::wire::RecordList<PartyContact>,
+                base::wire::RecordList<QuoteContainer>, QuoteCharges, base::wire::RecordList<PartyContact>,
                 base::wire::List<base::wire::NullableText>, base::wire::RecordList<ChargeCodeSummary>>
       Declared;
+  base::JsonTypeInfo<std::optional<QuoteCharges>> OptionalQuoteCharges =
+      application::OptionalTypeInfo(Declared.Of<QuoteCharges>());
 };
 
 struct BookingQueriesTypes {
   HaulvaneTypes<base::wire::RecordList<BookingRow>, base::wire::RecordList<OrganizationSummary>,
-                base::wire::RecordList<Lane>, base::wire::NullableText,
+                base::wire::RecordList<Lane>, base::wire::RecordList<LineChoice>, base::wire::NullableText,
                 base::wire::RecordList<BookingContainer>, base::wire::RecordList<Charge>,
                 base::wire::RecordList<PartyContact>, base::wire::List<base::wire::NullableText>,
                 base::wire::RecordList<ChargeCodeSummary>>
@@ -33,7 +35,8 @@ struct OrderQueriesTypes {
                 base::wire::RecordList<BookingOrder>, base::wire::RecordList<Lane>,
                 base::wire::RecordList<Charge>, base::wire::List<base::wire::NullableText>,
                 base::wire::RecordList<ChargeCodeSummary>, base::wire::RecordList<PartyContact>,
-                base::wire::RecordList<OrganizationSummary>, base::wire::RecordList<TripRow>>
+                base::wire::RecordList<OrganizationSummary>, base::wire::RecordList<PayeeChoice>,
+                base::wire::RecordList<TripRow>>
       Declared;
   base::JsonTypeInfo<std::optional<Booking>> OptionalBooking =
       application::OptionalTypeInfo(Declared.Of<Booking>());
@@ -48,7 +51,12 @@ struct BillingQueriesTypes {
 };
 
 struct RateQueriesTypes {
-  HaulvaneTypes<base::wire::RecordList<RateRow>, base::wire::RecordList<Rate>> Declared;
+  HaulvaneTypes<base::wire::RecordList<RateRow>, base::wire::RecordList<Rate>, RateChoices, RateEndpointNames>
+      Declared;
+  base::JsonTypeInfo<std::optional<RateChoices>> OptionalRateChoices =
+      application::OptionalTypeInfo(Declared.Of<RateChoices>());
+  base::JsonTypeInfo<std::optional<RateEndpointNames>> OptionalRateEndpointNames =
+      application::OptionalTypeInfo(Declared.Of<RateEndpointNames>());
 };
 
 struct TariffQueriesTypes {
@@ -59,8 +67,11 @@ struct TariffQueriesTypes {
 
 struct ShippingLineQueriesTypes {
   HaulvaneTypes<base::wire::RecordList<ShippingLineRow>, base::wire::NullableText,
-                base::wire::RecordList<LinkedTerminal>, base::wire::RecordList<OrganizationSummary>>
+                base::wire::RecordList<LinkedTerminal>, base::wire::RecordList<OrganizationSummary>,
+                base::wire::RecordList<ContactChoice>, ContactReach>
       Declared;
+  base::JsonTypeInfo<std::optional<ContactReach>> OptionalContactReach =
+      application::OptionalTypeInfo(Declared.Of<ContactReach>());
 };
 
 struct LaneQueriesTypes {
@@ -70,7 +81,7 @@ struct LaneQueriesTypes {
 };
 
 struct PartyViewsTypes {
-  HaulvaneTypes<base::wire::RecordList<ContactRow>> Declared;
+  HaulvaneTypes<base::wire::RecordList<OrganizationRow>, base::wire::RecordList<ContactRow>> Declared;
 };
 
 struct ChargeRatingTypes {
@@ -118,6 +129,13 @@ base::Task<base::wire::RecordList<QuoteContainer>> QuoteQueriesRelayClient::Cont
                       application::Arg(reference, types.Declared.Of<base::wire::NullableText>()));
 }
 
+base::Task<std::optional<QuoteCharges>> QuoteQueriesRelayClient::ChargesAsync(
+    base::wire::NullableText reference, base::CancellationToken cancellation) {
+  const auto& types = ResolvedOnce<QuoteQueriesTypes>();
+  return port_.Invoke(operations::QuoteQueriesCharges, types.OptionalQuoteCharges, std::move(cancellation),
+                      application::Arg(reference, types.Declared.Of<base::wire::NullableText>()));
+}
+
 base::Task<base::wire::RecordList<PartyContact>> QuoteQueriesRelayClient::PartyContactsAsync(
     base::wire::NullableText organizationId, base::CancellationToken cancellation) {
   const auto& types = ResolvedOnce<QuoteQueriesTypes>();
@@ -162,6 +180,13 @@ base::Task<base::wire::RecordList<Lane>> BookingQueriesRelayClient::LaneChoicesA
   const auto& types = ResolvedOnce<BookingQueriesTypes>();
   return port_.Invoke(operations::BookingQueriesLaneChoices,
                       types.Declared.Of<base::wire::RecordList<Lane>>(), std::move(cancellation));
+}
+
+base::Task<base::wire::RecordList<LineChoice>> BookingQueriesRelayClient::SteamshipLineChoicesAsync(
+    base::CancellationToken cancellation) {
+  const auto& types = ResolvedOnce<BookingQueriesTypes>();
+  return port_.Invoke(operations::BookingQueriesSteamshipLineChoices,
+                      types.Declared.Of<base::wire::RecordList<LineChoice>>(), std::move(cancellation));
 }
 
 base::Task<base::wire::RecordList<BookingContainer>> BookingQueriesRelayClient::ContainersAsync(
@@ -297,6 +322,13 @@ base::Task<base::wire::RecordList<OrganizationSummary>> OrderQueriesRelayClient:
                       std::move(cancellation));
 }
 
+base::Task<base::wire::RecordList<PayeeChoice>> OrderQueriesRelayClient::PayeeChoicesAsync(
+    base::CancellationToken cancellation) {
+  const auto& types = ResolvedOnce<OrderQueriesTypes>();
+  return port_.Invoke(operations::OrderQueriesPayeeChoices,
+                      types.Declared.Of<base::wire::RecordList<PayeeChoice>>(), std::move(cancellation));
+}
+
 base::Task<base::wire::RecordList<TripRow>> OrderQueriesRelayClient::TripsAsync(
     base::wire::NullableText orderRef, base::CancellationToken cancellation) {
   const auto& types = ResolvedOnce<OrderQueriesTypes>();
@@ -345,6 +377,18 @@ base::Task<base::wire::RecordList<Rate>> RateQueriesRelayClient::AllAsync(
   const auto& types = ResolvedOnce<RateQueriesTypes>();
   return port_.Invoke(operations::RateQueriesAll, types.Declared.Of<base::wire::RecordList<Rate>>(),
                       std::move(cancellation));
+}
+
+base::Task<std::optional<RateChoices>> RateQueriesRelayClient::ChoicesAsync(
+    base::CancellationToken cancellation) {
+  const auto& types = ResolvedOnce<RateQueriesTypes>();
+  return port_.Invoke(operations::RateQueriesChoices, types.OptionalRateChoices, std::move(cancellation));
+}
+
+base::Task<std::optional<RateEndpointNames>> RateQueriesRelayClient::NamesAsync(
+    base::CancellationToken cancellation) {
+  const auto& types = ResolvedOnce<RateQueriesTypes>();
+  return port_.Invoke(operations::RateQueriesNames, types.OptionalRateEndpointNames, std::move(cancellation));
 }
 
 TariffQueriesRelayClient::TariffQueriesRelayClient(std::shared_ptr<application::RelayClient> relay)
@@ -416,6 +460,22 @@ ShippingLineQueriesRelayClient::OrganizationChoicesAsync(base::wire::NullableTex
                       application::Arg(editing, types.Declared.Of<base::wire::NullableText>()));
 }
 
+base::Task<base::wire::RecordList<ContactChoice>> ShippingLineQueriesRelayClient::DeskChoicesAsync(
+    base::wire::NullableText organizationId, base::CancellationToken cancellation) {
+  const auto& types = ResolvedOnce<ShippingLineQueriesTypes>();
+  return port_.Invoke(operations::ShippingLineQueriesDeskChoices,
+                      types.Declared.Of<base::wire::RecordList<ContactChoice>>(), std::move(cancellation),
+                      application::Arg(organizationId, types.Declared.Of<base::wire::NullableText>()));
+}
+
+base::Task<std::optional<ContactReach>> ShippingLineQueriesRelayClient::DeskReachAsync(
+    base::wire::NullableText contactId, base::CancellationToken cancellation) {
+  const auto& types = ResolvedOnce<ShippingLineQueriesTypes>();
+  return port_.Invoke(operations::ShippingLineQueriesDeskReach, types.OptionalContactReach,
+                      std::move(cancellation),
+                      application::Arg(contactId, types.Declared.Of<base::wire::NullableText>()));
+}
+
 LaneQueriesRelayClient::LaneQueriesRelayClient(std::shared_ptr<application::RelayClient> relay)
     : port_(std::move(relay), Declared) {}
 
@@ -449,6 +509,13 @@ PartyViewsRelayClient::PartyViewsRelayClient(std::shared_ptr<application::RelayC
 
 std::exception_ptr PartyViewsRelayClient::Declared(const application::RelayFault& fault) {
   return HaulvaneDeclaredFaults::Map(fault, {DeclaredFault::AccountingNotComposed});
+}
+
+base::Task<base::wire::RecordList<OrganizationRow>> PartyViewsRelayClient::OrganizationsAsync(
+    base::CancellationToken cancellation) {
+  const auto& types = ResolvedOnce<PartyViewsTypes>();
+  return port_.Invoke(operations::PartyViewsOrganizations,
+                      types.Declared.Of<base::wire::RecordList<OrganizationRow>>(), std::move(cancellation));
 }
 
 base::Task<base::wire::RecordList<ContactRow>> PartyViewsRelayClient::ContactsAsync(

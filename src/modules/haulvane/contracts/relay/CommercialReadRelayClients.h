@@ -33,6 +33,8 @@ class QuoteQueriesRelayClient final : public IQuoteQueries {
       base::CancellationToken cancellation = {}) override;
   base::Task<base::wire::RecordList<QuoteContainer>> ContainersAsync(
       base::wire::NullableText reference, base::CancellationToken cancellation = {}) override;
+  base::Task<std::optional<QuoteCharges>> ChargesAsync(base::wire::NullableText reference,
+                                                       base::CancellationToken cancellation = {}) override;
   base::Task<base::wire::RecordList<PartyContact>> PartyContactsAsync(
       base::wire::NullableText organizationId, base::CancellationToken cancellation = {}) override;
   base::Task<base::wire::RecordList<ChargeCodeSummary>> ChargeCodeChoicesAsync(
@@ -54,6 +56,8 @@ class BookingQueriesRelayClient final : public IBookingQueries {
   base::Task<base::wire::RecordList<OrganizationSummary>> CustomerChoicesAsync(
       base::CancellationToken cancellation = {}) override;
   base::Task<base::wire::RecordList<Lane>> LaneChoicesAsync(
+      base::CancellationToken cancellation = {}) override;
+  base::Task<base::wire::RecordList<LineChoice>> SteamshipLineChoicesAsync(
       base::CancellationToken cancellation = {}) override;
   base::Task<base::wire::RecordList<BookingContainer>> ContainersAsync(
       base::wire::NullableText reference, base::CancellationToken cancellation = {}) override;
@@ -98,6 +102,8 @@ class OrderQueriesRelayClient final : public IOrderQueries {
       base::wire::NullableText organizationId, base::CancellationToken cancellation = {}) override;
   base::Task<base::wire::RecordList<OrganizationSummary>> OrganizationChoicesAsync(
       base::CancellationToken cancellation = {}) override;
+  base::Task<base::wire::RecordList<PayeeChoice>> PayeeChoicesAsync(
+      base::CancellationToken cancellation = {}) override;
   base::Task<base::wire::RecordList<TripRow>> TripsAsync(base::wire::NullableText orderRef,
                                                          base::CancellationToken cancellation = {}) override;
   base::Task<base::wire::NullableText> RaiseRefusalAsync(std::optional<Booking> booking,
@@ -130,6 +136,8 @@ class RateQueriesRelayClient final : public IRateQueries {
 
   base::Task<base::wire::RecordList<RateRow>> ListAsync(base::CancellationToken cancellation = {}) override;
   base::Task<base::wire::RecordList<Rate>> AllAsync(base::CancellationToken cancellation = {}) override;
+  base::Task<std::optional<RateChoices>> ChoicesAsync(base::CancellationToken cancellation = {}) override;
+  base::Task<std::optional<RateEndpointNames>> NamesAsync(base::CancellationToken cancellation = {}) override;
 
   // The exception this port declares for a "refused" fault's type, or none.
   static std::exception_ptr Declared(const application::RelayFault& fault);
@@ -167,6 +175,10 @@ class ShippingLineQueriesRelayClient final : public IShippingLineQueries {
       base::CancellationToken cancellation = {}) override;
   base::Task<base::wire::RecordList<OrganizationSummary>> OrganizationChoicesAsync(
       base::wire::NullableText editing, base::CancellationToken cancellation = {}) override;
+  base::Task<base::wire::RecordList<ContactChoice>> DeskChoicesAsync(
+      base::wire::NullableText organizationId, base::CancellationToken cancellation = {}) override;
+  base::Task<std::optional<ContactReach>> DeskReachAsync(base::wire::NullableText contactId,
+                                                         base::CancellationToken cancellation = {}) override;
 
   // The exception this port declares for a "refused" fault's type, or none.
   static std::exception_ptr Declared(const application::RelayFault& fault);
@@ -196,6 +208,8 @@ class PartyViewsRelayClient final : public IPartyViews {
  public:
   explicit PartyViewsRelayClient(std::shared_ptr<application::RelayClient> relay);
 
+  base::Task<base::wire::RecordList<OrganizationRow>> OrganizationsAsync(
+      base::CancellationToken cancellation = {}) override;
   base::Task<base::wire::RecordList<ContactRow>> ContactsAsync(
       base::CancellationToken cancellation = {}) override;
 

@@ -71,7 +71,9 @@ struct TariffCommandsTypes {
 };
 
 struct ShippingLineCommandsTypes {
-  HaulvaneTypes<base::wire::NullableText> Declared;
+  HaulvaneTypes<ShippingLineSave, ShippingLineSaved, base::wire::NullableText> Declared;
+  base::JsonTypeInfo<std::optional<ShippingLineSaved>> OptionalShippingLineSaved =
+      application::OptionalTypeInfo(Declared.Of<ShippingLineSaved>());
 };
 
 struct LaneCommandsTypes {
@@ -291,6 +293,13 @@ ShippingLineCommandsRelayClient::ShippingLineCommandsRelayClient(
 
 std::exception_ptr ShippingLineCommandsRelayClient::Declared(const application::RelayFault& fault) {
   return HaulvaneDeclaredFaults::Map(fault, {});
+}
+
+base::Task<std::optional<ShippingLineSaved>> ShippingLineCommandsRelayClient::SaveAsync(
+    std::optional<ShippingLineSave> save, base::CancellationToken cancellation) {
+  const auto& types = ResolvedOnce<ShippingLineCommandsTypes>();
+  return port_.Invoke(operations::ShippingLineCommandsSave, types.OptionalShippingLineSaved,
+                      std::move(cancellation), application::Arg(save, types.Declared.Of<ShippingLineSave>()));
 }
 
 base::Task<> ShippingLineCommandsRelayClient::DeleteAsync(base::wire::NullableText organizationId,

@@ -184,6 +184,8 @@ class ShippingLineCommandsRelayClient final : public IShippingLineCommands {
  public:
   explicit ShippingLineCommandsRelayClient(std::shared_ptr<application::RelayClient> relay);
 
+  base::Task<std::optional<ShippingLineSaved>> SaveAsync(std::optional<ShippingLineSave> save,
+                                                         base::CancellationToken cancellation = {}) override;
   base::Task<> DeleteAsync(base::wire::NullableText organizationId,
                            base::CancellationToken cancellation = {}) override;
 

@@ -9,7 +9,7 @@ namespace modules::haulvane {
 // The module key every haulage port travels under.
 inline constexpr const char* HaulvaneModule = "haulvane";
 
-// The 149 operations of the haulage ports: port, method, contract fingerprint and the arguments' names in
+// The 167 operations of the haulage ports: port, method, contract fingerprint and the arguments' names in
 // the order they are written. Each port's operations in its declaration order; the clients send these and
 // nothing else.
 namespace operations {
@@ -21,6 +21,8 @@ inline constexpr application::RelayOperation QuoteQueriesLaneChoices{
     HaulvaneModule, "IQuoteQueries", "LaneChoicesAsync", "e1f051c14667dba2", {}};
 inline constexpr application::RelayOperation QuoteQueriesContainers{
     HaulvaneModule, "IQuoteQueries", "ContainersAsync", "6b1e398b00c05824", {"reference"}};
+inline constexpr application::RelayOperation QuoteQueriesCharges{
+    HaulvaneModule, "IQuoteQueries", "ChargesAsync", "ae21f52092d28107", {"reference"}};
 inline constexpr application::RelayOperation QuoteQueriesPartyContacts{
     HaulvaneModule, "IQuoteQueries", "PartyContactsAsync", "ef1c7b8b7d3b0b81", {"organizationId"}};
 inline constexpr application::RelayOperation QuoteQueriesChargeCodeChoices{
@@ -39,6 +41,8 @@ inline constexpr application::RelayOperation BookingQueriesCustomerChoices{
     HaulvaneModule, "IBookingQueries", "CustomerChoicesAsync", "6b3e04ad438a6797", {}};
 inline constexpr application::RelayOperation BookingQueriesLaneChoices{
     HaulvaneModule, "IBookingQueries", "LaneChoicesAsync", "321070ff9441f3cf", {}};
+inline constexpr application::RelayOperation BookingQueriesSteamshipLineChoices{
+    HaulvaneModule, "IBookingQueries", "SteamshipLineChoicesAsync", "f68edc4b04214481", {}};
 inline constexpr application::RelayOperation BookingQueriesContainers{
     HaulvaneModule, "IBookingQueries", "ContainersAsync", "f3adfac66a654832", {"reference"}};
 inline constexpr application::RelayOperation BookingQueriesCharges{
@@ -77,6 +81,8 @@ inline constexpr application::RelayOperation OrderQueriesPartyContacts{
     HaulvaneModule, "IOrderQueries", "PartyContactsAsync", "6aa8c3056f972a95", {"organizationId"}};
 inline constexpr application::RelayOperation OrderQueriesOrganizationChoices{
     HaulvaneModule, "IOrderQueries", "OrganizationChoicesAsync", "743cc04d7c2b364f", {}};
+inline constexpr application::RelayOperation OrderQueriesPayeeChoices{
+    HaulvaneModule, "IOrderQueries", "PayeeChoicesAsync", "476f5ec515264c94", {}};
 inline constexpr application::RelayOperation OrderQueriesTrips{
     HaulvaneModule, "IOrderQueries", "TripsAsync", "b3e7ed1e07e74171", {"orderRef"}};
 inline constexpr application::RelayOperation OrderQueriesRaiseRefusal{
@@ -103,6 +109,10 @@ inline constexpr application::RelayOperation RateQueriesList{
     HaulvaneModule, "IRateQueries", "ListAsync", "64b4e1e7818b905b", {}};
 inline constexpr application::RelayOperation RateQueriesAll{
     HaulvaneModule, "IRateQueries", "AllAsync", "91d33ac78090cadc", {}};
+inline constexpr application::RelayOperation RateQueriesChoices{
+    HaulvaneModule, "IRateQueries", "ChoicesAsync", "e24675a81236edd3", {}};
+inline constexpr application::RelayOperation RateQueriesNames{
+    HaulvaneModule, "IRateQueries", "NamesAsync", "3207b1313e864bae", {}};
 inline constexpr application::RelayOperation RateCommandsSave{
     HaulvaneModule, "IRateCommands", "SaveAsync", "906af753ddca32ec", {"rate", "create"}};
 inline constexpr application::RelayOperation RateCommandsDelete{
@@ -130,6 +140,12 @@ inline constexpr application::RelayOperation ShippingLineQueriesTerminalChoices{
     HaulvaneModule, "IShippingLineQueries", "TerminalChoicesAsync", "22268bbd4b62433e", {}};
 inline constexpr application::RelayOperation ShippingLineQueriesOrganizationChoices{
     HaulvaneModule, "IShippingLineQueries", "OrganizationChoicesAsync", "9fc918d358e13894", {"editing"}};
+inline constexpr application::RelayOperation ShippingLineQueriesDeskChoices{
+    HaulvaneModule, "IShippingLineQueries", "DeskChoicesAsync", "b8b9499434958017", {"organizationId"}};
+inline constexpr application::RelayOperation ShippingLineQueriesDeskReach{
+    HaulvaneModule, "IShippingLineQueries", "DeskReachAsync", "01525e628f214a49", {"contactId"}};
+inline constexpr application::RelayOperation ShippingLineCommandsSave{
+    HaulvaneModule, "IShippingLineCommands", "SaveAsync", "021c90d09d319265", {"save"}};
 inline constexpr application::RelayOperation ShippingLineCommandsDelete{
     HaulvaneModule, "IShippingLineCommands", "DeleteAsync", "1b3385dcdc061409", {"organizationId"}};
 inline constexpr application::RelayOperation LaneQueriesList{
@@ -142,10 +158,16 @@ inline constexpr application::RelayOperation LaneCommandsSave{
     HaulvaneModule, "ILaneCommands", "SaveAsync", "33bf0bf9826008e3", {"lane", "create"}};
 inline constexpr application::RelayOperation LaneCommandsDelete{
     HaulvaneModule, "ILaneCommands", "DeleteAsync", "25310adbd48b5278", {"code"}};
+inline constexpr application::RelayOperation PartyViewsOrganizations{
+    HaulvaneModule, "IPartyViews", "OrganizationsAsync", "def250d6af36de12", {}};
 inline constexpr application::RelayOperation PartyViewsContacts{
     HaulvaneModule, "IPartyViews", "ContactsAsync", "2b00fc1870aa235d", {}};
+inline constexpr application::RelayOperation ContainerQueriesList{
+    HaulvaneModule, "IContainerQueries", "ListAsync", "53920267556fa875", {}};
 inline constexpr application::RelayOperation ContainerQueriesConsigneeOf{
     HaulvaneModule, "IContainerQueries", "ConsigneeOfAsync", "f7d71b458cd67c89", {"box"}};
+inline constexpr application::RelayOperation ContainerQueriesLineChoices{
+    HaulvaneModule, "IContainerQueries", "LineChoicesAsync", "adbd050dfcaed8d9", {}};
 inline constexpr application::RelayOperation ContainerQueriesCustomerChoices{
     HaulvaneModule, "IContainerQueries", "CustomerChoicesAsync", "3e7691d83753712b", {}};
 inline constexpr application::RelayOperation ContainerQueriesUnitChoices{
@@ -194,6 +216,8 @@ inline constexpr application::RelayOperation DriverQueriesOrganizationChoices{
     HaulvaneModule, "IDriverQueries", "OrganizationChoicesAsync", "e081576c1719caf2", {"editing"}};
 inline constexpr application::RelayOperation DriverQueriesOrganization{
     HaulvaneModule, "IDriverQueries", "OrganizationAsync", "d89419f1e49582bd", {"organizationId"}};
+inline constexpr application::RelayOperation DriverQueriesContactChoices{
+    HaulvaneModule, "IDriverQueries", "ContactChoicesAsync", "b8e5f3ecce11283a", {"organizationId"}};
 inline constexpr application::RelayOperation DriverQueriesContact{
     HaulvaneModule, "IDriverQueries", "ContactAsync", "00d8b118c6edaf97", {"contactId"}};
 inline constexpr application::RelayOperation DriverQueriesPlaceChoices{
@@ -222,10 +246,14 @@ inline constexpr application::RelayOperation YardQueriesList{
     HaulvaneModule, "IYardQueries", "ListAsync", "aa85082eca7af030", {}};
 inline constexpr application::RelayOperation YardQueriesPlaceChoices{
     HaulvaneModule, "IYardQueries", "PlaceChoicesAsync", "4fa6facc51c13091", {}};
+inline constexpr application::RelayOperation YardCommandsSave{
+    HaulvaneModule, "IYardCommands", "SaveAsync", "456ed789e2f95106", {"draft", "create"}};
 inline constexpr application::RelayOperation YardCommandsDelete{
     HaulvaneModule, "IYardCommands", "DeleteAsync", "229ce010d4d5450e", {"id"}};
 inline constexpr application::RelayOperation OperationsQueriesSnapshot{
     HaulvaneModule, "IOperationsQueries", "SnapshotAsync", "bd0da40f1655381c", {}};
+inline constexpr application::RelayOperation OperationsStatusRead{
+    HaulvaneModule, "IOperationsStatus", "ReadAsync", "6919e459ff961978", {"yardId", "lastOpenedYardId"}};
 inline constexpr application::RelayOperation PlaceQueriesList{
     HaulvaneModule, "IPlaceQueries", "ListAsync", "bea29f689e3ed963", {}};
 inline constexpr application::RelayOperation PlaceQueriesCountryChoices{
@@ -258,6 +286,8 @@ inline constexpr application::RelayOperation ServiceAreaQueriesPreview{
     HaulvaneModule, "IServiceAreaQueries", "PreviewAsync", "77b0b85abb836f92", {"rule"}};
 inline constexpr application::RelayOperation ServiceAreaQueriesAnchors{
     HaulvaneModule, "IServiceAreaQueries", "AnchorsAsync", "24c1308255065630", {}};
+inline constexpr application::RelayOperation ServiceAreaQueriesReach{
+    HaulvaneModule, "IServiceAreaQueries", "ReachAsync", "8653a9c4cfb9b7c5", {}};
 inline constexpr application::RelayOperation ServiceAreaCommandsAdd{
     HaulvaneModule, "IServiceAreaCommands", "AddAsync", "e0038e33c7282aaa", {"rule"}};
 inline constexpr application::RelayOperation ServiceAreaCommandsAddCity{
@@ -284,6 +314,8 @@ inline constexpr application::RelayOperation ServiceAreaCitiesStates{
     HaulvaneModule, "IServiceAreaCities", "StatesAsync", "e517e784012c56d3", {}};
 inline constexpr application::RelayOperation ServiceAreaCitiesCounties{
     HaulvaneModule, "IServiceAreaCities", "CountiesAsync", "6ea24e6601e7aae8", {"state"}};
+inline constexpr application::RelayOperation MapQueriesReach{
+    HaulvaneModule, "IMapQueries", "ReachAsync", "b0356f0a386b1692", {}};
 inline constexpr application::RelayOperation MapQueriesPins{
     HaulvaneModule, "IMapQueries", "PinsAsync", "31df16f34c9508e3", {}};
 inline constexpr application::RelayOperation MapQueriesDescribe{
@@ -324,10 +356,20 @@ inline constexpr application::RelayOperation TerminalQueriesList{
     HaulvaneModule, "ITerminalQueries", "ListAsync", "6425b4eaba033237", {}};
 inline constexpr application::RelayOperation TerminalQueriesOperatorChoices{
     HaulvaneModule, "ITerminalQueries", "OperatorChoicesAsync", "222119e202164980", {}};
+inline constexpr application::RelayOperation TerminalQueriesGateContactChoices{HaulvaneModule,
+                                                                               "ITerminalQueries",
+                                                                               "GateContactChoicesAsync",
+                                                                               "6178f50589f95887",
+                                                                               {"operatorOrganizationId"}};
 inline constexpr application::RelayOperation TerminalQueriesGatePhone{
     HaulvaneModule, "ITerminalQueries", "GatePhoneAsync", "09604ca4a0940f4d", {"gateContactId"}};
 inline constexpr application::RelayOperation TerminalQueriesPortChoices{
     HaulvaneModule, "ITerminalQueries", "PortChoicesAsync", "9a7632be56d68cd9", {}};
+inline constexpr application::RelayOperation TerminalQueriesCatalogue{HaulvaneModule,
+                                                                      "ITerminalQueries",
+                                                                      "CatalogueAsync",
+                                                                      "4858457bf4d73a67",
+                                                                      {"text", "ports", "skip", "take"}};
 inline constexpr application::RelayOperation TerminalCommandsSave{
     HaulvaneModule, "ITerminalCommands", "SaveAsync", "e1771c86af0b90fb", {"terminal"}};
 inline constexpr application::RelayOperation TerminalCommandsAddFromCatalogue{
@@ -336,11 +378,12 @@ inline constexpr application::RelayOperation TerminalCommandsDelete{
     HaulvaneModule, "ITerminalCommands", "DeleteAsync", "4b54234dd1e732a2", {"id"}};
 
 // Every operation above, once.
-inline constexpr std::array<const application::RelayOperation*, 149> All{
+inline constexpr std::array<const application::RelayOperation*, 167> All{
     &QuoteQueriesList,
     &QuoteQueriesCustomerChoices,
     &QuoteQueriesLaneChoices,
     &QuoteQueriesContainers,
+    &QuoteQueriesCharges,
     &QuoteQueriesPartyContacts,
     &QuoteQueriesChargeCodeChoices,
     &QuoteCommandsSave,
@@ -350,6 +393,7 @@ inline constexpr std::array<const application::RelayOperation*, 149> All{
     &BookingQueriesList,
     &BookingQueriesCustomerChoices,
     &BookingQueriesLaneChoices,
+    &BookingQueriesSteamshipLineChoices,
     &BookingQueriesContainers,
     &BookingQueriesCharges,
     &BookingQueriesMovedToOrders,
@@ -369,6 +413,7 @@ inline constexpr std::array<const application::RelayOperation*, 149> All{
     &OrderQueriesChargeCodeChoices,
     &OrderQueriesPartyContacts,
     &OrderQueriesOrganizationChoices,
+    &OrderQueriesPayeeChoices,
     &OrderQueriesTrips,
     &OrderQueriesRaiseRefusal,
     &OrderCommandsRaise,
@@ -380,6 +425,8 @@ inline constexpr std::array<const application::RelayOperation*, 149> All{
     &ChargeRatingRateLines,
     &RateQueriesList,
     &RateQueriesAll,
+    &RateQueriesChoices,
+    &RateQueriesNames,
     &RateCommandsSave,
     &RateCommandsDelete,
     &TariffQueriesList,
@@ -392,14 +439,20 @@ inline constexpr std::array<const application::RelayOperation*, 149> All{
     &ShippingLineQueriesLinkedTerminals,
     &ShippingLineQueriesTerminalChoices,
     &ShippingLineQueriesOrganizationChoices,
+    &ShippingLineQueriesDeskChoices,
+    &ShippingLineQueriesDeskReach,
+    &ShippingLineCommandsSave,
     &ShippingLineCommandsDelete,
     &LaneQueriesList,
     &LaneQueriesTerminalChoices,
     &LaneQueriesPortChoices,
     &LaneCommandsSave,
     &LaneCommandsDelete,
+    &PartyViewsOrganizations,
     &PartyViewsContacts,
+    &ContainerQueriesList,
     &ContainerQueriesConsigneeOf,
+    &ContainerQueriesLineChoices,
     &ContainerQueriesCustomerChoices,
     &ContainerQueriesUnitChoices,
     &ContainerQueriesTerminalChoices,
@@ -422,6 +475,7 @@ inline constexpr std::array<const application::RelayOperation*, 149> All{
     &DriverQueriesList,
     &DriverQueriesOrganizationChoices,
     &DriverQueriesOrganization,
+    &DriverQueriesContactChoices,
     &DriverQueriesContact,
     &DriverQueriesPlaceChoices,
     &DriverCommandsSave,
@@ -436,8 +490,10 @@ inline constexpr std::array<const application::RelayOperation*, 149> All{
     &YardQueriesBoard,
     &YardQueriesList,
     &YardQueriesPlaceChoices,
+    &YardCommandsSave,
     &YardCommandsDelete,
     &OperationsQueriesSnapshot,
+    &OperationsStatusRead,
     &PlaceQueriesList,
     &PlaceQueriesCountryChoices,
     &PlaceQueriesListReference,
@@ -452,6 +508,7 @@ inline constexpr std::array<const application::RelayOperation*, 149> All{
     &ServiceAreaQueriesList,
     &ServiceAreaQueriesPreview,
     &ServiceAreaQueriesAnchors,
+    &ServiceAreaQueriesReach,
     &ServiceAreaCommandsAdd,
     &ServiceAreaCommandsAddCity,
     &ServiceAreaCommandsAddCities,
@@ -463,6 +520,7 @@ inline constexpr std::array<const application::RelayOperation*, 149> All{
     &ServiceAreaCitiesMarkets,
     &ServiceAreaCitiesStates,
     &ServiceAreaCitiesCounties,
+    &MapQueriesReach,
     &MapQueriesPins,
     &MapQueriesDescribe,
     &MapQueriesStates,
@@ -481,8 +539,10 @@ inline constexpr std::array<const application::RelayOperation*, 149> All{
     &ZoneCommandsDelete,
     &TerminalQueriesList,
     &TerminalQueriesOperatorChoices,
+    &TerminalQueriesGateContactChoices,
     &TerminalQueriesGatePhone,
     &TerminalQueriesPortChoices,
+    &TerminalQueriesCatalogue,
     &TerminalCommandsSave,
     &TerminalCommandsAddFromCatalogue,
     &TerminalCommandsDelete,

@@ -11,10 +11,12 @@ namespace modules::haulvane {
 namespace {
 
 struct MapQueriesTypes {
-  HaulvaneTypes<MapPins, base::wire::NullableText, MapSelection, application::GeoBounds, std::int32_t,
-                base::wire::RecordList<application::GeometryFeature>,
+  HaulvaneTypes<MapReach, MapPins, base::wire::NullableText, MapSelection, application::GeoBounds,
+                std::int32_t, base::wire::RecordList<application::GeometryFeature>,
                 base::wire::Map<base::wire::RecordList<ZoneHolding>>, base::wire::RecordList<RoadFeature>>
       Declared;
+  base::JsonTypeInfo<std::optional<MapReach>> OptionalMapReach =
+      application::OptionalTypeInfo(Declared.Of<MapReach>());
   base::JsonTypeInfo<std::optional<MapPins>> OptionalMapPins =
       application::OptionalTypeInfo(Declared.Of<MapPins>());
   base::JsonTypeInfo<std::optional<MapSelection>> OptionalMapSelection =
@@ -39,8 +41,11 @@ struct ZoneCommandsTypes {
 
 struct TerminalQueriesTypes {
   HaulvaneTypes<base::wire::RecordList<TerminalRow>, base::wire::RecordList<OrganizationSummary>,
-                base::wire::NullableText, base::wire::RecordList<Place>>
+                base::wire::NullableText, base::wire::RecordList<ContactChoice>,
+                base::wire::RecordList<Place>, CataloguePorts, std::int32_t, TerminalCataloguePage>
       Declared;
+  base::JsonTypeInfo<std::optional<TerminalCataloguePage>> OptionalTerminalCataloguePage =
+      application::OptionalTypeInfo(Declared.Of<TerminalCataloguePage>());
 };
 
 struct TerminalCommandsTypes {
@@ -58,6 +63,11 @@ MapQueriesRelayClient::MapQueriesRelayClient(std::shared_ptr<application::RelayC
 
 std::exception_ptr MapQueriesRelayClient::Declared(const application::RelayFault& fault) {
   return HaulvaneDeclaredFaults::Map(fault, {});
+}
+
+base::Task<std::optional<MapReach>> MapQueriesRelayClient::ReachAsync(base::CancellationToken cancellation) {
+  const auto& types = ResolvedOnce<MapQueriesTypes>();
+  return port_.Invoke(operations::MapQueriesReach, types.OptionalMapReach, std::move(cancellation));
 }
 
 base::Task<std::optional<MapPins>> MapQueriesRelayClient::PinsAsync(base::CancellationToken cancellation) {
@@ -239,6 +249,15 @@ base::Task<base::wire::RecordList<OrganizationSummary>> TerminalQueriesRelayClie
                       std::move(cancellation));
 }
 
+base::Task<base::wire::RecordList<ContactChoice>> TerminalQueriesRelayClient::GateContactChoicesAsync(
+    base::wire::NullableText operatorOrganizationId, base::CancellationToken cancellation) {
+  const auto& types = ResolvedOnce<TerminalQueriesTypes>();
+  return port_.Invoke(
+      operations::TerminalQueriesGateContactChoices,
+      types.Declared.Of<base::wire::RecordList<ContactChoice>>(), std::move(cancellation),
+      application::Arg(operatorOrganizationId, types.Declared.Of<base::wire::NullableText>()));
+}
+
 base::Task<base::wire::NullableText> TerminalQueriesRelayClient::GatePhoneAsync(
     base::wire::NullableText gateContactId, base::CancellationToken cancellation) {
   const auto& types = ResolvedOnce<TerminalQueriesTypes>();
@@ -252,6 +271,18 @@ base::Task<base::wire::RecordList<Place>> TerminalQueriesRelayClient::PortChoice
   const auto& types = ResolvedOnce<TerminalQueriesTypes>();
   return port_.Invoke(operations::TerminalQueriesPortChoices,
                       types.Declared.Of<base::wire::RecordList<Place>>(), std::move(cancellation));
+}
+
+base::Task<std::optional<TerminalCataloguePage>> TerminalQueriesRelayClient::CatalogueAsync(
+    base::wire::NullableText text, CataloguePorts ports, std::int32_t skip, std::int32_t take,
+    base::CancellationToken cancellation) {
+  const auto& types = ResolvedOnce<TerminalQueriesTypes>();
+  return port_.Invoke(operations::TerminalQueriesCatalogue, types.OptionalTerminalCataloguePage,
+                      std::move(cancellation),
+                      application::Arg(text, types.Declared.Of<base::wire::NullableText>()),
+                      application::Arg(ports, types.Declared.Of<CataloguePorts>()),
+                      application::Arg(skip, types.Declared.Of<std::int32_t>()),
+                      application::Arg(take, types.Declared.Of<std::int32_t>()));
 }
 
 TerminalCommandsRelayClient::TerminalCommandsRelayClient(std::shared_ptr<application::RelayClient> relay)

@@ -20,6 +20,7 @@ class MapQueriesRelayClient final : public IMapQueries {
  public:
   explicit MapQueriesRelayClient(std::shared_ptr<application::RelayClient> relay);
 
+  base::Task<std::optional<MapReach>> ReachAsync(base::CancellationToken cancellation = {}) override;
   base::Task<std::optional<MapPins>> PinsAsync(base::CancellationToken cancellation = {}) override;
   base::Task<std::optional<MapSelection>> DescribeAsync(base::wire::NullableText kind,
                                                         base::wire::NullableText id,
@@ -101,9 +102,14 @@ class TerminalQueriesRelayClient final : public ITerminalQueries {
       base::CancellationToken cancellation = {}) override;
   base::Task<base::wire::RecordList<OrganizationSummary>> OperatorChoicesAsync(
       base::CancellationToken cancellation = {}) override;
+  base::Task<base::wire::RecordList<ContactChoice>> GateContactChoicesAsync(
+      base::wire::NullableText operatorOrganizationId, base::CancellationToken cancellation = {}) override;
   base::Task<base::wire::NullableText> GatePhoneAsync(base::wire::NullableText gateContactId,
                                                       base::CancellationToken cancellation = {}) override;
   base::Task<base::wire::RecordList<Place>> PortChoicesAsync(
+      base::CancellationToken cancellation = {}) override;
+  base::Task<std::optional<TerminalCataloguePage>> CatalogueAsync(
+      base::wire::NullableText text, CataloguePorts ports, std::int32_t skip, std::int32_t take,
       base::CancellationToken cancellation = {}) override;
 
   // The exception this port declares for a "refused" fault's type, or none.

@@ -11,7 +11,8 @@ namespace modules::haulvane {
 namespace {
 
 struct ContainerQueriesTypes {
-  HaulvaneTypes<Container, base::wire::NullableText, base::wire::RecordList<OrganizationSummary>, bool,
+  HaulvaneTypes<base::wire::RecordList<ContainerRow>, Container, base::wire::NullableText,
+                base::wire::RecordList<LineChoice>, base::wire::RecordList<OrganizationSummary>, bool,
                 base::wire::RecordList<EquipmentUnit>, base::wire::RecordList<Terminal>>
       Declared;
 };
@@ -34,8 +35,8 @@ struct AppointmentBoardTypes {
 
 struct DriverQueriesTypes {
   HaulvaneTypes<base::wire::RecordList<DriverRow>, base::wire::NullableText,
-                base::wire::RecordList<OrganizationSummary>, OrganizationSummary, ContactSummary,
-                base::wire::RecordList<Place>>
+                base::wire::RecordList<OrganizationSummary>, OrganizationSummary,
+                base::wire::RecordList<ContactChoice>, ContactSummary, base::wire::RecordList<Place>>
       Declared;
   base::JsonTypeInfo<std::optional<OrganizationSummary>> OptionalOrganizationSummary =
       application::OptionalTypeInfo(Declared.Of<OrganizationSummary>());
@@ -62,7 +63,9 @@ struct OperationsQueriesTypes {
 };
 
 struct OperationsStatusTypes {
-  HaulvaneTypes<> Declared;
+  HaulvaneTypes<base::wire::NullableText, OperationsStatus> Declared;
+  base::JsonTypeInfo<std::optional<OperationsStatus>> OptionalOperationsStatus =
+      application::OptionalTypeInfo(Declared.Of<OperationsStatus>());
 };
 
 }  // namespace
@@ -74,11 +77,25 @@ std::exception_ptr ContainerQueriesRelayClient::Declared(const application::Rela
   return HaulvaneDeclaredFaults::Map(fault, {DeclaredFault::AccountingNotComposed});
 }
 
+base::Task<base::wire::RecordList<ContainerRow>> ContainerQueriesRelayClient::ListAsync(
+    base::CancellationToken cancellation) {
+  const auto& types = ResolvedOnce<ContainerQueriesTypes>();
+  return port_.Invoke(operations::ContainerQueriesList,
+                      types.Declared.Of<base::wire::RecordList<ContainerRow>>(), std::move(cancellation));
+}
+
 base::Task<base::wire::NullableText> ContainerQueriesRelayClient::ConsigneeOfAsync(
     std::optional<Container> box, base::CancellationToken cancellation) {
   const auto& types = ResolvedOnce<ContainerQueriesTypes>();
   return port_.Invoke(operations::ContainerQueriesConsigneeOf, types.Declared.Of<base::wire::NullableText>(),
                       std::move(cancellation), application::Arg(box, types.Declared.Of<Container>()));
+}
+
+base::Task<base::wire::RecordList<LineChoice>> ContainerQueriesRelayClient::LineChoicesAsync(
+    base::CancellationToken cancellation) {
+  const auto& types = ResolvedOnce<ContainerQueriesTypes>();
+  return port_.Invoke(operations::ContainerQueriesLineChoices,
+                      types.Declared.Of<base::wire::RecordList<LineChoice>>(), std::move(cancellation));
 }
 
 base::Task<base::wire::RecordList<OrganizationSummary>> ContainerQueriesRelayClient::CustomerChoicesAsync(
@@ -204,6 +221,14 @@ base::Task<std::optional<OrganizationSummary>> DriverQueriesRelayClient::Organiz
                       application::Arg(organizationId, types.Declared.Of<base::wire::NullableText>()));
 }
 
+base::Task<base::wire::RecordList<ContactChoice>> DriverQueriesRelayClient::ContactChoicesAsync(
+    base::wire::NullableText organizationId, base::CancellationToken cancellation) {
+  const auto& types = ResolvedOnce<DriverQueriesTypes>();
+  return port_.Invoke(operations::DriverQueriesContactChoices,
+                      types.Declared.Of<base::wire::RecordList<ContactChoice>>(), std::move(cancellation),
+                      application::Arg(organizationId, types.Declared.Of<base::wire::NullableText>()));
+}
+
 base::Task<std::optional<ContactSummary>> DriverQueriesRelayClient::ContactAsync(
     base::wire::NullableText contactId, base::CancellationToken cancellation) {
   const auto& types = ResolvedOnce<DriverQueriesTypes>();
@@ -285,6 +310,16 @@ OperationsStatusRelayClient::OperationsStatusRelayClient(std::shared_ptr<applica
 
 std::exception_ptr OperationsStatusRelayClient::Declared(const application::RelayFault& fault) {
   return HaulvaneDeclaredFaults::Map(fault, {});
+}
+
+base::Task<std::optional<OperationsStatus>> OperationsStatusRelayClient::ReadAsync(
+    base::wire::NullableText yardId, base::wire::NullableText lastOpenedYardId,
+    base::CancellationToken cancellation) {
+  const auto& types = ResolvedOnce<OperationsStatusTypes>();
+  return port_.Invoke(operations::OperationsStatusRead, types.OptionalOperationsStatus,
+                      std::move(cancellation),
+                      application::Arg(yardId, types.Declared.Of<base::wire::NullableText>()),
+                      application::Arg(lastOpenedYardId, types.Declared.Of<base::wire::NullableText>()));
 }
 
 }  // namespace modules::haulvane

@@ -25,8 +25,12 @@ class ContainerQueriesRelayClient final : public IContainerQueries {
  public:
   explicit ContainerQueriesRelayClient(std::shared_ptr<application::RelayClient> relay);
 
+  base::Task<base::wire::RecordList<ContainerRow>> ListAsync(
+      base::CancellationToken cancellation = {}) override;
   base::Task<base::wire::NullableText> ConsigneeOfAsync(std::optional<Container> box,
                                                         base::CancellationToken cancellation = {}) override;
+  base::Task<base::wire::RecordList<LineChoice>> LineChoicesAsync(
+      base::CancellationToken cancellation = {}) override;
   base::Task<base::wire::RecordList<OrganizationSummary>> CustomerChoicesAsync(
       base::CancellationToken cancellation = {}) override;
   base::Task<base::wire::RecordList<EquipmentUnit>> UnitChoicesAsync(
@@ -96,6 +100,8 @@ class DriverQueriesRelayClient final : public IDriverQueries {
       base::wire::NullableText editing, base::CancellationToken cancellation = {}) override;
   base::Task<std::optional<OrganizationSummary>> OrganizationAsync(
       base::wire::NullableText organizationId, base::CancellationToken cancellation = {}) override;
+  base::Task<base::wire::RecordList<ContactChoice>> ContactChoicesAsync(
+      base::wire::NullableText organizationId, base::CancellationToken cancellation = {}) override;
   base::Task<std::optional<ContactSummary>> ContactAsync(base::wire::NullableText contactId,
                                                          base::CancellationToken cancellation = {}) override;
   base::Task<base::wire::RecordList<Place>> PlaceChoicesAsync(
@@ -157,6 +163,10 @@ class OperationsQueriesRelayClient final : public IOperationsQueries {
 class OperationsStatusRelayClient final : public IOperationsStatus {
  public:
   explicit OperationsStatusRelayClient(std::shared_ptr<application::RelayClient> relay);
+
+  base::Task<std::optional<OperationsStatus>> ReadAsync(base::wire::NullableText yardId,
+                                                        base::wire::NullableText lastOpenedYardId,
+                                                        base::CancellationToken cancellation = {}) override;
 
   // The exception this port declares for a "refused" fault's type, or none.
   static std::exception_ptr Declared(const application::RelayFault& fault);

@@ -57,7 +57,9 @@ struct EquipmentCommandsTypes {
 };
 
 struct YardCommandsTypes {
-  HaulvaneTypes<base::wire::NullableText> Declared;
+  HaulvaneTypes<Yard, bool, YardSaved, base::wire::NullableText> Declared;
+  base::JsonTypeInfo<std::optional<YardSaved>> OptionalYardSaved =
+      application::OptionalTypeInfo(Declared.Of<YardSaved>());
 };
 
 }  // namespace
@@ -245,6 +247,14 @@ YardCommandsRelayClient::YardCommandsRelayClient(std::shared_ptr<application::Re
 
 std::exception_ptr YardCommandsRelayClient::Declared(const application::RelayFault& fault) {
   return HaulvaneDeclaredFaults::Map(fault, {});
+}
+
+base::Task<std::optional<YardSaved>> YardCommandsRelayClient::SaveAsync(
+    std::optional<Yard> draft, bool create, base::CancellationToken cancellation) {
+  const auto& types = ResolvedOnce<YardCommandsTypes>();
+  return port_.Invoke(operations::YardCommandsSave, types.OptionalYardSaved, std::move(cancellation),
+                      application::Arg(draft, types.Declared.Of<Yard>()),
+                      application::Arg(create, types.Declared.Of<bool>()));
 }
 
 base::Task<base::wire::NullableText> YardCommandsRelayClient::DeleteAsync(

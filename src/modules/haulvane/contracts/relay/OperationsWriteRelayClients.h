@@ -129,6 +129,8 @@ class YardCommandsRelayClient final : public IYardCommands {
  public:
   explicit YardCommandsRelayClient(std::shared_ptr<application::RelayClient> relay);
 
+  base::Task<std::optional<YardSaved>> SaveAsync(std::optional<Yard> draft, bool create,
+                                                 base::CancellationToken cancellation = {}) override;
   base::Task<base::wire::NullableText> DeleteAsync(base::wire::NullableText id,
                                                    base::CancellationToken cancellation = {}) override;
 

@@ -40,12 +40,14 @@ struct CityCommandsTypes {
 
 struct ServiceAreaQueriesTypes {
   HaulvaneTypes<ServiceAreaListing, ServiceAreaRule, ServiceAreaPreview,
-                base::wire::RecordList<ServiceAreaAnchor>>
+                base::wire::RecordList<ServiceAreaAnchor>, ServiceAreaReach>
       Declared;
   base::JsonTypeInfo<std::optional<ServiceAreaListing>> OptionalServiceAreaListing =
       application::OptionalTypeInfo(Declared.Of<ServiceAreaListing>());
   base::JsonTypeInfo<std::optional<ServiceAreaPreview>> OptionalServiceAreaPreview =
       application::OptionalTypeInfo(Declared.Of<ServiceAreaPreview>());
+  base::JsonTypeInfo<std::optional<ServiceAreaReach>> OptionalServiceAreaReach =
+      application::OptionalTypeInfo(Declared.Of<ServiceAreaReach>());
 };
 
 struct ServiceAreaCommandsTypes {
@@ -207,6 +209,13 @@ base::Task<base::wire::RecordList<ServiceAreaAnchor>> ServiceAreaQueriesRelayCli
   const auto& types = ResolvedOnce<ServiceAreaQueriesTypes>();
   return port_.Invoke(operations::ServiceAreaQueriesAnchors,
                       types.Declared.Of<base::wire::RecordList<ServiceAreaAnchor>>(),
+                      std::move(cancellation));
+}
+
+base::Task<std::optional<ServiceAreaReach>> ServiceAreaQueriesRelayClient::ReachAsync(
+    base::CancellationToken cancellation) {
+  const auto& types = ResolvedOnce<ServiceAreaQueriesTypes>();
+  return port_.Invoke(operations::ServiceAreaQueriesReach, types.OptionalServiceAreaReach,
                       std::move(cancellation));
 }
 

@@ -98,6 +98,7 @@ class ServiceAreaQueriesRelayClient final : public IServiceAreaQueries {
       std::optional<ServiceAreaRule> rule, base::CancellationToken cancellation = {}) override;
   base::Task<base::wire::RecordList<ServiceAreaAnchor>> AnchorsAsync(
       base::CancellationToken cancellation = {}) override;
+  base::Task<std::optional<ServiceAreaReach>> ReachAsync(base::CancellationToken cancellation = {}) override;
 
   // The exception this port declares for a "refused" fault's type, or none.
   static std::exception_ptr Declared(const application::RelayFault& fault);
