@@ -111,7 +111,12 @@ TEST(HaulvaneUseCases, AfterTheClientsEveryPortIsPresent) {
   EXPECT_EQ(bundle->Appointments, bundle->AppointmentBoard);
   EXPECT_EQ(bundle->Dispatch, provider->GetService<IDispatchBoard>());
   EXPECT_EQ(HaulvaneStatusLineTestApi::Present(*bundle->StatusLine), 3);
-  EXPECT_THROW(HaulvaneUseCases::FromServices(nullptr), base::ArgumentNullException);
+  try {
+    HaulvaneUseCases::FromServices(nullptr);
+    ADD_FAILURE() << "no failure";
+  } catch (const base::ArgumentNullException& e) {
+    EXPECT_EQ(e.ParamName(), "services");
+  }
 }
 
 TEST(HaulvaneClientRegistration, AddsEightyFiveSingletonInstancesInOrder) {

@@ -11,8 +11,10 @@ inline constexpr const char* HaulvaneModule = "haulvane";
 
 // The 167 operations of the haulage ports: port, method, contract fingerprint and the arguments' names in
 // the order they are written. Each port's operations in its declaration order; the clients send these and
-// nothing else.
+// nothing else. Three sections: commercial, operations, network and geography.
 namespace operations {
+// Commercial: quotes, bookings, orders, billing, charge rating, rates, tariffs, shipping lines, lanes and
+// the parties views.
 inline constexpr application::RelayOperation QuoteQueriesList{
     HaulvaneModule, "IQuoteQueries", "ListAsync", "73a8b4776d8265a2", {}};
 inline constexpr application::RelayOperation QuoteQueriesCustomerChoices{
@@ -162,6 +164,9 @@ inline constexpr application::RelayOperation PartyViewsOrganizations{
     HaulvaneModule, "IPartyViews", "OrganizationsAsync", "def250d6af36de12", {}};
 inline constexpr application::RelayOperation PartyViewsContacts{
     HaulvaneModule, "IPartyViews", "ContactsAsync", "2b00fc1870aa235d", {}};
+
+// Operations: containers, trips, dispatch, appointments, drivers, equipment, yards, the snapshot and the
+// status line.
 inline constexpr application::RelayOperation ContainerQueriesList{
     HaulvaneModule, "IContainerQueries", "ListAsync", "53920267556fa875", {}};
 inline constexpr application::RelayOperation ContainerQueriesConsigneeOf{
@@ -254,6 +259,8 @@ inline constexpr application::RelayOperation OperationsQueriesSnapshot{
     HaulvaneModule, "IOperationsQueries", "SnapshotAsync", "bd0da40f1655381c", {}};
 inline constexpr application::RelayOperation OperationsStatusRead{
     HaulvaneModule, "IOperationsStatus", "ReadAsync", "6919e459ff961978", {"yardId", "lastOpenedYardId"}};
+
+// Network and geography: places, cities, service areas, the map, zones and terminals.
 inline constexpr application::RelayOperation PlaceQueriesList{
     HaulvaneModule, "IPlaceQueries", "ListAsync", "bea29f689e3ed963", {}};
 inline constexpr application::RelayOperation PlaceQueriesCountryChoices{
