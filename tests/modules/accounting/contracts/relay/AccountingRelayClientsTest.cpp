@@ -49,6 +49,7 @@
 #include "modules/accounting/contracts/relay/SettlementCommandsRelayClient.h"
 #include "modules/accounting/contracts/relay/SettlementQueriesRelayClient.h"
 #include "modules/accounting/contracts/relay/SettlementStoreReadsRelayClient.h"
+#include "support/AnsweringTransport.h"
 #include "support/FakeInstall.h"
 #include "support/RelayOverFakeInstall.h"
 
@@ -77,22 +78,7 @@ std::string Wire(const T& value) {
 
 const base::DateOnly March1(2025, 3, 1);
 
-// Answers every call at once on the calling thread with one value, without a server, so that the
-// threads of a test meet only in the clients.
-class AnsweringTransport final : public application::IRelayTransport {
- public:
-  explicit AnsweringTransport(std::string value) : value_(std::move(value)) {}
-
-  base::Task<application::RelayReply> SendAsync(application::RelayCall, base::CancellationToken) override {
-    ++calls_;
-    co_return application::RelayReply{base::JsonReader::Parse(value_), std::nullopt};
-  }
-  int Calls() const { return calls_; }
-
- private:
-  const std::string value_;
-  std::atomic<int> calls_{0};
-};
+using test_support::AnsweringTransport;
 
 // Runs first, in a process where no accounting client has made a call: the class-wide types of one
 // client class are resolved while eight threads make their first calls at once.

@@ -37,6 +37,7 @@
 #include "modules/haulvane/contracts/relay/OperationsReadRelayClients.h"
 #include "modules/haulvane/contracts/relay/OperationsWriteRelayClients.h"
 #include "modules/haulvane/contracts/relay/PlaceRelayClients.h"
+#include "support/AnsweringTransport.h"
 #include "support/RelayOverFakeInstall.h"
 #include "support/WireSamples.h"
 
@@ -147,22 +148,7 @@ std::shared_ptr<base::ServiceProvider> ClientsOver(const Install& at) {
   return services.BuildServiceProvider();
 }
 
-// Answers every call at once on the calling thread with one value, without a server, so that the
-// threads of a test meet only in the clients.
-class AnsweringTransport final : public application::IRelayTransport {
- public:
-  explicit AnsweringTransport(std::string value) : value_(std::move(value)) {}
-
-  base::Task<application::RelayReply> SendAsync(application::RelayCall, base::CancellationToken) override {
-    ++calls_;
-    co_return application::RelayReply{base::JsonReader::Parse(value_), std::nullopt};
-  }
-  int Calls() const { return calls_; }
-
- private:
-  const std::string value_;
-  std::atomic<int> calls_{0};
-};
+using test_support::AnsweringTransport;
 
 // Runs first, in a process where no haulage client has made a call: the class-wide types of one client
 // class are resolved while eight threads make their first calls at once.
