@@ -51,12 +51,7 @@ const base::wire::Context& Json() {
   return HaulvaneRelayJson::Default();
 }
 
-struct Install : test_support::RelayOverFakeInstall {
-  void AnswerValue(const RelayOperation& operation, const std::string& value) {
-    Answer(operation, R"({"value":)" + value + "}");
-  }
-  std::string LastArgs() const { return base::JsonWriter::Serialize(*install.Calls().back().Find("args")); }
-};
+using Install = test_support::RelayOverFakeInstall;
 
 // Every declared type's sample as the serialiser writes it, by the type's declared name.
 const std::map<std::string, std::string>& SampleTexts() {
@@ -441,13 +436,6 @@ TEST(HaulvaneRelayClients, RepliesWithoutAValueGiveNone) {
   }
 }
 
-std::string FaultBody(const char* code, const std::string& type, const std::string& message) {
-  std::string fault = std::string(R"({"code":")") + code + R"(")";
-  if (!message.empty()) fault += R"(,"message":")" + message + R"(")";
-  if (!type.empty()) fault += R"(,"type":")" + type + R"(")";
-  return R"({"fault":)" + fault + "}}";
-}
-
 // What the call ended with: the exception's kind and message.
 std::string Outcome(const std::function<void()>& call) {
   try {
@@ -499,10 +487,10 @@ TEST(HaulvaneRelayClients, RefusalsBecomeTheExceptionsTheirPortDeclares) {
        "Down.", "RelayUnreachableException: unreachable: Down."},
   };
   for (const Case& c : cases) {
-    at.Answer(c.operation, FaultBody(c.code, c.type, c.message));
+    at.Answer(c.operation, Install::FaultReply(c.code, c.type, c.message));
     EXPECT_EQ(Outcome(c.call), c.outcome) << c.code << " " << c.type << " on " << c.operation.Port;
   }
-  at.Answer(op::BookingQueriesList, FaultBody("refused", notComposed, "x"));
+  at.Answer(op::BookingQueriesList, Install::FaultReply("refused", notComposed, "x"));
   EXPECT_THROW(bookingList(), base::InvalidOperationException);
 }
 
