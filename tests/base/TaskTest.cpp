@@ -2,55 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <thread>
+
+#include "support/QueuedContext.h"
 
 namespace base {
 namespace {
 
 using namespace std::chrono_literals;
 
-// A context that queues posted work until the test runs it on its own thread.
-class QueueContext : public SynchronizationContext {
- public:
-  void Post(Action work) override {
-    std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(work));
-    ++posts_;
-  }
-  void Send(Action work) override { work(); }
-
-  // Runs queued work (including work queued meanwhile) until `done` or the deadline.
-  template <class Pred>
-  bool PumpUntil(Pred done, std::chrono::milliseconds timeout = 5s) {
-    auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      Action work;
-      {
-        std::lock_guard lock(mutex_);
-        if (!queue_.empty()) {
-          work = std::move(queue_.front());
-          queue_.pop_front();
-        }
-      }
-      if (work)
-        work();
-      else
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-  }
-  int Posts() {
-    std::lock_guard lock(mutex_);
-    return posts_;
-  }
-
- private:
-  std::mutex mutex_;
-  std::deque<Action> queue_;
-  int posts_ = 0;
-};
+using QueueContext = test_support::QueuedContext;
 
 Task<int> Immediate(int value) {
   co_return value;

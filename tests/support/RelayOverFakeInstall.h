@@ -26,6 +26,23 @@ struct RelayOverFakeInstall {
     install.OnCall(operation.Module, operation.Port, operation.Method, Reply{200, std::move(body)});
   }
 
+  // Answers every call of `operation` with a reply carrying `value`, a JSON text.
+  void AnswerValue(const application::RelayOperation& operation, const std::string& value) {
+    Answer(operation, R"({"value":)" + value + "}");
+  }
+
+  // The arguments object of the last call, as written.
+  std::string LastArgs() const { return base::JsonWriter::Serialize(*install.Calls().back().Find("args")); }
+
+  // A reply document with a fault of `code`; the type and the message only when not empty.
+  static std::string FaultReply(const std::string& code, const std::string& type,
+                                const std::string& message) {
+    std::string fault = R"({"code":")" + code + R"(")";
+    if (!message.empty()) fault += R"(,"message":")" + message + R"(")";
+    if (!type.empty()) fault += R"(,"type":")" + type + R"(")";
+    return R"({"fault":)" + fault + "}}";
+  }
+
   // The call document `operation` sends in the environment "prod" with the arguments object `args`.
   static std::string CallOf(const application::RelayOperation& operation, const std::string& args) {
     return std::string(R"({"module":")") + operation.Module + R"(","port":")" + operation.Port +

@@ -12,7 +12,7 @@ struct RelayOperation {
   const char* Port;
   const char* Method;
   const char* Fingerprint;
-  std::array<const char*, 5> Parameters{};
+  std::array<const char*, 6> Parameters{};
 };
 
 }  // namespace application

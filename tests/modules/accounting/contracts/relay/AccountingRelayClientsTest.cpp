@@ -49,6 +49,7 @@
 #include "modules/accounting/contracts/relay/SettlementCommandsRelayClient.h"
 #include "modules/accounting/contracts/relay/SettlementQueriesRelayClient.h"
 #include "modules/accounting/contracts/relay/SettlementStoreReadsRelayClient.h"
+#include "support/AnsweringTransport.h"
 #include "support/FakeInstall.h"
 #include "support/RelayOverFakeInstall.h"
 
@@ -58,13 +59,7 @@ namespace {
 using application::RelayOperation;
 namespace op = operations;
 
-struct Install : test_support::RelayOverFakeInstall {
-  void AnswerValue(const RelayOperation& operation, const std::string& value) {
-    Answer(operation, R"({"value":)" + value + "}");
-  }
-  // The arguments object of the last call, as written.
-  std::string LastArgs() const { return base::JsonWriter::Serialize(*install.Calls().back().Find("args")); }
-};
+using Install = test_support::RelayOverFakeInstall;
 
 std::string Text(const base::wire::NullableText& text) {
   return text.value_or("none");
@@ -77,22 +72,7 @@ std::string Wire(const T& value) {
 
 const base::DateOnly March1(2025, 3, 1);
 
-// Answers every call at once on the calling thread with one value, without a server, so that the
-// threads of a test meet only in the clients.
-class AnsweringTransport final : public application::IRelayTransport {
- public:
-  explicit AnsweringTransport(std::string value) : value_(std::move(value)) {}
-
-  base::Task<application::RelayReply> SendAsync(application::RelayCall, base::CancellationToken) override {
-    ++calls_;
-    co_return application::RelayReply{base::JsonReader::Parse(value_), std::nullopt};
-  }
-  int Calls() const { return calls_; }
-
- private:
-  const std::string value_;
-  std::atomic<int> calls_{0};
-};
+using test_support::AnsweringTransport;
 
 // Runs first, in a process where no accounting client has made a call: the class-wide types of one
 // client class are resolved while eight threads make their first calls at once.
@@ -389,13 +369,6 @@ TEST(AccountingRelayClients, AbsentArgumentsTravelAsNull) {
   EXPECT_EQ(at.LastArgs(), R"({"customerId":null,"issued":"2025-03-01","lines":null,"due":null})");
 }
 
-std::string RefusedBody(const char* code, const std::string& type, const std::string& message) {
-  std::string fault = std::string(R"({"code":")") + code + R"(")";
-  if (!message.empty()) fault += R"(,"message":")" + message + R"(")";
-  if (!type.empty()) fault += R"(,"type":")" + type + R"(")";
-  return R"({"fault":)" + fault + "}}";
-}
-
 // What the call ended with: the exception's kind and message.
 std::string Outcome(const std::function<void()>& call) {
   try {
@@ -441,7 +414,7 @@ TEST(AccountingRelayClients, RefusalsBecomeTheDeclaredExceptions) {
   InvoiceCommandsRelayClient invoices(at.relay);
   BookAdministrationRelayClient administration(at.relay);
   for (const Case& c : cases) {
-    const std::string body = RefusedBody(c.code, c.type, c.message);
+    const std::string body = Install::FaultReply(c.code, c.type, c.message);
     at.Answer(op::InvoiceCommandsDelete, body);
     at.Answer(op::BookAdministrationCreateBooks, body);
     EXPECT_EQ(Outcome([&] { invoices.DeleteAsync("INV-7").Result(); }), c.outcome) << body;
@@ -449,7 +422,7 @@ TEST(AccountingRelayClients, RefusalsBecomeTheDeclaredExceptions) {
   }
   EXPECT_THROW(
       {
-        at.Answer(op::InvoiceCommandsDelete, RefusedBody("refused", refused, "x"));
+        at.Answer(op::InvoiceCommandsDelete, Install::FaultReply("refused", refused, "x"));
         invoices.DeleteAsync("INV-7").Result();
       },
       base::InvalidOperationException);
