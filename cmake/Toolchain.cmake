@@ -11,3 +11,9 @@ if(QX_CCACHE)
   set(CMAKE_C_COMPILER_LAUNCHER ${_qx_launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${_qx_launcher})
 endif()
+
+# lld links the large test executables in about two thirds of the default linker's time.
+find_program(QX_LLD ld.lld)
+if(QX_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
