@@ -445,7 +445,14 @@ concept WireRecord = requires {
 // from it and replace just those functions.
 template <class R>
 struct RecordKind : KindDefaults<R> {
-  static std::string Name() { return R::Wire().Name(); }
+  // The declared name where the record has one, so that naming a type (as a serialiser's table does for
+  // every type it knows) does not build its member table before it is first read or written.
+  static std::string Name() {
+    if constexpr (requires { R::WireName(); })
+      return R::WireName();
+    else
+      return R::Wire().Name();
+  }
   static void Write(WriteState& state, const R& value) { R::Wire().Write(state, &value); }
   static void Read(ReadState& state, const JsonValue& json, R& value) {
     value = R{};  // a member read twice starts again
