@@ -127,6 +127,12 @@ const std::string& ChatWorkflowsPage::Name() const {
   return name_->Text();
 }
 
+void ChatWorkflowsPage::SetWorkflowName(std::string name) {
+  name_->SetText(std::move(name));
+  RefreshSummary();
+  Layout();
+}
+
 void ChatWorkflowsPage::UpdateZoomLabel() {
   zoom_->SetText(base::Format(static_cast<double>(canvas_->Zoom()) * 100, "F0") + "%");
 }

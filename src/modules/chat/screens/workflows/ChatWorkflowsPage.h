@@ -61,6 +61,8 @@ class ChatWorkflowsPage : public tirsane::Panel {
   void SetFilePath(std::string value) { filePath_ = std::move(value); }
   // The name label's text: the open workflow's name.
   const std::string& Name() const;
+  // Shows another name for the open workflow and refreshes the summary.
+  void SetWorkflowName(std::string name);
 
   const std::shared_ptr<WorkflowCanvas>& Canvas() const { return canvas_; }
   const std::shared_ptr<WorkflowLibraryPanel>& Library() const { return library_; }
