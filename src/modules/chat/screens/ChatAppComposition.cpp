@@ -31,6 +31,7 @@
 #include "modules/chat/screens/ChatSkillsWiring.h"
 #include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/ChatWorkflowsWiring.h"
 #include "modules/chat/screens/DictationWiring.h"
 #include "modules/chat/screens/FindBar.h"
 #include "modules/chat/screens/HomeWiring.h"
@@ -320,8 +321,13 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
   ChatSkillsWiring::AttachDialogs(state);
   s.RefreshSettingsPage();
 
-  s.Scene->SetAcceleratorHandler([workbench = s.Workbench](const tirsane::KeyEvent& e) {
-    if (!e.IsShortcut() || e.Key != tirsane::Key::F) return false;
+  ChatWorkflowsWiring::Attach(state);
+  s.Scene->SetAcceleratorHandler([workbench = s.Workbench, raw = &s](const tirsane::KeyEvent& e) {
+    if (!e.IsShortcut()) return false;
+    // Undo and redo belong to the workflow designer while its page is shown.
+    if (e.Key == tirsane::Key::Z && raw->Shell->CurrentPage() == raw->Shell->WorkflowsHost())
+      return ChatWorkflowsWiring::UndoRedo(*raw, e.Shift());
+    if (e.Key != tirsane::Key::F) return false;
     workbench->ActivePane()->Find()->Open();
     return true;
   });

@@ -18,6 +18,7 @@ namespace application {
 class PendingWork;
 }
 namespace base {
+class CancellationTokenSource;
 class ServiceProvider;
 class TimeProvider;
 }  // namespace base
@@ -64,6 +65,9 @@ class SettingsService;
 class SolutionToolset;
 class SkillService;
 class WorkflowService;
+class ChatWorkflowsPage;
+class WorkflowHistory;
+struct WorkflowDocument;
 struct ChatAgentData;
 
 // What the chat module's build and every handler it subscribes share, for the module's lifetime. The
@@ -132,6 +136,13 @@ struct ChatCompositionState {
   std::shared_ptr<IModelServerControl> ServerControl;
   std::shared_ptr<SolutionToolset> Toolset;
   std::shared_ptr<IWorkflowAgentFactory> WorkflowAgents;
+  // The workflows page, the stored workflow it shows (none after a delete or with an empty store), the
+  // document last opened or saved, the canvas's undo history and the latest run's cancellation.
+  std::shared_ptr<ChatWorkflowsPage> WorkflowsPage;
+  std::optional<std::string> OpenWorkflowId;
+  std::shared_ptr<WorkflowDocument> OpenWorkflowDocument;
+  std::shared_ptr<WorkflowHistory> WorkflowEdits;
+  std::shared_ptr<base::CancellationTokenSource> WorkflowRunCancellation;
   // Whether the primary pane carries an agent streamer rather than its account's.
   bool AgentStreamer = false;
   // The agent picker a pane's "agents" command opens; none until the agents pages provide one.

@@ -1,0 +1,614 @@
+#include "modules/chat/screens/ChatWorkflowsWiring.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "application/PendingWork.h"
+#include "base/CancellationToken.h"
+#include "base/JsonReader.h"
+#include "base/Text.h"
+#include "modules/chat/agents/AgentToolAssembly.h"
+#include "modules/chat/contracts/AgentRunRecorder.h"
+#include "modules/chat/contracts/ChatRequest.h"
+#include "modules/chat/contracts/IChatStore.h"
+#include "modules/chat/screens/ChatAppShell.h"
+#include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatStreamers.h"
+#include "modules/chat/screens/OnTheSpot.h"
+#include "modules/chat/screens/WorkflowApprovalCard.h"
+#include "modules/chat/screens/WorkflowCanvas.h"
+#include "modules/chat/screens/WorkflowEventsPane.h"
+#include "modules/chat/screens/WorkflowSurfaceSink.h"
+#include "modules/chat/screens/workflows/ChatWorkflowsPage.h"
+#include "modules/chat/screens/workflows/WorkflowInspector.h"
+#include "modules/chat/screens/workflows/WorkflowLibraryPanel.h"
+#include "modules/chat/screens/workflows/WorkflowNewDialogBody.h"
+#include "modules/chat/screens/workflows/WorkflowRunPane.h"
+#include "modules/chat/services/WorkflowHistory.h"
+#include "modules/chat/services/WorkflowRunRecorder.h"
+#include "modules/chat/services/WorkflowSaveResult.h"
+#include "modules/chat/services/WorkflowService.h"
+#include "modules/chat/workflows/WorkflowBuildContext.h"
+#include "modules/chat/workflows/WorkflowDocumentMapper.h"
+#include "modules/chat/workflows/WorkflowGraphSnapshot.h"
+#include "modules/chat/workflows/WorkflowJson.h"
+#include "modules/chat/workflows/WorkflowRun.h"
+#include "modules/chat/workflows/WorkflowValidator.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/Dialog.h"
+#include "tirsane/controls/Label.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/controls/TextBox.h"
+#include "tirsane/layout/PageHost.h"
+#include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/scene/IClipboard.h"
+#include "tirsane/scene/UiScene.h"
+
+namespace modules::chat {
+namespace {
+
+using WorkflowsState = std::shared_ptr<ChatCompositionState>;
+
+constexpr const char* NothingOpenName = "No workflow open";
+
+std::shared_ptr<tirsane::Button> WorkflowDialogButton(std::string text, tirsane::ButtonVariant variant) {
+  auto button = std::make_shared<tirsane::Button>();
+  button->SetText(std::move(text));
+  button->SetVariant(variant);
+  return button;
+}
+
+bool WorkflowNameLess(const std::optional<std::string>& a, const std::optional<std::string>& b) {
+  return base::ToLowerInvariant(a.value_or("")) < base::ToLowerInvariant(b.value_or(""));
+}
+
+std::vector<WorkflowData> StoredWorkflows(ChatCompositionState& s) {
+  const auto listed = OnTheSpot([&] { return s.Store->ListWorkflowsAsync({}); });
+  return listed ? *listed : std::vector<WorkflowData>{};
+}
+
+std::int32_t StepCountOf(const WorkflowData& workflow) {
+  try {
+    return static_cast<std::int32_t>(WorkflowJson::Deserialize(workflow.Document.value_or("")).Nodes.size());
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+std::string FirstText(const std::map<std::string, std::string>& values) {
+  for (const auto& [name, value] : values)
+    if (!value.empty()) return value;
+  return std::string();
+}
+
+WorkflowDocument CanvasDocument(ChatCompositionState& s) {
+  const auto& page = *s.WorkflowsPage;
+  return WorkflowDocumentMapper::ToDocument(page.Canvas()->Graph(), page.Name(),
+                                            s.OpenWorkflowDocument.get());
+}
+
+void ShowNothingOpen(ChatCompositionState& s) {
+  auto& page = *s.WorkflowsPage;
+  s.OpenWorkflowId.reset();
+  s.OpenWorkflowDocument.reset();
+  page.SetDescription(std::string());
+  page.SetFilePath(std::string());
+  page.SetGraph(WorkflowGraph{}, NothingOpenName);
+  page.SetNothingOpen(true);
+  WorkflowIssue guidance;
+  guidance.Code = "WF001";
+  guidance.Severity = WorkflowIssueSeverity::Error;
+  guidance.Message = "No workflows in this solution yet \u2014 New workflow creates the first.";
+  page.SetValidation({guidance});
+}
+
+void ShowDocument(ChatCompositionState& s, const std::string& id, WorkflowDocument document,
+                  const std::string& name) {
+  auto& page = *s.WorkflowsPage;
+  s.OpenWorkflowId = id;
+  s.OpenWorkflowDocument = std::make_shared<WorkflowDocument>(std::move(document));
+  page.SetNothingOpen(false);
+  page.SetDescription(s.OpenWorkflowDocument->Description);
+  page.SetFilePath(WorkflowNewDialogBody::PathFor(name));
+  page.SetGraph(WorkflowDocumentMapper::ToGraph(*s.OpenWorkflowDocument), name);
+  page.RunPane()->SetInputs(WorkflowDocumentMapper::ToInputFields(*s.OpenWorkflowDocument));
+}
+
+std::vector<WorkflowReferenceOption> AgentOptions(ChatCompositionState& s) {
+  const auto agents = OnTheSpot([&] { return s.Store->ListAgentsAsync({}); });
+  std::vector<ChatAgentData> enabled;
+  if (agents)
+    std::copy_if(agents->begin(), agents->end(), std::back_inserter(enabled),
+                 [](const ChatAgentData& agent) { return agent.Enabled; });
+  std::stable_sort(enabled.begin(), enabled.end(),
+                   [](const auto& a, const auto& b) { return WorkflowNameLess(a.Name, b.Name); });
+  std::vector<WorkflowReferenceOption> options;
+  for (const auto& agent : enabled) options.push_back({agent.Id.value_or(""), agent.Name.value_or("")});
+  return options;
+}
+
+std::vector<WorkflowReferenceOption> ToolOptions(const WorkflowsState& state) {
+  std::vector<std::string> names;
+  for (const auto& tool : ChatStreamers::AssembleTools(state, nullptr)) names.push_back(tool.Name);
+  std::sort(names.begin(), names.end());
+  std::vector<WorkflowReferenceOption> options;
+  for (auto& name : names) options.push_back({name, name});
+  return options;
+}
+
+std::vector<WorkflowReferenceOption> WorkflowOptions(ChatCompositionState& s) {
+  std::vector<WorkflowData> others;
+  for (auto& workflow : StoredWorkflows(s))
+    if (workflow.Id != s.OpenWorkflowId) others.push_back(std::move(workflow));
+  std::stable_sort(others.begin(), others.end(),
+                   [](const auto& a, const auto& b) { return WorkflowNameLess(a.Name, b.Name); });
+  std::vector<WorkflowReferenceOption> options;
+  for (const auto& workflow : others)
+    options.push_back({workflow.Id.value_or(""), workflow.Name.value_or("")});
+  return options;
+}
+
+base::Task<> RenameWorkflowAsync(WorkflowsState state, std::string id, std::string name) {
+  if (name.empty()) co_return;
+  base::Task<std::optional<WorkflowDocument>> opening = state->Workflows->OpenAsync(id);
+  std::optional<WorkflowDocument> document = co_await opening;
+  if (!document) co_return;
+  document->Name = name;
+  base::Task<WorkflowSaveResult> committing = state->Workflows->CommitAsync(id, std::move(*document));
+  WorkflowSaveResult result = co_await committing;
+  state->Dispatcher->Post([state, id, name, refusal = result.Refusal] {
+    auto& page = *state->WorkflowsPage;
+    if (refusal)
+      page.Status()->SetText(*refusal);
+    else if (state->OpenWorkflowId == id)
+      page.SetWorkflowName(name);
+    ChatWorkflowsWiring::RefreshWorkflowLibrary(*state);
+  });
+}
+
+base::Task<> DuplicateWorkflowAsync(WorkflowsState state, std::string id) {
+  base::Task<std::optional<WorkflowDocument>> opening = state->Workflows->OpenAsync(id);
+  std::optional<WorkflowDocument> document = co_await opening;
+  if (!document) co_return;
+  document->Name += " copy";
+  base::Task<WorkflowSaveResult> committing =
+      state->Workflows->CommitAsync(std::nullopt, std::move(*document));
+  WorkflowSaveResult result = co_await committing;
+  state->Dispatcher->Post([state, refusal = result.Refusal] {
+    if (refusal) state->WorkflowsPage->Status()->SetText(*refusal);
+    ChatWorkflowsWiring::RefreshWorkflowLibrary(*state);
+  });
+}
+
+base::Task<> DeleteWorkflowAsync(WorkflowsState state, std::string id) {
+  base::Task<> deleting = state->Workflows->DeleteAsync(id);
+  co_await deleting;
+  state->Dispatcher->Post([state, id] {
+    if (state->OpenWorkflowId == id) {
+      state->OpenWorkflowId.reset();
+      state->OpenWorkflowDocument.reset();
+      state->WorkflowsPage->Status()->SetText("Deleted.");
+    }
+    ChatWorkflowsWiring::RefreshWorkflowLibrary(*state);
+  });
+}
+
+base::Task<> SaveWorkflowAsync(WorkflowsState state) {
+  WorkflowDocument document = CanvasDocument(*state);
+  base::Task<WorkflowSaveResult> committing = state->Workflows->CommitAsync(state->OpenWorkflowId, document);
+  WorkflowSaveResult result = co_await committing;
+  state->Dispatcher->Post([state, result = std::move(result)] {
+    auto& page = *state->WorkflowsPage;
+    const auto problems = result.Problems ? *result.Problems : std::vector<WorkflowProblem>{};
+    page.SetValidation(WorkflowDocumentMapper::ToIssues(problems));
+    if (result.Saved) {
+      state->OpenWorkflowId = result.Saved->Id;
+      if (const auto& text = result.Saved->Document)
+        state->OpenWorkflowDocument = std::make_shared<WorkflowDocument>(WorkflowJson::Deserialize(*text));
+      page.Status()->SetText("Saved");
+    } else {
+      page.Status()->SetText(result.Refusal.value_or("Not saved."));
+    }
+    ChatWorkflowsWiring::RefreshWorkflowLibrary(*state);
+  });
+}
+
+base::Task<> RunOnCanvasAsync(WorkflowsState state, std::shared_ptr<base::CancellationTokenSource> source) {
+  ChatCompositionState& s = *state;
+  auto& page = *s.WorkflowsPage;
+  WorkflowDocument document = CanvasDocument(s);
+  const std::map<std::string, std::string> values = page.RunPane()->Values();
+  page.RunPane()->BeginRun(page.Name());
+
+  auto recorder = std::make_shared<WorkflowRunRecorder>(std::make_shared<AgentRunRecorder>(s.Store));
+  std::weak_ptr<WorkflowRunPane> runPane = page.RunPane();
+  auto sink = std::make_shared<WorkflowSurfaceSink>(
+      page.Canvas(),
+      [runPane](WorkflowTraceEvent event) {
+        if (auto pane = runPane.lock()) pane->PostEvent(std::move(event));
+      },
+      page.EventsPane(), recorder);
+  WorkflowBuildContext context;
+  context.Agents = s.WorkflowAgents;
+  context.Tools = ChatStreamers::AssembleTools(state, nullptr);
+  context.Model = s.PrimaryPane->Model();
+  WorkflowRun run(std::move(document), std::move(context), sink);
+  run.SetWorkflowId(s.OpenWorkflowId.value_or(""));
+  run.SetMode(s.PrimaryPane->Mode());
+  run.SetInputs(WorkflowValues(values.begin(), values.end()));
+  ChatRequest request;
+  request.Model = s.PrimaryPane->Model();
+  request.Messages = std::make_shared<const std::vector<ChatMessage>>(
+      std::vector<ChatMessage>{ChatMessage{ChatRole::User, FirstText(values), nullptr}});
+
+  bool stopped = false;
+  try {
+    auto stream = run.StreamAsync(std::move(request), source->Token());
+    while (co_await stream.MoveNextAsync()) {
+      const ChatDelta& delta = stream.Current();
+      if (delta.TextDelta && !delta.TextDelta->empty())
+        page.RunPane()->PostEvent({WorkflowTraceKind::Note, std::string(), *delta.TextDelta});
+      if (delta.Approval) {
+        const std::string& question = delta.Approval->Question();
+        const auto at = question.find(": ");
+        const bool titled = at != std::string::npos && at > 0;
+        page.RunPane()->PostApproval(titled ? question.substr(0, at) : "Approval", delta.Approval,
+                                     titled ? question.substr(at + 2) : question);
+      }
+    }
+  } catch (const base::OperationCanceledException&) {
+    stopped = true;
+  }
+  bool ok = !stopped;
+  std::optional<std::string> summary;
+  if (const auto& outcome = sink->Outcome()) {
+    ok = outcome->Ok;
+    summary = outcome->Summary;
+  }
+  s.Dispatcher->Post(
+      [state, ok, stopped, summary] { state->WorkflowsPage->RunPane()->EndRun(ok, stopped, summary); });
+}
+
+}  // namespace
+
+WorkflowGraph ChatWorkflowsWiring::SampleWorkflowGraph() {
+  struct Step {
+    const char* Id;
+    WorkflowStepKind Kind;
+    const char* Title;
+    const char* Detail;
+    int Column, Row, OutPorts;
+  };
+  using K = WorkflowStepKind;
+  static constexpr Step steps[] = {
+      {"classify", K::Agent, "Classify", "gemma4-27b-it", 0, 1, 1},
+      {"spam", K::Condition, "Spam?", "2 cases \u00b7 default", 1, 1, 3},
+      {"split", K::FanOut, "Gather", "2 branches", 2, 0, 1},
+      {"fetch", K::Tool, "Read source", "read_file", 3, 0, 1},
+      {"summarise", K::Agent, "Summarise", "gemma4-27b-it", 3, 1, 1},
+      {"merge", K::FanIn, "Merge", "waits for 2", 4, 0, 1},
+      {"gate", K::Approval, "Publish gate", "approve \u00b7 deny", 5, 0, 2},
+      {"done", K::Output, "Digest out", "returns Digest", 6, 1, 1},
+      {"quarantine", K::SetVariable, "Quarantine", "verdict", 2, 2, 1},
+  };
+  struct Link {
+    const char* Id;
+    const char* From;
+    int Port;
+    const char* To;
+    const char* Condition;
+  };
+  static constexpr Link links[] = {
+      {"e1", "classify", 0, "spam", ""},
+      {"e2", "spam", 0, "split", "=Local.verdict = \"clean\""},
+      {"e3", "spam", 1, "quarantine", "=Local.verdict = \"spam\""},
+      {"e4", "spam", 2, "done", ""},
+      {"e5", "split", 0, "fetch", ""},
+      {"e6", "split", 0, "summarise", ""},
+      {"e7", "fetch", 0, "merge", ""},
+      {"e8", "summarise", 0, "merge", ""},
+      {"e9", "merge", 0, "gate", ""},
+      {"e10", "gate", 0, "done", "approve"},
+      {"e11", "gate", 1, "quarantine", "deny"},
+      {"e12", "quarantine", 0, "classify", ""},
+  };
+  WorkflowGraph graph;
+  for (const Step& step : steps) {
+    auto node = std::make_shared<WorkflowGraphNode>();
+    node->Id = step.Id;
+    node->Kind = step.Kind;
+    node->Title = step.Title;
+    node->Detail = std::string(step.Detail);
+    node->X = 60.0f + 200.0f * static_cast<float>(step.Column);
+    node->Y = 60.0f + 110.0f * static_cast<float>(step.Row);
+    node->OutPortCount = step.OutPorts;
+    node->IsStart = std::string_view(step.Id) == "classify";
+    graph.Nodes.push_back(std::move(node));
+  }
+  for (const Link& link : links) {
+    auto edge = std::make_shared<WorkflowGraphEdge>();
+    edge->Id = link.Id;
+    edge->From = {link.From, WorkflowPortSide::Out, link.Port};
+    edge->To = {link.To, WorkflowPortSide::In, 0};
+    edge->Condition = link.Condition;
+    graph.Edges.push_back(std::move(edge));
+  }
+  return graph;
+}
+
+void ChatWorkflowsWiring::Attach(const WorkflowsState& state) {
+  ChatCompositionState& s = *state;
+  s.WorkflowsPage = std::make_shared<ChatWorkflowsPage>();
+  s.Shell->WorkflowsHost()->SetContent(s.WorkflowsPage);
+  auto& page = *s.WorkflowsPage;
+  std::weak_ptr<ChatCompositionState> weak = state;
+
+  // The latest workflow (the first of equal times) opens; without one the page says how to start.
+  const std::vector<WorkflowData> stored = StoredWorkflows(s);
+  const auto latest = std::max_element(
+      stored.begin(), stored.end(), [](const auto& a, const auto& b) { return a.UpdatedUtc < b.UpdatedUtc; });
+  std::optional<WorkflowDocument> document;
+  if (latest != stored.end() && latest->Id)
+    document = OnTheSpot([&] { return s.Workflows->OpenAsync(*latest->Id); });
+  if (document)
+    ShowDocument(s, *latest->Id, std::move(*document), latest->Name.value_or(""));
+  else
+    ShowNothingOpen(s);
+
+  page.RunPane()->SetValidateJson([](const std::string& text) {
+    try {
+      base::JsonReader::Parse(text);
+      return JsonValidation{true, 0};
+    } catch (const std::exception&) {
+      return JsonValidation{false, 1};
+    }
+  });
+  s.WorkflowEdits = std::make_shared<WorkflowHistory>();
+  s.WorkflowEdits->Reset(WorkflowGraphSnapshot::Write(page.Canvas()->Graph()));
+
+  ChatCompositionState* raw = &s;
+  page.Edited.Subscribe([raw](const WorkflowEdit& edit) {
+    raw->WorkflowEdits->Record(WorkflowGraphSnapshot::Write(raw->WorkflowsPage->Canvas()->Graph()),
+                               edit.CoalesceKey);
+    RevalidateWorkflow(*raw);
+  });
+  page.EventsPane()->CopyRequested.Subscribe([raw](const std::string& text) {
+    auto* scene = raw->WorkflowsPage->EventsPane()->Scene();
+    if (scene && scene->Clipboard()) scene->Clipboard()->SetText(text);
+  });
+  page.WorkflowEdited.Subscribe([raw](const WorkflowSummary& summary) {
+    if (!raw->OpenWorkflowDocument) return;
+    raw->OpenWorkflowDocument->Name = summary.Name;
+    raw->OpenWorkflowDocument->Description = summary.Description;
+  });
+  RevalidateWorkflow(s);
+
+  page.Inspector()->SetAgentOptions([raw] { return AgentOptions(*raw); });
+  page.Inspector()->SetToolOptions([weak] {
+    auto held = weak.lock();
+    return held ? ToolOptions(held) : std::vector<WorkflowReferenceOption>{};
+  });
+  page.Inspector()->SetWorkflowOptions([raw] { return WorkflowOptions(*raw); });
+
+  page.WorkflowOpenRequested.Subscribe([raw](const std::string& id) { OpenWorkflow(*raw, id); });
+  page.NewWorkflowRequested.Subscribe([weak] {
+    if (auto held = weak.lock()) ShowNewWorkflowDialog(held);
+  });
+  page.RowActionRequested.Subscribe([weak](const std::string& id, WorkflowRowAction action) {
+    auto held = weak.lock();
+    if (!held) return;
+    if (action == WorkflowRowAction::Rename)
+      ShowRenameWorkflowDialog(held, id);
+    else if (action == WorkflowRowAction::Duplicate)
+      held->Work->Track(DuplicateWorkflowAsync(held, id));
+    else if (action == WorkflowRowAction::Delete)
+      ShowDeleteWorkflowDialog(held, id);
+  });
+  RefreshWorkflowLibrary(s);
+
+  page.SaveWorkflowRequested.Subscribe([weak] {
+    if (auto held = weak.lock()) held->Work->Track(SaveWorkflowAsync(held));
+  });
+  s.WorkflowRunCancellation.reset();
+  page.RunRequested.Subscribe([weak] {
+    auto held = weak.lock();
+    if (!held) return;
+    const auto& runPane = held->WorkflowsPage->RunPane();
+    if (const auto refusal = runPane->StartRefusal()) {
+      runPane->Status()->SetText(*refusal);
+      runPane->Layout();
+      return;
+    }
+    if (held->WorkflowRunCancellation) held->WorkflowRunCancellation->Cancel();
+    auto source = std::make_shared<base::CancellationTokenSource>();
+    held->WorkflowRunCancellation = source;
+    held->Work->Track(RunOnCanvasAsync(held, source));
+  });
+  page.RunStopRequested.Subscribe([raw] {
+    if (raw->WorkflowRunCancellation) raw->WorkflowRunCancellation->Cancel();
+  });
+  page.RunPane()->ApprovalCard()->Decided.Subscribe([raw](bool approved) {
+    WorkflowEventRow row;
+    row.Seconds = std::nan("");
+    row.Text = approved ? "approval granted" : "approval denied";
+    row.Tone = WorkflowEventTone::Approval;
+    raw->WorkflowsPage->EventsPane()->Post(std::move(row));
+  });
+}
+
+void ChatWorkflowsWiring::RevalidateWorkflow(ChatCompositionState& s) {
+  auto& page = *s.WorkflowsPage;
+  if (page.NothingOpen()) return;
+  const auto problems = WorkflowValidator::Validate(CanvasDocument(s));
+  page.SetValidation(WorkflowDocumentMapper::ToIssues(problems));
+}
+
+void ChatWorkflowsWiring::RestoreWorkflow(ChatCompositionState& s, const std::string& snapshot) {
+  auto& canvas = *s.WorkflowsPage->Canvas();
+  canvas.SetGraph(WorkflowGraphSnapshot::Read(snapshot));
+  canvas.SetSelection(WorkflowSelection::Empty());
+  RevalidateWorkflow(s);
+}
+
+bool ChatWorkflowsWiring::UndoRedo(ChatCompositionState& s, bool redo) {
+  if (!s.WorkflowEdits) return false;
+  const auto snapshot = redo ? s.WorkflowEdits->Redo() : s.WorkflowEdits->Undo();
+  if (snapshot) RestoreWorkflow(s, *snapshot);
+  return true;
+}
+
+void ChatWorkflowsWiring::RefreshWorkflowLibrary(ChatCompositionState& s) {
+  std::vector<WorkflowData> workflows = StoredWorkflows(s);
+  std::stable_sort(workflows.begin(), workflows.end(),
+                   [](const auto& a, const auto& b) { return WorkflowNameLess(a.Name, b.Name); });
+  auto& library = *s.WorkflowsPage->Library();
+  library.SetSelectedId(s.OpenWorkflowId.value_or(""));
+  std::vector<WorkflowLibraryRow> rows;
+  for (const auto& workflow : workflows)
+    rows.push_back({workflow.Id.value_or(""), workflow.Name.value_or(""), StepCountOf(workflow), 0});
+  library.SetRows(rows);
+}
+
+void ChatWorkflowsWiring::OpenWorkflow(ChatCompositionState& s, const std::string& workflowId) {
+  auto document = OnTheSpot([&] { return s.Workflows->OpenAsync(workflowId); });
+  auto& page = *s.WorkflowsPage;
+  if (!document) {
+    page.Status()->SetText("That workflow could not be opened \u2014 its document is unreadable.");
+    return;
+  }
+  const std::string name = document->Name;
+  ShowDocument(s, workflowId, std::move(*document), name);
+  page.Status()->SetText(std::string());
+  s.WorkflowEdits->Reset(WorkflowGraphSnapshot::Write(page.Canvas()->Graph()));
+  RevalidateWorkflow(s);
+  RefreshWorkflowLibrary(s);
+}
+
+base::Task<> ChatWorkflowsWiring::CreateWorkflowAsync(std::shared_ptr<ChatCompositionState> state,
+                                                      std::string name, bool fromSample) {
+  if (name.empty()) co_return;
+  const WorkflowGraph graph = fromSample ? ChatWorkflowsWiring::SampleWorkflowGraph() : WorkflowGraph{};
+  WorkflowDocument document = WorkflowDocumentMapper::ToDocument(graph, name);
+  base::Task<WorkflowSaveResult> creating = state->Workflows->CreateAsync(std::move(document));
+  WorkflowSaveResult result = co_await creating;
+  state->Dispatcher->Post([state, result = std::move(result)] {
+    auto& page = *state->WorkflowsPage;
+    if (result.Refusal) {
+      page.Status()->SetText(*result.Refusal);
+      return;
+    }
+    if (result.Saved && result.Saved->Id) ChatWorkflowsWiring::OpenWorkflow(*state, *result.Saved->Id);
+    page.Status()->SetText("Add a step \u2014 the first one becomes the start.");
+  });
+}
+
+void ChatWorkflowsWiring::ShowNewWorkflowDialog(const WorkflowsState& state) {
+  if (!state->Scene) return;
+  auto body = std::make_shared<WorkflowNewDialogBody>();
+  auto dialog = std::make_shared<tirsane::Dialog>();
+  dialog->SetTitle("New workflow");
+  dialog->SetContent(body);
+  dialog->SetWidth(480);
+  auto cancel = WorkflowDialogButton("Cancel", tirsane::ButtonVariant::Secondary);
+  auto create = WorkflowDialogButton("Create", tirsane::ButtonVariant::Primary);
+  tirsane::Dialog* raw = dialog.get();
+  WorkflowNewDialogBody* form = body.get();
+  std::weak_ptr<ChatCompositionState> weak = state;
+  cancel->Clicked.Subscribe([raw] { raw->Close(); });
+  create->Clicked.Subscribe([raw, form, weak] {
+    const auto [name, fromSample] = form->Choice();
+    raw->Close();
+    if (auto held = weak.lock()) held->Work->Track(CreateWorkflowAsync(held, name, fromSample));
+  });
+  dialog->Buttons() = {cancel, create};
+  state->Scene->ShowDialog(dialog);
+}
+
+void ChatWorkflowsWiring::ShowRenameWorkflowDialog(const WorkflowsState& state,
+                                                   const std::string& workflowId) {
+  if (!state->Scene) return;
+  const auto stored = StoredWorkflows(*state);
+  const auto found =
+      std::find_if(stored.begin(), stored.end(), [&](const auto& w) { return w.Id == workflowId; });
+  if (found == stored.end()) return;
+  auto box = std::make_shared<tirsane::TextBox>();
+  box->SetText(found->Name.value_or(""));
+  box->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, 30));
+  auto dialog = std::make_shared<tirsane::Dialog>();
+  dialog->SetTitle("Rename workflow");
+  dialog->SetContent(box);
+  dialog->SetWidth(420);
+  auto cancel = WorkflowDialogButton("Cancel", tirsane::ButtonVariant::Secondary);
+  auto rename = WorkflowDialogButton("Rename", tirsane::ButtonVariant::Primary);
+  tirsane::Dialog* raw = dialog.get();
+  tirsane::TextBox* field = box.get();
+  std::weak_ptr<ChatCompositionState> weak = state;
+  cancel->Clicked.Subscribe([raw] { raw->Close(); });
+  rename->Clicked.Subscribe([raw, field, weak, workflowId] {
+    const std::string name = base::Trim(field->Text());
+    raw->Close();
+    if (auto held = weak.lock()) held->Work->Track(RenameWorkflowAsync(held, workflowId, name));
+  });
+  dialog->Buttons() = {cancel, rename};
+  state->Scene->ShowDialog(dialog);
+}
+
+std::string ChatWorkflowsWiring::DeleteMessage(int runs, const std::vector<std::string>& referencingNames) {
+  std::vector<std::string> lines;
+  if (runs > 0)
+    lines.push_back(std::to_string(runs) + " run" + (runs == 1 ? "" : "s") +
+                    " keep their history \u2014 the workflow chip reads \"deleted\".");
+  if (!referencingNames.empty()) {
+    std::string names;
+    for (const auto& name : referencingNames)
+      names += (names.empty() ? "" : ", ") + ("\u201c" + name + "\u201d");
+    lines.push_back(names + " reference" + (referencingNames.size() == 1 ? "s" : "") +
+                    " this as a sub-workflow and will fail validation until re-pointed.");
+  }
+  if (lines.empty()) lines.push_back("Nothing else references it.");
+  std::string text;
+  for (const auto& line : lines) text += (text.empty() ? "" : "\n\n") + line;
+  return text;
+}
+
+void ChatWorkflowsWiring::ShowDeleteWorkflowDialog(const WorkflowsState& state,
+                                                   const std::string& workflowId) {
+  if (!state->Scene) return;
+  const auto stored = StoredWorkflows(*state);
+  const auto found =
+      std::find_if(stored.begin(), stored.end(), [&](const auto& w) { return w.Id == workflowId; });
+  if (found == stored.end()) return;
+  std::vector<std::string> referencing;
+  for (const auto& other : stored)
+    if (other.Id != workflowId && other.Document && other.Document->find(workflowId) != std::string::npos)
+      referencing.push_back(other.Name.value_or(""));
+  const auto runs = OnTheSpot([&] { return state->Store->ListRunsAsync({}); });
+  const int runCount =
+      runs ? static_cast<int>(std::count_if(runs->begin(), runs->end(),
+                                            [&](const auto& run) { return run.WorkflowId == workflowId; }))
+           : 0;
+  auto text = std::make_shared<tirsane::TextBlock>();
+  text->SetText(DeleteMessage(runCount, referencing));
+  text->SetFontSize(12.5f);
+  text->SetLineSpacing(1.5f);
+  text->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, 80));
+  auto dialog = std::make_shared<tirsane::Dialog>();
+  dialog->SetTitle("Delete \u201c" + found->Name.value_or("") + "\u201d?");
+  dialog->SetContent(text);
+  dialog->SetWidth(460);
+  auto cancel = WorkflowDialogButton("Cancel", tirsane::ButtonVariant::Secondary);
+  auto remove = WorkflowDialogButton("Delete", tirsane::ButtonVariant::Primary);
+  tirsane::Dialog* raw = dialog.get();
+  std::weak_ptr<ChatCompositionState> weak = state;
+  cancel->Clicked.Subscribe([raw] { raw->Close(); });
+  remove->Clicked.Subscribe([raw, weak, workflowId] {
+    raw->Close();
+    if (auto held = weak.lock()) held->Work->Track(DeleteWorkflowAsync(held, workflowId));
+  });
+  dialog->Buttons() = {cancel, remove};
+  state->Scene->ShowDialog(dialog);
+}
+
+}  // namespace modules::chat

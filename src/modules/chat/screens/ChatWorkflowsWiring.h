@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Task.h"
+#include "modules/chat/contracts/WorkflowGraph.h"
+
+namespace modules::chat {
+
+struct ChatCompositionState;
+
+// How the composition answers the workflows page: which workflow is open, the library, the new, rename,
+// duplicate and delete dialogs, validation, saving, undo and redo, and runs of the canvas streamed into
+// the run and events panes.
+class ChatWorkflowsWiring {
+ public:
+  // The built-in sample: a bug report classified, routed, gathered, approved and returned.
+  static WorkflowGraph SampleWorkflowGraph();
+
+  // Puts the page on the shell's workflows host, opens the latest workflow and subscribes the page.
+  static void Attach(const std::shared_ptr<ChatCompositionState>& state);
+  static void RevalidateWorkflow(ChatCompositionState& state);
+  static void RestoreWorkflow(ChatCompositionState& state, const std::string& snapshot);
+  static void RefreshWorkflowLibrary(ChatCompositionState& state);
+  static void OpenWorkflow(ChatCompositionState& state, const std::string& workflowId);
+  // Control (or Super) with Z: undo, with Shift: redo. True when the chord was one of them.
+  static bool UndoRedo(ChatCompositionState& state, bool redo);
+  // Stores a blank workflow or a copy of the sample under the name and opens it; a refusal goes to the
+  // status line.
+  static base::Task<> CreateWorkflowAsync(std::shared_ptr<ChatCompositionState> state, std::string name,
+                                          bool fromSample);
+  static void ShowNewWorkflowDialog(const std::shared_ptr<ChatCompositionState>& state);
+  static void ShowRenameWorkflowDialog(const std::shared_ptr<ChatCompositionState>& state,
+                                       const std::string& workflowId);
+  static void ShowDeleteWorkflowDialog(const std::shared_ptr<ChatCompositionState>& state,
+                                       const std::string& workflowId);
+  // The two lines of the delete dialog's message, joined by an empty line.
+  static std::string DeleteMessage(int runs, const std::vector<std::string>& referencingNames);
+};
+
+}  // namespace modules::chat

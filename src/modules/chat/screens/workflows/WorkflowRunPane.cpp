@@ -1,0 +1,262 @@
+#include "modules/chat/screens/workflows/WorkflowRunPane.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "base/Exceptions.h"
+#include "base/Text.h"
+#include "modules/chat/screens/ChatActivityBlock.h"
+#include "modules/chat/screens/WorkflowApprovalCard.h"
+#include "tirsane/controls/ComboBox.h"
+#include "tirsane/controls/Label.h"
+#include "tirsane/controls/TextBox.h"
+#include "tirsane/controls/ToggleSwitch.h"
+#include "tirsane/layout/ScrollView.h"
+#include "tirsane/layout/StackPanel.h"
+
+namespace modules::chat {
+
+using tirsane::gfx::Rect;
+
+namespace {
+
+constexpr float FormSpacing = 6;
+
+std::string EditorValue(tirsane::UiElement& editor) {
+  if (auto* toggle = dynamic_cast<tirsane::ToggleSwitch*>(&editor)) return toggle->IsOn() ? "true" : "false";
+  if (auto* combo = dynamic_cast<tirsane::ComboBox*>(&editor)) return combo->SelectedItem().value_or("");
+  if (auto* box = dynamic_cast<tirsane::TextBox*>(&editor)) return box->Text();
+  return std::string();
+}
+
+std::shared_ptr<tirsane::UiElement> MakeEditor(const WorkflowInputField& field) {
+  const std::string fallback = field.Default.value_or(std::string());
+  switch (field.Kind) {
+    case WorkflowInputKind::Boolean: {
+      auto toggle = std::make_shared<tirsane::ToggleSwitch>();
+      toggle->SetIsOn(field.Default == "true");
+      toggle->SetBounds(Rect::FromXYWH(0, 0, 0, 22));
+      return toggle;
+    }
+    case WorkflowInputKind::Choice: {
+      auto combo = std::make_shared<tirsane::ComboBox>();
+      for (const auto& choice : field.Choices) combo->Items().push_back(choice.value_or(std::string()));
+      combo->SetBounds(Rect::FromXYWH(0, 0, 0, 28));
+      const auto& items = combo->Items();
+      const auto found = std::find(items.begin(), items.end(), fallback);
+      if (!fallback.empty() && found != items.end())
+        combo->SetSelectedIndex(static_cast<int>(found - items.begin()));
+      return combo;
+    }
+    default: {
+      auto box = std::make_shared<tirsane::TextBox>();
+      box->SetText(fallback);
+      if (field.Kind == WorkflowInputKind::Number) box->SetPlaceholder("a number");
+      if (field.Kind == WorkflowInputKind::Json) box->SetPlaceholder("{ }");
+      box->SetBounds(Rect::FromXYWH(0, 0, 0, 28));
+      return box;
+    }
+  }
+}
+
+float EditorHeight(WorkflowInputKind kind) {
+  return kind == WorkflowInputKind::Boolean ? 22 : 28;
+}
+
+}  // namespace
+
+WorkflowRunPane::WorkflowRunPane()
+    : heading_(std::make_shared<tirsane::Label>()),
+      status_(std::make_shared<tirsane::Label>()),
+      approval_(std::make_shared<WorkflowApprovalCard>()),
+      form_(std::make_shared<tirsane::StackPanel>()),
+      scroll_(std::make_shared<tirsane::ScrollView>()),
+      activity_(std::make_shared<ChatActivityBlock>()) {
+  heading_->SetText("Run");
+  heading_->SetFontSize(13);
+  status_->SetFontSize(11.5f);
+  form_->SetOrientation(tirsane::Orientation::Vertical);
+  form_->SetSpacing(FormSpacing);
+  form_->SetStretchCross(true);
+  scroll_->SetContent(form_);
+  activity_->ExpandWhileRunning = true;
+  AddChild(heading_);
+  AddChild(status_);
+  AddChild(approval_);
+  AddChild(scroll_);
+  AddChild(activity_);
+}
+
+void WorkflowRunPane::SetInputs(const std::vector<WorkflowInputField>& fields) {
+  fields_.clear();
+  form_->ClearChildren();
+  for (const WorkflowInputField& field : fields) {
+    auto label = std::make_shared<tirsane::Label>();
+    label->SetText(field.Label + (field.Required ? " *" : ""));
+    label->SetFontSize(11.5f);
+    label->SetBounds(Rect::FromXYWH(0, 0, 0, 16));
+    form_->AddChild(std::move(label));
+    auto editor = MakeEditor(field);
+    form_->AddChild(editor);
+    fields_.emplace_back(field, std::move(editor));
+  }
+  Layout();
+}
+
+std::map<std::string, std::string> WorkflowRunPane::Values() const {
+  std::map<std::string, std::string> values;
+  for (const auto& [field, editor] : fields_)
+    if (!values.emplace(field.Name, EditorValue(*editor)).second)
+      throw base::ArgumentException("The workflow has two inputs named '" + field.Name + "'.", "fields");
+  return values;
+}
+
+bool WorkflowRunPane::IsNumber(std::string_view text) {
+  const std::string trimmed = base::Trim(text);
+  std::string_view s = trimmed;
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
+  const std::string lower = base::ToLowerInvariant(s);
+  if (lower == "infinity" || lower == "nan" || s == "\u221e") return true;
+  std::size_t i = 0;
+  bool digits = false;
+  // Thousands separators belong to the whole part only.
+  while (i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || (s[i] == ',' && i > 0))) {
+    digits = digits || s[i] != ',';
+    ++i;
+  }
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+      digits = true;
+      ++i;
+    }
+  }
+  if (!digits) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    const std::size_t exponentStart = i;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+    if (i == exponentStart) return false;
+  }
+  return i == s.size();
+}
+
+std::optional<std::string> WorkflowRunPane::StartRefusal() const {
+  for (const auto& [field, editor] : fields_) {
+    const std::string value = EditorValue(*editor);
+    const std::string quoted = "'" + field.Label + "'";
+    if (field.Required && base::Trim(value).empty()) return quoted + " is needed before this can run.";
+    if (field.Kind == WorkflowInputKind::Number && !value.empty() && !IsNumber(value))
+      return quoted + " has to be a number.";
+    if (field.Kind == WorkflowInputKind::Json && !value.empty() &&
+        (!validateJson_ || !validateJson_(value).CanSave))
+      return quoted + " is not valid JSON.";
+  }
+  return std::nullopt;
+}
+
+void WorkflowRunPane::BeginRun(const std::string& workflowName) {
+  tasks_.clear();
+  {
+    std::lock_guard guard(lock_);
+    events_.clear();
+  }
+  activity_->Tasks.clear();
+  approval_->Clear();
+  activity_->BeginRun("Running " + workflowName);
+  status_->SetText(std::string());
+  RunStateChanged.Invoke(true);
+  Layout();
+}
+
+void WorkflowRunPane::EndRun(bool succeeded, bool stopped, const std::optional<std::string>& summary) {
+  Drain();
+  const std::string text = stopped      ? "Stopped"
+                           : !succeeded ? "Failed"
+                           : summary    ? "Ran \u00b7 " + *summary
+                                        : "Ran";
+  activity_->EndRun(text, !stopped && !succeeded, stopped);
+  RunStateChanged.Invoke(false);
+  Layout();
+}
+
+void WorkflowRunPane::PostEvent(WorkflowTraceEvent event) {
+  std::lock_guard guard(lock_);
+  events_.push_back(std::move(event));
+}
+
+void WorkflowRunPane::PostApproval(std::string title, std::shared_ptr<ChatApproval> approval,
+                                   std::string detail) {
+  std::lock_guard guard(lock_);
+  pendingApproval_ = PendingApproval{std::move(title), std::move(approval), std::move(detail)};
+}
+
+void WorkflowRunPane::Drain() {
+  std::optional<PendingApproval> approval;
+  std::vector<WorkflowTraceEvent> events;
+  {
+    std::lock_guard guard(lock_);
+    approval.swap(pendingApproval_);
+  }
+  if (approval)
+    approval_->Ask(std::move(approval->Title), std::move(approval->Approval), std::move(approval->Detail));
+  {
+    std::lock_guard guard(lock_);
+    events.swap(events_);
+  }
+  if (events.empty()) return;
+  for (const WorkflowTraceEvent& event : events) {
+    switch (event.Kind) {
+      case WorkflowTraceKind::StepStarted:
+        tasks_.push_back(ChatActivityTask{.Name = event.Step});
+        break;
+      case WorkflowTraceKind::StepCompleted:
+      case WorkflowTraceKind::StepFailed: {
+        const auto open = std::find_if(
+            tasks_.rbegin(), tasks_.rend(),
+            [&event](const ChatActivityTask& task) { return !task.Done && task.Name == event.Step; });
+        ChatActivityTask done{.Name = event.Step, .Done = true};
+        if (open != tasks_.rend())
+          *open = std::move(done);
+        else
+          tasks_.push_back(std::move(done));
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  activity_->Tasks = tasks_;
+}
+
+float WorkflowRunPane::FormHeight() const {
+  if (fields_.empty()) return 0;
+  float height = 0;
+  for (const auto& [field, editor] : fields_) height += 16 + FormSpacing + EditorHeight(field.Kind);
+  return height + FormSpacing * static_cast<float>(fields_.size() - 1);
+}
+
+void WorkflowRunPane::Layout() {
+  Drain();
+  const Rect b = Bounds();
+  const float x = b.Left + 12, w = std::max(0.0f, b.Width() - 24);
+  Place(*heading_, Rect::FromXYWH(x, b.Top + 12, w, 20));
+  float y = b.Top + 36;
+  if (!status_->Text().empty()) {
+    Place(*status_, Rect::FromXYWH(x, y, w, 32));
+    y += 36;
+  } else {
+    Place(*status_, Rect{});
+  }
+  const float h = std::min(FormHeight(), 0.34f * b.Height());
+  Place(*scroll_, Rect::FromXYWH(x, y, w, std::max(0.0f, h)));
+  const float c = approval_->Approval() ? 116 : 0;
+  const float top = y + h + (h > 0 ? 10 : 0);
+  const float bottom = b.Bottom - 12 - (c > 0 ? c + 10 : 0);
+  Place(*activity_, Rect{x, top, x + w, std::max(top, bottom)});
+  Place(*approval_, c > 0 ? Rect::FromXYWH(x, std::max(top, bottom) + 10, w, 116) : Rect{});
+  tirsane::Panel::Layout();
+}
+
+}  // namespace modules::chat

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Event.h"
+#include "modules/chat/contracts/WorkflowInputField.h"
+#include "modules/chat/screens/ChatActivityTask.h"
+#include "modules/chat/screens/WorkflowTraceEvent.h"
+#include "modules/chat/screens/settings/JsonValidation.h"
+#include "tirsane/scene/Panel.h"
+
+namespace tirsane {
+class Label;
+class ScrollView;
+class StackPanel;
+}  // namespace tirsane
+
+namespace modules::chat {
+
+class ChatActivityBlock;
+class ChatApproval;
+class WorkflowApprovalCard;
+
+// The "Run" tab of the workflows page: a form with one editor per workflow input, the sentence that
+// says why a run may not start yet, the steps of a run as they start and finish, and the approval card
+// while a step waits for a person. The run posts from its own threads; the pane shows it at its next
+// layout.
+class WorkflowRunPane : public tirsane::Panel {
+ public:
+  using JsonCheck = std::function<JsonValidation(const std::string&)>;
+
+  WorkflowRunPane();
+
+  void SetInputs(const std::vector<WorkflowInputField>& fields);
+  // Each input's name with its current value text. Two inputs of one name throw ArgumentException.
+  std::map<std::string, std::string> Values() const;
+  // The first reason the run may not start, or none.
+  std::optional<std::string> StartRefusal() const;
+  void BeginRun(const std::string& workflowName);
+  void EndRun(bool succeeded, bool stopped, const std::optional<std::string>& summary);
+  // Any thread.
+  void PostEvent(WorkflowTraceEvent event);
+  // Any thread: replaces an approval not yet shown.
+  void PostApproval(std::string title, std::shared_ptr<ChatApproval> approval, std::string detail);
+  void SetValidateJson(JsonCheck value) { validateJson_ = std::move(value); }
+  // Number text as the invariant culture reads it: blanks around, a sign, thousands separators, a point
+  // and an exponent.
+  static bool IsNumber(std::string_view text);
+
+  base::Event<bool> RunStateChanged;
+
+  const std::shared_ptr<tirsane::Label>& Status() const { return status_; }
+  const std::shared_ptr<WorkflowApprovalCard>& ApprovalCard() const { return approval_; }
+  const std::shared_ptr<ChatActivityBlock>& Activity() const { return activity_; }
+  const std::vector<ChatActivityTask>& ActivityRows() const { return tasks_; }
+  const std::vector<std::pair<WorkflowInputField, std::shared_ptr<tirsane::UiElement>>>& Fields() const {
+    return fields_;
+  }
+
+  void Layout() override;
+
+ private:
+  void Drain();
+  float FormHeight() const;
+
+  std::shared_ptr<tirsane::Label> heading_;
+  std::shared_ptr<tirsane::Label> status_;
+  std::shared_ptr<WorkflowApprovalCard> approval_;
+  std::shared_ptr<tirsane::StackPanel> form_;
+  std::shared_ptr<tirsane::ScrollView> scroll_;
+  std::shared_ptr<ChatActivityBlock> activity_;
+
+  std::vector<std::pair<WorkflowInputField, std::shared_ptr<tirsane::UiElement>>> fields_;
+  std::vector<ChatActivityTask> tasks_;
+  JsonCheck validateJson_;
+
+  struct PendingApproval {
+    std::string Title;
+    std::shared_ptr<ChatApproval> Approval;
+    std::string Detail;
+  };
+  std::mutex lock_;
+  std::vector<WorkflowTraceEvent> events_;
+  std::optional<PendingApproval> pendingApproval_;
+};
+
+}  // namespace modules::chat

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "modules/chat/screens/ChatAppShell.h"
+#include "tirsane/layout/PageHost.h"
+// After the shell: the fixture sizes it.
+#include "../ChatWiringFixture.h"
+#include "modules/chat/contracts/AgentRunData.h"
+#include "modules/chat/screens/ChatActivityBlock.h"
+#include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatWorkflowsWiring.h"
+#include "modules/chat/screens/WorkflowCanvas.h"
+#include "modules/chat/screens/WorkflowEventsPane.h"
+#include "modules/chat/screens/WorkflowValidationFooter.h"
+#include "modules/chat/screens/workflows/ChatWorkflowsPage.h"
+#include "modules/chat/screens/workflows/WorkflowLibraryPanel.h"
+#include "modules/chat/screens/workflows/WorkflowRunPane.h"
+#include "modules/chat/services/WorkflowHistory.h"
+#include "modules/chat/workflows/IWorkflowAgentFactory.h"
+#include "tirsane/controls/Label.h"
+
+namespace modules::chat {
+namespace {
+
+using wiring_test::ModuleFramesUntil;
+
+// Every agent step answers "clean" at once, or, when told to hang, waits until the run is cancelled.
+class ScriptedWorkflowAgents final : public IWorkflowAgentFactory {
+ public:
+  bool Hang = false;
+
+  base::Task<Streamer> CreateAsync(std::string, base::CancellationToken) override {
+    Streamer streamer = [hang = Hang](ChatRequest, base::CancellationToken token) {
+      return Reply(hang, token);
+    };
+    return base::FromResult(std::move(streamer));
+  }
+
+ private:
+  static base::AsyncGenerator<ChatDelta> Reply(bool hang, base::CancellationToken token) {
+    if (hang) {
+      base::Task<> waiting = base::Delay(std::chrono::seconds(30), token);
+      co_await std::move(waiting);
+    }
+    ChatDelta text{.TextDelta = "clean"};
+    co_yield text;
+  }
+};
+
+// An agent step that starts the run and hands its reply to an output step.
+WorkflowGraph AgentThenOutput() {
+  WorkflowGraph graph;
+  auto agent = std::make_shared<WorkflowGraphNode>();
+  agent->Id = "classify";
+  agent->Title = "Classify";
+  agent->Detail = "triager";
+  agent->IsStart = true;
+  auto output = std::make_shared<WorkflowGraphNode>();
+  output->Id = "done";
+  output->Kind = WorkflowStepKind::Output;
+  output->Title = "Done";
+  output->X = 240;
+  graph.Nodes = {agent, output};
+  auto edge = std::make_shared<WorkflowGraphEdge>();
+  edge->Id = "e1";
+  edge->From = {"classify", WorkflowPortSide::Out, 0};
+  edge->To = {"done", WorkflowPortSide::In, 0};
+  graph.Edges = {edge};
+  return graph;
+}
+
+class ChatWorkflowsWiringTest : public wiring_test::WiredModuleTest {
+ protected:
+  void SetUp() override {
+    WiredModuleTest::SetUp();
+    host_.services.AddSingleton<IWorkflowAgentFactory>(std::shared_ptr<IWorkflowAgentFactory>(agents_));
+  }
+
+  void Create(ChatCompositionState& s, const std::string& name, bool sample) {
+    s.Work->Track(ChatWorkflowsWiring::CreateWorkflowAsync(state_, name, sample));
+    wiring_test::Settle(s);
+  }
+
+  std::shared_ptr<ScriptedWorkflowAgents> agents_ = std::make_shared<ScriptedWorkflowAgents>();
+};
+
+TEST_F(ChatWorkflowsWiringTest, EmptyStoreShowsGuidanceThenCreatesAndRefusesATakenName) {
+  auto state = Build();
+  auto& page = *state->WorkflowsPage;
+  EXPECT_EQ(page.Name(), "No workflow open");
+  EXPECT_TRUE(page.NothingOpen());
+  ASSERT_EQ(page.Footer()->Issues().size(), 1u);
+  EXPECT_EQ(page.Footer()->Issues()[0].Code, "WF001");
+  EXPECT_EQ(page.Library()->EmptyLabel()->Text(), "None yet");
+
+  Create(*state, "Triage", true);
+  EXPECT_FALSE(page.NothingOpen());
+  EXPECT_EQ(page.Name(), "Triage");
+  EXPECT_EQ(page.Status()->Text(), "Add a step \u2014 the first one becomes the start.");
+  EXPECT_EQ(page.FilePath(), "Workflows/Triage.workflow.json");
+  const WorkflowGraph& graph = page.Canvas()->Graph();
+  EXPECT_EQ(graph.Nodes.size(), 9u);
+  EXPECT_EQ(graph.Edges.size(), 12u);
+  ASSERT_NE(graph.Node("classify"), nullptr);
+  EXPECT_TRUE(graph.Node("classify")->IsStart);
+  EXPECT_EQ(graph.Node("fetch")->Detail, std::optional<std::string>("read_file"));
+  ASSERT_EQ(page.Library()->Rows().size(), 1u);
+  EXPECT_EQ(page.Library()->Rows()[0].second->MetaText(), "9 steps");
+  EXPECT_TRUE(page.Library()->Rows()[0].second->Selected());
+
+  Create(*state, "triage", false);
+  EXPECT_EQ(page.Name(), "Triage");
+  EXPECT_NE(page.Status()->Text(), "Add a step \u2014 the first one becomes the start.");
+  EXPECT_FALSE(page.Status()->Text().empty());
+  EXPECT_EQ(page.Library()->Rows().size(), 1u);
+}
+
+TEST_F(ChatWorkflowsWiringTest, UndoRestoresThePreviousCanvas) {
+  auto state = Build();
+  Create(*state, "Flow", true);
+  auto& page = *state->WorkflowsPage;
+  EXPECT_TRUE(ChatWorkflowsWiring::UndoRedo(*state, false));
+  EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 9u);
+
+  page.Canvas()->Graph().Nodes.pop_back();
+  page.Edited.Invoke(WorkflowEdit{WorkflowEditKind::Delete, "", "Delete step"});
+  EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 8u);
+  ChatWorkflowsWiring::UndoRedo(*state, false);
+  EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 9u);
+  ChatWorkflowsWiring::UndoRedo(*state, true);
+  EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 8u);
+}
+
+TEST_F(ChatWorkflowsWiringTest, RunningTheCanvasMarksStepsPostsEventsAndRecordsARun) {
+  auto state = Build();
+  Create(*state, "Digest", false);
+  auto& page = *state->WorkflowsPage;
+  page.SetGraph(AgentThenOutput(), "Digest");
+  page.RunRequested.Invoke();
+  ASSERT_TRUE(ModuleFramesUntil(*state, [&] {
+    page.Layout();
+    return !page.Footer()->Busy() && state->Work->PendingCount() == 0;
+  }));
+  page.Layout();
+  EXPECT_EQ(page.Canvas()->Graph().Node("classify")->RunState, WorkflowRunState::Done);
+  page.EventsPane()->Layout();  // the tab shown is Run: the events pane drains when laid out
+  EXPECT_FALSE(page.EventsPane()->Rows().empty());
+  EXPECT_FALSE(page.RunPane()->ActivityRows().empty());
+  const auto runs = state->Store->ListRunsAsync({}).Result();
+  ASSERT_TRUE(runs);
+  ASSERT_EQ(runs->size(), 1u);
+  EXPECT_EQ(runs->front().WorkflowId, state->OpenWorkflowId);
+  EXPECT_FALSE(runs->front().IsRunning());
+}
+
+TEST_F(ChatWorkflowsWiringTest, StopEndsTheRunAsStopped) {
+  agents_->Hang = true;
+  auto state = Build();
+  Create(*state, "Slow", false);
+  auto& page = *state->WorkflowsPage;
+  page.SetGraph(AgentThenOutput(), "Slow");
+  page.RunRequested.Invoke();
+  ASSERT_TRUE(ModuleFramesUntil(*state, [&] {
+    page.Layout();
+    return page.Canvas()->Graph().Node("classify")->RunState == WorkflowRunState::Running;
+  }));
+  EXPECT_TRUE(page.Footer()->Busy());
+  page.RunStopRequested.Invoke();
+  ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return !page.Footer()->Busy(); }));
+  EXPECT_EQ(page.RunPane()->Activity()->Title, "Stopped");
+}
+
+TEST_F(ChatWorkflowsWiringTest, RefusedStartShowsTheSentenceInTheRunPane) {
+  auto state = Build();
+  Create(*state, "Flow", false);
+  auto& page = *state->WorkflowsPage;
+  page.RunPane()->SetInputs({WorkflowInputField{"topic", "Topic", WorkflowInputKind::Text, true, {}, {}}});
+  page.RunRequested.Invoke();
+  EXPECT_EQ(page.RunPane()->Status()->Text(), "'Topic' is needed before this can run.");
+  EXPECT_FALSE(page.Footer()->Busy());
+}
+
+TEST(ChatWorkflowsDeleteMessageTest, NamesRunsAndReferences) {
+  EXPECT_EQ(ChatWorkflowsWiring::DeleteMessage(0, {}), "Nothing else references it.");
+  EXPECT_EQ(ChatWorkflowsWiring::DeleteMessage(1, {"A"}),
+            "1 run keep their history \u2014 the workflow chip reads \"deleted\".\n\n\u201cA\u201d "
+            "references this as "
+            "a sub-workflow and will fail validation until re-pointed.");
+  EXPECT_EQ(
+      ChatWorkflowsWiring::DeleteMessage(2, {"A", "B"}),
+      "2 runs keep their history \u2014 the workflow chip reads \"deleted\".\n\n\u201cA\u201d, \u201cB\u201d "
+      "reference this as a sub-workflow and will fail validation until re-pointed.");
+}
+
+TEST_F(ChatWorkflowsWiringTest, DrawsTheSampleOnTheWorkflowsPage) {
+  auto state = Build();
+  Create(*state, "Triage a bug report", true);
+  state->Shell->ShowPage(state->Shell->WorkflowsHost());
+  wiring_test::Render(*state, "chat-workflows-sample.png");
+}
+
+}  // namespace
+}  // namespace modules::chat

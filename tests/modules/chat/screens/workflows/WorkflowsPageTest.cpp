@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "modules/chat/screens/WorkflowCanvas.h"
+#include "modules/chat/screens/WorkflowValidationFooter.h"
+#include "modules/chat/screens/workflows/ChatWorkflowsPage.h"
+#include "modules/chat/screens/workflows/WorkflowInspector.h"
+#include "modules/chat/screens/workflows/WorkflowLibraryPanel.h"
+#include "modules/chat/screens/workflows/WorkflowNewDialogBody.h"
+#include "modules/chat/screens/workflows/WorkflowRunPane.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/Label.h"
+#include "tirsane/controls/MenuItem.h"
+#include "tirsane/controls/RadioButton.h"
+#include "tirsane/controls/TabControl.h"
+#include "tirsane/controls/TextBox.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/layout/ScrollView.h"
+#include "tirsane/scene/UiScene.h"
+
+namespace modules::chat {
+namespace {
+
+using tirsane::gfx::Rect;
+
+WorkflowGraph TwoSteps() {
+  WorkflowGraph graph;
+  for (const char* id : {"a", "b"}) {
+    auto node = std::make_shared<WorkflowGraphNode>();
+    node->Id = id;
+    node->Title = std::string("Step ") + id;
+    node->X = id[0] == 'a' ? 60 : 300;
+    node->Y = 60;
+    graph.Nodes.push_back(node);
+  }
+  auto edge = std::make_shared<WorkflowGraphEdge>();
+  edge->Id = "ab";
+  edge->From = {"a", WorkflowPortSide::Out, 0};
+  edge->To = {"b", WorkflowPortSide::In, 0};
+  graph.Edges.push_back(edge);
+  return graph;
+}
+
+struct PageHarness {
+  std::shared_ptr<ChatWorkflowsPage> Page = std::make_shared<ChatWorkflowsPage>();
+  tirsane::UiScene Scene;
+  std::unique_ptr<tirsane::gfx::Surface> Target;
+
+  explicit PageHarness(float width, float height = 700)
+      : Target(tirsane::gfx::Surface::Create(static_cast<int>(width), static_cast<int>(height))) {
+    Scene.SetRoot(Page);
+    Page->SetBounds(Rect::FromXYWH(0, 0, width, height));
+    Frame();
+  }
+  void Frame() { Scene.Render(Target->Canvas(), 0.016f); }
+  void Save(const std::string& name) const { Target->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/" + name); }
+};
+
+TEST(WorkflowsPageTest, NarrowPageHidesThePanesAndNamesTheWorkflowInItsTitle) {
+  PageHarness h(759);
+  auto& page = *h.Page;
+  EXPECT_TRUE(page.Library()->Bounds().IsEmpty());
+  EXPECT_TRUE(page.RightPane()->Bounds().IsEmpty());
+  EXPECT_TRUE(page.LeftSplitter()->Bounds().IsEmpty());
+  EXPECT_TRUE(page.RightSplitter()->Bounds().IsEmpty());
+  EXPECT_EQ(page.TitleLabel()->Text(), "Workflows");
+  page.SetGraph(TwoSteps(), "Triage");
+  h.Frame();
+  EXPECT_EQ(page.TitleLabel()->Text(), "Workflows \u203a Triage");
+  EXPECT_FLOAT_EQ(page.Canvas()->Bounds().Width(), 759);
+}
+
+TEST(WorkflowsPageTest, PaneWidthsFollowThePageAndTheSplitters) {
+  PageHarness at760(760);
+  EXPECT_NEAR(at760.Page->Library()->Bounds().Width(), 136.8f, 1e-3);
+  EXPECT_FLOAT_EQ(at760.Page->RightPane()->Bounds().Width(), 240);
+  EXPECT_EQ(at760.Page->TitleLabel()->Text(), "Workflows");
+
+  PageHarness h(2000);
+  auto& page = *h.Page;
+  EXPECT_FLOAT_EQ(page.Library()->Bounds().Width(), 180);
+  EXPECT_FLOAT_EQ(page.RightPane()->Bounds().Width(), 300);
+  EXPECT_FLOAT_EQ(page.Canvas()->Bounds().Left, 180);
+  EXPECT_FLOAT_EQ(page.Canvas()->Bounds().Right, 1700);
+
+  // Dragging the library's edge to x = 50 stops at the narrowest library.
+  const Rect left = page.LeftSplitter()->Bounds();
+  h.Scene.PointerMove({left.MidX(), left.MidY()});
+  h.Scene.PointerDown({{left.MidX(), left.MidY()}});
+  h.Scene.PointerMove({50, left.MidY()});
+  h.Scene.PointerUp({{50, left.MidY()}});
+  h.Frame();
+  EXPECT_FLOAT_EQ(page.Library()->Bounds().Width(), 160);
+
+  // The right pane dragged far left stops where the canvas keeps 320.
+  const Rect right = page.RightSplitter()->Bounds();
+  h.Scene.PointerMove({right.MidX(), right.MidY()});
+  h.Scene.PointerDown({{right.MidX(), right.MidY()}});
+  h.Scene.PointerMove({10, right.MidY()});
+  h.Scene.PointerUp({{10, right.MidY()}});
+  h.Frame();
+  EXPECT_FLOAT_EQ(page.RightPane()->Bounds().Width(), 2000 - 160 - 320);
+}
+
+TEST(WorkflowsPageTest, FooterTakesAllTheRoomUnderTheHeaderWhenShort) {
+  PageHarness h(1000, 100);
+  EXPECT_FLOAT_EQ(h.Page->Footer()->Bounds().Height(), 38);
+  EXPECT_FLOAT_EQ(h.Page->Canvas()->Bounds().Height(), 0);
+}
+
+TEST(WorkflowsPageTest, ForwardsBetweenPanesAndKeepsTheSummaryCurrent) {
+  PageHarness h(1400);
+  auto& page = *h.Page;
+  page.SetDescription("Sorts bugs");
+  page.SetFilePath("Workflows/Triage.workflow.json");
+  page.SetGraph(TwoSteps(), "Triage");
+  WorkflowIssue warning;
+  warning.Code = "WF101";
+  warning.Severity = WorkflowIssueSeverity::Warning;
+  warning.Message = "Unreachable";
+  page.SetValidation({warning});
+  EXPECT_EQ(page.Inspector()->Summary(),
+            (WorkflowSummary{"Triage", "Sorts bugs", "Workflows/Triage.workflow.json", 2, 1, 1}));
+  EXPECT_EQ(page.Inspector()->CountsLine()->Text(), "2 steps \u00b7 1 edge \u00b7 1 warning");
+
+  // An issue naming a step selects it; one naming nothing changes nothing.
+  WorkflowIssue onStep = warning;
+  onStep.NodeId = "b";
+  page.Footer()->IssueSelected.Invoke(onStep);
+  EXPECT_EQ(page.Canvas()->SelectedNodeIds(), std::vector<std::string>{"b"});
+  EXPECT_EQ(page.Inspector()->SelectedStepId(), std::optional<std::string>("b"));
+  page.Footer()->IssueSelected.Invoke(warning);
+  EXPECT_EQ(page.Canvas()->SelectedNodeIds(), std::vector<std::string>{"b"});
+
+  int runs = 0;
+  page.RunRequested.Subscribe([&] {
+    EXPECT_EQ(page.RightPane()->SelectedIndex(), 1);
+    ++runs;
+  });
+  page.Footer()->RunRequested.Invoke();
+  EXPECT_EQ(runs, 1);
+  page.RunPane()->BeginRun("Triage");
+  EXPECT_TRUE(page.Footer()->Busy());
+  page.RunPane()->EndRun(true, false, std::nullopt);
+  EXPECT_FALSE(page.Footer()->Busy());
+
+  // The inspector's rename reaches the name label before the page reports it.
+  std::string reported;
+  page.WorkflowEdited.Subscribe(
+      [&](const WorkflowSummary& summary) { reported = page.Name() + "|" + summary.Name; });
+  page.Canvas()->SetSelection(WorkflowSelection::Empty());
+  page.Inspector()->NameBox()->SetText("Sorter");
+  EXPECT_EQ(reported, "Sorter|Sorter");
+}
+
+TEST(WorkflowsPageTest, ZoomLabelReadsPercent) {
+  PageHarness h(1200);
+  h.Page->Canvas()->SetZoom(1.5f);
+  EXPECT_EQ(h.Page->ZoomLabel()->Text(), "150%");
+  h.Page->Canvas()->SetZoom(0.5f);
+  EXPECT_EQ(h.Page->ZoomLabel()->Text(), "50%");
+}
+
+TEST(WorkflowLibraryTest, RowsShowCountsErrorsAndShortNames) {
+  WorkflowLibraryPanel library;
+  library.SetBounds(Rect::FromXYWH(0, 0, 180, 400));
+  library.SetRows({});
+  library.Layout();
+  EXPECT_EQ(library.EmptyLabel()->Text(), "None yet");
+  EXPECT_TRUE(library.Scroll()->Bounds().IsEmpty());
+
+  library.SetSelectedId("b");
+  library.SetRows({{"a", "One", 1, 0},
+                   {"b", "Broken", 4, 3},
+                   {"c", "Empty", 0, 0},
+                   {"d", "A very long workflow name here", 12, 0}});
+  ASSERT_EQ(library.Rows().size(), 4u);
+  EXPECT_EQ(library.EmptyLabel()->Text(), "");
+  const auto& one = *library.Rows()[0].second;
+  EXPECT_EQ(one.MetaText(), "1 step");
+  EXPECT_EQ(one.ErrorText(), "");
+  EXPECT_FALSE(one.Selected());
+  const auto& broken = *library.Rows()[1].second;
+  EXPECT_EQ(broken.MetaText(), "");
+  EXPECT_EQ(broken.ErrorText(), "3 errors");
+  EXPECT_TRUE(broken.Selected());
+  EXPECT_EQ(library.Rows()[2].second->MetaText(), "0 steps");
+  // k = 23 - 8 = 15: fourteen characters and the ellipsis.
+  EXPECT_EQ(library.Rows()[3].second->Name(), "A very long wo\u2026");
+  EXPECT_EQ(WorkflowLibraryPanel::ShortName("\u00e9t\u00e9 workflow name is long", "1 error"),
+            "\u00e9t\u00e9 workflow na\u2026");
+
+  std::vector<std::string> events;
+  library.WorkflowSelected.Subscribe([&](const std::string& id) { events.push_back("open " + id); });
+  library.RowActionRequested.Subscribe([&](const std::string& id, WorkflowRowAction action) {
+    events.push_back(base::EnumToString(action) + " " + id);
+  });
+  library.Rows()[0].second->OnClick();
+  const auto& menu = library.Rows()[1].second->ContextMenu();
+  ASSERT_EQ(menu.size(), 4u);
+  EXPECT_TRUE(menu[2]->IsSeparator);
+  menu[0]->Clicked.Invoke();
+  menu[3]->Clicked.Invoke();
+  EXPECT_EQ(events, (std::vector<std::string>{"open a", "Rename b", "Delete b"}));
+}
+
+TEST(WorkflowLibraryTest, DrawnNameIsShortenedToTheRow) {
+  LibraryRowView row("Quarterly container audit", "3 steps", "", false);
+  EXPECT_EQ(row.FittedName(1000), "Quarterly container audit");
+  const std::string fitted = row.FittedName(120);
+  EXPECT_LT(fitted.size(), row.Name().size());
+  EXPECT_TRUE(fitted.ends_with("\u2026"));
+  EXPECT_NE(fitted[fitted.size() - 4], ' ');
+}
+
+TEST(WorkflowNewDialogTest, PathForNamesTheFile) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"triage a sales-report!", "Workflows/TriageASalesreport.workflow.json"},
+      {"my API flow", "Workflows/MyAPIFlow.workflow.json"},
+      {"release 3 notes", "Workflows/Release3Notes.workflow.json"},
+      {" !? -- ", "Workflows/Untitled.workflow.json"},
+      {"\u00e9clair run", "Workflows/\u00c9clairRun.workflow.json"},
+  };
+  for (const auto& [name, path] : cases) EXPECT_EQ(WorkflowNewDialogBody::PathFor(name), path) << name;
+}
+
+TEST(WorkflowNewDialogTest, PreviewHeightAndChoiceFollowTheControls) {
+  WorkflowNewDialogBody body;
+  body.SetBounds(Rect::FromXYWH(0, 0, 440, 200));
+  body.NameBox()->SetText("   ");
+  EXPECT_EQ(body.PathLabel()->Text(), "");
+  EXPECT_FLOAT_EQ(body.PreferredHeight(), 172);
+  body.NameBox()->SetText("  Bug triage ");
+  EXPECT_EQ(body.PathLabel()->Text(), "Workflows/BugTriage.workflow.json will be created");
+  EXPECT_FLOAT_EQ(body.PreferredHeight(), 194);
+  EXPECT_EQ(body.Choice(), std::make_pair(std::string("Bug triage"), false));
+  body.SampleChoice()->SetIsChecked(true);
+  EXPECT_EQ(body.Choice(), std::make_pair(std::string("Bug triage"), true));
+  EXPECT_FALSE(body.BlankChoice()->IsChecked());
+}
+
+TEST(WorkflowsPageTest, DrawsTheDesigner) {
+  PageHarness h(1400, 820);
+  auto& page = *h.Page;
+  page.Library()->SetSelectedId("t");
+  page.Library()->SetRows({{"t", "Triage a bug report", 9, 0},
+                           {"b", "Broken flow", 3, 2},
+                           {"l", "A workflow with a rather long name", 4, 0}});
+  page.SetFilePath("Workflows/TriageABugReport.workflow.json");
+  page.SetGraph(TwoSteps(), "Triage a bug report");
+  page.SetValidation({});
+  h.Frame();
+  h.Frame();
+  h.Save("chat-workflows-page.png");
+}
+
+}  // namespace
+}  // namespace modules::chat
