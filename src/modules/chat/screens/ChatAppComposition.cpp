@@ -19,6 +19,7 @@
 #include "modules/chat/contracts/IModelServerControl.h"
 #include "modules/chat/contracts/ModelClient.h"
 #include "modules/chat/contracts/RunnerData.h"
+#include "modules/chat/screens/ChatAgentsWiring.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatConsole.h"
@@ -269,6 +270,7 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
 
   ChatSettingsWiring::Attach(state);
   ChatSkillsWiring::Attach(state);
+  ChatAgentsWiring::Attach(state);
 
   s.Dictation = MakeDictation(services);
   ChatPaneDressing::DressPane(state, s.PrimaryPane);
