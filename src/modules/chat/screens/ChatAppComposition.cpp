@@ -27,6 +27,7 @@
 #include "modules/chat/screens/ChatPaneDressing.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatProjectsWiring.h"
+#include "modules/chat/screens/ChatSchedulesWiring.h"
 #include "modules/chat/screens/ChatSettingsWiring.h"
 #include "modules/chat/screens/ChatShellDocument.h"
 #include "modules/chat/screens/ChatSkillsWiring.h"
@@ -271,6 +272,7 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
   ChatSettingsWiring::Attach(state);
   ChatSkillsWiring::Attach(state);
   ChatAgentsWiring::Attach(state);
+  ChatSchedulesWiring::Attach(state);
 
   s.Dictation = MakeDictation(services);
   ChatPaneDressing::DressPane(state, s.PrimaryPane);

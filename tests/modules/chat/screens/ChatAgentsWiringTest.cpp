@@ -12,10 +12,14 @@
 #include "modules/chat/screens/ChatAgentsPage.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatScheduleEditor.h"
+#include "modules/chat/screens/ChatSchedulesWiring.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/Dialog.h"
+#include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBox.h"
+#include "tirsane/editor/TextArea.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/PageHost.h"
 #include "tirsane/layout/StackPanel.h"
@@ -161,6 +165,40 @@ TEST(ChatAgentsWiring, ANamelessAgentStaysInTheEditor) {
   ASSERT_EQ(h.Dialogs().size(), 1u);
   auto editor = std::dynamic_pointer_cast<ChatAgentEditor>(dialog->Content());
   EXPECT_EQ(editor->NameError()->Text(), "Give the agent a name before saving.");
+}
+
+TEST(ChatAgentsWiring, ScheduleFromTheAgentEditorPreselectsTheAgent) {
+  AgentsHost h({Writer("a1", "Dispatcher", {"p1"}), Writer("a2", "Auditor", {})});
+  auto dialog = ChatAgentsWiring::OpenAgentEditor(h.state, "a2");
+  ASSERT_NE(dialog, nullptr);
+  h.Frame();
+  for (const auto& button : dialog->LeftButtons())
+    if (button->Text() == "Schedule\u2026") button->Clicked.Invoke();
+  h.Frame();
+  ASSERT_EQ(h.Dialogs().size(), 1u);
+  auto schedule = h.DialogAt(0);
+  EXPECT_EQ(schedule->Title(), "Schedule a run");
+  auto editor = std::dynamic_pointer_cast<ChatScheduleEditor>(schedule->Content());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->SelectedAgentId(), "a2");
+  EXPECT_EQ(editor->SelectedProjectId(), std::nullopt);
+
+  h.Choose(*schedule, "Save");
+  h.host.app.Work->WhenIdleAsync().Wait();
+  h.Frame();
+  ASSERT_EQ(h.Dialogs().size(), 1u);
+  EXPECT_EQ(editor->ErrorLine()->Text(),
+            "A schedule needs a prompt: there is nobody to type one when it fires.");
+
+  editor->NameBox()->SetText("Nightly audit");
+  editor->PromptBox()->SetText("Check yesterday's moves.");
+  h.Choose(*schedule, "Save");
+  h.host.app.Work->WhenIdleAsync().Wait();
+  h.Frame();
+  EXPECT_TRUE(h.Dialogs().empty());
+  auto stored = h.state->Store->ListSchedulesAsync({}).Result();
+  ASSERT_TRUE(stored && stored->size() == 1u);
+  EXPECT_EQ((*stored)[0].AgentId, "a2");
 }
 
 }  // namespace
