@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "modules/chat/screens/ChatActivityBlock.h"
 #include "modules/chat/screens/ChatTextWidth.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/CheckBox.h"
@@ -77,10 +78,7 @@ ChatAgentsPage::AgentCard::AgentCard(ChatAgentRow row, bool selected)
   scope_ = std::make_shared<ScopeChip>(row_.Scope, false, false);
   AddChild(scope_);
   if (!row_.Summary.empty()) {
-    summary_ = std::make_shared<tirsane::TextBlock>();
-    summary_->SetText(row_.Summary);
-    summary_->SetFontSize(10.5f);
-    summary_->SetColor(colors.TextMuted);
+    summary_ = CardLabel(row_.Summary, 10.5f, colors.TextMuted);
     AddChild(summary_);
   }
   meta_ = CardLabel(row_.Meta, 10.5f, colors.TextDisabled);
@@ -134,6 +132,7 @@ void ChatAgentsPage::AgentCard::Layout() {
   const float right = std::max(l + 40, b.Right - 40);
   float metaTop = t + 30;
   if (summary_) {
+    summary_->SetText(ChatActivityBlock::Fit(row_.Summary, 10.5f, right - l - 40));
     Place(*summary_, Rect::FromLTRB(l + 40, t + 30, right, t + 46));
     metaTop = t + 49;
   }

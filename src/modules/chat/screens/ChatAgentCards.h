@@ -66,7 +66,8 @@ class ChatAgentsPage::AgentCard : public tirsane::Panel {
   std::shared_ptr<tirsane::Label> name_;
   std::shared_ptr<ScopeChip> off_;
   std::shared_ptr<ScopeChip> scope_;
-  std::shared_ptr<tirsane::TextBlock> summary_;
+  // One line: a summary wider than the card is cut with an ellipsis rather than wrapped onto the meta.
+  std::shared_ptr<tirsane::Label> summary_;
   std::shared_ptr<tirsane::Label> meta_;
   std::shared_ptr<tirsane::Button> overflow_;
 };

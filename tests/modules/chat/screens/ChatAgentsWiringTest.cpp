@@ -147,6 +147,9 @@ TEST(ChatAgentsWiring, SavingAnAgentInTwoProjectsLeavesTheDefaultsAlone) {
   auto editor = std::dynamic_pointer_cast<ChatAgentEditor>(dialog->Content());
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->TickedProjectIds().size(), 2u);
+  editor->SetSelectedTab(1);
+  for (int i = 0; i < 30; ++i) h.Frame();
+  h.surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/chat-agent-editor-access.png");
   editor->DefaultAgentToggle()->SetIsOn(true);
   editor->NameBox()->SetText("Night dispatcher");
   h.Choose(*dialog, "Save");
