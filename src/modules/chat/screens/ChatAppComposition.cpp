@@ -19,6 +19,7 @@
 #include "modules/chat/contracts/IModelServerControl.h"
 #include "modules/chat/contracts/ModelClient.h"
 #include "modules/chat/contracts/RunnerData.h"
+#include "modules/chat/screens/ChatAgentsWiring.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatConsole.h"
@@ -26,6 +27,7 @@
 #include "modules/chat/screens/ChatPaneDressing.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatProjectsWiring.h"
+#include "modules/chat/screens/ChatSchedulesWiring.h"
 #include "modules/chat/screens/ChatSettingsWiring.h"
 #include "modules/chat/screens/ChatShellDocument.h"
 #include "modules/chat/screens/ChatSkillsWiring.h"
@@ -270,6 +272,8 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
 
   ChatSettingsWiring::Attach(state);
   ChatSkillsWiring::Attach(state);
+  ChatAgentsWiring::Attach(state);
+  ChatSchedulesWiring::Attach(state);
 
   s.Dictation = MakeDictation(services);
   ChatPaneDressing::DressPane(state, s.PrimaryPane);

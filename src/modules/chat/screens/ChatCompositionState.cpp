@@ -56,6 +56,7 @@ void ChatCompositionState::Route(std::int32_t index) {
     if (ProjectsPage) ProjectsPage();
     Shell->ShowPage(Shell->ProjectsHost());
   } else if (key == "Agents") {
+    if (RefreshAgentsPage) RefreshAgentsPage();
     Shell->ShowPage(Shell->AgentsHost());
   } else if (key == "Runs") {
     Shell->ShowPage(Shell->RunsHost());

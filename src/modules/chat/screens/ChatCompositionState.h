@@ -147,6 +147,9 @@ struct ChatCompositionState {
   bool AgentStreamer = false;
   // The agent picker a pane's "agents" command opens; none until the agents pages provide one.
   std::function<void(const std::shared_ptr<ChatPanel>&)> OpenAgentPicker;
+  // Rebuilds the agents page from the store; the schedule editor for a new schedule of an agent.
+  std::function<void()> RefreshAgentsPage;
+  std::function<void(std::optional<std::string>)> OpenAgentSchedule;
 
   std::shared_ptr<tirsane::UiScene> Scene;
 

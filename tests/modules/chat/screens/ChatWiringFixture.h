@@ -16,6 +16,7 @@
 #include "application/PendingWork.h"
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/contracts/ModelClient.h"
+#include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "tirsane/gfx/Surface.h"

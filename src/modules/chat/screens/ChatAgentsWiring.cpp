@@ -1,0 +1,496 @@
+#include "modules/chat/screens/ChatAgentsWiring.h"
+
+#include <algorithm>
+
+#include "application/PendingWork.h"
+#include "modules/chat/agents/AgentToolAssembly.h"
+#include "modules/chat/agents/skills/SkillService.h"
+#include "modules/chat/contracts/AgentDeleteConsequences.h"
+#include "modules/chat/contracts/AgentScope.h"
+#include "modules/chat/contracts/ChatProjectData.h"
+#include "modules/chat/contracts/ChatSessionData.h"
+#include "modules/chat/contracts/ChatToolPolicy.h"
+#include "modules/chat/contracts/IChatStore.h"
+#include "modules/chat/contracts/StoredRecords.h"
+#include "modules/chat/screens/ChatAgentEditor.h"
+#include "modules/chat/screens/ChatAgentsPage.h"
+#include "modules/chat/screens/ChatAppShell.h"
+#include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatPaneDressing.h"
+#include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatStreamers.h"
+#include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/OnTheSpot.h"
+#include "modules/chat/screens/settings/ChatSettingsPage.h"
+#include "modules/chat/services/AgentService.h"
+#include "modules/chat/services/RunnerRegistry.h"
+#include "modules/chat/services/SettingsService.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/Dialog.h"
+#include "tirsane/controls/HyperlinkButton.h"
+#include "tirsane/controls/MessageBox.h"
+#include "tirsane/layout/PageHost.h"
+#include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/scene/UiScene.h"
+#include "tirsane/shell/NavigationView.h"
+
+namespace modules::chat {
+namespace {
+
+using tirsane::ButtonVariant;
+using State = ChatAgentsWiring::State;
+
+std::shared_ptr<tirsane::Button> AgentsButton(std::string text, ButtonVariant variant, float width) {
+  auto button = std::make_shared<tirsane::Button>();
+  button->SetText(std::move(text));
+  button->SetVariant(variant);
+  button->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, width, 32));
+  return button;
+}
+
+template <class T>
+base::Task<> Settle(base::Task<T> task) {
+  co_await task;
+}
+
+std::vector<ChatAgentData> StoredAgents(const ChatCompositionState& s) {
+  auto agents = OnTheSpot([&] { return s.Store->ListAgentsAsync({}); });
+  return agents ? std::vector<ChatAgentData>(agents->begin(), agents->end()) : std::vector<ChatAgentData>{};
+}
+
+std::optional<ChatAgentData> StoredAgent(const ChatCompositionState& s, const std::string& id) {
+  for (const ChatAgentData& agent : StoredAgents(s))
+    if (agent.Id == id) return agent;
+  return std::nullopt;
+}
+
+std::vector<ChatProjectData> StoredProjects(const ChatCompositionState& s) {
+  auto projects = OnTheSpot([&] { return s.Store->ListProjectsAsync({}); });
+  return projects ? std::vector<ChatProjectData>(projects->begin(), projects->end())
+                  : std::vector<ChatProjectData>{};
+}
+
+std::vector<ChatSessionHeader> StoredSessions(const ChatCompositionState& s) {
+  auto sessions = OnTheSpot([&] { return s.Store->ListSessionsAsync({}); });
+  return sessions ? std::vector<ChatSessionHeader>(sessions->begin(), sessions->end())
+                  : std::vector<ChatSessionHeader>{};
+}
+
+const std::vector<ChatToolGrant>& CatalogueGrants(const ChatCompositionState& s) {
+  static const std::vector<ChatToolGrant> none;
+  return s.Tools ? s.Tools->Grants() : none;
+}
+
+std::shared_ptr<ChatAgentsPage> PageOf(const ChatCompositionState& s) {
+  return std::dynamic_pointer_cast<ChatAgentsPage>(s.Shell->AgentsHost()->Content());
+}
+
+bool IsSelected(const ChatCompositionState& s, const ChatAgentData& agent) {
+  return s.SelectedAgent && s.SelectedAgent->Id == agent.Id;
+}
+
+void ShowRail(const State& state, const std::shared_ptr<tirsane::UiElement>& host, const std::string& key) {
+  state->Shell->ShowPage(host);
+  state->Rail->SetSelectedIndex(state->RailIndex(key));
+}
+
+}  // namespace
+
+void ChatAgentsWiring::Attach(const State& state) {
+  ChatCompositionState& s = *state;
+  auto page = std::make_shared<ChatAgentsPage>();
+  s.Shell->AgentsHost()->SetContent(page);
+  std::weak_ptr<ChatCompositionState> weak = state;
+  page->NewAgentRequested.Subscribe([weak] {
+    if (auto held = weak.lock()) OpenAgentEditor(held, std::nullopt);
+  });
+  page->AgentSelected.Subscribe([weak](const std::string&) {
+    if (auto held = weak.lock()) RefreshAgentScopePanel(held);
+  });
+  page->AgentActionRequested.Subscribe([weak](const std::string& id, ChatAgentAction action) {
+    auto held = weak.lock();
+    if (!held) return;
+    const std::optional<ChatAgentData> agent = StoredAgent(*held, id);
+    if (!agent) return;
+    switch (action) {
+      case ChatAgentAction::Edit:
+        OpenAgentEditor(held, id);
+        break;
+      case ChatAgentAction::Duplicate:
+        DuplicateAgent(held, *agent);
+        break;
+      case ChatAgentAction::Delete:
+        ConfirmDeleteAgent(held, *agent, nullptr);
+        break;
+      case ChatAgentAction::ToggleEnabled:
+        ToggleAgent(held, *agent);
+        break;
+    }
+  });
+  page->ProjectAssignmentChanged.Subscribe(
+      [weak](const std::string& agentId, const std::string& projectId, bool ticked) {
+        if (auto held = weak.lock()) ProjectAssignmentChanged(held, agentId, projectId, ticked);
+      });
+  s.RefreshAgentsPage = [weak] {
+    if (auto held = weak.lock()) RefreshAgentsPage(held);
+  };
+  s.OpenAgentPicker = [weak](const std::shared_ptr<ChatPanel>& pane) {
+    if (auto held = weak.lock()) OpenAgentPicker(held, pane);
+  };
+}
+
+void ChatAgentsWiring::RefreshAgentsPage(const State& state) {
+  ChatCompositionState& s = *state;
+  auto page = PageOf(s);
+  if (!page) return;
+  std::vector<ChatAgentRow> rows;
+  for (const ChatAgentData& agent : StoredAgents(s))
+    rows.push_back(
+        {agent.Id.value_or(""), agent.Name.value_or(""), AgentCardText::Summary(agent.Instructions),
+         AgentCardText::Meta(agent.Model, NamesOf(agent.ToolGrants), agent.SolutionTools, agent.FolderTools,
+                             CatalogueGrants(s)),
+         AgentCardText::Scope(agent.ProjectIds ? static_cast<std::int64_t>(agent.ProjectIds->size()) : 0),
+         agent.Enabled});
+  page->SetRows(std::move(rows));
+  RefreshAgentScopePanel(state);
+}
+
+void ChatAgentsWiring::RefreshAgentScopePanel(const State& state) {
+  ChatCompositionState& s = *state;
+  auto page = PageOf(s);
+  if (!page) return;
+  const std::optional<ChatAgentData> agent =
+      page->SelectedAgentId() ? StoredAgent(s, *page->SelectedAgentId()) : std::nullopt;
+  const std::vector<ChatSessionHeader> sessions = StoredSessions(s);
+  const std::vector<std::string> projectIds =
+      agent ? NamesOf(agent->ProjectIds).value_or(std::vector<std::string>{}) : std::vector<std::string>{};
+  std::vector<ChatAgentProjectTick> ticks;
+  for (const ChatProjectData& project : StoredProjects(s)) {
+    const std::string id = project.Id.value_or("");
+    const auto chats = std::count_if(sessions.begin(), sessions.end(), [&](const ChatSessionHeader& session) {
+      return session.ProjectId == id;
+    });
+    ticks.push_back({id, project.Name.value_or(""), static_cast<std::int32_t>(chats),
+                     std::find(projectIds.begin(), projectIds.end(), id) != projectIds.end()});
+  }
+  page->SetProjectTicks(std::move(ticks));
+  page->RebuildTicks();
+  page->Layout();
+}
+
+void ChatAgentsWiring::ShowAgents(const State& state) {
+  RefreshAgentsPage(state);
+  ShowRail(state, state->Shell->AgentsHost(), "Agents");
+}
+
+void ChatAgentsWiring::ProjectAssignmentChanged(const State& state, const std::string& agentId,
+                                                const std::string& projectId, bool ticked) {
+  ChatCompositionState& s = *state;
+  const std::optional<ChatAgentData> agent = StoredAgent(s, agentId);
+  if (!agent) return;
+  const std::vector<ChatToolGrant>& contributed = CatalogueGrants(s);
+  const std::vector<std::string> fallback = ChatToolPolicy::DefaultEnabledWith(contributed);
+  auto apply = [state, agent = *agent, projectId, ticked, fallback] {
+    ChatCompositionState& held = *state;
+    const std::vector<ChatToolGrant>& grants = CatalogueGrants(held);
+    ChatAgentData changed =
+        AgentScope::WithProject(agent, projectId, ticked, held.UtcNow(), fallback, grants);
+    if (IsSelected(held, agent)) held.SelectedAgent = std::make_shared<const ChatAgentData>(changed);
+    held.Work->Track(held.Agents->CommitAsync(changed));
+    RefreshAgentsPage(state);
+    ChatStreamers::RebuildAgent(state);
+  };
+  const std::vector<std::string> lost =
+      ticked ? std::vector<std::string>{}
+             : AgentScope::GrantsLostByUnticking(*agent, projectId, fallback, contributed);
+  tirsane::UiScene* scene = s.Shell->Scene();
+  if (lost.empty() || !scene) {
+    apply();
+    return;
+  }
+  std::string joined;
+  for (const std::string& name : lost) joined += (joined.empty() ? "" : ", ") + name;
+  tirsane::MessageBox::Show(*scene, "Remove the last project?",
+                            agent->Name.value_or("") +
+                                " becomes available everywhere, and a global agent may hold only read-only "
+                                "tools.\n\nRevoked on save: " +
+                                joined,
+                            [state, apply](int button) {
+                              if (button == 1) {
+                                apply();
+                              } else {
+                                // The tick the user undid stays as stored.
+                                RefreshAgentScopePanel(state);
+                              }
+                            },
+                            {"Cancel", "Remove"});
+}
+
+void ChatAgentsWiring::ToggleAgent(const State& state, const ChatAgentData& agent) {
+  auto toggle = [](State state, ChatAgentData agent) -> base::Task<> {
+    base::Task<std::optional<ChatAgentData>> setting =
+        state->Agents->SetEnabledAsync(agent.Id.value_or(""), !agent.Enabled);
+    co_await setting;
+    auto refresh = [state] {
+      RefreshAgentsPage(state);
+      ChatStreamers::RebuildAgent(state);
+    };
+    if (state->Dispatcher)
+      state->Dispatcher->Post(refresh);
+    else
+      refresh();
+  };
+  state->Work->Track(toggle(state, agent));
+}
+
+void ChatAgentsWiring::DuplicateAgent(const State& state, const ChatAgentData& agent) {
+  std::vector<std::string> names;
+  for (const ChatAgentData& stored : StoredAgents(*state)) names.push_back(stored.Name.value_or(""));
+  state->Work->Track(Settle(state->Agents->DuplicateAsync(agent, std::move(names), CatalogueGrants(*state))));
+  RefreshAgentsPage(state);
+}
+
+void ChatAgentsWiring::ConfirmDeleteAgent(const State& state, const ChatAgentData& agent,
+                                          std::function<void()> followUp) {
+  tirsane::UiScene* scene = state->Shell->Scene();
+  if (!scene) return;
+  const std::vector<ChatSessionHeader> sessions = StoredSessions(*state);
+  const std::vector<ChatProjectData> projects = StoredProjects(*state);
+  const AgentDeleteFacts facts = AgentDeleteConsequences::For(agent, sessions, projects);
+  std::string text = facts.Lead + "\n\n";
+  if (facts.Lines)
+    for (std::size_t i = 0; i < facts.Lines->size(); ++i)
+      text += (i == 0 ? "· " : "\n\n· ") + (*facts.Lines)[i];
+  tirsane::MessageBox::Show(*scene, "Delete " + agent.Name.value_or("") + "?", text,
+                            [state, agent, followUp = std::move(followUp)](int button) {
+                              if (button != 1) return;
+                              if (IsSelected(*state, agent)) state->SelectedAgent = nullptr;
+                              state->Work->Track(state->Agents->DeleteAsync(agent.Id.value_or("")));
+                              if (followUp) followUp();
+                              RefreshAgentsPage(state);
+                              ChatStreamers::RebuildAgent(state);
+                            },
+                            {"Cancel", "Delete"});
+}
+
+std::vector<ChatAgentRunnerOption> ChatAgentsWiring::RunnerOptions(
+    const State& state, const std::vector<std::string>& projectIds) {
+  std::vector<ChatAgentRunnerOption> options;
+  if (!state->Runners) return options;
+  for (const RunnerOption& option : OnTheSpot([&] { return state->Runners->OptionsAsync(projectIds); }))
+    options.push_back({option.Id, option.Name, option.ReachNote, option.Refusal});
+  return options;
+}
+
+std::shared_ptr<tirsane::Dialog> ChatAgentsWiring::OpenAgentEditor(const State& state,
+                                                                   std::optional<std::string> id) {
+  ChatCompositionState& s = *state;
+  tirsane::UiScene* scene = s.Shell->Scene();
+  if (!scene) return nullptr;
+  const std::optional<ChatAgentData> agent = id ? StoredAgent(s, *id) : std::nullopt;
+  auto editor = std::make_shared<ChatAgentEditor>();
+  if (agent) {
+    editor->NameBox()->SetText(agent->Name.value_or(""));
+    editor->ModelBox()->SetText(agent->Model.value_or(""));
+    editor->InstructionsBox()->SetText(agent->Instructions.value_or(""));
+    editor->SolutionToolsToggle()->SetIsOn(agent->SolutionTools);
+    editor->FolderToolsToggle()->SetIsOn(agent->FolderTools);
+  }
+  const std::vector<ChatToolGrant>& contributed = CatalogueGrants(s);
+  if (s.Tools && !s.Tools->Modules().empty())
+    editor->SetToolCatalog(contributed, s.Tools->Modules(),
+                           agent ? NamesOf(agent->ModuleTools) : std::nullopt);
+  editor->SetAppWideGrants(
+      NamesOf(s.Settings.EnabledToolGrants).value_or(ChatToolPolicy::DefaultEnabledWith(contributed)));
+  editor->ApplyGrantGating();
+  editor->Layout();
+  const std::vector<std::string> agentProjects =
+      agent ? NamesOf(agent->ProjectIds).value_or(std::vector<std::string>{}) : std::vector<std::string>{};
+  const std::vector<ChatProjectData> projects = StoredProjects(s);
+  std::vector<ChatAgentProjectTick> ticks;
+  for (const ChatProjectData& project : projects) {
+    const std::string projectId = project.Id.value_or("");
+    ticks.push_back(
+        {projectId, project.Name.value_or(""), 0,
+         std::find(agentProjects.begin(), agentProjects.end(), projectId) != agentProjects.end()});
+  }
+  editor->SetProjects(std::move(ticks));
+  editor->SetGrants(agent ? NamesOf(agent->ToolGrants) : std::nullopt);
+  std::vector<ChatAgentSkillTick> skills;
+  if (s.Skills) {
+    const std::vector<std::string> agentSkills =
+        agent ? NamesOf(agent->SkillIds).value_or(std::vector<std::string>{}) : std::vector<std::string>{};
+    for (const SkillEntry& entry : s.Skills->Library().Skills) {
+      const bool builtIn = entry.Source == SkillSource::BuiltIn;
+      skills.push_back(
+          {entry.Name, entry.Description, builtIn,
+           !builtIn && std::find(agentSkills.begin(), agentSkills.end(), entry.Name) != agentSkills.end()});
+    }
+  }
+  editor->SetSkills(std::move(skills));
+  editor->DefaultAgentToggle()->SetIsOn(
+      agent && std::any_of(projects.begin(), projects.end(), [&](const ChatProjectData& project) {
+        return project.DefaultAgentId && project.DefaultAgentId == agent->Id;
+      }));
+  editor->SetRunners(RunnerOptions(state, editor->TickedProjectIds()),
+                     agent ? agent->RunnerId : std::nullopt);
+  std::weak_ptr<ChatAgentEditor> weakEditor = editor;
+  editor->ScopeChanged.Subscribe([state, weakEditor] {
+    if (auto open = weakEditor.lock())
+      open->SetRunners(RunnerOptions(state, open->TickedProjectIds()), open->SelectedRunnerId());
+  });
+
+  auto dialog = std::make_shared<tirsane::Dialog>();
+  std::weak_ptr<tirsane::Dialog> weakDialog = dialog;
+  auto close = [weakDialog] {
+    if (auto open = weakDialog.lock()) open->Close();
+  };
+  editor->EnableAppWideRequested.Subscribe([state, close](const std::string& grant) {
+    ChatCompositionState& held = *state;
+    std::vector<std::string> enabled =
+        NamesOf(held.Settings.EnabledToolGrants)
+            .value_or(ChatToolPolicy::DefaultEnabledWith(CatalogueGrants(held)));
+    if (std::find(enabled.begin(), enabled.end(), grant) == enabled.end()) {
+      enabled.push_back(grant);
+      ChatSettingsData edited = held.Settings;
+      edited.EnabledToolGrants = TextListOf(enabled);
+      edited.UpdatedUtc = held.UtcNow();
+      held.Settings = edited;
+      held.Work->Track(held.SettingsSaver->SaveAsync(std::move(edited)));
+    }
+    close();
+    if (held.SettingsPage) held.SettingsPage->SetSelectedCategory(ChatSettingsCategory::AgentsTools);
+    if (held.RefreshSettingsPage) held.RefreshSettingsPage();
+    ShowRail(state, held.Shell->SettingsHost(), "Settings");
+  });
+
+  dialog->SetTitle(agent ? agent->Name.value_or("") : std::string("New agent"));
+  dialog->SetWidth(600);
+  dialog->SetContent(editor);
+  auto cancel = AgentsButton("Cancel", ButtonVariant::Secondary, 90);
+  cancel->Clicked.Subscribe(close);
+  dialog->Buttons().push_back(cancel);
+  if (agent) {
+    auto duplicate = AgentsButton("Duplicate", ButtonVariant::Secondary, 100);
+    duplicate->Clicked.Subscribe([state, close, agent] {
+      close();
+      DuplicateAgent(state, *agent);
+    });
+    auto remove = AgentsButton("Delete agent", ButtonVariant::Secondary, 120);
+    remove->Clicked.Subscribe([state, close, agent] {
+      close();
+      ConfirmDeleteAgent(state, *agent, nullptr);
+    });
+    auto schedule = AgentsButton("Schedule\u2026", ButtonVariant::Subtle, 110);
+    schedule->SetGlyph(tirsane::IconGlyph::Clock);
+    schedule->Clicked.Subscribe([state, close, agentId = agent->Id] {
+      close();
+      if (state->OpenAgentSchedule) state->OpenAgentSchedule(agentId);
+    });
+    dialog->LeftButtons().push_back(duplicate);
+    dialog->LeftButtons().push_back(remove);
+    dialog->LeftButtons().push_back(schedule);
+  }
+  auto save = AgentsButton("Save", ButtonVariant::Primary, 90);
+  AgentEditorWiring::AttachSave(
+      editor, *save, agent, s.Agents, s.Work, close, [state, weakEditor](const ChatAgentData& saved) {
+        ChatCompositionState& held = *state;
+        auto open = weakEditor.lock();
+        if (saved.ProjectIds && saved.ProjectIds->size() == 1 && (*saved.ProjectIds)[0] && open)
+          held.Work->Track(Settle(held.Agents->SetDefaultAgentAsync(
+              *(*saved.ProjectIds)[0], saved.Id.value_or(""), open->DefaultAgentToggle()->IsOn())));
+        if (IsSelected(held, saved)) held.SelectedAgent = std::make_shared<const ChatAgentData>(saved);
+        RefreshAgentsPage(state);
+        ChatStreamers::RebuildAgent(state);
+      });
+  dialog->Buttons().push_back(save);
+  dialog->SyncChildren();
+  scene->ShowDialog(dialog);
+  return dialog;
+}
+
+void ChatAgentsWiring::OpenAgentPicker(const State& state, const std::shared_ptr<ChatPanel>& pane) {
+  tirsane::UiScene* scene = pane ? pane->Scene() : nullptr;
+  if (!scene) return;
+  ChatCompositionState& s = *state;
+  const std::vector<ChatAgentData> agents = StoredAgents(s);
+  const std::vector<ChatAgentData> offered = AgentScope::OfferedIn(agents, s.Workbench->ProjectScope());
+  auto content = std::make_shared<tirsane::StackPanel>();
+  content->SetOrientation(tirsane::Orientation::Vertical);
+  content->SetSpacing(4);
+  auto dialog = std::make_shared<tirsane::Dialog>();
+  std::weak_ptr<tirsane::Dialog> weakDialog = dialog;
+  auto link = [&](std::string text, std::shared_ptr<const ChatAgentData> choice) {
+    auto button = std::make_shared<tirsane::HyperlinkButton>();
+    button->SetText(std::move(text));
+    button->SetFontSize(12.5f);
+    button->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 428, 22));
+    button->Clicked.Subscribe([state, weakDialog, choice] {
+      if (auto open = weakDialog.lock()) open->Close();
+      ChatPaneDressing::SelectAgent(state, choice);
+    });
+    content->AddChild(button);
+  };
+  link(std::string(s.SelectedAgent ? "" : "\u25CF ") + "None (plain chat defaults)", nullptr);
+  for (const ChatAgentData& agent : offered) {
+    std::string text = IsSelected(s, agent) ? "\u25CF " : "";
+    text += agent.Name.value_or("");
+    if (agent.Model && !agent.Model->empty()) text += " · " + *agent.Model;
+    if (agent.SolutionTools) text += " · solution";
+    if (agent.FolderTools) text += " · folders";
+    link(std::move(text), std::make_shared<const ChatAgentData>(agent));
+  }
+  content->SetBounds(
+      tirsane::gfx::Rect::FromXYWH(0, 0, 428, 26.0f * static_cast<float>(content->Children().size())));
+  dialog->SetTitle("Agents");
+  dialog->SetWidth(460);
+  dialog->SetContent(content);
+  auto manage = AgentsButton("Manage agents\u2026", ButtonVariant::Secondary, 150);
+  manage->Clicked.Subscribe([state, weakDialog] {
+    if (auto open = weakDialog.lock()) open->Close();
+    ShowAgents(state);
+  });
+  dialog->Buttons().push_back(manage);
+  dialog->SyncChildren();
+  scene->ShowDialog(dialog);
+}
+
+AgentDraft AgentEditorWiring::ReadDraft(const ChatAgentEditor& editor) {
+  AgentDraft draft;
+  draft.Name = editor.NameBox()->Text();
+  draft.Instructions = editor.InstructionsBox()->Text();
+  draft.Model = editor.ModelBox()->Text();
+  draft.SolutionTools = editor.SolutionToolsToggle()->IsOn();
+  draft.FolderTools = editor.FolderToolsToggle()->IsOn();
+  draft.TickedGrants = editor.TickedGrants();
+  draft.TickedProjectIds = editor.TickedProjectIds();
+  draft.RunnerId = editor.SelectedRunnerId();
+  draft.TickedSkillIds = editor.TickedSkillIds();
+  draft.ContributedGrants = editor.ContributedGrants();
+  draft.OfferedModuleIds = editor.OfferedModuleIds();
+  draft.TickedModuleIds = editor.TickedModuleIds();
+  return draft;
+}
+
+void AgentEditorWiring::AttachSave(const std::shared_ptr<ChatAgentEditor>& editor, tirsane::Button& save,
+                                   std::optional<ChatAgentData> agent, std::shared_ptr<AgentService> agents,
+                                   std::shared_ptr<application::PendingWork> work,
+                                   std::function<void()> close,
+                                   std::function<void(const ChatAgentData&)> saved) {
+  std::weak_ptr<ChatAgentEditor> weak = editor;
+  save.Clicked.Subscribe([weak, agent, agents, work, close, saved] {
+    auto open = weak.lock();
+    if (!open) return;
+    const AgentPrepareResult prepared = agents->Prepare(ReadDraft(*open), agent);
+    if (prepared.Error || !prepared.Agent) {
+      open->ShowNameError(prepared.Error.value_or("That agent could not be saved."));
+      return;
+    }
+    close();
+    work->Track(agents->CommitAsync(*prepared.Agent));
+    saved(*prepared.Agent);
+  });
+}
+
+}  // namespace modules::chat

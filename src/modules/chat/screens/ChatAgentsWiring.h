@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "modules/chat/contracts/ChatAgentData.h"
+#include "modules/chat/services/AgentDraft.h"
+
+namespace application {
+class PendingWork;
+}
+namespace tirsane {
+class Button;
+class Dialog;
+}  // namespace tirsane
+
+namespace modules::chat {
+
+class AgentService;
+class ChatAgentEditor;
+class ChatPanel;
+struct ChatAgentRunnerOption;
+struct ChatCompositionState;
+
+// How the composition drives the agents page, the agent editor dialog, the agent picker and the
+// confirmations of delete, duplicate, enable and project unticking. Every change goes through the
+// agent service and ends with the page refreshed and the conversation's agent rebuilt.
+class ChatAgentsWiring {
+ public:
+  using State = std::shared_ptr<ChatCompositionState>;
+
+  // Hosts the page, subscribes its events and fills the state's agent picker hook.
+  static void Attach(const State& state);
+  static void RefreshAgentsPage(const State& state);
+  static void RefreshAgentScopePanel(const State& state);
+  static void ShowAgents(const State& state);
+  static std::shared_ptr<tirsane::Dialog> OpenAgentEditor(const State& state, std::optional<std::string> id);
+  static void OpenAgentPicker(const State& state, const std::shared_ptr<ChatPanel>& pane);
+  static void ProjectAssignmentChanged(const State& state, const std::string& agentId,
+                                       const std::string& projectId, bool ticked);
+  static void ConfirmDeleteAgent(const State& state, const ChatAgentData& agent,
+                                 std::function<void()> followUp);
+  static void DuplicateAgent(const State& state, const ChatAgentData& agent);
+  static void ToggleAgent(const State& state, const ChatAgentData& agent);
+  static std::vector<ChatAgentRunnerOption> RunnerOptions(const State& state,
+                                                          const std::vector<std::string>& projectIds);
+};
+
+// Reads the editor back at Save and stores the agent when the service accepts the draft.
+class AgentEditorWiring {
+ public:
+  static AgentDraft ReadDraft(const ChatAgentEditor& editor);
+  static void AttachSave(const std::shared_ptr<ChatAgentEditor>& editor, tirsane::Button& save,
+                         std::optional<ChatAgentData> agent, std::shared_ptr<AgentService> agents,
+                         std::shared_ptr<application::PendingWork> work, std::function<void()> close,
+                         std::function<void(const ChatAgentData&)> saved);
+};
+
+}  // namespace modules::chat

@@ -1,0 +1,139 @@
+#include "modules/chat/screens/ChatSchedulesWiring.h"
+
+#include "application/PendingWork.h"
+#include "modules/chat/contracts/ChatAgentData.h"
+#include "modules/chat/contracts/ChatProjectData.h"
+#include "modules/chat/contracts/IChatStore.h"
+#include "modules/chat/contracts/RunnerData.h"
+#include "modules/chat/screens/ChatAppShell.h"
+#include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatScheduleEditor.h"
+#include "modules/chat/screens/OnTheSpot.h"
+#include "modules/chat/services/ScheduleDraft.h"
+#include "modules/chat/services/ScheduleResults.h"
+#include "modules/chat/services/ScheduleService.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/ComboBox.h"
+#include "tirsane/controls/Dialog.h"
+#include "tirsane/controls/Label.h"
+#include "tirsane/controls/TextBox.h"
+#include "tirsane/editor/TextArea.h"
+#include "tirsane/scene/UiScene.h"
+
+namespace modules::chat {
+namespace {
+
+std::shared_ptr<tirsane::Button> ScheduleButton(std::string text, tirsane::ButtonVariant variant) {
+  auto button = std::make_shared<tirsane::Button>();
+  button->SetText(std::move(text));
+  button->SetVariant(variant);
+  button->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 90, 32));
+  return button;
+}
+
+}  // namespace
+
+void ChatSchedulesWiring::Attach(const State& state) {
+  std::weak_ptr<ChatCompositionState> weak = state;
+  state->OpenAgentSchedule = [weak](std::optional<std::string> agentId) {
+    if (auto held = weak.lock()) ShowScheduleEditor(held, std::move(agentId));
+  };
+  state->OpenScheduleEditor = [weak](std::optional<std::string> projectId) {
+    if (auto held = weak.lock()) ShowScheduleEditor(held, std::nullopt, std::move(projectId));
+  };
+}
+
+std::shared_ptr<tirsane::Dialog> ChatSchedulesWiring::ShowScheduleEditor(
+    const State& state, std::optional<std::string> agentId, std::optional<std::string> projectId) {
+  ChatCompositionState& s = *state;
+  tirsane::UiScene* scene = s.Shell->Scene();
+  if (!scene || !s.Schedules) return nullptr;
+  auto editor = std::make_shared<ChatScheduleEditor>();
+  auto agents = OnTheSpot([&] { return s.Store->ListAgentsAsync({}); });
+  auto projects = OnTheSpot([&] { return s.Store->ListProjectsAsync({}); });
+  auto runners = OnTheSpot([&] { return s.Store->ListRunnersAsync({}); });
+  std::vector<ChatScheduleAgentOption> agentOptions;
+  if (agents)
+    for (const ChatAgentData& agent : *agents)
+      agentOptions.push_back({agent.Id.value_or(""), agent.Name.value_or("")});
+  std::vector<ChatScheduleProjectOption> projectOptions{{std::nullopt, "No project — standalone run"}};
+  int projectIndex = 0;
+  if (projects)
+    for (const ChatProjectData& project : *projects) {
+      if (projectId && project.Id == projectId) projectIndex = static_cast<int>(projectOptions.size());
+      projectOptions.push_back({project.Id, project.Name.value_or("")});
+    }
+  std::vector<ChatAgentRunnerOption> runnerOptions;
+  if (runners)
+    for (const RunnerData& runner : *runners)
+      runnerOptions.push_back(
+          {runner.Id.value_or(""), runner.DisplayName.value_or(""), runner.BaseUrl, std::nullopt});
+  editor->ShowAgents(std::move(agentOptions));
+  editor->ShowProjects(std::move(projectOptions));
+  editor->ShowRunners(std::move(runnerOptions));
+  if (agentId) editor->SelectAgent(*agentId);
+  editor->ProjectPicker()->SetSelectedIndex(projectIndex);
+
+  auto dialog = std::make_shared<tirsane::Dialog>();
+  std::weak_ptr<tirsane::Dialog> weak = dialog;
+  auto close = [weak] {
+    if (auto open = weak.lock()) open->Close();
+  };
+  dialog->SetTitle("Schedule a run");
+  dialog->SetWidth(640);
+  dialog->SetContent(editor);
+  auto cancel = ScheduleButton("Cancel", tirsane::ButtonVariant::Secondary);
+  cancel->Clicked.Subscribe(close);
+  dialog->Buttons().push_back(cancel);
+  auto save = ScheduleButton("Save", tirsane::ButtonVariant::Primary);
+  // The runs page, once it lists schedules' runs, refreshes from here.
+  ScheduleDialogWiring::AttachSave(editor, *save, s.Schedules, s.Work, close, [](const ChatScheduleData&) {});
+  dialog->Buttons().push_back(save);
+  dialog->SyncChildren();
+  scene->ShowDialog(dialog);
+  return dialog;
+}
+
+void ScheduleDialogWiring::AttachSave(const std::shared_ptr<ChatScheduleEditor>& editor,
+                                      tirsane::Button& save, std::shared_ptr<ScheduleService> schedules,
+                                      std::shared_ptr<application::PendingWork> work,
+                                      std::function<void()> close,
+                                      std::function<void(const ChatScheduleData&)> saved) {
+  std::weak_ptr<ChatScheduleEditor> weak = editor;
+  save.Clicked.Subscribe([weak, schedules, work, close, saved] {
+    auto open = weak.lock();
+    if (!open) return;
+    const std::optional<std::string> agentId = open->SelectedAgentId();
+    if (!agentId) {
+      open->ErrorLine()->SetText("Pick an agent — a schedule needs something to run.");
+      return;
+    }
+    ScheduleDraft draft;
+    draft.AgentId = *agentId;
+    draft.Name = open->NameBox()->Text();
+    draft.Prompt = open->PromptBox()->Text();
+    draft.Cadence = open->SelectedCadence();
+    draft.Mode = open->SelectedMode();
+    draft.IntervalMinutes = 60;
+    draft.DayOfWeek = base::DayOfWeek::Monday;
+    draft.ProjectId = open->SelectedProjectId();
+    draft.RunnerId = open->SelectedRunnerId();
+    draft.TimeOfDay = open->SelectedTime();
+    auto saving = [](std::weak_ptr<ChatScheduleEditor> weak, std::shared_ptr<ScheduleService> schedules,
+                     ScheduleDraft draft, std::function<void()> close,
+                     std::function<void(const ChatScheduleData&)> saved) -> base::Task<> {
+      base::Task<ScheduleSaveResult> pending = schedules->SaveAsync(std::move(draft));
+      const ScheduleSaveResult result = co_await pending;
+      if (!result.Refusal && result.Saved) {
+        close();
+        saved(*result.Saved);
+        co_return;
+      }
+      if (auto open = weak.lock())
+        open->ErrorLine()->SetText(result.Refusal.value_or("That schedule could not be saved."));
+    };
+    work->Track(saving(weak, schedules, std::move(draft), close, saved));
+  });
+}
+
+}  // namespace modules::chat

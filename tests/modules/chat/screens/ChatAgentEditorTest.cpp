@@ -1,0 +1,143 @@
+#include "modules/chat/screens/ChatAgentEditor.h"
+
+#include <gtest/gtest.h>
+
+#include "modules/chat/contracts/ChatToolPolicy.h"
+#include "tirsane/controls/CheckBox.h"
+#include "tirsane/controls/HyperlinkButton.h"
+#include "tirsane/controls/Label.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/controls/ToggleSwitch.h"
+
+namespace modules::chat {
+namespace {
+
+using tirsane::gfx::Rect;
+
+void LayEditor(ChatAgentEditor& editor) {
+  tirsane::UiElement::Place(editor, Rect::FromXYWH(0, 0, 560, 400));
+  editor.Layout();
+}
+
+const ChatAgentGrantRow& RowNamed(const ChatAgentEditor& editor, const std::string& name) {
+  for (const auto& row : editor.GrantRows())
+    if (row->Grant().Name == name) return *row;
+  throw std::runtime_error("no row " + name);
+}
+
+// The first built-in grant that is on by default and writes.
+std::string DefaultWriter() {
+  for (const ChatToolGrant& grant : ChatToolPolicy::BuiltInGrants())
+    if (grant.DefaultEnabled && !ChatToolPolicy::IsReadOnly(grant.Name, {})) return grant.Name;
+  return {};
+}
+
+TEST(ChatAgentEditor, ANewAgentGatesWritesUntilAProjectIsTicked) {
+  ChatAgentEditor editor;
+  editor.SetProjects({{"p1", "Rotterdam lane", 0, false}, {"p2", "Antwerp", 0, false}});
+  editor.SetGrants(std::nullopt);
+  LayEditor(editor);
+
+  const std::string writer = DefaultWriter();
+  ASSERT_FALSE(writer.empty());
+  const ChatAgentGrantRow& writeRow = RowNamed(editor, writer);
+  EXPECT_TRUE(writeRow.Check()->IsChecked());
+  EXPECT_FALSE(writeRow.Check()->IsEnabled());
+  EXPECT_EQ(writeRow.Detail()->Text(), writeRow.Grant().Risk + " · needs a project");
+  std::int32_t outsideDefaults = 0;
+  for (const auto& row : editor.GrantRows())
+    if (!row->Grant().DefaultEnabled) {
+      ++outsideDefaults;
+      EXPECT_EQ(row->Detail()->Text(), row->Grant().Risk + " · not in your defaults");
+      EXPECT_TRUE(row->OffersLink());
+      EXPECT_FALSE(row->IsChecked());
+    }
+  EXPECT_EQ(outsideDefaults, 2);
+  EXPECT_EQ(editor.HeaderChip()->Text(), "3 of 6 · global");
+  EXPECT_FALSE(editor.DefaultAgentToggle()->IsEnabled());
+  EXPECT_EQ(editor.WritesInto()->Text(), "Read-only — writes need a project.");
+
+  editor.ProjectChecks()[0]->OnClick();
+  EXPECT_TRUE(writeRow.IsChecked());
+  EXPECT_EQ(writeRow.Detail()->Text(), writeRow.Grant().Risk);
+  EXPECT_TRUE(editor.DefaultAgentToggle()->IsEnabled());
+  EXPECT_EQ(editor.DefaultCaption()->Text(), "New chats in that project start with this agent.");
+  EXPECT_EQ(editor.WritesInto()->Text(), "Writes into: Rotterdam lane — their writable folders only.");
+  EXPECT_EQ(editor.HeaderChip()->Text(), "4 of 6 · 1 project");
+  editor.ProjectChecks()[1]->OnClick();
+  EXPECT_FALSE(editor.DefaultAgentToggle()->IsEnabled());
+  EXPECT_EQ(editor.WritesInto()->Text(),
+            "Writes into: Rotterdam lane, Antwerp — their writable folders only.");
+  EXPECT_EQ(editor.TickedProjectIds(), (std::vector<std::string>{"p1", "p2"}));
+}
+
+TEST(ChatAgentEditor, ModuleGrantsNeedTheirModuleTicked) {
+  ChatAgentEditor editor;
+  const std::vector<ChatToolGrant> contributed{
+      {"post_invoice", "writes the books", true, false, "accounting", std::nullopt},
+      {"void_invoice", "writes the books", false, false, "accounting", "Void this invoice?"},
+      {"read_ledger", "read-only", true, false, "ledger", std::nullopt}};
+  editor.SetToolCatalog(contributed, {{"accounting", "the books"}, {"ledger", "the ledger"}}, std::nullopt);
+  editor.SetAppWideGrants({"read_file", "post_invoice", "read_ledger"});
+  editor.SetProjects({{"p1", "Rotterdam lane", 0, true}});
+  editor.SetGrants(std::nullopt);
+
+  const ChatAgentGrantRow& post = RowNamed(editor, "post_invoice");
+  EXPECT_EQ(post.Detail()->Text(), "writes the books · module not ticked");
+  EXPECT_FALSE(post.Check()->IsEnabled());
+  EXPECT_FALSE(post.OffersLink());
+  const ChatAgentGrantRow& voiding = RowNamed(editor, "void_invoice");
+  EXPECT_EQ(voiding.Detail()->Text(), "writes the books · asks first · module not ticked");
+  EXPECT_FALSE(voiding.OffersLink());
+  EXPECT_EQ(editor.TickedModuleIds(), std::vector<std::string>{});
+
+  editor.ModuleChecks()[0]->OnClick();
+  EXPECT_TRUE(post.IsChecked());
+  EXPECT_EQ(voiding.Detail()->Text(), "writes the books · asks first · not in your defaults");
+  EXPECT_TRUE(voiding.OffersLink());
+  EXPECT_EQ(editor.TickedModuleIds(), std::vector<std::string>{"accounting"});
+  EXPECT_EQ(editor.OfferedModuleIds(), (std::vector<std::string>{"accounting", "ledger"}));
+  EXPECT_EQ(editor.ContributedGrants(), contributed);
+
+  std::vector<std::string> asked;
+  editor.EnableAppWideRequested.Subscribe([&](std::string name) { asked.push_back(name); });
+  voiding.Link()->OnClick();
+  EXPECT_EQ(asked, std::vector<std::string>{"void_invoice"});
+}
+
+TEST(ChatAgentEditor, RunnersTabsAndHeights) {
+  ChatAgentEditor editor;
+  EXPECT_EQ(editor.TickedModuleIds(), std::nullopt);
+  editor.SetRunners({{"local", "This Mac", "on this machine", std::nullopt},
+                     {"ci", "Build box", std::nullopt, "It cannot reach the project folders."}},
+                    "nope");
+  EXPECT_EQ(editor.SelectedRunnerId(), "local");
+  EXPECT_EQ(editor.RunnerCaption()->Text(), "on this machine");
+  EXPECT_FALSE(editor.RefusalShown());
+  editor.SetSelectedTab(1);
+  LayEditor(editor);
+  const float withoutRefusal = editor.PreferredHeight();
+  // No projects: the project column (42 + 112) outweighs the runner column (98).
+  EXPECT_FLOAT_EQ(withoutRefusal, 50 + std::max(42.0f + 112, 98.0f) + 104 + (25 * 6 + 16) + 76);
+  EXPECT_FLOAT_EQ(editor.Bounds().Height(), withoutRefusal);
+  editor.SetRunners({{"local", "This Mac", "on this machine", std::nullopt},
+                     {"ci", "Build box", std::nullopt, "It cannot reach the project folders."}},
+                    "ci");
+  EXPECT_TRUE(editor.RefusalShown());
+  EXPECT_EQ(editor.SelectedRunnerId(), "ci");
+  EXPECT_FLOAT_EQ(editor.PreferredHeight(), 50 + 178 + 104 + (25 * 6 + 16) + 76);
+
+  editor.ShowNameError("Give the agent a name before saving.");
+  EXPECT_EQ(editor.SelectedTab(), 0);
+  EXPECT_EQ(editor.NameError()->Text(), "Give the agent a name before saving.");
+  EXPECT_FLOAT_EQ(editor.PreferredHeight(), 370);
+  EXPECT_TRUE(editor.GrantRows()[0]->Bounds().IsEmpty());
+
+  editor.SetSkills({{"tirsane-toolkit", "", true, false},
+                    {"release-notes", "", false, true},
+                    {"triage", "", false, false}});
+  EXPECT_EQ(editor.TickedSkillIds(), std::vector<std::string>{"release-notes"});
+}
+
+}  // namespace
+}  // namespace modules::chat
