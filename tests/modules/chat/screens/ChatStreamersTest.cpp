@@ -172,16 +172,16 @@ TEST_F(ChatStreamerAssembly, ClearingTheAgentAfterAnAgentStreamerReappliesTheAcc
   ChatAgentData agent = AgentStackReady(*state);
   agent.Model = "qwen";
   state->SelectedAgent = std::make_shared<const ChatAgentData>(agent);
-  const auto clients = factory_->Clients.size();
+  const auto clients = factory_->MadeOnThisThread();
   ChatStreamers::RebuildAgent(state);
   EXPECT_TRUE(state->AgentStreamer);
   EXPECT_EQ(pane.Model(), "qwen");
-  EXPECT_EQ(factory_->Clients.size(), clients);
+  EXPECT_EQ(factory_->MadeOnThisThread(), clients);
 
   state->SelectedAgent = nullptr;
   ChatStreamers::RebuildAgent(state);
   EXPECT_FALSE(state->AgentStreamer);
-  EXPECT_EQ(factory_->Clients.size(), clients + 1);
+  EXPECT_EQ(factory_->MadeOnThisThread(), clients + 1);
 }
 
 TEST_F(ChatStreamerAssembly, AnAgentWithoutInstructionsRunsWithTheDefaultSentence) {

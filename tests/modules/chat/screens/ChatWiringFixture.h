@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -64,10 +65,19 @@ class FakeClientFactory final : public IModelClientFactory {
     Keys.emplace_back(account.Id.value_or(""), apiKey);
     auto client = std::make_shared<FakeModelClient>();
     Clients.push_back(client);
+    Threads.push_back(std::this_thread::get_id());
     return client;
   }
 
+  // Clients made on this thread: a pane's model list asks for its own on a pool thread whenever it
+  // refreshes, so only these count what the composition itself applied.
+  std::size_t MadeOnThisThread() {
+    std::lock_guard lock(mutex_);
+    return static_cast<std::size_t>(std::count(Threads.begin(), Threads.end(), std::this_thread::get_id()));
+  }
+
   std::mutex mutex_;
+  std::vector<std::thread::id> Threads;
   std::vector<std::pair<std::string, std::optional<std::string>>> Keys;
   std::vector<std::shared_ptr<FakeModelClient>> Clients;
 };
