@@ -6,6 +6,7 @@
 #include "modules/chat/screens/ChatActivityBlock.h"
 #include "modules/chat/screens/RunRowView.h"
 #include "tirsane/controls/Button.h"
+#include "tirsane/controls/MenuItem.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/StackPanel.h"
@@ -284,6 +285,49 @@ TEST(ChatRunsPage, ChipsAndFilterButtonsHideFromTheFirstThatDoesNotFit) {
   RunRowView& row = RunsRowAt(page, 1);
   EXPECT_TRUE(row.OriginTarget()->Bounds().IsEmpty());
   EXPECT_TRUE(row.Chips().empty());
+}
+
+TEST(ChatRunsPage, AFilterMenuOffersAnyThenTheValuesOfEveryRun) {
+  auto page = std::make_shared<ChatRunsPage>();
+  page->SetRuns({RunRowOf("r1", "Dispatcher", ChatRunOutcome::Running, "Rotterdam lane · from a chat", true),
+                 RunRowOf("r2", "Auditor", ChatRunOutcome::Done, "Nightly · no session"),
+                 RunRowOf("r3", "Auditor", ChatRunOutcome::Done, "Chat · from a chat", true)});
+  page->SetCountLine("3 runs");
+  page->Rebuild();
+  std::vector<std::string> offered;
+  std::vector<std::shared_ptr<tirsane::MenuItem>> items;
+  tirsane::gfx::Point at{};
+  auto previous = tirsane::UiScene::CurrentContextMenuFactory();
+  tirsane::UiScene::SetContextMenuFactory(
+      [&](const std::vector<std::shared_ptr<tirsane::MenuItem>>& menu, tirsane::gfx::Point point) {
+        items = menu;
+        at = point;
+        return std::make_shared<tirsane::Panel>();
+      });
+  // Outside a scene the button opens nothing.
+  page->FilterButton("Project")->Clicked.Invoke();
+  EXPECT_TRUE(items.empty());
+
+  tirsane::UiScene scene;
+  scene.SetRoot(page);
+  tirsane::UiElement::Place(*page, Rect::FromXYWH(0, 0, 1100, 500));
+  auto surface = tirsane::gfx::Surface::Create(1100, 500);
+  scene.Render(surface->Canvas(), 0.016f);
+  page->FilterButton("Project")->Clicked.Invoke();
+  tirsane::UiScene::SetContextMenuFactory(previous);
+  for (const auto& item : items) offered.push_back(item->Text);
+  EXPECT_EQ(offered, (std::vector<std::string>{"Any", "Chat", "Rotterdam"}));
+  const Rect button = page->FilterButton("Project")->Bounds();
+  EXPECT_FLOAT_EQ(at.X, button.Left);
+  EXPECT_FLOAT_EQ(at.Y, button.Bottom + 4);
+
+  // The filter keeps listing every run's values, not only the passing ones.
+  items.at(2)->Clicked.Invoke();
+  EXPECT_EQ(page->Filter().Project, "Rotterdam");
+  EXPECT_EQ(page->CountText(), "1 of 3 runs");
+  EXPECT_EQ(ChatRunsPage::FilterValues(page->Runs(), "Project").size(), 2u);
+  items.at(0)->Clicked.Invoke();
+  EXPECT_EQ(page->CountText(), "3 runs");
 }
 
 TEST(ChatRunsPage, DrawsARunningAndAFailedRunWithTheirRunners) {
