@@ -50,8 +50,8 @@ std::vector<AgentRunData> StoredRuns() {
 }
 
 // The chat module over a folder holding one agent, a second runner and the runs, its runs page shown.
-struct RunsHost {
-  RunsHost() : host(folder.Path(), Utc(6)) {
+struct RunsModuleHost {
+  RunsModuleHost() : host(folder.Path(), Utc(6)) {
     auto store = host.Provider().GetRequiredService<IChatStore>();
     store->SaveAgentAsync(ChatAgentData::Create("a1", "Dispatcher", Utc(1)), {}).Wait();
     RunnerData ci{"ci", "Build box", "http://127.0.0.1:9"};
@@ -90,7 +90,7 @@ struct RunsHost {
 };
 
 TEST(ChatRunsWiring, TheRailShowsTheStoredRunsWithTheirOrigins) {
-  RunsHost h;
+  RunsModuleHost h;
   EXPECT_EQ(h.state->Shell->CurrentPage(), h.state->Shell->RunsHost());
   ASSERT_EQ(h.Page().Runs().size(), 3u);
   EXPECT_EQ(h.Page().CountText(), "3 runs");
@@ -131,7 +131,7 @@ TEST(ChatRunsWiring, ARunnerNeverProbedIsUnknownAndNotUp) {
 }
 
 TEST(ChatRunsWiring, StopRefreshesOnlyWhatTheServiceStopped) {
-  RunsHost h;
+  RunsModuleHost h;
   h.Page().StopRequested.Invoke("r1");
   h.Settle();
   EXPECT_EQ(h.Row("r1").Outcome, ChatRunOutcome::Stopped);
@@ -146,7 +146,7 @@ TEST(ChatRunsWiring, StopRefreshesOnlyWhatTheServiceStopped) {
 }
 
 TEST(ChatRunsWiring, RetryShowsTheRefusalAndRefreshes) {
-  RunsHost h;
+  RunsModuleHost h;
   h.Page().RetryRequested.Invoke("r2");
   h.Settle();
   ASSERT_EQ(h.Dialogs().size(), 1u);
@@ -155,7 +155,7 @@ TEST(ChatRunsWiring, RetryShowsTheRefusalAndRefreshes) {
 }
 
 TEST(ChatRunsWiring, TheOriginChipOpensTheRunsChat) {
-  RunsHost h;
+  RunsModuleHost h;
   h.Page().OpenSessionRequested.Invoke("r3");
   EXPECT_EQ(h.state->Shell->CurrentPage(), h.state->Shell->RunsHost());
   h.Page().OpenSessionRequested.Invoke("r1");
@@ -164,7 +164,7 @@ TEST(ChatRunsWiring, TheOriginChipOpensTheRunsChat) {
 }
 
 TEST(ChatRunsWiring, ScheduleARunOpensTheEditorAndRefreshesOnSave) {
-  RunsHost h;
+  RunsModuleHost h;
   h.Page().SetFilter("Agent", "Nobody");
   h.Page().ScheduleRequested.Invoke();
   h.Frame();
