@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "base/Exceptions.h"
+#include "base/Text.h"
 #include "markup/contracts/CarriedContracts.h"
 #include "markup/contracts/RecordFormContract.h"
 #include "markup/frames/RecordForm.h"
@@ -141,6 +142,24 @@ void EditorPage::SelectOption(tirsane::ComboBox& choice, const std::string& text
       break;
     }
   choice.SetSelectedIndex(index);
+}
+
+std::optional<std::int32_t> EditorPage::WholeNumber(std::string_view text) {
+  const std::string trimmed = base::Trim(text);
+  std::size_t at = 0;
+  bool negative = false;
+  if (at < trimmed.size() && (trimmed[at] == '-' || trimmed[at] == '+')) negative = trimmed[at++] == '-';
+  if (at == trimmed.size()) return std::nullopt;
+  std::int64_t value = 0;
+  for (; at < trimmed.size(); ++at) {
+    const char c = trimmed[at];
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (value > 2147483648LL) return std::nullopt;
+  }
+  if (negative) value = -value;
+  if (value > 2147483647LL) return std::nullopt;
+  return static_cast<std::int32_t>(value);
 }
 
 std::string EditorPage::SelectedIdOf(tirsane::LookupBox* lookup) {

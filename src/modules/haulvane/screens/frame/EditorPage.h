@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <optional>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -70,6 +72,8 @@ class EditorPage : public tirsane::Grid {
   static void SetLookup(tirsane::LookupBox& lookup, const base::wire::NullableText& value);
   // Selects the option equal to the text; -1 when none is.
   static void SelectOption(tirsane::ComboBox& choice, const std::string& text);
+  // A whole number as a person types it: blanks around it and a leading sign allowed, nothing else.
+  static std::optional<std::int32_t> WholeNumber(std::string_view text);
   // The lookup's selected id, or empty text.
   static std::string SelectedIdOf(tirsane::LookupBox* lookup);
 
