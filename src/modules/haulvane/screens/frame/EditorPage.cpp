@@ -9,7 +9,7 @@
 #include "markup/contracts/RecordFormContract.h"
 #include "markup/frames/RecordForm.h"
 #include "markup/frames/RecordFormFrame.h"
-#include "modules/haulvane/screens/frame/ListPage.h"
+#include "modules/haulvane/screens/HaulvaneContracts.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/DictionaryRow.h"
 #include "tirsane/controls/Label.h"
@@ -58,7 +58,7 @@ EditorPage::EditorPage(const Ports& ports, std::string formFile, std::string nou
   }
   if (!ports.Service) throw base::ArgumentNullException("service");
   auto contract = std::make_shared<const markup::RecordFormContract>(
-      markup::RecordFormContract::Parse(ListPage::Contracts().Read(formFile_)));
+      markup::RecordFormContract::Parse(HaulvaneContracts::Carried().Read(formFile_)));
   form_ = markup::RecordForm::Build(std::move(contract), isNew);
   const auto& frame = form_->Frame();
   frame->SetNoun(std::move(noun));

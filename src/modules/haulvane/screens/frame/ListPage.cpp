@@ -11,6 +11,9 @@
 #include "markup/frames/IMainViewRecords.h"
 #include "markup/frames/MainView.h"
 #include "markup/frames/MainViewFrame.h"
+#include "modules/haulvane/screens/HaulvaneContracts.h"
+#include "modules/haulvane/screens/blocks/BulkDelete.h"
+#include "modules/haulvane/screens/blocks/Unreachable.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/data/DataGrid.h"
@@ -30,13 +33,6 @@ tirsane::IconGlyph ListDeleteGlyph() {
 
 }  // namespace
 
-const markup::CarriedContracts& ListPage::Contracts() {
-  static const markup::CarriedContracts carried(
-      "haulvane", {"lanes.view.json", "lanes.form.json", "yard.view.json", "yard.form.json", "rates.view.json",
-                   "rates.form.json", "tariffs.view.json", "tariffs.form.json"});
-  return carried;
-}
-
 std::string ListPage::Count(std::int64_t value) {
   return base::Format(value, "N0");
 }
@@ -45,7 +41,7 @@ ListPage::ListPage(Words words, std::shared_ptr<const markup::IMainViewRecords> 
                    bool commandComposed)
     : words_(std::move(words)), queryComposed_(queryComposed), commandComposed_(commandComposed) {
   auto contract = std::make_shared<const markup::MainViewContract>(
-      markup::MainViewContract::Parse(Contracts().Read(words_.ViewFile)));
+      markup::MainViewContract::Parse(HaulvaneContracts::Carried().Read(words_.ViewFile)));
   view_ = std::make_shared<markup::MainView>(std::move(contract), std::move(records));
   WireBulkDelete();
   const auto& frame = view_->Frame();
@@ -62,7 +58,18 @@ ListPage::ListPage(Words words, std::shared_ptr<const markup::IMainViewRecords> 
 
 ListPage::~ListPage() = default;
 
-void ListPage::WireBulkDelete() {}
+void ListPage::WireBulkDelete() {
+  // The ticked rows go one by one through this page's own delete, so each reloads the list; the run is
+  // handed on only when someone takes it.
+  bulk_ = std::make_shared<BulkDelete>(
+      view_,
+      [this](const Row& row, base::CancellationToken cancellation) {
+        return DeleteRowAsync(row, nullptr, cancellation);
+      },
+      [this](base::Task<> task) {
+        if (Working.HasSubscribers()) Working.Invoke(std::move(task));
+      });
+}
 
 void ListPage::SetCollapseWidth(float width) {
   view_->SetCollapseWidth(width);
@@ -91,7 +98,7 @@ base::Task<> ListPage::RequeryAsync(base::CancellationToken cancellation) {
       auto listing = ListRowsAsync(cancellation);
       rows = co_await std::move(listing);
     } catch (const application::RelayUnreachableException& unreachable) {
-      failure = unreachable.Fault().Message;
+      failure = Unreachable::Sentence(unreachable);
     }
   }
   co_await tirsane::FrameSwitchAwaitable(ui_);

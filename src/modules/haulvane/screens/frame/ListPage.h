@@ -14,7 +14,6 @@
 #include "tirsane/scene/ICollapseAware.h"
 
 namespace markup {
-class CarriedContracts;
 class IMainViewRecords;
 class MainView;
 }  // namespace markup
@@ -24,6 +23,8 @@ class FrameDispatcher;
 }  // namespace tirsane
 
 namespace modules::haulvane {
+
+class BulkDelete;
 
 // What every reference list of the module stands on: a main view over its view contract and its row
 // source, the empty-state sentence of the last load, the delete question for one row, bulk delete
@@ -45,8 +46,6 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
 
   ~ListPage() override;
 
-  // The module's carried contracts, which every list and editor reads its documents through.
-  static const markup::CarriedContracts& Contracts();
   // Counts as the lists show them: thousands separators, no decimals.
   static std::string Count(std::int64_t value);
 
@@ -120,6 +119,7 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
   bool commandComposed_ = false;
   std::shared_ptr<tirsane::FrameDispatcher> ui_;
   std::shared_ptr<markup::MainView> view_;
+  std::shared_ptr<BulkDelete> bulk_;
   std::optional<std::string> lastFailure_;
   std::optional<std::string> lastDeleteRefusal_;
   std::shared_ptr<tirsane::Dialog> openDialog_;

@@ -7,6 +7,7 @@
 #include "base/Exceptions.h"
 #include "markup/contracts/MainViewAction.h"
 #include "markup/frames/IMainViewRecords.h"
+#include "modules/haulvane/screens/blocks/BulkDelete.h"
 
 namespace modules::haulvane {
 
@@ -24,21 +25,7 @@ class RowRecords : public markup::IMainViewRecords {
   std::optional<std::string> Status(const Row& row) const override { return StatusOf(Of(row)); }
   // Any action but "delete" takes every ticked row; "delete" only those it does not refuse.
   bool CanBulk(const Row& row, std::string_view action) const override {
-    if (action != "delete") return true;
-    return !Refusal(row, DeleteAction()).has_value();
-  }
-
-  // The blade's delete action as a bulk delete asks about it.
-  static const markup::MainViewAction& DeleteAction() {
-    static const markup::MainViewAction action = [] {
-      markup::MainViewAction a;
-      a.Name = "delete";
-      a.Label = "Delete";
-      a.Variant = "Subtle";
-      a.Last = true;
-      return a;
-    }();
-    return action;
+    return BulkDelete::Allows(*this, row, action);
   }
 
  protected:

@@ -14,7 +14,7 @@
 #include "modules/haulvane/contracts/rates/RateRules.h"
 #include "modules/haulvane/contracts/terminals/Terminal.h"
 #include "modules/haulvane/contracts/zones/Zone.h"
-#include "modules/haulvane/screens/frame/ListPage.h"
+#include "modules/haulvane/screens/HaulvaneContracts.h"
 #include "modules/haulvane/screens/network/RatesPage.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/DatePicker.h"
@@ -348,7 +348,7 @@ void RateEditorPage::ShowDerived() {
   if (rate.Origin && rate.Destination && !base::wire::TextOf(rate.Origin->Ref).empty() &&
       !base::wire::TextOf(rate.Destination->Ref).empty())
     title_ += " \u00b7 " + LabelOf(*rate.Origin) + " \u2192 " + LabelOf(*rate.Destination);
-  subline_ = tariff ? ListPage::Contracts()
+  subline_ = tariff ? HaulvaneContracts::Carried()
                           .Keyed(FormFileName, "subline", base::EnumToString(tariff->Direction))
                           .value_or(std::string())
                     : std::string();

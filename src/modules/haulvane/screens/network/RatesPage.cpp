@@ -5,6 +5,7 @@
 
 #include "base/NumberFormat.h"
 #include "base/Text.h"
+#include "modules/haulvane/screens/blocks/RecordDates.h"
 #include "markup/contracts/MainViewSection.h"
 #include "markup/frames/MainView.h"
 #include "markup/frames/MainViewFrame.h"
@@ -23,7 +24,7 @@ const std::string& RateText(const base::wire::NullableText& text) {
 }
 
 std::string RateDay(const std::optional<base::DateOnly>& day) {
-  return day ? day->ToString("yyyy-MM-dd") : std::string(kRateDash);
+  return RecordDates::Of(day);
 }
 
 std::string RateEffective(const Rate& rate) {

@@ -9,6 +9,7 @@
 #include "modules/haulvane/contracts/ports/ITariffCommands.h"
 #include "modules/haulvane/contracts/ports/ITariffQueries.h"
 #include "modules/haulvane/contracts/rates/TariffRow.h"
+#include "modules/haulvane/screens/blocks/RecordDates.h"
 #include "modules/haulvane/screens/network/RatesPage.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/DatePicker.h"
@@ -159,7 +160,7 @@ base::Task<> TariffEditorPage::LoadAsync(base::CancellationToken cancellation) {
             const Rate rate = line->Rate.value_or(Rate{});
             lines.push_back({base::wire::TextOf(rate.Id), base::wire::TextOf(line->Pair),
                              RatesPage::Price(rate.Price),
-                             rate.From ? rate.From->ToString("yyyy-MM-dd") : std::string("\u2014")});
+                             RecordDates::Of(rate.From)});
           }
         break;
       }

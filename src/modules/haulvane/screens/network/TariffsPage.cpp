@@ -5,6 +5,7 @@
 #include "base/DateTimeFormat.h"
 #include "base/NumberFormat.h"
 #include "base/Text.h"
+#include "modules/haulvane/screens/blocks/RecordDates.h"
 #include "markup/contracts/MainViewSection.h"
 #include "modules/haulvane/contracts/ports/ITariffCommands.h"
 #include "modules/haulvane/contracts/ports/ITariffQueries.h"
@@ -22,7 +23,7 @@ const std::string& TariffText(const base::wire::NullableText& text) {
 }
 
 std::string TariffDay(const std::optional<base::DateOnly>& day) {
-  return day ? day->ToString("yyyy-MM-dd") : std::string(kTariffDash);
+  return RecordDates::Of(day);
 }
 
 std::string TariffOrDash(const base::wire::NullableText& text) {
