@@ -23,7 +23,7 @@
 namespace haulvane_network_test {
 namespace {
 
-Lane LaneOf(std::string code, std::string origin, LaneDestinationKind kind, std::string destination,
+Lane LaneRecordOf(std::string code, std::string origin, LaneDestinationKind kind, std::string destination,
             std::string port = "USLAX") {
   Lane lane;
   lane.Code = std::move(code);
@@ -35,7 +35,7 @@ Lane LaneOf(std::string code, std::string origin, LaneDestinationKind kind, std:
   return lane;
 }
 
-LaneRow RowOf(Lane lane, std::optional<Terminal> origin, std::optional<Terminal> destination, int rates = 0) {
+LaneRow LaneRowOf(Lane lane, std::optional<Terminal> origin, std::optional<Terminal> destination, int rates = 0) {
   LaneRow row;
   row.Lane = std::move(lane);
   row.Origin = std::move(origin);
@@ -106,16 +106,16 @@ TEST_F(LanesPageTest, OnlyTheLoadStartedLastIsShown) {
   auto first = page->RequeryAsync();
   auto second = page->RequeryAsync();
   ASSERT_EQ(lanes->held.size(), 2u);
-  lanes->held[1].SetResult(ListOf<LaneRow>({RowOf(LaneOf("NEW", "T1", LaneDestinationKind::Zone, "Z1"), pier, {})}));
+  lanes->held[1].SetResult(ListOf<LaneRow>({LaneRowOf(LaneRecordOf("NEW", "T1", LaneDestinationKind::Zone, "Z1"), pier, {})}));
   ASSERT_EQ(RunOn(*dispatcher, second), nullptr);
-  lanes->held[0].SetResult(ListOf<LaneRow>({RowOf(LaneOf("OLD", "T1", LaneDestinationKind::Zone, "Z1"), pier, {})}));
+  lanes->held[0].SetResult(ListOf<LaneRow>({LaneRowOf(LaneRecordOf("OLD", "T1", LaneDestinationKind::Zone, "Z1"), pier, {})}));
   ASSERT_EQ(RunOn(*dispatcher, first), nullptr);
   ASSERT_EQ(page->View()->List()->Items().size(), 1u);
   EXPECT_EQ(page->View()->List()->Items()[0].As<LaneRow>()->Lane->Code, "NEW");
 }
 
 TEST_F(LanesPageTest, ActionsNeedASelectedRow) {
-  lanes->rows = {RowOf(LaneOf("L1", "T1", LaneDestinationKind::Facility, "T2"), pier, yard)};
+  lanes->rows = {LaneRowOf(LaneRecordOf("L1", "T1", LaneDestinationKind::Facility, "T2"), pier, yard)};
   auto page = Page();
   ASSERT_EQ(RunOn(*dispatcher, page->RequeryAsync()), nullptr);
   std::vector<std::optional<Lane>> asked;
@@ -138,7 +138,7 @@ TEST_F(LanesPageTest, ActionsNeedASelectedRow) {
 }
 
 TEST_F(LanesPageTest, DeleteRunsOnlyThroughWorkingAndOnlyOnce) {
-  lanes->rows = {RowOf(LaneOf("L1", "T1", LaneDestinationKind::Facility, "T2"), pier, yard)};
+  lanes->rows = {LaneRowOf(LaneRecordOf("L1", "T1", LaneDestinationKind::Facility, "T2"), pier, yard)};
   auto page = Page();
   ASSERT_EQ(RunOn(*dispatcher, page->RequeryAsync()), nullptr);
   auto dialog = page->ConfirmDelete(lanes->rows[0]);
@@ -160,7 +160,7 @@ TEST_F(LanesPageTest, DeleteRunsOnlyThroughWorkingAndOnlyOnce) {
 }
 
 TEST_F(LanesPageTest, WithoutACommandPortADeleteFinishesAtOnce) {
-  lanes->rows = {RowOf(LaneOf("L1", "T1", LaneDestinationKind::Facility, "T2"), pier, yard)};
+  lanes->rows = {LaneRowOf(LaneRecordOf("L1", "T1", LaneDestinationKind::Facility, "T2"), pier, yard)};
   auto page = Page(true, false);
   auto deleting = page->DeleteAsync(lanes->rows[0], nullptr);
   EXPECT_TRUE(deleting.IsCompletedSuccessfully());
@@ -169,8 +169,8 @@ TEST_F(LanesPageTest, WithoutACommandPortADeleteFinishesAtOnce) {
 
 TEST_F(LanesPageTest, CellsOfAnOriginGoneOrNeverSet) {
   LanesPage::LaneRecords records;
-  const LaneRow gone = RowOf(LaneOf("L1", "T9", LaneDestinationKind::Facility, "T2"), std::nullopt, yard, 2);
-  const LaneRow none = RowOf(LaneOf("L2", "", LaneDestinationKind::Zone, "ZONE-7"), std::nullopt, std::nullopt);
+  const LaneRow gone = LaneRowOf(LaneRecordOf("L1", "T9", LaneDestinationKind::Facility, "T2"), std::nullopt, yard, 2);
+  const LaneRow none = LaneRowOf(LaneRecordOf("L2", "", LaneDestinationKind::Zone, "ZONE-7"), std::nullopt, std::nullopt);
   EXPECT_EQ(records.Cell(gone, "originTerminalId"), "terminal gone");
   EXPECT_EQ(records.Cell(none, "originTerminalId"), "\u2014");
   EXPECT_EQ(records.Cell(none, "destRef"), "ZONE-7");
@@ -189,8 +189,8 @@ TEST_F(LanesPageTest, TheRateActionIsAlwaysRefused) {
   LanesPage::LaneRecords records;
   markup::MainViewAction action;
   action.Name = "action-1";
-  const LaneRow priced = RowOf(LaneOf("L1", "T1", LaneDestinationKind::Facility, "T2"), pier, yard, 3);
-  const LaneRow unpriced = RowOf(LaneOf("L2", "T1", LaneDestinationKind::Facility, "T2"), pier, yard, 0);
+  const LaneRow priced = LaneRowOf(LaneRecordOf("L1", "T1", LaneDestinationKind::Facility, "T2"), pier, yard, 3);
+  const LaneRow unpriced = LaneRowOf(LaneRecordOf("L2", "T1", LaneDestinationKind::Facility, "T2"), pier, yard, 0);
   EXPECT_EQ(records.Refusal(priced, action), LanesPage::LaneRecords::RatesElsewhere);
   EXPECT_EQ(records.Refusal(unpriced, action), "No tariff prices this lane yet.");
   action.Refusals = {{"never", "Price it on a tariff first."}};
@@ -227,7 +227,7 @@ TEST_F(LaneEditorTest, PortsAreCheckedCommandsFirst) {
 }
 
 TEST_F(LaneEditorTest, TheOriginCarriesItsPortAlong) {
-  auto editor = Editor(LaneOf("L1", "T1", LaneDestinationKind::Facility, "T2"));
+  auto editor = Editor(LaneRecordOf("L1", "T1", LaneDestinationKind::Facility, "T2"));
   EXPECT_EQ(editor->Port()->Text(), "USLAX \u00b7 Los Angeles");
   Pick(*editor->Origin(), "Long Beach");
   EXPECT_EQ(editor->PortLocode(), "USLGB");
@@ -247,7 +247,7 @@ TEST_F(LaneEditorTest, AZoneHasNoDestinationsAndHoldsSave) {
 }
 
 TEST_F(LaneEditorTest, ANewOriginEqualToTheDestinationClearsIt) {
-  auto editor = Editor(LaneOf("L1", "T1", LaneDestinationKind::Facility, "T2"));
+  auto editor = Editor(LaneRecordOf("L1", "T1", LaneDestinationKind::Facility, "T2"));
   // Opening the lane keeps its destination while the form is filled.
   EXPECT_EQ(editor->Destination()->SelectedId(), "T2");
   EXPECT_EQ(editor->Destination()->Rows().size(), 2u);
@@ -296,9 +296,9 @@ TEST_F(LaneEditorTest, ReadAndSave) {
 }
 
 TEST_F(LaneEditorTest, Pictures) {
-  lanes->rows = {RowOf(LaneOf("LAX-IE1", "T1", LaneDestinationKind::Facility, "T2"), pier, yard, 2),
-                 RowOf(LaneOf("LAX-Z04", "T1", LaneDestinationKind::Zone, "Inland Empire"), pier, std::nullopt),
-                 RowOf(LaneOf("LGB-OLD", "T7", LaneDestinationKind::Facility, "T9"), std::nullopt, std::nullopt)};
+  lanes->rows = {LaneRowOf(LaneRecordOf("LAX-IE1", "T1", LaneDestinationKind::Facility, "T2"), pier, yard, 2),
+                 LaneRowOf(LaneRecordOf("LAX-Z04", "T1", LaneDestinationKind::Zone, "Inland Empire"), pier, std::nullopt),
+                 LaneRowOf(LaneRecordOf("LGB-OLD", "T7", LaneDestinationKind::Facility, "T9"), std::nullopt, std::nullopt)};
   lanes->rows[0].Lane->Name = "Pier 400 to Long Beach";
   lanes->rows[0].Lane->Miles = 23;
   auto page = Page();

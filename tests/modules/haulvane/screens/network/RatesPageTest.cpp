@@ -20,7 +20,7 @@
 namespace haulvane_network_test {
 namespace {
 
-RateEndpoint EndOf(RateEndpointType type, std::string ref, std::string state = "") {
+RateEndpoint RateEndOf(RateEndpointType type, std::string ref, std::string state = "") {
   RateEndpoint end;
   end.Type = type;
   end.Ref = std::move(ref);
@@ -28,7 +28,7 @@ RateEndpoint EndOf(RateEndpointType type, std::string ref, std::string state = "
   return end;
 }
 
-Tariff TariffOf(std::string id, TariffDirection direction, std::string party = "", std::string note = "") {
+Tariff RateTariffOf(std::string id, TariffDirection direction, std::string party = "", std::string note = "") {
   Tariff tariff;
   tariff.Id = std::move(id);
   tariff.Direction = direction;
@@ -51,7 +51,7 @@ Rate RateOf(std::string id, std::string tariff, std::optional<RateEndpoint> orig
   return rate;
 }
 
-RateRow RowOf(Rate rate, std::optional<Tariff> tariff, std::string party = "") {
+RateRow RateRowOf(Rate rate, std::optional<Tariff> tariff, std::string party = "") {
   RateRow row;
   row.Rate = std::move(rate);
   row.Tariff = std::move(tariff);
@@ -61,7 +61,7 @@ RateRow RowOf(Rate rate, std::optional<Tariff> tariff, std::string party = "") {
   return row;
 }
 
-RatePrice PriceOf(PriceBasis basis, const char* flat, std::vector<std::pair<const char*, const char*>> scale,
+RatePrice RatePriceOf(PriceBasis basis, const char* flat, std::vector<std::pair<const char*, const char*>> scale,
                   const char* perMile, const char* minimum) {
   RatePrice price;
   price.Basis = basis;
@@ -80,27 +80,27 @@ RatePrice PriceOf(PriceBasis basis, const char* flat, std::vector<std::pair<cons
 }
 
 TEST(RatesPageTexts, PriceKindAndMoney) {
-  EXPECT_EQ(RatesPage::Price(PriceOf(PriceBasis::Flat, "350.00", {}, nullptr, nullptr)), "350 flat");
-  EXPECT_EQ(RatesPage::Price(PriceOf(PriceBasis::Flat, "350.5", {}, nullptr, nullptr)), "350.50 flat");
-  EXPECT_EQ(RatesPage::Price(PriceOf(PriceBasis::Flat, nullptr, {}, nullptr, nullptr)), "\u2014");
-  EXPECT_EQ(RatesPage::Price(PriceOf(PriceBasis::ContainerScale, nullptr, {}, nullptr, nullptr)), "\u2014");
-  EXPECT_EQ(RatesPage::Price(PriceOf(PriceBasis::ContainerScale, nullptr, {{"20GP", "300"}, {"40HC", "350.5"}},
+  EXPECT_EQ(RatesPage::Price(RatePriceOf(PriceBasis::Flat, "350.00", {}, nullptr, nullptr)), "350 flat");
+  EXPECT_EQ(RatesPage::Price(RatePriceOf(PriceBasis::Flat, "350.5", {}, nullptr, nullptr)), "350.50 flat");
+  EXPECT_EQ(RatesPage::Price(RatePriceOf(PriceBasis::Flat, nullptr, {}, nullptr, nullptr)), "\u2014");
+  EXPECT_EQ(RatesPage::Price(RatePriceOf(PriceBasis::ContainerScale, nullptr, {}, nullptr, nullptr)), "\u2014");
+  EXPECT_EQ(RatesPage::Price(RatePriceOf(PriceBasis::ContainerScale, nullptr, {{"20GP", "300"}, {"40HC", "350.5"}},
                                      nullptr, nullptr)),
             "20GP 300 \u00b7 40HC 350.50");
-  EXPECT_EQ(RatesPage::Price(PriceOf(PriceBasis::PerMile, nullptr, {}, "3.5", nullptr)), "3.50/mi");
-  EXPECT_EQ(RatesPage::Price(PriceOf(PriceBasis::PerMile, nullptr, {}, "3.25", "150.00")), "3.25/mi \u00b7 min 150");
+  EXPECT_EQ(RatesPage::Price(RatePriceOf(PriceBasis::PerMile, nullptr, {}, "3.5", nullptr)), "3.50/mi");
+  EXPECT_EQ(RatesPage::Price(RatePriceOf(PriceBasis::PerMile, nullptr, {}, "3.25", "150.00")), "3.25/mi \u00b7 min 150");
   EXPECT_EQ(RatesPage::Kind(std::nullopt), "\u2014");
-  EXPECT_EQ(RatesPage::Kind(TariffOf("S", TariffDirection::Income)), "Standard income");
-  EXPECT_EQ(RatesPage::Kind(TariffOf("S", TariffDirection::Cost)), "Standard cost");
-  EXPECT_EQ(RatesPage::Kind(TariffOf("C", TariffDirection::Income, "O-1")), "Customer income");
-  EXPECT_EQ(RatesPage::Kind(TariffOf("V", TariffDirection::Cost, "O-2")), "Vendor cost");
+  EXPECT_EQ(RatesPage::Kind(RateTariffOf("S", TariffDirection::Income)), "Standard income");
+  EXPECT_EQ(RatesPage::Kind(RateTariffOf("S", TariffDirection::Cost)), "Standard cost");
+  EXPECT_EQ(RatesPage::Kind(RateTariffOf("C", TariffDirection::Income, "O-1")), "Customer income");
+  EXPECT_EQ(RatesPage::Kind(RateTariffOf("V", TariffDirection::Cost, "O-2")), "Vendor cost");
   EXPECT_EQ(RatesPage::Basis(PriceBasis::ContainerScale), "Container scale");
   EXPECT_EQ(RatesPage::TariffsCommand(), "tariffs\u2026");
 }
 
 TEST(RatesPageTexts, CellsOfARowWithoutTariff) {
   RatesPage::RateRecords records;
-  const RateRow row = RowOf(RateOf("R1", "t-gone", EndOf(RateEndpointType::Port, "USLAX"), std::nullopt),
+  const RateRow row = RateRowOf(RateOf("R1", "t-gone", RateEndOf(RateEndpointType::Port, "USLAX"), std::nullopt),
                             std::nullopt);
   EXPECT_EQ(records.Cell(row, "kind"), "\u2014");
   EXPECT_EQ(records.Cell(row, "tariff.dir"), "\u2014");
@@ -121,11 +121,11 @@ TEST(RatesPageTexts, CellsOfARowWithoutTariff) {
 
 TEST(RatesPageTexts, StandardTariffRankReturnAndSummary) {
   RatesPage::RateRecords records;
-  Rate rate = RateOf("R2", "STD", EndOf(RateEndpointType::Zone, "Z4"), EndOf(RateEndpointType::Terminal, "T1"));
+  Rate rate = RateOf("R2", "STD", RateEndOf(RateEndpointType::Zone, "Z4"), RateEndOf(RateEndpointType::Terminal, "T1"));
   RateReturn back;
   back.Type = RateReturnType::None;
   rate.Return = back;
-  const RateRow row = RowOf(rate, TariffOf("STD", TariffDirection::Cost));
+  const RateRow row = RateRowOf(rate, RateTariffOf("STD", TariffDirection::Cost));
   EXPECT_EQ(records.Cell(row, "kind"), "Standard cost");
   EXPECT_EQ(records.Cell(row, "party"), "\u2014 tenant standard");
   EXPECT_EQ(records.Cell(row, "tariff"), "STD \u00b7 Standard \u00b7 Cost");
@@ -140,7 +140,7 @@ TEST(RatesPageTexts, StandardTariffRankReturnAndSummary) {
   pair.Label = "Rank";
   EXPECT_EQ(records.Pair(row, pair), "4 \u00b7 R-17");
   const RateRow unranked =
-      RowOf(RateOf("R3", "STD", EndOf(RateEndpointType::Port, "USLAX"), std::nullopt), std::nullopt);
+      RateRowOf(RateOf("R3", "STD", RateEndOf(RateEndpointType::Port, "USLAX"), std::nullopt), std::nullopt);
   EXPECT_EQ(records.Pair(unranked, pair), RatesPage::RateRecords::NotRanked);
   pair.Label = "State";
   pair.Key = "status";
@@ -152,11 +152,11 @@ TEST(RatesPageTexts, StandardTariffRankReturnAndSummary) {
 
 TEST(RatesPageTexts, SearchAndDerived) {
   RatesPage::RateRecords records;
-  RateRow a = RowOf(RateOf("R1", "t1", std::nullopt, std::nullopt), std::nullopt);
+  RateRow a = RateRowOf(RateOf("R1", "t1", std::nullopt, std::nullopt), std::nullopt);
   a.Rate->ChargeCode = "AB12";
-  RateRow b = RowOf(RateOf("R2", "T1", std::nullopt, std::nullopt), std::nullopt);
+  RateRow b = RateRowOf(RateOf("R2", "T1", std::nullopt, std::nullopt), std::nullopt);
   b.OriginLabel = "Cabo";
-  RateRow c = RowOf(RateOf("R3", "t1", std::nullopt, std::nullopt), std::nullopt);
+  RateRow c = RateRowOf(RateOf("R3", "t1", std::nullopt, std::nullopt), std::nullopt);
   EXPECT_TRUE(records.Matches(c, "   "));
   EXPECT_TRUE(records.Matches(a, "ab"));
   EXPECT_TRUE(records.Matches(b, "ab"));
@@ -183,8 +183,8 @@ class RateEditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     auto tariffs = std::make_shared<std::vector<std::optional<Tariff>>>();
-    tariffs->push_back(TariffOf("STD", TariffDirection::Income));
-    tariffs->push_back(TariffOf("VEN", TariffDirection::Cost, "O-9"));
+    tariffs->push_back(RateTariffOf("STD", TariffDirection::Income));
+    tariffs->push_back(RateTariffOf("VEN", TariffDirection::Cost, "O-9"));
     rates->choices.Tariffs = tariffs;
     rates->choices.Terminals = ListOf<Terminal>({TerminalOf("T1", "Pier 400", "USLAX")});
     rates->choices.Ports = ListOf<modules::haulvane::Place>({PlaceOf("USLAX", "Los Angeles")});
@@ -300,7 +300,7 @@ TEST_F(RateEditorTest, ScaleAmountsAsTyped) {
 }
 
 TEST_F(RateEditorTest, ADuplicateButNeverItself) {
-  Rate mine = RateOf("R1", "STD", EndOf(RateEndpointType::Port, "USLAX"), EndOf(RateEndpointType::Zone, "Z4"));
+  Rate mine = RateOf("R1", "STD", RateEndOf(RateEndpointType::Port, "USLAX"), RateEndOf(RateEndpointType::Zone, "Z4"));
   mine.From = base::DateOnly(2024, 1, 1);
   mine.To = base::DateOnly(2024, 3, 1);
   Rate other = mine;
@@ -325,18 +325,18 @@ TEST_F(RateEditorTest, ADuplicateButNeverItself) {
 }
 
 TEST_F(RateEditorTest, Pictures) {
-  RateRow standard = RowOf(RateOf("R-1001", "STD", EndOf(RateEndpointType::Terminal, "T1"),
-                                  EndOf(RateEndpointType::Zone, "Z4")),
-                           TariffOf("STD", TariffDirection::Income));
-  RateRow vendor = RowOf(RateOf("R-1002", "VEN", EndOf(RateEndpointType::Zone, "Z4"),
-                                EndOf(RateEndpointType::Terminal, "T1")),
-                         TariffOf("VEN", TariffDirection::Cost, "O-9", "spring list"), "Harbor Trucking");
-  vendor.Rate->Price = PriceOf(PriceBasis::ContainerScale, nullptr, {{"20GP", "300"}, {"40HC", "350.5"}}, nullptr,
+  RateRow standard = RateRowOf(RateOf("R-1001", "STD", RateEndOf(RateEndpointType::Terminal, "T1"),
+                                  RateEndOf(RateEndpointType::Zone, "Z4")),
+                           RateTariffOf("STD", TariffDirection::Income));
+  RateRow vendor = RateRowOf(RateOf("R-1002", "VEN", RateEndOf(RateEndpointType::Zone, "Z4"),
+                                RateEndOf(RateEndpointType::Terminal, "T1")),
+                         RateTariffOf("VEN", TariffDirection::Cost, "O-9", "spring list"), "Harbor Trucking");
+  vendor.Rate->Price = RatePriceOf(PriceBasis::ContainerScale, nullptr, {{"20GP", "300"}, {"40HC", "350.5"}}, nullptr,
                                nullptr);
   vendor.ReturnLabel = "Pier 400";
-  RateRow loose = RowOf(RateOf("R-1003", "gone", EndOf(RateEndpointType::Port, "USLAX"), std::nullopt),
+  RateRow loose = RateRowOf(RateOf("R-1003", "gone", RateEndOf(RateEndpointType::Port, "USLAX"), std::nullopt),
                         std::nullopt);
-  loose.Rate->Price = PriceOf(PriceBasis::PerMile, nullptr, {}, "3.25", "150");
+  loose.Rate->Price = RatePriceOf(PriceBasis::PerMile, nullptr, {}, "3.25", "150");
   rates->rows = {standard, vendor, loose};
   auto page = std::make_shared<RatesPage>(rates, rates);
   page->SetUi(dispatcher);
