@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "application/relay/RelayException.h"
 #include "base/DateTimeOffset.h"
 #include "base/TimeSpan.h"
 #include "modules/haulvane/screens/BoardFakes.h"
