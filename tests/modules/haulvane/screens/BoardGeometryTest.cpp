@@ -8,6 +8,7 @@
 #include "modules/haulvane/screens/boards/AppointmentsPage.h"
 #include "modules/haulvane/screens/boards/DispatchPage.h"
 #include "modules/haulvane/screens/boards/YardPage.h"
+#include "tirsane/controls/Button.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/layout/Grid.h"
 #include "tirsane/layout/ScrollView.h"
