@@ -165,7 +165,9 @@ TEST(DispatchPageTest, ATakeFromAnotherDriverSaysSoAndClearsThePick) {
   DispatchFixture f;
   f.board->rows = {DispatchRow(1, "D-1"), DispatchRow(2)};
   f.board->duty = {DispatchDuty("D-1", "Ray", 1), DispatchDuty("D-2", "Ana", 0)};
+  f.board->today = base::DateOnly(2025, 3, 15);
   ASSERT_EQ(RunOn(*f.ui, f.page->RequeryAsync()), nullptr);
+  EXPECT_EQ(f.page->Today(), base::DateOnly(2025, 3, 15));  // refusals are judged on the install's day now
   f.Click(0);
   f.commands->taken =
       hv::TripTaken{.Trip = DispatchTrip("T-101", 2, "D-2"), .PriorDriver = std::string("Ray")};
