@@ -9,6 +9,7 @@
 
 #include "base/Event.h"
 #include "modules/chat/screens/ChatHomeRows.h"
+#include "modules/chat/screens/ChatRunRow.h"
 #include "modules/chat/screens/IDictationSurface.h"
 #include "tirsane/scene/Panel.h"
 
@@ -57,6 +58,7 @@ class ChatHomePage final : public tirsane::Panel, public IDictationSurface {
   std::vector<ChatHomeSessionRow> PickUpRows;
   std::vector<ChatHomeProjectRow> ProjectRows;
   std::vector<ChatHomeAgentChip> AgentChips;
+  std::vector<ChatRunRow> AwayRuns;
   std::string AwaySummary;
   std::function<std::vector<std::string>()> ModelChoices;
   bool HasRunner = false;
