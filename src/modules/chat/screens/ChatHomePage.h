@@ -102,6 +102,7 @@ class ChatHomePage final : public tirsane::Panel, public IDictationSurface {
   const std::shared_ptr<tirsane::HyperlinkButton>& ModeLink() const { return modeLink_; }
   const std::shared_ptr<tirsane::Label>& StatusText() const { return statusText_; }
   const std::shared_ptr<tirsane::Label>& AwayHeader() const { return awayHeader_; }
+  const std::shared_ptr<tirsane::StackPanel>& AwayList() const { return awayList_; }
   const std::shared_ptr<tirsane::StackPanel>& PickUpList() const { return pickUpList_; }
   const std::shared_ptr<tirsane::StackPanel>& ProjectList() const { return projectList_; }
   const std::shared_ptr<tirsane::Panel>& AgentChipsPanel() const { return agentChipsPanel_; }
