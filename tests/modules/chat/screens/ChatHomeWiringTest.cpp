@@ -14,6 +14,7 @@
 #include "modules/chat/screens/RunRowView.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Dialog.h"
+#include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/PageHost.h"
