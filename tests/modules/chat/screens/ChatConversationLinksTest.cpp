@@ -6,6 +6,7 @@
 
 #include "ChatModuleFixture.h"
 #include "application/PendingWork.h"
+#include "base/Exceptions.h"
 #include "modules/chat/contracts/IExternalLauncher.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatCompositionState.h"
@@ -13,6 +14,7 @@
 #include "modules/chat/screens/ChatProjectsWiring.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/CommandDrawer.h"
+#include "modules/chat/screens/XdgOpenLauncher.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/gfx/Surface.h"
@@ -119,6 +121,18 @@ TEST(ChatConversationLinks, ALauncherThatFailsSaysSoWithTheLink) {
   auto text = std::dynamic_pointer_cast<tirsane::TextBlock>(dialog->Content());
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->Text(), "mailto:ops@example.com\n\nno opener here");
+}
+
+TEST(XdgOpenLauncher, AnOpenerThatCannotStartIsASentence) {
+  XdgOpenLauncher launcher("/nonexistent/xdg-open");
+  try {
+    launcher.Open("https://example.com/");
+    FAIL() << "opened without an opener";
+  } catch (const base::InvalidOperationException& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "The desktop's opener '/nonexistent/xdg-open' could not be started (No such file or "
+              "directory). Install xdg-utils, or open it yourself.");
+  }
 }
 
 }  // namespace
