@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -165,7 +166,7 @@ TEST(WorkflowCanvasDrawTest, LaterStepCoversAnEarlierOnesPort) {
 }
 
 // The largest difference of one channel between two frames.
-int LargestDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+int CanvasFrameLargestDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
   int largest = 0;
   for (std::size_t i = 0; i < a.size(); ++i)
     for (int shift = 0; shift < 32; shift += 8)
@@ -182,7 +183,8 @@ TEST(WorkflowCanvasDrawTest, RepeatedFramesDrawTheCanvasAsItStands) {
   std::vector<uint32_t> before = s.Target->ReadPixels();
   for (int frame = 0; frame < 2; ++frame) {
     s.Frame();
-    EXPECT_LE(LargestDifference(before, s.Target->ReadPixels()), 1) << "unchanged, frame " << frame;
+    EXPECT_LE(CanvasFrameLargestDifference(before, s.Target->ReadPixels()), 1)
+        << "unchanged, frame " << frame;
   }
   struct Change {
     const char* Name;
@@ -204,10 +206,10 @@ TEST(WorkflowCanvasDrawTest, RepeatedFramesDrawTheCanvasAsItStands) {
     change.Apply(s);
     s.Frame();
     const std::vector<uint32_t> changed = s.Target->ReadPixels();
-    EXPECT_GT(LargestDifference(before, changed), 16) << "the change shows";
+    EXPECT_GT(CanvasFrameLargestDifference(before, changed), 16) << "the change shows";
     for (int frame = 0; frame < 2; ++frame) {
       s.Frame();
-      EXPECT_LE(LargestDifference(changed, s.Target->ReadPixels()), 1) << "frame " << frame;
+      EXPECT_LE(CanvasFrameLargestDifference(changed, s.Target->ReadPixels()), 1) << "frame " << frame;
     }
     before = changed;
   }
