@@ -306,44 +306,44 @@ bool DrawFromPathMask(cairo_t* cr, const Path& path, const Paint& paint, PaintSt
 
   // One key buffer per thread: a frame looks up hundreds of keys.
   thread_local detail::PathMaskCache::Key key;
-  key.clear();
-  key.push_back(static_cast<std::int32_t>(style) | (static_cast<std::int32_t>(rule) << 2) |
-                (paint.IsAntialias ? 16 : 0) | (static_cast<std::int32_t>(paint.Cap) << 5) |
-                (static_cast<std::int32_t>(paint.Join) << 7));
-  key.push_back(static_cast<std::int32_t>(Bits(static_cast<float>(m.xx))));
-  key.push_back(stroke ? static_cast<std::int32_t>(Bits(paint.StrokeWidth)) : 0);
-  key.push_back(stroke ? static_cast<std::int32_t>(Bits(paint.MiterLimit)) : 0);
-  key.push_back(static_cast<std::int32_t>(path.Verbs().size()));
-  for (PathVerb verb : path.Verbs()) key.push_back(static_cast<std::int32_t>(verb));
+  key.resize(5 + path.Verbs().size() + 2 * points.size());
+  std::int32_t* word = key.data();
+  *word++ = static_cast<std::int32_t>(style) | (static_cast<std::int32_t>(rule) << 2) |
+            (paint.IsAntialias ? 16 : 0) | (static_cast<std::int32_t>(paint.Cap) << 5) |
+            (static_cast<std::int32_t>(paint.Join) << 7);
+  *word++ = static_cast<std::int32_t>(Bits(static_cast<float>(m.xx)));
+  *word++ = stroke ? static_cast<std::int32_t>(Bits(paint.StrokeWidth)) : 0;
+  *word++ = stroke ? static_cast<std::int32_t>(Bits(paint.MiterLimit)) : 0;
+  *word++ = static_cast<std::int32_t>(path.Verbs().size());
+  for (PathVerb verb : path.Verbs()) *word++ = static_cast<std::int32_t>(verb);
   for (const Point& p : points) {
-    key.push_back(ToFixed256(m.xx * p.X + m.x0 - originX));
-    key.push_back(ToFixed256(m.yy * p.Y + m.y0 - originY));
+    *word++ = ToFixed256(m.xx * p.X + m.x0 - originX);
+    *word++ = ToFixed256(m.yy * p.Y + m.y0 - originY);
   }
 
-  std::shared_ptr<const detail::PathMaskCache::Mask> mask =
-      detail::PathMaskCache::Shared().Get(key, [&]() -> std::shared_ptr<const detail::PathMaskCache::Mask> {
-        cairo_surface_t* surface =
-            cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(width), static_cast<int>(height));
-        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-          cairo_surface_destroy(surface);
-          return nullptr;
-        }
-        cairo_t* mc = cairo_create(surface);
-        // The same transform but for whole pixels, so the shape falls on the same sub-pixel grid.
-        cairo_matrix_t shifted = m;
-        shifted.x0 = m.x0 - originX - left;
-        shifted.y0 = m.y0 - originY - top;
-        cairo_set_matrix(mc, &shifted);
-        AppendPath(mc, path);
-        cairo_set_source_rgba(mc, 0, 0, 0, 1);
-        Render(mc, paint, style, rule);
-        cairo_destroy(mc);
-        cairo_surface_flush(surface);
-        auto built =
-            detail::PathMaskCache::Mask::FromA8(surface, static_cast<int>(left), static_cast<int>(top));
-        cairo_surface_destroy(surface);
-        return built;
-      });
+  detail::PathMaskCache& cache = detail::PathMaskCache::Shared();
+  detail::PathMaskCache::Sighting sighting = cache.Find(key);
+  std::shared_ptr<const detail::PathMaskCache::Mask> mask = std::move(sighting.Kept);
+  if (!mask && sighting.SeenBefore) {
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(width), static_cast<int>(height));
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+      cairo_t* mc = cairo_create(surface);
+      // The same transform but for whole pixels, so the shape falls on the same sub-pixel grid.
+      cairo_matrix_t shifted = m;
+      shifted.x0 = m.x0 - originX - left;
+      shifted.y0 = m.y0 - originY - top;
+      cairo_set_matrix(mc, &shifted);
+      AppendPath(mc, path);
+      cairo_set_source_rgba(mc, 0, 0, 0, 1);
+      Render(mc, paint, style, rule);
+      cairo_destroy(mc);
+      cairo_surface_flush(surface);
+      mask = detail::PathMaskCache::Mask::FromA8(surface, static_cast<int>(left), static_cast<int>(top));
+      cache.Keep(key, mask);
+    }
+    cairo_surface_destroy(surface);
+  }
   if (!mask) return false;
   if (mask->Spans.empty()) return true;
   cairo_surface_flush(target);

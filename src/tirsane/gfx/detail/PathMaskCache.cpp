@@ -149,35 +149,33 @@ std::size_t PathMaskCache::Hash::operator()(const Key& key) const {
   return hash;
 }
 
-std::shared_ptr<const PathMaskCache::Mask> PathMaskCache::Get(
-    const Key& key, const std::function<std::shared_ptr<const Mask>()>& make) {
-  {
-    std::lock_guard lock(mutex_);
-    auto found = index_.find(key);
-    if (found == index_.end()) {
-      const std::size_t bytes = key.size() * sizeof(std::int32_t) + sizeof(Entry);
-      lru_.push_front({key, nullptr, bytes});
-      index_.emplace(key, lru_.begin());
-      bytes_ += bytes;
-      EvictLocked();
-      return nullptr;
-    }
-    lru_.splice(lru_.begin(), lru_, found->second);
-    if (found->second->Kept) return found->second->Kept;
-  }
-  // Built outside the lock: two threads may build the same mask once each, and the second is dropped.
-  std::shared_ptr<const Mask> mask = make();
-  if (!mask) return nullptr;
-  const std::size_t bytes = PathMaskBytes(*mask);
+PathMaskCache::Sighting PathMaskCache::Find(const Key& key) {
   std::lock_guard lock(mutex_);
   auto found = index_.find(key);
-  if (found != index_.end() && !found->second->Kept && bytes <= kPathMaskBudgetBytes) {
-    found->second->Kept = mask;
-    found->second->Bytes += bytes;
+  if (found == index_.end()) {
+    const std::size_t bytes = key.size() * sizeof(std::int32_t) + sizeof(Entry);
+    lru_.push_front({key, nullptr, bytes});
+    index_.emplace(key, lru_.begin());
     bytes_ += bytes;
     EvictLocked();
+    return {};
   }
-  return mask;
+  lru_.splice(lru_.begin(), lru_, found->second);
+  return {found->second->Kept, true};
+}
+
+void PathMaskCache::Keep(const Key& key, std::shared_ptr<const Mask> mask) {
+  if (!mask) return;
+  const std::size_t bytes = PathMaskBytes(*mask);
+  std::lock_guard lock(mutex_);
+  // Two threads may build the same mask once each: the second is dropped. A key evicted meanwhile is
+  // not kept either.
+  auto found = index_.find(key);
+  if (found == index_.end() || found->second->Kept || bytes > kPathMaskBudgetBytes) return;
+  found->second->Kept = std::move(mask);
+  found->second->Bytes += bytes;
+  bytes_ += bytes;
+  EvictLocked();
 }
 
 void PathMaskCache::EvictLocked() {
@@ -221,7 +219,13 @@ void PathMaskCache::Blend(const Target& target, const Mask& mask, int x, int y, 
           reinterpret_cast<std::uint32_t*>(target.Data + static_cast<std::ptrdiff_t>(row) * target.Stride);
       if (span.Solid) {
         if (alpha == 0xff) {
-          std::fill(pixels + from, pixels + to, color);
+          int px = from;
+#if defined(__SSE2__)
+          // Four pixels a store: the inside of every card is written this way.
+          const __m128i four = _mm_set1_epi32(static_cast<int>(color));
+          for (; px + 4 <= to; px += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + px), four);
+#endif
+          std::fill(pixels + px, pixels + to, color);
         } else {
           for (int px = from; px < to; ++px) pixels[px] = SpanOver(color, pixels[px]);
         }

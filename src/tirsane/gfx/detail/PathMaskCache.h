@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -57,9 +56,14 @@ class PathMaskCache {
 
   static PathMaskCache& Shared();
 
-  // The mask kept for `key`; else, when the key was seen before, the one `make` builds (then kept);
-  // else null, and the key is remembered.
-  std::shared_ptr<const Mask> Get(const Key& key, const std::function<std::shared_ptr<const Mask>()>& make);
+  // What is known of a key: the mask kept for it, else whether it was seen before (the caller then
+  // builds its mask and keeps it). An unseen key is remembered.
+  struct Sighting {
+    std::shared_ptr<const Mask> Kept;
+    bool SeenBefore = false;
+  };
+  Sighting Find(const Key& key);
+  void Keep(const Key& key, std::shared_ptr<const Mask> mask);
 
   // Blends `color` (premultiplied ARGB) through the mask placed with its origin at (x, y) in the
   // target, inside `clip` (device rectangles, left, top, right, bottom), as the drawing library's
