@@ -104,6 +104,8 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
   virtual void OnAction(const std::string& /*action*/, const Row& /*selected*/) {}
   // Whether the header's create button may be pressed, beyond the query port being there.
   virtual bool CanCreate() const { return true; }
+  // Whether "delete" sends at once, without the question; still one delete at a time.
+  virtual bool DeletesWithoutQuestion() const { return false; }
   // Whether a delete the install refused reloads nonetheless; the lists that show the refusal keep
   // their rows.
   virtual bool ReloadAfterRefusal() const { return false; }
