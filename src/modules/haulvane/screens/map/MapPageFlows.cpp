@@ -1,4 +1,5 @@
 #include <cmath>
+#include <exception>
 
 #include "application/relay/RelayException.h"
 #include "base/NumberFormat.h"
@@ -29,22 +30,29 @@ using tirsane::maps::MapFeatureRef;
 base::Task<> MapPage::RequeryAsync(base::CancellationToken cancellation) {
   if (!queries_) co_return;
   std::optional<std::string> unreachable;
+  std::exception_ptr failure;
+  bool reached = false;
+  std::optional<MapReach> reach;
   std::optional<MapPins> pins;
   Holdings holdings;
   try {
     auto reaching = queries_->ReachAsync(cancellation);
-    std::optional<MapReach> reach = co_await reaching.ConfigureAwait(false);
-    // Kept at once, even when a later call of this requery fails; the frame thread reads it only after
-    // this task resumes there.
-    reach_ = reach;
+    reach = co_await reaching.ConfigureAwait(false);
+    reached = true;
     auto pinning = queries_->PinsAsync(cancellation);
     pins = co_await pinning.ConfigureAwait(false);
     auto holding = queries_->ZoneHoldingsAsync(cancellation);
     holdings = co_await holding.ConfigureAwait(false);
   } catch (const application::RelayUnreachableException& e) {
     unreachable = e.Fault().Message;
+  } catch (...) {
+    failure = std::current_exception();
   }
   co_await tirsane::FrameSwitchAwaitable(ui_);
+  // The reach is kept even when a later call of this requery failed; it is written here, on the frame
+  // thread that reads it, rather than on the thread the port answered on.
+  if (reached) reach_ = reach;
+  if (failure) std::rethrow_exception(failure);
   if (unreachable) {
     ShowEmpty(*unreachable);
     co_return;

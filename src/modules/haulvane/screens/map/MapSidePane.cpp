@@ -38,6 +38,14 @@ void MapSidePane::ShowSelection(std::optional<tirsane::maps::MapFeatureRef> refe
 }
 
 void MapSidePane::Layout() {
+  // The layer panel decides whether it folds in its own layout; behind the "Selection" tab nothing lays
+  // it out, so it would never see the map narrow. It is laid out where its tab would show it.
+  if (tabs_->SelectedIndex() != 0 && !IsStowed()) {
+    const tirsane::gfx::Rect& b = Bounds();
+    Place(*layers_, tirsane::gfx::Rect::FromLTRB(b.Right - tirsane::maps::LayerPanel::ExpandedWidth,
+                                                 b.Top + HeaderHeight, b.Right, b.Bottom));
+    layers_->Layout();
+  }
   const bool compact = Compact();
   if (!IsStowed()) {
     const tirsane::gfx::Rect& b = Bounds();

@@ -301,6 +301,10 @@ TEST_F(MapPageScene, StreetScenesReloadOnlyPast150MetresAndNotAfterClosing) {
 
 TEST_F(MapPageScene, ANarrowPageFoldsTheLayerPanelAndKeepsTheLayersTab) {
   Make();
+  // Even while the selection is the tab in front.
+  page->OnSelectionChanged(MapFeatureRef{"USMIA", "port"});
+  Frame();
+  EXPECT_EQ(TabShown(), 1);
   tirsane::UiElement::Place(*page, tirsane::gfx::Rect::FromXYWH(0, 0, 880, 600));
   Frame();
   Frame();
