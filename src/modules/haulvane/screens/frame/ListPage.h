@@ -102,7 +102,9 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
   virtual std::optional<std::string> DeleteGuard(const Row&) const { return std::nullopt; }
   // A blade action other than "edit" and "delete", with the selected row.
   virtual void OnAction(const std::string& /*action*/, const Row& /*selected*/) {}
-  // Whether the header's create button may be pressed, beyond the query port being there.
+  // Whether the header's create button may be pressed, beyond the query port being there. Asked by every
+  // ShowRows; the frame's own first one runs before the page is built, so a page that answers otherwise
+  // shows its rows once more at the end of its constructor.
   virtual bool CanCreate() const { return true; }
   // Whether "delete" sends at once, without the question; still one delete at a time.
   virtual bool DeletesWithoutQuestion() const { return false; }
