@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/JsonReader.h"
 #include "base/wire/Context.h"
 #include "modules/haulvane/contracts/HaulvaneRelayJson.h"
 #include "modules/haulvane/contracts/HaulvaneWireAreas.h"
@@ -124,6 +125,26 @@ void BM_ContainerRowsRead(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(json.size());
 }
 BENCHMARK(BM_ContainerRowsRead)->Unit(benchmark::kMillisecond);
+
+// The floor of the read above: the same text parsed into a document, and the rows read from a parsed
+// document, apart.
+void BM_ContainerRowsParseOnly(benchmark::State& state) {
+  const std::string& json = ContainerRowsJson();
+  for (auto _ : state) benchmark::DoNotOptimize(base::JsonReader::Parse(json));
+}
+BENCHMARK(BM_ContainerRowsParseOnly)->Unit(benchmark::kMillisecond);
+
+void BM_ContainerRowsFromDocument(benchmark::State& state) {
+  const base::JsonValue document = base::JsonReader::Parse(ContainerRowsJson());
+  const base::wire::Context& wire = modules::haulvane::HaulvaneRelayJson::Default();
+  for (auto _ : state) {
+    base::wire::RecordList<modules::haulvane::ContainerRow> rows;
+    wire.ReadInto(document, base::wire::KindOf<base::wire::RecordList<modules::haulvane::ContainerRow>>(),
+                  &rows);
+    benchmark::DoNotOptimize(rows->size());
+  }
+}
+BENCHMARK(BM_ContainerRowsFromDocument)->Unit(benchmark::kMillisecond);
 
 const std::vector<Place>& Places() {
   static const std::vector<Place> places = [] {
