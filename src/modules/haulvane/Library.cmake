@@ -5,3 +5,4 @@
 # rates, tariffs, shipping lines, lanes) and the commercial records (quotes, bookings, orders, billing,
 # the dispatch board and its rules).
 qx_library(modules-haulvane DIR modules/haulvane DEPS host application tirsane base SANITIZERS address)
+qx_carried_contracts(haulvane)
