@@ -13,7 +13,7 @@ namespace modules::haulvane {
 
 namespace {
 
-using Records = QuotesPage::QuoteRecords;
+using QuoteSource = QuotesPage::QuoteRecords;
 
 const QuoteRow& QuoteRowOf(const markup::IMainViewRecords::Row& row) {
   const QuoteRow* quote = row.As<QuoteRow>();
@@ -36,11 +36,11 @@ std::string QuoteBookingRef(const Quote& quote) {
 
 }  // namespace
 
-std::string Records::Money(const base::Decimal& value) {
+std::string QuoteSource::Money(const base::Decimal& value) {
   return CommercialText::Money(value);
 }
 
-std::string Records::CellOf(const QuoteRow& row, std::string_view key) {
+std::string QuoteSource::CellOf(const QuoteRow& row, std::string_view key) {
   const Quote& quote = QuoteIn(row);
   if (key == "ref") return base::wire::TextOf(quote.Ref);
   if (key == "kind" || key == "kindCell") return QuoteKindWord(quote.Kind);
@@ -60,12 +60,12 @@ std::string Records::CellOf(const QuoteRow& row, std::string_view key) {
   throw ViewKeyException(std::string(key), "quotes.view.json");
 }
 
-std::optional<std::string> Records::Cell(const Row& row, std::string_view key) const {
+std::optional<std::string> QuoteSource::Cell(const Row& row, std::string_view key) const {
   if (row.IsNull()) throw base::ArgumentNullException("r");
   return CellOf(QuoteRowOf(row), key);
 }
 
-bool Records::Matches(const Row& row, std::string_view query) const {
+bool QuoteSource::Matches(const Row& row, std::string_view query) const {
   const std::string text = base::Trim(query);
   if (text.empty()) return true;
   const QuoteRow& quote = QuoteRowOf(row);
@@ -74,7 +74,7 @@ bool Records::Matches(const Row& row, std::string_view query) const {
          CommercialText::Has(CellOf(quote, "customer"), text);
 }
 
-std::optional<std::string> Records::Derived(std::string_view key, const Rows& rows) const {
+std::optional<std::string> QuoteSource::Derived(std::string_view key, const Rows& rows) const {
   std::int64_t count = 0;
   if (key == "priceSheets" || key == "quotes") {
     const QuoteKind kind = key == "quotes" ? QuoteKind::Quote : QuoteKind::PriceSheet;
@@ -89,7 +89,7 @@ std::optional<std::string> Records::Derived(std::string_view key, const Rows& ro
   return CommercialText::Dash;
 }
 
-std::optional<std::string> Records::Pair(const Row& row, const markup::MainViewPair& pair) const {
+std::optional<std::string> QuoteSource::Pair(const Row& row, const markup::MainViewPair& pair) const {
   if (pair.Key) return Cell(row, *pair.Key);
   const QuoteRow& quote = QuoteRowOf(row);
   if (pair.Label == "Lane") return CellOf(quote, "laneCell");
@@ -100,23 +100,23 @@ std::optional<std::string> Records::Pair(const Row& row, const markup::MainViewP
   return pair.Literal;
 }
 
-std::optional<std::string> Records::Summary(const Row& row) const {
+std::optional<std::string> QuoteSource::Summary(const Row& row) const {
   const QuoteRow& quote = QuoteRowOf(row);
   return QuoteKindWord(QuoteIn(quote).Kind) + " for " + CellOf(quote, "customer") + ". Lane " +
          CellOf(quote, "laneCell") + ".";
 }
 
-std::optional<std::string> Records::Status(const Row& row) const {
+std::optional<std::string> QuoteSource::Status(const Row& row) const {
   return base::EnumToString(QuoteIn(QuoteRowOf(row)).Status);
 }
 
-std::optional<std::string> Records::ActionLabel(const Row& row, const markup::MainViewAction& action) const {
+std::optional<std::string> QuoteSource::ActionLabel(const Row& row, const markup::MainViewAction& action) const {
   if (action.Name == "action-1")
     return QuoteIn(QuoteRowOf(row)).Kind == QuoteKind::PriceSheet ? "Convert to a quote" : "Create booking";
   return action.Label;
 }
 
-std::optional<std::string> Records::Refusal(const Row& row, const markup::MainViewAction& action) const {
+std::optional<std::string> QuoteSource::Refusal(const Row& row, const markup::MainViewAction& action) const {
   const Quote& quote = QuoteIn(QuoteRowOf(row));
   if (action.Name == "delete") {
     if (quote.Status != QuoteStatus::Converted) return std::nullopt;
@@ -139,7 +139,7 @@ std::optional<std::string> Records::Refusal(const Row& row, const markup::MainVi
   return "Only an accepted quote can be booked.";
 }
 
-bool Records::CanBulk(const Row& row, std::string_view action) const {
+bool QuoteSource::CanBulk(const Row& row, std::string_view action) const {
   static const markup::MainViewAction deleting{.Name = "delete", .Label = "Delete", .Last = true};
   return action != "delete" || !Refusal(row, deleting);
 }

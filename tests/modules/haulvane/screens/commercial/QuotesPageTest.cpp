@@ -22,7 +22,7 @@
 namespace haulvane_commercial_test {
 namespace {
 
-using Records = QuotesPage::QuoteRecords;
+using QuoteSource = QuotesPage::QuoteRecords;
 
 QuoteRow AQuote(std::string ref, QuoteStatus status = QuoteStatus::Sent, QuoteKind kind = QuoteKind::Quote) {
   QuoteRow row;
@@ -49,7 +49,7 @@ QuoteRow AQuote(std::string ref, QuoteStatus status = QuoteStatus::Sent, QuoteKi
   return row;
 }
 
-markup::MainViewAction Action(const QuotesPage& page, const std::string& name) {
+markup::MainViewAction QuoteAction(const QuotesPage& page, const std::string& name) {
   for (const auto& action : page.View()->Contract().Blade().Actions)
     if (action.Name == name) return action;
   ADD_FAILURE() << "no action " << name;
@@ -116,25 +116,25 @@ TEST_F(QuotesPageTest, CellsSayWhatIsMissingPlainly) {
       {&plain, "kindCell", "Quote"},
       {&plain, "changedAt", "\u2014"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Records::CellOf(*c.row, c.key), c.text) << c.key;
+  for (const Case& c : cases) EXPECT_EQ(QuoteSource::CellOf(*c.row, c.key), c.text) << c.key;
   try {
-    Records::CellOf(plain, "vessel");
+    QuoteSource::CellOf(plain, "vessel");
     FAIL() << "no failure";
   } catch (const ViewKeyException& failure) {
     EXPECT_EQ(failure.Key(), "vessel");
     EXPECT_EQ(failure.ParamName(), "key");
     EXPECT_NE(std::string(failure.Message()).find("Not a key in quotes.view.json."), std::string::npos);
   }
-  Records records(true);
+  QuoteSource records(true);
   EXPECT_THROW(records.Cell(tirsane::Item(), "ref"), base::ArgumentNullException);
   EXPECT_THROW(records.Cell(tirsane::Item(std::string("x")), "ref"), std::bad_cast);
 }
 
 TEST_F(QuotesPageTest, RefusalsFollowTheQuotesStatus) {
   auto page = Page();
-  Records records(true);
-  const markup::MainViewAction book = Action(*page, "action-1");
-  const markup::MainViewAction remove = Action(*page, "delete");
+  QuoteSource records(true);
+  const markup::MainViewAction book = QuoteAction(*page, "action-1");
+  const markup::MainViewAction remove = QuoteAction(*page, "delete");
 
   QuoteRow expired = AQuote("Q-1", QuoteStatus::Expired);
   expired.Quote->ValidUntil.reset();
@@ -153,7 +153,7 @@ TEST_F(QuotesPageTest, RefusalsFollowTheQuotesStatus) {
             "Converting a price sheet to a quote is not built yet.");
   EXPECT_EQ(records.ActionLabel(tirsane::Item(AQuote("Q-4")), book), "Create booking");
   EXPECT_EQ(records.Refusal(tirsane::Item(AQuote("Q-4", QuoteStatus::Accepted)), book), std::nullopt);
-  EXPECT_EQ(Records(false).Refusal(tirsane::Item(AQuote("Q-4", QuoteStatus::Accepted)), book),
+  EXPECT_EQ(QuoteSource(false).Refusal(tirsane::Item(AQuote("Q-4", QuoteStatus::Accepted)), book),
             "Bookings are not stored in this host, so a quote cannot be booked.");
   EXPECT_EQ(records.Refusal(tirsane::Item(AQuote("Q-5", QuoteStatus::Draft)), book),
             "Only an accepted quote can be booked. Mark it accepted once the customer agrees.");
@@ -162,7 +162,7 @@ TEST_F(QuotesPageTest, RefusalsFollowTheQuotesStatus) {
 }
 
 TEST_F(QuotesPageTest, SearchTrimsAndIgnoresCase) {
-  Records records(true);
+  QuoteSource records(true);
   QuoteRow row = AQuote("Q-7");
   row.Quote->CustomerRef = "";
   EXPECT_TRUE(records.Matches(tirsane::Item(row), "  delta "));
