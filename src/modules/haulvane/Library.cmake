@@ -5,4 +5,5 @@
 # rates, tariffs, shipping lines, lanes) and the commercial records (quotes, bookings, orders, billing,
 # the dispatch board and its rules).
 qx_library(modules-haulvane DIR modules/haulvane DEPS host application tirsane base SANITIZERS address)
+# Its pages and settings read the design contracts of contracts/haulvane/.
 qx_carried_contracts(haulvane)

@@ -141,8 +141,7 @@ TEST(ChatAccountsWiring, TheListShowsTheBuiltInAccountAndTheStoredOnesWithTheAct
   EXPECT_EQ(cards[2]->StatusChip()->Text(), "");
   EXPECT_EQ(h.Accounts().EditorTitle()->Text(), "Home box");
   EXPECT_EQ(h.Accounts().ApiKeyBox()->Text(), "");
-  EXPECT_EQ(h.Accounts().KeyLabel()->Text(),
-            "API key — stored in the owner-only key file on this machine, never synced");
+  EXPECT_EQ(h.Accounts().KeyLabel()->Text(), "API key — owner-only key file here, never synced");
   EXPECT_EQ(h.Page().Mode(), ChatSettingsMode::Edit);
 }
 

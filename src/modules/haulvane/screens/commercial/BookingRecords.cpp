@@ -7,6 +7,7 @@
 #include "markup/contracts/MainViewAction.h"
 #include "markup/contracts/MainViewSection.h"
 #include "modules/haulvane/contracts/bookings/BookingRules.h"
+#include "modules/haulvane/screens/blocks/BulkDelete.h"
 #include "modules/haulvane/screens/commercial/BookingsPage.h"
 #include "modules/haulvane/screens/commercial/CommercialText.h"
 #include "modules/haulvane/screens/commercial/ViewKeyException.h"
@@ -45,7 +46,7 @@ std::string BookingSource::InvoiceWhenLabel(InvoiceWhen when) {
 }
 
 std::string BookingSource::Org(const std::optional<OrganizationSummary>& organization,
-                         const base::wire::NullableText& id) {
+                               const base::wire::NullableText& id) {
   return CommercialText::Org(organization, id);
 }
 
@@ -59,7 +60,8 @@ std::string BookingSource::CellOf(const BookingRow& row, std::string_view key) {
   if (key == "vessel") return CommercialText::OrDash(booking.Vessel);
   if (key == "mbl") return CommercialText::OrDash(booking.Mbl);
   if (key == "eta") return CommercialText::Date(booking.Eta);
-  if (key == "ctrCell") return row.ContainerLines == 0 ? std::string(CommercialText::Dash) : BookingNumbers(row);
+  if (key == "ctrCell")
+    return row.ContainerLines == 0 ? std::string(CommercialText::Dash) : BookingNumbers(row);
   if (key == "valueCell") return Money(row.Value);
   if (key == "invoiceWhen") return InvoiceWhenLabel(booking.InvoiceWhen);
   if (key == "status" || key == "statusCell") return base::EnumToString(booking.Status);
@@ -113,7 +115,8 @@ std::optional<std::string> BookingSource::Pair(const Row& row, const markup::Mai
   if (pair.Label == "Charge items") return std::to_string(booking.ChargeCount);
   if (pair.Label == "Numbers advised") return BookingNumbers(booking);
   if (pair.Label == "Not yet invoiced")
-    return Money(booking.NotYetInvoiced) + CommercialText::Dot + std::to_string(booking.PendingCount) + " items";
+    return Money(booking.NotYetInvoiced) + CommercialText::Dot + std::to_string(booking.PendingCount) +
+           " items";
   if (pair.Label == "Customer reference")
     return base::wire::TextOf(record.CustomerRef).empty() ? std::string("none \u2014 spot work")
                                                           : *record.CustomerRef;
@@ -123,9 +126,11 @@ std::optional<std::string> BookingSource::Pair(const Row& row, const markup::Mai
 std::optional<std::string> BookingSource::Summary(const Row& row) const {
   const BookingRow& booking = BookingRowOf(row);
   const Booking& record = BookingIn(booking);
-  std::string summary = std::to_string(booking.ContainerLines) + " containers for " + CellOf(booking, "customer");
+  std::string summary =
+      std::to_string(booking.ContainerLines) + " containers for " + CellOf(booking, "customer");
   if (!base::wire::TextOf(record.Vessel).empty()) summary += " on " + *record.Vessel;
-  if (!base::wire::TextOf(record.SteamshipLineOrganizationId).empty()) summary += ", " + CellOf(booking, "ssl");
+  if (!base::wire::TextOf(record.SteamshipLineOrganizationId).empty())
+    summary += ", " + CellOf(booking, "ssl");
   return summary + ".";
 }
 
@@ -133,7 +138,8 @@ std::optional<std::string> BookingSource::Status(const Row& row) const {
   return base::EnumToString(BookingIn(BookingRowOf(row)).Status);
 }
 
-std::optional<std::string> BookingSource::Refusal(const Row& row, const markup::MainViewAction& action) const {
+std::optional<std::string> BookingSource::Refusal(const Row& row,
+                                                  const markup::MainViewAction& action) const {
   const BookingRow& booking = BookingRowOf(row);
   const Booking& record = BookingIn(booking);
   if (action.Name == "delete")
@@ -149,8 +155,7 @@ std::optional<std::string> BookingSource::Refusal(const Row& row, const markup::
 }
 
 bool BookingSource::CanBulk(const Row& row, std::string_view action) const {
-  static const markup::MainViewAction deleting{.Name = "delete", .Label = "Delete", .Last = true};
-  return action != "delete" || !Refusal(row, deleting);
+  return BulkDelete::Allows(*this, row, action);
 }
 
 }  // namespace modules::haulvane

@@ -1,6 +1,7 @@
 #include "modules/haulvane/screens/commercial/BookingsPage.h"
 
 #include <charconv>
+#include <typeinfo>
 #include <utility>
 
 #include "application/relay/RelayException.h"
@@ -10,6 +11,7 @@
 #include "modules/haulvane/contracts/exceptions/AccountingNotComposedException.h"
 #include "modules/haulvane/contracts/ports/IBookingCommands.h"
 #include "modules/haulvane/contracts/ports/IBookingQueries.h"
+#include "modules/haulvane/screens/blocks/BulkDelete.h"
 #include "modules/haulvane/screens/commercial/CommercialViews.h"
 #include "modules/haulvane/screens/commercial/DeleteConfirmation.h"
 #include "tirsane/controls/Button.h"
@@ -27,11 +29,19 @@ constexpr const char* BookingsNotComposed =
 
 }  // namespace
 
-BookingsPage::BookingsPage(std::shared_ptr<IBookingQueries> queries, std::shared_ptr<IBookingCommands> commands)
+BookingsPage::BookingsPage(std::shared_ptr<IBookingQueries> queries,
+                           std::shared_ptr<IBookingCommands> commands)
     : queries_(std::move(queries)), commands_(std::move(commands)) {
   auto contract = CommercialViews::Read("bookings.view.json");
-  view_ = std::make_shared<markup::MainView>(std::move(contract),
-                                             std::make_shared<BookingRecords>());
+  view_ = std::make_shared<markup::MainView>(std::move(contract), std::make_shared<BookingRecords>());
+  bulk_ = std::make_shared<BulkDelete>(
+      view_,
+      [this](const tirsane::Item& item, base::CancellationToken cancellation) {
+        const BookingRow* row = item.As<BookingRow>();
+        if (row == nullptr) throw std::bad_cast();
+        return DeleteAsync(*row, nullptr, std::move(cancellation));
+      },
+      [this](base::Task<> task) { Working.Invoke(std::move(task)); });
   subscriptions_.push_back(
       view_->Frame()->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
   subscriptions_.push_back(
@@ -44,9 +54,8 @@ BookingsPage::BookingsPage(std::shared_ptr<IBookingQueries> queries, std::shared
   SetRows({tirsane::GridLength::Star(1)});
   SetColumns({tirsane::GridLength::Star(1)});
   Add(view_, 0, 0);
-  SortBy<std::int64_t>("ref", [](const BookingRow& row) {
-    return RefNumber(row.Booking ? row.Booking->Ref : std::nullopt);
-  });
+  SortBy<std::int64_t>(
+      "ref", [](const BookingRow& row) { return RefNumber(row.Booking ? row.Booking->Ref : std::nullopt); });
   SortBy<std::pair<std::int32_t, std::int32_t>>(
       "ctrCell", [](const BookingRow& row) { return std::make_pair(row.Numbered, row.ContainerLines); });
   SortBy<base::Decimal>("valueCell", [](const BookingRow& row) { return row.Value; });
@@ -137,14 +146,14 @@ std::shared_ptr<tirsane::Dialog> BookingsPage::ConfirmDelete(const std::optional
 }
 
 base::Task<> BookingsPage::DeleteAsync(const std::optional<BookingRow>& row,
-                                     std::shared_ptr<tirsane::Dialog> dialog,
-                                     base::CancellationToken cancellation) {
+                                       std::shared_ptr<tirsane::Dialog> dialog,
+                                       base::CancellationToken cancellation) {
   if (!row) throw base::ArgumentNullException("row");
   return Deleting(*row, std::move(dialog), std::move(cancellation));
 }
 
 base::Task<> BookingsPage::Deleting(BookingRow row, std::shared_ptr<tirsane::Dialog> dialog,
-                                  base::CancellationToken cancellation) {
+                                    base::CancellationToken cancellation) {
   // With the query port and no command port there is no store to delete from: nothing is sent.
   if (!queries_ || !commands_) co_return;
   auto deleting = commands_->DeleteAsync(row.Booking ? row.Booking->Ref : std::nullopt, cancellation);

@@ -27,6 +27,7 @@ class FrameDispatcher;
 
 namespace modules::haulvane {
 
+class BulkDelete;
 class IBookingCommands;
 class IBookingQueries;
 
@@ -95,6 +96,7 @@ class BookingsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   std::shared_ptr<IBookingCommands> commands_;
   std::shared_ptr<tirsane::FrameDispatcher> dispatcher_;
   std::shared_ptr<markup::MainView> view_;
+  std::shared_ptr<BulkDelete> bulk_;
   std::optional<std::string> problem_;
   LatestLoad loads_;
   std::vector<base::EventSubscription> subscriptions_;

@@ -1,25 +1,14 @@
 #include "modules/haulvane/screens/commercial/CommercialViews.h"
 
-#include <vector>
-
 #include "markup/contracts/CarriedContracts.h"
 #include "markup/contracts/MainViewContract.h"
+#include "modules/haulvane/screens/HaulvaneContracts.h"
 
 namespace modules::haulvane {
 
-namespace {
-
-const markup::CarriedContracts& CommercialCarried() {
-  static const markup::CarriedContracts carried(
-      "haulvane", std::vector<std::string>(CommercialViews::Files().begin(), CommercialViews::Files().end()));
-  return carried;
-}
-
-}  // namespace
-
 std::shared_ptr<const markup::MainViewContract> CommercialViews::Read(std::string_view file) {
   return std::make_shared<const markup::MainViewContract>(
-      markup::MainViewContract::Parse(CommercialCarried().Read(file)));
+      markup::MainViewContract::Parse(HaulvaneContracts::Carried().Read(file)));
 }
 
 const std::array<std::string, 7>& CommercialViews::Files() {

@@ -6,6 +6,7 @@
 #include "markup/contracts/MainViewAction.h"
 #include "markup/contracts/MainViewSection.h"
 #include "modules/haulvane/contracts/trips/Trips.h"
+#include "modules/haulvane/screens/blocks/BulkDelete.h"
 #include "modules/haulvane/screens/commercial/CommercialText.h"
 #include "modules/haulvane/screens/commercial/OrdersPage.h"
 #include "modules/haulvane/screens/commercial/ViewKeyException.h"
@@ -61,8 +62,10 @@ std::string OrderSource::CellOf(const OrderRow& row, std::string_view key) {
     if (numbers->empty() || base::wire::TextOf(numbers->front()).empty()) return CommercialText::Dash;
     return *numbers->front() + (order.IsTwin() ? " +1" : "");
   }
-  if (key == "customer" || key == "customerId") return CommercialText::Org(row.Customer, order.CustomerOrganizationId);
-  if (key == "tripCell") return row.CurrentTrip ? Trips::Label(row.CurrentTrip->Type) : std::string(CommercialText::Dash);
+  if (key == "customer" || key == "customerId")
+    return CommercialText::Org(row.Customer, order.CustomerOrganizationId);
+  if (key == "tripCell")
+    return row.CurrentTrip ? Trips::Label(row.CurrentTrip->Type) : std::string(CommercialText::Dash);
   if (key == "valueCell") return CommercialText::Money(row.Value);
   if (key == "driverCell") {
     if (!row.CurrentTrip) return CommercialText::Dash;
@@ -112,15 +115,17 @@ std::optional<std::string> OrderSource::Pair(const Row& row, const markup::MainV
   if (pair.Label == "Charge items") return std::to_string(order.ChargeCount);
   if (pair.Label == "Value") return CommercialText::Money(order.Value);
   if (pair.Label == "Not yet invoiced")
-    return CommercialText::Money(order.NotYetInvoiced) + CommercialText::Dot + std::to_string(order.PendingCount) +
-           " items";
+    return CommercialText::Money(order.NotYetInvoiced) + CommercialText::Dot +
+           std::to_string(order.PendingCount) + " items";
   return pair.Literal;
 }
 
 std::optional<std::string> OrderSource::Summary(const Row& row) const {
   const OrderRow& order = OrderRowOf(row);
-  const std::string containers = OrderIn(order).IsTwin() ? "Two containers on a twin chassis" : "One container";
-  const std::string trip = order.CurrentTrip ? Trips::Label(order.CurrentTrip->Type) : std::string("none active");
+  const std::string containers =
+      OrderIn(order).IsTwin() ? "Two containers on a twin chassis" : "One container";
+  const std::string trip =
+      order.CurrentTrip ? Trips::Label(order.CurrentTrip->Type) : std::string("none active");
   return containers + " for " + CellOf(order, "customer") + " on " + OrderLane(order) + ". " +
          std::to_string(order.TripCount) + " trips, " + trip + ".";
 }
@@ -151,8 +156,9 @@ std::vector<std::vector<std::string>> OrderSource::SectionRows(const Row& row,
         driver = *trip.DriverId;
       else
         driver = CommercialText::Dash;
-      rows.push_back({std::to_string(trip.Seq) + ". " + Trips::Label(trip.Type) + CommercialText::Dot + tripRow->Route(),
-                      base::EnumToString(trip.Status), driver});
+      rows.push_back(
+          {std::to_string(trip.Seq) + ". " + Trips::Label(trip.Type) + CommercialText::Dot + tripRow->Route(),
+           base::EnumToString(trip.Status), driver});
     }
   }
   return rows;
@@ -161,7 +167,8 @@ std::vector<std::vector<std::string>> OrderSource::SectionRows(const Row& row,
 std::optional<std::string> OrderSource::Refusal(const Row& row, const markup::MainViewAction& action) const {
   const OrderRow& order = OrderRowOf(row);
   if (action.Name == "delete") {
-    if (order.TripCount > 0 || order.ChargeCount > 0) return "An order cannot be removed once it has trips or charges.";
+    if (order.TripCount > 0 || order.ChargeCount > 0)
+      return "An order cannot be removed once it has trips or charges.";
     return std::nullopt;
   }
   if (action.Name == "action-1" && order.Status == ContainerStatus::Held) {
@@ -172,8 +179,7 @@ std::optional<std::string> OrderSource::Refusal(const Row& row, const markup::Ma
 }
 
 bool OrderSource::CanBulk(const Row& row, std::string_view action) const {
-  static const markup::MainViewAction deleting{.Name = "delete", .Label = "Delete", .Last = true};
-  return action != "delete" || !Refusal(row, deleting);
+  return BulkDelete::Allows(*this, row, action);
 }
 
 }  // namespace modules::haulvane

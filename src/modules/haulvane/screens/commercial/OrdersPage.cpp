@@ -1,5 +1,6 @@
 #include "modules/haulvane/screens/commercial/OrdersPage.h"
 
+#include <typeinfo>
 #include <utility>
 
 #include "application/relay/RelayException.h"
@@ -9,6 +10,7 @@
 #include "modules/haulvane/contracts/exceptions/AccountingNotComposedException.h"
 #include "modules/haulvane/contracts/ports/IOrderCommands.h"
 #include "modules/haulvane/contracts/ports/IOrderQueries.h"
+#include "modules/haulvane/screens/blocks/BulkDelete.h"
 #include "modules/haulvane/screens/commercial/CommercialViews.h"
 #include "modules/haulvane/screens/commercial/DeleteConfirmation.h"
 #include "tirsane/controls/Button.h"
@@ -29,8 +31,15 @@ constexpr const char* OrdersNotComposed =
 OrdersPage::OrdersPage(std::shared_ptr<IOrderQueries> queries, std::shared_ptr<IOrderCommands> commands)
     : queries_(std::move(queries)), commands_(std::move(commands)) {
   auto contract = CommercialViews::Read("orders.view.json");
-  view_ = std::make_shared<markup::MainView>(std::move(contract),
-                                             std::make_shared<OrderRecords>());
+  view_ = std::make_shared<markup::MainView>(std::move(contract), std::make_shared<OrderRecords>());
+  bulk_ = std::make_shared<BulkDelete>(
+      view_,
+      [this](const tirsane::Item& item, base::CancellationToken cancellation) {
+        const OrderRow* row = item.As<OrderRow>();
+        if (row == nullptr) throw std::bad_cast();
+        return DeleteAsync(*row, nullptr, std::move(cancellation));
+      },
+      [this](base::Task<> task) { Working.Invoke(std::move(task)); });
   subscriptions_.push_back(
       view_->Frame()->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
   subscriptions_.push_back(

@@ -25,6 +25,7 @@ class FrameDispatcher;
 
 namespace modules::haulvane {
 
+class BulkDelete;
 class IOrderCommands;
 class IOrderQueries;
 
@@ -77,12 +78,14 @@ class OrdersPage : public tirsane::Grid, public tirsane::ICollapseAware {
 
  private:
   void OnAction(const std::string& name);
-  base::Task<> Deleting(OrderRow row, std::shared_ptr<tirsane::Dialog> dialog, base::CancellationToken cancellation);
+  base::Task<> Deleting(OrderRow row, std::shared_ptr<tirsane::Dialog> dialog,
+                        base::CancellationToken cancellation);
 
   std::shared_ptr<IOrderQueries> queries_;
   std::shared_ptr<IOrderCommands> commands_;
   std::shared_ptr<tirsane::FrameDispatcher> dispatcher_;
   std::shared_ptr<markup::MainView> view_;
+  std::shared_ptr<BulkDelete> bulk_;
   std::optional<std::string> problem_;
   LatestLoad loads_;
   std::vector<base::EventSubscription> subscriptions_;

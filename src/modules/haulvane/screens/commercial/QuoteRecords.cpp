@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "markup/contracts/MainViewAction.h"
 #include "markup/contracts/MainViewSection.h"
+#include "modules/haulvane/screens/blocks/BulkDelete.h"
 #include "modules/haulvane/screens/commercial/CommercialText.h"
 #include "modules/haulvane/screens/commercial/QuotesPage.h"
 #include "modules/haulvane/screens/commercial/ViewKeyException.h"
@@ -110,7 +111,8 @@ std::optional<std::string> QuoteSource::Status(const Row& row) const {
   return base::EnumToString(QuoteIn(QuoteRowOf(row)).Status);
 }
 
-std::optional<std::string> QuoteSource::ActionLabel(const Row& row, const markup::MainViewAction& action) const {
+std::optional<std::string> QuoteSource::ActionLabel(const Row& row,
+                                                    const markup::MainViewAction& action) const {
   if (action.Name == "action-1")
     return QuoteIn(QuoteRowOf(row)).Kind == QuoteKind::PriceSheet ? "Convert to a quote" : "Create booking";
   return action.Label;
@@ -140,8 +142,7 @@ std::optional<std::string> QuoteSource::Refusal(const Row& row, const markup::Ma
 }
 
 bool QuoteSource::CanBulk(const Row& row, std::string_view action) const {
-  static const markup::MainViewAction deleting{.Name = "delete", .Label = "Delete", .Last = true};
-  return action != "delete" || !Refusal(row, deleting);
+  return BulkDelete::Allows(*this, row, action);
 }
 
 }  // namespace modules::haulvane

@@ -1,5 +1,6 @@
 #include "modules/haulvane/screens/commercial/QuotesPage.h"
 
+#include <typeinfo>
 #include <utility>
 
 #include "application/relay/RelayException.h"
@@ -10,6 +11,7 @@
 #include "modules/haulvane/contracts/ports/IQuoteCommands.h"
 #include "modules/haulvane/contracts/ports/IQuoteConversion.h"
 #include "modules/haulvane/contracts/ports/IQuoteQueries.h"
+#include "modules/haulvane/screens/blocks/BulkDelete.h"
 #include "modules/haulvane/screens/commercial/CommercialText.h"
 #include "modules/haulvane/screens/commercial/CommercialViews.h"
 #include "modules/haulvane/screens/commercial/DeleteConfirmation.h"
@@ -34,6 +36,14 @@ QuotesPage::QuotesPage(std::shared_ptr<IQuoteQueries> queries, std::shared_ptr<I
   auto contract = CommercialViews::Read("quotes.view.json");
   view_ = std::make_shared<markup::MainView>(std::move(contract),
                                              std::make_shared<QuoteRecords>(conversion_ != nullptr));
+  bulk_ = std::make_shared<BulkDelete>(
+      view_,
+      [this](const tirsane::Item& item, base::CancellationToken cancellation) {
+        const QuoteRow* row = item.As<QuoteRow>();
+        if (row == nullptr) throw std::bad_cast();
+        return DeleteAsync(*row, nullptr, std::move(cancellation));
+      },
+      [this](base::Task<> task) { Working.Invoke(std::move(task)); });
   subscriptions_.push_back(
       view_->Frame()->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
   subscriptions_.push_back(

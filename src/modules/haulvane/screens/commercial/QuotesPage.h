@@ -27,6 +27,7 @@ class FrameDispatcher;
 
 namespace modules::haulvane {
 
+class BulkDelete;
 class IQuoteCommands;
 class IQuoteConversion;
 class IQuoteQueries;
@@ -98,6 +99,7 @@ class QuotesPage : public tirsane::Grid, public tirsane::ICollapseAware {
   std::shared_ptr<IQuoteCommands> commands_;
   std::shared_ptr<tirsane::FrameDispatcher> dispatcher_;
   std::shared_ptr<markup::MainView> view_;
+  std::shared_ptr<BulkDelete> bulk_;
   std::optional<std::string> problem_;
   LatestLoad loads_;
   // One conversion at a time per quote: two presses would raise two bookings.

@@ -55,9 +55,12 @@ class BookingsPageTest : public ::testing::Test {
   std::shared_ptr<BookingsPage> Page() {
     auto page = std::make_shared<BookingsPage>(bookings, bookings);
     page->SetDispatcher(dispatcher);
-    subscriptions.push_back(page->Working.SubscribeScoped([this](const base::Task<>& t) { tasks.push_back(t); }));
+    subscriptions.push_back(
+        page->Working.SubscribeScoped([this](const base::Task<>& t) { tasks.push_back(t); }));
     subscriptions.push_back(page->EditorRequested.SubscribeScoped(
-        [this](const std::optional<Booking>& b, const std::optional<std::string>&) { editors.push_back(b); }));
+        [this](const std::optional<Booking>& b, const std::optional<std::string>&) {
+          editors.push_back(b);
+        }));
     return page;
   }
   std::exception_ptr Run(const base::Task<>& task) { return RunOn(*dispatcher, task); }
@@ -81,7 +84,8 @@ TEST_F(BookingsPageTest, ABookingWithoutLinesReadsZero) {
   BookingRow empty = ABooking("BK-1", 0, 0);
   EXPECT_EQ(BookingSource::CellOf(empty, "ctrCell"), "\u2014");
   EXPECT_EQ(records.Pair(tirsane::Item(empty), {.Label = "Numbers advised"}), "0 of 0");
-  EXPECT_EQ(records.Summary(tirsane::Item(empty)), "0 containers for Acme Imports on NORTHERN STAR, Line One.");
+  EXPECT_EQ(records.Summary(tirsane::Item(empty)),
+            "0 containers for Acme Imports on NORTHERN STAR, Line One.");
   BookingRow spot = ABooking("BK-2", 5, 2);
   spot.Booking->LaneCode.reset();
   spot.Customer.reset();
@@ -103,7 +107,8 @@ TEST_F(BookingsPageTest, RefusalsCountTheLinesWithoutANumber) {
   auto page = Page();
   BookingSource records;
   const markup::MainViewAction raise = BookingAction(*page, "action-1");
-  EXPECT_EQ(records.Refusal(tirsane::Item(ABooking("BK-1", 5, 3)), raise), "2 lines are still without a number");
+  EXPECT_EQ(records.Refusal(tirsane::Item(ABooking("BK-1", 5, 3)), raise),
+            "2 lines are still without a number");
   EXPECT_EQ(records.Refusal(tirsane::Item(ABooking("BK-1", 5, 5)), raise), std::nullopt);
   BookingRow cancelled = ABooking("BK-2", 5, 3);
   cancelled.Booking->Status = BookingStatus::Cancelled;
@@ -140,8 +145,8 @@ TEST_F(BookingsPageTest, ColumnsSortByValueNotByText) {
   EXPECT_EQ(BookingsPage::RefNumber("BOOK"), -1);
   EXPECT_EQ(BookingsPage::RefNumber(std::nullopt), -1);
   EXPECT_EQ(BookingsPage::RefNumber("BK-99999999999999999999"), -1);
-  bookings->list.Set({ABooking("BK-10", 3, 3), ABooking("BK-9", 5, 2), ABooking("SPOT", 3, 2),
-                      ABooking("BK-8", 3, 2)});
+  bookings->list.Set(
+      {ABooking("BK-10", 3, 3), ABooking("BK-9", 5, 2), ABooking("SPOT", 3, 2), ABooking("BK-8", 3, 2)});
   auto page = Page();
   ASSERT_EQ(Run(page->RequeryAsync()), nullptr);
   EXPECT_EQ(SortedRefs(*page, "ref"), (std::vector<std::string>{"SPOT", "BK-8", "BK-9", "BK-10"}));

@@ -56,7 +56,8 @@ class OrdersPageTest : public ::testing::Test {
   std::shared_ptr<OrdersPage> Page() {
     auto page = std::make_shared<OrdersPage>(orders, orders);
     page->SetDispatcher(dispatcher);
-    subscriptions.push_back(page->Working.SubscribeScoped([this](const base::Task<>& t) { tasks.push_back(t); }));
+    subscriptions.push_back(
+        page->Working.SubscribeScoped([this](const base::Task<>& t) { tasks.push_back(t); }));
     subscriptions.push_back(page->EditorRequested.SubscribeScoped(
         [this](const std::optional<Order>& o, const std::optional<std::string>& tab) {
           editors.emplace_back(o ? o->Ref.value_or("") : "", tab.value_or(""));
@@ -95,9 +96,10 @@ TEST_F(OrdersPageTest, ATwinOrderAndATripWithoutADriver) {
             "Two containers on a twin chassis for Acme Imports on LGB-ONT. 2 trips, Pull from terminal.");
   const auto trips = records.SectionRows(tirsane::Item(twin), {.Label = "Trips"});
   ASSERT_EQ(trips.size(), 2u);
-  EXPECT_EQ(trips[0], (std::vector<std::string>{"0. Rail haulvane \u00B7  \u2192 ", "Completed", "Sam Ortiz"}));
-  EXPECT_EQ(trips[1], (std::vector<std::string>{"1. Pull from terminal \u00B7 Pier 400 \u2192 Acme DC", "Pending",
-                                                "no driver"}));
+  EXPECT_EQ(trips[0],
+            (std::vector<std::string>{"0. Rail haulvane \u00B7  \u2192 ", "Completed", "Sam Ortiz"}));
+  EXPECT_EQ(trips[1], (std::vector<std::string>{"1. Pull from terminal \u00B7 Pier 400 \u2192 Acme DC",
+                                                "Pending", "no driver"}));
   EXPECT_EQ(records.SectionRows(tirsane::Item(twin), {.Label = "Containers"})[1],
             (std::vector<std::string>{"MSCU7654321", "\u2014", "2"}));
   const OrderSource::Rows rows = {tirsane::Item(twin), tirsane::Item(AnOrder("WO-2"))};
@@ -128,7 +130,8 @@ TEST_F(OrdersPageTest, AnOrderWithTripsCannotBeDeletedOrTicked) {
   markup::MainViewAction remove;
   for (const auto& action : page->View()->Contract().Blade().Actions)
     if (action.Name == "delete") remove = action;
-  EXPECT_EQ(records.Refusal(tirsane::Item(tripped), remove), "An order cannot be removed once it has trips or charges.");
+  EXPECT_EQ(records.Refusal(tirsane::Item(tripped), remove),
+            "An order cannot be removed once it has trips or charges.");
   EXPECT_FALSE(records.CanBulk(tirsane::Item(tripped), "delete"));
   EXPECT_TRUE(records.CanBulk(tirsane::Item(AnOrder("WO-2")), "delete"));
 }
