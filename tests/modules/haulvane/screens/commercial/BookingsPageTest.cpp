@@ -160,10 +160,12 @@ TEST_F(BookingsPageTest, DeletesCloseTheDialogAndReloadOnlyWhenAccepted) {
   bookings->list.Set({ABooking("BK-1"), ABooking("BK-2")});
   auto page = Page();
   tirsane::UiScene scene;
-  scene.SetRoot(page);
+  CommercialPageShots::Attach(scene, page);
   ASSERT_EQ(Run(page->RequeryAsync()), nullptr);
   bookings->deletes.value = "Its charges are invoiced.";
-  page->ConfirmDelete(ABooking("BK-1"))->Buttons()[1]->Clicked.Invoke();
+  auto dialog = page->ConfirmDelete(ABooking("BK-1"));
+  EXPECT_EQ(scene.Dialogs().size(), 1u);
+  dialog->Buttons()[1]->Clicked.Invoke();
   ASSERT_EQ(Run(tasks.at(0)), nullptr);
   EXPECT_TRUE(scene.Dialogs().empty());
   EXPECT_EQ(page->View()->Frame()->RuleNote()->Text(), "Its charges are invoiced.");

@@ -25,6 +25,15 @@ struct NoticeReading {
 
 class CommercialPageShots {
  public:
+  // The scene attaches its tree when it renders: one frame makes the page's Scene() the scene.
+  template <class Page>
+  static void Attach(tirsane::UiScene& scene, const std::shared_ptr<Page>& page) {
+    scene.SetRoot(page);
+    tirsane::UiElement::Place(*page, tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
+    auto surface = tirsane::gfx::Surface::Create(1280, 820);
+    scene.Render(surface->Canvas(), 0.0f);
+  }
+
   // Renders the page alone in a 1280 by 820 scene (with any dialog it opened) to the test output folder.
   template <class Page>
   static void Save(const std::shared_ptr<Page>& page, const std::string& name,

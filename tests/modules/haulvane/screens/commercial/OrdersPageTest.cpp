@@ -160,7 +160,7 @@ TEST_F(OrdersPageTest, ARefusedDeleteClosesTheDialogWithoutReloading) {
   orders->list.Set({AnOrder("WO-1")});
   auto page = Page();
   tirsane::UiScene scene;
-  scene.SetRoot(page);
+  CommercialPageShots::Attach(scene, page);
   ASSERT_EQ(Run(page->RequeryAsync()), nullptr);
   orders->deletes.value = "The order is on today's board.";
   page->ConfirmDelete(AnOrder("WO-1"))->Buttons()[1]->Clicked.Invoke();

@@ -243,11 +243,12 @@ TEST_F(QuotesPageTest, TheDeleteDialogDeletesOnceAndClosesEitherWay) {
   quotes->list.Set({AQuote("Q-1"), AQuote("Q-2")});
   auto page = Page();
   tirsane::UiScene scene;
-  scene.SetRoot(page);
+  CommercialPageShots::Attach(scene, page);
   ASSERT_EQ(Run(page->RequeryAsync()), nullptr);
   quotes->deletes.held = true;
   auto dialog = page->ConfirmDelete(AQuote("Q-1"));
   EXPECT_EQ(dialog->Title(), "Delete Q-1?");
+  EXPECT_EQ(scene.Dialogs().size(), 1u);
   ASSERT_EQ(dialog->Buttons().size(), 2u);
   EXPECT_EQ(dialog->Buttons()[1]->Text(), "Delete");
   dialog->Buttons()[1]->Clicked.Invoke();
