@@ -65,8 +65,8 @@ void BM_BookingsSortByRef(benchmark::State& state) {
   auto& grid = *page->View()->List();
   bool ascending = true;
   for (auto _ : state) {
-    grid.ApplySort("ref", ascending ? tirsane::SortDirection::Ascending : tirsane::SortDirection::Descending, false,
-                   true);
+    grid.ApplySort("ref", ascending ? tirsane::SortDirection::Ascending : tirsane::SortDirection::Descending,
+                   false, true);
     ascending = !ascending;
   }
 }

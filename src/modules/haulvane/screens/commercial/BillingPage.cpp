@@ -14,6 +14,7 @@
 #include "modules/haulvane/contracts/ports/IBillingQueries.h"
 #include "modules/haulvane/screens/commercial/CommercialText.h"
 #include "modules/haulvane/screens/commercial/CommercialViews.h"
+#include "modules/haulvane/screens/commercial/ListItems.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/ButtonVariant.h"
 #include "tirsane/controls/Dialog.h"
@@ -105,10 +106,7 @@ void BillingPage::Show(const base::wire::RecordList<BillingRow>& rows) {
   else
     grid.SetEmptyMessage(failure_.value_or("Nothing in this state."));
   grid.ClearTicks();
-  markup::MainView::Rows items;
-  items.reserve(rows->size());
-  for (const auto& row : *rows)
-    if (row) items.emplace_back(*row);
+  const markup::MainView::Rows items = ListItems::Of(rows);
   view_->Show(&items);
   OnTicks();
 }

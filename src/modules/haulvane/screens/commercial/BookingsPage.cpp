@@ -14,6 +14,7 @@
 #include "modules/haulvane/screens/blocks/BulkDelete.h"
 #include "modules/haulvane/screens/commercial/CommercialViews.h"
 #include "modules/haulvane/screens/commercial/DeleteConfirmation.h"
+#include "modules/haulvane/screens/commercial/ListItems.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/InfoBarSeverity.h"
@@ -102,10 +103,7 @@ void BookingsPage::Show(const base::wire::RecordList<BookingRow>& rows) {
     grid.SetEmptyMessage("No database is connected, so there are no bookings to list.");
   else
     grid.SetEmptyMessage(problem_.value_or("No booking yet."));
-  markup::MainView::Rows items;
-  items.reserve(rows->size());
-  for (const auto& row : *rows)
-    if (row) items.emplace_back(*row);
+  const markup::MainView::Rows items = ListItems::Of(rows);
   view_->Show(&items);
   if (auto primary = view_->Frame()->PrimaryButton()) primary->SetIsEnabled(queries_ && !problem_);
   ShowNotice();

@@ -9,6 +9,7 @@
 #include "modules/haulvane/contracts/exceptions/AccountingNotComposedException.h"
 #include "modules/haulvane/contracts/ports/IPartyViews.h"
 #include "modules/haulvane/screens/commercial/CommercialViews.h"
+#include "modules/haulvane/screens/commercial/ListItems.h"
 #include "tirsane/controls/InfoBarSeverity.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/scene/FrameDispatcher.h"
@@ -78,10 +79,7 @@ base::Task<> ContactsPage::RequeryAsync(base::CancellationToken cancellation) {
 void ContactsPage::Show(const base::wire::RecordList<ContactRow>& rows) {
   if (!rows) throw base::ArgumentNullException("rows");
   view_->List()->SetEmptyMessage(notice_.value_or("No contact in Accounting yet."));
-  markup::MainView::Rows items;
-  items.reserve(rows->size());
-  for (const auto& row : *rows)
-    if (row) items.emplace_back(*row);
+  const markup::MainView::Rows items = ListItems::Of(rows);
   view_->Show(&items);
   ShowNotice();
 }

@@ -14,6 +14,7 @@
 #include "modules/haulvane/screens/commercial/CommercialText.h"
 #include "modules/haulvane/screens/commercial/CommercialViews.h"
 #include "modules/haulvane/screens/commercial/DeleteConfirmation.h"
+#include "modules/haulvane/screens/commercial/ListItems.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/InfoBarSeverity.h"
@@ -98,10 +99,7 @@ void ContainersPage::Show(const base::wire::RecordList<ContainerRow>& rows) {
     grid.SetEmptyMessage("No database is connected, so there are no containers to list.");
   else
     grid.SetEmptyMessage(problem_.value_or("No container yet."));
-  markup::MainView::Rows items;
-  items.reserve(rows->size());
-  for (const auto& row : *rows)
-    if (row) items.emplace_back(*row);
+  const markup::MainView::Rows items = ListItems::Of(rows);
   view_->Show(&items);
   // A load problem does not disable creating: only a missing store does.
   if (auto primary = view_->Frame()->PrimaryButton()) primary->SetIsEnabled(queries_ != nullptr);

@@ -13,6 +13,7 @@
 #include "modules/haulvane/screens/blocks/BulkDelete.h"
 #include "modules/haulvane/screens/commercial/CommercialViews.h"
 #include "modules/haulvane/screens/commercial/DeleteConfirmation.h"
+#include "modules/haulvane/screens/commercial/ListItems.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/InfoBarSeverity.h"
@@ -93,10 +94,7 @@ void OrdersPage::Show(const base::wire::RecordList<OrderRow>& rows) {
     grid.SetEmptyMessage("No database is connected, so there are no orders to list.");
   else
     grid.SetEmptyMessage(problem_.value_or("No order yet. Raise one from its booking."));
-  markup::MainView::Rows items;
-  items.reserve(rows->size());
-  for (const auto& row : *rows)
-    if (row) items.emplace_back(*row);
+  const markup::MainView::Rows items = ListItems::Of(rows);
   view_->Show(&items);
   ShowNotice();
 }

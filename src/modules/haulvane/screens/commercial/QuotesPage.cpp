@@ -15,6 +15,7 @@
 #include "modules/haulvane/screens/commercial/CommercialText.h"
 #include "modules/haulvane/screens/commercial/CommercialViews.h"
 #include "modules/haulvane/screens/commercial/DeleteConfirmation.h"
+#include "modules/haulvane/screens/commercial/ListItems.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/InfoBarSeverity.h"
@@ -99,10 +100,7 @@ void QuotesPage::Show(const base::wire::RecordList<QuoteRow>& rows) {
     grid.SetEmptyMessage("No database is connected, so there are no quotes to list.");
   else
     grid.SetEmptyMessage(problem_.value_or("No quote yet."));
-  markup::MainView::Rows items;
-  items.reserve(rows->size());
-  for (const auto& row : *rows)
-    if (row) items.emplace_back(*row);
+  const markup::MainView::Rows items = ListItems::Of(rows);
   view_->Show(&items);
   if (auto primary = view_->Frame()->PrimaryButton()) primary->SetIsEnabled(queries_ && !problem_);
   ShowNotice();
