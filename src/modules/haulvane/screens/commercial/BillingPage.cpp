@@ -36,6 +36,9 @@ BillingPage::BillingPage(std::shared_ptr<IBillingQueries> queries, std::shared_p
     if (auto task = generation_.Begin([this] { return GenerateAsync(); })) Working.Invoke(*task);
   }));
   subscriptions_.push_back(view_->List()->TicksChanged.SubscribeScoped([this] { OnTicks(); }));
+  // The view rebinds the blade on every selection, which takes its rule note away: put the ticks' back.
+  subscriptions_.push_back(
+      view_->List()->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { OnTicks(); }));
   subscriptions_.push_back(view_->Frame()->ActionInvoked.SubscribeScoped([this](const std::string& name) {
     if (name != "edit" || !EditRequested.HasSubscribers()) return;
     const std::optional<BillingRow> selected = Selected();
