@@ -178,6 +178,24 @@ TEST_F(BookingsPageTest, DeletesCloseTheDialogAndReloadOnlyWhenAccepted) {
   EXPECT_EQ(bookings->deletes.deleted, (std::vector<std::string>{"BK-1", "BK-2"}));
 }
 
+TEST_F(BookingsPageTest, TickedBookingsAreDeletedOneAfterTheOtherPastARefusal) {
+  bookings->list.Set({ABooking("BK-1"), ABooking("BK-2")});
+  auto page = Page();
+  tirsane::UiScene scene;
+  CommercialPageShots::Attach(scene, page);
+  ASSERT_EQ(Run(page->RequeryAsync()), nullptr);
+  bookings->deletes.value = "BK-1 is on today's board.";
+  page->View()->BulkInvoked.Invoke("delete", page->View()->List()->Items());
+  ASSERT_EQ(scene.Dialogs().size(), 1u);
+  auto dialog = std::static_pointer_cast<tirsane::Dialog>(scene.Dialogs()[0].Element);
+  EXPECT_EQ(dialog->Title(), "Delete 2 bookings?");
+  dialog->Buttons().back()->Clicked.Invoke();
+  ASSERT_EQ(tasks.size(), 1u);
+  ASSERT_EQ(Run(tasks[0]), nullptr);
+  EXPECT_EQ(bookings->deletes.deleted, (std::vector<std::string>{"BK-1", "BK-2"}));
+  EXPECT_EQ(page->View()->Frame()->RuleNote()->Text(), "BK-1 is on today's board.");
+}
+
 TEST_F(BookingsPageTest, WithoutACommandPortADeleteFinishesAtOnce) {
   bookings->list.Set({ABooking("BK-1")});
   auto page = std::make_shared<BookingsPage>(bookings, nullptr);
