@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/JsonReader.h"
 #include "base/wire/Context.h"
 #include "modules/haulvane/contracts/HaulvaneRelayJson.h"
 #include "modules/haulvane/contracts/HaulvaneWireAreas.h"
@@ -124,6 +125,26 @@ void BM_ContainerRowsRead(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(json.size());
 }
 BENCHMARK(BM_ContainerRowsRead)->Unit(benchmark::kMillisecond);
+
+// The floor of the read above: the same text parsed into a document, and the rows read from a parsed
+// document, apart.
+void BM_ContainerRowsParseOnly(benchmark::State& state) {
+  const std::string& json = ContainerRowsJson();
+  for (auto _ : state) benchmark::DoNotOptimize(base::JsonReader::Parse(json));
+}
+BENCHMARK(BM_ContainerRowsParseOnly)->Unit(benchmark::kMillisecond);
+
+void BM_ContainerRowsFromDocument(benchmark::State& state) {
+  const base::JsonValue document = base::JsonReader::Parse(ContainerRowsJson());
+  const base::wire::Context& wire = modules::haulvane::HaulvaneRelayJson::Default();
+  for (auto _ : state) {
+    base::wire::RecordList<modules::haulvane::ContainerRow> rows;
+    wire.ReadInto(document, base::wire::KindOf<base::wire::RecordList<modules::haulvane::ContainerRow>>(),
+                  &rows);
+    benchmark::DoNotOptimize(rows->size());
+  }
+}
+BENCHMARK(BM_ContainerRowsFromDocument)->Unit(benchmark::kMillisecond);
 
 const std::vector<Place>& Places() {
   static const std::vector<Place> places = [] {
@@ -429,6 +450,216 @@ void BM_BoardMatches(benchmark::State& state) {
 BENCHMARK(BM_BoardMatches)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The map: the map page panning one pixel a frame with its stack filled from in-memory sources (300
+// counties, 400 zone cells of which 20 are held twice, 600 roads in three classes, 1,500 pins, two
+// truck layers on; target a median under 20 ms a frame), the same page standing still (under 3 ms), and
+// a feature source turning 2,000 geometry records into features (under 30 ms).
+#include <cmath>
+#include <map>
+
+#include "modules/haulvane/contracts/ports/IMapQueries.h"
+#include "modules/haulvane/screens/map/CountyFeatures.h"
+#include "modules/haulvane/screens/map/MapPage.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/maps/LineFeature.h"
+#include "tirsane/maps/MapLayer.h"
+#include "tirsane/maps/MapView.h"
+#include "tirsane/maps/PointFeature.h"
+#include "tirsane/maps/PolygonFeature.h"
+#include "tirsane/scene/UiScene.h"
+
+namespace haulvane_map_bench {
+
+using tirsane::maps::GeoPoint;
+using tirsane::maps::MapFeatures;
+
+constexpr double kSouth = 25.60, kWest = -80.50;
+
+std::vector<GeoPoint> MapBenchBox(double south, double west, double height, double width) {
+  return {{south, west}, {south, west + width}, {south + height, west + width}, {south + height, west}};
+}
+
+std::shared_ptr<tirsane::maps::MapFeatureList> MapBenchList(MapFeatures features) {
+  return std::make_shared<tirsane::maps::MapFeatureList>(std::move(features));
+}
+
+// The page at the window's size over Miami at zoom 11, every layer answering from memory.
+struct MapBenchPage {
+  MapBenchPage() : page(std::make_shared<modules::haulvane::MapPage>(nullptr, nullptr)) {
+    MapFeatures counties, cells, pins, terminals, cities;
+    for (int i = 0; i < 300; ++i)
+      counties.push_back(std::make_shared<tirsane::maps::PolygonFeature>(
+          "c" + std::to_string(i), "county",
+          std::vector<std::vector<GeoPoint>>{
+              MapBenchBox(kSouth + 0.04 * (i / 20), kWest + 0.04 * (i % 20), 0.04, 0.04)}));
+    for (int i = 0; i < 400; ++i) {
+      auto cell = std::make_shared<tirsane::maps::PolygonFeature>(
+          std::to_string(33000 + i), "zcta",
+          std::vector<std::vector<GeoPoint>>{
+              MapBenchBox(kSouth + 0.02 * (i / 20), kWest + 0.04 * (i % 20), 0.02, 0.04)});
+      cell->SetLabel(std::to_string(33000 + i));
+      cell->SetStyle(tirsane::maps::PolygonStyle{tirsane::maps::MapTone::Accent, 0.3f,
+                                                 tirsane::maps::MapTone::Accent, 0.9f, 0.7f, nullptr, false});
+      cell->SetHolders(i % 20 == 0 ? std::vector<std::string>{"z1", "z2"} : std::vector<std::string>{"z1"});
+      cells.push_back(cell);
+    }
+    const char* classes[] = {"primary", "secondary", "local"};
+    std::map<std::string, MapFeatures> roads;
+    for (int i = 0; i < 600; ++i) {
+      const double lat = kSouth + 0.0013 * i;
+      auto road = std::make_shared<tirsane::maps::LineFeature>(
+          "r" + std::to_string(i), "road",
+          std::vector<GeoPoint>{
+              {lat, kWest}, {lat + 0.05, kWest + 0.3}, {lat + 0.02, kWest + 0.6}, {lat + 0.06, kWest + 0.8}});
+      road->SetLabel("Road " + std::to_string(i));
+      roads[classes[i % 3]].push_back(road);
+    }
+    for (int i = 0; i < 1500; ++i) {
+      auto pin = std::make_shared<tirsane::maps::PointFeature>(
+          "p" + std::to_string(i),
+          i % 3 == 0   ? "port"
+          : i % 3 == 1 ? "terminal"
+                       : "city",
+          GeoPoint{kSouth + 0.0005 * (i % 1000) + 0.0001 * (i / 1000), kWest + 0.00053 * ((i * 37) % 1500)});
+      pin->SetLabel("P" + std::to_string(i));
+      (i % 3 == 0 ? pins : i % 3 == 1 ? terminals : cities).push_back(pin);
+    }
+    page->Counties()->SetFeatures(MapBenchList(counties));
+    page->ZoneCellLayer()->SetFeatures(MapBenchList(cells));
+    for (const auto& [roadClass, layer] : page->Roads()) layer->SetFeatures(MapBenchList(roads[roadClass]));
+    page->Ports()->SetFeatures(MapBenchList(pins));
+    page->Terminals()->SetFeatures(MapBenchList(terminals));
+    page->Cities()->SetFeatures(MapBenchList(cities));
+    for (const char* id : {"hazmat", "truck"}) {
+      MapFeatures routes;
+      for (int i = 0; i < 40; ++i) {
+        const double lon = kWest + 0.02 * i;
+        routes.push_back(std::make_shared<tirsane::maps::LineFeature>(
+            std::string(id) + std::to_string(i), id,
+            std::vector<GeoPoint>{{kSouth, lon}, {kSouth + 0.8, lon + 0.1}}));
+      }
+      const auto& layer = page->TruckLayers().at(id);
+      layer->SetFeatures(MapBenchList(routes));
+      layer->IsVisible = true;
+    }
+    scene.SetRoot(page);
+    tirsane::UiElement::Place(*page, tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
+    page->Map()->SetCenter({25.80, -80.20});
+    page->Map()->SetZoom(11);
+    for (int i = 0; i < 10; ++i) Frame(0.2f);
+  }
+  void Frame(float elapsed = 1.0f / 60) { scene.Render(surface->Canvas(), elapsed); }
+
+  std::shared_ptr<modules::haulvane::MapPage> page;
+  tirsane::UiScene scene;
+  std::unique_ptr<tirsane::gfx::Surface> surface = tirsane::gfx::Surface::Create(1280, 820);
+};
+
+void BM_MapPagePan(benchmark::State& state) {
+  MapBenchPage bench;
+  int step = 0;
+  for (auto _ : state) {
+    // Back and forth, so a long run stays over the features.
+    bench.page->Map()->PanBy((step++ / 200) % 2 == 0 ? 1.0f : -1.0f, 0);
+    bench.Frame();
+  }
+}
+BENCHMARK(BM_MapPagePan)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_MapPageSettled(benchmark::State& state) {
+  MapBenchPage bench;
+  for (auto _ : state) bench.Frame();
+}
+BENCHMARK(BM_MapPageSettled)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The map port answering counties from memory at once.
+class MapBenchQueries : public modules::haulvane::IMapQueries {
+ public:
+ private:
+  using Geometries = base::Task<base::wire::RecordList<application::GeometryFeature>>;
+
+ public:
+  explicit MapBenchQueries(base::wire::RecordList<application::GeometryFeature> counties)
+      : counties_(std::move(counties)) {}
+  base::Task<std::optional<modules::haulvane::MapReach>> ReachAsync(base::CancellationToken) override {
+    return base::FromResult<std::optional<modules::haulvane::MapReach>>(std::nullopt);
+  }
+  base::Task<std::optional<modules::haulvane::MapPins>> PinsAsync(base::CancellationToken) override {
+    return base::FromResult<std::optional<modules::haulvane::MapPins>>(std::nullopt);
+  }
+  base::Task<std::optional<modules::haulvane::MapSelection>> DescribeAsync(base::wire::NullableText,
+                                                                           base::wire::NullableText,
+                                                                           base::CancellationToken) override {
+    return base::FromResult<std::optional<modules::haulvane::MapSelection>>(std::nullopt);
+  }
+  Geometries StatesAsync(std::optional<application::GeoBounds>, std::int32_t,
+                         base::CancellationToken) override {
+    return None();
+  }
+  Geometries CountiesAsync(std::optional<application::GeoBounds>, std::int32_t,
+                           base::CancellationToken) override {
+    return base::FromResult(counties_);
+  }
+  Geometries BuildingsAsync(std::optional<application::GeoBounds>, std::int32_t,
+                            base::CancellationToken) override {
+    return None();
+  }
+  Geometries RoadsAsync(base::wire::NullableText, std::optional<application::GeoBounds>, std::int32_t,
+                        base::CancellationToken) override {
+    return None();
+  }
+  Geometries WaterAsync(std::optional<application::GeoBounds>, std::int32_t,
+                        base::CancellationToken) override {
+    return None();
+  }
+  Geometries ZctasAsync(std::optional<application::GeoBounds>, std::int32_t,
+                        base::CancellationToken) override {
+    return None();
+  }
+  base::Task<base::wire::Map<base::wire::RecordList<modules::haulvane::ZoneHolding>>> ZoneHoldingsAsync(
+      base::CancellationToken) override {
+    return base::FromResult(base::wire::Map<base::wire::RecordList<modules::haulvane::ZoneHolding>>());
+  }
+  base::Task<base::wire::RecordList<modules::haulvane::RoadFeature>> RoadLayerAsync(
+      base::wire::NullableText, std::optional<application::GeoBounds>, std::int32_t,
+      base::CancellationToken) override {
+    return base::FromResult(base::wire::RecordList<modules::haulvane::RoadFeature>());
+  }
+
+ private:
+  static Geometries None() {
+    return base::FromResult(base::wire::RecordList<application::GeometryFeature>());
+  }
+  base::wire::RecordList<application::GeometryFeature> counties_;
+};
+
+void BM_MapSourceConvert(benchmark::State& state) {
+  auto records = std::make_shared<std::vector<std::optional<application::GeometryFeature>>>();
+  for (int i = 0; i < 2000; ++i) {
+    const double south = kSouth + 0.01 * (i / 50), west = kWest + 0.01 * (i % 50);
+    std::string ring = "[";
+    // A county outline of 24 points, closed.
+    for (int k = 0; k <= 24; ++k) {
+      const double angle = 6.283185307179586 * (k % 24) / 24;
+      ring += (k ? "," : "") + std::string("[") + std::to_string(west + 0.005 + 0.004 * std::cos(angle)) +
+              "," + std::to_string(south + 0.005 + 0.004 * std::sin(angle)) + "]";
+    }
+    application::GeometryFeature feature;
+    feature.Id = "120" + std::to_string(i);
+    feature.Name = "County " + std::to_string(i);
+    feature.GeometryJson = R"({"type":"Polygon","coordinates":[)" + ring + "]]}";
+    feature.PropertiesJson = R"({"state":"FL","aland":123456789})";
+    records->push_back(std::move(feature));
+  }
+  auto source =
+      std::make_shared<modules::haulvane::CountyFeatures>(std::make_shared<MapBenchQueries>(records));
+  const tirsane::maps::GeoBounds view{kWest, kSouth, kWest + 0.5, kSouth + 0.4};
+  for (auto _ : state) benchmark::DoNotOptimize(source->FeaturesInAsync(view, 10, {}).Result().size());
+}
+BENCHMARK(BM_MapSourceConvert)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace haulvane_map_bench
 
 // The boards and the Today page, drawn as the module shows them.
 namespace {

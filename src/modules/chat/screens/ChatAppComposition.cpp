@@ -16,6 +16,7 @@
 #include "modules/chat/contracts/IApiKeyStore.h"
 #include "modules/chat/contracts/IChatRemote.h"
 #include "modules/chat/contracts/IChatStore.h"
+#include "modules/chat/contracts/IExternalLauncher.h"
 #include "modules/chat/contracts/IModelServerControl.h"
 #include "modules/chat/contracts/ModelClient.h"
 #include "modules/chat/contracts/RunnerData.h"
@@ -94,6 +95,7 @@ void ResolveServices(ChatCompositionState& s) {
   s.Probe = Required<IModelProbe>(services);
   s.ModelClients = services.GetService<IModelClientFactory>();
   s.ServerControl = services.GetService<IModelServerControl>();
+  s.Launcher = services.GetService<IExternalLauncher>();
 }
 
 void ResolveChatServices(ChatCompositionState& s) {
@@ -200,6 +202,9 @@ HomeRoutes Routes(const std::shared_ptr<ChatCompositionState>& state) {
     if (category && s->SettingsPage) s->SettingsPage->SetSelectedCategory(*category);
     show();
   };
+  routes.OpenAgentEditor = [weak](std::optional<std::string> id) {
+    if (auto s = weak.lock()) ChatAgentsWiring::OpenAgentEditor(s, std::move(id));
+  };
   routes.SelectAgent = [weak](std::shared_ptr<const ChatAgentData> agent) {
     if (auto s = weak.lock()) ChatPaneDressing::SelectAgent(s, std::move(agent));
   };
@@ -305,12 +310,13 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
   };
   s.Workbench->ProjectEditRequested.Subscribe(
       [state](std::optional<std::string> id) { ChatProjectsWiring::OpenProject(state, std::move(id)); });
+  ChatProjectsWiring::WireLinks(state, s.PrimaryPane);
   s.PrimaryPane->RefreshModels();
 
   s.Rail->SetSelectedIndex(s.RailIndex("Chats"));
   s.HomeWire = std::make_shared<HomeWiring>(
       s.Shell, s.Home, s.Runs, s.Store, s.Work, s.Dispatcher, [state] { return state->Settings; },
-      Routes(state), s.AwaySince);
+      Routes(state), s.AwaySince, s.Clock);
   s.HomePage->ShowDictate = s.Settings.ShowDictateButton;
   DictationWiring::Attach(
       *s.HomePage, s.Dictation, [state] { return state->Settings.SendDictationImmediately; }, s.Work,

@@ -50,6 +50,7 @@ class IAgentChatClientFactory;
 class IApiKeyStore;
 class IChatRemote;
 class IChatStore;
+class IExternalLauncher;
 class IModelClient;
 class IModelClientFactory;
 class IModelProbe;
@@ -135,6 +136,8 @@ struct ChatCompositionState {
   // The documentation search over the remote store; none without one.
   RagGrounding::Retrieval Retrieve;
   std::shared_ptr<IModelServerControl> ServerControl;
+  // None: nothing is opened outside the application.
+  std::shared_ptr<IExternalLauncher> Launcher;
   std::shared_ptr<SolutionToolset> Toolset;
   std::shared_ptr<IWorkflowAgentFactory> WorkflowAgents;
   // The workflows page, the stored workflow it shows (none after a delete or with an empty store), the
@@ -154,8 +157,8 @@ struct ChatCompositionState {
 
   std::shared_ptr<tirsane::UiScene> Scene;
 
-  // "light" is the light theme; "system" asks the platform and, where it cannot tell, is dark;
-  // anything else is dark.
+  // "light" is the light theme; anything else is dark, "system" too: this build reads no desktop
+  // appearance.
   static std::shared_ptr<tirsane::ThemeData> ResolveTheme(const std::optional<std::string>& theme);
   // The settings' theme, with motion turned off when the settings or the preference ask for it.
   void ApplyTheme() const;
@@ -166,6 +169,8 @@ struct ChatCompositionState {
   // The rail's choice: refresh what the page needs and show it.
   void Route(std::int32_t index);
   base::DateTime UtcNow() const;
+  // Hands a link or a folder to the launcher; a launcher that fails says so in a message box.
+  void OpenExternal(const std::string& target) const;
 };
 
 }  // namespace modules::chat

@@ -117,7 +117,13 @@ void ListPage::Invoke(const std::string& action) {
   const Row selected = SelectedRow();
   if (selected.IsNull()) return;
   if (action == "delete") {
-    if (!DeleteGuard(selected)) ConfirmDeleteRow(selected);
+    if (DeleteGuard(selected)) return;
+    if (!DeletesWithoutQuestion()) {
+      ConfirmDeleteRow(selected);
+      return;
+    }
+    // A second press while the first delete runs would send it twice.
+    if (Working.HasSubscribers() && !deleting_) Working.Invoke(DeleteRowAsync(selected, nullptr));
     return;
   }
   if (action == "edit") {

@@ -106,6 +106,8 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
   // ShowRows; the frame's own first one runs before the page is built, so a page that answers otherwise
   // shows its rows once more at the end of its constructor.
   virtual bool CanCreate() const { return true; }
+  // Whether "delete" sends at once, without the question; still one delete at a time.
+  virtual bool DeletesWithoutQuestion() const { return false; }
   // Whether a delete the install refused reloads nonetheless; the lists that show the refusal keep
   // their rows.
   virtual bool ReloadAfterRefusal() const { return false; }
