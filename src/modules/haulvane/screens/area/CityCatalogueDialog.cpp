@@ -76,7 +76,7 @@ CityCatalogueDialog::CityCatalogueDialog(std::shared_ptr<IServiceAreaQueries> se
   add_->SetVariant(tirsane::ButtonVariant::Primary);
   add_->SetGlyph(CityCatalogueGlyph("add"));
   add_->Clicked.Subscribe([this] {
-    if (!committing_) Start(CommitAsync());
+    if (!committing_) StartIfTracked([&] { return CommitAsync(); });
   });
 
   body_ = std::make_shared<CatalogueBody>(
@@ -107,7 +107,7 @@ CityCatalogueDialog::CityCatalogueDialog(std::shared_ptr<IServiceAreaQueries> se
   const auto& search = body_->Search();
   search->SetPlaceholder("City or LOCODE\u2026");
   search->SearchRequested.Subscribe([this](const std::string& text) {
-    if (!binding_) Start(SearchAsync(text));
+    if (!binding_) StartIfTracked([&] { return SearchAsync(text); });
   });
 
   const auto& grid = body_->Grid();

@@ -79,6 +79,11 @@ class CityCatalogueDialog : public tirsane::Dialog {
                                                   bool fixedWidth, int alignment);
   void OnTicks();
   void Start(base::Task<> task);
+  // Starts the work only when someone takes the task: without a subscriber nothing is sent at all.
+  template <class Make>
+  void StartIfTracked(Make make) {
+    if (Working.HasSubscribers()) Working.Invoke(make());
+  }
 
   std::shared_ptr<IServiceAreaQueries> service_;
   std::shared_ptr<IServiceAreaCommands> commands_;

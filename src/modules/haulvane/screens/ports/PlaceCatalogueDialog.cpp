@@ -72,7 +72,7 @@ PlaceCatalogueDialog::PlaceCatalogueDialog(std::shared_ptr<IPlaceQueries> servic
   add_->SetVariant(tirsane::ButtonVariant::Primary);
   add_->SetGlyph(PortCatalogueGlyph("add"));
   add_->Clicked.Subscribe([this] {
-    if (!committing_) Start(CommitAsync());
+    if (!committing_) StartIfTracked([&] { return CommitAsync(); });
   });
 
   body_ = std::make_shared<CatalogueBody>(
@@ -94,7 +94,7 @@ PlaceCatalogueDialog::PlaceCatalogueDialog(std::shared_ptr<IPlaceQueries> servic
   const auto& search = body_->Search();
   search->SetPlaceholder("Search LOCODE or name\u2026");
   search->SearchRequested.Subscribe([this](const std::string& text) {
-    if (!binding_) Start(SearchAsync(text));
+    if (!binding_) StartIfTracked([&] { return SearchAsync(text); });
   });
 
   const auto& grid = body_->Grid();
@@ -114,7 +114,7 @@ PlaceCatalogueDialog::PlaceCatalogueDialog(std::shared_ptr<IPlaceQueries> servic
   });
   body_->Pager()->SetPageSize(PageSize);
   body_->Pager()->PageChanged.Subscribe([this](std::int32_t page) {
-    if (!binding_) Start(ShowPageAsync(page));
+    if (!binding_) StartIfTracked([&] { return ShowPageAsync(page); });
   });
   Bind();
 }
@@ -169,7 +169,7 @@ std::optional<std::string> PlaceCatalogueDialog::SelectedCountry() const {
 }
 
 void PlaceCatalogueDialog::Refilter() {
-  if (!binding_) Start(ShowPageAsync(1));
+  if (!binding_) StartIfTracked([&] { return ShowPageAsync(1); });
 }
 
 base::Task<> PlaceCatalogueDialog::LoadAsync(base::CancellationToken cancellation) {

@@ -139,7 +139,8 @@ void PlacesPage::EnableCatalogueCommand() {
 }
 
 std::shared_ptr<PlaceCatalogueDialog> PlacesPage::OpenCatalogue() {
-  if (!queries_) return nullptr;
+  // The dialog cannot be built without its command port: nothing would take the picks.
+  if (!queries_ || !commands_) return nullptr;
   auto dialog = std::make_shared<PlaceCatalogueDialog>(queries_, commands_);
   dialog->SetUi(Ui());
   dialog->Working.Subscribe([this](base::Task<> task) {
