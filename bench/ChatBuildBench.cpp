@@ -12,6 +12,7 @@
 #include "base/ServiceCollection.h"
 #include "base/ServiceProvider.h"
 #include "host/window/FrameDispatcherRegistration.h"
+#include "markup/catalog/MarkupCatalog.h"
 #include "modules/chat/screens/ChatAppOptions.h"
 #include "modules/chat/screens/ChatHostedModule.h"
 #include "modules/chat/screens/ChatModuleRegistration.h"
@@ -49,4 +50,12 @@ void BM_ComposeOnAnEmptyFolder(benchmark::State& state) {
 
 BENCHMARK(BM_ComposeOnAnEmptyFolder)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-BENCHMARK_MAIN();
+// The runs page builds its frame from markup's components: install them as the program does at start-up.
+int main(int argc, char** argv) {
+  markup::MarkupCatalog::Install();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -5,6 +5,8 @@
 # rates, tariffs, shipping lines, lanes) and the commercial records (quotes, bookings, orders, billing,
 # the dispatch board and its rules).
 qx_library(modules-haulvane DIR modules/haulvane DEPS host application tirsane base SANITIZERS address)
+# Its pages and settings read the design contracts of contracts/haulvane/.
+qx_carried_contracts(haulvane)
 # The wire declarations instantiate the serialiser for every record of the module: in one unity unit
 # they were the sanitizer build's longest step (about 2 GB and several minutes), so each compiles alone
 # and the cores share them.

@@ -95,15 +95,72 @@ std::uint32_t Bits(float value) {
   return bits;
 }
 
-// `shape`, when given, is a filled round rectangle's width, height and radii: where such a shape lies
-// whole inside the clip its blurred mask depends only on those, the transform and the sub-pixel offset,
-// so it comes from the shadow cache rather than being blurred again every frame.
+// A filled round rectangle, as drawn: its rectangle and radii.
+struct RoundRectShape {
+  Rect Box;
+  float Rx = 0, Ry = 0;
+};
+
+// `shape`, when given, is a filled round rectangle: where it lies whole inside the clip its blurred mask
+// depends only on its size, radii, the transform and the sub-pixel offset, so it comes from the shadow
+// cache rather than being blurred again every frame.
 // The largest mask, in device pixels, a clipped shadow is blurred whole for (a 1280×820 frame is 1 M).
 constexpr float kWholeShadowArea = 1024.0f * 1024.0f;
 
+// One axis of a shadow built from a shorter one. The blur's three box passes see, at a column further
+// than three box radii from where the straight part of the shape ends, only identical columns: every
+// such column of the blurred mask is the same. So a wide shadow is the blurred mask of the same shape
+// with `Removed` of those columns taken out at `Seam`, with the column at the seam repeated in their
+// place: the same pixels, from a mask whose size does not follow the card's. Removed 0: not shortened.
+struct ShadowSeam {
+  int Seam = 0;
+  int Removed = 0;
+};
+
+// `start` and `end` bound the shape's straight part along the axis in mask pixels, `box` the box radius
+// of one blur pass. Only worth it when many columns go.
+ShadowSeam SeamFor(double start, double end, int box) {
+  const int first = static_cast<int>(std::ceil(start)) + 1;  // whole pixels of the straight part, with a
+  const int last = static_cast<int>(std::floor(end)) - 2;    // margin for the curve's flattening
+  const int keep = 6 * box + 8;
+  const int removed = last - first - keep;
+  if (removed < 32) return {};
+  return {first + keep / 2, removed};
+}
+
+// The mask of `width` × `height` from the shortened mask `part`: rows and columns before a seam as they
+// are, the seam's row or column repeated over the removed ones, the rest shifted past them.
+cairo_surface_t* WidenShadow(cairo_surface_t* part, int width, int height, ShadowSeam across,
+                             ShadowSeam down) {
+  cairo_surface_flush(part);
+  const std::uint8_t* source = cairo_image_surface_get_data(part);
+  const int sourceStride = cairo_image_surface_get_stride(part);
+  const int partWidth = cairo_image_surface_get_width(part);
+  cairo_surface_t* built = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+  std::uint8_t* target = cairo_image_surface_get_data(built);
+  const int stride = cairo_image_surface_get_stride(built);
+  for (int y = 0; y < height; ++y) {
+    int from = y;
+    if (down.Removed > 0 && y >= down.Seam)
+      from = y < down.Seam + down.Removed ? down.Seam : y - down.Removed;
+    const std::uint8_t* in = source + static_cast<std::ptrdiff_t>(from) * sourceStride;
+    std::uint8_t* out = target + static_cast<std::ptrdiff_t>(y) * stride;
+    if (across.Removed == 0) {
+      std::memcpy(out, in, static_cast<std::size_t>(partWidth));
+      continue;
+    }
+    std::memcpy(out, in, static_cast<std::size_t>(across.Seam));
+    std::memset(out + across.Seam, in[across.Seam], static_cast<std::size_t>(across.Removed));
+    std::memcpy(out + across.Seam + across.Removed, in + across.Seam,
+                static_cast<std::size_t>(partWidth - across.Seam));
+  }
+  cairo_surface_mark_dirty(built);
+  return built;
+}
+
 template <class Emit>
 void DrawBlurred(cairo_t* cr, const Paint& paint, PaintStyle style, cairo_fill_rule_t rule, Emit&& emit,
-                 const std::array<float, 4>* shape = nullptr) {
+                 const RoundRectShape* shape = nullptr) {
   cairo_matrix_t ctm;
   cairo_get_matrix(cr, &ctm);
   double sigma = paint.BlurSigma * DeviceScale(cr);
@@ -140,44 +197,84 @@ void DrawBlurred(cairo_t* cr, const Paint& paint, PaintStyle style, cairo_fill_r
       height = static_cast<int>(std::ceil(device.Bottom)) - top;
   if (width <= 0 || height <= 0) return;
 
-  auto make = [&]() -> cairo_surface_t* {
-    cairo_surface_t* built = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+  // The mask of the shape, shortened by the columns and rows its seams remove: the shape
+  // is drawn once per quarter, each moved past the removed part and clipped to its own quarter, so
+  // every pixel's coverage is what the whole shape gives it there.
+  auto make = [&](ShadowSeam across, ShadowSeam down) -> cairo_surface_t* {
+    const int partWidth = width - across.Removed, partHeight = height - down.Removed;
+    cairo_surface_t* built = cairo_image_surface_create(CAIRO_FORMAT_A8, partWidth, partHeight);
     cairo_t* mcr = cairo_create(built);
-    cairo_matrix_t shifted = ctm;
-    shifted.x0 -= left, shifted.y0 -= top;
-    cairo_set_matrix(mcr, &shifted);
-    emit(mcr);
     Paint solid = paint;
     solid.Shader = nullptr;
     solid.Color = Colors::White;
     cairo_set_source_rgba(mcr, 1, 1, 1, 1);
-    Render(mcr, solid, style, rule);
+    for (int qx = 0; qx < (across.Removed > 0 ? 2 : 1); ++qx) {
+      for (int qy = 0; qy < (down.Removed > 0 ? 2 : 1); ++qy) {
+        cairo_save(mcr);
+        if (across.Removed > 0 || down.Removed > 0) {
+          const int cl = qx == 0 ? 0 : across.Seam,
+                    cr0 = qx == 0 && across.Removed > 0 ? across.Seam : partWidth;
+          const int ct = qy == 0 ? 0 : down.Seam, cb = qy == 0 && down.Removed > 0 ? down.Seam : partHeight;
+          cairo_rectangle(mcr, cl, ct, cr0 - cl, cb - ct);
+          cairo_clip(mcr);
+        }
+        cairo_matrix_t shifted = ctm;
+        shifted.x0 -= left + qx * across.Removed, shifted.y0 -= top + qy * down.Removed;
+        cairo_set_matrix(mcr, &shifted);
+        cairo_new_path(mcr);
+        emit(mcr);
+        Render(mcr, solid, style, rule);
+        cairo_restore(mcr);
+      }
+    }
     cairo_destroy(mcr);
     cairo_surface_flush(built);
-    detail::GaussianBlurA8(cairo_image_surface_get_data(built), width, height,
+    detail::GaussianBlurA8(cairo_image_surface_get_data(built), partWidth, partHeight,
                            cairo_image_surface_get_stride(built), sigma);
     cairo_surface_mark_dirty(built);
     return built;
   };
+  auto key = [&](ShadowSeam across, ShadowSeam down) -> detail::ShadowMaskCache::Key {
+    return {Bits(m.ScaleX),
+            Bits(m.SkewX),
+            Bits(m.SkewY),
+            Bits(m.ScaleY),
+            Bits(sharp.Left - left),
+            Bits(sharp.Top - top),
+            Bits(sharp.Right - left - across.Removed),
+            Bits(sharp.Bottom - top - down.Removed),
+            Bits(shape->Rx),
+            Bits(shape->Ry),
+            Bits(float(sigma)),
+            static_cast<std::uint32_t>(width - across.Removed),
+            static_cast<std::uint32_t>(height - down.Removed),
+            static_cast<std::uint32_t>(rule)};
+  };
   cairo_surface_t* mask = nullptr;
   if (cached && device == whole) {
-    const detail::ShadowMaskCache::Key key = {Bits(m.ScaleX),
-                                              Bits(m.SkewX),
-                                              Bits(m.SkewY),
-                                              Bits(m.ScaleY),
-                                              Bits(sharp.Left - left),
-                                              Bits(sharp.Top - top),
-                                              Bits((*shape)[0]),
-                                              Bits((*shape)[1]),
-                                              Bits((*shape)[2]),
-                                              Bits((*shape)[3]),
-                                              Bits(float(sigma)),
-                                              static_cast<std::uint32_t>(width),
-                                              static_cast<std::uint32_t>(height),
-                                              static_cast<std::uint32_t>(rule)};
-    mask = detail::ShadowMaskCache::Shared().Get(key, make);
+    // A card whose size changes (a form growing while it fills, a panel resized) would otherwise blur
+    // a new mask every frame: an axis-aligned shadow comes from a shortened mask that every size shares.
+    ShadowSeam across, down;
+    const Rect& box = shape->Box;
+    const bool axisAligned = m.SkewX == 0 && m.SkewY == 0 && m.ScaleX > 0 && m.ScaleY > 0;
+    const bool unclamped = shape->Rx * 2 <= box.Width() && shape->Ry * 2 <= box.Height();
+    if (axisAligned && unclamped) {
+      const int boxRadius = detail::BoxBlurRadius(sigma);
+      const double rx = shape->Rx > 0 && shape->Ry > 0 ? shape->Rx * m.ScaleX : 0;
+      const double ry = shape->Rx > 0 && shape->Ry > 0 ? shape->Ry * m.ScaleY : 0;
+      across = SeamFor(sharp.Left - left + rx, sharp.Right - left - rx, boxRadius);
+      down = SeamFor(sharp.Top - top + ry, sharp.Bottom - top - ry, boxRadius);
+    }
+    if (across.Removed == 0 && down.Removed == 0) {
+      mask = detail::ShadowMaskCache::Shared().Get(key({}, {}), [&] { return make({}, {}); });
+    } else {
+      cairo_surface_t* part =
+          detail::ShadowMaskCache::Shared().Get(key(across, down), [&] { return make(across, down); });
+      mask = WidenShadow(part, width, height, across, down);
+      cairo_surface_destroy(part);
+    }
   } else {
-    mask = make();
+    mask = make({}, {});
   }
 
   detail::SetSource(cr, paint);
@@ -213,7 +310,7 @@ void DrawRoundRectObject(cairo_t* cr, const Rect& rect, float rx, float ry, cons
   path.AddRoundRect(rect, rx, ry);
   if (detail::IsInvisible(paint)) return;
   if (paint.BlurSigma > 0 && std::isfinite(paint.BlurSigma)) {
-    const std::array<float, 4> shape = {rect.Width(), rect.Height(), rx, ry};
+    const RoundRectShape shape{rect.Sorted(), rx, ry};
     DrawBlurred(
         cr, paint, paint.Style, CAIRO_FILL_RULE_WINDING, [&](cairo_t* c) { AppendPath(c, path); }, &shape);
     return;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
+#include "tirsane/gfx/Path.h"
 #include "tirsane/gfx/PixelAscii.h"
 #include "tirsane/gfx/Surface.h"
 
@@ -286,6 +288,57 @@ TEST(Canvas, BlurredRoundRectsDrawTheSameFromTheShadowCache) {
   EXPECT_GT(first->ReadPixel(7, 16).Alpha(), 0);
   EXPECT_EQ(red->ReadPixel(20, 16).Red(), 255);
   EXPECT_EQ(red->ReadPixel(20, 16).Green(), 0);
+}
+
+// A large shadow is built from a shortened mask and widened: it must draw exactly what blurring the
+// whole shape draws (the same round rectangle drawn as a plain path is blurred whole, uncached).
+TEST(Canvas, WideShadowsDrawWhatTheWholeBlurDraws) {
+  struct Case {
+    const char* Name;
+    Rect Box;
+    float Radius;
+    float Sigma;
+    float Scale;
+  };
+  const Case cases[] = {
+      {"wide card", Rect::FromXYWH(12.25f, 9.5f, 300.5f, 40), 8, 2, 1},
+      {"wide and tall", Rect::FromXYWH(10, 10.75f, 280, 230.25f), 12, 6, 1},
+      {"tall and narrow", Rect::FromXYWH(20.5f, 6, 30, 260), 4, 3, 1},
+      {"square corners", Rect::FromXYWH(8, 8, 290, 200), 0, 4, 1},
+      {"large blur", Rect::FromXYWH(30, 30, 250, 200), 10, 12, 1},
+      {"high density", Rect::FromXYWH(6.5f, 5.25f, 140, 120), 6, 2, 2},
+      {"too small to shorten", Rect::FromXYWH(40, 40, 60, 30), 6, 2, 1},
+  };
+  for (const Case& c : cases) {
+    auto draw = [&](bool asShape) {
+      auto surface = Surface::Create(320, 300);
+      Canvas& canvas = surface->Canvas();
+      canvas.Scale(c.Scale);
+      Paint p = Fill(Colors::Black, true);
+      p.BlurSigma = c.Sigma;
+      if (asShape) {
+        canvas.DrawRoundRect(c.Box, c.Radius, c.Radius, p);
+      } else {
+        Path path;
+        path.AddRoundRect(c.Box, c.Radius, c.Radius);
+        canvas.DrawPath(path, p);
+      }
+      return surface;
+    };
+    auto shadow = draw(true);
+    auto again = draw(true);
+    auto reference = draw(false);
+    int differing = 0;
+    for (int y = 0; y < 300; ++y)
+      for (int x = 0; x < 320; ++x)
+        if (shadow->ReadPixel(x, y) != reference->ReadPixel(x, y) ||
+            again->ReadPixel(x, y) != reference->ReadPixel(x, y))
+          ++differing;
+    EXPECT_EQ(differing, 0) << c.Name;
+    const int midX = static_cast<int>(c.Scale * c.Box.MidX()),
+              midY = static_cast<int>(c.Scale * c.Box.MidY());
+    EXPECT_EQ(shadow->ReadPixel(std::min(midX, 319), std::min(midY, 299)).Alpha(), 255) << c.Name;
+  }
 }
 
 TEST(Canvas, SingularMatrixDrawsNothingAndRestoreRecovers) {

@@ -48,6 +48,8 @@ ChatActivityBlock::ChatActivityBlock()
   chevron_->SetStrokeWidth(1.6f);
   taskList_->SetSpacing(7);
   taskList_->SetPadding(0);
+  // A task row asks for no width of its own: it spans the list, its status word at the right.
+  taskList_->SetStretchCross(true);
   taskList_->SetIsHitTestVisible(false);
   log_->SetFontSize(11);
   log_->SetLineSpacing(1.6f);

@@ -27,6 +27,7 @@
 #include "modules/chat/screens/ChatPaneDressing.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatProjectsWiring.h"
+#include "modules/chat/screens/ChatRunsWiring.h"
 #include "modules/chat/screens/ChatSchedulesWiring.h"
 #include "modules/chat/screens/ChatSettingsWiring.h"
 #include "modules/chat/screens/ChatShellDocument.h"
@@ -186,7 +187,9 @@ HomeRoutes Routes(const std::shared_ptr<ChatCompositionState>& state) {
   routes.FocusChatList = [weak] {
     if (auto s = weak.lock()) s->Workbench->FocusSidebar();
   };
-  routes.ShowRuns = show("Runs");
+  routes.ShowRuns = [weak] {
+    if (auto s = weak.lock()) ChatRunsWiring::ShowRuns(s);
+  };
   routes.ShowProjects = [weak] {
     if (auto s = weak.lock()) ChatProjectsWiring::ShowProjects(s);
   };
@@ -274,6 +277,7 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
   ChatSkillsWiring::Attach(state);
   ChatAgentsWiring::Attach(state);
   ChatSchedulesWiring::Attach(state);
+  ChatRunsWiring::Attach(state);
 
   s.Dictation = MakeDictation(services);
   ChatPaneDressing::DressPane(state, s.PrimaryPane);

@@ -59,6 +59,7 @@ void ChatCompositionState::Route(std::int32_t index) {
     if (RefreshAgentsPage) RefreshAgentsPage();
     Shell->ShowPage(Shell->AgentsHost());
   } else if (key == "Runs") {
+    if (RefreshRunsPage) RefreshRunsPage();
     Shell->ShowPage(Shell->RunsHost());
   } else if (key == "Workflows") {
     Shell->ShowPage(Shell->WorkflowsHost());

@@ -118,9 +118,10 @@ struct ChatCompositionState {
   std::shared_ptr<HomeWiring> HomeWire;
   // Rebuilds the projects page from the store.
   std::function<void()> ProjectsPage;
-  // The schedule editor for a new schedule, with a project to preselect; none until the runs page
-  // provides one.
+  // The schedule editor for a new schedule, with a project to preselect.
   std::function<void(std::optional<std::string>)> OpenScheduleEditor;
+  // Refills the runs page from the store.
+  std::function<void()> RefreshRunsPage;
   std::shared_ptr<ChatSettingsPage> SettingsPage;
   std::shared_ptr<SkillService> Skills;
   // Fill the settings page from the settings and bind its handlers; reload the skills list.

@@ -86,8 +86,12 @@ std::shared_ptr<tirsane::Dialog> ChatSchedulesWiring::ShowScheduleEditor(
   cancel->Clicked.Subscribe(close);
   dialog->Buttons().push_back(cancel);
   auto save = ScheduleButton("Save", tirsane::ButtonVariant::Primary);
-  // The runs page, once it lists schedules' runs, refreshes from here.
-  ScheduleDialogWiring::AttachSave(editor, *save, s.Schedules, s.Work, close, [](const ChatScheduleData&) {});
+  std::weak_ptr<ChatCompositionState> weakState = state;
+  ScheduleDialogWiring::AttachSave(editor, *save, s.Schedules, s.Work, close,
+                                   [weakState](const ChatScheduleData&) {
+                                     auto held = weakState.lock();
+                                     if (held && held->RefreshRunsPage) held->RefreshRunsPage();
+                                   });
   dialog->Buttons().push_back(save);
   dialog->SyncChildren();
   scene->ShowDialog(dialog);

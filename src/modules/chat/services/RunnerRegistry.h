@@ -30,10 +30,10 @@ class RunnerRegistry {
   base::Task<std::vector<RunnerOption>> OptionsAsync(std::vector<std::string> projectIds,
                                                      base::CancellationToken cancellation = {});
   static std::string ReachNote(const RunnerHealth& health);
-
- private:
+  // What the probes last said of the runner; Unknown for one never probed.
   RunnerHealth HealthOf(const std::string& runnerId) const;
 
+ private:
   std::shared_ptr<IChatStore> store_;
   std::shared_ptr<IRunnerProbe> probe_;
   std::shared_ptr<base::TimeProvider> clock_;

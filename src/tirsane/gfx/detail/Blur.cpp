@@ -51,11 +51,15 @@ void ColumnsPass(uint8_t* data, int width, int height, int stride, int r, const 
 
 }  // namespace
 
-void GaussianBlurA8(uint8_t* data, int width, int height, int stride, double sigma) {
-  if (!(sigma > 0)) return;
+int BoxBlurRadius(double sigma) {
   // Three boxes whose variances add up to sigma² (radius from the standard box-blur estimate).
   int r = static_cast<int>(std::floor((std::sqrt(4.0 * sigma * sigma + 1) - 1) / 2 + 0.5));
-  if (r < 1) r = 1;
+  return r < 1 ? 1 : r;
+}
+
+void GaussianBlurA8(uint8_t* data, int width, int height, int stride, double sigma) {
+  if (!(sigma > 0)) return;
+  const int r = BoxBlurRadius(sigma);
   // The table of means only while it stays small: an enormous sigma divides instead.
   const int window = 2 * r + 1;
   std::vector<uint8_t> table;

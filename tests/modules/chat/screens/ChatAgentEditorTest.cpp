@@ -58,6 +58,7 @@ TEST(ChatAgentEditor, ANewAgentGatesWritesUntilAProjectIsTicked) {
   EXPECT_EQ(editor.WritesInto()->Text(), "Read-only — writes need a project.");
 
   editor.ProjectChecks()[0]->OnClick();
+  EXPECT_TRUE(writeRow.Check()->IsEnabled());
   EXPECT_TRUE(writeRow.IsChecked());
   EXPECT_EQ(writeRow.Detail()->Text(), writeRow.Grant().Risk);
   EXPECT_TRUE(editor.DefaultAgentToggle()->IsEnabled());

@@ -45,7 +45,8 @@ TEST(ChatScheduleEditor, ShowPutsAScheduleBackAndNeverYieldsManual) {
   editor.Show(ScheduleCadence::Weekly, base::TimeOnly(7, 5), ChatInteractionMode::Manual, "p2", "ci");
   EXPECT_EQ(editor.TimeBox()->Text(), "07:05");
   EXPECT_TRUE(editor.TimeBox()->IsEnabled());
-  EXPECT_EQ(editor.Approvals()->SelectedIndex(), 1);
+  EXPECT_EQ(editor.Approvals()->Items()[static_cast<std::size_t>(editor.Approvals()->SelectedIndex())],
+            "Propose without acting");
   EXPECT_EQ(editor.SelectedMode(), ChatInteractionMode::Plan);
   EXPECT_EQ(editor.SelectedCadence(), ScheduleCadence::Weekly);
   EXPECT_EQ(editor.SelectedProjectId(), "p2");

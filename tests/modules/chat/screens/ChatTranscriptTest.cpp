@@ -179,6 +179,8 @@ TEST(ChatTranscriptTest, ActivityBlockLayoutAndPulse) {
   block->LogLines = {"one", "two"};
   LayOut(*block, 400, 200);
   EXPECT_EQ(block->TaskList()->Children().size(), 3u);
+  for (const auto& row : block->TaskList()->Children())
+    EXPECT_FLOAT_EQ(row->Bounds().Width(), block->TaskList()->Bounds().Width());
   EXPECT_GT(block->BlockHeight(), 46);
   EXPECT_FLOAT_EQ(block->Bounds().Height(), block->BlockHeight());
   block->Expanded = false;

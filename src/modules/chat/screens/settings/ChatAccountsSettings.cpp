@@ -100,8 +100,7 @@ ChatAccountsSettings::ChatAccountsSettings(ChatSettingsPage& page) : page_(page)
   baseUrlBox_ = FieldBox("");
   testConnection_ = AccountButton("Test connection", tirsane::ButtonVariant::Secondary, 150);
   // Keys are kept by the owner-only key store of this machine, not by a platform keychain.
-  keyLabel_ = ChatSettingsPage::FieldLabel(
-      "API key — stored in the owner-only key file on this machine, never synced");
+  keyLabel_ = ChatSettingsPage::FieldLabel("API key — owner-only key file here, never synced");
   apiKeyBox_ = std::make_shared<tirsane::PasswordBox>();
   apiKeyBox_->SetPlaceholder("unchanged");
   apiKeyBox_->SetBounds(Rect::FromXYWH(0, 0, 0, 34));

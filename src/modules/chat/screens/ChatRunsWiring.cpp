@@ -1,0 +1,155 @@
+#include "modules/chat/screens/ChatRunsWiring.h"
+
+#include "application/PendingWork.h"
+#include "modules/chat/contracts/AgentRunData.h"
+#include "modules/chat/contracts/IChatStore.h"
+#include "modules/chat/contracts/RunLookups.h"
+#include "modules/chat/screens/ChatAppShell.h"
+#include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatRunsPage.h"
+#include "modules/chat/screens/ChatSchedulesWiring.h"
+#include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/OnTheSpot.h"
+#include "modules/chat/services/RunService.h"
+#include "modules/chat/services/RunnerRegistry.h"
+#include "modules/chat/services/ScheduleResults.h"
+#include "modules/chat/services/ScheduleService.h"
+#include "tirsane/controls/MessageBox.h"
+#include "tirsane/layout/PageHost.h"
+#include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/scene/UiScene.h"
+#include "tirsane/shell/NavigationView.h"
+
+namespace modules::chat {
+namespace {
+
+std::shared_ptr<ChatRunsPage> RunsPageOf(const ChatCompositionState& s) {
+  return std::dynamic_pointer_cast<ChatRunsPage>(s.Shell->RunsHost()->Content());
+}
+
+std::string StatusWord(RunnerStatus status) {
+  switch (status) {
+    case RunnerStatus::Up:
+      return "up";
+    case RunnerStatus::Down:
+      return "down";
+    default:
+      return "unknown";
+  }
+}
+
+// Continues on the render thread with the state, unless the module is gone by then.
+void OnRenderThread(const ChatCompositionState& s, std::weak_ptr<ChatCompositionState> weak,
+                    std::function<void(const std::shared_ptr<ChatCompositionState>&)> work) {
+  s.Dispatcher->Post([weak, work = std::move(work)] {
+    if (auto held = weak.lock()) work(held);
+  });
+}
+
+}  // namespace
+
+void ChatRunsWiring::Attach(const State& state) {
+  ChatCompositionState& s = *state;
+  auto page = std::make_shared<ChatRunsPage>();
+  if (s.Clock) page->SetClock(s.Clock);
+  s.Shell->RunsHost()->SetContent(page);
+  std::weak_ptr<ChatCompositionState> weak = state;
+  page->StopRequested.Subscribe([weak](const std::string& id) {
+    if (auto held = weak.lock()) held->Work->Track(StopAndRefreshAsync(held, id));
+  });
+  page->RetryRequested.Subscribe([weak](const std::string& id) {
+    if (auto held = weak.lock()) held->Work->Track(RetryAndRefreshAsync(held, id));
+  });
+  page->OpenSessionRequested.Subscribe([weak](const std::string& id) {
+    if (auto held = weak.lock()) OpenSession(held, id);
+  });
+  page->ScheduleRequested.Subscribe([weak] {
+    if (auto held = weak.lock()) ChatSchedulesWiring::ShowScheduleEditor(held, std::nullopt);
+  });
+  s.RefreshRunsPage = [weak] {
+    if (auto held = weak.lock()) RefreshRunsPage(held);
+  };
+}
+
+void ChatRunsWiring::ApplyRunsAppearance(const State& state) {
+  ChatCompositionState& s = *state;
+  auto page = RunsPageOf(s);
+  if (!page) return;
+  page->SetExpandActivityWhileRunning(s.Settings.ExpandActivityWhileRunning);
+  // The host's motion preference never asks for reduced motion; only the settings can.
+  page->SetReduceMotion(s.Settings.ReduceMotion.value_or(false));
+}
+
+std::vector<ChatRunnerHealthRow> ChatRunsWiring::HealthRows(const base::wire::List<RunnerData>& runners,
+                                                            const RunnerRegistry& registry) {
+  std::vector<ChatRunnerHealthRow> rows;
+  if (!runners) return rows;
+  for (const RunnerData& runner : *runners) {
+    const RunnerStatus status = registry.HealthOf(runner.Id.value_or("")).Status;
+    rows.push_back({runner.DisplayName.value_or(""), StatusWord(status), status == RunnerStatus::Up});
+  }
+  return rows;
+}
+
+void ChatRunsWiring::RefreshRunsPage(const State& state) {
+  ChatCompositionState& s = *state;
+  auto page = RunsPageOf(s);
+  if (!page) return;
+  ApplyRunsAppearance(state);
+  const base::wire::List<AgentRunData> runs = OnTheSpot([&] { return s.Store->ListRunsAsync({}); });
+  const RunLookups lookups = OnTheSpot([&] { return RunLookups::LoadAsync(s.Store); });
+  page->SetRunners(HealthRows(lookups.Runners, *s.Runners));
+  page->BuildHealth();
+  std::vector<ChatRunRow> rows;
+  const base::DateTime now = s.UtcNow();
+  if (runs)
+    for (const AgentRunData& run : *runs) rows.push_back(RunRows::Map(run, lookups, now));
+  page->SetCountLine(std::to_string(rows.size()) + " runs");
+  page->SetRuns(std::move(rows));
+  page->Rebuild();
+}
+
+void ChatRunsWiring::ShowRuns(const State& state) {
+  ChatCompositionState& s = *state;
+  if (auto page = RunsPageOf(s)) page->ClearFilters();
+  RefreshRunsPage(state);
+  s.Shell->ShowPage(s.Shell->RunsHost());
+  // Routes the entry (and refreshes once more) only when the rail's selection changes.
+  s.Rail->SetSelectedIndex(s.RailIndex("Runs"));
+}
+
+base::Task<> ChatRunsWiring::StopAndRefreshAsync(State state, std::string runId) {
+  std::weak_ptr<ChatCompositionState> weak = state;
+  std::shared_ptr<RunService> runs = state->Runs;
+  auto stopping = runs->StopAsync(std::move(runId));
+  const bool stopped = co_await std::move(stopping);
+  if (stopped) OnRenderThread(*state, weak, [](const auto& held) { RefreshRunsPage(held); });
+}
+
+base::Task<> ChatRunsWiring::RetryAndRefreshAsync(State state, std::string runId) {
+  std::weak_ptr<ChatCompositionState> weak = state;
+  std::shared_ptr<ScheduleService> schedules = state->Schedules;
+  auto retrying = schedules->RetryAsync(std::move(runId));
+  const RetryResult result = co_await std::move(retrying);
+  OnRenderThread(*state, weak, [result](const auto& held) {
+    if (!result.Started && result.Refusal && held->Scene)
+      tirsane::MessageBox::Show(*held->Scene, "Retry", *result.Refusal);
+    RefreshRunsPage(held);
+  });
+}
+
+void ChatRunsWiring::OpenSession(const State& state, const std::string& runId) {
+  ChatCompositionState& s = *state;
+  const base::wire::List<AgentRunData> runs = OnTheSpot([&] { return s.Store->ListRunsAsync({}); });
+  if (!runs) return;
+  for (const AgentRunData& run : *runs) {
+    if (run.Id != runId) continue;
+    if (!run.SessionId || run.SessionId->empty()) return;
+    s.Workbench->OpenSession(*run.SessionId);
+    s.Shell->ShowPage(s.Workbench);
+    s.Rail->SetSelectedIndex(s.RailIndex("Chats"));
+    return;
+  }
+}
+
+}  // namespace modules::chat

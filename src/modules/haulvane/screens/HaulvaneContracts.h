@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace markup {
+class CarriedContracts;
+}
+
+namespace modules::haulvane {
+
+// The haulage module's design contracts, carried beside the executable in contracts/haulvane/: every
+// list, editor and the module settings read their documents through Carried(). The manifest names all
+// of them from the start; a file is only opened when a page asks for it.
+class HaulvaneContracts {
+ public:
+  static const markup::CarriedContracts& Carried();
+  // The manifest, in its order.
+  static const std::vector<std::string>& Files();
+};
+
+}  // namespace modules::haulvane

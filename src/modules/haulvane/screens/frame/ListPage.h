@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/CancellationToken.h"
+#include "base/Event.h"
+#include "base/Task.h"
+#include "tirsane/data/Item.h"
+#include "tirsane/layout/Grid.h"
+#include "tirsane/scene/ICollapseAware.h"
+
+namespace markup {
+class IMainViewRecords;
+class MainView;
+}  // namespace markup
+namespace tirsane {
+class Dialog;
+class FrameDispatcher;
+}  // namespace tirsane
+
+namespace modules::haulvane {
+
+class BulkDelete;
+
+// What every reference list of the module stands on: a main view over its view contract and its row
+// source, the empty-state sentence of the last load, the delete question for one row, bulk delete
+// over the ticked rows and the requests for an editor. The rows stay opaque items here; ListPageOf
+// gives a page its row type. Main thread only, except that port calls complete anywhere.
+class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
+ public:
+  using Row = tirsane::Item;
+  using Rows = std::vector<tirsane::Item>;
+
+  // The words a list names its records with, and the view contract it reads.
+  struct Words {
+    std::string ViewFile;  // "lanes.view.json"
+    std::string Singular;  // "lane"
+    std::string Plural;    // "lanes"
+    // In place of "No " + singular + " yet." where a list says it otherwise.
+    std::optional<std::string> NoneYet;
+  };
+
+  ~ListPage() override;
+
+  // Counts as the lists show them: thousands separators, no decimals.
+  static std::string Count(std::int64_t value);
+
+  const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
+  void SetUi(std::shared_ptr<tirsane::FrameDispatcher> ui) { ui_ = std::move(ui); }
+  const std::shared_ptr<markup::MainView>& View() const { return view_; }
+  const Words& Naming() const { return words_; }
+  bool QueryComposed() const { return queryComposed_; }
+  bool CommandComposed() const { return commandComposed_; }
+  // The message of the unreachable install that ended the last load, if it did.
+  const std::optional<std::string>& LastFailure() const { return lastFailure_; }
+  // The refusal the install gave the last delete, if it gave one.
+  const std::optional<std::string>& LastDeleteRefusal() const { return lastDeleteRefusal_; }
+  const std::shared_ptr<tirsane::Dialog>& OpenDialog() const { return openDialog_; }
+  void SetCollapseWidth(float width) override;
+
+  // Reads the rows again and shows them. Only the load started last is shown: an older one that
+  // finishes after it would put stale rows back.
+  base::Task<> RequeryAsync(base::CancellationToken cancellation = {});
+  // The rows with the empty-state sentence that fits the last load.
+  void ShowRows(const Rows& rows);
+  // The selected row when it is one of this page's rows; a null item otherwise.
+  Row SelectedRow() const;
+  // Opens the question before one row is deleted.
+  std::shared_ptr<tirsane::Dialog> ConfirmDeleteRow(const Row& row);
+  // Deletes one row through the command port, closes the question and reads the list again; a refusal
+  // stays under the blade's actions instead. Port failures fault the task and leave the question open.
+  base::Task<> DeleteRowAsync(Row row, std::shared_ptr<tirsane::Dialog> dialog,
+                              base::CancellationToken cancellation = {});
+
+  // Every delete the page starts, from its question or in bulk.
+  base::Event<base::Task<>> Working;
+
+  void Layout() override;
+
+ protected:
+  // The row source is the page's own; the ports only say whether they are there, since the frame never
+  // calls them itself.
+  ListPage(Words words, std::shared_ptr<const markup::IMainViewRecords> records, bool queryComposed,
+           bool commandComposed);
+
+  // The query port's list; called only when it is composed.
+  virtual base::Task<Rows> ListRowsAsync(base::CancellationToken cancellation) = 0;
+  // The command port's delete of one row; called only when it is composed. A refusal keeps the row.
+  virtual base::Task<std::optional<std::string>> SendDeleteAsync(const Row& row,
+                                                                 base::CancellationToken cancellation) = 0;
+  virtual bool IsRow(const Row& row) const = 0;
+  // "Delete " + this + "?".
+  virtual std::string DisplayText(const Row& row) const = 0;
+  virtual bool EditorWanted() const = 0;
+  // The editor for the row's record, or for a new record without a row.
+  virtual void RequestEditor(const Row* row) = 0;
+  // Why "delete" opens no question for the row; nothing lets it open.
+  virtual std::optional<std::string> DeleteGuard(const Row&) const { return std::nullopt; }
+  // A blade action other than "edit" and "delete", with the selected row.
+  virtual void OnAction(const std::string& /*action*/, const Row& /*selected*/) {}
+  // Whether the header's create button may be pressed, beyond the query port being there. Asked by every
+  // ShowRows; the frame's own first one runs before the page is built, so a page that answers otherwise
+  // shows its rows once more at the end of its constructor.
+  virtual bool CanCreate() const { return true; }
+  // Whether a delete the install refused reloads nonetheless; the lists that show the refusal keep
+  // their rows.
+  virtual bool ReloadAfterRefusal() const { return false; }
+
+ private:
+  void Invoke(const std::string& action);
+  void Primary();
+  // Where the ticked rows' bulk delete is wired to the view: each row through DeleteRowAsync.
+  void WireBulkDelete();
+
+  Words words_;
+  bool queryComposed_ = false;
+  bool commandComposed_ = false;
+  std::shared_ptr<tirsane::FrameDispatcher> ui_;
+  std::shared_ptr<markup::MainView> view_;
+  std::shared_ptr<BulkDelete> bulk_;
+  std::optional<std::string> lastFailure_;
+  std::optional<std::string> lastDeleteRefusal_;
+  std::shared_ptr<tirsane::Dialog> openDialog_;
+  // The ticket of the load started last; an answer to an older one is dropped.
+  std::uint64_t loads_ = 0;
+  // The delete question runs one delete at a time: a second press would delete twice.
+  bool deleting_ = false;
+  std::vector<base::EventSubscription> subscriptions_;
+};
+
+}  // namespace modules::haulvane

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Exceptions.h"
+#include "base/wire/Types.h"
+#include "modules/haulvane/screens/frame/ListPage.h"
+
+namespace modules::haulvane {
+
+// A list page over one row record of the module's ports (LaneRow, YardRow, ...) and the record its
+// editor edits (Lane, the YardRow itself, ...). The page gives its two port calls and which record an
+// edit asks for; the frame does the rest.
+template <class TRow, class TRecord>
+class ListPageOf : public ListPage {
+ public:
+  // The record to edit, or none for a new one.
+  base::Event<std::optional<TRecord>> EditorRequested;
+
+  std::optional<TRow> Selected() const {
+    const Row selected = SelectedRow();
+    if (const TRow* row = selected.As<TRow>()) return *row;
+    return std::nullopt;
+  }
+  // Null entries of the port's list are passed over.
+  void Show(const base::wire::RecordList<TRow>& rows) {
+    if (!rows) throw base::ArgumentNullException("rows");
+    ShowRows(Items(rows));
+  }
+  std::shared_ptr<tirsane::Dialog> ConfirmDelete(const TRow& row) { return ConfirmDeleteRow(Row(row)); }
+  base::Task<> DeleteAsync(const TRow& row, std::shared_ptr<tirsane::Dialog> dialog,
+                           base::CancellationToken cancellation = {}) {
+    return DeleteRowAsync(Row(row), std::move(dialog), cancellation);
+  }
+
+  static Rows Items(const base::wire::RecordList<TRow>& rows) {
+    Rows items;
+    if (!rows) return items;
+    items.reserve(rows->size());
+    // Each item shares the port's list rather than copying its row: a reload of ten thousand rows would
+    // otherwise copy every text of every row once more.
+    for (const auto& row : *rows)
+      if (row) items.push_back(tirsane::Item::Of(std::shared_ptr<const TRow>(rows, &*row)));
+    return items;
+  }
+
+ protected:
+  using ListPage::ListPage;
+
+  virtual base::Task<base::wire::RecordList<TRow>> ListAsync(base::CancellationToken cancellation) = 0;
+  // The command port's delete by the row's key; a refusal sentence when the install keeps the row.
+  virtual base::Task<std::optional<std::string>> DeleteOneAsync(const TRow& row,
+                                                                base::CancellationToken cancellation) = 0;
+  virtual TRecord RecordOf(const TRow& row) const = 0;
+  // What the delete question names the row by.
+  virtual std::string TitleOf(const TRow& row) const = 0;
+
+  static const TRow& Of(const Row& row) { return *row.As<TRow>(); }
+
+  base::Task<Rows> ListRowsAsync(base::CancellationToken cancellation) override {
+    auto listing = ListAsync(cancellation);
+    const base::wire::RecordList<TRow> rows = co_await std::move(listing);
+    co_return Items(rows);
+  }
+  base::Task<std::optional<std::string>> SendDeleteAsync(const Row& row,
+                                                         base::CancellationToken cancellation) override {
+    return DeleteOneAsync(Of(row), cancellation);
+  }
+  bool IsRow(const Row& row) const override { return row.As<TRow>() != nullptr; }
+  std::string DisplayText(const Row& row) const override { return TitleOf(Of(row)); }
+  bool EditorWanted() const override { return EditorRequested.HasSubscribers(); }
+  void RequestEditor(const Row* row) override {
+    if (row == nullptr)
+      EditorRequested.Invoke(std::nullopt);
+    else
+      EditorRequested.Invoke(RecordOf(Of(*row)));
+  }
+};
+
+}  // namespace modules::haulvane
