@@ -126,4 +126,58 @@ struct FakeDrivers : IDriverQueries, IDriverCommands {
   }
 };
 
+struct FakeLines : IShippingLineQueries, IShippingLineCommands {
+  std::vector<ShippingLineRow> rows;
+  std::vector<OrganizationSummary> organizations;
+  std::map<std::string, std::vector<ContactChoice>> desks;
+  std::map<std::string, ContactReach> reach;
+  std::map<std::string, std::vector<LinkedTerminal>> links;
+  std::vector<LinkedTerminal> choices;
+  std::vector<std::string> calls;
+  std::exception_ptr listFailure;
+  std::vector<ShippingLineSave> saved;
+  std::optional<ShippingLineSaved> answer;
+
+  base::Task<base::wire::RecordList<ShippingLineRow>> ListAsync(base::CancellationToken) override {
+    calls.push_back("List");
+    if (auto failure = std::exchange(listFailure, nullptr))
+      return base::FromException<base::wire::RecordList<ShippingLineRow>>(failure);
+    return base::FromResult(ListOf(rows));
+  }
+  base::Task<base::wire::RecordList<LinkedTerminal>> LinkedTerminalsAsync(base::wire::NullableText id,
+                                                                          base::CancellationToken) override {
+    calls.push_back("LinkedTerminals(" + id.value_or("none") + ")");
+    return base::FromResult(ListOf(links[id.value_or("")]));
+  }
+  base::Task<base::wire::RecordList<LinkedTerminal>> TerminalChoicesAsync(base::CancellationToken) override {
+    calls.push_back("TerminalChoices");
+    return base::FromResult(ListOf(choices));
+  }
+  base::Task<base::wire::RecordList<OrganizationSummary>> OrganizationChoicesAsync(
+      base::wire::NullableText editing, base::CancellationToken) override {
+    calls.push_back("OrganizationChoices(" + editing.value_or("none") + ")");
+    return base::FromResult(ListOf(organizations));
+  }
+  base::Task<base::wire::RecordList<ContactChoice>> DeskChoicesAsync(base::wire::NullableText id,
+                                                                     base::CancellationToken) override {
+    calls.push_back("DeskChoices(" + id.value_or("none") + ")");
+    return base::FromResult(ListOf(desks[id.value_or("")]));
+  }
+  base::Task<std::optional<ContactReach>> DeskReachAsync(base::wire::NullableText id,
+                                                         base::CancellationToken) override {
+    calls.push_back("DeskReach(" + id.value_or("none") + ")");
+    auto found = reach.find(id.value_or(""));
+    return base::FromResult(found == reach.end() ? std::optional<ContactReach>() : found->second);
+  }
+  base::Task<std::optional<ShippingLineSaved>> SaveAsync(std::optional<ShippingLineSave> save,
+                                                         base::CancellationToken) override {
+    saved.push_back(*save);
+    return base::FromResult(answer);
+  }
+  base::Task<> DeleteAsync(base::wire::NullableText id, base::CancellationToken) override {
+    calls.push_back("Delete(" + id.value_or("none") + ")");
+    return base::Task<>::CompletedTask();
+  }
+};
+
 }  // namespace haulvane_parties_test
