@@ -3,6 +3,9 @@
 // Fake ports of the drivers and shipping-lines pages, the rows they carry and the helpers their tests
 // share. Calls answer at once unless a test holds them.
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <exception>
 #include <memory>
@@ -11,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Files.h"
 #include "modules/haulvane/contracts/exceptions/AccountingNotComposedException.h"
 #include "modules/haulvane/contracts/ports/IDriverCommands.h"
 #include "modules/haulvane/contracts/ports/IDriverQueries.h"
@@ -26,6 +30,25 @@ using haulvane_network_test::PlaceOf;
 using haulvane_network_test::RunOn;
 using haulvane_network_test::SavePage;
 using haulvane_network_test::Unreachable;
+
+// Replaces a carried contract beside the executable for one test and puts it back afterwards.
+class SwappedContract {
+ public:
+  SwappedContract(const std::string& name, const std::string& text)
+      : path_(base::Files::ExecutableDirectory() / "contracts" / "haulvane" / name) {
+    std::ifstream in(path_);
+    std::stringstream original;
+    original << in.rdbuf();
+    original_ = original.str();
+    std::ofstream(path_) << text;
+  }
+  ~SwappedContract() { std::ofstream(path_) << original_; }
+  const std::string& Original() const { return original_; }
+
+ private:
+  std::filesystem::path path_;
+  std::string original_;
+};
 
 // Puts the page in the scene and draws one frame, which attaches its elements to the scene.
 inline void Attach(tirsane::UiScene& scene, const std::shared_ptr<tirsane::UiElement>& page) {

@@ -41,25 +41,6 @@ ShippingLineRow LineOf(std::string id, std::string scac, std::optional<Organizat
   return row;
 }
 
-// Replaces a carried contract beside the executable for one test and puts it back afterwards.
-class SwappedContract {
- public:
-  SwappedContract(const std::string& name, const std::string& text)
-      : path_(base::Files::ExecutableDirectory() / "contracts" / "haulvane" / name) {
-    std::ifstream in(path_);
-    std::stringstream original;
-    original << in.rdbuf();
-    original_ = original.str();
-    std::ofstream(path_) << text;
-  }
-  ~SwappedContract() { std::ofstream(path_) << original_; }
-  const std::string& Original() const { return original_; }
-
- private:
-  std::filesystem::path path_;
-  std::string original_;
-};
-
 class ShippingLinesPageTest : public ::testing::Test {
  protected:
   std::shared_ptr<ShippingLinesPage> Page() {
