@@ -39,6 +39,8 @@ std::shared_ptr<tirsane::Dialog> NewOrganization::Ask(const markup::RecordFormAd
   auto box = std::make_shared<tirsane::TextBox>();
   box->SetPlaceholder(add.TakesLabel.value_or(fallbackLabel));
   box->SetText(prefill);
+  // The dialog gives its content the height the content already has.
+  box->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 388, 32));
   auto dialog = std::make_shared<tirsane::Dialog>();
   dialog->SetTitle(add.Label);
   tirsane::IconGlyph glyph = tirsane::IconGlyph::None;

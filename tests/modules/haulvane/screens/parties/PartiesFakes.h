@@ -58,6 +58,13 @@ inline void Attach(tirsane::UiScene& scene, const std::shared_ptr<tirsane::UiEle
   scene.Render(surface->Canvas(), 0.0f);
 }
 
+// Draws the scene as the window would, dialogs included, and writes it to the test output folder.
+inline void SaveScene(tirsane::UiScene& scene, const std::string& name) {
+  auto surface = tirsane::gfx::Surface::Create(1280, 820);
+  for (float elapsed : {0.5f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f}) scene.Render(surface->Canvas(), elapsed);
+  surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/" + name);
+}
+
 inline OrganizationSummary OrganizationOf(std::string id, std::string name,
                                           std::vector<OrganizationRole> roles = {}) {
   OrganizationSummary organization;
