@@ -138,7 +138,6 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
   void PutNotice(std::optional<Notice> notice);
 
  private:
-
   Words words_;
   bool queryComposed_ = false;
   bool commandComposed_ = false;

@@ -50,8 +50,9 @@ std::vector<tirsane::LookupBox::Row> DriverContactRows(const base::wire::RecordL
   if (choices)
     for (const auto& choice : *choices)
       if (choice)
-        rows.push_back(EditorPage::Row(base::wire::TextOf(choice->Id), {{"name", base::wire::TextOf(choice->Name)},
-                                                                         {"title", base::wire::TextOf(choice->Title)}}));
+        rows.push_back(EditorPage::Row(
+            base::wire::TextOf(choice->Id),
+            {{"name", base::wire::TextOf(choice->Name)}, {"title", base::wire::TextOf(choice->Title)}}));
   return rows;
 }
 
@@ -101,8 +102,8 @@ base::Task<> DriverEditorPage::LoadAsync(base::CancellationToken cancellation) {
   const base::wire::RecordList<haulvane::Place> places = co_await std::move(readingPlaces);
   std::optional<ContactSummary> contact;
   if (row_) {
-    auto readingContact =
-        service_->ContactAsync(row_->Driver ? row_->Driver->ContactId : base::wire::NullableText(), cancellation);
+    auto readingContact = service_->ContactAsync(
+        row_->Driver ? row_->Driver->ContactId : base::wire::NullableText(), cancellation);
     contact = co_await std::move(readingContact);
   }
   co_await tirsane::FrameSwitchAwaitable(Ui());
@@ -153,14 +154,14 @@ void DriverEditorPage::Fill(const std::optional<ContactSummary>& contact) {
   SetLookup(*Contact(), text(&HaulvaneDriver::ContactId));
   ShowReach(contact);
   SelectOption(*Subcontracted(), driver && driver->Subcontracted ? Subcontractor : Payroll);
-  ReadOnlyField("Tax ID")
-      ->SetText(row_ && row_->Organization ? DriverReachText(row_->Organization->TaxId)
-                                           : std::string(kDriverEditorDash));
+  ReadOnlyField("Tax ID")->SetText(row_ && row_->Organization ? DriverReachText(row_->Organization->TaxId)
+                                                              : std::string(kDriverEditorDash));
   Text("settle")->SetText(text(&HaulvaneDriver::Settlement));
   Text("insurer")->SetText(text(&HaulvaneDriver::Insurer));
   if (auto expiry = InsuranceExpiry())
-    expiry->SetSelectedDate(driver && driver->InsuranceExpiry ? std::optional(driver->InsuranceExpiry->ToYearMonthDay())
-                                                              : std::nullopt);
+    expiry->SetSelectedDate(driver && driver->InsuranceExpiry
+                                ? std::optional(driver->InsuranceExpiry->ToYearMonthDay())
+                                : std::nullopt);
 }
 
 void DriverEditorPage::ShowReach(const std::optional<ContactSummary>& contact) {
@@ -173,9 +174,8 @@ void DriverEditorPage::ShowReach(const std::optional<ContactSummary>& contact) {
 std::shared_ptr<tirsane::Dialog> DriverEditorPage::AskNewOrganization(const markup::RecordFormAdd* add) {
   if (add == nullptr) throw base::ArgumentNullException("add");
   const std::string prefill = DriverRules::PrefillName(Text("first")->Text(), Text("last")->Text());
-  dialog_ = NewOrganization::Ask(*add, "Full name", prefill, [this](const std::string& name) {
-    PickNewOrganization(name);
-  });
+  dialog_ = NewOrganization::Ask(*add, "Full name", prefill,
+                                 [this](const std::string& name) { PickNewOrganization(name); });
   tirsane::Dialog* shown = dialog_.get();
   if (auto* scene = Scene())
     scene->ShowDialog(dialog_, [this, shown] {
@@ -259,7 +259,8 @@ base::Task<EditorPage::SaveAnswer> DriverEditorPage::SendAsync(base::Cancellatio
   auto saving = commands_->SaveAsync(Read(), cancellation);
   const std::optional<DriverSaved> saved = co_await std::move(saving);
   if (saved && saved->Stored()) co_return SaveAnswer{true, std::nullopt};
-  if (saved && !base::wire::TextOf(saved->CreatedOrganizationId).empty()) createdId_ = saved->CreatedOrganizationId;
+  if (saved && !base::wire::TextOf(saved->CreatedOrganizationId).empty())
+    createdId_ = saved->CreatedOrganizationId;
   co_return SaveAnswer{false, saved ? saved->Refusal : std::nullopt};
 }
 

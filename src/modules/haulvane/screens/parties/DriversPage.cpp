@@ -79,7 +79,8 @@ std::string DriversPage::DriverRecords::FillPlaceholders(const std::string& rule
   });
 }
 
-std::optional<std::string> DriversPage::DriverRecords::CellOf(const DriverRow& row, std::string_view key) const {
+std::optional<std::string> DriversPage::DriverRecords::CellOf(const DriverRow& row,
+                                                              std::string_view key) const {
   const HaulvaneDriver driver = row.Driver.value_or(HaulvaneDriver{});
   if (key == "name") return ColumnName(row);
   if (key == "first") return DriverDashed(driver.First);
@@ -106,7 +107,8 @@ std::optional<std::string> DriversPage::DriverRecords::CellOf(const DriverRow& r
     if (!phone.empty()) text += " \u00b7 " + phone;
     return text.empty() ? std::string(kDriverDash) : text;
   }
-  if (key == "tax") return row.Organization ? DriverDashed(row.Organization->TaxId) : std::string(kDriverDash);
+  if (key == "tax")
+    return row.Organization ? DriverDashed(row.Organization->TaxId) : std::string(kDriverDash);
   if (key == "status")
     return row.Organization ? base::EnumToString(row.Organization->Status) : std::string(kDriverDash);
   NotAKey(key);
@@ -132,7 +134,8 @@ std::optional<std::string> DriversPage::DriverRecords::Derived(std::string_view 
   return ListPage::Count(count);
 }
 
-std::optional<std::string> DriversPage::DriverRecords::Pair(const Row& item, const markup::MainViewPair& pair) const {
+std::optional<std::string> DriversPage::DriverRecords::Pair(const Row& item,
+                                                            const markup::MainViewPair& pair) const {
   const DriverRow& row = Of(item);
   if (pair.Label == "Trading name") {
     const std::string& own = row.Driver ? base::wire::TextOf(row.Driver->TradingName) : std::string();
@@ -154,9 +157,10 @@ std::string DriversPage::DriverRecords::SummaryOf(const DriverRow& row) const {
   const bool subcontracted = row.Driver && row.Driver->Subcontracted;
   const std::string endorsements =
       row.Driver ? DriverDashed(row.Driver->Endorsements) : std::string(kDriverDash);
-  return std::string(subcontracted ? "Subcontractor \u2014 a vendor you hire to do your moves." : "On payroll.") +
-         " " + DriverDashed(row.Domicile) + " \u00b7 " + endorsements + " \u00b7 " + DriverRules::HoursLeft(&row) +
-         ".";
+  return std::string(subcontracted ? "Subcontractor \u2014 a vendor you hire to do your moves."
+                                   : "On payroll.") +
+         " " + DriverDashed(row.Domicile) + " \u00b7 " + endorsements + " \u00b7 " +
+         DriverRules::HoursLeft(&row) + ".";
 }
 
 std::string DriversPage::DriverRecords::StatusOf(const DriverRow& row) const {
@@ -169,8 +173,8 @@ std::optional<std::string> DriversPage::DriverRecords::Status(const Row& item) c
   return StatusOf(row);
 }
 
-std::optional<std::string> DriversPage::DriverRecords::ActionLabel(const Row& item,
-                                                                   const markup::MainViewAction& action) const {
+std::optional<std::string> DriversPage::DriverRecords::ActionLabel(
+    const Row& item, const markup::MainViewAction& action) const {
   const DriverRow& row = Of(item);
   if (action.Name == "action-1")
     return row.Driver && row.Driver->Subcontracted ? "Open vendor account" : "Enable as subcontractor";
@@ -193,8 +197,8 @@ std::vector<std::vector<std::string>> DriversPage::DriverRecords::SectionRows(
   return rows;
 }
 
-std::vector<std::string> DriversPage::DriverRecords::SectionLines(const Row& item,
-                                                                  const markup::MainViewSection& section) const {
+std::vector<std::string> DriversPage::DriverRecords::SectionLines(
+    const Row& item, const markup::MainViewSection& section) const {
   const DriverRow& row = Of(item);
   std::vector<std::string> lines;
   if (section.Label != "Address" || !row.Organization) return lines;
@@ -205,7 +209,8 @@ std::vector<std::string> DriversPage::DriverRecords::SectionLines(const Row& ite
       if (!part.empty()) kept.push_back(part);
     return base::Join(separator, kept);
   };
-  const std::string city = joined({base::wire::TextOf(address.City), base::wire::TextOf(address.State)}, ", ");
+  const std::string city =
+      joined({base::wire::TextOf(address.City), base::wire::TextOf(address.State)}, ", ");
   for (const std::string& line :
        {base::wire::TextOf(address.Line1), base::wire::TextOf(address.Line2),
         joined({city, base::wire::TextOf(address.PostalCode)}, " "), base::wire::TextOf(address.Country)})
@@ -240,7 +245,8 @@ base::Task<base::wire::RecordList<DriverRow>> DriversPage::ListAsync(base::Cance
 }
 
 std::optional<std::string> DriversPage::CaughtLoadFailure(const std::exception& error) const {
-  if (dynamic_cast<const AccountingNotComposedException*>(&error) != nullptr) return std::string(AccountingMissing);
+  if (dynamic_cast<const AccountingNotComposedException*>(&error) != nullptr)
+    return std::string(AccountingMissing);
   return std::nullopt;
 }
 

@@ -41,10 +41,12 @@ class DriversPage : public ListPageOf<DriverRow, DriverRow> {
     std::optional<std::string> Derived(std::string_view key, const Rows& rows) const override;
     std::optional<std::string> Pair(const Row& row, const markup::MainViewPair& pair) const override;
     std::optional<std::string> Status(const Row& row) const override;
-    std::optional<std::string> ActionLabel(const Row& row, const markup::MainViewAction& action) const override;
+    std::optional<std::string> ActionLabel(const Row& row,
+                                           const markup::MainViewAction& action) const override;
     std::vector<std::vector<std::string>> SectionRows(const Row& row,
                                                       const markup::MainViewSection& section) const override;
-    std::vector<std::string> SectionLines(const Row& row, const markup::MainViewSection& section) const override;
+    std::vector<std::string> SectionLines(const Row& row,
+                                          const markup::MainViewSection& section) const override;
     std::optional<std::string> Refusal(const Row& row, const markup::MainViewAction& action) const override;
 
    protected:

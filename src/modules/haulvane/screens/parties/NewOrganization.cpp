@@ -34,7 +34,8 @@ void NewOrganizationSelect(tirsane::LookupBox& lookup, const std::string& id) {
 }  // namespace
 
 std::shared_ptr<tirsane::Dialog> NewOrganization::Ask(const markup::RecordFormAdd& add,
-                                                      const std::string& fallbackLabel, const std::string& prefill,
+                                                      const std::string& fallbackLabel,
+                                                      const std::string& prefill,
                                                       std::function<void(const std::string&)> pick) {
   auto box = std::make_shared<tirsane::TextBox>();
   box->SetPlaceholder(add.TakesLabel.value_or(fallbackLabel));
@@ -63,7 +64,8 @@ std::shared_ptr<tirsane::Dialog> NewOrganization::Ask(const markup::RecordFormAd
     pick(text->Text());
     shown->Close();
   });
-  box->TextChanged.Subscribe([button](const std::string& value) { button->SetIsEnabled(!base::IsBlank(value)); });
+  box->TextChanged.Subscribe(
+      [button](const std::string& value) { button->SetIsEnabled(!base::IsBlank(value)); });
   confirm->SetIsEnabled(!base::IsBlank(box->Text()));
   dialog->Buttons().push_back(cancel);
   dialog->Buttons().push_back(confirm);
@@ -77,7 +79,8 @@ void NewOrganization::Put(tirsane::LookupBox& lookup, const std::string& name) {
   NewOrganizationSelect(lookup, Id);
 }
 
-void NewOrganization::Swap(tirsane::LookupBox& lookup, const std::string& createdId, const std::string& name) {
+void NewOrganization::Swap(tirsane::LookupBox& lookup, const std::string& createdId,
+                           const std::string& name) {
   NewOrganizationDrop(lookup);
   lookup.Rows().push_back(EditorPage::Row(createdId, {{"registeredName", name}}));
   NewOrganizationSelect(lookup, createdId);

@@ -24,8 +24,8 @@ class NewOrganization {
   // A dialog titled with the add entry's label over one text box (placeholder the entry's field label,
   // else the fallback; text the prefill). "Add" is enabled only while the name is not blank; it hands
   // the text to pick and closes the dialog.
-  static std::shared_ptr<tirsane::Dialog> Ask(const markup::RecordFormAdd& add, const std::string& fallbackLabel,
-                                              const std::string& prefill,
+  static std::shared_ptr<tirsane::Dialog> Ask(const markup::RecordFormAdd& add,
+                                              const std::string& fallbackLabel, const std::string& prefill,
                                               std::function<void(const std::string&)> pick);
   // Replaces any "(new)" record by one for the name and selects it.
   static void Put(tirsane::LookupBox& lookup, const std::string& name);

@@ -26,7 +26,8 @@ namespace {
 
 constexpr const char* kLineForm = "shipping-lines.form.json";
 constexpr const char* kOverlap =
-    "Tiers of one size do not overlap; the last tier is open-ended. Per diem is days past free time \u00d7 the "
+    "Tiers of one size do not overlap; the last tier is open-ended. Per diem is days past free time \u00d7 "
+    "the "
     "tier\u2019s daily rate, raised on PDM-210-DAY.";
 
 class LineFilling {
@@ -50,8 +51,9 @@ std::vector<tirsane::LookupBox::Row> LineDeskRows(const base::wire::RecordList<C
   if (choices)
     for (const auto& choice : *choices)
       if (choice)
-        rows.push_back(EditorPage::Row(base::wire::TextOf(choice->Id), {{"name", base::wire::TextOf(choice->Name)},
-                                                                         {"title", base::wire::TextOf(choice->Title)}}));
+        rows.push_back(EditorPage::Row(
+            base::wire::TextOf(choice->Id),
+            {{"name", base::wire::TextOf(choice->Name)}, {"title", base::wire::TextOf(choice->Title)}}));
   return rows;
 }
 
@@ -119,7 +121,8 @@ base::Task<> ShippingLineEditorPage::LoadAsync(base::CancellationToken cancellat
   if (row_) {
     auto readingDesks = service_->DeskChoicesAsync(id, cancellation);
     desks = co_await std::move(readingDesks);
-    auto readingReach = service_->DeskReachAsync(row_->Line ? row_->Line->DeskContactId : std::nullopt, cancellation);
+    auto readingReach =
+        service_->DeskReachAsync(row_->Line ? row_->Line->DeskContactId : std::nullopt, cancellation);
     reach = co_await std::move(readingReach);
     auto readingLinks = service_->LinkedTerminalsAsync(id, cancellation);
     links = co_await std::move(readingLinks);
@@ -174,9 +177,10 @@ base::Task<> ShippingLineEditorPage::LoadAsync(base::CancellationToken cancellat
     terminals->PickerRows = [this](const markup::RecordFormPicker&) {
       markup::CollectionTab::Rows rows;
       for (const LinkedTerminal& choice : choices_)
-        rows.push_back(Row(base::wire::TextOf(choice.TerminalId), {{"name", base::wire::TextOf(choice.Name)},
-                                                                    {"firms", base::wire::TextOf(choice.Firms)},
-                                                                    {"port", base::wire::TextOf(choice.Port)}}));
+        rows.push_back(
+            Row(base::wire::TextOf(choice.TerminalId), {{"name", base::wire::TextOf(choice.Name)},
+                                                        {"firms", base::wire::TextOf(choice.Firms)},
+                                                        {"port", base::wire::TextOf(choice.Port)}}));
       return rows;
     };
   }
@@ -214,11 +218,11 @@ void ShippingLineEditorPage::CheckPerDiemRule() {
   PerDiem()->SetRuleBroken(PerDiemSchedule::Refusal(&schedule) == std::optional<std::string>(kOverlap));
 }
 
-std::shared_ptr<tirsane::Dialog> ShippingLineEditorPage::AskNewOrganization(const markup::RecordFormAdd* add) {
+std::shared_ptr<tirsane::Dialog> ShippingLineEditorPage::AskNewOrganization(
+    const markup::RecordFormAdd* add) {
   if (add == nullptr) throw base::ArgumentNullException("add");
-  dialog_ = NewOrganization::Ask(*add, "Name", std::string(), [this](const std::string& name) {
-    PickNewOrganization(name);
-  });
+  dialog_ = NewOrganization::Ask(*add, "Name", std::string(),
+                                 [this](const std::string& name) { PickNewOrganization(name); });
   tirsane::Dialog* shown = dialog_.get();
   if (auto* scene = Scene())
     scene->ShowDialog(dialog_, [this, shown] {
@@ -283,7 +287,8 @@ ShippingLineSave ShippingLineEditorPage::Read() {
   // A new line has no id for the links to name yet: they are linked once it is stored.
   if (row_) {
     auto ids = std::make_shared<std::vector<base::wire::NullableText>>();
-    for (const auto& line : Terminals()->Values()) ids->push_back(LineValue(line, "terminalId").value_or(std::string()));
+    for (const auto& line : Terminals()->Values())
+      ids->push_back(LineValue(line, "terminalId").value_or(std::string()));
     save.TerminalIds = ids;
   }
   return save;
@@ -294,7 +299,8 @@ base::Task<EditorPage::SaveAnswer> ShippingLineEditorPage::SendAsync(base::Cance
   auto saving = commands_->SaveAsync(Read(), cancellation);
   const std::optional<ShippingLineSaved> saved = co_await std::move(saving);
   if (saved && saved->Stored()) co_return SaveAnswer{true, std::nullopt};
-  if (saved && !base::wire::TextOf(saved->CreatedOrganizationId).empty()) createdId_ = saved->CreatedOrganizationId;
+  if (saved && !base::wire::TextOf(saved->CreatedOrganizationId).empty())
+    createdId_ = saved->CreatedOrganizationId;
   co_return SaveAnswer{false, saved ? saved->Refusal : std::nullopt};
 }
 

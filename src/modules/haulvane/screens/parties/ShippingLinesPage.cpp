@@ -67,7 +67,8 @@ std::optional<std::string> ShippingLinesPage::LineRecords::CellOf(const Shipping
       const std::string& name = base::wire::TextOf(row.DeskContact->Name);
       return row.DeskContactStale ? name + " (stale)" : name;
     }
-    return row.DeskContactStale ? std::string("stale \u2014 no longer in Accounting") : std::string(kLineDash);
+    return row.DeskContactStale ? std::string("stale \u2014 no longer in Accounting")
+                                : std::string(kLineDash);
   }
   NotAKey(key);
 }
@@ -83,7 +84,8 @@ bool ShippingLinesPage::LineRecords::MatchesRow(const ShippingLineRow& row, std:
   return row.Organization && has(base::wire::TextOf(row.Organization->Name));
 }
 
-std::optional<std::string> ShippingLinesPage::LineRecords::Derived(std::string_view key, const Rows& rows) const {
+std::optional<std::string> ShippingLinesPage::LineRecords::Derived(std::string_view key,
+                                                                   const Rows& rows) const {
   if (key != "terminalLinks") return std::string(kLineDash);
   std::int64_t links = 0;
   for (const Row& item : rows) links += LineTerminalCount(Of(item));
@@ -91,7 +93,7 @@ std::optional<std::string> ShippingLinesPage::LineRecords::Derived(std::string_v
 }
 
 std::optional<std::string> ShippingLinesPage::LineRecords::Pair(const Row& item,
-                                                               const markup::MainViewPair& pair) const {
+                                                                const markup::MainViewPair& pair) const {
   const ShippingLineRow& row = Of(item);
   if (pair.Key) return CellOf(row, *pair.Key);
   if (pair.Label == "Roles") {
@@ -121,8 +123,8 @@ std::optional<std::string> ShippingLinesPage::LineRecords::Status(const Row& ite
   return StatusOf(row);
 }
 
-std::optional<std::string> ShippingLinesPage::LineRecords::Refusal(const Row& item,
-                                                                  const markup::MainViewAction& action) const {
+std::optional<std::string> ShippingLinesPage::LineRecords::Refusal(
+    const Row& item, const markup::MainViewAction& action) const {
   const ShippingLineRow& row = Of(item);
   if (action.Name != "action-1") return std::nullopt;
   // The page has nowhere to send the action yet, so it is refused either way.
@@ -137,7 +139,8 @@ ShippingLinesPage::ShippingLinesPage(std::shared_ptr<IShippingLineQueries> queri
                  std::make_shared<LineRecords>(), queries != nullptr, commands != nullptr),
       queries_(std::move(queries)),
       commands_(std::move(commands)) {
-  selection_ = View()->List()->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { ShowNotice(); });
+  selection_ =
+      View()->List()->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { ShowNotice(); });
   ShowNotice();
 }
 
@@ -149,12 +152,13 @@ base::Task<base::wire::RecordList<ShippingLineRow>> ShippingLinesPage::ListAsync
 }
 
 std::optional<std::string> ShippingLinesPage::CaughtLoadFailure(const std::exception& error) const {
-  if (dynamic_cast<const AccountingNotComposedException*>(&error) != nullptr) return std::string(AccountingMissing);
+  if (dynamic_cast<const AccountingNotComposedException*>(&error) != nullptr)
+    return std::string(AccountingMissing);
   return std::nullopt;
 }
 
-base::Task<std::optional<std::string>> ShippingLinesPage::DeleteOneAsync(const ShippingLineRow& row,
-                                                                         base::CancellationToken cancellation) {
+base::Task<std::optional<std::string>> ShippingLinesPage::DeleteOneAsync(
+    const ShippingLineRow& row, base::CancellationToken cancellation) {
   auto deleting = commands_->DeleteAsync(row.Line ? row.Line->OrganizationId : std::nullopt, cancellation);
   co_await std::move(deleting);
   co_return std::nullopt;
@@ -172,9 +176,10 @@ void ShippingLinesPage::ShowNotice() {
     return;
   }
   if (selected && selected->DeskContactStale) {
-    PutNotice(Notice{"Import desk is stale",
-                     "The import desk no longer acts for this line in Accounting. Pick another when the editor lands.",
-                     tirsane::InfoBarSeverity::Warning});
+    PutNotice(Notice{
+        "Import desk is stale",
+        "The import desk no longer acts for this line in Accounting. Pick another when the editor lands.",
+        tirsane::InfoBarSeverity::Warning});
     return;
   }
   PutNotice(std::nullopt);

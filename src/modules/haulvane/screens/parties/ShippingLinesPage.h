@@ -21,7 +21,8 @@ class IShippingLineQueries;
 class ShippingLinesPage : public ListPageOf<ShippingLineRow, ShippingLineRow> {
  public:
   static constexpr const char* AccountingMissing =
-      "Accounting is not composed in this host, so shipping lines cannot show the organizations they decorate.";
+      "Accounting is not composed in this host, so shipping lines cannot show the organizations they "
+      "decorate.";
 
   // The cells, pairs and refusals of "shipping-lines.view.json".
   class LineRecords : public RowRecords<ShippingLineRow> {
@@ -46,7 +47,8 @@ class ShippingLinesPage : public ListPageOf<ShippingLineRow, ShippingLineRow> {
     std::string StatusOf(const ShippingLineRow& row) const override;
   };
 
-  ShippingLinesPage(std::shared_ptr<IShippingLineQueries> queries, std::shared_ptr<IShippingLineCommands> commands);
+  ShippingLinesPage(std::shared_ptr<IShippingLineQueries> queries,
+                    std::shared_ptr<IShippingLineCommands> commands);
   ~ShippingLinesPage() override;
 
   // The load failure first, then what the selected line lacks; cleared when nothing applies.
@@ -55,7 +57,8 @@ class ShippingLinesPage : public ListPageOf<ShippingLineRow, ShippingLineRow> {
   void RequestEditor(const std::optional<ShippingLineRow>& row);
 
  protected:
-  base::Task<base::wire::RecordList<ShippingLineRow>> ListAsync(base::CancellationToken cancellation) override;
+  base::Task<base::wire::RecordList<ShippingLineRow>> ListAsync(
+      base::CancellationToken cancellation) override;
   base::Task<std::optional<std::string>> DeleteOneAsync(const ShippingLineRow& row,
                                                         base::CancellationToken cancellation) override;
   ShippingLineRow RecordOf(const ShippingLineRow& row) const override { return row; }

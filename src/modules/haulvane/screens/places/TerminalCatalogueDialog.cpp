@@ -31,7 +31,8 @@ namespace modules::haulvane {
 namespace {
 
 constexpr const char* kCatalogueNote =
-    "Adding a terminal stores what the catalogue knows \u2014 name, SMDG code, port, address, coordinates. A port "
+    "Adding a terminal stores what the catalogue knows \u2014 name, SMDG code, port, address, coordinates. A "
+    "port "
     "not yet in your list joins it. Complete the operator, gate hours and time zone from the Terminals list.";
 
 tirsane::IconGlyph CatalogueGlyph(const char* name) {
@@ -87,8 +88,8 @@ TerminalCatalogueDialog::TerminalCatalogueDialog(std::shared_ptr<ITerminalQuerie
     if (!committing_) Start(CommitAsync());
   }));
 
-  body_ = std::make_shared<CatalogueBody>(std::vector<CatalogueBody::Filter>{{scope_, 180.0f}}, kCatalogueNote,
-                                          cancel_, add_);
+  body_ = std::make_shared<CatalogueBody>(std::vector<CatalogueBody::Filter>{{scope_, 180.0f}},
+                                          kCatalogueNote, cancel_, add_);
   SetContent(body_);
   SyncChildren();
 
@@ -130,7 +131,8 @@ void TerminalCatalogueDialog::Start(base::Task<> task) {
 bool TerminalCatalogueDialog::AllPortsShown() const {
   const auto& items = scope_->Items();
   const int index = scope_->SelectedIndex();
-  return index >= 0 && index < static_cast<int>(items.size()) && items[static_cast<std::size_t>(index)] == AllPorts;
+  return index >= 0 && index < static_cast<int>(items.size()) &&
+         items[static_cast<std::size_t>(index)] == AllPorts;
 }
 
 std::string TerminalCatalogueDialog::Cell(const CatalogueTerminalRow& row, const std::string& column) {
@@ -138,7 +140,8 @@ std::string TerminalCatalogueDialog::Cell(const CatalogueTerminalRow& row, const
   if (column == "smdg") return base::wire::TextOf(entry.Code);
   if (column == "terminal") {
     const std::string& operatorName = base::wire::TextOf(entry.Operator);
-    return base::wire::TextOf(entry.Name) + (operatorName.empty() ? std::string() : " \u00b7 " + operatorName);
+    return base::wire::TextOf(entry.Name) +
+           (operatorName.empty() ? std::string() : " \u00b7 " + operatorName);
   }
   // The catalogue lists marine terminals only.
   if (column == "kind") return TerminalFacts::KindLabel(TerminalKind::Marine);
@@ -149,8 +152,8 @@ std::string TerminalCatalogueDialog::Cell(const CatalogueTerminalRow& row, const
 
 std::shared_ptr<tirsane::DataGridColumn> TerminalCatalogueDialog::Column(const std::string& key,
                                                                          const std::string& header,
-                                                                         tirsane::GridLength width, bool fixedWidth,
-                                                                         int alignment) {
+                                                                         tirsane::GridLength width,
+                                                                         bool fixedWidth, int alignment) {
   return CatalogueBody::Column(
       key, header, width,
       [key](const tirsane::Item& item) {
@@ -160,7 +163,8 @@ std::shared_ptr<tirsane::DataGridColumn> TerminalCatalogueDialog::Column(const s
       fixedWidth, alignment);
 }
 
-base::Task<> TerminalCatalogueDialog::SearchAsync(const std::string& text, base::CancellationToken cancellation) {
+base::Task<> TerminalCatalogueDialog::SearchAsync(const std::string& text,
+                                                  base::CancellationToken cancellation) {
   query_ = base::Trim(text);
   auto showing = ShowPageAsync(1, cancellation);
   co_await std::move(showing);
@@ -215,8 +219,8 @@ void TerminalCatalogueDialog::Bind() {
       grid->SetEmptyMessage("No catalogue terminal starts with \u201c" + query_ + "\u201d.");
     grid->Refresh();
     const auto& pager = body_->Pager();
-    pager->SetTotalItems(static_cast<std::int32_t>(
-        std::min<std::int64_t>(total_, std::numeric_limits<std::int32_t>::max())));
+    pager->SetTotalItems(
+        static_cast<std::int32_t>(std::min<std::int64_t>(total_, std::numeric_limits<std::int32_t>::max())));
     pager->SetCurrentPage(page_);
   }
   BindLines();
@@ -231,8 +235,8 @@ void TerminalCatalogueDialog::BindLines() {
   body_->Heading()->SetText(std::move(lead));
   const auto picked = static_cast<std::int64_t>(picks_.size());
   body_->Foot()->SetText(unreachable_ ? *unreachable_
-                                      : CatalogueBody::FootText(static_cast<std::int64_t>(rows_.size()), picked,
-                                                                inYourList_, "your list"));
+                                      : CatalogueBody::FootText(static_cast<std::int64_t>(rows_.size()),
+                                                                picked, inYourList_, "your list"));
   add_->SetText(CatalogueBody::AddLabel(picked, "terminal", "terminals"));
   add_->SetIsEnabled(picked > 0);
 }

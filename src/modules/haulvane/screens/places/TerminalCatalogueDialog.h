@@ -42,7 +42,8 @@ class TerminalCatalogueDialog : public tirsane::Dialog {
   static constexpr const char* YourPorts = "Ports in your list";
   static constexpr const char* AllPorts = "All ports";
 
-  TerminalCatalogueDialog(std::shared_ptr<ITerminalQueries> service, std::shared_ptr<ITerminalCommands> commands);
+  TerminalCatalogueDialog(std::shared_ptr<ITerminalQueries> service,
+                          std::shared_ptr<ITerminalCommands> commands);
   ~TerminalCatalogueDialog() override;
 
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
@@ -64,7 +65,8 @@ class TerminalCatalogueDialog : public tirsane::Dialog {
   // The text of one catalogue cell; another key is refused naming "column".
   static std::string Cell(const CatalogueTerminalRow& row, const std::string& column);
   static std::shared_ptr<tirsane::DataGridColumn> Column(const std::string& key, const std::string& header,
-                                                         tirsane::GridLength width, bool fixedWidth, int alignment);
+                                                         tirsane::GridLength width, bool fixedWidth,
+                                                         int alignment);
 
   const std::shared_ptr<CatalogueBody>& Body() const { return body_; }
   const std::shared_ptr<tirsane::ComboBox>& Scope() const { return scope_; }

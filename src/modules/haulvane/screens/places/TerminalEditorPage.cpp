@@ -30,13 +30,15 @@ class TerminalFilling {
   bool& flag_;
 };
 
-std::vector<tirsane::LookupBox::Row> TerminalContactRows(const base::wire::RecordList<ContactChoice>& choices) {
+std::vector<tirsane::LookupBox::Row> TerminalContactRows(
+    const base::wire::RecordList<ContactChoice>& choices) {
   std::vector<tirsane::LookupBox::Row> rows;
   if (choices)
     for (const auto& choice : *choices)
       if (choice)
-        rows.push_back(EditorPage::Row(base::wire::TextOf(choice->Id), {{"name", base::wire::TextOf(choice->Name)},
-                                                                         {"title", base::wire::TextOf(choice->Title)}}));
+        rows.push_back(EditorPage::Row(
+            base::wire::TextOf(choice->Id),
+            {{"name", base::wire::TextOf(choice->Name)}, {"title", base::wire::TextOf(choice->Title)}}));
   return rows;
 }
 
@@ -48,7 +50,8 @@ void TerminalKeepOption(tirsane::ComboBox& choice, const std::string& value) {
 
 }  // namespace
 
-TerminalEditorPage::TerminalEditorPage(std::shared_ptr<ITerminalQueries> service, std::optional<Terminal> terminal,
+TerminalEditorPage::TerminalEditorPage(std::shared_ptr<ITerminalQueries> service,
+                                       std::optional<Terminal> terminal,
                                        std::shared_ptr<ITerminalCommands> commands)
     : EditorPage({commands != nullptr, "commands", "writes go through ITerminalCommands", service != nullptr},
                  "terminals.form.json", "terminal", !terminal || base::wire::TextOf(terminal->Id).empty()),
@@ -130,7 +133,8 @@ base::Task<> TerminalEditorPage::LoadAsync(base::CancellationToken cancellation)
   {
     TerminalFilling filling(filling_);
     std::vector<tirsane::LookupBox::Row> rows;
-    const std::string& operatorId = terminal_ ? base::wire::TextOf(terminal_->OperatorOrganizationId) : std::string();
+    const std::string& operatorId =
+        terminal_ ? base::wire::TextOf(terminal_->OperatorOrganizationId) : std::string();
     if (operators)
       for (const auto& organization : *operators) {
         if (!organization) continue;

@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "base/Exceptions.h"
 #include "base/Text.h"
 #include "markup/contracts/MainViewAction.h"
 #include "markup/contracts/MainViewSection.h"
@@ -28,6 +29,21 @@ std::string TerminalDashed(const base::wire::NullableText& text) {
   return TerminalFacts::Dash(base::wire::TextOf(text));
 }
 
+const Terminal& TerminalOrEmpty(const TerminalRow& row) {
+  static const Terminal empty;
+  return row.Terminal ? *row.Terminal : empty;
+}
+
+// A list of thousands of terminals is shown often; its rows are pointed at rather than copied.
+ListPage::Rows TerminalItems(const base::wire::RecordList<TerminalRow>& rows) {
+  ListPage::Rows items;
+  if (!rows) return items;
+  items.reserve(rows->size());
+  for (const auto& row : *rows)
+    if (row) items.push_back(tirsane::Item::Of(std::shared_ptr<const TerminalRow>(rows, &*row)));
+  return items;
+}
+
 std::string TerminalJoined(const base::wire::List<base::wire::NullableText>& texts) {
   std::vector<std::string> parts;
   if (texts)
@@ -37,8 +53,9 @@ std::string TerminalJoined(const base::wire::List<base::wire::NullableText>& tex
 
 }  // namespace
 
-std::optional<std::string> TerminalsPage::TerminalRecords::CellOf(const TerminalRow& row, std::string_view key) const {
-  const Terminal terminal = row.Terminal.value_or(Terminal{});
+std::optional<std::string> TerminalsPage::TerminalRecords::CellOf(const TerminalRow& row,
+                                                                  std::string_view key) const {
+  const Terminal& terminal = TerminalOrEmpty(row);
   if (key == "name") return base::wire::TextOf(terminal.Name);
   if (key == "smdg") return TerminalDashed(terminal.Smdg);
   if (key == "firms") return TerminalDashed(terminal.Firms);
@@ -47,7 +64,9 @@ std::optional<std::string> TerminalsPage::TerminalRecords::CellOf(const Terminal
   if (key == "appt") return TerminalDashed(terminal.AppointmentSystem);
   if (key == "pool") return TerminalDashed(terminal.ChassisPool);
   if (key == "dual")
-    return !terminal.DualTransactions ? std::string(kTerminalDash) : *terminal.DualTransactions ? "Yes" : "No";
+    return !terminal.DualTransactions   ? std::string(kTerminalDash)
+           : *terminal.DualTransactions ? "Yes"
+                                        : "No";
   if (key == "portCell") return TerminalFacts::PortCell(&row);
   if (key == "operatorOrganizationId" || key == "registered") return TerminalFacts::OperatorCell(&row);
   if (key == "gateContactId") {
@@ -55,7 +74,8 @@ std::optional<std::string> TerminalsPage::TerminalRecords::CellOf(const Terminal
     return name.empty() ? std::string(kTerminalDash) : name;
   }
   if (key == "lineCell") return std::to_string(TerminalFacts::LineCount(&row));
-  if (key == "status") return row.Operator ? base::EnumToString(row.Operator->Status) : std::string(kTerminalDash);
+  if (key == "status")
+    return row.Operator ? base::EnumToString(row.Operator->Status) : std::string(kTerminalDash);
   if (key == "tax") {
     const std::string tax = row.Operator ? base::wire::TextOf(row.Operator->TaxId) : std::string();
     return tax.empty() ? std::string(kTerminalDash) : tax;
@@ -68,7 +88,8 @@ bool TerminalsPage::TerminalRecords::MatchesRow(const TerminalRow& row, std::str
   return TerminalFacts::Matches(&row, std::string(query));
 }
 
-std::optional<std::string> TerminalsPage::TerminalRecords::Derived(std::string_view key, const Rows& rows) const {
+std::optional<std::string> TerminalsPage::TerminalRecords::Derived(std::string_view key,
+                                                                   const Rows& rows) const {
   if (key == "railRamps") {
     std::int64_t ramps = 0;
     for (const Row& item : rows) {
@@ -78,10 +99,9 @@ std::optional<std::string> TerminalsPage::TerminalRecords::Derived(std::string_v
     return ListPage::Count(ramps);
   }
   if (key == "operators") {
-    std::set<std::string> operators;
+    std::set<std::string_view> operators;
     for (const Row& item : rows) {
-      const TerminalRow& row = Of(item);
-      const std::string id = row.Terminal ? base::wire::TextOf(row.Terminal->OperatorOrganizationId) : std::string();
+      const std::string& id = base::wire::TextOf(TerminalOrEmpty(Of(item)).OperatorOrganizationId);
       if (!id.empty()) operators.insert(id);
     }
     return ListPage::Count(static_cast<std::int64_t>(operators.size()));
@@ -90,7 +110,7 @@ std::optional<std::string> TerminalsPage::TerminalRecords::Derived(std::string_v
 }
 
 std::optional<std::string> TerminalsPage::TerminalRecords::Pair(const Row& item,
-                                                               const markup::MainViewPair& pair) const {
+                                                                const markup::MainViewPair& pair) const {
   const TerminalRow& row = Of(item);
   if (pair.Key) return CellOf(row, *pair.Key);
   if (pair.Label == "Port") return TerminalFacts::PortCell(&row);
@@ -144,8 +164,8 @@ std::vector<std::vector<std::string>> TerminalsPage::TerminalRecords::SectionRow
   return rows;
 }
 
-std::vector<std::string> TerminalsPage::TerminalRecords::SectionLines(const Row& item,
-                                                                      const markup::MainViewSection& section) const {
+std::vector<std::string> TerminalsPage::TerminalRecords::SectionLines(
+    const Row& item, const markup::MainViewSection& section) const {
   const TerminalRow& row = Of(item);
   std::vector<std::string> lines;
   if (section.Label != "Location" || !row.Operator) return lines;
@@ -156,7 +176,8 @@ std::vector<std::string> TerminalsPage::TerminalRecords::SectionLines(const Row&
       if (!part.empty()) kept.push_back(part);
     return base::Join(separator, kept);
   };
-  const std::string city = joined({base::wire::TextOf(address.City), base::wire::TextOf(address.State)}, ", ");
+  const std::string city =
+      joined({base::wire::TextOf(address.City), base::wire::TextOf(address.State)}, ", ");
   for (const std::string& line :
        {base::wire::TextOf(address.Line1), base::wire::TextOf(address.Line2),
         joined({city, base::wire::TextOf(address.PostalCode)}, " "), base::wire::TextOf(address.Country)})
@@ -164,8 +185,8 @@ std::vector<std::string> TerminalsPage::TerminalRecords::SectionLines(const Row&
   return lines;
 }
 
-std::optional<std::string> TerminalsPage::TerminalRecords::Refusal(const Row& item,
-                                                                  const markup::MainViewAction& action) const {
+std::optional<std::string> TerminalsPage::TerminalRecords::Refusal(
+    const Row& item, const markup::MainViewAction& action) const {
   const TerminalRow& row = Of(item);
   if (action.Name != "action-1" || TerminalFacts::LineCount(&row) > 0) return std::nullopt;
   if (!action.Refusals.empty()) return action.Refusals.front().Rule;
@@ -173,23 +194,24 @@ std::optional<std::string> TerminalsPage::TerminalRecords::Refusal(const Row& it
 }
 
 bool TerminalsPage::TerminalRecords::Lacks(const Row& item, std::string_view field) const {
-  const TerminalRow& row = Of(item);
-  const Terminal terminal = row.Terminal.value_or(Terminal{});
+  const Terminal& terminal = TerminalOrEmpty(Of(item));
   if (field == "operator") return base::IsBlank(base::wire::TextOf(terminal.OperatorOrganizationId));
   if (field == "time zone") return base::IsBlank(base::wire::TextOf(terminal.TimeZone));
   if (field == "gate hours") return base::IsBlank(base::wire::TextOf(terminal.Gate));
   return false;
 }
 
-TerminalsPage::TerminalsPage(std::shared_ptr<ITerminalQueries> queries, std::shared_ptr<ITerminalCommands> commands)
-    : ListPageOf({"terminals.view.json", "terminal", "terminals", std::nullopt}, std::make_shared<TerminalRecords>(),
-                 queries != nullptr, commands != nullptr),
+TerminalsPage::TerminalsPage(std::shared_ptr<ITerminalQueries> queries,
+                             std::shared_ptr<ITerminalCommands> commands)
+    : ListPageOf({"terminals.view.json", "terminal", "terminals", std::nullopt},
+                 std::make_shared<TerminalRecords>(), queries != nullptr, commands != nullptr),
       queries_(std::move(queries)),
       commands_(std::move(commands)) {
   own_.push_back(View()->Frame()->CommandInvoked.SubscribeScoped([this](const std::string& command) {
     if (command == "add-from-catalogue") OpenCatalogue();
   }));
-  own_.push_back(View()->List()->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { ShowNotice(); }));
+  own_.push_back(
+      View()->List()->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { ShowNotice(); }));
   ShowNotice();
 }
 
@@ -202,12 +224,25 @@ std::vector<TerminalRow> TerminalsPage::Rows() const {
   return rows;
 }
 
-base::Task<base::wire::RecordList<TerminalRow>> TerminalsPage::ListAsync(base::CancellationToken cancellation) {
+base::Task<base::wire::RecordList<TerminalRow>> TerminalsPage::ListAsync(
+    base::CancellationToken cancellation) {
   return queries_->ListAsync(cancellation);
 }
 
+base::Task<ListPage::Rows> TerminalsPage::ListRowsAsync(base::CancellationToken cancellation) {
+  auto listing = ListAsync(cancellation);
+  const base::wire::RecordList<TerminalRow> rows = co_await std::move(listing);
+  co_return TerminalItems(rows);
+}
+
+void TerminalsPage::Show(const base::wire::RecordList<TerminalRow>& rows) {
+  if (!rows) throw base::ArgumentNullException("rows");
+  ShowRows(TerminalItems(rows));
+}
+
 std::optional<std::string> TerminalsPage::CaughtLoadFailure(const std::exception& error) const {
-  if (dynamic_cast<const AccountingNotComposedException*>(&error) != nullptr) return std::string(AccountingMissing);
+  if (dynamic_cast<const AccountingNotComposedException*>(&error) != nullptr)
+    return std::string(AccountingMissing);
   return std::nullopt;
 }
 
@@ -234,8 +269,7 @@ void TerminalsPage::ShowNotice() {
   }
   const std::optional<TerminalRow> selected = Selected();
   if (selected) {
-    const Terminal terminal = selected->Terminal.value_or(Terminal{});
-    const std::vector<std::string> missing = TerminalRules::StillMissing(&terminal);
+    const std::vector<std::string> missing = TerminalRules::StillMissing(&TerminalOrEmpty(*selected));
     if (!missing.empty()) {
       PutNotice(Notice{"Still to complete",
                        "Add the " + base::Join(", ", missing) + " in Edit before this terminal is used.",

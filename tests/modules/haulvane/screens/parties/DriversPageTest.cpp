@@ -93,7 +93,8 @@ TEST_F(DriversPageTest, NamesInitialsAndMissingOrganisations) {
   address.Label = "Address";
   EXPECT_TRUE(records.SectionLines(orphan, address).empty());
 
-  OrganizationSummary vendor = OrganizationOf("D5", "Ruiz Trucking", {OrganizationRole::Customer, OrganizationRole::Vendor});
+  OrganizationSummary vendor =
+      OrganizationOf("D5", "Ruiz Trucking", {OrganizationRole::Customer, OrganizationRole::Vendor});
   OrganizationAddress at;
   at.Line1 = "12 Bay St";
   at.Line2 = "  ";
@@ -121,8 +122,9 @@ TEST_F(DriversPageTest, HoursSummaryAndTrips) {
   row.Driver->Endorsements = "Hazmat";
   EXPECT_EQ(records.Cell(row, "hours"), "off today");
   EXPECT_EQ(records.Cell(row, "offDutyOn"), "today");
-  EXPECT_EQ(records.Summary(row),
-            "Subcontractor \u2014 a vendor you hire to do your moves. Savannah \u00b7 Hazmat \u00b7 off today.");
+  EXPECT_EQ(
+      records.Summary(row),
+      "Subcontractor \u2014 a vendor you hire to do your moves. Savannah \u00b7 Hazmat \u00b7 off today.");
   EXPECT_EQ(records.Cell(row, "subCell"), "Subcontractor \u00b7 Vendor");
 
   row.Driver->Insurer = "";
@@ -138,7 +140,8 @@ TEST_F(DriversPageTest, HoursSummaryAndTrips) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"ORD-5 \u00b7 Trip 1", "Pending", "\u2014"}));
   EXPECT_EQ(rows[1], (std::vector<std::string>{"ORD-7 \u00b7 Trip 2", "Pending", "9 Mar \u2014"}));
-  EXPECT_EQ(records.Derived("subcontracted", {tirsane::Item(row), tirsane::Item(DriverOf("D2", "A", "B"))}), "1");
+  EXPECT_EQ(records.Derived("subcontracted", {tirsane::Item(row), tirsane::Item(DriverOf("D2", "A", "B"))}),
+            "1");
   EXPECT_EQ(records.Derived("payroll", {tirsane::Item(row), tirsane::Item(DriverOf("D2", "A", "B"))}), "1");
 }
 
@@ -165,10 +168,13 @@ TEST_F(DriversPageTest, RefusalsOfTheRowActions) {
   lapsed.InsuranceLapsed = true;
   EXPECT_EQ(records.ActionLabel(lapsed, vendor), "Open vendor account");
   EXPECT_EQ(records.Refusal(lapsed, vendor), DriversPage::DriverRecords::NotLinked);
-  vendor.Refusals = {{"lapsed", "Lapsed {insuranceExpiry}; call {broker}. {insuranceExpiry_2} {\u00e9t\u00e9} {}"}};
-  EXPECT_EQ(records.Refusal(lapsed, vendor), "Lapsed \u2014; call {broker}. {insuranceExpiry_2} {\u00e9t\u00e9} {}");
+  vendor.Refusals = {
+      {"lapsed", "Lapsed {insuranceExpiry}; call {broker}. {insuranceExpiry_2} {\u00e9t\u00e9} {}"}};
+  EXPECT_EQ(records.Refusal(lapsed, vendor),
+            "Lapsed \u2014; call {broker}. {insuranceExpiry_2} {\u00e9t\u00e9} {}");
   lapsed.Driver->InsuranceExpiry = base::DateOnly(2026, 3, 7);
-  EXPECT_EQ(records.Refusal(lapsed, vendor), "Lapsed 7 Mar 2026; call {broker}. {insuranceExpiry_2} {\u00e9t\u00e9} {}");
+  EXPECT_EQ(records.Refusal(lapsed, vendor),
+            "Lapsed 7 Mar 2026; call {broker}. {insuranceExpiry_2} {\u00e9t\u00e9} {}");
   // The replacement is not scanned again.
   EXPECT_EQ(DriversPage::DriverRecords::FillPlaceholders("{insuranceExpiry}{insuranceExpiry}", lapsed),
             "7 Mar 20267 Mar 2026");
@@ -192,11 +198,12 @@ TEST_F(DriversPageTest, AFailedLoadBlocksCreatingUntilOneSucceeds) {
   EXPECT_EQ(page->View()->List()->EmptyMessage(), DriversPage::AccountingMissing);
   ASSERT_TRUE(page->ShownNotice());
   EXPECT_EQ(*page->ShownNotice(), (ListPage::Notice{"Accounting not composed", DriversPage::AccountingMissing,
-                                                     tirsane::InfoBarSeverity::Warning}));
+                                                    tirsane::InfoBarSeverity::Warning}));
   ASSERT_NE(frame->PrimaryButton(), nullptr);
   EXPECT_FALSE(frame->PrimaryButton()->IsEnabled());
   int requests = 0;
-  auto sub = page->EditorRequested.SubscribeScoped([&](const std::optional<DriverRow>&, bool) { ++requests; });
+  auto sub =
+      page->EditorRequested.SubscribeScoped([&](const std::optional<DriverRow>&, bool) { ++requests; });
   frame->PrimaryInvoked.Invoke();
   EXPECT_EQ(requests, 0);
 
@@ -219,7 +226,8 @@ TEST_F(DriversPageTest, AFailedLoadBlocksCreatingUntilOneSucceeds) {
 
 TEST_F(DriversPageTest, WithoutPortsNothingIsListed) {
   DriversPage page(nullptr, nullptr);
-  EXPECT_EQ(page.View()->List()->EmptyMessage(), "No database is connected, so there are no drivers to list.");
+  EXPECT_EQ(page.View()->List()->EmptyMessage(),
+            "No database is connected, so there are no drivers to list.");
   DriversPage composed(drivers, nullptr);
   EXPECT_EQ(composed.View()->List()->EmptyMessage(), "No driver yet.");
 }
@@ -233,8 +241,10 @@ TEST_F(DriversPageTest, ActionsDeleteAtOnceToggleAndOpenTheEditor) {
   std::vector<base::Task<>> work;
   auto working = page->Working.SubscribeScoped([&](const base::Task<>& task) { work.push_back(task); });
   std::vector<std::pair<std::optional<DriverRow>, bool>> requests;
-  auto editing = page->EditorRequested.SubscribeScoped(
-      [&](const std::optional<DriverRow>& row, bool subcontract) { requests.emplace_back(row, subcontract); });
+  auto editing =
+      page->EditorRequested.SubscribeScoped([&](const std::optional<DriverRow>& row, bool subcontract) {
+        requests.emplace_back(row, subcontract);
+      });
   const auto& frame = page->View()->Frame();
 
   frame->ActionInvoked.Invoke("delete");
@@ -277,7 +287,8 @@ TEST_F(DriversPageTest, OnlyTheLatestLoadIsShown) {
   auto second = page->RequeryAsync();
   drivers->held[1].SetResult(ListOf(std::vector<DriverRow>{DriverOf("D2", "Sam", "Ruiz")}));
   ASSERT_EQ(RunOn(*dispatcher, second), nullptr);
-  drivers->held[0].SetResult(ListOf(std::vector<DriverRow>{DriverOf("D1", "A", "B"), DriverOf("D3", "C", "D")}));
+  drivers->held[0].SetResult(
+      ListOf(std::vector<DriverRow>{DriverOf("D1", "A", "B"), DriverOf("D3", "C", "D")}));
   ASSERT_EQ(RunOn(*dispatcher, first), nullptr);
   EXPECT_EQ(page->View()->List()->Items().size(), 1u);
 }
@@ -287,7 +298,8 @@ class DriverEditorTest : public DriversPageTest {
   std::shared_ptr<DriverEditorPage> Editor(std::optional<DriverRow> row, bool subcontract = false) {
     drivers->organizations = {OrganizationOf("D1", "Jane Okafor"), OrganizationOf("O2", "Ruiz Trucking")};
     drivers->organizations[1].TaxId = "58-1234567";
-    drivers->contacts["D1"] = {ChoiceOf("C1", "Jane Okafor", "Driver"), ChoiceOf("C2", "Ade Okafor", "Dispatch")};
+    drivers->contacts["D1"] = {ChoiceOf("C1", "Jane Okafor", "Driver"),
+                               ChoiceOf("C2", "Ade Okafor", "Dispatch")};
     drivers->contacts["O2"] = {ChoiceOf("C2", "Ade Okafor", "Dispatch")};
     drivers->people["C1"] = ContactOf("C1", "Jane Okafor", "+1 912 555 0101", "jane@okafor.test");
     drivers->places = {PlaceOf("USSAV", "Savannah"), PlaceOf("USCHS", "Charleston")};

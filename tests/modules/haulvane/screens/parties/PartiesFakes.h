@@ -3,13 +3,13 @@
 // Fake ports of the drivers and shipping-lines pages, the rows they carry and the helpers their tests
 // share. Calls answer at once unless a test holds them.
 #include <deque>
+#include <exception>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <map>
-#include <exception>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -136,7 +136,8 @@ struct FakeDrivers : IDriverQueries, IDriverCommands {
     auto found = people.find(id.value_or(""));
     return base::FromResult(found == people.end() ? std::optional<ContactSummary>() : found->second);
   }
-  base::Task<base::wire::RecordList<modules::haulvane::Place>> PlaceChoicesAsync(base::CancellationToken) override {
+  base::Task<base::wire::RecordList<modules::haulvane::Place>> PlaceChoicesAsync(
+      base::CancellationToken) override {
     calls.push_back("PlaceChoices");
     return base::FromResult(ListOf(places));
   }
@@ -150,7 +151,8 @@ struct FakeDrivers : IDriverQueries, IDriverCommands {
     calls.push_back("ToggleOffToday(" + id.value_or("none") + ")");
     return base::FromResult(std::optional<HaulvaneDriver>());
   }
-  base::Task<base::wire::NullableText> DeleteAsync(base::wire::NullableText id, base::CancellationToken) override {
+  base::Task<base::wire::NullableText> DeleteAsync(base::wire::NullableText id,
+                                                   base::CancellationToken) override {
     calls.push_back("Delete(" + id.value_or("none") + ")");
     return base::FromResult(base::wire::NullableText(deleteRefusal));
   }

@@ -50,8 +50,8 @@ DriverRow Driver(std::string id, std::string first, std::string last, std::strin
   driver.ContactId = "C-" + id;
   DriverRow row;
   row.Driver = driver;
-  row.Organization = Company(id, first + " " + last, "Savannah", "GA", sub ? std::vector{OrganizationRole::Vendor}
-                                                                            : std::vector<OrganizationRole>{});
+  row.Organization = Company(id, first + " " + last, "Savannah", "GA",
+                             sub ? std::vector{OrganizationRole::Vendor} : std::vector<OrganizationRole>{});
   row.Domicile = "Savannah";
   row.MinutesLeft = minutes;
   row.Contact = ContactOf("C-" + id, first + " " + last, "+1 912 555 01" + std::to_string(minutes % 90));
@@ -95,7 +95,8 @@ TEST_F(PartiesPicturesTest, Drivers) {
   list->SetSelectedItem(list->Items().at(1));
   SavePage(page, "haulvane-drivers.png");
 
-  drivers->organizations = {Company("D1", "Jane Okafor", "Savannah", "GA"), Company("O2", "Ruiz Trucking LLC", "Pooler", "GA")};
+  drivers->organizations = {Company("D1", "Jane Okafor", "Savannah", "GA"),
+                            Company("O2", "Ruiz Trucking LLC", "Pooler", "GA")};
   drivers->contacts["D1"] = {ChoiceOf("C-D1", "Jane Okafor", "Driver")};
   drivers->people["C-D1"] = ContactOf("C-D1", "Jane Okafor", "+1 912 555 0101", "jane@okafor.example");
   drivers->places = {PlaceOf("USSAV", "Savannah"), PlaceOf("USCHS", "Charleston")};
@@ -120,7 +121,8 @@ TEST_F(PartiesPicturesTest, Drivers) {
 }
 
 TEST_F(PartiesPicturesTest, ShippingLines) {
-  OrganizationSummary maersk = Company("L1", "A.P. Moller - Maersk A/S", "Charlotte", "NC", {OrganizationRole::Vendor});
+  OrganizationSummary maersk =
+      Company("L1", "A.P. Moller - Maersk A/S", "Charlotte", "NC", {OrganizationRole::Vendor});
   maersk.TradingName = "Maersk";
   ShippingLineRow first;
   first.Line = ShippingLine{};

@@ -67,9 +67,10 @@ TEST_F(ShippingLinesPageTest, CellsPairsAndTheNotice) {
   EXPECT_EQ(records.Cell(orphan, "status"), "\u2014");
   EXPECT_EQ(records.Cell(orphan, "tax"), "\u2014");
   EXPECT_EQ(records.Cell(orphan, "termCell"), "no terminal linked");
-  EXPECT_EQ(records.Summary(orphan),
-            "Ocean carrier. Calls at 0 terminals. Registered as not in Accounting; the base contract is shared "
-            "with Accounting.");
+  EXPECT_EQ(
+      records.Summary(orphan),
+      "Ocean carrier. Calls at 0 terminals. Registered as not in Accounting; the base contract is shared "
+      "with Accounting.");
   EXPECT_EQ(records.Status(orphan), std::nullopt);
 
   OrganizationSummary organization = OrganizationOf("L2", "Hapag-Lloyd AG", {OrganizationRole::Vendor});
@@ -185,7 +186,8 @@ class ShippingLineEditorTest : public ShippingLinesPageTest {
   static void Tiers(ShippingLineEditorPage& editor, std::vector<std::vector<std::string>> tiers) {
     std::vector<markup::CollectionTab::Line> lines;
     for (const auto& tier : tiers)
-      lines.push_back({{"sizeGroup", tier[0]}, {"fromDay", tier[1]}, {"toDay", tier[2]}, {"dailyRate", tier[3]}});
+      lines.push_back(
+          {{"sizeGroup", tier[0]}, {"fromDay", tier[1]}, {"toDay", tier[2]}, {"dailyRate", tier[3]}});
     editor.PerDiem()->Show(&lines);
     editor.PerDiem()->Changed.Invoke();
   }
@@ -196,7 +198,8 @@ TEST_F(ShippingLineEditorTest, PortsAreCheckedSavesFirst) {
     ShippingLineEditorPage page(nullptr, std::nullopt, nullptr);
     FAIL();
   } catch (const base::ArgumentNullException& e) {
-    EXPECT_NE(std::string(e.what()).find("the line editor saves through IShippingLineCommands"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("the line editor saves through IShippingLineCommands"),
+              std::string::npos);
     EXPECT_NE(std::string(e.what()).find("saves"), std::string::npos);
   }
   EXPECT_THROW(ShippingLineEditorPage(nullptr, std::nullopt, lines), base::ArgumentNullException);
@@ -248,8 +251,9 @@ TEST_F(ShippingLineEditorTest, ANewLine) {
 
 TEST_F(ShippingLineEditorTest, AnExistingLineLoadsAndSaves) {
   auto editor = Editor(Maersk());
-  EXPECT_EQ(lines->calls, (std::vector<std::string>{"OrganizationChoices(L1)", "DeskChoices(L1)", "DeskReach(C1)",
-                                                   "LinkedTerminals(L1)", "TerminalChoices"}));
+  EXPECT_EQ(lines->calls,
+            (std::vector<std::string>{"OrganizationChoices(L1)", "DeskChoices(L1)", "DeskReach(C1)",
+                                      "LinkedTerminals(L1)", "TerminalChoices"}));
   EXPECT_EQ(editor->HeaderTitle(), "Maersk A/S");
   EXPECT_EQ(editor->HeaderState(), "Active");
   EXPECT_EQ(editor->ReadOnlyField("Phone")->Text(), "+1 310 555 0100");

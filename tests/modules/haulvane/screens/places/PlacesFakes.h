@@ -47,7 +47,8 @@ inline CatalogueTerminalRow EntryOf(std::string id, std::string code, std::strin
   return row;
 }
 
-inline TerminalCataloguePage PageOf(std::vector<CatalogueTerminalRow> rows, std::int64_t total, std::int32_t inList = 0) {
+inline TerminalCataloguePage PageOf(std::vector<CatalogueTerminalRow> rows, std::int64_t total,
+                                    std::int32_t inList = 0) {
   TerminalCataloguePage page;
   page.Rows = ListOf(std::move(rows));
   page.Total = total;
@@ -81,25 +82,29 @@ struct FakeTerminals : ITerminalQueries, ITerminalCommands {
       return base::FromException<base::wire::RecordList<TerminalRow>>(failure);
     return base::FromResult(ListOf(rows));
   }
-  base::Task<base::wire::RecordList<OrganizationSummary>> OperatorChoicesAsync(base::CancellationToken) override {
+  base::Task<base::wire::RecordList<OrganizationSummary>> OperatorChoicesAsync(
+      base::CancellationToken) override {
     calls.push_back("OperatorChoices");
     return base::FromResult(ListOf(operators));
   }
-  base::Task<base::wire::RecordList<ContactChoice>> GateContactChoicesAsync(base::wire::NullableText id,
-                                                                            base::CancellationToken) override {
+  base::Task<base::wire::RecordList<ContactChoice>> GateContactChoicesAsync(
+      base::wire::NullableText id, base::CancellationToken) override {
     calls.push_back("GateContactChoices(" + id.value_or("none") + ")");
     return base::FromResult(ListOf(contacts[id.value_or("")]));
   }
-  base::Task<base::wire::NullableText> GatePhoneAsync(base::wire::NullableText id, base::CancellationToken) override {
+  base::Task<base::wire::NullableText> GatePhoneAsync(base::wire::NullableText id,
+                                                      base::CancellationToken) override {
     calls.push_back("GatePhone(" + id.value_or("none") + ")");
     return base::FromResult(base::wire::NullableText(phones[id.value_or("")]));
   }
-  base::Task<base::wire::RecordList<modules::haulvane::Place>> PortChoicesAsync(base::CancellationToken) override {
+  base::Task<base::wire::RecordList<modules::haulvane::Place>> PortChoicesAsync(
+      base::CancellationToken) override {
     calls.push_back("PortChoices");
     return base::FromResult(ListOf(ports));
   }
-  base::Task<std::optional<TerminalCataloguePage>> CatalogueAsync(base::wire::NullableText text, CataloguePorts scope,
-                                                                  std::int32_t skip, std::int32_t take,
+  base::Task<std::optional<TerminalCataloguePage>> CatalogueAsync(base::wire::NullableText text,
+                                                                  CataloguePorts scope, std::int32_t skip,
+                                                                  std::int32_t take,
                                                                   base::CancellationToken) override {
     asked.push_back({text.value_or("(none)"), scope, skip, take});
     if (hold) return held.emplace_back().GetTask();
@@ -111,8 +116,8 @@ struct FakeTerminals : ITerminalQueries, ITerminalCommands {
     saved.push_back(*terminal);
     return base::FromResult(answer);
   }
-  base::Task<base::wire::RecordList<Terminal>> AddFromCatalogueAsync(base::wire::RecordList<CatalogueTerminal> picks,
-                                                                     base::CancellationToken) override {
+  base::Task<base::wire::RecordList<Terminal>> AddFromCatalogueAsync(
+      base::wire::RecordList<CatalogueTerminal> picks, base::CancellationToken) override {
     std::vector<CatalogueTerminal> sent;
     for (const auto& pick : *picks) sent.push_back(*pick);
     added.push_back(sent);

@@ -83,7 +83,9 @@ TEST_F(PlacesPicturesTest, Terminals) {
   std::vector<base::Task<>> work;
   auto working = page->Working.SubscribeScoped([&](const base::Task<>& task) { work.push_back(task); });
   std::vector<CatalogueTerminalRow> first;
-  for (int i = 0; i < 50; ++i) first.push_back(EntryOf("E" + std::to_string(i), "R" + std::to_string(i), "Rotterdam " + std::to_string(i)));
+  for (int i = 0; i < 50; ++i)
+    first.push_back(
+        EntryOf("E" + std::to_string(i), "R" + std::to_string(i), "Rotterdam " + std::to_string(i)));
   terminals->page = PageOf(first, 1386, 4);
   auto dialog = page->OpenCatalogue();
   ASSERT_NE(dialog, nullptr);

@@ -12,9 +12,9 @@
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/Pagination.h"
 #include "tirsane/controls/SearchBox.h"
-#include "tirsane/layout/Grid.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/data/DataGrid.h"
+#include "tirsane/layout/Grid.h"
 #include "tirsane/scene/UiScene.h"
 
 namespace haulvane_places_test {
@@ -30,7 +30,9 @@ class TerminalCatalogueTest : public ::testing::Test {
     work = dialog->Working.SubscribeScoped([this](const base::Task<>& task) { started.push_back(task); });
     return dialog;
   }
-  static const tirsane::DataGrid& GridOf(const TerminalCatalogueDialog& dialog) { return *dialog.Body()->Grid(); }
+  static const tirsane::DataGrid& GridOf(const TerminalCatalogueDialog& dialog) {
+    return *dialog.Body()->Grid();
+  }
   static void Tick(TerminalCatalogueDialog& dialog, std::size_t index, bool ticked = true) {
     const auto& grid = dialog.Body()->Grid();
     grid->SetTicked(grid->Items().at(index), ticked);
@@ -52,13 +54,16 @@ TEST_F(TerminalCatalogueTest, ANewDialogShowsItsEmptyState) {
   EXPECT_EQ(dialog->Width(), 760);
   EXPECT_TRUE(GridOf(*dialog).Items().empty());
   EXPECT_EQ(GridOf(*dialog).EmptyMessage(), "No catalogue terminal at a port in your list. Try All ports.");
-  EXPECT_EQ(dialog->Body()->Heading()->Text(),
-            std::string("Reference data, held in the background \u2014 the SMDG terminal list at your ports") + kLeadEnd);
+  EXPECT_EQ(
+      dialog->Body()->Heading()->Text(),
+      std::string("Reference data, held in the background \u2014 the SMDG terminal list at your ports") +
+          kLeadEnd);
   EXPECT_EQ(dialog->Body()->Foot()->Text(), "0 shown \u00b7 0 picked \u00b7 0 already in your list");
   EXPECT_EQ(dialog->AddButton()->Text(), "Add");
   EXPECT_FALSE(dialog->AddButton()->IsEnabled());
   EXPECT_EQ(TerminalCatalogueDialog::Cell(EntryOf("E1", "ECT", "Delta"), "kind"), "Marine");
-  EXPECT_THROW(TerminalCatalogueDialog::Cell(EntryOf("E1", "ECT", "Delta"), "name"), base::ArgumentOutOfRangeException);
+  EXPECT_THROW(TerminalCatalogueDialog::Cell(EntryOf("E1", "ECT", "Delta"), "name"),
+               base::ArgumentOutOfRangeException);
 }
 
 TEST_F(TerminalCatalogueTest, ScopeAndSearchChangeTheEmptySentence) {
@@ -83,7 +88,8 @@ TEST_F(TerminalCatalogueTest, ScopeAndSearchChangeTheEmptySentence) {
   ASSERT_EQ(RunOn(*dispatcher, dialog->ShowPageAsync(0)), nullptr);
   EXPECT_EQ(dialog->PageNumber(), 1);
   EXPECT_EQ(dialog->Body()->Heading()->Text(),
-            std::string("Reference data, held in the background \u2014 1,234 terminals on the SMDG list") + kLeadEnd);
+            std::string("Reference data, held in the background \u2014 1,234 terminals on the SMDG list") +
+                kLeadEnd);
   EXPECT_EQ(dialog->Body()->Foot()->Text(), "1 shown \u00b7 0 picked \u00b7 3 already in your list");
 }
 

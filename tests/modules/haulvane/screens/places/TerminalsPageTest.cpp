@@ -92,7 +92,8 @@ TEST_F(TerminalsPageTest, CellsPairsAndFigures) {
   Terminal pier = Complete("T2", "Pier 400");
   pier.DualTransactions = false;
   pier.CatalogueId = "NLRTM-ECT";
-  TerminalRow placed = RowOf(pier, OrganizationOf("OP1", "APM Terminals", {OrganizationRole::Vendor}), {"Maersk"});
+  TerminalRow placed =
+      RowOf(pier, OrganizationOf("OP1", "APM Terminals", {OrganizationRole::Vendor}), {"Maersk"});
   LineCall call;
   call.Line = "Maersk";
   call.Services = "TP1";
@@ -111,8 +112,8 @@ TEST_F(TerminalsPageTest, CellsPairsAndFigures) {
 
   Terminal other = Complete("T3", "TraPac");
   TerminalRow unnamed = RowOf(TerminalOf("T4", "Depot", "USLAX"));
-  const std::vector<tirsane::Item> rows{tirsane::Item(bare), tirsane::Item(placed), tirsane::Item(RowOf(other)),
-                                      tirsane::Item(unnamed)};
+  const std::vector<tirsane::Item> rows{tirsane::Item(bare), tirsane::Item(placed),
+                                        tirsane::Item(RowOf(other)), tirsane::Item(unnamed)};
   EXPECT_EQ(records.Derived("railRamps", rows), "1");
   EXPECT_EQ(records.Derived("operators", rows), "1");
   EXPECT_EQ(records.Derived("else", rows), "\u2014");
@@ -129,7 +130,8 @@ TEST_F(TerminalsPageTest, TheNoticeFollowsTheSelection) {
             (ListPage::Notice{"Still to complete",
                               "Add the operator, time zone, gate hours in Edit before this terminal is used.",
                               tirsane::InfoBarSeverity::Info}));
-  EXPECT_EQ(page->View()->Frame()->IncompleteLine()->Text(), "Still to complete: operator, time zone, gate hours");
+  EXPECT_EQ(page->View()->Frame()->IncompleteLine()->Text(),
+            "Still to complete: operator, time zone, gate hours");
   Select(*page, 1);
   EXPECT_EQ(page->ShownNotice()->Title, "Operator not found");
   EXPECT_EQ(page->ShownNotice()->Level, tirsane::InfoBarSeverity::Warning);
@@ -234,7 +236,9 @@ class TerminalEditorTest : public TerminalsPageTest {
     EXPECT_EQ(RunOn(*dispatcher, editor->LoadAsync()), nullptr);
     return editor;
   }
-  static void Choose(tirsane::LookupBox& lookup, const std::string& id) { lookup.SetSelectedIndex(lookup.Resolve(id)); }
+  static void Choose(tirsane::LookupBox& lookup, const std::string& id) {
+    lookup.SetSelectedIndex(lookup.Resolve(id));
+  }
 };
 
 TEST_F(TerminalEditorTest, ANewTerminal) {
