@@ -14,6 +14,9 @@
 // measurement per process, so run the program several times), that table built again in a warm process,
 // and reading the containers list of
 // 10,000 rows, each with its container, line, customer, terminal and order (target 30 ms).
+// The boards and Today: the dispatch board's Show of 500 rows and 40 drivers then a pick change (target
+// 5 ms), the appointment matrix of 20 terminals by 8 windows (target 10 ms), the yard's Show of 480 tiles
+// (target 10 ms), and the Today page's Show, layout and draw (target 3 ms).
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -21,15 +24,17 @@
 #include <utility>
 #include <vector>
 
+#include "base/JsonReader.h"
 #include "base/wire/Context.h"
-#include "markup/catalog/MarkupCatalog.h"
 #include "modules/haulvane/contracts/HaulvaneRelayJson.h"
 #include "modules/haulvane/contracts/HaulvaneWireAreas.h"
 #include "modules/haulvane/contracts/appointments/AppointmentBoard.h"
 #include "modules/haulvane/contracts/areas/ServiceAreaRules.h"
 #include "modules/haulvane/contracts/charges/ChargeRules.h"
 #include "modules/haulvane/contracts/dispatch/DispatchRules.h"
+#include "modules/haulvane/contracts/operations/OperationsSnapshot.h"
 #include "modules/haulvane/contracts/places/PlaceFacts.h"
+#include "modules/haulvane/contracts/ports/IDispatchBoard.h"
 #include "modules/haulvane/contracts/ports/ITerminalCommands.h"
 #include "modules/haulvane/contracts/ports/ITerminalQueries.h"
 #include "modules/haulvane/contracts/rates/RateRow.h"
@@ -38,9 +43,14 @@
 #include "modules/haulvane/contracts/rows/ContainerRow.h"
 #include "modules/haulvane/contracts/terminals/TerminalFacts.h"
 #include "modules/haulvane/screens/blocks/CatalogueBody.h"
+#include "modules/haulvane/screens/boards/AppointmentsPage.h"
+#include "modules/haulvane/screens/boards/DispatchPage.h"
+#include "modules/haulvane/screens/boards/YardPage.h"
 #include "modules/haulvane/screens/places/TerminalCatalogueDialog.h"
 #include "modules/haulvane/screens/places/TerminalsPage.h"
+#include "modules/haulvane/screens/today/HaulvaneHomePage.h"
 #include "tirsane/data/DataGrid.h"
+#include "tirsane/data/ListView.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/UiScene.h"
 
@@ -121,6 +131,26 @@ void BM_ContainerRowsRead(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(json.size());
 }
 BENCHMARK(BM_ContainerRowsRead)->Unit(benchmark::kMillisecond);
+
+// The floor of the read above: the same text parsed into a document, and the rows read from a parsed
+// document, apart.
+void BM_ContainerRowsParseOnly(benchmark::State& state) {
+  const std::string& json = ContainerRowsJson();
+  for (auto _ : state) benchmark::DoNotOptimize(base::JsonReader::Parse(json));
+}
+BENCHMARK(BM_ContainerRowsParseOnly)->Unit(benchmark::kMillisecond);
+
+void BM_ContainerRowsFromDocument(benchmark::State& state) {
+  const base::JsonValue document = base::JsonReader::Parse(ContainerRowsJson());
+  const base::wire::Context& wire = modules::haulvane::HaulvaneRelayJson::Default();
+  for (auto _ : state) {
+    base::wire::RecordList<modules::haulvane::ContainerRow> rows;
+    wire.ReadInto(document, base::wire::KindOf<base::wire::RecordList<modules::haulvane::ContainerRow>>(),
+                  &rows);
+    benchmark::DoNotOptimize(rows->size());
+  }
+}
+BENCHMARK(BM_ContainerRowsFromDocument)->Unit(benchmark::kMillisecond);
 
 const std::vector<Place>& Places() {
   static const std::vector<Place> places = [] {
@@ -368,14 +398,13 @@ modules::haulvane::BoardRow BoardRowOf(int i) {
       .Reefer = i % 4 == 0};
 }
 
-void BM_DispatchRefusal(benchmark::State& state) {
+// Drivers on duty, each with six trips on file and four on today's run sheet.
+std::vector<modules::haulvane::DutyRow> DutyRowsOf(int drivers) {
   using modules::haulvane::DutyRow;
   using Trips = std::vector<std::optional<modules::haulvane::Trip>>;
-  constexpr int kDrivers = 40;
-  const modules::haulvane::BoardRow picked = BoardRowOf(4);
   std::vector<DutyRow> duty;
-  duty.reserve(kDrivers);
-  for (int d = 0; d < kDrivers; ++d) {
+  duty.reserve(drivers);
+  for (int d = 0; d < drivers; ++d) {
     Trips trips;
     Trips today;
     for (int t = 0; t < 6; ++t) {
@@ -394,6 +423,13 @@ void BM_DispatchRefusal(benchmark::State& state) {
         .Today = base::wire::MakeList(std::move(today)),
         .OpenToday = 4});
   }
+  return duty;
+}
+
+void BM_DispatchRefusal(benchmark::State& state) {
+  using modules::haulvane::DutyRow;
+  const modules::haulvane::BoardRow picked = BoardRowOf(4);
+  const std::vector<DutyRow> duty = DutyRowsOf(40);
   for (auto _ : state) {
     int refused = 0;
     for (const DutyRow& row : duty)
@@ -418,6 +454,365 @@ void BM_BoardMatches(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BoardMatches)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// The map: the map page panning one pixel a frame with its stack filled from in-memory sources (300
+// counties, 400 zone cells of which 20 are held twice, 600 roads in three classes, 1,500 pins, two
+// truck layers on; target a median under 20 ms a frame), the same page standing still (under 3 ms), and
+// a feature source turning 2,000 geometry records into features (under 30 ms).
+#include <cmath>
+#include <map>
+
+#include "modules/haulvane/contracts/ports/IMapQueries.h"
+#include "modules/haulvane/screens/map/CountyFeatures.h"
+#include "modules/haulvane/screens/map/MapPage.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/maps/LineFeature.h"
+#include "tirsane/maps/MapLayer.h"
+#include "tirsane/maps/MapView.h"
+#include "tirsane/maps/PointFeature.h"
+#include "tirsane/maps/PolygonFeature.h"
+#include "tirsane/scene/UiScene.h"
+
+namespace haulvane_map_bench {
+
+using tirsane::maps::GeoPoint;
+using tirsane::maps::MapFeatures;
+
+constexpr double kSouth = 25.60, kWest = -80.50;
+
+std::vector<GeoPoint> MapBenchBox(double south, double west, double height, double width) {
+  return {{south, west}, {south, west + width}, {south + height, west + width}, {south + height, west}};
+}
+
+std::shared_ptr<tirsane::maps::MapFeatureList> MapBenchList(MapFeatures features) {
+  return std::make_shared<tirsane::maps::MapFeatureList>(std::move(features));
+}
+
+// The page at the window's size over Miami at zoom 11, every layer answering from memory.
+struct MapBenchPage {
+  MapBenchPage() : page(std::make_shared<modules::haulvane::MapPage>(nullptr, nullptr)) {
+    MapFeatures counties, cells, pins, terminals, cities;
+    for (int i = 0; i < 300; ++i)
+      counties.push_back(std::make_shared<tirsane::maps::PolygonFeature>(
+          "c" + std::to_string(i), "county",
+          std::vector<std::vector<GeoPoint>>{
+              MapBenchBox(kSouth + 0.04 * (i / 20), kWest + 0.04 * (i % 20), 0.04, 0.04)}));
+    for (int i = 0; i < 400; ++i) {
+      auto cell = std::make_shared<tirsane::maps::PolygonFeature>(
+          std::to_string(33000 + i), "zcta",
+          std::vector<std::vector<GeoPoint>>{
+              MapBenchBox(kSouth + 0.02 * (i / 20), kWest + 0.04 * (i % 20), 0.02, 0.04)});
+      cell->SetLabel(std::to_string(33000 + i));
+      cell->SetStyle(tirsane::maps::PolygonStyle{tirsane::maps::MapTone::Accent, 0.3f,
+                                                 tirsane::maps::MapTone::Accent, 0.9f, 0.7f, nullptr, false});
+      cell->SetHolders(i % 20 == 0 ? std::vector<std::string>{"z1", "z2"} : std::vector<std::string>{"z1"});
+      cells.push_back(cell);
+    }
+    const char* classes[] = {"primary", "secondary", "local"};
+    std::map<std::string, MapFeatures> roads;
+    for (int i = 0; i < 600; ++i) {
+      const double lat = kSouth + 0.0013 * i;
+      auto road = std::make_shared<tirsane::maps::LineFeature>(
+          "r" + std::to_string(i), "road",
+          std::vector<GeoPoint>{
+              {lat, kWest}, {lat + 0.05, kWest + 0.3}, {lat + 0.02, kWest + 0.6}, {lat + 0.06, kWest + 0.8}});
+      road->SetLabel("Road " + std::to_string(i));
+      roads[classes[i % 3]].push_back(road);
+    }
+    for (int i = 0; i < 1500; ++i) {
+      auto pin = std::make_shared<tirsane::maps::PointFeature>(
+          "p" + std::to_string(i),
+          i % 3 == 0   ? "port"
+          : i % 3 == 1 ? "terminal"
+                       : "city",
+          GeoPoint{kSouth + 0.0005 * (i % 1000) + 0.0001 * (i / 1000), kWest + 0.00053 * ((i * 37) % 1500)});
+      pin->SetLabel("P" + std::to_string(i));
+      (i % 3 == 0 ? pins : i % 3 == 1 ? terminals : cities).push_back(pin);
+    }
+    page->Counties()->SetFeatures(MapBenchList(counties));
+    page->ZoneCellLayer()->SetFeatures(MapBenchList(cells));
+    for (const auto& [roadClass, layer] : page->Roads()) layer->SetFeatures(MapBenchList(roads[roadClass]));
+    page->Ports()->SetFeatures(MapBenchList(pins));
+    page->Terminals()->SetFeatures(MapBenchList(terminals));
+    page->Cities()->SetFeatures(MapBenchList(cities));
+    for (const char* id : {"hazmat", "truck"}) {
+      MapFeatures routes;
+      for (int i = 0; i < 40; ++i) {
+        const double lon = kWest + 0.02 * i;
+        routes.push_back(std::make_shared<tirsane::maps::LineFeature>(
+            std::string(id) + std::to_string(i), id,
+            std::vector<GeoPoint>{{kSouth, lon}, {kSouth + 0.8, lon + 0.1}}));
+      }
+      const auto& layer = page->TruckLayers().at(id);
+      layer->SetFeatures(MapBenchList(routes));
+      layer->IsVisible = true;
+    }
+    scene.SetRoot(page);
+    tirsane::UiElement::Place(*page, tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
+    page->Map()->SetCenter({25.80, -80.20});
+    page->Map()->SetZoom(11);
+    for (int i = 0; i < 10; ++i) Frame(0.2f);
+  }
+  void Frame(float elapsed = 1.0f / 60) { scene.Render(surface->Canvas(), elapsed); }
+
+  std::shared_ptr<modules::haulvane::MapPage> page;
+  tirsane::UiScene scene;
+  std::unique_ptr<tirsane::gfx::Surface> surface = tirsane::gfx::Surface::Create(1280, 820);
+};
+
+void BM_MapPagePan(benchmark::State& state) {
+  MapBenchPage bench;
+  int step = 0;
+  for (auto _ : state) {
+    // Back and forth, so a long run stays over the features.
+    bench.page->Map()->PanBy((step++ / 200) % 2 == 0 ? 1.0f : -1.0f, 0);
+    bench.Frame();
+  }
+}
+BENCHMARK(BM_MapPagePan)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_MapPageSettled(benchmark::State& state) {
+  MapBenchPage bench;
+  for (auto _ : state) bench.Frame();
+}
+BENCHMARK(BM_MapPageSettled)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The map port answering counties from memory at once.
+class MapBenchQueries : public modules::haulvane::IMapQueries {
+ public:
+ private:
+  using Geometries = base::Task<base::wire::RecordList<application::GeometryFeature>>;
+
+ public:
+  explicit MapBenchQueries(base::wire::RecordList<application::GeometryFeature> counties)
+      : counties_(std::move(counties)) {}
+  base::Task<std::optional<modules::haulvane::MapReach>> ReachAsync(base::CancellationToken) override {
+    return base::FromResult<std::optional<modules::haulvane::MapReach>>(std::nullopt);
+  }
+  base::Task<std::optional<modules::haulvane::MapPins>> PinsAsync(base::CancellationToken) override {
+    return base::FromResult<std::optional<modules::haulvane::MapPins>>(std::nullopt);
+  }
+  base::Task<std::optional<modules::haulvane::MapSelection>> DescribeAsync(base::wire::NullableText,
+                                                                           base::wire::NullableText,
+                                                                           base::CancellationToken) override {
+    return base::FromResult<std::optional<modules::haulvane::MapSelection>>(std::nullopt);
+  }
+  Geometries StatesAsync(std::optional<application::GeoBounds>, std::int32_t,
+                         base::CancellationToken) override {
+    return None();
+  }
+  Geometries CountiesAsync(std::optional<application::GeoBounds>, std::int32_t,
+                           base::CancellationToken) override {
+    return base::FromResult(counties_);
+  }
+  Geometries BuildingsAsync(std::optional<application::GeoBounds>, std::int32_t,
+                            base::CancellationToken) override {
+    return None();
+  }
+  Geometries RoadsAsync(base::wire::NullableText, std::optional<application::GeoBounds>, std::int32_t,
+                        base::CancellationToken) override {
+    return None();
+  }
+  Geometries WaterAsync(std::optional<application::GeoBounds>, std::int32_t,
+                        base::CancellationToken) override {
+    return None();
+  }
+  Geometries ZctasAsync(std::optional<application::GeoBounds>, std::int32_t,
+                        base::CancellationToken) override {
+    return None();
+  }
+  base::Task<base::wire::Map<base::wire::RecordList<modules::haulvane::ZoneHolding>>> ZoneHoldingsAsync(
+      base::CancellationToken) override {
+    return base::FromResult(base::wire::Map<base::wire::RecordList<modules::haulvane::ZoneHolding>>());
+  }
+  base::Task<base::wire::RecordList<modules::haulvane::RoadFeature>> RoadLayerAsync(
+      base::wire::NullableText, std::optional<application::GeoBounds>, std::int32_t,
+      base::CancellationToken) override {
+    return base::FromResult(base::wire::RecordList<modules::haulvane::RoadFeature>());
+  }
+
+ private:
+  static Geometries None() {
+    return base::FromResult(base::wire::RecordList<application::GeometryFeature>());
+  }
+  base::wire::RecordList<application::GeometryFeature> counties_;
+};
+
+void BM_MapSourceConvert(benchmark::State& state) {
+  auto records = std::make_shared<std::vector<std::optional<application::GeometryFeature>>>();
+  for (int i = 0; i < 2000; ++i) {
+    const double south = kSouth + 0.01 * (i / 50), west = kWest + 0.01 * (i % 50);
+    std::string ring = "[";
+    // A county outline of 24 points, closed.
+    for (int k = 0; k <= 24; ++k) {
+      const double angle = 6.283185307179586 * (k % 24) / 24;
+      ring += (k ? "," : "") + std::string("[") + std::to_string(west + 0.005 + 0.004 * std::cos(angle)) +
+              "," + std::to_string(south + 0.005 + 0.004 * std::sin(angle)) + "]";
+    }
+    application::GeometryFeature feature;
+    feature.Id = "120" + std::to_string(i);
+    feature.Name = "County " + std::to_string(i);
+    feature.GeometryJson = R"({"type":"Polygon","coordinates":[)" + ring + "]]}";
+    feature.PropertiesJson = R"({"state":"FL","aland":123456789})";
+    records->push_back(std::move(feature));
+  }
+  auto source =
+      std::make_shared<modules::haulvane::CountyFeatures>(std::make_shared<MapBenchQueries>(records));
+  const tirsane::maps::GeoBounds view{kWest, kSouth, kWest + 0.5, kSouth + 0.4};
+  for (auto _ : state) benchmark::DoNotOptimize(source->FeaturesInAsync(view, 10, {}).Result().size());
+}
+BENCHMARK(BM_MapSourceConvert)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace haulvane_map_bench
+
+// The boards and the Today page, drawn as the module shows them.
+namespace {
+
+using modules::haulvane::AppointmentBoard;
+using modules::haulvane::YardBoard;
+
+// A composed board: the pages judge refusals only when a board port is there; nothing is read here.
+class BenchDispatchBoard final : public modules::haulvane::IDispatchBoard {
+ public:
+  base::Task<base::DateOnly> TodayAsync(base::CancellationToken) override {
+    return base::FromResult(kBoardDay);
+  }
+  base::Task<base::wire::RecordList<modules::haulvane::BoardRow>> BoardAsync(
+      base::CancellationToken) override {
+    return base::FromResult(base::wire::RecordList<modules::haulvane::BoardRow>());
+  }
+  base::Task<base::wire::RecordList<modules::haulvane::DutyRow>> OnDutyAsync(
+      base::CancellationToken) override {
+    return base::FromResult(base::wire::RecordList<modules::haulvane::DutyRow>());
+  }
+};
+
+// 500 board rows and 40 drivers shown, then one pick, which redraws every driver card with its refusal.
+void BM_DispatchShowAndPick(benchmark::State& state) {
+  std::vector<modules::haulvane::BoardRow> rows;
+  for (int i = 0; i < 500; ++i) rows.push_back(BoardRowOf(i));
+  const std::vector<modules::haulvane::DutyRow> duty = DutyRowsOf(40);
+  modules::haulvane::DispatchPage page(std::make_shared<BenchDispatchBoard>(), nullptr);
+  int pick = 0;
+  for (auto _ : state) {
+    page.Show(rows, duty);
+    page.Orders()->SetSelectedIndex(pick++ % 500);
+    benchmark::DoNotOptimize(page.Cards().size());
+  }
+}
+BENCHMARK(BM_DispatchShowAndPick)->Unit(benchmark::kMillisecond);
+
+AppointmentBoard BenchAppointments(int terminals, int windows) {
+  AppointmentBoard board;
+  board.Date = kBoardDay;
+  std::vector<std::optional<modules::haulvane::Terminal>> list;
+  std::vector<modules::haulvane::AppointmentSlots::Entry> slots;
+  std::vector<std::pair<std::string, base::wire::List<base::TimeOnly>>> own;
+  std::vector<base::TimeOnly> hours;
+  for (int w = 0; w < windows; ++w) hours.push_back(base::TimeOnly(4 + 2 * w, 0));
+  for (int t = 0; t < terminals; ++t) {
+    const std::string id = "T" + std::to_string(t);
+    list.push_back(modules::haulvane::Terminal{.Id = id, .Name = "Terminal " + std::to_string(t)});
+    own.emplace_back(id, base::wire::MakeList(hours));
+    for (int w = 0; w < windows; w += 2) {
+      modules::haulvane::Appointment slot{.Ref = "AP-" + std::to_string(t * 10 + w),
+                                          .TerminalId = id,
+                                          .Date = kBoardDay,
+                                          .Window = hours[static_cast<std::size_t>(w)],
+                                          .ContainerNum = "MSKU" + std::to_string(4'000'000 + t * 10 + w)};
+      if (w % 4 == 0) slot.Status = modules::haulvane::AppointmentStatus::Confirmed;
+      slots.push_back({modules::haulvane::SlotKey{slot.TerminalId, slot.Window}, slot});
+    }
+  }
+  board.Terminals = base::wire::MakeList(std::move(list));
+  board.Slots = modules::haulvane::AppointmentSlots::Make(std::move(slots));
+  board.TerminalWindows =
+      std::make_shared<const std::vector<std::pair<std::string, base::wire::List<base::TimeOnly>>>>(
+          std::move(own));
+  return board;
+}
+
+// The matrix of 20 terminals by 8 windows rebuilt, half its cells filled slots.
+void BM_AppointmentsDrawMatrix(benchmark::State& state) {
+  modules::haulvane::AppointmentsPage page(nullptr, nullptr);
+  page.Show(BenchAppointments(20, 8));
+  for (auto _ : state) {
+    page.DrawMatrix();
+    benchmark::DoNotOptimize(page.Cells().size());
+  }
+}
+BENCHMARK(BM_AppointmentsDrawMatrix)->Unit(benchmark::kMillisecond);
+
+// A yard of four blocks of 120 positions each, two in three occupied, shown with a pick kept.
+void BM_YardShow(benchmark::State& state) {
+  YardBoard board;
+  const modules::haulvane::Yard yard{.Id = "Y-1", .Name = "Waltershof yard"};
+  board.Yards = base::wire::MakeList(std::vector<std::optional<modules::haulvane::Yard>>{yard});
+  board.Yard = yard;
+  std::vector<std::optional<modules::haulvane::YardBlockView>> blocks;
+  for (int b = 0; b < 4; ++b) {
+    std::vector<std::optional<modules::haulvane::YardTile>> tiles;
+    for (int n = 1; n <= 120; ++n) {
+      modules::haulvane::YardTile tile{.Position = std::string(1, static_cast<char>('A' + b)) + "-" +
+                                                   std::to_string(n)};
+      if (n % 3 != 0) {
+        tile.Unit = "MSKU" + std::to_string(4'000'000 + b * 1000 + n);
+        tile.Detail = std::string("loaded \xC2\xB7 40HC");
+        tile.GatedInAt = base::DateTimeOffset(2025, 3, 13, 14, 30, 0, base::TimeSpan());
+        tile.DaysInPosition = n % 5;
+      }
+      tiles.push_back(std::move(tile));
+    }
+    blocks.push_back(modules::haulvane::YardBlockView{.Block = static_cast<modules::haulvane::YardBlock>(b),
+                                                      .Tiles = base::wire::MakeList(std::move(tiles))});
+  }
+  board.Blocks = base::wire::MakeList(std::move(blocks));
+  modules::haulvane::YardPage page(nullptr);
+  page.Show(board, "");
+  page.Pick(std::string("B-4"));
+  for (auto _ : state) {
+    page.Show(board, "Waltershof yard");
+    benchmark::DoNotOptimize(page.Tiles().size());
+  }
+}
+BENCHMARK(BM_YardShow)->Unit(benchmark::kMillisecond);
+
+// The Today page shown a full snapshot, laid out and drawn at 1280 by 820.
+void BM_TodayShowLayoutDraw(benchmark::State& state) {
+  auto page = std::make_shared<modules::haulvane::HaulvaneHomePage>(nullptr);
+  modules::haulvane::OperationsSnapshot snapshot;
+  snapshot.Today = kBoardDay;
+  snapshot.OrdersOnBoard = 1234;
+  snapshot.TripsWithoutDriver = 3;
+  snapshot.ContainerNumbersMissing = 4;
+  snapshot.UnratedChargeLines = 7;
+  snapshot.ChassisOffHireDue = 2;
+  snapshot.AtOrPastLastFreeDay = 2;
+  snapshot.Held = 1;
+  snapshot.UnbilledOnQuotes = base::Decimal::Parse("18400.00");
+  snapshot.UnbilledOnOrders = base::Decimal::Parse("31275.25");
+  std::vector<std::optional<modules::haulvane::BoardTrip>> trips;
+  for (int i = 0; i < 5; ++i)
+    trips.push_back(modules::haulvane::BoardTrip{.OrderRef = "O-" + std::to_string(i),
+                                                 .Route = std::string("Pier 400 \xE2\x86\x92 Warehouse"),
+                                                 .Leg = std::string("Pull from terminal"),
+                                                 .Container = std::string("MSKU4410271"),
+                                                 .Window = std::string("07:00\xE2\x80\x93"
+                                                                       "09:00")});
+  snapshot.NeedingDriver = base::wire::MakeList(std::move(trips));
+  tirsane::UiScene scene;
+  scene.SetRoot(page);
+  tirsane::UiElement::Place(*page, tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
+  auto surface = tirsane::gfx::Surface::Create(1280, 820);
+  scene.Render(surface->Canvas(), 0);  // the shaped-run cache warm, as on a shown page
+  for (auto _ : state) {
+    page->Show(snapshot);
+    scene.Render(surface->Canvas(), 0);
+  }
+}
+BENCHMARK(BM_TodayShowLayoutDraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -471,7 +866,6 @@ struct BenchTerminals : modules::haulvane::ITerminalQueries, modules::haulvane::
 };
 
 void BM_TerminalCatalogueBind(benchmark::State& state) {
-  markup::MarkupCatalog::Install();
   auto terminals = std::make_shared<BenchTerminals>();
   std::vector<std::optional<CatalogueTerminalRow>> rows;
   for (int i = 0; i < 50; ++i) {
@@ -498,7 +892,6 @@ void BM_TerminalCatalogueBind(benchmark::State& state) {
 BENCHMARK(BM_TerminalCatalogueBind)->Unit(benchmark::kMicrosecond);
 
 void BM_TerminalsPageShow(benchmark::State& state) {
-  markup::MarkupCatalog::Install();
   auto terminals = std::make_shared<BenchTerminals>();
   auto page = std::make_shared<modules::haulvane::TerminalsPage>(terminals, terminals);
   std::vector<std::optional<TerminalRow>> rows;
@@ -527,5 +920,3 @@ void BM_TerminalsPageShow(benchmark::State& state) {
 BENCHMARK(BM_TerminalsPageShow)->Unit(benchmark::kMillisecond);
 
 }  // namespace terminals_screens_bench
-
-BENCHMARK_MAIN();

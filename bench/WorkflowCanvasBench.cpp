@@ -1,6 +1,9 @@
 // The workflow designer's canvas: one frame of a 200-step, 300-connection workflow in a 1280 × 820
 // window, at zoom 1 (labels on) and at 0.5 (no text, four times the content in view), and a frame
-// while a connection is being drawn, which marks every input port that would take it.
+// while a connection is being drawn, which marks every input port that would take it. The canvas keeps
+// the coverage of shapes that stay put, so two more runs move the view every frame: panning by whole
+// pixels (the shapes land on the same sub-pixel grid, as when dragging the view), and zooming by a
+// little each frame, where no shape repeats and every frame is drawn from scratch.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -68,6 +71,31 @@ void BM_CanvasFrame(benchmark::State& state) {
 BENCHMARK(BM_CanvasFrame)
     ->Arg(100)
     ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Range 0: the view pans back and forth by one pixel a frame; range 1: the zoom creeps up by 1/2000
+// a frame from 0.75, so that no frame repeats an earlier one.
+void BM_CanvasFrameMovingView(benchmark::State& state) {
+  const bool zooming = state.range(0) == 1;
+  CanvasFrame view(zooming ? 0.75f : 1.0f);
+  const tirsane::gfx::Point pan = view.canvas->Pan();
+  int frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    if (zooming) {
+      view.canvas->SetZoom(0.75f + static_cast<float>(frame) / 2000);
+    } else {
+      const int step = frame % 32;
+      view.canvas->SetPan({pan.X + static_cast<float>(step < 16 ? step : 32 - step), pan.Y});
+    }
+    view.Frame();
+  }
+}
+BENCHMARK(BM_CanvasFrameMovingView)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tirsane/gfx/Canvas.h"
+#include "tirsane/gfx/Path.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {
@@ -160,21 +161,29 @@ void ZoomPanSurface::DrawGrid(gfx::Canvas& canvas) const {
     paint.StrokeWidth = 1 / zoom_;
     paint.Color = border.WithAlpha(alpha);
     // Lines are counted from an index rather than accumulated: far from the origin a float sum can
-    // stop advancing. A pass never needs more lines than the viewport has 6-pixel steps.
+    // stop advancing. A pass never needs more lines than the viewport has 6-pixel steps. The lines of
+    // one direction never touch (6 pixels apart at least), so stroking them as one path gives the
+    // pixels of stroking them one by one, at a fraction of the cost.
+    gfx::Path lines;
     const double first = std::floor(static_cast<double>(topLeft.X) / spacing);
     const int columns = static_cast<int>(viewport.Width() / 6) + 2;
     for (int i = 0; i < columns; ++i) {
       auto x = static_cast<float>((first + i) * spacing);
       if (!(x < bottomRight.X)) break;
-      canvas.DrawLine(x, topLeft.Y, x, bottomRight.Y, paint);
+      lines.MoveTo(x, topLeft.Y);
+      lines.LineTo(x, bottomRight.Y);
     }
+    if (!lines.IsEmpty()) canvas.DrawPath(lines, paint);
+    lines.Reset();
     const double firstRow = std::floor(static_cast<double>(topLeft.Y) / spacing);
     const int rows = static_cast<int>(viewport.Height() / 6) + 2;
     for (int i = 0; i < rows; ++i) {
       auto y = static_cast<float>((firstRow + i) * spacing);
       if (!(y < bottomRight.Y)) break;
-      canvas.DrawLine(topLeft.X, y, bottomRight.X, y, paint);
+      lines.MoveTo(topLeft.X, y);
+      lines.LineTo(bottomRight.X, y);
     }
+    if (!lines.IsEmpty()) canvas.DrawPath(lines, paint);
   };
   pass(gridSpacing_, 34);
   pass(gridSpacing_ * 5, 70);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "tirsane/gfx/ShapedRunCache.h"
@@ -13,6 +14,7 @@
 #include "tirsane/gfx/detail/CanvasImpl.h"
 #include "tirsane/gfx/detail/ImageImpl.h"
 #include "tirsane/gfx/detail/ImagePiece.h"
+#include "tirsane/gfx/detail/PathMaskCache.h"
 #include "tirsane/gfx/detail/ShadowMaskCache.h"
 #include "tirsane/gfx/detail/ShapedRun.h"
 #include "tirsane/gfx/detail/TextRenderer.h"
@@ -299,9 +301,165 @@ void Draw(cairo_t* cr, const Paint& paint, PaintStyle style, cairo_fill_rule_t r
   cairo_new_path(cr);
 }
 
+// The largest box, in device pixels, a path's coverage is rendered in to be kept: a few window-sized
+// boxes of scratch memory at most, while what is kept are the covered pixels only.
+constexpr double kLargestPathMask = 2048.0 * 1024.0;
+
+std::int32_t ToFixed256(double value) {
+  return static_cast<std::int32_t>(std::nearbyint(value * 256));
+}
+
+// The colour as the drawing library hands a solid source to its compositor: premultiplied in 16 bits,
+// then the high byte of each channel.
+std::uint32_t PremultipliedSource(Color c) {
+  const double alpha = c.Alpha() / 255.0;
+  auto channel = [alpha](double value) {
+    return static_cast<std::uint32_t>(static_cast<std::uint16_t>(value * alpha * 65535.0 + 0.5) >> 8);
+  };
+  return (static_cast<std::uint32_t>(static_cast<std::uint16_t>(alpha * 65535.0 + 0.5) >> 8) << 24) |
+         (channel(c.Red() / 255.0) << 16) | (channel(c.Green() / 255.0) << 8) | channel(c.Blue() / 255.0);
+}
+
+// Where a shape whose device box is `box` (left, top, right, bottom, in the target's pixels) may be
+// blended pixel by pixel with the same result as drawing it: the clip's rectangles when they are all
+// whole pixels, or the whole pixels of one rectangle that holds the box. None for any other clip (a
+// rounded or path clip, no clip at all, which the drawing library reports alike, or a box that crosses
+// the anti-aliased edge of a fractional clip): such a shape is drawn directly.
+std::optional<std::vector<std::array<int, 4>>> BlendClip(cairo_t* cr, double offsetX, double offsetY,
+                                                         const std::array<double, 4>& box) {
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+  cairo_restore(cr);
+  std::optional<std::vector<std::array<int, 4>>> boxes;
+  if (list->status == CAIRO_STATUS_SUCCESS) {
+    std::vector<std::array<int, 4>> whole;
+    bool aligned = true;
+    for (int i = 0; i < list->num_rectangles && !boxes; ++i) {
+      const cairo_rectangle_t& r = list->rectangles[i];
+      const double l = r.x + offsetX, t = r.y + offsetY, rr = l + r.width, b = t + r.height;
+      const std::array<int, 4> inner = {static_cast<int>(std::ceil(l)), static_cast<int>(std::ceil(t)),
+                                        static_cast<int>(std::floor(rr)), static_cast<int>(std::floor(b))};
+      if (box[0] >= inner[0] && box[1] >= inner[1] && box[2] <= inner[2] && box[3] <= inner[3])
+        boxes = std::vector<std::array<int, 4>>{inner};
+      aligned = aligned && l == inner[0] && t == inner[1] && rr == inner[2] && b == inner[3];
+      whole.push_back(inner);
+    }
+    if (!boxes && aligned) boxes = std::move(whole);
+  }
+  cairo_rectangle_list_destroy(list);
+  return boxes;
+}
+
+// Blends the kept coverage of a non-volatile path in a plain colour into an image target, under a
+// plain scale-and-translate transform; false when the path is to be drawn directly (volatile, dashed,
+// blurred, a hairline, a gradient, rotated or skewed, too large, clipped in a way blending cannot
+// follow, or seen for the first time).
+bool DrawFromPathMask(cairo_t* cr, const Path& path, const Paint& paint, PaintStyle style,
+                      cairo_fill_rule_t rule) {
+  if (path.IsVolatile() || path.IsEmpty() || style == PaintStyle::StrokeAndFill || paint.PathEffect ||
+      paint.Shader || paint.BlurSigma > 0)
+    return false;
+  const bool stroke = style == PaintStyle::Stroke;
+  if (stroke && !(paint.StrokeWidth > 0 && std::isfinite(paint.StrokeWidth))) return false;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  if (m.xy != 0 || m.yx != 0 || m.xx != m.yy || !(m.xx > 0) || !std::isfinite(m.xx)) return false;
+  cairo_surface_t* target = cairo_get_group_target(cr);
+  double offsetX = 0, offsetY = 0;
+  cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+  if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 || offsetX != std::floor(offsetX) ||
+      offsetY != std::floor(offsetY))
+    return false;
+
+  const std::vector<Point>& points = path.Points();
+  if (points.empty()) return false;
+  const double firstX = m.xx * points[0].X + m.x0, firstY = m.yy * points[0].Y + m.y0;
+  if (!std::isfinite(firstX) || !std::isfinite(firstY)) return false;
+  const double originX = std::floor(firstX), originY = std::floor(firstY);
+  // The hull of the control points, relative to the origin, holds the whole path.
+  double minX = 0, minY = 0, maxX = 0, maxY = 0;
+  for (const Point& p : points) {
+    const double x = m.xx * p.X + m.x0 - originX, y = m.yy * p.Y + m.y0 - originY;
+    if (!std::isfinite(x) || !std::isfinite(y)) return false;
+    minX = std::min(minX, x), maxX = std::max(maxX, x);
+    minY = std::min(minY, y), maxY = std::max(maxY, y);
+  }
+  double pad = 2;
+  if (stroke) {
+    double reach = paint.StrokeWidth * m.xx / 2;
+    if (paint.Join == StrokeJoin::Miter) reach *= std::max(1.0f, paint.MiterLimit);
+    if (paint.Cap == StrokeCap::Square) reach *= std::sqrt(2.0);
+    pad += reach;
+  }
+  const double left = std::floor(minX - pad), top = std::floor(minY - pad);
+  const double width = std::ceil(maxX + pad) - left, height = std::ceil(maxY + pad) - top;
+  if (!(width * height <= kLargestPathMask) || width > 8192 || height > 8192) return false;
+  const double x = originX + offsetX, y = originY + offsetY;
+  const std::optional<std::vector<std::array<int, 4>>> clip =
+      BlendClip(cr, offsetX, offsetY, {x + left, y + top, x + left + width, y + top + height});
+  if (!clip) return false;
+
+  // One key buffer per thread: a frame looks up hundreds of keys.
+  thread_local detail::PathMaskCache::Key key;
+  key.resize(5 + path.Verbs().size() + 2 * points.size());
+  std::int32_t* word = key.data();
+  *word++ = static_cast<std::int32_t>(style) | (static_cast<std::int32_t>(rule) << 2) |
+            (paint.IsAntialias ? 16 : 0) | (static_cast<std::int32_t>(paint.Cap) << 5) |
+            (static_cast<std::int32_t>(paint.Join) << 7);
+  *word++ = static_cast<std::int32_t>(Bits(static_cast<float>(m.xx)));
+  *word++ = stroke ? static_cast<std::int32_t>(Bits(paint.StrokeWidth)) : 0;
+  *word++ = stroke ? static_cast<std::int32_t>(Bits(paint.MiterLimit)) : 0;
+  *word++ = static_cast<std::int32_t>(path.Verbs().size());
+  for (PathVerb verb : path.Verbs()) *word++ = static_cast<std::int32_t>(verb);
+  for (const Point& p : points) {
+    *word++ = ToFixed256(m.xx * p.X + m.x0 - originX);
+    *word++ = ToFixed256(m.yy * p.Y + m.y0 - originY);
+  }
+
+  detail::PathMaskCache& cache = detail::PathMaskCache::Shared();
+  detail::PathMaskCache::Sighting sighting = cache.Find(key);
+  std::shared_ptr<const detail::PathMaskCache::Mask> mask = std::move(sighting.Kept);
+  if (!mask && sighting.SeenBefore) {
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(width), static_cast<int>(height));
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+      cairo_t* mc = cairo_create(surface);
+      // The same transform but for whole pixels, so the shape falls on the same sub-pixel grid.
+      cairo_matrix_t shifted = m;
+      shifted.x0 = m.x0 - originX - left;
+      shifted.y0 = m.y0 - originY - top;
+      cairo_set_matrix(mc, &shifted);
+      AppendPath(mc, path);
+      cairo_set_source_rgba(mc, 0, 0, 0, 1);
+      Render(mc, paint, style, rule);
+      cairo_destroy(mc);
+      cairo_surface_flush(surface);
+      mask = detail::PathMaskCache::Mask::FromA8(surface, static_cast<int>(left), static_cast<int>(top));
+      cache.Keep(key, mask);
+    }
+    cairo_surface_destroy(surface);
+  }
+  if (!mask) return false;
+  if (mask->Spans.empty()) return true;
+  cairo_surface_flush(target);
+  const detail::PathMaskCache::Target pixels{
+      cairo_image_surface_get_data(target), cairo_image_surface_get_stride(target),
+      cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)};
+  detail::PathMaskCache::Blend(pixels, *mask, static_cast<int>(x), static_cast<int>(y),
+                               PremultipliedSource(paint.Color), *clip);
+  cairo_surface_mark_dirty_rectangle(target, static_cast<int>(originX) + mask->Left,
+                                     static_cast<int>(originY) + mask->Top, mask->Right - mask->Left,
+                                     mask->Bottom - mask->Top);
+  return true;
+}
+
 void DrawPathObject(cairo_t* cr, const Path& path, const Paint& paint, PaintStyle style) {
   cairo_fill_rule_t rule =
       path.FillType() == PathFillType::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING;
+  if (detail::IsInvisible(paint)) return;
+  if (DrawFromPathMask(cr, path, paint, style, rule)) return;
   Draw(cr, paint, style, rule, [&](cairo_t* c) { AppendPath(c, path); });
 }
 

@@ -56,7 +56,16 @@ class Path {
   // Bounds of the curve itself (curve extrema rather than control points).
   Rect TightBounds() const;
 
-  bool operator==(const Path&) const = default;
+  // A path drawn again frame after frame (a connection, a card) is marked not volatile: the canvas may
+  // then keep its coverage and composite it where the same shape lands again at the same sub-pixel
+  // offset. Paths are volatile by default; the flag changes no pixel and takes no part in equality.
+  bool IsVolatile() const { return volatile_; }
+  void SetIsVolatile(bool value) { volatile_ = value; }
+
+  bool operator==(const Path& other) const {
+    return verbs_ == other.verbs_ && points_ == other.points_ && fillType_ == other.fillType_ &&
+           contourStart_ == other.contourStart_ && contourOpen_ == other.contourOpen_;
+  }
 
  private:
   void EnsureContour();
@@ -68,6 +77,7 @@ class Path {
   PathFillType fillType_ = PathFillType::Winding;
   Point contourStart_{};
   bool contourOpen_ = false;
+  bool volatile_ = true;
 };
 
 }  // namespace tirsane::gfx

@@ -140,7 +140,10 @@ base::Task<> TestConnection(std::weak_ptr<ChatCompositionState> weak,
     apply();
 }
 
-void ApplySettings(const State& state, AccountsEditor& editor) {
+// `removed`: the ids of stored accounts removed since the last save. Their keys are forgotten only now
+// that the removal is saved: until then the settings still hold the account, and a key forgotten early
+// would leave it keyless if the user never saved.
+void ApplySettings(const State& state, AccountsEditor& editor, std::vector<std::string>& removed) {
   ChatCompositionState& s = *state;
   ChatSettingsPage& page = *s.SettingsPage;
   ChatAccountsSettings& accounts = page.AccountsCategory();
@@ -148,6 +151,12 @@ void ApplySettings(const State& state, AccountsEditor& editor) {
   AccountsSave saved =
       editor.Save(Collect(s, editor), accounts.ApiKeyBox()->Text(), accounts.MakeActiveToggle()->IsOn());
   if (saved.KeyToSave) s.ApiKeys->Keep(saved.KeyToSave->first, saved.KeyToSave->second);
+  for (const std::string& id : removed) {
+    const bool kept = std::any_of(saved.Accounts.begin(), saved.Accounts.end(),
+                                  [&](const ProviderAccount& account) { return account.Id == id; });
+    if (!kept) s.ApiKeys->Forget(id);
+  }
+  removed.clear();
   std::error_code ignored;
   if (!s.ChatDir.empty()) std::filesystem::create_directories(s.ChatDir, ignored);
   if (s.RemoteSync) s.RemoteSync->Forget();
@@ -187,7 +196,8 @@ void ApplySettings(const State& state, AccountsEditor& editor) {
     pane->SetSystemPrompt(s.Settings.SystemPrompt.value_or(""));
     // A solution's toolset keeps the panes on its own streamer; otherwise they follow the active account.
     if (!s.Toolset) {
-      s.ModelClient = ChatStreamers::ApplyAccount(state, pane, AccountCatalog::Active(s.Settings, s.LudrinBaseUrl));
+      s.ModelClient =
+          ChatStreamers::ApplyAccount(state, pane, AccountCatalog::Active(s.Settings, s.LudrinBaseUrl));
     }
     pane->RefreshModels();
   }
@@ -260,14 +270,15 @@ void ChatAccountsWiring::Bind(const State& state) {
   page.AddAccountRequested.Subscribe([raw, editor] {
     if (auto draft = editor->AddDraft(Collect(*raw, *editor))) RefreshRegister(*raw, *editor, *draft->Id);
   });
-  page.RemoveAccountRequested.Subscribe([raw, editor](const std::string& id) {
+  auto removedAccounts = std::make_shared<std::vector<std::string>>();
+  page.RemoveAccountRequested.Subscribe([raw, editor, removedAccounts](const std::string& id) {
     const int removed = editor->Remove(id);
     if (removed == 0) return;
-    if (removed == 2) raw->ApiKeys->Forget(id);
+    if (removed == 2) removedAccounts->push_back(id);
     RefreshRegister(*raw, *editor, editor->SelectedId());
   });
-  page.SaveRequested.Subscribe([weak, editor] {
-    if (auto locked = weak.lock()) ApplySettings(locked, *editor);
+  page.SaveRequested.Subscribe([weak, editor, removedAccounts] {
+    if (auto locked = weak.lock()) ApplySettings(locked, *editor, *removedAccounts);
   });
   RefreshRegister(s, *editor, editor->ActiveId());
 }

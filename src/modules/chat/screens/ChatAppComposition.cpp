@@ -4,10 +4,12 @@
 #include <exception>
 
 #include "application/PendingWork.h"
+#include "base/Files.h"
 #include "base/ServiceProvider.h"
 #include "base/TimeProvider.h"
 #include "modules/chat/agents/AgentChatClient.h"
 #include "modules/chat/agents/AgentToolAssembly.h"
+#include "modules/chat/agents/sim/SimRun.h"
 #include "modules/chat/contracts/AccountCatalog.h"
 #include "modules/chat/contracts/ChatAgentData.h"
 #include "modules/chat/contracts/ChatRemoteSync.h"
@@ -16,6 +18,7 @@
 #include "modules/chat/contracts/IApiKeyStore.h"
 #include "modules/chat/contracts/IChatRemote.h"
 #include "modules/chat/contracts/IChatStore.h"
+#include "modules/chat/contracts/IExternalLauncher.h"
 #include "modules/chat/contracts/IModelServerControl.h"
 #include "modules/chat/contracts/ModelClient.h"
 #include "modules/chat/contracts/RunnerData.h"
@@ -94,6 +97,9 @@ void ResolveServices(ChatCompositionState& s) {
   s.Probe = Required<IModelProbe>(services);
   s.ModelClients = services.GetService<IModelClientFactory>();
   s.ServerControl = services.GetService<IModelServerControl>();
+  s.Launcher = services.GetService<IExternalLauncher>();
+  s.SimRuns = services.GetService<ISimRuns>();
+  s.SimHarnessBase = base::Files::ExecutableDirectory();
 }
 
 void ResolveChatServices(ChatCompositionState& s) {
@@ -200,6 +206,9 @@ HomeRoutes Routes(const std::shared_ptr<ChatCompositionState>& state) {
     if (category && s->SettingsPage) s->SettingsPage->SetSelectedCategory(*category);
     show();
   };
+  routes.OpenAgentEditor = [weak](std::optional<std::string> id) {
+    if (auto s = weak.lock()) ChatAgentsWiring::OpenAgentEditor(s, std::move(id));
+  };
   routes.SelectAgent = [weak](std::shared_ptr<const ChatAgentData> agent) {
     if (auto s = weak.lock()) ChatPaneDressing::SelectAgent(s, std::move(agent));
   };
@@ -305,12 +314,13 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
   };
   s.Workbench->ProjectEditRequested.Subscribe(
       [state](std::optional<std::string> id) { ChatProjectsWiring::OpenProject(state, std::move(id)); });
+  ChatProjectsWiring::WireLinks(state, s.PrimaryPane);
   s.PrimaryPane->RefreshModels();
 
   s.Rail->SetSelectedIndex(s.RailIndex("Chats"));
   s.HomeWire = std::make_shared<HomeWiring>(
       s.Shell, s.Home, s.Runs, s.Store, s.Work, s.Dispatcher, [state] { return state->Settings; },
-      Routes(state), s.AwaySince);
+      Routes(state), s.AwaySince, s.Clock);
   s.HomePage->ShowDictate = s.Settings.ShowDictateButton;
   DictationWiring::Attach(
       *s.HomePage, s.Dictation, [state] { return state->Settings.SendDictationImmediately; }, s.Work,

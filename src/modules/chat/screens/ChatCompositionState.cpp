@@ -1,10 +1,15 @@
 #include "modules/chat/screens/ChatCompositionState.h"
 
+#include <exception>
+
 #include "base/TimeProvider.h"
+#include "modules/chat/contracts/IExternalLauncher.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/HomeWiring.h"
+#include "tirsane/controls/MessageBox.h"
 #include "tirsane/layout/PageHost.h"
+#include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/NavigationView.h"
 #include "tirsane/theme/Theme.h"
 #include "tirsane/theme/ThemeData.h"
@@ -71,6 +76,16 @@ void ChatCompositionState::Route(std::int32_t index) {
 
 base::DateTime ChatCompositionState::UtcNow() const {
   return (Clock ? Clock : base::TimeProvider::System())->UtcNow();
+}
+
+void ChatCompositionState::OpenExternal(const std::string& target) const {
+  if (!Launcher) return;
+  try {
+    Launcher->Open(target);
+  } catch (const std::exception& e) {
+    tirsane::UiScene* scene = Shell ? Shell->Scene() : nullptr;
+    if (scene) tirsane::MessageBox::Show(*scene, "Couldn't open it", target + "\n\n" + e.what(), {}, {"OK"});
+  }
 }
 
 }  // namespace modules::chat

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,6 +51,7 @@ class IAgentChatClientFactory;
 class IApiKeyStore;
 class IChatRemote;
 class IChatStore;
+class IExternalLauncher;
 class IModelClient;
 class IModelClientFactory;
 class IModelProbe;
@@ -63,6 +65,8 @@ class SessionService;
 class SettingsMaintenanceService;
 class SettingsService;
 class SolutionToolset;
+class SimToolset;
+class ISimRuns;
 class SkillService;
 class WorkflowService;
 class ChatWorkflowsPage;
@@ -135,7 +139,14 @@ struct ChatCompositionState {
   // The documentation search over the remote store; none without one.
   RagGrounding::Retrieval Retrieve;
   std::shared_ptr<IModelServerControl> ServerControl;
+  // None: nothing is opened outside the application.
+  std::shared_ptr<IExternalLauncher> Launcher;
   std::shared_ptr<SolutionToolset> Toolset;
+  // The visual-test harness's run store (none unless the host registers one), the folder the search for
+  // the harness starts from (the program's), and the toolset over the harness once its tools are offered.
+  std::shared_ptr<const ISimRuns> SimRuns;
+  std::filesystem::path SimHarnessBase;
+  std::shared_ptr<SimToolset> SimTools;
   std::shared_ptr<IWorkflowAgentFactory> WorkflowAgents;
   // The workflows page, the stored workflow it shows (none after a delete or with an empty store), the
   // document last opened or saved, the canvas's undo history and the latest run's cancellation.
@@ -154,8 +165,8 @@ struct ChatCompositionState {
 
   std::shared_ptr<tirsane::UiScene> Scene;
 
-  // "light" is the light theme; "system" asks the platform and, where it cannot tell, is dark;
-  // anything else is dark.
+  // "light" is the light theme; anything else is dark, "system" too: this build reads no desktop
+  // appearance.
   static std::shared_ptr<tirsane::ThemeData> ResolveTheme(const std::optional<std::string>& theme);
   // The settings' theme, with motion turned off when the settings or the preference ask for it.
   void ApplyTheme() const;
@@ -166,6 +177,8 @@ struct ChatCompositionState {
   // The rail's choice: refresh what the page needs and show it.
   void Route(std::int32_t index);
   base::DateTime UtcNow() const;
+  // Hands a link or a folder to the launcher; a launcher that fails says so in a message box.
+  void OpenExternal(const std::string& target) const;
 };
 
 }  // namespace modules::chat

@@ -1,9 +1,6 @@
 #include "modules/chat/screens/ChatDataAdvancedWiring.h"
 
-#include <system_error>
-
 #include "application/PendingWork.h"
-#include "base/ChildProcess.h"
 #include "base/JsonValue.h"
 #include "base/NumberFormat.h"
 #include "modules/chat/contracts/IChatStore.h"
@@ -111,12 +108,7 @@ void OnTestStorage(ChatCompositionState& s) {
 }
 
 void OnOpenLogFolder(const ChatCompositionState& s) {
-  try {
-    // The folder goes to the desktop's opener as one argument of its own, never through a shell.
-    base::ChildProcess opener({"xdg-open", s.ChatDir});
-  } catch (const std::system_error&) {
-    // Without an opener there is nothing to show; the folder's path stands in the Data & sync category.
-  }
+  s.OpenExternal(s.ChatDir);
 }
 
 void OnCopyDiagnostics(ChatCompositionState& s) {

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "base/Text.h"
+#include "base/TimeProvider.h"
 #include "modules/chat/screens/ChatTextWidth.h"
 #include "modules/chat/screens/HoldButton.h"
 #include "modules/chat/screens/HomeListRow.h"
+#include "modules/chat/screens/RunRowView.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/HyperlinkButton.h"
 #include "tirsane/controls/Label.h"
@@ -283,8 +285,13 @@ void ChatHomePage::BuildAgentChips() {
 }
 
 void ChatHomePage::BuildAwayRuns() {
-  // The run rows come with the runs page; until then the away section has nothing to list.
   awayList_->ClearChildren();
+  for (const ChatRunRow& run : AwayRuns) {
+    // Home never opens a running block by itself: the runs page is where a run is followed.
+    auto row = std::make_shared<RunRowView>(run, base::TimeProvider::System(), false);
+    row->StopRequested.Subscribe([this, id = run.Id] { StopRequested.Invoke(id); });
+    awayList_->AddChild(row);
+  }
   awayStatus_->SetText(AwaySummary);
   const bool any = !awayList_->Children().empty();
   for (const Element& element :

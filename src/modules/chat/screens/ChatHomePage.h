@@ -9,6 +9,7 @@
 
 #include "base/Event.h"
 #include "modules/chat/screens/ChatHomeRows.h"
+#include "modules/chat/screens/ChatRunRow.h"
 #include "modules/chat/screens/IDictationSurface.h"
 #include "tirsane/scene/Panel.h"
 
@@ -57,6 +58,7 @@ class ChatHomePage final : public tirsane::Panel, public IDictationSurface {
   std::vector<ChatHomeSessionRow> PickUpRows;
   std::vector<ChatHomeProjectRow> ProjectRows;
   std::vector<ChatHomeAgentChip> AgentChips;
+  std::vector<ChatRunRow> AwayRuns;
   std::string AwaySummary;
   std::function<std::vector<std::string>()> ModelChoices;
   bool HasRunner = false;
@@ -100,6 +102,7 @@ class ChatHomePage final : public tirsane::Panel, public IDictationSurface {
   const std::shared_ptr<tirsane::HyperlinkButton>& ModeLink() const { return modeLink_; }
   const std::shared_ptr<tirsane::Label>& StatusText() const { return statusText_; }
   const std::shared_ptr<tirsane::Label>& AwayHeader() const { return awayHeader_; }
+  const std::shared_ptr<tirsane::StackPanel>& AwayList() const { return awayList_; }
   const std::shared_ptr<tirsane::StackPanel>& PickUpList() const { return pickUpList_; }
   const std::shared_ptr<tirsane::StackPanel>& ProjectList() const { return projectList_; }
   const std::shared_ptr<tirsane::Panel>& AgentChipsPanel() const { return agentChipsPanel_; }

@@ -11,10 +11,12 @@
 #include "modules/chat/contracts/ChatRemoteSync.h"
 #include "modules/chat/contracts/IApiKeyStore.h"
 #include "modules/chat/contracts/IChatRemote.h"
+#include "modules/chat/contracts/IExternalLauncher.h"
 #include "modules/chat/formats/LocalChatCache.h"
 #include "modules/chat/screens/ChatAppOptions.h"
 #include "modules/chat/screens/ChatConsole.h"
 #include "modules/chat/screens/ChatHostedModule.h"
+#include "modules/chat/screens/XdgOpenLauncher.h"
 #include "modules/chat/services/ChatServiceRegistration.h"
 #include "modules/chat/services/FileApiKeyStore.h"
 #include "modules/chat/services/LudrinSync.h"
@@ -36,6 +38,9 @@ base::ServiceCollection& ChatModuleRegistration::AddChatModule(
   if (!options) throw base::ArgumentNullException("options");
   services->TryAddSingleton<ChatAppOptions>(std::const_pointer_cast<ChatAppOptions>(options));
   AddChatCore(*services);
+  // Links in a reply and the log folder open through the desktop, unless the host brought its own.
+  services->TryAddSingleton<IExternalLauncher>(
+      [](Provider&) -> std::shared_ptr<IExternalLauncher> { return std::make_shared<XdgOpenLauncher>(); });
   services->TryAddEnumerable<host::IHostedModule, ChatHostedModule>([](Provider& p) {
     return std::make_shared<ChatHostedModule>(p, p.GetRequiredService<ChatAppOptions>());
   });

@@ -15,6 +15,7 @@
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatProjectsWiring.h"
+#include "modules/chat/screens/ChatSettingsWiring.h"
 #include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/DictationWiring.h"
@@ -147,6 +148,9 @@ std::shared_ptr<ChatPanel> ChatPaneDressing::NewPane(const State& state) {
   auto pane = std::make_shared<ChatPanel>();
   DressPane(state, pane);
   WirePersistence(state, pane);
+  // The same answers to "settings" and to a reply's links as the primary pane.
+  ChatSettingsWiring::WirePane(state, pane);
+  ChatProjectsWiring::WireLinks(state, pane);
   pane->RefreshModels();
   return pane;
 }

@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "application/PendingWork.h"
+#include "base/Text.h"
+#include "base/http/Uri.h"
 #include "modules/chat/contracts/ChatProjectData.h"
 #include "modules/chat/contracts/ChatSessionData.h"
 #include "modules/chat/contracts/IChatStore.h"
@@ -15,6 +18,7 @@
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/CommandDrawer.h"
 #include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/services/ProjectEdit.h"
 #include "modules/chat/services/ProjectService.h"
@@ -353,6 +357,35 @@ std::shared_ptr<tirsane::Button> ChatProjectsWiring::Dismiss(const std::shared_p
     if (auto open = weak.lock()) open->Close();
   });
   return button;
+}
+
+bool ChatProjectsWiring::IsOpenableLink(const std::string& link) {
+  // Spaces and control characters belong in no address; refusing them keeps what reaches the opener
+  // exactly what was checked.
+  for (const char c : link)
+    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
+  if (base::http::Uri::TryParseHttp(link)) return true;
+  constexpr std::string_view MailScheme = "mailto:";
+  return link.size() > MailScheme.size() &&
+         base::StartsWith(link, MailScheme, base::StringComparison::OrdinalIgnoreCase);
+}
+
+void ChatProjectsWiring::WireLinks(const State& state, const std::shared_ptr<ChatPanel>& pane) {
+  std::weak_ptr<ChatCompositionState> weak = state;
+  std::weak_ptr<ChatPanel> weakPane = pane;
+  pane->LinkActivated.Subscribe([weak, weakPane](const std::string& link) {
+    auto s = weak.lock();
+    auto target = weakPane.lock();
+    if (!s || !target) return;
+    if (IsOpenableLink(link)) {
+      s->OpenExternal(link);
+      return;
+    }
+    CommandDrawer& drawer = *target->Drawer();
+    drawer.Open({{LinkRefused, [weakPane] {
+                    if (auto p = weakPane.lock()) p->Drawer()->Close();
+                  }}});
+  });
 }
 
 }  // namespace modules::chat

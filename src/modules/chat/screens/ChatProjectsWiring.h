@@ -31,6 +31,8 @@ class ChatProjectsWiring {
   static constexpr const char* TooLargeTitle = "Too large";
   static constexpr const char* TooLargeMessage =
       "Project documents cap at 1 MB \u2014 link a folder for bigger files.";
+  static constexpr const char* LinkRefused =
+      "That link was not opened: only http, https and mailto links open from a chat.";
 
   static void RefreshProjectsPage(const State& state);
   // Refreshes the projects page, shows it and selects its rail entry.
@@ -47,6 +49,13 @@ class ChatProjectsWiring {
   // One row per folder: its Write box, its path and a remove button. Rows act by index, so the panel is
   // rebuilt after every removal.
   static void FillFolderRows(const std::shared_ptr<tirsane::StackPanel>& panel, const FolderList& folders);
+  // Links clicked in the pane's replies open through the desktop when IsOpenableLink allows them;
+  // any other is refused with LinkRefused in the pane's drawer.
+  static void WireLinks(const State& state, const std::shared_ptr<ChatPanel>& pane);
+  // An absolute http or https address with a host, or a mailto address: what a browser or a mail
+  // program takes. Other schemes (file, a desktop entry, whatever a local program registered) would let
+  // a reply make the desktop open or run something on this machine.
+  static bool IsOpenableLink(const std::string& link);
   // The button closes the dialog when clicked.
   static std::shared_ptr<tirsane::Button> Dismiss(const std::shared_ptr<tirsane::Dialog>& dialog,
                                                   std::shared_ptr<tirsane::Button> button);

@@ -11,6 +11,7 @@
 #include "modules/chat/screens/ChatDataAdvancedWiring.h"
 #include "modules/chat/screens/ChatHomePage.h"
 #include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/settings/ChatAgentsToolsSettings.h"
 #include "modules/chat/screens/settings/ChatAppearanceSettings.h"
@@ -238,14 +239,18 @@ void ChatSettingsWiring::Attach(const State& state) {
   state->RefreshSettingsPage = [weak] {
     if (auto s = weak.lock()) Refresh(s);
   };
-  if (state->PrimaryPane)
-    state->PrimaryPane->SettingsRequested.Subscribe([weak] {
-      auto s = weak.lock();
-      if (!s) return;
-      Refresh(s);
-      s->Shell->ShowPage(s->Shell->SettingsHost());
-      s->Rail->SetSelectedIndex(s->RailIndex("Settings"));
-    });
+  if (state->PrimaryPane) WirePane(state, state->PrimaryPane);
+}
+
+void ChatSettingsWiring::WirePane(const State& state, const std::shared_ptr<ChatPanel>& pane) {
+  std::weak_ptr<ChatCompositionState> weak = state;
+  pane->SettingsRequested.Subscribe([weak] {
+    auto s = weak.lock();
+    if (!s) return;
+    Refresh(s);
+    s->Shell->ShowPage(s->Shell->SettingsHost());
+    s->Rail->SetSelectedIndex(s->RailIndex("Settings"));
+  });
 }
 
 void ChatSettingsWiring::Refresh(const State& state) {
@@ -262,9 +267,15 @@ void ChatSettingsWiring::Refresh(const State& state) {
   ChatCompositionState* raw = state.get();
   page.AppearanceChanged.Subscribe([raw] { OnAppearanceChanged(*raw); });
   page.ComposerChanged.Subscribe([raw] { OnComposerChanged(*raw); });
-  page.AgentDefaultsChanged.Subscribe([raw] { OnAgentDefaultsChanged(*raw); });
-  page.ExportSessionsRequested.Subscribe([raw] { OnExportSessions(*raw); });
   std::weak_ptr<ChatCompositionState> weak = state;
+  page.AgentDefaultsChanged.Subscribe([weak] {
+    auto s = weak.lock();
+    if (!s) return;
+    OnAgentDefaultsChanged(*s);
+    // The agent streamer carries the approval and run limits it was built with.
+    ChatStreamers::RebuildAgent(s);
+  });
+  page.ExportSessionsRequested.Subscribe([raw] { OnExportSessions(*raw); });
   page.ResetRequested.Subscribe([weak] {
     if (auto s = weak.lock()) OnReset(s);
   });

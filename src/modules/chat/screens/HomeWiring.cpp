@@ -3,11 +3,14 @@
 #include <utility>
 
 #include "application/PendingWork.h"
+#include "base/TimeProvider.h"
+#include "modules/chat/contracts/AgentRunData.h"
 #include "modules/chat/contracts/ChatAgentData.h"
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatHomePage.h"
 #include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatRunRow.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/services/HomeRecords.h"
@@ -25,7 +28,8 @@ HomeWiring::HomeWiring(std::shared_ptr<ChatAppShell> shell, std::shared_ptr<Home
                        std::shared_ptr<RunService> runs, std::shared_ptr<IChatStore> store,
                        std::shared_ptr<application::PendingWork> work,
                        std::shared_ptr<tirsane::FrameDispatcher> dispatcher, SettingsSource settings,
-                       HomeRoutes routes, std::optional<base::DateTime> awaySince)
+                       HomeRoutes routes, std::optional<base::DateTime> awaySince,
+                       std::shared_ptr<base::TimeProvider> clock)
     : shell_(std::move(shell)),
       home_(std::move(home)),
       runs_(std::move(runs)),
@@ -34,7 +38,8 @@ HomeWiring::HomeWiring(std::shared_ptr<ChatAppShell> shell, std::shared_ptr<Home
       dispatcher_(std::move(dispatcher)),
       settings_(std::move(settings)),
       routes_(std::move(routes)),
-      awaySince_(awaySince) {}
+      awaySince_(awaySince),
+      clock_(std::move(clock)) {}
 
 void HomeWiring::Attach() {
   ChatHomePage& page = *shell_->HomePage();
@@ -146,6 +151,10 @@ void HomeWiring::RefreshColumns() {
 void HomeWiring::RefreshAway() {
   ChatHomePage& page = *shell_->HomePage();
   const HomeAway away = OnTheSpot([&] { return home_->AwayAsync(awaySince_); });
+  const base::DateTime now = (clock_ ? clock_ : base::TimeProvider::System())->UtcNow();
+  page.AwayRuns.clear();
+  if (away.Runs)
+    for (const AgentRunData& run : *away.Runs) page.AwayRuns.push_back(RunRows::Map(run, away.Lookups, now));
   page.AwaySummary = away.Line;
   page.RebuildContent();
 }

@@ -15,6 +15,9 @@
 namespace application {
 class PendingWork;
 }
+namespace base {
+class TimeProvider;
+}
 namespace tirsane {
 class FrameDispatcher;
 }
@@ -37,7 +40,7 @@ class HomeWiring : public std::enable_shared_from_this<HomeWiring> {
              std::shared_ptr<RunService> runs, std::shared_ptr<IChatStore> store,
              std::shared_ptr<application::PendingWork> work,
              std::shared_ptr<tirsane::FrameDispatcher> dispatcher, SettingsSource settings, HomeRoutes routes,
-             std::optional<base::DateTime> awaySince);
+             std::optional<base::DateTime> awaySince, std::shared_ptr<base::TimeProvider> clock = nullptr);
 
   // Subscribes to every event of the home page once.
   void Attach();
@@ -63,6 +66,8 @@ class HomeWiring : public std::enable_shared_from_this<HomeWiring> {
   SettingsSource settings_;
   HomeRoutes routes_;
   std::optional<base::DateTime> awaySince_;
+  // Null: the system clock. The away runs' elapsed times are taken against it.
+  std::shared_ptr<base::TimeProvider> clock_;
   std::vector<AttachmentPicker::Picked> pendingAttachments_;
   std::optional<std::string> selectedAgentId_;
 };

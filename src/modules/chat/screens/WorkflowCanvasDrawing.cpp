@@ -91,8 +91,11 @@ void WorkflowCanvas::DrawEdge(tirsane::gfx::Canvas& canvas, const WorkflowGraphE
     const float z = Zoom();
     const bool selected = IsEdgeSelected(edge.Id);
     const tirsane::gfx::Color color = selected ? colors.Accent : colors.TextMuted;
-    canvas.DrawPath(WorkflowNodeMetrics::EdgePath(start, end),
-                    tirsane::gfx::StrokePaint(color, (selected ? 2.0f : 1.5f) / z));
+    // Connections, cards and ports come back frame after frame as they were: marked not volatile, the
+    // canvas reuses their coverage while they keep their place on screen.
+    tirsane::gfx::Path curve = WorkflowNodeMetrics::EdgePath(start, end);
+    curve.SetIsVolatile(false);
+    canvas.DrawPath(curve, tirsane::gfx::StrokePaint(color, (selected ? 2.0f : 1.5f) / z));
 
     const auto arrow = WorkflowNodeMetrics::ArrowheadAt(points);
     const float l = kArrowLength / z;
@@ -104,6 +107,7 @@ void WorkflowCanvas::DrawEdge(tirsane::gfx::Canvas& canvas, const WorkflowGraphE
     head.LineTo(base.X - w * d.Y, base.Y + w * d.X);
     head.LineTo(base.X + w * d.Y, base.Y - w * d.X);
     head.Close();
+    head.SetIsVolatile(false);
     canvas.DrawPath(head, tirsane::gfx::FillPaint(color));
   }
   // A condition is never shortened, so its label may be in view while the curve is not.
@@ -134,11 +138,14 @@ void WorkflowCanvas::DrawNode(tirsane::gfx::Canvas& canvas, const WorkflowGraphN
   const auto& colors = tirsane::Theme::Current()->Colors;
   const float z = Zoom();
   const Rect card = WorkflowNodeMetrics::RectOf(step);
-  canvas.DrawRoundRect(card, kCardRadius, kCardRadius, tirsane::gfx::FillPaint(colors.Surface));
+  tirsane::gfx::Path outline;
+  outline.AddRoundRect(card, kCardRadius, kCardRadius);
+  outline.SetIsVolatile(false);
+  canvas.DrawPath(outline, tirsane::gfx::FillPaint(colors.Surface));
   const bool selected = IsNodeSelected(step.Id);
   const Paint border = selected ? tirsane::gfx::StrokePaint(colors.Accent, 1.8f / z)
                                 : tirsane::gfx::StrokePaint(RunBorder(step.RunState, colors), 1 / z);
-  canvas.DrawRoundRect(card, kCardRadius, kCardRadius, border);
+  canvas.DrawPath(outline, border);
   DrawNodeText(canvas, step, card);
   DrawPorts(canvas, step, card);
 }
@@ -174,8 +181,12 @@ void WorkflowCanvas::DrawPorts(tirsane::gfx::Canvas& canvas, const WorkflowGraph
     const std::int32_t spread = std::max<std::int32_t>(1, count);
     for (std::int32_t i = 0; i < count; ++i) {
       const Point centre = WorkflowNodeMetrics::PortCentre(card, which, i, spread);
-      canvas.DrawCircle(centre.X, centre.Y, kPortRadius, fill);
-      canvas.DrawCircle(centre.X, centre.Y, kPortRadius, outline);
+      tirsane::gfx::Path dot;
+      dot.AddOval(Rect::FromLTRB(centre.X - kPortRadius, centre.Y - kPortRadius, centre.X + kPortRadius,
+                                 centre.Y + kPortRadius));
+      dot.SetIsVolatile(false);
+      canvas.DrawPath(dot, fill);
+      canvas.DrawPath(dot, outline);
     }
   };
   // Nothing enters the start step, and nothing leaves an Output step.
@@ -199,7 +210,11 @@ void WorkflowCanvas::DrawConnectInFlight(tirsane::gfx::Canvas& canvas) {
       const WorkflowPortRef port{step->Id, WorkflowPortSide::In, i};
       if (!graph_.CanConnect(*connectStart_, port)) continue;
       const Point centre = WorkflowNodeMetrics::PortCentre(card, WorkflowPortSide::In, i, step->InPortCount);
-      canvas.DrawCircle(centre.X, centre.Y, kAcceptingPortRadius, accepting);
+      tirsane::gfx::Path dot;
+      dot.AddOval(Rect::FromLTRB(centre.X - kAcceptingPortRadius, centre.Y - kAcceptingPortRadius,
+                                 centre.X + kAcceptingPortRadius, centre.Y + kAcceptingPortRadius));
+      dot.SetIsVolatile(false);
+      canvas.DrawPath(dot, accepting);
     }
   }
 }

@@ -55,17 +55,26 @@ class InterpreterWiring {
     return Lookup(nodeId);
   }
 
-  std::shared_ptr<WorkflowExecutor> Resolve(const std::string& id) const {
-    if (auto found = bindings_.find(id); found != bindings_.end()) return found->second;
+  // Where a switch case that leads to `id` delivers. A fan-out stands for all of its branches, so a case
+  // into it reaches every one of them, as an edge into it from a step does; any other routing step
+  // stands for its first target.
+  std::vector<std::shared_ptr<WorkflowExecutor>> Resolve(const std::string& id) const {
+    if (auto found = bindings_.find(id); found != bindings_.end()) return {found->second};
     std::vector<std::string> targets = Targets(id);
     if (targets.empty()) throw WorkflowBuildException("internal: '" + id + "' routes nowhere that can run.");
-    auto found = bindings_.find(targets.front());
-    if (found == bindings_.end())
-      throw WorkflowBuildException(
-          "internal: '" + id + "' routes to '" + targets.front() +
-          "', which is also routing. Chained routing steps are not supported in this "
-          "version.");
-    return found->second;
+    const WorkflowNode* node = document_.Node(id);
+    if (!node || node->Kind != WorkflowNodeKind::FanOut) targets.resize(1);
+    std::vector<std::shared_ptr<WorkflowExecutor>> resolved;
+    for (const std::string& target : targets) {
+      auto found = bindings_.find(target);
+      if (found == bindings_.end())
+        throw WorkflowBuildException(
+            "internal: '" + id + "' routes to '" + target +
+            "', which is also routing. Chained routing steps are not supported in this "
+            "version.");
+      resolved.push_back(found->second);
+    }
+    return resolved;
   }
 
   void WireApprovals(WorkflowBuilder& builder) const {
@@ -122,7 +131,7 @@ class InterpreterWiring {
 
   void AddSwitch(WorkflowBuilder& builder, const std::shared_ptr<WorkflowExecutor>& source,
                  const WorkflowNode& condition) const {
-    std::vector<std::pair<WorkflowCondition, std::shared_ptr<WorkflowExecutor>>> cases;
+    std::vector<std::pair<WorkflowCondition, std::vector<std::shared_ptr<WorkflowExecutor>>>> cases;
     const WorkflowEdge* fallback = nullptr;
     for (const WorkflowEdge* edge : document_.EdgesFrom(condition.Id)) {
       if (IsBlankCondition(edge->When)) {

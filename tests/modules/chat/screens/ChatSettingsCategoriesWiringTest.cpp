@@ -239,7 +239,9 @@ TEST(ChatAccountsWiring, TheModuleKeepsATypedKeyInAnOwnerOnlyFileOutsideTheSetti
   EXPECT_EQ(state->SettingsPage->AccountsCategory().ApiKeyBox()->Text(), "");
 }
 
-TEST(ChatAccountsWiring, CancelDropsTheDraftAndRemoveForgetsAStoredAccountsKey) {
+// A removed account's key is forgotten only when the removal is saved: until then the settings still
+// hold the account, and it must not come back keyless.
+TEST(ChatAccountsWiring, CancelDropsTheDraftAndASavedRemovalForgetsTheAccountsKey) {
   AccountsHost h(TwoAccounts());
   h.keys->Keep("lab", "sk-lab");
   h.Page().AddAccountRequested.Invoke();
@@ -253,7 +255,12 @@ TEST(ChatAccountsWiring, CancelDropsTheDraftAndRemoveForgetsAStoredAccountsKey) 
   EXPECT_EQ(h.Accounts().Cards().size(), 3u);
   h.Page().RemoveAccountRequested.Invoke("lab");
   EXPECT_EQ(h.Accounts().Cards().size(), 2u);
+  EXPECT_EQ(h.keys->Keys.count("lab"), 1u);
+  h.Page().SaveRequested.Invoke();
   EXPECT_TRUE(h.keys->Keys.empty());
+  const ChatSettingsData saved = h.Saved();
+  ASSERT_TRUE(saved.Accounts);
+  for (const auto& account : *saved.Accounts) EXPECT_NE(account.Id, "lab");
 }
 
 TEST(ChatSettingsFormsWiring, TheJsonViewCountsProblemsBlocksInvalidTextAndSavesAValidEdit) {

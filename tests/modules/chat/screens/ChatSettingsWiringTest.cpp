@@ -4,6 +4,7 @@
 
 #include "ChatModuleFixture.h"
 #include "application/PendingWork.h"
+#include "modules/chat/EchoAgentClients.h"
 #include "modules/chat/agents/AgentToolAssembly.h"
 #include "modules/chat/agents/skills/SkillService.h"
 #include "modules/chat/contracts/ChatToolPolicy.h"
@@ -11,6 +12,7 @@
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatHomePage.h"
 #include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/settings/ChatAgentsToolsSettings.h"
 #include "modules/chat/screens/settings/ChatAppearanceSettings.h"
@@ -21,6 +23,7 @@
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/Dialog.h"
+#include "tirsane/controls/HyperlinkButton.h"
 #include "tirsane/controls/SegmentedControl.h"
 #include "tirsane/controls/Slider.h"
 #include "tirsane/controls/TextBlock.h"
@@ -115,13 +118,54 @@ TEST(ChatSettingsWiring, TheSettingsPageOpensOnAccountsWithAppearanceFilledFromT
   EXPECT_EQ(saved.UpdatedUtc, Utc(6));
 }
 
-TEST(ChatSettingsWiring, ThePanesSettingsRequestShowsThePage) {
+TEST(ChatSettingsWiring, EveryPanesSettingsLinkShowsThePage) {
   SettingsHost h;
-  h.state->Rail->SetSelectedIndex(h.state->RailIndex("Chats"));
-  ASSERT_EQ(h.state->Shell->CurrentPage(), h.state->Workbench);
-  h.state->Workbench->FirstPane()->SettingsRequested.Invoke();
-  EXPECT_EQ(h.state->Shell->CurrentPage(), h.state->Shell->SettingsHost());
-  EXPECT_EQ(h.state->Shell->SelectedDestination(), "Settings");
+  h.state->Workbench->ToggleSplit();
+  const std::shared_ptr<ChatPanel> second = h.state->Workbench->SecondPane();
+  ASSERT_NE(second, nullptr);
+  for (const auto& pane : {h.state->Workbench->FirstPane(), second}) {
+    h.state->Rail->SetSelectedIndex(h.state->RailIndex("Chats"));
+    ASSERT_EQ(h.state->Shell->CurrentPage(), h.state->Workbench);
+    h.Frame();
+    // The footer offers the link only to a pane whose request someone answers.
+    EXPECT_EQ(pane->SettingsLink()->Text(), "settings");
+    pane->SettingsLink()->Clicked.Invoke();
+    EXPECT_EQ(h.state->Shell->CurrentPage(), h.state->Shell->SettingsHost());
+    EXPECT_EQ(h.state->Shell->SelectedDestination(), "Settings");
+  }
+}
+
+// Agent chat clients that count how many agents were built over them.
+class CountingAgentClients final : public IAgentChatClientFactory {
+ public:
+  std::shared_ptr<IAgentChatClient> Create(const std::optional<ModelEndpoint>&,
+                                           const std::string& model) override {
+    ++Made;
+    return std::make_shared<test::EchoAgentClients::Client>(model);
+  }
+  int Made = 0;
+};
+
+TEST(ChatSettingsWiring, AgentDefaultsRebuildTheAgentStreamer) {
+  ChatFolder folder;
+  ChatHost host(folder.Path(), Utc(6));
+  auto clients = std::make_shared<CountingAgentClients>();
+  host.services.AddSingleton<IAgentChatClientFactory>(std::shared_ptr<IAgentChatClientFactory>(clients));
+  auto state = host.Build();
+  state->Options.AgentEndpoint = ModelEndpoint{"http://127.0.0.1:11434/v1", std::nullopt, std::nullopt};
+  state->PrimaryPane->SetModel("m1");
+  ChatAgentData agent;
+  agent.Id = "a1";
+  state->SelectedAgent = std::make_shared<const ChatAgentData>(agent);
+  ChatStreamers::RebuildAgent(state);
+  ASSERT_TRUE(state->AgentStreamer);
+  const int before = clients->Made;
+
+  state->SettingsPage->AgentsTools().MaxToolCalls()->SetText("7");
+  EXPECT_EQ(state->Settings.MaxToolCalls, 7);
+  EXPECT_EQ(clients->Made, before + 1);
+  EXPECT_TRUE(state->AgentStreamer);
+  host.app.Work->WhenIdleAsync().Wait();
 }
 
 TEST(ChatSettingsWiring, ADensityOfNoPresetShowsCustom) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,6 +162,56 @@ TEST(WorkflowCanvasDrawTest, LaterStepCoversAnEarlierOnesPort) {
     if (stacked) Save(s, "workflow-canvas-stacked.png");
     const Color dot = s.Target->ReadPixel(200, 87);
     EXPECT_TRUE(Close(dot, stacked ? Tokens().Surface : Tokens().TextMuted, 3)) << dot.ToString();
+  }
+}
+
+// The largest difference of one channel between two frames.
+int CanvasFrameLargestDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+  int largest = 0;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    for (int shift = 0; shift < 32; shift += 8)
+      largest = std::max(largest, std::abs(static_cast<int>((a[i] >> shift) & 0xff) -
+                                           static_cast<int>((b[i] >> shift) & 0xff)));
+  return largest;
+}
+
+TEST(WorkflowCanvasDrawTest, RepeatedFramesDrawTheCanvasAsItStands) {
+  // Connections, cards and ports that keep their place are redrawn from their kept coverage: every
+  // frame must still show the graph as it is, before and after each kind of change.
+  CanvasScene s{workflow_test::SampleGraph(), 1480, 420};
+  s.Frame();
+  std::vector<uint32_t> before = s.Target->ReadPixels();
+  for (int frame = 0; frame < 2; ++frame) {
+    s.Frame();
+    EXPECT_LE(CanvasFrameLargestDifference(before, s.Target->ReadPixels()), 1)
+        << "unchanged, frame " << frame;
+  }
+  struct Change {
+    const char* Name;
+    std::function<void(CanvasScene&)> Apply;
+  };
+  const Change changes[] = {
+      {"a step moved", [](CanvasScene& c) { c.Canvas->Graph().Node("fetch")->X += 30; }},
+      {"a connection selected", [](CanvasScene& c) { c.Select({}, {"e5"}); }},
+      {"a run state",
+       [](CanvasScene& c) { c.Canvas->Graph().Node("merge")->RunState = WorkflowRunState::Failed; }},
+      {"zoomed", [](CanvasScene& c) { c.Canvas->SetZoom(0.8f); }},
+      {"panned half a pixel",
+       [](CanvasScene& c) {
+         c.Canvas->SetPan(c.Canvas->Pan() + tirsane::gfx::Point{0.5f, 0});
+       }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.Name);
+    change.Apply(s);
+    s.Frame();
+    const std::vector<uint32_t> changed = s.Target->ReadPixels();
+    EXPECT_GT(CanvasFrameLargestDifference(before, changed), 16) << "the change shows";
+    for (int frame = 0; frame < 2; ++frame) {
+      s.Frame();
+      EXPECT_LE(CanvasFrameLargestDifference(changed, s.Target->ReadPixels()), 1) << "frame " << frame;
+    }
+    before = changed;
   }
 }
 

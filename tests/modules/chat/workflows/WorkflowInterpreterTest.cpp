@@ -125,6 +125,51 @@ TEST(WorkflowInterpreter, WiresRoutingStepsIntoTheEdgesAroundThem) {
       << "the condition step is wired from its first source only";
 }
 
+TEST(WorkflowInterpreter, ACaseIntoAFanOutReachesEveryBranch) {
+  // s → condition: x > 0 → fan-out → a, b → join → out; default → other. A case that leads into a
+  // fan-out must start all of its branches, or the join never gets its second message.
+  WorkflowDocument document;
+  document.Start = "s";
+  document.Inputs = {Input("x", "number")};
+  document.Nodes = {Assign("s", "v", "s"), Step("c", "condition"), Step("f", "fanOut"),
+                    Assign("a", "p", "a"), Assign("b", "q", "b"),  Step("j", "fanIn"),
+                    Step("out", "output"), Step("other", "output")};
+  document.Edges = {Link("e1", "s", "c"),     Link("e2", "c", "f", "=Local.x > 0"),
+                    Link("e3", "c", "other"), Link("e4", "f", "a"),
+                    Link("e5", "f", "b"),     Link("e6", "a", "j"),
+                    Link("e7", "b", "j"),     Link("e8", "j", "out")};
+  ASSERT_THAT(WorkflowValidator::ErrorCount(WorkflowValidator::Validate(document)), 0);
+  const auto switches = WorkflowInterpreter::Build(document, {})->RoutesFrom("s");
+  ASSERT_EQ(switches.size(), 1u);
+  EXPECT_EQ(switches[0].Targets, (std::vector<std::string>{"a", "b", "other"}));
+
+  struct Case {
+    const char* X;
+    std::vector<std::string> Outputs;
+  };
+  const Case cases[] = {{"5", {"out: p=a q=b branches=2"}}, {"-1", {"other: p=- q=- branches=0"}}};
+  for (const Case& c : cases) {
+    auto run = WorkflowStreamingRun::Start(
+        WorkflowInterpreter::Build(document, {}), std::any([&] {
+          WorkflowMessage first("go");
+          first.Vars = std::make_shared<const WorkflowValues>(WorkflowValues{{"x", c.X}});
+          return first;
+        }()));
+    std::vector<std::string> outputs;
+    while (auto event = run->ReadEventAsync().Result()) {
+      if (event->Type != WorkflowEvent::Kind::Output) continue;
+      const auto& message = std::any_cast<const WorkflowMessage&>(event->Data);
+      auto var = [&](const char* name) {
+        auto found = message.Vars->find(name);
+        return found == message.Vars->end() ? std::string("-") : found->second;
+      };
+      outputs.push_back(event->ExecutorId + ": p=" + var("p") + " q=" + var("q") +
+                        " branches=" + std::to_string(message.Branches ? message.Branches->size() : 0));
+    }
+    EXPECT_EQ(outputs, c.Outputs) << "x = " << c.X;
+  }
+}
+
 TEST(WorkflowInterpreter, ReadsApproveAndDenyAsTheAnswerAndAnythingElseAsAnExpression) {
   WorkflowMessage approved("x"), denied("x"), unanswered("x");
   approved.Approved = true;

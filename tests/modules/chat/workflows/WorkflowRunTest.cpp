@@ -10,6 +10,7 @@
 
 #include "application/agents/AgentToolFunction.h"
 #include "modules/chat/ChatStreamFixture.h"
+#include "modules/chat/workflows/WorkflowDocumentMapper.h"
 #include "modules/chat/workflows/WorkflowFixture.h"
 #include "modules/chat/workflows/WorkflowRun.h"
 #include "modules/chat/workflows/WorkflowRunFixture.h"
@@ -236,6 +237,35 @@ TEST(WorkflowRun, ContinuesOnceAfterEveryFannedOutBranchArrived) {
       std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.starts_with("end "); }),
       1);
   EXPECT_EQ(calls.back(), "end failed Broken -");
+}
+
+TEST(WorkflowRun, RunsTheSampleThroughBothBranchesOfItsFanOut) {
+  // The designer's sample: a clean verdict leads through the fan-out to both the tool and the second
+  // agent, whose merge passes the publish gate to the output.
+  RunHost host;
+  host.Agents->Scripts["gemma4-27b-it"] = {Said("digest")};
+  WorkflowBuildContext context = host.Context();
+  context.Tools = {
+      application::AgentTool{"read_file", "",
+                             application::AgentToolFunction::Create(
+                                 "read_file", "", std::vector<application::AgentToolParameter>{},
+                                 [](const application::AgentToolArguments&, base::CancellationToken) {
+                                   return base::FromResult(std::string("source"));
+                                 }),
+                             std::nullopt, nullptr}};
+  WorkflowRun run(WorkflowDocumentMapper::ToDocument(SampleGraph(), "Sample"), context, host.Sink);
+  run.SetInputs({{"verdict", "clean"}});
+  const auto lines = Drive(run);
+  for (const char* step : {"completed Classify", "completed Read source", "completed Summarise",
+                           "completed Publish gate", "completed Digest out"})
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), step), 1) << step;
+  // The merge takes each branch's message in turn and goes on after the second.
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "completed Merge"), 2);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "approval: Publish gate: approve \u00b7 deny"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "started Quarantine"), 0);
+  EXPECT_EQ(lines.back(), "stop");
+  EXPECT_EQ(host.Sink->Calls().back(), "end ok - Digest out");
+  EXPECT_EQ(host.Agents->Prompts().size(), 2u) << "classify and summarise each asked once";
 }
 
 TEST(WorkflowRun, ReportsAFailedStepWithItsMessageOrFailed) {

@@ -148,7 +148,7 @@ void ChatAppearanceSettings::BuildRows() {
       ChatSettingsPage::SectionLabel("THEME"),
       theme_,
       ChatSettingsPage::Hint(
-          "JetBrains dark / light presets from the toolkit. System follows macOS appearance."),
+          "JetBrains dark / light presets from the toolkit. System is always dark in this build."),
       ChatSettingsPage::SectionLabel("FONT SIZE"),
       fontScale_,
       fontScaleReadout_,

@@ -101,15 +101,32 @@ WorkflowBuilder& WorkflowBuilder::AddSwitch(
     const std::shared_ptr<WorkflowExecutor>& source,
     const std::vector<std::pair<WorkflowCondition, std::shared_ptr<WorkflowExecutor>>>& cases,
     const std::shared_ptr<WorkflowExecutor>& fallback) {
+  std::vector<std::pair<WorkflowCondition, std::vector<std::shared_ptr<WorkflowExecutor>>>> grouped;
+  for (const auto& [condition, target] : cases) grouped.emplace_back(condition, std::vector{target});
+  return AddSwitch(source, grouped, {fallback});
+}
+
+WorkflowBuilder& WorkflowBuilder::AddSwitch(
+    const std::shared_ptr<WorkflowExecutor>& source,
+    const std::vector<std::pair<WorkflowCondition, std::vector<std::shared_ptr<WorkflowExecutor>>>>& cases,
+    const std::vector<std::shared_ptr<WorkflowExecutor>>& fallback) {
   const std::string& from = Register(source);
+  if (fallback.empty()) throw base::ArgumentException("A switch needs a default target.", "fallback");
   WorkflowRoute route;
   route.Type = WorkflowRoute::Kind::Switch;
-  for (const auto& [condition, target] : cases) {
+  for (const auto& [condition, targets] : cases) {
     if (!condition) throw base::ArgumentNullException("condition");
+    if (targets.empty()) throw base::ArgumentException("A switch case needs a target.", "cases");
+    for (const auto& target : targets) {
+      route.Targets.push_back(Register(target));
+      route.Cases.push_back(route.Conditions.size());
+    }
     route.Conditions.push_back(condition);
-    route.Targets.push_back(Register(target));
   }
-  route.Targets.push_back(Register(fallback));
+  for (const auto& target : fallback) {
+    route.Targets.push_back(Register(target));
+    route.Cases.push_back(route.Conditions.size());
+  }
   workflow_->routes_[from].push_back(std::move(route));
   return *this;
 }

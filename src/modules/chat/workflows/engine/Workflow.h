@@ -25,11 +25,14 @@ using WorkflowSelector =
 struct WorkflowRoute {
   enum class Kind { Direct, FanOut, Switch, FanIn };
   Kind Type = Kind::Direct;
-  // Direct: the target; FanOut: every target in order; Switch: the case targets, then the default;
+  // Direct: the target; FanOut: every target in order; Switch: the case targets, then the default's;
   // FanIn: the barrier's target.
   std::vector<std::string> Targets;
   // Direct: none (always) or one; Switch: one per case.
   std::vector<WorkflowCondition> Conditions;
+  // Switch: for each target, the case it belongs to (Conditions.size() for the default). A case may
+  // have several targets: one that leads into a fan-out reaches all of its branches.
+  std::vector<std::size_t> Cases;
   WorkflowSelector Selector;
   std::optional<std::string> Label;
   // FanIn: the barrier among the workflow's barriers.
@@ -95,6 +98,11 @@ class WorkflowBuilder {
       const std::shared_ptr<WorkflowExecutor>& source,
       const std::vector<std::pair<WorkflowCondition, std::shared_ptr<WorkflowExecutor>>>& cases,
       const std::shared_ptr<WorkflowExecutor>& fallback);
+  // The same with several targets per case: every target of the case taken receives the message.
+  WorkflowBuilder& AddSwitch(
+      const std::shared_ptr<WorkflowExecutor>& source,
+      const std::vector<std::pair<WorkflowCondition, std::vector<std::shared_ptr<WorkflowExecutor>>>>& cases,
+      const std::vector<std::shared_ptr<WorkflowExecutor>>& fallback);
   // What these executors return is reported as the workflow's output.
   WorkflowBuilder& WithOutputFrom(const std::vector<std::shared_ptr<WorkflowExecutor>>& executors);
 

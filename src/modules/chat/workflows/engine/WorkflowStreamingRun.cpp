@@ -196,7 +196,8 @@ void WorkflowStreamingRun::Route(const std::string& source, const std::any& mess
             taken = i;
             break;
           }
-        Deliver(route.Targets[taken], message);
+        for (std::size_t i = 0; i < route.Targets.size(); ++i)
+          if (route.Cases[i] == taken) Deliver(route.Targets[i], message);
         break;
       }
       case WorkflowRoute::Kind::FanIn: {

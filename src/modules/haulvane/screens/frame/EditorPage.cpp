@@ -105,7 +105,7 @@ base::Task<> EditorPage::SaveAsync(base::CancellationToken cancellation) {
   }
   lastRefusal_ = answer.Refusal;
   OnRefused();
-  form_->Frame()->ShowFooter(answer.Refusal.value_or(std::string()), true);
+  form_->Frame()->ShowFooter(answer.Refusal.value_or(std::string()), SaveAfterRefusal());
 }
 
 tirsane::LookupBox::Row EditorPage::Row(const std::string& id, const Pairs& pairs) {

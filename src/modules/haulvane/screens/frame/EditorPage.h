@@ -94,6 +94,8 @@ class EditorPage : public tirsane::Grid {
   virtual base::Task<SaveAnswer> SendAsync(base::CancellationToken cancellation) = 0;
   // Runs before a refusal is shown in the footer.
   virtual void OnRefused() {}
+  // Whether Save may be pressed again under a refusal; a read-only record keeps it off.
+  virtual bool SaveAfterRefusal() const { return true; }
 
   void ShowHeader(const std::string& title, const std::optional<std::string>& state);
   // The controls the page cannot do without: each fails naming the form file and what it lacks.

@@ -129,7 +129,13 @@ void ListPage::Invoke(const std::string& action) {
   const Row selected = SelectedRow();
   if (selected.IsNull()) return;
   if (action == "delete") {
-    OnDelete(selected);
+    if (DeleteGuard(selected)) return;
+    if (!DeletesWithoutQuestion()) {
+      ConfirmDeleteRow(selected);
+      return;
+    }
+    // A second press while the first delete runs would send it twice.
+    if (Working.HasSubscribers() && !deleting_) Working.Invoke(DeleteRowAsync(selected, nullptr));
     return;
   }
   if (action == "edit") {
@@ -137,10 +143,6 @@ void ListPage::Invoke(const std::string& action) {
     return;
   }
   OnAction(action, selected);
-}
-
-void ListPage::OnDelete(const Row& row) {
-  if (!DeleteGuard(row)) ConfirmDeleteRow(row);
 }
 
 void ListPage::Primary() {

@@ -115,14 +115,16 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
   }
   // Runs at the end of every ShowRows, once the rows and the create button stand.
   virtual void OnShown() {}
-  // "delete" with a selected row: the question, unless the page's guard refuses it.
-  virtual void OnDelete(const Row& row);
   // Why "delete" opens no question for the row; nothing lets it open.
   virtual std::optional<std::string> DeleteGuard(const Row&) const { return std::nullopt; }
   // A blade action other than "edit" and "delete", with the selected row.
   virtual void OnAction(const std::string& /*action*/, const Row& /*selected*/) {}
-  // Whether the header's create button may be pressed, beyond the query port being there.
+  // Whether the header's create button may be pressed, beyond the query port being there. Asked by every
+  // ShowRows; the frame's own first one runs before the page is built, so a page that answers otherwise
+  // shows its rows once more at the end of its constructor.
   virtual bool CanCreate() const { return true; }
+  // Whether "delete" sends at once, without the question; still one delete at a time.
+  virtual bool DeletesWithoutQuestion() const { return false; }
   // Whether a delete the install refused reloads nonetheless; the lists that show the refusal keep
   // their rows.
   virtual bool ReloadAfterRefusal() const { return false; }

@@ -41,8 +41,10 @@ class ListPageOf : public ListPage {
     Rows items;
     if (!rows) return items;
     items.reserve(rows->size());
+    // Each item shares the port's list rather than copying its row: a reload of ten thousand rows would
+    // otherwise copy every text of every row once more.
     for (const auto& row : *rows)
-      if (row) items.emplace_back(*row);
+      if (row) items.push_back(tirsane::Item::Of(std::shared_ptr<const TRow>(rows, &*row)));
     return items;
   }
 

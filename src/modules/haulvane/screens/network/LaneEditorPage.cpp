@@ -85,7 +85,9 @@ void LaneEditorPage::KindChanged() {
   ShowDestinations();
   const auto kind = SelectedKind();
   ReadOnlyField("Service type")
-      ->SetText(!kind ? kLaneDashText : *kind == LaneDestinationKind::Facility ? "CY" : "SD");
+      ->SetText(!kind                                    ? kLaneDashText
+                : *kind == LaneDestinationKind::Facility ? "CY"
+                                                         : "SD");
   Form()->RefreshSave();
   GateRoute();
 }
@@ -111,7 +113,8 @@ void LaneEditorPage::ShowDestinations() {
     return;
   }
   const auto selected = destination->SelectedId();
-  auto terminals = std::make_shared<std::vector<std::optional<Terminal>>>(terminals_.begin(), terminals_.end());
+  auto terminals =
+      std::make_shared<std::vector<std::optional<Terminal>>>(terminals_.begin(), terminals_.end());
   const auto choices = LaneRules::DestinationChoices(terminals, *kind, Origin()->SelectedId());
   std::vector<tirsane::LookupBox::Row> rows;
   bool stillThere = false;
@@ -169,8 +172,9 @@ void LaneEditorPage::Fill(const std::optional<Lane>& lane) {
   portLocode_ = lane ? base::wire::TextOf(lane->PortLocode) : std::string();
   FollowOrigin();
   // Selecting the kind runs KindChanged through the choice's own event.
-  SelectOption(*Kind(), !lane ? std::string() : lane->DestinationKind == LaneDestinationKind::Zone ? "Zone"
-                                                                                                   : "Facility");
+  SelectOption(*Kind(), !lane                                                ? std::string()
+                        : lane->DestinationKind == LaneDestinationKind::Zone ? "Zone"
+                                                                             : "Facility");
   ShowDestinations();
   SetLookup(*Destination(), lane ? lane->DestinationRef : base::wire::NullableText());
   ReadOnlyField("Service type")->SetText(lane ? lane->ServiceType() : std::string(kLaneDashText));

@@ -40,8 +40,8 @@ bool LanesPage::LaneRecords::MatchesRow(const LaneRow& row, std::string_view que
   const std::string text = base::Trim(query);
   if (text.empty()) return true;
   const Lane lane = row.Lane.value_or(Lane{});
-  for (const std::string& field :
-       {LaneText(lane.Code), LaneText(lane.Name), LaneText(row.OriginName()), LaneText(row.DestinationName())})
+  for (const std::string& field : {LaneText(lane.Code), LaneText(lane.Name), LaneText(row.OriginName()),
+                                   LaneText(row.DestinationName())})
     if (base::Contains(field, text, base::StringComparison::OrdinalIgnoreCase)) return true;
   return false;
 }
@@ -59,7 +59,8 @@ std::optional<std::string> LanesPage::LaneRecords::Derived(std::string_view key,
   return ListPage::Count(count);
 }
 
-std::optional<std::string> LanesPage::LaneRecords::Pair(const Row& item, const markup::MainViewPair& pair) const {
+std::optional<std::string> LanesPage::LaneRecords::Pair(const Row& item,
+                                                        const markup::MainViewPair& pair) const {
   const LaneRow& row = Of(item);
   if (pair.Key == "locode" && row.Port) return row.Port->ComposedLabel();
   return IMainViewRecords::Pair(item, pair);
@@ -98,7 +99,8 @@ base::Task<base::wire::RecordList<LaneRow>> LanesPage::ListAsync(base::Cancellat
 
 base::Task<std::optional<std::string>> LanesPage::DeleteOneAsync(const LaneRow& row,
                                                                  base::CancellationToken cancellation) {
-  auto deleting = commands_->DeleteAsync(row.Lane ? row.Lane->Code : base::wire::NullableText(), cancellation);
+  auto deleting =
+      commands_->DeleteAsync(row.Lane ? row.Lane->Code : base::wire::NullableText(), cancellation);
   co_await std::move(deleting);
   co_return std::nullopt;
 }

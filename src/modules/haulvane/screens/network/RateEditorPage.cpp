@@ -100,9 +100,9 @@ RateEditorPage::RateEditorPage(std::shared_ptr<IRateQueries> service, std::optio
   Day("from");
   Day("to");
   Scale();
-  for (const char* key : {"tariff", "origin.type", "dest.type", "return.type", "origin.port", "origin.facility",
-                          "origin.zone", "dest.port", "dest.facility", "dest.zone", "return.facility",
-                          "return.port"})
+  for (const char* key :
+       {"tariff", "origin.type", "dest.type", "return.type", "origin.port", "origin.facility", "origin.zone",
+        "dest.port", "dest.facility", "dest.zone", "return.facility", "return.port"})
     if (auto choice = Form()->Field<tirsane::ComboBox>(key))
       subscriptions_.push_back(choice->SelectionChanged.SubscribeScoped([this](int) { ShowDerived(); }));
 }
@@ -184,10 +184,13 @@ base::Task<> RateEditorPage::LoadAsync(base::CancellationToken cancellation) {
     std::vector<tirsane::LookupBox::Row> zones;
     if (choices_.Zones)
       for (const auto& zone : *choices_.Zones)
-        if (zone) zones.push_back(Record({{"id", base::wire::TextOf(zone->Id)}, {"name", base::wire::TextOf(zone->Name)}}));
+        if (zone)
+          zones.push_back(
+              Record({{"id", base::wire::TextOf(zone->Id)}, {"name", base::wire::TextOf(zone->Name)}}));
     RateFillLookup(EndLookup(prefix, RateEndpointType::Zone).get(), std::move(zones));
   }
-  RateFillLookup(Form()->Field<tirsane::LookupBox>("return.facility").get(), RateTerminalRows(choices_.Terminals));
+  RateFillLookup(Form()->Field<tirsane::LookupBox>("return.facility").get(),
+                 RateTerminalRows(choices_.Terminals));
   RateFillLookup(Form()->Field<tirsane::LookupBox>("return.port").get(), RatePortRows(choices_.Ports));
   Form()->Frame()->LoadRecord([this] { Fill(rate_); });
   ShowDerived();
@@ -207,7 +210,8 @@ void RateEditorPage::Fill(const std::optional<Rate>& rate) {
   id->SetIsEnabled(!rate);
   SetLookup(*Lookup("tariff"), rate ? rate->TariffId : base::wire::NullableText(presetTariff_));
   SetLookup(*Lookup("charge"), rate ? rate->ChargeCode : base::wire::NullableText());
-  Day("from")->SetSelectedDate(rate && rate->From ? std::optional(rate->From->ToYearMonthDay()) : std::nullopt);
+  Day("from")->SetSelectedDate(rate && rate->From ? std::optional(rate->From->ToYearMonthDay())
+                                                  : std::nullopt);
   Day("to")->SetSelectedDate(rate && rate->To ? std::optional(rate->To->ToYearMonthDay()) : std::nullopt);
   FillEnd("origin", rate ? rate->Origin : std::nullopt);
   FillEnd("dest", rate ? rate->Destination : std::nullopt);
@@ -232,7 +236,8 @@ void RateEditorPage::Fill(const std::optional<Rate>& rate) {
   std::vector<markup::ScaleEntry> entries;
   if (price.Scale)
     for (const auto& entry : *price.Scale)
-      if (entry) entries.push_back({base::wire::TextOf(entry->Equipment), base::Format(entry->Amount, "0.00")});
+      if (entry)
+        entries.push_back({base::wire::TextOf(entry->Equipment), base::Format(entry->Amount, "0.00")});
   Scale()->SetValue(entries);
 }
 
@@ -324,7 +329,8 @@ void RateEditorPage::SetRow(const std::string& section, const std::string& label
   if (auto row = CachedRow(section, label)) row->SetText(text);
 }
 
-std::optional<std::string> RateEditorPage::RowText(const std::string& section, const std::string& label) const {
+std::optional<std::string> RateEditorPage::RowText(const std::string& section,
+                                                   const std::string& label) const {
   if (auto row = CachedRow(section, label)) return row->Text();
   return std::nullopt;
 }
@@ -362,7 +368,8 @@ void RateEditorPage::ShowDerived() {
   SetRow("Charge", "Rate kind", kind);
   const auto endKind = [](const std::optional<RateEndpoint>& end) {
     const std::string kind = RateRules::EndKind(end ? &*end : nullptr);
-    if (kind == "CY") return kind + " \u00b7 container yard \u2014 the box is picked up or dropped at a terminal or port";
+    if (kind == "CY")
+      return kind + " \u00b7 container yard \u2014 the box is picked up or dropped at a terminal or port";
     if (kind == "SD") return kind + " \u00b7 store door \u2014 the box travels to or from a door";
     return kind;
   };

@@ -5,13 +5,13 @@
 
 #include "base/NumberFormat.h"
 #include "base/Text.h"
-#include "modules/haulvane/screens/blocks/RecordDates.h"
 #include "markup/contracts/MainViewSection.h"
 #include "markup/frames/MainView.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/haulvane/contracts/ports/IRateCommands.h"
 #include "modules/haulvane/contracts/ports/IRateQueries.h"
 #include "modules/haulvane/contracts/rates/RateRules.h"
+#include "modules/haulvane/screens/blocks/RecordDates.h"
 
 namespace modules::haulvane {
 
@@ -49,7 +49,8 @@ const std::string& RatesPage::TariffsCommand() {
 std::string RatesPage::Money(const base::Decimal& amount) {
   const std::string text = amount.ToString();
   const auto point = text.find('.');
-  const bool whole = point == std::string::npos || text.find_first_not_of('0', point + 1) == std::string::npos;
+  const bool whole =
+      point == std::string::npos || text.find_first_not_of('0', point + 1) == std::string::npos;
   return base::Format(amount, whole ? "0" : "0.00");
 }
 
@@ -136,8 +137,8 @@ bool RatesPage::RateRecords::MatchesRow(const RateRow& row, std::string_view que
   const std::string text = base::Trim(query);
   if (text.empty()) return true;
   const Rate rate = row.Rate.value_or(Rate{});
-  for (const std::string* field : {&RateText(rate.Id), &RateText(row.OriginLabel), &RateText(row.DestinationLabel),
-                                   &RateText(rate.ChargeCode)})
+  for (const std::string* field : {&RateText(rate.Id), &RateText(row.OriginLabel),
+                                   &RateText(row.DestinationLabel), &RateText(rate.ChargeCode)})
     if (base::Contains(*field, text, base::StringComparison::OrdinalIgnoreCase)) return true;
   return false;
 }
@@ -153,7 +154,8 @@ std::optional<std::string> RatesPage::RateRecords::Derived(std::string_view key,
   return ListPage::Count(static_cast<std::int64_t>(tariffs.size()));
 }
 
-std::optional<std::string> RatesPage::RateRecords::Pair(const Row& item, const markup::MainViewPair& pair) const {
+std::optional<std::string> RatesPage::RateRecords::Pair(const Row& item,
+                                                        const markup::MainViewPair& pair) const {
   const RateRow& row = Of(item);
   const Rate rate = row.Rate.value_or(Rate{});
   const std::string& label = pair.Label;
@@ -181,8 +183,9 @@ std::string RatesPage::RateRecords::SummaryOf(const RateRow& row) const {
     party = "tenant standard";
   else
     party = row.Party();
-  const std::string note =
-      row.Tariff && !RateText(row.Tariff->Note).empty() ? " \u00b7 " + RateText(row.Tariff->Note) : std::string();
+  const std::string note = row.Tariff && !RateText(row.Tariff->Note).empty()
+                               ? " \u00b7 " + RateText(row.Tariff->Note)
+                               : std::string();
   const auto rank = RateRules::Rank(rate);
   const std::string rankText = rank ? ", rank " + std::to_string(*rank) : std::string();
   const std::string returned = !RateText(row.ReturnLabel).empty()
@@ -197,9 +200,10 @@ RatesPage::RatesPage(std::shared_ptr<IRateQueries> queries, std::shared_ptr<IRat
                  std::make_shared<RateRecords>(), queries != nullptr, commands != nullptr),
       queries_(std::move(queries)),
       commands_(std::move(commands)) {
-  rateSubscriptions_.push_back(View()->Frame()->CommandInvoked.SubscribeScoped([this](const std::string& command) {
-    if (command == TariffsCommand()) TariffsRequested.Invoke();
-  }));
+  rateSubscriptions_.push_back(
+      View()->Frame()->CommandInvoked.SubscribeScoped([this](const std::string& command) {
+        if (command == TariffsCommand()) TariffsRequested.Invoke();
+      }));
 }
 
 RatesPage::~RatesPage() = default;

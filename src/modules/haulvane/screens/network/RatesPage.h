@@ -29,7 +29,8 @@ class RatesPage : public ListPageOf<RateRow, Rate> {
   class RateRecords : public RowRecords<RateRow> {
    public:
     static constexpr const char* NotRanked =
-        "Not ranked \u2014 County, State and the fallback are matched through the postal reference (slice 3).";
+        "Not ranked \u2014 County, State and the fallback are matched through the postal reference (slice "
+        "3).";
 
     RateRecords() : RowRecords("rates.view.json", "r") {}
 

@@ -66,10 +66,11 @@ TariffEditorPage::TariffEditorPage(std::shared_ptr<ITariffQueries> service, std:
   }));
   subscriptions_.push_back(party->SelectionChanged.SubscribeScoped([this](int) { RefreshDerived(); }));
   if (auto rates = Form()->Collection("Rates"))
-    subscriptions_.push_back(rates->ActRequested.SubscribeScoped([this](const std::string& act, std::int32_t) {
-      // A new tariff has nothing to hang a rate on until it is saved and opened again.
-      if (act == "New rate" && tariff_) NewRateRequested.Invoke(*tariff_);
-    }));
+    subscriptions_.push_back(
+        rates->ActRequested.SubscribeScoped([this](const std::string& act, std::int32_t) {
+          // A new tariff has nothing to hang a rate on until it is saved and opened again.
+          if (act == "New rate" && tariff_) NewRateRequested.Invoke(*tariff_);
+        }));
 }
 
 TariffEditorPage::~TariffEditorPage() = default;
@@ -124,10 +125,10 @@ void TariffEditorPage::RefreshDerived() {
   if (auto kind = FindRow("Identity", "Kind")) {
     const std::string party = SelectedIdOf(Lookup("party").get());
     const auto direction = SelectedDirection();
-    kind->SetText(party.empty()                          ? "Standard"
-                  : !direction                           ? "\u2014"
+    kind->SetText(party.empty()                         ? "Standard"
+                  : !direction                          ? "\u2014"
                   : *direction == TariffDirection::Cost ? "Vendor"
-                                                         : "Customer");
+                                                        : "Customer");
   }
 }
 
@@ -137,7 +138,8 @@ std::optional<std::string> TariffEditorPage::KindText() const {
 }
 
 void TariffEditorPage::ShowStatus() {
-  Form()->ShowStatus(tariff_ ? std::optional<std::string>(base::EnumToString(status_)) : std::nullopt, ToneOf);
+  Form()->ShowStatus(tariff_ ? std::optional<std::string>(base::EnumToString(status_)) : std::nullopt,
+                     ToneOf);
 }
 
 base::Task<> TariffEditorPage::LoadAsync(base::CancellationToken cancellation) {
@@ -159,8 +161,7 @@ base::Task<> TariffEditorPage::LoadAsync(base::CancellationToken cancellation) {
             if (!line) continue;
             const Rate rate = line->Rate.value_or(Rate{});
             lines.push_back({base::wire::TextOf(rate.Id), base::wire::TextOf(line->Pair),
-                             RatesPage::Price(rate.Price),
-                             RecordDates::Of(rate.From)});
+                             RatesPage::Price(rate.Price), RecordDates::Of(rate.From)});
           }
         break;
       }
@@ -172,8 +173,8 @@ base::Task<> TariffEditorPage::LoadAsync(base::CancellationToken cancellation) {
   if (markets)
     for (const auto& place : *markets)
       if (place)
-        marketRows.push_back(
-            Record({{"locode", base::wire::TextOf(place->Locode)}, {"name", base::wire::TextOf(place->Name)}}));
+        marketRows.push_back(Record(
+            {{"locode", base::wire::TextOf(place->Locode)}, {"name", base::wire::TextOf(place->Name)}}));
   SetRows(*Lookup("market"), std::move(marketRows));
   if (auto rates = Form()->Collection("Rates")) {
     std::vector<markup::CollectionTab::Line> shown;

@@ -5,11 +5,11 @@
 #include "base/DateTimeFormat.h"
 #include "base/NumberFormat.h"
 #include "base/Text.h"
-#include "modules/haulvane/screens/blocks/RecordDates.h"
 #include "markup/contracts/MainViewSection.h"
 #include "modules/haulvane/contracts/ports/ITariffCommands.h"
 #include "modules/haulvane/contracts/ports/ITariffQueries.h"
 #include "modules/haulvane/contracts/rates/TariffRules.h"
+#include "modules/haulvane/screens/blocks/RecordDates.h"
 #include "modules/haulvane/screens/network/RatesPage.h"
 
 namespace modules::haulvane {
@@ -38,9 +38,9 @@ std::string TariffPartyText(const TariffRow& row) {
 }  // namespace
 
 std::string TariffsPage::Kind(const Tariff& tariff) {
-  const std::string who = tariff.IsStandard()                           ? "Standard"
+  const std::string who = tariff.IsStandard()                         ? "Standard"
                           : tariff.Direction == TariffDirection::Cost ? "Vendor"
-                                                                        : "Customer";
+                                                                      : "Customer";
   return who + " " + base::ToLowerInvariant(base::EnumToString(tariff.Direction));
 }
 
@@ -48,7 +48,8 @@ std::string TariffsPage::Effective(const Tariff& tariff) {
   return TariffDay(tariff.From) + " \u2192 " + (tariff.To ? TariffDay(tariff.To) : std::string("open"));
 }
 
-std::optional<std::string> TariffsPage::TariffRecords::CellOf(const TariffRow& row, std::string_view key) const {
+std::optional<std::string> TariffsPage::TariffRecords::CellOf(const TariffRow& row,
+                                                              std::string_view key) const {
   const Tariff tariff = row.Tariff.value_or(Tariff{});
   if (key == "id") return TariffText(tariff.Id);
   if (key == "dir") return base::EnumToString(tariff.Direction);
@@ -69,7 +70,8 @@ bool TariffsPage::TariffRecords::MatchesRow(const TariffRow& row, std::string_vi
   const std::string text = base::Trim(query);
   if (text.empty()) return true;
   const Tariff tariff = row.Tariff.value_or(Tariff{});
-  for (const std::string* field : {&TariffText(tariff.Id), &TariffText(row.Party), &TariffText(tariff.Market)})
+  for (const std::string* field :
+       {&TariffText(tariff.Id), &TariffText(row.Party), &TariffText(tariff.Market)})
     if (base::Contains(*field, text, base::StringComparison::OrdinalIgnoreCase)) return true;
   return false;
 }
@@ -147,7 +149,8 @@ base::Task<base::wire::RecordList<TariffRow>> TariffsPage::ListAsync(base::Cance
 
 base::Task<std::optional<std::string>> TariffsPage::DeleteOneAsync(const TariffRow& row,
                                                                    base::CancellationToken cancellation) {
-  auto deleting = commands_->DeleteAsync(row.Tariff ? row.Tariff->Id : base::wire::NullableText(), cancellation);
+  auto deleting =
+      commands_->DeleteAsync(row.Tariff ? row.Tariff->Id : base::wire::NullableText(), cancellation);
   base::wire::NullableText refusal = co_await std::move(deleting);
   co_return refusal;
 }

@@ -102,8 +102,8 @@ void YardEditorPage::Fill(const std::optional<YardRow>& row) {
     if (yard && yard->Blocks)
       for (const auto& size : *yard->Blocks)
         if (size)
-          lines.push_back({{"block", base::EnumToString(size->Block)},
-                           {"positions", std::to_string(size->Positions)}});
+          lines.push_back(
+              {{"block", base::EnumToString(size->Block)}, {"positions", std::to_string(size->Positions)}});
     blocks->Show(&lines);
   }
 }

@@ -22,7 +22,8 @@ class IYardQueries;
 // install's to refuse.
 class YardEditorPage : public EditorPage {
  public:
-  static constexpr const char* BlockRefusal = "Each block appears once. Pick another letter or remove the row.";
+  static constexpr const char* BlockRefusal =
+      "Each block appears once. Pick another letter or remove the row.";
 
   YardEditorPage(std::shared_ptr<IYardQueries> service, std::optional<YardRow> row,
                  std::shared_ptr<IYardCommands> commands);

@@ -278,11 +278,6 @@ void DriversPage::RequestEditor(const Row* row) {
   RequestEditor(row ? std::optional<DriverRow>(Of(*row)) : std::nullopt, false);
 }
 
-void DriversPage::OnDelete(const Row& row) {
-  // No question: a driver a trip names is refused before the blade offers the action.
-  if (Working.HasSubscribers()) Working.Invoke(DeleteAsync(Of(row)));
-}
-
 void DriversPage::OnAction(const std::string& action, const Row& selected) {
   const DriverRow& row = Of(selected);
   if (action == "action-1") {

@@ -85,7 +85,8 @@ class DriversPage : public ListPageOf<DriverRow, DriverRow> {
   bool EditorWanted() const override { return !LastFailure() && EditorRequested.HasSubscribers(); }
   void RequestEditor(const Row* row) override;
   void OnShown() override;
-  void OnDelete(const Row& row) override;
+  // No question: a driver a trip names is refused before the blade offers the action.
+  bool DeletesWithoutQuestion() const override { return true; }
   void OnAction(const std::string& action, const Row& selected) override;
 
  private:

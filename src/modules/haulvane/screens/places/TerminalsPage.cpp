@@ -34,16 +34,6 @@ const Terminal& TerminalOrEmpty(const TerminalRow& row) {
   return row.Terminal ? *row.Terminal : empty;
 }
 
-// A list of thousands of terminals is shown often; its rows are pointed at rather than copied.
-ListPage::Rows TerminalItems(const base::wire::RecordList<TerminalRow>& rows) {
-  ListPage::Rows items;
-  if (!rows) return items;
-  items.reserve(rows->size());
-  for (const auto& row : *rows)
-    if (row) items.push_back(tirsane::Item::Of(std::shared_ptr<const TerminalRow>(rows, &*row)));
-  return items;
-}
-
 std::string TerminalJoined(const base::wire::List<base::wire::NullableText>& texts) {
   std::vector<std::string> parts;
   if (texts)
@@ -227,17 +217,6 @@ std::vector<TerminalRow> TerminalsPage::Rows() const {
 base::Task<base::wire::RecordList<TerminalRow>> TerminalsPage::ListAsync(
     base::CancellationToken cancellation) {
   return queries_->ListAsync(cancellation);
-}
-
-base::Task<ListPage::Rows> TerminalsPage::ListRowsAsync(base::CancellationToken cancellation) {
-  auto listing = ListAsync(cancellation);
-  const base::wire::RecordList<TerminalRow> rows = co_await std::move(listing);
-  co_return TerminalItems(rows);
-}
-
-void TerminalsPage::Show(const base::wire::RecordList<TerminalRow>& rows) {
-  if (!rows) throw base::ArgumentNullException("rows");
-  ShowRows(TerminalItems(rows));
 }
 
 std::optional<std::string> TerminalsPage::CaughtLoadFailure(const std::exception& error) const {

@@ -52,8 +52,6 @@ class TerminalsPage : public ListPageOf<TerminalRow, Terminal> {
   TerminalsPage(std::shared_ptr<ITerminalQueries> queries, std::shared_ptr<ITerminalCommands> commands);
   ~TerminalsPage() override;
 
-  // Shows the rows without copying them: the items point into the list, which they keep alive.
-  void Show(const base::wire::RecordList<TerminalRow>& rows);
   // The rows last shown, for the ports list to tell which terminals stand at a port.
   std::vector<TerminalRow> Rows() const;
   // Opens the catalogue dialog and loads its first page; none while the page cannot add.
@@ -69,7 +67,6 @@ class TerminalsPage : public ListPageOf<TerminalRow, Terminal> {
 
  protected:
   base::Task<base::wire::RecordList<TerminalRow>> ListAsync(base::CancellationToken cancellation) override;
-  base::Task<ListPage::Rows> ListRowsAsync(base::CancellationToken cancellation) override;
   base::Task<std::optional<std::string>> DeleteOneAsync(const TerminalRow& row,
                                                         base::CancellationToken cancellation) override;
   Terminal RecordOf(const TerminalRow& row) const override { return row.Terminal.value_or(Terminal{}); }

@@ -50,28 +50,6 @@ class ScriptedWorkflowAgents final : public IWorkflowAgentFactory {
   }
 };
 
-// An agent step that starts the run and hands its reply to an output step.
-WorkflowGraph AgentThenOutput() {
-  WorkflowGraph graph;
-  auto agent = std::make_shared<WorkflowGraphNode>();
-  agent->Id = "classify";
-  agent->Title = "Classify";
-  agent->Detail = "triager";
-  agent->IsStart = true;
-  auto output = std::make_shared<WorkflowGraphNode>();
-  output->Id = "done";
-  output->Kind = WorkflowStepKind::Output;
-  output->Title = "Done";
-  output->X = 240;
-  graph.Nodes = {agent, output};
-  auto edge = std::make_shared<WorkflowGraphEdge>();
-  edge->Id = "e1";
-  edge->From = {"classify", WorkflowPortSide::Out, 0};
-  edge->To = {"done", WorkflowPortSide::In, 0};
-  graph.Edges = {edge};
-  return graph;
-}
-
 class ChatWorkflowsWiringTest : public wiring_test::WiredModuleTest {
  protected:
   void SetUp() override {
@@ -134,18 +112,22 @@ TEST_F(ChatWorkflowsWiringTest, UndoRestoresThePreviousCanvas) {
   EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 8u);
 }
 
-TEST_F(ChatWorkflowsWiringTest, RunningTheCanvasMarksStepsPostsEventsAndRecordsARun) {
+TEST_F(ChatWorkflowsWiringTest, RunningTheSampleMarksStepsPostsEventsAndRecordsARun) {
   auto state = Build();
-  Create(*state, "Digest", false);
+  Create(*state, "Digest", true);
   auto& page = *state->WorkflowsPage;
-  page.SetGraph(AgentThenOutput(), "Digest");
   page.RunRequested.Invoke();
   ASSERT_TRUE(ModuleFramesUntil(*state, [&] {
     page.Layout();
     return !page.Footer()->Busy() && state->Work->PendingCount() == 0;
   }));
   page.Layout();
-  EXPECT_EQ(page.Canvas()->Graph().Node("classify")->RunState, WorkflowRunState::Done);
+  // No verdict is set, so the condition takes its default straight to the output.
+  const WorkflowGraph& graph = page.Canvas()->Graph();
+  EXPECT_EQ(graph.Node("classify")->RunState, WorkflowRunState::Done);
+  EXPECT_EQ(graph.Node("done")->RunState, WorkflowRunState::Done);
+  EXPECT_EQ(graph.Node("summarise")->RunState, WorkflowRunState::Idle);
+  EXPECT_EQ(page.RunPane()->Activity()->Title, "Ran \u00b7 Digest out");
   page.EventsPane()->Layout();  // the tab shown is Run: the events pane drains when laid out
   EXPECT_FALSE(page.EventsPane()->Rows().empty());
   EXPECT_FALSE(page.RunPane()->ActivityRows().empty());
@@ -159,9 +141,8 @@ TEST_F(ChatWorkflowsWiringTest, RunningTheCanvasMarksStepsPostsEventsAndRecordsA
 TEST_F(ChatWorkflowsWiringTest, StopEndsTheRunAsStopped) {
   agents_->Hang = true;
   auto state = Build();
-  Create(*state, "Slow", false);
+  Create(*state, "Slow", true);
   auto& page = *state->WorkflowsPage;
-  page.SetGraph(AgentThenOutput(), "Slow");
   page.RunRequested.Invoke();
   ASSERT_TRUE(ModuleFramesUntil(*state, [&] {
     page.Layout();

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "markup/contracts/CarriedContracts.h"
 #include "markup/contracts/MainViewContract.h"
 #include "markup/frames/MainView.h"
 #include "markup/frames/MainViewFrame.h"
 #include "markup/frames/RecordForm.h"
 #include "markup/frames/RecordFormFrame.h"
+#include "modules/haulvane/screens/HaulvaneContracts.h"
 #include "modules/haulvane/screens/network/LaneEditorPage.h"
 #include "modules/haulvane/screens/network/LanesPage.h"
 #include "modules/haulvane/screens/network/NetworkFakes.h"
@@ -24,7 +29,7 @@ namespace haulvane_network_test {
 namespace {
 
 Lane LaneRecordOf(std::string code, std::string origin, LaneDestinationKind kind, std::string destination,
-            std::string port = "USLAX") {
+                  std::string port = "USLAX") {
   Lane lane;
   lane.Code = std::move(code);
   lane.Name = "";
@@ -35,7 +40,8 @@ Lane LaneRecordOf(std::string code, std::string origin, LaneDestinationKind kind
   return lane;
 }
 
-LaneRow LaneRowOf(Lane lane, std::optional<Terminal> origin, std::optional<Terminal> destination, int rates = 0) {
+LaneRow LaneRowOf(Lane lane, std::optional<Terminal> origin, std::optional<Terminal> destination,
+                  int rates = 0) {
   LaneRow row;
   row.Lane = std::move(lane);
   row.Origin = std::move(origin);
@@ -52,9 +58,7 @@ class LanesPageTest : public ::testing::Test {
     tirsane::UiElement::Place(*page, tirsane::gfx::Rect::FromXYWH(0, 0, 1200, 760));
     return page;
   }
-  static std::string Empty(const LanesPage& page) {
-    return page.View()->List()->EmptyMessage().value_or("");
-  }
+  static std::string Empty(const LanesPage& page) { return page.View()->List()->EmptyMessage().value_or(""); }
   static void Select(const LanesPage& page, std::size_t index) {
     const auto& list = page.View()->List();
     list->SetSelectedItem(list->Items().at(index));
@@ -106,9 +110,11 @@ TEST_F(LanesPageTest, OnlyTheLoadStartedLastIsShown) {
   auto first = page->RequeryAsync();
   auto second = page->RequeryAsync();
   ASSERT_EQ(lanes->held.size(), 2u);
-  lanes->held[1].SetResult(ListOf<LaneRow>({LaneRowOf(LaneRecordOf("NEW", "T1", LaneDestinationKind::Zone, "Z1"), pier, {})}));
+  lanes->held[1].SetResult(
+      ListOf<LaneRow>({LaneRowOf(LaneRecordOf("NEW", "T1", LaneDestinationKind::Zone, "Z1"), pier, {})}));
   ASSERT_EQ(RunOn(*dispatcher, second), nullptr);
-  lanes->held[0].SetResult(ListOf<LaneRow>({LaneRowOf(LaneRecordOf("OLD", "T1", LaneDestinationKind::Zone, "Z1"), pier, {})}));
+  lanes->held[0].SetResult(
+      ListOf<LaneRow>({LaneRowOf(LaneRecordOf("OLD", "T1", LaneDestinationKind::Zone, "Z1"), pier, {})}));
   ASSERT_EQ(RunOn(*dispatcher, first), nullptr);
   ASSERT_EQ(page->View()->List()->Items().size(), 1u);
   EXPECT_EQ(page->View()->List()->Items()[0].As<LaneRow>()->Lane->Code, "NEW");
@@ -119,7 +125,8 @@ TEST_F(LanesPageTest, ActionsNeedASelectedRow) {
   auto page = Page();
   ASSERT_EQ(RunOn(*dispatcher, page->RequeryAsync()), nullptr);
   std::vector<std::optional<Lane>> asked;
-  auto sub = page->EditorRequested.SubscribeScoped([&](const std::optional<Lane>& lane) { asked.push_back(lane); });
+  auto sub =
+      page->EditorRequested.SubscribeScoped([&](const std::optional<Lane>& lane) { asked.push_back(lane); });
   page->View()->Frame()->ActionInvoked.Invoke("edit");
   page->View()->Frame()->ActionInvoked.Invoke("delete");
   EXPECT_TRUE(asked.empty());
@@ -169,8 +176,10 @@ TEST_F(LanesPageTest, WithoutACommandPortADeleteFinishesAtOnce) {
 
 TEST_F(LanesPageTest, CellsOfAnOriginGoneOrNeverSet) {
   LanesPage::LaneRecords records;
-  const LaneRow gone = LaneRowOf(LaneRecordOf("L1", "T9", LaneDestinationKind::Facility, "T2"), std::nullopt, yard, 2);
-  const LaneRow none = LaneRowOf(LaneRecordOf("L2", "", LaneDestinationKind::Zone, "ZONE-7"), std::nullopt, std::nullopt);
+  const LaneRow gone =
+      LaneRowOf(LaneRecordOf("L1", "T9", LaneDestinationKind::Facility, "T2"), std::nullopt, yard, 2);
+  const LaneRow none =
+      LaneRowOf(LaneRecordOf("L2", "", LaneDestinationKind::Zone, "ZONE-7"), std::nullopt, std::nullopt);
   EXPECT_EQ(records.Cell(gone, "originTerminalId"), "terminal gone");
   EXPECT_EQ(records.Cell(none, "originTerminalId"), "\u2014");
   EXPECT_EQ(records.Cell(none, "destRef"), "ZONE-7");
@@ -189,8 +198,10 @@ TEST_F(LanesPageTest, TheRateActionIsAlwaysRefused) {
   LanesPage::LaneRecords records;
   markup::MainViewAction action;
   action.Name = "action-1";
-  const LaneRow priced = LaneRowOf(LaneRecordOf("L1", "T1", LaneDestinationKind::Facility, "T2"), pier, yard, 3);
-  const LaneRow unpriced = LaneRowOf(LaneRecordOf("L2", "T1", LaneDestinationKind::Facility, "T2"), pier, yard, 0);
+  const LaneRow priced =
+      LaneRowOf(LaneRecordOf("L1", "T1", LaneDestinationKind::Facility, "T2"), pier, yard, 3);
+  const LaneRow unpriced =
+      LaneRowOf(LaneRecordOf("L2", "T1", LaneDestinationKind::Facility, "T2"), pier, yard, 0);
   EXPECT_EQ(records.Refusal(priced, action), LanesPage::LaneRecords::RatesElsewhere);
   EXPECT_EQ(records.Refusal(unpriced, action), "No tariff prices this lane yet.");
   action.Refusals = {{"never", "Price it on a tariff first."}};
@@ -226,6 +237,46 @@ TEST_F(LaneEditorTest, PortsAreCheckedCommandsFirst) {
   EXPECT_THROW(LaneEditorPage(nullptr, std::nullopt, lanes), base::ArgumentNullException);
 }
 
+// Swaps a carried form for the test's own and puts the shipped one back afterwards.
+class SwappedLaneForm {
+ public:
+  explicit SwappedLaneForm(const std::string& text)
+      : path_(HaulvaneContracts::Carried().PathOf("lanes.form.json")), shipped_(ReadAll(path_)) {
+    Write(path_, text);
+  }
+  ~SwappedLaneForm() { Write(path_, shipped_); }
+  const std::string& Shipped() const { return shipped_; }
+
+ private:
+  static std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+  static void Write(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+  }
+  std::filesystem::path path_;
+  std::string shipped_;
+};
+
+TEST_F(LaneEditorTest, AFormWithoutTheOriginLookupFailsAtConstruction) {
+  std::string text;
+  {
+    SwappedLaneForm probe("{}");
+    text = probe.Shipped();
+  }
+  const std::string key = "\"key\": \"originTerminalId\"";
+  ASSERT_NE(text.find(key), std::string::npos);
+  text.replace(text.find(key), key.size(), "\"key\": \"originElsewhere\"");
+  SwappedLaneForm swapped(text);
+  try {
+    LaneEditorPage page(lanes, std::nullopt, lanes);
+    FAIL();
+  } catch (const base::InvalidOperationException& e) {
+    EXPECT_STREQ(e.what(), "lanes.form.json has no lookup 'originTerminalId'.");
+  }
+}
+
 TEST_F(LaneEditorTest, TheOriginCarriesItsPortAlong) {
   auto editor = Editor(LaneRecordOf("L1", "T1", LaneDestinationKind::Facility, "T2"));
   EXPECT_EQ(editor->Port()->Text(), "USLAX \u00b7 Los Angeles");
@@ -242,7 +293,8 @@ TEST_F(LaneEditorTest, AZoneHasNoDestinationsAndHoldsSave) {
   Pick(*editor->Kind(), "Zone");
   EXPECT_TRUE(editor->Destination()->Rows().empty());
   EXPECT_EQ(editor->ReadOnlyField("Service type")->Text(), "SD");
-  EXPECT_EQ(editor->RouteRefusal(), "No zone exists yet. Create one in Zones before a lane can end at a zone.");
+  EXPECT_EQ(editor->RouteRefusal(),
+            "No zone exists yet. Create one in Zones before a lane can end at a zone.");
   EXPECT_FALSE(editor->Form()->Frame()->SaveEnabled());
 }
 
@@ -297,8 +349,10 @@ TEST_F(LaneEditorTest, ReadAndSave) {
 
 TEST_F(LaneEditorTest, Pictures) {
   lanes->rows = {LaneRowOf(LaneRecordOf("LAX-IE1", "T1", LaneDestinationKind::Facility, "T2"), pier, yard, 2),
-                 LaneRowOf(LaneRecordOf("LAX-Z04", "T1", LaneDestinationKind::Zone, "Inland Empire"), pier, std::nullopt),
-                 LaneRowOf(LaneRecordOf("LGB-OLD", "T7", LaneDestinationKind::Facility, "T9"), std::nullopt, std::nullopt)};
+                 LaneRowOf(LaneRecordOf("LAX-Z04", "T1", LaneDestinationKind::Zone, "Inland Empire"), pier,
+                           std::nullopt),
+                 LaneRowOf(LaneRecordOf("LGB-OLD", "T7", LaneDestinationKind::Facility, "T9"), std::nullopt,
+                           std::nullopt)};
   lanes->rows[0].Lane->Name = "Pier 400 to Long Beach";
   lanes->rows[0].Lane->Miles = 23;
   auto page = Page();

@@ -93,13 +93,15 @@ struct FakeYards : IYardQueries, IYardCommands {
   std::vector<Yard> saved;
   std::optional<std::string> saveRefusal;
 
-  base::Task<std::optional<YardBoard>> BoardAsync(base::wire::NullableText, base::CancellationToken) override {
+  base::Task<std::optional<YardBoard>> BoardAsync(base::wire::NullableText,
+                                                  base::CancellationToken) override {
     return base::FromResult(std::optional<YardBoard>());
   }
   base::Task<base::wire::RecordList<YardRow>> ListAsync(base::CancellationToken) override {
     return base::FromResult(ListOf(rows));
   }
-  base::Task<base::wire::RecordList<modules::haulvane::Place>> PlaceChoicesAsync(base::CancellationToken) override {
+  base::Task<base::wire::RecordList<modules::haulvane::Place>> PlaceChoicesAsync(
+      base::CancellationToken) override {
     return base::FromResult(ListOf(places));
   }
   base::Task<std::optional<YardSaved>> SaveAsync(std::optional<Yard> draft, bool,
@@ -112,7 +114,8 @@ struct FakeYards : IYardQueries, IYardCommands {
       answer.Yard = draft;
     return base::FromResult(std::optional<YardSaved>(answer));
   }
-  base::Task<base::wire::NullableText> DeleteAsync(base::wire::NullableText id, base::CancellationToken) override {
+  base::Task<base::wire::NullableText> DeleteAsync(base::wire::NullableText id,
+                                                   base::CancellationToken) override {
     deleted.push_back(id.value_or(""));
     return base::FromResult(base::wire::NullableText(deleteRefusal));
   }
@@ -143,10 +146,12 @@ struct FakeLanes : ILaneQueries, ILaneCommands {
   base::Task<base::wire::RecordList<Terminal>> TerminalChoicesAsync(base::CancellationToken) override {
     return base::FromResult(ListOf(terminals));
   }
-  base::Task<base::wire::RecordList<modules::haulvane::Place>> PortChoicesAsync(base::CancellationToken) override {
+  base::Task<base::wire::RecordList<modules::haulvane::Place>> PortChoicesAsync(
+      base::CancellationToken) override {
     return base::FromResult(ListOf(ports));
   }
-  base::Task<std::optional<LaneSaved>> SaveAsync(std::optional<Lane> lane, bool, base::CancellationToken) override {
+  base::Task<std::optional<LaneSaved>> SaveAsync(std::optional<Lane> lane, bool,
+                                                 base::CancellationToken) override {
     saved.push_back(*lane);
     if (holdSave) return heldSaves.emplace_back().GetTask();
     LaneSaved answer;
@@ -183,7 +188,8 @@ struct FakeRates : IRateQueries, IRateCommands {
   base::Task<std::optional<RateEndpointNames>> NamesAsync(base::CancellationToken) override {
     return base::FromResult(std::optional<RateEndpointNames>(names));
   }
-  base::Task<std::optional<RateSaved>> SaveAsync(std::optional<Rate> rate, bool, base::CancellationToken) override {
+  base::Task<std::optional<RateSaved>> SaveAsync(std::optional<Rate> rate, bool,
+                                                 base::CancellationToken) override {
     saved.push_back(*rate);
     RateSaved answer;
     if (saveRefusal)
@@ -210,11 +216,12 @@ struct FakeTariffs : ITariffQueries, ITariffCommands {
   base::Task<base::wire::RecordList<TariffRow>> ListAsync(base::CancellationToken) override {
     return base::FromResult(ListOf(rows));
   }
-  base::Task<base::wire::RecordList<OrganizationSummary>> PartyChoicesAsync(TariffDirection direction,
-                                                                            base::CancellationToken) override {
+  base::Task<base::wire::RecordList<OrganizationSummary>> PartyChoicesAsync(
+      TariffDirection direction, base::CancellationToken) override {
     return base::FromResult(ListOf(direction == TariffDirection::Cost ? cost : income));
   }
-  base::Task<base::wire::RecordList<modules::haulvane::Place>> MarketChoicesAsync(base::CancellationToken) override {
+  base::Task<base::wire::RecordList<modules::haulvane::Place>> MarketChoicesAsync(
+      base::CancellationToken) override {
     return base::FromResult(ListOf(markets));
   }
   base::Task<std::optional<TariffSaved>> SaveAsync(std::optional<TariffDraft> draft, bool,
@@ -238,7 +245,8 @@ struct FakeTariffs : ITariffQueries, ITariffCommands {
     }
     return base::FromResult(std::optional<TariffSaved>(answer));
   }
-  base::Task<base::wire::NullableText> DeleteAsync(base::wire::NullableText, base::CancellationToken) override {
+  base::Task<base::wire::NullableText> DeleteAsync(base::wire::NullableText,
+                                                   base::CancellationToken) override {
     return base::FromResult(base::wire::NullableText(deleteRefusal));
   }
 };

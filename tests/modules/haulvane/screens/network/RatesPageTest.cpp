@@ -28,7 +28,8 @@ RateEndpoint RateEndOf(RateEndpointType type, std::string ref, std::string state
   return end;
 }
 
-Tariff RateTariffOf(std::string id, TariffDirection direction, std::string party = "", std::string note = "") {
+Tariff RateTariffOf(std::string id, TariffDirection direction, std::string party = "",
+                    std::string note = "") {
   Tariff tariff;
   tariff.Id = std::move(id);
   tariff.Direction = direction;
@@ -61,8 +62,9 @@ RateRow RateRowOf(Rate rate, std::optional<Tariff> tariff, std::string party = "
   return row;
 }
 
-RatePrice RatePriceOf(PriceBasis basis, const char* flat, std::vector<std::pair<const char*, const char*>> scale,
-                  const char* perMile, const char* minimum) {
+RatePrice RatePriceOf(PriceBasis basis, const char* flat,
+                      std::vector<std::pair<const char*, const char*>> scale, const char* perMile,
+                      const char* minimum) {
   RatePrice price;
   price.Basis = basis;
   if (flat) price.Flat = base::Decimal::Parse(flat);
@@ -83,12 +85,14 @@ TEST(RatesPageTexts, PriceKindAndMoney) {
   EXPECT_EQ(RatesPage::Price(RatePriceOf(PriceBasis::Flat, "350.00", {}, nullptr, nullptr)), "350 flat");
   EXPECT_EQ(RatesPage::Price(RatePriceOf(PriceBasis::Flat, "350.5", {}, nullptr, nullptr)), "350.50 flat");
   EXPECT_EQ(RatesPage::Price(RatePriceOf(PriceBasis::Flat, nullptr, {}, nullptr, nullptr)), "\u2014");
-  EXPECT_EQ(RatesPage::Price(RatePriceOf(PriceBasis::ContainerScale, nullptr, {}, nullptr, nullptr)), "\u2014");
-  EXPECT_EQ(RatesPage::Price(RatePriceOf(PriceBasis::ContainerScale, nullptr, {{"20GP", "300"}, {"40HC", "350.5"}},
-                                     nullptr, nullptr)),
+  EXPECT_EQ(RatesPage::Price(RatePriceOf(PriceBasis::ContainerScale, nullptr, {}, nullptr, nullptr)),
+            "\u2014");
+  EXPECT_EQ(RatesPage::Price(RatePriceOf(PriceBasis::ContainerScale, nullptr,
+                                         {{"20GP", "300"}, {"40HC", "350.5"}}, nullptr, nullptr)),
             "20GP 300 \u00b7 40HC 350.50");
   EXPECT_EQ(RatesPage::Price(RatePriceOf(PriceBasis::PerMile, nullptr, {}, "3.5", nullptr)), "3.50/mi");
-  EXPECT_EQ(RatesPage::Price(RatePriceOf(PriceBasis::PerMile, nullptr, {}, "3.25", "150.00")), "3.25/mi \u00b7 min 150");
+  EXPECT_EQ(RatesPage::Price(RatePriceOf(PriceBasis::PerMile, nullptr, {}, "3.25", "150.00")),
+            "3.25/mi \u00b7 min 150");
   EXPECT_EQ(RatesPage::Kind(std::nullopt), "\u2014");
   EXPECT_EQ(RatesPage::Kind(RateTariffOf("S", TariffDirection::Income)), "Standard income");
   EXPECT_EQ(RatesPage::Kind(RateTariffOf("S", TariffDirection::Cost)), "Standard cost");
@@ -100,8 +104,8 @@ TEST(RatesPageTexts, PriceKindAndMoney) {
 
 TEST(RatesPageTexts, CellsOfARowWithoutTariff) {
   RatesPage::RateRecords records;
-  const RateRow row = RateRowOf(RateOf("R1", "t-gone", RateEndOf(RateEndpointType::Port, "USLAX"), std::nullopt),
-                            std::nullopt);
+  const RateRow row = RateRowOf(
+      RateOf("R1", "t-gone", RateEndOf(RateEndpointType::Port, "USLAX"), std::nullopt), std::nullopt);
   EXPECT_EQ(records.Cell(row, "kind"), "\u2014");
   EXPECT_EQ(records.Cell(row, "tariff.dir"), "\u2014");
   EXPECT_EQ(records.Cell(row, "party"), "\u2014");
@@ -121,7 +125,8 @@ TEST(RatesPageTexts, CellsOfARowWithoutTariff) {
 
 TEST(RatesPageTexts, StandardTariffRankReturnAndSummary) {
   RatesPage::RateRecords records;
-  Rate rate = RateOf("R2", "STD", RateEndOf(RateEndpointType::Zone, "Z4"), RateEndOf(RateEndpointType::Terminal, "T1"));
+  Rate rate = RateOf("R2", "STD", RateEndOf(RateEndpointType::Zone, "Z4"),
+                     RateEndOf(RateEndpointType::Terminal, "T1"));
   RateReturn back;
   back.Type = RateReturnType::None;
   rate.Return = back;
@@ -133,7 +138,8 @@ TEST(RatesPageTexts, StandardTariffRankReturnAndSummary) {
   EXPECT_EQ(records.Cell(row, "return_label"), "Its own leg");
   EXPECT_EQ(records.Cell(row, "price"), "350 flat");
   EXPECT_EQ(records.Summary(row),
-            "Standard cost rate \u00b7 tenant standard. Zone \u2192 Terminal, rank 4. One leg \u2014 the driver is paid "
+            "Standard cost rate \u00b7 tenant standard. Zone \u2192 Terminal, rank 4. One leg \u2014 the "
+            "driver is paid "
             "per leg.");
 
   markup::MainViewPair pair;
@@ -196,10 +202,13 @@ class RateEditorTest : public ::testing::Test {
     charge.Code = "DRAY";
     charge.Name = "Drayage";
     rates->choices.Charges = ListOf<ChargeCodeSummary>({charge});
-    rates->names.Zones = std::make_shared<const std::vector<std::pair<std::string, base::wire::NullableText>>>(
-        std::vector<std::pair<std::string, base::wire::NullableText>>{{"Z4", std::string("Inland Empire")}});
-    rates->names.Terminals = std::make_shared<const std::vector<std::pair<std::string, base::wire::NullableText>>>(
-        std::vector<std::pair<std::string, base::wire::NullableText>>{{"T1", std::string("Pier 400")}});
+    rates->names.Zones =
+        std::make_shared<const std::vector<std::pair<std::string, base::wire::NullableText>>>(
+            std::vector<std::pair<std::string, base::wire::NullableText>>{
+                {"Z4", std::string("Inland Empire")}});
+    rates->names.Terminals =
+        std::make_shared<const std::vector<std::pair<std::string, base::wire::NullableText>>>(
+            std::vector<std::pair<std::string, base::wire::NullableText>>{{"T1", std::string("Pier 400")}});
   }
   std::shared_ptr<RateEditorPage> Editor(std::optional<Rate> rate, std::optional<std::string> preset = {}) {
     auto editor = std::make_shared<RateEditorPage>(rates, std::move(rate), std::move(preset), rates);
@@ -257,7 +266,8 @@ TEST_F(RateEditorTest, ZoneToTerminalRoundTrip) {
   Pick(*Field<tirsane::ComboBox>(*editor, "dest.type"), "Terminal");
   Pick(*Field<tirsane::LookupBox>(*editor, "dest.facility"), "Pier 400");
   Pick(*Field<tirsane::ComboBox>(*editor, "return.type"), "Same as origin");
-  EXPECT_EQ(editor->RowText("Origin", "Receipt type"), "SD \u00b7 store door \u2014 the box travels to or from a door");
+  EXPECT_EQ(editor->RowText("Origin", "Receipt type"),
+            "SD \u00b7 store door \u2014 the box travels to or from a door");
   EXPECT_EQ(editor->RowText("Destination", "Delivery type"),
             "CY \u00b7 container yard \u2014 the box is picked up or dropped at a terminal or port");
   EXPECT_EQ(editor->RowText("Destination", "Port"), "USLAX");
@@ -287,8 +297,8 @@ TEST_F(RateEditorTest, ScaleAmountsAsTyped) {
   struct Case {
     const char* text;
     std::optional<const char*> amount;
-  } cases[] = {{"", std::nullopt},        {"  12.5 ", "12.5"}, {"1,250.00", "1250.00"}, {"-3", "-3"},
-               {"3-", "-3"},              {"abc", std::nullopt}, {"1e3", std::nullopt}, {".5", "0.5"}};
+  } cases[] = {{"", std::nullopt}, {"  12.5 ", "12.5"},   {"1,250.00", "1250.00"}, {"-3", "-3"},
+               {"3-", "-3"},       {"abc", std::nullopt}, {"1e3", std::nullopt},   {".5", "0.5"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const auto amount = RateEditorPage::Amount(c.text);
@@ -300,7 +310,8 @@ TEST_F(RateEditorTest, ScaleAmountsAsTyped) {
 }
 
 TEST_F(RateEditorTest, ADuplicateButNeverItself) {
-  Rate mine = RateOf("R1", "STD", RateEndOf(RateEndpointType::Port, "USLAX"), RateEndOf(RateEndpointType::Zone, "Z4"));
+  Rate mine = RateOf("R1", "STD", RateEndOf(RateEndpointType::Port, "USLAX"),
+                     RateEndOf(RateEndpointType::Zone, "Z4"));
   mine.From = base::DateOnly(2024, 1, 1);
   mine.To = base::DateOnly(2024, 3, 1);
   Rate other = mine;
@@ -326,16 +337,17 @@ TEST_F(RateEditorTest, ADuplicateButNeverItself) {
 
 TEST_F(RateEditorTest, Pictures) {
   RateRow standard = RateRowOf(RateOf("R-1001", "STD", RateEndOf(RateEndpointType::Terminal, "T1"),
-                                  RateEndOf(RateEndpointType::Zone, "Z4")),
-                           RateTariffOf("STD", TariffDirection::Income));
-  RateRow vendor = RateRowOf(RateOf("R-1002", "VEN", RateEndOf(RateEndpointType::Zone, "Z4"),
-                                RateEndOf(RateEndpointType::Terminal, "T1")),
-                         RateTariffOf("VEN", TariffDirection::Cost, "O-9", "spring list"), "Harbor Trucking");
-  vendor.Rate->Price = RatePriceOf(PriceBasis::ContainerScale, nullptr, {{"20GP", "300"}, {"40HC", "350.5"}}, nullptr,
-                               nullptr);
+                                      RateEndOf(RateEndpointType::Zone, "Z4")),
+                               RateTariffOf("STD", TariffDirection::Income));
+  RateRow vendor =
+      RateRowOf(RateOf("R-1002", "VEN", RateEndOf(RateEndpointType::Zone, "Z4"),
+                       RateEndOf(RateEndpointType::Terminal, "T1")),
+                RateTariffOf("VEN", TariffDirection::Cost, "O-9", "spring list"), "Harbor Trucking");
+  vendor.Rate->Price = RatePriceOf(PriceBasis::ContainerScale, nullptr, {{"20GP", "300"}, {"40HC", "350.5"}},
+                                   nullptr, nullptr);
   vendor.ReturnLabel = "Pier 400";
-  RateRow loose = RateRowOf(RateOf("R-1003", "gone", RateEndOf(RateEndpointType::Port, "USLAX"), std::nullopt),
-                        std::nullopt);
+  RateRow loose = RateRowOf(
+      RateOf("R-1003", "gone", RateEndOf(RateEndpointType::Port, "USLAX"), std::nullopt), std::nullopt);
   loose.Rate->Price = RatePriceOf(PriceBasis::PerMile, nullptr, {}, "3.25", "150");
   rates->rows = {standard, vendor, loose};
   auto page = std::make_shared<RatesPage>(rates, rates);

@@ -96,7 +96,8 @@ TEST(TariffsPageTexts, CellsPairsAndRefusals) {
   EXPECT_EQ(records.Cell(none, "effective"), "\u2014 \u2192 2024-12-31");
   EXPECT_EQ(records.Cell(none, "changedAt"), "2024-03-01 09:05");
   EXPECT_FALSE(records.Refusal(none, remove).has_value());
-  EXPECT_EQ(records.Derived("rates", {tirsane::Item(one), tirsane::Item(none), tirsane::Item(TariffRowOf(vendor, "", 3))}),
+  EXPECT_EQ(records.Derived("rates", {tirsane::Item(one), tirsane::Item(none),
+                                      tirsane::Item(TariffRowOf(vendor, "", 3))}),
             "4");
   EXPECT_EQ(records.Derived("standard", {tirsane::Item(one), tirsane::Item(none)}), "1");
   EXPECT_THROW(records.Cell(none, "nope"), base::ArgumentOutOfRangeException);
@@ -114,7 +115,8 @@ TEST(TariffsPageTexts, TheSecondActionAsksForANewRateEvenWithoutAQueryPort) {
   EXPECT_EQ(asked, std::vector<std::string>{"STD"});
 
   TariffsPage bare(nullptr, nullptr);
-  EXPECT_EQ(bare.View()->List()->EmptyMessage(), "No database is connected, so there are no tariffs to list.");
+  EXPECT_EQ(bare.View()->List()->EmptyMessage(),
+            "No database is connected, so there are no tariffs to list.");
   tariffs->deleteRefusal = "A rate was added meanwhile.";
   ASSERT_TRUE(page.DeleteAsync(tariffs->rows[0], nullptr).IsCompletedSuccessfully());
   EXPECT_EQ(page.View()->Frame()->RuleNote()->Text(), "A rate was added meanwhile.");

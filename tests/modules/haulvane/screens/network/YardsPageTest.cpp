@@ -13,6 +13,7 @@
 #include "modules/haulvane/screens/network/NetworkFakes.h"
 #include "modules/haulvane/screens/network/YardEditorPage.h"
 #include "modules/haulvane/screens/network/YardsPage.h"
+#include "tirsane/controls/Button.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/TabControl.h"
 #include "tirsane/controls/TextBox.h"
@@ -110,6 +111,26 @@ TEST_F(YardsPageTest, AnOccupiedYardIsNeverDeleted) {
   EXPECT_EQ(page->LastDeleteRefusal(), yards->deleteRefusal);
 }
 
+TEST_F(YardsPageTest, BulkDeleteGoesThroughTheOneRowDelete) {
+  yards->rows = {empty, YardOf("Y5", "Spare", {})};
+  auto page = Page();
+  tirsane::UiScene scene;
+  scene.SetRoot(page);
+  auto surface = tirsane::gfx::Surface::Create(1200, 760);
+  scene.Render(surface->Canvas(), 0);
+  std::vector<base::Task<>> work;
+  auto sub = page->Working.SubscribeScoped([&](const base::Task<>& task) { work.push_back(task); });
+  page->View()->BulkInvoked.Invoke("delete", page->View()->List()->Items());
+  ASSERT_EQ(scene.Dialogs().size(), 1u);
+  auto dialog = std::dynamic_pointer_cast<tirsane::Dialog>(scene.Dialogs()[0].Element);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->Title(), "Delete 2 yards?");
+  dialog->Buttons().back()->Clicked.Invoke();
+  ASSERT_EQ(work.size(), 1u);
+  ASSERT_EQ(RunOn(*dispatcher, work[0]), nullptr);
+  EXPECT_EQ(yards->deleted, (std::vector<std::string>{"Y0", "Y5"}));
+}
+
 TEST_F(YardsPageTest, TheSecondActionOpensTheBoard) {
   yards->rows = {busy};
   auto page = Page();
@@ -175,7 +196,8 @@ TEST_F(YardsPageTest, TheEditorRefusesABlockRowWithoutALetter) {
 }
 
 TEST_F(YardsPageTest, Pictures) {
-  yards->rows = {busy, empty, YardOf("Y2", "Wilmington", {{YardBlock::A, 40}, {YardBlock::C, 30}, {YardBlock::D, 8}})};
+  yards->rows = {busy, empty,
+                 YardOf("Y2", "Wilmington", {{YardBlock::A, 40}, {YardBlock::C, 30}, {YardBlock::D, 8}})};
   auto page = Page();
   Select(*page, 0);
   SavePage(page, "haulvane-yards.png");

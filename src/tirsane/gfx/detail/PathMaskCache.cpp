@@ -1,0 +1,252 @@
+#include "tirsane/gfx/detail/PathMaskCache.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace tirsane::gfx::detail {
+namespace {
+
+// Thousands of cards and ports, or a few hundred long connections at two zoom levels.
+constexpr std::size_t kPathMaskBudgetBytes = 32u << 20;
+// Empty pixels inside a run cost less to blend than starting a new run.
+constexpr int kSpanGap = 8;
+
+std::size_t PathMaskBytes(const PathMaskCache::Mask& mask) {
+  return mask.Spans.size() * sizeof(PathMaskCache::Mask::Span) + mask.Coverage.size() + sizeof mask;
+}
+
+// Fully covered stretches at least this long become spans of their own, filled without coverage.
+constexpr int kSolidRun = 16;
+
+// Each channel times a / 255, rounded, two channels at a time: the drawing library's own arithmetic.
+inline std::uint32_t SpanMulPixel(std::uint32_t x, std::uint32_t a) {
+  std::uint32_t rb = (x & 0xff00ff) * a + 0x800080;
+  rb = ((rb + ((rb >> 8) & 0xff00ff)) >> 8) & 0xff00ff;
+  std::uint32_t ag = ((x >> 8) & 0xff00ff) * a + 0x800080;
+  ag = ((ag + ((ag >> 8) & 0xff00ff)) >> 8) & 0xff00ff;
+  return rb | (ag << 8);
+}
+
+// Each channel's sum, saturated at 255.
+inline std::uint32_t SpanAddSaturated(std::uint32_t x, std::uint32_t y) {
+  std::uint32_t rb = (x & 0xff00ff) + (y & 0xff00ff);
+  rb = (rb | (0x10000100 - ((rb >> 8) & 0xff00ff))) & 0xff00ff;
+  std::uint32_t ag = ((x >> 8) & 0xff00ff) + ((y >> 8) & 0xff00ff);
+  ag = (ag | (0x10000100 - ((ag >> 8) & 0xff00ff))) & 0xff00ff;
+  return rb | (ag << 8);
+}
+
+// OVER of a premultiplied source pixel.
+inline std::uint32_t SpanOver(std::uint32_t source, std::uint32_t destination) {
+  return SpanAddSaturated(source, SpanMulPixel(destination, 0xff - (source >> 24)));
+}
+
+#if defined(__SSE2__)
+// x·a / 255 rounded in each 16-bit lane, the same arithmetic as SpanMulPixel.
+inline __m128i SpanMulLanes(__m128i x, __m128i a) {
+  const __m128i t = _mm_adds_epu16(_mm_mullo_epi16(x, a), _mm_set1_epi16(0x80));
+  return _mm_mulhi_epu16(t, _mm_set1_epi16(0x101));
+}
+
+// Two pixels' coverage, each repeated over its four channel lanes.
+inline __m128i SpanCoverageLanes(std::uint32_t m0, std::uint32_t m1) {
+  return _mm_set_epi16(static_cast<short>(m1), static_cast<short>(m1), static_cast<short>(m1),
+                       static_cast<short>(m1), static_cast<short>(m0), static_cast<short>(m0),
+                       static_cast<short>(m0), static_cast<short>(m0));
+}
+
+// OVER of the colour (unpacked to 16-bit lanes, twice) through four coverage values onto four pixels:
+// a zero coverage leaves a pixel as it is, a full one over an opaque colour gives the colour.
+inline void SpanBlendFour(std::uint32_t* pixels, const std::uint8_t* coverage, __m128i colour) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(0xff);
+  const __m128i destination = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+  __m128i halves[2] = {_mm_unpacklo_epi8(destination, zero), _mm_unpackhi_epi8(destination, zero)};
+  for (int half = 0; half < 2; ++half) {
+    const __m128i source =
+        SpanMulLanes(colour, SpanCoverageLanes(coverage[2 * half], coverage[2 * half + 1]));
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xff), 0xff);
+    halves[half] = _mm_adds_epu8(source, SpanMulLanes(halves[half], _mm_sub_epi16(full, alpha)));
+  }
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(halves[0], halves[1]));
+}
+#endif
+
+// Splits one covered run of a row into spans, fully covered stretches apart.
+void AddCoverageRun(PathMaskCache::Mask& mask, int y, int x, const std::uint8_t* run, int length) {
+  auto push = [&](int from, int to, bool solid) {
+    if (from >= to) return;
+    PathMaskCache::Mask::Span span{y, x + from, to - from, static_cast<std::uint32_t>(mask.Coverage.size()),
+                                   solid};
+    if (!solid) mask.Coverage.insert(mask.Coverage.end(), run + from, run + to);
+    mask.Spans.push_back(span);
+  };
+  int start = 0;
+  for (int i = 0; i < length;) {
+    if (run[i] != 0xff) {
+      ++i;
+      continue;
+    }
+    int end = i;
+    while (end < length && run[end] == 0xff) ++end;
+    if (end - i >= kSolidRun) {
+      push(start, i, false);
+      push(i, end, true);
+      start = end;
+    }
+    i = end;
+  }
+  push(start, length, false);
+}
+
+}  // namespace
+
+std::shared_ptr<const PathMaskCache::Mask> PathMaskCache::Mask::FromA8(cairo_surface_t* surface, int left,
+                                                                       int top) {
+  auto mask = std::make_shared<Mask>();
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const std::uint8_t* data = cairo_image_surface_get_data(surface);
+  mask->Left = left + width;
+  mask->Top = top + height;
+  mask->Right = left;
+  mask->Bottom = top;
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+    int x = 0;
+    while (x < width) {
+      while (x < width && row[x] == 0) ++x;
+      if (x == width) break;
+      int end = x + 1, last = x;
+      while (end < width && end - last <= kSpanGap) {
+        if (row[end] != 0) last = end;
+        ++end;
+      }
+      AddCoverageRun(*mask, top + y, left + x, row + x, last + 1 - x);
+      mask->Left = std::min(mask->Left, left + x);
+      mask->Right = std::max(mask->Right, left + last + 1);
+      mask->Top = std::min(mask->Top, top + y);
+      mask->Bottom = std::max(mask->Bottom, top + y + 1);
+      x = last + 1;
+    }
+  }
+  return mask;
+}
+
+PathMaskCache& PathMaskCache::Shared() {
+  static auto* instance = new PathMaskCache();
+  return *instance;
+}
+
+std::size_t PathMaskCache::Hash::operator()(const Key& key) const {
+  std::size_t hash = 1469598103934665603ull;
+  for (std::int32_t word : key) hash = (hash ^ static_cast<std::uint32_t>(word)) * 1099511628211ull;
+  return hash;
+}
+
+PathMaskCache::Sighting PathMaskCache::Find(const Key& key) {
+  std::lock_guard lock(mutex_);
+  auto found = index_.find(key);
+  if (found == index_.end()) {
+    const std::size_t bytes = key.size() * sizeof(std::int32_t) + sizeof(Entry);
+    lru_.push_front({key, nullptr, bytes});
+    index_.emplace(key, lru_.begin());
+    bytes_ += bytes;
+    EvictLocked();
+    return {};
+  }
+  lru_.splice(lru_.begin(), lru_, found->second);
+  return {found->second->Kept, true};
+}
+
+void PathMaskCache::Keep(const Key& key, std::shared_ptr<const Mask> mask) {
+  if (!mask) return;
+  const std::size_t bytes = PathMaskBytes(*mask);
+  std::lock_guard lock(mutex_);
+  // Two threads may build the same mask once each: the second is dropped. A key evicted meanwhile is
+  // not kept either.
+  auto found = index_.find(key);
+  if (found == index_.end() || found->second->Kept || bytes > kPathMaskBudgetBytes) return;
+  found->second->Kept = std::move(mask);
+  found->second->Bytes += bytes;
+  bytes_ += bytes;
+  EvictLocked();
+}
+
+void PathMaskCache::EvictLocked() {
+  while (bytes_ > kPathMaskBudgetBytes && lru_.size() > 1) {
+    Entry& last = lru_.back();
+    bytes_ -= last.Bytes;
+    index_.erase(last.EntryKey);
+    lru_.pop_back();
+  }
+}
+
+void PathMaskCache::Blend(const Target& target, const Mask& mask, int x, int y, std::uint32_t color,
+                          const std::vector<std::array<int, 4>>& clip) {
+  const std::uint32_t alpha = color >> 24;
+#if defined(__SSE2__)
+  const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), _mm_setzero_si128());
+#endif
+  for (const auto& box : clip) {
+    const int left = std::max({box[0], 0, x + mask.Left});
+    const int top = std::max({box[1], 0, y + mask.Top});
+    const int right = std::min({box[2], target.Width, x + mask.Right});
+    const int bottom = std::min({box[3], target.Height, y + mask.Bottom});
+    if (left >= right || top >= bottom) continue;
+    const std::size_t count = mask.Spans.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      const Mask::Span& span = mask.Spans[i];
+      // The next span is most often on the next row: its pixels are fetched while these blend.
+      if (i + 2 < count) {
+        const Mask::Span& ahead = mask.Spans[i + 2];
+        const int aheadRow = std::clamp(y + ahead.Y, 0, target.Height - 1);
+        const int aheadX = std::clamp(x + ahead.X, 0, target.Width - 1);
+        __builtin_prefetch(target.Data + static_cast<std::ptrdiff_t>(aheadRow) * target.Stride + 4 * aheadX,
+                           1);
+      }
+      const int row = y + span.Y;
+      if (row < top || row >= bottom) continue;
+      const int from = std::max(left, x + span.X);
+      const int to = std::min(right, x + span.X + span.Length);
+      if (from >= to) continue;
+      auto* pixels =
+          reinterpret_cast<std::uint32_t*>(target.Data + static_cast<std::ptrdiff_t>(row) * target.Stride);
+      if (span.Solid) {
+        if (alpha == 0xff) {
+          int px = from;
+#if defined(__SSE2__)
+          // Four pixels a store: the inside of every card is written this way.
+          const __m128i four = _mm_set1_epi32(static_cast<int>(color));
+          for (; px + 4 <= to; px += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + px), four);
+#endif
+          std::fill(pixels + px, pixels + to, color);
+        } else {
+          for (int px = from; px < to; ++px) pixels[px] = SpanOver(color, pixels[px]);
+        }
+        continue;
+      }
+      const std::uint8_t* coverage = mask.Coverage.data() + span.Offset + (from - x - span.X);
+      int px = from;
+#if defined(__SSE2__)
+      for (; px + 4 <= to; px += 4, coverage += 4) {
+        std::uint32_t four;
+        std::memcpy(&four, coverage, sizeof four);
+        if (four != 0) SpanBlendFour(pixels + px, coverage, colour);
+      }
+#endif
+      for (; px < to; ++px) {
+        const std::uint32_t m = *coverage++;
+        if (m == 0) continue;
+        pixels[px] = m == 0xff && alpha == 0xff ? color : SpanOver(SpanMulPixel(color, m), pixels[px]);
+      }
+    }
+  }
+}
+
+}  // namespace tirsane::gfx::detail

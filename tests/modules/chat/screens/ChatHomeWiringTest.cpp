@@ -1,0 +1,128 @@
+#include "modules/chat/screens/HomeWiring.h"
+
+#include <gtest/gtest.h>
+
+#include "ChatModuleFixture.h"
+#include "application/PendingWork.h"
+#include "modules/chat/contracts/AgentRunData.h"
+#include "modules/chat/contracts/ChatAgentData.h"
+#include "modules/chat/contracts/IChatStore.h"
+#include "modules/chat/screens/ChatAgentEditor.h"
+#include "modules/chat/screens/ChatAppShell.h"
+#include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatHomePage.h"
+#include "modules/chat/screens/RunRowView.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/Dialog.h"
+#include "tirsane/controls/Label.h"
+#include "tirsane/controls/TextBox.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/layout/PageHost.h"
+#include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/UiScene.h"
+#include "tirsane/shell/NavigationView.h"
+
+namespace modules::chat {
+namespace {
+
+using module_test::ChatFolder;
+using module_test::ChatHost;
+using module_test::Utc;
+
+// The chat module last opened on the 5th and started again on the 6th, with one agent and three runs:
+// one still going, one that failed while the user was away and one that ended before the last visit.
+struct HomeModuleHost {
+  HomeModuleHost() : host(folder.Path(), Utc(6)) {
+    auto store = host.Provider().GetRequiredService<IChatStore>();
+    ChatSettingsData settings;
+    settings.LastOpenedAt = Utc(5);
+    store->SaveSettingsAsync(settings, {}).Wait();
+    store->SaveAgentAsync(ChatAgentData::Create("a1", "Dispatcher", Utc(1)), {}).Wait();
+    AgentRunData going = AgentRunData::Start("r1", "a1", "Plans the day", Utc(6), AgentRunTrigger::Manual);
+    going.SessionId = "s1";
+    AgentRunData failed =
+        AgentRunData::Start("r2", "a1", "Nightly audit", Utc(5, 2), AgentRunTrigger::Manual)
+            .End(AgentRunStatus::Failed, "Nightly audit", Utc(5, 3), "the runner went away");
+    AgentRunData old = AgentRunData::Start("r3", "a1", "Old run", Utc(3), AgentRunTrigger::Manual)
+                           .End(AgentRunStatus::Done, "Old run", Utc(4), std::nullopt);
+    for (const AgentRunData& run : {going, failed, old}) store->SaveRunAsync(run, {}).Wait();
+    state = host.Build();
+    host.app.Work->WhenIdleAsync().Wait();
+    state->Shell->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
+    state->HomeWire->Refresh();
+    Frame();
+  }
+  void Frame() { host.app.Scene->Render(surface->Canvas(), 0.016f); }
+  void Settle() {
+    host.app.Work->WhenIdleAsync().Wait();
+    Frame();
+  }
+  ChatHomePage& Page() { return *state->HomePage; }
+  std::vector<std::shared_ptr<RunRowView>> AwayViews() {
+    std::vector<std::shared_ptr<RunRowView>> views;
+    for (const auto& child : Page().AwayList()->Children())
+      if (auto view = std::dynamic_pointer_cast<RunRowView>(child)) views.push_back(view);
+    return views;
+  }
+
+  ChatFolder folder;
+  ChatHost host;
+  std::shared_ptr<ChatCompositionState> state;
+  std::unique_ptr<tirsane::gfx::Surface> surface = tirsane::gfx::Surface::Create(1280, 820);
+};
+
+TEST(HomeWiring, TheAwayRunsAreRunRowsAndStopRefreshesThem) {
+  HomeModuleHost h;
+  ASSERT_EQ(h.Page().AwayRuns.size(), 2u);
+  // Newest first, named through the store's agents as the runs page names them.
+  EXPECT_EQ(h.Page().AwayRuns[0].Id, "r1");
+  EXPECT_EQ(h.Page().AwayRuns[0].Outcome, ChatRunOutcome::Running);
+  EXPECT_EQ(h.Page().AwayRuns[0].AgentName, "Dispatcher");
+  EXPECT_EQ(h.Page().AwayRuns[0].Origin, "Chat \u00b7 from a chat");
+  EXPECT_EQ(h.Page().AwayRuns[1].Id, "r2");
+  EXPECT_EQ(h.Page().AwayRuns[1].Outcome, ChatRunOutcome::Failed);
+  EXPECT_EQ(h.Page().AwaySummary, "2 runs \u00b7 1 still going");
+  EXPECT_TRUE(h.Page().Shows(*h.Page().AwayHeader()));
+  auto views = h.AwayViews();
+  ASSERT_EQ(views.size(), 2u);
+  EXPECT_EQ(views[0]->Row(), h.Page().AwayRuns[0]);
+  EXPECT_EQ(views[1]->StopButton(), nullptr);
+  h.surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/chat-home-away-runs.png");
+
+  ASSERT_NE(views[0]->StopButton(), nullptr);
+  views[0]->StopButton()->Clicked.Invoke();
+  h.Settle();
+  ASSERT_EQ(h.Page().AwayRuns.size(), 2u);
+  EXPECT_EQ(h.Page().AwayRuns[0].Outcome, ChatRunOutcome::Stopped);
+  EXPECT_EQ(h.Page().AwaySummary, "2 runs");
+  EXPECT_EQ(h.AwayViews()[0]->StopButton(), nullptr);
+}
+
+TEST(HomeWiring, NoRunSinceTheLastVisitLeavesTheAwaySectionOut) {
+  ChatFolder folder;
+  ChatHost host(folder.Path(), Utc(6));
+  auto state = host.Build();
+  state->HomeWire->Refresh();
+  EXPECT_TRUE(state->HomePage->AwayRuns.empty());
+  EXPECT_FALSE(state->HomePage->Shows(*state->HomePage->AwayHeader()));
+  EXPECT_FALSE(state->HomePage->Shows(*state->HomePage->AwayList()));
+  host.app.Work->WhenIdleAsync().Wait();
+}
+
+TEST(HomeWiring, NewAgentOpensTheAgentEditorForANewAgent) {
+  HomeModuleHost h;
+  ASSERT_TRUE(h.state->HomeWire->Routes().OpenAgentEditor);
+  h.Page().NewAgentRequested.Invoke();
+  h.Frame();
+  const auto& dialogs = h.host.app.Scene->Dialogs();
+  ASSERT_EQ(dialogs.size(), 1u);
+  auto dialog = std::dynamic_pointer_cast<tirsane::Dialog>(dialogs[0].Element);
+  ASSERT_NE(dialog, nullptr);
+  auto editor = std::dynamic_pointer_cast<ChatAgentEditor>(dialog->Content());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(dialog->Title(), "New agent");
+  EXPECT_EQ(editor->NameBox()->Text(), "");
+}
+
+}  // namespace
+}  // namespace modules::chat
