@@ -35,15 +35,21 @@
 #include "modules/haulvane/contracts/operations/OperationsSnapshot.h"
 #include "modules/haulvane/contracts/places/PlaceFacts.h"
 #include "modules/haulvane/contracts/ports/IDispatchBoard.h"
+#include "modules/haulvane/contracts/ports/ITerminalCommands.h"
+#include "modules/haulvane/contracts/ports/ITerminalQueries.h"
 #include "modules/haulvane/contracts/rates/RateRow.h"
 #include "modules/haulvane/contracts/rates/RateRules.h"
 #include "modules/haulvane/contracts/roads/LowBridge.h"
 #include "modules/haulvane/contracts/rows/ContainerRow.h"
 #include "modules/haulvane/contracts/terminals/TerminalFacts.h"
+#include "modules/haulvane/screens/blocks/CatalogueBody.h"
 #include "modules/haulvane/screens/boards/AppointmentsPage.h"
 #include "modules/haulvane/screens/boards/DispatchPage.h"
 #include "modules/haulvane/screens/boards/YardPage.h"
+#include "modules/haulvane/screens/places/TerminalCatalogueDialog.h"
+#include "modules/haulvane/screens/places/TerminalsPage.h"
 #include "modules/haulvane/screens/today/HaulvaneHomePage.h"
+#include "tirsane/data/DataGrid.h"
 #include "tirsane/data/ListView.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/UiScene.h"
@@ -809,3 +815,108 @@ void BM_TodayShowLayoutDraw(benchmark::State& state) {
 BENCHMARK(BM_TodayShowLayoutDraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The terminals screens: the catalogue dialog's Bind of a 50-row page with 40 picks (target 2 ms), and
+// TerminalsPage::Show of 5,000 terminals followed by one layout and draw of the page (target 10 ms).
+namespace terminals_screens_bench {
+
+using modules::haulvane::CatalogueTerminalRow;
+using modules::haulvane::TerminalCataloguePage;
+using modules::haulvane::TerminalRow;
+
+// Answers every catalogue read with the same page at once; nothing else is called.
+struct BenchTerminals : modules::haulvane::ITerminalQueries, modules::haulvane::ITerminalCommands {
+  TerminalCataloguePage page;
+
+  base::Task<base::wire::RecordList<TerminalRow>> ListAsync(base::CancellationToken) override {
+    return base::FromResult(base::wire::RecordList<TerminalRow>());
+  }
+  base::Task<base::wire::RecordList<modules::haulvane::OrganizationSummary>> OperatorChoicesAsync(
+      base::CancellationToken) override {
+    return base::FromResult(base::wire::RecordList<modules::haulvane::OrganizationSummary>());
+  }
+  base::Task<base::wire::RecordList<modules::haulvane::ContactChoice>> GateContactChoicesAsync(
+      base::wire::NullableText, base::CancellationToken) override {
+    return base::FromResult(base::wire::RecordList<modules::haulvane::ContactChoice>());
+  }
+  base::Task<base::wire::NullableText> GatePhoneAsync(base::wire::NullableText,
+                                                      base::CancellationToken) override {
+    return base::FromResult(base::wire::NullableText());
+  }
+  base::Task<base::wire::RecordList<Place>> PortChoicesAsync(base::CancellationToken) override {
+    return base::FromResult(base::wire::RecordList<Place>());
+  }
+  base::Task<std::optional<TerminalCataloguePage>> CatalogueAsync(base::wire::NullableText,
+                                                                  modules::haulvane::CataloguePorts,
+                                                                  std::int32_t, std::int32_t,
+                                                                  base::CancellationToken) override {
+    return base::FromResult(std::optional<TerminalCataloguePage>(page));
+  }
+  base::Task<std::optional<modules::haulvane::TerminalSaved>> SaveAsync(
+      std::optional<modules::haulvane::Terminal>, base::CancellationToken) override {
+    return base::FromResult(std::optional<modules::haulvane::TerminalSaved>());
+  }
+  base::Task<base::wire::RecordList<modules::haulvane::Terminal>> AddFromCatalogueAsync(
+      base::wire::RecordList<modules::haulvane::CatalogueTerminal>, base::CancellationToken) override {
+    return base::FromResult(base::wire::RecordList<modules::haulvane::Terminal>());
+  }
+  base::Task<> DeleteAsync(base::wire::NullableText, base::CancellationToken) override {
+    return base::Task<>::CompletedTask();
+  }
+};
+
+void BM_TerminalCatalogueBind(benchmark::State& state) {
+  auto terminals = std::make_shared<BenchTerminals>();
+  std::vector<std::optional<CatalogueTerminalRow>> rows;
+  for (int i = 0; i < 50; ++i) {
+    modules::haulvane::CatalogueTerminal entry{.Id = "E" + std::to_string(i),
+                                               .Locode = "NLRTM",
+                                               .Code = "T" + std::to_string(i),
+                                               .Name = "Rotterdam terminal " + std::to_string(i),
+                                               .Operator = "Operator " + std::to_string(i % 7)};
+    rows.push_back(CatalogueTerminalRow{.Entry = entry, .InList = i % 10 == 9, .AddsPort = i % 5 == 0});
+  }
+  terminals->page =
+      TerminalCataloguePage{.Rows = base::wire::MakeList(std::move(rows)), .Total = 1386, .InYourList = 5};
+  modules::haulvane::TerminalCatalogueDialog dialog(terminals, terminals);
+  auto showing = dialog.ShowPageAsync(1);
+  const auto& grid = dialog.Body()->Grid();
+  for (const tirsane::Item& item : std::vector<tirsane::Item>(grid->Items()))
+    if (dialog.Picks().size() < 40) grid->SetTicked(item, true);
+  if (dialog.Picks().size() != 40) state.SkipWithError("the page did not take 40 picks");
+  for (auto _ : state) {
+    dialog.Bind();
+    benchmark::DoNotOptimize(grid->Items().data());
+  }
+}
+BENCHMARK(BM_TerminalCatalogueBind)->Unit(benchmark::kMicrosecond);
+
+void BM_TerminalsPageShow(benchmark::State& state) {
+  auto terminals = std::make_shared<BenchTerminals>();
+  auto page = std::make_shared<modules::haulvane::TerminalsPage>(terminals, terminals);
+  std::vector<std::optional<TerminalRow>> rows;
+  rows.reserve(5000);
+  for (int i = 0; i < 5000; ++i) {
+    modules::haulvane::Terminal terminal{
+        .Id = "T" + std::to_string(i),
+        .Name = "Terminal " + std::to_string(i),
+        .OperatorOrganizationId = i % 3 == 0 ? "" : "OP" + std::to_string(i % 40),
+        .Firms = "Y" + std::to_string(100 + i % 900),
+        .Kind = static_cast<modules::haulvane::TerminalKind>(i % 4),
+        .PortLocode = i % 2 == 0 ? "USLAX" : "USLGB"};
+    rows.push_back(TerminalRow{.Terminal = terminal});
+  }
+  const base::wire::RecordList<TerminalRow> list = base::wire::MakeList(std::move(rows));
+  tirsane::UiScene scene;
+  scene.SetRoot(page);
+  auto surface = tirsane::gfx::Surface::Create(1280, 820);
+  tirsane::UiElement::Place(*page, tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
+  scene.Render(surface->Canvas(), 0.0f);
+  for (auto _ : state) {
+    page->Show(list);
+    scene.Render(surface->Canvas(), 0.0f);
+  }
+}
+BENCHMARK(BM_TerminalsPageShow)->Unit(benchmark::kMillisecond);
+
+}  // namespace terminals_screens_bench

@@ -7,3 +7,8 @@
 qx_library(modules-haulvane DIR modules/haulvane DEPS host application tirsane base SANITIZERS address)
 # Its pages and settings read the design contracts of contracts/haulvane/.
 qx_carried_contracts(haulvane)
+# The wire declarations instantiate the serialiser for every record of the module: in one unity unit
+# they were the sanitizer build's longest step (about 2 GB and several minutes), so each compiles alone
+# and the cores share them.
+file(GLOB _haulvane_wire CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/contracts/Haulvane*Wire.cpp)
+set_source_files_properties(${_haulvane_wire} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -17,7 +17,7 @@
 namespace tirsane {
 namespace {
 
-float Width(const std::string& text) {
+float TextBlockWidth(const std::string& text) {
   return GlyphFallback::Measure(text, Theme::Current()->Typography.Font(13));
 }
 
@@ -44,7 +44,7 @@ TEST(TextBlock, WrapsAtSpaces) {
     float width;
     std::vector<std::string> lines;
   };
-  const float pair = Width("alpha beta");
+  const float pair = TextBlockWidth("alpha beta");
   const Case cases[] = {
       {"empty text", "", 200, {}},
       {"zero width", "alpha beta", 0, {}},
@@ -56,7 +56,7 @@ TEST(TextBlock, WrapsAtSpaces) {
       {"blank paragraph", "alpha\n   \nbeta", 200, {"alpha", "", "beta"}},
       {"long word overflows alone",
        "a enormouslylongword b c",
-       Width("a b c"),
+       TextBlockWidth("a b c"),
        {"a", "enormouslylongword", "b c"}},
   };
   for (const Case& c : cases) {
@@ -73,7 +73,7 @@ TEST(TextBlock, TakesTheHeightOfItsLinesAndAtLeastOne) {
   EXPECT_FLOAT_EQ(LaidOut("a\nb\nc", 200)->Bounds().Height(), 3 * line);
 
   // The typography scale multiplies the line height and forces a re-wrap.
-  auto block = LaidOut("alpha beta", Width("alpha beta"));
+  auto block = LaidOut("alpha beta", TextBlockWidth("alpha beta"));
   EXPECT_EQ(TextBlockTestApi(*block).LineCount(), 1);
   theme.Data().Typography.Scale = 1.5f;
   block->Layout();
@@ -83,7 +83,7 @@ TEST(TextBlock, TakesTheHeightOfItsLinesAndAtLeastOne) {
 
 TEST(TextBlock, RewrapsOnlyForWidthChangesAboveHalfAPixel) {
   testing::ThemeScope theme;
-  const float pair = Width("alpha beta");
+  const float pair = TextBlockWidth("alpha beta");
   auto block = LaidOut("alpha beta", pair + 0.4f);
   EXPECT_EQ(TextBlockTestApi(*block).LineCount(), 1);
   // 0.45 narrower: too narrow in truth, but within the tolerance, so the old wrap stays.
@@ -108,7 +108,7 @@ TEST(TextBlock, AlignmentNeverStartsLeftOfTheEdge) {
     block.Draw(surface->Canvas());
     return surface;
   };
-  const float full = Width("Wide words here");
+  const float full = TextBlockWidth("Wide words here");
   auto start = draw(Alignment::Start, full + 100);
   auto stretch = draw(Alignment::Stretch, full + 100);
   EXPECT_EQ(start->ReadPixels(), stretch->ReadPixels()) << "Stretch reads as Start";
@@ -138,7 +138,7 @@ TEST(TextBlock, DragSelectsAcrossAWrapAndCopiesALineBreak) {
   auto clipboard = std::make_shared<testing::MemoryClipboard>();
   scene.SetClipboard(clipboard);
 
-  auto block = LaidOut("alpha   beta gamma", Width("alpha beta") + 2);
+  auto block = LaidOut("alpha   beta gamma", TextBlockWidth("alpha beta") + 2);
   ASSERT_EQ(TextBlockTestApi(*block).Lines(), (std::vector<std::string>{"alpha beta", "gamma"}));
   UiElementTestApi(*block).SetScene(&scene);
   block->SetSelectable(true);
@@ -146,9 +146,9 @@ TEST(TextBlock, DragSelectsAcrossAWrapAndCopiesALineBreak) {
 
   const gfx::Rect b = block->Bounds();
   const float line = block->LineHeight();
-  block->OnPointerDown({{b.Left + Width("alpha be") + 1, b.Top + line / 2}});
+  block->OnPointerDown({{b.Left + TextBlockWidth("alpha be") + 1, b.Top + line / 2}});
   UiElementTestApi(*block).SetIsPressed(true);
-  block->OnPointerMove({{b.Left + Width("gam") + 1, b.Top + line * 1.5f}});
+  block->OnPointerMove({{b.Left + TextBlockWidth("gam") + 1, b.Top + line * 1.5f}});
   EXPECT_EQ(block->SelectedText(), "ta\ngam");
   EXPECT_TRUE(block->HasSelection());
 
@@ -195,7 +195,7 @@ TEST(TextBlock, HitTestingNeverSplitsASurrogatePair) {
   block->SetSelectable(true);
   const gfx::Rect b = block->Bounds();
   std::set<int> seen;
-  for (float x = b.Left - 2; x < b.Left + Width("a\xF0\x9F\x98\x80z") + 4; x += 0.5f) {
+  for (float x = b.Left - 2; x < b.Left + TextBlockWidth("a\xF0\x9F\x98\x80z") + 4; x += 0.5f) {
     seen.insert(block->IndexAt({x, b.Top + 2}));
   }
   EXPECT_EQ(seen, (std::set<int>{0, 1, 3, 4}));

@@ -12,12 +12,12 @@
 namespace tirsane {
 namespace {
 
-using Lines = std::vector<Minimap::MeasuredLine>;
+using MinimapLines = std::vector<Minimap::MeasuredLine>;
 
 TEST(MinimapTest, MeasuresIndentAndTrimmedLength) {
   struct Case {
     const char* text;
-    Lines lines;
+    MinimapLines lines;
   };
   const Case cases[] = {
       {"abc\n\nabcde", {{0, 3}, {0, 0}, {0, 5}}},

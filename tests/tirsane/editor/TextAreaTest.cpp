@@ -21,8 +21,8 @@ constexpr KeyModifiers kShift = KeyModifiers::Shift;
 constexpr KeyModifiers kControl = KeyModifiers::Control;
 
 // One focused editor in a window-less scene with a clipboard, driven through the scene's entries.
-struct Editor {
-  explicit Editor(gfx::Rect bounds = gfx::Rect::FromXYWH(20, 20, 400, 300)) {
+struct TextAreaEditor {
+  explicit TextAreaEditor(gfx::Rect bounds = gfx::Rect::FromXYWH(20, 20, 400, 300)) {
     area = h.Add<TextArea>(bounds);
     h.scene.SetClipboard(clipboard);
     h.Frame();
@@ -39,7 +39,7 @@ struct Editor {
 };
 
 TEST(TextAreaTest, EmptyTextHasOneLineAndOneRow) {
-  Editor e;
+  TextAreaEditor e;
   const std::vector<TextRow> rows = TextAreaTestAccess::Rows(*e.area);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0], (TextRow{0, 0, 0, false}));
@@ -55,7 +55,7 @@ TEST(TextAreaTest, HistoryCoalescesRunsOfTypingAndDeletion) {
   };
   for (const Case& c : {Case{"typing then deleting", false, 2}, Case{"enter in between", true, 3}}) {
     SCOPED_TRACE(c.name);
-    Editor e;
+    TextAreaEditor e;
     e.Type(u"word");
     e.Key(Key::Left);
     e.Type(u"s");
@@ -71,7 +71,7 @@ TEST(TextAreaTest, HistoryCoalescesRunsOfTypingAndDeletion) {
 }
 
 TEST(TextAreaTest, SettingTextClearsTheHistoryAndClampsTheCaret) {
-  Editor e;
+  TextAreaEditor e;
   e.Type(u"hello world");
   ASSERT_TRUE(e.area->CanUndo());
   std::vector<std::string> changes;
@@ -84,7 +84,7 @@ TEST(TextAreaTest, SettingTextClearsTheHistoryAndClampsTheCaret) {
 }
 
 TEST(TextAreaTest, BracketPairing) {
-  Editor e;
+  TextAreaEditor e;
   e.area->SetAutoCloseBrackets(true);
   std::vector<char16_t> typed;
   auto sub = e.area->CharTyped.SubscribeScoped([&](char16_t c) { typed.push_back(c); });
@@ -131,7 +131,7 @@ TEST(TextAreaTest, AutoIndentOpensABlockBetweenBraces) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    Editor e;
+    TextAreaEditor e;
     e.area->SetAutoIndent(true);
     e.area->SetText(c.text);
     e.area->SetCaretIndex(c.caret);
@@ -164,7 +164,7 @@ TEST(TextAreaTest, CaretKeys) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Editor e;
+    TextAreaEditor e;
     e.area->SetText("abc\ndefgh\nij");
     e.area->SetCaretIndex(c.caret);
     e.Key(c.key, c.modifiers);
@@ -173,7 +173,7 @@ TEST(TextAreaTest, CaretKeys) {
 }
 
 TEST(TextAreaTest, SurrogatePairsAreNeverSplit) {
-  Editor e;
+  TextAreaEditor e;
   e.Type(u"a\U0001F600b");
   ASSERT_EQ(e.area->Text(),
             "a\xF0\x9F\x98\x80"
@@ -199,7 +199,7 @@ TEST(TextAreaTest, SurrogatePairsAreNeverSplit) {
 }
 
 TEST(TextAreaTest, ClipboardKeys) {
-  Editor e;
+  TextAreaEditor e;
   e.clipboard->Content = "a\r\nb\tc\rd\x7F";
   e.Key(Key::V, kControl);
   EXPECT_EQ(e.area->Text(), "a\nbc\nd");
@@ -220,7 +220,7 @@ TEST(TextAreaTest, ClipboardKeys) {
 }
 
 TEST(TextAreaTest, CutWithoutAClipboardKeepsTheText) {
-  Editor e;
+  TextAreaEditor e;
   e.h.scene.SetClipboard(nullptr);
   e.area->SetText("keep me");
   e.Key(Key::A, kControl);
@@ -230,7 +230,7 @@ TEST(TextAreaTest, CutWithoutAClipboardKeepsTheText) {
 }
 
 TEST(TextAreaTest, FiltersSeeKeysAndCharactersFirst) {
-  Editor e;
+  TextAreaEditor e;
   e.area->SetKeyFilter([](const KeyEvent& k) { return k.Key == Key::Enter; });
   e.area->SetCharFilter([](char16_t c) { return c == u'#'; });
   e.Type(u"a#b");
@@ -263,7 +263,7 @@ TEST(TextAreaTest, WordWrapCutsAtSpacesOrBetweenCharacters) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    Editor e;
+    TextAreaEditor e;
     e.area->SetMonospace(true);
     e.area->SetWordWrap(true);
     const float cell = TextAreaTestAccess::Font(*e.area).MeasureText("M");
@@ -276,7 +276,7 @@ TEST(TextAreaTest, WordWrapCutsAtSpacesOrBetweenCharacters) {
 }
 
 TEST(TextAreaTest, GutterPressReportsTheLineOrPlacesTheCaret) {
-  Editor e;
+  TextAreaEditor e;
   e.area->SetMonospace(true);
   e.area->SetWordWrap(true);
   e.area->SetShowLineNumbers(true);
@@ -301,7 +301,7 @@ TEST(TextAreaTest, GutterPressReportsTheLineOrPlacesTheCaret) {
 }
 
 TEST(TextAreaTest, PressAndDragSelect) {
-  Editor e;
+  TextAreaEditor e;
   e.area->SetText("alpha\nbeta");
   e.h.Frame();
   const gfx::Rect b = e.area->Bounds();
@@ -324,12 +324,12 @@ std::string HundredLines() {
 
 TEST(TextAreaTest, WheelScrollsTwoRowsWithinTheContent) {
   {
-    Editor e;
+    TextAreaEditor e;
     e.area->SetText("one\ntwo\nthree");
     e.h.Frame();
     EXPECT_FALSE(e.area->OnScroll(-1, 0));
   }
-  Editor e;
+  TextAreaEditor e;
   const std::string text = HundredLines();
   e.area->SetText(text);
   e.h.Frame();
@@ -350,7 +350,7 @@ TEST(TextAreaTest, WheelScrollsTwoRowsWithinTheContent) {
 }
 
 TEST(TextAreaTest, TheViewFollowsTheCaretOnlyAfterItMoves) {
-  Editor e;
+  TextAreaEditor e;
   const std::string text = HundredLines();
   e.area->SetText(text);
   e.h.Frame();
@@ -396,7 +396,7 @@ TEST(TextAreaTest, PlaceholderShowsUntilTheCaretDoes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Editor e;
+    TextAreaEditor e;
     e.h.scene.SetFocus(c.focused ? e.area.get() : nullptr);
     e.area->SetPlaceholder("Write a message to the dispatcher");
     e.area->SetDimmed(c.dimmed);
@@ -438,7 +438,7 @@ std::pair<int, int> ColumnsOf(const gfx::Surface& surface, gfx::Color colour) {
 TEST(TextAreaTest, BreakpointDotsNeedLineNumbers) {
   for (bool numbers : {false, true}) {
     SCOPED_TRACE(numbers);
-    Editor e;
+    TextAreaEditor e;
     e.area->SetText("a\nb\nc");
     e.area->SetBreakpointLines({1});
     e.area->SetShowLineNumbers(numbers);
@@ -468,7 +468,7 @@ TEST(TextAreaTest, UnderlineAtALineEndStillShows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Editor e;
+    TextAreaEditor e;
     e.h.scene.SetFocus(nullptr);
     e.area->SetText("let x = 1\nnext");
     e.area->SetUnderlines({c.span});
@@ -481,7 +481,7 @@ TEST(TextAreaTest, UnderlineAtALineEndStillShows) {
 }
 
 TEST(TextAreaTest, HighlighterColoursItsSpanInPlace) {
-  Editor e;
+  TextAreaEditor e;
   e.h.scene.SetFocus(nullptr);
   const gfx::Color red = 0xFFFF2020;
   int calls = 0;
@@ -503,7 +503,7 @@ TEST(TextAreaTest, HighlighterColoursItsSpanInPlace) {
 }
 
 TEST(TextAreaTest, HoverAndTheGutterCursor) {
-  Editor e;
+  TextAreaEditor e;
   e.area->SetShowLineNumbers(true);
   e.area->SetText("one\ntwo");
   e.h.Frame();
@@ -525,7 +525,7 @@ TEST(TextAreaTest, HoverAndTheGutterCursor) {
 }
 
 TEST(TextAreaTest, AutoSizeTakesThreeRows) {
-  Editor e;
+  TextAreaEditor e;
   e.area->SetAutoSize(true);
   e.h.Frame();
   EXPECT_NEAR(e.area->Bounds().Height(), 3 * TextAreaTestAccess::RowHeight(*e.area) + 20, 0.01f);

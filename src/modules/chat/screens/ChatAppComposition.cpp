@@ -4,10 +4,12 @@
 #include <exception>
 
 #include "application/PendingWork.h"
+#include "base/Files.h"
 #include "base/ServiceProvider.h"
 #include "base/TimeProvider.h"
 #include "modules/chat/agents/AgentChatClient.h"
 #include "modules/chat/agents/AgentToolAssembly.h"
+#include "modules/chat/agents/sim/SimRun.h"
 #include "modules/chat/contracts/AccountCatalog.h"
 #include "modules/chat/contracts/ChatAgentData.h"
 #include "modules/chat/contracts/ChatRemoteSync.h"
@@ -96,6 +98,8 @@ void ResolveServices(ChatCompositionState& s) {
   s.ModelClients = services.GetService<IModelClientFactory>();
   s.ServerControl = services.GetService<IModelServerControl>();
   s.Launcher = services.GetService<IExternalLauncher>();
+  s.SimRuns = services.GetService<ISimRuns>();
+  s.SimHarnessBase = base::Files::ExecutableDirectory();
 }
 
 void ResolveChatServices(ChatCompositionState& s) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -64,6 +65,8 @@ class SessionService;
 class SettingsMaintenanceService;
 class SettingsService;
 class SolutionToolset;
+class SimToolset;
+class ISimRuns;
 class SkillService;
 class WorkflowService;
 class ChatWorkflowsPage;
@@ -139,6 +142,11 @@ struct ChatCompositionState {
   // None: nothing is opened outside the application.
   std::shared_ptr<IExternalLauncher> Launcher;
   std::shared_ptr<SolutionToolset> Toolset;
+  // The visual-test harness's run store (none unless the host registers one), the folder the search for
+  // the harness starts from (the program's), and the toolset over the harness once its tools are offered.
+  std::shared_ptr<const ISimRuns> SimRuns;
+  std::filesystem::path SimHarnessBase;
+  std::shared_ptr<SimToolset> SimTools;
   std::shared_ptr<IWorkflowAgentFactory> WorkflowAgents;
   // The workflows page, the stored workflow it shows (none after a delete or with an empty store), the
   // document last opened or saved, the canvas's undo history and the latest run's cancellation.

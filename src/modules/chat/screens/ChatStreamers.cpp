@@ -12,6 +12,7 @@
 #include "modules/chat/agents/AgentToolAssembly.h"
 #include "modules/chat/agents/IterateLoop.h"
 #include "modules/chat/agents/mcp/SolutionToolset.h"
+#include "modules/chat/agents/sim/SimToolset.h"
 #include "modules/chat/agents/skills/SkillMount.h"
 #include "modules/chat/agents/toolsets/FolderToolset.h"
 #include "modules/chat/contracts/AccountCatalog.h"
@@ -25,6 +26,7 @@
 #include "modules/chat/contracts/RagGrounding.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatSimHarness.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/services/WorkflowRunRecorder.h"
@@ -242,6 +244,24 @@ std::vector<application::AgentTool> ChatStreamers::AssembleTools(const State& st
   builtIns.insert(builtIns.end(), folderTools.begin(), folderTools.end());
   builtIns.insert(builtIns.end(), documentTools.begin(), documentTools.end());
   if (s.Retrieve) builtIns.push_back(DocsSearchTool(s.Retrieve));
+  // The visual-test tools, when solution tools are on, the harness is found and its run store is usable.
+  if (solutionOn) {
+    const auto harness = ChatSimHarness::Find(s.SimHarnessBase);
+    if (harness && SimToolset::Available(harness->Path, s.SimRuns.get())) {
+      if (!s.SimTools) {
+        s.SimTools = std::make_shared<SimToolset>(harness->Path, harness->Directory, s.SimRuns);
+        std::weak_ptr<ChatCompositionState> weak = state;
+        s.SimTools->SetJudge([weak](std::string prompt, std::vector<Bytes> images,
+                                    base::CancellationToken token) -> base::Task<std::string> {
+          auto locked = weak.lock();
+          if (!locked) return base::FromResult(std::string());
+          return JudgeImages(locked, std::move(prompt), std::move(images), std::move(token));
+        });
+      }
+      const std::vector<application::AgentTool>& simTools = s.SimTools->Tools();
+      builtIns.insert(builtIns.end(), simTools.begin(), simTools.end());
+    }
+  }
   return s.Tools->Assemble(agent, EnabledGrants(s.Settings), builtIns);
 }
 

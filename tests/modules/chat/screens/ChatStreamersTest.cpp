@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "ChatWiringFixture.h"
 #include "application/agents/AgentToolArguments.h"
 #include "modules/chat/EchoAgentClients.h"
 #include "modules/chat/MockLlmProcess.h"
+#include "modules/chat/agents/sim/SimRun.h"
 #include "modules/chat/contracts/ChatAgentData.h"
 #include "modules/chat/contracts/ChatSessionData.h"
 #include "modules/chat/contracts/IApiKeyStore.h"
@@ -138,6 +141,50 @@ TEST_F(ChatStreamerAssembly, TheDocumentationSearchIsAToolWhenThereIsASearch) {
   arguments.Set("query", "grids");
   EXPECT_EQ(search->Implementation->InvokeAsync(arguments, {}).Result(),
             "[grid.md]\nRows for grids.\n\n[stack.md]\nOne after another.");
+}
+
+class UsableSimRuns final : public ISimRuns {
+ public:
+  bool Usable() const override { return true; }
+  std::optional<SimRun> Latest(const std::string&) const override { return std::nullopt; }
+  std::vector<SimRun> List(int, bool) const override { return {}; }
+  std::vector<SimRun> Recent(int, bool) const override { return {}; }
+};
+
+// The visual-test tools come last, and only with solution tools on, a harness found above the program's
+// folder and a usable run store; their toolset is made once.
+TEST_F(ChatStreamerAssembly, TheVisualTestToolsNeedTheHarnessItsRunStoreAndSolutionTools) {
+  auto state = Build();
+  const std::filesystem::path root = folder_.Path() / "repo";
+  const std::filesystem::path release = root / "designer/tools/TirsaneSim/bin/Release/net10.0";
+  std::filesystem::create_directories(release);
+  std::filesystem::create_directories(root / "out" / "bin");
+  state->SimHarnessBase = root / "out" / "bin";
+  auto names = [&](const ChatAgentData* agent) {
+    std::vector<std::string> listed;
+    for (const auto& tool : ChatStreamers::AssembleTools(state, agent)) listed.push_back(tool.Name);
+    return listed;
+  };
+  auto has = [](const std::vector<std::string>& listed, const char* name) {
+    return std::find(listed.begin(), listed.end(), name) != listed.end();
+  };
+  state->SimRuns = std::make_shared<UsableSimRuns>();
+  EXPECT_FALSE(has(names(nullptr), "list_sim_runs")) << "no harness file yet";
+  { std::ofstream(release / "tirsanesim.dll") << "harness"; }
+  const std::vector<std::string> offered = names(nullptr);
+  ASSERT_TRUE(has(offered, "list_sim_runs"));
+  EXPECT_TRUE(has(offered, "run_sim_state"));
+  const auto made = state->SimTools;
+  names(nullptr);
+  EXPECT_EQ(state->SimTools, made);
+
+  ChatAgentData agent;
+  agent.SolutionTools = false;
+  EXPECT_FALSE(has(names(&agent), "list_sim_runs"));
+  agent.SolutionTools = true;
+  EXPECT_TRUE(has(names(&agent), "list_sim_runs"));
+  state->SimRuns = nullptr;
+  EXPECT_FALSE(has(names(nullptr), "list_sim_runs"));
 }
 
 TEST_F(ChatStreamerAssembly, AnAgentWithoutAnEndpointKeepsThePlainStreamer) {

@@ -65,12 +65,12 @@ using application::GeometryFeature;
 using haulvane_frame::Shipment;
 using haulvane_frame::Status;
 
-const base::wire::Context& Json() {
+const base::wire::Context& RelayJson() {
   return HaulvaneRelayJson::Default();
 }
 
 Shipment Read(const std::string& json) {
-  return Json().Deserialize<Shipment>(json);
+  return RelayJson().Deserialize<Shipment>(json);
 }
 
 // Every value form accepted or refused as the frame lays down, one member at a time.
@@ -130,7 +130,7 @@ TEST(HaulvaneRelayJson, NullAndMissingFollowTheNullRule) {
   ASSERT_EQ(nulls.Parties->size(), 2u);
   EXPECT_FALSE((*nulls.Parties)[0]);
   EXPECT_EQ((*nulls.Parties)[1]->Ref, "P1");
-  const std::string written = Json().Serialize(nulls);
+  const std::string written = RelayJson().Serialize(nulls);
   EXPECT_NE(written.find(R"("vessel":null)"), std::string::npos) << written;
   EXPECT_NE(written.find(R"("parties":[null,{"ref":"P1"}])"), std::string::npos) << written;
 }
@@ -154,7 +154,7 @@ TEST(HaulvaneRelayJson, WritesTheValueForms) {
   shipment.Day = base::DateOnly(2024, 2, 29);
   shipment.Bounds = {1, 2, 3, 4};
   EXPECT_EQ(
-      Json().Serialize(shipment),
+      RelayJson().Serialize(shipment),
       R"({"ref":"\u003C\u00E9\u0022\n","vessel":"","rate":12.50,"qty":1,"weight":0,"ratio":1E+15,"state":7,)"
       R"("window":"07:30:00.5000000","at":"2024-05-01T08:30:00.25\u002B00:00","day":"2024-02-29","payer":null,)"
       R"("bounds":{"west":1,"south":2,"east":3,"north":4},"parties":null,"history":null,"windows":null,)"
@@ -162,15 +162,15 @@ TEST(HaulvaneRelayJson, WritesTheValueForms) {
   // The default escaping writes the offset's "+" as \u002B; the string it stands for is the ISO text.
   const auto writtenAt = [&](const base::DateTimeOffset& at) {
     shipment.At = at;
-    return std::string(Json().Parse(Json().Serialize(shipment)).Find("at")->GetString());
+    return std::string(RelayJson().Parse(RelayJson().Serialize(shipment)).Find("at")->GetString());
   };
   const base::DateTimeOffset at(2024, 5, 1, 8, 30, 0, base::TimeSpan());
   EXPECT_EQ(writtenAt(at), "2024-05-01T08:30:00+00:00");
   EXPECT_EQ(writtenAt(at + base::TimeSpan(5'000'000)), "2024-05-01T08:30:00.5+00:00");
   EXPECT_EQ(writtenAt(at + base::TimeSpan(2'500'000)), "2024-05-01T08:30:00.25+00:00");
-  EXPECT_EQ(Json().Serialize(0.00001), "1E-05");
+  EXPECT_EQ(RelayJson().Serialize(0.00001), "1E-05");
   shipment.Ratio = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_THROW(Json().Serialize(shipment), base::ArgumentException);
+  EXPECT_THROW(RelayJson().Serialize(shipment), base::ArgumentException);
 }
 
 TEST(HaulvaneRelayJson, RefusesDepthBombsWithASentence) {
@@ -178,7 +178,7 @@ TEST(HaulvaneRelayJson, RefusesDepthBombsWithASentence) {
   const std::string bomb = std::string(100'000, '[') + std::string(100'000, ']');
   for (const std::string* json : {&deep, &bomb}) {
     try {
-      Json().Deserialize<base::wire::List<std::int32_t>>(*json);
+      RelayJson().Deserialize<base::wire::List<std::int32_t>>(*json);
       ADD_FAILURE() << "read";
     } catch (const base::JsonException& e) {
       EXPECT_NE(e.Message().find("depth"), std::string::npos) << e.Message();
@@ -199,55 +199,55 @@ TEST(HaulvaneRelayJson, FailuresNameThePathLineAndPosition) {
 }
 
 TEST(HaulvaneRelayJson, GeometryTravelsAsTheRelayWritesIt) {
-  const auto feature = Json().Deserialize<GeometryFeature>(
+  const auto feature = RelayJson().Deserialize<GeometryFeature>(
       R"({"id":"f1","name":null,"bounds":{"west":-1.5,"south":2,"east":3},"geometryJson":"{\"type\":\"Point\"}"})");
   EXPECT_EQ(feature.Name, std::nullopt);
   EXPECT_EQ(feature.PropertiesJson, std::nullopt);
   EXPECT_EQ(feature.GeometryJson, R"({"type":"Point"})");
   EXPECT_EQ(feature.Bounds, (GeoBounds{-1.5, 2, 3, 0}));
-  EXPECT_THROW(Json().Deserialize<GeometryFeature>(R"({"bounds":null})"), base::JsonException);
-  EXPECT_THROW(Json().Deserialize<GeoBounds>("null"), base::JsonException);
-  EXPECT_EQ(Json().Serialize(GeometryFeature{}),
+  EXPECT_THROW(RelayJson().Deserialize<GeometryFeature>(R"({"bounds":null})"), base::JsonException);
+  EXPECT_THROW(RelayJson().Deserialize<GeoBounds>("null"), base::JsonException);
+  EXPECT_EQ(RelayJson().Serialize(GeometryFeature{}),
             R"({"id":null,"name":null,"bounds":{"west":0,"south":0,"east":0,"north":0},"geometryJson":null,)"
             R"("propertiesJson":null})");
   const GeometryFeature full{
       "f2", "Quay <1>", {-122.5, 37.25, -122.25, 37.5}, R"({"type":"LineString"})", R"({"k":"v"})"};
-  EXPECT_EQ(Json().Deserialize<GeometryFeature>(Json().Serialize(full)), full);
-  EXPECT_EQ(Json().Deserialize<GeoBounds>(Json().Serialize(full.Bounds)), full.Bounds);
+  EXPECT_EQ(RelayJson().Deserialize<GeometryFeature>(RelayJson().Serialize(full)), full);
+  EXPECT_EQ(RelayJson().Deserialize<GeoBounds>(RelayJson().Serialize(full.Bounds)), full.Bounds);
 }
 
 TEST(HaulvaneRelayJson, TheSlotKeyTravelsAsAnEmptyObject) {
   const SlotKey key{std::string("T1"), base::TimeOnly(9, 0)};
-  EXPECT_EQ(Json().Serialize(key), "{}");
-  EXPECT_EQ(Json().Deserialize<SlotKey>(R"({"item1":"T1"})"), SlotKey());
-  EXPECT_THROW(Json().Deserialize<SlotKey>("null"), base::JsonException);
+  EXPECT_EQ(RelayJson().Serialize(key), "{}");
+  EXPECT_EQ(RelayJson().Deserialize<SlotKey>(R"({"item1":"T1"})"), SlotKey());
+  EXPECT_THROW(RelayJson().Deserialize<SlotKey>("null"), base::JsonException);
 }
 
 TEST(HaulvaneRelayJson, AnswersForDeclaredTypesOnly) {
-  const auto* bounds = Json().Find<GeoBounds>();
+  const auto* bounds = RelayJson().Find<GeoBounds>();
   ASSERT_NE(bounds, nullptr);
-  EXPECT_EQ(Json().Find<GeoBounds>(), bounds);
-  EXPECT_EQ(Json().Find<std::uint32_t>(), nullptr);
-  EXPECT_EQ(Json().Find<std::uint32_t>(), nullptr);
-  EXPECT_NE(Json().Find<SlotKey>(), nullptr);
-  EXPECT_NE(Json().Find<std::optional<base::Decimal>>(), nullptr);
-  EXPECT_EQ(Json().TypeNameOf<base::Decimal>(), "Decimal");
+  EXPECT_EQ(RelayJson().Find<GeoBounds>(), bounds);
+  EXPECT_EQ(RelayJson().Find<std::uint32_t>(), nullptr);
+  EXPECT_EQ(RelayJson().Find<std::uint32_t>(), nullptr);
+  EXPECT_NE(RelayJson().Find<SlotKey>(), nullptr);
+  EXPECT_NE(RelayJson().Find<std::optional<base::Decimal>>(), nullptr);
+  EXPECT_EQ(RelayJson().TypeNameOf<base::Decimal>(), "Decimal");
 }
 
 TEST(HaulvaneRelayJson, EveryDeclaredTypeSurvivesWritingAndReading) {
-  EXPECT_THAT(test_support::WireSamples::RoundTripFaults(Json()), testing::IsEmpty());
+  EXPECT_THAT(test_support::WireSamples::RoundTripFaults(RelayJson()), testing::IsEmpty());
 }
 
 TEST(HaulvaneRelayJson, AnIndependentJsonReaderAcceptsEveryWrittenDocument) {
   if (!test_support::HasPython())
     GTEST_SKIP() << "python3 is not installed; the independent check is skipped.";
   std::vector<std::string> documents;
-  for (test_support::WrittenSample& written : test_support::WireSamples::Written(Json()))
+  for (test_support::WrittenSample& written : test_support::WireSamples::Written(RelayJson()))
     documents.push_back(std::move(written.Json));
   Shipment shipment = Read(R"({"ref":"<\u00e9\"\n","parties":[null,{}],"history":[7],"windows":["8:30"]})");
   shipment.Rate = base::Decimal::Parse("-0.0000000000000000000000000001");
   shipment.Ratio = 1e-7;
-  documents.push_back(Json().Serialize(shipment));
+  documents.push_back(RelayJson().Serialize(shipment));
   EXPECT_EQ(test_support::PythonJsonCheck(documents, "haulvane-frame"), 0)
       << "Python refused a written document";
 }

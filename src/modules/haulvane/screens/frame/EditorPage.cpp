@@ -78,6 +78,8 @@ EditorPage::EditorPage(const Ports& ports, std::string formFile, std::string nou
 EditorPage::~EditorPage() = default;
 
 void EditorPage::ShowHeader(const std::string& title, const std::optional<std::string>& state) {
+  headerTitle_ = title;
+  headerState_ = state;
   form_->Frame()->ShowHeader(title, form_->Contract().Subline(), state);
 }
 

@@ -56,6 +56,9 @@ class EditorPage : public tirsane::Grid {
   const std::string& FormFile() const { return formFile_; }
   const std::optional<std::string>& LastRefusal() const { return lastRefusal_; }
   bool IsSaving() const { return saving_; }
+  // The title and state the header shows.
+  const std::string& HeaderTitle() const { return headerTitle_; }
+  const std::optional<std::string>& HeaderState() const { return headerState_; }
 
   // Loads the choice lists and fills the form from the record; the form is clean afterwards.
   virtual base::Task<> LoadAsync(base::CancellationToken cancellation = {}) = 0;
@@ -113,6 +116,8 @@ class EditorPage : public tirsane::Grid {
   std::shared_ptr<tirsane::FrameDispatcher> ui_;
   std::shared_ptr<markup::RecordForm> form_;
   std::optional<std::string> lastRefusal_;
+  std::string headerTitle_;
+  std::optional<std::string> headerState_;
   bool saving_ = false;
 };
 

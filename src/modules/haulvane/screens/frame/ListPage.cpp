@@ -87,6 +87,15 @@ void ListPage::ShowRows(const Rows& rows) {
   const Rows copy = rows;
   view_->Show(&copy);
   if (auto primary = view_->Frame()->PrimaryButton()) primary->SetIsEnabled(queryComposed_ && CanCreate());
+  OnShown();
+}
+
+void ListPage::PutNotice(std::optional<Notice> notice) {
+  notice_ = std::move(notice);
+  if (notice_)
+    view_->Frame()->ShowNotice(notice_->Title, notice_->Text, notice_->Level);
+  else
+    view_->Frame()->ShowNotice(std::nullopt, std::nullopt, std::nullopt);
 }
 
 base::Task<> ListPage::RequeryAsync(base::CancellationToken cancellation) {
@@ -99,6 +108,9 @@ base::Task<> ListPage::RequeryAsync(base::CancellationToken cancellation) {
       rows = co_await std::move(listing);
     } catch (const application::RelayUnreachableException& unreachable) {
       failure = Unreachable::Sentence(unreachable);
+    } catch (const std::exception& error) {
+      failure = CaughtLoadFailure(error);
+      if (!failure) throw;
     }
   }
   co_await tirsane::FrameSwitchAwaitable(ui_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "base/CancellationToken.h"
 #include "base/Event.h"
 #include "base/Task.h"
+#include "tirsane/controls/InfoBarSeverity.h"
 #include "tirsane/data/Item.h"
 #include "tirsane/layout/Grid.h"
 #include "tirsane/scene/ICollapseAware.h"
@@ -60,6 +62,14 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
   // The refusal the install gave the last delete, if it gave one.
   const std::optional<std::string>& LastDeleteRefusal() const { return lastDeleteRefusal_; }
   const std::shared_ptr<tirsane::Dialog>& OpenDialog() const { return openDialog_; }
+  // What the blade's notice bar shows; none while it is closed.
+  struct Notice {
+    std::string Title;
+    std::string Text;
+    tirsane::InfoBarSeverity Level = tirsane::InfoBarSeverity::Info;
+    bool operator==(const Notice&) const = default;
+  };
+  const std::optional<Notice>& ShownNotice() const { return notice_; }
   void SetCollapseWidth(float width) override;
 
   // Reads the rows again and shows them. Only the load started last is shown: an older one that
@@ -98,6 +108,13 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
   virtual bool EditorWanted() const = 0;
   // The editor for the row's record, or for a new record without a row.
   virtual void RequestEditor(const Row* row) = 0;
+  // A load failure the page shows in place of its rows, beyond the unreachable install; none lets the
+  // failure fault the load.
+  virtual std::optional<std::string> CaughtLoadFailure(const std::exception& /*error*/) const {
+    return std::nullopt;
+  }
+  // Runs at the end of every ShowRows, once the rows and the create button stand.
+  virtual void OnShown() {}
   // Why "delete" opens no question for the row; nothing lets it open.
   virtual std::optional<std::string> DeleteGuard(const Row&) const { return std::nullopt; }
   // A blade action other than "edit" and "delete", with the selected row.
@@ -118,6 +135,11 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
   // Where the ticked rows' bulk delete is wired to the view: each row through DeleteRowAsync.
   void WireBulkDelete();
 
+ protected:
+  // Opens the blade's notice bar with the notice, or closes it for none.
+  void PutNotice(std::optional<Notice> notice);
+
+ private:
   Words words_;
   bool queryComposed_ = false;
   bool commandComposed_ = false;
@@ -127,6 +149,7 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
   std::optional<std::string> lastFailure_;
   std::optional<std::string> lastDeleteRefusal_;
   std::shared_ptr<tirsane::Dialog> openDialog_;
+  std::optional<Notice> notice_;
   // The ticket of the load started last; an answer to an older one is dropped.
   std::uint64_t loads_ = 0;
   // The delete question runs one delete at a time: a second press would delete twice.

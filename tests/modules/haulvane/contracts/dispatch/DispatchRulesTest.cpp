@@ -14,7 +14,7 @@ namespace {
 
 using base::DateOnly;
 using base::TimeOnly;
-using Trips = std::vector<std::optional<Trip>>;
+using DispatchTrips = std::vector<std::optional<Trip>>;
 
 const DateOnly kToday(2025, 2, 4);
 
@@ -24,7 +24,7 @@ Trip Planned(const char* ref, std::optional<TimeOnly> start, std::optional<TimeO
 }
 
 // The picked row: trip T-1 of an order, 08:00 to 10:30 today (150 minutes).
-BoardRow Row() {
+BoardRow DispatchRow() {
   return BoardRow{.Order = Order{.Ref = "O-1"},
                   .Current = TripRow{.Trip = Planned("T-1", TimeOnly(8, 0), TimeOnly(10, 30))},
                   .TripCount = 3};
@@ -35,7 +35,7 @@ DutyRow Duty() {
   return DutyRow{
       .Driver = DriverRow{.Driver = HaulvaneDriver{.OrganizationId = "D-1",
                                                    .Endorsements = "Hazmat \xC2\xB7 Reefer, TWIC"}},
-      .Today = base::wire::MakeList(Trips{})};
+      .Today = base::wire::MakeList(DispatchTrips{})};
 }
 
 HaulvaneDriver& DriverOf(DutyRow& duty) {
@@ -91,49 +91,50 @@ TEST(DispatchRules, RefusalsInTheirOrder) {
       {"at capacity with three others pending that day",
        [](BoardRow&, DutyRow& duty) {
          DriverOf(duty).TripsPerDay = 3;
-         duty.Driver->Trips = base::wire::MakeList(
-             Trips{Planned("T-1", std::nullopt, std::nullopt), Planned("T-2", std::nullopt, std::nullopt),
-                   Planned("T-3", std::nullopt, std::nullopt, TripStatus::Pending, std::nullopt),
-                   Planned("T-4", std::nullopt, std::nullopt), std::nullopt,
-                   Planned("T-5", std::nullopt, std::nullopt, TripStatus::Completed),
-                   Planned("T-6", std::nullopt, std::nullopt, TripStatus::Pending, kToday.AddDays(1))});
+         duty.Driver->Trips = base::wire::MakeList(DispatchTrips{
+             Planned("T-1", std::nullopt, std::nullopt), Planned("T-2", std::nullopt, std::nullopt),
+             Planned("T-3", std::nullopt, std::nullopt, TripStatus::Pending, std::nullopt),
+             Planned("T-4", std::nullopt, std::nullopt), std::nullopt,
+             Planned("T-5", std::nullopt, std::nullopt, TripStatus::Completed),
+             Planned("T-6", std::nullopt, std::nullopt, TripStatus::Pending, kToday.AddDays(1))});
        },
        "At capacity \xE2\x80\x94 3 open trips on the run sheet."},
       {"under capacity",
        [](BoardRow&, DutyRow& duty) {
          DriverOf(duty).TripsPerDay = 3;
-         duty.Driver->Trips = base::wire::MakeList(Trips{Planned("T-1", std::nullopt, std::nullopt),
-                                                         Planned("T-2", std::nullopt, std::nullopt),
-                                                         Planned("T-3", std::nullopt, std::nullopt)});
+         duty.Driver->Trips = base::wire::MakeList(DispatchTrips{Planned("T-1", std::nullopt, std::nullopt),
+                                                                 Planned("T-2", std::nullopt, std::nullopt),
+                                                                 Planned("T-3", std::nullopt, std::nullopt)});
        },
        std::nullopt},
       {"no limit",
        [](BoardRow&, DutyRow& duty) {
-         duty.Driver->Trips = base::wire::MakeList(Trips(9, Planned("T-9", std::nullopt, std::nullopt)));
+         duty.Driver->Trips =
+             base::wire::MakeList(DispatchTrips(9, Planned("T-9", std::nullopt, std::nullopt)));
        },
        std::nullopt},
       {"120 minutes left for 150 planned",
        [](BoardRow&, DutyRow& duty) {
-         duty.Today = base::wire::MakeList(Trips{Planned("T-7", TimeOnly(0, 0), TimeOnly(9, 0))});
+         duty.Today = base::wire::MakeList(DispatchTrips{Planned("T-7", TimeOnly(0, 0), TimeOnly(9, 0))});
        },
        "2h 00m left; this trip plans 2h 30m."},
       {"150 minutes left, the trip itself not counted",
        [](BoardRow&, DutyRow& duty) {
-         duty.Today =
-             base::wire::MakeList(Trips{Planned("T-7", TimeOnly(0, 0), TimeOnly(8, 30)),
-                                        Planned("T-1", TimeOnly(8, 0), TimeOnly(10, 30)), std::nullopt});
+         duty.Today = base::wire::MakeList(DispatchTrips{Planned("T-7", TimeOnly(0, 0), TimeOnly(8, 30)),
+                                                         Planned("T-1", TimeOnly(8, 0), TimeOnly(10, 30)),
+                                                         std::nullopt});
        },
        std::nullopt},
       {"no end",
        [](BoardRow& row, DutyRow& duty) {
          row.Current->Trip->End = std::nullopt;
-         duty.Today = base::wire::MakeList(Trips{Planned("T-7", TimeOnly(0, 0), TimeOnly(11, 0))});
+         duty.Today = base::wire::MakeList(DispatchTrips{Planned("T-7", TimeOnly(0, 0), TimeOnly(11, 0))});
        },
        std::nullopt},
       {"end before start",
        [](BoardRow& row, DutyRow& duty) {
          row.Current->Trip->Start = TimeOnly(11, 0);
-         duty.Today = base::wire::MakeList(Trips{Planned("T-7", TimeOnly(0, 0), TimeOnly(11, 0))});
+         duty.Today = base::wire::MakeList(DispatchTrips{Planned("T-7", TimeOnly(0, 0), TimeOnly(11, 0))});
        },
        std::nullopt},
       {"no trip: the hold still refuses",
@@ -157,12 +158,12 @@ TEST(DispatchRules, RefusalsInTheirOrder) {
        std::nullopt},
   };
   for (const Case& c : cases) {
-    BoardRow row = Row();
+    BoardRow row = DispatchRow();
     DutyRow duty = Duty();
     c.change(row, duty);
     EXPECT_EQ(DispatchRules::Refusal(&row, &duty, kToday), c.refusal) << c.name;
   }
-  const BoardRow row = Row();
+  const BoardRow row = DispatchRow();
   const DutyRow duty = Duty();
   EXPECT_EQ(test::NullArgumentName([&] { DispatchRules::Refusal(nullptr, &duty, kToday); }), "row");
   EXPECT_EQ(test::NullArgumentName([&] { DispatchRules::Refusal(&row, nullptr, kToday); }), "duty");
@@ -180,7 +181,7 @@ TEST(DispatchRules, HasReeferLooksForTheWholeWord) {
 
 TEST(DispatchRules, MatchesTheChipThenTheSearch) {
   const auto row = [](std::optional<TripType> type, const char* driverId, TripStatus status) {
-    BoardRow built = Row();
+    BoardRow built = DispatchRow();
     built.Customer = "Acme Foods";
     built.DriverName = driverId ? std::optional<std::string>("Ana Diaz") : std::nullopt;
     built.Numbers = base::wire::MakeList<base::wire::NullableText>({std::nullopt, "MSKU1234567"});
@@ -228,7 +229,7 @@ TEST(DispatchRules, MatchesTheChipThenTheSearch) {
 }
 
 TEST(DispatchRules, BoardAndDutyTexts) {
-  BoardRow row = Row();
+  BoardRow row = DispatchRow();
   EXPECT_EQ(row.TripOf(), "Trip 0 of 3");
   row.Current->Trip->Seq = 2;
   EXPECT_EQ(row.TripOf(), "Trip 2 of 3");
