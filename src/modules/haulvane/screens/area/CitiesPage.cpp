@@ -7,6 +7,7 @@
 #include "base/Exceptions.h"
 #include "base/NumberFormat.h"
 #include "base/Text.h"
+#include "markup/contracts/CarriedContracts.h"
 #include "markup/contracts/MainViewAction.h"
 #include "markup/contracts/MainViewContract.h"
 #include "markup/contracts/MainViewSection.h"

@@ -10,6 +10,9 @@
 #include <utility>
 #include <vector>
 
+// Before the network fakes, which place pages without including the element type.
+#include "tirsane/scene/UiElement.h"
+
 #include "base/Task.h"
 #include "modules/haulvane/contracts/areas/CityListing.h"
 #include "modules/haulvane/contracts/areas/ServiceAreaListing.h"

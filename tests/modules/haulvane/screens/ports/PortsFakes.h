@@ -10,6 +10,9 @@
 #include <utility>
 #include <vector>
 
+// Before the network fakes, which place pages without including the element type.
+#include "tirsane/scene/UiElement.h"
+
 #include "base/Task.h"
 #include "modules/haulvane/contracts/places/LocodePage.h"
 #include "modules/haulvane/contracts/places/PlaceCataloguePage.h"
