@@ -119,6 +119,8 @@ struct FakeArea : IServiceAreaQueries, IServiceAreaCommands, IServiceAreaCities 
   std::optional<ServiceAreaReach> reach = ServiceAreaReach{true, true};
   std::exception_ptr listFailure;
   int listings = 0;
+  bool holdListings = false;
+  std::deque<base::TaskCompletionSource<std::optional<ServiceAreaListing>>> heldListings;
   ServiceAreaPreview preview;
   std::vector<ServiceAreaRule> previewed;
   bool holdPreviews = false;
@@ -148,6 +150,7 @@ struct FakeArea : IServiceAreaQueries, IServiceAreaCommands, IServiceAreaCities 
 
   base::Task<std::optional<ServiceAreaListing>> ListAsync(base::CancellationToken) override {
     ++listings;
+    if (holdListings) return heldListings.emplace_back().GetTask();
     if (auto failure = std::exchange(listFailure, nullptr))
       return base::FromException<std::optional<ServiceAreaListing>>(failure);
     return base::FromResult(std::optional<ServiceAreaListing>(listing));

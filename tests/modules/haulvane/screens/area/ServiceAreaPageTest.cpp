@@ -180,6 +180,23 @@ TEST_F(ServiceAreaPageTest, AStoredChangeReloadsAndOnlyTheLatestLoadIsShown) {
   ASSERT_EQ(map->Cities()->Legend.size(), 2u);
 }
 
+TEST_F(ServiceAreaPageTest, OnlyTheLoadStartedLastIsShown) {
+  Make();
+  area->holdListings = true;
+  auto first = page->RequeryAsync();
+  auto second = page->RequeryAsync();
+  ASSERT_EQ(area->heldListings.size(), 2u);
+  ServiceAreaListing newer = ServiceAreaListing::Empty(std::nullopt);
+  newer.Rules =
+      ListOf<ServiceAreaRule>({StoredRule(ServiceAreaRuleKind::County, "12086", "Miami-Dade County")});
+  area->heldListings[1].SetResult(newer);
+  ASSERT_EQ(RunOn(*ui, second), nullptr);
+  area->heldListings[0].SetResult(ServiceAreaListing::Empty(std::string("An older listing.")));
+  ASSERT_EQ(RunOn(*ui, first), nullptr);
+  EXPECT_EQ(page->Listing().Rules->size(), 1u);
+  EXPECT_EQ(page->Panel()->RulesGrid()->Items().size(), 1u);
+}
+
 TEST_F(ServiceAreaPageTest, WithoutACityPortTheLayerKeepsItsPins) {
   Make(false);
   Requery();

@@ -248,6 +248,26 @@ TEST_F(ServiceAreaPanelTest, OnlyTheNewestPreviewIsShown) {
   EXPECT_FALSE(panel->AddRuleButton()->IsEnabled());
 }
 
+TEST_F(ServiceAreaPanelTest, OnlyTheNewestSearchFillsTheResults) {
+  auto panel = Panel();
+  Choose(*panel, "City");
+  EXPECT_EQ(panel->Search()->Placeholder(), "Search cities\u2026");
+  area->holdSearches = true;
+  auto first = panel->SearchAsync("dal");
+  auto second = panel->SearchAsync("pla");
+  ASSERT_EQ(area->heldSearches.size(), 2u);
+  area->heldSearches[1].SetResult(ListOf<ServiceAreaCity>({CityOf("2", "Plano", "Collin County")}));
+  ASSERT_EQ(RunOn(*dispatcher, second), nullptr);
+  area->heldSearches[0].SetResult(ListOf<ServiceAreaCity>({CityOf("1", "Dallas"), CityOf("3", "Irving")}));
+  ASSERT_EQ(RunOn(*dispatcher, first), nullptr);
+  ASSERT_EQ(panel->ResultGrid()->Items().size(), 1u);
+  EXPECT_EQ(panel->ResultGrid()->Items()[0].As<ServiceAreaCity>()->Name, "Plano");
+  panel->ResultGrid()->SetSelectedItem(panel->ResultGrid()->Items()[0]);
+  RunWork();
+  EXPECT_EQ(area->previewed.back().Id(), "city:2");
+  EXPECT_EQ(area->previewed.back().Label, "Plano, TX");
+}
+
 TEST_F(ServiceAreaPanelTest, RulesCountTheirCitiesAndRemoveSendsTheRuleId) {
   area->listing.Rules =
       ListOf<ServiceAreaRule>({RuleOf(ServiceAreaRuleKind::Market, "19100", "Dallas"),
