@@ -14,6 +14,9 @@
 // measurement per process, so run the program several times), that table built again in a warm process,
 // and reading the containers list of
 // 10,000 rows, each with its container, line, customer, terminal and order (target 30 ms).
+// The boards and Today: the dispatch board's Show of 500 rows and 40 drivers then a pick change (target
+// 5 ms), the appointment matrix of 20 terminals by 8 windows (target 10 ms), the yard's Show of 480 tiles
+// (target 10 ms), and the Today page's Show, layout and draw (target 3 ms).
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -28,12 +31,21 @@
 #include "modules/haulvane/contracts/areas/ServiceAreaRules.h"
 #include "modules/haulvane/contracts/charges/ChargeRules.h"
 #include "modules/haulvane/contracts/dispatch/DispatchRules.h"
+#include "modules/haulvane/contracts/operations/OperationsSnapshot.h"
 #include "modules/haulvane/contracts/places/PlaceFacts.h"
+#include "modules/haulvane/contracts/ports/IDispatchBoard.h"
 #include "modules/haulvane/contracts/rates/RateRow.h"
 #include "modules/haulvane/contracts/rates/RateRules.h"
 #include "modules/haulvane/contracts/roads/LowBridge.h"
 #include "modules/haulvane/contracts/rows/ContainerRow.h"
 #include "modules/haulvane/contracts/terminals/TerminalFacts.h"
+#include "modules/haulvane/screens/boards/AppointmentsPage.h"
+#include "modules/haulvane/screens/boards/DispatchPage.h"
+#include "modules/haulvane/screens/boards/YardPage.h"
+#include "modules/haulvane/screens/today/HaulvaneHomePage.h"
+#include "tirsane/data/ListView.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/scene/UiScene.h"
 
 namespace {
 
@@ -359,14 +371,13 @@ modules::haulvane::BoardRow BoardRowOf(int i) {
       .Reefer = i % 4 == 0};
 }
 
-void BM_DispatchRefusal(benchmark::State& state) {
+// Drivers on duty, each with six trips on file and four on today's run sheet.
+std::vector<modules::haulvane::DutyRow> DutyRowsOf(int drivers) {
   using modules::haulvane::DutyRow;
   using Trips = std::vector<std::optional<modules::haulvane::Trip>>;
-  constexpr int kDrivers = 40;
-  const modules::haulvane::BoardRow picked = BoardRowOf(4);
   std::vector<DutyRow> duty;
-  duty.reserve(kDrivers);
-  for (int d = 0; d < kDrivers; ++d) {
+  duty.reserve(drivers);
+  for (int d = 0; d < drivers; ++d) {
     Trips trips;
     Trips today;
     for (int t = 0; t < 6; ++t) {
@@ -385,6 +396,13 @@ void BM_DispatchRefusal(benchmark::State& state) {
         .Today = base::wire::MakeList(std::move(today)),
         .OpenToday = 4});
   }
+  return duty;
+}
+
+void BM_DispatchRefusal(benchmark::State& state) {
+  using modules::haulvane::DutyRow;
+  const modules::haulvane::BoardRow picked = BoardRowOf(4);
+  const std::vector<DutyRow> duty = DutyRowsOf(40);
   for (auto _ : state) {
     int refused = 0;
     for (const DutyRow& row : duty)
@@ -412,4 +430,151 @@ BENCHMARK(BM_BoardMatches)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The boards and the Today page, drawn as the module shows them.
+namespace {
+
+using modules::haulvane::AppointmentBoard;
+using modules::haulvane::YardBoard;
+
+// A composed board: the pages judge refusals only when a board port is there; nothing is read here.
+class BenchDispatchBoard final : public modules::haulvane::IDispatchBoard {
+ public:
+  base::Task<base::DateOnly> TodayAsync(base::CancellationToken) override {
+    return base::FromResult(kBoardDay);
+  }
+  base::Task<base::wire::RecordList<modules::haulvane::BoardRow>> BoardAsync(
+      base::CancellationToken) override {
+    return base::FromResult(base::wire::RecordList<modules::haulvane::BoardRow>());
+  }
+  base::Task<base::wire::RecordList<modules::haulvane::DutyRow>> OnDutyAsync(
+      base::CancellationToken) override {
+    return base::FromResult(base::wire::RecordList<modules::haulvane::DutyRow>());
+  }
+};
+
+// 500 board rows and 40 drivers shown, then one pick, which redraws every driver card with its refusal.
+void BM_DispatchShowAndPick(benchmark::State& state) {
+  std::vector<modules::haulvane::BoardRow> rows;
+  for (int i = 0; i < 500; ++i) rows.push_back(BoardRowOf(i));
+  const std::vector<modules::haulvane::DutyRow> duty = DutyRowsOf(40);
+  modules::haulvane::DispatchPage page(std::make_shared<BenchDispatchBoard>(), nullptr);
+  int pick = 0;
+  for (auto _ : state) {
+    page.Show(rows, duty);
+    page.Orders()->SetSelectedIndex(pick++ % 500);
+    benchmark::DoNotOptimize(page.Cards().size());
+  }
+}
+BENCHMARK(BM_DispatchShowAndPick)->Unit(benchmark::kMillisecond);
+
+AppointmentBoard BenchAppointments(int terminals, int windows) {
+  AppointmentBoard board;
+  board.Date = kBoardDay;
+  std::vector<std::optional<modules::haulvane::Terminal>> list;
+  std::vector<modules::haulvane::AppointmentSlots::Entry> slots;
+  std::vector<std::pair<std::string, base::wire::List<base::TimeOnly>>> own;
+  std::vector<base::TimeOnly> hours;
+  for (int w = 0; w < windows; ++w) hours.push_back(base::TimeOnly(4 + 2 * w, 0));
+  for (int t = 0; t < terminals; ++t) {
+    const std::string id = "T" + std::to_string(t);
+    list.push_back(modules::haulvane::Terminal{.Id = id, .Name = "Terminal " + std::to_string(t)});
+    own.emplace_back(id, base::wire::MakeList(hours));
+    for (int w = 0; w < windows; w += 2) {
+      modules::haulvane::Appointment slot{.Ref = "AP-" + std::to_string(t * 10 + w),
+                                          .TerminalId = id,
+                                          .Date = kBoardDay,
+                                          .Window = hours[static_cast<std::size_t>(w)],
+                                          .ContainerNum = "MSKU" + std::to_string(4'000'000 + t * 10 + w)};
+      if (w % 4 == 0) slot.Status = modules::haulvane::AppointmentStatus::Confirmed;
+      slots.push_back({modules::haulvane::SlotKey{slot.TerminalId, slot.Window}, slot});
+    }
+  }
+  board.Terminals = base::wire::MakeList(std::move(list));
+  board.Slots = modules::haulvane::AppointmentSlots::Make(std::move(slots));
+  board.TerminalWindows =
+      std::make_shared<const std::vector<std::pair<std::string, base::wire::List<base::TimeOnly>>>>(
+          std::move(own));
+  return board;
+}
+
+// The matrix of 20 terminals by 8 windows rebuilt, half its cells filled slots.
+void BM_AppointmentsDrawMatrix(benchmark::State& state) {
+  modules::haulvane::AppointmentsPage page(nullptr, nullptr);
+  page.Show(BenchAppointments(20, 8));
+  for (auto _ : state) {
+    page.DrawMatrix();
+    benchmark::DoNotOptimize(page.Cells().size());
+  }
+}
+BENCHMARK(BM_AppointmentsDrawMatrix)->Unit(benchmark::kMillisecond);
+
+// A yard of four blocks of 120 positions each, two in three occupied, shown with a pick kept.
+void BM_YardShow(benchmark::State& state) {
+  YardBoard board;
+  const modules::haulvane::Yard yard{.Id = "Y-1", .Name = "Waltershof yard"};
+  board.Yards = base::wire::MakeList(std::vector<std::optional<modules::haulvane::Yard>>{yard});
+  board.Yard = yard;
+  std::vector<std::optional<modules::haulvane::YardBlockView>> blocks;
+  for (int b = 0; b < 4; ++b) {
+    std::vector<std::optional<modules::haulvane::YardTile>> tiles;
+    for (int n = 1; n <= 120; ++n) {
+      modules::haulvane::YardTile tile{.Position = std::string(1, static_cast<char>('A' + b)) + "-" +
+                                                   std::to_string(n)};
+      if (n % 3 != 0) {
+        tile.Unit = "MSKU" + std::to_string(4'000'000 + b * 1000 + n);
+        tile.Detail = std::string("loaded \xC2\xB7 40HC");
+        tile.GatedInAt = base::DateTimeOffset(2025, 3, 13, 14, 30, 0, base::TimeSpan());
+        tile.DaysInPosition = n % 5;
+      }
+      tiles.push_back(std::move(tile));
+    }
+    blocks.push_back(modules::haulvane::YardBlockView{.Block = static_cast<modules::haulvane::YardBlock>(b),
+                                                      .Tiles = base::wire::MakeList(std::move(tiles))});
+  }
+  board.Blocks = base::wire::MakeList(std::move(blocks));
+  modules::haulvane::YardPage page(nullptr);
+  page.Show(board, "");
+  page.Pick(std::string("B-4"));
+  for (auto _ : state) {
+    page.Show(board, "Waltershof yard");
+    benchmark::DoNotOptimize(page.Tiles().size());
+  }
+}
+BENCHMARK(BM_YardShow)->Unit(benchmark::kMillisecond);
+
+// The Today page shown a full snapshot, laid out and drawn at 1280 by 820.
+void BM_TodayShowLayoutDraw(benchmark::State& state) {
+  auto page = std::make_shared<modules::haulvane::HaulvaneHomePage>(nullptr);
+  modules::haulvane::OperationsSnapshot snapshot;
+  snapshot.Today = kBoardDay;
+  snapshot.OrdersOnBoard = 1234;
+  snapshot.TripsWithoutDriver = 3;
+  snapshot.ContainerNumbersMissing = 4;
+  snapshot.UnratedChargeLines = 7;
+  snapshot.ChassisOffHireDue = 2;
+  snapshot.AtOrPastLastFreeDay = 2;
+  snapshot.Held = 1;
+  snapshot.UnbilledOnQuotes = base::Decimal::Parse("18400.00");
+  snapshot.UnbilledOnOrders = base::Decimal::Parse("31275.25");
+  std::vector<std::optional<modules::haulvane::BoardTrip>> trips;
+  for (int i = 0; i < 5; ++i)
+    trips.push_back(modules::haulvane::BoardTrip{.OrderRef = "O-" + std::to_string(i),
+                                                 .Route = std::string("Pier 400 \xE2\x86\x92 Warehouse"),
+                                                 .Leg = std::string("Pull from terminal"),
+                                                 .Container = std::string("MSKU4410271"),
+                                                 .Window = std::string("07:00\xE2\x80\x93"
+                                                                       "09:00")});
+  snapshot.NeedingDriver = base::wire::MakeList(std::move(trips));
+  tirsane::UiScene scene;
+  scene.SetRoot(page);
+  tirsane::UiElement::Place(*page, tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
+  auto surface = tirsane::gfx::Surface::Create(1280, 820);
+  scene.Render(surface->Canvas(), 0);  // the shaped-run cache warm, as on a shown page
+  for (auto _ : state) {
+    page->Show(snapshot);
+    scene.Render(surface->Canvas(), 0);
+  }
+}
+BENCHMARK(BM_TodayShowLayoutDraw)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "modules/haulvane/screens/BoardFakes.h"
+#include "modules/haulvane/screens/boards/AppointmentsPage.h"
+#include "modules/haulvane/screens/boards/DispatchPage.h"
+#include "modules/haulvane/screens/boards/YardPage.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/layout/Grid.h"
+#include "tirsane/layout/ScrollView.h"
+
+namespace haulvane_screens_test {
+namespace {
+
+using tirsane::gfx::Rect;
+
+// The tops of a grid's children in row order, relative to the grid's own top.
+std::vector<float> RowTops(const tirsane::Grid& grid) {
+  std::vector<float> tops(grid.Rows().size(), -1);
+  for (const auto& child : grid.Children()) {
+    const auto row = static_cast<std::size_t>(child->GridRow());
+    if (row < tops.size() && tops[row] < 0) tops[row] = child->Bounds().Top - grid.Bounds().Top;
+  }
+  return tops;
+}
+
+TEST(BoardGeometryTest, TheBoardsRootRowsAsATable) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    float width, height;
+    bool finite;
+  } sizes[] = {{1500, 900, true}, {1024, 700, true}, {0, 0, false}, {nan, nan, false}};
+  for (const auto& size : sizes) {
+    hv::DispatchPage dispatch(std::make_shared<FakeDispatchBoard>(), nullptr);
+    hv::AppointmentsPage appointments(std::make_shared<FakeAppointmentBoard>(), nullptr);
+    tirsane::UiElement::Place(dispatch, Rect::FromXYWH(0, 0, size.width, size.height));
+    tirsane::UiElement::Place(appointments, Rect::FromXYWH(0, 0, size.width, size.height));
+    dispatch.Layout();
+    appointments.Layout();
+    if (!size.finite) continue;  // laid out without failing is all a degenerate size asks
+    const auto dispatchTops = RowTops(*dispatch.Root());
+    ASSERT_EQ(dispatchTops.size(), 5u);
+    EXPECT_EQ(dispatchTops[1], 77) << size.width;
+    EXPECT_EQ(dispatchTops[2], 77 + 28) << size.width;
+    EXPECT_EQ(dispatchTops[3], 77 + 28 + 12) << size.width;
+    EXPECT_EQ(dispatch.Root()->Bounds().Height() - dispatchTops[4], 24) << size.width;
+    const auto appointmentTops = RowTops(*appointments.Root());
+    ASSERT_EQ(appointmentTops.size(), 4u);
+    EXPECT_EQ(appointmentTops[1], 71) << size.width;
+    EXPECT_EQ(appointmentTops[2], 71 + 12) << size.width;
+    EXPECT_EQ(appointments.Root()->Bounds().Height() - appointmentTops[3], 24) << size.width;
+  }
+}
+
+TEST(BoardGeometryTest, AFocusTerminalIsScrolledIntoViewOnceItsRowIsLaidOut) {
+  auto page = std::make_shared<hv::AppointmentsPage>(std::make_shared<FakeAppointmentBoard>(), nullptr);
+  hv::AppointmentBoard board;
+  board.Date = base::DateOnly(2025, 3, 14);
+  std::vector<hv::Terminal> terminals;
+  for (int i = 0; i < 12; ++i)
+    terminals.push_back({.Id = "T" + std::to_string(i), .Name = "Terminal " + std::to_string(i)});
+  board.Terminals = ListOf(terminals);
+  page->SetFocusTerminal(std::string("T11"));
+  tirsane::UiElement::Place(*page, Rect::FromXYWH(0, 0, 1200, 600));
+  page->Layout();
+  EXPECT_TRUE(page->FocusTerminal());  // no such row yet: it waits
+  page->Show(board);
+  tirsane::UiScene scene;
+  RenderOn(scene, page, 1200, 600);
+  EXPECT_FALSE(page->FocusTerminal());
+  EXPECT_GT(page->MatrixScroll()->ScrollOffset(), 0);
+}
+
+TEST(BoardGeometryTest, YardTilesKeepTheirSizeAtAnyWidth) {
+  for (float width : {1400.0f, 700.0f, 0.0f}) {
+    auto yards = std::make_shared<FakeYardQueries>();
+    auto page = std::make_shared<hv::YardPage>(yards);
+    hv::YardBoard board;
+    const hv::Yard yard{.Id = "Y-1", .Name = std::string("Waltershof yard")};
+    board.Yards = ListOf(std::vector<hv::Yard>{yard});
+    board.Yard = yard;
+    std::vector<hv::YardTile> tiles;
+    for (int n = 1; n <= 10; ++n) tiles.push_back({.Position = "A-" + std::to_string(n)});
+    board.Blocks =
+        ListOf(std::vector<hv::YardBlockView>{{.Block = hv::YardBlock::A, .Tiles = ListOf(tiles)}});
+    page->Show(board, "");
+    tirsane::UiScene scene;
+    if (width > 0) {
+      RenderOn(scene, page, width, 800);
+      const Rect tile = page->Tiles().at("A-1").Button->Bounds();
+      EXPECT_EQ(tile.Width(), hv::YardPage::TileWidth) << width;
+      EXPECT_EQ(tile.Height(), hv::YardPage::TileHeight) << width;
+    } else {
+      tirsane::UiElement::Place(*page, Rect::FromXYWH(0, 0, 0, 0));
+      page->Layout();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace haulvane_screens_test
