@@ -35,13 +35,20 @@ bool ChargesHas(const ChargesTab::Line& row, const std::string& key) {
   return found != row.end() && found->second.has_value();
 }
 
-bool ChargesBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-tirsane::LookupBox::Row ChargesChoice(std::initializer_list<std::pair<const std::string, std::string>> fields) {
-  return std::make_shared<const tirsane::DictionaryRow>(tirsane::DictionaryRow::Fields(fields));
+bool ChargesBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-std::string ChargesDigits(std::int64_t value) { return base::Format(value); }
+tirsane::LookupBox::Row ChargesChoice(
+    std::initializer_list<std::pair<const std::string, std::string>> fields) {
+  tirsane::DictionaryRow::Fields row;
+  for (const auto& [key, value] : fields) row.emplace(key, value);
+  return std::make_shared<const tirsane::DictionaryRow>(std::move(row));
+}
+
+std::string ChargesDigits(std::int64_t value) {
+  return base::Format(value);
+}
 
 }  // namespace
 
@@ -133,7 +140,8 @@ ChargeScope ChargesTab::Scope(const std::string& text) const {
   if (text == "container") return ChargeScope::PerContainer;
   if (text == "booking") return ChargeScope::Header;
   const auto& columns = tab_->Contract().Columns;
-  const bool scoped = std::any_of(columns.begin(), columns.end(), [](const auto& c) { return c.Key == "scope"; });
+  const bool scoped =
+      std::any_of(columns.begin(), columns.end(), [](const auto& c) { return c.Key == "scope"; });
   return scoped ? ChargeScope::PerContainer : ChargeScope::Header;
 }
 
@@ -162,7 +170,8 @@ std::vector<ChargeLineInput> ChargesTab::Lines() const {
     line.Qty = Number(ChargesCell(row, "qty")).value_or(base::Decimal(0));
     line.Unit = ChargesCell(row, "unit");
     line.Rate = Number(ChargesCell(row, "rate")).value_or(base::Decimal(-1));
-    line.Direction = ChargesCell(row, "direction") == "expense" ? ChargeDirection::Expense : ChargeDirection::Income;
+    line.Direction =
+        ChargesCell(row, "direction") == "expense" ? ChargeDirection::Expense : ChargeDirection::Income;
     line.PayeeId = ChargesCell(row, "payeeId");
     line.Scope = Scope(ChargesCell(row, "scope"));
     line.ContainerLineId = ChargesCell(row, "containerLineId");
@@ -259,9 +268,8 @@ std::vector<RatingInput> ChargesTab::RatingInputs(const std::string& defaultSize
 
 std::int32_t ChargesTab::KeyIndex(const base::wire::NullableText& key) {
   const std::string& text = base::wire::TextOf(key);
-  if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char c) {
-        return c >= '0' && c <= '9';
-      }))
+  if (text.empty() || text.size() > 9 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
     throw base::FormatException("The rating key '" + text + "' is not a line position.");
   return static_cast<std::int32_t>(std::stol(text));
 }
@@ -280,8 +288,8 @@ void ChargesTab::Apply(const std::vector<RatedLine>& results) {
   tab_->Show(&rows);
 }
 
-void ChargesTab::WireRating(RatingGetter rating, ContextGetter context, WorkTracker track, ChangeCallback changed,
-                            DispatcherGetter dispatcher, SceneGetter scene) {
+void ChargesTab::WireRating(RatingGetter rating, ContextGetter context, WorkTracker track,
+                            ChangeCallback changed, DispatcherGetter dispatcher, SceneGetter scene) {
   scene_ = std::move(scene);
   tab_->HeaderActEnabled = [this, rating](const markup::RecordFormHeaderAct& act) {
     if (act.Act != RateAct) return true;
@@ -302,7 +310,8 @@ void ChargesTab::WireRating(RatingGetter rating, ContextGetter context, WorkTrac
 }
 
 base::Task<> ChargesTab::RateAsync(std::shared_ptr<IChargeRating> rating, RatingContext context,
-                                   ChangeCallback changed, std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
+                                   ChangeCallback changed,
+                                   std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
   auto keep = weak_from_this().lock();
   rating_ = true;
   std::exception_ptr failure;
@@ -341,9 +350,9 @@ void ChargesTab::ShowNextPick() {
   if (!line.Candidates || line.Candidates->size() < 2) return;
   const std::int32_t position = KeyIndex(line.Key);
   const auto& rows = tab_->Values();
-  const std::string code =
-      position >= 0 && static_cast<std::size_t>(position) < rows.size() ? ChargesCell(rows[position], "chargeCode")
-                                                                         : std::string();
+  const std::string code = position >= 0 && static_cast<std::size_t>(position) < rows.size()
+                               ? ChargesCell(rows[position], "chargeCode")
+                               : std::string();
 
   auto list = std::make_shared<tirsane::ListView>();
   list->SetItemTemplate(tirsane::ItemTemplate::Text());
