@@ -56,6 +56,9 @@ class EditorPage : public tirsane::Grid {
   const std::string& FormFile() const { return formFile_; }
   const std::optional<std::string>& LastRefusal() const { return lastRefusal_; }
   bool IsSaving() const { return saving_; }
+  // A status move was stored during this visit: Cancel and Back then close with true, so the list
+  // reloads.
+  bool Changed() const { return changed_; }
 
   // Loads the choice lists and fills the form from the record; the form is clean afterwards.
   virtual base::Task<> LoadAsync(base::CancellationToken cancellation = {}) = 0;
@@ -104,6 +107,8 @@ class EditorPage : public tirsane::Grid {
   std::shared_ptr<tirsane::TextBlock> FindRow(const std::string& section, const std::string& label) const;
   [[noreturn]] void Lacks(const std::string& what) const;
 
+  void SetChanged(bool changed) { changed_ = changed; }
+
   std::vector<base::EventSubscription> subscriptions_;
 
  private:
@@ -112,6 +117,7 @@ class EditorPage : public tirsane::Grid {
   std::shared_ptr<markup::RecordForm> form_;
   std::optional<std::string> lastRefusal_;
   bool saving_ = false;
+  bool changed_ = false;
 };
 
 }  // namespace modules::haulvane
