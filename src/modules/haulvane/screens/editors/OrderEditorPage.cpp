@@ -40,16 +40,17 @@ namespace modules::haulvane {
 namespace {
 
 constexpr std::array<ContainerStatus, 9> OrderStatuses = {
-    ContainerStatus::OnVessel,   ContainerStatus::Available,  ContainerStatus::ApptSet,
-    ContainerStatus::OutGated,   ContainerStatus::AtCustomer, ContainerStatus::EmptyReady,
-    ContainerStatus::PastReturnBy, ContainerStatus::Returned, ContainerStatus::Held};
+    ContainerStatus::OnVessel,     ContainerStatus::Available,  ContainerStatus::ApptSet,
+    ContainerStatus::OutGated,     ContainerStatus::AtCustomer, ContainerStatus::EmptyReady,
+    ContainerStatus::PastReturnBy, ContainerStatus::Returned,   ContainerStatus::Held};
 constexpr std::array<TripType, 4> OrderTripTypes = {TripType::PullFromTerminal, TripType::DeliverToConsignee,
                                                     TripType::EmptyReturn, TripType::RailHaulvane};
 
 EditorPage::Ports OrderPortsChecked(bool transitions, bool service, bool commands) {
   if (!transitions) throw base::ArgumentNullException("transitions");
   if (!service) throw base::ArgumentNullException("service");
-  if (!commands) throw base::ArgumentNullException("commands", "the order editor saves through IOrderCommands");
+  if (!commands)
+    throw base::ArgumentNullException("commands", "the order editor saves through IOrderCommands");
   return {true, "commands", "", true};
 }
 
@@ -66,7 +67,9 @@ std::vector<tirsane::LookupBox::Row> OrderChoiceRows(const base::wire::RecordLis
   std::vector<tirsane::LookupBox::Row> rows;
   if (list)
     for (const auto& choice : *list)
-      if (choice) rows.push_back(EditorPage::Row(base::wire::TextOf(choice->Id), {{"name", base::wire::TextOf(choice->Name)}}));
+      if (choice)
+        rows.push_back(
+            EditorPage::Row(base::wire::TextOf(choice->Id), {{"name", base::wire::TextOf(choice->Name)}}));
   return rows;
 }
 
@@ -87,8 +90,9 @@ OrderEditorPage::OrderEditorPage(std::shared_ptr<IOrderQueries> service, std::op
       commands_(std::move(commands)),
       transitions_(std::move(transitions)),
       order_(std::move(order)) {
-  bookingRef_ = order_ && !base::wire::TextOf(order_->BookingRef).empty() ? *order_->BookingRef
-                                                                          : bookingRef.value_or(std::string());
+  bookingRef_ = order_ && !base::wire::TextOf(order_->BookingRef).empty()
+                    ? *order_->BookingRef
+                    : bookingRef.value_or(std::string());
   if (!order_) status_ = ContainerStatus::Available;
   // What the page fills and reads without a check of its own: a contract without one fails here.
   ReadOnlyKey("wo");
@@ -119,10 +123,12 @@ OrderEditorPage::OrderEditorPage(std::shared_ptr<IOrderQueries> service, std::op
       [this] {
         ChargesTab::RatingContext context;
         context.LaneCode = Lookup("lane")->SelectedId();
-        const std::string& bookingCustomer = booking_ ? base::wire::TextOf(booking_->CustomerOrganizationId) : "";
+        const std::string& bookingCustomer =
+            booking_ ? base::wire::TextOf(booking_->CustomerOrganizationId) : "";
         context.CustomerOrganizationId =
-            !bookingCustomer.empty() ? bookingCustomer
-                                     : (order_ ? base::wire::TextOf(order_->CustomerOrganizationId) : std::string());
+            !bookingCustomer.empty()
+                ? bookingCustomer
+                : (order_ ? base::wire::TextOf(order_->CustomerOrganizationId) : std::string());
         return context;
       },
       [this](base::Task<> task) { Working.Invoke(std::move(task)); },
@@ -132,7 +138,8 @@ OrderEditorPage::OrderEditorPage(std::shared_ptr<IOrderQueries> service, std::op
       },
       [this] { return Ui(); }, [this] { return Scene(); });
 
-  tripsTab->RowRule = [](const markup::CollectionTab::Line& line) -> std::optional<markup::RecordFormRowRule> {
+  tripsTab->RowRule =
+      [](const markup::CollectionTab::Line& line) -> std::optional<markup::RecordFormRowRule> {
     const auto status = line.find("status");
     if (status != line.end() && status->second == std::optional<std::string>("Completed"))
       return markup::RecordFormRowRule{OrderTrips::CompletedWhen, "completed", true};
@@ -146,11 +153,13 @@ OrderEditorPage::OrderEditorPage(std::shared_ptr<IOrderQueries> service, std::op
     if (key == "order" && order_) return base::wire::TextOf(order_->Ref);
     return std::nullopt;
   };
-  subscriptions_.push_back(tripsTab->DialogOpening.SubscribeScoped(
-      [this](std::shared_ptr<markup::RecordForm> dialog, std::int32_t index) { FillTripDialog(dialog, index); }));
-  subscriptions_.push_back(tripsTab->ActRequested.SubscribeScoped([this](const std::string& act, std::int32_t) {
-    if (act == "Pick driver") PickDriver();
-  }));
+  subscriptions_.push_back(
+      tripsTab->DialogOpening.SubscribeScoped([this](std::shared_ptr<markup::RecordForm> dialog,
+                                                     std::int32_t index) { FillTripDialog(dialog, index); }));
+  subscriptions_.push_back(
+      tripsTab->ActRequested.SubscribeScoped([this](const std::string& act, std::int32_t) {
+        if (act == "Pick driver") PickDriver();
+      }));
 
   parties_ = std::make_unique<PartiesBinding>(
       partiesTab, [this](const std::string& organizationId, base::CancellationToken cancellation) {
@@ -322,15 +331,16 @@ base::Task<> OrderEditorPage::LoadAsync(base::CancellationToken cancellation) {
   tripsTab->SetAddRefusal(tripRefusal);
 
   std::vector<ChargesTab::Payee> payeePairs;
-  for (const auto& payee : payees) payeePairs.emplace_back(base::wire::TextOf(payee.Id), base::wire::TextOf(payee.Name));
+  for (const auto& payee : payees)
+    payeePairs.emplace_back(base::wire::TextOf(payee.Id), base::wire::TextOf(payee.Name));
   charges_->Show(std::move(codes), charges, {}, std::move(payeePairs), {});
   if (!order_) chargeNote = SaveOrderFirst;
   if (chargeNote) charges_->Tab()->SetAddRefusal(chargeNote);
 
   parties_->SetUi(Ui());
   const auto options = CommercialEditing::OptionsOf(organizations);
-  auto showing =
-      parties_->ShowAsync({{"customer", options}, {"consignee", options}, {"billTo", options}}, Picks(), cancellation);
+  auto showing = parties_->ShowAsync({{"customer", options}, {"consignee", options}, {"billTo", options}},
+                                     Picks(), cancellation);
   co_await std::move(showing);
   co_await tirsane::FrameSwitchAwaitable(Ui());
   if (openTab_) {
@@ -350,8 +360,10 @@ void OrderEditorPage::Fill() {
   Text("bookingRef")->SetText(bookingRef_);
   ReadOnlyKey("customerId")->SetText(customerName_.empty() ? std::string("\u2014") : customerName_);
   SetLookup(*Lookup("lane"), booking_ ? booking_->LaneCode : base::wire::NullableText());
-  SetLookup(*Lookup("containerLine1Id"), order_ ? base::wire::TextOf(order_->ContainerLineId) : std::string());
-  SetLookup(*Lookup("containerLine2Id"), order_ ? base::wire::TextOf(order_->SecondContainerLineId) : std::string());
+  SetLookup(*Lookup("containerLine1Id"),
+            order_ ? base::wire::TextOf(order_->ContainerLineId) : std::string());
+  SetLookup(*Lookup("containerLine2Id"),
+            order_ ? base::wire::TextOf(order_->SecondContainerLineId) : std::string());
   ReadOnlyKey("chassisUnitId")->SetText(chassis_.empty() ? std::string("\u2014") : chassis_);
 }
 
@@ -379,7 +391,8 @@ Order OrderEditorPage::Read() const {
   Order order;
   order.Ref = order_ ? order_->Ref : base::wire::NullableText(std::string());
   order.BookingRef = bookingRef_;
-  order.CustomerOrganizationId = booking_ ? booking_->CustomerOrganizationId : base::wire::NullableText(std::string());
+  order.CustomerOrganizationId =
+      booking_ ? booking_->CustomerOrganizationId : base::wire::NullableText(std::string());
   if (booking_) order.LaneCode = booking_->LaneCode;
   order.ContainerLineId = SelectedIdOf(Lookup("containerLine1Id").get());
   order.SecondContainerLineId = SelectedIdOf(Lookup("containerLine2Id").get());
@@ -434,7 +447,8 @@ base::Task<EditorPage::SaveAnswer> OrderEditorPage::SendAsync(base::Cancellation
   co_return SaveAnswer{false, saved ? saved->Refusal : std::nullopt};
 }
 
-base::Task<> OrderEditorPage::MoveAsync(std::optional<std::string> label, base::CancellationToken cancellation) {
+base::Task<> OrderEditorPage::MoveAsync(std::optional<std::string> label,
+                                        base::CancellationToken cancellation) {
   const auto to = TryParse(label);
   if (!order_ || !to || moving_) co_return;
   moving_ = true;

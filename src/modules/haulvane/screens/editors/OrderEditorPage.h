@@ -41,12 +41,15 @@ class OrderEditorPage : public EditorPage {
  public:
   static constexpr const char* NotComposedCodes =
       "Accounting is not composed in this host, so no charge code can be picked.";
-  static constexpr const char* NoBooking = "An order is raised from a booking. Name the booking it belongs to.";
-  static constexpr const char* NoTripStore = "No trip store is composed in this host, so trips are only read here.";
+  static constexpr const char* NoBooking =
+      "An order is raised from a booking. Name the booking it belongs to.";
+  static constexpr const char* NoTripStore =
+      "No trip store is composed in this host, so trips are only read here.";
   static constexpr const char* NoDriverToPick =
       "Every trip on this order is completed, so there is no driver to pick.";
   // A new order is raised alone, so lines typed into it would be lost.
-  static constexpr const char* SaveOrderFirst = "Save the order first. Charges and trips are added to a stored order.";
+  static constexpr const char* SaveOrderFirst =
+      "Save the order first. Charges and trips are added to a stored order.";
   static constexpr const char* NewReference = "O-000001 \u2014 numbered on save";
 
   OrderEditorPage(std::shared_ptr<IOrderQueries> service, std::optional<Order> order,

@@ -14,8 +14,8 @@ namespace modules::haulvane {
 
 namespace {
 
-constexpr std::array<const char*, 7> TripEditableKeys = {"type",         "from",       "to",      "window.date",
-                                                         "window.start", "window.end", "driverId"};
+constexpr std::array<const char*, 7> TripEditableKeys = {
+    "type", "from", "to", "window.date", "window.start", "window.end", "driverId"};
 constexpr std::array<TripType, 4> TripTypes = {TripType::PullFromTerminal, TripType::DeliverToConsignee,
                                                TripType::EmptyReturn, TripType::RailHaulvane};
 
@@ -97,7 +97,8 @@ OrderTrips::EndLabels OrderTrips::EndLabelsOf(const TripChoices& choices, const 
   return labels;
 }
 
-std::optional<std::string> OrderTrips::TripCell(const Line& line, const markup::RecordFormCollectionColumn& column,
+std::optional<std::string> OrderTrips::TripCell(const Line& line,
+                                                const markup::RecordFormCollectionColumn& column,
                                                 const EndLabels& labels, const TripChoices& choices,
                                                 const std::vector<TripRow>& rows) {
   const std::string& key = column.Key;
@@ -133,7 +134,8 @@ std::optional<std::string> OrderTrips::TripCell(const Line& line, const markup::
   return std::nullopt;
 }
 
-OrderTrips::Changes OrderTrips::ChangesOf(const std::vector<Line>& current, const std::vector<TripRow>& loadedRows,
+OrderTrips::Changes OrderTrips::ChangesOf(const std::vector<Line>& current,
+                                          const std::vector<TripRow>& loadedRows,
                                           const std::map<std::string, Line>& loadedLines) {
   Changes changes;
   std::vector<std::string> kept;

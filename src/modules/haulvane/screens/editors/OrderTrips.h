@@ -35,7 +35,8 @@ class OrderTrips {
   // Exactly "HH:mm" after trimming; none otherwise.
   static std::optional<base::TimeOnly> Time(const std::optional<std::string>& text);
   static EndLabels EndLabelsOf(const TripChoices& choices, const std::vector<TripRow>& rows);
-  static std::optional<std::string> TripCell(const Line& line, const markup::RecordFormCollectionColumn& column,
+  static std::optional<std::string> TripCell(const Line& line,
+                                             const markup::RecordFormCollectionColumn& column,
                                              const EndLabels& labels, const TripChoices& choices,
                                              const std::vector<TripRow>& rows);
   // The removed references, raised drafts and edits of the current lines against the loaded ones.
