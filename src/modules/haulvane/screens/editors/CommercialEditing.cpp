@@ -1,5 +1,13 @@
 #include "modules/haulvane/screens/editors/CommercialEditing.h"
 
+#include <algorithm>
+#include <array>
+
+#include "modules/haulvane/contracts/containers/Lifecycle.h"
+#include "modules/haulvane/contracts/orders/Order.h"
+#include "tirsane/controls/StatusBadge.h"
+#include "tirsane/controls/StatusOption.h"
+
 namespace modules::haulvane {
 
 std::string CommercialEditing::NameOf(const OrganizationSummary& organization) {
@@ -60,6 +68,39 @@ CommercialEditing::Picks CommercialEditing::PicksOf(const base::wire::RecordList
           contact.empty() ? std::nullopt : std::optional<std::string>(contact)};
     }
   return picks;
+}
+
+std::optional<ContainerStatus> CommercialEditing::ContainerStatusLabelled(
+    const std::optional<std::string>& label) {
+  static constexpr std::array<ContainerStatus, 9> statuses = {
+      ContainerStatus::OnVessel,     ContainerStatus::Available,  ContainerStatus::ApptSet,
+      ContainerStatus::OutGated,     ContainerStatus::AtCustomer, ContainerStatus::EmptyReady,
+      ContainerStatus::PastReturnBy, ContainerStatus::Returned,   ContainerStatus::Held};
+  if (!label) return std::nullopt;
+  for (const ContainerStatus status : statuses)
+    if (Order::Label(status) == *label) return status;
+  return std::nullopt;
+}
+
+tirsane::StatusTone CommercialEditing::ContainerTone(const std::string& label) {
+  if (label == "Held" || label == "Past return-by") return tirsane::StatusTone::Fail;
+  if (label == "Returned") return tirsane::StatusTone::Pass;
+  if (label == "On vessel") return tirsane::StatusTone::New;
+  return tirsane::StatusTone::Warn;
+}
+
+void CommercialEditing::OfferPersonMoves(tirsane::StatusBadge& badge, ContainerStatus status,
+                                         std::optional<ContainerStatus> prior) {
+  auto moves = Lifecycle::PersonMoves(status, prior);
+  std::sort(moves.begin(), moves.end());
+  badge.Transitions().clear();
+  for (const ContainerStatus move : moves) {
+    auto option = std::make_shared<tirsane::StatusOption>();
+    option->Value = Order::Label(move);
+    option->Text = option->Value;
+    option->Tone = ContainerTone(option->Value);
+    badge.Transitions().push_back(std::move(option));
+  }
 }
 
 }  // namespace modules::haulvane

@@ -10,11 +10,17 @@
 #include "base/EnumText.h"
 #include "base/wire/Types.h"
 #include "markup/frames/PartiesTab.h"
+#include "modules/haulvane/contracts/containers/ContainerStatus.h"
 #include "modules/haulvane/contracts/parties/OrganizationSummary.h"
 #include "modules/haulvane/contracts/parties/RecordParty.h"
 #include "modules/haulvane/screens/commercial/PartiesBinding.h"
 #include "modules/haulvane/screens/frame/EditorPage.h"
 #include "tirsane/controls/LookupBox.h"
+#include "tirsane/controls/StatusTone.h"
+
+namespace tirsane {
+class StatusBadge;
+}
 
 namespace modules::haulvane {
 
@@ -45,6 +51,14 @@ class CommercialEditing {
   static std::optional<std::int32_t> Digits(std::string_view text);
   // One pick per role (a later party of a role replacing an earlier one), an empty contact as none.
   static Picks PicksOf(const base::wire::RecordList<RecordParty>& parties);
+
+  // The first container status, in the enumeration's order, whose label is the text.
+  static std::optional<ContainerStatus> ContainerStatusLabelled(const std::optional<std::string>& label);
+  // Held and Past return-by fail, Returned passes, On vessel is new, the rest warn.
+  static tirsane::StatusTone ContainerTone(const std::string& label);
+  // Replaces the badge's choices with the moves a person may make, by label, in the enumeration's order.
+  static void OfferPersonMoves(tirsane::StatusBadge& badge, ContainerStatus status,
+                               std::optional<ContainerStatus> prior);
 };
 
 }  // namespace modules::haulvane

@@ -14,7 +14,6 @@
 #include "modules/haulvane/contracts/charges/ChargeRules.h"
 #include "modules/haulvane/contracts/containers/Container.h"
 #include "modules/haulvane/contracts/containers/ContainerSaved.h"
-#include "modules/haulvane/contracts/containers/Lifecycle.h"
 #include "modules/haulvane/contracts/exceptions/AccountingNotComposedException.h"
 #include "modules/haulvane/contracts/orders/OrderSaved.h"
 #include "modules/haulvane/contracts/ports/IChargeRating.h"
@@ -29,7 +28,6 @@
 #include "modules/haulvane/screens/editors/ChargesTab.h"
 #include "tirsane/controls/EndpointPicker.h"
 #include "tirsane/controls/StatusBadge.h"
-#include "tirsane/controls/StatusOption.h"
 #include "tirsane/controls/TabControl.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
@@ -39,10 +37,6 @@ namespace modules::haulvane {
 
 namespace {
 
-constexpr std::array<ContainerStatus, 9> OrderStatuses = {
-    ContainerStatus::OnVessel,     ContainerStatus::Available,  ContainerStatus::ApptSet,
-    ContainerStatus::OutGated,     ContainerStatus::AtCustomer, ContainerStatus::EmptyReady,
-    ContainerStatus::PastReturnBy, ContainerStatus::Returned,   ContainerStatus::Held};
 constexpr std::array<TripType, 4> OrderTripTypes = {TripType::PullFromTerminal, TripType::DeliverToConsignee,
                                                     TripType::EmptyReturn, TripType::RailHaulvane};
 
@@ -183,17 +177,11 @@ void OrderEditorPage::ShowHint(std::string hint, bool canSave) {
 }
 
 std::optional<ContainerStatus> OrderEditorPage::TryParse(const std::optional<std::string>& label) {
-  if (!label) return std::nullopt;
-  for (const ContainerStatus status : OrderStatuses)
-    if (Order::Label(status) == *label) return status;
-  return std::nullopt;
+  return CommercialEditing::ContainerStatusLabelled(label);
 }
 
 tirsane::StatusTone OrderEditorPage::Tone(const std::string& label) {
-  if (label == "Held" || label == "Past return-by") return tirsane::StatusTone::Fail;
-  if (label == "Returned") return tirsane::StatusTone::Pass;
-  if (label == "On vessel") return tirsane::StatusTone::New;
-  return tirsane::StatusTone::Warn;
+  return CommercialEditing::ContainerTone(label);
 }
 
 void OrderEditorPage::ShowStatus() {
@@ -203,16 +191,7 @@ void OrderEditorPage::ShowStatus() {
   if (!badge) return;
   badge->Transitions().clear();
   // Only the moves the lifecycle lets a person make, whatever the document lists.
-  if (!order_ || !status_) return;
-  auto moves = Lifecycle::PersonMoves(*status_, prior_);
-  std::sort(moves.begin(), moves.end());
-  for (const ContainerStatus move : moves) {
-    auto option = std::make_shared<tirsane::StatusOption>();
-    option->Value = Order::Label(move);
-    option->Text = option->Value;
-    option->Tone = Tone(option->Value);
-    badge->Transitions().push_back(std::move(option));
-  }
+  if (order_ && status_) CommercialEditing::OfferPersonMoves(*badge, *status_, prior_);
 }
 
 base::Task<> OrderEditorPage::LoadAsync(base::CancellationToken cancellation) {
