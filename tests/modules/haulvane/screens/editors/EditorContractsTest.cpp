@@ -11,8 +11,8 @@ namespace {
 
 // A document that names something the form cannot draw fails here, not on a person's screen.
 TEST(EditorContracts, TheEditorDocumentsReadWithoutProblems) {
-  for (const std::string file :
-       {"quotes.form.json", "bookings.form.json", "orders.form.json", "containers.form.json"}) {
+  for (const std::string file : {"quotes.form.json", "bookings.form.json", "orders.form.json",
+                                 "containers.form.json", "equipment.form.json"}) {
     SCOPED_TRACE(file);
     const auto contract =
         markup::RecordFormContract::Parse(modules::haulvane::HaulvaneContracts::Carried().Read(file));
