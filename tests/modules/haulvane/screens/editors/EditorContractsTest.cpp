@@ -3,6 +3,7 @@
 #include <string>
 
 #include "markup/contracts/CarriedContracts.h"
+#include "markup/contracts/MainViewContract.h"
 #include "markup/contracts/RecordFormContract.h"
 #include "modules/haulvane/screens/HaulvaneContracts.h"
 
@@ -18,6 +19,12 @@ TEST(EditorContracts, TheEditorDocumentsReadWithoutProblems) {
         markup::RecordFormContract::Parse(modules::haulvane::HaulvaneContracts::Carried().Read(file));
     EXPECT_TRUE(contract.Problems().empty()) << ::testing::PrintToString(contract.Problems());
   }
+}
+
+TEST(EditorContracts, TheEquipmentListReadsWithoutProblems) {
+  const auto contract = markup::MainViewContract::Parse(
+      modules::haulvane::HaulvaneContracts::Carried().Read("equipment.view.json"));
+  EXPECT_TRUE(contract.Problems().empty()) << ::testing::PrintToString(contract.Problems());
 }
 
 }  // namespace
