@@ -54,25 +54,12 @@ std::string ChargesDigits(std::int64_t value) {
 
 ChargesTab::ChargesTab(std::shared_ptr<markup::CollectionTab> tab) : tab_(std::move(tab)) {
   if (!tab_) throw base::ArgumentNullException("tab");
+  // The tab asks for a lookup's records once per cell it builds: hand it the records made at Show.
   tab_->OptionRows = [this](const markup::RecordFormCollectionColumn& column) {
-    markup::CollectionTab::Rows rows;
-    if (column.Key == "chargeCode") {
-      for (const auto& code : codes_)
-        rows.push_back(ChargesChoice({{"_id", base::wire::TextOf(code.Id)},
-                                      {"code", base::wire::TextOf(code.Code)},
-                                      {"name", base::wire::TextOf(code.Name)}}));
-    } else if (column.Key == "payeeId") {
-      for (const auto& [id, name] : payees_)
-        rows.push_back(ChargesChoice({{"_id", id}, {"organizationId", id}, {"name", name}}));
-    } else if (column.Key == "containerLineId") {
-      for (const auto& line : containerLines_)
-        rows.push_back(ChargesChoice({{"_id", line.LineId},
-                                      {"containerLineId", line.LineId},
-                                      {"seq", ChargesDigits(line.Seq)},
-                                      {"size", line.Size},
-                                      {"containerNumber", line.ContainerNumber}}));
-    }
-    return rows;
+    if (column.Key == "chargeCode") return codeRows_;
+    if (column.Key == "payeeId") return payeeRows_;
+    if (column.Key == "containerLineId") return lineRows_;
+    return markup::CollectionTab::Rows();
   };
   tab_->Derive = [](const Line& row, std::int32_t,
                     const markup::RecordFormCollectionColumn& column) -> std::optional<std::string> {
@@ -102,6 +89,21 @@ void ChargesTab::Show(std::vector<ChargeCodeSummary> codes, const std::vector<Ch
   codes_ = std::move(codes);
   payees_ = std::move(payees);
   containerLines_ = std::move(containerLines);
+  codeRows_.clear();
+  for (const auto& code : codes_)
+    codeRows_.push_back(ChargesChoice({{"_id", base::wire::TextOf(code.Id)},
+                                       {"code", base::wire::TextOf(code.Code)},
+                                       {"name", base::wire::TextOf(code.Name)}}));
+  payeeRows_.clear();
+  for (const auto& [id, name] : payees_)
+    payeeRows_.push_back(ChargesChoice({{"_id", id}, {"organizationId", id}, {"name", name}}));
+  lineRows_.clear();
+  for (const auto& line : containerLines_)
+    lineRows_.push_back(ChargesChoice({{"_id", line.LineId},
+                                       {"containerLineId", line.LineId},
+                                       {"seq", ChargesDigits(line.Seq)},
+                                       {"size", line.Size},
+                                       {"containerNumber", line.ContainerNumber}}));
   std::vector<Line> rows;
   rows.reserve(charges.size() + moved.size());
   for (const auto& charge : charges) rows.push_back(Row(charge, std::nullopt));

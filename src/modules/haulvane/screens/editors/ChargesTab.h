@@ -117,6 +117,9 @@ class ChargesTab : public std::enable_shared_from_this<ChargesTab> {
   std::vector<ChargeCodeSummary> codes_;
   std::vector<Payee> payees_;
   std::vector<ContainerLine> containerLines_;
+  markup::CollectionTab::Rows codeRows_;
+  markup::CollectionTab::Rows payeeRows_;
+  markup::CollectionTab::Rows lineRows_;
   std::deque<RatedLine> pickQueue_;
   SceneGetter scene_;
   ChangeCallback changed_;
