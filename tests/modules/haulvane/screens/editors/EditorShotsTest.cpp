@@ -128,6 +128,8 @@ TEST_F(EditorShotsTest, BookingEditorOnItsContainers) {
   editor->SetOpenTab("Containers");
   ASSERT_EQ(RunOn(*dispatcher, editor->LoadAsync()), nullptr);
   RenderOn(scene, editor, 1280, 820, "haulvane-booking-editor.png");
+  OnTab(*editor, "Booking");
+  RenderOn(scene, editor, 1280, 820, "haulvane-booking-editor-header.png");
 }
 
 TEST_F(EditorShotsTest, OrderEditorOnItsTrips) {
