@@ -62,8 +62,8 @@ EditorPage::EditorPage(const Ports& ports, std::string formFile, std::string nou
   form_ = markup::RecordForm::Build(std::move(contract), isNew);
   const auto& frame = form_->Frame();
   frame->SetNoun(std::move(noun));
-  subscriptions_.push_back(frame->CancelRequested.SubscribeScoped([this] { Closed.Invoke(false); }));
-  subscriptions_.push_back(frame->BackRequested.SubscribeScoped([this] { Closed.Invoke(false); }));
+  subscriptions_.push_back(frame->CancelRequested.SubscribeScoped([this] { Closed.Invoke(changed_); }));
+  subscriptions_.push_back(frame->BackRequested.SubscribeScoped([this] { Closed.Invoke(changed_); }));
   subscriptions_.push_back(frame->SaveRequested.SubscribeScoped([this] {
     if (!Working.HasSubscribers() || saving_) return;
     Working.Invoke(SaveAsync());

@@ -59,6 +59,9 @@ class EditorPage : public tirsane::Grid {
   // The title and state the header shows.
   const std::string& HeaderTitle() const { return headerTitle_; }
   const std::optional<std::string>& HeaderState() const { return headerState_; }
+  // A status move was stored during this visit: Cancel and Back then close with true, so the list
+  // reloads.
+  bool Changed() const { return changed_; }
 
   // Loads the choice lists and fills the form from the record; the form is clean afterwards.
   virtual base::Task<> LoadAsync(base::CancellationToken cancellation = {}) = 0;
@@ -109,6 +112,8 @@ class EditorPage : public tirsane::Grid {
   std::shared_ptr<tirsane::TextBlock> FindRow(const std::string& section, const std::string& label) const;
   [[noreturn]] void Lacks(const std::string& what) const;
 
+  void SetChanged(bool changed) { changed_ = changed; }
+
   std::vector<base::EventSubscription> subscriptions_;
 
  private:
@@ -119,6 +124,7 @@ class EditorPage : public tirsane::Grid {
   std::string headerTitle_;
   std::optional<std::string> headerState_;
   bool saving_ = false;
+  bool changed_ = false;
 };
 
 }  // namespace modules::haulvane
