@@ -5,6 +5,7 @@
 #include "modules/haulvane/screens/map/SelectionPane.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/TabControl.h"
+#include "tirsane/controls/TextBlock.h"
 #include "tirsane/data/FactsGrid.h"
 #include "tirsane/maps/LayerPanel.h"
 #include "tirsane/theme/ThemeScope.h"

@@ -2,6 +2,7 @@
 
 #include "../HaulvaneScreenFakes.h"
 #include "ZoneFakes.h"
+#include "application/relay/RelayException.h"
 #include "base/Exceptions.h"
 #include "markup/contracts/MainViewAction.h"
 #include "markup/contracts/MainViewSection.h"
@@ -9,6 +10,7 @@
 #include "markup/frames/MainViewFrame.h"
 #include "modules/haulvane/screens/blocks/BulkDelete.h"
 #include "modules/haulvane/screens/zones/ZonesPage.h"
+#include "tirsane/controls/Button.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
