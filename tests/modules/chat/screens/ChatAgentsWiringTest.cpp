@@ -19,6 +19,7 @@
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBox.h"
+#include "tirsane/controls/ToggleSwitch.h"
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/PageHost.h"

@@ -10,6 +10,7 @@
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatHostedModule.h"
+#include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatShellDocument.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "tirsane/layout/PageHost.h"
