@@ -49,14 +49,14 @@ std::shared_ptr<tirsane::SegmentedControl> Derived(std::string item) {
 }
 
 template <class Option>
-void FillPicker(tirsane::ComboBox& picker, const std::vector<Option>& options) {
+void FillSchedulePicker(tirsane::ComboBox& picker, const std::vector<Option>& options) {
   picker.Items().clear();
   for (const Option& option : options) picker.Items().push_back(option.Name);
   picker.SetSelectedIndex(options.empty() ? -1 : 0);
 }
 
 template <class Option>
-std::optional<std::string> PickedId(tirsane::ComboBox& picker, const std::vector<Option>& options) {
+std::optional<std::string> SchedulePickedId(tirsane::ComboBox& picker, const std::vector<Option>& options) {
   const int index = picker.SelectedIndex();
   if (index < 0 || static_cast<std::size_t>(index) >= options.size()) return std::nullopt;
   return options[static_cast<std::size_t>(index)].Id;
@@ -125,17 +125,17 @@ ChatScheduleEditor::ChatScheduleEditor()
 
 void ChatScheduleEditor::ShowAgents(std::vector<ChatScheduleAgentOption> options) {
   agents_ = std::move(options);
-  FillPicker(*agentPicker_, agents_);
+  FillSchedulePicker(*agentPicker_, agents_);
 }
 
 void ChatScheduleEditor::ShowProjects(std::vector<ChatScheduleProjectOption> options) {
   projects_ = std::move(options);
-  FillPicker(*projectPicker_, projects_);
+  FillSchedulePicker(*projectPicker_, projects_);
 }
 
 void ChatScheduleEditor::ShowRunners(std::vector<ChatAgentRunnerOption> options) {
   runners_ = std::move(options);
-  FillPicker(*runnerPicker_, runners_);
+  FillSchedulePicker(*runnerPicker_, runners_);
 }
 
 void ChatScheduleEditor::SelectAgent(const std::string& id) {
@@ -179,7 +179,7 @@ void ChatScheduleEditor::ApplyCadence() {
 }
 
 std::optional<std::string> ChatScheduleEditor::SelectedAgentId() const {
-  return PickedId(*agentPicker_, agents_);
+  return SchedulePickedId(*agentPicker_, agents_);
 }
 
 std::optional<std::string> ChatScheduleEditor::SelectedProjectId() const {
@@ -189,7 +189,7 @@ std::optional<std::string> ChatScheduleEditor::SelectedProjectId() const {
 }
 
 std::optional<std::string> ChatScheduleEditor::SelectedRunnerId() const {
-  return PickedId(*runnerPicker_, runners_);
+  return SchedulePickedId(*runnerPicker_, runners_);
 }
 
 ScheduleCadence ChatScheduleEditor::SelectedCadence() const {

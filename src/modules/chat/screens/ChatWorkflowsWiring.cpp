@@ -60,7 +60,7 @@ std::shared_ptr<tirsane::Button> WorkflowDialogButton(std::string text, tirsane:
   return button;
 }
 
-bool WorkflowNameLess(const std::optional<std::string>& a, const std::optional<std::string>& b) {
+bool WorkflowLibraryNameLess(const std::optional<std::string>& a, const std::optional<std::string>& b) {
   return base::ToLowerInvariant(a.value_or("")) < base::ToLowerInvariant(b.value_or(""));
 }
 
@@ -123,7 +123,7 @@ std::vector<WorkflowReferenceOption> AgentOptions(ChatCompositionState& s) {
     std::copy_if(agents->begin(), agents->end(), std::back_inserter(enabled),
                  [](const ChatAgentData& agent) { return agent.Enabled; });
   std::stable_sort(enabled.begin(), enabled.end(),
-                   [](const auto& a, const auto& b) { return WorkflowNameLess(a.Name, b.Name); });
+                   [](const auto& a, const auto& b) { return WorkflowLibraryNameLess(a.Name, b.Name); });
   std::vector<WorkflowReferenceOption> options;
   for (const auto& agent : enabled) options.push_back({agent.Id.value_or(""), agent.Name.value_or("")});
   return options;
@@ -143,7 +143,7 @@ std::vector<WorkflowReferenceOption> WorkflowOptions(ChatCompositionState& s) {
   for (auto& workflow : StoredWorkflows(s))
     if (workflow.Id != s.OpenWorkflowId) others.push_back(std::move(workflow));
   std::stable_sort(others.begin(), others.end(),
-                   [](const auto& a, const auto& b) { return WorkflowNameLess(a.Name, b.Name); });
+                   [](const auto& a, const auto& b) { return WorkflowLibraryNameLess(a.Name, b.Name); });
   std::vector<WorkflowReferenceOption> options;
   for (const auto& workflow : others)
     options.push_back({workflow.Id.value_or(""), workflow.Name.value_or("")});
@@ -462,7 +462,7 @@ bool ChatWorkflowsWiring::UndoRedo(ChatCompositionState& s, bool redo) {
 void ChatWorkflowsWiring::RefreshWorkflowLibrary(ChatCompositionState& s) {
   std::vector<WorkflowData> workflows = StoredWorkflows(s);
   std::stable_sort(workflows.begin(), workflows.end(),
-                   [](const auto& a, const auto& b) { return WorkflowNameLess(a.Name, b.Name); });
+                   [](const auto& a, const auto& b) { return WorkflowLibraryNameLess(a.Name, b.Name); });
   auto& library = *s.WorkflowsPage->Library();
   library.SetSelectedId(s.OpenWorkflowId.value_or(""));
   std::vector<WorkflowLibraryRow> rows;

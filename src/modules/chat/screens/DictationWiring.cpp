@@ -14,14 +14,15 @@
 namespace modules::chat {
 namespace {
 
-using State = IDictationSurface::DictationState;
+using DictationStep = IDictationSurface::DictationState;
 
 // The surface's own pointer: it lives as long as the element that raised the release, which holds the
 // subscription.
 template <class Surface>
-void AttachTo(Surface& surface, std::shared_ptr<DictationService> service,
-              DictationWiring::SendImmediately sendNow, std::shared_ptr<application::PendingWork> work,
-              std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
+void AttachDictationTo(Surface& surface, std::shared_ptr<DictationService> service,
+                       DictationWiring::SendImmediately sendNow,
+                       std::shared_ptr<application::PendingWork> work,
+                       std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
   IDictationSurface* target = &surface;
   surface.DictationPressed.Subscribe([target, service] { DictationWiring::Begin(*target, *service); });
   surface.DictationReleased.Subscribe([target, service, sendNow, work, dispatcher] {
@@ -34,13 +35,13 @@ void AttachTo(Surface& surface, std::shared_ptr<DictationService> service,
 void DictationWiring::Attach(ChatPanel& pane, std::shared_ptr<DictationService> service,
                              SendImmediately sendNow, std::shared_ptr<application::PendingWork> work,
                              std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-  AttachTo(pane, std::move(service), std::move(sendNow), std::move(work), std::move(dispatcher));
+  AttachDictationTo(pane, std::move(service), std::move(sendNow), std::move(work), std::move(dispatcher));
 }
 
 void DictationWiring::Attach(ChatHomePage& page, std::shared_ptr<DictationService> service,
                              SendImmediately sendNow, std::shared_ptr<application::PendingWork> work,
                              std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-  AttachTo(page, std::move(service), std::move(sendNow), std::move(work), std::move(dispatcher));
+  AttachDictationTo(page, std::move(service), std::move(sendNow), std::move(work), std::move(dispatcher));
 }
 
 void DictationWiring::Begin(IDictationSurface& surface, DictationService& service) {
@@ -50,7 +51,7 @@ void DictationWiring::Begin(IDictationSurface& surface, DictationService& servic
     surface.ShowDictationNotice(e.what());
     return;
   }
-  surface.SetDictation(State::Listening);
+  surface.SetDictation(DictationStep::Listening);
 }
 
 void DictationWiring::Apply(IDictationSurface& surface, const DictationResult& result, bool sendNow) {
@@ -62,7 +63,7 @@ void DictationWiring::Apply(IDictationSurface& surface, const DictationResult& r
       surface.ShowDictationNotice(NothingHeardNotice);
       break;
     case DictationOutcome::TooShort:
-      surface.SetDictation(State::Idle);
+      surface.SetDictation(DictationStep::Idle);
       break;
   }
 }
@@ -71,7 +72,7 @@ base::Task<> DictationWiring::FinishAsync(IDictationSurface& surface,
                                           std::shared_ptr<DictationService> service, SendImmediately sendNow,
                                           std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
   if (!service->IsRecording()) co_return;
-  surface.SetDictation(State::Transcribing);
+  surface.SetDictation(DictationStep::Transcribing);
   IDictationSurface* target = &surface;
   std::exception_ptr failure;
   try {
