@@ -18,6 +18,8 @@ class IPendingWorkSource {
   // The walk has drawn one caption of the module's rail; a module that opened something in place of a
   // page (an editor from an action row) puts it away here, since a later selection alone would not.
   virtual void AfterScreenDrawn() {}
+  // Work the tracker does not hold that the shown page still waits for (a map's feature fetches).
+  virtual bool StillDrawing() const { return false; }
 };
 
 }  // namespace host

@@ -157,7 +157,20 @@ base::Task<> ScreenWalk::WaitForModuleAsync(HaulvaneApp& app, const std::shared_
   auto source = std::dynamic_pointer_cast<IPendingWorkSource>(module);
   std::shared_ptr<application::PendingWork> pending = source ? source->Pending() : nullptr;
   if (!pending) return WaitIdleAsync(app, {});
-  return WaitIdleAsync(app, pending->WhenIdleAsync());
+  return WaitSettledAsync(app, source, pending);
+}
+
+base::Task<> ScreenWalk::WaitSettledAsync(HaulvaneApp& app, std::shared_ptr<IPendingWorkSource> source,
+                                          std::shared_ptr<application::PendingWork> pending) {
+  // A page that fetches outside the tracker (a map's features) may start new tracked work once its
+  // fetch lands, so the two are waited for in turn until both rest.
+  for (int round = 0; round < 400; ++round) {
+    base::Task<> idle = WaitIdleAsync(app, pending->WhenIdleAsync());
+    co_await idle;
+    if (!source->StillDrawing() && pending->PendingCount() == 0) co_return;
+    base::Task<> pause = base::Delay(std::chrono::milliseconds(5));
+    co_await pause;
+  }
 }
 
 base::Task<std::vector<ScreenWalk::Screen>> ScreenWalk::WalkModulesAsync(

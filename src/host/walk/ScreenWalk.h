@@ -17,6 +17,7 @@
 #include "host/launch/HaulvaneAppOptions.h"
 
 namespace application {
+class PendingWork;
 class RelayClient;
 }
 namespace tirsane {
@@ -28,6 +29,8 @@ class Surface;
 }  // namespace tirsane
 
 namespace host {
+
+class IPendingWorkSource;
 
 // The executable's check mode: composes the application without a window, lets its modules load, then
 // shows every module and every destination of its rail in turn, renders each screen off screen to a
@@ -87,6 +90,9 @@ class ScreenWalk {
   // Waits until the module is idle when it hands out its pending work (IPendingWorkSource); otherwise
   // only drains once.
   static base::Task<> WaitForModuleAsync(HaulvaneApp& app, const std::shared_ptr<IHostedModule>& module);
+  // Until the module's tracker is idle and the module draws nothing more on its own (at most 2 s more).
+  static base::Task<> WaitSettledAsync(HaulvaneApp& app, std::shared_ptr<IPendingWorkSource> source,
+                                       std::shared_ptr<application::PendingWork> pending);
 
   // Five renders of the application's scene (timed), the PNG of the last, and its ink. A failure becomes
   // the screen's error with no ink and no time.
