@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -144,9 +145,11 @@ class HaulvaneHostedModule : public host::IHostedModule, public host::IPendingWo
   void OnRailSelected(int index);
   void Route(const std::string& label, std::shared_ptr<tirsane::UiElement> page);
 
-  template <class Editor>
-  void OpenEditor(std::shared_ptr<Editor> editor, std::shared_ptr<tirsane::UiElement> back,
-                  std::function<base::Task<>()> reload);
+  // Builds the editor with `make` (whose failure goes to the tracker and opens nothing), shows it in
+  // place of `back`, tracks its load; its Closed shows `back` again and, when it changed something,
+  // tracks `reload`.
+  template <class Make>
+  void OpenEditor(Make make, std::shared_ptr<tirsane::UiElement> back, std::function<base::Task<>()> reload);
   void OpenRateEditor(std::optional<Rate> rate, std::optional<std::string> tariffId,
                       std::shared_ptr<tirsane::UiElement> back, std::function<base::Task<>()> refresh);
   void OpenOrderEditor(std::optional<Order> order, std::optional<std::string> bookingRef,

@@ -59,6 +59,7 @@ class OrderEditorPage : public EditorPage {
 
   void SetRating(std::shared_ptr<IChargeRating> rating) { rating_ = std::move(rating); }
   void SetOpenTab(std::optional<std::string> tab) { openTab_ = std::move(tab); }
+  const std::optional<std::string>& OpenTab() const { return openTab_; }
 
   base::Task<> LoadAsync(base::CancellationToken cancellation = {}) override;
   base::Task<> MoveAsync(std::optional<std::string> label, base::CancellationToken cancellation = {});

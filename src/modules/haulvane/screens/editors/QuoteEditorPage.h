@@ -47,6 +47,7 @@ class QuoteEditorPage : public EditorPage {
   void SetRating(std::shared_ptr<IChargeRating> rating) { rating_ = std::move(rating); }
   // The tab selected once the quote is loaded; none leaves the first.
   void SetOpenTab(std::optional<std::string> tab) { openTab_ = std::move(tab); }
+  const std::optional<std::string>& OpenTab() const { return openTab_; }
 
   std::shared_ptr<tirsane::LookupBox> Customer() const { return Lookup("customerId"); }
   std::shared_ptr<tirsane::LookupBox> Lane() const { return Lookup("lane"); }

@@ -37,9 +37,15 @@ class PartyEditorHost {
                          RefocusFunction refocus);
 
  private:
-  ShowAction show_;
-  TrackAction track_;
-  std::shared_ptr<tirsane::FrameDispatcher> dispatcher_;
+  struct Openings;
+
+  static base::Task<> OpenCoreAsync(std::shared_ptr<Openings> openings, OpenFunction open,
+                                    std::shared_ptr<tirsane::UiElement> back, NoteAction note,
+                                    RefocusFunction refocus);
+
+  // The actions, the dispatcher and the editors open now, shared with the openings under way so that
+  // an opening that outlives the host finds what it needs.
+  std::shared_ptr<Openings> openings_;
 };
 
 }  // namespace modules::haulvane

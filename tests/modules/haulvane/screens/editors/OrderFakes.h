@@ -29,6 +29,7 @@ class FakeOrderPorts final : public IOrderQueries,
                              public ITripQueries {
  public:
   base::Task<base::wire::RecordList<OrderRow>> ListAsync(base::CancellationToken) override {
+    ++listReads;
     return base::FromResult(ListOf<OrderRow>({}));
   }
   base::Task<std::optional<Booking>> BookingAsync(base::wire::NullableText,
@@ -147,6 +148,7 @@ class FakeOrderPorts final : public IOrderQueries,
   std::vector<Order> raised;
   std::vector<OrderSave> saves;
   std::vector<ContainerStatus> moves;
+  int listReads = 0;
   int orderReads = 0;
 };
 
