@@ -1,5 +1,9 @@
 #include "editions/HaulvaneModules.h"
 
+#include <chrono>
+
+#include "base/http/CurlHttpHandler.h"
+#include "base/http/HttpClient.h"
 #include "editions/compositions/AccountingComposition.h"
 #include "editions/compositions/AdministrationComposition.h"
 #include "editions/compositions/ChatComposition.h"
@@ -44,6 +48,15 @@ host::ModuleComposition HaulvaneModules::MonitorClient() {
 
 host::ModuleComposition HaulvaneModules::CommunicationsClient() {
   return host::ModuleComposition::Of("communications", CommunicationsComposition::RegisterClient());
+}
+
+const std::shared_ptr<base::http::HttpClient>& HaulvaneModules::MapTileHttp() {
+  static const std::shared_ptr<base::http::HttpClient> http = [] {
+    auto client = std::make_shared<base::http::HttpClient>(std::make_shared<base::http::CurlHttpHandler>());
+    client->SetTimeout(std::chrono::seconds(30));
+    return client;
+  }();
+  return http;
 }
 
 }  // namespace editions

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "host/composition/ModuleComposition.h"
+
+namespace base::http {
+class HttpClient;
+}
 
 namespace editions {
 
@@ -20,6 +26,10 @@ class HaulvaneModules {
   // headless list).
   static host::ModuleComposition MonitorClient();
   static host::ModuleComposition CommunicationsClient();
+
+  // The one client the haulage module's aerial tiles are fetched with: a plain handler and a
+  // 30-second time-out. Made on first use.
+  static const std::shared_ptr<base::http::HttpClient>& MapTileHttp();
 };
 
 }  // namespace editions

@@ -4,11 +4,11 @@
 
 namespace editions {
 
-// The "haulvane" module's registrations into the host's collection.
+// The "haulvane" module's registrations into the host's collection: the haulage relay clients over the
+// data relay, the module, its aerial tiles (unless the host registered its own) and Accounting's party
+// editors in place of the module's stand-in.
 class HaulvaneComposition {
  public:
-  // Null while the module's screens are not part of this build: the manifest lists the key and the
-  // composition adds nothing.
   static host::ModuleComposition::RegisterFunction Register();
 };
 
