@@ -23,6 +23,7 @@
 #include "modules/accounting/screens/parties/ContactEditorPage.h"
 #include "modules/accounting/screens/parties/OrganizationEditor.h"
 #include "modules/accounting/screens/parties/PartyEditor.h"
+#include "modules/haulvane/screens/HaulvaneModuleRegistration.h"
 #include "tirsane/scene/Panel.h"
 
 namespace editions {
@@ -234,6 +235,51 @@ TEST(AccountingPartyEditorsAdapterTest, RegistrationReplacesThePartyEditorsWithT
   EXPECT_EQ(ParamOf<base::ArgumentNullException>(
                 [] { HaulvaneAccountingEditorsRegistration::AddHaulvaneAccountingEditors(nullptr); }),
             "services");
+}
+
+TEST(AccountingPartyEditorsAdapterTest, TheAdapterWinsOverTheModulesStandInWhicheverIsRegisteredFirst) {
+  using Add = std::function<void(base::ServiceCollection&)>;
+  const Add module = [](base::ServiceCollection& services) {
+    modules::haulvane::HaulvaneModuleRegistration::AddHaulvaneModule(services);
+  };
+  const Add editors = [](base::ServiceCollection& services) {
+    HaulvaneAccountingEditorsRegistration::AddHaulvaneAccountingEditors(services);
+  };
+  const std::vector<std::pair<std::string, std::vector<Add>>> orders = {
+      {"module first", {module, editors}},
+      {"editors first", {editors, module}},
+  };
+  for (const auto& [name, adds] : orders) {
+    SCOPED_TRACE(name);
+    base::ServiceCollection services;
+    PartyBook().Register(services);
+    for (const auto& add : adds) add(services);
+    auto provider = services.BuildServiceProvider();
+    auto all = provider->GetServices<modules::haulvane::IPartyEditors>();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<AccountingPartyEditorsAdapter>(all[0]));
+  }
+
+  // A host's own party editors, registered before the module, stay.
+  class OwnEditors final : public modules::haulvane::IPartyEditors {
+   public:
+    base::Task<std::shared_ptr<modules::haulvane::IPartyEditor>> OrganizationAsync(
+        std::optional<std::string>, base::CancellationToken) override {
+      return base::FromResult(std::shared_ptr<modules::haulvane::IPartyEditor>());
+    }
+    base::Task<std::shared_ptr<modules::haulvane::IPartyEditor>> ContactAsync(
+        std::optional<std::string>, base::CancellationToken) override {
+      return base::FromResult(std::shared_ptr<modules::haulvane::IPartyEditor>());
+    }
+  };
+  auto own = std::make_shared<OwnEditors>();
+  base::ServiceCollection services;
+  services.AddSingleton<modules::haulvane::IPartyEditors>(own);
+  module(services);
+  auto provider = services.BuildServiceProvider();
+  auto all = provider->GetServices<modules::haulvane::IPartyEditors>();
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all[0], own);
 }
 
 }  // namespace

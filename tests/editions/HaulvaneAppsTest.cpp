@@ -34,8 +34,8 @@ TEST(HaulvaneAppsTest, BuiltInEditions) {
 
   // The modules whose screens are part of this build compose (the user edition lists Monitor as its relay
   // clients alone); every other one is listed and adds nothing.
-  const std::set<std::string> composed{"accounting",     "administration", "chat",
-                                       "communications", "datafactory",    "monitor"};
+  const std::set<std::string> composed{"accounting",  "administration", "chat",   "communications",
+                                       "datafactory", "haulvane",       "monitor"};
   for (const auto* manifest : {&admin, &user}) {
     for (const auto* list : {&manifest->Modules, &manifest->HeadlessModules()}) {
       for (const auto& composition : *list)
