@@ -728,11 +728,12 @@ base::Task<> HaulvaneHostedModule::RefocusAsync(std::function<base::Task<>()> re
 }
 
 void HaulvaneHostedModule::WireParties() {
-  const auto organizations = app_.Organizations;
-  const auto contacts = app_.Contacts;
+  // The pages are the module's: their own events hold them by plain pointer, or each would keep itself.
+  OrganizationsPage* organizations = app_.Organizations.get();
+  ContactsPage* contacts = app_.Contacts.get();
   auto openOrganization = [this, organizations](std::optional<std::string> id) {
     Track(partyHost_->OpenAsync(
-        [parties = parties_, id] { return parties->OrganizationAsync(id); }, organizations,
+        [parties = parties_, id] { return parties->OrganizationAsync(id); }, app_.Organizations,
         [organizations](const std::string& note) { organizations->View()->Frame()->ShowRuleNote(note); },
         [this, organizations](const std::string& saved) {
           return RefocusAsync([organizations] { return organizations->RequeryAsync(); },
@@ -741,7 +742,7 @@ void HaulvaneHostedModule::WireParties() {
   };
   auto openContact = [this, contacts](std::optional<std::string> id) {
     Track(partyHost_->OpenAsync(
-        [parties = parties_, id] { return parties->ContactAsync(id); }, contacts,
+        [parties = parties_, id] { return parties->ContactAsync(id); }, app_.Contacts,
         [contacts](const std::string& note) { contacts->View()->Frame()->ShowRuleNote(note); },
         [this, contacts](const std::string& saved) {
           return RefocusAsync([contacts] { return contacts->RequeryAsync(); },
