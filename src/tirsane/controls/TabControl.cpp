@@ -112,6 +112,8 @@ void TabControl::Layout() {
     float width = detail::TextWidth(HeaderText(index), font) + 32;
     if (auto badge = HeaderBadge(index)) width += detail::TextWidth(badge->first, badgeFont) + 10 + 6;
     Place(*header, gfx::Rect::FromXYWH(x, b.Top, width, headerHeight_));
+    // A control whose header strip is folded away draws no tab captions over whatever lies above it.
+    header->SetIsVisible(headerHeight_ > 0);
     header->SetPlacedThisFrame(true);
     x += width;
   }
