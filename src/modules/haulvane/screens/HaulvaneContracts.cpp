@@ -1,8 +1,16 @@
 #include "modules/haulvane/screens/HaulvaneContracts.h"
 
+#include <atomic>
+
 #include "markup/contracts/CarriedContracts.h"
 
 namespace modules::haulvane {
+
+namespace {
+
+std::atomic<const markup::CarriedContracts*> carriedStandIn{nullptr};
+
+}  // namespace
 
 const std::vector<std::string>& HaulvaneContracts::Files() {
   static const std::vector<std::string> files = {
@@ -19,8 +27,14 @@ const std::vector<std::string>& HaulvaneContracts::Files() {
 }
 
 const markup::CarriedContracts& HaulvaneContracts::Carried() {
+  if (const markup::CarriedContracts* contracts = carriedStandIn.load(std::memory_order_acquire))
+    return *contracts;
   static const markup::CarriedContracts carried("haulvane", Files());
   return carried;
+}
+
+void HaulvaneContracts::SetStandIn(const markup::CarriedContracts* contracts) {
+  carriedStandIn.store(contracts, std::memory_order_release);
 }
 
 }  // namespace modules::haulvane

@@ -17,6 +17,12 @@ class HaulvaneContracts {
   static const markup::CarriedContracts& Carried();
   // The manifest, in its order.
   static const std::vector<std::string>& Files();
+
+ private:
+  friend class HaulvaneContractsTestApi;
+  // While set, Carried() answers with these contracts instead of the ones beside the executable: a test
+  // that rewrites a contract does so in a folder of its own, never in the one other programs read.
+  static void SetStandIn(const markup::CarriedContracts* contracts);
 };
 
 }  // namespace modules::haulvane

@@ -233,8 +233,8 @@ TEST(HomePageTest, ReadsTheDayFromTheScriptedInstallAndDrawsIt) {
   page->SetDispatcher(dispatcher);
   ASSERT_EQ(MessageOf(RunOn(*dispatcher, page->RequeryAsync())), "");
   EXPECT_EQ(page->Summary()->Text(),
-            "Fri 14 Mar 2025 \u00b7 12 orders on the board \u00b7 3 current trips without a driver");
-  EXPECT_NE(page->Footer()->Text().find("5 drivers on duty"), std::string::npos) << page->Footer()->Text();
+            "Fri 14 Mar 2025 \u00b7 11 orders on the board \u00b7 3 current trips without a driver");
+  EXPECT_NE(page->Footer()->Text().find("6 drivers on duty"), std::string::npos) << page->Footer()->Text();
   EXPECT_TRUE(page->Alert()->IsOpen());
   EXPECT_EQ(page->Trips()[0].Order->Text(), "O-2025-0412");
   tirsane::UiScene scene;

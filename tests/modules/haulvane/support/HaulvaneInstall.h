@@ -17,9 +17,9 @@
 
 namespace haulvane_test {
 
-// One haulage firm's day as its install would answer it on the morning the composed editions' fixed
-// clock reads (14 Mar 2025): the operations snapshot behind Today, the status line's figures, and the
-// three boards (empty until a page issue gives them rows). Later page issues add their own rosters.
+// The firm's day (HaulvaneWork) as its install answers it on the morning the composed editions' fixed
+// clock reads (14 Mar 2025): the operations snapshot behind Today, the status line's figures, the
+// dispatch board with the drivers on duty, the appointment board of four terminals and the yard.
 struct HaulvaneData {
   base::DateOnly Today;
   modules::haulvane::OperationsSnapshot Snapshot;
@@ -32,9 +32,14 @@ struct HaulvaneData {
   static HaulvaneData Sample();
 };
 
-// Scripts every read of the module "haulvane" that `data` holds on `install`.
+// Scripts the operations reads `data` holds on `install`: the snapshot, the status line and the three
+// boards. ScriptHaulvaneModule (HaulvaneModuleInstall.h) scripts every page of the module.
 void ScriptHaulvane(test_support::ScriptedInstall& install,
                     const HaulvaneData& data = HaulvaneData::Sample());
+
+// Answers every call of `operation` with `body`, a reply document.
+void AnswerHaulvane(test_support::ScriptedInstall& install, const application::RelayOperation& operation,
+                    std::string body);
 
 // Holds the next answers of `operation` until the returned hold is released, then gives `body`.
 std::shared_ptr<test_support::HeldReply> HoldHaulvane(test_support::ScriptedInstall& install,

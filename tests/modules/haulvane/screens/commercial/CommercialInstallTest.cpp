@@ -44,27 +44,27 @@ class CommercialInstallTest : public ::testing::Test {
 
 TEST_F(CommercialInstallTest, EveryListReadsItsRowsThroughTheRelay) {
   QuotesPage quotes(std::make_shared<QuoteQueriesRelayClient>(relay), nullptr, nullptr);
-  EXPECT_EQ(FirstCell(quotes), "Q-2025-0031");
+  EXPECT_EQ(FirstCell(quotes), "Q-2025-0027");
   BookingsPage bookings(std::make_shared<BookingQueriesRelayClient>(relay), nullptr);
-  EXPECT_EQ(FirstCell(bookings), "BK-2025-0117");
+  EXPECT_EQ(FirstCell(bookings), "BK-2025-0101");
   OrdersPage orders(std::make_shared<OrderQueriesRelayClient>(relay), nullptr);
-  EXPECT_EQ(FirstCell(orders), "O-2025-0412");
+  EXPECT_EQ(FirstCell(orders), "O-2025-0398");
   ContainersPage containers(std::make_shared<ContainerQueriesRelayClient>(relay), nullptr);
-  EXPECT_EQ(FirstCell(containers), "MSKU4410271");
+  EXPECT_EQ(FirstCell(containers), "MSKU4410272");
   BillingPage billing(std::make_shared<BillingQueriesRelayClient>(relay), nullptr);
-  EXPECT_EQ(FirstCell(billing), "BK-2025-0117");
+  EXPECT_EQ(FirstCell(billing), "O-2025-0398");
 
   auto parties = std::make_shared<PartyViewsRelayClient>(relay);
   OrganizationsPage organizations(parties);
   organizations.SetUi(dispatcher);
   ASSERT_EQ(RunOn(*dispatcher, organizations.RequeryAsync()), nullptr);
-  ASSERT_EQ(organizations.View()->Source().size(), 2u);
+  ASSERT_EQ(organizations.View()->Source().size(), 29u);
   ContactsPage contacts(parties);
   contacts.SetUi(dispatcher);
   ASSERT_EQ(RunOn(*dispatcher, contacts.RequeryAsync()), nullptr);
-  ASSERT_EQ(contacts.View()->Source().size(), 1u);
+  ASSERT_EQ(contacts.View()->Source().size(), 26u);
   EXPECT_EQ(ContactsPage::ContactRecords::CellOf(*contacts.View()->Source()[0].As<ContactRow>(), "org"),
-            "Nordhafen Distribution GmbH");
+            "Coastal Home Furnishings LLC");
 }
 
 TEST_F(CommercialInstallTest, AnInstallWithoutAccountingIsSaidPlainly) {

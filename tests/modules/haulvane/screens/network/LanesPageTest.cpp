@@ -1,20 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/Exceptions.h"
-#include "markup/contracts/CarriedContracts.h"
 #include "markup/contracts/MainViewContract.h"
 #include "markup/frames/MainView.h"
 #include "markup/frames/MainViewFrame.h"
 #include "markup/frames/RecordForm.h"
 #include "markup/frames/RecordFormFrame.h"
-#include "modules/haulvane/screens/HaulvaneContracts.h"
+#include "modules/haulvane/screens/HaulvaneContractsTestApi.h"
 #include "modules/haulvane/screens/network/LaneEditorPage.h"
 #include "modules/haulvane/screens/network/LanesPage.h"
 #include "modules/haulvane/screens/network/NetworkFakes.h"
@@ -237,25 +233,17 @@ TEST_F(LaneEditorTest, PortsAreCheckedCommandsFirst) {
   EXPECT_THROW(LaneEditorPage(nullptr, std::nullopt, lanes), base::ArgumentNullException);
 }
 
-// Swaps a carried form for the test's own and puts the shipped one back afterwards.
+// Gives the module a private copy of its contracts with the lane form replaced, for one test.
 class SwappedLaneForm {
  public:
   explicit SwappedLaneForm(const std::string& text)
-      : path_(HaulvaneContracts::Carried().PathOf("lanes.form.json")), shipped_(ReadAll(path_)) {
-    Write(path_, text);
+      : shipped_(haulvane_screens_test::ContractsCopy::ShippedText("lanes.form.json")) {
+    copy_.Write("lanes.form.json", text);
   }
-  ~SwappedLaneForm() { Write(path_, shipped_); }
   const std::string& Shipped() const { return shipped_; }
 
  private:
-  static std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  }
-  static void Write(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-  }
-  std::filesystem::path path_;
+  haulvane_screens_test::ContractsCopy copy_;
   std::string shipped_;
 };
 

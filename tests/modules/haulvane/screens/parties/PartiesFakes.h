@@ -4,22 +4,19 @@
 // share. Calls answer at once unless a test holds them.
 #include <deque>
 #include <exception>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "base/Files.h"
 #include "modules/haulvane/contracts/exceptions/AccountingNotComposedException.h"
 #include "modules/haulvane/contracts/ports/IDriverCommands.h"
 #include "modules/haulvane/contracts/ports/IDriverQueries.h"
 #include "modules/haulvane/contracts/ports/IShippingLineCommands.h"
 #include "modules/haulvane/contracts/ports/IShippingLineQueries.h"
+#include "modules/haulvane/screens/HaulvaneContractsTestApi.h"
 #include "modules/haulvane/screens/network/NetworkFakes.h"
 
 namespace haulvane_parties_test {
@@ -31,22 +28,18 @@ using haulvane_network_test::RunOn;
 using haulvane_network_test::SavePage;
 using haulvane_network_test::Unreachable;
 
-// Replaces a carried contract beside the executable for one test and puts it back afterwards.
+// Gives the module a private copy of its contracts with one file replaced, for one test; the shipped
+// folder beside the executable is never written.
 class SwappedContract {
  public:
   SwappedContract(const std::string& name, const std::string& text)
-      : path_(base::Files::ExecutableDirectory() / "contracts" / "haulvane" / name) {
-    std::ifstream in(path_);
-    std::stringstream original;
-    original << in.rdbuf();
-    original_ = original.str();
-    std::ofstream(path_) << text;
+      : original_(haulvane_screens_test::ContractsCopy::ShippedText(name)) {
+    copy_.Write(name, text);
   }
-  ~SwappedContract() { std::ofstream(path_) << original_; }
   const std::string& Original() const { return original_; }
 
  private:
-  std::filesystem::path path_;
+  haulvane_screens_test::ContractsCopy copy_;
   std::string original_;
 };
 
