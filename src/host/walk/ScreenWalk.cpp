@@ -153,23 +153,30 @@ base::Task<> ScreenWalk::WaitIdleAsync(HaulvaneApp& app, base::Task<> idle) {
   DrainPosted(app, dispatcher);
 }
 
-base::Task<> ScreenWalk::WaitForModuleAsync(HaulvaneApp& app, const std::shared_ptr<IHostedModule>& module) {
+base::Task<> ScreenWalk::WaitForModuleAsync(HaulvaneApp& app, const std::shared_ptr<IHostedModule>& module,
+                                            tirsane::gfx::Surface* surface) {
   auto source = std::dynamic_pointer_cast<IPendingWorkSource>(module);
   std::shared_ptr<application::PendingWork> pending = source ? source->Pending() : nullptr;
   if (!pending) return WaitIdleAsync(app, {});
-  return WaitSettledAsync(app, source, pending);
+  return WaitSettledAsync(app, source, pending, surface);
 }
 
 base::Task<> ScreenWalk::WaitSettledAsync(HaulvaneApp& app, std::shared_ptr<IPendingWorkSource> source,
-                                          std::shared_ptr<application::PendingWork> pending) {
-  // A page that fetches outside the tracker (a map's features) may start new tracked work once its
-  // fetch lands, so the two are waited for in turn until both rest.
+                                          std::shared_ptr<application::PendingWork> pending,
+                                          tirsane::gfx::Surface* surface) {
+  // A page that fetches outside the tracker (a map asks for the features of the view it is drawn at)
+  // starts on its first frame and may start tracked work once its fetch lands: frames are drawn, and the
+  // two waited for in turn, until both rest (two seconds at most).
+  const auto& scene = app.Scene();
   for (int round = 0; round < 400; ++round) {
     base::Task<> idle = WaitIdleAsync(app, pending->WhenIdleAsync());
     co_await idle;
+    if (surface && scene && round == 0) scene->Render(surface->Canvas(), 0.0f);
     if (!source->StillDrawing() && pending->PendingCount() == 0) co_return;
     base::Task<> pause = base::Delay(std::chrono::milliseconds(5));
     co_await pause;
+    DrainPosted(app, app.Dispatcher().get());
+    if (surface && scene) scene->Render(surface->Canvas(), 0.0f);
   }
 }
 
@@ -196,7 +203,7 @@ base::Task<std::vector<ScreenWalk::Screen>> ScreenWalk::WalkModulesAsync(
       continue;
     }
     const std::size_t dialogs = DialogCount(scene);
-    base::Task<> shownIdle = WaitForModuleAsync(app, module);
+    base::Task<> shownIdle = WaitForModuleAsync(app, module, &surface);
     co_await shownIdle;
     screens.push_back(Draw(app, dispatcher, surface, directory, key, "(landing)"));
     CloseDialogsAbove(scene, dialogs);
@@ -223,7 +230,7 @@ base::Task<std::vector<ScreenWalk::Screen>> ScreenWalk::WalkModulesAsync(
         screens.push_back(Screen{key, caption, std::current_exception(), 0, 0});
       }
       if (selected) {
-        base::Task<> selectedIdle = WaitForModuleAsync(app, module);
+        base::Task<> selectedIdle = WaitForModuleAsync(app, module, &surface);
         co_await selectedIdle;
         screens.push_back(Draw(app, dispatcher, surface, directory, key, caption));
       }

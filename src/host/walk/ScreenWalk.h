@@ -89,10 +89,13 @@ class ScreenWalk {
   static base::Task<> WaitIdleAsync(HaulvaneApp& app, base::Task<> idle);
   // Waits until the module is idle when it hands out its pending work (IPendingWorkSource); otherwise
   // only drains once.
-  static base::Task<> WaitForModuleAsync(HaulvaneApp& app, const std::shared_ptr<IHostedModule>& module);
-  // Until the module's tracker is idle and the module draws nothing more on its own (at most 2 s more).
+  static base::Task<> WaitForModuleAsync(HaulvaneApp& app, const std::shared_ptr<IHostedModule>& module,
+                                         tirsane::gfx::Surface* surface = nullptr);
+  // Until the module's tracker is idle and the module draws nothing more on its own (at most 2 s more);
+  // with a surface, frames are drawn on it meanwhile, since what a page fetches for its view starts there.
   static base::Task<> WaitSettledAsync(HaulvaneApp& app, std::shared_ptr<IPendingWorkSource> source,
-                                       std::shared_ptr<application::PendingWork> pending);
+                                       std::shared_ptr<application::PendingWork> pending,
+                                       tirsane::gfx::Surface* surface);
 
   // Five renders of the application's scene (timed), the PNG of the last, and its ink. A failure becomes
   // the screen's error with no ink and no time.

@@ -12,3 +12,9 @@ qx_carried_contracts(haulvane)
 # and the cores share them.
 file(GLOB _haulvane_wire CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/contracts/Haulvane*Wire.cpp)
 set_source_files_properties(${_haulvane_wire} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+# The user edition's walk in the haulage screens' tests composes Accounting beside the module and needs
+# Accounting's scripted book too.
+if(TARGET modules-haulvane-screens_tests)
+  file(GLOB _accounting_support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/modules/accounting/support/*.cpp)
+  target_sources(modules-haulvane-screens_tests PRIVATE ${_accounting_support})
+endif()

@@ -1,5 +1,6 @@
 #include "modules/haulvane/screens/boards/BoardParts.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/Text.h"
@@ -32,6 +33,14 @@ std::shared_ptr<tirsane::Label> BoardParts::Line(float size, std::string text, b
   label->SetFontSize(size);
   label->SetBold(bold);
   label->SetText(std::move(text));
+  return label;
+}
+
+std::shared_ptr<tirsane::Label> BoardParts::EndLine(float size, std::string text, float width) {
+  auto label = Line(size, std::move(text));
+  const tirsane::gfx::Size measured = label->Measure();
+  label->SetHorizontalAlignment(tirsane::Alignment::End);
+  label->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, std::min(measured.Width, width), measured.Height));
   return label;
 }
 

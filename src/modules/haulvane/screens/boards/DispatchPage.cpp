@@ -296,10 +296,8 @@ std::shared_ptr<tirsane::UiElement> DispatchPage::OrderCard(const BoardRow& row)
                        ? colors.StatusFail
                        : colors.TextMuted);
   grid->Add(status, 0, 1);
-  auto customer = BoardParts::Text(11.5f, base::wire::TextOf(row.Customer));
-  customer->SetTextAlignment(tirsane::Alignment::End);
-  customer->SetColor(std::nullopt);
-  grid->Add(customer, 0, 2);
+  // A long customer name is elided: wrapped, it ran over the route below it.
+  grid->Add(BoardParts::EndLine(11.5f, base::wire::TextOf(row.Customer), 180), 0, 2);
   auto tripOf = BoardParts::Line(11, base::ToUpperInvariant(base::wire::TextOf(row.TripOf())), true);
   tripOf->SetColor(colors.AccentText);
   grid->Add(tripOf, 1, 0);
