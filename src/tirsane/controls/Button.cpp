@@ -1,11 +1,14 @@
 #include "tirsane/controls/Button.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "tirsane/animation/Animation.h"
 #include "tirsane/controls/detail/ControlVisuals.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/icons/IconRenderer.h"
+#include "tirsane/text/TextElide.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {
@@ -94,14 +97,29 @@ void Button::OnDraw(gfx::Canvas& canvas) {
   if (!text_.empty() || hasGlyph) {
     gfx::Font font = theme->Typography.Font(fontSize_);
     float w = ContentWidth(font);
-    float x = contentAlignment_ == Alignment::Start ? b.Left + contentPadding_
-              : contentAlignment_ == Alignment::End ? b.Right - contentPadding_ - w
+    // A button narrower than its content gives up its padding first, then shortens its text with an
+    // ellipsis, rather than drawing the text over its neighbours.
+    float padding = contentPadding_;
+    std::string_view text = text_;
+    std::string shortened;
+    const float trailing = trailingGlyph_ != IconGlyph::None ? 16.0f : 0.0f;
+    if (w + 2 * padding + trailing > b.Width()) {
+      padding = std::clamp((b.Width() - w - trailing) / 2, std::min(2.0f, contentPadding_), contentPadding_);
+      const float room = b.Width() - 2 * padding - trailing - (w - detail::TextWidth(text_, font));
+      if (!text_.empty() && w + 2 * padding + trailing > b.Width()) {
+        shortened = TextElide::Fit(text_, font, std::max(room, 0.0f)).value_or(std::string());
+        text = shortened;
+        w += detail::TextWidth(shortened, font) - detail::TextWidth(text_, font);
+      }
+    }
+    float x = contentAlignment_ == Alignment::Start ? b.Left + padding
+              : contentAlignment_ == Alignment::End ? b.Right - padding - w
                                                     : b.Left + (b.Width() - w) / 2;
     float glyph = glyphSize_.value_or(kDefaultGlyph);
     if (hasGlyph) IconRenderer::Draw(canvas, glyph_, detail::GlyphSquare(x, b.MidY(), glyph), ink, 1.5f);
-    if (!text_.empty()) {
+    if (!text.empty()) {
       float textX = hasGlyph ? x + glyph + glyphGap_.value_or(kDefaultGap) : x;
-      detail::DrawTextCentredV(canvas, text_, textX, b, font, ink);
+      detail::DrawTextCentredV(canvas, text, textX, b, font, ink);
     }
     if (trailingGlyph_ != IconGlyph::None) {
       IconRenderer::Draw(canvas, trailingGlyph_, detail::GlyphSquare(x + w + 4, b.MidY(), 12), ink, 1.5f);
