@@ -2,7 +2,8 @@
 
 // Reads arbitrary bytes as every type a serialiser context declares. Whatever reads must write, read
 // back without failing, and then write the same text each time. A record's own check on reading (an
-// argument error) refuses the input as a format error does.
+// argument error) refuses the input as a format error does. Each type is also read from the text
+// itself, which a build with assertions holds to the read from the document.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -26,14 +27,20 @@ inline Value ReadAs(const base::wire::Context& json, const base::wire::Kind& kin
 }
 
 inline int CheckEveryType(const base::wire::Context& json, const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
   base::JsonValue document;
   try {
-    document = json.Parse(std::string_view(reinterpret_cast<const char*>(data), size));
+    document = json.Parse(text);
   } catch (const base::JsonException&) {
     return 0;
   }
   for (const auto& declared : json.Declared()) {
     const base::wire::Kind& kind = *declared.Type;
+    try {
+      json.ReadText(text, kind, Value(kind.Make(), kind.Free).get());
+    } catch (const base::JsonException&) {
+    } catch (const base::ArgumentException&) {
+    }
     std::string once;
     try {
       once = json.Serialize(kind, ReadAs(json, kind, document).get());

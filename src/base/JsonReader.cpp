@@ -13,6 +13,7 @@
 #include "base/Hex.h"
 #include "base/JsonArena.h"
 #include "base/JsonException.h"
+#include "base/JsonPull.h"
 #include "base/JsonScan.h"
 #include "base/Utf16.h"
 
@@ -129,6 +130,18 @@ struct Scratch {
   SlotStack<NameSlot> Names;
 };
 
+Scratch& ThreadScratch() {
+  thread_local Scratch scratch;
+  return scratch;
+}
+
+// A thread that once read a huge document does not keep its scratch space.
+void TrimScratch(Scratch& scratch) {
+  constexpr std::size_t kKeptSlots = std::size_t{1} << 16;
+  scratch.Values.Trim(kKeptSlots);
+  scratch.Names.Trim(kKeptSlots);
+}
+
 // What each escapable character stands for after a backslash, 0 for the rest ('u' has its own reader).
 constexpr auto kSimpleEscape = [] {
   std::array<char, 256> table{};
@@ -149,7 +162,9 @@ constexpr const char* kDigitExpectedAtEnd = "Expected a digit ('0'-'9'), but ins
 
 class JsonReader::Parser {
  public:
-  Parser(std::string_view text, const JsonReaderOptions& options, JsonArena& arena, Scratch& scratch)
+  // `pulled`: the text is read value by value (JsonPull), building nodes only for the values it keeps.
+  Parser(std::string_view text, const JsonReaderOptions& options, JsonArena& arena, Scratch& scratch,
+         bool pulled = false)
       : original_(text.data()),
         allowTrailingCommas_(options.AllowTrailingCommas),
         skipComments_(options.CommentHandling == JsonCommentHandling::Skip),
@@ -162,7 +177,7 @@ class JsonReader::Parser {
       throw JsonException("The JSON text is 4 GiB or longer, more than one document can hold.", 0, 0);
     // One block holds the text and, in typical documents, every value: the text's copy, then nodes of
     // 16 bytes per value and 32 per member, about 1.7 times the text when most values are short.
-    arena.Expect(text.size() * 3 + kPadding + 4096);
+    arena.Expect((pulled ? text.size() : text.size() * 3) + kPadding + 4096);
     // Strings and numbers are views into this copy; escapes are decoded in place, never growing.
     text_ = arena.Copy(text, kPadding);
     begin_ = text_;
@@ -184,13 +199,112 @@ class JsonReader::Parser {
       Fail(p,
            "The input does not contain any JSON tokens. Expected the input to start with a valid JSON token, "
            "while isFinalBlock is true.");
+    ParseValue(p, static_cast<std::size_t>(maxDepth_));
+    SkipWhitespace(p);
+    if (p != end_) Fail(p, Quoted(*p, " is invalid after a single JSON value. Expected end of data."));
+    const Slot root = values_.back();
+    return View(root.Kind, root.Data, root.Size);
+  }
+
+  // The steps of JsonPull that its inline fast paths leave to the parser: each does exactly what the
+  // parser does at that point of the text, failing as it fails. `p` is where the step starts and ends.
+
+  // The text's first value starts at the answer.
+  char* PullBegin() {
+    char* p = begin_;
+    SkipWhitespace(p);
+    if (p == end_)
+      Fail(p,
+           "The input does not contain any JSON tokens. Expected the input to start with a valid JSON token, "
+           "while isFinalBlock is true.");
+    return p;
+  }
+
+  // After the opening bracket (`first`) or a value of an object or array: false at its closing
+  // bracket, consumed; otherwise consumes the separator and, in an object, the next member's name.
+  bool PullNext(char*& p, bool isObject, bool first, std::string_view& name) {
+    SkipWhitespaceInContainer(p);
+    const char close = isObject ? '}' : ']';
+    if (first) {
+      if (*p == close) {
+        ++p;
+        return false;
+      }
+    } else {
+      const char c = *p;
+      if (c == close) {
+        ++p;
+        return false;
+      }
+      if (c != ',') {
+        if (c == '}' || c == ']') Fail(p, Quoted(c, " is invalid without a matching open."));
+        Fail(p, Quoted(c, " is invalid after a value. Expected either ',', '}', or ']'."));
+      }
+      ++p;
+      SkipWhitespaceInContainer(p);
+      if (*p == close) {
+        if (!allowTrailingCommas_)
+          Fail(p, std::string("The JSON ") + (isObject ? "object" : "array") +
+                      " contains a trailing comma at the end which is not supported in this mode. Change "
+                      "the reader options.");
+        ++p;
+        return false;
+      }
+    }
+    if (isObject) name = ReadName(p);
+    return true;
+  }
+
+  // A string, number or literal at p.
+  JsonValue PullScalar(char*& p) {
+    const Slot slot = Scalar(p, *p);
+    return View(slot.Kind, slot.Data, slot.Size);
+  }
+
+  // The value at p with all it holds, nested at most `depth` deep; a document sharing the arena when
+  // `keep`, otherwise only checked.
+  JsonValue PullValue(char*& p, std::size_t depth, bool keep) {
+    values_.clear();
+    names_.clear();
+    frames_.clear();
+    ParseValue(p, depth);
+    const Slot root = values_.back();
+    values_.clear();
+    if (!keep) return JsonValue();
+    arena_->AddRef();
+    return Document(arena_, View(root.Kind, root.Data, root.Size));
+  }
+
+  // Only blanks follow the value that ended at p.
+  void PullEnd(char* p) {
+    SkipWhitespace(p);
+    if (p != end_) Fail(p, Quoted(*p, " is invalid after a single JSON value. Expected end of data."));
+  }
+
+  // No array or object may open at p: the nesting is as deep as allowed.
+  [[noreturn]] void FailDepth(const char* p) const {
+    Fail(p, "The maximum configured depth of " + std::to_string(maxDepth_) +
+                " has been exceeded. Cannot read next JSON " + (*p == '[' ? "array." : "object."));
+  }
+
+  // p holds no JSON value.
+  [[noreturn]] void FailValueStart(const char* p) const {
+    Fail(p, Quoted(*p, " is an invalid start of a value."));
+  }
+
+  int MaxDepth() const { return maxDepth_; }
+  char* Text() const { return text_; }
+  char* End() const { return end_; }
+
+ private:
+  // Reads the value at p (never the end of the text) with everything it holds, nested at most `depth`
+  // deep, as the last of the finished values; p ends just after it.
+  [[gnu::always_inline]] void ParseValue(char*& p, std::size_t depth) {
     for (;;) {
       // A value starts at p (never at the end of the text).
       const char c = *p;
       if (c == '[' || c == '{') {
-        if (frames_.size() >= static_cast<std::size_t>(maxDepth_))
-          Fail(p, "The maximum configured depth of " + std::to_string(maxDepth_) +
-                      " has been exceeded. Cannot read next JSON " + (c == '[' ? "array." : "object."));
+        if (frames_.size() >= depth) FailDepth(p);
         const bool isObject = c == '{';
         std::size_t slice = 0;
         if (slices_) {
@@ -213,15 +327,10 @@ class JsonReader::Parser {
       } else {
         ReadScalar(p, c);
       }
-      if (AfterValue(p)) break;
+      if (AfterValue(p)) return;
     }
-    SkipWhitespace(p);
-    if (p != end_) Fail(p, Quoted(*p, " is invalid after a single JSON value. Expected end of data."));
-    const Slot root = values_.back();
-    return View(root.Kind, root.Data, root.Size);
   }
 
- private:
   struct Frame {
     std::size_t valueStart;
     std::size_t nameStart;
@@ -299,42 +408,42 @@ class JsonReader::Parser {
 
   // At '"' (whitespace skipped): reads the name, the ':' and the whitespace before the value.
   [[gnu::always_inline]] void ReadPropertyName(char*& p) {
+    const std::string_view name = ReadName(p);
+    names_.push_back({name.data(), static_cast<std::uint32_t>(name.size())});
+  }
+
+  [[gnu::always_inline]] std::string_view ReadName(char*& p) {
     if (*p != '"') Fail(p, Quoted(*p, " is an invalid start of a property name. Expected a '\"'."));
     ++p;
     const std::string_view name = ReadString(p);
-    names_.push_back({name.data(), static_cast<std::uint32_t>(name.size())});
     SkipWhitespaceInContainer(p);
     if (*p != ':') Fail(p, Quoted(*p, " is invalid after a property name. Expected a ':'."));
     ++p;
     SkipWhitespaceInContainer(p);
+    return name;
   }
 
-  [[gnu::always_inline]] void ReadScalar(char*& p, char c) {
+  [[gnu::always_inline]] void ReadScalar(char*& p, char c) { values_.push_back(Scalar(p, c)); }
+
+  [[gnu::always_inline]] Slot Scalar(char*& p, char c) {
     switch (c) {
       case '"': {
         ++p;
         const std::string_view text = ReadString(p);
-        values_.push_back({text.data(), static_cast<std::uint32_t>(text.size()), JsonValueKind::String});
-        return;
+        return {text.data(), static_cast<std::uint32_t>(text.size()), JsonValueKind::String};
       }
       case 't':
         ReadLiteral(p, "true");
-        values_.push_back({nullptr, 0, JsonValueKind::True});
-        return;
+        return {nullptr, 0, JsonValueKind::True};
       case 'f':
         ReadLiteral(p, "false");
-        values_.push_back({nullptr, 0, JsonValueKind::False});
-        return;
+        return {nullptr, 0, JsonValueKind::False};
       case 'n':
         ReadLiteral(p, "null");
-        values_.push_back({nullptr, 0, JsonValueKind::Null});
-        return;
+        return {nullptr, 0, JsonValueKind::Null};
       default:
-        if (c == '-' || IsDigit(c)) {
-          ReadNumber(p);
-          return;
-        }
-        Fail(p, Quoted(c, " is an invalid start of a value."));
+        if (c == '-' || IsDigit(c)) return ReadNumber(p);
+        FailValueStart(p);
     }
   }
 
@@ -355,7 +464,7 @@ class JsonReader::Parser {
   }
 
   // The text's end reads as a zero byte, which no part of a number takes, so only a fault looks at it.
-  [[gnu::always_inline]] void ReadNumber(char*& position) {
+  [[gnu::always_inline]] Slot ReadNumber(char*& position) {
     const char* start = position;
     char* p = position;
     if (*p == '-') {
@@ -388,7 +497,7 @@ class JsonReader::Parser {
         c != '/')
       Fail(p, Quoted(c, " is invalid at the end of a number. Expected a delimiter."));
     position = p;
-    values_.push_back({start, static_cast<std::uint32_t>(p - start), JsonValueKind::Number});
+    return {start, static_cast<std::uint32_t>(p - start), JsonValueKind::Number};
   }
 
   [[gnu::always_inline]] void RequireDigit(const char* p, const char* where) const {
@@ -556,13 +665,11 @@ class JsonReader::Parser {
 };
 
 JsonValue JsonReader::Parse(std::string_view utf8, const JsonReaderOptions& options) {
-  thread_local Scratch scratch;
+  Scratch& scratch = ThreadScratch();
   JsonArena* arena = JsonArena::Create();
   try {
     JsonValue root = Parser(utf8, options, *arena, scratch).Run();
-    constexpr std::size_t kKeptSlots = std::size_t{1} << 16;
-    scratch.Values.Trim(kKeptSlots);
-    scratch.Names.Trim(kKeptSlots);
+    TrimScratch(scratch);
     return Document(arena, root);
   } catch (...) {
     arena->Release();
@@ -577,6 +684,54 @@ JsonValue JsonReader::Document(JsonArena* arena, const JsonValue& root) {
   }
   auto* share = new JsonShare{{1}, arena, View(root.kind_, root.ptr_, root.size_)};
   return JsonValue(root.kind_, share, 0, JsonValue::Storage::Shared);
+}
+
+JsonPull::JsonPull(std::string_view utf8, int maxDepth) : arena_(JsonArena::Create()) {
+  try {
+    parser_ = new JsonReader::Parser(utf8, {.MaxDepth = maxDepth}, *arena_, ThreadScratch(), true);
+    p_ = parser_->PullBegin();
+  } catch (...) {
+    delete parser_;
+    arena_->Release();
+    throw;
+  }
+  begin_ = parser_->Text();
+  end_ = parser_->End();
+  maxDepth_ = parser_->MaxDepth();
+}
+
+JsonPull::~JsonPull() {
+  delete parser_;
+  arena_->Release();  // values kept by Capture hold references of their own
+}
+
+bool JsonPull::NextSlow(bool isObject, std::string_view& name) {
+  const bool more = parser_->PullNext(p_, isObject, first_, name);
+  first_ = false;
+  if (!more) --depth_;
+  return more;
+}
+
+JsonValue JsonPull::ScalarSlow() {
+  return parser_->PullScalar(p_);
+}
+
+JsonValue JsonPull::Take(bool keep) {
+  JsonValue value = parser_->PullValue(p_, static_cast<std::size_t>(maxDepth_ - depth_), keep);
+  TrimScratch(ThreadScratch());
+  return value;
+}
+
+void JsonPull::End() {
+  parser_->PullEnd(p_);
+}
+
+void JsonPull::FailValueStart() const {
+  parser_->FailValueStart(p_);
+}
+
+void JsonPull::FailDepth() const {
+  parser_->FailDepth(p_);
 }
 
 }  // namespace base

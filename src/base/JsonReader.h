@@ -45,6 +45,7 @@ class JsonReader {
   static JsonValue Parse(std::string_view utf8, const JsonReaderOptions& options = {});
 
  private:
+  friend class JsonPull;
   class Parser;
   static JsonValue View(JsonValueKind kind, const void* data, std::uint32_t size) noexcept {
     return JsonValue(kind, data, size, JsonValue::Storage::Plain);

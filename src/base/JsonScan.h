@@ -46,7 +46,8 @@ class JsonScan {
 
  private:
   template <bool kMove>
-  static const unsigned char* Scan(const unsigned char* p, const unsigned char* end, unsigned char*& out) {
+  [[gnu::always_inline]] static const unsigned char* Scan(const unsigned char* p, const unsigned char* end,
+                                                          unsigned char*& out) {
     const __m128i quote = _mm_set1_epi8('"');
     const __m128i backslash = _mm_set1_epi8('\\');
     const __m128i lastControl = _mm_set1_epi8(0x1F);

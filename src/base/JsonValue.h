@@ -119,6 +119,7 @@ class JsonValue {
 
  private:
   friend class JsonReader;
+  friend class JsonPull;
   friend struct JsonShare;
   // Plain: a literal, or a view into a document's arena. Owned: `ptr_` is a std::string (string,
   // number), std::vector<JsonValue> (array) or std::vector<JsonMember> (object) of this value's own.

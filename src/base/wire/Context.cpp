@@ -3,9 +3,12 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "base/JsonException.h"
+#include "base/JsonPull.h"
 #include "base/JsonReader.h"
 #include "base/JsonSourceMap.h"
 
@@ -37,7 +40,27 @@ void Context::ReadOwned(JsonValue& document, const Kind& kind, void* value) cons
   kind.Read(state, document, value);
 }
 
+bool Context::TryPull(std::string_view json, const Kind& kind, void* value) const {
+  const std::unique_ptr<void, void (*)(void*)> fresh(kind.Make(), kind.Free);
+  try {
+    JsonPull reader(json, options_.MaxDepth);
+    const JsonValue none;
+    ReadState read(options_, none);
+    PullState state{reader, read};
+    kind.Pull(state, fresh.get());
+    reader.End();
+  } catch (...) {
+    return false;
+  }
+  kind.Move(value, fresh.get());
+  return true;
+}
+
 void Context::ReadText(std::string_view json, const Kind& kind, void* value) const {
+#ifndef NDEBUG
+  CheckPull(json, kind);
+#endif
+  if (TryPull(json, kind, value)) return;
   JsonValue document = Parse(json);
   ReadState state(options_, document);
   try {
@@ -61,6 +84,28 @@ void Context::ReadText(std::string_view json, const Kind& kind, void* value) con
     throw JsonException(failure.Message(), line, position);
   }
 }
+
+#ifndef NDEBUG
+// Builds with assertions hold every read from text to the document read: both fail, or both read
+// values that are equivalent.
+void Context::CheckPull(std::string_view json, const Kind& kind) const {
+  const std::unique_ptr<void, void (*)(void*)> pulled(kind.Make(), kind.Free);
+  const std::unique_ptr<void, void (*)(void*)> read(kind.Make(), kind.Free);
+  const bool pulledAll = TryPull(json, kind, pulled.get());
+  bool readAll = true;
+  try {
+    const JsonValue document = Parse(json);
+    ReadState state(options_, document);
+    kind.Read(state, document, read.get());
+  } catch (...) {
+    readAll = false;
+  }
+  if (pulledAll == readAll && (!readAll || kind.Equivalent(pulled.get(), read.get()))) return;
+  std::fprintf(stderr, "%s: reading %s straight from the text %s the read from its document.\n",
+               name_.c_str(), kind.Name().c_str(), pulledAll == readAll ? "differs from" : "fails unlike");
+  std::abort();
+}
+#endif
 
 void Context::KindForm::WriteValue(JsonWriter& writer, const void* value) const {
   context_.WriteTo(writer, kind_, value);

@@ -74,12 +74,20 @@ class Context {
   // The same, for a document parsed for this read.
   void ReadOwned(JsonValue& document, const Kind& kind, void* value) const;
   // Parses `json` and reads it into `value`; a failure names the failing value's line and position when
-  // the options ask for it.
+  // the options ask for it. Binds the values as it reaches them in the text, without building the
+  // document first; a text that fails that way is read again from its document, whose read then fails
+  // as it always has, `value` untouched by the first attempt.
   void ReadText(std::string_view json, const Kind& kind, void* value) const;
   // Strict JSON, nested no deeper than the options allow.
   JsonValue Parse(std::string_view json) const;
 
  private:
+  friend class ContextTestAccess;
+
+  // The read from the text alone, without the second attempt: true once `json` is read into `value`,
+  // false (and `value` untouched) when the text or its values fail.
+  bool TryPull(std::string_view json, const Kind& kind, void* value) const;
+
   // A declared type's JSON form: this context's options over the type's value kind. Being untyped, it
   // costs no code per type; only the small JsonTypeInfo around it is made per type.
   class KindForm final : public UntypedJsonForm {
@@ -115,6 +123,9 @@ class Context {
   }
 
   static std::string CppName(const std::type_info& type);
+#ifndef NDEBUG
+  void CheckPull(std::string_view json, const Kind& kind) const;
+#endif
 
   std::string name_;
   ContextOptions options_;

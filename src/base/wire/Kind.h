@@ -4,10 +4,15 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/JsonValue.h"
 #include "base/JsonWriter.h"
+
+namespace base {
+class JsonPull;
+}
 
 namespace base::wire {
 
@@ -49,6 +54,10 @@ class ReadState {
   // `document` is the value the read starts from.
   ReadState(const ContextOptions& options, const JsonValue& document)
       : options_(options), document_(document) {}
+  // Going on from `outer`, as deep as it stands, in `document`: a value read straight from text and
+  // kept as a document of its own.
+  ReadState(const ReadState& outer, const JsonValue& document)
+      : options_(outer.options_), document_(document), depth_(outer.depth_) {}
 
   const ContextOptions& Options() const { return options_; }
   // A value kept as JSON is shared with the document it was read from rather than copied (see
@@ -89,6 +98,17 @@ struct WriteState {
   const ContextOptions& Options;
 };
 
+// A read straight from JSON text, binding each value as the reader reaches it. `State` keeps the
+// options and the depth; its path is not kept, since a read that fails is done again from a parsed
+// document, which names the failure (see Context::ReadText).
+struct PullState {
+  JsonPull& Reader;
+  ReadState& State;
+
+  // Ends the read: the value the reader stands at is not a `typeName`.
+  [[noreturn]] void Fail(std::string_view typeName) const;
+};
+
 // How one C++ type travels, behind plain function pointers so that records hold their members
 // type-erased and each value type is compiled once, whatever the number of records using it.
 struct Kind {
@@ -96,6 +116,8 @@ struct Kind {
   void (*Write)(WriteState& state, const void* value);
   // Fills `value`, which holds a fresh (default) value of the type.
   void (*Read)(ReadState& state, const JsonValue& json, void* value);
+  // The same from the value `state`'s reader stands at, consuming it: what Read gives for that value.
+  void (*Pull)(PullState& state, void* value);
   bool (*IsNull)(const void* value);
   // The value in a record's text form.
   void (*Text)(std::string& out, const void* value);
@@ -106,6 +128,8 @@ struct Kind {
   void (*Sample)(void* value, int& seed);
   void* (*Make)();
   void (*Free)(void* value);
+  // Moves `from` into `to`.
+  void (*Move)(void* to, void* from);
   // Sets `value` to what the kind reads as when a record's member is missing: null, 0, false, the
   // earliest date, the member numbered 0, a record of such values.
   void (*Zero)(void* value);
@@ -115,6 +139,12 @@ struct Kind {
 // Read(ReadState&, const JsonValue&, T&), IsNull(const T&), Text(std::string&, const T&),
 // Equivalent(const T&, const T&), Sample(T&, int&), and optionally Zero(T&) where the zero value is not
 // T{}. A type without a specialisation cannot be a member.
+// Read from text, a kind's values are read by its Read, from a view of the text for a string, number or
+// literal and from a document of its own for an object or array; two optional members make that
+// quicker. `using ScalarsOnly = <the kind>;` says that its Read takes only strings, numbers and literals
+// (it is then handed the value without a look at it first), `using PullsWith = <the kind>;` that it has
+// a Pull(PullState&, T&) of its own reading what its Read reads. Either counts only while that kind's
+// Read is the one in use, so a kind made from another with a Read of its own is read through that Read.
 template <class T>
 struct ValueKind {
   static constexpr bool Undefined = true;
@@ -125,6 +155,12 @@ concept HasValueKind = !requires {
   ValueKind<T>::Undefined;
 };
 
+namespace detail {
+// Kinds.h: through the kind's own Pull where it has one, otherwise through its Read.
+template <class T>
+void PullValue(PullState& state, T& value);
+}  // namespace detail
+
 template <class T>
 const Kind& KindOf() {
   using K = ValueKind<T>;
@@ -132,6 +168,7 @@ const Kind& KindOf() {
       &K::Name,
       [](WriteState& s, const void* v) { K::Write(s, *static_cast<const T*>(v)); },
       [](ReadState& s, const JsonValue& j, void* v) { K::Read(s, j, *static_cast<T*>(v)); },
+      [](PullState& s, void* v) { detail::PullValue(s, *static_cast<T*>(v)); },
       [](const void* v) { return K::IsNull(*static_cast<const T*>(v)); },
       [](std::string& out, const void* v) { K::Text(out, *static_cast<const T*>(v)); },
       [](const void* a, const void* b) {
@@ -140,6 +177,7 @@ const Kind& KindOf() {
       [](void* v, int& seed) { K::Sample(*static_cast<T*>(v), seed); },
       []() -> void* { return new T{}; },
       [](void* v) { delete static_cast<T*>(v); },
+      [](void* to, void* from) { *static_cast<T*>(to) = std::move(*static_cast<T*>(from)); },
       [](void* v) {
         if constexpr (requires(T & t) { K::Zero(t); })
           K::Zero(*static_cast<T*>(v));

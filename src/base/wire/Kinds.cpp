@@ -37,6 +37,19 @@ std::string SampleKey(int& seed) {
   return "Key." + std::to_string(++seed);
 }
 
+void PullThroughRead(PullState& state, void* value, void (*read)(ReadState&, const JsonValue&, void*)) {
+  JsonPull& reader = state.Reader;
+  const JsonValueKind kind = reader.Peek();
+  if (kind == JsonValueKind::Object || kind == JsonValueKind::Array) {
+    const JsonValue document = reader.Capture();
+    ReadState inner(state.State, document);
+    read(inner, document, value);
+    return;
+  }
+  const JsonValue scalar = reader.Scalar();
+  read(state.State, scalar, value);
+}
+
 }  // namespace detail
 
 namespace {

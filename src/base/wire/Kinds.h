@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "base/DateTime.h"
 #include "base/Decimal.h"
 #include "base/EnumText.h"
+#include "base/JsonPull.h"
 #include "base/wire/Kind.h"
 #include "base/wire/RecordType.h"
 #include "base/wire/Types.h"
@@ -32,6 +35,7 @@ struct KindDefaults {
 // Text: a JSON string; JSON null is refused (use std::optional<std::string> for text that may be null).
 template <>
 struct ValueKind<std::string> : KindDefaults<std::string> {
+  using ScalarsOnly = ValueKind;
   static std::string Name() { return "String"; }
   static void Write(WriteState& state, const std::string& value) { state.Writer.WriteString(value); }
   static void Read(ReadState& state, const JsonValue& json, std::string& value);
@@ -41,6 +45,7 @@ struct ValueKind<std::string> : KindDefaults<std::string> {
 
 template <>
 struct ValueKind<bool> : KindDefaults<bool> {
+  using ScalarsOnly = ValueKind;
   static std::string Name() { return "Boolean"; }
   static void Write(WriteState& state, bool value) { state.Writer.WriteBoolean(value); }
   static void Read(ReadState& state, const JsonValue& json, bool& value);
@@ -50,6 +55,7 @@ struct ValueKind<bool> : KindDefaults<bool> {
 
 template <>
 struct ValueKind<std::int32_t> : KindDefaults<std::int32_t> {
+  using ScalarsOnly = ValueKind;
   static std::string Name() { return "Int32"; }
   static void Write(WriteState& state, std::int32_t value) { state.Writer.WriteNumber(value); }
   static void Read(ReadState& state, const JsonValue& json, std::int32_t& value);
@@ -59,6 +65,7 @@ struct ValueKind<std::int32_t> : KindDefaults<std::int32_t> {
 
 template <>
 struct ValueKind<std::int64_t> : KindDefaults<std::int64_t> {
+  using ScalarsOnly = ValueKind;
   static std::string Name() { return "Int64"; }
   static void Write(WriteState& state, std::int64_t value) { state.Writer.WriteNumber(value); }
   static void Read(ReadState& state, const JsonValue& json, std::int64_t& value);
@@ -69,6 +76,7 @@ struct ValueKind<std::int64_t> : KindDefaults<std::int64_t> {
 
 template <>
 struct ValueKind<double> : KindDefaults<double> {
+  using ScalarsOnly = ValueKind;
   static std::string Name() { return "Double"; }
   static void Write(WriteState& state, double value) { state.Writer.WriteNumber(value); }
   static void Read(ReadState& state, const JsonValue& json, double& value);
@@ -80,6 +88,7 @@ struct ValueKind<double> : KindDefaults<double> {
 // JSON number in the decimal range, exponent included; a string or null fails.
 template <>
 struct ValueKind<Decimal> : KindDefaults<Decimal> {
+  using ScalarsOnly = ValueKind;
   static std::string Name() { return "Decimal"; }
   static void Write(WriteState& state, const Decimal& value) {
     state.Writer.WriteNumber(std::string_view(value.ToString()));
@@ -95,6 +104,7 @@ struct ValueKind<Decimal> : KindDefaults<Decimal> {
 // float: beyond the float range is an infinity.
 template <>
 struct ValueKind<float> : KindDefaults<float> {
+  using ScalarsOnly = ValueKind;
   static std::string Name() { return "Single"; }
   static void Write(WriteState& state, float value);
   static void Read(ReadState& state, const JsonValue& json, float& value);
@@ -105,6 +115,7 @@ struct ValueKind<float> : KindDefaults<float> {
 // The ISO 8601 form of DateTime::ToIsoString, read by DateTime::TryParseIso.
 template <>
 struct ValueKind<DateTime> : KindDefaults<DateTime> {
+  using ScalarsOnly = ValueKind;
   static std::string Name() { return "DateTime"; }
   static void Write(WriteState& state, const DateTime& value) {
     state.Writer.WriteString(value.ToIsoString());
@@ -127,6 +138,7 @@ struct ValueKind<RawJson> : KindDefaults<RawJson> {
 // Bytes: one JSON string in standard Base64 with padding.
 template <>
 struct ValueKind<std::vector<std::uint8_t>> : KindDefaults<std::vector<std::uint8_t>> {
+  using ScalarsOnly = ValueKind;
   static std::string Name() { return "Byte[]"; }
   static void Write(WriteState& state, const std::vector<std::uint8_t>& value);
   static void Read(ReadState& state, const JsonValue& json, std::vector<std::uint8_t>& value);
@@ -147,6 +159,131 @@ struct ValueKind<JsonValue> {
   static void Sample(JsonValue& value, int& seed);
 };
 
+template <class R>
+concept WireRecord = requires {
+  { R::Wire() } -> std::convertible_to<const RecordType<R>&>;
+};
+
+template <class R>
+struct RecordKind;
+
+namespace detail {
+
+// A record whose kind reads it as every record is read.
+template <class T>
+constexpr bool ReadAsRecord() {
+  using K = ValueKind<T>;
+  if constexpr (WireRecord<T> && std::is_base_of_v<RecordKind<T>, K>)
+    return &K::Read == &RecordKind<T>::Read;
+  else
+    return false;
+}
+
+// Reads into a value just made (T{}): a record need not start again, as a member read twice must,
+// unless its kind reads it some other way.
+template <class T>
+void ReadFresh(ReadState& state, const JsonValue& json, T& value) {
+  if constexpr (ReadAsRecord<T>())
+    RecordKind<T>::ReadFresh(state, json, value);
+  else
+    ValueKind<T>::Read(state, json, value);
+}
+
+// The value the reader stands at, read by the kind's Read: from a view of the text for a string,
+// number or literal, from a document of its own for an object or array.
+void PullThroughRead(PullState& state, void* value, void (*read)(ReadState&, const JsonValue&, void*));
+
+// Through the kind's own Pull or as a scalar where it says so (see ValueKind in Kind.h), otherwise
+// through its Read.
+template <class T>
+void PullValue(PullState& state, T& value) {
+  using K = ValueKind<T>;
+  if constexpr (requires { typename K::PullsWith; }) {
+    if constexpr (&K::Read == &K::PullsWith::Read) {
+      K::Pull(state, value);
+      return;
+    }
+  } else if constexpr (requires { typename K::ScalarsOnly; }) {
+    // An object or array fails either way: as no scalar here, as not its kind there.
+    if constexpr (&K::Read == &K::ScalarsOnly::Read) {
+      const JsonValue scalar = state.Reader.Scalar();
+      K::Read(state.State, scalar, value);
+      return;
+    }
+  }
+  PullThroughRead(state, &value,
+                  [](ReadState& s, const JsonValue& j, void* v) { K::Read(s, j, *static_cast<T*>(v)); });
+}
+
+// As ReadFresh, from the reader.
+template <class T>
+void PullFresh(PullState& state, T& value) {
+  if constexpr (ReadAsRecord<T>())
+    RecordKind<T>::PullFresh(state, value);
+  else
+    PullValue(state, value);
+}
+
+// The elements of an array read from text, whose length shows only at its end. A short list grows as
+// a vector does; a longer one goes on in chunks that never move, and its elements then move once, into
+// a vector of exactly their number. An array that is the whole text ends where the text ends, so its
+// first elements tell about how many follow: room for them all is made at once, and nothing moves.
+template <class E>
+class ListBuilder {
+ public:
+  // `reader` stands inside the array, before its first element.
+  explicit ListBuilder(const JsonPull& reader)
+      : reader_(reader), start_(reader.Position()), whole_(reader.Depth() == 1) {}
+
+  E& Add() {
+    if (chunks_.empty()) {
+      if (whole_ && items_.size() == kShort) Reserve();
+      if (items_.size() < std::max(kShort, items_.capacity())) return items_.emplace_back();
+    }
+    if (chunks_.empty() || chunks_.back().size() == chunks_.back().capacity()) {
+      const std::size_t size = chunks_.empty() ? kShort * 2 : std::min(chunks_.back().capacity() * 2, kChunk);
+      chunks_.emplace_back().reserve(size);
+    }
+    ++chunked_;
+    return chunks_.back().emplace_back();
+  }
+
+  std::vector<E> Take() {
+    if (chunks_.empty() && items_.capacity() - items_.size() <= items_.size() / 8 + kShort)
+      return std::move(items_);
+    // Spilled into chunks, or far fewer than the room made.
+    std::vector<E> all;
+    all.reserve(items_.size() + chunked_);
+    for (E& item : items_) all.push_back(std::move(item));
+    for (std::vector<E>& chunk : chunks_)
+      for (E& item : chunk) all.push_back(std::move(item));
+    return all;
+  }
+
+ private:
+  static constexpr std::size_t kShort = 16;
+  static constexpr std::size_t kChunk = 4096;
+
+  // The rest of the text at the length of the elements so far, a little over; never more room than a
+  // few bytes per byte of text, whatever the first elements were.
+  void Reserve() {
+    const std::size_t read = reader_.Position() - start_;
+    if (read == 0) return;
+    std::size_t expected = kShort + (reader_.Size() - reader_.Position()) * kShort / read;
+    expected += expected / 16;
+    items_.reserve(std::min(expected, reader_.Size() * 4 / sizeof(E) + kShort));
+  }
+
+  const JsonPull& reader_;
+  std::size_t start_;
+  bool whole_;
+  std::vector<E> items_;
+  std::vector<std::vector<E>> chunks_;
+  std::size_t chunked_ = 0;
+};
+
+}  // namespace detail
+
 // Null when empty; otherwise the value's own form.
 template <class T>
 struct ValueKind<std::optional<T>> {
@@ -162,7 +299,15 @@ struct ValueKind<std::optional<T>> {
       value.reset();
       return;
     }
-    ValueKind<T>::Read(state, json, value.emplace());
+    detail::ReadFresh(state, json, value.emplace());
+  }
+  using PullsWith = ValueKind;
+  static void Pull(PullState& state, std::optional<T>& value) {
+    if (state.Reader.SkipNull()) {
+      value.reset();
+      return;
+    }
+    detail::PullFresh(state, value.emplace());
   }
   static bool IsNull(const std::optional<T>& value) { return !value; }
   static void Text(std::string& out, const std::optional<T>& value) {
@@ -212,11 +357,26 @@ struct ValueKind<std::shared_ptr<const std::vector<E>>> {
     auto list = std::make_shared<std::vector<E>>(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
       state.PushIndex(i);
-      ValueKind<E>::Read(state, items[i], (*list)[i]);
+      detail::ReadFresh(state, items[i], (*list)[i]);
       state.Pop();
     }
     state.Leave();
     value = std::move(list);
+  }
+  using PullsWith = ValueKind;
+  static void Pull(PullState& state, L& value) {
+    JsonPull& reader = state.Reader;
+    if (reader.SkipNull()) {
+      value.reset();
+      return;
+    }
+    if (reader.Peek() != JsonValueKind::Array) state.Fail(Name());
+    state.State.Enter();
+    reader.EnterArray();
+    detail::ListBuilder<E> items(reader);
+    while (reader.NextItem()) detail::PullFresh(state, items.Add());
+    state.State.Leave();
+    value = std::make_shared<std::vector<E>>(items.Take());
   }
   static bool IsNull(const L& value) { return !value; }
   static void Text(std::string& out, const L& value) {
@@ -256,10 +416,21 @@ struct ValueKind<std::vector<E>> : KindDefaults<std::vector<E>> {
     value.assign(items.size(), E{});
     for (std::size_t i = 0; i < items.size(); ++i) {
       state.PushIndex(i);
-      ValueKind<E>::Read(state, items[i], value[i]);
+      detail::ReadFresh(state, items[i], value[i]);
       state.Pop();
     }
     state.Leave();
+  }
+  using PullsWith = ValueKind;
+  static void Pull(PullState& state, std::vector<E>& value) {
+    JsonPull& reader = state.Reader;
+    if (reader.Peek() != JsonValueKind::Array) state.Fail(Name());
+    state.State.Enter();
+    reader.EnterArray();
+    detail::ListBuilder<E> items(reader);
+    while (reader.NextItem()) detail::PullFresh(state, items.Add());
+    state.State.Leave();
+    value = items.Take();
   }
   static void Text(std::string& out, const std::vector<E>& value) {
     out += '[';
@@ -322,7 +493,7 @@ struct EntryMapKind {
       state.PushMember(member.Name);
       const typename Keys::Place key = Keys::Find(state, member.Name);
       V item{};
-      ValueKind<V>::Read(state, member.Value, item);
+      detail::ReadFresh(state, member.Value, item);
       state.Pop();
       auto [place, added] = places.emplace(key, entries->size());
       if (added)
@@ -331,6 +502,32 @@ struct EntryMapKind {
         (*entries)[place->second].second = std::move(item);
     }
     state.Leave();
+    value = std::move(entries);
+  }
+  using PullsWith = EntryMapKind;
+  static void Pull(PullState& state, M& value) {
+    JsonPull& reader = state.Reader;
+    if (reader.SkipNull()) {
+      value.reset();
+      return;
+    }
+    if (reader.Peek() != JsonValueKind::Object) state.Fail(Name());
+    state.State.Enter();
+    auto entries = std::make_shared<Entries>();
+    std::unordered_map<typename Keys::Place, std::size_t> places;
+    reader.EnterObject();
+    std::string_view name;
+    while (reader.NextMember(name)) {
+      const typename Keys::Place key = Keys::Find(state.State, name);
+      V item{};
+      detail::PullFresh(state, item);
+      auto [place, added] = places.emplace(key, entries->size());
+      if (added)
+        entries->emplace_back(Keys::Make(key), std::move(item));
+      else
+        (*entries)[place->second].second = std::move(item);
+    }
+    state.State.Leave();
     value = std::move(entries);
   }
   static bool IsNull(const M& value) { return !value; }
@@ -391,6 +588,7 @@ using base::detail::EnumTable;
 template <class E>
 requires std::is_enum_v<E>
 struct ValueKind<E> : KindDefaults<E> {
+  using ScalarsOnly = ValueKind;
   using Names = EnumText<E>;
   using U = std::underlying_type_t<E>;
   static std::string Name() { return std::string(Names::TypeName); }
@@ -435,11 +633,6 @@ struct ValueKind<E> : KindDefaults<E> {
   }
 };
 
-template <class R>
-concept WireRecord = requires {
-  { R::Wire() } -> std::convertible_to<const RecordType<R>&>;
-};
-
 // A nested record: a JSON object; JSON null is refused (use std::optional<R> for a record that may be
 // missing). Named so that a record with a text form or sample of its own can specialise ValueKind<R>
 // from it and replace just those functions.
@@ -458,6 +651,16 @@ struct RecordKind : KindDefaults<R> {
     value = R{};  // a member read twice starts again
     R::Wire().Read(state, json, &value);
   }
+  // Into a record just made.
+  static void ReadFresh(ReadState& state, const JsonValue& json, R& value) {
+    R::Wire().Read(state, json, &value);
+  }
+  using PullsWith = RecordKind;
+  static void Pull(PullState& state, R& value) {
+    value = R{};
+    R::Wire().Pull(state, &value);
+  }
+  static void PullFresh(PullState& state, R& value) { R::Wire().Pull(state, &value); }
   static void Text(std::string& out, const R& value) { out += R::Wire().Text(value); }
   static bool Equivalent(const R& a, const R& b) { return R::Wire().Equivalent(&a, &b); }
   static void Sample(R& value, int& seed) { R::Wire().Sample(&value, seed); }

@@ -18,6 +18,10 @@ void ReadState::Fail(std::string_view sentence) const {
   throw JsonException(std::string(sentence) + " Path: " + Path() + ".");
 }
 
+void PullState::Fail(std::string_view typeName) const {
+  throw JsonException("The JSON value could not be converted to " + std::string(typeName) + ".");
+}
+
 std::vector<std::size_t> ReadState::Route() const {
   std::vector<std::size_t> route;
   const JsonValue* at = &document_;

@@ -1,6 +1,7 @@
 #include "base/wire/RecordType.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "base/RecordText.h"
@@ -25,6 +26,35 @@ char* At(void* record, std::size_t offset) {
   return static_cast<char*>(record) + offset;
 }
 
+// Member names are short: compared in words, without a call.
+[[gnu::always_inline]] inline bool SameBytes(std::string_view a, std::string_view b) {
+  const std::size_t size = a.size();
+  if (size != b.size()) return false;
+  const char* x = a.data();
+  const char* y = b.data();
+  const auto word = [](const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+  };
+  if (size >= 8) {
+    for (std::size_t i = 0; i + 8 <= size; i += 8)
+      if (word(x + i) != word(y + i)) return false;
+    return word(x + size - 8) == word(y + size - 8);
+  }
+  if (size >= 4) {
+    std::uint32_t x1, x2, y1, y2;
+    std::memcpy(&x1, x, 4);
+    std::memcpy(&x2, x + size - 4, 4);
+    std::memcpy(&y1, y, 4);
+    std::memcpy(&y2, y + size - 4, 4);
+    return x1 == y1 && x2 == y2;
+  }
+  for (std::size_t i = 0; i < size; ++i)
+    if (x[i] != y[i]) return false;
+  return true;
+}
+
 }  // namespace
 
 std::string CamelCaseName(std::string_view name) {
@@ -44,7 +74,32 @@ std::string CamelCaseName(std::string_view name) {
 
 RecordDescription::RecordDescription(std::string name, std::vector<MemberInfo> members,
                                      void (*afterRead)(void*))
-    : name_(std::move(name)), members_(std::move(members)), afterRead_(afterRead) {}
+    : name_(std::move(name)), members_(std::move(members)), afterRead_(afterRead) {
+  names_.reserve(members_.size());
+  for (std::size_t i = 0; i < members_.size(); ++i) {
+    const MemberInfo& member = members_[i];
+    NameEntry entry{{member.WireName(NamingPolicy::CamelCase), member.WireName(NamingPolicy::AsDeclared)},
+                    member.IsComputed(),
+                    0};
+    if (!entry.Computed && members_.size() <= 64) stored_ |= std::uint64_t{1} << i;
+    // A record's own computed members come back in what it wrote. Where no stored member can take such
+    // a name, meeting it ends the search at once rather than after trying every member.
+    if (entry.Computed)
+      for (const NamingPolicy naming : {NamingPolicy::CamelCase, NamingPolicy::AsDeclared})
+        for (const bool caseInsensitive : {false, true}) {
+          const std::string& computed = member.WireName(naming);
+          bool shared = false;
+          for (const MemberInfo& stored : members_)
+            if (!stored.IsComputed()) {
+              const std::string& other = stored.WireName(naming);
+              shared =
+                  shared || (caseInsensitive ? detail::SameIgnoringCase(other, computed) : other == computed);
+            }
+          if (!shared) entry.Alone |= AloneBit(naming, caseInsensitive);
+        }
+    names_.push_back(entry);
+  }
+}
 
 void RecordDescription::SetMissing(const MemberInfo& member, void* field) {
   if (member.Missing)
@@ -73,41 +128,63 @@ void RecordDescription::Write(WriteState& state, const void* record) const {
 // Members usually arrive in member order, so the one after the last match is tried first.
 const MemberInfo* RecordDescription::Match(std::string_view jsonName, const ContextOptions& options,
                                            std::size_t& next) const {
-  auto matches = [&](const MemberInfo& member) {
-    if (member.IsComputed()) return false;
-    const std::string& wireName = member.WireName(options.Naming);
-    return options.CaseInsensitive ? detail::SameIgnoringCase(wireName, jsonName) : wireName == jsonName;
-  };
-  const std::size_t count = members_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::size_t index = (next + i) % count;
-    if (matches(members_[index])) {
+  const std::size_t count = names_.size();
+  std::size_t index = next < count ? next : 0;
+  const auto naming = static_cast<std::size_t>(options.Naming);
+  if (!options.CaseInsensitive) {
+    const NameEntry& expected = names_[index];
+    if (!expected.Computed && SameBytes(expected.Names[naming], jsonName)) {
       next = index + 1;
       return &members_[index];
     }
   }
+  const std::uint8_t alone = AloneBit(options.Naming, options.CaseInsensitive);
+  for (std::size_t i = 0; i < count; ++i) {
+    const NameEntry& entry = names_[index];
+    // Letter case folded may change a character's UTF-8 length, so only the exact comparison may go by
+    // the lengths first.
+    const bool same = options.CaseInsensitive ? detail::SameIgnoringCase(entry.Names[naming], jsonName)
+                                              : SameBytes(entry.Names[naming], jsonName);
+    if (same) {
+      if (!entry.Computed) {
+        next = index + 1;
+        return &members_[index];
+      }
+      if (entry.Alone & alone) return nullptr;
+    }
+    if (++index == count) index = 0;
+  }
   return nullptr;
 }
+
+// Which members an object gave: a bit each, or a vector for the rare record of more than 64.
+class RecordDescription::SeenMembers {
+ public:
+  explicit SeenMembers(std::size_t count) : many_(count > 64 ? count : 0) {}
+  void Mark(std::size_t i) {
+    if (many_.empty())
+      bits_ |= std::uint64_t{1} << i;
+    else
+      many_[i] = true;
+  }
+  bool Seen(std::size_t i) const { return many_.empty() ? ((bits_ >> i) & 1) != 0 : many_[i]; }
+  // Every member of `members` (bits, as Mark sets them) was seen.
+  bool All(std::uint64_t members) const { return many_.empty() && (bits_ & members) == members; }
+
+ private:
+  std::uint64_t bits_ = 0;
+  std::vector<bool> many_;
+};
 
 void RecordDescription::Read(ReadState& state, const JsonValue& json, void* record) const {
   if (json.Kind() != JsonValueKind::Object) state.Fail(json, name_);
   state.Enter();
-  // Which members the object gave: a bit each, or a vector for the rare record of more than 64.
-  std::uint64_t seenBits = 0;
-  std::vector<bool> seenMany(members_.size() > 64 ? members_.size() : 0);
-  auto mark = [&](std::size_t i) {
-    if (seenMany.empty())
-      seenBits |= std::uint64_t{1} << i;
-    else
-      seenMany[i] = true;
-  };
-  auto seen = [&](std::size_t i) { return seenMany.empty() ? ((seenBits >> i) & 1) != 0 : seenMany[i]; };
+  SeenMembers seen(members_.size());
   std::size_t next = 0;
   for (const JsonMember& jsonMember : json.Members()) {
     const MemberInfo* member = members_.empty() ? nullptr : Match(jsonMember.Name, state.Options(), next);
     if (!member) continue;
-    const std::size_t index = static_cast<std::size_t>(member - members_.data());
-    mark(index);
+    seen.Mark(static_cast<std::size_t>(member - members_.data()));
     void* field = At(record, member->Offset);
     if (member->NullKeepsDefault && jsonMember.Value.IsNull()) {
       SetMissing(*member, field);
@@ -118,8 +195,41 @@ void RecordDescription::Read(ReadState& state, const JsonValue& json, void* reco
     state.Pop();
   }
   state.Leave();
-  for (std::size_t i = 0; i < members_.size(); ++i)
-    if (!members_[i].IsComputed() && !seen(i)) SetMissing(members_[i], At(record, members_[i].Offset));
+  Complete(seen, record);
+}
+
+// As Read does with the object's members, member by member from the text.
+void RecordDescription::Pull(PullState& state, void* record) const {
+  JsonPull& reader = state.Reader;
+  if (reader.Peek() != JsonValueKind::Object) state.Fail(name_);
+  state.State.Enter();
+  SeenMembers seen(members_.size());
+  std::size_t next = 0;
+  std::string_view name;
+  reader.EnterObject();
+  while (reader.NextMember(name)) {
+    const MemberInfo* member = members_.empty() ? nullptr : Match(name, state.State.Options(), next);
+    if (!member) {
+      reader.Skip();
+      continue;
+    }
+    seen.Mark(static_cast<std::size_t>(member - members_.data()));
+    void* field = At(record, member->Offset);
+    if (member->NullKeepsDefault && reader.SkipNull()) {
+      SetMissing(*member, field);
+      continue;
+    }
+    member->Type->Pull(state, field);
+  }
+  state.State.Leave();
+  Complete(seen, record);
+}
+
+// Every member the object lacked takes its default; then the record checks itself.
+void RecordDescription::Complete(const SeenMembers& seen, void* record) const {
+  if (!seen.All(stored_))
+    for (std::size_t i = 0; i < members_.size(); ++i)
+      if (!members_[i].IsComputed() && !seen.Seen(i)) SetMissing(members_[i], At(record, members_[i].Offset));
   if (afterRead_) afterRead_(record);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -49,6 +50,10 @@ std::string CamelCaseName(std::string_view name);
 // comparison every record of that type shares. Not a template, so records cost one table each.
 class RecordDescription {
  public:
+  // Its lookup views the member names it holds.
+  RecordDescription(const RecordDescription&) = delete;
+  RecordDescription& operator=(const RecordDescription&) = delete;
+
   const std::string& Name() const { return name_; }
   const std::vector<MemberInfo>& Members() const { return members_; }
 
@@ -57,6 +62,8 @@ class RecordDescription {
   // Every member the object lacks takes its wire default or its kind's zero value; then the record's
   // after-read hook runs.
   void Read(ReadState& state, const JsonValue& json, void* record) const;
+  // The same from the object the reader stands at.
+  void Pull(PullState& state, void* record) const;
   // What an empty object reads as.
   void Zero(void* record) const;
   // "Name { A = 1, B = x }".
@@ -69,11 +76,29 @@ class RecordDescription {
 
  private:
   const MemberInfo* Match(std::string_view jsonName, const ContextOptions& options, std::size_t& next) const;
+  class SeenMembers;
   static void SetMissing(const MemberInfo& member, void* field);
+  void Complete(const SeenMembers& seen, void* record) const;
+
+  static constexpr std::uint8_t AloneBit(NamingPolicy naming, bool caseInsensitive) {
+    return static_cast<std::uint8_t>(1u << (static_cast<unsigned>(naming) * 2 + (caseInsensitive ? 1 : 0)));
+  }
+
+  // What reading looks up for each member, kept together.
+  struct NameEntry {
+    std::string_view Names[2];  // by NamingPolicy
+    bool Computed;
+    // Under each naming policy and letter-case rule (AloneBit): a computed member whose name no stored
+    // member takes.
+    std::uint8_t Alone;
+  };
 
   std::string name_;
   std::vector<MemberInfo> members_;
   void (*afterRead_)(void*);
+  std::vector<NameEntry> names_;
+  // A bit per stored member, as an object's members are marked when read; none past 64 members.
+  std::uint64_t stored_ = 0;
 };
 
 // One member as a record's declaration states it (see Member.h for the factories).

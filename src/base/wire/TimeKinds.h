@@ -18,6 +18,7 @@ namespace base::wire {
 // "Z", an offset or none (the machine's offset then), a date alone at midnight.
 template <>
 struct ValueKind<DateTimeOffset> : KindDefaults<DateTimeOffset> {
+  using ScalarsOnly = ValueKind;
   static std::string Name() { return "DateTimeOffset"; }
   static void Write(WriteState& state, const DateTimeOffset& value);
   static void Read(ReadState& state, const JsonValue& json, DateTimeOffset& value);
@@ -30,6 +31,7 @@ struct ValueKind<DateTimeOffset> : KindDefaults<DateTimeOffset> {
 // "2026-12-15", exactly.
 template <>
 struct ValueKind<DateOnly> : KindDefaults<DateOnly> {
+  using ScalarsOnly = ValueKind;
   static std::string Name() { return "DateOnly"; }
   static void Write(WriteState& state, const DateOnly& value);
   static void Read(ReadState& state, const JsonValue& json, DateOnly& value);
@@ -40,6 +42,7 @@ struct ValueKind<DateOnly> : KindDefaults<DateOnly> {
 // The constant form "[-][d.]hh:mm:ss[.fffffff]"; read in the shapes of TimeSpan::TryParse.
 template <>
 struct ValueKind<TimeSpan> : KindDefaults<TimeSpan> {
+  using ScalarsOnly = ValueKind;
   static std::string Name() { return "TimeSpan"; }
   static void Write(WriteState& state, const TimeSpan& value);
   static void Read(ReadState& state, const JsonValue& json, TimeSpan& value);
@@ -50,6 +53,7 @@ struct ValueKind<TimeSpan> : KindDefaults<TimeSpan> {
 // "hh:mm:ss[.fffffff]"; read strictly in that form, or leniently ("9:30") when the context says so.
 template <>
 struct ValueKind<TimeOnly> : KindDefaults<TimeOnly> {
+  using ScalarsOnly = ValueKind;
   static std::string Name() { return "TimeOnly"; }
   static void Write(WriteState& state, const TimeOnly& value);
   static void Read(ReadState& state, const JsonValue& json, TimeOnly& value);
