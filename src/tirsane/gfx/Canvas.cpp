@@ -67,7 +67,9 @@ double DeviceScale(cairo_t* cr) {
 // Fills and/or strokes what is in the current path. A stroke width of 0 (or less) is a hairline of one
 // device pixel: the path is already in device space, so stroking under the identity matrix gives it.
 void Render(cairo_t* cr, const Paint& paint, PaintStyle style, cairo_fill_rule_t rule) {
-  cairo_set_antialias(cr, paint.IsAntialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+  cairo_set_antialias(cr, !paint.IsAntialias        ? CAIRO_ANTIALIAS_NONE
+                          : paint.IsCoarseAntialias ? CAIRO_ANTIALIAS_FAST
+                                                    : CAIRO_ANTIALIAS_GRAY);
   if (style != PaintStyle::Stroke) {
     cairo_set_fill_rule(cr, rule);
     if (style == PaintStyle::StrokeAndFill) {
@@ -407,7 +409,7 @@ bool DrawFromPathMask(cairo_t* cr, const Path& path, const Paint& paint, PaintSt
   std::int32_t* word = key.data();
   *word++ = static_cast<std::int32_t>(style) | (static_cast<std::int32_t>(rule) << 2) |
             (paint.IsAntialias ? 16 : 0) | (static_cast<std::int32_t>(paint.Cap) << 5) |
-            (static_cast<std::int32_t>(paint.Join) << 7);
+            (static_cast<std::int32_t>(paint.Join) << 7) | (paint.IsCoarseAntialias ? 512 : 0);
   *word++ = static_cast<std::int32_t>(Bits(static_cast<float>(m.xx)));
   *word++ = stroke ? static_cast<std::int32_t>(Bits(paint.StrokeWidth)) : 0;
   *word++ = stroke ? static_cast<std::int32_t>(Bits(paint.MiterLimit)) : 0;
@@ -452,6 +454,49 @@ bool DrawFromPathMask(cairo_t* cr, const Path& path, const Paint& paint, PaintSt
   cairo_surface_mark_dirty_rectangle(target, static_cast<int>(originX) + mask->Left,
                                      static_cast<int>(originY) + mask->Top, mask->Right - mask->Left,
                                      mask->Bottom - mask->Top);
+  return true;
+}
+
+constexpr int kLargestStamp = 64 * 64;
+
+// Blends an image drawn at its own size onto whole pixels of an image target straight from its pixels,
+// with the drawing library's arithmetic: a pin or a marker is stamped hundreds of times a frame, and
+// each of the library's draws costs more in setting up than in blending. False when it is to be drawn
+// directly (scaled, rotated, off the pixel grid, or clipped in a way blending cannot follow).
+bool DrawImageByPixels(cairo_t* cr, const Image& image, const Rect& dest) {
+  // Past a sprite's size the library's vector blending wins.
+  if (image.Width() * image.Height() > kLargestStamp) return false;
+  if (dest.Width() != static_cast<float>(image.Width()) ||
+      dest.Height() != static_cast<float>(image.Height()))
+    return false;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  if (m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0) return false;
+  cairo_surface_t* target = cairo_get_group_target(cr);
+  cairo_surface_t* source = image.Impl().Surface;
+  double offsetX = 0, offsetY = 0;
+  cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+  if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 ||
+      cairo_image_surface_get_format(source) != CAIRO_FORMAT_ARGB32)
+    return false;
+  const double left = dest.Left + m.x0 + offsetX, top = dest.Top + m.y0 + offsetY;
+  if (left != std::floor(left) || top != std::floor(top) || !(std::abs(left) < 1e8) || !(std::abs(top) < 1e8))
+    return false;
+  const std::optional<std::vector<std::array<int, 4>>> clip =
+      BlendClip(cr, offsetX, offsetY, {left, top, left + image.Width(), top + image.Height()});
+  if (!clip) return false;
+  cairo_surface_flush(target);
+  cairo_surface_flush(source);
+  const detail::PathMaskCache::Target pixels{
+      cairo_image_surface_get_data(target), cairo_image_surface_get_stride(target),
+      cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)};
+  const detail::PathMaskCache::Target from{cairo_image_surface_get_data(source),
+                                           cairo_image_surface_get_stride(source), image.Width(),
+                                           image.Height()};
+  detail::PathMaskCache::BlendImage(pixels, from, static_cast<int>(left), static_cast<int>(top), *clip);
+  cairo_surface_mark_dirty_rectangle(target, static_cast<int>(left - offsetX),
+                                     static_cast<int>(top - offsetY), image.Width(), image.Height());
   return true;
 }
 
@@ -656,6 +701,8 @@ void Canvas::DrawImage(const Image& image, const Rect& dest, SamplingOptions sam
   Rect d = dest.Sorted();
   if (d.IsEmpty()) return;
   cairo_t* cr = impl_->Cr;
+  // At its own size on whole pixels every sampling gives the image's own pixels.
+  if (DrawImageByPixels(cr, image, d)) return;
   cairo_save(cr);
   cairo_translate(cr, d.Left, d.Top);
   cairo_scale(cr, d.Width() / image.Width(), d.Height() / image.Height());
