@@ -346,6 +346,10 @@ void MapView::DrawPoints(gfx::Canvas& canvas, const ThemeData& theme, const Poin
   const std::vector<const ProjectedShape*>& shapes = projected_->ShapesOf(layer, features);
   // The pin, or the selection's ring of 10 around it, and its antialiased edge.
   const float reach = std::max(2 * r + 1, 11.0f) + 1;
+  PinLook look;
+  PinShape lookShape = PinShape::Dot;
+  MapTone lookTone = MapTone::None;
+  bool lookSelected = false, lookValid = false;
   for (size_t i = 0; i < features.size(); ++i) {
     const auto* pin = dynamic_cast<const PointFeature*>(features[i].get());
     if (!pin || shapes[i]->Points.empty()) continue;
@@ -359,7 +363,12 @@ void MapView::DrawPoints(gfx::Canvas& canvas, const ThemeData& theme, const Poin
       } else if (IsHoveredFeature(*pin)) {
         canvas.DrawCircle(at.X, at.Y, 10, Stroke(MapTone::TextMuted, theme, 1, 1));
       }
-      pinSprites_->Draw(canvas, LookOf(theme, *pin, r, selected), at);
+      // Pins of a layer mostly share a look: resolve its colours once.
+      if (!lookValid || pin->Pin() != lookShape || pin->Tone() != lookTone || selected != lookSelected) {
+        look = LookOf(theme, *pin, r, selected);
+        lookShape = pin->Pin(), lookTone = pin->Tone(), lookSelected = selected, lookValid = true;
+      }
+      pinSprites_->Draw(canvas, look, at);
     }
     if ((labels || selected) && pin->Label() && !pin->Label()->empty() &&
         ProjectedFeatures::Meets(spot, Bounds(), kLabelReach)) {
