@@ -64,6 +64,15 @@ double DeviceScale(cairo_t* cr) {
   return std::sqrt(std::abs(m.xx * m.yy - m.xy * m.yx));
 }
 
+// Whether the current path's box spans more than a few hundred thousand device pixels.
+bool StrokeCoversMuch(cairo_t* cr) {
+  double x0, y0, x1, y1;
+  cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+  cairo_user_to_device(cr, &x0, &y0);
+  cairo_user_to_device(cr, &x1, &y1);
+  return std::abs((x1 - x0) * (y1 - y0)) > 512.0 * 512.0;
+}
+
 // Fills and/or strokes what is in the current path. A stroke width of 0 (or less) is a hairline of one
 // device pixel: the path is already in device space, so stroking under the identity matrix gives it.
 void Render(cairo_t* cr, const Paint& paint, PaintStyle style, cairo_fill_rule_t rule) {
@@ -82,6 +91,20 @@ void Render(cairo_t* cr, const Paint& paint, PaintStyle style, cairo_fill_rule_t
   if (paint.StrokeWidth > 0 && std::isfinite(paint.StrokeWidth)) {
     detail::SetStrokeState(cr, paint, 1);
     cairo_set_line_width(cr, paint.StrokeWidth);
+    if (style == PaintStyle::Stroke && paint.IsCoarseAntialias && !paint.Shader &&
+        paint.Color.Alpha() < 255 && StrokeCoversMuch(cr)) {
+      // The library blends a translucent stroke run by run along every row it crosses, a call to its
+      // compositor each, where it writes an opaque one straight. A stroke across much of the view (a
+      // layer of roads as one path) makes thousands of runs: its coverage goes into an alpha-only layer
+      // instead, and the colour is blended through that once.
+      cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+      cairo_set_source_rgba(cr, 0, 0, 0, 1);
+      cairo_stroke(cr);
+      cairo_pattern_t* coverage = cairo_pop_group(cr);
+      cairo_mask(cr, coverage);
+      cairo_pattern_destroy(coverage);
+      return;
+    }
     cairo_stroke(cr);
     return;
   }

@@ -259,30 +259,10 @@ void MapView::DrawLines(gfx::Canvas& canvas, const ThemeData& theme, const LineL
       const LineStyle& style = *runStyle;
       gfx::Path& path = batchPath_;
       path.Reset();
-      // Not Rect::Union: a straight east-west or north-south line has a box with no area.
-      gfx::Rect box = run[0]->Box;
-      for (const ProjectedShape* shape : run) {
-        AddPolyline(path, *shape);
-        box = {std::min(box.Left, shape->Box.Left), std::min(box.Top, shape->Box.Top),
-               std::max(box.Right, shape->Box.Right), std::max(box.Bottom, shape->Box.Bottom)};
-      }
+      for (const ProjectedShape* shape : run) AddPolyline(path, *shape);
       if (style.Casing != MapTone::None && style.CasingWidth > 0)
         canvas.DrawPath(path, LineStroke(style.Casing, theme, 1, style.CasingWidth));
-      gfx::Paint stroke = LineStroke(style.Stroke, theme, style.Opacity, style.WidthAt(zoom_), style.Dash);
-      // A translucent stroke is blended run by run along every row it crosses; an opaque one is written
-      // straight. So the lines go opaque into a layer that is blended once: the same union, the same
-      // colour, but for rounding.
-      const uint8_t alpha = stroke.Color.Alpha();
-      if (alpha < 255 && alpha > 0) {
-        const float grow = std::max(style.WidthAt(zoom_), 1.0f) + 2;
-        const int layerSave =
-            canvas.SaveLayer(box.Inflate(grow, grow).Intersect(view.Inflate(grow, grow)), alpha);
-        stroke.Color = stroke.Color.WithAlpha(255);
-        canvas.DrawPath(path, stroke);
-        canvas.RestoreToCount(layerSave);
-      } else {
-        canvas.DrawPath(path, stroke);
-      }
+      canvas.DrawPath(path, LineStroke(style.Stroke, theme, style.Opacity, style.WidthAt(zoom_), style.Dash));
       for (const ProjectedShape* shape : run) {
         DrawEndMarker(canvas, theme, style.StartMarker, style, shape->Points.front());
         DrawEndMarker(canvas, theme, style.EndMarker, style, shape->Points.back());

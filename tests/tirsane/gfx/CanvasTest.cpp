@@ -280,6 +280,44 @@ TEST(Canvas, ImagesOnWholePixelsBlendAsTheLibraryDoes) {
   EXPECT_EQ(draw(false), draw(true));
 }
 
+// A translucent coarse stroke across much of the surface is blended through its coverage in one pass;
+// it must look like the same stroke drawn opaque and blended as a layer.
+TEST(Canvas, WideTranslucentStrokeBlendsAsOneLayer) {
+  Path path;
+  for (int i = 0; i < 12; ++i) {
+    path.MoveTo(5, 20.3f + 50 * i);
+    path.LineTo(400, 40.7f + 48 * i);
+    path.LineTo(700, 10 + 51 * i);
+  }
+  Paint stroke = Stroke(2.4f, Color(0xB0E0D0C0));
+  stroke.IsCoarseAntialias = true;
+  stroke.Cap = StrokeCap::Round;
+  stroke.Join = StrokeJoin::Round;
+  auto draw = [&](bool asLayer) {
+    auto surface = Surface::Create(720, 640);
+    Canvas& canvas = surface->Canvas();
+    canvas.DrawRect(Rect::FromLTRB(0, 0, 720, 640), Fill(Color(0xFF203040)));
+    if (asLayer) {
+      canvas.SaveLayer(0xB0);
+      Paint opaque = stroke;
+      opaque.Color = stroke.Color.WithAlpha(255);
+      canvas.DrawPath(path, opaque);
+      canvas.Restore();
+    } else {
+      canvas.DrawPath(path, stroke);
+    }
+    return surface->ReadPixels();
+  };
+  const std::vector<uint32_t> blended = draw(false), layered = draw(true);
+  ASSERT_EQ(blended.size(), layered.size());
+  int covered = 0;
+  for (size_t i = 0; i < blended.size(); ++i) {
+    ASSERT_TRUE(Near(Color(blended[i]), Color(layered[i]), 1)) << i;
+    if (blended[i] != 0xFF203040u) ++covered;
+  }
+  EXPECT_GT(covered, 12 * 700 * 2);
+}
+
 TEST(Canvas, BlurSpreadsCoverageAboutTheEdge) {
   auto surface = Surface::Create(40, 1);
   Paint p = Fill(Colors::Black, true);
