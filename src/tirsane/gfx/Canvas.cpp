@@ -64,10 +64,21 @@ double DeviceScale(cairo_t* cr) {
   return std::sqrt(std::abs(m.xx * m.yy - m.xy * m.yx));
 }
 
+// Whether the current path's box spans more than a few hundred thousand device pixels.
+bool StrokeCoversMuch(cairo_t* cr) {
+  double x0, y0, x1, y1;
+  cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+  cairo_user_to_device(cr, &x0, &y0);
+  cairo_user_to_device(cr, &x1, &y1);
+  return std::abs((x1 - x0) * (y1 - y0)) > 512.0 * 512.0;
+}
+
 // Fills and/or strokes what is in the current path. A stroke width of 0 (or less) is a hairline of one
 // device pixel: the path is already in device space, so stroking under the identity matrix gives it.
 void Render(cairo_t* cr, const Paint& paint, PaintStyle style, cairo_fill_rule_t rule) {
-  cairo_set_antialias(cr, paint.IsAntialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+  cairo_set_antialias(cr, !paint.IsAntialias        ? CAIRO_ANTIALIAS_NONE
+                          : paint.IsCoarseAntialias ? CAIRO_ANTIALIAS_FAST
+                                                    : CAIRO_ANTIALIAS_GRAY);
   if (style != PaintStyle::Stroke) {
     cairo_set_fill_rule(cr, rule);
     if (style == PaintStyle::StrokeAndFill) {
@@ -80,6 +91,20 @@ void Render(cairo_t* cr, const Paint& paint, PaintStyle style, cairo_fill_rule_t
   if (paint.StrokeWidth > 0 && std::isfinite(paint.StrokeWidth)) {
     detail::SetStrokeState(cr, paint, 1);
     cairo_set_line_width(cr, paint.StrokeWidth);
+    if (style == PaintStyle::Stroke && paint.IsCoarseAntialias && !paint.Shader &&
+        paint.Color.Alpha() < 255 && StrokeCoversMuch(cr)) {
+      // The library blends a translucent stroke run by run along every row it crosses, a call to its
+      // compositor each, where it writes an opaque one straight. A stroke across much of the view (a
+      // layer of roads as one path) makes thousands of runs: its coverage goes into an alpha-only layer
+      // instead, and the colour is blended through that once.
+      cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+      cairo_set_source_rgba(cr, 0, 0, 0, 1);
+      cairo_stroke(cr);
+      cairo_pattern_t* coverage = cairo_pop_group(cr);
+      cairo_mask(cr, coverage);
+      cairo_pattern_destroy(coverage);
+      return;
+    }
     cairo_stroke(cr);
     return;
   }
@@ -407,7 +432,7 @@ bool DrawFromPathMask(cairo_t* cr, const Path& path, const Paint& paint, PaintSt
   std::int32_t* word = key.data();
   *word++ = static_cast<std::int32_t>(style) | (static_cast<std::int32_t>(rule) << 2) |
             (paint.IsAntialias ? 16 : 0) | (static_cast<std::int32_t>(paint.Cap) << 5) |
-            (static_cast<std::int32_t>(paint.Join) << 7);
+            (static_cast<std::int32_t>(paint.Join) << 7) | (paint.IsCoarseAntialias ? 512 : 0);
   *word++ = static_cast<std::int32_t>(Bits(static_cast<float>(m.xx)));
   *word++ = stroke ? static_cast<std::int32_t>(Bits(paint.StrokeWidth)) : 0;
   *word++ = stroke ? static_cast<std::int32_t>(Bits(paint.MiterLimit)) : 0;
@@ -452,6 +477,49 @@ bool DrawFromPathMask(cairo_t* cr, const Path& path, const Paint& paint, PaintSt
   cairo_surface_mark_dirty_rectangle(target, static_cast<int>(originX) + mask->Left,
                                      static_cast<int>(originY) + mask->Top, mask->Right - mask->Left,
                                      mask->Bottom - mask->Top);
+  return true;
+}
+
+constexpr int kLargestStamp = 64 * 64;
+
+// Blends an image drawn at its own size onto whole pixels of an image target straight from its pixels,
+// with the drawing library's arithmetic: a pin or a marker is stamped hundreds of times a frame, and
+// each of the library's draws costs more in setting up than in blending. False when it is to be drawn
+// directly (scaled, rotated, off the pixel grid, or clipped in a way blending cannot follow).
+bool DrawImageByPixels(cairo_t* cr, const Image& image, const Rect& dest) {
+  // Past a sprite's size the library's vector blending wins.
+  if (image.Width() * image.Height() > kLargestStamp) return false;
+  if (dest.Width() != static_cast<float>(image.Width()) ||
+      dest.Height() != static_cast<float>(image.Height()))
+    return false;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  if (m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0) return false;
+  cairo_surface_t* target = cairo_get_group_target(cr);
+  cairo_surface_t* source = image.Impl().Surface;
+  double offsetX = 0, offsetY = 0;
+  cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+  if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 ||
+      cairo_image_surface_get_format(source) != CAIRO_FORMAT_ARGB32)
+    return false;
+  const double left = dest.Left + m.x0 + offsetX, top = dest.Top + m.y0 + offsetY;
+  if (left != std::floor(left) || top != std::floor(top) || !(std::abs(left) < 1e8) || !(std::abs(top) < 1e8))
+    return false;
+  const std::optional<std::vector<std::array<int, 4>>> clip =
+      BlendClip(cr, offsetX, offsetY, {left, top, left + image.Width(), top + image.Height()});
+  if (!clip) return false;
+  cairo_surface_flush(target);
+  cairo_surface_flush(source);
+  const detail::PathMaskCache::Target pixels{
+      cairo_image_surface_get_data(target), cairo_image_surface_get_stride(target),
+      cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)};
+  const detail::PathMaskCache::Target from{cairo_image_surface_get_data(source),
+                                           cairo_image_surface_get_stride(source), image.Width(),
+                                           image.Height()};
+  detail::PathMaskCache::BlendImage(pixels, from, static_cast<int>(left), static_cast<int>(top), *clip);
+  cairo_surface_mark_dirty_rectangle(target, static_cast<int>(left - offsetX),
+                                     static_cast<int>(top - offsetY), image.Width(), image.Height());
   return true;
 }
 
@@ -656,6 +724,8 @@ void Canvas::DrawImage(const Image& image, const Rect& dest, SamplingOptions sam
   Rect d = dest.Sorted();
   if (d.IsEmpty()) return;
   cairo_t* cr = impl_->Cr;
+  // At its own size on whole pixels every sampling gives the image's own pixels.
+  if (DrawImageByPixels(cr, image, d)) return;
   cairo_save(cr);
   cairo_translate(cr, d.Left, d.Top);
   cairo_scale(cr, d.Width() / image.Width(), d.Height() / image.Height());

@@ -22,6 +22,10 @@ struct Paint {
   StrokeJoin Join = StrokeJoin::Miter;
   float MiterLimit = 4;
   bool IsAntialias = false;
+  // With IsAntialias: coverage from a coarser grid of samples (4 × 4 a pixel rather than 256 × 15). Long
+  // thin strokes rasterise several times faster, their edges a little coarser; what the map's line layers
+  // draw with. A backend with analytic coverage may ignore it.
+  bool IsCoarseAntialias = false;
   // Replaces the colour's RGB when set; the colour's alpha still applies.
   std::shared_ptr<const gfx::Shader> Shader;
   std::shared_ptr<const gfx::PathEffect> PathEffect;

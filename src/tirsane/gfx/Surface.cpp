@@ -70,6 +70,17 @@ std::shared_ptr<const Image> Surface::Snapshot() const {
   return std::make_shared<const Image>(std::make_unique<detail::ImageImpl>(copy));
 }
 
+void Surface::DrawOnto(gfx::Canvas& canvas, float x, float y) const {
+  cairo_t* cr = canvas.Impl().Cr;
+  cairo_surface_flush(impl_->Target);
+  cairo_save(cr);
+  cairo_set_source_surface(cr, impl_->Target, x, y);
+  cairo_rectangle(cr, x, y, Width(), Height());
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
 std::vector<uint8_t> Surface::EncodePng() const {
   return detail::EncodePng(impl_->Target);
 }

@@ -46,6 +46,9 @@ class Surface {
   PixelView PeekPixels() const;
   // A copy of the current pixels.
   std::shared_ptr<const Image> Snapshot() const;
+  // Draws the current pixels, unscaled, with their top-left at (x, y) on `canvas` (another surface's):
+  // what a Snapshot drawn there shows, without the copy.
+  void DrawOnto(gfx::Canvas& canvas, float x, float y) const;
   std::vector<uint8_t> EncodePng() const;
   // Written through "<path>.tmp"; throws base::IOException when it cannot be written.
   void SavePng(const std::string& path) const;

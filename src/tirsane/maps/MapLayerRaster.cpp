@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "tirsane/gfx/Canvas.h"
-#include "tirsane/gfx/Image.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/theme/ThemeData.h"
 
@@ -18,14 +17,14 @@ MapLayerRaster::MapLayerRaster() = default;
 MapLayerRaster::~MapLayerRaster() = default;
 
 const MapLayerRaster::Outcome* MapLayerRaster::TryDraw(gfx::Canvas& canvas, const Key& key) {
-  if (!picture_ || !key_ || !(*key_ == key)) return nullptr;
+  if (!kept_ || !key_ || !(*key_ == key)) return nullptr;
   Blit(canvas);
   return &outcome_;
 }
 
 gfx::Canvas* MapLayerRaster::Begin(const Key& key) {
   key_.reset();
-  picture_.reset();
+  kept_ = false;
   const gfx::Matrix& m = key.Device;
   // Only a scale and a translation keep pixel edges on pixel edges.
   if (m.SkewX != 0 || m.SkewY != 0 || !(m.ScaleX > 0) || !(m.ScaleY > 0)) return nullptr;
@@ -55,7 +54,7 @@ gfx::Canvas* MapLayerRaster::Begin(const Key& key) {
 
 void MapLayerRaster::Commit(gfx::Canvas& canvas, Key key, Outcome outcome) {
   surface_->Canvas().RestoreToCount(1);
-  picture_ = surface_->Snapshot();
+  kept_ = true;
   key_ = std::move(key);
   outcome_ = std::move(outcome);
   Blit(canvas);
@@ -64,9 +63,7 @@ void MapLayerRaster::Commit(gfx::Canvas& canvas, Key key, Outcome outcome) {
 void MapLayerRaster::Blit(gfx::Canvas& canvas) const {
   const int saved = canvas.Save();
   canvas.ResetMatrix();
-  canvas.DrawImage(*picture_, gfx::Rect::FromXYWH(static_cast<float>(left_), static_cast<float>(top_),
-                                                  static_cast<float>(picture_->Width()),
-                                                  static_cast<float>(picture_->Height())));
+  surface_->DrawOnto(canvas, static_cast<float>(left_), static_cast<float>(top_));
   canvas.RestoreToCount(saved);
 }
 

@@ -21,7 +21,6 @@ class ThemeData;
 }
 namespace tirsane::gfx {
 class Canvas;
-class Image;
 class Surface;
 }  // namespace tirsane::gfx
 
@@ -88,8 +87,9 @@ class MapLayerRaster {
 
   std::optional<Key> key_;
   Outcome outcome_;
+  // The picture is the surface itself, drawn from until the next Begin.
   std::unique_ptr<gfx::Surface> surface_;
-  std::shared_ptr<const gfx::Image> picture_;
+  bool kept_ = false;
   int left_ = 0;
   int top_ = 0;
 };

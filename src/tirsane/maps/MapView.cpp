@@ -5,6 +5,7 @@
 
 #include "base/Exceptions.h"
 #include "tirsane/animation/FrameRequests.h"
+#include "tirsane/maps/ProjectedFeatures.h"
 #include "tirsane/maps/WebMercator.h"
 
 namespace tirsane::maps {
@@ -17,7 +18,8 @@ const MapFeatures& NoFeatures() {
 
 }  // namespace
 
-MapView::MapView() : tiles_(std::make_unique<RasterTileLayer>()) {}
+MapView::MapView()
+    : tiles_(std::make_unique<RasterTileLayer>()), projected_(std::make_unique<ProjectedFeatures>()) {}
 
 MapView::~MapView() {
   for (auto& fetch : fetches_) fetch->Cancel();

@@ -33,11 +33,14 @@ namespace tirsane::maps {
 class LineFeature;
 class PointFeature;
 class PolygonFeature;
+class ProjectedFeatures;
+struct ProjectedShape;
 
 // A Web Mercator map: a raster basemap under vector layers whose features are fetched per view, with
 // selection, hover, labels that do not collide, zoom buttons, a scale bar, a credit and a hover card.
 // Its state, fetching and projection are in MapView.cpp; pointer input and hit testing in
-// MapViewInput.cpp; layers and labels in MapViewDrawing.cpp; the chrome and hover card in MapViewChrome.cpp.
+// MapViewInput.cpp; the frame and its labels in MapViewDrawing.cpp; the layers by kind in
+// MapViewLayers.cpp; the chrome and hover card in MapViewChrome.cpp.
 class MapView : public UiElement {
  public:
   using LayerPtr = std::shared_ptr<MapLayer>;
@@ -165,13 +168,24 @@ class MapView : public UiElement {
   MapLayerRaster::Key LayerKey(gfx::Canvas& canvas, const std::shared_ptr<ThemeData>& theme, bool tilesOn);
   void DrawFeatures(gfx::Canvas& canvas, const std::shared_ptr<ThemeData>& theme, bool tilesOn);
   void DrawLayers(gfx::Canvas& canvas, const ThemeData& theme, const MapLayerRaster::Key& key);
+  // Polygons and lines are drawn in layer space (see ProjectedFeatures) under the frame's translation;
+  // features of one look that follow each other go in one fill and one stroke.
   void DrawPolygons(gfx::Canvas& canvas, const ThemeData& theme, const PolygonLayer& layer,
                     const MapFeatures& features, int layerIndex, bool tilesOn);
+  void DrawPolygon(gfx::Canvas& canvas, const ThemeData& theme, const ProjectedShape& shape,
+                   const PolygonStyle& style, bool hatched, bool selected, bool hovered);
   void DrawLines(gfx::Canvas& canvas, const ThemeData& theme, const LineLayer& layer,
                  const MapFeatures& features, int layerIndex);
+  void DrawLine(gfx::Canvas& canvas, const ThemeData& theme, const ProjectedShape& shape,
+                const LineStyle& style, bool selected, bool hovered);
   void DrawPoints(gfx::Canvas& canvas, const ThemeData& theme, const PointLayer& layer,
                   const MapFeatures& features, int layerIndex);
+  // `path` and `box` in layer space.
   void DrawHatch(gfx::Canvas& canvas, const ThemeData& theme, const gfx::Path& path, const gfx::Rect& box);
+  // The map's coordinates of a layer-space point in this frame.
+  gfx::Point FromLayer(gfx::Point point) const {
+    return {point.X + layerOffset_.X, point.Y + layerOffset_.Y};
+  }
   void PlaceLabels(gfx::Canvas& canvas, const ThemeData& theme);
   void DrawChrome(gfx::Canvas& canvas, const ThemeData& theme);
   void DrawZoomButtons(gfx::Canvas& canvas, const ThemeData& theme);
@@ -187,6 +201,9 @@ class MapView : public UiElement {
   std::unique_ptr<RasterTileLayer> tiles_;
   std::unique_ptr<MapLayerRaster> layerRaster_ = std::make_unique<MapLayerRaster>();
   std::unique_ptr<PinSpriteCache> pinSprites_ = std::make_unique<PinSpriteCache>();
+  std::unique_ptr<ProjectedFeatures> projected_;
+  // Layer space to the map's coordinates in the frame being drawn.
+  gfx::Point layerOffset_;
   std::optional<std::string> attribution_;
   bool showZoomButtons_ = true;
   bool showScaleBar_ = true;
@@ -202,8 +219,9 @@ class MapView : public UiElement {
   std::vector<std::string> hatchedFeatures_;
   std::vector<std::string> placedLabels_;
   std::vector<PendingLabel> pendingLabels_;
-  // One path reused by every feature's drawing, so a frame does not allocate one per feature.
+  // Paths reused by every feature's drawing, so a frame does not allocate one per feature.
   gfx::Path scratchPath_;
+  gfx::Path batchPath_;
   gfx::Rect hoverCardBounds_;
 
   bool pressed_ = false;

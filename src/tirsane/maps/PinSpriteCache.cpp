@@ -87,12 +87,19 @@ void PinSpriteCache::Draw(gfx::Canvas& canvas, const PinLook& look, gfx::Point a
   const Key key{look, m.ScaleX, static_cast<int>(ex - wholeX * kPhases),
                 static_cast<int>(ey - wholeY * kPhases)};
   const Sprite& sprite = SpriteFor(key);
+  const auto side = static_cast<float>(sprite.Picture->Width());
+  const auto left = static_cast<float>(wholeX - sprite.Half), top = static_cast<float>(wholeY - sprite.Half);
+  // Under a plain translation the picture goes where the translation takes it, without saving and
+  // restoring the canvas's state for every pin, when that lands it on the same whole pixel exactly.
+  const float x = left - m.TransX, y = top - m.TransY;
+  if (m.ScaleX == 1 && static_cast<double>(x) + m.TransX == left &&
+      static_cast<double>(y) + m.TransY == top) {
+    canvas.DrawImage(*sprite.Picture, gfx::Rect::FromXYWH(x, y, side, side));
+    return;
+  }
   const int saved = canvas.Save();
   canvas.ResetMatrix();
-  const auto side = static_cast<float>(sprite.Picture->Width());
-  canvas.DrawImage(*sprite.Picture,
-                   gfx::Rect::FromXYWH(static_cast<float>(wholeX - sprite.Half),
-                                       static_cast<float>(wholeY - sprite.Half), side, side));
+  canvas.DrawImage(*sprite.Picture, gfx::Rect::FromXYWH(left, top, side, side));
   canvas.RestoreToCount(saved);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "tirsane/gfx/Path.h"
 #include "tirsane/gfx/PixelAscii.h"
@@ -240,6 +241,81 @@ TEST(Canvas, ImageSamplingNearestKeepsPixelsLinearBlends) {
   EXPECT_GT(seam.Green(), 30);
   // Edges repeat rather than fading into transparency.
   EXPECT_EQ(linear->ReadPixel(0, 0), Color(0xFFFF0000));
+}
+
+// An image drawn at its own size on whole pixels is blended straight from its pixels. It must give what
+// the library gives (a rounded clip that cuts nothing makes the library draw): inside a clip, across its
+// edge, off the surface, in a translucent layer and from another surface.
+TEST(Canvas, ImagesOnWholePixelsBlendAsTheLibraryDoes) {
+  std::vector<uint32_t> pixels(12 * 12);
+  for (size_t i = 0; i < pixels.size(); ++i)
+    pixels[i] = (static_cast<uint32_t>((i * 37) % 256) << 24) | (static_cast<uint32_t>(i * 11 % 256) << 16) |
+                0x00807Fu;
+  pixels[5] = 0xFFFFFFFF;
+  pixels[6] = 0;
+  auto image = Image::FromPixels(12, 12, pixels);
+  auto other = Surface::Create(20, 20);
+  other->Canvas().DrawCircle(10, 10, 7, Fill(Color(0xC0E02040), true));
+  auto draw = [&](bool byLibrary) {
+    auto surface = Surface::Create(48, 32);
+    Canvas& canvas = surface->Canvas();
+    canvas.DrawRect(Rect::FromLTRB(0, 0, 48, 32), Fill(Color(0xFF203040)));
+    canvas.DrawRect(Rect::FromLTRB(10, 0, 30, 32), Fill(Color(0x8090E0A0)));
+    if (byLibrary) canvas.ClipRoundRect(Rect::FromLTRB(-1000, -1000, 1000, 1000), 4, 4, true);
+    canvas.ClipRect(Rect::FromLTRB(2, 2, 40, 28));
+    canvas.DrawImage(*image, Rect::FromXYWH(5, 4, 12, 12));
+    canvas.DrawImage(*image, Rect::FromXYWH(33, 20, 12, 12));
+    canvas.SaveLayer(128);
+    canvas.DrawImage(*image, Rect::FromXYWH(14, 10, 12, 12));
+    canvas.Restore();
+    canvas.Translate(3, 0);
+    canvas.DrawImage(*image, Rect::FromXYWH(-10, -6, 12, 12));
+    canvas.ResetMatrix();
+    if (byLibrary)
+      canvas.DrawImage(*other->Snapshot(), Rect::FromXYWH(24, 1, 20, 20));
+    else
+      other->DrawOnto(canvas, 24, 1);
+    return surface->ReadPixels();
+  };
+  EXPECT_EQ(draw(false), draw(true));
+}
+
+// A translucent coarse stroke across much of the surface is blended through its coverage in one pass;
+// it must look like the same stroke drawn opaque and blended as a layer.
+TEST(Canvas, WideTranslucentStrokeBlendsAsOneLayer) {
+  Path path;
+  for (int i = 0; i < 12; ++i) {
+    path.MoveTo(5, 20.3f + 50 * i);
+    path.LineTo(400, 40.7f + 48 * i);
+    path.LineTo(700, 10 + 51 * i);
+  }
+  Paint stroke = Stroke(2.4f, Color(0xB0E0D0C0));
+  stroke.IsCoarseAntialias = true;
+  stroke.Cap = StrokeCap::Round;
+  stroke.Join = StrokeJoin::Round;
+  auto draw = [&](bool asLayer) {
+    auto surface = Surface::Create(720, 640);
+    Canvas& canvas = surface->Canvas();
+    canvas.DrawRect(Rect::FromLTRB(0, 0, 720, 640), Fill(Color(0xFF203040)));
+    if (asLayer) {
+      canvas.SaveLayer(0xB0);
+      Paint opaque = stroke;
+      opaque.Color = stroke.Color.WithAlpha(255);
+      canvas.DrawPath(path, opaque);
+      canvas.Restore();
+    } else {
+      canvas.DrawPath(path, stroke);
+    }
+    return surface->ReadPixels();
+  };
+  const std::vector<uint32_t> blended = draw(false), layered = draw(true);
+  ASSERT_EQ(blended.size(), layered.size());
+  int covered = 0;
+  for (size_t i = 0; i < blended.size(); ++i) {
+    ASSERT_TRUE(Near(Color(blended[i]), Color(layered[i]), 1)) << i;
+    if (blended[i] != 0xFF203040u) ++covered;
+  }
+  EXPECT_GT(covered, 12 * 700 * 2);
 }
 
 TEST(Canvas, BlurSpreadsCoverageAboutTheEdge) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <thread>
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "MapTestSources.h"
 #include "TileImages.h"
@@ -136,6 +139,75 @@ TEST_F(MapDrawing, HatchingByHoldersAndBasemapOpacity) {
   Draw();
   EXPECT_TRUE(map->HatchedFeatures().empty());
   EXPECT_EQ(map->HeldFeaturesOf(*layer).size(), 2u);
+}
+
+// Polygons of one look are filled as one path and translucent lines of one look stroked as one: a hole
+// must stay open beside its neighbours, and a line with no height in its box must still be drawn whole.
+TEST_F(MapDrawing, FeaturesDrawnTogetherKeepHolesAndWholeLines) {
+  auto ring = [this](float l, float t, float r, float b, bool clockwise) {
+    std::vector<GeoPoint> points{At(l, t), At(r, t), At(r, b), At(l, b)};
+    if (!clockwise) std::reverse(points.begin(), points.end());
+    return points;
+  };
+  // The hole wound like its outer ring, and a neighbour wound the other way.
+  auto holed = std::make_shared<PolygonFeature>(
+      "holed", "zip",
+      std::vector<std::vector<GeoPoint>>{ring(20, 20, 140, 140, true), ring(60, 60, 100, 100, true)});
+  auto beside = std::make_shared<PolygonFeature>(
+      "beside", "zip", std::vector<std::vector<GeoPoint>>{ring(140, 20, 260, 140, false)});
+  AddLayer<PolygonLayer>({holed, beside});
+  auto level =
+      std::make_shared<LineFeature>("level", "road", std::vector<GeoPoint>{At(300, 200), At(580, 200)});
+  auto slanted =
+      std::make_shared<LineFeature>("slanted", "road", std::vector<GeoPoint>{At(400, 250), At(500, 350)});
+  auto lines = AddLayer<LineLayer>({slanted, level});
+  lines->Style.Width = 3;
+  lines->Style.Opacity = 0.5f;
+  Draw();
+  const gfx::Color water = MapTones::Resolve(MapTone::Water, *Theme::Current());
+  EXPECT_EQ(Pixel(80, 80), water);  // inside the hole
+  EXPECT_NE(Pixel(40, 40), water);
+  EXPECT_NE(Pixel(200, 80), water);
+  for (int x : {302, 440, 578}) EXPECT_NE(Pixel(x, 200), water) << x;
+  EXPECT_NE(Pixel(450, 300), water);
+  EXPECT_EQ(Pixel(450, 200), Pixel(350, 200));  // one tone along the line: blended once
+}
+
+// A source that hands over all it has, whatever the view.
+class WholeList : public SyncMapFeatures {
+ public:
+  explicit WholeList(MapFeatures features) : features_(std::move(features)) {}
+  MapFeatures FeaturesIn(const GeoBounds&, double) override { return features_; }
+
+ private:
+  MapFeatures features_;
+};
+
+// Off screen nothing is drawn, but a line or pin within 320 px still offers its label, which may keep
+// an on-screen one off its spot or stop a road name repeating.
+TEST_F(MapDrawing, FeaturesOutOfViewOfferLabelsOnlyFromNearby) {
+  auto pin = [this](const std::string& id, float x, float y) {
+    auto feature = std::make_shared<PointFeature>(id, "yard", At(x, y));
+    feature->SetLabel(id);
+    return feature;
+  };
+  auto pins = std::make_shared<PointLayer>(
+      "pins", std::make_shared<WholeList>(
+                  MapFeatures{pin("near", -200, 100), pin("far", -400, 100), pin("in", 300, 100)}));
+  auto roads = std::make_shared<LineLayer>(
+      "roads", std::make_shared<WholeList>(MapFeatures{Road("Near Road", {{100, 700}, {500, 700}}),
+                                                       Road("Far Road", {{100, 1000}, {500, 1000}})}));
+  roads->LabelMinZoom = 1;
+  auto hatched = std::make_shared<PolygonFeature>(
+      "off", "zip", std::vector<std::vector<GeoPoint>>{{At(700, 10), At(760, 10), At(760, 60), At(700, 60)}});
+  hatched->SetHolders({"north", "south"});
+  auto areas = std::make_shared<PolygonLayer>("areas", std::make_shared<WholeList>(MapFeatures{hatched}));
+  map->Layers() = {pins, roads, areas};
+  Draw();
+  std::vector<std::string> offered;
+  for (const PendingLabel& label : MapViewTestAccess::PendingLabels(*map)) offered.push_back(label.Text);
+  EXPECT_EQ(offered, (std::vector<std::string>{"near", "in", "Near Road"}));
+  EXPECT_TRUE(map->HatchedFeatures().empty());
 }
 
 TEST_F(MapDrawing, ScaleBarReadsRoundDistances) {

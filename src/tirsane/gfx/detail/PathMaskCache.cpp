@@ -249,4 +249,46 @@ void PathMaskCache::Blend(const Target& target, const Mask& mask, int x, int y, 
   }
 }
 
+void PathMaskCache::BlendImage(const Target& target, const Target& source, int x, int y,
+                               const std::vector<std::array<int, 4>>& clip) {
+  for (const auto& box : clip) {
+    const int left = std::max({box[0], 0, x});
+    const int top = std::max({box[1], 0, y});
+    const int right = std::min({box[2], target.Width, x + source.Width});
+    const int bottom = std::min({box[3], target.Height, y + source.Height});
+    for (int row = top; row < bottom; ++row) {
+      auto* pixels =
+          reinterpret_cast<std::uint32_t*>(target.Data + static_cast<std::ptrdiff_t>(row) * target.Stride);
+      const auto* from = reinterpret_cast<const std::uint32_t*>(
+          source.Data + static_cast<std::ptrdiff_t>(row - y) * source.Stride);
+      int px = left;
+#if defined(__SSE2__)
+      // Four pixels at a time; a sprite is mostly clear around its shape.
+      const __m128i zero = _mm_setzero_si128();
+      const __m128i full = _mm_set1_epi16(0xff);
+      for (; px + 4 <= right; px += 4) {
+        const __m128i s4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + (px - x)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s4, zero)) == 0xffff) continue;
+        const __m128i d4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + px));
+        const __m128i sources[2] = {_mm_unpacklo_epi8(s4, zero), _mm_unpackhi_epi8(s4, zero)};
+        __m128i halves[2] = {_mm_unpacklo_epi8(d4, zero), _mm_unpackhi_epi8(d4, zero)};
+        for (int half = 0; half < 2; ++half) {
+          const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sources[half], 0xff), 0xff);
+          halves[half] = _mm_adds_epu8(sources[half], SpanMulLanes(halves[half], _mm_sub_epi16(full, alpha)));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + px), _mm_packus_epi16(halves[0], halves[1]));
+      }
+#endif
+      for (; px < right; ++px) {
+        const std::uint32_t s = from[px - x];
+        const std::uint32_t a = s >> 24;
+        if (a == 0xff)
+          pixels[px] = s;
+        else if (s != 0)
+          pixels[px] = SpanOver(s, pixels[px]);
+      }
+    }
+  }
+}
+
 }  // namespace tirsane::gfx::detail

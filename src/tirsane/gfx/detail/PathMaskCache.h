@@ -70,6 +70,10 @@ class PathMaskCache {
   // OVER of a solid colour through an A8 mask does, to the same rounding.
   static void Blend(const Target& target, const Mask& mask, int x, int y, std::uint32_t color,
                     const std::vector<std::array<int, 4>>& clip);
+  // Blends the premultiplied ARGB pixels of `source` with its top-left at (x, y) in the target, inside
+  // `clip`, as the drawing library's OVER of an image does, to the same rounding.
+  static void BlendImage(const Target& target, const Target& source, int x, int y,
+                         const std::vector<std::array<int, 4>>& clip);
 
  private:
   struct Hash {
