@@ -418,6 +418,80 @@ bool DrawFromPathMask(detail::CanvasImpl& impl, const Path& path, const Paint& p
   return true;
 }
 
+// The drawing library's fixed point: 1/256 pixel, rounded to nearest, ties to even.
+std::int64_t Fixed(double value) {
+  return static_cast<std::int64_t>(std::nearbyint(value * 256));
+}
+
+// The pixels the drawing library gives a rectangle `x, y, width, height` (user units, as handed to it)
+// in a plain colour, under a scale-and-translate transform on an image target: it turns the rectangle
+// into one box in fixed point (the corner, then the corner plus the transformed size), rounds the box's
+// edges half down to whole pixels when not antialiased, and fills the box's pixels. Filled here to the
+// same pixels; false when the library is to draw it (a fractional box with antialiasing, a gradient, a
+// blur, another transform or target, a clip filling cannot follow).
+bool FillRectDirect(detail::CanvasImpl& impl, float x, float y, float width, float height,
+                    const Paint& paint) {
+  if (paint.Style != PaintStyle::Fill || paint.Shader || paint.BlurSigma > 0) return false;
+  cairo_t* cr = impl.Cr;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  if (m.xy != 0 || m.yx != 0 || !(m.xx > 0) || !(m.yy > 0)) return false;
+  cairo_surface_t* target = cairo_get_group_target(cr);
+  double offsetX = 0, offsetY = 0, scaleX = 1, scaleY = 1;
+  cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+  cairo_surface_get_device_scale(target, &scaleX, &scaleY);
+  if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 || scaleX != 1 || scaleY != 1)
+    return false;
+  // As the library maps a point, then a distance: the transform, then the target's offset.
+  const double left = (m.xx * x + m.xy * y + m.x0) + offsetX, top = (m.yx * x + m.yy * y + m.y0) + offsetY;
+  const double across = m.xx * width + m.xy * 0.0, down = m.yx * 0.0 + m.yy * height;
+  constexpr double kReach = 1 << 20;  // well inside the library's 24.8 fixed point
+  if (!(std::abs(left) < kReach && std::abs(top) < kReach && std::abs(across) < kReach &&
+        std::abs(down) < kReach))
+    return false;
+  std::int64_t box[4] = {Fixed(left), Fixed(top), 0, 0};
+  box[2] = box[0] + Fixed(across);
+  box[3] = box[1] + Fixed(down);
+  if (box[2] < box[0]) std::swap(box[0], box[2]);
+  if (box[3] < box[1]) std::swap(box[1], box[3]);
+  for (std::int64_t& edge : box) {
+    if (!paint.IsAntialias)
+      edge = (edge + 127) & ~std::int64_t{255};
+    else if (edge & 255)
+      return false;
+  }
+  const int l = static_cast<int>(box[0] >> 8), t = static_cast<int>(box[1] >> 8),
+            r = static_cast<int>(box[2] >> 8), b = static_cast<int>(box[3] >> 8);
+  if (l >= r || t >= b) return true;
+  const std::array<double, 4> device = {static_cast<double>(l), static_cast<double>(t),
+                                        static_cast<double>(r), static_cast<double>(b)};
+  if (impl.OutsideClip(device)) return true;
+  thread_local std::vector<std::array<int, 4>> one;
+  const std::vector<std::array<int, 4>>* clip = impl.BlendClip(device, true, one);
+  if (!clip) return false;
+  cairo_surface_flush(target);
+  std::uint8_t* data = cairo_image_surface_get_data(target);
+  const int stride = cairo_image_surface_get_stride(target);
+  const int targetWidth = cairo_image_surface_get_width(target),
+            targetHeight = cairo_image_surface_get_height(target);
+  const std::uint32_t colour = detail::PremultipliedSource(paint.Color);
+  for (const std::array<int, 4>& part : *clip) {
+    const int x0 = std::max({l, part[0], 0}), x1 = std::min({r, part[2], targetWidth});
+    const int y0 = std::max({t, part[1], 0}), y1 = std::min({b, part[3], targetHeight});
+    if (x0 >= x1 || y0 >= y1) continue;
+    for (int row = y0; row < y1; ++row) {
+      auto* pixels = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);
+      if (paint.Color.Alpha() == 0xff)
+        std::fill(pixels + x0, pixels + x1, colour);
+      else
+        detail::PathMaskCache::BlendSolid(pixels + x0, x1 - x0, colour);
+    }
+    cairo_surface_mark_dirty_rectangle(target, x0, y0, x1 - x0, y1 - y0);
+  }
+  return true;
+}
+
 void DrawPathObject(detail::CanvasImpl& impl, const Path& path, const Paint& paint, PaintStyle style,
                     bool mayCut = true) {
   cairo_fill_rule_t rule =
@@ -589,6 +663,9 @@ void Canvas::Clear(Color color) {
 
 void Canvas::DrawRect(const Rect& rect, const Paint& paint) {
   Rect r = rect.Sorted();
+  if (detail::IsInvisible(paint)) return;
+  // Panels, rows and cells: most of a frame's rectangles are plain fills.
+  if (FillRectDirect(*impl_, r.Left, r.Top, r.Width(), r.Height(), paint)) return;
   Draw(impl_->Cr, paint, paint.Style, CAIRO_FILL_RULE_WINDING,
        [&](cairo_t* c) { cairo_rectangle(c, r.Left, r.Top, r.Width(), r.Height()); });
 }

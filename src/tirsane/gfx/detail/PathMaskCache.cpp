@@ -305,6 +305,10 @@ void PathMaskCache::Blend(const Target& target, const Mask& mask, int x, int y, 
   }
 }
 
+void PathMaskCache::BlendSolid(std::uint32_t* pixels, int count, std::uint32_t color) {
+  for (int i = 0; i < count; ++i) pixels[i] = SpanOver(color, pixels[i]);
+}
+
 void PathMaskCache::BlendOver(const Target& target, const std::uint8_t* coverage, int stride, int width,
                               int height, int x, int y, std::uint32_t color,
                               const std::vector<std::array<int, 4>>& clip) {

@@ -74,6 +74,9 @@ class PathMaskCache {
   // Lays `color` (premultiplied ARGB) OVER the target through a dense A8 mask of `width` × `height`
   // (rows `stride` bytes apart) whose top-left lands at (x, y), inside `clip`: what the drawing
   // library's mask of a solid colour gives, to the same rounding, whether the colour is opaque or not.
+  // Lays the translucent `color` (premultiplied ARGB) OVER `count` pixels, as the drawing library fills
+  // a box in it.
+  static void BlendSolid(std::uint32_t* pixels, int count, std::uint32_t color);
   static void BlendOver(const Target& target, const std::uint8_t* coverage, int stride, int width, int height,
                         int x, int y, std::uint32_t color, const std::vector<std::array<int, 4>>& clip);
 
