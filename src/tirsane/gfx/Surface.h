@@ -47,6 +47,8 @@ class Surface {
   // A copy of the current pixels.
   std::shared_ptr<const Image> Snapshot() const;
   std::vector<uint8_t> EncodePng() const;
+  // At a zlib level from 0 (fastest) to 9 (smallest); decodes to the same pixels. No copy is made.
+  std::vector<uint8_t> EncodePng(int level) const;
   // Written through "<path>.tmp"; throws base::IOException when it cannot be written.
   void SavePng(const std::string& path) const;
 
