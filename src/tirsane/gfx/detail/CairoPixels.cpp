@@ -76,8 +76,8 @@ std::vector<uint8_t> EncodePng(cairo_surface_t* surface, int level) {
   const int stride = cairo_image_surface_get_stride(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
   // The fast levels compress bands of rows side by side (the walk writes dozens of screens); a picture
-  // too large for one zlib call per band goes through libpng.
-  if (level >= 1 && level <= 3 && static_cast<long long>(w) * h * 4 < (1LL << 30))
+  // too large for one zlib call per band (or with no pixels, which libpng refuses) goes through libpng.
+  if (level >= 1 && level <= 3 && w > 0 && h > 0 && static_cast<long long>(w) * h * 4 < (1LL << 30))
     return EncodeBandedPng(data, w, h, stride, level);
 
   struct Writer {
