@@ -18,14 +18,19 @@
 namespace tirsane::gfx::detail {
 namespace {
 
-// A band should be worth a thread: a screen of 820 rows goes in up to eight.
+// A band should be worth a thread: a screen of 820 rows goes in four. More bands than that lose more
+// than they win on a busy machine: each brings its own compressor's memory, first touched and given
+// back to the system with every picture.
 constexpr int kRowsPerBandAtLeast = 64;
-constexpr unsigned kBandsAtMost = 8;
+constexpr unsigned kBandsAtMost = 4;
 
 struct Band {
   int FirstRow = 0;
   int Rows = 0;
-  std::vector<std::uint8_t> Deflated;
+  // Room for the worst case, left uninitialised: only the pages deflate writes are ever touched, and a
+  // screen deflates to a small part of it.
+  std::unique_ptr<std::uint8_t[]> Deflated;
+  std::size_t DeflatedBytes = 0;
   uLong Adler = 1;
   std::size_t RawBytes = 0;
   std::string Error;
@@ -42,9 +47,10 @@ void CompressBand(const unsigned char* data, int width, int stride, int level, b
     return;
   }
   band.RawBytes = rowBytes * static_cast<std::size_t>(band.Rows);
-  band.Deflated.resize(deflateBound(&z, static_cast<uLong>(band.RawBytes)) + 16);
-  z.next_out = band.Deflated.data();
-  z.avail_out = static_cast<uInt>(band.Deflated.size());
+  const std::size_t room = deflateBound(&z, static_cast<uLong>(band.RawBytes)) + 16;
+  band.Deflated.reset(new std::uint8_t[room]);
+  z.next_out = band.Deflated.get();
+  z.avail_out = static_cast<uInt>(room);
   std::vector<std::uint8_t> row(rowBytes);
   for (int r = 0; r < band.Rows && band.Error.empty(); ++r) {
     const unsigned char* source = data + static_cast<std::size_t>(band.FirstRow + r) * stride;
@@ -75,7 +81,7 @@ void CompressBand(const unsigned char* data, int width, int stride, int level, b
     if ((last && status != Z_STREAM_END) || (!last && (status != Z_OK || z.avail_out == 0)))
       band.Error = z.msg ? z.msg : "zlib could not compress the image";
   }
-  band.Deflated.resize(band.Deflated.size() - z.avail_out);
+  band.DeflatedBytes = room - z.avail_out;
   deflateEnd(&z);
 }
 
@@ -131,12 +137,15 @@ std::vector<std::uint8_t> EncodeBandedPng(const unsigned char* data, int width, 
     shared->Done.wait(lock, [&] { return shared->Finished == count; });
   }
 
+  std::size_t deflated = 6;
+  for (const Band& band : bands) deflated += band.DeflatedBytes;
   std::vector<std::uint8_t> stream = {0x78, 0x01};  // deflate, 32 KB window, fastest
+  stream.reserve(deflated);
   uLong adler = 1;
   for (const Band& band : bands) {
     if (!band.Error.empty())
       throw base::IOException("The image could not be encoded as PNG: " + band.Error + ".");
-    stream.insert(stream.end(), band.Deflated.begin(), band.Deflated.end());
+    stream.insert(stream.end(), band.Deflated.get(), band.Deflated.get() + band.DeflatedBytes);
     adler = adler32_combine(adler, band.Adler, static_cast<z_off_t>(band.RawBytes));
   }
   PutBigEndian(stream, static_cast<std::uint32_t>(adler));
