@@ -130,13 +130,13 @@ ScreenWalk::Screen ScreenWalk::Draw(HaulvaneApp& app, tirsane::FrameDispatcher* 
     std::chrono::duration<double, std::milli> rendering = std::chrono::steady_clock::now() - started;
     DrainPosted(app, dispatcher);
 
-    auto image = surface.Snapshot();
     // The walk's pictures are for looking at: the fastest zlib level writes a screen several times
-    // faster than the default, for files about half as large again.
-    std::vector<uint8_t> png = image->EncodePng(1);
+    // faster than the default, for files about half as large again. Written straight from the surface;
+    // the ink is measured on a copy once the picture is in place.
+    std::vector<uint8_t> png = surface.EncodePng(1);
     base::Files::WriteAllTextAtomic(directory / FileNameOf(module, page),
                                     std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
-    return Screen{module, page, nullptr, Ink(*image), rendering.count()};
+    return Screen{module, page, nullptr, Ink(*surface.Snapshot()), rendering.count()};
   } catch (...) {
     return Screen{module, page, std::current_exception(), 0, 0};
   }
@@ -144,10 +144,11 @@ ScreenWalk::Screen ScreenWalk::Draw(HaulvaneApp& app, tirsane::FrameDispatcher* 
 
 base::Task<> ScreenWalk::WaitIdleAsync(HaulvaneApp& app, base::Task<> idle) {
   tirsane::FrameDispatcher* dispatcher = app.Dispatcher().get();
-  // The outcome is not examined: faults of the tracked work were reported where they happened.
+  // The outcome is not examined: faults of the tracked work were reported where they happened. The
+  // poll is short: every screen waits here at least once, and the first picture waits on the first.
   while (!idle.IsNull() && !idle.IsCompleted()) {
     DrainPosted(app, dispatcher);
-    base::Task<> pause = base::Delay(std::chrono::milliseconds(5));
+    base::Task<> pause = base::Delay(std::chrono::milliseconds(1));
     co_await pause;
   }
   DrainPosted(app, dispatcher);

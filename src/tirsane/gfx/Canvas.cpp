@@ -334,54 +334,14 @@ std::int32_t ToFixed256(double value) {
   return static_cast<std::int32_t>(std::nearbyint(value * 256));
 }
 
-// The colour as the drawing library hands a solid source to its compositor: premultiplied in 16 bits,
-// then the high byte of each channel.
-std::uint32_t PremultipliedSource(Color c) {
-  const double alpha = c.Alpha() / 255.0;
-  auto channel = [alpha](double value) {
-    return static_cast<std::uint32_t>(static_cast<std::uint16_t>(value * alpha * 65535.0 + 0.5) >> 8);
-  };
-  return (static_cast<std::uint32_t>(static_cast<std::uint16_t>(alpha * 65535.0 + 0.5) >> 8) << 24) |
-         (channel(c.Red() / 255.0) << 16) | (channel(c.Green() / 255.0) << 8) | channel(c.Blue() / 255.0);
-}
-
-// Where a shape whose device box is `box` (left, top, right, bottom, in the target's pixels) may be
-// blended pixel by pixel with the same result as drawing it: the clip's rectangles when they are all
-// whole pixels, or the whole pixels of one rectangle that holds the box. None for any other clip (a
-// rounded or path clip, no clip at all, which the drawing library reports alike, or a box that crosses
-// the anti-aliased edge of a fractional clip): such a shape is drawn directly.
-std::optional<std::vector<std::array<int, 4>>> BlendClip(cairo_t* cr, double offsetX, double offsetY,
-                                                         const std::array<double, 4>& box) {
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
-  cairo_restore(cr);
-  std::optional<std::vector<std::array<int, 4>>> boxes;
-  if (list->status == CAIRO_STATUS_SUCCESS) {
-    std::vector<std::array<int, 4>> whole;
-    bool aligned = true;
-    for (int i = 0; i < list->num_rectangles && !boxes; ++i) {
-      const cairo_rectangle_t& r = list->rectangles[i];
-      const double l = r.x + offsetX, t = r.y + offsetY, rr = l + r.width, b = t + r.height;
-      const std::array<int, 4> inner = {static_cast<int>(std::ceil(l)), static_cast<int>(std::ceil(t)),
-                                        static_cast<int>(std::floor(rr)), static_cast<int>(std::floor(b))};
-      if (box[0] >= inner[0] && box[1] >= inner[1] && box[2] <= inner[2] && box[3] <= inner[3])
-        boxes = std::vector<std::array<int, 4>>{inner};
-      aligned = aligned && l == inner[0] && t == inner[1] && rr == inner[2] && b == inner[3];
-      whole.push_back(inner);
-    }
-    if (!boxes && aligned) boxes = std::move(whole);
-  }
-  cairo_rectangle_list_destroy(list);
-  return boxes;
-}
-
 // Blends the kept coverage of a non-volatile path in a plain colour into an image target, under a
 // plain scale-and-translate transform; false when the path is to be drawn directly (volatile, dashed,
 // blurred, a hairline, a gradient, rotated or skewed, too large, clipped in a way blending cannot
-// follow, or seen for the first time).
-bool DrawFromPathMask(cairo_t* cr, const Path& path, const Paint& paint, PaintStyle style,
-                      cairo_fill_rule_t rule) {
+// follow, or seen for the first time). A path wholly outside the clip is drawn by doing nothing.
+// `mayCut`: see CanvasImpl::BlendClip.
+bool DrawFromPathMask(detail::CanvasImpl& impl, const Path& path, const Paint& paint, PaintStyle style,
+                      cairo_fill_rule_t rule, bool mayCut) {
+  cairo_t* cr = impl.Cr;
   if (path.IsVolatile() || path.IsEmpty() || style == PaintStyle::StrokeAndFill || paint.PathEffect ||
       paint.Shader || paint.BlurSigma > 0)
     return false;
@@ -422,8 +382,11 @@ bool DrawFromPathMask(cairo_t* cr, const Path& path, const Paint& paint, PaintSt
   const double width = std::ceil(maxX + pad) - left, height = std::ceil(maxY + pad) - top;
   if (!(width * height <= kLargestPathMask) || width > 8192 || height > 8192) return false;
   const double x = originX + offsetX, y = originY + offsetY;
-  const std::optional<std::vector<std::array<int, 4>>> clip =
-      BlendClip(cr, offsetX, offsetY, {x + left, y + top, x + left + width, y + top + height});
+  const std::array<double, 4> box = {x + left, y + top, x + left + width, y + top + height};
+  // A shape wholly outside the clip (a card scrolled away) shows nothing, whatever its mask.
+  if (impl.OutsideClip(box)) return true;
+  thread_local std::vector<std::array<int, 4>> one;
+  const std::vector<std::array<int, 4>>* clip = impl.BlendClip(box, mayCut, one);
   if (!clip) return false;
 
   // One key buffer per thread: a frame looks up hundreds of keys.
@@ -473,7 +436,7 @@ bool DrawFromPathMask(cairo_t* cr, const Path& path, const Paint& paint, PaintSt
       cairo_image_surface_get_data(target), cairo_image_surface_get_stride(target),
       cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)};
   detail::PathMaskCache::Blend(pixels, *mask, static_cast<int>(x), static_cast<int>(y),
-                               PremultipliedSource(paint.Color), *clip);
+                               detail::PremultipliedSource(paint.Color), *clip);
   cairo_surface_mark_dirty_rectangle(target, static_cast<int>(originX) + mask->Left,
                                      static_cast<int>(originY) + mask->Top, mask->Right - mask->Left,
                                      mask->Bottom - mask->Top);
@@ -486,7 +449,8 @@ constexpr int kLargestStamp = 64 * 64;
 // with the drawing library's arithmetic: a pin or a marker is stamped hundreds of times a frame, and
 // each of the library's draws costs more in setting up than in blending. False when it is to be drawn
 // directly (scaled, rotated, off the pixel grid, or clipped in a way blending cannot follow).
-bool DrawImageByPixels(cairo_t* cr, const Image& image, const Rect& dest) {
+bool DrawImageByPixels(detail::CanvasImpl& impl, const Image& image, const Rect& dest) {
+  cairo_t* cr = impl.Cr;
   // Past a sprite's size the library's vector blending wins.
   if (image.Width() * image.Height() > kLargestStamp) return false;
   if (dest.Width() != static_cast<float>(image.Width()) ||
@@ -506,8 +470,9 @@ bool DrawImageByPixels(cairo_t* cr, const Image& image, const Rect& dest) {
   const double left = dest.Left + m.x0 + offsetX, top = dest.Top + m.y0 + offsetY;
   if (left != std::floor(left) || top != std::floor(top) || !(std::abs(left) < 1e8) || !(std::abs(top) < 1e8))
     return false;
-  const std::optional<std::vector<std::array<int, 4>>> clip =
-      BlendClip(cr, offsetX, offsetY, {left, top, left + image.Width(), top + image.Height()});
+  thread_local std::vector<std::array<int, 4>> one;
+  const std::vector<std::array<int, 4>>* clip =
+      impl.BlendClip({left, top, left + image.Width(), top + image.Height()}, true, one);
   if (!clip) return false;
   cairo_surface_flush(target);
   cairo_surface_flush(source);
@@ -523,25 +488,107 @@ bool DrawImageByPixels(cairo_t* cr, const Image& image, const Rect& dest) {
   return true;
 }
 
-void DrawPathObject(cairo_t* cr, const Path& path, const Paint& paint, PaintStyle style) {
+// The drawing library's fixed point: 1/256 pixel, rounded to nearest, ties to even.
+std::int64_t Fixed(double value) {
+  return static_cast<std::int64_t>(std::nearbyint(value * 256));
+}
+
+// The pixels the drawing library gives a rectangle `x, y, width, height` (user units, as handed to it)
+// in a plain colour, under a scale-and-translate transform on an image target: it turns the rectangle
+// into one box in fixed point (the corner, then the corner plus the transformed size), rounds the box's
+// edges half down to whole pixels when not antialiased, and fills the box's pixels. Filled here to the
+// same pixels; false when the library is to draw it (a fractional box with antialiasing, a gradient, a
+// blur, another transform or target, a clip filling cannot follow).
+bool FillRectDirect(detail::CanvasImpl& impl, float x, float y, float width, float height,
+                    const Paint& paint) {
+  if (paint.Style != PaintStyle::Fill || paint.Shader || paint.BlurSigma > 0) return false;
+  cairo_t* cr = impl.Cr;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  if (m.xy != 0 || m.yx != 0 || !(m.xx > 0) || !(m.yy > 0)) return false;
+  cairo_surface_t* target = cairo_get_group_target(cr);
+  double offsetX = 0, offsetY = 0, scaleX = 1, scaleY = 1;
+  cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+  cairo_surface_get_device_scale(target, &scaleX, &scaleY);
+  if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 || scaleX != 1 || scaleY != 1)
+    return false;
+  // As the library maps a point, then a distance: the transform, then the target's offset.
+  const double left = (m.xx * x + m.xy * y + m.x0) + offsetX, top = (m.yx * x + m.yy * y + m.y0) + offsetY;
+  const double across = m.xx * width + m.xy * 0.0, down = m.yx * 0.0 + m.yy * height;
+  constexpr double kReach = 1 << 20;  // well inside the library's 24.8 fixed point
+  if (!(std::abs(left) < kReach && std::abs(top) < kReach && std::abs(across) < kReach &&
+        std::abs(down) < kReach))
+    return false;
+  std::int64_t box[4] = {Fixed(left), Fixed(top), 0, 0};
+  box[2] = box[0] + Fixed(across);
+  box[3] = box[1] + Fixed(down);
+  if (box[2] < box[0]) std::swap(box[0], box[2]);
+  if (box[3] < box[1]) std::swap(box[1], box[3]);
+  for (std::int64_t& edge : box) {
+    if (!paint.IsAntialias)
+      edge = (edge + 127) & ~std::int64_t{255};
+    else if (edge & 255)
+      return false;
+  }
+  const int l = static_cast<int>(box[0] >> 8), t = static_cast<int>(box[1] >> 8),
+            r = static_cast<int>(box[2] >> 8), b = static_cast<int>(box[3] >> 8);
+  if (l >= r || t >= b) return true;
+  const std::array<double, 4> device = {static_cast<double>(l), static_cast<double>(t),
+                                        static_cast<double>(r), static_cast<double>(b)};
+  if (impl.OutsideClip(device)) return true;
+  thread_local std::vector<std::array<int, 4>> one;
+  const std::vector<std::array<int, 4>>* clip = impl.BlendClip(device, true, one);
+  if (!clip) return false;
+  cairo_surface_flush(target);
+  std::uint8_t* data = cairo_image_surface_get_data(target);
+  const int stride = cairo_image_surface_get_stride(target);
+  const int targetWidth = cairo_image_surface_get_width(target),
+            targetHeight = cairo_image_surface_get_height(target);
+  const std::uint32_t colour = detail::PremultipliedSource(paint.Color);
+  for (const std::array<int, 4>& part : *clip) {
+    const int x0 = std::max({l, part[0], 0}), x1 = std::min({r, part[2], targetWidth});
+    const int y0 = std::max({t, part[1], 0}), y1 = std::min({b, part[3], targetHeight});
+    if (x0 >= x1 || y0 >= y1) continue;
+    for (int row = y0; row < y1; ++row) {
+      auto* pixels = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);
+      if (paint.Color.Alpha() == 0xff)
+        std::fill(pixels + x0, pixels + x1, colour);
+      else
+        detail::PathMaskCache::BlendSolid(pixels + x0, x1 - x0, colour);
+    }
+    cairo_surface_mark_dirty_rectangle(target, x0, y0, x1 - x0, y1 - y0);
+  }
+  return true;
+}
+
+void DrawPathObject(detail::CanvasImpl& impl, const Path& path, const Paint& paint, PaintStyle style,
+                    bool mayCut = true) {
   cairo_fill_rule_t rule =
       path.FillType() == PathFillType::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING;
   if (detail::IsInvisible(paint)) return;
-  if (DrawFromPathMask(cr, path, paint, style, rule)) return;
-  Draw(cr, paint, style, rule, [&](cairo_t* c) { AppendPath(c, path); });
+  if (DrawFromPathMask(impl, path, paint, style, rule, mayCut)) return;
+  Draw(impl.Cr, paint, style, rule, [&](cairo_t* c) { AppendPath(c, path); });
 }
 
-void DrawRoundRectObject(cairo_t* cr, const Rect& rect, float rx, float ry, const Paint& paint) {
-  Path path;
-  path.AddRoundRect(rect, rx, ry);
+void DrawRoundRectObject(detail::CanvasImpl& impl, const Rect& rect, float rx, float ry, const Paint& paint) {
   if (detail::IsInvisible(paint)) return;
+  // One path a thread, refilled: a frame draws hundreds of cards, chips and buttons.
+  thread_local Path path;
+  path.Reset();
+  path.AddRoundRect(rect, rx, ry);
   if (paint.BlurSigma > 0 && std::isfinite(paint.BlurSigma)) {
+    path.SetIsVolatile(true);
     const RoundRectShape shape{rect.Sorted(), rx, ry};
     DrawBlurred(
-        cr, paint, paint.Style, CAIRO_FILL_RULE_WINDING, [&](cairo_t* c) { AppendPath(c, path); }, &shape);
+        impl.Cr, paint, paint.Style, CAIRO_FILL_RULE_WINDING, [&](cairo_t* c) { AppendPath(c, path); },
+        &shape);
     return;
   }
-  DrawPathObject(cr, path, paint, paint.Style);
+  // Cards, chips and buttons are drawn in the same place frame after frame: their coverage is kept,
+  // and blended where it lies whole inside the clip, to the pixels drawing it would give.
+  path.SetIsVolatile(false);
+  DrawPathObject(impl, path, paint, paint.Style, false);
 }
 
 }  // namespace
@@ -552,7 +599,7 @@ Canvas::~Canvas() = default;
 int Canvas::Save() {
   int before = SaveCount();
   cairo_save(impl_->Cr);
-  impl_->Saves.push_back({false, 255});
+  impl_->Saves.push_back({false, 255, impl_->Clipped});
   return before;
 }
 
@@ -560,7 +607,8 @@ int Canvas::SaveLayer(uint8_t alpha) {
   int before = SaveCount();
   cairo_save(impl_->Cr);
   cairo_push_group(impl_->Cr);
-  impl_->Saves.push_back({true, alpha});
+  impl_->Saves.push_back({true, alpha, impl_->Clipped});
+  impl_->ClipChanged();
   return before;
 }
 
@@ -571,7 +619,9 @@ int Canvas::SaveLayer(const Rect& bounds, uint8_t alpha) {
   cairo_rectangle(impl_->Cr, r.Left, r.Top, r.Width(), r.Height());
   cairo_clip(impl_->Cr);
   cairo_push_group(impl_->Cr);
-  impl_->Saves.push_back({true, alpha});
+  impl_->Saves.push_back({true, alpha, impl_->Clipped});
+  impl_->Clipped = true;
+  impl_->ClipChanged();
   return before;
 }
 
@@ -585,6 +635,8 @@ void Canvas::Restore() {
     cairo_paint_with_alpha(cr, entry.Alpha / 255.0);
   }
   cairo_restore(cr);
+  impl_->Clipped = entry.Clipped;
+  impl_->ClipChanged();
 }
 
 void Canvas::RestoreToCount(int count) {
@@ -597,12 +649,15 @@ int Canvas::SaveCount() const {
 
 // Cairo refuses a singular matrix by failing the context for good; a singular transform can show
 // nothing anyway, so instead everything is clipped away until the next Restore.
-static void ApplyMatrix(cairo_t* cr, const cairo_matrix_t& m) {
+static void ApplyMatrix(detail::CanvasImpl& impl, const cairo_matrix_t& m) {
+  cairo_t* cr = impl.Cr;
   cairo_matrix_t probe = m;
   if (cairo_matrix_invert(&probe) != CAIRO_STATUS_SUCCESS) {
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, 0, 0, 0);
     cairo_clip(cr);
+    impl.Clipped = true;
+    impl.ClipChanged();
     return;
   }
   cairo_set_matrix(cr, &m);
@@ -623,7 +678,7 @@ void Canvas::Concat(const Matrix& m) {
 
 void Canvas::SetMatrix(const Matrix& m) {
   cairo_matrix_t cm{m.ScaleX, m.SkewY, m.SkewX, m.ScaleY, m.TransX, m.TransY};
-  ApplyMatrix(impl_->Cr, cm);
+  ApplyMatrix(*impl_, cm);
 }
 
 Matrix Canvas::TotalMatrix() const {
@@ -654,6 +709,8 @@ void Canvas::ClipPath(const Path& path, bool antialias) {
       cr, path.FillType() == PathFillType::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
   // An empty path clips everything away, as an empty clip rectangle should.
   cairo_clip(cr);
+  impl_->Clipped = true;
+  impl_->ClipChanged();
 }
 
 Rect Canvas::DeviceClipBounds() const {
@@ -676,18 +733,21 @@ void Canvas::Clear(Color color) {
 
 void Canvas::DrawRect(const Rect& rect, const Paint& paint) {
   Rect r = rect.Sorted();
+  if (detail::IsInvisible(paint)) return;
+  // Panels, rows and cells: most of a frame's rectangles are plain fills.
+  if (FillRectDirect(*impl_, r.Left, r.Top, r.Width(), r.Height(), paint)) return;
   Draw(impl_->Cr, paint, paint.Style, CAIRO_FILL_RULE_WINDING,
        [&](cairo_t* c) { cairo_rectangle(c, r.Left, r.Top, r.Width(), r.Height()); });
 }
 
 void Canvas::DrawRoundRect(const Rect& rect, float rx, float ry, const Paint& paint) {
-  DrawRoundRectObject(impl_->Cr, rect, rx, ry, paint);
+  DrawRoundRectObject(*impl_, rect, rx, ry, paint);
 }
 
 void Canvas::DrawOval(const Rect& oval, const Paint& paint) {
   Path path;
   path.AddOval(oval);
-  DrawPathObject(impl_->Cr, path, paint, paint.Style);
+  DrawPathObject(*impl_, path, paint, paint.Style);
 }
 
 void Canvas::DrawCircle(float cx, float cy, float radius, const Paint& paint) {
@@ -706,7 +766,7 @@ void Canvas::DrawArc(const Rect& oval, float startAngle, float sweepAngle, bool 
   } else {
     path.AddArc(oval, startAngle, sweepAngle);
   }
-  DrawPathObject(impl_->Cr, path, paint, paint.Style);
+  DrawPathObject(*impl_, path, paint, paint.Style);
 }
 
 void Canvas::DrawLine(float x0, float y0, float x1, float y1, const Paint& paint) {
@@ -717,7 +777,7 @@ void Canvas::DrawLine(float x0, float y0, float x1, float y1, const Paint& paint
 }
 
 void Canvas::DrawPath(const Path& path, const Paint& paint) {
-  DrawPathObject(impl_->Cr, path, paint, paint.Style);
+  DrawPathObject(*impl_, path, paint, paint.Style);
 }
 
 void Canvas::DrawImage(const Image& image, const Rect& dest, SamplingOptions sampling) {
@@ -725,7 +785,7 @@ void Canvas::DrawImage(const Image& image, const Rect& dest, SamplingOptions sam
   if (d.IsEmpty()) return;
   cairo_t* cr = impl_->Cr;
   // At its own size on whole pixels every sampling gives the image's own pixels.
-  if (DrawImageByPixels(cr, image, d)) return;
+  if (DrawImageByPixels(*impl_, image, d)) return;
   cairo_save(cr);
   cairo_translate(cr, d.Left, d.Top);
   cairo_scale(cr, d.Width() / image.Width(), d.Height() / image.Height());
@@ -755,7 +815,7 @@ void Canvas::DrawText(std::string_view text, float x, float y, TextAlign align, 
   float width = run->Advance * font.Size();
   if (align == TextAlign::Center) x -= width / 2;
   if (align == TextAlign::Right) x -= width;
-  detail::DrawShapedRun(impl_->Cr, run, font, x, y, paint);
+  detail::DrawShapedRun(*impl_, run, font, x, y, paint);
 }
 
 void Canvas::DrawTextHalo(std::string_view text, float x, float y, const Font& font, float radius,
@@ -766,7 +826,7 @@ void Canvas::DrawTextHalo(std::string_view text, float x, float y, const Font& f
 }
 
 void Canvas::DrawTextBlob(const TextBlob& blob, float x, float y, const Paint& paint) {
-  detail::DrawShapedRun(impl_->Cr, blob.RunPtr(), blob.Font(), x, y, paint);
+  detail::DrawShapedRun(*impl_, blob.RunPtr(), blob.Font(), x, y, paint);
 }
 
 }  // namespace tirsane::gfx

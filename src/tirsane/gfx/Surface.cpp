@@ -85,6 +85,10 @@ std::vector<uint8_t> Surface::EncodePng() const {
   return detail::EncodePng(impl_->Target);
 }
 
+std::vector<uint8_t> Surface::EncodePng(int level) const {
+  return detail::EncodePng(impl_->Target, level);
+}
+
 void Surface::SavePng(const std::string& path) const {
   detail::WriteFileAtomically(path, EncodePng());
 }

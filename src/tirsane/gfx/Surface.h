@@ -50,6 +50,8 @@ class Surface {
   // what a Snapshot drawn there shows, without the copy.
   void DrawOnto(gfx::Canvas& canvas, float x, float y) const;
   std::vector<uint8_t> EncodePng() const;
+  // At a zlib level from 0 (fastest) to 9 (smallest); decodes to the same pixels. No copy is made.
+  std::vector<uint8_t> EncodePng(int level) const;
   // Written through "<path>.tmp"; throws base::IOException when it cannot be written.
   void SavePng(const std::string& path) const;
 

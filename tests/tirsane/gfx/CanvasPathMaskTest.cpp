@@ -37,6 +37,9 @@ struct MaskTestCase {
   bool Curve;
   Paint Ink;
   std::function<void(Canvas&)> Setup;
+  // A pixel clip cuts the shape: the drawing library rasterises a cut shape a little differently from
+  // the whole one, so a kept mask may differ by one level in the odd pixel.
+  bool Cut = false;
 };
 
 // One frame: a dark background, the case's transform, clip or layer, then the path.
@@ -85,7 +88,25 @@ TEST(CanvasPathMask, ANonVolatilePathDrawsAsTheVolatileOneFrameAfterFrame) {
          c.Translate(10.3f, 4.7f);
          c.Scale(0.5f);
        }},
-      {"pixel clip", true, stroke, [](Canvas& c) { c.ClipRect(Rect::FromLTRB(10, 10, 40, 30)); }},
+      {"pixel clip", true, stroke, [](Canvas& c) { c.ClipRect(Rect::FromLTRB(10, 10, 40, 30)); }, true},
+      {"opaque fill in a pixel clip", false, fill,
+       [](Canvas& c) { c.ClipRect(Rect::FromLTRB(10, 10, 40, 30)); }, true},
+      {"two pixel clips", false, fill,
+       [](Canvas& c) {
+         Path two;
+         two.AddRect(Rect::FromLTRB(0, 0, 30, 20));
+         two.AddRect(Rect::FromLTRB(40, 20, 72, 48));
+         c.ClipPath(two);
+       },
+       true},
+      {"whole inside a pixel clip", false, fill, [](Canvas& c) { c.ClipRect(Rect::FromLTRB(2, 2, 70, 46)); }},
+      {"clipped away", false, fill, [](Canvas& c) { c.ClipRect(Rect::FromLTRB(64, 42, 72, 48)); }},
+      {"clip restored", false, fill,
+       [](Canvas& c) {
+         c.Save();
+         c.ClipRect(Rect::FromLTRB(10, 10, 20, 20));
+         c.Restore();
+       }},
       {"across a fractional clip", true, stroke,
        [](Canvas& c) { c.ClipRect(Rect::FromLTRB(10.5f, 10.25f, 40, 30), true); }},
       {"inside a fractional clip", true, stroke,
@@ -98,9 +119,11 @@ TEST(CanvasPathMask, ANonVolatilePathDrawsAsTheVolatileOneFrameAfterFrame) {
   for (const MaskTestCase& c : cases) {
     SCOPED_TRACE(c.Name);
     const std::vector<uint32_t> direct = MaskTestFrame(c, false);
-    // The first frame draws directly and remembers the shape; the next ones blend its kept coverage.
+    // The first frame draws directly and remembers the shape; the next ones blend its kept coverage,
+    // to the same pixels.
     for (int frame = 0; frame < 3; ++frame)
-      EXPECT_LE(MaskTestLargestDifference(direct, MaskTestFrame(c, true)), 1) << "frame " << frame;
+      EXPECT_LE(MaskTestLargestDifference(direct, MaskTestFrame(c, true)), c.Cut ? 1 : 0)
+          << "frame " << frame;
   }
 }
 
@@ -130,7 +153,55 @@ TEST(CanvasPathMask, AMovedOrRestyledPathIsNotTakenForTheKeptOne) {
     const std::vector<uint32_t> direct = MaskTestFrame(changed, false);
     EXPECT_GT(MaskTestLargestDifference(kept, direct), 16) << "the change shows";
     for (int frame = 0; frame < 2; ++frame)
-      EXPECT_LE(MaskTestLargestDifference(direct, MaskTestFrame(changed, true)), 1) << "frame " << frame;
+      EXPECT_EQ(MaskTestLargestDifference(direct, MaskTestFrame(changed, true)), 0) << "frame " << frame;
+  }
+}
+
+// Round rectangles keep their coverage: a frame that draws them again gives the pixels the first one
+// drew directly, at every sub-pixel position, radius, style and opacity, clipped or not.
+TEST(CanvasPathMask, RoundRectanglesDrawTheSameFrameAfterFrame) {
+  struct Style {
+    const char* Name;
+    PaintStyle Kind;
+    Color Ink;
+    float Width;
+  };
+  const Style styles[] = {
+      {"opaque fill", PaintStyle::Fill, Color(0xFF3A3D42), 0},
+      {"translucent fill", PaintStyle::Fill, Color(0x80FFC040), 0},
+      {"opaque border", PaintStyle::Stroke, Color(0xFF8A8F97), 1},
+      {"translucent wide border", PaintStyle::Stroke, Color(0x604F8CFF), 2.5f},
+  };
+  const std::function<void(Canvas&)> clips[] = {
+      nullptr, [](Canvas& c) { c.ClipRect(Rect::FromLTRB(3, 2, 60, 40)); },
+      [](Canvas& c) { c.ClipRect(Rect::FromLTRB(3.5f, 2.25f, 60, 40), true); },
+      [](Canvas& c) { c.Translate(-6, -4); },  // across the target's own edge
+  };
+  auto frame = [&](const Style& style, const std::function<void(Canvas&)>& clip) {
+    auto surface = Surface::Create(kMaskTestWidth, kMaskTestHeight);
+    Canvas& canvas = surface->Canvas();
+    canvas.Clear(Color(0xFF202428));
+    if (clip) clip(canvas);
+    Paint paint;
+    paint.IsAntialias = true;
+    paint.Style = style.Kind;
+    paint.StrokeWidth = style.Width;
+    paint.Color = style.Ink;
+    for (int i = 0; i < 12; ++i) {
+      const float x = 1 + (i % 4) * 17 + 0.13f * static_cast<float>(i),
+                  y = 1 + (i / 4) * 15 + 0.31f * (i % 3);
+      canvas.DrawRoundRect(Rect::FromXYWH(x, y, 15.5f - (i % 3), 12), 2 + (i % 4) * 1.5f, 2 + (i % 4) * 1.5f,
+                           paint);
+    }
+    return surface->ReadPixels();
+  };
+  for (const Style& style : styles) {
+    for (std::size_t clip = 0; clip < std::size(clips); ++clip) {
+      SCOPED_TRACE(std::string(style.Name) + ", clip " + std::to_string(clip));
+      const std::vector<uint32_t> first = frame(style, clips[clip]);
+      for (int again = 0; again < 2; ++again)
+        EXPECT_EQ(MaskTestLargestDifference(first, frame(style, clips[clip])), 0) << "frame " << again + 2;
+    }
   }
 }
 

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "tirsane/gfx/Path.h"
 #include "tirsane/gfx/PixelAscii.h"
+#include "tirsane/gfx/Shader.h"
 #include "tirsane/gfx/Surface.h"
 
 namespace tirsane::gfx {
@@ -111,6 +115,54 @@ TEST(Canvas, StrokeCapsAndDashes) {
   dashed->Canvas().Clear();
   dashed->Canvas().DrawLine(0, 0.5f, 14, 0.5f, d);
   EXPECT_EQ(Ascii(*dashed), "###..####..###\n");
+}
+
+// A rectangle in a plain colour is filled by the canvas itself; a gradient goes through the drawing
+// library. A gradient of one colour gives the very pixels of the plain colour: the same whole pixels
+// (edges rounded half down without antialiasing) under every transform, clip and layer.
+TEST(Canvas, PlainRectanglesFillThePixelsTheDrawingLibraryGives) {
+  struct Case {
+    const char* Name;
+    std::function<void(Canvas&)> Setup;
+  };
+  const Case cases[] = {
+      {"no clip", nullptr},
+      {"pixel clip across them", [](Canvas& c) { c.ClipRect(Rect::FromLTRB(6, 5, 50, 30)); }},
+      {"fractional clip", [](Canvas& c) { c.ClipRect(Rect::FromLTRB(6.5f, 5.25f, 50.5f, 30.75f), true); }},
+      {"rounded clip", [](Canvas& c) { c.ClipRoundRect(Rect::FromLTRB(2, 2, 62, 38), 9, 9, true); }},
+      {"layer", [](Canvas& c) { c.SaveLayer(Rect::FromLTRB(4, 3, 58, 36), 180); }},
+      {"fractional move and zoom",
+       [](Canvas& c) {
+         c.Translate(-3.37f, 1.6f);
+         c.Scale(1.25f);
+       }},
+  };
+  const Color colours[] = {Color(0xFF7BA5F5), Color(0x99FFC040), Color(0x30000000)};
+  auto frame = [](const Case& c, Color colour, bool gradient) {
+    auto surface = Surface::Create(64, 40);
+    Canvas& canvas = surface->Canvas();
+    canvas.Clear(Color(0xFF1E1F22));
+    const int saved = canvas.Save();
+    if (c.Setup) c.Setup(canvas);
+    for (int i = 0; i < 24; ++i) {
+      Paint ink = Fill(colour, i % 3 == 0);
+      // The paint's alpha scales the gradient's.
+      if (gradient)
+        ink.Shader =
+            Shader::CreateLinearGradient({0, 0}, {64, 0}, {colour.WithAlpha(0xFF), colour.WithAlpha(0xFF)});
+      const float x = i * 2.61f - 3.5f + (i % 4) * 0.5f, y = (i % 6) * 6.25f - 2.5f + (i % 2) * 0.5f;
+      canvas.DrawRect(Rect::FromXYWH(x, y, 3.5f + (i % 5) * 1.25f, 2.5f + (i % 3)), ink);
+      if (i % 4 == 0) canvas.DrawRect(Rect::FromXYWH(std::floor(x), std::floor(y), 5, 3), ink);
+    }
+    canvas.RestoreToCount(saved);
+    return surface->ReadPixels();
+  };
+  for (const Case& c : cases) {
+    for (Color colour : colours) {
+      SCOPED_TRACE(std::string(c.Name) + ", colour " + colour.ToString());
+      EXPECT_EQ(frame(c, colour, false), frame(c, colour, true));
+    }
+  }
 }
 
 TEST(Canvas, ClipsLimitDrawingUntilRestored) {

@@ -5,11 +5,14 @@
 #include <climits>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <string>
 
 #include "base/Exceptions.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/FontManager.h"
+#include "tirsane/gfx/Shader.h"
 #include "tirsane/gfx/ShapedRunCache.h"
 #include "tirsane/gfx/Surface.h"
 
@@ -179,6 +182,53 @@ TEST(ShapedRunCache, KeepsRunsPerTypefaceAndTextLeastRecentlyUsedFirst) {
   auto surface = Surface::Create(10, 10);
   surface->Canvas().DrawText("A text drawn after it is measured", 0, 10, font, Paint{});
   EXPECT_EQ(shared.Stats().Hits, hits + 1);
+}
+
+// Text in a plain colour is laid onto the surface by the canvas itself; a gradient goes through the
+// drawing library. A gradient of one colour gives the very pixels of the plain colour: the blend rounds
+// as the library does, under every clip and layer.
+TEST(Canvas, PlainTextBlendsToThePixelsTheDrawingLibraryGives) {
+  struct Case {
+    const char* Name;
+    std::function<void(Canvas&)> Setup;
+  };
+  const Case cases[] = {
+      {"no clip", nullptr},
+      {"pixel clip across the text", [](Canvas& c) { c.ClipRect(Rect::FromLTRB(14, 6, 90, 40)); }},
+      {"fractional clip", [](Canvas& c) { c.ClipRect(Rect::FromLTRB(14.5f, 6.25f, 90.5f, 40.75f), true); }},
+      {"rounded clip", [](Canvas& c) { c.ClipRoundRect(Rect::FromLTRB(2, 2, 110, 46), 9, 9, true); }},
+      {"layer", [](Canvas& c) { c.SaveLayer(Rect::FromLTRB(8, 4, 100, 44), 180); }},
+      {"across the edge", [](Canvas& c) { c.Translate(-9, -6); }},
+  };
+  const Color colours[] = {Color(0xFFFFFFFF), Color(0xFF7BA5F5), Color(0x99FFC040), Color(0x30000000)};
+  auto frame = [](const Case& c, Color colour, bool gradient) {
+    auto surface = Surface::Create(120, 48);
+    Canvas& canvas = surface->Canvas();
+    canvas.Clear(Color(0xFF1E1F22));
+    const int saved = canvas.Save();
+    if (c.Setup) c.Setup(canvas);
+    Paint ink;
+    ink.IsAntialias = true;
+    ink.Color = colour;
+    if (gradient) {
+      // The paint's alpha scales the gradient's.
+      const Color stop = colour.WithAlpha(0xFF);
+      ink.Shader = Shader::CreateLinearGradient({0, 0}, {120, 0}, {stop, stop});
+    }
+    for (int i = 0; i < 6; ++i) {
+      Font font(Typeface::Default(), 11 + i % 3);
+      font.SetSubpixel(i % 2 == 0);
+      canvas.DrawText("Gate 42 · Wgjy " + std::to_string(i), 3 + 0.3f * i, 9 + 7.5f * i, font, ink);
+    }
+    canvas.RestoreToCount(saved);
+    return surface->ReadPixels();
+  };
+  for (const Case& c : cases) {
+    for (Color colour : colours) {
+      SCOPED_TRACE(std::string(c.Name) + ", colour " + colour.ToString());
+      EXPECT_EQ(frame(c, colour, false), frame(c, colour, true));
+    }
+  }
 }
 
 TEST(Canvas, DrawsEmojiInColourAndIdeographsWithTheirTypeface) {

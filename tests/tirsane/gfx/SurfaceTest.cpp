@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
 
 #include "base/Exceptions.h"
 #include "tirsane/gfx/Image.h"
@@ -14,24 +16,35 @@ namespace tirsane::gfx {
 namespace {
 
 // Every zlib level writes the picture that decodes to the same straight pixels as the default encoding,
-// half-transparent ones and a gradient included.
+// half-transparent ones and a gradient included; a tall picture, whose rows the fast levels compress in
+// bands side by side, as well as a short one.
 TEST(Surface, EveryPngLevelDecodesToTheSamePixels) {
-  auto surface = Surface::Create(97, 41);
-  Canvas& canvas = surface->Canvas();
-  canvas.Clear(0x80FF0000);
-  Paint p;
-  p.Shader = Shader::CreateLinearGradient({0, 0}, {97, 0}, {0xFF0000FF, 0x2000FF00});
-  canvas.DrawRect(Rect::FromLTRB(10, 5, 90, 30), p);
-  const auto expected = surface->ReadPixels();
-  const auto image = surface->Snapshot();
-  for (int level : {0, 1, 3, 6, 9}) {
-    auto png = image->EncodePng(level);
-    auto decoded = Image::FromEncoded(png);
-    ASSERT_TRUE(decoded) << level;
-    EXPECT_EQ(decoded->Width(), 97);
-    EXPECT_EQ(decoded->ReadPixels(), expected) << "level " << level;
+  for (auto [width, height] : {std::pair{97, 41}, std::pair{301, 700}}) {
+    auto surface = Surface::Create(width, height);
+    Canvas& canvas = surface->Canvas();
+    canvas.Clear(0x80FF0000);
+    Paint p;
+    p.Shader = Shader::CreateLinearGradient({0, 0}, {97, 0}, {0xFF0000FF, 0x2000FF00});
+    canvas.DrawRect(Rect::FromLTRB(10, 5, 90, 30), p);
+    for (int y = 40; y < height; y += 37) {
+      p.Shader =
+          Shader::CreateLinearGradient({0, 0}, {0, static_cast<float>(height)}, {0xFFFFC040, 0x104F8CFF});
+      canvas.DrawRect(Rect::FromXYWH(static_cast<float>(y % 200), static_cast<float>(y), 90, 20), p);
+    }
+    const auto expected = surface->ReadPixels();
+    const auto image = surface->Snapshot();
+    for (int level : {0, 1, 2, 3, 6, 9}) {
+      SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " at level " +
+                   std::to_string(level));
+      auto png = image->EncodePng(level);
+      auto decoded = Image::FromEncoded(png);
+      ASSERT_TRUE(decoded);
+      EXPECT_EQ(decoded->Width(), width);
+      EXPECT_EQ(decoded->Height(), height);
+      EXPECT_EQ(decoded->ReadPixels(), expected);
+    }
+    EXPECT_LT(image->EncodePng(9).size(), image->EncodePng(0).size());
   }
-  EXPECT_LT(image->EncodePng(9).size(), image->EncodePng(0).size());
 }
 
 TEST(Surface, PixelsReadBackStraightAndSurvivePng) {

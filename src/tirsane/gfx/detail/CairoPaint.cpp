@@ -4,6 +4,15 @@
 
 namespace tirsane::gfx::detail {
 
+std::uint32_t PremultipliedSource(Color c) {
+  const double alpha = c.Alpha() / 255.0;
+  auto channel = [alpha](double value) {
+    return static_cast<std::uint32_t>(static_cast<std::uint16_t>(value * alpha * 65535.0 + 0.5) >> 8);
+  };
+  return (static_cast<std::uint32_t>(static_cast<std::uint16_t>(alpha * 65535.0 + 0.5) >> 8) << 24) |
+         (channel(c.Red() / 255.0) << 16) | (channel(c.Green() / 255.0) << 8) | channel(c.Blue() / 255.0);
+}
+
 bool IsInvisible(const Paint& paint) {
   return !paint.Shader && paint.Color.Alpha() == 0;
 }

@@ -12,6 +12,7 @@
 #include <zlib.h>
 
 #include "base/Exceptions.h"
+#include "tirsane/gfx/detail/BandedPng.h"
 
 namespace tirsane::gfx::detail {
 
@@ -74,6 +75,10 @@ std::vector<uint8_t> EncodePng(cairo_surface_t* surface, int level) {
   const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
+  // The fast levels compress bands of rows side by side (the walk writes dozens of screens); a picture
+  // too large for one zlib call per band (or with no pixels, which libpng refuses) goes through libpng.
+  if (level >= 1 && level <= 3 && w > 0 && h > 0 && static_cast<long long>(w) * h * 4 < (1LL << 30))
+    return EncodeBandedPng(data, w, h, stride, level);
 
   struct Writer {
     std::vector<uint8_t> Bytes;

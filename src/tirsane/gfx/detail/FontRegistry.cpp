@@ -62,16 +62,38 @@ FcPattern* FontRegistry::MakePattern(std::string_view family, FontStyle style) {
   return pattern;
 }
 
+bool FontRegistry::FamilyInstalledLocked(std::string_view family) {
+  if (!familiesListed_) {
+    FcPattern* any = FcPatternCreate();
+    FcObjectSet* names = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* set = FcFontList(config_, any, names);
+    for (int i = 0; set && i < set->nfont; ++i) {
+      FcChar8* name = nullptr;
+      for (int n = 0; FcPatternGetString(set->fonts[i], FC_FAMILY, n, &name) == FcResultMatch; ++n)
+        families_.emplace_back(reinterpret_cast<const char*>(name));
+    }
+    if (set) FcFontSetDestroy(set);
+    FcObjectSetDestroy(names);
+    FcPatternDestroy(any);
+    familiesListed_ = true;
+  }
+  return std::any_of(families_.begin(), families_.end(),
+                     [&](const std::string& name) { return base::EqualsOrdinalIgnoreCase(name, family); });
+}
+
 std::shared_ptr<Typeface> FontRegistry::Match(std::string_view family, FontStyle style, bool requireFamily) {
   std::lock_guard lock(mutex_);
+  bool accepted = !requireFamily ||
+                  std::any_of(kGenericFamilies.begin(), kGenericFamilies.end(),
+                              [&](std::string_view g) { return base::EqualsOrdinalIgnoreCase(g, family); });
+  // The match carries the family names of the font it found: where no font carries the name, what is
+  // found is another family, to be refused. The theme asks for several families that are seldom there.
+  if (!accepted && !FamilyInstalledLocked(family)) return nullptr;
   FcPattern* pattern = MakePattern(family, style);
   FcResult result = FcResultNoMatch;
   FcPattern* match = FcFontMatch(config_, pattern, &result);
   FcPatternDestroy(pattern);
   if (!match) return nullptr;
-  bool accepted = !requireFamily ||
-                  std::any_of(kGenericFamilies.begin(), kGenericFamilies.end(),
-                              [&](std::string_view g) { return base::EqualsOrdinalIgnoreCase(g, family); });
   FcChar8* name = nullptr;
   for (int i = 0; !accepted && FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
     accepted = base::EqualsOrdinalIgnoreCase(reinterpret_cast<const char*>(name), family);

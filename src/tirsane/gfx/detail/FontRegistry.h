@@ -45,12 +45,16 @@ class FontRegistry {
   FcPattern* MakePattern(std::string_view family, FontStyle style);
   std::shared_ptr<Typeface> FromFileLocked(const std::string& path, int index);
   const Fallbacks& FallbacksFor(std::string_view family, FontStyle style);
+  bool FamilyInstalledLocked(std::string_view family);
 
   std::recursive_mutex mutex_;
   FcConfig* config_ = nullptr;
   std::map<std::pair<std::string, int>, std::shared_ptr<Typeface>> byFile_;
   std::map<std::string, std::unique_ptr<Fallbacks>> fallbacks_;
   std::shared_ptr<Typeface> default_;
+  // Every family name of every font, listed once on the first match that needs a family.
+  std::vector<std::string> families_;
+  bool familiesListed_ = false;
 };
 
 }  // namespace tirsane::gfx::detail

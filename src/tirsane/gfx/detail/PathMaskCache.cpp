@@ -45,6 +45,21 @@ inline std::uint32_t SpanOver(std::uint32_t source, std::uint32_t destination) {
   return SpanAddSaturated(source, SpanMulPixel(destination, 0xff - (source >> 24)));
 }
 
+// Each channel times a / 255 the way the drawing library's in-place fill rounds it (by 0x7f, not 0x80).
+inline std::uint32_t LerpMulPixel(std::uint32_t x, std::uint32_t a) {
+  std::uint32_t rb = (x & 0xff00ff) * a + 0x7f007f;
+  rb = ((rb + ((rb >> 8) & 0xff00ff)) >> 8) & 0xff00ff;
+  std::uint32_t ag = ((x >> 8) & 0xff00ff) * a + 0x7f007f;
+  ag = ((ag + ((ag >> 8) & 0xff00ff)) >> 8) & 0xff00ff;
+  return rb | (ag << 8);
+}
+
+// An opaque colour is not blended but interpolated: the drawing library fills a path in an opaque colour
+// with colour·a + pixel·(255 − a) per channel, each product rounded by itself.
+inline std::uint32_t SpanLerp(std::uint32_t color, std::uint32_t a, std::uint32_t destination) {
+  return SpanAddSaturated(LerpMulPixel(color, a), LerpMulPixel(destination, 0xff - a));
+}
+
 #if defined(__SSE2__)
 // x·a / 255 rounded in each 16-bit lane, the same arithmetic as SpanMulPixel.
 inline __m128i SpanMulLanes(__m128i x, __m128i a) {
@@ -52,11 +67,15 @@ inline __m128i SpanMulLanes(__m128i x, __m128i a) {
   return _mm_mulhi_epu16(t, _mm_set1_epi16(0x101));
 }
 
-// Two pixels' coverage, each repeated over its four channel lanes.
-inline __m128i SpanCoverageLanes(std::uint32_t m0, std::uint32_t m1) {
-  return _mm_set_epi16(static_cast<short>(m1), static_cast<short>(m1), static_cast<short>(m1),
-                       static_cast<short>(m1), static_cast<short>(m0), static_cast<short>(m0),
-                       static_cast<short>(m0), static_cast<short>(m0));
+// Four pixels' coverage, each repeated over its pixel's four channel lanes: the first two pixels in
+// `low`, the last two in `high`, as the pixels unpack.
+inline void SpanCoverageLanes(const std::uint8_t* coverage, __m128i& low, __m128i& high) {
+  std::uint32_t four;
+  std::memcpy(&four, coverage, sizeof four);
+  const __m128i lanes = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), _mm_setzero_si128());
+  const __m128i pairs = _mm_unpacklo_epi16(lanes, lanes);
+  low = _mm_unpacklo_epi32(pairs, pairs);
+  high = _mm_unpackhi_epi32(pairs, pairs);
 }
 
 // OVER of the colour (unpacked to 16-bit lanes, twice) through four coverage values onto four pixels:
@@ -66,11 +85,33 @@ inline void SpanBlendFour(std::uint32_t* pixels, const std::uint8_t* coverage, _
   const __m128i full = _mm_set1_epi16(0xff);
   const __m128i destination = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
   __m128i halves[2] = {_mm_unpacklo_epi8(destination, zero), _mm_unpackhi_epi8(destination, zero)};
+  __m128i cover[2];
+  SpanCoverageLanes(coverage, cover[0], cover[1]);
   for (int half = 0; half < 2; ++half) {
-    const __m128i source =
-        SpanMulLanes(colour, SpanCoverageLanes(coverage[2 * half], coverage[2 * half + 1]));
+    const __m128i source = SpanMulLanes(colour, cover[half]);
     const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xff), 0xff);
     halves[half] = _mm_adds_epu8(source, SpanMulLanes(halves[half], _mm_sub_epi16(full, alpha)));
+  }
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(halves[0], halves[1]));
+}
+
+// x·a / 255 in each 16-bit lane, rounded as LerpMulPixel.
+inline __m128i LerpMulLanes(__m128i x, __m128i a) {
+  const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, a), _mm_set1_epi16(0x7f));
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// SpanLerp of the opaque colour (unpacked to 16-bit lanes, twice) over four pixels.
+inline void SpanLerpFour(std::uint32_t* pixels, const std::uint8_t* coverage, __m128i colour) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(0xff);
+  const __m128i destination = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+  __m128i halves[2] = {_mm_unpacklo_epi8(destination, zero), _mm_unpackhi_epi8(destination, zero)};
+  __m128i cover[2];
+  SpanCoverageLanes(coverage, cover[0], cover[1]);
+  for (int half = 0; half < 2; ++half) {
+    halves[half] = _mm_adds_epu16(LerpMulLanes(colour, cover[half]),
+                                  LerpMulLanes(halves[half], _mm_sub_epi16(full, cover[half])));
   }
   _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(halves[0], halves[1]));
 }
@@ -233,6 +274,21 @@ void PathMaskCache::Blend(const Target& target, const Mask& mask, int x, int y, 
       }
       const std::uint8_t* coverage = mask.Coverage.data() + span.Offset + (from - x - span.X);
       int px = from;
+      if (alpha == 0xff) {
+#if defined(__SSE2__)
+        for (; px + 4 <= to; px += 4, coverage += 4) {
+          std::uint32_t four;
+          std::memcpy(&four, coverage, sizeof four);
+          if (four != 0) SpanLerpFour(pixels + px, coverage, colour);
+        }
+#endif
+        for (; px < to; ++px) {
+          const std::uint32_t m = *coverage++;
+          if (m == 0) continue;
+          pixels[px] = m == 0xff ? color : SpanLerp(color, m, pixels[px]);
+        }
+        continue;
+      }
 #if defined(__SSE2__)
       for (; px + 4 <= to; px += 4, coverage += 4) {
         std::uint32_t four;
@@ -243,7 +299,56 @@ void PathMaskCache::Blend(const Target& target, const Mask& mask, int x, int y, 
       for (; px < to; ++px) {
         const std::uint32_t m = *coverage++;
         if (m == 0) continue;
-        pixels[px] = m == 0xff && alpha == 0xff ? color : SpanOver(SpanMulPixel(color, m), pixels[px]);
+        pixels[px] = SpanOver(SpanMulPixel(color, m), pixels[px]);
+      }
+    }
+  }
+}
+
+void PathMaskCache::BlendSolid(std::uint32_t* pixels, int count, std::uint32_t color) {
+  for (int i = 0; i < count; ++i) pixels[i] = SpanOver(color, pixels[i]);
+}
+
+void PathMaskCache::BlendOver(const Target& target, const std::uint8_t* coverage, int stride, int width,
+                              int height, int x, int y, std::uint32_t color,
+                              const std::vector<std::array<int, 4>>& clip) {
+  const std::uint32_t alpha = color >> 24;
+#if defined(__SSE2__)
+  const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), _mm_setzero_si128());
+#endif
+  for (const auto& box : clip) {
+    const int left = std::max({box[0], 0, x}), top = std::max({box[1], 0, y});
+    const int right = std::min({box[2], target.Width, x + width});
+    const int bottom = std::min({box[3], target.Height, y + height});
+    for (int row = top; row < bottom; ++row) {
+      const std::uint8_t* m = coverage + static_cast<std::ptrdiff_t>(row - y) * stride + (left - x);
+      auto* pixels =
+          reinterpret_cast<std::uint32_t*>(target.Data + static_cast<std::ptrdiff_t>(row) * target.Stride);
+      int px = left;
+#if defined(__SSE2__)
+      // Eight at a time: the gaps between and inside glyphs are skipped as fast as they are read.
+      for (; px + 8 <= right; px += 8, m += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, m, sizeof eight);
+        if (eight == 0) continue;
+        if (eight == ~std::uint64_t{0} && alpha == 0xff) {
+          const __m128i solid = _mm_set1_epi32(static_cast<int>(color));
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + px), solid);
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + px + 4), solid);
+          continue;
+        }
+        if (static_cast<std::uint32_t>(eight) != 0) SpanBlendFour(pixels + px, m, colour);
+        if ((eight >> 32) != 0) SpanBlendFour(pixels + px + 4, m + 4, colour);
+      }
+      for (; px + 4 <= right; px += 4, m += 4) {
+        std::uint32_t four;
+        std::memcpy(&four, m, sizeof four);
+        if (four != 0) SpanBlendFour(pixels + px, m, colour);
+      }
+#endif
+      for (; px < right; ++px, ++m) {
+        if (*m == 0) continue;
+        pixels[px] = *m == 0xff && alpha == 0xff ? color : SpanOver(SpanMulPixel(color, *m), pixels[px]);
       }
     }
   }

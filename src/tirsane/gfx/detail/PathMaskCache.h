@@ -66,14 +66,23 @@ class PathMaskCache {
   void Keep(const Key& key, std::shared_ptr<const Mask> mask);
 
   // Blends `color` (premultiplied ARGB) through the mask placed with its origin at (x, y) in the
-  // target, inside `clip` (device rectangles, left, top, right, bottom), as the drawing library's
-  // OVER of a solid colour through an A8 mask does, to the same rounding.
+  // target, inside `clip` (device rectangles, left, top, right, bottom), as the drawing library fills a
+  // path in a solid colour, to the same rounding: an opaque colour interpolated with each pixel by the
+  // coverage, a translucent one laid OVER it through the coverage.
   static void Blend(const Target& target, const Mask& mask, int x, int y, std::uint32_t color,
                     const std::vector<std::array<int, 4>>& clip);
   // Blends the premultiplied ARGB pixels of `source` with its top-left at (x, y) in the target, inside
   // `clip`, as the drawing library's OVER of an image does, to the same rounding.
   static void BlendImage(const Target& target, const Target& source, int x, int y,
                          const std::vector<std::array<int, 4>>& clip);
+  // Lays `color` (premultiplied ARGB) OVER the target through a dense A8 mask of `width` × `height`
+  // (rows `stride` bytes apart) whose top-left lands at (x, y), inside `clip`: what the drawing
+  // library's mask of a solid colour gives, to the same rounding, whether the colour is opaque or not.
+  // Lays the translucent `color` (premultiplied ARGB) OVER `count` pixels, as the drawing library fills
+  // a box in it.
+  static void BlendSolid(std::uint32_t* pixels, int count, std::uint32_t color);
+  static void BlendOver(const Target& target, const std::uint8_t* coverage, int stride, int width, int height,
+                        int x, int y, std::uint32_t color, const std::vector<std::array<int, 4>>& clip);
 
  private:
   struct Hash {

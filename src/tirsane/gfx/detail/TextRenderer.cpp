@@ -1,12 +1,16 @@
 #include "tirsane/gfx/detail/TextRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "tirsane/gfx/detail/CairoPaint.h"
+#include "tirsane/gfx/detail/CanvasImpl.h"
 #include "tirsane/gfx/detail/GlyphCache.h"
 #include "tirsane/gfx/detail/HaloMaskCache.h"
+#include "tirsane/gfx/detail/PathMaskCache.h"
 #include "tirsane/gfx/detail/RunMaskCache.h"
 #include "tirsane/gfx/detail/TypefaceImpl.h"
 
@@ -90,17 +94,51 @@ bool IsUpright(const cairo_matrix_t& m) {
   return m.xy == 0 && m.yx == 0 && m.xx == m.yy && m.xx > 0;
 }
 
+// Lays a run's mask in a plain colour straight onto an image target, top-left at (x, y) in device
+// pixels, as the drawing library's mask would: a frame shows hundreds of runs, and each trip through
+// the library costs more than the blend. False when the library is to do it (a gradient, another kind
+// of target, a clip blending cannot follow).
+bool BlendRunMask(CanvasImpl& impl, const RunMaskCache::Mask& mask, int x, int y, const Paint& paint) {
+  if (paint.Shader) return false;
+  cairo_surface_t* target = cairo_get_group_target(impl.Cr);
+  double offsetX = 0, offsetY = 0;
+  cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+  if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 || offsetX != std::floor(offsetX) ||
+      offsetY != std::floor(offsetY))
+    return false;
+  const int left = x + static_cast<int>(offsetX), top = y + static_cast<int>(offsetY);
+  const int width = cairo_image_surface_get_width(mask.Surface);
+  const int height = cairo_image_surface_get_height(mask.Surface);
+  const std::array<double, 4> box = {static_cast<double>(left), static_cast<double>(top),
+                                     static_cast<double>(left + width), static_cast<double>(top + height)};
+  if (impl.OutsideClip(box)) return true;
+  thread_local std::vector<std::array<int, 4>> one;
+  const std::vector<std::array<int, 4>>* clip = impl.BlendClip(box, true, one);
+  if (!clip) return false;
+  cairo_surface_flush(target);
+  const PathMaskCache::Target pixels{
+      cairo_image_surface_get_data(target), cairo_image_surface_get_stride(target),
+      cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)};
+  PathMaskCache::BlendOver(pixels, cairo_image_surface_get_data(mask.Surface),
+                           cairo_image_surface_get_stride(mask.Surface), width, height, left, top,
+                           PremultipliedSource(paint.Color), *clip);
+  cairo_surface_mark_dirty_rectangle(target, left, top, width, height);
+  return true;
+}
+
 }  // namespace
 
-void DrawShapedRun(cairo_t* cr, const std::shared_ptr<const ShapedRun>& run, const Font& font, float x,
+void DrawShapedRun(CanvasImpl& impl, const std::shared_ptr<const ShapedRun>& run, const Font& font, float x,
                    float y, const Paint& paint) {
   if (run->Glyphs.empty() || font.Size() <= 0 || IsInvisible(paint)) return;
-  SetSource(cr, paint);
+  cairo_t* cr = impl.Cr;
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
   TypefaceImpl& t = font.Typeface()->Impl();
   double pixelSize = font.Size() * m.xx;
   if (!IsUpright(m) || t.HasColor || !t.Scalable || pixelSize > kMaxCachedPixelSize) {
+    SetSource(cr, paint);
     DrawWithCairo(cr, *run, font, x, y);
     return;
   }
@@ -110,6 +148,8 @@ void DrawShapedRun(cairo_t* cr, const std::shared_ptr<const ShapedRun>& run, con
   const RunMaskCache::Mask& mask =
       masks.GetLocked(run, t, static_cast<float>(p.PixelSize), p.Quarter, font.Subpixel(), p.Mode);
   if (!mask.Surface) return;
+  if (BlendRunMask(impl, mask, p.BaseX + mask.Left, p.BaseY + mask.Top, paint)) return;
+  SetSource(cr, paint);
   cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_mask_surface(cr, mask.Surface, p.BaseX + mask.Left, p.BaseY + mask.Top);

@@ -10,10 +10,12 @@
 
 namespace tirsane::gfx::detail {
 
+class CanvasImpl;
+
 // Draws a shaped run with its pen origin at (x, y) in user space. Upright text under a translation and
 // uniform scale goes through our quarter-pixel glyph and run caches; rotated or skewed text, very large
 // text and colour glyphs go through Cairo.
-void DrawShapedRun(cairo_t* cr, const std::shared_ptr<const ShapedRun>& run, const Font& font, float x,
+void DrawShapedRun(CanvasImpl& impl, const std::shared_ptr<const ShapedRun>& run, const Font& font, float x,
                    float y, const Paint& paint);
 // The run's coverage grown by `radius` user units, filled with the paint: the halo under a label.
 void DrawShapedRunHalo(cairo_t* cr, const std::shared_ptr<const ShapedRun>& run, const Font& font, float x,

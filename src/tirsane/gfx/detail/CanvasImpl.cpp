@@ -1,0 +1,70 @@
+#include "tirsane/gfx/detail/CanvasImpl.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tirsane::gfx::detail {
+
+void CanvasImpl::ComputeClip() {
+  clip_.Rects.clear();
+  clip_.Inner.clear();
+  clip_.Representable = false;
+  clip_.Aligned = false;
+  cairo_surface_t* target = cairo_get_group_target(Cr);
+  double offsetX = 0, offsetY = 0;
+  cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+  cairo_save(Cr);
+  cairo_identity_matrix(Cr);
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  cairo_clip_extents(Cr, &x0, &y0, &x1, &y1);
+  clip_.Bounds = {std::floor(x0 + offsetX), std::floor(y0 + offsetY), std::ceil(x1 + offsetX),
+                  std::ceil(y1 + offsetY)};
+  cairo_rectangle_list_t* list = Clipped ? cairo_copy_clip_rectangle_list(Cr) : nullptr;
+  cairo_restore(Cr);
+  if (!Clipped) {
+    // Nothing clips: everything the target holds can be drawn.
+    if (cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE) {
+      const double width = cairo_image_surface_get_width(target),
+                   height = cairo_image_surface_get_height(target);
+      clip_.Representable = true;
+      clip_.Rects.push_back({0, 0, width, height});
+      clip_.Bounds = {0, 0, width, height};
+    }
+  } else if (list->status == CAIRO_STATUS_SUCCESS) {
+    clip_.Representable = true;
+    for (int i = 0; i < list->num_rectangles; ++i) {
+      const cairo_rectangle_t& r = list->rectangles[i];
+      const double left = r.x + offsetX, top = r.y + offsetY;
+      clip_.Rects.push_back({left, top, left + r.width, top + r.height});
+    }
+  }
+  if (list) cairo_rectangle_list_destroy(list);
+  clip_.Aligned = clip_.Representable;
+  for (const auto& r : clip_.Rects) {
+    const std::array<int, 4> inner = {static_cast<int>(std::ceil(r[0])), static_cast<int>(std::ceil(r[1])),
+                                      static_cast<int>(std::floor(r[2])), static_cast<int>(std::floor(r[3]))};
+    clip_.Aligned =
+        clip_.Aligned && r[0] == inner[0] && r[1] == inner[1] && r[2] == inner[2] && r[3] == inner[3];
+    clip_.Inner.push_back(inner);
+  }
+}
+
+const std::vector<std::array<int, 4>>* CanvasImpl::BlendClip(const std::array<double, 4>& box, bool mayCut,
+                                                             std::vector<std::array<int, 4>>& one) {
+  const ClipRects& clip = CurrentClip();
+  if (!clip.Representable) return nullptr;
+  for (const std::array<int, 4>& inner : clip.Inner) {
+    if (box[0] >= inner[0] && box[1] >= inner[1] && box[2] <= inner[2] && box[3] <= inner[3]) {
+      one.assign(1, inner);
+      return &one;
+    }
+  }
+  return mayCut && Clipped && clip.Aligned ? &clip.Inner : nullptr;
+}
+
+bool CanvasImpl::OutsideClip(const std::array<double, 4>& box) {
+  const std::array<double, 4>& bounds = CurrentClip().Bounds;
+  return !(box[0] < bounds[2] && bounds[0] < box[2] && box[1] < bounds[3] && bounds[1] < box[3]);
+}
+
+}  // namespace tirsane::gfx::detail
