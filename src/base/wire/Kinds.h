@@ -169,9 +169,10 @@ struct RecordKind;
 
 namespace detail {
 
-// A record whose kind reads it as every record is read.
+// A record whose kind reads it as every record is read. Asked at run time: with the sanitizers on, the
+// compiler does not take two functions' addresses as constants.
 template <class T>
-constexpr bool ReadAsRecord() {
+bool ReadAsRecord() {
   using K = ValueKind<T>;
   if constexpr (WireRecord<T> && std::is_base_of_v<RecordKind<T>, K>)
     return &K::Read == &RecordKind<T>::Read;
@@ -183,10 +184,13 @@ constexpr bool ReadAsRecord() {
 // unless its kind reads it some other way.
 template <class T>
 void ReadFresh(ReadState& state, const JsonValue& json, T& value) {
-  if constexpr (ReadAsRecord<T>())
-    RecordKind<T>::ReadFresh(state, json, value);
-  else
-    ValueKind<T>::Read(state, json, value);
+  if constexpr (WireRecord<T> && std::is_base_of_v<RecordKind<T>, ValueKind<T>>) {
+    if (ReadAsRecord<T>()) {
+      RecordKind<T>::ReadFresh(state, json, value);
+      return;
+    }
+  }
+  ValueKind<T>::Read(state, json, value);
 }
 
 // The value the reader stands at, read by the kind's Read: from a view of the text for a string,
@@ -199,13 +203,13 @@ template <class T>
 void PullValue(PullState& state, T& value) {
   using K = ValueKind<T>;
   if constexpr (requires { typename K::PullsWith; }) {
-    if constexpr (&K::Read == &K::PullsWith::Read) {
+    if (&K::Read == &K::PullsWith::Read) {
       K::Pull(state, value);
       return;
     }
   } else if constexpr (requires { typename K::ScalarsOnly; }) {
     // An object or array fails either way: as no scalar here, as not its kind there.
-    if constexpr (&K::Read == &K::ScalarsOnly::Read) {
+    if (&K::Read == &K::ScalarsOnly::Read) {
       const JsonValue scalar = state.Reader.Scalar();
       K::Read(state.State, scalar, value);
       return;
@@ -218,10 +222,13 @@ void PullValue(PullState& state, T& value) {
 // As ReadFresh, from the reader.
 template <class T>
 void PullFresh(PullState& state, T& value) {
-  if constexpr (ReadAsRecord<T>())
-    RecordKind<T>::PullFresh(state, value);
-  else
-    PullValue(state, value);
+  if constexpr (WireRecord<T> && std::is_base_of_v<RecordKind<T>, ValueKind<T>>) {
+    if (ReadAsRecord<T>()) {
+      RecordKind<T>::PullFresh(state, value);
+      return;
+    }
+  }
+  PullValue(state, value);
 }
 
 // The elements of an array read from text, whose length shows only at its end. A short list grows as
