@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ class CurlHttpHandler : public HttpMessageHandler {
                                                                CancellationToken cancellation) override;
 
  private:
+  // Makes the lane groups, on the first request.
+  void OpenLanes();
+
+  std::once_flag lanesOpened_;
   std::vector<std::shared_ptr<curl::LaneGroup>> groups_;
   // Owned by the groups.
   std::vector<curl::Lane*> lanes_;
