@@ -22,8 +22,12 @@ using curl::Transfer;
 CurlHttpHandler::CurlHttpHandler() : CurlHttpHandler(Options{}) {}
 
 CurlHttpHandler::CurlHttpHandler(Options options) : options_(std::make_shared<const Options>(options)) {
-  // Many handlers are made and never send (a model client without an account, an offline relay nobody
-  // asks): the library loads meanwhile off this thread, and the lanes wait for the first request.
+  // Many handlers are made and never send (a model client without an account): the library loads
+  // meanwhile off this thread, and the lanes wait for the first request.
+  curl::CurlLibrary::Preload();
+}
+
+void CurlHttpHandler::Preload() {
   curl::CurlLibrary::Preload();
 }
 
