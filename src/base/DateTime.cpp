@@ -7,10 +7,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 
 #include "base/Exceptions.h"
 #include "base/IsoDateTimeText.h"
+#include "base/ThreadPool.h"
 
 namespace base {
 namespace {
@@ -111,6 +113,19 @@ int DateTime::Month() const {
 
 int DateTime::Day() const {
   return static_cast<int>(static_cast<unsigned>(DateOf(ticks_).day()));
+}
+
+void DateTime::PreloadTimeZones() {
+  static std::once_flag started;
+  std::call_once(started, [] {
+    ThreadPool::QueueUserWorkItem([] {
+      try {
+        date::get_tzdb();
+      } catch (const std::exception&) {
+        // No database: LocalZone finds that out itself.
+      }
+    });
+  });
 }
 
 DateTime DateTime::ToUniversalTime() const {

@@ -47,6 +47,9 @@ class DateTime {
   DateTime ToLocalTime() const;
   // The machine's offset from universal time, in minutes, at this moment of local time.
   int LocalOffsetMinutes() const;
+  // Reads the time-zone database on a pool thread, once per process: the first local time otherwise
+  // pays some milliseconds for it on whichever thread asks, usually the frame thread as modules load.
+  static void PreloadTimeZones();
 
   // ISO 8601: "yyyy-MM-ddTHH:mm:ss", then "." and up to seven fraction digits without trailing zeros
   // (nothing when the fraction is zero), then "Z" for Utc, the machine's "+hh:mm" offset for Local,

@@ -19,8 +19,14 @@ class Pool {
     // Generous: callers sometimes block a worker (a Send to the frame thread, a synchronous wait in a
     // test), and a pool that never grows must not run out because of it.
     count_ = static_cast<int>(std::max(16u, 4 * std::thread::hardware_concurrency()));
-    for (int i = 0; i < count_; ++i) std::thread([this] { Work(); }).detach();
-    std::thread([this] { Time(); }).detach();
+    // Starting them all costs the first caller, often the frame thread composing the application, some
+    // milliseconds: it starts one, which starts the others and then works like them. Work queued
+    // meanwhile waits in the queue for whichever is up first.
+    std::thread([this] {
+      for (int i = 1; i < count_; ++i) std::thread([this] { Work(); }).detach();
+      std::thread([this] { Time(); }).detach();
+      Work();
+    }).detach();
   }
 
   void Queue(Action work) {

@@ -7,6 +7,7 @@
 
 #include "base/ThreadPool.h"
 #include "base/WaitHelper.h"
+#include "base/http/curl/CurlLibrary.h"
 #include "base/http/curl/Lane.h"
 #include "base/http/curl/LaneGroup.h"
 #include "base/http/curl/StreamTransfer.h"
@@ -21,24 +22,40 @@ using curl::Transfer;
 CurlHttpHandler::CurlHttpHandler() : CurlHttpHandler(Options{}) {}
 
 CurlHttpHandler::CurlHttpHandler(Options options) : options_(std::make_shared<const Options>(options)) {
-  // A lane sends and reads under its own lock, held across curl's send and receive calls: with a lane
-  // per core, callers on many threads still queued on those locks. Lanes come in groups of a few, one
-  // group per core (at most 8), and each busy group borrows one pool thread to wait: the lanes can be
-  // many while the threads they hold stay well below the pool's.
-  int groups = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
-  for (int i = 0; i < groups; ++i) {
-    groups_.push_back(std::make_shared<LaneGroup>(options, LaneGroup::kLanes));
-    for (auto& lane : groups_.back()->lanes) lanes_.push_back(lane.get());
-  }
+  // Many handlers are made and never send (a model client without an account): the library loads
+  // meanwhile off this thread, and the lanes wait for the first request.
+  curl::CurlLibrary::Preload();
+}
+
+void CurlHttpHandler::Preload() {
+  curl::CurlLibrary::Preload();
 }
 
 CurlHttpHandler::~CurlHttpHandler() {
   for (auto& group : groups_) group->Stop();
 }
 
+void CurlHttpHandler::OpenLanes() {
+  // A lane sends and reads under its own lock, held across curl's send and receive calls: with a lane
+  // per core, callers on many threads still queued on those locks. Lanes come in groups of a few, one
+  // group per core (at most 8), and each busy group borrows one pool thread to wait: the lanes can be
+  // many while the threads they hold stay well below the pool's.
+  int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+  // Kept only once all are made: a failure leaves none, and the next request tries again.
+  std::vector<std::shared_ptr<LaneGroup>> groups;
+  std::vector<Lane*> lanes;
+  for (int i = 0; i < count; ++i) {
+    groups.push_back(std::make_shared<LaneGroup>(*options_, LaneGroup::kLanes));
+    for (auto& lane : groups.back()->lanes) lanes.push_back(lane.get());
+  }
+  groups_ = std::move(groups);
+  lanes_ = std::move(lanes);
+}
+
 Task<HttpResponseMessage> CurlHttpHandler::SendAsync(HttpRequestMessage request,
                                                      CancellationToken cancellation) {
   if (cancellation.IsCancellationRequested()) return FromCanceled<HttpResponseMessage>(cancellation);
+  std::call_once(lanesOpened_, [this] { OpenLanes(); });
   // The least busy lane, the first among equals: one caller at a time keeps to the first lane and its
   // kept-alive connection.
   Lane* lane = lanes_.front();
@@ -57,10 +74,10 @@ Task<HttpResponseMessage> CurlHttpHandler::SendAsync(HttpRequestMessage request,
   transfer->load = &lane->load;
   if (fresh) {
     curl::ConfigureShared(easy, lane->options);
-    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, Lane::OnOpen);
-    curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, lane);
-    curl_easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION, Lane::OnClose);
-    curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, lane);
+    curl::Curl().EasySetopt(easy, CURLOPT_OPENSOCKETFUNCTION, Lane::OnOpen);
+    curl::Curl().EasySetopt(easy, CURLOPT_OPENSOCKETDATA, lane);
+    curl::Curl().EasySetopt(easy, CURLOPT_CLOSESOCKETFUNCTION, Lane::OnClose);
+    curl::Curl().EasySetopt(easy, CURLOPT_CLOSESOCKETDATA, lane);
   }
   curl::Configure(*transfer);
   curl::ApplyCertificateCheck(easy, lane->options, transfer->request.RequestUri, transfer->certificate);

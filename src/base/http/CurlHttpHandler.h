@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -34,6 +35,11 @@ class CurlHttpHandler : public HttpMessageHandler {
 
   CurlHttpHandler();
   explicit CurlHttpHandler(Options options);
+  // Starts loading the network library off the calling thread, as making a handler does. The load
+  // holds the dynamic loader's lock for some milliseconds, which any thread then waits for when it
+  // starts a thread or first touches a thread-local: a caller that knows handlers are coming starts it
+  // before its own busy stretch rather than in the middle of it.
+  static void Preload();
   ~CurlHttpHandler() override;
   CurlHttpHandler(const CurlHttpHandler&) = delete;
   CurlHttpHandler& operator=(const CurlHttpHandler&) = delete;
@@ -46,6 +52,10 @@ class CurlHttpHandler : public HttpMessageHandler {
                                                                CancellationToken cancellation) override;
 
  private:
+  // Makes the lane groups, on the first request.
+  void OpenLanes();
+
+  std::once_flag lanesOpened_;
   std::vector<std::shared_ptr<curl::LaneGroup>> groups_;
   // Owned by the groups.
   std::vector<curl::Lane*> lanes_;

@@ -1,5 +1,6 @@
 #include "host/composition/HostComposition.h"
 
+#include "base/DateTime.h"
 #include "base/ServiceCollection.h"
 #include "host/composition/TimeProvider.h"
 #include "host/settings/IHostSettingsStore.h"
@@ -11,6 +12,8 @@ CompositionContext HostComposition::AddHostCore(base::ServiceCollection& service
                                                 const HaulvaneAppOptions& options,
                                                 std::shared_ptr<IHostSettingsStore> hostSettings,
                                                 std::optional<ProcessVariables> variables) {
+  // The modules ask for local times as they load.
+  base::DateTime::PreloadTimeZones();
   if (!hostSettings) hostSettings = ProfileHostSettings::For(options);
   services.AddSingleton<IHostSettingsStore>(hostSettings);
   services.AddSingleton<TimeProvider>(TimeProvider::System());

@@ -9,6 +9,7 @@
 #include "base/ServiceCollection.h"
 #include "base/ServiceProvider.h"
 #include "base/Text.h"
+#include "base/http/CurlHttpHandler.h"
 #include "host/composition/HaulvaneApp.h"
 #include "host/composition/HostComposition.h"
 #include "host/composition/IAcceleratorTarget.h"
@@ -102,6 +103,9 @@ base::Task<std::shared_ptr<HaulvaneApp>> HaulvaneAppComposition::BuildAsync(
     const HaulvaneAppManifest& manifest, const HaulvaneAppOptions& options,
     std::shared_ptr<tirsane::UiScene> scene, std::shared_ptr<IInstallSession> installSession,
     std::shared_ptr<application::RelayClient> relay, HostExtensions extensions) {
+  // Every composition makes HTTP handlers (the data relay, the modules' clients): the network library
+  // loads while the theme's fonts are found, before the composition starts threads of its own.
+  base::http::CurlHttpHandler::Preload();
   if (!base::IsBlank(options.DataDir)) base::Files::CreateFolder(options.DataDir, "profile folder");
   auto formsFolder = HomeForms::EnsureFolder(options.DataDir);
   auto home = std::make_shared<HomeShell>(formsFolder, std::move(extensions.FormLoader));

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -227,10 +228,10 @@ class WindowState {
     frame_.Render(scene_, guard_, width, height, fbWidth, fbHeight, elapsed, options_.OnFrameSize);
     tirsane::gfx::Surface* surface = frame_.Surface();
     settled_ = false;
+    std::optional<tirsane::gfx::Surface::PixelView> presented;
     if (surface && surface->Width() == fbWidth && surface->Height() == fbHeight) {
-      const tirsane::gfx::Surface::PixelView pixels = surface->PeekPixels();
-      settled_ = SameAsLastFrame(pixels);
-      presenter_->Present(pixels, fbWidth, fbHeight);
+      presented = surface->PeekPixels();
+      presenter_->Present(*presented, fbWidth, fbHeight);
       if (!link_->Captures.empty()) {
         auto receivers = std::exchange(link_->Captures, {});
         FramebufferImage image{fbWidth, fbHeight, TexturePresenter::ReadFramebuffer(fbWidth, fbHeight)};
@@ -239,6 +240,9 @@ class WindowState {
     }
     glfwSwapBuffers(window);
     if (!shown_) Show();
+    // Compared once the frame is on screen: the first frame's copy (the whole picture) would otherwise
+    // hold the window back. Nothing has drawn into the surface since.
+    if (presented) settled_ = SameAsLastFrame(*presented);
   }
 
   // Whether the frame just drawn equals the one before; keeps a copy for the next comparison.

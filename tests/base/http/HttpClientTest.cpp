@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <thread>
 #include <vector>
 
@@ -326,6 +328,30 @@ TEST(HttpClient, RequestsInFlightFailWhenTheHandlerGoesAway) {
   }
   EXPECT_THROW(pending.Result(), ObjectDisposedException);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
+}
+
+// Each lane holds an epoll set, a timer and curl's own wake-up pair: a handler keeps none of them until
+// it is first asked for something, and then answers as ever.
+TEST(CurlHttpHandler, OpensItsLanesOnItsFirstRequest) {
+  auto openDescriptors = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                         std::filesystem::directory_iterator{});
+  };
+  FakeServer server;
+  server.On("GET", "/ping", Reply{200, "pong", "text/plain", {}});
+  const auto before = openDescriptors();
+  std::vector<std::shared_ptr<CurlHttpHandler>> idle;
+  for (int i = 0; i < 8; ++i) idle.push_back(std::make_shared<CurlHttpHandler>());
+  // Other tests' pool threads may open or close a few meanwhile; eight handlers with open lanes hold
+  // hundreds.
+  EXPECT_LT(openDescriptors() - before, 16);
+
+  HttpClient client(idle.front());
+  client.SetBaseAddress(server.BaseAddress());
+  HttpResponseMessage response = client.GetAsync("ping").Result();
+  EXPECT_EQ(response.StatusCode, 200);
+  EXPECT_EQ(response.Content, "pong");
+  EXPECT_GT(openDescriptors() - before, 16);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/http/Uri.h"
+#include "base/http/curl/CurlLibrary.h"
 
 namespace base::http::curl {
 namespace {
@@ -55,7 +56,7 @@ int VerifyServer(X509_STORE_CTX* store, void* data) {
 }
 
 CURLcode InstallVerifier(CURL*, void* context, void* data) {
-  SSL_CTX_set_cert_verify_callback(static_cast<SSL_CTX*>(context), VerifyServer, data);
+  Curl().SslCtxSetCertVerifyCallback(static_cast<SSL_CTX*>(context), VerifyServer, data);
   return CURLE_OK;
 }
 
@@ -64,9 +65,9 @@ CURLcode InstallVerifier(CURL*, void* context, void* data) {
 void ApplyCertificateCheck(CURL* easy, const CurlHttpHandler::Options& options, const std::string& address,
                            CertificateCheck& check) {
   if (!options.ServerCertificate) {
-    curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, nullptr);
-    curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, nullptr);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().EasySetopt(easy, CURLOPT_SSL_CTX_FUNCTION, nullptr);
+    Curl().EasySetopt(easy, CURLOPT_SSL_CTX_DATA, nullptr);
+    Curl().EasySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     return;
   }
   check.rule = &options.ServerCertificate;
@@ -74,11 +75,11 @@ void ApplyCertificateCheck(CURL* easy, const CurlHttpHandler::Options& options, 
   check.host = uri ? uri->Host : std::string();
   if (check.host.size() > 2 && check.host.front() == '[')
     check.host = check.host.substr(1, check.host.size() - 2);
-  curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, InstallVerifier);
-  curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &check);
+  Curl().EasySetopt(easy, CURLOPT_SSL_CTX_FUNCTION, InstallVerifier);
+  Curl().EasySetopt(easy, CURLOPT_SSL_CTX_DATA, &check);
   // The name is checked inside the handshake with the chain (above), so that a pinned certificate may
   // carry another name; curl's own check would come after it.
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 0L);
+  Curl().EasySetopt(easy, CURLOPT_SSL_VERIFYHOST, 0L);
 }
 
 }  // namespace base::http::curl

@@ -2,10 +2,12 @@
 
 #include <mutex>
 
+#include "base/http/curl/CurlLibrary.h"
+
 namespace base::http::curl {
 
 EasyHandles::~EasyHandles() {
-  for (CURL* easy : idle_) curl_easy_cleanup(easy);
+  for (CURL* easy : idle_) Curl().EasyCleanup(easy);
 }
 
 std::pair<CURL*, bool> EasyHandles::Take() {
@@ -17,17 +19,17 @@ std::pair<CURL*, bool> EasyHandles::Take() {
       return {easy, false};
     }
   }
-  return {curl_easy_init(), true};
+  return {Curl().EasyInit(), true};
 }
 
 void EasyHandles::Return(CURL* easy) {
   // Nothing may point into the transfer that is going away.
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, nullptr);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, nullptr);
-  curl_easy_setopt(easy, CURLOPT_HEADERDATA, nullptr);
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, nullptr);
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);
-  curl_easy_setopt(easy, CURLOPT_POSTFIELDS, nullptr);
+  Curl().EasySetopt(easy, CURLOPT_ERRORBUFFER, nullptr);
+  Curl().EasySetopt(easy, CURLOPT_WRITEDATA, nullptr);
+  Curl().EasySetopt(easy, CURLOPT_HEADERDATA, nullptr);
+  Curl().EasySetopt(easy, CURLOPT_PRIVATE, nullptr);
+  Curl().EasySetopt(easy, CURLOPT_HTTPHEADER, nullptr);
+  Curl().EasySetopt(easy, CURLOPT_POSTFIELDS, nullptr);
   {
     std::lock_guard lock(mutex_);
     if (idle_.size() < kKept) {
@@ -35,7 +37,7 @@ void EasyHandles::Return(CURL* easy) {
       return;
     }
   }
-  curl_easy_cleanup(easy);
+  Curl().EasyCleanup(easy);
 }
 
 }  // namespace base::http::curl

@@ -12,15 +12,11 @@
 
 #include "base/ThreadPool.h"
 #include "base/http/CurlRequestError.h"
+#include "base/http/curl/CurlLibrary.h"
 #include "base/http/curl/LaneGroup.h"
 
 namespace base::http::curl {
 namespace {
-
-void EnsureCurlInitialised() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // The signal of the thread reading its own transfer's answer right now: it looks again anyway.
 thread_local WaitHelper::Signal* tHelping = nullptr;
@@ -33,24 +29,23 @@ void PokeClaimer(WaitHelper::Signal* claimer) {
 }  // namespace
 
 Lane::Lane(CurlHttpHandler::Options o, LaneGroup& g) : options(std::move(o)), group(g) {
-  EnsureCurlInitialised();
   epoll = epoll_create1(EPOLL_CLOEXEC);
   timer = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-  multi = curl_multi_init();
+  multi = Curl().MultiInit();
   if (epoll < 0 || timer < 0 || !multi) {
     Close();
     throw HttpRequestException("The network library could not be started.");
   }
   Watch(timer, EPOLLIN);
-  curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 256L);
-  curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, OnSocket);
-  curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
-  curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, OnTimer);
-  curl_multi_setopt(multi, CURLMOPT_TIMERDATA, this);
+  Curl().MultiSetopt(multi, CURLMOPT_MAXCONNECTS, 256L);
+  Curl().MultiSetopt(multi, CURLMOPT_SOCKETFUNCTION, OnSocket);
+  Curl().MultiSetopt(multi, CURLMOPT_SOCKETDATA, this);
+  Curl().MultiSetopt(multi, CURLMOPT_TIMERFUNCTION, OnTimer);
+  Curl().MultiSetopt(multi, CURLMOPT_TIMERDATA, this);
 }
 
 void Lane::Close() {
-  if (multi) curl_multi_cleanup(multi);
+  if (multi) Curl().MultiCleanup(multi);
   multi = nullptr;
   for (int* fd : {&epoll, &timer})
     if (*fd >= 0) {
@@ -88,7 +83,7 @@ int Lane::OnClose(void* user, curl_socket_t socket) {
 int Lane::OnSocket(CURL* easy, curl_socket_t socket, int what, void* user, void* assigned) {
   auto* self = static_cast<Lane*>(user);
   Transfer* transfer = nullptr;
-  if (what != CURL_POLL_REMOVE && curl_easy_getinfo(easy, CURLINFO_PRIVATE, &transfer) == CURLE_OK &&
+  if (what != CURL_POLL_REMOVE && Curl().EasyGetinfo(easy, CURLINFO_PRIVATE, &transfer) == CURLE_OK &&
       transfer)
     transfer->socket = socket;
   auto connection = self->connections.find(socket);
@@ -127,7 +122,7 @@ int Lane::OnSocket(CURL* easy, curl_socket_t socket, int what, void* user, void*
     op = op == EPOLL_CTL_ADD ? EPOLL_CTL_MOD : EPOLL_CTL_ADD;
     epoll_ctl(self->epoll, op, socket, &event);
   }
-  if (!assigned) curl_multi_assign(self->multi, socket, self);
+  if (!assigned) Curl().MultiAssign(self->multi, socket, self);
   return 0;
 }
 
@@ -156,12 +151,12 @@ void Lane::Drive(curl_socket_t socket, int events) {
   if (socket == CURL_SOCKET_TIMEOUT)
     timerDue = true;
   else
-    curl_multi_socket_action(multi, socket, events, &active);
+    Curl().MultiSocketAction(multi, socket, events, &active);
   for (int round = 0; timerDue && round < 16; ++round) {
     // A timer that has run is gone; curl asks again if it wants another.
     timerDue = false;
     timerMs = -1;
-    curl_multi_socket_action(multi, CURL_SOCKET_TIMEOUT, 0, &active);
+    Curl().MultiSocketAction(multi, CURL_SOCKET_TIMEOUT, 0, &active);
   }
   if (timerDue) {
     // Still due after many rounds: let the waiting thread come back to it.
@@ -194,10 +189,10 @@ void Lane::RunTimerSoon() {
 // Takes every finished transfer out of the multi handle. Call under `mutex`.
 void Lane::Collect(std::vector<std::unique_ptr<Transfer>>& done) {
   int queued = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+  while (CURLMsg* message = Curl().MultiInfoRead(multi, &queued)) {
     if (message->msg != CURLMSG_DONE) continue;
     Transfer* raw = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &raw);
+    Curl().EasyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &raw);
     CURLcode code = message->data.result;
     auto it = running.find(raw->id);
     if (it == running.end()) continue;
@@ -205,7 +200,7 @@ void Lane::Collect(std::vector<std::unique_ptr<Transfer>>& done) {
     running.erase(it);
     PokeClaimer(t->claimer);
     t->result = code;
-    curl_multi_remove_handle(multi, t->easy);
+    Curl().MultiRemoveHandle(multi, t->easy);
     done.push_back(std::move(t));
   }
 }
@@ -218,10 +213,10 @@ void Lane::Settle(std::vector<std::unique_ptr<Transfer>>& done, bool runContinua
     std::exception_ptr error;
     if (t->result == CURLE_OK) {
       long status = 0;
-      curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+      Curl().EasyGetinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
       t->response.StatusCode = static_cast<int>(status);
     } else {
-      std::string detail = t->error[0] ? std::string(t->error) : std::string(curl_easy_strerror(t->result));
+      std::string detail = t->error[0] ? std::string(t->error) : std::string(Curl().EasyStrerror(t->result));
       error = std::make_exception_ptr(HttpRequestException(detail, nullptr, CurlRequestError(t->result)));
     }
     HttpResponseMessage response = std::move(t->response);
@@ -298,9 +293,9 @@ void Lane::Admit(Admitted& admitted) {
     } else if (t->cancellation.IsCancellationRequested()) {
       auto error = std::make_exception_ptr(TaskCanceledException("A task was canceled.", t->cancellation));
       admitted.refused.push_back({std::move(t), std::move(error), TaskStatus::Canceled});
-    } else if (CURLMcode code = curl_multi_add_handle(multi, t->easy); code != CURLM_OK) {
+    } else if (CURLMcode code = Curl().MultiAddHandle(multi, t->easy); code != CURLM_OK) {
       admitted.refused.push_back({std::move(t),
-                                  std::make_exception_ptr(HttpRequestException(curl_multi_strerror(code))),
+                                  std::make_exception_ptr(HttpRequestException(Curl().MultiStrerror(code))),
                                   TaskStatus::Faulted});
     } else {
       std::uint64_t id = t->id;
@@ -335,7 +330,7 @@ void Lane::Cancel(std::uint64_t id) {
       t = std::move(it->second);
       running.erase(it);
       PokeClaimer(t->claimer);
-      curl_multi_remove_handle(multi, t->easy);
+      Curl().MultiRemoveHandle(multi, t->easy);
       Drive(CURL_SOCKET_TIMEOUT, 0);
     }
   }
@@ -356,7 +351,7 @@ void Lane::Stop() {
     stopping = true;
     for (auto& [id, t] : running) {
       PokeClaimer(t->claimer);
-      curl_multi_remove_handle(multi, t->easy);
+      Curl().MultiRemoveHandle(multi, t->easy);
       orphans.push_back(std::move(t));
     }
     running.clear();

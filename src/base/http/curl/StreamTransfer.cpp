@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "base/http/CurlRequestError.h"
+#include "base/http/curl/CurlLibrary.h"
 #include "base/http/curl/Transfer.h"
 
 namespace base::http::curl {
@@ -28,7 +29,7 @@ struct StreamRun {
     if (published) return;
     published = true;
     long status = 0;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    Curl().EasyGetinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     stream->StatusCode = static_cast<int>(status);
     stream->ReasonPhrase = transfer.response.ReasonPhrase;
     stream->Headers = transfer.response.Headers;
@@ -49,7 +50,7 @@ size_t OnStreamHeader(char* data, size_t size, size_t count, void* user) {
   std::string_view line(data, size * count);
   if (line == "\r\n" || line == "\n") {
     long status = 0;
-    curl_easy_getinfo(run->transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    Curl().EasyGetinfo(run->transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     // An interim answer, or a redirect curl is about to follow, is not the answer.
     bool followed = status >= 300 && status < 400 && FindHeader(run->transfer.response.Headers, "Location");
     if (status >= 200 && !followed) run->Publish();
@@ -71,13 +72,13 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 void Run(std::shared_ptr<StreamRun> run) {
   CURL* easy = run->transfer.easy;
-  CURLcode result = curl_easy_perform(easy);
+  CURLcode result = Curl().EasyPerform(easy);
   std::exception_ptr error;
   if (run->cancelled.load(std::memory_order_acquire)) {
     error = std::make_exception_ptr(TaskCanceledException("A task was canceled.", run->cancellation));
   } else if (result != CURLE_OK && !run->stream->Aborted()) {
     std::string detail =
-        run->transfer.error[0] ? std::string(run->transfer.error) : std::string(curl_easy_strerror(result));
+        run->transfer.error[0] ? std::string(run->transfer.error) : std::string(Curl().EasyStrerror(result));
     error = std::make_exception_ptr(HttpRequestException(detail, nullptr, CurlRequestError(result)));
   }
   if (!run->published) {
@@ -90,7 +91,7 @@ void Run(std::shared_ptr<StreamRun> run) {
   }
   run->stream->Finish(error);
   run->transfer.registration.Dispose();
-  curl_easy_cleanup(easy);
+  Curl().EasyCleanup(easy);
   run->transfer.easy = nullptr;
 }
 
@@ -103,20 +104,20 @@ Task<std::shared_ptr<HttpResponseStream>> StartStream(std::shared_ptr<const Curl
   run->options = std::move(options);
   run->cancellation = cancellation;
   run->ready->SetRunContinuationsAsynchronously();
-  CURL* easy = curl_easy_init();
+  CURL* easy = Curl().EasyInit();
   if (!easy) throw HttpRequestException("The network library could not start a transfer.");
   run->transfer.easy = easy;
   run->transfer.request = std::move(request);
   ConfigureShared(easy, *run->options);
   Configure(run->transfer);
   ApplyCertificateCheck(easy, *run->options, run->transfer.request.RequestUri, run->transfer.certificate);
-  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnStreamHeader);
-  curl_easy_setopt(easy, CURLOPT_HEADERDATA, run.get());
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnStreamBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, run.get());
-  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
-  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, run.get());
+  Curl().EasySetopt(easy, CURLOPT_HEADERFUNCTION, OnStreamHeader);
+  Curl().EasySetopt(easy, CURLOPT_HEADERDATA, run.get());
+  Curl().EasySetopt(easy, CURLOPT_WRITEFUNCTION, OnStreamBody);
+  Curl().EasySetopt(easy, CURLOPT_WRITEDATA, run.get());
+  Curl().EasySetopt(easy, CURLOPT_NOPROGRESS, 0L);
+  Curl().EasySetopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
+  Curl().EasySetopt(easy, CURLOPT_XFERINFODATA, run.get());
   Task<std::shared_ptr<HttpResponseStream>> ready(run->ready);
   if (cancellation.CanBeCanceled()) {
     // Wakes a sender held back by a full buffer; curl's progress callback ends the transfer.

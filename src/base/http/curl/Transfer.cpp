@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/http/Uri.h"
+#include "base/http/curl/CurlLibrary.h"
 #include "base/http/curl/EasyHandles.h"
 
 namespace base::http::curl {
@@ -48,59 +49,59 @@ bool IsPlainHttp(std::string_view address) {
 }  // namespace
 
 Transfer::~Transfer() {
-  if (headers) curl_slist_free_all(headers);
+  if (headers) Curl().SlistFreeAll(headers);
   if (easy) handles->Return(easy);
   if (load) --*load;
 }
 
 // The options every request of a handler shares, set once on a new handle.
 void ConfigureShared(CURL* e, const CurlHttpHandler::Options& options) {
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 50L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!options.CaInfo.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, options.CaInfo.c_str());
-  curl_easy_setopt(e, CURLOPT_TCP_KEEPALIVE, 1L);
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, CollectHeader);
+  Curl().EasySetopt(e, CURLOPT_NOSIGNAL, 1L);
+  Curl().EasySetopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+  Curl().EasySetopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  Curl().EasySetopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  Curl().EasySetopt(e, CURLOPT_MAXREDIRS, 50L);
+  Curl().EasySetopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  Curl().EasySetopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!options.CaInfo.empty()) Curl().EasySetopt(e, CURLOPT_CAINFO, options.CaInfo.c_str());
+  Curl().EasySetopt(e, CURLOPT_TCP_KEEPALIVE, 1L);
+  Curl().EasySetopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+  Curl().EasySetopt(e, CURLOPT_HEADERFUNCTION, CollectHeader);
 }
 
 // Sets every option one request may change, whatever the request before it on this handle set.
 void Configure(Transfer& t) {
   CURL* e = t.easy;
   const auto& r = t.request;
-  curl_easy_setopt(e, CURLOPT_URL, r.RequestUri.c_str());
+  Curl().EasySetopt(e, CURLOPT_URL, r.RequestUri.c_str());
   // Like browsers, never follow a secure request to a plain address.
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, IsPlainHttp(r.RequestUri) ? "http,https" : "https");
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
-  curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+  Curl().EasySetopt(e, CURLOPT_REDIR_PROTOCOLS_STR, IsPlainHttp(r.RequestUri) ? "http,https" : "https");
+  Curl().EasySetopt(e, CURLOPT_ERRORBUFFER, t.error);
+  Curl().EasySetopt(e, CURLOPT_WRITEDATA, &t);
+  Curl().EasySetopt(e, CURLOPT_HEADERDATA, &t);
+  Curl().EasySetopt(e, CURLOPT_PRIVATE, &t);
 
-  curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, nullptr);
+  Curl().EasySetopt(e, CURLOPT_CUSTOMREQUEST, nullptr);
   if (r.Method == "GET") {
     // Also turns off a HEAD before it.
-    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    Curl().EasySetopt(e, CURLOPT_HTTPGET, 1L);
   } else if (r.Method == "HEAD") {
-    curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+    Curl().EasySetopt(e, CURLOPT_NOBODY, 1L);
   } else {
-    curl_easy_setopt(e, CURLOPT_NOBODY, 0L);
-    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.Content.size()));
-    curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.Content.data());
-    if (r.Method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.Method.c_str());
+    Curl().EasySetopt(e, CURLOPT_NOBODY, 0L);
+    Curl().EasySetopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.Content.size()));
+    Curl().EasySetopt(e, CURLOPT_POSTFIELDS, r.Content.data());
+    if (r.Method != "POST") Curl().EasySetopt(e, CURLOPT_CUSTOMREQUEST, r.Method.c_str());
   }
   // curl would otherwise add "Expect: 100-continue" to larger bodies and wait for it.
-  t.headers = curl_slist_append(t.headers, "Expect:");
+  t.headers = Curl().SlistAppend(t.headers, "Expect:");
   if (!r.ContentType.empty())
-    t.headers = curl_slist_append(t.headers, ("Content-Type: " + r.ContentType).c_str());
+    t.headers = Curl().SlistAppend(t.headers, ("Content-Type: " + r.ContentType).c_str());
   else if (r.Method != "GET" && r.Method != "HEAD")
-    t.headers = curl_slist_append(t.headers, "Content-Type:");
+    t.headers = Curl().SlistAppend(t.headers, "Content-Type:");
   for (const auto& [name, value] : r.Headers)
-    t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
-  curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+    t.headers = Curl().SlistAppend(t.headers, (name + ": " + value).c_str());
+  Curl().EasySetopt(e, CURLOPT_HTTPHEADER, t.headers);
 }
 
 }  // namespace base::http::curl

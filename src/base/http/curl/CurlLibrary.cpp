@@ -1,0 +1,107 @@
+#include "base/http/curl/CurlLibrary.h"
+
+#include <dlfcn.h>
+#include <openssl/opensslv.h>
+
+#include <mutex>
+#include <thread>
+
+#include "base/http/HttpMessages.h"
+
+#if OPENSSL_VERSION_MAJOR != 3
+#error "The OpenSSL soname below is OpenSSL 3's."
+#endif
+
+namespace base::http::curl {
+namespace {
+
+// libcurl's soname has been 4 since 7.16; the OpenSSL build of it links OpenSSL 3 on this platform.
+constexpr const char* kCurlFile = "libcurl.so.4";
+constexpr const char* kSslFile = "libssl.so.3";
+
+[[noreturn]] void Refuse(const std::string& file, const std::string& reason) {
+  throw HttpRequestException("The network library (" + file + ") could not be loaded: " + reason + ".");
+}
+
+void* Open(const std::string& file) {
+  // Never closed: handles and callbacks of the library live as long as the process.
+  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) {
+    const char* reason = dlerror();
+    Refuse(file, reason ? reason : "no reason was given");
+  }
+  return handle;
+}
+
+template <class F>
+void Resolve(void* handle, const std::string& file, const char* name, F& function) {
+  dlerror();
+  void* address = dlsym(handle, name);
+  if (!address) Refuse(file, std::string("it has no ") + name);
+  function = reinterpret_cast<F>(address);
+}
+
+std::once_flag gLoaded;
+// Never destroyed, like the library itself.
+const CurlLibrary* gLibrary = nullptr;
+
+void LoadOnce() {
+  std::call_once(gLoaded, [] {
+    auto* library = new CurlLibrary(CurlLibrary::Load(kCurlFile, kSslFile));
+    // Thread-safe in this libcurl (7.84 and later), so it may run on whichever thread loads first.
+    if (library->GlobalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+      delete library;
+      throw HttpRequestException("The network library could not be started.");
+    }
+    gLibrary = library;
+  });
+}
+
+}  // namespace
+
+CurlLibrary CurlLibrary::Load(const std::string& curlFile, const std::string& sslFile) {
+  CurlLibrary l;
+  void* curl = Open(curlFile);
+  Resolve(curl, curlFile, "curl_global_init", l.GlobalInit);
+  Resolve(curl, curlFile, "curl_easy_init", l.EasyInit);
+  Resolve(curl, curlFile, "curl_easy_cleanup", l.EasyCleanup);
+  Resolve(curl, curlFile, "curl_easy_setopt", l.EasySetopt);
+  Resolve(curl, curlFile, "curl_easy_getinfo", l.EasyGetinfo);
+  Resolve(curl, curlFile, "curl_easy_perform", l.EasyPerform);
+  Resolve(curl, curlFile, "curl_easy_strerror", l.EasyStrerror);
+  Resolve(curl, curlFile, "curl_slist_append", l.SlistAppend);
+  Resolve(curl, curlFile, "curl_slist_free_all", l.SlistFreeAll);
+  Resolve(curl, curlFile, "curl_multi_init", l.MultiInit);
+  Resolve(curl, curlFile, "curl_multi_cleanup", l.MultiCleanup);
+  Resolve(curl, curlFile, "curl_multi_setopt", l.MultiSetopt);
+  Resolve(curl, curlFile, "curl_multi_add_handle", l.MultiAddHandle);
+  Resolve(curl, curlFile, "curl_multi_remove_handle", l.MultiRemoveHandle);
+  Resolve(curl, curlFile, "curl_multi_socket_action", l.MultiSocketAction);
+  Resolve(curl, curlFile, "curl_multi_info_read", l.MultiInfoRead);
+  Resolve(curl, curlFile, "curl_multi_strerror", l.MultiStrerror);
+  Resolve(curl, curlFile, "curl_multi_assign", l.MultiAssign);
+  // Already loaded as libcurl's own dependency: this finds that copy.
+  void* ssl = Open(sslFile);
+  Resolve(ssl, sslFile, "SSL_CTX_set_cert_verify_callback", l.SslCtxSetCertVerifyCallback);
+  return l;
+}
+
+const CurlLibrary& CurlLibrary::Get() {
+  LoadOnce();
+  return *gLibrary;
+}
+
+void CurlLibrary::Preload() {
+  static std::once_flag started;
+  std::call_once(started, [] {
+    std::thread([] {
+      try {
+        LoadOnce();
+      } catch (...) {
+        // The first request loads again and reports why.
+      }
+    }).detach();
+  });
+}
+
+}  // namespace base::http::curl
