@@ -172,6 +172,9 @@ class MapView : public UiElement {
   void DrawContent(gfx::Canvas& canvas, const std::shared_ptr<ThemeData>& theme);
   // The water and the basemap's pieces that fall in `part`, as the last Prepare of the tiles gave them.
   void DrawGround(gfx::Canvas& canvas, const gfx::Rect& part, const ThemeData& theme) const;
+  // What of the frame falls in `part` (in the map's coordinates): the ground and the frame's features,
+  // under a canvas `scale` device pixels to the map's unit. Safe on several threads at once.
+  void DrawBand(gfx::Canvas& canvas, const gfx::Rect& part, const ThemeData& theme, float scale) const;
   void PlanLayers(const ThemeData& theme, const MapLayerRaster::Key& key);
   // Polygons and lines are drawn in layer space (see ProjectedFeatures) under the frame's translation.
   void PlanPolygons(const PolygonLayer& layer, const MapFeatures& features, int layerIndex, bool tilesOn);

@@ -103,14 +103,8 @@ void MapView::DrawContent(gfx::Canvas& canvas, const std::shared_ptr<ThemeData>&
   }
   PlanLayers(*theme, key);
   PlaceLabels();
-  const FeatureFrame& frame = *frame_;
-  // A band takes what reaches into its part of the map grown by a couple of device pixels: an
-  // antialiased edge reaches a pixel past a shape, and reaches are in the map's units.
-  const float margin = 2 / std::max(key.Device.ScaleY, 1e-6f);
-  const auto paint = [&](gfx::Canvas& band, const gfx::Rect& part) {
-    DrawGround(band, part, *theme);
-    frame.Draw(band, part.Inflate(margin, margin));
-  };
+  const float scale = key.Device.ScaleY;
+  const auto paint = [&](gfx::Canvas& band, const gfx::Rect& part) { DrawBand(band, part, *theme, scale); };
   // A moving view shows each picture once: bands draw it straight onto the canvas then, and keep none.
   // Drawn the same way into the same rows, it is the picture that would have been kept.
   if (moved) {
@@ -123,9 +117,17 @@ void MapView::DrawContent(gfx::Canvas& canvas, const std::shared_ptr<ThemeData>&
   if (layerRaster_->Draw(key, paint)) {
     layerRaster_->Commit(canvas, std::move(key), {pendingLabels_, hatchedFeatures_, placedLabels_});
   } else {
-    DrawGround(canvas, Bounds(), *theme);
-    frame.Draw(canvas, Bounds());
+    DrawBand(canvas, Bounds(), *theme, 1);
   }
+}
+
+void MapView::DrawBand(gfx::Canvas& canvas, const gfx::Rect& part, const ThemeData& theme,
+                       float scale) const {
+  DrawGround(canvas, part, theme);
+  // A band takes the features that reach into its part grown by a couple of device pixels: an
+  // antialiased edge reaches a pixel past a shape, and reaches are in the map's units.
+  const float margin = 2 / std::max(scale, 1e-6f);
+  frame_->Draw(canvas, part.Inflate(margin, margin));
 }
 
 void MapView::PlanLayers(const ThemeData& theme, const MapLayerRaster::Key& key) {
