@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/Path.h"
+#include "tirsane/gfx/Shader.h"
 #include "tirsane/maps/LineStyle.h"
 #include "tirsane/maps/MapDashEffects.h"
 #include "tirsane/maps/MapTones.h"
@@ -23,6 +25,23 @@ namespace tirsane::maps {
 namespace {
 
 constexpr float kHatchSpacing = 6;
+constexpr float kHatchWidth = 1.6f;
+constexpr float kHatchOpacity = 0.75f;
+
+// The period of the hatching in device pixels under `m` (layer space to device pixels), when the lines
+// repeat on whole pixels there: a uniform scale of a whole number of pixels per spacing.
+std::optional<int> HatchPeriod(const gfx::Matrix& m) {
+  if (m.SkewX != 0 || m.SkewY != 0 || !(m.ScaleX > 0) || m.ScaleX != m.ScaleY) return std::nullopt;
+  const double period = static_cast<double>(kHatchSpacing) * m.ScaleX, whole = std::round(period);
+  if (!(whole >= 3 && whole <= 256) || std::abs(period - whole) > 1e-3) return std::nullopt;
+  return static_cast<int>(whole);
+}
+
+// x + y in device pixels along the hatch lines of a box whose bottom is `bottom` (layer space), the
+// lines anchored to `left`: they run through (left + k · spacing, bottom) up and to the right at 45°.
+double HatchPhase(const gfx::Matrix& m, float left, float bottom) {
+  return m.ScaleX * (static_cast<double>(left) + bottom) + m.TransX + m.TransY;
+}
 
 gfx::Paint Fill(MapTone tone, const ThemeData& theme, float opacity = 1) {
   return gfx::FillPaint(MapTones::Resolve(tone, theme, opacity));
@@ -98,8 +117,11 @@ Scratch& ThreadScratch() {
 
 }  // namespace
 
-void FeatureFrame::Begin(const ThemeData& theme, double zoom, gfx::Point offset, const gfx::Rect& bounds) {
+void FeatureFrame::Begin(const ThemeData& theme, double zoom, gfx::Point offset, const gfx::Rect& bounds,
+                         const gfx::Matrix& device, HatchTiles& hatchTiles) {
   theme_ = &theme;
+  layerToDevice_ = gfx::Matrix::Concat(device, gfx::Matrix::CreateTranslation(offset.X, offset.Y));
+  hatchTiles_ = &hatchTiles;
   zoom_ = zoom;
   offset_ = offset;
   // Anchored to the element's left edge, so the hatching of neighbours lines up.
@@ -150,16 +172,29 @@ void FeatureFrame::AddPolygon(const ProjectedShape& shape, const PolygonStyle& s
                               bool hatched, bool alone, bool selected, bool hovered) {
   const Layer& layer = layers_.back();
   const auto* last = layer.End > layer.First ? static_cast<const PolygonStyle*>(runs_.back().Style) : nullptr;
-  AddToRun(&style, last && (last == &style || *last == style), reach, {&shape, hatched}, alone, selected,
+  Member member{&shape, hatched, nullptr, 0};
+  if (hatched) PrepareHatch(member);
+  AddToRun(&style, last && (last == &style || *last == style), reach, std::move(member), alone, selected,
            hovered);
+}
+
+void FeatureFrame::PrepareHatch(Member& member) {
+  const std::optional<int> period = HatchPeriod(layerToDevice_);
+  if (!period) return;
+  const double phase = HatchPhase(layerToDevice_, hatchLeft_, member.Shape->Box.Bottom);
+  if (!(std::abs(phase) < 1e9)) return;
+  member.HatchPhase = static_cast<int>(std::llround(phase * HatchTiles::PhaseSteps) %
+                                       (static_cast<long long>(*period) * HatchTiles::PhaseSteps));
+  member.HatchTile = hatchTiles_->Find(*period, member.HatchPhase, kHatchWidth * layerToDevice_.ScaleX,
+                                       MapTones::Resolve(MapTone::Text, *theme_, kHatchOpacity));
 }
 
 void FeatureFrame::AddLine(const ProjectedShape& shape, const LineStyle& style, float reach, bool alone,
                            bool selected, bool hovered) {
   const Layer& layer = layers_.back();
   const auto* last = layer.End > layer.First ? static_cast<const LineStyle*>(runs_.back().Style) : nullptr;
-  AddToRun(&style, last && (last == &style || *last == style), reach, {&shape, false}, alone, selected,
-           hovered);
+  AddToRun(&style, last && (last == &style || *last == style), reach, {&shape, false, nullptr, 0}, alone,
+           selected, hovered);
 }
 
 void FeatureFrame::AddPin(const PinLook& look, PinSpriteCache::Sprite sprite, gfx::Point at, bool selected,
@@ -205,7 +240,7 @@ void FeatureFrame::DrawPolygons(gfx::Canvas& canvas, const Layer& layer, const g
     if (run.Alone || run.End - run.First == 1) {
       const Member& member = members_[run.First];
       if (ProjectedFeatures::Meets(member.Shape->Box, view, run.Reach))
-        DrawPolygon(canvas, *member.Shape, style, member.Hatched, run.Selected, run.Hovered);
+        DrawPolygon(canvas, member, style, run.Selected, run.Hovered);
       continue;
     }
     // Polygons of one style drawn as one: their fills, the hatching of those hatched, then their
@@ -228,7 +263,7 @@ void FeatureFrame::DrawPolygons(gfx::Canvas& canvas, const Layer& layer, const g
       path.Reset();
       path.SetFillType(gfx::PathFillType::EvenOdd);
       AddRings(path, *member.Shape, false);
-      DrawHatch(canvas, path, member.Shape->Box);
+      DrawHatch(canvas, path, member);
     }
     if (style.Stroke != MapTone::None && style.StrokeWidth > 0) {
       path.Reset();
@@ -246,15 +281,16 @@ void FeatureFrame::DrawPolygons(gfx::Canvas& canvas, const Layer& layer, const g
   canvas.RestoreToCount(saved);
 }
 
-void FeatureFrame::DrawPolygon(gfx::Canvas& canvas, const ProjectedShape& shape, const PolygonStyle& style,
-                               bool hatched, bool selected, bool hovered) const {
+void FeatureFrame::DrawPolygon(gfx::Canvas& canvas, const Member& member, const PolygonStyle& style,
+                               bool selected, bool hovered) const {
+  const ProjectedShape& shape = *member.Shape;
   const ThemeData& theme = *theme_;
   gfx::Path& path = ThreadScratch().Single;
   path.Reset();
   path.SetFillType(gfx::PathFillType::EvenOdd);
   AddRings(path, shape, false);
   if (style.Fill != MapTone::None) canvas.DrawPath(path, Fill(style.Fill, theme, style.FillOpacity));
-  if (hatched) DrawHatch(canvas, path, shape.Box);
+  if (member.Hatched) DrawHatch(canvas, path, member);
   if (selected) canvas.DrawPath(path, Fill(MapTone::Selection, theme));
   if (style.Stroke != MapTone::None && style.StrokeWidth > 0)
     canvas.DrawPath(path, Stroke(style.Stroke, theme, style.StrokeOpacity, style.StrokeWidth, style.Dash));
@@ -264,7 +300,26 @@ void FeatureFrame::DrawPolygon(gfx::Canvas& canvas, const ProjectedShape& shape,
     canvas.DrawPath(path, Stroke(MapTone::TextMuted, theme, 1, 1.4f));
 }
 
-void FeatureFrame::DrawHatch(gfx::Canvas& canvas, const gfx::Path& path, const gfx::Rect& box) const {
+void FeatureFrame::DrawHatch(gfx::Canvas& canvas, const gfx::Path& path, const Member& member) const {
+  const gfx::Rect& box = member.Shape->Box;
+  const gfx::Matrix m = canvas.TotalMatrix();
+  if (member.HatchTile && HatchPeriod(m)) {
+    // The tile repeated over the area, its lines where the frame's phase puts them on this canvas: a
+    // whole number of pixels from where the tile has them.
+    const double shift = HatchPhase(m, hatchLeft_, box.Bottom) -
+                         static_cast<double>(member.HatchPhase) / HatchTiles::PhaseSteps;
+    const double across = std::round(shift), scale = m.ScaleX;
+    const gfx::Matrix toLayer{static_cast<float>(1 / scale),
+                              0,
+                              static_cast<float>((across - m.TransX) / scale),
+                              0,
+                              static_cast<float>(1 / scale),
+                              static_cast<float>(-m.TransY / scale)};
+    gfx::Paint paint = gfx::FillPaint(gfx::Colors::Black);
+    paint.Shader = gfx::Shader::CreateImage(member.HatchTile, toLayer, gfx::TileMode::Repeat);
+    canvas.DrawPath(path, paint);
+    return;
+  }
   const int saved = canvas.Save();
   canvas.ClipPath(path, true);
   // The strokes never overlap, so they go as one path.
@@ -276,7 +331,7 @@ void FeatureFrame::DrawHatch(gfx::Canvas& canvas, const gfx::Path& path, const g
     lines.MoveTo(x, box.Bottom);
     lines.LineTo(x + height, box.Top);
   }
-  canvas.DrawPath(lines, LineStroke(MapTone::Text, *theme_, 0.75f, 1.6f));
+  canvas.DrawPath(lines, LineStroke(MapTone::Text, *theme_, kHatchOpacity, kHatchWidth));
   canvas.RestoreToCount(saved);
 }
 

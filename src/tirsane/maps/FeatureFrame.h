@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "tirsane/gfx/Font.h"
+#include "tirsane/gfx/Matrix.h"
 #include "tirsane/gfx/Paint.h"
 #include "tirsane/gfx/Point.h"
 #include "tirsane/gfx/Rect.h"
+#include "tirsane/maps/HatchTiles.h"
 #include "tirsane/maps/PinSpriteCache.h"
 
 namespace tirsane {
@@ -14,6 +16,7 @@ class ThemeData;
 }
 namespace tirsane::gfx {
 class Canvas;
+class Image;
 class Path;
 }  // namespace tirsane::gfx
 
@@ -32,8 +35,10 @@ struct ProjectedShape;
 class FeatureFrame {
  public:
   // Starts a frame drawn with `theme` (kept alive by the caller) at `zoom`, its shapes `offset` from
-  // layer space to the map's coordinates, hatching anchored to `bounds`' left edge.
-  void Begin(const ThemeData& theme, double zoom, gfx::Point offset, const gfx::Rect& bounds);
+  // layer space to the map's coordinates, hatching anchored to `bounds`' left edge, for a canvas whose
+  // matrix is `device` or a whole-pixel translation of it; hatching tiles come from `hatchTiles`.
+  void Begin(const ThemeData& theme, double zoom, gfx::Point offset, const gfx::Rect& bounds,
+             const gfx::Matrix& device, HatchTiles& hatchTiles);
 
   // The fonts labels are measured and drawn in.
   const gfx::Font& LabelFont(bool mono) const { return mono ? mono_ : regular_; }
@@ -82,6 +87,9 @@ class FeatureFrame {
   struct Member {
     const ProjectedShape* Shape = nullptr;
     bool Hatched = false;
+    // The hatching's tile and the phase it was drawn at (see HatchTiles); none to stroke its lines.
+    std::shared_ptr<const gfx::Image> HatchTile;
+    int HatchPhase = 0;
   };
   struct Pin {
     PinLook Look;
@@ -100,9 +108,10 @@ class FeatureFrame {
   void AddToRun(const void* style, bool sameLook, float reach, Member member, bool alone, bool selected,
                 bool hovered);
   void DrawPolygons(gfx::Canvas& canvas, const Layer& layer, const gfx::Rect& view) const;
-  void DrawPolygon(gfx::Canvas& canvas, const ProjectedShape& shape, const PolygonStyle& style, bool hatched,
-                   bool selected, bool hovered) const;
-  void DrawHatch(gfx::Canvas& canvas, const gfx::Path& path, const gfx::Rect& box) const;
+  void DrawPolygon(gfx::Canvas& canvas, const Member& member, const PolygonStyle& style, bool selected,
+                   bool hovered) const;
+  void PrepareHatch(Member& member);
+  void DrawHatch(gfx::Canvas& canvas, const gfx::Path& path, const Member& member) const;
   void DrawLines(gfx::Canvas& canvas, const Layer& layer, const gfx::Rect& view) const;
   void DrawLine(gfx::Canvas& canvas, const ProjectedShape& shape, const LineStyle& style, bool selected,
                 bool hovered) const;
@@ -113,6 +122,8 @@ class FeatureFrame {
   double zoom_ = 0;
   gfx::Point offset_;
   float hatchLeft_ = 0;  // in layer space
+  gfx::Matrix layerToDevice_;
+  HatchTiles* hatchTiles_ = nullptr;
   std::vector<Layer> layers_;
   std::vector<Run> runs_;
   std::vector<Member> members_;
