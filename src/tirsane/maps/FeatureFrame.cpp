@@ -13,6 +13,7 @@
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/Path.h"
 #include "tirsane/gfx/Shader.h"
+#include "tirsane/gfx/Typeface.h"
 #include "tirsane/maps/LineStyle.h"
 #include "tirsane/maps/MapDashEffects.h"
 #include "tirsane/maps/MapTones.h"
@@ -118,8 +119,9 @@ Scratch& ThreadScratch() {
 }  // namespace
 
 void FeatureFrame::Begin(const ThemeData& theme, double zoom, gfx::Point offset, const gfx::Rect& bounds,
-                         const gfx::Matrix& device, HatchTiles& hatchTiles) {
+                         const gfx::Matrix& device, HatchTiles& hatchTiles, LabelSprites& labelSprites) {
   theme_ = &theme;
+  labelSprites_ = &labelSprites;
   layerToDevice_ = gfx::Matrix::Concat(device, gfx::Matrix::CreateTranslation(offset.X, offset.Y));
   hatchTiles_ = &hatchTiles;
   zoom_ = zoom;
@@ -407,15 +409,34 @@ void FeatureFrame::DrawLabels(gfx::Canvas& canvas, const gfx::Rect& band) const 
     if (!ProjectedFeatures::Meets(placed.Box, band, placed.Reach)) continue;
     const PendingLabel& label = *placed.Text;
     const gfx::Font& font = LabelFont(label.Mono);
-    const int saved = canvas.Save();
-    if (label.Angle != 0) {
-      canvas.Translate(label.X, label.Y);
-      canvas.Rotate(label.Angle);
-      canvas.Translate(-label.X, -label.Y);
+    const gfx::Paint& ink = label.Muted ? muted_ : text_;
+    const auto paint = [&](gfx::Canvas& on) {
+      const int saved = on.Save();
+      if (label.Angle != 0) {
+        on.Translate(label.X, label.Y);
+        on.Rotate(label.Angle);
+        on.Translate(-label.X, -label.Y);
+      }
+      on.DrawTextHalo(label.Text, placed.X0, label.Y, font, 1.5f, halo_);
+      on.DrawText(label.Text, placed.X0, label.Y, font, ink);
+      on.RestoreToCount(saved);
+    };
+    // Upright text comes from cached masks of its own; turned text is drawn glyph by glyph.
+    if (label.Angle == 0) {
+      paint(canvas);
+      continue;
     }
-    canvas.DrawTextHalo(label.Text, placed.X0, label.Y, font, 1.5f, halo_);
-    canvas.DrawText(label.Text, placed.X0, label.Y, font, label.Muted ? muted_ : text_);
-    canvas.RestoreToCount(saved);
+    const LabelSprites::Look look{label.Text,
+                                  font.Typeface()->UniqueId(),
+                                  font.Size(),
+                                  static_cast<std::uint32_t>(font.Subpixel()) |
+                                      static_cast<std::uint32_t>(font.Hinting()) << 1 |
+                                      static_cast<std::uint32_t>(font.Edging()) << 3,
+                                  halo_.Color.Argb,
+                                  ink.Color.Argb,
+                                  label.Angle};
+    labelSprites_->Draw(canvas, look, {label.X, label.Y}, placed.Box.Inflate(placed.Reach, placed.Reach),
+                        paint);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "tirsane/gfx/Point.h"
 #include "tirsane/gfx/Rect.h"
 #include "tirsane/maps/HatchTiles.h"
+#include "tirsane/maps/LabelSprites.h"
 #include "tirsane/maps/PinSpriteCache.h"
 
 namespace tirsane {
@@ -36,9 +37,10 @@ class FeatureFrame {
  public:
   // Starts a frame drawn with `theme` (kept alive by the caller) at `zoom`, its shapes `offset` from
   // layer space to the map's coordinates, hatching anchored to `bounds`' left edge, for a canvas whose
-  // matrix is `device` or a whole-pixel translation of it; hatching tiles come from `hatchTiles`.
+  // matrix is `device` or a whole-pixel translation of it; hatching tiles come from `hatchTiles`, turned
+  // labels' pictures from `labelSprites`.
   void Begin(const ThemeData& theme, double zoom, gfx::Point offset, const gfx::Rect& bounds,
-             const gfx::Matrix& device, HatchTiles& hatchTiles);
+             const gfx::Matrix& device, HatchTiles& hatchTiles, LabelSprites& labelSprites);
 
   // The fonts labels are measured and drawn in.
   const gfx::Font& LabelFont(bool mono) const { return mono ? mono_ : regular_; }
@@ -124,6 +126,7 @@ class FeatureFrame {
   float hatchLeft_ = 0;  // in layer space
   gfx::Matrix layerToDevice_;
   HatchTiles* hatchTiles_ = nullptr;
+  LabelSprites* labelSprites_ = nullptr;
   std::vector<Layer> layers_;
   std::vector<Run> runs_;
   std::vector<Member> members_;

@@ -15,6 +15,7 @@
 #include "tirsane/maps/GeoBounds.h"
 #include "tirsane/maps/GeoPoint.h"
 #include "tirsane/maps/HatchTiles.h"
+#include "tirsane/maps/LabelSprites.h"
 #include "tirsane/maps/LayerFetch.h"
 #include "tirsane/maps/MapFeatureRef.h"
 #include "tirsane/maps/MapField.h"
@@ -203,6 +204,7 @@ class MapView : public UiElement {
   std::unique_ptr<MapLayerRaster> layerRaster_ = std::make_unique<MapLayerRaster>();
   std::unique_ptr<PinSpriteCache> pinSprites_ = std::make_unique<PinSpriteCache>();
   std::unique_ptr<HatchTiles> hatchTiles_ = std::make_unique<HatchTiles>();
+  std::unique_ptr<LabelSprites> labelSprites_ = std::make_unique<LabelSprites>();
   std::unique_ptr<ProjectedFeatures> projected_;
   std::unique_ptr<FeatureFrame> frame_;
   // Where the last frame's layers were drawn: a frame drawn anywhere else is one of a moving view.

@@ -137,7 +137,7 @@ void MapView::PlanLayers(const ThemeData& theme, const MapLayerRaster::Key& key)
   projected_->BeginFrame(zoom_, cx, cy);
   const auto [x, y] = projected_->OriginFromCentre();
   layerOffset_ = {static_cast<float>(x + Bounds().MidX()), static_cast<float>(y + Bounds().MidY())};
-  frame_->Begin(theme, zoom_, layerOffset_, Bounds(), key.Device, *hatchTiles_);
+  frame_->Begin(theme, zoom_, layerOffset_, Bounds(), key.Device, *hatchTiles_, *labelSprites_);
   for (const MapLayerRaster::LayerState& state : key.Layers) {
     const MapLayer* layer = state.Layer.get();
     if (const auto* polygons = dynamic_cast<const PolygonLayer*>(layer)) {
