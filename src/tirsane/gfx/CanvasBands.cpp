@@ -15,15 +15,15 @@ namespace {
 // A band should be worth waking a thread for; past eight, what every band repeats (its share of each
 // path's set-up, each call's) outweighs what another thread takes off. Two a processor, so that a
 // thread woken late or a band that takes longer is made up by the others taking the rest.
-constexpr int kRowsPerBandAtLeast = 64;
-constexpr int kBandsAtMost = 8;
+constexpr int kBandRowsAtLeast = 64;
+constexpr int kMostBands = 8;
 constexpr int kBandsPerProcessor = 2;
 
 }  // namespace
 
 int CanvasBands::CountFor(int rows) {
-  return std::clamp(std::min(kBandsPerProcessor * base::ThreadPool::ProcessorCount(), kBandsAtMost), 1,
-                    std::max(1, rows / kRowsPerBandAtLeast));
+  return std::clamp(std::min(kBandsPerProcessor * base::ThreadPool::ProcessorCount(), kMostBands), 1,
+                    std::max(1, rows / kBandRowsAtLeast));
 }
 
 void CanvasBands::Draw(const Painter& paint) {

@@ -31,7 +31,7 @@ constexpr float kHatchOpacity = 0.75f;
 
 // The period of the hatching in device pixels under `m` (layer space to device pixels), when the lines
 // repeat on whole pixels there: a uniform scale of a whole number of pixels per spacing.
-std::optional<int> HatchPeriod(const gfx::Matrix& m) {
+std::optional<int> HatchPeriodOf(const gfx::Matrix& m) {
   if (m.SkewX != 0 || m.SkewY != 0 || !(m.ScaleX > 0) || m.ScaleX != m.ScaleY) return std::nullopt;
   const double period = static_cast<double>(kHatchSpacing) * m.ScaleX, whole = std::round(period);
   if (!(whole >= 3 && whole <= 256) || std::abs(period - whole) > 1e-3) return std::nullopt;
@@ -40,7 +40,7 @@ std::optional<int> HatchPeriod(const gfx::Matrix& m) {
 
 // x + y in device pixels along the hatch lines of a box whose bottom is `bottom` (layer space), the
 // lines anchored to `left`: they run through (left + k · spacing, bottom) up and to the right at 45°.
-double HatchPhase(const gfx::Matrix& m, float left, float bottom) {
+double HatchPhaseOf(const gfx::Matrix& m, float left, float bottom) {
   return m.ScaleX * (static_cast<double>(left) + bottom) + m.TransX + m.TransY;
 }
 
@@ -181,9 +181,9 @@ void FeatureFrame::AddPolygon(const ProjectedShape& shape, const PolygonStyle& s
 }
 
 void FeatureFrame::PrepareHatch(Member& member) {
-  const std::optional<int> period = HatchPeriod(layerToDevice_);
+  const std::optional<int> period = HatchPeriodOf(layerToDevice_);
   if (!period) return;
-  const double phase = HatchPhase(layerToDevice_, hatchLeft_, member.Shape->Box.Bottom);
+  const double phase = HatchPhaseOf(layerToDevice_, hatchLeft_, member.Shape->Box.Bottom);
   if (!(std::abs(phase) < 1e9)) return;
   member.HatchPhase = static_cast<int>(std::llround(phase * HatchTiles::PhaseSteps) %
                                        (static_cast<long long>(*period) * HatchTiles::PhaseSteps));
@@ -305,10 +305,10 @@ void FeatureFrame::DrawPolygon(gfx::Canvas& canvas, const Member& member, const 
 void FeatureFrame::DrawHatch(gfx::Canvas& canvas, const gfx::Path& path, const Member& member) const {
   const gfx::Rect& box = member.Shape->Box;
   const gfx::Matrix m = canvas.TotalMatrix();
-  if (member.HatchTile && HatchPeriod(m)) {
+  if (member.HatchTile && HatchPeriodOf(m)) {
     // The tile repeated over the area, its lines where the frame's phase puts them on this canvas: a
     // whole number of pixels from where the tile has them.
-    const double shift = HatchPhase(m, hatchLeft_, box.Bottom) -
+    const double shift = HatchPhaseOf(m, hatchLeft_, box.Bottom) -
                          static_cast<double>(member.HatchPhase) / HatchTiles::PhaseSteps;
     const double across = std::round(shift), scale = m.ScaleX;
     const gfx::Matrix toLayer{static_cast<float>(1 / scale),

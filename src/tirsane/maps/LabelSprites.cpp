@@ -11,12 +11,12 @@ namespace {
 
 // Fine enough that a glyph the drawing library puts on a whole pixel lands on the pixel it would have
 // drawn straight onto the canvas, bar one within a two-thousandth of a pixel of the halfway mark.
-constexpr int kPhases = 1024;
+constexpr int kLabelPhases = 1024;
 // A panning map keeps reusing the pictures of the labels in view; past this many bytes of pictures,
 // start over rather than grow.
-constexpr size_t kMostBytes = 8u << 20;
+constexpr size_t kMostLabelBytes = 8u << 20;
 // Past this many device pixels a side, a picture costs more than drawing the label.
-constexpr float kLargestSide = 1024;
+constexpr float kLargestLabelSide = 1024;
 
 }  // namespace
 
@@ -32,16 +32,16 @@ void LabelSprites::Draw(gfx::Canvas& canvas, const Look& look, gfx::Point at, co
   const float width = std::ceil((extent.Right - at.X) * scale) + 2 - left,
               height = std::ceil((extent.Bottom - at.Y) * scale) + 2 - top;
   if (!even || !(std::abs(device.X) < 1e7f) || !(std::abs(device.Y) < 1e7f) || !(width >= 1) ||
-      !(height >= 1) || !(width <= kLargestSide) || !(height <= kLargestSide)) {
+      !(height >= 1) || !(width <= kLargestLabelSide) || !(height <= kLargestLabelSide)) {
     paint(canvas);
     return;
   }
   // The position to the nearest phase step, split into a whole pixel and the phase within it.
-  const double ex = std::round(static_cast<double>(device.X) * kPhases);
-  const double ey = std::round(static_cast<double>(device.Y) * kPhases);
-  const double wholeX = std::floor(ex / kPhases), wholeY = std::floor(ey / kPhases);
-  const Key key{look, scale, static_cast<int>(ex - wholeX * kPhases),
-                static_cast<int>(ey - wholeY * kPhases)};
+  const double ex = std::round(static_cast<double>(device.X) * kLabelPhases);
+  const double ey = std::round(static_cast<double>(device.Y) * kLabelPhases);
+  const double wholeX = std::floor(ex / kLabelPhases), wholeY = std::floor(ey / kLabelPhases);
+  const Key key{look, scale, static_cast<int>(ex - wholeX * kLabelPhases),
+                static_cast<int>(ey - wholeY * kLabelPhases)};
   Sprite sprite;
   {
     std::lock_guard lock(mutex_);
@@ -52,15 +52,15 @@ void LabelSprites::Draw(gfx::Canvas& canvas, const Look& look, gfx::Point at, co
     gfx::Canvas& picture = surface->Canvas();
     // The anchor lands at its phase within the pixel `-left, -top` of the picture, the label at the
     // canvas's scale around it.
-    picture.Translate(-left + static_cast<float>(key.PhaseX) / kPhases,
-                      -top + static_cast<float>(key.PhaseY) / kPhases);
+    picture.Translate(-left + static_cast<float>(key.PhaseX) / kLabelPhases,
+                      -top + static_cast<float>(key.PhaseY) / kLabelPhases);
     picture.Scale(scale);
     picture.Translate(-at.X, -at.Y);
     paint(picture);
     sprite = {surface->Snapshot(), static_cast<int>(left), static_cast<int>(top)};
     const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
     std::lock_guard lock(mutex_);
-    if (bytes_ + bytes > kMostBytes) {
+    if (bytes_ + bytes > kMostLabelBytes) {
       sprites_.clear();
       bytes_ = 0;
     }
@@ -92,7 +92,7 @@ size_t LabelSprites::KeyHash::operator()(const Key& key) const {
   mix(key.Label.Ink);
   mix(std::hash<float>{}(key.Label.Angle));
   mix(std::hash<float>{}(key.Scale));
-  mix(static_cast<size_t>(key.PhaseX * kPhases + key.PhaseY));
+  mix(static_cast<size_t>(key.PhaseX * kLabelPhases + key.PhaseY));
   return hash;
 }
 

@@ -17,9 +17,9 @@
 namespace tirsane::gfx {
 namespace {
 
-constexpr int kWidth = 240, kHeight = 180;
+constexpr int kBandedWidth = 240, kBandedHeight = 180;
 
-const std::shared_ptr<const Image>& Checker() {
+const std::shared_ptr<const Image>& BandedChecker() {
   static const std::shared_ptr<const Image> checker = [] {
     std::vector<uint32_t> pixels(16 * 16);
     for (int i = 0; i < 256; ++i)
@@ -29,7 +29,7 @@ const std::shared_ptr<const Image>& Checker() {
   return checker;
 }
 
-Path Zigzag() {
+Path BandedZigzag() {
   Path zigzag;
   zigzag.MoveTo(5, 170);
   for (int i = 1; i <= 12; ++i) zigzag.LineTo(5 + i * 19.3f, i % 2 ? 4.5f : 176);
@@ -38,14 +38,14 @@ Path Zigzag() {
 
 // A busy picture whose shapes cross many band seams: fills, strokes, a layer, text with its halo, and
 // images at their own size that several bands draw from at once.
-void Picture(Canvas& canvas) {
-  canvas.DrawRect(Rect::FromXYWH(0, 0, kWidth, kHeight), FillPaint(0xFF20242A));
+void BandedPicture(Canvas& canvas) {
+  canvas.DrawRect(Rect::FromXYWH(0, 0, kBandedWidth, kBandedHeight), FillPaint(0xFF20242A));
   for (int i = 0; i < 12; ++i)
-    canvas.DrawImage(*Checker(), Rect::FromXYWH(120 + (i % 4) * 20, 10 + (i / 4) * 41, 16, 16));
+    canvas.DrawImage(*BandedChecker(), Rect::FromXYWH(120 + (i % 4) * 20, 10 + (i / 4) * 41, 16, 16));
   Paint wide = StrokePaint(0xFFE0E0E0, 4);
   wide.Join = StrokeJoin::Round;
-  canvas.DrawPath(Zigzag(), wide);
-  canvas.DrawPath(Zigzag(), StrokePaint(0x8CFFFFFF, 1.4f));
+  canvas.DrawPath(BandedZigzag(), wide);
+  canvas.DrawPath(BandedZigzag(), StrokePaint(0x8CFFFFFF, 1.4f));
   const int layer = canvas.SaveLayer(140);
   canvas.DrawCircle(160, 95, 60.3f, FillPaint(0xFFC03030));
   canvas.RestoreToCount(layer);
@@ -59,17 +59,17 @@ void Picture(Canvas& canvas) {
 
 // What the drawing library resamples or rasterises coarsely comes out a little differently when a band's
 // edge cuts it: an image scaled with linear sampling, a stroke with coarse antialiasing.
-void Resampled(Canvas& canvas) {
-  canvas.DrawImageRect(*Checker(), Rect::FromXYWH(0, 0, 16, 16), Rect::FromXYWH(10.5f, 7.25f, 90, 150),
+void BandedResampled(Canvas& canvas) {
+  canvas.DrawImageRect(*BandedChecker(), Rect::FromXYWH(0, 0, 16, 16), Rect::FromXYWH(10.5f, 7.25f, 90, 150),
                        {FilterMode::Linear}, 200);
   Paint coarse = StrokePaint(0x8CFFFFFF, 1.4f);
   coarse.IsCoarseAntialias = true;
-  canvas.DrawPath(Zigzag(), coarse);
+  canvas.DrawPath(BandedZigzag(), coarse);
 }
 
-std::vector<uint32_t> Drawn(int bandCount, const std::function<void(Canvas&)>& setUp,
-                            const std::function<void(Canvas&)>& picture) {
-  auto surface = Surface::Create(kWidth, kHeight);
+std::vector<uint32_t> DrawnInBands(int bandCount, const std::function<void(Canvas&)>& setUp,
+                                   const std::function<void(Canvas&)>& picture) {
+  auto surface = Surface::Create(kBandedWidth, kBandedHeight);
   setUp(surface->Canvas());
   if (bandCount == 0) {
     picture(surface->Canvas());
@@ -85,7 +85,7 @@ std::vector<uint32_t> Drawn(int bandCount, const std::function<void(Canvas&)>& s
 }
 
 // How many pixels differ by more than `levels` in some channel (all of them when the sizes differ).
-int Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int levels) {
+int DifferingPixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int levels) {
   if (a.size() != b.size()) return static_cast<int>(std::max(a.size(), b.size()));
   int count = 0;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -113,19 +113,20 @@ TEST(CanvasBands, BandsDrawThePicturesOneCanvasDraws) {
   };
   for (const auto& [name, setUp] : setUps) {
     SCOPED_TRACE(name);
-    const std::vector<uint32_t> whole = Drawn(0, setUp, Picture), resampled = Drawn(0, setUp, Resampled);
+    const std::vector<uint32_t> whole = DrawnInBands(0, setUp, BandedPicture),
+                                resampled = DrawnInBands(0, setUp, BandedResampled);
     for (int count : {1, 3, 8, 17}) {
-      EXPECT_EQ(Drawn(count, setUp, Picture), whole) << count << " bands";
-      const std::vector<uint32_t> banded = Drawn(count, setUp, Resampled);
-      EXPECT_LE(Differing(banded, resampled, 16), 4) << count << " bands";
-      EXPECT_EQ(Differing(banded, resampled, 64), 0) << count << " bands";
+      EXPECT_EQ(DrawnInBands(count, setUp, BandedPicture), whole) << count << " bands";
+      const std::vector<uint32_t> banded = DrawnInBands(count, setUp, BandedResampled);
+      EXPECT_LE(DifferingPixels(banded, resampled, 16), 4) << count << " bands";
+      EXPECT_EQ(DifferingPixels(banded, resampled, 64), 0) << count << " bands";
     }
   }
 }
 
 // Each band's bounds are its rows in the canvas's coordinates, the bands one after another over the clip.
 TEST(CanvasBands, BandsShareTheClipsRowsOut) {
-  auto surface = Surface::Create(kWidth, kHeight);
+  auto surface = Surface::Create(kBandedWidth, kBandedHeight);
   Canvas& canvas = surface->Canvas();
   canvas.Translate(0, 10);
   canvas.Scale(2);
@@ -160,11 +161,11 @@ TEST(CanvasBands, TargetsThatCannotBeSplitAreRefused) {
       {"layer off the corner", [](Canvas& c) { c.SaveLayer(Rect::FromLTRB(20, 20, 100, 100), 128); }},
   };
   for (const auto& [name, setUp] : cases) {
-    auto surface = Surface::Create(kWidth, kHeight);
+    auto surface = Surface::Create(kBandedWidth, kBandedHeight);
     setUp(surface->Canvas());
     EXPECT_EQ(CanvasBands::Split(surface->Canvas(), 4), nullptr) << name;
   }
-  auto surface = Surface::Create(kWidth, kHeight);
+  auto surface = Surface::Create(kBandedWidth, kBandedHeight);
   EXPECT_EQ(CanvasBands::Split(surface->Canvas(), 0), nullptr);
 }
 

@@ -15,11 +15,11 @@
 namespace tirsane::maps {
 namespace {
 
-constexpr int kSide = 90;
-constexpr gfx::Color kInk = 0xBFE6E8EC;
+constexpr int kHatchSide = 90;
+constexpr gfx::Color kHatchInk = 0xBFE6E8EC;
 
 // An area whose outline falls between pixels.
-gfx::Path Area() {
+gfx::Path HatchedArea() {
   gfx::Path path;
   path.MoveTo(10.3f, 12.6f);
   path.LineTo(81.2f, 9.4f);
@@ -31,26 +31,27 @@ gfx::Path Area() {
 
 // How far apart two pictures are: the largest difference in any channel well inside the area (a pixel
 // and its four neighbours wholly covered), and elsewhere.
-struct Apart {
+struct HatchApart {
   int Inside = 0;
   int Edge = 0;
 };
 
-Apart Compare(const gfx::Surface& a, const gfx::Surface& b) {
-  auto mask = gfx::Surface::Create(kSide, kSide);
-  mask->Canvas().DrawPath(Area(), gfx::FillPaint(gfx::Colors::Black));
+HatchApart CompareHatching(const gfx::Surface& a, const gfx::Surface& b) {
+  auto mask = gfx::Surface::Create(kHatchSide, kHatchSide);
+  mask->Canvas().DrawPath(HatchedArea(), gfx::FillPaint(gfx::Colors::Black));
   const std::vector<uint32_t> left = a.ReadPixels(), right = b.ReadPixels(), covered = mask->ReadPixels();
-  Apart apart;
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      const size_t i = static_cast<size_t>(y * kSide + x);
+  HatchApart apart;
+  for (int y = 0; y < kHatchSide; ++y) {
+    for (int x = 0; x < kHatchSide; ++x) {
+      const size_t i = static_cast<size_t>(y * kHatchSide + x);
       int worst = 0;
       for (int shift = 0; shift < 32; shift += 8)
         worst = std::max(worst, std::abs(static_cast<int>((left[i] >> shift) & 0xFF) -
                                          static_cast<int>((right[i] >> shift) & 0xFF)));
-      const bool whole = (covered[i] >> 24) == 0xFF && x > 0 && y > 0 && x + 1 < kSide && y + 1 < kSide &&
-                         (covered[i - 1] >> 24) == 0xFF && (covered[i + 1] >> 24) == 0xFF &&
-                         (covered[i - kSide] >> 24) == 0xFF && (covered[i + kSide] >> 24) == 0xFF;
+      const bool whole = (covered[i] >> 24) == 0xFF && x > 0 && y > 0 && x + 1 < kHatchSide &&
+                         y + 1 < kHatchSide && (covered[i - 1] >> 24) == 0xFF &&
+                         (covered[i + 1] >> 24) == 0xFF && (covered[i - kHatchSide] >> 24) == 0xFF &&
+                         (covered[i + kHatchSide] >> 24) == 0xFF;
       (whole ? apart.Inside : apart.Edge) = std::max(whole ? apart.Inside : apart.Edge, worst);
     }
   }
@@ -66,38 +67,40 @@ TEST(HatchTiles, ATileRepeatedIsTheHatchingStrokedThroughTheOutline) {
     const float width = 1.6f * static_cast<float>(period) / 6;
     for (const int phase : {0, 19, 170, 64 * period - 1}) {
       SCOPED_TRACE(::testing::Message() << "period " << period << " phase " << phase);
-      auto stroked = gfx::Surface::Create(kSide, kSide), tiled = gfx::Surface::Create(kSide, kSide);
+      auto stroked = gfx::Surface::Create(kHatchSide, kHatchSide),
+           tiled = gfx::Surface::Create(kHatchSide, kHatchSide);
       for (gfx::Surface* s : {stroked.get(), tiled.get()}) s->Canvas().Clear(0xFF202428);
       // The lines x + y = phase + k · period, stroked as the map strokes them, through the outline.
       const float at = static_cast<float>(phase) / HatchTiles::PhaseSteps;
       gfx::Path lines;
       for (int k = -30; k <= 30; ++k) {
         const float sum = at + static_cast<float>(k * period);
-        lines.MoveTo(sum + kSide, -static_cast<float>(kSide));
-        lines.LineTo(sum - 2.0f * kSide, 2.0f * kSide);
+        lines.MoveTo(sum + kHatchSide, -static_cast<float>(kHatchSide));
+        lines.LineTo(sum - 2.0f * kHatchSide, 2.0f * kHatchSide);
       }
-      gfx::Paint stroke = gfx::StrokePaint(kInk, width);
+      gfx::Paint stroke = gfx::StrokePaint(kHatchInk, width);
       stroke.Cap = gfx::StrokeCap::Round;
       stroke.Join = gfx::StrokeJoin::Round;
       stroke.IsCoarseAntialias = true;
       stroked->Canvas().Save();
-      stroked->Canvas().ClipPath(Area(), true);
+      stroked->Canvas().ClipPath(HatchedArea(), true);
       stroked->Canvas().DrawPath(lines, stroke);
       stroked->Canvas().Restore();
       // The tile placed a whole number of periods away, so every copy lands on the same lines.
       gfx::Paint fill = gfx::FillPaint(gfx::Colors::Black);
       fill.Shader =
-          gfx::Shader::CreateImage(tiles.Find(period, phase, width, kInk),
+          gfx::Shader::CreateImage(tiles.Find(period, phase, width, kHatchInk),
                                    gfx::Matrix::CreateTranslation(static_cast<float>(3 * period), 0));
-      tiled->Canvas().DrawPath(Area(), fill);
-      const Apart apart = Compare(*stroked, *tiled);
+      tiled->Canvas().DrawPath(HatchedArea(), fill);
+      const HatchApart apart = CompareHatching(*stroked, *tiled);
       EXPECT_LE(apart.Inside, 1);
       EXPECT_LE(apart.Edge, 40);
     }
   }
   // Kept: the same tile for the same hatching, wherever its phase wraps.
-  EXPECT_EQ(tiles.Find(6, 19, 1.6f, kInk), tiles.Find(6, 19 + 6 * HatchTiles::PhaseSteps, 1.6f, kInk));
-  EXPECT_NE(tiles.Find(6, 19, 1.6f, kInk), tiles.Find(6, 20, 1.6f, kInk));
+  EXPECT_EQ(tiles.Find(6, 19, 1.6f, kHatchInk),
+            tiles.Find(6, 19 + 6 * HatchTiles::PhaseSteps, 1.6f, kHatchInk));
+  EXPECT_NE(tiles.Find(6, 19, 1.6f, kHatchInk), tiles.Find(6, 20, 1.6f, kHatchInk));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace tirsane::maps {
 namespace {
 
-int MaxDifference(const gfx::Surface& a, const gfx::Surface& b) {
+int MaxLabelDifference(const gfx::Surface& a, const gfx::Surface& b) {
   const std::vector<uint32_t> left = a.ReadPixels(), right = b.ReadPixels();
   int worst = 0;
   for (size_t i = 0; i < left.size(); ++i)
@@ -23,7 +23,7 @@ int MaxDifference(const gfx::Surface& a, const gfx::Surface& b) {
   return worst;
 }
 
-struct Label {
+struct TurnedLabel {
   gfx::Point At;
   float Angle;
 
@@ -41,7 +41,7 @@ struct Label {
   gfx::Rect Extent() const { return gfx::Rect::FromLTRB(At.X - 36, At.Y - 30, At.X + 36, At.Y + 30); }
 };
 
-std::unique_ptr<gfx::Surface> Canvas(float scale) {
+std::unique_ptr<gfx::Surface> Backdrop(float scale) {
   auto surface = gfx::Surface::Create(160, 120);
   surface->Canvas().Clear(0xFF40464E);
   surface->Canvas().Scale(scale);
@@ -55,16 +55,16 @@ TEST(LabelSprites, PictureMatchesTheLabelDrawn) {
   for (const float scale : {1.0f, 2.0f}) {
     for (const float angle : {-38.5f, 7.25f, 61.0f}) {
       for (const gfx::Point offset : {gfx::Point{0, 0}, {0.3f, 0.7f}, {0.5f, 0.125f}, {0.93f, 0.44f}}) {
-        const Label label{{40 + offset.X, 31 + offset.Y}, angle};
+        const TurnedLabel label{{40 + offset.X, 31 + offset.Y}, angle};
         SCOPED_TRACE(::testing::Message()
                      << "scale " << scale << " angle " << angle << " at " << label.At.X << "," << label.At.Y);
-        auto drawn = Canvas(scale), pictured = Canvas(scale), shifted = Canvas(scale);
+        auto drawn = Backdrop(scale), pictured = Backdrop(scale), shifted = Backdrop(scale);
         label.Paint(drawn->Canvas());
         sprites.Draw(pictured->Canvas(), label.Look(), label.At, label.Extent(),
                      [&](gfx::Canvas& canvas) { label.Paint(canvas); });
-        EXPECT_LE(MaxDifference(*drawn, *pictured), 8);
-        Label{{label.At.X + 1 / scale, label.At.Y}, angle}.Paint(shifted->Canvas());
-        EXPECT_GT(MaxDifference(*drawn, *shifted), 64);
+        EXPECT_LE(MaxLabelDifference(*drawn, *pictured), 8);
+        TurnedLabel{{label.At.X + 1 / scale, label.At.Y}, angle}.Paint(shifted->Canvas());
+        EXPECT_GT(MaxLabelDifference(*drawn, *shifted), 64);
       }
     }
   }
@@ -74,21 +74,21 @@ TEST(LabelSprites, PictureMatchesTheLabelDrawn) {
 // with no whole-pixel spot for a picture has the label drawn.
 TEST(LabelSprites, PicturesAreKeptAcrossWholePixelMovesOnly) {
   LabelSprites sprites;
-  auto surface = Canvas(1);
+  auto surface = Backdrop(1);
   for (const gfx::Point at : {gfx::Point{40.3f, 31.6f}, {45.3f, 29.6f}, {80.3f, 60.6f}}) {
-    const Label label{at, 12};
+    const TurnedLabel label{at, 12};
     sprites.Draw(surface->Canvas(), label.Look(), at, label.Extent(),
                  [&](gfx::Canvas& c) { label.Paint(c); });
   }
   EXPECT_EQ(sprites.Count(), 1);
-  const Label within{{40.8f, 31.6f}, 12};
+  const TurnedLabel within{{40.8f, 31.6f}, 12};
   sprites.Draw(surface->Canvas(), within.Look(), within.At, within.Extent(),
                [&](gfx::Canvas& c) { within.Paint(c); });
   EXPECT_EQ(sprites.Count(), 2);
 
-  auto drawn = Canvas(1), pictured = Canvas(1);
+  auto drawn = Backdrop(1), pictured = Backdrop(1);
   for (gfx::Surface* s : {drawn.get(), pictured.get()}) s->Canvas().Rotate(5);
-  const Label label{{50, 40}, 12};
+  const TurnedLabel label{{50, 40}, 12};
   label.Paint(drawn->Canvas());
   sprites.Draw(pictured->Canvas(), label.Look(), label.At, label.Extent(),
                [&](gfx::Canvas& c) { label.Paint(c); });

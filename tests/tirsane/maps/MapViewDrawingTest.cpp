@@ -269,7 +269,7 @@ TEST_F(MapDrawing, ScaleBarKeepsAHaloOverImagery) {
 }
 
 // How many pixels differ by more than `levels` in some channel.
-int Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int levels) {
+int DifferingPixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int levels) {
   int count = 0;
   for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
     int worst = 0;
@@ -334,8 +334,8 @@ TEST_F(MapDrawing, FramesDrawnInBandsMatchTheFrameDrawnWhole) {
   const std::vector<uint32_t> whole = drawn(1);
   for (int bands : {2, 5, 16}) {
     const std::vector<uint32_t> banded = drawn(bands);
-    EXPECT_EQ(Differing(banded, whole, 64), 0) << bands << " bands";
-    EXPECT_LE(Differing(banded, whole, 16), bands) << bands << " bands";
+    EXPECT_EQ(DifferingPixels(banded, whole, 64), 0) << bands << " bands";
+    EXPECT_LE(DifferingPixels(banded, whole, 16), bands) << bands << " bands";
   }
 }
 
