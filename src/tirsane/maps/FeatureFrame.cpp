@@ -206,7 +206,7 @@ void FeatureFrame::AddPin(const PinLook& look, PinSpriteCache::Sprite sprite, gf
 }
 
 void FeatureFrame::AddLabel(const PendingLabel& label, float x0, const gfx::Rect& box, float reach) {
-  labels_.push_back({&label, x0, box, reach});
+  labels_.push_back({label, x0, box, reach});
 }
 
 void FeatureFrame::Draw(gfx::Canvas& canvas, const gfx::Rect& band) const {
@@ -407,7 +407,7 @@ void FeatureFrame::DrawPins(gfx::Canvas& canvas, const Layer& layer, const gfx::
 void FeatureFrame::DrawLabels(gfx::Canvas& canvas, const gfx::Rect& band) const {
   for (const Label& placed : labels_) {
     if (!ProjectedFeatures::Meets(placed.Box, band, placed.Reach)) continue;
-    const PendingLabel& label = *placed.Text;
+    const PendingLabel& label = placed.Text;
     const gfx::Font& font = LabelFont(label.Mono);
     const gfx::Paint& ink = label.Muted ? muted_ : text_;
     const auto paint = [&](gfx::Canvas& on) {

@@ -10,6 +10,7 @@
 #include "tirsane/gfx/Rect.h"
 #include "tirsane/maps/HatchTiles.h"
 #include "tirsane/maps/LabelSprites.h"
+#include "tirsane/maps/PendingLabel.h"
 #include "tirsane/maps/PinSpriteCache.h"
 
 namespace tirsane {
@@ -24,15 +25,14 @@ class Path;
 namespace tirsane::maps {
 
 struct LineStyle;
-struct PendingLabel;
 struct PolygonStyle;
 struct ProjectedShape;
 
 // The vector layers and their labels as one frame draws them, worked out once on the frame's thread:
 // the features in view in drawing order, those of one look that follow each other gathered into runs,
 // the pins' looks and the labels placed. Drawing only reads it, so horizontal bands of the frame draw it
-// side by side, each only what reaches into its band. It points into the map's shapes, styles and label
-// candidates, which stay as they are until the frame is drawn.
+// side by side, each only what reaches into its band. It points into the map's shapes and styles, which
+// stay as they are until the frame is drawn.
 class FeatureFrame {
  public:
   // Starts a frame drawn with `theme` (kept alive by the caller) at `zoom`, its shapes `offset` from
@@ -101,7 +101,7 @@ class FeatureFrame {
     bool Hovered = false;
   };
   struct Label {
-    const PendingLabel* Text = nullptr;
+    PendingLabel Text;
     float X0 = 0;
     gfx::Rect Box;
     float Reach = 0;
