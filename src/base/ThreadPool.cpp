@@ -1,8 +1,13 @@
 #include "base/ThreadPool.h"
 
+#include <sched.h>
+
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <exception>
+#include <memory>
 #include <mutex>
 #include <queue>
 #include <thread>
@@ -122,6 +127,49 @@ bool ThreadPool::IsThreadPoolThread() {
 
 int ThreadPool::ThreadCount() {
   return Instance().Count();
+}
+
+int ThreadPool::ProcessorCount() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+void ThreadPool::RunSideBySide(int count, const std::function<void(int)>& work) {
+  if (count <= 0) return;
+  if (count == 1) {
+    work(0);
+    return;
+  }
+  // Shared with the workers, which may come after this call returned: they then claim nothing and touch
+  // only the counter.
+  struct Shared {
+    std::atomic<int> Next{0};
+    std::mutex Mutex;
+    std::condition_variable Done;
+    int Finished = 0;
+    std::exception_ptr Error;
+  };
+  auto shared = std::make_shared<Shared>();
+  auto run = [shared, &work, count] {
+    for (int i; (i = shared->Next.fetch_add(1)) < count;) {
+      std::exception_ptr error;
+      try {
+        work(i);
+      } catch (...) {
+        error = std::current_exception();
+      }
+      std::lock_guard lock(shared->Mutex);
+      if (error && !shared->Error) shared->Error = error;
+      if (++shared->Finished == count) shared->Done.notify_all();
+    }
+  };
+  for (int i = 1; i < count; ++i) QueueUserWorkItem(run);
+  run();
+  std::unique_lock lock(shared->Mutex);
+  shared->Done.wait(lock, [&] { return shared->Finished == count; });
+  if (shared->Error) std::rethrow_exception(shared->Error);
 }
 
 }  // namespace base

@@ -18,6 +18,13 @@ class ThreadPool {
   // True on the pool's own worker threads (and its timer thread).
   static bool IsThreadPoolThread();
   static int ThreadCount();
+  // The processors this process may run on (its affinity mask), at least 1.
+  static int ProcessorCount();
+  // Runs work(0) … work(count - 1) side by side on the pool's idle workers and this thread, and returns
+  // once all have run. This thread waits only for pieces already under way, so a caller on a pool thread
+  // cannot starve, and a worker that comes late finds nothing left. The first exception thrown by a
+  // piece is rethrown here once every piece has finished.
+  static void RunSideBySide(int count, const std::function<void(int)>& work);
 };
 
 }  // namespace base

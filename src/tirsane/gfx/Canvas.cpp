@@ -307,7 +307,9 @@ void DrawBlurred(cairo_t* cr, const Paint& paint, PaintStyle style, cairo_fill_r
   detail::SetSource(cr, paint);
   cairo_save(cr);
   cairo_identity_matrix(cr);
-  cairo_mask_surface(cr, mask, left, top);
+  cairo_surface_t* source = detail::SourceFor(cr, mask);
+  cairo_mask_surface(cr, source, left, top);
+  cairo_surface_destroy(source);
   cairo_restore(cr);
   cairo_surface_destroy(mask);
 }
@@ -789,7 +791,9 @@ void Canvas::DrawImage(const Image& image, const Rect& dest, SamplingOptions sam
   cairo_save(cr);
   cairo_translate(cr, d.Left, d.Top);
   cairo_scale(cr, d.Width() / image.Width(), d.Height() / image.Height());
-  cairo_set_source_surface(cr, image.Impl().Surface, 0, 0);
+  cairo_surface_t* source = detail::SourceFor(cr, image.Impl().Surface);
+  cairo_set_source_surface(cr, source, 0, 0);
+  cairo_surface_destroy(source);  // the pattern holds it
   cairo_pattern_t* pattern = cairo_get_source(cr);
   // Mipmapped sampling averages the covered pixels when shrinking; Cairo's GOOD filter does that.
   cairo_pattern_set_filter(pattern, sampling.Filter == FilterMode::Nearest ? CAIRO_FILTER_NEAREST
@@ -821,8 +825,8 @@ void Canvas::DrawText(std::string_view text, float x, float y, TextAlign align, 
 void Canvas::DrawTextHalo(std::string_view text, float x, float y, const Font& font, float radius,
                           const Paint& paint) {
   if (text.empty() || font.Size() <= 0 || detail::IsInvisible(paint)) return;
-  detail::DrawShapedRunHalo(impl_->Cr, ShapedRunCache::Shared().Get(*font.Typeface(), text), font, x, y,
-                            paint, radius);
+  detail::DrawShapedRunHalo(*impl_, ShapedRunCache::Shared().Get(*font.Typeface(), text), font, x, y, paint,
+                            radius);
 }
 
 void Canvas::DrawTextBlob(const TextBlob& blob, float x, float y, const Paint& paint) {

@@ -16,7 +16,9 @@ void PaintImagePiece(cairo_t* cr, const Image& image, const Rect& source, const 
   cairo_save(cr);
   cairo_translate(cr, d.Left, d.Top);
   cairo_scale(cr, d.Width() / s.Width(), d.Height() / s.Height());
-  cairo_set_source_surface(cr, image.Impl().Surface, -s.Left, -s.Top);
+  cairo_surface_t* pixels = SourceFor(cr, image.Impl().Surface);
+  cairo_set_source_surface(cr, pixels, -s.Left, -s.Top);
+  cairo_surface_destroy(pixels);  // the pattern holds it
   cairo_pattern_t* pattern = cairo_get_source(cr);
   cairo_pattern_set_filter(pattern, sampling.Filter == FilterMode::Nearest ? CAIRO_FILTER_NEAREST
                                     : sampling.Mipmap == MipmapMode::None  ? CAIRO_FILTER_BILINEAR

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Exceptions.h"
+#include "tirsane/gfx/Image.h"
 
 namespace tirsane::gfx {
 
@@ -24,6 +25,19 @@ std::shared_ptr<const Shader> Shader::CreateLinearGradient(Point start, Point en
     previous = position;
     shader->stops_.push_back({position, colors[i]});
   }
+  return shader;
+}
+
+std::shared_ptr<const Shader> Shader::CreateImage(std::shared_ptr<const Image> image, const Matrix& matrix,
+                                                  TileMode mode, SamplingOptions sampling) {
+  if (!image) throw base::ArgumentNullException("image");
+  if (!matrix.Invert())
+    throw base::ArgumentException("An image shader needs an invertible matrix.", "matrix");
+  std::shared_ptr<Shader> shader(new Shader());
+  shader->image_ = std::move(image);
+  shader->matrix_ = matrix;
+  shader->mode_ = mode;
+  shader->sampling_ = sampling;
   return shader;
 }
 

@@ -4,14 +4,19 @@
 #include <vector>
 
 #include "tirsane/gfx/Color.h"
+#include "tirsane/gfx/Matrix.h"
 #include "tirsane/gfx/Point.h"
+#include "tirsane/gfx/SamplingOptions.h"
 
 namespace tirsane::gfx {
 
-// Colours beyond the gradient's ends: Clamp repeats the end colours, Repeat tiles, Mirror reflects.
+class Image;
+
+// Colours beyond the gradient's ends (or the image's edges): Clamp repeats the end colours, Repeat
+// tiles, Mirror reflects.
 enum class TileMode { Clamp, Repeat, Mirror };
 
-// An immutable colour source for a paint. Only linear gradients so far.
+// An immutable colour source for a paint: a linear gradient or an image.
 class Shader {
  public:
   struct Stop {
@@ -27,6 +32,18 @@ class Shader {
                                                             std::vector<float> positions = {},
                                                             TileMode mode = TileMode::Clamp);
 
+  // The image laid over the plane by `matrix` (from the image's pixels to the canvas's local coordinates)
+  // and continued past its edges as `mode` says, sampled as `sampling` says; the paint's alpha scales
+  // it. Throws an argument error for a null image or a singular matrix.
+  static std::shared_ptr<const Shader> CreateImage(std::shared_ptr<const Image> image, const Matrix& matrix,
+                                                   TileMode mode = TileMode::Repeat,
+                                                   SamplingOptions sampling = {});
+
+  // The image of an image shader; null for a gradient.
+  const std::shared_ptr<const Image>& ImageSource() const { return image_; }
+  const Matrix& ImageMatrix() const { return matrix_; }
+  SamplingOptions Sampling() const { return sampling_; }
+
   Point Start() const { return start_; }
   Point End() const { return end_; }
   const std::vector<Stop>& Stops() const { return stops_; }
@@ -38,6 +55,9 @@ class Shader {
   Point end_{};
   std::vector<Stop> stops_;
   TileMode mode_ = TileMode::Clamp;
+  std::shared_ptr<const Image> image_;
+  Matrix matrix_;
+  SamplingOptions sampling_;
 };
 
 }  // namespace tirsane::gfx

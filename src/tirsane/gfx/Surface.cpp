@@ -74,7 +74,9 @@ void Surface::DrawOnto(gfx::Canvas& canvas, float x, float y) const {
   cairo_t* cr = canvas.Impl().Cr;
   cairo_surface_flush(impl_->Target);
   cairo_save(cr);
-  cairo_set_source_surface(cr, impl_->Target, x, y);
+  cairo_surface_t* source = detail::SourceFor(cr, impl_->Target);
+  cairo_set_source_surface(cr, source, x, y);
+  cairo_surface_destroy(source);  // the pattern holds it
   cairo_rectangle(cr, x, y, Width(), Height());
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
   cairo_fill(cr);

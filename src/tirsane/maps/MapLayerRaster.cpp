@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "tirsane/gfx/CanvasBands.h"
+
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/theme/ThemeData.h"
@@ -22,38 +24,42 @@ const MapLayerRaster::Outcome* MapLayerRaster::TryDraw(gfx::Canvas& canvas, cons
   return &outcome_;
 }
 
-gfx::Canvas* MapLayerRaster::Begin(const Key& key) {
+bool MapLayerRaster::Draw(const Key& key, const BandPainter& paint) {
   key_.reset();
   kept_ = false;
   const gfx::Matrix& m = key.Device;
   // Only a scale and a translation keep pixel edges on pixel edges.
-  if (m.SkewX != 0 || m.SkewY != 0 || !(m.ScaleX > 0) || !(m.ScaleY > 0)) return nullptr;
+  if (m.SkewX != 0 || m.SkewY != 0 || !(m.ScaleX > 0) || !(m.ScaleY > 0)) return false;
   const gfx::Rect device = m.MapRect(key.Bounds);
   if (!std::isfinite(device.Left) || !std::isfinite(device.Top) || !std::isfinite(device.Right) ||
       !std::isfinite(device.Bottom))
-    return nullptr;
+    return false;
   const float left = std::floor(device.Left), top = std::floor(device.Top);
   const float width = std::ceil(device.Right) - left, height = std::ceil(device.Bottom) - top;
-  if (!(width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide)) return nullptr;
+  if (!(width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide)) return false;
   if (!surface_ || surface_->Width() != static_cast<int>(width) ||
       surface_->Height() != static_cast<int>(height))
     surface_ = gfx::Surface::Create(static_cast<int>(width), static_cast<int>(height));
   left_ = static_cast<int>(left);
   top_ = static_cast<int>(top);
+
   gfx::Canvas& canvas = surface_->Canvas();
   canvas.RestoreToCount(1);
-  canvas.ResetMatrix();
-  canvas.Clear();
   // The whole pixels moved, the fractions kept: the layers land where they would on the target.
   gfx::Matrix shifted = m;
   shifted.TransX -= left;
   shifted.TransY -= top;
   canvas.SetMatrix(shifted);
-  return &canvas;
+  auto bands = gfx::CanvasBands::Split(canvas, gfx::CanvasBands::CountFor(surface_->Height()));
+  if (!bands) return false;
+  bands->Draw([&paint](gfx::Canvas& band, const gfx::Rect& bounds) {
+    band.Clear();
+    paint(band, bounds);
+  });
+  return true;
 }
 
 void MapLayerRaster::Commit(gfx::Canvas& canvas, Key key, Outcome outcome) {
-  surface_->Canvas().RestoreToCount(1);
   kept_ = true;
   key_ = std::move(key);
   outcome_ = std::move(outcome);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "tirsane/maps/MapLayer.h"
 #include "tirsane/maps/PendingLabel.h"
 #include "tirsane/maps/PolygonStyle.h"
+#include "tirsane/maps/TilePiece.h"
 #include "tirsane/theme/ColorTokens.h"
 
 namespace tirsane {
@@ -26,11 +28,11 @@ class Surface;
 
 namespace tirsane::maps {
 
-// The map's vector layers and their labels as last drawn, in device pixels. A standing map draws the
-// same thousands of paths every frame, and Cairo takes tens of microseconds for each; while nothing the
-// layers are drawn from has changed, the frame copies this picture instead. Features are immutable once
-// the map holds them, so the key compares them by identity (and keeps them alive, so an address is
-// never reused under it).
+// The map's water, basemap, vector layers and labels as last drawn, in device pixels. A standing map
+// draws the same thousands of paths every frame, and Cairo takes tens of microseconds for each; while
+// nothing the picture is drawn from has changed, the frame copies it instead. Features and tile images
+// are immutable once the map holds them, so the key compares them by identity (and keeps them alive, so
+// an address is never reused under it).
 class MapLayerRaster {
  public:
   // One drawn layer: what it draws and every setting of the layer its drawing reads.
@@ -57,6 +59,8 @@ class MapLayerRaster {
     ColorTokens Colors;
     float TextScale = 1;
     bool TilesOn = false;
+    // The basemap's pieces, as the tiles prepared them for this frame.
+    std::vector<TilePiece> Tiles;
     std::optional<MapFeatureRef> Selected;
     std::shared_ptr<const MapFeature> Hovered;
     std::vector<LayerState> Layers;
@@ -76,10 +80,13 @@ class MapLayerRaster {
   // Copies the picture kept for `key` onto `canvas` and returns what its drawing left; nullptr when
   // none is kept.
   const Outcome* TryDraw(gfx::Canvas& canvas, const Key& key);
-  // A cleared canvas to draw the layers of `key` into, under the map's own matrix; nullptr when the
-  // view cannot be kept (a rotated or skewed matrix, or a surface out of range): draw directly then.
-  gfx::Canvas* Begin(const Key& key);
-  // Keeps what was drawn since Begin and copies it onto `canvas`.
+  // Draws the picture of `key` in horizontal bands side by side: `paint` is called once per band, on any
+  // thread, with a cleared canvas over the band's rows under the map's own matrix and the part of the
+  // map's coordinates the band holds. False, drawing nothing, when the view cannot be kept (a rotated
+  // or skewed matrix, or a surface out of range): draw directly then.
+  using BandPainter = std::function<void(gfx::Canvas& canvas, const gfx::Rect& band)>;
+  bool Draw(const Key& key, const BandPainter& paint);
+  // Keeps what Draw drew and copies it onto `canvas`.
   void Commit(gfx::Canvas& canvas, Key key, Outcome outcome);
 
  private:
@@ -87,7 +94,7 @@ class MapLayerRaster {
 
   std::optional<Key> key_;
   Outcome outcome_;
-  // The picture is the surface itself, drawn from until the next Begin.
+  // The picture is the surface itself, drawn from until the next Draw.
   std::unique_ptr<gfx::Surface> surface_;
   bool kept_ = false;
   int left_ = 0;

@@ -5,6 +5,7 @@
 
 #include "base/Exceptions.h"
 #include "tirsane/animation/FrameRequests.h"
+#include "tirsane/maps/FeatureFrame.h"
 #include "tirsane/maps/ProjectedFeatures.h"
 #include "tirsane/maps/WebMercator.h"
 
@@ -19,7 +20,9 @@ const MapFeatures& NoFeatures() {
 }  // namespace
 
 MapView::MapView()
-    : tiles_(std::make_unique<RasterTileLayer>()), projected_(std::make_unique<ProjectedFeatures>()) {}
+    : tiles_(std::make_unique<RasterTileLayer>()),
+      projected_(std::make_unique<ProjectedFeatures>()),
+      frame_(std::make_unique<FeatureFrame>()) {}
 
 MapView::~MapView() {
   for (auto& fetch : fetches_) fetch->Cancel();

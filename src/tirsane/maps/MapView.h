@@ -9,16 +9,19 @@
 #include <vector>
 
 #include "base/Event.h"
-#include "tirsane/gfx/Path.h"
+#include "tirsane/gfx/Matrix.h"
 #include "tirsane/gfx/Point.h"
 #include "tirsane/gfx/Rect.h"
 #include "tirsane/maps/GeoBounds.h"
 #include "tirsane/maps/GeoPoint.h"
+#include "tirsane/maps/HatchTiles.h"
+#include "tirsane/maps/LabelSprites.h"
 #include "tirsane/maps/LayerFetch.h"
 #include "tirsane/maps/MapFeatureRef.h"
 #include "tirsane/maps/MapField.h"
 #include "tirsane/maps/MapLayer.h"
 #include "tirsane/maps/MapLayerRaster.h"
+#include "tirsane/maps/MapViewport.h"
 #include "tirsane/maps/PendingLabel.h"
 #include "tirsane/maps/PinSpriteCache.h"
 #include "tirsane/maps/RasterTileLayer.h"
@@ -30,11 +33,11 @@ class ThemeData;
 
 namespace tirsane::maps {
 
+class FeatureFrame;
 class LineFeature;
 class PointFeature;
 class PolygonFeature;
 class ProjectedFeatures;
-struct ProjectedShape;
 
 // A Web Mercator map: a raster basemap under vector layers whose features are fetched per view, with
 // selection, hover, labels that do not collide, zoom buttons, a scale bar, a credit and a hover card.
@@ -163,30 +166,29 @@ class MapView : public UiElement {
   void Ask(LayerFetch& fetch, const MapViewKey& view);
   LayerFetch* FetchOf(const MapLayer& layer) const;
 
-  // Drawing: the layers and their labels (kept as a picture while they stand), by layer kind, then the
-  // labels, the chrome and the hover card.
+  // Drawing: the water, the basemap and the layers with their labels, then the chrome and the hover card.
+  // The layers and labels are first worked out into a FeatureFrame; with the water and the basemap under
+  // them they are drawn in horizontal bands side by side, into a picture kept while the map stands or,
+  // while the view moves, straight onto the canvas.
   MapLayerRaster::Key LayerKey(gfx::Canvas& canvas, const std::shared_ptr<ThemeData>& theme, bool tilesOn);
-  void DrawFeatures(gfx::Canvas& canvas, const std::shared_ptr<ThemeData>& theme, bool tilesOn);
-  void DrawLayers(gfx::Canvas& canvas, const ThemeData& theme, const MapLayerRaster::Key& key);
-  // Polygons and lines are drawn in layer space (see ProjectedFeatures) under the frame's translation;
-  // features of one look that follow each other go in one fill and one stroke.
-  void DrawPolygons(gfx::Canvas& canvas, const ThemeData& theme, const PolygonLayer& layer,
-                    const MapFeatures& features, int layerIndex, bool tilesOn);
-  void DrawPolygon(gfx::Canvas& canvas, const ThemeData& theme, const ProjectedShape& shape,
-                   const PolygonStyle& style, bool hatched, bool selected, bool hovered);
-  void DrawLines(gfx::Canvas& canvas, const ThemeData& theme, const LineLayer& layer,
-                 const MapFeatures& features, int layerIndex);
-  void DrawLine(gfx::Canvas& canvas, const ThemeData& theme, const ProjectedShape& shape,
-                const LineStyle& style, bool selected, bool hovered);
-  void DrawPoints(gfx::Canvas& canvas, const ThemeData& theme, const PointLayer& layer,
-                  const MapFeatures& features, int layerIndex);
-  // `path` and `box` in layer space.
-  void DrawHatch(gfx::Canvas& canvas, const ThemeData& theme, const gfx::Path& path, const gfx::Rect& box);
+  void DrawContent(gfx::Canvas& canvas, const std::shared_ptr<ThemeData>& theme);
+  // The water and the basemap's pieces that fall in `part`, as the last Prepare of the tiles gave them.
+  void DrawGround(gfx::Canvas& canvas, const gfx::Rect& part, const ThemeData& theme) const;
+  // What of the frame falls in `part` (in the map's coordinates): the ground and the frame's features,
+  // under a canvas `scale` device pixels to the map's unit. Safe on several threads at once.
+  void DrawBand(gfx::Canvas& canvas, const gfx::Rect& part, const ThemeData& theme, float scale) const;
+  void PlanLayers(const ThemeData& theme, const MapLayerRaster::Key& key);
+  // Polygons and lines are drawn in layer space (see ProjectedFeatures) under the frame's translation.
+  void PlanPolygons(const PolygonLayer& layer, const MapFeatures& features, int layerIndex, bool tilesOn);
+  void PlanLines(const LineLayer& layer, const MapFeatures& features, int layerIndex);
+  // `device`: the matrix the frame is drawn under, which the pins' pictures are found for.
+  void PlanPoints(const ThemeData& theme, const PointLayer& layer, const MapFeatures& features,
+                  int layerIndex, float opacity, const gfx::Matrix& device);
   // The map's coordinates of a layer-space point in this frame.
   gfx::Point FromLayer(gfx::Point point) const {
     return {point.X + layerOffset_.X, point.Y + layerOffset_.Y};
   }
-  void PlaceLabels(gfx::Canvas& canvas, const ThemeData& theme);
+  void PlaceLabels();
   void DrawChrome(gfx::Canvas& canvas, const ThemeData& theme);
   void DrawZoomButtons(gfx::Canvas& canvas, const ThemeData& theme);
   void DrawHoverCard(gfx::Canvas& canvas, const ThemeData& theme);
@@ -201,7 +203,17 @@ class MapView : public UiElement {
   std::unique_ptr<RasterTileLayer> tiles_;
   std::unique_ptr<MapLayerRaster> layerRaster_ = std::make_unique<MapLayerRaster>();
   std::unique_ptr<PinSpriteCache> pinSprites_ = std::make_unique<PinSpriteCache>();
+  std::unique_ptr<HatchTiles> hatchTiles_ = std::make_unique<HatchTiles>();
+  std::unique_ptr<LabelSprites> labelSprites_ = std::make_unique<LabelSprites>();
   std::unique_ptr<ProjectedFeatures> projected_;
+  std::unique_ptr<FeatureFrame> frame_;
+  // Where the last frame's layers were drawn: a frame drawn anywhere else is one of a moving view.
+  struct DrawnAt {
+    gfx::Matrix Device;
+    MapViewport View;
+    bool operator==(const DrawnAt&) const = default;
+  };
+  std::optional<DrawnAt> drawnAt_;
   // Layer space to the map's coordinates in the frame being drawn.
   gfx::Point layerOffset_;
   std::optional<std::string> attribution_;
@@ -219,9 +231,6 @@ class MapView : public UiElement {
   std::vector<std::string> hatchedFeatures_;
   std::vector<std::string> placedLabels_;
   std::vector<PendingLabel> pendingLabels_;
-  // Paths reused by every feature's drawing, so a frame does not allocate one per feature.
-  gfx::Path scratchPath_;
-  gfx::Path batchPath_;
   gfx::Rect hoverCardBounds_;
 
   bool pressed_ = false;

@@ -1,11 +1,12 @@
-// The frame: water, basemap, the vector layers in drawing order (each kind drawn in MapViewLayers.cpp),
-// then the labels placed by priority.
+// The frame: water, basemap, the vector layers in drawing order (each kind worked out in
+// MapViewLayers.cpp and drawn by FeatureFrame), then the labels placed by priority.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "tirsane/gfx/Canvas.h"
-#include "tirsane/gfx/Path.h"
+#include "tirsane/gfx/CanvasBands.h"
+#include "tirsane/maps/FeatureFrame.h"
 #include "tirsane/maps/MapTones.h"
 #include "tirsane/maps/MapView.h"
 #include "tirsane/maps/ProjectedFeatures.h"
@@ -23,11 +24,7 @@ void MapView::OnDraw(gfx::Canvas& canvas) {
   const ThemeData& theme = *themePtr;
   const int saved = canvas.Save();
   canvas.ClipRect(Bounds());
-  gfx::Paint water;
-  water.Color = MapTones::Resolve(MapTone::Water, theme);
-  canvas.DrawRect(Bounds(), water);
-  const bool tilesOn = tiles_->Draw({Bounds(), zoom_, center_}, canvas);
-  DrawFeatures(canvas, themePtr, tilesOn);
+  DrawContent(canvas, themePtr);
   if (highlight_) {
     const gfx::Point at = Project(*highlight_);
     gfx::Paint ring = gfx::StrokePaint(MapTones::Resolve(MapTone::Accent, theme), 2);
@@ -50,6 +47,7 @@ MapLayerRaster::Key MapView::LayerKey(gfx::Canvas& canvas, const std::shared_ptr
                           theme->Colors,
                           theme->Typography.Scale,
                           tilesOn,
+                          tiles_->Pieces(),
                           selectedFeature_,
                           hoveredFeature_,
                           {}};
@@ -84,52 +82,80 @@ MapLayerRaster::Key MapView::LayerKey(gfx::Canvas& canvas, const std::shared_ptr
   return key;
 }
 
-void MapView::DrawFeatures(gfx::Canvas& canvas, const std::shared_ptr<ThemeData>& theme, bool tilesOn) {
+void MapView::DrawGround(gfx::Canvas& canvas, const gfx::Rect& part, const ThemeData& theme) const {
+  gfx::Paint water;
+  water.Color = MapTones::Resolve(MapTone::Water, theme);
+  canvas.DrawRect(Bounds(), water);
+  tiles_->DrawPrepared(canvas, part);
+}
+
+void MapView::DrawContent(gfx::Canvas& canvas, const std::shared_ptr<ThemeData>& theme) {
+  const bool tilesOn = tiles_->Prepare({Bounds(), zoom_, center_});
   MapLayerRaster::Key key = LayerKey(canvas, theme, tilesOn);
+  const DrawnAt at{key.Device, {key.Bounds, key.Zoom, key.Center}};
+  const bool moved = drawnAt_ && !(*drawnAt_ == at);
+  drawnAt_ = at;
   if (const MapLayerRaster::Outcome* kept = layerRaster_->TryDraw(canvas, key)) {
     pendingLabels_ = kept->PendingLabels;
     hatchedFeatures_ = kept->HatchedFeatures;
     placedLabels_ = kept->PlacedLabels;
     return;
   }
-  gfx::Canvas* raster = layerRaster_->Begin(key);
-  DrawLayers(raster ? *raster : canvas, *theme, key);
-  PlaceLabels(raster ? *raster : canvas, *theme);
-  if (raster) layerRaster_->Commit(canvas, std::move(key), {pendingLabels_, hatchedFeatures_, placedLabels_});
+  PlanLayers(*theme, key);
+  PlaceLabels();
+  const float scale = key.Device.ScaleY;
+  const auto paint = [&](gfx::Canvas& band, const gfx::Rect& part) { DrawBand(band, part, *theme, scale); };
+  // A moving view shows each picture once: bands draw it straight onto the canvas then, and keep none.
+  // Drawn the same way into the same rows, it is the picture that would have been kept.
+  if (moved) {
+    const int rows = static_cast<int>(std::ceil(key.Device.MapRect(Bounds()).Height()));
+    if (auto bands = gfx::CanvasBands::Split(canvas, gfx::CanvasBands::CountFor(rows))) {
+      bands->Draw(paint);
+      return;
+    }
+  }
+  if (layerRaster_->Draw(key, paint)) {
+    layerRaster_->Commit(canvas, std::move(key), {pendingLabels_, hatchedFeatures_, placedLabels_});
+  } else {
+    DrawBand(canvas, Bounds(), *theme, 1);
+  }
 }
 
-void MapView::DrawLayers(gfx::Canvas& canvas, const ThemeData& theme, const MapLayerRaster::Key& key) {
+void MapView::DrawBand(gfx::Canvas& canvas, const gfx::Rect& part, const ThemeData& theme,
+                       float scale) const {
+  DrawGround(canvas, part, theme);
+  // A band takes the features that reach into its part grown by a couple of device pixels: an
+  // antialiased edge reaches a pixel past a shape, and reaches are in the map's units.
+  const float margin = 2 / std::max(scale, 1e-6f);
+  frame_->Draw(canvas, part.Inflate(margin, margin));
+}
+
+void MapView::PlanLayers(const ThemeData& theme, const MapLayerRaster::Key& key) {
   hatchedFeatures_.clear();
   pendingLabels_.clear();
   const auto [cx, cy] = WebMercator::Project(center_, zoom_);
   projected_->BeginFrame(zoom_, cx, cy);
   const auto [x, y] = projected_->OriginFromCentre();
   layerOffset_ = {static_cast<float>(x + Bounds().MidX()), static_cast<float>(y + Bounds().MidY())};
+  frame_->Begin(theme, zoom_, layerOffset_, Bounds(), key.Device, *hatchTiles_, *labelSprites_);
   for (const MapLayerRaster::LayerState& state : key.Layers) {
     const MapLayer* layer = state.Layer.get();
-    const int layerSave = state.Opacity < 1
-                              ? canvas.SaveLayer(static_cast<uint8_t>(std::nearbyint(state.Opacity * 255.0f)))
-                              : canvas.SaveCount();
     if (const auto* polygons = dynamic_cast<const PolygonLayer*>(layer)) {
-      DrawPolygons(canvas, theme, *polygons, state.Features, state.Index, key.TilesOn);
+      frame_->BeginPolygons(state.Opacity);
+      PlanPolygons(*polygons, state.Features, state.Index, key.TilesOn);
     } else if (const auto* lines = dynamic_cast<const LineLayer*>(layer)) {
-      DrawLines(canvas, theme, *lines, state.Features, state.Index);
+      frame_->BeginLines(state.Opacity);
+      PlanLines(*lines, state.Features, state.Index);
     } else if (const auto* points = dynamic_cast<const PointLayer*>(layer)) {
-      DrawPoints(canvas, theme, *points, state.Features, state.Index);
+      PlanPoints(theme, *points, state.Features, state.Index, state.Opacity, key.Device);
     }
-    canvas.RestoreToCount(layerSave);
   }
   projected_->EndFrame();
 }
 
-void MapView::PlaceLabels(gfx::Canvas& canvas, const ThemeData& theme) {
+void MapView::PlaceLabels() {
   placedLabels_.clear();
   if (pendingLabels_.empty()) return;
-  const gfx::Font regular = theme.Typography.Font(11);
-  const gfx::Font mono = theme.Typography.FixedPitchFont(11);
-  const gfx::Paint halo = gfx::FillPaint(MapTones::Resolve(MapTone::AppBackground, theme));
-  const gfx::Paint text = gfx::FillPaint(MapTones::Resolve(MapTone::Text, theme));
-  const gfx::Paint muted = gfx::FillPaint(MapTones::Resolve(MapTone::TextMuted, theme));
 
   std::vector<const PendingLabel*> order;
   order.reserve(pendingLabels_.size());
@@ -146,7 +172,7 @@ void MapView::PlaceLabels(gfx::Canvas& canvas, const ThemeData& theme) {
   };
   std::vector<Placed> placed;
   for (const PendingLabel* label : order) {
-    const gfx::Font& font = label->Mono ? mono : regular;
+    const gfx::Font& font = frame_->LabelFont(label->Mono);
     const float w = font.MeasureText(label->Text);
     if (w + 8 > label->RunLength) continue;
     const float x0 = label->Centered ? label->X - w / 2 : label->X;
@@ -174,15 +200,7 @@ void MapView::PlaceLabels(gfx::Canvas& canvas, const ThemeData& theme) {
     // Placed, so it still keeps others off its spot, but nothing of it (halo and descenders within an
     // em of its box, whatever the text scale) would show.
     if (!ProjectedFeatures::Meets(box, Bounds(), font.Size())) continue;
-    const int saved = canvas.Save();
-    if (label->Angle != 0) {
-      canvas.Translate(label->X, label->Y);
-      canvas.Rotate(label->Angle);
-      canvas.Translate(-label->X, -label->Y);
-    }
-    canvas.DrawTextHalo(label->Text, x0, label->Y, font, 1.5f, halo);
-    canvas.DrawText(label->Text, x0, label->Y, font, label->Muted ? muted : text);
-    canvas.RestoreToCount(saved);
+    frame_->AddLabel(*label, x0, box, font.Size());
   }
 }
 

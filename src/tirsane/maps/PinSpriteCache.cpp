@@ -34,6 +34,23 @@ float Reach(const PinLook& look) {
   return body + 0.8f;
 }
 
+bool Even(const gfx::Matrix& m) {
+  return m.SkewX == 0 && m.SkewY == 0 && m.ScaleX > 0 && m.ScaleX == m.ScaleY;
+}
+
+// The nearest eighth of a device pixel to the point, split into a whole pixel and the phase within it.
+struct Spot {
+  double WholeX = 0, WholeY = 0;
+  int PhaseX = 0, PhaseY = 0;
+};
+
+Spot SpotOf(gfx::Point device) {
+  const double ex = std::round(static_cast<double>(device.X) * kPhases);
+  const double ey = std::round(static_cast<double>(device.Y) * kPhases);
+  const double wholeX = std::floor(ex / kPhases), wholeY = std::floor(ey / kPhases);
+  return {wholeX, wholeY, static_cast<int>(ex - wholeX * kPhases), static_cast<int>(ey - wholeY * kPhases)};
+}
+
 }  // namespace
 
 PinSpriteCache::PinSpriteCache() = default;
@@ -71,24 +88,29 @@ void PinSpriteCache::Paint(gfx::Canvas& canvas, const PinLook& look, gfx::Point 
 }
 
 void PinSpriteCache::Draw(gfx::Canvas& canvas, const PinLook& look, gfx::Point at) {
-  const gfx::Matrix m = canvas.TotalMatrix();
+  Stamp(canvas, Find(canvas.TotalMatrix(), look, at), look, at);
+}
+
+PinSpriteCache::Sprite PinSpriteCache::Find(const gfx::Matrix& m, const PinLook& look, gfx::Point at) {
   const gfx::Point device = m.MapPoint(at);
-  const bool even = m.SkewX == 0 && m.SkewY == 0 && m.ScaleX > 0 && m.ScaleX == m.ScaleY;
   // Far off any surface, or too big to be worth a picture: draw the shapes.
-  if (!even || !(std::abs(device.X) < 1e8f) || !(std::abs(device.Y) < 1e8f) || !(look.Radius >= 0) ||
-      !(Reach(look) * m.ScaleX < kMaxSpriteSide)) {
+  if (!Even(m) || !(std::abs(device.X) < 1e8f) || !(std::abs(device.Y) < 1e8f) || !(look.Radius >= 0) ||
+      !(Reach(look) * m.ScaleX < kMaxSpriteSide))
+    return {};
+  const Spot spot = SpotOf(device);
+  return SpriteFor({look, m.ScaleX, spot.PhaseX, spot.PhaseY});
+}
+
+void PinSpriteCache::Stamp(gfx::Canvas& canvas, const Sprite& sprite, const PinLook& look, gfx::Point at) {
+  if (!sprite.Picture) {
     Paint(canvas, look, at);
     return;
   }
-  // The nearest eighth of a pixel, split into a whole pixel and the phase within it.
-  const double ex = std::round(static_cast<double>(device.X) * kPhases);
-  const double ey = std::round(static_cast<double>(device.Y) * kPhases);
-  const double wholeX = std::floor(ex / kPhases), wholeY = std::floor(ey / kPhases);
-  const Key key{look, m.ScaleX, static_cast<int>(ex - wholeX * kPhases),
-                static_cast<int>(ey - wholeY * kPhases)};
-  const Sprite& sprite = SpriteFor(key);
+  const gfx::Matrix m = canvas.TotalMatrix();
+  const Spot spot = SpotOf(m.MapPoint(at));
   const auto side = static_cast<float>(sprite.Picture->Width());
-  const auto left = static_cast<float>(wholeX - sprite.Half), top = static_cast<float>(wholeY - sprite.Half);
+  const auto left = static_cast<float>(spot.WholeX - sprite.Half),
+             top = static_cast<float>(spot.WholeY - sprite.Half);
   // Under a plain translation the picture goes where the translation takes it, without saving and
   // restoring the canvas's state for every pin, when that lands it on the same whole pixel exactly.
   const float x = left - m.TransX, y = top - m.TransY;

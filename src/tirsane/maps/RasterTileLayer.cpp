@@ -183,6 +183,13 @@ void RasterTileLayer::CancelAllBut(const TileSet* keep) {
 }
 
 bool RasterTileLayer::Draw(const MapViewport& view, gfx::Canvas& canvas) {
+  const bool on = Prepare(view);
+  DrawPrepared(canvas, view.Bounds);
+  return on;
+}
+
+bool RasterTileLayer::Prepare(const MapViewport& view) {
+  pieces_.clear();
   if (!IsOn()) {
     CancelAllBut(nullptr);
     return false;
@@ -212,18 +219,19 @@ bool RasterTileLayer::Draw(const MapViewport& view, gfx::Canvas& canvas) {
       image = memory_.TryGet(tile);
     }
     if (!image) {
-      DrawStandIn(canvas, tile, square, steadyAlpha);
+      PrepareStandIn(tile, square, steadyAlpha);
       continue;
     }
     const float fade = FadeOf(tile);
-    if (fade < 1) DrawStandIn(canvas, tile, square, steadyAlpha);
+    if (fade < 1) PrepareStandIn(tile, square, steadyAlpha);
     if (standing && fade >= 1) {
       ImagePtr scaled = drawCache_.Scaled(tile, image, scaledSide, steadyAlpha);
-      canvas.DrawImageRect(*scaled, gfx::Rect::FromXYWH(0, 0, square.Width(), square.Height()), square);
+      pieces_.push_back(
+          {std::move(scaled), gfx::Rect::FromXYWH(0, 0, square.Width(), square.Height()), square});
     } else {
       ImagePtr styled = drawCache_.Styled(tile, image);
-      canvas.DrawImageRect(*styled, gfx::Rect::FromXYWH(0, 0, styled->Width(), styled->Height()), square,
-                           linear, AlphaOf(opacity, fade));
+      const gfx::Rect source = gfx::Rect::FromXYWH(0, 0, styled->Width(), styled->Height());
+      pieces_.push_back({std::move(styled), source, square, linear, AlphaOf(opacity, fade)});
     }
   }
   CancelAllBut(&visible);
@@ -231,8 +239,15 @@ bool RasterTileLayer::Draw(const MapViewport& view, gfx::Canvas& canvas) {
   return true;
 }
 
-void RasterTileLayer::DrawStandIn(gfx::Canvas& canvas, const TileCoord& tile, const gfx::Rect& square,
-                                  uint8_t alpha) {
+void RasterTileLayer::DrawPrepared(gfx::Canvas& canvas, const gfx::Rect& part) const {
+  for (const TilePiece& piece : pieces_) {
+    const gfx::Rect& d = piece.Dest;
+    if (!(d.Left < part.Right && part.Left < d.Right && d.Top < part.Bottom && part.Top < d.Bottom)) continue;
+    canvas.DrawImageRect(*piece.Image, piece.Source, d, piece.Sampling, piece.Alpha);
+  }
+}
+
+void RasterTileLayer::PrepareStandIn(const TileCoord& tile, const gfx::Rect& square, uint8_t alpha) {
   const int lowest = std::max(0, source_->MinZoom());
   for (int i = 1; i <= 4; ++i) {
     if (tile.Z - i < lowest) return;
@@ -243,7 +258,8 @@ void RasterTileLayer::DrawStandIn(gfx::Canvas& canvas, const TileCoord& tile, co
     const float part = static_cast<float>(styled->Width()) / static_cast<float>(1 << i);
     const int mask = (1 << i) - 1;
     const gfx::Rect source = gfx::Rect::FromXYWH((tile.X & mask) * part, (tile.Y & mask) * part, part, part);
-    canvas.DrawImageRect(*styled, source, square, {gfx::FilterMode::Linear, gfx::MipmapMode::None}, alpha);
+    pieces_.push_back(
+        {std::move(styled), source, square, {gfx::FilterMode::Linear, gfx::MipmapMode::None}, alpha});
     return;
   }
 }

@@ -19,6 +19,7 @@
 #include "tirsane/maps/TileDiskCache.h"
 #include "tirsane/maps/TileDrawCache.h"
 #include "tirsane/maps/TileMemoryCache.h"
+#include "tirsane/maps/TilePiece.h"
 
 namespace tirsane::maps {
 
@@ -51,6 +52,14 @@ class RasterTileLayer {
   void Update(float elapsedSeconds);
   // False when the layer is off. Draws nothing for an empty view rectangle.
   bool Draw(const MapViewport& view, gfx::Canvas& canvas);
+  // Draw in two steps, for a frame drawn in bands: Prepare works out the tiles of the view (asking for
+  // those it lacks, as Draw does) and returns what Draw returns; DrawPrepared draws what falls in
+  // `part` (in the canvas's coordinates) of the pieces the last Prepare gave, and may run on several
+  // threads at once, each with its own canvas, until the next Prepare.
+  bool Prepare(const MapViewport& view);
+  void DrawPrepared(gfx::Canvas& canvas, const gfx::Rect& part) const;
+  // What the last Prepare gave, in drawing order.
+  const std::vector<TilePiece>& Pieces() const { return pieces_; }
 
   int TileZoomFor(double zoom) const;
   // Fade-in progress of a tile, 0 … 1.
@@ -80,7 +89,7 @@ class RasterTileLayer {
   static ImagePtr Decode(const TileBytes& bytes);
   // Null cancels everything.
   void CancelAllBut(const TileSet* keep);
-  void DrawStandIn(gfx::Canvas& canvas, const TileCoord& tile, const gfx::Rect& square, uint8_t alpha);
+  void PrepareStandIn(const TileCoord& tile, const gfx::Rect& square, uint8_t alpha);
   float FadeDuration() const;
 
   std::shared_ptr<ITileSource> source_;
@@ -97,6 +106,7 @@ class RasterTileLayer {
   float clock_ = 0;
   // The tile side of the last frame: while it stands, tiles are drawn from copies scaled to it.
   double lastTileSize_ = 0;
+  std::vector<TilePiece> pieces_;
 };
 
 }  // namespace tirsane::maps

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Exceptions.h"
+#include "tirsane/gfx/Image.h"
 #include "tirsane/gfx/Path.h"
 #include "tirsane/gfx/PixelAscii.h"
 #include "tirsane/gfx/Shader.h"
@@ -256,6 +258,31 @@ TEST(Canvas, LinearGradientKeepsItsEndColoursAndClampsBeyond) {
   surface->Canvas().DrawRect(Rect::FromLTRB(0, 0, 100, 1), p);
   EXPECT_NEAR(surface->ReadPixel(50, 0).Alpha(), 128, 2);
   EXPECT_LT(surface->ReadPixel(2, 0).Alpha(), 8);
+}
+
+// An image shader lays its image over the plane by its matrix (image pixels to local coordinates, under
+// the canvas's own transform) and repeats it; the paint's alpha scales it; a null image or a singular
+// matrix is refused.
+TEST(Canvas, ImageShaderRepeatsItsImageWhereItsMatrixPutsIt) {
+  const auto tile = Image::FromPixels(2, 1, std::vector<uint32_t>{0xFFFF0000, 0xFF0000FF});
+  auto surface = Surface::Create(12, 2);
+  Canvas& canvas = surface->Canvas();
+  canvas.Translate(1, 0);
+  Paint p = Fill(Colors::Black);
+  // Image pixels three local units wide, starting at local x 2 (device 3).
+  p.Shader = Shader::CreateImage(tile, Matrix{3, 0, 2, 0, 1, 0});
+  canvas.DrawRect(Rect::FromLTRB(-1, 0, 11, 2), p);
+  const char* expected = "BBBRRRBBBRRR";
+  for (int x = 0; x < 12; ++x)
+    EXPECT_EQ(surface->ReadPixel(x, 1), Color(expected[x] == 'R' ? 0xFFFF0000 : 0xFF0000FF)) << x;
+
+  canvas.Clear();
+  p.Color = Colors::Black.WithAlpha(128);
+  canvas.DrawRect(Rect::FromLTRB(-1, 0, 11, 2), p);
+  EXPECT_TRUE(Near(surface->ReadPixel(3, 0), 0x80FF0000, 1)) << surface->ReadPixel(3, 0).ToString();
+
+  EXPECT_THROW(Shader::CreateImage(nullptr, Matrix{}), base::ArgumentNullException);
+  EXPECT_THROW(Shader::CreateImage(tile, Matrix::CreateScale(0, 1)), base::ArgumentException);
 }
 
 TEST(Canvas, LayerAlphaAppliesOnceToEverythingInTheLayer) {

@@ -268,6 +268,77 @@ TEST_F(MapDrawing, ScaleBarKeepsAHaloOverImagery) {
   EXPECT_NE(Pixel(30, 386), halo);  // the imagery, just above the halo
 }
 
+// How many pixels differ by more than `levels` in some channel.
+int DifferingPixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int levels) {
+  int count = 0;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    int worst = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+      worst = std::max(worst, std::abs(static_cast<int>((a[i] >> shift) & 0xFF) -
+                                       static_cast<int>((b[i] >> shift) & 0xFF)));
+    count += worst > levels;
+  }
+  return count;
+}
+
+// A frame is drawn in horizontal bands side by side, each taking only what reaches into it: whatever
+// the seams, the picture is the one drawn whole. Roads, hatched areas, pins and turned labels cross the
+// seams, over imagery, with a translucent layer and a selected area; at the seams only what the library
+// rasterises coarsely (the roads, the hatching) may move a coverage step in the odd pixel.
+TEST_F(MapDrawing, FramesDrawnInBandsMatchTheFrameDrawnWhole) {
+  map->SetTileSource(std::make_shared<GreyTiles>());
+  MapFeatures areas, roads, pins;
+  for (int i = 0; i < 24; ++i) {
+    const float x = 10 + (i % 6) * 95.0f, y = 12 + (i / 6) * 96.5f;
+    auto area = std::make_shared<PolygonFeature>(
+        "a" + std::to_string(i), "zip",
+        std::vector<std::vector<GeoPoint>>{
+            {At(x, y), At(x + 90, y), At(x + 90, y + 91.3f), At(x, y + 91.3f)}});
+    area->SetLabel(std::to_string(33300 + i));
+    if (i % 3 == 0) area->SetHolders({"north", "south"});
+    areas.push_back(area);
+  }
+  for (int i = 0; i < 14; ++i)
+    roads.push_back(Road("Road " + std::to_string(i),
+                         {{-20.0f + i * 45, 395}, {40.0f + i * 40, 150}, {90.0f + i * 37, 3}}));
+  for (int i = 0; i < 60; ++i) {
+    auto pin =
+        std::make_shared<PointFeature>("p" + std::to_string(i), "yard", At(7 + i * 9.7f, 4 + (i * 37) % 392));
+    pin->SetPin(static_cast<PinShape>(i % 5));
+    if (i % 6 == 0) pin->SetLabel("Yard " + std::to_string(i));
+    pins.push_back(pin);
+  }
+  auto areaLayer = AddLayer<PolygonLayer>(areas);
+  areaLayer->LabelMinZoom = 1;
+  areaLayer->UsesBasemapOpacity = true;
+  auto roadLayer = AddLayer<LineLayer>(roads);
+  roadLayer->LabelMinZoom = 1;
+  roadLayer->Style.Casing = MapTone::AppBackground;
+  roadLayer->Style.CasingWidth = 3;
+  AddLayer<PointLayer>(pins);
+  map->SetSelectedFeature(MapFeatureRef{"a8", "zip"});
+  const gfx::Color water = MapTones::Resolve(MapTone::Water, *Theme::Current());
+  Draw();
+  for (int i = 0; i < 200 && Pixel(595, 395) == water; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Draw();
+  }
+  ASSERT_NE(Pixel(595, 395), water) << "the imagery never showed";
+  ASSERT_FALSE(map->HatchedFeatures().empty());
+
+  auto drawn = [&](int bands) {
+    auto target = gfx::Surface::Create(600, 400);
+    EXPECT_TRUE(MapViewTestAccess::DrawInBands(*map, target->Canvas(), bands)) << bands;
+    return target->ReadPixels();
+  };
+  const std::vector<uint32_t> whole = drawn(1);
+  for (int bands : {2, 5, 16}) {
+    const std::vector<uint32_t> banded = drawn(bands);
+    EXPECT_EQ(DifferingPixels(banded, whole, 64), 0) << bands << " bands";
+    EXPECT_LE(DifferingPixels(banded, whole, 16), bands) << bands << " bands";
+  }
+}
+
 TEST_F(MapDrawing, CreditJoinsItsPartsOrIsLeftOut) {
   map->SetAttribution("Zones © Quarnix");
   EXPECT_EQ(map->Credit(), "Zones © Quarnix");

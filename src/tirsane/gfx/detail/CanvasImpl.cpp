@@ -67,4 +67,31 @@ bool CanvasImpl::OutsideClip(const std::array<double, 4>& box) {
   return !(box[0] < bounds[2] && bounds[0] < box[2] && box[1] < bounds[3] && bounds[1] < box[3]);
 }
 
+namespace {
+
+cairo_user_data_key_t alongside;
+
+}  // namespace
+
+void MarkDrawingAlongside(cairo_t* cr) {
+  cairo_set_user_data(cr, &alongside, &alongside, nullptr);
+}
+
+cairo_surface_t* SourceFor(cairo_t* cr, cairo_surface_t* source) {
+  if (!cairo_get_user_data(cr, &alongside) || cairo_surface_get_type(source) != CAIRO_SURFACE_TYPE_IMAGE)
+    return cairo_surface_reference(source);
+  cairo_surface_t* view = cairo_image_surface_create_for_data(
+      cairo_image_surface_get_data(source), cairo_image_surface_get_format(source),
+      cairo_image_surface_get_width(source), cairo_image_surface_get_height(source),
+      cairo_image_surface_get_stride(source));
+  // Keeps the pixels' owner alive as long as the view.
+  static cairo_user_data_key_t ownerKey;
+  cairo_surface_t* owner = cairo_surface_reference(source);
+  if (cairo_surface_set_user_data(view, &ownerKey, owner, [](void* data) {
+        cairo_surface_destroy(static_cast<cairo_surface_t*>(data));
+      }) != CAIRO_STATUS_SUCCESS)
+    cairo_surface_destroy(owner);
+  return view;
+}
+
 }  // namespace tirsane::gfx::detail

@@ -71,4 +71,12 @@ class CanvasImpl {
   ClipRects clip_;
 };
 
+// Marks a context as one of several drawing at once on other threads (a band of CanvasBands).
+void MarkDrawingAlongside(cairo_t* cr);
+// A reference to draw `source` (an image surface that other threads may be drawing from too) from on
+// `cr`, to be destroyed after: the surface itself, or for a context drawing alongside others a surface
+// of its own over the same pixels. The drawing library takes a hold on a source's pixels with a count
+// that is not safe between threads.
+cairo_surface_t* SourceFor(cairo_t* cr, cairo_surface_t* source);
+
 }  // namespace tirsane::gfx::detail

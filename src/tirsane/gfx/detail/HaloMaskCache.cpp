@@ -81,19 +81,19 @@ const RunMaskCache::Mask& HaloMaskCache::GetLocked(const std::shared_ptr<const S
       const int grow = Grow(radius);
       const int outW = w + 2 * grow, outH = h + 2 * grow;
       const int outStride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, outW);
-      entry.Pixels = Dilate(cairo_image_surface_get_data(glyphs.Surface), w, h,
-                            cairo_image_surface_get_stride(glyphs.Surface), radius, outStride);
-      entry.Value = {
-          glyphs.Left - grow, glyphs.Top - grow,
-          cairo_image_surface_create_for_data(entry.Pixels.data(), CAIRO_FORMAT_A8, outW, outH, outStride)};
+      std::vector<uint8_t> pixels = Dilate(cairo_image_surface_get_data(glyphs.Surface), w, h,
+                                           cairo_image_surface_get_stride(glyphs.Surface), radius, outStride);
+      entry.Bytes = pixels.size();
+      entry.Value = {glyphs.Left - grow, glyphs.Top - grow,
+                     RunMaskCache::OwningSurface(std::move(pixels), outW, outH, outStride)};
     }
   }
   index_.emplace(key, lru_.begin());
-  bytes_ += entry.Pixels.size() + sizeof(Entry);
+  bytes_ += entry.Bytes + sizeof(Entry);
   while (bytes_ > kHaloBudgetBytes && lru_.size() > 1) {
     Entry& last = lru_.back();
     if (last.Value.Surface) cairo_surface_destroy(last.Value.Surface);
-    bytes_ -= last.Pixels.size() + sizeof(Entry);
+    bytes_ -= last.Bytes + sizeof(Entry);
     index_.erase(last.EntryKey);
     lru_.pop_back();
   }

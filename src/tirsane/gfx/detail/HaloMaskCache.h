@@ -46,7 +46,7 @@ class HaloMaskCache {
   struct Entry {
     Key EntryKey;
     std::shared_ptr<const ShapedRun> Run;  // pins the address the key holds
-    std::vector<uint8_t> Pixels;
+    size_t Bytes = 0;
     RunMaskCache::Mask Value;
   };
 

@@ -26,10 +26,22 @@ RunMaskCache& RunMaskCache::Shared() {
   return *instance;
 }
 
+cairo_surface_t* RunMaskCache::OwningSurface(std::vector<uint8_t> pixels, int width, int height, int stride) {
+  static cairo_user_data_key_t owned;
+  auto* kept = new std::vector<uint8_t>(std::move(pixels));
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(kept->data(), CAIRO_FORMAT_A8, width, height, stride);
+  if (cairo_surface_set_user_data(surface, &owned, kept, [](void* data) {
+        delete static_cast<std::vector<uint8_t>*>(data);
+      }) != CAIRO_STATUS_SUCCESS)
+    delete kept;  // a surface in error, which never reads them
+  return surface;
+}
+
 void RunMaskCache::Evict() {
   Entry& last = lru_.back();
   if (last.Value.Surface) cairo_surface_destroy(last.Value.Surface);
-  bytes_ -= last.Pixels.size() + sizeof(Entry);
+  bytes_ -= last.Bytes + sizeof(Entry);
   index_.erase(last.EntryKey);
   lru_.pop_back();
 }
@@ -82,11 +94,11 @@ const RunMaskCache::Mask& RunMaskCache::GetLocked(const std::shared_ptr<const Sh
   if (!placed.empty()) {
     int w = right - left, h = bottom - top;
     int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
-    entry.Pixels.assign(static_cast<size_t>(stride) * h, 0);
+    std::vector<uint8_t> pixels(static_cast<size_t>(stride) * h, 0);
     for (const Placed& p : placed) {
       const GlyphBitmap& bm = *p.Bitmap;
       for (int row = 0; row < bm.Height; ++row) {
-        uint8_t* dst = entry.Pixels.data() + static_cast<size_t>(p.Y - top + row) * stride + (p.X - left);
+        uint8_t* dst = pixels.data() + static_cast<size_t>(p.Y - top + row) * stride + (p.X - left);
         const uint8_t* src = bm.Alpha.data() + static_cast<size_t>(row) * bm.Width;
         // Overlapping glyphs (kerning, marks) add their coverage.
         for (int col = 0; col < bm.Width; ++col) {
@@ -95,11 +107,11 @@ const RunMaskCache::Mask& RunMaskCache::GetLocked(const std::shared_ptr<const Sh
         }
       }
     }
-    entry.Value = {left, top,
-                   cairo_image_surface_create_for_data(entry.Pixels.data(), CAIRO_FORMAT_A8, w, h, stride)};
+    entry.Bytes = pixels.size();
+    entry.Value = {left, top, OwningSurface(std::move(pixels), w, h, stride)};
   }
   index_.emplace(key, lru_.begin());
-  bytes_ += entry.Pixels.size() + sizeof(Entry);
+  bytes_ += entry.Bytes + sizeof(Entry);
   while (bytes_ > kMaskBudgetBytes && lru_.size() > 1) Evict();
   return lru_.front().Value;
 }

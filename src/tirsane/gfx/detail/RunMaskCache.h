@@ -23,8 +23,14 @@ class RunMaskCache {
     // Offset of the mask's top-left from the whole-pixel origin on the baseline.
     int Left = 0;
     int Top = 0;
-    cairo_surface_t* Surface = nullptr;  // A8; null when the run has no ink
+    // A8 over pixels it owns, so a drawer that takes a reference may blend its pixels after letting go of
+    // the lock (the drawing library's own use of it as a source stays under the lock); null when the
+    // run has no ink.
+    cairo_surface_t* Surface = nullptr;
   };
+  // An A8 surface of `width` × `height` over `pixels` (rows `stride` bytes apart), which it keeps until
+  // its last reference goes.
+  static cairo_surface_t* OwningSurface(std::vector<uint8_t> pixels, int width, int height, int stride);
 
   struct Key {
     const ShapedRun* Run;
@@ -57,7 +63,7 @@ class RunMaskCache {
     Key EntryKey;
     // Keeps the run alive, so its address cannot be reused by another run while the entry exists.
     std::shared_ptr<const ShapedRun> Run;
-    std::vector<uint8_t> Pixels;
+    size_t Bytes = 0;
     Mask Value;
   };
   using Lru = std::list<Entry>;

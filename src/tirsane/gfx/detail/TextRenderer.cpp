@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <mutex>
 #include <vector>
 
 #include "tirsane/gfx/detail/CairoPaint.h"
@@ -127,6 +130,23 @@ bool BlendRunMask(CanvasImpl& impl, const RunMaskCache::Mask& mask, int x, int y
   return true;
 }
 
+// A mask taken out of its cache, kept alive by a reference of its own: its pixels may be blended once
+// the cache's lock is let go, which is what lets bands of a frame draw their labels side by side.
+class HeldMask {
+ public:
+  explicit HeldMask(const RunMaskCache::Mask& mask)
+      : left_(mask.Left), top_(mask.Top), surface_(cairo_surface_reference(mask.Surface)) {}
+  ~HeldMask() { cairo_surface_destroy(surface_); }
+  HeldMask(const HeldMask&) = delete;
+  HeldMask& operator=(const HeldMask&) = delete;
+  RunMaskCache::Mask Mask() const { return {left_, top_, surface_}; }
+
+ private:
+  int left_;
+  int top_;
+  cairo_surface_t* surface_;
+};
+
 }  // namespace
 
 void DrawShapedRun(CanvasImpl& impl, const std::shared_ptr<const ShapedRun>& run, const Font& font, float x,
@@ -144,11 +164,17 @@ void DrawShapedRun(CanvasImpl& impl, const std::shared_ptr<const ShapedRun>& run
   }
   const DevicePlacement p = Place(m, m.xx, font, x, y);
   RunMaskCache& masks = RunMaskCache::Shared();
-  std::lock_guard lock(masks.Mutex());
-  const RunMaskCache::Mask& mask =
+  std::unique_lock lock(masks.Mutex());
+  const RunMaskCache::Mask& kept =
       masks.GetLocked(run, t, static_cast<float>(p.PixelSize), p.Quarter, font.Subpixel(), p.Mode);
-  if (!mask.Surface) return;
+  if (!kept.Surface) return;
+  const HeldMask held(kept);
+  lock.unlock();
+  const RunMaskCache::Mask mask = held.Mask();
   if (BlendRunMask(impl, mask, p.BaseX + mask.Left, p.BaseY + mask.Top, paint)) return;
+  // The drawing library takes a reference of its own to a source's pixels, which is not safe between
+  // threads: one at a time.
+  lock.lock();
   SetSource(cr, paint);
   cairo_save(cr);
   cairo_identity_matrix(cr);
@@ -156,9 +182,10 @@ void DrawShapedRun(CanvasImpl& impl, const std::shared_ptr<const ShapedRun>& run
   cairo_restore(cr);
 }
 
-void DrawShapedRunHalo(cairo_t* cr, const std::shared_ptr<const ShapedRun>& run, const Font& font, float x,
-                       float y, const Paint& paint, float radius) {
+void DrawShapedRunHalo(CanvasImpl& impl, const std::shared_ptr<const ShapedRun>& run, const Font& font,
+                       float x, float y, const Paint& paint, float radius) {
   if (run->Glyphs.empty() || font.Size() <= 0 || IsInvisible(paint)) return;
+  cairo_t* cr = impl.Cr;
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
   TypefaceImpl& t = font.Typeface()->Impl();
@@ -166,25 +193,51 @@ void DrawShapedRunHalo(cairo_t* cr, const std::shared_ptr<const ShapedRun>& run,
   // Under rotation the halo is built upright at the device size and turned with the text.
   const double scale = upright ? m.xx : std::sqrt(std::abs(m.xx * m.yy - m.xy * m.yx));
   if (scale <= 0 || !t.Scalable || font.Size() * scale > kMaxCachedPixelSize) return;
-  SetSource(cr, paint);
   DevicePlacement p = Place(m, scale, font, x, y);
   if (!upright) p.Quarter = 0;
   HaloMaskCache& halos = HaloMaskCache::Shared();
-  std::lock_guard lock(halos.Mutex());
-  const RunMaskCache::Mask& mask =
+  std::unique_lock lock(halos.Mutex());
+  const RunMaskCache::Mask& kept =
       halos.GetLocked(run, t, static_cast<float>(p.PixelSize), p.Quarter, font.Subpixel(), p.Mode,
                       static_cast<float>(radius * scale));
-  if (!mask.Surface) return;
-  cairo_save(cr);
+  if (!kept.Surface) return;
   if (upright) {
+    const HeldMask held(kept);
+    lock.unlock();
+    const RunMaskCache::Mask mask = held.Mask();
+    if (BlendRunMask(impl, mask, p.BaseX + mask.Left, p.BaseY + mask.Top, paint)) return;
+    lock.lock();
+    SetSource(cr, paint);
+    cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_mask_surface(cr, mask.Surface, p.BaseX + mask.Left, p.BaseY + mask.Top);
-  } else {
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, 1 / scale, 1 / scale);
-    cairo_mask_surface(cr, mask.Surface, mask.Left, mask.Top);
+    cairo_restore(cr);
+    return;
   }
+  // Turned, it goes through the drawing library: from a copy of its own, so the lock need not be held
+  // while the library resamples it.
+  cairo_surface_flush(kept.Surface);
+  const int width = cairo_image_surface_get_width(kept.Surface),
+            height = cairo_image_surface_get_height(kept.Surface);
+  cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+  const int stride = cairo_image_surface_get_stride(kept.Surface),
+            copyStride = cairo_image_surface_get_stride(copy);
+  const std::uint8_t* from = cairo_image_surface_get_data(kept.Surface);
+  std::uint8_t* to = cairo_image_surface_get_data(copy);
+  if (from && to)
+    for (int row = 0; row < height; ++row)
+      std::memcpy(to + std::ptrdiff_t{row} * copyStride, from + std::ptrdiff_t{row} * stride,
+                  static_cast<std::size_t>(width));
+  const int left = kept.Left, top = kept.Top;
+  lock.unlock();
+  cairo_surface_mark_dirty(copy);
+  SetSource(cr, paint);
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, 1 / scale, 1 / scale);
+  cairo_mask_surface(cr, copy, left, top);
   cairo_restore(cr);
+  cairo_surface_destroy(copy);
 }
 
 }  // namespace tirsane::gfx::detail

@@ -18,7 +18,7 @@ class CanvasImpl;
 void DrawShapedRun(CanvasImpl& impl, const std::shared_ptr<const ShapedRun>& run, const Font& font, float x,
                    float y, const Paint& paint);
 // The run's coverage grown by `radius` user units, filled with the paint: the halo under a label.
-void DrawShapedRunHalo(cairo_t* cr, const std::shared_ptr<const ShapedRun>& run, const Font& font, float x,
-                       float y, const Paint& paint, float radius);
+void DrawShapedRunHalo(CanvasImpl& impl, const std::shared_ptr<const ShapedRun>& run, const Font& font,
+                       float x, float y, const Paint& paint, float radius);
 
 }  // namespace tirsane::gfx::detail
