@@ -35,10 +35,17 @@ struct KindDefaults {
 // Text: a JSON string; JSON null is refused (use std::optional<std::string> for text that may be null).
 template <>
 struct ValueKind<std::string> : KindDefaults<std::string> {
-  using ScalarsOnly = ValueKind;
   static std::string Name() { return "String"; }
   static void Write(WriteState& state, const std::string& value) { state.Writer.WriteString(value); }
   static void Read(ReadState& state, const JsonValue& json, std::string& value);
+  using PullsWith = ValueKind;
+  static void Pull(PullState& state, std::string& value) {
+    std::string_view text;
+    if (state.Reader.PlainString(text))
+      value.assign(text);
+    else
+      Read(state.State, state.Reader.Scalar(), value);
+  }
   static void Text(std::string& out, const std::string& value) { out += value; }
   static void Sample(std::string& value, int& seed);
 };
@@ -313,6 +320,15 @@ struct ValueKind<std::optional<T>> {
     if (state.Reader.SkipNull()) {
       value.reset();
       return;
+    }
+    if constexpr (std::is_same_v<T, std::string>) {
+      // Text, the commonest member, is made straight from the string's view rather than made empty and
+      // then assigned.
+      std::string_view text;
+      if (state.Reader.PlainString(text)) {
+        value.emplace(text);
+        return;
+      }
     }
     detail::PullFresh(state, value.emplace());
   }
