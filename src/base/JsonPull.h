@@ -95,7 +95,8 @@ class JsonPull {
     switch (*p) {
       case '"': {
         const auto* start = reinterpret_cast<unsigned char*>(p + 1);
-        const unsigned char* stop = JsonScan::StringBody(start, reinterpret_cast<const unsigned char*>(end_));
+        const unsigned char* stop = JsonScan::ShortPlainBody(start);
+        if (!stop) stop = JsonScan::StringBody(start, reinterpret_cast<const unsigned char*>(end_));
         if (*stop != '"') break;  // an escape or a fault
         p_ = const_cast<char*>(reinterpret_cast<const char*>(stop + 1));
         return JsonValue(JsonValueKind::String, start, static_cast<std::uint32_t>(stop - start),
@@ -146,7 +147,10 @@ class JsonPull {
   // Consumes the null the reader stands at and answers true, or answers false for any other value.
   bool SkipNull() {
     if (*p_ != 'n') return false;
-    Scalar();
+    if (std::memcmp(p_, "null", 4) == 0)
+      p_ += 4;
+    else
+      Scalar();  // which fails as the parser fails
     return true;
   }
 
@@ -218,8 +222,11 @@ class JsonPull {
   [[gnu::always_inline]] bool PlainString(std::string_view& text) {
     if (*p_ != '"') return false;
     const auto* start = reinterpret_cast<unsigned char*>(p_ + 1);
-    const unsigned char* stop = JsonScan::StringBody(start, reinterpret_cast<const unsigned char*>(end_));
-    if (*stop != '"') return false;
+    const unsigned char* stop = JsonScan::ShortPlainBody(start);
+    if (!stop) {
+      stop = JsonScan::StringBody(start, reinterpret_cast<const unsigned char*>(end_));
+      if (*stop != '"') return false;
+    }
     text = {reinterpret_cast<const char*>(start), static_cast<std::size_t>(stop - start)};
     p_ = const_cast<char*>(reinterpret_cast<const char*>(stop + 1));
     return true;

@@ -145,6 +145,13 @@ TEST(JsonPullTest, ReadsAndFailsAsTheParserDoes) {
       "[\n  1,\n  x]",
       "{\"a\":\"x\\ny\\nz\",\n \"b\": tru}",
       "[\"\xEF\xBB\xBF\"]x",
+      // Strings of 15 and 16 bytes, the longest the reader checks in one chunk and the shortest it does
+      // not, with a fault or an escape in their last byte.
+      "[\"aaaaaaaaaaaaaaa\",\"aaaaaaaaaaaaaaaa\"]",
+      "[\"aaaaaaaaaaaaaa\x80\"]",
+      "[\"aaaaaaaaaaaaaaa\x80\"]",
+      "[\"aaaaaaaaaaaaaa\x01\"]",
+      "[\"aaaaaaaaaaaaaa\\n\",\"a\\\"\"]",
       // Whole numbers, which the reader takes itself when a ',', '}' or ']' follows.
       "[0,-0,7,-12,1234567890123456789012]",
       "{\"a\":-5}",

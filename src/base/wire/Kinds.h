@@ -298,6 +298,21 @@ class ListBuilder {
 
 }  // namespace detail
 
+namespace detail {
+// Text that may be null, the commonest member: made straight from the string's view rather than made
+// empty and then assigned, and inline, so that a record reads it without a call.
+[[gnu::always_inline]] inline void PullText(PullState& state, std::optional<std::string>& value) {
+  JsonPull& reader = state.Reader;
+  std::string_view text;
+  if (reader.SkipNull())
+    value.reset();
+  else if (reader.PlainString(text))
+    value.emplace(text);
+  else
+    ValueKind<std::string>::Read(state.State, reader.Scalar(), value.emplace());
+}
+}  // namespace detail
+
 // Null when empty; otherwise the value's own form.
 template <class T>
 struct ValueKind<std::optional<T>> {
@@ -322,13 +337,8 @@ struct ValueKind<std::optional<T>> {
       return;
     }
     if constexpr (std::is_same_v<T, std::string>) {
-      // Text, the commonest member, is made straight from the string's view rather than made empty and
-      // then assigned.
-      std::string_view text;
-      if (state.Reader.PlainString(text)) {
-        value.emplace(text);
-        return;
-      }
+      detail::PullText(state, value);
+      return;
     }
     detail::PullFresh(state, value.emplace());
   }

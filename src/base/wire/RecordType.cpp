@@ -224,6 +224,7 @@ void RecordDescription::Pull(PullState& state, void* record) const {
   const JsonPull::Key* keys =
       options.CaseInsensitive ? nullptr : keys_[static_cast<std::size_t>(options.Naming)].data();
   const std::size_t count = names_.size();
+  const Kind* const text = &KindOf<NullableText>();
   std::size_t next = 0;
   // The member the text most likely names next: objects usually arrive in member order, computed
   // members in their places among the stored ones.
@@ -256,7 +257,11 @@ void RecordDescription::Pull(PullState& state, void* record) const {
       SetMissing(members_[index], field);
       continue;
     }
-    entry.Type->Pull(state, field);
+    // Text, the commonest member, is read here rather than through its kind's function.
+    if (entry.Type == text)
+      detail::PullText(state, *static_cast<NullableText*>(field));
+    else
+      entry.Type->Pull(state, field);
   }
   state.State.Leave();
   Complete(seen, record);
