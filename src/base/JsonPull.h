@@ -49,6 +49,10 @@ class JsonPull {
     std::uint32_t lastMask_ = 0;  // the bytes of the last chunk that belong to the key, a bit each
   };
 
+  // Bytes that may be read past the end of any view the reader gives (the text's own or the zero
+  // padding after it), so that short copies out of the text can be of one fixed size.
+  static constexpr std::size_t Slack = JsonScan::Padding;
+
   // Reads a copy of `utf8`, which must stay alive and unchanged while the reader is used. `maxDepth` as
   // JsonReaderOptions::MaxDepth.
   JsonPull(std::string_view utf8, int maxDepth);

@@ -306,10 +306,15 @@ namespace detail {
   std::string_view text;
   if (reader.SkipNull())
     value.reset();
-  else if (reader.PlainString(text))
-    value.emplace(text);
-  else
+  else if (!reader.PlainString(text))
     ValueKind<std::string>::Read(state.State, reader.Scalar(), value.emplace());
+  else if (text.size() >= JsonPull::Slack)
+    value.emplace(text);
+  else {
+    // Copied as Slack - 1 bytes and cut to its length: a copy of one fixed size, without a call.
+    value.emplace(text.data(), JsonPull::Slack - 1);
+    value->resize(text.size());
+  }
 }
 }  // namespace detail
 

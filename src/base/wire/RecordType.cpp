@@ -174,19 +174,20 @@ const MemberInfo* RecordDescription::Match(std::string_view jsonName, const Cont
 // Which members an object gave: a bit each, or a vector for the rare record of more than 64.
 class RecordDescription::SeenMembers {
  public:
-  explicit SeenMembers(std::size_t count) : many_(count > 64 ? count : 0) {}
+  explicit SeenMembers(std::size_t count) : few_(count <= 64), many_(few_ ? 0 : count) {}
   void Mark(std::size_t i) {
-    if (many_.empty())
+    if (few_)
       bits_ |= std::uint64_t{1} << i;
     else
       many_[i] = true;
   }
-  bool Seen(std::size_t i) const { return many_.empty() ? ((bits_ >> i) & 1) != 0 : many_[i]; }
+  bool Seen(std::size_t i) const { return few_ ? ((bits_ >> i) & 1) != 0 : many_[i]; }
   // Every member of `members` (bits, as Mark sets them) was seen.
-  bool All(std::uint64_t members) const { return many_.empty() && (bits_ & members) == members; }
+  bool All(std::uint64_t members) const { return few_ && (bits_ & members) == members; }
 
  private:
   std::uint64_t bits_ = 0;
+  bool few_;
   std::vector<bool> many_;
 };
 
