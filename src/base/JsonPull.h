@@ -36,7 +36,7 @@ class JsonPull {
    public:
     // Matches nothing.
     Key() = default;
-    // Matches nothing either when `name` holds a byte that is not printable ASCII, '"' or '\\': the
+    // Matches nothing either when `name` holds a byte other than printable ASCII, or a '"' or '\\': the
     // text may (or must) write those escaped, so only the decoded name can be compared.
     explicit Key(std::string_view name);
 

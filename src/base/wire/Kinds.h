@@ -296,9 +296,6 @@ class ListBuilder {
   std::size_t chunked_ = 0;
 };
 
-}  // namespace detail
-
-namespace detail {
 // Text that may be null, the commonest member: made straight from the string's view rather than made
 // empty and then assigned, and inline, so that a record reads it without a call.
 [[gnu::always_inline]] inline void PullText(PullState& state, std::optional<std::string>& value) {
@@ -337,15 +334,13 @@ struct ValueKind<std::optional<T>> {
   }
   using PullsWith = ValueKind;
   static void Pull(PullState& state, std::optional<T>& value) {
-    if (state.Reader.SkipNull()) {
-      value.reset();
-      return;
-    }
     if constexpr (std::is_same_v<T, std::string>) {
       detail::PullText(state, value);
-      return;
+    } else if (state.Reader.SkipNull()) {
+      value.reset();
+    } else {
+      detail::PullFresh(state, value.emplace());
     }
-    detail::PullFresh(state, value.emplace());
   }
   static bool IsNull(const std::optional<T>& value) { return !value; }
   static void Text(std::string& out, const std::optional<T>& value) {
