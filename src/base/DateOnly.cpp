@@ -3,7 +3,7 @@
 #include "base/DateTime.h"
 #include "base/DateTimeFormat.h"
 #include "base/Exceptions.h"
-#include "base/TextScanner.h"
+#include "base/IsoDateTimeText.h"
 #include "base/TimeOnly.h"
 
 namespace base {
@@ -70,16 +70,10 @@ std::string DateOnly::ToIsoString() const {
 }
 
 std::optional<DateOnly> DateOnly::TryParseIso(std::string_view text) {
-  TextScanner scan(text);
-  int year = 0, month = 0, day = 0;
-  if (!scan.Digits(4, year) || !scan.Take('-') || !scan.Digits(2, month) || !scan.Take('-') ||
-      !scan.Digits(2, day) || !scan.AtEnd())
-    return std::nullopt;
-  const std::chrono::year_month_day ymd{std::chrono::year(year),
-                                        std::chrono::month(static_cast<unsigned>(month)),
-                                        std::chrono::day(static_cast<unsigned>(day))};
-  if (year < 1 || !ymd.ok()) return std::nullopt;
-  return DateOnly(year, month, day);
+  if (text.size() != 10) return std::nullopt;
+  const std::optional<int> day = IsoDateTimeText::ParseDate(text);
+  if (!day) return std::nullopt;
+  return DateOnly(*day, 0);
 }
 
 }  // namespace base

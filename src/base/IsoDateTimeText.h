@@ -19,6 +19,9 @@ struct IsoDateTimeText {
   // Nothing when the text is not in that form, longer than 42 characters, or names no real date. With
   // `offsetHoursAlone` an offset may also be hours alone ("+02").
   static std::optional<IsoDateTimeText> Parse(std::string_view text, bool offsetHoursAlone = false);
+  // The date "yyyy-MM-dd" that `text` starts with, naming a real date, as days since 0001-01-01;
+  // nothing when it starts otherwise.
+  static std::optional<int> ParseDate(std::string_view text);
 };
 
 }  // namespace base

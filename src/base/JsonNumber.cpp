@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <system_error>
+#include <type_traits>
 
 namespace base {
 namespace {
@@ -13,6 +16,30 @@ bool IsAsciiDigit(char c) {
 
 template <class T>
 bool ParseInteger(std::string_view text, T& value) {
+  // The common case at once: a sign and up to 18 digits, which no 64-bit value overflows.
+  const bool negative = !text.empty() && text.front() == '-';
+  const std::size_t digits = text.size() - (negative ? 1 : 0);
+  if (digits != 0 && digits <= 18 && (digits == 1 || text[negative ? 1 : 0] != '0')) {
+    std::int64_t magnitude = 0;
+    bool plain = true;
+    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+      plain = plain && IsAsciiDigit(text[i]);
+      magnitude = magnitude * 10 + (text[i] - '0');
+    }
+    if (plain) {
+      // An unsigned type takes no sign, not even on zero, as std::from_chars does not.
+      if constexpr (std::is_unsigned_v<T>) {
+        if (negative) return false;
+      } else if (negative) {
+        magnitude = -magnitude;
+      }
+      if (magnitude < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
+          (std::is_signed_v<T> && magnitude > static_cast<std::int64_t>(std::numeric_limits<T>::max())))
+        return false;
+      value = static_cast<T>(magnitude);
+      return true;
+    }
+  }
   if (!JsonNumber::IsValid(text)) return false;
   T parsed{};
   const char* end = text.data() + text.size();

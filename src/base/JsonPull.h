@@ -1,7 +1,10 @@
 #pragma once
 
+#include <emmintrin.h>
+
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "base/JsonReader.h"
@@ -22,10 +25,34 @@ class JsonArena;
 // array NextItem to the next element; both answer false at the closing bracket, which they consume.
 // Once the text's value is consumed, End checks that only blanks follow.
 //
-// The common tokens are read inline; every other step (numbers, escapes, failures, kept values) is the
-// parser's own code, in JsonReader.cpp. Used on the thread that made it.
+// The common tokens (whole numbers among them) are read inline; every other step (other numbers,
+// escapes, failures, kept values) is the parser's own code, in JsonReader.cpp. Used on the thread that
+// made it.
 class JsonPull {
  public:
+  // A member name as NextMemberIs looks for it in the text: quoted and followed by its ':', zero-padded
+  // to whole 16-byte chunks so that it is compared a chunk at a time.
+  class Key {
+   public:
+    // Matches nothing.
+    Key() = default;
+    // Matches nothing either when `name` holds a byte other than printable ASCII, or a '"' or '\\': the
+    // text may (or must) write those escaped, so only the decoded name can be compared.
+    explicit Key(std::string_view name);
+
+    bool Usable() const { return size_ != 0; }
+
+   private:
+    friend class JsonPull;
+    std::string bytes_;
+    std::uint32_t size_ = 0;
+    std::uint32_t lastMask_ = 0;  // the bytes of the last chunk that belong to the key, a bit each
+  };
+
+  // Bytes that may be read past the end of any view the reader gives (the text's own or the zero
+  // padding after it), so that short copies out of the text can be of one fixed size.
+  static constexpr std::size_t Slack = JsonScan::Padding;
+
   // Reads a copy of `utf8`, which must stay alive and unchanged while the reader is used. `maxDepth` as
   // JsonReaderOptions::MaxDepth.
   JsonPull(std::string_view utf8, int maxDepth);
@@ -72,7 +99,8 @@ class JsonPull {
     switch (*p) {
       case '"': {
         const auto* start = reinterpret_cast<unsigned char*>(p + 1);
-        const unsigned char* stop = JsonScan::StringBody(start, reinterpret_cast<const unsigned char*>(end_));
+        const unsigned char* stop = JsonScan::ShortPlainBody(start);
+        if (!stop) stop = JsonScan::StringBody(start, reinterpret_cast<const unsigned char*>(end_));
         if (*stop != '"') break;  // an escape or a fault
         p_ = const_cast<char*>(reinterpret_cast<const char*>(stop + 1));
         return JsonValue(JsonValueKind::String, start, static_cast<std::uint32_t>(stop - start),
@@ -90,6 +118,30 @@ class JsonPull {
         if (std::memcmp(p, "null", 4) != 0) break;
         p_ = p + 4;
         return JsonValue();
+      case '-':
+      case '0':
+      case '1':
+      case '2':
+      case '3':
+      case '4':
+      case '5':
+      case '6':
+      case '7':
+      case '8':
+      case '9': {
+        // A whole number directly followed by ',', '}' or ']'; any other form is the parser's to check.
+        char* q = p + (*p == '-' ? 1 : 0);
+        if (*q == '0')
+          ++q;
+        else if (IsDigit(*q))
+          q = const_cast<char*>(JsonScan::Digits(q));
+        else
+          break;
+        if (*q != ',' && *q != '}' && *q != ']') break;
+        p_ = q;
+        return JsonValue(JsonValueKind::Number, p, static_cast<std::uint32_t>(q - p),
+                         JsonValue::Storage::Plain);
+      }
       default:
         break;
     }
@@ -99,7 +151,10 @@ class JsonPull {
   // Consumes the null the reader stands at and answers true, or answers false for any other value.
   bool SkipNull() {
     if (*p_ != 'n') return false;
-    Scalar();
+    if (std::memcmp(p_, "null", 4) == 0)
+      p_ += 4;
+    else
+      Scalar();  // which fails as the parser fails
     return true;
   }
 
@@ -138,6 +193,49 @@ class JsonPull {
     return true;
   }
 
+  // Moves to the value of the object's next member and answers true when that member's name and its
+  // ':' are written exactly as `key`, without escapes or blanks between; otherwise consumes nothing and
+  // answers false, leaving NextMember to read whatever follows, the object's end or a fault included.
+  // A reader that knows which member usually comes next so skips reading the name and looking it up.
+  [[gnu::always_inline]] bool NextMemberIs(const Key& key) {
+    char* p = p_;
+    SkipBlanks(p);
+    if (!first_) {
+      if (*p != ',') return false;
+      ++p;
+      SkipBlanks(p);
+    }
+    const std::size_t size = key.size_;
+    if (size == 0 || static_cast<std::size_t>(end_ - p) < size) return false;
+    // Every chunk loaded starts before p + size, at most the text's end, so lies within its padding.
+    const char* expected = key.bytes_.data();
+    std::size_t at = 0;
+    for (; size - at > 16; at += 16)
+      if (SameChunk(p + at, expected + at) != 0xFFFFu) return false;
+    if ((SameChunk(p + at, expected + at) & key.lastMask_) != key.lastMask_) return false;
+    p += size;
+    SkipBlanks(p);
+    if (p == end_) return false;
+    p_ = p;
+    first_ = false;
+    return true;
+  }
+
+  // At a string that holds no escapes: consumes it and gives its text, a view like Scalar's. Any other
+  // value (an escaped string or a fault included) is left for Scalar, answering false.
+  [[gnu::always_inline]] bool PlainString(std::string_view& text) {
+    if (*p_ != '"') return false;
+    const auto* start = reinterpret_cast<unsigned char*>(p_ + 1);
+    const unsigned char* stop = JsonScan::ShortPlainBody(start);
+    if (!stop) {
+      stop = JsonScan::StringBody(start, reinterpret_cast<const unsigned char*>(end_));
+      if (*stop != '"') return false;
+    }
+    text = {reinterpret_cast<const char*>(start), static_cast<std::size_t>(stop - start)};
+    p_ = const_cast<char*>(reinterpret_cast<const char*>(stop + 1));
+    return true;
+  }
+
   // Moves to the array's next element; false at the array's end.
   bool NextItem() {
     char* p = p_;
@@ -160,7 +258,7 @@ class JsonPull {
   // Consumes the value the reader stands at, with all it holds, checking it as the parser would.
   void Skip() {
     if (*p_ == '{' || *p_ == '[')
-      Take(false);
+      SkipContainer();
     else
       Scalar();
   }
@@ -180,6 +278,13 @@ class JsonPull {
   int Depth() const { return depth_; }
 
  private:
+  // A bit per byte of the two 16-byte chunks: set where they are equal.
+  [[gnu::always_inline]] static unsigned SameChunk(const char* a, const char* b) {
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a)),
+                                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(b)))));
+  }
+  static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
   [[gnu::always_inline]] static void SkipBlanks(char*& p) {
     while (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t') ++p;
   }
@@ -196,6 +301,9 @@ class JsonPull {
     --depth_;
     return false;
   }
+  // Through the steps above, which hand the parser whatever they do not take plainly, so a skipped
+  // value fails where and as the parser fails; it builds nothing.
+  void SkipContainer();
   bool NextSlow(bool isObject, std::string_view& name);
   JsonValue ScalarSlow();
   JsonValue Take(bool keep);

@@ -686,6 +686,19 @@ JsonValue JsonReader::Document(JsonArena* arena, const JsonValue& root) {
   return JsonValue(root.kind_, share, 0, JsonValue::Storage::Shared);
 }
 
+JsonPull::Key::Key(std::string_view name) {
+  for (const char c : name)
+    if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return;
+  size_ = static_cast<std::uint32_t>(name.size() + 3);
+  bytes_.assign((size_ + 15) / 16 * 16, '\0');
+  bytes_[0] = '"';
+  name.copy(bytes_.data() + 1, name.size());
+  bytes_[size_ - 2] = '"';
+  bytes_[size_ - 1] = ':';
+  const unsigned last = (size_ - 1) % 16 + 1;
+  lastMask_ = last == 16 ? 0xFFFFu : (1u << last) - 1;
+}
+
 JsonPull::JsonPull(std::string_view utf8, int maxDepth) : arena_(JsonArena::Create()) {
   try {
     parser_ = new JsonReader::Parser(utf8, {.MaxDepth = maxDepth}, *arena_, ThreadScratch(), true);
@@ -710,6 +723,17 @@ bool JsonPull::NextSlow(bool isObject, std::string_view& name) {
   first_ = false;
   if (!more) --depth_;
   return more;
+}
+
+void JsonPull::SkipContainer() {
+  if (*p_ == '[') {
+    EnterArray();
+    while (NextItem()) Skip();
+    return;
+  }
+  EnterObject();
+  std::string_view name;
+  while (NextMember(name)) Skip();
 }
 
 JsonValue JsonPull::ScalarSlow() {

@@ -30,6 +30,21 @@ class JsonScan {
     return Scan<true>(p, end, out);
   }
 
+  // Of a string body that is under 16 bytes of printable ASCII without escapes, as most are: its closing
+  // quote. nullptr for any other body, which StringBody then reads.
+  [[gnu::always_inline]] static const unsigned char* ShortPlainBody(const unsigned char* p) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i lastControl = _mm_set1_epi8(0x1F);
+    const auto quote = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"'))));
+    // The backslashes, control characters and (by their own top bit) bytes at or above 0x80.
+    const auto other = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\')),
+                                  _mm_cmpeq_epi8(_mm_max_epu8(chunk, lastControl), lastControl)),
+                     chunk)));
+    if (quote == 0 || (other & ((quote & (0u - quote)) - 1)) != 0) return nullptr;
+    return p + std::countr_zero(quote);
+  }
+
   // The first byte at or after `p` that is not an ASCII digit.
   static const char* Digits(const char* p) {
     const __m128i beforeZero = _mm_set1_epi8('0' - 1);

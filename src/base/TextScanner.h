@@ -21,7 +21,19 @@ class TextScanner {
     return true;
   }
   // Exactly `count` digits.
-  bool Digits(int count, int& value) { return Number(count, count, value); }
+  bool Digits(int count, int& value) {
+    const auto n = static_cast<std::size_t>(count);
+    if (text_.size() - pos_ < n) return false;
+    int read = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const unsigned digit = static_cast<unsigned char>(text_[pos_ + i]) - unsigned{'0'};
+      if (digit > 9) return false;
+      read = read * 10 + static_cast<int>(digit);
+    }
+    value = read;
+    pos_ += n;
+    return true;
+  }
   // From `least` to `most` digits, as many as stand there.
   template <class T>
   bool Number(int least, int most, T& value) {

@@ -145,6 +145,23 @@ TEST(JsonPullTest, ReadsAndFailsAsTheParserDoes) {
       "[\n  1,\n  x]",
       "{\"a\":\"x\\ny\\nz\",\n \"b\": tru}",
       "[\"\xEF\xBB\xBF\"]x",
+      // Strings of 15 and 16 bytes, the longest the reader checks in one chunk and the shortest it does
+      // not, with a fault or an escape in their last byte.
+      "[\"aaaaaaaaaaaaaaa\",\"aaaaaaaaaaaaaaaa\"]",
+      "[\"aaaaaaaaaaaaaa\x80\"]",
+      "[\"aaaaaaaaaaaaaaa\x80\"]",
+      "[\"aaaaaaaaaaaaaa\x01\"]",
+      "[\"aaaaaaaaaaaaaa\\n\",\"a\\\"\"]",
+      // Whole numbers, which the reader takes itself when a ',', '}' or ']' follows.
+      "[0,-0,7,-12,1234567890123456789012]",
+      "{\"a\":-5}",
+      "[00]",
+      "[-01]",
+      "[01,2]",
+      "[-,1]",
+      "[1-]",
+      "[3 ,4 ]",
+      "[5\n]",
   };
   for (const char* text : texts) ExpectSameAsParse(text);
   // A zero byte inside the text is no end of it.
@@ -166,6 +183,82 @@ TEST(JsonPullTest, LimitsDepthAsTheParserDoesWhereverTheValueIsTaken) {
   }
   ExpectSameAsParse(std::string(100'000, '['));
   EXPECT_THROW(JsonPull("[]", -1), ArgumentOutOfRangeException);
+}
+
+// A member found by its key is the member NextMember would read, and a key that does not match leaves
+// the reader where it was, so NextMember then reads what follows as ever.
+TEST(JsonPullTest, FindsAMemberByItsKeyOnlyWhenItsNameIsWrittenExactly) {
+  const std::string chunk(16, 'c');
+  struct Case {
+    std::string text;
+    std::string key;
+    bool found;
+  };
+  const Case cases[] = {
+      {R"({"title":1})", "title", true},
+      {R"({ "title": 1})", "title", true},
+      {"{\n  \"title\": 1}", "title", true},
+      {R"({"titles":1})", "title", false},
+      {R"({"titl":1})", "title", false},
+      {R"({"Title":1})", "title", false},
+      {R"({"\u0074itle":1})", "title", false},  // the same name, escaped
+      {R"({"title" :1})", "title", false},      // a blank before the colon
+      {R"({"title",1})", "title", false},
+      {R"({"title":)", "title", false},  // the text ends before the value
+      {R"({"title")", "title", false},
+      {R"({"tit)", "title", false},
+      {R"({})", "title", false},
+      {R"({"":1})", "", true},
+      // Keys of 16, 17, 32 and 33 bytes with their quotes and colon, found and missed in their last byte.
+      {"{\"" + chunk.substr(0, 13) + "\":1}", chunk.substr(0, 13), true},
+      {"{\"" + chunk.substr(0, 13) + "x\":1}", chunk.substr(0, 13), false},
+      {"{\"" + chunk.substr(0, 13) + "\";1}", chunk.substr(0, 13), false},
+      {"{\"" + chunk.substr(0, 14) + "\":1}", chunk.substr(0, 14), true},
+      {"{\"" + chunk.substr(0, 14) + "\";1}", chunk.substr(0, 14), false},
+      {"{\"" + chunk + chunk.substr(0, 13) + "\":1}", chunk + chunk.substr(0, 13), true},
+      {"{\"" + chunk + chunk.substr(0, 13) + "\";1}", chunk + chunk.substr(0, 13), false},
+      {"{\"" + chunk + chunk.substr(0, 14) + "\":1}", chunk + chunk.substr(0, 14), true},
+      {"{\"" + chunk + chunk.substr(0, 14) + "\":1}", chunk + chunk.substr(0, 13) + "d", false},
+      {"{\"" + chunk + "d" + chunk.substr(0, 13) + "\":1}", chunk + chunk.substr(0, 14), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    JsonPull reader(c.text, 64);
+    reader.EnterObject();
+    const std::size_t before = reader.Position();
+    ASSERT_EQ(reader.NextMemberIs(JsonPull::Key(c.key)), c.found);
+    if (c.found) {
+      EXPECT_EQ(reader.Position(), c.text.rfind('1'));
+      continue;
+    }
+    EXPECT_EQ(reader.Position(), before);
+    EXPECT_EQ(Pulled(c.text, Walk::Enter), Parsed(c.text, Walk::Enter));
+  }
+
+  // After the first member, the separator is the key's to take too; at the end, nothing is.
+  const std::string text = R"({"a":1 , "b":2})";
+  JsonPull reader(text, 64);
+  reader.EnterObject();
+  ASSERT_TRUE(reader.NextMemberIs(JsonPull::Key("a")));
+  reader.Skip();
+  EXPECT_FALSE(reader.NextMemberIs(JsonPull::Key("a")));
+  ASSERT_TRUE(reader.NextMemberIs(JsonPull::Key("b")));
+  reader.Skip();
+  EXPECT_FALSE(reader.NextMemberIs(JsonPull::Key("b")));
+  std::string_view name;
+  EXPECT_FALSE(reader.NextMember(name));
+  reader.End();
+
+  // Names the text may write escaped have keys that match nothing, so they are always read.
+  for (const char* name : {"a\"b", "a\\b", "a\nb", "caf\xC3\xA9", "\x7F"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(JsonPull::Key(name).Usable());
+    const std::string raw = std::string("{\"") + name + "\":1}";
+    JsonPull escaped(raw, 64);
+    escaped.EnterObject();
+    EXPECT_FALSE(escaped.NextMemberIs(JsonPull::Key(name)));
+  }
+  EXPECT_TRUE(JsonPull::Key("a b~").Usable());
 }
 
 // Values kept from the text hold its copy: they outlive the reader, and each kept value is its own

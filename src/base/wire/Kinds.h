@@ -35,10 +35,17 @@ struct KindDefaults {
 // Text: a JSON string; JSON null is refused (use std::optional<std::string> for text that may be null).
 template <>
 struct ValueKind<std::string> : KindDefaults<std::string> {
-  using ScalarsOnly = ValueKind;
   static std::string Name() { return "String"; }
   static void Write(WriteState& state, const std::string& value) { state.Writer.WriteString(value); }
   static void Read(ReadState& state, const JsonValue& json, std::string& value);
+  using PullsWith = ValueKind;
+  static void Pull(PullState& state, std::string& value) {
+    std::string_view text;
+    if (state.Reader.PlainString(text))
+      value.assign(text);
+    else
+      Read(state.State, state.Reader.Scalar(), value);
+  }
   static void Text(std::string& out, const std::string& value) { out += value; }
   static void Sample(std::string& value, int& seed);
 };
@@ -289,6 +296,23 @@ class ListBuilder {
   std::size_t chunked_ = 0;
 };
 
+// Text that may be null, the commonest member: made straight from the string's view rather than made
+// empty and then assigned, and inline, so that a record reads it without a call.
+[[gnu::always_inline]] inline void PullText(PullState& state, std::optional<std::string>& value) {
+  JsonPull& reader = state.Reader;
+  std::string_view text;
+  if (reader.SkipNull())
+    value.reset();
+  else if (!reader.PlainString(text))
+    ValueKind<std::string>::Read(state.State, reader.Scalar(), value.emplace());
+  else if (text.size() >= JsonPull::Slack)
+    value.emplace(text);
+  else {
+    // Copied as Slack - 1 bytes and cut to its length: a copy of one fixed size, without a call.
+    value.emplace(text.data(), JsonPull::Slack - 1);
+    value->resize(text.size());
+  }
+}
 }  // namespace detail
 
 // Null when empty; otherwise the value's own form.
@@ -310,11 +334,13 @@ struct ValueKind<std::optional<T>> {
   }
   using PullsWith = ValueKind;
   static void Pull(PullState& state, std::optional<T>& value) {
-    if (state.Reader.SkipNull()) {
+    if constexpr (std::is_same_v<T, std::string>) {
+      detail::PullText(state, value);
+    } else if (state.Reader.SkipNull()) {
       value.reset();
-      return;
+    } else {
+      detail::PullFresh(state, value.emplace());
     }
-    detail::PullFresh(state, value.emplace());
   }
   static bool IsNull(const std::optional<T>& value) { return !value; }
   static void Text(std::string& out, const std::optional<T>& value) {

@@ -1,5 +1,6 @@
 #include "base/wire/RecordType.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -80,7 +81,10 @@ RecordDescription::RecordDescription(std::string name, std::vector<MemberInfo> m
     const MemberInfo& member = members_[i];
     NameEntry entry{{member.WireName(NamingPolicy::CamelCase), member.WireName(NamingPolicy::AsDeclared)},
                     member.IsComputed(),
-                    0};
+                    0,
+                    member.NullKeepsDefault,
+                    member.Offset,
+                    member.Type};
     if (!entry.Computed && members_.size() <= 64) stored_ |= std::uint64_t{1} << i;
     // A record's own computed members come back in what it wrote. Where no stored member can take such
     // a name, meeting it ends the search at once rather than after trying every member.
@@ -98,6 +102,16 @@ RecordDescription::RecordDescription(std::string name, std::vector<MemberInfo> m
           if (!shared) entry.Alone |= AloneBit(naming, caseInsensitive);
         }
     names_.push_back(entry);
+  }
+  for (const NamingPolicy naming : {NamingPolicy::CamelCase, NamingPolicy::AsDeclared}) {
+    std::vector<JsonPull::Key>& keys = keys_[static_cast<std::size_t>(naming)];
+    keys.reserve(members_.size());
+    for (const MemberInfo& member : members_) {
+      const std::string& name = member.WireName(naming);
+      const auto same = [&](const MemberInfo& other) { return other.WireName(naming) == name; };
+      keys.push_back(std::count_if(members_.begin(), members_.end(), same) == 1 ? JsonPull::Key(name)
+                                                                                : JsonPull::Key());
+    }
   }
 }
 
@@ -160,19 +174,20 @@ const MemberInfo* RecordDescription::Match(std::string_view jsonName, const Cont
 // Which members an object gave: a bit each, or a vector for the rare record of more than 64.
 class RecordDescription::SeenMembers {
  public:
-  explicit SeenMembers(std::size_t count) : many_(count > 64 ? count : 0) {}
+  explicit SeenMembers(std::size_t count) : few_(count <= 64), many_(few_ ? 0 : count) {}
   void Mark(std::size_t i) {
-    if (many_.empty())
+    if (few_)
       bits_ |= std::uint64_t{1} << i;
     else
       many_[i] = true;
   }
-  bool Seen(std::size_t i) const { return many_.empty() ? ((bits_ >> i) & 1) != 0 : many_[i]; }
+  bool Seen(std::size_t i) const { return few_ ? ((bits_ >> i) & 1) != 0 : many_[i]; }
   // Every member of `members` (bits, as Mark sets them) was seen.
-  bool All(std::uint64_t members) const { return many_.empty() && (bits_ & members) == members; }
+  bool All(std::uint64_t members) const { return few_ && (bits_ & members) == members; }
 
  private:
   std::uint64_t bits_ = 0;
+  bool few_;
   std::vector<bool> many_;
 };
 
@@ -204,22 +219,50 @@ void RecordDescription::Pull(PullState& state, void* record) const {
   if (reader.Peek() != JsonValueKind::Object) state.Fail(name_);
   state.State.Enter();
   SeenMembers seen(members_.size());
+  const ContextOptions& options = state.State.Options();
+  // A name no other member has, found written as it is, is the member Match would find wherever it
+  // started looking; a computed member's name so found is skipped, as Match answers none for it.
+  const JsonPull::Key* keys =
+      options.CaseInsensitive ? nullptr : keys_[static_cast<std::size_t>(options.Naming)].data();
+  const std::size_t count = names_.size();
+  const Kind* const text = &KindOf<NullableText>();
   std::size_t next = 0;
+  // The member the text most likely names next: objects usually arrive in member order, computed
+  // members in their places among the stored ones.
+  std::size_t expected = 0;
   std::string_view name;
   reader.EnterObject();
-  while (reader.NextMember(name)) {
-    const MemberInfo* member = members_.empty() ? nullptr : Match(name, state.State.Options(), next);
-    if (!member) {
-      reader.Skip();
+  for (;;) {
+    std::size_t index;
+    if (keys && expected < count && reader.NextMemberIs(keys[expected])) {
+      index = expected++;
+      if (names_[index].Computed) {
+        reader.Skip();
+        continue;
+      }
+      next = expected;
+    } else {
+      if (!reader.NextMember(name)) break;
+      const MemberInfo* member = count == 0 ? nullptr : Match(name, options, next);
+      if (!member) {
+        reader.Skip();
+        continue;
+      }
+      index = static_cast<std::size_t>(member - members_.data());
+      expected = next;
+    }
+    const NameEntry& entry = names_[index];
+    seen.Mark(index);
+    void* field = At(record, entry.Offset);
+    if (entry.NullKeepsDefault && reader.SkipNull()) {
+      SetMissing(members_[index], field);
       continue;
     }
-    seen.Mark(static_cast<std::size_t>(member - members_.data()));
-    void* field = At(record, member->Offset);
-    if (member->NullKeepsDefault && reader.SkipNull()) {
-      SetMissing(*member, field);
-      continue;
-    }
-    member->Type->Pull(state, field);
+    // Text, the commonest member, is read here rather than through its kind's function.
+    if (entry.Type == text)
+      detail::PullText(state, *static_cast<NullableText*>(field));
+    else
+      entry.Type->Pull(state, field);
   }
   state.State.Leave();
   Complete(seen, record);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/JsonPull.h"
 #include "base/wire/Kind.h"
 
 namespace base::wire {
@@ -91,12 +92,19 @@ class RecordDescription {
     // Under each naming policy and letter-case rule (AloneBit): a computed member whose name no stored
     // member takes.
     std::uint8_t Alone;
+    bool NullKeepsDefault;
+    std::size_t Offset;
+    const Kind* Type;
   };
 
   std::string name_;
   std::vector<MemberInfo> members_;
   void (*afterRead_)(void*);
   std::vector<NameEntry> names_;
+  // By NamingPolicy, a key per member, in member order, for reading names straight from the text
+  // where letter case counts; a name that another member shares has a key that matches nothing, so
+  // that Match decides between them.
+  std::vector<JsonPull::Key> keys_[2];
   // A bit per stored member, as an object's members are marked when read; none past 64 members.
   std::uint64_t stored_ = 0;
 };

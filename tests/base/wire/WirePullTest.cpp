@@ -28,6 +28,18 @@ struct Tally {
   std::int32_t Half() const { return Total / 2; }
 };
 
+// Names whose keys (quoted, with the colon) fill a 16-byte chunk, or run one or two bytes past it or
+// past two, one the prefix of the next, a short one, and one that holds quotes, which no key can match.
+struct Spelled {
+  QX_WIRE_RECORD(Spelled);
+  QX_MEMBER(std::optional<std::string>, Abcdefghijklm);
+  QX_MEMBER(std::optional<std::string>, Abcdefghijklmn);
+  QX_MEMBER(std::int32_t, AbcdefghijklmnopqrstuvwxyzABC) = 0;
+  QX_MEMBER(std::int32_t, AbcdefghijklmnopqrstuvwxyzABCD) = 0;
+  QX_MEMBER(std::string, Quoted, Named("say \"hi\""));
+  QX_MEMBER(std::optional<std::string>, Ab);
+};
+
 // Its kind reads it its own way: the word in capitals.
 struct Shouted {
   QX_WIRE_RECORD(Shouted);
@@ -66,6 +78,7 @@ namespace base::wire {
 namespace {
 
 using pull_fixture::Envelope;
+using pull_fixture::Spelled;
 using pull_fixture::Tally;
 using wire_fixture::Leaf;
 using wire_fixture::Node;
@@ -162,6 +175,10 @@ TEST(WirePull, MembersReadAndFailAsFromTheDocument) {
       R"({"small":1,"extra":{"a":[1}})",
       "{\"title\":\"\\u00e9\\n\",\"code\":\"caf\xC3\xA9\"}",
       "{\"title\":\"ab\xC3\x28\"}",
+      R"({"code":"a\nb","title":"\"q\""})",
+      "{\"code\":\"ab\xC3\x28\"}",
+      R"({"code":7})",
+      R"({"code":[]})",
   };
   for (const char* json : samples) ExpectPullsAsRead<Sample>(WebContext(), json);
   for (const char* json : samples) ExpectPullsAsRead<std::optional<Sample>>(exact, json);
@@ -216,6 +233,38 @@ TEST(WirePull, ComputedMembersNamedLikeStoredOnesStillLetThoseRead) {
     EXPECT_TRUE(ExpectPullsAsRead<Tally>(*c.context, c.json));
     EXPECT_EQ(c.context->Deserialize<Tally>(c.json).Total, c.total);
   }
+}
+
+// Names found straight from the text pick the member the lookup picks, however the text writes them:
+// in member order or not, escaped, with blanks, repeated, or as a name that a key cannot hold.
+TEST(WirePull, MembersFoundByTheirWrittenNamesAreTheOnesTheLookupFinds) {
+  const Context exact("Exact", {});
+  const Context declared("Declared", {.Naming = NamingPolicy::AsDeclared});
+  const Spelled sample{"m", "n", 29, 30, "q\"uote", "b"};
+  const std::string texts[] = {
+      exact.Serialize(sample),
+      declared.Serialize(sample),
+      R"({"ab":"b","say \"hi\"":"q\"uote","abcdefghijklmnopqrstuvwxyzABCD":30,)"
+      R"("abcdefghijklmnopqrstuvwxyzABC":29,"abcdefghijklmn":"n","abcdefghijklm":"m"})",
+      R"({"abcdefghijklm\u006e":"escaped","abcdefghijklm" : "blank", "ab":"1","ab":"2","other":[{"ab":3}]})",
+      R"({"abcdefghijklmnopqrstuvwxyzABC":1,"abcdefghijklmnopqrstuvwxyzABCDE":2,"abcdefghijklmnopqrstuvwxyzAB":3})",
+      R"({"abcdefghijklm":"m","abcdefghijklmn":null,"say \"hi\"":null})",
+      R"({"abcdefghijklm":"m","abcdefghijklmn")",
+      R"({"ab":"\ud83d\ude00","say \"hi\"":"tab\there","abcdefghijklm":"caf\u00e9"})",
+      "{\"ab\":\"ab\xC3\x28\"}",
+      "{\"say \\\"hi\\\"\":\"ab\xC3\x28\"}",
+      R"({"say \"hi\"":5})",
+      R"({"say \"hi\"":{}})",
+  };
+  for (const Context* context : {&exact, &declared})
+    for (const std::string& json : texts) ExpectPullsAsRead<Spelled>(*context, json);
+
+  const Spelled read = exact.Deserialize<Spelled>(texts[3]);
+  EXPECT_EQ(read.Abcdefghijklmn, "escaped");
+  EXPECT_EQ(read.Abcdefghijklm, "blank");
+  EXPECT_EQ(read.Ab, "2");
+  EXPECT_EQ(exact.Deserialize<Spelled>(texts[7]).Quoted, "tab\there");
+  EXPECT_EQ(exact.Deserialize<Spelled>(texts[2]), sample);
 }
 
 // Kinds that read from a parsed value get one, from a document of its own that outlives the read; a
