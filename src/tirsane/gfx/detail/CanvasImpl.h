@@ -20,7 +20,7 @@ class CanvasImpl {
   // Device pixels (left, top, right, bottom) that the clip lets through whole: some of them, not always
   // all. Everywhere until a clip, which keeps only the whole pixels inside its shape where the shape
   // tells them (a rectangle, or the cross of a rounded rectangle between its corners), and none for any
-  // other shape.
+  // other shape; what Canvas::ClipOutCovered takes out leaves it too.
   struct WholeArea {
     static constexpr int Capacity = 4;
     std::array<std::array<int, 4>, Capacity> Rects{};
