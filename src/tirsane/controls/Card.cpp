@@ -40,7 +40,7 @@ void Card::OnDraw(gfx::Canvas& canvas) {
       shadow.KeyOffsetY += (raised.KeyOffsetY - shadow.KeyOffsetY) * hover_;
       shadow.KeyBlur += (raised.KeyBlur - shadow.KeyBlur) * hover_;
     }
-    Elevation::DrawShadow(canvas, b, radius, shadow);
+    Elevation::DrawShadow(canvas, b, radius, shadow, ResolveBackground(theme->Colors));
   }
   Panel::OnDraw(canvas);
   if (showBorder_) {

@@ -48,12 +48,13 @@ void Label::OnDraw(gfx::Canvas& canvas) {
   const gfx::Rect& b = Bounds();
   float baseline = b.Top + b.Height() / 2 - (metrics.Ascent + metrics.Descent) / 2;
 
-  std::string fitted = text_;
+  const std::string* line = &text_;
   if (b.Width() > 0) {
-    auto fit = TextElide::Fit(text_, font, b.Width());
+    const std::optional<std::string>& fit = FittedLine(font, b.Width());
     if (!fit) return;
-    fitted = std::move(*fit);
+    line = &*fit;
   }
+  const std::string& fitted = *line;
   if (tracking_ > 0) {
     float x = b.Left;
     for (std::string_view element : TextElide::TextElements(fitted)) {
@@ -63,6 +64,14 @@ void Label::OnDraw(gfx::Canvas& canvas) {
   } else {
     GlyphFallback::Draw(canvas, fitted, b.Left, baseline, gfx::TextAlign::Left, font, paint);
   }
+}
+
+const std::optional<std::string>& Label::FittedLine(const gfx::Font& font, float width) {
+  const std::uint32_t typeface = font.Typeface() ? font.Typeface()->UniqueId() : 0;
+  if (!fitted_ || fitted_->Text != text_ || fitted_->Typeface != typeface || fitted_->Size != font.Size() ||
+      fitted_->Width != width)
+    fitted_ = Fitted{text_, typeface, font.Size(), width, TextElide::Fit(text_, font, width)};
+  return fitted_->Line;
 }
 
 }  // namespace tirsane

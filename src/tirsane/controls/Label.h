@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -38,7 +39,19 @@ class Label : public UiElement {
   gfx::Size Measure() const;
 
  private:
+  // What the text was last elided to, and for what: a label is drawn every frame, and elision
+  // measures it character by character.
+  struct Fitted {
+    std::string Text;
+    std::uint32_t Typeface = 0;
+    float Size = 0;
+    float Width = 0;
+    std::optional<std::string> Line;
+  };
+
   gfx::Font MakeFont() const;
+  // The text elided to `width` in `font`; none when not even an ellipsis fits.
+  const std::optional<std::string>& FittedLine(const gfx::Font& font, float width);
 
   std::string text_;
   float fontSize_ = 13;
@@ -47,6 +60,7 @@ class Label : public UiElement {
   bool fixedPitch_ = false;
   bool autoSize_ = false;
   std::optional<gfx::Color> color_;
+  std::optional<Fitted> fitted_;
 };
 
 }  // namespace tirsane

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -196,7 +197,11 @@ void DrawBlurred(cairo_t* cr, const Paint& paint, PaintStyle style, cairo_fill_r
   cairo_new_path(cr);
   emit(cr);
   double x0, y0, x1, y1;
-  if (style == PaintStyle::Fill) {
+  if (shape && style == PaintStyle::Fill && ctm.xy == 0 && ctm.yx == 0) {
+    // Upright, a round rectangle fills out to the extremes of its path (each corner's curve runs
+    // between its ends), which the path keeps as it is built: nothing to tessellate.
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+  } else if (style == PaintStyle::Fill) {
     cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
   } else {
     cairo_set_line_width(cr, paint.StrokeWidth > 0 ? paint.StrokeWidth : 1 / std::max(DeviceScale(cr), 1e-6));
@@ -373,18 +378,22 @@ bool DrawFromPathMask(detail::CanvasImpl& impl, const Path& path, const Paint& p
     minX = std::min(minX, x), maxX = std::max(maxX, x);
     minY = std::min(minY, y), maxY = std::max(maxY, y);
   }
-  double pad = 2;
+  double reach = 0;
   if (stroke) {
-    double reach = paint.StrokeWidth * m.xx / 2;
+    reach = paint.StrokeWidth * m.xx / 2;
     if (paint.Join == StrokeJoin::Miter) reach *= std::max(1.0f, paint.MiterLimit);
     if (paint.Cap == StrokeCap::Square) reach *= std::sqrt(2.0);
-    pad += reach;
   }
+  const double pad = 2 + reach;
   const double left = std::floor(minX - pad), top = std::floor(minY - pad);
   const double width = std::ceil(maxX + pad) - left, height = std::ceil(maxY + pad) - top;
   if (!(width * height <= kLargestPathMask) || width > 8192 || height > 8192) return false;
   const double x = originX + offsetX, y = originY + offsetY;
-  const std::array<double, 4> box = {x + left, y + top, x + left + width, y + top + height};
+  // The pixels the shape can cover: the hull, with the stroke's reach, out to whole pixels. Only a clip
+  // edge (or the target's) that crosses them cuts the shape; a card whose fill ends on the window's
+  // edge is not cut by it.
+  const std::array<double, 4> box = {x + std::floor(minX - reach), y + std::floor(minY - reach),
+                                     x + std::ceil(maxX + reach), y + std::ceil(maxY + reach)};
   // A shape wholly outside the clip (a card scrolled away) shows nothing, whatever its mask.
   if (impl.OutsideClip(box)) return true;
   thread_local std::vector<std::array<int, 4>> one;
@@ -593,6 +602,48 @@ void DrawRoundRectObject(detail::CanvasImpl& impl, const Rect& rect, float rx, f
   DrawPathObject(impl, path, paint, paint.Style, false);
 }
 
+// The device pixels wholly inside `rect` (left, top, right, bottom), under a transform that keeps
+// rectangles upright; none under a rotation or a skew, or when no whole pixel is inside. An inverted
+// rectangle is empty: a cross arm of a radius too large for its side is nothing, not its mirror.
+std::optional<std::array<int, 4>> WholeDevicePixels(cairo_t* cr, const Rect& rect) {
+  cairo_matrix_t ctm;
+  cairo_get_matrix(cr, &ctm);
+  if (ctm.xy != 0 || ctm.yx != 0 || rect.IsEmpty()) return std::nullopt;
+  double x0 = rect.Left, y0 = rect.Top, x1 = rect.Right, y1 = rect.Bottom;
+  cairo_user_to_device(cr, &x0, &y0);
+  cairo_user_to_device(cr, &x1, &y1);
+  const double left = std::ceil(std::min(x0, x1)), top = std::ceil(std::min(y0, y1));
+  const double right = std::floor(std::max(x0, x1)), bottom = std::floor(std::max(y0, y1));
+  // Also refuses NaN, and what an int cannot hold.
+  constexpr double kLimit = 1 << 28;
+  if (!(left < right && top < bottom) ||
+      !(left > -kLimit && right < kLimit && top > -kLimit && bottom < kLimit))
+    return std::nullopt;
+  return std::array<int, 4>{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+                            static_cast<int>(bottom)};
+}
+
+// After a clip of a shape that lies whole over `inside`: only what is inside is still let through whole.
+void NarrowWhole(detail::CanvasImpl& impl, std::initializer_list<Rect> inside) {
+  std::vector<std::array<int, 4>> pixels;
+  for (const Rect& r : inside)
+    if (auto whole = WholeDevicePixels(impl.Cr, r)) pixels.push_back(*whole);
+  impl.Whole.Intersect(pixels);
+}
+
+void ClipShape(detail::CanvasImpl& impl, const Path& path, bool antialias) {
+  cairo_t* cr = impl.Cr;
+  cairo_new_path(cr);
+  AppendPath(cr, path);
+  cairo_set_antialias(cr, antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+  cairo_set_fill_rule(
+      cr, path.FillType() == PathFillType::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+  // An empty path clips everything away, as an empty clip rectangle should.
+  cairo_clip(cr);
+  impl.Clipped = true;
+  impl.ClipChanged();
+}
+
 }  // namespace
 
 Canvas::Canvas(std::unique_ptr<detail::CanvasImpl> impl) : impl_(std::move(impl)) {}
@@ -601,7 +652,7 @@ Canvas::~Canvas() = default;
 int Canvas::Save() {
   int before = SaveCount();
   cairo_save(impl_->Cr);
-  impl_->Saves.push_back({false, 255, impl_->Clipped});
+  impl_->Saves.push_back({false, 255, impl_->Clipped, impl_->Whole});
   return before;
 }
 
@@ -609,7 +660,7 @@ int Canvas::SaveLayer(uint8_t alpha) {
   int before = SaveCount();
   cairo_save(impl_->Cr);
   cairo_push_group(impl_->Cr);
-  impl_->Saves.push_back({true, alpha, impl_->Clipped});
+  impl_->Saves.push_back({true, alpha, impl_->Clipped, impl_->Whole});
   impl_->ClipChanged();
   return before;
 }
@@ -621,7 +672,8 @@ int Canvas::SaveLayer(const Rect& bounds, uint8_t alpha) {
   cairo_rectangle(impl_->Cr, r.Left, r.Top, r.Width(), r.Height());
   cairo_clip(impl_->Cr);
   cairo_push_group(impl_->Cr);
-  impl_->Saves.push_back({true, alpha, impl_->Clipped});
+  impl_->Saves.push_back({true, alpha, impl_->Clipped, impl_->Whole});
+  NarrowWhole(*impl_, {r});
   impl_->Clipped = true;
   impl_->ClipChanged();
   return before;
@@ -638,6 +690,7 @@ void Canvas::Restore() {
   }
   cairo_restore(cr);
   impl_->Clipped = entry.Clipped;
+  impl_->Whole = entry.Whole;
   impl_->ClipChanged();
 }
 
@@ -659,6 +712,7 @@ static void ApplyMatrix(detail::CanvasImpl& impl, const cairo_matrix_t& m) {
     cairo_rectangle(cr, 0, 0, 0, 0);
     cairo_clip(cr);
     impl.Clipped = true;
+    impl.Whole.Count = 0;
     impl.ClipChanged();
     return;
   }
@@ -693,26 +747,68 @@ Matrix Canvas::TotalMatrix() const {
 void Canvas::ClipRect(const Rect& rect, bool antialias) {
   Path path;
   path.AddRect(rect);
-  ClipPath(path, antialias);
+  ClipShape(*impl_, path, antialias);
+  NarrowWhole(*impl_, {rect.Sorted()});
 }
 
 void Canvas::ClipRoundRect(const Rect& rect, float rx, float ry, bool antialias) {
   Path path;
   path.AddRoundRect(rect, rx, ry);
-  ClipPath(path, antialias);
+  ClipShape(*impl_, path, antialias);
+  // A corner's curve never leaves its box, so the cross between the corners is inside whole; radii too
+  // large for the rectangle, shrunk when drawn, only make the cross smaller.
+  const Rect r = rect.Sorted();
+  const float x = std::isfinite(rx) ? std::max(rx, 0.0f) : 0, y = std::isfinite(ry) ? std::max(ry, 0.0f) : 0;
+  NarrowWhole(*impl_, {r.Inflate(-x, 0), r.Inflate(0, -y)});
 }
 
 void Canvas::ClipPath(const Path& path, bool antialias) {
-  cairo_t* cr = impl_->Cr;
-  cairo_new_path(cr);
-  AppendPath(cr, path);
-  cairo_set_antialias(cr, antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
-  cairo_set_fill_rule(
-      cr, path.FillType() == PathFillType::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
-  // An empty path clips everything away, as an empty clip rectangle should.
-  cairo_clip(cr);
-  impl_->Clipped = true;
-  impl_->ClipChanged();
+  ClipShape(*impl_, path, antialias);
+  impl_->Whole.Count = 0;
+}
+
+void Canvas::ClipOutCovered(const Rect& rect) {
+  detail::CanvasImpl& impl = *impl_;
+  const std::optional<std::array<int, 4>> covered = WholeDevicePixels(impl.Cr, rect.Sorted());
+  if (!covered) return;
+  // Only where the clip lets pixels through whole: at the edge of an anti-aliased clip the fill is
+  // blended in part over what lies under it.
+  std::vector<std::array<int, 4>> holes;
+  for (int i = 0; i < impl.Whole.Count; ++i) {
+    const std::array<int, 4>& whole = impl.Whole.Rects[static_cast<std::size_t>(i)];
+    const std::array<int, 4> hole = {std::max(whole[0], (*covered)[0]), std::max(whole[1], (*covered)[1]),
+                                     std::min(whole[2], (*covered)[2]), std::min(whole[3], (*covered)[3])};
+    if (hole[0] < hole[2] && hole[1] < hole[3]) holes.push_back(hole);
+  }
+  if (holes.empty()) return;
+  cairo_t* cr = impl.Cr;
+  cairo_matrix_t ctm;
+  cairo_get_matrix(cr, &ctm);
+  const cairo_antialias_t antialias = cairo_get_antialias(cr);
+  const cairo_fill_rule_t rule = cairo_get_fill_rule(cr);
+  // In device pixels: each hole is whole pixels and so is the frame round it, so the clip stays a set
+  // of boxes. Each hole goes on its own, as the rectangles of the whole area may overlap.
+  cairo_identity_matrix(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  for (const std::array<int, 4>& hole : holes) {
+    double x0, y0, x1, y1;
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    const double left = std::min(std::floor(x0), double(hole[0])) - 1,
+                 top = std::min(std::floor(y0), double(hole[1])) - 1;
+    const double right = std::max(std::ceil(x1), double(hole[2])) + 1,
+                 bottom = std::max(std::ceil(y1), double(hole[3])) + 1;
+    cairo_new_path(cr);
+    cairo_rectangle(cr, left, top, right - left, bottom - top);
+    cairo_rectangle(cr, hole[0], hole[1], hole[2] - hole[0], hole[3] - hole[1]);
+    cairo_clip(cr);
+    impl.Whole.Subtract(hole);
+  }
+  cairo_set_fill_rule(cr, rule);
+  cairo_set_antialias(cr, antialias);
+  cairo_set_matrix(cr, &ctm);
+  impl.Clipped = true;
+  impl.ClipChanged();
 }
 
 Rect Canvas::DeviceClipBounds() const {

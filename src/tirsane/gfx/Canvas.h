@@ -56,6 +56,12 @@ class Canvas {
   void ClipRect(const Rect& rect, bool antialias = false);
   void ClipRoundRect(const Rect& rect, float rx, float ry, bool antialias = false);
   void ClipPath(const Path& path, bool antialias = false);
+  // Takes out of the clip the pixels an opaque fill of `rect` is about to replace, whatever lies under
+  // them: those wholly inside it that the clip lets through whole (not its anti-aliased edge). Nothing
+  // is taken under a rotation or a skew. Meant for a blurred shape (a shadow) under a surface: its mask
+  // is blended unchanged where it is not taken, while a shape the drawing library rasterises cut by
+  // the hole, as by any clip, may come out a level different in the odd pixel of its edge.
+  void ClipOutCovered(const Rect& rect);
   // The clip's bounds in device pixels (empty when nothing can be drawn).
   Rect DeviceClipBounds() const;
 

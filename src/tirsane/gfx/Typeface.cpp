@@ -45,9 +45,18 @@ uint32_t Typeface::UniqueId() const {
 }
 
 uint32_t Typeface::GetGlyph(char32_t codepoint) const {
+  const bool kept = codepoint <= 0x10FFFF;
+  const std::uint64_t tag = static_cast<std::uint64_t>(codepoint) + 1;
+  std::atomic<std::uint64_t>& slot = impl_->GlyphSlots[codepoint % detail::TypefaceImpl::GlyphSlotCount];
+  if (kept) {
+    const std::uint64_t held = slot.load(std::memory_order_relaxed);
+    if ((held >> 32) == tag) return static_cast<uint32_t>(held);
+  }
   hb_codepoint_t glyph = 0;
   // HarfBuzz reads the cmap without touching FreeType, so this needs no lock.
-  return hb_font_get_nominal_glyph(impl_->HbFont, codepoint, &glyph) ? glyph : 0;
+  if (!hb_font_get_nominal_glyph(impl_->HbFont, codepoint, &glyph)) glyph = 0;
+  if (kept) slot.store(tag << 32 | glyph, std::memory_order_relaxed);
+  return glyph;
 }
 
 }  // namespace tirsane::gfx

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/UiElementTestApi.h"
@@ -107,6 +109,66 @@ TEST(Label, DrawsInItsColourOrTheDisabledToken) {
   label.SetBounds(gfx::Rect::FromXYWH(0, 0, 4, 30));
   label.Draw(surface->Canvas());
   EXPECT_EQ(CountNear(*surface, Theme::Current()->Colors.TextDisabled), 0);
+}
+
+// A label keeps what its text was elided to from one frame to the next: after each change it is drawn
+// with (text, width, size, weight, face, the theme's typeface) it must draw what a new label draws.
+TEST(Label, KeptElisionFollowsEveryChange) {
+  testing::ThemeScope theme;
+  auto draw = [](Label& label) {
+    auto surface = gfx::Surface::Create(220, 24);
+    label.Draw(surface->Canvas());
+    return surface->ReadPixels();
+  };
+  auto start = [](Label& label) {
+    label.SetText("Lowcountry Beverage Distributors of Charleston");
+    label.SetFontSize(12);
+    label.SetBounds(gfx::Rect::FromXYWH(4, 2, 150, 20));
+  };
+  struct Change {
+    const char* Name;
+    std::function<void(Label&)> Apply;
+  };
+  const Change changes[] = {
+      {"other text to elide", [](Label& l) { l.SetText("Peachtree Appliance Supply Company of Georgia"); }},
+      {"text that fits", [](Label& l) { l.SetText("Tidewater Tire"); }},
+      {"same length, other letters",
+       [](Label& l) { l.SetText("Howcountry Beverage Distributors of Charleston"); }},
+      {"narrower", [](Label& l) { l.SetBounds(gfx::Rect::FromXYWH(4, 2, 90, 20)); }},
+      {"wide enough for all", [](Label& l) { l.SetBounds(gfx::Rect::FromXYWH(4, 2, 214, 20)); }},
+      {"larger", [](Label& l) { l.SetFontSize(14); }},
+      {"bold", [](Label& l) { l.SetBold(true); }},
+      {"fixed pitch", [](Label& l) { l.SetFixedPitch(true); }},
+      {"too narrow for anything", [](Label& l) { l.SetBounds(gfx::Rect::FromXYWH(4, 2, 3, 20)); }},
+  };
+  Label original;
+  start(original);
+  const std::vector<uint32_t> before = draw(original);
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.Name);
+    Label kept;
+    start(kept);
+    draw(kept);
+    draw(kept);
+    change.Apply(kept);
+    Label fresh;
+    start(fresh);
+    change.Apply(fresh);
+    const std::vector<uint32_t> expected = draw(fresh);
+    EXPECT_NE(expected, before) << "the change shows";
+    EXPECT_EQ(draw(kept), expected);
+  }
+
+  // The theme's face changes under a label that has not changed at all.
+  Label kept;
+  start(kept);
+  draw(kept);
+  theme.Data().Typography.Typeface = theme.Data().Typography.FixedPitchTypeface;
+  Label fresh;
+  start(fresh);
+  const std::vector<uint32_t> expected = draw(fresh);
+  EXPECT_NE(expected, before);
+  EXPECT_EQ(draw(kept), expected);
 }
 
 }  // namespace

@@ -173,9 +173,12 @@ TEST(CanvasPathMask, RoundRectanglesDrawTheSameFrameAfterFrame) {
       {"translucent wide border", PaintStyle::Stroke, Color(0x604F8CFF), 2.5f},
   };
   const std::function<void(Canvas&)> clips[] = {
-      nullptr, [](Canvas& c) { c.ClipRect(Rect::FromLTRB(3, 2, 60, 40)); },
+      nullptr,
+      [](Canvas& c) { c.ClipRect(Rect::FromLTRB(3, 2, 60, 40)); },
       [](Canvas& c) { c.ClipRect(Rect::FromLTRB(3.5f, 2.25f, 60, 40), true); },
       [](Canvas& c) { c.Translate(-6, -4); },  // across the target's own edge
+      // Some inside the cross between its corners, where it lets every pixel through, some across them.
+      [](Canvas& c) { c.ClipRoundRect(Rect::FromLTRB(0.5f, 1.25f, 70, 47.5f), 7, 7, true); },
   };
   auto frame = [&](const Style& style, const std::function<void(Canvas&)>& clip) {
     auto surface = Surface::Create(kMaskTestWidth, kMaskTestHeight);
@@ -201,6 +204,33 @@ TEST(CanvasPathMask, RoundRectanglesDrawTheSameFrameAfterFrame) {
       const std::vector<uint32_t> first = frame(style, clips[clip]);
       for (int again = 0; again < 2; ++again)
         EXPECT_EQ(MaskTestLargestDifference(first, frame(style, clips[clip])), 0) << "frame " << again + 2;
+    }
+  }
+}
+
+// A fill that ends on the target's edge is not cut by it; a border centred on that edge is. Either way
+// a frame that draws them again gives the first frame's pixels.
+TEST(CanvasPathMask, ShapesEndingOnTheTargetsEdgeDrawTheSameFrameAfterFrame) {
+  auto frame = [](PaintStyle style, Color ink) {
+    auto surface = Surface::Create(kMaskTestWidth, kMaskTestHeight);
+    Canvas& canvas = surface->Canvas();
+    canvas.Clear(Color(0xFF202428));
+    Paint paint;
+    paint.IsAntialias = true;
+    paint.Style = style;
+    paint.StrokeWidth = 1;
+    paint.Color = ink;
+    canvas.DrawRoundRect(Rect::FromLTRB(0, 0, 30.4f, 20.7f), 6, 6, paint);
+    canvas.DrawRoundRect(Rect::FromLTRB(40.6f, 26.2f, 72, 48), 6, 6, paint);
+    canvas.DrawRoundRect(Rect::FromLTRB(0, 26.5f, 30, 48), 4, 4, paint);
+    return surface->ReadPixels();
+  };
+  for (PaintStyle style : {PaintStyle::Fill, PaintStyle::Stroke}) {
+    for (Color ink : {Color(0xFF3A3D42), Color(0x80FFC040)}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(style)) + " " + std::to_string(ink.Alpha()));
+      const std::vector<uint32_t> first = frame(style, ink);
+      for (int again = 0; again < 2; ++again)
+        EXPECT_EQ(MaskTestLargestDifference(first, frame(style, ink)), 0);
     }
   }
 }

@@ -209,6 +209,111 @@ TEST(Canvas, PathClipIsSharpUnlessAntialiased) {
   }
 }
 
+// Taken out: the whole pixels of the rectangle, and of those only the ones the clip lets through whole.
+// An anti-aliased clip's edge is not taken, and nothing is under a rotation. Restore gives them back.
+TEST(Canvas, ClipOutCoveredTakesTheWholePixelsTheClipLetsThroughWhole) {
+  auto plain = Surface::Create(8, 6);
+  plain->Canvas().Save();
+  plain->Canvas().ClipOutCovered(Rect::FromLTRB(1.5f, 1, 6, 4.5f));
+  plain->Canvas().Clear(Colors::Black);
+  plain->Canvas().Restore();
+  plain->Canvas().DrawRect(Rect::FromLTRB(3, 2, 4, 3), Fill());
+  EXPECT_EQ(Ascii(*plain),
+            "########\n"
+            "##....##\n"
+            "##.#..##\n"
+            "##....##\n"
+            "########\n"
+            "########\n");
+
+  auto rounded = Surface::Create(12, 8);
+  rounded->Canvas().ClipRoundRect(Rect::FromLTRB(0, 0, 12, 8), 2, 2, true);
+  rounded->Canvas().ClipOutCovered(Rect::FromLTRB(0, 0, 12, 8));
+  rounded->Canvas().Clear(Colors::Black);
+  EXPECT_EQ(Ascii(*rounded),
+            "++........++\n"
+            "+#........#+\n"
+            "............\n"
+            "............\n"
+            "............\n"
+            "............\n"
+            "+#........#+\n"
+            "++........++\n");
+
+  auto turned = Surface::Create(6, 6);
+  turned->Canvas().Translate(6, 0);
+  turned->Canvas().Rotate(90);
+  turned->Canvas().ClipOutCovered(Rect::FromLTRB(1, 1, 5, 5));
+  turned->Canvas().Clear(Colors::Black);
+  EXPECT_EQ(Ascii(*turned), std::string(6, '#') + "\n" + std::string(6, '#') + "\n" + std::string(6, '#') +
+                                "\n" + std::string(6, '#') + "\n" + std::string(6, '#') + "\n" +
+                                std::string(6, '#') + "\n");
+}
+
+// What ClipOutCovered is for: whatever blurred shapes are drawn first where an opaque fill of the
+// rectangle then goes, the picture is the one drawing them whole gives, under every transform, clip and
+// layer.
+TEST(Canvas, DrawingUnderAnOpaqueFillLeftOutKeepsThePicture) {
+  struct Case {
+    const char* Name;
+    std::function<void(Canvas&)> Setup;
+    bool Takes;  // some pixels are left out
+  };
+  const Case cases[] = {
+      {"plain", nullptr, true},
+      {"fractional offset", [](Canvas& c) { c.Translate(0.37f, 0.61f); }, true},
+      {"scaled", [](Canvas& c) { c.Scale(1.5f); }, true},
+      {"mirrored", [](Canvas& c) { c.Translate(64, 0), c.Scale(-1, 1); }, true},
+      {"rounded clip across the fill",
+       [](Canvas& c) { c.ClipRoundRect(Rect::FromLTRB(14.5f, 3, 60, 44.5f), 9, 9, true); }, true},
+      {"fractional anti-aliased clip",
+       [](Canvas& c) { c.ClipRect(Rect::FromLTRB(13.3f, 9.6f, 40.2f, 44), true); }, true},
+      {"pixel clip", [](Canvas& c) { c.ClipRect(Rect::FromLTRB(13.3f, 9.6f, 40.2f, 44)); }, true},
+      {"two rounded clips",
+       [](Canvas& c) {
+         c.ClipRoundRect(Rect::FromLTRB(2, 2, 50, 40), 8, 8, true);
+         c.ClipRoundRect(Rect::FromLTRB(16, 12, 62, 46), 6, 6, true);
+       },
+       true},
+      {"path clip",
+       [](Canvas& c) {
+         Path oval;
+         oval.AddOval(Rect::FromLTRB(4, 2, 60, 46));
+         c.ClipPath(oval, true);
+       },
+       false},
+      {"layer", [](Canvas& c) { c.SaveLayer(Rect::FromLTRB(5.5f, 4, 58, 44), 170); }, true},
+      {"rotated", [](Canvas& c) { c.Rotate(8); }, false},
+  };
+  const Rect cover = Rect::FromLTRB(10.3f, 7.6f, 50.7f, 37.2f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto frame = [&](bool leaveOut, bool withCover) {
+      auto surface = Surface::Create(64, 48);
+      Canvas& canvas = surface->Canvas();
+      canvas.Clear(Color(0xFF202428));
+      canvas.Save();
+      if (c.Setup) c.Setup(canvas);
+      canvas.Save();
+      if (leaveOut) canvas.ClipOutCovered(cover);
+      Paint under = Fill(Color(0xB04F8CFF), true);
+      under.BlurSigma = 3;
+      canvas.DrawRoundRect(cover.Inflate(2, 3), 6, 6, under);
+      Path bar;
+      bar.AddRect(Rect::FromLTRB(20.5f, 0, 30.25f, 48));
+      under.Color = Color(0x80FFC040);
+      under.BlurSigma = 1.5f;
+      canvas.DrawPath(bar, under);
+      canvas.Restore();
+      if (withCover) canvas.DrawRect(cover, Fill(Color(0xFF3A3D42), true));
+      canvas.RestoreToCount(1);
+      return surface->ReadPixels();
+    };
+    EXPECT_EQ(frame(true, true), frame(false, true));
+    EXPECT_EQ(frame(true, false) != frame(false, false), c.Takes);
+  }
+}
+
 TEST(Canvas, RotationTurnsClockwiseAboutTheOrigin) {
   // A quarter turn takes the bar right of the origin to below it, exactly on the pixel grid.
   auto surface = Surface::Create(6, 6);

@@ -8,6 +8,8 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "base/Exceptions.h"
 #include "tirsane/gfx/Canvas.h"
@@ -151,6 +153,47 @@ TEST(Typeface, LoadsFromFilesAndMemoryAndRefusesOthers) {
   const uint8_t junk[] = {1, 2, 3, 4};
   EXPECT_THROW(Typeface::FromData(junk), base::ArgumentException);
   EXPECT_THROW(Typeface::FromFile("/nonexistent/font.ttf"), base::IOException);
+}
+
+// Glyph answers are kept per typeface in slots that code points share: whichever asked last, each code
+// point gets its own glyph, as a typeface that was never asked anything answers it, on every thread.
+TEST(Typeface, GlyphAnswersStayTheirCodePointsWhenSlotsAreShared) {
+  const std::string path = "/usr/share/fonts/opentype/inter/Inter-Regular.otf";
+  std::ifstream file(path, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(bytes.empty());
+  // Code points 512 apart share a slot: Latin, Latin Extended, Cyrillic, a CJK character Inter lacks and
+  // the Latin letter it shares a slot with, and values past Unicode's last.
+  const std::vector<char32_t> codepoints = {U'A',   0x241,  0x441, 0x641,    U'a',     0x261,      U'\u2026',
+                                            0x2226, 0x6F22, 0x122, 0x10FFFF, 0x110000, 0xFFFFFFFF, 0};
+  std::vector<uint32_t> expected;
+  for (char32_t c : codepoints) expected.push_back(Typeface::FromData(bytes)->GetGlyph(c));
+  EXPECT_NE(expected[0], 0u);
+  EXPECT_NE(expected[2], 0u) << "Cyrillic es";
+  EXPECT_NE(expected[2], expected[0]);
+  EXPECT_EQ(expected[8], 0u) << "no CJK in Inter";
+  EXPECT_NE(expected[9], 0u);
+  EXPECT_EQ(expected[11], 0u);
+  EXPECT_EQ(expected[12], 0u);
+
+  auto shared = Typeface::FromData(bytes);
+  for (int round = 0; round < 3; ++round)
+    for (std::size_t i = 0; i < codepoints.size(); ++i)
+      ASSERT_EQ(shared->GetGlyph(codepoints[i]), expected[i])
+          << std::hex << static_cast<uint32_t>(codepoints[i]) << " round " << round;
+  std::vector<std::thread> threads;
+  std::vector<int> wrong(4, 0);
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 2000; ++round)
+        for (std::size_t i = 0; i < codepoints.size(); ++i) {
+          const std::size_t at = (i + static_cast<std::size_t>(t + round)) % codepoints.size();
+          if (shared->GetGlyph(codepoints[at]) != expected[at]) ++wrong[static_cast<std::size_t>(t)];
+        }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
 
 TEST(ShapedRunCache, KeepsRunsPerTypefaceAndTextLeastRecentlyUsedFirst) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include <cairo.h>
@@ -16,10 +17,30 @@ class CanvasImpl {
   CanvasImpl(const CanvasImpl&) = delete;
   CanvasImpl& operator=(const CanvasImpl&) = delete;
 
+  // Device pixels (left, top, right, bottom) that the clip lets through whole: some of them, not always
+  // all. Everywhere until a clip, which keeps only the whole pixels inside its shape where the shape
+  // tells them (a rectangle, or the cross of a rounded rectangle between its corners), and none for any
+  // other shape; what Canvas::ClipOutCovered takes out leaves it too.
+  struct WholeArea {
+    static constexpr int Capacity = 4;
+    std::array<std::array<int, 4>, Capacity> Rects{};
+    int Count = 0;
+
+    static WholeArea Everywhere();
+    // Keeps what also lies inside one of `rects`; the largest pieces when they do not all fit.
+    void Intersect(std::span<const std::array<int, 4>> rects);
+    // Leaves out what lies inside `hole`, in the same way.
+    void Subtract(const std::array<int, 4>& hole);
+
+   private:
+    void Keep(std::vector<std::array<int, 4>>& pieces);
+  };
+
   struct SaveEntry {
     bool IsLayer = false;
     uint8_t Alpha = 255;
     bool Clipped = false;  // Clipped before the save
+    WholeArea Whole;       // and what it let through whole
   };
 
   // The clip in the pixels of the current group target (left, top, right, bottom): Cairo's own
@@ -33,6 +54,8 @@ class CanvasImpl {
     bool Aligned = false;
     // Every pixel the clip may let through lies inside (any clip, representable or not).
     std::array<double, 4> Bounds{};
+    // The whole area in the target's pixels.
+    std::vector<std::array<int, 4>> Whole;
   };
 
   // Asked for by every cached shape and run, so it is worked out once per clip, not per shape.
@@ -49,11 +72,12 @@ class CanvasImpl {
   // Where a shape or mask whose device box is `box` (left, top, right, bottom, in the target's pixels)
   // may be blended pixel by pixel with the same result as drawing it: the whole pixels of one clip
   // rectangle (or of the target, when nothing clips) that holds the box, or, for what the clip may cut
-  // (`mayCut`), the clip's rectangles when they are all whole pixels. None for any other clip (a rounded
-  // or path clip, or a box that crosses the anti-aliased edge of a fractional clip): that is drawn by
-  // the drawing library. `one` holds the single rectangle when that is the answer. The drawing library
-  // rasterises a shape that a clip cuts a little differently from the whole shape (one level in the odd
-  // pixel): a kept shape that must give the very pixels of drawing it is blended only whole.
+  // (`mayCut`), the clip's rectangles when they are all whole pixels; under a clip of another shape (a
+  // rounded one), a rectangle of its whole area that holds the box. None for any other case (a box
+  // that crosses the edge of a rounded or path clip, or the anti-aliased edge of a fractional clip): that is
+  // drawn by the drawing library. `one` holds the single rectangle when that is the answer. The drawing
+  // library rasterises a shape that a clip cuts a little differently from the whole shape (one level in the
+  // odd pixel): a kept shape that must give the very pixels of drawing it is blended only whole.
   const std::vector<std::array<int, 4>>* BlendClip(const std::array<double, 4>& box, bool mayCut,
                                                    std::vector<std::array<int, 4>>& one);
   // True when nothing inside `box` (in the target's pixels) can show.
@@ -63,6 +87,7 @@ class CanvasImpl {
   std::vector<SaveEntry> Saves;
   // Whether a clip is in force: Cairo reports no clip at all like a clip it cannot list.
   bool Clipped = false;
+  WholeArea Whole = WholeArea::Everywhere();
 
  private:
   void ComputeClip();

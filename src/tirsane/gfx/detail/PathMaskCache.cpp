@@ -117,6 +117,18 @@ inline void SpanLerpFour(std::uint32_t* pixels, const std::uint8_t* coverage, __
 }
 #endif
 
+// Rows are scanned eight pixels at a time: a card's mask is mostly long stretches of nothing and of
+// full coverage.
+inline std::uint64_t EightAt(const std::uint8_t* bytes) {
+  std::uint64_t eight;
+  std::memcpy(&eight, bytes, sizeof eight);
+  return eight;
+}
+
+inline bool NoZeroByte(std::uint64_t eight) {
+  return ((eight - 0x0101010101010101ull) & ~eight & 0x8080808080808080ull) == 0;
+}
+
 // Splits one covered run of a row into spans, fully covered stretches apart.
 void AddCoverageRun(PathMaskCache::Mask& mask, int y, int x, const std::uint8_t* run, int length) {
   auto push = [&](int from, int to, bool solid) {
@@ -128,11 +140,16 @@ void AddCoverageRun(PathMaskCache::Mask& mask, int y, int x, const std::uint8_t*
   };
   int start = 0;
   for (int i = 0; i < length;) {
+    if (i + 8 <= length && NoZeroByte(~EightAt(run + i))) {
+      i += 8;
+      continue;
+    }
     if (run[i] != 0xff) {
       ++i;
       continue;
     }
     int end = i;
+    while (end + 8 <= length && EightAt(run + end) == ~std::uint64_t{0}) end += 8;
     while (end < length && run[end] == 0xff) ++end;
     if (end - i >= kSolidRun) {
       push(start, i, false);
@@ -161,10 +178,17 @@ std::shared_ptr<const PathMaskCache::Mask> PathMaskCache::Mask::FromA8(cairo_sur
     const std::uint8_t* row = data + static_cast<std::ptrdiff_t>(y) * stride;
     int x = 0;
     while (x < width) {
+      while (x + 8 <= width && EightAt(row + x) == 0) x += 8;
       while (x < width && row[x] == 0) ++x;
       if (x == width) break;
       int end = x + 1, last = x;
       while (end < width && end - last <= kSpanGap) {
+        // Eight covered pixels in a row leave the last of them as the run's last.
+        if (end + 8 <= width && NoZeroByte(EightAt(row + end))) {
+          last = end + 7;
+          end += 8;
+          continue;
+        }
         if (row[end] != 0) last = end;
         ++end;
       }

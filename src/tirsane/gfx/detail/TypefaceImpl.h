@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -33,6 +35,12 @@ class TypefaceImpl {
   FT_Size RasterSize = nullptr;
   float RasterPixelSize = -1;
   std::mutex Mutex;
+  // Recent answers of the character map, a slot per code point's low bits: every text measured or
+  // drawn asks for each of its characters, and the map's search costs more than finding a shaped run.
+  // A slot holds (code point + 1) << 32 | glyph, 0 when empty; whole answers are stored and read, so
+  // threads racing on a slot only ask the map again.
+  static constexpr std::size_t GlyphSlotCount = 512;
+  std::array<std::atomic<std::uint64_t>, GlyphSlotCount> GlyphSlots{};
 
   std::string Family;
   FontStyle Style;

@@ -32,6 +32,7 @@
 #include "modules/haulvane/screens/editors/OrderFakes.h"
 #include "modules/haulvane/screens/hosting/IPartyEditors.h"
 #include "host/settings/ISettingsContributor.h"
+#include "modules/haulvane/screens/map/MapPage.h"
 #include "modules/haulvane/screens/network/LanesPage.h"
 #include "modules/haulvane/screens/network/RatesPage.h"
 #include "modules/haulvane/screens/network/YardsPage.h"

@@ -41,6 +41,7 @@
 #include "modules/haulvane/support/HaulvaneModuleInstall.h"
 #include "support/RelayOverFakeInstall.h"
 #include "support/editions/FixedClock.h"
+#include "tirsane/controls/InfoBar.h"
 #include "tirsane/controls/LookupBox.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/data/DataGrid.h"
