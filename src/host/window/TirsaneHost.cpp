@@ -16,11 +16,13 @@
 #include "base/Exceptions.h"
 #include "host/dialogs/ShellFileDialogService.h"
 #include "host/window/FrameGuard.h"
+#include "host/window/GlfwSession.h"
 #include "host/window/SilkClipboard.h"
 #include "host/window/SilkCursorService.h"
 #include "host/window/TexturePresenter.h"
 #include "host/window/WindowFrame.h"
 #include "host/window/WindowInput.h"
+#include "host/window/WindowOpening.h"
 #include "tirsane/animation/FrameRequests.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
@@ -33,25 +35,6 @@ namespace {
 constexpr double kShowAfterSeconds = 0.5;
 // Input after a sleep this long first advances the scene's clock by the time slept.
 constexpr double kCatchUpAfterSeconds = 0.05;
-
-std::string LastGlfwError() {
-  const char* description = nullptr;
-  glfwGetError(&description);
-  return description ? description : "no reason was given";
-}
-
-// GLFW for the length of one Run; headless paths never get here.
-class GlfwSession {
- public:
-  GlfwSession() {
-    if (glfwInit() != GLFW_TRUE)
-      throw base::InvalidOperationException("The window could not be opened: " + LastGlfwError() +
-                                            ". A display is needed (for tests, run under xvfb-run).");
-  }
-  ~GlfwSession() { glfwTerminate(); }
-  GlfwSession(const GlfwSession&) = delete;
-  GlfwSession& operator=(const GlfwSession&) = delete;
-};
 
 // Everything one open window needs, reached from GLFW's callbacks through the window's user pointer.
 class WindowState {
@@ -111,9 +94,10 @@ class WindowState {
     });
   }
 
-  void Load() {
+  // Builds the presenter unless the window came with one.
+  void Load(std::unique_ptr<TexturePresenter> presenter) {
     GLFWwindow* window = link_->Window;
-    presenter_ = std::make_unique<TexturePresenter>();
+    presenter_ = presenter ? std::move(presenter) : std::make_unique<TexturePresenter>();
     input_ = std::make_unique<WindowInput>(
         scene_, [window](int key) { return glfwGetKey(window, key) == GLFW_PRESS; });
     scene_.SetClipboard(std::make_shared<SilkClipboard>(link_));
@@ -279,40 +263,37 @@ class WindowState {
   std::vector<std::uint8_t> lastFrame_;
 };
 
+// Runs an opened window whose context is current on this thread until it closes.
+int RunOpened(tirsane::UiScene& scene, const TirsaneHostOptions& settings, OpenedWindow opened) {
+  WindowState state(scene, settings, opened.Window);
+  glfwSwapInterval(1);
+  state.Subscribe();
+  state.Load(std::move(opened.Presenter));
+  state.Loop();
+  return 0;
+}
+
 }  // namespace
 
 int TirsaneHost::Run(tirsane::UiScene& scene, const TirsaneHostOptions* options) {
   EnsureDispatcherOwnedByThisThread(scene);
   const TirsaneHostOptions defaults;
   const TirsaneHostOptions& settings = options ? *options : defaults;
+  OpenedWindow opened;
+  opened.Glfw = std::make_unique<GlfwSession>();
+  opened.Window = opened.Glfw->CreateWindow(settings.Title, settings.Width, settings.Height);
+  glfwMakeContextCurrent(opened.Window);
+  return RunOpened(scene, settings, std::move(opened));
+}
 
-  GlfwSession glfw;
-  glfwDefaultWindowHints();
-  glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-  glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
-  glfwWindowHint(GLFW_DECORATED, GLFW_TRUE);
-  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
-  glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-  glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
-  glfwWindowHint(GLFW_RED_BITS, 8);
-  glfwWindowHint(GLFW_GREEN_BITS, 8);
-  glfwWindowHint(GLFW_BLUE_BITS, 8);
-  glfwWindowHint(GLFW_ALPHA_BITS, 8);
-  glfwWindowHint(GLFW_STENCIL_BITS, 8);
-  glfwWindowHint(GLFW_SAMPLES, 0);
-  GLFWwindow* window =
-      glfwCreateWindow(settings.Width, settings.Height, settings.Title.c_str(), nullptr, nullptr);
-  if (!window) throw base::InvalidOperationException("The window could not be created: " + LastGlfwError());
+PreparedWindow TirsaneHost::Open(TirsaneHostOptions options) {
+  return PreparedWindow(std::make_unique<WindowOpening>(std::move(options)));
+}
 
-  WindowState state(scene, settings, window);
-  glfwSetWindowPos(window, 50, 50);
-  glfwMakeContextCurrent(window);
-  glfwSwapInterval(1);
-  state.Subscribe();
-  state.Load();
-  state.Loop();
-  return 0;
+int TirsaneHost::Run(tirsane::UiScene& scene, PreparedWindow window) {
+  if (!window.opening_) throw base::ArgumentException("The prepared window has been moved from.", "window");
+  EnsureDispatcherOwnedByThisThread(scene);
+  return RunOpened(scene, window.opening_->Options(), window.opening_->Take());
 }
 
 void TirsaneHost::EnsureDispatcherOwnedByThisThread(const tirsane::UiScene& scene) {

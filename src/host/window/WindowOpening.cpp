@@ -1,0 +1,72 @@
+#include "host/window/WindowOpening.h"
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include <string>
+#include <utility>
+
+#include "base/Exceptions.h"
+#include "host/window/GlfwSession.h"
+#include "host/window/TexturePresenter.h"
+
+namespace host {
+
+WindowOpening::WindowOpening(TirsaneHostOptions options) : options_(std::move(options)) {
+  // GLFW asks for its window functions on the main thread because of macOS. On X11, the only platform
+  // this window opens on, they run on any thread as long as no two threads are inside GLFW at once:
+  // this thread makes every GLFW and GL call of the opening, the caller makes none until Take has
+  // joined it, and after that every call stays on the caller's thread. In particular nothing reaches
+  // GLFW from the caller meanwhile: the frame requests' wake is set only by the window's loop.
+  thread_ = std::thread([this, title = options_.Title, width = options_.Width, height = options_.Height] {
+    Open(title, width, height);
+  });
+}
+
+WindowOpening::~WindowOpening() {
+  if (thread_.joinable()) thread_.join();
+  Close();
+}
+
+OpenedWindow WindowOpening::Take() {
+  if (taken_) throw base::InvalidOperationException("The prepared window has already been run.");
+  taken_ = true;
+  if (thread_.joinable()) thread_.join();
+  if (fault_) std::rethrow_exception(fault_);
+  glfwMakeContextCurrent(opened_.Window);
+  return std::exchange(opened_, {});
+}
+
+void WindowOpening::Open(const std::string& title, int width, int height) {
+  try {
+    auto glfw = std::make_unique<GlfwSession>();
+    GLFWwindow* window = glfw->CreateWindow(title, width, height);
+    try {
+      glfwMakeContextCurrent(window);
+      int framebufferWidth = 0, framebufferHeight = 0;
+      glfwGetFramebufferSize(window, &framebufferWidth, &framebufferHeight);
+      auto presenter = std::make_unique<TexturePresenter>();
+      presenter->Prepare(framebufferWidth, framebufferHeight);
+      glfwMakeContextCurrent(nullptr);
+      opened_ = {std::move(glfw), window, std::move(presenter)};
+    } catch (...) {
+      glfwMakeContextCurrent(nullptr);
+      glfwDestroyWindow(window);
+      throw;
+    }
+  } catch (...) {
+    fault_ = std::current_exception();
+  }
+}
+
+void WindowOpening::Close() {
+  if (!opened_.Window) return;
+  glfwMakeContextCurrent(opened_.Window);
+  opened_.Presenter.reset();
+  glfwMakeContextCurrent(nullptr);
+  glfwDestroyWindow(opened_.Window);
+  opened_.Window = nullptr;
+  opened_.Glfw.reset();
+}
+
+}  // namespace host

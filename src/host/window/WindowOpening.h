@@ -1,0 +1,53 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <thread>
+
+#include "host/window/TirsaneHostOptions.h"
+
+struct GLFWwindow;
+
+namespace host {
+
+class GlfwSession;
+class TexturePresenter;
+
+// What an opened window hands to the thread that runs it. The session outlives the window, and the
+// presenter needs the window's context current.
+struct OpenedWindow {
+  std::unique_ptr<GlfwSession> Glfw;
+  GLFWwindow* Window = nullptr;
+  std::unique_ptr<TexturePresenter> Presenter;
+};
+
+// Opens the window on a thread of its own: GLFW, the hidden window, its context and the presenter,
+// whose first draw is made once into the hidden back buffer so the renderer has compiled it before the
+// first frame. The context is released before the thread ends; nothing of GLFW is touched on the
+// thread that made the opening until Take has joined it.
+class WindowOpening {
+ public:
+  explicit WindowOpening(TirsaneHostOptions options);
+  // Waits for the opening, then closes whatever Take did not hand on.
+  ~WindowOpening();
+  WindowOpening(const WindowOpening&) = delete;
+  WindowOpening& operator=(const WindowOpening&) = delete;
+
+  const TirsaneHostOptions& Options() const { return options_; }
+
+  // Waits for the window and makes its context current on the calling thread; throws what kept it from
+  // opening, as opening it on this thread would have.
+  OpenedWindow Take();
+
+ private:
+  void Open(const std::string& title, int width, int height);
+  void Close();
+
+  TirsaneHostOptions options_;
+  OpenedWindow opened_;
+  std::exception_ptr fault_;
+  bool taken_ = false;
+  std::thread thread_;
+};
+
+}  // namespace host
