@@ -42,11 +42,13 @@ void WindowOpening::Open(const std::string& title, int width, int height) {
     auto glfw = std::make_unique<GlfwSession>();
     GLFWwindow* window = glfw->CreateWindow(title, width, height);
     try {
+      WindowSizes sizes;
+      glfwGetWindowSize(window, &sizes.Width, &sizes.Height);
+      glfwGetFramebufferSize(window, &sizes.FramebufferWidth, &sizes.FramebufferHeight);
+      Sized(sizes);
       glfwMakeContextCurrent(window);
-      int framebufferWidth = 0, framebufferHeight = 0;
-      glfwGetFramebufferSize(window, &framebufferWidth, &framebufferHeight);
       auto presenter = std::make_unique<TexturePresenter>();
-      presenter->Prepare(framebufferWidth, framebufferHeight);
+      presenter->Prepare(sizes.FramebufferWidth, sizes.FramebufferHeight);
       glfwMakeContextCurrent(nullptr);
       opened_ = {std::move(glfw), window, std::move(presenter)};
     } catch (...) {
@@ -56,7 +58,24 @@ void WindowOpening::Open(const std::string& title, int width, int height) {
     }
   } catch (...) {
     fault_ = std::current_exception();
+    Sized(std::nullopt);  // after the fault, which Take then reports
   }
+}
+
+void WindowOpening::Sized(std::optional<WindowSizes> sizes) {
+  {
+    std::lock_guard lock(sizing_);
+    if (created_) return;
+    created_ = true;
+    sizes_ = sizes;
+  }
+  sized_.notify_all();
+}
+
+std::optional<WindowSizes> WindowOpening::WaitForSizes() {
+  std::unique_lock lock(sizing_);
+  sized_.wait(lock, [this] { return created_; });
+  return sizes_;
 }
 
 void WindowOpening::Close() {

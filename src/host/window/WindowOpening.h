@@ -1,7 +1,10 @@
 #pragma once
 
+#include <condition_variable>
 #include <exception>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 #include "host/window/TirsaneHostOptions.h"
@@ -21,6 +24,15 @@ struct OpenedWindow {
   std::unique_ptr<TexturePresenter> Presenter;
 };
 
+// A window's sizes as GLFW reports them: the window's in screen coordinates, its framebuffer's in pixels.
+struct WindowSizes {
+  int Width = 0;
+  int Height = 0;
+  int FramebufferWidth = 0;
+  int FramebufferHeight = 0;
+  bool operator==(const WindowSizes&) const = default;
+};
+
 // Opens the window on a thread of its own: GLFW, the hidden window, its context and the presenter,
 // whose first draw is made once into the hidden back buffer so the renderer has compiled it before the
 // first frame. The context is released before the thread ends; nothing of GLFW is touched on the
@@ -35,6 +47,10 @@ class WindowOpening {
 
   const TirsaneHostOptions& Options() const { return options_; }
 
+  // Waits until the window exists, not for its drawing: its sizes as created, or nothing when it could
+  // not be created.
+  std::optional<WindowSizes> WaitForSizes();
+
   // Waits for the window and makes its context current on the calling thread; throws what kept it from
   // opening, as opening it on this thread would have.
   OpenedWindow Take();
@@ -42,11 +58,16 @@ class WindowOpening {
  private:
   void Open(const std::string& title, int width, int height);
   void Close();
+  void Sized(std::optional<WindowSizes> sizes);
 
   TirsaneHostOptions options_;
   OpenedWindow opened_;
   std::exception_ptr fault_;
   bool taken_ = false;
+  std::mutex sizing_;
+  std::condition_variable sized_;
+  bool created_ = false;
+  std::optional<WindowSizes> sizes_;
   std::thread thread_;
 };
 
