@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "base/Exceptions.h"
 #include "host/window/GlfwSession.h"
 #include "host/window/TexturePresenter.h"
 
@@ -29,8 +28,6 @@ WindowOpening::~WindowOpening() {
 }
 
 OpenedWindow WindowOpening::Take() {
-  if (taken_) throw base::InvalidOperationException("The prepared window has already been run.");
-  taken_ = true;
   if (thread_.joinable()) thread_.join();
   if (fault_) std::rethrow_exception(fault_);
   glfwMakeContextCurrent(opened_.Window);
@@ -65,16 +62,16 @@ void WindowOpening::Open(const std::string& title, int width, int height) {
 void WindowOpening::Sized(std::optional<WindowSizes> sizes) {
   {
     std::lock_guard lock(sizing_);
-    if (created_) return;
-    created_ = true;
+    if (sizesKnown_) return;
+    sizesKnown_ = true;
     sizes_ = sizes;
   }
-  sized_.notify_all();
+  sizesReady_.notify_all();
 }
 
 std::optional<WindowSizes> WindowOpening::WaitForSizes() {
   std::unique_lock lock(sizing_);
-  sized_.wait(lock, [this] { return created_; });
+  sizesReady_.wait(lock, [this] { return sizesKnown_; });
   return sizes_;
 }
 

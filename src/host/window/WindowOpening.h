@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "host/window/TirsaneHostOptions.h"
@@ -52,7 +53,7 @@ class WindowOpening {
   std::optional<WindowSizes> WaitForSizes();
 
   // Waits for the window and makes its context current on the calling thread; throws what kept it from
-  // opening, as opening it on this thread would have.
+  // opening, as opening it on this thread would have. Once only.
   OpenedWindow Take();
 
  private:
@@ -63,10 +64,10 @@ class WindowOpening {
   TirsaneHostOptions options_;
   OpenedWindow opened_;
   std::exception_ptr fault_;
-  bool taken_ = false;
   std::mutex sizing_;
-  std::condition_variable sized_;
-  bool created_ = false;
+  std::condition_variable sizesReady_;
+  // Set once the window exists or could not be made.
+  bool sizesKnown_ = false;
   std::optional<WindowSizes> sizes_;
   std::thread thread_;
 };
