@@ -3,6 +3,8 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include <clocale>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -12,6 +14,10 @@
 namespace host {
 
 WindowOpening::WindowOpening(TirsaneHostOptions options) : options_(std::move(options)) {
+  // glfwInit sets LC_CTYPE from the environment when it is still "C", for its input method, and
+  // setlocale must not run while another thread reads the locale (text shaping reads it on this one).
+  // So the same change is made here, before the thread starts, and glfwInit finds nothing to change.
+  if (std::strcmp(std::setlocale(LC_CTYPE, nullptr), "C") == 0) std::setlocale(LC_CTYPE, "");
   // GLFW asks for its window functions on the main thread because of macOS. On X11, the only platform
   // this window opens on, they run on any thread as long as no two threads are inside GLFW at once:
   // this thread makes every GLFW and GL call of the opening, the caller makes none until Take has
