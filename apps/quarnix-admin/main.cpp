@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Exceptions.h"
@@ -26,14 +27,16 @@ void Complain(const std::string& message) {
   std::fflush(stderr);
 }
 
-// The windowed run: the start-up driver decides what the window shows and swaps it; the window loop
-// runs on this thread until the window closes.
+// The windowed run: the window opens on a thread of its own while the start-up is composed here, then
+// the start-up driver decides what it shows and swaps it; the window loop runs on this thread until the
+// window closes.
 int RunWindowed(const host::HaulvaneAppManifest& manifest, const host::HaulvaneAppOptions& options,
                 bool connect) {
   std::shared_ptr<host::HaulvaneStartup> startup;
   // The window resizes whatever the driver shows, the start screen or the application.
   host::TirsaneHostOptions window =
       host::HaulvaneStartup::HostOptions(manifest, [&startup] { return startup; });
+  host::PreparedWindow prepared = host::TirsaneHost::Open(window);
   std::shared_ptr<tirsane::UiScene> scene = host::HostThread::Run<std::shared_ptr<tirsane::UiScene>>(
       [&]() -> base::Task<std::shared_ptr<tirsane::UiScene>> {
         base::Task<std::shared_ptr<host::HaulvaneStartup>> beginning = host::HaulvaneStartup::BeginAsync(
@@ -41,7 +44,7 @@ int RunWindowed(const host::HaulvaneAppManifest& manifest, const host::HaulvaneA
         startup = co_await beginning;
         co_return startup->Scene();
       });
-  return host::TirsaneHost::Run(*scene, &window);
+  return host::TirsaneHost::Run(*scene, std::move(prepared));
 }
 
 int Main(std::span<const std::string> args) {

@@ -103,18 +103,35 @@ void TexturePresenter::Present(const tirsane::gfx::Surface::PixelView& pixels, i
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, pixels.RowBytes / 4);
-  // Cairo's words are premultiplied ARGB in native order: B, G, R, A bytes on little-endian.
   if (pixels.Width != textureWidth_ || pixels.Height != textureHeight_) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width, pixels.Height, 0, GL_BGRA,
-                 GL_UNSIGNED_INT_8_8_8_8_REV, pixels.Data);
-    textureWidth_ = pixels.Width;
-    textureHeight_ = pixels.Height;
+    AllocateTexture(pixels.Width, pixels.Height, pixels.Data);
   } else {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.Width, pixels.Height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                     pixels.Data);
   }
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  Draw();
+}
 
+void TexturePresenter::Prepare(int framebufferWidth, int framebufferHeight) {
+  if (framebufferWidth <= 0 || framebufferHeight <= 0) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, framebufferWidth, framebufferHeight);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  AllocateTexture(framebufferWidth, framebufferHeight, nullptr);
+  Draw();
+  glFinish();
+}
+
+void TexturePresenter::AllocateTexture(int width, int height, const void* pixels) {
+  // Cairo's words are premultiplied ARGB in native order: B, G, R, A bytes on little-endian.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+  textureWidth_ = width;
+  textureHeight_ = height;
+}
+
+void TexturePresenter::Draw() {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(program_);

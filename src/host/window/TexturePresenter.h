@@ -20,10 +20,18 @@ class TexturePresenter {
   // Uploads the pixels and draws them over the whole framebuffer of that size.
   void Present(const tirsane::gfx::Surface::PixelView& pixels, int framebufferWidth, int framebufferHeight);
 
+  // Allocates the texture for frames of this size and draws it once into the back buffer, waiting
+  // until drawn: the renderer compiles its program for that texture and state on its first draw, which
+  // is then done before the first frame comes. The back buffer's pixels are left undefined.
+  void Prepare(int framebufferWidth, int framebufferHeight);
+
   // The back buffer's pixels as premultiplied ARGB words, top row first.
   static std::vector<std::uint32_t> ReadFramebuffer(int width, int height);
 
  private:
+  void AllocateTexture(int width, int height, const void* pixels);
+  void Draw();
+
   unsigned int program_ = 0;
   unsigned int vertexArray_ = 0;
   unsigned int texture_ = 0;

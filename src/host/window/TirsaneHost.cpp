@@ -4,6 +4,7 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -16,11 +17,13 @@
 #include "base/Exceptions.h"
 #include "host/dialogs/ShellFileDialogService.h"
 #include "host/window/FrameGuard.h"
+#include "host/window/GlfwSession.h"
 #include "host/window/SilkClipboard.h"
 #include "host/window/SilkCursorService.h"
 #include "host/window/TexturePresenter.h"
 #include "host/window/WindowFrame.h"
 #include "host/window/WindowInput.h"
+#include "host/window/WindowOpening.h"
 #include "tirsane/animation/FrameRequests.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
@@ -34,37 +37,16 @@ constexpr double kShowAfterSeconds = 0.5;
 // Input after a sleep this long first advances the scene's clock by the time slept.
 constexpr double kCatchUpAfterSeconds = 0.05;
 
-std::string LastGlfwError() {
-  const char* description = nullptr;
-  glfwGetError(&description);
-  return description ? description : "no reason was given";
-}
-
-// GLFW for the length of one Run; headless paths never get here.
-class GlfwSession {
- public:
-  GlfwSession() {
-    if (glfwInit() != GLFW_TRUE)
-      throw base::InvalidOperationException("The window could not be opened: " + LastGlfwError() +
-                                            ". A display is needed (for tests, run under xvfb-run).");
-  }
-  ~GlfwSession() { glfwTerminate(); }
-  GlfwSession(const GlfwSession&) = delete;
-  GlfwSession& operator=(const GlfwSession&) = delete;
-};
-
 // Everything one open window needs, reached from GLFW's callbacks through the window's user pointer.
 class WindowState {
  public:
-  WindowState(tirsane::UiScene& scene, const TirsaneHostOptions& options, GLFWwindow* window)
-      : scene_(scene), options_(options), link_(std::make_shared<WindowLink>()) {
-    link_->Window = window;
-    glfwSetWindowUserPointer(window, this);
-  }
+  WindowState(tirsane::UiScene& scene, const TirsaneHostOptions& options)
+      : scene_(scene), options_(options), link_(std::make_shared<WindowLink>()) {}
 
   // Closing: the GL objects go while their context is still current, then the window.
   ~WindowState() {
     GLFWwindow* window = link_->Window;
+    if (!window) return;
     presenter_.reset();
     for (GLFWcursor*& cursor : link_->Cursors) {
       if (cursor) glfwDestroyCursor(cursor);
@@ -78,6 +60,28 @@ class WindowState {
   WindowState(const WindowState&) = delete;
   WindowState& operator=(const WindowState&) = delete;
 
+  // Takes the window, whose context is current on this thread, and runs it until it closes. The window
+  // comes with its presenter when it was prepared elsewhere.
+  void Run(GLFWwindow* window, std::unique_ptr<TexturePresenter> presenter) {
+    link_->Window = window;
+    glfwSetWindowUserPointer(window, this);
+    glfwSwapInterval(1);
+    Subscribe();
+    Load(std::move(presenter));
+    Loop();
+  }
+
+  // Draws the first frame before the window is handed over, at the sizes it was created with; the first
+  // turn of the loop shows it when the window still has those sizes. Only the scene is touched.
+  void RenderAhead(const WindowSizes& sizes) {
+    SetSceneServices();
+    frame_.Render(scene_, guard_, sizes.Width, sizes.Height, sizes.FramebufferWidth, sizes.FramebufferHeight,
+                  0, options_.OnFrameSize);
+    ahead_ = sizes;
+    aheadAt_ = std::chrono::steady_clock::now();
+  }
+
+ private:
   void Subscribe() {
     GLFWwindow* window = link_->Window;
     // What the window system does to the window (uncovered, resized, focused, left) is drawn.
@@ -111,18 +115,24 @@ class WindowState {
     });
   }
 
-  void Load() {
+  // Builds the presenter unless the window came with one.
+  void Load(std::unique_ptr<TexturePresenter> presenter) {
     GLFWwindow* window = link_->Window;
-    presenter_ = std::make_unique<TexturePresenter>();
+    presenter_ = presenter ? std::move(presenter) : std::make_unique<TexturePresenter>();
     input_ = std::make_unique<WindowInput>(
         scene_, [window](int key) { return glfwGetKey(window, key) == GLFW_PRESS; });
-    scene_.SetClipboard(std::make_shared<SilkClipboard>(link_));
-    scene_.SetCursorService(std::make_shared<SilkCursorService>(link_));
-    if (!scene_.FileDialogs()) scene_.SetFileDialogs(std::make_shared<ShellFileDialogService>());
+    if (!ahead_) SetSceneServices();
     if (options_.OnLoad) {
       HostWindow handle(link_);
       options_.OnLoad(handle);
     }
+  }
+
+  // The services reach the window through the link, and do nothing while it has no window.
+  void SetSceneServices() {
+    scene_.SetClipboard(std::make_shared<SilkClipboard>(link_));
+    scene_.SetCursorService(std::make_shared<SilkCursorService>(link_));
+    if (!scene_.FileDialogs()) scene_.SetFileDialogs(std::make_shared<ShellFileDialogService>());
   }
 
   // Runs until the window is asked to close. The loop sleeps while the picture stands still: it draws
@@ -132,6 +142,9 @@ class WindowState {
     GLFWwindow* window = link_->Window;
     tirsane::FrameRequests::SetWake([] { glfwPostEmptyEvent(); });
     last_ = glfwGetTime();
+    // The frame drawn ahead is the scene's clock's start: the next frame's time is counted from it.
+    if (ahead_)
+      aheadTime_ = last_ - std::chrono::duration<double>(std::chrono::steady_clock::now() - aheadAt_).count();
     while (!glfwWindowShouldClose(window)) {
       const bool draw = WaitForFrame();
       if (callbackFault_) std::rethrow_exception(std::exchange(callbackFault_, nullptr));
@@ -145,7 +158,6 @@ class WindowState {
     tirsane::FrameRequests::SetWake(nullptr);
   }
 
- private:
   // Polls when a frame is due now, otherwise sleeps until an event, a request or the next deadline.
   // False when the sleep ended with nothing to draw: a request from another thread only moved the
   // deadline.
@@ -225,7 +237,12 @@ class WindowState {
     int width = 0, height = 0, fbWidth = 0, fbHeight = 0;
     glfwGetWindowSize(window, &width, &height);
     glfwGetFramebufferSize(window, &fbWidth, &fbHeight);
-    frame_.Render(scene_, guard_, width, height, fbWidth, fbHeight, elapsed, options_.OnFrameSize);
+    if (ahead_ && *ahead_ == WindowSizes{width, height, fbWidth, fbHeight}) {
+      last_ = aheadTime_;
+    } else {
+      frame_.Render(scene_, guard_, width, height, fbWidth, fbHeight, elapsed, options_.OnFrameSize);
+    }
+    ahead_.reset();
     tirsane::gfx::Surface* surface = frame_.Surface();
     settled_ = false;
     std::optional<tirsane::gfx::Surface::PixelView> presented;
@@ -277,6 +294,11 @@ class WindowState {
   bool sleeping_ = false;
   bool eventSeen_ = false;
   std::vector<std::uint8_t> lastFrame_;
+  // The sizes of the first frame when it was drawn ahead, until it is shown; when it was drawn, on the
+  // steady clock and on the loop's.
+  std::optional<WindowSizes> ahead_;
+  std::chrono::steady_clock::time_point aheadAt_;
+  double aheadTime_ = 0;
 };
 
 }  // namespace
@@ -285,33 +307,33 @@ int TirsaneHost::Run(tirsane::UiScene& scene, const TirsaneHostOptions* options)
   EnsureDispatcherOwnedByThisThread(scene);
   const TirsaneHostOptions defaults;
   const TirsaneHostOptions& settings = options ? *options : defaults;
-
   GlfwSession glfw;
-  glfwDefaultWindowHints();
-  glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-  glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
-  glfwWindowHint(GLFW_DECORATED, GLFW_TRUE);
-  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
-  glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-  glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
-  glfwWindowHint(GLFW_RED_BITS, 8);
-  glfwWindowHint(GLFW_GREEN_BITS, 8);
-  glfwWindowHint(GLFW_BLUE_BITS, 8);
-  glfwWindowHint(GLFW_ALPHA_BITS, 8);
-  glfwWindowHint(GLFW_STENCIL_BITS, 8);
-  glfwWindowHint(GLFW_SAMPLES, 0);
-  GLFWwindow* window =
-      glfwCreateWindow(settings.Width, settings.Height, settings.Title.c_str(), nullptr, nullptr);
-  if (!window) throw base::InvalidOperationException("The window could not be created: " + LastGlfwError());
-
-  WindowState state(scene, settings, window);
-  glfwSetWindowPos(window, 50, 50);
+  GLFWwindow* window = glfw.CreateWindow(settings.Title, settings.Width, settings.Height);
   glfwMakeContextCurrent(window);
-  glfwSwapInterval(1);
-  state.Subscribe();
-  state.Load();
-  state.Loop();
+  WindowState state(scene, settings);
+  state.Run(window, nullptr);
+  return 0;
+}
+
+PreparedWindow TirsaneHost::Open(TirsaneHostOptions options) {
+  return PreparedWindow(std::make_unique<WindowOpening>(std::move(options)));
+}
+
+int TirsaneHost::Run(tirsane::UiScene& scene, PreparedWindow window) {
+  if (!window.opening_) throw base::ArgumentException("The prepared window has been moved from.", "window");
+  EnsureDispatcherOwnedByThisThread(scene);
+  WindowOpening& opening = *window.opening_;
+  const TirsaneHostOptions& settings = opening.Options();
+  // Declared first: GLFW outlives the state, which closes the window and its drawing.
+  OpenedWindow opened;
+  WindowState state(scene, settings);
+  // Nothing needs the window for the first frame but its sizes: it is drawn here while the window's
+  // drawing gets ready on the opening thread. An OnLoad is promised the window before any frame, so
+  // with one the first frame waits for the window, as in the other Run.
+  if (!settings.OnLoad)
+    if (std::optional<WindowSizes> sizes = opening.WaitForSizes()) state.RenderAhead(*sizes);
+  opened = opening.Take();
+  state.Run(opened.Window, std::move(opened.Presenter));
   return 0;
 }
 

@@ -18,6 +18,7 @@ if(QX_BUILD_TESTS)
     target_include_directories(host_window_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_options(host_window_tests PRIVATE ${QX_WARNINGS})
     target_compile_definitions(host_window_tests PRIVATE QX_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    qx_test_output(host_window_tests)
     find_package(X11 REQUIRED)
     target_link_libraries(host_window_tests PRIVATE host editions X11::X11 GTest::gmock GTest::gtest GTest::gtest_main)
     # Its own: it links no fake servers, so it lacks their definitions the shared header was built with.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+struct GLFWwindow;
+
+namespace host {
+
+struct TirsaneHostOptions;
+
+// GLFW from glfwInit to glfwTerminate, for the length of one window; headless paths never make one.
+// Every call goes through one thread at a time: the one that opens the window, then the one that runs
+// it.
+class GlfwSession {
+ public:
+  // Refuses, with the sentence the user reads, when there is no display to open a window on.
+  GlfwSession();
+  ~GlfwSession();
+  GlfwSession(const GlfwSession&) = delete;
+  GlfwSession& operator=(const GlfwSession&) = delete;
+
+  // The application window, hidden until its first frame, with an OpenGL 3.3 core context that is not
+  // yet current anywhere. Refuses when the window could not be created.
+  GLFWwindow* CreateWindow(const std::string& title, int width, int height);
+
+  // What GLFW said about the calling thread's last failure.
+  static std::string LastError();
+};
+
+}  // namespace host

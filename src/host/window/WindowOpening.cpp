@@ -1,0 +1,94 @@
+#include "host/window/WindowOpening.h"
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include <clocale>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "host/window/GlfwSession.h"
+#include "host/window/TexturePresenter.h"
+
+namespace host {
+
+WindowOpening::WindowOpening(TirsaneHostOptions options) : options_(std::move(options)) {
+  // glfwInit sets LC_CTYPE from the environment when it is still "C", for its input method, and
+  // setlocale must not run while another thread reads the locale (text shaping reads it on this one).
+  // So the same change is made here, before the thread starts, and glfwInit finds nothing to change.
+  if (std::strcmp(std::setlocale(LC_CTYPE, nullptr), "C") == 0) std::setlocale(LC_CTYPE, "");
+  // GLFW asks for its window functions on the main thread because of macOS. On X11, the only platform
+  // this window opens on, they run on any thread as long as no two threads are inside GLFW at once:
+  // this thread makes every GLFW and GL call of the opening, the caller makes none until Take has
+  // joined it, and after that every call stays on the caller's thread. In particular nothing reaches
+  // GLFW from the caller meanwhile: the frame requests' wake is set only by the window's loop.
+  thread_ = std::thread([this, title = options_.Title, width = options_.Width, height = options_.Height] {
+    Open(title, width, height);
+  });
+}
+
+WindowOpening::~WindowOpening() {
+  if (thread_.joinable()) thread_.join();
+  Close();
+}
+
+OpenedWindow WindowOpening::Take() {
+  if (thread_.joinable()) thread_.join();
+  if (fault_) std::rethrow_exception(fault_);
+  glfwMakeContextCurrent(opened_.Window);
+  return std::exchange(opened_, {});
+}
+
+void WindowOpening::Open(const std::string& title, int width, int height) {
+  try {
+    auto glfw = std::make_unique<GlfwSession>();
+    GLFWwindow* window = glfw->CreateWindow(title, width, height);
+    try {
+      WindowSizes sizes;
+      glfwGetWindowSize(window, &sizes.Width, &sizes.Height);
+      glfwGetFramebufferSize(window, &sizes.FramebufferWidth, &sizes.FramebufferHeight);
+      Sized(sizes);
+      glfwMakeContextCurrent(window);
+      auto presenter = std::make_unique<TexturePresenter>();
+      presenter->Prepare(sizes.FramebufferWidth, sizes.FramebufferHeight);
+      glfwMakeContextCurrent(nullptr);
+      opened_ = {std::move(glfw), window, std::move(presenter)};
+    } catch (...) {
+      glfwMakeContextCurrent(nullptr);
+      glfwDestroyWindow(window);
+      throw;
+    }
+  } catch (...) {
+    fault_ = std::current_exception();
+    Sized(std::nullopt);  // after the fault, which Take then reports
+  }
+}
+
+void WindowOpening::Sized(std::optional<WindowSizes> sizes) {
+  {
+    std::lock_guard lock(sizing_);
+    if (sizesKnown_) return;
+    sizesKnown_ = true;
+    sizes_ = sizes;
+  }
+  sizesReady_.notify_all();
+}
+
+std::optional<WindowSizes> WindowOpening::WaitForSizes() {
+  std::unique_lock lock(sizing_);
+  sizesReady_.wait(lock, [this] { return sizesKnown_; });
+  return sizes_;
+}
+
+void WindowOpening::Close() {
+  if (!opened_.Window) return;
+  glfwMakeContextCurrent(opened_.Window);
+  opened_.Presenter.reset();
+  glfwMakeContextCurrent(nullptr);
+  glfwDestroyWindow(opened_.Window);
+  opened_.Window = nullptr;
+  opened_.Glfw.reset();
+}
+
+}  // namespace host

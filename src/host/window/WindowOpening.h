@@ -1,0 +1,75 @@
+#pragma once
+
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "host/window/TirsaneHostOptions.h"
+
+struct GLFWwindow;
+
+namespace host {
+
+class GlfwSession;
+class TexturePresenter;
+
+// What an opened window hands to the thread that runs it. The session outlives the window, and the
+// presenter needs the window's context current.
+struct OpenedWindow {
+  std::unique_ptr<GlfwSession> Glfw;
+  GLFWwindow* Window = nullptr;
+  std::unique_ptr<TexturePresenter> Presenter;
+};
+
+// A window's sizes as GLFW reports them: the window's in screen coordinates, its framebuffer's in pixels.
+struct WindowSizes {
+  int Width = 0;
+  int Height = 0;
+  int FramebufferWidth = 0;
+  int FramebufferHeight = 0;
+  bool operator==(const WindowSizes&) const = default;
+};
+
+// Opens the window on a thread of its own: GLFW, the hidden window, its context and the presenter,
+// whose first draw is made once into the hidden back buffer so the renderer has compiled it before the
+// first frame. The context is released before the thread ends; nothing of GLFW is touched on the
+// thread that made the opening until Take has joined it.
+class WindowOpening {
+ public:
+  explicit WindowOpening(TirsaneHostOptions options);
+  // Waits for the opening, then closes whatever Take did not hand on.
+  ~WindowOpening();
+  WindowOpening(const WindowOpening&) = delete;
+  WindowOpening& operator=(const WindowOpening&) = delete;
+
+  const TirsaneHostOptions& Options() const { return options_; }
+
+  // Waits until the window exists, not for its drawing: its sizes as created, or nothing when it could
+  // not be created.
+  std::optional<WindowSizes> WaitForSizes();
+
+  // Waits for the window and makes its context current on the calling thread; throws what kept it from
+  // opening, as opening it on this thread would have. Once only.
+  OpenedWindow Take();
+
+ private:
+  void Open(const std::string& title, int width, int height);
+  void Close();
+  void Sized(std::optional<WindowSizes> sizes);
+
+  TirsaneHostOptions options_;
+  OpenedWindow opened_;
+  std::exception_ptr fault_;
+  std::mutex sizing_;
+  std::condition_variable sizesReady_;
+  // Set once the window exists or could not be made.
+  bool sizesKnown_ = false;
+  std::optional<WindowSizes> sizes_;
+  std::thread thread_;
+};
+
+}  // namespace host
