@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "base/http/CurlHttpHandler.h"
 #include "editions/EditionExtensions.h"
 #include "editions/HaulvaneApps.h"
 #include "host/HostThread.h"
@@ -36,6 +37,11 @@ int RunWindowed(const host::HaulvaneAppManifest& manifest, const host::HaulvaneA
   // The window resizes whatever the driver shows, the start screen or the application.
   host::TirsaneHostOptions window =
       host::HaulvaneStartup::HostOptions(manifest, [&startup] { return startup; });
+  // The window loads its drawing libraries on the opening thread while the composition runs here; the
+  // network library waits to load until the window is on screen, rather than hold the loader's lock
+  // meanwhile (a request that comes first loads it at once).
+  base::http::CurlHttpHandler::PreloadHold preloads;
+  window.OnShown = [&preloads] { preloads.Release(); };
   host::PreparedWindow prepared = host::TirsaneHost::Open(window);
   std::shared_ptr<tirsane::UiScene> scene = host::HostThread::Run<std::shared_ptr<tirsane::UiScene>>(
       [&]() -> base::Task<std::shared_ptr<tirsane::UiScene>> {

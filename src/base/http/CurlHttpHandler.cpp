@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 #include "base/ThreadPool.h"
 #include "base/WaitHelper.h"
@@ -29,6 +30,19 @@ CurlHttpHandler::CurlHttpHandler(Options options) : options_(std::make_shared<co
 
 void CurlHttpHandler::Preload() {
   curl::CurlLibrary::Preload();
+}
+
+CurlHttpHandler::PreloadHold::PreloadHold() {
+  curl::CurlLibrary::HoldPreloads();
+}
+
+CurlHttpHandler::PreloadHold::~PreloadHold() {
+  if (held_) curl::CurlLibrary::ReleasePreloads(false);
+}
+
+void CurlHttpHandler::PreloadHold::Release() {
+  if (!std::exchange(held_, false)) return;
+  curl::CurlLibrary::ReleasePreloads(true);
 }
 
 CurlHttpHandler::~CurlHttpHandler() {

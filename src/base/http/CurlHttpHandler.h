@@ -40,6 +40,21 @@ class CurlHttpHandler : public HttpMessageHandler {
   // starts a thread or first touches a thread-local: a caller that knows handlers are coming starts it
   // before its own busy stretch rather than in the middle of it.
   static void Preload();
+  // Holds preloads back for as long as it lives or until released (a window opening beside the
+  // composition wants the loader's lock); a preload asked for meanwhile starts at Release. Requests
+  // load the library at once whatever is held.
+  class PreloadHold {
+   public:
+    PreloadHold();
+    // Releases without starting anything: the process is past its start.
+    ~PreloadHold();
+    PreloadHold(const PreloadHold&) = delete;
+    PreloadHold& operator=(const PreloadHold&) = delete;
+    void Release();
+
+   private:
+    bool held_ = true;
+  };
   ~CurlHttpHandler() override;
   CurlHttpHandler(const CurlHttpHandler&) = delete;
   CurlHttpHandler& operator=(const CurlHttpHandler&) = delete;

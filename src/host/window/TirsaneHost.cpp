@@ -21,6 +21,7 @@
 #include "host/window/SilkClipboard.h"
 #include "host/window/SilkCursorService.h"
 #include "host/window/TexturePresenter.h"
+#include "host/window/WindowBackdrop.h"
 #include "host/window/WindowFrame.h"
 #include "host/window/WindowInput.h"
 #include "host/window/WindowOpening.h"
@@ -62,8 +63,10 @@ class WindowState {
 
   // Takes the window, whose context is current on this thread, and runs it until it closes. The window
   // comes with its presenter when it was prepared elsewhere.
-  void Run(GLFWwindow* window, std::unique_ptr<TexturePresenter> presenter) {
+  void Run(GLFWwindow* window, std::unique_ptr<TexturePresenter> presenter,
+           std::shared_ptr<const WindowBackdrop> backdrop = nullptr) {
     link_->Window = window;
+    backdrop_ = std::move(backdrop);
     glfwSetWindowUserPointer(window, this);
     glfwSwapInterval(1);
     Subscribe();
@@ -79,6 +82,15 @@ class WindowState {
                   0, options_.OnFrameSize);
     ahead_ = sizes;
     aheadAt_ = std::chrono::steady_clock::now();
+  }
+
+  // The surface of the frame drawn ahead, when it has the sizes it was drawn at.
+  const tirsane::gfx::Surface* AheadSurface() {
+    const tirsane::gfx::Surface* surface = frame_.Surface();
+    if (!ahead_ || !surface || surface->Width() != ahead_->FramebufferWidth ||
+        surface->Height() != ahead_->FramebufferHeight)
+      return nullptr;
+    return surface;
   }
 
  private:
@@ -256,6 +268,10 @@ class WindowState {
       }
     }
     glfwSwapBuffers(window);
+    if (backdrop_) {
+      WindowBackdrop::Drop(window);
+      backdrop_.reset();
+    }
     if (!shown_) Show();
     // Compared once the frame is on screen: the first frame's copy (the whole picture) would otherwise
     // hold the window back. Nothing has drawn into the surface since.
@@ -274,6 +290,7 @@ class WindowState {
   void Show() {
     glfwShowWindow(link_->Window);
     shown_ = true;
+    if (options_.OnShown) options_.OnShown();
   }
 
   tirsane::UiScene& scene_;
@@ -297,6 +314,8 @@ class WindowState {
   // The sizes of the first frame when it was drawn ahead, until it is shown; when it was drawn, on the
   // steady clock and on the loop's.
   std::optional<WindowSizes> ahead_;
+  // The window went on screen with its first frame as its background, which the first swap replaces.
+  std::shared_ptr<const WindowBackdrop> backdrop_;
   std::chrono::steady_clock::time_point aheadAt_;
   double aheadTime_ = 0;
 };
@@ -326,14 +345,26 @@ int TirsaneHost::Run(tirsane::UiScene& scene, PreparedWindow window) {
   const TirsaneHostOptions& settings = opening.Options();
   // Declared first: GLFW outlives the state, which closes the window and its drawing.
   OpenedWindow opened;
+  // The first frame as the server holds it, for the window to show while its drawing gets ready.
+  std::shared_ptr<const WindowBackdrop> backdrop;
   WindowState state(scene, settings);
-  // Nothing needs the window for the first frame but its sizes: it is drawn here while the window's
-  // drawing gets ready on the opening thread. An OnLoad is promised the window before any frame, so
+  // Nothing needs the window for the first frame but its sizes: it is drawn here while the window and
+  // its drawing get ready on the opening thread. An OnLoad is promised the window before any frame, so
   // with one the first frame waits for the window, as in the other Run.
-  if (!settings.OnLoad)
-    if (std::optional<WindowSizes> sizes = opening.WaitForSizes()) state.RenderAhead(*sizes);
+  // Once there is a display, while the window is still being made, the frame is drawn at the sizes
+  // asked for, which X11 gives a window unless its manager decides otherwise, and offered to the
+  // opening: a window of those sizes goes on screen with it at once.
+  if (!settings.OnLoad && opening.WaitForDisplay()) {
+    const WindowSizes sizes = opening.KnownSizes().value_or(
+        WindowSizes{settings.Width, settings.Height, settings.Width, settings.Height});
+    state.RenderAhead(sizes);
+    if (const tirsane::gfx::Surface* surface = state.AheadSurface())
+      if (auto uploaded = WindowBackdrop::Upload(surface->PeekPixels())) backdrop = std::move(uploaded);
+    if (backdrop) opening.Offer(backdrop, sizes);
+  }
   opened = opening.Take();
-  state.Run(opened.Window, std::move(opened.Presenter));
+  state.Run(opened.Window, std::move(opened.Presenter),
+            opened.ShownWithBackdrop ? std::move(backdrop) : nullptr);
   return 0;
 }
 

@@ -20,6 +20,8 @@ struct TirsaneHostOptions {
   std::function<void(float width, float height)> OnFrameSize;
   // Called once the window, its drawing and its input are ready.
   std::function<void(HostWindow&)> OnLoad;
+  // Called once, on the window's thread, when the window is first on screen.
+  std::function<void()> OnShown;
   // Receives a failing frame's fault, once per distinct fault; standard error when not set.
   std::function<void(std::exception_ptr)> OnRenderFault;
   // When set, the window is not allowed to become smaller.

@@ -1,6 +1,11 @@
 # The window host: GLFW for the window and its input, OpenGL through libepoxy to draw the canvas
 # layer's surface into it.
 target_link_libraries(host PUBLIC glfw PkgConfig::epoxy)
+# Xlib for the window's first picture, shown through the window system while OpenGL gets ready.
+find_package(X11 REQUIRED)
+target_link_libraries(host PRIVATE X11::X11)
+# Xlib's macros (None, Bool, Status…) must not reach the sources after it in a unity batch.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/WindowBackdrop.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
 # Tests that open a window need an X server: they build into their own executable under the "gl"
 # label, so they can be left out (ctest -LE gl) only where no X server can start. Everything else
@@ -19,12 +24,12 @@ if(QX_BUILD_TESTS)
     target_compile_options(host_window_tests PRIVATE ${QX_WARNINGS})
     target_compile_definitions(host_window_tests PRIVATE QX_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     qx_test_output(host_window_tests)
-    find_package(X11 REQUIRED)
     target_link_libraries(host_window_tests PRIVATE host editions X11::X11 GTest::gmock GTest::gtest GTest::gtest_main)
     # Its own: it links no fake servers, so it lacks their definitions the shared header was built with.
     target_precompile_headers(host_window_tests PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_tests.h)
     # Xlib's macros (None, Bool, Status, KeyPress…) must not reach the sources after it in a unity batch.
     set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/host/window/gl/HeldDisplay.cpp
+                                ${CMAKE_SOURCE_DIR}/tests/host/window/gl/WindowBackdropTest.cpp
                                 TARGET_DIRECTORY host_window_tests PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     add_test(NAME host_window COMMAND host_window_tests --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set_tests_properties(host_window PROPERTIES LABELS "gl" TIMEOUT 300 ENVIRONMENT "QX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")

@@ -10,6 +10,7 @@
 
 #include "host/window/GlfwSession.h"
 #include "host/window/TexturePresenter.h"
+#include "host/window/WindowBackdrop.h"
 
 namespace host {
 
@@ -18,6 +19,9 @@ WindowOpening::WindowOpening(TirsaneHostOptions options) : options_(std::move(op
   // setlocale must not run while another thread reads the locale (text shaping reads it on this one).
   // So the same change is made here, before the thread starts, and glfwInit finds nothing to change.
   if (std::strcmp(std::setlocale(LC_CTYPE, nullptr), "C") == 0) std::setlocale(LC_CTYPE, "");
+  // The window's first picture goes to the server over a connection of this thread's while the window
+  // is made on the other.
+  WindowBackdrop::PrepareThreads();
   // GLFW asks for its window functions on the main thread because of macOS. On X11, the only platform
   // this window opens on, they run on any thread as long as no two threads are inside GLFW at once:
   // this thread makes every GLFW and GL call of the opening, the caller makes none until Take has
@@ -43,17 +47,22 @@ OpenedWindow WindowOpening::Take() {
 void WindowOpening::Open(const std::string& title, int width, int height) {
   try {
     auto glfw = std::make_unique<GlfwSession>();
+    Started(true);
     GLFWwindow* window = glfw->CreateWindow(title, width, height);
     try {
       WindowSizes sizes;
       glfwGetWindowSize(window, &sizes.Width, &sizes.Height);
       glfwGetFramebufferSize(window, &sizes.FramebufferWidth, &sizes.FramebufferHeight);
       Sized(sizes);
+      // The first frame is usually drawn by now: it goes on screen before OpenGL is ready to draw it.
+      ShowOffered(window, sizes);
       glfwMakeContextCurrent(window);
       auto presenter = std::make_unique<TexturePresenter>();
       presenter->Prepare(sizes.FramebufferWidth, sizes.FramebufferHeight);
       glfwMakeContextCurrent(nullptr);
-      opened_ = {std::move(glfw), window, std::move(presenter)};
+      ShowOffered(window, sizes);
+      std::lock_guard lock(sizing_);
+      opened_ = {std::move(glfw), window, std::move(presenter), shown_};
     } catch (...) {
       glfwMakeContextCurrent(nullptr);
       glfwDestroyWindow(window);
@@ -61,6 +70,7 @@ void WindowOpening::Open(const std::string& title, int width, int height) {
     }
   } catch (...) {
     fault_ = std::current_exception();
+    Started(false);
     Sized(std::nullopt);  // after the fault, which Take then reports
   }
 }
@@ -75,9 +85,42 @@ void WindowOpening::Sized(std::optional<WindowSizes> sizes) {
   sizesReady_.notify_all();
 }
 
-std::optional<WindowSizes> WindowOpening::WaitForSizes() {
+void WindowOpening::Offer(std::shared_ptr<const WindowBackdrop> backdrop, const WindowSizes& sizes) {
+  std::lock_guard lock(sizing_);
+  offered_ = std::move(backdrop);
+  offeredSizes_ = sizes;
+}
+
+void WindowOpening::ShowOffered(GLFWwindow* window, const WindowSizes& sizes) {
+  std::shared_ptr<const WindowBackdrop> offered;
+  {
+    std::lock_guard lock(sizing_);
+    if (shown_ || !offered_ || !(offeredSizes_ == sizes)) return;
+    offered = offered_;
+  }
+  const bool shown = offered->ShowOn(window);
+  std::lock_guard lock(sizing_);
+  shown_ = shown;
+}
+
+void WindowOpening::Started(bool started) {
+  {
+    std::lock_guard lock(sizing_);
+    if (startKnown_) return;
+    startKnown_ = true;
+    started_ = started;
+  }
+  sizesReady_.notify_all();
+}
+
+bool WindowOpening::WaitForDisplay() {
   std::unique_lock lock(sizing_);
-  sizesReady_.wait(lock, [this] { return sizesKnown_; });
+  sizesReady_.wait(lock, [this] { return startKnown_; });
+  return started_;
+}
+
+std::optional<WindowSizes> WindowOpening::KnownSizes() {
+  std::lock_guard lock(sizing_);
   return sizes_;
 }
 

@@ -57,6 +57,24 @@ void LoadOnce() {
   });
 }
 
+void StartPreload() {
+  static std::once_flag started;
+  std::call_once(started, [] {
+    std::thread([] {
+      try {
+        LoadOnce();
+      } catch (...) {
+        // The first request loads again and reports why.
+      }
+    }).detach();
+  });
+}
+
+std::mutex gPreloadMutex;
+int gPreloadHolds = 0;
+// A preload was asked for while held.
+bool gPreloadAsked = false;
+
 }  // namespace
 
 CurlLibrary CurlLibrary::Load(const std::string& curlFile, const std::string& sslFile) {
@@ -92,16 +110,29 @@ const CurlLibrary& CurlLibrary::Get() {
 }
 
 void CurlLibrary::Preload() {
-  static std::once_flag started;
-  std::call_once(started, [] {
-    std::thread([] {
-      try {
-        LoadOnce();
-      } catch (...) {
-        // The first request loads again and reports why.
-      }
-    }).detach();
-  });
+  {
+    std::lock_guard lock(gPreloadMutex);
+    if (gPreloadHolds > 0) {
+      gPreloadAsked = true;
+      return;
+    }
+  }
+  StartPreload();
+}
+
+void CurlLibrary::HoldPreloads() {
+  std::lock_guard lock(gPreloadMutex);
+  ++gPreloadHolds;
+}
+
+void CurlLibrary::ReleasePreloads(bool start) {
+  bool go = false;
+  {
+    std::lock_guard lock(gPreloadMutex);
+    if (gPreloadHolds == 0) return;
+    go = --gPreloadHolds == 0 && gPreloadAsked && start;
+  }
+  if (go) StartPreload();
 }
 
 }  // namespace base::http::curl

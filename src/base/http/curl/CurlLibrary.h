@@ -44,6 +44,11 @@ struct CurlLibrary {
   // Starts loading on a thread of its own, once per process, so that the first request finds the library
   // ready: called when a handler is made, which is well before its first request.
   static void Preload();
+  // Holds Preload back while some start-up needs the dynamic loader's lock to itself (a window that
+  // opens on another thread loads its drawing libraries meanwhile). A Preload asked for while held
+  // starts when the last hold is released with `start`; Get loads at once whatever is held.
+  static void HoldPreloads();
+  static void ReleasePreloads(bool start);
 
   // Loads the named shared objects and resolves every function, without initialising the library; the
   // same exception as Get when a file is missing or lacks a function.
