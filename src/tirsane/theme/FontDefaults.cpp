@@ -1,6 +1,10 @@
 #include "tirsane/theme/FontDefaults.h"
 
+#include <array>
+#include <exception>
+
 #include "base/Text.h"
+#include "base/ThreadPool.h"
 #include "tirsane/gfx/FontManager.h"
 
 namespace tirsane {
@@ -75,6 +79,22 @@ std::shared_ptr<gfx::Typeface> FontDefaults::BoldItalicTypeface() {
 std::shared_ptr<gfx::Typeface> FontDefaults::FixedPitchTypeface() {
   static const auto face = ResolveFixedPitch(SystemMatch, Typeface());
   return face;
+}
+
+void FontDefaults::Preload() {
+  using Resolver = std::shared_ptr<gfx::Typeface> (*)();
+  static constexpr std::array<Resolver, 6> resolvers{
+      &FontDefaults::Typeface,       &FontDefaults::BoldTypeface,       &FontDefaults::SemiBoldTypeface,
+      &FontDefaults::ItalicTypeface, &FontDefaults::BoldItalicTypeface, &FontDefaults::FixedPitchTypeface};
+  for (Resolver resolve : resolvers) {
+    base::ThreadPool::QueueUserWorkItem([resolve] {
+      try {
+        resolve();
+      } catch (...) {
+        // Left unresolved: whoever asks next resolves it again and meets the failure there.
+      }
+    });
+  }
 }
 
 }  // namespace tirsane
