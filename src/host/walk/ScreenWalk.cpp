@@ -4,8 +4,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <exception>
-#include <memory>
 #include <string_view>
 
 #include "application/PendingWork.h"
@@ -13,7 +11,6 @@
 #include "base/Files.h"
 #include "base/NumberFormat.h"
 #include "base/RecordText.h"
-#include "base/Task.h"
 #include "base/Text.h"
 #include "host/composition/IPendingWorkSource.h"
 #include "host/home/HomeShell.h"
@@ -297,23 +294,6 @@ base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOp
   const std::filesystem::path out(directory);
   std::filesystem::create_directories(out);
 
-  // The surface is made and its memory mapped on a pool thread while the application composes; a
-  // failure to make it is kept and reported where the walk takes it, after the modules have loaded.
-  struct Prepared {
-    std::unique_ptr<tirsane::gfx::Surface> Surface;
-    std::exception_ptr Failure;
-  };
-  base::Task<std::shared_ptr<Prepared>> preparing = base::Run([] {
-    auto prepared = std::make_shared<Prepared>();
-    try {
-      prepared->Surface = tirsane::gfx::Surface::Create(Width, Height);
-      if (prepared->Surface) prepared->Surface->Prefault();
-    } catch (...) {
-      prepared->Failure = std::current_exception();
-    }
-    return prepared;
-  });
-
   base::Task<std::shared_ptr<HaulvaneApp>> composing = HaulvaneAppComposition::BuildAsync(
       manifest, options, nullptr, nullptr, std::move(relay), std::move(extensions));
   std::shared_ptr<HaulvaneApp> app = co_await composing;
@@ -326,17 +306,7 @@ base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOp
     base::Task<> loaded = WaitIdleAsync(*app, app->Pending()->WhenIdleAsync());
     co_await loaded;
 
-    std::shared_ptr<Prepared> prepared;
-    try {
-      prepared = co_await preparing;
-    } catch (...) {
-      // Left empty: the walk then reports that it could not make its surface.
-    }
-    surface = MakeSurface([&prepared]() -> std::unique_ptr<tirsane::gfx::Surface> {
-      if (!prepared) return nullptr;
-      if (prepared->Failure) std::rethrow_exception(prepared->Failure);
-      return std::move(prepared->Surface);
-    });
+    surface = MakeSurface([] { return tirsane::gfx::Surface::Create(Width, Height); });
 
     auto shell = std::dynamic_pointer_cast<HaulvaneHostShell>(app->Shell());
     ModuleShower show = [shell](const std::string& key) { return shell && shell->Show(key); };

@@ -43,19 +43,6 @@ int Surface::Height() const {
   return cairo_image_surface_get_height(impl_->Target);
 }
 
-void Surface::Prefault() {
-  cairo_surface_flush(impl_->Target);
-  unsigned char* data = cairo_image_surface_get_data(impl_->Target);
-  if (!data) return;
-  const std::size_t bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(impl_->Target)) *
-                            static_cast<std::size_t>(Height());
-  // A read would map the shared zero page only; each page is written with the byte it holds.
-  constexpr std::size_t page = 4096;
-  volatile unsigned char* pixels = data;
-  for (std::size_t i = 0; i < bytes; i += page) pixels[i] = pixels[i];
-  cairo_surface_mark_dirty(impl_->Target);
-}
-
 Color Surface::ReadPixel(int x, int y) const {
   if (x < 0 || x >= Width()) throw base::ArgumentOutOfRangeException("x");
   if (y < 0 || y >= Height()) throw base::ArgumentOutOfRangeException("y");

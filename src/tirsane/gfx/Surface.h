@@ -37,9 +37,6 @@ class Surface {
   int Width() const;
   int Height() const;
   gfx::Canvas& Canvas() { return *canvas_; }
-  // Writes every page of the pixel memory without changing a pixel, so that the memory is mapped before
-  // the first drawing: a fresh surface otherwise pays its page faults inside the first frame.
-  void Prefault();
 
   // Straight (not premultiplied) ARGB of a pixel; throws an out-of-range error outside the surface.
   Color ReadPixel(int x, int y) const;

@@ -85,28 +85,6 @@ TEST(Surface, PixelsReadBackStraightAndSurvivePng) {
   EXPECT_EQ(snapshot->GetPixel(2, 1), Color(0xFF00FF00));
 }
 
-// Prefaulting maps the memory without touching a pixel: a fresh surface stays transparent, a drawn one
-// keeps its drawing, and drawing afterwards still lands.
-TEST(Surface, PrefaultChangesNoPixel) {
-  auto fresh = Surface::Create(1280, 820);
-  fresh->Prefault();
-  EXPECT_EQ(fresh->ReadPixels(), std::vector<uint32_t>(1280u * 820u, 0u));
-
-  auto surface = Surface::Create(301, 700);
-  Canvas& canvas = surface->Canvas();
-  canvas.Clear(0x80FF0000);
-  Paint p;
-  p.Shader = Shader::CreateLinearGradient({0, 0}, {0, 700}, {0xFFFFC040, 0x104F8CFF});
-  canvas.DrawRect(Rect::FromLTRB(10, 5, 290, 690), p);
-  const auto drawn = surface->ReadPixels();
-  surface->Prefault();
-  EXPECT_EQ(surface->ReadPixels(), drawn);
-  Paint green;
-  green.Color = 0xFF00FF00;
-  canvas.DrawRect(Rect::FromLTRB(0, 0, 1, 1), green);
-  EXPECT_EQ(surface->ReadPixel(0, 0), Color(0xFF00FF00));
-}
-
 TEST(Surface, RefusesBadSizesCoordinatesAndData) {
   EXPECT_THROW(Surface::Create(0, 10), base::ArgumentOutOfRangeException);
   EXPECT_THROW(Surface::Create(10, 40000), base::ArgumentOutOfRangeException);
