@@ -16,7 +16,10 @@ std::shared_ptr<gfx::Typeface> SystemMatch(std::string_view family, gfx::FontSty
 }
 
 std::shared_ptr<gfx::Typeface> ResolveStyle(gfx::FontStyle style) {
-  return FontDefaults::Resolve(style, SystemMatch, gfx::Typeface::Default());
+  // The default is asked for only when no preferred family answers: styles resolving side by side then
+  // do not all wait on its match first.
+  auto face = FontDefaults::Resolve(style, SystemMatch, nullptr);
+  return face ? face : gfx::Typeface::Default();
 }
 
 }  // namespace
