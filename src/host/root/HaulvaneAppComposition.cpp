@@ -37,6 +37,7 @@
 #include "host/window/FrameDispatcherRegistration.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
+#include "tirsane/theme/FontDefaults.h"
 
 namespace host {
 
@@ -104,8 +105,10 @@ base::Task<std::shared_ptr<HaulvaneApp>> HaulvaneAppComposition::BuildAsync(
     std::shared_ptr<tirsane::UiScene> scene, std::shared_ptr<IInstallSession> installSession,
     std::shared_ptr<application::RelayClient> relay, HostExtensions extensions) {
   // Every composition makes HTTP handlers (the data relay, the modules' clients): the network library
-  // loads while the theme's fonts are found, before the composition starts threads of its own.
+  // loads while the theme's fonts are found, before the composition starts threads of its own. The
+  // fonts are found on pool threads too, side by side: the Home shell's first layout needs them.
   base::http::CurlHttpHandler::Preload();
+  tirsane::FontDefaults::Preload();
   if (!base::IsBlank(options.DataDir)) base::Files::CreateFolder(options.DataDir, "profile folder");
   auto formsFolder = HomeForms::EnsureFolder(options.DataDir);
   auto home = std::make_shared<HomeShell>(formsFolder, std::move(extensions.FormLoader));

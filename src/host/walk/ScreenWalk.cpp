@@ -146,10 +146,15 @@ base::Task<> ScreenWalk::WaitIdleAsync(HaulvaneApp& app, base::Task<> idle) {
   tirsane::FrameDispatcher* dispatcher = app.Dispatcher().get();
   // The outcome is not examined: faults of the tracked work were reported where they happened. The
   // poll is short: every screen waits here at least once, and the first picture waits on the first.
+  // Each pause ends early when the work comes to rest, so the wait does not round up to the poll.
   while (!idle.IsNull() && !idle.IsCompleted()) {
     DrainPosted(app, dispatcher);
+    base::TaskCompletionSource<> woken;
     base::Task<> pause = base::Delay(std::chrono::milliseconds(1));
-    co_await pause;
+    pause.OnCompleted([woken]() mutable { woken.TrySetResult(); });
+    idle.OnCompleted([woken]() mutable { woken.TrySetResult(); });
+    base::Task<> wake = woken.GetTask();
+    co_await wake;
   }
   DrainPosted(app, dispatcher);
 }

@@ -1,6 +1,10 @@
 #include "tirsane/theme/FontDefaults.h"
 
+#include <array>
+#include <exception>
+
 #include "base/Text.h"
+#include "base/ThreadPool.h"
 #include "tirsane/gfx/FontManager.h"
 
 namespace tirsane {
@@ -12,7 +16,10 @@ std::shared_ptr<gfx::Typeface> SystemMatch(std::string_view family, gfx::FontSty
 }
 
 std::shared_ptr<gfx::Typeface> ResolveStyle(gfx::FontStyle style) {
-  return FontDefaults::Resolve(style, SystemMatch, gfx::Typeface::Default());
+  // The default is asked for only when no preferred family answers: styles resolving side by side then
+  // do not all wait on its match first.
+  auto face = FontDefaults::Resolve(style, SystemMatch, nullptr);
+  return face ? face : gfx::Typeface::Default();
 }
 
 }  // namespace
@@ -75,6 +82,22 @@ std::shared_ptr<gfx::Typeface> FontDefaults::BoldItalicTypeface() {
 std::shared_ptr<gfx::Typeface> FontDefaults::FixedPitchTypeface() {
   static const auto face = ResolveFixedPitch(SystemMatch, Typeface());
   return face;
+}
+
+void FontDefaults::Preload() {
+  using Resolver = std::shared_ptr<gfx::Typeface> (*)();
+  static constexpr std::array<Resolver, 6> resolvers{
+      &FontDefaults::Typeface,       &FontDefaults::BoldTypeface,       &FontDefaults::SemiBoldTypeface,
+      &FontDefaults::ItalicTypeface, &FontDefaults::BoldItalicTypeface, &FontDefaults::FixedPitchTypeface};
+  for (Resolver resolve : resolvers) {
+    base::ThreadPool::QueueUserWorkItem([resolve] {
+      try {
+        resolve();
+      } catch (...) {
+        // Left unresolved: whoever asks next resolves it again and meets the failure there.
+      }
+    });
+  }
 }
 
 }  // namespace tirsane

@@ -30,6 +30,10 @@ class FontDefaults {
   static std::shared_ptr<gfx::Typeface> ItalicTypeface();
   static std::shared_ptr<gfx::Typeface> BoldItalicTypeface();
   static std::shared_ptr<gfx::Typeface> FixedPitchTypeface();
+  // Starts resolving the six typefaces above on pool threads, side by side, and returns at once: the
+  // first layout then finds them made or waits on what is still under way. A face that fails to resolve
+  // fails again, as before, on the thread that asks for it.
+  static void Preload();
 
   // The first preferred family the matcher answers with that very family (ignoring case), else
   // `fallback`.

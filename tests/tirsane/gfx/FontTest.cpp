@@ -140,6 +140,36 @@ TEST(FontManager, MatchesFamiliesAndSharesTypefaces) {
   EXPECT_FLOAT_EQ(fixed.MeasureText("iiii"), fixed.MeasureText("MMMM"));
 }
 
+// Threads that match at once, each in its own order, share one typeface per font file with each other
+// and with a later match on one thread. The weights are ones no other test asks for, so the files are
+// opened here, by the racing threads.
+TEST(FontManager, ThreadsMatchingAtOnceShareOneTypefacePerFile) {
+  const std::vector<FontStyle> styles{{100, 5, FontSlant::Upright},
+                                      {200, 5, FontSlant::Italic},
+                                      {300, 5, FontSlant::Upright},
+                                      {800, 5, FontSlant::Italic}};
+  constexpr int threads = 8;
+  std::vector<std::vector<std::shared_ptr<Typeface>>> found(threads);
+  std::vector<std::thread> workers;
+  for (int t = 0; t < threads; ++t) {
+    workers.emplace_back([&, t] {
+      found[t].resize(styles.size());
+      for (std::size_t i = 0; i < styles.size(); ++i) {
+        const std::size_t s = (i + static_cast<std::size_t>(t)) % styles.size();
+        found[t][s] = FontManager::MatchFamilyStyle("Inter", styles[s]);
+      }
+    });
+  }
+  for (auto& worker : workers) worker.join();
+  for (std::size_t s = 0; s < styles.size(); ++s) {
+    SCOPED_TRACE("weight " + std::to_string(styles[s].Weight));
+    const auto alone = FontManager::MatchFamilyStyle("Inter", styles[s]);
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(alone->Style().Weight, styles[s].Weight);
+    for (int t = 0; t < threads; ++t) EXPECT_EQ(found[t][s], alone) << "thread " << t;
+  }
+}
+
 TEST(Typeface, LoadsFromFilesAndMemoryAndRefusesOthers) {
   const std::string path = "/usr/share/fonts/opentype/inter/Inter-Regular.otf";
   std::ifstream file(path, std::ios::binary);

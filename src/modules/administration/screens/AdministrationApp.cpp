@@ -57,7 +57,7 @@ std::shared_ptr<AdministrationApp> AdministrationApp::Compose(
     Parts parts) {
   std::shared_ptr<AdministrationApp> app(
       new AdministrationApp(edition, std::move(description), std::move(parts)));
-  for (const auto& key : AdministrationShell::Destinations::For(edition)) app->PageFor(key);
+  // The other destinations' pages are made when first shown.
   app->Wire();
   app->shell_->ShowPage(app->overview_);
   app->shell_->SelectDestination(OverviewKey);
@@ -136,7 +136,6 @@ void AdministrationApp::Apply(const SessionState& state) {
     if (shell_->ShownEdition()) kept = shell_->SelectedDestination();
     if (!state.Edition)
       throw base::InvalidOperationException("The platform named an edition but the state holds none.");
-    for (const auto& key : AdministrationShell::Destinations::For(*state.Edition)) PageFor(key);
     shell_->ShowRail(*state.Edition);
     if (!shell_->SelectDestination(kept.value_or(OverviewKey))) shell_->SelectDestination(OverviewKey);
     ShowDestination(shell_->SelectedDestination().value_or(OverviewKey));

@@ -39,8 +39,17 @@ FontRegistry::FontRegistry() {
 }
 
 std::shared_ptr<Typeface> FontRegistry::FromFile(const std::string& path, int index) {
+  auto key = std::make_pair(path, index);
+  {
+    std::lock_guard lock(mutex_);
+    auto it = byFile_.find(key);
+    if (it != byFile_.end()) return it->second;
+  }
+  // Opened outside the lock so that threads resolving different fonts do it side by side (FreeType's
+  // own lock still guards the face's creation). Two threads opening one file keep the first's typeface.
+  auto typeface = std::make_shared<Typeface>(TypefaceImpl::OpenFile(path, index));
   std::lock_guard lock(mutex_);
-  return FromFileLocked(path, index);
+  return byFile_.emplace(std::move(key), std::move(typeface)).first->second;
 }
 
 std::shared_ptr<Typeface> FontRegistry::FromFileLocked(const std::string& path, int index) {
@@ -82,13 +91,15 @@ bool FontRegistry::FamilyInstalledLocked(std::string_view family) {
 }
 
 std::shared_ptr<Typeface> FontRegistry::Match(std::string_view family, FontStyle style, bool requireFamily) {
-  std::lock_guard lock(mutex_);
   bool accepted = !requireFamily ||
                   std::any_of(kGenericFamilies.begin(), kGenericFamilies.end(),
                               [&](std::string_view g) { return base::EqualsOrdinalIgnoreCase(g, family); });
   // The match carries the family names of the font it found: where no font carries the name, what is
   // found is another family, to be refused. The theme asks for several families that are seldom there.
-  if (!accepted && !FamilyInstalledLocked(family)) return nullptr;
+  if (!accepted) {
+    std::lock_guard lock(mutex_);
+    if (!FamilyInstalledLocked(family)) return nullptr;
+  }
   FcPattern* pattern = MakePattern(family, style);
   FcResult result = FcResultNoMatch;
   FcPattern* match = FcFontMatch(config_, pattern, &result);
@@ -104,7 +115,7 @@ std::shared_ptr<Typeface> FontRegistry::Match(std::string_view family, FontStyle
   if (accepted && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
     FcPatternGetInteger(match, FC_INDEX, 0, &index);
     try {
-      typeface = FromFileLocked(reinterpret_cast<const char*>(file), index);
+      typeface = FromFile(reinterpret_cast<const char*>(file), index);
     } catch (const base::IOException&) {
       // A font listed in fontconfig's cache but gone from disk counts as no match.
     }
@@ -170,10 +181,18 @@ std::shared_ptr<Typeface> FontRegistry::MatchCharacter(std::string_view family, 
 }
 
 std::shared_ptr<Typeface> FontRegistry::Default() {
+  // Its own lock, not the registry's: threads that all need the default wait for one match of it,
+  // while matches of other fonts go on.
+  std::lock_guard resolving(defaultMutex_);
+  {
+    std::lock_guard lock(mutex_);
+    if (default_) return default_;
+  }
+  auto found = Match("Inter", FontStyle{}, true);
+  if (!found) found = Match("sans-serif", FontStyle{}, false);
+  if (!found) throw base::InvalidOperationException("No font is installed.");
   std::lock_guard lock(mutex_);
-  if (!default_) default_ = Match("Inter", FontStyle{}, true);
-  if (!default_) default_ = Match("sans-serif", FontStyle{}, false);
-  if (!default_) throw base::InvalidOperationException("No font is installed.");
+  default_ = std::move(found);
   return default_;
 }
 

@@ -48,6 +48,7 @@ class FontRegistry {
   bool FamilyInstalledLocked(std::string_view family);
 
   std::recursive_mutex mutex_;
+  std::mutex defaultMutex_;
   FcConfig* config_ = nullptr;
   std::map<std::pair<std::string, int>, std::shared_ptr<Typeface>> byFile_;
   std::map<std::string, std::unique_ptr<Fallbacks>> fallbacks_;
