@@ -43,6 +43,9 @@ int RunWindowed(const host::HaulvaneAppManifest& manifest, const host::HaulvaneA
   base::http::CurlHttpHandler::PreloadHold preloads;
   window.OnShown = [&preloads] { preloads.Release(); };
   host::PreparedWindow prepared = host::TirsaneHost::Open(window);
+  // GLFW's start (some 20 ms) runs alone: beside the composition's own start it takes a third longer, and
+  // the composition has time to spare while the window is made.
+  prepared.WaitForDisplay();
   std::shared_ptr<tirsane::UiScene> scene = host::HostThread::Run<std::shared_ptr<tirsane::UiScene>>(
       [&]() -> base::Task<std::shared_ptr<tirsane::UiScene>> {
         base::Task<std::shared_ptr<host::HaulvaneStartup>> beginning = host::HaulvaneStartup::BeginAsync(

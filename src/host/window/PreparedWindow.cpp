@@ -9,4 +9,8 @@ PreparedWindow::PreparedWindow(PreparedWindow&&) noexcept = default;
 PreparedWindow& PreparedWindow::operator=(PreparedWindow&&) noexcept = default;
 PreparedWindow::~PreparedWindow() = default;
 
+bool PreparedWindow::WaitForDisplay() {
+  return opening_ && opening_->WaitForDisplay();
+}
+
 }  // namespace host

@@ -17,6 +17,10 @@ class PreparedWindow {
   PreparedWindow& operator=(PreparedWindow&&) noexcept;
   ~PreparedWindow();
 
+  // Waits until GLFW has started on the opening thread, or could not: whether there is a display. Work
+  // begun after it doesn't compete with GLFW's start for the dynamic loader and the address space.
+  bool WaitForDisplay();
+
  private:
   friend class TirsaneHost;
 

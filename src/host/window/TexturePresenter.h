@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "tirsane/gfx/Surface.h"
 
 namespace host {
+
+struct GlFunctions;
 
 // Draws the canvas layer's pixels into the current OpenGL context's default framebuffer: the surface
 // is uploaded into one texture, reallocated only when its size changes, and drawn as one quad, pixel
@@ -32,6 +35,8 @@ class TexturePresenter {
   void AllocateTexture(int width, int height, const void* pixels);
   void Draw();
 
+  // Resolved in the context the presenter is made in.
+  std::unique_ptr<const GlFunctions> gl_;
   unsigned int program_ = 0;
   unsigned int vertexArray_ = 0;
   unsigned int texture_ = 0;

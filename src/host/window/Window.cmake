@@ -1,6 +1,6 @@
-# The window host: GLFW for the window and its input, OpenGL through libepoxy to draw the canvas
-# layer's surface into it.
-target_link_libraries(host PUBLIC glfw PkgConfig::epoxy)
+# The window host: GLFW for the window and its input, OpenGL (its few functions resolved through GLFW)
+# to draw the canvas layer's surface into it.
+target_link_libraries(host PUBLIC glfw)
 # Xlib for the window's first picture, shown through the window system while OpenGL gets ready.
 find_package(X11 REQUIRED)
 target_link_libraries(host PRIVATE X11::X11)

@@ -65,6 +65,13 @@ TEST(CurlLibrary, ResolvesEveryFunctionAndStartsTheLibraryOnce) {
       reinterpret_cast<const void*>(library.MultiStrerror),
       reinterpret_cast<const void*>(library.MultiAssign),
       reinterpret_cast<const void*>(library.SslCtxSetCertVerifyCallback),
+      reinterpret_cast<const void*>(library.X509VerifyCert),
+      reinterpret_cast<const void*>(library.X509StoreCtxGet0Cert),
+      reinterpret_cast<const void*>(library.X509StoreCtxGetError),
+      reinterpret_cast<const void*>(library.X509StoreCtxSetError),
+      reinterpret_cast<const void*>(library.X509CheckHost),
+      reinterpret_cast<const void*>(library.X509CheckIpAsc),
+      reinterpret_cast<const void*>(library.I2dX509),
   };
   for (std::size_t i = 0; i < std::size(functions); ++i) EXPECT_NE(functions[i], nullptr) << i;
   // Initialised already: an easy handle works without a global init of the caller's.

@@ -20,24 +20,24 @@ bool IsIpAddress(const std::string& host) {
 }
 
 bool NamesHost(X509* leaf, const std::string& host) {
-  if (IsIpAddress(host)) return X509_check_ip_asc(leaf, host.c_str(), 0) == 1;
-  return X509_check_host(leaf, host.c_str(), host.size(), 0, nullptr) == 1;
+  if (IsIpAddress(host)) return Curl().X509CheckIpAsc(leaf, host.c_str(), 0) == 1;
+  return Curl().X509CheckHost(leaf, host.c_str(), host.size(), 0, nullptr) == 1;
 }
 
 // Replaces OpenSSL's own verification of the server's chain for this connection: it still runs, and the
 // rule decides what its verdict means. Refusing here fails the handshake, so the request never leaves.
 int VerifyServer(X509_STORE_CTX* store, void* data) {
   const auto* check = static_cast<const CertificateCheck*>(data);
-  bool valid = X509_verify_cert(store) == 1;
-  X509* leaf = X509_STORE_CTX_get0_cert(store);
+  bool valid = Curl().X509VerifyCert(store) == 1;
+  X509* leaf = Curl().X509StoreCtxGet0Cert(store);
   if (valid && leaf && !NamesHost(leaf, check->host)) valid = false;
   std::vector<unsigned char> der;
   if (leaf) {
-    int size = i2d_X509(leaf, nullptr);
+    int size = Curl().I2dX509(leaf, nullptr);
     if (size > 0) {
       der.resize(static_cast<std::size_t>(size));
       unsigned char* out = der.data();
-      i2d_X509(leaf, &out);
+      Curl().I2dX509(leaf, &out);
     }
   }
   bool accepted = false;
@@ -47,11 +47,11 @@ int VerifyServer(X509_STORE_CTX* store, void* data) {
     accepted = false;
   }
   if (accepted) {
-    X509_STORE_CTX_set_error(store, X509_V_OK);
+    Curl().X509StoreCtxSetError(store, X509_V_OK);
     return 1;
   }
-  if (X509_STORE_CTX_get_error(store) == X509_V_OK)
-    X509_STORE_CTX_set_error(store, X509_V_ERR_APPLICATION_VERIFICATION);
+  if (Curl().X509StoreCtxGetError(store) == X509_V_OK)
+    Curl().X509StoreCtxSetError(store, X509_V_ERR_APPLICATION_VERIFICATION);
   return 0;
 }
 

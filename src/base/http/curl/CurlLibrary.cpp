@@ -101,6 +101,14 @@ CurlLibrary CurlLibrary::Load(const std::string& curlFile, const std::string& ss
   // Already loaded as libcurl's own dependency: this finds that copy.
   void* ssl = Open(sslFile);
   Resolve(ssl, sslFile, "SSL_CTX_set_cert_verify_callback", l.SslCtxSetCertVerifyCallback);
+  // libssl's own dependency, found through its handle.
+  Resolve(ssl, sslFile, "X509_verify_cert", l.X509VerifyCert);
+  Resolve(ssl, sslFile, "X509_STORE_CTX_get0_cert", l.X509StoreCtxGet0Cert);
+  Resolve(ssl, sslFile, "X509_STORE_CTX_get_error", l.X509StoreCtxGetError);
+  Resolve(ssl, sslFile, "X509_STORE_CTX_set_error", l.X509StoreCtxSetError);
+  Resolve(ssl, sslFile, "X509_check_host", l.X509CheckHost);
+  Resolve(ssl, sslFile, "X509_check_ip_asc", l.X509CheckIpAsc);
+  Resolve(ssl, sslFile, "i2d_X509", l.I2dX509);
   return l;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+typedef struct x509_st X509;
 typedef struct x509_store_ctx_st X509_STORE_CTX;
 typedef struct ssl_ctx_st SSL_CTX;
 
@@ -36,6 +37,15 @@ struct CurlLibrary {
   // From the OpenSSL curl itself links: the certificate rule runs inside its handshake.
   void (*SslCtxSetCertVerifyCallback)(SSL_CTX* context, int (*verify)(X509_STORE_CTX*, void*),
                                       void* data) = nullptr;
+  // From the libcrypto beneath it, for that rule: the chain's verdict, the leaf and its names.
+  int (*X509VerifyCert)(X509_STORE_CTX* store) = nullptr;
+  X509* (*X509StoreCtxGet0Cert)(const X509_STORE_CTX* store) = nullptr;
+  int (*X509StoreCtxGetError)(const X509_STORE_CTX* store) = nullptr;
+  void (*X509StoreCtxSetError)(X509_STORE_CTX* store, int error) = nullptr;
+  int (*X509CheckHost)(X509* leaf, const char* name, size_t length, unsigned int flags,
+                       char** peer) = nullptr;
+  int (*X509CheckIpAsc)(X509* leaf, const char* address, unsigned int flags) = nullptr;
+  int (*I2dX509)(const X509* leaf, unsigned char** out) = nullptr;
 
   // The process's library, loaded and initialised (curl_global_init) on the first call; a call while a
   // Preload is under way waits for it. When libcurl cannot be loaded, an HttpRequestException whose

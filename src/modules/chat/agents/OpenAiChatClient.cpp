@@ -1,12 +1,11 @@
 #include "modules/chat/agents/OpenAiChatClient.h"
 
-#include <openssl/sha.h>
-
 #include <cctype>
 #include <map>
 #include <utility>
 
 #include "base/Base64.h"
+#include "base/Crypto.h"
 #include "base/Exceptions.h"
 #include "base/JsonReader.h"
 #include "base/JsonWriter.h"
@@ -318,8 +317,10 @@ bool OpenAiChatClient::ValidateCertificate(const std::optional<EndpointTrust>& t
                                            bool chainValid) {
   if (chainValid) return true;
   if (!certificate || !trust || !trust->PinnedSha256 || trust->PinnedSha256->empty()) return false;
-  unsigned char digest[SHA256_DIGEST_LENGTH];
-  SHA256(certificate->data(), certificate->size(), digest);
+  base::Crypto::Sha256Digest digest;
+  if (!base::Crypto::Sha256(
+          std::string_view(reinterpret_cast<const char*>(certificate->data()), certificate->size()), digest))
+    return false;
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string actual;
   for (unsigned char byte : digest) {

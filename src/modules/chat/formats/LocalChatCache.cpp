@@ -1,11 +1,10 @@
 #include "modules/chat/formats/LocalChatCache.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <system_error>
 
+#include "base/Crypto.h"
 #include "base/DateTimeOffset.h"
 #include "base/Exceptions.h"
 #include "base/FileLock.h"
@@ -61,9 +60,8 @@ LocalChatCache::LocalChatCache(fs::path root, std::shared_ptr<base::TimeProvider
 
 std::string LocalChatCache::Safe(std::string_view id) {
   if (!id.empty() && std::all_of(id.begin(), id.end(), IsAsciiLetterOrDigit)) return std::string(id);
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (EVP_Digest(id.data(), id.size(), digest, &length, EVP_sha256(), nullptr) != 1)
+  base::Crypto::Sha256Digest digest;
+  if (!base::Crypto::Sha256(id, digest))
     throw base::InvalidOperationException("The file name of a chat record could not be computed.");
   std::string name;
   for (int i = 0; i < 16; ++i) base::AppendHexByte(name, digest[i], true);

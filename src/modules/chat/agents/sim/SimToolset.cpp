@@ -1,13 +1,12 @@
 #include "modules/chat/agents/sim/SimToolset.h"
 
-#include <openssl/sha.h>
-
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 #include <thread>
 
 #include "base/ChildProcess.h"
+#include "base/Crypto.h"
 #include "base/Exceptions.h"
 #include "base/Text.h"
 #include "base/Utf16.h"
@@ -69,8 +68,8 @@ bool SimToolset::Available(std::string_view harnessPath, const ISimRuns* runs) {
 }
 
 std::string SimToolset::Sha(const std::vector<std::uint8_t>& bytes) {
-  unsigned char digest[SHA256_DIGEST_LENGTH];
-  ::SHA256(bytes.data(), bytes.size(), digest);
+  base::Crypto::Sha256Digest digest{};
+  base::Crypto::Sha256(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), digest);
   static constexpr char hex[] = "0123456789abcdef";
   std::string text;
   for (int i = 0; i < 8; ++i) {
