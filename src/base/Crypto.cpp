@@ -1,11 +1,11 @@
 #include "base/Crypto.h"
 
-#include <dlfcn.h>
 #include <openssl/opensslv.h>
 
 #include <mutex>
 
 #include "base/Exceptions.h"
+#include "base/SharedObject.h"
 
 #if OPENSSL_VERSION_MAJOR != 3
 #error "The libcrypto soname below is OpenSSL 3's."
@@ -32,25 +32,12 @@ struct Functions {
                                   ".");
 }
 
-template <class F>
-void Resolve(void* handle, const std::string& file, const char* name, F& function) {
-  dlerror();
-  void* address = dlsym(handle, name);
-  if (!address) Refuse(file, std::string("it has no ") + name);
-  function = reinterpret_cast<F>(address);
-}
-
 Functions Load(const std::string& file) {
-  // Never closed, like the library's own state.
-  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    const char* reason = dlerror();
-    Refuse(file, reason ? reason : "no reason was given");
-  }
+  void* handle = shared_object::Open(file, Refuse);
   Functions functions;
-  Resolve(handle, file, "EVP_Digest", functions.Digest);
-  Resolve(handle, file, "EVP_sha256", functions.Sha256);
-  Resolve(handle, file, "RAND_bytes", functions.RandBytes);
+  shared_object::Resolve(handle, file, "EVP_Digest", functions.Digest, Refuse);
+  shared_object::Resolve(handle, file, "EVP_sha256", functions.Sha256, Refuse);
+  shared_object::Resolve(handle, file, "RAND_bytes", functions.RandBytes, Refuse);
   return functions;
 }
 

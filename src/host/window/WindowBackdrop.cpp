@@ -7,12 +7,7 @@
 
 #include <bit>
 
-// GLFW's native access for X11. Its own header for it also wants the XRandR headers, which nothing
-// here uses, so the two functions are declared as GLFW exports them.
-extern "C" {
-Display* glfwGetX11Display(void);
-Window glfwGetX11Window(GLFWwindow* window);
-}
+#include "host/window/GlfwX11.h"
 
 namespace host {
 

@@ -1,11 +1,11 @@
 #include "base/http/curl/CurlLibrary.h"
 
-#include <dlfcn.h>
 #include <openssl/opensslv.h>
 
 #include <mutex>
 #include <thread>
 
+#include "base/SharedObject.h"
 #include "base/http/HttpMessages.h"
 
 #if OPENSSL_VERSION_MAJOR != 3
@@ -24,21 +24,12 @@ constexpr const char* kSslFile = "libssl.so.3";
 }
 
 void* Open(const std::string& file) {
-  // Never closed: handles and callbacks of the library live as long as the process.
-  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    const char* reason = dlerror();
-    Refuse(file, reason ? reason : "no reason was given");
-  }
-  return handle;
+  return shared_object::Open(file, Refuse);
 }
 
 template <class F>
 void Resolve(void* handle, const std::string& file, const char* name, F& function) {
-  dlerror();
-  void* address = dlsym(handle, name);
-  if (!address) Refuse(file, std::string("it has no ") + name);
-  function = reinterpret_cast<F>(address);
+  shared_object::Resolve(handle, file, name, function, Refuse);
 }
 
 std::once_flag gLoaded;

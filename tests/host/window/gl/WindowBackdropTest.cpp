@@ -14,10 +14,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-extern "C" {
-Display* glfwGetX11Display(void);
-Window glfwGetX11Window(GLFWwindow* window);
-}
+#include "host/window/GlfwX11.h"
 
 namespace host {
 namespace {
