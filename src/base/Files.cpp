@@ -126,15 +126,14 @@ int ReadInto(const std::filesystem::path& path, std::string& text) {
   return 0;
 }
 
-}  // namespace
-
-void Files::WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text, Access access) {
+void WriteThroughTemporary(const std::filesystem::path& path, std::string_view text, Files::Access access,
+                           bool flush) {
   PathTurns turn(path);
   auto temporary = path;
   temporary += ".tmp";
 
   // O_NOFOLLOW: a planted symlink named like our .tmp must not redirect the write.
-  const bool ownerOnly = access == Access::OwnerOnly;
+  const bool ownerOnly = access == Files::Access::OwnerOnly;
   FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
                              ownerOnly ? 0600 : 0666));
   if (file.Get() < 0) ThrowIO("write", path, errno);
@@ -154,10 +153,20 @@ void Files::WriteAllTextAtomic(const std::filesystem::path& path, std::string_vi
     fail(errno);
   }
   if (int error = WriteAll(file.Get(), text)) fail(error);
-  if (::fsync(file.Get()) != 0) fail(errno);
+  if (flush && ::fsync(file.Get()) != 0) fail(errno);
   if (int error = file.Close()) fail(error);
   if (::rename(temporary.c_str(), path.c_str()) != 0) fail(errno);
-  SyncDirectoryOf(path);
+  if (flush) SyncDirectoryOf(path);
+}
+
+}  // namespace
+
+void Files::WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text, Access access) {
+  WriteThroughTemporary(path, text, access, true);
+}
+
+void Files::WriteAllTextReplacing(const std::filesystem::path& path, std::string_view text) {
+  WriteThroughTemporary(path, text, Access::AsBefore, false);
 }
 
 std::string Files::ReadAllText(const std::filesystem::path& path) {

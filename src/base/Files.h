@@ -31,6 +31,10 @@ class Files {
   // take turns; writers in other processes are not coordinated.
   static void WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text,
                                  Access access = Access::AsBefore);
+  // As WriteAllTextAtomic, but nothing is flushed to disk: a reader still sees the old file or the new
+  // one, while a crash soon after may leave the old one or an empty one. For files made again at will
+  // (pictures of screens), where the two flushes would cost more than the write.
+  static void WriteAllTextReplacing(const std::filesystem::path& path, std::string_view text);
 
   // The file's bytes, without a leading UTF-8 byte order mark.
   static std::string ReadAllText(const std::filesystem::path& path);

@@ -13,7 +13,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/Environment.h"
@@ -56,17 +58,32 @@ class FilesTest : public ::testing::Test {
   fs::path dir_;
 };
 
+// Both writers, the flushed one and the one that leaves flushing to the system, replace the file whole.
 TEST_F(FilesTest, AtomicWriteReplacesAndLeavesNoTemporary) {
-  auto path = dir_ / "settings.json";
-  Files::WriteAllTextAtomic(path, "first");
-  EXPECT_EQ(Files::ReadAllText(path), "first");
-  // A .tmp left by a crashed earlier write is simply reused.
-  WriteRaw(dir_ / "settings.json.tmp", "stale and much longer than the new text");
-  Files::WriteAllTextAtomic(path, std::string("sec\0ond", 7));
-  EXPECT_EQ(Files::ReadAllText(path), std::string("sec\0ond", 7));
-  Files::WriteAllTextAtomic(path, "");
-  EXPECT_EQ(Files::ReadAllText(path), "");
-  EXPECT_THAT(Entries(), ::testing::ElementsAre("settings.json"));
+  using Writer = void (*)(const fs::path&, std::string_view);
+  const std::pair<const char*, Writer> writers[] = {
+      {"flushed", [](const fs::path& p, std::string_view t) { Files::WriteAllTextAtomic(p, t); }},
+      {"replacing", [](const fs::path& p, std::string_view t) { Files::WriteAllTextReplacing(p, t); }},
+  };
+  for (const auto& [name, write] : writers) {
+    SCOPED_TRACE(name);
+    auto path = dir_ / "settings.json";
+    write(path, "first");
+    EXPECT_EQ(Files::ReadAllText(path), "first");
+    // A .tmp left by a crashed earlier write is simply reused.
+    WriteRaw(dir_ / "settings.json.tmp", "stale and much longer than the new text");
+    write(path, std::string("sec\0ond", 7));
+    EXPECT_EQ(Files::ReadAllText(path), std::string("sec\0ond", 7));
+    write(path, "");
+    EXPECT_EQ(Files::ReadAllText(path), "");
+    EXPECT_THAT(Entries(), ::testing::ElementsAre("settings.json"));
+    // A failed rename leaves the target as it was and no .tmp behind.
+    fs::create_directory(dir_ / "folder");
+    EXPECT_EQ(MessageOf([&] { write(dir_ / "folder", "text"); }),
+              "Could not write the file '" + (dir_ / "folder").string() + "': Is a directory.");
+    fs::remove(dir_ / "folder");
+    fs::remove(path);
+  }
 }
 
 TEST_F(FilesTest, FailedWriteKeepsTheOldTarget) {

@@ -130,12 +130,13 @@ ScreenWalk::Screen ScreenWalk::Draw(HaulvaneApp& app, tirsane::FrameDispatcher* 
     std::chrono::duration<double, std::milli> rendering = std::chrono::steady_clock::now() - started;
     DrainPosted(app, dispatcher);
 
-    // The walk's pictures are for looking at: the fastest zlib level writes a screen several times
-    // faster than the default, for files about half as large again. Written straight from the surface;
-    // the ink is measured on a copy once the picture is in place.
+    // The walk's pictures are for looking at: the fastest level writes a screen many times faster than
+    // the default, for files about twice as large, and they are made again by every walk, so they are
+    // not flushed to disk one by one. Written straight from the surface; the ink is measured on a copy
+    // once the picture is in place.
     std::vector<uint8_t> png = surface.EncodePng(1);
-    base::Files::WriteAllTextAtomic(directory / FileNameOf(module, page),
-                                    std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    base::Files::WriteAllTextReplacing(directory / FileNameOf(module, page),
+                                       std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
     return Screen{module, page, nullptr, Ink(*surface.Snapshot()), rendering.count()};
   } catch (...) {
     return Screen{module, page, std::current_exception(), 0, 0};

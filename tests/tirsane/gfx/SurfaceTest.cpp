@@ -5,8 +5,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "base/Exceptions.h"
 #include "tirsane/gfx/Image.h"
@@ -44,6 +47,31 @@ TEST(Surface, EveryPngLevelDecodesToTheSamePixels) {
       EXPECT_EQ(decoded->ReadPixels(), expected);
     }
     EXPECT_LT(image->EncodePng(9).size(), image->EncodePng(0).size());
+  }
+}
+
+// The fastest level codes runs of every length and every byte value: pictures of random runs (a pixel
+// repeats the one before, or one channel changes), opaque and translucent, from one pixel up to runs
+// longer than the longest match.
+TEST(Surface, TheFastestPngLevelKeepsEveryRunAndByte) {
+  std::mt19937 random(7);
+  for (auto [width, height, translucent] : {std::tuple{1, 1, false}, std::tuple{300, 9, false},
+                                            std::tuple{257, 70, false}, std::tuple{64, 300, true}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    std::vector<uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    uint32_t pixel = 0xFF336699;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+      // Later rows change less often, so their runs grow past the longest match.
+      if (random() % (2 + i / width % 90) == 0) {
+        const int shift = 8 * static_cast<int>(random() % (translucent ? 4 : 3));
+        pixel = (pixel & ~(0xFFu << shift)) | ((random() & 0xFFu) << shift);
+      }
+      pixels[i] = pixel;
+    }
+    const auto image = Image::FromPixels(width, height, pixels);
+    const auto decoded = Image::FromEncoded(image->EncodePng(1));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->ReadPixels(), image->ReadPixels());
   }
 }
 

@@ -1,6 +1,7 @@
 #include "tirsane/gfx/detail/BandedPng.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <zlib.h>
 
@@ -36,9 +38,174 @@ struct Band {
   std::string Error;
 };
 
-// The rows of one band, unpremultiplied and SUB-filtered (each byte less the same channel of the pixel
-// before it), deflated raw row by row; the last band finishes the stream, the others end on a byte
-// boundary.
+// A row as PNG stores it: the filter byte (SUB), then each byte of the straight RGBA pixels less the
+// same channel of the pixel before it. Screens are almost all opaque, and a row without a translucent
+// pixel takes the path the compiler vectorises.
+void FilterRow(const unsigned char* source, int width, std::uint8_t* straight, std::uint8_t* out) {
+  const std::size_t pixels = static_cast<std::size_t>(width);
+  std::uint32_t all = 0xFFFFFFFFu;
+  for (std::size_t x = 0; x < pixels; ++x) {
+    std::uint32_t word;
+    std::memcpy(&word, source + x * 4, 4);
+    all &= word;
+  }
+  if ((all >> 24) == 0xFF) {
+    for (std::size_t x = 0; x < pixels; ++x) {
+      std::uint32_t word;
+      std::memcpy(&word, source + x * 4, 4);
+      // 0xAARRGGBB in memory order B, G, R, A becomes R, G, B, A.
+      const std::uint32_t rgba = (word & 0xFF00FF00u) | ((word >> 16) & 0xFFu) | ((word & 0xFFu) << 16);
+      std::memcpy(straight + x * 4, &rgba, 4);
+    }
+  } else {
+    for (std::size_t x = 0; x < pixels; ++x) {
+      std::uint32_t word;
+      std::memcpy(&word, source + x * 4, 4);
+      const std::uint32_t p = Unpremultiply(word);
+      straight[x * 4] = static_cast<std::uint8_t>(p >> 16);
+      straight[x * 4 + 1] = static_cast<std::uint8_t>(p >> 8);
+      straight[x * 4 + 2] = static_cast<std::uint8_t>(p);
+      straight[x * 4 + 3] = static_cast<std::uint8_t>(p >> 24);
+    }
+  }
+  out[0] = 1;  // SUB
+  const std::size_t bytes = pixels * 4;
+  for (std::size_t i = 0; i < 4 && i < bytes; ++i) out[1 + i] = straight[i];
+  for (std::size_t i = 4; i < bytes; ++i) out[1 + i] = static_cast<std::uint8_t>(straight[i] - straight[i - 4]);
+}
+
+// The fixed Huffman codes of deflate, bit-reversed for an LSB-first stream: literals and lengths, and
+// each match length (3–258) with its extra bits and the code of distance 1 after it.
+struct Code {
+  std::uint32_t Bits = 0;
+  std::uint8_t Length = 0;
+};
+
+struct FixedCodes {
+  std::array<Code, 257> Literals{};  // 0–255 and the end of the block
+  std::array<Code, 259> Runs{};      // a repeat of the byte before, by its length
+
+  FixedCodes() {
+    auto reversed = [](std::uint32_t code, int length) {
+      std::uint32_t r = 0;
+      for (int i = 0; i < length; ++i, code >>= 1) r = (r << 1) | (code & 1);
+      return r;
+    };
+    auto symbol = [&](int s) {
+      if (s < 144) return Code{reversed(0x30 + s, 8), 8};
+      if (s < 256) return Code{reversed(0x190 + s - 144, 9), 9};
+      if (s < 280) return Code{reversed(s - 256, 7), 7};
+      return Code{reversed(0xC0 + s - 280, 8), 8};
+    };
+    for (int s = 0; s <= 256; ++s) Literals[s] = symbol(s);
+    static constexpr std::array<int, 29> base = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                                 31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+    static constexpr std::array<int, 29> extra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                                  2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+    for (int length = 3; length <= 258; ++length) {
+      // 258 has a code of its own; 227–257 share the one before it.
+      int k = length == 258 ? 28 : 27;
+      while (base[k] > length) --k;
+      const Code code = symbol(257 + k);
+      // Distance 1 is the five-bit code 0, so it adds only its length.
+      Runs[length] = Code{code.Bits | (static_cast<std::uint32_t>(length - base[k]) << code.Length),
+                          static_cast<std::uint8_t>(code.Length + extra[k] + 5)};
+    }
+  }
+};
+
+const FixedCodes& Codes() {
+  static const FixedCodes codes;
+  return codes;
+}
+
+class BitWriter {
+ public:
+  explicit BitWriter(std::vector<std::uint8_t>& out) : out_(out) {}
+  void Put(std::uint32_t bits, int length) {
+    pending_ |= static_cast<std::uint64_t>(bits) << count_;
+    count_ += length;
+    if (count_ >= 32) {
+      const auto word = static_cast<std::uint32_t>(pending_);
+      const std::size_t at = out_.size();
+      out_.resize(at + 4);
+      std::memcpy(out_.data() + at, &word, 4);
+      pending_ >>= 32;
+      count_ -= 32;
+    }
+  }
+  // Pads the last byte with zero bits.
+  void Align() {
+    for (; count_ > 0; count_ -= 8, pending_ >>= 8) out_.push_back(static_cast<std::uint8_t>(pending_));
+    count_ = 0;
+    pending_ = 0;
+  }
+
+ private:
+  std::vector<std::uint8_t>& out_;
+  std::uint64_t pending_ = 0;
+  int count_ = 0;
+};
+
+// How many bytes from `at` (at most `limit`) repeat `value`, eight at a time.
+std::size_t RunOf(const std::uint8_t* at, std::size_t limit, std::uint8_t value) {
+  const std::uint64_t pattern = 0x0101010101010101ull * value;
+  std::size_t n = 0;
+  for (; n + 8 <= limit; n += 8) {
+    std::uint64_t v;
+    std::memcpy(&v, at + n, 8);
+    if (const std::uint64_t differ = v ^ pattern) return n + static_cast<std::size_t>(__builtin_ctzll(differ) >> 3);
+  }
+  while (n < limit && at[n] == value) ++n;
+  return n;
+}
+
+// The rows of one band, filtered and run-length deflated with deflate's fixed codes: a byte that repeats
+// the one before it three times or more becomes one match at distance 1. Filtered screens are mostly
+// zeros, so this writes a screen several times faster than zlib at its fastest level, for files some
+// half as large again. The first byte of a band is always a literal: a band knows nothing of the bytes
+// before it. The last band finishes the stream, the others end on a byte boundary (an empty stored
+// block, as zlib's sync flush).
+void RunLengthBand(const unsigned char* data, int width, int stride, bool last, Band& band) {
+  const FixedCodes& codes = Codes();
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * 4 + 1;
+  band.RawBytes = rowBytes * static_cast<std::size_t>(band.Rows);
+  std::vector<std::uint8_t> out;
+  out.reserve(rowBytes * static_cast<std::size_t>(band.Rows) / 16 + 64);
+  BitWriter bits(out);
+  bits.Put(last ? 1 : 0, 1);  // the final block or not
+  bits.Put(1, 2);             // fixed codes
+  std::vector<std::uint8_t> straight(static_cast<std::size_t>(width) * 4);
+  std::vector<std::uint8_t> row(rowBytes);
+  bool first = true;
+  std::uint8_t previous = 0;
+  for (int r = 0; r < band.Rows; ++r) {
+    FilterRow(data + static_cast<std::size_t>(band.FirstRow + r) * stride, width, straight.data(), row.data());
+    band.Adler = adler32(band.Adler, row.data(), static_cast<uInt>(rowBytes));
+    for (std::size_t i = 0; i < rowBytes;) {
+      if (!first) {
+        const std::size_t run = RunOf(row.data() + i, std::min<std::size_t>(258, rowBytes - i), previous);
+        if (run >= 3) {
+          bits.Put(codes.Runs[run].Bits, codes.Runs[run].Length);
+          i += run;
+          continue;
+        }
+      }
+      previous = row[i++];
+      first = false;
+      bits.Put(codes.Literals[previous].Bits, codes.Literals[previous].Length);
+    }
+  }
+  bits.Put(codes.Literals[256].Bits, codes.Literals[256].Length);
+  if (!last) bits.Put(0, 3);  // an empty stored block, not final
+  bits.Align();
+  if (!last) out.insert(out.end(), {0x00, 0x00, 0xFF, 0xFF});
+  band.DeflatedBytes = out.size();
+  band.Deflated.reset(new std::uint8_t[out.size()]);
+  std::memcpy(band.Deflated.get(), out.data(), out.size());
+}
+
+// The rows of one band, filtered and deflated raw by zlib at `level`, row by row.
 void CompressBand(const unsigned char* data, int width, int stride, int level, bool last, Band& band) {
   const std::size_t rowBytes = static_cast<std::size_t>(width) * 4 + 1;
   z_stream z{};
@@ -51,25 +218,10 @@ void CompressBand(const unsigned char* data, int width, int stride, int level, b
   band.Deflated.reset(new std::uint8_t[room]);
   z.next_out = band.Deflated.get();
   z.avail_out = static_cast<uInt>(room);
+  std::vector<std::uint8_t> straight(static_cast<std::size_t>(width) * 4);
   std::vector<std::uint8_t> row(rowBytes);
   for (int r = 0; r < band.Rows && band.Error.empty(); ++r) {
-    const unsigned char* source = data + static_cast<std::size_t>(band.FirstRow + r) * stride;
-    std::uint8_t* out = row.data();
-    *out++ = 1;  // SUB
-    std::uint8_t previous[4] = {0, 0, 0, 0};
-    for (int x = 0; x < width; ++x) {
-      std::uint32_t word;
-      std::memcpy(&word, source + static_cast<std::size_t>(x) * 4, 4);
-      const std::uint32_t straight = Unpremultiply(word);
-      const std::uint8_t rgba[4] = {
-          static_cast<std::uint8_t>(straight >> 16), static_cast<std::uint8_t>(straight >> 8),
-          static_cast<std::uint8_t>(straight), static_cast<std::uint8_t>(straight >> 24)};
-      for (int c = 0; c < 4; ++c) {
-        out[c] = static_cast<std::uint8_t>(rgba[c] - previous[c]);
-        previous[c] = rgba[c];
-      }
-      out += 4;
-    }
+    FilterRow(data + static_cast<std::size_t>(band.FirstRow + r) * stride, width, straight.data(), row.data());
     band.Adler = adler32(band.Adler, row.data(), static_cast<uInt>(rowBytes));
     z.next_in = row.data();
     z.avail_in = static_cast<uInt>(rowBytes);
@@ -124,7 +276,11 @@ std::vector<std::uint8_t> EncodeBandedPng(const unsigned char* data, int width, 
   auto shared = std::make_shared<Shared>();
   auto work = [shared, &bands, data, width, stride, level, count] {
     for (int i; (i = shared->Next.fetch_add(1)) < count;) {
-      CompressBand(data, width, stride, level, i == count - 1, bands[static_cast<std::size_t>(i)]);
+      Band& band = bands[static_cast<std::size_t>(i)];
+      if (level == 1)
+        RunLengthBand(data, width, stride, i == count - 1, band);
+      else
+        CompressBand(data, width, stride, level, i == count - 1, band);
       std::lock_guard lock(shared->Mutex);
       if (++shared->Finished == count) shared->Done.notify_all();
     }
