@@ -38,10 +38,10 @@ int RunWindowed(const host::HaulvaneAppManifest& manifest, const host::HaulvaneA
   host::TirsaneHostOptions window =
       host::HaulvaneStartup::HostOptions(manifest, [&startup] { return startup; });
   // The window loads its drawing libraries on the opening thread while the composition runs here; the
-  // network library waits to load until the window is on screen, rather than hold the loader's lock
-  // meanwhile (a request that comes first loads it at once).
+  // network library waits to load until the window has been made, rather than hold the loader's lock
+  // and the address space meanwhile: requests the composition makes go out then.
   base::http::CurlHttpHandler::PreloadHold preloads;
-  window.OnShown = [&preloads] { preloads.Release(); };
+  window.OnOpened = [&preloads] { preloads.Release(); };
   host::PreparedWindow prepared = host::TirsaneHost::Open(window);
   // GLFW's start (some 20 ms) runs alone: beside the composition's own start it takes a third longer, and
   // the composition has time to spare while the window is made.

@@ -3,9 +3,11 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <exception>
 #include <thread>
 #include <utility>
 
+#include "base/Exceptions.h"
 #include "base/ThreadPool.h"
 #include "base/WaitHelper.h"
 #include "base/http/curl/CurlLibrary.h"
@@ -22,7 +24,9 @@ using curl::Transfer;
 
 CurlHttpHandler::CurlHttpHandler() : CurlHttpHandler(Options{}) {}
 
-CurlHttpHandler::CurlHttpHandler(Options options) : options_(std::make_shared<const Options>(options)) {
+CurlHttpHandler::CurlHttpHandler(Options options)
+    : presence_(std::make_shared<Presence>()), options_(std::make_shared<const Options>(options)) {
+  presence_->Handler = this;
   // Many handlers are made and never send (a model client without an account): the library loads
   // meanwhile off this thread, and the lanes wait for the first request.
   curl::CurlLibrary::Preload();
@@ -41,11 +45,16 @@ CurlHttpHandler::PreloadHold::~PreloadHold() {
 }
 
 void CurlHttpHandler::PreloadHold::Release() {
-  if (!std::exchange(held_, false)) return;
+  if (!held_.exchange(false)) return;
   curl::CurlLibrary::ReleasePreloads(true);
 }
 
 CurlHttpHandler::~CurlHttpHandler() {
+  {
+    // Waits for a held request being sent right now; one still held fails as a request in flight does.
+    std::lock_guard lock(presence_->Mutex);
+    presence_->Handler = nullptr;
+  }
   for (auto& group : groups_) group->Stop();
 }
 
@@ -69,6 +78,44 @@ void CurlHttpHandler::OpenLanes() {
 Task<HttpResponseMessage> CurlHttpHandler::SendAsync(HttpRequestMessage request,
                                                      CancellationToken cancellation) {
   if (cancellation.IsCancellationRequested()) return FromCanceled<HttpResponseMessage>(cancellation);
+  if (!curl::CurlLibrary::Holding()) return SendNow(std::move(request), std::move(cancellation));
+  // The request and its token are shared with the deferred send, which may never run.
+  auto held = std::make_shared<std::pair<HttpRequestMessage, CancellationToken>>(std::move(request),
+                                                                                 std::move(cancellation));
+  TaskCompletionSource<HttpResponseMessage> answer;
+  const bool deferred = curl::CurlLibrary::DeferWhileHeld([presence = presence_, held, answer]() mutable {
+    std::unique_lock lock(presence->Mutex);
+    if (!presence->Handler) {
+      answer.TrySetException(std::make_exception_ptr(ObjectDisposedException("CurlHttpHandler")));
+      return;
+    }
+    if (held->second.IsCancellationRequested()) {
+      answer.TrySetCanceled(held->second);
+      return;
+    }
+    Task<HttpResponseMessage> sent;
+    try {
+      sent = presence->Handler->SendNow(std::move(held->first), held->second);
+    } catch (...) {
+      answer.TrySetException(std::current_exception());
+      return;
+    }
+    lock.unlock();
+    sent.OnCompleted([answer, sent]() mutable {
+      if (sent.IsCompletedSuccessfully())
+        answer.TrySetResult(sent.Result());
+      else if (sent.IsCanceled())
+        answer.TrySetCanceled();
+      else
+        answer.TrySetException(sent.Exception());
+    });
+  });
+  // Released meanwhile: nothing was kept.
+  if (!deferred) return SendNow(std::move(held->first), std::move(held->second));
+  return answer.GetTask();
+}
+
+Task<HttpResponseMessage> CurlHttpHandler::SendNow(HttpRequestMessage request, CancellationToken cancellation) {
   std::call_once(lanesOpened_, [this] { OpenLanes(); });
   // The least busy lane, the first among equals: one caller at a time keeps to the first lane and its
   // kept-alive connection.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -40,9 +41,11 @@ class CurlHttpHandler : public HttpMessageHandler {
   // starts a thread or first touches a thread-local: a caller that knows handlers are coming starts it
   // before its own busy stretch rather than in the middle of it.
   static void Preload();
-  // Holds preloads back for as long as it lives or until released (a window opening beside the
-  // composition wants the loader's lock); a preload asked for meanwhile starts at Release. Requests
-  // load the library at once whatever is held.
+  // Holds the network library back for as long as it lives or until released (a window opening beside
+  // the composition wants the loader's lock): a preload asked for meanwhile starts at Release, and a
+  // request made meanwhile is sent once the hold goes, from the thread pool, its task completing then.
+  // Nothing waits on the hold itself, so a caller blocking on such a request waits only for the
+  // release. Streams are not held: each loads the library at once.
   class PreloadHold {
    public:
     PreloadHold();
@@ -50,10 +53,11 @@ class CurlHttpHandler : public HttpMessageHandler {
     ~PreloadHold();
     PreloadHold(const PreloadHold&) = delete;
     PreloadHold& operator=(const PreloadHold&) = delete;
+    // From any thread.
     void Release();
 
    private:
-    bool held_ = true;
+    std::atomic<bool> held_ = true;
   };
   ~CurlHttpHandler() override;
   CurlHttpHandler(const CurlHttpHandler&) = delete;
@@ -69,6 +73,14 @@ class CurlHttpHandler : public HttpMessageHandler {
  private:
   // Makes the lane groups, on the first request.
   void OpenLanes();
+  Task<HttpResponseMessage> SendNow(HttpRequestMessage request, CancellationToken cancellation);
+
+  // Whether the handler is still there, for a request sent later; its lock is held while one is sent.
+  struct Presence {
+    std::mutex Mutex;
+    CurlHttpHandler* Handler = nullptr;
+  };
+  std::shared_ptr<Presence> presence_;
 
   std::once_flag lanesOpened_;
   std::vector<std::shared_ptr<curl::LaneGroup>> groups_;

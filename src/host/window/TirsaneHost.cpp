@@ -290,7 +290,6 @@ class WindowState {
   void Show() {
     glfwShowWindow(link_->Window);
     shown_ = true;
-    if (options_.OnShown) options_.OnShown();
   }
 
   tirsane::UiScene& scene_;
@@ -327,7 +326,14 @@ int TirsaneHost::Run(tirsane::UiScene& scene, const TirsaneHostOptions* options)
   const TirsaneHostOptions defaults;
   const TirsaneHostOptions& settings = options ? *options : defaults;
   GlfwSession glfw;
-  GLFWwindow* window = glfw.CreateWindow(settings.Title, settings.Width, settings.Height);
+  GLFWwindow* window = nullptr;
+  try {
+    window = glfw.CreateWindow(settings.Title, settings.Width, settings.Height);
+  } catch (...) {
+    if (settings.OnOpened) settings.OnOpened();
+    throw;
+  }
+  if (settings.OnOpened) settings.OnOpened();
   glfwMakeContextCurrent(window);
   WindowState state(scene, settings);
   state.Run(window, nullptr);

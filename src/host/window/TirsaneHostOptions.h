@@ -20,8 +20,10 @@ struct TirsaneHostOptions {
   std::function<void(float width, float height)> OnFrameSize;
   // Called once the window, its drawing and its input are ready.
   std::function<void(HostWindow&)> OnLoad;
-  // Called once, on the window's thread, when the window is first on screen.
-  std::function<void()> OnShown;
+  // Called once when the window has been made, or could not be, with its drawing ready: on the opening
+  // thread when the window opens on one (TirsaneHost::Open), before any frame otherwise. What held back
+  // to leave the window's making the process to itself may go on.
+  std::function<void()> OnOpened;
   // Receives a failing frame's fault, once per distinct fault; standard error when not set.
   std::function<void(std::exception_ptr)> OnRenderFault;
   // When set, the window is not allowed to become smaller.

@@ -45,6 +45,12 @@ OpenedWindow WindowOpening::Take() {
 }
 
 void WindowOpening::Open(const std::string& title, int width, int height) {
+  Opening(title, width, height);
+  // Made or refused: either way nothing of the opening competes with what waited for it any longer.
+  if (options_.OnOpened) options_.OnOpened();
+}
+
+void WindowOpening::Opening(const std::string& title, int width, int height) {
   try {
     auto glfw = std::make_unique<GlfwSession>();
     Started(true);

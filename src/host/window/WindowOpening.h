@@ -68,7 +68,9 @@ class WindowOpening {
   OpenedWindow Take();
 
  private:
+  // The opening thread: Opening, then the options' OnOpened.
   void Open(const std::string& title, int width, int height);
+  void Opening(const std::string& title, int width, int height);
   void Close();
   void Sized(std::optional<WindowSizes> sizes);
   void Started(bool started);

@@ -354,5 +354,45 @@ TEST(CurlHttpHandler, OpensItsLanesOnItsFirstRequest) {
   EXPECT_GT(openDescriptors() - before, 16);
 }
 
+// While the library is held (a window being made), requests wait and go out when the hold goes, by
+// Release or with the hold itself; one cancelled meanwhile is cancelled, one whose handler went away
+// fails as a request in flight does, and none of them reaches the server before the release.
+TEST(CurlHttpHandler, RequestsMadeWhileTheLibraryIsHeldGoOutWhenItIsReleased) {
+  FakeServer server;
+  server.On("GET", "/ping", Reply{200, "pong", "text/plain", {}});
+  auto get = [&] {
+    HttpRequestMessage request;
+    request.RequestUri = server.BaseAddress() + "ping";
+    return request;
+  };
+  for (bool byRelease : {true, false}) {
+    SCOPED_TRACE(byRelease ? "released" : "hold gone");
+    const std::size_t before = server.Requests().size();
+    auto handler = std::make_shared<CurlHttpHandler>();
+    Task<HttpResponseMessage> held, cancelled, orphaned;
+    CancellationTokenSource cancel;
+    {
+      CurlHttpHandler::PreloadHold hold;
+      held = handler->SendAsync(get(), {});
+      cancelled = handler->SendAsync(get(), cancel.Token());
+      {
+        CurlHttpHandler gone;
+        orphaned = gone.SendAsync(get(), {});
+      }
+      cancel.Cancel();
+      std::this_thread::sleep_for(50ms);
+      EXPECT_FALSE(held.IsCompleted());
+      EXPECT_EQ(server.Requests().size(), before);
+      if (byRelease) hold.Release();
+    }
+    EXPECT_EQ(held.Result().Content, "pong");
+    EXPECT_THROW(cancelled.Result(), OperationCanceledException);
+    EXPECT_THROW(orphaned.Result(), ObjectDisposedException);
+    EXPECT_EQ(server.Requests().size(), before + 1);
+    // Past the hold, requests go out at once as ever.
+    EXPECT_EQ(handler->SendAsync(get(), {}).Result().StatusCode, 200);
+  }
+}
+
 }  // namespace
 }  // namespace base::http

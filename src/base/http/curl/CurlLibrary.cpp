@@ -2,10 +2,14 @@
 
 #include <openssl/opensslv.h>
 
+#include <atomic>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "base/SharedObject.h"
+#include "base/ThreadPool.h"
 #include "base/http/HttpMessages.h"
 
 #if OPENSSL_VERSION_MAJOR != 3
@@ -63,8 +67,12 @@ void StartPreload() {
 
 std::mutex gPreloadMutex;
 int gPreloadHolds = 0;
+// gPreloadHolds as last set, for a look without the lock.
+std::atomic<int> gHoldsSeen = 0;
 // A preload was asked for while held.
 bool gPreloadAsked = false;
+// Requests that came while held, in the order they came.
+std::vector<std::function<void()>> gDeferred;
 
 }  // namespace
 
@@ -121,17 +129,45 @@ void CurlLibrary::Preload() {
 
 void CurlLibrary::HoldPreloads() {
   std::lock_guard lock(gPreloadMutex);
-  ++gPreloadHolds;
+  gHoldsSeen = ++gPreloadHolds;
+}
+
+bool CurlLibrary::Holding() {
+  return gHoldsSeen.load(std::memory_order_relaxed) > 0;
 }
 
 void CurlLibrary::ReleasePreloads(bool start) {
   bool go = false;
+  std::vector<std::function<void()>> deferred;
   {
     std::lock_guard lock(gPreloadMutex);
     if (gPreloadHolds == 0) return;
-    go = --gPreloadHolds == 0 && gPreloadAsked && start;
+    gHoldsSeen = --gPreloadHolds;
+    if (gPreloadHolds == 0) {
+      go = gPreloadAsked && start;
+      deferred.swap(gDeferred);
+    }
   }
-  if (go) StartPreload();
+  if (!deferred.empty()) {
+    // One pool thread loads, then hands each request to the pool in turn; they are sent from there.
+    ThreadPool::QueueUserWorkItem([deferred = std::move(deferred)]() mutable {
+      try {
+        LoadOnce();
+      } catch (...) {
+        // Each request loads again and reports why.
+      }
+      for (auto& send : deferred) ThreadPool::QueueUserWorkItem(std::move(send));
+    });
+  } else if (go) {
+    StartPreload();
+  }
+}
+
+bool CurlLibrary::DeferWhileHeld(std::function<void()> send) {
+  std::lock_guard lock(gPreloadMutex);
+  if (gPreloadHolds == 0) return false;
+  gDeferred.push_back(std::move(send));
+  return true;
 }
 
 }  // namespace base::http::curl

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <functional>
 #include <string>
 
 typedef struct x509_st X509;
@@ -54,11 +55,18 @@ struct CurlLibrary {
   // Starts loading on a thread of its own, once per process, so that the first request finds the library
   // ready: called when a handler is made, which is well before its first request.
   static void Preload();
-  // Holds Preload back while some start-up needs the dynamic loader's lock to itself (a window that
-  // opens on another thread loads its drawing libraries meanwhile). A Preload asked for while held
-  // starts when the last hold is released with `start`; Get loads at once whatever is held.
+  // Holds the library back while some start-up needs the dynamic loader's lock to itself (a window that
+  // opens on another thread loads its drawing libraries meanwhile): neither Preload nor a request loads
+  // it while held. A Preload asked for meanwhile starts when the last hold is released with `start`;
+  // requests deferred meanwhile (DeferWhileHeld) go out at the last release, whichever it is.
   static void HoldPreloads();
   static void ReleasePreloads(bool start);
+  // While a hold is on, keeps `send` for the last release, which runs it on the thread pool once the
+  // library has loaded (or failed to: the send then meets the failure itself), and answers true. With
+  // no hold it keeps nothing and answers false: the caller sends at once.
+  static bool DeferWhileHeld(std::function<void()> send);
+  // Whether a hold may be on: a cheap look before DeferWhileHeld, which decides.
+  static bool Holding();
 
   // Loads the named shared objects and resolves every function, without initialising the library; the
   // same exception as Get when a file is missing or lacks a function.
