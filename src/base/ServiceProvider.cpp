@@ -1,6 +1,7 @@
 #include "base/ServiceProvider.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/Exceptions.h"
 
@@ -8,19 +9,41 @@ namespace base {
 
 namespace {
 
-// The registrations this thread is inside the factory of, outermost first, across all providers.
-thread_local std::vector<const ServiceDescriptor*> resolving;
+// The registrations this thread is inside the factory of, across all providers: each factory call's
+// frame on the stack, innermost first. A plain pointer rather than a container: a thread-local with a
+// destructor takes the dynamic loader's lock when a thread first touches it, and a start-up resolving
+// on the main thread would wait there for whatever library another thread is loading.
+struct ResolvingFrame {
+  const ServiceDescriptor* Descriptor;
+  const ResolvingFrame* Outer;
+};
+thread_local const ResolvingFrame* tInnermost = nullptr;
 
 class ResolvingScope {
  public:
-  explicit ResolvingScope(const ServiceDescriptor* descriptor) { resolving.push_back(descriptor); }
-  ~ResolvingScope() { resolving.pop_back(); }
+  explicit ResolvingScope(const ServiceDescriptor* descriptor) : frame_{descriptor, tInnermost} {
+    tInnermost = &frame_;
+  }
+  ~ResolvingScope() { tInnermost = frame_.Outer; }
   ResolvingScope(const ResolvingScope&) = delete;
   ResolvingScope& operator=(const ResolvingScope&) = delete;
+
+ private:
+  ResolvingFrame frame_;
 };
 
 bool IsResolving(const ServiceDescriptor* descriptor) {
-  return std::find(resolving.begin(), resolving.end(), descriptor) != resolving.end();
+  for (const ResolvingFrame* frame = tInnermost; frame; frame = frame->Outer)
+    if (frame->Descriptor == descriptor) return true;
+  return false;
+}
+
+// Outermost first.
+std::vector<const ServiceDescriptor*> Resolving() {
+  std::vector<const ServiceDescriptor*> chain;
+  for (const ResolvingFrame* frame = tInnermost; frame; frame = frame->Outer) chain.push_back(frame->Descriptor);
+  std::reverse(chain.begin(), chain.end());
+  return chain;
 }
 
 }  // namespace
@@ -168,6 +191,7 @@ void ServiceProvider::ThrowCircular(std::size_t index) const {
   const auto& descriptor = descriptors_[index];
   std::string chain;
   // On another thread's cycle the service is not on our own stack: show all we are inside of.
+  const std::vector<const ServiceDescriptor*> resolving = Resolving();
   auto first = std::find(resolving.begin(), resolving.end(), &descriptor);
   if (first == resolving.end()) first = resolving.begin();
   for (auto it = first; it != resolving.end(); ++it) chain += (*it)->ServiceTypeName + " -> ";
