@@ -101,11 +101,11 @@ Task<HttpResponseMessage> CurlHttpHandler::SendAsync(HttpRequestMessage request,
       return;
     }
     lock.unlock();
-    sent.OnCompleted([answer, sent]() mutable {
+    sent.OnCompleted([answer, sent, token = held->second]() mutable {
       if (sent.IsCompletedSuccessfully())
         answer.TrySetResult(sent.Result());
       else if (sent.IsCanceled())
-        answer.TrySetCanceled();
+        answer.TrySetCanceled(token);
       else
         answer.TrySetException(sent.Exception());
     });
