@@ -85,7 +85,9 @@ function(qx_library name)
   endif()
   # Without a sanitizer, a library that AddressSanitizer covers may leave its tests to that build.
   set(_build_tests ${QX_BUILD_TESTS})
-  if(QX_ASAN_COVERED_TESTS_IN_ASAN_ONLY AND NOT QX_SANITIZE AND "address" IN_LIST QX_SANITIZERS)
+  # The host's tests always run optimised too: they throw through the code the program ships.
+  if(QX_ASAN_COVERED_TESTS_IN_ASAN_ONLY AND NOT QX_SANITIZE AND "address" IN_LIST QX_SANITIZERS
+     AND NOT name STREQUAL "host")
     set(_build_tests OFF)
   endif()
   if(_build_tests AND _tests)

@@ -12,8 +12,8 @@ if(QX_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${_qx_launcher})
 endif()
 
-# lld links the large test executables in about two thirds of the default linker's time.
-find_program(QX_LLD ld.lld)
-if(QX_LLD)
-  add_link_options(-fuse-ld=lld)
-endif()
+# GNU ld links every executable. lld 14 keeps one entry per start address in .eh_frame_hdr's search
+# table and may keep the empty frame description GCC leaves for a function whose cold part lost all its
+# code, dropping the real one of the cold part laid at the same address: every exception thrown through
+# that part then aborts in the unwinder. The eh_frame_lookup test checks every executable of the build.
+add_link_options(-fuse-ld=bfd)

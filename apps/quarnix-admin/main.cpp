@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "base/LibraryLoad.h"
 #include "base/http/CurlHttpHandler.h"
 #include "editions/EditionExtensions.h"
 #include "editions/HaulvaneApps.h"
@@ -87,10 +88,14 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   // Past the launch checks nothing is caught on the way up; a failure of the start-up or of the walk
   // ends the process here with its whole text rather than an abort.
+  int code = 1;
   try {
-    return Main(args);
+    code = Main(args);
   } catch (...) {
     Complain(base::ExceptionToString(std::current_exception()));
-    return 1;
   }
+  // A library still loading on a pool thread (the network library's preload) ends first: the exit's
+  // handlers, OpenSSL's own among them, tear down what that load is still starting.
+  base::LibraryLoad::FinishAll();
+  return code;
 }

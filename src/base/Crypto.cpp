@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "base/Exceptions.h"
+#include "base/LibraryLoad.h"
 #include "base/SharedObject.h"
 
 #if OPENSSL_VERSION_MAJOR != 3
@@ -48,6 +49,8 @@ const Functions& Library() {
   // Tried again on the next call after a failure, which then reports it again.
   std::lock_guard lock(mutex);
   if (!loaded) {
+    // The exit waits for this load to end rather than finalize the libraries under it.
+    LibraryLoad underWay;
     functions = Load(kCryptoFile);
     loaded = true;
   }

@@ -4,10 +4,13 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "base/Exceptions.h"
+#include "base/LibraryLoad.h"
 #include "base/SharedObject.h"
 #include "base/ThreadPool.h"
 #include "base/http/HttpMessages.h"
@@ -38,9 +41,17 @@ void Resolve(void* handle, const std::string& file, const char* name, F& functio
 
 std::once_flag gLoaded;
 // Never destroyed, like the library itself.
-const CurlLibrary* gLibrary = nullptr;
+std::atomic<const CurlLibrary*> gLibrary = nullptr;
 
 void LoadOnce() {
+  if (gLibrary.load(std::memory_order_acquire)) return;
+  // The exit waits for this load to end rather than finalize the libraries under it.
+  std::optional<LibraryLoad> underWay;
+  try {
+    underWay.emplace();
+  } catch (const InvalidOperationException&) {
+    throw HttpRequestException("The network library is not loaded while the program exits.");
+  }
   std::call_once(gLoaded, [] {
     auto* library = new CurlLibrary(CurlLibrary::Load(kCurlFile, kSslFile));
     // Thread-safe in this libcurl (7.84 and later), so it may run on whichever thread loads first.
@@ -48,7 +59,7 @@ void LoadOnce() {
       delete library;
       throw HttpRequestException("The network library could not be started.");
     }
-    gLibrary = library;
+    gLibrary.store(library, std::memory_order_release);
   });
 }
 
@@ -113,7 +124,7 @@ CurlLibrary CurlLibrary::Load(const std::string& curlFile, const std::string& ss
 
 const CurlLibrary& CurlLibrary::Get() {
   LoadOnce();
-  return *gLibrary;
+  return *gLibrary.load(std::memory_order_acquire);
 }
 
 void CurlLibrary::Preload() {

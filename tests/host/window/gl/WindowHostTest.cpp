@@ -183,7 +183,9 @@ TEST(WindowHost, WithoutOptionsTheWindowHasTheDefaultTitleAndSize) {
 }
 
 // A still scene is drawn until it settles, then not again until something asks: a request from
-// another thread wakes the loop at once, a timer's request is answered when it falls due, not before.
+// another thread wakes the loop, a timer's request is answered when it falls due, not before. Each step
+// waits for what the loop does rather than for a fixed time, so a loaded machine answers late, never
+// wrongly.
 TEST(WindowHost, AStillSceneDrawsNothingUntilAFrameIsAskedFor) {
   tirsane::UiScene scene;
   auto root = std::make_shared<RecordingBlock>(0xFF336699, Rect::FromXYWH(0, 0, 200, 100));
@@ -196,29 +198,45 @@ TEST(WindowHost, AStillSceneDrawsNothingUntilAFrameIsAskedFor) {
   };
   auto framesSince = [&](double t) {
     std::lock_guard guard(lock);
-    return std::count_if(drawn.begin(), drawn.end(), [t](double at) { return at >= t; });
+    return static_cast<long>(std::count_if(drawn.begin(), drawn.end(), [t](double at) { return at >= t; }));
+  };
+  auto firstFrameSince = [&](double t) {
+    std::lock_guard guard(lock);
+    auto at = std::find_if(drawn.begin(), drawn.end(), [t](double when) { return when >= t; });
+    return at == drawn.end() ? -1.0 : *at;
+  };
+  auto waitUntil = [](const std::function<bool()>& done) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  };
+  // Settled: a first frame came and none for the last 300 ms.
+  auto settle = [&] {
+    waitUntil([&] {
+      std::lock_guard guard(lock);
+      return !drawn.empty() && glfwGetTime() - drawn.back() >= 0.3;
+    });
   };
   std::thread script;
-  double settledAt = 0, askedAt = 0, timerAt = 0;
-  long stillFrames = -1, wokenFrames = -1, beforeTimer = -1, afterTimer = -1;
+  double timerAt = 0, timerFrameAt = -1;
+  long stillFrames = -1, wokenFrames = -1, afterTimer = -1;
   TirsaneHostOptions options;
   options.OnLoad = [&](HostWindow& window) {
     script = std::thread([&, window]() mutable {
-      std::this_thread::sleep_for(std::chrono::milliseconds(400));  // shown and settled
-      settledAt = glfwGetTime();
+      settle();
+      double settledAt = glfwGetTime();
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
-      stillFrames = static_cast<long>(framesSince(settledAt));
-      askedAt = glfwGetTime();
+      stillFrames = framesSince(settledAt);
+      double askedAt = glfwGetTime();
       tirsane::FrameRequests::Next();
-      std::this_thread::sleep_for(std::chrono::milliseconds(150));
-      wokenFrames = static_cast<long>(framesSince(askedAt));
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      waitUntil([&] { return framesSince(askedAt) >= 1; });
+      settle();
+      wokenFrames = framesSince(askedAt);
       timerAt = glfwGetTime();
       tirsane::FrameRequests::Within(0.3);
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-      beforeTimer = static_cast<long>(framesSince(timerAt));
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      afterTimer = static_cast<long>(framesSince(timerAt));
+      waitUntil([&] { return framesSince(timerAt) >= 1; });
+      afterTimer = framesSince(timerAt);
+      timerFrameAt = firstFrameSince(timerAt);
       window.Close();
     });
   };
@@ -227,8 +245,9 @@ TEST(WindowHost, AStillSceneDrawsNothingUntilAFrameIsAskedFor) {
   EXPECT_EQ(stillFrames, 0) << "frames drawn while nothing changed";
   EXPECT_GE(wokenFrames, 1) << "a request from another thread did not wake the loop";
   EXPECT_LE(wokenFrames, 3);
-  EXPECT_EQ(beforeTimer, 0) << "the timer's frame came early";
   EXPECT_GE(afterTimer, 1) << "the timer's frame never came";
+  // A frame timer falls due 0.3 s after it was asked for; the loop's clock may round a little.
+  EXPECT_GE(timerFrameAt - timerAt, 0.29) << "the timer's frame came early";
 }
 
 TEST(WindowHost, ScriptedMouseAndKeyboardReachTheScene) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -151,8 +152,11 @@ TEST_F(MonitorHostedModuleTest, FullLoadAsksInOrderAndFillsThePages) {
   EXPECT_TRUE(Idle(*module).empty());
   const auto reloads = CallsOf(install_, "GroupsAsync");
   ASSERT_EQ(reloads.size(), 3u);
-  EXPECT_EQ(Argument<FaultQuery>(reloads[2], "query"),
-            (FaultQuery{std::nullopt, std::nullopt, FaultLevel::Error, false, 100}));
+  // The two reloads are in flight together, so the install may take them in either order.
+  std::vector<FaultQuery> asked{Argument<FaultQuery>(reloads[1], "query"),
+                                Argument<FaultQuery>(reloads[2], "query")};
+  EXPECT_THAT(asked,
+              ::testing::Contains(FaultQuery{std::nullopt, std::nullopt, FaultLevel::Error, false, 100}));
 }
 
 TEST_F(MonitorHostedModuleTest, WithoutRetentionOrSettingsTheLoadEndsAfterTheGroups) {
