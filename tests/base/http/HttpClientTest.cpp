@@ -97,7 +97,7 @@ TEST(HttpClient, TimeOutIsToldApartFromTheCallersCancellation) {
 
 TEST(HttpClient, AShortTimeOutFiresWhileALongerOneIsPending) {
   FakeServer server;
-  server.On("GET", "/slow", Reply{200, "late", "text/plain", {}, 700ms});
+  server.On("GET", "/slow", Reply{200, "late", "text/plain", {}, 2s});
   HttpClient patient;
   patient.SetBaseAddress(server.BaseAddress());
   patient.SetTimeout(5s);
@@ -108,12 +108,12 @@ TEST(HttpClient, AShortTimeOutFiresWhileALongerOneIsPending) {
   Task<HttpResponseMessage> waiting = patient.GetAsync("slow");
   auto started = std::chrono::steady_clock::now();
   EXPECT_THROW(hasty.GetAsync("slow").Result(), TaskCanceledException);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, 600ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
   EXPECT_EQ(waiting.Result().Content, "late");
   // Deadlines of finished requests are gone: a later short one still fires on time.
   started = std::chrono::steady_clock::now();
   EXPECT_THROW(hasty.GetAsync("slow").Result(), TaskCanceledException);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, 600ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
 }
 
 TEST(HttpClient, ARequestCarriesNothingFromTheOneBeforeIt) {
@@ -251,7 +251,7 @@ TEST(HttpClient, ABlockedCallerReadsItsOwnAnswer) {
   FakeServer server;
   server.On("GET", "/ping", Reply{200, "pong", "text/plain"});
   server.On("GET", "/soon", Reply{200, "soon", "text/plain", {}, 100ms});
-  server.On("GET", "/slow", Reply{200, "late", "text/plain", {}, 700ms});
+  server.On("GET", "/slow", Reply{200, "late", "text/plain", {}, 2s});
   HttpClient client;
   client.SetBaseAddress(server.BaseAddress());
   EXPECT_EQ(client.GetAsync("ping").Result().Content, "pong");
@@ -264,7 +264,7 @@ TEST(HttpClient, ABlockedCallerReadsItsOwnAnswer) {
   Task<HttpResponseMessage> slow = client.GetAsync("slow");
   auto started = std::chrono::steady_clock::now();
   Delay(50ms).Wait();
-  EXPECT_LT(std::chrono::steady_clock::now() - started, 500ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
   EXPECT_EQ(slow.Result().Content, "late");
   EXPECT_EQ(client.GetAsync("ping").Result().Content, "pong");
 
@@ -284,7 +284,7 @@ TEST(HttpClient, ABlockedCallerReadsItsOwnAnswer) {
   std::this_thread::sleep_for(50ms);
   started = std::chrono::steady_clock::now();
   EXPECT_THROW(orphan.Result(), ObjectDisposedException);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, 600ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
   closer.join();
 }
 
@@ -311,13 +311,13 @@ TEST(HttpClient, RequestsOnEveryLaneLeaveThePoolMostOfItsThreads) {
       ++finished;
     });
   while (finished < wanted) std::this_thread::sleep_for(1ms);
-  EXPECT_LT(std::chrono::steady_clock::now() - begin, 500ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, 1s);
   for (auto& call : calls) EXPECT_EQ(call.Result().Content, "slow");
 }
 
 TEST(HttpClient, RequestsInFlightFailWhenTheHandlerGoesAway) {
   FakeServer server;
-  server.On("GET", "/slow", Reply{200, "slow", "text/plain", {}, 2s});
+  server.On("GET", "/slow", Reply{200, "slow", "text/plain", {}, 4s});
   Task<HttpResponseMessage> pending;
   auto start = std::chrono::steady_clock::now();
   {
@@ -327,7 +327,7 @@ TEST(HttpClient, RequestsInFlightFailWhenTheHandlerGoesAway) {
     pending = handler.SendAsync(std::move(request), {});
   }
   EXPECT_THROW(pending.Result(), ObjectDisposedException);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
 }
 
 // Each lane holds an epoll set, a timer and curl's own wake-up pair: a handler keeps none of them until

@@ -190,7 +190,8 @@ TEST(MonitorTelemetry, LoggingNeverWaitsForTheInstall) {
   logger->LogError("second");
   logger->LogCritical("third");
   logger->LogInformation("not a fault");
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(100));
+  // Held sends never end on their own: any bound tells queueing from waiting, however loaded the machine.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
   EXPECT_EQ(ingest->Faults().size(), 1u);
   ingest->Release();
   loggers.reset();  // flushes what is queued and waits for the sends
