@@ -84,5 +84,30 @@ TEST_F(SettingsSurfaceDrawTest, TheSettingsRowShowsTheSurfaceAndItsSearch) {
   EXPECT_FALSE(row->ResetButton()->IsEnabled());
 }
 
+// A refused address is drawn as a line of its own under the editor, in the failure colour.
+TEST_F(SettingsSurfaceDrawTest, ARefusedValueIsSaidUnderItsEditor) {
+  auto task = host::HaulvaneAppComposition::BuildAsync(editions::HaulvaneApps::Admin(),
+                                                       {folder_.Path() / "profile", false, true}, nullptr,
+                                                       nullptr, nullptr, EditionExtensions::Create());
+  ASSERT_TRUE(task.IsCompleted());
+  app_ = task.Result();
+  auto shell = std::dynamic_pointer_cast<host::HaulvaneHostShell>(app_->Shell());
+  ASSERT_TRUE(shell->Show("settings"));
+  auto surface = std::dynamic_pointer_cast<host::SettingsSurface>(shell->Pages()->Content());
+  ASSERT_NE(surface, nullptr);
+  std::shared_ptr<host::SettingRow> row;
+  for (const auto& child : surface->Rows()->Children())
+    if (auto candidate = std::dynamic_pointer_cast<host::SettingRow>(child);
+        candidate && candidate->Definition().Id == "administration.platformUrl")
+      row = candidate;
+  ASSERT_NE(row, nullptr);
+  std::dynamic_pointer_cast<tirsane::TextBox>(row->Control())->Submitted.Invoke("not a url");
+  Draw("settings-surface-refused.png");
+  EXPECT_EQ(row->RefusalText()->Text(),
+            "'not a url' is not a platform address: use an absolute https URL (http only to this machine).");
+  EXPECT_GE(row->RefusalText()->Bounds().Top, row->Control()->Bounds().Bottom);
+  EXPECT_LE(row->RefusalText()->Bounds().Bottom, row->Bounds().Bottom);
+}
+
 }  // namespace
 }  // namespace editions
