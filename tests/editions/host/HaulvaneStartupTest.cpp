@@ -13,9 +13,13 @@
 #include "host/install/InstallConnectionStore.h"
 #include "host/root/HaulvaneAppComposition.h"
 #include "host/settings/ProfileHostSettings.h"
+#include "host/shell/HaulvaneHostShell.h"
 #include "host/signin/SystemBrowserLauncher.h"
 #include "host/startup/StartupFixture.h"
 #include "host/window/FrameDispatcherRegistration.h"
+#include "tirsane/controls/AccountMenu.h"
+#include "tirsane/controls/AppBar.h"
+#include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/Panel.h"
@@ -96,7 +100,8 @@ TEST_F(HaulvaneStartupTest, GateChoosesBetweenTheApplicationAndTheStartScreen) {
       InstallConnectionStore::Write(
           options_, {install_.Host(), "Acme", "tenant-1", "client-1", {"s"}, install_.Address("/data/"), {}});
     builds_.clear();
-    auto substitutes = Fakes(Bare());
+    // A direct opening wires the host shell's app bar, which a bare panel has not.
+    auto substitutes = Fakes(c.firstStep ? Bare() : Composing());
     if (options_.ReachesRemote()) WithFinder(substitutes);
     substitutes.GateCheck = [&] { return c.namesDataApi; };
     auto startup = Begin(editions::HaulvaneApps::Admin(), c.connect, substitutes);
@@ -126,6 +131,50 @@ TEST_F(HaulvaneStartupTest, GateChoosesBetweenTheApplicationAndTheStartScreen) {
     EXPECT_TRUE(FramesUntil(*startup, [&] { return startup->Start()->Step() != StartStep::Working; }));
     EXPECT_EQ(startup->Start()->Step(), *c.firstStep);
     EXPECT_EQ(startup->Start()->Finder() != nullptr, options_.ReachesRemote());
+  }
+}
+
+// An application opened without the start screen has its app bar wired all the same: the profile's
+// theme, the environment (none for the admin edition), the company profile; no sign-in to end.
+TEST_F(HaulvaneStartupTest, ADirectOpeningWiresTheAppBar) {
+  struct Case {
+    const char* name;
+    HaulvaneEdition edition;
+    std::optional<std::string> shownEnvironment;
+  };
+  const Case cases[] = {
+      {"admin edition", HaulvaneEdition::Admin, std::nullopt},
+      {"user edition", HaulvaneEdition::User, "stg2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    host_tests::TestFolder profile;
+    options_ = {profile / "p", false, true};
+    auto settings = ProfileHostSettings::For(options_);
+    settings->Set("host.theme", "light");
+    settings->Set("host.environment", "stg2");
+    HaulvaneAppManifest manifest = editions::HaulvaneApps::Admin();
+    manifest.Edition = c.edition;
+    auto startup = Begin(manifest, false, Fakes(Composing()));
+    ASSERT_NE(startup->App(), nullptr);
+    auto shell = std::dynamic_pointer_cast<HaulvaneHostShell>(startup->App()->Shell());
+    ASSERT_NE(shell, nullptr);
+    auto bar = shell->AppBar();
+
+    EXPECT_TRUE(bar->IsLight());
+    EXPECT_EQ(bar->EnvironmentPicker()->IsVisible(), c.shownEnvironment.has_value());
+    if (c.shownEnvironment) {
+      EXPECT_EQ(bar->Environment()->Name, *c.shownEnvironment);
+    }
+    EXPECT_FALSE(bar->Menu()->SignOut()->IsEnabled());
+    bar->ThemeChanged.Invoke(false);
+    EXPECT_EQ(ProfileHostSettings::For(options_)->Get("host.theme"), "dark");
+    Frame(*startup);  // the bar is in the scene once drawn
+    bar->RaiseCompanyProfile();
+    EXPECT_EQ(startup->Scene()->Dialogs().size(), 1u);
+    Frame(*startup);
+    Save(std::string("direct-") + c.name);
+    startup->App()->Dispose();
   }
 }
 
