@@ -25,6 +25,7 @@
 #include "host/settings/HostSettingKeys.h"
 #include "host/settings/HostSettingsContributor.h"
 #include "host/settings/IHostSettingsStore.h"
+#include "host/settings/ProfileHostSettings.h"
 #include "host/settings/SettingsCatalog.h"
 #include "host/settings/SettingsStore.h"
 #include "host/settings/SettingsSurface.h"
@@ -250,6 +251,11 @@ void HaulvaneAppComposition::StartApplication(const std::shared_ptr<HaulvaneApp>
   auto services = app->Services();
   if (services) {
     if (auto offline = services->GetService<OfflineRelay>()) app->SetOfflineReason(offline->Reason);
+    if (auto profile =
+            std::dynamic_pointer_cast<ProfileHostSettings>(services->GetService<IHostSettingsStore>()))
+      if (profile->Damage())
+        app->SetProfileNotice(
+            EnvironmentNotice{"This profile's settings couldn't be read", *profile->Damage()});
   }
   if (!app->OfflineReason()) {
     if (!relay && services) relay = services->GetService<application::RelayClient>();
@@ -263,7 +269,7 @@ void HaulvaneAppComposition::StartApplication(const std::shared_ptr<HaulvaneApp>
   app->SetPending(std::make_shared<application::PendingWork>([weak](std::exception_ptr fault) {
     if (auto running = weak.lock()) running->RecordLoadFailure("app", std::move(fault));
   }));
-  app->RefreshFooterTooltip();
+  app->RefreshLoadState();
 
   if (app->Forms()) app->Pending()->Track(app->Forms()->StartAsync(app->Dispatcher()));
   app->Pending()->Track(StartModulesAsync(
