@@ -48,21 +48,24 @@ class SettingsSurfaceDrawTest : public ::testing::Test {
     surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/" + name);
   }
 
+  // The admin edition composed on the isolated profile, showing its Settings row.
+  std::shared_ptr<host::SettingsSurface> ShowSettings() {
+    auto task = host::HaulvaneAppComposition::BuildAsync(editions::HaulvaneApps::Admin(),
+                                                         {folder_.Path() / "profile", false, true}, nullptr,
+                                                         nullptr, nullptr, EditionExtensions::Create());
+    app_ = task.Result();
+    auto shell = std::dynamic_pointer_cast<host::HaulvaneHostShell>(app_->Shell());
+    if (!shell || !shell->Show("settings")) return nullptr;
+    return std::dynamic_pointer_cast<host::SettingsSurface>(shell->Pages()->Content());
+  }
+
   host_tests::TestHome home_;
   host_tests::TestFolder folder_;
   std::shared_ptr<host::HaulvaneApp> app_;
 };
 
 TEST_F(SettingsSurfaceDrawTest, TheSettingsRowShowsTheSurfaceAndItsSearch) {
-  auto task = host::HaulvaneAppComposition::BuildAsync(editions::HaulvaneApps::Admin(),
-                                                       {folder_.Path() / "profile", false, true}, nullptr,
-                                                       nullptr, nullptr, EditionExtensions::Create());
-  ASSERT_TRUE(task.IsCompleted());
-  app_ = task.Result();
-  auto shell = std::dynamic_pointer_cast<host::HaulvaneHostShell>(app_->Shell());
-  ASSERT_NE(shell, nullptr);
-  ASSERT_TRUE(shell->Show("settings"));
-  auto surface = std::dynamic_pointer_cast<host::SettingsSurface>(shell->Pages()->Content());
+  auto surface = ShowSettings();
   ASSERT_NE(surface, nullptr);
   Draw("settings-surface.png");
   // Categories are listed by name: Administration's rows come first.
@@ -86,14 +89,7 @@ TEST_F(SettingsSurfaceDrawTest, TheSettingsRowShowsTheSurfaceAndItsSearch) {
 
 // A refused address is drawn as a line of its own under the editor, in the failure colour.
 TEST_F(SettingsSurfaceDrawTest, ARefusedValueIsSaidUnderItsEditor) {
-  auto task = host::HaulvaneAppComposition::BuildAsync(editions::HaulvaneApps::Admin(),
-                                                       {folder_.Path() / "profile", false, true}, nullptr,
-                                                       nullptr, nullptr, EditionExtensions::Create());
-  ASSERT_TRUE(task.IsCompleted());
-  app_ = task.Result();
-  auto shell = std::dynamic_pointer_cast<host::HaulvaneHostShell>(app_->Shell());
-  ASSERT_TRUE(shell->Show("settings"));
-  auto surface = std::dynamic_pointer_cast<host::SettingsSurface>(shell->Pages()->Content());
+  auto surface = ShowSettings();
   ASSERT_NE(surface, nullptr);
   std::shared_ptr<host::SettingRow> row;
   for (const auto& child : surface->Rows()->Children())
