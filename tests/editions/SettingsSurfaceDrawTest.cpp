@@ -48,21 +48,24 @@ class SettingsSurfaceDrawTest : public ::testing::Test {
     surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/" + name);
   }
 
+  // The admin edition composed on the isolated profile, showing its Settings row.
+  std::shared_ptr<host::SettingsSurface> ShowSettings() {
+    auto task = host::HaulvaneAppComposition::BuildAsync(editions::HaulvaneApps::Admin(),
+                                                         {folder_.Path() / "profile", false, true}, nullptr,
+                                                         nullptr, nullptr, EditionExtensions::Create());
+    app_ = task.Result();
+    auto shell = std::dynamic_pointer_cast<host::HaulvaneHostShell>(app_->Shell());
+    if (!shell || !shell->Show("settings")) return nullptr;
+    return std::dynamic_pointer_cast<host::SettingsSurface>(shell->Pages()->Content());
+  }
+
   host_tests::TestHome home_;
   host_tests::TestFolder folder_;
   std::shared_ptr<host::HaulvaneApp> app_;
 };
 
 TEST_F(SettingsSurfaceDrawTest, TheSettingsRowShowsTheSurfaceAndItsSearch) {
-  auto task = host::HaulvaneAppComposition::BuildAsync(editions::HaulvaneApps::Admin(),
-                                                       {folder_.Path() / "profile", false, true}, nullptr,
-                                                       nullptr, nullptr, EditionExtensions::Create());
-  ASSERT_TRUE(task.IsCompleted());
-  app_ = task.Result();
-  auto shell = std::dynamic_pointer_cast<host::HaulvaneHostShell>(app_->Shell());
-  ASSERT_NE(shell, nullptr);
-  ASSERT_TRUE(shell->Show("settings"));
-  auto surface = std::dynamic_pointer_cast<host::SettingsSurface>(shell->Pages()->Content());
+  auto surface = ShowSettings();
   ASSERT_NE(surface, nullptr);
   Draw("settings-surface.png");
   // Categories are listed by name: Administration's rows come first.
@@ -82,6 +85,24 @@ TEST_F(SettingsSurfaceDrawTest, TheSettingsRowShowsTheSurfaceAndItsSearch) {
   EXPECT_NE(std::dynamic_pointer_cast<tirsane::TextBox>(row->Control()), nullptr);
   EXPECT_EQ(row->StateText()->Text(), "");
   EXPECT_FALSE(row->ResetButton()->IsEnabled());
+}
+
+// A refused address is drawn as a line of its own under the editor, in the failure colour.
+TEST_F(SettingsSurfaceDrawTest, ARefusedValueIsSaidUnderItsEditor) {
+  auto surface = ShowSettings();
+  ASSERT_NE(surface, nullptr);
+  std::shared_ptr<host::SettingRow> row;
+  for (const auto& child : surface->Rows()->Children())
+    if (auto candidate = std::dynamic_pointer_cast<host::SettingRow>(child);
+        candidate && candidate->Definition().Id == "administration.platformUrl")
+      row = candidate;
+  ASSERT_NE(row, nullptr);
+  std::dynamic_pointer_cast<tirsane::TextBox>(row->Control())->Submitted.Invoke("not a url");
+  Draw("settings-surface-refused.png");
+  EXPECT_EQ(row->RefusalText()->Text(),
+            "'not a url' is not a platform address: use an absolute https URL (http only to this machine).");
+  EXPECT_GE(row->RefusalText()->Bounds().Top, row->Control()->Bounds().Bottom);
+  EXPECT_LE(row->RefusalText()->Bounds().Bottom, row->Bounds().Bottom);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ void HaulvaneApp::RefreshLoadState() {
     for (const auto& [module, failure] : LoadFailures()) failures.push_back(failure);
     notice = EnvironmentNotice::For(*connectedEnvironment_, install_, failures);
   }
-  host_->ShowNotice(notice);
+  host_->ShowNotice(notice ? notice : profileNotice_);
 }
 
 void HaulvaneApp::RefreshFooterTooltip() {

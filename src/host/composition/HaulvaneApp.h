@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/CancellationToken.h"
+#include "host/composition/EnvironmentNotice.h"
 #include "host/composition/HaulvaneAppManifest.h"
 #include "host/composition/IHostedModule.h"
 
@@ -64,6 +65,10 @@ class HaulvaneApp : public std::enable_shared_from_this<HaulvaneApp> {
   void SetPending(std::shared_ptr<application::PendingWork> pending);
   // Why there is no data source.
   const std::optional<std::string>& OfflineReason() const { return offlineReason_; }
+  // What the notice bar says about the profile itself (a settings file it could not read) while no
+  // environment notice applies.
+  const std::optional<EnvironmentNotice>& ProfileNotice() const { return profileNotice_; }
+  void SetProfileNotice(std::optional<EnvironmentNotice> notice) { profileNotice_ = std::move(notice); }
   void SetOfflineReason(std::optional<std::string> reason) { offlineReason_ = std::move(reason); }
   // Until the composition sets it, an empty manifest of the user edition.
   const HaulvaneAppManifest& Manifest() const { return manifest_; }
@@ -108,6 +113,7 @@ class HaulvaneApp : public std::enable_shared_from_this<HaulvaneApp> {
   base::CancellationTokenSource closing_;
   std::shared_ptr<application::PendingWork> pending_;
   std::optional<std::string> offlineReason_;
+  std::optional<EnvironmentNotice> profileNotice_;
   HaulvaneAppManifest manifest_;
   std::optional<std::string> connectedEnvironment_;
   std::optional<std::string> install_;

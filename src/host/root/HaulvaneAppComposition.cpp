@@ -25,6 +25,7 @@
 #include "host/settings/HostSettingKeys.h"
 #include "host/settings/HostSettingsContributor.h"
 #include "host/settings/IHostSettingsStore.h"
+#include "host/settings/ProfileHostSettings.h"
 #include "host/settings/SettingsCatalog.h"
 #include "host/settings/SettingsStore.h"
 #include "host/settings/SettingsSurface.h"
@@ -42,6 +43,15 @@
 namespace host {
 
 namespace {
+
+// What the row says of a refused value: the sentence, without the parameter the refusal names.
+std::string SentenceOf(const base::ArgumentException& refusal) {
+  std::string sentence = refusal.Message();
+  const std::string named = " (Parameter '" + refusal.ParamName() + "')";
+  if (!refusal.ParamName().empty() && sentence.ends_with(named))
+    sentence.resize(sentence.size() - named.size());
+  return sentence;
+}
 
 base::Task<> LoadOneAsync(std::shared_ptr<IHostedModule> module, base::CancellationToken cancellation,
                           HaulvaneAppComposition::FailureRecorder failed) {
@@ -203,26 +213,35 @@ std::shared_ptr<tirsane::UiElement> HaulvaneAppComposition::BuildSettingsSurface
   auto surface = std::make_shared<SettingsSurface>(catalog, store, layout);
   if (auto hostSettings = services.GetService<IHostSettingsStore>()) {
     std::weak_ptr<SettingsStore> weakStore = store;
-    surface->Edited = [weakStore, hostSettings] {
-      if (auto alive = weakStore.lock()) WriteBackMirroredKeys(*alive, *hostSettings);
+    SettingsSurface* page = surface.get();
+    surface->Edited = [weakStore, hostSettings, page] {
+      auto alive = weakStore.lock();
+      if (!alive) return;
+      for (const auto& [key, sentence] : WriteBackMirroredKeys(*alive, *hostSettings))
+        page->ShowRefusal(key, sentence);
     };
   }
   return surface;
 }
 
-void HaulvaneAppComposition::WriteBackMirroredKeys(SettingsStore& store, IHostSettingsStore& hostSettings) {
+std::map<std::string, std::string> HaulvaneAppComposition::WriteBackMirroredKeys(
+    SettingsStore& store, IHostSettingsStore& hostSettings) {
+  std::map<std::string, std::string> refused;
   for (auto key : HostSettingKeys::Mirrored) {
     std::string value = store.GetString(key);
     if (hostSettings.Get(key).value_or("") == base::Trim(value)) continue;
     try {
       hostSettings.Set(key, value);
-    } catch (const base::ArgumentException&) {
+    } catch (const base::ArgumentException& e) {
       store.Set(key, hostSettings.Get(key), SettingScope::User);
-    } catch (const base::InvalidOperationException&) {
+      refused[std::string(key)] = SentenceOf(e);
+    } catch (const base::InvalidOperationException& e) {
       // The profile's environment is set once and is locked from then on.
       store.Set(key, hostSettings.Get(key), SettingScope::User);
+      refused[std::string(key)] = e.Message();
     }
   }
+  return refused;
 }
 
 void HaulvaneAppComposition::StartApplication(const std::shared_ptr<HaulvaneApp>& app,
@@ -232,6 +251,11 @@ void HaulvaneAppComposition::StartApplication(const std::shared_ptr<HaulvaneApp>
   auto services = app->Services();
   if (services) {
     if (auto offline = services->GetService<OfflineRelay>()) app->SetOfflineReason(offline->Reason);
+    if (auto profile =
+            std::dynamic_pointer_cast<ProfileHostSettings>(services->GetService<IHostSettingsStore>()))
+      if (profile->Damage())
+        app->SetProfileNotice(
+            EnvironmentNotice{"This profile's settings couldn't be read", *profile->Damage()});
   }
   if (!app->OfflineReason()) {
     if (!relay && services) relay = services->GetService<application::RelayClient>();
@@ -245,7 +269,7 @@ void HaulvaneAppComposition::StartApplication(const std::shared_ptr<HaulvaneApp>
   app->SetPending(std::make_shared<application::PendingWork>([weak](std::exception_ptr fault) {
     if (auto running = weak.lock()) running->RecordLoadFailure("app", std::move(fault));
   }));
-  app->RefreshFooterTooltip();
+  app->RefreshLoadState();
 
   if (app->Forms()) app->Pending()->Track(app->Forms()->StartAsync(app->Dispatcher()));
   app->Pending()->Track(StartModulesAsync(

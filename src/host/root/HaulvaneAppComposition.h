@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,8 +86,10 @@ class HaulvaneAppComposition {
   static std::shared_ptr<tirsane::UiElement> BuildSettingsSurface(
       base::ServiceProvider& services, const ISettingsLayout::Factory& layout = {});
   // After an edit on the settings page: writes each changed mirrored key to the host settings; a key the
-  // host settings refuse gets the stored host value back in the store's User layer.
-  static void WriteBackMirroredKeys(SettingsStore& store, IHostSettingsStore& hostSettings);
+  // host settings refuse gets the stored host value back in the store's User layer. The refusals'
+  // sentences by key, for the rows to say.
+  static std::map<std::string, std::string> WriteBackMirroredKeys(SettingsStore& store,
+                                                                  IHostSettingsStore& hostSettings);
 
   // The offline reason of a registered offline relay, else the connected environment and install; the
   // load-failure tracker, the footer, then the forms watcher's start and the module start, tracked by

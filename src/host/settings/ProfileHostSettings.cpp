@@ -55,6 +55,10 @@ void ProfileHostSettings::Load() {
     // Not an object of text values: the profile starts empty, and what the file held is kept for
     // whoever wants to mend it.
     damaged_ = true;
+    // The parser's detail goes to the log; the window says what it means for the profile.
+    damage_ = path_ +
+              " isn't a JSON object of text values, so this profile's host settings start empty. The file is "
+              "kept, and moved aside the next time a setting is saved.";
     logger_->LogWarning(
         "{File} is not a JSON object of text values: {Reason} This profile's host settings start empty; the "
         "file is kept as it is and moved aside before they are next saved.",

@@ -34,6 +34,9 @@ class ProfileHostSettings : public IHostSettingsStore {
                                                   std::shared_ptr<base::ILogger> logger = nullptr);
 
   const std::string& Path() const { return path_; }
+  // Why the file on disk could not be read as host settings, in a sentence for the window; none when it
+  // was read, or was missing.
+  const std::optional<std::string>& Damage() const { return damage_; }
 
   std::optional<std::string> Get(std::string_view key) const override;
   // Refuses a blank key, a change of an environment already set, an environment name that breaks
@@ -51,6 +54,7 @@ class ProfileHostSettings : public IHostSettingsStore {
   mutable std::mutex mutex_;
   // The file on disk is damaged: kept aside before the first write.
   bool damaged_ = false;
+  std::optional<std::string> damage_;
   // Insertion order, so the file keeps the order the keys were first written in.
   std::vector<std::pair<std::string, std::string>> values_;
 };

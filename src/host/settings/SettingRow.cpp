@@ -70,16 +70,19 @@ SettingRow::SettingRow(std::shared_ptr<const SettingDefinition> definition,
   reset_->SetFontSize(10.5f);
   reset_->SetIsVisible(IsValueKind(definition_->Kind) && !definition_->ReadOnly);
   subscriptions_.push_back(reset_->Clicked.SubscribeScoped([this] {
+    refusal_->SetText("");
     store_->Set(definition_->Id, std::nullopt, SettingScope::User);
     if (onEdited_) onEdited_();
   }));
   description_ = Text(definition_->Id + "  \u2014  " + definition_->Description, 12);
   description_->SetLineSpacing(1.25f);
   control_ = MakeControl(editorFor);
+  refusal_ = Text("", 10.5f);
   AddChild(description_);
   AddChild(state_);
   AddChild(reset_);
   AddChild(control_);
+  AddChild(refusal_);
   RefreshState();
 }
 
@@ -152,6 +155,7 @@ std::shared_ptr<tirsane::UiElement> SettingRow::MakeControl(const EditorFunction
 void SettingRow::Store(std::optional<SettingValue> value) {
   // Bringing a control back to the store is not an edit.
   if (refreshing_) return;
+  refusal_->SetText("");
   store_->Set(definition_->Id, std::move(value), SettingScope::User);
   if (onEdited_) onEdited_();
 }
@@ -190,28 +194,36 @@ void SettingRow::RefreshState() {
   refreshing_ = false;
 }
 
+void SettingRow::ShowRefusal(std::string sentence) {
+  refusal_->SetText(std::move(sentence));
+}
+
 void SettingRow::Layout() {
   // Colours follow the theme: a row built under one theme and shown after a switch reads in the new one.
   const auto& colors = tirsane::Theme::Current()->Colors;
   state_->SetColor(colors.TextMuted);
   if (noEditor_) noEditor_->SetColor(colors.TextDisabled);
+  refusal_->SetColor(colors.StatusFail);
   Rect b = Bounds();
   const float width = b.Right - b.Left;
   PlaceChild(description_, Rect{b.Left, b.Top + 2, b.Right, b.Top + 38});
   // A description that wraps past two lines makes the row taller, so it never runs under the editor;
   // the stack places the rows below from the new height.
-  const float height = std::max(RowHeight, description_->Bounds().Bottom - b.Top + 4 + 30);
+  // A refusal takes a line of its own under the editor.
+  const float refusalHeight = refusal_->Text().empty() ? 0.f : RefusalLine;
+  const float height = std::max(RowHeight, description_->Bounds().Bottom - b.Top + 4 + 30) + refusalHeight;
   if (std::abs(height - b.Height()) > 0.5f) {
     SelfSize(*this, Rect{b.Left, b.Top, b.Right, b.Top + height});
     b = Bounds();
   }
-  const float strip = b.Bottom - 30;
+  const float strip = b.Bottom - 30 - refusalHeight;
   const float controlWidth = std::clamp(width - 150, 120.f, 420.f);
   PlaceChild(control_, Rect{b.Left, strip, b.Left + controlWidth, strip + 24});
   const float stateLeft = b.Left + controlWidth + 8;
   PlaceChild(state_, Rect{stateLeft, strip + 5, stateLeft + 80, strip + 19});
   const float resetLeft = stateLeft + 80 + 8;
   PlaceChild(reset_, Rect{resetLeft, strip, resetLeft + 54, strip + 24});
+  PlaceChild(refusal_, Rect{b.Left, strip + 28, b.Right, strip + 28 + refusalHeight});
 }
 
 }  // namespace host

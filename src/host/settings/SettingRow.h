@@ -28,6 +28,8 @@ class SettingRow : public tirsane::Panel {
       std::function<std::shared_ptr<tirsane::UiElement>(const std::shared_ptr<const SettingDefinition>&)>;
   // The least height of a row; a long description makes it taller.
   static constexpr float RowHeight = 72;
+  // The height a refusal's sentence adds under the editor.
+  static constexpr float RefusalLine = 18;
 
   SettingRow(std::shared_ptr<const SettingDefinition> definition, std::shared_ptr<SettingsStore> store,
              std::function<void()> onEdited, std::function<void(const std::string&)> onAction,
@@ -37,6 +39,11 @@ class SettingRow : public tirsane::Panel {
   const std::shared_ptr<tirsane::UiElement>& Control() const { return control_; }
   const std::shared_ptr<tirsane::TextBlock>& StateText() const { return state_; }
   const std::shared_ptr<tirsane::Button>& ResetButton() const { return reset_; }
+  // Why the owner refused the value last edited here; empty while nothing is refused.
+  const std::shared_ptr<tirsane::TextBlock>& RefusalText() const { return refusal_; }
+  // Shown under the editor until the row's next edit or reset; the refresh that puts the stored value
+  // back keeps it.
+  void ShowRefusal(std::string sentence);
   // The state text, Reset and the control brought back to the store.
   void RefreshState();
   void Layout() override;
@@ -55,6 +62,7 @@ class SettingRow : public tirsane::Panel {
   std::shared_ptr<tirsane::TextBlock> state_;
   std::shared_ptr<tirsane::Button> reset_;
   std::shared_ptr<tirsane::UiElement> control_;
+  std::shared_ptr<tirsane::TextBlock> refusal_;
   // The "no editor supplied" text standing in for a contributor's editor, when it does.
   std::shared_ptr<tirsane::TextBlock> noEditor_;
   std::vector<base::EventSubscription> subscriptions_;

@@ -52,6 +52,12 @@ void SettingsRows::OnEdited() {
   Refresh();
 }
 
+void SettingsRows::ShowRefusal(const std::string& id, std::string sentence) {
+  for (const auto& child : Children())
+    if (auto* row = dynamic_cast<SettingRow*>(child.get()); row && row->Definition().Id == id)
+      row->ShowRefusal(std::move(sentence));
+}
+
 void SettingsRows::Refresh() {
   for (const auto& child : Children())
     if (auto* row = dynamic_cast<SettingRow*>(child.get())) row->RefreshState();

@@ -22,6 +22,8 @@ class SettingsRows : public tirsane::StackPanel {
   // Brings every row back to the store.
   void Refresh();
   void OnEdited();
+  // The row of `id`, when shown, says why its value was refused.
+  void ShowRefusal(const std::string& id, std::string sentence);
   void Layout() override;
 
   std::function<void()> Edited;

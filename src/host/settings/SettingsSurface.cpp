@@ -86,6 +86,10 @@ tirsane::gfx::Color SettingsSurface::ResolveBackground(const tirsane::ColorToken
   return Background().value_or(colors.Surface);
 }
 
+void SettingsSurface::ShowRefusal(const std::string& id, std::string sentence) {
+  rows_->ShowRefusal(id, std::move(sentence));
+}
+
 void SettingsSurface::Layout() {
   const auto& root = layout_->Root();
   tirsane::UiElement::Place(*root, Bounds());

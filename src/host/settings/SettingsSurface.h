@@ -41,6 +41,9 @@ class SettingsSurface : public tirsane::Panel {
   const std::shared_ptr<tirsane::TextBox>& SearchBox() const { return searchBox_; }
   const std::shared_ptr<SettingsRows>& Rows() const { return rows_; }
 
+  // The setting's row says why its owner refused the value just edited, until the row's next edit.
+  void ShowRefusal(const std::string& id, std::string sentence);
+
   // A value was changed or reset.
   std::function<void()> Edited;
   // An Action setting's button was pressed, with its id.

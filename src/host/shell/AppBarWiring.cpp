@@ -14,6 +14,7 @@
 #include "host/signin/IInstallSession.h"
 #include "host/signin/MsalSignInSession.h"
 #include "host/start/InstallStart.h"
+#include "tirsane/controls/AccountMenu.h"
 #include "tirsane/controls/AppBar.h"
 #include "tirsane/controls/MessageBox.h"
 #include "tirsane/scene/UiScene.h"
@@ -31,6 +32,19 @@ std::shared_ptr<tirsane::AppBar> AppBarWiring::Attach(const std::shared_ptr<Haul
                                                       const HaulvaneAppOptions& options) {
   if (!app) throw base::ArgumentNullException("app");
   if (!start) throw base::ArgumentNullException("start");
+  std::weak_ptr<InstallStart> weakStart = start;
+  return Attach(app,
+                AppBarSignIn{start->AdminEdition(), start->Connection(), start->Session(),
+                             [weakStart] {
+                               if (auto flow = weakStart.lock()) flow->SignOutAsync();
+                             }},
+                options);
+}
+
+std::shared_ptr<tirsane::AppBar> AppBarWiring::Attach(const std::shared_ptr<HaulvaneApp>& app,
+                                                      const AppBarSignIn& signIn,
+                                                      const HaulvaneAppOptions& options) {
+  if (!app) throw base::ArgumentNullException("app");
   auto shell = std::dynamic_pointer_cast<HaulvaneHostShell>(app->Shell());
   if (!shell) throw base::InvalidOperationException("the application's root is not the host shell.");
   auto bar = shell->AppBar();
@@ -38,13 +52,12 @@ std::shared_ptr<tirsane::AppBar> AppBarWiring::Attach(const std::shared_ptr<Haul
   if (app->Services()) settings = app->Services()->GetService<IHostSettingsStore>();
 
   std::optional<std::string> environment;
-  if (!start->AdminEdition())
+  if (!signIn.AdminEdition)
     environment = HaulvaneDataApi::Environment(CompositionContext{options, settings, std::nullopt, nullptr});
 
-  if (auto connection = start->Connection(); connection && !connection->Name.empty())
-    bar->SetInstallName(connection->Name);
+  if (signIn.Connection && !signIn.Connection->Name.empty()) bar->SetInstallName(signIn.Connection->Name);
 
-  auto session = start->Session();
+  const auto& session = signIn.Session;
   std::optional<std::string> account = session ? session->AccountName() : std::nullopt;
   bar->SetUserName(account && !account->empty() ? *account : "Signed in");
   std::string email;
@@ -65,10 +78,8 @@ std::shared_ptr<tirsane::AppBar> AppBarWiring::Attach(const std::shared_ptr<Haul
   bar->ThemeChanged.Subscribe([settings](bool isLight) {
     if (settings) settings->Set(ThemeKey, isLight ? "light" : "dark");
   });
-  std::weak_ptr<InstallStart> weakStart = start;
-  bar->SignOutRequested.Subscribe([weakStart] {
-    if (auto flow = weakStart.lock()) flow->SignOutAsync();
-  });
+  bar->Menu()->SignOut()->SetIsEnabled(static_cast<bool>(signIn.SignOut));
+  if (signIn.SignOut) bar->SignOutRequested.Subscribe(signIn.SignOut);
   tirsane::AppBar* self = bar.get();
   bar->CompanyProfileRequested.Subscribe([self] {
     if (auto* scene = self->Scene())

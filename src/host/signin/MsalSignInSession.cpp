@@ -42,7 +42,8 @@ MsalSignInSession::MsalSignInSession(SignInOptions options, Platform platform)
   if (!platform_.Browser) platform_.Browser = std::make_shared<SystemBrowserLauncher>();
   application_ = std::make_shared<PublicClientApplication>(
       PublicClientApplication::Configuration{options_.ClientId, options_.Authority, options_.RedirectUri,
-                                             options_.ClientName},
+                                             options_.ClientName,
+                                             platform_.SignInLimit.value_or(std::chrono::minutes(10))},
       std::make_shared<TokenCache>(options_.CacheDirectory, options_.CacheFileName), platform_.Http,
       platform_.Browser);
 }

@@ -35,6 +35,8 @@ class MsalSignInSession : public IAccessTokenSource {
   struct Platform {
     std::shared_ptr<base::http::HttpClient> Http;
     std::shared_ptr<IBrowserLauncher> Browser;
+    // How long an interactive sign-in waits for the browser to come back; none: ten minutes.
+    std::optional<std::chrono::milliseconds> SignInLimit;
   };
 
   // Touches neither the network nor the disk. ArgumentException for options a sign-in cannot use.

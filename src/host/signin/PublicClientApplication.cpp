@@ -361,10 +361,23 @@ base::Task<AuthenticationResult> PublicClientApplication::AcquireTokenInteractiv
   auto pkce = Pkce::Create();
   std::string state = Pkce::RandomText(16);
   std::string nonce = Pkce::RandomText(16);
-  browser_->Open(AuthorizeUrl(scopes, redirectUri, state, nonce, pkce.Challenge, prompt, loginHint));
+  // The launcher waits for the desktop's opener to answer: off the caller's (frame) thread.
+  auto opening =
+      base::Run([browser = browser_, url = AuthorizeUrl(scopes, redirectUri, state, nonce, pkce.Challenge,
+                                                        prompt, loginHint)] { browser->Open(url); });
+  co_await opening.ConfigureAwait(false);
 
-  auto waiting = listener.WaitAsync(state, cancellation);
-  auto answer = co_await waiting.ConfigureAwait(false);
+  auto limit = base::CancellationTokenSource::CreateLinkedTokenSource({cancellation});
+  limit->CancelAfter(configuration_.SignInLimit);
+  auto waiting = listener.WaitAsync(state, limit->Token());
+  LoopbackRedirectListener::Parameters answer;
+  try {
+    answer = co_await waiting.ConfigureAwait(false);
+  } catch (const base::OperationCanceledException&) {
+    if (cancellation.IsCancellationRequested()) throw;
+    throw MsalException("sign_in_timeout",
+                        "The sign-in wasn't finished in your browser in time. Sign in again.");
+  }
   if (auto error = answer.find("error"); error != answer.end()) {
     auto description = answer.find("error_description");
     std::string message = description != answer.end() && !description->second.empty()

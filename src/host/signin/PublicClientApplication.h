@@ -43,6 +43,9 @@ class PublicClientApplication {
     // A loopback http address; the listener's port replaces any port it names.
     std::string RedirectUri = "http://localhost";
     std::string ClientName;
+    // How long the browser has to bring a sign-in back: an abandoned one ends with a sentence rather
+    // than leave whoever waits for it waiting for ever.
+    std::chrono::milliseconds SignInLimit = std::chrono::minutes(10);
   };
 
   // ArgumentException for a client id that is empty, an authority that is not https, or a redirect
@@ -66,8 +69,9 @@ class PublicClientApplication {
   // Opens the browser at the authority and waits for its redirect. `prompt` such as "select_account";
   // `loginHint` preselects an account. With `homeAccountId`, an answer for anyone else is refused
   // (MsalException "account_mismatch") and nothing of it is cached. A grant that does not cover
-  // `scopes` is cached for what it holds and is MsalException "invalid_scope". Cancellation ends the
-  // wait.
+  // `scopes` is cached for what it holds and is MsalException "invalid_scope". A browser that cannot be
+  // opened, or that brings nothing back within the sign-in limit, is MsalException. Cancellation ends
+  // the wait.
   base::Task<AuthenticationResult> AcquireTokenInteractiveAsync(std::vector<std::string> scopes,
                                                                 std::optional<std::string> prompt,
                                                                 std::optional<std::string> loginHint,

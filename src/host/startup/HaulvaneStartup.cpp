@@ -111,6 +111,8 @@ base::Task<std::shared_ptr<HaulvaneStartup>> HaulvaneStartup::BeginAsync(const H
       auto app = builder(nullptr, nullptr);
       if (!app || !app->Scene())
         throw base::InvalidOperationException("The application was composed without a scene.");
+      // No sign-in to show or end, but the theme, the environment and the company profile still are.
+      AppBarWiring::Attach(app, AppBarSignIn{manifest.Edition == HaulvaneEdition::Admin}, options);
       std::shared_ptr<HaulvaneStartup> startup(new HaulvaneStartup(manifest, options, app->Scene(), builder));
       startup->app_ = std::move(app);
       return base::FromResult(std::move(startup));

@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "application/PendingWork.h"
@@ -15,6 +18,7 @@
 #include "host/composition/HaulvaneApp.h"
 #include "host/data/HaulvaneDataApi.h"
 #include "host/root/HaulvaneAppComposition.h"
+#include "host/settings/IHostSettingsStore.h"
 #include "host/shell/HaulvaneHostServices.h"
 #include "host/shell/HaulvaneHostShell.h"
 #include "host/shell/NoSettingsSurface.h"
@@ -197,6 +201,51 @@ TEST_F(HaulvaneAppBuildTest, ConnectedOrOfflineAsTheRelayDecides) {
   EXPECT_EQ(app->Install(), std::nullopt);
   EXPECT_EQ(ShellOf(*app)->StatusBar()->Tooltip(),
             "Offline: " + HaulvaneDataApi::OfflineReason(Options()) + ".");
+}
+
+// A host-settings file the profile cannot read is said in the window, not only on standard error, and
+// it is kept: moved aside by the first setting saved, never written over.
+TEST_F(HaulvaneAppBuildTest, ADamagedHostSettingsFileIsSaidInTheNoticeBarAndKept) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> content;  // none: no file
+    bool damaged;
+  };
+  const Case cases[] = {
+      {"not JSON", "{\"host.theme\": ", true},
+      {"an array", "[1, 2]", true},
+      {"a number as a value", R"({"host.theme": 3})", true},
+      {"a good file", R"({"host.theme": "light"})", false},
+      {"no file", std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(Options().DataDir);
+    std::filesystem::create_directories(Options().DataDir);
+    const auto file = std::filesystem::path(Options().DataDir) / "host-settings.json";
+    if (c.content) std::ofstream(file) << *c.content;
+    auto app = Build(editions::HaulvaneApps::Admin());
+    auto shell = ShellOf(*app);
+    Render(*app);
+    EXPECT_EQ(shell->NoticeBar()->IsOpen(), c.damaged);
+    if (c.damaged) {
+      EXPECT_EQ(shell->NoticeBar()->Title(), "This profile's settings couldn't be read");
+      EXPECT_TRUE(
+          shell->NoticeBar()->Message().starts_with(file.string() + " isn't a JSON object of text values"))
+          << shell->NoticeBar()->Message();
+      EXPECT_TRUE(
+          shell->NoticeBar()->Message().ends_with("The file is kept, and moved aside the next time a "
+                                                  "setting is saved."));
+      // Kept as it was until a setting is saved, then moved aside beside the new file.
+      app->Services()->GetRequiredService<IHostSettingsStore>()->Set("host.theme", "dark");
+      int aside = 0;
+      for (const auto& entry : std::filesystem::directory_iterator(Options().DataDir))
+        if (entry.path().filename().string().starts_with("host-settings.json.unreadable-")) ++aside;
+      EXPECT_EQ(aside, 1);
+    }
+    app->Dispose();
+    app_ = nullptr;
+  }
 }
 
 TEST_F(HaulvaneAppBuildTest, HostOptionsSizeTheWindowAndResizeTheRunningApplication) {

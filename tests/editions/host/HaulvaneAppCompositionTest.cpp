@@ -11,6 +11,7 @@
 #include "base/ServiceProvider.h"
 #include "base/Text.h"
 #include "editions/HaulvaneApps.h"
+#include "editions/MarkupSettingsLayout.h"
 #include "host/TestFolder.h"
 #include "host/composition/CompositionFakes.h"
 #include "host/composition/HaulvaneApp.h"
@@ -20,9 +21,13 @@
 #include "host/install/InstallConnectionStore.h"
 #include "host/settings/ProfileHostSettings.h"
 #include "host/settings/SettingsCatalog.h"
+#include "host/settings/SettingsRows.h"
 #include "host/settings/SettingsSchema.h"
 #include "host/settings/SettingsStore.h"
+#include "host/settings/SettingsSurface.h"
 #include "host/signin/IInstallSession.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/controls/TextBox.h"
 #include "tirsane/scene/FrameDispatcher.h"
 
 namespace host {
@@ -168,6 +173,61 @@ TEST_F(HaulvaneAppCompositionTest, SettingsPageMirrorsHostKeysAndRevertsRefusedE
   EXPECT_EQ(hostSettings->Get("host.environment"), "dev2");
   EXPECT_EQ(ProfileHostSettings::For(Options())->Get("administration.platformUrl"),
             "https://platform.example");
+}
+
+// A refused platform address is put back on the page, and its row says why until the next edit.
+TEST_F(HaulvaneAppCompositionTest, ARefusedPlatformAddressIsPutBackWithItsSentenceOnTheRow) {
+  const std::string key = "administration.platformUrl";
+  ProfileHostSettings::For(Options())->Set(key, "https://stored.example/");
+  auto provider = HaulvaneAppComposition::BuildServices(editions::HaulvaneApps::Admin(), Options(), home_)
+                      .BuildServiceProvider();
+  auto surface = std::dynamic_pointer_cast<SettingsSurface>(
+      HaulvaneAppComposition::BuildSettingsSurface(*provider, editions::MarkupSettingsLayout::Factory()));
+  ASSERT_TRUE(surface);
+  surface->Select(HaulvaneAppComposition::BuildSettingsCatalog(*provider)->Schema()->Find(key)->Category);
+  surface->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 1000, 700));
+  surface->Layout();
+  auto rowOf = [&]() -> SettingRow& {
+    for (const auto& child : surface->Rows()->Children())
+      if (auto* row = dynamic_cast<SettingRow*>(child.get()); row && row->Definition().Id == key) return *row;
+    throw std::runtime_error("no row");
+  };
+  SettingRow& row = rowOf();
+  auto box = std::dynamic_pointer_cast<tirsane::TextBox>(row.Control());
+  ASSERT_TRUE(box);
+  const float plainHeight = row.Bounds().Height();
+
+  const auto refusal = [](const std::string& typed) {
+    return "'" + typed +
+           "' is not a platform address: use an absolute https URL (http only to this machine).";
+  };
+  struct Case {
+    std::string typed;
+    std::string sentence;  // empty: taken
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"http://", refusal("http://"), "https://stored.example/"},
+      {"not a url", refusal("not a url"), "https://stored.example/"},
+      {"http://other.example/", refusal("http://other.example/"), "https://stored.example/"},
+      {"https://platform.example", "", "https://platform.example"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    box->SetText(c.typed);
+    box->Submitted.Invoke(c.typed);
+    surface->Layout();  // as the next frame does
+    EXPECT_EQ(row.RefusalText()->Text(), c.sentence);
+    EXPECT_EQ(box->Text(), c.shown);
+    EXPECT_EQ(ProfileHostSettings::For(Options())->Get(key), c.shown);
+    // The sentence takes a line of its own under the editor, never over it.
+    if (c.sentence.empty()) {
+      EXPECT_FLOAT_EQ(row.Bounds().Height(), plainHeight);
+    } else {
+      EXPECT_FLOAT_EQ(row.Bounds().Height(), plainHeight + SettingRow::RefusalLine);
+      EXPECT_GE(row.RefusalText()->Bounds().Top, box->Bounds().Bottom);
+    }
+  }
 }
 
 TEST_F(HaulvaneAppCompositionTest, AnUnsetEnvironmentIsWrittenOnceAndABadOneLeavesTheStoreAtDefault) {

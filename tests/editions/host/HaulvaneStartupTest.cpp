@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "base/Exceptions.h"
@@ -11,8 +13,13 @@
 #include "host/install/InstallConnectionStore.h"
 #include "host/root/HaulvaneAppComposition.h"
 #include "host/settings/ProfileHostSettings.h"
+#include "host/shell/HaulvaneHostShell.h"
+#include "host/signin/SystemBrowserLauncher.h"
 #include "host/startup/StartupFixture.h"
 #include "host/window/FrameDispatcherRegistration.h"
+#include "tirsane/controls/AccountMenu.h"
+#include "tirsane/controls/AppBar.h"
+#include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/Panel.h"
@@ -93,7 +100,8 @@ TEST_F(HaulvaneStartupTest, GateChoosesBetweenTheApplicationAndTheStartScreen) {
       InstallConnectionStore::Write(
           options_, {install_.Host(), "Acme", "tenant-1", "client-1", {"s"}, install_.Address("/data/"), {}});
     builds_.clear();
-    auto substitutes = Fakes(Bare());
+    // A direct opening wires the host shell's app bar, which a bare panel has not.
+    auto substitutes = Fakes(c.firstStep ? Bare() : Composing());
     if (options_.ReachesRemote()) WithFinder(substitutes);
     substitutes.GateCheck = [&] { return c.namesDataApi; };
     auto startup = Begin(editions::HaulvaneApps::Admin(), c.connect, substitutes);
@@ -123,6 +131,50 @@ TEST_F(HaulvaneStartupTest, GateChoosesBetweenTheApplicationAndTheStartScreen) {
     EXPECT_TRUE(FramesUntil(*startup, [&] { return startup->Start()->Step() != StartStep::Working; }));
     EXPECT_EQ(startup->Start()->Step(), *c.firstStep);
     EXPECT_EQ(startup->Start()->Finder() != nullptr, options_.ReachesRemote());
+  }
+}
+
+// An application opened without the start screen has its app bar wired all the same: the profile's
+// theme, the environment (none for the admin edition), the company profile; no sign-in to end.
+TEST_F(HaulvaneStartupTest, ADirectOpeningWiresTheAppBar) {
+  struct Case {
+    const char* name;
+    HaulvaneEdition edition;
+    std::optional<std::string> shownEnvironment;
+  };
+  const Case cases[] = {
+      {"admin edition", HaulvaneEdition::Admin, std::nullopt},
+      {"user edition", HaulvaneEdition::User, "stg2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    host_tests::TestFolder profile;
+    options_ = {profile / "p", false, true};
+    auto settings = ProfileHostSettings::For(options_);
+    settings->Set("host.theme", "light");
+    settings->Set("host.environment", "stg2");
+    HaulvaneAppManifest manifest = editions::HaulvaneApps::Admin();
+    manifest.Edition = c.edition;
+    auto startup = Begin(manifest, false, Fakes(Composing()));
+    ASSERT_NE(startup->App(), nullptr);
+    auto shell = std::dynamic_pointer_cast<HaulvaneHostShell>(startup->App()->Shell());
+    ASSERT_NE(shell, nullptr);
+    auto bar = shell->AppBar();
+
+    EXPECT_TRUE(bar->IsLight());
+    EXPECT_EQ(bar->EnvironmentPicker()->IsVisible(), c.shownEnvironment.has_value());
+    if (c.shownEnvironment) {
+      EXPECT_EQ(bar->Environment()->Name, *c.shownEnvironment);
+    }
+    EXPECT_FALSE(bar->Menu()->SignOut()->IsEnabled());
+    bar->ThemeChanged.Invoke(false);
+    EXPECT_EQ(ProfileHostSettings::For(options_)->Get("host.theme"), "dark");
+    Frame(*startup);  // the bar is in the scene once drawn
+    bar->RaiseCompanyProfile();
+    EXPECT_EQ(startup->Scene()->Dialogs().size(), 1u);
+    Frame(*startup);
+    Save(std::string("direct-") + c.name);
+    startup->App()->Dispose();
   }
 }
 
@@ -233,6 +285,61 @@ TEST_F(HaulvaneStartupTest, CompositionFailureAfterSignInReturnsToTheStartScreen
   ASSERT_TRUE(FramesUntil(*startup, [&] { return startup->App() != nullptr; }));
   EXPECT_EQ(builds_.size(), 2u);
   EXPECT_EQ(scene->Root(), startup->App()->Shell());
+}
+
+// "Finish signing in in your browser." never stands for good: a browser that cannot be opened, or a
+// sign-in nobody finishes there, comes back to the sign-in step with a sentence saying what to do.
+TEST_F(HaulvaneStartupTest, ASignInTheBrowserCannotFinishReturnsWithASentence) {
+  struct Case {
+    const char* name;
+    const char* shot;
+    // The opener's script; none: the authority's browser, which opens the page and is never finished.
+    std::optional<std::string> opener;
+    std::string sentence;
+  };
+  const std::vector<Case> cases = {
+      {"no browser", "no-browser", "#!/bin/sh\nexit 3\n",
+       "Couldn't open your browser to sign in: this computer has no web browser set up to open it (opener "
+       "found none). Install a web browser or choose a default one, then sign in again."},
+      {"opener fails", "opener-fails", "#!/bin/sh\nexit 4\n",
+       "Couldn't open your browser to sign in (opener ended with code 4). Check that a default web browser "
+       "is "
+       "set, then sign in again."},
+      {"abandoned in the browser", "abandoned", std::nullopt,
+       "The sign-in wasn't finished in your browser in time. Sign in again."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(options_.DataDir);
+    authority_.SetAuthorize(c.opener ? test_support::FakeAuthority::Authorize::Code
+                                     : test_support::FakeAuthority::Authorize::Abandon);
+    browser_ = nullptr;
+    signInLimit_ = std::chrono::milliseconds(300);
+    if (c.opener) {
+      const auto script = folder_ / "opener";
+      std::ofstream(script) << *c.opener;
+      std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+      browser_ = std::make_shared<SystemBrowserLauncher>(script);
+      signInLimit_.reset();
+    }
+    auto startup = Begin(editions::HaulvaneApps::Admin(), true, Fakes(Bare()));
+    ASSERT_TRUE(StepBecomes(*startup, StartStep::ChooseCompany));
+    startup->Start()->ConnectAsync(install_.Host()).GetResult();
+    ASSERT_TRUE(StepBecomes(*startup, StartStep::SignInNeeded));
+
+    Click(*startup, "Sign in with Microsoft");
+    ASSERT_TRUE(FramesUntil(*startup, [&] {
+      return startup->Start()->Step() == StartStep::SignInNeeded && startup->Start()->Message();
+    })) << startup->Start()->Message().value_or("");
+    EXPECT_EQ(startup->Start()->Message(), c.sentence);
+    EXPECT_EQ(startup->App(), nullptr);
+    EXPECT_EQ(Pieces(*startup->Screen()),
+              (std::vector<std::string>{"# Sign in to Acme",
+                                        "Quarnix Admin uses your work account at " + install_.Host() + ".",
+                                        "[Sign in with Microsoft]", "[Use another company]", c.sentence}));
+    Frame(*startup);
+    Save(std::string("sign-in-") + c.shot);
+  }
 }
 
 // The admin edition never chooses an environment in the start flow; a fresh profile without one

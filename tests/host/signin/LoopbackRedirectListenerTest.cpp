@@ -144,5 +144,43 @@ TEST(SystemBrowserLauncherTest, HandsTheAddressOverAsOneArgumentWithoutAShell) {
   EXPECT_THROW(SystemBrowserLauncher((folder.Path() / "missing").string()).Open(url), MsalException);
 }
 
+// The opener's exit status is the only word on whether a browser took the address.
+TEST(SystemBrowserLauncherTest, AnOpenerThatFindsNoBrowserFailsWithWhatToDo) {
+  host_tests::TestFolder folder;
+  struct Case {
+    const char* script;
+    // The sentence's distinguishing part; empty: the address was taken.
+    std::string refusal;
+  };
+  const std::vector<Case> cases = {
+      {"exit 0", ""},
+      {"exit 3",
+       "this computer has no web browser set up to open it (opener found none). Install a web browser"},
+      {"exit 4", "(opener ended with code 4). Check that a default web browser is set"},
+      {"kill -9 $$", "(opener ended with a signal)"},
+      // A browser started in the foreground keeps its opener running: that is a browser that opened.
+      {"sleep 5", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    auto script = folder.Path() / "opener";
+    std::ofstream(script) << "#!/bin/sh\n" << c.script << "\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    SystemBrowserLauncher launcher(script.string(), std::chrono::milliseconds(500));
+    if (c.refusal.empty()) {
+      EXPECT_NO_THROW(launcher.Open("https://login.example.com/"));
+      continue;
+    }
+    try {
+      launcher.Open("https://login.example.com/");
+      ADD_FAILURE() << "no refusal";
+    } catch (const MsalException& e) {
+      EXPECT_EQ(e.ErrorCode(), "browser_unavailable");
+      EXPECT_TRUE(e.Message().starts_with("Couldn't open your browser to sign in")) << e.Message();
+      EXPECT_NE(e.Message().find(c.refusal), std::string::npos) << e.Message();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace host

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -63,7 +64,8 @@ class StartupFixture : public ::testing::Test {
     auto http = std::make_shared<base::http::HttpClient>(std::make_shared<base::http::CurlHttpHandler>(
         base::http::CurlHttpHandler::Options{authority_.CaFile()}));
     return std::make_shared<host::MsalInstallSession>(std::make_shared<host::MsalSignInSession>(
-        options, host::MsalSignInSession::Platform{http, authority_.Browser()}));
+        options,
+        host::MsalSignInSession::Platform{http, browser_ ? browser_ : authority_.Browser(), signInLimit_}));
   }
 
   // Sessions and the web client over the fakes; no company finder unless asked for.
@@ -155,6 +157,9 @@ class StartupFixture : public ::testing::Test {
   TestFolder folder_;
   HttpsInstall install_;
   test_support::FakeAuthority authority_;
+  // The sessions' browser (null: the authority's own) and how long they wait for it.
+  std::shared_ptr<host::IBrowserLauncher> browser_;
+  std::optional<std::chrono::milliseconds> signInLimit_;
   // An isolated profile that may not reach remote installs: the start screen needs "--connect".
   host::HaulvaneAppOptions options_{folder_ / "alpha", false, true};
   std::unique_ptr<tirsane::gfx::Surface> surface_ = tirsane::gfx::Surface::Create(Width, Height);

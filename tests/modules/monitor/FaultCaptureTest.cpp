@@ -141,8 +141,9 @@ TEST(MonitorLogExporter, OriginsAndLimits) {
   EXPECT_EQ(FaultSink::Fit(emoji).Message, std::string(3999, 'a'));
 }
 
-// A failing send is reported with capture suppressed, so what the report logs is not sent as well.
-TEST(MonitorTelemetry, AnUnreachableInstallIsReportedOncePerFaultAndNeverFeedsItself) {
+// A failing send is reported with capture suppressed, so what the report logs is not sent as well; an
+// install that stays out of reach is reported once, however many faults it misses.
+TEST(MonitorTelemetry, AnUnreachableInstallIsReportedOncePerOutageAndNeverFeedsItself) {
   monitor_test::MonitorInstall fake;
   fake.Fault("IFaultIngest", "IngestAsync", "unreachable", "The install could not be reached.");
   base::ServiceCollection services;
@@ -166,14 +167,62 @@ TEST(MonitorTelemetry, AnUnreachableInstallIsReportedOncePerFaultAndNeverFeedsIt
   for (int i = 0; i < 3; ++i) logger->LogWarning("{Module} did not load", "chat");
   {
     std::unique_lock lock(mutex);
-    ASSERT_TRUE(reported.wait_for(lock, std::chrono::seconds(10), [&] { return reports.size() >= 3; }));
+    ASSERT_TRUE(reported.wait_for(lock, std::chrono::seconds(10), [&] { return reports.size() >= 1; }));
   }
-  // Long enough for a fourth fault, had the reports been captured, to go out.
+  for (int i = 0; i < 1000 && fake.install.Calls().size() < 3; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // Long enough for a fourth fault, had the report been captured, to go out.
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   loggers.reset();
   EXPECT_EQ(fake.install.Calls().size(), 3u);
-  ASSERT_EQ(reports.size(), 3u);
+  ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0], "unreachable: The install could not be reached.");
+}
+
+// Writes that fail as scripted ("" goes through); what the exporter reports of them.
+class ScriptedIngest final : public IFaultIngest {
+ public:
+  explicit ScriptedIngest(std::vector<std::string> outcomes) : outcomes_(std::move(outcomes)) {}
+  base::Task<> IngestAsync(Fault, base::CancellationToken) override {
+    std::string outcome = next_ < outcomes_.size() ? outcomes_[next_] : "";
+    ++next_;
+    if (outcome.empty()) return base::Task<>::CompletedTask();
+    return base::FromException(std::make_exception_ptr(base::InvalidOperationException(outcome)));
+  }
+
+ private:
+  std::vector<std::string> outcomes_;
+  std::size_t next_ = 0;
+};
+
+TEST(MonitorLogExporter, AFailureIsReportedOncePerOutage) {
+  const std::string away = "unreachable: The install could not be reached.";
+  const std::string refused = "forbidden: Not allowed.";
+  struct Case {
+    const char* name;
+    std::vector<std::string> outcomes;  // one per fault, in order; "" went through
+    std::vector<std::string> reported;
+  };
+  const std::vector<Case> cases = {
+      {"an outage that lasts", {away, away, away, away}, {away}},
+      {"a write that goes through ends it", {away, away, "", away, away}, {away, away}},
+      {"a different failure is said", {away, refused, refused, away}, {away, refused, away}},
+      {"nothing fails", {"", ""}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> reports;
+    MonitorLogExporter exporter(std::make_shared<ScriptedIngest>(c.outcomes), LogLevel::Warning, nullptr,
+                                [&](std::exception_ptr e) { reports.push_back(base::ExceptionMessage(e)); });
+    // Batches one after another, as the processor hands them over: the outage spans them.
+    for (std::size_t i = 0; i < c.outcomes.size(); i += 2) {
+      std::vector<base::LogRecord> batch(std::min<std::size_t>(2, c.outcomes.size() - i),
+                                         Record(LogLevel::Error));
+      exporter.Export(batch);
+      exporter.WhenCapturedAsync().Wait();
+    }
+    EXPECT_EQ(reports, c.reported);
+  }
 }
 
 TEST(MonitorTelemetry, LoggingNeverWaitsForTheInstall) {

@@ -1,6 +1,8 @@
 #include "modules/monitor/capture/MonitorLogExporter.h"
 
 #include <future>
+#include <optional>
+#include <string>
 
 #include "base/Guid.h"
 #include "base/Text.h"
@@ -9,6 +11,23 @@
 #include "modules/monitor/capture/SuppressInstrumentationScope.h"
 
 namespace modules::monitor {
+
+struct MonitorLogExporter::Outage {
+  std::mutex Mutex;
+  std::optional<std::string> LastFailure;
+
+  // Whether this failure starts an outage (or changes what it says): only then is it reported.
+  bool Failed(const std::string& sentence) {
+    std::lock_guard lock(Mutex);
+    const bool news = LastFailure != sentence;
+    LastFailure = sentence;
+    return news;
+  }
+  void Succeeded() {
+    std::lock_guard lock(Mutex);
+    LastFailure.reset();
+  }
+};
 
 namespace {
 
@@ -33,10 +52,10 @@ void Report(const MonitorLogExporter::ErrorCallback& onError, std::exception_ptr
   onError(std::move(error));
 }
 
-// One fault after another, each awaited; a failed send is reported and the next one goes on. A
-// failing callback ends the batch.
-base::Task<> CaptureAsync(std::shared_ptr<IFaultIngest> ingest, std::vector<Fault> faults,
-                          MonitorLogExporter::ErrorCallback onError) {
+}  // namespace
+
+base::Task<> MonitorLogExporter::CaptureAsync(std::shared_ptr<IFaultIngest> ingest, std::vector<Fault> faults,
+                                              ErrorCallback onError, std::shared_ptr<Outage> outage) {
   for (Fault& fault : faults) {
     std::exception_ptr failure;
     try {
@@ -45,18 +64,20 @@ base::Task<> CaptureAsync(std::shared_ptr<IFaultIngest> ingest, std::vector<Faul
     } catch (...) {
       failure = std::current_exception();
     }
-    if (failure) Report(onError, failure);
+    if (!failure)
+      outage->Succeeded();
+    else if (outage->Failed(base::ExceptionMessage(failure)))
+      Report(onError, failure);
   }
 }
-
-}  // namespace
 
 MonitorLogExporter::MonitorLogExporter(std::shared_ptr<IFaultIngest> ingest, base::LogLevel minimumLevel,
                                        std::shared_ptr<base::TimeProvider> clock, ErrorCallback onError)
     : ingest_(std::move(ingest)),
       minimumLevel_(minimumLevel),
       clock_(clock ? std::move(clock) : base::TimeProvider::System()),
-      onError_(std::move(onError)) {
+      onError_(std::move(onError)),
+      outage_(std::make_shared<Outage>()) {
   base::ThrowIfNull(ingest_, "ingest");
 }
 
@@ -114,9 +135,10 @@ void MonitorLogExporter::Export(const std::vector<base::LogRecord>& batch) {
     faults.push_back(ToFault(record, app, version));
   }
   if (faults.empty()) return;
-  Track(base::Run([ingest = ingest_, faults = std::move(faults), onError = onError_]() mutable {
-    return CaptureAsync(ingest, std::move(faults), onError);
-  }));
+  Track(base::Run(
+      [ingest = ingest_, faults = std::move(faults), onError = onError_, outage = outage_]() mutable {
+        return CaptureAsync(ingest, std::move(faults), onError, outage);
+      }));
 }
 
 void MonitorLogExporter::Track(base::Task<> capture) {
