@@ -5,6 +5,7 @@
 #include "base/ChildProcess.h"
 #include "base/JsonReader.h"
 #include "base/JsonWriter.h"
+#include "modules/chat/agents/ByteSize.h"
 
 namespace modules::chat {
 namespace {
@@ -27,14 +28,6 @@ bool McpFlag(const JsonValue* object, std::string_view name) {
 JsonValue McpNotification(std::string_view method) {
   return JsonValue::Object(
       {{"jsonrpc", JsonValue::String("2.0")}, {"method", JsonValue::String(std::string(method))}});
-}
-
-// "16 MB", "64 KB" or "100 bytes".
-std::string SizeText(std::size_t bytes) {
-  if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0)
-    return std::to_string(bytes / (1024 * 1024)) + " MB";
-  if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes / 1024) + " KB";
-  return std::to_string(bytes) + " bytes";
 }
 
 // "MCP error -32601: Method not found"; a code that is not a whole number is left out.
@@ -215,7 +208,7 @@ void McpClient::ReadLines() {
       if (!line.empty()) Dispatch(line);
     }
     if (tooLong || buffer.size() - start > transport_.MaxLineBytes) {
-      Close(transport_.Name + " sent a line longer than " + SizeText(transport_.MaxLineBytes) +
+      Close(transport_.Name + " sent a line longer than " + ByteSize::Text(transport_.MaxLineBytes) +
             "; the connection was closed.");
       return;
     }
