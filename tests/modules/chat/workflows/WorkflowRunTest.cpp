@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "modules/chat/workflows/WorkflowFixture.h"
 #include "modules/chat/workflows/WorkflowRun.h"
 #include "modules/chat/workflows/WorkflowRunFixture.h"
+#include "modules/chat/workflows/WorkflowValidator.h"
 
 namespace modules::chat {
 namespace {
@@ -308,6 +310,36 @@ TEST(WorkflowRun, StopsARunawayLoopAtTheStepLimit) {
       "earlier one needs a condition that eventually sends the message out.");
   EXPECT_EQ(lines.back(), "stop");
   EXPECT_EQ(host.Sink->Calls().back(), "end failed stopped after 200 steps -");
+}
+
+// A loop through a fan-out doubles its messages every round: it is stopped by the steps it has run,
+// long before it completes 200 super steps.
+TEST(WorkflowRun, StopsADoublingLoopByTheWorkItHasDone) {
+  RunHost host;
+  WorkflowDocument document;
+  document.Name = "Doubling";
+  document.Start = "s";
+  document.Nodes = {Assign("s", "x", "start"), Step("f", "fanOut"),    Assign("a", "x", "left"),
+                    Assign("b", "x", "right"), Step("c", "condition"), Step("out", "output")};
+  document.Edges = {Link("e0", "s", "f"), Link("e1", "f", "a"), Link("e2", "f", "b"),
+                    Link("e3", "a", "c"), Link("e4", "b", "f"), Link("e5", "c", "out", "=Local.x = \"done\""),
+                    Link("e6", "c", "f")};
+  const auto problems = WorkflowValidator::Validate(document, nullptr);
+  EXPECT_TRUE(std::none_of(problems.begin(), problems.end(),
+                           [](const WorkflowProblem& p) { return p.Severity == WorkflowSeverity::Error; }));
+  WorkflowRun run(document, host.Context(), host.Sink);
+  run.SetMaxWork(500);
+  const auto lines = Drive(run);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_LE(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.starts_with("started"); }),
+            500);
+  EXPECT_EQ(
+      lines[lines.size() - 2],
+      "text: This workflow was still going after 500 steps, so it was stopped. A step that routes back to an "
+      "earlier one needs a condition that eventually sends the message out.");
+  EXPECT_EQ(lines.back(), "stop");
+  EXPECT_EQ(host.Sink->Calls().back(), "end failed stopped after 500 steps -");
 }
 
 TEST(WorkflowRun, CancellingWhileAnApprovalWaitsStopsTheRunThere) {
