@@ -293,14 +293,8 @@ base::AsyncGenerator<AiUpdate> OpenAiChatClient::StreamAsync(std::string model,
   base::http::HttpRequestMessage request =
       Request("POST", "chat/completions", RequestBody(model, messages, tools, true));
   request.Headers.emplace_back("Accept", "text/event-stream");
-  base::Task<std::shared_ptr<base::http::HttpResponseStream>> sending =
-      handler_->SendStreamingAsync(std::move(request), stop);
-  std::shared_ptr<base::http::HttpResponseStream> response = co_await sending.Take();
-  if (!response->IsSuccessStatusCode()) {
-    base::Task<HttpRequestException> refusing = RefusalOf(response, limits_.ErrorBody, stop);
-    HttpRequestException refusal = co_await refusing.Take();
-    throw refusal;
-  }
+  base::Task<std::shared_ptr<base::http::HttpResponseStream>> opening = OpenAsync(std::move(request), stop);
+  std::shared_ptr<base::http::HttpResponseStream> response = co_await opening.Take();
   SseReader reader(limits_.Event);
   ToolCallJoiner calls;
   std::optional<std::string> finish;
@@ -370,8 +364,8 @@ base::Task<std::vector<std::string>> OpenAiChatClient::ListModelsAsync(base::Can
   co_return names;
 }
 
-base::Task<std::string> OpenAiChatClient::ReadAsync(base::http::HttpRequestMessage request, std::string what,
-                                                    std::size_t limit, base::CancellationToken token) {
+base::Task<std::shared_ptr<base::http::HttpResponseStream>> OpenAiChatClient::OpenAsync(
+    base::http::HttpRequestMessage request, base::CancellationToken token) {
   base::Task<std::shared_ptr<base::http::HttpResponseStream>> sending =
       handler_->SendStreamingAsync(std::move(request), token);
   std::shared_ptr<base::http::HttpResponseStream> response = co_await sending.Take();
@@ -380,6 +374,13 @@ base::Task<std::string> OpenAiChatClient::ReadAsync(base::http::HttpRequestMessa
     HttpRequestException refusal = co_await refusing.Take();
     throw refusal;
   }
+  co_return response;
+}
+
+base::Task<std::string> OpenAiChatClient::ReadAsync(base::http::HttpRequestMessage request, std::string what,
+                                                    std::size_t limit, base::CancellationToken token) {
+  base::Task<std::shared_ptr<base::http::HttpResponseStream>> opening = OpenAsync(std::move(request), token);
+  std::shared_ptr<base::http::HttpResponseStream> response = co_await opening.Take();
   base::Task<std::optional<std::string>> reading = ReadAtMostAsync(response, limit, token);
   std::optional<std::string> body = co_await reading.Take();
   if (!body) throw TooLarge(what, limit);

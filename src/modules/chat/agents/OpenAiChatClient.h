@@ -64,6 +64,9 @@ class OpenAiChatClient {
 
  private:
   base::http::HttpRequestMessage Request(std::string method, const std::string& path, std::string body) const;
+  // The answer once its headers are in; a refusal fails with its sentence.
+  base::Task<std::shared_ptr<base::http::HttpResponseStream>> OpenAsync(
+      base::http::HttpRequestMessage request, base::CancellationToken token);
   // The body of a successful answer, at most `limit` bytes of it; `what` names it in the sentence.
   base::Task<std::string> ReadAsync(base::http::HttpRequestMessage request, std::string what,
                                     std::size_t limit, base::CancellationToken token);

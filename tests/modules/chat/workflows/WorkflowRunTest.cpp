@@ -292,6 +292,16 @@ TEST(WorkflowRun, ReportsAFailedStepWithItsMessageOrFailed) {
   }
 }
 
+// The reply and the sink's end of a run stopped as a runaway after `steps`.
+void ExpectStoppedAfter(int steps, const std::vector<std::string>& lines, const RecordingSink& sink) {
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], "text: This workflow was still going after " + std::to_string(steps) +
+                                         " steps, so it was stopped. A step that routes back to an earlier "
+                                         "one needs a condition that eventually sends the message out.");
+  EXPECT_EQ(lines.back(), "stop");
+  EXPECT_EQ(sink.Calls().back(), "end failed stopped after " + std::to_string(steps) + " steps -");
+}
+
 TEST(WorkflowRun, StopsARunawayLoopAtTheStepLimit) {
   RunHost host;
   WorkflowDocument document;
@@ -302,14 +312,8 @@ TEST(WorkflowRun, StopsARunawayLoopAtTheStepLimit) {
                     Link("e3", "c", "a")};
   WorkflowRun run(document, host.Context(), host.Sink);
   const auto lines = Drive(run);
-  ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "started a"), WorkflowRun::DefaultMaxSteps);
-  EXPECT_EQ(
-      lines[lines.size() - 2],
-      "text: This workflow was still going after 200 steps, so it was stopped. A step that routes back to an "
-      "earlier one needs a condition that eventually sends the message out.");
-  EXPECT_EQ(lines.back(), "stop");
-  EXPECT_EQ(host.Sink->Calls().back(), "end failed stopped after 200 steps -");
+  ExpectStoppedAfter(200, lines, *host.Sink);
 }
 
 // A loop through a fan-out doubles its messages every round: it is stopped by the steps it has run,
@@ -330,16 +334,10 @@ TEST(WorkflowRun, StopsADoublingLoopByTheWorkItHasDone) {
   WorkflowRun run(document, host.Context(), host.Sink);
   run.SetMaxWork(500);
   const auto lines = Drive(run);
-  ASSERT_GE(lines.size(), 2u);
   EXPECT_LE(std::count_if(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.starts_with("started"); }),
             500);
-  EXPECT_EQ(
-      lines[lines.size() - 2],
-      "text: This workflow was still going after 500 steps, so it was stopped. A step that routes back to an "
-      "earlier one needs a condition that eventually sends the message out.");
-  EXPECT_EQ(lines.back(), "stop");
-  EXPECT_EQ(host.Sink->Calls().back(), "end failed stopped after 500 steps -");
+  ExpectStoppedAfter(500, lines, *host.Sink);
 }
 
 TEST(WorkflowRun, CancellingWhileAnApprovalWaitsStopsTheRunThere) {
