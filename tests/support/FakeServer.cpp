@@ -59,7 +59,18 @@ struct FakeServer::Impl {
     if (reply.Delay.count() > 0) std::this_thread::sleep_for(reply.Delay);
     res.status = reply.Status;
     for (const auto& [key, value] : reply.Headers) res.set_header(key, value);
-    if (!reply.ContentType.empty()) {
+    if (reply.Pieces) {
+      res.set_chunked_content_provider(
+          reply.ContentType.empty() ? "text/plain" : reply.ContentType,
+          [pieces = std::move(reply.Pieces)](std::size_t, httplib::DataSink& sink) {
+            std::string piece;
+            if (!pieces(piece)) {
+              sink.done();
+              return true;
+            }
+            return sink.write(piece.data(), piece.size());
+          });
+    } else if (!reply.ContentType.empty()) {
       res.set_content(reply.Body, reply.ContentType.c_str());
     } else if (!reply.Body.empty()) {
       // The server would call a body without a type "text/plain": a blank type is the closest to none.

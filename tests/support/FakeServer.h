@@ -31,6 +31,10 @@ struct Reply {
   std::vector<std::pair<std::string, std::string>> Headers;
   // Waits this long before answering (for time-outs and cancellation).
   std::chrono::milliseconds Delay{0};
+  // When set, the body is sent in chunks as the connection takes them instead of Body: each call gives
+  // the next piece, and false ends the body (the answer then ends cleanly). A client that leaves
+  // stops the calls.
+  std::function<bool(std::string& piece)> Pieces;
 };
 
 // A small HTTP or HTTPS server on 127.0.0.1 at an ephemeral port, started by the constructor and stopped

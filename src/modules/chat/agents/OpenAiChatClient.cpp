@@ -10,6 +10,7 @@
 #include "base/JsonReader.h"
 #include "base/JsonWriter.h"
 #include "base/http/Uri.h"
+#include "modules/chat/agents/ByteSize.h"
 #include "modules/chat/agents/SseReader.h"
 
 namespace modules::chat {
@@ -40,6 +41,43 @@ HttpRequestException ServerRefusal(int status, const std::string& reason, const 
   return HttpRequestException(message + ".");
 }
 
+// The body up to `limit` bytes; past it the transfer is dropped and nothing is returned.
+base::Task<std::optional<std::string>> ReadAtMostAsync(
+    std::shared_ptr<base::http::HttpResponseStream> response, std::size_t limit,
+    base::CancellationToken token) {
+  std::string body;
+  for (;;) {
+    base::Task<std::optional<std::string>> reading = response->ReadAsync(token);
+    std::optional<std::string> piece = co_await reading.Take();
+    if (!piece) co_return body;
+    if (piece->size() > limit - body.size()) {
+      response->Abort();
+      co_return std::nullopt;
+    }
+    body += *piece;
+  }
+}
+
+// A refusal's sentence from the start of its body: its "error.message" is near the top, and a body
+// past the limit is not worth holding.
+base::Task<HttpRequestException> RefusalOf(std::shared_ptr<base::http::HttpResponseStream> response,
+                                           std::size_t limit, base::CancellationToken token) {
+  std::string body;
+  while (body.size() < limit) {
+    base::Task<std::optional<std::string>> reading = response->ReadAsync(token);
+    std::optional<std::string> piece = co_await reading.Take();
+    if (!piece) break;
+    body.append(*piece, 0, limit - body.size());
+  }
+  response->Abort();
+  co_return ServerRefusal(response->StatusCode, response->ReasonPhrase, body);
+}
+
+HttpRequestException TooLarge(std::string_view what, std::size_t limit) {
+  return HttpRequestException("The model server's " + std::string(what) + " is larger than " +
+                              ByteSize::Text(limit) + "; it was not read.");
+}
+
 // A stream that reports an error in its events (some servers do once the status has gone out).
 void ThrowIfError(const JsonValue& chunk) {
   const JsonValue* error = chunk.Find("error");
@@ -58,13 +96,23 @@ class ToolCallJoiner {
     if (const JsonValue* i = call.Find("index"); i && i->Kind() == JsonValueKind::Number)
       i->TryGetInt32(index);
     AiToolCall& joined = calls_[index];
-    if (auto id = StringMember(call, "id"); !id.empty()) joined.Id = id;
+    if (auto id = StringMember(call, "id"); !id.empty()) {
+      joined.Id = id;
+      size_ += id.size();
+    }
     if (const JsonValue* function = call.Find("function");
         function && function->Kind() == JsonValueKind::Object) {
-      if (auto name = StringMember(*function, "name"); !name.empty()) joined.Name += name;
-      joined.Arguments += StringMember(*function, "arguments");
+      if (auto name = StringMember(*function, "name"); !name.empty()) {
+        joined.Name += name;
+        size_ += name.size();
+      }
+      const std::string_view arguments = StringMember(*function, "arguments");
+      joined.Arguments += arguments;
+      size_ += arguments.size();
     }
   }
+  // The bytes of ids, names and arguments joined so far.
+  std::size_t Size() const { return size_; }
   std::vector<AiToolCall> Calls() const {
     std::vector<AiToolCall> calls;
     for (const auto& [index, call] : calls_) calls.push_back(call);
@@ -73,6 +121,7 @@ class ToolCallJoiner {
 
  private:
   std::map<int, AiToolCall> calls_;
+  std::size_t size_ = 0;
 };
 
 // Reads one choice's delta (streamed) or message (whole) into text, tool calls and finish reason.
@@ -244,17 +293,12 @@ base::AsyncGenerator<AiUpdate> OpenAiChatClient::StreamAsync(std::string model,
   base::http::HttpRequestMessage request =
       Request("POST", "chat/completions", RequestBody(model, messages, tools, true));
   request.Headers.emplace_back("Accept", "text/event-stream");
-  base::Task<std::shared_ptr<base::http::HttpResponseStream>> sending =
-      handler_->SendStreamingAsync(std::move(request), stop);
-  std::shared_ptr<base::http::HttpResponseStream> response = co_await sending.Take();
-  if (!response->IsSuccessStatusCode()) {
-    base::Task<std::string> reading = response->ReadToEndAsync(stop);
-    std::string body = co_await reading.Take();
-    throw ServerRefusal(response->StatusCode, response->ReasonPhrase, body);
-  }
-  SseReader reader;
+  base::Task<std::shared_ptr<base::http::HttpResponseStream>> opening = OpenAsync(std::move(request), stop);
+  std::shared_ptr<base::http::HttpResponseStream> response = co_await opening.Take();
+  SseReader reader(limits_.Event);
   ToolCallJoiner calls;
   std::optional<std::string> finish;
+  std::size_t held = 0;
   bool done = false;
   while (!done) {
     base::Task<std::optional<std::string>> reading = response->ReadAsync(stop);
@@ -267,7 +311,15 @@ base::AsyncGenerator<AiUpdate> OpenAiChatClient::StreamAsync(std::string model,
       }
       if (payload.empty()) continue;
       std::string text;
+      const std::size_t joined = calls.Size();
       ReadChoice(base::JsonReader::Parse(payload), true, text, calls, finish);
+      // What the reader and its consumers keep of the reply: its text and its calls.
+      held += text.size() + (calls.Size() - joined);
+      if (held > limits_.Reply) {
+        response->Abort();
+        throw HttpRequestException("The model server's reply is larger than " +
+                                   ByteSize::Text(limits_.Reply) + "; it was stopped.");
+      }
       if (!text.empty()) {
         AiUpdate update;
         update.Text = std::move(text);
@@ -276,6 +328,9 @@ base::AsyncGenerator<AiUpdate> OpenAiChatClient::StreamAsync(std::string model,
     }
     if (!piece) break;
   }
+  // A connection that closes before the reply's end leaves it cut short, however cleanly it closes.
+  if (!done && !finish)
+    throw HttpRequestException("The model server ended the reply before it was finished.");
   AiUpdate last;
   last.ToolCalls = calls.Calls();
   last.FinishReason = finish;
@@ -285,31 +340,51 @@ base::AsyncGenerator<AiUpdate> OpenAiChatClient::StreamAsync(std::string model,
 base::Task<AiUpdate> OpenAiChatClient::CompleteAsync(std::string model, std::vector<AiMessage> messages,
                                                      std::vector<AiToolSpec> tools,
                                                      base::CancellationToken token) {
-  base::Task<base::http::HttpResponseMessage> sending = handler_->SendAsync(
-      Request("POST", "chat/completions", RequestBody(model, messages, tools, false)), token);
-  base::http::HttpResponseMessage response = co_await sending.Take();
-  if (!response.IsSuccessStatusCode())
-    throw ServerRefusal(response.StatusCode, response.ReasonPhrase, response.Content);
+  base::Task<std::string> reading =
+      ReadAsync(Request("POST", "chat/completions", RequestBody(model, messages, tools, false)), "reply",
+                limits_.Reply, token);
+  const std::string body = co_await reading.Take();
   AiUpdate update;
   ToolCallJoiner calls;
-  ReadChoice(base::JsonReader::Parse(response.Content), false, update.Text, calls, update.FinishReason);
+  ReadChoice(base::JsonReader::Parse(body), false, update.Text, calls, update.FinishReason);
   update.ToolCalls = calls.Calls();
   co_return update;
 }
 
 base::Task<std::vector<std::string>> OpenAiChatClient::ListModelsAsync(base::CancellationToken token) {
-  base::Task<base::http::HttpResponseMessage> sending =
-      handler_->SendAsync(Request("GET", "models", {}), token);
-  base::http::HttpResponseMessage response = co_await sending.Take();
-  if (!response.IsSuccessStatusCode())
-    throw ServerRefusal(response.StatusCode, response.ReasonPhrase, response.Content);
+  base::Task<std::string> reading =
+      ReadAsync(Request("GET", "models", {}), "model list", limits_.ModelList, token);
+  const std::string body = co_await reading.Take();
   std::vector<std::string> names;
-  JsonValue document = base::JsonReader::Parse(response.Content);
+  JsonValue document = base::JsonReader::Parse(body);
   const JsonValue* data = document.Kind() == JsonValueKind::Object ? document.Find("data") : nullptr;
   if (data && data->Kind() == JsonValueKind::Array)
     for (const JsonValue& model : data->Items())
       if (auto id = StringMember(model, "id"); !id.empty()) names.emplace_back(id);
   co_return names;
+}
+
+base::Task<std::shared_ptr<base::http::HttpResponseStream>> OpenAiChatClient::OpenAsync(
+    base::http::HttpRequestMessage request, base::CancellationToken token) {
+  base::Task<std::shared_ptr<base::http::HttpResponseStream>> sending =
+      handler_->SendStreamingAsync(std::move(request), token);
+  std::shared_ptr<base::http::HttpResponseStream> response = co_await sending.Take();
+  if (!response->IsSuccessStatusCode()) {
+    base::Task<HttpRequestException> refusing = RefusalOf(response, limits_.ErrorBody, token);
+    HttpRequestException refusal = co_await refusing.Take();
+    throw refusal;
+  }
+  co_return response;
+}
+
+base::Task<std::string> OpenAiChatClient::ReadAsync(base::http::HttpRequestMessage request, std::string what,
+                                                    std::size_t limit, base::CancellationToken token) {
+  base::Task<std::shared_ptr<base::http::HttpResponseStream>> opening = OpenAsync(std::move(request), token);
+  std::shared_ptr<base::http::HttpResponseStream> response = co_await opening.Take();
+  base::Task<std::optional<std::string>> reading = ReadAtMostAsync(response, limit, token);
+  std::optional<std::string> body = co_await reading.Take();
+  if (!body) throw TooLarge(what, limit);
+  co_return std::move(*body);
 }
 
 bool OpenAiChatClient::ValidateCertificate(const std::optional<EndpointTrust>& trust,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,11 +17,23 @@
 
 namespace modules::chat {
 
+// The most the client reads of what a server sends; past a limit the run fails with a sentence and the
+// transfer is dropped, so a server cannot make the program hold more than these.
+struct OpenAiReadLimits {
+  // One line of a streamed reply.
+  std::size_t Event = 16 * 1024 * 1024;
+  // The body of a refusal: only its "error.message" is wanted.
+  std::size_t ErrorBody = 64 * 1024;
+  // A whole reply, and the text and tool calls of a streamed one.
+  std::size_t Reply = 32 * 1024 * 1024;
+  std::size_t ModelList = 4 * 1024 * 1024;
+};
+
 // Speaks the OpenAI chat-completions protocol to one server: a streamed reply read as Server-Sent
 // Events ("data: " lines up to "[DONE]"), the non-streamed reply, and the model list. The key goes in
 // an "Authorization: Bearer" header when there is one. A non-2xx answer fails with
 // HttpRequestException naming the status and the server's "error.message" when it sent one; cancelling
-// aborts the transfer.
+// aborts the transfer. A stream that ends before its finish reason or "[DONE]" fails the same way.
 class OpenAiChatClient {
  public:
   // `baseUrl` is absolute ("http://localhost:11434/v1"); FormatException otherwise.
@@ -28,6 +41,8 @@ class OpenAiChatClient {
                    std::shared_ptr<base::http::HttpMessageHandler> handler);
 
   const std::string& BaseUrl() const { return baseUrl_; }
+  const OpenAiReadLimits& Limits() const { return limits_; }
+  void SetLimits(const OpenAiReadLimits& limits) { limits_ = limits; }
 
   // Text as it arrives; one last update with the finish reason and the tool calls, whose fragments are
   // joined per index.
@@ -49,10 +64,17 @@ class OpenAiChatClient {
 
  private:
   base::http::HttpRequestMessage Request(std::string method, const std::string& path, std::string body) const;
+  // The answer once its headers are in; a refusal fails with its sentence.
+  base::Task<std::shared_ptr<base::http::HttpResponseStream>> OpenAsync(
+      base::http::HttpRequestMessage request, base::CancellationToken token);
+  // The body of a successful answer, at most `limit` bytes of it; `what` names it in the sentence.
+  base::Task<std::string> ReadAsync(base::http::HttpRequestMessage request, std::string what,
+                                    std::size_t limit, base::CancellationToken token);
 
   std::string baseUrl_;
   std::optional<std::string> apiKey_;
   std::shared_ptr<base::http::HttpMessageHandler> handler_;
+  OpenAiReadLimits limits_;
 };
 
 }  // namespace modules::chat

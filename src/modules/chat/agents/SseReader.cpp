@@ -1,5 +1,8 @@
 #include "modules/chat/agents/SseReader.h"
 
+#include "base/http/HttpMessages.h"
+#include "modules/chat/agents/ByteSize.h"
+
 namespace modules::chat {
 
 std::vector<std::string> SseReader::Feed(std::string_view piece) {
@@ -14,6 +17,10 @@ std::vector<std::string> SseReader::Feed(std::string_view piece) {
       Line(pending_, payloads);
       pending_.clear();
     } else {
+      // Held to the limit as it grows: a line that never ends must not take all the memory first.
+      if (pending_.size() >= maxLine_)
+        throw base::http::HttpRequestException("The model server sent an event longer than " +
+                                               ByteSize::Text(maxLine_) + "; the reply was stopped.");
       pending_ += c;
     }
   }

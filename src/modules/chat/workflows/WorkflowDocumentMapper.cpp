@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "base/Text.h"
@@ -44,6 +46,22 @@ WorkflowInputKind InputKindOf(std::string_view type) {
   return WorkflowInputKind::Text;
 }
 
+// One past the highest connection order of each step that has connections, from one pass over them.
+std::unordered_map<std::string_view, std::int32_t> PortsPastOrders(const WorkflowDocument& document) {
+  std::unordered_map<std::string_view, std::int32_t> ports;
+  ports.reserve(document.Nodes.size());
+  for (const WorkflowEdge& edge : document.Edges)
+    if (edge.Order < INT32_MAX) {
+      std::int32_t& past = ports[edge.From];
+      past = std::max(past, edge.Order + 1);
+    }
+  return ports;
+}
+
+std::int32_t PortsOf(WorkflowStepKind kind, std::int32_t pastOrders) {
+  return kind == WorkflowStepKind::Output ? 0 : std::max<std::int32_t>(1, pastOrders);
+}
+
 }  // namespace
 
 std::string WorkflowDocumentMapper::KindOf(WorkflowStepKind kind) {
@@ -69,15 +87,19 @@ base::JsonValue WorkflowDocumentMapper::Text(const std::optional<std::string>& t
 
 std::int32_t WorkflowDocumentMapper::OutPorts(WorkflowStepKind kind, const WorkflowDocument& document,
                                               std::string_view id) {
-  if (kind == WorkflowStepKind::Output) return 0;
-  std::int32_t ports = 1;
+  std::int32_t past = 0;
   for (const WorkflowEdge* edge : document.EdgesFrom(id))
-    if (edge->Order < INT32_MAX) ports = std::max(ports, edge->Order + 1);
-  return ports;
+    if (edge->Order < INT32_MAX) past = std::max(past, edge->Order + 1);
+  return PortsOf(kind, past);
 }
 
 WorkflowGraph WorkflowDocumentMapper::ToGraph(const WorkflowDocument& document) {
   WorkflowGraph graph;
+  // Looked up per step rather than scanning every connection for each: a document of many thousand
+  // steps would otherwise take minutes.
+  const std::unordered_map<std::string_view, std::int32_t> ports = PortsPastOrders(document);
+  graph.Nodes.reserve(document.Nodes.size());
+  graph.Edges.reserve(document.Edges.size());
   for (const WorkflowNode& node : document.Nodes) {
     auto step = std::make_shared<WorkflowGraphNode>();
     step->Id = node.Id;
@@ -87,7 +109,8 @@ WorkflowGraph WorkflowDocumentMapper::ToGraph(const WorkflowDocument& document) 
       step->Detail = std::string(node.Properties.Text(*setting).value_or(std::string_view()));
     step->X = static_cast<float>(node.X);
     step->Y = static_cast<float>(node.Y);
-    step->OutPortCount = OutPorts(step->Kind, document, node.Id);
+    const auto past = ports.find(node.Id);
+    step->OutPortCount = PortsOf(step->Kind, past == ports.end() ? 0 : past->second);
     step->IsStart = node.Id == document.Start;
     graph.Nodes.push_back(std::move(step));
   }
@@ -114,6 +137,14 @@ WorkflowDocument WorkflowDocumentMapper::ToDocument(const WorkflowGraph& graph, 
     document.Description = previous->Description;
     document.Inputs = previous->Inputs;
   }
+  // The previous document's steps by id, the first of a repeated id as a lookup would find it.
+  std::unordered_map<std::string_view, const WorkflowNode*> before;
+  if (previous) {
+    before.reserve(previous->Nodes.size());
+    for (const WorkflowNode& node : previous->Nodes) before.emplace(node.Id, &node);
+  }
+  document.Nodes.reserve(graph.Nodes.size());
+  document.Edges.reserve(graph.Edges.size());
   for (const auto& step : graph.Nodes) {
     WorkflowNode node;
     node.Id = step->Id;
@@ -121,8 +152,9 @@ WorkflowDocument WorkflowDocumentMapper::ToDocument(const WorkflowGraph& graph, 
     node.Title = step->Title;
     node.X = step->X;
     node.Y = step->Y;
-    const WorkflowNode* before = previous ? previous->Node(step->Id) : nullptr;
-    if (before && before->Kind == node.Kind) node.Properties = before->Properties;
+    const auto earlier = before.find(node.Id);
+    if (earlier != before.end() && earlier->second->Kind == node.Kind)
+      node.Properties = earlier->second->Properties;
     if (const auto setting = SettingOf(step->Kind)) {
       if (!step->Detail || base::IsBlank(*step->Detail))
         node.Properties.Remove(*setting);

@@ -125,12 +125,18 @@ class Drain {
     const std::shared_ptr<IWorkflowRunSink>& sink = plan_->Sink;
     const WorkflowDocument& document = plan_->Document;
     int steps = 0;
+    int work = 0;
     while (true) {
       base::Task<std::optional<WorkflowEvent>> reading = run->ReadEventAsync(stop);
       std::optional<WorkflowEvent> event = co_await reading.Take();
       if (!event) co_return;
       switch (event->Type) {
         case WorkflowEvent::Kind::ExecutorInvoked: {
+          // The engine waits for each event to be taken, so nothing runs past this count.
+          if (++work > plan_->MaxWork) {
+            StopRunaway(*run, plan_->MaxWork);
+            co_return;
+          }
           std::optional<StepRef> step = StepOf(document, event->ExecutorId);
           if (!step || Echoed(event->ExecutorId)) break;
           channel_->Write(ToolDelta(step->Title, std::string(), ChatToolPhase::Started));
@@ -179,15 +185,18 @@ class Drain {
           break;
         case WorkflowEvent::Kind::SuperStepCompleted:
           if (++steps < plan_->MaxSteps) break;
-          failed_ = "stopped after " + std::to_string(plan_->MaxSteps) + " steps";
-          channel_->Write(
-              TextDelta("This workflow was still going after " + std::to_string(plan_->MaxSteps) +
-                        " steps, so it was stopped. A step that routes back to an earlier one needs a "
-                        "condition that eventually sends the message out."));
-          run->Cancel();
+          StopRunaway(*run, plan_->MaxSteps);
           co_return;
       }
     }
+  }
+
+  void StopRunaway(WorkflowStreamingRun& run, int steps) {
+    failed_ = "stopped after " + std::to_string(steps) + " steps";
+    channel_->Write(TextDelta("This workflow was still going after " + std::to_string(steps) +
+                              " steps, so it was stopped. A step that routes back to an earlier one needs a "
+                              "condition that eventually sends the message out."));
+    run.Cancel();
   }
 
   base::Task<std::pair<std::string, bool>> AnswerAsync(std::shared_ptr<WorkflowStreamingRun> run,

@@ -24,6 +24,7 @@ struct WorkflowEvent;
 // What one run of a workflow runs with.
 struct WorkflowRunPlan {
   static constexpr int DefaultMaxSteps = 200;
+  static constexpr int DefaultMaxWork = 10'000;
 
   WorkflowDocument Document;
   // Its Narrate is replaced for the run.
@@ -38,6 +39,10 @@ struct WorkflowRunPlan {
   ChatInteractionMode Mode = ChatInteractionMode::Manual;
   // Completed super steps after which a run is stopped.
   int MaxSteps = DefaultMaxSteps;
+  // Steps run (an executor handling one message) after which a run is stopped however few super steps
+  // they took: a loop through a fan-out doubles its messages every round and would otherwise take
+  // all the memory long before it reached MaxSteps.
+  int MaxWork = DefaultMaxWork;
 };
 
 // Runs one workflow document in process and presents the run as a chat reply: steps as tool events,
@@ -47,6 +52,7 @@ struct WorkflowRunPlan {
 class WorkflowRun {
  public:
   static constexpr int DefaultMaxSteps = WorkflowRunPlan::DefaultMaxSteps;
+  static constexpr int DefaultMaxWork = WorkflowRunPlan::DefaultMaxWork;
 
   WorkflowRun(WorkflowDocument document, WorkflowBuildContext context,
               std::shared_ptr<IWorkflowRunSink> sink = nullptr,
@@ -60,6 +66,8 @@ class WorkflowRun {
   void SetMode(ChatInteractionMode mode) { plan_.Mode = mode; }
   int MaxSteps() const { return plan_.MaxSteps; }
   void SetMaxSteps(int steps) { plan_.MaxSteps = steps; }
+  int MaxWork() const { return plan_.MaxWork; }
+  void SetMaxWork(int steps) { plan_.MaxWork = steps; }
 
   // The reply. Nothing happens until it is pulled; the run takes the settings as they are then, so
   // the WorkflowRun may go once the sequence is made. Its own token and the consumer's both stop it.

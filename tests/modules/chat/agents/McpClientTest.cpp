@@ -121,6 +121,84 @@ TEST_F(EverythingPeer, AServerThatIsNotADesignServerDoesNotOpenTheSolutionAndIsE
   }
 }
 
+// A server that initialises properly and then answers the first call with `answer`, followed by a
+// proper answer to it; "endless" instead prints one line that never ends.
+class HostilePeer {
+ public:
+  explicit HostilePeer(std::size_t maxLineBytes = McpClient::DefaultMaxLineBytes)
+      : maxLineBytes_(maxLineBytes) {
+    script_ = folder_.Write("peer.sh", R"(read -r line
+printf '%s\n' '{"jsonrpc":"2.0","id":1,"result":{"protocolVersion":"2025-06-18","capabilities":{}}}'
+read -r line
+read -r line
+if [ "$1" = endless ]; then exec cat /dev/zero; fi
+printf '%s\n' "$1"
+printf '%s\n' '{"jsonrpc":"2.0","id":2,"result":{"tools":[{"name":"after"}]}}'
+exec cat >/dev/null
+)");
+  }
+  std::shared_ptr<McpClient> Connect(const std::string& answer) const {
+    return McpClient::ConnectAsync({"hostile", "/bin/sh", {script_, answer}, maxLineBytes_}, {}).Result();
+  }
+
+ private:
+  test::ScratchFolder folder_;
+  std::string script_;
+  std::size_t maxLineBytes_;
+};
+
+TEST(McpClientPeer, AnswersItCannotMatchAreLetGoAndBadErrorsFailOnlyTheirCall) {
+  struct Case {
+    const char* name;
+    std::string answer;
+    // Empty: the call goes on to the proper answer that follows.
+    std::string failure;
+  };
+  const Case cases[] = {
+      {"string id", R"({"jsonrpc":"2.0","id":"2","result":{"tools":[]}})", ""},
+      {"boolean id", R"({"jsonrpc":"2.0","id":true,"result":{"tools":[]}})", ""},
+      {"fractional id", R"({"jsonrpc":"2.0","id":2.5,"result":{"tools":[]}})", ""},
+      {"id past 64 bits", R"({"jsonrpc":"2.0","id":99999999999999999999,"result":{}})", ""},
+      {"null id with an error", R"({"jsonrpc":"2.0","id":null,"error":{"code":-32700,"message":"x"}})", ""},
+      {"a log line with a string id", R"({"level":"info","id":"req-7","msg":"listing"})", ""},
+      {"text error code", R"({"jsonrpc":"2.0","id":2,"error":{"code":"E_NO","message":"no tools today"}})",
+       "MCP error: no tools today"},
+      {"error as text", R"({"jsonrpc":"2.0","id":2,"error":"broken"})", "MCP error: broken"},
+      {"whole-number code",
+       R"({"jsonrpc":"2.0","id":2,"error":{"code":-32601,"message":"Method not found"}})",
+       "MCP error -32601: Method not found"},
+  };
+  const HostilePeer peer;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::shared_ptr<McpClient> client = peer.Connect(c.answer);
+    try {
+      const std::vector<McpTool> tools = client->ListToolsAsync({}).Result();
+      EXPECT_TRUE(c.failure.empty()) << "the call went on";
+      ASSERT_EQ(tools.size(), 1u);
+      EXPECT_EQ(tools[0].Name, "after");
+    } catch (const McpException& e) {
+      EXPECT_EQ(e.Message(), c.failure);
+    }
+    client->Dispose(std::chrono::milliseconds(200));
+  }
+}
+
+TEST(McpClientPeer, ALineThatNeverEndsFailsTheCallAndClosesTheConnection) {
+  const HostilePeer peer(64 * 1024);
+  std::shared_ptr<McpClient> client = peer.Connect("endless");
+  try {
+    client->ListToolsAsync({}).Result();
+    FAIL() << "an endless line answered the call";
+  } catch (const McpException& e) {
+    EXPECT_EQ(e.Message(), "hostile sent a line longer than 64 KB; the connection was closed.");
+  }
+  EXPECT_THROW(client->ListToolsAsync({}).Result(), McpException);
+  const int pid = client->ProcessId();
+  client->Dispose(std::chrono::milliseconds(200));
+  EXPECT_FALSE(test::ProcessRuns(pid));
+}
+
 TEST(McpClientStart, AMissingProgramIsAnIOExceptionNamingIt) {
   try {
     McpClient::ConnectAsync({"ghost", "quarnix-no-such-program", {}}, {}).Result();

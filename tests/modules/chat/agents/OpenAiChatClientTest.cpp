@@ -5,7 +5,10 @@
 #include <openssl/sha.h>
 #include <openssl/x509.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "base/Regex.h"
 #include "base/ServiceProvider.h"
@@ -74,6 +77,125 @@ TEST(OpenAiChatClient, JoinsToolCallFragmentsPerIndex) {
   EXPECT_EQ(seen[1].ToolCalls,
             (std::vector<AiToolCall>{{"c0", "read_file", R"({"path":"a"})"}, {"c1", "list_files", "{}"}}));
   EXPECT_EQ(server.Requests().at(0).Header("Authorization"), "Bearer secret");
+}
+
+// Every delta of a streamed reply; the stream's failure ends the returned task.
+base::Task<std::vector<AiUpdate>> StreamAll(OpenAiChatClient& client) {
+  auto updates = client.StreamAsync("m", {AiMessage::FromText("user", "hi")}, {}, {});
+  std::vector<AiUpdate> seen;
+  while (co_await updates.MoveNextAsync()) seen.push_back(updates.Current());
+  co_return seen;
+}
+
+TEST(OpenAiChatClient, AStreamThatClosesBeforeItsEndFailsTheReply) {
+  struct Case {
+    const char* name;
+    std::string body;
+    bool finished;
+  };
+  const Case cases[] = {
+      {"text, then the connection closes", Sse::Text("Hel") + Sse::Text("lo"), false},
+      {"nothing at all", "", false},
+      {"a finish reason without [DONE]", Sse::Text("Hello") + Sse::Finish("stop"), true},
+      {"[DONE] without a finish reason", Sse::Text("Hello") + Sse::Done(), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::FakeModelServer server;
+    server.Script({c.body});
+    OpenAiChatClient client(server.BaseUrl(), std::nullopt, std::make_shared<base::http::CurlHttpHandler>());
+    if (c.finished) {
+      EXPECT_EQ(StreamAll(client).Result().front().Text, "Hello");
+      continue;
+    }
+    try {
+      StreamAll(client).Result();
+      FAIL() << "a reply cut short counted as finished";
+    } catch (const base::http::HttpRequestException& e) {
+      EXPECT_EQ(e.Message(), "The model server ended the reply before it was finished.");
+    }
+  }
+}
+
+// A server whose answer goes on for as long as it is read, in pieces of 16 KB, up to 256 MB; it counts
+// what it sent, so a test sees where the client stopped reading.
+class EndlessServer {
+ public:
+  EndlessServer(int status, std::string start, std::string filler) {
+    auto answer = [this, status, start = std::move(start),
+                   filler = std::move(filler)](const test_support::RecordedRequest&) {
+      test_support::Reply reply{status, {}, status == 200 ? "text/event-stream" : "application/json"};
+      auto first = std::make_shared<bool>(true);
+      reply.Pieces = [this, first, start, filler](std::string& piece) {
+        if (sent_ > 256u * 1024 * 1024) return false;
+        piece = *first ? start : std::string();
+        *first = false;
+        while (piece.size() < 16 * 1024) piece += filler;
+        sent_ += piece.size();
+        return true;
+      };
+      return reply;
+    };
+    server_.On("POST", "/v1/chat/completions", answer);
+    server_.On("GET", "/v1/models", answer);
+  }
+  std::string BaseUrl() const { return server_.BaseAddress() + "v1"; }
+  std::size_t Sent() const { return sent_; }
+
+ private:
+  std::atomic<std::size_t> sent_{0};
+  test_support::FakeServer server_;
+};
+
+TEST(OpenAiChatClient, WhatAServerSendsIsReadOnlyUpToItsLimit) {
+  enum class Call { Stream, Complete, Models };
+  struct Case {
+    const char* name;
+    Call call;
+    int status;
+    std::string start;
+    std::string filler;
+    std::string failure;
+  };
+  const std::string text = Sse::Text("token ");
+  const Case cases[] = {
+      {"an event that never ends", Call::Stream, 200, "data: {\"choices\":[", "x",
+       "The model server sent an event longer than 64 KB; the reply was stopped."},
+      {"a streamed reply that never ends", Call::Stream, 200, "", text,
+       "The model server's reply is larger than 64 KB; it was stopped."},
+      {"a refusal with an endless body", Call::Stream, 500, "{\"error\":{\"message\":\"busy\"}}", " ",
+       "The model server answered 500 (Internal Server Error): busy."},
+      {"a whole reply that never ends", Call::Complete, 200, "{\"choices\":[", " ",
+       "The model server's reply is larger than 64 KB; it was not read."},
+      {"a refusal of a whole reply", Call::Complete, 503, "{", " ",
+       "The model server answered 503 (Service Unavailable)."},
+      {"a model list that never ends", Call::Models, 200, "{\"data\":[", "{\"id\":\"m\"},",
+       "The model server's model list is larger than 64 KB; it was not read."},
+  };
+  constexpr std::size_t limit = 64 * 1024;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EndlessServer server(c.status, c.start, c.filler);
+    OpenAiChatClient client(server.BaseUrl(), std::nullopt, std::make_shared<base::http::CurlHttpHandler>());
+    client.SetLimits({limit, limit, limit, limit});
+    try {
+      if (c.call == Call::Stream) StreamAll(client).Result();
+      if (c.call == Call::Complete)
+        client.CompleteAsync("m", {AiMessage::FromText("user", "hi")}, {}, {}).Result();
+      if (c.call == Call::Models) client.ListModelsAsync({}).Result();
+      FAIL() << "an endless answer was read to its end";
+    } catch (const base::http::HttpRequestException& e) {
+      EXPECT_EQ(e.Message(), c.failure);
+    }
+    // The client dropped the connection: the server stops (once the close reaches it) well before its
+    // 256 MB, with only what the sockets and the transfer's buffer held beyond the limit.
+    std::size_t sent = server.Sent();
+    for (int i = 0; i < 50; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (std::exchange(sent, server.Sent()) == sent) break;
+    }
+    EXPECT_LT(sent, 32u * 1024 * 1024);
+  }
 }
 
 TEST(OpenAiChatClient, TlsIsDecidedInTheHandshakeBeforeTheKeyLeaves) {

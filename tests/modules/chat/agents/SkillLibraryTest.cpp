@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "ScratchFolder.h"
+#include "base/Exceptions.h"
 #include "modules/chat/agents/skills/BuiltInSkills.h"
+#include "modules/chat/agents/skills/ChatSkillsProvider.h"
 #include "modules/chat/agents/skills/SkillCatalog.h"
+#include "modules/chat/agents/skills/SkillFiles.h"
 #include "modules/chat/agents/skills/SkillService.h"
 
 namespace modules::chat {
@@ -131,6 +134,34 @@ TEST_F(SkillLibrary, TheServiceCreatesOpensSavesAndRemoves) {
   EXPECT_TRUE(service.Remove(folder));
   EXPECT_EQ(service.Library().Skills.size(), 1u);
   EXPECT_TRUE(std::filesystem::is_directory(first_ / ".trash"));
+}
+
+// A skill file just past the limit (sparse, so it costs no disk) is not read: the scan reports its
+// folder like a damaged one, the agents are not served it, and the file stays as it was.
+TEST_F(SkillLibrary, AFileOverTheLimitIsLeftOutAndKeptOnDisk) {
+  auto plantLarge = [](const std::string& file) {
+    std::filesystem::resize_file(file, SkillFiles::MaxBytes + 1);
+    return file;
+  };
+  const std::string large = plantLarge(first_.Write("huge/SKILL.md", SkillText("huge")));
+  first_.Write("plain/SKILL.md", SkillText("plain"));
+  first_.Write("plain/notes.md", "small");
+  plantLarge(first_.Write("plain/large.md", "# large"));
+
+  const auto result = Scan({first_.Path().string()});
+  ASSERT_EQ(result.Skills.size(), 2u);
+  EXPECT_EQ(result.Skills[1].Name, "plain");
+  ASSERT_EQ(result.Issues.size(), 1u);
+  EXPECT_EQ(result.Issues[0].FolderPath, first_ / "huge");
+  EXPECT_EQ(result.Issues[0].Kind, SkillIssueKind::Invalid);
+  EXPECT_EQ(result.Issues[0].Message, "Could not read '" + large + "': it is larger than 64 MB.");
+  EXPECT_EQ(std::filesystem::file_size(large), SkillFiles::MaxBytes + 1);
+
+  const std::vector<AgentSkill> served = ChatSkillsProvider::ReadFolderSkills(first_.Path().string());
+  ASSERT_EQ(served.size(), 1u);
+  EXPECT_EQ(served[0].Name(), "plain");
+  EXPECT_EQ(served[0].Resources, (std::vector<std::pair<std::string, std::string>>{{"notes.md", "small"}}));
+  EXPECT_THROW(SkillFiles::Load(first_ / "huge"), base::IOException);
 }
 
 TEST(BuiltInSkillsTest, TheControlsSkillIsOfferedOnlyWithTheDesignTools) {

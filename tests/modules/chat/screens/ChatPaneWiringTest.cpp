@@ -4,7 +4,11 @@
 #include <fstream>
 
 #include "ChatWiringFixture.h"
+#include "base/http/CurlHttpHandler.h"
 #include "modules/chat/DictationDoubles.h"
+#include "modules/chat/agents/FakeModelServer.h"
+#include "modules/chat/agents/OpenAiChatClient.h"
+#include "modules/chat/agents/OpenAiModelClient.h"
 #include "modules/chat/contracts/ChatAgentData.h"
 #include "modules/chat/contracts/ChatProjectData.h"
 #include "modules/chat/contracts/ChatSessionData.h"
@@ -94,6 +98,30 @@ TEST_F(ChatPaneWiring, MessagesAppendedDuringASaveAreNotInThatSave) {
   // The list of saved chats follows on the next frame.
   EXPECT_TRUE(
       wiring_test::ModuleFramesUntil(*state, [&] { return state->Workbench->Sessions().size() == 1; }));
+}
+
+// A model server that sends text and then closes the connection cleanly, without a finish reason or
+// "[DONE]": the reply was cut short, so the pane shows it failed and the saved chat says so.
+TEST_F(ChatPaneWiring, AReplyCutShortByTheServerIsShownAndSavedAsFailed) {
+  test::FakeModelServer server;
+  server.Script({test::Sse::Text("Hel") + test::Sse::Text("lo")});
+  auto client = std::make_shared<OpenAiModelClient>(std::make_shared<OpenAiChatClient>(
+      server.BaseUrl(), std::nullopt, std::make_shared<base::http::CurlHttpHandler>()));
+  auto state = Build();
+  ChatPanel& pane = *state->PrimaryPane;
+  pane.SetStreamer([client](ChatRequest request, base::CancellationToken token) {
+    return client->StreamAsync(std::move(request), std::move(token));
+  });
+  pane.Send("q");
+  ASSERT_TRUE(wiring_test::ModuleFramesUntil(*state, [&] { return !pane.IsStreaming(); }));
+  const std::string failed = "Hello\n\n(error: The model server ended the reply before it was finished.)";
+  EXPECT_EQ(pane.Messages().back().Text, failed);
+  wiring_test::Settle(*state);
+  const auto& recorded = state->PaneRecorders[&pane]->Current();
+  ASSERT_TRUE(recorded);
+  const auto saved = state->Store->LoadSessionAsync(*recorded->Id, {}).Result();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->ToTranscript().back().Text, failed);
 }
 
 TEST_F(ChatPaneWiring, AProjectSetsBothPromptsAndBringsItsDefaultAgentWhenNoneIsChosen) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "modules/chat/workflows/WorkflowFixture.h"
 #include "modules/chat/workflows/WorkflowRun.h"
 #include "modules/chat/workflows/WorkflowRunFixture.h"
+#include "modules/chat/workflows/WorkflowValidator.h"
 
 namespace modules::chat {
 namespace {
@@ -290,6 +292,16 @@ TEST(WorkflowRun, ReportsAFailedStepWithItsMessageOrFailed) {
   }
 }
 
+// The reply and the sink's end of a run stopped as a runaway after `steps`.
+void ExpectStoppedAfter(int steps, const std::vector<std::string>& lines, const RecordingSink& sink) {
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], "text: This workflow was still going after " + std::to_string(steps) +
+                                         " steps, so it was stopped. A step that routes back to an earlier "
+                                         "one needs a condition that eventually sends the message out.");
+  EXPECT_EQ(lines.back(), "stop");
+  EXPECT_EQ(sink.Calls().back(), "end failed stopped after " + std::to_string(steps) + " steps -");
+}
+
 TEST(WorkflowRun, StopsARunawayLoopAtTheStepLimit) {
   RunHost host;
   WorkflowDocument document;
@@ -300,14 +312,32 @@ TEST(WorkflowRun, StopsARunawayLoopAtTheStepLimit) {
                     Link("e3", "c", "a")};
   WorkflowRun run(document, host.Context(), host.Sink);
   const auto lines = Drive(run);
-  ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "started a"), WorkflowRun::DefaultMaxSteps);
-  EXPECT_EQ(
-      lines[lines.size() - 2],
-      "text: This workflow was still going after 200 steps, so it was stopped. A step that routes back to an "
-      "earlier one needs a condition that eventually sends the message out.");
-  EXPECT_EQ(lines.back(), "stop");
-  EXPECT_EQ(host.Sink->Calls().back(), "end failed stopped after 200 steps -");
+  ExpectStoppedAfter(200, lines, *host.Sink);
+}
+
+// A loop through a fan-out doubles its messages every round: it is stopped by the steps it has run,
+// long before it completes 200 super steps.
+TEST(WorkflowRun, StopsADoublingLoopByTheWorkItHasDone) {
+  RunHost host;
+  WorkflowDocument document;
+  document.Name = "Doubling";
+  document.Start = "s";
+  document.Nodes = {Assign("s", "x", "start"), Step("f", "fanOut"),    Assign("a", "x", "left"),
+                    Assign("b", "x", "right"), Step("c", "condition"), Step("out", "output")};
+  document.Edges = {Link("e0", "s", "f"), Link("e1", "f", "a"), Link("e2", "f", "b"),
+                    Link("e3", "a", "c"), Link("e4", "b", "f"), Link("e5", "c", "out", "=Local.x = \"done\""),
+                    Link("e6", "c", "f")};
+  const auto problems = WorkflowValidator::Validate(document, nullptr);
+  EXPECT_TRUE(std::none_of(problems.begin(), problems.end(),
+                           [](const WorkflowProblem& p) { return p.Severity == WorkflowSeverity::Error; }));
+  WorkflowRun run(document, host.Context(), host.Sink);
+  run.SetMaxWork(500);
+  const auto lines = Drive(run);
+  EXPECT_LE(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.starts_with("started"); }),
+            500);
+  ExpectStoppedAfter(500, lines, *host.Sink);
 }
 
 TEST(WorkflowRun, CancellingWhileAnApprovalWaitsStopsTheRunThere) {

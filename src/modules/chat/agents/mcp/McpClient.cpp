@@ -5,6 +5,7 @@
 #include "base/ChildProcess.h"
 #include "base/JsonReader.h"
 #include "base/JsonWriter.h"
+#include "modules/chat/agents/ByteSize.h"
 
 namespace modules::chat {
 namespace {
@@ -27,6 +28,18 @@ bool McpFlag(const JsonValue* object, std::string_view name) {
 JsonValue McpNotification(std::string_view method) {
   return JsonValue::Object(
       {{"jsonrpc", JsonValue::String("2.0")}, {"method", JsonValue::String(std::string(method))}});
+}
+
+// "MCP error -32601: Method not found"; a code that is not a whole number is left out.
+std::string ErrorText(const JsonValue& error) {
+  if (error.Kind() == JsonValueKind::String) return "MCP error: " + std::string(error.GetString());
+  std::string text = "MCP error";
+  std::int64_t code = 0;
+  const JsonValue* number = error.Kind() == JsonValueKind::Object ? error.Find("code") : nullptr;
+  if (number && number->Kind() == JsonValueKind::Number && number->TryGetInt64(code))
+    text += " " + std::to_string(code);
+  const std::string said = McpString(error, "message");
+  return text + ": " + (said.empty() ? std::string("no reason given") : said);
 }
 
 }  // namespace
@@ -149,8 +162,8 @@ base::Task<McpToolResult> McpClient::CallToolAsync(std::string name, JsonValue a
   const JsonValue* content = answer.Find("content");
   if (content && content->Kind() == JsonValueKind::Array)
     for (const JsonValue& block : content->Items())
-      result.Content.push_back({McpString(block, "type"), McpString(block, "text"),
-                                McpString(block, "data"), McpString(block, "mimeType")});
+      result.Content.push_back({McpString(block, "type"), McpString(block, "text"), McpString(block, "data"),
+                                McpString(block, "mimeType")});
   co_return result;
 }
 
@@ -161,17 +174,45 @@ void McpClient::Send(const JsonValue& message) {
 }
 
 void McpClient::ReadLoop() {
+  // Whatever a server prints, nothing of it may escape this thread: an exception here would end the
+  // whole program.
+  try {
+    ReadLines();
+  } catch (const std::exception& e) {
+    Close(transport_.Name + " sent an answer that could not be read (" + e.what() +
+          "); the connection was closed.");
+  } catch (...) {
+    Close(transport_.Name + " sent an answer that could not be read; the connection was closed.");
+  }
+}
+
+void McpClient::ReadLines() {
   std::string buffer;
   for (;;) {
     std::string chunk = process_->ReadOutput();
     if (chunk.empty()) break;
+    // Only the new bytes are searched for a line end, and the lines taken are cut off once per chunk.
+    std::size_t start = 0;
+    const std::size_t scanned = buffer.size();
     buffer += chunk;
-    for (std::size_t end = buffer.find('\n'); end != std::string::npos; end = buffer.find('\n')) {
-      std::string line = buffer.substr(0, end);
-      buffer.erase(0, end + 1);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
+    bool tooLong = false;
+    for (std::size_t end = buffer.find('\n', scanned); end != std::string::npos;
+         end = buffer.find('\n', start)) {
+      std::string_view line(buffer.data() + start, end - start);
+      start = end + 1;
+      if (line.size() > transport_.MaxLineBytes) {
+        tooLong = true;
+        break;
+      }
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       if (!line.empty()) Dispatch(line);
     }
+    if (tooLong || buffer.size() - start > transport_.MaxLineBytes) {
+      Close(transport_.Name + " sent a line longer than " + ByteSize::Text(transport_.MaxLineBytes) +
+            "; the connection was closed.");
+      return;
+    }
+    buffer.erase(0, start);
   }
   FailAll(transport_.Name + " closed its connection.");
 }
@@ -205,8 +246,10 @@ void McpClient::Dispatch(std::string_view line) {
     }
     return;
   }
+  // Every request this client sends has a whole-number id: an answer under any other id (a string,
+  // a boolean, a log line that happens to have an "id") is none of ours and is let go.
   std::int64_t number = 0;
-  if (!id || !id->TryGetInt64(number)) return;
+  if (!id || id->Kind() != JsonValueKind::Number || !id->TryGetInt64(number)) return;
   std::shared_ptr<base::TaskCompletionSource<JsonValue>> answer;
   {
     std::lock_guard lock(mutex_);
@@ -214,12 +257,8 @@ void McpClient::Dispatch(std::string_view line) {
     if (it == pending_.end()) return;
     answer = it->second;
   }
-  if (const JsonValue* error = message.Find("error"); error && error->Kind() == JsonValueKind::Object) {
-    const JsonValue* code = error->Find("code");
-    std::int64_t codeNumber = 0;
-    if (code) code->TryGetInt64(codeNumber);
-    answer->TrySetException(std::make_exception_ptr(
-        McpException("MCP error " + std::to_string(codeNumber) + ": " + McpString(*error, "message"))));
+  if (const JsonValue* error = message.Find("error"); error && !error->IsNull()) {
+    answer->TrySetException(std::make_exception_ptr(McpException(ErrorText(*error))));
     return;
   }
   const JsonValue* result = message.Find("result");
@@ -234,6 +273,13 @@ void McpClient::FailAll(const std::string& reason) {
     pending.swap(pending_);
   }
   for (auto& [id, answer] : pending) answer->TrySetException(std::make_exception_ptr(McpException(reason)));
+}
+
+void McpClient::Close(const std::string& reason) {
+  FailAll(reason);
+  // The server's input ends, so a server that reads it leaves; one that does not is ended on disposal.
+  std::lock_guard lock(writeMutex_);
+  if (process_) process_->CloseInput();
 }
 
 void McpClient::Dispose(std::chrono::milliseconds grace) {

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -56,11 +57,16 @@ struct McpToolResult {
 // disposing closes its input, gives it a moment to leave, then ends the group by the child's pid.
 class McpClient {
  public:
+  static constexpr std::size_t DefaultMaxLineBytes = 16 * 1024 * 1024;
+
   struct Transport {
     // Names the peer in messages ("tirsane-mcp").
     std::string Name;
     std::string Command;
     std::vector<std::string> Arguments;
+    // The longest line the server may send. A tool's answer with a few rendered images stays far
+    // below it; a longer line fails the calls waiting and closes the connection.
+    std::size_t MaxLineBytes = DefaultMaxLineBytes;
   };
 
   static constexpr const char* ProtocolVersion = "2025-06-18";
@@ -91,9 +97,12 @@ class McpClient {
   struct Pending;
   explicit McpClient(Transport transport);
   void ReadLoop();
+  void ReadLines();
   void Dispatch(std::string_view line);
   void Send(const base::JsonValue& message);
   void FailAll(const std::string& reason);
+  // Fails every waiting call and closes the server's input; nothing more is read.
+  void Close(const std::string& reason);
 
   Transport transport_;
   std::unique_ptr<base::ChildProcess> process_;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "base/Files.h"
 #include "base/Text.h"
 #include "modules/chat/agents/skills/BuiltInSkills.h"
 #include "modules/chat/agents/skills/SkillCatalog.h"
+#include "modules/chat/agents/skills/SkillFiles.h"
 
 namespace modules::chat {
 namespace {
@@ -37,7 +37,7 @@ void FindServedSkillFolders(const fs::path& folder, int depth, std::vector<fs::p
 }
 
 std::optional<AgentSkill> ReadServedSkill(const fs::path& folder) {
-  auto text = base::Files::TryReadAllText(folder / "SKILL.md");
+  auto text = SkillFiles::TryReadText(folder / "SKILL.md");
   if (!text) return std::nullopt;
   auto frontmatter = SkillFrontmatter::Parse(*text);
   if (!frontmatter || frontmatter->Validate() ||
@@ -48,7 +48,7 @@ std::optional<AgentSkill> ReadServedSkill(const fs::path& folder) {
   skill.Instructions = frontmatter->Body;
   for (const std::string& relative :
        SkillCatalog::Discover(folder.string(), SkillCatalog::ResourceExtensions(), true))
-    if (auto resource = base::Files::TryReadAllText(folder / relative))
+    if (auto resource = SkillFiles::TryReadText(folder / relative))
       skill.Resources.emplace_back(relative, *resource);
   return skill;
 }

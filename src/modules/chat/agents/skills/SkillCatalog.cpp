@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <set>
 
-#include "base/Files.h"
 #include "base/Text.h"
+#include "modules/chat/agents/skills/SkillFiles.h"
 #include "modules/chat/agents/skills/SkillFrontmatter.h"
 
 namespace modules::chat {
@@ -46,7 +46,7 @@ void JudgeSkillFolder(const std::string& folder, std::set<std::string, SkillName
                       SkillScanResult& result) {
   SkillIssue issue{folder, SkillIssueKind::Invalid, {}};
   try {
-    auto frontmatter = SkillFrontmatter::Parse(base::Files::ReadAllText(fs::path(folder) / "SKILL.md"));
+    auto frontmatter = SkillFrontmatter::Parse(SkillFiles::ReadText(fs::path(folder) / "SKILL.md"));
     if (!frontmatter) {
       issue.Message = "SKILL.md has no YAML frontmatter block.";
     } else if (auto reason = frontmatter->Validate()) {

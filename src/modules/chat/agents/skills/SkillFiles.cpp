@@ -19,8 +19,22 @@ fs::path SkillFileOf(const std::string& folder) {
 
 }  // namespace
 
+std::string SkillFiles::ReadText(const fs::path& file) {
+  std::optional<std::string> text = base::Files::ReadSmallFile(file, MaxBytes);
+  if (!text) throw base::IOException("Could not read '" + file.string() + "': there is no such file.");
+  return std::move(*text);
+}
+
+std::optional<std::string> SkillFiles::TryReadText(const fs::path& file) {
+  try {
+    return base::Files::ReadSmallFile(file, MaxBytes);
+  } catch (const base::IOException&) {
+    return std::nullopt;
+  }
+}
+
 SkillDraft SkillFiles::Load(const std::string& folder) {
-  const std::string text = base::Files::ReadAllText(SkillFileOf(folder));
+  const std::string text = ReadText(SkillFileOf(folder));
   if (auto frontmatter = SkillFrontmatter::Parse(text))
     return {frontmatter->Name, frontmatter->Description, frontmatter->License, frontmatter->Compatibility,
             frontmatter->Body};
@@ -32,7 +46,7 @@ void SkillFiles::Save(const std::string& folder, const SkillDraft& draft) {
   const fs::path file = SkillFileOf(folder);
   SkillFrontmatter frontmatter;
   if (fs::exists(file))
-    if (auto existing = SkillFrontmatter::Parse(base::Files::ReadAllText(file))) frontmatter = *existing;
+    if (auto existing = SkillFrontmatter::Parse(ReadText(file))) frontmatter = *existing;
   frontmatter.Name = draft.Name;
   frontmatter.Description = draft.Description;
   frontmatter.License = draft.License;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "base/DateTime.h"
 #include "modules/chat/agents/skills/SkillDraft.h"
+#include "modules/chat/formats/LocalChatFile.h"
 
 namespace modules::chat {
 
@@ -11,6 +15,16 @@ namespace modules::chat {
 // File-system failures reach the caller as they are.
 class SkillFiles {
  public:
+  // The most a skill's file (its SKILL.md or a resource) may hold: what a chat file may. A larger one
+  // is not read at all (the library scans at every call); a scan reports it like a damaged file and
+  // leaves it on disk.
+  static constexpr std::uintmax_t MaxBytes = LocalChatFile::MaxBytes;
+
+  // The file's text without a byte order mark. IOException, with the reason, when it is missing, not
+  // a regular file, larger than MaxBytes or cannot be read.
+  static std::string ReadText(const std::filesystem::path& file);
+  // As ReadText, but nothing for any of those.
+  static std::optional<std::string> TryReadText(const std::filesystem::path& file);
   // The draft of the folder's SKILL.md; a file without front matter is all body, under the folder's
   // own name.
   static SkillDraft Load(const std::string& folder);
