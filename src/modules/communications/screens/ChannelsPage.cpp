@@ -89,6 +89,7 @@ ChannelsPage::ChannelsPage()
 
   empty_->SetFontSize(12.5f);
   empty_->SetText("No channel is configured yet.");
+  empty_->SetIsVisible(false);
 
   auto list = std::make_shared<tirsane::Grid>();
   list->SetColumnSpacing(0);
@@ -130,6 +131,7 @@ const Channel* ChannelsPage::Selected() const {
 void ChannelsPage::Show(base::wire::List<Channel> channels) {
   if (!channels) throw base::ArgumentNullException("channels");
   channels_ = std::move(channels);
+  answered_ = true;
   Refresh();
 }
 
@@ -165,7 +167,8 @@ void ChannelsPage::Refresh() {
   foot_->SetText(std::to_string(sending) + " sending");
   foot_->SetSelectedNoun("selected");
   empty_->SetText(all == 0 ? "No channel is configured yet." : "No channel is in this state.");
-  empty_->SetIsVisible(count == 0);
+  // "No channel is configured" needs the install's list: until it came the list stays blank.
+  empty_->SetIsVisible(count == 0 && answered_);
   grid_->SetIsVisible(count > 0);
   ShowSelection();
 }

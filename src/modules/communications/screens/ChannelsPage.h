@@ -34,7 +34,7 @@ class ChannelsPage : public FramedPage {
   ~ChannelsPage() override;
 
   // Replaces the channels, in the order given; a null list throws ArgumentNullException naming
-  // "channels" and keeps the previous ones.
+  // "channels" and keeps the previous ones. The empty-state sentence shows only once a list was given.
   void Show(base::wire::List<Channel> channels);
 
   const base::wire::List<Channel>& Channels() const { return channels_; }
@@ -56,6 +56,8 @@ class ChannelsPage : public FramedPage {
   std::shared_ptr<tirsane::TextBlock> empty_;
   std::shared_ptr<tirsane::FootStrip> foot_;
   base::wire::List<Channel> channels_ = base::wire::EmptyList<Channel>();
+  // Whether the install's list was ever shown.
+  bool answered_ = false;
 };
 
 }  // namespace modules::communications

@@ -181,14 +181,19 @@ ReportingPage::ReportingPage()
   // Attached after the first index, so building the page raises nothing.
   period_->SelectionChanged.Subscribe(
       [this](int index) { PeriodChanged.Invoke(static_cast<ReportPeriod>(index)); });
-  Show(Report{.Period = static_cast<ReportPeriod>(std::max(0, period_->SelectedIndex()))});
+  Present(Report{.Period = static_cast<ReportPeriod>(std::max(0, period_->SelectedIndex()))});
 }
 
 ReportingPage::~ReportingPage() = default;
 
 void ReportingPage::Show(std::optional<Report> report) {
   if (!report) throw base::ArgumentNullException("report");
-  report_ = std::move(*report);
+  answered_ = true;
+  Present(std::move(*report));
+}
+
+void ReportingPage::Present(Report report) {
+  report_ = std::move(report);
   Frame()->ShowHeader("Reporting", report_.Subhead(), "");
 
   const std::vector<ModuleReport> none;
@@ -215,7 +220,8 @@ void ReportingPage::Show(std::optional<Report> report) {
   chart_->SetEntranceClock(0);
 
   empty_->SetText("Nothing was accepted " + base::ToLowerInvariant(Report::Label(report_.Period)) + ".");
-  empty_->SetIsVisible(rows.empty());
+  // Saying nothing was accepted needs a report from the install: the page's own empty one says nothing.
+  empty_->SetIsVisible(rows.empty() && answered_);
   table_->SetIsVisible(!rows.empty());
 }
 

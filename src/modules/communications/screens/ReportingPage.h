@@ -36,7 +36,8 @@ class ReportingPage : public FramedPage {
   ReportingPage();
   ~ReportingPage() override;
 
-  // A null report throws ArgumentNullException naming "report" and keeps the one shown.
+  // A null report throws ArgumentNullException naming "report" and keeps the one shown. The empty-state
+  // sentence shows only once a report was given: a page whose read failed stays blank.
   void Show(std::optional<Report> report);
 
   // A card titled with a section label over `content`.
@@ -58,12 +59,16 @@ class ReportingPage : public FramedPage {
   base::Event<ReportPeriod> PeriodChanged;
 
  private:
+  void Present(Report report);
+
   std::shared_ptr<tirsane::SegmentedControl> period_;
   std::shared_ptr<tirsane::charts::BarChart> chart_;
   std::shared_ptr<tirsane::DataGrid> table_;
   std::shared_ptr<tirsane::TextBlock> empty_;
   std::shared_ptr<tirsane::FootStrip> foot_;
   Report report_;
+  // Whether a report from the install was ever shown.
+  bool answered_ = false;
 };
 
 }  // namespace modules::communications

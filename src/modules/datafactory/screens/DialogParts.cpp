@@ -1,5 +1,8 @@
 #include "modules/datafactory/screens/DialogParts.h"
 
+#include "application/relay/RelayException.h"
+#include "base/Exceptions.h"
+
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/InfoBar.h"
 #include "tirsane/controls/TextBlock.h"
@@ -13,6 +16,16 @@ std::shared_ptr<tirsane::Button> DialogParts::FooterButton(std::string text, tir
   button->SetVariant(variant);
   button->SetContentAlignment(tirsane::Alignment::Center);
   return button;
+}
+
+std::string DialogParts::FailureSentence(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const application::RelayException& relayed) {
+    return relayed.Fault().Message;
+  } catch (...) {
+    return base::ExceptionMessage(std::current_exception());
+  }
 }
 
 std::shared_ptr<tirsane::TextBlock> DialogParts::Line(std::string text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct DialogParts {
   static std::shared_ptr<tirsane::TextBox> Box(std::string placeholder);
   // An Error bar that wraps its message and has no close zone; `open` says whether it shows at first.
   static std::shared_ptr<tirsane::InfoBar> ErrorBar(std::string title, bool open);
+  // What a failed call tells the user: a relay fault's own sentence, else the error's message.
+  static std::string FailureSentence(const std::exception_ptr& error);
   // The width a dialog body is measured at before its first layout: a 440 dialog less its padding.
   static constexpr float UnlaidBodyWidth = 408;
   // One line of a confirmation under the other.

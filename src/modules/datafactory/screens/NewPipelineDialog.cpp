@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "application/PendingWork.h"
+#include "base/Exceptions.h"
 #include "modules/datafactory/screens/DialogParts.h"
 #include "modules/datafactory/services/PipelineService.h"
 #include "tirsane/controls/Button.h"
@@ -17,6 +18,8 @@ namespace modules::datafactory {
 namespace {
 
 constexpr float NewPipelineBodyHeight = 118;
+constexpr const char* RefusedTitle = "That name will not do";
+constexpr const char* FailedTitle = "The pipeline was not created";
 }  // namespace
 
 // Name and description, then the error bar while a name is refused.
@@ -53,7 +56,7 @@ class NewPipelineDialog::Body : public tirsane::Panel, public tirsane::IDialogCo
   std::shared_ptr<tirsane::TextBox> name_ = DialogParts::Box("my-new-pipeline");
   std::shared_ptr<tirsane::TextBlock> descriptionLabel_ = DialogParts::Line("Description");
   std::shared_ptr<tirsane::TextBox> description_ = DialogParts::Box("Optional");
-  std::shared_ptr<tirsane::InfoBar> error_ = DialogParts::ErrorBar("That name will not do", false);
+  std::shared_ptr<tirsane::InfoBar> error_ = DialogParts::ErrorBar(RefusedTitle, false);
 };
 
 NewPipelineDialog::NewPipelineDialog(std::shared_ptr<PipelineService> pipelines,
@@ -96,19 +99,38 @@ void NewPipelineDialog::Submit() {
 
 base::Task<std::optional<PipelineCreateResult>> NewPipelineDialog::SubmitAsync(
     base::CancellationToken cancellation) {
-  auto creating =
-      pipelines_->CreateAsync(body_->name_->Text(), body_->description_->Text(), std::move(cancellation));
-  std::optional<PipelineCreateResult> result = co_await creating;
+  std::optional<PipelineCreateResult> result;
+  std::exception_ptr fault;
+  try {
+    auto creating =
+        pipelines_->CreateAsync(body_->name_->Text(), body_->description_->Text(), std::move(cancellation));
+    result = co_await creating;
+  } catch (const base::OperationCanceledException&) {
+    throw;
+  } catch (...) {
+    fault = std::current_exception();
+  }
+  // A create the install could not take is said here as a refusal is; the fault still ends the task,
+  // so the pending work keeps it.
+  if (fault) {
+    ShowError(FailedTitle, DialogParts::FailureSentence(fault));
+    std::rethrow_exception(fault);
+  }
   if (result && result->Error) {
-    body_->error_->SetMessage(*result->Error);
-    body_->error_->SetIsOpen(true);
-    Layout();
+    ShowError(RefusedTitle, *result->Error);
     co_return result;
   }
   ClearError();
   if (result && result->Created) created_.Invoke(*result->Created);
   Close();
   co_return result;
+}
+
+void NewPipelineDialog::ShowError(std::string title, std::string message) {
+  body_->error_->SetTitle(std::move(title));
+  body_->error_->SetMessage(std::move(message));
+  body_->error_->SetIsOpen(true);
+  Layout();
 }
 
 void NewPipelineDialog::ClearError() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "base/CancellationToken.h"
 #include "base/Event.h"
@@ -22,8 +23,8 @@ namespace modules::datafactory {
 
 class PipelineService;
 
-// Creates a pipeline from a name and an optional description; a refused name shows in the dialog,
-// which stays open.
+// Creates a pipeline from a name and an optional description; a refused name, or a create the install
+// could not take, shows in the dialog, which stays open.
 class NewPipelineDialog : public tirsane::Dialog {
  public:
   class Body;
@@ -46,6 +47,8 @@ class NewPipelineDialog : public tirsane::Dialog {
   void Submit();
 
  private:
+  void ShowError(std::string title, std::string message);
+
   std::shared_ptr<PipelineService> pipelines_;
   std::shared_ptr<application::PendingWork> pending_;
   std::shared_ptr<Body> body_;

@@ -181,7 +181,7 @@ FaultsPage::FaultsPage() {
   SetRows({GridLength::Star(1)});
   SetColumns({GridLength::Star(1)});
   Add(frame_->Frame()->Root(), 0, 0);
-  Show(std::make_shared<const std::vector<std::optional<FaultGroup>>>());
+  Refresh();
 }
 
 FaultsPage::~FaultsPage() = default;
@@ -263,6 +263,7 @@ void FaultsPage::Show(const FaultGroupList& groups) {
   for (const auto& group : *groups)
     if (group) pool_.emplace_back(*group);
   occurrences_.clear();
+  answered_ = true;
   Refresh();
 }
 
@@ -329,7 +330,8 @@ void FaultsPage::Refresh() {
   foot_->SetText(Whole(occurrences) + " occurrences in this window");
   foot_->SetSelectedNoun("selected");
   emptyText_->SetText(total == 0 ? "Nothing has faulted in this window." : "No fault matches this filter.");
-  emptyText_->SetIsVisible(visible == 0);
+  // Saying nothing faulted needs an answer: until the install gave one the list stays blank.
+  emptyText_->SetIsVisible(visible == 0 && answered_);
   grid_->SetIsVisible(visible > 0);
   ShowSelection();
 }

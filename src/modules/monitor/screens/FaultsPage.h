@@ -61,7 +61,8 @@ class FaultsPage : public tirsane::Grid, public tirsane::ICollapseAware {
 
   // "All apps" and the names; keeps the chosen app when it is still offered. Raises no FilterChanged.
   void ShowApps(const TextList& apps);
-  // Replaces the groups and forgets the loaded occurrences.
+  // Replaces the groups and forgets the loaded occurrences. The empty-state sentence shows only once
+  // groups were given: a page whose read failed stays blank.
   void Show(const FaultGroupList& groups);
   void ShowCopied(const std::optional<FaultGroup>& group);
   // The selected group's occurrences, newest first; ShowSelection draws them.
@@ -106,6 +107,8 @@ class FaultsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   std::string searchText_;
   std::optional<std::string> copiedFingerprint_;
   bool replacingApps_ = false;
+  // Whether the install's groups were ever shown.
+  bool answered_ = false;
   float collapseWidth_ = 0;
   std::vector<base::EventSubscription> subscriptions_;
 };

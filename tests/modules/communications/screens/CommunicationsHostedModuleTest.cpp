@@ -14,12 +14,14 @@
 #include "modules/communications/contracts/IChannelStore.h"
 #include "modules/communications/contracts/IMessageCommands.h"
 #include "modules/communications/contracts/IMessageStore.h"
+#include "modules/communications/screens/ChannelsPage.h"
 #include "modules/communications/screens/CommunicationsHostedModule.h"
 #include "modules/communications/screens/CommunicationsModuleRegistration.h"
 #include "modules/communications/screens/CommunicationsShell.h"
 #include "modules/communications/screens/ComposedModule.h"
 #include "modules/communications/screens/FrameTexts.h"
 #include "modules/communications/screens/OverviewPage.h"
+#include "modules/communications/screens/ReportingPage.h"
 #include "modules/communications/screens/StubPage.h"
 #include "modules/communications/screens/Tile.h"
 #include "modules/communications/services/CommunicationsClientRegistration.h"
@@ -31,6 +33,7 @@
 #include "support/editions/FixedClock.h"
 #include "tirsane/controls/SegmentedControl.h"
 #include "tirsane/controls/TextBlock.h"
+#include "tirsane/data/DataGrid.h"
 #include "tirsane/shell/NavigationView.h"
 #include "tirsane/shell/ShellDescription.h"
 
@@ -163,6 +166,47 @@ TEST(CommunicationsHostedModuleTest, LoadWithoutASettingsStoreShowsTheWeekAndBin
   EXPECT_EQ(overview->Shown().Accepted->size(), 6u);
   for (const auto& call : composed.install.Calls())
     EXPECT_NE(call.Find("port")->GetString(), "ISettingsStore");
+}
+
+// An empty list says there is nothing only once the install gave it: a read that failed (or never ran
+// because an earlier one failed) leaves the page blank.
+TEST(CommunicationsHostedModuleTest, EmptySentencesFollowOnlyAnAnsweredRead) {
+  const test_support::Reply down{200, R"({"fault":{"code":"unreachable","message":"Down."}})"};
+  const test_support::Reply none{200, R"({"value":[]})"};
+  const struct {
+    const char* name;
+    std::vector<test_support::ScriptedInstall::Answer> script;
+    bool channelsSaid;
+    bool reportSaid;
+  } cases[] = {
+      {"unreachable install", {{"communications", "IMessageStore", "ListAsync", down}}, false, false},
+      {"report unreachable",
+       {{"communications", "IChannelStore", "ListAsync", none},
+        {"communications", "IMessageStore", "ReportAsync", down}},
+       true,
+       false},
+      {"nothing on the install",
+       {{"communications", "IMessageStore", "ListAsync", none},
+        {"communications", "IChannelStore", "ListAsync", none},
+        {"communications", "IMessageStore", "ReportAsync", none}},
+       true,
+       true},
+  };
+  for (const auto& c : cases) {
+    ComposedModule composed;
+    composed.install.Script(c.script);
+    auto module = composed.Module();
+    auto load = module->LoadAsync({});
+    load.Wait();
+    EXPECT_EQ(!load.IsFaulted(), c.reportSaid) << c.name;
+    const auto& channels = *module->App().Channels;
+    const auto& reporting = *module->App().Reporting;
+    EXPECT_EQ(channels.EmptyText()->IsVisible(), c.channelsSaid) << c.name;
+    EXPECT_EQ(channels.EmptyText()->Text(), "No channel is configured yet.") << c.name;
+    EXPECT_EQ(reporting.EmptyText()->IsVisible(), c.reportSaid) << c.name;
+    EXPECT_EQ(reporting.EmptyText()->Text(), "Nothing was accepted this month.") << c.name;
+    EXPECT_FALSE(reporting.Table()->IsVisible()) << c.name;
+  }
 }
 
 TEST(CommunicationsHostedModuleTest, RegisteredOnceUnderBothTypes) {

@@ -42,7 +42,8 @@ TEST(ReportingPageTest, EmptyMonthAtFirst) {
   EXPECT_EQ(texts.Counts(), "this month \u00b7 nothing accepted");
   EXPECT_EQ(page.Foot()->Text(), "0 modules sent in this period");
   EXPECT_EQ(page.EmptyText()->Text(), "Nothing was accepted this month.");
-  EXPECT_TRUE(page.EmptyText()->IsVisible());
+  // No report was read yet, so the page does not say that nothing was accepted.
+  EXPECT_FALSE(page.EmptyText()->IsVisible());
   EXPECT_FALSE(page.Table()->IsVisible());
 }
 

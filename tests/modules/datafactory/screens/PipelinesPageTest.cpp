@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "application/PendingWork.h"
+#include "application/relay/RelayException.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/datafactory/DataFactoryFakes.h"
 #include "modules/datafactory/screens/DeletePipelineDialog.h"
@@ -284,6 +285,59 @@ TEST_F(PipelinesPageTest, ARefusedNameShowsInTheDialogUntilTheNameChanges) {
   EXPECT_FALSE(dialog->Error()->IsOpen());
   EXPECT_EQ(dialog->Error()->Message(), "");
   EXPECT_FLOAT_EQ(height(), 118);
+}
+
+// A create the install could not take is said in the dialog's bar as a refused name is, under a title
+// of its own, and the fault still reaches the pending work; the dialog stays open for another try.
+TEST_F(PipelinesPageTest, ACreateThatFailsOrIsRefusedIsSaidInTheOpenDialog) {
+  auto log = fakes::NewLog();
+  auto commands = std::make_shared<GatedCreates>(log);
+  auto pending = std::make_shared<application::PendingWork>();
+  auto dialog = std::make_shared<NewPipelineDialog>(
+      std::make_shared<PipelineService>(std::make_shared<fakes::FakePipelineStore>(log), commands), pending);
+  int created = 0;
+  auto subscription = dialog->Created().SubscribeScoped([&](const PipelineSummary&) { ++created; });
+  for (char c : std::string("orders-eu")) dialog->NameBox()->OnTextInput(static_cast<char16_t>(c));
+  const std::string unreachable =
+      "The install at 127.0.0.1:1 could not be reached; check the connection and try again.";
+  using Answer = base::TaskCompletionSource<std::optional<PipelineCreateResult>>;
+  const struct {
+    const char* name;
+    std::function<void(Answer&)> answer;
+    bool faulted;
+    std::string title;
+    std::string message;
+  } cases[] = {
+      {"any other fault",
+       [](Answer& answer) { answer.SetException(std::make_exception_ptr(std::runtime_error("disk full"))); },
+       true, "The pipeline was not created", "disk full"},
+      {"the install refuses the name",
+       [](Answer& answer) { answer.SetResult(PipelineCreateResult{.Error = "orders-eu already exists."}); },
+       false, "That name will not do", "orders-eu already exists."},
+      {"unreachable install",
+       [&](Answer& answer) {
+         answer.SetException(std::make_exception_ptr(application::RelayUnreachableException(
+             application::RelayFault{.Code = "unreachable", .Message = unreachable})));
+       },
+       true, "The pipeline was not created", unreachable},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    dialog->CreateButton()->Clicked.Invoke();
+    ASSERT_EQ(commands->creates.size(), i + 1) << c.name;
+    c.answer(commands->creates[i]);
+    EXPECT_EQ(WaitIdle(*pending) != nullptr, c.faulted) << c.name;
+    EXPECT_TRUE(dialog->Error()->IsOpen()) << c.name;
+    EXPECT_EQ(dialog->Error()->Title(), c.title) << c.name;
+    EXPECT_EQ(dialog->Error()->Message(), c.message) << c.name;
+    EXPECT_TRUE(dialog->CreateButton()->IsEnabled()) << c.name;
+  }
+  EXPECT_EQ(created, 0);
+  auto surface = tirsane::gfx::Surface::Create(520, 320);
+  tirsane::UiScene scene;
+  scene.ShowDialog(dialog);
+  scene.Render(surface->Canvas(), 0.016f);
+  surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/datafactory-new-pipeline-failed.png");
 }
 
 TEST_F(PipelinesPageTest, TwoQuickCreatePressesSendOneCreate) {

@@ -220,6 +220,36 @@ TEST(HomePageTest, AnUnreachableInstallOnlyChangesTheFooter) {
   EXPECT_NE(page.Summary()->Text().find("12 orders on the board"), std::string::npos);
 }
 
+TEST(HomePageTest, TheMissingStoresAreNamedOnlyWhenThereIsNoPortOrItAnswered) {
+  const std::string noTrips = "No trip store is composed, so there is no board to count.";
+  const struct {
+    const char* name;
+    bool port;
+    bool unreachable;
+    bool stated;
+    const char* footer;
+  } cases[] = {
+      {"no operations port", false, false, true, ""},
+      {"unreachable install", true, true, false, "The install at ops.example did not answer."},
+      {"an answer without counts", true, false, true, ""},
+  };
+  for (const auto& c : cases) {
+    auto operations = std::make_shared<FakeOperations>();
+    operations->snapshot = Day();
+    operations->unreachable = c.unreachable;
+    HaulvaneHomePage page(c.port ? operations : nullptr, March14());
+    auto dispatcher = std::make_shared<tirsane::FrameDispatcher>();
+    page.SetDispatcher(dispatcher);
+    ASSERT_EQ(RunOn(*dispatcher, page.RequeryAsync()), nullptr) << c.name;
+    EXPECT_EQ(page.Cards().at("Trips without a driver").Note->Text(), c.stated ? noTrips : "") << c.name;
+    EXPECT_EQ(page.Cards().at("Unrated charge lines").Note->Text(),
+              c.stated ? "No charge store is composed." : "")
+        << c.name;
+    EXPECT_EQ(page.TripMessage()->Text(), c.stated ? noTrips : "") << c.name;
+    EXPECT_EQ(page.Footer()->Text(), c.footer) << c.name;
+  }
+}
+
 TEST(HomePageTest, ReadsTheDayFromTheScriptedInstallAndDrawsIt) {
   test_support::ScriptedInstall install;
   haulvane_test::ScriptHaulvane(install);

@@ -90,8 +90,8 @@ FaultGroup Flagged(std::string fingerprint, bool acknowledged, bool resolved) {
 TEST_F(FaultsPageTest, StartsEmptyWithNothingSelected) {
   EXPECT_EQ(Counts(), "0 faults");
   EXPECT_EQ(page_.Foot()->Text(), "0 occurrences in this window");
-  EXPECT_EQ(page_.EmptyText()->Text(), "Nothing has faulted in this window.");
-  EXPECT_TRUE(page_.EmptyText()->IsVisible());
+  // Nothing was read yet, so the page does not say that nothing faulted.
+  EXPECT_FALSE(page_.EmptyText()->IsVisible());
   EXPECT_FALSE(page_.Groups()->IsVisible());
   EXPECT_EQ(Blade<tirsane::Label>("identLabel")->Text(), "Nothing selected");
   EXPECT_EQ(Blade<tirsane::Label>("metaLabel")->Text(), "Pick a fault to see where it comes from.");

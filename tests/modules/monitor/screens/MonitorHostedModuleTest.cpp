@@ -177,6 +177,31 @@ TEST_F(MonitorHostedModuleTest, AFailingCountsCallFailsTheLoadAfterTheApps) {
   EXPECT_EQ(module->Composed().Faults->AppFilter()->Items().size(), 3u);
 }
 
+TEST_F(MonitorHostedModuleTest, NothingHasFaultedIsSaidOnlyOnceTheGroupsWereRead) {
+  using Answers = std::vector<test_support::ScriptedInstall::Answer>;
+  struct Case {
+    std::string name;
+    Answers script;
+    bool loads;
+    bool saysNothingFaulted;
+  };
+  const test_support::Reply down = FaultReply("unreachable", "Down.");
+  const std::vector<Case> cases = {
+      {"apps unreachable", {{"monitor", "IFaultStoreReads", "AppsAsync", down}}, false, false},
+      {"groups unreachable", {{"monitor", "IFaultStoreReads", "GroupsAsync", down}}, false, false},
+      {"no groups", {}, true, true}};
+  for (const Case& c : cases) {
+    install_.Script(MonitorAnswers(0));
+    install_.Script(c.script);
+    auto module = Make();
+    EXPECT_EQ(Run(module->LoadAsync({})), c.loads) << c.name;
+    const FaultsPage& faults = *module->Composed().Faults;
+    EXPECT_EQ(faults.EmptyText()->IsVisible(), c.saysNothingFaulted) << c.name;
+    EXPECT_FALSE(faults.Groups()->IsVisible()) << c.name;
+    EXPECT_EQ(faults.EmptyText()->Text(), "Nothing has faulted in this window.") << c.name;
+  }
+}
+
 TEST_F(MonitorHostedModuleTest, RailSelectionReloadsTheDataPagesOnly) {
   auto module = Make();
   const auto& parts = module->Composed();

@@ -185,7 +185,7 @@ HaulvaneHomePage::HaulvaneHomePage(std::shared_ptr<IOperationsQueries> operation
   const auto& time = clock ? clock : base::TimeProvider::System();
   OperationsSnapshot start;
   start.Today = base::DateOnly::FromDateTime(time->GetLocalNow().DateTime());
-  Show(start);
+  Fill(start);
 }
 
 HaulvaneHomePage::~HaulvaneHomePage() = default;
@@ -328,7 +328,14 @@ HaulvaneHomePage::ExceptionCard HaulvaneHomePage::BuildCard(const std::string& t
 
 void HaulvaneHomePage::Show(const std::optional<OperationsSnapshot>& shown) {
   if (!shown) throw base::ArgumentNullException("snapshot");
-  const OperationsSnapshot& snapshot = *shown;
+  answered_ = true;
+  Fill(*shown);
+}
+
+void HaulvaneHomePage::Fill(const OperationsSnapshot& snapshot) {
+  // A store is known to be missing from an answer, or when this host composes no operations port at
+  // all; before the install answered (or while it cannot be reached) the notes say nothing.
+  const bool known = answered_ || !operations_;
   summary_->SetText(snapshot.Today.ToString("ddd d MMM yyyy") + " \u00b7 " + Figure(snapshot.OrdersOnBoard) +
                     " orders on the board \u00b7 " + Figure(snapshot.TripsWithoutDriver) +
                     " current trips without a driver");
@@ -339,7 +346,7 @@ void HaulvaneHomePage::Show(const std::optional<OperationsSnapshot>& shown) {
     card.Dot->SetFill(TodayDot(i, count));
     card.Count->SetText(Figure(count));
     card.Caption->SetText(count ? kTodayCards[i].Caption : "");
-    card.Note->SetText(count ? kTodayCards[i].Counted : kTodayCards[i].NotCounted);
+    card.Note->SetText(count ? kTodayCards[i].Counted : known ? kTodayCards[i].NotCounted : "");
   }
 
   const auto& trips = snapshot.NeedingDriver;
@@ -352,7 +359,9 @@ void HaulvaneHomePage::Show(const std::optional<OperationsSnapshot>& shown) {
                              : "");
     line.Window->SetText(trip ? base::wire::TextOf(trip->Window) : "");
   }
-  tripMessage_->SetText(!trips ? kNoTripStore : trips->empty() ? "Every current trip has a driver." : "");
+  tripMessage_->SetText(!trips           ? (known ? kNoTripStore : "")
+                        : trips->empty() ? "Every current trip has a driver."
+                                         : "");
 
   ShowAlert(snapshot.AtOrPastLastFreeDay.value_or(0), snapshot.Held.value_or(0));
 

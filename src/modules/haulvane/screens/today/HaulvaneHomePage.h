@@ -99,7 +99,8 @@ class HaulvaneHomePage : public tirsane::Panel, public tirsane::ICollapseAware {
 
   // Reads the snapshot and the status text; an unreachable install only changes the footer.
   base::Task<> RequeryAsync(base::CancellationToken cancellation = {});
-  // A missing snapshot is an argument error naming "snapshot".
+  // A missing snapshot is an argument error naming "snapshot". The notes that name a missing store show
+  // only from a snapshot given here, or on a page without an operations port.
   void Show(const std::optional<OperationsSnapshot>& snapshot);
 
   const std::shared_ptr<tirsane::TextBlock>& Summary() const { return summary_; }
@@ -123,6 +124,7 @@ class HaulvaneHomePage : public tirsane::Panel, public tirsane::ICollapseAware {
   std::shared_ptr<tirsane::Grid> BuildTrips();
   std::shared_ptr<tirsane::Grid> BuildUnbilled();
   ExceptionCard BuildCard(const std::string& title);
+  void Fill(const OperationsSnapshot& snapshot);
   void ShowAlert(std::int32_t late, std::int32_t held);
   // Whether the grid's columns changed.
   bool PlaceExceptionCards(float width);
@@ -134,6 +136,8 @@ class HaulvaneHomePage : public tirsane::Panel, public tirsane::ICollapseAware {
   std::shared_ptr<tirsane::FrameDispatcher> dispatcher_;
   float collapseWidth_ = 0;
   int placedColumns_ = 0;
+  // Whether a snapshot from the install was ever shown.
+  bool answered_ = false;
 
   std::shared_ptr<markup::PatternFrameV2> frame_;
   std::shared_ptr<tirsane::TextBlock> summary_;
