@@ -183,31 +183,21 @@ TEST(FilesProcess, DISABLED_WritesVersions) {
 TEST_F(FilesTest, TwoProcessesWritingOneFileLeaveOnlyWholeVersions) {
   const fs::path path = dir_ / "host-settings.json";
   Files::WriteAllTextAtomic(path, VersionOf('a', 0));
-  const std::string self = fs::read_symlink("/proc/self/exe").string();
-  std::atomic<int> running = 2;
-  int exits[2] = {-1, -1};
-  std::vector<std::thread> writers;
-  for (int w = 0; w < 2; ++w)
-    writers.emplace_back([&, w] {
-      exits[w] = test_support::RunProgram(
-          "/usr/bin/env", {"QX_FILES_PATH=" + path.string(), std::string("QX_FILES_LETTER=") + "ab"[w], self,
-                           "--gtest_filter=FilesProcess.DISABLED_WritesVersions",
-                           "--gtest_also_run_disabled_tests", "--gtest_brief=1"});
-      --running;
-    });
   int reads = 0;
   int torn = 0;
   std::string firstTorn;
-  while (running > 0) {
+  // Read again and again while both write: every read must be one whole version.
+  auto readOnce = [&] {
     const std::optional<std::string> text = Files::TryReadAllText(path);
     ++reads;
-    if (!text || !IsWholeVersion(*text, "ab", WriterRounds)) {
-      if (torn++ == 0) firstTorn = text ? std::to_string(text->size()) + " bytes" : "no file";
-    }
-  }
-  for (auto& writer : writers) writer.join();
-  EXPECT_EQ(exits[0], 0);
-  EXPECT_EQ(exits[1], 0);
+    if ((!text || !IsWholeVersion(*text, "ab", WriterRounds)) && torn++ == 0)
+      firstTorn = text ? std::to_string(text->size()) + " bytes" : "no file";
+  };
+  const std::string file = "QX_FILES_PATH=" + path.string();
+  const std::vector<int> exits =
+      test_support::RunOwnTest("FilesProcess.DISABLED_WritesVersions",
+                               {{file, "QX_FILES_LETTER=a"}, {file, "QX_FILES_LETTER=b"}}, readOnce);
+  EXPECT_EQ(exits, (std::vector<int>{0, 0}));
   EXPECT_EQ(torn, 0) << "of " << reads << " reads; the first: " << firstTorn;
   EXPECT_TRUE(IsWholeVersion(Files::ReadAllText(path), "ab", WriterRounds));
   EXPECT_THAT(Entries(), ::testing::ElementsAre("host-settings.json"));

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 #include <vector>
 
 #include "base/Files.h"
@@ -166,20 +165,10 @@ TEST(FileApiKeyStoreProcess, DISABLED_KeepsKeys) {
 }
 
 TEST_F(FileApiKeyStoreTest, TwoProcessesKeepingKeysLoseNone) {
-  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  int exits[2] = {-1, -1};
-  std::vector<std::thread> keepers;
-  for (int k = 0; k < 2; ++k)
-    keepers.emplace_back([&, k] {
-      exits[k] = test_support::RunProgram(
-          "/usr/bin/env",
-          {"QX_KEYS_FOLDER=" + (root_ / "keys").string(), std::string("QX_KEYS_PREFIX=") + "ab"[k], self,
-           "--gtest_filter=FileApiKeyStoreProcess.DISABLED_KeepsKeys", "--gtest_also_run_disabled_tests",
-           "--gtest_brief=1"});
-    });
-  for (auto& keeper : keepers) keeper.join();
-  EXPECT_EQ(exits[0], 0);
-  EXPECT_EQ(exits[1], 0);
+  const std::string folder = "QX_KEYS_FOLDER=" + (root_ / "keys").string();
+  EXPECT_EQ(test_support::RunOwnTest("FileApiKeyStoreProcess.DISABLED_KeepsKeys",
+                                     {{folder, "QX_KEYS_PREFIX=a"}, {folder, "QX_KEYS_PREFIX=b"}}),
+            (std::vector<int>{0, 0}));
   FileApiKeyStore store(root_ / "keys");
   int missing = 0;
   for (const char* prefix : {"a", "b"})
