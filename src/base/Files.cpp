@@ -6,13 +6,11 @@
 
 #include <cctype>
 #include <cerrno>
-#include <condition_variable>
-#include <mutex>
-#include <set>
 #include <system_error>
 
 #include "base/DateTime.h"
 #include "base/Exceptions.h"
+#include "base/Guid.h"
 
 namespace base {
 
@@ -35,32 +33,6 @@ std::string ReasonText(int error) {
 [[noreturn]] void Refuse(const std::filesystem::path& path, std::string_view reason) {
   throw IOException("Could not read '" + path.string() + "': " + std::string(reason) + ".");
 }
-
-// Two writers of the same target in this process would share one .tmp and interleave their bytes.
-class PathTurns {
- public:
-  explicit PathTurns(const std::filesystem::path& path) {
-    std::error_code error;
-    auto absolute = std::filesystem::absolute(path, error);
-    key_ = (error ? path : absolute).lexically_normal().string();
-    std::unique_lock lock(mutex_);
-    released_.wait(lock, [&] { return !busy_.contains(key_); });
-    busy_.insert(key_);
-  }
-  ~PathTurns() {
-    std::lock_guard lock(mutex_);
-    busy_.erase(key_);
-    released_.notify_all();
-  }
-  PathTurns(const PathTurns&) = delete;
-  PathTurns& operator=(const PathTurns&) = delete;
-
- private:
-  static inline std::mutex mutex_;
-  static inline std::condition_variable released_;
-  static inline std::set<std::string> busy_;
-  std::string key_;
-};
 
 class FileDescriptor {
  public:
@@ -128,13 +100,11 @@ int ReadInto(const std::filesystem::path& path, std::string& text) {
 
 void WriteThroughTemporary(const std::filesystem::path& path, std::string_view text, Files::Access access,
                            bool flush) {
-  PathTurns turn(path);
-  auto temporary = path;
-  temporary += ".tmp";
-
-  // O_NOFOLLOW: a planted symlink named like our .tmp must not redirect the write.
+  // A name of this write's own, created exclusively: writers of one target, in this process or another,
+  // never share a temporary, so each rename moves one whole version into place.
+  const std::filesystem::path temporary = Files::TemporaryPathFor(path);
   const bool ownerOnly = access == Files::Access::OwnerOnly;
-  FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+  FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                              ownerOnly ? 0600 : 0666));
   if (file.Get() < 0) ThrowIO("write", path, errno);
 
@@ -144,7 +114,7 @@ void WriteThroughTemporary(const std::filesystem::path& path, std::string_view t
     ThrowIO("write", path, error);
   };
 
-  // Before any byte is written, so a private file never sits readable by others, even as a .tmp.
+  // Before any byte is written, so a private file never sits readable by others, even as a temporary.
   struct stat target {};
   if (ownerOnly) {
     if (::fchmod(file.Get(), 0600) != 0) fail(errno);
@@ -163,6 +133,20 @@ void WriteThroughTemporary(const std::filesystem::path& path, std::string_view t
 
 void Files::WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text, Access access) {
   WriteThroughTemporary(path, text, access, true);
+}
+
+std::filesystem::path Files::TemporaryPathFor(const std::filesystem::path& path) {
+  constexpr std::size_t nameMax = 255;  // NAME_MAX of the file systems we write to
+  constexpr std::size_t added = 1 + 1 + 32 + 4;
+  std::string name = path.filename().string();
+  // A target's name near the limit still gets a temporary: its name is cut, never past a UTF-8
+  // sequence's first byte.
+  if (name.size() + added > nameMax) {
+    std::size_t keep = nameMax - added;
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+    name.resize(keep);
+  }
+  return path.parent_path() / ("." + name + "." + Guid::NewGuid().ToString("N") + ".tmp");
 }
 
 void Files::WriteAllTextReplacing(const std::filesystem::path& path, std::string_view text) {

@@ -25,16 +25,20 @@ class Files {
   // The most a profile or connection file may hold; they hold a few kilobytes.
   static constexpr std::uintmax_t ProfileFileLimit = 4 * 1024 * 1024;
 
-  // Writes `text` to the sibling "<path>.tmp", flushes it to disk and renames it over `path`, so a reader
-  // sees either the old file or the new one, never a part. On failure the target is untouched and the
-  // .tmp is removed. An existing target keeps its permission bits. Writes to one path from this process
-  // take turns; writers in other processes are not coordinated.
+  // Writes `text` to a sibling temporary file of its own (TemporaryPathFor), flushes it to disk and
+  // renames it over `path`, so a reader sees either the old file or the new one, never a part, however
+  // many threads or processes write the same path at once (the last rename wins). On failure the target
+  // is untouched and the temporary is removed. An existing target keeps its permission bits.
   static void WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text,
                                  Access access = Access::AsBefore);
   // As WriteAllTextAtomic, but nothing is flushed to disk: a reader still sees the old file or the new
   // one, while a crash soon after may leave the old one or an empty one. For files made again at will
   // (pictures of screens), where the two flushes would cost more than the write.
   static void WriteAllTextReplacing(const std::filesystem::path& path, std::string_view text);
+
+  // The temporary file a write of `path` goes through: ".<name>.<32 hexadecimal digits>.tmp" beside it,
+  // a fresh name every time (a name near the length limit is cut to fit).
+  static std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
 
   // The file's bytes, without a leading UTF-8 byte order mark.
   static std::string ReadAllText(const std::filesystem::path& path);

@@ -20,13 +20,13 @@
 
 #include "base/Environment.h"
 #include "base/Exceptions.h"
+#include "support/RunProgram.h"
 
 namespace base {
 namespace {
 
 namespace fs = std::filesystem;
 using ::testing::AnyOfArray;
-using ::testing::HasSubstr;
 
 class FilesTest : public ::testing::Test {
  protected:
@@ -70,13 +70,24 @@ TEST_F(FilesTest, AtomicWriteReplacesAndLeavesNoTemporary) {
     auto path = dir_ / "settings.json";
     write(path, "first");
     EXPECT_EQ(Files::ReadAllText(path), "first");
-    // A .tmp left by a crashed earlier write is simply reused.
+    // Another file named like a temporary is neither used nor touched: each write makes its own.
     WriteRaw(dir_ / "settings.json.tmp", "stale and much longer than the new text");
     write(path, std::string("sec\0ond", 7));
     EXPECT_EQ(Files::ReadAllText(path), std::string("sec\0ond", 7));
     write(path, "");
     EXPECT_EQ(Files::ReadAllText(path), "");
-    EXPECT_THAT(Entries(), ::testing::ElementsAre("settings.json"));
+    EXPECT_THAT(Entries(), ::testing::ElementsAre("settings.json", "settings.json.tmp"));
+    EXPECT_EQ(Files::ReadAllText(dir_ / "settings.json.tmp"), "stale and much longer than the new text");
+    fs::remove(dir_ / "settings.json.tmp");
+    // A name as long as a file's name may be still has room for its temporary.
+    const std::string longest = std::string(216, 'n') + "\xC3\xA9" + std::string(33, 'n') + ".txt";
+    const std::string temporary = Files::TemporaryPathFor(dir_ / longest).filename().string();
+    EXPECT_TRUE(temporary.starts_with("." + std::string(216, 'n') + ".")) << temporary;  // é not cut in two
+    EXPECT_EQ(temporary.size(), 1 + 216 + 1 + 32 + 4u);
+    write(dir_ / longest, "long");
+    EXPECT_EQ(Files::ReadAllText(dir_ / longest), "long");
+    EXPECT_THAT(Entries(), ::testing::ElementsAre(longest, "settings.json"));
+    fs::remove(dir_ / longest);
     // A failed rename leaves the target as it was and no .tmp behind.
     fs::create_directory(dir_ / "folder");
     EXPECT_EQ(MessageOf([&] { write(dir_ / "folder", "text"); }),
@@ -95,14 +106,16 @@ TEST_F(FilesTest, FailedWriteKeepsTheOldTarget) {
   EXPECT_TRUE(fs::is_directory(folder));
   EXPECT_THAT(Entries(), ::testing::ElementsAre("folder"));
 
-  // The .tmp cannot be created: the old content survives, and what blocked us is not ours to delete.
+  // A folder named like the temporary of old blocks nothing, and is not ours to touch.
   auto path = dir_ / "data.txt";
   WriteRaw(path, "old");
   fs::create_directory(dir_ / "data.txt.tmp");
-  EXPECT_THAT(MessageOf([&] { Files::WriteAllTextAtomic(path, "new"); }), HasSubstr(path.string()));
-  EXPECT_EQ(Files::ReadAllText(path), "old");
+  Files::WriteAllTextAtomic(path, "new");
+  EXPECT_EQ(Files::ReadAllText(path), "new");
   EXPECT_TRUE(fs::is_directory(dir_ / "data.txt.tmp"));
+  EXPECT_THAT(Entries(), ::testing::ElementsAre("data.txt", "data.txt.tmp", "folder"));
 
+  // The temporary cannot be created.
   EXPECT_EQ(
       MessageOf([&] { Files::WriteAllTextAtomic(dir_ / "missing" / "a.txt", "x"); }),
       "Could not write the file '" + (dir_ / "missing" / "a.txt").string() + "': No such file or directory.");
@@ -135,6 +148,59 @@ TEST_F(FilesTest, ConcurrentWritersOfOnePathNeverMix) {
   EXPECT_EQ(failures, 0);
   EXPECT_THAT(Files::ReadAllText(path), AnyOfArray(contents));
   EXPECT_THAT(Entries(), ::testing::ElementsAre("shared.txt"));
+}
+
+// One version of the file the writers below take turns at: a letter of the writer's own, as long as the
+// round asks. A torn or mixed file is none of them.
+std::string VersionOf(char writer, int round) {
+  return std::string(64 * 1024 + static_cast<std::size_t>(round) * 97, writer);
+}
+bool IsWholeVersion(const std::string& text, std::string_view writers, int rounds) {
+  if (text.empty() || writers.find(text[0]) == std::string_view::npos) return false;
+  if (text.find_first_not_of(text[0]) != std::string::npos) return false;
+  const std::size_t extra = text.size() - 64 * 1024;
+  return text.size() >= 64 * 1024 && extra % 97 == 0 && extra / 97 < static_cast<std::size_t>(rounds);
+}
+constexpr int WriterRounds = 150;
+
+// Run only as a child of the test below: writes every version of its letter to the file it is given,
+// and fails when any write does.
+TEST(FilesProcess, DISABLED_WritesVersions) {
+  const char* path = std::getenv("QX_FILES_PATH");
+  const char* letter = std::getenv("QX_FILES_LETTER");
+  ASSERT_TRUE(path && letter && *letter);
+  std::vector<std::string> failures;
+  for (int round = 0; round < WriterRounds; ++round) {
+    try {
+      Files::WriteAllTextAtomic(path, VersionOf(*letter, round));
+    } catch (const IOException& e) {
+      failures.push_back(e.Message());
+    }
+  }
+  EXPECT_EQ(failures.size(), 0u) << (failures.empty() ? "" : failures[0]);
+}
+
+TEST_F(FilesTest, TwoProcessesWritingOneFileLeaveOnlyWholeVersions) {
+  const fs::path path = dir_ / "host-settings.json";
+  Files::WriteAllTextAtomic(path, VersionOf('a', 0));
+  int reads = 0;
+  int torn = 0;
+  std::string firstTorn;
+  // Read again and again while both write: every read must be one whole version.
+  auto readOnce = [&] {
+    const std::optional<std::string> text = Files::TryReadAllText(path);
+    ++reads;
+    if ((!text || !IsWholeVersion(*text, "ab", WriterRounds)) && torn++ == 0)
+      firstTorn = text ? std::to_string(text->size()) + " bytes" : "no file";
+  };
+  const std::string file = "QX_FILES_PATH=" + path.string();
+  const std::vector<int> exits =
+      test_support::RunOwnTest("FilesProcess.DISABLED_WritesVersions",
+                               {{file, "QX_FILES_LETTER=a"}, {file, "QX_FILES_LETTER=b"}}, readOnce);
+  EXPECT_EQ(exits, (std::vector<int>{0, 0}));
+  EXPECT_EQ(torn, 0) << "of " << reads << " reads; the first: " << firstTorn;
+  EXPECT_TRUE(IsWholeVersion(Files::ReadAllText(path), "ab", WriterRounds));
+  EXPECT_THAT(Entries(), ::testing::ElementsAre("host-settings.json"));
 }
 
 TEST_F(FilesTest, ReadingFailsWithASentenceNamingTheFile) {

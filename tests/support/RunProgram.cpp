@@ -27,6 +27,40 @@ int RunProgram(const std::string& program, std::vector<std::string> arguments) {
   return WEXITSTATUS(status);
 }
 
+std::vector<int> RunOwnTest(const std::string& test,
+                            const std::vector<std::vector<std::string>>& environments,
+                            const std::function<void()>& meanwhile) {
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  std::vector<pid_t> children;
+  for (std::vector<std::string> arguments : environments) {
+    arguments.insert(arguments.begin(), "/usr/bin/env");
+    arguments.insert(arguments.end(),
+                     {self, "--gtest_filter=" + test, "--gtest_also_run_disabled_tests", "--gtest_brief=1"});
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    children.push_back(::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1);
+  }
+  std::vector<int> exits(children.size(), -1);
+  for (std::size_t running = children.size(); running > 0;) {
+    if (meanwhile) meanwhile();
+    running = 0;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      if (children[i] < 0) continue;
+      int status = 0;
+      const pid_t done = ::waitpid(children[i], &status, meanwhile ? WNOHANG : 0);
+      if (done == 0) {
+        ++running;
+        continue;
+      }
+      if (done == children[i] && WIFEXITED(status)) exits[i] = WEXITSTATUS(status);
+      children[i] = -1;
+    }
+  }
+  return exits;
+}
+
 bool HasPython() {
   return ::access(Python, X_OK) == 0;
 }

@@ -34,7 +34,9 @@ TEST_F(ProfileHostSettingsTest, FirstSetCreatesTheFolderAndFileAndANewStoreReads
   EXPECT_EQ(base::Files::ReadAllText(FilePath()),
             "{\n  \"host.theme\": \"light\",\n  \"host.environment\": \"prod1\",\n"
             "  \"administration.platformUrl\": \"https://platform.example.com\"\n}");
-  EXPECT_FALSE(std::filesystem::exists(FilePath() + ".tmp"));
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(FilePath()).parent_path()))
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 
   auto reread = ProfileHostSettings::For(Options());
   EXPECT_EQ(reread->Get("host.theme"), "light");

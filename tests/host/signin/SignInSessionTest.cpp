@@ -117,7 +117,8 @@ TEST_F(SignInSessionTest, TheTokenCacheIsPrivateToItsOwner) {
   ASSERT_EQ(::stat((folder_.Path() / "cache").c_str(), &folder), 0);
   EXPECT_EQ(file.st_mode & 0777, 0600u);
   EXPECT_EQ(folder.st_mode & 0777, 0700u);
-  EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "cache" / "tokens.bin.tmp"));
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.Path() / "cache"))
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 
   // A folder others may write is refused rather than trusted with tokens.
   ::chmod((folder_.Path() / "cache").c_str(), 0777);

@@ -33,8 +33,9 @@ TEST(MessageLogCsv, CellsAndTheirGuard) {
   EXPECT_EQ(MessageLogCsv::Field("@cmd"), "'@cmd");
   // Spreadsheets run these as formulas too, so they get the apostrophe as well.
   EXPECT_EQ(MessageLogCsv::Field("\t=1+1"), "\"'\t'=1+1\"");
-  EXPECT_EQ(MessageLogCsv::Field("\r=1+1"), "\"'\r=1+1\"");
-  // Read with ';' or tab as separator, a cell starts after each of them: quoted and guarded there.
+  EXPECT_EQ(MessageLogCsv::Field("\r=1+1"), "\"'\r'=1+1\"");
+  // Read with ';' or tab as separator, a cell starts after each of them, and a row after each line
+  // break (that reader takes our quotes for text): quoted and guarded there.
   struct FieldCase {
     const char* value;
     const char* field;
@@ -43,7 +44,12 @@ TEST(MessageLogCsv, CellsAndTheirGuard) {
        {FieldCase{"a;=1+1", "\"a;'=1+1\""}, FieldCase{"a\t-1", "\"a\t'-1\""},
         FieldCase{"a;;@b", "\"a;;'@b\""}, FieldCase{"=a;+b", "\"'=a;'+b\""},
         FieldCase{"x;\"=1\"", "\"x;'\"\"=1\"\"\""}, FieldCase{"a;\t=1", "\"a;'\t'=1\""},
-        FieldCase{"a;b", "\"a;b\""}, FieldCase{"end;", "\"end;\""}, FieldCase{"a; =1", "\"a; =1\""}})
+        FieldCase{"a;b", "\"a;b\""}, FieldCase{"end;", "\"end;\""}, FieldCase{"a; =1", "\"a; =1\""},
+        FieldCase{"x\n=1+1;", "\"x\n'=1+1;\""},
+        FieldCase{"x\r=cmd|' /C calc'!A0;", "\"x\r'=cmd|' /C calc'!A0;\""},
+        FieldCase{"two\r\n-lines", "\"two\r\n'-lines\""}, FieldCase{"a\n\"=1\"", "\"a\n'\"\"=1\"\"\""},
+        FieldCase{"\n\n@b", "\"\n\n'@b\""}, FieldCase{"a\r\r=1", "\"a\r'\r'=1\""},
+        FieldCase{"a\nb", "\"a\nb\""}, FieldCase{"end\n", "\"end\n\""}})
     EXPECT_EQ(MessageLogCsv::Field(c.value), c.field) << c.value;
   EXPECT_EQ(MessageLogCsv::Field("He said \"hi\"\nbye"), "\"He said \"\"hi\"\"\nbye\"");
   EXPECT_EQ(MessageLogCsv::Field("a-b = c"), "a-b = c");
@@ -122,52 +128,73 @@ TEST(MessageLogCsv, WritesTheHeaderThenARowPerMessage) {
 }
 
 // Python's csv module, a reader written by other people, reads an awkward export back into exactly the
-// cells the rows hold once guarded; read with ';' or tab as separator, no cell opens a formula.
+// cells the rows hold once guarded; read with ';' or tab as separator, quotes honoured or every line
+// split bare, no cell opens a formula.
 TEST(MessageLogCsv, AnIndependentCsvReaderReadsTheCellsBack) {
   if (!test_support::HasPython())
     GTEST_SKIP() << "python3 is not installed; the independent check is skipped.";
-  const char* subjects[] = {"plain",    "a,b",    "say \"hi\"", "two\r\nlines",
-                            "lf\nonly", "=1+1",   "-5",         "+5",
-                            "@me",      "\tx",    "\rx",        "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC",
-                            " spaced ", "",       "\"",         ",",
-                            "'quoted'", "a;=1+1", "a\t=1+1",    "x;\"=1\"",
-                            ";@a;-b",   "a;;+b",  "\t-x\t"};
+  struct Case {
+    const char* subject;
+    const char* guarded;  // the cell a reader splitting on ',' gives back
+  };
+  const Case cases[] = {
+      {"plain", "plain"},
+      {"a,b", "a,b"},
+      {"say \"hi\"", "say \"hi\""},
+      {"two\r\nlines", "two\r\nlines"},
+      {"lf\nonly", "lf\nonly"},
+      {"=1+1", "'=1+1"},
+      {"-5", "'-5"},
+      {"+5", "'+5"},
+      {"@me", "'@me"},
+      {"\tx", "'\tx"},
+      {"\rx", "'\rx"},
+      {"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC"},
+      {" spaced ", " spaced "},
+      {"", ""},
+      {"\"", "\""},
+      {",", ","},
+      {"'quoted'", "'quoted'"},
+      {"a;=1+1", "a;'=1+1"},
+      {"a\t=1+1", "a\t'=1+1"},
+      {"x;\"=1\"", "x;'\"=1\""},
+      {";@a;-b", ";'@a;'-b"},
+      {"a;;+b", "a;;'+b"},
+      {"\t-x\t", "'\t'-x\t"},
+      {"end;", "end;"},
+      {"x\n=1+1;", "x\n'=1+1;"},
+      {"x\r=cmd|' /C calc'!A0;", "x\r'=cmd|' /C calc'!A0;"},
+      {"two\r\n-lines", "two\r\n'-lines"},
+      {"a\n\"=1\"", "a\n'\"=1\""},
+      {"\n\n@b;\n", "\n\n'@b;\n"},
+      {"a\r\r=1\r", "a\r'\r'=1\r"},
+  };
   std::vector<Message> messages;
   std::string expected;
-  for (const char* subject : subjects) {
-    Message message = Sample(subject);
-    message.LastResponse = std::string(subject) + "|";
+  for (const Case& c : cases) {
+    Message message = Sample(c.subject);
+    message.LastResponse = std::string(c.subject) + "|";
     messages.push_back(message);
-    for (const std::string& cell : MessageLogCsv::Row(message)) {
-      // The guard: an apostrophe before a formula character at the start, and after ';' or a tab
-      // before one of them or a quote.
-      const std::string_view formula = "+-=@\t\r";
-      std::string guarded = !cell.empty() && formula.find(cell.front()) != std::string_view::npos ? "'" : "";
-      for (std::size_t i = 0; i < cell.size(); ++i) {
-        guarded += cell[i];
-        if ((cell[i] == ';' || cell[i] == '\t') && i + 1 < cell.size() &&
-            (formula.find(cell[i + 1]) != std::string_view::npos || cell[i + 1] == '"'))
-          guarded += '\'';
-      }
-      expected += guarded + '\x1f';
-    }
+    MessageLogCsv::Cells cells = MessageLogCsv::Row(message);
+    cells[6] = c.guarded;
+    cells[11] = std::string(c.guarded) + "|";
+    for (const std::string& cell : cells) expected += cell + '\x1f';
     expected += '\x1e';
   }
   auto writer = std::make_shared<fakes::LineWriter>();
   MessageLogCsv::WriteAsync(base::wire::MakeList(std::move(messages)), writer, {}).Result();
 
   const std::string script =
-      "import csv, io, sys\n"
+      "import csv, io, re, sys\n"
       "data = open(sys.argv[1], 'rb').read().decode('utf-8')\n"
       "rows = list(csv.reader(io.StringIO(data, newline='')))[1:]\n"
       "text = ''.join(''.join(c + '\\x1f' for c in row) + '\\x1e' for row in rows)\n"
       "if text != open(sys.argv[2], 'rb').read().decode('utf-8'): sys.exit(4)\n"
-      // Read with ';' or tab as separator, honouring quotes or splitting each line bare, no cell
-      // starts with a formula character.
       "for sep in ';\\t':\n"
       "  cells = [c for row in csv.reader(io.StringIO(data, newline=''), delimiter=sep) for c in row]\n"
-      "  cells += [c for line in data.split('\\r\\n') for c in line.split(sep)]\n"
-      "  if any(c[:1] in ('+', '-', '=', '@') for c in cells): sys.exit(5)\n";
+      "  cells += [c for line in re.split('\\r\\n|\\r|\\n', data) for c in line.split(sep)]\n"
+      "  bad = [c for c in cells if c[:1] in ('+', '-', '=', '@', '\\t', '\\r')]\n"
+      "  if bad: print(repr(sep), bad, file=sys.stderr); sys.exit(5)\n";
   const std::string folder = ::testing::TempDir();
   const std::string csvPath = folder + "/messages.csv";
   const std::string expectedPath = folder + "/expected.txt";

@@ -8,7 +8,6 @@
 
 #include "base/Exceptions.h"
 #include "base/Files.h"
-#include "base/Guid.h"
 
 namespace modules::chat {
 namespace {
@@ -46,8 +45,7 @@ std::optional<std::string> LocalChatFile::ReadText(const std::filesystem::path& 
 }
 
 std::filesystem::path LocalChatFile::TemporaryPathFor(const std::filesystem::path& path) {
-  return path.parent_path() /
-         ("." + path.filename().string() + "." + base::Guid::NewGuid().ToString("N") + ".tmp");
+  return base::Files::TemporaryPathFor(path);
 }
 
 void LocalChatFile::WriteText(const std::filesystem::path& path, std::string_view text) {

@@ -1,56 +1,110 @@
 #include "modules/chat/services/FileApiKeyStore.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "base/FileLock.h"
 #include "base/Files.h"
 #include "base/JsonReader.h"
 #include "base/JsonWriter.h"
+#include "base/TimeProvider.h"
 
 namespace modules::chat {
 namespace {
 
-// Takes every permission of group and others away from an existing path of ours.
-void Tighten(const std::filesystem::path& path, mode_t keep) {
+// Takes every permission of group and others away from a file or folder of ours. Opened without
+// following a link, and changed through that descriptor: a link planted under our name leaves its
+// target as it was, and nothing swapped in between the look and the change is touched.
+void Tighten(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return;
-  if ((info.st_mode & 077) != 0) ::chmod(path.c_str(), info.st_mode & keep);
+  if (::fstat(fd, &info) == 0 && (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)) &&
+      (info.st_mode & 077) != 0)
+    ::fchmod(fd, info.st_mode & 0700);
+  ::close(fd);
+}
+
+std::vector<base::JsonMember> Without(const base::JsonValue& keys, const std::string& accountId,
+                                      bool& found) {
+  std::vector<base::JsonMember> members;
+  for (const base::JsonMember& member : keys.Members()) {
+    if (std::string_view(member.Name) == accountId)
+      found = true;
+    else
+      members.push_back(member);
+  }
+  return members;
 }
 
 }  // namespace
 
 FileApiKeyStore::FileApiKeyStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-base::JsonValue FileApiKeyStore::Load() const {
+base::JsonValue FileApiKeyStore::Load(bool& damaged) const {
+  damaged = false;
   const std::filesystem::path file = File();
-  Tighten(file, 0700);
+  // A link in the file's place is not our file: neither read nor tightened, and kept aside like a
+  // damaged file when the next save replaces it.
+  struct stat info {};
+  if (::lstat(file.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+    damaged = true;
+    return base::JsonValue::Object();
+  }
+  Tighten(file);
   try {
     std::optional<std::string> text = base::Files::ReadSmallFile(file);
     if (!text) return base::JsonValue::Object();
     base::JsonValue keys = base::JsonReader::Parse(*text);
     if (keys.Kind() == base::JsonValueKind::Object) return keys;
   } catch (const std::exception&) {
-    // Unreadable: as good as empty; the next save replaces it.
   }
+  damaged = true;
   return base::JsonValue::Object();
 }
 
-void FileApiKeyStore::Save(const base::JsonValue& keys) {
+void FileApiKeyStore::MakeFolder() const {
   if (::mkdir(folder_.c_str(), 0700) != 0 && errno != EEXIST) {
     base::Files::CreateFolder(folder_.parent_path(), "key folder");
     if (::mkdir(folder_.c_str(), 0700) != 0 && errno != EEXIST)
       throw base::IOException("Could not create the key folder '" + folder_.string() + "'.");
   }
-  Tighten(folder_, 0700);
-  base::Files::WriteAllTextAtomic(File(), base::JsonWriter::Serialize(keys), base::Files::Access::OwnerOnly);
+  Tighten(folder_);
+}
+
+void FileApiKeyStore::Update(const Change& change) {
+  MakeFolder();
+  // Read, change and write back as one step for every process: a save never drops a key another
+  // process kept since this one last read the file.
+  const base::FileLock lock(folder_ / LockName, "the key file '" + File().string() + "'");
+  bool damaged = false;
+  const base::JsonValue keys = Load(damaged);
+  std::optional<base::JsonValue> changed = change(keys);
+  if (!changed) return;
+  if (damaged) {
+    // Whatever it held may be the only copy of other accounts' keys: kept, never overwritten.
+    if (const std::optional<std::filesystem::path> aside =
+            base::Files::MoveAside(File(), base::TimeProvider::System()->UtcNow(), "key file")) {
+      std::printf("tirsane-chat: %s could not be read; it is kept as %s and a new one is written\n",
+                  File().filename().c_str(), aside->filename().c_str());
+      std::fflush(stdout);
+    }
+  }
+  base::Files::WriteAllTextAtomic(File(), base::JsonWriter::Serialize(*changed),
+                                  base::Files::Access::OwnerOnly);
 }
 
 std::optional<std::string> FileApiKeyStore::Read(const std::string& accountId) const {
   std::lock_guard lock(mutex_);
-  base::JsonValue keys = Load();
+  bool damaged = false;
+  base::JsonValue keys = Load(damaged);
   const base::JsonValue* key = keys.Find(accountId);
   if (!key || key->Kind() != base::JsonValueKind::String || key->GetString().empty()) return std::nullopt;
   return std::string(key->GetString());
@@ -58,26 +112,25 @@ std::optional<std::string> FileApiKeyStore::Read(const std::string& accountId) c
 
 void FileApiKeyStore::Keep(const std::string& accountId, const std::string& key) {
   std::lock_guard lock(mutex_);
-  base::JsonValue keys = Load();
-  std::vector<base::JsonMember> members;
-  for (const base::JsonMember& member : keys.Members())
-    if (std::string_view(member.Name) != accountId) members.push_back(member);
-  members.push_back({accountId, base::JsonValue::String(key)});
-  Save(base::JsonValue::Object(std::move(members)));
+  Update([&](const base::JsonValue& keys) -> std::optional<base::JsonValue> {
+    bool found = false;
+    std::vector<base::JsonMember> members = Without(keys, accountId, found);
+    members.push_back({accountId, base::JsonValue::String(key)});
+    return base::JsonValue::Object(std::move(members));
+  });
 }
 
 void FileApiKeyStore::Forget(const std::string& accountId) {
   std::lock_guard lock(mutex_);
-  base::JsonValue keys = Load();
-  std::vector<base::JsonMember> members;
-  bool found = false;
-  for (const base::JsonMember& member : keys.Members()) {
-    if (std::string_view(member.Name) == accountId)
-      found = true;
-    else
-      members.push_back(member);
-  }
-  if (found) Save(base::JsonValue::Object(std::move(members)));
+  // Nothing kept yet: nothing to forget, and no folder made for it.
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(File(), error))) return;
+  Update([&](const base::JsonValue& keys) -> std::optional<base::JsonValue> {
+    bool found = false;
+    std::vector<base::JsonMember> members = Without(keys, accountId, found);
+    if (!found) return std::nullopt;
+    return base::JsonValue::Object(std::move(members));
+  });
 }
 
 }  // namespace modules::chat

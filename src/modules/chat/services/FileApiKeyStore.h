@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -12,10 +13,15 @@ namespace modules::chat {
 
 // Keeps API keys by account id in "api-keys.json" inside a folder of their own, readable by the owner
 // only: the folder is made 0700 and the file 0600, and a file found readable by others is tightened
-// before it is read. Keys are never logged or shown; a file that cannot be read counts as holding none.
+// before it is read (never through a link put in its place). Keys are never logged or shown. A change
+// reads the file, changes one key and writes it back under a lock that every process of this user
+// shares, so two programs keeping keys at once lose none. A file that cannot be read counts as holding
+// none, and before the next save replaces it, it is kept aside as "api-keys.json.unreadable-<time>".
 class FileApiKeyStore final : public IApiKeyStore {
  public:
   static constexpr const char* FileName = "api-keys.json";
+  // Beside the file: what processes saving keys take turns on.
+  static constexpr const char* LockName = "api-keys.json.lock";
 
   explicit FileApiKeyStore(std::filesystem::path folder);
 
@@ -26,8 +32,12 @@ class FileApiKeyStore final : public IApiKeyStore {
   std::filesystem::path File() const { return folder_ / FileName; }
 
  private:
-  base::JsonValue Load() const;
-  void Save(const base::JsonValue& keys);
+  // The keys the file holds; `damaged` says whether a file is there that could not be read.
+  base::JsonValue Load(bool& damaged) const;
+  // Under the lock: the keys as read, changed by `change`, written back unless it gives nothing.
+  using Change = std::function<std::optional<base::JsonValue>(const base::JsonValue&)>;
+  void Update(const Change& change);
+  void MakeFolder() const;
 
   std::filesystem::path folder_;
   mutable std::mutex mutex_;

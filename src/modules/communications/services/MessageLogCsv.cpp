@@ -74,11 +74,13 @@ std::string MessageLogCsv::Field(std::string_view value) {
   constexpr std::string_view formulaStart = "+-=@\t\r";
   std::string text;
   if (!value.empty() && formulaStart.find(value.front()) != std::string_view::npos) text = "'";
-  // A spreadsheet told to split on ';' or tab starts a cell after each of them, quotes or not; what
-  // would start a formula there (or open a quoted cell) gets the apostrophe too.
+  // A spreadsheet told to split on ';' or tab starts a cell after each of them, quotes or not, and,
+  // since it then reads our quotes as plain text, a row after each line break inside a cell; what would
+  // start a formula there (or open a quoted cell) gets the apostrophe too.
+  constexpr std::string_view cellStart = ";\t\r\n";
   for (std::size_t i = 0; i < value.size(); ++i) {
     text += value[i];
-    if ((value[i] == ';' || value[i] == '\t') && i + 1 < value.size() &&
+    if (cellStart.find(value[i]) != std::string_view::npos && i + 1 < value.size() &&
         (formulaStart.find(value[i + 1]) != std::string_view::npos || value[i + 1] == '"'))
       text += '\'';
   }

@@ -35,7 +35,8 @@ class MessageLogCsv {
   // "2024-05-01T08:00:00Z": the instant in UTC, the fraction dropped.
   static std::string Stamp(const base::DateTimeOffset& time);
   // One cell as written: an apostrophe before what a spreadsheet would run as a formula, at the start
-  // and after each ';' or tab, then quoted when it holds a comma, ';', a tab, a quote or a line break.
+  // and after each ';', tab or line break, then quoted when it holds a comma, ';', a tab, a quote or a line
+  // break.
   static std::string Field(std::string_view value);
 };
 

@@ -275,20 +275,10 @@ TEST(LocalChatCacheProcess, DISABLED_SavesMarkers) {
 }
 
 TEST_F(LocalChatCacheTest, TwoProcessesSavingMarkersKeepEveryOne) {
-  const std::string self = fs::read_symlink("/proc/self/exe").string();
-  int exits[2] = {-1, -1};
-  std::vector<std::thread> writers;
-  for (int w = 0; w < 2; ++w)
-    writers.emplace_back([&, w] {
-      exits[w] = test_support::RunProgram(
-          "/usr/bin/env",
-          {"QX_CHAT_ROOT=" + folder_.Path().string(), std::string("QX_CHAT_PREFIX=") + "ab"[w], self,
-           "--gtest_filter=LocalChatCacheProcess.DISABLED_SavesMarkers", "--gtest_also_run_disabled_tests",
-           "--gtest_brief=1"});
-    });
-  for (auto& writer : writers) writer.join();
-  EXPECT_EQ(exits[0], 0);
-  EXPECT_EQ(exits[1], 0);
+  const std::string root = "QX_CHAT_ROOT=" + folder_.Path().string();
+  EXPECT_EQ(test_support::RunOwnTest("LocalChatCacheProcess.DISABLED_SavesMarkers",
+                                     {{root, "QX_CHAT_PREFIX=a"}, {root, "QX_CHAT_PREFIX=b"}}),
+            (std::vector<int>{0, 0}));
   EXPECT_EQ(store_.ListTombstonesAsync({}).Result()->size(), 600u);
 }
 

@@ -314,7 +314,8 @@ TEST_F(ExportTest, WritesTheRosterAndSaysHowMany) {
     EXPECT_EQ(dialog_->Asked, std::vector<std::string>{"Export message log | messages-20250314-1026.csv"});
     const std::string text = base::Files::ReadAllText(path);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), row.Count + 1);
-    EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "log.csv.tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
+      EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
   }
   // Python's csv module reads the file back: a header and eleven rows of the same width.
   const std::string command =
@@ -339,15 +340,18 @@ TEST_F(ExportTest, CancelledNoServiceAndAFailedWrite) {
   EXPECT_EQ(Notice(*nowhere), "Export needs a host that can ask where to save a file.");
   EXPECT_EQ(FrameTexts(*nowhere->App().MessageLog).Notice()->Severity(), tirsane::InfoBarSeverity::Error);
 
-  // The temporary file cannot be made (a folder holds its name): the file already there stays whole.
+  // The file cannot be replaced (a folder holds its name): what is there stays as it was, and no
+  // temporary is left beside it.
   const auto target = folder_.Path() / "kept.csv";
-  base::Files::WriteAllTextAtomic(target, "earlier export\r\n");
-  std::filesystem::create_directory(folder_.Path() / "kept.csv.tmp");
+  std::filesystem::create_directory(target);
+  base::Files::WriteAllTextAtomic(target / "earlier.csv", "earlier export\r\n");
   auto failing = With(target.string());
   failing->ExportAsync().GetResult();
   EXPECT_EQ(Notice(*failing).rfind("Nothing was exported: Could not write the file '", 0), 0u)
       << Notice(*failing);
-  EXPECT_EQ(base::Files::ReadAllText(target), "earlier export\r\n");
+  EXPECT_EQ(base::Files::ReadAllText(target / "earlier.csv"), "earlier export\r\n");
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
 }  // namespace
