@@ -12,8 +12,8 @@
 namespace base {
 
 enum class JsonEscaping : std::uint8_t {
-  // Control characters as \b \f \n \r \t or \u00XX, '\' as \\, and the quote, & ' + < > `, DEL and
-  // every non-ASCII character (as UTF-16 units) as upper-case \uXXXX: safe to embed in HTML.
+  // Control characters as \b \f \n \r \t or \u00XX, '\' as \\, and the quote, & ' + < > `, DEL and every
+  // non-ASCII character (as UTF-16 units) as upper-case \uXXXX, save a timestamp's "+hh:mm": HTML-safe.
   Default,
   // Only the quote (\"), '\' and control characters are escaped; other text is written as UTF-8.
   Relaxed,

@@ -85,7 +85,7 @@ using time_fixture::Stamp;
 
 const Context& Relay() {
   static Context& context = []() -> Context& {
-    // Relaxed escaping keeps the "+" of offsets readable here; the default writes it \u002B.
+    // Relaxed escaping keeps the "+" of strings readable here; WebSafe below has the default.
     static Context built("RelayJson", {.Naming = NamingPolicy::CamelCase, .Escaping = JsonEscaping::Relaxed});
     built.Declare<Moments, DateTimeOffset, std::optional<DateTimeOffset>, DateOnly, TimeSpan,
                   std::optional<TimeSpan>, TimeOnly, float, std::optional<float>, DayOfWeek, Gravity>();
@@ -179,6 +179,31 @@ TEST(WireTimeKinds, InstantsWithoutAnOffsetTakeTheMachineZone) {
   EXPECT_EQ(Written(Read<DateTimeOffset>(R"("2024-05-01T10:30:00")")), R"("2024-05-01T10:30:00+02:00")");
   EXPECT_EQ(Written(Read<DateTimeOffset>(R"("2024-12-01T10:30:00")")), R"("2024-12-01T10:30:00+01:00")");
   EXPECT_EQ(Written(Read<DateTimeOffset>(R"("2024-05-01")")), R"("2024-05-01T00:00:00+02:00")");
+}
+
+TEST(WireTimeKinds, OffsetsKeepTheirPlusUnderTheDefaultEscapingAndReadInEitherForm) {
+  ScopedTimeZone berlin("Europe/Berlin");
+  static Context webSafe("WebSafe", {.Naming = NamingPolicy::CamelCase});
+  const DateTimeOffset mayDay(2024, 5, 1, 8, 30, 0, TimeSpan());
+  struct Case {
+    std::string written;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {webSafe.Serialize(mayDay), R"("2024-05-01T08:30:00+00:00")"},
+      {webSafe.Serialize(mayDay.ToOffset(TimeSpan::FromHours(2))), R"("2024-05-01T10:30:00+02:00")"},
+      {webSafe.Serialize(mayDay.ToOffset(-TimeSpan(5, 30, 0))), R"("2024-05-01T03:00:00-05:30")"},
+      {webSafe.Serialize(std::optional<DateTimeOffset>(mayDay)), R"("2024-05-01T08:30:00+00:00")"},
+      {webSafe.Serialize(DateTime(2025, 3, 1, 8, 15, 30, DateTimeKind::Local)),
+       R"("2025-03-01T08:15:30+01:00")"},
+      // Every other string keeps the web-safe escaping, its "+" included.
+      {webSafe.Serialize(time_fixture::Stamp{mayDay, "a+b<c"}),
+       R"({"at":"2024-05-01T08:30:00+00:00","by":"a\u002Bb\u003Cc"})"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.written, c.expected);
+  for (const char* json : {R"("2024-05-01T10:30:00+02:00")", R"("2024-05-01T10:30:00\u002B02:00")"})
+    EXPECT_TRUE(Read<DateTimeOffset>(json, webSafe).EqualsExact(mayDay.ToOffset(TimeSpan::FromHours(2))))
+        << json;
 }
 
 TEST(WireContext, LocalFileOptionsOmitMarkedNullsEndLinesWithCrLfAndTakeHourOffsets) {

@@ -100,10 +100,10 @@ TEST(CommunicationsSettings, AnEditSendsTheInstallsOtherMembersUnchanged) {
   Bound at;
   at.binding->LoadAsync({}).GetResult();
   at.host->Set(Keys::SandboxKey, true, host::SettingScope::User);
-  // The retry keeps its 90 seconds while the host still shows its minute.
+  // The 90 seconds the surface shows as 1 minute go back as 1 minute.
   EXPECT_EQ(at.Saved(),
             (std::vector<std::string>{
-                R"({"maxAttempts":4,"retryAfter":"00:01:30","ratePerMinute":60,"deduplicate":false,)"
+                R"({"maxAttempts":4,"retryAfter":"00:01:00","ratePerMinute":60,"deduplicate":false,)"
                 R"("signWithDkim":true,"sandbox":true,"dailyDigest":true,"hardFailOnFirstBounce":true,)"
                 R"("quiet":{"from":"22:00:00","to":"06:00:00"}})"}));
   at.host->Set(Keys::RetryAfterMinutesKey, std::int32_t{10}, host::SettingScope::User);

@@ -80,7 +80,7 @@ TEST(MonitorRelayClients, EachOperationSendsItsCallAndReadsItsAnswer) {
                            .Result();
          EXPECT_EQ(counts.Open.Worst(), FaultLevel::Critical);
        },
-       R"({"query":{"newSince":"2026-12-15T12:00:00\u002B00:00","arrivingSince":"2026-12-15T12:00:00\u002B00:00",)"
+       R"({"query":{"newSince":"2026-12-15T12:00:00+00:00","arrivingSince":"2026-12-15T12:00:00+00:00",)"
        R"("today":"2026-12-15","days":7,"app":null}})"},
       {"IFaultIngest", "IngestAsync", "3565d43ee7854bbc", "null",
        [](Client& c) {
@@ -89,7 +89,7 @@ TEST(MonitorRelayClients, EachOperationSendsItsCallAndReadsItsAnswer) {
              .GetResult();
        },
        R"({"fault":{"id":"1","origin":{"app":"","module":"","surface":null},"level":0,"type":"E","message":"m",)"
-       R"("stackTrace":null,"at":"2026-12-15T12:00:00\u002B00:00","context":{},"version":null,"fingerprint":"E"}})"},
+       R"("stackTrace":null,"at":"2026-12-15T12:00:00+00:00","context":{},"version":null,"fingerprint":"E"}})"},
       {"IFaultCommands", "SetAcknowledgedAsync", "334ce76a8f8793c5", "null",
        [](Client& c) { c.Get<IFaultCommands>()->SetAcknowledgedAsync("F", false, {}).GetResult(); },
        R"({"fingerprint":"F","acknowledged":false})"},

@@ -57,11 +57,10 @@ TEST(MonitorRelayJson, WritesEveryMemberWithNullsAndDerivedValues) {
                     .Message = "m",
                     .At = base::DateTimeOffset(2026, 12, 15, 19, 28, 24, base::TimeSpan()) +
                           base::TimeSpan::FromMilliseconds(500)};
-  // The default escaping writes "+" as \u002B, which any JSON reader turns back into "+".
   EXPECT_EQ(
       Json().Serialize(fault),
       R"({"id":"1","origin":{"app":"A","module":"M","surface":null},"level":2,"type":"E","message":"m",)"
-      R"("stackTrace":null,"at":"2026-12-15T19:28:24.5\u002B00:00","context":{},"version":null,)"
+      R"("stackTrace":null,"at":"2026-12-15T19:28:24.5+00:00","context":{},"version":null,)"
       R"("fingerprint":"E"})");
   EXPECT_EQ(Json().Serialize(base::TimeSpan::FromDays(30)), R"("30.00:00:00")");
 }

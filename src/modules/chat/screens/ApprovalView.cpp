@@ -26,6 +26,9 @@ ApprovalView::ApprovalView(std::shared_ptr<ChatApproval> approval)
   deny_->SetText("Deny");
   deny_->SetVariant(tirsane::ButtonVariant::Secondary);
   result_->SetFontSize(11);
+  // The result line is 14 high: a line of 11 px text keeps that height rather than its usual 15.4, and
+  // its glyphs, centred in it, still fit.
+  result_->SetLineSpacing(14.0f / 11.0f);
   approve_->Clicked.Subscribe([approval = approval_] { approval->Approve(); });
   deny_->Clicked.Subscribe([approval = approval_] { approval->Deny(); });
   AddChild(question_);

@@ -45,6 +45,7 @@ class ChatSessionRecorder;
 class ChatWorkbench;
 class ConnectionProbeService;
 class DictationService;
+class FileStagedPromptStore;
 class HomeService;
 class HomeWiring;
 class IAgentChatClientFactory;
@@ -82,6 +83,8 @@ struct ChatCompositionState {
   base::ServiceProvider* Services = nullptr;
 
   std::string ChatDir;
+  // One for the chat folder: every pane parks its prompts in the same list and file.
+  std::shared_ptr<FileStagedPromptStore> StagedPrompts;
   std::string SkillsDir;
   std::shared_ptr<IChatStore> Store;
   ChatSettingsData Settings;

@@ -92,8 +92,10 @@ void ChatPaneDressing::DressPane(const State& state, const std::shared_ptr<ChatP
     };
     state->Work->Track(unlink(state, target, *sessionId, std::move(path)));
   });
-  pane->SetStagedPrompts(
-      std::make_shared<FileStagedPromptStore>(std::filesystem::path(s.ChatDir) / "staged-prompts.json"));
+  if (!s.StagedPrompts)
+    s.StagedPrompts =
+        std::make_shared<FileStagedPromptStore>(std::filesystem::path(s.ChatDir) / "staged-prompts.json");
+  pane->SetStagedPrompts(s.StagedPrompts);
   pane->SetFontScale(settings.FontScale);
   pane->SetReadingWidth(settings.ReadingWidth);
   ApplyPaneMotion(state, *pane);

@@ -266,6 +266,7 @@ void ChatPanel::Update(float elapsedSeconds) {
 
 void ChatPanel::Flush() {
   TakeHandovers();
+  SyncStaged();
   RefreshFooter();
   SyncFolderBadges();
 

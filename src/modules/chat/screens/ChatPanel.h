@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -236,6 +237,8 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   void OnComposerTextChanged(const std::string& text);
   void ApplyModelList(std::vector<std::string> names);
   void OpenDrawer(std::vector<DrawerItem> items);
+  // Takes another pane's change to the shared store, if any.
+  void SyncStaged();
   void SaveStaged();
   void LayoutHeader(const tirsane::gfx::Rect& b);
   float LayoutTranscript(const tirsane::gfx::Rect& b, float top, float bottom, float inset);
@@ -291,6 +294,7 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   std::vector<int> findMatches_;
   int findIndex_ = -1;
   std::vector<std::string> staged_;
+  std::uint64_t stagedRevision_ = 0;
 
   std::vector<std::shared_ptr<BubbleRow>> rows_;
   std::shared_ptr<tirsane::ComboBox> modelPicker_;

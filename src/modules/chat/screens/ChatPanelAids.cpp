@@ -185,14 +185,31 @@ void ChatPanel::FocusMatch() {
 void ChatPanel::SetStagedPrompts(std::shared_ptr<FileStagedPromptStore> store) {
   stagedStore_ = std::move(store);
   staged_.clear();
-  if (stagedStore_) staged_ = stagedStore_->Load();
+  if (!stagedStore_) return;
+  staged_ = stagedStore_->Prompts();
+  stagedRevision_ = stagedStore_->Revision();
+}
+
+void ChatPanel::SyncStaged() {
+  if (!stagedStore_ || stagedStore_->Revision() == stagedRevision_) return;
+  staged_ = stagedStore_->Prompts();
+  stagedRevision_ = stagedStore_->Revision();
+  // An open drawer's rows act by index: they must show the list they act on.
+  if (!stagedDrawer_->IsOpen()) return;
+  if (staged_.empty())
+    stagedDrawer_->Close();
+  else
+    stagedDrawer_->Open(staged_);
 }
 
 void ChatPanel::SaveStaged() {
-  if (stagedStore_) stagedStore_->Save(staged_);
+  if (!stagedStore_) return;
+  stagedStore_->Save(staged_);
+  stagedRevision_ = stagedStore_->Revision();
 }
 
 void ChatPanel::StageDraft() {
+  SyncStaged();
   const std::string text = composer_->Text();
   if (base::IsBlank(text)) return;
   staged_.push_back(text);
@@ -201,6 +218,7 @@ void ChatPanel::StageDraft() {
 }
 
 void ChatPanel::RestoreStaged(int index) {
+  SyncStaged();
   if (index < 0 || index >= static_cast<int>(staged_.size())) return;
   std::string prompt = staged_[static_cast<std::size_t>(index)];
   staged_.erase(staged_.begin() + index);
@@ -212,6 +230,7 @@ void ChatPanel::RestoreStaged(int index) {
 }
 
 void ChatPanel::RemoveStaged(int index) {
+  SyncStaged();
   if (index < 0 || index >= static_cast<int>(staged_.size())) return;
   staged_.erase(staged_.begin() + index);
   SaveStaged();

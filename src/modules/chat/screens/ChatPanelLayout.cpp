@@ -145,6 +145,7 @@ void ChatPanel::BuildChrome() {
   });
   statusLink_->Clicked.Subscribe([this] { RefreshModels(); });
   stagedLink_->Clicked.Subscribe([this] {
+    SyncStaged();
     if (!staged_.empty()) stagedDrawer_->Open(staged_);
   });
   settingsLink_->Clicked.Subscribe([this] { SettingsRequested.Invoke(); });

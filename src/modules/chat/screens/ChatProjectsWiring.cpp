@@ -3,11 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <string_view>
 #include <utility>
 
 #include "application/PendingWork.h"
-#include "base/Text.h"
 #include "base/http/Uri.h"
 #include "modules/chat/contracts/ChatProjectData.h"
 #include "modules/chat/contracts/ChatSessionData.h"
@@ -364,10 +362,7 @@ bool ChatProjectsWiring::IsOpenableLink(const std::string& link) {
   // exactly what was checked.
   for (const char c : link)
     if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
-  if (base::http::Uri::TryParseHttp(link)) return true;
-  constexpr std::string_view MailScheme = "mailto:";
-  return link.size() > MailScheme.size() &&
-         base::StartsWith(link, MailScheme, base::StringComparison::OrdinalIgnoreCase);
+  return base::http::Uri::TryParseHttp(link).has_value();
 }
 
 void ChatProjectsWiring::WireLinks(const State& state, const std::shared_ptr<ChatPanel>& pane) {

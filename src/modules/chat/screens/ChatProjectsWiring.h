@@ -52,9 +52,9 @@ class ChatProjectsWiring {
   // Links clicked in the pane's replies open through the desktop when IsOpenableLink allows them;
   // any other is refused with LinkRefused in the pane's drawer.
   static void WireLinks(const State& state, const std::shared_ptr<ChatPanel>& pane);
-  // An absolute http or https address with a host, or a mailto address: what a browser or a mail
-  // program takes. Other schemes (file, a desktop entry, whatever a local program registered) would let
-  // a reply make the desktop open or run something on this machine.
+  // An absolute http or https address with a host: what a browser takes. Other schemes (mail, file, a
+  // desktop entry, whatever a local program registered) would let a reply make the desktop open, run or
+  // attach something on this machine ("mailto:…?attach=" hands a mail program a local file).
   static bool IsOpenableLink(const std::string& link);
   // The button closes the dialog when clicked.
   static std::shared_ptr<tirsane::Button> Dismiss(const std::shared_ptr<tirsane::Dialog>& dialog,

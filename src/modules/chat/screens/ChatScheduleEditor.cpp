@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/RecordText.h"
+#include "base/Text.h"
 #include "modules/chat/screens/ChatTextWidth.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/Label.h"
@@ -210,7 +211,8 @@ ChatInteractionMode ChatScheduleEditor::SelectedMode() const {
 }
 
 base::TimeOnly ChatScheduleEditor::SelectedTime() const {
-  return base::TimeOnly::TryParseLenient(timeBox_->Text()).value_or(base::TimeOnly(2, 0));
+  // Blanks typed around the time are no reason to fire at 02:00 instead.
+  return base::TimeOnly::TryParseLenient(base::Trim(timeBox_->Text())).value_or(base::TimeOnly(2, 0));
 }
 
 float ChatScheduleEditor::SegmentWidth(const tirsane::SegmentedControl& control) {

@@ -29,7 +29,14 @@ std::vector<std::string> FileStagedPromptStore::Load() const {
   }
 }
 
-void FileStagedPromptStore::Save(const std::vector<std::string>& prompts) const {
+const std::vector<std::string>& FileStagedPromptStore::Prompts() {
+  if (!prompts_) prompts_ = Load();
+  return *prompts_;
+}
+
+void FileStagedPromptStore::Save(const std::vector<std::string>& prompts) {
+  prompts_ = prompts;
+  ++revision_;
   std::string text;
   base::JsonWriter writer(text, {.Indented = true});
   writer.WriteStartArray();

@@ -64,8 +64,8 @@ std::optional<CommunicationsSettings> CommunicationsSettingsBinding::Edited(
   if (attempts <= 0 || minutes < 0) return std::nullopt;
   CommunicationsSettings edited = current;
   edited.MaxAttempts = attempts;
-  // The surface shows whole minutes: a retry of 90 seconds stays 90 seconds until its minutes change.
-  if (minutes != Keys::WholeMinutes(current.RetryAfter)) edited.RetryAfter = base::TimeSpan(0, minutes, 0);
+  // The surface shows whole minutes, so what it sends is whole minutes: 90 seconds go back as 1 minute.
+  edited.RetryAfter = base::TimeSpan(0, minutes, 0);
   edited.Sandbox = host_->GetBool(Keys::SandboxKey);
   return edited;
 }
@@ -80,7 +80,10 @@ base::Task<> CommunicationsSettingsBinding::SaveAsync(CommunicationsSettings edi
 void CommunicationsSettingsBinding::OnChanged() {
   if (!loaded_) return;
   const std::optional<CommunicationsSettings> edited = Edited(*loaded_);
-  if (!edited || *edited == *loaded_) return;
+  // Compared with what the surface shows, so a change elsewhere in the store sends nothing.
+  CommunicationsSettings shown = *loaded_;
+  shown.RetryAfter = base::TimeSpan(0, Keys::WholeMinutes(loaded_->RetryAfter), 0);
+  if (!edited || *edited == shown) return;
   pending_->Track(SaveAsync(*edited));
 }
 

@@ -26,36 +26,6 @@ namespace {
 using module_test::ChatFolder;
 using module_test::ChatHost;
 
-TEST(ChatConversationLinks, OnlyAbsoluteWebAndMailLinksAreOpenable) {
-  struct Case {
-    std::string Link;
-    bool Openable;
-  };
-  const std::vector<Case> cases{
-      {"https://example.com/docs?q=1#top", true},
-      {"HTTPS://EXAMPLE.COM/", true},
-      {"http://127.0.0.1:8080/x", true},
-      {"mailto:ops@example.com", true},
-      {"MailTo:ops@example.com?subject=Hi", true},
-      {"", false},
-      {"mailto:", false},
-      {"ftp://example.com/file", false},
-      {"file:///etc/passwd", false},
-      {"javascript:alert(1)", false},
-      // Four letters of the scheme are not the scheme.
-      {"httpx://example.com", false},
-      {"http-evil:run", false},
-      {"https:relative/path", false},
-      {"https://", false},
-      {"/docs/page", false},
-      {"--help", false},
-      {"https://exa mple.com/", false},
-      {"https://example.com/\nsecond line", false},
-      {"mailto:ops@example.com\t--reply", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ChatProjectsWiring::IsOpenableLink(c.Link), c.Openable) << c.Link;
-}
-
 // Remembers what it was asked to open; with a failure, throws it instead.
 class RecordingLauncher final : public IExternalLauncher {
  public:
@@ -85,6 +55,55 @@ struct LinksHost {
   std::unique_ptr<tirsane::gfx::Surface> surface = tirsane::gfx::Surface::Create(1280, 820);
 };
 
+TEST(ChatConversationLinks, OnlyAbsoluteWebLinksWithAHostReachTheOpener) {
+  struct Case {
+    std::string Link;
+    bool Opens;
+  };
+  const std::vector<Case> cases{
+      {"https://example.com/docs?q=1#top", true},
+      {"http://127.0.0.1:8080/x", true},
+      {"HTTPS://EXAMPLE.COM/", true},
+      {"HtTp://example.com", true},
+      {"mailto:ops@example.com", false},
+      {"MAILTO:ops@example.com", false},
+      {"mailto:ops@example.com?attach=/home/user/.ssh/id_rsa", false},
+      {"ftp://example.com/file", false},
+      {"FTP://example.com/file", false},
+      {"file:///etc/passwd", false},
+      {"FILE:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"", false},
+      // Four letters of the scheme are not the scheme.
+      {"httpx://example.com", false},
+      {"http-evil:run", false},
+      // Relative, or with no host.
+      {"/docs/page", false},
+      {"docs/page.html", false},
+      {"//example.com/x", false},
+      {"https:relative/path", false},
+      {"https://", false},
+      {"http:///etc/passwd", false},
+      {"https://:443/x", false},
+      {"--help", false},
+      {"https://exa mple.com/", false},
+      {"https://example.com/\nsecond line", false},
+  };
+  LinksHost h;
+  const auto& pane = h.state->PrimaryPane;
+  for (const Case& c : cases) {
+    h.launcher->Opened.clear();
+    pane->LinkActivated.Invoke(c.Link);
+    EXPECT_EQ(h.launcher->Opened, c.Opens ? std::vector<std::string>{c.Link} : std::vector<std::string>{})
+        << c.Link;
+    EXPECT_EQ(pane->Drawer()->IsOpen(), !c.Opens) << c.Link;
+    if (pane->Drawer()->IsOpen()) {
+      EXPECT_EQ(pane->Drawer()->Labels(), std::vector<std::string>{ChatProjectsWiring::LinkRefused});
+      pane->Drawer()->Activate(0);
+    }
+  }
+}
+
 TEST(ChatConversationLinks, EveryPaneOpensWebLinksAndRefusesTheRestInItsDrawer) {
   LinksHost h;
   h.state->Workbench->ToggleSplit();
@@ -112,7 +131,7 @@ TEST(ChatConversationLinks, EveryPaneOpensWebLinksAndRefusesTheRestInItsDrawer) 
 TEST(ChatConversationLinks, ALauncherThatFailsSaysSoWithTheLink) {
   LinksHost h;
   h.launcher->Failure = "no opener here";
-  h.state->PrimaryPane->LinkActivated.Invoke("mailto:ops@example.com");
+  h.state->PrimaryPane->LinkActivated.Invoke("https://example.com/a");
   const auto& dialogs = h.host.app.Scene->Dialogs();
   ASSERT_EQ(dialogs.size(), 1u);
   auto dialog = std::dynamic_pointer_cast<tirsane::Dialog>(dialogs[0].Element);
@@ -120,7 +139,7 @@ TEST(ChatConversationLinks, ALauncherThatFailsSaysSoWithTheLink) {
   EXPECT_EQ(dialog->Title(), "Couldn't open it");
   auto text = std::dynamic_pointer_cast<tirsane::TextBlock>(dialog->Content());
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->Text(), "mailto:ops@example.com\n\nno opener here");
+  EXPECT_EQ(text->Text(), "https://example.com/a\n\nno opener here");
 }
 
 TEST(XdgOpenLauncher, AnOpenerThatCannotStartIsASentence) {

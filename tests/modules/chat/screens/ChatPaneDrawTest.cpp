@@ -75,6 +75,20 @@ TEST(ChatPaneDrawTest, IdleStreamingAndApproval) {
   asking->Stop();
 }
 
+TEST(ChatPaneDrawTest, DecidedApprovalsBecomeTheirResultLines) {
+  auto pane = std::make_shared<ChatPanel>();
+  auto approved = std::make_shared<ChatApproval>("Writes notes.md — allow write_file?");
+  auto denied = std::make_shared<ChatApproval>("Deletes build/ — allow DESTRUCTIVE run_shell?");
+  approved->Approve();
+  denied->Deny();
+  ScriptedStreamer script{{Text("Two calls."), Ask(approved), Ask(denied)}, true};
+  pane->SetStreamer(script.AsStreamer());
+  pane->Send("Tidy the project.");
+  Render(pane, 900, 640, "chat-pane-decided.png",
+         [&] { return pane->StreamingRow() && pane->StreamingRow()->Body()->Children().size() >= 4; });
+  pane->Stop();
+}
+
 TEST(ChatPaneDrawTest, AppearancePreview) {
   auto preview = std::make_shared<ChatPreview>();
   Render(preview, 460, 320, "chat-appearance-preview.png");

@@ -21,11 +21,14 @@
 #include "modules/chat/screens/ChatProjectsWiring.h"
 #include "modules/chat/screens/DictationWiring.h"
 #include "modules/chat/screens/HomeWiring.h"
+#include "modules/chat/screens/StagedDrawer.h"
 #include "modules/chat/services/DictationService.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/Dialog.h"
+#include "tirsane/controls/HyperlinkButton.h"
 #include "tirsane/controls/TextBlock.h"
+#include "tirsane/editor/TextArea.h"
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/scene/IFileDialogService.h"
 #include "tirsane/scene/UiScene.h"
@@ -75,6 +78,45 @@ TEST_F(ChatPaneWiring, ANewPaneIsDressedLikeThePrimaryAndRecordsOnItsOwn) {
   ASSERT_TRUE(state->PaneRecorders.contains(&primary));
   ASSERT_TRUE(state->PaneRecorders.contains(second.get()));
   EXPECT_NE(state->PaneRecorders[&primary], state->PaneRecorders[second.get()]);
+}
+
+TEST_F(ChatPaneWiring, EveryPanesStagedPromptsSurviveARestartWhicheverPaneSavedLast) {
+  auto state = Build();
+  state->Workbench->ToggleSplit();
+  const std::shared_ptr<ChatPanel> first = state->Workbench->FirstPane();
+  const std::shared_ptr<ChatPanel> second = state->Workbench->SecondPane();
+  ASSERT_TRUE(second);
+  first->Composer()->SetText("from the first pane");
+  first->StageDraft();
+  second->Composer()->SetText("from the second pane");
+  second->StageDraft();
+  const std::vector<std::string> both{"from the first pane", "from the second pane"};
+  wiring_test::Frame(*state);
+  EXPECT_EQ(first->Staged(), both);
+  EXPECT_EQ(first->StagedLink()->Text(), "staged · 2");
+
+  // The drawer open in one pane follows what the other removes.
+  first->StagedLink()->Clicked.Invoke();
+  ASSERT_TRUE(first->StagedPanel()->IsOpen());
+  second->RemoveStaged(0);
+  wiring_test::Frame(*state);
+  EXPECT_EQ(first->Staged(), std::vector<std::string>{"from the second pane"});
+  first->RemoveStaged(0);
+  EXPECT_FALSE(first->StagedPanel()->IsOpen());
+  wiring_test::Frame(*state);
+  EXPECT_TRUE(second->Staged().empty());
+  EXPECT_EQ(second->StagedLink()->Text(), "");
+
+  first->Composer()->SetText("from the first pane");
+  first->StageDraft();
+  second->Composer()->SetText("from the second pane");
+  second->StageDraft();
+  wiring_test::Settle(*state);
+
+  module_test::ChatHost again(folder_.Path());
+  auto restarted = again.Build();
+  EXPECT_EQ(restarted->PrimaryPane->Staged(), both);
+  wiring_test::Settle(*restarted);
 }
 
 // The save after a reply works from what the pane held when the reply completed: the pane may change

@@ -65,7 +65,9 @@ TEST(ChatScheduleEditor, ShowPutsAScheduleBackAndNeverYieldsManual) {
 TEST(ChatScheduleEditor, TimeTextsAndTheNarrowCadence) {
   ChatScheduleEditor editor;
   const std::vector<std::pair<std::string, std::string>> times{
-      {"14:30", "14:30"}, {"25:00", "02:00"}, {"soon", "02:00"}, {"", "02:00"}, {"9:05", "09:05"}};
+      {"14:30", "14:30"},   {"25:00", "02:00"},   {"soon", "02:00"},     {"", "02:00"},
+      {"9:05", "09:05"},    {" 14:30 ", "14:30"}, {"\t9:05\n", "09:05"}, {"   ", "02:00"},
+      {" 25:00 ", "02:00"}, {"14 :30", "02:00"}};
   for (const auto& [text, expected] : times) {
     editor.TimeBox()->SetText(text);
     EXPECT_EQ(editor.SelectedTime().ToString("HH:mm"), expected) << text;

@@ -102,7 +102,7 @@ std::string EmptyWritten(const CatalogueMember& member) {
       {"bool", "false"},
       {"date", R"("0001-01-01")"},
       {"time", R"("00:00:00")"},
-      {"instant", R"("0001-01-01T00:00:00\u002B00:00")"},
+      {"instant", R"("0001-01-01T00:00:00+00:00")"},
       {"record", "null"},
       {"list", "null"},
       {"map", "null"},

@@ -122,7 +122,7 @@ TEST(HaulvaneOperationsWire, MissingMembersTakeTheirDefaultsAndAreWrittenInFull)
        R"("changedAt":null,"positions":32})"},
       {"YardPosition", &Reread<YardPosition>,
        R"({"yardId":"Y1","position":"A-03","unitNum":"MSKU1","kind":1,"gatedInAt":"2026-12-18T08:00:00Z","id":"x"})",
-       R"({"yardId":"Y1","position":"A-03","unitNum":"MSKU1","kind":1,"gatedInAt":"2026-12-18T08:00:00\u002B00:00",)"
+       R"({"yardId":"Y1","position":"A-03","unitNum":"MSKU1","kind":1,"gatedInAt":"2026-12-18T08:00:00+00:00",)"
        R"("id":"Y1:A-03"})"},
       {"YardBoard without a yard", &Reread<YardBoard>,
        R"({"blocks":[{"block":1,"tiles":[{"unit":""},{"unit":null},null]}]})",

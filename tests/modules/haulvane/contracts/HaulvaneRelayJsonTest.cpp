@@ -156,10 +156,9 @@ TEST(HaulvaneRelayJson, WritesTheValueForms) {
   EXPECT_EQ(
       RelayJson().Serialize(shipment),
       R"({"ref":"\u003C\u00E9\u0022\n","vessel":"","rate":12.50,"qty":1,"weight":0,"ratio":1E+15,"state":7,)"
-      R"("window":"07:30:00.5000000","at":"2024-05-01T08:30:00.25\u002B00:00","day":"2024-02-29","payer":null,)"
+      R"("window":"07:30:00.5000000","at":"2024-05-01T08:30:00.25+00:00","day":"2024-02-29","payer":null,)"
       R"("bounds":{"west":1,"south":2,"east":3,"north":4},"parties":null,"history":null,"windows":null,)"
       R"("label":""})");
-  // The default escaping writes the offset's "+" as \u002B; the string it stands for is the ISO text.
   const auto writtenAt = [&](const base::DateTimeOffset& at) {
     shipment.At = at;
     return std::string(RelayJson().Parse(RelayJson().Serialize(shipment)).Find("at")->GetString());

@@ -11,6 +11,7 @@
 #include "base/Files.h"
 #include "markup/contracts/CarriedContracts.h"
 #include "markup/contracts/MainViewContract.h"
+#include "markup/contracts/RecordFormContract.h"
 #include "markup/frames/IMainViewRecords.h"
 #include "markup/frames/MainView.h"
 #include "modules/haulvane/screens/HaulvaneContent.h"
@@ -22,6 +23,7 @@
 #include "modules/haulvane/screens/blocks/PickableCards.h"
 #include "modules/haulvane/screens/blocks/RecordDates.h"
 #include "modules/haulvane/screens/blocks/Unreachable.h"
+#include "modules/haulvane/screens/map/MapContract.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Card.h"
 #include "tirsane/controls/Dialog.h"
@@ -75,6 +77,24 @@ TEST(HaulvaneContractsTest, ListsAllThirtyFiveFilesAndReadsTheSettings) {
   EXPECT_NE(carried.Read("haulvane.settings.json").find("haulvane.postingLedger"), std::string::npos);
   EXPECT_EQ(modules::haulvane::HaulvaneContent::PathOf("haulvane.shell.json"),
             base::Files::ExecutableDirectory() / "haulvane" / "haulvane.shell.json");
+}
+
+// Every carried file keeps the rules of the reader its page reads it with: a list, a form (the settings
+// are one), or the map's layers.
+TEST(HaulvaneContractsTest, EveryCarriedFileReadsWithoutAProblem) {
+  using modules::haulvane::MapContract;
+  const auto& carried = modules::haulvane::HaulvaneContracts::Carried();
+  for (const std::string& file : modules::haulvane::HaulvaneContracts::Files()) {
+    const std::string text = carried.Read(file);
+    if (file == MapContract::FileName) {
+      EXPECT_FALSE(MapContract::Parse(text).Layers.empty());
+      continue;
+    }
+    const std::vector<std::string> problems = file.ends_with(".view.json")
+                                                  ? markup::MainViewContract::Parse(text).Problems()
+                                                  : markup::RecordFormContract::Parse(text).Problems();
+    for (const std::string& problem : problems) ADD_FAILURE() << file << ": " << problem;
+  }
 }
 
 TEST(BulkDeleteTest, TitleFillsEveryCountOrFallsBack) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "host/settings/SettingDefinition.h"
 #include "host/settings/SettingsSchema.h"
@@ -102,8 +103,12 @@ TEST(HaulvaneSettingsTest, TheCarriedContractGivesThePostingLedgerFirstAndTheSur
   const auto definitions = HaulvaneSettings::Definitions();
   ASSERT_FALSE(definitions.empty());
   EXPECT_EQ(definitions.front()->Id, "haulvane.postingLedger");
-  for (const auto& definition : definitions)
-    EXPECT_TRUE(definition->Id.starts_with("haulvane.")) << definition->Id;
+  // The ids are what users' stored values are kept under: a key written into the contract keeps them.
+  std::vector<std::string> ids;
+  for (const auto& definition : definitions) ids.push_back(definition->Id);
+  EXPECT_EQ(ids,
+            (std::vector<std::string>{"haulvane.postingLedger", "haulvane.billing.invoiceWhen",
+                                      "haulvane.dispatch.tripsPerDriverADay", "haulvane.dispatch.homeYard"}));
 
   auto schema = std::make_shared<host::SettingsSchema>();
   HaulvaneSettings settings;
