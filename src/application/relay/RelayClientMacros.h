@@ -59,5 +59,21 @@
   }
 // clang-format on
 
-// The class's methods as a list of template arguments, each after a comma.
-#define QX_RELAY_METHOD_ADDRESS(Port, Method) , &Port::Method
+// What a module's lists expand through. A row is X(Port, Method, Fingerprint, argument names...), and a
+// module names its port `I<Port>`, its client `<Port>RelayClient` and the row's operation
+// `operations::<Port><Method>`, sending `<Method>Async`.
+#define QX_RELAY_OPERATION(Module, Port, Method, Fingerprint, ...) \
+  inline constexpr ::application::RelayOperation Port##Method{     \
+      Module, "I" #Port, #Method "Async", Fingerprint, {QX_RELAY_NAMES(__VA_ARGS__)}};
+#define QX_RELAY_OPERATION_ADDRESS(Port, Method, ...) &Port##Method,
+#define QX_RELAY_DECLARE_OPERATION(Port, Method, Fingerprint, ...) \
+  QX_RELAY_DECLARE_METHOD(I##Port, Method##Async __VA_OPT__(, ) __VA_ARGS__)
+#define QX_RELAY_DEFINE_OPERATION(Port, Method, Fingerprint, ...)                             \
+  QX_RELAY_DEFINE_METHOD(Port##RelayClient, I##Port, Method##Async, operations::Port##Method, \
+                         ::application::RelayTypesOnce<Port##RelayTypes>() __VA_OPT__(, ) __VA_ARGS__)
+#define QX_RELAY_METHOD_ADDRESS(Port, Method, ...) , &I##Port::Method##Async
+// The wire types of the client of `Port`, whose rows `List` gives, from the serialiser `Json`.
+#define QX_RELAY_CLIENT_TYPES(Port, Json, List)                                                 \
+  namespace {                                                                                   \
+  using Port##RelayTypes = ::application::RelayMethodTypes<Json List(QX_RELAY_METHOD_ADDRESS)>; \
+  }

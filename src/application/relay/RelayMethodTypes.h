@@ -141,6 +141,14 @@ class RelayMethodTypes {
   typename Table::Optional options_;
 };
 
+// The types of one client class, resolved at the first call of any of its instances, once for every
+// thread; a type the serialiser lacks fails that call, and every later one, before anything is sent.
+template <class Types>
+const Types& RelayTypesOnce() {
+  static const Types types;
+  return types;
+}
+
 // One port method as one relay call of `operation`: its result read with the class's types, its
 // arguments written in order; a method without a result sends the call and reads nothing.
 template <auto Method, class Types, class... A>

@@ -130,13 +130,10 @@ inline constexpr const char* AccountingModule = "accounting";
   P(SettingsQueries) P(SampleLedgerQueries) P(BookReads)
 // clang-format on
 
-// One operation of a list as the install names it.
 #define QX_ACCOUNTING_OPERATION(Port, Method, Fingerprint, ...) \
-  inline constexpr application::RelayOperation Port##Method{    \
-      AccountingModule, "I" #Port, #Method "Async", Fingerprint, {QX_RELAY_NAMES(__VA_ARGS__)}};
-#define QX_ACCOUNTING_OPERATION_ADDRESS(Port, Method, ...) &Port##Method,
+  QX_RELAY_OPERATION(AccountingModule, Port, Method, Fingerprint __VA_OPT__(, ) __VA_ARGS__)
 #define QX_ACCOUNTING_PORT_OPERATIONS(Port) QX_ACCOUNTING_##Port(QX_ACCOUNTING_OPERATION)
-#define QX_ACCOUNTING_PORT_OPERATION_ADDRESSES(Port) QX_ACCOUNTING_##Port(QX_ACCOUNTING_OPERATION_ADDRESS)
+#define QX_ACCOUNTING_PORT_OPERATION_ADDRESSES(Port) QX_ACCOUNTING_##Port(QX_RELAY_OPERATION_ADDRESS)
 
 namespace operations {
 QX_ACCOUNTING_PORTS(QX_ACCOUNTING_PORT_OPERATIONS)

@@ -301,13 +301,10 @@ inline constexpr const char* HaulvaneModule = "haulvane";
   P(MapQueries) P(ZoneQueries) P(ZoneCommands) P(TerminalQueries) P(TerminalCommands)
 // clang-format on
 
-// One operation of a list as the install names it.
 #define QX_HAULVANE_OPERATION(Port, Method, Fingerprint, ...) \
-  inline constexpr application::RelayOperation Port##Method{  \
-      HaulvaneModule, "I" #Port, #Method "Async", Fingerprint, {QX_RELAY_NAMES(__VA_ARGS__)}};
-#define QX_HAULVANE_OPERATION_ADDRESS(Port, Method, ...) &Port##Method,
+  QX_RELAY_OPERATION(HaulvaneModule, Port, Method, Fingerprint __VA_OPT__(, ) __VA_ARGS__)
 #define QX_HAULVANE_PORT_OPERATIONS(Port) QX_HAULVANE_##Port(QX_HAULVANE_OPERATION)
-#define QX_HAULVANE_PORT_OPERATION_ADDRESSES(Port) QX_HAULVANE_##Port(QX_HAULVANE_OPERATION_ADDRESS)
+#define QX_HAULVANE_PORT_OPERATION_ADDRESSES(Port) QX_HAULVANE_##Port(QX_RELAY_OPERATION_ADDRESS)
 
 namespace operations {
 QX_HAULVANE_PORTS(QX_HAULVANE_PORT_OPERATIONS)

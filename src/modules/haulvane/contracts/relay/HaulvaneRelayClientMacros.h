@@ -11,48 +11,37 @@
 #include "application/relay/RelayRecords.h"
 #include "modules/haulvane/contracts/HaulvaneRelayJson.h"
 #include "modules/haulvane/contracts/relay/HaulvaneOperations.h"
-#include "modules/haulvane/contracts/relay/HaulvaneTypes.h"
 
 // The haulage relay clients, written from the port lists of HaulvaneOperations.h: `<Port>RelayClient`
 // implements `I<Port>` with one relay call per row. A missing relay client throws ArgumentNullException
 // naming "relay".
 
-#define QX_HAULVANE_DECLARE_OPERATION(Port, Method, Fingerprint, ...) \
-  QX_RELAY_DECLARE_METHOD(I##Port, Method##Async __VA_OPT__(, ) __VA_ARGS__)
-#define QX_HAULVANE_DEFINE_OPERATION(Port, Method, Fingerprint, ...)                          \
-  QX_RELAY_DEFINE_METHOD(Port##RelayClient, I##Port, Method##Async, operations::Port##Method, \
-                         ResolvedOnce<Port##RelayTypes>() __VA_OPT__(, ) __VA_ARGS__)
-#define QX_HAULVANE_METHOD_ADDRESS(Port, Method, ...) QX_RELAY_METHOD_ADDRESS(I##Port, Method##Async)
-
 // The class, in a header. Its static `Declared` answers the exception the port declares for a
 // "refused" fault's type, or none.
 // clang-format off
-#define QX_HAULVANE_RELAY_CLIENT(Port)                                             \
-  class Port##RelayClient final : public I##Port {                                 \
-   public:                                                                         \
-    explicit Port##RelayClient(std::shared_ptr<application::RelayClient> relay);   \
-    static std::exception_ptr Declared(const application::RelayFault& fault);      \
-                                                                                   \
-    QX_HAULVANE_##Port(QX_HAULVANE_DECLARE_OPERATION)                             \
-                                                                                   \
-   private:                                                                        \
-    application::RelayPort port_;                                                  \
+#define QX_HAULVANE_RELAY_CLIENT(Port)                                           \
+  class Port##RelayClient final : public I##Port {                               \
+   public:                                                                       \
+    explicit Port##RelayClient(std::shared_ptr<application::RelayClient> relay); \
+    static std::exception_ptr Declared(const application::RelayFault& fault);    \
+                                                                                 \
+    QX_HAULVANE_##Port(QX_RELAY_DECLARE_OPERATION)                               \
+                                                                                 \
+   private:                                                                      \
+    application::RelayPort port_;                                                \
   }
 // clang-format on
 
 // Its members, in a source file, with the exceptions the port declares (DeclaredFault values, in the
 // order they are tried). The wire types of all its operations are resolved together, once per class.
-#define QX_HAULVANE_RELAY_CLIENT_BODIES(Port, ...)                                                       \
-  namespace {                                                                                            \
-  using Port##RelayTypes = application::RelayMethodTypes<&HaulvaneRelayJson::Default QX_HAULVANE_##Port( \
-      QX_HAULVANE_METHOD_ADDRESS)>;                                                                      \
-  }                                                                                                      \
-  Port##RelayClient::Port##RelayClient(std::shared_ptr<application::RelayClient> relay)                  \
-      : port_(std::move(relay), Declared) {}                                                             \
-  std::exception_ptr Port##RelayClient::Declared(const application::RelayFault& fault) {                 \
-    return HaulvaneDeclaredFaults::Map(fault, {__VA_ARGS__});                                            \
-  }                                                                                                      \
-  QX_HAULVANE_##Port(QX_HAULVANE_DEFINE_OPERATION)
+#define QX_HAULVANE_RELAY_CLIENT_BODIES(Port, ...)                                       \
+  QX_RELAY_CLIENT_TYPES(Port, &HaulvaneRelayJson::Default, QX_HAULVANE_##Port)           \
+  Port##RelayClient::Port##RelayClient(std::shared_ptr<application::RelayClient> relay)  \
+      : port_(std::move(relay), Declared) {}                                             \
+  std::exception_ptr Port##RelayClient::Declared(const application::RelayFault& fault) { \
+    return HaulvaneDeclaredFaults::Map(fault, {__VA_ARGS__});                            \
+  }                                                                                      \
+  QX_HAULVANE_##Port(QX_RELAY_DEFINE_OPERATION)
 
 // A client of a port without operations: it only holds the relay client.
 #define QX_HAULVANE_UNCALLED_RELAY_CLIENT(Port)                                                              \
