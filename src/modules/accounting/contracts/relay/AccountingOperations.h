@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "application/relay/RelayClientMacros.h"
 #include "application/relay/RelayOperation.h"
 
 namespace modules::accounting {
@@ -9,186 +10,136 @@ namespace modules::accounting {
 // The module key every accounting port travels under.
 inline constexpr const char* AccountingModule = "accounting";
 
-// The 53 operations of the accounting ports, commands first, each port's in its declaration order.
-namespace operations {
-inline constexpr application::RelayOperation InvoiceCommandsCreateDraft{
-    AccountingModule,
-    "IInvoiceCommands",
-    "CreateDraftAsync",
-    "38a4b0aa8a126d0c",
-    {"customerId", "issued", "lines", "due"}};
-inline constexpr application::RelayOperation InvoiceCommandsUpdateDraft{
-    AccountingModule,
-    "IInvoiceCommands",
-    "UpdateDraftAsync",
-    "42f3818e93491675",
-    {"number", "customerId", "issued", "lines", "due"}};
-inline constexpr application::RelayOperation InvoiceCommandsSend{
-    AccountingModule, "IInvoiceCommands", "SendAsync", "dbbcb75643bd41b5", {"number", "toAddress"}};
-inline constexpr application::RelayOperation InvoiceCommandsSendEach{
-    AccountingModule, "IInvoiceCommands", "SendEachAsync", "c3dc496052c51402", {"numbers"}};
-inline constexpr application::RelayOperation InvoiceCommandsRecordPayment{
-    AccountingModule, "IInvoiceCommands", "RecordPaymentAsync", "7376e00ad79dff89", {"number", "amount"}};
-inline constexpr application::RelayOperation InvoiceCommandsVoid{
-    AccountingModule, "IInvoiceCommands", "VoidAsync", "0e02db6a6dc94cc8", {"number"}};
-inline constexpr application::RelayOperation InvoiceCommandsDelete{
-    AccountingModule, "IInvoiceCommands", "DeleteAsync", "14a7056905c67d1d", {"number"}};
-inline constexpr application::RelayOperation BillCommandsApprove{
-    AccountingModule, "IBillCommands", "ApproveAsync", "2c1a8cd456a82e77", {"number"}};
-inline constexpr application::RelayOperation BillCommandsCommitPayRun{
-    AccountingModule, "IBillCommands", "CommitPayRunAsync", "e9fc3e2ff99b4f87", {"numbers"}};
-inline constexpr application::RelayOperation ContactCommandsSave{
-    AccountingModule, "IContactCommands", "SaveAsync", "9d9cd35c6f71122a", {"contact", "links"}};
-inline constexpr application::RelayOperation ContactCommandsArchive{
-    AccountingModule, "IContactCommands", "ArchiveAsync", "82e504c135f1cd39", {"id"}};
-inline constexpr application::RelayOperation AccountCommandsDelete{
-    AccountingModule, "IAccountCommands", "DeleteAsync", "3f47274f115e008d", {"code"}};
-inline constexpr application::RelayOperation AccountCommandsArchive{
-    AccountingModule, "IAccountCommands", "ArchiveAsync", "abdf779e820f839c", {"code"}};
-inline constexpr application::RelayOperation JournalCommandsReverse{
-    AccountingModule, "IJournalCommands", "ReverseAsync", "487c984551682720", {"entryId", "month", "on"}};
-inline constexpr application::RelayOperation ReconcileCommandsFinish{
-    AccountingModule, "IReconcileCommands", "FinishAsync", "b9b792af6cbee88d", {"id", "matches"}};
-inline constexpr application::RelayOperation BookAdministrationSetPermission{
-    AccountingModule, "IBookAdministration", "SetPermissionAsync", "acd4ad5846559773", {"action", "granted"}};
-inline constexpr application::RelayOperation BookAdministrationCreateBooks{
-    AccountingModule, "IBookAdministration", "CreateBooksAsync", "f8375382ec4d21d0", {"templateId"}};
-inline constexpr application::RelayOperation OrganizationCommandsSave{
-    AccountingModule, "IOrganizationCommands", "SaveAsync", "2b1f12326256fc5e", {"organization"}};
-inline constexpr application::RelayOperation OrganizationCommandsArchive{
-    AccountingModule, "IOrganizationCommands", "ArchiveAsync", "1cc3a3c8df536be3", {"organizationId"}};
-inline constexpr application::RelayOperation ChargeCodeCommandsSave{
-    AccountingModule, "IChargeCodeCommands", "SaveAsync", "29fa7156da064dfa", {"code"}};
-inline constexpr application::RelayOperation ChargeCodeCommandsRetire{
-    AccountingModule, "IChargeCodeCommands", "RetireAsync", "bbca296c0fc06a97", {"id"}};
-inline constexpr application::RelayOperation RateCommandsSaveNewVersion{
-    AccountingModule,
-    "IRateCommands",
-    "SaveNewVersionAsync",
-    "78c442b0645e5e76",
-    {"tariffId", "from", "rateText", "unit"}};
-inline constexpr application::RelayOperation RateCommandsEndDate{
-    AccountingModule, "IRateCommands", "EndDateAsync", "1597d785c54e5ff2", {"tariffId", "on"}};
-inline constexpr application::RelayOperation SettlementCommandsOffset{
-    AccountingModule, "ISettlementCommands", "OffsetAsync", "9236dd6fff63b49c", {"offset"}};
-inline constexpr application::RelayOperation SettlementCommandsReverse{
-    AccountingModule, "ISettlementCommands", "ReverseAsync", "d534c7af4460bd77", {"kind", "id"}};
-inline constexpr application::RelayOperation InvoiceQueriesRoster{
-    AccountingModule, "IInvoiceQueries", "RosterAsync", "ba7dc94d9150469d", {"filter", "query", "today"}};
-inline constexpr application::RelayOperation InvoiceQueriesTotals{AccountingModule, "IInvoiceQueries",
-                                                                  "TotalsAsync", "c06d3c9bb37e98aa"};
-inline constexpr application::RelayOperation InvoiceQueriesOpen{
-    AccountingModule, "IInvoiceQueries", "OpenAsync", "b855451e3fbe86cb", {"number"}};
-inline constexpr application::RelayOperation InvoiceQueriesCustomerChoices{
-    AccountingModule, "IInvoiceQueries", "CustomerChoicesAsync", "06e950318b68f53c"};
-inline constexpr application::RelayOperation BillQueriesRoster{
-    AccountingModule, "IBillQueries", "RosterAsync", "d95f73d529914d2d", {"status", "query"}};
-inline constexpr application::RelayOperation ContactQueriesRoster{
-    AccountingModule, "IContactQueries", "RosterAsync", "7c2172184840af4a", {"query", "shown"}};
-inline constexpr application::RelayOperation ContactQueriesOpen{
-    AccountingModule, "IContactQueries", "OpenAsync", "8d14883f4bad4c88", {"id"}};
-inline constexpr application::RelayOperation ContactQueriesForOrganization{
-    AccountingModule, "IContactQueries", "ForOrganizationAsync", "dd68d665df32be78", {"organizationId"}};
-inline constexpr application::RelayOperation AccountQueriesTree{
-    AccountingModule, "IAccountQueries", "TreeAsync", "215ae024acc7beb1", {"filter", "query"}};
-inline constexpr application::RelayOperation JournalQueriesMonth{
-    AccountingModule, "IJournalQueries", "MonthAsync", "7aa211d97d8c911a", {"month"}};
-inline constexpr application::RelayOperation ReconcileQueriesOpen{
-    AccountingModule, "IReconcileQueries", "OpenAsync", "6b72cd4b73005561", {"id"}};
-inline constexpr application::RelayOperation ReconcileQueriesProposals{
-    AccountingModule, "IReconcileQueries", "ProposalsAsync", "95bdd081233c4dde", {"id"}};
-inline constexpr application::RelayOperation ReportQueriesRun{
-    AccountingModule,
-    "IReportQueries",
-    "RunAsync",
-    "5f8461b48a6e924a",
-    {"statement", "period", "basis", "comparative"}};
-inline constexpr application::RelayOperation DashboardQueriesLoad{
-    AccountingModule, "IDashboardQueries", "LoadAsync", "3dc8ffcb3cd8d8fd", {"asAt", "period"}};
-inline constexpr application::RelayOperation DashboardQueriesRebindPeriod{
-    AccountingModule, "IDashboardQueries", "RebindPeriodAsync", "cd635eb5981d7a0d", {"period"}};
-inline constexpr application::RelayOperation OrganizationQueriesRoster{
-    AccountingModule, "IOrganizationQueries", "RosterAsync", "3b1b0c4f571108e8", {"query", "shown"}};
-inline constexpr application::RelayOperation OrganizationQueriesByIds{
-    AccountingModule, "IOrganizationQueries", "ByIdsAsync", "d9729a44ff71af29", {"ids"}};
-inline constexpr application::RelayOperation ChargeCodeQueriesRoster{
-    AccountingModule, "IChargeCodeQueries", "RosterAsync", "d31e11a088f44a19", {"query"}};
-inline constexpr application::RelayOperation ChargeCodeQueriesAccountChoices{
-    AccountingModule, "IChargeCodeQueries", "AccountChoicesAsync", "418822431086ae38", {"kind"}};
-inline constexpr application::RelayOperation RateQueriesRoster{
-    AccountingModule, "IRateQueries", "RosterAsync", "882b31e2ac8bb39f", {"query"}};
-inline constexpr application::RelayOperation SettlementQueriesReceiptRoster{
-    AccountingModule, "ISettlementQueries", "ReceiptRosterAsync", "6e794049b26462c3", {"query"}};
-inline constexpr application::RelayOperation SettlementQueriesPaymentRoster{
-    AccountingModule, "ISettlementQueries", "PaymentRosterAsync", "1b726590f8e7f855", {"query"}};
-inline constexpr application::RelayOperation SettlementQueriesOffsettableRoster{
-    AccountingModule, "ISettlementQueries", "OffsettableRosterAsync", "94660167a267cbe9", {"query"}};
-inline constexpr application::RelayOperation SettingsQueriesSettings{AccountingModule, "ISettingsQueries",
-                                                                     "SettingsAsync", "422388fc77c40759"};
-inline constexpr application::RelayOperation SettingsQueriesPermissions{
-    AccountingModule, "ISettingsQueries", "PermissionsAsync", "e392f72f61e9f364"};
-inline constexpr application::RelayOperation SampleLedgerQueriesTemplates{
-    AccountingModule, "ISampleLedgerQueries", "TemplatesAsync", "b726c38fceb8295c"};
-inline constexpr application::RelayOperation BookReadsPeriods{AccountingModule, "IBookReads", "PeriodsAsync",
-                                                              "d4caa5bb01ece755"};
-inline constexpr application::RelayOperation BookReadsReconciliationIds{
-    AccountingModule, "IBookReads", "ReconciliationIdsAsync", "bfeded2b4c3a477d"};
+// The 53 operations of the accounting ports, one list per port, commands first, each port's in its
+// declaration order: port, method (without its "Async"), contract fingerprint and the arguments' names in
+// the order they are written. The clients are written from these lists, so an operation is its port method
+// and its row here.
+// clang-format off
+#define QX_ACCOUNTING_InvoiceCommands(X)                                                      \
+  X(InvoiceCommands, CreateDraft, "38a4b0aa8a126d0c", customerId, issued, lines, due)         \
+  X(InvoiceCommands, UpdateDraft, "42f3818e93491675", number, customerId, issued, lines, due) \
+  X(InvoiceCommands, Send, "dbbcb75643bd41b5", number, toAddress)                             \
+  X(InvoiceCommands, SendEach, "c3dc496052c51402", numbers)                                   \
+  X(InvoiceCommands, RecordPayment, "7376e00ad79dff89", number, amount)                       \
+  X(InvoiceCommands, Void, "0e02db6a6dc94cc8", number)                                        \
+  X(InvoiceCommands, Delete, "14a7056905c67d1d", number)
 
-inline constexpr std::array<const application::RelayOperation*, 53> All{
-    &InvoiceCommandsCreateDraft,
-    &InvoiceCommandsUpdateDraft,
-    &InvoiceCommandsSend,
-    &InvoiceCommandsSendEach,
-    &InvoiceCommandsRecordPayment,
-    &InvoiceCommandsVoid,
-    &InvoiceCommandsDelete,
-    &BillCommandsApprove,
-    &BillCommandsCommitPayRun,
-    &ContactCommandsSave,
-    &ContactCommandsArchive,
-    &AccountCommandsDelete,
-    &AccountCommandsArchive,
-    &JournalCommandsReverse,
-    &ReconcileCommandsFinish,
-    &BookAdministrationSetPermission,
-    &BookAdministrationCreateBooks,
-    &OrganizationCommandsSave,
-    &OrganizationCommandsArchive,
-    &ChargeCodeCommandsSave,
-    &ChargeCodeCommandsRetire,
-    &RateCommandsSaveNewVersion,
-    &RateCommandsEndDate,
-    &SettlementCommandsOffset,
-    &SettlementCommandsReverse,
-    &InvoiceQueriesRoster,
-    &InvoiceQueriesTotals,
-    &InvoiceQueriesOpen,
-    &InvoiceQueriesCustomerChoices,
-    &BillQueriesRoster,
-    &ContactQueriesRoster,
-    &ContactQueriesOpen,
-    &ContactQueriesForOrganization,
-    &AccountQueriesTree,
-    &JournalQueriesMonth,
-    &ReconcileQueriesOpen,
-    &ReconcileQueriesProposals,
-    &ReportQueriesRun,
-    &DashboardQueriesLoad,
-    &DashboardQueriesRebindPeriod,
-    &OrganizationQueriesRoster,
-    &OrganizationQueriesByIds,
-    &ChargeCodeQueriesRoster,
-    &ChargeCodeQueriesAccountChoices,
-    &RateQueriesRoster,
-    &SettlementQueriesReceiptRoster,
-    &SettlementQueriesPaymentRoster,
-    &SettlementQueriesOffsettableRoster,
-    &SettingsQueriesSettings,
-    &SettingsQueriesPermissions,
-    &SampleLedgerQueriesTemplates,
-    &BookReadsPeriods,
-    &BookReadsReconciliationIds,
-};
+#define QX_ACCOUNTING_BillCommands(X)                        \
+  X(BillCommands, Approve, "2c1a8cd456a82e77", number)       \
+  X(BillCommands, CommitPayRun, "e9fc3e2ff99b4f87", numbers)
+
+#define QX_ACCOUNTING_ContactCommands(X)                       \
+  X(ContactCommands, Save, "9d9cd35c6f71122a", contact, links) \
+  X(ContactCommands, Archive, "82e504c135f1cd39", id)
+
+#define QX_ACCOUNTING_AccountCommands(X)                \
+  X(AccountCommands, Delete, "3f47274f115e008d", code)  \
+  X(AccountCommands, Archive, "abdf779e820f839c", code)
+
+#define QX_ACCOUNTING_JournalCommands(X)                              \
+  X(JournalCommands, Reverse, "487c984551682720", entryId, month, on)
+
+#define QX_ACCOUNTING_ReconcileCommands(X)                      \
+  X(ReconcileCommands, Finish, "b9b792af6cbee88d", id, matches)
+
+#define QX_ACCOUNTING_BookAdministration(X)                                 \
+  X(BookAdministration, SetPermission, "acd4ad5846559773", action, granted) \
+  X(BookAdministration, CreateBooks, "f8375382ec4d21d0", templateId)
+
+#define QX_ACCOUNTING_OrganizationCommands(X)                          \
+  X(OrganizationCommands, Save, "2b1f12326256fc5e", organization)      \
+  X(OrganizationCommands, Archive, "1cc3a3c8df536be3", organizationId)
+
+#define QX_ACCOUNTING_ChargeCodeCommands(X)             \
+  X(ChargeCodeCommands, Save, "29fa7156da064dfa", code) \
+  X(ChargeCodeCommands, Retire, "bbca296c0fc06a97", id)
+
+#define QX_ACCOUNTING_RateCommands(X)                                                 \
+  X(RateCommands, SaveNewVersion, "78c442b0645e5e76", tariffId, from, rateText, unit) \
+  X(RateCommands, EndDate, "1597d785c54e5ff2", tariffId, on)
+
+#define QX_ACCOUNTING_SettlementCommands(X)                    \
+  X(SettlementCommands, Offset, "9236dd6fff63b49c", offset)    \
+  X(SettlementCommands, Reverse, "d534c7af4460bd77", kind, id)
+
+#define QX_ACCOUNTING_InvoiceQueries(X)                               \
+  X(InvoiceQueries, Roster, "ba7dc94d9150469d", filter, query, today) \
+  X(InvoiceQueries, Totals, "c06d3c9bb37e98aa")                       \
+  X(InvoiceQueries, Open, "b855451e3fbe86cb", number)                 \
+  X(InvoiceQueries, CustomerChoices, "06e950318b68f53c")
+
+#define QX_ACCOUNTING_BillQueries(X)                        \
+  X(BillQueries, Roster, "d95f73d529914d2d", status, query)
+
+#define QX_ACCOUNTING_ContactQueries(X)                                  \
+  X(ContactQueries, Roster, "7c2172184840af4a", query, shown)            \
+  X(ContactQueries, Open, "8d14883f4bad4c88", id)                        \
+  X(ContactQueries, ForOrganization, "dd68d665df32be78", organizationId)
+
+#define QX_ACCOUNTING_AccountQueries(X)                      \
+  X(AccountQueries, Tree, "215ae024acc7beb1", filter, query)
+
+#define QX_ACCOUNTING_JournalQueries(X)               \
+  X(JournalQueries, Month, "7aa211d97d8c911a", month)
+
+#define QX_ACCOUNTING_ReconcileQueries(X)                \
+  X(ReconcileQueries, Open, "6b72cd4b73005561", id)      \
+  X(ReconcileQueries, Proposals, "95bdd081233c4dde", id)
+
+#define QX_ACCOUNTING_ReportQueries(X)                                             \
+  X(ReportQueries, Run, "5f8461b48a6e924a", statement, period, basis, comparative)
+
+#define QX_ACCOUNTING_DashboardQueries(X)                       \
+  X(DashboardQueries, Load, "3dc8ffcb3cd8d8fd", asAt, period)   \
+  X(DashboardQueries, RebindPeriod, "cd635eb5981d7a0d", period)
+
+#define QX_ACCOUNTING_OrganizationQueries(X)                       \
+  X(OrganizationQueries, Roster, "3b1b0c4f571108e8", query, shown) \
+  X(OrganizationQueries, ByIds, "d9729a44ff71af29", ids)
+
+#define QX_ACCOUNTING_ChargeCodeQueries(X)                       \
+  X(ChargeCodeQueries, Roster, "d31e11a088f44a19", query)        \
+  X(ChargeCodeQueries, AccountChoices, "418822431086ae38", kind)
+
+#define QX_ACCOUNTING_RateQueries(X)                \
+  X(RateQueries, Roster, "882b31e2ac8bb39f", query)
+
+#define QX_ACCOUNTING_SettlementQueries(X)                           \
+  X(SettlementQueries, ReceiptRoster, "6e794049b26462c3", query)     \
+  X(SettlementQueries, PaymentRoster, "1b726590f8e7f855", query)     \
+  X(SettlementQueries, OffsettableRoster, "94660167a267cbe9", query)
+
+#define QX_ACCOUNTING_SettingsQueries(X)              \
+  X(SettingsQueries, Settings, "422388fc77c40759")    \
+  X(SettingsQueries, Permissions, "e392f72f61e9f364")
+
+#define QX_ACCOUNTING_SampleLedgerQueries(X)            \
+  X(SampleLedgerQueries, Templates, "b726c38fceb8295c")
+
+#define QX_ACCOUNTING_BookReads(X)                    \
+  X(BookReads, Periods, "d4caa5bb01ece755")           \
+  X(BookReads, ReconciliationIds, "bfeded2b4c3a477d")
+
+// Every port above, in the order of the lists.
+#define QX_ACCOUNTING_PORTS(P)                                                                 \
+  P(InvoiceCommands) P(BillCommands) P(ContactCommands) P(AccountCommands) P(JournalCommands)  \
+  P(ReconcileCommands) P(BookAdministration) P(OrganizationCommands) P(ChargeCodeCommands)     \
+  P(RateCommands) P(SettlementCommands) P(InvoiceQueries) P(BillQueries) P(ContactQueries)     \
+  P(AccountQueries) P(JournalQueries) P(ReconcileQueries) P(ReportQueries) P(DashboardQueries) \
+  P(OrganizationQueries) P(ChargeCodeQueries) P(RateQueries) P(SettlementQueries)              \
+  P(SettingsQueries) P(SampleLedgerQueries) P(BookReads)
+// clang-format on
+
+#define QX_ACCOUNTING_OPERATION(Port, Method, Fingerprint, ...) \
+  QX_RELAY_OPERATION(AccountingModule, Port, Method, Fingerprint __VA_OPT__(, ) __VA_ARGS__)
+#define QX_ACCOUNTING_PORT_OPERATIONS(Port) QX_ACCOUNTING_##Port(QX_ACCOUNTING_OPERATION)
+#define QX_ACCOUNTING_PORT_OPERATION_ADDRESSES(Port) QX_ACCOUNTING_##Port(QX_RELAY_OPERATION_ADDRESS)
+
+namespace operations {
+QX_ACCOUNTING_PORTS(QX_ACCOUNTING_PORT_OPERATIONS)
+
+// Every operation above, once.
+inline constexpr std::array All{QX_ACCOUNTING_PORTS(QX_ACCOUNTING_PORT_OPERATION_ADDRESSES)};
 }  // namespace operations
 
 }  // namespace modules::accounting

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <memory>
-
-#include "application/relay/RelayClient.h"
-#include "application/relay/RelayPort.h"
 #include "modules/haulvane/contracts/ports/IAppointmentReads.h"
 #include "modules/haulvane/contracts/ports/IBookingContainerReads.h"
 #include "modules/haulvane/contracts/ports/IBookingReads.h"
@@ -37,299 +33,44 @@
 #include "modules/haulvane/contracts/ports/IYardPositionReads.h"
 #include "modules/haulvane/contracts/ports/IYardReads.h"
 #include "modules/haulvane/contracts/ports/IZoneReads.h"
+#include "modules/haulvane/contracts/relay/HaulvaneRelayClientMacros.h"
 
 namespace modules::haulvane {
 
 // The relay clients of the ports nothing in this program calls yet: each holds the install's relay client
 // (a missing one throws ArgumentNullException naming "relay") and declares no operations.
-
-class AppointmentReadsRelayClient final : public IAppointmentReads {
- public:
-  explicit AppointmentReadsRelayClient(std::shared_ptr<application::RelayClient> relay)
-      : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class BookingContainerReadsRelayClient final : public IBookingContainerReads {
- public:
-  explicit BookingContainerReadsRelayClient(std::shared_ptr<application::RelayClient> relay)
-      : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class BookingReadsRelayClient final : public IBookingReads {
- public:
-  explicit BookingReadsRelayClient(std::shared_ptr<application::RelayClient> relay)
-      : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class ChargeReadsRelayClient final : public IChargeReads {
- public:
-  explicit ChargeReadsRelayClient(std::shared_ptr<application::RelayClient> relay)
-      : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class CityLocationsRelayClient final : public ICityLocations {
- public:
-  explicit CityLocationsRelayClient(std::shared_ptr<application::RelayClient> relay)
-      : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class ContainerReadsRelayClient final : public IContainerReads {
- public:
-  explicit ContainerReadsRelayClient(std::shared_ptr<application::RelayClient> relay)
-      : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class CountryDirectoryRelayClient final : public ICountryDirectory {
- public:
-  explicit CountryDirectoryRelayClient(std::shared_ptr<application::RelayClient> relay)
-      : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class DriverReadsRelayClient final : public IDriverReads {
- public:
-  explicit DriverReadsRelayClient(std::shared_ptr<application::RelayClient> relay)
-      : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class EquipmentReadsRelayClient final : public IEquipmentReads {
- public:
-  explicit EquipmentReadsRelayClient(std::shared_ptr<application::RelayClient> relay)
-      : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class HazmatRouteLayerRelayClient final : public IHazmatRouteLayer {
- public:
-  explicit HazmatRouteLayerRelayClient(std::shared_ptr<application::RelayClient> relay)
-      : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class LaneReadsRelayClient final : public ILaneReads {
- public:
-  explicit LaneReadsRelayClient(std::shared_ptr<application::RelayClient> relay) : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class LineTerminalReadsRelayClient final : public ILineTerminalReads {
- public:
-  explicit LineTerminalReadsRelayClient(std::shared_ptr<application::RelayClient> relay)
-      : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class LocodeDirectoryRelayClient final : public ILocodeDirectory {
- public:
-  explicit LocodeDirectoryRelayClient(std::shared_ptr<application::RelayClient> relay)
-      : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class LowBridgeLayerRelayClient final : public ILowBridgeLayer {
- public:
-  explicit LowBridgeLayerRelayClient(std::shared_ptr<application::RelayClient> relay)
-      : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class OrderReadsRelayClient final : public IOrderReads {
- public:
-  explicit OrderReadsRelayClient(std::shared_ptr<application::RelayClient> relay) : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class PlaceReadsRelayClient final : public IPlaceReads {
- public:
-  explicit PlaceReadsRelayClient(std::shared_ptr<application::RelayClient> relay) : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class PostalCodeDirectoryRelayClient final : public IPostalCodeDirectory {
- public:
-  explicit PostalCodeDirectoryRelayClient(std::shared_ptr<application::RelayClient> relay)
-      : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class QuoteContainerReadsRelayClient final : public IQuoteContainerReads {
- public:
-  explicit QuoteContainerReadsRelayClient(std::shared_ptr<application::RelayClient> relay)
-      : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class QuoteReadsRelayClient final : public IQuoteReads {
- public:
-  explicit QuoteReadsRelayClient(std::shared_ptr<application::RelayClient> relay) : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class RailCrossingLayerRelayClient final : public IRailCrossingLayer {
- public:
-  explicit RailCrossingLayerRelayClient(std::shared_ptr<application::RelayClient> relay)
-      : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class RateReadsRelayClient final : public IRateReads {
- public:
-  explicit RateReadsRelayClient(std::shared_ptr<application::RelayClient> relay) : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class ServiceAreaRuleReadsRelayClient final : public IServiceAreaRuleReads {
- public:
-  explicit ServiceAreaRuleReadsRelayClient(std::shared_ptr<application::RelayClient> relay)
-      : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class ShippingLineReadsRelayClient final : public IShippingLineReads {
- public:
-  explicit ShippingLineReadsRelayClient(std::shared_ptr<application::RelayClient> relay)
-      : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class TariffReadsRelayClient final : public ITariffReads {
- public:
-  explicit TariffReadsRelayClient(std::shared_ptr<application::RelayClient> relay)
-      : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class TerminalCatalogueRelayClient final : public ITerminalCatalogue {
- public:
-  explicit TerminalCatalogueRelayClient(std::shared_ptr<application::RelayClient> relay)
-      : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class TerminalReadsRelayClient final : public ITerminalReads {
- public:
-  explicit TerminalReadsRelayClient(std::shared_ptr<application::RelayClient> relay)
-      : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class TripReadsRelayClient final : public ITripReads {
- public:
-  explicit TripReadsRelayClient(std::shared_ptr<application::RelayClient> relay) : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class TruckNetworkLayerRelayClient final : public ITruckNetworkLayer {
- public:
-  explicit TruckNetworkLayerRelayClient(std::shared_ptr<application::RelayClient> relay)
-      : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class TruckParkingLayerRelayClient final : public ITruckParkingLayer {
- public:
-  explicit TruckParkingLayerRelayClient(std::shared_ptr<application::RelayClient> relay)
-      : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class WeighStationLayerRelayClient final : public IWeighStationLayer {
- public:
-  explicit WeighStationLayerRelayClient(std::shared_ptr<application::RelayClient> relay)
-      : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class YardPositionReadsRelayClient final : public IYardPositionReads {
- public:
-  explicit YardPositionReadsRelayClient(std::shared_ptr<application::RelayClient> relay)
-      : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class YardReadsRelayClient final : public IYardReads {
- public:
-  explicit YardReadsRelayClient(std::shared_ptr<application::RelayClient> relay) : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
-
-class ZoneReadsRelayClient final : public IZoneReads {
- public:
-  explicit ZoneReadsRelayClient(std::shared_ptr<application::RelayClient> relay) : port_(std::move(relay)) {}
-
- private:
-  application::RelayPort port_;
-};
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(AppointmentReads);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(BookingContainerReads);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(BookingReads);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(ChargeReads);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(CityLocations);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(ContainerReads);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(CountryDirectory);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(DriverReads);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(EquipmentReads);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(HazmatRouteLayer);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(LaneReads);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(LineTerminalReads);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(LocodeDirectory);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(LowBridgeLayer);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(OrderReads);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(PlaceReads);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(PostalCodeDirectory);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(QuoteContainerReads);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(QuoteReads);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(RailCrossingLayer);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(RateReads);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(ServiceAreaRuleReads);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(ShippingLineReads);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(TariffReads);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(TerminalCatalogue);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(TerminalReads);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(TripReads);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(TruckNetworkLayer);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(TruckParkingLayer);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(WeighStationLayer);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(YardPositionReads);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(YardReads);
+QX_HAULVANE_UNCALLED_RELAY_CLIENT(ZoneReads);
 
 }  // namespace modules::haulvane
