@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -225,6 +226,72 @@ TEST(ChatTranscriptTest, ShortTranscriptsSitAtTheBottomAndScrollingStopsFollowin
   auto empty = std::make_shared<ChatPanel>();
   LayOut(*empty, 800, 600);
   EXPECT_TRUE(empty->EmptyHint()->IsVisible());
+}
+
+// A long conversation whose estimates are often wrong: every seventh reply runs to many paragraphs.
+std::vector<ChatMessage> LongConversation(int count) {
+  std::vector<ChatMessage> messages;
+  for (int i = 0; i < count; ++i) {
+    std::string text = "message " + std::to_string(i);
+    if (i % 7 == 3)
+      for (int p = 0; p < 12; ++p)
+        text += "\n\nA paragraph that wraps over a line or two of the reading column.";
+    messages.push_back({i % 2 ? ChatRole::Assistant : ChatRole::User, text, nullptr});
+  }
+  return messages;
+}
+
+std::vector<BubbleRow*> RowsInView(const ChatPanel& pane) {
+  std::vector<BubbleRow*> shown;
+  for (const auto& child : pane.Transcript()->Content()->Children())
+    shown.push_back(dynamic_cast<BubbleRow*>(child.get()));
+  return shown;
+}
+
+TEST(ChatTranscriptTest, ALongConversationBuildsAndPlacesOnlyTheRowsInView) {
+  auto pane = std::make_shared<ChatPanel>();
+  pane->LoadTranscript(LongConversation(10000));
+  EXPECT_EQ(pane->BuiltRowCount(), 0u);
+  LayOut(*pane, 800, 600);
+  const auto view = pane->Transcript()->Bounds();
+  const float spacing = pane->Density().MessageSpacing;
+  EXPECT_LT(pane->BuiltRowCount(), 40u);
+  auto shown = RowsInView(*pane);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back()->Message().Text.substr(0, 13), "message 9999\n");
+  EXPECT_NEAR(shown.back()->Bounds().Bottom, view.Bottom - 24, 1.0f);
+
+  // Wheel steps up through rows never measured: the rows stay one gap apart and fill the viewport,
+  // and a row already in view moves by the step alone, however wrong the estimates above it were.
+  for (int step = 0; step < 150; ++step) {
+    BubbleRow* kept = RowsInView(*pane).back();
+    const float before = kept->Bounds().Top;
+    pane->Transcript()->OnScroll(1, 0);
+    pane->Layout();
+    shown = RowsInView(*pane);
+    ASSERT_FALSE(shown.empty());
+    // Only a gap between two rows may stand at an edge of the viewport.
+    EXPECT_LE(shown.front()->Bounds().Top, view.Top + spacing + 1) << step;
+    EXPECT_GE(shown.back()->Bounds().Bottom, view.Bottom - spacing - 1) << step;
+    for (std::size_t i = 0; i + 1 < shown.size(); ++i)
+      EXPECT_NEAR(shown[i + 1]->Bounds().Top, shown[i]->Bounds().Bottom + spacing, 0.5f) << step;
+    if (std::find(shown.begin(), shown.end(), kept) != shown.end()) {
+      EXPECT_NEAR(kept->Bounds().Top, before + 40, 0.5f) << step;
+    }
+  }
+  EXPECT_FALSE(pane->FollowEnd());
+  EXPECT_LT(pane->BuiltRowCount(), 400u);
+
+  // Finding a message far up builds its row and brings it into view: its top, as it is taller than the
+  // viewport.
+  pane->RunFind("message 10\n");
+  pane->Layout();
+  shown = RowsInView(*pane);
+  auto found = std::find_if(shown.begin(), shown.end(), [](BubbleRow* row) { return row->Highlighted(); });
+  ASSERT_NE(found, shown.end());
+  EXPECT_EQ((*found)->Message().Text.substr(0, 11), "message 10\n");
+  EXPECT_GE((*found)->Bounds().Top, view.Top - 0.5f);
+  EXPECT_LT((*found)->Bounds().Top, view.Bottom);
 }
 
 }  // namespace
