@@ -1,12 +1,15 @@
 // The Markdown parser and view: a megabyte mixing every block kind, hostile inputs that would be
 // quadratic with naive searching, and one streamed delta on a long answer (set the text, lay out and
-// draw at 640 pixels). Run with --benchmark_repetitions to read the median.
+// draw at 640 pixels). Then a reply of 10 KB, 100 KB and 1 MB of mixed blocks shown in a scroll view
+// as the chat shows it: a streamed delta at its end (append, set, frame), and setting the whole reply
+// on a new view with its first frame. Run with --benchmark_repetitions to read the median.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
 #include "tirsane/gfx/Surface.h"
+#include "tirsane/layout/ScrollView.h"
 #include "tirsane/markdown/MarkdownParser.h"
 #include "tirsane/markdown/MarkdownView.h"
 #include "tirsane/scene/UiScene.h"
@@ -100,6 +103,53 @@ void BM_MarkdownStreamDelta(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MarkdownStreamDelta)->Unit(benchmark::kMillisecond);
+
+// A reply of about `bytes` in a 640 × 800 scroll view, scrolled to its end as a streaming chat is.
+struct Reply {
+  explicit Reply(std::size_t bytes) : text(Repeat(kBlock, bytes) + "The answer goes on and on ") {
+    scroll->SetContent(view);
+    scroll->SetBounds(gfx::Rect::FromXYWH(0, 0, 640, 800));
+    scene.SetRoot(scroll);
+  }
+  void Frame() {
+    scroll->SetScrollOffset(1e12);
+    scene.Render(target->Canvas(), 0.016f);
+  }
+  std::string text;
+  std::shared_ptr<gfx::Surface> target = gfx::Surface::Create(640, 800);
+  UiScene scene;
+  std::shared_ptr<ScrollView> scroll = std::make_shared<ScrollView>();
+  std::shared_ptr<MarkdownView> view = std::make_shared<MarkdownView>();
+};
+
+void BM_MarkdownReplyDelta(benchmark::State& state) {
+  Reply reply(static_cast<std::size_t>(state.range(0)));
+  reply.view->SetMarkdown(reply.text);
+  for (int i = 0; i < 3; ++i) reply.Frame();
+  for (auto _ : state) {
+    reply.text += "and more ";
+    reply.view->SetMarkdown(reply.text);
+    reply.Frame();
+  }
+}
+BENCHMARK(BM_MarkdownReplyDelta)->Arg(10 << 10)->Arg(100 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
+void BM_MarkdownReplySet(benchmark::State& state) {
+  const std::string text = Repeat(kBlock, static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto reply = std::make_unique<Reply>(0);
+    reply->scroll->SetScrollOffset(0);
+    reply->scene.Render(reply->target->Canvas(), 0.016f);
+    state.ResumeTiming();
+    reply->view->SetMarkdown(text);
+    reply->scene.Render(reply->target->Canvas(), 0.016f);
+    state.PauseTiming();
+    reply.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_MarkdownReplySet)->Arg(10 << 10)->Arg(100 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -307,6 +307,8 @@ bool ChatPanel::PlaceVisibleRows(tirsane::UiElement& host) {
     for (; i < rows_.size() && y <= bottom; ++i) {
       if (metrics_.IsMeasured(i)) anchored = true;
       BubbleRow& row = RowAt(i);
+      // In the tree before it is laid out: its Markdown lays out only what the transcript shows.
+      if (row.Parent() != &host) host.AddChild(rows_[i]);
       const Rect slot = Rect::FromXYWH(hb.Left + rowInset_, hb.Top + static_cast<float>(y - offset),
                                        rowWidth_, metrics_.Height(i));
       Place(row, AlignInSlot(row, slot));
