@@ -80,23 +80,9 @@ TEST(ChatTranscriptTest, TwoToolCallsAreInlineLinesAThirdBecomesTheActivityBlock
   EXPECT_EQ(row->Activity()->Title, "Used tools");
 }
 
-TEST(ChatTranscriptTest, LongRepliesMoveOnToNewSegmentsOnlyAtSafeBreaks) {
-  struct Case {
-    const char* name;
-    std::string text;
-    std::size_t at;
-  };
-  const std::vector<Case> cases{
-      {"paragraph", "one\n\ntwo", 5},
-      {"spaces before a letter", "one\n\n   two", 5},
-      {"indented code", "one\n\n    code", std::string::npos},
-      {"list item", "one\n\n- two", std::string::npos},
-      {"inside a fence", "```\na\n\nb\n```", std::string::npos},
-      {"after a fence", "```\na\n```\n\nnext", 11},
-      {"the last break wins", "a\n\nb\n\nc", 6},
-  };
-  for (const auto& c : cases) EXPECT_EQ(BubbleRow::SafeBreak(c.text), c.at) << c.name;
-
+// Text is appended to the current segment only: a long text-only reply is one Markdown view, its
+// paragraphs a paragraph's spacing apart (a second segment would stand the body's 6 apart).
+TEST(ChatTranscriptTest, ALongTextOnlyReplyStaysOneSegment) {
   auto pane = std::make_shared<ChatPanel>();
   std::string paragraph(300, 'x');
   std::vector<ChatDelta> deltas;
@@ -110,9 +96,13 @@ TEST(ChatTranscriptTest, LongRepliesMoveOnToNewSegmentsOnlyAtSafeBreaks) {
   pane->SetStreamer(script.AsStreamer());
   pane->Send("q");
   ASSERT_TRUE(FramesUntil(*pane, [&] { return pane->StreamingRow()->TextForTest() == whole; }));
-  EXPECT_GT(pane->StreamingRow()->Segments().size(), 1u);
-  for (const auto& segment : pane->StreamingRow()->Segments())
-    EXPECT_LE(segment->Markdown().size(), BubbleRow::SettledSegmentLength + 2 * 307);
+  ASSERT_EQ(pane->StreamingRow()->Segments().size(), 1u);
+  EXPECT_EQ(pane->StreamingRow()->Segments()[0]->Markdown(), whole);
+  LayOut(*pane, 800, 2400);
+  const auto bounds = pane->StreamingRow()->Segments()[0]->BlockBoundsForTest();
+  ASSERT_EQ(bounds.size(), 12u);
+  for (std::size_t i = 1; i < bounds.size(); ++i)
+    EXPECT_NEAR(bounds[i].Top - bounds[i - 1].Bottom, pane->Density().ParagraphSpacing, 0.01f) << i;
   pane->Stop();
   ASSERT_TRUE(FramesUntilIdle(*pane));
   EXPECT_EQ(pane->Messages().back().Text, whole + " (stopped)");
