@@ -34,6 +34,10 @@ struct Marker {
 
 std::string JoinLines(const Lines& lines, std::size_t start, std::size_t end) {
   std::string text;
+  // Lines are views into one text: from the first line's start to the last one's end, less the breaks.
+  if (start < end)
+    text.reserve(
+        static_cast<std::size_t>(lines[end - 1].data() + lines[end - 1].size() - lines[start].data()));
   for (std::size_t i = start; i < end; ++i) {
     if (i > start) text += '\n';
     text += lines[i];
@@ -289,6 +293,7 @@ std::size_t BlockParser::ParseParagraph(const Lines& lines, std::size_t start, s
                                         MdBlockList& blocks) {
   const bool nests = depth < MarkdownParser::kMaxBlockDepth;
   std::string text;
+  text.reserve(lines[start].size() * 2);
   std::size_t i = start;
   for (; i < end; ++i) {
     const std::string_view line = lines[i];
@@ -311,6 +316,7 @@ namespace {
 
 Lines SplitLines(std::string_view all) {
   Lines lines;
+  lines.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1);
   std::size_t from = 0;
   for (std::size_t at = all.find('\n'); at != std::string_view::npos; at = all.find('\n', from)) {
     lines.push_back(all.substr(from, at - from));
