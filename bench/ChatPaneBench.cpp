@@ -2,6 +2,8 @@
 // applies what arrived, lays the pane out and draws it. Reports the median and the first and last
 // frames of the pane's own work (apply and layout), so a reply that grows costlier to extend frame by
 // frame shows as a rising last/first ratio, and the same figures for the drawing that follows.
+// Then a loaded conversation of 100 to 100,000 messages (about 100 bytes each): the first frame after
+// loading it, a settled frame, and frames scrolling up through it a wheel step at a time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 
 #include "base/Task.h"
 #include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/StickScrollView.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/UiScene.h"
 
@@ -125,6 +128,85 @@ void BM_IdleFrame(benchmark::State& state) {
   for (auto _ : state) scene.Render(target->Canvas(), 0.016f);
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMillisecond);
+
+std::vector<chat::ChatMessage> Conversation(int messages) {
+  std::vector<chat::ChatMessage> conversation;
+  conversation.reserve(static_cast<std::size_t>(messages));
+  for (int i = 0; i < messages; ++i) {
+    const std::string n = std::to_string(i);
+    if (i % 2 == 0) {
+      conversation.push_back(
+          {chat::ChatRole::User, "How do I insert row " + n + " without breaking the spans?", nullptr});
+    } else {
+      conversation.push_back({chat::ChatRole::Assistant,
+                              "Use `InsertRow` at **index " + n +
+                                  "**; it repairs the spans.\n\n- shift rows\n- keep "
+                                  "the selection",
+                              nullptr});
+    }
+  }
+  return conversation;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+void BM_Transcript(benchmark::State& state) {
+  const auto conversation = Conversation(static_cast<int>(state.range(0)));
+  std::vector<double> firsts;
+  std::vector<double> settled;
+  std::vector<double> scrolls;
+  double scrollMax = 0;
+  auto since = [](std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  for (auto _ : state) {
+    auto pane = std::make_shared<chat::ChatPanel>();
+    pane->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 900, 700));
+    tirsane::UiScene scene;
+    scene.SetRoot(pane);
+    auto target = tirsane::gfx::Surface::Create(900, 700);
+    scene.Render(target->Canvas(), 0.016f);
+
+    auto start = std::chrono::steady_clock::now();
+    pane->LoadTranscript(conversation);
+    scene.Render(target->Canvas(), 0.016f);
+    firsts.push_back(since(start));
+
+    for (int i = 0; i < 3; ++i) scene.Render(target->Canvas(), 0.016f);
+    std::vector<double> frames;
+    for (int i = 0; i < 30; ++i) {
+      start = std::chrono::steady_clock::now();
+      scene.Render(target->Canvas(), 0.016f);
+      frames.push_back(since(start));
+    }
+    settled.push_back(Median(frames));
+
+    // A wheel step up per frame, as a reader going back through the conversation.
+    frames.clear();
+    for (int i = 0; i < 200; ++i) {
+      pane->Transcript()->OnScroll(1, 0);
+      start = std::chrono::steady_clock::now();
+      scene.Render(target->Canvas(), 0.016f);
+      frames.push_back(since(start));
+    }
+    scrolls.push_back(Median(frames));
+    scrollMax = std::max(scrollMax, *std::max_element(frames.begin(), frames.end()));
+  }
+  state.counters["first_frame_ms"] = Median(firsts);
+  state.counters["settled_frame_ms"] = Median(settled);
+  state.counters["scroll_median_ms"] = Median(scrolls);
+  state.counters["scroll_max_ms"] = scrollMax;
+}
+BENCHMARK(BM_Transcript)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

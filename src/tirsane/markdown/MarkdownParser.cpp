@@ -1,5 +1,6 @@
 #include "tirsane/markdown/MarkdownParser.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string>
@@ -33,6 +34,10 @@ struct Marker {
 
 std::string JoinLines(const Lines& lines, std::size_t start, std::size_t end) {
   std::string text;
+  // Lines are views into one text: from the first line's start to the last one's end, less the breaks.
+  if (start < end)
+    text.reserve(
+        static_cast<std::size_t>(lines[end - 1].data() + lines[end - 1].size() - lines[start].data()));
   for (std::size_t i = start; i < end; ++i) {
     if (i > start) text += '\n';
     text += lines[i];
@@ -121,7 +126,9 @@ bool IsTableDelimiter(std::string_view line) {
 
 class BlockParser {
  public:
-  MdBlockList ParseBlocks(const Lines& lines, std::size_t start, std::size_t end, int depth);
+  // `ends`, when given, receives the line index after each block.
+  MdBlockList ParseBlocks(const Lines& lines, std::size_t start, std::size_t end, int depth,
+                          std::vector<std::size_t>* ends = nullptr);
 
  private:
   std::size_t ParseFence(const Lines& lines, std::size_t start, std::size_t end, MdBlockList& blocks);
@@ -134,7 +141,8 @@ class BlockParser {
                              MdBlockList& blocks);
 };
 
-MdBlockList BlockParser::ParseBlocks(const Lines& lines, std::size_t start, std::size_t end, int depth) {
+MdBlockList BlockParser::ParseBlocks(const Lines& lines, std::size_t start, std::size_t end, int depth,
+                                     std::vector<std::size_t>* ends) {
   MdBlockList blocks;
   const bool nests = depth < MarkdownParser::kMaxBlockDepth;
   std::size_t i = start;
@@ -165,6 +173,7 @@ MdBlockList BlockParser::ParseBlocks(const Lines& lines, std::size_t start, std:
     } else {
       i = ParseParagraph(lines, i, end, depth, blocks);
     }
+    if (ends) ends->push_back(i);
   }
   return blocks;
 }
@@ -284,6 +293,7 @@ std::size_t BlockParser::ParseParagraph(const Lines& lines, std::size_t start, s
                                         MdBlockList& blocks) {
   const bool nests = depth < MarkdownParser::kMaxBlockDepth;
   std::string text;
+  text.reserve(lines[start].size() * 2);
   std::size_t i = start;
   for (; i < end; ++i) {
     const std::string_view line = lines[i];
@@ -302,27 +312,56 @@ std::size_t BlockParser::ParseParagraph(const Lines& lines, std::size_t start, s
 
 }  // namespace
 
-MdDocument MarkdownParser::Parse(std::string_view text) {
-  std::string normalised;
-  normalised.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r') {
-      normalised += text[i];
-    } else {
-      normalised += '\n';
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    }
-  }
+namespace {
+
+Lines SplitLines(std::string_view all) {
   Lines lines;
+  lines.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1);
   std::size_t from = 0;
-  const std::string_view all = normalised;
   for (std::size_t at = all.find('\n'); at != std::string_view::npos; at = all.find('\n', from)) {
     lines.push_back(all.substr(from, at - from));
     from = at + 1;
   }
   lines.push_back(all.substr(from));
+  return lines;
+}
+
+}  // namespace
+
+MdDocument MarkdownParser::Parse(std::string_view text) {
+  // Most texts hold no carriage return: they are parsed where they stand.
+  std::string normalised;
+  std::string_view all = text;
+  if (std::size_t cr = text.find('\r'); cr != std::string_view::npos) {
+    normalised.reserve(text.size());
+    normalised.append(text.substr(0, cr));
+    for (std::size_t i = cr; i < text.size(); ++i) {
+      if (text[i] != '\r') {
+        normalised += text[i];
+      } else {
+        normalised += '\n';
+        if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      }
+    }
+    all = normalised;
+  }
+  const Lines lines = SplitLines(all);
   MdDocument document;
   document.Blocks = BlockParser().ParseBlocks(lines, 0, lines.size(), 0);
+  return document;
+}
+
+MdDocument MarkdownParser::ParseFrom(std::string_view text, std::size_t from,
+                                     std::vector<std::size_t>& ends) {
+  from = std::min(from, text.size());
+  const Lines lines = SplitLines(text.substr(from));
+  std::vector<std::size_t> lineEnds;
+  MdDocument document;
+  document.Blocks = BlockParser().ParseBlocks(lines, 0, lines.size(), 0, &lineEnds);
+  for (std::size_t line : lineEnds) {
+    ends.push_back(line < lines.size() ? static_cast<std::size_t>(lines[line].data() - text.data())
+                                       : text.size() + 1);
+  }
   return document;
 }
 

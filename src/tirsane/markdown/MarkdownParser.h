@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "tirsane/markdown/MdDocument.h"
 
@@ -18,6 +20,11 @@ class MarkdownParser {
   static constexpr int kMaxBlockDepth = 32;
 
   static MdDocument Parse(std::string_view text);
+  // Parse of the lines from `from` on, which must start a line of a text without carriage returns: the
+  // blocks the whole text's parse would give from there, as no block looks back. `ends` receives, for
+  // each top-level block, where the line after it starts (past the text's end for the last line), so
+  // a caller holding this parse can keep the blocks a later change of the text does not reach.
+  static MdDocument ParseFrom(std::string_view text, std::size_t from, std::vector<std::size_t>& ends);
 };
 
 }  // namespace tirsane::markdown

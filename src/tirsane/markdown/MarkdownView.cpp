@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 #include "tirsane/controls/RichTextBlock.h"
 #include "tirsane/controls/Separator.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/layout/Grid.h"
+#include "tirsane/layout/ScrollView.h"
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/markdown/CodeSurface.h"
 #include "tirsane/markdown/ListRow.h"
@@ -64,10 +67,27 @@ MarkdownView::MarkdownView() {
   AddChild(stack_);
 }
 
+namespace {
+
+// The length of the text two strings share at their start; compared a page at a time, so a long
+// answer that only grew at its end costs one memcmp.
+std::size_t CommonPrefix(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  constexpr std::size_t Page = 4096;
+  std::size_t at = 0;
+  if (std::memcmp(a.data(), b.data(), n) == 0) return n;
+  while (at + Page <= n && std::memcmp(a.data() + at, b.data() + at, Page) == 0) at += Page;
+  while (at < n && a[at] == b[at]) ++at;
+  return at;
+}
+
+}  // namespace
+
 void MarkdownView::SetMarkdown(std::string value) {
   if (value == markdown_) return;
+  const std::size_t common = CommonPrefix(markdown_, value);
   markdown_ = std::move(value);
-  Rebuild();
+  Reparse(common);
 }
 
 void MarkdownView::SetSelectable(bool value) {
@@ -90,7 +110,7 @@ std::string MarkdownView::SelectedText() const {
 
 std::vector<gfx::Rect> MarkdownView::BlockBoundsForTest() const {
   std::vector<gfx::Rect> bounds;
-  for (const auto& element : elements_) bounds.push_back(element->Bounds());
+  for (const auto& element : elements_) bounds.push_back(element ? element->Bounds() : gfx::Rect{});
   return bounds;
 }
 
@@ -122,7 +142,12 @@ void MarkdownView::SetDensity(Density which, float value) {
   stack_->ClearChildren();
   sources_.clear();
   elements_.clear();
+  kinds_.clear();
   blocks_.clear();
+  ends_.clear();
+  endsValid_ = false;
+  heights_.clear();
+  laidWidths_.clear();
   headings_.clear();
   codes_.clear();
   Rebuild();
@@ -130,34 +155,108 @@ void MarkdownView::SetDensity(Density which, float value) {
 }
 
 void MarkdownView::Rebuild() {
-  const MdDocument document = MarkdownParser::Parse(markdown_);
-  const MdBlockList& next = document.Blocks;
-  std::size_t prefix = 0;
-  while (prefix < elements_.size() && prefix < next.size() && sources_[prefix] == next[prefix]->Source)
-    ++prefix;
-  if (elements_.size() == prefix + 1 && prefix < next.size() &&
-      TryUpdateInPlace(*elements_[prefix], *blocks_[prefix], *next[prefix])) {
-    blocks_[prefix] = next[prefix];
-    sources_[prefix] = next[prefix]->Source;
+  Reparse(0);
+}
+
+bool MarkdownView::Unreached(std::size_t end, std::size_t common) const {
+  // A block's parse looked at the line after it at most (a list asks whether a blank line is followed
+  // by an indented one); both lines, with their breaks, must stand in the shared part.
+  if (end >= markdown_.size()) return false;
+  const std::size_t first = markdown_.find('\n', end);
+  if (first == std::string::npos) return false;
+  const std::size_t second = markdown_.find('\n', first + 1);
+  return second != std::string::npos && second < common;
+}
+
+void MarkdownView::Reparse(std::size_t common) {
+  const bool plain = markdown_.find('\r') == std::string::npos;
+  std::size_t keep = 0;
+  if (plain && endsValid_ && common > 0) {
+    // The ends grow with the blocks, so the kept blocks are those before the first one reached.
+    std::size_t lo = 0;
+    std::size_t hi = std::min(ends_.size(), elements_.size());
+    while (lo < hi) {
+      const std::size_t mid = lo + (hi - lo) / 2;
+      if (Unreached(ends_[mid], common)) {
+        lo = mid + 1;
+      } else {
+        hi = mid;
+      }
+    }
+    keep = lo;
+  }
+  // `next` holds the blocks from `keep` on.
+  MdBlockList next;
+  ends_.resize(keep);
+  if (plain) {
+    next = MarkdownParser::ParseFrom(markdown_, keep > 0 ? ends_[keep - 1] : 0, ends_).Blocks;
+    endsValid_ = true;
+  } else {
+    next = MarkdownParser::Parse(markdown_).Blocks;
+    keep = 0;
+    ends_.clear();
+    endsValid_ = false;
+  }
+
+  std::size_t prefix = keep;
+  auto nextAt = [&](std::size_t i) -> const std::shared_ptr<const MdBlock>& { return next[i - keep]; };
+  const std::size_t count = keep + next.size();
+  while (prefix < elements_.size() && prefix < count && sources_[prefix] == nextAt(prefix)->Source) ++prefix;
+  if (elements_.size() == prefix + 1 && prefix < count && elements_[prefix] &&
+      TryUpdateInPlace(*elements_[prefix], *blocks_[prefix], *nextAt(prefix))) {
+    blocks_[prefix] = nextAt(prefix);
+    sources_[prefix] = nextAt(prefix)->Source;
+    // Its content changed: laid out again wherever it stands.
+    laidWidths_[prefix] = 0;
     ++prefix;
   }
   while (elements_.size() > prefix) {
-    const UiElement* element = elements_.back().get();
-    stack_->RemoveChild(element);
-    headings_.erase(element);
-    codes_.erase(element);
+    if (const UiElement* element = elements_.back().get()) {
+      stack_->RemoveChild(element);
+      headings_.erase(element);
+      codes_.erase(element);
+    }
     elements_.pop_back();
+    kinds_.pop_back();
     blocks_.pop_back();
     sources_.pop_back();
+    heights_.pop_back();
+    laidWidths_.pop_back();
   }
-  for (std::size_t i = prefix; i < next.size(); ++i) {
-    auto element = BuildBlock(*next[i]);
-    sources_.push_back(next[i]->Source);
-    blocks_.push_back(next[i]);
-    elements_.push_back(element);
-    stack_->AddChild(std::move(element));
+  const float width = Bounds().Width();
+  for (std::size_t i = prefix; i < count; ++i) {
+    // The element is built when the block is first laid out: most of a long answer is out of view.
+    const MdBlock& block = *nextAt(i);
+    sources_.push_back(block.Source);
+    blocks_.push_back(nextAt(i));
+    elements_.emplace_back();
+    kinds_.push_back(dynamic_cast<const MdHeading*>(&block)     ? Kind::Heading
+                     : dynamic_cast<const MdCodeBlock*>(&block) ? Kind::Code
+                                                                : Kind::Other);
+    heights_.push_back(EstimateHeight(block, width));
+    laidWidths_.push_back(0);
     relayout_ = true;
   }
+}
+
+float MarkdownView::EstimateHeight(const MdBlock& block, float width) const {
+  // About half an em per character; what matters is the sum over many blocks, not any one of them.
+  const float line = fontSize_ * lineHeight_;
+  const float perLine = std::max(1.0f, (width > 0 ? width : 640) / (0.52f * fontSize_));
+  auto lines = [&](std::size_t chars) {
+    return std::max(1.0f, std::ceil(static_cast<float>(chars) / perLine));
+  };
+  std::size_t breaks = 0;
+  for (char c : block.Source) breaks += c == '\n';
+  if (dynamic_cast<const markdown::MdThematicBreak*>(&block)) return 1;
+  if (auto* heading = dynamic_cast<const MdHeading*>(&block))
+    return HeadingSize(heading->Level) * lineHeight_ * lines(block.Source.size());
+  if (dynamic_cast<const MdCodeBlock*>(&block)) return 28 + 19 * static_cast<float>(breaks + 1) + 8;
+  if (auto* table = dynamic_cast<const MdTable*>(&block))
+    return static_cast<float>(table->Rows.size() + 1) * (line + 6) + 4;
+  if (auto* list = dynamic_cast<const MdList*>(&block))
+    return static_cast<float>(breaks + 1) * line + static_cast<float>(list->Items.size()) * listItemSpacing_;
+  return lines(block.Source.size()) * line + static_cast<float>(breaks) * line * 0.25f;
 }
 
 bool MarkdownView::TryUpdateInPlace(UiElement& element, const MdBlock& old, const MdBlock& next) {
@@ -359,6 +458,13 @@ void MarkdownView::AlignCell(RichTextBlock& cell, MdAlign alignment) {
                                                             : Alignment::Start);
 }
 
+float MarkdownView::Gap(Kind previous, Kind next) const {
+  if (next == Kind::Heading) return headingSpacingAbove_;
+  if (previous == Kind::Heading) return headingSpacingBelow_;
+  if (next == Kind::Code || previous == Kind::Code) return codeBlockSpacing_;
+  return paragraphSpacing_;
+}
+
 float MarkdownView::GapBefore(const UiElement* previous, const UiElement& next) const {
   if (headings_.contains(&next)) return headingSpacingAbove_;
   if (previous && headings_.contains(previous)) return headingSpacingBelow_;
@@ -372,23 +478,92 @@ gfx::Color MarkdownView::ResolveBackground(const ColorTokens&) const {
   return Background().value_or(gfx::Colors::Transparent);
 }
 
+std::optional<gfx::Rect> MarkdownView::VisibleWindow() const {
+  std::optional<gfx::Rect> window;
+  for (const UiElement* up = Parent(); up; up = up->Parent()) {
+    if (!dynamic_cast<const ScrollView*>(up)) continue;
+    const gfx::Rect& b = up->Bounds();
+    window = window
+                 ? gfx::Rect::FromLTRB(std::max(window->Left, b.Left), std::max(window->Top, b.Top),
+                                       std::min(window->Right, b.Right), std::min(window->Bottom, b.Bottom))
+                 : b;
+  }
+  return window;
+}
+
 void MarkdownView::Layout() {
   const gfx::Rect b = Bounds();
-  auto pass = [&] {
-    Place(*stack_, AlignInSlot(*stack_, b));
-    stack_->SetPlacedThisFrame(true);
-    Panel::Layout();
-  };
-  pass();
-  if (relayout_) {
-    for (int i = 0; i < 4; ++i) {
-      const float before = stack_->Bounds().Height();
-      pass();
-      if (std::abs(stack_->Bounds().Height() - before) < 0.5f) break;
+  Place(*stack_, AlignInSlot(*stack_, b));
+  stack_->SetPlacedThisFrame(true);
+  const gfx::Rect s = stack_->Bounds();
+  const float width = s.Width();
+  // The stack's own arrangement, block by block, so that a block out of view is only moved: it keeps
+  // the height it was measured at and is laid out again when it comes into view. The stack holds only
+  // the blocks in view, so the frame's walks over the tree (update, draw, hit tests) pass the rest by.
+  const std::optional<gfx::Rect> window = VisibleWindow();
+  std::vector<std::size_t> shown;
+  float y = s.Top;
+  for (std::size_t k = 0; k < elements_.size(); ++k) {
+    if (k > 0) y += Gap(kinds_[k - 1], kinds_[k]);
+    float& height = heights_[k];
+    if (window && (y > window->Bottom || y + height < window->Top)) {
+      if (elements_[k]) Place(*elements_[k], gfx::Rect::FromXYWH(s.Left, y, width, height));
+      y += height;
+      continue;
     }
-    relayout_ = false;
+    if (!elements_[k]) elements_[k] = BuildBlock(*blocks_[k]);
+    UiElement& child = *elements_[k];
+    shown.push_back(k);
+    // Built or rebuilt, or at another width: nested stacks settle their height over a few passes.
+    const bool fresh = laidWidths_[k] != width;
+    for (int pass = 0; pass < (fresh ? 5 : 1); ++pass) {
+      const float before = child.Bounds().Height();
+      const gfx::Size size = ResolveSize(child, gfx::Size{width, 0});
+      Place(child, AlignInSlot(child, gfx::Rect::FromXYWH(s.Left, y, width, size.Height)));
+      child.SetPlacedThisFrame(true);
+      child.Layout();
+      if (pass > 0 && std::abs(child.Bounds().Height() - before) < 0.5f) break;
+    }
+    height = child.Bounds().Height();
+    laidWidths_[k] = width;
+    y += height;
   }
+  relayout_ = false;
+
+  const auto& children = stack_->Children();
+  bool same = children.size() == shown.size();
+  for (std::size_t i = 0; same && i < shown.size(); ++i) same = children[i] == elements_[shown[i]];
+  if (!same) {
+    stack_->ClearChildren();
+    for (std::size_t k : shown) stack_->AddChild(elements_[k]);
+  }
+  SelfSize(*stack_,
+           gfx::Rect::FromXYWH(s.Left, s.Top, s.Width(), elements_.empty() ? s.Height() : y - s.Top));
   if (!IsStowed()) SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), stack_->Bounds().Height()));
+}
+
+UiElement* MarkdownView::FindElementAt(gfx::Point point) {
+  if (!IsVisible()) return nullptr;
+  const auto& children = stack_->Children();
+  for (std::size_t i = children.size(); i-- > 0;) {
+    const gfx::Rect& c = children[i]->Bounds();
+    if (point.Y < c.Top || point.Y >= c.Bottom) continue;
+    if (UiElement* hit = children[i]->FindElementAt(point)) return hit;
+  }
+  if (stack_->IsVisible() && stack_->HitTest(point)) return stack_.get();
+  return HitTest(point) ? this : nullptr;
+}
+
+UiElement* MarkdownView::FindFocusableAt(gfx::Point point) {
+  if (!IsVisible() || !IsEffectivelyEnabled()) return nullptr;
+  const auto& children = stack_->Children();
+  for (std::size_t i = children.size(); i-- > 0;) {
+    const gfx::Rect& c = children[i]->Bounds();
+    if (point.Y < c.Top || point.Y >= c.Bottom) continue;
+    if (UiElement* hit = children[i]->FindFocusableAt(point)) return hit;
+  }
+  if (stack_->IsVisible() && stack_->IsFocusable() && stack_->HitTest(point)) return stack_.get();
+  return IsFocusable() && HitTest(point) ? this : nullptr;
 }
 
 void MarkdownView::Draw(gfx::Canvas& canvas) {

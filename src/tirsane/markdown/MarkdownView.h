@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -24,9 +25,11 @@ class TableSurface;
 // and headings, a framed code surface, an accent-barred quote, marker rows for lists, a pannable grid
 // for tables and a rule for breaks.
 //
-// Made for streamed answers: each new text is parsed whole, the elements of unchanged leading blocks
-// are kept, and a growing last paragraph, heading or table is updated in place, so the element being
-// written keeps its identity and only the last block or two are rebuilt.
+// Made for streamed answers: a new text is parsed again only from the first block its change can
+// reach, the elements of unchanged leading blocks are kept, and a growing last paragraph, heading or
+// table is updated in place, so the element being written keeps its identity and only the last block
+// or two are rebuilt. Inside a scroll view only the blocks in view are laid out and drawn; the others
+// keep the height they were last measured at, or an estimate until they are first shown.
 class MarkdownView : public Panel {
  public:
   // The six values a density change rebuilds every block for.
@@ -88,10 +91,23 @@ class MarkdownView : public Panel {
   void Layout() override;
   // Draws only the blocks that meet the clip: a long answer is mostly off screen.
   void Draw(gfx::Canvas& canvas) override;
+  // Only blocks under the point are searched: blocks out of view were not laid out where they stand.
+  UiElement* FindElementAt(gfx::Point point) override;
+  UiElement* FindFocusableAt(gfx::Point point) override;
 
  private:
   friend class MarkdownViewTestApi;
 
+  // Parses from the first block whose lines, or the line after them its parse looked at, reach past the
+  // first `common` characters (which the last text shared), and reconciles.
+  void Reparse(std::size_t common);
+  bool Unreached(std::size_t end, std::size_t common) const;
+  // The part of the scene the enclosing scroll views show, or nothing when none encloses the view.
+  std::optional<gfx::Rect> VisibleWindow() const;
+  float EstimateHeight(const markdown::MdBlock& block, float width) const;
+  enum class Kind : unsigned char { Other, Heading, Code };
+  // GapBefore's rules between two top-level blocks of these kinds.
+  float Gap(Kind previous, Kind next) const;
   std::shared_ptr<UiElement> BuildBlock(const markdown::MdBlock& block);
   std::shared_ptr<UiElement> BuildBlockCore(const markdown::MdBlock& block);
   std::shared_ptr<RichTextBlock> Rich(const RichTextRuns& runs, float size, bool bold);
@@ -121,8 +137,16 @@ class MarkdownView : public Panel {
 
   std::shared_ptr<StackPanel> stack_;
   std::vector<std::string> sources_;
+  // Null for a block not laid out yet.
   std::vector<std::shared_ptr<UiElement>> elements_;
+  std::vector<Kind> kinds_;
   std::vector<std::shared_ptr<const markdown::MdBlock>> blocks_;
+  // Per block: where the line after it starts in the text (valid while ends_ are), and its height as
+  // last laid out (an estimate before its first layout), with the width it was laid out at (0 before).
+  std::vector<std::size_t> ends_;
+  bool endsValid_ = false;
+  std::vector<float> heights_;
+  std::vector<float> laidWidths_;
   std::unordered_set<const UiElement*> headings_;
   std::unordered_set<const UiElement*> codes_;
   bool relayout_ = false;

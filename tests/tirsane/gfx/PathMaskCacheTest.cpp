@@ -140,5 +140,44 @@ TEST(PathMaskCache, SpansOfRandomRowsHoldEveryCoveredPixelOnce) {
   }
 }
 
+// A translucent solid over any pixels is what the drawing library's OVER fill gives, whichever way the
+// row is taken (four at a time, then one by one for the rest of a row 13 wide).
+TEST(PathMaskCacheTest, BlendSolidIsTheLibrarysOver) {
+  constexpr int Width = 13;
+  constexpr int Height = 64;
+  std::mt19937 random(7);
+  std::vector<std::uint32_t> start(Width * Height);
+  for (std::uint32_t& pixel : start) {
+    const std::uint32_t a = random() % 256;
+    std::uint32_t value = a << 24;
+    for (int shift : {0, 8, 16}) value |= (a == 0 ? 0 : random() % (a + 1)) << shift;
+    pixel = value;
+  }
+  for (std::uint32_t color : {0x01010000u, 0x40102030u, 0x80404040u, 0xfe00fe7fu, 0x00000000u}) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Width, Height);
+    auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
+    const int stride = cairo_image_surface_get_stride(surface) / 4;
+    for (int y = 0; y < Height; ++y)
+      for (int x = 0; x < Width; ++x) data[y * stride + x] = start[static_cast<std::size_t>(y * Width + x)];
+    cairo_surface_mark_dirty(surface);
+    cairo_t* cr = cairo_create(surface);
+    const double a = (color >> 24) / 255.0;
+    auto channel = [&](int shift) { return a > 0 ? ((color >> shift) & 0xff) / 255.0 / a : 0.0; };
+    cairo_set_source_rgba(cr, channel(16), channel(8), channel(0), a);
+    cairo_rectangle(cr, 0, 0, Width, Height);
+    cairo_fill(cr);
+    cairo_surface_flush(surface);
+    std::vector<std::uint32_t> blended = start;
+    for (int y = 0; y < Height; ++y) PathMaskCache::BlendSolid(blended.data() + y * Width, Width, color);
+    int differing = 0;
+    for (int y = 0; y < Height; ++y)
+      for (int x = 0; x < Width; ++x)
+        differing += data[y * stride + x] != blended[static_cast<std::size_t>(y * Width + x)];
+    EXPECT_EQ(differing, 0) << std::hex << color;
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+  }
+}
+
 }  // namespace
 }  // namespace tirsane::gfx::detail

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "../controls/TextTestSupport.h"
+#include "MarkdownDescribe.h"
 #include "MarkdownViewTestApi.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/RichTextBlock.h"
@@ -13,9 +14,11 @@
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/editor/CodeView.h"
 #include "tirsane/layout/Grid.h"
+#include "tirsane/layout/ScrollView.h"
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/markdown/CodeSurface.h"
 #include "tirsane/markdown/ListRow.h"
+#include "tirsane/markdown/MarkdownParser.h"
 #include "tirsane/markdown/QuoteBlock.h"
 #include "tirsane/markdown/TableSurface.h"
 #include "tirsane/scene/UiElementTestApi.h"
@@ -50,6 +53,72 @@ class MarkdownViewTest : public ::testing::Test {
   tirsane::testing::ThemeScope theme_;
   std::shared_ptr<MarkdownView> view_ = std::make_shared<MarkdownView>();
 };
+
+// A streamed text is parsed again only from the block its change reaches: at every step the view must
+// hold the blocks a parse of the whole text gives, including where a later line changes an earlier
+// block (a blank line followed by an indented one, a delimiter line making a table, a closing fence).
+TEST_F(MarkdownViewTest, StreamedTextGivesTheBlocksOfAWholeParseAtEveryStep) {
+  const std::vector<std::string> texts = {
+      "# Plan\nIntro *text* here.\n\n- one\n\n  still one\n- two\n\n1. a\n2. b\n\nafter",
+      "para\n\n```py\ncode\n\nmore\n```\ntail\n\n> quote\nlazy\n\n---\nend",
+      "a | b\n|:-|-:|\n| 1 | 2 |\n| 3 |\n\nText\n===\n\n* x\n  * y\n\n    z",
+      "line one\r\nline two\r\n\r\n- item\r\n",
+  };
+  for (const std::string& text : texts) {
+    for (std::size_t chunk : {1u, 4u, 13u}) {
+      auto view = std::make_shared<MarkdownView>();
+      for (std::size_t at = chunk;; at += chunk) {
+        const std::string prefix = text.substr(0, std::min(at, text.size()));
+        view->SetMarkdown(prefix);
+        ASSERT_EQ(markdown::DescribeBlocks(MarkdownViewTestApi(*view).Blocks()),
+                  markdown::DescribeBlocks(markdown::MarkdownParser::Parse(prefix).Blocks))
+            << "chunk " << chunk << " at " << at << " of " << text;
+        if (at >= text.size()) break;
+      }
+      // An edit before the end is parsed again from the block it falls in.
+      std::string edited = text;
+      edited[2] = '\n';
+      view->SetMarkdown(edited);
+      EXPECT_EQ(markdown::DescribeBlocks(MarkdownViewTestApi(*view).Blocks()),
+                markdown::DescribeBlocks(markdown::MarkdownParser::Parse(edited).Blocks));
+    }
+  }
+}
+
+// Inside a scroll view only the blocks in view are built and laid out; a block laid out earlier and
+// scrolled away is not found at the place it stood then.
+TEST_F(MarkdownViewTest, InAScrollViewOnlyTheBlocksInViewAreLaidOut) {
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += "Paragraph " + std::to_string(i) + " with a few words.\n\n";
+  view_->SetMarkdown(text);
+  auto scroll = std::make_shared<ScrollView>();
+  scroll->SetContent(view_);
+  UiElement::Place(*scroll, gfx::Rect::FromXYWH(0, 0, 640, 300));
+  scroll->Layout();
+  auto flowed = [&](std::size_t i) {
+    return !RichTextBlockTestApi(Block<RichTextBlock>(i)).Segments().empty();
+  };
+  EXPECT_TRUE(flowed(0));
+  EXPECT_EQ(Elements()[299], nullptr);
+  const gfx::Point first{20, Block<RichTextBlock>(0).Bounds().MidY()};
+
+  scroll->SetScrollOffset(view_->Bounds().Height() - 300);
+  scroll->Layout();
+  EXPECT_TRUE(flowed(299));
+  const auto bounds = view_->BlockBoundsForTest();
+  EXPECT_NEAR(bounds.back().Bottom, 300, 1.0f);
+  int built = 0;
+  for (std::size_t i = 1; i < bounds.size(); ++i) {
+    if (!Elements()[i - 1] || !Elements()[i]) continue;
+    ++built;
+    EXPECT_NEAR(bounds[i].Top - bounds[i - 1].Bottom, 10, 0.01f) << i;
+  }
+  EXPECT_GT(built, 5);
+  UiElement* hit = view_->FindElementAt(first);
+  ASSERT_NE(hit, nullptr);
+  EXPECT_NE(hit, Elements()[0].get());
+  EXPECT_TRUE(Block<RichTextBlock>(0).Bounds().Bottom < 0);
+}
 
 TEST_F(MarkdownViewTest, StreamingKeepsTheGrowingElement) {
   Show("Hello");

@@ -13,6 +13,7 @@ class MarkdownViewTestApi {
   explicit MarkdownViewTestApi(const MarkdownView& view) : view_(view) {}
 
   const std::vector<std::shared_ptr<UiElement>>& Elements() const { return view_.elements_; }
+  const markdown::MdBlockList& Blocks() const { return view_.blocks_; }
 
  private:
   const MarkdownView& view_;

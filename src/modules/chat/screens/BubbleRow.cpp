@@ -1,9 +1,7 @@
 #include "modules/chat/screens/BubbleRow.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <string_view>
 
 #include "modules/chat/contracts/ChatApproval.h"
 #include "modules/chat/screens/ApprovalView.h"
@@ -101,42 +99,10 @@ void BubbleRow::NewTailSegment(const std::string& text) {
 
 void BubbleRow::ApplyText(const std::string& tail) {
   if (!body_ || tail.empty()) return;
+  // The view parses again only from the block the tail reaches, so the segment grows whole however long.
   segmentText_ += tail;
-  // A long reply would parse its whole current segment for every token: once the segment is long,
-  // its settled paragraphs stay behind and the text after the last safe break starts a new segment.
-  std::size_t cut = segmentText_.size() > SettledSegmentLength ? SafeBreak(segmentText_) : std::string::npos;
-  if (cut == std::string::npos) {
-    segments_.back()->SetMarkdown(segmentText_);
-  } else {
-    std::string rest = segmentText_.substr(cut);
-    segments_.back()->SetMarkdown(segmentText_.substr(0, cut));
-    NewTailSegment(rest);
-  }
+  segments_.back()->SetMarkdown(segmentText_);
   waiting_ = false;
-}
-
-std::size_t BubbleRow::SafeBreak(const std::string& text) {
-  // The last blank line outside a code fence that a plain paragraph follows: list items, quotes,
-  // indented code and fences may continue across blank lines, so no break is taken before them.
-  std::size_t best = std::string::npos;
-  bool fenced = false;
-  std::size_t lineStart = 0;
-  while (lineStart < text.size()) {
-    std::size_t end = text.find('\n', lineStart);
-    if (end == std::string::npos) break;
-    std::string_view line(text.data() + lineStart, end - lineStart);
-    if (line.substr(0, 3) == "```" || line.substr(0, 3) == "~~~") fenced = !fenced;
-    const std::size_t next = end + 1;
-    if (!fenced && line.empty() && next < text.size()) {
-      // Up to three spaces may lead a paragraph; four make indented code.
-      std::size_t first = next;
-      while (first < text.size() && first - next < 3 && text[first] == ' ') ++first;
-      const bool plain = first < text.size() && std::isalpha(static_cast<unsigned char>(text[first])) != 0;
-      if (plain && lineStart > 0) best = next;
-    }
-    lineStart = next;
-  }
-  return best;
 }
 
 void BubbleRow::ApplyToolLine(const ChatToolEvent& event) {

@@ -59,11 +59,6 @@ class BubbleRow : public tirsane::Panel {
   void ShowError(const std::string& message, std::function<void()> retry);
   void ApplyDensity(const ChatDensity& density);
   void ApplyFontScale(float scale);
-  // A current segment longer than this moves on to a new one at its last safe paragraph break.
-  static constexpr std::size_t SettledSegmentLength = 2000;
-  // Where a new segment may start in the text: after a blank line, outside code fences, before a
-  // paragraph that starts with a letter; npos when there is no such place.
-  static std::size_t SafeBreak(const std::string& text);
   // The user text, or the Markdown of every segment; what the find bar searches.
   std::string TextForTest() const;
 

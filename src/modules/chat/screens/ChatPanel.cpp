@@ -1,5 +1,6 @@
 #include "modules/chat/screens/ChatPanel.h"
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <mutex>
@@ -17,8 +18,8 @@
 #include "modules/chat/screens/StickScrollView.h"
 #include "tirsane/animation/FrameRequests.h"
 #include "tirsane/controls/TextBlock.h"
+#include "tirsane/data/detail/ItemsHost.h"
 #include "tirsane/editor/TextArea.h"
-#include "tirsane/layout/StackPanel.h"
 
 namespace modules::chat {
 
@@ -142,6 +143,7 @@ ChatPanel::ChatPanel() : shared_(std::make_shared<Shared>()), clock_(base::TimeP
 ChatPanel::~ChatPanel() {
   // A reply still streaming stops: nothing will read its buffer any more.
   if (cts_) cts_->Cancel();
+  host_->Detach();
 }
 
 void ChatPanel::SetClock(std::shared_ptr<base::TimeProvider> value) {
@@ -151,16 +153,44 @@ void ChatPanel::SetClock(std::shared_ptr<base::TimeProvider> value) {
 void ChatPanel::AddRow(const ChatMessage& message, bool streaming) {
   auto row = std::make_shared<BubbleRow>(this, message, streaming);
   rows_.push_back(row);
-  stack_->AddChild(row);
+  metrics_.Append(TranscriptMetrics::Estimate(message, rowWidth_, fontScale_, density_));
   if (streaming) streamingRow_ = row;
+}
+
+void ChatPanel::PopRow() {
+  if (rows_.back()) host_->RemoveChild(rows_.back().get());
+  rows_.pop_back();
+  metrics_.PopBack();
 }
 
 void ChatPanel::ClearRows() {
   rows_.clear();
-  stack_->ClearChildren();
+  metrics_.Clear();
+  host_->ClearChildren();
   streamingRow_.reset();
+  highlightedRow_ = -1;
   findMatches_.clear();
   findIndex_ = -1;
+}
+
+BubbleRow& ChatPanel::RowAt(std::size_t index) {
+  auto& row = rows_[index];
+  if (!row) {
+    // Only loaded messages wait to be built, and they stand at their own index.
+    row = std::make_shared<BubbleRow>(this, messages_[index], false);
+    row->SetHighlighted(static_cast<int>(index) == highlightedRow_);
+  }
+  return *row;
+}
+
+const std::vector<std::shared_ptr<BubbleRow>>& ChatPanel::Rows() const {
+  auto* self = const_cast<ChatPanel*>(this);
+  for (std::size_t i = 0; i < rows_.size(); ++i) self->RowAt(i);
+  return rows_;
+}
+
+std::size_t ChatPanel::BuiltRowCount() const {
+  return static_cast<std::size_t>(std::count_if(rows_.begin(), rows_.end(), [](const auto& r) { return r; }));
 }
 
 void ChatPanel::Send(const std::string& text) {
@@ -235,10 +265,8 @@ void ChatPanel::Retry() {
   std::string text = messages_[n - 2].Text;
   messages_.resize(n - 2);
   if (rows_.size() > 1) {
-    for (int i = 0; i < 2; ++i) {
-      stack_->RemoveChild(rows_.back().get());
-      rows_.pop_back();
-    }
+    PopRow();
+    PopRow();
   }
   Send(text);
 }
@@ -252,10 +280,11 @@ void ChatPanel::LoadTranscript(const std::vector<ChatMessage>& messages) {
     shared_->remembered.clear();
   }
   codeWrap_ = false;
-  for (const auto& message : messages) {
-    messages_.push_back(message);
-    AddRow(message, false);
-  }
+  // No row is built here: the layout builds and measures those it shows, the rest stand at an estimate.
+  messages_ = messages;
+  rows_.resize(messages_.size());
+  for (const auto& message : messages_)
+    metrics_.Append(TranscriptMetrics::Estimate(message, rowWidth_, fontScale_, density_));
   followEnd_ = true;
 }
 

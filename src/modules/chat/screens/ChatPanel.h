@@ -19,6 +19,7 @@
 #include "modules/chat/contracts/ChatStreamer.h"
 #include "modules/chat/contracts/LinkedFolder.h"
 #include "modules/chat/screens/IDictationSurface.h"
+#include "modules/chat/screens/TranscriptMetrics.h"
 #include "tirsane/scene/Panel.h"
 
 namespace base {
@@ -35,6 +36,9 @@ class TextArea;
 class TextBlock;
 namespace gfx {
 class Image;
+}
+namespace detail {
+class ItemsHost;
 }
 }  // namespace tirsane
 
@@ -192,8 +196,11 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   float EffectiveColumnWidth(float available) const;
   void ShowImage(std::shared_ptr<const tirsane::gfx::Image> image);
 
-  // Parts, for the owner and tests.
-  const std::vector<std::shared_ptr<BubbleRow>>& Rows() const { return rows_; }
+  // Parts, for the owner and tests. Rows are built when first shown; this builds every one.
+  const std::vector<std::shared_ptr<BubbleRow>>& Rows() const;
+  std::size_t RowCount() const { return rows_.size(); }
+  // The rows built so far, for the owner and tests: a loaded conversation builds only what it shows.
+  std::size_t BuiltRowCount() const;
   const std::shared_ptr<BubbleRow>& StreamingRow() const { return streamingRow_; }
   const std::shared_ptr<tirsane::TextArea>& Composer() const { return composer_; }
   const std::shared_ptr<tirsane::ComboBox>& ModelPicker() const { return modelPicker_; }
@@ -213,7 +220,6 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   const std::shared_ptr<tirsane::TextBlock>& ServerOutput() const { return serverOutput_; }
   const std::shared_ptr<tirsane::TextBlock>& EmptyHint() const { return emptyHint_; }
   const std::shared_ptr<StickScrollView>& Transcript() const { return transcript_; }
-  const std::shared_ptr<tirsane::StackPanel>& TranscriptStack() const { return stack_; }
   const std::shared_ptr<FindBar>& Find() const { return findBar_; }
   const std::shared_ptr<CommandDrawer>& Drawer() const { return commandDrawer_; }
   const std::shared_ptr<StagedDrawer>& StagedPanel() const { return stagedDrawer_; }
@@ -228,7 +234,14 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
 
  private:
   void AddRow(const ChatMessage& message, bool streaming);
+  void PopRow();
   void ClearRows();
+  // The row at an index, built from its message the first time it is asked for.
+  BubbleRow& RowAt(std::size_t index);
+  // Places and measures the rows the viewport shows, for the scroll offset; the host holds only those.
+  void LayoutRows(tirsane::UiElement& host);
+  bool PlaceVisibleRows(tirsane::UiElement& host);
+  void ScrollRowIntoView(std::size_t index);
   void Decide(const std::shared_ptr<ChatApproval>& approval);
   void EndReply(std::string text, bool stopped, std::exception_ptr error);
   void RefreshFooter();
@@ -296,12 +309,20 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   std::vector<std::string> staged_;
   std::uint64_t stagedRevision_ = 0;
 
-  std::vector<std::shared_ptr<BubbleRow>> rows_;
+  // One entry per row; null for a loaded message whose row was not needed yet.
+  mutable std::vector<std::shared_ptr<BubbleRow>> rows_;
+  TranscriptMetrics metrics_;
+  int highlightedRow_ = -1;
+  // The width rows were measured at, the top padding and the height scrolled through, as last laid out.
+  float rowWidth_ = 0;
+  float rowInset_ = 0;
+  double paddingTop_ = 0;
+  double extent_ = 0;
   std::shared_ptr<tirsane::ComboBox> modelPicker_;
   std::shared_ptr<tirsane::Button> start_;
   std::shared_ptr<tirsane::TextBlock> serverOutput_;
   std::shared_ptr<StickScrollView> transcript_;
-  std::shared_ptr<tirsane::StackPanel> stack_;
+  std::shared_ptr<tirsane::detail::ItemsHost> host_;
   std::shared_ptr<tirsane::TextBlock> emptyHint_;
   std::shared_ptr<tirsane::Button> stage_;
   std::shared_ptr<tirsane::Button> add_;

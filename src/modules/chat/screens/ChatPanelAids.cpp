@@ -148,13 +148,17 @@ std::vector<ChatPanel::DrawerItem> ChatPanel::MatchingCommands(const std::string
 void ChatPanel::RunFind(const std::string& query) {
   findMatches_.clear();
   findIndex_ = -1;
-  for (const auto& row : rows_) row->SetHighlighted(false);
+  highlightedRow_ = -1;
+  for (const auto& row : rows_)
+    if (row) row->SetHighlighted(false);
   if (base::IsBlank(query)) {
     findBar_->SetCount("0");
     return;
   }
+  // A row not built yet shows its message's text whole.
   for (std::size_t i = 0; i < rows_.size(); ++i)
-    if (base::Contains(rows_[i]->TextForTest(), query, base::StringComparison::OrdinalIgnoreCase))
+    if (base::Contains(rows_[i] ? rows_[i]->TextForTest() : messages_[i].Text, query,
+                       base::StringComparison::OrdinalIgnoreCase))
       findMatches_.push_back(static_cast<int>(i));
   if (findMatches_.empty()) {
     findBar_->SetCount("0");
@@ -176,10 +180,11 @@ void ChatPanel::StepFind(int direction) {
 void ChatPanel::FocusMatch() {
   if (findIndex_ < 0 || findIndex_ >= static_cast<int>(findMatches_.size())) return;
   const int match = findMatches_[static_cast<std::size_t>(findIndex_)];
-  for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i]->SetHighlighted(static_cast<int>(i) == match);
+  highlightedRow_ = match;
+  for (std::size_t i = 0; i < rows_.size(); ++i)
+    if (rows_[i]) rows_[i]->SetHighlighted(static_cast<int>(i) == match);
   followEnd_ = false;
-  const auto& row = rows_[static_cast<std::size_t>(match)];
-  if (row->Bounds().Height() > 0) transcript_->ScrollIntoView(row->Bounds());
+  ScrollRowIntoView(static_cast<std::size_t>(match));
 }
 
 void ChatPanel::SetStagedPrompts(std::shared_ptr<FileStagedPromptStore> store) {

@@ -21,6 +21,7 @@
 #include "tirsane/controls/HyperlinkButton.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBlock.h"
+#include "tirsane/data/detail/ItemsHost.h"
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/Shader.h"
@@ -64,12 +65,12 @@ void ChatPanel::BuildChrome() {
   serverOutput_ = std::make_shared<tirsane::TextBlock>();
   serverOutput_->SetFontSize(11);
   transcript_ = std::make_shared<StickScrollView>();
-  stack_ = std::make_shared<tirsane::StackPanel>();
-  stack_->SetAutoSize(true);
-  stack_->SetStretchCross(true);
-  stack_->SetPadding(EdgePadding);
-  stack_->SetSpacing(density_.MessageSpacing);
-  transcript_->SetContent(stack_);
+  // The rows are placed for the scroll offset by LayoutRows, as the toolkit's virtualised lists place
+  // theirs: only the rows in view are laid out, drawn and hit.
+  host_ =
+      std::make_shared<tirsane::detail::ItemsHost>([this](tirsane::UiElement& host) { LayoutRows(host); });
+  transcript_->SetContent(host_);
+  transcript_->SetVirtualExtent([this] { return extent_; });
   emptyHint_ = std::make_shared<tirsane::TextBlock>();
   emptyHint_->SetText("Ask anything — replies render as markdown. Attach an image to ask about it.");
   emptyHint_->SetFontSize(12.5f);
@@ -155,7 +156,9 @@ void ChatPanel::BuildChrome() {
   findBar_->Next.Subscribe([this] { StepFind(1); });
   findBar_->Previous.Subscribe([this] { StepFind(-1); });
   findBar_->Closed.Subscribe([this] {
-    for (const auto& row : rows_) row->SetHighlighted(false);
+    highlightedRow_ = -1;
+    for (const auto& row : rows_)
+      if (row) row->SetHighlighted(false);
   });
   stagedDrawer_->Restore.Subscribe([this](int index) { RestoreStaged(index); });
   stagedDrawer_->Remove.Subscribe([this](int index) { RemoveStaged(index); });
@@ -172,8 +175,9 @@ void ChatPanel::ShowImage(std::shared_ptr<const tirsane::gfx::Image> image) {
 
 void ChatPanel::SetDensity(const ChatDensity& value) {
   density_ = value;
-  stack_->SetSpacing(value.MessageSpacing);
-  for (const auto& row : rows_) row->ApplyDensity(value);
+  metrics_.ForgetMeasures();
+  for (const auto& row : rows_)
+    if (row) row->ApplyDensity(value);
 }
 
 void ChatPanel::SetFontScale(float value) {
@@ -182,13 +186,15 @@ void ChatPanel::SetFontScale(float value) {
   fontScale_ = clamped;
   composer_->SetFontSize(13 * clamped);
   emptyHint_->SetFontSize(12.5f * clamped);
-  for (const auto& row : rows_) row->ApplyFontScale(clamped);
+  metrics_.ForgetMeasures();
+  for (const auto& row : rows_)
+    if (row) row->ApplyFontScale(clamped);
 }
 
 void ChatPanel::SetReduceMotion(bool value) {
   reduceMotion_ = value;
   for (const auto& row : rows_)
-    if (row->Activity()) row->Activity()->ReduceMotion = value;
+    if (row && row->Activity()) row->Activity()->ReduceMotion = value;
 }
 
 void ChatPanel::Layout() {
@@ -242,28 +248,12 @@ void ChatPanel::LayoutHeader(const Rect& b) {
 
 float ChatPanel::LayoutTranscript(const Rect& b, float top, float bottom, float inset) {
   const Rect view = Rect::FromLTRB(b.Left + Gutter, top, b.Right - Gutter, std::max(top, bottom));
-  stack_->SetPaddingHorizontal(inset);
-  stack_->SetSpacing(density_.MessageSpacing);
-  for (int pass = 0; pass < 4; ++pass) {
-    float rowsTotal = 0;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-      rowsTotal += std::max(rows_[i]->Bounds().Height(), rows_[i]->SizeRequest().Height);
-      if (i > 0) rowsTotal += density_.MessageSpacing;
-    }
-    stack_->SetPaddingTop(EdgePadding + std::max(0.0f, view.Height() - rowsTotal - 2 * EdgePadding));
-    if (followEnd_) transcript_->SetScrollOffset(std::numeric_limits<float>::max());
-    const float contentBefore = stack_->Bounds().Height();
-    Place(*transcript_, view);
-    transcript_->Layout();
-    // Rows that changed height this pass stand apart from their neighbours, and a content height that
-    // changed moved the end the scroll offset was clamped to.
-    bool settled = std::abs(stack_->Bounds().Height() - contentBefore) <= 0.5f;
-    for (std::size_t i = 0; i + 1 < rows_.size(); ++i) {
-      const float gap = rows_[i + 1]->Bounds().Top - (rows_[i]->Bounds().Bottom + density_.MessageSpacing);
-      if (std::abs(gap) > 0.5f) settled = false;
-    }
-    if (settled) break;
-  }
+  const float rowWidth = std::max(0.0f, view.Width() - 2 * inset);
+  if (rowWidth != rowWidth_) metrics_.ForgetMeasures();
+  rowWidth_ = rowWidth;
+  rowInset_ = inset;
+  Place(*transcript_, view);
+  transcript_->Layout();
 
   const bool empty = messages_.empty() && !streamingRow_ && view.Height() >= 40;
   emptyHint_->SetIsVisible(false);
@@ -283,6 +273,80 @@ float ChatPanel::LayoutTranscript(const Rect& b, float top, float bottom, float 
     }
   }
   return view.Bottom;
+}
+
+void ChatPanel::LayoutRows(tirsane::UiElement& host) {
+  // A pass measures the rows in view; heights that changed move the rows after them, the end the
+  // transcript follows, or the row the viewport keeps in place: lay out again, at most three more times.
+  for (int pass = 0; pass < 4; ++pass) {
+    metrics_.SetSpacing(density_.MessageSpacing);
+    const double viewHeight = transcript_->Bounds().Height();
+    const double total = metrics_.Total();
+    // Anchored to the bottom: a short conversation sits at the end of the viewport.
+    paddingTop_ = EdgePadding + std::max(0.0, viewHeight - total - 2 * EdgePadding);
+    extent_ = rows_.empty() ? 0 : paddingTop_ + total + EdgePadding;
+    const double maxOffset = std::max(0.0, extent_ - viewHeight);
+    const double offset = followEnd_ ? maxOffset : transcript_->ScrollOffset();
+    transcript_->SetScrollOffset(std::nearbyint(std::clamp(offset, 0.0, maxOffset)));
+    if (!PlaceVisibleRows(host)) break;
+  }
+}
+
+bool ChatPanel::PlaceVisibleRows(tirsane::UiElement& host) {
+  const Rect hb = host.Bounds();
+  const double offset = transcript_->ScrollOffset();
+  const double bottom = offset + hb.Height() + 2;
+  std::vector<std::size_t> shown;
+  bool changed = false;
+  // How far the first row already measured in view moved, as the rows above it were measured: the
+  // viewport moves with it so that what the reader looks at stays still.
+  double shift = 0;
+  bool anchored = false;
+  if (!rows_.empty()) {
+    std::size_t i = metrics_.IndexAt(offset - paddingTop_ - 2);
+    double y = paddingTop_ + metrics_.Top(i);
+    for (; i < rows_.size() && y <= bottom; ++i) {
+      if (metrics_.IsMeasured(i)) anchored = true;
+      BubbleRow& row = RowAt(i);
+      // In the tree before it is laid out: its Markdown lays out only what the transcript shows.
+      if (row.Parent() != &host) host.AddChild(rows_[i]);
+      const Rect slot = Rect::FromXYWH(hb.Left + rowInset_, hb.Top + static_cast<float>(y - offset),
+                                       rowWidth_, metrics_.Height(i));
+      Place(row, AlignInSlot(row, slot));
+      row.SetPlacedThisFrame(true);
+      row.Layout();
+      const float before = metrics_.Height(i);
+      const float height = row.Bounds().Height();
+      if (metrics_.SetMeasured(i, height)) {
+        changed = true;
+        if (!anchored) shift += metrics_.Height(i) - before;
+      }
+      shown.push_back(i);
+      y += metrics_.Height(i) + density_.MessageSpacing;
+    }
+  }
+  if (anchored && shift != 0 && !followEnd_) transcript_->SetScrollOffset(std::max(0.0, offset + shift));
+
+  // The host holds the rows in view, in order; it changes only when they do, so hover and presses stay.
+  const auto& children = host.Children();
+  bool same = children.size() == shown.size();
+  for (std::size_t k = 0; same && k < shown.size(); ++k) same = children[k] == rows_[shown[k]];
+  if (!same) {
+    host.ClearChildren();
+    for (std::size_t index : shown) host.AddChild(rows_[index]);
+  }
+  return changed;
+}
+
+void ChatPanel::ScrollRowIntoView(std::size_t index) {
+  const double viewHeight = transcript_->Bounds().Height();
+  if (index >= rows_.size() || viewHeight <= 0) return;
+  const double top = paddingTop_ + metrics_.Top(index);
+  const double rowBottom = top + metrics_.Height(index);
+  double offset = transcript_->ScrollOffset();
+  if (rowBottom > offset + viewHeight) offset = rowBottom - viewHeight;
+  if (top < offset) offset = top;
+  transcript_->SetScrollOffset(std::clamp(offset, 0.0, transcript_->MaxOffset()));
 }
 
 void ChatPanel::LayoutComposer(const Rect& b, float t, float inset) {

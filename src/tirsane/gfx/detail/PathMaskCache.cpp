@@ -330,7 +330,21 @@ void PathMaskCache::Blend(const Target& target, const Mask& mask, int x, int y, 
 }
 
 void PathMaskCache::BlendSolid(std::uint32_t* pixels, int count, std::uint32_t color) {
-  for (int i = 0; i < count; ++i) pixels[i] = SpanOver(color, pixels[i]);
+  int i = 0;
+#if defined(__SSE2__)
+  // Four at a time with SpanOver's own rounding: a dialog's scrim covers the whole window every frame.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i source = _mm_set1_epi32(static_cast<int>(color));
+  const __m128i rest = _mm_set1_epi16(static_cast<short>(0xff - (color >> 24)));
+  for (; i + 4 <= count; i += 4) {
+    const __m128i destination = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+    const __m128i low = SpanMulLanes(_mm_unpacklo_epi8(destination, zero), rest);
+    const __m128i high = SpanMulLanes(_mm_unpackhi_epi8(destination, zero), rest);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i),
+                     _mm_adds_epu8(source, _mm_packus_epi16(low, high)));
+  }
+#endif
+  for (; i < count; ++i) pixels[i] = SpanOver(color, pixels[i]);
 }
 
 void PathMaskCache::BlendOver(const Target& target, const std::uint8_t* coverage, int stride, int width,

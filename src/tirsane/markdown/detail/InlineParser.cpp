@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +16,44 @@ namespace tirsane::markdown::detail {
 namespace {
 
 constexpr std::string_view kEscapable = "\\`*_~[]()#+-.!|";
+
+// Bytes where a rule of the scan may start; every other byte is plain text, copied a stretch at a time.
+constexpr std::array<bool, 256> Table(std::string_view bytes) {
+  std::array<bool, 256> table{};
+  for (char c : bytes) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}
+// "h" starts a rule only as the start of "http", found by a search of its own: it is too common a letter.
+constexpr std::string_view kRuleBytes = "`*_~[!\\";
+constexpr std::array<bool, 256> kRuleStart = Table("`*_~[!h\\");
+constexpr std::array<bool, 256> kRuleStartButH = Table(kRuleBytes);
+// Bytes whose runs the delimiter searches measure, and the brackets the links match.
+constexpr std::string_view kIndexedBytes = "`*_~[]";
+constexpr std::array<bool, 256> kIndexed = Table(kIndexedBytes);
+
+// The first position from `at` on, below `end`, holding one of the bytes: eight bytes at a time,
+// since most of a text is plain words.
+template <std::size_t N>
+int FindAny(std::string_view text, int at, int end, std::string_view bytes,
+            const std::array<bool, 256>& table) {
+  constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+  constexpr std::uint64_t Highs = 0x8080808080808080ULL;
+  std::array<std::uint64_t, N> patterns{};
+  for (std::size_t i = 0; i < N; ++i) patterns[i] = Ones * static_cast<unsigned char>(bytes[i]);
+  while (at + 8 <= end) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    std::uint64_t hit = 0;
+    for (std::uint64_t pattern : patterns) {
+      const std::uint64_t x = word ^ pattern;
+      hit |= (x - Ones) & ~x & Highs;
+    }
+    if (hit) break;
+    at += 8;
+  }
+  while (at < end && !table[static_cast<unsigned char>(text[static_cast<std::size_t>(at)])]) ++at;
+  return at;
+}
 
 // Index tables over one text. Each thread keeps one set and refills it for every text, so that the
 // many short texts of a document cost no allocations.
@@ -35,26 +75,42 @@ class Scanner {
         match_(tables.Match),
         nextClose_(tables.NextClose),
         ticks_(tables.Ticks) {
+    // One pass fills only what the rules read: run ends at delimiter bytes, the "]" of each "[" and
+    // the backtick runs; plain bytes are passed over.
     runEnd_.resize(t_.size());
-    for (int i = n_ - 1; i >= 0; --i)
-      runEnd_[At(i)] = i + 1 < n_ && t_[At(i + 1)] == t_[At(i)] ? runEnd_[At(i + 1)] : i + 1;
-    match_.assign(t_.size(), -1);
     std::vector<int>& open = tables.Open;
     open.clear();
-    for (int i = 0; i < n_; ++i) {
-      if (t_[At(i)] == '[') {
-        open.push_back(i);
-      } else if (t_[At(i)] == ']' && !open.empty()) {
-        match_[At(open.back())] = i;
-        open.pop_back();
-      }
-    }
-    nextClose_.resize(t_.size() + 1);
-    nextClose_[t_.size()] = n_;
-    for (int i = n_ - 1; i >= 0; --i) nextClose_[At(i)] = t_[At(i)] == ')' ? i : nextClose_[At(i + 1)];
+    match_.resize(t_.size());
     ticks_.clear();
-    for (int i = 0; i < n_; i = runEnd_[At(i)]) {
-      if (t_[At(i)] == '`') ticks_.push_back(i);
+    for (int i = FindAny<6>(t_, 0, n_, kIndexedBytes, kIndexed); i < n_;
+         i = FindAny<6>(t_, i, n_, kIndexedBytes, kIndexed)) {
+      const char c = t_[At(i)];
+      if (c == '[') {
+        match_[At(i)] = -1;
+        open.push_back(i);
+        ++i;
+        continue;
+      }
+      if (c == ']') {
+        if (!open.empty()) {
+          match_[At(open.back())] = i;
+          open.pop_back();
+        }
+        ++i;
+        continue;
+      }
+      int end = i + 1;
+      while (end < n_ && t_[At(end)] == c) ++end;
+      for (int k = i; k < end; ++k) runEnd_[At(k)] = end;
+      if (c == '`') ticks_.push_back(i);
+      i = end;
+    }
+    // The first ")" from a position on is asked only after "](".
+    hasLinks_ = t_.find("](") != std::string_view::npos;
+    if (hasLinks_) {
+      nextClose_.resize(t_.size() + 1);
+      nextClose_[t_.size()] = n_;
+      for (int i = n_ - 1; i >= 0; --i) nextClose_[At(i)] = t_[At(i)] == ')' ? i : nextClose_[At(i + 1)];
     }
   }
 
@@ -90,6 +146,7 @@ class Scanner {
   std::vector<int>& match_;
   std::vector<int>& nextClose_;
   std::vector<int>& ticks_;
+  bool hasLinks_ = false;
   RichTextRuns runs_;
 };
 
@@ -159,6 +216,14 @@ void Scanner::Emit(int lo, int hi, RichTextStyle style, int depth) {
   int pos = lo;
   while (pos < hi) {
     const char c = t_[At(pos)];
+    if (!kRuleStart[static_cast<unsigned char>(c)]) {
+      int end = FindAny<7>(t_, pos + 1, hi, kRuleBytes, kRuleStartButH);
+      const std::size_t web = t_.substr(0, At(end)).find("http", At(pos));
+      if (web != std::string_view::npos) end = std::max(pos + 1, static_cast<int>(web));
+      plain.append(t_.data() + pos, At(end - pos));
+      pos = end;
+      continue;
+    }
     if (c == '`') {
       const int count = RunEnd(pos, hi) - pos;
       const int close = FindTicks(frame, pos + count, count);
@@ -195,7 +260,8 @@ void Scanner::Emit(int lo, int hi, RichTextStyle style, int depth) {
     } else if ((c == '[' || (c == '!' && pos + 1 < hi && t_[At(pos + 1)] == '[')) && nests) {
       const int open = c == '[' ? pos : pos + 1;
       const int shut = match_[At(open)];
-      if (shut >= 0 && shut + 1 < hi && t_[At(shut + 1)] == '(' && nextClose_[At(shut + 2)] < hi) {
+      if (shut >= 0 && shut + 1 < hi && t_[At(shut + 1)] == '(' && hasLinks_ &&
+          nextClose_[At(shut + 2)] < hi) {
         const int paren = nextClose_[At(shut + 2)];
         int urlEnd = shut + 2;
         while (urlEnd < paren && t_[At(urlEnd)] != ' ') ++urlEnd;
@@ -242,16 +308,21 @@ RichTextRuns InlineParser::Parse(std::string_view text) {
   thread_local Tables tables;
   Scanner scanner(text, tables);
   scanner.Emit(0, static_cast<int>(text.size()), RichTextStyle::None, 0);
-  RichTextRuns merged;
-  for (RichTextRun& run : scanner.TakeRuns()) {
+  // Merged where they stand: a run joins the one before it when both have the same style and address.
+  RichTextRuns runs = scanner.TakeRuns();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    RichTextRun& run = runs[i];
     if (run.Text.empty()) continue;
-    if (!merged.empty() && merged.back().Style == run.Style && merged.back().LinkUrl == run.LinkUrl) {
-      merged.back().Text += run.Text;
+    if (kept > 0 && runs[kept - 1].Style == run.Style && runs[kept - 1].LinkUrl == run.LinkUrl) {
+      runs[kept - 1].Text += run.Text;
       continue;
     }
-    merged.push_back(std::move(run));
+    if (kept != i) runs[kept] = std::move(run);
+    ++kept;
   }
-  return merged;
+  runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(kept), runs.end());
+  return runs;
 }
 
 }  // namespace tirsane::markdown::detail

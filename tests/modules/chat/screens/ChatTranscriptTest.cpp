@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -79,23 +80,9 @@ TEST(ChatTranscriptTest, TwoToolCallsAreInlineLinesAThirdBecomesTheActivityBlock
   EXPECT_EQ(row->Activity()->Title, "Used tools");
 }
 
-TEST(ChatTranscriptTest, LongRepliesMoveOnToNewSegmentsOnlyAtSafeBreaks) {
-  struct Case {
-    const char* name;
-    std::string text;
-    std::size_t at;
-  };
-  const std::vector<Case> cases{
-      {"paragraph", "one\n\ntwo", 5},
-      {"spaces before a letter", "one\n\n   two", 5},
-      {"indented code", "one\n\n    code", std::string::npos},
-      {"list item", "one\n\n- two", std::string::npos},
-      {"inside a fence", "```\na\n\nb\n```", std::string::npos},
-      {"after a fence", "```\na\n```\n\nnext", 11},
-      {"the last break wins", "a\n\nb\n\nc", 6},
-  };
-  for (const auto& c : cases) EXPECT_EQ(BubbleRow::SafeBreak(c.text), c.at) << c.name;
-
+// Text is appended to the current segment only: a long text-only reply is one Markdown view, its
+// paragraphs a paragraph's spacing apart (a second segment would stand the body's 6 apart).
+TEST(ChatTranscriptTest, ALongTextOnlyReplyStaysOneSegment) {
   auto pane = std::make_shared<ChatPanel>();
   std::string paragraph(300, 'x');
   std::vector<ChatDelta> deltas;
@@ -109,9 +96,13 @@ TEST(ChatTranscriptTest, LongRepliesMoveOnToNewSegmentsOnlyAtSafeBreaks) {
   pane->SetStreamer(script.AsStreamer());
   pane->Send("q");
   ASSERT_TRUE(FramesUntil(*pane, [&] { return pane->StreamingRow()->TextForTest() == whole; }));
-  EXPECT_GT(pane->StreamingRow()->Segments().size(), 1u);
-  for (const auto& segment : pane->StreamingRow()->Segments())
-    EXPECT_LE(segment->Markdown().size(), BubbleRow::SettledSegmentLength + 2 * 307);
+  ASSERT_EQ(pane->StreamingRow()->Segments().size(), 1u);
+  EXPECT_EQ(pane->StreamingRow()->Segments()[0]->Markdown(), whole);
+  LayOut(*pane, 800, 2400);
+  const auto bounds = pane->StreamingRow()->Segments()[0]->BlockBoundsForTest();
+  ASSERT_EQ(bounds.size(), 12u);
+  for (std::size_t i = 1; i < bounds.size(); ++i)
+    EXPECT_NEAR(bounds[i].Top - bounds[i - 1].Bottom, pane->Density().ParagraphSpacing, 0.01f) << i;
   pane->Stop();
   ASSERT_TRUE(FramesUntilIdle(*pane));
   EXPECT_EQ(pane->Messages().back().Text, whole + " (stopped)");
@@ -225,6 +216,72 @@ TEST(ChatTranscriptTest, ShortTranscriptsSitAtTheBottomAndScrollingStopsFollowin
   auto empty = std::make_shared<ChatPanel>();
   LayOut(*empty, 800, 600);
   EXPECT_TRUE(empty->EmptyHint()->IsVisible());
+}
+
+// A long conversation whose estimates are often wrong: every seventh reply runs to many paragraphs.
+std::vector<ChatMessage> LongConversation(int count) {
+  std::vector<ChatMessage> messages;
+  for (int i = 0; i < count; ++i) {
+    std::string text = "message " + std::to_string(i);
+    if (i % 7 == 3)
+      for (int p = 0; p < 12; ++p)
+        text += "\n\nA paragraph that wraps over a line or two of the reading column.";
+    messages.push_back({i % 2 ? ChatRole::Assistant : ChatRole::User, text, nullptr});
+  }
+  return messages;
+}
+
+std::vector<BubbleRow*> RowsInView(const ChatPanel& pane) {
+  std::vector<BubbleRow*> shown;
+  for (const auto& child : pane.Transcript()->Content()->Children())
+    shown.push_back(dynamic_cast<BubbleRow*>(child.get()));
+  return shown;
+}
+
+TEST(ChatTranscriptTest, ALongConversationBuildsAndPlacesOnlyTheRowsInView) {
+  auto pane = std::make_shared<ChatPanel>();
+  pane->LoadTranscript(LongConversation(10000));
+  EXPECT_EQ(pane->BuiltRowCount(), 0u);
+  LayOut(*pane, 800, 600);
+  const auto view = pane->Transcript()->Bounds();
+  const float spacing = pane->Density().MessageSpacing;
+  EXPECT_LT(pane->BuiltRowCount(), 40u);
+  auto shown = RowsInView(*pane);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back()->Message().Text.substr(0, 13), "message 9999\n");
+  EXPECT_NEAR(shown.back()->Bounds().Bottom, view.Bottom - 24, 1.0f);
+
+  // Wheel steps up through rows never measured: the rows stay one gap apart and fill the viewport,
+  // and a row already in view moves by the step alone, however wrong the estimates above it were.
+  for (int step = 0; step < 150; ++step) {
+    BubbleRow* kept = RowsInView(*pane).back();
+    const float before = kept->Bounds().Top;
+    pane->Transcript()->OnScroll(1, 0);
+    pane->Layout();
+    shown = RowsInView(*pane);
+    ASSERT_FALSE(shown.empty());
+    // Only a gap between two rows may stand at an edge of the viewport.
+    EXPECT_LE(shown.front()->Bounds().Top, view.Top + spacing + 1) << step;
+    EXPECT_GE(shown.back()->Bounds().Bottom, view.Bottom - spacing - 1) << step;
+    for (std::size_t i = 0; i + 1 < shown.size(); ++i)
+      EXPECT_NEAR(shown[i + 1]->Bounds().Top, shown[i]->Bounds().Bottom + spacing, 0.5f) << step;
+    if (std::find(shown.begin(), shown.end(), kept) != shown.end()) {
+      EXPECT_NEAR(kept->Bounds().Top, before + 40, 0.5f) << step;
+    }
+  }
+  EXPECT_FALSE(pane->FollowEnd());
+  EXPECT_LT(pane->BuiltRowCount(), 400u);
+
+  // Finding a message far up builds its row and brings it into view: its top, as it is taller than the
+  // viewport.
+  pane->RunFind("message 10\n");
+  pane->Layout();
+  shown = RowsInView(*pane);
+  auto found = std::find_if(shown.begin(), shown.end(), [](BubbleRow* row) { return row->Highlighted(); });
+  ASSERT_NE(found, shown.end());
+  EXPECT_EQ((*found)->Message().Text.substr(0, 11), "message 10\n");
+  EXPECT_GE((*found)->Bounds().Top, view.Top - 0.5f);
+  EXPECT_LT((*found)->Bounds().Top, view.Bottom);
 }
 
 }  // namespace
