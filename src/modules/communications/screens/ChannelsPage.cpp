@@ -89,6 +89,8 @@ ChannelsPage::ChannelsPage()
 
   empty_->SetFontSize(12.5f);
   empty_->SetText("No channel is configured yet.");
+  // The page starts with no channels, so the sentence shows in the grid's place until a list arrives.
+  grid_->SetIsVisible(false);
 
   auto list = std::make_shared<tirsane::Grid>();
   list->SetColumnSpacing(0);
