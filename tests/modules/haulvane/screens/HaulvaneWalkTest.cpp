@@ -21,13 +21,27 @@ namespace {
 
 using test_support::AdminEdition;
 
+// True for the small window's twin of a screen's picture.
+bool IsSmallTwin(const std::string& name) {
+  return name.find(host::ScreenWalk::SmallSuffix) != std::string::npos;
+}
+
+// Each screen's picture has its twin drawn in the small window.
+void ExpectSmallTwins(const std::filesystem::path& folder, const std::vector<std::string>& names) {
+  for (std::string name : names)
+    EXPECT_TRUE(std::filesystem::exists(folder / name.insert(name.size() - 4, host::ScreenWalk::SmallSuffix)))
+        << name;
+}
+
+// The screens' pictures at the standard size, once their small twins are checked.
 std::vector<std::string> HaulvanePngs(const std::filesystem::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const auto name = entry.path().filename().string();
-    if (name.rfind("haulvane-", 0) == 0) names.push_back(name);
+    if (name.rfind("haulvane-", 0) == 0 && !IsSmallTwin(name)) names.push_back(name);
   }
   std::sort(names.begin(), names.end());
+  ExpectSmallTwins(folder, names);
   return names;
 }
 
@@ -65,10 +79,10 @@ TEST(HaulvaneWalkTest, EveryHaulageScreenDrawsFromTheScriptedInstall) {
   EXPECT_EQ(report.find("FAILED  haulvane"), std::string::npos) << report;
   EXPECT_EQ(report.find("load    "), std::string::npos) << report;
   const std::vector<std::string> pages{
-      "New booking",  "Home",      "Dispatch",  "Appointments",   "Yard",      "Quotes",
-      "Bookings",     "Orders",    "Billing",   "Containers",     "Equipment", "Service area",
-      "Lanes",        "Rates",     "Zones",     "Cities",         "Shipping lines", "Terminals",
-      "Ports",        "Organizations", "Contacts", "Drivers",     "Settings"};
+      "New booking", "Home",          "Dispatch", "Appointments", "Yard",           "Quotes",
+      "Bookings",    "Orders",        "Billing",  "Containers",   "Equipment",      "Service area",
+      "Lanes",       "Rates",         "Zones",    "Cities",       "Shipping lines", "Terminals",
+      "Ports",       "Organizations", "Contacts", "Drivers",      "Settings"};
   std::vector<std::string> expected{"haulvane---landing-.png"};
   std::ostringstream figures;
   for (const auto& page : pages) {
