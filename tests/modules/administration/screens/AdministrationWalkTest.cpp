@@ -15,6 +15,7 @@
 #include "support/FakePlatform.h"
 #include "support/ScriptedInstall.h"
 #include "support/editions/AdminEdition.h"
+#include "support/editions/WalkPictures.h"
 
 namespace modules::administration {
 namespace {
@@ -42,29 +43,8 @@ std::string Walk(const std::string& folder, const std::optional<std::string>& pl
   return base::Files::ReadAllText(out / host::ScreenWalk::ReportFileName);
 }
 
-// True for the small window's twin of a screen's picture.
-bool IsSmallTwin(const std::string& name) {
-  return name.find(host::ScreenWalk::SmallSuffix) != std::string::npos;
-}
-
-// Each screen's picture has its twin drawn in the small window.
-void ExpectSmallTwins(const std::filesystem::path& folder, const std::vector<std::string>& names) {
-  for (std::string name : names)
-    EXPECT_TRUE(std::filesystem::exists(folder / name.insert(name.size() - 4, host::ScreenWalk::SmallSuffix)))
-        << name;
-}
-
-// The screens' pictures at the standard size, once their small twins are checked.
 std::vector<std::string> AdministrationPngs(const std::string& folder) {
-  const std::filesystem::path path = std::filesystem::path(QX_TEST_OUTPUT_DIR) / folder;
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(path)) {
-    const auto name = entry.path().filename().string();
-    if (name.rfind("administration-", 0) == 0 && !IsSmallTwin(name)) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  ExpectSmallTwins(path, names);
-  return names;
+  return test_support::WalkPictures(std::filesystem::path(QX_TEST_OUTPUT_DIR) / folder, "administration-");
 }
 
 TEST(AdministrationWalk, DrawsEveryScreenOfAnOpenPlatform) {

@@ -15,34 +15,15 @@
 #include "modules/haulvane/support/HaulvaneModuleInstall.h"
 #include "support/ScriptedInstall.h"
 #include "support/editions/AdminEdition.h"
+#include "support/editions/WalkPictures.h"
 
 namespace haulvane_walk_test {
 namespace {
 
 using test_support::AdminEdition;
 
-// True for the small window's twin of a screen's picture.
-bool IsSmallTwin(const std::string& name) {
-  return name.find(host::ScreenWalk::SmallSuffix) != std::string::npos;
-}
-
-// Each screen's picture has its twin drawn in the small window.
-void ExpectSmallTwins(const std::filesystem::path& folder, const std::vector<std::string>& names) {
-  for (std::string name : names)
-    EXPECT_TRUE(std::filesystem::exists(folder / name.insert(name.size() - 4, host::ScreenWalk::SmallSuffix)))
-        << name;
-}
-
-// The screens' pictures at the standard size, once their small twins are checked.
 std::vector<std::string> HaulvanePngs(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    const auto name = entry.path().filename().string();
-    if (name.rfind("haulvane-", 0) == 0 && !IsSmallTwin(name)) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  ExpectSmallTwins(folder, names);
-  return names;
+  return test_support::WalkPictures(folder, "haulvane-");
 }
 
 // The report's milliseconds for one screen: "ok      haulvane / Quotes  ...  12.3 ms".
