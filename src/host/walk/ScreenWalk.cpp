@@ -102,6 +102,11 @@ std::string ScreenWalk::FileNameOf(const std::string& module, const std::string&
   return name + ".png";
 }
 
+std::string ScreenWalk::SmallFileNameOf(const std::string& module, const std::string& page) {
+  std::string name = FileNameOf(module, page);
+  return name.insert(name.size() - 4, SmallSuffix);
+}
+
 double ScreenWalk::Ink(const tirsane::gfx::Image& image) {
   const int width = image.Width();
   const int height = image.Height();
@@ -120,7 +125,8 @@ double ScreenWalk::Ink(const tirsane::gfx::Image& image) {
 
 ScreenWalk::Screen ScreenWalk::Draw(HaulvaneApp& app, tirsane::FrameDispatcher* dispatcher,
                                     tirsane::gfx::Surface& surface, const std::filesystem::path& directory,
-                                    const std::string& module, const std::string& page) {
+                                    const std::string& module, const std::string& page,
+                                    tirsane::gfx::Surface* small) {
   try {
     DrainPosted(app, dispatcher);
     const auto& scene = app.Scene();
@@ -134,10 +140,22 @@ ScreenWalk::Screen ScreenWalk::Draw(HaulvaneApp& app, tirsane::FrameDispatcher* 
     // the default, for files about twice as large, and they are made again by every walk, so they are
     // not flushed to disk one by one. Written straight from the surface; the ink is measured on a copy
     // once the picture is in place.
-    std::vector<uint8_t> png = surface.EncodePng(1);
-    base::Files::WriteAllTextReplacing(directory / FileNameOf(module, page),
-                                       std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
-    return Screen{module, page, nullptr, Ink(*surface.Snapshot()), rendering.count()};
+    const auto write = [&](tirsane::gfx::Surface& on, const std::string& name) {
+      std::vector<uint8_t> png = on.EncodePng(1);
+      base::Files::WriteAllTextReplacing(
+          directory / name, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    };
+    write(surface, FileNameOf(module, page));
+    const double ink = Ink(*surface.Snapshot());
+    if (small) {
+      // Two frames: the first lays the pages out at the new size, the second draws what that settled.
+      app.Resize(static_cast<float>(small->Width()), static_cast<float>(small->Height()));
+      for (float elapsed : {0.5f, 0.0f}) scene->Render(small->Canvas(), elapsed);
+      DrainPosted(app, dispatcher);
+      write(*small, SmallFileNameOf(module, page));
+      app.Resize(static_cast<float>(surface.Width()), static_cast<float>(surface.Height()));
+    }
+    return Screen{module, page, nullptr, ink, rendering.count()};
   } catch (...) {
     return Screen{module, page, std::current_exception(), 0, 0};
   }
@@ -189,7 +207,7 @@ base::Task<> ScreenWalk::WaitSettledAsync(HaulvaneApp& app, std::shared_ptr<IPen
 
 base::Task<std::vector<ScreenWalk::Screen>> ScreenWalk::WalkModulesAsync(
     HaulvaneApp& app, std::vector<std::shared_ptr<IHostedModule>> modules, ModuleShower show,
-    tirsane::gfx::Surface& surface, std::filesystem::path directory) {
+    tirsane::gfx::Surface& surface, std::filesystem::path directory, tirsane::gfx::Surface* small) {
   std::vector<Screen> screens;
   tirsane::FrameDispatcher* dispatcher = app.Dispatcher().get();
   tirsane::UiScene* scene = app.Scene().get();
@@ -212,7 +230,7 @@ base::Task<std::vector<ScreenWalk::Screen>> ScreenWalk::WalkModulesAsync(
     const std::size_t dialogs = DialogCount(scene);
     base::Task<> shownIdle = WaitForModuleAsync(app, module, &surface);
     co_await shownIdle;
-    screens.push_back(Draw(app, dispatcher, surface, directory, key, "(landing)"));
+    screens.push_back(Draw(app, dispatcher, surface, directory, key, "(landing)", small));
     CloseDialogsAbove(scene, dialogs);
 
     std::shared_ptr<tirsane::ModuleShell> shell;
@@ -239,7 +257,7 @@ base::Task<std::vector<ScreenWalk::Screen>> ScreenWalk::WalkModulesAsync(
       if (selected) {
         base::Task<> selectedIdle = WaitForModuleAsync(app, module, &surface);
         co_await selectedIdle;
-        screens.push_back(Draw(app, dispatcher, surface, directory, key, caption));
+        screens.push_back(Draw(app, dispatcher, surface, directory, key, caption, small));
       }
       CloseDialogsAbove(scene, dialogs);
       if (auto source = std::dynamic_pointer_cast<IPendingWorkSource>(module)) source->AfterScreenDrawn();
@@ -278,7 +296,7 @@ std::string ScreenWalk::Report(std::span<const Screen> screens,
 }
 
 std::unique_ptr<tirsane::gfx::Surface> ScreenWalk::MakeSurface(
-    const std::function<std::unique_ptr<tirsane::gfx::Surface>()>& make) {
+    const std::function<std::unique_ptr<tirsane::gfx::Surface>()>& make, int width, int height) {
   std::unique_ptr<tirsane::gfx::Surface> surface;
   try {
     surface = make();
@@ -287,7 +305,7 @@ std::unique_ptr<tirsane::gfx::Surface> ScreenWalk::MakeSurface(
   }
   if (!surface)
     throw base::InvalidOperationException(
-        fmt::format("Skia would not create a {}\u00d7{} surface.", Width, Height));
+        fmt::format("Skia would not create a {}\u00d7{} surface.", width, height));
   return surface;
 }
 
@@ -304,6 +322,7 @@ base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOp
       manifest, options, nullptr, nullptr, std::move(relay), std::move(extensions));
   std::shared_ptr<HaulvaneApp> app = co_await composing;
   std::unique_ptr<tirsane::gfx::Surface> surface;
+  std::unique_ptr<tirsane::gfx::Surface> small;
   int result = 0;
   std::exception_ptr failure;
   try {
@@ -313,10 +332,13 @@ base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOp
     co_await loaded;
 
     surface = MakeSurface([] { return tirsane::gfx::Surface::Create(Width, Height); });
+    small = MakeSurface([] { return tirsane::gfx::Surface::Create(SmallWidth, SmallHeight); }, SmallWidth,
+                        SmallHeight);
 
     auto shell = std::dynamic_pointer_cast<HaulvaneHostShell>(app->Shell());
     ModuleShower show = [shell](const std::string& key) { return shell && shell->Show(key); };
-    base::Task<std::vector<Screen>> walking = WalkModulesAsync(*app, app->Modules(), show, *surface, out);
+    base::Task<std::vector<Screen>> walking =
+        WalkModulesAsync(*app, app->Modules(), show, *surface, out, small.get());
     std::vector<Screen> screens = co_await walking;
 
     std::vector<HaulvaneApp::LoadFailure> loads = app->LoadFailures();
@@ -330,6 +352,7 @@ base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOp
   } catch (...) {
     failure = std::current_exception();
   }
+  small.reset();
   surface.reset();
   app->Dispose();
   if (failure) std::rethrow_exception(failure);

@@ -19,7 +19,7 @@
 namespace application {
 class PendingWork;
 class RelayClient;
-}
+}  // namespace application
 namespace tirsane {
 class FrameDispatcher;
 namespace gfx {
@@ -40,6 +40,10 @@ class ScreenWalk {
  public:
   static constexpr int Width = 1280;
   static constexpr int Height = 820;
+  // Every screen is drawn a second time in the small window a user also meets, into a file of its own.
+  static constexpr int SmallWidth = 1024;
+  static constexpr int SmallHeight = 700;
+  static constexpr const char* SmallSuffix = "@1024x700";
   static constexpr const char* ReportFileName = "screen-walk.txt";
 
   // One drawn (or failed) screen: `Page` is a rail caption, or "(landing)", "(navigation)" or "(module)".
@@ -72,17 +76,19 @@ class ScreenWalk {
   // The walk's surface from `make`; any failure to make one, or none made, is one invalid-operation
   // sentence naming the size.
   static std::unique_ptr<tirsane::gfx::Surface> MakeSurface(
-      const std::function<std::unique_ptr<tirsane::gfx::Surface>()>& make);
+      const std::function<std::unique_ptr<tirsane::gfx::Surface>()>& make, int width = Width,
+      int height = Height);
 
   // Every module in rail order: its landing screen, then each caption of its rail. A module that cannot
   // be shown or whose rail cannot be read gets one failed screen and the walk moves on. Before each
   // drawing the walk waits until the module is idle (WaitForModuleAsync), and after it closes every
-  // dialog the selection opened, so no page draws under another's scrim. `app` and `surface` must outlive
-  // the task.
+  // dialog the selection opened, so no page draws under another's scrim. `app` and the surfaces must
+  // outlive the task; with a small surface every screen is drawn on it too (see Draw).
   static base::Task<std::vector<Screen>> WalkModulesAsync(HaulvaneApp& app,
                                                           std::vector<std::shared_ptr<IHostedModule>> modules,
                                                           ModuleShower show, tirsane::gfx::Surface& surface,
-                                                          std::filesystem::path directory);
+                                                          std::filesystem::path directory,
+                                                          tirsane::gfx::Surface* small = nullptr);
 
   // Drains the application's frame dispatcher every 5 milliseconds until `idle` has completed (a null
   // task counts as completed), then once more; its faults are not examined.
@@ -97,17 +103,21 @@ class ScreenWalk {
                                        std::shared_ptr<application::PendingWork> pending,
                                        tirsane::gfx::Surface* surface);
 
-  // Five renders of the application's scene (timed), the PNG of the last, and its ink. A failure becomes
-  // the screen's error with no ink and no time.
+  // Five renders of the application's scene (timed), the PNG of the last, and its ink. With a small
+  // surface the application is then laid out at that surface's size, drawn twice on it into
+  // SmallFileNameOf, and laid out again at the main surface's size; the ink and time are the main
+  // picture's. A failure becomes the screen's error with no ink and no time.
   static Screen Draw(HaulvaneApp& app, tirsane::FrameDispatcher* dispatcher, tirsane::gfx::Surface& surface,
                      const std::filesystem::path& directory, const std::string& module,
-                     const std::string& page);
+                     const std::string& page, tirsane::gfx::Surface* small = nullptr);
 
   // The share of pixels, sampled every fourth column and row, whose colour differs from the top-left one.
   static double Ink(const tirsane::gfx::Image& image);
 
   // "<module>--<page>.png", lower-cased, with blanks, brackets and characters no file system takes as "-".
   static std::string FileNameOf(const std::string& module, const std::string& page);
+  // The same name with SmallSuffix before ".png".
+  static std::string SmallFileNameOf(const std::string& module, const std::string& page);
 
   // The summary, one line per screen, one per load failure; every line ends with CR LF.
   static std::string Report(std::span<const Screen> screens, std::span<const HaulvaneApp::LoadFailure> loads);

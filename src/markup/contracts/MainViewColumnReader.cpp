@@ -55,8 +55,12 @@ std::optional<MainViewColumnReader::TrackWidth> MainViewColumnReader::Track(std:
     return TrackWidth{pixels, tirsane::GridLength{pixels, tirsane::GridUnitType::Pixel}};
   }
   if (auto match = MinMaxPattern().Match(compact)) {
-    // The floor is the column's own minimum, not the track's: the star track may still shrink.
-    return TrackWidth{ReadFloat(match->Group(1)), tirsane::GridLength::Star(ReadFloat(match->Group(2)))};
+    // The floor travels with the track, so whoever lays the track out keeps it: a list that cannot give
+    // every floor drops or scrolls, it never squeezes a column to nothing.
+    const float floor = ReadFloat(match->Group(1));
+    tirsane::GridLength track = tirsane::GridLength::Star(ReadFloat(match->Group(2)));
+    track.Min = floor;
+    return TrackWidth{floor, track};
   }
   return std::nullopt;
 }

@@ -166,13 +166,19 @@ void RecordFormFrame::SetListCrumb(std::optional<std::string> crumb) {
 void RecordFormFrame::ShowCrumbs(const std::vector<std::string>* crumbs) {
   if (crumbs == nullptr) throw base::ArgumentNullException("crumbs");
   trail_->Show(*crumbs);
-  tirsane::BreadcrumbTrail::Attach(frame_->Root(), trail_);
+  // A header that shows crumbs is where they go; the shell's band above the page is for a frame whose
+  // header has no place for them, so the page's crumbs are drawn once.
   ComponentInstance* header = Component("header");
-  if (header == nullptr) return;
-  std::vector<HostCrumb> items;
-  for (const std::string& crumb : *crumbs) items.push_back({crumb, std::nullopt});
-  auto value = ToolkitValue::For("Breadcrumb", items);
-  if (!value) return;
+  std::optional<tirsane::DynamicValue> value;
+  if (header != nullptr) {
+    std::vector<HostCrumb> items;
+    for (const std::string& crumb : *crumbs) items.push_back({crumb, std::nullopt});
+    value = ToolkitValue::For("Breadcrumb", items);
+  }
+  if (!value) {
+    tirsane::BreadcrumbTrail::Attach(frame_->Root(), trail_);
+    return;
+  }
   auto written = header->TrySetInputValue("crumbs", *value);
   if (!written.Written) throw MarkupException("header: " + written.Error);
 }

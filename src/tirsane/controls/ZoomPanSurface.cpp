@@ -85,25 +85,32 @@ void ZoomPanSurface::CenterOn(gfx::Point content) {
   SetPan({content.X - size.Width / zoom_ / 2, content.Y - size.Height / zoom_ / 2});
 }
 
-void ZoomPanSurface::FitToView(float padding) {
+void ZoomPanSurface::FitToView(float padding, float minimumZoom) {
   const gfx::Rect& b = Bounds();
   if (!(b.Width() > 1) || !(b.Height() > 1)) {
     fitPending_ = true;
     pendingPadding_ = padding;
+    pendingMinimumZoom_ = minimumZoom;
     return;
   }
   gfx::Rect content = ContentBounds();
   if (!(content.Width() > 0) || !(content.Height() > 0)) return;
   float fit = std::min(b.Width() / (content.Width() + padding), b.Height() / (content.Height() + padding));
-  SetZoom(fit);
+  if (fit >= minimumZoom) {
+    SetZoom(fit);
+    CenterOn({content.MidX(), content.MidY()});
+    return;
+  }
+  SetZoom(minimumZoom);
   CenterOn({content.MidX(), content.MidY()});
+  SetPan({content.Left - padding / 2, Pan().Y});
 }
 
 void ZoomPanSurface::Layout() {
   const gfx::Rect& b = Bounds();
   if (fitPending_ && b.Width() > 1 && b.Height() > 1) {
     fitPending_ = false;
-    FitToView(pendingPadding_);
+    FitToView(pendingPadding_, pendingMinimumZoom_);
   }
   UiElement::Layout();
 }

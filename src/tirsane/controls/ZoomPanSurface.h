@@ -56,8 +56,10 @@ class ZoomPanSurface : public UiElement {
   void ZoomAbout(gfx::Point screen, float newZoom);
   void CenterOn(gfx::Point content);
   // Zooms to show the whole content with `padding` to spare, centred. Asked before the surface has a
-  // size, the fit happens at the first layout that gives it one.
-  void FitToView(float padding = 80);
+  // size, the fit happens at the first layout that gives it one. A fit that would zoom out below
+  // `minimumZoom` stops there and shows where the content starts (its left edge, half the padding in,
+  // centred vertically) rather than its middle.
+  void FitToView(float padding = 80, float minimumZoom = 0);
 
   void Layout() override;
   void Draw(gfx::Canvas& canvas) override;
@@ -113,6 +115,7 @@ class ZoomPanSurface : public UiElement {
   bool hasLastPointer_ = false;
   bool fitPending_ = false;
   float pendingPadding_ = 80;
+  float pendingMinimumZoom_ = 0;
 };
 
 }  // namespace tirsane

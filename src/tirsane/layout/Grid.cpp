@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/Exceptions.h"
 
@@ -9,12 +10,26 @@ namespace tirsane {
 
 namespace {
 
+// A length no track may take (NaN, infinite or negative) counts as nothing: tracks never go below 0, so a
+// cell never starts left of the one before it.
+float Length(float value) {
+  return std::isfinite(value) && value > 0 ? value : 0.0f;
+}
+
+float Floor(const GridLength& track) {
+  return Length(track.Min);
+}
+
 float Bound(const GridLength& track) {
-  return std::max(track.Min, track.Max);
+  return std::isnan(track.Max) ? std::numeric_limits<float>::max() : std::max(Floor(track), track.Max);
 }
 
 float ClampTrack(const GridLength& track, float size) {
-  return std::clamp(size, track.Min, Bound(track));
+  return std::clamp(Length(size), Floor(track), Bound(track));
+}
+
+float Weight(const GridLength& track) {
+  return Length(track.Value);
 }
 
 // The largest request of the single-span children in each Auto track (raw request, percent unapplied).
@@ -52,6 +67,8 @@ void Grid::Add(std::shared_ptr<UiElement> child, int row, int column, int rowSpa
 
 std::vector<float> Grid::ResolveTracks(const std::vector<GridLength>& tracks, float available, float gap,
                                        const std::vector<float>& autoSizes) {
+  available = Length(available);
+  gap = Length(gap);
   if (tracks.empty()) return {available};
   std::size_t count = tracks.size();
   std::vector<float> sizes(count, 0.0f);
@@ -75,14 +92,14 @@ std::vector<float> Grid::ResolveTracks(const std::vector<GridLength>& tracks, fl
       if (fixed[i])
         fixedSum += sizes[i];
       else
-        weights += tracks[i].Value;
+        weights += Weight(tracks[i]);
     }
     float remaining = std::max(0.0f, available - static_cast<float>(count - 1) * gap - fixedSum);
     float perStar = weights > 0 ? remaining / weights : 0.0f;
     bool fixedAny = false;
     for (std::size_t i = 0; i < count; ++i) {
       if (fixed[i]) continue;
-      float share = perStar * tracks[i].Value;
+      float share = perStar * Weight(tracks[i]);
       float clamped = ClampTrack(tracks[i], share);
       sizes[i] = clamped;
       if (std::fabs(clamped - share) > 0.01f) {

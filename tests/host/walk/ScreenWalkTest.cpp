@@ -267,6 +267,43 @@ TEST_F(ScreenWalkTest, DrawHandsPostedWorkToTheFrameFirst) {
   EXPECT_EQ(Png("posted--page.png")->GetPixel(600, 400), White);
 }
 
+// Paints its own bottom-right corner, so a picture shows at which size the page was laid out.
+class Corner : public tirsane::Panel {
+ public:
+  void OnDraw(tirsane::gfx::Canvas& canvas) override {
+    tirsane::gfx::Paint paint;
+    paint.Color = Red;
+    canvas.DrawRect(Rect::FromLTRB(Bounds().Right - 8, Bounds().Bottom - 8, Bounds().Right, Bounds().Bottom),
+                    paint);
+  }
+};
+
+TEST_F(ScreenWalkTest, DrawLaysTheScreenOutAgainInTheSmallWindowAndReturnsToTheMainSize) {
+  auto corner = std::make_shared<Corner>();
+  stage_->SetContent(corner);
+  auto small = tirsane::gfx::Surface::Create(ScreenWalk::SmallWidth, ScreenWalk::SmallHeight);
+
+  Screen screen =
+      ScreenWalk::Draw(*app_, nullptr, *surface_, folder_.Path(), "alpha", "Two sizes", small.get());
+
+  ASSERT_EQ(screen.Error, nullptr) << base::ExceptionMessage(screen.Error);
+  EXPECT_DOUBLE_EQ(screen.Ink, InkOf(8, 8));  // the main picture's
+  EXPECT_EQ(ScreenWalk::SmallFileNameOf("alpha", "Two sizes"), "alpha--two-sizes@1024x700.png");
+  auto large = Png("alpha--two-sizes.png");
+  auto little = Png("alpha--two-sizes@1024x700.png");
+  ASSERT_NE(large, nullptr);
+  ASSERT_NE(little, nullptr);
+  EXPECT_EQ(large->Width(), 1280);
+  EXPECT_EQ(large->GetPixel(1279, 819), Red);
+  EXPECT_EQ(little->Width(), 1024);
+  EXPECT_EQ(little->Height(), 700);
+  EXPECT_EQ(little->GetPixel(1023, 699), Red);
+  EXPECT_EQ(little->GetPixel(1015, 691), White);
+  // The next screen is drawn in the main window again.
+  EXPECT_EQ(corner->Bounds().Right, 1280);
+  EXPECT_EQ(corner->Bounds().Bottom, 820);
+}
+
 TEST(ScreenWalkDirectoryOf, FindsTheDirectoryAfterTheFirstFlag) {
   struct Case {
     std::vector<std::string> Args;

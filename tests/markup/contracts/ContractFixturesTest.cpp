@@ -94,7 +94,7 @@ TEST(ContractFixturesTest, TheOrderFormReadsEveryPart) {
 
   const RecordFormCollection& lines = *contract.Tabs()[1].Collection;
   EXPECT_TRUE(lines.Embedded);
-  EXPECT_EQ(lines.Columns[1].Track, tirsane::GridLength::Star(2));
+  EXPECT_EQ(lines.Columns[1].Track, (tirsane::GridLength{2, tirsane::GridUnitType::Star, 120}));
   EXPECT_EQ(lines.Columns[3].Visibility, (RecordFormPredicate{"size", "40", false}));
   EXPECT_EQ(lines.Columns[5].Requirement, (RecordFormPredicate{"reefer", "true", false}));
   EXPECT_EQ(lines.Actions[2].Enabled, (RecordFormPredicate{"released", "true", true}));
@@ -123,7 +123,7 @@ TEST(ContractFixturesTest, TheOrdersContractReadsEveryPart) {
   EXPECT_EQ(contract.KindsFilter(), "direction");
   EXPECT_EQ(contract.Derived().at("late"), "3");
   ASSERT_EQ(contract.Columns().size(), 5u);
-  EXPECT_EQ(contract.Columns()[1].Track, tirsane::GridLength::Star(1));
+  EXPECT_EQ(contract.Columns()[1].Track, (tirsane::GridLength{1, tirsane::GridUnitType::Star, 160}));
   EXPECT_EQ(contract.Columns()[1].Floor, 160);
   EXPECT_EQ(contract.Columns()[2].Dot, "statusTone");
   EXPECT_TRUE(contract.Columns()[3].Right && contract.Columns()[3].Mono);

@@ -90,12 +90,18 @@ TEST(MainViewContractTest, TracksArePixelsOrMinmaxWithAFloor) {
     tirsane::GridLength length;
   };
   const tirsane::GridLength none{0, tirsane::GridUnitType::Pixel};
+  // The floor stays on the star track, so the grid that lays it out never squeezes the column under it.
+  const auto floored = [](float weight, float floor) {
+    tirsane::GridLength star = tirsane::GridLength::Star(weight);
+    star.Min = floor;
+    return star;
+  };
   for (const Case& c : std::vector<Case>{
            {R"("120px")", true, 120, {120, tirsane::GridUnitType::Pixel}},
            {R"("120.5px")", true, 120.5f, {120.5f, tirsane::GridUnitType::Pixel}},
            {R"("120 px")", true, 120, {120, tirsane::GridUnitType::Pixel}},
-           {R"j("minmax( 96px , 1fr )")j", true, 96, tirsane::GridLength::Star(1)},
-           {R"j("minmax(96px,2.5fr)")j", true, 96, tirsane::GridLength::Star(2.5f)},
+           {R"j("minmax( 96px , 1fr )")j", true, 96, floored(1, 96)},
+           {R"j("minmax(96px,2.5fr)")j", true, 96, floored(2.5f, 96)},
            {R"("1fr")", false, 0, none},
            {R"("auto")", false, 0, none},
            {R"("120")", false, 0, none},

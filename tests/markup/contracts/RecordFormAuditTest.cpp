@@ -181,7 +181,7 @@ TEST(RecordFormAuditTest, CollectionTabs) {
   const auto& columns = widths.Tabs()[0].Collection->Columns;
   EXPECT_EQ(columns[0].Track, (GridLength{120, tirsane::GridUnitType::Pixel}));
   EXPECT_EQ(columns[0].Floor, 120);
-  EXPECT_EQ(columns[1].Track, GridLength::Star(2));
+  EXPECT_EQ(columns[1].Track, (GridLength{2, tirsane::GridUnitType::Star, 80}));
   EXPECT_EQ(columns[1].Floor, 80);
   EXPECT_FALSE(columns[1].Right);
   EXPECT_EQ(columns[2].Track, GridLength::Star(1));

@@ -297,6 +297,8 @@ TEST(RecordFormFrameTest, CommandsAndCrumbsReachTheHeader) {
   std::vector<std::string> crumbs{"Haulage", "Orders"};
   frame->ShowCrumbs(&crumbs);
   EXPECT_EQ(frame->Trail()->Items(), crumbs);
+  // Drawn once, in the header: no trail for the shell to draw a second time above the page.
+  EXPECT_EQ(tirsane::BreadcrumbTrail::Find(frame->Frame()->Root().get()), nullptr);
   EXPECT_THROW(frame->ShowCrumbs(nullptr), base::ArgumentNullException);
 }
 

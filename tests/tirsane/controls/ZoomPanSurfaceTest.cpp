@@ -255,6 +255,29 @@ TEST(ZoomPanSurface, FitToView) {
   late->Layout();
   EXPECT_NEAR(late->Zoom(), 800.0f / 480, 1e-4);
 
+  // A floor above the fit keeps the zoom there and shows where the content starts; one below changes
+  // nothing; a fit that waits keeps its floor.
+  struct FloorCase {
+    const char* name;
+    float floor;
+    float zoom;
+    float left;  // where the content's left edge is drawn
+  };
+  for (const FloorCase& c : {FloorCase{"below the fit", 1.5f, 800.0f / 480, 400 - 200 * 800.0f / 480},
+                             FloorCase{"above the fit", 3, 3, 40 * 3}}) {
+    SCOPED_TRACE(c.name);
+    auto floored = MakeProbe(Rect::FromXYWH(0, 0, 800, 600));
+    floored->FitToView(80, c.floor);
+    EXPECT_NEAR(floored->Zoom(), c.zoom, 1e-4);
+    EXPECT_NEAR(floored->ToScreen({0, 100}).X, c.left, 1e-3);
+    EXPECT_NEAR(floored->ToScreen({0, 100}).Y, 300, 1e-3);
+  }
+  auto lateFloor = std::make_shared<Probe>();
+  lateFloor->FitToView(80, 3);
+  UiElement::Place(*lateFloor, Rect::FromXYWH(0, 0, 800, 600));
+  lateFloor->Layout();
+  EXPECT_NEAR(lateFloor->Zoom(), 3, 1e-4);
+
   // Empty content changes nothing.
   auto empty = MakeProbe();
   empty->content = Rect{};

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "base/Exceptions.h"
 #include "tirsane/layout/PageHost.h"
 #include "tirsane/layout/WindowLayout.h"
@@ -38,6 +41,10 @@ TEST(GridTracks, ResolveLikeTheTable) {
   GridLength floored = GridLength::Star(1);
   floored.Min = 200;
   GridLength inverted{100, GridUnitType::Pixel, 80, 20};
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  GridLength brokenLimits{1, GridUnitType::Star, nan, nan};
+  GridLength negativeFloor{-5, GridUnitType::Pixel, -10, -2};
   const TrackCase cases[] = {
       {"pixel and stars share the rest",
        {Px(100), GridLength::Star(1), GridLength::Star(3)},
@@ -57,9 +64,32 @@ TEST(GridTracks, ResolveLikeTheTable) {
       {"Max below Min acts as Min", {inverted}, 500, 0, {}, {80}},
       {"stars never go negative", {Px(300), GridLength::Star(1)}, 200, 8, {}, {300, 0}},
       {"zero weights share nothing", {GridLength::Star(0), Px(10)}, 100, 0, {}, {0, 10}},
+      // What a page narrower than its fixed tracks, or a broken measure, hands down.
+      {"negative space, no tracks: nothing", {}, -40, 0, {}, {0}},
+      {"negative space: the star gets nothing", {Px(10), GridLength::Star(1)}, -40, 8, {}, {10, 0}},
+      {"NaN space: the star gets nothing", {Px(10), GridLength::Star(1)}, nan, 0, {}, {10, 0}},
+      {"infinite space: the star gets nothing", {GridLength::Star(1)}, inf, 0, {}, {0}},
+      {"NaN, negative and infinite pixels are nothing",
+       {Px(nan), Px(-20), Px(inf), Px(5)},
+       100,
+       0,
+       {},
+       {0, 0, 0, 5}},
+      {"NaN, negative and infinite weights share nothing",
+       {GridLength::Star(nan), GridLength::Star(-1), GridLength::Star(inf), GridLength::Star(1)},
+       100,
+       0,
+       {},
+       {0, 0, 0, 100}},
+      {"NaN and negative gaps are no gap", {Px(10), GridLength::Star(1)}, 100, nan, {}, {10, 90}},
+      {"a negative gap is no gap", {Px(10), GridLength::Star(1)}, 100, -20, {}, {10, 90}},
+      {"NaN and negative limits are none", {brokenLimits, negativeFloor}, 100, 0, {}, {100, 0}},
+      {"a NaN content size is nothing", {AutoTrack(), GridLength::Star(1)}, 200, 0, {nan, 0}, {0, 200}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Grid::ResolveTracks(c.tracks, c.available, c.gap, c.autoSizes), c.expected) << c.name;
+    const std::vector<float> sizes = Grid::ResolveTracks(c.tracks, c.available, c.gap, c.autoSizes);
+    EXPECT_EQ(sizes, c.expected) << c.name;
+    for (float size : sizes) EXPECT_TRUE(std::isfinite(size) && size >= 0) << c.name << ": " << size;
   }
 }
 

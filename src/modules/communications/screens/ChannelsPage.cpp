@@ -89,6 +89,8 @@ ChannelsPage::ChannelsPage()
 
   empty_->SetFontSize(12.5f);
   empty_->SetText("No channel is configured yet.");
+  // Until the install has answered, the empty grid stands in the sentence's place: the sentence states
+  // a fact only a read can tell, and never lies across the grid's header.
   empty_->SetIsVisible(false);
 
   auto list = std::make_shared<tirsane::Grid>();
@@ -168,8 +170,9 @@ void ChannelsPage::Refresh() {
   foot_->SetSelectedNoun("selected");
   empty_->SetText(all == 0 ? "No channel is configured yet." : "No channel is in this state.");
   // "No channel is configured" needs the install's list: until it came the list stays blank.
+  // Exactly one of the two is shown.
   empty_->SetIsVisible(count == 0 && answered_);
-  grid_->SetIsVisible(count > 0);
+  grid_->SetIsVisible(!empty_->IsVisible());
   ShowSelection();
 }
 

@@ -63,6 +63,13 @@ tirsane::DataGridColumn::ItemComparer ByValue(Key key) {
   };
 }
 
+// The message takes what the fixed columns leave, but never less than a readable line of it.
+GridLength ProblemWidth() {
+  GridLength width = GridLength::Star(1);
+  width.Min = FaultsPage::ProblemFloor;
+  return width;
+}
+
 std::shared_ptr<tirsane::DataGridColumn> Column(std::string key, std::string header, GridLength width,
                                                 bool sortable,
                                                 std::function<std::string(const FaultGroup&)> text) {
@@ -74,7 +81,8 @@ std::shared_ptr<tirsane::DataGridColumn> Column(std::string key, std::string hea
         return text(*group);
       });
   column->Width = width;
-  column->MinWidth = 0;
+  // No column narrows under its width (the message under its floor): a narrow list scrolls sideways.
+  column->MinWidth = width.Type == tirsane::GridUnitType::Pixel ? width.Value : width.Min;
   column->CanSort = sortable;
   return column;
 }
@@ -212,7 +220,7 @@ void FaultsPage::BuildColumns() {
                       [](const FaultGroup& group) { return Whole(group.Count); });
   count->Comparer = ByValue([](const FaultGroup& group) { return group.Count; });
   grid_->Columns() = {level,
-                      Column("problem", "Problem", GridLength::Star(1), false,
+                      Column("problem", "Problem", ProblemWidth(), false,
                              [](const FaultGroup& group) { return group.Message; }),
                       Column("origin", "Origin", GridLength{170}, true,
                              [](const FaultGroup& group) { return group.Origin.ToString(); }),

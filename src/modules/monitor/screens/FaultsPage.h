@@ -34,6 +34,9 @@ namespace modules::monitor {
 // and copy actions. The page holds no port: the hosted module feeds it and answers its events.
 class FaultsPage : public tirsane::Grid, public tirsane::ICollapseAware {
  public:
+  // The narrowest the "Problem" column gets: below it a list of messages is a list of cut words.
+  static constexpr float ProblemFloor = 280;
+
   struct LevelOption {
     std::string Text;
     FaultLevel Level;

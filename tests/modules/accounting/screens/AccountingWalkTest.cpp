@@ -53,10 +53,11 @@ TEST(AccountingWalkTest, EveryDestinationOfTheUserEditionDrawsFromTheScriptedBoo
       "Receive payments", "Send payments", "Offsets",           "Reconcile",    "Journal",
       "Reports",          "Organizations", "Contacts",          "Charge codes", "Rates",
       "Settings"};
-  std::vector<std::string> expected{"accounting---landing-.png"};
+  std::vector<std::string> expected{"accounting---landing-.png", "accounting---landing-@1024x700.png"};
   for (const auto& page : pages) {
     EXPECT_NE(report.find("ok      accounting / " + page + "  "), std::string::npos) << page;
     expected.push_back(host::ScreenWalk::FileNameOf("accounting", page));
+    expected.push_back(host::ScreenWalk::SmallFileNameOf("accounting", page));
   }
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(AccountingPngs(out), expected);

@@ -15,6 +15,7 @@
 #include "support/FakePlatform.h"
 #include "support/ScriptedInstall.h"
 #include "support/editions/AdminEdition.h"
+#include "support/editions/WalkPictures.h"
 
 namespace modules::administration {
 namespace {
@@ -43,14 +44,7 @@ std::string Walk(const std::string& folder, const std::optional<std::string>& pl
 }
 
 std::vector<std::string> AdministrationPngs(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(std::filesystem::path(QX_TEST_OUTPUT_DIR) / folder)) {
-    const auto name = entry.path().filename().string();
-    if (name.rfind("administration-", 0) == 0) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
+  return test_support::WalkPictures(std::filesystem::path(QX_TEST_OUTPUT_DIR) / folder, "administration-");
 }
 
 TEST(AdministrationWalk, DrawsEveryScreenOfAnOpenPlatform) {

@@ -52,6 +52,10 @@ class ChannelsPageTest : public ::testing::Test {
 
 TEST_F(ChannelsPageTest, BeforeTheFirstListAndWithNone) {
   EXPECT_EQ(page_.EmptyText()->Text(), "No channel is configured yet.");
+  // One of the two from the start: the sentence would otherwise lie across the grid's header, and
+  // before the install has answered it is not yet true.
+  EXPECT_FALSE(page_.EmptyText()->IsVisible());
+  EXPECT_TRUE(page_.Grid()->IsVisible());
   EXPECT_EQ(texts_.BladeTitle(), "Nothing selected");
   EXPECT_EQ(texts_.Meta(), "Pick a channel to see how it is doing.");
   EXPECT_EQ(texts_.Commands(), std::vector<std::string>{"configure|Configure (off)"});

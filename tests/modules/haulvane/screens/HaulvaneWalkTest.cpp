@@ -15,6 +15,7 @@
 #include "modules/haulvane/support/HaulvaneModuleInstall.h"
 #include "support/ScriptedInstall.h"
 #include "support/editions/AdminEdition.h"
+#include "support/editions/WalkPictures.h"
 
 namespace haulvane_walk_test {
 namespace {
@@ -22,13 +23,7 @@ namespace {
 using test_support::AdminEdition;
 
 std::vector<std::string> HaulvanePngs(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    const auto name = entry.path().filename().string();
-    if (name.rfind("haulvane-", 0) == 0) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
+  return test_support::WalkPictures(folder, "haulvane-");
 }
 
 // The report's milliseconds for one screen: "ok      haulvane / Quotes  ...  12.3 ms".
@@ -65,10 +60,10 @@ TEST(HaulvaneWalkTest, EveryHaulageScreenDrawsFromTheScriptedInstall) {
   EXPECT_EQ(report.find("FAILED  haulvane"), std::string::npos) << report;
   EXPECT_EQ(report.find("load    "), std::string::npos) << report;
   const std::vector<std::string> pages{
-      "New booking",  "Home",      "Dispatch",  "Appointments",   "Yard",      "Quotes",
-      "Bookings",     "Orders",    "Billing",   "Containers",     "Equipment", "Service area",
-      "Lanes",        "Rates",     "Zones",     "Cities",         "Shipping lines", "Terminals",
-      "Ports",        "Organizations", "Contacts", "Drivers",     "Settings"};
+      "New booking", "Home",          "Dispatch", "Appointments", "Yard",           "Quotes",
+      "Bookings",    "Orders",        "Billing",  "Containers",   "Equipment",      "Service area",
+      "Lanes",       "Rates",         "Zones",    "Cities",       "Shipping lines", "Terminals",
+      "Ports",       "Organizations", "Contacts", "Drivers",      "Settings"};
   std::vector<std::string> expected{"haulvane---landing-.png"};
   std::ostringstream figures;
   for (const auto& page : pages) {

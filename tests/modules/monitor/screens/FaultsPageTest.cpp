@@ -327,6 +327,25 @@ TEST_F(FaultsPageTest, ActionsRaiseTheOppositeFlagForTheSelection) {
   EXPECT_EQ(raised, (std::vector<std::string>{"ack x off", "res x on", "copy x"}));
 }
 
+// The page widths the host leaves in the standard window and in the small one, and a narrower one:
+// the fixed columns keep their widths, the message keeps its floor, and the rest scrolls sideways.
+TEST_F(FaultsPageTest, TheMessageKeepsAReadableFloorAndANarrowListScrollsSideways) {
+  page_.Show(monitor_screens_test::SampleGroups(3));
+  for (float width : {1000.0f, 744.0f, 520.0f}) {
+    SCOPED_TRACE(width);
+    tirsane::UiElement::Place(page_, tirsane::gfx::Rect::FromXYWH(0, 0, width, 700));
+    page_.Layout();
+    const auto& grid = *page_.Groups();
+    ASSERT_EQ(grid.VisibleColumns().size(), 7u);
+    for (std::size_t i = 0; i < grid.VisibleColumns().size(); ++i) {
+      const auto& column = *grid.VisibleColumns()[i];
+      const float floor = column.Id == "problem" ? FaultsPage::ProblemFloor : column.Width.Value;
+      EXPECT_GE(grid.ColumnWidths()[i], floor) << column.Id;
+    }
+    EXPECT_EQ(grid.NeedsHorizontalBar(), grid.ContentWidth() > grid.BodyWidth() + 0.5f);
+  }
+}
+
 TEST_F(FaultsPageTest, MissingInputsAreNamed) {
   struct Case {
     const char* name;

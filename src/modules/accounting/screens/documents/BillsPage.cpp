@@ -84,7 +84,7 @@ void BillsPage::BuildColumns() {
   BillRows::Add(*grid_, "kind", "Kind", px(100), [](const BillSummary& b) { return BillWords::Of(b.Kind); });
   BillRows::Add(*grid_, "number", "Number", px(110),
                 [](const BillSummary& b) { return base::wire::TextOf(b.Number); });
-  BillRows::Add(*grid_, "vendor", "Vendor", GridLength::Star(1),
+  BillRows::Add(*grid_, "vendor", "Vendor", BillRows::KeyWidth(),
                 [](const BillSummary& b) { return b.VendorLabel(); });
   BillRows::Add(*grid_, "due", "Due", px(110), [this](const BillSummary& b) { return b.DueIn(today_); });
   BillRows::Add(*grid_, "doc", "Doc", px(60),

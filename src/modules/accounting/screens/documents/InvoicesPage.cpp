@@ -64,7 +64,7 @@ InvoicesPage::InvoicesPage(std::shared_ptr<IInvoiceQueries> queries,
   const auto pixels = [](float width) { return GridLength{width, tirsane::GridUnitType::Pixel}; };
   InvoiceRows::Add(*grid_, "number", "Number", pixels(110),
                    [](const InvoiceSummary& i) { return TextOf(i.Number); });
-  InvoiceRows::Add(*grid_, "customer", "Customer", GridLength::Star(1),
+  InvoiceRows::Add(*grid_, "customer", "Customer", InvoiceRows::WidthIn(View(), "customer"),
                    [](const InvoiceSummary& i) { return i.CustomerLabel(); });
   InvoiceRows::Add(*grid_, "issued", "Issued", pixels(96),
                    [](const InvoiceSummary& i) { return i.Issued.ToString("d MMM"); });

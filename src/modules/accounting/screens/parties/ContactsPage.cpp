@@ -78,9 +78,9 @@ const markup::MainViewContract& ContactsPage::View() {
 void ContactsPage::BuildColumns() {
   using tirsane::GridLength;
   using tirsane::GridUnitType;
-  ContactRows::Add(*grid_, "name", "Name", GridLength::Star(1),
+  ContactRows::Add(*grid_, "name", "Name", ContactRows::WidthIn(View(), "name"),
                    [](const Contact& c) { return TextOr(c.Name); });
-  ContactRows::Add(*grid_, "email", "Email", GridLength::Star(1),
+  ContactRows::Add(*grid_, "email", "Email", ContactRows::WidthIn(View(), "email"),
                    [](const Contact& c) { return TextOr(c.Email); });
   ContactRows::Add(*grid_, "phone", "Phone", GridLength{130, GridUnitType::Pixel},
                    [](const Contact& c) { return TextOr(c.Phone); });

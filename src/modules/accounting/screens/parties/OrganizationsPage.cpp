@@ -92,7 +92,7 @@ void OrganizationsPage::BuildColumns() {
   using tirsane::GridLength;
   using tirsane::GridUnitType;
   const auto pixels = [](float width) { return GridLength{width, GridUnitType::Pixel}; };
-  OrganizationRows::Add(*grid_, "name", "Name", GridLength::Star(1),
+  OrganizationRows::Add(*grid_, "name", "Name", OrganizationRows::KeyWidth(),
                         [](const Organization& o) { return o.Name.value_or(std::string()); });
   OrganizationRows::Add(*grid_, "roles", "Roles", pixels(150), RolesCell);
   OrganizationRows::Add(*grid_, "customer", "Customer", pixels(110),

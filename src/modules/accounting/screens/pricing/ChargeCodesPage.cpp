@@ -45,7 +45,7 @@ ChargeCodesPage::ChargeCodesPage(std::shared_ptr<IChargeCodeQueries> queries,
   using tirsane::GridLength;
   const auto pixels = [](float width) { return GridLength{width, tirsane::GridUnitType::Pixel}; };
   CodeRows::Add(*grid_, "code", "Code", pixels(110), [](const ChargeCode& c) { return TextOf(c.Code); });
-  CodeRows::Add(*grid_, "name", "Name", GridLength::Star(1),
+  CodeRows::Add(*grid_, "name", "Name", CodeRows::WidthIn(View(), "name"),
                 [](const ChargeCode& c) { return TextOf(c.Name); });
   CodeRows::Add(*grid_, "accounts", "Posts to", pixels(200), PostsTo);
   CodeRows::Add(*grid_, "tariffs", "Tariffs", pixels(80),

@@ -46,7 +46,7 @@ RatesPage::RatesPage(std::shared_ptr<IRateQueries> queries, base::DateOnly today
   using tirsane::GridLength;
   const auto pixels = [](float width) { return GridLength{width, tirsane::GridUnitType::Pixel}; };
   TariffRows::Add(*grid_, "code", "Code", pixels(110), [](const Tariff& t) { return TextOf(t.Code); });
-  TariffRows::Add(*grid_, "name", "Name", GridLength::Star(1),
+  TariffRows::Add(*grid_, "name", "Name", TariffRows::KeyWidth(),
                   [](const Tariff& t) { return TextOf(t.Name); });
   TariffRows::Add(*grid_, "who", "Applies to", pixels(180),
                   [](const Tariff& t) { return WhoOf(t, "Standard"); });

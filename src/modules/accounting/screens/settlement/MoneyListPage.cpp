@@ -69,7 +69,7 @@ MoneyListPage<Row>::MoneyListPage(std::shared_ptr<ISettlementQueries> queries, c
   using Rows = GridRows<Row>;
   const auto pixels = [](float width) { return GridLength{width, GridUnitType::Pixel}; };
   Rows::Add(*grid_, "id", words.IdHeader, pixels(110), [](const Row& r) { return base::wire::TextOf(r.Id); });
-  Rows::Add(*grid_, "org", words.PartyHeader, GridLength::Star(1),
+  Rows::Add(*grid_, "org", words.PartyHeader, Rows::KeyWidth(),
             [](const Row& r) { return base::wire::TextOf(r.OrganizationId); });
   Rows::Add(*grid_, "date", "Date", pixels(100), [](const Row& r) { return r.At.ToString("d MMM"); });
   Rows::Add(*grid_, "amount", "Amount", pixels(110),

@@ -28,7 +28,7 @@ OffsetsPage::OffsetsPage(std::shared_ptr<ISettlementQueries> queries)
     : SettlementPage(std::move(queries), "Search organizations\u2026") {
   using tirsane::GridLength;
   const GridLength money{110, tirsane::GridUnitType::Pixel};
-  PairRows::Add(*grid_, "org", "Organization", GridLength::Star(1),
+  PairRows::Add(*grid_, "org", "Organization", PairRows::KeyWidth(),
                 [](const OffsettablePair& p) { return base::wire::TextOf(p.Name); });
   PairRows::Add(*grid_, "receivable", "Owed to you", money,
                 [](const OffsettablePair& p) { return PairMoney(p.Receivable); });

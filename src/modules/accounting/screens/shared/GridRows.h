@@ -4,10 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "base/wire/Types.h"
+#include "markup/contracts/MainViewContract.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/data/DataGridColumn.h"
 
@@ -28,9 +30,24 @@ struct GridRows {
           return text(*row);
         });
     column->Width = width;
-    column->MinWidth = 0;
+    // A column keeps its floor (a pixel column its width): a list too narrow for them scrolls sideways.
+    column->MinWidth = width.Type == tirsane::GridUnitType::Pixel ? width.Value : width.Min;
     grid.Columns().push_back(column);
     return *column;
+  }
+
+  // The width of the list's key column (the party, the name): a share of the rest, never under 160.
+  static tirsane::GridLength KeyWidth() {
+    tirsane::GridLength width = tirsane::GridLength::Star(1);
+    width.Min = 160;
+    return width;
+  }
+
+  // The track the carried contract gives the column `key`, or KeyWidth when it names no such column.
+  static tirsane::GridLength WidthIn(const markup::MainViewContract& view, std::string_view key) {
+    for (const auto& column : view.Columns())
+      if (column.Key == key) return column.Track;
+    return KeyWidth();
   }
 
   static std::optional<Row> Selected(const tirsane::DataGrid& grid) {

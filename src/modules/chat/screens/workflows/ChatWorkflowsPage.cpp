@@ -141,7 +141,8 @@ void ChatWorkflowsPage::SetGraph(WorkflowGraph graph, const std::string& name) {
   canvas_->SetGraph(std::move(graph));
   name_->SetText(name);
   canvas_->SetSelection(WorkflowSelection::Empty());
-  canvas_->FitToView(FitMargin);
+  // A graph opens with its cards' labels readable; "Zoom to fit" still shows the whole of it.
+  canvas_->FitToView(FitMargin, WorkflowCanvas::LabelsFromZoom);
   RefreshSummary();
   inspector_->Show(canvas_->Graph(), WorkflowSelection::Empty());
   UpdateZoomLabel();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "modules/chat/screens/ChatWorkflowsWiring.h"
 #include "modules/chat/screens/WorkflowCanvas.h"
 #include "modules/chat/screens/WorkflowValidationFooter.h"
 #include "modules/chat/screens/workflows/ChatWorkflowsPage.h"
@@ -154,6 +155,20 @@ TEST(WorkflowsPageTest, ForwardsBetweenPanesAndKeepsTheSummaryCurrent) {
   page.Canvas()->SetSelection(WorkflowSelection::Empty());
   page.Inspector()->NameBox()->SetText("Sorter");
   EXPECT_EQ(reported, "Sorter|Sorter");
+}
+
+// The built-in sample as a first-time user opens it, at the page widths of the standard and the small
+// window: its cards show their labels; "Zoom to fit" still shows all of it, smaller.
+TEST(WorkflowsPageTest, TheSampleOpensWithItsLabelsReadable) {
+  for (float width : {1000.0f, 744.0f}) {
+    SCOPED_TRACE(width);
+    PageHarness h(width, 620);
+    h.Page->SetGraph(ChatWorkflowsWiring::SampleWorkflowGraph(), "Triage a bug report");
+    h.Frame();
+    EXPECT_TRUE(h.Page->Canvas()->LabelsVisible()) << h.Page->Canvas()->Zoom();
+    h.Page->Canvas()->FitToView(80);
+    EXPECT_LE(h.Page->Canvas()->Zoom(), WorkflowCanvas::LabelsFromZoom);
+  }
 }
 
 TEST(WorkflowsPageTest, ZoomLabelReadsPercent) {
