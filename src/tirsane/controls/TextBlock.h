@@ -10,9 +10,10 @@
 
 namespace tirsane {
 
-// Read-only text that wraps at spaces to its own width and takes the height of its lines. When
-// Selectable, a pointer drag selects and Control+C copies. Selection indices count UTF-16 code units of
-// the wrapped lines joined with "\n", so every line break, wrapped or not, is one character.
+// Read-only text that wraps at spaces (inside a word only when the word alone is wider) to its own width and
+// takes the height of its lines. When Selectable, a pointer drag selects and Control+C copies. Selection
+// indices count UTF-16 code units of the wrapped lines joined with "\n", so every line break, wrapped or not,
+// is one character.
 class TextBlock : public UiElement {
  public:
   const std::string& Text() const { return text_; }
