@@ -36,6 +36,12 @@ void TextBlock::SetBold(bool value) {
   wrapWidth_ = -1;
 }
 
+void TextBlock::SetFixedPitch(bool value) {
+  if (value == fixedPitch_) return;
+  fixedPitch_ = value;
+  wrapWidth_ = -1;
+}
+
 void TextBlock::SetSelectable(bool value) {
   selectable_ = value;
   SetIsFocusable(value);
@@ -44,6 +50,7 @@ void TextBlock::SetSelectable(bool value) {
 
 gfx::Font TextBlock::MakeFont() const {
   const TypographyTokens& typography = Theme::Current()->Typography;
+  if (fixedPitch_) return typography.FixedPitchFont(fontSize_);
   return bold_ ? typography.BoldFont(fontSize_) : typography.Font(fontSize_);
 }
 

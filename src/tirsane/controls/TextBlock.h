@@ -22,6 +22,9 @@ class TextBlock : public UiElement {
   void SetFontSize(float value);
   bool Bold() const { return bold_; }
   void SetBold(bool value);
+  // The theme's fixed-pitch face, for identifiers and codes; wins over Bold.
+  bool FixedPitch() const { return fixedPitch_; }
+  void SetFixedPitch(bool value);
   // None is the theme's TextMuted; a disabled block always uses TextDisabled.
   const std::optional<gfx::Color>& Color() const { return color_; }
   void SetColor(std::optional<gfx::Color> value) { color_ = value; }
@@ -65,6 +68,7 @@ class TextBlock : public UiElement {
   std::string text_;
   float fontSize_ = 13;
   bool bold_ = false;
+  bool fixedPitch_ = false;
   std::optional<gfx::Color> color_;
   float lineSpacing_ = 1.4f;
   float tracking_ = 0;
