@@ -33,6 +33,13 @@ struct Form {
     Frame();
   }
   void Frame() { Scene.Render(Target->Canvas(), 0.016f); }
+  // Focused by a click, as a user starts editing it.
+  static std::unique_ptr<Form> Focused(const benchmark::State& state) {
+    auto form = std::make_unique<Form>(static_cast<int>(state.range(0)));
+    form->Click();
+    form->Frame();
+    return form;
+  }
   void Click() {
     const gfx::Point at{320, 40};
     Scene.PointerMove(at);
@@ -57,9 +64,8 @@ void BM_TextBoxFocusByClick(benchmark::State& state) {
 BENCHMARK(BM_TextBoxFocusByClick)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TextBoxKeystroke(benchmark::State& state) {
-  Form form(static_cast<int>(state.range(0)));
-  form.Click();
-  form.Frame();
+  auto focused = Form::Focused(state);
+  Form& form = *focused;
   int typed = 0;
   for (auto _ : state) {
     form.Box->OnTextInput(static_cast<char16_t>(u'a' + typed++ % 26));
@@ -70,9 +76,8 @@ BENCHMARK(BM_TextBoxKeystroke)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMilli
 
 // Runs of 2,000 steps each way, so that the drawn part of the text moves along too.
 void BM_TextBoxCaretStep(benchmark::State& state) {
-  Form form(static_cast<int>(state.range(0)));
-  form.Click();
-  form.Frame();
+  auto focused = Form::Focused(state);
+  Form& form = *focused;
   int step = 0;
   for (auto _ : state) {
     form.Box->OnKeyDown({(step++ / 2000) % 2 == 0 ? Key::Right : Key::Left, KeyModifiers::None});
@@ -83,9 +88,8 @@ void BM_TextBoxCaretStep(benchmark::State& state) {
 BENCHMARK(BM_TextBoxCaretStep)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TextBoxCaretJump(benchmark::State& state) {
-  Form form(static_cast<int>(state.range(0)));
-  form.Click();
-  form.Frame();
+  auto focused = Form::Focused(state);
+  Form& form = *focused;
   bool end = true;
   for (auto _ : state) {
     form.Box->OnKeyDown({end ? Key::End : Key::Home, KeyModifiers::None});

@@ -19,33 +19,23 @@ TEST(TooltipLayer, StaysInsideTheViewport) {
   struct Case {
     const char* what;
     float textWidth;
-    gfx::Point pointer;
-    Rect expected;
-  };
-  const Case cases[] = {
-      {"room everywhere", 80, {100, 100}, Rect::FromXYWH(112, 120, 100, 26)},
-      {"near the right edge", 80, {390, 100}, Rect::FromXYWH(296, 120, 100, 26)},
-      {"wider than the window", 500, {390, 100}, Rect::FromXYWH(4, 120, 392, 26)},
-      {"near the bottom", 80, {100, 290}, Rect::FromXYWH(112, 256, 100, 26)},
-      {"just fits below", 80, {100, 250}, Rect::FromXYWH(112, 270, 100, 26)},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(TooltipLayer::Box(c.textWidth, c.pointer, window), c.expected) << c.what;
-
-  struct Tall {
-    const char* what;
     int lines;
     gfx::Point pointer;
     Rect expected;
   };
-  const Tall tall[] = {
-      {"three lines below", 3, {100, 100}, Rect::FromXYWH(112, 120, 100, 62)},
-      {"three lines above", 3, {100, 280}, Rect::FromXYWH(112, 210, 100, 62)},
-      {"room neither below nor above", 10, {100, 150}, Rect::FromXYWH(112, 108, 100, 188)},
-      {"taller than the window", 40, {100, 150}, Rect::FromXYWH(112, 4, 100, 292)},
+  const Case cases[] = {
+      {"room everywhere", 80, 1, {100, 100}, Rect::FromXYWH(112, 120, 100, 26)},
+      {"near the right edge", 80, 1, {390, 100}, Rect::FromXYWH(296, 120, 100, 26)},
+      {"wider than the window", 500, 1, {390, 100}, Rect::FromXYWH(4, 120, 392, 26)},
+      {"near the bottom", 80, 1, {100, 290}, Rect::FromXYWH(112, 256, 100, 26)},
+      {"just fits below", 80, 1, {100, 250}, Rect::FromXYWH(112, 270, 100, 26)},
+      {"three lines below", 80, 3, {100, 100}, Rect::FromXYWH(112, 120, 100, 62)},
+      {"three lines above", 80, 3, {100, 280}, Rect::FromXYWH(112, 210, 100, 62)},
+      {"room neither below nor above", 80, 10, {100, 150}, Rect::FromXYWH(112, 108, 100, 188)},
+      {"taller than the window", 80, 40, {100, 150}, Rect::FromXYWH(112, 4, 100, 292)},
   };
-  for (const auto& c : tall)
-    EXPECT_EQ(TooltipLayer::Box(80, c.pointer, window, c.lines), c.expected) << c.what;
+  for (const auto& c : cases)
+    EXPECT_EQ(TooltipLayer::Box(c.textWidth, c.pointer, window, c.lines), c.expected) << c.what;
 }
 
 // The footer's tooltip joins its lines with CR LF: each line is drawn on its own, and a line too wide for
@@ -91,6 +81,7 @@ TEST(TooltipLayer, DrawsTheSecondLineBelowTheFirst) {
   auto surface = gfx::Surface::Create(400, 300);
   surface->Canvas().Clear(0xFF000000);
   TooltipLayer::Draw(surface->Canvas(), "Offline: x.\r\n" + failure, {300, 10}, window, 1);
+  surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/tooltip-two-lines.png");
   const gfx::Color text = Theme::Current()->Colors.Text;
   int secondLine = 0;
   for (int y = 30 + 26; y < 30 + 26 + 14; ++y)
