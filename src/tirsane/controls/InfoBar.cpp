@@ -8,6 +8,7 @@
 #include "tirsane/controls/detail/ControlVisuals.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/icons/IconRenderer.h"
+#include "tirsane/text/TextWrap.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {
@@ -46,9 +47,21 @@ float InfoBar::CloseZoneLeft() const {
 }
 
 std::vector<InfoBar::Line> InfoBar::WrapLines(float textWidth, const gfx::Font& font) const {
-  std::vector<std::string_view> titleWords = Words(title_);
-  std::vector<std::string_view> words = titleWords;
-  for (std::string_view word : Words(message_)) words.push_back(word);
+  // A word wider than the line (a long address) goes in as the pieces it breaks into: drawn whole, it
+  // would run off the bar or not be drawn at all.
+  std::vector<std::string> words;
+  auto add = [&](std::string_view text) {
+    for (std::string_view word : Words(text)) {
+      if (textWidth > 0 && detail::TextWidth(word, font) > textWidth) {
+        for (std::string& piece : TextWrap::Wrap(word, font, textWidth)) words.push_back(std::move(piece));
+      } else {
+        words.emplace_back(word);
+      }
+    }
+  };
+  add(title_);
+  const std::size_t titleWords = words.size();
+  add(message_);
   if (words.empty() || !(textWidth > 0)) {
     if (!title_.empty()) return {{title_, base::Utf16Length(title_)}};
     return {{message_, 0}};
@@ -60,7 +73,7 @@ std::vector<InfoBar::Line> InfoBar::WrapLines(float textWidth, const gfx::Font& 
   bool allTitle = true;
   auto close = [&] { lines.push_back({text, titleLength}); };
   for (std::size_t i = 0; i < words.size(); ++i) {
-    bool isTitle = i < titleWords.size();
+    bool isTitle = i < titleWords;
     std::string_view word = words[i];
     if (!text.empty()) {
       std::string joined = text + " " + std::string(word);

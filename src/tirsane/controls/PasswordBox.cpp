@@ -1,5 +1,7 @@
 #include "tirsane/controls/PasswordBox.h"
 
+#include <algorithm>
+
 #include "base/Utf16.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/icons/IconRenderer.h"
@@ -12,6 +14,11 @@ std::string PasswordBox::DisplayText() const {
   // A lone surrogate as mask would not survive the trip to UTF-8; such a mask shows as U+FFFD.
   return base::Utf16ToUtf8(
       std::u16string(static_cast<std::size_t>(base::Utf16Length(Text())), maskCharacter_));
+}
+
+std::string PasswordBox::DisplayRange(int start, int count) const {
+  if (isRevealed_) return TextBox::DisplayRange(start, count);
+  return base::Utf16ToUtf8(std::u16string(static_cast<std::size_t>(std::max(count, 0)), maskCharacter_));
 }
 
 bool PasswordBox::OnKeyDown(const KeyEvent& e) {

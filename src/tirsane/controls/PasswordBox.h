@@ -17,6 +17,7 @@ class PasswordBox : public TextBox {
 
   float PaddingRight() const override { return 34; }
   std::string DisplayText() const override;
+  std::string DisplayRange(int start, int count) const override;
 
   void OnDraw(gfx::Canvas& canvas) override;
   void OnPointerDown(const PointerEvent& e) override;

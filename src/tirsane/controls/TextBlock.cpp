@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "base/Text.h"
 #include "base/Utf16.h"
@@ -11,6 +12,7 @@
 #include "tirsane/scene/IClipboard.h"
 #include "tirsane/text/GlyphFallback.h"
 #include "tirsane/text/TextElide.h"
+#include "tirsane/text/TextWrap.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {
@@ -34,6 +36,12 @@ void TextBlock::SetBold(bool value) {
   wrapWidth_ = -1;
 }
 
+void TextBlock::SetFixedPitch(bool value) {
+  if (value == fixedPitch_) return;
+  fixedPitch_ = value;
+  wrapWidth_ = -1;
+}
+
 void TextBlock::SetSelectable(bool value) {
   selectable_ = value;
   SetIsFocusable(value);
@@ -42,6 +50,7 @@ void TextBlock::SetSelectable(bool value) {
 
 gfx::Font TextBlock::MakeFont() const {
   const TypographyTokens& typography = Theme::Current()->Typography;
+  if (fixedPitch_) return typography.FixedPitchFont(fontSize_);
   return bold_ ? typography.BoldFont(fontSize_) : typography.Font(fontSize_);
 }
 
@@ -70,23 +79,8 @@ void TextBlock::Wrap(float width, float scale) {
 
   gfx::Font font = MakeFont();
   for (const std::string& paragraph : base::Split(text_, U'\n')) {
-    std::vector<std::string> words =
-        base::Split(paragraph, U' ', base::StringSplitOptions::RemoveEmptyEntries);
-    if (words.empty()) {
-      lines_.emplace_back();
-      continue;
-    }
-    std::string current = words[0];
-    for (std::size_t i = 1; i < words.size(); ++i) {
-      std::string candidate = current + " " + words[i];
-      if (GlyphFallback::Measure(candidate, font) <= width) {
-        current = std::move(candidate);
-      } else {
-        lines_.push_back(std::move(current));
-        current = words[i];
-      }
-    }
-    lines_.push_back(std::move(current));
+    std::vector<std::string> wrapped = TextWrap::Wrap(paragraph, font, width);
+    std::move(wrapped.begin(), wrapped.end(), std::back_inserter(lines_));
   }
   for (const std::string& line : lines_) lineLengths_.push_back(base::Utf16Length(line));
 }

@@ -10,9 +10,10 @@
 
 namespace tirsane {
 
-// Read-only text that wraps at spaces to its own width and takes the height of its lines. When
-// Selectable, a pointer drag selects and Control+C copies. Selection indices count UTF-16 code units of
-// the wrapped lines joined with "\n", so every line break, wrapped or not, is one character.
+// Read-only text that wraps at spaces (inside a word only when the word alone is wider) to its own width and
+// takes the height of its lines. When Selectable, a pointer drag selects and Control+C copies. Selection
+// indices count UTF-16 code units of the wrapped lines joined with "\n", so every line break, wrapped or not,
+// is one character.
 class TextBlock : public UiElement {
  public:
   const std::string& Text() const { return text_; }
@@ -21,6 +22,9 @@ class TextBlock : public UiElement {
   void SetFontSize(float value);
   bool Bold() const { return bold_; }
   void SetBold(bool value);
+  // The theme's fixed-pitch face, for identifiers and codes; wins over Bold.
+  bool FixedPitch() const { return fixedPitch_; }
+  void SetFixedPitch(bool value);
   // None is the theme's TextMuted; a disabled block always uses TextDisabled.
   const std::optional<gfx::Color>& Color() const { return color_; }
   void SetColor(std::optional<gfx::Color> value) { color_ = value; }
@@ -64,6 +68,7 @@ class TextBlock : public UiElement {
   std::string text_;
   float fontSize_ = 13;
   bool bold_ = false;
+  bool fixedPitch_ = false;
   std::optional<gfx::Color> color_;
   float lineSpacing_ = 1.4f;
   float tracking_ = 0;

@@ -18,6 +18,8 @@ namespace tirsane {
 // A single-line text input: caret, pointer and keyboard selection, clipboard keys, a placeholder while
 // empty and unfocused, and horizontal scrolling that keeps the caret in view. Positions are UTF-16
 // code units into Text; no caret move, deletion or hit test ever lands inside a surrogate pair.
+// A long text is measured and drawn only in a window of it around the caret, so that drawing, typing
+// and moving cost what they do for a short one.
 class TextBox : public UiElement {
  public:
   // Ranges (start, length) of the displayed text to mark with a band.
@@ -56,7 +58,10 @@ class TextBox : public UiElement {
   void SetKeyFilter(KeyFilterFunction value) { keyFilter_ = std::move(value); }
   std::int32_t CaretIndex() const { return model_.Caret(); }
   std::int32_t SelectionAnchor() const { return model_.Anchor(); }
+  // From the start of the drawn window of the text (the text's start, unless it is long).
   float ScrollOffset() const { return scroll_; }
+  // The first and one past the last code unit of the drawn window, as last drawn.
+  std::pair<int, int> DrawnRange() const;
 
   // Raised after every change of Text, with the new text.
   base::Event<std::string> TextChanged;
@@ -67,6 +72,8 @@ class TextBox : public UiElement {
   virtual float PaddingLeft() const { return 10; }
   virtual float PaddingRight() const { return 10; }
   virtual std::string DisplayText() const { return model_.Text(); }
+  // Code units [start, start + count) of DisplayText, which is always as long as Text in code units.
+  virtual std::string DisplayRange(int start, int count) const;
   virtual bool DrawChrome() const { return true; }
   virtual std::optional<std::string> PlaceholderToDraw(const gfx::Font& font, float availableWidth) const;
 
@@ -92,8 +99,20 @@ class TextBox : public UiElement {
   bool HasSelection() const { return model_.HasSelection(); }
 
  private:
+  // The window of the display that is measured and drawn: all of it for a text of up to kWindow code
+  // units, else about kWindow units around the caret, never splitting a pair.
+  struct Window {
+    int Start = 0;
+    int End = 0;
+    std::string Text;
+  };
+  static constexpr int kWindow = 1024;
+
   void SetCaret(int index, bool extend);
-  void UpdateScroll(const gfx::Font& font, const std::string& display);
+  Window WindowAt(int start) const;
+  // Moves the window along once the caret nears its edge, keeping the view where it was.
+  Window FollowCaret(const gfx::Font& font);
+  void UpdateScroll(const gfx::Font& font, const Window& window);
 
   TextEditModel model_;
   std::string placeholder_;
@@ -107,6 +126,7 @@ class TextBox : public UiElement {
   KeyFilterFunction keyFilter_;
 
   float scroll_ = 0;
+  int windowStart_ = 0;
   float blink_ = 0;
 };
 

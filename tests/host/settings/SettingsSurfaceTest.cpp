@@ -212,8 +212,10 @@ TEST(SettingsSurfaceTest, LongDescriptionsGrowTheirRowAndColoursFollowTheTheme) 
   wordy->Description =
       "How many containers the dispatch board keeps in view before it pages, counted per terminal and per "
       "day, including the ones that are waiting for a driver, for a slot at the gate or for customs, and "
-      "the ones already gated out today; the count is kept per user, and a count below ten or above five hundred "
-      "is brought back within those bounds the next time the board opens, so that a slow install is never asked "
+      "the ones already gated out today; the count is kept per user, and a count below ten or above five "
+      "hundred "
+      "is brought back within those bounds the next time the board opens, so that a slow install is never "
+      "asked "
       "for more rows than it can answer";
   definitions.insert(definitions.begin() + 1, wordy);
   Page page(definitions);
@@ -230,7 +232,8 @@ TEST(SettingsSurfaceTest, LongDescriptionsGrowTheirRowAndColoursFollowTheTheme) 
       auto surface = tirsane::gfx::Surface::Create(static_cast<int>(width), 420);
       for (int i = 0; i < 3; ++i) scene->Render(surface->Canvas(), 0);
       const std::string name = std::string("settings-long-description-") +
-                               std::to_string(static_cast<int>(width)) + (light ? "-light" : "-dark") + ".png";
+                               std::to_string(static_cast<int>(width)) + (light ? "-light" : "-dark") +
+                               ".png";
       surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/" + name);
 
       SettingRow& row = page.Row("test.ambit");
@@ -251,6 +254,57 @@ TEST(SettingsSurfaceTest, LongDescriptionsGrowTheirRowAndColoursFollowTheTheme) 
       scene->SetRoot(nullptr);
     }
   }
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+// A stored value of ten thousand characters (a valid address) shows its start in the editor; a click
+// focuses the box and puts the caret under the pointer, and typing lands there.
+TEST(SettingsSurfaceTest, ALongValueShowsAndEditsInItsBox) {
+  tirsane::testing::ThemeScope theme;
+  std::string address = "https://platform.example.test/";
+  while (address.size() < 10000) address += "segment/";
+  address.resize(10000);
+  Page page({DefineSetting("test.url", "General", SettingKind::String, std::string())});
+  page.store->Set("test.url", address, SettingScope::User);
+  auto rows = page.surface->Rows();
+  rows->Refresh();
+  tirsane::UiScene scene;
+  scene.SetRoot(rows);
+  rows->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 900, 200));
+  auto surface = tirsane::gfx::Surface::Create(900, 200);
+  for (int i = 0; i < 3; ++i) scene.Render(surface->Canvas(), 0);
+  auto* box = dynamic_cast<tirsane::TextBox*>(page.Row("test.url").Control().get());
+  ASSERT_TRUE(box);
+  ASSERT_EQ(box->Text(), address);
+
+  const auto& b = box->Bounds();
+  const tirsane::gfx::Point at{b.Left + box->PaddingLeft() + 40, b.MidY()};
+  scene.PointerMove(at);
+  scene.PointerDown({at});
+  scene.PointerUp({at});
+  scene.Render(surface->Canvas(), 0.016f);
+  EXPECT_TRUE(box->IsFocused());
+  const int caret = box->CaretIndex();
+  EXPECT_GT(caret, 2);
+  EXPECT_LT(caret, 12);
+  box->OnTextInput(u'Q');
+  scene.Render(surface->Canvas(), 0.016f);
+  EXPECT_EQ(box->Text().substr(static_cast<std::size_t>(caret), 1), "Q");
+  surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/settings-long-value.png");
+  // Ink across the box: the value is drawn, not left blank.
+  int inked = 0;
+  const auto text = tirsane::Theme::Current()->Colors.Text;
+  for (int x = static_cast<int>(b.Left + 12); x < static_cast<int>(b.Right - 12); ++x)
+    for (int y = static_cast<int>(b.Top + 6); y < static_cast<int>(b.Bottom - 6); ++y) {
+      const auto c = surface->ReadPixel(x, y);
+      inked += std::abs(c.Red() - text.Red()) < 40 && std::abs(c.Green() - text.Green()) < 40 ? 1 : 0;
+    }
+  EXPECT_GT(inked, 100);
 }
 
 }  // namespace

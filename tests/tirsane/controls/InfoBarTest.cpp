@@ -21,7 +21,8 @@ TEST(InfoBar, WrapsTitleAndMessageAndKnowsWhichPartIsTitle) {
     const char* name;
     float width;
   };
-  for (const Case& c : {Case{"one line", 2000}, Case{"narrow", 120}, Case{"one word a line", 1}}) {
+  const float widest = bar.WrapLines(2000, font).empty() ? 0 : font.MeasureText("paperwork") + 0.5f;
+  for (const Case& c : {Case{"one line", 2000}, Case{"narrow", 120}, Case{"a word or two a line", widest}}) {
     auto lines = bar.WrapLines(c.width, font);
     std::string joined;
     int titleUnits = 0;
@@ -39,7 +40,23 @@ TEST(InfoBar, WrapsTitleAndMessageAndKnowsWhichPartIsTitle) {
   }
   EXPECT_EQ(bar.WrapLines(2000, font).size(), 1u);
   EXPECT_EQ(bar.WrapLines(2000, font)[0].TitleLength, 12);
-  EXPECT_EQ(bar.WrapLines(1, font).size(), 8u);
+  EXPECT_EQ(bar.WrapLines(widest, font).size(), 7u);
+
+  // A title with a word wider than the bar (a ten-thousand-character install name) breaks inside the
+  // word: every line fits, and the title's lines stay the title's.
+  std::string host = "install-" + std::string(10000 - 8, 'x') + ".example.test";
+  bar.SetTitle("Can't reach " + host);
+  bar.SetMessage("Check your connection.");
+  auto lines = bar.WrapLines(400, font);
+  ASSERT_GT(lines.size(), 20u);
+  std::string title;
+  for (const auto& line : lines) {
+    EXPECT_LE(font.MeasureText(line.Text), 400) << line.Text.substr(0, 30);
+    title += base::Utf16Substring(line.Text, 0, line.TitleLength);
+  }
+  EXPECT_EQ(lines.front().Text, "Can't reach");
+  EXPECT_EQ(title, "Can't reach" + host);
+  EXPECT_TRUE(std::string_view(lines.back().Text).ends_with("Check your connection.")) << lines.back().Text;
 
   bar.SetTitle("");
   bar.SetMessage("");

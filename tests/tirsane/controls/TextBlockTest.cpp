@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -54,14 +55,33 @@ TEST(TextBlock, WrapsAtSpaces) {
       {"empty paragraph kept", "alpha\n\nbeta", 200, {"alpha", "", "beta"}},
       {"spaces collapse", "   alpha    beta   ", 200, {"alpha beta"}},
       {"blank paragraph", "alpha\n   \nbeta", 200, {"alpha", "", "beta"}},
-      {"long word overflows alone",
-       "a enormouslylongword b c",
-       TextBlockWidth("a b c"),
-       {"a", "enormouslylongword", "b c"}},
   };
   for (const Case& c : cases) {
     auto block = LaidOut(c.text, c.width);
     EXPECT_EQ(TextBlockTestApi(*block).Lines(), c.lines) << c.name;
+  }
+}
+
+// A word wider than the line used to stand alone on it, and one too wide for the drawing library's
+// surfaces left its line blank: it breaks, and every line of it is drawn.
+TEST(TextBlock, AVeryLongWordBreaksAndEveryLineIsDrawn) {
+  testing::ThemeScope theme;
+  std::string address = "https://platform.example.test/";
+  address += std::string(10000 - address.size(), 'x');
+  auto block = LaidOut("Administration calls " + address + " for everything it shows.", 560);
+  const auto& lines = TextBlockTestApi(*block).Lines();
+  ASSERT_GT(lines.size(), 100u);
+  EXPECT_EQ(lines.front(), "Administration calls");
+  EXPECT_EQ(lines[1].rfind("https://platform.example.test/x", 0), 0u) << lines[1];
+  auto surface = gfx::Surface::Create(600, static_cast<int>(std::ceil(block->Bounds().Bottom)) + 4);
+  block->Draw(surface->Canvas());
+  const float lineHeight = block->LineHeight();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int top = static_cast<int>(20 + static_cast<float>(i) * lineHeight);
+    int ink = 0;
+    for (int y = top; y < static_cast<int>(top + lineHeight); ++y)
+      for (int x = 10; x < 580; x += 2) ink += surface->ReadPixel(x, y).Alpha() > 0 ? 1 : 0;
+    EXPECT_GT(ink, 10) << "line " << i << " is blank: " << lines[i].substr(0, 40);
   }
 }
 
@@ -117,14 +137,14 @@ TEST(TextBlock, AlignmentNeverStartsLeftOfTheEdge) {
   auto centre = draw(Alignment::Center, full + 100);
   EXPECT_NEAR(testing::FirstInkColumn(*centre) - testing::FirstInkColumn(*start), 50, 2);
 
-  // One word wider than the element: it overflows to the right, never to the left.
+  // One character wider than the element: it overflows to the right, never to the left.
   for (Alignment a : {Alignment::Center, Alignment::End}) {
     auto surface = gfx::Surface::Create(300, 30);
     TextBlock block;
-    block.SetText("Unbreakablewordhere");
+    block.SetText("W");
     block.SetColor(0xFFFFFFFF);
     block.SetTextAlignment(a);
-    block.SetBounds(gfx::Rect::FromXYWH(20, 0, 30, 1));
+    block.SetBounds(gfx::Rect::FromXYWH(20, 0, 5, 1));
     block.Layout();
     block.Draw(surface->Canvas());
     EXPECT_GE(testing::FirstInkColumn(*surface), 20);

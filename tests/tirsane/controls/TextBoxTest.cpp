@@ -381,3 +381,85 @@ TEST(TextBox, AutoSizeTakesTheControlHeight) {
 
 }  // namespace
 }  // namespace tirsane
+
+namespace tirsane {
+namespace {
+
+// A long value (a 10,000-character address, a pasted megabyte) drew nothing at all, and a click measured
+// every prefix of it: the box shows the part around its caret, and follows the caret without jumps.
+TEST(TextBox, ALongTextShowsThePartAroundItsCaret) {
+  testing::ThemeScope theme;
+  const gfx::Color ink = theme.Data().Colors.Text;
+  struct Case {
+    const char* name;
+    int length;
+    bool masked;
+  };
+  for (const Case& c : {Case{"ten thousand", 10000, false}, Case{"a megabyte", 1000000, false},
+                        Case{"masked", 10000, true}}) {
+    std::string address = "https://platform.example.test/";
+    while (static_cast<int>(address.size()) < c.length) address += "abcdefghij";
+    address.resize(static_cast<std::size_t>(c.length));
+    std::shared_ptr<TextBox> box = c.masked ? std::make_shared<PasswordBox>() : std::make_shared<TextBox>();
+    box->SetBounds(gfx::Rect::FromXYWH(0, 6, 300, 28));
+    box->SetText(address);
+    auto surface = gfx::Surface::Create(320, 40);
+    auto draw = [&] {
+      surface->Canvas().Clear();
+      box->Draw(surface->Canvas());
+      return testing::CountNear(*surface, ink, 40);
+    };
+    const float left = box->PaddingLeft() + 0.5f;
+    const float right = 300 - box->PaddingRight();
+
+    EXPECT_GT(draw(), 30) << c.name << ": the start is drawn";
+    EXPECT_EQ(box->IndexAtX(left), 0) << c.name;
+    EXPECT_LE(box->DrawnRange().second, 1026) << c.name;
+
+    box->OnKeyDown({Key::End, kNone});
+    EXPECT_GT(draw(), 30) << c.name << ": the end is drawn";
+    EXPECT_EQ(box->DrawnRange().second, c.length) << c.name;
+    EXPECT_EQ(box->IndexAtX(right), c.length) << c.name << ": the caret at the right edge";
+    EXPECT_GT(box->IndexAtX(left), c.length - 100) << c.name;
+
+    box->OnTextInput(u'Z');
+    draw();
+    EXPECT_EQ(box->Text().back(), 'Z') << c.name;
+    EXPECT_EQ(box->IndexAtX(right), c.length + 1) << c.name;
+
+    box->OnKeyDown({Key::Home, kNone});
+    draw();
+    EXPECT_EQ(box->IndexAtX(left), 0) << c.name;
+  }
+
+  // Walking the caret right past where the drawn part ends, and back: the view moves a character at a
+  // time, never jumps, and the drawn part keeps the caret inside it.
+  auto box = std::make_shared<TextBox>();
+  box->SetBounds(gfx::Rect::FromXYWH(0, 6, 300, 28));
+  std::string digits;
+  for (int i = 0; i < 10000; ++i) digits += static_cast<char>('0' + i % 10);
+  box->SetText(digits);
+  auto surface = gfx::Surface::Create(320, 40);
+  const float left = box->PaddingLeft() + 0.5f;
+  int previous = 0;
+  for (Key key : {Key::Right, Key::Left}) {
+    for (int step = 0; step < 900; ++step) {
+      box->OnKeyDown({key, kNone});
+      box->Draw(surface->Canvas());
+      const auto [start, end] = box->DrawnRange();
+      ASSERT_LE(start, box->CaretIndex());
+      ASSERT_GE(end, box->CaretIndex());
+      const int now = box->IndexAtX(left);
+      ASSERT_LE(std::abs(now - previous), 1) << "step " << step << " caret " << box->CaretIndex();
+      previous = now;
+    }
+    if (key == Key::Right) {
+      EXPECT_GT(box->DrawnRange().first, 0) << "the drawn part moved along";
+    }
+  }
+  EXPECT_EQ(box->CaretIndex(), 0);
+  EXPECT_EQ(box->DrawnRange().first, 0);
+}
+
+}  // namespace
+}  // namespace tirsane

@@ -18,6 +18,27 @@ using page_parts::Sized;
 using tirsane::GridLength;
 using tirsane::GridUnitType;
 
+namespace {
+
+constexpr float kFactRow = 30;
+constexpr float kCardHeight = 130;
+
+// What a fact value shows, whichever control shows it.
+void SetFact(tirsane::UiElement& value, const std::string& text) {
+  if (auto* label = dynamic_cast<tirsane::Label*>(&value))
+    label->SetText(text);
+  else if (auto* block = dynamic_cast<tirsane::TextBlock*>(&value))
+    block->SetText(text);
+}
+
+std::string FactOf(const tirsane::UiElement& value) {
+  if (const auto* label = dynamic_cast<const tirsane::Label*>(&value)) return label->Text();
+  if (const auto* block = dynamic_cast<const tirsane::TextBlock*>(&value)) return block->Text();
+  return std::string();
+}
+
+}  // namespace
+
 SessionPage::SessionPage(const std::string& glyphName, const std::string& title,
                          const std::array<std::string, 3>& labels, const std::array<FactStyle, 3>& styles,
                          IconColour iconColour)
@@ -40,7 +61,8 @@ SessionPage::SessionPage(const std::string& glyphName, const std::string& title,
 
   auto facts = std::make_shared<tirsane::Grid>();
   facts->SetColumns({{0, GridUnitType::Auto}, GridLength::Star(1)});
-  facts->SetRows({{30, GridUnitType::Pixel}, {30, GridUnitType::Pixel}, {30, GridUnitType::Pixel}});
+  facts->SetRows(
+      {{kFactRow, GridUnitType::Pixel}, {kFactRow, GridUnitType::Pixel}, {kFactRow, GridUnitType::Pixel}});
   facts->SetColumnSpacing(12);  // kFactColumnSpacing in Layout
   facts->SetRowSpacing(0);
   for (int row = 0; row < 3; ++row) {
@@ -51,16 +73,29 @@ SessionPage::SessionPage(const std::string& glyphName, const std::string& title,
     label->SetVerticalAlignment(tirsane::Alignment::Center);
     facts->Add(label, row, 0);
     factLabels_[row] = label;
-    auto value = std::make_shared<tirsane::Label>();
-    value->SetFontSize(styles[row].Size);
-    value->SetFixedPitch(styles[row].FixedPitch);
-    value->SetAutoSize(true);
-    value->SetHorizontalAlignment(tirsane::Alignment::End);
-    value->SetVerticalAlignment(tirsane::Alignment::Center);
-    facts->Add(value, row, 1);
-    factValues_[row] = value;
+    if (styles[row].Wraps) {
+      auto value = std::make_shared<tirsane::TextBlock>();
+      value->SetFontSize(styles[row].Size);
+      value->SetFixedPitch(styles[row].FixedPitch);
+      value->SetTextAlignment(tirsane::Alignment::End);
+      value->SetVerticalAlignment(tirsane::Alignment::Center);
+      // One line until it has wrapped, so that the first frame already centres it in its row.
+      value->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, value->LineHeight()));
+      facts->Add(value, row, 1);
+      factValues_[row] = value;
+    } else {
+      auto value = std::make_shared<tirsane::Label>();
+      value->SetFontSize(styles[row].Size);
+      value->SetFixedPitch(styles[row].FixedPitch);
+      value->SetAutoSize(true);
+      value->SetHorizontalAlignment(tirsane::Alignment::End);
+      value->SetVerticalAlignment(tirsane::Alignment::Center);
+      facts->Add(value, row, 1);
+      factValues_[row] = value;
+    }
   }
-  factsCard_ = Sized(std::make_shared<tirsane::Card>(), 560, 130);
+  facts_ = facts;
+  factsCard_ = Sized(std::make_shared<tirsane::Card>(), 560, kCardHeight);
   factsCard_->SetPadding(14);
   factsCard_->SetCornerRadius(8);
   factsCard_->SetBorderWidth(1);
@@ -100,9 +135,33 @@ void SessionPage::OfferSignIn(bool offer) {
 }
 
 void SessionPage::ShowFacts(const std::string& first, const std::string& second, const std::string& third) {
-  factValues_[0]->SetText(first);
-  factValues_[1]->SetText(second);
-  factValues_[2]->SetText(third);
+  SetFact(*factValues_[0], first);
+  SetFact(*factValues_[1], second);
+  SetFact(*factValues_[2], third);
+}
+
+std::array<std::string, 3> SessionPage::FactTexts() const {
+  return {FactOf(*factValues_[0]), FactOf(*factValues_[1]), FactOf(*factValues_[2])};
+}
+
+bool SessionPage::FitWrappedFacts() {
+  std::vector<tirsane::GridLength> rows;
+  float extra = 0;
+  for (const auto& value : factValues_) {
+    float height = kFactRow;
+    if (const auto* block = dynamic_cast<const tirsane::TextBlock*>(value.get())) {
+      // Each line past the first adds its height; the row keeps the one-line row's margins.
+      const float lines = static_cast<float>(std::max(1, block->LineCount()));
+      height += (lines - 1) * block->LineHeight();
+    }
+    extra += height - kFactRow;
+    rows.push_back({height, GridUnitType::Pixel});
+  }
+  if (rows == facts_->Rows()) return false;
+  facts_->SetRows(rows);
+  const auto& card = factsCard_->Bounds();
+  SelfSize(*factsCard_, tirsane::gfx::Rect::FromXYWH(card.Left, card.Top, card.Width(), kCardHeight + extra));
+  return true;
 }
 
 bool SessionPage::Offers(const std::shared_ptr<tirsane::Button>& button) const {
@@ -125,12 +184,17 @@ void SessionPage::Layout() {
     paragraph_->SetColor(colours.TextMuted);
     note_->SetColor(colours.TextDisabled);
     for (const auto& label : factLabels_) label->SetColor(colours.TextMuted);
+    // A wrapping value reads in the text colour, like the labels that show the other values.
+    for (const auto& value : factValues_)
+      if (auto* block = dynamic_cast<tirsane::TextBlock*>(value.get())) block->SetColor(colours.Text);
     if (iconColour_) icon_->SetColor(iconColour_(*theme));
   }
   Grid::Layout();
+  if (FitWrappedFacts()) Grid::Layout();
   // A value wider than its cell would run over its label: it keeps to the cell and ends in an ellipsis.
   constexpr float kFactColumnSpacing = 12;
   for (std::size_t row = 0; row < factValues_.size(); ++row) {
+    if (!dynamic_cast<tirsane::Label*>(factValues_[row].get())) continue;
     const float cellLeft = factLabels_[row]->Bounds().Right + kFactColumnSpacing;
     const auto& value = factValues_[row]->Bounds();
     if (value.Left < cellLeft && value.Right > cellLeft)

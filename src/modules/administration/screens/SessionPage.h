@@ -30,6 +30,8 @@ class SessionPage : public tirsane::Grid {
   struct FactStyle {
     float Size = 12.5f;
     bool FixedPitch = false;
+    // A fact that tells the user what to do wraps, and the card grows; any other ends in an ellipsis.
+    bool Wraps = false;
   };
   using IconColour = std::function<tirsane::gfx::Color(const tirsane::ThemeData&)>;
 
@@ -48,7 +50,9 @@ class SessionPage : public tirsane::Grid {
   const std::shared_ptr<tirsane::Button>& SignInButton() const { return signIn_; }
   const std::shared_ptr<tirsane::Card>& FactsCard() const { return factsCard_; }
   const std::array<std::shared_ptr<tirsane::Label>, 3>& FactLabels() const { return factLabels_; }
-  const std::array<std::shared_ptr<tirsane::Label>, 3>& FactValues() const { return factValues_; }
+  // A Label each, or a TextBlock where the style wraps.
+  const std::array<std::shared_ptr<tirsane::UiElement>, 3>& FactValues() const { return factValues_; }
+  std::array<std::string, 3> FactTexts() const;
 
   // Applies the theme's colours when the theme changed since the last layout.
   void Layout() override;
@@ -63,11 +67,16 @@ class SessionPage : public tirsane::Grid {
   bool Offers(const std::shared_ptr<tirsane::Button>& button) const;
 
  private:
+  // Gives each wrapping fact's row the height of its lines and the card the rows' sum; true when that
+  // changed anything, so the page lays out again.
+  bool FitWrappedFacts();
+
   std::shared_ptr<tirsane::Icon> icon_;
   std::shared_ptr<tirsane::Label> title_;
   std::shared_ptr<tirsane::TextBlock> paragraph_;
   std::array<std::shared_ptr<tirsane::Label>, 3> factLabels_;
-  std::array<std::shared_ptr<tirsane::Label>, 3> factValues_;
+  std::array<std::shared_ptr<tirsane::UiElement>, 3> factValues_;
+  std::shared_ptr<tirsane::Grid> facts_;
   std::shared_ptr<tirsane::Card> factsCard_;
   std::shared_ptr<tirsane::StackPanel> actionRow_;
   std::shared_ptr<tirsane::TextBlock> note_;

@@ -17,7 +17,7 @@ constexpr const char* UnreachableTitle = "Can't reach the platform";
 
 UnreachablePage::UnreachablePage()
     : SessionPage("cloud", UnreachableTitle, {"Platform URL", "Last attempt", "Edition"},
-                  {FactStyle{12, true}, FactStyle{12, true}, FactStyle{12.5f, false}},
+                  {FactStyle{12, true}, FactStyle{12, true, true}, FactStyle{12.5f, false}},
                   [](const tirsane::ThemeData& theme) { return theme.Colors.StatusWarnText; }) {
   retry_ = page_parts::MakeButton("Retry", "replay", tirsane::ButtonVariant::Primary, 77);
   retry_->Clicked.Subscribe([this] { RetryRequested.Invoke(); });

@@ -5,9 +5,11 @@
 #include "modules/chat/screens/ChatTextWidth.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
+#include "tirsane/controls/TextBlock.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/text/TextElide.h"
+#include "tirsane/text/TextWrap.h"
 #include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
@@ -38,7 +40,8 @@ WorkflowValidationFooter::WorkflowValidationFooter()
       details_(std::make_shared<tirsane::Button>()),
       stop_(std::make_shared<tirsane::Button>()),
       issueList_(std::make_shared<tirsane::StackPanel>()),
-      scroll_(std::make_shared<tirsane::ScrollView>()) {
+      scroll_(std::make_shared<tirsane::ScrollView>()),
+      guidanceText_(std::make_shared<tirsane::TextBlock>()) {
   run_->SetText("Run");
   run_->SetVariant(tirsane::ButtonVariant::Primary);
   status_->SetFontSize(13);
@@ -56,6 +59,8 @@ WorkflowValidationFooter::WorkflowValidationFooter()
   issueList_->SetStretchCross(true);
   scroll_->SetContent(issueList_);
   scroll_->SetIsVisible(false);
+  guidanceText_->SetFontSize(11.5f);
+  guidanceText_->SetIsVisible(false);
 
   run_->Clicked.Subscribe([this] { RunRequested.Invoke(); });
   stop_->Clicked.Subscribe([this] { RunStopRequested.Invoke(); });
@@ -71,6 +76,7 @@ WorkflowValidationFooter::WorkflowValidationFooter()
   AddChild(details_);
   AddChild(stop_);
   AddChild(scroll_);
+  AddChild(guidanceText_);
   Apply();
 }
 
@@ -129,6 +135,19 @@ void WorkflowValidationFooter::Apply() {
   }
 }
 
+float WorkflowValidationFooter::TextRoom(float width) const {
+  const float detailsWidth = std::min(76.0f, std::max(0.0f, width - 24));
+  return width - 12 - (busy_ ? 74 : 0) - detailsWidth - 12 - 96;
+}
+
+float WorkflowValidationFooter::PreferredHeight(float width) const {
+  if (expanded_) return 168;
+  if (!guidance_ || firstIssueText_.empty()) return 56;
+  const auto font = tirsane::Theme::Current()->Typography.Font(guidanceText_->FontSize());
+  const auto lines = tirsane::TextWrap::Wrap(firstIssueText_, font, TextRoom(width)).size();
+  return 56 + static_cast<float>(std::max<std::size_t>(lines, 1) - 1) * guidanceText_->LineHeight();
+}
+
 std::string WorkflowValidationFooter::Ellipsize(std::string_view text, float fontSize, float width) {
   if (text.empty() || width <= 0) return std::string(text);
   const auto font = tirsane::Theme::Current()->Typography.Font(fontSize);
@@ -154,7 +173,7 @@ void WorkflowValidationFooter::Layout() {
     Place(*details_, Rect{});
 
   const float x = b.Left + 96;
-  const float room = detailsLeft - 12 - x;
+  const float room = TextRoom(width);
   const float statusWidth = std::min(140.0f, std::max(0.0f, room));
   Place(*status_, Rect::FromXYWH(x, y + 6, statusWidth, 18));
 
@@ -167,12 +186,25 @@ void WorkflowValidationFooter::Layout() {
     Place(*warnings_, Rect{});
   }
 
-  if (!firstIssueText_.empty()) {
+  if (guidance_ && !firstIssueText_.empty()) {
+    // The status is empty: the sentence takes the whole room, on as many lines as it needs.
+    firstIssue_->SetText(std::string());
+    firstIssue_->SetIsVisible(false);
+    Place(*firstIssue_, Rect{});
+    guidanceText_->SetText(firstIssueText_);
+    guidanceText_->SetColor(tirsane::Theme::Current()->Colors.Text);
+    guidanceText_->SetIsVisible(true);
+    Place(*guidanceText_, Rect::FromXYWH(x, y + 7, std::max(0.0f, room), guidanceText_->LineHeight()));
+  } else if (!firstIssueText_.empty()) {
+    guidanceText_->SetIsVisible(false);
+    Place(*guidanceText_, Rect{});
     const float issueWidth = std::max(0.0f, room - statusWidth - 10);
     firstIssue_->SetText(Ellipsize(firstIssueText_, firstIssue_->FontSize(), issueWidth));
     firstIssue_->SetIsVisible(true);
     Place(*firstIssue_, Rect::FromXYWH(x + statusWidth + 10, y + 6, issueWidth, 18));
   } else {
+    guidanceText_->SetIsVisible(false);
+    Place(*guidanceText_, Rect{});
     firstIssue_->SetText(std::string());
     firstIssue_->SetIsVisible(false);
     Place(*firstIssue_, Rect{});

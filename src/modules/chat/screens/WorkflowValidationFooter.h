@@ -15,6 +15,7 @@ class Button;
 class Label;
 class ScrollView;
 class StackPanel;
+class TextBlock;
 }  // namespace tirsane
 
 namespace modules::chat {
@@ -35,7 +36,9 @@ class WorkflowValidationFooter : public tirsane::Panel {
   bool Busy() const { return busy_; }
   void SetBusy(bool value);
   bool Expanded() const { return expanded_; }
-  float PreferredHeight() const { return expanded_ ? 168 : 56; }
+  // 168 while expanded, else 56, and taller while the guidance sentence needs more lines at the width.
+  float PreferredHeight(float width) const;
+  float PreferredHeight() const { return PreferredHeight(Bounds().Width()); }
   std::int32_t ErrorCount() const;
 
   // Refreshes the labels, the buttons and the issue rows from the issues and the flags.
@@ -51,6 +54,8 @@ class WorkflowValidationFooter : public tirsane::Panel {
   const std::shared_ptr<tirsane::Label>& StatusLabel() const { return status_; }
   const std::shared_ptr<tirsane::Label>& WarningsLabel() const { return warnings_; }
   const std::shared_ptr<tirsane::Label>& FirstIssueLabel() const { return firstIssue_; }
+  // The guidance sentence tells the user what to do: it wraps, where an issue's message is shortened.
+  const std::shared_ptr<tirsane::TextBlock>& GuidanceText() const { return guidanceText_; }
   const std::shared_ptr<tirsane::StackPanel>& IssueList() const { return issueList_; }
 
   // An absent or empty text, or no room, leaves the text as it is; otherwise the longest prefix that
@@ -60,6 +65,9 @@ class WorkflowValidationFooter : public tirsane::Panel {
   void Layout() override;
 
  private:
+  // Room for text right of the Run button and left of Details, for a footer `width` wide.
+  float TextRoom(float width) const;
+
   std::shared_ptr<tirsane::Button> run_;
   std::shared_ptr<tirsane::Label> status_;
   std::shared_ptr<tirsane::Label> warnings_;
@@ -68,6 +76,7 @@ class WorkflowValidationFooter : public tirsane::Panel {
   std::shared_ptr<tirsane::Button> stop_;
   std::shared_ptr<tirsane::StackPanel> issueList_;
   std::shared_ptr<tirsane::ScrollView> scroll_;
+  std::shared_ptr<tirsane::TextBlock> guidanceText_;
 
   std::vector<WorkflowIssue> issues_;
   std::string firstIssueText_;

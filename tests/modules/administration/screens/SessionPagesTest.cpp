@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Text.h"
 #include "modules/administration/screens/LockedPage.h"
 #include "modules/administration/screens/PageScene.h"
 #include "modules/administration/screens/UnreachablePage.h"
@@ -35,7 +36,7 @@ SessionState State(SessionMode mode, PlatformReach reach, std::optional<std::str
 
 std::vector<std::string> Facts(const SessionPage& page) {
   std::vector<std::string> facts;
-  for (const auto& value : page.FactValues()) facts.push_back(value->Text());
+  for (const auto& value : page.FactTexts()) facts.push_back(value);
   return facts;
 }
 
@@ -235,8 +236,8 @@ TEST(SessionPages, TheCardIsCentredAndAThemeSwitchRecolours) {
 
 TEST(SessionPages, AFactTooLongForItsCellKeepsClearOfItsLabel) {
   auto page = std::make_shared<UnreachablePage>();
-  page->Show(State(SessionMode::NoEdition, PlatformReach::Unreachable, std::nullopt,
-                   "No platform is bound to this install. Set the platform URL in Settings."));
+  page->Show(State(SessionMode::NoEdition, PlatformReach::Unreachable,
+                   "https://platform.example.test/" + std::string(200, 'p'), "No answer: timed out."));
   page_tests::PageScene scene(page);
   for (int frame = 0; frame < 3; ++frame) scene.Frame();
   const auto& card = page->FactsCard()->Bounds();
@@ -245,6 +246,33 @@ TEST(SessionPages, AFactTooLongForItsCellKeepsClearOfItsLabel) {
     EXPECT_GT(value.Left, page->FactLabels()[row]->Bounds().Right) << row;
     EXPECT_LE(value.Right, card.Right) << row;
   }
+}
+
+// The last attempt's detail tells the user what to do: it wraps inside the card, which grows, rather
+// than being cut mid-word.
+TEST(SessionPages, AnInstructionInAFactWrapsAndTheCardGrows) {
+  const std::string detail = "No platform is bound to this install. Set the platform URL in Settings.";
+  auto page = std::make_shared<UnreachablePage>();
+  page->Show(State(SessionMode::NoEdition, PlatformReach::Unreachable, std::nullopt, detail));
+  page_tests::PageScene scene(page);
+  scene.Save("administration-unreachable-no-platform.png");
+  auto attempt = std::dynamic_pointer_cast<tirsane::TextBlock>(page->FactValues()[1]);
+  ASSERT_TRUE(attempt);
+  const auto& lines = attempt->Lines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(base::Join(" ", lines), "10:26:53 \u00b7 " + detail);
+  const auto& card = page->FactsCard()->Bounds();
+  const auto& value = attempt->Bounds();
+  EXPECT_GT(card.Height(), 130);
+  EXPECT_GT(value.Left, page->FactLabels()[1]->Bounds().Right);
+  EXPECT_LE(value.Bottom, page->FactValues()[2]->Bounds().Top);
+  EXPECT_LE(page->FactValues()[2]->Bounds().Bottom, card.Bottom - 14);
+  EXPECT_GE(page->ActionRow()->Bounds().Top, card.Bottom + 16);
+
+  // A detail that fits keeps the card's own height.
+  page->Show(State(SessionMode::NoEdition, PlatformReach::Unreachable, Address, "No answer."));
+  for (int frame = 0; frame < 3; ++frame) scene.Frame();
+  EXPECT_FLOAT_EQ(page->FactsCard()->Bounds().Height(), 130);
 }
 
 }  // namespace

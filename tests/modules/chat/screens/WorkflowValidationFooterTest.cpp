@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Text.h"
 #include "modules/chat/screens/WorkflowValidationFooter.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
+#include "tirsane/controls/TextBlock.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/scene/UiScene.h"
@@ -168,17 +170,48 @@ TEST(WorkflowValidationFooterTest, DetailsUnfoldTheIssuesAndAClickSelectsOne) {
 }
 
 TEST(WorkflowValidationFooterTest, GuidanceShowsTheSentenceAndCountsNothing) {
+  const std::string sentence = "No workflows in this solution yet \u2014 New workflow creates the first.";
   FooterHarness h;
-  h.Footer->SetIssues({Issue(WorkflowIssueSeverity::Error,
-                             "No workflows in this solution yet \u2014 New workflow creates the first.")});
+  h.Footer->SetIssues({Issue(WorkflowIssueSeverity::Error, sentence)});
   h.Footer->SetGuidance(true);
   h.Frame();
   EXPECT_EQ(h.Footer->StatusLabel()->Text(), "");
   EXPECT_EQ(h.Footer->WarningsLabel()->Text(), "");
   EXPECT_FALSE(h.Footer->RunButton()->IsVisible());
-  EXPECT_EQ(h.Footer->FirstIssueLabel()->Text(),
-            "No workflows in this solution yet \u2014 New workflow creates the first.");
+  EXPECT_FALSE(h.Footer->FirstIssueLabel()->IsVisible());
+  EXPECT_TRUE(h.Footer->GuidanceText()->IsVisible());
+  EXPECT_EQ(h.Footer->GuidanceText()->Lines(), std::vector<std::string>{sentence});
+  EXPECT_EQ(h.Footer->PreferredHeight(), 56);
   h.Target->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/workflow-footer-guidance.png");
+}
+
+// The guidance says what to do next: where the footer is narrow it wraps, and the footer grows to hold
+// it, rather than cutting it mid-word.
+TEST(WorkflowValidationFooterTest, NarrowGuidanceWrapsAndTheFooterGrows) {
+  const std::string sentence = "No workflows in this solution yet \u2014 New workflow creates the first.";
+  FooterHarness h;
+  // In the page's order: guidance first, then the issue that carries the sentence.
+  h.Footer->SetGuidance(true);
+  h.Show({Issue(WorkflowIssueSeverity::Error, sentence)});
+  const float height = h.Footer->PreferredHeight(380);
+  EXPECT_GT(height, 56);
+  h.Footer->SetBounds(Rect::FromXYWH(0, 0, 380, height));
+  h.Frame();
+  const auto& text = *h.Footer->GuidanceText();
+  EXPECT_TRUE(text.IsVisible());
+  ASSERT_GE(text.Lines().size(), 2u);
+  EXPECT_EQ(base::Join(" ", text.Lines()), sentence);
+  EXPECT_GE(text.Bounds().Left, 96);
+  EXPECT_LE(text.Bounds().Right, 380 - 12 - 76 - 12);
+  EXPECT_LE(text.Bounds().Bottom, height);
+  EXPECT_FLOAT_EQ(height, 56 + static_cast<float>(text.Lines().size() - 1) * text.LineHeight());
+
+  // An error's message stays one line, shortened.
+  h.Footer->SetGuidance(false);
+  h.Frame();
+  EXPECT_EQ(h.Footer->PreferredHeight(380), 56);
+  EXPECT_FALSE(text.IsVisible());
+  EXPECT_TRUE(h.Footer->FirstIssueLabel()->IsVisible());
 }
 
 }  // namespace

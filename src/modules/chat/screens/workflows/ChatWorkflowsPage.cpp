@@ -225,7 +225,8 @@ void ChatWorkflowsPage::Layout() {
   Place(*library_, a > 0 ? Rect{b.Left, top, b.Left + a, std::max(top, b.Bottom)} : Rect{});
   Place(*rightPane_, r > 0 ? Rect{b.Right - r, top, b.Right, std::max(top, b.Bottom)} : Rect{});
   const float middleLeft = b.Left + a, middleRight = middleLeft + std::max(0.0f, W - a - r);
-  const float footerHeight = std::min(footer_->PreferredHeight(), std::max(0.0f, b.Bottom - top));
+  const float footerHeight =
+      std::min(footer_->PreferredHeight(middleRight - middleLeft), std::max(0.0f, b.Bottom - top));
   Place(*footer_, Rect{middleLeft, b.Bottom - footerHeight, middleRight, b.Bottom});
   Place(*canvas_, Rect{middleLeft, top, middleRight, std::max(top, b.Bottom - footerHeight)});
   Place(*leftSplitter_, a > 0 ? Rect{b.Left + a - 3, top, b.Left + a + 3, b.Bottom} : Rect{});

@@ -6,9 +6,11 @@
 #include "modules/chat/screens/workflows/MonoLine.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/Label.h"
+#include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
 
@@ -73,7 +75,7 @@ std::string Plural(std::int32_t count, const char* noun) {
 
 WorkflowInspector::WorkflowInspector()
     : kind_(InspectorLabel("", 13)),
-      hint_(InspectorLabel("", 11.5f)),
+      hint_(std::make_shared<tirsane::TextBlock>()),
       heading_(InspectorLabel("Workflow", 13)),
       nameCaption_(Caption("Name")),
       nameBox_(std::make_shared<tirsane::TextBox>()),
@@ -90,6 +92,7 @@ WorkflowInspector::WorkflowInspector()
       cases_(std::make_shared<tirsane::StackPanel>()),
       picker_(std::make_shared<tirsane::ComboBox>()) {
   heading_->SetBold(true);
+  hint_->SetFontSize(11.5f);
   description_->SetWordWrap(true);
   fileLine_->SetFontSize(10.5f);
   picker_->SetFontSize(13);
@@ -268,6 +271,8 @@ void WorkflowInspector::Layout() {
   const float x = b.Left + 14, y = b.Top + 14, w = std::max(0.0f, b.Width() - 28);
   const auto row = [x, w](float top, float height) { return Rect::FromXYWH(x, top, w, height); };
   Place(*kind_, row(y, kind_->Text().empty() ? 0 : 20));
+  // In the colour of the labels around it, whichever theme is current.
+  hint_->SetColor(tirsane::Theme::Current()->Colors.Text);
   const std::vector<tirsane::UiElement*> workflowControls{
       heading_.get(),     nameCaption_.get(), nameBox_.get(),  descriptionCaption_.get(),
       description_.get(), fileCaption_.get(), fileLine_.get(), counts_.get()};

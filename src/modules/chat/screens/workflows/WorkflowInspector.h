@@ -18,6 +18,7 @@
 namespace tirsane {
 class ComboBox;
 class Label;
+class TextBlock;
 class StackPanel;
 class TextArea;
 class TextBox;
@@ -64,7 +65,8 @@ class WorkflowInspector : public tirsane::Panel {
   base::Event<WorkflowEdit> Edited;
 
   const std::shared_ptr<tirsane::Label>& KindLabel() const { return kind_; }
-  const std::shared_ptr<tirsane::Label>& HintLabel() const { return hint_; }
+  // What to do next: it wraps to the pane's width rather than being cut.
+  const std::shared_ptr<tirsane::TextBlock>& HintLabel() const { return hint_; }
   const std::shared_ptr<tirsane::TextBox>& NameBox() const { return nameBox_; }
   const std::shared_ptr<tirsane::TextArea>& DescriptionArea() const { return description_; }
   const std::shared_ptr<MonoLine>& FileLine() const { return fileLine_; }
@@ -87,7 +89,7 @@ class WorkflowInspector : public tirsane::Panel {
   void CommitWorkflow(bool name, const std::string& value);
 
   std::shared_ptr<tirsane::Label> kind_;
-  std::shared_ptr<tirsane::Label> hint_;
+  std::shared_ptr<tirsane::TextBlock> hint_;
   std::shared_ptr<tirsane::Label> heading_;
   std::shared_ptr<tirsane::Label> nameCaption_;
   std::shared_ptr<tirsane::TextBox> nameBox_;

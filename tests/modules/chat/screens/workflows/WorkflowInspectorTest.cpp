@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "base/Text.h"
 #include "modules/chat/screens/workflows/MonoLine.h"
 #include "modules/chat/screens/workflows/WorkflowInspector.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/Label.h"
+#include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/layout/StackPanel.h"
 
@@ -82,6 +84,10 @@ TEST(WorkflowInspectorTest, MixedOrDoubleSelectionShowsTheWorkflow) {
   h.Inspector.Apply();
   h.Inspector.Layout();
   EXPECT_EQ(h.Inspector.HintLabel()->Text(), "No workflow open \u2014 New workflow creates the first.");
+  // The pane is narrower than the sentence: it wraps whole instead of ending mid-word.
+  const auto& hint = h.Inspector.HintLabel()->Lines();
+  EXPECT_GE(hint.size(), 2u);
+  EXPECT_EQ(base::Join(" ", hint), "No workflow open \u2014 New workflow creates the first.");
   EXPECT_TRUE(h.Inspector.NameBox()->Bounds().IsEmpty());
   EXPECT_TRUE(h.Edits.empty());
 }
