@@ -128,6 +128,13 @@ std::vector<float> Grid::ResolvedColumnSizes() const {
                        AutoSizes(*this, columns_, true));
 }
 
+float Grid::MinimumWidth() const {
+  // No available width: star columns fall to their floors and the fixed ones keep their size.
+  const std::vector<float> sizes =
+      ResolveTracks(columns_, 0, columnSpacing_, AutoSizes(*this, columns_, true));
+  return Extent(sizes, Length(columnSpacing_)) + 2 * Length(paddingHorizontal_.value_or(padding_));
+}
+
 void Grid::Layout() {
   const gfx::Rect& b = Bounds();
   float insetX = paddingHorizontal_.value_or(padding_);

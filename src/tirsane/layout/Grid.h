@@ -43,6 +43,9 @@ class Grid : public Panel {
 
   // The column widths for the current width, Auto columns measured from their children's requests.
   std::vector<float> ResolvedColumnSizes() const;
+  // The narrowest the grid lays out with no column under its floor: pixel columns at their width, star
+  // columns at their Min, Auto columns at their content, with the spacing and padding between them.
+  float MinimumWidth() const;
 
   ChildLayoutStyle ChildLayout() const override { return ChildLayoutStyle::Cells; }
   void Layout() override;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tirsane/gfx/Canvas.h"
+#include "tirsane/layout/ScrollBarMath.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {
@@ -13,6 +14,7 @@ void ScrollView::SetContent(std::shared_ptr<UiElement> content) {
   content_ = std::move(content);
   if (content_) AddChild(content_);
   scrollOffset_ = 0;
+  horizontalOffset_ = 0;
 }
 
 double ScrollView::ContentExtent() const {
@@ -20,20 +22,36 @@ double ScrollView::ContentExtent() const {
   return virtualExtent_ ? virtualExtent_() : content_->Bounds().Height();
 }
 
+void ScrollView::SetMinContentWidth(float value) {
+  minContentWidth_ = std::isfinite(value) && value > 0 ? value : 0.0f;
+}
+
 double ScrollView::MaxOffset() const {
   if (!content_) return 0;
-  return std::max(0.0, ContentExtent() - Bounds().Height());
+  return std::max(0.0, ContentExtent() - ViewportHeight());
+}
+
+float ScrollView::MaxHorizontalOffset() const {
+  if (!content_) return 0;
+  const float width = Bounds().Width() - contentInsetRight_;
+  const float overflow = minContentWidth_ - (std::isfinite(width) ? std::max(0.0f, width) : 0.0f);
+  return overflow > 0 ? overflow : 0.0f;
+}
+
+float ScrollView::ViewportHeight() const {
+  const float height = Bounds().Height() - (MaxHorizontalOffset() > 0 ? BarWidth : 0.0f);
+  return height > 0 ? height : 0.0f;
 }
 
 float ScrollView::ThumbHeight() const {
-  float track = Bounds().Height() - 2 * TrackInset;
+  float track = ViewportHeight() - 2 * TrackInset;
   if (!content_) return std::max(MinThumb, track);
-  return std::max(MinThumb, static_cast<float>(track * Bounds().Height() / ContentExtent()));
+  return std::max(MinThumb, static_cast<float>(track * ViewportHeight() / ContentExtent()));
 }
 
 gfx::Rect ScrollView::ThumbRect() const {
   const gfx::Rect& b = Bounds();
-  float track = b.Height() - 2 * TrackInset;
+  float track = ViewportHeight() - 2 * TrackInset;
   float height = ThumbHeight();
   double max = MaxOffset();
   float fraction = max > 0 ? static_cast<float>(std::clamp(scrollOffset_, 0.0, max) / max) : 0.0f;
@@ -41,15 +59,36 @@ gfx::Rect ScrollView::ThumbRect() const {
   return gfx::Rect::FromLTRB(b.Right - 9, top, b.Right - 4, top + height);
 }
 
+float ScrollView::HorizontalTrackLength() const {
+  // The vertical bar keeps the corner.
+  return Bounds().Width() - 2 * TrackInset - (MaxOffset() > 0 ? BarWidth : 0.0f);
+}
+
+gfx::Rect ScrollView::HorizontalThumbRect() const {
+  const gfx::Rect& b = Bounds();
+  const float viewport = std::max(0.0f, b.Width() - contentInsetRight_);
+  const ScrollBarMath::ThumbSpan thumb =
+      ScrollBarMath::Thumb(b.Left + TrackInset, HorizontalTrackLength(), viewport,
+                           viewport + MaxHorizontalOffset(), horizontalOffset_, MinThumb);
+  return gfx::Rect::FromLTRB(thumb.Start, b.Bottom - 9, thumb.Start + thumb.Length, b.Bottom - 4);
+}
+
 bool ScrollView::InBar(gfx::Point point) const {
   const gfx::Rect& b = Bounds();
-  return gfx::Rect::FromLTRB(b.Right - BarWidth, b.Top, b.Right, b.Bottom).Contains(point.X, point.Y);
+  return gfx::Rect::FromLTRB(b.Right - BarWidth, b.Top, b.Right, b.Top + ViewportHeight())
+      .Contains(point.X, point.Y);
+}
+
+bool ScrollView::InHorizontalBar(gfx::Point point) const {
+  const gfx::Rect& b = Bounds();
+  return gfx::Rect::FromLTRB(b.Left, b.Bottom - BarWidth, b.Right, b.Bottom).Contains(point.X, point.Y);
 }
 
 void ScrollView::ScrollIntoView(const gfx::Rect& rect) {
   const gfx::Rect& b = Bounds();
   double offset = scrollOffset_;
-  if (rect.Bottom > b.Bottom) offset += rect.Bottom - b.Bottom;
+  const float bottom = b.Top + ViewportHeight();
+  if (rect.Bottom > bottom) offset += rect.Bottom - bottom;
   // The viewport has moved down by what was just added.
   double viewportTop = b.Top + (offset - scrollOffset_);
   if (rect.Top < viewportTop) offset -= viewportTop - rect.Top;
@@ -60,20 +99,22 @@ void ScrollView::Layout() {
   if (content_) {
     const gfx::Rect& b = Bounds();
     scrollOffset_ = std::nearbyint(std::clamp(scrollOffset_, 0.0, MaxOffset()));
+    horizontalOffset_ = std::nearbyint(std::clamp(horizontalOffset_, 0.0f, MaxHorizontalOffset()));
+    if (!std::isfinite(horizontalOffset_)) horizontalOffset_ = 0;
+    const float left = b.Left - horizontalOffset_;
+    const float width = std::max(std::max(0.0f, b.Width() - contentInsetRight_), minContentWidth_);
     if (virtualExtent_) {
       // The content places its rows for the offset itself.
-      Place(*content_, gfx::Rect::FromLTRB(
-                           b.Left, b.Top, b.Left + std::max(0.0f, b.Width() - contentInsetRight_), b.Bottom));
+      Place(*content_, gfx::Rect::FromLTRB(left, b.Top, left + width, b.Top + ViewportHeight()));
       content_->SetPlacedThisFrame(true);
       UiElement::Layout();
       return;
     }
     const auto offset = static_cast<float>(scrollOffset_);
     float height = content_->Bounds().Height();
-    if (fillViewport_) height = std::max(height, b.Height());
+    if (fillViewport_) height = std::max(height, ViewportHeight());
     float top = b.Top - offset;
-    gfx::Rect slot = gfx::Rect::FromLTRB(b.Left, top, b.Left + std::max(0.0f, b.Width() - contentInsetRight_),
-                                         top + height);
+    gfx::Rect slot = gfx::Rect::FromLTRB(left, top, left + width, top + height);
     Place(*content_, AlignInSlot(*content_, slot));
     content_->SetPlacedThisFrame(true);
   }
@@ -85,22 +126,28 @@ void ScrollView::Draw(gfx::Canvas& canvas) {
   if ((b.Width() <= 0 && b.Height() <= 0) || !IsVisible()) return;
   OnDraw(canvas);
   canvas.Save();
+  const gfx::Rect viewport = gfx::Rect::FromLTRB(b.Left, b.Top, b.Right, b.Top + ViewportHeight());
   if (CornerRadius() > 0)
-    canvas.ClipRoundRect(b, CornerRadius(), CornerRadius(), true);
+    canvas.ClipRoundRect(viewport, CornerRadius(), CornerRadius(), true);
   else
-    canvas.ClipRect(b);
+    canvas.ClipRect(viewport);
   for (std::size_t i = 0; i < Children().size(); ++i) Children()[i]->Draw(canvas);
   canvas.Restore();
+  const ColorTokens& colors = Theme::Current()->Colors;
   if (MaxOffset() > 0) {
-    const ColorTokens& colors = Theme::Current()->Colors;
-    gfx::Paint paint = gfx::FillPaint(dragging_ ? colors.TextMuted : colors.Border);
+    gfx::Paint paint = gfx::FillPaint(dragging_ == Drag::Vertical ? colors.TextMuted : colors.Border);
     canvas.DrawRoundRect(ThumbRect(), 2.5f, 2.5f, paint);
+  }
+  if (MaxHorizontalOffset() > 0) {
+    gfx::Paint paint = gfx::FillPaint(dragging_ == Drag::Horizontal ? colors.TextMuted : colors.Border);
+    canvas.DrawRoundRect(HorizontalThumbRect(), 2.5f, 2.5f, paint);
   }
 }
 
 UiElement* ScrollView::FindElementAt(gfx::Point point) {
   if (!IsVisible() || !Bounds().Contains(point.X, point.Y)) return nullptr;
-  if (MaxOffset() > 0 && InBar(point)) return IsHitTestVisible() ? this : nullptr;
+  if ((MaxOffset() > 0 && InBar(point)) || (MaxHorizontalOffset() > 0 && InHorizontalBar(point)))
+    return IsHitTestVisible() ? this : nullptr;
   return UiElement::FindElementAt(point);
 }
 
@@ -117,7 +164,28 @@ void ScrollView::ScrollToThumbTop(float thumbTop) {
   scrollOffset_ = MaxOffset() * std::clamp((thumbTop - (b.Top + TrackInset)) / free, 0.0f, 1.0f);
 }
 
+void ScrollView::ScrollToThumbLeft(float thumbLeft) {
+  OnUserScrolled();
+  const float free = HorizontalTrackLength() - HorizontalThumbRect().Width();
+  if (!(free > 0)) return;
+  const float start = Bounds().Left + TrackInset;
+  horizontalOffset_ = MaxHorizontalOffset() * std::clamp((thumbLeft - start) / free, 0.0f, 1.0f);
+}
+
 void ScrollView::OnPointerDown(const PointerEvent& e) {
+  if (MaxHorizontalOffset() > 0 && InHorizontalBar(e.Position) && !(MaxOffset() > 0 && InBar(e.Position))) {
+    const gfx::Rect thumb = HorizontalThumbRect();
+    const float x = e.Position.X;
+    if (x >= thumb.Left && x <= thumb.Right) {
+      OnUserScrolled();
+      grabOffset_ = x - thumb.Left;
+    } else {
+      grabOffset_ = thumb.Width() * 0.5f;
+      ScrollToThumbLeft(x - grabOffset_);
+    }
+    dragging_ = Drag::Horizontal;
+    return;
+  }
   if (MaxOffset() <= 0 || !InBar(e.Position)) return;
   gfx::Rect thumb = ThumbRect();
   float y = e.Position.Y;
@@ -129,15 +197,17 @@ void ScrollView::OnPointerDown(const PointerEvent& e) {
     grabOffset_ = thumb.Height() * 0.5f;
     ScrollToThumbTop(y - grabOffset_);
   }
-  dragging_ = true;
+  dragging_ = Drag::Vertical;
 }
 
 void ScrollView::OnPointerMove(const PointerEvent& e) {
-  if (dragging_ && IsPressed()) ScrollToThumbTop(e.Position.Y - grabOffset_);
+  if (!IsPressed()) return;
+  if (dragging_ == Drag::Vertical) ScrollToThumbTop(e.Position.Y - grabOffset_);
+  if (dragging_ == Drag::Horizontal) ScrollToThumbLeft(e.Position.X - grabOffset_);
 }
 
 void ScrollView::OnPointerUp(const PointerEvent&) {
-  dragging_ = false;
+  dragging_ = Drag::None;
 }
 
 bool ScrollView::OnScroll(float deltaY, float) {
@@ -146,6 +216,23 @@ bool ScrollView::OnScroll(float deltaY, float) {
   OnUserScrolled();
   scrollOffset_ = std::clamp(scrollOffset_ - static_cast<double>(deltaY) * scrollSpeed_, 0.0, max);
   return true;
+}
+
+bool ScrollView::OnScroll(float deltaY, float deltaX, KeyModifiers modifiers) {
+  float across = std::isfinite(deltaX) ? deltaX : 0.0f;
+  if (across == 0 && HasFlag(modifiers, KeyModifiers::Shift)) {
+    across = deltaY;
+    deltaY = 0;
+  }
+  bool moved = false;
+  const float max = MaxHorizontalOffset();
+  if (across != 0 && std::isfinite(across) && max > 0) {
+    OnUserScrolled();
+    horizontalOffset_ = std::clamp(horizontalOffset_ - across * scrollSpeed_, 0.0f, max);
+    moved = true;
+  }
+  if (deltaY != 0) moved = OnScroll(deltaY, 0) || moved;
+  return moved;
 }
 
 void ScrollView::OnUserScrolled() {}

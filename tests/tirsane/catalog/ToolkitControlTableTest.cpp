@@ -171,7 +171,7 @@ TEST(ToolkitControlTable, EveryRowKeepsTheAccessorContract) {
   std::printf("%s\n", line);
   EXPECT_STREQ(
       line,
-      "95 controls, 483 property rows (463 settable), 797 inspectable rows (581 settable) over 113 owners, "
+      "95 controls, 485 property rows (465 settable), 799 inspectable rows (583 settable) over 113 owners, "
       "9 item factories, 24 value lists (207 values)");
 }
 

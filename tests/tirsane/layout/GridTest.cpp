@@ -179,6 +179,48 @@ TEST(Grid, AutoSizeShrinksOnlyAxesWithoutStars) {
   EXPECT_EQ(grid.SizeRequest(), (gfx::Size{182, 300}));
 }
 
+TEST(Grid, MinimumWidthHoldsEveryColumnAtItsFloor) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  auto floored = [](float min) {
+    GridLength star = GridLength::Star(1);
+    star.Min = min;
+    return star;
+  };
+  const struct {
+    const char* name;
+    std::vector<GridLength> columns;
+    float padding, gap, minimum;
+  } rows[] = {
+      {"pixels, floored stars, gaps and padding",
+       {Px(130), floored(120), floored(120)},
+       8,
+       8,
+       130 + 240 + 16 + 16},
+      {"a star with no floor takes nothing", {Px(100), GridLength::Star(1)}, 0, 10, 110},
+      {"an Auto column takes its content", {AutoTrack(), Px(20)}, 0, 0, 60 + 20},
+      {"no columns: one track of nothing", {}, 5, 8, 10},
+      {"NaN and infinite floors are none", {floored(nan), floored(inf), floored(-5), Px(10)}, 0, 0, 10},
+      {"NaN padding and gap are none", {Px(10), Px(10)}, nan, nan, 20},
+  };
+  for (const auto& row : rows) {
+    Grid grid;
+    grid.SetColumns(row.columns);
+    grid.SetPadding(row.padding);
+    grid.SetColumnSpacing(row.gap);
+    grid.Add(Box(60, 10));
+    EXPECT_FLOAT_EQ(grid.MinimumWidth(), row.minimum) << row.name;
+  }
+  // Laid out at its minimum, no floored column is narrower than its floor.
+  Grid grid;
+  grid.SetColumns({Px(130), floored(120), floored(120)});
+  grid.SetPadding(8);
+  grid.SetBounds(Rect::FromXYWH(0, 0, 100, 50));
+  EXPECT_EQ(grid.ResolvedColumnSizes(), (std::vector<float>{130, 120, 120}));
+  grid.SetBounds(Rect::FromXYWH(0, 0, grid.MinimumWidth(), 50));
+  EXPECT_EQ(grid.ResolvedColumnSizes(), (std::vector<float>{130, 120, 120}));
+}
+
 TEST(PageHost, ShowsOnePageByItsAlignment) {
   PageHost host;
   host.SetBounds(Rect::FromXYWH(0, 0, 200, 100));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/ScrollBarMath.h"
 #include "tirsane/scene/UiScene.h"
@@ -139,6 +142,106 @@ TEST_F(ScrollFixture, ScrollIntoViewMovesTheLeastDistance) {
   EXPECT_EQ(view->ScrollOffset(), 50);
   view->ScrollIntoView(Rect::FromXYWH(0, 5000, 10, 10));
   EXPECT_EQ(view->ScrollOffset(), 600);
+}
+
+TEST_F(ScrollFixture, AMinimumContentWidthAsATable) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  // The view is 200 wide and 400 high over content 100 high.
+  const struct {
+    const char* name;
+    float minWidth;
+    float contentWidth, maxHorizontal, viewportHeight;
+  } rows[] = {
+      {"unset", 0, 200, 0, 400},
+      {"narrower than the view", 150, 200, 0, 400},
+      {"as wide as the view", 200, 200, 0, 400},
+      {"wider: the rest scrolls", 500, 500, 300, 386},
+      {"negative", -50, 200, 0, 400},
+      {"NaN", nan, 200, 0, 400},
+      {"infinite", inf, 200, 0, 400},
+      {"-infinite", -inf, 200, 0, 400},
+  };
+  for (const auto& row : rows) {
+    view->SetMinContentWidth(row.minWidth);
+    Build(100);
+    EXPECT_EQ(content->Bounds().Width(), row.contentWidth) << row.name;
+    EXPECT_EQ(view->MaxHorizontalOffset(), row.maxHorizontal) << row.name;
+    EXPECT_EQ(view->ViewportHeight(), row.viewportHeight) << row.name;
+    EXPECT_EQ(view->MaxOffset(), 0) << row.name;
+  }
+  // NaN and infinite offsets end inside the range.
+  view->SetMinContentWidth(500);
+  for (const auto& [offset, expected] :
+       {std::pair{nan, 0.0f}, {inf, 300.0f}, {-inf, 0.0f}, {120.4f, 120.0f}}) {
+    view->SetHorizontalOffset(offset);
+    view->Layout();
+    EXPECT_EQ(view->HorizontalOffset(), expected) << offset;
+    EXPECT_EQ(content->Bounds().Left, -expected) << offset;
+  }
+  // A view too small for anything still lays out.
+  view->SetBounds(Rect::FromXYWH(0, 0, nan, nan));
+  view->Layout();
+  EXPECT_TRUE(std::isfinite(view->HorizontalOffset()));
+}
+
+TEST_F(ScrollFixture, WideContentScrollsSidewaysByWheelShiftAndThumb) {
+  view->SetMinContentWidth(800);  // four views wide: 600 to scroll
+  Build(1000);
+  EXPECT_EQ(view->ViewportHeight(), 386);
+  EXPECT_EQ(view->MaxOffset(), 614);  // the bottom strip is the horizontal bar's
+  // A horizontal delta, and Shift with a vertical one, scroll sideways; the vertical offset stays.
+  EXPECT_TRUE(view->OnScroll(0, -1, KeyModifiers::None));
+  EXPECT_EQ(view->HorizontalOffset(), 40);
+  EXPECT_TRUE(view->OnScroll(-2, 0, KeyModifiers::Shift));
+  EXPECT_EQ(view->HorizontalOffset(), 120);
+  EXPECT_EQ(view->ScrollOffset(), 0);
+  EXPECT_TRUE(view->OnScroll(0, 100, KeyModifiers::None));
+  EXPECT_EQ(view->HorizontalOffset(), 0);
+  EXPECT_EQ(view->userScrolls, 3);
+  view->OnScroll(-1, 0, KeyModifiers::None);
+  EXPECT_EQ(view->ScrollOffset(), 40);
+  view->Layout();
+  EXPECT_EQ(content->Bounds(), Rect::FromXYWH(0, -40, 800, 1000));
+
+  // The thumb runs along the bottom, a quarter of the track that the vertical bar leaves free.
+  const float track = 200 - 2 * ScrollView::TrackInset - ScrollView::BarWidth;
+  EXPECT_EQ(view->HorizontalThumbRect(), Rect::FromLTRB(4, 391, 4 + track / 4, 396));
+  UiScene scene;
+  scene.SetRoot(view);
+  auto surface = gfx::Surface::Create(200, 400);
+  scene.Render(surface->Canvas(), 0.016f);
+  EXPECT_EQ(view->FindElementAt({100, 393}), view.get());
+  // A press beside the thumb centres it under the pointer; dragging past the end stops at the far end.
+  scene.PointerDown({{120, 393}});
+  EXPECT_TRUE(view->IsDragging());
+  EXPECT_NEAR(view->HorizontalThumbRect().MidX(), 120, 0.01);
+  scene.PointerMove({400, 100});
+  EXPECT_EQ(view->HorizontalOffset(), 600);
+  EXPECT_EQ(view->ScrollOffset(), 40);
+  scene.PointerUp({{400, 100}});
+  EXPECT_FALSE(view->IsDragging());
+}
+
+TEST_F(ScrollFixture, AViewWithNoRoomSidewaysPassesSidewaysScrollsOn) {
+  Build(1000);
+  EXPECT_FALSE(view->OnScroll(0, -1, KeyModifiers::None));
+  EXPECT_FALSE(view->OnScroll(-1, 0, KeyModifiers::Shift));
+  EXPECT_EQ(view->ScrollOffset(), 0);
+  EXPECT_EQ(view->ViewportHeight(), 400);
+  // An outer view that can scroll sideways takes them from an inner one that cannot.
+  auto outer = std::make_shared<ScrollView>();
+  outer->SetMinContentWidth(400);
+  outer->SetFillViewport(true);
+  outer->SetContent(view);
+  outer->SetBounds(Rect::FromXYWH(0, 0, 200, 400));
+  UiScene scene;
+  scene.SetRoot(outer);
+  auto surface = gfx::Surface::Create(200, 400);
+  scene.Render(surface->Canvas(), 0.016f);
+  EXPECT_TRUE(scene.PointerScroll({50, 50}, -1, 0, KeyModifiers::Shift));
+  EXPECT_EQ(outer->HorizontalOffset(), 40);
+  EXPECT_EQ(view->ScrollOffset(), 0);
 }
 
 }  // namespace

@@ -141,9 +141,9 @@ AppointmentBoard TerminalWindows(const HaulvaneWork& work) {
     for (int hour : starts) windows.emplace_back(hour, 0);
     return base::wire::MakeList(std::move(windows));
   };
-  // Ocean Terminal opens later than the others.
+  // Garden City keeps its gates open into the evening; Ocean Terminal opens later.
   board.TerminalWindows = base::wire::MakeMap<base::wire::List<base::TimeOnly>>(
-      {{"T-GCT", hours({6, 8, 10, 12, 14})}, {"T-OCT", hours({8, 10, 12, 14})}});
+      {{"T-GCT", hours({6, 8, 10, 12, 14, 16, 18})}, {"T-OCT", hours({8, 10, 12, 14})}});
   return board;
 }
 
