@@ -4,11 +4,13 @@
 #include <limits>
 #include <memory>
 
+#include "modules/haulvane/contracts/appointments/AppointmentSlots.h"
 #include "modules/haulvane/screens/BoardFakes.h"
 #include "modules/haulvane/screens/boards/AppointmentsPage.h"
 #include "modules/haulvane/screens/boards/DispatchPage.h"
 #include "modules/haulvane/screens/boards/YardPage.h"
 #include "tirsane/controls/Button.h"
+#include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/layout/Grid.h"
 #include "tirsane/layout/ScrollView.h"
@@ -98,6 +100,70 @@ TEST(BoardGeometryTest, YardTilesKeepTheirSizeAtAnyWidth) {
       tirsane::UiElement::Place(*page, Rect::FromXYWH(0, 0, 0, 0));
       page->Layout();
     }
+  }
+}
+
+// A terminal open for seven windows, every other one filled (requested and confirmed by turns, one
+// missed): the widest things a window cell draws.
+hv::AppointmentBoard SevenWindows() {
+  hv::AppointmentBoard board;
+  board.Date = base::DateOnly(2025, 3, 14);
+  board.Terminals = ListOf(std::vector<hv::Terminal>{{.Id = "T-GCT", .Name = "Garden City Terminal"}});
+  std::vector<base::TimeOnly> windows;
+  std::vector<hv::AppointmentSlots::Entry> entries;
+  for (int i = 0; i < 7; ++i) {
+    const base::TimeOnly window(6 + 2 * i, 0);
+    windows.push_back(window);
+    if (i % 2 == 1) continue;
+    hv::Appointment slot{
+        .Ref = "AP-310" + std::to_string(i),
+        .TerminalId = "T-GCT",
+        .Date = board.Date,
+        .Window = window,
+        .ContainerNum = std::string("MSKU441027") + std::to_string(i),
+        .Status = i % 4 == 0 ? hv::AppointmentStatus::Confirmed : hv::AppointmentStatus::Requested};
+    entries.push_back({hv::SlotKey{slot.TerminalId, slot.Window}, slot});
+  }
+  board.Slots = hv::AppointmentSlots::Make(std::move(entries));
+  board.Missed = base::wire::MakeList(std::vector<base::wire::NullableText>{std::string("AP-3102")});
+  board.TerminalWindows = base::wire::MakeMap<base::wire::List<base::TimeOnly>>(
+      {{"T-GCT", base::wire::MakeList(std::move(windows))}});
+  return board;
+}
+
+TEST(BoardGeometryTest, SevenWindowsKeepTheirFloorAndTheMatrixScrollsSideways) {
+  for (float width : {1280.0f, 1024.0f}) {
+    auto page = std::make_shared<hv::AppointmentsPage>(std::make_shared<FakeAppointmentBoard>(), nullptr);
+    page->Show(SevenWindows());
+    tirsane::UiScene scene;
+    RenderOn(scene, page, width, 820);
+    const auto& scroll = *page->MatrixScroll();
+    const std::vector<float> columns = page->Matrix()->ResolvedColumnSizes();
+    ASSERT_EQ(columns.size(), 8u) << width;
+    EXPECT_EQ(columns[0], hv::AppointmentsPage::TerminalColumnWidth) << width;
+    for (std::size_t i = 1; i < columns.size(); ++i)
+      EXPECT_GE(columns[i], hv::AppointmentsPage::WindowFloor) << width << " window " << i;
+    // The matrix is wider than its view, and what is left scrolls.
+    EXPECT_GT(page->Matrix()->Bounds().Width(), scroll.Bounds().Width()) << width;
+    EXPECT_FLOAT_EQ(scroll.MaxHorizontalOffset(), page->Matrix()->Bounds().Width() - scroll.Bounds().Width())
+        << width;
+    // Every line and button of a cell gets the width it measures.
+    for (const auto& [key, cell] : page->Cells()) {
+      for (const auto& label : {cell.Number, cell.Note, cell.Reference})
+        if (label) {
+          EXPECT_LE(label->Measure().Width, label->Bounds().Width() + 0.5f) << width << " " << label->Text();
+        }
+      for (const auto& button : {cell.Request, cell.Confirm, cell.Cancel, cell.Move})
+        if (button) {
+          EXPECT_LE(button->MeasuredWidth(), button->Bounds().Width() + 0.5f)
+              << width << " " << button->Text();
+        }
+    }
+    // Scrolled to the far end, the last window's right edge meets the view's.
+    EXPECT_TRUE(scene.PointerScroll({scroll.Bounds().MidX(), scroll.Bounds().MidY()}, 0, -1000,
+                                    tirsane::KeyModifiers::None));
+    RenderOn(scene, page, width, 820);
+    EXPECT_NEAR(page->Matrix()->Bounds().Right, scroll.Bounds().Right, 0.5f) << width;
   }
 }
 

@@ -226,8 +226,11 @@ void AppointmentsPage::DrawMatrix() {
   cells_.clear();
   labels_.clear();
   const base::wire::List<base::TimeOnly> windows = shown_ ? shown_->Columns() : AppointmentDefaults();
-  matrix_->Columns().push_back(Px(130));
-  for (std::size_t i = 0; i < windows->size(); ++i) matrix_->Columns().push_back(Star());
+  matrix_->Columns().push_back(Px(TerminalColumnWidth));
+  tirsane::GridLength window = Star();
+  window.Min = WindowFloor;
+  for (std::size_t i = 0; i < windows->size(); ++i) matrix_->Columns().push_back(window);
+  scroll_->SetMinContentWidth(matrix_->MinimumWidth());
   matrix_->Rows().push_back(Px(30));
   for (std::size_t i = 0; i < windows->size(); ++i) {
     auto label = BoardParts::Text(11.5f, Appointments::WindowLabel((*windows)[i]), true);

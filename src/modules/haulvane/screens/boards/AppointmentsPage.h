@@ -47,6 +47,11 @@ class IAppointmentCommands;
 class AppointmentsPage : public tirsane::Panel {
  public:
   using CellKey = std::pair<std::string, base::TimeOnly>;
+  // The terminal column's width, and the narrowest a window column gets: room in its card for a filled
+  // cell's widest line (a missed slot's note) and its two buttons side by side. Windows that do not fit
+  // scroll sideways.
+  static constexpr float TerminalColumnWidth = 130;
+  static constexpr float WindowFloor = 170;
 
   // A null reading port reads through `board`.
   AppointmentsPage(std::shared_ptr<IAppointmentBoard> board, std::shared_ptr<IAppointmentCommands> commands,
