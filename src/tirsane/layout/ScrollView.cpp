@@ -111,8 +111,10 @@ void ScrollView::Layout() {
       return;
     }
     const auto offset = static_cast<float>(scrollOffset_);
-    float height = content_->Bounds().Height();
-    if (fillViewport_) height = std::max(height, ViewportHeight());
+    // Filling the viewport reads the content's request, not its last height: a content stretched to a
+    // taller viewport before would otherwise never shrink back with it.
+    float height = fillViewport_ ? std::max(content_->SizeRequest().Height, ViewportHeight())
+                                 : content_->Bounds().Height();
     float top = b.Top - offset;
     gfx::Rect slot = gfx::Rect::FromLTRB(left, top, left + width, top + height);
     Place(*content_, AlignInSlot(*content_, slot));
@@ -173,31 +175,29 @@ void ScrollView::ScrollToThumbLeft(float thumbLeft) {
 }
 
 void ScrollView::OnPointerDown(const PointerEvent& e) {
-  if (MaxHorizontalOffset() > 0 && InHorizontalBar(e.Position) && !(MaxOffset() > 0 && InBar(e.Position))) {
-    const gfx::Rect thumb = HorizontalThumbRect();
-    const float x = e.Position.X;
-    if (x >= thumb.Left && x <= thumb.Right) {
-      OnUserScrolled();
-      grabOffset_ = x - thumb.Left;
-    } else {
-      grabOffset_ = thumb.Width() * 0.5f;
-      ScrollToThumbLeft(x - grabOffset_);
-    }
-    dragging_ = Drag::Horizontal;
-    return;
-  }
-  if (MaxOffset() <= 0 || !InBar(e.Position)) return;
-  gfx::Rect thumb = ThumbRect();
-  float y = e.Position.Y;
-  if (y >= thumb.Top && y <= thumb.Bottom) {
+  Drag drag = Drag::None;
+  if (MaxOffset() > 0 && InBar(e.Position))
+    drag = Drag::Vertical;
+  else if (MaxHorizontalOffset() > 0 && InHorizontalBar(e.Position))
+    drag = Drag::Horizontal;
+  if (drag == Drag::None) return;
+  const bool vertical = drag == Drag::Vertical;
+  const gfx::Rect thumb = vertical ? ThumbRect() : HorizontalThumbRect();
+  const float at = vertical ? e.Position.Y : e.Position.X;
+  const float start = vertical ? thumb.Top : thumb.Left;
+  const float length = vertical ? thumb.Height() : thumb.Width();
+  if (at >= start && at <= start + length) {
     OnUserScrolled();
-    grabOffset_ = y - thumb.Top;
+    grabOffset_ = at - start;
   } else {
     // A press beside the thumb centres it under the pointer, then drags from there.
-    grabOffset_ = thumb.Height() * 0.5f;
-    ScrollToThumbTop(y - grabOffset_);
+    grabOffset_ = length * 0.5f;
+    if (vertical)
+      ScrollToThumbTop(at - grabOffset_);
+    else
+      ScrollToThumbLeft(at - grabOffset_);
   }
-  dragging_ = Drag::Vertical;
+  dragging_ = drag;
 }
 
 void ScrollView::OnPointerMove(const PointerEvent& e) {

@@ -11,7 +11,9 @@
 #include "modules/haulvane/screens/boards/YardPage.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
+#include "tirsane/controls/SegmentedControl.h"
 #include "tirsane/controls/TextBlock.h"
+#include "tirsane/data/ListView.h"
 #include "tirsane/layout/Grid.h"
 #include "tirsane/layout/ScrollView.h"
 
@@ -164,6 +166,80 @@ TEST(BoardGeometryTest, SevenWindowsKeepTheirFloorAndTheMatrixScrollsSideways) {
                                     tirsane::KeyModifiers::None));
     RenderOn(scene, page, width, 820);
     EXPECT_NEAR(page->Matrix()->Bounds().Right, scroll.Bounds().Right, 0.5f) << width;
+  }
+}
+
+// Order cards with the longest statuses the board shows, a long customer and a long route.
+std::vector<hv::BoardRow> OrderRows() {
+  std::vector<hv::BoardRow> rows;
+  const std::optional<hv::ContainerStatus> statuses[] = {hv::ContainerStatus::PastReturnBy, std::nullopt,
+                                                         hv::ContainerStatus::Available};
+  for (int n = 0; n < 3; ++n) {
+    hv::BoardRow row;
+    row.Order = hv::Order{.Ref = "O-2025-041" + std::to_string(n)};
+    hv::Trip trip{.Ref = "TR-041" + std::to_string(n), .Seq = 1, .Type = hv::TripType::RailHaulvane};
+    trip.Start = base::TimeOnly(8, 0);
+    trip.End = base::TimeOnly(10, 0);
+    row.Current = hv::TripRow{.Trip = trip,
+                              .From = std::string("Garden City Terminal"),
+                              .To = std::string("Lowcountry Beverage, North Charleston")};
+    row.TripCount = 3;
+    row.Status = statuses[n];
+    row.Numbers = base::wire::MakeList(std::vector<base::wire::NullableText>{std::string("ZIMU3881409")});
+    row.Customer = std::string("Lowcountry Beverage Distributors");
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+void CardGrids(tirsane::UiElement& element, std::vector<tirsane::Grid*>& out) {
+  if (auto* grid = dynamic_cast<tirsane::Grid*>(&element))
+    if (grid->Columns().size() == 3 && grid->Columns()[0].Value == 110) out.push_back(grid);
+  for (const auto& child : element.Children()) CardGrids(*child, out);
+}
+
+bool SharesARow(const tirsane::UiElement& a, const tirsane::UiElement& b) {
+  return a.GridRow() < b.GridRow() + b.GridRowSpan() && b.GridRow() < a.GridRow() + a.GridRowSpan();
+}
+
+TEST(BoardGeometryTest, DispatchAtASmallWindowOverlapsNothingAndKeepsItsChipsWhole) {
+  for (const auto& [width, height] : {std::pair{800.0f, 600.0f}, {1011.0f, 780.0f}, {1500.0f, 900.0f}}) {
+    auto page = std::make_shared<hv::DispatchPage>(std::make_shared<FakeDispatchBoard>(), nullptr);
+    page->Show(OrderRows(), {});
+    tirsane::UiScene scene;
+    RenderOn(scene, page, width, height);
+    std::vector<tirsane::Grid*> cards;
+    CardGrids(*page->Orders(), cards);
+    ASSERT_FALSE(cards.empty()) << width;
+    for (tirsane::Grid* card : cards) {
+      std::vector<tirsane::UiElement*> texts;
+      for (const auto& child : card->Children())
+        if (dynamic_cast<tirsane::Label*>(child.get()) || dynamic_cast<tirsane::TextBlock*>(child.get()))
+          texts.push_back(child.get());
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_GT(texts[i]->Bounds().Width(), 0) << width;
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+          if (!SharesARow(*texts[i], *texts[j])) continue;
+          const Rect a = texts[i]->Bounds(), b = texts[j]->Bounds();
+          EXPECT_TRUE(a.Right <= b.Left || b.Right <= a.Left) << width << ": texts " << i << " and " << j;
+        }
+      }
+      // The reference, the status and the trip's place are shown whole, never cut.
+      for (const auto& child : card->Children()) {
+        auto* label = dynamic_cast<tirsane::Label*>(child.get());
+        if (label && child->GridRowSpan() == 1 && child->GridColumnSpan() == 1 && child->GridColumn() < 2) {
+          EXPECT_LE(label->Measure().Width, label->Bounds().Width() + 0.5f) << width << " " << label->Text();
+        }
+      }
+    }
+    // The chip bar keeps its width and every label whole, inside the board.
+    const auto& chips = *page->Chips();
+    EXPECT_EQ(chips.Bounds().Width(), 880) << width;
+    EXPECT_GE(chips.Bounds().Width(), chips.PreferredWidth()) << width;
+    EXPECT_LE(chips.Bounds().Right, page->Root()->Bounds().Right) << width;
+    const auto& scroll = *page->BoardScroll();
+    EXPECT_EQ(scroll.MaxHorizontalOffset() > 0, width < hv::DispatchPage::MinimumWidth) << width;
+    EXPECT_EQ(scroll.MaxOffset(), 0) << width;
   }
 }
 

@@ -136,6 +136,7 @@ DispatchPage::DispatchPage(std::shared_ptr<IDispatchBoard> board, std::shared_pt
       drivers_(BoardParts::Grid(12, 8, 10)),
       driversScroll_(std::make_shared<tirsane::ScrollView>()),
       root_(BoardParts::Grid(0, 0, 0)),
+      boardScroll_(std::make_shared<tirsane::ScrollView>()),
       status_(BoardParts::Text(11.5f)),
       search_(std::make_shared<tirsane::SearchBox>()),
       chips_(std::make_shared<tirsane::SegmentedControl>()),
@@ -189,7 +190,10 @@ DispatchPage::DispatchPage(std::shared_ptr<IDispatchBoard> board, std::shared_pt
   complete_->SetIsEnabled(false);
   subscriptions_.push_back(complete_->Clicked.SubscribeScoped([this] { CompletePicked(); }));
 
-  frame_ = PageFrame::Around(Compose());
+  boardScroll_->SetFillViewport(true);
+  boardScroll_->SetMinContentWidth(MinimumWidth);
+  boardScroll_->SetContent(Compose());
+  frame_ = PageFrame::Around(boardScroll_);
   AddChild(frame_->Root());
   Show({}, {});
 }

@@ -63,6 +63,11 @@ class DispatchPage : public tirsane::Panel {
     static float HeightOf(bool refused, std::size_t trips);
   };
 
+  // The narrowest the board is laid out at its own tracks: the chip bar's 880 px segments, and beside the
+  // 500 px drivers column an order card whose middle track holds its longest status ("no container
+  // record") between reference and customer. A narrower page scrolls the board sideways.
+  static constexpr float MinimumWidth = 1004;
+
   // A null reading port reads through `board`; a null clock is the machine's.
   DispatchPage(std::shared_ptr<IDispatchBoard> board, std::shared_ptr<IDispatchCommands> commands,
                std::shared_ptr<IDispatchBoard> reading = nullptr,
@@ -100,6 +105,7 @@ class DispatchPage : public tirsane::Panel {
   const std::shared_ptr<tirsane::InfoBar>& Info() const { return info_; }
   const std::shared_ptr<tirsane::Grid>& Root() const { return root_; }
   const std::shared_ptr<tirsane::Grid>& DriversGrid() const { return drivers_; }
+  const std::shared_ptr<tirsane::ScrollView>& BoardScroll() const { return boardScroll_; }
   const std::vector<DriverCard>& Cards() const { return cards_; }
 
   void Layout() override;
@@ -136,6 +142,7 @@ class DispatchPage : public tirsane::Panel {
   std::shared_ptr<tirsane::Grid> drivers_;
   std::shared_ptr<tirsane::ScrollView> driversScroll_;
   std::shared_ptr<tirsane::Grid> root_;
+  std::shared_ptr<tirsane::ScrollView> boardScroll_;
   std::shared_ptr<tirsane::TextBlock> status_;
   std::shared_ptr<tirsane::SearchBox> search_;
   std::shared_ptr<tirsane::SegmentedControl> chips_;
