@@ -353,8 +353,8 @@ std::size_t BlockParser::ParseParagraph(const Lines& lines, std::size_t start, s
 namespace {
 
 void SplitLines(std::string_view all, Lines& lines) {
+  // No count pass first: the thread's list keeps its capacity from text to text.
   lines.clear();
-  lines.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1);
   std::size_t from = 0;
   for (std::size_t at = all.find('\n'); at != std::string_view::npos; at = all.find('\n', from)) {
     lines.push_back(all.substr(from, at - from));

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "tirsane/markdown/detail/MdText.h"
 
 namespace tirsane::markdown::detail {
@@ -32,11 +36,22 @@ constexpr std::array<bool, 256> kRuleStartButH = Table(kRuleBytes);
 constexpr std::string_view kIndexedBytes = "`*_~[]";
 constexpr std::array<bool, 256> kIndexed = Table(kIndexedBytes);
 
-// The first position from `at` on, below `end`, holding one of the bytes: eight bytes at a time,
-// since most of a text is plain words.
+// The first position from `at` on, below `end`, holding one of the bytes: sixteen or eight bytes at
+// a time, since most of a text is plain words.
 template <std::size_t N>
 int FindAny(std::string_view text, int at, int end, std::string_view bytes,
             const std::array<bool, 256>& table) {
+#if defined(__SSE2__)
+  __m128i wide[N];
+  for (std::size_t i = 0; i < N; ++i) wide[i] = _mm_set1_epi8(bytes[i]);
+  while (at + 16 <= end) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+    __m128i hit = _mm_cmpeq_epi8(chunk, wide[0]);
+    for (std::size_t i = 1; i < N; ++i) hit = _mm_or_si128(hit, _mm_cmpeq_epi8(chunk, wide[i]));
+    if (const int mask = _mm_movemask_epi8(hit)) return at + __builtin_ctz(static_cast<unsigned>(mask));
+    at += 16;
+  }
+#endif
   constexpr std::uint64_t Ones = 0x0101010101010101ULL;
   constexpr std::uint64_t Highs = 0x8080808080808080ULL;
   std::array<std::uint64_t, N> patterns{};
@@ -119,11 +134,18 @@ class Scanner {
       i = end;
     }
     // The first ")" from a position on is asked only after "](".
-    hasLinks_ = t_.find("](") != std::string_view::npos;
+    // It is asked only past the first "](", and is filled a stretch between ")"s at a time.
+    const std::size_t firstLink = t_.find("](");
+    hasLinks_ = firstLink != std::string_view::npos;
     if (hasLinks_) {
       nextClose_.resize(t_.size() + 1);
-      nextClose_[t_.size()] = n_;
-      for (int i = n_ - 1; i >= 0; --i) nextClose_[At(i)] = t_[At(i)] == ')' ? i : nextClose_[At(i + 1)];
+      for (std::size_t p = firstLink + 2;;) {
+        const std::size_t close = std::min(t_.find(')', p), t_.size());
+        std::fill(nextClose_.begin() + static_cast<std::ptrdiff_t>(p),
+                  nextClose_.begin() + static_cast<std::ptrdiff_t>(close) + 1, static_cast<int>(close));
+        if (close == t_.size()) break;
+        p = close + 1;
+      }
     }
   }
 
@@ -288,7 +310,7 @@ void Scanner::Emit(int lo, int hi, RichTextStyle style, int depth) {
         const int paren = nextClose_[At(shut + 2)];
         int urlEnd = shut + 2;
         while (urlEnd < paren && t_[At(urlEnd)] != ' ') ++urlEnd;
-        std::string url(t_.substr(At(shut + 2), At(urlEnd - shut - 2)));
+        const std::string_view url = t_.substr(At(shut + 2), At(urlEnd - shut - 2));
         Flush(style);
         if (shut > open + 1)
           Emit(open + 1, shut, style | RichTextStyle::Link, depth + 1);
@@ -296,7 +318,7 @@ void Scanner::Emit(int lo, int hi, RichTextStyle style, int depth) {
           Emit(shut + 2, urlEnd, style | RichTextStyle::Link, depth + 1);
         for (auto it = runs_.rbegin(); it != runs_.rend(); ++it) {
           if (it->LinkUrl || !HasStyle(it->Style, RichTextStyle::Link)) break;
-          it->LinkUrl = url;
+          it->LinkUrl.emplace(url);
         }
         pos = paren + 1;
         continue;
@@ -310,8 +332,8 @@ void Scanner::Emit(int lo, int hi, RichTextStyle style, int depth) {
       end = std::min(end, hi);
       while (end > pos && std::string_view(",.:;").find(t_[At(end - 1)]) != std::string_view::npos) --end;
       Flush(style);
-      std::string url(t_.substr(At(pos), At(end - pos)));
-      Append(url, style | RichTextStyle::Link, url);
+      const std::string_view url = t_.substr(At(pos), At(end - pos));
+      Append(std::string(url), style | RichTextStyle::Link, std::string(url));
       pos = end;
       continue;
     } else if (c == '\\' && pos + 1 < hi && kEscapable.find(t_[At(pos + 1)]) != std::string_view::npos) {
