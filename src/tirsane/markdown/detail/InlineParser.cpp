@@ -352,6 +352,16 @@ void Scanner::Emit(int lo, int hi, RichTextStyle style, int depth) {
 }  // namespace
 
 RichTextRuns InlineParser::Parse(std::string_view text) {
+  // Many texts (cells, short items) hold no rule byte and no address: they are one plain run, and
+  // need no tables.
+  const int n = static_cast<int>(text.size());
+  if (FindAny<7>(text, 0, n, kRuleBytes, kRuleStartButH) == n &&
+      text.find("http") == std::string_view::npos) {
+    RichTextRuns runs;
+    if (!text.empty())
+      runs.push_back(RichTextRun{std::string(text), RichTextStyle::None, std::nullopt, std::nullopt});
+    return runs;
+  }
   thread_local Tables tables;
   Scanner scanner(text, tables);
   scanner.Emit(0, static_cast<int>(text.size()), RichTextStyle::None, 0);
