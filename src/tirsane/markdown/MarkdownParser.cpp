@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "tirsane/markdown/MdParagraph.h"
 #include "tirsane/markdown/MdTable.h"
 #include "tirsane/markdown/MdThematicBreak.h"
+#include "tirsane/markdown/detail/BlockArena.h"
 #include "tirsane/markdown/detail/InlineParser.h"
 #include "tirsane/markdown/detail/MdText.h"
 
@@ -33,11 +35,17 @@ struct Marker {
 };
 
 std::string JoinLines(const Lines& lines, std::size_t start, std::size_t end) {
-  std::string text;
+  if (start >= end) return {};
   // Lines are views into one text: from the first line's start to the last one's end, less the breaks.
-  if (start < end)
-    text.reserve(
-        static_cast<std::size_t>(lines[end - 1].data() + lines[end - 1].size() - lines[start].data()));
+  // Where each line follows the one before just past its break (no quote marks or indents taken off),
+  // that is one stretch of the text, copied at once.
+  const std::size_t span =
+      static_cast<std::size_t>(lines[end - 1].data() + lines[end - 1].size() - lines[start].data());
+  std::size_t k = start + 1;
+  while (k < end && lines[k].data() == lines[k - 1].data() + lines[k - 1].size() + 1) ++k;
+  if (k == end) return std::string(lines[start].data(), span);
+  std::string text;
+  text.reserve(span);
   for (std::size_t i = start; i < end; ++i) {
     if (i > start) text += '\n';
     text += lines[i];
@@ -130,10 +138,25 @@ class BlockParser {
   // `ends`, when given, receives the line index after each block.
   MdBlockList ParseBlocks(const Lines& lines, std::size_t start, std::size_t end, int depth,
                           std::vector<std::size_t>* ends = nullptr);
-  // Drops whatever a parse cut short by an allocation failure left gathered.
-  void Reset() {
-    for (MdBlockList& blocks : blocksAt_) blocks.clear();
-  }
+
+  // One parse: its blocks share an arena, and nothing a parse cut short by an allocation failure left
+  // gathered is seen.
+  class Session {
+   public:
+    explicit Session(BlockParser& parser) : parser_(parser) {
+      for (MdBlockList& blocks : parser_.blocksAt_) blocks.clear();
+      parser_.arena_ = new detail::BlockArena;
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session() {
+      parser_.arena_->Release();
+      parser_.arena_ = nullptr;
+    }
+
+   private:
+    BlockParser& parser_;
+  };
 
  private:
   std::size_t ParseFence(const Lines& lines, std::size_t start, std::size_t end, MdBlockList& blocks);
@@ -146,7 +169,13 @@ class BlockParser {
                              MdBlockList& blocks);
   // The blocks gathered at `depth`, copied out at their exact count.
   MdBlockList Take(int depth);
-  // Scratch kept across blocks and parses, so that gathered blocks, cells and joined paragraph text
+  template <typename T, typename... Args>
+  std::shared_ptr<T> Make(Args&&... args) {
+    return std::allocate_shared<T>(detail::BlockAllocator<T>(arena_), std::forward<Args>(args)...);
+  }
+
+  detail::BlockArena* arena_ = nullptr;  // Scratch kept across blocks and parses, so that gathered blocks,
+                                         // cells and joined paragraph text
   // reuse their buffers. A nested parse at depth d uses only the slots of d and deeper, and each
   // depth parses one block at a time.
   std::vector<MdBlockList> blocksAt_ = std::vector<MdBlockList>(MarkdownParser::kMaxBlockDepth + 1);
@@ -178,13 +207,12 @@ MdBlockList BlockParser::ParseBlocks(const Lines& lines, std::size_t start, std:
     if (IsFenceLine(t)) {
       i = ParseFence(lines, i, end, blocks);
     } else if (IsThematicBreak(t)) {
-      blocks.push_back(std::make_shared<MdThematicBreak>(std::string(line)));
+      blocks.push_back(Make<MdThematicBreak>(std::string(line)));
       ++i;
     } else if (int level = HeadingLevel(t); level > 0) {
       std::string_view text = MdText::TrimStart(t.substr(static_cast<std::size_t>(level)));
       while (!text.empty() && (text.back() == '#' || text.back() == ' ')) text.remove_suffix(1);
-      blocks.push_back(
-          std::make_shared<MdHeading>(std::string(line), level, detail::InlineParser::Parse(text)));
+      blocks.push_back(Make<MdHeading>(std::string(line), level, detail::InlineParser::Parse(text)));
       ++i;
     } else if (nests && t.front() == '>') {
       i = ParseBlockquote(lines, i, end, depth, blocks);
@@ -228,8 +256,7 @@ std::size_t BlockParser::ParseFence(const Lines& lines, std::size_t start, std::
     first = false;
   }
   const std::size_t i = close < end ? close + 1 : end;
-  blocks.push_back(
-      std::make_shared<MdCodeBlock>(JoinLines(lines, start, i), std::move(language), std::move(literal)));
+  blocks.push_back(Make<MdCodeBlock>(JoinLines(lines, start, i), std::move(language), std::move(literal)));
   return i;
 }
 
@@ -249,8 +276,8 @@ std::size_t BlockParser::ParseBlockquote(const Lines& lines, std::size_t start, 
       inner.push_back(lines[i]);
     }
   }
-  blocks.push_back(std::make_shared<MdBlockquote>(JoinLines(lines, start, i),
-                                                  ParseBlocks(inner, 0, inner.size(), depth + 1)));
+  blocks.push_back(
+      Make<MdBlockquote>(JoinLines(lines, start, i), ParseBlocks(inner, 0, inner.size(), depth + 1)));
   return i;
 }
 
@@ -282,13 +309,12 @@ std::size_t BlockParser::ParseList(const Lines& lines, std::size_t start, std::s
         content.push_back(line.substr(std::min(k, MdText::LeadingSpaces(line))));
       ++i;
     }
-    auto item = std::make_shared<MdListItem>();
+    auto item = Make<MdListItem>();
     item->Blocks = ParseBlocks(content, 0, content.size(), depth + 1);
     items.push_back(std::move(item));
   }
   const int startNumber = first.Ordered && first.Number > 0 ? first.Number : 1;
-  blocks.push_back(
-      std::make_shared<MdList>(JoinLines(lines, start, i), first.Ordered, startNumber, std::move(items)));
+  blocks.push_back(Make<MdList>(JoinLines(lines, start, i), first.Ordered, startNumber, std::move(items)));
   return i;
 }
 
@@ -322,8 +348,8 @@ std::size_t BlockParser::ParseTable(const Lines& lines, std::size_t start, std::
     for (std::string_view cell : cells_) row.push_back(detail::InlineParser::Parse(cell));
     rows.push_back(std::move(row));
   }
-  blocks.push_back(std::make_shared<MdTable>(JoinLines(lines, start, i), std::move(alignments),
-                                             std::move(headerCells), std::move(rows)));
+  blocks.push_back(Make<MdTable>(JoinLines(lines, start, i), std::move(alignments), std::move(headerCells),
+                                 std::move(rows)));
   return i;
 }
 
@@ -343,8 +369,10 @@ std::size_t BlockParser::ParseParagraph(const Lines& lines, std::size_t start, s
     if (i > start) text += ' ';
     text += MdText::TrimEnd(t);
   }
-  blocks.push_back(
-      std::make_shared<MdParagraph>(JoinLines(lines, start, i), detail::InlineParser::Parse(text)));
+  // A one-line paragraph is parsed where it stands.
+  const std::string_view inlines =
+      i == start + 1 ? MdText::TrimEnd(MdText::TrimStart(lines[start])) : std::string_view(text);
+  blocks.push_back(Make<MdParagraph>(JoinLines(lines, start, i), detail::InlineParser::Parse(inlines)));
   return i;
 }
 
@@ -372,7 +400,6 @@ struct ThreadParser {
 
 ThreadParser& Local() {
   thread_local ThreadParser local;
-  local.parser.Reset();
   return local;
 }
 
@@ -396,6 +423,7 @@ MdDocument MarkdownParser::Parse(std::string_view text) {
     all = normalised;
   }
   ThreadParser& local = Local();
+  const BlockParser::Session session(local.parser);
   SplitLines(all, local.lines);
   MdDocument document;
   document.Blocks = local.parser.ParseBlocks(local.lines, 0, local.lines.size(), 0);
@@ -406,6 +434,7 @@ MdDocument MarkdownParser::ParseFrom(std::string_view text, std::size_t from,
                                      std::vector<std::size_t>& ends) {
   from = std::min(from, text.size());
   ThreadParser& local = Local();
+  const BlockParser::Session session(local.parser);
   const Lines& lines = local.lines;
   SplitLines(text.substr(from), local.lines);
   std::vector<std::size_t> lineEnds;
