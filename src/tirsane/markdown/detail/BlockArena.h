@@ -10,8 +10,8 @@ namespace tirsane::markdown::detail {
 // Storage for the block records of one parse, handed out a slab at a time: a document holds
 // thousands of small blocks, and one allocation each (and one free each) was a large share of a
 // parse. Blocks are never freed one by one; the slabs go when the last block made here is gone.
-// Each block's shared pointer holds a reference, so a block a view keeps from an older parse keeps
-// that parse's slabs, and nothing else.
+// Every record handed out holds a reference until it is given back, so a block a view keeps from an
+// older parse keeps that parse's slabs, and nothing else.
 class BlockArena {
  public:
   BlockArena() = default;
@@ -32,21 +32,24 @@ class BlockArena {
   std::size_t next_ = 4096;
 };
 
-// The allocator a block's shared pointer allocates its record and counts with.
+// The allocator a block's shared pointer allocates its record and counts with. Copies count nothing:
+// only what is allocated and not yet given back holds the arena.
 template <typename T>
 class BlockAllocator {
  public:
   using value_type = T;
 
-  explicit BlockAllocator(BlockArena* arena) noexcept : arena_(arena) { arena_->Retain(); }
-  BlockAllocator(const BlockAllocator& other) noexcept : BlockAllocator(other.arena_) {}
+  explicit BlockAllocator(BlockArena* arena) noexcept : arena_(arena) {}
   template <typename U>
-  BlockAllocator(const BlockAllocator<U>& other) noexcept : BlockAllocator(other.arena_) {}
-  BlockAllocator& operator=(const BlockAllocator&) = delete;
-  ~BlockAllocator() { arena_->Release(); }
+  BlockAllocator(const BlockAllocator<U>& other) noexcept : arena_(other.arena_) {}
 
-  T* allocate(std::size_t n) { return static_cast<T*>(arena_->Allocate(n * sizeof(T), alignof(T))); }
-  void deallocate(T*, std::size_t) noexcept {}
+  T* allocate(std::size_t n) {
+    T* p = static_cast<T*>(arena_->Allocate(n * sizeof(T), alignof(T)));
+    arena_->Retain();
+    return p;
+  }
+  // The last thing done with the arena: it may go with this reference.
+  void deallocate(T*, std::size_t) noexcept { arena_->Release(); }
 
   template <typename U>
   bool operator==(const BlockAllocator<U>& other) const noexcept {
