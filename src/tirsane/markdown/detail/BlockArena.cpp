@@ -12,9 +12,10 @@ constexpr std::size_t kLargestSlab = 64 * 1024;
 }  // namespace
 
 void* BlockArena::Allocate(std::size_t bytes, std::size_t align) {
+  // Alignments are powers of two.
   auto aligned = [&](std::byte* p) {
     const auto address = reinterpret_cast<std::uintptr_t>(p);
-    return p + ((align - address % align) % align);
+    return p + (((address + align - 1) & ~(align - 1)) - address);
   };
   if (at_ == nullptr || aligned(at_) + bytes > end_) {
     // A record larger than a slab gets a slab of its own.
