@@ -90,8 +90,10 @@ struct Tables {
 // The tables one text needs, built once; every nested scan reads them within its own range.
 class Scanner {
  public:
-  Scanner(std::string_view text, Tables& tables)
+  // `firstRule`: where the first rule byte other than "h" stands (or the length).
+  Scanner(std::string_view text, Tables& tables, int firstRule)
       : t_(text),
+        firstRule_(firstRule),
         n_(static_cast<int>(text.size())),
         runEnd_(tables.RunEnd),
         match_(tables.Match),
@@ -177,6 +179,7 @@ class Scanner {
   void Append(std::string text, RichTextStyle style, std::optional<std::string> url = std::nullopt);
 
   std::string_view t_;
+  int firstRule_;
   int n_;
   std::vector<int>& runEnd_;
   std::vector<int>& match_;
@@ -262,7 +265,9 @@ void Scanner::Emit(int lo, int hi, RichTextStyle style, int depth) {
   while (pos < hi) {
     const char c = t_[At(pos)];
     if (!kRuleStart[static_cast<unsigned char>(c)]) {
-      int end = FindAny<7>(t_, pos + 1, hi, kRuleBytes, kRuleStartButH);
+      // Before the first rule byte its place is known.
+      int end = pos < firstRule_ ? std::min(firstRule_, hi)
+                                 : FindAny<7>(t_, pos + 1, hi, kRuleBytes, kRuleStartButH);
       const std::size_t web = t_.substr(0, At(end)).find("http", At(pos));
       if (web != std::string_view::npos) end = std::max(pos + 1, static_cast<int>(web));
       plain.append(t_.data() + pos, At(end - pos));
@@ -355,15 +360,15 @@ RichTextRuns InlineParser::Parse(std::string_view text) {
   // Many texts (cells, short items) hold no rule byte and no address: they are one plain run, and
   // need no tables.
   const int n = static_cast<int>(text.size());
-  if (FindAny<7>(text, 0, n, kRuleBytes, kRuleStartButH) == n &&
-      text.find("http") == std::string_view::npos) {
+  const int firstRule = FindAny<7>(text, 0, n, kRuleBytes, kRuleStartButH);
+  if (firstRule == n && text.find("http") == std::string_view::npos) {
     RichTextRuns runs;
     if (!text.empty())
       runs.push_back(RichTextRun{std::string(text), RichTextStyle::None, std::nullopt, std::nullopt});
     return runs;
   }
   thread_local Tables tables;
-  Scanner scanner(text, tables);
+  Scanner scanner(text, tables, firstRule);
   scanner.Emit(0, static_cast<int>(text.size()), RichTextStyle::None, 0);
   // Merged where they stand: a run joins the one before it when both have the same style and address.
   RichTextRuns& runs = scanner.Runs();
