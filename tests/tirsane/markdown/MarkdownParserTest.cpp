@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "tirsane/markdown/MarkdownDescribe.h"
 #include "tirsane/markdown/MdBlockquote.h"
@@ -132,6 +135,35 @@ TEST(MarkdownParser, RecordsCompareByValue) {
       MarkdownParser::Parse("# *a*").ToString(),
       "MdDocument { Blocks = [ MdHeading { Source = # *a*, Level = 1, Inlines = [ RichTextRun { Text = a, "
       "Style = Italic, LinkUrl = , Color =  } ] } ] }");
+}
+
+// Blocks share storage with the rest of their parse: one kept after its document, while later parses
+// on this thread and another come and go and the other thread drops the last of its own, stays whole.
+TEST(MarkdownParser, KeptBlocksOutliveTheirParse) {
+  const std::string text = "# T\n\n- a\n  - *b*\n\n| x | y |\n|-|-|\n| 1 | [l](u) |\n";
+  const std::string expected = MarkdownParser::Parse(text).ToString();
+  std::shared_ptr<const MdBlock> list;
+  std::shared_ptr<const MdBlock> table;
+  {
+    const MdDocument doc = MarkdownParser::Parse(text);
+    ASSERT_EQ(doc.Blocks.size(), 3u);
+    list = doc.Blocks[1];
+    std::vector<std::size_t> ends;
+    table = MarkdownParser::ParseFrom(text, text.find('|'), ends).Blocks.at(0);
+  }
+  MdDocument elsewhere;
+  std::thread worker([&] {
+    elsewhere = MarkdownParser::Parse(text);
+    for (int i = 0; i < 50; ++i) MarkdownParser::Parse(text + std::string(static_cast<std::size_t>(i), 'z'));
+  });
+  for (int i = 0; i < 50; ++i) MarkdownParser::Parse(std::string(static_cast<std::size_t>(i), '-') + text);
+  worker.join();
+  EXPECT_EQ(list->Source, "- a\n  - *b*");
+  EXPECT_EQ(*list, *elsewhere.Blocks[1]);
+  EXPECT_EQ(*table, *elsewhere.Blocks[2]);
+  std::thread([doc = std::move(elsewhere)]() mutable { doc = MdDocument(); }).join();
+  EXPECT_EQ(MarkdownParser::Parse(text).ToString(), expected);
+  EXPECT_EQ(list->ToString(), MarkdownParser::Parse(text).Blocks[1]->ToString());
 }
 
 // Hostile text yields a document: deep nesting stops at the cap and stays text.

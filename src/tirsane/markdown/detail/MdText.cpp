@@ -42,12 +42,19 @@ std::size_t MdText::CharBytes(std::string_view text, std::size_t at) {
 }
 
 std::string_view MdText::TrimStart(std::string_view text) {
+  // Most lines start with a printable ASCII character.
+  if (!text.empty() && static_cast<unsigned char>(text.front()) > ' ' &&
+      static_cast<unsigned char>(text.front()) < 0x80)
+    return text;
   std::size_t at = 0;
   while (at < text.size() && IsWhiteAt(text, at)) at += CharBytes(text, at);
   return text.substr(at);
 }
 
 std::string_view MdText::TrimEnd(std::string_view text) {
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > ' ' &&
+      static_cast<unsigned char>(text.back()) < 0x80)
+    return text;
   std::size_t end = text.size();
   while (end > 0 && IsWhiteBefore(text, end)) {
     --end;
