@@ -67,8 +67,9 @@ NATIVE_HOMES = ("tirsane/gfx/", "host/window/")
 LOCAL = re.compile(r'#include\s*"([^"/]+)/([^"/]+)/?')
 
 
-# A business module never includes another module (what two share lives below them), and its screens
-# reach the host only through the seams it declares for modules.
+# A business module never includes another module (what two share lives below them), and every folder
+# of it (contracts, services, formats, tools, screens and the rest) reaches the host only through the
+# seams it declares for modules.
 MODULE_HOST_SEAMS = ("composition", "settings", "dialogs")
 
 
@@ -79,8 +80,8 @@ def check_module_include(relative, target, target_room, where, faults):
     key = parts[1]
     if target == "modules" and target_room != key:
         faults.append(f"{where}: modules/{key} includes modules/{target_room}: a module never includes another")
-    elif target == "host" and parts[2] == "screens" and target_room not in MODULE_HOST_SEAMS:
-        faults.append(f"{where}: modules/{key}/screens reaches host/{target_room}; screens use the host's seams "
+    elif target == "host" and target_room not in MODULE_HOST_SEAMS:
+        faults.append(f"{where}: {'/'.join(parts[:-1])} reaches host/{target_room}; modules use the host's seams "
                       f"({', '.join(MODULE_HOST_SEAMS)})")
 
 

@@ -7,10 +7,10 @@
 #include "host/composition/CompositionContext.h"
 #include "host/data/HaulvaneDataApi.h"
 #include "host/shell/HaulvaneHostServices.h"
-#include "modules/accounting/contracts/relay/AccountingClientRegistration.h"
 #include "modules/accounting/screens/AccountingHostedModule.h"
 #include "modules/accounting/screens/AccountingModuleRegistration.h"
 #include "modules/accounting/screens/AccountingShell.h"
+#include "modules/accounting/services/AccountingClientRegistration.h"
 #include "modules/accounting/tools/AccountingAgentToolRegistration.h"
 
 namespace editions {

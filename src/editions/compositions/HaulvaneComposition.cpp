@@ -8,12 +8,12 @@
 #include "base/logging/ILoggerFactory.h"
 #include "editions/HaulvaneAccountingEditorsRegistration.h"
 #include "editions/HaulvaneModules.h"
+#include "editions/InstallTileCache.h"
 #include "host/composition/CompositionContext.h"
 #include "host/data/HaulvaneDataApi.h"
-#include "modules/haulvane/contracts/relay/HaulvaneClientRegistration.h"
 #include "modules/haulvane/screens/HaulvaneModuleRegistration.h"
+#include "modules/haulvane/services/HaulvaneClientRegistration.h"
 #include "modules/haulvane/services/HaulvaneMapTiles.h"
-#include "modules/haulvane/services/InstallTileCache.h"
 
 namespace editions {
 

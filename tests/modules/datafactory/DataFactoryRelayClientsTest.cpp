@@ -14,7 +14,6 @@
 #include "modules/datafactory/contracts/AlertStoreReadsRelayClient.h"
 #include "modules/datafactory/contracts/DataFactoryOperations.h"
 #include "modules/datafactory/contracts/DataFactoryRefusedException.h"
-#include "modules/datafactory/contracts/DatafactoryRelayRegistration.h"
 #include "modules/datafactory/contracts/DatasetStoreReadsRelayClient.h"
 #include "modules/datafactory/contracts/LinkedServiceCommandsRelayClient.h"
 #include "modules/datafactory/contracts/LinkedServiceStoreReadsRelayClient.h"
@@ -29,6 +28,7 @@
 #include "modules/datafactory/contracts/TriggerCommandsRelayClient.h"
 #include "modules/datafactory/contracts/TriggerStoreReadsRelayClient.h"
 #include "modules/datafactory/services/DataFactoryClientRegistration.h"
+#include "modules/datafactory/services/DatafactoryRelayRegistration.h"
 #include "support/FakeInstall.h"
 #include "support/RelayOverFakeInstall.h"
 

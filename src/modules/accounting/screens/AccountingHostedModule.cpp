@@ -53,7 +53,7 @@
 #include "modules/accounting/screens/settlement/OffsetsPage.h"
 #include "modules/accounting/screens/settlement/ReceivePaymentsPage.h"
 #include "modules/accounting/screens/settlement/SendPaymentsPage.h"
-#include "modules/accounting/screens/shared/Requery.h"
+#include "modules/accounting/screens/shared/OnFrame.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/NavigationView.h"

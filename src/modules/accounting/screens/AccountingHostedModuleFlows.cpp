@@ -43,7 +43,7 @@
 #include "modules/accounting/screens/settlement/OffsetsPage.h"
 #include "modules/accounting/screens/settlement/ReceivePaymentsPage.h"
 #include "modules/accounting/screens/settlement/SendPaymentsPage.h"
-#include "modules/accounting/screens/shared/Requery.h"
+#include "modules/accounting/screens/shared/OnFrame.h"
 
 namespace modules::accounting {
 

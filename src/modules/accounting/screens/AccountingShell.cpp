@@ -20,9 +20,7 @@ std::shared_ptr<tirsane::NavigationView> AccountingRailFor(
 }  // namespace
 
 AccountingShell::AccountingShell(std::shared_ptr<const tirsane::ShellDescription> description)
-    : ModuleShell(AccountingRailFor(description)),
-      pageHost_(std::make_shared<tirsane::Panel>()),
-      description_(std::move(description)) {
+    : PanelModuleShell(AccountingRailFor(description)), description_(std::move(description)) {
   if (description_) {
     // The description's action rows lead the rail, in the order RailFromDocument placed them.
     std::vector<std::string> names;
@@ -37,7 +35,7 @@ AccountingShell::AccountingShell(std::shared_ptr<const tirsane::ShellDescription
   });
   Rows().push_back(tirsane::GridLength::Star(1));
   Add(Nav(), 0, 0);
-  Add(pageHost_, 0, 1);
+  Add(PageArea(), 0, 1);
 }
 
 AccountingShell::~AccountingShell() = default;
@@ -71,21 +69,6 @@ std::shared_ptr<tirsane::NavigationView> AccountingShell::Rail() {
     rail->Items().push_back(std::move(item));
   }
   return rail;
-}
-
-void AccountingShell::MountPage(const std::shared_ptr<tirsane::UiElement>& element) {
-  pageHost_->AddChild(element);
-}
-
-void AccountingShell::UnmountPage(const std::shared_ptr<tirsane::UiElement>& element) {
-  pageHost_->RemoveChild(element.get());
-}
-
-void AccountingShell::Layout() {
-  // The host lays out nothing itself: the shown page fills it.
-  const tirsane::gfx::Rect slot = pageHost_->Bounds();
-  for (const auto& child : pageHost_->Children()) Place(*child, AlignInSlot(*child, slot));
-  ModuleShell::Layout();
 }
 
 }  // namespace modules::accounting

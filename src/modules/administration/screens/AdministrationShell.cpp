@@ -107,13 +107,14 @@ void AdministrationShell::Fill(tirsane::NavigationView& rail, const std::vector<
 
 AdministrationShell::AdministrationShell(AdministrationEdition edition,
                                          std::shared_ptr<const tirsane::ShellDescription> description)
-    : ModuleShell(description ? RailFromDocument(description, tirsane::NavigationDisplayMode::Compact, true)
-                              : Rail(edition)),
+    // A grid of one cell: the mounted page covers the whole content area.
+    : PanelModuleShell(description
+                           ? RailFromDocument(description, tirsane::NavigationDisplayMode::Compact, true)
+                           : Rail(edition),
+                       std::make_shared<tirsane::Grid>()),
       edition_(edition),
       shownEdition_(edition),
       description_(std::move(description)) {
-  // A grid of one cell: the mounted page covers the whole content area.
-  content_ = std::make_shared<tirsane::Grid>();
   header_ = std::make_shared<tirsane::HeaderBar>();
   header_->SetTitle("Tirsane Administration");
   header_->SetFontSize(13);
@@ -136,7 +137,7 @@ AdministrationShell::AdministrationShell(AdministrationEdition edition,
   SetRowSpacing(0);
   Add(header_, 0, 0, 1, 2);
   Add(Nav(), 1, 0);
-  Add(content_, 1, 1);
+  Add(PageArea(), 1, 1);
   Add(status_, 2, 0, 1, 2);
 }
 
@@ -160,14 +161,6 @@ void AdministrationShell::ShowHubSources(const std::string& text) {
   const auto size = hubSources_->Measure();
   hubSources_->SetBounds(tirsane::gfx::Rect::FromXYWH(hubSources_->Bounds().Left, hubSources_->Bounds().Top,
                                                       std::ceil(size.Width), size.Height));
-}
-
-void AdministrationShell::MountPage(const std::shared_ptr<tirsane::UiElement>& page) {
-  content_->AddChild(page);
-}
-
-void AdministrationShell::UnmountPage(const std::shared_ptr<tirsane::UiElement>& page) {
-  content_->RemoveChild(page.get());
 }
 
 }  // namespace modules::administration

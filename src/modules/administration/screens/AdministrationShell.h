@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "modules/administration/contracts/AdministrationEdition.h"
-#include "tirsane/shell/ModuleShell.h"
+#include "tirsane/shell/PanelModuleShell.h"
 
 namespace tirsane {
 class ComboBox;
@@ -23,7 +23,7 @@ namespace modules::administration {
 // The frame Administration shows inside the host shell: a header with the title and the environment
 // selector, the rail of the edition's destinations, the page area and a status bar with the hub
 // sources. The controller fills the lines and decides which page shows.
-class AdministrationShell : public tirsane::ModuleShell {
+class AdministrationShell : public tirsane::PanelModuleShell {
  public:
   struct RailRow {
     std::string Glyph;
@@ -56,13 +56,9 @@ class AdministrationShell : public tirsane::ModuleShell {
   const std::shared_ptr<tirsane::ComboBox>& Selector() const { return selector_; }
   const std::shared_ptr<tirsane::StatusBar>& Status() const { return status_; }
   const std::shared_ptr<tirsane::Label>& HubSourcesLabel() const { return hubSources_; }
-  const std::shared_ptr<tirsane::Panel>& ContentHost() const { return content_; }
+  const std::shared_ptr<tirsane::Panel>& ContentHost() const { return PageArea(); }
 
   std::optional<float> RailForcedCompactBelow() const override { return 900.0f; }
-
- protected:
-  void MountPage(const std::shared_ptr<tirsane::UiElement>& page) override;
-  void UnmountPage(const std::shared_ptr<tirsane::UiElement>& page) override;
 
  private:
   static void Fill(tirsane::NavigationView& rail, const std::vector<RailRow>& rows);
@@ -70,7 +66,6 @@ class AdministrationShell : public tirsane::ModuleShell {
   AdministrationEdition edition_;
   std::optional<AdministrationEdition> shownEdition_;
   std::shared_ptr<const tirsane::ShellDescription> description_;
-  std::shared_ptr<tirsane::Panel> content_;
   std::shared_ptr<tirsane::HeaderBar> header_;
   std::shared_ptr<tirsane::ComboBox> selector_;
   std::shared_ptr<tirsane::StatusBar> status_;

@@ -16,12 +16,10 @@ std::shared_ptr<tirsane::NavigationView> RailFor(
 }  // namespace
 
 CommunicationsShell::CommunicationsShell(std::shared_ptr<const tirsane::ShellDescription> description)
-    : ModuleShell(RailFor(description)),
-      pagePanel_(std::make_shared<tirsane::Panel>()),
-      description_(std::move(description)) {
+    : PanelModuleShell(RailFor(description)), description_(std::move(description)) {
   Rows().push_back(tirsane::GridLength::Star(1));
   Add(Nav(), 0, 0);
-  Add(pagePanel_, 0, 1);
+  Add(PageArea(), 0, 1);
 }
 
 std::shared_ptr<tirsane::NavigationView> CommunicationsShell::Rail() {
@@ -41,21 +39,6 @@ std::shared_ptr<tirsane::NavigationView> CommunicationsShell::Rail() {
     rail->Items().push_back(std::move(item));
   }
   return rail;
-}
-
-void CommunicationsShell::MountPage(const std::shared_ptr<tirsane::UiElement>& element) {
-  pagePanel_->AddChild(element);
-}
-
-void CommunicationsShell::UnmountPage(const std::shared_ptr<tirsane::UiElement>& element) {
-  pagePanel_->RemoveChild(element.get());
-}
-
-void CommunicationsShell::Layout() {
-  // The panel lays out nothing itself: the shown page fills it.
-  const tirsane::gfx::Rect slot = pagePanel_->Bounds();
-  for (const auto& child : pagePanel_->Children()) Place(*child, AlignInSlot(*child, slot));
-  ModuleShell::Layout();
 }
 
 }  // namespace modules::communications

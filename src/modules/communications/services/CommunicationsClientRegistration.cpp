@@ -1,6 +1,6 @@
 #include "modules/communications/services/CommunicationsClientRegistration.h"
 
-#include "modules/communications/contracts/CommunicationsRelayRegistration.h"
+#include "modules/communications/services/CommunicationsRelayRegistration.h"
 #include "modules/communications/services/CommunicationsViewRegistration.h"
 
 namespace modules::communications {

@@ -111,7 +111,7 @@ bool AlertsPage::SelectById(const std::string& id) {
 }
 
 base::Task<> AlertsPage::RefreshAsync(base::CancellationToken cancellation) {
-  const RefreshTickets::Ticket ticket = refreshes_.Take();
+  const tirsane::LoadTicket::Ticket ticket = refreshes_.Take();
   const AlertFilter filter = CurrentFilter();
   auto listing = service_->ListAsync(filter, std::move(cancellation));
   const base::wire::List<Alert> listed = co_await listing;

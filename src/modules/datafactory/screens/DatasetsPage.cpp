@@ -92,7 +92,7 @@ bool DatasetsPage::SelectById(const std::string& id) {
 }
 
 base::Task<> DatasetsPage::RefreshAsync(base::CancellationToken cancellation) {
-  const RefreshTickets::Ticket ticket = refreshes_.Take();
+  const tirsane::LoadTicket::Ticket ticket = refreshes_.Take();
   auto listing = datasets_->ListAsync(CurrentFilter(), filter_->Search()->Text(), cancellation);
   const base::wire::List<DatasetSummary> listed = co_await listing;
   auto everything = datasets_->ListAsync(DatasetFilter::All, std::nullopt, cancellation);

@@ -13,9 +13,9 @@
 #include "modules/datafactory/contracts/DatasetFilter.h"
 #include "modules/datafactory/contracts/DatasetSummary.h"
 #include "modules/datafactory/screens/BladeView.h"
-#include "modules/datafactory/screens/RefreshTickets.h"
 #include "tirsane/layout/Grid.h"
 #include "tirsane/scene/ICollapseAware.h"
+#include "tirsane/scene/LoadTicket.h"
 
 namespace markup {
 class MainViewFrame;
@@ -79,7 +79,7 @@ class DatasetsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   BladeView blade_;
   std::string counts_;
   float collapseWidth_ = 0;
-  RefreshTickets refreshes_;
+  tirsane::LoadTicket refreshes_;
   std::vector<base::EventSubscription> subscriptions_;
   base::Event<> filterChanged_;
   base::Event<> selectionChanged_;

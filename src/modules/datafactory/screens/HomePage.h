@@ -9,8 +9,8 @@
 #include "base/CancellationToken.h"
 #include "base/Event.h"
 #include "base/Task.h"
-#include "modules/datafactory/screens/RefreshTickets.h"
 #include "tirsane/scene/ICollapseAware.h"
+#include "tirsane/scene/LoadTicket.h"
 #include "tirsane/scene/Panel.h"
 
 namespace tirsane {
@@ -82,7 +82,7 @@ class HomePage : public tirsane::Panel, public tirsane::ICollapseAware {
   std::vector<std::shared_ptr<tirsane::TextBlock>> upcomingLines_;
   std::vector<std::shared_ptr<tirsane::InfoBar>> attentionBars_;
   float collapseWidth_ = 0;
-  RefreshTickets tickets_;
+  tirsane::LoadTicket tickets_;
   base::Event<std::string> openRunRequested_;
   base::Event<> allRunsRequested_;
 };

@@ -80,7 +80,7 @@ bool LinkedServicesPage::SelectById(const std::string& id) {
 }
 
 base::Task<> LinkedServicesPage::RefreshAsync(base::CancellationToken cancellation) {
-  const RefreshTickets::Ticket ticket = refreshes_.Take();
+  const tirsane::LoadTicket::Ticket ticket = refreshes_.Take();
   auto listing = services_->Store()->ListAsync(cancellation);
   const base::wire::List<LinkedServiceSummary> listed = co_await listing;
   if (!refreshes_.IsLatest(ticket)) co_return;

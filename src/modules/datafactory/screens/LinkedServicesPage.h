@@ -11,9 +11,9 @@
 #include "modules/datafactory/contracts/LinkedServiceDetail.h"
 #include "modules/datafactory/contracts/LinkedServiceSummary.h"
 #include "modules/datafactory/screens/BladeView.h"
-#include "modules/datafactory/screens/RefreshTickets.h"
 #include "tirsane/layout/Grid.h"
 #include "tirsane/scene/ICollapseAware.h"
+#include "tirsane/scene/LoadTicket.h"
 
 namespace markup {
 class MainViewFrame;
@@ -72,7 +72,7 @@ class LinkedServicesPage : public tirsane::Grid, public tirsane::ICollapseAware 
   BladeView blade_;
   std::string counts_;
   float collapseWidth_ = 0;
-  RefreshTickets refreshes_;
+  tirsane::LoadTicket refreshes_;
   std::vector<base::EventSubscription> subscriptions_;
   base::Event<> testAllRequested_;
   base::Event<std::string> testOneRequested_;

@@ -154,7 +154,7 @@ MonitoringPage::~MonitoringPage() = default;
 
 base::Task<> MonitoringPage::RefreshAsync(std::int32_t servicesReachable, std::int32_t servicesTotal,
                                           base::CancellationToken cancellation) {
-  const RefreshTickets::Ticket ticket = refreshes_.Take();
+  const tirsane::LoadTicket::Ticket ticket = refreshes_.Take();
   auto figures = monitoring_->StripAsync(servicesReachable, servicesTotal, cancellation);
   const MonitoringStrip strip = co_await figures;
   auto listing = monitoring_->Store()->RunsAsync(cancellation);

@@ -13,8 +13,8 @@
 #include "modules/datafactory/contracts/LiveEvent.h"
 #include "modules/datafactory/contracts/MonitoringStrip.h"
 #include "modules/datafactory/contracts/RunSummary.h"
-#include "modules/datafactory/screens/RefreshTickets.h"
 #include "tirsane/scene/ICollapseAware.h"
+#include "tirsane/scene/LoadTicket.h"
 #include "tirsane/scene/Panel.h"
 
 namespace tirsane {
@@ -76,7 +76,7 @@ class MonitoringPage : public tirsane::Panel, public tirsane::ICollapseAware {
   std::shared_ptr<tirsane::DataGrid> runs_;
   std::shared_ptr<tirsane::DataGrid> freshness_;
   float collapseWidth_ = 0;
-  RefreshTickets refreshes_;
+  tirsane::LoadTicket refreshes_;
   std::vector<base::EventSubscription> subscriptions_;
   base::Event<RunSummary> openRunRequested_;
 };

@@ -171,7 +171,7 @@ PipelineFilter PipelinesPage::CurrentFilter() const {
 }
 
 base::Task<> PipelinesPage::RefreshAsync(base::CancellationToken cancellation) {
-  const RefreshTickets::Ticket ticket = refreshes_.Take();
+  const tirsane::LoadTicket::Ticket ticket = refreshes_.Take();
   auto listing = pipelines_->ListAsync(CurrentFilter(), cancellation);
   const PipelineListResult result = co_await listing;
   if (!refreshes_.IsLatest(ticket)) co_return;

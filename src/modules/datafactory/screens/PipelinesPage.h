@@ -13,9 +13,9 @@
 #include "modules/datafactory/contracts/PipelineFilter.h"
 #include "modules/datafactory/contracts/PipelineSummary.h"
 #include "modules/datafactory/screens/BladeView.h"
-#include "modules/datafactory/screens/RefreshTickets.h"
 #include "tirsane/layout/Grid.h"
 #include "tirsane/scene/ICollapseAware.h"
+#include "tirsane/scene/LoadTicket.h"
 
 namespace markup {
 class MainViewFrame;
@@ -88,8 +88,8 @@ class PipelinesPage : public tirsane::Grid, public tirsane::ICollapseAware {
   BladeView blade_;
   std::string counts_;
   float collapseWidth_ = 0;
-  RefreshTickets refreshes_;
-  RefreshTickets details_;
+  tirsane::LoadTicket refreshes_;
+  tirsane::LoadTicket details_;
   std::vector<base::EventSubscription> subscriptions_;
   base::Event<PipelineSummary> builderRequested_;
   base::Event<> newPipelineRequested_;

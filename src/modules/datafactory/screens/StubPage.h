@@ -4,35 +4,22 @@
 #include <optional>
 #include <string>
 
-#include "tirsane/scene/Panel.h"
-
-namespace tirsane {
-class TextBlock;
-}
+#include "markup/frames/PlaceholderPage.h"
 
 namespace modules::datafactory {
 
 // The placeholder of a destination that has no page yet: its title, "<title> is not built yet." and a
 // body sentence.
-class StubPage : public tirsane::Panel {
+class StubPage : public markup::PlaceholderPage {
  public:
   StubPage(std::string title, std::string body, std::optional<std::string> extra = std::nullopt);
 
-  const std::shared_ptr<tirsane::TextBlock>& TitleBlock() const { return title_; }
-  const std::shared_ptr<tirsane::TextBlock>& LineBlock() const { return line_; }
-  const std::shared_ptr<tirsane::TextBlock>& BodyBlock() const { return body_; }
-
-  void Layout() override;
+  const std::shared_ptr<tirsane::TextBlock>& LineBlock() const { return PlaceholderPage::LineBlock(0); }
+  const std::shared_ptr<tirsane::TextBlock>& BodyBlock() const { return PlaceholderPage::LineBlock(1); }
 
  protected:
   // The Settings stub's body is shorter.
-  void SetBodyHeight(float value) { bodyHeight_ = value; }
-
- private:
-  std::shared_ptr<tirsane::TextBlock> title_;
-  std::shared_ptr<tirsane::TextBlock> line_;
-  std::shared_ptr<tirsane::TextBlock> body_;
-  float bodyHeight_ = 44;
+  void SetBodyHeight(float value) { SetLineHeight(1, value); }
 };
 
 // The module's Settings destination: nothing is kept here yet.

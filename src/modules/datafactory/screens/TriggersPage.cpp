@@ -112,7 +112,7 @@ bool TriggersPage::SelectById(const std::string& id) {
 }
 
 base::Task<> TriggersPage::RefreshAsync(base::CancellationToken cancellation) {
-  const RefreshTickets::Ticket ticket = refreshes_.Take();
+  const tirsane::LoadTicket::Ticket ticket = refreshes_.Take();
   auto listing = triggers_->Store()->ListAsync(cancellation);
   const base::wire::List<TriggerSummary> listed = co_await listing;
   if (!refreshes_.IsLatest(ticket)) co_return;

@@ -1,7 +1,7 @@
 #include "modules/datafactory/services/DataFactoryClientRegistration.h"
 
 #include "base/Exceptions.h"
-#include "modules/datafactory/contracts/DatafactoryRelayRegistration.h"
+#include "modules/datafactory/services/DatafactoryRelayRegistration.h"
 
 namespace modules::datafactory {
 

@@ -10,7 +10,7 @@
 #include "base/Exceptions.h"
 #include "base/JsonWriter.h"
 #include "base/ServiceProvider.h"
-#include "modules/accounting/contracts/relay/AccountingClientRegistration.h"
+#include "modules/accounting/services/AccountingClientRegistration.h"
 #include "modules/accounting/support/AccountingInstall.h"
 #include "modules/accounting/tools/AccountingAgentToolRegistration.h"
 #include "modules/accounting/tools/AccountingToolset.h"

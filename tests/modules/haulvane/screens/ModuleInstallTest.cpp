@@ -9,7 +9,6 @@
 
 #include "base/ServiceCollection.h"
 #include "markup/frames/MainView.h"
-#include "modules/haulvane/contracts/relay/HaulvaneClientRegistration.h"
 #include "modules/haulvane/screens/HaulvaneScreenFakes.h"
 #include "modules/haulvane/screens/area/CitiesPage.h"
 #include "modules/haulvane/screens/area/ServiceAreaPage.h"
@@ -37,6 +36,7 @@
 #include "modules/haulvane/screens/ports/PlacesPage.h"
 #include "modules/haulvane/screens/today/HaulvaneHomePage.h"
 #include "modules/haulvane/screens/zones/ZonesPage.h"
+#include "modules/haulvane/services/HaulvaneClientRegistration.h"
 #include "modules/haulvane/services/HaulvaneUseCases.h"
 #include "modules/haulvane/support/HaulvaneModuleInstall.h"
 #include "support/RelayOverFakeInstall.h"

@@ -10,10 +10,10 @@
 #include "application/relay/MapPorts.h"
 #include "base/Exceptions.h"
 #include "base/ServiceCollection.h"
-#include "modules/haulvane/contracts/relay/HaulvaneClientRegistration.h"
-#include "modules/haulvane/contracts/relay/HaulvaneRelayRegistration.h"
 #include "modules/haulvane/contracts/relay/OperationsReadRelayClients.h"
 #include "modules/haulvane/contracts/relay/UncalledRelayClients.h"
+#include "modules/haulvane/services/HaulvaneClientRegistration.h"
+#include "modules/haulvane/services/HaulvaneRelayRegistration.h"
 #include "support/RelayOverFakeInstall.h"
 
 namespace modules::haulvane {

@@ -9,7 +9,7 @@
 #include "modules/accounting/contracts/hosting/IAccountingPermissions.h"
 #include "modules/accounting/contracts/ports/IReconcileCommands.h"
 #include "modules/accounting/screens/shared/HandLaid.h"
-#include "modules/accounting/screens/shared/Requery.h"
+#include "modules/accounting/screens/shared/OnFrame.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/scene/FrameDispatcher.h"

@@ -13,8 +13,8 @@
 #include "modules/accounting/contracts/books/ReportBasis.h"
 #include "modules/accounting/contracts/books/ReportStatement.h"
 #include "modules/accounting/contracts/dashboard/AccountingPeriod.h"
-#include "modules/accounting/screens/shared/Requery.h"
 #include "tirsane/scene/ICollapseAware.h"
+#include "tirsane/scene/LoadTicket.h"
 #include "tirsane/scene/Panel.h"
 
 namespace tirsane {
@@ -84,7 +84,7 @@ class ReportsPage : public tirsane::Panel, public tirsane::ICollapseAware {
   std::vector<std::shared_ptr<tirsane::Button>> rows_;
   bool refilling_ = false;
   float collapseWidth_ = 0;
-  Requery requery_;
+  tirsane::LoadTicket requery_;
 
   std::shared_ptr<tirsane::TabControl> tabs_;
   std::shared_ptr<tirsane::ComboBox> picker_;

@@ -7,7 +7,7 @@
 #include "modules/accounting/contracts/hosting/IAccountingHostServices.h"
 #include "modules/accounting/contracts/ports/IBookAdministration.h"
 #include "modules/accounting/screens/shared/HandLaid.h"
-#include "modules/accounting/screens/shared/Requery.h"
+#include "modules/accounting/screens/shared/OnFrame.h"
 #include "modules/accounting/screens/shared/Tile.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/TextBlock.h"

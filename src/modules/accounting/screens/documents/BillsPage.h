@@ -15,9 +15,9 @@
 #include "modules/accounting/contracts/documents/BillStatus.h"
 #include "modules/accounting/contracts/documents/BillSummary.h"
 #include "modules/accounting/contracts/documents/PayRunOutcome.h"
-#include "modules/accounting/screens/shared/Requery.h"
 #include "tirsane/layout/Grid.h"
 #include "tirsane/scene/ICollapseAware.h"
+#include "tirsane/scene/LoadTicket.h"
 
 namespace markup {
 class MainViewFrame;
@@ -100,7 +100,7 @@ class BillsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   std::set<std::string> payRun_;
   std::string countText_;
   float collapseWidth_ = 0;
-  Requery requery_;
+  tirsane::LoadTicket requery_;
   std::vector<base::EventSubscription> subscriptions_;
 };
 

@@ -17,7 +17,7 @@
 #include "modules/accounting/contracts/ports/IInvoiceCommands.h"
 #include "modules/accounting/contracts/ports/IInvoiceQueries.h"
 #include "modules/accounting/screens/AccountingContracts.h"
-#include "modules/accounting/screens/shared/Requery.h"
+#include "modules/accounting/screens/shared/OnFrame.h"
 #include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/DatePicker.h"

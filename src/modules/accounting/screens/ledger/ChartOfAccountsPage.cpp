@@ -12,6 +12,7 @@
 #include "modules/accounting/screens/shared/ListHeader.h"
 #include "modules/accounting/screens/shared/ListPageParts.h"
 #include "modules/accounting/screens/shared/ListWords.h"
+#include "modules/accounting/screens/shared/OnFrame.h"
 #include "tirsane/controls/SearchBox.h"
 #include "tirsane/controls/SegmentedControl.h"
 #include "tirsane/data/FilterStrip.h"

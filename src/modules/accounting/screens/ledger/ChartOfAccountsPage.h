@@ -13,9 +13,9 @@
 #include "modules/accounting/contracts/ledger/Account.h"
 #include "modules/accounting/contracts/ledger/AccountFilter.h"
 #include "modules/accounting/contracts/ledger/AccountTreeNode.h"
-#include "modules/accounting/screens/shared/Requery.h"
 #include "tirsane/layout/Grid.h"
 #include "tirsane/scene/ICollapseAware.h"
+#include "tirsane/scene/LoadTicket.h"
 
 namespace markup {
 class MainViewFrame;
@@ -91,7 +91,7 @@ class ChartOfAccountsPage : public tirsane::Grid, public tirsane::ICollapseAware
   std::string countText_;
   std::optional<std::string> deleteRule_;
   float collapseWidth_ = 0;
-  Requery requery_;
+  tirsane::LoadTicket requery_;
   std::vector<base::EventSubscription> subscriptions_;
 };
 

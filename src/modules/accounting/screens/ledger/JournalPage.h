@@ -13,9 +13,9 @@
 #include "modules/accounting/contracts/dashboard/AccountingPeriod.h"
 #include "modules/accounting/contracts/hosting/AccountingDestination.h"
 #include "modules/accounting/contracts/ledger/JournalEntry.h"
-#include "modules/accounting/screens/shared/Requery.h"
 #include "tirsane/layout/Grid.h"
 #include "tirsane/scene/ICollapseAware.h"
+#include "tirsane/scene/LoadTicket.h"
 
 namespace markup {
 class MainViewFrame;
@@ -87,7 +87,7 @@ class JournalPage : public tirsane::Grid, public tirsane::ICollapseAware {
   std::string countText_;
   bool refilling_ = false;
   float collapseWidth_ = 0;
-  Requery requery_;
+  tirsane::LoadTicket requery_;
   std::vector<base::EventSubscription> subscriptions_;
 };
 

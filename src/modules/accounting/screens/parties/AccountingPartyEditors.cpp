@@ -11,7 +11,7 @@
 #include "modules/accounting/contracts/ports/IOrganizationQueries.h"
 #include "modules/accounting/screens/parties/ContactEditorPage.h"
 #include "modules/accounting/screens/parties/OrganizationEditor.h"
-#include "modules/accounting/screens/shared/Requery.h"
+#include "modules/accounting/screens/shared/OnFrame.h"
 #include "tirsane/scene/FrameDispatcher.h"
 
 namespace modules::accounting {

@@ -13,7 +13,7 @@
 #include "modules/accounting/contracts/ports/IContactCommands.h"
 #include "modules/accounting/contracts/ports/IContactQueries.h"
 #include "modules/accounting/screens/AccountingContracts.h"
-#include "modules/accounting/screens/shared/Requery.h"
+#include "modules/accounting/screens/shared/OnFrame.h"
 #include "tirsane/controls/TabControl.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/scene/FrameDispatcher.h"

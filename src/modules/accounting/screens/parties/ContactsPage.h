@@ -15,9 +15,9 @@
 #include "modules/accounting/contracts/parties/ContactDetail.h"
 #include "modules/accounting/contracts/parties/ContactLink.h"
 #include "modules/accounting/contracts/parties/PartyShown.h"
-#include "modules/accounting/screens/shared/Requery.h"
 #include "tirsane/layout/Grid.h"
 #include "tirsane/scene/ICollapseAware.h"
+#include "tirsane/scene/LoadTicket.h"
 
 namespace markup {
 class MainViewContract;
@@ -98,7 +98,7 @@ class ContactsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   std::optional<ContactDetail> detail_;
   std::string countText_;
   float collapseWidth_ = 0;
-  Requery requery_;
+  tirsane::LoadTicket requery_;
   std::vector<base::EventSubscription> subscriptions_;
 };
 

@@ -8,7 +8,7 @@
 #include "modules/accounting/contracts/parties/OrganizationRules.h"
 #include "modules/accounting/contracts/ports/IOrganizationCommands.h"
 #include "modules/accounting/screens/shared/ListHeader.h"
-#include "modules/accounting/screens/shared/Requery.h"
+#include "modules/accounting/screens/shared/OnFrame.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/SegmentedControl.h"

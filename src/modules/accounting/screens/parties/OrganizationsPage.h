@@ -14,9 +14,9 @@
 #include "modules/accounting/contracts/parties/Organization.h"
 #include "modules/accounting/contracts/parties/PartyRoleKind.h"
 #include "modules/accounting/contracts/parties/PartyShown.h"
-#include "modules/accounting/screens/shared/Requery.h"
 #include "tirsane/layout/Grid.h"
 #include "tirsane/scene/ICollapseAware.h"
+#include "tirsane/scene/LoadTicket.h"
 
 namespace markup {
 class MainViewFrame;
@@ -95,7 +95,7 @@ class OrganizationsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   std::string countText_;
   std::optional<std::string> archiveRule_;
   float collapseWidth_ = 0;
-  Requery requery_;
+  tirsane::LoadTicket requery_;
   std::vector<base::EventSubscription> subscriptions_;
 };
 

@@ -11,7 +11,7 @@
 #include "modules/accounting/contracts/ports/IChargeCodeQueries.h"
 #include "modules/accounting/contracts/pricing/ChargeCodeRules.h"
 #include "modules/accounting/screens/AccountingContracts.h"
-#include "modules/accounting/screens/shared/Requery.h"
+#include "modules/accounting/screens/shared/OnFrame.h"
 #include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/DictionaryRow.h"
 #include "tirsane/controls/LookupBox.h"

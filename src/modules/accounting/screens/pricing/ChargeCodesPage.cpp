@@ -14,6 +14,7 @@
 #include "modules/accounting/screens/shared/GridRows.h"
 #include "modules/accounting/screens/shared/ListHeader.h"
 #include "modules/accounting/screens/shared/ListWords.h"
+#include "modules/accounting/screens/shared/OnFrame.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/data/FootStrip.h"
 

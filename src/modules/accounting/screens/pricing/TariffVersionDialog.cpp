@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "modules/accounting/contracts/ports/IRateCommands.h"
-#include "modules/accounting/screens/shared/Requery.h"
+#include "modules/accounting/screens/shared/OnFrame.h"
 #include "tirsane/controls/DatePicker.h"
 #include "tirsane/controls/InfoBar.h"
 #include "tirsane/controls/TextBlock.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/Event.h"
-#include "modules/accounting/screens/shared/Requery.h"
 #include "tirsane/layout/Grid.h"
 #include "tirsane/scene/ICollapseAware.h"
+#include "tirsane/scene/LoadTicket.h"
 
 namespace markup {
 class MainViewFrame;
@@ -54,7 +54,7 @@ class SearchListPage : public tirsane::Grid, public tirsane::ICollapseAware {
   std::shared_ptr<markup::MainViewFrame> frame_;
   std::string countText_;
   float collapseWidth_ = 0;
-  Requery requery_;
+  tirsane::LoadTicket requery_;
   std::vector<base::EventSubscription> subscriptions_;
 };
 

@@ -2,33 +2,20 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
-#include "tirsane/scene/ICollapseAware.h"
-#include "tirsane/scene/Panel.h"
-
-namespace tirsane {
-class TextBlock;
-}
+#include "markup/frames/PlaceholderPage.h"
 
 namespace modules::accounting {
 
 // The page of a rail destination that has no page of its own: a title and one sentence.
-class StubPage : public tirsane::Panel, public tirsane::ICollapseAware {
+class StubPage : public markup::PlaceholderPage {
  public:
-  StubPage(std::string title, std::string sentence);
+  StubPage(std::string title, std::string sentence)
+      : PlaceholderPage(std::move(title), {{std::move(sentence), 52, 20}}) {}
 
-  const std::shared_ptr<tirsane::TextBlock>& Title() const { return title_; }
-  const std::shared_ptr<tirsane::TextBlock>& Sentence() const { return sentence_; }
-  // Kept, not used: the two lines read the same at any width.
-  void SetCollapseWidth(float width) override { collapseWidth_ = width; }
-  float CollapseWidth() const { return collapseWidth_; }
-
-  void Layout() override;
-
- private:
-  std::shared_ptr<tirsane::TextBlock> title_;
-  std::shared_ptr<tirsane::TextBlock> sentence_;
-  float collapseWidth_ = 0;
+  const std::shared_ptr<tirsane::TextBlock>& Title() const { return TitleBlock(); }
+  const std::shared_ptr<tirsane::TextBlock>& Sentence() const { return LineBlock(0); }
 };
 
 }  // namespace modules::accounting

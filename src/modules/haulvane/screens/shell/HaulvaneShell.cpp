@@ -67,9 +67,7 @@ std::shared_ptr<tirsane::NavigationView> HaulvaneRailFor(
 }  // namespace
 
 HaulvaneShell::HaulvaneShell(std::shared_ptr<const tirsane::ShellDescription> description)
-    : ModuleShell(HaulvaneRailFor(description)),
-      pageArea_(std::make_shared<tirsane::Panel>()),
-      description_(std::move(description)) {
+    : PanelModuleShell(HaulvaneRailFor(description)), description_(std::move(description)) {
   if (description_) {
     // A described rail has no action row of its own: a lead action named "newBooking" stands for it.
     std::vector<std::string> names;
@@ -85,7 +83,7 @@ HaulvaneShell::HaulvaneShell(std::shared_ptr<const tirsane::ShellDescription> de
   });
   Rows().push_back(tirsane::GridLength::Star(1));
   Add(Nav(), 0, 0);
-  Add(pageArea_, 0, 1);
+  Add(PageArea(), 0, 1);
 }
 
 HaulvaneShell::~HaulvaneShell() = default;
@@ -106,21 +104,6 @@ const std::array<std::string, 13>& HaulvaneShell::Destinations() {
       "Quotes",         "Bookings",  "Orders", "Containers",    "Lanes",    "Rates",  "Zones",
       "Shipping lines", "Terminals", "Ports",  "Organizations", "Contacts", "Drivers"};
   return destinations;
-}
-
-void HaulvaneShell::MountPage(const std::shared_ptr<tirsane::UiElement>& element) {
-  pageArea_->AddChild(element);
-}
-
-void HaulvaneShell::UnmountPage(const std::shared_ptr<tirsane::UiElement>& element) {
-  pageArea_->RemoveChild(element.get());
-}
-
-void HaulvaneShell::Layout() {
-  // The page area lays out nothing itself: each mounted page fills it by its own alignment.
-  const tirsane::gfx::Rect slot = pageArea_->Bounds();
-  for (const auto& child : pageArea_->Children()) Place(*child, AlignInSlot(*child, slot));
-  ModuleShell::Layout();
 }
 
 }  // namespace modules::haulvane

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/Event.h"
-#include "tirsane/shell/ModuleShell.h"
+#include "tirsane/shell/PanelModuleShell.h"
 
 namespace tirsane {
 class NavigationView;
@@ -20,7 +20,7 @@ namespace modules::haulvane {
 // groups, Settings pinned at its foot (or the rail of a shell description), forced compact below 900
 // pixels, and one panel holding the shown page. The labels are the destinations' keys: which page each
 // shows is the hosted module's business.
-class HaulvaneShell : public tirsane::ModuleShell {
+class HaulvaneShell : public tirsane::PanelModuleShell {
  public:
   explicit HaulvaneShell(std::shared_ptr<const tirsane::ShellDescription> description = nullptr);
   ~HaulvaneShell() override;
@@ -30,21 +30,14 @@ class HaulvaneShell : public tirsane::ModuleShell {
   // The destinations whose pages are record lists.
   static const std::array<std::string, 13>& Destinations();
 
-  const std::shared_ptr<tirsane::Panel>& PageArea() const { return pageArea_; }
   const std::shared_ptr<const tirsane::ShellDescription>& Description() const { return description_; }
 
   // The table rail's action row, or a described lead action named "newBooking".
   base::Event<> NewBookingInvoked;
 
-  void Layout() override;
   std::optional<float> RailForcedCompactBelow() const override { return 900.0f; }
 
- protected:
-  void MountPage(const std::shared_ptr<tirsane::UiElement>& element) override;
-  void UnmountPage(const std::shared_ptr<tirsane::UiElement>& element) override;
-
  private:
-  std::shared_ptr<tirsane::Panel> pageArea_;
   std::shared_ptr<const tirsane::ShellDescription> description_;
   base::EventSubscription actionRow_;
   base::EventSubscription railAction_;

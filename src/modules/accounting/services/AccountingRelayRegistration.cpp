@@ -1,4 +1,4 @@
-#include "modules/accounting/contracts/relay/AccountingRelayRegistration.h"
+#include "modules/accounting/services/AccountingRelayRegistration.h"
 
 #include "base/Exceptions.h"
 #include "modules/accounting/contracts/relay/AccountCommandsRelayClient.h"

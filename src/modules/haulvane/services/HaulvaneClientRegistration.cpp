@@ -1,8 +1,8 @@
-#include "modules/haulvane/contracts/relay/HaulvaneClientRegistration.h"
+#include "modules/haulvane/services/HaulvaneClientRegistration.h"
 
 #include "application/relay/MapPorts.h"
 #include "base/Exceptions.h"
-#include "modules/haulvane/contracts/relay/HaulvaneRelayRegistration.h"
+#include "modules/haulvane/services/HaulvaneRelayRegistration.h"
 
 namespace modules::haulvane {
 

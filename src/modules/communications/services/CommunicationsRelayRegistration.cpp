@@ -1,4 +1,4 @@
-#include "modules/communications/contracts/CommunicationsRelayRegistration.h"
+#include "modules/communications/services/CommunicationsRelayRegistration.h"
 
 #include "modules/communications/contracts/ChannelCommandsRelayClient.h"
 #include "modules/communications/contracts/ChannelStoreRelayClient.h"

@@ -1,4 +1,4 @@
-#include "modules/datafactory/contracts/DatafactoryRelayRegistration.h"
+#include "modules/datafactory/services/DatafactoryRelayRegistration.h"
 
 #include "modules/datafactory/contracts/AlertCommandsRelayClient.h"
 #include "modules/datafactory/contracts/AlertStoreReadsRelayClient.h"

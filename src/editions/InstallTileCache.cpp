@@ -1,9 +1,11 @@
-#include "modules/haulvane/services/InstallTileCache.h"
+#include "editions/InstallTileCache.h"
 
 #include "host/tiles/CachedTileSource.h"
 #include "host/tiles/RelayTileStore.h"
 
-namespace modules::haulvane {
+namespace editions {
+
+using modules::haulvane::HaulvaneMapTiles;
 
 HaulvaneMapTiles InstallTileCache::Aerials(std::shared_ptr<base::http::HttpClient> http,
                                            const std::optional<std::string>& cacheRoot,
@@ -16,4 +18,4 @@ HaulvaneMapTiles InstallTileCache::Aerials(std::shared_ptr<base::http::HttpClien
   return tiles;
 }
 
-}  // namespace modules::haulvane
+}  // namespace editions

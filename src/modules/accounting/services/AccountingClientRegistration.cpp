@@ -1,7 +1,7 @@
-#include "modules/accounting/contracts/relay/AccountingClientRegistration.h"
+#include "modules/accounting/services/AccountingClientRegistration.h"
 
 #include "base/Exceptions.h"
-#include "modules/accounting/contracts/relay/AccountingRelayRegistration.h"
+#include "modules/accounting/services/AccountingRelayRegistration.h"
 
 namespace modules::accounting {
 

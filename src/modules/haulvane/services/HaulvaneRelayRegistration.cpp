@@ -1,4 +1,4 @@
-#include "modules/haulvane/contracts/relay/HaulvaneRelayRegistration.h"
+#include "modules/haulvane/services/HaulvaneRelayRegistration.h"
 
 #include "base/Exceptions.h"
 #include "modules/haulvane/contracts/relay/CommercialReadRelayClients.h"
