@@ -12,6 +12,7 @@
 #include "markup/contracts/MainViewContract.h"
 #include "markup/contracts/MainViewSection.h"
 #include "markup/frames/BladeComponentFactory.h"
+#include "markup/frames/BulkDelete.h"
 #include "markup/frames/MainView.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/haulvane/contracts/areas/CityListing.h"
@@ -21,7 +22,6 @@
 #include "modules/haulvane/contracts/ports/IServiceAreaQueries.h"
 #include "modules/haulvane/screens/HaulvaneContracts.h"
 #include "modules/haulvane/screens/area/CityCatalogueDialog.h"
-#include "modules/haulvane/screens/blocks/BulkDelete.h"
 #include "modules/haulvane/screens/blocks/Unreachable.h"
 #include "tirsane/controls/CommandBar.h"
 #include "tirsane/controls/CommandBarItem.h"
@@ -155,7 +155,7 @@ std::optional<std::string> CitiesPage::CityRecords::ActionLabel(const Row& item,
 }
 
 bool CitiesPage::CityRecords::CanBulk(const Row& row, std::string_view action) const {
-  return BulkDelete::Allows(*this, row, action);
+  return markup::BulkDelete::Allows(*this, row, action);
 }
 
 std::optional<std::string> CitiesPage::CityRecords::Refusal(const Row& item,
@@ -233,7 +233,7 @@ std::optional<CityView> CitiesPage::Selected() const {
 
 base::Task<> CitiesPage::RequeryAsync(base::CancellationToken cancellation) {
   if (!cities_) co_return;
-  const std::uint64_t ticket = ++loads_;
+  const std::uint64_t ticket = loads_.Start();
   CityListing listing;
   std::optional<ServiceAreaReach> reach;
   bool failed = false;
@@ -254,7 +254,7 @@ base::Task<> CitiesPage::RequeryAsync(base::CancellationToken cancellation) {
   }
   co_await tirsane::FrameSwitchAwaitable(ui_);
   // Only the load started last is shown: an older one finishing later would put stale rows back.
-  if (ticket != loads_) co_return;
+  if (!loads_.IsLatest(ticket)) co_return;
   if (!failed && reach) reach_ = reach;
   note_ = listing.Note;
   records_->Edition = base::wire::TextOf(listing.Edition);

@@ -12,6 +12,7 @@
 #include "base/Task.h"
 #include "base/wire/Types.h"
 #include "markup/frames/IMainViewRecords.h"
+#include "markup/frames/LatestLoad.h"
 #include "modules/haulvane/contracts/areas/CityView.h"
 #include "modules/haulvane/contracts/rows/ServiceAreaReach.h"
 #include "tirsane/layout/Grid.h"
@@ -131,7 +132,7 @@ class CitiesPage : public tirsane::Grid, public tirsane::ICollapseAware {
   std::shared_ptr<markup::MainView> view_;
   std::shared_ptr<CityCatalogueDialog> catalogue_;
   // The ticket of the load started last; an older answer is dropped.
-  std::uint64_t loads_ = 0;
+  markup::LatestLoad loads_;
   // One include or exclude at a time: a second press would send the write twice.
   bool writing_ = false;
   std::vector<base::EventSubscription> subscriptions_;

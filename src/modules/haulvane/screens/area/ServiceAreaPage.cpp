@@ -96,7 +96,7 @@ void ServiceAreaPage::Layout() {
 }
 
 base::Task<> ServiceAreaPage::RequeryAsync(base::CancellationToken cancellation) {
-  const std::uint64_t ticket = ++loads_;
+  const std::uint64_t ticket = loads_.Start();
   ServiceAreaListing listing = ServiceAreaListing::Empty(std::string(NoServiceArea));
   std::vector<haulvane::Place> ports;
   std::vector<ServiceAreaAnchor> anchors;
@@ -139,7 +139,7 @@ base::Task<> ServiceAreaPage::RequeryAsync(base::CancellationToken cancellation)
   co_await std::move(mapping);
   co_await tirsane::FrameSwitchAwaitable(map_->Ui());
   // Only the load started last is shown: an older one finishing later would put a stale listing back.
-  if (ticket != loads_) co_return;
+  if (!loads_.IsLatest(ticket)) co_return;
   listing_ = listing;
   if (cityFeatures_) {
     WorldCityFeatures::Reasons reasons;

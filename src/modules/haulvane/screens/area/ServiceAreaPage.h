@@ -8,6 +8,7 @@
 #include "base/CancellationToken.h"
 #include "base/Event.h"
 #include "base/Task.h"
+#include "markup/frames/LatestLoad.h"
 #include "modules/haulvane/contracts/areas/ServiceAreaCity.h"
 #include "modules/haulvane/contracts/areas/ServiceAreaListing.h"
 #include "tirsane/layout/Grid.h"
@@ -76,7 +77,7 @@ class ServiceAreaPage : public tirsane::Grid {
   std::shared_ptr<WorldCityFeatures> cityFeatures_;
   ServiceAreaListing listing_ = ServiceAreaListing::Empty(std::nullopt);
   // The ticket of the load started last; an older one finishing later is dropped.
-  std::uint64_t loads_ = 0;
+  markup::LatestLoad loads_;
 };
 
 }  // namespace modules::haulvane

@@ -6,8 +6,8 @@
 #include "base/Text.h"
 #include "markup/contracts/MainViewAction.h"
 #include "markup/contracts/MainViewSection.h"
+#include "markup/frames/BulkDelete.h"
 #include "modules/haulvane/contracts/bookings/BookingRules.h"
-#include "modules/haulvane/screens/blocks/BulkDelete.h"
 #include "modules/haulvane/screens/commercial/BookingsPage.h"
 #include "modules/haulvane/screens/commercial/CommercialText.h"
 #include "modules/haulvane/screens/commercial/ViewKeyException.h"
@@ -155,7 +155,7 @@ std::optional<std::string> BookingSource::Refusal(const Row& row,
 }
 
 bool BookingSource::CanBulk(const Row& row, std::string_view action) const {
-  return BulkDelete::Allows(*this, row, action);
+  return markup::BulkDelete::Allows(*this, row, action);
 }
 
 }  // namespace modules::haulvane

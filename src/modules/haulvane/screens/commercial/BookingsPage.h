@@ -8,32 +8,18 @@
 #include <string_view>
 #include <vector>
 
-#include "base/CancellationToken.h"
-#include "base/Event.h"
-#include "base/Task.h"
 #include "markup/frames/IMainViewRecords.h"
 #include "modules/haulvane/contracts/bookings/BookingRow.h"
-#include "modules/haulvane/screens/commercial/LatestLoad.h"
-#include "tirsane/layout/Grid.h"
-#include "tirsane/scene/ICollapseAware.h"
-
-namespace markup {
-class MainView;
-}
-namespace tirsane {
-class Dialog;
-class FrameDispatcher;
-}  // namespace tirsane
+#include "modules/haulvane/screens/commercial/CommercialListPage.h"
 
 namespace modules::haulvane {
 
-class BulkDelete;
 class IBookingCommands;
 class IBookingQueries;
 
 // The bookings of the install: how many of each booking's container lines carry a number, what it is
 // worth and what is not yet invoiced; the editor requests and deleting one or the ticked bookings.
-class BookingsPage : public tirsane::Grid, public tirsane::ICollapseAware {
+class BookingsPage : public CommercialListPage<BookingRow, Booking, IBookingQueries, IBookingCommands> {
  public:
   // What the bookings list's view asks of one BookingRow.
   class BookingRecords final : public markup::IMainViewRecords {
@@ -59,47 +45,19 @@ class BookingsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   BookingsPage(std::shared_ptr<IBookingQueries> queries, std::shared_ptr<IBookingCommands> commands);
   ~BookingsPage() override;
 
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    dispatcher_ = std::move(dispatcher);
-  }
-  void SetCollapseWidth(float width) override;
-
-  const std::shared_ptr<markup::MainView>& View() const { return view_; }
-  const std::optional<std::string>& Problem() const { return problem_; }
-  std::optional<BookingRow> Selected() const;
-
-  base::Task<> RequeryAsync(base::CancellationToken cancellation = {});
-  void Show(const base::wire::RecordList<BookingRow>& rows);
-  void RequestEditor(std::optional<Booking> booking, std::optional<std::string> tab);
-  std::shared_ptr<tirsane::Dialog> ConfirmDelete(const std::optional<BookingRow>& row);
-  base::Task<> DeleteAsync(const std::optional<BookingRow>& row, std::shared_ptr<tirsane::Dialog> dialog,
-                           base::CancellationToken cancellation = {});
-  void ShowNotice();
   // Gives the grid column with that key a comparison of the rows' values in their natural order.
   template <class Value>
   void SortBy(std::string_view key, std::function<Value(const BookingRow&)> value);
   // The reference's ASCII digits read as one unsigned 64-bit number; -1 without digits or beyond 64 bits.
   static std::int64_t RefNumber(const base::wire::NullableText& reference);
 
-  base::Event<base::Task<>> Working;
-  base::Event<std::optional<Booking>, std::optional<std::string>> EditorRequested;
-
-  void Layout() override;
+ protected:
+  base::wire::NullableText ReferenceOf(const BookingRow& row) const override;
+  std::optional<Booking> RecordOf(const BookingRow& row) const override { return row.Booking; }
+  void OnAction(const std::string& action, const Row& selected) override;
 
  private:
-  void OnAction(const std::string& name);
   void SortColumn(std::string_view key, std::function<int(const BookingRow&, const BookingRow&)> compare);
-  base::Task<> Deleting(BookingRow row, std::shared_ptr<tirsane::Dialog> dialog,
-                        base::CancellationToken cancellation);
-
-  std::shared_ptr<IBookingQueries> queries_;
-  std::shared_ptr<IBookingCommands> commands_;
-  std::shared_ptr<tirsane::FrameDispatcher> dispatcher_;
-  std::shared_ptr<markup::MainView> view_;
-  std::shared_ptr<BulkDelete> bulk_;
-  std::optional<std::string> problem_;
-  LatestLoad loads_;
-  std::vector<base::EventSubscription> subscriptions_;
 };
 
 template <class Value>

@@ -6,7 +6,7 @@
 #include "base/Text.h"
 #include "markup/contracts/MainViewAction.h"
 #include "markup/contracts/MainViewSection.h"
-#include "modules/haulvane/screens/blocks/BulkDelete.h"
+#include "markup/frames/BulkDelete.h"
 #include "modules/haulvane/screens/commercial/CommercialText.h"
 #include "modules/haulvane/screens/commercial/ContactsPage.h"
 #include "modules/haulvane/screens/commercial/ViewKeyException.h"
@@ -129,7 +129,7 @@ std::optional<std::string> ContactSource::Refusal(const Row&, const markup::Main
 }
 
 bool ContactSource::CanBulk(const Row& row, std::string_view action) const {
-  return BulkDelete::Allows(*this, row, action);
+  return markup::BulkDelete::Allows(*this, row, action);
 }
 
 }  // namespace modules::haulvane

@@ -10,8 +10,8 @@
 #include "base/Event.h"
 #include "base/Task.h"
 #include "markup/frames/IMainViewRecords.h"
+#include "markup/frames/LatestLoad.h"
 #include "modules/haulvane/contracts/parties/ContactRow.h"
-#include "modules/haulvane/screens/commercial/LatestLoad.h"
 #include "tirsane/layout/Grid.h"
 #include "tirsane/scene/ICollapseAware.h"
 
@@ -78,7 +78,7 @@ class ContactsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   std::shared_ptr<tirsane::FrameDispatcher> ui_;
   std::shared_ptr<markup::MainView> view_;
   std::optional<std::string> notice_;
-  LatestLoad loads_;
+  markup::LatestLoad loads_;
   std::vector<base::EventSubscription> subscriptions_;
 };
 

@@ -4,9 +4,9 @@
 #include "base/Text.h"
 #include "markup/contracts/MainViewAction.h"
 #include "markup/contracts/MainViewSection.h"
+#include "markup/frames/BulkDelete.h"
 #include "modules/haulvane/contracts/containers/ContainerRules.h"
 #include "modules/haulvane/contracts/orders/Order.h"
-#include "modules/haulvane/screens/blocks/BulkDelete.h"
 #include "modules/haulvane/screens/commercial/CommercialText.h"
 #include "modules/haulvane/screens/commercial/ContainersPage.h"
 #include "modules/haulvane/screens/commercial/ViewKeyException.h"
@@ -145,7 +145,7 @@ std::optional<std::string> ContainerSource::Refusal(const Row& row,
 }
 
 bool ContainerSource::CanBulk(const Row& row, std::string_view action) const {
-  return BulkDelete::Allows(*this, row, action);
+  return markup::BulkDelete::Allows(*this, row, action);
 }
 
 }  // namespace modules::haulvane

@@ -6,32 +6,19 @@
 #include <string_view>
 #include <vector>
 
-#include "base/CancellationToken.h"
-#include "base/Event.h"
-#include "base/Task.h"
 #include "markup/frames/IMainViewRecords.h"
 #include "modules/haulvane/contracts/rows/ContainerRow.h"
-#include "modules/haulvane/screens/commercial/LatestLoad.h"
-#include "tirsane/layout/Grid.h"
-#include "tirsane/scene/ICollapseAware.h"
-
-namespace markup {
-class MainView;
-}
-namespace tirsane {
-class Dialog;
-class FrameDispatcher;
-}  // namespace tirsane
+#include "modules/haulvane/screens/commercial/CommercialListPage.h"
 
 namespace modules::haulvane {
 
-class BulkDelete;
 class IContainerCommands;
 class IContainerQueries;
 
 // The containers of the install with their last free day and the per diem running past it; the editor,
 // an appointment for the selected container, and deleting one or the ticked containers.
-class ContainersPage : public tirsane::Grid, public tirsane::ICollapseAware {
+class ContainersPage
+    : public CommercialListPage<ContainerRow, Container, IContainerQueries, IContainerCommands> {
  public:
   // What the containers list's view asks of one ContainerRow.
   class ContainerRecords final : public markup::IMainViewRecords {
@@ -56,42 +43,20 @@ class ContainersPage : public tirsane::Grid, public tirsane::ICollapseAware {
   ContainersPage(std::shared_ptr<IContainerQueries> queries, std::shared_ptr<IContainerCommands> commands);
   ~ContainersPage() override;
 
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    dispatcher_ = std::move(dispatcher);
-  }
-  void SetCollapseWidth(float width) override;
-
-  const std::shared_ptr<markup::MainView>& View() const { return view_; }
-  const std::optional<std::string>& Problem() const { return problem_; }
-  std::optional<ContainerRow> Selected() const;
-
-  base::Task<> RequeryAsync(base::CancellationToken cancellation = {});
-  void Show(const base::wire::RecordList<ContainerRow>& rows);
-  std::shared_ptr<tirsane::Dialog> ConfirmDelete(const std::optional<ContainerRow>& row);
-  base::Task<> DeleteAsync(const std::optional<ContainerRow>& row, std::shared_ptr<tirsane::Dialog> dialog,
-                           base::CancellationToken cancellation = {});
-  void ShowNotice();
   static std::string Money(const base::Decimal& value);
 
-  base::Event<base::Task<>> Working;
+  // A container's editor opens on no tab, so its request carries the record alone.
   base::Event<std::optional<Container>> EditorRequested;
   base::Event<std::string> AppointmentRequested;
 
-  void Layout() override;
-
- private:
-  void OnAction(const std::string& name);
-  base::Task<> Deleting(ContainerRow row, std::shared_ptr<tirsane::Dialog> dialog,
-                        base::CancellationToken cancellation);
-
-  std::shared_ptr<IContainerQueries> queries_;
-  std::shared_ptr<IContainerCommands> commands_;
-  std::shared_ptr<tirsane::FrameDispatcher> dispatcher_;
-  std::shared_ptr<markup::MainView> view_;
-  std::shared_ptr<BulkDelete> bulk_;
-  std::optional<std::string> problem_;
-  LatestLoad loads_;
-  std::vector<base::EventSubscription> subscriptions_;
+ protected:
+  base::wire::NullableText ReferenceOf(const ContainerRow& row) const override;
+  std::optional<Container> RecordOf(const ContainerRow& row) const override { return row.Container; }
+  std::optional<Notice> RowNotice(const ContainerRow& row) const override;
+  void RequestEditor(const Row* row) override;
+  void OnAction(const std::string& action, const Row& selected) override;
+  // A load problem does not disable creating: only a missing store does.
+  bool CanCreate() const override { return true; }
 };
 
 }  // namespace modules::haulvane

@@ -5,8 +5,8 @@
 #include "base/Text.h"
 #include "markup/contracts/MainViewAction.h"
 #include "markup/contracts/MainViewSection.h"
+#include "markup/frames/BulkDelete.h"
 #include "modules/haulvane/contracts/trips/Trips.h"
-#include "modules/haulvane/screens/blocks/BulkDelete.h"
 #include "modules/haulvane/screens/commercial/CommercialText.h"
 #include "modules/haulvane/screens/commercial/OrdersPage.h"
 #include "modules/haulvane/screens/commercial/ViewKeyException.h"
@@ -179,7 +179,7 @@ std::optional<std::string> OrderSource::Refusal(const Row& row, const markup::Ma
 }
 
 bool OrderSource::CanBulk(const Row& row, std::string_view action) const {
-  return BulkDelete::Allows(*this, row, action);
+  return markup::BulkDelete::Allows(*this, row, action);
 }
 
 }  // namespace modules::haulvane

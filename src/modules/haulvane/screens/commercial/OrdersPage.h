@@ -6,32 +6,18 @@
 #include <string_view>
 #include <vector>
 
-#include "base/CancellationToken.h"
-#include "base/Event.h"
-#include "base/Task.h"
 #include "markup/frames/IMainViewRecords.h"
 #include "modules/haulvane/contracts/orders/OrderRow.h"
-#include "modules/haulvane/screens/commercial/LatestLoad.h"
-#include "tirsane/layout/Grid.h"
-#include "tirsane/scene/ICollapseAware.h"
-
-namespace markup {
-class MainView;
-}
-namespace tirsane {
-class Dialog;
-class FrameDispatcher;
-}  // namespace tirsane
+#include "modules/haulvane/screens/commercial/CommercialListPage.h"
 
 namespace modules::haulvane {
 
-class BulkDelete;
 class IOrderCommands;
 class IOrderQueries;
 
 // The container orders of the install with their current trip and driver; the editor on the order or
 // on its trips, and deleting one or the ticked orders. New orders are raised from their booking.
-class OrdersPage : public tirsane::Grid, public tirsane::ICollapseAware {
+class OrdersPage : public CommercialListPage<OrderRow, Order, IOrderQueries, IOrderCommands> {
  public:
   // What the orders list's view asks of one OrderRow.
   class OrderRecords final : public markup::IMainViewRecords {
@@ -54,41 +40,13 @@ class OrdersPage : public tirsane::Grid, public tirsane::ICollapseAware {
   OrdersPage(std::shared_ptr<IOrderQueries> queries, std::shared_ptr<IOrderCommands> commands);
   ~OrdersPage() override;
 
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    dispatcher_ = std::move(dispatcher);
-  }
-  void SetCollapseWidth(float width) override;
-
-  const std::shared_ptr<markup::MainView>& View() const { return view_; }
-  const std::optional<std::string>& Problem() const { return problem_; }
-  std::optional<OrderRow> Selected() const;
-
-  base::Task<> RequeryAsync(base::CancellationToken cancellation = {});
-  void Show(const base::wire::RecordList<OrderRow>& rows);
-  void RequestEditor(std::optional<Order> order, std::optional<std::string> tab);
-  std::shared_ptr<tirsane::Dialog> ConfirmDelete(const std::optional<OrderRow>& row);
-  base::Task<> DeleteAsync(const std::optional<OrderRow>& row, std::shared_ptr<tirsane::Dialog> dialog,
-                           base::CancellationToken cancellation = {});
-  void ShowNotice();
-
-  base::Event<base::Task<>> Working;
-  base::Event<std::optional<Order>, std::optional<std::string>> EditorRequested;
-
-  void Layout() override;
-
- private:
-  void OnAction(const std::string& name);
-  base::Task<> Deleting(OrderRow row, std::shared_ptr<tirsane::Dialog> dialog,
-                        base::CancellationToken cancellation);
-
-  std::shared_ptr<IOrderQueries> queries_;
-  std::shared_ptr<IOrderCommands> commands_;
-  std::shared_ptr<tirsane::FrameDispatcher> dispatcher_;
-  std::shared_ptr<markup::MainView> view_;
-  std::shared_ptr<BulkDelete> bulk_;
-  std::optional<std::string> problem_;
-  LatestLoad loads_;
-  std::vector<base::EventSubscription> subscriptions_;
+ protected:
+  base::wire::NullableText ReferenceOf(const OrderRow& row) const override;
+  std::optional<Order> RecordOf(const OrderRow& row) const override { return row.Order; }
+  // Unlike quotes and bookings, a load problem does not hold the editor back: after a failed load the
+  // list is empty, so no blade action has a row to act on.
+  bool EditsAfterProblem() const override { return true; }
+  void OnAction(const std::string& action, const Row& selected) override;
 };
 
 }  // namespace modules::haulvane

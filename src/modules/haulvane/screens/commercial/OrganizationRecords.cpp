@@ -5,7 +5,7 @@
 #include "base/Text.h"
 #include "markup/contracts/MainViewAction.h"
 #include "markup/contracts/MainViewSection.h"
-#include "modules/haulvane/screens/blocks/BulkDelete.h"
+#include "markup/frames/BulkDelete.h"
 #include "modules/haulvane/screens/commercial/CommercialText.h"
 #include "modules/haulvane/screens/commercial/OrganizationsPage.h"
 #include "modules/haulvane/screens/commercial/ViewKeyException.h"
@@ -189,7 +189,7 @@ std::optional<std::string> OrganizationSource::Refusal(const Row&,
 }
 
 bool OrganizationSource::CanBulk(const Row& row, std::string_view action) const {
-  return BulkDelete::Allows(*this, row, action);
+  return markup::BulkDelete::Allows(*this, row, action);
 }
 
 }  // namespace modules::haulvane

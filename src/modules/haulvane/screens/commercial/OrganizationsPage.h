@@ -10,8 +10,8 @@
 #include "base/Event.h"
 #include "base/Task.h"
 #include "markup/frames/IMainViewRecords.h"
+#include "markup/frames/LatestLoad.h"
 #include "modules/haulvane/contracts/rows/OrganizationRow.h"
-#include "modules/haulvane/screens/commercial/LatestLoad.h"
 #include "tirsane/layout/Grid.h"
 #include "tirsane/scene/ICollapseAware.h"
 
@@ -81,7 +81,7 @@ class OrganizationsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   std::shared_ptr<tirsane::FrameDispatcher> ui_;
   std::shared_ptr<markup::MainView> view_;
   std::optional<std::string> notice_;
-  LatestLoad loads_;
+  markup::LatestLoad loads_;
   std::vector<base::EventSubscription> subscriptions_;
 };
 

@@ -5,7 +5,7 @@
 #include "base/Text.h"
 #include "markup/contracts/MainViewAction.h"
 #include "markup/contracts/MainViewSection.h"
-#include "modules/haulvane/screens/blocks/BulkDelete.h"
+#include "markup/frames/BulkDelete.h"
 #include "modules/haulvane/screens/commercial/CommercialText.h"
 #include "modules/haulvane/screens/commercial/QuotesPage.h"
 #include "modules/haulvane/screens/commercial/ViewKeyException.h"
@@ -142,7 +142,7 @@ std::optional<std::string> QuoteSource::Refusal(const Row& row, const markup::Ma
 }
 
 bool QuoteSource::CanBulk(const Row& row, std::string_view action) const {
-  return BulkDelete::Allows(*this, row, action);
+  return markup::BulkDelete::Allows(*this, row, action);
 }
 
 }  // namespace modules::haulvane

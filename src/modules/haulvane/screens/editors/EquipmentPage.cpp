@@ -11,6 +11,7 @@
 #include "markup/contracts/MainViewAction.h"
 #include "markup/contracts/MainViewContract.h"
 #include "markup/contracts/MainViewSection.h"
+#include "markup/frames/BulkDelete.h"
 #include "markup/frames/MainView.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/haulvane/contracts/containers/Container.h"
@@ -18,7 +19,6 @@
 #include "modules/haulvane/contracts/ports/IEquipmentCommands.h"
 #include "modules/haulvane/contracts/ports/IEquipmentQueries.h"
 #include "modules/haulvane/screens/HaulvaneContracts.h"
-#include "modules/haulvane/screens/blocks/BulkDelete.h"
 #include "modules/haulvane/screens/commercial/ViewKeyException.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/data/DataGrid.h"
@@ -130,7 +130,7 @@ std::optional<std::string> UnitSource::Refusal(const Row& row, const markup::Mai
 }
 
 bool UnitSource::CanBulk(const Row& row, std::string_view action) const {
-  return BulkDelete::Allows(*this, row, action);
+  return markup::BulkDelete::Allows(*this, row, action);
 }
 
 EquipmentPage::EquipmentPage(std::shared_ptr<IEquipmentQueries> queries,
@@ -139,7 +139,7 @@ EquipmentPage::EquipmentPage(std::shared_ptr<IEquipmentQueries> queries,
   auto contract = std::make_shared<const markup::MainViewContract>(
       markup::MainViewContract::Parse(HaulvaneContracts::Carried().Read("equipment.view.json")));
   view_ = std::make_shared<markup::MainView>(std::move(contract), std::make_shared<UnitRecords>());
-  bulk_ = std::make_shared<BulkDelete>(
+  bulk_ = std::make_shared<markup::BulkDelete>(
       view_,
       [this](const tirsane::Item& item, base::CancellationToken cancellation) {
         const EquipmentRow* row = item.As<EquipmentRow>();

@@ -15,15 +15,15 @@
 #include "tirsane/scene/ICollapseAware.h"
 
 namespace markup {
+class BulkDelete;
 class MainView;
-}
+}  // namespace markup
 namespace tirsane {
 class FrameDispatcher;
 }
 
 namespace modules::haulvane {
 
-class BulkDelete;
 class IEquipmentCommands;
 class IEquipmentQueries;
 
@@ -81,7 +81,7 @@ class EquipmentPage : public tirsane::Grid, public tirsane::ICollapseAware {
   std::shared_ptr<IEquipmentCommands> commands_;
   std::shared_ptr<tirsane::FrameDispatcher> dispatcher_;
   std::shared_ptr<markup::MainView> view_;
-  std::shared_ptr<BulkDelete> bulk_;
+  std::shared_ptr<markup::BulkDelete> bulk_;
   std::optional<std::string> problem_;
   std::vector<base::EventSubscription> subscriptions_;
 };

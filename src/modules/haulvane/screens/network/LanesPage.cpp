@@ -86,8 +86,8 @@ std::optional<std::string> LanesPage::LaneRecords::Refusal(const Row& item,
 }
 
 LanesPage::LanesPage(std::shared_ptr<ILaneQueries> queries, std::shared_ptr<ILaneCommands> commands)
-    : ListPageOf({"lanes.view.json", "lane", "lanes", std::nullopt}, std::make_shared<LaneRecords>(),
-                 queries != nullptr, commands != nullptr),
+    : ListPageOf(HaulvaneList::Words("lanes.view.json", "lane", "lanes", std::nullopt),
+                 std::make_shared<LaneRecords>(), queries != nullptr, commands != nullptr),
       queries_(std::move(queries)),
       commands_(std::move(commands)) {}
 

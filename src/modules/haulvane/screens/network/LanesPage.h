@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "markup/frames/RowRecords.h"
 #include "modules/haulvane/contracts/lanes/Lane.h"
 #include "modules/haulvane/contracts/lanes/LaneRow.h"
-#include "modules/haulvane/screens/frame/ListPageOf.h"
-#include "modules/haulvane/screens/frame/RowRecords.h"
+#include "modules/haulvane/screens/frame/HaulvaneList.h"
 
 namespace modules::haulvane {
 

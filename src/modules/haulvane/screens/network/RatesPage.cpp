@@ -196,7 +196,8 @@ std::string RatesPage::RateRecords::SummaryOf(const RateRow& row) const {
 }
 
 RatesPage::RatesPage(std::shared_ptr<IRateQueries> queries, std::shared_ptr<IRateCommands> commands)
-    : ListPageOf({"rates.view.json", "rate", "rates", std::string("No rate in this segment yet.")},
+    : ListPageOf(HaulvaneList::Words("rates.view.json", "rate", "rates",
+                                     std::string("No rate in this segment yet.")),
                  std::make_shared<RateRecords>(), queries != nullptr, commands != nullptr),
       queries_(std::move(queries)),
       commands_(std::move(commands)) {

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "base/Decimal.h"
+#include "markup/frames/RowRecords.h"
 #include "modules/haulvane/contracts/rates/PriceBasis.h"
 #include "modules/haulvane/contracts/rates/Rate.h"
 #include "modules/haulvane/contracts/rates/RatePrice.h"
 #include "modules/haulvane/contracts/rates/RateRow.h"
 #include "modules/haulvane/contracts/rates/Tariff.h"
-#include "modules/haulvane/screens/frame/ListPageOf.h"
-#include "modules/haulvane/screens/frame/RowRecords.h"
+#include "modules/haulvane/screens/frame/HaulvaneList.h"
 
 namespace modules::haulvane {
 

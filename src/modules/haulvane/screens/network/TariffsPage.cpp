@@ -136,7 +136,8 @@ std::optional<std::string> TariffsPage::TariffRecords::Refusal(const Row& item,
 }
 
 TariffsPage::TariffsPage(std::shared_ptr<ITariffQueries> queries, std::shared_ptr<ITariffCommands> commands)
-    : ListPageOf({"tariffs.view.json", "tariff", "tariffs", std::string("No tariff in this segment yet.")},
+    : ListPageOf(HaulvaneList::Words("tariffs.view.json", "tariff", "tariffs",
+                                     std::string("No tariff in this segment yet.")),
                  std::make_shared<TariffRecords>(), queries != nullptr, commands != nullptr),
       queries_(std::move(queries)),
       commands_(std::move(commands)) {}

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "markup/frames/RowRecords.h"
 #include "modules/haulvane/contracts/rates/Tariff.h"
 #include "modules/haulvane/contracts/rates/TariffRow.h"
-#include "modules/haulvane/screens/frame/ListPageOf.h"
-#include "modules/haulvane/screens/frame/RowRecords.h"
+#include "modules/haulvane/screens/frame/HaulvaneList.h"
 
 namespace modules::haulvane {
 

@@ -108,8 +108,8 @@ std::optional<std::string> YardsPage::YardRecords::Refusal(const Row& row,
 }
 
 YardsPage::YardsPage(std::shared_ptr<IYardQueries> queries, std::shared_ptr<IYardCommands> commands)
-    : ListPageOf({"yard.view.json", "yard", "yards", std::nullopt}, std::make_shared<YardRecords>(),
-                 queries != nullptr, commands != nullptr),
+    : ListPageOf(HaulvaneList::Words("yard.view.json", "yard", "yards", std::nullopt),
+                 std::make_shared<YardRecords>(), queries != nullptr, commands != nullptr),
       queries_(std::move(queries)),
       commands_(std::move(commands)) {}
 

@@ -230,8 +230,8 @@ std::optional<std::string> DriversPage::DriverRecords::Refusal(const Row& item,
 }
 
 DriversPage::DriversPage(std::shared_ptr<IDriverQueries> queries, std::shared_ptr<IDriverCommands> commands)
-    : ListPageOf({"drivers.view.json", "driver", "drivers", std::nullopt}, std::make_shared<DriverRecords>(),
-                 queries != nullptr, commands != nullptr),
+    : ListPageOf(HaulvaneList::Words("drivers.view.json", "driver", "drivers", std::nullopt),
+                 std::make_shared<DriverRecords>(), queries != nullptr, commands != nullptr),
       queries_(std::move(queries)),
       commands_(std::move(commands)) {
   // The frame showed the empty list before this page's own parts were set.

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "base/DateOnly.h"
+#include "markup/frames/RowRecords.h"
 #include "modules/haulvane/contracts/drivers/DriverRow.h"
-#include "modules/haulvane/screens/frame/ListPageOf.h"
-#include "modules/haulvane/screens/frame/RowRecords.h"
+#include "modules/haulvane/screens/frame/HaulvaneList.h"
 
 namespace modules::haulvane {
 

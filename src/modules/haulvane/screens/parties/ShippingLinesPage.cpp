@@ -135,8 +135,9 @@ std::optional<std::string> ShippingLinesPage::LineRecords::Refusal(
 
 ShippingLinesPage::ShippingLinesPage(std::shared_ptr<IShippingLineQueries> queries,
                                      std::shared_ptr<IShippingLineCommands> commands)
-    : ListPageOf({"shipping-lines.view.json", "shipping line", "shipping lines", std::nullopt},
-                 std::make_shared<LineRecords>(), queries != nullptr, commands != nullptr),
+    : ListPageOf(
+          HaulvaneList::Words("shipping-lines.view.json", "shipping line", "shipping lines", std::nullopt),
+          std::make_shared<LineRecords>(), queries != nullptr, commands != nullptr),
       queries_(std::move(queries)),
       commands_(std::move(commands)) {
   selection_ =

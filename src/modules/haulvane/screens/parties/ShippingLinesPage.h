@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "markup/frames/RowRecords.h"
 #include "modules/haulvane/contracts/lines/ShippingLineRow.h"
-#include "modules/haulvane/screens/frame/ListPageOf.h"
-#include "modules/haulvane/screens/frame/RowRecords.h"
+#include "modules/haulvane/screens/frame/HaulvaneList.h"
 
 namespace modules::haulvane {
 

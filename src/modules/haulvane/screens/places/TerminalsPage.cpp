@@ -193,7 +193,7 @@ bool TerminalsPage::TerminalRecords::Lacks(const Row& item, std::string_view fie
 
 TerminalsPage::TerminalsPage(std::shared_ptr<ITerminalQueries> queries,
                              std::shared_ptr<ITerminalCommands> commands)
-    : ListPageOf({"terminals.view.json", "terminal", "terminals", std::nullopt},
+    : ListPageOf(HaulvaneList::Words("terminals.view.json", "terminal", "terminals", std::nullopt),
                  std::make_shared<TerminalRecords>(), queries != nullptr, commands != nullptr),
       queries_(std::move(queries)),
       commands_(std::move(commands)) {

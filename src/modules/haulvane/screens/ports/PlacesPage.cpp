@@ -103,7 +103,7 @@ std::optional<std::string> PlacesPage::PlaceRecords::Refusal(const Row& row,
 }
 
 PlacesPage::PlacesPage(std::shared_ptr<IPlaceQueries> queries, std::shared_ptr<IPlaceCommands> commands)
-    : ListPageOf({"ports.view.json", "place", "places", std::string(NoneYet)},
+    : ListPageOf(HaulvaneList::Words("ports.view.json", "place", "places", std::string(NoneYet)),
                  std::make_shared<PlaceRecords>(
                      [this](const std::string& locode) { return TerminalsAtLocode(locode); }),
                  queries != nullptr, commands != nullptr),

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "markup/frames/RowRecords.h"
 #include "modules/haulvane/contracts/places/Place.h"
 #include "modules/haulvane/contracts/terminals/TerminalRow.h"
-#include "modules/haulvane/screens/frame/ListPageOf.h"
-#include "modules/haulvane/screens/frame/RowRecords.h"
+#include "modules/haulvane/screens/frame/HaulvaneList.h"
 
 namespace modules::haulvane {
 

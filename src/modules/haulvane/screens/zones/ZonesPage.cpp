@@ -127,8 +127,8 @@ ZonesPage::ZonesPage(std::shared_ptr<IZoneQueries> queries, std::shared_ptr<IZon
 
 ZonesPage::ZonesPage(std::shared_ptr<IZoneQueries> queries, std::shared_ptr<IZoneCommands> commands,
                      std::shared_ptr<Shown> shown)
-    : ListPageOf({"zones.view.json", "zone", "zones", std::nullopt}, std::make_shared<ZoneRecords>(shown),
-                 queries != nullptr, commands != nullptr),
+    : ListPageOf(HaulvaneList::Words("zones.view.json", "zone", "zones", std::nullopt),
+                 std::make_shared<ZoneRecords>(shown), queries != nullptr, commands != nullptr),
       queries_(std::move(queries)),
       commands_(std::move(commands)),
       shown_(std::move(shown)) {}

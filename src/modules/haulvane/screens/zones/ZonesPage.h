@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "markup/frames/RowRecords.h"
 #include "modules/haulvane/contracts/zones/Zone.h"
 #include "modules/haulvane/contracts/zones/ZoneListing.h"
 #include "modules/haulvane/contracts/zones/ZoneRow.h"
-#include "modules/haulvane/screens/frame/ListPageOf.h"
-#include "modules/haulvane/screens/frame/RowRecords.h"
+#include "modules/haulvane/screens/frame/HaulvaneList.h"
 
 namespace modules::haulvane {
 

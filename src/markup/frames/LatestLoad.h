@@ -3,11 +3,13 @@
 #include <atomic>
 #include <cstdint>
 
-namespace modules::haulvane {
+namespace markup {
 
 // A list's loads overlap (the module's load, a reload after a delete, one after an editor closed) and
 // the install may answer them in any order. Each load takes a ticket when it starts and shows its
-// answer only while no later load has started, so an older answer never lands over a newer one.
+// answer only while no later load has started, so an older answer never lands over a newer one. A load
+// starts on the frame thread, but without a frame dispatcher its answer is checked on whichever thread
+// the port completed on, so the ticket counter is atomic.
 class LatestLoad {
  public:
   std::uint64_t Start() { return ++latest_; }
@@ -17,4 +19,4 @@ class LatestLoad {
   std::atomic<std::uint64_t> latest_ = 0;
 };
 
-}  // namespace modules::haulvane
+}  // namespace markup

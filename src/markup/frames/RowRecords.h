@@ -6,16 +6,16 @@
 
 #include "base/Exceptions.h"
 #include "markup/contracts/MainViewAction.h"
+#include "markup/frames/BulkDelete.h"
 #include "markup/frames/IMainViewRecords.h"
-#include "modules/haulvane/screens/blocks/BulkDelete.h"
 
-namespace modules::haulvane {
+namespace markup {
 
 // The row source of a list page over one row record. It keeps no state: every answer comes from the
 // row and the arguments. A row of another type is a programming error, and a cell key the page does
 // not know fails with the sentence that names the view contract.
 template <class TRow>
-class RowRecords : public markup::IMainViewRecords {
+class RowRecords : public IMainViewRecords {
  public:
   std::optional<std::string> Cell(const Row& row, std::string_view key) const override {
     return CellOf(Of(row), key);
@@ -55,4 +55,4 @@ class RowRecords : public markup::IMainViewRecords {
   std::string rowName_;
 };
 
-}  // namespace modules::haulvane
+}  // namespace markup

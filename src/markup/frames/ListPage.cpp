@@ -1,19 +1,16 @@
-#include "modules/haulvane/screens/frame/ListPage.h"
+#include "markup/frames/ListPage.h"
 
 #include <exception>
 #include <utility>
 
-#include "application/relay/RelayException.h"
 #include "base/Exceptions.h"
 #include "base/NumberFormat.h"
-#include "markup/contracts/CarriedContracts.h"
 #include "markup/contracts/MainViewContract.h"
+#include "markup/frames/BulkDelete.h"
 #include "markup/frames/IMainViewRecords.h"
 #include "markup/frames/MainView.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/haulvane/screens/HaulvaneContracts.h"
-#include "modules/haulvane/screens/blocks/BulkDelete.h"
-#include "modules/haulvane/screens/blocks/Unreachable.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/data/DataGrid.h"
@@ -21,7 +18,7 @@
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
 
-namespace modules::haulvane {
+namespace markup {
 
 namespace {
 
@@ -37,12 +34,11 @@ std::string ListPage::Count(std::int64_t value) {
   return base::Format(value, "N0");
 }
 
-ListPage::ListPage(Words words, std::shared_ptr<const markup::IMainViewRecords> records, bool queryComposed,
+ListPage::ListPage(Words words, std::shared_ptr<const IMainViewRecords> records, bool queryComposed,
                    bool commandComposed)
     : words_(std::move(words)), queryComposed_(queryComposed), commandComposed_(commandComposed) {
-  auto contract = std::make_shared<const markup::MainViewContract>(
-      markup::MainViewContract::Parse(HaulvaneContracts::Carried().Read(words_.ViewFile)));
-  view_ = std::make_shared<markup::MainView>(std::move(contract), std::move(records));
+  if (!words_.Contract) throw base::ArgumentNullException("words.Contract");
+  view_ = std::make_shared<MainView>(words_.Contract, std::move(records));
   WireBulkDelete();
   const auto& frame = view_->Frame();
   subscriptions_.push_back(
@@ -99,22 +95,21 @@ void ListPage::PutNotice(std::optional<Notice> notice) {
 }
 
 base::Task<> ListPage::RequeryAsync(base::CancellationToken cancellation) {
-  const std::uint64_t ticket = ++loads_;
+  const std::uint64_t ticket = loads_.Start();
   Rows rows;
   std::optional<std::string> failure;
   if (queryComposed_) {
     try {
-      auto listing = ListRowsAsync(cancellation);
+      auto listing = ListRowsAsync(SearchText(), cancellation);
       rows = co_await std::move(listing);
-    } catch (const application::RelayUnreachableException& unreachable) {
-      failure = Unreachable::Sentence(unreachable);
     } catch (const std::exception& error) {
-      failure = CaughtLoadFailure(error);
+      if (words_.Failure) failure = words_.Failure(error);
+      if (!failure) failure = CaughtLoadFailure(error);
       if (!failure) throw;
     }
   }
   co_await tirsane::FrameSwitchAwaitable(ui_);
-  if (ticket != loads_) co_return;
+  if (!loads_.IsLatest(ticket)) co_return;
   lastFailure_ = std::move(failure);
   ShowRows(rows);
 }
@@ -215,4 +210,4 @@ void ListPage::Layout() {
   Grid::Layout();
 }
 
-}  // namespace modules::haulvane
+}  // namespace markup

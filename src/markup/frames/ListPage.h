@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,40 +11,46 @@
 #include "base/CancellationToken.h"
 #include "base/Event.h"
 #include "base/Task.h"
+#include "markup/frames/LatestLoad.h"
 #include "tirsane/controls/InfoBarSeverity.h"
 #include "tirsane/data/Item.h"
 #include "tirsane/layout/Grid.h"
 #include "tirsane/scene/ICollapseAware.h"
 
-namespace markup {
-class IMainViewRecords;
-class MainView;
-}  // namespace markup
 namespace tirsane {
 class Dialog;
 class FrameDispatcher;
 }  // namespace tirsane
 
-namespace modules::haulvane {
+namespace markup {
 
 class BulkDelete;
+class IMainViewRecords;
+class MainView;
+class MainViewContract;
 
-// What every reference list of the module stands on: a main view over its view contract and its row
-// source, the empty-state sentence of the last load, the delete question for one row, bulk delete
-// over the ticked rows and the requests for an editor. The rows stay opaque items here; ListPageOf
-// gives a page its row type. Main thread only, except that port calls complete anywhere.
+// What every list page of a module stands on: a main view over its view contract and its row source, the
+// empty-state sentence of the last load, the delete question for one row, bulk delete over the ticked rows
+// and the requests for an editor. The rows stay opaque items here; ListPageOf gives a page its row type. Main
+// thread only, except that port calls complete anywhere.
 class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
  public:
   using Row = tirsane::Item;
   using Rows = std::vector<tirsane::Item>;
 
-  // The words a list names its records with, and the view contract it reads.
+  // The sentence a module gives a failed load it knows (an unreachable install, say); none for one it
+  // does not.
+  using FailureSentence = std::function<std::optional<std::string>(const std::exception&)>;
+
+  // The view contract a list shows, and the words it names its records with.
   struct Words {
-    std::string ViewFile;  // "lanes.view.json"
+    std::shared_ptr<const MainViewContract> Contract;
     std::string Singular;  // "lane"
     std::string Plural;    // "lanes"
     // In place of "No " + singular + " yet." where a list says it otherwise.
     std::optional<std::string> NoneYet;
+    // Asked first about every failed load; the page's CaughtLoadFailure after it.
+    FailureSentence Failure;
   };
 
   ~ListPage() override;
@@ -53,7 +60,7 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
 
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
   void SetUi(std::shared_ptr<tirsane::FrameDispatcher> ui) { ui_ = std::move(ui); }
-  const std::shared_ptr<markup::MainView>& View() const { return view_; }
+  const std::shared_ptr<MainView>& View() const { return view_; }
   const Words& Naming() const { return words_; }
   bool QueryComposed() const { return queryComposed_; }
   bool CommandComposed() const { return commandComposed_; }
@@ -94,11 +101,14 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
  protected:
   // The row source is the page's own; the ports only say whether they are there, since the frame never
   // calls them itself.
-  ListPage(Words words, std::shared_ptr<const markup::IMainViewRecords> records, bool queryComposed,
+  ListPage(Words words, std::shared_ptr<const IMainViewRecords> records, bool queryComposed,
            bool commandComposed);
 
-  // The query port's list; called only when it is composed.
-  virtual base::Task<Rows> ListRowsAsync(base::CancellationToken cancellation) = 0;
+  // The query port's list, narrowed to the search text where the page reads with one; called only when
+  // the port is composed.
+  virtual base::Task<Rows> ListRowsAsync(std::string search, base::CancellationToken cancellation) = 0;
+  // What the next load searches for; a list that filters on the screen reads with none.
+  virtual std::string SearchText() const { return {}; }
   // The command port's delete of one row; called only when it is composed. A refusal keeps the row.
   virtual base::Task<std::optional<std::string>> SendDeleteAsync(const Row& row,
                                                                  base::CancellationToken cancellation) = 0;
@@ -108,7 +118,7 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
   virtual bool EditorWanted() const = 0;
   // The editor for the row's record, or for a new record without a row.
   virtual void RequestEditor(const Row* row) = 0;
-  // A load failure the page shows in place of its rows, beyond the unreachable install; none lets the
+  // A load failure the page shows in place of its rows, beyond the module's own sentence; none lets the
   // failure fault the load.
   virtual std::optional<std::string> CaughtLoadFailure(const std::exception& /*error*/) const {
     return std::nullopt;
@@ -144,17 +154,17 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
   bool queryComposed_ = false;
   bool commandComposed_ = false;
   std::shared_ptr<tirsane::FrameDispatcher> ui_;
-  std::shared_ptr<markup::MainView> view_;
+  std::shared_ptr<MainView> view_;
   std::shared_ptr<BulkDelete> bulk_;
   std::optional<std::string> lastFailure_;
   std::optional<std::string> lastDeleteRefusal_;
   std::shared_ptr<tirsane::Dialog> openDialog_;
   std::optional<Notice> notice_;
-  // The ticket of the load started last; an answer to an older one is dropped.
-  std::uint64_t loads_ = 0;
+  // An answer to a load older than the last one started is dropped.
+  LatestLoad loads_;
   // The delete question runs one delete at a time: a second press would delete twice.
   bool deleting_ = false;
   std::vector<base::EventSubscription> subscriptions_;
 };
 
-}  // namespace modules::haulvane
+}  // namespace markup

@@ -1,4 +1,4 @@
-#include "modules/haulvane/screens/blocks/BulkDelete.h"
+#include "markup/frames/BulkDelete.h"
 
 #include <utility>
 
@@ -13,7 +13,7 @@
 #include "tirsane/icons/IconGlyphNames.h"
 #include "tirsane/scene/UiScene.h"
 
-namespace modules::haulvane {
+namespace markup {
 
 namespace {
 
@@ -25,7 +25,7 @@ tirsane::IconGlyph BulkDeleteGlyph() {
 
 }  // namespace
 
-BulkDelete::BulkDelete(std::shared_ptr<markup::MainView> view, DeleteOne deleteOne, Working working)
+BulkDelete::BulkDelete(std::shared_ptr<MainView> view, DeleteOne deleteOne, Working working)
     : view_(std::move(view)), deleteOne_(std::move(deleteOne)), working_(std::move(working)) {
   if (!view_) throw base::ArgumentNullException("view");
   if (!deleteOne_) throw base::ArgumentNullException("deleteOne");
@@ -37,18 +37,17 @@ BulkDelete::BulkDelete(std::shared_ptr<markup::MainView> view, DeleteOne deleteO
 
 BulkDelete::~BulkDelete() = default;
 
-const markup::MainViewAction& BulkDelete::DeleteAction() {
-  static const markup::MainViewAction action{.Name = "delete",
-                                             .Label = "Delete",
-                                             .Variant = "Subtle",
-                                             .First = false,
-                                             .Last = true,
-                                             .Enabled = true};
+const MainViewAction& BulkDelete::DeleteAction() {
+  static const MainViewAction action{.Name = "delete",
+                                     .Label = "Delete",
+                                     .Variant = "Subtle",
+                                     .First = false,
+                                     .Last = true,
+                                     .Enabled = true};
   return action;
 }
 
-bool BulkDelete::Allows(const markup::IMainViewRecords& records, const tirsane::Item& row,
-                        std::string_view action) {
+bool BulkDelete::Allows(const IMainViewRecords& records, const tirsane::Item& row, std::string_view action) {
   if (action != "delete") return true;
   const auto refusal = records.Refusal(row, DeleteAction());
   return !refusal || refusal->empty();
@@ -100,4 +99,4 @@ base::Task<> BulkDelete::DeleteAsync(Rows rows, std::shared_ptr<tirsane::Dialog>
   view_->List()->ClearTicks();
 }
 
-}  // namespace modules::haulvane
+}  // namespace markup

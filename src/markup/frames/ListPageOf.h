@@ -8,12 +8,12 @@
 
 #include "base/Exceptions.h"
 #include "base/wire/Types.h"
-#include "modules/haulvane/screens/frame/ListPage.h"
+#include "markup/frames/ListPage.h"
 
-namespace modules::haulvane {
+namespace markup {
 
-// A list page over one row record of the module's ports (LaneRow, YardRow, ...) and the record its
-// editor edits (Lane, the YardRow itself, ...). The page gives its two port calls and which record an
+// A list page over one row record of a module's ports and the record its editor edits (the row's own
+// record, or the row itself). The page gives its two port calls and which record an
 // edit asks for; the frame does the rest.
 template <class TRow, class TRecord>
 class ListPageOf : public ListPage {
@@ -52,6 +52,12 @@ class ListPageOf : public ListPage {
   using ListPage::ListPage;
 
   virtual base::Task<base::wire::RecordList<TRow>> ListAsync(base::CancellationToken cancellation) = 0;
+  // The read with the search text, for a page whose port searches; others list everything.
+  virtual base::Task<base::wire::RecordList<TRow>> ListAsync(std::string search,
+                                                             base::CancellationToken cancellation) {
+    (void)search;
+    return ListAsync(cancellation);
+  }
   // The command port's delete by the row's key; a refusal sentence when the install keeps the row.
   virtual base::Task<std::optional<std::string>> DeleteOneAsync(const TRow& row,
                                                                 base::CancellationToken cancellation) = 0;
@@ -61,8 +67,8 @@ class ListPageOf : public ListPage {
 
   static const TRow& Of(const Row& row) { return *row.As<TRow>(); }
 
-  base::Task<Rows> ListRowsAsync(base::CancellationToken cancellation) override {
-    auto listing = ListAsync(cancellation);
+  base::Task<Rows> ListRowsAsync(std::string search, base::CancellationToken cancellation) override {
+    auto listing = ListAsync(std::move(search), cancellation);
     const base::wire::RecordList<TRow> rows = co_await std::move(listing);
     co_return Items(rows);
   }
@@ -81,4 +87,4 @@ class ListPageOf : public ListPage {
   }
 };
 
-}  // namespace modules::haulvane
+}  // namespace markup
