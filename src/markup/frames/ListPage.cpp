@@ -95,7 +95,7 @@ void ListPage::PutNotice(std::optional<Notice> notice) {
 }
 
 base::Task<> ListPage::RequeryAsync(base::CancellationToken cancellation) {
-  const std::uint64_t ticket = loads_.Start();
+  const std::uint64_t ticket = loads_.Take();
   Rows rows;
   std::optional<std::string> failure;
   if (queryComposed_) {

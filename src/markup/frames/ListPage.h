@@ -11,11 +11,11 @@
 #include "base/CancellationToken.h"
 #include "base/Event.h"
 #include "base/Task.h"
-#include "markup/frames/LatestLoad.h"
 #include "tirsane/controls/InfoBarSeverity.h"
 #include "tirsane/data/Item.h"
 #include "tirsane/layout/Grid.h"
 #include "tirsane/scene/ICollapseAware.h"
+#include "tirsane/scene/LoadTicket.h"
 
 namespace tirsane {
 class Dialog;
@@ -161,7 +161,7 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
   std::shared_ptr<tirsane::Dialog> openDialog_;
   std::optional<Notice> notice_;
   // An answer to a load older than the last one started is dropped.
-  LatestLoad loads_;
+  tirsane::LoadTicket loads_;
   // The delete question runs one delete at a time: a second press would delete twice.
   bool deleting_ = false;
   std::vector<base::EventSubscription> subscriptions_;

@@ -12,7 +12,9 @@ namespace tirsane {
 
 // A view's loads overlap (its first load, a reload after an edit, a new search text) and the install
 // may answer them in any order. Each load takes a ticket when it starts and shows its answer only while
-// its ticket is still the latest, so an older answer never lands over a newer one.
+// its ticket is still the latest, so an older answer never lands over a newer one. A load starts on the
+// frame thread, but without a frame dispatcher its answer is checked on whichever thread the port
+// completed on, so the counter is atomic.
 class LoadTicket {
  public:
   using Ticket = std::uint64_t;

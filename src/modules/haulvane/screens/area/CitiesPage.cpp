@@ -233,7 +233,7 @@ std::optional<CityView> CitiesPage::Selected() const {
 
 base::Task<> CitiesPage::RequeryAsync(base::CancellationToken cancellation) {
   if (!cities_) co_return;
-  const std::uint64_t ticket = loads_.Start();
+  const std::uint64_t ticket = loads_.Take();
   CityListing listing;
   std::optional<ServiceAreaReach> reach;
   bool failed = false;

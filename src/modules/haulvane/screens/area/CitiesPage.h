@@ -12,11 +12,11 @@
 #include "base/Task.h"
 #include "base/wire/Types.h"
 #include "markup/frames/IMainViewRecords.h"
-#include "markup/frames/LatestLoad.h"
 #include "modules/haulvane/contracts/areas/CityView.h"
 #include "modules/haulvane/contracts/rows/ServiceAreaReach.h"
 #include "tirsane/layout/Grid.h"
 #include "tirsane/scene/ICollapseAware.h"
+#include "tirsane/scene/LoadTicket.h"
 
 namespace markup {
 class MainView;
@@ -132,7 +132,7 @@ class CitiesPage : public tirsane::Grid, public tirsane::ICollapseAware {
   std::shared_ptr<markup::MainView> view_;
   std::shared_ptr<CityCatalogueDialog> catalogue_;
   // The ticket of the load started last; an older answer is dropped.
-  markup::LatestLoad loads_;
+  tirsane::LoadTicket loads_;
   // One include or exclude at a time: a second press would send the write twice.
   bool writing_ = false;
   std::vector<base::EventSubscription> subscriptions_;

@@ -96,7 +96,7 @@ void ServiceAreaPage::Layout() {
 }
 
 base::Task<> ServiceAreaPage::RequeryAsync(base::CancellationToken cancellation) {
-  const std::uint64_t ticket = loads_.Start();
+  const std::uint64_t ticket = loads_.Take();
   ServiceAreaListing listing = ServiceAreaListing::Empty(std::string(NoServiceArea));
   std::vector<haulvane::Place> ports;
   std::vector<ServiceAreaAnchor> anchors;

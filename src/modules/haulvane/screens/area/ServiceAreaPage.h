@@ -8,11 +8,11 @@
 #include "base/CancellationToken.h"
 #include "base/Event.h"
 #include "base/Task.h"
-#include "markup/frames/LatestLoad.h"
 #include "modules/haulvane/contracts/areas/ServiceAreaCity.h"
 #include "modules/haulvane/contracts/areas/ServiceAreaListing.h"
 #include "tirsane/layout/Grid.h"
 #include "tirsane/maps/MapFeatureRef.h"
+#include "tirsane/scene/LoadTicket.h"
 
 namespace tirsane {
 class FrameDispatcher;
@@ -77,7 +77,7 @@ class ServiceAreaPage : public tirsane::Grid {
   std::shared_ptr<WorldCityFeatures> cityFeatures_;
   ServiceAreaListing listing_ = ServiceAreaListing::Empty(std::nullopt);
   // The ticket of the load started last; an older one finishing later is dropped.
-  markup::LatestLoad loads_;
+  tirsane::LoadTicket loads_;
 };
 
 }  // namespace modules::haulvane

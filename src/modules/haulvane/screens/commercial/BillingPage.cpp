@@ -82,7 +82,7 @@ std::vector<BillingRow> BillingPage::Picked() const {
 }
 
 base::Task<> BillingPage::RequeryAsync(base::CancellationToken cancellation) {
-  const std::uint64_t ticket = loads_.Start();
+  const std::uint64_t ticket = loads_.Take();
   base::wire::RecordList<BillingRow> rows = base::wire::EmptyList<std::optional<BillingRow>>();
   std::optional<std::string> failure;
   if (queries_) {

@@ -10,12 +10,12 @@
 #include "base/Event.h"
 #include "base/Task.h"
 #include "markup/frames/IMainViewRecords.h"
-#include "markup/frames/LatestLoad.h"
 #include "modules/haulvane/contracts/billing/BillingOutcome.h"
 #include "modules/haulvane/contracts/billing/BillingRow.h"
 #include "modules/haulvane/screens/commercial/Submission.h"
 #include "tirsane/layout/Grid.h"
 #include "tirsane/scene/ICollapseAware.h"
+#include "tirsane/scene/LoadTicket.h"
 
 namespace markup {
 class MainView;
@@ -111,7 +111,7 @@ class BillingPage : public tirsane::Grid, public tirsane::ICollapseAware {
   std::optional<BillingOutcome> outcome_;
   std::shared_ptr<tirsane::Dialog> outcomeDialog_;
   std::optional<std::string> failure_;
-  markup::LatestLoad loads_;
+  tirsane::LoadTicket loads_;
   // One generation at a time: a second press while the install raises would raise a second invoice.
   Submission generation_;
   std::vector<base::EventSubscription> subscriptions_;

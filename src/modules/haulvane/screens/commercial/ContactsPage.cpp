@@ -54,7 +54,7 @@ std::optional<ContactRow> ContactsPage::Selected() const {
 }
 
 base::Task<> ContactsPage::RequeryAsync(base::CancellationToken cancellation) {
-  const std::uint64_t ticket = loads_.Start();
+  const std::uint64_t ticket = loads_.Take();
   base::wire::RecordList<ContactRow> rows = base::wire::EmptyList<std::optional<ContactRow>>();
   std::optional<std::string> notice;
   if (!parties_) {

@@ -55,7 +55,7 @@ std::optional<OrganizationRow> OrganizationsPage::Selected() const {
 }
 
 base::Task<> OrganizationsPage::RequeryAsync(base::CancellationToken cancellation) {
-  const std::uint64_t ticket = loads_.Start();
+  const std::uint64_t ticket = loads_.Take();
   base::wire::RecordList<OrganizationRow> rows = base::wire::EmptyList<std::optional<OrganizationRow>>();
   std::optional<std::string> notice;
   if (!parties_) {

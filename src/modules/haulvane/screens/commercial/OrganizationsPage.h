@@ -10,10 +10,10 @@
 #include "base/Event.h"
 #include "base/Task.h"
 #include "markup/frames/IMainViewRecords.h"
-#include "markup/frames/LatestLoad.h"
 #include "modules/haulvane/contracts/rows/OrganizationRow.h"
 #include "tirsane/layout/Grid.h"
 #include "tirsane/scene/ICollapseAware.h"
+#include "tirsane/scene/LoadTicket.h"
 
 namespace markup {
 class MainView;
@@ -81,7 +81,7 @@ class OrganizationsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   std::shared_ptr<tirsane::FrameDispatcher> ui_;
   std::shared_ptr<markup::MainView> view_;
   std::optional<std::string> notice_;
-  markup::LatestLoad loads_;
+  tirsane::LoadTicket loads_;
   std::vector<base::EventSubscription> subscriptions_;
 };
 
