@@ -251,8 +251,8 @@ TEST_F(PipelinesPageTest, TheDeleteDialogSaysWhatGoesOrWhyItCannot) {
   PipelineSummary running{.Id = "x", .Trigger = "nightly", .State = PipelineState::Running};
   DeletePipelineDialog refused(pipelines, pending, running, 2);
   EXPECT_EQ(refused.Refusal(), "Pause the nightly trigger before deleting this pipeline.");
-  ASSERT_NE(refused.RefusalBar(), nullptr);
-  EXPECT_EQ(refused.RefusalBar()->Title(), "Its trigger is still enabled");
+  ASSERT_NE(refused.Bar(), nullptr);
+  EXPECT_EQ(refused.Bar()->Title(), "Its trigger is still enabled");
   EXPECT_EQ(refused.DeleteButton(), nullptr);
   ASSERT_EQ(refused.Buttons().size(), 1u);
   EXPECT_EQ(refused.Buttons()[0]->Text(), "Cancel");
