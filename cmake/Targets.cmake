@@ -191,7 +191,8 @@ function(qx_carry_contracts target)
 endfunction()
 
 function(_qx_copy_contracts module target)
-  if(NOT TARGET ${target})
+  # A target carries a module's contracts once, however many calls ask for them.
+  if(NOT TARGET ${target} OR TARGET ${target}_${module}_contracts)
     return()
   endif()
   file(GLOB _files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/contracts/${module}/*.json)

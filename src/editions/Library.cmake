@@ -9,5 +9,9 @@ if(TARGET editions_tests)
   target_compile_definitions(editions_tests PRIVATE QX_MARKUP_FIXTURES="${CMAKE_SOURCE_DIR}/tests/markup/fixtures")
   qx_test_output(editions_tests)
 endif()
-# The modules' carried design contracts beside the editions tests, which compose them.
+# The modules' carried design contracts beside the editions tests, which compose them, and beside every
+# module's screens tests, whose walks compose a whole edition (Haulvane's user edition holds Accounting).
 qx_carry_contracts(editions_tests)
+foreach(_lib IN LISTS _qx_screens)
+  qx_carry_contracts(${_lib}_tests)
+endforeach()

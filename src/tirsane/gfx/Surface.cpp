@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include "base/Exceptions.h"
+#include "base/Files.h"
 #include "tirsane/gfx/detail/CairoPixels.h"
 #include "tirsane/gfx/detail/CanvasImpl.h"
 #include "tirsane/gfx/detail/ImageImpl.h"
@@ -92,7 +93,11 @@ std::vector<uint8_t> Surface::EncodePng(int level) const {
 }
 
 void Surface::SavePng(const std::string& path) const {
-  detail::WriteFileAtomically(path, EncodePng());
+  // Through a temporary of this write's own: two programs drawing the same picture at once (page tests
+  // side by side) each move a whole file into place, where a shared "<path>.tmp" failed one of them.
+  const std::vector<uint8_t> png = EncodePng();
+  base::Files::WriteAllTextReplacing(path,
+                                     std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
 }
 
 }  // namespace tirsane::gfx

@@ -21,14 +21,13 @@ class TextBlock;
 
 namespace modules::datafactory {
 
+class ConfirmationLines;
 class PipelineService;
 
 // Confirms deleting one pipeline; one whose trigger still runs is refused in the dialog, which then
-// offers no delete button.
+// offers no delete button. A delete the install could not take is said in the dialog, which stays open.
 class DeletePipelineDialog : public tirsane::Dialog {
  public:
-  class Body;
-
   // `runs` only changes the wording.
   DeletePipelineDialog(std::shared_ptr<PipelineService> pipelines,
                        std::shared_ptr<application::PendingWork> pending, PipelineSummary pipeline,
@@ -40,7 +39,8 @@ class DeletePipelineDialog : public tirsane::Dialog {
 
   const std::optional<std::string>& Refusal() const { return refusal_; }
   const std::shared_ptr<tirsane::TextBlock>& FirstLine() const;
-  const std::shared_ptr<tirsane::InfoBar>& RefusalBar() const;
+  // Under the lines: why deleting is refused, or why a delete failed; hidden otherwise.
+  const std::shared_ptr<tirsane::InfoBar>& Bar() const;
   // Null when deleting is refused.
   const std::shared_ptr<tirsane::Button>& DeleteButton() const { return delete_; }
   // What "Delete pipeline" does.
@@ -51,7 +51,7 @@ class DeletePipelineDialog : public tirsane::Dialog {
   std::shared_ptr<application::PendingWork> pending_;
   PipelineSummary pipeline_;
   std::optional<std::string> refusal_;
-  std::shared_ptr<Body> body_;
+  std::shared_ptr<ConfirmationLines> body_;
   std::shared_ptr<tirsane::Button> delete_;
   std::optional<DialogSubmission> submission_;
   base::Event<PipelineSummary> deleted_;

@@ -1,5 +1,7 @@
 #include "modules/datafactory/screens/DialogParts.h"
 
+#include <algorithm>
+
 #include "application/relay/RelayException.h"
 #include "base/Exceptions.h"
 
@@ -51,11 +53,19 @@ std::shared_ptr<tirsane::InfoBar> DialogParts::ErrorBar(std::string title, bool 
   return bar;
 }
 
-ConfirmationLines::ConfirmationLines(std::vector<std::string> lines) {
+ConfirmationLines::ConfirmationLines(std::vector<std::string> lines)
+    : bar_(DialogParts::ErrorBar("", false)) {
   for (std::string& text : lines) {
     lines_.push_back(DialogParts::Line(std::move(text)));
     AddChild(lines_.back());
   }
+  AddChild(bar_);
+}
+
+void ConfirmationLines::ShowBar(std::string title, std::string message) {
+  bar_->SetTitle(std::move(title));
+  bar_->SetMessage(std::move(message));
+  bar_->SetIsOpen(true);
 }
 
 std::vector<std::string> ConfirmationLines::Texts() const {
@@ -64,8 +74,22 @@ std::vector<std::string> ConfirmationLines::Texts() const {
   return texts;
 }
 
+namespace {
+
+// A line is one pitch high unless it wrapped at the last layout: then it takes its drawn lines, so that
+// what follows (the next line, the bar) does not cover it.
+float RowHeight(const tirsane::TextBlock& line) {
+  return std::max(DialogParts::LinePitch, static_cast<float>(line.LineCount()) * line.LineHeight());
+}
+
+}  // namespace
+
 float ConfirmationLines::PreferredHeight() const {
-  return DialogParts::LinePitch * static_cast<float>(lines_.size());
+  float lines = 0;
+  for (const auto& line : lines_) lines += RowHeight(*line);
+  if (!bar_->IsOpen()) return lines;
+  return lines + 8 +
+         bar_->MeasuredHeight(Bounds().Width() > 0 ? Bounds().Width() : DialogParts::UnlaidBodyWidth);
 }
 
 void ConfirmationLines::Layout() {
@@ -73,8 +97,16 @@ void ConfirmationLines::Layout() {
   float top = b.Top;
   for (const auto& line : lines_) {
     Place(*line, tirsane::gfx::Rect::FromXYWH(b.Left, top, b.Width(), DialogParts::LinePitch));
-    top += DialogParts::LinePitch;
+    line->Layout();
+    const float height = RowHeight(*line);
+    if (height > DialogParts::LinePitch)
+      Place(*line, tirsane::gfx::Rect::FromXYWH(b.Left, top, b.Width(), height));
+    top += height;
   }
+  if (bar_->IsOpen())
+    Place(*bar_, tirsane::gfx::Rect::FromXYWH(b.Left, top + 8, b.Width(), bar_->MeasuredHeight(b.Width())));
+  else
+    Place(*bar_, tirsane::gfx::Rect());
   Panel::Layout();
 }
 

@@ -99,23 +99,11 @@ void NewPipelineDialog::Submit() {
 
 base::Task<std::optional<PipelineCreateResult>> NewPipelineDialog::SubmitAsync(
     base::CancellationToken cancellation) {
-  std::optional<PipelineCreateResult> result;
-  std::exception_ptr fault;
-  try {
-    auto creating =
-        pipelines_->CreateAsync(body_->name_->Text(), body_->description_->Text(), std::move(cancellation));
-    result = co_await creating;
-  } catch (const base::OperationCanceledException&) {
-    throw;
-  } catch (...) {
-    fault = std::current_exception();
-  }
-  // A create the install could not take is said here as a refusal is; the fault still ends the task,
-  // so the pending work keeps it.
-  if (fault) {
-    ShowError(FailedTitle, DialogParts::FailureSentence(fault));
-    std::rethrow_exception(fault);
-  }
+  // A create the install could not take is said here as a refusal is, under a title of its own.
+  auto creating = DialogParts::SayingFailure(
+      pipelines_->CreateAsync(body_->name_->Text(), body_->description_->Text(), std::move(cancellation)),
+      [this](std::string sentence) { ShowError(FailedTitle, std::move(sentence)); });
+  std::optional<PipelineCreateResult> result = co_await std::move(creating);
   if (result && result->Error) {
     ShowError(RefusedTitle, *result->Error);
     co_return result;

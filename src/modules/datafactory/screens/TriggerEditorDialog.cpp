@@ -154,15 +154,21 @@ void TriggerEditorDialog::Submit() {
 base::Task<> TriggerEditorDialog::SubmitAsync(base::CancellationToken cancellation) {
   const TriggerSummary edited = Edited();
   if (const std::optional<std::string> refusal = TriggerRules::Refuse(edited)) {
-    body_->error_->SetMessage(*refusal);
-    body_->error_->SetIsOpen(true);
-    Layout();
+    ShowError(*refusal);
     co_return;
   }
-  auto saving = triggers_->SaveAsync(edited, std::move(cancellation));
-  const std::optional<TriggerSummary> saved = co_await saving;
+  // A save the install could not take is said in the bar as a refusal is; the dialog stays open.
+  auto saving = DialogParts::SayingFailure(triggers_->SaveAsync(edited, std::move(cancellation)),
+                                           [this](std::string sentence) { ShowError(std::move(sentence)); });
+  const std::optional<TriggerSummary> saved = co_await std::move(saving);
   saved_.Invoke(saved.value_or(edited));
   Close();
+}
+
+void TriggerEditorDialog::ShowError(std::string message) {
+  body_->error_->SetMessage(std::move(message));
+  body_->error_->SetIsOpen(true);
+  Layout();
 }
 
 void TriggerEditorDialog::HideError() {
@@ -182,11 +188,11 @@ DeleteTriggerDialog::DeleteTriggerDialog(std::shared_ptr<TriggerService> trigger
   SetTitle("Delete trigger");
   SetWidth(440);
   const auto& pipelines = ItemsOf(trigger_.Pipelines);
-  auto body = std::make_shared<ConfirmationLines>(std::vector<std::string>{
+  body_ = std::make_shared<ConfirmationLines>(std::vector<std::string>{
       trigger_.Id + " will be removed.", pipelines.empty() ? std::string("Nothing is started by it.")
                                                            : "It starts " + base::Join(", ", pipelines) +
                                                                  ", which will stop running on a schedule."});
-  SetContent(body);
+  SetContent(body_);
   auto cancel = DialogParts::FooterButton("Cancel", tirsane::ButtonVariant::Secondary);
   cancel->Clicked.Subscribe([this] { Close(); });
   delete_->Clicked.Subscribe([this] { Confirm(); });
@@ -197,7 +203,10 @@ DeleteTriggerDialog::DeleteTriggerDialog(std::shared_ptr<TriggerService> trigger
 DeleteTriggerDialog::~DeleteTriggerDialog() = default;
 
 std::vector<std::string> DeleteTriggerDialog::Lines() const {
-  return static_cast<const ConfirmationLines&>(*Content()).Texts();
+  return body_->Texts();
+}
+const std::shared_ptr<tirsane::InfoBar>& DeleteTriggerDialog::Bar() const {
+  return body_->Bar();
 }
 
 void DeleteTriggerDialog::Confirm() {
@@ -205,8 +214,13 @@ void DeleteTriggerDialog::Confirm() {
 }
 
 base::Task<> DeleteTriggerDialog::ConfirmAsync(base::CancellationToken cancellation) {
-  auto deleting = triggers_->Commands()->DeleteAsync(trigger_.Id, std::move(cancellation));
-  co_await deleting;
+  // A delete the install could not take is said under the lines; the trigger stays listed.
+  auto deleting = DialogParts::SayingFailure(
+      triggers_->Commands()->DeleteAsync(trigger_.Id, std::move(cancellation)), [this](std::string sentence) {
+        body_->ShowBar("The trigger was not deleted", std::move(sentence));
+        Layout();
+      });
+  co_await std::move(deleting);
   deleted_.Invoke(trigger_);
   Close();
 }

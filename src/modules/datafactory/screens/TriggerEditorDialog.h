@@ -23,10 +23,12 @@ class ToggleSwitch;
 
 namespace modules::datafactory {
 
+class ConfirmationLines;
 class TriggerService;
 
-// Creates a trigger or edits one: name, kind, recurrence and whether it fires. A refusal of the rules
-// shows in the dialog, which stays open; what the trigger starts and when it fires next are kept.
+// Creates a trigger or edits one: name, kind, recurrence and whether it fires. A refusal of the rules,
+// or a save the install could not take, shows in the dialog, which stays open; what the trigger starts and
+// when it fires next are kept.
 class TriggerEditorDialog : public tirsane::Dialog {
  public:
   class Body;
@@ -52,6 +54,7 @@ class TriggerEditorDialog : public tirsane::Dialog {
   const std::shared_ptr<tirsane::Button>& SaveButton() const { return save_; }
 
  private:
+  void ShowError(std::string message);
   void HideError();
 
   std::shared_ptr<TriggerService> triggers_;
@@ -64,7 +67,8 @@ class TriggerEditorDialog : public tirsane::Dialog {
   std::vector<base::EventSubscription> subscriptions_;
 };
 
-// Confirms deleting one trigger, saying what it starts.
+// Confirms deleting one trigger, saying what it starts; a delete the install could not take is said in
+// the dialog, which stays open.
 class DeleteTriggerDialog : public tirsane::Dialog {
  public:
   DeleteTriggerDialog(std::shared_ptr<TriggerService> triggers,
@@ -77,12 +81,15 @@ class DeleteTriggerDialog : public tirsane::Dialog {
   base::Event<TriggerSummary>& Deleted() { return deleted_; }
   // The body's lines, in order.
   std::vector<std::string> Lines() const;
+  // Under the lines, while a delete the install could not take is said.
+  const std::shared_ptr<tirsane::InfoBar>& Bar() const;
   const std::shared_ptr<tirsane::Button>& DeleteButton() const { return delete_; }
 
  private:
   std::shared_ptr<TriggerService> triggers_;
   std::shared_ptr<application::PendingWork> pending_;
   TriggerSummary trigger_;
+  std::shared_ptr<ConfirmationLines> body_;
   std::shared_ptr<tirsane::Button> delete_;
   DialogSubmission submission_;
   base::Event<TriggerSummary> deleted_;

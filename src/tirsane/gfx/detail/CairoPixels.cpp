@@ -4,7 +4,6 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include <fmt/format.h>
@@ -136,20 +135,6 @@ std::vector<uint8_t> EncodePng(cairo_surface_t* surface, int level) {
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return std::move(writer.Bytes);
-}
-
-void WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::string temp = path + ".tmp";
-  std::FILE* file = std::fopen(temp.c_str(), "wb");
-  if (!file) throw base::IOException(fmt::format("The file '{}' could not be created.", temp));
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = std::fclose(file) == 0 && ok;
-  std::error_code error;
-  if (ok) std::filesystem::rename(temp, path, error);
-  if (!ok || error) {
-    std::filesystem::remove(temp, error);
-    throw base::IOException(fmt::format("The file '{}' could not be written.", path));
-  }
 }
 
 void CheckSurfaceSize(int width, int height) {

@@ -18,8 +18,6 @@ std::vector<uint8_t> EncodePng(cairo_surface_t* surface);
 // faster for pictures meant to be looked at. An ARGB32 surface becomes 8-bit RGBA; the pixels decode
 // the same at any level.
 std::vector<uint8_t> EncodePng(cairo_surface_t* surface, int level);
-// Through a sibling "<path>.tmp" renamed over the target; base::IOException on failure.
-void WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
 // Throws an argument error unless 1 <= width, height <= 32767.
 void CheckSurfaceSize(int width, int height);
 

@@ -26,6 +26,7 @@
 #include "tirsane/data/FilterStrip.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/IDialogContent.h"
+#include "tirsane/scene/Panel.h"
 #include "tirsane/scene/UiScene.h"
 
 namespace datafactory_screens_test {
@@ -251,8 +252,8 @@ TEST_F(PipelinesPageTest, TheDeleteDialogSaysWhatGoesOrWhyItCannot) {
   PipelineSummary running{.Id = "x", .Trigger = "nightly", .State = PipelineState::Running};
   DeletePipelineDialog refused(pipelines, pending, running, 2);
   EXPECT_EQ(refused.Refusal(), "Pause the nightly trigger before deleting this pipeline.");
-  ASSERT_NE(refused.RefusalBar(), nullptr);
-  EXPECT_EQ(refused.RefusalBar()->Title(), "Its trigger is still enabled");
+  ASSERT_NE(refused.Bar(), nullptr);
+  EXPECT_EQ(refused.Bar()->Title(), "Its trigger is still enabled");
   EXPECT_EQ(refused.DeleteButton(), nullptr);
   ASSERT_EQ(refused.Buttons().size(), 1u);
   EXPECT_EQ(refused.Buttons()[0]->Text(), "Cancel");
@@ -333,10 +334,14 @@ TEST_F(PipelinesPageTest, ACreateThatFailsOrIsRefusedIsSaidInTheOpenDialog) {
     EXPECT_TRUE(dialog->CreateButton()->IsEnabled()) << c.name;
   }
   EXPECT_EQ(created, 0);
-  auto surface = tirsane::gfx::Surface::Create(520, 320);
+  // The scene centres the dialog on its root, and the dialog fades in over its first frames.
+  auto surface = tirsane::gfx::Surface::Create(640, 360);
   tirsane::UiScene scene;
+  auto root = std::make_shared<tirsane::Panel>();
+  root->SetBounds(Rect::FromXYWH(0, 0, 640, 360));
+  scene.SetRoot(root);
   scene.ShowDialog(dialog);
-  scene.Render(surface->Canvas(), 0.016f);
+  for (float elapsed : {0.5f, 0.5f, 0.0f}) scene.Render(surface->Canvas(), elapsed);
   surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/datafactory-new-pipeline-failed.png");
 }
 

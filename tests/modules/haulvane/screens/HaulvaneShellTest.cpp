@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,12 +25,14 @@ using modules::haulvane::HaulvaneShell;
 using modules::haulvane::HaulvaneShellDocument;
 using tirsane::gfx::Rect;
 
-// A scratch "haulvane.shell.json" removed again at the end of the test.
+// A scratch "haulvane.shell.json" removed again at the end of the test. The temporary folder is the
+// machine's: the process id keeps runs of this program side by side (other build trees, CI jobs) from
+// writing and removing each other's file.
 class ShellFile {
  public:
   explicit ShellFile(const std::string& text)
       : path_(std::filesystem::temp_directory_path() /
-              ("haulvane-shell-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+              ("haulvane-shell-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json")) {
     std::ofstream(path_) << text;
   }
