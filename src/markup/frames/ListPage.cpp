@@ -10,7 +10,6 @@
 #include "markup/frames/IMainViewRecords.h"
 #include "markup/frames/MainView.h"
 #include "markup/frames/MainViewFrame.h"
-#include "modules/haulvane/screens/HaulvaneContracts.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/data/DataGrid.h"
