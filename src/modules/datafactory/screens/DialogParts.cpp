@@ -78,7 +78,7 @@ namespace {
 
 // A line is one pitch high unless it wrapped at the last layout: then it takes its drawn lines, so that
 // what follows (the next line, the bar) does not cover it.
-float RowHeight(const tirsane::TextBlock& line) {
+float ConfirmationLineHeight(const tirsane::TextBlock& line) {
   return std::max(DialogParts::LinePitch, static_cast<float>(line.LineCount()) * line.LineHeight());
 }
 
@@ -86,7 +86,7 @@ float RowHeight(const tirsane::TextBlock& line) {
 
 float ConfirmationLines::PreferredHeight() const {
   float lines = 0;
-  for (const auto& line : lines_) lines += RowHeight(*line);
+  for (const auto& line : lines_) lines += ConfirmationLineHeight(*line);
   if (!bar_->IsOpen()) return lines;
   return lines + 8 +
          bar_->MeasuredHeight(Bounds().Width() > 0 ? Bounds().Width() : DialogParts::UnlaidBodyWidth);
@@ -98,7 +98,7 @@ void ConfirmationLines::Layout() {
   for (const auto& line : lines_) {
     Place(*line, tirsane::gfx::Rect::FromXYWH(b.Left, top, b.Width(), DialogParts::LinePitch));
     line->Layout();
-    const float height = RowHeight(*line);
+    const float height = ConfirmationLineHeight(*line);
     if (height > DialogParts::LinePitch)
       Place(*line, tirsane::gfx::Rect::FromXYWH(b.Left, top, b.Width(), height));
     top += height;
