@@ -32,6 +32,9 @@ if(QX_BUILD_TESTS)
                                 ${CMAKE_SOURCE_DIR}/tests/host/window/gl/WindowBackdropTest.cpp
                                 TARGET_DIRECTORY host_window_tests PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     add_test(NAME host_window COMMAND host_window_tests --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-    set_tests_properties(host_window PROPERTIES LABELS "gl" TIMEOUT 300 ENVIRONMENT "QX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    # The suite's tests share one X display: another test's window mapped or gone sends this one expose and
+    # focus events, which draw frames. Tests that open windows hold the display in turn.
+    set_tests_properties(host_window PROPERTIES LABELS "gl" TIMEOUT 300 ENVIRONMENT "QX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+                                                RESOURCE_LOCK x_display)
   endif()
 endif()
