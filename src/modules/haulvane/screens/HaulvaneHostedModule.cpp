@@ -6,10 +6,10 @@
 
 #include "application/PendingWork.h"
 #include "base/Exceptions.h"
-#include "modules/haulvane/contracts/containers/Container.h"
 #include "markup/frames/MainView.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/haulvane/contracts/charges/Charge.h"
+#include "modules/haulvane/contracts/containers/Container.h"
 #include "modules/haulvane/screens/area/CitiesPage.h"
 #include "modules/haulvane/screens/area/ServiceAreaPage.h"
 #include "modules/haulvane/screens/boards/AppointmentsPage.h"
@@ -44,13 +44,13 @@
 #include "modules/haulvane/screens/parties/DriversPage.h"
 #include "modules/haulvane/screens/parties/ShippingLineEditorPage.h"
 #include "modules/haulvane/screens/parties/ShippingLinesPage.h"
-#include "modules/haulvane/screens/places/TerminalEditorPage.h"
-#include "modules/haulvane/screens/places/TerminalsPage.h"
-#include "modules/haulvane/screens/ports/PlaceEditorPage.h"
-#include "modules/haulvane/screens/ports/PlacesPage.h"
+#include "modules/haulvane/screens/places/PlaceEditorPage.h"
+#include "modules/haulvane/screens/places/PlacesPage.h"
 #include "modules/haulvane/screens/shell/HaulvaneShell.h"
 #include "modules/haulvane/screens/shell/HaulvaneShellDocument.h"
 #include "modules/haulvane/screens/shell/StubPage.h"
+#include "modules/haulvane/screens/terminals/TerminalEditorPage.h"
+#include "modules/haulvane/screens/terminals/TerminalsPage.h"
 #include "modules/haulvane/screens/today/HaulvaneHomePage.h"
 #include "modules/haulvane/screens/zones/ZoneEditorPage.h"
 #include "modules/haulvane/screens/zones/ZonesPage.h"
@@ -122,13 +122,16 @@ std::shared_ptr<MapPage> HaulvaneApp::Map() const {
 }
 
 std::string HaulvaneApp::ToString() const {
-  auto of = [](const auto& member, const char* type) { return member ? std::string(type) : std::string("null"); };
+  auto of = [](const auto& member, const char* type) {
+    return member ? std::string(type) : std::string("null");
+  };
   return "HaulvaneApp { Shell = " + of(Shell, "HaulvaneShell") + ", Home = " + of(Home, "HaulvaneHomePage") +
          ", Pages = " + std::to_string(Pages.size()) + " routes, Places = " + of(Places, "PlacesPage") +
          ", Terminals = " + of(Terminals, "TerminalsPage") +
-         ", ShippingLines = " + of(ShippingLines, "ShippingLinesPage") + ", Lanes = " + of(Lanes, "LanesPage") +
-         ", Quotes = " + of(Quotes, "QuotesPage") + ", Bookings = " + of(Bookings, "BookingsPage") +
-         ", Orders = " + of(Orders, "OrdersPage") + ", Containers = " + of(Containers, "ContainersPage") +
+         ", ShippingLines = " + of(ShippingLines, "ShippingLinesPage") +
+         ", Lanes = " + of(Lanes, "LanesPage") + ", Quotes = " + of(Quotes, "QuotesPage") +
+         ", Bookings = " + of(Bookings, "BookingsPage") + ", Orders = " + of(Orders, "OrdersPage") +
+         ", Containers = " + of(Containers, "ContainersPage") +
          ", Equipment = " + of(Equipment, "EquipmentPage") + ", Cities = " + of(Cities, "CitiesPage") +
          ", MiniMaps = " + of(MiniMaps, "BladeMiniMaps") + ", Rates = " + of(Rates, "RatesPage") +
          ", Tariffs = " + of(Tariffs, "TariffsPage") + ", Zones = " + of(Zones, "ZonesPage") +
@@ -215,7 +218,8 @@ void HaulvaneHostedModule::Compose(std::shared_ptr<const tirsane::ShellDescripti
   app_.Home = std::make_shared<HaulvaneHomePage>(uc.Operations);
   app_.Home->SetDispatcher(dispatcher_);
   app_.Home->SetStatusLine(uc.StatusLine);
-  app_.Home->NavigateRequested.Subscribe([this](const std::string& to) { app_.Shell->SelectDestination(to); });
+  app_.Home->NavigateRequested.Subscribe(
+      [this](const std::string& to) { app_.Shell->SelectDestination(to); });
 
   app_.Work = std::make_shared<application::PendingWork>();
 
@@ -261,7 +265,8 @@ void HaulvaneHostedModule::Compose(std::shared_ptr<const tirsane::ShellDescripti
   app_.Tariffs->NewRateRequested.Subscribe([this](const Tariff& tariff) {
     OpenRateEditor(std::nullopt, tariff.Id, app_.Tariffs, [this] { return app_.Tariffs->RequeryAsync(); });
   });
-  app_.Tariffs->EditorRequested.Subscribe([this](const std::optional<Tariff>& tariff) { OpenTariffEditor(tariff); });
+  app_.Tariffs->EditorRequested.Subscribe(
+      [this](const std::optional<Tariff>& tariff) { OpenTariffEditor(tariff); });
 
   app_.Quotes = std::make_shared<QuotesPage>(uc.Quotes, uc.QuoteConversion, uc.QuoteCommands);
   app_.Quotes->SetDispatcher(dispatcher_);
@@ -270,8 +275,8 @@ void HaulvaneHostedModule::Compose(std::shared_ptr<const tirsane::ShellDescripti
   app_.Orders = std::make_shared<OrdersPage>(uc.Orders, uc.OrderCommands);
   app_.Orders->SetDispatcher(dispatcher_);
 
-  app_.Cities = std::make_shared<CitiesPage>(uc.Cities, uc.CityCommands, uc.ServiceArea, uc.ServiceAreaCommands,
-                                             uc.AreaCities);
+  app_.Cities = std::make_shared<CitiesPage>(uc.Cities, uc.CityCommands, uc.ServiceArea,
+                                             uc.ServiceAreaCommands, uc.AreaCities);
   app_.Cities->SetUi(dispatcher_);
   app_.Cities->Working.Subscribe(track);
 
@@ -280,13 +285,13 @@ void HaulvaneHostedModule::Compose(std::shared_ptr<const tirsane::ShellDescripti
   app_.MiniMaps->Attach(app_.Places->View(), track, dispatcher_);
   app_.MiniMaps->Attach(app_.Terminals->View(), track, dispatcher_);
   app_.MiniMaps->Attach(app_.Cities->View(), track, dispatcher_);
-  app_.Cities->NavigateRequested.Subscribe([this](const std::string& to) { app_.Shell->SelectDestination(to); });
+  app_.Cities->NavigateRequested.Subscribe(
+      [this](const std::string& to) { app_.Shell->SelectDestination(to); });
 
   // The map, owned and shown by the service area page.
   auto map = std::make_shared<MapPage>(uc.Map, mapTiles_.get());
-  app_.ServiceArea =
-      std::make_shared<ServiceAreaPage>(map, uc.ServiceArea, uc.Places, uc.ServiceAreaCommands, uc.AreaCities,
-                                        uc.PlaceCommands);
+  app_.ServiceArea = std::make_shared<ServiceAreaPage>(map, uc.ServiceArea, uc.Places, uc.ServiceAreaCommands,
+                                                       uc.AreaCities, uc.PlaceCommands);
   app_.ServiceArea->SetUi(dispatcher_);
   app_.ServiceArea->Working.Subscribe(track);
 
@@ -295,8 +300,8 @@ void HaulvaneHostedModule::Compose(std::shared_ptr<const tirsane::ShellDescripti
   app_.Zones->SetUi(dispatcher_);
   app_.Zones->Working.Subscribe(track);
 
-  app_.Appointments = std::make_shared<AppointmentsPage>(uc.Appointments, uc.AppointmentCommands,
-                                                         uc.AppointmentBoard);
+  app_.Appointments =
+      std::make_shared<AppointmentsPage>(uc.Appointments, uc.AppointmentCommands, uc.AppointmentBoard);
   app_.Appointments->SetUi(dispatcher_);
   app_.Appointments->SetStatusLine(uc.StatusLine);
   app_.Appointments->Working.Subscribe(track);
@@ -336,8 +341,9 @@ void HaulvaneHostedModule::Compose(std::shared_ptr<const tirsane::ShellDescripti
   app_.Drivers->EditorRequested.Subscribe([this](const std::optional<DriverRow>& row, bool subcontract) {
     if (!useCases_->Drivers) return;
     const auto& uc = *useCases_;
-    OpenEditor([&] { return std::make_shared<DriverEditorPage>(uc.Drivers, row, subcontract, uc.DriverCommands); },
-               app_.Drivers, [this] { return app_.Drivers->RequeryAsync(); });
+    OpenEditor(
+        [&] { return std::make_shared<DriverEditorPage>(uc.Drivers, row, subcontract, uc.DriverCommands); },
+        app_.Drivers, [this] { return app_.Drivers->RequeryAsync(); });
   });
 
   app_.Containers = std::make_shared<ContainersPage>(uc.Containers, uc.ContainerCommands);
@@ -361,8 +367,9 @@ void HaulvaneHostedModule::Compose(std::shared_ptr<const tirsane::ShellDescripti
   app_.Equipment->EditorRequested.Subscribe([this](const std::optional<EquipmentUnit>& unit) {
     if (!useCases_->Equipment) return;
     const auto& uc = *useCases_;
-    OpenEditor([&] { return std::make_shared<EquipmentEditorPage>(uc.Equipment, unit, uc.EquipmentCommands); },
-               app_.Equipment, [this] { return app_.Equipment->RequeryAsync(); });
+    OpenEditor(
+        [&] { return std::make_shared<EquipmentEditorPage>(uc.Equipment, unit, uc.EquipmentCommands); },
+        app_.Equipment, [this] { return app_.Equipment->RequeryAsync(); });
   });
 
   // Orders, quotes and bookings.
@@ -377,7 +384,8 @@ void HaulvaneHostedModule::Compose(std::shared_ptr<const tirsane::ShellDescripti
   app_.Orders->EditorRequested.Subscribe(
       [this](const std::optional<Order>& order, const std::optional<std::string>& tab) {
         if (!useCases_->Orders) return;
-        OpenOrderEditor(order, std::nullopt, app_.Orders, [this] { Track(app_.Orders->RequeryAsync()); }, tab);
+        OpenOrderEditor(
+            order, std::nullopt, app_.Orders, [this] { Track(app_.Orders->RequeryAsync()); }, tab);
       });
 
   // The parties, whose editors belong to Accounting.
@@ -386,11 +394,14 @@ void HaulvaneHostedModule::Compose(std::shared_ptr<const tirsane::ShellDescripti
   app_.Contacts = std::make_shared<ContactsPage>(uc.Parties);
   app_.Contacts->SetUi(dispatcher_);
   partyHost_ = std::make_shared<PartyEditorHost>(
-      [shell](const std::shared_ptr<tirsane::UiElement>& page) { shell->ShowPage(page); }, track, dispatcher_);
+      [shell](const std::shared_ptr<tirsane::UiElement>& page) { shell->ShowPage(page); }, track,
+      dispatcher_);
   WireParties();
 
-  app_.Shell->NewBookingInvoked.Subscribe([this] { app_.Bookings->RequestEditor(std::nullopt, std::nullopt); });
-  app_.Billing->EditRequested.Subscribe([this](const Charge& charge) { Track(OpenChargeOwnerAsync(charge)); });
+  app_.Shell->NewBookingInvoked.Subscribe(
+      [this] { app_.Bookings->RequestEditor(std::nullopt, std::nullopt); });
+  app_.Billing->EditRequested.Subscribe(
+      [this](const Charge& charge) { Track(OpenChargeOwnerAsync(charge)); });
 
   // The remaining editors.
   app_.Quotes->EditorRequested.Subscribe(
@@ -436,14 +447,17 @@ void HaulvaneHostedModule::Compose(std::shared_ptr<const tirsane::ShellDescripti
   app_.Terminals->EditorRequested.Subscribe([this](const std::optional<Terminal>& terminal) {
     if (!useCases_->Terminals) return;
     const auto& uc = *useCases_;
-    OpenEditor([&] { return std::make_shared<TerminalEditorPage>(uc.Terminals, terminal, uc.TerminalCommands); },
-               app_.Terminals, [this] { return app_.Terminals->RequeryAsync(); });
+    OpenEditor(
+        [&] { return std::make_shared<TerminalEditorPage>(uc.Terminals, terminal, uc.TerminalCommands); },
+        app_.Terminals, [this] { return app_.Terminals->RequeryAsync(); });
   });
   app_.ShippingLines->EditorRequested.Subscribe([this](const std::optional<ShippingLineRow>& row) {
     if (!useCases_->ShippingLines) return;
     const auto& uc = *useCases_;
     OpenEditor(
-        [&] { return std::make_shared<ShippingLineEditorPage>(uc.ShippingLines, row, uc.ShippingLineCommands); },
+        [&] {
+          return std::make_shared<ShippingLineEditorPage>(uc.ShippingLines, row, uc.ShippingLineCommands);
+        },
         app_.ShippingLines, [this] { return app_.ShippingLines->RequeryAsync(); });
   });
   app_.Lanes->EditorRequested.Subscribe([this](const std::optional<Lane>& lane) {
@@ -464,12 +478,18 @@ void HaulvaneHostedModule::Compose(std::shared_ptr<const tirsane::ShellDescripti
   // and the pages that load when shown.
   Route("Home", app_.Home);
   const std::map<std::string, std::shared_ptr<tirsane::UiElement>> lists{
-      {"Quotes", app_.Quotes},         {"Bookings", app_.Bookings},
-      {"Orders", app_.Orders},         {"Containers", app_.Containers},
-      {"Lanes", app_.Lanes},           {"Rates", app_.Rates},
-      {"Zones", app_.Zones},           {"Shipping lines", app_.ShippingLines},
-      {"Terminals", app_.Terminals},   {"Ports", app_.Places},
-      {"Organizations", app_.Organizations}, {"Contacts", app_.Contacts},
+      {"Quotes", app_.Quotes},
+      {"Bookings", app_.Bookings},
+      {"Orders", app_.Orders},
+      {"Containers", app_.Containers},
+      {"Lanes", app_.Lanes},
+      {"Rates", app_.Rates},
+      {"Zones", app_.Zones},
+      {"Shipping lines", app_.ShippingLines},
+      {"Terminals", app_.Terminals},
+      {"Ports", app_.Places},
+      {"Organizations", app_.Organizations},
+      {"Contacts", app_.Contacts},
       {"Drivers", app_.Drivers}};
   for (const std::string& label : HaulvaneShell::Destinations()) {
     const auto page = lists.find(label);
@@ -477,7 +497,8 @@ void HaulvaneHostedModule::Compose(std::shared_ptr<const tirsane::ShellDescripti
       throw base::InvalidOperationException("The rail's " + label + " row has no page.");
     Route(label, page->second);
   }
-  for (const StubRow& stub : StubRows) Route(stub.Label, std::make_shared<StubPage>(stub.Label, stub.Description));
+  for (const StubRow& stub : StubRows)
+    Route(stub.Label, std::make_shared<StubPage>(stub.Label, stub.Description));
   Route("Cities", app_.Cities);
   Route("Service area", app_.ServiceArea);
   Route("Billing", app_.Billing);
@@ -594,8 +615,8 @@ void HaulvaneHostedModule::OpenBookingEditor(std::optional<Booking> booking, std
   const auto& uc = *useCases_;
   std::shared_ptr<BookingEditorPage> editor;
   try {
-    editor = std::make_shared<BookingEditorPage>(uc.Bookings, std::move(booking), uc.Orders, uc.BookingTransitions,
-                                                 uc.BookingCommands);
+    editor = std::make_shared<BookingEditorPage>(uc.Bookings, std::move(booking), uc.Orders,
+                                                 uc.BookingTransitions, uc.BookingCommands);
   } catch (...) {
     Track(base::Task<>::FromException(std::current_exception()));
     return;
@@ -607,12 +628,13 @@ void HaulvaneHostedModule::OpenBookingEditor(std::optional<Booking> booking, std
   editor->RaiseOrderRequested.Subscribe([this, weak](const std::string& bookingRef) {
     const auto self = weak.lock();
     if (!self || !useCases_->Orders) return;
-    OpenOrderEditor(std::nullopt, bookingRef, self,
-                    [this, weak] {
-                      if (const auto page = weak.lock()) Track(page->RefreshOrdersAsync());
-                      Track(app_.Orders->RequeryAsync());
-                    },
-                    std::nullopt);
+    OpenOrderEditor(
+        std::nullopt, bookingRef, self,
+        [this, weak] {
+          if (const auto page = weak.lock()) Track(page->RefreshOrdersAsync());
+          Track(app_.Orders->RequeryAsync());
+        },
+        std::nullopt);
   });
   editor->SetUi(dispatcher_);
   editor->Working.Subscribe([this](base::Task<> task) { Track(std::move(task)); });
@@ -625,8 +647,8 @@ void HaulvaneHostedModule::OpenBookingEditor(std::optional<Booking> booking, std
 }
 
 void HaulvaneHostedModule::OpenOrderEditor(std::optional<Order> order, std::optional<std::string> bookingRef,
-                                           std::shared_ptr<tirsane::UiElement> back, std::function<void()> afterSave,
-                                           std::optional<std::string> tab) {
+                                           std::shared_ptr<tirsane::UiElement> back,
+                                           std::function<void()> afterSave, std::optional<std::string> tab) {
   const auto& uc = *useCases_;
   std::shared_ptr<OrderEditorPage> editor;
   try {
@@ -658,7 +680,10 @@ void HaulvaneHostedModule::OpenRateEditor(std::optional<Rate> rate, std::optiona
   if (!useCases_->Rates) return;
   const auto& uc = *useCases_;
   OpenEditor(
-      [&] { return std::make_shared<RateEditorPage>(uc.Rates, std::move(rate), std::move(tariffId), uc.RateCommands); },
+      [&] {
+        return std::make_shared<RateEditorPage>(uc.Rates, std::move(rate), std::move(tariffId),
+                                                uc.RateCommands);
+      },
       std::move(back), std::move(refresh));
 }
 
@@ -721,7 +746,8 @@ base::Task<> HaulvaneHostedModule::OpenChargeOwnerAsync(Charge charge) {
   }
 }
 
-base::Task<> HaulvaneHostedModule::RefocusAsync(std::function<base::Task<>()> reload, std::function<void()> focus) {
+base::Task<> HaulvaneHostedModule::RefocusAsync(std::function<base::Task<>()> reload,
+                                                std::function<void()> focus) {
   co_await reload();
   co_await tirsane::FrameSwitchAwaitable(dispatcher_);
   focus();
@@ -750,7 +776,8 @@ void HaulvaneHostedModule::WireParties() {
         }));
   };
   app_.Organizations->CreateRequested.Subscribe([openOrganization] { openOrganization(std::nullopt); });
-  app_.Organizations->EditRequested.Subscribe([openOrganization](const std::string& id) { openOrganization(id); });
+  app_.Organizations->EditRequested.Subscribe(
+      [openOrganization](const std::string& id) { openOrganization(id); });
   app_.Contacts->CreateRequested.Subscribe([openContact] { openContact(std::nullopt); });
   app_.Contacts->EditRequested.Subscribe([openContact](const std::string& id) { openContact(id); });
 }

@@ -10,6 +10,7 @@
 #include "application/PendingWork.h"
 #include "base/ServiceCollection.h"
 #include "base/ServiceProvider.h"
+#include "host/settings/ISettingsContributor.h"
 #include "markup/frames/MainView.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/haulvane/screens/BoardFakes.h"
@@ -31,19 +32,18 @@
 #include "modules/haulvane/screens/editors/OrderEditorPage.h"
 #include "modules/haulvane/screens/editors/OrderFakes.h"
 #include "modules/haulvane/screens/hosting/IPartyEditors.h"
-#include "host/settings/ISettingsContributor.h"
 #include "modules/haulvane/screens/map/MapPage.h"
 #include "modules/haulvane/screens/network/LanesPage.h"
 #include "modules/haulvane/screens/network/RatesPage.h"
+#include "modules/haulvane/screens/network/TariffsPage.h"
 #include "modules/haulvane/screens/network/YardsPage.h"
 #include "modules/haulvane/screens/parties/DriversPage.h"
 #include "modules/haulvane/screens/parties/ShippingLinesPage.h"
-#include "modules/haulvane/screens/places/TerminalsPage.h"
-#include "modules/haulvane/screens/ports/PlacesPage.h"
-#include "modules/haulvane/screens/zones/ZonesPage.h"
-#include "modules/haulvane/screens/network/TariffsPage.h"
+#include "modules/haulvane/screens/places/PlacesPage.h"
 #include "modules/haulvane/screens/shell/HaulvaneShell.h"
+#include "modules/haulvane/screens/terminals/TerminalsPage.h"
 #include "modules/haulvane/screens/today/HaulvaneHomePage.h"
+#include "modules/haulvane/screens/zones/ZonesPage.h"
 #include "modules/haulvane/services/HaulvaneUseCases.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/icons/IconGlyphNames.h"
@@ -76,7 +76,8 @@ struct Ports {
   std::shared_ptr<editors::FakeOrderPorts> orders = std::make_shared<editors::FakeOrderPorts>();
   std::shared_ptr<commercial::FakeBilling> billing = std::make_shared<commercial::FakeBilling>();
   std::shared_ptr<commercial::FakeContainers> containers = std::make_shared<commercial::FakeContainers>();
-  std::shared_ptr<editors::FakeContainerPorts> containerMoves = std::make_shared<editors::FakeContainerPorts>();
+  std::shared_ptr<editors::FakeContainerPorts> containerMoves =
+      std::make_shared<editors::FakeContainerPorts>();
   std::shared_ptr<commercial::FakePartyViews> parties = std::make_shared<commercial::FakePartyViews>();
   std::shared_ptr<boards::FakeDispatchBoard> dispatch = std::make_shared<boards::FakeDispatchBoard>();
 
@@ -144,9 +145,10 @@ TEST_F(HaulvaneHostedModuleTest, WithoutArgumentsEveryRowIsRoutedAndNothingLoads
 
   ASSERT_EQ(app.Pages.size(), 22u);
   for (const std::string label :
-       {"Home", "Quotes", "Bookings", "Orders", "Containers", "Lanes", "Rates", "Zones", "Shipping lines",
-        "Terminals", "Ports", "Organizations", "Contacts", "Drivers", "Settings", "Cities", "Service area",
-        "Billing", "Dispatch", "Appointments", "Yard", "Equipment"})
+       {"Home",     "Quotes",       "Bookings",       "Orders",    "Containers",   "Lanes",
+        "Rates",    "Zones",        "Shipping lines", "Terminals", "Ports",        "Organizations",
+        "Contacts", "Drivers",      "Settings",       "Cities",    "Service area", "Billing",
+        "Dispatch", "Appointments", "Yard",           "Equipment"})
     EXPECT_TRUE(app.Pages.contains(label)) << label;
   EXPECT_EQ(app.Pages.at("Ports"), app.Places);
   EXPECT_EQ(app.Pages.at("Equipment"), app.Equipment);
@@ -160,15 +162,18 @@ TEST_F(HaulvaneHostedModuleTest, WithoutArgumentsEveryRowIsRoutedAndNothingLoads
   EXPECT_EQ(app.Shell->SelectedDestination(), "Home");
   EXPECT_EQ(app.Shell->CurrentPage(), app.Home);
   EXPECT_EQ(app.Work->PendingCount(), 0u);
-  EXPECT_EQ(app.Orders->View()->List()->EmptyMessage(), "No database is connected, so there are no orders to list.");
-  EXPECT_EQ(app.Lanes->View()->List()->EmptyMessage(), "No database is connected, so there are no lanes to list.");
+  EXPECT_EQ(app.Orders->View()->List()->EmptyMessage(),
+            "No database is connected, so there are no orders to list.");
+  EXPECT_EQ(app.Lanes->View()->List()->EmptyMessage(),
+            "No database is connected, so there are no lanes to list.");
   EXPECT_NE(app.ToString().find("Map = MapPage"), std::string::npos) << app.ToString();
 }
 
 TEST_F(HaulvaneHostedModuleTest, ADescribedRowNoPageAnswersFailsTheComposition) {
   auto description = std::make_shared<tirsane::ShellDescription>(
       "Haulvane",
-      std::vector<tirsane::ShellRailEntry>{{.Key = "home", .Text = "Home"}, {.Key = "quays", .Text = "Quays"}},
+      std::vector<tirsane::ShellRailEntry>{{.Key = "home", .Text = "Home"},
+                                           {.Key = "quays", .Text = "Quays"}},
       std::vector<tirsane::ShellRailEntry>{}, std::vector<std::string>{});
   try {
     HaulvaneHostedModule module(description);

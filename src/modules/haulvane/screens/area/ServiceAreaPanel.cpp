@@ -17,7 +17,7 @@
 #include "modules/haulvane/contracts/ports/IServiceAreaCommands.h"
 #include "modules/haulvane/contracts/ports/IServiceAreaQueries.h"
 #include "modules/haulvane/screens/blocks/CatalogueBody.h"
-#include "modules/haulvane/screens/ports/PlaceCatalogueDialog.h"
+#include "modules/haulvane/screens/places/PlaceCatalogueDialog.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/NumericUpDown.h"

@@ -16,7 +16,7 @@
 #include "modules/haulvane/screens/map/MapSidePane.h"
 #include "modules/haulvane/screens/map/MiamiMap.h"
 #include "modules/haulvane/screens/map/SelectionPane.h"
-#include "modules/haulvane/screens/ports/PortsFakes.h"
+#include "modules/haulvane/screens/places/PlacesFakes.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/gfx/Surface.h"
@@ -109,8 +109,8 @@ class ServiceAreaPageTest : public ::testing::Test {
   std::shared_ptr<haulvane_map_test::FakeMapQueries> mapPort =
       std::make_shared<haulvane_map_test::FakeMapQueries>();
   std::shared_ptr<FakeArea> area = std::make_shared<FakeArea>();
-  std::shared_ptr<haulvane_ports_test::FakePlaces> places =
-      std::make_shared<haulvane_ports_test::FakePlaces>();
+  std::shared_ptr<haulvane_places_test::FakePlaces> places =
+      std::make_shared<haulvane_places_test::FakePlaces>();
   std::shared_ptr<MapPage> map;
   std::shared_ptr<ServiceAreaPage> page;
   std::vector<base::Task<>> work;

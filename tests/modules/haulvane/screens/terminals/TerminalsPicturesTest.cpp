@@ -6,14 +6,14 @@
 
 #include "markup/frames/MainView.h"
 #include "modules/haulvane/screens/blocks/CatalogueBody.h"
-#include "modules/haulvane/screens/places/PlacesFakes.h"
-#include "modules/haulvane/screens/places/TerminalCatalogueDialog.h"
-#include "modules/haulvane/screens/places/TerminalEditorPage.h"
-#include "modules/haulvane/screens/places/TerminalsPage.h"
+#include "modules/haulvane/screens/terminals/TerminalCatalogueDialog.h"
+#include "modules/haulvane/screens/terminals/TerminalEditorPage.h"
+#include "modules/haulvane/screens/terminals/TerminalsFakes.h"
+#include "modules/haulvane/screens/terminals/TerminalsPage.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/scene/UiScene.h"
 
-namespace haulvane_places_test {
+namespace haulvane_terminals_test {
 namespace {
 
 using haulvane_parties_test::SaveScene;
@@ -62,13 +62,13 @@ std::vector<TerminalRow> Rows() {
   return {pier, trapac, ramp};
 }
 
-class PlacesPicturesTest : public ::testing::Test {
+class TerminalsPicturesTest : public ::testing::Test {
  protected:
   std::shared_ptr<FakeTerminals> terminals = std::make_shared<FakeTerminals>();
   std::shared_ptr<tirsane::FrameDispatcher> dispatcher = std::make_shared<tirsane::FrameDispatcher>();
 };
 
-TEST_F(PlacesPicturesTest, Terminals) {
+TEST_F(TerminalsPicturesTest, Terminals) {
   terminals->rows = Rows();
   auto page = std::make_shared<TerminalsPage>(terminals, terminals);
   page->SetUi(dispatcher);
@@ -109,7 +109,7 @@ TEST_F(PlacesPicturesTest, Terminals) {
   SaveScene(scene, "haulvane-terminal-catalogue.png");
 }
 
-TEST_F(PlacesPicturesTest, TerminalEditor) {
+TEST_F(TerminalsPicturesTest, TerminalEditor) {
   terminals->operators = {OrganizationOf("OP1", "APM Terminals Pacific")};
   modules::haulvane::Place lax = PlaceOf("USLAX", "Los Angeles");
   lax.TimeZone = "America/Los_Angeles";
@@ -125,4 +125,4 @@ TEST_F(PlacesPicturesTest, TerminalEditor) {
 }
 
 }  // namespace
-}  // namespace haulvane_places_test
+}  // namespace haulvane_terminals_test

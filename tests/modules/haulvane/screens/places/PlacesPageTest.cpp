@@ -13,10 +13,10 @@
 #include "markup/frames/RecordForm.h"
 #include "modules/haulvane/contracts/exceptions/CountryDirectoryUnavailableException.h"
 #include "modules/haulvane/screens/HaulvaneContracts.h"
-#include "modules/haulvane/screens/ports/PlaceCatalogueDialog.h"
-#include "modules/haulvane/screens/ports/PlaceEditorPage.h"
-#include "modules/haulvane/screens/ports/PlacesPage.h"
-#include "modules/haulvane/screens/ports/PortsFakes.h"
+#include "modules/haulvane/screens/places/PlaceCatalogueDialog.h"
+#include "modules/haulvane/screens/places/PlaceEditorPage.h"
+#include "modules/haulvane/screens/places/PlacesFakes.h"
+#include "modules/haulvane/screens/places/PlacesPage.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/CommandBar.h"
 #include "tirsane/controls/CommandBarItem.h"
@@ -27,7 +27,7 @@
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/data/ListView.h"
 
-namespace haulvane_ports_test {
+namespace haulvane_places_test {
 namespace {
 
 using PlaceRecord = modules::haulvane::Place;
@@ -322,4 +322,4 @@ TEST_F(PlaceEditorTest, ACommandPortIsRequired) {
 }
 
 }  // namespace
-}  // namespace haulvane_ports_test
+}  // namespace haulvane_places_test

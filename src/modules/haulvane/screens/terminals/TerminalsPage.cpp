@@ -1,4 +1,4 @@
-#include "modules/haulvane/screens/places/TerminalsPage.h"
+#include "modules/haulvane/screens/terminals/TerminalsPage.h"
 
 #include <set>
 #include <utility>
@@ -14,7 +14,7 @@
 #include "modules/haulvane/contracts/ports/ITerminalQueries.h"
 #include "modules/haulvane/contracts/terminals/TerminalFacts.h"
 #include "modules/haulvane/contracts/terminals/TerminalRules.h"
-#include "modules/haulvane/screens/places/TerminalCatalogueDialog.h"
+#include "modules/haulvane/screens/terminals/TerminalCatalogueDialog.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/scene/UiScene.h"

@@ -1,4 +1,4 @@
-#include "modules/haulvane/screens/ports/PlaceEditorPage.h"
+#include "modules/haulvane/screens/places/PlaceEditorPage.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "modules/haulvane/screens/places/TerminalCatalogueDialog.h"
+#include "modules/haulvane/screens/terminals/TerminalCatalogueDialog.h"
 
 #include <algorithm>
 #include <exception>

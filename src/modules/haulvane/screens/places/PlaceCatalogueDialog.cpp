@@ -1,4 +1,4 @@
-#include "modules/haulvane/screens/ports/PlaceCatalogueDialog.h"
+#include "modules/haulvane/screens/places/PlaceCatalogueDialog.h"
 
 #include <algorithm>
 #include <exception>

@@ -8,8 +8,8 @@
 #include "base/Exceptions.h"
 #include "modules/haulvane/contracts/exceptions/LocodeDirectoryUnavailableException.h"
 #include "modules/haulvane/screens/blocks/CatalogueBody.h"
-#include "modules/haulvane/screens/ports/PlaceCatalogueDialog.h"
-#include "modules/haulvane/screens/ports/PortsFakes.h"
+#include "modules/haulvane/screens/places/PlaceCatalogueDialog.h"
+#include "modules/haulvane/screens/places/PlacesFakes.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/SegmentedControl.h"
@@ -17,7 +17,7 @@
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/scene/UiScene.h"
 
-namespace haulvane_ports_test {
+namespace haulvane_places_test {
 namespace {
 
 class PlaceCatalogueTest : public ::testing::Test {
@@ -221,4 +221,4 @@ TEST_F(PlaceCatalogueTest, TheDialogDraws) {
 }
 
 }  // namespace
-}  // namespace haulvane_ports_test
+}  // namespace haulvane_places_test

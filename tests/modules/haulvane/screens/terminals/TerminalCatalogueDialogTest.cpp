@@ -6,8 +6,8 @@
 
 #include "modules/haulvane/contracts/exceptions/TerminalCatalogueUnavailableException.h"
 #include "modules/haulvane/screens/blocks/CatalogueBody.h"
-#include "modules/haulvane/screens/places/PlacesFakes.h"
-#include "modules/haulvane/screens/places/TerminalCatalogueDialog.h"
+#include "modules/haulvane/screens/terminals/TerminalCatalogueDialog.h"
+#include "modules/haulvane/screens/terminals/TerminalsFakes.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/Pagination.h"
@@ -17,7 +17,7 @@
 #include "tirsane/layout/Grid.h"
 #include "tirsane/scene/UiScene.h"
 
-namespace haulvane_places_test {
+namespace haulvane_terminals_test {
 namespace {
 
 constexpr const char* kLeadEnd = ". Tick the ones you work; the rest stay out of your list.";
@@ -192,4 +192,4 @@ TEST_F(TerminalCatalogueTest, AddSendsThePicksOnceAndCloses) {
 }
 
 }  // namespace
-}  // namespace haulvane_places_test
+}  // namespace haulvane_terminals_test

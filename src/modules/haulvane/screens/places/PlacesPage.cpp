@@ -1,4 +1,4 @@
-#include "modules/haulvane/screens/ports/PlacesPage.h"
+#include "modules/haulvane/screens/places/PlacesPage.h"
 
 #include <utility>
 
@@ -12,7 +12,7 @@
 #include "modules/haulvane/contracts/ports/IPlaceCommands.h"
 #include "modules/haulvane/contracts/ports/IPlaceQueries.h"
 #include "modules/haulvane/contracts/terminals/TerminalFacts.h"
-#include "modules/haulvane/screens/ports/PlaceCatalogueDialog.h"
+#include "modules/haulvane/screens/places/PlaceCatalogueDialog.h"
 #include "tirsane/controls/CommandBar.h"
 #include "tirsane/controls/CommandBarItem.h"
 #include "tirsane/scene/UiScene.h"

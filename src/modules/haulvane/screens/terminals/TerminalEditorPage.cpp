@@ -1,4 +1,4 @@
-#include "modules/haulvane/screens/places/TerminalEditorPage.h"
+#include "modules/haulvane/screens/terminals/TerminalEditorPage.h"
 
 #include <algorithm>
 #include <utility>

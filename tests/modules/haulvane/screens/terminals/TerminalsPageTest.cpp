@@ -11,17 +11,17 @@
 #include "markup/frames/RecordForm.h"
 #include "markup/frames/RecordFormFrame.h"
 #include "modules/haulvane/screens/blocks/CatalogueBody.h"
-#include "modules/haulvane/screens/places/PlacesFakes.h"
-#include "modules/haulvane/screens/places/TerminalCatalogueDialog.h"
-#include "modules/haulvane/screens/places/TerminalEditorPage.h"
-#include "modules/haulvane/screens/places/TerminalsPage.h"
+#include "modules/haulvane/screens/terminals/TerminalCatalogueDialog.h"
+#include "modules/haulvane/screens/terminals/TerminalEditorPage.h"
+#include "modules/haulvane/screens/terminals/TerminalsFakes.h"
+#include "modules/haulvane/screens/terminals/TerminalsPage.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/data/DataGrid.h"
 
-namespace haulvane_places_test {
+namespace haulvane_terminals_test {
 namespace {
 
 Terminal TerminalOf(std::string id, std::string name, std::string port) {
@@ -360,4 +360,4 @@ TEST_F(TerminalEditorTest, SaveSendsTheTerminalOnce) {
 }
 
 }  // namespace
-}  // namespace haulvane_places_test
+}  // namespace haulvane_terminals_test
