@@ -247,7 +247,7 @@ int Scanner::FindTicks(Frame& frame, int from, int count) const {
 }
 
 void Scanner::Append(std::string text, RichTextStyle style, std::optional<std::string> url) {
-  runs_.emplace_back(std::move(text), style, std::move(url), std::nullopt);
+  runs_.push_back(RichTextRun{std::move(text), style, std::move(url), std::nullopt});
 }
 
 // The run gets a string of its own at its exact size; the buffer keeps its capacity for the next.
