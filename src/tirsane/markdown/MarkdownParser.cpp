@@ -39,13 +39,18 @@ std::string JoinLines(const Lines& lines, std::size_t start, std::size_t end) {
   // Lines are views into one text: from the first line's start to the last one's end, less the breaks.
   // Where each line follows the one before just past its break (no quote marks or indents taken off),
   // that is one stretch of the text, copied at once.
-  const std::size_t span =
-      static_cast<std::size_t>(lines[end - 1].data() + lines[end - 1].size() - lines[start].data());
+  // Lines a list item or a quote rebuilt live elsewhere, so the stretch is measured only once every
+  // line is known to follow the one before.
   std::size_t k = start + 1;
   while (k < end && lines[k].data() == lines[k - 1].data() + lines[k - 1].size() + 1) ++k;
-  if (k == end) return std::string(lines[start].data(), span);
+  if (k == end)
+    return std::string(
+        lines[start].data(),
+        static_cast<std::size_t>(lines[end - 1].data() + lines[end - 1].size() - lines[start].data()));
+  std::size_t size = end - start - 1;
+  for (std::size_t i = start; i < end; ++i) size += lines[i].size();
   std::string text;
-  text.reserve(span);
+  text.reserve(size);
   for (std::size_t i = start; i < end; ++i) {
     if (i > start) text += '\n';
     text += lines[i];

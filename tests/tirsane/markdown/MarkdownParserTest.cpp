@@ -124,6 +124,17 @@ TEST(MarkdownParser, SourcesAreTheBlocksOwnLines) {
   EXPECT_EQ(code.Blocks[1]->Source, "```\ny\n```");
 }
 
+// A fence inside nested list items whose lines the items rebuilt elsewhere: the fence's source is the
+// lines joined, never a stretch measured between two buffers.
+TEST(MarkdownParser, AFenceOverLinesFromTwoBuffersJoinsThem) {
+  const std::string text(
+      "- a\n  - j- a\n @ - b-a\n - - a\n  - \246+\365\365\n  - a\n - - \001\000\000Ca\n  ```+\365\365- a\n  "
+      "- j- a\n  - b-a\n - - a\n  - \246+\365\365\n\n  \n|\000\000",
+      107);
+  const MdDocument doc = MarkdownParser::Parse(text);
+  EXPECT_FALSE(doc.Blocks.empty());
+}
+
 TEST(MarkdownParser, RecordsCompareByValue) {
   const MdDocument a = MarkdownParser::Parse("> - **x**\n\n| a |\n|-|\n| 1 |");
   const MdDocument b = MarkdownParser::Parse("> - **x**\n\n| a |\n|-|\n| 1 |");
