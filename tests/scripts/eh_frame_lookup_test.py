@@ -45,25 +45,17 @@ def uleb(data, pos):
             return result, pos
 
 
+# DWARF's pointer forms by their low four bits: absptr, udata2, udata4, udata8, sdata2, sdata4, sdata8.
+FORMS = {0x00: "<Q", 0x02: "<H", 0x03: "<I", 0x04: "<Q", 0x0A: "<h", 0x0B: "<i", 0x0C: "<q"}
+
+
 def encoded(data, pos, encoding, field_address, data_base):
     """Reads a pointer in DWARF's exception-header encoding; returns (value, next position)."""
-    form = encoding & 0x0F
-    if form == 0x00:
-        value, size = struct.unpack_from("<Q", data, pos)[0], 8
-    elif form == 0x03:
-        value, size = struct.unpack_from("<I", data, pos)[0], 4
-    elif form == 0x0B:
-        value, size = struct.unpack_from("<i", data, pos)[0], 4
-    elif form == 0x04:
-        value, size = struct.unpack_from("<Q", data, pos)[0], 8
-    elif form == 0x0C:
-        value, size = struct.unpack_from("<q", data, pos)[0], 8
-    elif form == 0x02:
-        value, size = struct.unpack_from("<H", data, pos)[0], 2
-    elif form == 0x0A:
-        value, size = struct.unpack_from("<h", data, pos)[0], 2
-    else:
+    form = FORMS.get(encoding & 0x0F)
+    if form is None:
         raise ValueError("pointer encoding 0x%02x is not read here" % encoding)
+    value, = struct.unpack_from(form, data, pos)
+    size = struct.calcsize(form)
     application = encoding & 0x70
     if application == 0x10:
         value += field_address
