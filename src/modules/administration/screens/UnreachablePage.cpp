@@ -1,5 +1,7 @@
 #include "modules/administration/screens/UnreachablePage.h"
 
+#include <string>
+
 #include "modules/administration/screens/PageParts.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
@@ -12,6 +14,17 @@ namespace modules::administration {
 namespace {
 
 constexpr const char* UnreachableTitle = "Can't reach the platform";
+
+// The address as the sentence names it: a very long one is cut (never inside a UTF-8 sequence), so the
+// paragraph stays a few lines and the card with its buttons stays on the page. The Platform URL fact
+// keeps the whole address.
+std::string InSentence(const std::string& address) {
+  constexpr std::size_t MaxBytes = 120;
+  if (address.size() <= MaxBytes) return address;
+  std::size_t keep = MaxBytes - 1;
+  while (keep > 0 && (static_cast<unsigned char>(address[keep]) & 0xC0) == 0x80) --keep;
+  return address.substr(0, keep) + "\u2026";
+}
 
 }  // namespace
 
@@ -40,7 +53,7 @@ void UnreachablePage::OfferRetry(bool offer) {
 
 void UnreachablePage::Show(const std::optional<SessionState>& state) {
   if (state && state->Address) {
-    const std::string& address = *state->Address;
+    const std::string address = InSentence(*state->Address);
     switch (state->Reach) {
       case PlatformReach::Refused:
         Title()->SetText("The platform refused this account");

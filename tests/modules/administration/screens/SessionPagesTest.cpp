@@ -51,6 +51,11 @@ bool StartsWith(const std::string& text, const std::string& start) {
   return text.rfind(start, 0) == 0;
 }
 
+const std::string& LongAddress() {
+  static const std::string address = "https://" + std::string(9980, 'a') + ".example.com";
+  return address;
+}
+
 TEST(SessionPages, TitleParagraphAndFactsFollowTheState) {
   struct Case {
     const char* name;
@@ -92,6 +97,14 @@ TEST(SessionPages, TitleParagraphAndFactsFollowTheState) {
        "The platform names no edition",
        address + " answered, but not with an edition",
        {}},
+      // A very long address is cut in the sentence so the card and its buttons stay on the page; the
+      // fact beside it still holds the whole address.
+      {"unreachable, a 10,000-character address",
+       false,
+       State(SessionMode::NoEdition, PlatformReach::Unreachable, LongAddress(), "x"),
+       "Can't reach the platform",
+       "Administration calls " + LongAddress().substr(0, 119) + "… for everything it shows",
+       {LongAddress(), "10:26:53 · x", "none"}},
       {"no detail",
        false,
        State(SessionMode::NoEdition, PlatformReach::Unreachable, address, std::nullopt),
