@@ -18,6 +18,11 @@ INITIALISER = re.compile(r"\)\s*(noexcept\s*)?:[^:]")
 CONTROL_WORDS = re.compile(r"\b(if|for|while|switch|catch|do|else|try)\s*$")
 
 
+def digit_separator(text, i):
+    """True when the quote at i splits the digits of a number (1'000), not a character literal (U'x')."""
+    return 0 < i < len(text) - 1 and text[i - 1].isdigit() and text[i + 1].isalnum()
+
+
 def strip(text):
     """Returns the text with comments and literals blanked, newlines kept."""
     out = []
@@ -52,7 +57,7 @@ def strip(text):
             j = n if end < 0 else end + len(delim) + 2
             out.append('""' + re.sub(r"[^\n]", " ", text[i + 2:j]))
             i = j
-        elif c == '"' or (c == "'" and not (i > 0 and text[i - 1].isalnum())):
+        elif c == '"' or (c == "'" and not digit_separator(text, i)):
             j = i + 1
             while j < n and text[j] != c:
                 j += 2 if text[j] == "\\" else 1

@@ -10,6 +10,8 @@ namespace {
 // Braces inside literals and comments open nothing: { { {
 const char* const Document = R"({ "rows": [{ "label": "}" }] })";
 const char Brace = '}';
+const char32_t Quote = U'"';
+const int Thousand = 1'000;
 
 struct Counter {
   int value{0};
