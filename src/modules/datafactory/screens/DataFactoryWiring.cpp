@@ -93,31 +93,38 @@ std::shared_ptr<DataFactoryWiring> DataFactoryWiring::Compose(
   return wiring;
 }
 
-// Each rail row's page with what refreshes it when the row is chosen, in the order they are made. The
-// refreshes of Home and Monitoring show the linked-service health read just before them.
+// Each rail row's page with what refreshes it when the row is chosen, in the order they are made. Every
+// refresh reads the linked-service health first; Home and Monitoring show it.
 void DataFactoryWiring::AddPages() {
   auto& s = services_;
-  home_ = pages_.Add("Home", std::make_shared<HomePage>(s.Home),
-                     [this] { return home_->RefreshAsync(tally_.Reachable, tally_.Total); });
+  auto refresh = [this](PageRefresh page) -> markup::PageTable::ReloadAction {
+    return [this, page = std::move(page)] { return AfterHealthAsync(page); };
+  };
+  home_ = pages_.Add("Home", std::make_shared<HomePage>(s.Home), refresh([this](LinkedServiceTally tally) {
+                       return home_->RefreshAsync(tally.Reachable, tally.Total);
+                     }));
   pipelinesPage_ = pages_.Add("Pipelines", std::make_shared<PipelinesPage>(s.Pipelines),
-                              [this] { return pipelinesPage_->RefreshAsync(); });
+                              refresh([this](LinkedServiceTally) { return pipelinesPage_->RefreshAsync(); }));
   triggersPage_ = pages_.Add("Triggers", std::make_shared<TriggersPage>(s.Triggers),
-                             [this] { return triggersPage_->RefreshAsync(); });
+                             refresh([this](LinkedServiceTally) { return triggersPage_->RefreshAsync(); }));
   datasetsPage_ = pages_.Add("Datasets", std::make_shared<DatasetsPage>(s.Datasets),
-                             [this] { return datasetsPage_->RefreshAsync(); });
-  linkedServicesPage_ = pages_.Add("Linked services", std::make_shared<LinkedServicesPage>(s.LinkedServices),
-                                   [this] { return linkedServicesPage_->RefreshAsync(); });
-  monitoringPage_ = pages_.Add("Monitoring", std::make_shared<MonitoringPage>(s.Monitoring), [this] {
-    return monitoringPage_->RefreshAsync(tally_.Reachable, tally_.Total);
-  });
+                             refresh([this](LinkedServiceTally) { return datasetsPage_->RefreshAsync(); }));
+  linkedServicesPage_ =
+      pages_.Add("Linked services", std::make_shared<LinkedServicesPage>(s.LinkedServices),
+                 refresh([this](LinkedServiceTally) { return linkedServicesPage_->RefreshAsync(); }));
+  monitoringPage_ = pages_.Add("Monitoring", std::make_shared<MonitoringPage>(s.Monitoring),
+                               refresh([this](LinkedServiceTally tally) {
+                                 return monitoringPage_->RefreshAsync(tally.Reachable, tally.Total);
+                               }));
   alertsPage_ = pages_.Add("Alerts", std::make_shared<AlertsPage>(s.Alerts),
-                           [this] { return alertsPage_->RefreshAsync(); });
+                           refresh([this](LinkedServiceTally) { return alertsPage_->RefreshAsync(); }));
   runDetail_ = pages_.Add(std::make_shared<RunDetailPage>());
   datasetDetail_ = pages_.Add(std::make_shared<DatasetDetailPage>());
   settings_ = pages_.Add("Settings", std::make_shared<SettingsStubPage>());
-  builder_ = pages_.Add("Builder", std::make_shared<BuilderPage>(), [this] { return LoadBuilderAsync(); });
+  builder_ = pages_.Add("Builder", std::make_shared<BuilderPage>(),
+                        refresh([this](LinkedServiceTally) { return LoadBuilderAsync(); }));
   notebooksPage_ = pages_.Add("Notebooks", std::make_shared<NotebooksPage>(s.Notebooks),
-                              [this] { return notebooksPage_->RefreshAsync(); });
+                              refresh([this](LinkedServiceTally) { return notebooksPage_->RefreshAsync(); }));
 }
 
 void DataFactoryWiring::Wire() {
@@ -286,11 +293,21 @@ base::Task<> DataFactoryWiring::NavigateAsync() {
 }
 
 base::Task<> DataFactoryWiring::RefreshAsync(std::string destination) {
-  auto health = ServiceHealthAsync();
-  tally_ = co_await health;
   const markup::PageTable::Route* route = pages_.Find(destination);
-  if (!route || !route->Reload) co_return;
-  auto refreshing = route->Reload();
+  if (route && route->Reload) {
+    auto refreshing = route->Reload();
+    co_await refreshing;
+    co_return;
+  }
+  // A row that refreshes nothing still reads the health, as every row does.
+  auto health = ServiceHealthAsync();
+  co_await health;
+}
+
+base::Task<> DataFactoryWiring::AfterHealthAsync(PageRefresh refresh) {
+  auto health = ServiceHealthAsync();
+  const LinkedServiceTally tally = co_await health;
+  auto refreshing = refresh(tally);
   co_await refreshing;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -102,7 +103,10 @@ class DataFactoryWiring : public std::enable_shared_from_this<DataFactoryWiring>
   static base::Task<> Logged(std::shared_ptr<DataFactoryWiring> self, std::string operation,
                              base::Task<> task);
   base::Task<> RefreshAfterAsync(base::Task<> previous);
+  using PageRefresh = std::function<base::Task<>(LinkedServiceTally)>;
   void AddPages();
+  // Reads the linked-service health, then refreshes a page with it.
+  base::Task<> AfterHealthAsync(PageRefresh refresh);
   void Wire();
   void WireBuilder();
   base::Task<> LoadBuilderAsync();
@@ -130,8 +134,6 @@ class DataFactoryWiring : public std::enable_shared_from_this<DataFactoryWiring>
   std::optional<DataFactoryApp> app_;
   // The pages by rail row, each with its refresh; a row without a page gets a stub on first use.
   markup::PageTable pages_;
-  // The linked-service health read for the refresh under way, which Home and Monitoring show.
-  LinkedServiceTally tally_;
   std::mutex runGate_;
   base::Task<> runTail_ = base::Task<>::CompletedTask();
   std::vector<base::EventSubscription> subscriptions_;
