@@ -50,6 +50,14 @@ class PageTable {
     return page;
   }
 
+  // Requeries the page, tracked, each time its filter changes, and gives it back. The page owns the
+  // subscription, so it holds no reference to itself.
+  template <class TPage>
+  const std::shared_ptr<TPage>& RequeryOnFilter(const std::shared_ptr<TPage>& page) {
+    page->FilterChanged.Subscribe([track = track_, shown = page.get()] { track(shown->RequeryAsync()); });
+    return page;
+  }
+
   // Routes a page already handed its dispatcher (or one that needs none) under a rail row.
   void RouteTo(std::string row, std::shared_ptr<tirsane::UiElement> page, ReloadAction reload = {});
 

@@ -19,6 +19,14 @@ struct WorkingPage : tirsane::Panel {
   base::Event<base::Task<>> Working;
 };
 struct PlainPage : tirsane::Panel {};
+struct FilteredPage : tirsane::Panel {
+  base::Task<> RequeryAsync() {
+    ++Requeries;
+    return base::Task<>::CompletedTask();
+  }
+  base::Event<> FilterChanged;
+  int Requeries = 0;
+};
 
 struct PageTableTest : ::testing::Test {
   std::shared_ptr<tirsane::FrameDispatcher> dispatcher = std::make_shared<tirsane::FrameDispatcher>();
@@ -57,6 +65,17 @@ TEST_F(PageTableTest, RoutesKeepTheirOrderAndOnlyReloadingRowsReload) {
   EXPECT_FALSE(table.Reload("Nowhere"));
   EXPECT_EQ(reloads, 1);
   EXPECT_EQ(tracked, 1);
+}
+
+TEST_F(PageTableTest, AFilteredPageRequeriesTrackedOnEachChange) {
+  auto page = std::make_shared<FilteredPage>();
+  EXPECT_EQ(table.RequeryOnFilter(table.Add("Filtered", page)), page);
+  EXPECT_EQ(page->Requeries, 0);
+  page->FilterChanged.Invoke();
+  page->FilterChanged.Invoke();
+  EXPECT_EQ(page->Requeries, 2);
+  EXPECT_EQ(tracked, 2);
+  EXPECT_FALSE(table.Reload("Filtered"));
 }
 
 TEST_F(PageTableTest, ARowRoutedTwiceOrLeftWithoutAPageFailsByName) {

@@ -85,7 +85,8 @@ AccountingHostedModule::AccountingHostedModule(
       navigatorFor_(std::move(navigatorFor)),
       clock_(std::move(clock)),
       description_(std::move(shellDescription)),
-      dispatcher_(std::move(dispatcher)) {
+      dispatcher_(std::move(dispatcher)),
+      pages_(dispatcher_, [this](base::Task<> task) { Track(std::move(task)); }) {
   base::ThrowIfNull(useCases_, "useCases");
   base::ThrowIfNull(host_, "host");
   if (!navigatorFor_) throw base::ArgumentNullException("navigatorFor");
@@ -137,62 +138,41 @@ void AccountingHostedModule::Compose() {
   app_.Work = std::make_shared<application::PendingWork>(
       [this](std::exception_ptr error) { NotifyOnFrame("That did not complete: " + MessageOf(error), 3); });
 
-  app_.Dashboard = std::make_shared<DashboardPage>(navigator_, host_);
-  app_.Invoices = std::make_shared<InvoicesPage>(uc.InvoiceQueries, uc.InvoiceCommands, host_, today_);
-  app_.Bills = std::make_shared<BillsPage>(uc.BillQueries, uc.BillCommands, host_, today_);
+  // Registered in the rail's order; the table hands each page the dispatcher and tracks its work.
+  app_.Dashboard = pages_.Add("Dashboard", std::make_shared<DashboardPage>(navigator_, host_));
+  app_.Invoices = pages_.RequeryOnFilter(pages_.Add(
+      "Invoices", std::make_shared<InvoicesPage>(uc.InvoiceQueries, uc.InvoiceCommands, host_, today_)));
+  app_.Bills = pages_.RequeryOnFilter(
+      pages_.Add("Bills", std::make_shared<BillsPage>(uc.BillQueries, uc.BillCommands, host_, today_)));
   app_.Bills->SetPermissions(permissions_);
-  app_.Contacts = std::make_shared<ContactsPage>(uc.ContactQueries, uc.ContactCommands, host_);
-  app_.ChartOfAccounts = std::make_shared<ChartOfAccountsPage>(uc.AccountQueries, uc.AccountCommands, host_);
-  app_.Organizations =
-      std::make_shared<OrganizationsPage>(uc.OrganizationQueries, uc.OrganizationCommands, host_);
-  app_.OrganizationEditor = std::make_shared<OrganizationEditor>(uc.OrganizationCommands, host_);
-  app_.ChargeCodes = std::make_shared<ChargeCodesPage>(uc.ChargeCodeQueries, uc.ChargeCodeCommands, host_);
-  app_.Rates = std::make_shared<RatesPage>(uc.RateQueries, today_);
-  app_.Journal = std::make_shared<JournalPage>(uc.JournalQueries, host_);
+  app_.Contacts = pages_.RequeryOnFilter(
+      pages_.Add("Contacts", std::make_shared<ContactsPage>(uc.ContactQueries, uc.ContactCommands, host_)));
+  app_.ChartOfAccounts = pages_.RequeryOnFilter(
+      pages_.Add("Chart of accounts",
+                 std::make_shared<ChartOfAccountsPage>(uc.AccountQueries, uc.AccountCommands, host_)));
+  app_.Organizations = pages_.RequeryOnFilter(pages_.Add(
+      "Organizations",
+      std::make_shared<OrganizationsPage>(uc.OrganizationQueries, uc.OrganizationCommands, host_)));
+  app_.OrganizationEditor = pages_.Add(std::make_shared<OrganizationEditor>(uc.OrganizationCommands, host_));
+  app_.ChargeCodes = pages_.RequeryOnFilter(pages_.Add(
+      "Charge codes", std::make_shared<ChargeCodesPage>(uc.ChargeCodeQueries, uc.ChargeCodeCommands, host_)));
+  app_.Rates =
+      pages_.RequeryOnFilter(pages_.Add("Rates", std::make_shared<RatesPage>(uc.RateQueries, today_)));
+  app_.Journal =
+      pages_.RequeryOnFilter(pages_.Add("Journal", std::make_shared<JournalPage>(uc.JournalQueries, host_)));
   app_.Journal->SetPermissions(permissions_);
-  app_.Reconcile = std::make_shared<ReconcilePage>(uc.ReconcileCommands, host_);
+  app_.Reconcile = pages_.Add("Reconcile", std::make_shared<ReconcilePage>(uc.ReconcileCommands, host_));
   app_.Reconcile->SetPermissions(permissions_);
-  app_.Reports = std::make_shared<ReportsPage>(uc.ReportQueries, host_);
-  app_.Settings = std::make_shared<SettingsPage>(uc.BookAdministration, permissions_);
-  app_.SampleLedgers = std::make_shared<SampleLedgersPage>(uc.BookAdministration, host_);
-  app_.ReceivePayments = std::make_shared<ReceivePaymentsPage>(uc.SettlementQueries);
-  app_.SendPayments = std::make_shared<SendPaymentsPage>(uc.SettlementQueries);
-  app_.Offsets = std::make_shared<OffsetsPage>(uc.SettlementQueries);
-  app_.OffsetComposer = std::make_shared<OffsetComposer>(host_);
-
-  app_.Invoices->SetDispatcher(dispatcher_);
-  app_.Bills->SetDispatcher(dispatcher_);
-  app_.Contacts->SetDispatcher(dispatcher_);
-  app_.ChartOfAccounts->SetDispatcher(dispatcher_);
-  app_.Organizations->SetDispatcher(dispatcher_);
-  app_.OrganizationEditor->SetDispatcher(dispatcher_);
-  app_.ChargeCodes->SetDispatcher(dispatcher_);
-  app_.Rates->SetDispatcher(dispatcher_);
-  app_.Journal->SetDispatcher(dispatcher_);
-  app_.Reconcile->SetDispatcher(dispatcher_);
-  app_.Reports->SetDispatcher(dispatcher_);
-  app_.SampleLedgers->SetDispatcher(dispatcher_);
-  app_.ReceivePayments->SetDispatcher(dispatcher_);
-  app_.SendPayments->SetDispatcher(dispatcher_);
-  app_.Offsets->SetDispatcher(dispatcher_);
-
-  auto track = [this](base::Task<> task) { Track(std::move(task)); };
-  app_.Invoices->Working.Subscribe(track);
-  app_.Bills->Working.Subscribe(track);
-  app_.Contacts->Working.Subscribe(track);
-  app_.ChartOfAccounts->Working.Subscribe(track);
-  app_.Organizations->Working.Subscribe(track);
-  app_.ChargeCodes->Working.Subscribe(track);
-
-  app_.Invoices->FilterChanged.Subscribe([this] { Track(app_.Invoices->RequeryAsync()); });
-  app_.Bills->FilterChanged.Subscribe([this] { Track(app_.Bills->RequeryAsync()); });
-  app_.Contacts->FilterChanged.Subscribe([this] { Track(app_.Contacts->RequeryAsync()); });
-  app_.ChartOfAccounts->FilterChanged.Subscribe([this] { Track(app_.ChartOfAccounts->RequeryAsync()); });
-  app_.Organizations->FilterChanged.Subscribe([this] { Track(app_.Organizations->RequeryAsync()); });
-  app_.ChargeCodes->FilterChanged.Subscribe([this] { Track(app_.ChargeCodes->RequeryAsync()); });
-  app_.Rates->FilterChanged.Subscribe([this] { Track(app_.Rates->RequeryAsync()); });
-  app_.Journal->FilterChanged.Subscribe([this] { Track(app_.Journal->RequeryAsync()); });
-  app_.Reports->FilterChanged.Subscribe([this] { Track(app_.Reports->RequeryAsync()); });
+  app_.Reports =
+      pages_.RequeryOnFilter(pages_.Add("Reports", std::make_shared<ReportsPage>(uc.ReportQueries, host_)));
+  app_.Settings = pages_.Add("Settings", std::make_shared<SettingsPage>(uc.BookAdministration, permissions_));
+  app_.SampleLedgers = pages_.Add(std::make_shared<SampleLedgersPage>(uc.BookAdministration, host_));
+  app_.ReceivePayments =
+      pages_.Add("Receive payments", std::make_shared<ReceivePaymentsPage>(uc.SettlementQueries));
+  app_.SendPayments = pages_.Add("Send payments", std::make_shared<SendPaymentsPage>(uc.SettlementQueries));
+  app_.Offsets = pages_.Add("Offsets", std::make_shared<OffsetsPage>(uc.SettlementQueries));
+  app_.OffsetComposer = pages_.Add(std::make_shared<OffsetComposer>(host_));
+  for (const auto& route : pages_.Routes()) app_.Pages[route.Row] = route.Page;
 
   // The outcome is not read: a refusal is the navigator's (and the dashboard's) to show.
   auto navigate = [this](AccountingDestination destination) {
@@ -215,10 +195,6 @@ void AccountingHostedModule::Compose() {
     auto editor = app_.OrganizationEditor;
     Place({editor, app_.Organizations, [editor] { editor->RequestBack(); }});
   });
-  app_.OrganizationEditor->Working.Subscribe(track);
-  app_.Reconcile->Working.Subscribe(track);
-  app_.SampleLedgers->Working.Subscribe(track);
-  app_.Settings->Working.Subscribe(track);
   auto organizationsAgain = [this] {
     Show(app_.Organizations);
     Left();
@@ -241,7 +217,7 @@ void AccountingHostedModule::Compose() {
   app_.Shell->NewInvoiceInvoked.Subscribe(newInvoice);
   app_.Dashboard->NewInvoiceRequested.Subscribe(newInvoice);
 
-  auto trackRates = [this](base::Task<> task) { Track(std::move(task)); };
+  const auto& trackRates = pages_.Track();
   app_.Rates->NewVersionRequested.Subscribe([this, trackRates](const Tariff& tariff) {
     ShowRateDialog(TariffVersionDialog::NewVersion(useCases_->RateCommands, tariff, today_, trackRates));
   });
@@ -251,21 +227,6 @@ void AccountingHostedModule::Compose() {
   app_.Journal->ReverseRequested.Subscribe(
       [this](const JournalEntry& entry) { Track(ReverseJournalAsync(entry)); });
 
-  app_.Pages = {{"Dashboard", app_.Dashboard},
-                {"Invoices", app_.Invoices},
-                {"Bills", app_.Bills},
-                {"Contacts", app_.Contacts},
-                {"Chart of accounts", app_.ChartOfAccounts},
-                {"Organizations", app_.Organizations},
-                {"Charge codes", app_.ChargeCodes},
-                {"Rates", app_.Rates},
-                {"Journal", app_.Journal},
-                {"Reconcile", app_.Reconcile},
-                {"Reports", app_.Reports},
-                {"Settings", app_.Settings},
-                {"Receive payments", app_.ReceivePayments},
-                {"Send payments", app_.SendPayments},
-                {"Offsets", app_.Offsets}};
   app_.Shell->Pages()["Sample ledgers"] = app_.SampleLedgers;
 
   WireRail();
@@ -284,9 +245,9 @@ void AccountingHostedModule::WireSettlement() {
     app_.OffsetComposer->PostRequested.Subscribe([this](const Offset&) { Show(app_.Offsets); });
     return;
   }
-  app_.ReceivePayments->FilterChanged.Subscribe([this] { Track(app_.ReceivePayments->RequeryAsync()); });
-  app_.SendPayments->FilterChanged.Subscribe([this] { Track(app_.SendPayments->RequeryAsync()); });
-  app_.Offsets->FilterChanged.Subscribe([this] { Track(app_.Offsets->RequeryAsync()); });
+  pages_.RequeryOnFilter(app_.ReceivePayments);
+  pages_.RequeryOnFilter(app_.SendPayments);
+  pages_.RequeryOnFilter(app_.Offsets);
   app_.OffsetComposer->PostRequested.Subscribe(
       [this](const Offset& offset) { Track(PostOffsetAsync(offset)); });
   app_.ReceivePayments->ReverseRequested.Subscribe([this](const Receipt& receipt) {
@@ -363,12 +324,10 @@ namespace {
 // roster again (requeried after a save), then wherever a rail click during editing asked to go.
 template <class Editor, class Roster>
 void WireEditorInPlace(const std::shared_ptr<Editor>& editor, const std::shared_ptr<Roster>& roster,
-                       const std::shared_ptr<tirsane::FrameDispatcher>& dispatcher,
-                       std::function<void(base::Task<>)> track, std::function<void()> showRoster,
+                       markup::PageTable& pages, std::function<void()> showRoster,
                        std::function<void()> left) {
-  editor->SetDispatcher(dispatcher);
-  editor->Working.Subscribe(track);
-  editor->Closed.Subscribe([roster, track, showRoster](bool saved) {
+  pages.Add(editor);
+  editor->Closed.Subscribe([roster, track = pages.Track(), showRoster](bool saved) {
     showRoster();
     if (saved) track(roster->RequeryAsync());
   });
@@ -383,8 +342,7 @@ void AccountingHostedModule::OpenInvoiceEditor(std::optional<InvoiceSummary> inv
       std::make_shared<InvoiceEditorPage>(uc.InvoiceQueries, uc.InvoiceCommands, uc.ChargeCodeQueries,
                                           uc.ContactQueries, host_, today_, std::move(invoice));
   WireEditorInPlace(
-      editor, app_.Invoices, dispatcher_, [this](base::Task<> t) { Track(std::move(t)); },
-      [this] { Show(app_.Invoices); }, [this] { Left(); });
+      editor, app_.Invoices, pages_, [this] { Show(app_.Invoices); }, [this] { Left(); });
   auto form = editor->Form();
   Place({editor, app_.Invoices, [form] { form->Frame()->RequestBack(); }});
   Track(editor->LoadAsync());
@@ -395,8 +353,7 @@ void AccountingHostedModule::OpenContactEditor(std::optional<Contact> contact) {
   auto editor =
       std::make_shared<ContactEditorPage>(uc.ContactQueries, uc.ContactCommands, host_, std::move(contact));
   WireEditorInPlace(
-      editor, app_.Contacts, dispatcher_, [this](base::Task<> t) { Track(std::move(t)); },
-      [this] { Show(app_.Contacts); }, [this] { Left(); });
+      editor, app_.Contacts, pages_, [this] { Show(app_.Contacts); }, [this] { Left(); });
   auto form = editor->Form();
   Place({editor, app_.Contacts, [form] { form->Frame()->RequestBack(); }});
   Track(editor->LoadAsync());
@@ -407,15 +364,14 @@ void AccountingHostedModule::OpenChargeCodeEditor(std::optional<ChargeCode> code
   auto editor =
       std::make_shared<ChargeCodeEditorPage>(uc.ChargeCodeQueries, uc.ChargeCodeCommands, std::move(code));
   WireEditorInPlace(
-      editor, app_.ChargeCodes, dispatcher_, [this](base::Task<> t) { Track(std::move(t)); },
-      [this] { Show(app_.ChargeCodes); }, [this] { Left(); });
+      editor, app_.ChargeCodes, pages_, [this] { Show(app_.ChargeCodes); }, [this] { Left(); });
   auto form = editor->Form();
   Place({editor, app_.ChargeCodes, [form] { form->Frame()->RequestBack(); }});
   Track(editor->LoadAsync());
 }
 
 void AccountingHostedModule::ShowRateDialog(std::shared_ptr<TariffVersionDialog> dialog) {
-  dialog->SetDispatcher(dispatcher_);
+  pages_.Add(dialog);
   dialog->Saved.Subscribe([this](const Tariff&) { Track(app_.Rates->RequeryAsync()); });
   if (auto* scene = app_.Rates->Scene()) scene->ShowDialog(dialog);
 }

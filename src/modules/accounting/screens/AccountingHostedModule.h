@@ -12,6 +12,7 @@
 #include "base/Task.h"
 #include "host/composition/IHostedModule.h"
 #include "host/composition/IPendingWorkSource.h"
+#include "markup/frames/PageTable.h"
 #include "modules/accounting/contracts/settlement/SettlementKind.h"
 
 namespace application {
@@ -164,6 +165,8 @@ class AccountingHostedModule : public host::IHostedModule, public host::IPending
   std::shared_ptr<IAccountingPermissions> permissions_;
   std::shared_ptr<const tirsane::ShellDescription> description_;
   std::shared_ptr<tirsane::FrameDispatcher> dispatcher_;
+  // Every page the module composes, and the rail rows they are routed under.
+  markup::PageTable pages_;
   base::DateOnly today_;
   std::shared_ptr<IAccountingNavigator> navigator_;
   std::optional<EditorInPlace> editor_;

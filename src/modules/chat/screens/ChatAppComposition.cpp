@@ -177,6 +177,29 @@ std::shared_ptr<IWorkflowAgentFactory> WorkflowAgents(const std::shared_ptr<Chat
                                                 std::move(model), s.AgentChatClients);
 }
 
+// Each rail row's page, with what it refreshes before it is shown. The refreshes are the pages'
+// wirings', set after this and looked up when the row is chosen.
+void RegisterPages(ChatCompositionState& s) {
+  auto& pages =
+      s.Pages.emplace(s.Dispatcher, [work = s.Work](base::Task<> task) { work->Track(std::move(task)); });
+  auto refreshing = [&s](std::function<void()> ChatCompositionState::*refresh) {
+    return [&s, refresh] {
+      if (s.*refresh) (s.*refresh)();
+      return base::Task<>::CompletedTask();
+    };
+  };
+  pages.Add("Home", s.Shell->HomeHost(), [&s] {
+    if (s.HomeWire) s.HomeWire->Refresh();
+    return base::Task<>::CompletedTask();
+  });
+  pages.Add("Chats", s.Workbench);
+  pages.Add("Projects", s.Shell->ProjectsHost(), refreshing(&ChatCompositionState::ProjectsPage));
+  pages.Add("Agents", s.Shell->AgentsHost(), refreshing(&ChatCompositionState::RefreshAgentsPage));
+  pages.Add("Runs", s.Shell->RunsHost(), refreshing(&ChatCompositionState::RefreshRunsPage));
+  pages.Add("Workflows", s.Shell->WorkflowsHost());
+  pages.Add("Settings", s.Shell->SettingsHost(), refreshing(&ChatCompositionState::RefreshSettingsPage));
+}
+
 // Where the home page's links lead.
 HomeRoutes Routes(const std::shared_ptr<ChatCompositionState>& state) {
   std::weak_ptr<ChatCompositionState> weak = state;
@@ -281,6 +304,7 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
 
   s.Rail = s.Shell->Nav();
   WireRail(state);
+  RegisterPages(s);
 
   ChatSettingsWiring::Attach(state);
   ChatSkillsWiring::Attach(state);

@@ -48,30 +48,17 @@ void ChatCompositionState::Route(std::int32_t index) {
   const auto& items = Rail->Items();
   const std::string key =
       index >= 0 && static_cast<std::size_t>(index) < items.size() ? items[index]->Text : std::string();
-  if (key == "Home") {
-    if (HomeWire) HomeWire->Refresh();
-    Shell->ShowPage(Shell->HomeHost());
-  } else if (key == "New Chat") {
+  if (key == "New Chat") {
     Workbench->NewChat();
     Shell->ShowPage(Workbench);
     Rail->SetSelectedIndex(RailIndex("Chats"));
-  } else if (key == "Chats") {
-    Shell->ShowPage(Workbench);
-  } else if (key == "Projects") {
-    if (ProjectsPage) ProjectsPage();
-    Shell->ShowPage(Shell->ProjectsHost());
-  } else if (key == "Agents") {
-    if (RefreshAgentsPage) RefreshAgentsPage();
-    Shell->ShowPage(Shell->AgentsHost());
-  } else if (key == "Runs") {
-    if (RefreshRunsPage) RefreshRunsPage();
-    Shell->ShowPage(Shell->RunsHost());
-  } else if (key == "Workflows") {
-    Shell->ShowPage(Shell->WorkflowsHost());
-  } else if (key == "Settings") {
-    if (RefreshSettingsPage) RefreshSettingsPage();
-    Shell->ShowPage(Shell->SettingsHost());
+    return;
   }
+  const markup::PageTable::Route* route = Pages ? Pages->Find(key) : nullptr;
+  if (!route) return;
+  // The pages refresh at once, so what the refresh returns is already complete and not tracked.
+  if (route->Reload) route->Reload();
+  Shell->ShowPage(route->Page);
 }
 
 base::DateTime ChatCompositionState::UtcNow() const {

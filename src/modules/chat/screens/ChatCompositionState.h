@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "markup/frames/PageTable.h"
 #include "modules/chat/contracts/ChatInteractionMode.h"
 #include "modules/chat/contracts/ChatSettingsData.h"
 #include "modules/chat/contracts/LinkedFolder.h"
@@ -123,6 +124,9 @@ struct ChatCompositionState {
   std::shared_ptr<tirsane::NavigationView> Rail;
   std::shared_ptr<ChatHomePage> HomePage;
   std::shared_ptr<HomeWiring> HomeWire;
+  // The page each rail row shows, with what it refreshes first; none until the composition registers
+  // them.
+  std::optional<markup::PageTable> Pages;
   // Rebuilds the projects page from the store.
   std::function<void()> ProjectsPage;
   // The schedule editor for a new schedule, with a project to preselect.

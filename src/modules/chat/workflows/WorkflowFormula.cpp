@@ -37,6 +37,47 @@ bool IsAsciiDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// Where the number written at `at` ends: digits, an optional fraction, and an exponent only when a
+// digit follows its sign.
+std::size_t NumberEnd(std::string_view text, std::size_t at) {
+  std::size_t end = at;
+  while (end < text.size() && IsAsciiDigit(text[end])) ++end;
+  if (end < text.size() && text[end] == '.') {
+    ++end;
+    while (end < text.size() && IsAsciiDigit(text[end])) ++end;
+  }
+  if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+    std::size_t exponent = end + 1;
+    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+    if (exponent < text.size() && IsAsciiDigit(text[exponent])) {
+      end = exponent;
+      while (end < text.size() && IsAsciiDigit(text[end])) ++end;
+    }
+  }
+  return end;
+}
+
+// The closing quote of the text or quoted name opened at `at`, with its content (a doubled quote
+// standing for one) decoded into `decoded`.
+std::size_t QuotedEnd(std::string_view text, std::size_t at, std::string& decoded) {
+  const char quote = text[at];
+  std::size_t end = at + 1;
+  for (;;) {
+    if (end >= text.size())
+      throw FormulaError{quote == '"' ? "A text value is missing its closing quotation mark."
+                                      : "A quoted name is missing its closing quotation mark."};
+    if (text[end] == quote) {
+      if (end + 1 < text.size() && text[end + 1] == quote) {
+        decoded += quote;
+        end += 2;
+        continue;
+      }
+      return end;
+    }
+    decoded += text[end++];
+  }
+}
+
 std::vector<FormulaToken> Tokenise(std::string_view text) {
   std::vector<FormulaToken> tokens;
   std::size_t at = 0;
@@ -48,42 +89,15 @@ std::vector<FormulaToken> Tokenise(std::string_view text) {
       continue;
     }
     if (IsAsciiDigit(text[at]) || (text[at] == '.' && at + 1 < text.size() && IsAsciiDigit(text[at + 1]))) {
-      std::size_t end = at;
-      while (end < text.size() && IsAsciiDigit(text[end])) ++end;
-      if (end < text.size() && text[end] == '.') {
-        ++end;
-        while (end < text.size() && IsAsciiDigit(text[end])) ++end;
-      }
-      if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
-        std::size_t exponent = end + 1;
-        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
-        if (exponent < text.size() && IsAsciiDigit(text[exponent])) {
-          end = exponent;
-          while (end < text.size() && IsAsciiDigit(text[end])) ++end;
-        }
-      }
+      const std::size_t end = NumberEnd(text, at);
       tokens.push_back({FormulaTokenType::Number, std::string(text.substr(at, end - at))});
       at = end;
       continue;
     }
-    if (c == U'"' || c == U'\'') {
-      const char quote = static_cast<char>(c);
+    if (text[at] == '"' || text[at] == '\'') {
+      const char quote = text[at];
       std::string decoded;
-      std::size_t end = at + 1;
-      for (;;) {
-        if (end >= text.size())
-          throw FormulaError{quote == '"' ? "A text value is missing its closing quotation mark."
-                                          : "A quoted name is missing its closing quotation mark."};
-        if (text[end] == quote) {
-          if (end + 1 < text.size() && text[end + 1] == quote) {
-            decoded += quote;
-            end += 2;
-            continue;
-          }
-          break;
-        }
-        decoded += text[end++];
-      }
+      const std::size_t end = QuotedEnd(text, at, decoded);
       tokens.push_back(
           {quote == '"' ? FormulaTokenType::Text : FormulaTokenType::QuotedName, std::move(decoded)});
       at = end + 1;

@@ -11,9 +11,9 @@
 #include "modules/datafactory/contracts/IPipelineStoreReads.h"
 #include "modules/datafactory/contracts/IRunActivity.h"
 #include "modules/datafactory/contracts/IRunStarter.h"
-#include "modules/datafactory/screens/BuilderPage.h"
 #include "modules/datafactory/contracts/RunNotRerunnableException.h"
 #include "modules/datafactory/screens/AlertsPage.h"
+#include "modules/datafactory/screens/BuilderPage.h"
 #include "modules/datafactory/screens/DataFactoryShell.h"
 #include "modules/datafactory/screens/DatasetDetailPage.h"
 #include "modules/datafactory/screens/DatasetsPage.h"
@@ -33,8 +33,8 @@
 #include "modules/datafactory/services/DatasetService.h"
 #include "modules/datafactory/services/LinkedServiceService.h"
 #include "modules/datafactory/services/ListItems.h"
-#include "modules/datafactory/services/PipelineGraphService.h"
 #include "modules/datafactory/services/MonitoringService.h"
+#include "modules/datafactory/services/PipelineGraphService.h"
 #include "modules/datafactory/services/PipelineService.h"
 #include "modules/datafactory/services/StatusStrip.h"
 #include "modules/datafactory/services/TriggerService.h"
@@ -51,7 +51,8 @@ DataFactoryWiring::DataFactoryWiring(std::shared_ptr<IPipelineStoreReads> pipeli
     : pipelines_(std::move(pipelines)),
       linkedServices_(std::move(linkedServices)),
       services_(std::move(services)),
-      logger_(std::move(logger)) {}
+      logger_(std::move(logger)),
+      pages_(nullptr, [this](base::Task<> task) { Track("RefreshAsync", std::move(task)); }) {}
 
 DataFactoryWiring::~DataFactoryWiring() = default;
 
@@ -63,18 +64,7 @@ std::shared_ptr<DataFactoryWiring> DataFactoryWiring::Compose(
   std::shared_ptr<DataFactoryWiring> wiring(new DataFactoryWiring(
       std::move(pipelines), std::move(linkedServices), std::move(services), std::move(logger)));
   wiring->pending_ = std::make_shared<application::PendingWork>();
-  wiring->home_ = std::make_shared<HomePage>(wiring->services_.Home);
-  wiring->pipelinesPage_ = std::make_shared<PipelinesPage>(wiring->services_.Pipelines);
-  wiring->triggersPage_ = std::make_shared<TriggersPage>(wiring->services_.Triggers);
-  wiring->datasetsPage_ = std::make_shared<DatasetsPage>(wiring->services_.Datasets);
-  wiring->linkedServicesPage_ = std::make_shared<LinkedServicesPage>(wiring->services_.LinkedServices);
-  wiring->monitoringPage_ = std::make_shared<MonitoringPage>(wiring->services_.Monitoring);
-  wiring->alertsPage_ = std::make_shared<AlertsPage>(wiring->services_.Alerts);
-  wiring->runDetail_ = std::make_shared<RunDetailPage>();
-  wiring->datasetDetail_ = std::make_shared<DatasetDetailPage>();
-  wiring->settings_ = std::make_shared<SettingsStubPage>();
-  wiring->builder_ = std::make_shared<BuilderPage>();
-  wiring->notebooksPage_ = std::make_shared<NotebooksPage>(wiring->services_.Notebooks);
+  wiring->AddPages();
   wiring->shell_ = std::make_shared<DataFactoryShell>(std::move(description));
   wiring->Wire();
 
@@ -85,8 +75,9 @@ std::shared_ptr<DataFactoryWiring> DataFactoryWiring::Compose(
 
   wiring->app_.emplace(wiring->shell_, wiring->home_, wiring->pipelinesPage_, wiring->builder_,
                        wiring->notebooksPage_, wiring->datasetsPage_, wiring->linkedServicesPage_,
-                       wiring->triggersPage_, wiring->monitoringPage_, wiring->alertsPage_, wiring->runDetail_,
-                       wiring->datasetDetail_, wiring->settings_, wiring->pending_, options.DataDir);
+                       wiring->triggersPage_, wiring->monitoringPage_, wiring->alertsPage_,
+                       wiring->runDetail_, wiring->datasetDetail_, wiring->settings_, wiring->pending_,
+                       options.DataDir);
   std::weak_ptr<DataFactoryWiring> weak = wiring;
   wiring->app_->RefreshStatus_ =
       std::make_shared<const DataFactoryApp::StatusRefresher>([weak](base::CancellationToken cancellation) {
@@ -100,6 +91,40 @@ std::shared_ptr<DataFactoryWiring> DataFactoryWiring::Compose(
         return alive && alive->HandleAccelerator(e);
       });
   return wiring;
+}
+
+// Each rail row's page with what refreshes it when the row is chosen, in the order they are made. Every
+// refresh reads the linked-service health first; Home and Monitoring show it.
+void DataFactoryWiring::AddPages() {
+  auto& s = services_;
+  auto refresh = [this](PageRefresh page) -> markup::PageTable::ReloadAction {
+    return [this, page = std::move(page)] { return AfterHealthAsync(page); };
+  };
+  home_ = pages_.Add("Home", std::make_shared<HomePage>(s.Home), refresh([this](LinkedServiceTally tally) {
+                       return home_->RefreshAsync(tally.Reachable, tally.Total);
+                     }));
+  pipelinesPage_ = pages_.Add("Pipelines", std::make_shared<PipelinesPage>(s.Pipelines),
+                              refresh([this](LinkedServiceTally) { return pipelinesPage_->RefreshAsync(); }));
+  triggersPage_ = pages_.Add("Triggers", std::make_shared<TriggersPage>(s.Triggers),
+                             refresh([this](LinkedServiceTally) { return triggersPage_->RefreshAsync(); }));
+  datasetsPage_ = pages_.Add("Datasets", std::make_shared<DatasetsPage>(s.Datasets),
+                             refresh([this](LinkedServiceTally) { return datasetsPage_->RefreshAsync(); }));
+  linkedServicesPage_ =
+      pages_.Add("Linked services", std::make_shared<LinkedServicesPage>(s.LinkedServices),
+                 refresh([this](LinkedServiceTally) { return linkedServicesPage_->RefreshAsync(); }));
+  monitoringPage_ = pages_.Add("Monitoring", std::make_shared<MonitoringPage>(s.Monitoring),
+                               refresh([this](LinkedServiceTally tally) {
+                                 return monitoringPage_->RefreshAsync(tally.Reachable, tally.Total);
+                               }));
+  alertsPage_ = pages_.Add("Alerts", std::make_shared<AlertsPage>(s.Alerts),
+                           refresh([this](LinkedServiceTally) { return alertsPage_->RefreshAsync(); }));
+  runDetail_ = pages_.Add(std::make_shared<RunDetailPage>());
+  datasetDetail_ = pages_.Add(std::make_shared<DatasetDetailPage>());
+  settings_ = pages_.Add("Settings", std::make_shared<SettingsStubPage>());
+  builder_ = pages_.Add("Builder", std::make_shared<BuilderPage>(),
+                        refresh([this](LinkedServiceTally) { return LoadBuilderAsync(); }));
+  notebooksPage_ = pages_.Add("Notebooks", std::make_shared<NotebooksPage>(s.Notebooks),
+                              refresh([this](LinkedServiceTally) { return notebooksPage_->RefreshAsync(); }));
 }
 
 void DataFactoryWiring::Wire() {
@@ -169,13 +194,7 @@ void DataFactoryWiring::Wire() {
         [this](const std::string&) { Track("AfterRunChangedAsync", QueueRunRefresh()); }));
   }
 
-  pages_["Home"] = home_;
-  pages_["Pipelines"] = pipelinesPage_;
-  pages_["Builder"] = builder_;
-  pages_["Notebooks"] = notebooksPage_;
-  pages_["Triggers"] = triggersPage_;
   WireRecords();
-  pages_["Settings"] = settings_;
 
   subscriptions_.push_back(shell_->Nav()->SelectionChanged().SubscribeScoped(
       [this](std::int32_t) { Track("NavigateAsync", NavigateAsync()); }));
@@ -251,11 +270,6 @@ void DataFactoryWiring::WireRecords() {
     ShowDialog(std::make_shared<NotBuiltDialog>(
         "Logs", "Log streaming is a stub in the design and is not wired yet."));
   }));
-
-  pages_["Datasets"] = datasetsPage_;
-  pages_["Linked services"] = linkedServicesPage_;
-  pages_["Monitoring"] = monitoringPage_;
-  pages_["Alerts"] = alertsPage_;
 }
 
 void DataFactoryWiring::ShowRuns() {
@@ -264,10 +278,9 @@ void DataFactoryWiring::ShowRuns() {
 }
 
 std::shared_ptr<tirsane::UiElement> DataFactoryWiring::PageFor(const std::string& destination) {
-  auto found = pages_.find(destination);
-  if (found != pages_.end()) return found->second;
+  if (const markup::PageTable::Route* route = pages_.Find(destination)) return route->Page;
   auto stub = std::make_shared<StubPage>(destination, destination + " has no page wired to it yet.");
-  pages_.emplace(destination, stub);
+  pages_.RouteTo(destination, stub);
   return stub;
 }
 
@@ -280,36 +293,22 @@ base::Task<> DataFactoryWiring::NavigateAsync() {
 }
 
 base::Task<> DataFactoryWiring::RefreshAsync(std::string destination) {
+  const markup::PageTable::Route* route = pages_.Find(destination);
+  if (route && route->Reload) {
+    auto refreshing = route->Reload();
+    co_await refreshing;
+    co_return;
+  }
+  // A row that refreshes nothing still reads the health, as every row does.
+  auto health = ServiceHealthAsync();
+  co_await health;
+}
+
+base::Task<> DataFactoryWiring::AfterHealthAsync(PageRefresh refresh) {
   auto health = ServiceHealthAsync();
   const LinkedServiceTally tally = co_await health;
-  if (destination == "Home") {
-    auto refreshing = home_->RefreshAsync(tally.Reachable, tally.Total);
-    co_await refreshing;
-  } else if (destination == "Pipelines") {
-    auto refreshing = pipelinesPage_->RefreshAsync();
-    co_await refreshing;
-  } else if (destination == "Triggers") {
-    auto refreshing = triggersPage_->RefreshAsync();
-    co_await refreshing;
-  } else if (destination == "Notebooks") {
-    auto refreshing = notebooksPage_->RefreshAsync();
-    co_await refreshing;
-  } else if (destination == "Builder") {
-    auto loading = LoadBuilderAsync();
-    co_await loading;
-  } else if (destination == "Datasets") {
-    auto refreshing = datasetsPage_->RefreshAsync();
-    co_await refreshing;
-  } else if (destination == "Linked services") {
-    auto refreshing = linkedServicesPage_->RefreshAsync();
-    co_await refreshing;
-  } else if (destination == "Monitoring") {
-    auto refreshing = monitoringPage_->RefreshAsync(tally.Reachable, tally.Total);
-    co_await refreshing;
-  } else if (destination == "Alerts") {
-    auto refreshing = alertsPage_->RefreshAsync();
-    co_await refreshing;
-  }
+  auto refreshing = refresh(tally);
+  co_await refreshing;
 }
 
 base::Task<> DataFactoryWiring::LoadBuilderAsync() {

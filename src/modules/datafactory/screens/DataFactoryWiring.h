@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -10,6 +10,7 @@
 #include "base/CancellationToken.h"
 #include "base/Event.h"
 #include "base/Task.h"
+#include "markup/frames/PageTable.h"
 #include "modules/datafactory/contracts/Alert.h"
 #include "modules/datafactory/contracts/LinkedServiceTally.h"
 #include "modules/datafactory/contracts/RunSummary.h"
@@ -102,6 +103,10 @@ class DataFactoryWiring : public std::enable_shared_from_this<DataFactoryWiring>
   static base::Task<> Logged(std::shared_ptr<DataFactoryWiring> self, std::string operation,
                              base::Task<> task);
   base::Task<> RefreshAfterAsync(base::Task<> previous);
+  using PageRefresh = std::function<base::Task<>(LinkedServiceTally)>;
+  void AddPages();
+  // Reads the linked-service health, then refreshes a page with it.
+  base::Task<> AfterHealthAsync(PageRefresh refresh);
   void Wire();
   void WireBuilder();
   base::Task<> LoadBuilderAsync();
@@ -127,7 +132,8 @@ class DataFactoryWiring : public std::enable_shared_from_this<DataFactoryWiring>
   std::shared_ptr<DatasetDetailPage> datasetDetail_;
   std::shared_ptr<SettingsStubPage> settings_;
   std::optional<DataFactoryApp> app_;
-  std::map<std::string, std::shared_ptr<tirsane::UiElement>> pages_;
+  // The pages by rail row, each with its refresh; a row without a page gets a stub on first use.
+  markup::PageTable pages_;
   std::mutex runGate_;
   base::Task<> runTail_ = base::Task<>::CompletedTask();
   std::vector<base::EventSubscription> subscriptions_;
