@@ -25,7 +25,6 @@
 #include "modules/accounting/contracts/ports/ISettlementQueries.h"
 #include "modules/accounting/screens/AccountingHostedModule.h"
 #include "modules/accounting/screens/AccountingShell.h"
-#include "modules/accounting/screens/AccountingUseCases.h"
 #include "modules/accounting/screens/books/ReconcilePage.h"
 #include "modules/accounting/screens/books/ReportsPage.h"
 #include "modules/accounting/screens/books/SampleLedgersPage.h"
@@ -44,6 +43,7 @@
 #include "modules/accounting/screens/settlement/ReceivePaymentsPage.h"
 #include "modules/accounting/screens/settlement/SendPaymentsPage.h"
 #include "modules/accounting/screens/shared/OnFrame.h"
+#include "modules/accounting/services/AccountingUseCases.h"
 
 namespace modules::accounting {
 

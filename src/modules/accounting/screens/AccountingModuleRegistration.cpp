@@ -8,7 +8,7 @@
 #include "modules/accounting/contracts/hosting/IAccountingHostServices.h"
 #include "modules/accounting/contracts/hosting/IAccountingPermissions.h"
 #include "modules/accounting/screens/AccountingHostedModule.h"
-#include "modules/accounting/screens/AccountingUseCases.h"
+#include "modules/accounting/services/AccountingUseCases.h"
 #include "tirsane/scene/FrameDispatcher.h"
 
 namespace modules::accounting {

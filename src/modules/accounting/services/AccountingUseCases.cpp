@@ -1,4 +1,4 @@
-#include "modules/accounting/screens/AccountingUseCases.h"
+#include "modules/accounting/services/AccountingUseCases.h"
 
 #include "base/ServiceProvider.h"
 #include "modules/accounting/contracts/ports/IAccountCommands.h"
