@@ -9,6 +9,8 @@
 #include "markup/contracts/CarriedContracts.h"
 #include "markup/contracts/MainViewContract.h"
 #include "markup/frames/BladeSection.h"
+#include "markup/frames/ListHeader.h"
+#include "markup/frames/ListWords.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/accounting/contracts/documents/InvoiceRules.h"
 #include "modules/accounting/contracts/hosting/IAccountingHostServices.h"
@@ -16,8 +18,6 @@
 #include "modules/accounting/contracts/ports/IInvoiceQueries.h"
 #include "modules/accounting/screens/AccountingContracts.h"
 #include "modules/accounting/screens/shared/GridRows.h"
-#include "modules/accounting/screens/shared/ListHeader.h"
-#include "modules/accounting/screens/shared/ListWords.h"
 #include "modules/accounting/screens/shared/OnFrame.h"
 #include "tirsane/controls/SearchBox.h"
 #include "tirsane/controls/SegmentedControl.h"
@@ -91,7 +91,7 @@ InvoicesPage::InvoicesPage(std::shared_ptr<IInvoiceQueries> queries,
   subscriptions_.push_back(grid_->TicksChanged.SubscribeScoped([this] { TicksChanged(); }));
   subscriptions_.push_back(
       grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { BindDetail(); }));
-  ListHeader::Draw(frame_.get(), &View(), {});
+  markup::ListHeader::Draw(frame_.get(), &View(), {});
   subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped([this] { CreateRequested.Invoke(); }));
   subscriptions_.push_back(
       frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
@@ -107,7 +107,7 @@ const markup::MainViewContract& InvoicesPage::View() {
 }
 
 std::string InvoicesPage::Plural(std::int64_t count) {
-  return ListFoot::Count(count, "invoice", "invoices");
+  return markup::ListFoot::Count(count, "invoice", "invoices");
 }
 
 InvoiceFilter InvoicesPage::Filter() const {
@@ -130,9 +130,9 @@ base::Task<InvoicesPage::Roster> InvoicesPage::ReadAsync(InvoiceFilter filter, s
 
 base::Task<> InvoicesPage::RequeryAsync(base::CancellationToken cancellation) {
   if (!queries_) return base::Task<>::CompletedTask();
-  return requery_.RunAsync([this, filter = Filter(), query = Query(),
-                            cancellation] { return ReadAsync(filter, query, today_, cancellation); },
-                           dispatcher_, [this](Roster roster) { Show(roster.first, roster.second); });
+  return Requery([this, filter = Filter(), query = Query(),
+                  cancellation] { return ReadAsync(filter, query, today_, cancellation); },
+                 [this](Roster roster) { Show(roster.first, roster.second); });
 }
 
 void InvoicesPage::Show(const base::wire::RecordList<InvoiceSummary>& rows,
@@ -151,12 +151,11 @@ void InvoicesPage::Show(const base::wire::RecordList<InvoiceSummary>& rows,
     const auto index = static_cast<std::size_t>(Filter());
     if (index < segments.size()) filterSentence = "No " + Lower(segments[index]) + " invoices.";
   }
-  grid_->SetEmptyMessage(ListEmptyState::Sentence(
+  grid_->SetEmptyMessage(markup::ListEmptyState::Sentence(
       "invoices", Query(), filterSentence,
       "No invoices yet. New invoice raises a draft, and nothing posts until it is sent."));
   grid_->SetFilteredEmptyMessage("No invoice matches the column filters.");
-  frame_->ShowHeader(View().Plural(), countText_);
-  BladeEmpty::Recount(frame_.get(), countText_);
+  ShowCount(View().Plural());
   BindBand();
   BindDetail();
   Layout();
@@ -226,7 +225,7 @@ void InvoicesPage::BindDetail() {
     firstRuleNote_.reset();
     const std::vector<markup::BladeSection> noSections;
     const std::vector<markup::BladeAction> noActions;
-    BladeEmpty::Show(frame_.get(), &View(), countText_);
+    markup::BladeEmpty::Show(frame_.get(), &View(), countText_);
     frame_->ShowSections(&noSections);
     frame_->ShowActions(&noActions);
     return;

@@ -5,15 +5,14 @@
 #include "base/Exceptions.h"
 #include "markup/contracts/CarriedContracts.h"
 #include "markup/contracts/MainViewContract.h"
+#include "markup/frames/ListHeader.h"
+#include "markup/frames/ListWords.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/accounting/contracts/hosting/IAccountingHostServices.h"
 #include "modules/accounting/contracts/ports/IContactCommands.h"
 #include "modules/accounting/contracts/ports/IContactQueries.h"
 #include "modules/accounting/screens/AccountingContracts.h"
 #include "modules/accounting/screens/shared/GridRows.h"
-#include "modules/accounting/screens/shared/ListHeader.h"
-#include "modules/accounting/screens/shared/ListPageParts.h"
-#include "modules/accounting/screens/shared/ListWords.h"
 #include "modules/accounting/screens/shared/OnFrame.h"
 #include "tirsane/controls/SearchBox.h"
 #include "tirsane/controls/SegmentedControl.h"
@@ -41,22 +40,16 @@ std::string TextOr(const base::wire::NullableText& text) {
 ContactsPage::ContactsPage(std::shared_ptr<IContactQueries> queries,
                            std::shared_ptr<IContactCommands> commands,
                            std::shared_ptr<IAccountingHostServices> host)
-    : queries_(std::move(queries)),
+    : SearchListPage({"All", "Active", "Archived"}, "Search people\u2026"),
+      queries_(std::move(queries)),
       commands_(std::move(commands)),
-      host_(std::move(host)),
-      filter_(std::make_shared<tirsane::FilterStrip>()),
-      grid_(std::make_shared<tirsane::DataGrid>()),
-      foot_(std::make_shared<tirsane::FootStrip>()) {
+      host_(std::move(host)) {
   if (!commands_) throw base::ArgumentNullException("commands");
-  ListPageParts::Prepare(*filter_, grid_, *foot_, {"All", "Active", "Archived"}, "Search people\u2026",
-                         FilterChanged, subscriptions_);
   BuildColumns();
   subscriptions_.push_back(grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) {
     if (Working.HasSubscribers()) Working.Invoke(BindDetailAsync());
   }));
-
-  frame_ = ListPageParts::Frame(*this, grid_, foot_, filter_);
-  ListHeader::Draw(frame_.get(), &View(), {});
+  markup::ListHeader::Draw(frame_.get(), &View(), {});
   subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped([this] { CreateRequested.Invoke(); }));
   subscriptions_.push_back(
       frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
@@ -99,11 +92,9 @@ std::optional<Contact> ContactsPage::Selected() const {
 
 base::Task<> ContactsPage::RequeryAsync(base::CancellationToken cancellation) {
   if (!queries_) return base::Task<>::CompletedTask();
-  const std::string query = filter_->Search()->Text();
-  const PartyShown shown = Shown();
-  return requery_.RunAsync(
-      [this, query, shown, cancellation] { return queries_->RosterAsync(query, shown, cancellation); },
-      dispatcher_, [this](base::wire::RecordList<Contact> rows) { Show(rows); });
+  return Requery([this, query = Query(), shown = Shown(),
+                  cancellation] { return queries_->RosterAsync(query, shown, cancellation); },
+                 [this](base::wire::RecordList<Contact> rows) { Show(rows); });
 }
 
 void ContactsPage::Show(const base::wire::RecordList<Contact>& rows) {
@@ -114,17 +105,15 @@ void ContactsPage::Show(const base::wire::RecordList<Contact>& rows) {
   if (Shown() == PartyShown::Active) filterSentence = "No active contacts.";
   if (Shown() == PartyShown::Archived) filterSentence = "No archived contacts.";
   grid_->SetEmptyMessage(
-      ListEmptyState::Sentence("contacts", filter_->Search()->Text(), filterSentence, ContactsEmpty));
+      markup::ListEmptyState::Sentence("contacts", Query(), filterSentence, ContactsEmpty));
   grid_->SetFilteredEmptyMessage("No contact matches the column filters.");
   std::int64_t unlinked = 0;
   for (const auto& row : *rows)
     if (row && row->ActsForCount == 0) ++unlinked;
-  foot_->SetText(ListFoot::Join({ListFoot::Count(static_cast<std::int64_t>(rows->size()), "person", "people"),
-                                 "nothing on this page is money",
-                                 std::to_string(unlinked) + " act for no organization"}));
-  foot_->SetSelectedNoun("selected");
-  frame_->ShowHeader(View().Plural(), countText_);
-  BladeEmpty::Recount(frame_.get(), countText_);
+  foot_->SetText(markup::ListFoot::Join(
+      {markup::ListFoot::Count(static_cast<std::int64_t>(rows->size()), "person", "people"),
+       "nothing on this page is money", std::to_string(unlinked) + " act for no organization"}));
+  ShowCount(View().Plural());
   Layout();
 }
 
@@ -147,13 +136,9 @@ base::Task<> ContactsPage::BindDetailAsync() {
 
 void ContactsPage::ShowDetail(const std::optional<ContactDetail>& detail) {
   detail_ = detail;
-  const std::vector<markup::MainViewFrame::Fact> noFacts;
-  const std::vector<markup::BladeAction> noActions;
-  const std::vector<markup::MainViewFrame::Link> noLinks;
   if (!detail || !detail->Contact) {
-    BladeEmpty::Show(frame_.get(), &View(), countText_);
-    frame_->ShowSections(&noFacts);
-    frame_->ShowActions(&noActions);
+    const std::vector<markup::MainViewFrame::Link> noLinks;
+    ShowNoSelection(View());
     frame_->ShowNotice(std::nullopt, std::nullopt);
     frame_->ShowLinks(&noLinks);
     return;
@@ -220,13 +205,7 @@ std::string ContactsPage::Label(const ContactLink& link) {
 }
 
 std::string ContactsPage::Plural(std::int64_t count) {
-  return ListFoot::Count(count, "person", "people");
-}
-
-void ContactsPage::Layout() {
-  ListPageParts::ApplyBreakpoint(*frame_, collapseWidth_, Bounds().Width());
-  Grid::Layout();
-  if (frame_->FitRows()) Grid::Layout();
+  return markup::ListFoot::Count(count, "person", "people");
 }
 
 }  // namespace modules::accounting

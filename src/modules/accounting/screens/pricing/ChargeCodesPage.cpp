@@ -5,6 +5,8 @@
 #include "base/Exceptions.h"
 #include "markup/contracts/CarriedContracts.h"
 #include "markup/contracts/MainViewContract.h"
+#include "markup/frames/ListHeader.h"
+#include "markup/frames/ListWords.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/accounting/contracts/hosting/IAccountingHostServices.h"
 #include "modules/accounting/contracts/ports/IChargeCodeCommands.h"
@@ -12,8 +14,6 @@
 #include "modules/accounting/contracts/pricing/ChargeCodeRules.h"
 #include "modules/accounting/screens/AccountingContracts.h"
 #include "modules/accounting/screens/shared/GridRows.h"
-#include "modules/accounting/screens/shared/ListHeader.h"
-#include "modules/accounting/screens/shared/ListWords.h"
 #include "modules/accounting/screens/shared/OnFrame.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/data/FootStrip.h"
@@ -55,7 +55,7 @@ ChargeCodesPage::ChargeCodesPage(std::shared_ptr<IChargeCodeQueries> queries,
                 [](const ChargeCode& c) { return std::string(StatusOf(c)); });
   subscriptions_.push_back(
       grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { BindDetail(); }));
-  ListHeader::Draw(frame_.get(), &View(), {});
+  markup::ListHeader::Draw(frame_.get(), &View(), {});
   subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped([this] { CreateRequested.Invoke(); }));
   subscriptions_.push_back(
       frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
@@ -74,28 +74,25 @@ std::optional<ChargeCode> ChargeCodesPage::Selected() const {
 
 base::Task<> ChargeCodesPage::RequeryAsync(base::CancellationToken cancellation) {
   if (!queries_) return base::Task<>::CompletedTask();
-  return requery_.RunAsync(
-      [this, query = Query(), cancellation] { return queries_->RosterAsync(query, cancellation); },
-      dispatcher_, [this](base::wire::RecordList<ChargeCode> rows) { Show(rows); });
+  return Requery([this, query = Query(), cancellation] { return queries_->RosterAsync(query, cancellation); },
+                 [this](base::wire::RecordList<ChargeCode> rows) { Show(rows); });
 }
 
 void ChargeCodesPage::Show(const base::wire::RecordList<ChargeCode>& rows) {
   if (!rows) throw base::ArgumentNullException("rows");
   const auto count = static_cast<std::int64_t>(rows->size());
-  countText_ = ListFoot::Count(count, "code", "codes");
+  countText_ = markup::ListFoot::Count(count, "code", "codes");
   CodeRows::Replace(*grid_, rows, [](const ChargeCode& c) { return c.Id; });
-  grid_->SetEmptyMessage(ListEmptyState::Sentence(
+  grid_->SetEmptyMessage(markup::ListEmptyState::Sentence(
       "charge codes", Query(), std::nullopt,
       "No charge codes yet. New code names a line you charge for and the income account it posts to."));
   grid_->SetFilteredEmptyMessage("No charge code matches the column filters.");
   std::int64_t oneAccount = 0;
   for (const auto& row : *rows)
     if (row && (TextOf(row->IncomeAccount).empty() || TextOf(row->ExpenseAccount).empty())) ++oneAccount;
-  foot_->SetText(ListFoot::Join({countText_, std::string("AAA-NNN-SFX"),
-                                 std::to_string(oneAccount) + " codes carry only one account"}));
-  foot_->SetSelectedNoun("selected");
-  frame_->ShowHeader(View().Plural(), countText_);
-  BladeEmpty::Recount(frame_.get(), countText_);
+  foot_->SetText(markup::ListFoot::Join({countText_, std::string("AAA-NNN-SFX"),
+                                         std::to_string(oneAccount) + " codes carry only one account"}));
+  ShowCount(View().Plural());
   BindDetail();
   Layout();
 }
@@ -105,11 +102,7 @@ void ChargeCodesPage::BindDetail() {
   frame_->ShowNotice(std::nullopt, std::nullopt);
   if (!selected) {
     editNote_.clear();
-    const std::vector<markup::MainViewFrame::Fact> noFacts;
-    const std::vector<markup::BladeAction> noActions;
-    BladeEmpty::Show(frame_.get(), &View(), countText_);
-    frame_->ShowSections(&noFacts);
-    frame_->ShowActions(&noActions);
+    ShowNoSelection(View());
     return;
   }
   const ChargeCode& code = *selected;

@@ -5,11 +5,11 @@
 
 #include "base/Exceptions.h"
 #include "base/NumberFormat.h"
+#include "markup/frames/ListHeader.h"
+#include "markup/frames/ListWords.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/accounting/contracts/ports/IRateQueries.h"
 #include "modules/accounting/screens/shared/GridRows.h"
-#include "modules/accounting/screens/shared/ListHeader.h"
-#include "modules/accounting/screens/shared/ListWords.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/data/FootStrip.h"
 
@@ -54,7 +54,8 @@ RatesPage::RatesPage(std::shared_ptr<IRateQueries> queries, base::DateOnly today
                   [this](const Tariff& t) { return RateCell(t, today_); });
   subscriptions_.push_back(
       grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { BindDetail(); }));
-  ListHeader::Draw(frame_.get(), "Rates", "A rate is copied onto the line, never referenced live.", "", "");
+  markup::ListHeader::Draw(frame_.get(), "Rates", "A rate is copied onto the line, never referenced live.",
+                           "", "");
   frame_->HidePrimary();
   subscriptions_.push_back(frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) {
     const std::optional<Tariff> selected = Selected();
@@ -77,20 +78,20 @@ std::optional<Tariff> RatesPage::Selected() const {
 
 base::Task<> RatesPage::RequeryAsync(base::CancellationToken cancellation) {
   if (!queries_) return base::Task<>::CompletedTask();
-  return requery_.RunAsync(
-      [this, query = Query(), cancellation] { return queries_->RosterAsync(query, cancellation); },
-      dispatcher_, [this](base::wire::RecordList<Tariff> rows) { Show(rows); });
+  return Requery([this, query = Query(), cancellation] { return queries_->RosterAsync(query, cancellation); },
+                 [this](base::wire::RecordList<Tariff> rows) { Show(rows); });
 }
 
 void RatesPage::Show(const base::wire::RecordList<Tariff>& rows) {
   if (!rows) throw base::ArgumentNullException("rows");
   const auto count = static_cast<std::int64_t>(rows->size());
-  countText_ = ListFoot::Count(count, "tariff", "tariffs");
+  countText_ = markup::ListFoot::Count(count, "tariff", "tariffs");
   // By Id: a code priced for everybody and for one organization lists two tariffs of one code.
   TariffRows::Replace(*grid_, rows, [](const Tariff& t) { return t.Id; });
-  grid_->SetEmptyMessage(ListEmptyState::Sentence("tariffs", Query(), std::nullopt,
-                                                  "No tariffs yet. A tariff prices a charge code; until one "
-                                                  "exists, lines on that code are rated by hand."));
+  grid_->SetEmptyMessage(
+      markup::ListEmptyState::Sentence("tariffs", Query(), std::nullopt,
+                                       "No tariffs yet. A tariff prices a charge code; until one "
+                                       "exists, lines on that code are rated by hand."));
   grid_->SetFilteredEmptyMessage("No tariff matches the column filters.");
   std::int64_t general = 0;
   std::int64_t forOne = 0;
@@ -101,11 +102,9 @@ void RatesPage::Show(const base::wire::RecordList<Tariff>& rows) {
     else
       ++general;
   }
-  foot_->SetText(ListFoot::Join(
+  foot_->SetText(markup::ListFoot::Join(
       {countText_, std::to_string(general) + " general", std::to_string(forOne) + " for one organization"}));
-  foot_->SetSelectedNoun("selected");
-  frame_->ShowHeader("Rates", countText_);
-  BladeEmpty::Recount(frame_.get(), countText_);
+  ShowCount("Rates");
   BindDetail();
   Layout();
 }
@@ -115,11 +114,7 @@ void RatesPage::BindDetail() {
   frame_->ShowNotice(std::nullopt, std::nullopt);
   if (!selected) {
     provenance_.clear();
-    const std::vector<markup::MainViewFrame::Fact> noFacts;
-    const std::vector<markup::BladeAction> noActions;
-    BladeEmpty::Show(frame_.get(), "Rates", "tariff", countText_);
-    frame_->ShowSections(&noFacts);
-    frame_->ShowActions(&noActions);
+    ShowNoSelection("Rates", "tariff");
     return;
   }
   const Tariff& tariff = *selected;

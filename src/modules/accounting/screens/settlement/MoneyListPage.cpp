@@ -5,13 +5,13 @@
 
 #include "base/Exceptions.h"
 #include "base/NumberFormat.h"
+#include "markup/frames/ListHeader.h"
+#include "markup/frames/ListWords.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/accounting/contracts/ports/ISettlementQueries.h"
 #include "modules/accounting/screens/settlement/ReceivePaymentsPage.h"
 #include "modules/accounting/screens/settlement/SendPaymentsPage.h"
 #include "modules/accounting/screens/shared/GridRows.h"
-#include "modules/accounting/screens/shared/ListHeader.h"
-#include "modules/accounting/screens/shared/ListWords.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/data/FootStrip.h"
 
@@ -78,7 +78,7 @@ MoneyListPage<Row>::MoneyListPage(std::shared_ptr<ISettlementQueries> queries, c
             [](const Row& r) { return std::to_string(DocumentCount(r)); });
   subscriptions_.push_back(
       grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { BindDetail(); }));
-  ListHeader::Draw(frame_.get(), words.Title, words.Subhead, words.PrimaryLabel, "add");
+  markup::ListHeader::Draw(frame_.get(), words.Title, words.Subhead, words.PrimaryLabel, "add");
   subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped([this] { CreateRequested.Invoke(); }));
   subscriptions_.push_back(
       frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
@@ -114,27 +114,25 @@ base::Task<base::wire::RecordList<Payment>> MoneyListPage<Payment>::Read(
 template <class Row>
 base::Task<> MoneyListPage<Row>::RequeryAsync(base::CancellationToken cancellation) {
   if (!queries_) return base::Task<>::CompletedTask();
-  return requery_.RunAsync([this, query = Query(), cancellation] { return Read(query, cancellation); },
-                           dispatcher_, [this](base::wire::RecordList<Row> rows) { Show(rows); });
+  return Requery([this, query = Query(), cancellation] { return Read(query, cancellation); },
+                 [this](base::wire::RecordList<Row> rows) { Show(rows); });
 }
 
 template <class Row>
 void MoneyListPage<Row>::Show(const base::wire::RecordList<Row>& rows) {
   if (!rows) throw base::ArgumentNullException("rows");
   const auto count = static_cast<std::int64_t>(rows->size());
-  countText_ = ListFoot::Count(count, words_.Noun, words_.Plural);
+  countText_ = markup::ListFoot::Count(count, words_.Noun, words_.Plural);
   GridRows<Row>::Replace(*grid_, rows, [](const Row& r) { return r.Id; });
   grid_->SetEmptyMessage(
-      ListEmptyState::Sentence(words_.Plural, Query(), std::nullopt, words_.EmptySentence));
+      markup::ListEmptyState::Sentence(words_.Plural, Query(), std::nullopt, words_.EmptySentence));
   grid_->SetFilteredEmptyMessage(words_.FilteredEmpty);
   // A reversed receipt stays listed and counted, but no longer brought money in.
   base::Decimal total;
   for (const auto& row : *rows)
     if (row && !row->IsReversed) total = total + row->Amount;
-  foot_->SetText(ListFoot::Join({countText_, base::Format(total, "N2") + words_.TotalSuffix}));
-  foot_->SetSelectedNoun("selected");
-  frame_->ShowHeader(words_.Title, countText_);
-  BladeEmpty::Recount(frame_.get(), countText_);
+  foot_->SetText(markup::ListFoot::Join({countText_, base::Format(total, "N2") + words_.TotalSuffix}));
+  ShowCount(words_.Title);
   BindDetail();
   Layout();
 }
@@ -144,11 +142,7 @@ void MoneyListPage<Row>::BindDetail() {
   const std::optional<Row> selected = Selected();
   frame_->ShowNotice(std::nullopt, std::nullopt);
   if (!selected) {
-    const std::vector<markup::MainViewFrame::Fact> noFacts;
-    const std::vector<markup::BladeAction> noActions;
-    BladeEmpty::Show(frame_.get(), words_.EmptyTitle, words_.Noun, countText_);
-    frame_->ShowSections(&noFacts);
-    frame_->ShowActions(&noActions);
+    ShowNoSelection(words_.EmptyTitle, words_.Noun);
     return;
   }
   const Row& row = *selected;

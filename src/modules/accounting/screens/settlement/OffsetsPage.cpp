@@ -4,11 +4,11 @@
 
 #include "base/Exceptions.h"
 #include "base/NumberFormat.h"
+#include "markup/frames/ListHeader.h"
+#include "markup/frames/ListWords.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/accounting/contracts/ports/ISettlementQueries.h"
 #include "modules/accounting/screens/shared/GridRows.h"
-#include "modules/accounting/screens/shared/ListHeader.h"
-#include "modules/accounting/screens/shared/ListWords.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/data/FootStrip.h"
 
@@ -38,7 +38,7 @@ OffsetsPage::OffsetsPage(std::shared_ptr<ISettlementQueries> queries)
                 [](const OffsettablePair& p) { return PairMoney(p.Offsettable()); });
   subscriptions_.push_back(
       grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { BindDetail(); }));
-  ListHeader::Draw(frame_.get(), "Offsets", "", "", "");
+  markup::ListHeader::Draw(frame_.get(), "Offsets", "", "", "");
   frame_->HidePrimary();
   subscriptions_.push_back(frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) {
     const std::optional<OffsettablePair> selected = Selected();
@@ -53,28 +53,26 @@ std::optional<OffsettablePair> OffsetsPage::Selected() const {
 
 base::Task<> OffsetsPage::RequeryAsync(base::CancellationToken cancellation) {
   if (!queries_) return base::Task<>::CompletedTask();
-  return requery_.RunAsync(
+  return Requery(
       [this, query = Query(), cancellation] { return queries_->OffsettableRosterAsync(query, cancellation); },
-      dispatcher_, [this](base::wire::RecordList<OffsettablePair> rows) { Show(rows); });
+      [this](base::wire::RecordList<OffsettablePair> rows) { Show(rows); });
 }
 
 void OffsetsPage::Show(const base::wire::RecordList<OffsettablePair>& rows) {
   if (!rows) throw base::ArgumentNullException("rows");
   const auto count = static_cast<std::int64_t>(rows->size());
-  countText_ = ListFoot::Count(count, "organization", "organizations");
+  countText_ = markup::ListFoot::Count(count, "organization", "organizations");
   PairRows::Replace(*grid_, rows, [](const OffsettablePair& p) { return p.OrganizationId; });
-  grid_->SetEmptyMessage(ListEmptyState::Sentence("organizations", Query(), std::nullopt,
-                                                  "No organization holds both roles with open documents."));
+  grid_->SetEmptyMessage(markup::ListEmptyState::Sentence(
+      "organizations", Query(), std::nullopt, "No organization holds both roles with open documents."));
   grid_->SetFilteredEmptyMessage("No organization matches the column filters.");
   base::Decimal total;
   for (const auto& row : *rows)
     if (row) total = total + row->Offsettable();
-  foot_->SetText(ListFoot::Join(
-      {ListFoot::Count(count, "organization holds both roles", "organizations hold both roles"),
+  foot_->SetText(markup::ListFoot::Join(
+      {markup::ListFoot::Count(count, "organization holds both roles", "organizations hold both roles"),
        PairMoney(total) + " offsettable"}));
-  foot_->SetSelectedNoun("selected");
-  frame_->ShowHeader("Offsets", countText_);
-  BladeEmpty::Recount(frame_.get(), countText_);
+  ShowCount("Offsets");
   BindDetail();
   Layout();
 }
@@ -84,11 +82,7 @@ void OffsetsPage::BindDetail() {
   frame_->ShowNotice(std::nullopt, std::nullopt);
   if (!selected) {
     refusal_.reset();
-    const std::vector<markup::MainViewFrame::Fact> noFacts;
-    const std::vector<markup::BladeAction> noActions;
-    BladeEmpty::Show(frame_.get(), "Offsets", "organization", countText_);
-    frame_->ShowSections(&noFacts);
-    frame_->ShowActions(&noActions);
+    ShowNoSelection("Offsets", "organization");
     return;
   }
   const OffsettablePair& pair = *selected;

@@ -1,9 +1,9 @@
-#include "modules/accounting/screens/shared/ListWords.h"
+#include "markup/frames/ListWords.h"
 
 #include "base/NumberFormat.h"
 #include "base/Text.h"
 
-namespace modules::accounting {
+namespace markup {
 
 std::string ListEmptyState::Sentence(std::string_view plural, const std::optional<std::string>& query,
                                      const std::optional<std::string>& filterSentence,
@@ -28,4 +28,4 @@ std::string ListFoot::Join(const std::vector<std::optional<std::string>>& parts)
   return joined;
 }
 
-}  // namespace modules::accounting
+}  // namespace markup

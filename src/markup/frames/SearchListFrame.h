@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/Event.h"
+#include "base/Task.h"
+#include "tirsane/layout/Grid.h"
+#include "tirsane/scene/ICollapseAware.h"
+#include "tirsane/scene/LoadTicket.h"
+
+namespace tirsane {
+class DataGrid;
+class FilterStrip;
+class FootStrip;
+class FrameDispatcher;
+class UiElement;
+}  // namespace tirsane
+
+namespace markup {
+
+class MainViewContract;
+class MainViewFrame;
+
+// A list page laid out by hand rather than from a view contract: a filter strip (segments, a search)
+// over a list (a grid, a tree, or a body around one) with its foot, in a list-and-blade frame that fills
+// the page and whose breakpoint follows the collapse width. Its reads go through one latest-load guard,
+// and the count of the last read stands beside the title and in the blade's empty state.
+class SearchListFrame : public tirsane::Grid, public tirsane::ICollapseAware {
+ public:
+  ~SearchListFrame() override;
+
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
+    dispatcher_ = std::move(dispatcher);
+  }
+  void SetCollapseWidth(float width) override { collapseWidth_ = width; }
+
+  const std::shared_ptr<MainViewFrame>& Frame() const { return frame_; }
+  const std::shared_ptr<tirsane::FilterStrip>& Filters() const { return filter_; }
+  const std::shared_ptr<tirsane::FootStrip>& Foot() const { return foot_; }
+  const std::string& CountText() const { return countText_; }
+
+  base::Event<> FilterChanged;
+
+  void Layout() override;
+
+ protected:
+  SearchListFrame();
+
+  // Fills the strip (first segment selected); a segment change or a search raises FilterChanged.
+  void FillStrip(std::vector<std::string> segments, std::string searchPlaceholder);
+  // Sizes a list to fill its slot.
+  static void FillSlot(tirsane::UiElement& list);
+  // Builds the frame over the list with a wrapping blade bar and makes it the page's one cell; the
+  // foot counts the grid's rows where there is one.
+  void BuildFrame(const std::shared_ptr<tirsane::UiElement>& list,
+                  const std::shared_ptr<tirsane::DataGrid>& grid);
+  // The search box's text.
+  std::string Query() const;
+
+  // Reads and shows only while this read is the latest one started.
+  template <class Read, class Show>
+  base::Task<> Requery(Read read, Show show) {
+    return requery_.RunAsync(std::move(read), dispatcher_, std::move(show));
+  }
+  // After a read: the count beside the title and in the blade's empty state where one shows.
+  void ShowCount(std::string_view title);
+  // Nothing selected: the empty state around the count, no facts and no actions.
+  void ShowNoSelection(const MainViewContract& contract);
+  void ShowNoSelection(std::string_view title, std::string_view singular);
+
+  std::shared_ptr<tirsane::FrameDispatcher> dispatcher_;
+  std::shared_ptr<tirsane::FilterStrip> filter_;
+  std::shared_ptr<tirsane::FootStrip> foot_;
+  std::shared_ptr<MainViewFrame> frame_;
+  std::string countText_;
+  std::vector<base::EventSubscription> subscriptions_;
+
+ private:
+  void ClearBlade();
+
+  float collapseWidth_ = 0;
+  tirsane::LoadTicket requery_;
+};
+
+}  // namespace markup
