@@ -52,6 +52,11 @@ std::string SearchListFrame::Query() const {
   return filter_->Search()->Text();
 }
 
+void SearchListFrame::Route(std::function<void()> primary, std::function<void(const std::string&)> action) {
+  if (primary) subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped(std::move(primary)));
+  if (action) subscriptions_.push_back(frame_->ActionInvoked.SubscribeScoped(std::move(action)));
+}
+
 void SearchListFrame::ShowCount(std::string_view title) {
   frame_->ShowHeader(title, countText_);
   BladeEmpty::Recount(frame_.get(), countText_);

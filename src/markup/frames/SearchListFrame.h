@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,6 +61,8 @@ class SearchListFrame : public tirsane::Grid, public tirsane::ICollapseAware {
                   const std::shared_ptr<tirsane::DataGrid>& grid);
   // The search box's text.
   std::string Query() const;
+  // Sends the header's create button and the blade's actions to the page; either may be none.
+  void Route(std::function<void()> primary, std::function<void(const std::string&)> action);
 
   // Reads and shows only while this read is the latest one started.
   template <class Read, class Show>

@@ -5,6 +5,7 @@
 #include "base/Exceptions.h"
 #include "base/NumberFormat.h"
 #include "base/Text.h"
+#include "markup/frames/GridRows.h"
 #include "markup/frames/ListHeader.h"
 #include "markup/frames/ListWords.h"
 #include "markup/frames/MainViewFrame.h"
@@ -14,7 +15,6 @@
 #include "modules/accounting/contracts/hosting/IAccountingPermissions.h"
 #include "modules/accounting/contracts/ports/IBillCommands.h"
 #include "modules/accounting/contracts/ports/IBillQueries.h"
-#include "modules/accounting/screens/shared/GridRows.h"
 #include "modules/accounting/screens/shared/OnFrame.h"
 #include "tirsane/controls/SearchBox.h"
 #include "tirsane/controls/SegmentedControl.h"
@@ -27,7 +27,7 @@ namespace modules::accounting {
 
 namespace {
 
-using BillRows = GridRows<BillSummary>;
+using BillRows = markup::GridRows<BillSummary>;
 
 constexpr const char* BillsEmpty =
     "No bills yet. A vendor's bill is approved here once its document is attached, and a pay run pays it.";
@@ -37,7 +37,7 @@ constexpr const char* ApproveAction = "bills.approve";
 
 BillsPage::BillsPage(std::shared_ptr<IBillQueries> queries, std::shared_ptr<IBillCommands> commands,
                      std::shared_ptr<IAccountingHostServices> host, base::DateOnly today)
-    : SearchListPage({"All", "To approve", "Approved", "Scheduled", "Paid"}, "Search bills\u2026"),
+    : SearchGridOf({"All", "To approve", "Approved", "Scheduled", "Paid"}, "Search bills\u2026"),
       queries_(std::move(queries)),
       commands_(std::move(commands)),
       host_(std::move(host)),
@@ -47,8 +47,7 @@ BillsPage::BillsPage(std::shared_ptr<IBillQueries> queries, std::shared_ptr<IBil
   grid_->SetCanTick(true);
   // Ticks choose what a pay run commits; bills are never deleted from here.
   foot_->SetShowDelete(false);
-  subscriptions_.push_back(
-      grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { BindDetail(); }));
+  OnSelection([this] { BindDetail(); });
   // The pay run commits what is ticked, so the set follows the grid's ticks on every change.
   subscriptions_.push_back(grid_->TicksChanged.SubscribeScoped([this] {
     payRun_.clear();
@@ -56,11 +55,11 @@ BillsPage::BillsPage(std::shared_ptr<IBillQueries> queries, std::shared_ptr<IBil
       if (const BillSummary* bill = item.As<BillSummary>()) payRun_.insert(base::wire::TextOf(bill->Number));
   }));
   markup::ListHeader::Draw(frame_.get(), "Bills and expenses", "", "Pay run\u2026", "send");
-  subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped([this] {
-    if (Working.HasSubscribers()) Working.Invoke(CommitPayRunAsync());
-  }));
-  subscriptions_.push_back(
-      frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
+  Route(
+      [this] {
+        if (Working.HasSubscribers()) Working.Invoke(CommitPayRunAsync());
+      },
+      [this](const std::string& name) { OnAction(name); });
   BindDetail();
 }
 
@@ -95,10 +94,6 @@ std::optional<BillStatus> BillsPage::StatusFilter() const {
   return static_cast<BillStatus>(index - 1);
 }
 
-std::optional<BillSummary> BillsPage::Selected() const {
-  return BillRows::Selected(*grid_);
-}
-
 base::Task<> BillsPage::RequeryAsync(base::CancellationToken cancellation) {
   if (!queries_) return base::Task<>::CompletedTask();
   return Requery([this, query = Query(), status = StatusFilter(),
@@ -107,12 +102,11 @@ base::Task<> BillsPage::RequeryAsync(base::CancellationToken cancellation) {
 }
 
 void BillsPage::Show(const base::wire::RecordList<BillSummary>& rows) {
-  if (!rows) throw base::ArgumentNullException("rows");
-  countText_ = Plural(static_cast<std::int64_t>(rows->size()));
+  Refill(
+      rows, [](const BillSummary& b) { return b.Number; }, Plural);
   shown_.clear();
   for (const auto& row : *rows)
     if (row) shown_.push_back(*row);
-  BillRows::Replace(*grid_, rows, [](const BillSummary& b) { return b.Number; });
 
   std::optional<std::string> filterSentence;
   const int segment = filter_->Segments()->SelectedIndex();
@@ -120,8 +114,7 @@ void BillsPage::Show(const base::wire::RecordList<BillSummary>& rows) {
     filterSentence = "No bills to approve.";
   else if (segment > 1 && segment < static_cast<int>(filter_->Segments()->Items().size()))
     filterSentence = "No " + base::ToLowerInvariant(filter_->Segments()->Items()[segment]) + " bills.";
-  grid_->SetEmptyMessage(markup::ListEmptyState::Sentence("bills", Query(), filterSentence, BillsEmpty));
-  grid_->SetFilteredEmptyMessage("No bill matches the column filters.");
+  SayEmpty("bills", filterSentence, BillsEmpty, "No bill matches the column filters.");
 
   base::Decimal toPay;
   for (const BillSummary& bill : shown_)

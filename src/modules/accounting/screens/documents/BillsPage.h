@@ -12,10 +12,10 @@
 #include "base/Event.h"
 #include "base/Task.h"
 #include "base/wire/Types.h"
+#include "markup/frames/SearchGridOf.h"
 #include "modules/accounting/contracts/documents/BillStatus.h"
 #include "modules/accounting/contracts/documents/BillSummary.h"
 #include "modules/accounting/contracts/documents/PayRunOutcome.h"
-#include "modules/accounting/screens/shared/SearchListPage.h"
 
 namespace modules::accounting {
 
@@ -26,7 +26,7 @@ class IBillQueries;
 
 // The vendors' bills and expenses by status: a ticked list, a blade that approves a bill once its
 // document is attached, and "Pay run…", which commits the ticked bills as one payment.
-class BillsPage : public SearchListPage {
+class BillsPage : public markup::SearchGridOf<BillSummary> {
  public:
   BillsPage(std::shared_ptr<IBillQueries> queries, std::shared_ptr<IBillCommands> commands,
             std::shared_ptr<IAccountingHostServices> host, base::DateOnly today);
@@ -46,7 +46,6 @@ class BillsPage : public SearchListPage {
   // "1 bill", "0 bills", "1,234 bills".
   static std::string Plural(std::int64_t count);
 
-  std::optional<BillSummary> Selected() const;
   // The numbers ticked in the grid; what a pay run commits.
   const std::set<std::string>& PayRunSet() const { return payRun_; }
   const std::optional<PayRunOutcome>& LastPayRun() const { return lastPayRun_; }

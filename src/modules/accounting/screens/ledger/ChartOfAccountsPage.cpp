@@ -52,9 +52,7 @@ ChartOfAccountsPage::ChartOfAccountsPage(std::shared_ptr<IAccountQueries> querie
       [this](const std::shared_ptr<tirsane::TreeNode>&) { BindDetail(); }));
   BuildFrame(tree_, nullptr);
   markup::ListHeader::Draw(frame_.get(), "Chart of accounts", "", "New account", "add");
-  subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped([this] { CreateRequested.Invoke(); }));
-  subscriptions_.push_back(
-      frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
+  Route([this] { CreateRequested.Invoke(); }, [this](const std::string& name) { OnAction(name); });
   BindDetail();
 }
 

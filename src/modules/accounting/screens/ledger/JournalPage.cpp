@@ -5,6 +5,7 @@
 #include "base/Decimal.h"
 #include "base/Exceptions.h"
 #include "base/NumberFormat.h"
+#include "markup/frames/GridRows.h"
 #include "markup/frames/ListHeader.h"
 #include "markup/frames/ListWords.h"
 #include "markup/frames/MainViewFrame.h"
@@ -12,7 +13,6 @@
 #include "modules/accounting/contracts/hosting/IAccountingHostServices.h"
 #include "modules/accounting/contracts/hosting/IAccountingPermissions.h"
 #include "modules/accounting/contracts/ports/IJournalQueries.h"
-#include "modules/accounting/screens/shared/GridRows.h"
 #include "modules/accounting/screens/shared/ModuleText.h"
 #include "modules/accounting/screens/shared/PeriodChoices.h"
 #include "tirsane/controls/ComboBox.h"
@@ -26,7 +26,7 @@ namespace modules::accounting {
 
 namespace {
 
-using EntryRows = GridRows<JournalEntry>;
+using EntryRows = markup::GridRows<JournalEntry>;
 
 constexpr const char* PostAction = "journal.post";
 
@@ -57,8 +57,7 @@ JournalPage::JournalPage(std::shared_ptr<IJournalQueries> queries,
   body_->Add(grid_, 1, 0);
   BuildFrame(body_, grid_);
   markup::ListHeader::Draw(frame_.get(), "Journal", "Nothing posted is ever edited.", "", "");
-  subscriptions_.push_back(
-      frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
+  Route(nullptr, [this](const std::string& name) { OnAction(name); });
   BindDetail();
 }
 

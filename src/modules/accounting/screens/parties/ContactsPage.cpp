@@ -5,6 +5,7 @@
 #include "base/Exceptions.h"
 #include "markup/contracts/CarriedContracts.h"
 #include "markup/contracts/MainViewContract.h"
+#include "markup/frames/GridRows.h"
 #include "markup/frames/ListHeader.h"
 #include "markup/frames/ListWords.h"
 #include "markup/frames/MainViewFrame.h"
@@ -12,7 +13,6 @@
 #include "modules/accounting/contracts/ports/IContactCommands.h"
 #include "modules/accounting/contracts/ports/IContactQueries.h"
 #include "modules/accounting/screens/AccountingContracts.h"
-#include "modules/accounting/screens/shared/GridRows.h"
 #include "modules/accounting/screens/shared/OnFrame.h"
 #include "tirsane/controls/SearchBox.h"
 #include "tirsane/controls/SegmentedControl.h"
@@ -25,7 +25,7 @@ namespace modules::accounting {
 
 namespace {
 
-using ContactRows = GridRows<Contact>;
+using ContactRows = markup::GridRows<Contact>;
 
 constexpr const char* ContactsEmpty =
     "No contacts yet. New contact adds a person; linking them to an organization makes them one of its "
@@ -40,19 +40,17 @@ std::string TextOr(const base::wire::NullableText& text) {
 ContactsPage::ContactsPage(std::shared_ptr<IContactQueries> queries,
                            std::shared_ptr<IContactCommands> commands,
                            std::shared_ptr<IAccountingHostServices> host)
-    : SearchListPage({"All", "Active", "Archived"}, "Search people\u2026"),
+    : SearchGridOf({"All", "Active", "Archived"}, "Search people\u2026"),
       queries_(std::move(queries)),
       commands_(std::move(commands)),
       host_(std::move(host)) {
   if (!commands_) throw base::ArgumentNullException("commands");
   BuildColumns();
-  subscriptions_.push_back(grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) {
+  OnSelection([this] {
     if (Working.HasSubscribers()) Working.Invoke(BindDetailAsync());
-  }));
+  });
   markup::ListHeader::Draw(frame_.get(), &View(), {});
-  subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped([this] { CreateRequested.Invoke(); }));
-  subscriptions_.push_back(
-      frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
+  Route([this] { CreateRequested.Invoke(); }, [this](const std::string& name) { OnAction(name); });
   subscriptions_.push_back(frame_->LinkInvoked.SubscribeScoped([this](const std::string& organizationId) {
     NavigationRequested.Invoke(
         AccountingDestination{.Module = AccountingModuleId::Organizations, .Id = organizationId});
@@ -86,10 +84,6 @@ PartyShown ContactsPage::Shown() const {
   return static_cast<PartyShown>(std::clamp(filter_->Segments()->SelectedIndex(), 0, 2));
 }
 
-std::optional<Contact> ContactsPage::Selected() const {
-  return ContactRows::Selected(*grid_);
-}
-
 base::Task<> ContactsPage::RequeryAsync(base::CancellationToken cancellation) {
   if (!queries_) return base::Task<>::CompletedTask();
   return Requery([this, query = Query(), shown = Shown(),
@@ -98,15 +92,12 @@ base::Task<> ContactsPage::RequeryAsync(base::CancellationToken cancellation) {
 }
 
 void ContactsPage::Show(const base::wire::RecordList<Contact>& rows) {
-  if (!rows) throw base::ArgumentNullException("rows");
-  countText_ = Plural(static_cast<std::int64_t>(rows->size()));
-  ContactRows::Replace(*grid_, rows, [](const Contact& c) { return c.Id; });
+  Refill(
+      rows, [](const Contact& c) { return c.Id; }, Plural);
   std::optional<std::string> filterSentence;
   if (Shown() == PartyShown::Active) filterSentence = "No active contacts.";
   if (Shown() == PartyShown::Archived) filterSentence = "No archived contacts.";
-  grid_->SetEmptyMessage(
-      markup::ListEmptyState::Sentence("contacts", Query(), filterSentence, ContactsEmpty));
-  grid_->SetFilteredEmptyMessage("No contact matches the column filters.");
+  SayEmpty("contacts", filterSentence, ContactsEmpty, "No contact matches the column filters.");
   std::int64_t unlinked = 0;
   for (const auto& row : *rows)
     if (row && row->ActsForCount == 0) ++unlinked;

@@ -10,12 +10,12 @@
 #include "base/Event.h"
 #include "base/Task.h"
 #include "base/wire/Types.h"
+#include "markup/frames/SearchGridOf.h"
 #include "modules/accounting/contracts/hosting/AccountingDestination.h"
 #include "modules/accounting/contracts/parties/Contact.h"
 #include "modules/accounting/contracts/parties/ContactDetail.h"
 #include "modules/accounting/contracts/parties/ContactLink.h"
 #include "modules/accounting/contracts/parties/PartyShown.h"
-#include "modules/accounting/screens/shared/SearchListPage.h"
 
 namespace markup {
 class MainViewContract;
@@ -29,7 +29,7 @@ class IContactQueries;
 // The people of the books: a searchable roster filtered by All, Active or Archived, and a blade with
 // the selected person's facts, organization links and actions. Opening, linking and navigating leave
 // as events; archiving asks first and reports through the host.
-class ContactsPage : public SearchListPage {
+class ContactsPage : public markup::SearchGridOf<Contact> {
  public:
   ContactsPage(std::shared_ptr<IContactQueries> queries, std::shared_ptr<IContactCommands> commands,
                std::shared_ptr<IAccountingHostServices> host);
@@ -52,7 +52,6 @@ class ContactsPage : public SearchListPage {
   static const markup::MainViewContract& View();
 
   const std::optional<ContactDetail>& Detail() const { return detail_; }
-  std::optional<Contact> Selected() const;
 
   base::Event<AccountingDestination> NavigationRequested;
   base::Event<> CreateRequested;

@@ -5,6 +5,7 @@
 #include "base/EnumText.h"
 #include "base/Exceptions.h"
 #include "base/NumberFormat.h"
+#include "markup/frames/GridRows.h"
 #include "markup/frames/ListHeader.h"
 #include "markup/frames/ListWords.h"
 #include "markup/frames/MainViewFrame.h"
@@ -12,7 +13,6 @@
 #include "modules/accounting/contracts/ports/IOrganizationCommands.h"
 #include "modules/accounting/contracts/ports/IOrganizationQueries.h"
 #include "modules/accounting/screens/parties/OrganizationEditor.h"
-#include "modules/accounting/screens/shared/GridRows.h"
 #include "modules/accounting/screens/shared/OnFrame.h"
 #include "tirsane/controls/SearchBox.h"
 #include "tirsane/controls/SegmentedControl.h"
@@ -25,7 +25,7 @@ namespace modules::accounting {
 
 namespace {
 
-using OrganizationRows = GridRows<Organization>;
+using OrganizationRows = markup::GridRows<Organization>;
 
 constexpr const char* NoValue = "\u2014";
 constexpr const char* Dot = " \u00B7 ";
@@ -59,21 +59,18 @@ bool HasRoleOfKind(const Organization& organization, PartyRoleKind kind) {
 OrganizationsPage::OrganizationsPage(std::shared_ptr<IOrganizationQueries> queries,
                                      std::shared_ptr<IOrganizationCommands> commands,
                                      std::shared_ptr<IAccountingHostServices> host)
-    : SearchListPage({"All", "Active", "Inactive"}, "Search organizations\u2026"),
+    : SearchGridOf({"All", "Active", "Inactive"}, "Search organizations\u2026"),
       queries_(std::move(queries)),
       commands_(std::move(commands)),
       host_(std::move(host)) {
   if (!commands_) throw base::ArgumentNullException("commands");
   BuildColumns();
-  subscriptions_.push_back(
-      grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { BindDetail(); }));
+  OnSelection([this] { BindDetail(); });
   markup::ListHeader::Draw(frame_.get(), "Organizations",
                            "Roles carry the money, the organization carries the name.", "New organization",
                            "add");
-  subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped(
-      [this] { EditorRequested.Invoke(OrganizationEditor::Blank(), true); }));
-  subscriptions_.push_back(
-      frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
+  Route([this] { EditorRequested.Invoke(OrganizationEditor::Blank(), true); },
+        [this](const std::string& name) { OnAction(name); });
   subscriptions_.push_back(frame_->LinkInvoked.SubscribeScoped([this](const std::string& value) {
     NavigationRequested.Invoke(AccountingDestination{.Module = AccountingModuleId::Contacts, .Id = value});
   }));
@@ -124,10 +121,6 @@ PartyShown OrganizationsPage::Shown() const {
   return static_cast<PartyShown>(std::clamp(filter_->Segments()->SelectedIndex(), 0, 2));
 }
 
-std::optional<Organization> OrganizationsPage::Selected() const {
-  return OrganizationRows::Selected(*grid_);
-}
-
 base::Task<> OrganizationsPage::RequeryAsync(base::CancellationToken cancellation) {
   if (!queries_) return base::Task<>::CompletedTask();
   return Requery([this, query = Query(), shown = Shown(),
@@ -136,18 +129,16 @@ base::Task<> OrganizationsPage::RequeryAsync(base::CancellationToken cancellatio
 }
 
 void OrganizationsPage::Show(const base::wire::RecordList<Organization>& rows) {
-  if (!rows) throw base::ArgumentNullException("rows");
-  const auto count = static_cast<std::int64_t>(rows->size());
-  countText_ = Plural(count);
   // By name: an organization renamed elsewhere is a different row to the person reading the list.
-  OrganizationRows::Replace(*grid_, rows, [](const Organization& o) { return o.Name; });
+  Refill(
+      rows, [](const Organization& o) { return o.Name; }, Plural);
+  const auto count = static_cast<std::int64_t>(rows->size());
   std::optional<std::string> filterSentence;
   if (Shown() == PartyShown::Active) filterSentence = "No active organizations.";
   if (Shown() == PartyShown::Archived) filterSentence = "No inactive organizations.";
-  grid_->SetEmptyMessage(markup::ListEmptyState::Sentence(
-      "organizations", Query(), filterSentence,
-      "No organizations yet. New organization adds one, as a customer, a vendor or both."));
-  grid_->SetFilteredEmptyMessage("No organization matches the column filters.");
+  SayEmpty("organizations", filterSentence,
+           "No organizations yet. New organization adds one, as a customer, a vendor or both.",
+           "No organization matches the column filters.");
   std::int64_t customers = 0;
   std::int64_t vendors = 0;
   for (const auto& row : *rows) {

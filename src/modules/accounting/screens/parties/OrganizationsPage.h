@@ -10,11 +10,11 @@
 #include "base/Event.h"
 #include "base/Task.h"
 #include "base/wire/Types.h"
+#include "markup/frames/SearchGridOf.h"
 #include "modules/accounting/contracts/hosting/AccountingDestination.h"
 #include "modules/accounting/contracts/parties/Organization.h"
 #include "modules/accounting/contracts/parties/PartyRoleKind.h"
 #include "modules/accounting/contracts/parties/PartyShown.h"
-#include "modules/accounting/screens/shared/SearchListPage.h"
 
 namespace modules::accounting {
 
@@ -25,7 +25,7 @@ class IOrganizationQueries;
 // The organizations of the books with their roles, balances and terms, and a blade read from the
 // listed record itself. Editing leaves as EditorRequested; archiving asks nothing and reports through
 // the host.
-class OrganizationsPage : public SearchListPage {
+class OrganizationsPage : public markup::SearchGridOf<Organization> {
  public:
   OrganizationsPage(std::shared_ptr<IOrganizationQueries> queries,
                     std::shared_ptr<IOrganizationCommands> commands,
@@ -49,7 +49,6 @@ class OrganizationsPage : public SearchListPage {
   static std::string TermsCell(const Organization& organization);
 
   const std::optional<std::string>& ArchiveRule() const { return archiveRule_; }
-  std::optional<Organization> Selected() const;
 
   base::Event<AccountingDestination> NavigationRequested;
   base::Event<Organization, bool> EditorRequested;

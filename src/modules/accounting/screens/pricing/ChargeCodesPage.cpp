@@ -5,6 +5,7 @@
 #include "base/Exceptions.h"
 #include "markup/contracts/CarriedContracts.h"
 #include "markup/contracts/MainViewContract.h"
+#include "markup/frames/GridRows.h"
 #include "markup/frames/ListHeader.h"
 #include "markup/frames/ListWords.h"
 #include "markup/frames/MainViewFrame.h"
@@ -13,7 +14,6 @@
 #include "modules/accounting/contracts/ports/IChargeCodeQueries.h"
 #include "modules/accounting/contracts/pricing/ChargeCodeRules.h"
 #include "modules/accounting/screens/AccountingContracts.h"
-#include "modules/accounting/screens/shared/GridRows.h"
 #include "modules/accounting/screens/shared/OnFrame.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/data/FootStrip.h"
@@ -22,7 +22,7 @@ namespace modules::accounting {
 
 namespace {
 
-using CodeRows = GridRows<ChargeCode>;
+using CodeRows = markup::GridRows<ChargeCode>;
 using base::wire::TextOf;
 
 std::string PostsTo(const ChargeCode& code) {
@@ -38,7 +38,7 @@ const char* StatusOf(const ChargeCode& code) {
 ChargeCodesPage::ChargeCodesPage(std::shared_ptr<IChargeCodeQueries> queries,
                                  std::shared_ptr<IChargeCodeCommands> commands,
                                  std::shared_ptr<IAccountingHostServices> host)
-    : SearchListPage({}, "Search codes\u2026"),
+    : SearchGridOf({}, "Search codes\u2026"),
       queries_(std::move(queries)),
       commands_(std::move(commands)),
       host_(std::move(host)) {
@@ -53,12 +53,9 @@ ChargeCodesPage::ChargeCodesPage(std::shared_ptr<IChargeCodeQueries> queries,
                 [](const ChargeCode& c) { return std::to_string(c.TariffCount); });
   CodeRows::Add(*grid_, "status", "Status", pixels(90),
                 [](const ChargeCode& c) { return std::string(StatusOf(c)); });
-  subscriptions_.push_back(
-      grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { BindDetail(); }));
+  OnSelection([this] { BindDetail(); });
   markup::ListHeader::Draw(frame_.get(), &View(), {});
-  subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped([this] { CreateRequested.Invoke(); }));
-  subscriptions_.push_back(
-      frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
+  Route([this] { CreateRequested.Invoke(); }, [this](const std::string& name) { OnAction(name); });
   BindDetail();
 }
 
@@ -68,10 +65,6 @@ const markup::MainViewContract& ChargeCodesPage::View() {
   return view;
 }
 
-std::optional<ChargeCode> ChargeCodesPage::Selected() const {
-  return CodeRows::Selected(*grid_);
-}
-
 base::Task<> ChargeCodesPage::RequeryAsync(base::CancellationToken cancellation) {
   if (!queries_) return base::Task<>::CompletedTask();
   return Requery([this, query = Query(), cancellation] { return queries_->RosterAsync(query, cancellation); },
@@ -79,14 +72,11 @@ base::Task<> ChargeCodesPage::RequeryAsync(base::CancellationToken cancellation)
 }
 
 void ChargeCodesPage::Show(const base::wire::RecordList<ChargeCode>& rows) {
-  if (!rows) throw base::ArgumentNullException("rows");
-  const auto count = static_cast<std::int64_t>(rows->size());
-  countText_ = markup::ListFoot::Count(count, "code", "codes");
-  CodeRows::Replace(*grid_, rows, [](const ChargeCode& c) { return c.Id; });
-  grid_->SetEmptyMessage(markup::ListEmptyState::Sentence(
-      "charge codes", Query(), std::nullopt,
-      "No charge codes yet. New code names a line you charge for and the income account it posts to."));
-  grid_->SetFilteredEmptyMessage("No charge code matches the column filters.");
+  Refill(
+      rows, [](const ChargeCode& c) { return c.Id; }, "code", "codes");
+  SayEmpty("charge codes", std::nullopt,
+           "No charge codes yet. New code names a line you charge for and the income account it posts to.",
+           "No charge code matches the column filters.");
   std::int64_t oneAccount = 0;
   for (const auto& row : *rows)
     if (row && (TextOf(row->IncomeAccount).empty() || TextOf(row->ExpenseAccount).empty())) ++oneAccount;

@@ -4,11 +4,11 @@
 
 #include "base/Exceptions.h"
 #include "base/NumberFormat.h"
+#include "markup/frames/GridRows.h"
 #include "markup/frames/ListHeader.h"
 #include "markup/frames/ListWords.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/accounting/contracts/ports/ISettlementQueries.h"
-#include "modules/accounting/screens/shared/GridRows.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/data/FootStrip.h"
 
@@ -16,7 +16,7 @@ namespace modules::accounting {
 
 namespace {
 
-using PairRows = GridRows<OffsettablePair>;
+using PairRows = markup::GridRows<OffsettablePair>;
 
 std::string PairMoney(const base::Decimal& amount) {
   return base::Format(amount, "N2");
@@ -25,7 +25,7 @@ std::string PairMoney(const base::Decimal& amount) {
 }  // namespace
 
 OffsetsPage::OffsetsPage(std::shared_ptr<ISettlementQueries> queries)
-    : SettlementPage(std::move(queries), "Search organizations\u2026") {
+    : SearchGridOf({}, "Search organizations\u2026"), queries_(std::move(queries)) {
   using tirsane::GridLength;
   const GridLength money{110, tirsane::GridUnitType::Pixel};
   PairRows::Add(*grid_, "org", "Organization", PairRows::KeyWidth(),
@@ -36,19 +36,14 @@ OffsetsPage::OffsetsPage(std::shared_ptr<ISettlementQueries> queries)
                 [](const OffsettablePair& p) { return PairMoney(p.Payable); });
   PairRows::Add(*grid_, "offsettable", "Offsettable", money,
                 [](const OffsettablePair& p) { return PairMoney(p.Offsettable()); });
-  subscriptions_.push_back(
-      grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { BindDetail(); }));
+  OnSelection([this] { BindDetail(); });
   markup::ListHeader::Draw(frame_.get(), "Offsets", "", "", "");
   frame_->HidePrimary();
-  subscriptions_.push_back(frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) {
+  Route(nullptr, [this](const std::string& name) {
     const std::optional<OffsettablePair> selected = Selected();
     if (name == "compose" && selected && selected->CanOffset()) ComposeRequested.Invoke();
-  }));
+  });
   BindDetail();
-}
-
-std::optional<OffsettablePair> OffsetsPage::Selected() const {
-  return PairRows::Selected(*grid_);
 }
 
 base::Task<> OffsetsPage::RequeryAsync(base::CancellationToken cancellation) {
@@ -59,13 +54,11 @@ base::Task<> OffsetsPage::RequeryAsync(base::CancellationToken cancellation) {
 }
 
 void OffsetsPage::Show(const base::wire::RecordList<OffsettablePair>& rows) {
-  if (!rows) throw base::ArgumentNullException("rows");
+  Refill(
+      rows, [](const OffsettablePair& p) { return p.OrganizationId; }, "organization", "organizations");
   const auto count = static_cast<std::int64_t>(rows->size());
-  countText_ = markup::ListFoot::Count(count, "organization", "organizations");
-  PairRows::Replace(*grid_, rows, [](const OffsettablePair& p) { return p.OrganizationId; });
-  grid_->SetEmptyMessage(markup::ListEmptyState::Sentence(
-      "organizations", Query(), std::nullopt, "No organization holds both roles with open documents."));
-  grid_->SetFilteredEmptyMessage("No organization matches the column filters.");
+  SayEmpty("organizations", std::nullopt, "No organization holds both roles with open documents.",
+           "No organization matches the column filters.");
   base::Decimal total;
   for (const auto& row : *rows)
     if (row) total = total + row->Offsettable();
