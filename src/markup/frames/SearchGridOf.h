@@ -45,18 +45,19 @@ class SearchGridOf : public SearchListFrame {
   // The listed rows in place of the grid's, keeping the selection on the row with the same key, with
   // their count as `count` words it. The count stands before the rows do: a moved selection binds
   // the blade, whose empty state shows it.
-  template <class Key, class Count>
-  void Refill(const base::wire::RecordList<TRow>& rows, Key key, Count count) {
+  template <class Count, class Key>
+  void Refill(const base::wire::RecordList<TRow>& rows, Count count, Key key) {
     if (!rows) throw base::ArgumentNullException("rows");
     countText_ = count(static_cast<std::int64_t>(rows->size()));
     Rows::Replace(*grid_, rows, key);
   }
   // Counted as "1 <singular>", "2 <plural>".
   template <class Key>
-  void Refill(const base::wire::RecordList<TRow>& rows, Key key, std::string_view singular,
-              std::string_view plural) {
-    Refill(rows, std::move(key),
-           [singular, plural](std::int64_t n) { return ListFoot::Count(n, singular, plural); });
+  void Refill(const base::wire::RecordList<TRow>& rows, std::string_view singular, std::string_view plural,
+              Key key) {
+    Refill(
+        rows, [singular, plural](std::int64_t n) { return ListFoot::Count(n, singular, plural); },
+        std::move(key));
   }
   // The grid's sentence when the read found nothing (see ListEmptyState) and when only the column
   // filters hide every row.

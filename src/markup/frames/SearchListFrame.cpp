@@ -52,6 +52,10 @@ std::string SearchListFrame::Query() const {
   return filter_->Search()->Text();
 }
 
+int SearchListFrame::SegmentIndex() const {
+  return filter_->Segments()->SelectedIndex();
+}
+
 void SearchListFrame::Route(std::function<void()> primary, std::function<void(const std::string&)> action) {
   if (primary) subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped(std::move(primary)));
   if (action) subscriptions_.push_back(frame_->ActionInvoked.SubscribeScoped(std::move(action)));

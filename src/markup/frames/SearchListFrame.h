@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +62,11 @@ class SearchListFrame : public tirsane::Grid, public tirsane::ICollapseAware {
                   const std::shared_ptr<tirsane::DataGrid>& grid);
   // The search box's text.
   std::string Query() const;
+  // The selected segment as the list's filter, from 0 to `last`.
+  template <class Filter>
+  Filter SegmentAs(int last) const {
+    return static_cast<Filter>(std::clamp(SegmentIndex(), 0, last));
+  }
   // Sends the header's create button and the blade's actions to the page; either may be none.
   void Route(std::function<void()> primary, std::function<void(const std::string&)> action);
 
@@ -84,6 +90,7 @@ class SearchListFrame : public tirsane::Grid, public tirsane::ICollapseAware {
 
  private:
   void ClearBlade();
+  int SegmentIndex() const;
 
   float collapseWidth_ = 0;
   tirsane::LoadTicket requery_;

@@ -102,8 +102,7 @@ base::Task<> BillsPage::RequeryAsync(base::CancellationToken cancellation) {
 }
 
 void BillsPage::Show(const base::wire::RecordList<BillSummary>& rows) {
-  Refill(
-      rows, [](const BillSummary& b) { return b.Number; }, Plural);
+  Refill(rows, Plural, [](const BillSummary& b) { return b.Number; });
   shown_.clear();
   for (const auto& row : *rows)
     if (row) shown_.push_back(*row);

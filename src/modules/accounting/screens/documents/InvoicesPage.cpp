@@ -108,7 +108,7 @@ std::string InvoicesPage::Plural(std::int64_t count) {
 }
 
 InvoiceFilter InvoicesPage::Filter() const {
-  return static_cast<InvoiceFilter>(std::clamp(filter_->Segments()->SelectedIndex(), 0, 4));
+  return SegmentAs<InvoiceFilter>(4);
 }
 
 base::Task<InvoicesPage::Roster> InvoicesPage::ReadAsync(InvoiceFilter filter, std::string query,
@@ -136,8 +136,7 @@ void InvoicesPage::Show(const base::wire::RecordList<InvoiceSummary>& rows,
     if (row) shown_.push_back(*row);
   totals_ = totals;
   lines_.clear();
-  Refill(
-      rows, [](const InvoiceSummary& i) { return i.Number; }, Plural);
+  Refill(rows, Plural, [](const InvoiceSummary& i) { return i.Number; });
   std::optional<std::string> filterSentence;
   if (Filter() != InvoiceFilter::All) {
     const auto& segments = filter_->Segments()->Items();

@@ -59,7 +59,7 @@ ChartOfAccountsPage::ChartOfAccountsPage(std::shared_ptr<IAccountQueries> querie
 ChartOfAccountsPage::~ChartOfAccountsPage() = default;
 
 AccountFilter ChartOfAccountsPage::Filter() const {
-  return static_cast<AccountFilter>(std::clamp(filter_->Segments()->SelectedIndex(), 0, 2));
+  return SegmentAs<AccountFilter>(2);
 }
 
 base::Task<> ChartOfAccountsPage::RequeryAsync(base::CancellationToken cancellation) {

@@ -81,7 +81,7 @@ void ContactsPage::BuildColumns() {
 }
 
 PartyShown ContactsPage::Shown() const {
-  return static_cast<PartyShown>(std::clamp(filter_->Segments()->SelectedIndex(), 0, 2));
+  return SegmentAs<PartyShown>(2);
 }
 
 base::Task<> ContactsPage::RequeryAsync(base::CancellationToken cancellation) {
@@ -92,8 +92,7 @@ base::Task<> ContactsPage::RequeryAsync(base::CancellationToken cancellation) {
 }
 
 void ContactsPage::Show(const base::wire::RecordList<Contact>& rows) {
-  Refill(
-      rows, [](const Contact& c) { return c.Id; }, Plural);
+  Refill(rows, Plural, [](const Contact& c) { return c.Id; });
   std::optional<std::string> filterSentence;
   if (Shown() == PartyShown::Active) filterSentence = "No active contacts.";
   if (Shown() == PartyShown::Archived) filterSentence = "No archived contacts.";

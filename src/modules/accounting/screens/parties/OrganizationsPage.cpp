@@ -118,7 +118,7 @@ std::string OrganizationsPage::Plural(std::int64_t count) {
 }
 
 PartyShown OrganizationsPage::Shown() const {
-  return static_cast<PartyShown>(std::clamp(filter_->Segments()->SelectedIndex(), 0, 2));
+  return SegmentAs<PartyShown>(2);
 }
 
 base::Task<> OrganizationsPage::RequeryAsync(base::CancellationToken cancellation) {
@@ -130,8 +130,7 @@ base::Task<> OrganizationsPage::RequeryAsync(base::CancellationToken cancellatio
 
 void OrganizationsPage::Show(const base::wire::RecordList<Organization>& rows) {
   // By name: an organization renamed elsewhere is a different row to the person reading the list.
-  Refill(
-      rows, [](const Organization& o) { return o.Name; }, Plural);
+  Refill(rows, Plural, [](const Organization& o) { return o.Name; });
   const auto count = static_cast<std::int64_t>(rows->size());
   std::optional<std::string> filterSentence;
   if (Shown() == PartyShown::Active) filterSentence = "No active organizations.";

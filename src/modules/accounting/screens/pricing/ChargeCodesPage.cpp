@@ -72,8 +72,7 @@ base::Task<> ChargeCodesPage::RequeryAsync(base::CancellationToken cancellation)
 }
 
 void ChargeCodesPage::Show(const base::wire::RecordList<ChargeCode>& rows) {
-  Refill(
-      rows, [](const ChargeCode& c) { return c.Id; }, "code", "codes");
+  Refill(rows, "code", "codes", [](const ChargeCode& c) { return c.Id; });
   SayEmpty("charge codes", std::nullopt,
            "No charge codes yet. New code names a line you charge for and the income account it posts to.",
            "No charge code matches the column filters.");

@@ -79,8 +79,7 @@ base::Task<> RatesPage::RequeryAsync(base::CancellationToken cancellation) {
 
 void RatesPage::Show(const base::wire::RecordList<Tariff>& rows) {
   // By Id: a code priced for everybody and for one organization lists two tariffs of one code.
-  Refill(
-      rows, [](const Tariff& t) { return t.Id; }, "tariff", "tariffs");
+  Refill(rows, "tariff", "tariffs", [](const Tariff& t) { return t.Id; });
   SayEmpty("tariffs", std::nullopt,
            "No tariffs yet. A tariff prices a charge code; until one exists, lines on that code are rated by "
            "hand.",

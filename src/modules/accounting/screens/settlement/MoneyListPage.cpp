@@ -113,8 +113,7 @@ base::Task<> MoneyListPage<Row>::RequeryAsync(base::CancellationToken cancellati
 
 template <class Row>
 void MoneyListPage<Row>::Show(const base::wire::RecordList<Row>& rows) {
-  this->Refill(
-      rows, [](const Row& r) { return r.Id; }, words_.Noun, words_.Plural);
+  this->Refill(rows, words_.Noun, words_.Plural, [](const Row& r) { return r.Id; });
   this->SayEmpty(words_.Plural, std::nullopt, words_.EmptySentence, words_.FilteredEmpty);
   // A reversed receipt stays listed and counted, but no longer brought money in.
   base::Decimal total;

@@ -54,8 +54,7 @@ base::Task<> OffsetsPage::RequeryAsync(base::CancellationToken cancellation) {
 }
 
 void OffsetsPage::Show(const base::wire::RecordList<OffsettablePair>& rows) {
-  Refill(
-      rows, [](const OffsettablePair& p) { return p.OrganizationId; }, "organization", "organizations");
+  Refill(rows, "organization", "organizations", [](const OffsettablePair& p) { return p.OrganizationId; });
   const auto count = static_cast<std::int64_t>(rows->size());
   SayEmpty("organizations", std::nullopt, "No organization holds both roles with open documents.",
            "No organization matches the column filters.");
