@@ -1,7 +1,7 @@
 #include "markup/frames/ListWords.h"
 
-#include "base/NumberFormat.h"
 #include "base/Text.h"
+#include "markup/frames/ListPage.h"
 
 namespace markup {
 
@@ -15,7 +15,8 @@ std::string ListEmptyState::Sentence(std::string_view plural, const std::optiona
 }
 
 std::string ListFoot::Count(std::int64_t n, std::string_view singular, std::string_view plural) {
-  return base::Format(n, "N0") + " " + std::string(n == 1 ? singular : plural);
+  // Numbers as the contract-built lists show them, so that both kinds of list count alike.
+  return ListPage::Count(n) + " " + std::string(n == 1 ? singular : plural);
 }
 
 std::string ListFoot::Join(const std::vector<std::optional<std::string>>& parts) {

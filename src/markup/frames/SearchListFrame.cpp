@@ -61,9 +61,11 @@ void SearchListFrame::Route(std::function<void()> primary, std::function<void(co
   if (action) subscriptions_.push_back(frame_->ActionInvoked.SubscribeScoped(std::move(action)));
 }
 
-void SearchListFrame::ShowCount(std::string_view title) {
+void SearchListFrame::ShowRead(std::string_view title) {
   frame_->ShowHeader(title, countText_);
   BladeEmpty::Recount(frame_.get(), countText_);
+  BindDetail();
+  Layout();
 }
 
 void SearchListFrame::ClearBlade() {

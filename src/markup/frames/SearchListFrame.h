@@ -47,6 +47,8 @@ class SearchListFrame : public tirsane::Grid, public tirsane::ICollapseAware {
 
   base::Event<> FilterChanged;
 
+  // Shows the selected record in the blade; a list whose blade follows no selection binds nothing.
+  virtual void BindDetail() {}
   void Layout() override;
 
  protected:
@@ -75,8 +77,9 @@ class SearchListFrame : public tirsane::Grid, public tirsane::ICollapseAware {
   base::Task<> Requery(Read read, Show show) {
     return requery_.RunAsync(std::move(read), dispatcher_, std::move(show));
   }
-  // After a read: the count beside the title and in the blade's empty state where one shows.
-  void ShowCount(std::string_view title);
+  // After a read: the count beside the title and in the blade's empty state where one shows, the
+  // blade bound again and the page laid out.
+  void ShowRead(std::string_view title);
   // Nothing selected: the empty state around the count, no facts and no actions.
   void ShowNoSelection(const MainViewContract& contract);
   void ShowNoSelection(std::string_view title, std::string_view singular);

@@ -121,9 +121,7 @@ void BillsPage::Show(const base::wire::RecordList<BillSummary>& rows) {
   foot_->SetText(markup::ListFoot::Join(
       {markup::ListFoot::Count(static_cast<std::int64_t>(rows->size()), "bill", "bills"),
        base::Format(toPay, "N2") + " to pay"}));
-  ShowCount("Bills and expenses");
-  BindDetail();
-  Layout();
+  ShowRead("Bills and expenses");
 }
 
 bool BillsPage::Allows(const char* action) const {

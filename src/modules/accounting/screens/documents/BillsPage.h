@@ -39,7 +39,7 @@ class BillsPage : public markup::SearchGridOf<BillSummary> {
   std::optional<BillStatus> StatusFilter() const;
   base::Task<> RequeryAsync(base::CancellationToken cancellation = {});
   void Show(const base::wire::RecordList<BillSummary>& rows);
-  void BindDetail();
+  void BindDetail() override;
   base::Task<> ApproveAsync(BillSummary bill);
   base::Task<> CommitPayRunAsync();
 

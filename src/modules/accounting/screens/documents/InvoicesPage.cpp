@@ -146,10 +146,8 @@ void InvoicesPage::Show(const base::wire::RecordList<InvoiceSummary>& rows,
   SayEmpty("invoices", filterSentence,
            "No invoices yet. New invoice raises a draft, and nothing posts until it is sent.",
            "No invoice matches the column filters.");
-  ShowCount(View().Plural());
   BindBand();
-  BindDetail();
-  Layout();
+  ShowRead(View().Plural());
 }
 
 void InvoicesPage::TicksChanged() {

@@ -53,7 +53,7 @@ class InvoicesPage : public markup::SearchGridOf<InvoiceSummary> {
   base::Task<> RequeryAsync(base::CancellationToken cancellation = {});
   void Show(const base::wire::RecordList<InvoiceSummary>& rows, const std::optional<InvoiceTotals>& totals);
   void BindBand();
-  void BindDetail();
+  void BindDetail() override;
   std::vector<markup::BladeSection> Sections(const InvoiceSummary& invoice) const;
   base::Task<> ReadLinesAsync(std::string number);
   base::Task<> RecordPaymentAsync(InvoiceSummary invoice);

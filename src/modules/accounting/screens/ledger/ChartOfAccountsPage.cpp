@@ -106,9 +106,7 @@ void ChartOfAccountsPage::Show(const base::wire::List<std::shared_ptr<AccountTre
   tree_->SetEmptyMessage(
       markup::ListEmptyState::Sentence("accounts", Query(), filterSentence, AccountsEmpty));
   foot_->SetText(markup::ListFoot::Count(count, "account", "accounts"));
-  ShowCount("Chart of accounts");
-  BindDetail();
-  Layout();
+  ShowRead("Chart of accounts");
 }
 
 std::optional<Account> ChartOfAccountsPage::Selected() const {

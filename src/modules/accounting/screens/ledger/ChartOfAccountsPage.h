@@ -40,7 +40,7 @@ class ChartOfAccountsPage : public markup::SearchListFrame {
   void Show(const base::wire::List<std::shared_ptr<AccountTreeNode>>& roots);
   // The tree node of one account and, recursively, of its children; expanded.
   static std::shared_ptr<tirsane::TreeNode> Build(const AccountTreeNode& node);
-  void BindDetail();
+  void BindDetail() override;
   std::optional<Account> Selected() const;
   base::Task<> DeleteAsync(Account account);
   base::Task<> ArchiveAsync(Account account);

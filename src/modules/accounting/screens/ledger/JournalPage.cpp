@@ -107,9 +107,7 @@ void JournalPage::Show(const base::wire::RecordList<JournalEntry>& entries) {
   grid_->SetEmptyMessage("Nothing was posted in this month.");
   grid_->SetFilteredEmptyMessage("No entry matches the column filters.");
   foot_->SetText(markup::ListFoot::Count(count, "entry", "entries"));
-  ShowCount("Journal");
-  BindDetail();
-  Layout();
+  ShowRead("Journal");
 }
 
 std::optional<JournalEntry> JournalPage::Selected() const {

@@ -40,7 +40,7 @@ class JournalPage : public markup::SearchListFrame {
   std::optional<std::string> SelectedMonth() const;
   base::Task<> RequeryAsync(base::CancellationToken cancellation = {});
   void Show(const base::wire::RecordList<JournalEntry>& entries);
-  void BindDetail();
+  void BindDetail() override;
   void OpenSource(const JournalEntry& entry);
   std::optional<JournalEntry> Selected() const;
 

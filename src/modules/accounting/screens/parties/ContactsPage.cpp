@@ -103,8 +103,7 @@ void ContactsPage::Show(const base::wire::RecordList<Contact>& rows) {
   foot_->SetText(markup::ListFoot::Join(
       {markup::ListFoot::Count(static_cast<std::int64_t>(rows->size()), "person", "people"),
        "nothing on this page is money", std::to_string(unlinked) + " act for no organization"}));
-  ShowCount(View().Plural());
-  Layout();
+  ShowRead(View().Plural());
 }
 
 base::Task<> ContactsPage::BindDetailAsync() {

@@ -148,9 +148,7 @@ void OrganizationsPage::Show(const base::wire::RecordList<Organization>& rows) {
   foot_->SetText(markup::ListFoot::Join({markup::ListFoot::Count(count, "organization", "organizations"),
                                          markup::ListFoot::Count(customers, "customer", "customers"),
                                          markup::ListFoot::Count(vendors, "vendor", "vendors")}));
-  ShowCount("Organizations");
-  BindDetail();
-  Layout();
+  ShowRead("Organizations");
 }
 
 void OrganizationsPage::BindDetail() {

@@ -36,7 +36,7 @@ class OrganizationsPage : public markup::SearchGridOf<Organization> {
   PartyShown Shown() const;
   base::Task<> RequeryAsync(base::CancellationToken cancellation = {});
   void Show(const base::wire::RecordList<Organization>& rows);
-  void BindDetail();
+  void BindDetail() override;
   base::Task<> ArchiveAsync(Organization organization);
 
   // The balance of an enabled role of that kind as "N2", else "—".

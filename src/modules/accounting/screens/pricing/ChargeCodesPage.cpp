@@ -81,9 +81,7 @@ void ChargeCodesPage::Show(const base::wire::RecordList<ChargeCode>& rows) {
     if (row && (TextOf(row->IncomeAccount).empty() || TextOf(row->ExpenseAccount).empty())) ++oneAccount;
   foot_->SetText(markup::ListFoot::Join({countText_, std::string("AAA-NNN-SFX"),
                                          std::to_string(oneAccount) + " codes carry only one account"}));
-  ShowCount(View().Plural());
-  BindDetail();
-  Layout();
+  ShowRead(View().Plural());
 }
 
 void ChargeCodesPage::BindDetail() {

@@ -34,7 +34,7 @@ class ChargeCodesPage : public markup::SearchGridOf<ChargeCode> {
 
   base::Task<> RequeryAsync(base::CancellationToken cancellation = {});
   void Show(const base::wire::RecordList<ChargeCode>& rows);
-  void BindDetail();
+  void BindDetail() override;
   base::Task<> RetireAsync(ChargeCode code);
   const std::string& EditNote() const { return editNote_; }
 

@@ -95,9 +95,7 @@ void RatesPage::Show(const base::wire::RecordList<Tariff>& rows) {
   }
   foot_->SetText(markup::ListFoot::Join(
       {countText_, std::to_string(general) + " general", std::to_string(forOne) + " for one organization"}));
-  ShowCount("Rates");
-  BindDetail();
-  Layout();
+  ShowRead("Rates");
 }
 
 void RatesPage::BindDetail() {

@@ -24,7 +24,7 @@ class RatesPage : public markup::SearchGridOf<Tariff> {
 
   base::Task<> RequeryAsync(base::CancellationToken cancellation = {});
   void Show(const base::wire::RecordList<Tariff>& rows);
-  void BindDetail();
+  void BindDetail() override;
   const std::string& ProvenanceText() const { return provenance_; }
   // The rate in force on the date as "N2/unit"; "—" without one.
   static std::string RateCell(const Tariff& tariff, const base::DateOnly& on);

@@ -121,9 +121,7 @@ void MoneyListPage<Row>::Show(const base::wire::RecordList<Row>& rows) {
     if (row && !row->IsReversed) total = total + row->Amount;
   this->foot_->SetText(
       markup::ListFoot::Join({this->countText_, base::Format(total, "N2") + words_.TotalSuffix}));
-  this->ShowCount(words_.Title);
-  BindDetail();
-  this->Layout();
+  this->ShowRead(words_.Title);
 }
 
 template <class Row>

@@ -43,7 +43,7 @@ class MoneyListPage : public markup::SearchGridOf<Row> {
 
   base::Task<> RequeryAsync(base::CancellationToken cancellation = {});
   void Show(const base::wire::RecordList<Row>& rows);
-  void BindDetail();
+  void BindDetail() override;
   // The number of distinct documents the money settled.
   static std::int64_t DocumentCount(const Row& row);
 

@@ -64,9 +64,7 @@ void OffsetsPage::Show(const base::wire::RecordList<OffsettablePair>& rows) {
   foot_->SetText(markup::ListFoot::Join(
       {markup::ListFoot::Count(count, "organization holds both roles", "organizations hold both roles"),
        PairMoney(total) + " offsettable"}));
-  ShowCount("Offsets");
-  BindDetail();
-  Layout();
+  ShowRead("Offsets");
 }
 
 void OffsetsPage::BindDetail() {

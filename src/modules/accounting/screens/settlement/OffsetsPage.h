@@ -23,7 +23,7 @@ class OffsetsPage : public markup::SearchGridOf<OffsettablePair> {
 
   base::Task<> RequeryAsync(base::CancellationToken cancellation = {});
   void Show(const base::wire::RecordList<OffsettablePair>& rows);
-  void BindDetail();
+  void BindDetail() override;
   // The selected pair's refusal; none without a selection or when it can offset.
   const base::wire::NullableText& CurrentRefusal() const { return refusal_; }
 
