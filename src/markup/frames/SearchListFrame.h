@@ -72,9 +72,11 @@ class SearchListFrame : public tirsane::Grid, public tirsane::ICollapseAware {
   // Sends the header's create button and the blade's actions to the page; either may be none.
   void Route(std::function<void()> primary, std::function<void(const std::string&)> action);
 
-  // Reads and shows only while this read is the latest one started.
-  template <class Read, class Show>
-  base::Task<> Requery(Read read, Show show) {
+  // Reads through the port and shows the answer only while this read is the latest one started.
+  // Without the port the list stays as it is and reads nothing.
+  template <class Port, class Read, class Show>
+  base::Task<> Requery(const std::shared_ptr<Port>& port, Read read, Show show) {
+    if (!port) return base::Task<>::CompletedTask();
     return requery_.RunAsync(std::move(read), dispatcher_, std::move(show));
   }
   // After a read: the count beside the title and in the blade's empty state where one shows, the

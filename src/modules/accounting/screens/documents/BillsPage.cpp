@@ -95,10 +95,12 @@ std::optional<BillStatus> BillsPage::StatusFilter() const {
 }
 
 base::Task<> BillsPage::RequeryAsync(base::CancellationToken cancellation) {
-  if (!queries_) return base::Task<>::CompletedTask();
-  return Requery([this, query = Query(), status = StatusFilter(),
-                  cancellation] { return queries_->RosterAsync(status, query, cancellation); },
-                 [this](base::wire::RecordList<BillSummary> rows) { Show(rows); });
+  return Requery(
+      queries_,
+      [this, query = Query(), status = StatusFilter(), cancellation] {
+        return queries_->RosterAsync(status, query, cancellation);
+      },
+      [this](base::wire::RecordList<BillSummary> rows) { Show(rows); });
 }
 
 void BillsPage::Show(const base::wire::RecordList<BillSummary>& rows) {

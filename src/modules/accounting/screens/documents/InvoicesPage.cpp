@@ -122,10 +122,12 @@ base::Task<InvoicesPage::Roster> InvoicesPage::ReadAsync(InvoiceFilter filter, s
 }
 
 base::Task<> InvoicesPage::RequeryAsync(base::CancellationToken cancellation) {
-  if (!queries_) return base::Task<>::CompletedTask();
-  return Requery([this, filter = Filter(), query = Query(),
-                  cancellation] { return ReadAsync(filter, query, today_, cancellation); },
-                 [this](Roster roster) { Show(roster.first, roster.second); });
+  return Requery(
+      queries_,
+      [this, filter = Filter(), query = Query(), cancellation] {
+        return ReadAsync(filter, query, today_, cancellation);
+      },
+      [this](Roster roster) { Show(roster.first, roster.second); });
 }
 
 void InvoicesPage::Show(const base::wire::RecordList<InvoiceSummary>& rows,

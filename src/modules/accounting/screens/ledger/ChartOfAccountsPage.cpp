@@ -63,10 +63,12 @@ AccountFilter ChartOfAccountsPage::Filter() const {
 }
 
 base::Task<> ChartOfAccountsPage::RequeryAsync(base::CancellationToken cancellation) {
-  if (!queries_) return base::Task<>::CompletedTask();
-  return Requery([this, query = Query(), filter = Filter(),
-                  cancellation] { return queries_->TreeAsync(filter, query, cancellation); },
-                 [this](base::wire::List<std::shared_ptr<AccountTreeNode>> roots) { Show(roots); });
+  return Requery(
+      queries_,
+      [this, query = Query(), filter = Filter(), cancellation] {
+        return queries_->TreeAsync(filter, query, cancellation);
+      },
+      [this](base::wire::List<std::shared_ptr<AccountTreeNode>> roots) { Show(roots); });
 }
 
 std::int64_t ChartOfAccountsPage::Count(const std::vector<std::shared_ptr<AccountTreeNode>>& nodes) {

@@ -94,9 +94,10 @@ std::optional<std::string> JournalPage::SelectedMonth() const {
 
 base::Task<> JournalPage::RequeryAsync(base::CancellationToken cancellation) {
   const std::optional<std::string> month = SelectedMonth();
-  if (!queries_ || !month) return base::Task<>::CompletedTask();
-  return Requery([this, month, cancellation] { return queries_->MonthAsync(month, cancellation); },
-                 [this](base::wire::RecordList<JournalEntry> entries) { Show(entries); });
+  if (!month) return base::Task<>::CompletedTask();
+  return Requery(
+      queries_, [this, month, cancellation] { return queries_->MonthAsync(month, cancellation); },
+      [this](base::wire::RecordList<JournalEntry> entries) { Show(entries); });
 }
 
 void JournalPage::Show(const base::wire::RecordList<JournalEntry>& entries) {

@@ -85,10 +85,12 @@ PartyShown ContactsPage::Shown() const {
 }
 
 base::Task<> ContactsPage::RequeryAsync(base::CancellationToken cancellation) {
-  if (!queries_) return base::Task<>::CompletedTask();
-  return Requery([this, query = Query(), shown = Shown(),
-                  cancellation] { return queries_->RosterAsync(query, shown, cancellation); },
-                 [this](base::wire::RecordList<Contact> rows) { Show(rows); });
+  return Requery(
+      queries_,
+      [this, query = Query(), shown = Shown(), cancellation] {
+        return queries_->RosterAsync(query, shown, cancellation);
+      },
+      [this](base::wire::RecordList<Contact> rows) { Show(rows); });
 }
 
 void ContactsPage::Show(const base::wire::RecordList<Contact>& rows) {

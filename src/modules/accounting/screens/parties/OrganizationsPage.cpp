@@ -122,10 +122,12 @@ PartyShown OrganizationsPage::Shown() const {
 }
 
 base::Task<> OrganizationsPage::RequeryAsync(base::CancellationToken cancellation) {
-  if (!queries_) return base::Task<>::CompletedTask();
-  return Requery([this, query = Query(), shown = Shown(),
-                  cancellation] { return queries_->RosterAsync(query, shown, cancellation); },
-                 [this](base::wire::RecordList<Organization> rows) { Show(rows); });
+  return Requery(
+      queries_,
+      [this, query = Query(), shown = Shown(), cancellation] {
+        return queries_->RosterAsync(query, shown, cancellation);
+      },
+      [this](base::wire::RecordList<Organization> rows) { Show(rows); });
 }
 
 void OrganizationsPage::Show(const base::wire::RecordList<Organization>& rows) {

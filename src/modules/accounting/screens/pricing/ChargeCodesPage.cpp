@@ -66,9 +66,9 @@ const markup::MainViewContract& ChargeCodesPage::View() {
 }
 
 base::Task<> ChargeCodesPage::RequeryAsync(base::CancellationToken cancellation) {
-  if (!queries_) return base::Task<>::CompletedTask();
-  return Requery([this, query = Query(), cancellation] { return queries_->RosterAsync(query, cancellation); },
-                 [this](base::wire::RecordList<ChargeCode> rows) { Show(rows); });
+  return Requery(
+      queries_, [this, query = Query(), cancellation] { return queries_->RosterAsync(query, cancellation); },
+      [this](base::wire::RecordList<ChargeCode> rows) { Show(rows); });
 }
 
 void ChargeCodesPage::Show(const base::wire::RecordList<ChargeCode>& rows) {

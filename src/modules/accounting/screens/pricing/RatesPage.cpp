@@ -72,9 +72,9 @@ std::string RatesPage::RateCell(const Tariff& tariff, const base::DateOnly& on) 
 }
 
 base::Task<> RatesPage::RequeryAsync(base::CancellationToken cancellation) {
-  if (!queries_) return base::Task<>::CompletedTask();
-  return Requery([this, query = Query(), cancellation] { return queries_->RosterAsync(query, cancellation); },
-                 [this](base::wire::RecordList<Tariff> rows) { Show(rows); });
+  return Requery(
+      queries_, [this, query = Query(), cancellation] { return queries_->RosterAsync(query, cancellation); },
+      [this](base::wire::RecordList<Tariff> rows) { Show(rows); });
 }
 
 void RatesPage::Show(const base::wire::RecordList<Tariff>& rows) {

@@ -106,9 +106,9 @@ base::Task<base::wire::RecordList<Payment>> MoneyListPage<Payment>::Read(
 
 template <class Row>
 base::Task<> MoneyListPage<Row>::RequeryAsync(base::CancellationToken cancellation) {
-  if (!queries_) return base::Task<>::CompletedTask();
-  return this->Requery([this, query = this->Query(), cancellation] { return Read(query, cancellation); },
-                       [this](base::wire::RecordList<Row> rows) { Show(rows); });
+  return this->Requery(
+      queries_, [this, query = this->Query(), cancellation] { return Read(query, cancellation); },
+      [this](base::wire::RecordList<Row> rows) { Show(rows); });
 }
 
 template <class Row>

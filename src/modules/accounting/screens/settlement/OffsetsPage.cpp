@@ -47,8 +47,8 @@ OffsetsPage::OffsetsPage(std::shared_ptr<ISettlementQueries> queries)
 }
 
 base::Task<> OffsetsPage::RequeryAsync(base::CancellationToken cancellation) {
-  if (!queries_) return base::Task<>::CompletedTask();
   return Requery(
+      queries_,
       [this, query = Query(), cancellation] { return queries_->OffsettableRosterAsync(query, cancellation); },
       [this](base::wire::RecordList<OffsettablePair> rows) { Show(rows); });
 }
