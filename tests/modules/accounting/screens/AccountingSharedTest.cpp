@@ -10,10 +10,10 @@
 #include "markup/contracts/MainViewContract.h"
 #include "markup/contracts/RecordFormContract.h"
 #include "markup/frames/BladeEmptyState.h"
+#include "markup/frames/ListHeader.h"
+#include "markup/frames/ListWords.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/accounting/screens/AccountingContracts.h"
-#include "modules/accounting/screens/shared/ListHeader.h"
-#include "modules/accounting/screens/shared/ListWords.h"
 #include "modules/accounting/screens/shared/StubPage.h"
 #include "modules/accounting/screens/shared/Tile.h"
 #include "tirsane/controls/TextBlock.h"
@@ -23,6 +23,9 @@ namespace accounting_screens_test {
 namespace {
 
 using namespace modules::accounting;
+using markup::BladeEmpty;
+using markup::ListEmptyState;
+using markup::ListFoot;
 using tirsane::gfx::Rect;
 
 TEST(AccountingSharedTest, EmptyListsSaySearchThenFilterThenEmpty) {

@@ -8,7 +8,7 @@
 #include "markup/contracts/RecordFormGrid.h"
 #include "modules/accounting/screens/AccountingScreenFakes.h"
 #include "modules/accounting/screens/parties/OrganizationEditor.h"
-#include "modules/accounting/screens/shared/ListHeader.h"
+#include "modules/accounting/screens/shared/FormSectionGrid.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/SegmentedControl.h"

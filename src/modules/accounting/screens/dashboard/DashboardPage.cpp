@@ -5,11 +5,11 @@
 #include <string>
 
 #include "base/NumberFormat.h"
+#include "markup/frames/GridRows.h"
 #include "modules/accounting/contracts/dashboard/DashboardRules.h"
 #include "modules/accounting/contracts/hosting/AccountingDestination.h"
 #include "modules/accounting/contracts/hosting/IAccountingHostServices.h"
 #include "modules/accounting/contracts/hosting/IAccountingNavigator.h"
-#include "modules/accounting/screens/shared/GridRows.h"
 #include "modules/accounting/screens/shared/HandLaid.h"
 #include "modules/accounting/screens/shared/ModuleText.h"
 #include "modules/accounting/screens/shared/OnFrame.h"
@@ -31,7 +31,7 @@ namespace modules::accounting {
 namespace {
 
 using tirsane::gfx::Rect;
-using ActivityRows = GridRows<ActivityEntry>;
+using ActivityRows = markup::GridRows<ActivityEntry>;
 
 constexpr float DashboardGap = 12;
 constexpr float DashboardTileHeight = 96;

@@ -5,6 +5,9 @@
 #include "base/Exceptions.h"
 #include "base/NumberFormat.h"
 #include "base/Text.h"
+#include "markup/frames/GridRows.h"
+#include "markup/frames/ListHeader.h"
+#include "markup/frames/ListWords.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/accounting/contracts/documents/BillWords.h"
 #include "modules/accounting/contracts/hosting/AccountingPermissions.h"
@@ -12,10 +15,6 @@
 #include "modules/accounting/contracts/hosting/IAccountingPermissions.h"
 #include "modules/accounting/contracts/ports/IBillCommands.h"
 #include "modules/accounting/contracts/ports/IBillQueries.h"
-#include "modules/accounting/screens/shared/GridRows.h"
-#include "modules/accounting/screens/shared/ListHeader.h"
-#include "modules/accounting/screens/shared/ListPageParts.h"
-#include "modules/accounting/screens/shared/ListWords.h"
 #include "modules/accounting/screens/shared/OnFrame.h"
 #include "tirsane/controls/SearchBox.h"
 #include "tirsane/controls/SegmentedControl.h"
@@ -28,7 +27,7 @@ namespace modules::accounting {
 
 namespace {
 
-using BillRows = GridRows<BillSummary>;
+using BillRows = markup::GridRows<BillSummary>;
 
 constexpr const char* BillsEmpty =
     "No bills yet. A vendor's bill is approved here once its document is attached, and a pay run pays it.";
@@ -38,36 +37,29 @@ constexpr const char* ApproveAction = "bills.approve";
 
 BillsPage::BillsPage(std::shared_ptr<IBillQueries> queries, std::shared_ptr<IBillCommands> commands,
                      std::shared_ptr<IAccountingHostServices> host, base::DateOnly today)
-    : queries_(std::move(queries)),
+    : SearchGridOf({"All", "To approve", "Approved", "Scheduled", "Paid"}, "Search bills\u2026"),
+      queries_(std::move(queries)),
       commands_(std::move(commands)),
       host_(std::move(host)),
-      today_(today),
-      filter_(std::make_shared<tirsane::FilterStrip>()),
-      grid_(std::make_shared<tirsane::DataGrid>()),
-      foot_(std::make_shared<tirsane::FootStrip>()) {
+      today_(today) {
   if (!commands_) throw base::ArgumentNullException("commands");
-  ListPageParts::Prepare(*filter_, grid_, *foot_, {"All", "To approve", "Approved", "Scheduled", "Paid"},
-                         "Search bills\u2026", FilterChanged, subscriptions_);
   BuildColumns();
   grid_->SetCanTick(true);
   // Ticks choose what a pay run commits; bills are never deleted from here.
   foot_->SetShowDelete(false);
-  subscriptions_.push_back(
-      grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { BindDetail(); }));
+  OnSelection([this] { BindDetail(); });
   // The pay run commits what is ticked, so the set follows the grid's ticks on every change.
   subscriptions_.push_back(grid_->TicksChanged.SubscribeScoped([this] {
     payRun_.clear();
     for (const tirsane::Item& item : grid_->TickedItems())
       if (const BillSummary* bill = item.As<BillSummary>()) payRun_.insert(base::wire::TextOf(bill->Number));
   }));
-
-  frame_ = ListPageParts::Frame(*this, grid_, foot_, filter_);
-  ListHeader::Draw(frame_.get(), "Bills and expenses", "", "Pay run\u2026", "send");
-  subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped([this] {
-    if (Working.HasSubscribers()) Working.Invoke(CommitPayRunAsync());
-  }));
-  subscriptions_.push_back(
-      frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
+  markup::ListHeader::Draw(frame_.get(), "Bills and expenses", "", "Pay run\u2026", "send");
+  Route(
+      [this] {
+        if (Working.HasSubscribers()) Working.Invoke(CommitPayRunAsync());
+      },
+      [this](const std::string& name) { OnAction(name); });
   BindDetail();
 }
 
@@ -102,26 +94,20 @@ std::optional<BillStatus> BillsPage::StatusFilter() const {
   return static_cast<BillStatus>(index - 1);
 }
 
-std::optional<BillSummary> BillsPage::Selected() const {
-  return BillRows::Selected(*grid_);
-}
-
 base::Task<> BillsPage::RequeryAsync(base::CancellationToken cancellation) {
-  if (!queries_) return base::Task<>::CompletedTask();
-  const std::string query = filter_->Search()->Text();
-  const std::optional<BillStatus> status = StatusFilter();
-  return requery_.RunAsync(
-      [this, query, status, cancellation] { return queries_->RosterAsync(status, query, cancellation); },
-      dispatcher_, [this](base::wire::RecordList<BillSummary> rows) { Show(rows); });
+  return Requery(
+      queries_,
+      [this, query = Query(), status = StatusFilter(), cancellation] {
+        return queries_->RosterAsync(status, query, cancellation);
+      },
+      [this](base::wire::RecordList<BillSummary> rows) { Show(rows); });
 }
 
 void BillsPage::Show(const base::wire::RecordList<BillSummary>& rows) {
-  if (!rows) throw base::ArgumentNullException("rows");
-  countText_ = Plural(static_cast<std::int64_t>(rows->size()));
+  Refill(rows, Plural, [](const BillSummary& b) { return b.Number; });
   shown_.clear();
   for (const auto& row : *rows)
     if (row) shown_.push_back(*row);
-  BillRows::Replace(*grid_, rows, [](const BillSummary& b) { return b.Number; });
 
   std::optional<std::string> filterSentence;
   const int segment = filter_->Segments()->SelectedIndex();
@@ -129,20 +115,15 @@ void BillsPage::Show(const base::wire::RecordList<BillSummary>& rows) {
     filterSentence = "No bills to approve.";
   else if (segment > 1 && segment < static_cast<int>(filter_->Segments()->Items().size()))
     filterSentence = "No " + base::ToLowerInvariant(filter_->Segments()->Items()[segment]) + " bills.";
-  grid_->SetEmptyMessage(
-      ListEmptyState::Sentence("bills", filter_->Search()->Text(), filterSentence, BillsEmpty));
-  grid_->SetFilteredEmptyMessage("No bill matches the column filters.");
+  SayEmpty("bills", filterSentence, BillsEmpty, "No bill matches the column filters.");
 
   base::Decimal toPay;
   for (const BillSummary& bill : shown_)
     if (bill.Status != BillStatus::Paid) toPay += bill.Amount;
-  foot_->SetText(ListFoot::Join({ListFoot::Count(static_cast<std::int64_t>(rows->size()), "bill", "bills"),
-                                 base::Format(toPay, "N2") + " to pay"}));
-  foot_->SetSelectedNoun("selected");
-  frame_->ShowHeader("Bills and expenses", countText_);
-  BladeEmpty::Recount(frame_.get(), countText_);
-  BindDetail();
-  Layout();
+  foot_->SetText(markup::ListFoot::Join(
+      {markup::ListFoot::Count(static_cast<std::int64_t>(rows->size()), "bill", "bills"),
+       base::Format(toPay, "N2") + " to pay"}));
+  ShowRead("Bills and expenses");
 }
 
 bool BillsPage::Allows(const char* action) const {
@@ -150,17 +131,13 @@ bool BillsPage::Allows(const char* action) const {
 }
 
 void BillsPage::BindDetail() {
-  const std::vector<markup::MainViewFrame::Fact> noFacts;
-  const std::vector<markup::BladeAction> noActions;
   const std::vector<markup::MainViewFrame::Link> noLinks;
   frame_->ShowNotice(std::nullopt, std::nullopt);
   frame_->ShowLinks(&noLinks);
   const std::optional<BillSummary> selected = Selected();
   if (!selected) {
     approvalRefusal_.reset();
-    BladeEmpty::Show(frame_.get(), "Bills", "bill", countText_);
-    frame_->ShowSections(&noFacts);
-    frame_->ShowActions(&noActions);
+    ShowNoSelection("Bills", "bill");
     return;
   }
   const BillSummary& bill = *selected;
@@ -239,13 +216,7 @@ base::Task<> BillsPage::CommitPayRunAsync() {
 }
 
 std::string BillsPage::Plural(std::int64_t count) {
-  return ListFoot::Count(count, "bill", "bills");
-}
-
-void BillsPage::Layout() {
-  ListPageParts::ApplyBreakpoint(*frame_, collapseWidth_, Bounds().Width());
-  Grid::Layout();
-  if (frame_->FitRows()) Grid::Layout();
+  return markup::ListFoot::Count(count, "bill", "bills");
 }
 
 }  // namespace modules::accounting

@@ -12,22 +12,10 @@
 #include "base/Event.h"
 #include "base/Task.h"
 #include "base/wire/Types.h"
+#include "markup/frames/SearchGridOf.h"
 #include "modules/accounting/contracts/documents/BillStatus.h"
 #include "modules/accounting/contracts/documents/BillSummary.h"
 #include "modules/accounting/contracts/documents/PayRunOutcome.h"
-#include "tirsane/layout/Grid.h"
-#include "tirsane/scene/ICollapseAware.h"
-#include "tirsane/scene/LoadTicket.h"
-
-namespace markup {
-class MainViewFrame;
-}
-namespace tirsane {
-class DataGrid;
-class FilterStrip;
-class FootStrip;
-class FrameDispatcher;
-}  // namespace tirsane
 
 namespace modules::accounting {
 
@@ -38,46 +26,33 @@ class IBillQueries;
 
 // The vendors' bills and expenses by status: a ticked list, a blade that approves a bill once its
 // document is attached, and "Pay run…", which commits the ticked bills as one payment.
-class BillsPage : public tirsane::Grid, public tirsane::ICollapseAware {
+class BillsPage : public markup::SearchGridOf<BillSummary> {
  public:
   BillsPage(std::shared_ptr<IBillQueries> queries, std::shared_ptr<IBillCommands> commands,
             std::shared_ptr<IAccountingHostServices> host, base::DateOnly today);
   ~BillsPage() override;
 
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    dispatcher_ = std::move(dispatcher);
-  }
   // None allows every action.
   void SetPermissions(std::shared_ptr<IAccountingPermissions> permissions);
-  void SetCollapseWidth(float width) override { collapseWidth_ = width; }
 
   // "All" sends no status; the later segments their status.
   std::optional<BillStatus> StatusFilter() const;
   base::Task<> RequeryAsync(base::CancellationToken cancellation = {});
   void Show(const base::wire::RecordList<BillSummary>& rows);
-  void BindDetail();
+  void BindDetail() override;
   base::Task<> ApproveAsync(BillSummary bill);
   base::Task<> CommitPayRunAsync();
 
   // "1 bill", "0 bills", "1,234 bills".
   static std::string Plural(std::int64_t count);
 
-  const std::shared_ptr<markup::MainViewFrame>& Frame() const { return frame_; }
-  const std::shared_ptr<tirsane::DataGrid>& List() const { return grid_; }
-  const std::shared_ptr<tirsane::FilterStrip>& Filters() const { return filter_; }
-  const std::shared_ptr<tirsane::FootStrip>& Foot() const { return foot_; }
-  const std::string& CountText() const { return countText_; }
-  std::optional<BillSummary> Selected() const;
   // The numbers ticked in the grid; what a pay run commits.
   const std::set<std::string>& PayRunSet() const { return payRun_; }
   const std::optional<PayRunOutcome>& LastPayRun() const { return lastPayRun_; }
 
-  base::Event<> FilterChanged;
   base::Event<base::Task<>> Working;
   base::Event<BillSummary> AttachRequested;
   base::Event<BillSummary> ScheduleRequested;
-
-  void Layout() override;
 
  private:
   void BuildColumns();
@@ -88,20 +63,11 @@ class BillsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   std::shared_ptr<IBillCommands> commands_;
   std::shared_ptr<IAccountingHostServices> host_;
   base::DateOnly today_;
-  std::shared_ptr<tirsane::FrameDispatcher> dispatcher_;
   std::shared_ptr<IAccountingPermissions> permissions_;
-  std::shared_ptr<tirsane::FilterStrip> filter_;
-  std::shared_ptr<tirsane::DataGrid> grid_;
-  std::shared_ptr<tirsane::FootStrip> foot_;
-  std::shared_ptr<markup::MainViewFrame> frame_;
   std::vector<BillSummary> shown_;
   std::optional<std::string> approvalRefusal_;
   std::optional<PayRunOutcome> lastPayRun_;
   std::set<std::string> payRun_;
-  std::string countText_;
-  float collapseWidth_ = 0;
-  tirsane::LoadTicket requery_;
-  std::vector<base::EventSubscription> subscriptions_;
 };
 
 }  // namespace modules::accounting

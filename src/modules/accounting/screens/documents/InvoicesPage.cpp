@@ -9,15 +9,15 @@
 #include "markup/contracts/CarriedContracts.h"
 #include "markup/contracts/MainViewContract.h"
 #include "markup/frames/BladeSection.h"
+#include "markup/frames/GridRows.h"
+#include "markup/frames/ListHeader.h"
+#include "markup/frames/ListWords.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/accounting/contracts/documents/InvoiceRules.h"
 #include "modules/accounting/contracts/hosting/IAccountingHostServices.h"
 #include "modules/accounting/contracts/ports/IInvoiceCommands.h"
 #include "modules/accounting/contracts/ports/IInvoiceQueries.h"
 #include "modules/accounting/screens/AccountingContracts.h"
-#include "modules/accounting/screens/shared/GridRows.h"
-#include "modules/accounting/screens/shared/ListHeader.h"
-#include "modules/accounting/screens/shared/ListWords.h"
 #include "modules/accounting/screens/shared/OnFrame.h"
 #include "tirsane/controls/SearchBox.h"
 #include "tirsane/controls/SegmentedControl.h"
@@ -29,7 +29,7 @@ namespace modules::accounting {
 
 namespace {
 
-using InvoiceRows = GridRows<InvoiceSummary>;
+using InvoiceRows = markup::GridRows<InvoiceSummary>;
 using base::wire::TextOf;
 
 constexpr const char* DeleteMessage =
@@ -55,7 +55,7 @@ markup::BladeAction Ruled(const char* name, std::string label, const ActionState
 InvoicesPage::InvoicesPage(std::shared_ptr<IInvoiceQueries> queries,
                            std::shared_ptr<IInvoiceCommands> commands,
                            std::shared_ptr<IAccountingHostServices> host, base::DateOnly today)
-    : SearchListPage({"All", "Draft", "Sent", "Overdue", "Paid"}, "Search invoices\u2026"),
+    : SearchGridOf({"All", "Draft", "Sent", "Overdue", "Paid"}, "Search invoices\u2026"),
       queries_(std::move(queries)),
       commands_(std::move(commands)),
       host_(std::move(host)),
@@ -89,12 +89,9 @@ InvoicesPage::InvoicesPage(std::shared_ptr<IInvoiceQueries> queries,
   subscriptions_.push_back(foot_->BulkInvoked.SubscribeScoped(
       [this](const std::string& name, const std::vector<tirsane::Item>& items) { OnBulk(name, items); }));
   subscriptions_.push_back(grid_->TicksChanged.SubscribeScoped([this] { TicksChanged(); }));
-  subscriptions_.push_back(
-      grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { BindDetail(); }));
-  ListHeader::Draw(frame_.get(), &View(), {});
-  subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped([this] { CreateRequested.Invoke(); }));
-  subscriptions_.push_back(
-      frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
+  OnSelection([this] { BindDetail(); });
+  markup::ListHeader::Draw(frame_.get(), &View(), {});
+  Route([this] { CreateRequested.Invoke(); }, [this](const std::string& name) { OnAction(name); });
   BindDetail();
 }
 
@@ -107,15 +104,11 @@ const markup::MainViewContract& InvoicesPage::View() {
 }
 
 std::string InvoicesPage::Plural(std::int64_t count) {
-  return ListFoot::Count(count, "invoice", "invoices");
+  return markup::ListFoot::Count(count, "invoice", "invoices");
 }
 
 InvoiceFilter InvoicesPage::Filter() const {
-  return static_cast<InvoiceFilter>(std::clamp(filter_->Segments()->SelectedIndex(), 0, 4));
-}
-
-std::optional<InvoiceSummary> InvoicesPage::Selected() const {
-  return InvoiceRows::Selected(*grid_);
+  return SegmentAs<InvoiceFilter>(4);
 }
 
 base::Task<InvoicesPage::Roster> InvoicesPage::ReadAsync(InvoiceFilter filter, std::string query,
@@ -129,37 +122,34 @@ base::Task<InvoicesPage::Roster> InvoicesPage::ReadAsync(InvoiceFilter filter, s
 }
 
 base::Task<> InvoicesPage::RequeryAsync(base::CancellationToken cancellation) {
-  if (!queries_) return base::Task<>::CompletedTask();
-  return requery_.RunAsync([this, filter = Filter(), query = Query(),
-                            cancellation] { return ReadAsync(filter, query, today_, cancellation); },
-                           dispatcher_, [this](Roster roster) { Show(roster.first, roster.second); });
+  return Requery(
+      queries_,
+      [this, filter = Filter(), query = Query(), cancellation] {
+        return ReadAsync(filter, query, today_, cancellation);
+      },
+      [this](Roster roster) { Show(roster.first, roster.second); });
 }
 
 void InvoicesPage::Show(const base::wire::RecordList<InvoiceSummary>& rows,
                         const std::optional<InvoiceTotals>& totals) {
   if (!rows) throw base::ArgumentNullException("rows");
-  countText_ = Plural(static_cast<std::int64_t>(rows->size()));
   shown_.clear();
   for (const auto& row : *rows)
     if (row) shown_.push_back(*row);
   totals_ = totals;
   lines_.clear();
-  InvoiceRows::Replace(*grid_, rows, [](const InvoiceSummary& i) { return i.Number; });
+  Refill(rows, Plural, [](const InvoiceSummary& i) { return i.Number; });
   std::optional<std::string> filterSentence;
   if (Filter() != InvoiceFilter::All) {
     const auto& segments = filter_->Segments()->Items();
     const auto index = static_cast<std::size_t>(Filter());
     if (index < segments.size()) filterSentence = "No " + Lower(segments[index]) + " invoices.";
   }
-  grid_->SetEmptyMessage(ListEmptyState::Sentence(
-      "invoices", Query(), filterSentence,
-      "No invoices yet. New invoice raises a draft, and nothing posts until it is sent."));
-  grid_->SetFilteredEmptyMessage("No invoice matches the column filters.");
-  frame_->ShowHeader(View().Plural(), countText_);
-  BladeEmpty::Recount(frame_.get(), countText_);
+  SayEmpty("invoices", filterSentence,
+           "No invoices yet. New invoice raises a draft, and nothing posts until it is sent.",
+           "No invoice matches the column filters.");
   BindBand();
-  BindDetail();
-  Layout();
+  ShowRead(View().Plural());
 }
 
 void InvoicesPage::TicksChanged() {
@@ -226,7 +216,7 @@ void InvoicesPage::BindDetail() {
     firstRuleNote_.reset();
     const std::vector<markup::BladeSection> noSections;
     const std::vector<markup::BladeAction> noActions;
-    BladeEmpty::Show(frame_.get(), &View(), countText_);
+    markup::BladeEmpty::Show(frame_.get(), &View(), countText_);
     frame_->ShowSections(&noSections);
     frame_->ShowActions(&noActions);
     return;

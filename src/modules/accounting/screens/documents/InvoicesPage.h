@@ -14,12 +14,12 @@
 #include "base/Event.h"
 #include "base/Task.h"
 #include "base/wire/Types.h"
+#include "markup/frames/SearchGridOf.h"
 #include "modules/accounting/contracts/documents/InvoiceFilter.h"
 #include "modules/accounting/contracts/documents/InvoiceSummary.h"
 #include "modules/accounting/contracts/documents/InvoiceTotals.h"
 #include "modules/accounting/contracts/hosting/AccountingDestination.h"
 #include "modules/accounting/contracts/settlement/DocumentLine.h"
-#include "modules/accounting/screens/shared/SearchListPage.h"
 #include "tirsane/data/Item.h"
 
 namespace markup {
@@ -36,7 +36,7 @@ class IInvoiceQueries;
 // The customer invoices: a band of totals in the foot, ticks for bulk send and delete, and a blade with
 // the chosen invoice's lines (read on first selection) and its actions. Single actions do not requery;
 // deletes raise Deleted and the bulk send requeries itself.
-class InvoicesPage : public SearchListPage {
+class InvoicesPage : public markup::SearchGridOf<InvoiceSummary> {
  public:
   using Roster = std::pair<base::wire::RecordList<InvoiceSummary>, std::optional<InvoiceTotals>>;
 
@@ -53,7 +53,7 @@ class InvoicesPage : public SearchListPage {
   base::Task<> RequeryAsync(base::CancellationToken cancellation = {});
   void Show(const base::wire::RecordList<InvoiceSummary>& rows, const std::optional<InvoiceTotals>& totals);
   void BindBand();
-  void BindDetail();
+  void BindDetail() override;
   std::vector<markup::BladeSection> Sections(const InvoiceSummary& invoice) const;
   base::Task<> ReadLinesAsync(std::string number);
   base::Task<> RecordPaymentAsync(InvoiceSummary invoice);
@@ -63,7 +63,6 @@ class InvoicesPage : public SearchListPage {
   base::Task<> SendTickedAsync(base::CancellationToken cancellation = {});
   base::Task<> DeleteTickedAsync(std::vector<InvoiceSummary> invoices);
 
-  std::optional<InvoiceSummary> Selected() const;
   const std::set<std::string>& Ticked() const { return ticked_; }
   const std::map<std::string, std::vector<DocumentLine>>& LinesCache() const { return lines_; }
   const std::optional<std::string>& FirstRuleNote() const { return firstRuleNote_; }

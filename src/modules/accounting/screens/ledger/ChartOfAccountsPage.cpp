@@ -5,13 +5,12 @@
 #include "base/EnumText.h"
 #include "base/Exceptions.h"
 #include "base/NumberFormat.h"
+#include "markup/frames/ListHeader.h"
+#include "markup/frames/ListWords.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/accounting/contracts/hosting/IAccountingHostServices.h"
 #include "modules/accounting/contracts/ports/IAccountCommands.h"
 #include "modules/accounting/contracts/ports/IAccountQueries.h"
-#include "modules/accounting/screens/shared/ListHeader.h"
-#include "modules/accounting/screens/shared/ListPageParts.h"
-#include "modules/accounting/screens/shared/ListWords.h"
 #include "modules/accounting/screens/shared/OnFrame.h"
 #include "tirsane/controls/SearchBox.h"
 #include "tirsane/controls/SegmentedControl.h"
@@ -36,55 +35,40 @@ ChartOfAccountsPage::ChartOfAccountsPage(std::shared_ptr<IAccountQueries> querie
     : queries_(std::move(queries)),
       commands_(std::move(commands)),
       host_(std::move(host)),
-      filter_(std::make_shared<tirsane::FilterStrip>()),
-      tree_(std::make_shared<tirsane::TreeView>()),
-      foot_(std::make_shared<tirsane::FootStrip>()) {
+      tree_(std::make_shared<tirsane::TreeView>()) {
   if (!commands_) throw base::ArgumentNullException("commands");
-  filter_->Segments()->Items() = {"Active", "All", "Archived"};
-  filter_->Segments()->SetSelectedIndex(0);
-  filter_->Search()->SetPlaceholder("Search accounts\u2026");
+  FillStrip({"Active", "All", "Archived"}, "Search accounts\u2026");
   // The tree is read again while the user types, not only on Enter.
   subscriptions_.push_back(
-      filter_->Segments()->SelectionChanged.SubscribeScoped([this](int) { FilterChanged.Invoke(); }));
-  subscriptions_.push_back(
       filter_->Search()->TextChanged.SubscribeScoped([this](const std::string&) { FilterChanged.Invoke(); }));
-  subscriptions_.push_back(filter_->Search()->SearchRequested.SubscribeScoped(
-      [this](const std::string&) { FilterChanged.Invoke(); }));
 
   tree_->SetRowHeight(30);
   tree_->SetNodeId([](const tirsane::TreeNode& node) -> std::optional<std::string> {
     if (const Account* account = node.Tag().As<Account>()) return account->Code;
     return std::nullopt;
   });
-  tree_->SetWidthUnit(tirsane::SizeUnit::Percent);
-  tree_->SetHeightUnit(tirsane::SizeUnit::Percent);
-  tree_->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 100, 100));
+  FillSlot(*tree_);
   subscriptions_.push_back(tree_->SelectedNodeChanged.SubscribeScoped(
       [this](const std::shared_ptr<tirsane::TreeNode>&) { BindDetail(); }));
-  foot_->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, 34));
-  foot_->SetSelectedNoun("selected");
-
-  frame_ = ListPageParts::Frame(*this, tree_, foot_, filter_);
-  ListHeader::Draw(frame_.get(), "Chart of accounts", "", "New account", "add");
-  subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped([this] { CreateRequested.Invoke(); }));
-  subscriptions_.push_back(
-      frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
+  BuildFrame(tree_, nullptr);
+  markup::ListHeader::Draw(frame_.get(), "Chart of accounts", "", "New account", "add");
+  Route([this] { CreateRequested.Invoke(); }, [this](const std::string& name) { OnAction(name); });
   BindDetail();
 }
 
 ChartOfAccountsPage::~ChartOfAccountsPage() = default;
 
 AccountFilter ChartOfAccountsPage::Filter() const {
-  return static_cast<AccountFilter>(std::clamp(filter_->Segments()->SelectedIndex(), 0, 2));
+  return SegmentAs<AccountFilter>(2);
 }
 
 base::Task<> ChartOfAccountsPage::RequeryAsync(base::CancellationToken cancellation) {
-  if (!queries_) return base::Task<>::CompletedTask();
-  const std::string query = filter_->Search()->Text();
-  const AccountFilter filter = Filter();
-  return requery_.RunAsync(
-      [this, query, filter, cancellation] { return queries_->TreeAsync(filter, query, cancellation); },
-      dispatcher_, [this](base::wire::List<std::shared_ptr<AccountTreeNode>> roots) { Show(roots); });
+  return Requery(
+      queries_,
+      [this, query = Query(), filter = Filter(), cancellation] {
+        return queries_->TreeAsync(filter, query, cancellation);
+      },
+      [this](base::wire::List<std::shared_ptr<AccountTreeNode>> roots) { Show(roots); });
 }
 
 std::int64_t ChartOfAccountsPage::Count(const std::vector<std::shared_ptr<AccountTreeNode>>& nodes) {
@@ -95,7 +79,7 @@ std::int64_t ChartOfAccountsPage::Count(const std::vector<std::shared_ptr<Accoun
 }
 
 std::string ChartOfAccountsPage::Plural(std::int64_t count) {
-  return ListFoot::Count(count, "account", "accounts");
+  return markup::ListFoot::Count(count, "account", "accounts");
 }
 
 std::shared_ptr<tirsane::TreeNode> ChartOfAccountsPage::Build(const AccountTreeNode& node) {
@@ -122,13 +106,9 @@ void ChartOfAccountsPage::Show(const base::wire::List<std::shared_ptr<AccountTre
   if (Filter() == AccountFilter::Active) filterSentence = "No active accounts.";
   if (Filter() == AccountFilter::Archived) filterSentence = "No archived accounts.";
   tree_->SetEmptyMessage(
-      ListEmptyState::Sentence("accounts", filter_->Search()->Text(), filterSentence, AccountsEmpty));
-  frame_->ShowHeader("Chart of accounts", countText_);
-  BladeEmpty::Recount(frame_.get(), countText_);
-  foot_->SetText(ListFoot::Count(count, "account", "accounts"));
-  foot_->SetSelectedNoun("selected");
-  BindDetail();
-  Layout();
+      markup::ListEmptyState::Sentence("accounts", Query(), filterSentence, AccountsEmpty));
+  foot_->SetText(markup::ListFoot::Count(count, "account", "accounts"));
+  ShowRead("Chart of accounts");
 }
 
 std::optional<Account> ChartOfAccountsPage::Selected() const {
@@ -144,11 +124,7 @@ void ChartOfAccountsPage::BindDetail() {
   const std::optional<Account> selected = Selected();
   if (!selected) {
     deleteRule_.reset();
-    const std::vector<markup::MainViewFrame::Fact> noFacts;
-    const std::vector<markup::BladeAction> noActions;
-    BladeEmpty::Show(frame_.get(), "Chart of accounts", "account", countText_);
-    frame_->ShowSections(&noFacts);
-    frame_->ShowActions(&noActions);
+    ShowNoSelection("Chart of accounts", "account");
     return;
   }
   const Account& account = *selected;
@@ -193,12 +169,6 @@ base::Task<> ChartOfAccountsPage::ArchiveAsync(Account account) {
   co_await std::move(archiving);
   co_await OnFrame(dispatcher_);
   if (host_) host_->Notify(base::wire::TextOf(account.Code) + " archived.", 1);
-}
-
-void ChartOfAccountsPage::Layout() {
-  ListPageParts::ApplyBreakpoint(*frame_, collapseWidth_, Bounds().Width());
-  Grid::Layout();
-  if (frame_->FitRows()) Grid::Layout();
 }
 
 }  // namespace modules::accounting

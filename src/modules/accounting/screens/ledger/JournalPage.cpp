@@ -5,15 +5,14 @@
 #include "base/Decimal.h"
 #include "base/Exceptions.h"
 #include "base/NumberFormat.h"
+#include "markup/frames/GridRows.h"
+#include "markup/frames/ListHeader.h"
+#include "markup/frames/ListWords.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/accounting/contracts/hosting/AccountingPermissions.h"
 #include "modules/accounting/contracts/hosting/IAccountingHostServices.h"
 #include "modules/accounting/contracts/hosting/IAccountingPermissions.h"
 #include "modules/accounting/contracts/ports/IJournalQueries.h"
-#include "modules/accounting/screens/shared/GridRows.h"
-#include "modules/accounting/screens/shared/ListHeader.h"
-#include "modules/accounting/screens/shared/ListPageParts.h"
-#include "modules/accounting/screens/shared/ListWords.h"
 #include "modules/accounting/screens/shared/ModuleText.h"
 #include "modules/accounting/screens/shared/PeriodChoices.h"
 #include "tirsane/controls/ComboBox.h"
@@ -27,7 +26,7 @@ namespace modules::accounting {
 
 namespace {
 
-using EntryRows = GridRows<JournalEntry>;
+using EntryRows = markup::GridRows<JournalEntry>;
 
 constexpr const char* PostAction = "journal.post";
 
@@ -41,18 +40,14 @@ JournalPage::JournalPage(std::shared_ptr<IJournalQueries> queries,
                          std::shared_ptr<IAccountingHostServices> host)
     : queries_(std::move(queries)),
       host_(std::move(host)),
-      filter_(std::make_shared<tirsane::FilterStrip>()),
       grid_(std::make_shared<tirsane::DataGrid>()),
-      body_(std::make_shared<tirsane::Grid>()),
-      foot_(std::make_shared<tirsane::FootStrip>()) {
+      body_(std::make_shared<tirsane::Grid>()) {
   filter_->SetShowSearch(false);
   subscriptions_.push_back(filter_->List()->SelectionChanged.SubscribeScoped([this](int) {
     if (!refilling_) FilterChanged.Invoke();
   }));
   BuildColumns();
-  grid_->SetWidthUnit(tirsane::SizeUnit::Percent);
-  grid_->SetHeightUnit(tirsane::SizeUnit::Percent);
-  grid_->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 100, 100));
+  FillSlot(*grid_);
   subscriptions_.push_back(
       grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { BindDetail(); }));
   // The empty auto row above the list keeps the body's shape of the other ledger lists.
@@ -60,14 +55,9 @@ JournalPage::JournalPage(std::shared_ptr<IJournalQueries> queries,
   body_->SetRows({tirsane::GridLength{0, tirsane::GridUnitType::Auto}, tirsane::GridLength::Star(1)});
   body_->SetRowSpacing(8);
   body_->Add(grid_, 1, 0);
-  foot_->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, 34));
-  foot_->SetGrid(grid_);
-  foot_->SetSelectedNoun("selected");
-
-  frame_ = ListPageParts::Frame(*this, body_, foot_, filter_);
-  ListHeader::Draw(frame_.get(), "Journal", "Nothing posted is ever edited.", "", "");
-  subscriptions_.push_back(
-      frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
+  BuildFrame(body_, grid_);
+  markup::ListHeader::Draw(frame_.get(), "Journal", "Nothing posted is ever edited.", "", "");
+  Route(nullptr, [this](const std::string& name) { OnAction(name); });
   BindDetail();
 }
 
@@ -104,10 +94,10 @@ std::optional<std::string> JournalPage::SelectedMonth() const {
 
 base::Task<> JournalPage::RequeryAsync(base::CancellationToken cancellation) {
   const std::optional<std::string> month = SelectedMonth();
-  if (!queries_ || !month) return base::Task<>::CompletedTask();
-  return requery_.RunAsync([this, month, cancellation] { return queries_->MonthAsync(month, cancellation); },
-                           dispatcher_,
-                           [this](base::wire::RecordList<JournalEntry> entries) { Show(entries); });
+  if (!month) return base::Task<>::CompletedTask();
+  return Requery(
+      queries_, [this, month, cancellation] { return queries_->MonthAsync(month, cancellation); },
+      [this](base::wire::RecordList<JournalEntry> entries) { Show(entries); });
 }
 
 void JournalPage::Show(const base::wire::RecordList<JournalEntry>& entries) {
@@ -117,12 +107,8 @@ void JournalPage::Show(const base::wire::RecordList<JournalEntry>& entries) {
   EntryRows::Replace(*grid_, entries, [](const JournalEntry& e) { return e.Id; });
   grid_->SetEmptyMessage("Nothing was posted in this month.");
   grid_->SetFilteredEmptyMessage("No entry matches the column filters.");
-  foot_->SetText(ListFoot::Count(count, "entry", "entries"));
-  foot_->SetSelectedNoun("selected");
-  frame_->ShowHeader("Journal", countText_);
-  BladeEmpty::Recount(frame_.get(), countText_);
-  BindDetail();
-  Layout();
+  foot_->SetText(markup::ListFoot::Count(count, "entry", "entries"));
+  ShowRead("Journal");
 }
 
 std::optional<JournalEntry> JournalPage::Selected() const {
@@ -134,11 +120,7 @@ void JournalPage::BindDetail() {
   frame_->ShowLinks(&noLinks);
   const std::optional<JournalEntry> selected = Selected();
   if (!selected) {
-    const std::vector<markup::MainViewFrame::Fact> noFacts;
-    const std::vector<markup::BladeAction> noActions;
-    BladeEmpty::Show(frame_.get(), "Journal", "entry", countText_);
-    frame_->ShowSections(&noFacts);
-    frame_->ShowActions(&noActions);
+    ShowNoSelection("Journal", "entry");
     frame_->ShowNotice(std::nullopt, std::nullopt);
     return;
   }
@@ -192,13 +174,7 @@ void JournalPage::OpenSource(const JournalEntry& entry) {
 }
 
 std::string JournalPage::Plural(std::int64_t count) {
-  return ListFoot::Count(count, "entry", "entries");
-}
-
-void JournalPage::Layout() {
-  ListPageParts::ApplyBreakpoint(*frame_, collapseWidth_, Bounds().Width());
-  Grid::Layout();
-  if (frame_->FitRows()) Grid::Layout();
+  return markup::ListFoot::Count(count, "entry", "entries");
 }
 
 }  // namespace modules::accounting

@@ -5,15 +5,14 @@
 #include "base/Exceptions.h"
 #include "markup/contracts/CarriedContracts.h"
 #include "markup/contracts/MainViewContract.h"
+#include "markup/frames/GridRows.h"
+#include "markup/frames/ListHeader.h"
+#include "markup/frames/ListWords.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/accounting/contracts/hosting/IAccountingHostServices.h"
 #include "modules/accounting/contracts/ports/IContactCommands.h"
 #include "modules/accounting/contracts/ports/IContactQueries.h"
 #include "modules/accounting/screens/AccountingContracts.h"
-#include "modules/accounting/screens/shared/GridRows.h"
-#include "modules/accounting/screens/shared/ListHeader.h"
-#include "modules/accounting/screens/shared/ListPageParts.h"
-#include "modules/accounting/screens/shared/ListWords.h"
 #include "modules/accounting/screens/shared/OnFrame.h"
 #include "tirsane/controls/SearchBox.h"
 #include "tirsane/controls/SegmentedControl.h"
@@ -26,7 +25,7 @@ namespace modules::accounting {
 
 namespace {
 
-using ContactRows = GridRows<Contact>;
+using ContactRows = markup::GridRows<Contact>;
 
 constexpr const char* ContactsEmpty =
     "No contacts yet. New contact adds a person; linking them to an organization makes them one of its "
@@ -41,25 +40,17 @@ std::string TextOr(const base::wire::NullableText& text) {
 ContactsPage::ContactsPage(std::shared_ptr<IContactQueries> queries,
                            std::shared_ptr<IContactCommands> commands,
                            std::shared_ptr<IAccountingHostServices> host)
-    : queries_(std::move(queries)),
+    : SearchGridOf({"All", "Active", "Archived"}, "Search people\u2026"),
+      queries_(std::move(queries)),
       commands_(std::move(commands)),
-      host_(std::move(host)),
-      filter_(std::make_shared<tirsane::FilterStrip>()),
-      grid_(std::make_shared<tirsane::DataGrid>()),
-      foot_(std::make_shared<tirsane::FootStrip>()) {
+      host_(std::move(host)) {
   if (!commands_) throw base::ArgumentNullException("commands");
-  ListPageParts::Prepare(*filter_, grid_, *foot_, {"All", "Active", "Archived"}, "Search people\u2026",
-                         FilterChanged, subscriptions_);
   BuildColumns();
-  subscriptions_.push_back(grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) {
+  OnSelection([this] {
     if (Working.HasSubscribers()) Working.Invoke(BindDetailAsync());
-  }));
-
-  frame_ = ListPageParts::Frame(*this, grid_, foot_, filter_);
-  ListHeader::Draw(frame_.get(), &View(), {});
-  subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped([this] { CreateRequested.Invoke(); }));
-  subscriptions_.push_back(
-      frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
+  });
+  markup::ListHeader::Draw(frame_.get(), &View(), {});
+  Route([this] { CreateRequested.Invoke(); }, [this](const std::string& name) { OnAction(name); });
   subscriptions_.push_back(frame_->LinkInvoked.SubscribeScoped([this](const std::string& organizationId) {
     NavigationRequested.Invoke(
         AccountingDestination{.Module = AccountingModuleId::Organizations, .Id = organizationId});
@@ -90,42 +81,31 @@ void ContactsPage::BuildColumns() {
 }
 
 PartyShown ContactsPage::Shown() const {
-  return static_cast<PartyShown>(std::clamp(filter_->Segments()->SelectedIndex(), 0, 2));
-}
-
-std::optional<Contact> ContactsPage::Selected() const {
-  return ContactRows::Selected(*grid_);
+  return SegmentAs<PartyShown>(2);
 }
 
 base::Task<> ContactsPage::RequeryAsync(base::CancellationToken cancellation) {
-  if (!queries_) return base::Task<>::CompletedTask();
-  const std::string query = filter_->Search()->Text();
-  const PartyShown shown = Shown();
-  return requery_.RunAsync(
-      [this, query, shown, cancellation] { return queries_->RosterAsync(query, shown, cancellation); },
-      dispatcher_, [this](base::wire::RecordList<Contact> rows) { Show(rows); });
+  return Requery(
+      queries_,
+      [this, query = Query(), shown = Shown(), cancellation] {
+        return queries_->RosterAsync(query, shown, cancellation);
+      },
+      [this](base::wire::RecordList<Contact> rows) { Show(rows); });
 }
 
 void ContactsPage::Show(const base::wire::RecordList<Contact>& rows) {
-  if (!rows) throw base::ArgumentNullException("rows");
-  countText_ = Plural(static_cast<std::int64_t>(rows->size()));
-  ContactRows::Replace(*grid_, rows, [](const Contact& c) { return c.Id; });
+  Refill(rows, Plural, [](const Contact& c) { return c.Id; });
   std::optional<std::string> filterSentence;
   if (Shown() == PartyShown::Active) filterSentence = "No active contacts.";
   if (Shown() == PartyShown::Archived) filterSentence = "No archived contacts.";
-  grid_->SetEmptyMessage(
-      ListEmptyState::Sentence("contacts", filter_->Search()->Text(), filterSentence, ContactsEmpty));
-  grid_->SetFilteredEmptyMessage("No contact matches the column filters.");
+  SayEmpty("contacts", filterSentence, ContactsEmpty, "No contact matches the column filters.");
   std::int64_t unlinked = 0;
   for (const auto& row : *rows)
     if (row && row->ActsForCount == 0) ++unlinked;
-  foot_->SetText(ListFoot::Join({ListFoot::Count(static_cast<std::int64_t>(rows->size()), "person", "people"),
-                                 "nothing on this page is money",
-                                 std::to_string(unlinked) + " act for no organization"}));
-  foot_->SetSelectedNoun("selected");
-  frame_->ShowHeader(View().Plural(), countText_);
-  BladeEmpty::Recount(frame_.get(), countText_);
-  Layout();
+  foot_->SetText(markup::ListFoot::Join(
+      {markup::ListFoot::Count(static_cast<std::int64_t>(rows->size()), "person", "people"),
+       "nothing on this page is money", std::to_string(unlinked) + " act for no organization"}));
+  ShowRead(View().Plural());
 }
 
 base::Task<> ContactsPage::BindDetailAsync() {
@@ -147,13 +127,9 @@ base::Task<> ContactsPage::BindDetailAsync() {
 
 void ContactsPage::ShowDetail(const std::optional<ContactDetail>& detail) {
   detail_ = detail;
-  const std::vector<markup::MainViewFrame::Fact> noFacts;
-  const std::vector<markup::BladeAction> noActions;
-  const std::vector<markup::MainViewFrame::Link> noLinks;
   if (!detail || !detail->Contact) {
-    BladeEmpty::Show(frame_.get(), &View(), countText_);
-    frame_->ShowSections(&noFacts);
-    frame_->ShowActions(&noActions);
+    const std::vector<markup::MainViewFrame::Link> noLinks;
+    ShowNoSelection(View());
     frame_->ShowNotice(std::nullopt, std::nullopt);
     frame_->ShowLinks(&noLinks);
     return;
@@ -220,13 +196,7 @@ std::string ContactsPage::Label(const ContactLink& link) {
 }
 
 std::string ContactsPage::Plural(std::int64_t count) {
-  return ListFoot::Count(count, "person", "people");
-}
-
-void ContactsPage::Layout() {
-  ListPageParts::ApplyBreakpoint(*frame_, collapseWidth_, Bounds().Width());
-  Grid::Layout();
-  if (frame_->FitRows()) Grid::Layout();
+  return markup::ListFoot::Count(count, "person", "people");
 }
 
 }  // namespace modules::accounting

@@ -10,26 +10,16 @@
 #include "base/Event.h"
 #include "base/Task.h"
 #include "base/wire/Types.h"
+#include "markup/frames/SearchGridOf.h"
 #include "modules/accounting/contracts/hosting/AccountingDestination.h"
 #include "modules/accounting/contracts/parties/Contact.h"
 #include "modules/accounting/contracts/parties/ContactDetail.h"
 #include "modules/accounting/contracts/parties/ContactLink.h"
 #include "modules/accounting/contracts/parties/PartyShown.h"
-#include "tirsane/layout/Grid.h"
-#include "tirsane/scene/ICollapseAware.h"
-#include "tirsane/scene/LoadTicket.h"
 
 namespace markup {
 class MainViewContract;
-class MainViewFrame;
-}  // namespace markup
-namespace tirsane {
-class DataGrid;
-class FilterStrip;
-class FootStrip;
-class FrameDispatcher;
-}  // namespace tirsane
-
+}
 namespace modules::accounting {
 
 class IAccountingHostServices;
@@ -39,16 +29,11 @@ class IContactQueries;
 // The people of the books: a searchable roster filtered by All, Active or Archived, and a blade with
 // the selected person's facts, organization links and actions. Opening, linking and navigating leave
 // as events; archiving asks first and reports through the host.
-class ContactsPage : public tirsane::Grid, public tirsane::ICollapseAware {
+class ContactsPage : public markup::SearchGridOf<Contact> {
  public:
   ContactsPage(std::shared_ptr<IContactQueries> queries, std::shared_ptr<IContactCommands> commands,
                std::shared_ptr<IAccountingHostServices> host);
   ~ContactsPage() override;
-
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    dispatcher_ = std::move(dispatcher);
-  }
-  void SetCollapseWidth(float width) override { collapseWidth_ = width; }
 
   // The segment as the roster reads it: All 0, Active 1, Archived 2.
   PartyShown Shown() const;
@@ -66,22 +51,13 @@ class ContactsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   // The view contract, read once per process.
   static const markup::MainViewContract& View();
 
-  const std::shared_ptr<markup::MainViewFrame>& Frame() const { return frame_; }
-  const std::shared_ptr<tirsane::DataGrid>& List() const { return grid_; }
-  const std::shared_ptr<tirsane::FilterStrip>& Filters() const { return filter_; }
-  const std::shared_ptr<tirsane::FootStrip>& Foot() const { return foot_; }
-  const std::string& CountText() const { return countText_; }
   const std::optional<ContactDetail>& Detail() const { return detail_; }
-  std::optional<Contact> Selected() const;
 
   base::Event<AccountingDestination> NavigationRequested;
   base::Event<> CreateRequested;
   base::Event<Contact> EditRequested;
   base::Event<Contact> LinkRequested;
-  base::Event<> FilterChanged;
   base::Event<base::Task<>> Working;
-
-  void Layout() override;
 
  private:
   void BuildColumns();
@@ -90,16 +66,7 @@ class ContactsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   std::shared_ptr<IContactQueries> queries_;
   std::shared_ptr<IContactCommands> commands_;
   std::shared_ptr<IAccountingHostServices> host_;
-  std::shared_ptr<tirsane::FrameDispatcher> dispatcher_;
-  std::shared_ptr<tirsane::FilterStrip> filter_;
-  std::shared_ptr<tirsane::DataGrid> grid_;
-  std::shared_ptr<tirsane::FootStrip> foot_;
-  std::shared_ptr<markup::MainViewFrame> frame_;
   std::optional<ContactDetail> detail_;
-  std::string countText_;
-  float collapseWidth_ = 0;
-  tirsane::LoadTicket requery_;
-  std::vector<base::EventSubscription> subscriptions_;
 };
 
 }  // namespace modules::accounting

@@ -7,7 +7,7 @@
 #include "modules/accounting/contracts/hosting/IAccountingHostServices.h"
 #include "modules/accounting/contracts/parties/OrganizationRules.h"
 #include "modules/accounting/contracts/ports/IOrganizationCommands.h"
-#include "modules/accounting/screens/shared/ListHeader.h"
+#include "modules/accounting/screens/shared/FormSectionGrid.h"
 #include "modules/accounting/screens/shared/OnFrame.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/ComboBox.h"

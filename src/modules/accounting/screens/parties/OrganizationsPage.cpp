@@ -5,15 +5,14 @@
 #include "base/EnumText.h"
 #include "base/Exceptions.h"
 #include "base/NumberFormat.h"
+#include "markup/frames/GridRows.h"
+#include "markup/frames/ListHeader.h"
+#include "markup/frames/ListWords.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/accounting/contracts/hosting/IAccountingHostServices.h"
 #include "modules/accounting/contracts/ports/IOrganizationCommands.h"
 #include "modules/accounting/contracts/ports/IOrganizationQueries.h"
 #include "modules/accounting/screens/parties/OrganizationEditor.h"
-#include "modules/accounting/screens/shared/GridRows.h"
-#include "modules/accounting/screens/shared/ListHeader.h"
-#include "modules/accounting/screens/shared/ListPageParts.h"
-#include "modules/accounting/screens/shared/ListWords.h"
 #include "modules/accounting/screens/shared/OnFrame.h"
 #include "tirsane/controls/SearchBox.h"
 #include "tirsane/controls/SegmentedControl.h"
@@ -26,7 +25,7 @@ namespace modules::accounting {
 
 namespace {
 
-using OrganizationRows = GridRows<Organization>;
+using OrganizationRows = markup::GridRows<Organization>;
 
 constexpr const char* NoValue = "\u2014";
 constexpr const char* Dot = " \u00B7 ";
@@ -60,26 +59,18 @@ bool HasRoleOfKind(const Organization& organization, PartyRoleKind kind) {
 OrganizationsPage::OrganizationsPage(std::shared_ptr<IOrganizationQueries> queries,
                                      std::shared_ptr<IOrganizationCommands> commands,
                                      std::shared_ptr<IAccountingHostServices> host)
-    : queries_(std::move(queries)),
+    : SearchGridOf({"All", "Active", "Inactive"}, "Search organizations\u2026"),
+      queries_(std::move(queries)),
       commands_(std::move(commands)),
-      host_(std::move(host)),
-      filter_(std::make_shared<tirsane::FilterStrip>()),
-      grid_(std::make_shared<tirsane::DataGrid>()),
-      foot_(std::make_shared<tirsane::FootStrip>()) {
+      host_(std::move(host)) {
   if (!commands_) throw base::ArgumentNullException("commands");
-  ListPageParts::Prepare(*filter_, grid_, *foot_, {"All", "Active", "Inactive"}, "Search organizations\u2026",
-                         FilterChanged, subscriptions_);
   BuildColumns();
-  subscriptions_.push_back(
-      grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { BindDetail(); }));
-
-  frame_ = ListPageParts::Frame(*this, grid_, foot_, filter_);
-  ListHeader::Draw(frame_.get(), "Organizations", "Roles carry the money, the organization carries the name.",
-                   "New organization", "add");
-  subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped(
-      [this] { EditorRequested.Invoke(OrganizationEditor::Blank(), true); }));
-  subscriptions_.push_back(
-      frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
+  OnSelection([this] { BindDetail(); });
+  markup::ListHeader::Draw(frame_.get(), "Organizations",
+                           "Roles carry the money, the organization carries the name.", "New organization",
+                           "add");
+  Route([this] { EditorRequested.Invoke(OrganizationEditor::Blank(), true); },
+        [this](const std::string& name) { OnAction(name); });
   subscriptions_.push_back(frame_->LinkInvoked.SubscribeScoped([this](const std::string& value) {
     NavigationRequested.Invoke(AccountingDestination{.Module = AccountingModuleId::Contacts, .Id = value});
   }));
@@ -123,39 +114,32 @@ std::string OrganizationsPage::Money(const Organization& organization, PartyRole
 }
 
 std::string OrganizationsPage::Plural(std::int64_t count) {
-  return ListFoot::Count(count, "organization", "organizations");
+  return markup::ListFoot::Count(count, "organization", "organizations");
 }
 
 PartyShown OrganizationsPage::Shown() const {
-  return static_cast<PartyShown>(std::clamp(filter_->Segments()->SelectedIndex(), 0, 2));
-}
-
-std::optional<Organization> OrganizationsPage::Selected() const {
-  return OrganizationRows::Selected(*grid_);
+  return SegmentAs<PartyShown>(2);
 }
 
 base::Task<> OrganizationsPage::RequeryAsync(base::CancellationToken cancellation) {
-  if (!queries_) return base::Task<>::CompletedTask();
-  const std::string query = filter_->Search()->Text();
-  const PartyShown shown = Shown();
-  return requery_.RunAsync(
-      [this, query, shown, cancellation] { return queries_->RosterAsync(query, shown, cancellation); },
-      dispatcher_, [this](base::wire::RecordList<Organization> rows) { Show(rows); });
+  return Requery(
+      queries_,
+      [this, query = Query(), shown = Shown(), cancellation] {
+        return queries_->RosterAsync(query, shown, cancellation);
+      },
+      [this](base::wire::RecordList<Organization> rows) { Show(rows); });
 }
 
 void OrganizationsPage::Show(const base::wire::RecordList<Organization>& rows) {
-  if (!rows) throw base::ArgumentNullException("rows");
-  const auto count = static_cast<std::int64_t>(rows->size());
-  countText_ = Plural(count);
   // By name: an organization renamed elsewhere is a different row to the person reading the list.
-  OrganizationRows::Replace(*grid_, rows, [](const Organization& o) { return o.Name; });
+  Refill(rows, Plural, [](const Organization& o) { return o.Name; });
+  const auto count = static_cast<std::int64_t>(rows->size());
   std::optional<std::string> filterSentence;
   if (Shown() == PartyShown::Active) filterSentence = "No active organizations.";
   if (Shown() == PartyShown::Archived) filterSentence = "No inactive organizations.";
-  grid_->SetEmptyMessage(ListEmptyState::Sentence(
-      "organizations", filter_->Search()->Text(), filterSentence,
-      "No organizations yet. New organization adds one, as a customer, a vendor or both."));
-  grid_->SetFilteredEmptyMessage("No organization matches the column filters.");
+  SayEmpty("organizations", filterSentence,
+           "No organizations yet. New organization adds one, as a customer, a vendor or both.",
+           "No organization matches the column filters.");
   std::int64_t customers = 0;
   std::int64_t vendors = 0;
   for (const auto& row : *rows) {
@@ -163,14 +147,10 @@ void OrganizationsPage::Show(const base::wire::RecordList<Organization>& rows) {
     if (HasRoleOfKind(*row, PartyRoleKind::Customer)) ++customers;
     if (HasRoleOfKind(*row, PartyRoleKind::Vendor)) ++vendors;
   }
-  foot_->SetText(ListFoot::Join({ListFoot::Count(count, "organization", "organizations"),
-                                 ListFoot::Count(customers, "customer", "customers"),
-                                 ListFoot::Count(vendors, "vendor", "vendors")}));
-  foot_->SetSelectedNoun("selected");
-  frame_->ShowHeader("Organizations", countText_);
-  BladeEmpty::Recount(frame_.get(), countText_);
-  BindDetail();
-  Layout();
+  foot_->SetText(markup::ListFoot::Join({markup::ListFoot::Count(count, "organization", "organizations"),
+                                         markup::ListFoot::Count(customers, "customer", "customers"),
+                                         markup::ListFoot::Count(vendors, "vendor", "vendors")}));
+  ShowRead("Organizations");
 }
 
 void OrganizationsPage::BindDetail() {
@@ -180,11 +160,7 @@ void OrganizationsPage::BindDetail() {
   frame_->ShowLinks(&noLinks);
   if (!selected) {
     archiveRule_.reset();
-    const std::vector<markup::MainViewFrame::Fact> noFacts;
-    const std::vector<markup::BladeAction> noActions;
-    BladeEmpty::Show(frame_.get(), "Organizations", "organization", countText_);
-    frame_->ShowSections(&noFacts);
-    frame_->ShowActions(&noActions);
+    ShowNoSelection("Organizations", "organization");
     return;
   }
   const Organization& organization = *selected;
@@ -231,12 +207,6 @@ base::Task<> OrganizationsPage::ArchiveAsync(Organization organization) {
     host_->Notify(*refusal, 2);
   else
     host_->Notify(organization.Name.value_or(std::string()) + " archived.", 1);
-}
-
-void OrganizationsPage::Layout() {
-  ListPageParts::ApplyBreakpoint(*frame_, collapseWidth_, Bounds().Width());
-  Grid::Layout();
-  if (frame_->FitRows()) Grid::Layout();
 }
 
 }  // namespace modules::accounting

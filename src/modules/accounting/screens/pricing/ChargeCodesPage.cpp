@@ -5,15 +5,15 @@
 #include "base/Exceptions.h"
 #include "markup/contracts/CarriedContracts.h"
 #include "markup/contracts/MainViewContract.h"
+#include "markup/frames/GridRows.h"
+#include "markup/frames/ListHeader.h"
+#include "markup/frames/ListWords.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/accounting/contracts/hosting/IAccountingHostServices.h"
 #include "modules/accounting/contracts/ports/IChargeCodeCommands.h"
 #include "modules/accounting/contracts/ports/IChargeCodeQueries.h"
 #include "modules/accounting/contracts/pricing/ChargeCodeRules.h"
 #include "modules/accounting/screens/AccountingContracts.h"
-#include "modules/accounting/screens/shared/GridRows.h"
-#include "modules/accounting/screens/shared/ListHeader.h"
-#include "modules/accounting/screens/shared/ListWords.h"
 #include "modules/accounting/screens/shared/OnFrame.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/data/FootStrip.h"
@@ -22,7 +22,7 @@ namespace modules::accounting {
 
 namespace {
 
-using CodeRows = GridRows<ChargeCode>;
+using CodeRows = markup::GridRows<ChargeCode>;
 using base::wire::TextOf;
 
 std::string PostsTo(const ChargeCode& code) {
@@ -38,7 +38,7 @@ const char* StatusOf(const ChargeCode& code) {
 ChargeCodesPage::ChargeCodesPage(std::shared_ptr<IChargeCodeQueries> queries,
                                  std::shared_ptr<IChargeCodeCommands> commands,
                                  std::shared_ptr<IAccountingHostServices> host)
-    : SearchListPage({}, "Search codes\u2026"),
+    : SearchGridOf({}, "Search codes\u2026"),
       queries_(std::move(queries)),
       commands_(std::move(commands)),
       host_(std::move(host)) {
@@ -53,12 +53,9 @@ ChargeCodesPage::ChargeCodesPage(std::shared_ptr<IChargeCodeQueries> queries,
                 [](const ChargeCode& c) { return std::to_string(c.TariffCount); });
   CodeRows::Add(*grid_, "status", "Status", pixels(90),
                 [](const ChargeCode& c) { return std::string(StatusOf(c)); });
-  subscriptions_.push_back(
-      grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { BindDetail(); }));
-  ListHeader::Draw(frame_.get(), &View(), {});
-  subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped([this] { CreateRequested.Invoke(); }));
-  subscriptions_.push_back(
-      frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
+  OnSelection([this] { BindDetail(); });
+  markup::ListHeader::Draw(frame_.get(), &View(), {});
+  Route([this] { CreateRequested.Invoke(); }, [this](const std::string& name) { OnAction(name); });
   BindDetail();
 }
 
@@ -68,36 +65,23 @@ const markup::MainViewContract& ChargeCodesPage::View() {
   return view;
 }
 
-std::optional<ChargeCode> ChargeCodesPage::Selected() const {
-  return CodeRows::Selected(*grid_);
-}
-
 base::Task<> ChargeCodesPage::RequeryAsync(base::CancellationToken cancellation) {
-  if (!queries_) return base::Task<>::CompletedTask();
-  return requery_.RunAsync(
-      [this, query = Query(), cancellation] { return queries_->RosterAsync(query, cancellation); },
-      dispatcher_, [this](base::wire::RecordList<ChargeCode> rows) { Show(rows); });
+  return Requery(
+      queries_, [this, query = Query(), cancellation] { return queries_->RosterAsync(query, cancellation); },
+      [this](base::wire::RecordList<ChargeCode> rows) { Show(rows); });
 }
 
 void ChargeCodesPage::Show(const base::wire::RecordList<ChargeCode>& rows) {
-  if (!rows) throw base::ArgumentNullException("rows");
-  const auto count = static_cast<std::int64_t>(rows->size());
-  countText_ = ListFoot::Count(count, "code", "codes");
-  CodeRows::Replace(*grid_, rows, [](const ChargeCode& c) { return c.Id; });
-  grid_->SetEmptyMessage(ListEmptyState::Sentence(
-      "charge codes", Query(), std::nullopt,
-      "No charge codes yet. New code names a line you charge for and the income account it posts to."));
-  grid_->SetFilteredEmptyMessage("No charge code matches the column filters.");
+  Refill(rows, "code", "codes", [](const ChargeCode& c) { return c.Id; });
+  SayEmpty("charge codes", std::nullopt,
+           "No charge codes yet. New code names a line you charge for and the income account it posts to.",
+           "No charge code matches the column filters.");
   std::int64_t oneAccount = 0;
   for (const auto& row : *rows)
     if (row && (TextOf(row->IncomeAccount).empty() || TextOf(row->ExpenseAccount).empty())) ++oneAccount;
-  foot_->SetText(ListFoot::Join({countText_, std::string("AAA-NNN-SFX"),
-                                 std::to_string(oneAccount) + " codes carry only one account"}));
-  foot_->SetSelectedNoun("selected");
-  frame_->ShowHeader(View().Plural(), countText_);
-  BladeEmpty::Recount(frame_.get(), countText_);
-  BindDetail();
-  Layout();
+  foot_->SetText(markup::ListFoot::Join({countText_, std::string("AAA-NNN-SFX"),
+                                         std::to_string(oneAccount) + " codes carry only one account"}));
+  ShowRead(View().Plural());
 }
 
 void ChargeCodesPage::BindDetail() {
@@ -105,11 +89,7 @@ void ChargeCodesPage::BindDetail() {
   frame_->ShowNotice(std::nullopt, std::nullopt);
   if (!selected) {
     editNote_.clear();
-    const std::vector<markup::MainViewFrame::Fact> noFacts;
-    const std::vector<markup::BladeAction> noActions;
-    BladeEmpty::Show(frame_.get(), &View(), countText_);
-    frame_->ShowSections(&noFacts);
-    frame_->ShowActions(&noActions);
+    ShowNoSelection(View());
     return;
   }
   const ChargeCode& code = *selected;

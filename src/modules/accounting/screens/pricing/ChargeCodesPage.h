@@ -8,9 +8,9 @@
 #include "base/Event.h"
 #include "base/Task.h"
 #include "base/wire/Types.h"
+#include "markup/frames/SearchGridOf.h"
 #include "modules/accounting/contracts/hosting/AccountingDestination.h"
 #include "modules/accounting/contracts/pricing/ChargeCode.h"
-#include "modules/accounting/screens/shared/SearchListPage.h"
 
 namespace markup {
 class MainViewContract;
@@ -24,7 +24,7 @@ class IChargeCodeQueries;
 
 // The charge codes with the accounts they post to; "Edit" leaves as EditRequested, and "Retire" asks
 // nothing and leaves the row as it is until the next requery.
-class ChargeCodesPage : public SearchListPage {
+class ChargeCodesPage : public markup::SearchGridOf<ChargeCode> {
  public:
   ChargeCodesPage(std::shared_ptr<IChargeCodeQueries> queries, std::shared_ptr<IChargeCodeCommands> commands,
                   std::shared_ptr<IAccountingHostServices> host);
@@ -34,9 +34,8 @@ class ChargeCodesPage : public SearchListPage {
 
   base::Task<> RequeryAsync(base::CancellationToken cancellation = {});
   void Show(const base::wire::RecordList<ChargeCode>& rows);
-  void BindDetail();
+  void BindDetail() override;
   base::Task<> RetireAsync(ChargeCode code);
-  std::optional<ChargeCode> Selected() const;
   const std::string& EditNote() const { return editNote_; }
 
   base::Event<> CreateRequested;

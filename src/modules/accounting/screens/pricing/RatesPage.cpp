@@ -5,11 +5,11 @@
 
 #include "base/Exceptions.h"
 #include "base/NumberFormat.h"
+#include "markup/frames/GridRows.h"
+#include "markup/frames/ListHeader.h"
+#include "markup/frames/ListWords.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/accounting/contracts/ports/IRateQueries.h"
-#include "modules/accounting/screens/shared/GridRows.h"
-#include "modules/accounting/screens/shared/ListHeader.h"
-#include "modules/accounting/screens/shared/ListWords.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/data/FootStrip.h"
 
@@ -17,7 +17,7 @@ namespace modules::accounting {
 
 namespace {
 
-using TariffRows = GridRows<Tariff>;
+using TariffRows = markup::GridRows<Tariff>;
 using base::wire::TextOf;
 
 bool HasOrganization(const Tariff& tariff) {
@@ -42,7 +42,7 @@ std::vector<TariffVersion> NewestFirst(const Tariff& tariff) {
 }  // namespace
 
 RatesPage::RatesPage(std::shared_ptr<IRateQueries> queries, base::DateOnly today)
-    : SearchListPage({}, "Search rates\u2026"), queries_(std::move(queries)), today_(today) {
+    : SearchGridOf({}, "Search rates\u2026"), queries_(std::move(queries)), today_(today) {
   using tirsane::GridLength;
   const auto pixels = [](float width) { return GridLength{width, tirsane::GridUnitType::Pixel}; };
   TariffRows::Add(*grid_, "code", "Code", pixels(110), [](const Tariff& t) { return TextOf(t.Code); });
@@ -52,16 +52,16 @@ RatesPage::RatesPage(std::shared_ptr<IRateQueries> queries, base::DateOnly today
                   [](const Tariff& t) { return WhoOf(t, "Standard"); });
   TariffRows::Add(*grid_, "rate", "Rate", pixels(110),
                   [this](const Tariff& t) { return RateCell(t, today_); });
-  subscriptions_.push_back(
-      grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { BindDetail(); }));
-  ListHeader::Draw(frame_.get(), "Rates", "A rate is copied onto the line, never referenced live.", "", "");
+  OnSelection([this] { BindDetail(); });
+  markup::ListHeader::Draw(frame_.get(), "Rates", "A rate is copied onto the line, never referenced live.",
+                           "", "");
   frame_->HidePrimary();
-  subscriptions_.push_back(frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) {
+  Route(nullptr, [this](const std::string& name) {
     const std::optional<Tariff> selected = Selected();
     if (!selected) return;
     if (name == "newVersion") NewVersionRequested.Invoke(*selected);
     if (name == "endDate") EndDateRequested.Invoke(*selected);
-  }));
+  });
   BindDetail();
 }
 
@@ -71,27 +71,19 @@ std::string RatesPage::RateCell(const Tariff& tariff, const base::DateOnly& on) 
   return base::Format(version->Rate, "N2") + "/" + TextOf(version->Unit);
 }
 
-std::optional<Tariff> RatesPage::Selected() const {
-  return TariffRows::Selected(*grid_);
-}
-
 base::Task<> RatesPage::RequeryAsync(base::CancellationToken cancellation) {
-  if (!queries_) return base::Task<>::CompletedTask();
-  return requery_.RunAsync(
-      [this, query = Query(), cancellation] { return queries_->RosterAsync(query, cancellation); },
-      dispatcher_, [this](base::wire::RecordList<Tariff> rows) { Show(rows); });
+  return Requery(
+      queries_, [this, query = Query(), cancellation] { return queries_->RosterAsync(query, cancellation); },
+      [this](base::wire::RecordList<Tariff> rows) { Show(rows); });
 }
 
 void RatesPage::Show(const base::wire::RecordList<Tariff>& rows) {
-  if (!rows) throw base::ArgumentNullException("rows");
-  const auto count = static_cast<std::int64_t>(rows->size());
-  countText_ = ListFoot::Count(count, "tariff", "tariffs");
   // By Id: a code priced for everybody and for one organization lists two tariffs of one code.
-  TariffRows::Replace(*grid_, rows, [](const Tariff& t) { return t.Id; });
-  grid_->SetEmptyMessage(ListEmptyState::Sentence("tariffs", Query(), std::nullopt,
-                                                  "No tariffs yet. A tariff prices a charge code; until one "
-                                                  "exists, lines on that code are rated by hand."));
-  grid_->SetFilteredEmptyMessage("No tariff matches the column filters.");
+  Refill(rows, "tariff", "tariffs", [](const Tariff& t) { return t.Id; });
+  SayEmpty("tariffs", std::nullopt,
+           "No tariffs yet. A tariff prices a charge code; until one exists, lines on that code are rated by "
+           "hand.",
+           "No tariff matches the column filters.");
   std::int64_t general = 0;
   std::int64_t forOne = 0;
   for (const auto& row : *rows) {
@@ -101,13 +93,9 @@ void RatesPage::Show(const base::wire::RecordList<Tariff>& rows) {
     else
       ++general;
   }
-  foot_->SetText(ListFoot::Join(
+  foot_->SetText(markup::ListFoot::Join(
       {countText_, std::to_string(general) + " general", std::to_string(forOne) + " for one organization"}));
-  foot_->SetSelectedNoun("selected");
-  frame_->ShowHeader("Rates", countText_);
-  BladeEmpty::Recount(frame_.get(), countText_);
-  BindDetail();
-  Layout();
+  ShowRead("Rates");
 }
 
 void RatesPage::BindDetail() {
@@ -115,11 +103,7 @@ void RatesPage::BindDetail() {
   frame_->ShowNotice(std::nullopt, std::nullopt);
   if (!selected) {
     provenance_.clear();
-    const std::vector<markup::MainViewFrame::Fact> noFacts;
-    const std::vector<markup::BladeAction> noActions;
-    BladeEmpty::Show(frame_.get(), "Rates", "tariff", countText_);
-    frame_->ShowSections(&noFacts);
-    frame_->ShowActions(&noActions);
+    ShowNoSelection("Rates", "tariff");
     return;
   }
   const Tariff& tariff = *selected;

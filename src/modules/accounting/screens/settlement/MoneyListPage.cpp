@@ -5,13 +5,13 @@
 
 #include "base/Exceptions.h"
 #include "base/NumberFormat.h"
+#include "markup/frames/GridRows.h"
+#include "markup/frames/ListHeader.h"
+#include "markup/frames/ListWords.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/accounting/contracts/ports/ISettlementQueries.h"
 #include "modules/accounting/screens/settlement/ReceivePaymentsPage.h"
 #include "modules/accounting/screens/settlement/SendPaymentsPage.h"
-#include "modules/accounting/screens/shared/GridRows.h"
-#include "modules/accounting/screens/shared/ListHeader.h"
-#include "modules/accounting/screens/shared/ListWords.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/data/FootStrip.h"
 
@@ -63,25 +63,23 @@ const MoneyListWords PaymentWords{
 
 template <class Row>
 MoneyListPage<Row>::MoneyListPage(std::shared_ptr<ISettlementQueries> queries, const MoneyListWords& words)
-    : SettlementPage(std::move(queries), words.Placeholder), words_(words) {
+    : markup::SearchGridOf<Row>({}, words.Placeholder), queries_(std::move(queries)), words_(words) {
   using tirsane::GridLength;
   using tirsane::GridUnitType;
-  using Rows = GridRows<Row>;
+  using Rows = markup::GridRows<Row>;
   const auto pixels = [](float width) { return GridLength{width, GridUnitType::Pixel}; };
-  Rows::Add(*grid_, "id", words.IdHeader, pixels(110), [](const Row& r) { return base::wire::TextOf(r.Id); });
-  Rows::Add(*grid_, "org", words.PartyHeader, Rows::KeyWidth(),
+  Rows::Add(*this->grid_, "id", words.IdHeader, pixels(110),
+            [](const Row& r) { return base::wire::TextOf(r.Id); });
+  Rows::Add(*this->grid_, "org", words.PartyHeader, Rows::KeyWidth(),
             [](const Row& r) { return base::wire::TextOf(r.OrganizationId); });
-  Rows::Add(*grid_, "date", "Date", pixels(100), [](const Row& r) { return r.At.ToString("d MMM"); });
-  Rows::Add(*grid_, "amount", "Amount", pixels(110),
+  Rows::Add(*this->grid_, "date", "Date", pixels(100), [](const Row& r) { return r.At.ToString("d MMM"); });
+  Rows::Add(*this->grid_, "amount", "Amount", pixels(110),
             [](const Row& r) { return base::Format(r.Amount, "N2"); });
-  Rows::Add(*grid_, "count", words.CountHeader, pixels(90),
+  Rows::Add(*this->grid_, "count", words.CountHeader, pixels(90),
             [](const Row& r) { return std::to_string(DocumentCount(r)); });
-  subscriptions_.push_back(
-      grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { BindDetail(); }));
-  ListHeader::Draw(frame_.get(), words.Title, words.Subhead, words.PrimaryLabel, "add");
-  subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped([this] { CreateRequested.Invoke(); }));
-  subscriptions_.push_back(
-      frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
+  this->OnSelection([this] { BindDetail(); });
+  markup::ListHeader::Draw(this->frame_.get(), words.Title, words.Subhead, words.PrimaryLabel, "add");
+  this->Route([this] { CreateRequested.Invoke(); }, [this](const std::string& name) { OnAction(name); });
   BindDetail();
 }
 
@@ -92,11 +90,6 @@ std::int64_t MoneyListPage<Row>::DocumentCount(const Row& row) {
     for (const auto& allocation : *row.Allocations)
       if (allocation) documents.insert(base::wire::TextOf(allocation->DocumentId));
   return static_cast<std::int64_t>(documents.size());
-}
-
-template <class Row>
-std::optional<Row> MoneyListPage<Row>::Selected() const {
-  return GridRows<Row>::Selected(*grid_);
 }
 
 template <>
@@ -113,50 +106,38 @@ base::Task<base::wire::RecordList<Payment>> MoneyListPage<Payment>::Read(
 
 template <class Row>
 base::Task<> MoneyListPage<Row>::RequeryAsync(base::CancellationToken cancellation) {
-  if (!queries_) return base::Task<>::CompletedTask();
-  return requery_.RunAsync([this, query = Query(), cancellation] { return Read(query, cancellation); },
-                           dispatcher_, [this](base::wire::RecordList<Row> rows) { Show(rows); });
+  return this->Requery(
+      queries_, [this, query = this->Query(), cancellation] { return Read(query, cancellation); },
+      [this](base::wire::RecordList<Row> rows) { Show(rows); });
 }
 
 template <class Row>
 void MoneyListPage<Row>::Show(const base::wire::RecordList<Row>& rows) {
-  if (!rows) throw base::ArgumentNullException("rows");
-  const auto count = static_cast<std::int64_t>(rows->size());
-  countText_ = ListFoot::Count(count, words_.Noun, words_.Plural);
-  GridRows<Row>::Replace(*grid_, rows, [](const Row& r) { return r.Id; });
-  grid_->SetEmptyMessage(
-      ListEmptyState::Sentence(words_.Plural, Query(), std::nullopt, words_.EmptySentence));
-  grid_->SetFilteredEmptyMessage(words_.FilteredEmpty);
+  this->Refill(rows, words_.Noun, words_.Plural, [](const Row& r) { return r.Id; });
+  this->SayEmpty(words_.Plural, std::nullopt, words_.EmptySentence, words_.FilteredEmpty);
   // A reversed receipt stays listed and counted, but no longer brought money in.
   base::Decimal total;
   for (const auto& row : *rows)
     if (row && !row->IsReversed) total = total + row->Amount;
-  foot_->SetText(ListFoot::Join({countText_, base::Format(total, "N2") + words_.TotalSuffix}));
-  foot_->SetSelectedNoun("selected");
-  frame_->ShowHeader(words_.Title, countText_);
-  BladeEmpty::Recount(frame_.get(), countText_);
-  BindDetail();
-  Layout();
+  this->foot_->SetText(
+      markup::ListFoot::Join({this->countText_, base::Format(total, "N2") + words_.TotalSuffix}));
+  this->ShowRead(words_.Title);
 }
 
 template <class Row>
 void MoneyListPage<Row>::BindDetail() {
-  const std::optional<Row> selected = Selected();
-  frame_->ShowNotice(std::nullopt, std::nullopt);
+  const std::optional<Row> selected = this->Selected();
+  this->frame_->ShowNotice(std::nullopt, std::nullopt);
   if (!selected) {
-    const std::vector<markup::MainViewFrame::Fact> noFacts;
-    const std::vector<markup::BladeAction> noActions;
-    BladeEmpty::Show(frame_.get(), words_.EmptyTitle, words_.Noun, countText_);
-    frame_->ShowSections(&noFacts);
-    frame_->ShowActions(&noActions);
+    this->ShowNoSelection(words_.EmptyTitle, words_.Noun);
     return;
   }
   const Row& row = *selected;
   const std::string party = base::wire::TextOf(row.OrganizationId);
   const std::string at = row.At.ToString("d MMM yyyy");
-  frame_->ShowBlade(base::wire::TextOf(row.Id),
-                    row.IsReversed ? std::optional<std::string>("Reversed") : std::nullopt,
-                    party + " \u00B7 " + at);
+  this->frame_->ShowBlade(base::wire::TextOf(row.Id),
+                          row.IsReversed ? std::optional<std::string>("Reversed") : std::nullopt,
+                          party + " \u00B7 " + at);
   const std::vector<markup::MainViewFrame::Fact> facts = {
       {words_.PartyHeader, party},
       {words_.DateLabel, at},
@@ -164,20 +145,20 @@ void MoneyListPage<Row>::BindDetail() {
       {"Amount", base::Format(row.Amount, "N2")},
       {"Allocated", base::Format(row.Allocated(), "N2")},
       {"On account", base::Format(row.OnAccount(), "N2")}};
-  frame_->ShowSections(&facts);
+  this->frame_->ShowSections(&facts);
   if (row.IsReversed)
-    frame_->ShowNotice("Reversed", std::string(words_.ReversedText), tirsane::InfoBarSeverity::Warning);
+    this->frame_->ShowNotice("Reversed", std::string(words_.ReversedText), tirsane::InfoBarSeverity::Warning);
   const std::vector<markup::BladeAction> actions = {
       {"reverse", "Reverse", !row.IsReversed,
        row.IsReversed ? std::optional<std::string>(AlreadyReversed) : std::nullopt,
        tirsane::IconGlyph::Undo}};
-  frame_->ShowActions(&actions);
+  this->frame_->ShowActions(&actions);
 }
 
 template <class Row>
 void MoneyListPage<Row>::OnAction(const std::string& name) {
   if (name != "reverse") return;
-  const std::optional<Row> selected = Selected();
+  const std::optional<Row> selected = this->Selected();
   if (selected && !selected->IsReversed) ReverseRequested.Invoke(*selected);
 }
 

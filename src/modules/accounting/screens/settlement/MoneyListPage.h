@@ -9,9 +9,11 @@
 #include "base/Event.h"
 #include "base/Task.h"
 #include "base/wire/Types.h"
-#include "modules/accounting/screens/settlement/SettlementPage.h"
+#include "markup/frames/SearchGridOf.h"
 
 namespace modules::accounting {
+
+class ISettlementQueries;
 
 // The words that tell the receipts list from the payments list.
 struct MoneyListWords {
@@ -35,14 +37,13 @@ struct MoneyListWords {
 // Money that moved (a receipt or a payment) with the documents it settled; "Reverse" leaves as
 // ReverseRequested, and the header's create action as CreateRequested.
 template <class Row>
-class MoneyListPage : public SettlementPage {
+class MoneyListPage : public markup::SearchGridOf<Row> {
  public:
   MoneyListPage(std::shared_ptr<ISettlementQueries> queries, const MoneyListWords& words);
 
   base::Task<> RequeryAsync(base::CancellationToken cancellation = {});
   void Show(const base::wire::RecordList<Row>& rows);
-  void BindDetail();
-  std::optional<Row> Selected() const;
+  void BindDetail() override;
   // The number of distinct documents the money settled.
   static std::int64_t DocumentCount(const Row& row);
 
@@ -53,6 +54,8 @@ class MoneyListPage : public SettlementPage {
   base::Task<base::wire::RecordList<Row>> Read(std::string query, base::CancellationToken cancellation);
   void OnAction(const std::string& name);
 
+  // None leaves the list as it is: it reads nothing.
+  std::shared_ptr<ISettlementQueries> queries_;
   const MoneyListWords& words_;
 };
 

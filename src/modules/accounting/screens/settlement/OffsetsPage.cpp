@@ -4,11 +4,11 @@
 
 #include "base/Exceptions.h"
 #include "base/NumberFormat.h"
+#include "markup/frames/GridRows.h"
+#include "markup/frames/ListHeader.h"
+#include "markup/frames/ListWords.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/accounting/contracts/ports/ISettlementQueries.h"
-#include "modules/accounting/screens/shared/GridRows.h"
-#include "modules/accounting/screens/shared/ListHeader.h"
-#include "modules/accounting/screens/shared/ListWords.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/data/FootStrip.h"
 
@@ -16,7 +16,7 @@ namespace modules::accounting {
 
 namespace {
 
-using PairRows = GridRows<OffsettablePair>;
+using PairRows = markup::GridRows<OffsettablePair>;
 
 std::string PairMoney(const base::Decimal& amount) {
   return base::Format(amount, "N2");
@@ -25,7 +25,7 @@ std::string PairMoney(const base::Decimal& amount) {
 }  // namespace
 
 OffsetsPage::OffsetsPage(std::shared_ptr<ISettlementQueries> queries)
-    : SettlementPage(std::move(queries), "Search organizations\u2026") {
+    : SearchGridOf({}, "Search organizations\u2026"), queries_(std::move(queries)) {
   using tirsane::GridLength;
   const GridLength money{110, tirsane::GridUnitType::Pixel};
   PairRows::Add(*grid_, "org", "Organization", PairRows::KeyWidth(),
@@ -36,47 +36,35 @@ OffsetsPage::OffsetsPage(std::shared_ptr<ISettlementQueries> queries)
                 [](const OffsettablePair& p) { return PairMoney(p.Payable); });
   PairRows::Add(*grid_, "offsettable", "Offsettable", money,
                 [](const OffsettablePair& p) { return PairMoney(p.Offsettable()); });
-  subscriptions_.push_back(
-      grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { BindDetail(); }));
-  ListHeader::Draw(frame_.get(), "Offsets", "", "", "");
+  OnSelection([this] { BindDetail(); });
+  markup::ListHeader::Draw(frame_.get(), "Offsets", "", "", "");
   frame_->HidePrimary();
-  subscriptions_.push_back(frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) {
+  Route(nullptr, [this](const std::string& name) {
     const std::optional<OffsettablePair> selected = Selected();
     if (name == "compose" && selected && selected->CanOffset()) ComposeRequested.Invoke();
-  }));
+  });
   BindDetail();
-}
-
-std::optional<OffsettablePair> OffsetsPage::Selected() const {
-  return PairRows::Selected(*grid_);
 }
 
 base::Task<> OffsetsPage::RequeryAsync(base::CancellationToken cancellation) {
-  if (!queries_) return base::Task<>::CompletedTask();
-  return requery_.RunAsync(
+  return Requery(
+      queries_,
       [this, query = Query(), cancellation] { return queries_->OffsettableRosterAsync(query, cancellation); },
-      dispatcher_, [this](base::wire::RecordList<OffsettablePair> rows) { Show(rows); });
+      [this](base::wire::RecordList<OffsettablePair> rows) { Show(rows); });
 }
 
 void OffsetsPage::Show(const base::wire::RecordList<OffsettablePair>& rows) {
-  if (!rows) throw base::ArgumentNullException("rows");
+  Refill(rows, "organization", "organizations", [](const OffsettablePair& p) { return p.OrganizationId; });
   const auto count = static_cast<std::int64_t>(rows->size());
-  countText_ = ListFoot::Count(count, "organization", "organizations");
-  PairRows::Replace(*grid_, rows, [](const OffsettablePair& p) { return p.OrganizationId; });
-  grid_->SetEmptyMessage(ListEmptyState::Sentence("organizations", Query(), std::nullopt,
-                                                  "No organization holds both roles with open documents."));
-  grid_->SetFilteredEmptyMessage("No organization matches the column filters.");
+  SayEmpty("organizations", std::nullopt, "No organization holds both roles with open documents.",
+           "No organization matches the column filters.");
   base::Decimal total;
   for (const auto& row : *rows)
     if (row) total = total + row->Offsettable();
-  foot_->SetText(ListFoot::Join(
-      {ListFoot::Count(count, "organization holds both roles", "organizations hold both roles"),
+  foot_->SetText(markup::ListFoot::Join(
+      {markup::ListFoot::Count(count, "organization holds both roles", "organizations hold both roles"),
        PairMoney(total) + " offsettable"}));
-  foot_->SetSelectedNoun("selected");
-  frame_->ShowHeader("Offsets", countText_);
-  BladeEmpty::Recount(frame_.get(), countText_);
-  BindDetail();
-  Layout();
+  ShowRead("Offsets");
 }
 
 void OffsetsPage::BindDetail() {
@@ -84,11 +72,7 @@ void OffsetsPage::BindDetail() {
   frame_->ShowNotice(std::nullopt, std::nullopt);
   if (!selected) {
     refusal_.reset();
-    const std::vector<markup::MainViewFrame::Fact> noFacts;
-    const std::vector<markup::BladeAction> noActions;
-    BladeEmpty::Show(frame_.get(), "Offsets", "organization", countText_);
-    frame_->ShowSections(&noFacts);
-    frame_->ShowActions(&noActions);
+    ShowNoSelection("Offsets", "organization");
     return;
   }
   const OffsettablePair& pair = *selected;

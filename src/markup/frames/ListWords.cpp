@@ -1,9 +1,9 @@
-#include "modules/accounting/screens/shared/ListWords.h"
+#include "markup/frames/ListWords.h"
 
-#include "base/NumberFormat.h"
 #include "base/Text.h"
+#include "markup/frames/ListPage.h"
 
-namespace modules::accounting {
+namespace markup {
 
 std::string ListEmptyState::Sentence(std::string_view plural, const std::optional<std::string>& query,
                                      const std::optional<std::string>& filterSentence,
@@ -15,7 +15,8 @@ std::string ListEmptyState::Sentence(std::string_view plural, const std::optiona
 }
 
 std::string ListFoot::Count(std::int64_t n, std::string_view singular, std::string_view plural) {
-  return base::Format(n, "N0") + " " + std::string(n == 1 ? singular : plural);
+  // Numbers as the contract-built lists show them, so that both kinds of list count alike.
+  return ListPage::Count(n) + " " + std::string(n == 1 ? singular : plural);
 }
 
 std::string ListFoot::Join(const std::vector<std::optional<std::string>>& parts) {
@@ -28,4 +29,4 @@ std::string ListFoot::Join(const std::vector<std::optional<std::string>>& parts)
   return joined;
 }
 
-}  // namespace modules::accounting
+}  // namespace markup

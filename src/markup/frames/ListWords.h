@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace modules::accounting {
+namespace markup {
 
-// The sentences every accounting list speaks alike: why it is empty, and what its foot counts.
+// The sentences every hand-laid list speaks alike: why it is empty, and what its foot counts.
 class ListEmptyState {
  public:
   // "No <plural> match “<query>”." for a query with more than blanks, else the filter sentence when it
@@ -26,4 +26,4 @@ class ListFoot {
   static std::string Join(const std::vector<std::optional<std::string>>& parts);
 };
 
-}  // namespace modules::accounting
+}  // namespace markup

@@ -13,9 +13,9 @@
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/data/DataGridColumn.h"
 
-namespace modules::accounting {
+namespace markup {
 
-// The rows of an accounting list, held as the grid's items: columns over the record, the selected
+// The rows of a list laid out by hand, held as the grid's items: columns over the record, the selected
 // record, and a refill that keeps the selection on the row with the same key.
 template <class Row>
 struct GridRows {
@@ -44,7 +44,7 @@ struct GridRows {
   }
 
   // The track the carried contract gives the column `key`, or KeyWidth when it names no such column.
-  static tirsane::GridLength WidthIn(const markup::MainViewContract& view, std::string_view key) {
+  static tirsane::GridLength WidthIn(const MainViewContract& view, std::string_view key) {
     for (const auto& column : view.Columns())
       if (column.Key == key) return column.Track;
     return KeyWidth();
@@ -77,4 +77,4 @@ struct GridRows {
   }
 };
 
-}  // namespace modules::accounting
+}  // namespace markup
