@@ -12,6 +12,7 @@
 #include "markup/contracts/MainViewContract.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/data/DataGridColumn.h"
+#include "tirsane/data/RowColumn.h"
 
 namespace markup {
 
@@ -22,14 +23,7 @@ struct GridRows {
   static tirsane::DataGridColumn& Add(tirsane::DataGrid& grid, std::string key, std::string header,
                                       tirsane::GridLength width,
                                       std::function<std::string(const Row&)> text) {
-    auto column = std::make_shared<tirsane::DataGridColumn>(
-        std::move(key), std::move(header),
-        [text = std::move(text)](const tirsane::Item& item) -> std::optional<std::string> {
-          const Row* row = item.As<Row>();
-          if (!row) return std::nullopt;
-          return text(*row);
-        });
-    column->Width = width;
+    auto column = tirsane::RowColumn<Row>::Of(std::move(key), std::move(header), width, std::move(text));
     // A column keeps its floor (a pixel column its width): a list too narrow for them scrolls sideways.
     column->MinWidth = width.Type == tirsane::GridUnitType::Pixel ? width.Value : width.Min;
     grid.Columns().push_back(column);
@@ -51,8 +45,7 @@ struct GridRows {
   }
 
   static std::optional<Row> Selected(const tirsane::DataGrid& grid) {
-    if (const Row* row = grid.SelectedItem().template As<Row>()) return *row;
-    return std::nullopt;
+    return tirsane::RowColumn<Row>::Selected(grid);
   }
 
   // Replaces the items with the listed records and selects the first whose key equals the key of the
