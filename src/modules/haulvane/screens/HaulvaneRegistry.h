@@ -1,0 +1,116 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/CancellationToken.h"
+#include "base/Task.h"
+#include "markup/frames/PageTable.h"
+
+namespace tirsane {
+class FrameDispatcher;
+class UiElement;
+}  // namespace tirsane
+
+namespace modules::haulvane {
+
+class IPartyEditors;
+class PartyEditorHost;
+struct HaulvaneApp;
+struct HaulvaneMapTiles;
+struct HaulvaneUseCases;
+
+// What a folder's pages are registered into: the module's page table, the composed app whose members
+// they fill, the ports they are built on, and the module's hand-offs (show a page, track its work, choose
+// a rail row, open an editor in place of its list). The pages' own events reach each other through it at
+// the time they fire, so a folder may wire to a page another folder registers later.
+class HaulvaneRegistry {
+ public:
+  using LoadAction = std::function<base::Task<>(base::CancellationToken)>;
+
+  HaulvaneRegistry(HaulvaneApp& app, std::shared_ptr<HaulvaneUseCases> useCases,
+                   std::shared_ptr<tirsane::FrameDispatcher> dispatcher,
+                   std::shared_ptr<IPartyEditors> parties, std::shared_ptr<const HaulvaneMapTiles> mapTiles);
+  ~HaulvaneRegistry();
+  HaulvaneRegistry(const HaulvaneRegistry&) = delete;
+  HaulvaneRegistry& operator=(const HaulvaneRegistry&) = delete;
+
+  HaulvaneApp& App() const { return app_; }
+  const HaulvaneUseCases& Ports() const { return *useCases_; }
+  const std::shared_ptr<tirsane::FrameDispatcher>& Dispatcher() const { return table_.Dispatcher(); }
+  markup::PageTable& Table() { return table_; }
+  const markup::PageTable& Table() const { return table_; }
+  const HaulvaneMapTiles* MapTiles() const { return mapTiles_.get(); }
+  const std::shared_ptr<IPartyEditors>& Parties() const { return parties_; }
+  // Opens Accounting's party editors in place of a list; made on the first call, once the shell is.
+  PartyEditorHost& PartyHost();
+
+  void Show(const std::shared_ptr<tirsane::UiElement>& page) const;
+  void Track(base::Task<> task) const;
+  void Select(const std::string& row) const;
+
+  // The reload of a page whose row reloads it each time the row is chosen.
+  template <class TPage>
+  static markup::PageTable::ReloadAction Requery(const std::shared_ptr<TPage>& page) {
+    // The module owns the page for as long as its row can be chosen.
+    return [page = page.get()] { return page->RequeryAsync(); };
+  }
+
+  // The page's load joins the module's load, in the order pages are registered.
+  template <class TPage>
+  void LoadsWithModule(const std::shared_ptr<TPage>& page) {
+    // The module owns the page for as long as the load can be asked for.
+    loads_.push_back([page = page.get()](base::CancellationToken cancellation) {
+      return page->RequeryAsync(std::move(cancellation));
+    });
+  }
+  // Starts every registered load.
+  std::vector<base::Task<>> StartLoads(const base::CancellationToken& cancellation) const;
+
+  // Builds the editor with `make` (whose failure goes to the tracker and opens nothing), shows it in
+  // place of `back`, tracks its load; its Closed shows `back` again and, when it changed something,
+  // tracks `reload`.
+  template <class Make>
+  void OpenEditor(Make make, std::shared_ptr<tirsane::UiElement> back, std::function<base::Task<>()> reload) {
+    const auto editor = MakeEditor(make);
+    if (!editor) return;
+    editor->Closed.Subscribe([this, back = std::move(back), reload = std::move(reload)](bool changed) {
+      Show(back);
+      if (changed) Track(reload());
+    });
+    Show(editor);
+    Track(editor->LoadAsync());
+  }
+  // Builds the editor with `make` and hands it what every editor shares; a null editor, the failure
+  // tracked, when its ports refuse it.
+  template <class Make>
+  auto MakeEditor(Make& make) -> decltype(make()) {
+    // An editor refuses to be built without the ports it saves through; that failure is the tracker's,
+    // and nothing opens.
+    decltype(make()) editor;
+    try {
+      editor = make();
+    } catch (...) {
+      Track(base::Task<>::FromException(std::current_exception()));
+      return nullptr;
+    }
+    editor->SetDispatcher(Dispatcher());
+    editor->Working.Subscribe(table_.Track());
+    return editor;
+  }
+
+ private:
+  HaulvaneApp& app_;
+  std::shared_ptr<HaulvaneUseCases> useCases_;
+  std::shared_ptr<IPartyEditors> parties_;
+  std::shared_ptr<const HaulvaneMapTiles> mapTiles_;
+  std::shared_ptr<PartyEditorHost> partyHost_;
+  markup::PageTable table_;
+  std::vector<LoadAction> loads_;
+};
+
+}  // namespace modules::haulvane
