@@ -71,6 +71,26 @@ class HaulvaneRegistry {
   // Starts every registered load.
   std::vector<base::Task<>> StartLoads(const base::CancellationToken& cancellation) const;
 
+  // A list under its rail row whose load joins the module's.
+  template <class TList>
+  std::shared_ptr<TList> AddList(std::string row, std::shared_ptr<TList> list) {
+    table_.Add(std::move(row), list);
+    LoadsWithModule(list);
+    return list;
+  }
+
+  // Each editor request of the list opens what `make` builds from the request in the list's place, and
+  // the list reloads after a change; `make` gives none where the ports are missing, and nothing opens.
+  template <class TList, class Make>
+  void EditsInPlace(const std::shared_ptr<TList>& list, Make make) {
+    // The list's own event holds it weakly, or it would keep itself.
+    list->EditorRequested.Subscribe([this, weak = std::weak_ptr<TList>(list), make](const auto&... request) {
+      const auto page = weak.lock();
+      if (!page) return;
+      OpenEditor([&] { return make(request...); }, page, Requery(page));
+    });
+  }
+
   // Builds the editor with `make` (whose failure goes to the tracker and opens nothing), shows it in
   // place of `back`, tracks its load; its Closed shows `back` again and, when it changed something,
   // tracks `reload`.
@@ -85,12 +105,10 @@ class HaulvaneRegistry {
     Show(editor);
     Track(editor->LoadAsync());
   }
-  // Builds the editor with `make` and hands it what every editor shares; a null editor, the failure
-  // tracked, when its ports refuse it.
+  // Builds the editor with `make` and hands it what every editor shares. None when `make` gives none,
+  // and none, the failure tracked, when the editor refuses the ports it saves through.
   template <class Make>
   auto MakeEditor(Make& make) -> decltype(make()) {
-    // An editor refuses to be built without the ports it saves through; that failure is the tracker's,
-    // and nothing opens.
     decltype(make()) editor;
     try {
       editor = make();
@@ -98,6 +116,7 @@ class HaulvaneRegistry {
       Track(base::Task<>::FromException(std::current_exception()));
       return nullptr;
     }
+    if (!editor) return nullptr;
     editor->SetDispatcher(Dispatcher());
     editor->Working.Subscribe(table_.Track());
     return editor;

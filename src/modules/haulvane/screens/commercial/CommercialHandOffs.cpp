@@ -32,36 +32,31 @@ std::vector<Row> RowsOf(const Page& page) {
   return rows;
 }
 
+// Reloads the list and opens the owner's row, if the list holds it, on the Charges tab.
+template <class TRow, class TPage, class TRecord>
+base::Task<> OpenOnChargesAsync(TPage& page, std::optional<TRecord> TRow::*record, std::string owner) {
+  co_await page.RequeryAsync();
+  for (const TRow& row : RowsOf<TRow>(page)) {
+    const std::optional<TRecord>& held = row.*record;
+    if (held && held->Ref && *held->Ref == owner) {
+      page.RequestEditor(held, "Charges");
+      break;
+    }
+  }
+}
+
 base::Task<> OpenChargeOwnerAsync(HaulvaneApp& app, Charge charge) {
   const std::string owner = base::wire::TextOf(charge.OwnerRef);
   switch (charge.OwnerKind) {
-    case ChargeOwnerKind::Quote: {
-      co_await app.Quotes->RequeryAsync();
-      for (const QuoteRow& row : RowsOf<QuoteRow>(*app.Quotes))
-        if (row.Quote && row.Quote->Ref && *row.Quote->Ref == owner) {
-          app.Quotes->RequestEditor(row.Quote, "Charges");
-          break;
-        }
+    case ChargeOwnerKind::Quote:
+      co_await OpenOnChargesAsync(*app.Quotes, &QuoteRow::Quote, owner);
       break;
-    }
-    case ChargeOwnerKind::Booking: {
-      co_await app.Bookings->RequeryAsync();
-      for (const BookingRow& row : RowsOf<BookingRow>(*app.Bookings))
-        if (row.Booking && row.Booking->Ref && *row.Booking->Ref == owner) {
-          app.Bookings->RequestEditor(row.Booking, "Charges");
-          break;
-        }
+    case ChargeOwnerKind::Booking:
+      co_await OpenOnChargesAsync(*app.Bookings, &BookingRow::Booking, owner);
       break;
-    }
-    case ChargeOwnerKind::Order: {
-      co_await app.Orders->RequeryAsync();
-      for (const OrderRow& row : RowsOf<OrderRow>(*app.Orders))
-        if (row.Order && row.Order->Ref && *row.Order->Ref == owner) {
-          app.Orders->RequestEditor(row.Order, "Charges");
-          break;
-        }
+    case ChargeOwnerKind::Order:
+      co_await OpenOnChargesAsync(*app.Orders, &OrderRow::Order, owner);
       break;
-    }
     default:
       break;
   }

@@ -76,38 +76,19 @@ void OpenBookingEditor(HaulvaneRegistry& registry, std::optional<Booking> bookin
   registry.OpenEditor(make, registry.App().Bookings, HaulvaneRegistry::Requery(registry.App().Bookings));
 }
 
-void OpenQuoteEditor(HaulvaneRegistry& registry, const std::optional<Quote>& quote,
-                     const std::optional<std::string>& tab) {
-  const HaulvaneUseCases& uc = registry.Ports();
-  if (!uc.Quotes) return;
-  registry.OpenEditor(
-      [&] {
-        auto editor = std::make_shared<QuoteEditorPage>(uc.Quotes, quote, uc.QuoteConversion,
-                                                        uc.QuoteTransitions, uc.QuoteCommands);
-        editor->SetRating(uc.RatingQuery);
-        editor->SetOpenTab(tab);
-        return editor;
-      },
-      registry.App().Quotes, HaulvaneRegistry::Requery(registry.App().Quotes));
-}
-
-void OpenContainerEditor(HaulvaneRegistry& registry, const std::optional<Container>& container) {
-  const HaulvaneUseCases& uc = registry.Ports();
-  if (!uc.Containers) return;
-  registry.OpenEditor(
-      [&] {
-        return std::make_shared<ContainerEditorPage>(uc.Containers, container, uc.ContainerTransitions,
-                                                     uc.ContainerCommands);
-      },
-      registry.App().Containers, HaulvaneRegistry::Requery(registry.App().Containers));
-}
-
 void WireEditors(HaulvaneRegistry& registry) {
   HaulvaneApp& app = registry.App();
-  app.Quotes->EditorRequested.Subscribe(
-      [&registry](const std::optional<Quote>& quote, const std::optional<std::string>& tab) {
-        OpenQuoteEditor(registry, quote, tab);
-      });
+  const HaulvaneUseCases& uc = registry.Ports();
+  registry.EditsInPlace(app.Quotes,
+                        [&uc](const std::optional<Quote>& quote, const std::optional<std::string>& tab) {
+                          std::shared_ptr<QuoteEditorPage> editor;
+                          if (!uc.Quotes) return editor;
+                          editor = std::make_shared<QuoteEditorPage>(uc.Quotes, quote, uc.QuoteConversion,
+                                                                     uc.QuoteTransitions, uc.QuoteCommands);
+                          editor->SetRating(uc.RatingQuery);
+                          editor->SetOpenTab(tab);
+                          return editor;
+                        });
   app.Bookings->EditorRequested.Subscribe(
       [&registry](const std::optional<Booking>& booking, const std::optional<std::string>& tab) {
         OpenBookingEditor(registry, booking, tab);
@@ -119,8 +100,11 @@ void WireEditors(HaulvaneRegistry& registry) {
             registry, order, std::nullopt, registry.App().Orders,
             [&registry] { registry.Track(registry.App().Orders->RequeryAsync()); }, tab);
       });
-  app.Containers->EditorRequested.Subscribe(
-      [&registry](const std::optional<Container>& container) { OpenContainerEditor(registry, container); });
+  registry.EditsInPlace(app.Containers, [&uc](const std::optional<Container>& container) {
+    return uc.Containers ? std::make_shared<ContainerEditorPage>(
+                               uc.Containers, container, uc.ContainerTransitions, uc.ContainerCommands)
+                         : nullptr;
+  });
   app.Shell->NewBookingInvoked.Subscribe(
       [&registry] { registry.App().Bookings->RequestEditor(std::nullopt, std::nullopt); });
 }
@@ -133,12 +117,13 @@ void RegisterCommercialPages(HaulvaneRegistry& registry) {
   markup::PageTable& table = registry.Table();
   app.Billing = std::make_shared<BillingPage>(uc.Billing, uc.BillingCommands);
   table.Add("Billing", app.Billing, HaulvaneRegistry::Requery(app.Billing));
-  app.Quotes =
-      table.Add("Quotes", std::make_shared<QuotesPage>(uc.Quotes, uc.QuoteConversion, uc.QuoteCommands));
-  app.Bookings = table.Add("Bookings", std::make_shared<BookingsPage>(uc.Bookings, uc.BookingCommands));
-  app.Orders = table.Add("Orders", std::make_shared<OrdersPage>(uc.Orders, uc.OrderCommands));
+  app.Quotes = registry.AddList(
+      "Quotes", std::make_shared<QuotesPage>(uc.Quotes, uc.QuoteConversion, uc.QuoteCommands));
+  app.Bookings =
+      registry.AddList("Bookings", std::make_shared<BookingsPage>(uc.Bookings, uc.BookingCommands));
+  app.Orders = registry.AddList("Orders", std::make_shared<OrdersPage>(uc.Orders, uc.OrderCommands));
   app.Containers =
-      table.Add("Containers", std::make_shared<ContainersPage>(uc.Containers, uc.ContainerCommands));
+      registry.AddList("Containers", std::make_shared<ContainersPage>(uc.Containers, uc.ContainerCommands));
 
   // The parties, whose editors belong to Accounting. Both take their dispatcher as SetUi until their own
   // port names it SetDispatcher; the table refuses them until then.
@@ -149,12 +134,8 @@ void RegisterCommercialPages(HaulvaneRegistry& registry) {
   app.Contacts->SetUi(registry.Dispatcher());
   table.RouteTo("Contacts", app.Contacts);
 
-  registry.LoadsWithModule(app.Quotes);
-  registry.LoadsWithModule(app.Bookings);
   registry.LoadsWithModule(app.Organizations);
   registry.LoadsWithModule(app.Contacts);
-  registry.LoadsWithModule(app.Orders);
-  registry.LoadsWithModule(app.Containers);
 
   app.Quotes->Booked.Subscribe([&registry] { registry.Track(registry.App().Bookings->RequeryAsync()); });
   app.Containers->AppointmentRequested.Subscribe([&registry](const std::string& number) {

@@ -11,15 +11,11 @@ namespace modules::haulvane {
 void RegisterEditorPages(HaulvaneRegistry& registry) {
   HaulvaneApp& app = registry.App();
   const HaulvaneUseCases& uc = registry.Ports();
-  app.Equipment = std::make_shared<EquipmentPage>(uc.Equipment, uc.EquipmentCommands);
-  registry.Table().Add("Equipment", app.Equipment);
-  registry.LoadsWithModule(app.Equipment);
-  app.Equipment->EditorRequested.Subscribe([&registry](const std::optional<EquipmentUnit>& unit) {
-    const HaulvaneUseCases& uc = registry.Ports();
-    if (!uc.Equipment) return;
-    registry.OpenEditor(
-        [&] { return std::make_shared<EquipmentEditorPage>(uc.Equipment, unit, uc.EquipmentCommands); },
-        registry.App().Equipment, HaulvaneRegistry::Requery(registry.App().Equipment));
+  app.Equipment =
+      registry.AddList("Equipment", std::make_shared<EquipmentPage>(uc.Equipment, uc.EquipmentCommands));
+  registry.EditsInPlace(app.Equipment, [&uc](const std::optional<EquipmentUnit>& unit) {
+    return uc.Equipment ? std::make_shared<EquipmentEditorPage>(uc.Equipment, unit, uc.EquipmentCommands)
+                        : nullptr;
   });
 }
 

@@ -13,20 +13,16 @@ namespace modules::haulvane {
 void RegisterTerminalPages(HaulvaneRegistry& registry) {
   HaulvaneApp& app = registry.App();
   const HaulvaneUseCases& uc = registry.Ports();
-  app.Terminals = std::make_shared<TerminalsPage>(uc.Terminals, uc.TerminalCommands);
-  registry.Table().Add("Terminals", app.Terminals);
-  registry.LoadsWithModule(app.Terminals);
+  app.Terminals =
+      registry.AddList("Terminals", std::make_shared<TerminalsPage>(uc.Terminals, uc.TerminalCommands));
   // The ports list shows the terminals at each port as this list last read them.
   app.Places->SetTerminalRows([terminals = std::weak_ptr<TerminalsPage>(app.Terminals)] {
     const auto page = terminals.lock();
     return page ? page->Rows() : PlacesPage::TerminalRows{};
   });
-  app.Terminals->EditorRequested.Subscribe([&registry](const std::optional<Terminal>& terminal) {
-    const HaulvaneUseCases& uc = registry.Ports();
-    if (!uc.Terminals) return;
-    registry.OpenEditor(
-        [&] { return std::make_shared<TerminalEditorPage>(uc.Terminals, terminal, uc.TerminalCommands); },
-        registry.App().Terminals, HaulvaneRegistry::Requery(registry.App().Terminals));
+  registry.EditsInPlace(app.Terminals, [&uc](const std::optional<Terminal>& terminal) {
+    return uc.Terminals ? std::make_shared<TerminalEditorPage>(uc.Terminals, terminal, uc.TerminalCommands)
+                        : nullptr;
   });
   app.Terminals->AppointmentsRequested.Subscribe([&registry](const std::string& terminalId) {
     registry.App().Appointments->SetFocusTerminal(terminalId);
