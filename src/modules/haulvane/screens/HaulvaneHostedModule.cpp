@@ -38,8 +38,8 @@ namespace modules::haulvane {
 
 namespace {
 
-// Each folder's pages, registered in this order: a folder may hand its pages rows of a page registered
-// before it, and the blades' mini maps attach to the lists registered before them.
+// Each folder's page table, registered in this order: the terminals lend the ports list their rows and the
+// blades' mini maps attach to the lists before them; every other hand-off finds its page when it fires.
 using RegisterPages = void (*)(HaulvaneRegistry&);
 constexpr RegisterPages Folders[] = {RegisterTodayPages,    RegisterCommercialPages, RegisterPlacePages,
                                      RegisterTerminalPages, RegisterPartyPages,      RegisterNetworkPages,

@@ -117,8 +117,8 @@ class HaulvaneRegistry {
       return nullptr;
     }
     if (!editor) return nullptr;
-    editor->SetDispatcher(Dispatcher());
-    editor->Working.Subscribe(table_.Track());
+    // Handed over as every page is; an editor has no rail row.
+    table_.Add(editor);
     return editor;
   }
 
