@@ -15,6 +15,16 @@ class UiElement;
 
 namespace markup {
 
+// A page that still takes its dispatcher through SetUi alone: the table would add it without one.
+template <class TPage>
+concept TakesDispatcherAsSetUiOnly = requires(TPage& page,
+                                              std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
+  page.SetUi(dispatcher);
+}
+&&!requires(TPage & page, std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
+  page.SetDispatcher(dispatcher);
+};
+
 // The pages a module composes, each registered once. Registering a page hands it the module's frame
 // dispatcher and subscribes its `Working` event to the module's tracking, so no page can miss either;
 // a page with a rail row is routed under that row's text, and one that reloads when its row is chosen
@@ -35,6 +45,8 @@ class PageTable {
   // Hands the page what every page of the module shares and gives it back.
   template <class TPage>
   const std::shared_ptr<TPage>& Add(const std::shared_ptr<TPage>& page) {
+    static_assert(!TakesDispatcherAsSetUiOnly<TPage>,
+                  "The page takes its dispatcher through SetUi only: name it SetDispatcher.");
     if constexpr (requires { page->SetDispatcher(dispatcher_); }) page->SetDispatcher(dispatcher_);
     if constexpr (requires { page->Working.Subscribe(track_); }) page->Working.Subscribe(track_);
     return page;

@@ -27,6 +27,17 @@ struct FilteredPage : tirsane::Panel {
   base::Event<> FilterChanged;
   int Requeries = 0;
 };
+// A page still named the old way, which Add refuses to compile rather than leave without a dispatcher.
+struct SetUiPage : tirsane::Panel {
+  void SetUi(std::shared_ptr<tirsane::FrameDispatcher>) {}
+};
+struct BothNamesPage : SetUiPage {
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher>) {}
+};
+static_assert(TakesDispatcherAsSetUiOnly<SetUiPage>);
+static_assert(!TakesDispatcherAsSetUiOnly<BothNamesPage>);
+static_assert(!TakesDispatcherAsSetUiOnly<WorkingPage>);
+static_assert(!TakesDispatcherAsSetUiOnly<PlainPage>);
 
 struct PageTableTest : ::testing::Test {
   std::shared_ptr<tirsane::FrameDispatcher> dispatcher = std::make_shared<tirsane::FrameDispatcher>();

@@ -34,13 +34,13 @@ class DispatchPage;
 class DriversPage;
 class EquipmentPage;
 class HaulvaneHomePage;
+class HaulvaneRegistry;
 class HaulvaneShell;
 class IPartyEditors;
 class LanesPage;
 class MapPage;
 class OrdersPage;
 class OrganizationsPage;
-class PartyEditorHost;
 class PlacesPage;
 class QuotesPage;
 class RatesPage;
@@ -51,11 +51,8 @@ class TerminalsPage;
 class YardPage;
 class YardsPage;
 class ZonesPage;
-struct Charge;
 struct HaulvaneMapTiles;
 struct HaulvaneUseCases;
-struct Order;
-struct Rate;
 
 // The composed module: the shell, every page, the page each rail label shows and the one tracker of
 // the work they start.
@@ -97,8 +94,8 @@ struct HaulvaneApp {
 };
 
 // The haulage module as the host sees it. Its constructor composes everything once, on the frame
-// thread: the shell, the Today page, every list, board and map page with the hand-offs between them, the
-// route table of the rail's labels and the tracker. Editors are built on request, shown in place of the
+// thread: the shell, the tracker, and the pages each folder registers with the hand-offs between them,
+// routed under the rail's labels. Editors are built on request, shown in place of the
 // list they came from and dropped when they close; nothing loads until the host calls LoadAsync.
 class HaulvaneHostedModule : public host::IHostedModule, public host::IPendingWorkSource {
  public:
@@ -108,13 +105,15 @@ class HaulvaneHostedModule : public host::IHostedModule, public host::IPendingWo
   // stand-in that has none.
   HaulvaneHostedModule(std::shared_ptr<HaulvaneUseCases> useCases,
                        std::shared_ptr<tirsane::FrameDispatcher> dispatcher,
-                       std::shared_ptr<IPartyEditors> parties, std::shared_ptr<const HaulvaneMapTiles> mapTiles);
+                       std::shared_ptr<IPartyEditors> parties,
+                       std::shared_ptr<const HaulvaneMapTiles> mapTiles);
   // A null description keeps the shell's own rail.
   explicit HaulvaneHostedModule(std::shared_ptr<const tirsane::ShellDescription> description);
   HaulvaneHostedModule(std::shared_ptr<const tirsane::ShellDescription> description,
                        std::shared_ptr<HaulvaneUseCases> useCases,
                        std::shared_ptr<tirsane::FrameDispatcher> dispatcher,
-                       std::shared_ptr<IPartyEditors> parties, std::shared_ptr<const HaulvaneMapTiles> mapTiles);
+                       std::shared_ptr<IPartyEditors> parties,
+                       std::shared_ptr<const HaulvaneMapTiles> mapTiles);
   ~HaulvaneHostedModule() override;
 
   std::string Key() const override { return "haulvane"; }
@@ -150,22 +149,10 @@ class HaulvaneHostedModule : public host::IHostedModule, public host::IPendingWo
   // tracks `reload`.
   template <class Make>
   void OpenEditor(Make make, std::shared_ptr<tirsane::UiElement> back, std::function<base::Task<>()> reload);
-  void OpenRateEditor(std::optional<Rate> rate, std::optional<std::string> tariffId,
-                      std::shared_ptr<tirsane::UiElement> back, std::function<base::Task<>()> refresh);
-  void OpenOrderEditor(std::optional<Order> order, std::optional<std::string> bookingRef,
-                       std::shared_ptr<tirsane::UiElement> back, std::function<void()> afterSave,
-                       std::optional<std::string> tab);
-  void OpenTariffEditor(const std::optional<struct Tariff>& tariff);
-  void OpenBookingEditor(std::optional<struct Booking> booking, std::optional<std::string> tab);
-  base::Task<> OpenChargeOwnerAsync(Charge charge);
-  base::Task<> RefocusAsync(std::function<base::Task<>()> reload, std::function<void()> focus);
-  void WireParties();
 
   std::shared_ptr<HaulvaneUseCases> useCases_;
-  std::shared_ptr<tirsane::FrameDispatcher> dispatcher_;
-  std::shared_ptr<IPartyEditors> parties_;
-  std::shared_ptr<const HaulvaneMapTiles> mapTiles_;
-  std::shared_ptr<PartyEditorHost> partyHost_;
+  // Declared before the app: the pages' events reach the registry until the pages are gone.
+  std::unique_ptr<HaulvaneRegistry> registry_;
   HaulvaneApp app_;
 };
 

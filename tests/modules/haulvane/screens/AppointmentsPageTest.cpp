@@ -82,7 +82,7 @@ struct AppointmentsFixture {
   base::EventSubscription working =
       page->Working.SubscribeScoped([this](base::Task<> task) { work.push_back(task); });
 
-  AppointmentsFixture() { page->SetUi(ui); }
+  AppointmentsFixture() { page->SetDispatcher(ui); }
   const hv::AppointmentCell& Cell(const std::string& terminal, int hour) const {
     return page->Cells().at({terminal, At(hour)});
   }

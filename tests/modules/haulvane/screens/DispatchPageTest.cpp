@@ -81,7 +81,7 @@ struct DispatchFixture {
   base::EventSubscription working =
       page->Working.SubscribeScoped([this](base::Task<> task) { work.push_back(task); });
 
-  DispatchFixture() { page->SetUi(ui); }
+  DispatchFixture() { page->SetDispatcher(ui); }
   void Click(int index) {
     page->Orders()->SetSelectedIndex(index);
     page->Orders()->ItemInvoked.Invoke(index);

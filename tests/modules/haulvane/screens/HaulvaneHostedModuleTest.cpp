@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -402,6 +403,15 @@ TEST(HaulvaneModuleRegistrationTest, TheModuleIsOneServiceAndKeepsEarlierRegistr
   ASSERT_EQ(modules.size(), 1u);
   EXPECT_EQ(provider->GetService<HaulvaneHostedModule>(), modules.front());
   EXPECT_EQ(provider->GetServices<host::ISettingsContributor>().size(), 1u);
+}
+
+// The rows whose page registers a reload are the live pages, and only they.
+TEST_F(HaulvaneHostedModuleTest, OnlyTheLivePagesReloadWhenShown) {
+  const std::set<std::string> live{"Home", "Billing", "Dispatch", "Appointments", "Yard", "Service area"};
+  HaulvaneHostedModule module;
+  for (const auto& [label, page] : module.App().Pages)
+    EXPECT_EQ(HaulvaneHostedModule::ReloadsWhenShown(label), live.contains(label)) << label;
+  EXPECT_FALSE(HaulvaneHostedModule::ReloadsWhenShown("Tariffs"));
 }
 
 }  // namespace

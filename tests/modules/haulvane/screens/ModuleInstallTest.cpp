@@ -102,7 +102,7 @@ class ModuleInstallTest : public ::testing::Test {
   // A reference list (the shared list frame): its rows and the failure or empty sentence it shows.
   template <class Page>
   Shown List(std::shared_ptr<Page> page) {
-    page->SetUi(ui);
+    page->SetDispatcher(ui);
     Track(*page);
     Await(page->RequeryAsync());
     return {page, page->View()->Source().size(),
@@ -220,7 +220,7 @@ TEST_F(ModuleInstallTest, EveryPageTheModuleLoadsOrReloadsShowsTheInstallsRows) 
        [&] {
          auto page = std::make_shared<hv::DispatchPage>(u->Dispatch, u->DispatchCommands, u->DispatchBoard,
                                                         MorningClock());
-         page->SetUi(ui);
+         page->SetDispatcher(ui);
          page->SetStatusLine(u->StatusLine);
          Track(*page);
          Await(page->RequeryAsync());
@@ -231,7 +231,7 @@ TEST_F(ModuleInstallTest, EveryPageTheModuleLoadsOrReloadsShowsTheInstallsRows) 
        [&] {
          auto page = std::make_shared<hv::AppointmentsPage>(u->Appointments, u->AppointmentCommands,
                                                             u->AppointmentBoard);
-         page->SetUi(ui);
+         page->SetDispatcher(ui);
          page->SetStatusLine(u->StatusLine);
          Track(*page);
          Await(page->RequeryAsync());
@@ -242,7 +242,7 @@ TEST_F(ModuleInstallTest, EveryPageTheModuleLoadsOrReloadsShowsTheInstallsRows) 
       {"yard", 40, status,
        [&] {
          auto page = std::make_shared<hv::YardPage>(u->Yard);
-         page->SetUi(ui);
+         page->SetDispatcher(ui);
          page->SetStatusLine(u->StatusLine);
          Track(*page);
          Await(page->RequeryAsync());
@@ -268,7 +268,7 @@ TEST_F(ModuleInstallTest, EveryPageTheModuleLoadsOrReloadsShowsTheInstallsRows) 
        [&] {
          auto page = std::make_shared<hv::BookingEditorPage>(u->Bookings, std::nullopt, u->Orders,
                                                              u->BookingTransitions, u->BookingCommands);
-         page->SetUi(ui);
+         page->SetDispatcher(ui);
          page->SetRating(u->RatingQuery);
          Track(*page);
          Await(page->LoadAsync());
@@ -291,7 +291,7 @@ TEST_F(ModuleInstallTest, TheServiceAreaDrawsItsCountyCitiesAndZoneCellsOverAeri
   auto map = std::make_shared<hv::MapPage>(u->Map, &aerials.Tiles());
   auto page = std::make_shared<hv::ServiceAreaPage>(map, u->ServiceArea, u->Places, u->ServiceAreaCommands,
                                                     u->AreaCities, u->PlaceCommands);
-  page->SetUi(ui);
+  page->SetDispatcher(ui);
   Track(*page);
   std::vector<std::string> failed;
   map->Map()->LayerFailed.Subscribe(

@@ -70,7 +70,7 @@ struct YardFixture {
   std::vector<base::Task<>> work;
   base::EventSubscription working =
       page->Working.SubscribeScoped([this](base::Task<> task) { work.push_back(task); });
-  YardFixture() { page->SetUi(ui); }
+  YardFixture() { page->SetDispatcher(ui); }
 };
 
 TEST(YardPageTest, StartsEmptyWithTheGeographicNoteStanding) {

@@ -78,9 +78,9 @@ ServiceAreaPage::ServiceAreaPage(std::shared_ptr<MapPage> map, std::shared_ptr<I
 
 ServiceAreaPage::~ServiceAreaPage() = default;
 
-void ServiceAreaPage::SetUi(std::shared_ptr<tirsane::FrameDispatcher> ui) {
-  map_->SetUi(ui);
-  panel_->SetUi(std::move(ui));
+void ServiceAreaPage::SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) {
+  map_->SetDispatcher(ui);
+  panel_->SetDispatcher(std::move(ui));
 }
 
 void ServiceAreaPage::Start(base::Task<> task) {

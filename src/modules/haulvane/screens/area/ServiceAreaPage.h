@@ -47,7 +47,7 @@ class ServiceAreaPage : public tirsane::Grid {
   ~ServiceAreaPage() override;
 
   // Also the map page's and the panel's.
-  void SetUi(std::shared_ptr<tirsane::FrameDispatcher> ui);
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui);
   const std::shared_ptr<MapPage>& Map() const { return map_; }
   const std::shared_ptr<ServiceAreaPanel>& Panel() const { return panel_; }
   const std::shared_ptr<tirsane::ScrollView>& Scroller() const { return scroll_; }

@@ -521,7 +521,7 @@ std::shared_ptr<PlaceCatalogueDialog> ServiceAreaPanel::OpenCatalogue() {
   // The dialog cannot be built without its command port: nothing would take the picks.
   if (!places_ || !placeCommands_) return nullptr;
   auto dialog = std::make_shared<PlaceCatalogueDialog>(places_, placeCommands_);
-  dialog->SetUi(ui_);
+  dialog->SetDispatcher(ui_);
   dialog->Working.Subscribe([this](base::Task<> task) { Start(std::move(task)); });
   dialog->Committed.Subscribe([this](const base::wire::RecordList<haulvane::Place>&) { Changed.Invoke(); });
   catalogue_ = dialog;

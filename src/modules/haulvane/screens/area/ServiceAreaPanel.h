@@ -59,7 +59,7 @@ class ServiceAreaPanel : public tirsane::Panel {
   ~ServiceAreaPanel() override;
 
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
-  void SetUi(std::shared_ptr<tirsane::FrameDispatcher> value) { ui_ = std::move(value); }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> value) { ui_ = std::move(value); }
   const ServiceAreaReach& Reach() const { return reach_; }
   void SetReach(const ServiceAreaReach& value) { reach_ = value; }
   const ServiceAreaListing& Listing() const { return listing_; }

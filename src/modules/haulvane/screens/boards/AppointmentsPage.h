@@ -61,7 +61,7 @@ class AppointmentsPage : public tirsane::Panel {
   // "Terminal windows for Fri 14 Mar. A slot holds one container; …"
   static std::string Intro(const base::DateOnly& date);
 
-  void SetUi(std::shared_ptr<tirsane::FrameDispatcher> ui) { ui_ = std::move(ui); }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) { ui_ = std::move(ui); }
   void SetStatusLine(std::shared_ptr<HaulvaneStatusLine> statusLine) { statusLine_ = std::move(statusLine); }
   void SetFocusContainer(std::optional<std::string> number) { focusContainer_ = std::move(number); }
   void SetFocusTerminal(std::optional<std::string> terminalId) { focusTerminal_ = std::move(terminalId); }

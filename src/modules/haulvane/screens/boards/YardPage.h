@@ -55,7 +55,7 @@ class YardPage : public tirsane::Panel {
   explicit YardPage(std::shared_ptr<IYardQueries> yards);
   ~YardPage() override;
 
-  void SetUi(std::shared_ptr<tirsane::FrameDispatcher> ui) { ui_ = std::move(ui); }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) { ui_ = std::move(ui); }
   void SetStatusLine(std::shared_ptr<HaulvaneStatusLine> statusLine) { statusLine_ = std::move(statusLine); }
 
   // The load a change of the yard picker starts.

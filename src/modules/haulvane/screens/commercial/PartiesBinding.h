@@ -34,7 +34,7 @@ class PartiesBinding {
 
   PartiesBinding(std::shared_ptr<markup::PartiesTab> tab, ContactsFor contactsFor);
 
-  void SetUi(std::shared_ptr<tirsane::FrameDispatcher> ui) { ui_ = std::move(ui); }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) { ui_ = std::move(ui); }
   // Completes once the tab shows the chosen values; the chosen organisations' people are read again.
   base::Task<> ShowAsync(Options options, Chosen chosen, base::CancellationToken cancellation = {});
   // Each role of the tab's contract with a chosen organisation, in contract order.

@@ -270,7 +270,7 @@ base::Task<> BookingEditorPage::LoadAsync(base::CancellationToken cancellation) 
   ShowOrders(orders);
   if (codesRefusal) charges_->Tab()->SetAddRefusal(codesRefusal);
 
-  parties_->SetUi(Ui());
+  parties_->SetDispatcher(Ui());
   const auto options = CommercialEditing::OptionsOf(customers);
   auto showing = parties_->ShowAsync(
       {{"customer", options}, {"billTo", options}, {"notify", options}, {"ssl", sslOptions}}, Picks(booking_),

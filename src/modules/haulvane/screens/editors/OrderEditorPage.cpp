@@ -316,7 +316,7 @@ base::Task<> OrderEditorPage::LoadAsync(base::CancellationToken cancellation) {
   if (!order_) chargeNote = SaveOrderFirst;
   if (chargeNote) charges_->Tab()->SetAddRefusal(chargeNote);
 
-  parties_->SetUi(Ui());
+  parties_->SetDispatcher(Ui());
   const auto options = CommercialEditing::OptionsOf(organizations);
   auto showing = parties_->ShowAsync({{"customer", options}, {"consignee", options}, {"billTo", options}},
                                      Picks(), cancellation);

@@ -212,7 +212,7 @@ base::Task<> QuoteEditorPage::LoadAsync(base::CancellationToken cancellation) {
   charges_->Show(std::move(codes), own, moved, {}, std::move(chargeLines));
   if (codesRefusal) charges_->Tab()->SetAddRefusal(codesRefusal);
 
-  parties_->SetUi(Ui());
+  parties_->SetDispatcher(Ui());
   const auto options = CommercialEditing::OptionsOf(customers);
   auto showing =
       parties_->ShowAsync({{"customer", options}, {"billTo", options}}, Picks(quote_), cancellation);

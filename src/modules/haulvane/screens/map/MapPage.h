@@ -68,7 +68,7 @@ class MapPage : public tirsane::Grid {
 
   const std::shared_ptr<IMapQueries>& Queries() const { return queries_; }
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
-  void SetUi(std::shared_ptr<tirsane::FrameDispatcher> value) { ui_ = std::move(value); }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> value) { ui_ = std::move(value); }
   const std::shared_ptr<tirsane::maps::MapView>& Map() const { return map_; }
   const std::shared_ptr<tirsane::maps::LayerPanel>& LayerPanel() const { return layerPanel_; }
   const std::shared_ptr<MapSidePane>& Side() const { return side_; }

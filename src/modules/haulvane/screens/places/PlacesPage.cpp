@@ -142,7 +142,7 @@ std::shared_ptr<PlaceCatalogueDialog> PlacesPage::OpenCatalogue() {
   // The dialog cannot be built without its command port: nothing would take the picks.
   if (!queries_ || !commands_) return nullptr;
   auto dialog = std::make_shared<PlaceCatalogueDialog>(queries_, commands_);
-  dialog->SetUi(Ui());
+  dialog->SetDispatcher(Ui());
   dialog->Working.Subscribe([this](base::Task<> task) {
     if (Working.HasSubscribers()) Working.Invoke(std::move(task));
   });

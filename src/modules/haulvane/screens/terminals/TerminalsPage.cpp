@@ -278,7 +278,7 @@ void TerminalsPage::OnAction(const std::string& action, const Row& selected) {
 std::shared_ptr<TerminalCatalogueDialog> TerminalsPage::OpenCatalogue() {
   if (!QueryComposed() || LastFailure()) return nullptr;
   auto dialog = std::make_shared<TerminalCatalogueDialog>(queries_, commands_);
-  dialog->SetUi(Ui());
+  dialog->SetDispatcher(Ui());
   dialog->Working.Subscribe([this](base::Task<> task) {
     if (Working.HasSubscribers()) Working.Invoke(std::move(task));
   });

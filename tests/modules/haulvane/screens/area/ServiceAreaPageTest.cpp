@@ -57,7 +57,7 @@ class ServiceAreaPageTest : public ::testing::Test {
     haulvane_map_test::FillMiami(*mapPort);
     map = std::make_shared<MapPage>(mapPort, nullptr);
     page = std::make_shared<ServiceAreaPage>(map, area, places, area, withCities ? area : nullptr, places);
-    page->SetUi(ui);
+    page->SetDispatcher(ui);
     page->Working.Subscribe([this](base::Task<> task) { work.push_back(std::move(task)); });
     scene.SetDispatcher(ui);
     scene.SetRoot(page);

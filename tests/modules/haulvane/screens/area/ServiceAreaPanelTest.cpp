@@ -130,7 +130,7 @@ class ServiceAreaPanelTest : public ::testing::Test {
   std::shared_ptr<ServiceAreaPanel> Panel(bool composed = true) {
     auto panel = std::make_shared<ServiceAreaPanel>(
         composed ? area : nullptr, nullptr, composed ? area : nullptr, composed ? area : nullptr, nullptr);
-    panel->SetUi(dispatcher);
+    panel->SetDispatcher(dispatcher);
     subscriptions.push_back(
         panel->Working.SubscribeScoped([this](base::Task<> task) { work.push_back(std::move(task)); }));
     subscriptions.push_back(panel->Changed.SubscribeScoped([this] { ++changes; }));

@@ -36,7 +36,7 @@ class PartiesBindingTest : public ::testing::Test {
       if (id == "ORG-X") return base::FromException<base::wire::RecordList<PartyContact>>(NotComposed());
       return base::FromResult(ListOf<PartyContact>({APerson("P-" + id, "Desk of " + id)}));
     });
-    binding->SetUi(dispatcher);
+    binding->SetDispatcher(dispatcher);
     subscription =
         binding->Working.SubscribeScoped([this](const base::Task<>& task) { tasks.push_back(task); });
   }

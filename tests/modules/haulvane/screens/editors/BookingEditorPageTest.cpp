@@ -54,7 +54,7 @@ class BookingEditorPageTest : public ::testing::Test {
   std::shared_ptr<BookingEditorPage> Open(std::optional<Booking> booking, bool withOrders = true) {
     auto editor = std::make_shared<BookingEditorPage>(ports, std::move(booking),
                                                       withOrders ? orders : nullptr, ports, ports);
-    editor->SetUi(dispatcher);
+    editor->SetDispatcher(dispatcher);
     subscriptions.push_back(
         editor->Working.SubscribeScoped([this](base::Task<> task) { work.push_back(task); }));
     subscriptions.push_back(editor->Closed.SubscribeScoped([this](bool flag) { closed.push_back(flag); }));
@@ -186,7 +186,7 @@ TEST_F(BookingEditorPageTest, MovesNameAStatusExactly) {
 
 TEST_F(BookingEditorPageTest, OpensOnTheTabAskedFor) {
   auto editor = std::make_shared<BookingEditorPage>(ports, ABooking(), orders, ports, ports);
-  editor->SetUi(dispatcher);
+  editor->SetDispatcher(dispatcher);
   editor->SetOpenTab("Charges");
   ASSERT_EQ(RunOn(*dispatcher, editor->LoadAsync()), nullptr);
   EXPECT_EQ(editor->Form()->Frame()->TabLabels()[editor->Form()->Frame()->Tabs()->SelectedIndex()],

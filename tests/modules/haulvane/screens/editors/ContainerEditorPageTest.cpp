@@ -35,7 +35,7 @@ class ContainerEditorPageTest : public ::testing::Test {
   std::shared_ptr<ContainerEditorPage> Open(std::optional<Container> box) {
     if (box) ports->stored = *box;
     auto editor = std::make_shared<ContainerEditorPage>(ports, std::move(box), ports, ports);
-    editor->SetUi(dispatcher);
+    editor->SetDispatcher(dispatcher);
     subscriptions.push_back(
         editor->Working.SubscribeScoped([this](base::Task<> task) { work.push_back(task); }));
     subscriptions.push_back(editor->Closed.SubscribeScoped([this](bool flag) { closed.push_back(flag); }));

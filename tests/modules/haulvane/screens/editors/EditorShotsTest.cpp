@@ -76,7 +76,7 @@ TEST_F(EditorShotsTest, QuoteEditorOnItsChargesAndThePick) {
   quote.ContainersExpected = 2;
   quote.Status = QuoteStatus::Sent;
   auto editor = std::make_shared<QuoteEditorPage>(ports, quote, ports, ports, ports);
-  editor->SetUi(dispatcher);
+  editor->SetDispatcher(dispatcher);
   editor->SetOpenTab("Charges");
   auto rating = std::make_shared<FakeRating>();
   editor->SetRating(rating);
@@ -124,7 +124,7 @@ TEST_F(EditorShotsTest, BookingEditorOnItsContainers) {
   booking.Vessel = "MSC Aurora";
   booking.Status = BookingStatus::Confirmed;
   auto editor = std::make_shared<BookingEditorPage>(ports, booking, orders, ports, ports);
-  editor->SetUi(dispatcher);
+  editor->SetDispatcher(dispatcher);
   editor->SetOpenTab("Containers");
   ASSERT_EQ(RunOn(*dispatcher, editor->LoadAsync()), nullptr);
   RenderOn(scene, editor, 1280, 820, "haulvane-booking-editor.png");
@@ -186,7 +186,7 @@ TEST_F(EditorShotsTest, OrderEditorOnItsTrips) {
   order.BookingRef = "B-2207";
   order.ContainerLineId = "B-2207:1";
   auto editor = std::make_shared<OrderEditorPage>(ports, order, std::nullopt, ports, ports, ports);
-  editor->SetUi(dispatcher);
+  editor->SetDispatcher(dispatcher);
   editor->SetOpenTab("Trips");
   ASSERT_EQ(RunOn(*dispatcher, editor->LoadAsync()), nullptr);
   RenderOn(scene, editor, 1280, 820, "haulvane-order-editor.png");
@@ -202,7 +202,7 @@ TEST_F(EditorShotsTest, ContainerEditorWithItsMovesOpen) {
   box.Status = ContainerStatus::OnVessel;
   ports->stored = box;
   auto editor = std::make_shared<ContainerEditorPage>(ports, box, ports, ports);
-  editor->SetUi(dispatcher);
+  editor->SetDispatcher(dispatcher);
   ASSERT_EQ(RunOn(*dispatcher, editor->LoadAsync()), nullptr);
   RenderOn(scene, editor, 1280, 820);
   auto badge = editor->Form()->StatusBadge();
@@ -243,7 +243,7 @@ TEST_F(EditorShotsTest, EquipmentListAndEditor) {
   RenderOn(scene, page, 1280, 820, "haulvane-equipment.png");
 
   auto editor = std::make_shared<EquipmentEditorPage>(ports, onHire, ports);
-  editor->SetUi(dispatcher);
+  editor->SetDispatcher(dispatcher);
   ASSERT_EQ(RunOn(*dispatcher, editor->LoadAsync()), nullptr);
   tirsane::UiScene other;
   RenderOn(other, editor, 1280, 820, "haulvane-equipment-editor.png");

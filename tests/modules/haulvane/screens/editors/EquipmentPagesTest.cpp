@@ -50,7 +50,7 @@ class EquipmentPagesTest : public ::testing::Test {
   }
   std::shared_ptr<EquipmentEditorPage> Editor(std::optional<EquipmentUnit> unit) {
     auto editor = std::make_shared<EquipmentEditorPage>(ports, std::move(unit), ports);
-    editor->SetUi(dispatcher);
+    editor->SetDispatcher(dispatcher);
     subscriptions.push_back(editor->Closed.SubscribeScoped([this](bool flag) { closed.push_back(flag); }));
     EXPECT_EQ(RunOn(*dispatcher, editor->LoadAsync()), nullptr);
     return editor;

@@ -65,7 +65,7 @@ class OrderEditorPageTest : public ::testing::Test {
                                         std::optional<std::string> bookingRef = {}) {
     auto editor = std::make_shared<OrderEditorPage>(ports, std::move(order), std::move(bookingRef), ports,
                                                     ports, ports);
-    editor->SetUi(dispatcher);
+    editor->SetDispatcher(dispatcher);
     subscriptions.push_back(
         editor->Working.SubscribeScoped([this](base::Task<> task) { work.push_back(task); }));
     subscriptions.push_back(editor->Closed.SubscribeScoped([this](bool flag) { closed.push_back(flag); }));

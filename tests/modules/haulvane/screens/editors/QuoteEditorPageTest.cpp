@@ -34,7 +34,7 @@ class QuoteEditorPageTest : public ::testing::Test {
  protected:
   std::shared_ptr<QuoteEditorPage> Open(std::optional<Quote> quote, std::optional<std::string> tab = {}) {
     auto editor = std::make_shared<QuoteEditorPage>(ports, std::move(quote), ports, ports, ports);
-    editor->SetUi(dispatcher);
+    editor->SetDispatcher(dispatcher);
     editor->SetOpenTab(std::move(tab));
     subscriptions.push_back(
         editor->Working.SubscribeScoped([this](base::Task<> task) { work.push_back(task); }));
@@ -194,7 +194,7 @@ TEST_F(QuoteEditorPageTest, AConversionStaysOpenAndTheNextSaveKeepsTheBooking) {
   EXPECT_FALSE(ports->saves[0].Create);
 
   auto unbooked = std::make_shared<QuoteEditorPage>(ports, AQuote(), nullptr, ports, ports);
-  unbooked->SetUi(dispatcher);
+  unbooked->SetDispatcher(dispatcher);
   ASSERT_EQ(RunOn(*dispatcher, unbooked->LoadAsync()), nullptr);
   ASSERT_EQ(RunOn(*dispatcher, unbooked->MoveAsync("Converted")), nullptr);
   EXPECT_EQ(unbooked->Hint(), "Bookings are not stored in this host, so a quote cannot be booked.");

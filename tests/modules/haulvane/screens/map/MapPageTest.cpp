@@ -44,7 +44,7 @@ class MapPageScene : public ::testing::Test {
 
   void Make(const HaulvaneMapTiles* tiles = nullptr) {
     page = std::make_shared<MapPage>(port, tiles);
-    page->SetUi(ui);
+    page->SetDispatcher(ui);
     page->Working.Subscribe([this](base::Task<> task) { work.push_back(task); });
     scene.SetDispatcher(ui);
     scene.SetRoot(page);

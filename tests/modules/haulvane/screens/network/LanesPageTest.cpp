@@ -50,7 +50,7 @@ class LanesPageTest : public ::testing::Test {
  protected:
   std::shared_ptr<LanesPage> Page(bool withQueries = true, bool withCommands = true) {
     auto page = std::make_shared<LanesPage>(withQueries ? lanes : nullptr, withCommands ? lanes : nullptr);
-    page->SetUi(dispatcher);
+    page->SetDispatcher(dispatcher);
     tirsane::UiElement::Place(*page, tirsane::gfx::Rect::FromXYWH(0, 0, 1200, 760));
     return page;
   }
@@ -211,7 +211,7 @@ class LaneEditorTest : public LanesPageTest {
     lanes->terminals = {pier, yard, TerminalOf("T3", "Dry Port", "")};
     lanes->ports = {PlaceOf("USLAX", "Los Angeles"), PlaceOf("USLGB", "Long Beach")};
     auto editor = std::make_shared<LaneEditorPage>(lanes, std::move(lane), lanes);
-    editor->SetUi(dispatcher);
+    editor->SetDispatcher(dispatcher);
     tirsane::UiElement::Place(*editor, tirsane::gfx::Rect::FromXYWH(0, 0, 1200, 760));
     EXPECT_EQ(RunOn(*dispatcher, editor->LoadAsync()), nullptr);
     return editor;

@@ -212,7 +212,7 @@ class RateEditorTest : public ::testing::Test {
   }
   std::shared_ptr<RateEditorPage> Editor(std::optional<Rate> rate, std::optional<std::string> preset = {}) {
     auto editor = std::make_shared<RateEditorPage>(rates, std::move(rate), std::move(preset), rates);
-    editor->SetUi(dispatcher);
+    editor->SetDispatcher(dispatcher);
     tirsane::UiElement::Place(*editor, tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
     EXPECT_EQ(RunOn(*dispatcher, editor->LoadAsync()), nullptr);
     return editor;
@@ -351,7 +351,7 @@ TEST_F(RateEditorTest, Pictures) {
   loose.Rate->Price = RatePriceOf(PriceBasis::PerMile, nullptr, {}, "3.25", "150");
   rates->rows = {standard, vendor, loose};
   auto page = std::make_shared<RatesPage>(rates, rates);
-  page->SetUi(dispatcher);
+  page->SetDispatcher(dispatcher);
   ASSERT_EQ(RunOn(*dispatcher, page->RequeryAsync()), nullptr);
   page->View()->List()->SetSelectedItem(page->View()->List()->Items().at(1));
   SavePage(page, "haulvane-rates.png");

@@ -48,7 +48,7 @@ class YardsPageTest : public ::testing::Test {
  protected:
   std::shared_ptr<YardsPage> Page() {
     auto page = std::make_shared<YardsPage>(yards, yards);
-    page->SetUi(dispatcher);
+    page->SetDispatcher(dispatcher);
     tirsane::UiElement::Place(*page, tirsane::gfx::Rect::FromXYWH(0, 0, 1200, 760));
     EXPECT_EQ(RunOn(*dispatcher, page->RequeryAsync()), nullptr);
     return page;

@@ -52,7 +52,7 @@ class DriversPageTest : public ::testing::Test {
  protected:
   std::shared_ptr<DriversPage> Page() {
     auto page = std::make_shared<DriversPage>(drivers, drivers);
-    page->SetUi(dispatcher);
+    page->SetDispatcher(dispatcher);
     tirsane::UiElement::Place(*page, tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
     EXPECT_EQ(RunOn(*dispatcher, page->RequeryAsync()), nullptr);
     return page;
@@ -304,7 +304,7 @@ class DriverEditorTest : public DriversPageTest {
     drivers->people["C1"] = ContactOf("C1", "Jane Okafor", "+1 912 555 0101", "jane@okafor.test");
     drivers->places = {PlaceOf("USSAV", "Savannah"), PlaceOf("USCHS", "Charleston")};
     auto editor = std::make_shared<DriverEditorPage>(drivers, std::move(row), subcontract, drivers);
-    editor->SetUi(dispatcher);
+    editor->SetDispatcher(dispatcher);
     tirsane::UiElement::Place(*editor, tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
     EXPECT_EQ(RunOn(*dispatcher, editor->LoadAsync()), nullptr);
     return editor;

@@ -89,7 +89,7 @@ class PartiesPicturesTest : public ::testing::Test {
 TEST_F(PartiesPicturesTest, Drivers) {
   drivers->rows = Drivers();
   auto page = std::make_shared<DriversPage>(drivers, drivers);
-  page->SetUi(dispatcher);
+  page->SetDispatcher(dispatcher);
   ASSERT_EQ(RunOn(*dispatcher, page->RequeryAsync()), nullptr);
   const auto& list = page->View()->List();
   list->SetSelectedItem(list->Items().at(1));
@@ -101,12 +101,12 @@ TEST_F(PartiesPicturesTest, Drivers) {
   drivers->people["C-D1"] = ContactOf("C-D1", "Jane Okafor", "+1 912 555 0101", "jane@okafor.example");
   drivers->places = {PlaceOf("USSAV", "Savannah"), PlaceOf("USCHS", "Charleston")};
   auto editor = std::make_shared<DriverEditorPage>(drivers, Drivers()[0], false, drivers);
-  editor->SetUi(dispatcher);
+  editor->SetDispatcher(dispatcher);
   ASSERT_EQ(RunOn(*dispatcher, editor->LoadAsync()), nullptr);
   SavePage(editor, "haulvane-driver-editor.png");
 
   auto fresh = std::make_shared<DriverEditorPage>(drivers, std::nullopt, false, drivers);
-  fresh->SetUi(dispatcher);
+  fresh->SetDispatcher(dispatcher);
   ASSERT_EQ(RunOn(*dispatcher, fresh->LoadAsync()), nullptr);
   fresh->Text("first")->SetText("Kofi");
   fresh->Text("last")->SetText("Mensah");
@@ -145,7 +145,7 @@ TEST_F(PartiesPicturesTest, ShippingLines) {
   third.DeskContact.reset();
   lines->rows = {first, second, third};
   auto page = std::make_shared<ShippingLinesPage>(lines, lines);
-  page->SetUi(dispatcher);
+  page->SetDispatcher(dispatcher);
   ASSERT_EQ(RunOn(*dispatcher, page->RequeryAsync()), nullptr);
   const auto& list = page->View()->List();
   list->SetSelectedItem(list->Items().at(1));
@@ -155,7 +155,7 @@ TEST_F(PartiesPicturesTest, ShippingLines) {
   lines->desks["L1"] = {ChoiceOf("C1", "Ana Silva", "Import desk")};
   lines->reach["C1"] = ContactReach{"+1 704 555 0142", "import.desk@maersk.example"};
   auto editor = std::make_shared<ShippingLineEditorPage>(lines, first, lines);
-  editor->SetUi(dispatcher);
+  editor->SetDispatcher(dispatcher);
   ASSERT_EQ(RunOn(*dispatcher, editor->LoadAsync()), nullptr);
   std::vector<markup::CollectionTab::Line> tiers{
       {{"sizeGroup", "20GP"}, {"fromDay", "1"}, {"toDay", "5"}, {"dailyRate", "75.00"}},

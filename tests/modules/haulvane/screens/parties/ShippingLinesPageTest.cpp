@@ -45,7 +45,7 @@ class ShippingLinesPageTest : public ::testing::Test {
  protected:
   std::shared_ptr<ShippingLinesPage> Page() {
     auto page = std::make_shared<ShippingLinesPage>(lines, lines);
-    page->SetUi(dispatcher);
+    page->SetDispatcher(dispatcher);
     tirsane::UiElement::Place(*page, tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
     EXPECT_EQ(RunOn(*dispatcher, page->RequeryAsync()), nullptr);
     return page;
@@ -160,7 +160,7 @@ class ShippingLineEditorTest : public ShippingLinesPageTest {
     trapac.Name = "TraPac";
     lines->choices = {pier, trapac};
     auto editor = std::make_shared<ShippingLineEditorPage>(lines, std::move(row), lines);
-    editor->SetUi(dispatcher);
+    editor->SetDispatcher(dispatcher);
     tirsane::UiElement::Place(*editor, tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
     EXPECT_EQ(RunOn(*dispatcher, editor->LoadAsync()), nullptr);
     return editor;

@@ -24,7 +24,7 @@ class PlaceCatalogueTest : public ::testing::Test {
  protected:
   std::shared_ptr<PlaceCatalogueDialog> Dialog() {
     auto dialog = std::make_shared<PlaceCatalogueDialog>(places, places);
-    dialog->SetUi(dispatcher);
+    dialog->SetDispatcher(dispatcher);
     subscriptions.push_back(
         dialog->Working.SubscribeScoped([this](base::Task<> task) { work.push_back(std::move(task)); }));
     return dialog;

@@ -78,7 +78,7 @@ class PlacesPageTest : public ::testing::Test {
  protected:
   std::shared_ptr<PlacesPage> Page(bool withQueries = true) {
     auto page = std::make_shared<PlacesPage>(withQueries ? places : nullptr, withQueries ? places : nullptr);
-    page->SetUi(dispatcher);
+    page->SetDispatcher(dispatcher);
     tirsane::UiElement::Place(*page, tirsane::gfx::Rect::FromXYWH(0, 0, 1200, 760));
     return page;
   }
@@ -278,7 +278,7 @@ TEST_F(PlaceEditorTest, AFailedCountryDirectoryStillSavesThePlacesCountryAndItsK
   PlaceRecord rail = PortOf("NLRTM", "Rotterdam", PlaceKind::RailTerminal);
   rail.Country = "NL";
   auto page = std::make_shared<PlaceEditorPage>(places, rail, std::nullopt, places);
-  page->SetUi(dispatcher);
+  page->SetDispatcher(dispatcher);
   std::vector<bool> closed;
   auto sub = page->Closed.SubscribeScoped([&](bool saved) { closed.push_back(saved); });
   ASSERT_EQ(RunOn(*dispatcher, page->LoadAsync()), nullptr);
@@ -295,7 +295,7 @@ TEST_F(PlaceEditorTest, CountriesArriveAndARefusalStaysInTheFooter) {
   places->countries = {CountryOf("DE", "Germany"), CountryOf("NL", "Netherlands (the)")};
   places->saveRefusal = "That code is already in your list.";
   auto page = std::make_shared<PlaceEditorPage>(places, PortOf("DEHAM", "Hamburg"), std::nullopt, places);
-  page->SetUi(dispatcher);
+  page->SetDispatcher(dispatcher);
   ASSERT_EQ(RunOn(*dispatcher, page->LoadAsync()), nullptr);
   EXPECT_EQ(page->CountryProblem(), std::nullopt);
   EXPECT_EQ(page->Country()->Rows().size(), 2u);

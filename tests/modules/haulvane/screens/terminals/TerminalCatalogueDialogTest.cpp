@@ -26,7 +26,7 @@ class TerminalCatalogueTest : public ::testing::Test {
  protected:
   std::shared_ptr<TerminalCatalogueDialog> Dialog() {
     auto dialog = std::make_shared<TerminalCatalogueDialog>(terminals, terminals);
-    dialog->SetUi(dispatcher);
+    dialog->SetDispatcher(dispatcher);
     work = dialog->Working.SubscribeScoped([this](const base::Task<>& task) { started.push_back(task); });
     return dialog;
   }

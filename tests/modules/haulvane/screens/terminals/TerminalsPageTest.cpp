@@ -55,7 +55,7 @@ class TerminalsPageTest : public ::testing::Test {
  protected:
   std::shared_ptr<TerminalsPage> Page() {
     auto page = std::make_shared<TerminalsPage>(terminals, terminals);
-    page->SetUi(dispatcher);
+    page->SetDispatcher(dispatcher);
     tirsane::UiElement::Place(*page, tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
     EXPECT_EQ(RunOn(*dispatcher, page->RequeryAsync()), nullptr);
     return page;
@@ -231,7 +231,7 @@ class TerminalEditorTest : public TerminalsPageTest {
     terminals->phones["G1"] = "+1 310 555 0199";
     terminals->phones["G2"] = "+1 310 555 0200";
     auto editor = std::make_shared<TerminalEditorPage>(terminals, std::move(terminal), terminals);
-    editor->SetUi(dispatcher);
+    editor->SetDispatcher(dispatcher);
     tirsane::UiElement::Place(*editor, tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
     EXPECT_EQ(RunOn(*dispatcher, editor->LoadAsync()), nullptr);
     return editor;

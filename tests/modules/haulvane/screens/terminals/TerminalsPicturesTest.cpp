@@ -71,7 +71,7 @@ class TerminalsPicturesTest : public ::testing::Test {
 TEST_F(TerminalsPicturesTest, Terminals) {
   terminals->rows = Rows();
   auto page = std::make_shared<TerminalsPage>(terminals, terminals);
-  page->SetUi(dispatcher);
+  page->SetDispatcher(dispatcher);
   ASSERT_EQ(RunOn(*dispatcher, page->RequeryAsync()), nullptr);
   const auto& list = page->View()->List();
   list->SetSelectedItem(list->Items().at(2));
@@ -119,7 +119,7 @@ TEST_F(TerminalsPicturesTest, TerminalEditor) {
   Terminal pier = Rows()[0].Terminal.value();
   pier.GateContactId = "G1";
   auto editor = std::make_shared<TerminalEditorPage>(terminals, pier, terminals);
-  editor->SetUi(dispatcher);
+  editor->SetDispatcher(dispatcher);
   ASSERT_EQ(RunOn(*dispatcher, editor->LoadAsync()), nullptr);
   SavePage(editor, "haulvane-terminal-editor.png");
 }

@@ -44,7 +44,7 @@ class ZoneEditor : public ::testing::Test {
                                          bool withMap = false) {
     auto page = std::make_shared<ZoneEditorPage>(zones, std::move(zone), withCities ? cities : nullptr,
                                                  withMap ? map : nullptr, zones);
-    page->SetUi(ui);
+    page->SetDispatcher(ui);
     page->Working.Subscribe([this](base::Task<> task) { work.push_back(task); });
     tirsane::UiElement::Place(*page, tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 900));
     page->Layout();

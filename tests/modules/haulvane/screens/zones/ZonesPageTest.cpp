@@ -43,7 +43,7 @@ class ZonesList : public ::testing::Test {
   }
   std::shared_ptr<ZonesPage> Page(bool composed = true) {
     auto page = std::make_shared<ZonesPage>(composed ? zones : nullptr, composed ? zones : nullptr);
-    page->SetUi(ui);
+    page->SetDispatcher(ui);
     page->Working.Subscribe([this](base::Task<> task) { work.push_back(task); });
     tirsane::UiElement::Place(*page, tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
     return page;
@@ -181,7 +181,7 @@ TEST_F(ZonesList, EmptyStatesAndTheFiguresOfAnUnreachableLoad) {
   };
   auto down = std::make_shared<Unreachable>();
   auto failing = std::make_shared<ZonesPage>(down, down);
-  failing->SetUi(ui);
+  failing->SetDispatcher(ui);
   ASSERT_EQ(RunOn(*ui, failing->RequeryAsync()), nullptr);
   EXPECT_EQ(failing->View()->List()->EmptyMessage(), "The install did not answer.");
   EXPECT_EQ(failing->Listing().HeldCodes, 0);
