@@ -1,6 +1,5 @@
 #include "modules/haulvane/screens/HaulvaneHostedModule.h"
 
-#include <algorithm>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -108,17 +107,10 @@ const std::shared_ptr<HaulvaneUseCases>& HaulvaneHostedModule::EmptyUseCases() {
   return empty;
 }
 
-bool HaulvaneHostedModule::ReloadsWhenShown(const std::string& label) {
-  // Whether a row reloads is said where its page is registered: the table of a module composed once
-  // over the shell's own rail, without ports, answers for every module.
-  static const std::vector<std::string> reloading = [] {
-    const HaulvaneHostedModule module(std::shared_ptr<const tirsane::ShellDescription>{});
-    std::vector<std::string> rows;
-    for (const markup::PageTable::Route& route : module.registry_->Table().Routes())
-      if (route.Reload) rows.push_back(route.Row);
-    return rows;
-  }();
-  return std::ranges::find(reloading, label) != reloading.end();
+bool HaulvaneHostedModule::ReloadsWhenShown(const std::string& label) const {
+  // Whether a row reloads is said where its page is registered.
+  const markup::PageTable::Route* route = registry_->Table().Find(label);
+  return route && route->Reload;
 }
 
 HaulvaneHostedModule::HaulvaneHostedModule()

@@ -134,8 +134,8 @@ class HaulvaneHostedModule : public host::IHostedModule, public host::IPendingWo
 
   // The bundle whose every port is missing, shared by every module built without one.
   static const std::shared_ptr<HaulvaneUseCases>& EmptyUseCases();
-  // The pages the rail reloads each time they are shown.
-  static bool ReloadsWhenShown(const std::string& label);
+  // Whether the rail reloads the row's page each time it is shown.
+  bool ReloadsWhenShown(const std::string& label) const;
 
  private:
   void Compose(std::shared_ptr<const tirsane::ShellDescription> description);

@@ -410,8 +410,8 @@ TEST_F(HaulvaneHostedModuleTest, OnlyTheLivePagesReloadWhenShown) {
   const std::set<std::string> live{"Home", "Billing", "Dispatch", "Appointments", "Yard", "Service area"};
   HaulvaneHostedModule module;
   for (const auto& [label, page] : module.App().Pages)
-    EXPECT_EQ(HaulvaneHostedModule::ReloadsWhenShown(label), live.contains(label)) << label;
-  EXPECT_FALSE(HaulvaneHostedModule::ReloadsWhenShown("Tariffs"));
+    EXPECT_EQ(module.ReloadsWhenShown(label), live.contains(label)) << label;
+  EXPECT_FALSE(module.ReloadsWhenShown("Tariffs"));
 }
 
 }  // namespace
