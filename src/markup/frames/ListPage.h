@@ -59,7 +59,9 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
   static std::string Count(std::int64_t value);
 
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
-  void SetUi(std::shared_ptr<tirsane::FrameDispatcher> ui) { ui_ = std::move(ui); }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) { ui_ = std::move(dispatcher); }
+  // The older name, kept while the pages' callers move to SetDispatcher.
+  void SetUi(std::shared_ptr<tirsane::FrameDispatcher> ui) { SetDispatcher(std::move(ui)); }
   const std::shared_ptr<MainView>& View() const { return view_; }
   const Words& Naming() const { return words_; }
   bool QueryComposed() const { return queryComposed_; }

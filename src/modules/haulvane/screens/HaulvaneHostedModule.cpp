@@ -277,7 +277,7 @@ void HaulvaneHostedModule::Compose(std::shared_ptr<const tirsane::ShellDescripti
 
   app_.Cities = std::make_shared<CitiesPage>(uc.Cities, uc.CityCommands, uc.ServiceArea,
                                              uc.ServiceAreaCommands, uc.AreaCities);
-  app_.Cities->SetUi(dispatcher_);
+  app_.Cities->SetDispatcher(dispatcher_);
   app_.Cities->Working.Subscribe(track);
 
   // The blades' mini maps.
@@ -390,9 +390,9 @@ void HaulvaneHostedModule::Compose(std::shared_ptr<const tirsane::ShellDescripti
 
   // The parties, whose editors belong to Accounting.
   app_.Organizations = std::make_shared<OrganizationsPage>(uc.Parties);
-  app_.Organizations->SetUi(dispatcher_);
+  app_.Organizations->SetDispatcher(dispatcher_);
   app_.Contacts = std::make_shared<ContactsPage>(uc.Parties);
-  app_.Contacts->SetUi(dispatcher_);
+  app_.Contacts->SetDispatcher(dispatcher_);
   partyHost_ = std::make_shared<PartyEditorHost>(
       [shell](const std::shared_ptr<tirsane::UiElement>& page) { shell->ShowPage(page); }, track,
       dispatcher_);

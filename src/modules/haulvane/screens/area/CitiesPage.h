@@ -85,7 +85,7 @@ class CitiesPage : public tirsane::Grid, public tirsane::ICollapseAware {
   ~CitiesPage() override;
 
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
-  void SetUi(std::shared_ptr<tirsane::FrameDispatcher> ui) { ui_ = std::move(ui); }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) { ui_ = std::move(dispatcher); }
   const std::shared_ptr<markup::MainView>& View() const { return view_; }
   const CityRecords& Records() const { return *records_; }
   const std::vector<CityView>& Rows() const { return *rows_; }

@@ -24,7 +24,6 @@ class CommercialListPage : public ListPage {
  public:
   base::Event<std::optional<TRecord>, std::optional<std::string>> EditorRequested;
 
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) { SetUi(std::move(dispatcher)); }
   // Why the last load shows no rows, when it failed.
   const std::optional<std::string>& Problem() const { return LastFailure(); }
   std::optional<TRow> Selected() const {
