@@ -49,6 +49,8 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
     std::string Plural;    // "lanes"
     // In place of "No " + singular + " yet." where a list says it otherwise.
     std::optional<std::string> NoneYet;
+    // In place of "No database is connected, so there are no " + plural + " to list.".
+    std::optional<std::string> NotConnected;
     // Asked first about every failed load; the page's CaughtLoadFailure after it.
     FailureSentence Failure;
   };
