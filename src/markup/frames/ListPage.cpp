@@ -71,6 +71,7 @@ void ListPage::SetCollapseWidth(float width) {
 }
 
 void ListPage::ShowRows(const Rows& rows) {
+  OnShowing();
   std::string empty;
   if (!queryComposed_)
     empty = words_.NotConnected.value_or("No database is connected, so there are no " + words_.Plural +

@@ -127,6 +127,8 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
   virtual std::optional<std::string> CaughtLoadFailure(const std::exception& /*error*/) const {
     return std::nullopt;
   }
+  // Runs at the start of every ShowRows, before the rows are handed to the view.
+  virtual void OnShowing() {}
   // Runs at the end of every ShowRows, once the rows and the create button stand.
   virtual void OnShown() {}
   // Why "delete" opens no question for the row; nothing lets it open.

@@ -89,9 +89,15 @@ std::string BillingSource::DerivedOf(std::string_view key, const Rows& records, 
   return CommercialText::Dash;
 }
 
+const BillingSource::Rows& BillingSource::Source() const {
+  static const Rows none;
+  return page_ != nullptr ? page_->View()->Source() : none;
+}
+
 std::optional<std::string> BillingSource::Derived(std::string_view key, const Rows& rows) const {
   Rows ticked;
-  for (const BillingRow& row : page_->Picked()) ticked.emplace_back(row);
+  if (page_ != nullptr)
+    for (const BillingRow& row : page_->Picked()) ticked.emplace_back(row);
   return DerivedOf(key, rows, ticked);
 }
 
@@ -119,7 +125,7 @@ std::optional<std::string> BillingSource::Summary(const Row& row) const {
   const Charge& charge = ChargeIn(billing);
   Rows owned;
   std::int64_t pending = 0;
-  for (const Row& other : page_->View() ? page_->View()->Source() : Rows{}) {
+  for (const Row& other : Source()) {
     const BillingRow* line = other.As<BillingRow>();
     if (line == nullptr || !SameOwner(ChargeIn(*line), charge)) continue;
     owned.push_back(other);
@@ -145,8 +151,7 @@ std::vector<std::vector<std::string>> BillingSource::SectionRows(const Row& row,
                                                                  const markup::MainViewSection&) const {
   std::vector<std::vector<std::string>> rows;
   const Charge& charge = ChargeIn(BillingRowOf(row));
-  if (!page_->View()) return rows;
-  for (const Row& other : page_->View()->Source()) {
+  for (const Row& other : Source()) {
     const BillingRow* line = other.As<BillingRow>();
     if (line == nullptr || !SameOwner(ChargeIn(*line), charge) || ChargeIn(*line).Id == charge.Id) continue;
     rows.push_back({CellOf(*line, "charge"), CellOf(*line, "state"), BillingPage::Amount(ChargeIn(*line))});
