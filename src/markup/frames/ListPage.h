@@ -84,8 +84,9 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
   void SetCollapseWidth(float width) override;
 
   // Reads the rows again and shows them. Only the load started last is shown: an older one that
-  // finishes after it would put stale rows back.
-  base::Task<> RequeryAsync(base::CancellationToken cancellation = {});
+  // finishes after it would put stale rows back. A page whose read is more than a list of rows reads
+  // itself, through Loads().
+  virtual base::Task<> RequeryAsync(base::CancellationToken cancellation = {});
   // The rows with the empty-state sentence that fits the last load.
   void ShowRows(const Rows& rows);
   // The selected row when it is one of this page's rows; a null item otherwise.
@@ -154,6 +155,8 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
  protected:
   // Opens the blade's notice bar with the notice, or closes it for none.
   void PutNotice(std::optional<Notice> notice);
+  // The loads' tickets, for a page that reads itself.
+  tirsane::LoadTicket& Loads() { return loads_; }
 
  private:
   Words words_;
