@@ -6,6 +6,7 @@
 #include "markup/contracts/MainViewAction.h"
 #include "markup/contracts/MainViewSection.h"
 #include "markup/frames/BulkDelete.h"
+#include "modules/haulvane/screens/blocks/AddressLines.h"
 #include "modules/haulvane/screens/commercial/CommercialText.h"
 #include "modules/haulvane/screens/commercial/OrganizationsPage.h"
 #include "modules/haulvane/screens/commercial/ViewKeyException.h"
@@ -41,13 +42,6 @@ std::vector<std::string> ClassesOf(const OrganizationRow& row) {
 
 std::size_t PeopleCount(const OrganizationRow& row) {
   return row.People ? row.People->size() : 0;
-}
-
-std::string JoinedNonEmpty(std::string_view separator, std::initializer_list<std::string> parts) {
-  std::vector<std::string> kept;
-  for (const std::string& part : parts)
-    if (!part.empty()) kept.push_back(part);
-  return base::Join(separator, kept);
 }
 
 }  // namespace
@@ -168,16 +162,8 @@ std::vector<std::vector<std::string>> OrganizationSource::SectionRows(
 
 std::vector<std::string> OrganizationSource::SectionLines(const Row& row,
                                                           const markup::MainViewSection& section) const {
-  std::vector<std::string> lines;
-  if (section.Label != "Registered address") return lines;
-  const OrganizationAddress& address = AddressOf(OrganizationIn(OrganizationRowOf(row)));
-  const std::string cityState =
-      JoinedNonEmpty(", ", {base::wire::TextOf(address.City), base::wire::TextOf(address.State)});
-  const std::string town = JoinedNonEmpty(" ", {cityState, base::wire::TextOf(address.PostalCode)});
-  for (const std::string& line : {base::wire::TextOf(address.Line1), base::wire::TextOf(address.Line2), town,
-                                  base::wire::TextOf(address.Country)})
-    if (!base::IsBlank(line)) lines.push_back(line);
-  return lines;
+  if (section.Label != "Registered address") return {};
+  return AddressLines::Of(AddressOf(OrganizationIn(OrganizationRowOf(row))));
 }
 
 std::optional<std::string> OrganizationSource::Refusal(const Row&,
