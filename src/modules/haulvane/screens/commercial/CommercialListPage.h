@@ -92,9 +92,7 @@ class CommercialListPage : public ListPage {
   base::Task<std::optional<std::string>> SendDeleteAsync(const Row& row,
                                                          base::CancellationToken cancellation) override {
     // The install's refusal when it keeps the row.
-    auto deleting = commands_->DeleteAsync(ReferenceOf(Of(row)), cancellation);
-    const base::wire::NullableText refusal = co_await std::move(deleting);
-    co_return refusal;
+    return commands_->DeleteAsync(ReferenceOf(Of(row)), cancellation);
   }
   std::optional<std::string> CaughtLoadFailure(const std::exception& error) const override {
     if (dynamic_cast<const AccountingNotComposedException*>(&error) == nullptr) return std::nullopt;

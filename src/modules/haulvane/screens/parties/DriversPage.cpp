@@ -239,10 +239,9 @@ std::optional<std::string> DriversPage::CaughtLoadFailure(const std::exception& 
 
 base::Task<std::optional<std::string>> DriversPage::DeleteOneAsync(const DriverRow& row,
                                                                    base::CancellationToken cancellation) {
-  const base::wire::NullableText id = row.Driver ? row.Driver->OrganizationId : base::wire::NullableText();
-  auto deleting = commands_->DeleteAsync(id, cancellation);
-  base::wire::NullableText refusal = co_await std::move(deleting);
-  co_return refusal;
+  // The install's refusal when it keeps the row.
+  return commands_->DeleteAsync(row.Driver ? row.Driver->OrganizationId : base::wire::NullableText(),
+                                cancellation);
 }
 
 std::string DriversPage::TitleOf(const DriverRow& row) const {
