@@ -10,7 +10,9 @@
 
 #include "base/CancellationToken.h"
 #include "base/Event.h"
+#include "base/Exceptions.h"
 #include "base/Task.h"
+#include "base/wire/Types.h"
 #include "tirsane/controls/InfoBarSeverity.h"
 #include "tirsane/data/Item.h"
 #include "tirsane/layout/Grid.h"
@@ -59,6 +61,18 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
 
   // Counts as the lists show them: thousands separators, no decimals.
   static std::string Count(std::int64_t value);
+  // The port's list as the view's items; null entries are passed over.
+  template <class TRow>
+  static Rows Items(const base::wire::RecordList<TRow>& rows) {
+    Rows items;
+    if (!rows) return items;
+    items.reserve(rows->size());
+    // Each item shares the port's list rather than copying its row: a reload of ten thousand rows would
+    // otherwise copy every text of every row once more.
+    for (const auto& row : *rows)
+      if (row) items.push_back(tirsane::Item::Of(std::shared_ptr<const TRow>(rows, &*row)));
+    return items;
+  }
 
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) { ui_ = std::move(dispatcher); }
@@ -155,6 +169,18 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
  protected:
   // Opens the blade's notice bar with the notice, or closes it for none.
   void PutNotice(std::optional<Notice> notice);
+  // The selected row as the page's row type; none when no row of it is selected.
+  template <class TRow>
+  std::optional<TRow> SelectedAs() const {
+    if (const TRow* row = SelectedRow().template As<TRow>()) return *row;
+    return std::nullopt;
+  }
+  // Shows the port's list; a null list is a programming error.
+  template <class TRow>
+  void ShowList(const base::wire::RecordList<TRow>& rows) {
+    if (!rows) throw base::ArgumentNullException("rows");
+    ShowRows(Items(rows));
+  }
   // The loads' tickets, for a page that reads itself.
   tirsane::LoadTicket& Loads() { return loads_; }
 

@@ -6,7 +6,6 @@
 #include "base/NumberFormat.h"
 #include "base/Text.h"
 #include "markup/contracts/MainViewContract.h"
-#include "markup/frames/ListPageOf.h"
 #include "markup/frames/MainView.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/haulvane/contracts/billing/BillingRules.h"
@@ -60,8 +59,7 @@ BillingPage::BillingPage(std::shared_ptr<BillingRecords> records, std::shared_pt
 BillingPage::~BillingPage() = default;
 
 std::optional<BillingRow> BillingPage::Selected() const {
-  if (const BillingRow* row = SelectedRow().As<BillingRow>()) return *row;
-  return std::nullopt;
+  return SelectedAs<BillingRow>();
 }
 
 markup::IMainViewRecords::Rows BillingPage::TickedItems() const {
@@ -84,7 +82,7 @@ base::Task<ListPage::Rows> BillingPage::ListRowsAsync(std::string /*search*/,
   // Only the unreachable install is caught by the frame; Accounting not composed fails the load.
   auto listing = queries_->ListAsync(cancellation);
   const base::wire::RecordList<BillingRow> rows = co_await std::move(listing);
-  co_return ListPageOf<BillingRow, Charge>::Items(rows);
+  co_return Items(rows);
 }
 
 base::Task<std::optional<std::string>> BillingPage::SendDeleteAsync(
@@ -104,8 +102,7 @@ void BillingPage::RequestEditor(const Row* row) {
 }
 
 void BillingPage::Show(const base::wire::RecordList<BillingRow>& rows) {
-  if (!rows) throw base::ArgumentNullException("rows");
-  ShowRows(ListPageOf<BillingRow, Charge>::Items(rows));
+  ShowList(rows);
 }
 
 void BillingPage::OnShowing() {

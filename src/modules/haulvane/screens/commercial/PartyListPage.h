@@ -28,14 +28,8 @@ class PartyListPage : public ListPage {
 
   // Why the last load shows no rows, when it failed.
   const std::optional<std::string>& Notice() const { return LastFailure(); }
-  std::optional<TRow> Selected() const {
-    if (const TRow* row = SelectedRow().template As<TRow>()) return *row;
-    return std::nullopt;
-  }
-  void Show(const base::wire::RecordList<TRow>& rows) {
-    if (!rows) throw base::ArgumentNullException("rows");
-    ShowRows(ListPageOf<TRow, TRow>::Items(rows));
-  }
+  std::optional<TRow> Selected() const { return SelectedAs<TRow>(); }
+  void Show(const base::wire::RecordList<TRow>& rows) { ShowList(rows); }
   // Selects the first row of that party; nothing when none is listed.
   void Focus(const std::string& id) {
     for (const auto& item : View()->List()->Items()) {
@@ -80,7 +74,7 @@ class PartyListPage : public ListPage {
     if (!parties_) throw AccountingNotComposedException();
     auto reading = ((*parties_).*read_)(cancellation);
     const base::wire::RecordList<TRow> rows = co_await std::move(reading);
-    co_return ListPageOf<TRow, TRow>::Items(rows);
+    co_return Items(rows);
   }
   base::Task<std::optional<std::string>> SendDeleteAsync(const Row& /*row*/,
                                                          base::CancellationToken /*cancellation*/) override {
