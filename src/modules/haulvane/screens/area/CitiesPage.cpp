@@ -195,6 +195,7 @@ CitiesPage::CitiesPage(std::shared_ptr<CityRecords> records, std::shared_ptr<ICi
                        std::shared_ptr<ICityCommands> commands, std::shared_ptr<IServiceAreaQueries> area,
                        std::shared_ptr<IServiceAreaCommands> areaCommands,
                        std::shared_ptr<IServiceAreaCities> directory)
+    // The header's button leads to the service area page even in a host without cities.
     : ListPage(CityWords(cities != nullptr), records, true, commands != nullptr),
       cities_(std::move(cities)),
       commands_(std::move(commands)),

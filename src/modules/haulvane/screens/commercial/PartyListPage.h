@@ -58,6 +58,8 @@ class PartyListPage : public ListPage {
                 std::string notComposed, std::shared_ptr<const markup::IMainViewRecords> records,
                 std::shared_ptr<IPartyViews> parties, Read read)
       : ListPage(HaulvaneList::Words(viewFile, std::move(singular), std::move(plural), std::move(noneYet)),
+                 // The list reads even without the port (it says Accounting is not composed); it deletes
+                 // nothing.
                  std::move(records), true, false),
         parties_(std::move(parties)),
         read_(read),
