@@ -1,4 +1,3 @@
-#include <typeinfo>
 
 #include "base/EnumText.h"
 #include "base/Exceptions.h"
@@ -10,6 +9,7 @@
 #include "modules/haulvane/screens/commercial/CommercialText.h"
 #include "modules/haulvane/screens/commercial/OrganizationsPage.h"
 #include "modules/haulvane/screens/commercial/ViewKeyException.h"
+#include "modules/haulvane/screens/frame/ListRow.h"
 
 namespace modules::haulvane {
 
@@ -17,20 +17,12 @@ namespace {
 
 using OrganizationSource = OrganizationsPage::OrganizationRecords;
 
-const OrganizationRow& OrganizationRowOf(const markup::IMainViewRecords::Row& row) {
-  const OrganizationRow* organization = row.As<OrganizationRow>();
-  if (organization == nullptr) throw std::bad_cast();
-  return *organization;
-}
-
 const OrganizationSummary& OrganizationIn(const OrganizationRow& row) {
-  static const OrganizationSummary none;
-  return row.Organization ? *row.Organization : none;
+  return ListRow::OrEmpty(row.Organization);
 }
 
 const OrganizationAddress& AddressOf(const OrganizationSummary& organization) {
-  static const OrganizationAddress none;
-  return organization.Address ? *organization.Address : none;
+  return ListRow::OrEmpty(organization.Address);
 }
 
 std::vector<std::string> ClassesOf(const OrganizationRow& row) {
@@ -72,13 +64,13 @@ std::string OrganizationSource::CellOf(const OrganizationRow& row, std::string_v
 
 std::optional<std::string> OrganizationSource::Cell(const Row& row, std::string_view key) const {
   if (row.IsNull()) throw base::ArgumentNullException("r");
-  return CellOf(OrganizationRowOf(row), key);
+  return CellOf(ListRow::Of<OrganizationRow>(row), key);
 }
 
 bool OrganizationSource::Matches(const Row& row, std::string_view query) const {
   const std::string text = base::Trim(query);
   if (text.empty()) return true;
-  const OrganizationSummary& organization = OrganizationIn(OrganizationRowOf(row));
+  const OrganizationSummary& organization = OrganizationIn(ListRow::Of<OrganizationRow>(row));
   return CommercialText::Has(organization.Name, text) ||
          CommercialText::Has(organization.TradingName, text) ||
          CommercialText::Has(AddressOf(organization).City, text);
@@ -87,12 +79,13 @@ bool OrganizationSource::Matches(const Row& row, std::string_view query) const {
 std::optional<std::string> OrganizationSource::Derived(std::string_view key, const Rows& rows) const {
   std::int64_t count = 0;
   if (key == "contacts") {
-    for (const Row& row : rows) count += static_cast<std::int64_t>(PeopleCount(OrganizationRowOf(row)));
+    for (const Row& row : rows)
+      count += static_cast<std::int64_t>(PeopleCount(ListRow::Of<OrganizationRow>(row)));
     return CommercialText::Count(count);
   }
   if (key == "withClass") {
     for (const Row& row : rows)
-      if (!ClassesOf(OrganizationRowOf(row)).empty()) ++count;
+      if (!ClassesOf(ListRow::Of<OrganizationRow>(row)).empty()) ++count;
     return CommercialText::Count(count);
   }
   return CommercialText::Dash;
@@ -100,7 +93,7 @@ std::optional<std::string> OrganizationSource::Derived(std::string_view key, con
 
 std::optional<std::string> OrganizationSource::Pair(const Row& row, const markup::MainViewPair& pair) const {
   if (pair.Key) return Cell(row, *pair.Key);
-  const OrganizationRow& organization = OrganizationRowOf(row);
+  const OrganizationRow& organization = ListRow::Of<OrganizationRow>(row);
   if (pair.Label == "Roles") return RolesText(OrganizationIn(organization));
   if (pair.Label == "Contacts") return std::to_string(PeopleCount(organization));
   if (pair.Label == "Terminals it calls at") return std::to_string(organization.LineTerminals);
@@ -108,7 +101,7 @@ std::optional<std::string> OrganizationSource::Pair(const Row& row, const markup
 }
 
 std::optional<std::string> OrganizationSource::Summary(const Row& row) const {
-  const OrganizationRow& organization = OrganizationRowOf(row);
+  const OrganizationRow& organization = ListRow::Of<OrganizationRow>(row);
   const std::vector<std::string> classes = ClassesOf(organization);
   std::string summary;
   if (classes.empty())
@@ -123,12 +116,12 @@ std::optional<std::string> OrganizationSource::Summary(const Row& row) const {
 }
 
 std::optional<std::string> OrganizationSource::Status(const Row& row) const {
-  return base::EnumToString(OrganizationIn(OrganizationRowOf(row)).Status);
+  return base::EnumToString(OrganizationIn(ListRow::Of<OrganizationRow>(row)).Status);
 }
 
 std::vector<std::vector<std::string>> OrganizationSource::SectionRows(
     const Row& row, const markup::MainViewSection& section) const {
-  const OrganizationRow& organization = OrganizationRowOf(row);
+  const OrganizationRow& organization = ListRow::Of<OrganizationRow>(row);
   const OrganizationSummary& summary = OrganizationIn(organization);
   std::vector<std::vector<std::string>> rows;
   if (section.Label == "Roles") {
@@ -163,7 +156,7 @@ std::vector<std::vector<std::string>> OrganizationSource::SectionRows(
 std::vector<std::string> OrganizationSource::SectionLines(const Row& row,
                                                           const markup::MainViewSection& section) const {
   if (section.Label != "Registered address") return {};
-  return AddressLines::Of(AddressOf(OrganizationIn(OrganizationRowOf(row))));
+  return AddressLines::Of(AddressOf(OrganizationIn(ListRow::Of<OrganizationRow>(row))));
 }
 
 std::optional<std::string> OrganizationSource::Refusal(const Row&,

@@ -1,6 +1,5 @@
 #include "modules/haulvane/screens/editors/EquipmentPage.h"
 
-#include <typeinfo>
 #include <utility>
 
 #include "base/Exceptions.h"
@@ -16,6 +15,7 @@
 #include "modules/haulvane/contracts/ports/IEquipmentCommands.h"
 #include "modules/haulvane/contracts/ports/IEquipmentQueries.h"
 #include "modules/haulvane/screens/commercial/ViewKeyException.h"
+#include "modules/haulvane/screens/frame/ListRow.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/scene/FrameDispatcher.h"
 
@@ -25,15 +25,8 @@ namespace {
 
 using UnitSource = EquipmentPage::UnitRecords;
 
-const EquipmentRow& EquipmentRowOf(const markup::IMainViewRecords::Row& row) {
-  const EquipmentRow* unit = row.As<EquipmentRow>();
-  if (unit == nullptr) throw std::bad_cast();
-  return *unit;
-}
-
 const EquipmentUnit& UnitIn(const EquipmentRow& row) {
-  static const EquipmentUnit none;
-  return row.Unit ? *row.Unit : none;
+  return ListRow::OrEmpty(row.Unit);
 }
 
 // Ordinal, ignoring letter case.
@@ -66,13 +59,13 @@ std::string UnitSource::CellOf(const EquipmentRow& row, std::string_view key) {
 
 std::optional<std::string> UnitSource::Cell(const Row& row, std::string_view key) const {
   if (row.IsNull()) throw base::ArgumentNullException("r");
-  return CellOf(EquipmentRowOf(row), key);
+  return CellOf(ListRow::Of<EquipmentRow>(row), key);
 }
 
 bool UnitSource::Matches(const Row& row, std::string_view query) const {
   const std::string text = base::Trim(query);
   if (text.empty()) return true;
-  const EquipmentUnit& unit = UnitIn(EquipmentRowOf(row));
+  const EquipmentUnit& unit = UnitIn(ListRow::Of<EquipmentRow>(row));
   return EquipmentHas(base::wire::TextOf(unit.Num), Container::Normalise(text)) ||
          EquipmentHas(base::wire::TextOf(unit.Pool), text) ||
          EquipmentHas(base::wire::TextOf(unit.LastKnown), text);
@@ -82,13 +75,13 @@ std::optional<std::string> UnitSource::Derived(std::string_view key, const Rows&
   if (key == "offHireDue") {
     std::int64_t due = 0;
     for (const Row& row : rows)
-      if (UnitIn(EquipmentRowOf(row)).Status == EquipmentStatus::OffHireDue) ++due;
+      if (UnitIn(ListRow::Of<EquipmentRow>(row)).Status == EquipmentStatus::OffHireDue) ++due;
     return base::Format(due, "N0");
   }
   if (key == "onHirePerDay") {
     base::Decimal perDay;
     for (const Row& row : rows) {
-      const EquipmentUnit& unit = UnitIn(EquipmentRowOf(row));
+      const EquipmentUnit& unit = UnitIn(ListRow::Of<EquipmentRow>(row));
       if (unit.OnHire()) perDay += unit.Rate;
     }
     return Money(perDay);
@@ -97,20 +90,20 @@ std::optional<std::string> UnitSource::Derived(std::string_view key, const Rows&
 }
 
 std::optional<std::string> UnitSource::Summary(const Row& row) const {
-  const EquipmentRow& unit = EquipmentRowOf(row);
+  const EquipmentRow& unit = ListRow::Of<EquipmentRow>(row);
   return CellOf(unit, "kind") + " from the " + CellOf(unit, "pool") + " pool, last seen at " +
          CellOf(unit, "where") + ".";
 }
 
 std::optional<std::string> UnitSource::Status(const Row& row) const {
-  return EquipmentUnit::Label(UnitIn(EquipmentRowOf(row)).Status);
+  return EquipmentUnit::Label(UnitIn(ListRow::Of<EquipmentRow>(row)).Status);
 }
 
 std::vector<std::vector<std::string>> UnitSource::SectionRows(const Row& row,
                                                               const markup::MainViewSection& section) const {
   std::vector<std::vector<std::string>> rows;
   if (section.Label != "Under container") return rows;
-  const EquipmentRow& unit = EquipmentRowOf(row);
+  const EquipmentRow& unit = ListRow::Of<EquipmentRow>(row);
   if (unit.UnderContainers)
     for (const auto& container : *unit.UnderContainers)
       if (container) rows.push_back({base::wire::TextOf(container->Num), "\u2014", "\u2014"});
@@ -119,7 +112,7 @@ std::vector<std::vector<std::string>> UnitSource::SectionRows(const Row& row,
 
 std::optional<std::string> UnitSource::Refusal(const Row& row, const markup::MainViewAction& action) const {
   if (action.Name != "action-1") return std::nullopt;
-  if (UnitIn(EquipmentRowOf(row)).Status == EquipmentStatus::OffHireDue) return std::nullopt;
+  if (UnitIn(ListRow::Of<EquipmentRow>(row)).Status == EquipmentStatus::OffHireDue) return std::nullopt;
   if (!action.Refusals.empty() && !action.Refusals.front().Rule.empty()) return action.Refusals.front().Rule;
   return std::string(EquipmentPage::NotDue);
 }
