@@ -71,9 +71,11 @@ void ListPage::SetCollapseWidth(float width) {
 }
 
 void ListPage::ShowRows(const Rows& rows) {
+  OnShowing();
   std::string empty;
   if (!queryComposed_)
-    empty = "No database is connected, so there are no " + words_.Plural + " to list.";
+    empty = words_.NotConnected.value_or("No database is connected, so there are no " + words_.Plural +
+                                         " to list.");
   else if (lastFailure_)
     empty = *lastFailure_;
   else

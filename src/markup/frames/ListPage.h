@@ -10,7 +10,9 @@
 
 #include "base/CancellationToken.h"
 #include "base/Event.h"
+#include "base/Exceptions.h"
 #include "base/Task.h"
+#include "base/wire/Types.h"
 #include "tirsane/controls/InfoBarSeverity.h"
 #include "tirsane/data/Item.h"
 #include "tirsane/layout/Grid.h"
@@ -49,6 +51,8 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
     std::string Plural;    // "lanes"
     // In place of "No " + singular + " yet." where a list says it otherwise.
     std::optional<std::string> NoneYet;
+    // In place of "No database is connected, so there are no " + plural + " to list.".
+    std::optional<std::string> NotConnected;
     // Asked first about every failed load; the page's CaughtLoadFailure after it.
     FailureSentence Failure;
   };
@@ -57,9 +61,21 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
 
   // Counts as the lists show them: thousands separators, no decimals.
   static std::string Count(std::int64_t value);
+  // The port's list as the view's items; null entries are passed over.
+  template <class TRow>
+  static Rows Items(const base::wire::RecordList<TRow>& rows) {
+    Rows items;
+    if (!rows) return items;
+    items.reserve(rows->size());
+    // Each item shares the port's list rather than copying its row: a reload of ten thousand rows would
+    // otherwise copy every text of every row once more.
+    for (const auto& row : *rows)
+      if (row) items.push_back(tirsane::Item::Of(std::shared_ptr<const TRow>(rows, &*row)));
+    return items;
+  }
 
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) { ui_ = std::move(ui); }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) { ui_ = std::move(dispatcher); }
   const std::shared_ptr<MainView>& View() const { return view_; }
   const Words& Naming() const { return words_; }
   bool QueryComposed() const { return queryComposed_; }
@@ -80,8 +96,9 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
   void SetCollapseWidth(float width) override;
 
   // Reads the rows again and shows them. Only the load started last is shown: an older one that
-  // finishes after it would put stale rows back.
-  base::Task<> RequeryAsync(base::CancellationToken cancellation = {});
+  // finishes after it would put stale rows back. A page whose read is more than a list of rows reads
+  // itself, through Loads().
+  virtual base::Task<> RequeryAsync(base::CancellationToken cancellation = {});
   // The rows with the empty-state sentence that fits the last load.
   void ShowRows(const Rows& rows);
   // The selected row when it is one of this page's rows; a null item otherwise.
@@ -123,6 +140,8 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
   virtual std::optional<std::string> CaughtLoadFailure(const std::exception& /*error*/) const {
     return std::nullopt;
   }
+  // Runs at the start of every ShowRows, before the rows are handed to the view.
+  virtual void OnShowing() {}
   // Runs at the end of every ShowRows, once the rows and the create button stand.
   virtual void OnShown() {}
   // Why "delete" opens no question for the row; nothing lets it open.
@@ -148,6 +167,20 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
  protected:
   // Opens the blade's notice bar with the notice, or closes it for none.
   void PutNotice(std::optional<Notice> notice);
+  // The selected row as the page's row type; none when no row of it is selected.
+  template <class TRow>
+  std::optional<TRow> SelectedAs() const {
+    if (const TRow* row = SelectedRow().template As<TRow>()) return *row;
+    return std::nullopt;
+  }
+  // Shows the port's list; a null list is a programming error.
+  template <class TRow>
+  void ShowList(const base::wire::RecordList<TRow>& rows) {
+    if (!rows) throw base::ArgumentNullException("rows");
+    ShowRows(Items(rows));
+  }
+  // The loads' tickets, for a page that reads itself.
+  tirsane::LoadTicket& Loads() { return loads_; }
 
  private:
   Words words_;

@@ -21,31 +21,13 @@ class ListPageOf : public ListPage {
   // The record to edit, or none for a new one.
   base::Event<std::optional<TRecord>> EditorRequested;
 
-  std::optional<TRow> Selected() const {
-    const Row selected = SelectedRow();
-    if (const TRow* row = selected.As<TRow>()) return *row;
-    return std::nullopt;
-  }
+  std::optional<TRow> Selected() const { return SelectedAs<TRow>(); }
   // Null entries of the port's list are passed over.
-  void Show(const base::wire::RecordList<TRow>& rows) {
-    if (!rows) throw base::ArgumentNullException("rows");
-    ShowRows(Items(rows));
-  }
+  void Show(const base::wire::RecordList<TRow>& rows) { ShowList(rows); }
   std::shared_ptr<tirsane::Dialog> ConfirmDelete(const TRow& row) { return ConfirmDeleteRow(Row(row)); }
   base::Task<> DeleteAsync(const TRow& row, std::shared_ptr<tirsane::Dialog> dialog,
                            base::CancellationToken cancellation = {}) {
     return DeleteRowAsync(Row(row), std::move(dialog), cancellation);
-  }
-
-  static Rows Items(const base::wire::RecordList<TRow>& rows) {
-    Rows items;
-    if (!rows) return items;
-    items.reserve(rows->size());
-    // Each item shares the port's list rather than copying its row: a reload of ten thousand rows would
-    // otherwise copy every text of every row once more.
-    for (const auto& row : *rows)
-      if (row) items.push_back(tirsane::Item::Of(std::shared_ptr<const TRow>(rows, &*row)));
-    return items;
   }
 
  protected:

@@ -118,7 +118,7 @@ class ModuleInstallTest : public ::testing::Test {
   }
   template <class Page>
   Shown Party(std::shared_ptr<Page> page) {
-    page->SetUi(ui);
+    page->SetDispatcher(ui);
     Await(page->RequeryAsync());
     return {page, page->View()->Source().size(), Unless(page->View()->List()->ShownEmptyMessage())};
   }
@@ -180,7 +180,7 @@ TEST_F(ModuleInstallTest, EveryPageTheModuleLoadsOrReloadsShowsTheInstallsRows) 
        [&] {
          auto page = std::make_shared<hv::CitiesPage>(u->Cities, u->CityCommands, u->ServiceArea,
                                                       u->ServiceAreaCommands, u->AreaCities);
-         page->SetUi(ui);
+         page->SetDispatcher(ui);
          Track(*page);
          Await(page->RequeryAsync());
          return Shown{page, page->Rows().size(),

@@ -12,13 +12,9 @@ namespace modules::haulvane {
 void RegisterAreaPages(HaulvaneRegistry& registry) {
   HaulvaneApp& app = registry.App();
   const HaulvaneUseCases& uc = registry.Ports();
-  app.Cities = std::make_shared<CitiesPage>(uc.Cities, uc.CityCommands, uc.ServiceArea,
-                                            uc.ServiceAreaCommands, uc.AreaCities);
-  // SetUi until the page's own port names it SetDispatcher; the table refuses it until then.
-  app.Cities->SetUi(registry.Dispatcher());
-  app.Cities->Working.Subscribe(registry.Table().Track());
-  registry.Table().RouteTo("Cities", app.Cities);
-  registry.LoadsWithModule(app.Cities);
+  app.Cities =
+      registry.AddList("Cities", std::make_shared<CitiesPage>(uc.Cities, uc.CityCommands, uc.ServiceArea,
+                                                              uc.ServiceAreaCommands, uc.AreaCities));
   app.Cities->NavigateRequested.Subscribe([&registry](const std::string& to) { registry.Select(to); });
 
   // The map, owned and shown by the service area page.

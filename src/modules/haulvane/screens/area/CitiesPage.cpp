@@ -174,19 +174,36 @@ tirsane::StatusTone CitiesPage::CityRecords::Tone(const Row&, std::string_view) 
   return tirsane::StatusTone::Neutral;
 }
 
+namespace {
+
+ListPage::Words CityWords(bool listed) {
+  // Until the first load answers the list says it is reading; a host without cities never reads.
+  return HaulvaneList::Words("cities.view.json", "city", "cities",
+                             std::string(listed ? CitiesPage::Reading : CitiesPage::NoServiceArea));
+}
+
+}  // namespace
+
 CitiesPage::CitiesPage(std::shared_ptr<ICityQueries> cities, std::shared_ptr<ICityCommands> commands,
                        std::shared_ptr<IServiceAreaQueries> area,
                        std::shared_ptr<IServiceAreaCommands> areaCommands,
                        std::shared_ptr<IServiceAreaCities> directory)
-    : cities_(std::move(cities)),
+    : CitiesPage(std::make_shared<CityRecords>(), std::move(cities), std::move(commands), std::move(area),
+                 std::move(areaCommands), std::move(directory)) {}
+
+CitiesPage::CitiesPage(std::shared_ptr<CityRecords> records, std::shared_ptr<ICityQueries> cities,
+                       std::shared_ptr<ICityCommands> commands, std::shared_ptr<IServiceAreaQueries> area,
+                       std::shared_ptr<IServiceAreaCommands> areaCommands,
+                       std::shared_ptr<IServiceAreaCities> directory)
+    // The header's button leads to the service area page even in a host without cities.
+    : ListPage(CityWords(cities != nullptr), records, true, commands != nullptr),
+      cities_(std::move(cities)),
       commands_(std::move(commands)),
       area_(std::move(area)),
       areaCommands_(std::move(areaCommands)),
       directory_(std::move(directory)),
-      records_(std::make_shared<CityRecords>()) {
-  auto contract = std::make_shared<const markup::MainViewContract>(
-      markup::MainViewContract::Parse(HaulvaneContracts::Carried().Read("cities.view.json")));
-  view_ = std::make_shared<markup::MainView>(std::move(contract), records_);
+      records_(std::move(records)) {
+  const auto& view = View();
   auto components = std::make_shared<markup::BladeComponentFactory>();
   components->Register("PostalCodeList",
                        [this](const tirsane::Item& row,
@@ -194,46 +211,34 @@ CitiesPage::CitiesPage(std::shared_ptr<ICityQueries> cities, std::shared_ptr<ICi
                          const auto* city = row.As<CityView>();
                          return city ? PostalCodes(*city, section) : nullptr;
                        });
-  view_->SetComponents(components);
-  view_->BindBlade();
-  view_->List()->SetEmptyMessage(std::string(cities_ ? Reading : NoServiceArea));
-  const auto& segments = view_->Strip()->Segments();
+  view->SetComponents(components);
+  view->BindBlade();
+  const auto& segments = view->Strip()->Segments();
   segments->Items() = Segments();
   segments->SetSelectedIndex(0);
   subscriptions_.push_back(segments->SelectionChanged.SubscribeScoped([this](int) { ShowFiltered(); }));
-  const auto& frame = view_->Frame();
-  subscriptions_.push_back(frame->PrimaryInvoked.SubscribeScoped([this] {
-    if (NavigateRequested.HasSubscribers()) NavigateRequested.Invoke("Service area");
-  }));
-  subscriptions_.push_back(frame->CommandInvoked.SubscribeScoped([this](const std::string& command) {
+  subscriptions_.push_back(view->Frame()->CommandInvoked.SubscribeScoped([this](const std::string& command) {
     if (command == CatalogueCommand) OpenCatalogue();
   }));
-  subscriptions_.push_back(
-      frame->ActionInvoked.SubscribeScoped([this](const std::string& action) { Act(action); }));
-  SetRowSpacing(0);
-  SetColumnSpacing(0);
-  SetRows({tirsane::GridLength::Star(1)});
-  SetColumns({tirsane::GridLength::Star(1)});
-  Add(view_, 0, 0);
   const std::vector<tirsane::Item> none;
-  view_->Show(&none);
+  view->Show(&none);
 }
 
 CitiesPage::~CitiesPage() = default;
 
-void CitiesPage::SetCollapseWidth(float width) {
-  view_->SetCollapseWidth(width);
-}
-
 std::optional<CityView> CitiesPage::Selected() const {
-  const tirsane::Item selected = view_->List()->SelectedItem();
+  const tirsane::Item selected = View()->List()->SelectedItem();
   if (const auto* city = selected.As<CityView>()) return *city;
   return std::nullopt;
 }
 
+void CitiesPage::RequestEditor(const Row* row) {
+  if (row == nullptr) NavigateRequested.Invoke("Service area");
+}
+
 base::Task<> CitiesPage::RequeryAsync(base::CancellationToken cancellation) {
   if (!cities_) co_return;
-  const std::uint64_t ticket = loads_.Take();
+  const std::uint64_t ticket = Loads().Take();
   CityListing listing;
   std::optional<ServiceAreaReach> reach;
   bool failed = false;
@@ -252,14 +257,14 @@ base::Task<> CitiesPage::RequeryAsync(base::CancellationToken cancellation) {
     listing = CityListing::Empty(Unreachable::Sentence(unreachable));
     failed = true;
   }
-  co_await tirsane::FrameSwitchAwaitable(ui_);
+  co_await tirsane::FrameSwitchAwaitable(Ui());
   // Only the load started last is shown: an older one finishing later would put stale rows back.
-  if (!loads_.IsLatest(ticket)) co_return;
+  if (!Loads().IsLatest(ticket)) co_return;
   if (!failed && reach) reach_ = reach;
   note_ = listing.Note;
   records_->Edition = base::wire::TextOf(listing.Edition);
   records_->Rules = listing.Rules;
-  view_->List()->SetEmptyMessage(note_.value_or(std::string()));
+  View()->List()->SetEmptyMessage(note_.value_or(std::string()));
   std::vector<CityView> rows;
   if (listing.Rows)
     for (const auto& row : *listing.Rows)
@@ -270,7 +275,7 @@ base::Task<> CitiesPage::RequeryAsync(base::CancellationToken cancellation) {
 void CitiesPage::Show(const std::vector<CityView>& rows) {
   rows_ = std::make_shared<const std::vector<CityView>>(rows);
   ShowFiltered();
-  const auto bar = view_->Frame()->HeaderCommands();
+  const auto bar = View()->Frame()->HeaderCommands();
   if (!bar) return;
   for (const auto& item : bar->PrimaryItems()) {
     if (!item || item->Key() != CatalogueCommand) continue;
@@ -285,7 +290,7 @@ bool CitiesPage::CatalogueAllowed() const {
 }
 
 void CitiesPage::ShowFiltered() {
-  const auto& segments = *view_->Strip()->Segments();
+  const auto& segments = *View()->Strip()->Segments();
   const int index = segments.SelectedIndex();
   const std::string segment = index >= 0 && static_cast<std::size_t>(index) < segments.Items().size()
                                   ? segments.Items()[static_cast<std::size_t>(index)]
@@ -297,7 +302,7 @@ void CitiesPage::ShowFiltered() {
   for (const CityView& row : *rows_)
     if (InSegment(&row, segment))
       shown.push_back(tirsane::Item::Of(std::shared_ptr<const CityView>(rows_, &row)));
-  view_->Show(&shown);
+  View()->Show(&shown);
 }
 
 bool CitiesPage::InSegment(const CityView* row, const std::string& segment) {
@@ -309,13 +314,13 @@ bool CitiesPage::InSegment(const CityView* row, const std::string& segment) {
   return true;
 }
 
-void CitiesPage::Act(const std::string& action) {
-  const std::optional<CityView> row = Selected();
-  if (!row || !commands_ || !Working.HasSubscribers() || writing_) return;
-  if (action == "action-0" && !row->Excluded)
-    Working.Invoke(WriteAsync(commands_->ExcludeAsync(*row)));
-  else if (action == "action-1" && row->Excluded)
-    Working.Invoke(WriteAsync(commands_->IncludeAsync(*row)));
+void CitiesPage::OnAction(const std::string& action, const Row& selected) {
+  const CityView& row = *selected.As<CityView>();
+  if (!commands_ || !Working.HasSubscribers() || writing_) return;
+  if (action == "action-0" && !row.Excluded)
+    Working.Invoke(WriteAsync(commands_->ExcludeAsync(row)));
+  else if (action == "action-1" && row.Excluded)
+    Working.Invoke(WriteAsync(commands_->IncludeAsync(row)));
 }
 
 base::Task<> CitiesPage::WriteAsync(base::Task<base::wire::NullableText> write) {
@@ -327,12 +332,12 @@ base::Task<> CitiesPage::WriteAsync(base::Task<base::wire::NullableText> write) 
   } catch (...) {
     failure = std::current_exception();
   }
-  co_await tirsane::FrameSwitchAwaitable(ui_);
+  co_await tirsane::FrameSwitchAwaitable(Ui());
   writing_ = false;
   if (failure) std::rethrow_exception(failure);
   lastWrite_ = refusal;
   // The refusal reads under the blade's actions, where the person pressed.
-  view_->Frame()->ShowRuleNote(refusal);
+  View()->Frame()->ShowRuleNote(refusal);
   if (refusal) co_return;
   auto reloading = RequeryAsync();
   co_await std::move(reloading);
@@ -364,7 +369,7 @@ std::shared_ptr<tirsane::UiElement> CitiesPage::PostalCodes(const CityView& row,
 std::shared_ptr<CityCatalogueDialog> CitiesPage::OpenCatalogue() {
   if (!CatalogueAllowed()) return nullptr;
   auto dialog = std::make_shared<CityCatalogueDialog>(area_, areaCommands_, directory_, reach_);
-  dialog->SetUi(ui_);
+  dialog->SetDispatcher(Ui());
   dialog->Working.Subscribe([this](base::Task<> task) {
     if (Working.HasSubscribers()) Working.Invoke(std::move(task));
   });
@@ -379,10 +384,6 @@ std::shared_ptr<CityCatalogueDialog> CitiesPage::OpenCatalogue() {
     });
   }
   return dialog;
-}
-
-void CitiesPage::Layout() {
-  Grid::Layout();
 }
 
 }  // namespace modules::haulvane

@@ -7,23 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "base/CancellationToken.h"
-#include "base/Event.h"
-#include "base/Task.h"
 #include "base/wire/Types.h"
 #include "markup/frames/IMainViewRecords.h"
 #include "modules/haulvane/contracts/areas/CityView.h"
 #include "modules/haulvane/contracts/rows/ServiceAreaReach.h"
-#include "tirsane/layout/Grid.h"
-#include "tirsane/scene/ICollapseAware.h"
-#include "tirsane/scene/LoadTicket.h"
-
-namespace markup {
-class MainView;
-}
-namespace tirsane {
-class FrameDispatcher;
-}
+#include "modules/haulvane/screens/frame/HaulvaneList.h"
 
 namespace modules::haulvane {
 
@@ -38,7 +26,7 @@ class IServiceAreaQueries;
 // every excluded one with the reasons that would, their postal codes and the zones that hold them. The
 // blade excludes a member or includes an excluded city again; rules themselves are edited on the
 // service area page, where the primary button leads.
-class CitiesPage : public tirsane::Grid, public tirsane::ICollapseAware {
+class CitiesPage : public ListPage {
  public:
   static constexpr const char* CatalogueCommand = "add-a-city\u2026";
   static constexpr const char* Reading = "Reading the cities of your service area\u2026";
@@ -84,9 +72,6 @@ class CitiesPage : public tirsane::Grid, public tirsane::ICollapseAware {
              std::shared_ptr<IServiceAreaCities> directory);
   ~CitiesPage() override;
 
-  const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
-  void SetUi(std::shared_ptr<tirsane::FrameDispatcher> ui) { ui_ = std::move(ui); }
-  const std::shared_ptr<markup::MainView>& View() const { return view_; }
   const CityRecords& Records() const { return *records_; }
   const std::vector<CityView>& Rows() const { return *rows_; }
   const std::optional<ServiceAreaReach>& Reach() const { return reach_; }
@@ -94,10 +79,9 @@ class CitiesPage : public tirsane::Grid, public tirsane::ICollapseAware {
   const std::optional<std::string>& LastWrite() const { return lastWrite_; }
   const std::shared_ptr<CityCatalogueDialog>& OpenCatalogueDialog() const { return catalogue_; }
   std::optional<CityView> Selected() const;
-  void SetCollapseWidth(float width) override;
 
   // Reads the listing and the reach again. Only the load started last is shown.
-  base::Task<> RequeryAsync(base::CancellationToken cancellation = {});
+  base::Task<> RequeryAsync(base::CancellationToken cancellation = {}) override;
   void Show(const std::vector<CityView>& rows);
   void ShowFiltered();
   static bool InSegment(const CityView* row, const std::string& segment);
@@ -109,12 +93,33 @@ class CitiesPage : public tirsane::Grid, public tirsane::ICollapseAware {
   std::shared_ptr<CityCatalogueDialog> OpenCatalogue();
 
   base::Event<std::string> NavigateRequested;
-  base::Event<base::Task<>> Working;
 
-  void Layout() override;
+ protected:
+  // The listing is more than its rows (a note, the edition, the rules), so RequeryAsync reads it
+  // itself and the frame never asks for rows.
+  base::Task<ListPage::Rows> ListRowsAsync(std::string /*search*/,
+                                           base::CancellationToken /*cancellation*/) override {
+    co_return ListPage::Rows{};
+  }
+  base::Task<std::optional<std::string>> SendDeleteAsync(const Row& /*row*/,
+                                                         base::CancellationToken /*cancellation*/) override {
+    co_return std::nullopt;
+  }
+  bool IsRow(const Row& row) const override { return row.As<CityView>() != nullptr; }
+  std::string DisplayText(const Row& /*row*/) const override { return {}; }
+  // The header's button leads to the service area page, where the rules are edited.
+  bool EditorWanted() const override { return NavigateRequested.HasSubscribers(); }
+  void RequestEditor(const Row* row) override;
+  // A city is excluded, never deleted.
+  std::optional<std::string> DeleteGuard(const Row& /*row*/) const override { return std::string(); }
+  void OnAction(const std::string& action, const Row& selected) override;
 
  private:
-  void Act(const std::string& action);
+  CitiesPage(std::shared_ptr<CityRecords> records, std::shared_ptr<ICityQueries> cities,
+             std::shared_ptr<ICityCommands> commands, std::shared_ptr<IServiceAreaQueries> area,
+             std::shared_ptr<IServiceAreaCommands> areaCommands,
+             std::shared_ptr<IServiceAreaCities> directory);
+
   bool CatalogueAllowed() const;
 
   std::shared_ptr<ICityQueries> cities_;
@@ -122,17 +127,13 @@ class CitiesPage : public tirsane::Grid, public tirsane::ICollapseAware {
   std::shared_ptr<IServiceAreaQueries> area_;
   std::shared_ptr<IServiceAreaCommands> areaCommands_;
   std::shared_ptr<IServiceAreaCities> directory_;
-  std::shared_ptr<tirsane::FrameDispatcher> ui_;
   std::shared_ptr<CityRecords> records_;
   // Shared by the grid's items, so a row keeps its identity (and its selection) across segment changes.
   std::shared_ptr<const std::vector<CityView>> rows_ = std::make_shared<const std::vector<CityView>>();
   std::optional<ServiceAreaReach> reach_;
   std::optional<std::string> note_;
   std::optional<std::string> lastWrite_;
-  std::shared_ptr<markup::MainView> view_;
   std::shared_ptr<CityCatalogueDialog> catalogue_;
-  // The ticket of the load started last; an older answer is dropped.
-  tirsane::LoadTicket loads_;
   // One include or exclude at a time: a second press would send the write twice.
   bool writing_ = false;
   std::vector<base::EventSubscription> subscriptions_;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "application/relay/RelayException.h"
 #include "base/Exceptions.h"
 #include "base/NumberFormat.h"
 #include "base/Text.h"
@@ -14,7 +13,6 @@
 #include "modules/haulvane/contracts/ports/IBillingQueries.h"
 #include "modules/haulvane/screens/commercial/CommercialText.h"
 #include "modules/haulvane/screens/commercial/CommercialViews.h"
-#include "modules/haulvane/screens/commercial/ListItems.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/ButtonVariant.h"
 #include "tirsane/controls/Dialog.h"
@@ -27,48 +25,46 @@
 
 namespace modules::haulvane {
 
+namespace {
+
+ListPage::Words BillingWords() {
+  ListPage::Words words =
+      HaulvaneList::Words("billing.view.json", "charge", "charges", "Nothing in this state.");
+  words.NotConnected = "No database is connected, so there are no charges to bill.";
+  return words;
+}
+
+}  // namespace
+
 BillingPage::BillingPage(std::shared_ptr<IBillingQueries> queries, std::shared_ptr<IBillingCommands> commands)
-    : queries_(std::move(queries)), commands_(std::move(commands)) {
-  auto contract = CommercialViews::Read("billing.view.json");
-  view_ = std::make_shared<markup::MainView>(std::move(contract), std::make_shared<BillingRecords>(this));
-  subscriptions_.push_back(view_->FootActionInvoked.SubscribeScoped([this] {
+    : BillingPage(std::make_shared<BillingRecords>(nullptr), std::move(queries), std::move(commands)) {}
+
+BillingPage::BillingPage(std::shared_ptr<BillingRecords> records, std::shared_ptr<IBillingQueries> queries,
+                         std::shared_ptr<IBillingCommands> commands)
+    : ListPage(BillingWords(), records, queries != nullptr, commands != nullptr),
+      queries_(std::move(queries)),
+      commands_(std::move(commands)) {
+  records->page_ = this;
+  subscriptions_.push_back(View()->FootActionInvoked.SubscribeScoped([this] {
     if (!Working.HasSubscribers()) return;
     if (auto task = generation_.Begin([this] { return GenerateAsync(); })) Working.Invoke(*task);
   }));
-  subscriptions_.push_back(view_->List()->TicksChanged.SubscribeScoped([this] { OnTicks(); }));
+  subscriptions_.push_back(View()->List()->TicksChanged.SubscribeScoped([this] { OnTicks(); }));
   // The view rebinds the blade on every selection, which takes its rule note away: put the ticks' back.
   subscriptions_.push_back(
-      view_->List()->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { OnTicks(); }));
-  subscriptions_.push_back(view_->Frame()->ActionInvoked.SubscribeScoped([this](const std::string& name) {
-    if (name != "edit" || !EditRequested.HasSubscribers()) return;
-    const std::optional<BillingRow> selected = Selected();
-    if (selected && selected->Charge) EditRequested.Invoke(*selected->Charge);
-  }));
-
-  SetColumnSpacing(0);
-  SetRowSpacing(0);
-  SetRows({tirsane::GridLength::Star(1)});
-  SetColumns({tirsane::GridLength::Star(1)});
-  Add(view_, 0, 0);
-  Show(base::wire::EmptyList<std::optional<BillingRow>>());
+      View()->List()->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { OnTicks(); }));
+  OnTicks();
 }
 
 BillingPage::~BillingPage() = default;
 
-void BillingPage::SetCollapseWidth(float width) {
-  view_->SetCollapseWidth(width);
-}
-
 std::optional<BillingRow> BillingPage::Selected() const {
-  const BillingRow* row = view_->Selected().As<BillingRow>();
-  if (row == nullptr) return std::nullopt;
-  return *row;
+  return SelectedAs<BillingRow>();
 }
 
 markup::IMainViewRecords::Rows BillingPage::TickedItems() const {
   markup::IMainViewRecords::Rows ticked;
-  if (!view_) return ticked;
-  const auto& grid = *view_->List();
+  const auto& grid = *View()->List();
   for (const tirsane::Item& item : grid.VisibleItems())
     if (grid.IsTicked(item)) ticked.push_back(item);
   return ticked;
@@ -81,41 +77,39 @@ std::vector<BillingRow> BillingPage::Picked() const {
   return picked;
 }
 
-base::Task<> BillingPage::RequeryAsync(base::CancellationToken cancellation) {
-  const std::uint64_t ticket = loads_.Take();
-  base::wire::RecordList<BillingRow> rows = base::wire::EmptyList<std::optional<BillingRow>>();
-  std::optional<std::string> failure;
-  if (queries_) {
-    // Only the unreachable install is caught here; Accounting not composed fails the load.
-    try {
-      auto listing = queries_->ListAsync(cancellation);
-      auto listed = co_await std::move(listing);
-      if (listed) rows = std::move(listed);
-    } catch (const application::RelayUnreachableException& unreachable) {
-      failure = unreachable.Fault().Message;
-    }
-  }
-  co_await tirsane::FrameSwitchAwaitable(dispatcher_);
-  if (!loads_.IsLatest(ticket)) co_return;
-  failure_ = std::move(failure);
-  Show(rows);
+base::Task<ListPage::Rows> BillingPage::ListRowsAsync(std::string /*search*/,
+                                                      base::CancellationToken cancellation) {
+  // Only the unreachable install is caught by the frame; Accounting not composed fails the load.
+  auto listing = queries_->ListAsync(cancellation);
+  const base::wire::RecordList<BillingRow> rows = co_await std::move(listing);
+  co_return Items(rows);
+}
+
+base::Task<std::optional<std::string>> BillingPage::SendDeleteAsync(
+    const Row& /*row*/, base::CancellationToken /*cancellation*/) {
+  co_return std::nullopt;
+}
+
+std::string BillingPage::DisplayText(const Row& row) const {
+  const BillingRow* billing = row.As<BillingRow>();
+  return billing && billing->Charge ? base::wire::TextOf(billing->Charge->Id) : std::string();
+}
+
+void BillingPage::RequestEditor(const Row* row) {
+  if (row == nullptr) return;
+  if (const BillingRow* billing = row->As<BillingRow>(); billing && billing->Charge)
+    EditRequested.Invoke(*billing->Charge);
 }
 
 void BillingPage::Show(const base::wire::RecordList<BillingRow>& rows) {
-  if (!rows) throw base::ArgumentNullException("rows");
-  auto& grid = *view_->List();
-  if (!queries_)
-    grid.SetEmptyMessage("No database is connected, so there are no charges to bill.");
-  else
-    grid.SetEmptyMessage(failure_.value_or("Nothing in this state."));
-  grid.ClearTicks();
-  const markup::MainView::Rows items = ListItems::Of(rows);
-  view_->Show(&items);
-  OnTicks();
+  ShowList(rows);
+}
+
+void BillingPage::OnShowing() {
+  View()->List()->ClearTicks();
 }
 
 void BillingPage::OnTicks() {
-  if (!view_) return;
   const std::vector<BillingRow> picked = Picked();
   if (picked.empty()) {
     refusal_.reset();
@@ -123,17 +117,17 @@ void BillingPage::OnTicks() {
     auto list = std::make_shared<std::vector<std::optional<BillingRow>>>(picked.begin(), picked.end());
     refusal_ = BillingRules::Refusal(list);
   }
-  view_->Frame()->ShowRuleNote(refusal_);
-  view_->Foot()->SetText(FootText());
+  View()->Frame()->ShowRuleNote(refusal_);
+  View()->Foot()->SetText(FootText());
 }
 
 std::string BillingPage::FootText() const {
-  const markup::MainViewContract& contract = view_->Contract();
+  const markup::MainViewContract& contract = View()->Contract();
   const markup::IMainViewRecords::Rows ticked = TickedItems();
-  const auto& source = view_->Source();
+  const auto& source = View()->Source();
   const auto resolve = [&](std::string_view token) -> std::optional<std::string> {
     if (token == "count") return CommercialText::Count(static_cast<std::int64_t>(source.size()));
-    if (token == "shown") return CommercialText::Count(view_->List()->ShownRowCount());
+    if (token == "shown") return CommercialText::Count(View()->List()->ShownRowCount());
     if (contract.Derived().find(std::string(token)) != contract.Derived().end())
       return BillingRecords::DerivedOf(token, source, ticked);
     return std::nullopt;
@@ -158,7 +152,7 @@ base::Task<> BillingPage::Generating(base::CancellationToken cancellation) {
     if (row.Charge) ids->push_back(row.Charge->Id);
   auto raising = commands_->RaiseAsync(ids, cancellation);
   const std::optional<BillingOutcome> outcome = co_await std::move(raising);
-  co_await tirsane::FrameSwitchAwaitable(dispatcher_);
+  co_await tirsane::FrameSwitchAwaitable(Ui());
   outcome_ = outcome.value_or(BillingOutcome{});
   ShowOutcome(*outcome_);
   co_await RequeryAsync(cancellation);
@@ -221,10 +215,6 @@ std::string BillingPage::Provenance(const Charge& charge) {
     text = provenance.empty() ? std::string("typed") : provenance;
   if (!base::wire::TextOf(charge.MovedFrom).empty()) text += ", from " + *charge.MovedFrom;
   return text;
-}
-
-void BillingPage::Layout() {
-  Grid::Layout();
 }
 
 }  // namespace modules::haulvane

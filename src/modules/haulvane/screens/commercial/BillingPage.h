@@ -6,24 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "base/CancellationToken.h"
-#include "base/Event.h"
-#include "base/Task.h"
 #include "markup/frames/IMainViewRecords.h"
 #include "modules/haulvane/contracts/billing/BillingOutcome.h"
 #include "modules/haulvane/contracts/billing/BillingRow.h"
 #include "modules/haulvane/screens/commercial/Submission.h"
-#include "tirsane/layout/Grid.h"
-#include "tirsane/scene/ICollapseAware.h"
-#include "tirsane/scene/LoadTicket.h"
-
-namespace markup {
-class MainView;
-}
-namespace tirsane {
-class Dialog;
-class FrameDispatcher;
-}  // namespace tirsane
+#include "modules/haulvane/screens/frame/HaulvaneList.h"
 
 namespace modules::haulvane {
 
@@ -33,7 +20,7 @@ class IBillingQueries;
 // Every charge line the install offers for billing. A person ticks pending income lines of one
 // customer and raises one invoice from them in Accounting; what came back shows in a dialog and the
 // list reads again. The refusal of the ticked lines only informs: the install decides.
-class BillingPage : public tirsane::Grid, public tirsane::ICollapseAware {
+class BillingPage : public ListPage {
  public:
   // What the billing list's view asks of one BillingRow; derived values count the page's ticks.
   class BillingRecords final : public markup::IMainViewRecords {
@@ -58,18 +45,18 @@ class BillingPage : public tirsane::Grid, public tirsane::ICollapseAware {
     static std::string DerivedOf(std::string_view key, const Rows& records, const Rows& ticked);
 
    private:
+    friend class BillingPage;
+    // The list's rows; none before the page stands.
+    const Rows& Source() const;
+
     const BillingPage* page_;
   };
 
   BillingPage(std::shared_ptr<IBillingQueries> queries, std::shared_ptr<IBillingCommands> commands);
   ~BillingPage() override;
 
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    dispatcher_ = std::move(dispatcher);
-  }
-  void SetCollapseWidth(float width) override;
-
-  const std::shared_ptr<markup::MainView>& View() const { return view_; }
+  // Why the last load shows no rows, when it failed.
+  const std::optional<std::string>& Problem() const { return LastFailure(); }
   const std::optional<std::string>& Refusal() const { return refusal_; }
   const std::optional<BillingOutcome>& LastOutcome() const { return outcome_; }
   const std::shared_ptr<tirsane::Dialog>& OutcomeDialog() const { return outcomeDialog_; }
@@ -77,7 +64,6 @@ class BillingPage : public tirsane::Grid, public tirsane::ICollapseAware {
   // The ticked rows in the grid's view order; empty before the view exists.
   std::vector<BillingRow> Picked() const;
 
-  base::Task<> RequeryAsync(base::CancellationToken cancellation = {});
   void Show(const base::wire::RecordList<BillingRow>& rows);
   base::Task<> GenerateAsync(base::CancellationToken cancellation = {});
   // Rechecks the ticked lines: the rule note and the foot line.
@@ -93,25 +79,37 @@ class BillingPage : public tirsane::Grid, public tirsane::ICollapseAware {
   // record it moved from.
   static std::string Provenance(const Charge& charge);
 
-  base::Event<base::Task<>> Working;
   base::Event<Charge> EditRequested;
 
-  void Layout() override;
+ protected:
+  base::Task<Rows> ListRowsAsync(std::string search, base::CancellationToken cancellation) override;
+  base::Task<std::optional<std::string>> SendDeleteAsync(const Row& row,
+                                                         base::CancellationToken cancellation) override;
+  bool IsRow(const Row& row) const override { return row.As<BillingRow>() != nullptr; }
+  std::string DisplayText(const Row& row) const override;
+  bool EditorWanted() const override { return EditRequested.HasSubscribers(); }
+  void RequestEditor(const Row* row) override;
+  // Every reload starts with no line ticked.
+  void OnShowing() override;
+  void OnShown() override { OnTicks(); }
+  // Charge lines are invoiced, never deleted from here.
+  std::optional<std::string> DeleteGuard(const Row& /*row*/) const override { return std::string(); }
 
  private:
+  // The records are made before the frame so that they can be handed to it; they read the page once it
+  // stands.
+  BillingPage(std::shared_ptr<BillingRecords> records, std::shared_ptr<IBillingQueries> queries,
+              std::shared_ptr<IBillingCommands> commands);
+
   markup::IMainViewRecords::Rows TickedItems() const;
   void ShowOutcome(const BillingOutcome& outcome);
   base::Task<> Generating(base::CancellationToken cancellation);
 
   std::shared_ptr<IBillingQueries> queries_;
   std::shared_ptr<IBillingCommands> commands_;
-  std::shared_ptr<tirsane::FrameDispatcher> dispatcher_;
-  std::shared_ptr<markup::MainView> view_;
   std::optional<std::string> refusal_;
   std::optional<BillingOutcome> outcome_;
   std::shared_ptr<tirsane::Dialog> outcomeDialog_;
-  std::optional<std::string> failure_;
-  tirsane::LoadTicket loads_;
   // One generation at a time: a second press while the install raises would raise a second invoice.
   Submission generation_;
   std::vector<base::EventSubscription> subscriptions_;

@@ -1,4 +1,3 @@
-#include <typeinfo>
 
 #include "base/EnumText.h"
 #include "base/Exceptions.h"
@@ -8,6 +7,7 @@
 #include "modules/haulvane/screens/commercial/BillingPage.h"
 #include "modules/haulvane/screens/commercial/CommercialText.h"
 #include "modules/haulvane/screens/commercial/ViewKeyException.h"
+#include "modules/haulvane/screens/frame/ListRow.h"
 
 namespace modules::haulvane {
 
@@ -15,20 +15,13 @@ namespace {
 
 using BillingSource = BillingPage::BillingRecords;
 
-const BillingRow& BillingRowOf(const markup::IMainViewRecords::Row& row) {
-  const BillingRow* billing = row.As<BillingRow>();
-  if (billing == nullptr) throw std::bad_cast();
-  return *billing;
-}
-
 const Charge& ChargeIn(const BillingRow& row) {
-  static const Charge none;
-  return row.Charge ? *row.Charge : none;
+  return ListRow::OrEmpty(row.Charge);
 }
 
 base::Decimal BillingNet(const markup::IMainViewRecords::Rows& rows) {
   auto charges = std::make_shared<std::vector<std::optional<Charge>>>();
-  for (const auto& row : rows) charges->push_back(BillingRowOf(row).Charge);
+  for (const auto& row : rows) charges->push_back(ListRow::Of<BillingRow>(row).Charge);
   return Charge::Net(charges);
 }
 
@@ -65,13 +58,13 @@ std::string BillingSource::CellOf(const BillingRow& row, std::string_view key) {
 
 std::optional<std::string> BillingSource::Cell(const Row& row, std::string_view key) const {
   if (row.IsNull()) throw base::ArgumentNullException("r");
-  return CellOf(BillingRowOf(row), key);
+  return CellOf(ListRow::Of<BillingRow>(row), key);
 }
 
 bool BillingSource::Matches(const Row& row, std::string_view query) const {
   const std::string text = base::Trim(query);
   if (text.empty()) return true;
-  const BillingRow& billing = BillingRowOf(row);
+  const BillingRow& billing = ListRow::Of<BillingRow>(row);
   const Charge& charge = ChargeIn(billing);
   return CommercialText::Has(charge.OwnerRef, text) || CommercialText::Has(charge.Description, text) ||
          CommercialText::Has(billing.Code, text) || CommercialText::Has(billing.CustomerRef, text);
@@ -81,7 +74,7 @@ std::string BillingSource::DerivedOf(std::string_view key, const Rows& records, 
   if (key == "pending") {
     std::int64_t pending = 0;
     for (const Row& row : records)
-      if (ChargeIn(BillingRowOf(row)).State == ChargeState::Pending) ++pending;
+      if (ChargeIn(ListRow::Of<BillingRow>(row)).State == ChargeState::Pending) ++pending;
     return CommercialText::Count(pending);
   }
   if (key == "selected") return CommercialText::Count(static_cast<std::int64_t>(ticked.size()));
@@ -89,14 +82,20 @@ std::string BillingSource::DerivedOf(std::string_view key, const Rows& records, 
   return CommercialText::Dash;
 }
 
+const BillingSource::Rows& BillingSource::Source() const {
+  static const Rows none;
+  return page_ != nullptr ? page_->View()->Source() : none;
+}
+
 std::optional<std::string> BillingSource::Derived(std::string_view key, const Rows& rows) const {
   Rows ticked;
-  for (const BillingRow& row : page_->Picked()) ticked.emplace_back(row);
+  if (page_ != nullptr)
+    for (const BillingRow& row : page_->Picked()) ticked.emplace_back(row);
   return DerivedOf(key, rows, ticked);
 }
 
 std::optional<std::string> BillingSource::Pair(const Row& row, const markup::MainViewPair& pair) const {
-  const BillingRow& billing = BillingRowOf(row);
+  const BillingRow& billing = ListRow::Of<BillingRow>(row);
   if (pair.Label == "Code") {
     if (base::wire::TextOf(billing.Code).empty()) return CommercialText::Dash;
     if (base::wire::TextOf(billing.CodeName).empty()) return *billing.Code;
@@ -115,11 +114,11 @@ std::optional<std::string> BillingSource::Pair(const Row& row, const markup::Mai
 }
 
 std::optional<std::string> BillingSource::Summary(const Row& row) const {
-  const BillingRow& billing = BillingRowOf(row);
+  const BillingRow& billing = ListRow::Of<BillingRow>(row);
   const Charge& charge = ChargeIn(billing);
   Rows owned;
   std::int64_t pending = 0;
-  for (const Row& other : page_->View() ? page_->View()->Source() : Rows{}) {
+  for (const Row& other : Source()) {
     const BillingRow* line = other.As<BillingRow>();
     if (line == nullptr || !SameOwner(ChargeIn(*line), charge)) continue;
     owned.push_back(other);
@@ -138,15 +137,14 @@ std::optional<std::string> BillingSource::Summary(const Row& row) const {
 }
 
 std::optional<std::string> BillingSource::Status(const Row& row) const {
-  return base::EnumToString(ChargeIn(BillingRowOf(row)).State);
+  return base::EnumToString(ChargeIn(ListRow::Of<BillingRow>(row)).State);
 }
 
 std::vector<std::vector<std::string>> BillingSource::SectionRows(const Row& row,
                                                                  const markup::MainViewSection&) const {
   std::vector<std::vector<std::string>> rows;
-  const Charge& charge = ChargeIn(BillingRowOf(row));
-  if (!page_->View()) return rows;
-  for (const Row& other : page_->View()->Source()) {
+  const Charge& charge = ChargeIn(ListRow::Of<BillingRow>(row));
+  for (const Row& other : Source()) {
     const BillingRow* line = other.As<BillingRow>();
     if (line == nullptr || !SameOwner(ChargeIn(*line), charge) || ChargeIn(*line).Id == charge.Id) continue;
     rows.push_back({CellOf(*line, "charge"), CellOf(*line, "state"), BillingPage::Amount(ChargeIn(*line))});
@@ -155,11 +153,11 @@ std::vector<std::vector<std::string>> BillingSource::SectionRows(const Row& row,
 }
 
 bool BillingSource::CanTick(const Row& row) const {
-  return ChargeIn(BillingRowOf(row)).State == ChargeState::Pending;
+  return ChargeIn(ListRow::Of<BillingRow>(row)).State == ChargeState::Pending;
 }
 
 tirsane::StatusTone BillingSource::Tone(const Row& row, std::string_view key) const {
-  const Charge& charge = ChargeIn(BillingRowOf(row));
+  const Charge& charge = ChargeIn(ListRow::Of<BillingRow>(row));
   if (key == "state")
     return charge.State == ChargeState::Invoiced ? tirsane::StatusTone::Pass : tirsane::StatusTone::Neutral;
   if (key == "direction")

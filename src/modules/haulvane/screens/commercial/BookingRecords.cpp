@@ -1,5 +1,4 @@
 #include <set>
-#include <typeinfo>
 
 #include "base/EnumText.h"
 #include "base/Exceptions.h"
@@ -11,6 +10,7 @@
 #include "modules/haulvane/screens/commercial/BookingsPage.h"
 #include "modules/haulvane/screens/commercial/CommercialText.h"
 #include "modules/haulvane/screens/commercial/ViewKeyException.h"
+#include "modules/haulvane/screens/frame/ListRow.h"
 
 namespace modules::haulvane {
 
@@ -18,15 +18,8 @@ namespace {
 
 using BookingSource = BookingsPage::BookingRecords;
 
-const BookingRow& BookingRowOf(const markup::IMainViewRecords::Row& row) {
-  const BookingRow* booking = row.As<BookingRow>();
-  if (booking == nullptr) throw std::bad_cast();
-  return *booking;
-}
-
 const Booking& BookingIn(const BookingRow& row) {
-  static const Booking none;
-  return row.Booking ? *row.Booking : none;
+  return ListRow::OrEmpty(row.Booking);
 }
 
 std::string BookingNumbers(const BookingRow& row) {
@@ -71,13 +64,13 @@ std::string BookingSource::CellOf(const BookingRow& row, std::string_view key) {
 
 std::optional<std::string> BookingSource::Cell(const Row& row, std::string_view key) const {
   if (row.IsNull()) throw base::ArgumentNullException("r");
-  return CellOf(BookingRowOf(row), key);
+  return CellOf(ListRow::Of<BookingRow>(row), key);
 }
 
 bool BookingSource::Matches(const Row& row, std::string_view query) const {
   const std::string text = base::Trim(query);
   if (text.empty()) return true;
-  const BookingRow& booking = BookingRowOf(row);
+  const BookingRow& booking = ListRow::Of<BookingRow>(row);
   const Booking& record = BookingIn(booking);
   return CommercialText::Has(record.Ref, text) || CommercialText::Has(record.CustomerRef, text) ||
          CommercialText::Has(record.Mbl, text) || CommercialText::Has(record.Vessel, text) ||
@@ -87,14 +80,14 @@ bool BookingSource::Matches(const Row& row, std::string_view query) const {
 std::optional<std::string> BookingSource::Derived(std::string_view key, const Rows& rows) const {
   if (key == "bookingContainers") {
     std::int64_t lines = 0;
-    for (const Row& row : rows) lines += BookingRowOf(row).ContainerLines;
+    for (const Row& row : rows) lines += ListRow::Of<BookingRow>(row).ContainerLines;
     return CommercialText::Count(lines);
   }
   if (key == "sharedRefs") {
     // Ordinal with case: ABC and abc are two references.
     std::set<std::string> shared;
     for (const Row& row : rows) {
-      const BookingRow& booking = BookingRowOf(row);
+      const BookingRow& booking = ListRow::Of<BookingRow>(row);
       if (booking.SharesCustRef) shared.insert(base::wire::TextOf(BookingIn(booking).CustomerRef));
     }
     return CommercialText::Count(static_cast<std::int64_t>(shared.size()));
@@ -105,7 +98,7 @@ std::optional<std::string> BookingSource::Derived(std::string_view key, const Ro
 std::optional<std::string> BookingSource::Pair(const Row& row, const markup::MainViewPair& pair) const {
   if (pair.Key) return Cell(row, *pair.Key);
   if (pair.Label.empty()) return pair.Literal;
-  const BookingRow& booking = BookingRowOf(row);
+  const BookingRow& booking = ListRow::Of<BookingRow>(row);
   const Booking& record = BookingIn(booking);
   if (pair.Label == "Lane") return CellOf(booking, "laneCell");
   if (pair.Label == "Value") return Money(booking.Value);
@@ -124,7 +117,7 @@ std::optional<std::string> BookingSource::Pair(const Row& row, const markup::Mai
 }
 
 std::optional<std::string> BookingSource::Summary(const Row& row) const {
-  const BookingRow& booking = BookingRowOf(row);
+  const BookingRow& booking = ListRow::Of<BookingRow>(row);
   const Booking& record = BookingIn(booking);
   std::string summary =
       std::to_string(booking.ContainerLines) + " containers for " + CellOf(booking, "customer");
@@ -135,12 +128,12 @@ std::optional<std::string> BookingSource::Summary(const Row& row) const {
 }
 
 std::optional<std::string> BookingSource::Status(const Row& row) const {
-  return base::EnumToString(BookingIn(BookingRowOf(row)).Status);
+  return base::EnumToString(BookingIn(ListRow::Of<BookingRow>(row)).Status);
 }
 
 std::optional<std::string> BookingSource::Refusal(const Row& row,
                                                   const markup::MainViewAction& action) const {
-  const BookingRow& booking = BookingRowOf(row);
+  const BookingRow& booking = ListRow::Of<BookingRow>(row);
   const Booking& record = BookingIn(booking);
   if (action.Name == "delete")
     return BookingRules::DeleteRefusal(&record, booking.InvoicedCount > 0, booking.OpenOrders);

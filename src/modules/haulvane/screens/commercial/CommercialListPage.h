@@ -26,14 +26,8 @@ class CommercialListPage : public ListPage {
 
   // Why the last load shows no rows, when it failed.
   const std::optional<std::string>& Problem() const { return LastFailure(); }
-  std::optional<TRow> Selected() const {
-    if (const TRow* row = SelectedRow().template As<TRow>()) return *row;
-    return std::nullopt;
-  }
-  void Show(const base::wire::RecordList<TRow>& rows) {
-    if (!rows) throw base::ArgumentNullException("rows");
-    ShowRows(ListPageOf<TRow, TRecord>::Items(rows));
-  }
+  std::optional<TRow> Selected() const { return SelectedAs<TRow>(); }
+  void Show(const base::wire::RecordList<TRow>& rows) { ShowList(rows); }
   virtual void RequestEditor(std::optional<TRecord> record, std::optional<std::string> tab) {
     if (!QueryComposed() || (Problem() && !EditsAfterProblem())) return;
     EditorRequested.Invoke(std::move(record), std::move(tab));
@@ -87,14 +81,12 @@ class CommercialListPage : public ListPage {
   base::Task<Rows> ListRowsAsync(std::string /*search*/, base::CancellationToken cancellation) override {
     auto listing = queries_->ListAsync(cancellation);
     const base::wire::RecordList<TRow> rows = co_await std::move(listing);
-    co_return ListPageOf<TRow, TRecord>::Items(rows);
+    co_return Items(rows);
   }
   base::Task<std::optional<std::string>> SendDeleteAsync(const Row& row,
                                                          base::CancellationToken cancellation) override {
     // The install's refusal when it keeps the row.
-    auto deleting = commands_->DeleteAsync(ReferenceOf(Of(row)), cancellation);
-    const base::wire::NullableText refusal = co_await std::move(deleting);
-    co_return refusal;
+    return commands_->DeleteAsync(ReferenceOf(Of(row)), cancellation);
   }
   std::optional<std::string> CaughtLoadFailure(const std::exception& error) const override {
     if (dynamic_cast<const AccountingNotComposedException*>(&error) == nullptr) return std::nullopt;

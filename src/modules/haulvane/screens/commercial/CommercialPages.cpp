@@ -125,17 +125,9 @@ void RegisterCommercialPages(HaulvaneRegistry& registry) {
   app.Containers =
       registry.AddList("Containers", std::make_shared<ContainersPage>(uc.Containers, uc.ContainerCommands));
 
-  // The parties, whose editors belong to Accounting. Both take their dispatcher as SetUi until their own
-  // port names it SetDispatcher; the table refuses them until then.
-  app.Organizations = std::make_shared<OrganizationsPage>(uc.Parties);
-  app.Organizations->SetUi(registry.Dispatcher());
-  table.RouteTo("Organizations", app.Organizations);
-  app.Contacts = std::make_shared<ContactsPage>(uc.Parties);
-  app.Contacts->SetUi(registry.Dispatcher());
-  table.RouteTo("Contacts", app.Contacts);
-
-  registry.LoadsWithModule(app.Organizations);
-  registry.LoadsWithModule(app.Contacts);
+  // The parties, whose editors belong to Accounting.
+  app.Organizations = registry.AddList("Organizations", std::make_shared<OrganizationsPage>(uc.Parties));
+  app.Contacts = registry.AddList("Contacts", std::make_shared<ContactsPage>(uc.Parties));
 
   app.Quotes->Booked.Subscribe([&registry] { registry.Track(registry.App().Bookings->RequeryAsync()); });
   app.Containers->AppointmentRequested.Subscribe([&registry](const std::string& number) {

@@ -1,5 +1,4 @@
 #include <set>
-#include <typeinfo>
 
 #include "base/EnumText.h"
 #include "base/Exceptions.h"
@@ -10,6 +9,7 @@
 #include "modules/haulvane/screens/commercial/CommercialText.h"
 #include "modules/haulvane/screens/commercial/ContactsPage.h"
 #include "modules/haulvane/screens/commercial/ViewKeyException.h"
+#include "modules/haulvane/screens/frame/ListRow.h"
 
 namespace modules::haulvane {
 
@@ -17,20 +17,12 @@ namespace {
 
 using ContactSource = ContactsPage::ContactRecords;
 
-const ContactRow& ContactRowOf(const markup::IMainViewRecords::Row& row) {
-  const ContactRow* contact = row.As<ContactRow>();
-  if (contact == nullptr) throw std::bad_cast();
-  return *contact;
-}
-
 const ContactSummary& ContactIn(const ContactRow& row) {
-  static const ContactSummary none;
-  return row.Contact ? *row.Contact : none;
+  return ListRow::OrEmpty(row.Contact);
 }
 
 const ContactAffiliation& AffiliationIn(const ContactRow& row) {
-  static const ContactAffiliation none;
-  return row.At ? *row.At : none;
+  return ListRow::OrEmpty(row.At);
 }
 
 }  // namespace
@@ -53,13 +45,13 @@ std::string ContactSource::CellOf(const ContactRow& row, std::string_view key) {
 
 std::optional<std::string> ContactSource::Cell(const Row& row, std::string_view key) const {
   if (row.IsNull()) throw base::ArgumentNullException("r");
-  return CellOf(ContactRowOf(row), key);
+  return CellOf(ListRow::Of<ContactRow>(row), key);
 }
 
 bool ContactSource::Matches(const Row& row, std::string_view query) const {
   const std::string text = base::Trim(query);
   if (text.empty()) return true;
-  const ContactRow& contact = ContactRowOf(row);
+  const ContactRow& contact = ListRow::Of<ContactRow>(row);
   return CommercialText::Has(ContactIn(contact).Name, text) ||
          CommercialText::Has(ContactIn(contact).Email, text) ||
          CommercialText::Has(CellOf(contact, "org"), text);
@@ -69,13 +61,13 @@ std::optional<std::string> ContactSource::Derived(std::string_view key, const Ro
   if (key == "organizations") {
     std::set<std::string> organizations;
     for (const Row& row : rows)
-      organizations.insert(base::wire::TextOf(AffiliationIn(ContactRowOf(row)).OrganizationId));
+      organizations.insert(base::wire::TextOf(AffiliationIn(ListRow::Of<ContactRow>(row)).OrganizationId));
     return CommercialText::Count(static_cast<std::int64_t>(organizations.size()));
   }
   if (key == "primary") {
     std::int64_t primary = 0;
     for (const Row& row : rows)
-      if (AffiliationIn(ContactRowOf(row)).IsPrimary) ++primary;
+      if (AffiliationIn(ListRow::Of<ContactRow>(row)).IsPrimary) ++primary;
     return CommercialText::Count(primary);
   }
   return CommercialText::Dash;
@@ -83,7 +75,7 @@ std::optional<std::string> ContactSource::Derived(std::string_view key, const Ro
 
 std::optional<std::string> ContactSource::Pair(const Row& row, const markup::MainViewPair& pair) const {
   if (pair.Key) return Cell(row, *pair.Key);
-  const ContactRow& contact = ContactRowOf(row);
+  const ContactRow& contact = ListRow::Of<ContactRow>(row);
   if (pair.Label == "Primary") return AffiliationIn(contact).IsPrimary ? "Yes" : "No";
   if (pair.Label == "Roles") {
     if (!contact.Organization || !contact.Organization->Roles || contact.Organization->Roles->empty())
@@ -97,7 +89,7 @@ std::optional<std::string> ContactSource::Pair(const Row& row, const markup::Mai
 }
 
 std::optional<std::string> ContactSource::Summary(const Row& row) const {
-  const ContactRow& contact = ContactRowOf(row);
+  const ContactRow& contact = ListRow::Of<ContactRow>(row);
   const ContactAffiliation& at = AffiliationIn(contact);
   std::string summary = base::wire::TextOf(at.Role).empty()
                             ? "Acts for " + CellOf(contact, "org") + "."
@@ -107,13 +99,13 @@ std::optional<std::string> ContactSource::Summary(const Row& row) const {
 }
 
 std::optional<std::string> ContactSource::Status(const Row& row) const {
-  return ContactIn(ContactRowOf(row)).IsArchived ? "Archived" : "Active";
+  return ContactIn(ListRow::Of<ContactRow>(row)).IsArchived ? "Archived" : "Active";
 }
 
 std::vector<std::vector<std::string>> ContactSource::SectionRows(
     const Row& row, const markup::MainViewSection& section) const {
   std::vector<std::vector<std::string>> rows;
-  const ContactRow& contact = ContactRowOf(row);
+  const ContactRow& contact = ListRow::Of<ContactRow>(row);
   if (section.Label != "Haulvane" || !contact.Nominations) return rows;
   for (const auto& nomination : *contact.Nominations)
     if (nomination)

@@ -6,21 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "base/CancellationToken.h"
-#include "base/Event.h"
-#include "base/Task.h"
 #include "markup/frames/IMainViewRecords.h"
 #include "modules/haulvane/contracts/parties/ContactRow.h"
-#include "tirsane/layout/Grid.h"
-#include "tirsane/scene/ICollapseAware.h"
-#include "tirsane/scene/LoadTicket.h"
-
-namespace markup {
-class MainView;
-}
-namespace tirsane {
-class FrameDispatcher;
-}
+#include "modules/haulvane/screens/commercial/PartyListPage.h"
 
 namespace modules::haulvane {
 
@@ -28,7 +16,7 @@ class IPartyViews;
 
 // Accounting's contacts, one row per organisation a person acts for, with the haulage records that
 // name them. Creating and editing leave as requests for Accounting's editors.
-class ContactsPage : public tirsane::Grid, public tirsane::ICollapseAware {
+class ContactsPage : public PartyListPage<ContactRow> {
  public:
   // What the contacts list's view asks of one ContactRow.
   class ContactRecords final : public markup::IMainViewRecords {
@@ -51,35 +39,8 @@ class ContactsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   explicit ContactsPage(std::shared_ptr<IPartyViews> parties);
   ~ContactsPage() override;
 
-  void SetUi(std::shared_ptr<tirsane::FrameDispatcher> ui) { ui_ = std::move(ui); }
-  void SetCollapseWidth(float width) override;
-
-  const std::shared_ptr<markup::MainView>& View() const { return view_; }
-  const std::optional<std::string>& Notice() const { return notice_; }
-  std::optional<ContactRow> Selected() const;
-
-  base::Task<> RequeryAsync(base::CancellationToken cancellation = {});
-  void Show(const base::wire::RecordList<ContactRow>& rows);
-  // Selects the first row of that contact; nothing when none is listed.
-  void Focus(const std::string& id);
-  void RequestCreate();
-  // The selected row's contact, to whoever listens.
-  void PressEdit();
-
-  base::Event<> CreateRequested;
-  base::Event<std::string> EditRequested;
-
-  void Layout() override;
-
- private:
-  void ShowNotice();
-
-  std::shared_ptr<IPartyViews> parties_;
-  std::shared_ptr<tirsane::FrameDispatcher> ui_;
-  std::shared_ptr<markup::MainView> view_;
-  std::optional<std::string> notice_;
-  tirsane::LoadTicket loads_;
-  std::vector<base::EventSubscription> subscriptions_;
+ protected:
+  base::wire::NullableText IdOf(const ContactRow& row) const override;
 };
 
 }  // namespace modules::haulvane

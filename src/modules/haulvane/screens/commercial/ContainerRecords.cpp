@@ -1,4 +1,3 @@
-#include <typeinfo>
 
 #include "base/Exceptions.h"
 #include "base/Text.h"
@@ -10,6 +9,7 @@
 #include "modules/haulvane/screens/commercial/CommercialText.h"
 #include "modules/haulvane/screens/commercial/ContainersPage.h"
 #include "modules/haulvane/screens/commercial/ViewKeyException.h"
+#include "modules/haulvane/screens/frame/ListRow.h"
 
 namespace modules::haulvane {
 
@@ -17,15 +17,8 @@ namespace {
 
 using ContainerSource = ContainersPage::ContainerRecords;
 
-const ContainerRow& ContainerRowOf(const markup::IMainViewRecords::Row& row) {
-  const ContainerRow* container = row.As<ContainerRow>();
-  if (container == nullptr) throw std::bad_cast();
-  return *container;
-}
-
 const Container& ContainerIn(const ContainerRow& row) {
-  static const Container none;
-  return row.Container ? *row.Container : none;
+  return ListRow::OrEmpty(row.Container);
 }
 
 std::string LastFreeDayText(const Container& container) {
@@ -60,13 +53,13 @@ std::string ContainerSource::CellOf(const ContainerRow& row, std::string_view ke
 
 std::optional<std::string> ContainerSource::Cell(const Row& row, std::string_view key) const {
   if (row.IsNull()) throw base::ArgumentNullException("r");
-  return CellOf(ContainerRowOf(row), key);
+  return CellOf(ListRow::Of<ContainerRow>(row), key);
 }
 
 bool ContainerSource::Matches(const Row& row, std::string_view query) const {
   const std::string text = base::Trim(query);
   if (text.empty()) return true;
-  const ContainerRow& container = ContainerRowOf(row);
+  const ContainerRow& container = ListRow::Of<ContainerRow>(row);
   // Numbers are keyed without blanks and in capitals, so "abcu 123" finds ABCU1234567.
   return CommercialText::Has(ContainerIn(container).Num, Container::Normalise(text)) ||
          CommercialText::Has(ContainerIn(container).Mbl, text) ||
@@ -77,7 +70,7 @@ std::optional<std::string> ContainerSource::Derived(std::string_view key, const 
   if (key == "atOrPastLfd") {
     std::int64_t count = 0;
     for (const Row& row : rows) {
-      const ContainerRow& container = ContainerRowOf(row);
+      const ContainerRow& container = ListRow::Of<ContainerRow>(row);
       if (container.LfdDays && *container.LfdDays <= 0) ++count;
     }
     return CommercialText::Count(count);
@@ -85,7 +78,7 @@ std::optional<std::string> ContainerSource::Derived(std::string_view key, const 
   if (key == "exposure") {
     base::Decimal exposure;
     for (const Row& row : rows) {
-      const ContainerRow& container = ContainerRowOf(row);
+      const ContainerRow& container = ListRow::Of<ContainerRow>(row);
       if (container.LfdDays && *container.LfdDays < 0) exposure += ContainerIn(container).PerDiem;
     }
     return CommercialText::Money(exposure);
@@ -95,7 +88,7 @@ std::optional<std::string> ContainerSource::Derived(std::string_view key, const 
 
 std::optional<std::string> ContainerSource::Pair(const Row& row, const markup::MainViewPair& pair) const {
   if (pair.Key) return Cell(row, *pair.Key);
-  const Container& container = ContainerIn(ContainerRowOf(row));
+  const Container& container = ContainerIn(ListRow::Of<ContainerRow>(row));
   if (pair.Label == "Per diem") return CommercialText::Money(container.PerDiem) + " / day";
   if (pair.Label == "Genset") return CommercialText::OrDash(container.Genset);
   if (pair.Label == "Last changed") return CommercialText::Stamp(container.ChangedAt);
@@ -103,7 +96,7 @@ std::optional<std::string> ContainerSource::Pair(const Row& row, const markup::M
 }
 
 std::optional<std::string> ContainerSource::Summary(const Row& row) const {
-  const ContainerRow& container = ContainerRowOf(row);
+  const ContainerRow& container = ListRow::Of<ContainerRow>(row);
   std::string summary = base::wire::TextOf(ContainerIn(container).Size);
   summary += " " + CellOf(container, "ssl") + " equipment on " + CellOf(container, "mbl") +
              ", consigned to " + CellOf(container, "customer") + ".";
@@ -111,14 +104,14 @@ std::optional<std::string> ContainerSource::Summary(const Row& row) const {
 }
 
 std::optional<std::string> ContainerSource::Status(const Row& row) const {
-  return Order::Label(ContainerIn(ContainerRowOf(row)).Status);
+  return Order::Label(ContainerIn(ListRow::Of<ContainerRow>(row)).Status);
 }
 
 std::vector<std::vector<std::string>> ContainerSource::SectionRows(
     const Row& row, const markup::MainViewSection& section) const {
   std::vector<std::vector<std::string>> rows;
   if (section.Label != "Orders") return rows;
-  const ContainerRow& container = ContainerRowOf(row);
+  const ContainerRow& container = ListRow::Of<ContainerRow>(row);
   if (!container.Orders) return rows;
   const std::string status = Order::Label(ContainerIn(container).Status);
   for (const auto& order : *container.Orders) {
@@ -132,7 +125,7 @@ std::vector<std::vector<std::string>> ContainerSource::SectionRows(
 
 std::optional<std::string> ContainerSource::Refusal(const Row& row,
                                                     const markup::MainViewAction& action) const {
-  const ContainerRow& container = ContainerRowOf(row);
+  const ContainerRow& container = ListRow::Of<ContainerRow>(row);
   if (action.Name == "action-1") {
     if (ContainerIn(container).Status != ContainerStatus::Held) return std::nullopt;
     return CommercialText::RuleFor(action, "Held");

@@ -1,4 +1,3 @@
-#include <typeinfo>
 
 #include "base/EnumText.h"
 #include "base/Exceptions.h"
@@ -10,6 +9,7 @@
 #include "modules/haulvane/screens/commercial/CommercialText.h"
 #include "modules/haulvane/screens/commercial/OrdersPage.h"
 #include "modules/haulvane/screens/commercial/ViewKeyException.h"
+#include "modules/haulvane/screens/frame/ListRow.h"
 
 namespace modules::haulvane {
 
@@ -17,15 +17,8 @@ namespace {
 
 using OrderSource = OrdersPage::OrderRecords;
 
-const OrderRow& OrderRowOf(const markup::IMainViewRecords::Row& row) {
-  const OrderRow* order = row.As<OrderRow>();
-  if (order == nullptr) throw std::bad_cast();
-  return *order;
-}
-
 const Order& OrderIn(const OrderRow& row) {
-  static const Order none;
-  return row.Order ? *row.Order : none;
+  return ListRow::OrEmpty(row.Order);
 }
 
 std::string OrderStatusLabel(const OrderRow& row) {
@@ -77,13 +70,13 @@ std::string OrderSource::CellOf(const OrderRow& row, std::string_view key) {
 
 std::optional<std::string> OrderSource::Cell(const Row& row, std::string_view key) const {
   if (row.IsNull()) throw base::ArgumentNullException("r");
-  return CellOf(OrderRowOf(row), key);
+  return CellOf(ListRow::Of<OrderRow>(row), key);
 }
 
 bool OrderSource::Matches(const Row& row, std::string_view query) const {
   const std::string text = base::Trim(query);
   if (text.empty()) return true;
-  const OrderRow& order = OrderRowOf(row);
+  const OrderRow& order = ListRow::Of<OrderRow>(row);
   if (CommercialText::Has(OrderIn(order).Ref, text) || CommercialText::Has(OrderIn(order).BookingRef, text))
     return true;
   for (const auto& number : *order.Numbers())
@@ -95,12 +88,12 @@ std::optional<std::string> OrderSource::Derived(std::string_view key, const Rows
   if (key == "tripsWithoutDriver") {
     std::int64_t count = 0;
     for (const Row& row : rows)
-      if (OrderNeedsDriver(OrderRowOf(row))) ++count;
+      if (OrderNeedsDriver(ListRow::Of<OrderRow>(row))) ++count;
     return CommercialText::Count(count);
   }
   if (key == "chargesTotal") {
     base::Decimal total;
-    for (const Row& row : rows) total = total + OrderRowOf(row).Value;
+    for (const Row& row : rows) total = total + ListRow::Of<OrderRow>(row).Value;
     return CommercialText::Money(total);
   }
   return CommercialText::Dash;
@@ -108,7 +101,7 @@ std::optional<std::string> OrderSource::Derived(std::string_view key, const Rows
 
 std::optional<std::string> OrderSource::Pair(const Row& row, const markup::MainViewPair& pair) const {
   if (pair.Key) return Cell(row, *pair.Key);
-  const OrderRow& order = OrderRowOf(row);
+  const OrderRow& order = ListRow::Of<OrderRow>(row);
   if (pair.Label == "From booking") return base::wire::TextOf(OrderIn(order).BookingRef);
   if (pair.Label == "Lane") return OrderLane(order);
   if (pair.Label == "Last changed") return CommercialText::Stamp(OrderIn(order).ChangedAt);
@@ -121,7 +114,7 @@ std::optional<std::string> OrderSource::Pair(const Row& row, const markup::MainV
 }
 
 std::optional<std::string> OrderSource::Summary(const Row& row) const {
-  const OrderRow& order = OrderRowOf(row);
+  const OrderRow& order = ListRow::Of<OrderRow>(row);
   const std::string containers =
       OrderIn(order).IsTwin() ? "Two containers on a twin chassis" : "One container";
   const std::string trip =
@@ -131,12 +124,12 @@ std::optional<std::string> OrderSource::Summary(const Row& row) const {
 }
 
 std::optional<std::string> OrderSource::Status(const Row& row) const {
-  return OrderStatusLabel(OrderRowOf(row));
+  return OrderStatusLabel(ListRow::Of<OrderRow>(row));
 }
 
 std::vector<std::vector<std::string>> OrderSource::SectionRows(const Row& row,
                                                                const markup::MainViewSection& section) const {
-  const OrderRow& order = OrderRowOf(row);
+  const OrderRow& order = ListRow::Of<OrderRow>(row);
   std::vector<std::vector<std::string>> rows;
   if (section.Label == "Containers") {
     int position = 0;
@@ -165,7 +158,7 @@ std::vector<std::vector<std::string>> OrderSource::SectionRows(const Row& row,
 }
 
 std::optional<std::string> OrderSource::Refusal(const Row& row, const markup::MainViewAction& action) const {
-  const OrderRow& order = OrderRowOf(row);
+  const OrderRow& order = ListRow::Of<OrderRow>(row);
   if (action.Name == "delete") {
     if (order.TripCount > 0 || order.ChargeCount > 0)
       return "An order cannot be removed once it has trips or charges.";

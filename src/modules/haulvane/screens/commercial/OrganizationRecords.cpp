@@ -1,4 +1,3 @@
-#include <typeinfo>
 
 #include "base/EnumText.h"
 #include "base/Exceptions.h"
@@ -6,9 +5,11 @@
 #include "markup/contracts/MainViewAction.h"
 #include "markup/contracts/MainViewSection.h"
 #include "markup/frames/BulkDelete.h"
+#include "modules/haulvane/screens/blocks/AddressLines.h"
 #include "modules/haulvane/screens/commercial/CommercialText.h"
 #include "modules/haulvane/screens/commercial/OrganizationsPage.h"
 #include "modules/haulvane/screens/commercial/ViewKeyException.h"
+#include "modules/haulvane/screens/frame/ListRow.h"
 
 namespace modules::haulvane {
 
@@ -16,20 +17,12 @@ namespace {
 
 using OrganizationSource = OrganizationsPage::OrganizationRecords;
 
-const OrganizationRow& OrganizationRowOf(const markup::IMainViewRecords::Row& row) {
-  const OrganizationRow* organization = row.As<OrganizationRow>();
-  if (organization == nullptr) throw std::bad_cast();
-  return *organization;
-}
-
 const OrganizationSummary& OrganizationIn(const OrganizationRow& row) {
-  static const OrganizationSummary none;
-  return row.Organization ? *row.Organization : none;
+  return ListRow::OrEmpty(row.Organization);
 }
 
 const OrganizationAddress& AddressOf(const OrganizationSummary& organization) {
-  static const OrganizationAddress none;
-  return organization.Address ? *organization.Address : none;
+  return ListRow::OrEmpty(organization.Address);
 }
 
 std::vector<std::string> ClassesOf(const OrganizationRow& row) {
@@ -41,13 +34,6 @@ std::vector<std::string> ClassesOf(const OrganizationRow& row) {
 
 std::size_t PeopleCount(const OrganizationRow& row) {
   return row.People ? row.People->size() : 0;
-}
-
-std::string JoinedNonEmpty(std::string_view separator, std::initializer_list<std::string> parts) {
-  std::vector<std::string> kept;
-  for (const std::string& part : parts)
-    if (!part.empty()) kept.push_back(part);
-  return base::Join(separator, kept);
 }
 
 }  // namespace
@@ -78,13 +64,13 @@ std::string OrganizationSource::CellOf(const OrganizationRow& row, std::string_v
 
 std::optional<std::string> OrganizationSource::Cell(const Row& row, std::string_view key) const {
   if (row.IsNull()) throw base::ArgumentNullException("r");
-  return CellOf(OrganizationRowOf(row), key);
+  return CellOf(ListRow::Of<OrganizationRow>(row), key);
 }
 
 bool OrganizationSource::Matches(const Row& row, std::string_view query) const {
   const std::string text = base::Trim(query);
   if (text.empty()) return true;
-  const OrganizationSummary& organization = OrganizationIn(OrganizationRowOf(row));
+  const OrganizationSummary& organization = OrganizationIn(ListRow::Of<OrganizationRow>(row));
   return CommercialText::Has(organization.Name, text) ||
          CommercialText::Has(organization.TradingName, text) ||
          CommercialText::Has(AddressOf(organization).City, text);
@@ -93,12 +79,13 @@ bool OrganizationSource::Matches(const Row& row, std::string_view query) const {
 std::optional<std::string> OrganizationSource::Derived(std::string_view key, const Rows& rows) const {
   std::int64_t count = 0;
   if (key == "contacts") {
-    for (const Row& row : rows) count += static_cast<std::int64_t>(PeopleCount(OrganizationRowOf(row)));
+    for (const Row& row : rows)
+      count += static_cast<std::int64_t>(PeopleCount(ListRow::Of<OrganizationRow>(row)));
     return CommercialText::Count(count);
   }
   if (key == "withClass") {
     for (const Row& row : rows)
-      if (!ClassesOf(OrganizationRowOf(row)).empty()) ++count;
+      if (!ClassesOf(ListRow::Of<OrganizationRow>(row)).empty()) ++count;
     return CommercialText::Count(count);
   }
   return CommercialText::Dash;
@@ -106,7 +93,7 @@ std::optional<std::string> OrganizationSource::Derived(std::string_view key, con
 
 std::optional<std::string> OrganizationSource::Pair(const Row& row, const markup::MainViewPair& pair) const {
   if (pair.Key) return Cell(row, *pair.Key);
-  const OrganizationRow& organization = OrganizationRowOf(row);
+  const OrganizationRow& organization = ListRow::Of<OrganizationRow>(row);
   if (pair.Label == "Roles") return RolesText(OrganizationIn(organization));
   if (pair.Label == "Contacts") return std::to_string(PeopleCount(organization));
   if (pair.Label == "Terminals it calls at") return std::to_string(organization.LineTerminals);
@@ -114,7 +101,7 @@ std::optional<std::string> OrganizationSource::Pair(const Row& row, const markup
 }
 
 std::optional<std::string> OrganizationSource::Summary(const Row& row) const {
-  const OrganizationRow& organization = OrganizationRowOf(row);
+  const OrganizationRow& organization = ListRow::Of<OrganizationRow>(row);
   const std::vector<std::string> classes = ClassesOf(organization);
   std::string summary;
   if (classes.empty())
@@ -129,12 +116,12 @@ std::optional<std::string> OrganizationSource::Summary(const Row& row) const {
 }
 
 std::optional<std::string> OrganizationSource::Status(const Row& row) const {
-  return base::EnumToString(OrganizationIn(OrganizationRowOf(row)).Status);
+  return base::EnumToString(OrganizationIn(ListRow::Of<OrganizationRow>(row)).Status);
 }
 
 std::vector<std::vector<std::string>> OrganizationSource::SectionRows(
     const Row& row, const markup::MainViewSection& section) const {
-  const OrganizationRow& organization = OrganizationRowOf(row);
+  const OrganizationRow& organization = ListRow::Of<OrganizationRow>(row);
   const OrganizationSummary& summary = OrganizationIn(organization);
   std::vector<std::vector<std::string>> rows;
   if (section.Label == "Roles") {
@@ -168,16 +155,8 @@ std::vector<std::vector<std::string>> OrganizationSource::SectionRows(
 
 std::vector<std::string> OrganizationSource::SectionLines(const Row& row,
                                                           const markup::MainViewSection& section) const {
-  std::vector<std::string> lines;
-  if (section.Label != "Registered address") return lines;
-  const OrganizationAddress& address = AddressOf(OrganizationIn(OrganizationRowOf(row)));
-  const std::string cityState =
-      JoinedNonEmpty(", ", {base::wire::TextOf(address.City), base::wire::TextOf(address.State)});
-  const std::string town = JoinedNonEmpty(" ", {cityState, base::wire::TextOf(address.PostalCode)});
-  for (const std::string& line : {base::wire::TextOf(address.Line1), base::wire::TextOf(address.Line2), town,
-                                  base::wire::TextOf(address.Country)})
-    if (!base::IsBlank(line)) lines.push_back(line);
-  return lines;
+  if (section.Label != "Registered address") return {};
+  return AddressLines::Of(AddressOf(OrganizationIn(ListRow::Of<OrganizationRow>(row))));
 }
 
 std::optional<std::string> OrganizationSource::Refusal(const Row&,

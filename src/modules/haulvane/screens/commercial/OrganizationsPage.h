@@ -6,21 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "base/CancellationToken.h"
-#include "base/Event.h"
-#include "base/Task.h"
 #include "markup/frames/IMainViewRecords.h"
 #include "modules/haulvane/contracts/rows/OrganizationRow.h"
-#include "tirsane/layout/Grid.h"
-#include "tirsane/scene/ICollapseAware.h"
-#include "tirsane/scene/LoadTicket.h"
-
-namespace markup {
-class MainView;
-}
-namespace tirsane {
-class FrameDispatcher;
-}
+#include "modules/haulvane/screens/commercial/PartyListPage.h"
 
 namespace modules::haulvane {
 
@@ -28,7 +16,7 @@ class IPartyViews;
 
 // Accounting's organisations with what the haulage records know of them: classes, people, the line
 // and the terminals. Creating and editing leave as requests for Accounting's editors.
-class OrganizationsPage : public tirsane::Grid, public tirsane::ICollapseAware {
+class OrganizationsPage : public PartyListPage<OrganizationRow> {
  public:
   // What the organisations list's view asks of one OrganizationRow.
   class OrganizationRecords final : public markup::IMainViewRecords {
@@ -54,35 +42,10 @@ class OrganizationsPage : public tirsane::Grid, public tirsane::ICollapseAware {
 
   explicit OrganizationsPage(std::shared_ptr<IPartyViews> parties);
   ~OrganizationsPage() override;
-
-  void SetUi(std::shared_ptr<tirsane::FrameDispatcher> ui) { ui_ = std::move(ui); }
-  void SetCollapseWidth(float width) override;
-
-  const std::shared_ptr<markup::MainView>& View() const { return view_; }
-  const std::optional<std::string>& Notice() const { return notice_; }
-  std::optional<OrganizationRow> Selected() const;
-
-  base::Task<> RequeryAsync(base::CancellationToken cancellation = {});
-  void Show(const base::wire::RecordList<OrganizationRow>& rows);
-  // Selects the first row of that organisation; nothing when none is listed.
-  void Focus(const std::string& id);
-  void RequestCreate();
   void RequestEdit(const std::optional<OrganizationRow>& row);
 
-  base::Event<> CreateRequested;
-  base::Event<std::string> EditRequested;
-
-  void Layout() override;
-
- private:
-  void ShowNotice();
-
-  std::shared_ptr<IPartyViews> parties_;
-  std::shared_ptr<tirsane::FrameDispatcher> ui_;
-  std::shared_ptr<markup::MainView> view_;
-  std::optional<std::string> notice_;
-  tirsane::LoadTicket loads_;
-  std::vector<base::EventSubscription> subscriptions_;
+ protected:
+  base::wire::NullableText IdOf(const OrganizationRow& row) const override;
 };
 
 }  // namespace modules::haulvane

@@ -1,4 +1,3 @@
-#include <typeinfo>
 
 #include "base/EnumText.h"
 #include "base/Exceptions.h"
@@ -9,6 +8,7 @@
 #include "modules/haulvane/screens/commercial/CommercialText.h"
 #include "modules/haulvane/screens/commercial/QuotesPage.h"
 #include "modules/haulvane/screens/commercial/ViewKeyException.h"
+#include "modules/haulvane/screens/frame/ListRow.h"
 
 namespace modules::haulvane {
 
@@ -16,15 +16,8 @@ namespace {
 
 using QuoteSource = QuotesPage::QuoteRecords;
 
-const QuoteRow& QuoteRowOf(const markup::IMainViewRecords::Row& row) {
-  const QuoteRow* quote = row.As<QuoteRow>();
-  if (quote == nullptr) throw std::bad_cast();
-  return *quote;
-}
-
 const Quote& QuoteIn(const QuoteRow& row) {
-  static const Quote none;
-  return row.Quote ? *row.Quote : none;
+  return ListRow::OrEmpty(row.Quote);
 }
 
 std::string QuoteKindWord(QuoteKind kind) {
@@ -63,13 +56,13 @@ std::string QuoteSource::CellOf(const QuoteRow& row, std::string_view key) {
 
 std::optional<std::string> QuoteSource::Cell(const Row& row, std::string_view key) const {
   if (row.IsNull()) throw base::ArgumentNullException("r");
-  return CellOf(QuoteRowOf(row), key);
+  return CellOf(ListRow::Of<QuoteRow>(row), key);
 }
 
 bool QuoteSource::Matches(const Row& row, std::string_view query) const {
   const std::string text = base::Trim(query);
   if (text.empty()) return true;
-  const QuoteRow& quote = QuoteRowOf(row);
+  const QuoteRow& quote = ListRow::Of<QuoteRow>(row);
   return CommercialText::Has(QuoteIn(quote).Ref, text) ||
          CommercialText::Has(QuoteIn(quote).CustomerRef, text) ||
          CommercialText::Has(CellOf(quote, "customer"), text);
@@ -80,11 +73,11 @@ std::optional<std::string> QuoteSource::Derived(std::string_view key, const Rows
   if (key == "priceSheets" || key == "quotes") {
     const QuoteKind kind = key == "quotes" ? QuoteKind::Quote : QuoteKind::PriceSheet;
     for (const Row& row : rows)
-      if (QuoteIn(QuoteRowOf(row)).Kind == kind) ++count;
+      if (QuoteIn(ListRow::Of<QuoteRow>(row)).Kind == kind) ++count;
     return CommercialText::Count(count);
   }
   if (key == "containersQuoted") {
-    for (const Row& row : rows) count += QuoteIn(QuoteRowOf(row)).ContainersExpected;
+    for (const Row& row : rows) count += QuoteIn(ListRow::Of<QuoteRow>(row)).ContainersExpected;
     return CommercialText::Count(count);
   }
   return CommercialText::Dash;
@@ -92,7 +85,7 @@ std::optional<std::string> QuoteSource::Derived(std::string_view key, const Rows
 
 std::optional<std::string> QuoteSource::Pair(const Row& row, const markup::MainViewPair& pair) const {
   if (pair.Key) return Cell(row, *pair.Key);
-  const QuoteRow& quote = QuoteRowOf(row);
+  const QuoteRow& quote = ListRow::Of<QuoteRow>(row);
   if (pair.Label == "Lane") return CellOf(quote, "laneCell");
   if (pair.Label == "Charge items") return std::to_string(quote.ChargeCount);
   if (pair.Label == "Value") return Money(quote.Value);
@@ -102,24 +95,25 @@ std::optional<std::string> QuoteSource::Pair(const Row& row, const markup::MainV
 }
 
 std::optional<std::string> QuoteSource::Summary(const Row& row) const {
-  const QuoteRow& quote = QuoteRowOf(row);
+  const QuoteRow& quote = ListRow::Of<QuoteRow>(row);
   return QuoteKindWord(QuoteIn(quote).Kind) + " for " + CellOf(quote, "customer") + ". Lane " +
          CellOf(quote, "laneCell") + ".";
 }
 
 std::optional<std::string> QuoteSource::Status(const Row& row) const {
-  return base::EnumToString(QuoteIn(QuoteRowOf(row)).Status);
+  return base::EnumToString(QuoteIn(ListRow::Of<QuoteRow>(row)).Status);
 }
 
 std::optional<std::string> QuoteSource::ActionLabel(const Row& row,
                                                     const markup::MainViewAction& action) const {
   if (action.Name == "action-1")
-    return QuoteIn(QuoteRowOf(row)).Kind == QuoteKind::PriceSheet ? "Convert to a quote" : "Create booking";
+    return QuoteIn(ListRow::Of<QuoteRow>(row)).Kind == QuoteKind::PriceSheet ? "Convert to a quote"
+                                                                             : "Create booking";
   return action.Label;
 }
 
 std::optional<std::string> QuoteSource::Refusal(const Row& row, const markup::MainViewAction& action) const {
-  const Quote& quote = QuoteIn(QuoteRowOf(row));
+  const Quote& quote = QuoteIn(ListRow::Of<QuoteRow>(row));
   if (action.Name == "delete") {
     if (quote.Status != QuoteStatus::Converted) return std::nullopt;
     return "Already booked as " + QuoteBookingRef(quote) + ". A booked quote cannot be deleted.";

@@ -1,15 +1,11 @@
 #include "modules/haulvane/screens/editors/EquipmentPage.h"
 
-#include <typeinfo>
 #include <utility>
 
-#include "application/relay/RelayException.h"
 #include "base/Exceptions.h"
 #include "base/NumberFormat.h"
 #include "base/Text.h"
-#include "markup/contracts/CarriedContracts.h"
 #include "markup/contracts/MainViewAction.h"
-#include "markup/contracts/MainViewContract.h"
 #include "markup/contracts/MainViewSection.h"
 #include "markup/frames/BulkDelete.h"
 #include "markup/frames/MainView.h"
@@ -18,9 +14,8 @@
 #include "modules/haulvane/contracts/equipment/EquipmentSaved.h"
 #include "modules/haulvane/contracts/ports/IEquipmentCommands.h"
 #include "modules/haulvane/contracts/ports/IEquipmentQueries.h"
-#include "modules/haulvane/screens/HaulvaneContracts.h"
 #include "modules/haulvane/screens/commercial/ViewKeyException.h"
-#include "tirsane/controls/Button.h"
+#include "modules/haulvane/screens/frame/ListRow.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/scene/FrameDispatcher.h"
 
@@ -30,15 +25,8 @@ namespace {
 
 using UnitSource = EquipmentPage::UnitRecords;
 
-const EquipmentRow& EquipmentRowOf(const markup::IMainViewRecords::Row& row) {
-  const EquipmentRow* unit = row.As<EquipmentRow>();
-  if (unit == nullptr) throw std::bad_cast();
-  return *unit;
-}
-
 const EquipmentUnit& UnitIn(const EquipmentRow& row) {
-  static const EquipmentUnit none;
-  return row.Unit ? *row.Unit : none;
+  return ListRow::OrEmpty(row.Unit);
 }
 
 // Ordinal, ignoring letter case.
@@ -71,13 +59,13 @@ std::string UnitSource::CellOf(const EquipmentRow& row, std::string_view key) {
 
 std::optional<std::string> UnitSource::Cell(const Row& row, std::string_view key) const {
   if (row.IsNull()) throw base::ArgumentNullException("r");
-  return CellOf(EquipmentRowOf(row), key);
+  return CellOf(ListRow::Of<EquipmentRow>(row), key);
 }
 
 bool UnitSource::Matches(const Row& row, std::string_view query) const {
   const std::string text = base::Trim(query);
   if (text.empty()) return true;
-  const EquipmentUnit& unit = UnitIn(EquipmentRowOf(row));
+  const EquipmentUnit& unit = UnitIn(ListRow::Of<EquipmentRow>(row));
   return EquipmentHas(base::wire::TextOf(unit.Num), Container::Normalise(text)) ||
          EquipmentHas(base::wire::TextOf(unit.Pool), text) ||
          EquipmentHas(base::wire::TextOf(unit.LastKnown), text);
@@ -87,13 +75,13 @@ std::optional<std::string> UnitSource::Derived(std::string_view key, const Rows&
   if (key == "offHireDue") {
     std::int64_t due = 0;
     for (const Row& row : rows)
-      if (UnitIn(EquipmentRowOf(row)).Status == EquipmentStatus::OffHireDue) ++due;
+      if (UnitIn(ListRow::Of<EquipmentRow>(row)).Status == EquipmentStatus::OffHireDue) ++due;
     return base::Format(due, "N0");
   }
   if (key == "onHirePerDay") {
     base::Decimal perDay;
     for (const Row& row : rows) {
-      const EquipmentUnit& unit = UnitIn(EquipmentRowOf(row));
+      const EquipmentUnit& unit = UnitIn(ListRow::Of<EquipmentRow>(row));
       if (unit.OnHire()) perDay += unit.Rate;
     }
     return Money(perDay);
@@ -102,20 +90,20 @@ std::optional<std::string> UnitSource::Derived(std::string_view key, const Rows&
 }
 
 std::optional<std::string> UnitSource::Summary(const Row& row) const {
-  const EquipmentRow& unit = EquipmentRowOf(row);
+  const EquipmentRow& unit = ListRow::Of<EquipmentRow>(row);
   return CellOf(unit, "kind") + " from the " + CellOf(unit, "pool") + " pool, last seen at " +
          CellOf(unit, "where") + ".";
 }
 
 std::optional<std::string> UnitSource::Status(const Row& row) const {
-  return EquipmentUnit::Label(UnitIn(EquipmentRowOf(row)).Status);
+  return EquipmentUnit::Label(UnitIn(ListRow::Of<EquipmentRow>(row)).Status);
 }
 
 std::vector<std::vector<std::string>> UnitSource::SectionRows(const Row& row,
                                                               const markup::MainViewSection& section) const {
   std::vector<std::vector<std::string>> rows;
   if (section.Label != "Under container") return rows;
-  const EquipmentRow& unit = EquipmentRowOf(row);
+  const EquipmentRow& unit = ListRow::Of<EquipmentRow>(row);
   if (unit.UnderContainers)
     for (const auto& container : *unit.UnderContainers)
       if (container) rows.push_back({base::wire::TextOf(container->Num), "\u2014", "\u2014"});
@@ -124,7 +112,7 @@ std::vector<std::vector<std::string>> UnitSource::SectionRows(const Row& row,
 
 std::optional<std::string> UnitSource::Refusal(const Row& row, const markup::MainViewAction& action) const {
   if (action.Name != "action-1") return std::nullopt;
-  if (UnitIn(EquipmentRowOf(row)).Status == EquipmentStatus::OffHireDue) return std::nullopt;
+  if (UnitIn(ListRow::Of<EquipmentRow>(row)).Status == EquipmentStatus::OffHireDue) return std::nullopt;
   if (!action.Refusals.empty() && !action.Refusals.front().Rule.empty()) return action.Refusals.front().Rule;
   return std::string(EquipmentPage::NotDue);
 }
@@ -133,97 +121,58 @@ bool UnitSource::CanBulk(const Row& row, std::string_view action) const {
   return markup::BulkDelete::Allows(*this, row, action);
 }
 
+namespace {
+
+ListPage::Words EquipmentWords() {
+  ListPage::Words words = HaulvaneList::Words("equipment.view.json", "unit", "units", "No unit yet.");
+  words.NotConnected = EquipmentPage::NoStore;
+  return words;
+}
+
+}  // namespace
+
 EquipmentPage::EquipmentPage(std::shared_ptr<IEquipmentQueries> queries,
                              std::shared_ptr<IEquipmentCommands> commands)
-    : queries_(std::move(queries)), commands_(std::move(commands)) {
-  auto contract = std::make_shared<const markup::MainViewContract>(
-      markup::MainViewContract::Parse(HaulvaneContracts::Carried().Read("equipment.view.json")));
-  view_ = std::make_shared<markup::MainView>(std::move(contract), std::make_shared<UnitRecords>());
-  bulk_ = std::make_shared<markup::BulkDelete>(
-      view_,
-      [this](const tirsane::Item& item, base::CancellationToken cancellation) {
-        const EquipmentRow* row = item.As<EquipmentRow>();
-        if (row == nullptr) throw std::bad_cast();
-        return DeleteAsync(*row, std::move(cancellation));
-      },
-      [this](base::Task<> task) { Working.Invoke(std::move(task)); });
-  subscriptions_.push_back(
-      view_->Frame()->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
-  subscriptions_.push_back(view_->Frame()->PrimaryInvoked.SubscribeScoped([this] {
-    if (queries_ && EditorRequested.HasSubscribers()) EditorRequested.Invoke(std::nullopt);
-  }));
-  SetColumnSpacing(0);
-  SetRowSpacing(0);
-  SetRows({tirsane::GridLength::Star(1)});
-  SetColumns({tirsane::GridLength::Star(1)});
-  Add(view_, 0, 0);
-  Show(base::wire::EmptyList<std::optional<EquipmentRow>>());
-}
+    : ListPageOf(EquipmentWords(), std::make_shared<UnitRecords>(), queries != nullptr, commands != nullptr),
+      queries_(std::move(queries)),
+      commands_(std::move(commands)) {}
 
 EquipmentPage::~EquipmentPage() = default;
 
-void EquipmentPage::SetCollapseWidth(float width) {
-  view_->SetCollapseWidth(width);
+base::Task<base::wire::RecordList<EquipmentRow>> EquipmentPage::ListAsync(
+    base::CancellationToken cancellation) {
+  return queries_->ListAsync(cancellation);
 }
 
-std::optional<EquipmentRow> EquipmentPage::Selected() const {
-  const EquipmentRow* row = view_->Selected().As<EquipmentRow>();
-  if (row == nullptr) return std::nullopt;
-  return *row;
+base::Task<std::optional<std::string>> EquipmentPage::DeleteOneAsync(const EquipmentRow& row,
+                                                                     base::CancellationToken cancellation) {
+  auto deleting = commands_->DeleteAsync(UnitIn(row).Num, cancellation);
+  co_await std::move(deleting);
+  co_return std::nullopt;
 }
 
-base::Task<> EquipmentPage::RequeryAsync(base::CancellationToken cancellation) {
-  base::wire::RecordList<EquipmentRow> rows = base::wire::EmptyList<std::optional<EquipmentRow>>();
-  std::optional<std::string> problem;
-  if (queries_) {
-    try {
-      auto listing = queries_->ListAsync(cancellation);
-      auto listed = co_await std::move(listing);
-      if (listed) rows = std::move(listed);
-    } catch (const application::RelayUnreachableException& unreachable) {
-      problem = unreachable.Fault().Message;
-    }
-  }
-  co_await tirsane::FrameSwitchAwaitable(dispatcher_);
-  problem_ = std::move(problem);
-  Show(rows);
+std::string EquipmentPage::TitleOf(const EquipmentRow& row) const {
+  return base::wire::TextOf(UnitIn(row).Num);
 }
 
-void EquipmentPage::Show(const base::wire::RecordList<EquipmentRow>& rows) {
-  if (!rows) throw base::ArgumentNullException("rows");
-  auto& grid = *view_->List();
-  if (!queries_)
-    grid.SetEmptyMessage(NoStore);
+void EquipmentPage::RequestEditor(const Row* row) {
+  if (row == nullptr)
+    EditorRequested.Invoke(std::nullopt);
   else
-    grid.SetEmptyMessage(problem_.value_or("No unit yet."));
-  markup::MainView::Rows items;
-  items.reserve(rows->size());
-  for (const auto& row : *rows)
-    if (row) items.emplace_back(*row);
-  view_->Show(&items);
-  if (auto primary = view_->Frame()->PrimaryButton()) primary->SetIsEnabled(queries_ != nullptr);
+    EditorRequested.Invoke(Of(*row).Unit);
 }
 
-void EquipmentPage::OnAction(const std::string& name) {
-  const std::optional<EquipmentRow> selected = Selected();
-  if (!selected) return;
-  if (name == "action-1") {
-    if (Working.HasSubscribers()) Working.Invoke(OffHireAsync(*selected));
-  } else if (name == "delete") {
-    // One unit goes at once; only the ticked units' bulk delete asks first.
-    if (Working.HasSubscribers()) Working.Invoke(DeleteAsync(*selected));
-  } else if (name == "edit") {
-    if (queries_ && EditorRequested.HasSubscribers()) EditorRequested.Invoke(selected->Unit);
-  }
+void EquipmentPage::OnAction(const std::string& action, const Row& selected) {
+  if (action == "action-1" && Working.HasSubscribers()) Working.Invoke(OffHireAsync(Of(selected)));
 }
 
 base::Task<> EquipmentPage::OffHireAsync(EquipmentRow row, base::CancellationToken cancellation) {
   if (!commands_) co_return;
   auto offHiring = commands_->OffHireAsync(UnitIn(row).Num, cancellation);
   const std::optional<EquipmentSaved> saved = co_await std::move(offHiring);
-  co_await tirsane::FrameSwitchAwaitable(dispatcher_);
+  co_await tirsane::FrameSwitchAwaitable(Ui());
   if (saved && saved->Refusal) {
-    view_->Frame()->ShowRuleNote(saved->Refusal);
+    View()->Frame()->ShowRuleNote(saved->Refusal);
     co_return;
   }
   auto reloading = RequeryAsync(cancellation);
@@ -231,16 +180,7 @@ base::Task<> EquipmentPage::OffHireAsync(EquipmentRow row, base::CancellationTok
 }
 
 base::Task<> EquipmentPage::DeleteAsync(EquipmentRow row, base::CancellationToken cancellation) {
-  // With the query port and no command port there is no store to delete from: nothing is sent.
-  if (!queries_ || !commands_) co_return;
-  auto deleting = commands_->DeleteAsync(UnitIn(row).Num, cancellation);
-  co_await std::move(deleting);
-  auto reloading = RequeryAsync(cancellation);
-  co_await std::move(reloading);
-}
-
-void EquipmentPage::Layout() {
-  Grid::Layout();
+  return DeleteRowAsync(Row(std::move(row)), nullptr, std::move(cancellation));
 }
 
 }  // namespace modules::haulvane

@@ -6,21 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "base/CancellationToken.h"
-#include "base/Event.h"
-#include "base/Task.h"
 #include "markup/frames/IMainViewRecords.h"
 #include "modules/haulvane/contracts/equipment/EquipmentRow.h"
-#include "tirsane/layout/Grid.h"
-#include "tirsane/scene/ICollapseAware.h"
-
-namespace markup {
-class BulkDelete;
-class MainView;
-}  // namespace markup
-namespace tirsane {
-class FrameDispatcher;
-}
+#include "modules/haulvane/screens/frame/HaulvaneList.h"
 
 namespace modules::haulvane {
 
@@ -29,7 +17,7 @@ class IEquipmentQueries;
 
 // The chassis and gensets of the install: their pool, daily rate and days on hire, the containers each
 // is under; off-hiring a unit that is due, deleting units and opening the editor.
-class EquipmentPage : public tirsane::Grid, public tirsane::ICollapseAware {
+class EquipmentPage : public ListPageOf<EquipmentRow, EquipmentUnit> {
  public:
   static constexpr const char* NoStore = "No database is connected, so there is no equipment to list.";
   static constexpr const char* NotDue = "Mark off-hire due first.";
@@ -55,35 +43,28 @@ class EquipmentPage : public tirsane::Grid, public tirsane::ICollapseAware {
   EquipmentPage(std::shared_ptr<IEquipmentQueries> queries, std::shared_ptr<IEquipmentCommands> commands);
   ~EquipmentPage() override;
 
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    dispatcher_ = std::move(dispatcher);
-  }
-  void SetCollapseWidth(float width) override;
+  const std::optional<std::string>& Problem() const { return LastFailure(); }
 
-  const std::shared_ptr<markup::MainView>& View() const { return view_; }
-  const std::optional<std::string>& Problem() const { return problem_; }
-  std::optional<EquipmentRow> Selected() const;
-
-  base::Task<> RequeryAsync(base::CancellationToken cancellation = {});
-  void Show(const base::wire::RecordList<EquipmentRow>& rows);
   base::Task<> OffHireAsync(EquipmentRow row, base::CancellationToken cancellation = {});
   base::Task<> DeleteAsync(EquipmentRow row, base::CancellationToken cancellation = {});
 
-  base::Event<base::Task<>> Working;
-  base::Event<std::optional<EquipmentUnit>> EditorRequested;
-
-  void Layout() override;
+ protected:
+  base::Task<base::wire::RecordList<EquipmentRow>> ListAsync(base::CancellationToken cancellation) override;
+  base::Task<std::optional<std::string>> DeleteOneAsync(const EquipmentRow& row,
+                                                        base::CancellationToken cancellation) override;
+  EquipmentUnit RecordOf(const EquipmentRow& row) const override {
+    return row.Unit.value_or(EquipmentUnit{});
+  }
+  std::string TitleOf(const EquipmentRow& row) const override;
+  // The editor opens on the row's unit as it stands, none included.
+  void RequestEditor(const Row* row) override;
+  // One unit goes at once; only the ticked units' bulk delete asks first.
+  bool DeletesWithoutQuestion() const override { return true; }
+  void OnAction(const std::string& action, const Row& selected) override;
 
  private:
-  void OnAction(const std::string& name);
-
   std::shared_ptr<IEquipmentQueries> queries_;
   std::shared_ptr<IEquipmentCommands> commands_;
-  std::shared_ptr<tirsane::FrameDispatcher> dispatcher_;
-  std::shared_ptr<markup::MainView> view_;
-  std::shared_ptr<markup::BulkDelete> bulk_;
-  std::optional<std::string> problem_;
-  std::vector<base::EventSubscription> subscriptions_;
 };
 
 }  // namespace modules::haulvane

@@ -150,10 +150,8 @@ base::Task<base::wire::RecordList<TariffRow>> TariffsPage::ListAsync(base::Cance
 
 base::Task<std::optional<std::string>> TariffsPage::DeleteOneAsync(const TariffRow& row,
                                                                    base::CancellationToken cancellation) {
-  auto deleting =
-      commands_->DeleteAsync(row.Tariff ? row.Tariff->Id : base::wire::NullableText(), cancellation);
-  base::wire::NullableText refusal = co_await std::move(deleting);
-  co_return refusal;
+  // The install's refusal when it keeps the row.
+  return commands_->DeleteAsync(row.Tariff ? row.Tariff->Id : base::wire::NullableText(), cancellation);
 }
 
 std::string TariffsPage::TitleOf(const TariffRow& row) const {

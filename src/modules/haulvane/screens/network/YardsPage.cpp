@@ -121,10 +121,8 @@ base::Task<base::wire::RecordList<YardRow>> YardsPage::ListAsync(base::Cancellat
 
 base::Task<std::optional<std::string>> YardsPage::DeleteOneAsync(const YardRow& row,
                                                                  base::CancellationToken cancellation) {
-  const base::wire::NullableText id = row.Yard ? row.Yard->Id : base::wire::NullableText();
-  auto deleting = commands_->DeleteAsync(id, cancellation);
-  base::wire::NullableText refusal = co_await std::move(deleting);
-  co_return refusal;
+  // The install's refusal when it keeps the row.
+  return commands_->DeleteAsync(row.Yard ? row.Yard->Id : base::wire::NullableText(), cancellation);
 }
 
 std::string YardsPage::TitleOf(const YardRow& row) const {

@@ -15,6 +15,7 @@
 #include "modules/haulvane/contracts/exceptions/AccountingNotComposedException.h"
 #include "modules/haulvane/contracts/ports/IDriverCommands.h"
 #include "modules/haulvane/contracts/ports/IDriverQueries.h"
+#include "modules/haulvane/screens/blocks/AddressLines.h"
 #include "tirsane/scene/FrameDispatcher.h"
 
 namespace modules::haulvane {
@@ -200,22 +201,8 @@ std::vector<std::vector<std::string>> DriversPage::DriverRecords::SectionRows(
 std::vector<std::string> DriversPage::DriverRecords::SectionLines(
     const Row& item, const markup::MainViewSection& section) const {
   const DriverRow& row = Of(item);
-  std::vector<std::string> lines;
-  if (section.Label != "Address" || !row.Organization) return lines;
-  const OrganizationAddress address = row.Organization->Address.value_or(OrganizationAddress{});
-  const auto joined = [](const std::vector<std::string>& parts, std::string_view separator) {
-    std::vector<std::string> kept;
-    for (const std::string& part : parts)
-      if (!part.empty()) kept.push_back(part);
-    return base::Join(separator, kept);
-  };
-  const std::string city =
-      joined({base::wire::TextOf(address.City), base::wire::TextOf(address.State)}, ", ");
-  for (const std::string& line :
-       {base::wire::TextOf(address.Line1), base::wire::TextOf(address.Line2),
-        joined({city, base::wire::TextOf(address.PostalCode)}, " "), base::wire::TextOf(address.Country)})
-    if (!base::IsBlank(line)) lines.push_back(line);
-  return lines;
+  if (section.Label != "Address" || !row.Organization) return {};
+  return AddressLines::Of(row.Organization->Address.value_or(OrganizationAddress{}));
 }
 
 std::optional<std::string> DriversPage::DriverRecords::Refusal(const Row& item,
@@ -252,10 +239,9 @@ std::optional<std::string> DriversPage::CaughtLoadFailure(const std::exception& 
 
 base::Task<std::optional<std::string>> DriversPage::DeleteOneAsync(const DriverRow& row,
                                                                    base::CancellationToken cancellation) {
-  const base::wire::NullableText id = row.Driver ? row.Driver->OrganizationId : base::wire::NullableText();
-  auto deleting = commands_->DeleteAsync(id, cancellation);
-  base::wire::NullableText refusal = co_await std::move(deleting);
-  co_return refusal;
+  // The install's refusal when it keeps the row.
+  return commands_->DeleteAsync(row.Driver ? row.Driver->OrganizationId : base::wire::NullableText(),
+                                cancellation);
 }
 
 std::string DriversPage::TitleOf(const DriverRow& row) const {

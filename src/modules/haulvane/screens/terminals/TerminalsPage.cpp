@@ -14,6 +14,7 @@
 #include "modules/haulvane/contracts/ports/ITerminalQueries.h"
 #include "modules/haulvane/contracts/terminals/TerminalFacts.h"
 #include "modules/haulvane/contracts/terminals/TerminalRules.h"
+#include "modules/haulvane/screens/blocks/AddressLines.h"
 #include "modules/haulvane/screens/terminals/TerminalCatalogueDialog.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/data/DataGrid.h"
@@ -157,22 +158,8 @@ std::vector<std::vector<std::string>> TerminalsPage::TerminalRecords::SectionRow
 std::vector<std::string> TerminalsPage::TerminalRecords::SectionLines(
     const Row& item, const markup::MainViewSection& section) const {
   const TerminalRow& row = Of(item);
-  std::vector<std::string> lines;
-  if (section.Label != "Location" || !row.Operator) return lines;
-  const OrganizationAddress address = row.Operator->Address.value_or(OrganizationAddress{});
-  const auto joined = [](const std::vector<std::string>& parts, std::string_view separator) {
-    std::vector<std::string> kept;
-    for (const std::string& part : parts)
-      if (!part.empty()) kept.push_back(part);
-    return base::Join(separator, kept);
-  };
-  const std::string city =
-      joined({base::wire::TextOf(address.City), base::wire::TextOf(address.State)}, ", ");
-  for (const std::string& line :
-       {base::wire::TextOf(address.Line1), base::wire::TextOf(address.Line2),
-        joined({city, base::wire::TextOf(address.PostalCode)}, " "), base::wire::TextOf(address.Country)})
-    if (!base::IsBlank(line)) lines.push_back(line);
-  return lines;
+  if (section.Label != "Location" || !row.Operator) return {};
+  return AddressLines::Of(row.Operator->Address.value_or(OrganizationAddress{}));
 }
 
 std::optional<std::string> TerminalsPage::TerminalRecords::Refusal(

@@ -160,9 +160,8 @@ base::Task<base::wire::RecordList<ZoneRow>> ZonesPage::ListAsync(base::Cancellat
 
 base::Task<std::optional<std::string>> ZonesPage::DeleteOneAsync(const ZoneRow& row,
                                                                  base::CancellationToken cancellation) {
-  auto deleting = commands_->DeleteAsync(row.Zone ? row.Zone->Id : base::wire::NullableText(), cancellation);
-  base::wire::NullableText refusal = co_await std::move(deleting);
-  co_return refusal;
+  // The install's refusal when it keeps the row.
+  return commands_->DeleteAsync(row.Zone ? row.Zone->Id : base::wire::NullableText(), cancellation);
 }
 
 std::string ZonesPage::TitleOf(const ZoneRow& row) const {

@@ -43,7 +43,7 @@ class CitiesPageTest : public ::testing::Test {
     auto page = std::make_shared<CitiesPage>(withCities ? cities : nullptr, withCities ? cities : nullptr,
                                              withArea ? area : nullptr, withArea ? area : nullptr,
                                              withArea ? area : nullptr);
-    page->SetUi(dispatcher);
+    page->SetDispatcher(dispatcher);
     subscriptions.push_back(
         page->Working.SubscribeScoped([this](base::Task<> task) { work.push_back(std::move(task)); }));
     tirsane::UiElement::Place(*page, tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));

@@ -25,7 +25,7 @@ class CityCatalogueTest : public ::testing::Test {
  protected:
   std::shared_ptr<CityCatalogueDialog> Dialog(std::optional<ServiceAreaReach> reach = std::nullopt) {
     auto dialog = std::make_shared<CityCatalogueDialog>(area, area, area, reach);
-    dialog->SetUi(dispatcher);
+    dialog->SetDispatcher(dispatcher);
     subscriptions.push_back(
         dialog->Working.SubscribeScoped([this](base::Task<> task) { work.push_back(std::move(task)); }));
     return dialog;

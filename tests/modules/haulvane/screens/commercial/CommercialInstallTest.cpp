@@ -56,11 +56,11 @@ TEST_F(CommercialInstallTest, EveryListReadsItsRowsThroughTheRelay) {
 
   auto parties = std::make_shared<PartyViewsRelayClient>(relay);
   OrganizationsPage organizations(parties);
-  organizations.SetUi(dispatcher);
+  organizations.SetDispatcher(dispatcher);
   ASSERT_EQ(RunOn(*dispatcher, organizations.RequeryAsync()), nullptr);
   ASSERT_EQ(organizations.View()->Source().size(), 29u);
   ContactsPage contacts(parties);
-  contacts.SetUi(dispatcher);
+  contacts.SetDispatcher(dispatcher);
   ASSERT_EQ(RunOn(*dispatcher, contacts.RequeryAsync()), nullptr);
   ASSERT_EQ(contacts.View()->Source().size(), 26u);
   EXPECT_EQ(ContactsPage::ContactRecords::CellOf(*contacts.View()->Source()[0].As<ContactRow>(), "org"),
