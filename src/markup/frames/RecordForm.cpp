@@ -38,7 +38,7 @@ namespace {
 
 constexpr const char* RequiredText = "Required \u2014 Save waits for it.";
 
-std::shared_ptr<tirsane::TextBlock> Note(const std::string& text, float width) {
+std::shared_ptr<tirsane::TextBlock> HintNote(const std::string& text, float width) {
   auto note = std::make_shared<tirsane::TextBlock>();
   note->SetText(text);
   note->SetFontSize(11.5f);
@@ -289,9 +289,9 @@ std::shared_ptr<tirsane::UiElement> RecordForm::MakeCell(const RecordFormSection
 
   const std::string hint =
       isNew_ && field.HintOnCreate ? *field.HintOnCreate : field.Hint.value_or(std::string());
-  if (!hint.empty()) cell->AddChild(Note(hint, width));
+  if (!hint.empty()) cell->AddChild(HintNote(hint, width));
   if (field.Required && field.Key) {
-    auto mark = Note(RequiredText, width);
+    auto mark = HintNote(RequiredText, width);
     cell->AddChild(mark);
     requiredMarks_[*field.Key] = mark;
   }

@@ -141,7 +141,7 @@ ShellFooter ReadFooter(const JsonValue& value) {
   return footer;
 }
 
-ShellDocument Read(const JsonValue& value) {
+ShellDocument ReadShell(const JsonValue& value) {
   if (value.IsNull()) throw base::JsonException("The document is not a shell.");
   LenientObject o(value, "The document is not a shell.");
   ShellDocument document;
@@ -209,7 +209,7 @@ void WriteList(base::JsonWriter& w, std::string_view owner, std::string_view nam
   w.WriteEndArray();
 }
 
-void Write(base::JsonWriter& w, const ShellDocument& d) {
+void WriteShell(base::JsonWriter& w, const ShellDocument& d) {
   w.WriteStartObject();
   w.WritePropertyName("version");
   w.WriteNumber(d.Version);
@@ -255,7 +255,7 @@ bool ShellJson::OmitEmptyCollections(std::string_view owner, std::size_t count) 
 }
 
 const base::JsonTypeInfo<ShellDocument>& ShellJson::Info() {
-  static const base::JsonTypeInfo<ShellDocument> info{"ShellDocument", &Write, &Read};
+  static const base::JsonTypeInfo<ShellDocument> info{"ShellDocument", &WriteShell, &ReadShell};
   return info;
 }
 
