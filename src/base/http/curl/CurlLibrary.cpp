@@ -5,7 +5,6 @@
 #include <atomic>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -66,13 +65,16 @@ void LoadOnce() {
 void StartPreload() {
   static std::once_flag started;
   std::call_once(started, [] {
-    std::thread([] {
+    // On a pool worker, which lives as long as the process: a thread of its own would end right after
+    // the load, and its end frees OpenSSL's per-thread state while an exit that no longer waits for the
+    // load may be freeing the same state in OpenSSL's exit handler.
+    ThreadPool::QueueUserWorkItem([] {
       try {
         LoadOnce();
       } catch (...) {
         // The first request loads again and reports why.
       }
-    }).detach();
+    });
   });
 }
 
