@@ -253,9 +253,20 @@ void HaulvaneAppComposition::StartApplication(const std::shared_ptr<HaulvaneApp>
     if (auto offline = services->GetService<OfflineRelay>()) app->SetOfflineReason(offline->Reason);
     if (auto profile =
             std::dynamic_pointer_cast<ProfileHostSettings>(services->GetService<IHostSettingsStore>()))
-      if (profile->Damage())
+      if (profile->Damage()) {
         app->SetProfileNotice(
             EnvironmentNotice{"This profile's settings couldn't be read", *profile->Damage()});
+        std::weak_ptr<HaulvaneApp> weak = app;
+        profile->DamageChanged.Subscribe([weak, profile = profile.get()] {
+          auto running = weak.lock();
+          if (!running) return;
+          std::optional<EnvironmentNotice> notice;
+          if (profile->Damage())
+            notice = EnvironmentNotice{"This profile's settings couldn't be read", *profile->Damage()};
+          running->SetProfileNotice(std::move(notice));
+          running->RefreshLoadState();
+        });
+      }
   }
   if (!app->OfflineReason()) {
     if (!relay && services) relay = services->GetService<application::RelayClient>();

@@ -112,13 +112,23 @@ void ProfileHostSettings::Set(std::string_view key, const std::optional<std::str
 
   auto folder = std::filesystem::path(path_).parent_path();
   if (!folder.empty()) base::Files::CreateFolder(folder, "profile folder");
+  bool movedAside = false;
   if (damaged_) {
-    if (auto aside =
-            base::Files::MoveAside(path_, base::TimeProvider::System()->UtcNow(), "host settings file"))
+    auto aside = base::Files::MoveAside(path_, base::TimeProvider::System()->UtcNow(), "host settings file");
+    if (aside) {
       logger_->LogWarning("The damaged {File} is kept as {Aside}.", path_, aside->string());
+      damage_ = path_ +
+                " wasn't a JSON object of text values, so this profile's host settings started empty. "
+                "The file was moved aside to " +
+                aside->string() + ".";
+    } else {
+      damage_.reset();
+    }
     damaged_ = false;
+    movedAside = true;
   }
   base::Files::WriteAllTextAtomic(path_, Serialize());
+  if (movedAside) DamageChanged.Invoke();
 }
 
 std::string ProfileHostSettings::Serialize() const {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Event.h"
 #include "host/launch/HaulvaneAppOptions.h"
 #include "host/settings/IHostSettingsStore.h"
 
@@ -37,6 +38,8 @@ class ProfileHostSettings : public IHostSettingsStore {
   // Why the file on disk could not be read as host settings, in a sentence for the window; none when it
   // was read, or was missing.
   const std::optional<std::string>& Damage() const { return damage_; }
+  // Damage() changed: the damaged file was moved aside and the sentence now says where to.
+  base::Event<> DamageChanged;
 
   std::optional<std::string> Get(std::string_view key) const override;
   // Refuses a blank key, a change of an environment already set, an environment name that breaks

@@ -39,6 +39,16 @@ void SettingsRows::Show(const std::vector<std::shared_ptr<const SettingDefinitio
   }
 }
 
+void SettingsRows::ShowSentence(std::string sentence) {
+  ClearChildren();
+  auto text = std::make_shared<tirsane::TextBlock>();
+  text->SetText(std::move(sentence));
+  text->SetFontSize(13);
+  text->SetIsHitTestVisible(false);
+  text->SetBounds(tirsane::gfx::Rect{0, 0, 0, 20});
+  AddChild(text);
+}
+
 void SettingsRows::Layout() {
   // The headings take the current theme's colour, also after a switch of theme.
   const tirsane::gfx::Color muted = tirsane::Theme::Current()->Colors.TextMuted;

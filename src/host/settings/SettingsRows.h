@@ -19,6 +19,8 @@ class SettingsRows : public tirsane::StackPanel {
 
   // Replaces every row; a heading precedes each change of category.
   void Show(const std::vector<std::shared_ptr<const SettingDefinition>>& definitions);
+  // In place of every row, one sentence (a search that matched nothing).
+  void ShowSentence(std::string sentence);
   // Brings every row back to the store.
   void Refresh();
   void OnEdited();

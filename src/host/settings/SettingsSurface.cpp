@@ -43,8 +43,12 @@ SettingsSurface::SettingsSurface(std::shared_ptr<SettingsCatalog> catalog,
   layout_->ShowCategory(scroll_);
   AddChild(layout_->Root());
 
-  subscriptions_.push_back(searchBox_->TextChanged.SubscribeScoped(
-      [this](const std::string& text) { ShowTree(catalog_->Search(base::Trim(text))); }));
+  subscriptions_.push_back(searchBox_->TextChanged.SubscribeScoped([this](const std::string& text) {
+    std::string typed = base::Trim(text);
+    ShowTree(catalog_->Search(typed));
+    // An empty page would read as a page that failed to draw.
+    if (listed_.empty() && !typed.empty()) rows_->ShowSentence("No setting matches \"" + typed + "\".");
+  }));
   subscriptions_.push_back(categoryList_->ItemInvoked.SubscribeScoped([this](std::int32_t index) {
     if (index >= 0 && index < static_cast<std::int32_t>(listed_.size()))
       Select(listed_[static_cast<std::size_t>(index)].Name);

@@ -59,7 +59,8 @@ std::shared_ptr<tirsane::AppBar> AppBarWiring::Attach(const std::shared_ptr<Haul
 
   const auto& session = signIn.Session;
   std::optional<std::string> account = session ? session->AccountName() : std::nullopt;
-  bar->SetUserName(account && !account->empty() ? *account : "Signed in");
+  // Without a session nobody signed in: the bar must not claim an account.
+  bar->SetUserName(!session ? "Not signed in" : account && !account->empty() ? *account : "Signed in");
   std::string email;
   if (auto signIn = session ? session->SignInSession() : nullptr)
     if (auto signedIn = signIn->Account()) email = signedIn->Upn;
@@ -79,6 +80,7 @@ std::shared_ptr<tirsane::AppBar> AppBarWiring::Attach(const std::shared_ptr<Haul
     if (settings) settings->Set(ThemeKey, isLight ? "light" : "dark");
   });
   bar->Menu()->SignOut()->SetIsEnabled(static_cast<bool>(signIn.SignOut));
+  bar->Menu()->SignOut()->SetCursor(signIn.SignOut ? tirsane::CursorType::Hand : tirsane::CursorType::Arrow);
   if (signIn.SignOut) bar->SignOutRequested.Subscribe(signIn.SignOut);
   tirsane::AppBar* self = bar.get();
   bar->CompanyProfileRequested.Subscribe([self] {

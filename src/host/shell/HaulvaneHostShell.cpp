@@ -70,7 +70,6 @@ HaulvaneHostShell::HaulvaneHostShell(std::vector<std::shared_ptr<IHostedModule>>
   noticeBar_ = std::make_shared<tirsane::InfoBar>();
   noticeBar_->SetSeverity(tirsane::InfoBarSeverity::Error);
   noticeBar_->SetWrapMessage(true);
-  noticeBar_->SetIsClosable(false);
   noticeBar_->SetIsOpen(false);
   separator_ = std::make_shared<tirsane::Separator>();
   separator_->SetOrientation(tirsane::Orientation::Vertical);
@@ -86,6 +85,10 @@ HaulvaneHostShell::HaulvaneHostShell(std::vector<std::shared_ptr<IHostedModule>>
   Add(pageHost_, 2, 2);
   Add(statusBar_, 3, 0, 1, 3);
 
+  subscriptions_.push_back(noticeBar_->Closed.SubscribeScoped([this] {
+    closedNotice_ = EnvironmentNotice{noticeBar_->Title(), noticeBar_->Message()};
+    Layout();
+  }));
   subscriptions_.push_back(rail_->SelectionChanged().SubscribeScoped(
       [this](std::int32_t index) { OnRailSelectionChanged(index); }));
   subscriptions_.push_back(
@@ -182,6 +185,9 @@ void HaulvaneHostShell::Layout() {
 }
 
 void HaulvaneHostShell::ShowNotice(const std::optional<EnvironmentNotice>& notice) {
+  // A notice the user closed stays closed until another one comes.
+  if (notice && notice == closedNotice_) return;
+  closedNotice_.reset();
   noticeBar_->SetIsOpen(notice.has_value());
   noticeBar_->SetTitle(notice ? notice->Title : "");
   noticeBar_->SetMessage(notice ? notice->Message : "");

@@ -70,6 +70,7 @@ class HaulvaneHostShell : public tirsane::Grid, public IApplicationHost {
   std::shared_ptr<tirsane::NavigationView> rail_;
   std::shared_ptr<tirsane::AppBar> appBar_;
   std::shared_ptr<tirsane::InfoBar> noticeBar_;
+  std::optional<EnvironmentNotice> closedNotice_;
   std::shared_ptr<tirsane::StatusBar> statusBar_;
   std::shared_ptr<tirsane::Separator> separator_;
 

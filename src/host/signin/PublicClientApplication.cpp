@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <mutex>
 
 #include "base/Exceptions.h"
 #include "base/JsonException.h"
@@ -361,20 +363,43 @@ base::Task<AuthenticationResult> PublicClientApplication::AcquireTokenInteractiv
   auto pkce = Pkce::Create();
   std::string state = Pkce::RandomText(16);
   std::string nonce = Pkce::RandomText(16);
-  // The launcher waits for the desktop's opener to answer: off the caller's (frame) thread.
-  auto opening =
-      base::Run([browser = browser_, url = AuthorizeUrl(scopes, redirectUri, state, nonce, pkce.Challenge,
-                                                        prompt, loginHint)] { browser->Open(url); });
-  co_await opening.ConfigureAwait(false);
-
-  auto limit = base::CancellationTokenSource::CreateLinkedTokenSource({cancellation});
+  // The listener serves from now on and the opener's answer is read beside it: an opener that keeps a
+  // browser it started in the foreground answers late, and the redirect must not wait for it.
+  struct OpenerAnswer {
+    std::mutex Gate;
+    std::exception_ptr Refusal;
+    base::CancellationTokenSource Refused;
+  };
+  auto opener = std::make_shared<OpenerAnswer>();
+  auto limit =
+      base::CancellationTokenSource::CreateLinkedTokenSource({cancellation, opener->Refused.Token()});
   limit->CancelAfter(configuration_.SignInLimit);
   auto waiting = listener.WaitAsync(state, limit->Token());
+  // The launcher waits for the desktop's opener to answer: off the caller's (frame) thread.
+  auto opening =
+      base::Run([browser = browser_, opener,
+                 url = AuthorizeUrl(scopes, redirectUri, state, nonce, pkce.Challenge, prompt, loginHint)] {
+        try {
+          browser->Open(url);
+        } catch (...) {
+          {
+            std::lock_guard lock(opener->Gate);
+            opener->Refusal = std::current_exception();
+          }
+          opener->Refused.Cancel();
+        }
+      });
   LoopbackRedirectListener::Parameters answer;
   try {
     answer = co_await waiting.ConfigureAwait(false);
   } catch (const base::OperationCanceledException&) {
     if (cancellation.IsCancellationRequested()) throw;
+    std::exception_ptr refusal;
+    {
+      std::lock_guard lock(opener->Gate);
+      refusal = opener->Refusal;
+    }
+    if (refusal) std::rethrow_exception(refusal);
     throw MsalException("sign_in_timeout",
                         "The sign-in wasn't finished in your browser in time. Sign in again.");
   }

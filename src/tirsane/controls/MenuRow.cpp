@@ -11,14 +11,17 @@ void MenuRow::OnDraw(gfx::Canvas& canvas) {
   auto theme = Theme::Current();
   const ColorTokens& c = theme->Colors;
   const gfx::Rect& b = Bounds();
-  if (IsHovered()) {
+  // A disabled row answers no click, so it shows neither hover nor the ink of a live row.
+  const bool enabled = IsEffectivelyEnabled();
+  if (enabled && IsHovered()) {
     float radius = theme->CornerRadius.Small;
     canvas.DrawRoundRect(b, radius, radius, detail::FillPaint(c.SurfaceHover));
   }
   if (glyph_ != IconGlyph::None) {
     IconRenderer::Draw(canvas, glyph_, detail::GlyphSquare(b.Left + 10, b.MidY(), 16), c.TextMuted, 1.6f);
   }
-  detail::DrawTextCentredV(canvas, text_, b.Left + 36, b, theme->Typography.Font(13), c.Text);
+  detail::DrawTextCentredV(canvas, text_, b.Left + 36, b, theme->Typography.Font(13),
+                           enabled ? c.Text : c.TextDisabled);
 }
 
 void MenuRow::OnClick() {

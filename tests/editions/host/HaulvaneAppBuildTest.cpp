@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "application/PendingWork.h"
 #include "application/relay/RelayException.h"
@@ -238,10 +239,29 @@ TEST_F(HaulvaneAppBuildTest, ADamagedHostSettingsFileIsSaidInTheNoticeBarAndKept
                                                   "setting is saved."));
       // Kept as it was until a setting is saved, then moved aside beside the new file.
       app->Services()->GetRequiredService<IHostSettingsStore>()->Set("host.theme", "dark");
-      int aside = 0;
+      std::vector<std::string> aside;
       for (const auto& entry : std::filesystem::directory_iterator(Options().DataDir))
-        if (entry.path().filename().string().starts_with("host-settings.json.unreadable-")) ++aside;
-      EXPECT_EQ(aside, 1);
+        if (entry.path().filename().string().starts_with("host-settings.json.unreadable-"))
+          aside.push_back(entry.path().string());
+      ASSERT_EQ(aside.size(), 1u);
+      // The notice now says where the file went, and closes like the application's other notices.
+      EXPECT_TRUE(shell->NoticeBar()->Message().ends_with("The file was moved aside to " + aside[0] + "."))
+          << shell->NoticeBar()->Message();
+      auto surface = Render(*app);
+      if (std::string(c.name) == "not JSON")
+        surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/damaged-settings-moved-aside.png");
+      const auto bar = shell->NoticeBar()->Bounds();
+      const tirsane::gfx::Point close{bar.Right - 20, bar.Top + 18};
+      app->Scene()->PointerMove(close);
+      app->Scene()->PointerDown({close});
+      app->Scene()->PointerUp({close});
+      surface = Render(*app);
+      EXPECT_FALSE(shell->NoticeBar()->IsOpen());
+      EXPECT_EQ(shell->NoticeBar()->Bounds().Height(), 0);
+      app->RefreshLoadState();
+      EXPECT_FALSE(shell->NoticeBar()->IsOpen());
+      if (std::string(c.name) == "not JSON")
+        surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/damaged-settings-closed.png");
     }
     app->Dispose();
     app_ = nullptr;

@@ -123,10 +123,13 @@ TEST(SettingsSurfaceTest, SearchKeepsTheSelectedCategoryOrEmptiesTheList) {
   ASSERT_EQ(page.Rows().size(), 2u);  // the whole category, untouched
   EXPECT_EQ(page.Rows().front(), before);
 
-  page.surface->SearchBox()->TextChanged.Invoke("nothing matches");
+  page.surface->SearchBox()->TextChanged.Invoke(" zzz ");
   EXPECT_TRUE(page.Listed().empty());
   EXPECT_FALSE(page.surface->Selected());
-  EXPECT_TRUE(page.surface->Rows()->Children().empty());
+  ASSERT_EQ(page.surface->Rows()->Children().size(), 1u);
+  auto* sentence = dynamic_cast<tirsane::TextBlock*>(page.surface->Rows()->Children().front().get());
+  ASSERT_NE(sentence, nullptr);
+  EXPECT_EQ(sentence->Text(), "No setting matches \"zzz\".");
 
   page.surface->SearchBox()->TextChanged.Invoke("");
   page.surface->CategoryList()->ItemInvoked.Invoke(1);

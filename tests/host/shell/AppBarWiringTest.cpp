@@ -12,6 +12,7 @@
 #include "host/settings/ProfileHostSettings.h"
 #include "host/shell/HaulvaneHostShell.h"
 #include "host/start/InstallStart.h"
+#include "tirsane/controls/AccountMenu.h"
 #include "tirsane/controls/AppBar.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/Dialog.h"
@@ -95,7 +96,7 @@ TEST_F(AppBarWiringFixture, TheUserEditionShowsTheProfilesEnvironment) {
   settings_->Set("host.environment", "stg2");
   auto admin = AppBarWiring::Attach(App(), Start(true), Options());
   EXPECT_FALSE(admin->EnvironmentPicker()->IsVisible());
-  EXPECT_EQ(admin->UserName(), "Signed in");
+  EXPECT_EQ(admin->UserName(), "Not signed in");
   EXPECT_EQ(admin->UserEmail(), "");
   EXPECT_EQ(admin->InstallName(), "Quarnix");
 
@@ -125,6 +126,38 @@ TEST_F(AppBarWiringFixture, TheCompanyProfileRequestShowsAMessageInTheScene) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->Title(), "Company profile");
   EXPECT_EQ(box->Buttons().size(), 1u);
+}
+
+TEST_F(AppBarWiringFixture, TheAccountMenuClaimsASignInOnlyWhereThereIsOne) {
+  struct Case {
+    bool signOut;
+    const char* png;
+  };
+  for (const Case& c :
+       {Case{false, "account-menu-no-sign-in.png"}, Case{true, "account-menu-sign-out.png"}}) {
+    int signOuts = 0;
+    auto app = App();
+    AppBarSignIn signIn{true};
+    if (c.signOut) signIn.SignOut = [&] { ++signOuts; };
+    auto bar = AppBarWiring::Attach(app, signIn, Options());
+    app->Resize(1280, 820);
+    auto surface = tirsane::gfx::Surface::Create(1280, 820);
+    scene_->Render(surface->Canvas(), 0);
+    bar->OpenAccountMenu();
+    scene_->Render(surface->Canvas(), 0.5f);
+    EXPECT_EQ(bar->Menu()->NameLabel()->Text(), "Not signed in");
+    EXPECT_EQ(bar->Menu()->SignOut()->IsEffectivelyEnabled(), c.signOut);
+    surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/" + c.png);
+
+    // Through the scene's pointer, as a user chooses it.
+    tirsane::gfx::Rect row = bar->Menu()->SignOut()->Bounds();
+    const tirsane::gfx::Point middle{row.MidX(), row.MidY()};
+    scene_->PointerMove(middle);
+    scene_->PointerDown({middle});
+    scene_->PointerUp({middle});
+    EXPECT_EQ(signOuts, c.signOut ? 1 : 0) << c.png;
+    EXPECT_EQ(bar->IsMenuOpen(), !c.signOut) << c.png;
+  }
 }
 
 }  // namespace

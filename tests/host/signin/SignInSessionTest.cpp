@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 
 #include "base/Base64.h"
 #include "base/Files.h"
@@ -175,6 +178,37 @@ TEST_F(SignInSessionTest, RefusedAndCancelledSignIns) {
   pending.GetResult();
   EXPECT_EQ(session->State(), SignInState::SignedOut);
   EXPECT_EQ(session->Error(), std::nullopt);
+}
+
+// xdg-open starting a browser that was not running waits for it: the redirect is answered meanwhile.
+TEST_F(SignInSessionTest, AnOpenerThatKeepsRunningDoesNotHoldTheRedirectUp) {
+  struct ForegroundOpener : IBrowserLauncher {
+    std::shared_ptr<IBrowserLauncher> Browser;
+    std::mutex Gate;
+    std::condition_variable Closed;
+    bool IsClosed = false;
+    void Open(const std::string& url) override {
+      Browser->Open(url);
+      std::unique_lock lock(Gate);
+      Closed.wait_for(lock, std::chrono::seconds(5), [&] { return IsClosed; });
+    }
+    void Close() {
+      std::lock_guard lock(Gate);
+      IsClosed = true;
+      Closed.notify_all();
+    }
+  };
+  auto opener = std::make_shared<ForegroundOpener>();
+  opener->Browser = authority_.Browser();
+  auto http = std::make_shared<base::http::HttpClient>(std::make_shared<base::http::CurlHttpHandler>(
+      base::http::CurlHttpHandler::Options{authority_.CaFile()}));
+  auto session = std::make_shared<MsalSignInSession>(Options(), MsalSignInSession::Platform{http, opener});
+  const auto start = std::chrono::steady_clock::now();
+  session->SignInAsync().GetResult();
+  const auto took = std::chrono::steady_clock::now() - start;
+  opener->Close();
+  EXPECT_EQ(session->State(), SignInState::SignedIn) << session->Error().value_or("");
+  EXPECT_LT(took, std::chrono::seconds(3));
 }
 
 TEST_F(SignInSessionTest, SignOutForgetAndRepeatedSignIn) {

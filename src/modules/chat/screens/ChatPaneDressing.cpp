@@ -137,7 +137,7 @@ void ChatPaneDressing::WirePersistence(const State& state, const std::shared_ptr
     ReplySnapshot snapshot;
     snapshot.Recorder = state->PaneRecorders[key];
     snapshot.Model = target->Model();
-    snapshot.Messages = target->Messages();
+    snapshot.Messages = target->Conversation();
     if (state->SelectedAgent) snapshot.AgentId = state->SelectedAgent->Id;
     state->Work->Track(base::Run([snapshot = std::move(snapshot), workbench = state->Workbench,
                                   dispatcher = state->Dispatcher, sync = state->RemoteSync]() mutable {

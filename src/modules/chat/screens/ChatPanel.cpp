@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <set>
 #include <variant>
@@ -195,6 +196,7 @@ std::size_t ChatPanel::BuiltRowCount() const {
 
 void ChatPanel::Send(const std::string& text) {
   if (cts_ || base::IsBlank(text)) return;
+  notice_.reset();
   base::wire::List<ChatImage> images;
   if (!pendingImages_.empty()) images = base::wire::MakeList(std::move(pendingImages_));
   pendingImages_.clear();
@@ -212,6 +214,7 @@ void ChatPanel::Send(const std::string& text) {
   if (!streamer_) {
     ChatMessage canned{ChatRole::Assistant, "*No model connected — wire `Streamer` to talk to a server.*",
                        nullptr};
+    notices_.push_back(messages_.size());
     messages_.push_back(canned);
     AddRow(canned, false);
     followEnd_ = true;
@@ -220,7 +223,8 @@ void ChatPanel::Send(const std::string& text) {
 
   std::vector<ChatMessage> sent;
   if (!base::IsBlank(systemPrompt_)) sent.push_back({ChatRole::System, systemPrompt_, nullptr});
-  sent.insert(sent.end(), messages_.begin(), messages_.end());
+  std::vector<ChatMessage> said = Conversation();
+  sent.insert(sent.end(), std::make_move_iterator(said.begin()), std::make_move_iterator(said.end()));
   ChatRequest request{model_, base::wire::MakeList(std::move(sent))};
 
   replyStart_ = clock_->GetUtcNow();
@@ -258,12 +262,27 @@ std::chrono::milliseconds ChatPanel::ReplyElapsed() const {
                   std::chrono::duration_cast<std::chrono::milliseconds>(clock_->GetUtcNow() - *replyStart_));
 }
 
+std::vector<ChatMessage> ChatPanel::Conversation() const {
+  std::vector<ChatMessage> said;
+  said.reserve(messages_.size());
+  auto notice = notices_.begin();
+  for (std::size_t i = 0; i < messages_.size(); ++i) {
+    if (notice != notices_.end() && *notice == i) {
+      ++notice;
+      continue;
+    }
+    said.push_back(messages_[i]);
+  }
+  return said;
+}
+
 void ChatPanel::Retry() {
   const std::size_t n = messages_.size();
   if (n < 2 || messages_[n - 1].Role != ChatRole::Assistant || messages_[n - 2].Role != ChatRole::User)
     return;
   std::string text = messages_[n - 2].Text;
   messages_.resize(n - 2);
+  std::erase_if(notices_, [&](std::size_t i) { return i >= messages_.size(); });
   if (rows_.size() > 1) {
     PopRow();
     PopRow();
@@ -274,6 +293,7 @@ void ChatPanel::Retry() {
 void ChatPanel::LoadTranscript(const std::vector<ChatMessage>& messages) {
   if (cts_) return;
   messages_.clear();
+  notices_.clear();
   ClearRows();
   {
     std::lock_guard lock(shared_->rememberedLock);
@@ -289,6 +309,13 @@ void ChatPanel::LoadTranscript(const std::vector<ChatMessage>& messages) {
 }
 
 void ChatPanel::Update(float elapsedSeconds) {
+  if (notice_) {
+    noticeLeft_ -= elapsedSeconds;
+    if (noticeLeft_ <= 0)
+      notice_.reset();
+    else
+      tirsane::FrameRequests::Within(noticeLeft_);
+  }
   Flush();
   tirsane::Panel::Update(elapsedSeconds);
 }

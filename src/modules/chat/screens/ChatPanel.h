@@ -80,6 +80,9 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
 
   // Conversation.
   const std::vector<ChatMessage>& Messages() const { return messages_; }
+  // Messages() less the pane's own notices: what a model is sent and what is saved. A notice reads like
+  // a reply in the transcript, but no model said it.
+  std::vector<ChatMessage> Conversation() const;
   const std::string& Model() const { return model_; }
   void SetModel(std::string value) { model_ = std::move(value); }
   const std::string& SystemPrompt() const { return systemPrompt_; }
@@ -173,6 +176,11 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   DictationState Dictation() const override { return dictation_; }
   void SetDictation(DictationState state) override;
   void ShowDictationNotice(const std::string& text) override;
+  // A sentence for the user where the composer's placeholder stands, so it covers none of the
+  // transcript; it goes on the next send or after NoticeSeconds.
+  void ShowNotice(std::string text);
+  const std::optional<std::string>& Notice() const { return notice_; }
+  static constexpr float NoticeSeconds = 6;
   void AcceptDictation(const std::string& text, bool sendNow) override;
 
   // Attachments and folders.
@@ -301,6 +309,10 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   bool codeWrap_ = false;
   DictationState dictation_ = DictationState::Idle;
   std::optional<std::string> dictationNotice_;
+  std::optional<std::string> notice_;
+  float noticeLeft_ = 0;
+  // Indexes into messages_ of the pane's notices, ascending.
+  std::vector<std::size_t> notices_;
   bool followEnd_ = true;
   std::optional<std::string> folderKey_;
 

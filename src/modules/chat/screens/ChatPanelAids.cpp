@@ -13,6 +13,7 @@
 #include "modules/chat/screens/FolderBadge.h"
 #include "modules/chat/screens/StagedDrawer.h"
 #include "modules/chat/screens/StickScrollView.h"
+#include "tirsane/animation/FrameRequests.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/HyperlinkButton.h"
 #include "tirsane/controls/Label.h"
@@ -253,6 +254,12 @@ void ChatPanel::SetDictation(DictationState state) {
 void ChatPanel::ShowDictationNotice(const std::string& text) {
   dictationNotice_ = text;
   dictation_ = DictationState::Idle;
+}
+
+void ChatPanel::ShowNotice(std::string text) {
+  notice_ = std::move(text);
+  noticeLeft_ = NoticeSeconds;
+  tirsane::FrameRequests::Within(NoticeSeconds);
 }
 
 void ChatPanel::AcceptDictation(const std::string& text, bool sendNow) {

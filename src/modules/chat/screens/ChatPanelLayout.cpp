@@ -395,6 +395,7 @@ void ChatPanel::LayoutComposer(const Rect& b, float t, float inset) {
   std::string placeholder = cts_                                      ? "Waiting for the reply…"
                             : dictation_ == DictationState::Listening ? "Listening — let go to transcribe"
                             : dictation_ == DictationState::Transcribing ? "Transcribing…"
+                            : notice_                                    ? *notice_
                             : dictationNotice_                           ? *dictationNotice_
                                                                          : placeholder_;
   composer_->SetPlaceholder(std::move(placeholder));

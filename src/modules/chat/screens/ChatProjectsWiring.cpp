@@ -3,8 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <set>
 #include <utility>
 
+#include "application/OpenerRefusal.h"
 #include "application/PendingWork.h"
 #include "base/http/Uri.h"
 #include "modules/chat/contracts/ChatProjectData.h"
@@ -16,8 +19,8 @@
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/ChatWorkbench.h"
-#include "modules/chat/screens/CommandDrawer.h"
 #include "modules/chat/screens/OnTheSpot.h"
+#include "modules/chat/screens/XdgOpenLauncher.h"
 #include "modules/chat/services/ProjectEdit.h"
 #include "modules/chat/services/ProjectService.h"
 #include "modules/chat/services/SessionService.h"
@@ -368,18 +371,38 @@ bool ChatProjectsWiring::IsOpenableLink(const std::string& link) {
 void ChatProjectsWiring::WireLinks(const State& state, const std::shared_ptr<ChatPanel>& pane) {
   std::weak_ptr<ChatCompositionState> weak = state;
   std::weak_ptr<ChatPanel> weakPane = pane;
-  pane->LinkActivated.Subscribe([weak, weakPane](const std::string& link) {
+  // Links this pane handed to the opener whose answer has not come: the answer goes to the pane that
+  // opened the link.
+  auto opened = std::make_shared<std::pair<std::mutex, std::multiset<std::string>>>();
+  if (auto xdg = std::dynamic_pointer_cast<XdgOpenLauncher>(state->Launcher)) {
+    std::weak_ptr<tirsane::FrameDispatcher> dispatcher = state->Dispatcher;
+    xdg->Refused().Subscribe([opened, weakPane, dispatcher](std::string link, std::string opener, int code) {
+      {
+        std::lock_guard lock(opened->first);
+        auto found = opened->second.find(link);
+        if (found == opened->second.end()) return;
+        opened->second.erase(found);
+      }
+      std::string sentence = application::OpenerRefusal(LinkNotOpened, opener, code, "open the link again");
+      if (auto frames = dispatcher.lock())
+        frames->Post([weakPane, sentence = std::move(sentence)] {
+          if (auto p = weakPane.lock()) p->ShowNotice(sentence);
+        });
+    });
+  }
+  pane->LinkActivated.Subscribe([weak, weakPane, opened](const std::string& link) {
     auto s = weak.lock();
     auto target = weakPane.lock();
     if (!s || !target) return;
-    if (IsOpenableLink(link)) {
-      s->OpenExternal(link);
+    if (!IsOpenableLink(link)) {
+      target->ShowNotice(LinkRefused);
       return;
     }
-    CommandDrawer& drawer = *target->Drawer();
-    drawer.Open({{LinkRefused, [weakPane] {
-                    if (auto p = weakPane.lock()) p->Drawer()->Close();
-                  }}});
+    {
+      std::lock_guard lock(opened->first);
+      opened->second.insert(link);
+    }
+    s->OpenExternal(link);
   });
 }
 

@@ -32,7 +32,9 @@ class ChatProjectsWiring {
   static constexpr const char* TooLargeMessage =
       "Project documents cap at 1 MB \u2014 link a folder for bigger files.";
   static constexpr const char* LinkRefused =
-      "That link was not opened: only http, https and mailto links open from a chat.";
+      "That link was not opened: only http and https links with a host open from a chat.";
+  // What leads the sentence when the desktop's opener found no program for an opened link.
+  static constexpr const char* LinkNotOpened = "That link could not be opened";
 
   static void RefreshProjectsPage(const State& state);
   // Refreshes the projects page, shows it and selects its rail entry.
@@ -50,7 +52,8 @@ class ChatProjectsWiring {
   // rebuilt after every removal.
   static void FillFolderRows(const std::shared_ptr<tirsane::StackPanel>& panel, const FolderList& folders);
   // Links clicked in the pane's replies open through the desktop when IsOpenableLink allows them;
-  // any other is refused with LinkRefused in the pane's drawer.
+  // any other is refused with LinkRefused in the pane's notice. When the desktop's opener then says it
+  // found no program for the link, the pane that opened it says so.
   static void WireLinks(const State& state, const std::shared_ptr<ChatPanel>& pane);
   // An absolute http or https address with a host: what a browser takes. Other schemes (mail, file, a
   // desktop entry, whatever a local program registered) would let a reply make the desktop open, run or

@@ -121,6 +121,8 @@ ChannelsPage::ChannelsPage()
     const Channel chosen = *channel;
     EnabledChanged.Invoke(chosen, name == "enable");
   });
+  // The title stands before the install answers; the count waits for its list.
+  Frame()->ShowHeader("Channels", "", "");
   ShowSelection();
 }
 

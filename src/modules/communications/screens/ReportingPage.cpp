@@ -194,12 +194,14 @@ void ReportingPage::Show(std::optional<Report> report) {
 
 void ReportingPage::Present(Report report) {
   report_ = std::move(report);
-  Frame()->ShowHeader("Reporting", report_.Subhead(), "");
+  // The page's own empty report is no figure: until the install answered, none stands.
+  Frame()->ShowHeader("Reporting", answered_ ? report_.Subhead() : std::string(), "");
 
   const std::vector<ModuleReport> none;
   const std::vector<ModuleReport>& rows = report_.Modules ? *report_.Modules : none;
-  foot_->SetText(base::Format(static_cast<std::int32_t>(rows.size()), "N0") + " module" +
-                 (rows.size() == 1 ? "" : "s") + " sent in this period");
+  foot_->SetText(answered_ ? base::Format(static_cast<std::int32_t>(rows.size()), "N0") + " module" +
+                                 (rows.size() == 1 ? "" : "s") + " sent in this period"
+                           : std::string());
 
   table_->Items().clear();
   for (const ModuleReport& row : rows) table_->Items().emplace_back(row);

@@ -328,14 +328,16 @@ void FaultsPage::Refresh() {
   grid_->SetSelectedItem(reselect);
 
   const std::size_t total = pool_.size();
+  // A count needs the install's answer: until one came (or while its reads fail) no figure stands.
   frame_->ShowHeader("Faults",
-                     visible == total
+                     !answered_ ? std::string()
+                     : visible == total
                          ? PluralFaults(total)
                          : Whole(static_cast<std::int64_t>(visible)) + " of " + PluralFaults(total),
                      "");
   std::int64_t occurrences = 0;
   for (const tirsane::Item& item : pool_) occurrences += GroupOf(item).Count;
-  foot_->SetText(Whole(occurrences) + " occurrences in this window");
+  foot_->SetText(answered_ ? Whole(occurrences) + " occurrences in this window" : std::string());
   foot_->SetSelectedNoun("selected");
   emptyText_->SetText(total == 0 ? "Nothing has faulted in this window." : "No fault matches this filter.");
   // Saying nothing faulted needs an answer: until the install gave one the list stays blank.

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ChatModuleFixture.h"
@@ -38,8 +43,9 @@ class RecordingLauncher final : public IExternalLauncher {
 };
 
 struct LinksHost {
-  LinksHost() : host(folder.Path()) {
-    host.services.AddSingleton<IExternalLauncher>(std::shared_ptr<IExternalLauncher>(launcher));
+  explicit LinksHost(std::shared_ptr<IExternalLauncher> opener = nullptr) : host(folder.Path()) {
+    host.services.AddSingleton<IExternalLauncher>(opener ? opener
+                                                         : std::shared_ptr<IExternalLauncher>(launcher));
     state = host.Build();
     state->Shell->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
     state->Shell->ShowPage(state->Workbench);
@@ -96,15 +102,14 @@ TEST(ChatConversationLinks, OnlyAbsoluteWebLinksWithAHostReachTheOpener) {
     pane->LinkActivated.Invoke(c.Link);
     EXPECT_EQ(h.launcher->Opened, c.Opens ? std::vector<std::string>{c.Link} : std::vector<std::string>{})
         << c.Link;
-    EXPECT_EQ(pane->Drawer()->IsOpen(), !c.Opens) << c.Link;
-    if (pane->Drawer()->IsOpen()) {
-      EXPECT_EQ(pane->Drawer()->Labels(), std::vector<std::string>{ChatProjectsWiring::LinkRefused});
-      pane->Drawer()->Activate(0);
-    }
+    EXPECT_EQ(pane->Notice(),
+              c.Opens ? std::nullopt : std::optional<std::string>(ChatProjectsWiring::LinkRefused))
+        << c.Link;
+    pane->Update(ChatPanel::NoticeSeconds);
   }
 }
 
-TEST(ChatConversationLinks, EveryPaneOpensWebLinksAndRefusesTheRestInItsDrawer) {
+TEST(ChatConversationLinks, EveryPaneOpensWebLinksAndRefusesTheRestInANoticeThatGoes) {
   LinksHost h;
   h.state->Workbench->ToggleSplit();
   ASSERT_NE(h.state->Workbench->SecondPane(), nullptr);
@@ -113,19 +118,53 @@ TEST(ChatConversationLinks, EveryPaneOpensWebLinksAndRefusesTheRestInItsDrawer) 
     h.launcher->Opened.clear();
     pane->LinkActivated.Invoke("https://example.com/a?b=c");
     EXPECT_EQ(h.launcher->Opened, std::vector<std::string>{"https://example.com/a?b=c"});
-    EXPECT_FALSE(pane->Drawer()->IsOpen());
+    EXPECT_EQ(pane->Notice(), std::nullopt);
 
     pane->LinkActivated.Invoke("file:///etc/passwd");
     EXPECT_EQ(h.launcher->Opened.size(), 1u);
-    ASSERT_TRUE(pane->Drawer()->IsOpen());
-    EXPECT_EQ(pane->Drawer()->Labels(), std::vector<std::string>{ChatProjectsWiring::LinkRefused});
+    EXPECT_EQ(pane->Notice(), ChatProjectsWiring::LinkRefused);
     h.Frame();
+    // The notice stands where the composer's placeholder does, over none of the transcript.
+    EXPECT_EQ(pane->Composer()->Placeholder(), ChatProjectsWiring::LinkRefused);
+    EXPECT_FALSE(pane->Drawer()->IsOpen());
     if (pane == h.state->Workbench->FirstPane())
       h.surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/chat-link-refused.png");
-    pane->Drawer()->Activate(0);
-    EXPECT_FALSE(pane->Drawer()->IsOpen());
+    // It goes after a few seconds.
+    pane->Update(ChatPanel::NoticeSeconds - 1);
+    EXPECT_EQ(pane->Notice(), ChatProjectsWiring::LinkRefused);
+    pane->Update(1.5f);
+    EXPECT_EQ(pane->Notice(), std::nullopt);
+    h.Frame();
+    EXPECT_NE(pane->Composer()->Placeholder(), ChatProjectsWiring::LinkRefused);
+    // And on the next send.
+    pane->LinkActivated.Invoke("mailto:ops@example.com");
+    pane->Send("next");
+    EXPECT_EQ(pane->Notice(), std::nullopt);
+    h.Frame();
   }
   EXPECT_TRUE(h.host.app.Scene->Dialogs().empty());
+}
+
+// xdg-open exits 3 when the desktop has no browser: the pane says so, in the words sign-in uses.
+TEST(ChatConversationLinks, AnOpenerThatFindsNoBrowserIsSaidInThePaneThatOpenedTheLink) {
+  ChatFolder scripts;
+  const auto script = scripts.Path() / "opener";
+  std::ofstream(script) << "#!/bin/sh\nexit 3\n";
+  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  LinksHost h(std::make_shared<XdgOpenLauncher>(script.string()));
+  h.state->Workbench->ToggleSplit();
+  h.Frame();
+  const auto& first = h.state->Workbench->FirstPane();
+  first->LinkActivated.Invoke("https://example.com/a");
+  for (int i = 0; i < 500 && !first->Notice(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    h.Frame();
+  }
+  EXPECT_EQ(first->Notice(),
+            "That link could not be opened: this computer has no web browser set up to open it (opener found "
+            "none). Install a web browser or choose a default one, then open the link again.");
+  EXPECT_EQ(h.state->Workbench->SecondPane()->Notice(), std::nullopt);
+  h.surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/chat-link-no-browser.png");
 }
 
 TEST(ChatConversationLinks, ALauncherThatFailsSaysSoWithTheLink) {

@@ -59,6 +59,23 @@ TEST(ChatPaneStreamingTest, NoStreamerAnswersWithTheCannedReply) {
   EXPECT_EQ(pane->Messages()[1].Role, ChatRole::Assistant);
   EXPECT_EQ(pane->Messages()[1].Text, "*No model connected — wire `Streamer` to talk to a server.*");
   EXPECT_EQ(completed, 0);
+
+  // Once a model is connected, the notice is neither sent to it as its own turn nor saved as a reply.
+  ScriptedStreamer script{{Text("ok")}};
+  pane->SetStreamer(script.AsStreamer());
+  std::vector<ChatMessage> saved;
+  pane->MessageCompleted.Subscribe([&](const ChatMessage&) { saved = pane->Conversation(); });
+  pane->Send("again");
+  ASSERT_TRUE(FramesUntilIdle(*pane));
+  ASSERT_EQ(script.Requests->size(), 1u);
+  const auto& sent = *script.Requests->front().Messages;
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].Text, "hello");
+  EXPECT_EQ(sent[1].Text, "again");
+  ASSERT_EQ(saved.size(), 3u);
+  EXPECT_EQ(saved[1].Text, "again");
+  EXPECT_EQ(saved[2].Text, "ok");
+  EXPECT_EQ(pane->Messages().size(), 4u);
 }
 
 TEST(ChatPaneStreamingTest, SystemPromptLeadsTheRequestOnlyWhenNotBlank) {

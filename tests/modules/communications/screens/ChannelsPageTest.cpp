@@ -59,6 +59,9 @@ TEST_F(ChannelsPageTest, BeforeTheFirstListAndWithNone) {
   EXPECT_EQ(texts_.BladeTitle(), "Nothing selected");
   EXPECT_EQ(texts_.Meta(), "Pick a channel to see how it is doing.");
   EXPECT_EQ(texts_.Commands(), std::vector<std::string>{"configure|Configure (off)"});
+  // The page is named before the install answers; no count stands for a list not read.
+  EXPECT_EQ(texts_.Title(), "Channels");
+  EXPECT_EQ(texts_.Counts(), "");
 
   page_.Show(base::wire::EmptyList<Channel>());
   EXPECT_EQ(texts_.Title(), "Channels");

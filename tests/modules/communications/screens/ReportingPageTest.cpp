@@ -15,6 +15,8 @@
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/data/DataGridColumn.h"
 #include "tirsane/data/FootStrip.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/scene/UiScene.h"
 
 namespace communications_test {
 namespace {
@@ -39,12 +41,26 @@ TEST(ReportingPageTest, EmptyMonthAtFirst) {
   EXPECT_EQ(page.PeriodSwitch()->Items(),
             (std::vector<std::string>{"This week", "This month", "This quarter"}));
   EXPECT_EQ(texts.Title(), "Reporting");
-  EXPECT_EQ(texts.Counts(), "this month \u00b7 nothing accepted");
-  EXPECT_EQ(page.Foot()->Text(), "0 modules sent in this period");
+  // No report was read yet (or every read failed): no figure stands as if one had been, and the page does
+  // not say that nothing was accepted.
+  EXPECT_EQ(texts.Counts(), "");
+  EXPECT_EQ(page.Foot()->Text(), "");
   EXPECT_EQ(page.EmptyText()->Text(), "Nothing was accepted this month.");
-  // No report was read yet, so the page does not say that nothing was accepted.
   EXPECT_FALSE(page.EmptyText()->IsVisible());
   EXPECT_FALSE(page.Table()->IsVisible());
+  {
+    auto shown = std::make_shared<ReportingPage>();
+    tirsane::UiScene scene;
+    scene.SetRoot(shown);
+    tirsane::UiElement::Place(*shown, tirsane::gfx::Rect::FromXYWH(0, 0, 1231, 820));
+    auto surface = tirsane::gfx::Surface::Create(1231, 820);
+    for (float elapsed : {0.5f, 0.0f}) scene.Render(surface->Canvas(), elapsed);
+    surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/communications-reporting-unread.png");
+  }
+
+  page.Show(Report{.Period = ReportPeriod::Month});
+  EXPECT_EQ(texts.Counts(), "this month \u00b7 nothing accepted");
+  EXPECT_EQ(page.Foot()->Text(), "0 modules sent in this period");
 }
 
 TEST(ReportingPageTest, RowsChartAndTexts) {

@@ -88,8 +88,9 @@ FaultGroup Flagged(std::string fingerprint, bool acknowledged, bool resolved) {
 }
 
 TEST_F(FaultsPageTest, StartsEmptyWithNothingSelected) {
-  EXPECT_EQ(Counts(), "0 faults");
-  EXPECT_EQ(page_.Foot()->Text(), "0 occurrences in this window");
+  // Nothing was read yet (or every read failed): no count stands as if one had been read.
+  EXPECT_EQ(Counts(), "");
+  EXPECT_EQ(page_.Foot()->Text(), "");
   // Nothing was read yet, so the page does not say that nothing faulted.
   EXPECT_FALSE(page_.EmptyText()->IsVisible());
   EXPECT_FALSE(page_.Groups()->IsVisible());

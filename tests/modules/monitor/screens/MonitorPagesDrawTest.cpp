@@ -15,6 +15,7 @@
 #include "tirsane/controls/Card.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/data/DataGrid.h"
+#include "tirsane/data/FootStrip.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
@@ -68,6 +69,15 @@ TEST(MonitorPagesDrawTest, FaultsWithASelectedGroup) {
   page->ShowSelection();
   Draw(page, PageWidth, PageHeight, "monitor-faults.png");
   EXPECT_EQ(page->Groups()->Items().size(), 12u);
+}
+
+// An install that cannot be reached leaves the page unread: it shows no figure until a read succeeds.
+TEST(MonitorPagesDrawTest, FaultsShowNoFigureUntilARead) {
+  auto page = std::make_shared<FaultsPage>();
+  Draw(page, PageWidth, PageHeight, "monitor-faults-unread.png");
+  EXPECT_EQ(page->Foot()->Text(), "");
+  page->Show(SampleGroups(3));
+  EXPECT_EQ(page->Foot()->Text().find("occurrences in this window") != std::string::npos, true);
 }
 
 }  // namespace
