@@ -176,8 +176,8 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   DictationState Dictation() const override { return dictation_; }
   void SetDictation(DictationState state) override;
   void ShowDictationNotice(const std::string& text) override;
-  // A sentence for the user where the composer's placeholder stands, so it covers none of the
-  // transcript; it goes on the next send or after NoticeSeconds.
+  // A sentence for the user above the composer, where it covers none of the transcript; it goes on the
+  // next send or after NoticeSeconds.
   void ShowNotice(std::string text);
   const std::optional<std::string>& Notice() const { return notice_; }
   static constexpr float NoticeSeconds = 6;
@@ -226,6 +226,7 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   const std::shared_ptr<tirsane::HyperlinkButton>& FindLink() const { return findLink_; }
   const std::shared_ptr<tirsane::Label>& FooterFigures() const { return figures_; }
   const std::shared_ptr<tirsane::TextBlock>& ServerOutput() const { return serverOutput_; }
+  const std::shared_ptr<tirsane::TextBlock>& NoticeText() const { return noticeText_; }
   const std::shared_ptr<tirsane::TextBlock>& EmptyHint() const { return emptyHint_; }
   const std::shared_ptr<StickScrollView>& Transcript() const { return transcript_; }
   const std::shared_ptr<FindBar>& Find() const { return findBar_; }
@@ -262,6 +263,8 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   void SyncStaged();
   void SaveStaged();
   void LayoutHeader(const tirsane::gfx::Rect& b);
+  // Places the notice above the composer; the transcript's bottom.
+  float LayoutNotice(const tirsane::gfx::Rect& b, float t, float inset);
   float LayoutTranscript(const tirsane::gfx::Rect& b, float top, float bottom, float inset);
   void LayoutComposer(const tirsane::gfx::Rect& b, float t, float inset);
   void LayoutFooter(const tirsane::gfx::Rect& b, float t, float inset);
@@ -333,6 +336,7 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   std::shared_ptr<tirsane::ComboBox> modelPicker_;
   std::shared_ptr<tirsane::Button> start_;
   std::shared_ptr<tirsane::TextBlock> serverOutput_;
+  std::shared_ptr<tirsane::TextBlock> noticeText_;
   std::shared_ptr<StickScrollView> transcript_;
   std::shared_ptr<tirsane::detail::ItemsHost> host_;
   std::shared_ptr<tirsane::TextBlock> emptyHint_;

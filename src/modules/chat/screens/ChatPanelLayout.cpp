@@ -64,6 +64,9 @@ void ChatPanel::BuildChrome() {
   start_->SetFontSize(12);
   serverOutput_ = std::make_shared<tirsane::TextBlock>();
   serverOutput_->SetFontSize(11);
+  noticeText_ = std::make_shared<tirsane::TextBlock>();
+  noticeText_->SetFontSize(12);
+  noticeText_->SetIsHitTestVisible(false);
   transcript_ = std::make_shared<StickScrollView>();
   // The rows are placed for the scroll offset by LayoutRows, as the toolkit's virtualised lists place
   // theirs: only the rows in view are laid out, drawn and hit.
@@ -107,10 +110,10 @@ void ChatPanel::BuildChrome() {
   lightbox_ = std::make_shared<Lightbox>();
 
   for (auto child : std::initializer_list<std::shared_ptr<tirsane::UiElement>>{
-           modelPicker_,  start_,         serverOutput_, transcript_, emptyHint_, stage_,
-           add_,          link_,          dictate_,      badges_,     composer_,  send_,
-           statusLink_,   stagedLink_,    settingsLink_, modeLink_,   findLink_,  figures_,
-           stagedDrawer_, commandDrawer_, findBar_,      lightbox_})
+           modelPicker_, start_,        serverOutput_,  transcript_, emptyHint_, stage_,
+           add_,         link_,         dictate_,       badges_,     composer_,  send_,
+           statusLink_,  stagedLink_,   settingsLink_,  modeLink_,   findLink_,  figures_,
+           noticeText_,  stagedDrawer_, commandDrawer_, findBar_,    lightbox_})
     AddChild(child);
 
   transcript_->UserScrolled.Subscribe([this] { followEnd_ = false; });
@@ -208,7 +211,7 @@ void ChatPanel::Layout() {
     if (!serverOutput_->Text().empty()) top = serverOutput_->Bounds().Bottom;
   }
   const float t = b.Bottom - 100 - (showFooter_ ? 34 : 0);
-  LayoutTranscript(b, top, t, inset);
+  LayoutTranscript(b, top, LayoutNotice(b, t, inset), inset);
   LayoutComposer(b, t, inset);
   LayoutFooter(b, t, inset);
   LayoutOverlays(b, t);
@@ -244,6 +247,26 @@ void ChatPanel::LayoutHeader(const Rect& b) {
   } else {
     Place(*serverOutput_, Rect{});
   }
+}
+
+float ChatPanel::LayoutNotice(const Rect& b, float t, float inset) {
+  noticeText_->SetIsVisible(notice_.has_value());
+  if (!notice_) {
+    Place(*noticeText_, Rect{});
+    return t;
+  }
+  // Between the transcript and the composer, wrapped to the column: it takes its room from the
+  // transcript rather than lying over the reply's last lines.
+  const float left = b.Left + Gutter + inset;
+  const float width = std::max(0.0f, b.Right - Gutter - inset - left);
+  noticeText_->SetText(*notice_);
+  noticeText_->SetColor(tirsane::Theme::Current()->Colors.Text);
+  Place(*noticeText_, Rect::FromXYWH(left, t, width, 14));
+  noticeText_->Layout();
+  const float height = noticeText_->SizeRequest().Height + 2;
+  const float top = std::max(b.Top, t - height - 4);
+  Place(*noticeText_, Rect::FromXYWH(left, top, width, height));
+  return top - 4;
 }
 
 float ChatPanel::LayoutTranscript(const Rect& b, float top, float bottom, float inset) {
@@ -395,7 +418,6 @@ void ChatPanel::LayoutComposer(const Rect& b, float t, float inset) {
   std::string placeholder = cts_                                      ? "Waiting for the reply…"
                             : dictation_ == DictationState::Listening ? "Listening — let go to transcribe"
                             : dictation_ == DictationState::Transcribing ? "Transcribing…"
-                            : notice_                                    ? *notice_
                             : dictationNotice_                           ? *dictationNotice_
                                                                          : placeholder_;
   composer_->SetPlaceholder(std::move(placeholder));

@@ -19,6 +19,7 @@
 #include "modules/chat/screens/ChatProjectsWiring.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/CommandDrawer.h"
+#include "modules/chat/screens/StickScrollView.h"
 #include "modules/chat/screens/XdgOpenLauncher.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/TextBlock.h"
@@ -115,6 +116,12 @@ TEST(ChatConversationLinks, EveryPaneOpensWebLinksAndRefusesTheRestInANoticeThat
   ASSERT_NE(h.state->Workbench->SecondPane(), nullptr);
   h.Frame();
   for (const auto& pane : {h.state->Workbench->FirstPane(), h.state->Workbench->SecondPane()}) {
+    pane->LoadTranscript({{ChatRole::User, "Where are the docs?", nullptr},
+                          {ChatRole::Assistant,
+                           "See [the docs](https://example.com/a?b=c), or write to "
+                           "[operations](mailto:ops@example.com).",
+                           nullptr}});
+    h.Frame();
     h.launcher->Opened.clear();
     pane->LinkActivated.Invoke("https://example.com/a?b=c");
     EXPECT_EQ(h.launcher->Opened, std::vector<std::string>{"https://example.com/a?b=c"});
@@ -124,8 +131,11 @@ TEST(ChatConversationLinks, EveryPaneOpensWebLinksAndRefusesTheRestInANoticeThat
     EXPECT_EQ(h.launcher->Opened.size(), 1u);
     EXPECT_EQ(pane->Notice(), ChatProjectsWiring::LinkRefused);
     h.Frame();
-    // The notice stands where the composer's placeholder does, over none of the transcript.
-    EXPECT_EQ(pane->Composer()->Placeholder(), ChatProjectsWiring::LinkRefused);
+    // The notice stands between the transcript and the composer, over none of the transcript.
+    ASSERT_TRUE(pane->NoticeText()->IsVisible());
+    EXPECT_EQ(pane->NoticeText()->Text(), ChatProjectsWiring::LinkRefused);
+    EXPECT_GE(pane->NoticeText()->Bounds().Top, pane->Transcript()->Bounds().Bottom);
+    EXPECT_LE(pane->NoticeText()->Bounds().Bottom, pane->Composer()->Bounds().Top);
     EXPECT_FALSE(pane->Drawer()->IsOpen());
     if (pane == h.state->Workbench->FirstPane())
       h.surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/chat-link-refused.png");
@@ -135,7 +145,7 @@ TEST(ChatConversationLinks, EveryPaneOpensWebLinksAndRefusesTheRestInANoticeThat
     pane->Update(1.5f);
     EXPECT_EQ(pane->Notice(), std::nullopt);
     h.Frame();
-    EXPECT_NE(pane->Composer()->Placeholder(), ChatProjectsWiring::LinkRefused);
+    EXPECT_FALSE(pane->NoticeText()->IsVisible());
     // And on the next send.
     pane->LinkActivated.Invoke("mailto:ops@example.com");
     pane->Send("next");
