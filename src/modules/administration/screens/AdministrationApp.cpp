@@ -79,6 +79,13 @@ void AdministrationApp::Wire() {
   subscriptions_.push_back(locked_->SignInRequested.SubscribeScoped([this, track] { track(SignInAsync()); }));
   subscriptions_.push_back(parts_.Context->Changed.SubscribeScoped(
       [this](const std::optional<AdminEnvironment>&) { FillSelector(); }));
+  if (parts_.SettingsChanged)
+    subscriptions_.push_back(parts_.SettingsChanged->SubscribeScoped([this] {
+      // A platform URL just saved is said at once; the module uses it from the next start.
+      const auto& state = parts_.Session->State();
+      if (state && state->Mode != SessionMode::Locked && state->Mode != SessionMode::Open)
+        unreachable_->Show(state, SavedPlatformAddress());
+    }));
   subscriptions_.push_back(securityPage_->EnforcementRequested.SubscribeScoped(
       [this, track](bool on) { track(SetEnforcementAsync(on)); }));
 }
@@ -101,6 +108,10 @@ base::Task<> AdministrationApp::SignInAsync(base::CancellationToken cancellation
   SessionState state = co_await std::move(signingIn);
   auto applying = ApplyOpenedAsync(std::move(state), cancellation);
   co_await std::move(applying);
+}
+
+std::optional<std::string> AdministrationApp::SavedPlatformAddress() const {
+  return parts_.SavedPlatformAddress ? parts_.SavedPlatformAddress() : std::nullopt;
 }
 
 bool AdministrationApp::IsKept(const SessionState& state) const {
@@ -140,7 +151,7 @@ void AdministrationApp::Apply(const SessionState& state) {
     if (!shell_->SelectDestination(kept.value_or(OverviewKey))) shell_->SelectDestination(OverviewKey);
     ShowDestination(shell_->SelectedDestination().value_or(OverviewKey));
   } else {
-    unreachable_->Show(state);
+    unreachable_->Show(state, SavedPlatformAddress());
     shell_->ShowRail(std::nullopt);
     shell_->ShowPage(unreachable_);
     parts_.Context->Offer(AdminEnvironments{});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,6 +48,11 @@ class AdministrationApp {
     std::shared_ptr<EnvironmentContext> Context;
     std::shared_ptr<SecurityService> Security;
     std::shared_ptr<HubSources> Hub;
+    // The platform address saved in Settings now (none when there is none); the module keeps the one it
+    // was composed with until the next start.
+    std::function<std::optional<std::string>()> SavedPlatformAddress;
+    // Raised when a setting was saved; may be null.
+    base::Event<>* SettingsChanged = nullptr;
   };
 
   // The shell and the pages for the edition, wired; the shell shows the overview.
@@ -83,6 +89,7 @@ class AdministrationApp {
   base::Task<> ApplyOpenedAsync(SessionState state, base::CancellationToken cancellation);
   // Only the opening the session keeps may change the screen: an older one that completes late does not.
   bool IsKept(const SessionState& state) const;
+  std::optional<std::string> SavedPlatformAddress() const;
   void Apply(const SessionState& state);
   void ShowDestination(const std::string& key);
   void FillSelector();

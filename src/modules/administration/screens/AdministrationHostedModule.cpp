@@ -1,6 +1,10 @@
 #include "modules/administration/screens/AdministrationHostedModule.h"
 
+#include <variant>
+
 #include "base/Exceptions.h"
+#include "host/settings/HostSettingKeys.h"
+#include "host/settings/SettingsStore.h"
 #include "modules/administration/screens/AdministrationApp.h"
 #include "modules/administration/screens/AdministrationShell.h"
 #include "modules/administration/screens/AdministrationShellDocument.h"
@@ -9,22 +13,41 @@
 
 namespace modules::administration {
 
+namespace {
+
+std::function<std::optional<std::string>()> SavedAddress(
+    const std::shared_ptr<host::SettingsStore>& settings) {
+  if (!settings) return nullptr;
+  std::weak_ptr<host::SettingsStore> weak = settings;
+  return [weak]() -> std::optional<std::string> {
+    auto store = weak.lock();
+    if (!store) return std::nullopt;
+    auto value = store->Get(host::HostSettingKeys::PlatformUrl);
+    const auto* text = value ? std::get_if<std::string>(&*value) : nullptr;
+    return text ? host::HostSettingKeys::PlatformAddress(*text) : std::nullopt;
+  };
+}
+
+}  // namespace
+
 AdministrationHostedModule::AdministrationHostedModule(std::shared_ptr<AdministrationOptions> options,
                                                        std::shared_ptr<EnvironmentsService> environments,
                                                        std::shared_ptr<AdministrationSession> session,
                                                        std::shared_ptr<EnvironmentContext> context,
                                                        std::shared_ptr<SecurityService> security,
-                                                       std::shared_ptr<HubSources> hubSources) {
+                                                       std::shared_ptr<HubSources> hubSources,
+                                                       std::shared_ptr<host::SettingsStore> settings) {
   base::ThrowIfNull(options, "options");
   base::ThrowIfNull(environments, "environments");
   base::ThrowIfNull(session, "session");
   base::ThrowIfNull(context, "context");
   base::ThrowIfNull(security, "security");
   base::ThrowIfNull(hubSources, "hubSources");
-  app_ =
-      AdministrationApp::Compose(options->Edition, AdministrationShellDocument::TryDescribe(options->Edition),
-                                 {std::move(environments), std::move(session), std::move(context),
-                                  std::move(security), std::move(hubSources)});
+  settings_ = settings;
+  app_ = AdministrationApp::Compose(
+      options->Edition, AdministrationShellDocument::TryDescribe(options->Edition),
+      {std::move(environments), std::move(session), std::move(context), std::move(security),
+       std::move(hubSources), SavedAddress(settings), settings ? &settings->Changed() : nullptr});
 }
 
 AdministrationHostedModule::~AdministrationHostedModule() = default;

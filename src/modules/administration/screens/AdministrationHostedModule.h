@@ -7,6 +7,10 @@
 #include "host/composition/IPendingWorkSource.h"
 #include "modules/administration/contracts/AdministrationOptions.h"
 
+namespace host {
+class SettingsStore;
+}
+
 namespace modules::administration {
 
 class AdministrationApp;
@@ -25,7 +29,8 @@ class AdministrationHostedModule : public host::IHostedModule, public host::IPen
                              std::shared_ptr<AdministrationSession> session,
                              std::shared_ptr<EnvironmentContext> context,
                              std::shared_ptr<SecurityService> security,
-                             std::shared_ptr<HubSources> hubSources);
+                             std::shared_ptr<HubSources> hubSources,
+                             std::shared_ptr<host::SettingsStore> settings = nullptr);
   ~AdministrationHostedModule() override;
 
   std::string Key() const override { return "administration"; }
@@ -38,6 +43,8 @@ class AdministrationHostedModule : public host::IHostedModule, public host::IPen
   const std::shared_ptr<AdministrationApp>& App() const { return app_; }
 
  private:
+  // Outlives the application, which listens to it.
+  std::shared_ptr<host::SettingsStore> settings_;
   std::shared_ptr<AdministrationApp> app_;
 };
 
