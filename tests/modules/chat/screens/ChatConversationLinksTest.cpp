@@ -96,6 +96,9 @@ TEST(ChatConversationLinks, OnlyAbsoluteWebLinksWithAHostReachTheOpener) {
       {"https://exa mple.com/", false},
       {"https://example.com/\nsecond line", false},
   };
+  // The sentence names what does open.
+  EXPECT_STREQ(ChatProjectsWiring::LinkRefused,
+               "That link was not opened: only http and https links with a host open from a chat.");
   LinksHost h;
   const auto& pane = h.state->PrimaryPane;
   for (const Case& c : cases) {
