@@ -223,8 +223,8 @@ void UiScene::DrawWithEntrance(gfx::Canvas& canvas, UiElement& element, float t,
   canvas.Restore();
 }
 
-// One ring for every control whose own drawing shows no focus: 2 px of accent just outside the part of
-// the element its ancestors leave in view. Only keyboard focus is ringed; a press never shows one.
+// One ring for every control whose own drawing shows no focus: 2 px of accent a pixel outside the part
+// of the element its ancestors leave in view. Only keyboard focus is ringed; a press never shows one.
 void UiScene::DrawFocusRing(gfx::Canvas& canvas, const UiElement& tree) const {
   const UiElement* focused = focused_.get();
   if (!focusRingShown_ || !focused || focused->DrawsOwnFocus()) return;
@@ -236,8 +236,9 @@ void UiScene::DrawFocusRing(gfx::Canvas& canvas, const UiElement& tree) const {
     top = e;
   }
   if (top != &tree || visible.IsEmpty()) return;
-  float radius = Theme::Current()->CornerRadius.Control + 1;
-  canvas.DrawRoundRect(visible.Inflate(1, 1), radius, radius,
+  // A pixel of gap keeps the ring apart from an accent-filled control.
+  float radius = Theme::Current()->CornerRadius.Control + 2;
+  canvas.DrawRoundRect(visible.Inflate(2, 2), radius, radius,
                        gfx::StrokePaint(Theme::Current()->Colors.Accent, 2));
 }
 

@@ -54,20 +54,20 @@ class KeyboardWalkTest : public ::testing::Test {
     for (float dt : {0.5f, 0.5f}) Scene().Render(surface_->Canvas(), dt);
   }
 
-  // Pixels within a channel distance of the accent in the 2 px just outside the element's visible part
+  // Pixels within a channel distance of the accent in the 3 px just outside the element's visible part
   // and the 2 px just inside it: the scene's ring lies in the first, a control's own outline in the second.
   int AccentAround(const tirsane::UiElement& element) const {
     gfx::Rect visible = element.Bounds();
     for (const tirsane::UiElement* e = element.Parent(); e; e = e->Parent())
       visible = visible.Intersect(e->Bounds());
-    return Count(visible.Inflate(2, 2), visible.Inflate(-2, -2));
+    return Count(visible.Inflate(3, 3), visible.Inflate(-2, -2));
   }
   // The same, only outside.
   int AccentOutside(const tirsane::UiElement& element) const {
     gfx::Rect visible = element.Bounds();
     for (const tirsane::UiElement* e = element.Parent(); e; e = e->Parent())
       visible = visible.Intersect(e->Bounds());
-    return Count(visible.Inflate(2, 2), visible);
+    return Count(visible.Inflate(3, 3), visible);
   }
 
   int Count(const gfx::Rect& outer, const gfx::Rect& inner) const {

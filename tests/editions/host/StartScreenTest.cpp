@@ -220,10 +220,10 @@ TEST_F(StartScreenTest, TabWalksTheColumnInOrderAndTheAddressBoxShowsItsFocus) {
   Frame(*startup);
   EXPECT_EQ(surface_->ReadPixel(x, y), accent);
 
-  // A button draws no focus of its own: after Tab the scene rings it just outside its edge; a press on
+  // A button draws no focus of its own: after Tab the scene rings it a pixel outside its edge; a press on
   // it gives focus and no ring.
   const gfx::Rect zulu = column.front()->Bounds();
-  const int left = static_cast<int>(zulu.Left) - 1, mid = static_cast<int>(zulu.MidY());
+  const int left = static_cast<int>(zulu.Left) - 2, mid = static_cast<int>(zulu.MidY());
   scene.SetFocus(nullptr);
   scene.KeyDown({tirsane::Key::Tab});
   ASSERT_EQ(scene.Focused(), column.front());

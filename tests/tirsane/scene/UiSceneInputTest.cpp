@@ -163,22 +163,23 @@ TEST_F(InputFixture, TabRingsTheFocusedElementAndAPressDoesNot) {
   for (auto& e : {c, hidden, parked}) e->SetIsFocusable(true);
   hidden->SetIsVisible(false);
   Frame();
-  const gfx::Color background = surface->ReadPixel(49, 10);
+  const gfx::Color background = surface->ReadPixel(48, 10);
 
   Press(Key::Tab);
   Press(Key::Tab);
   ASSERT_EQ(scene.Focused(), b.get());
   EXPECT_TRUE(scene.IsFocusRingShown());
   Frame();
-  EXPECT_EQ(surface->ReadPixel(49, 10), accent);      // left of b
-  EXPECT_EQ(surface->ReadPixel(70, 21), accent);      // below b
+  EXPECT_EQ(surface->ReadPixel(48, 10), accent);      // left of b
+  EXPECT_EQ(surface->ReadPixel(49, 10), background);  // a pixel of gap
+  EXPECT_EQ(surface->ReadPixel(70, 22), accent);      // below b
   EXPECT_EQ(surface->ReadPixel(70, 10), background);  // inside b: untouched
 
   Press(Key::Tab);
   ASSERT_EQ(scene.Focused(), c.get());
   Frame();
-  EXPECT_EQ(surface->ReadPixel(59, 70), accent);
-  EXPECT_EQ(surface->ReadPixel(81, 70), accent);  // hugging the parent's edge
+  EXPECT_EQ(surface->ReadPixel(58, 70), accent);
+  EXPECT_EQ(surface->ReadPixel(82, 70), accent);  // hugging the parent's edge
   EXPECT_EQ(surface->ReadPixel(90, 70), background);
   Press(Key::Tab);
   EXPECT_EQ(scene.Focused(), a.get());  // round again: neither the hidden nor the parked element is a stop
@@ -188,7 +189,7 @@ TEST_F(InputFixture, TabRingsTheFocusedElementAndAPressDoesNot) {
   ASSERT_EQ(scene.Focused(), b.get());
   EXPECT_FALSE(scene.IsFocusRingShown());
   Frame();
-  EXPECT_EQ(surface->ReadPixel(49, 10), background);
+  EXPECT_EQ(surface->ReadPixel(48, 10), background);
   Press(Key::Tab);
   Click({120, 70});
   EXPECT_FALSE(scene.IsFocusRingShown());
@@ -200,7 +201,7 @@ TEST_F(InputFixture, TabRingsTheFocusedElementAndAPressDoesNot) {
   Press(Key::Tab);
   ASSERT_EQ(scene.Focused(), b.get());
   Frame();
-  EXPECT_EQ(surface->ReadPixel(49, 10), background);
+  EXPECT_EQ(surface->ReadPixel(48, 10), background);
 }
 
 TEST_F(InputFixture, TabCyclesTheInteractiveRootsFocusableElements) {
