@@ -57,17 +57,20 @@ class KeyboardWalkTest : public ::testing::Test {
   // Pixels within a channel distance of the accent in the 3 px just outside the element's visible part
   // and the 2 px just inside it: the scene's ring lies in the first, a control's own outline in the second.
   int AccentAround(const tirsane::UiElement& element) const {
-    gfx::Rect visible = element.Bounds();
-    for (const tirsane::UiElement* e = element.Parent(); e; e = e->Parent())
-      visible = visible.Intersect(e->Bounds());
+    const gfx::Rect visible = Visible(element);
     return Count(visible.Inflate(3, 3), visible.Inflate(-2, -2));
   }
   // The same, only outside.
   int AccentOutside(const tirsane::UiElement& element) const {
+    const gfx::Rect visible = Visible(element);
+    return Count(visible.Inflate(3, 3), visible);
+  }
+
+  static gfx::Rect Visible(const tirsane::UiElement& element) {
     gfx::Rect visible = element.Bounds();
     for (const tirsane::UiElement* e = element.Parent(); e; e = e->Parent())
       visible = visible.Intersect(e->Bounds());
-    return Count(visible.Inflate(3, 3), visible);
+    return visible;
   }
 
   int Count(const gfx::Rect& outer, const gfx::Rect& inner) const {
