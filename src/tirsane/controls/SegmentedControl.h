@@ -51,6 +51,7 @@ class SegmentedControl : public UiElement {
   void OnPointerDown(const PointerEvent& e) override;
   void OnClick() override;
   bool OnKeyDown(const KeyEvent& e) override;
+  bool DrawsOwnFocus() const override { return true; }
 
  private:
   float CaptionWidth(const std::string& caption) const;

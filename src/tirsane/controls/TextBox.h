@@ -85,6 +85,7 @@ class TextBox : public UiElement {
   void OnPointerDown(const PointerEvent& e) override;
   void OnPointerMove(const PointerEvent& e) override;
   bool OnKeyDown(const KeyEvent& e) override;
+  bool DrawsOwnFocus() const override { return true; }
   void OnTextInput(char16_t character) override;
 
   // The caret index nearest an x in scene coordinates.

@@ -165,6 +165,7 @@ class DataGrid : public Panel {
   using UiElement::OnScroll;
   bool OnScroll(float deltaY, float deltaX) override;
   bool OnKeyDown(const KeyEvent& e) override;
+  bool DrawsOwnFocus() const override { return true; }
   gfx::Color ResolveBackground(const ColorTokens& colors) const override;
 
  private:

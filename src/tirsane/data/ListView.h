@@ -86,6 +86,7 @@ class ListView : public Panel {
   void Layout() override;
   void OnDraw(gfx::Canvas& canvas) override;
   bool OnKeyDown(const KeyEvent& e) override;
+  bool DrawsOwnFocus() const override { return true; }
   gfx::Color ResolveBackground(const ColorTokens& colors) const override;
 
  private:

@@ -101,6 +101,7 @@ class TreeView : public Panel {
   void Layout() override;
   void OnDraw(gfx::Canvas& canvas) override;
   bool OnKeyDown(const KeyEvent& e) override;
+  bool DrawsOwnFocus() const override { return true; }
   bool OnContextRequested(const PointerEvent& e) override;
   gfx::Color ResolveBackground(const ColorTokens& colors) const override;
 

@@ -124,6 +124,7 @@ class TextArea : public UiElement {
   bool OnScroll(float deltaY, float deltaX) override;
   void OnTextInput(char16_t character) override;
   bool OnKeyDown(const KeyEvent& e) override;
+  bool DrawsOwnFocus() const override { return true; }
 
  private:
   friend class TextAreaTestAccess;

@@ -105,6 +105,8 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   bool IsFocusable() const { return isFocusable_; }
   void SetIsFocusable(bool value) { isFocusable_ = value; }
   bool IsFocused() const { return isFocused_; }
+  // Controls that draw their own focus say so; the scene rings the others when Tab brought focus.
+  virtual bool DrawsOwnFocus() const { return false; }
   // Shown after the pointer dwells on the element; none when absent.
   const std::optional<std::string>& Tooltip() const { return tooltip_; }
   void SetTooltip(std::optional<std::string> value) { tooltip_ = std::move(value); }

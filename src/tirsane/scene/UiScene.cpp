@@ -38,9 +38,10 @@ bool IsRepeatingKey(Key key) {
   return value >= static_cast<std::int32_t>(Key::Left) && value <= static_cast<std::int32_t>(Key::Delete);
 }
 
+// Hidden and parked elements are passed by: Tab never lands where nothing can be seen.
 void CollectFocusable(UiElement& element, std::vector<UiElement*>& out) {
-  if (!element.IsEffectivelyEnabled()) return;
-  if (element.IsFocusable()) out.push_back(&element);
+  if (!element.IsEffectivelyEnabled() || !element.IsVisible()) return;
+  if (element.IsFocusable() && !element.Bounds().IsEmpty()) out.push_back(&element);
   for (const auto& child : element.Children()) CollectFocusable(*child, out);
 }
 
@@ -180,7 +181,10 @@ void UiScene::Render(gfx::Canvas& canvas, float dt) {
 
   auto theme = Theme::Current();
   canvas.Clear(clearColor_.value_or(theme->Colors.AppBackground));
-  if (root) root->Draw(canvas);
+  if (root) {
+    root->Draw(canvas);
+    DrawFocusRing(canvas, *root);
+  }
   for (auto& entry : dialogs) {
     float t = EntranceProgress(entry.Age, theme->Motion.Dialog());
     if (root) {
@@ -197,9 +201,10 @@ void UiScene::Render(gfx::Canvas& canvas, float dt) {
   DrawTooltip(canvas);
 }
 
-void UiScene::DrawWithEntrance(gfx::Canvas& canvas, UiElement& element, float t, bool scale) {
+void UiScene::DrawWithEntrance(gfx::Canvas& canvas, UiElement& element, float t, bool scale) const {
   if (t >= 1) {
     element.Draw(canvas);
+    DrawFocusRing(canvas, element);
     return;
   }
   const gfx::Rect& bounds = element.Bounds();
@@ -214,7 +219,27 @@ void UiScene::DrawWithEntrance(gfx::Canvas& canvas, UiElement& element, float t,
     if (dy != 0) canvas.Translate(0, dy);
   }
   element.Draw(canvas);
+  DrawFocusRing(canvas, element);
   canvas.Restore();
+}
+
+// One ring for every control whose own drawing shows no focus: 2 px of accent a pixel outside the part
+// of the element its ancestors leave in view. Only keyboard focus is ringed; a press never shows one.
+void UiScene::DrawFocusRing(gfx::Canvas& canvas, const UiElement& tree) const {
+  const UiElement* focused = focused_.get();
+  if (!focusRingShown_ || !focused || focused->DrawsOwnFocus()) return;
+  gfx::Rect visible = focused->Bounds();
+  const UiElement* top = focused;
+  for (const UiElement* e = focused; e; e = e->Parent()) {
+    if (!e->IsVisible()) return;
+    visible = visible.Intersect(e->Bounds());
+    top = e;
+  }
+  if (top != &tree || visible.IsEmpty()) return;
+  // A pixel of gap keeps the ring apart from an accent-filled control.
+  float radius = Theme::Current()->CornerRadius.Control + 2;
+  canvas.DrawRoundRect(visible.Inflate(2, 2), radius, radius,
+                       gfx::StrokePaint(Theme::Current()->Colors.Accent, 2));
 }
 
 void UiScene::DrawTooltip(gfx::Canvas& canvas) {
@@ -350,6 +375,7 @@ UiElement* UiScene::FindHit(gfx::Point point) const {
 void UiScene::SetFocus(UiElement* element) {
   if (element == focused_.get()) return;
   auto next = Owned(element);
+  focusRingShown_ = false;
   StopKeyRepeat();
   auto old = std::move(focused_);
   focused_ = next;
@@ -405,6 +431,7 @@ void UiScene::ApplyCursor(CursorType wanted) {
 }
 
 void UiScene::PointerDown(const PointerEvent& e) {
+  focusRingShown_ = false;
   tooltipSuppressed_ = true;
   tooltipDwell_ = 0;
 
@@ -565,6 +592,7 @@ void UiScene::CycleFocus(bool backwards) {
     i = (i + 1) % count;
   }
   SetFocus(candidates[static_cast<std::size_t>(i)]);
+  focusRingShown_ = focused_.get() == candidates[static_cast<std::size_t>(i)];
 }
 
 }  // namespace tirsane

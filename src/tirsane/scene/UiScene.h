@@ -95,6 +95,9 @@ class UiScene {
 
   // The element with keyboard focus; the host hands typed characters to it.
   UiElement* Focused() const { return focused_.get(); }
+  // True while the focus came by the keyboard (Tab, Shift+Tab) and no press has come since: the scene
+  // then rings the focused element unless it draws its own focus.
+  bool IsFocusRingShown() const { return focusRingShown_ && focused_; }
   // The element last found under the pointer, and the one pressed and not yet released.
   UiElement* Hovered() const { return hovered_.get(); }
   UiElement* Captured() const { return captured_.get(); }
@@ -175,7 +178,8 @@ class UiScene {
   void AdvanceKeyRepeat(float dt);
   void CycleFocus(bool backwards);
   void DrawTooltip(gfx::Canvas& canvas);
-  static void DrawWithEntrance(gfx::Canvas& canvas, UiElement& element, float t, bool scale);
+  void DrawFocusRing(gfx::Canvas& canvas, const UiElement& tree) const;
+  void DrawWithEntrance(gfx::Canvas& canvas, UiElement& element, float t, bool scale) const;
 
   std::shared_ptr<UiElement> root_;
   std::shared_ptr<FrameDispatcher> dispatcher_;
@@ -191,6 +195,7 @@ class UiScene {
   float tooltipDelay_ = 0.6f;
 
   std::shared_ptr<UiElement> focused_;
+  bool focusRingShown_ = false;
   std::shared_ptr<UiElement> hovered_;
   std::shared_ptr<UiElement> captured_;
   std::vector<PopupEntry> popups_;

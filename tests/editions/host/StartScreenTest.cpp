@@ -219,6 +219,24 @@ TEST_F(StartScreenTest, TabWalksTheColumnInOrderAndTheAddressBoxShowsItsFocus) {
   ASSERT_EQ(scene.Focused(), box.get());
   Frame(*startup);
   EXPECT_EQ(surface_->ReadPixel(x, y), accent);
+
+  // A button draws no focus of its own: after Tab the scene rings it a pixel outside its edge; a press on
+  // it gives focus and no ring.
+  const gfx::Rect zulu = column.front()->Bounds();
+  const int left = static_cast<int>(zulu.Left) - 2, mid = static_cast<int>(zulu.MidY());
+  scene.SetFocus(nullptr);
+  scene.KeyDown({tirsane::Key::Tab});
+  ASSERT_EQ(scene.Focused(), column.front());
+  Frame(*startup);
+  EXPECT_EQ(surface_->ReadPixel(left, mid), accent);
+  Save("tab-ring");
+  scene.SetFocus(nullptr);
+  scene.PointerDown({{zulu.MidX(), zulu.MidY()}});
+  scene.PointerMove({0, 0});
+  scene.PointerUp({{0, 0}});
+  EXPECT_EQ(scene.Focused(), column.front());
+  Frame(*startup);
+  EXPECT_NE(surface_->ReadPixel(left, mid), accent);
 }
 
 TEST_F(StartScreenTest, RefusedAndWorkingSteps) {

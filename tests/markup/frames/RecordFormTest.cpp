@@ -367,8 +367,8 @@ namespace {
 // The order form as a keyboard user meets it: Tab visits every enabled focusable element once, in the
 // tree's order (the header's status badge, the tab strip, then the fields top to bottom, the footer
 // last), Shift+Tab walks back, and a focused text box draws its 2 px accent outline. Combo boxes, date
-// pickers and check boxes take no keyboard focus, and a hidden focusable element is still a stop: the
-// cycle tests no visibility.
+// pickers and check boxes take no keyboard focus, and a field in a hidden cell is no stop: Tab never
+// lands where nothing can be seen.
 TEST(RecordFormTest, TabVisitsTheOrderFormsFocusableElementsInOrderWithTheTextBoxOutline) {
   auto form = RecordForm::Build(OrderFixture(), true);  // a new order: "Reference" can be typed
   form->Frame()->LoadRecord([&] {
@@ -388,8 +388,8 @@ TEST(RecordFormTest, TabVisitsTheOrderFormsFocusableElementsInOrderWithTheTextBo
   // The candidates in tree order, as the scene collects them.
   std::vector<tirsane::UiElement*> expected;
   auto collect = [&](auto& self, tirsane::UiElement& e) -> void {
-    if (!e.IsEffectivelyEnabled()) return;
-    if (e.IsFocusable()) expected.push_back(&e);
+    if (!e.IsEffectivelyEnabled() || !e.IsVisible()) return;
+    if (e.IsFocusable() && !e.Bounds().IsEmpty()) expected.push_back(&e);
     for (const auto& child : e.Children()) self(self, *child);
   };
   collect(collect, *root);
@@ -408,7 +408,8 @@ TEST(RecordFormTest, TabVisitsTheOrderFormsFocusableElementsInOrderWithTheTextBo
 
   auto vessel = form->Field<tirsane::TextBox>("vessel");
   ASSERT_NE(vessel, nullptr);
-  EXPECT_NE(std::find(expected.begin(), expected.end(), vessel.get()), expected.end());
+  // "Vessel"'s cell stays hidden until a customer is chosen.
+  EXPECT_EQ(std::find(expected.begin(), expected.end(), vessel.get()), expected.end());
   for (const char* skipped : {"customerId", "service"})
     EXPECT_EQ(std::find_if(expected.begin(), expected.end(),
                            [&](auto* e) { return e == form->Field<tirsane::ComboBox>(skipped).get(); }),
@@ -418,7 +419,7 @@ TEST(RecordFormTest, TabVisitsTheOrderFormsFocusableElementsInOrderWithTheTextBo
             expected.end());
 
   // The outline: the left edge's middle pixel of "Reference" is the theme's border colour until the box
-  // has focus. ("Vessel" is a stop even while its cell is hidden, until a customer is chosen.)
+  // has focus.
   auto reference = form->Field<tirsane::TextBox>("reference");
   ASSERT_NE(reference, nullptr);
   ASSERT_NE(std::find(expected.begin(), expected.end(), reference.get()), expected.end());

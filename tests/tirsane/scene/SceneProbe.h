@@ -31,6 +31,7 @@ class SceneProbe : public UiElement {
   void OnPointerMove(const PointerEvent&) override { Note("Move"); }
   void OnDescendantPointerDown(const PointerEvent&) override { Note("DescendantDown"); }
   void OnClick() override { Note("Click"); }
+  bool DrawsOwnFocus() const override { return drawsOwnFocus; }
   void OnFocusGained() override { Note("FocusGained"); }
   void OnFocusLost() override { Note("FocusLost"); }
   bool OnKeyDown(const KeyEvent& e) override {
@@ -49,6 +50,7 @@ class SceneProbe : public UiElement {
   }
 
   bool handlesKeys = false;
+  bool drawsOwnFocus = false;
   bool handlesScroll = false;
   bool handlesContext = false;
 

@@ -4,6 +4,7 @@
 #include "tirsane/scene/ICursorService.h"
 #include "tirsane/scene/SceneProbe.h"
 #include "tirsane/scene/UiScene.h"
+#include "tirsane/theme/Theme.h"
 #include "tirsane/theme/ThemeScope.h"
 
 namespace tirsane {
@@ -148,6 +149,59 @@ TEST_F(InputFixture, RightClickOpensTheDeepestContextMenuUnlessAPopupIsOpen) {
   EXPECT_TRUE(scene.Popups().empty());
   EXPECT_NE(std::find(log.begin(), log.end(), "a:Context"), log.end());
   UiScene::SetContextMenuFactory(registered);
+}
+
+// Keyboard focus shows as 2 px of accent just outside the element's visible part; focus by a press, or
+// on a control that draws its own, shows none. Tab passes hidden and parked elements.
+TEST_F(InputFixture, TabRingsTheFocusedElementAndAPressDoesNot) {
+  const gfx::Color accent = Theme::Current()->Colors.Accent;
+  // c pokes out of its parent: only the part inside is ringed.
+  auto frame = Probe("frame", &log, Rect::FromLTRB(55, 55, 80, 95), page.get());
+  auto c = Probe("c", &log, Rect::FromLTRB(60, 60, 140, 80), frame.get());
+  auto hidden = Probe("hidden", &log, Rect::FromLTRB(0, 30, 10, 40), page.get());
+  auto parked = Probe("parked", &log, Rect{}, page.get());
+  for (auto& e : {c, hidden, parked}) e->SetIsFocusable(true);
+  hidden->SetIsVisible(false);
+  Frame();
+  const gfx::Color background = surface->ReadPixel(48, 10);
+
+  Press(Key::Tab);
+  Press(Key::Tab);
+  ASSERT_EQ(scene.Focused(), b.get());
+  EXPECT_TRUE(scene.IsFocusRingShown());
+  Frame();
+  EXPECT_EQ(surface->ReadPixel(48, 10), accent);      // left of b
+  EXPECT_EQ(surface->ReadPixel(49, 10), background);  // a pixel of gap
+  EXPECT_EQ(surface->ReadPixel(70, 22), accent);      // below b
+  EXPECT_EQ(surface->ReadPixel(70, 10), background);  // inside b: untouched
+
+  Press(Key::Tab);
+  ASSERT_EQ(scene.Focused(), c.get());
+  Frame();
+  EXPECT_EQ(surface->ReadPixel(58, 70), accent);
+  EXPECT_EQ(surface->ReadPixel(82, 70), accent);  // hugging the parent's edge
+  EXPECT_EQ(surface->ReadPixel(90, 70), background);
+  Press(Key::Tab);
+  EXPECT_EQ(scene.Focused(), a.get());  // round again: neither the hidden nor the parked element is a stop
+
+  // A press focuses b without a ring; a press also takes the ring off keyboard focus.
+  Click({60, 10});
+  ASSERT_EQ(scene.Focused(), b.get());
+  EXPECT_FALSE(scene.IsFocusRingShown());
+  Frame();
+  EXPECT_EQ(surface->ReadPixel(48, 10), background);
+  Press(Key::Tab);
+  Click({120, 70});
+  EXPECT_FALSE(scene.IsFocusRingShown());
+
+  // A control that draws its own focus keeps it; the scene adds nothing.
+  b->drawsOwnFocus = true;
+  scene.SetFocus(nullptr);
+  Press(Key::Tab);
+  Press(Key::Tab);
+  ASSERT_EQ(scene.Focused(), b.get());
+  Frame();
+  EXPECT_EQ(surface->ReadPixel(48, 10), background);
 }
 
 TEST_F(InputFixture, TabCyclesTheInteractiveRootsFocusableElements) {
