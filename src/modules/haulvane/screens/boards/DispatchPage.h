@@ -63,10 +63,12 @@ class DispatchPage : public tirsane::Panel {
     static float HeightOf(bool refused, std::size_t trips);
   };
 
-  // The narrowest the board is laid out at its own tracks: the chip bar's 880 px segments, and beside the
-  // 500 px drivers column an order card whose middle track holds its longest status ("no container
-  // record") between reference and customer. A narrower page scrolls the board sideways.
-  static constexpr float MinimumWidth = 1004;
+  // The narrowest the orders and drivers columns go: an order card whose middle track holds its longest
+  // status ("no container record") between reference and customer, and a driver card with its Take
+  // button. Below their sum (and the gap) the board scrolls sideways; the header and chips stay put.
+  static constexpr float OrdersFloor = 430;
+  static constexpr float DriversFloor = 280;
+  static constexpr float MinimumWidth = OrdersFloor + 8 + DriversFloor;
 
   // A null reading port reads through `board`; a null clock is the machine's.
   DispatchPage(std::shared_ptr<IDispatchBoard> board, std::shared_ptr<IDispatchCommands> commands,
