@@ -131,7 +131,7 @@ DispatchPage::DispatchPage(std::shared_ptr<IDispatchBoard> board, std::shared_pt
       reading_(reading ? std::move(reading) : board_),
       commands_(std::move(commands)),
       orderCaption_(BoardParts::Caption("Orders on the board")),
-      hint_(BoardParts::Text(11.5f, kPickFirst)),
+      hint_(BoardParts::Line(11.5f, kPickFirst)),
       emptyState_(BoardParts::Text(12)),
       drivers_(BoardParts::Grid(12, 8, 10)),
       driversScroll_(std::make_shared<tirsane::ScrollView>()),
@@ -146,7 +146,7 @@ DispatchPage::DispatchPage(std::shared_ptr<IDispatchBoard> board, std::shared_pt
       complete_(BoardParts::Button("Complete trip", tirsane::ButtonVariant::Primary, "check")) {
   const auto& time = clock ? clock : base::TimeProvider::System();
   today_ = base::DateOnly::FromDateTime(time->GetLocalNow().DateTime());
-  hint_->SetTextAlignment(tirsane::Alignment::End);
+  hint_->SetColor(DispatchColors().TextMuted);
   emptyState_->SetIsHitTestVisible(false);
   drivers_->SetAutoSize(true);
   drivers_->SetColumns({Star()});
@@ -220,11 +220,13 @@ std::shared_ptr<tirsane::Grid> DispatchPage::Compose() {
   header->SetColumns({Star(), Px(240)});
   header->SetRows({Px(22), Px(18)});
   header->Add(BoardParts::Text(15, "Dispatch", true), 0, 0);
-  header->Add(
-      BoardParts::Text(12,
-                       "One row per order, showing its first pending trip. Trips are only ever pending "
-                       "or completed; the driver is picked on the trip, not on the order."),
-      1, 0);
+  // One line in the header's 18 px row, elided: wrapped, its second line ran into the chips.
+  auto subtitle =
+      BoardParts::Line(12,
+                       "One row per order, showing its first pending trip. Trips are only ever "
+                       "pending or completed; the driver is picked on the trip, not on the order.");
+  subtitle->SetColor(DispatchColors().TextMuted);
+  header->Add(subtitle, 1, 0);
   header->Add(search_, 0, 1);
 
   // The chips narrow with the page down to their captions' widths; the strip itself never scrolls away.
@@ -242,7 +244,8 @@ std::shared_ptr<tirsane::Grid> DispatchPage::Compose() {
   orders->Add(emptyState_, 1, 0, 1, 2);
 
   auto driversHead = BoardParts::Grid(0, 8, 8);
-  driversHead->SetColumns({Star(), Px(90), Px(200)});
+  // The caption keeps its floor; the hint beside it elides as the drivers' column narrows.
+  driversHead->SetColumns({Bounded(Star(), 124), Px(90), Bounded(Star(), 0, 200)});
   driversHead->SetRows({Px(28)});
   driversHead->Add(BoardParts::Caption("Drivers on duty"), 0, 0);
   driversHead->Add(unassign_, 0, 1);

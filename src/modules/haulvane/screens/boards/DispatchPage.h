@@ -30,6 +30,7 @@ class Card;
 class FrameDispatcher;
 class Grid;
 class InfoBar;
+class Label;
 class ListView;
 class ScrollView;
 class SearchBox;
@@ -99,7 +100,7 @@ class DispatchPage : public tirsane::Panel {
   const std::shared_ptr<tirsane::SegmentedControl>& Chips() const { return chips_; }
   const std::shared_ptr<tirsane::SearchBox>& Search() const { return search_; }
   const std::shared_ptr<tirsane::TextBlock>& OrderCaption() const { return orderCaption_; }
-  const std::shared_ptr<tirsane::TextBlock>& Hint() const { return hint_; }
+  const std::shared_ptr<tirsane::Label>& Hint() const { return hint_; }
   const std::shared_ptr<tirsane::TextBlock>& EmptyState() const { return emptyState_; }
   const std::shared_ptr<tirsane::TextBlock>& StatusText() const { return status_; }
   const std::shared_ptr<tirsane::Button>& Unassign() const { return unassign_; }
@@ -139,7 +140,7 @@ class DispatchPage : public tirsane::Panel {
   std::uint64_t latestRead_ = 0;
 
   std::shared_ptr<tirsane::TextBlock> orderCaption_;
-  std::shared_ptr<tirsane::TextBlock> hint_;
+  std::shared_ptr<tirsane::Label> hint_;
   std::shared_ptr<tirsane::TextBlock> emptyState_;
   std::shared_ptr<tirsane::Grid> drivers_;
   std::shared_ptr<tirsane::ScrollView> driversScroll_;
