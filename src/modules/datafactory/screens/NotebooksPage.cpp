@@ -273,9 +273,10 @@ void NotebooksPage::Rebind() {
 
 void NotebooksPage::Layout() {
   const Rect& b = Bounds();
-  const float c = LeftColumn;
+  // A narrow window narrows the side columns before the notebook's own toolbar runs under the inspector.
+  const float c = std::clamp(b.Width() * 0.24f, MinLeftColumn, LeftColumn);
   const float h = TreeArea;
-  const float v = InspectorWidth;
+  const float v = std::clamp(b.Width() * 0.3f, MinInspectorWidth, InspectorWidth);
   Place(*search_, Rect::FromXYWH(b.Left + 10, b.Top + 10, c - 20, 28));
   float y = b.Top + 46;
   for (const auto& row : treeRows_) {

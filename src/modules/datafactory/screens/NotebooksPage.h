@@ -40,6 +40,8 @@ class NotebooksPage : public tirsane::Panel, public tirsane::ICollapseAware {
   static constexpr float LeftColumn = 248;
   static constexpr float TreeArea = 300;
   static constexpr float InspectorWidth = 312;
+  static constexpr float MinLeftColumn = 180;
+  static constexpr float MinInspectorWidth = 220;
   static constexpr float RowHeight = 26;
 
   explicit NotebooksPage(std::shared_ptr<NotebookService> notebooks);

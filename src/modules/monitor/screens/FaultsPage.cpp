@@ -87,6 +87,14 @@ std::shared_ptr<tirsane::DataGridColumn> Column(std::string key, std::string hea
   return column;
 }
 
+// Weighted well above the gap's star, so a filter reaches its full width before the gap takes any.
+GridLength FilterWidth(float min, float max = 170) {
+  GridLength width = GridLength::Star(10);
+  width.Min = min;
+  width.Max = max;
+  return width;
+}
+
 }  // namespace
 
 const std::vector<FaultsPage::LevelOption>& FaultsPage::LevelOptions() {
@@ -158,8 +166,10 @@ FaultsPage::FaultsPage() {
 
   filterRow_ = std::make_shared<tirsane::Grid>();
   filterRow_->SetRows({GridLength::Star(1)});
+  // The strip stays inside a narrow page: the drop-downs and the search narrow to readable floors, and the
+  // gap between them goes first.
   filterRow_->SetColumns(
-      {GridLength{380}, GridLength{170}, GridLength{170}, GridLength::Star(1), GridLength{220}});
+      {GridLength{300}, FilterWidth(100), FilterWidth(160), GridLength::Star(1), FilterWidth(130, 220)});
   filterRow_->SetColumnSpacing(8);
   filterRow_->SetPaddingHorizontal(16);
   // The filters keep their own heights, centred in the band.

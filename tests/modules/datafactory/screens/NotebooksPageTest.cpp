@@ -132,6 +132,17 @@ TEST_F(NotebooksPageTest, TheConnectionBoxNeedsAMiddleOf660) {
   EXPECT_EQ(page_->Notes()->Bounds(), Rect::FromLTRB(255, 46, 255 + 660, 800));
 }
 
+TEST_F(NotebooksPageTest, ANarrowPageKeepsTheToolbarBesideTheInspector) {
+  // About what a 1024-wide window leaves the page: the side columns narrow, the toolbar stays clear.
+  for (float width : {700.0f, 750.0f, 1000.0f}) {
+    Place(width);
+    const Rect inspector = page_->Inspector()->Bounds();
+    EXPECT_LE(page_->Overflow()->Bounds().Right, inspector.Left) << width;
+    EXPECT_LE(page_->Notes()->Bounds().Right, inspector.Left) << width;
+    EXPECT_GE(inspector.Width(), 220) << width;
+  }
+}
+
 TEST_F(NotebooksPageTest, RunActionsQueueTheCellsAroundTheSelection) {
   Place(1280);
   ASSERT_EQ(Refresh(), nullptr);

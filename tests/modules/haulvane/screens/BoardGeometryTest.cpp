@@ -11,6 +11,7 @@
 #include "modules/haulvane/screens/boards/YardPage.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
+#include "tirsane/controls/SearchBox.h"
 #include "tirsane/controls/SegmentedControl.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/data/ListView.h"
@@ -203,7 +204,8 @@ bool SharesARow(const tirsane::UiElement& a, const tirsane::UiElement& b) {
 }
 
 TEST(BoardGeometryTest, DispatchAtASmallWindowOverlapsNothingAndKeepsItsChipsWhole) {
-  for (const auto& [width, height] : {std::pair{800.0f, 600.0f}, {1011.0f, 780.0f}, {1500.0f, 900.0f}}) {
+  for (const auto& [width, height] :
+       {std::pair{700.0f, 600.0f}, {760.0f, 600.0f}, {1011.0f, 780.0f}, {1500.0f, 900.0f}}) {
     auto page = std::make_shared<hv::DispatchPage>(std::make_shared<FakeDispatchBoard>(), nullptr);
     page->Show(OrderRows(), {});
     tirsane::UiScene scene;
@@ -221,7 +223,9 @@ TEST(BoardGeometryTest, DispatchAtASmallWindowOverlapsNothingAndKeepsItsChipsWho
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
           if (!SharesARow(*texts[i], *texts[j])) continue;
           const Rect a = texts[i]->Bounds(), b = texts[j]->Bounds();
-          EXPECT_TRUE(a.Right <= b.Left || b.Right <= a.Left) << width << ": texts " << i << " and " << j;
+          EXPECT_TRUE(a.Right <= b.Left || b.Right <= a.Left)
+              << width << ": texts " << i << " and " << j << " " << a.ToString() << " " << b.ToString() << " "
+              << card->Bounds().ToString();
         }
       }
       // The reference, the status and the trip's place are shown whole, never cut.
@@ -232,11 +236,15 @@ TEST(BoardGeometryTest, DispatchAtASmallWindowOverlapsNothingAndKeepsItsChipsWho
         }
       }
     }
-    // The chip bar keeps its width and every label whole, inside the board.
+    // The chip bar keeps every label whole and, with the search, stays inside the page; only the board
+    // below them scrolls sideways.
     const auto& chips = *page->Chips();
-    EXPECT_EQ(chips.Bounds().Width(), 880) << width;
+    const Rect root = page->Root()->Bounds();
+    EXPECT_LE(chips.Bounds().Width(), 880) << width;
     EXPECT_GE(chips.Bounds().Width(), chips.PreferredWidth()) << width;
-    EXPECT_LE(chips.Bounds().Right, page->Root()->Bounds().Right) << width;
+    EXPECT_LE(chips.Bounds().Right, root.Right) << width;
+    EXPECT_LE(page->Search()->Bounds().Right, root.Right) << width;
+    EXPECT_GT(page->Search()->Bounds().Width(), 0) << width;
     const auto& scroll = *page->BoardScroll();
     EXPECT_EQ(scroll.MaxHorizontalOffset() > 0, width < hv::DispatchPage::MinimumWidth) << width;
     EXPECT_EQ(scroll.MaxOffset(), 0) << width;

@@ -10,6 +10,7 @@
 #include "support/editions/FixedClock.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/InfoBar.h"
+#include "tirsane/controls/Label.h"
 #include "tirsane/controls/SearchBox.h"
 #include "tirsane/controls/SegmentedControl.h"
 #include "tirsane/controls/TextBlock.h"

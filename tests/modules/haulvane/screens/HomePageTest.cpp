@@ -98,7 +98,8 @@ TEST(HomePageTest, SummaryCardsAndTripRows) {
   EXPECT_EQ(unrated.Count->Text(), "0");
   EXPECT_EQ(unrated.Dot->Fill(), tirsane::Theme::Current()->Colors.TextMuted);
   EXPECT_EQ(page.Trips()[4].Order->Text(), "O-4");
-  EXPECT_EQ(page.Trips()[4].Route->Text(), "Gate \u2192 Dock\nPull from terminal \u00b7 MSKU1234567");
+  EXPECT_EQ(page.Trips()[4].Route->Text(), "Gate \u2192 Dock");
+  EXPECT_EQ(page.Trips()[4].Leg->Text(), "Pull from terminal \u00b7 MSKU1234567");
   EXPECT_EQ(page.Trips()[4].Window->Text(), "07:00\u201309:00");
   EXPECT_EQ(page.TripMessage()->Text(), "");
 

@@ -81,9 +81,11 @@ ChatAccountsSettings::ChatAccountsSettings(ChatSettingsPage& page) : page_(page)
   editorHost_ = std::make_shared<tirsane::Panel>();
   editorCard_->AddChild(editorTitle_);
   editorCard_->AddChild(editorHost_);
+  editorScroll_ = std::make_shared<tirsane::ScrollView>();
+  editorScroll_->SetContent(editorCard_);
   editorCard_->SetChildPlacer([this](const Rect& inner) {
     UiElement::Place(*editorTitle_, Rect::FromXYWH(inner.Left, inner.Top, inner.Width(), 22));
-    const float hostTop = inner.Top + 34;
+    const float hostTop = inner.Top + EditorHostTop;
     UiElement::Place(*editorHost_,
                      Rect::FromLTRB(inner.Left, hostTop, inner.Right, std::max(hostTop, inner.Bottom)));
     LayoutEditorFields(inner.Left, hostTop, inner.Right);
@@ -93,7 +95,7 @@ ChatAccountsSettings::ChatAccountsSettings(ChatSettingsPage& page) : page_(page)
   providerPicker_ = std::make_shared<tirsane::ComboBox>();
   providerPicker_->SetBounds(Rect::FromXYWH(0, 0, 0, 34));
   providerHint_ =
-      ChatSettingsPage::FieldLabel("Provider — seeds the URL, the auth style and the capability defaults");
+      ChatSettingsPage::Hint("Provider — seeds the URL, the auth style and the capability defaults");
   nameLabel_ = ChatSettingsPage::FieldLabel("Display name");
   nameBox_ = FieldBox("Name this account");
   urlLabel_ = ChatSettingsPage::FieldLabel("Base URL");
@@ -227,29 +229,15 @@ float ChatAccountsSettings::TileRowsHeight() const {
   return static_cast<float>(rows) * 92 + static_cast<float>(rows - 1) * 10;
 }
 
-float ChatAccountsSettings::EditorHeight(float width) const {
-  float height = 0;
-  if (Creating()) height += TileRowsHeight() + 100;
-  if (!testResult_->Text().empty()) height += 24;
-  if (!Creating()) height += 66;
-  const float room = std::max(0.0f, width - 36);
-  int rows = 1;
-  float used = 0;
-  bool any = false;
-  for (const auto& check : checks_) {
-    const float w = CheckBoxWidth(*check);
-    if (any && used + w > room) {
-      ++rows;
-      used = 0;
-    }
-    used += w + 18;
-    any = true;
-  }
-  return height + 384 + static_cast<float>(rows - 2) * 30;
+float ChatAccountsSettings::EditorHeight(float width) {
+  // Measured by laying the fields out: the card then holds exactly what it places, stacked or not.
+  const float inner = std::max(0.0f, width - 2 * EditorPadding);
+  if (inner <= 1) return 2 * EditorPadding + EditorHostTop;
+  return 2 * EditorPadding + EditorHostTop + LayoutEditorFields(0, 0, inner);
 }
 
 std::vector<Element> ChatAccountsSettings::Elements() const {
-  return {heading_, addAccount_, listScroll_, listCaption_, editorCard_};
+  return {heading_, addAccount_, listScroll_, listCaption_, editorScroll_};
 }
 
 void ChatAccountsSettings::Layout(float x, float y, float width, float paddedBottom) {
@@ -270,19 +258,28 @@ void ChatAccountsSettings::Layout(float x, float y, float width, float paddedBot
   testResult_->SetColor(testPassed_ ? colors.StatusPassText : colors.StatusFail);
   editorTitle_->SetColor(colors.Text);
 
-  const float editor = std::min(560.0f, std::max(0.0f, 0.46f * width));
-  const float listWidth = std::max(0.0f, width - editor - 24);
   const float bottom = std::max(paddedBottom - 28, y);
+  const bool stacked = width < StackedBelow;
+  // Side by side the editor takes up to 560 px of the right; a narrower section puts the list above an
+  // editor of the full width.
+  const float editor = stacked ? width : std::min(560.0f, std::max(0.0f, 0.46f * width));
+  const float listWidth = stacked ? width : std::max(0.0f, width - editor - 24);
   UiElement::Place(*heading_, Rect::FromXYWH(x, y + 8, std::max(0.0f, listWidth - 160), 16));
   UiElement::Place(*addAccount_, Rect::FromXYWH(x + std::max(0.0f, listWidth - 150), y, 150, 34));
   UiElement::Place(*listCaption_, Rect::FromXYWH(x, y, listWidth, 40));
   listCaption_->Layout();
-  const float caption = std::max(40.0f, listCaption_->Bounds().Height());
-  const float listHeight = std::max(0.0f, bottom - (y + 46) - caption - 12);
+  const float caption = std::max(stacked ? 16.0f : 40.0f, listCaption_->Bounds().Height());
+  const float cardsHeight = std::max(64.0f, std::min(136.0f, list_->SizeRequest().Height));
+  const float listHeight = stacked ? cardsHeight : std::max(0.0f, bottom - (y + 46) - caption - 12);
   UiElement::Place(*listScroll_, Rect::FromXYWH(x, y + 46, listWidth, listHeight));
   UiElement::Place(*listCaption_, Rect::FromXYWH(x, y + 46 + listHeight + 12, listWidth, caption));
-  UiElement::Place(*editorCard_, Rect::FromXYWH(x + listWidth + 24, y, editor,
-                                                std::max(0.0f, std::min(bottom - y, EditorHeight(editor)))));
+  const float editorTop = stacked ? listCaption_->Bounds().Bottom + 16 : y;
+  const float editorLeft = stacked ? x : x + listWidth + 24;
+  const float height = EditorHeight(editor);
+  UiElement::Place(*editorCard_, Rect::FromXYWH(editorLeft, editorTop, editor, height));
+  // Taller than its room, the editor scrolls inside itself.
+  UiElement::Place(*editorScroll_, Rect::FromXYWH(editorLeft, editorTop, editor,
+                                                  std::max(0.0f, std::min(bottom - editorTop, height))));
 }
 
 float ChatAccountsSettings::LayoutCapabilities(float left, float top, float right) {
@@ -301,22 +298,51 @@ float ChatAccountsSettings::LayoutCapabilities(float left, float top, float righ
   return cy + 22;
 }
 
-void ChatAccountsSettings::LayoutEditorFields(float a, float t, float r) {
+float ChatAccountsSettings::LayoutPair(const FieldPair& pair, float a, float y, float r) {
   const float width = r - a;
-  if (width <= 1) {
-    for (const auto& child : editorHost_->Children()) Park(*child);
-    return;
+  // Two boxes side by side need a readable width each; below it they stack.
+  if (width < StackFieldsBelow) {
+    UiElement::Place(pair.LeftLabel, Rect::FromXYWH(a, y, width, 16));
+    UiElement::Place(pair.Left, Rect::FromXYWH(a, y + 20, width, 34));
+    UiElement::Place(pair.RightLabel, Rect::FromXYWH(a, y + 66, width, 16));
+    UiElement::Place(pair.Right, Rect::FromXYWH(a, y + 86, width, 34));
+    return y + 132;
   }
-  const bool creating = Creating();
   const float half = std::max(0.0f, (width - 12) / 2);
-  const float rightColumn = a + half + 12;
-  const float narrow = std::max(0.0f, width - 162);
-  for (const auto& child : editorHost_->Children()) Park(*child);
+  UiElement::Place(pair.LeftLabel, Rect::FromXYWH(a, y, half, 16));
+  UiElement::Place(pair.RightLabel, Rect::FromXYWH(a + half + 12, y, half, 16));
+  UiElement::Place(pair.Left, Rect::FromXYWH(a, y + 20, half, 34));
+  UiElement::Place(pair.Right, Rect::FromXYWH(a + half + 12, y + 20, half, 34));
+  return y + 66;
+}
 
-  float y = 0;
+float ChatAccountsSettings::LayoutBoxAndButton(UiElement& label, UiElement& box, UiElement& button, float a,
+                                               float y, float r) {
+  const float width = r - a;
+  UiElement::Place(label, Rect::FromXYWH(a, y, width, 16));
+  if (width < StackFieldsBelow) {
+    UiElement::Place(box, Rect::FromXYWH(a, y + 20, width, 34));
+    UiElement::Place(button, Rect::FromXYWH(a, y + 66, std::min(150.0f, width), 34));
+    return y + 112;
+  }
+  UiElement::Place(box, Rect::FromXYWH(a, y + 20, std::max(0.0f, width - 162), 34));
+  UiElement::Place(button, Rect::FromXYWH(r - 150, y + 20, 150, 34));
+  return y + 66;
+}
+
+float ChatAccountsSettings::LayoutEditorFields(float a, float t, float r) {
+  const float width = r - a;
+  for (const auto& child : editorHost_->Children()) Park(*child);
+  if (width <= 1) return 0;
+  const bool creating = Creating();
+
+  float y = t;
   if (creating) {
     UiElement::Place(*providerHint_, Rect::FromXYWH(a, t, width, 16));
-    const float y0 = t + 22;
+    providerHint_->Layout();
+    const float hint = std::max(16.0f, providerHint_->Bounds().Height());
+    UiElement::Place(*providerHint_, Rect::FromXYWH(a, t, width, hint));
+    const float y0 = t + hint + 6;
     const int perRow = TilesPerRow(tiles_.size());
     if (perRow > 0) {
       const float tileWidth =
@@ -328,26 +354,14 @@ void ChatAccountsSettings::LayoutEditorFields(float a, float t, float r) {
                          Rect::FromXYWH(a + column * (tileWidth + 10), y0 + row * 102, tileWidth, 92));
       }
     }
-    const float u = y0 + TileRowsHeight() + 16;
-    UiElement::Place(*nameLabel_, Rect::FromXYWH(a, u, half, 16));
-    UiElement::Place(*urlLabel_, Rect::FromXYWH(rightColumn, u, half, 16));
-    UiElement::Place(*nameBox_, Rect::FromXYWH(a, u + 20, half, 34));
-    UiElement::Place(*baseUrlBox_, Rect::FromXYWH(rightColumn, u + 20, half, 34));
-    UiElement::Place(*keyLabel_, Rect::FromXYWH(a, u + 66, width, 16));
-    UiElement::Place(*apiKeyBox_, Rect::FromXYWH(a, u + 86, narrow, 34));
-    UiElement::Place(*testConnection_, Rect::FromXYWH(r - 150, u + 86, 150, 34));
-    y = u + 132;
+    y = LayoutPair({*nameLabel_, *nameBox_, *urlLabel_, *baseUrlBox_}, a, y0 + TileRowsHeight() + 16, r);
+    y = LayoutBoxAndButton(*keyLabel_, *apiKeyBox_, *testConnection_, a, y, r);
   } else {
-    UiElement::Place(*providerLabel_, Rect::FromXYWH(a, t, half, 16));
-    UiElement::Place(*nameLabel_, Rect::FromXYWH(rightColumn, t, half, 16));
-    UiElement::Place(*providerPicker_, Rect::FromXYWH(a, t + 20, half, 34));
-    UiElement::Place(*nameBox_, Rect::FromXYWH(rightColumn, t + 20, half, 34));
-    UiElement::Place(*urlLabel_, Rect::FromXYWH(a, t + 66, width, 16));
-    UiElement::Place(*baseUrlBox_, Rect::FromXYWH(a, t + 86, narrow, 34));
-    UiElement::Place(*testConnection_, Rect::FromXYWH(r - 150, t + 86, 150, 34));
-    UiElement::Place(*keyLabel_, Rect::FromXYWH(a, t + 132, width, 16));
-    UiElement::Place(*apiKeyBox_, Rect::FromXYWH(a, t + 152, width, 34));
-    y = t + 198;
+    y = LayoutPair({*providerLabel_, *providerPicker_, *nameLabel_, *nameBox_}, a, y, r);
+    y = LayoutBoxAndButton(*urlLabel_, *baseUrlBox_, *testConnection_, a, y, r);
+    UiElement::Place(*keyLabel_, Rect::FromXYWH(a, y, width, 16));
+    UiElement::Place(*apiKeyBox_, Rect::FromXYWH(a, y + 20, width, 34));
+    y += 66;
   }
   if (!testResult_->Text().empty()) {
     UiElement::Place(*testResult_, Rect::FromXYWH(a, y, width, 16));
@@ -355,21 +369,20 @@ void ChatAccountsSettings::LayoutEditorFields(float a, float t, float r) {
   }
   const float capabilities = LayoutCapabilities(a, y, r);
   UiElement::Place(*rule_, Rect::FromXYWH(a, capabilities + 12, width, 1));
-  UiElement::Place(*modelLabel_, Rect::FromXYWH(a, capabilities + 26, half, 16));
-  UiElement::Place(*promptLabel_, Rect::FromXYWH(rightColumn, capabilities + 26, half, 16));
-  UiElement::Place(*modelPicker_, Rect::FromXYWH(a, capabilities + 46, half, 34));
-  UiElement::Place(*systemPromptBox_, Rect::FromXYWH(rightColumn, capabilities + 46, half, 34));
-  if (creating) {
-    UiElement::Place(*makeActive_, Rect::FromXYWH(a, capabilities + 96, std::min(280.0f, width), 26));
-    UiElement::Place(*keysCaption_, Rect::FromXYWH(a, capabilities + 138, std::max(0.0f, width - 232), 16));
-    keysCaption_->Layout();
-    UiElement::Place(*keysCaption_, Rect::FromXYWH(a, capabilities + 138, std::max(0.0f, width - 232),
-                                                   std::max(16.0f, keysCaption_->Bounds().Height())));
-    UiElement::Place(*cancel_, Rect::FromXYWH(r - 216, capabilities + 136, 96, 34));
-    UiElement::Place(*save_, Rect::FromXYWH(r - 110, capabilities + 136, 110, 34));
-  } else {
-    UiElement::Place(*save_, Rect::FromXYWH(r - 110, capabilities + 96, 110, 34));
+  y = LayoutPair({*modelLabel_, *modelPicker_, *promptLabel_, *systemPromptBox_}, a, capabilities + 26, r);
+  if (!creating) {
+    UiElement::Place(*save_, Rect::FromXYWH(r - 110, y + 4, 110, 34));
+    return y + 38 - t;
   }
+  UiElement::Place(*makeActive_, Rect::FromXYWH(a, y + 4, std::min(280.0f, width), 26));
+  UiElement::Place(*cancel_, Rect::FromXYWH(r - 216, y + 44, 96, 34));
+  UiElement::Place(*save_, Rect::FromXYWH(r - 110, y + 44, 110, 34));
+  // The note goes under the buttons at the card's width, so it wraps inside the card.
+  UiElement::Place(*keysCaption_, Rect::FromXYWH(a, y + 90, width, 16));
+  keysCaption_->Layout();
+  const float note = std::max(16.0f, keysCaption_->Bounds().Height());
+  UiElement::Place(*keysCaption_, Rect::FromXYWH(a, y + 90, width, note));
+  return y + 90 + note - t;
 }
 
 }  // namespace modules::chat

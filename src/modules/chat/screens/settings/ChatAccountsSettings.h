@@ -56,11 +56,18 @@ class ChatAccountsSettings {
   // The rows of a grid of n tiles: at most four a row, as even as they go.
   static int TilesPerRow(std::size_t tiles);
   float TileRowsHeight() const;
-  float EditorHeight(float width) const;
+  // The card's height at `width`: padding, title and the fields as laid out at that width.
+  float EditorHeight(float width);
 
   std::vector<std::shared_ptr<tirsane::UiElement>> Elements() const;
   void Layout(float x, float y, float width, float paddedBottom);
-  void LayoutEditorFields(float left, float top, float right);
+  // Places the editor's fields from (left, top) to `right`; returns the height they take.
+  float LayoutEditorFields(float left, float top, float right);
+
+  // Below this section width the list goes above the editor; below this field width a row's two boxes
+  // stack.
+  static constexpr float StackedBelow = 720;
+  static constexpr float StackFieldsBelow = 300;
 
   const std::shared_ptr<tirsane::Label>& EditorTitle() const { return editorTitle_; }
   const std::shared_ptr<tirsane::ComboBox>& ProviderPicker() const { return providerPicker_; }
@@ -88,6 +95,19 @@ class ChatAccountsSettings {
  private:
   bool Creating() const;
   void BuildEditorRows();
+  struct FieldPair {
+    tirsane::UiElement& LeftLabel;
+    tirsane::UiElement& Left;
+    tirsane::UiElement& RightLabel;
+    tirsane::UiElement& Right;
+  };
+  static constexpr float EditorPadding = 18;
+  static constexpr float EditorHostTop = 34;
+  // Two labelled boxes side by side, or one above the other when narrow; returns the next row's top.
+  static float LayoutPair(const FieldPair& pair, float left, float top, float right);
+  // A labelled box with a button beside it, or below it when narrow; returns the next row's top.
+  static float LayoutBoxAndButton(tirsane::UiElement& label, tirsane::UiElement& box,
+                                  tirsane::UiElement& button, float left, float top, float right);
   // The bottom of the capability rows flowed from (left, top) up to `right`.
   float LayoutCapabilities(float left, float top, float right);
 
@@ -102,11 +122,12 @@ class ChatAccountsSettings {
   std::shared_ptr<tirsane::ScrollView> listScroll_;
   std::shared_ptr<tirsane::TextBlock> listCaption_;
   std::shared_ptr<SurfaceCard> editorCard_;
+  std::shared_ptr<tirsane::ScrollView> editorScroll_;
   std::shared_ptr<tirsane::Label> editorTitle_;
   std::shared_ptr<tirsane::Panel> editorHost_;
   std::shared_ptr<tirsane::Label> providerLabel_;
   std::shared_ptr<tirsane::ComboBox> providerPicker_;
-  std::shared_ptr<tirsane::Label> providerHint_;
+  std::shared_ptr<tirsane::TextBlock> providerHint_;
   std::shared_ptr<tirsane::Label> nameLabel_;
   std::shared_ptr<tirsane::TextBox> nameBox_;
   std::shared_ptr<tirsane::Label> urlLabel_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "tirsane/controls/Label.h"
-#include "tirsane/controls/TextBlock.h"
 #include "tirsane/icons/IconRenderer.h"
 #include "tirsane/theme/Theme.h"
 
@@ -12,20 +11,27 @@ namespace modules::chat {
 using tirsane::gfx::Rect;
 
 ProviderTile::ProviderTile(ChatProviderPreset preset)
-    : preset_(std::move(preset)),
-      title_(std::make_shared<tirsane::TextBlock>()),
-      note_(std::make_shared<tirsane::Label>()) {
+    : preset_(std::move(preset)), note_(std::make_shared<tirsane::Label>()) {
   SetPadding(14);
   SetCornerRadius(8);
   SetBorderWidth(1);
   SetElevated(false);
-  title_->SetText(TitleFor(preset_.Name));
-  title_->SetFontSize(13);
-  title_->SetLineSpacing(1.25f);
-  title_->SetIsHitTestVisible(false);
+  // One eliding label per title line: a narrow tile shortens a line rather than breaking a word onto the
+  // note below it.
+  const std::string title = TitleFor(preset_.Name);
+  for (std::size_t start = 0; start <= title.size() && titleLines_.size() < 2;) {
+    const std::size_t end =
+        titleLines_.empty() ? std::min(title.find('\n', start), title.size()) : title.size();
+    auto line = std::make_shared<tirsane::Label>();
+    line->SetText(title.substr(start, end - start));
+    line->SetFontSize(13);
+    line->SetIsHitTestVisible(false);
+    AddChild(line);
+    titleLines_.push_back(std::move(line));
+    start = end + 1;
+  }
   note_->SetFontSize(11.5f);
   note_->SetIsHitTestVisible(false);
-  AddChild(title_);
   AddChild(note_);
 }
 
@@ -44,14 +50,15 @@ void ProviderTile::Layout() {
   const auto& colors = tirsane::Theme::Current()->Colors;
   const Rect& b = Bounds();
   const float width = std::max(0.0f, b.Width() - 28);
-  title_->SetColor(colors.Text);
-  Place(*title_, Rect::FromXYWH(b.Left + 14, b.Top + 40, width, 18));
-  title_->Layout();
-  const float titleHeight = std::max(18.0f, title_->Bounds().Height());
-  Place(*title_, Rect::FromXYWH(b.Left + 14, b.Top + 40, width, titleHeight));
+  float lineTop = b.Top + 40;
+  for (const auto& line : titleLines_) {
+    line->SetColor(colors.Text);
+    Place(*line, Rect::FromXYWH(b.Left + 14, lineTop, width, TitleLineHeight));
+    lineTop += TitleLineHeight;
+  }
   note_->SetText(isSelected_ ? "selected" : preset_.Note);
   note_->SetColor(isSelected_ ? colors.AccentText : colors.TextMuted);
-  const float noteTop = std::min(b.Bottom - 22, b.Top + 40 + titleHeight + 4);
+  const float noteTop = std::min(b.Bottom - 18, lineTop + 2);
   Place(*note_, Rect::FromXYWH(b.Left + 14, noteTop, width, 16));
   // The card would place the children inside its padding; the tile keeps the rectangles given above.
   tirsane::Panel::Layout();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Event.h"
 #include "modules/chat/screens/settings/ChatAccountRecords.h"
@@ -9,7 +10,6 @@
 
 namespace tirsane {
 class Label;
-class TextBlock;
 }  // namespace tirsane
 
 namespace modules::chat {
@@ -25,7 +25,8 @@ class ProviderTile : public tirsane::Card {
   const ChatProviderPreset& Preset() const { return preset_; }
   bool IsSelected() const { return isSelected_; }
   void SetIsSelected(bool value) { isSelected_ = value; }
-  const std::shared_ptr<tirsane::TextBlock>& Title() const { return title_; }
+  // The title's lines, two at most, each elided to the tile.
+  const std::vector<std::shared_ptr<tirsane::Label>>& TitleLines() const { return titleLines_; }
   const std::shared_ptr<tirsane::Label>& Note() const { return note_; }
 
   tirsane::ChildLayoutStyle ChildLayout() const override { return tirsane::ChildLayoutStyle::Free; }
@@ -39,7 +40,8 @@ class ProviderTile : public tirsane::Card {
  private:
   ChatProviderPreset preset_;
   bool isSelected_ = false;
-  std::shared_ptr<tirsane::TextBlock> title_;
+  static constexpr float TitleLineHeight = 17;
+  std::vector<std::shared_ptr<tirsane::Label>> titleLines_;
   std::shared_ptr<tirsane::Label> note_;
 };
 

@@ -59,6 +59,7 @@ ChatWorkflowsPage::ChatWorkflowsPage()
       status_(HeaderLabel("", 11.5f)),
       save_(std::make_shared<tirsane::Button>()),
       fit_(std::make_shared<tirsane::Button>()),
+      newWorkflow_(std::make_shared<tirsane::Button>()),
       zoom_(HeaderLabel("", 11)),
       canvas_(std::make_shared<WorkflowCanvas>()),
       library_(std::make_shared<WorkflowLibraryPanel>()),
@@ -71,6 +72,10 @@ ChatWorkflowsPage::ChatWorkflowsPage()
   save_->SetVariant(tirsane::ButtonVariant::Secondary);
   fit_->SetText("Fit");
   fit_->SetVariant(tirsane::ButtonVariant::Subtle);
+  // The library's New goes with the library when a narrow page folds it away; this one stands in for it.
+  newWorkflow_->SetText("New workflow");
+  newWorkflow_->SetGlyph(tirsane::IconGlyph::Plus);
+  newWorkflow_->SetVariant(tirsane::ButtonVariant::Secondary);
   rightPane_->Tabs().push_back(std::make_shared<tirsane::TabItem>("Properties", inspector_));
   rightPane_->Tabs().push_back(std::make_shared<tirsane::TabItem>("Run", runPane_));
   rightPane_->Tabs().push_back(std::make_shared<tirsane::TabItem>("Events", eventsPane_));
@@ -85,12 +90,13 @@ ChatWorkflowsPage::ChatWorkflowsPage()
     Layout();
   });
   for (const auto& child : std::vector<std::shared_ptr<tirsane::UiElement>>{
-           title_, name_, status_, save_, fit_, zoom_, library_, canvas_, rightPane_, footer_, leftSplitter_,
-           rightSplitter_})
+           title_, name_, status_, save_, fit_, newWorkflow_, zoom_, library_, canvas_, rightPane_, footer_,
+           leftSplitter_, rightSplitter_})
     AddChild(child);
 
   save_->Clicked.Subscribe([this] { SaveWorkflowRequested.Invoke(); });
   fit_->Clicked.Subscribe([this] { canvas_->FitToView(FitMargin); });
+  newWorkflow_->Clicked.Subscribe([this] { NewWorkflowRequested.Invoke(); });
   footer_->RunRequested.Subscribe([this] {
     ShowRunTab();
     RunRequested.Invoke();
@@ -200,9 +206,14 @@ void ChatWorkflowsPage::Layout() {
   Place(*fit_, Rect{fitRight - f, y0, fitRight, y0 + 26});
   const float saveRight = fitRight - f - 8;
   Place(*save_, Rect{saveRight - s, y0, saveRight, y0 + 26});
+  const float nw = narrow ? std::min(NewWorkflowWidth, std::max(0.0f, C - z - f - s - 24)) : 0;
+  const float newRight = saveRight - s - 8;
+  Place(*newWorkflow_, nw > 0 ? Rect{newRight - nw, y0, newRight, y0 + 26} : Rect{});
   title_->SetText(narrow && !name_->Text().empty() ? "Workflows \u203a " + name_->Text() : "Workflows");
   Place(*title_,
-        Rect::FromXYWH(x0, y0, narrow ? std::max(0.0f, C - s - f - z - 24) : std::min(160.0f, C), 26));
+        Rect::FromXYWH(
+            x0, y0, narrow ? std::max(0.0f, C - s - f - z - 24 - (nw > 0 ? nw + 8 : 0)) : std::min(160.0f, C),
+            26));
   if (narrow) {
     Place(*name_, Rect{});
     Place(*status_, Rect{});

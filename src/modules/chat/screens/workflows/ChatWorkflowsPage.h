@@ -46,6 +46,7 @@ class ChatWorkflowsPage : public tirsane::Panel {
   };
 
   static constexpr float NarrowBelow = 760;
+  static constexpr float NewWorkflowWidth = 132;
 
   ChatWorkflowsPage();
 
@@ -75,6 +76,8 @@ class ChatWorkflowsPage : public tirsane::Panel {
   const std::shared_ptr<tirsane::Label>& TitleLabel() const { return title_; }
   const std::shared_ptr<tirsane::Label>& ZoomLabel() const { return zoom_; }
   const std::shared_ptr<tirsane::Button>& SaveButton() const { return save_; }
+  // Shown while the library is folded away.
+  const std::shared_ptr<tirsane::Button>& NewWorkflowButton() const { return newWorkflow_; }
   const std::shared_ptr<PaneSplitter>& LeftSplitter() const { return leftSplitter_; }
   const std::shared_ptr<PaneSplitter>& RightSplitter() const { return rightSplitter_; }
 
@@ -97,6 +100,7 @@ class ChatWorkflowsPage : public tirsane::Panel {
   std::shared_ptr<tirsane::Label> status_;
   std::shared_ptr<tirsane::Button> save_;
   std::shared_ptr<tirsane::Button> fit_;
+  std::shared_ptr<tirsane::Button> newWorkflow_;
   std::shared_ptr<tirsane::Label> zoom_;
   std::shared_ptr<WorkflowCanvas> canvas_;
   std::shared_ptr<WorkflowLibraryPanel> library_;

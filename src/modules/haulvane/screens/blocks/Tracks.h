@@ -11,5 +11,11 @@ inline tirsane::GridLength Px(float pixels) {
 inline tirsane::GridLength Star(float weight = 1) {
   return tirsane::GridLength::Star(weight);
 }
+// A track held between a floor and a ceiling.
+inline tirsane::GridLength Bounded(tirsane::GridLength track, float min, float max = 1e9f) {
+  track.Min = min;
+  track.Max = max;
+  return track;
+}
 
 }  // namespace modules::haulvane

@@ -36,14 +36,6 @@ std::shared_ptr<tirsane::Label> BoardParts::Line(float size, std::string text, b
   return label;
 }
 
-std::shared_ptr<tirsane::Label> BoardParts::EndLine(float size, std::string text, float width) {
-  auto label = Line(size, std::move(text));
-  const tirsane::gfx::Size measured = label->Measure();
-  label->SetHorizontalAlignment(tirsane::Alignment::End);
-  label->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, std::min(measured.Width, width), measured.Height));
-  return label;
-}
-
 std::shared_ptr<tirsane::Grid> BoardParts::Grid(float padding, float columnGap, float rowGap) {
   auto grid = std::make_shared<tirsane::Grid>();
   grid->SetPadding(padding);

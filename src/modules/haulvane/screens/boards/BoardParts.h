@@ -27,8 +27,6 @@ class BoardParts {
   // The text upper-cased, 11 px bold, letters 0.6 apart.
   static std::shared_ptr<tirsane::TextBlock> Caption(const std::string& text);
   static std::shared_ptr<tirsane::Label> Line(float size, std::string text = {}, bool bold = false);
-  // One line against the right edge of its cell, elided once it is wider than `width`.
-  static std::shared_ptr<tirsane::Label> EndLine(float size, std::string text, float width);
   static std::shared_ptr<tirsane::Grid> Grid(float padding, float columnGap, float rowGap);
   // Corner 8, the given padding, with or without border and resting shadow.
   static std::shared_ptr<tirsane::Card> Card(float padding, bool border, bool elevated);

@@ -131,7 +131,7 @@ DispatchPage::DispatchPage(std::shared_ptr<IDispatchBoard> board, std::shared_pt
       reading_(reading ? std::move(reading) : board_),
       commands_(std::move(commands)),
       orderCaption_(BoardParts::Caption("Orders on the board")),
-      hint_(BoardParts::Text(11.5f, kPickFirst)),
+      hint_(BoardParts::Line(11.5f, kPickFirst)),
       emptyState_(BoardParts::Text(12)),
       drivers_(BoardParts::Grid(12, 8, 10)),
       driversScroll_(std::make_shared<tirsane::ScrollView>()),
@@ -146,7 +146,7 @@ DispatchPage::DispatchPage(std::shared_ptr<IDispatchBoard> board, std::shared_pt
       complete_(BoardParts::Button("Complete trip", tirsane::ButtonVariant::Primary, "check")) {
   const auto& time = clock ? clock : base::TimeProvider::System();
   today_ = base::DateOnly::FromDateTime(time->GetLocalNow().DateTime());
-  hint_->SetTextAlignment(tirsane::Alignment::End);
+  hint_->SetColor(DispatchColors().TextMuted);
   emptyState_->SetIsHitTestVisible(false);
   drivers_->SetAutoSize(true);
   drivers_->SetColumns({Star()});
@@ -192,8 +192,7 @@ DispatchPage::DispatchPage(std::shared_ptr<IDispatchBoard> board, std::shared_pt
 
   boardScroll_->SetFillViewport(true);
   boardScroll_->SetMinContentWidth(MinimumWidth);
-  boardScroll_->SetContent(Compose());
-  frame_ = PageFrame::Around(boardScroll_);
+  frame_ = PageFrame::Around(Compose());
   AddChild(frame_->Root());
   Show({}, {});
 }
@@ -221,15 +220,18 @@ std::shared_ptr<tirsane::Grid> DispatchPage::Compose() {
   header->SetColumns({Star(), Px(240)});
   header->SetRows({Px(22), Px(18)});
   header->Add(BoardParts::Text(15, "Dispatch", true), 0, 0);
-  header->Add(
-      BoardParts::Text(12,
-                       "One row per order, showing its first pending trip. Trips are only ever pending "
-                       "or completed; the driver is picked on the trip, not on the order."),
-      1, 0);
+  // One line in the header's 18 px row, elided: wrapped, its second line ran into the chips.
+  auto subtitle =
+      BoardParts::Line(12,
+                       "One row per order, showing its first pending trip. Trips are only ever "
+                       "pending or completed; the driver is picked on the trip, not on the order.");
+  subtitle->SetColor(DispatchColors().TextMuted);
+  header->Add(subtitle, 1, 0);
   header->Add(search_, 0, 1);
 
+  // The chips narrow with the page down to their captions' widths; the strip itself never scrolls away.
   auto chipBar = BoardParts::Grid(0, 0, 0);
-  chipBar->SetColumns({Px(16), Px(880), Star()});
+  chipBar->SetColumns({Px(16), Bounded(Star(100), 0, 880), Star()});
   chipBar->SetRows({Px(28)});
   chipBar->Add(chips_, 0, 1);
 
@@ -242,7 +244,8 @@ std::shared_ptr<tirsane::Grid> DispatchPage::Compose() {
   orders->Add(emptyState_, 1, 0, 1, 2);
 
   auto driversHead = BoardParts::Grid(0, 8, 8);
-  driversHead->SetColumns({Star(), Px(90), Px(200)});
+  // The caption keeps its floor; the hint beside it elides as the drivers' column narrows.
+  driversHead->SetColumns({Bounded(Star(), 124), Px(90), Bounded(Star(), 0, 200)});
   driversHead->SetRows({Px(28)});
   driversHead->Add(BoardParts::Caption("Drivers on duty"), 0, 0);
   driversHead->Add(unassign_, 0, 1);
@@ -254,8 +257,9 @@ std::shared_ptr<tirsane::Grid> DispatchPage::Compose() {
   drivers->Add(driversHead, 0, 0);
   drivers->Add(driversScroll_, 1, 0);
 
+  // Both columns narrow together to their floors; below those the board alone scrolls sideways.
   auto body = BoardParts::Grid(0, 0, 8);
-  body->SetColumns({Star(), Px(500)});
+  body->SetColumns({Bounded(Star(), OrdersFloor), Bounded(Star(), DriversFloor, 500)});
   body->SetRows({Star()});
   body->Add(orders, 0, 0);
   auto driversCard = BoardParts::Card(0, true, false);
@@ -277,7 +281,8 @@ std::shared_ptr<tirsane::Grid> DispatchPage::Compose() {
   root_->Add(HeaderRule::Under(header, rule_), 0, 0);
   root_->Add(chipBar, 1, 0);
   root_->Add(infoRow, 2, 0);
-  root_->Add(body, 3, 0);
+  boardScroll_->SetContent(body);
+  root_->Add(boardScroll_, 3, 0);
   root_->Add(statusRow, 4, 0);
   return root_;
 }
@@ -289,7 +294,8 @@ std::shared_ptr<tirsane::UiElement> DispatchPage::OrderCard(const BoardRow& row)
   const bool picked = pick && DispatchRefOf(*pick) == DispatchRefOf(row);
   card->SetBorderColor(picked ? colors.Accent : colors.Border);
   auto grid = BoardParts::Grid(0, 8, 4);
-  grid->SetColumns({Px(110), Star(), Px(180)});
+  // The customer or driver gives way first, to its floor, so the status in the middle stays whole.
+  grid->SetColumns({Px(110), Bounded(Star(), 130), Bounded(Star(1.25f), 90, 180)});
   grid->SetRows({Px(16), Px(18), Px(16)});
   const Order order = row.Order.value_or(Order{});
   grid->Add(BoardParts::Line(11.5f, base::wire::TextOf(order.Ref)), 0, 0);
@@ -300,8 +306,9 @@ std::shared_ptr<tirsane::UiElement> DispatchPage::OrderCard(const BoardRow& row)
                        ? colors.StatusFail
                        : colors.TextMuted);
   grid->Add(status, 0, 1);
-  // A long customer name is elided: wrapped, it ran over the route below it.
-  grid->Add(BoardParts::EndLine(11.5f, base::wire::TextOf(row.Customer), 180), 0, 2);
+  // A long customer name is elided to its track (wrapped, it ran over the route below it); it fills the
+  // track rather than keeping its own width, which a narrowed track could not hold.
+  grid->Add(BoardParts::Line(11.5f, base::wire::TextOf(row.Customer)), 0, 2);
   auto tripOf = BoardParts::Line(11, base::ToUpperInvariant(base::wire::TextOf(row.TripOf())), true);
   tripOf->SetColor(colors.AccentText);
   grid->Add(tripOf, 1, 0);
@@ -315,11 +322,11 @@ std::shared_ptr<tirsane::UiElement> DispatchPage::OrderCard(const BoardRow& row)
                                         (trip ? Trips::Label(trip->Type) : std::string()) + " \u00b7 " +
                                         (trip ? trip->Window() : std::string("\u2014"))),
             2, 0, 1, 2);
-  auto driverLine = BoardParts::Text(11.5f, row.DriverLine());
-  driverLine->SetTextAlignment(tirsane::Alignment::End);
+  // One line, elided like the customer above it: the narrowed track would wrap it out of the card.
+  auto driverLine = BoardParts::Line(11.5f, row.DriverLine());
   driverLine->SetColor(row.Held()                                   ? std::optional(colors.StatusFail)
                        : base::wire::TextOf(row.DriverName).empty() ? std::optional(colors.StatusWarnText)
-                                                                    : std::nullopt);
+                                                                    : std::optional(colors.TextMuted));
   grid->Add(driverLine, 2, 2);
   card->AddChild(grid);
   return card;

@@ -30,6 +30,7 @@ class Card;
 class FrameDispatcher;
 class Grid;
 class InfoBar;
+class Label;
 class ListView;
 class ScrollView;
 class SearchBox;
@@ -63,10 +64,12 @@ class DispatchPage : public tirsane::Panel {
     static float HeightOf(bool refused, std::size_t trips);
   };
 
-  // The narrowest the board is laid out at its own tracks: the chip bar's 880 px segments, and beside the
-  // 500 px drivers column an order card whose middle track holds its longest status ("no container
-  // record") between reference and customer. A narrower page scrolls the board sideways.
-  static constexpr float MinimumWidth = 1004;
+  // The narrowest the orders and drivers columns go: an order card whose middle track holds its longest
+  // status ("no container record") between reference and customer, and a driver card with its Take
+  // button. Below their sum (and the gap) the board scrolls sideways; the header and chips stay put.
+  static constexpr float OrdersFloor = 430;
+  static constexpr float DriversFloor = 280;
+  static constexpr float MinimumWidth = OrdersFloor + 8 + DriversFloor;
 
   // A null reading port reads through `board`; a null clock is the machine's.
   DispatchPage(std::shared_ptr<IDispatchBoard> board, std::shared_ptr<IDispatchCommands> commands,
@@ -97,7 +100,7 @@ class DispatchPage : public tirsane::Panel {
   const std::shared_ptr<tirsane::SegmentedControl>& Chips() const { return chips_; }
   const std::shared_ptr<tirsane::SearchBox>& Search() const { return search_; }
   const std::shared_ptr<tirsane::TextBlock>& OrderCaption() const { return orderCaption_; }
-  const std::shared_ptr<tirsane::TextBlock>& Hint() const { return hint_; }
+  const std::shared_ptr<tirsane::Label>& Hint() const { return hint_; }
   const std::shared_ptr<tirsane::TextBlock>& EmptyState() const { return emptyState_; }
   const std::shared_ptr<tirsane::TextBlock>& StatusText() const { return status_; }
   const std::shared_ptr<tirsane::Button>& Unassign() const { return unassign_; }
@@ -137,7 +140,7 @@ class DispatchPage : public tirsane::Panel {
   std::uint64_t latestRead_ = 0;
 
   std::shared_ptr<tirsane::TextBlock> orderCaption_;
-  std::shared_ptr<tirsane::TextBlock> hint_;
+  std::shared_ptr<tirsane::Label> hint_;
   std::shared_ptr<tirsane::TextBlock> emptyState_;
   std::shared_ptr<tirsane::Grid> drivers_;
   std::shared_ptr<tirsane::ScrollView> driversScroll_;

@@ -68,7 +68,7 @@ std::vector<T> YardRows(const base::wire::RecordList<T>& list) {
 
 YardPage::YardPage(std::shared_ptr<IYardQueries> yards)
     : yards_(std::move(yards)),
-      headerLine_(BoardParts::Text(12)),
+      headerLine_(BoardParts::Line(12)),
       footerLine_(BoardParts::Text(11.5f)),
       blocks_(std::make_shared<tirsane::StackPanel>()),
       detail_(BoardParts::Grid(16, 10, 8)),
@@ -110,6 +110,7 @@ std::shared_ptr<tirsane::Grid> YardPage::Compose() {
   header->SetColumns({Star(), Px(100), Px(220)});
   header->SetRows({Px(22), Px(18)});
   header->Add(BoardParts::Text(15, "Yard", true), 0, 0);
+  headerLine_->SetColor(tirsane::Theme::Current()->Colors.TextMuted);
   header->Add(headerLine_, 1, 0);
   header->Add(yardsButton_, 0, 1, 2, 1);
   header->Add(picker_, 0, 2, 2, 1);

@@ -30,6 +30,7 @@ class InfoBar;
 class ScrollView;
 class Separator;
 class StackPanel;
+class Label;
 class TextBlock;
 }  // namespace tirsane
 
@@ -74,7 +75,7 @@ class YardPage : public tirsane::Panel {
   // The detail pane's facts, by label, in the order they were added.
   const std::vector<std::pair<std::string, std::string>>& Facts() const { return facts_; }
   const std::map<std::string, TileParts>& Tiles() const { return tiles_; }
-  const std::shared_ptr<tirsane::TextBlock>& HeaderLine() const { return headerLine_; }
+  const std::shared_ptr<tirsane::Label>& HeaderLine() const { return headerLine_; }
   const std::shared_ptr<tirsane::TextBlock>& FooterLine() const { return footerLine_; }
   const std::shared_ptr<tirsane::TextBlock>& DetailTitle() const { return detailTitle_; }
   const std::shared_ptr<tirsane::ComboBox>& YardPicker() const { return picker_; }
@@ -99,7 +100,8 @@ class YardPage : public tirsane::Panel {
   bool syncing_ = false;
   std::uint64_t latestRead_ = 0;
 
-  std::shared_ptr<tirsane::TextBlock> headerLine_;
+  // One line, elided: the header's second row has no room for a wrapped one.
+  std::shared_ptr<tirsane::Label> headerLine_;
   std::shared_ptr<tirsane::TextBlock> footerLine_;
   std::shared_ptr<tirsane::StackPanel> blocks_;
   std::shared_ptr<tirsane::Grid> detail_;

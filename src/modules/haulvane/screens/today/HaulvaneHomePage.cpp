@@ -262,11 +262,20 @@ std::shared_ptr<tirsane::Grid> HaulvaneHomePage::BuildTrips() {
   for (int row = 0; row < 5; ++row) {
     TripLine& line = trips_[row];
     line.Order = TodayText(12);
-    line.Route = TodayText(11.5f);
+    // A route and its leg are one line each, elided: a narrow card must not wrap them into the next row.
+    auto route = TodayGrid(0, 0, 0);
+    route->SetColumns({Star()});
+    route->SetRows({Star(), Star()});
+    line.Route = TodayLabel(11.5f);
+    line.Leg = TodayLabel(11.5f);
+    line.Route->SetColor(tirsane::Theme::Current()->Colors.TextMuted);
+    line.Leg->SetColor(tirsane::Theme::Current()->Colors.TextMuted);
+    route->Add(line.Route, 0, 0);
+    route->Add(line.Leg, 1, 0);
     line.Window = TodayText(12);
     line.Window->SetTextAlignment(tirsane::Alignment::End);
     grid->Add(line.Order, row, 0);
-    grid->Add(line.Route, row, 1);
+    grid->Add(route, row, 1);
     grid->Add(line.Window, row, 2);
   }
   grid->Add(tripMessage_, 0, 0, 1, 3);
@@ -354,9 +363,9 @@ void HaulvaneHomePage::Fill(const OperationsSnapshot& snapshot) {
     TripLine& line = trips_[row];
     const BoardTrip* trip = trips && row < trips->size() && (*trips)[row] ? &*(*trips)[row] : nullptr;
     line.Order->SetText(trip ? base::wire::TextOf(trip->OrderRef) : "");
-    line.Route->SetText(trip ? base::wire::TextOf(trip->Route) + "\n" + base::wire::TextOf(trip->Leg) +
-                                   " \u00b7 " + base::wire::TextOf(trip->Container)
-                             : "");
+    line.Route->SetText(trip ? base::wire::TextOf(trip->Route) : "");
+    line.Leg->SetText(trip ? base::wire::TextOf(trip->Leg) + " \u00b7 " + base::wire::TextOf(trip->Container)
+                           : "");
     line.Window->SetText(trip ? base::wire::TextOf(trip->Window) : "");
   }
   tripMessage_->SetText(!trips           ? (known ? kNoTripStore : "")

@@ -62,7 +62,8 @@ class HaulvaneHomePage : public tirsane::Panel, public tirsane::ICollapseAware {
   };
   struct TripLine {
     std::shared_ptr<tirsane::TextBlock> Order;
-    std::shared_ptr<tirsane::TextBlock> Route;
+    std::shared_ptr<tirsane::Label> Route;
+    std::shared_ptr<tirsane::Label> Leg;
     std::shared_ptr<tirsane::TextBlock> Window;
   };
 

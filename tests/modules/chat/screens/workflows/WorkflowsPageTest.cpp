@@ -72,6 +72,18 @@ TEST(WorkflowsPageTest, NarrowPageHidesThePanesAndNamesTheWorkflowInItsTitle) {
   h.Frame();
   EXPECT_EQ(page.TitleLabel()->Text(), "Workflows \u203a Triage");
   EXPECT_FLOAT_EQ(page.Canvas()->Bounds().Width(), 759);
+
+  // The library's New went with it; the header's New workflow stands in, beside Save, and only while folded.
+  const Rect button = page.NewWorkflowButton()->Bounds();
+  EXPECT_FALSE(button.IsEmpty());
+  EXPECT_LE(button.Right, page.SaveButton()->Bounds().Left);
+  EXPECT_LE(page.TitleLabel()->Bounds().Right, button.Left);
+  int asked = 0;
+  auto counted = page.NewWorkflowRequested.SubscribeScoped([&] { ++asked; });
+  page.NewWorkflowButton()->Clicked.Invoke();
+  EXPECT_EQ(asked, 1);
+  PageHarness wide(1200);
+  EXPECT_TRUE(wide.Page->NewWorkflowButton()->Bounds().IsEmpty());
 }
 
 TEST(WorkflowsPageTest, PaneWidthsFollowThePageAndTheSplitters) {
