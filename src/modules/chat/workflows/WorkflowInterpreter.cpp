@@ -1,5 +1,8 @@
 #include "modules/chat/workflows/WorkflowInterpreter.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "base/Text.h"
 #include "modules/chat/contracts/WorkflowDocument.h"
 #include "modules/chat/contracts/WorkflowNodeKind.h"
@@ -16,12 +19,34 @@ bool IsBlankCondition(const std::optional<std::string>& when) {
   return !when || base::IsBlank(*when);
 }
 
+using EdgeList = std::vector<const WorkflowEdge*>;
+
 // Wires one document into a builder; the bindings are looked up directly, so a missing one surfaces as
-// KeyNotFoundException.
+// KeyNotFoundException. Steps and connections are indexed once by id, so wiring is linear in the
+// document rather than a search of it per step.
 class InterpreterWiring {
  public:
   InterpreterWiring(const WorkflowDocument& document, WorkflowInterpreter::Bindings bindings)
-      : document_(document), bindings_(std::move(bindings)) {}
+      : document_(document), bindings_(std::move(bindings)) {
+    nodes_.reserve(document.Nodes.size());
+    for (const WorkflowNode& node : document.Nodes) nodes_.emplace(node.Id, &node);  // the first one counts
+    for (const WorkflowEdge& edge : document.Edges) {
+      from_[edge.From].push_back(&edge);
+      to_[edge.To].push_back(&edge);
+    }
+    for (auto& [id, edges] : from_)
+      std::stable_sort(edges.begin(), edges.end(),
+                       [](const WorkflowEdge* a, const WorkflowEdge* b) { return a->Order < b->Order; });
+  }
+
+  const WorkflowNode* Node(std::string_view id) const {
+    auto found = nodes_.find(id);
+    return found == nodes_.end() ? nullptr : found->second;
+  }
+
+  // The connections leaving a step, by their order (ties in document order), and those ending at it.
+  const EdgeList& EdgesFrom(std::string_view id) const { return Find(from_, id); }
+  const EdgeList& EdgesTo(std::string_view id) const { return Find(to_, id); }
 
   const std::shared_ptr<WorkflowExecutor>& Lookup(std::string_view key) const {
     auto found = bindings_.find(key);
@@ -33,7 +58,7 @@ class InterpreterWiring {
 
   std::vector<std::string> Targets(std::string_view id) const {
     std::vector<std::string> targets;
-    for (const WorkflowEdge* edge : document_.EdgesFrom(id)) targets.push_back(edge->To);
+    for (const WorkflowEdge* edge : EdgesFrom(id)) targets.push_back(edge->To);
     return targets;
   }
 
@@ -50,7 +75,7 @@ class InterpreterWiring {
   }
 
   const std::shared_ptr<WorkflowExecutor>& Source(const std::string& nodeId) const {
-    const WorkflowNode* node = document_.Node(nodeId);
+    const WorkflowNode* node = Node(nodeId);
     if (node && node->Kind == WorkflowNodeKind::Approval) return Lookup(nodeId + ".resume");
     return Lookup(nodeId);
   }
@@ -62,7 +87,7 @@ class InterpreterWiring {
     if (auto found = bindings_.find(id); found != bindings_.end()) return {found->second};
     std::vector<std::string> targets = Targets(id);
     if (targets.empty()) throw WorkflowBuildException("internal: '" + id + "' routes nowhere that can run.");
-    const WorkflowNode* node = document_.Node(id);
+    const WorkflowNode* node = Node(id);
     if (!node || node->Kind != WorkflowNodeKind::FanOut) targets.resize(1);
     std::vector<std::shared_ptr<WorkflowExecutor>> resolved;
     for (const std::string& target : targets) {
@@ -89,18 +114,20 @@ class InterpreterWiring {
     for (const WorkflowNode& node : document_.Nodes) {
       if (node.Kind != WorkflowNodeKind::FanIn) continue;
       std::vector<std::shared_ptr<WorkflowExecutor>> sources;
-      for (const WorkflowEdge* edge : document_.EdgesTo(node.Id)) sources.push_back(Source(edge->From));
+      for (const WorkflowEdge* edge : EdgesTo(node.Id)) sources.push_back(Source(edge->From));
       builder.AddFanInEdge(sources, Lookup(node.Id));
     }
   }
 
+  // A condition step routes the messages of every step that leads into it: each such step gets its own
+  // switch over the condition's cases (one, however many of its connections lead there).
   void WireEdges(WorkflowBuilder& builder) const {
-    std::set<std::string, std::less<>> switched;
     for (const WorkflowNode& node : document_.Nodes) {
       if (WorkflowNodeKind::IsRouting(node.Kind)) continue;
       const auto& source = Source(node.Id);
-      for (const WorkflowEdge* edge : document_.EdgesFrom(node.Id)) {
-        const WorkflowNode* target = document_.Node(edge->To);
+      std::set<std::string_view> switched;
+      for (const WorkflowEdge* edge : EdgesFrom(node.Id)) {
+        const WorkflowNode* target = Node(edge->To);
         const std::string_view kind = target ? std::string_view(target->Kind) : std::string_view();
         if (kind == WorkflowNodeKind::FanIn) continue;
         if (kind == WorkflowNodeKind::FanOut) {
@@ -133,7 +160,7 @@ class InterpreterWiring {
                  const WorkflowNode& condition) const {
     std::vector<std::pair<WorkflowCondition, std::vector<std::shared_ptr<WorkflowExecutor>>>> cases;
     const WorkflowEdge* fallback = nullptr;
-    for (const WorkflowEdge* edge : document_.EdgesFrom(condition.Id)) {
+    for (const WorkflowEdge* edge : EdgesFrom(condition.Id)) {
       if (IsBlankCondition(edge->When)) {
         if (!fallback) fallback = edge;
         continue;
@@ -154,8 +181,19 @@ class InterpreterWiring {
   }
 
  private:
+  using EdgeIndex = std::unordered_map<std::string_view, EdgeList>;
+
+  static const EdgeList& Find(const EdgeIndex& index, std::string_view id) {
+    static const EdgeList none;
+    auto found = index.find(id);
+    return found == index.end() ? none : found->second;
+  }
+
   const WorkflowDocument& document_;
   WorkflowInterpreter::Bindings bindings_;
+  std::unordered_map<std::string_view, const WorkflowNode*> nodes_;
+  EdgeIndex from_;
+  EdgeIndex to_;
 };
 
 }  // namespace
