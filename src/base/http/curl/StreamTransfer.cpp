@@ -6,7 +6,6 @@
 #include <string_view>
 #include <thread>
 
-#include "base/http/CurlRequestError.h"
 #include "base/http/curl/CurlLibrary.h"
 #include "base/http/curl/Transfer.h"
 
@@ -44,26 +43,37 @@ struct StreamRun {
   bool Stopped() const { return cancelled.load(std::memory_order_acquire) || stream->Aborted(); }
 };
 
+// Nothing is thrown through curl: a failure is kept for Run to raise, and the transfer stops.
 size_t OnStreamHeader(char* data, size_t size, size_t count, void* user) {
   auto* run = static_cast<StreamRun*>(user);
   size_t taken = CollectHeader(data, size, count, &run->transfer);
   std::string_view line(data, size * count);
-  if (line == "\r\n" || line == "\n") {
+  if (taken == size * count && (line == "\r\n" || line == "\n")) {
     long status = 0;
     Curl().EasyGetinfo(run->transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     // An interim answer, or a redirect curl is about to follow, is not the answer.
     bool followed = status >= 300 && status < 400 && FindHeader(run->transfer.response.Headers, "Location");
-    if (status >= 200 && !followed) run->Publish();
+    try {
+      if (status >= 200 && !followed) run->Publish();
+    } catch (...) {
+      run->transfer.callbackError = std::current_exception();
+      return 0;
+    }
   }
   return taken;
 }
 
 size_t OnStreamBody(char* data, size_t size, size_t count, void* user) {
   auto* run = static_cast<StreamRun*>(user);
-  run->Publish();
-  if (run->Stopped()) return 0;
-  // Blocks while the reader is a buffer behind: the connection's window then holds the server back.
-  return run->stream->Deliver(std::string(data, size * count)) ? size * count : 0;
+  try {
+    run->Publish();
+    if (run->Stopped()) return 0;
+    // Blocks while the reader is a buffer behind: the connection's window then holds the server back.
+    return run->stream->Deliver(std::string(data, size * count)) ? size * count : 0;
+  } catch (...) {
+    run->transfer.callbackError = std::current_exception();
+    return 0;
+  }
 }
 
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -77,9 +87,8 @@ void Run(std::shared_ptr<StreamRun> run) {
   if (run->cancelled.load(std::memory_order_acquire)) {
     error = std::make_exception_ptr(TaskCanceledException("A task was canceled.", run->cancellation));
   } else if (result != CURLE_OK && !run->stream->Aborted()) {
-    std::string detail =
-        run->transfer.error[0] ? std::string(run->transfer.error) : std::string(Curl().EasyStrerror(result));
-    error = std::make_exception_ptr(HttpRequestException(detail, nullptr, CurlRequestError(result)));
+    run->transfer.result = result;
+    error = TransferFailure(run->transfer);
   }
   if (!run->published) {
     if (error) {
