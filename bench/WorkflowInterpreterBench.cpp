@@ -7,6 +7,8 @@
 #include "base/JsonValue.h"
 #include "modules/chat/contracts/WorkflowDocument.h"
 #include "modules/chat/workflows/WorkflowInterpreter.h"
+#include "modules/chat/workflows/WorkflowRegistry.h"
+#include "modules/chat/workflows/WorkflowValidator.h"
 
 namespace {
 
@@ -59,6 +61,21 @@ void BuildRunOfLargeWorkflow(benchmark::State& state) {
   state.counters["steps"] = static_cast<double>(document.Nodes.size());
 }
 BENCHMARK(BuildRunOfLargeWorkflow)->Arg(20'000)->Arg(100'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+
+// The parts of a build on their own: the validation it starts with, and the executors it binds.
+void ValidateLargeWorkflow(benchmark::State& state) {
+  const WorkflowDocument document = UntakenBranch(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(modules::chat::WorkflowValidator::Validate(document));
+}
+BENCHMARK(ValidateLargeWorkflow)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void BindLargeWorkflow(benchmark::State& state) {
+  const WorkflowDocument document = UntakenBranch(static_cast<int>(state.range(0)));
+  const auto registry = modules::chat::WorkflowRegistry::Default();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(modules::chat::WorkflowInterpreter::Bind(document, {}, *registry));
+}
+BENCHMARK(BindLargeWorkflow)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

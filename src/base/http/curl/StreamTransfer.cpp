@@ -3,8 +3,12 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <list>
+#include <mutex>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "base/http/curl/CurlLibrary.h"
 #include "base/http/curl/Transfer.h"
@@ -104,7 +108,84 @@ void Run(std::shared_ptr<StreamRun> run) {
   run->transfer.easy = nullptr;
 }
 
+// The threads of the streams in flight. None is detached: the way out cancels and joins them before
+// the exit handlers free the TLS library's state they still use.
+class StreamThreads {
+ public:
+  // Never destroyed: a stream may still be started by a thread that outlives static destruction.
+  static StreamThreads& Instance() {
+    static auto* threads = new StreamThreads();
+    return *threads;
+  }
+
+  void Start(std::shared_ptr<StreamRun> run) {
+    std::lock_guard lock(mutex_);
+    if (stopping_) throw HttpRequestException("The program is closing; no reply is streamed.");
+    Reap();
+    auto entry = entries_.emplace(entries_.end());
+    entry->run = run;
+    entry->thread = std::thread([this, entry, run = std::move(run)]() mutable {
+      Run(run);
+      run.reset();
+      std::lock_guard done(mutex_);
+      entry->done = true;
+      ended_.notify_all();
+    });
+  }
+
+  bool StopAll(std::chrono::milliseconds limit) {
+    std::vector<std::shared_ptr<StreamRun>> running;
+    std::unique_lock lock(mutex_);
+    stopping_ = true;
+    for (Entry& entry : entries_)
+      if (auto run = entry.run.lock(); run && !entry.done) running.push_back(std::move(run));
+    // Aborting may run a reader's continuation here, which must be free to take the lock.
+    lock.unlock();
+    for (const auto& run : running) {
+      run->cancelled.store(true, std::memory_order_release);
+      run->stream->Abort(std::make_exception_ptr(TaskCanceledException()));
+    }
+    running.clear();
+    lock.lock();
+    const bool ended = ended_.wait_for(lock, limit, [this] {
+      for (const Entry& entry : entries_)
+        if (!entry.done) return false;
+      return true;
+    });
+    Reap();
+    return ended;
+  }
+
+ private:
+  struct Entry {
+    std::thread thread;
+    std::weak_ptr<StreamRun> run;
+    bool done = false;
+  };
+
+  // Joins the threads that have ended (each only has its return left). Call under `mutex_`.
+  void Reap() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+      if (!it->done) {
+        ++it;
+        continue;
+      }
+      it->thread.join();
+      it = entries_.erase(it);
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable ended_;
+  std::list<Entry> entries_;
+  bool stopping_ = false;
+};
+
 }  // namespace
+
+bool StopStreams(std::chrono::milliseconds limit) {
+  return StreamThreads::Instance().StopAll(limit);
+}
 
 Task<std::shared_ptr<HttpResponseStream>> StartStream(std::shared_ptr<const CurlHttpHandler::Options> options,
                                                       HttpRequestMessage request,
@@ -137,7 +218,14 @@ Task<std::shared_ptr<HttpResponseStream>> StartStream(std::shared_ptr<const Curl
         s->Abort(std::make_exception_ptr(TaskCanceledException("A task was canceled.", cancellation)));
     });
   }
-  std::thread(Run, run).detach();
+  try {
+    StreamThreads::Instance().Start(run);
+  } catch (...) {
+    run->transfer.registration.Dispose();
+    Curl().EasyCleanup(easy);
+    run->transfer.easy = nullptr;
+    throw;
+  }
   return ready;
 }
 
