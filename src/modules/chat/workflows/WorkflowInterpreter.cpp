@@ -1,12 +1,10 @@
 #include "modules/chat/workflows/WorkflowInterpreter.h"
 
-#include <algorithm>
-#include <unordered_map>
-
 #include "base/Text.h"
 #include "modules/chat/contracts/WorkflowDocument.h"
 #include "modules/chat/contracts/WorkflowNodeKind.h"
 #include "modules/chat/workflows/WorkflowBuildException.h"
+#include "modules/chat/workflows/WorkflowDocumentIndex.h"
 #include "modules/chat/workflows/WorkflowExpression.h"
 #include "modules/chat/workflows/WorkflowMessage.h"
 #include "modules/chat/workflows/WorkflowRegistry.h"
@@ -19,34 +17,18 @@ bool IsBlankCondition(const std::optional<std::string>& when) {
   return !when || base::IsBlank(*when);
 }
 
-using EdgeList = std::vector<const WorkflowEdge*>;
-
 // Wires one document into a builder; the bindings are looked up directly, so a missing one surfaces as
 // KeyNotFoundException. Steps and connections are indexed once by id, so wiring is linear in the
 // document rather than a search of it per step.
 class InterpreterWiring {
  public:
   InterpreterWiring(const WorkflowDocument& document, WorkflowInterpreter::Bindings bindings)
-      : document_(document), bindings_(std::move(bindings)) {
-    nodes_.reserve(document.Nodes.size());
-    for (const WorkflowNode& node : document.Nodes) nodes_.emplace(node.Id, &node);  // the first one counts
-    for (const WorkflowEdge& edge : document.Edges) {
-      from_[edge.From].push_back(&edge);
-      to_[edge.To].push_back(&edge);
-    }
-    for (auto& [id, edges] : from_)
-      std::stable_sort(edges.begin(), edges.end(),
-                       [](const WorkflowEdge* a, const WorkflowEdge* b) { return a->Order < b->Order; });
-  }
+      : document_(document), bindings_(std::move(bindings)), index_(document) {}
 
-  const WorkflowNode* Node(std::string_view id) const {
-    auto found = nodes_.find(id);
-    return found == nodes_.end() ? nullptr : found->second;
-  }
-
+  const WorkflowNode* Node(std::string_view id) const { return index_.Node(id); }
   // The connections leaving a step, by their order (ties in document order), and those ending at it.
-  const EdgeList& EdgesFrom(std::string_view id) const { return Find(from_, id); }
-  const EdgeList& EdgesTo(std::string_view id) const { return Find(to_, id); }
+  const std::vector<const WorkflowEdge*>& EdgesFrom(std::string_view id) const { return index_.From(id); }
+  const std::vector<const WorkflowEdge*>& EdgesTo(std::string_view id) const { return index_.To(id); }
 
   const std::shared_ptr<WorkflowExecutor>& Lookup(std::string_view key) const {
     auto found = bindings_.find(key);
@@ -181,19 +163,9 @@ class InterpreterWiring {
   }
 
  private:
-  using EdgeIndex = std::unordered_map<std::string_view, EdgeList>;
-
-  static const EdgeList& Find(const EdgeIndex& index, std::string_view id) {
-    static const EdgeList none;
-    auto found = index.find(id);
-    return found == index.end() ? none : found->second;
-  }
-
   const WorkflowDocument& document_;
   WorkflowInterpreter::Bindings bindings_;
-  std::unordered_map<std::string_view, const WorkflowNode*> nodes_;
-  EdgeIndex from_;
-  EdgeIndex to_;
+  WorkflowDocumentIndex index_;
 };
 
 }  // namespace
