@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <list>
 #include <mutex>
 #include <string_view>
@@ -112,9 +113,15 @@ void Run(std::shared_ptr<StreamRun> run) {
 // the exit handlers free the TLS library's state they still use.
 class StreamThreads {
  public:
-  // Never destroyed: a stream may still be started by a thread that outlives static destruction.
+  // Never destroyed: a stream may still be started by a thread that outlives static destruction. A
+  // process that leaves without stopping its streams (a test, a tool) has them stopped by an exit
+  // handler, which runs before those registered earlier: the TLS library's, set up when it loaded.
   static StreamThreads& Instance() {
-    static auto* threads = new StreamThreads();
+    static auto* threads = [] {
+      auto* made = new StreamThreads();
+      std::atexit([] { Instance().StopAll(std::chrono::milliseconds(1000)); });
+      return made;
+    }();
     return *threads;
   }
 
