@@ -96,6 +96,9 @@ int main(int argc, char** argv) {
   }
   // A library still loading on a pool thread (the network library's preload) ends first: the exit's
   // handlers, OpenSSL's own among them, tear down what that load is still starting.
+  // Streamed replies in flight (a model's answer to an open chat) end with their threads, which use the
+  // TLS library the exit handlers are about to tear down.
+  base::http::CurlHttpHandler::StopStreams();
   base::LibraryLoad::FinishAll();
   return code;
 }

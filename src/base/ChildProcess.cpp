@@ -1,6 +1,7 @@
 #include "base/ChildProcess.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
@@ -181,6 +182,23 @@ std::string ChildProcess::ReadOutput() {
     if (read == 0 || errno != EINTR) Close(output_);
   }
   return {};
+}
+
+std::string ChildProcess::ReadOutput(int wake) {
+  while (output_ >= 0) {
+    pollfd watched[2] = {{output_, POLLIN, 0}, {wake, POLLIN, 0}};
+    if (::poll(watched, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      return {};
+    }
+    if (watched[1].revents != 0) return {};
+    if (watched[0].revents != 0) return ReadOutput();
+  }
+  return {};
+}
+
+void ChildProcess::CloseOutput() {
+  Close(output_);
 }
 
 std::string ChildProcess::ReadErrorToEnd() {

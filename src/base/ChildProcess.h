@@ -46,6 +46,11 @@ class ChildProcess {
   // What the child has written to its output so far, waiting for at least one byte; empty once the
   // child has closed it.
   std::string ReadOutput();
+  // As ReadOutput, but gives nothing as soon as `wake` (a descriptor of the caller's own, an eventfd)
+  // turns readable, so a reader can be stopped though another process still holds the pipe's other end.
+  std::string ReadOutput(int wake);
+  // Closes this end of the output pipe; call once no thread reads it.
+  void CloseOutput();
   // The same for the child's error output. Read the two from different threads: a child that fills
   // one pipe while nobody reads it stops.
   std::string ReadErrorToEnd();

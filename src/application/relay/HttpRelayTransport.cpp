@@ -18,6 +18,12 @@ std::string Install(const base::http::HttpClient& client) {
   return "The install";
 }
 
+// "128 MB", or the bytes when not whole megabytes.
+std::string ReplyLimitText(std::size_t bytes) {
+  if (bytes % (std::size_t{1} << 20) == 0) return std::to_string(bytes >> 20) + " MB";
+  return std::to_string(bytes) + " bytes";
+}
+
 std::string CodeOf(int status) {
   switch (status) {
     case 400:
@@ -39,8 +45,9 @@ std::string CodeOf(int status) {
 }
 
 base::http::HttpRequestMessage Request(const std::string& prefix, const RelayCall& call,
-                                       const std::string& path) {
+                                       const std::string& path, std::size_t maxReply) {
   base::http::HttpRequestMessage request;
+  request.MaxResponseContentSize = maxReply;
   request.Method = "POST";
   request.RequestUri = prefix + path;
   request.Content = RelayJson::Write(call);
@@ -79,7 +86,7 @@ HttpRelayTransport::HttpRelayTransport(std::shared_ptr<base::http::HttpClient> c
 base::Task<RelayReply> HttpRelayTransport::SendAsync(RelayCall call, base::CancellationToken cancellation) {
   std::exception_ptr failure;
   try {
-    auto sending = client_->SendAsync(Request(prefix_, call, "call"), cancellation);
+    auto sending = client_->SendAsync(Request(prefix_, call, "call", maxReply_), cancellation);
     HttpResponseMessage response = co_await sending.Take();
     RelayReply reply = ReadReply(*client_, response);
     co_return Reconcile(std::move(reply), call, response);
@@ -101,7 +108,12 @@ std::optional<RelayFault> HttpRelayTransport::Unreachable(const std::exception_p
         "unreachable",
         Install(*client_) + " did not answer within " + base::Format(seconds, "0.#") + " seconds; try again.",
         std::nullopt, std::nullopt};
-  } catch (const base::http::HttpRequestException&) {
+  } catch (const base::http::HttpRequestException& failed) {
+    if (failed.RequestError() == base::http::HttpRequestError::ContentTooLarge)
+      return RelayFault{"failed",
+                        Install(*client_) + " sent a reply of more than " + ReplyLimitText(maxReply_) +
+                            ", the most a reply may hold; the call was stopped.",
+                        std::nullopt, std::nullopt};
   } catch (const base::IOException&) {
   } catch (...) {
     return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,10 @@ namespace application {
 // time-outs and network failures included) into a reply. It never retries.
 class HttpRelayTransport : public IRelayTransport {
  public:
+  // The most a reply may hold: far above the largest page or log an install answers, far below what
+  // would exhaust the program's memory. A longer reply stops its transfer and fails the call.
+  static constexpr std::size_t MaxReplySize = std::size_t{128} << 20;
+
   // `client` carries the install's data address as its base address (ending in "/"), its time-out and
   // its handler pipeline (the bearer token); `prefix` is "relay/" everywhere in the application.
   HttpRelayTransport(std::shared_ptr<base::http::HttpClient> client, std::string prefix);
@@ -28,6 +33,7 @@ class HttpRelayTransport : public IRelayTransport {
 
   std::shared_ptr<base::http::HttpClient> client_;
   std::string prefix_;
+  std::size_t maxReply_ = MaxReplySize;
 };
 
 }  // namespace application

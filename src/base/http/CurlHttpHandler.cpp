@@ -36,6 +36,10 @@ void CurlHttpHandler::Preload() {
   curl::CurlLibrary::Preload();
 }
 
+bool CurlHttpHandler::StopStreams(std::chrono::milliseconds limit) {
+  return curl::StopStreams(limit);
+}
+
 CurlHttpHandler::PreloadHold::PreloadHold() {
   curl::CurlLibrary::HoldPreloads();
 }
@@ -115,7 +119,8 @@ Task<HttpResponseMessage> CurlHttpHandler::SendAsync(HttpRequestMessage request,
   return answer.GetTask();
 }
 
-Task<HttpResponseMessage> CurlHttpHandler::SendNow(HttpRequestMessage request, CancellationToken cancellation) {
+Task<HttpResponseMessage> CurlHttpHandler::SendNow(HttpRequestMessage request,
+                                                   CancellationToken cancellation) {
   std::call_once(lanesOpened_, [this] { OpenLanes(); });
   // The least busy lane, the first among equals: one caller at a time keeps to the first lane and its
   // kept-alive connection.

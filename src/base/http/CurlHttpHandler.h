@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -41,6 +42,10 @@ class CurlHttpHandler : public HttpMessageHandler {
   // starts a thread or first touches a thread-local: a caller that knows handlers are coming starts it
   // before its own busy stretch rather than in the middle of it.
   static void Preload();
+  // Cancels every streamed reply in flight and waits at most `limit` for their threads to end; false
+  // when one did not. Streams asked for afterwards are refused. The way out calls it before the exit
+  // handlers tear down the TLS library those threads use.
+  static bool StopStreams(std::chrono::milliseconds limit = std::chrono::milliseconds(1000));
   // Holds the network library back for as long as it lives or until released (a window opening beside
   // the composition wants the loader's lock): a preload asked for meanwhile starts at Release, and a
   // request made meanwhile is sent once the hold goes, from the thread pool, its task completing then.

@@ -145,6 +145,7 @@ Task<HttpResponseMessage> HttpClient::SendAsync(HttpRequestMessage request, Canc
   request.RequestUri = std::move(*resolved);
   for (const auto& [name, value] : defaultHeaders_)
     if (!FindHeader(request.Headers, name)) request.Headers.emplace_back(name, value);
+  if (request.MaxResponseContentSize == 0) request.MaxResponseContentSize = maxResponseContentSize_;
 
   auto handler = handler_;
   auto timeout = timeout_;

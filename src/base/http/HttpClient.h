@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ class HttpClient {
  public:
   static constexpr std::chrono::milliseconds InfiniteTimeout{-1};
   static constexpr std::chrono::milliseconds DefaultTimeout{100'000};
+  // What a client reads of one answer unless told otherwise: more than any document this program reads
+  // whole, far below what would exhaust its memory.
+  static constexpr std::size_t DefaultMaxResponseContentSize = std::size_t{64} << 20;
 
   // Without a handler the client sends over the network itself.
   explicit HttpClient(std::shared_ptr<HttpMessageHandler> handler = nullptr);
@@ -28,6 +32,10 @@ class HttpClient {
   std::chrono::milliseconds Timeout() const { return timeout_; }
   // Positive, or InfiniteTimeout.
   void SetTimeout(std::chrono::milliseconds timeout);
+  // The most bytes of an answer's body read for a request that names no limit of its own; a longer
+  // answer fails the request with an HttpRequestException (ContentTooLarge) naming the host.
+  std::size_t MaxResponseContentSize() const { return maxResponseContentSize_; }
+  void SetMaxResponseContentSize(std::size_t bytes) { maxResponseContentSize_ = bytes; }
   // Added to every request that does not carry a header of the same name.
   HttpHeaders& DefaultRequestHeaders() { return defaultHeaders_; }
 
@@ -42,6 +50,7 @@ class HttpClient {
   // The base address parsed once, for resolving every request against it.
   std::optional<Uri> base_;
   std::chrono::milliseconds timeout_ = DefaultTimeout;
+  std::size_t maxResponseContentSize_ = DefaultMaxResponseContentSize;
   HttpHeaders defaultHeaders_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ struct HttpRequestMessage {
   std::string Content;
   // The Content-Type header of the body, or empty for none.
   std::string ContentType;
+  // The most bytes of the answer's body this request reads; a longer answer stops the transfer and fails
+  // it as ContentTooLarge. 0 takes the sending client's limit (HttpClient::MaxResponseContentSize).
+  std::size_t MaxResponseContentSize = 0;
 };
 
 struct HttpResponseMessage {
@@ -38,7 +42,14 @@ struct HttpResponseMessage {
 };
 
 // Why a request got no answer, for callers that explain it without parsing the message.
-enum class HttpRequestError { Unknown, NameResolutionError, ConnectionError, SecureConnectionError };
+// ContentTooLarge: the answer's body ran past the request's MaxResponseContentSize.
+enum class HttpRequestError {
+  Unknown,
+  NameResolutionError,
+  ConnectionError,
+  SecureConnectionError,
+  ContentTooLarge
+};
 
 // A request that could not be completed at the network level: connection refused, name not resolved,
 // TLS failure, a broken transfer.

@@ -34,6 +34,9 @@ namespace {
 
 namespace admin = modules::administration;
 
+// The most one answer of the platform's services may hold: their largest lists are some MB.
+constexpr std::size_t MaxPlatformAnswerSize = std::size_t{32} << 20;
+
 std::shared_ptr<base::http::HttpMessageHandler> Network() {
   return std::make_shared<base::http::CurlHttpHandler>();
 }
@@ -45,6 +48,7 @@ AdministrationComposition::PlatformClients(std::string address, Pipeline pipelin
   return [address = std::move(address), pipeline = std::move(pipeline)](base::ServiceProvider& provider) {
     auto client = std::make_shared<base::http::HttpClient>(pipeline(provider));
     client->SetBaseAddress(address);
+    client->SetMaxResponseContentSize(MaxPlatformAnswerSize);
     return client;
   };
 }

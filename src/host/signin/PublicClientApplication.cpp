@@ -24,6 +24,9 @@ namespace host {
 
 namespace {
 
+// The most a token answer may hold: a few tokens of some KB each; more is not a token answer.
+constexpr std::size_t MaxTokenAnswerSize = std::size_t{1} << 20;
+
 using Clock = std::chrono::system_clock;
 using Form = std::vector<std::pair<std::string, std::string>>;
 
@@ -439,12 +442,26 @@ base::Task<PublicClientApplication::Redeemed> PublicClientApplication::RedeemAsy
   }
   base::http::HttpResponseMessage response;
   try {
-    auto posting = http_->PostAsync(Endpoint("token"), std::move(body), "application/x-www-form-urlencoded",
-                                    cancellation);
+    base::http::HttpRequestMessage request;
+    request.Method = "POST";
+    request.RequestUri = Endpoint("token");
+    request.Content = std::move(body);
+    request.ContentType = "application/x-www-form-urlencoded";
+    request.MaxResponseContentSize = MaxTokenAnswerSize;
+    auto posting = http_->SendAsync(std::move(request), cancellation);
     response = co_await posting.ConfigureAwait(false);
   } catch (const base::OperationCanceledException&) {
     if (cancellation.IsCancellationRequested()) throw;
     throw MsalException("request_timeout", "The sign-in service didn't answer in time. Try again.",
+                        std::current_exception());
+  } catch (const base::http::HttpRequestException& failed) {
+    if (failed.RequestError() != base::http::HttpRequestError::ContentTooLarge)
+      throw MsalException("request_failed",
+                          "Couldn't reach the sign-in service. Check your connection and try again.",
+                          std::current_exception());
+    throw MsalException("request_failed",
+                        "The sign-in service sent a token answer of more than 1 MB, the most one may hold; "
+                        "the sign-in was stopped.",
                         std::current_exception());
   } catch (const base::Exception&) {
     throw MsalException("request_failed",

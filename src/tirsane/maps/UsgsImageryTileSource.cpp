@@ -94,7 +94,10 @@ base::Task<std::optional<TileBytes>> UsgsImageryTileSource::FetchAsync(TileCoord
 
 base::Task<std::optional<TileBytes>> UsgsImageryTileSource::FetchOnceAsync(
     std::string uri, TileCoord tile, base::CancellationToken cancellation) {
-  auto sending = http_->GetAsync(std::move(uri), cancellation);
+  base::http::HttpRequestMessage request;
+  request.RequestUri = std::move(uri);
+  request.MaxResponseContentSize = MaxTileSize;
+  auto sending = http_->SendAsync(std::move(request), cancellation);
   base::http::HttpResponseMessage response = co_await sending.ConfigureAwait(false);
   if (response.StatusCode == 204 || response.StatusCode == 404) co_return std::nullopt;
   if (!response.IsSuccessStatusCode())

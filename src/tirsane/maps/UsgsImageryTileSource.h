@@ -24,6 +24,9 @@ class UsgsImageryTileSource final : public ITileSource {
   int MinZoom() const override { return 0; }
   int MaxZoom() const override { return 19; }
   int MaxConcurrentFetches() const override { return 12; }
+  // The most one tile's answer may hold: a 256-pixel tile is some tens of KB, and anything past this
+  // is not a tile.
+  static constexpr std::size_t MaxTileSize = std::size_t{4} << 20;
 
   std::string TileUri(const TileCoord& tile) const;
   // Export answers above zoom 16 are sometimes false-coloured: up to two more attempts are asked for and

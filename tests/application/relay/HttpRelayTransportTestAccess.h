@@ -14,6 +14,9 @@ class HttpRelayTransportTestAccess {
     return transport_.Unreachable(error, cancellation);
   }
 
+  // A small limit, so a test need not send the real one's worth.
+  static void SetMaxReply(HttpRelayTransport& transport, std::size_t bytes) { transport.maxReply_ = bytes; }
+
  private:
   const HttpRelayTransport& transport_;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "application/relay/HttpRelayTransport.h"
 #include "application/relay/HttpRelayTransportTestAccess.h"
 #include "application/relay/MapPorts.h"
@@ -148,6 +150,38 @@ TEST(HttpRelayTransport, NetworkFailuresTimeOutsAndCancellation) {
   std::this_thread::sleep_for(50ms);
   cts.Cancel();
   EXPECT_THROW(pending.Result(), base::OperationCanceledException);
+}
+
+TEST(HttpRelayTransport, AReplyPastTheLimitStopsItsTransferAndFailsTheCall) {
+  // A reply three times the limit, sent in pieces, and one that never ends: the client leaves near the
+  // limit, and the call fails saying which install answered too much and what a reply may hold.
+  constexpr std::size_t limit = std::size_t{1} << 20;
+  for (bool endless : {false, true}) {
+    std::atomic<std::size_t> sent = 0;
+    {
+      Relay relay;
+      HttpRelayTransportTestAccess::SetMaxReply(*relay.transport, limit);
+      Reply reply;
+      reply.Pieces = [&sent, endless](std::string& piece) {
+        if (!endless && sent.load() >= 3 * limit) return false;
+        piece.assign(16 * 1024, ' ');
+        sent += piece.size();
+        return true;
+      };
+      relay.install.OnCall("chat", "IChatStore", "Huge", reply);
+      RelayReply answer = relay.Send("Huge");
+      ASSERT_TRUE(answer.Fault) << "endless " << endless;
+      EXPECT_EQ(answer.Fault->Code, "failed");
+      EXPECT_EQ(answer.Fault->Message, "The install at 127.0.0.1:" + std::to_string(relay.install.Port()) +
+                                           " sent a reply of more than 1 MB, the most a reply may hold; the "
+                                           "call was stopped.");
+    }
+    // The install's server has stopped (its destructor waits for it), so it saw the client leave: what it
+    // sent is the limit and what the connection's buffers held, never the endless reply.
+    if (endless) {
+      EXPECT_LT(sent.load(), 40 * limit);
+    }
+  }
 }
 
 TEST(RelayClient, StampsTheCallAndMapsFaultsToExceptions) {

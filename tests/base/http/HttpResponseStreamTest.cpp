@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <thread>
 
@@ -104,6 +106,39 @@ TEST(HttpResponseStream, CancellingOrDroppingTheReaderEndsTheTransfer) {
   std::this_thread::sleep_for(200ms);
   EXPECT_EQ(server.Ticks(), ticks);
   EXPECT_LT(ticks, 4000);
+}
+
+// What the program does on its way out: two streams still flowing, one of them read, are stopped; says
+// whether their threads ended, within the limit, and whether a stream asked for afterwards was refused.
+void StopStreamsInFlightAndExit() {
+  bool ended = false;
+  bool soon = false;
+  bool refused = false;
+  {
+    ChunkedServer server;
+    CurlHttpHandler handler;
+    HttpRequestMessage request;
+    request.RequestUri = server.Address("/endless");
+    auto read = handler.SendStreamingAsync(request, {}).Result();
+    auto unread = handler.SendStreamingAsync(request, {}).Result();
+    read->ReadAsync().Result();
+    const auto start = std::chrono::steady_clock::now();
+    ended = CurlHttpHandler::StopStreams();
+    soon = std::chrono::steady_clock::now() - start < 1500ms;
+    try {
+      handler.SendStreamingAsync(request, {}).Result();
+    } catch (const HttpRequestException&) {
+      refused = true;
+    }
+  }
+  std::fprintf(stderr, "ended=%d soon=%d refused=%d\n", ended, soon, refused);
+  std::exit(0);
+}
+
+TEST(HttpResponseStreamDeathTest, TheWayOutEndsEveryStreamInFlightAndStartsNoMore) {
+  // In a process of its own, since it stops streaming for good; the exit handlers run after it.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(StopStreamsInFlightAndExit(), ::testing::ExitedWithCode(0), "ended=1 soon=1 refused=1");
 }
 
 TEST(HttpResponseStream, AFailedConnectionFailsTheAnswer) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
 #include "base/Exceptions.h"
+#include "support/FakeServer.h"
 #include "support/FakeTileServer.h"
 #include "tirsane/maps/NullTileSource.h"
 #include "tirsane/maps/TileImages.h"
@@ -149,6 +151,43 @@ TEST_F(UsgsFetchTest, CancellationEndsAFetch) {
   cts.Cancel();
   fetching.Wait();
   EXPECT_TRUE(fetching.IsCanceled());
+}
+
+TEST(UsgsImageryTileSource, AnAnswerPastATilesSizeStopsWithASentence) {
+  // An answer half as large again as a tile may be, sent in pieces, and one that never ends: the fetch
+  // leaves near the limit and fails saying which server answered too much and what was allowed.
+  constexpr std::size_t limit = UsgsImageryTileSource::MaxTileSize;
+  for (bool endless : {false, true}) {
+    std::atomic<std::size_t> sent = 0;
+    {
+      test_support::FakeServer server;
+      server.OnPrefix("GET", "/tile/", [&sent, endless](const test_support::RecordedRequest&) {
+        test_support::Reply reply;
+        reply.ContentType = "image/png";
+        reply.Pieces = [&sent, endless](std::string& piece) {
+          if (!endless && sent.load() >= limit + limit / 2) return false;
+          piece.assign(64 * 1024, '\0');
+          sent += piece.size();
+          return true;
+        };
+        return reply;
+      });
+      UsgsImageryTileSource source(Http(), server.BaseAddress() + "img", server.BaseAddress() + "tile");
+      try {
+        source.FetchAsync({3, 1, 1}, {}).Result();
+        ADD_FAILURE() << "an answer past the limit was taken as a tile";
+      } catch (const base::http::HttpRequestException& refused) {
+        EXPECT_EQ(refused.RequestError(), base::http::HttpRequestError::ContentTooLarge);
+        EXPECT_EQ(std::string(refused.what()), "127.0.0.1:" + std::to_string(server.Port()) +
+                                                   " answered with more than 4 MB, the most this request "
+                                                   "reads; the transfer was stopped.");
+      }
+    }
+    // The server has stopped (its destructor waits for it), so it saw the fetch leave.
+    if (endless) {
+      EXPECT_LT(sent.load(), 16 * limit);
+    }
+  }
 }
 
 TEST(UsgsImageryTileSource, FalseColourShare) {

@@ -11,7 +11,6 @@
 #include <algorithm>
 
 #include "base/ThreadPool.h"
-#include "base/http/CurlRequestError.h"
 #include "base/http/curl/CurlLibrary.h"
 #include "base/http/curl/LaneGroup.h"
 
@@ -216,8 +215,7 @@ void Lane::Settle(std::vector<std::unique_ptr<Transfer>>& done, bool runContinua
       Curl().EasyGetinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
       t->response.StatusCode = static_cast<int>(status);
     } else {
-      std::string detail = t->error[0] ? std::string(t->error) : std::string(Curl().EasyStrerror(t->result));
-      error = std::make_exception_ptr(HttpRequestException(detail, nullptr, CurlRequestError(t->result)));
+      error = TransferFailure(*t);
     }
     HttpResponseMessage response = std::move(t->response);
     // The registration goes before the task completes, and the handle back to the idle list before

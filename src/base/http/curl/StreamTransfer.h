@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "base/CancellationToken.h"
@@ -14,5 +15,9 @@ namespace base::http::curl {
 Task<std::shared_ptr<HttpResponseStream>> StartStream(std::shared_ptr<const CurlHttpHandler::Options> options,
                                                       HttpRequestMessage request,
                                                       CancellationToken cancellation);
+
+// Cancels every stream in flight and joins its thread, waiting at most `limit` in all; false when a
+// thread did not end in time. Streams asked for afterwards are refused.
+bool StopStreams(std::chrono::milliseconds limit);
 
 }  // namespace base::http::curl

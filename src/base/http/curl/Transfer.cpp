@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/http/CurlRequestError.h"
 #include "base/http/Uri.h"
 #include "base/http/curl/CurlLibrary.h"
 #include "base/http/curl/EasyHandles.h"
@@ -10,16 +11,69 @@
 namespace base::http::curl {
 namespace {
 
-size_t OnBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<Transfer*>(user)->response.Content.append(data, size * count);
-  return size * count;
+// Any return other than the size given stops the transfer.
+constexpr size_t StopTransfer = 0;
+
+// "64 MB", "512 KB" or "100 bytes".
+std::string BodyLimitText(size_t bytes) {
+  if (bytes >= (size_t{1} << 20) && bytes % (size_t{1} << 20) == 0)
+    return std::to_string(bytes >> 20) + " MB";
+  if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes >> 10) + " KB";
+  return std::to_string(bytes) + " bytes";
 }
+
+// A body longer than the request allows stops at the limit, so memory stays near it whatever the peer
+// sends; a failure to store a piece is kept for the caller, never thrown into curl.
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+  auto* transfer = static_cast<Transfer*>(user);
+  const size_t length = size * count;
+  std::string& content = transfer->response.Content;
+  const size_t limit = transfer->request.MaxResponseContentSize;
+  if (limit != 0 && (length > limit || content.size() > limit - length)) {
+    transfer->tooLarge = true;
+    return StopTransfer;
+  }
+  try {
+    content.append(data, length);
+  } catch (...) {
+    transfer->callbackError = std::current_exception();
+    return StopTransfer;
+  }
+  return length;
+}
+
+void CollectHeaderLine(Transfer* transfer, std::string_view line);
 
 }  // namespace
 
+std::exception_ptr TransferFailure(const Transfer& t) {
+  if (t.tooLarge) {
+    auto uri = Uri::TryParse(t.request.RequestUri);
+    const std::string host = uri ? uri->Authority() : std::string("The server");
+    return std::make_exception_ptr(HttpRequestException(
+        host + " answered with more than " + BodyLimitText(t.request.MaxResponseContentSize) +
+            ", the most this request reads; the transfer was stopped.",
+        nullptr, HttpRequestError::ContentTooLarge));
+  }
+  if (t.callbackError) return t.callbackError;
+  std::string detail = t.error[0] ? std::string(t.error) : std::string(Curl().EasyStrerror(t.result));
+  return std::make_exception_ptr(HttpRequestException(detail, nullptr, CurlRequestError(t.result)));
+}
+
 size_t CollectHeader(char* data, size_t size, size_t count, void* user) {
   auto* transfer = static_cast<Transfer*>(user);
-  std::string_view line(data, size * count);
+  try {
+    CollectHeaderLine(transfer, std::string_view(data, size * count));
+  } catch (...) {
+    transfer->callbackError = std::current_exception();
+    return StopTransfer;
+  }
+  return size * count;
+}
+
+namespace {
+
+void CollectHeaderLine(Transfer* transfer, std::string_view line) {
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
   if (line.starts_with("HTTP/")) {
     // A new response begins (after a redirect or an interim 100): only the final one's headers count.
@@ -35,10 +89,7 @@ size_t CollectHeader(char* data, size_t size, size_t count, void* user) {
     while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
     transfer->response.Headers.emplace_back(std::string(line.substr(0, colon)), std::string(value));
   }
-  return size * count;
 }
-
-namespace {
 
 // Anything not plainly an http address is held to https redirects.
 bool IsPlainHttp(std::string_view address) {

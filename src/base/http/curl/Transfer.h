@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <memory>
+#include <string>
 
 #include "base/CancellationToken.h"
 #include "base/Task.h"
@@ -34,6 +36,10 @@ struct Transfer {
   CancellationTokenRegistration registration;
   CURLcode result = CURLE_OK;
   char error[CURL_ERROR_SIZE] = {};
+  // What stopped the transfer from inside one of curl's callbacks, raised on the caller's side once curl
+  // has let go: nothing may be thrown through curl. `tooLarge`: the body ran past the request's limit.
+  bool tooLarge = false;
+  std::exception_ptr callbackError;
   // The connection curl last asked to watch for this transfer, and the thread blocked on the transfer
   // that reads its answer itself (Lane::Help), or null.
   curl_socket_t socket = CURL_SOCKET_BAD;
@@ -45,6 +51,10 @@ struct Transfer {
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
 };
+
+// The failure of a finished transfer that did not complete (`result` is not CURLE_OK), as the caller is
+// to see it: the one its callbacks recorded, else libcurl's.
+std::exception_ptr TransferFailure(const Transfer& t);
 
 // Collects one header line of the answer into `transfer->response` (curl's header callback).
 std::size_t CollectHeader(char* data, std::size_t size, std::size_t count, void* transfer);

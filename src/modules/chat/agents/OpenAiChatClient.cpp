@@ -91,10 +91,17 @@ void ThrowIfError(const JsonValue& chunk) {
 // Joins the fragments of streamed tool calls by their index.
 class ToolCallJoiner {
  public:
+  // More calls than any reply makes; an index past it, negative or not a whole number is refused.
+  static constexpr int MaxIndex = 1023;
+
   void Add(const JsonValue& call) {
     int index = 0;
-    if (const JsonValue* i = call.Find("index"); i && i->Kind() == JsonValueKind::Number)
-      i->TryGetInt32(index);
+    if (const JsonValue* i = call.Find("index")) {
+      if (i->Kind() != JsonValueKind::Number || !i->TryGetInt32(index) || index < 0 || index > MaxIndex)
+        throw HttpRequestException("The model server sent a tool call with the index " +
+                                   base::JsonWriter::Serialize(*i) + ", not a position from 0 to " +
+                                   std::to_string(MaxIndex) + "; the reply was refused.");
+    }
     AiToolCall& joined = calls_[index];
     if (auto id = StringMember(call, "id"); !id.empty()) {
       joined.Id = id;

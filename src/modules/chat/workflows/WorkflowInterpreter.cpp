@@ -4,6 +4,7 @@
 #include "modules/chat/contracts/WorkflowDocument.h"
 #include "modules/chat/contracts/WorkflowNodeKind.h"
 #include "modules/chat/workflows/WorkflowBuildException.h"
+#include "modules/chat/workflows/WorkflowDocumentIndex.h"
 #include "modules/chat/workflows/WorkflowExpression.h"
 #include "modules/chat/workflows/WorkflowMessage.h"
 #include "modules/chat/workflows/WorkflowRegistry.h"
@@ -17,11 +18,17 @@ bool IsBlankCondition(const std::optional<std::string>& when) {
 }
 
 // Wires one document into a builder; the bindings are looked up directly, so a missing one surfaces as
-// KeyNotFoundException.
+// KeyNotFoundException. Steps and connections are indexed once by id, so wiring is linear in the
+// document rather than a search of it per step.
 class InterpreterWiring {
  public:
   InterpreterWiring(const WorkflowDocument& document, WorkflowInterpreter::Bindings bindings)
-      : document_(document), bindings_(std::move(bindings)) {}
+      : document_(document), bindings_(std::move(bindings)), index_(document) {}
+
+  const WorkflowNode* Node(std::string_view id) const { return index_.Node(id); }
+  // The connections leaving a step, by their order (ties in document order), and those ending at it.
+  const std::vector<const WorkflowEdge*>& EdgesFrom(std::string_view id) const { return index_.From(id); }
+  const std::vector<const WorkflowEdge*>& EdgesTo(std::string_view id) const { return index_.To(id); }
 
   const std::shared_ptr<WorkflowExecutor>& Lookup(std::string_view key) const {
     auto found = bindings_.find(key);
@@ -33,7 +40,7 @@ class InterpreterWiring {
 
   std::vector<std::string> Targets(std::string_view id) const {
     std::vector<std::string> targets;
-    for (const WorkflowEdge* edge : document_.EdgesFrom(id)) targets.push_back(edge->To);
+    for (const WorkflowEdge* edge : EdgesFrom(id)) targets.push_back(edge->To);
     return targets;
   }
 
@@ -50,7 +57,7 @@ class InterpreterWiring {
   }
 
   const std::shared_ptr<WorkflowExecutor>& Source(const std::string& nodeId) const {
-    const WorkflowNode* node = document_.Node(nodeId);
+    const WorkflowNode* node = Node(nodeId);
     if (node && node->Kind == WorkflowNodeKind::Approval) return Lookup(nodeId + ".resume");
     return Lookup(nodeId);
   }
@@ -62,7 +69,7 @@ class InterpreterWiring {
     if (auto found = bindings_.find(id); found != bindings_.end()) return {found->second};
     std::vector<std::string> targets = Targets(id);
     if (targets.empty()) throw WorkflowBuildException("internal: '" + id + "' routes nowhere that can run.");
-    const WorkflowNode* node = document_.Node(id);
+    const WorkflowNode* node = Node(id);
     if (!node || node->Kind != WorkflowNodeKind::FanOut) targets.resize(1);
     std::vector<std::shared_ptr<WorkflowExecutor>> resolved;
     for (const std::string& target : targets) {
@@ -89,18 +96,20 @@ class InterpreterWiring {
     for (const WorkflowNode& node : document_.Nodes) {
       if (node.Kind != WorkflowNodeKind::FanIn) continue;
       std::vector<std::shared_ptr<WorkflowExecutor>> sources;
-      for (const WorkflowEdge* edge : document_.EdgesTo(node.Id)) sources.push_back(Source(edge->From));
+      for (const WorkflowEdge* edge : EdgesTo(node.Id)) sources.push_back(Source(edge->From));
       builder.AddFanInEdge(sources, Lookup(node.Id));
     }
   }
 
+  // A condition step routes the messages of every step that leads into it: each such step gets its own
+  // switch over the condition's cases (one, however many of its connections lead there).
   void WireEdges(WorkflowBuilder& builder) const {
-    std::set<std::string, std::less<>> switched;
     for (const WorkflowNode& node : document_.Nodes) {
       if (WorkflowNodeKind::IsRouting(node.Kind)) continue;
       const auto& source = Source(node.Id);
-      for (const WorkflowEdge* edge : document_.EdgesFrom(node.Id)) {
-        const WorkflowNode* target = document_.Node(edge->To);
+      std::set<std::string_view> switched;
+      for (const WorkflowEdge* edge : EdgesFrom(node.Id)) {
+        const WorkflowNode* target = Node(edge->To);
         const std::string_view kind = target ? std::string_view(target->Kind) : std::string_view();
         if (kind == WorkflowNodeKind::FanIn) continue;
         if (kind == WorkflowNodeKind::FanOut) {
@@ -133,7 +142,7 @@ class InterpreterWiring {
                  const WorkflowNode& condition) const {
     std::vector<std::pair<WorkflowCondition, std::vector<std::shared_ptr<WorkflowExecutor>>>> cases;
     const WorkflowEdge* fallback = nullptr;
-    for (const WorkflowEdge* edge : document_.EdgesFrom(condition.Id)) {
+    for (const WorkflowEdge* edge : EdgesFrom(condition.Id)) {
       if (IsBlankCondition(edge->When)) {
         if (!fallback) fallback = edge;
         continue;
@@ -156,6 +165,7 @@ class InterpreterWiring {
  private:
   const WorkflowDocument& document_;
   WorkflowInterpreter::Bindings bindings_;
+  WorkflowDocumentIndex index_;
 };
 
 }  // namespace

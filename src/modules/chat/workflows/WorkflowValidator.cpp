@@ -12,6 +12,7 @@
 #include "modules/chat/contracts/IWorkflowReferenceResolver.h"
 #include "modules/chat/contracts/WorkflowDocument.h"
 #include "modules/chat/contracts/WorkflowNodeKind.h"
+#include "modules/chat/workflows/WorkflowDocumentIndex.h"
 #include "modules/chat/workflows/WorkflowExpression.h"
 #include "modules/chat/workflows/WorkflowScope.h"
 
@@ -30,44 +31,7 @@ bool HasSetting(const WorkflowNode& node, std::string_view name) {
   return text && !base::IsBlank(*text);
 }
 
-// The document's steps and connections looked up by id once, so a large workflow validates in linear
-// time. The first step of an id stands for it, as WorkflowDocument::Node does.
-class ValidationIndex {
- public:
-  explicit ValidationIndex(const WorkflowDocument& document) : document_(document) {
-    for (std::size_t i = 0; i < document.Nodes.size(); ++i) nodes_.try_emplace(document.Nodes[i].Id, i);
-    for (const WorkflowEdge& edge : document.Edges) {
-      from_[edge.From].push_back(&edge);
-      to_[edge.To].push_back(&edge);
-    }
-    for (auto& [id, edges] : from_)
-      std::stable_sort(edges.begin(), edges.end(),
-                       [](const WorkflowEdge* a, const WorkflowEdge* b) { return a->Order < b->Order; });
-  }
-
-  const WorkflowNode* Node(std::string_view id) const {
-    const auto found = nodes_.find(id);
-    return found == nodes_.end() ? nullptr : &document_.Nodes[found->second];
-  }
-  const std::vector<const WorkflowEdge*>& From(std::string_view id) const { return Edges(from_, id); }
-  const std::vector<const WorkflowEdge*>& To(std::string_view id) const { return Edges(to_, id); }
-
- private:
-  using EdgeMap = std::unordered_map<std::string_view, std::vector<const WorkflowEdge*>>;
-  static const std::vector<const WorkflowEdge*>& Edges(const EdgeMap& map, std::string_view id) {
-    static const std::vector<const WorkflowEdge*> none;
-    const auto found = map.find(id);
-    return found == map.end() ? none : found->second;
-  }
-
-  const WorkflowDocument& document_;
-  std::unordered_map<std::string_view, std::size_t> nodes_;
-  EdgeMap from_;
-  EdgeMap to_;
-};
-
-// The steps reachable from `start` along connections, breadth first, without `start` itself.
-std::vector<std::string_view> WalkFrom(const ValidationIndex& index, std::string_view start) {
+std::vector<std::string_view> WalkFrom(const WorkflowDocumentIndex& index, std::string_view start) {
   std::vector<std::string_view> reached;
   std::unordered_set<std::string_view> seen{start};
   std::deque<std::string_view> queue{start};
@@ -370,7 +334,7 @@ class ValidationRun {
 
   const WorkflowDocument& document_;
   const IWorkflowReferenceResolver* resolver_;
-  ValidationIndex index_;
+  WorkflowDocumentIndex index_;
   std::unordered_set<std::string_view> reachable_;
   std::vector<WorkflowProblem> problems_;
 };
@@ -409,7 +373,7 @@ bool WorkflowValidator::IsIdentifier(std::string_view id) {
 
 std::vector<std::string> WorkflowValidator::Downstream(const WorkflowDocument& document,
                                                        std::string_view id) {
-  const auto walked = WalkFrom(ValidationIndex(document), id);
+  const auto walked = WalkFrom(WorkflowDocumentIndex(document), id);
   return {walked.begin(), walked.end()};
 }
 

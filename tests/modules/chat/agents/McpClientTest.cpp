@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include "FakeDotnet.h"
@@ -197,6 +199,57 @@ TEST(McpClientPeer, ALineThatNeverEndsFailsTheCallAndClosesTheConnection) {
   const int pid = client->ProcessId();
   client->Dispose(std::chrono::milliseconds(200));
   EXPECT_FALSE(test::ProcessRuns(pid));
+}
+
+TEST(McpClientPeer, DisposingReturnsSoonWhateverTheServersChildrenHoldAndEndsTheCallInFlight) {
+  // The server takes the call, starts a helper that inherits its output (in a session of its own, or in
+  // its group), and leaves without answering: the helper still holds the pipe the reader waits on.
+  test::ScratchFolder folder;
+  const std::string script = folder.Write("helper.sh", R"(read -r line
+printf '%s\n' '{"jsonrpc":"2.0","id":1,"result":{"protocolVersion":"2025-06-18","capabilities":{}}}'
+read -r line
+read -r line
+if [ "$1" = session ]; then setsid sleep 20 & else sleep 20 & fi
+echo $! > "$2.tmp" && mv "$2.tmp" "$2"
+)");
+  for (const char* where : {"session", "group"}) {
+    SCOPED_TRACE(where);
+    const std::string pidFile = folder / where;
+    std::shared_ptr<McpClient> client =
+        McpClient::ConnectAsync({"helped", "/bin/sh", {script, where, pidFile}}, {}).Result();
+    base::Task<std::vector<McpTool>> listing = client->ListToolsAsync({});
+    for (int i = 0; i < 500 && !std::filesystem::exists(pidFile); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(std::filesystem::exists(pidFile));
+    const auto start = std::chrono::steady_clock::now();
+    client->Dispose();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    try {
+      listing.Result();
+      ADD_FAILURE() << "a call of a stopped server answered";
+    } catch (const McpException& e) {
+      EXPECT_EQ(e.Message(), "helped was stopped before it answered.");
+    }
+    int helper = 0;
+    std::ifstream(pidFile) >> helper;
+    if (helper > 0) ::kill(helper, SIGKILL);
+  }
+}
+
+TEST(McpClientPeer, AnAnswerNestedTooDeepFailsItsCallAtOnce) {
+  const HostilePeer peer;
+  const std::string deep = std::string(100, '[') + std::string(100, ']');
+  for (const std::string& answer : {R"({"jsonrpc":"2.0","id":2,"result":)" + deep + "}",
+                                    R"({"result":{"x":)" + deep + R"(},"jsonrpc":"2.0","id":2})"}) {
+    std::shared_ptr<McpClient> client = peer.Connect(answer);
+    try {
+      client->ListToolsAsync({}).Result();
+      ADD_FAILURE() << "a call answered too deep went on: " << answer;
+    } catch (const McpException& e) {
+      EXPECT_EQ(e.Message(), "hostile sent an answer nested deeper than 64 levels; the call failed.");
+    }
+    client->Dispose(std::chrono::milliseconds(200));
+  }
 }
 
 TEST(McpClientStart, AMissingProgramIsAnIOExceptionNamingIt) {

@@ -117,6 +117,27 @@ TEST(OpenAiChatClient, AStreamThatClosesBeforeItsEndFailsTheReply) {
   }
 }
 
+TEST(OpenAiChatClient, AToolCallWhoseIndexIsNoPositionRefusesTheReply) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1099511627776", "2^40"}, {"-1", "negative"}, {"\"0\"", "a text"}, {"1.5", "a fraction"}};
+  for (const auto& [index, name] : cases) {
+    SCOPED_TRACE(name);
+    test::FakeModelServer server;
+    server.Script(
+        {Sse::Data(std::string(R"({"choices":[{"index":0,"delta":{"tool_calls":[{"index":)") + index +
+                   R"(,"id":"c0","type":"function","function":{"name":"f","arguments":"{}"}}]}}]})") +
+         Sse::Finish("tool_calls") + Sse::Done()});
+    OpenAiChatClient client(server.BaseUrl(), std::nullopt, std::make_shared<base::http::CurlHttpHandler>());
+    try {
+      StreamAll(client).Result();
+      ADD_FAILURE() << "a tool call without a position was taken";
+    } catch (const base::http::HttpRequestException& e) {
+      EXPECT_EQ(e.Message(), std::string("The model server sent a tool call with the index ") + index +
+                                 ", not a position from 0 to 1023; the reply was refused.");
+    }
+  }
+}
+
 // A server whose answer goes on for as long as it is read, in pieces of 16 KB, up to 256 MB; it counts
 // what it sent, so a test sees where the client stopped reading.
 class EndlessServer {

@@ -20,6 +20,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 using namespace workflow_test;
 
 std::string BuildRefusal(const WorkflowDocument& document,
@@ -121,8 +122,33 @@ TEST(WorkflowInterpreter, WiresRoutingStepsIntoTheEdgesAroundThem) {
                     Link("e6", "c", "out")};
   EXPECT_THAT(OutputsFor(document, {{"x", "5"}}), IsEmpty())
       << "a false condition reaches none of the targets";
-  EXPECT_THAT(OutputsFor(document, {{"x", "20"}}), ElementsAre("out: a"))
-      << "the condition step is wired from its first source only";
+  EXPECT_THAT(OutputsFor(document, {{"x", "20"}}), UnorderedElementsAre("out: a", "out: b"))
+      << "the condition step routes what both of its sources send";
+}
+
+TEST(WorkflowInterpreter, AConditionRoutesTheMessagesOfEveryStepThatLeadsIntoIt) {
+  // s → fan-out → a, b; both feed the condition c, whose case sends b's message to "bee" and whose default
+  // takes a's to "out". b has two connections into c and still sends its message once.
+  WorkflowDocument document;
+  document.Start = "s";
+  document.Nodes = {Assign("s", "v", "s"), Step("f", "fanOut"),    Assign("a", "v", "a"),
+                    Assign("b", "v", "b"), Step("c", "condition"), Step("out", "output"),
+                    Step("bee", "output")};
+  document.Edges = {Link("e1", "s", "f"),
+                    Link("e2", "f", "a"),
+                    Link("e3", "f", "b"),
+                    Link("e4", "a", "c"),
+                    Link("e5", "b", "c"),
+                    Link("e6", "b", "c", std::nullopt, 1),
+                    Link("e7", "c", "bee", "=Local.v = \"b\""),
+                    Link("e8", "c", "out", std::nullopt, 1)};
+  ASSERT_THAT(WorkflowValidator::ErrorCount(WorkflowValidator::Validate(document)), 0);
+  const auto workflow = WorkflowInterpreter::Build(document, {});
+  for (const char* source : {"a", "b"}) {
+    ASSERT_EQ(workflow->RoutesFrom(source).size(), 1u) << source;
+    EXPECT_EQ(workflow->RoutesFrom(source)[0].Targets, (std::vector<std::string>{"bee", "out"})) << source;
+  }
+  EXPECT_THAT(OutputsFor(document, {}), UnorderedElementsAre("out: a", "bee: b"));
 }
 
 TEST(WorkflowInterpreter, ACaseIntoAFanOutReachesEveryBranch) {

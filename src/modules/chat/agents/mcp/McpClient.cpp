@@ -1,5 +1,10 @@
 #include "modules/chat/agents/mcp/McpClient.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <optional>
 #include <system_error>
 
 #include "base/ChildProcess.h"
@@ -42,6 +47,36 @@ std::string ErrorText(const JsonValue& error) {
   return text + ": " + (said.empty() ? std::string("no reason given") : said);
 }
 
+// The whole-number id of the top-level member "id" of a line the reader refused (nested too deep), found
+// by a scan that skips strings and counts nesting, so the call it answers can fail at once.
+std::optional<std::int64_t> TopLevelId(std::string_view line) {
+  int depth = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '{' || c == '[') {
+      ++depth;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    } else if (c == '"') {
+      const std::size_t start = ++i;
+      while (i < line.size() && line[i] != '"') i += line[i] == '\\' ? 2 : 1;
+      if (i >= line.size()) return std::nullopt;
+      if (depth != 1 || line.substr(start, i - start) != "id") continue;
+      std::size_t at = line.find_first_not_of(" \t", i + 1);
+      if (at == std::string_view::npos || line[at] != ':') continue;
+      at = line.find_first_not_of(" \t", at + 1);
+      if (at == std::string_view::npos) return std::nullopt;
+      std::int64_t id = 0;
+      const char* end = line.data() + line.size();
+      auto [after, error] = std::from_chars(line.data() + at, end, id);
+      if (error != std::errc() || (after != end && (*after == '.' || *after == 'e' || *after == 'E')))
+        return std::nullopt;
+      return id;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 McpClient::McpClient(Transport transport) : transport_(std::move(transport)) {}
@@ -64,6 +99,12 @@ base::Task<std::shared_ptr<McpClient>> McpClient::ConnectAsync(Transport transpo
                             client->transport_.Name + ": " + e.code().message());
   }
   client->pid_ = client->process_->Id();
+  client->wake_ = ::eventfd(0, EFD_CLOEXEC);
+  if (client->wake_ < 0) {
+    client->process_->KillTree();
+    throw base::IOException("could not start " + client->transport_.Command + " for " +
+                            client->transport_.Name + ": " + std::generic_category().message(errno));
+  }
   client->reader_ = std::thread([raw = client.get()] { raw->ReadLoop(); });
   std::exception_ptr failure;
   try {
@@ -189,7 +230,7 @@ void McpClient::ReadLoop() {
 void McpClient::ReadLines() {
   std::string buffer;
   for (;;) {
-    std::string chunk = process_->ReadOutput();
+    std::string chunk = process_->ReadOutput(wake_);
     if (chunk.empty()) break;
     // Only the new bytes are searched for a line end, and the lines taken are cut off once per chunk.
     std::size_t start = 0;
@@ -221,8 +262,23 @@ void McpClient::Dispatch(std::string_view line) {
   JsonValue message;
   try {
     message = base::JsonReader::Parse(line);
-  } catch (const std::exception&) {
-    return;  // Not a protocol line (a server printing to the wrong stream): nothing to answer.
+  } catch (const std::exception& refused) {
+    // An answer nested deeper than the reader takes fails its call now rather than leaving it to wait.
+    const std::string_view reason = refused.what();
+    std::optional<std::int64_t> id;
+    if (reason.find("maximum configured depth") != std::string_view::npos) id = TopLevelId(line);
+    if (!id) return;  // Not a protocol line (a server printing to the wrong stream): nothing to answer.
+    std::shared_ptr<base::TaskCompletionSource<JsonValue>> answer;
+    {
+      std::lock_guard lock(mutex_);
+      auto it = pending_.find(*id);
+      if (it == pending_.end()) return;
+      answer = it->second;
+    }
+    answer->TrySetException(std::make_exception_ptr(
+        McpException(transport_.Name + " sent an answer nested deeper than " +
+                     std::to_string(base::JsonReader::DefaultMaxDepth) + " levels; the call failed.")));
+    return;
   }
   if (message.Kind() != JsonValueKind::Object) return;
   const JsonValue* id = message.Find("id");
@@ -285,6 +341,8 @@ void McpClient::Close(const std::string& reason) {
 void McpClient::Dispose(std::chrono::milliseconds grace) {
   std::call_once(disposed_, [&] {
     if (!process_) return;
+    // Calls in flight end now, whatever the server and its children do next.
+    FailAll(transport_.Name + " was stopped before it answered.");
     {
       std::lock_guard lock(writeMutex_);
       process_->CloseInput();
@@ -292,14 +350,21 @@ void McpClient::Dispose(std::chrono::milliseconds grace) {
     // A server ends when its input ends; one that does not is ended, and so is whatever it started.
     process_->WaitForExit(grace);
     process_->KillTree();
+    // A child the server started in a session of its own may still hold the output pipe, so the reader
+    // is woken rather than left to wait for the pipe's end.
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t woken = ::write(wake_, &one, sizeof one);
     if (reader_.joinable()) {
       // The last owner may let go from a continuation the reader itself is running.
-      if (reader_.get_id() == std::this_thread::get_id())
+      if (reader_.get_id() == std::this_thread::get_id()) {
         reader_.detach();
-      else
-        reader_.join();
+        return;
+      }
+      reader_.join();
     }
-    FailAll(transport_.Name + " was disposed.");
+    process_->CloseOutput();
+    ::close(wake_);
+    wake_ = -1;
   });
 }
 

@@ -108,6 +108,8 @@ class McpClient {
   std::unique_ptr<base::ChildProcess> process_;
   pid_t pid_ = -1;
   std::thread reader_;
+  // Written by Dispose to stop the reader, which waits on it beside the server's output.
+  int wake_ = -1;
   std::mutex writeMutex_;
   std::mutex mutex_;
   std::map<std::int64_t, std::shared_ptr<base::TaskCompletionSource<base::JsonValue>>> pending_;

@@ -1,0 +1,82 @@
+// Building a run of a large workflow: start → condition → output, beside a branch of the condition that
+// is never taken and holds every other step, as a run does before its first step (validation included).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "base/JsonValue.h"
+#include "modules/chat/contracts/WorkflowDocument.h"
+#include "modules/chat/workflows/WorkflowInterpreter.h"
+#include "modules/chat/workflows/WorkflowRegistry.h"
+#include "modules/chat/workflows/WorkflowValidator.h"
+
+namespace {
+
+using modules::chat::WorkflowDocument;
+using modules::chat::WorkflowEdge;
+using modules::chat::WorkflowNode;
+
+WorkflowNode Node(std::string id, std::string kind) {
+  WorkflowNode node;
+  node.Id = std::move(id);
+  node.Title = node.Id;
+  node.Kind = std::move(kind);
+  if (node.Kind == "setVariable") {
+    node.Properties.Set("name", base::JsonValue::String("v"));
+    node.Properties.Set("value", base::JsonValue::String("x"));
+  }
+  return node;
+}
+
+WorkflowDocument UntakenBranch(int steps) {
+  WorkflowDocument document;
+  document.Name = "Large";
+  document.Start = "start";
+  document.Nodes = {Node("start", "setVariable"), Node("c", "condition"), Node("out", "output")};
+  auto link = [&](const std::string& from, const std::string& to, std::optional<std::string> when,
+                  int order) {
+    WorkflowEdge edge;
+    edge.Id = "e" + std::to_string(document.Edges.size());
+    edge.From = from;
+    edge.To = to;
+    edge.When = std::move(when);
+    edge.Order = order;
+    document.Edges.push_back(std::move(edge));
+  };
+  link("start", "c", std::nullopt, 0);
+  link("c", "out", std::nullopt, 1);
+  const int branch = steps - 4;
+  for (int i = 0; i < branch; ++i) document.Nodes.push_back(Node("step_" + std::to_string(i), "setVariable"));
+  document.Nodes.push_back(Node("end", "output"));
+  link("c", "step_0", "=Local.v = \"never\"", 0);
+  for (int i = 0; i + 1 < branch; ++i)
+    link("step_" + std::to_string(i), "step_" + std::to_string(i + 1), {}, 0);
+  link("step_" + std::to_string(branch - 1), "end", std::nullopt, 0);
+  return document;
+}
+
+void BuildRunOfLargeWorkflow(benchmark::State& state) {
+  const WorkflowDocument document = UntakenBranch(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(modules::chat::WorkflowInterpreter::Build(document, {}));
+  state.counters["steps"] = static_cast<double>(document.Nodes.size());
+}
+BENCHMARK(BuildRunOfLargeWorkflow)->Arg(20'000)->Arg(100'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+
+// The parts of a build on their own: the validation it starts with, and the executors it binds.
+void ValidateLargeWorkflow(benchmark::State& state) {
+  const WorkflowDocument document = UntakenBranch(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(modules::chat::WorkflowValidator::Validate(document));
+}
+BENCHMARK(ValidateLargeWorkflow)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void BindLargeWorkflow(benchmark::State& state) {
+  const WorkflowDocument document = UntakenBranch(static_cast<int>(state.range(0)));
+  const auto registry = modules::chat::WorkflowRegistry::Default();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(modules::chat::WorkflowInterpreter::Bind(document, {}, *registry));
+}
+BENCHMARK(BindLargeWorkflow)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
