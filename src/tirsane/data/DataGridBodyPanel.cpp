@@ -7,7 +7,7 @@ namespace tirsane {
 void DataGrid::BodyPanel::Draw(gfx::Canvas& canvas) {
   if (!IsVisible() || Bounds().IsEmpty()) return;
   canvas.Save();
-  canvas.ClipRect(Bounds());
+  canvas.ClipViewport(Bounds());
   for (const auto& child : Children()) child->Draw(canvas);
   canvas.Restore();
 }

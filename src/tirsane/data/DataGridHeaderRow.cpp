@@ -88,7 +88,7 @@ void DataGrid::HeaderRow::OnDraw(gfx::Canvas& canvas) {
   const gfx::Rect& b = Bounds();
   const bool enabled = IsEffectivelyEnabled();
   canvas.Save();
-  canvas.ClipRect(b);
+  canvas.ClipViewport(b);
   if (grid_->CanTick()) {
     const float left = b.Left - ScrollX();
     detail::DrawTickBox(canvas,
