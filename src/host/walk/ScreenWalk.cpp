@@ -16,8 +16,12 @@
 #include "host/home/HomeShell.h"
 #include "host/root/HaulvaneAppComposition.h"
 #include "host/shell/HaulvaneHostShell.h"
+#include "tirsane/gfx/Canvas.h"
+#include "tirsane/gfx/DrawRecorder.h"
 #include "tirsane/gfx/Image.h"
 #include "tirsane/gfx/Surface.h"
+#include "tirsane/gfx/TextCheck.h"
+#include "tirsane/icons/IconFont.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/ModuleShell.h"
@@ -72,6 +76,28 @@ std::size_t DialogCount(const tirsane::UiScene* scene) {
   return scene ? scene->Dialogs().size() : 0;
 }
 
+// Renders one frame on `surface` with its drawing recorded, and adds what the check finds in it, each
+// line naming the screen and the size.
+void RenderChecked(tirsane::UiScene& scene, tirsane::gfx::Surface& surface, float elapsed,
+                   const std::string& screen, std::vector<std::string>& findings) {
+  tirsane::gfx::DrawRecorder recorder;
+  tirsane::gfx::Canvas& canvas = surface.Canvas();
+  canvas.SetRecorder(&recorder);
+  try {
+    scene.Render(canvas, elapsed);
+  } catch (...) {
+    canvas.SetRecorder(nullptr);
+    throw;
+  }
+  canvas.SetRecorder(nullptr);
+  const tirsane::gfx::Rect window{0, 0, static_cast<float>(surface.Width()),
+                                  static_cast<float>(surface.Height())};
+  const std::string where = fmt::format("{} @{}x{}  ", screen, surface.Width(), surface.Height());
+  for (std::string& finding :
+       tirsane::gfx::TextCheck::Findings(recorder, window, tirsane::IconFont::Typeface().get()))
+    findings.push_back(where + finding);
+}
+
 }  // namespace
 
 std::string ScreenWalk::Screen::ToString() const {
@@ -81,6 +107,7 @@ std::string ScreenWalk::Screen::ToString() const {
       .Add("Error", Error ? base::ExceptionToString(Error) : std::string())
       .Add("Ink", base::Format(Ink))
       .Add("Milliseconds", base::Format(Milliseconds))
+      .Add("Findings", std::to_string(Findings.size()))
       .Build();
 }
 
@@ -131,8 +158,11 @@ ScreenWalk::Screen ScreenWalk::Draw(HaulvaneApp& app, tirsane::FrameDispatcher* 
     DrainPosted(app, dispatcher);
     const auto& scene = app.Scene();
     if (!scene) throw base::InvalidOperationException("the application has no scene to draw");
+    const std::string screen = module + " / " + page;
+    std::vector<std::string> findings;
     auto started = std::chrono::steady_clock::now();
-    for (float elapsed : {0.5f, 0.5f, 0.5f, 0.0f, 0.0f}) scene->Render(surface.Canvas(), elapsed);
+    for (float elapsed : {0.5f, 0.5f, 0.5f, 0.0f}) scene->Render(surface.Canvas(), elapsed);
+    RenderChecked(*scene, surface, 0.0f, screen, findings);
     std::chrono::duration<double, std::milli> rendering = std::chrono::steady_clock::now() - started;
     DrainPosted(app, dispatcher);
 
@@ -150,12 +180,13 @@ ScreenWalk::Screen ScreenWalk::Draw(HaulvaneApp& app, tirsane::FrameDispatcher* 
     if (small) {
       // Two frames: the first lays the pages out at the new size, the second draws what that settled.
       app.Resize(static_cast<float>(small->Width()), static_cast<float>(small->Height()));
-      for (float elapsed : {0.5f, 0.0f}) scene->Render(small->Canvas(), elapsed);
+      scene->Render(small->Canvas(), 0.5f);
+      RenderChecked(*scene, *small, 0.0f, screen, findings);
       DrainPosted(app, dispatcher);
       write(*small, SmallFileNameOf(module, page));
       app.Resize(static_cast<float>(surface.Width()), static_cast<float>(surface.Height()));
     }
-    return Screen{module, page, nullptr, ink, rendering.count()};
+    return Screen{module, page, nullptr, ink, rendering.count(), std::move(findings)};
   } catch (...) {
     return Screen{module, page, std::current_exception(), 0, 0};
   }
@@ -268,20 +299,33 @@ base::Task<std::vector<ScreenWalk::Screen>> ScreenWalk::WalkModulesAsync(
 
 std::string ScreenWalk::Report(std::span<const Screen> screens,
                                std::span<const HaulvaneApp::LoadFailure> loads) {
-  int drew = 0;
+  int drew = 0, threw = 0;
   double milliseconds = 0;
   for (const auto& screen : screens) {
-    if (!screen.Error) ++drew;
+    if (screen.Error)
+      ++threw;
+    else if (screen.Findings.empty())
+      ++drew;
     milliseconds += screen.Milliseconds;
   }
   const int total = static_cast<int>(screens.size());
-  std::string report = fmt::format("{} of {} screens drew; {} threw; {} ms rendering.", drew, total,
-                                   total - drew, base::Format(milliseconds, "F0"));
+  const int wrong = total - drew - threw;
+  std::string report = fmt::format("{} of {} screens drew; {} threw; ", drew, total, threw);
+  if (wrong > 0) report += fmt::format("{} drew text wrong; ", wrong);
+  report += fmt::format("{} ms rendering.", base::Format(milliseconds, "F0"));
   report += NewLine;
   for (const auto& screen : screens) {
     if (screen.Error) {
       report += fmt::format("FAILED  {} / {}  {}: {}", screen.Module, screen.Page, TypeNameOf(screen.Error),
                             FailureLine(screen.Error));
+    } else if (!screen.Findings.empty()) {
+      report += fmt::format("FAILED  {} / {}  {} text faults  {} ink  {:>7} ms", screen.Module, screen.Page,
+                            screen.Findings.size(), base::Format(screen.Ink, "P1"),
+                            base::Format(screen.Milliseconds, "F1"));
+      for (const auto& finding : screen.Findings) {
+        report += NewLine;
+        report += "text    " + finding;
+      }
     } else {
       report += fmt::format("ok      {} / {}  {} ink  {:>7} ms", screen.Module, screen.Page,
                             base::Format(screen.Ink, "P1"), base::Format(screen.Milliseconds, "F1"));
@@ -347,7 +391,7 @@ base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOp
     std::fwrite(report.data(), 1, report.size(), stdout);
     std::fflush(stdout);
     for (const auto& screen : screens) {
-      if (screen.Error) result = 1;
+      if (screen.Error || !screen.Findings.empty()) result = 1;
     }
   } catch (...) {
     failure = std::current_exception();

@@ -53,6 +53,9 @@ class ScreenWalk {
     std::exception_ptr Error;
     double Ink = 0;
     double Milliseconds = 0;
+    // What the check of the drawn text found, one line a fault at either size (see Draw); any fails the
+    // screen as an error does.
+    std::vector<std::string> Findings;
 
     bool operator==(const Screen&) const = default;
     std::string ToString() const;
@@ -106,7 +109,10 @@ class ScreenWalk {
   // Five renders of the application's scene (timed), the PNG of the last, and its ink. With a small
   // surface the application is then laid out at that surface's size, drawn twice on it into
   // SmallFileNameOf, and laid out again at the main surface's size; the ink and time are the main
-  // picture's. A failure becomes the screen's error with no ink and no time.
+  // picture's. The last frame at each size is recorded and checked for cut and overlapping text and for
+  // dialogs and popups outside the window (tirsane::gfx::TextCheck; the time includes the main size's
+  // check), each fault a line of Findings naming the screen and the size. A failure becomes the
+  // screen's error with no ink and no time.
   static Screen Draw(HaulvaneApp& app, tirsane::FrameDispatcher* dispatcher, tirsane::gfx::Surface& surface,
                      const std::filesystem::path& directory, const std::string& module,
                      const std::string& page, tirsane::gfx::Surface* small = nullptr);
@@ -119,7 +125,8 @@ class ScreenWalk {
   // The same name with SmallSuffix before ".png".
   static std::string SmallFileNameOf(const std::string& module, const std::string& page);
 
-  // The summary, one line per screen, one per load failure; every line ends with CR LF.
+  // The summary, one line per screen and one more per finding, one per load failure; every line ends
+  // with CR LF.
   static std::string Report(std::span<const Screen> screens, std::span<const HaulvaneApp::LoadFailure> loads);
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/theme/Theme.h"
@@ -92,13 +93,19 @@ void BarChart::OnDraw(gfx::Canvas& canvas) {
                     gfx::FillPaint(theme.Colors.Selection));
   }
 
+  // In a short plot the labels would run into each other: a label too close to the last one drawn is
+  // left out (its line stays), from the bottom up.
+  const float labelGap = ScaledFontSize() + 2;
+  std::optional<float> lastLabel;
   for (double v : ticks) {
     const float y = yOf(v);
     gfx::Paint line = gfx::StrokePaint(v == 0 ? theme.Colors.Border : theme.Colors.Border.WithAlpha(0x50), 1);
     line.IsAntialias = false;
     canvas.DrawLine(plot.Left, y, plot.Right, y, line);
+    if (lastLabel && *lastLabel - y < labelGap) continue;
     canvas.DrawText(FormatValue(v), plot.Left - 6, CentredBaseline(font, y), gfx::TextAlign::Right, font,
                     gfx::FillPaint(muted));
+    lastLabel = y;
   }
 
   const float progress = EntranceProgress();

@@ -4,6 +4,7 @@
 
 #include "tirsane/controls/detail/ControlVisuals.h"
 #include "tirsane/gfx/Canvas.h"
+#include "tirsane/gfx/DrawRecorder.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {
@@ -32,7 +33,11 @@ void Badge::OnDraw(gfx::Canvas& canvas) {
   auto theme = Theme::Current();
   const gfx::Rect& b = Bounds();
   float radius = b.Height() / 2;
+  // A badge sits on the corner of what it counts for, over part of it on purpose.
+  gfx::DrawRecorder* recorder = canvas.Recorder();
+  if (recorder) recorder->SetOverlaying(true);
   canvas.DrawRoundRect(b, radius, radius, detail::FillPaint(background_.value_or(theme->Colors.Accent)));
+  if (recorder) recorder->SetOverlaying(false);
   std::string content = Content();
   if (content.empty()) return;
   gfx::Font font = theme->Typography.Font(fontSize_);

@@ -1,6 +1,7 @@
 #include "tirsane/controls/Dialog.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "tirsane/controls/detail/ControlVisuals.h"
 #include "tirsane/gfx/Canvas.h"
@@ -14,7 +15,10 @@ namespace tirsane {
 
 namespace {
 constexpr float kButtonGap = 10;
-}
+// What a dialog too tall for the window keeps free above and below it.
+constexpr float kWindowMargin = 16;
+constexpr float kWheelStep = 40;
+}  // namespace
 
 Dialog::Dialog() : closeButton_(std::make_shared<TitleCloseButton>(*this)) {}
 
@@ -55,6 +59,13 @@ void Dialog::Layout() {
   float padding = ResolvedPadding();
   float footerHeight = ResolvedFooterHeight();
   float height = titleHeight + padding + contentHeight + footerHeight;
+  const float tallest = std::max(0.0f, host.Height() - 2 * kWindowMargin);
+  float shownHeight = contentHeight;
+  if (height > tallest && tallest > 0) {
+    shownHeight = std::max(0.0f, tallest - (titleHeight + padding + footerHeight));
+    height = titleHeight + padding + shownHeight + footerHeight;
+  }
+  contentScroll_ = std::clamp(contentScroll_, 0.0f, std::max(0.0f, contentHeight - shownHeight));
   float left = host.Left + (host.Width() - width_) / 2;
   float top = host.Top + (host.Height() - height) / 2;
   gfx::Rect frame = gfx::Rect::FromXYWH(left, top, width_, height);
@@ -66,8 +77,12 @@ void Dialog::Layout() {
     Place(*closeButton_, gfx::Rect::FromLTRB(right - 24, midY - 12, right, midY + 12));
     closeButton_->SetPlacedThisFrame(true);
   }
+  const float contentTop = frame.Top + titleHeight + padding;
+  contentViewport_ = shownHeight < contentHeight
+                         ? gfx::Rect::FromLTRB(frame.Left, contentTop, frame.Right, contentTop + shownHeight)
+                         : gfx::Rect{};
   if (content_) {
-    Place(*content_, gfx::Rect::FromXYWH(frame.Left + padding, frame.Top + titleHeight + padding,
+    Place(*content_, gfx::Rect::FromXYWH(frame.Left + padding, contentTop - contentScroll_,
                                          width_ - 2 * padding, contentHeight));
     content_->SetPlacedThisFrame(true);
   }
@@ -96,6 +111,44 @@ void Dialog::Layout() {
     cursor += size.Width + kButtonGap;
   }
   UiElement::Layout();
+}
+
+void Dialog::Draw(gfx::Canvas& canvas) {
+  const gfx::Rect& b = Bounds();
+  if ((b.Width() <= 0 && b.Height() <= 0) || !IsVisible()) return;
+  OnDraw(canvas);
+  for (const auto& child : Children()) {
+    if (child != content_ || contentViewport_.IsEmpty()) {
+      child->Draw(canvas);
+      continue;
+    }
+    canvas.Save();
+    canvas.ClipViewport(contentViewport_);
+    child->Draw(canvas);
+    canvas.Restore();
+  }
+}
+
+UiElement* Dialog::FindElementAt(gfx::Point point) {
+  if (!IsVisible()) return nullptr;
+  const auto& children = Children();
+  for (std::size_t i = children.size(); i-- > 0;) {
+    // Content scrolled out of view takes no press.
+    if (children[i] == content_ && !contentViewport_.IsEmpty() &&
+        !contentViewport_.Contains(point.X, point.Y))
+      continue;
+    if (UiElement* hit = children[i]->FindElementAt(point)) return hit;
+  }
+  return HitTest(point) ? this : nullptr;
+}
+
+bool Dialog::OnScroll(float deltaY, float) {
+  if (contentViewport_.IsEmpty() || !std::isfinite(deltaY) || deltaY == 0) return false;
+  const float before = contentScroll_;
+  contentScroll_ = std::max(0.0f, contentScroll_ - deltaY * kWheelStep);
+  // The upper end is clamped by the next layout, which knows the content's height.
+  Layout();
+  return contentScroll_ != before;
 }
 
 void Dialog::OnDraw(gfx::Canvas& canvas) {

@@ -59,8 +59,17 @@ class Dialog : public UiElement {
   // Children in order: the ✕ (while ShowClose), the content, LeftButtons, Buttons.
   void SyncChildren();
 
+  // A dialog taller than the window keeps a margin round it and its title and buttons in view: its
+  // content scrolls inside it (the wheel over it), clipped between them.
   void Layout() override;
+  void Draw(gfx::Canvas& canvas) override;
   void OnDraw(gfx::Canvas& canvas) override;
+  UiElement* FindElementAt(gfx::Point point) override;
+  using UiElement::OnScroll;
+  bool OnScroll(float deltaY, float deltaX) override;
+  // How far the content is scrolled, and the part of the dialog it shows in; empty while it fits.
+  float ContentScroll() const { return contentScroll_; }
+  const gfx::Rect& ContentViewport() const { return contentViewport_; }
 
  private:
   std::size_t ExpectedChildCount() const;
@@ -77,6 +86,8 @@ class Dialog : public UiElement {
   std::vector<std::shared_ptr<Button>> buttons_;
   std::vector<std::shared_ptr<Button>> leftButtons_;
   std::shared_ptr<TitleCloseButton> closeButton_;
+  float contentScroll_ = 0;
+  gfx::Rect contentViewport_;
 };
 
 class Dialog::TitleCloseButton : public UiElement {

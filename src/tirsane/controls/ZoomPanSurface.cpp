@@ -127,7 +127,7 @@ void ZoomPanSurface::Draw(gfx::Canvas& canvas) {
   canvas.Restore();
 
   canvas.Save();
-  canvas.ClipRect(Viewport());
+  canvas.ClipViewport(Viewport());
   gfx::Point origin = ViewportOrigin();
   canvas.Translate(origin.X, origin.Y);
   canvas.Scale(zoom_);

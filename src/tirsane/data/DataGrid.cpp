@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/detail/ListChrome.h"
@@ -15,6 +16,7 @@
 #include "tirsane/data/DataGridView.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/layout/ScrollBarMath.h"
+#include "tirsane/scene/Key.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
 
@@ -349,6 +351,7 @@ void DataGrid::Layout() {
   const float bodyTop = b.Top + headerHeight_;
   Place(*header_, gfx::Rect::FromLTRB(b.Left, b.Top, b.Right, bodyTop));
   Place(*body_, gfx::Rect::FromLTRB(b.Left, bodyTop, b.Right, bodyTop + viewportHeight_));
+  body_->SetGutter(HasVerticalBar() ? Geometry::kBarStrip : 0);
 
   std::optional<std::string> message = ShownEmptyMessage();
   if (message && !message->empty()) {
@@ -460,6 +463,19 @@ bool DataGrid::OnScroll(float deltaY, float) {
   verticalOffset_ = std::clamp(verticalOffset_ - static_cast<double>(deltaY) * scrollSpeed_, 0.0,
                                content - viewportHeight_);
   return true;
+}
+
+bool DataGrid::OnScroll(float deltaY, float deltaX, KeyModifiers modifiers) {
+  float across = std::isfinite(deltaX) ? deltaX : 0.0f;
+  if (across == 0 && HasFlag(modifiers, KeyModifiers::Shift)) std::swap(across, deltaY);
+  bool moved = false;
+  const float max = contentWidth_ - bodyWidth_;
+  if (across != 0 && max > 0) {
+    horizontalOffset_ = std::clamp(horizontalOffset_ - across * static_cast<float>(scrollSpeed_), 0.0f, max);
+    moved = true;
+  }
+  if (deltaY != 0 && std::isfinite(deltaY)) moved = OnScroll(deltaY, 0) || moved;
+  return moved;
 }
 
 UiElement* DataGrid::FindElementAt(gfx::Point point) {

@@ -164,6 +164,8 @@ class DataGrid : public Panel {
   void OnPointerMove(const PointerEvent& e) override;
   using UiElement::OnScroll;
   bool OnScroll(float deltaY, float deltaX) override;
+  // A sideways delta, or Shift with the wheel, scrolls the columns; the rest scrolls the rows.
+  bool OnScroll(float deltaY, float deltaX, KeyModifiers modifiers) override;
   bool OnKeyDown(const KeyEvent& e) override;
   bool DrawsOwnFocus() const override { return true; }
   gfx::Color ResolveBackground(const ColorTokens& colors) const override;

@@ -1,5 +1,7 @@
 #include "tirsane/data/DataGridBodyPanel.h"
 
+#include <algorithm>
+
 #include "tirsane/gfx/Canvas.h"
 
 namespace tirsane {
@@ -7,7 +9,9 @@ namespace tirsane {
 void DataGrid::BodyPanel::Draw(gfx::Canvas& canvas) {
   if (!IsVisible() || Bounds().IsEmpty()) return;
   canvas.Save();
-  canvas.ClipRect(Bounds());
+  gfx::Rect view = Bounds();
+  view.Right = std::max(view.Left, view.Right - gutter_);
+  canvas.ClipViewport(view);
   for (const auto& child : Children()) child->Draw(canvas);
   canvas.Restore();
 }

@@ -11,6 +11,11 @@ class DataGrid::BodyPanel : public UiElement {
   void OnDraw(gfx::Canvas&) override {}
   UiElement* FindElementAt(gfx::Point point) override;
   UiElement* FindFocusableAt(gfx::Point point) override;
+  // The width at the right kept for the vertical scroll bar: rows are not drawn under it.
+  void SetGutter(float width) { gutter_ = width; }
+
+ private:
+  float gutter_ = 0;
 };
 
 }  // namespace tirsane

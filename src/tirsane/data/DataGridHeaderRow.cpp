@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "tirsane/controls/MenuItem.h"
 #include "tirsane/data/DataGridGeometry.h"
@@ -11,6 +13,7 @@
 #include "tirsane/icons/IconRenderer.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/text/GlyphFallback.h"
+#include "tirsane/text/TextElide.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {
@@ -48,6 +51,11 @@ float DataGrid::HeaderRow::IconsRight(std::size_t i) const {
 
 bool DataGrid::HeaderRow::FunnelShown(const DataGridColumn& column) const {
   return grid_->CanFilter() && column.CanFilter;
+}
+
+bool DataGrid::HeaderRow::FunnelFits(std::size_t i) const {
+  return FunnelShown(*grid_->VisibleColumns()[i]) &&
+         FilterIconRect(static_cast<int>(i)).Left >= ColumnEdges(i).first;
 }
 
 bool DataGrid::HeaderRow::IsSortColumn(const DataGridColumn& column) const {
@@ -88,7 +96,7 @@ void DataGrid::HeaderRow::OnDraw(gfx::Canvas& canvas) {
   const gfx::Rect& b = Bounds();
   const bool enabled = IsEffectivelyEnabled();
   canvas.Save();
-  canvas.ClipRect(b);
+  canvas.ClipViewport(b);
   if (grid_->CanTick()) {
     const float left = b.Left - ScrollX();
     detail::DrawTickBox(canvas,
@@ -114,9 +122,14 @@ void DataGrid::HeaderRow::DrawColumn(gfx::Canvas& canvas, std::size_t i, const g
   const DataGridColumn& column = *grid_->VisibleColumns()[i];
   const auto [x0, x1] = ColumnEdges(i);
   const bool sorted = IsSortColumn(column);
-  const bool funnel = FunnelShown(column);
+  const bool funnel = FunnelFits(i);
   const gfx::Rect caption = CaptionRect(static_cast<int>(i));
-  if (!column.Header.empty() && !caption.IsEmpty()) {
+  // A caption wider than its room ends in an ellipsis before the funnel.
+  const std::optional<std::string> shown =
+      column.Header.empty() || caption.IsEmpty()
+          ? std::nullopt
+          : TextElide::Fit(column.Header, font, caption.Right - (x0 + kCaptionInset));
+  if (shown && !shown->empty()) {
     const float clipRight = caption.Right;
     const float anchor = column.TextAlign == gfx::TextAlign::Right    ? clipRight
                          : column.TextAlign == gfx::TextAlign::Center ? (x0 + kCaptionInset + clipRight) / 2
@@ -126,7 +139,7 @@ void DataGrid::HeaderRow::DrawColumn(gfx::Canvas& canvas, std::size_t i, const g
     paint.Color = enabled ? colors.TextMuted : colors.TextDisabled;
     canvas.Save();
     canvas.ClipRect(caption);
-    GlyphFallback::Draw(canvas, column.Header, anchor, baseline, column.TextAlign, font, paint);
+    GlyphFallback::Draw(canvas, *shown, anchor, baseline, column.TextAlign, font, paint);
     canvas.Restore();
   }
   if (funnel) {
@@ -134,7 +147,7 @@ void DataGrid::HeaderRow::DrawColumn(gfx::Canvas& canvas, std::size_t i, const g
     const gfx::Color color = !enabled ? colors.TextDisabled : active ? colors.Accent : colors.TextMuted;
     IconRenderer::Draw(canvas, IconGlyph::Filter, FilterIconRect(static_cast<int>(i)), color, 1.4f);
   }
-  if (sorted) {
+  if (sorted && IconsRight(i) - 18 >= x0) {
     const IconGlyph chevron =
         grid_->SortDirection() == SortDirection::Ascending ? IconGlyph::ChevronUp : IconGlyph::ChevronDown;
     const float iconsRight = IconsRight(i);
@@ -195,7 +208,7 @@ void DataGrid::HeaderRow::ClassifyPress(gfx::Point at) {
   }
   if (grid_->CanFilter()) {
     for (std::size_t i = 0; i < columns.size(); ++i) {
-      if (!columns[i]->CanFilter || !FilterIconRect(static_cast<int>(i)).Contains(at.X, at.Y)) continue;
+      if (!FunnelFits(i) || !FilterIconRect(static_cast<int>(i)).Contains(at.X, at.Y)) continue;
       kind_ = PressKind::Funnel;
       column_ = static_cast<int>(i);
       return;

@@ -21,6 +21,9 @@ class DataGrid::HeaderRow : public UiElement {
   // Where a visible column's caption may draw: clear of its sort chevron and funnel, and of the chooser
   // button at any horizontal scroll. Empty when nothing of it is left.
   gfx::Rect CaptionRect(int visibleColumn) const;
+  // Whether the visible column's funnel is shown and has room inside its column, short of the chooser: a
+  // column that starts under the chooser, or is too narrow, shows none.
+  bool FunnelFits(std::size_t i) const;
   PressKind CurrentPress() const { return kind_; }
 
   void OnDraw(gfx::Canvas& canvas) override;

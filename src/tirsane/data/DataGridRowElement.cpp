@@ -7,6 +7,7 @@
 #include "tirsane/data/detail/TickBox.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/text/GlyphFallback.h"
+#include "tirsane/text/TextElide.h"
 #include "tirsane/theme/HoverFill.h"
 #include "tirsane/theme/Theme.h"
 
@@ -15,6 +16,12 @@ namespace tirsane {
 namespace {
 
 constexpr float kCellInset = 10;
+
+// The width a cell's text may take: the cell less its insets, and less the tone dot beside it.
+float CellTextRoom(const gfx::Rect& cell, bool dot) {
+  return std::max(0.0f, cell.Width() - 2 * kCellInset - (dot ? 14.0f : 0.0f));
+}
+
 constexpr std::int64_t kDoubleClickMilliseconds = 400;
 
 std::uint8_t ScaledAlpha(gfx::Color color, float share) {
@@ -108,7 +115,7 @@ void DataGrid::RowElement::DrawCells(gfx::Canvas& canvas, bool enabled) {
     // Cells scrolled out of the grid cost neither a selector call nor shaping.
     if (cell.Right <= grid_->Bounds().Left || cell.Left >= grid_->Bounds().Right) continue;
     std::optional<std::string> text = column.ValueSelector(item_);
-    const std::string shown = text.value_or(std::string());
+    std::string shown = text.value_or(std::string());
     const gfx::Font& font = column.Mono ? grid_->monoFont_ : grid_->rowFont_;
     float anchor = column.TextAlign == gfx::TextAlign::Right    ? cell.Right - kCellInset
                    : column.TextAlign == gfx::TextAlign::Center ? cell.MidX()
@@ -137,6 +144,10 @@ void DataGrid::RowElement::DrawCells(gfx::Canvas& canvas, bool enabled) {
     gfx::Paint paint;
     paint.IsAntialias = true;
     paint.Color = color;
+    // A value wider than its cell ends in an ellipsis rather than being cut mid-glyph.
+    const float room = CellTextRoom(cell, tone && column.Dot);
+    if (!shown.empty() && GlyphFallback::Measure(shown, font) > room)
+      shown = TextElide::Fit(shown, font, room).value_or(std::string());
     if (!shown.empty()) GlyphFallback::Draw(canvas, shown, anchor, baseline, column.TextAlign, font, paint);
     canvas.Restore();
   }

@@ -144,7 +144,7 @@ void Notebook::OnDraw(gfx::Canvas& canvas) {
   }
 
   canvas.Save();
-  canvas.ClipRect(Bounds());
+  canvas.ClipViewport(Bounds());
   for (const CellRect& entry : cellRects_) {
     const NotebookCell& cell = *entry.Cell;
     const gfx::Rect& r = entry.Rect;

@@ -159,7 +159,7 @@ void CodeView::OnDraw(gfx::Canvas& canvas) {
   gfx::Paint paint;
   paint.IsAntialias = true;
   canvas.Save();
-  canvas.ClipRect(b);
+  canvas.ClipViewport(b);
   const auto& rows = wrapped_ ? *wrapped_ : lines_;
   float y = b.Top + VerticalPadding;
   for (const auto& row : rows) {

@@ -257,7 +257,7 @@ void TextArea::DrawText(gfx::Canvas& canvas, const gfx::Font& font) {
   scroll_ = std::clamp(scroll_, 0.0f, MaxScroll(font));
 
   canvas.Save();
-  canvas.ClipRect(
+  canvas.ClipViewport(
       gfx::Rect::FromLTRB(b.Left + kPadding, b.Top + kPadding, b.Right - kPadding, b.Bottom - kPadding));
   canvas.Translate(0, -scroll_);
   const float contentTop = b.Top + kPadding;

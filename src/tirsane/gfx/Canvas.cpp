@@ -7,8 +7,11 @@
 #include <cstring>
 #include <initializer_list>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "tirsane/gfx/DrawRecorder.h"
 #include "tirsane/gfx/ShapedRunCache.h"
 #include "tirsane/gfx/detail/Blur.h"
 #include "tirsane/gfx/detail/CairoPaint.h"
@@ -652,7 +655,7 @@ Canvas::~Canvas() = default;
 int Canvas::Save() {
   int before = SaveCount();
   cairo_save(impl_->Cr);
-  impl_->Saves.push_back({false, 255, impl_->Clipped, impl_->Whole});
+  impl_->Saves.push_back({false, 255, impl_->Clipped, impl_->Whole, impl_->Cutting, impl_->Scrolled});
   return before;
 }
 
@@ -660,7 +663,7 @@ int Canvas::SaveLayer(uint8_t alpha) {
   int before = SaveCount();
   cairo_save(impl_->Cr);
   cairo_push_group(impl_->Cr);
-  impl_->Saves.push_back({true, alpha, impl_->Clipped, impl_->Whole});
+  impl_->Saves.push_back({true, alpha, impl_->Clipped, impl_->Whole, impl_->Cutting, impl_->Scrolled});
   impl_->ClipChanged();
   return before;
 }
@@ -672,8 +675,9 @@ int Canvas::SaveLayer(const Rect& bounds, uint8_t alpha) {
   cairo_rectangle(impl_->Cr, r.Left, r.Top, r.Width(), r.Height());
   cairo_clip(impl_->Cr);
   cairo_push_group(impl_->Cr);
-  impl_->Saves.push_back({true, alpha, impl_->Clipped, impl_->Whole});
+  impl_->Saves.push_back({true, alpha, impl_->Clipped, impl_->Whole, impl_->Cutting, impl_->Scrolled});
   NarrowWhole(*impl_, {r});
+  NarrowCutting(r);
   impl_->Clipped = true;
   impl_->ClipChanged();
   return before;
@@ -691,6 +695,8 @@ void Canvas::Restore() {
   cairo_restore(cr);
   impl_->Clipped = entry.Clipped;
   impl_->Whole = entry.Whole;
+  impl_->Cutting = entry.Cutting;
+  impl_->Scrolled = entry.Scrolled;
   impl_->ClipChanged();
 }
 
@@ -749,6 +755,7 @@ void Canvas::ClipRect(const Rect& rect, bool antialias) {
   path.AddRect(rect);
   ClipShape(*impl_, path, antialias);
   NarrowWhole(*impl_, {rect.Sorted()});
+  NarrowCutting(rect.Sorted());
 }
 
 void Canvas::ClipRoundRect(const Rect& rect, float rx, float ry, bool antialias) {
@@ -760,11 +767,63 @@ void Canvas::ClipRoundRect(const Rect& rect, float rx, float ry, bool antialias)
   const Rect r = rect.Sorted();
   const float x = std::isfinite(rx) ? std::max(rx, 0.0f) : 0, y = std::isfinite(ry) ? std::max(ry, 0.0f) : 0;
   NarrowWhole(*impl_, {r.Inflate(-x, 0), r.Inflate(0, -y)});
+  NarrowCutting(r);
 }
 
 void Canvas::ClipPath(const Path& path, bool antialias) {
   ClipShape(*impl_, path, antialias);
   impl_->Whole.Count = 0;
+  NarrowCutting(path.Bounds());
+}
+
+void Canvas::ClipViewport(const Rect& rect, float radius) {
+  viewport_ = true;
+  if (radius > 0)
+    ClipRoundRect(rect, radius, radius, true);
+  else
+    ClipRect(rect);
+  viewport_ = false;
+}
+
+void Canvas::NarrowCutting(const Rect& rect) {
+  if (!impl_->Recorder) return;
+  Rect& kept = viewport_ ? impl_->Scrolled : impl_->Cutting;
+  const Rect device = TotalMatrix().MapRect(rect);
+  const Rect narrowed = kept.Intersect(device);
+  // An empty clip shows nothing: kept as an empty box where it lies.
+  kept = narrowed.IsEmpty() ? Rect{device.Left, device.Top, device.Left, device.Top} : narrowed;
+}
+
+void Canvas::SetRecorder(DrawRecorder* recorder) {
+  impl_->Recorder = recorder;
+  impl_->Cutting = detail::CanvasImpl::Unclipped();
+  impl_->Scrolled = detail::CanvasImpl::Unclipped();
+}
+
+DrawRecorder* Canvas::Recorder() const {
+  return impl_->Recorder;
+}
+
+void Canvas::RecordRun(std::string_view text, const Font& font, const Rect& ink, float x, float y) {
+  const float s = font.Size();
+  const Rect box{x + ink.Left * s, y + ink.Top * s, x + ink.Right * s, y + ink.Bottom * s};
+  if (box.IsEmpty()) return;
+  DrawRecorder::Run run;
+  run.Text = std::string(text);
+  run.Face = font.Typeface().get();
+  run.Ink = TotalMatrix().MapRect(box);
+  run.Clip = impl_->Cutting;
+  run.View = impl_->Scrolled;
+  impl_->Recorder->AddRun(std::move(run));
+}
+
+// Only a plain opaque fill hides what lies under it; a rounded one is counted without its corners.
+void Canvas::RecordCover(const Rect& rect, float inset, const Paint& paint) {
+  if (paint.Style != PaintStyle::Fill || paint.Shader || paint.Color.Alpha() != 255 || paint.BlurSigma > 0)
+    return;
+  const Rect inner = rect.Sorted().Inflate(-inset, -inset);
+  if (inner.IsEmpty()) return;
+  impl_->Recorder->AddCover(TotalMatrix().MapRect(inner).Intersect(DeviceClipBounds()));
 }
 
 void Canvas::ClipOutCovered(const Rect& rect) {
@@ -832,6 +891,7 @@ void Canvas::Clear(Color color) {
 void Canvas::DrawRect(const Rect& rect, const Paint& paint) {
   Rect r = rect.Sorted();
   if (detail::IsInvisible(paint)) return;
+  if (impl_->Recorder) RecordCover(r, 0, paint);
   // Panels, rows and cells: most of a frame's rectangles are plain fills.
   if (FillRectDirect(*impl_, r.Left, r.Top, r.Width(), r.Height(), paint)) return;
   Draw(impl_->Cr, paint, paint.Style, CAIRO_FILL_RULE_WINDING,
@@ -839,6 +899,7 @@ void Canvas::DrawRect(const Rect& rect, const Paint& paint) {
 }
 
 void Canvas::DrawRoundRect(const Rect& rect, float rx, float ry, const Paint& paint) {
+  if (impl_->Recorder && !detail::IsInvisible(paint)) RecordCover(rect, std::max(rx, ry) * 0.3f, paint);
   DrawRoundRectObject(*impl_, rect, rx, ry, paint);
 }
 
@@ -915,6 +976,7 @@ void Canvas::DrawText(std::string_view text, float x, float y, TextAlign align, 
   float width = run->Advance * font.Size();
   if (align == TextAlign::Center) x -= width / 2;
   if (align == TextAlign::Right) x -= width;
+  if (impl_->Recorder) RecordRun(text, font, run->InkBounds(), x, y);
   detail::DrawShapedRun(*impl_, run, font, x, y, paint);
 }
 
@@ -926,6 +988,8 @@ void Canvas::DrawTextHalo(std::string_view text, float x, float y, const Font& f
 }
 
 void Canvas::DrawTextBlob(const TextBlob& blob, float x, float y, const Paint& paint) {
+  if (impl_->Recorder && !detail::IsInvisible(paint) && blob.Font().Size() > 0)
+    RecordRun("(shaped run)", blob.Font(), blob.RunPtr()->InkBounds(), x, y);
   detail::DrawShapedRun(*impl_, blob.RunPtr(), blob.Font(), x, y, paint);
 }
 

@@ -17,6 +17,8 @@
 
 namespace tirsane::gfx {
 
+class DrawRecorder;
+
 namespace detail {
 class CanvasImpl;
 }
@@ -56,6 +58,9 @@ class Canvas {
   void ClipRect(const Rect& rect, bool antialias = false);
   void ClipRoundRect(const Rect& rect, float rx, float ry, bool antialias = false);
   void ClipPath(const Path& path, bool antialias = false);
+  // The clip of a viewport over content that scrolls (rounded when `radius` is positive): what it cuts is
+  // scrolled out of view, so a recorder does not count text it cuts as cut.
+  void ClipViewport(const Rect& rect, float radius = 0);
   // Takes out of the clip the pixels an opaque fill of `rect` is about to replace, whatever lies under
   // them: those wholly inside it that the clip lets through whole (not its anti-aliased edge). Nothing
   // is taken under a rotation or a skew. Meant for a blurred shape (a shadow) under a surface: its mask
@@ -95,10 +100,19 @@ class Canvas {
                     const Paint& paint);
   void DrawTextBlob(const TextBlob& blob, float x, float y, const Paint& paint);
 
+  // While set (not owned), every text run, opaque fill and clip is also recorded there; null stops.
+  void SetRecorder(DrawRecorder* recorder);
+  DrawRecorder* Recorder() const;
+
   detail::CanvasImpl& Impl() const { return *impl_; }
 
  private:
+  void RecordRun(std::string_view text, const Font& font, const Rect& ink, float x, float y);
+  void RecordCover(const Rect& rect, float inset, const Paint& paint);
+  void NarrowCutting(const Rect& rect);
+
   std::unique_ptr<detail::CanvasImpl> impl_;
+  bool viewport_ = false;
 };
 
 }  // namespace tirsane::gfx

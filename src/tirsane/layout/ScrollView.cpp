@@ -129,10 +129,7 @@ void ScrollView::Draw(gfx::Canvas& canvas) {
   OnDraw(canvas);
   canvas.Save();
   const gfx::Rect viewport = gfx::Rect::FromLTRB(b.Left, b.Top, b.Right, b.Top + ViewportHeight());
-  if (CornerRadius() > 0)
-    canvas.ClipRoundRect(viewport, CornerRadius(), CornerRadius(), true);
-  else
-    canvas.ClipRect(viewport);
+  canvas.ClipViewport(viewport, CornerRadius());
   for (std::size_t i = 0; i < Children().size(); ++i) Children()[i]->Draw(canvas);
   canvas.Restore();
   const ColorTokens& colors = Theme::Current()->Colors;

@@ -23,7 +23,7 @@ void MapView::OnDraw(gfx::Canvas& canvas) {
   const std::shared_ptr<ThemeData> themePtr = Theme::Current();
   const ThemeData& theme = *themePtr;
   const int saved = canvas.Save();
-  canvas.ClipRect(Bounds());
+  canvas.ClipViewport(Bounds());
   DrawContent(canvas, themePtr);
   if (highlight_) {
     const gfx::Point at = Project(*highlight_);

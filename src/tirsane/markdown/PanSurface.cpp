@@ -59,7 +59,7 @@ void PanSurface::Draw(gfx::Canvas& canvas) {
   if ((b.Width() <= 0 && b.Height() <= 0) || !IsVisible()) return;
   OnDraw(canvas);
   canvas.Save();
-  canvas.ClipRect(b);
+  canvas.ClipViewport(b);
   for (const auto& child : Children()) child->Draw(canvas);
   canvas.Restore();
   DrawScrollBar(canvas);

@@ -6,6 +6,7 @@
 #include "base/Exceptions.h"
 #include "tirsane/animation/FrameRequests.h"
 #include "tirsane/gfx/Canvas.h"
+#include "tirsane/gfx/DrawRecorder.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/ICursorService.h"
 #include "tirsane/scene/TooltipLayer.h"
@@ -185,7 +186,9 @@ void UiScene::Render(gfx::Canvas& canvas, float dt) {
     root->Draw(canvas);
     DrawFocusRing(canvas, *root);
   }
+  gfx::DrawRecorder* recorder = canvas.Recorder();
   for (auto& entry : dialogs) {
+    if (recorder) recorder->BeginLayer("dialog", entry.Element->Bounds());
     float t = EntranceProgress(entry.Age, theme->Motion.Dialog());
     if (root) {
       gfx::Paint scrim;
@@ -196,6 +199,7 @@ void UiScene::Render(gfx::Canvas& canvas, float dt) {
     DrawWithEntrance(canvas, *entry.Element, t, true);
   }
   for (auto& entry : popups) {
+    if (recorder) recorder->BeginLayer("popup", entry.Element->Bounds());
     DrawWithEntrance(canvas, *entry.Element, EntranceProgress(entry.Age, theme->Motion.Menu()), false);
   }
   DrawTooltip(canvas);
@@ -248,6 +252,8 @@ void UiScene::DrawTooltip(gfx::Canvas& canvas) {
   if (!text || text->empty()) return;
   float opacity = std::clamp((tooltipDwell_ - tooltipDelay_) / 0.1f, 0.0f, 1.0f);
   gfx::Rect viewport = root_ ? root_->Bounds() : gfx::Rect{};
+  // Placed inside the viewport by the layer itself.
+  if (auto* recorder = canvas.Recorder()) recorder->BeginLayer("tooltip", viewport);
   TooltipLayer::Draw(canvas, *text, lastPointer_, viewport, opacity);
 }
 

@@ -300,7 +300,7 @@ void NavigationView::Draw(gfx::Canvas& canvas) {
   const std::size_t run = std::min(RunCount(), itemRows_.size());
   if (RunScrolls()) {
     canvas.Save();
-    canvas.ClipRect(runViewport_);
+    canvas.ClipViewport(runViewport_);
   }
   for (std::size_t i = 0; i < run; ++i) itemRows_[i]->Draw(canvas);
   if (RunScrolls()) canvas.Restore();
@@ -334,7 +334,7 @@ void NavigationView::DrawHeadings(gfx::Canvas& canvas) const {
   bool enabled = IsEffectivelyEnabled();
   if (RunScrolls()) {
     canvas.Save();
-    canvas.ClipRect(runViewport_);
+    canvas.ClipViewport(runViewport_);
   }
   if (displayMode_ == NavigationDisplayMode::Compact) {
     gfx::Paint line;

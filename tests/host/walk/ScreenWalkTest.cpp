@@ -15,6 +15,8 @@
 #include "host/composition/CompositionContext.h"
 #include "host/composition/HaulvaneApp.h"
 #include "host/composition/ModuleComposition.h"
+#include "tirsane/controls/Badge.h"
+#include "tirsane/controls/Label.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/Image.h"
 #include "tirsane/gfx/Paint.h"
@@ -25,6 +27,7 @@
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/ModuleShell.h"
 #include "tirsane/shell/NavigationView.h"
+#include "tirsane/theme/Theme.h"
 
 namespace host {
 namespace {
@@ -61,6 +64,28 @@ class Patch : public tirsane::Panel {
 std::shared_ptr<UiElement> PatchOf(float width, float height, Color color = Red) {
   return std::make_shared<Patch>(Rect::FromXYWH(1280 - width, 820 - height, width, height), color);
 }
+
+// The text check's fixture: labels where each case puts them, and text drawn straight on the canvas.
+class TextFixture : public tirsane::Panel {
+ public:
+  using Painter = std::function<void(tirsane::gfx::Canvas&, const tirsane::gfx::Font&)>;
+
+  void Put(const std::string& text, Rect at) {
+    auto label = std::make_shared<tirsane::Label>();
+    label->SetText(text);
+    label->SetColor(Color(0xFF202020u));
+    label->SetBounds(at);
+    AddChild(label);
+  }
+  void SetPainter(Painter painter) { painter_ = std::move(painter); }
+
+  void OnDraw(tirsane::gfx::Canvas& canvas) override {
+    if (painter_) painter_(canvas, tirsane::Theme::Current()->Typography.SemiBoldFont(13));
+  }
+
+ private:
+  Painter painter_;
+};
 
 // A module shell that shows the page `pageFor` gives for the selected caption. Its rail is not in the
 // tree, so only the pages ink the window.
@@ -302,6 +327,99 @@ TEST_F(ScreenWalkTest, DrawLaysTheScreenOutAgainInTheSmallWindowAndReturnsToTheM
   // The next screen is drawn in the main window again.
   EXPECT_EQ(corner->Bounds().Right, 1280);
   EXPECT_EQ(corner->Bounds().Bottom, 820);
+}
+
+// Every fault the check knows, and what it must not count: a label elided to its width, text a viewport
+// scrolled half out of view, a badge whose opaque pill hides the caption under it.
+TEST_F(ScreenWalkTest, DrawFindsCutAndOverlappingTextAndAPopupOutsideTheWindow) {
+  using tirsane::gfx::Canvas;
+  using tirsane::gfx::Font;
+  const tirsane::gfx::Paint ink = tirsane::gfx::FillPaint(0xFF202020u);
+  struct Case {
+    std::string Name;
+    std::function<void(TextFixture&)> Set;
+    std::vector<std::string> Findings;  // the start of each line after the screen and size
+  };
+  const std::vector<Case> cases = {
+      {"elided label",
+       [](TextFixture& f) { f.Put("Diesel Direkt Tankstelle Nord", Rect::FromXYWH(20, 20, 90, 20)); },
+       {}},
+      {"overlapping labels",
+       [](TextFixture& f) {
+         f.Put("Pull from terminal", Rect::FromXYWH(20, 100, 200, 18));
+         f.Put("yard", Rect::FromXYWH(30, 104, 200, 18));
+       },
+       {"overlap \"Pull from terminal\" ", "overlap \"Pull from terminal\" "}},
+      {"cut mid-word",
+       [&](TextFixture& f) {
+         f.SetPainter([&](Canvas& canvas, const Font& font) {
+           canvas.Save();
+           canvas.ClipRect(Rect::FromXYWH(20, 200, 50, 24));
+           canvas.DrawText("Recurrence", 20, 216, font, ink);
+           canvas.Restore();
+         });
+       },
+       {"cut \"Recurrence\" ", "cut \"Recurrence\" "}},
+      {"covered by a later fill",
+       [&](TextFixture& f) {
+         f.SetPainter([&](Canvas& canvas, const Font& font) {
+           canvas.DrawText("Recurrence", 20, 516, font, ink);
+           canvas.DrawRect(Rect::FromXYWH(60, 500, 30, 24), tirsane::gfx::FillPaint(Blue));
+         });
+       },
+       {"covered \"Recurrence\" ", "covered \"Recurrence\" "}},
+      {"scrolled half out of view and a badge",
+       [&](TextFixture& f) {
+         f.SetPainter([&](Canvas& canvas, const Font& font) {
+           canvas.Save();
+           canvas.ClipViewport(Rect::FromXYWH(20, 300, 200, 10));
+           canvas.DrawText("Half a row", 20, 312, font, ink);
+           canvas.Restore();
+         });
+         f.Put("Notifications", Rect::FromXYWH(20, 402, 120, 18));
+         auto badge = std::make_shared<tirsane::Badge>();
+         badge->SetCount(12);
+         badge->SetBackground(Red);
+         badge->SetBounds(Rect::FromXYWH(60, 402, 24, 18));
+         f.AddChild(badge);
+       },
+       {}},
+  };
+  auto small = tirsane::gfx::Surface::Create(ScreenWalk::SmallWidth, ScreenWalk::SmallHeight);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto fixture = std::make_shared<TextFixture>();
+    c.Set(*fixture);
+    stage_->SetContent(fixture);
+    Screen screen =
+        ScreenWalk::Draw(*app_, nullptr, *surface_, folder_.Path(), "fixture", c.Name, small.get());
+    ASSERT_EQ(screen.Error, nullptr) << base::ExceptionMessage(screen.Error);
+    ASSERT_EQ(screen.Findings.size(), c.Findings.size()) << testing::PrintToString(screen.Findings);
+    for (std::size_t i = 0; i < c.Findings.size(); ++i) {
+      const std::string size = i == 0 ? "@1280x820  " : "@1024x700  ";
+      EXPECT_TRUE(screen.Findings[i].starts_with("fixture / " + c.Name + " " + size + c.Findings[i]))
+          << screen.Findings[i];
+    }
+  }
+
+  // A popup layer: its own text may lie over the page's, but it must fit the window.
+  auto page = std::make_shared<TextFixture>();
+  page->Put("Under the popup", Rect::FromXYWH(1000, 20, 200, 20));
+  stage_->SetContent(page);
+  auto popup = std::make_shared<TextFixture>();
+  popup->SetBounds(Rect::FromXYWH(990, 10, 400, 60));
+  popup->Put("Over the page", Rect::FromXYWH(1000, 20, 200, 20));
+  scene_->OpenPopup(popup);
+  Screen screen = ScreenWalk::Draw(*app_, nullptr, *surface_, folder_.Path(), "fixture", "popup");
+  scene_->CloseAllPopups();
+  ASSERT_EQ(screen.Findings.size(), 1u) << testing::PrintToString(screen.Findings);
+  EXPECT_EQ(screen.Findings[0],
+            "fixture / popup @1280x820  outside popup 990,10,1390,70 window 0,0,1280,820");
+  const std::string report = ScreenWalk::Report(std::vector<Screen>{screen}, {});
+  EXPECT_TRUE(report.starts_with("0 of 1 screens drew; 0 threw; 1 drew text wrong; ")) << report;
+  EXPECT_NE(report.find("\r\nFAILED  fixture / popup  1 text faults  "), std::string::npos) << report;
+  EXPECT_NE(report.find("\r\ntext    fixture / popup @1280x820  outside popup "), std::string::npos)
+      << report;
 }
 
 TEST(ScreenWalkDirectoryOf, FindsTheDirectoryAfterTheFirstFlag) {

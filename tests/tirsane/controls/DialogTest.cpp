@@ -91,6 +91,42 @@ TEST(Dialog, LaysOutTheFooterRowAndTheCloseButton) {
   EXPECT_NE(dialog->Children()[0], dialog->CloseButton());
 }
 
+// In a window too short for it, the dialog keeps a margin, its title and its buttons in view, and its
+// content scrolls between them under the wheel, taking presses only where it shows.
+TEST(Dialog, TallerThanTheWindowItsContentScrollsInsideIt) {
+  ControlHarness h(1024, 700);
+  auto dialog = std::make_shared<Dialog>();
+  auto body = std::make_shared<Body>(900);
+  dialog->SetContent(body);
+  auto save = MakeButton("Save");
+  dialog->Buttons().push_back(save);
+  h.scene.ShowDialog(dialog);
+  h.Frame();
+  const Rect d = dialog->Bounds();
+  EXPECT_EQ(d, Rect::FromLTRB(512 - 210, 16, 512 + 210, 684));
+  EXPECT_EQ(dialog->ContentViewport(), Rect::FromLTRB(d.Left, d.Top + 44 + 16, d.Right, d.Bottom - 56));
+  EXPECT_LE(save->Bounds().Bottom, d.Bottom);
+  EXPECT_EQ(body->Bounds().Top, d.Top + 44 + 16);
+  const gfx::Point footer{d.Left + 30, d.Bottom - 20};
+  EXPECT_EQ(dialog->FindElementAt(footer), dialog.get()) << "content under the footer takes no press";
+
+  const float shown = dialog->ContentViewport().Height();
+  for (int turn = 0; turn < 40; ++turn) h.scene.PointerScroll(Centre(body->Bounds().Intersect(d)), -1, 0, {});
+  h.Frame();
+  EXPECT_EQ(dialog->ContentScroll(), 900 - shown) << "scrolled to the end, no further";
+  EXPECT_EQ(body->Bounds().Bottom, dialog->ContentViewport().Bottom);
+  EXPECT_EQ(dialog->FindElementAt(Centre(save->Bounds())), save.get());
+
+  // Where it fits, nothing scrolls.
+  ControlHarness roomy(1280, 1100);
+  auto fits = std::make_shared<Dialog>();
+  fits->SetContent(std::make_shared<Body>(900));
+  roomy.scene.ShowDialog(fits);
+  roomy.Frame();
+  EXPECT_TRUE(fits->ContentViewport().IsEmpty());
+  EXPECT_FALSE(fits->OnScroll(-1, 0));
+}
+
 TEST(Dialog, TheCloseButtonClosesThroughTheScene) {
   ControlHarness h;
   auto dialog = std::make_shared<Dialog>();

@@ -7,6 +7,8 @@
 #include "tirsane/data/DataGridFixture.h"
 #include "tirsane/data/DataGridGeometry.h"
 #include "tirsane/data/DataGridTestAccess.h"
+#include "tirsane/gfx/DrawRecorder.h"
+#include "tirsane/gfx/TextCheck.h"
 #include "tirsane/layout/GridLength.h"
 #include "tirsane/text/GlyphFallback.h"
 #include "tirsane/theme/Theme.h"
@@ -250,6 +252,64 @@ TEST(DataGridBody, TemplateCellsAreMadeOncePerRowAndRebound) {
   s.harness.Frame();
   for (const auto& row : DataGridTestAccess::Rows(*s.grid))
     EXPECT_TRUE(row->Children()[0]->Bounds().IsEmpty());
+}
+
+}  // namespace
+}  // namespace tirsane
+
+namespace tirsane {
+namespace {
+
+TEST(DataGridBody, SidewaysWheelAndShiftWheelScrollTheColumns) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* Name;
+    float DeltaY, DeltaX;
+    KeyModifiers Modifiers;
+    float Across;
+    double Down;
+  };
+  const Case cases[] = {
+      {"a sideways delta", 0, -1, KeyModifiers::None, 40, 0},
+      {"Shift turns the wheel sideways", -1, 0, KeyModifiers::Shift, 40, 0},
+      {"both axes at once", -1, -1, KeyModifiers::None, 40, 40},
+      {"a sideways NaN is ignored", -1, nan, KeyModifiers::None, 0, 40},
+      {"back past the start stops there", 0, 1, KeyModifiers::None, 0, 0},
+  };
+  for (const Case& c : cases) {
+    GridScene s(gfx::Rect::FromXYWH(20, 20, 300, 200));
+    for (const auto& column : s.grid->Columns()) column->MinWidth = 150;
+    s.Fill(Ships(30));
+    s.grid->OnScroll(c.DeltaY, c.DeltaX, c.Modifiers);
+    s.harness.Frame();
+    EXPECT_EQ(s.grid->HorizontalOffset(), c.Across) << c.Name;
+    EXPECT_EQ(s.grid->VerticalOffset(), c.Down) << c.Name;
+  }
+}
+
+// A value wider than its cell is drawn shortened with an ellipsis, never cut by the cell's clip, and no
+// row is drawn under the vertical scroll bar.
+TEST(DataGridBody, CellsElideAndRowsStopAtTheScrollBar) {
+  GridScene s(gfx::Rect::FromXYWH(20, 20, 300, 200));
+  s.Fill({Ship("Diesel Direkt Tankstellen und Werkstatt Nord", "Rotterdam")});
+  for (int i = 0; i < 30; ++i) s.grid->Items().push_back(Ship("s" + std::to_string(i)));
+  s.grid->Refresh();
+  s.harness.Frame();
+  gfx::DrawRecorder recorder;
+  s.harness.surface->Canvas().SetRecorder(&recorder);
+  s.harness.Frame();
+  s.harness.surface->Canvas().SetRecorder(nullptr);
+  const gfx::Rect window{0, 0, static_cast<float>(s.harness.surface->Width()),
+                         static_cast<float>(s.harness.surface->Height())};
+  EXPECT_EQ(gfx::TextCheck::Findings(recorder, window), std::vector<std::string>{});
+  bool elided = false;
+  for (const auto& run : recorder.Runs()) {
+    if (run.Ink.Top < s.grid->Bounds().Top + s.grid->HeaderHeight()) continue;
+    if (run.Text.starts_with("Diesel")) elided = run.Text.ends_with("\u2026");
+    EXPECT_LE(run.View.Right, s.grid->Bounds().Right - DataGridGeometry::kBarStrip + 0.5f) << run.Text;
+  }
+  EXPECT_TRUE(elided);
+  EXPECT_GT(recorder.Runs().size(), 10u);
 }
 
 }  // namespace

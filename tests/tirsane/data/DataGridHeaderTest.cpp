@@ -301,3 +301,34 @@ TEST(DataGridHeader, HeaderTickTogglesAllAndFunnelOpensTheFilter) {
 
 }  // namespace
 }  // namespace tirsane
+
+namespace tirsane {
+namespace {
+
+// Scrolled sideways, the funnel of a column that starts under the chooser used to show beside it.
+TEST(DataGridHeader, FunnelsShowOnlyInsideTheirColumnAndShortOfTheChooser) {
+  GridScene s(gfx::Rect::FromXYWH(20, 20, 300, 200));
+  for (const auto& column : s.grid->Columns()) column->MinWidth = 150;
+  s.Fill({Ship("a"), Ship("b")});
+  const auto& header = DataGridTestAccess::Header(*s.grid);
+  const float buttonLeft = header.ChooserRect().Left;
+  int hidden = 0;
+  for (float offset = 0; offset <= 150; offset += 5) {
+    DataGridTestAccess::SetHorizontalOffset(*s.grid, offset);
+    s.harness.Frame();
+    for (std::size_t i = 0; i < 3; ++i) {
+      const float columnLeft = s.grid->Bounds().Left + s.grid->ColumnOffsets()[i] - offset;
+      const gfx::Rect funnel = header.FilterIconRect(static_cast<int>(i));
+      if (!header.FunnelFits(i)) {
+        ++hidden;
+        continue;
+      }
+      EXPECT_GE(funnel.Left, columnLeft) << offset << " column " << i;
+      EXPECT_LE(funnel.Right, buttonLeft) << offset << " column " << i;
+    }
+  }
+  EXPECT_GT(hidden, 0) << "the sweep must bring a column's start under the chooser";
+}
+
+}  // namespace
+}  // namespace tirsane

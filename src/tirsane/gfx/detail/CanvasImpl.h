@@ -7,6 +7,12 @@
 
 #include <cairo.h>
 
+#include "tirsane/gfx/Rect.h"
+
+namespace tirsane::gfx {
+class DrawRecorder;
+}
+
 namespace tirsane::gfx::detail {
 
 // The Cairo context behind a Canvas and the kind of each open save (plain or layer).
@@ -41,6 +47,8 @@ class CanvasImpl {
     uint8_t Alpha = 255;
     bool Clipped = false;  // Clipped before the save
     WholeArea Whole;       // and what it let through whole
+    Rect Cutting;          // and the recorder's clips (see below)
+    Rect Scrolled;
   };
 
   // The clip in the pixels of the current group target (left, top, right, bottom): Cairo's own
@@ -88,6 +96,12 @@ class CanvasImpl {
   // Whether a clip is in force: Cairo reports no clip at all like a clip it cannot list.
   bool Clipped = false;
   WholeArea Whole = WholeArea::Everywhere();
+  // Set while a frame is recorded; then the bounds of the clips that cut text, in device pixels, are kept
+  // apart from those of the viewports over scrolled content.
+  DrawRecorder* Recorder = nullptr;
+  Rect Cutting = Unclipped();
+  Rect Scrolled = Unclipped();
+  static constexpr Rect Unclipped() { return {-1e9f, -1e9f, 1e9f, 1e9f}; }
 
  private:
   void ComputeClip();
