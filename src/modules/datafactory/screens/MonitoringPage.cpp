@@ -12,6 +12,7 @@
 #include "tirsane/controls/TabControl.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/data/DataGrid.h"
+#include "tirsane/layout/ScrollView.h"
 #include "tirsane/theme/Theme.h"
 
 namespace modules::datafactory {
@@ -62,6 +63,9 @@ class MonitoringPage::LivePane final : public tirsane::Panel {
     Panel::Layout();
   }
 
+  // The height the feed's lines take, read by the scroll view it sits in.
+  float Extent() const { return 24 + FeedPitch * static_cast<float>(lines_.size()); }
+
  private:
   const std::vector<std::shared_ptr<tirsane::TextBlock>>& lines_;
 };
@@ -90,6 +94,7 @@ MonitoringPage::MonitoringPage(std::shared_ptr<MonitoringService> monitoring)
     : monitoring_(std::move(monitoring)),
       tabs_(std::make_shared<tirsane::TabControl>()),
       live_(std::make_shared<LivePane>(feedLines_)),
+      liveScroll_(std::make_shared<tirsane::ScrollView>()),
       runs_(MonitoringGrid()),
       freshness_(MonitoringGrid()) {
   const char* labels[] = {"RUNS TODAY", "ROWS MOVED", "FAILURES", "SERVICES", "DATASETS STALE"};
@@ -138,8 +143,10 @@ MonitoringPage::MonitoringPage(std::shared_ptr<MonitoringService> monitoring)
   FreshColumns::Add(fresh, "verdict", "Freshness", GridLength{110, GridUnitType::Pixel}, 60,
                     [](const DataFreshness& f) { return f.Verdict(); });
 
+  liveScroll_->SetFillViewport(true);
+  liveScroll_->SetContent(live_);
   auto& tabs = tabs_->Tabs();
-  tabs.push_back(std::make_shared<tirsane::TabItem>("Live", live_));
+  tabs.push_back(std::make_shared<tirsane::TabItem>("Live", liveScroll_));
   tabs.push_back(std::make_shared<tirsane::TabItem>("Runs", runs_));
   tabs.push_back(std::make_shared<tirsane::TabItem>("Data", freshness_));
   tabs.push_back(std::make_shared<tirsane::TabItem>(
@@ -195,6 +202,7 @@ void MonitoringPage::Fill(const MonitoringStrip& strip, std::int32_t servicesRea
         MonitoringText(12.5f, event.At.ToString("HH:mm") + "   " + event.Actor + "   " + event.Text));
     live_->AddChild(feedLines_.back());
   }
+  live_->SetBounds(Rect::FromXYWH(0, 0, 1, live_->Extent()));
   Layout();
 }
 

@@ -23,6 +23,10 @@ class TabControl;
 class TextBlock;
 }  // namespace tirsane
 
+namespace tirsane {
+class ScrollView;
+}
+
 namespace modules::datafactory {
 
 class MonitoringService;
@@ -73,6 +77,8 @@ class MonitoringPage : public tirsane::Panel, public tirsane::ICollapseAware {
   std::vector<std::shared_ptr<tirsane::TextBlock>> feedLines_;
   std::shared_ptr<tirsane::TabControl> tabs_;
   std::shared_ptr<LivePane> live_;
+  // The feed scrolls in its tab: a long feed at a small window runs past the page's foot.
+  std::shared_ptr<tirsane::ScrollView> liveScroll_;
   std::shared_ptr<tirsane::DataGrid> runs_;
   std::shared_ptr<tirsane::DataGrid> freshness_;
   float collapseWidth_ = 0;
