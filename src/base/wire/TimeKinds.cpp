@@ -17,7 +17,7 @@ void ReadText(ReadState& state, const JsonValue& json, T& value, std::string_vie
 }  // namespace
 
 void ValueKind<DateTimeOffset>::Write(WriteState& state, const DateTimeOffset& value) {
-  WriteDateTimeText(state, value.ToIsoString());
+  state.Writer.WriteString(value.ToIsoString());
 }
 
 void ValueKind<DateTimeOffset>::Read(ReadState& state, const JsonValue& json, DateTimeOffset& value) {
