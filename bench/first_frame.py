@@ -23,20 +23,29 @@ import windowed
 
 
 def shown_after(command, title, env):
-    started = time.monotonic()
-    proc = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
-    try:
-        while time.monotonic() - started < 30:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            if found.returncode == 0:
-                return (time.monotonic() - started) * 1000
-            if proc.poll() is not None:
-                raise SystemExit(f"{command[0]} ended with exit code {proc.returncode} before showing a window")
-            time.sleep(0.003)
-        raise SystemExit(f"{command[0]} showed no window in 30 s")
-    finally:
-        windowed.stop(proc)
+    # The program's standard error goes to a file, read only when the start failed: its sentence says why.
+    with tempfile.TemporaryFile() as errors:
+        started = time.monotonic()
+        proc = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=errors, env=env)
+        try:
+            while time.monotonic() - started < 30:
+                found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                if found.returncode == 0:
+                    return (time.monotonic() - started) * 1000
+                if proc.poll() is not None:
+                    failed(command, errors, f"ended with exit code {proc.returncode} before showing a window")
+                time.sleep(0.003)
+            failed(command, errors, "showed no window in 30 s")
+        finally:
+            windowed.stop(proc)
+
+
+def failed(command, errors, what):
+    errors.seek(0)
+    said = errors.read().decode("utf-8", "replace").strip()
+    raise SystemExit(f"{command[0]} {what}" + (f"; its standard error:\n{said}" if said else
+                                                 " (nothing on its standard error)"))
 
 
 def main():

@@ -17,29 +17,42 @@ namespace base {
 namespace {
 
 thread_local bool tIsPoolThread = false;
+thread_local bool tIsTimerThread = false;
 
+// Workers start as work comes, so a process uses as many as its work runs side by side: a process pinned
+// to one core, which rarely runs more than a few things at once, keeps a few threads.
 class Pool {
  public:
-  Pool() {
-    // Generous: callers sometimes block a worker (a Send to the frame thread, a synchronous wait in a
-    // test), and a pool that never grows must not run out because of it.
-    count_ = static_cast<int>(std::max(16u, 4 * std::thread::hardware_concurrency()));
-    // Starting them all costs the first caller, often the frame thread composing the application, some
-    // milliseconds: it starts one, which starts the others and then works like them. Work queued
-    // meanwhile waits in the queue for whichever is up first.
-    std::thread([this] {
-      for (int i = 1; i < count_; ++i) std::thread([this] { Work(); }).detach();
-      std::thread([this] { Time(); }).detach();
-      Work();
-    }).detach();
+  Pool() : count_(4 * ThreadPool::ProcessorCount()) {
+    std::thread([this] { Time(); }).detach();
   }
 
   void Queue(Action work) {
+    bool start = false, watch = false;
     {
       std::lock_guard lock(mutex_);
       queue_.push_back(std::move(work));
+      // Workers already woken for earlier work are still counted idle until they take it.
+      if (static_cast<std::size_t>(idle_) < queue_.size()) {
+        if (started_ < count_) {
+          start = true;
+          ++started_;
+        } else if (!watching_) {
+          watch = true;
+          watching_ = true;
+          watchTaken_ = taken_;
+        }
+      }
     }
-    ready_.notify_one();
+    if (start)
+      std::thread([this] { Work(); }).detach();
+    else
+      ready_.notify_one();
+    // The timer thread itself sees the flag on its next turn.
+    if (watch && !tIsTimerThread) {
+      std::lock_guard lock(timerMutex_);
+      timerReady_.notify_one();
+    }
   }
 
   void Schedule(std::chrono::steady_clock::time_point due, Action work) {
@@ -64,29 +77,60 @@ class Pool {
 
   void Work() {
     tIsPoolThread = true;
+    std::unique_lock lock(mutex_);
     for (;;) {
-      Action work;
-      {
-        std::unique_lock lock(mutex_);
-        ready_.wait(lock, [this] { return !queue_.empty(); });
-        work = std::move(queue_.front());
-        queue_.pop_front();
-      }
+      ++idle_;
+      ready_.wait(lock, [this] { return !queue_.empty(); });
+      --idle_;
+      Action work = std::move(queue_.front());
+      queue_.pop_front();
+      ++taken_;
+      lock.unlock();
       work();
+      work = nullptr;  // its captures are released outside the lock
+      lock.lock();
     }
+  }
+
+  // A worker may block (an HTTP handler in use holds one to wait on its sockets, a caller waits for the
+  // frame thread), so work that waits a whole interval while no worker takes anything gets one more
+  // worker, however many run: the pool never starves, and only blocked work makes it grow past count_.
+  // Returns whether to look again.
+  bool CheckStarving() {
+    std::lock_guard lock(mutex_);
+    if (static_cast<std::size_t>(idle_) >= queue_.size()) {
+      watching_ = false;
+      return false;
+    }
+    if (taken_ == watchTaken_) {
+      ++started_;
+      std::thread([this] { Work(); }).detach();
+    }
+    watchTaken_ = taken_;
+    return true;
   }
 
   void Time() {
     tIsPoolThread = true;
+    tIsTimerThread = true;
     std::unique_lock lock(timerMutex_);
+    auto nextLook = std::chrono::steady_clock::time_point::max();
     for (;;) {
-      if (timers_.empty()) {
-        timerReady_.wait(lock);
-        continue;
+      const auto now = std::chrono::steady_clock::now();
+      if (now >= nextLook) {
+        lock.unlock();
+        const bool again = CheckStarving();
+        lock.lock();
+        nextLook = again ? now + kStarvingLook : std::chrono::steady_clock::time_point::max();
+      } else if (nextLook == std::chrono::steady_clock::time_point::max() && watching_) {
+        nextLook = now + kStarvingLook;
       }
-      auto due = timers_.top().due;
-      if (std::chrono::steady_clock::now() < due) {
-        timerReady_.wait_until(lock, due);
+      if (timers_.empty() || timers_.top().due > now) {
+        const auto due = timers_.empty() ? nextLook : std::min(nextLook, timers_.top().due);
+        if (due == std::chrono::steady_clock::time_point::max())
+          timerReady_.wait(lock);
+        else
+          timerReady_.wait_until(lock, due);
         continue;
       }
       Action work = std::move(const_cast<Timer&>(timers_.top()).work);
@@ -95,10 +139,17 @@ class Pool {
     }
   }
 
-  int count_ = 0;
+  static constexpr auto kStarvingLook = std::chrono::milliseconds(50);
+  const int count_;
   std::mutex mutex_;
   std::condition_variable ready_;
   std::deque<Action> queue_;
+  int started_ = 0;
+  int idle_ = 0;
+  std::uint64_t taken_ = 0;
+  std::uint64_t watchTaken_ = 0;
+  // Set under mutex_, read by the timer thread under timerMutex_ (set before it is notified).
+  std::atomic<bool> watching_ = false;
   std::mutex timerMutex_;
   std::condition_variable timerReady_;
   std::priority_queue<Timer, std::vector<Timer>, std::greater<>> timers_;

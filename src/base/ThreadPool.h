@@ -7,7 +7,7 @@ namespace base {
 
 using Action = std::function<void()>;
 
-// The process's shared worker threads, started on first use, and one timer thread for delays.
+// The process's shared worker threads, started as work comes, and one timer thread for delays.
 class ThreadPool {
  public:
   // Runs `work` on a worker thread. An exception escaping `work` ends the process, as it would
@@ -17,6 +17,8 @@ class ThreadPool {
   static void Schedule(std::chrono::steady_clock::duration delay, Action work);
   // True on the pool's own worker threads (and its timer thread).
   static bool IsThreadPoolThread();
+  // The workers started as soon as work finds none idle: four per processor this process may run on.
+  // Beyond them, a worker is added only when work has waited a while with every worker blocked.
   static int ThreadCount();
   // The processors this process may run on (its affinity mask), at least 1.
   static int ProcessorCount();

@@ -56,5 +56,26 @@ TEST(ThreadPoolRunSideBySide, RethrowsAFailureAfterEveryPieceRan) {
   EXPECT_EQ(ran.load(), 16);
 }
 
+// Workers blocked on work queued behind them: the pool adds workers while the queue stands still, so the
+// releasing piece runs however many workers it already has.
+TEST(ThreadPool, WorkQueuedBehindEveryBlockedWorkerStillRuns) {
+  const int blocked = ThreadPool::ThreadCount() + 2;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<int> finished{0};
+  for (int i = 0; i < blocked; ++i)
+    ThreadPool::QueueUserWorkItem([&, released] {
+      released.wait();
+      finished.fetch_add(1);
+    });
+  std::promise<void> ran;
+  ThreadPool::QueueUserWorkItem([&] {
+    release.set_value();
+    ran.set_value();
+  });
+  ASSERT_EQ(ran.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  while (finished.load() < blocked) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 }  // namespace
 }  // namespace base

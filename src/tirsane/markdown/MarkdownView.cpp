@@ -109,8 +109,16 @@ std::string MarkdownView::SelectedText() const {
 }
 
 std::vector<gfx::Rect> MarkdownView::BlockBoundsForTest() const {
+  // Blocks out of view are not moved as the view moves: they stand at their tops.
   std::vector<gfx::Rect> bounds;
-  for (const auto& element : elements_) bounds.push_back(element ? element->Bounds() : gfx::Rect{});
+  const gfx::Rect& s = stack_->Bounds();
+  for (std::size_t k = 0; k < elements_.size(); ++k) {
+    const bool placed = !elements_[k] || std::binary_search(shown_.begin(), shown_.end(), k) ||
+                        k >= topsFrom_ || k >= tops_.size();
+    bounds.push_back(!elements_[k] ? gfx::Rect{}
+                     : placed      ? elements_[k]->Bounds()
+                                   : gfx::Rect::FromXYWH(s.Left, s.Top + tops_[k], s.Width(), heights_[k]));
+  }
   return bounds;
 }
 
@@ -148,6 +156,8 @@ void MarkdownView::SetDensity(Density which, float value) {
   endsValid_ = false;
   heights_.clear();
   laidWidths_.clear();
+  topsFrom_ = 0;
+  shown_.clear();
   headings_.clear();
   codes_.clear();
   Rebuild();
@@ -208,6 +218,7 @@ void MarkdownView::Reparse(std::size_t common) {
     sources_[prefix] = nextAt(prefix)->Source;
     // Its content changed: laid out again wherever it stands.
     laidWidths_[prefix] = 0;
+    relayout_ = true;
     ++prefix;
   }
   while (elements_.size() > prefix) {
@@ -223,6 +234,7 @@ void MarkdownView::Reparse(std::size_t common) {
     heights_.pop_back();
     laidWidths_.pop_back();
   }
+  topsFrom_ = std::min(topsFrom_, prefix);
   const float width = Bounds().Width();
   for (std::size_t i = prefix; i < count; ++i) {
     // The element is built when the block is first laid out: most of a long answer is out of view.
@@ -491,26 +503,51 @@ std::optional<gfx::Rect> MarkdownView::VisibleWindow() const {
   return window;
 }
 
+void MarkdownView::PlaceTops() {
+  tops_.resize(heights_.size());
+  for (std::size_t k = topsFrom_; k < tops_.size(); ++k)
+    tops_[k] = k == 0 ? 0 : tops_[k - 1] + heights_[k - 1] + Gap(kinds_[k - 1], kinds_[k]);
+  topsFrom_ = tops_.size();
+}
+
 void MarkdownView::Layout() {
   const gfx::Rect b = Bounds();
+  const std::optional<gfx::Rect> window = VisibleWindow();
+  // The pane around the view lays its rows out several times a frame: once this frame (the frame's
+  // update clears the stack's mark) at this place, in this window and with nothing changed is enough.
+  if (stack_->PlacedThisFrame() && !relayout_ && (b == laidBounds_ || b == laidSized_) &&
+      window == laidWindow_) {
+    if (!IsStowed() && b != laidSized_) SelfSize(*this, laidSized_);
+    return;
+  }
+  laidBounds_ = b;
+  laidWindow_ = window;
   Place(*stack_, AlignInSlot(*stack_, b));
   stack_->SetPlacedThisFrame(true);
   const gfx::Rect s = stack_->Bounds();
   const float width = s.Width();
-  // The stack's own arrangement, block by block, so that a block out of view is only moved: it keeps
+  // The stack's own arrangement, block by block, visiting only the blocks in view: one out of view keeps
   // the height it was measured at and is laid out again when it comes into view. The stack holds only
   // the blocks in view, so the frame's walks over the tree (update, draw, hit tests) pass the rest by.
-  const std::optional<gfx::Rect> window = VisibleWindow();
-  std::vector<std::size_t> shown;
-  float y = s.Top;
-  for (std::size_t k = 0; k < elements_.size(); ++k) {
-    if (k > 0) y += Gap(kinds_[k - 1], kinds_[k]);
-    float& height = heights_[k];
-    if (window && (y > window->Bottom || y + height < window->Top)) {
-      if (elements_[k]) Place(*elements_[k], gfx::Rect::FromXYWH(s.Left, y, width, height));
-      y += height;
-      continue;
+  PlaceTops();
+  const std::size_t count = elements_.size();
+  std::size_t k = 0;
+  if (window) {
+    // The blocks' bottoms grow with their index: the first in view is found by halving.
+    std::size_t hi = count;
+    while (k < hi) {
+      const std::size_t mid = k + (hi - k) / 2;
+      if (s.Top + tops_[mid] + heights_[mid] < window->Top)
+        k = mid + 1;
+      else
+        hi = mid;
     }
+  }
+  std::vector<std::size_t> shown;
+  std::size_t firstMoved = count;
+  float y = k < count ? s.Top + tops_[k] : s.Top;
+  for (; k < count && !(window && y > window->Bottom); ++k) {
+    if (k > 0 && !shown.empty()) y += Gap(kinds_[k - 1], kinds_[k]);
     if (!elements_[k]) elements_[k] = BuildBlock(*blocks_[k]);
     UiElement& child = *elements_[k];
     shown.push_back(k);
@@ -524,22 +561,32 @@ void MarkdownView::Layout() {
       child.Layout();
       if (pass > 0 && std::abs(child.Bounds().Height() - before) < 0.5f) break;
     }
-    height = child.Bounds().Height();
+    if (heights_[k] != child.Bounds().Height()) firstMoved = std::min(firstMoved, k + 1);
+    heights_[k] = child.Bounds().Height();
     laidWidths_[k] = width;
-    y += height;
+    y += heights_[k];
   }
   relayout_ = false;
+  // A height that changed moves the blocks after it, which are out of view: only their tops change.
+  topsFrom_ = std::min(topsFrom_, firstMoved);
+  PlaceTops();
 
   const auto& children = stack_->Children();
   bool same = children.size() == shown.size();
   for (std::size_t i = 0; same && i < shown.size(); ++i) same = children[i] == elements_[shown[i]];
   if (!same) {
+    // Blocks leaving the view go where they now stand, so they are not found where they were shown.
+    for (std::size_t i : shown_)
+      if (i < count && elements_[i] && !std::binary_search(shown.begin(), shown.end(), i))
+        Place(*elements_[i], gfx::Rect::FromXYWH(s.Left, s.Top + tops_[i], width, heights_[i]));
     stack_->ClearChildren();
-    for (std::size_t k : shown) stack_->AddChild(elements_[k]);
+    for (std::size_t i : shown) stack_->AddChild(elements_[i]);
   }
-  SelfSize(*stack_,
-           gfx::Rect::FromXYWH(s.Left, s.Top, s.Width(), elements_.empty() ? s.Height() : y - s.Top));
+  shown_ = std::move(shown);
+  const float bottom = count == 0 ? s.Bottom : s.Top + tops_.back() + heights_.back();
+  SelfSize(*stack_, gfx::Rect::FromXYWH(s.Left, s.Top, s.Width(), bottom - s.Top));
   if (!IsStowed()) SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), stack_->Bounds().Height()));
+  laidSized_ = Bounds();
 }
 
 UiElement* MarkdownView::FindElementAt(gfx::Point point) {

@@ -105,6 +105,8 @@ class MarkdownView : public Panel {
   // The part of the scene the enclosing scroll views show, or nothing when none encloses the view.
   std::optional<gfx::Rect> VisibleWindow() const;
   float EstimateHeight(const markdown::MdBlock& block, float width) const;
+  // Brings tops_ up to date from topsFrom_ on.
+  void PlaceTops();
   enum class Kind : unsigned char { Other, Heading, Code };
   // GapBefore's rules between two top-level blocks of these kinds.
   float Gap(Kind previous, Kind next) const;
@@ -147,6 +149,15 @@ class MarkdownView : public Panel {
   bool endsValid_ = false;
   std::vector<float> heights_;
   std::vector<float> laidWidths_;
+  // Per block: its top below the stack's, valid before topsFrom_.
+  std::vector<float> tops_;
+  std::size_t topsFrom_ = 0;
+  // The blocks the stack holds, in order.
+  std::vector<std::size_t> shown_;
+  // Where the last layout found the view placed, where it left it, and what of it was in view.
+  gfx::Rect laidBounds_;
+  gfx::Rect laidSized_;
+  std::optional<gfx::Rect> laidWindow_;
   std::unordered_set<const UiElement*> headings_;
   std::unordered_set<const UiElement*> codes_;
   bool relayout_ = false;
