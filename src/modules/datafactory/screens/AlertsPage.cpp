@@ -69,6 +69,8 @@ AlertsPage::AlertsPage(std::shared_ptr<AlertService> alerts)
       grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { selectionChanged_.Invoke(); }));
 
   frame_ = markup::MainViewFrame::Build(grid_, foot_, filter_);
+  // Titled before the install answers (or when it never does); the count and command come with the list.
+  frame_->ShowHeader("Alerts", "", "");
   foot_->SetGrid(grid_);
   foot_->SetSelectedNoun("selected");
   frame_->HidePrimary();

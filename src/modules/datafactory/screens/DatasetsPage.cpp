@@ -54,6 +54,8 @@ DatasetsPage::DatasetsPage(std::shared_ptr<DatasetService> datasets)
       grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { selectionChanged_.Invoke(); }));
 
   frame_ = markup::MainViewFrame::Build(grid_, foot_, filter_);
+  // Titled before the install answers (or when it never does); the count and command come with the list.
+  frame_->ShowHeader("Datasets", "", "");
   foot_->SetGrid(grid_);
   foot_->SetSelectedNoun("selected");
   subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped([this] { linkSourceRequested_.Invoke(); }));

@@ -42,6 +42,8 @@ LinkedServicesPage::LinkedServicesPage(std::shared_ptr<LinkedServiceService> ser
       grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { selectionChanged_.Invoke(); }));
 
   frame_ = markup::MainViewFrame::Build(grid_, foot_, filter_);
+  // Titled before the install answers (or when it never does); the count and command come with the list.
+  frame_->ShowHeader("Linked services", "", "");
   foot_->SetGrid(grid_);
   foot_->SetSelectedNoun("selected");
   subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped([this] { testAllRequested_.Invoke(); }));

@@ -83,6 +83,8 @@ PipelinesPage::PipelinesPage(std::shared_ptr<PipelineService> pipelines)
       grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { selectionChanged_.Invoke(); }));
 
   frame_ = markup::MainViewFrame::Build(grid_, foot_, filter_);
+  // Titled before the install answers (or when it never does); the count and command come with the list.
+  frame_->ShowHeader("Pipelines", "", "");
   subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped([this] { publishAllRequested_.Invoke(); }));
   subscriptions_.push_back(frame_->CommandInvoked.SubscribeScoped([this](const std::string& id) {
     if (id == "new") newPipelineRequested_.Invoke();

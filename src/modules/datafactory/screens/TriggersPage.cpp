@@ -56,6 +56,8 @@ TriggersPage::TriggersPage(std::shared_ptr<TriggerService> triggers)
       grid_->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { selectionChanged_.Invoke(); }));
 
   frame_ = markup::MainViewFrame::Build(grid_, foot_, filter_);
+  // Titled before the install answers (or when it never does); the count and command come with the list.
+  frame_->ShowHeader("Triggers", "", "");
   foot_->SetGrid(grid_);
   subscriptions_.push_back(
       frame_->PrimaryInvoked.SubscribeScoped([this] { editRequested_.Invoke(std::nullopt); }));

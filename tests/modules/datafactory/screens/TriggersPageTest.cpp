@@ -7,6 +7,7 @@
 
 #include "application/PendingWork.h"
 #include "base/JsonWriter.h"
+#include "markup/components/ComponentInstance.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/datafactory/screens/ScreensFixture.h"
 #include "modules/datafactory/screens/TriggerEditorDialog.h"
@@ -15,6 +16,7 @@
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/InfoBar.h"
+#include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/controls/ToggleSwitch.h"
 #include "tirsane/data/DataGrid.h"
@@ -61,6 +63,9 @@ TEST_F(TriggersPageTest, CountsTheTriggersAndSaysWhenThereAreNone) {
   EXPECT_EQ(ListTexts::Counted(1234, "trigger"), "1,234 triggers");
   EXPECT_EQ(ListTexts::Counted(1, "trigger"), "1 trigger");
   auto page = Page();
+  // Titled before the install answers, so an install that never does leaves no blank header.
+  auto& header = page->Frame()->Frame()->Components().at("header")->Component();
+  EXPECT_EQ(header.Find<tirsane::Label>("titleLabel")->Text(), "Triggers");
   ASSERT_EQ(Refresh(*page), nullptr);
   EXPECT_EQ(page->Counts(), "6 triggers");
   auto none = datafactory_test::DataFactoryData::Sample();
