@@ -22,13 +22,13 @@ bool IsBlankCondition(const std::optional<std::string>& when) {
 // document rather than a search of it per step.
 class InterpreterWiring {
  public:
-  InterpreterWiring(const WorkflowDocument& document, WorkflowInterpreter::Bindings bindings)
-      : document_(document), bindings_(std::move(bindings)), index_(document) {}
+  InterpreterWiring(const WorkflowDocumentIndex& index, WorkflowInterpreter::Bindings bindings)
+      : document_(index.Document()), bindings_(std::move(bindings)), index_(index) {}
 
   const WorkflowNode* Node(std::string_view id) const { return index_.Node(id); }
   // The connections leaving a step, by their order (ties in document order), and those ending at it.
-  const std::vector<const WorkflowEdge*>& EdgesFrom(std::string_view id) const { return index_.From(id); }
-  const std::vector<const WorkflowEdge*>& EdgesTo(std::string_view id) const { return index_.To(id); }
+  std::span<const WorkflowEdge* const> EdgesFrom(std::string_view id) const { return index_.From(id); }
+  std::span<const WorkflowEdge* const> EdgesTo(std::string_view id) const { return index_.To(id); }
 
   const std::shared_ptr<WorkflowExecutor>& Lookup(std::string_view key) const {
     auto found = bindings_.find(key);
@@ -165,7 +165,7 @@ class InterpreterWiring {
  private:
   const WorkflowDocument& document_;
   WorkflowInterpreter::Bindings bindings_;
-  WorkflowDocumentIndex index_;
+  const WorkflowDocumentIndex& index_;
 };
 
 }  // namespace
@@ -192,7 +192,9 @@ std::shared_ptr<const Workflow> WorkflowInterpreter::Build(const WorkflowDocumen
                                                            const WorkflowBuildContext& context,
                                                            std::shared_ptr<const WorkflowRegistry> registry,
                                                            const IWorkflowReferenceResolver* resolver) {
-  const std::vector<WorkflowProblem> problems = WorkflowValidator::Validate(document, resolver);
+  // One index serves the validation and the wiring.
+  const WorkflowDocumentIndex index(document);
+  const std::vector<WorkflowProblem> problems = WorkflowValidator::Validate(index, resolver);
   const int errors = WorkflowValidator::ErrorCount(problems);
   if (errors > 0) {
     std::string first;
@@ -205,7 +207,7 @@ std::shared_ptr<const Workflow> WorkflowInterpreter::Build(const WorkflowDocumen
                                  " problem(s) to fix.)");
   }
   if (!registry) registry = WorkflowRegistry::Default();
-  InterpreterWiring wiring(document, Bind(document, context, *registry));
+  InterpreterWiring wiring(index, Bind(document, context, *registry));
   WorkflowBuilder builder(wiring.Entry());
   builder.WithName(document.Name).WithDescription(document.Description);
   wiring.WireApprovals(builder);
@@ -213,7 +215,7 @@ std::shared_ptr<const Workflow> WorkflowInterpreter::Build(const WorkflowDocumen
   wiring.WireEdges(builder);
   builder.WithOutputFrom(wiring.Outputs());
   try {
-    return builder.Build(true);
+    return std::move(builder).Build(true);
   } catch (...) {
     throw WorkflowBuildException(
         "internal: the interpreter produced a graph the framework refused. This is a Workflows bug, not a "

@@ -49,8 +49,8 @@ std::vector<std::string_view> WalkFrom(const WorkflowDocumentIndex& index, std::
 
 class ValidationRun {
  public:
-  ValidationRun(const WorkflowDocument& document, const IWorkflowReferenceResolver* resolver)
-      : document_(document), resolver_(resolver), index_(document) {}
+  ValidationRun(const WorkflowDocumentIndex& index, const IWorkflowReferenceResolver* resolver)
+      : document_(index.Document()), resolver_(resolver), index_(index) {}
 
   std::vector<WorkflowProblem> Run() {
     if (document_.Nodes.empty()) {
@@ -334,7 +334,7 @@ class ValidationRun {
 
   const WorkflowDocument& document_;
   const IWorkflowReferenceResolver* resolver_;
-  WorkflowDocumentIndex index_;
+  const WorkflowDocumentIndex& index_;
   std::unordered_set<std::string_view> reachable_;
   std::vector<WorkflowProblem> problems_;
 };
@@ -343,7 +343,12 @@ class ValidationRun {
 
 std::vector<WorkflowProblem> WorkflowValidator::Validate(const WorkflowDocument& document,
                                                          const IWorkflowReferenceResolver* resolver) {
-  return ValidationRun(document, resolver).Run();
+  return Validate(WorkflowDocumentIndex(document), resolver);
+}
+
+std::vector<WorkflowProblem> WorkflowValidator::Validate(const WorkflowDocumentIndex& index,
+                                                         const IWorkflowReferenceResolver* resolver) {
+  return ValidationRun(index, resolver).Run();
 }
 
 int WorkflowValidator::ErrorCount(std::span<const WorkflowProblem> problems) {

@@ -12,6 +12,7 @@ namespace modules::chat {
 struct WorkflowDocument;
 struct WorkflowNode;
 class IWorkflowReferenceResolver;
+class WorkflowDocumentIndex;
 
 // Lists everything that would stop a workflow from running, or make it run badly, in the order found.
 // Errors block a run; warnings only inform.
@@ -20,6 +21,9 @@ class WorkflowValidator {
   // Never throws for a document the reader accepts. Without a resolver the checks of stored agents,
   // tools and workflows pass.
   static std::vector<WorkflowProblem> Validate(const WorkflowDocument& document,
+                                               const IWorkflowReferenceResolver* resolver = nullptr);
+  // The same over a document already indexed, for a caller that needs the index after.
+  static std::vector<WorkflowProblem> Validate(const WorkflowDocumentIndex& index,
                                                const IWorkflowReferenceResolver* resolver = nullptr);
   static int ErrorCount(std::span<const WorkflowProblem> problems);
 

@@ -274,5 +274,15 @@ TEST(WorkflowValidator, LeavesReferencesToItsResolver) {
   EXPECT_THAT(WorkflowValidator::Downstream(d, "start"), ElementsAre("out"));
 }
 
+TEST(WorkflowValidator, DownstreamGoesThroughEndsThatNameNoStepYet) {
+  // A document still being drawn: a connection to an id no step has, and one on from it.
+  WorkflowDocument d = Sound();
+  d.Edges.push_back(Link("toGhost", "out", "ghost"));
+  d.Edges.push_back(Link("fromGhost", "ghost", "later"));
+  EXPECT_THAT(WorkflowValidator::Downstream(d, "start"), ElementsAre("out", "ghost", "later"));
+  EXPECT_THAT(WorkflowValidator::Downstream(d, "ghost"), ElementsAre("later"));
+  EXPECT_THAT(WorkflowValidator::Downstream(d, "nowhere"), IsEmpty());
+}
+
 }  // namespace
 }  // namespace modules::chat

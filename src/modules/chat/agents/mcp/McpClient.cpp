@@ -83,11 +83,24 @@ McpClient::McpClient(Transport transport) : transport_(std::move(transport)) {}
 
 McpClient::~McpClient() {
   Dispose();
+  if (wake_ >= 0) ::close(wake_);
+}
+
+// A continuation the reader runs (a call's answer) may drop the last owner. The reader cannot wait for
+// itself, and it still has its loop to leave, so the client is stopped there and the reader destroys
+// it once it is out of the loop and touches nothing more of it.
+void McpClient::Release(McpClient* client) {
+  if (std::this_thread::get_id() == client->readerId_) {
+    client->releasedByReader_ = true;
+    client->Dispose();
+    return;
+  }
+  delete client;
 }
 
 base::Task<std::shared_ptr<McpClient>> McpClient::ConnectAsync(Transport transport,
                                                                base::CancellationToken token) {
-  std::shared_ptr<McpClient> client(new McpClient(std::move(transport)));
+  std::shared_ptr<McpClient> client(new McpClient(std::move(transport)), &McpClient::Release);
   std::vector<std::string> argv{client->transport_.Command};
   argv.insert(argv.end(), client->transport_.Arguments.begin(), client->transport_.Arguments.end());
   try {
@@ -105,7 +118,14 @@ base::Task<std::shared_ptr<McpClient>> McpClient::ConnectAsync(Transport transpo
     throw base::IOException("could not start " + client->transport_.Command + " for " +
                             client->transport_.Name + ": " + std::generic_category().message(errno));
   }
-  client->reader_ = std::thread([raw = client.get()] { raw->ReadLoop(); });
+  client->reader_ = std::thread([raw = client.get()] {
+    raw->ReadLoop();
+    if (raw->releasedByReader_) {
+      raw->reader_.detach();
+      delete raw;
+    }
+  });
+  client->readerId_ = client->reader_.get_id();
   std::exception_ptr failure;
   try {
     JsonValue parameters =
@@ -354,16 +374,14 @@ void McpClient::Dispose(std::chrono::milliseconds grace) {
     // is woken rather than left to wait for the pipe's end.
     const std::uint64_t one = 1;
     [[maybe_unused]] const ssize_t woken = ::write(wake_, &one, sizeof one);
-    if (reader_.joinable()) {
-      // The last owner may let go from a continuation the reader itself is running.
-      if (reader_.get_id() == std::this_thread::get_id()) {
-        reader_.detach();
-        return;
-      }
-      reader_.join();
-    }
-    process_->CloseOutput();
-    ::close(wake_);
+  });
+  // Disposing from a continuation the reader runs leaves the reader to finish its loop; whoever disposes
+  // or releases the client next, on another thread, waits for it.
+  if (std::this_thread::get_id() == readerId_) return;
+  std::call_once(joined_, [&] {
+    if (reader_.joinable()) reader_.join();
+    if (process_) process_->CloseOutput();
+    if (wake_ >= 0) ::close(wake_);
     wake_ = -1;
   });
 }

@@ -96,6 +96,8 @@ class McpClient {
  private:
   struct Pending;
   explicit McpClient(Transport transport);
+  // The owners' deleter: see McpClient.cpp.
+  static void Release(McpClient* client);
   void ReadLoop();
   void ReadLines();
   void Dispatch(std::string_view line);
@@ -108,6 +110,9 @@ class McpClient {
   std::unique_ptr<base::ChildProcess> process_;
   pid_t pid_ = -1;
   std::thread reader_;
+  std::thread::id readerId_;
+  // Set on the reader thread when the last owner let go there; the reader destroys the client on leaving.
+  bool releasedByReader_ = false;
   // Written by Dispose to stop the reader, which waits on it beside the server's output.
   int wake_ = -1;
   std::mutex writeMutex_;
@@ -116,6 +121,7 @@ class McpClient {
   std::int64_t nextId_ = 1;
   bool closed_ = false;
   std::once_flag disposed_;
+  std::once_flag joined_;
 };
 
 }  // namespace modules::chat

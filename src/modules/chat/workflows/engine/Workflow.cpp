@@ -1,7 +1,7 @@
 #include "modules/chat/workflows/engine/Workflow.h"
 
 #include <algorithm>
-#include <deque>
+#include <unordered_set>
 
 #include "base/Exceptions.h"
 
@@ -30,7 +30,7 @@ WorkflowBuilder::WorkflowBuilder(std::shared_ptr<WorkflowExecutor> start) {
 
 const std::string& WorkflowBuilder::Register(const std::shared_ptr<WorkflowExecutor>& executor) {
   if (!executor) throw base::ArgumentNullException("executor");
-  auto [at, added] = workflow_->executors_.emplace(executor->Id(), executor);
+  auto [at, added] = workflow_->executors_.try_emplace(executor->Id(), executor);
   if (!added && at->second != executor)
     throw base::InvalidOperationException("Two different executors are bound to the id '" + executor->Id() +
                                           "'.");
@@ -52,7 +52,7 @@ WorkflowBuilder& WorkflowBuilder::AddEdge(const std::shared_ptr<WorkflowExecutor
                                           WorkflowCondition condition, std::optional<std::string> label) {
   const std::string& from = Register(source);
   const std::string& to = Register(target);
-  if (!condition && !plainEdges_.emplace(from, to).second)
+  if (!condition && !plainEdges_.emplace(&from, &to).second)
     throw base::InvalidOperationException("An edge from '" + from + "' to '" + to + "' already exists.");
   WorkflowRoute route;
   route.Targets = {to};
@@ -137,25 +137,33 @@ WorkflowBuilder& WorkflowBuilder::WithOutputFrom(
   return *this;
 }
 
-std::shared_ptr<const Workflow> WorkflowBuilder::Build(bool validateOrphans) const {
-  if (validateOrphans) {
-    std::set<std::string, std::less<>> reached{workflow_->startId_};
-    std::deque<std::string> next{workflow_->startId_};
-    while (!next.empty()) {
-      const std::string id = next.front();
-      next.pop_front();
-      for (const WorkflowRoute& route : workflow_->RoutesFrom(id))
-        for (const std::string& target : route.Targets)
-          if (reached.insert(target).second) next.push_back(target);
-    }
-    std::string orphans;
-    for (const auto& [id, executor] : workflow_->executors_)
-      if (!reached.contains(id)) orphans += (orphans.empty() ? "'" : ", '") + id + "'";
-    if (!orphans.empty())
-      throw base::InvalidOperationException(
-          "The workflow has executors that nothing reaches from the start: " + orphans + ".");
+void WorkflowBuilder::CheckOrphans() const {
+  // Views of the ids the workflow holds: a large graph is walked without copying one.
+  std::unordered_set<std::string_view> reached{workflow_->startId_};
+  std::vector<std::string_view> next{workflow_->startId_};
+  while (!next.empty()) {
+    const std::string_view id = next.back();
+    next.pop_back();
+    for (const WorkflowRoute& route : workflow_->RoutesFrom(id))
+      for (const std::string& target : route.Targets)
+        if (reached.insert(target).second) next.push_back(target);
   }
+  std::string orphans;
+  for (const auto& [id, executor] : workflow_->executors_)
+    if (!reached.contains(id)) orphans += (orphans.empty() ? "'" : ", '") + id + "'";
+  if (!orphans.empty())
+    throw base::InvalidOperationException(
+        "The workflow has executors that nothing reaches from the start: " + orphans + ".");
+}
+
+std::shared_ptr<const Workflow> WorkflowBuilder::Build(bool validateOrphans) const& {
+  if (validateOrphans) CheckOrphans();
   return std::make_shared<const Workflow>(*workflow_);
+}
+
+std::shared_ptr<const Workflow> WorkflowBuilder::Build(bool validateOrphans) && {
+  if (validateOrphans) CheckOrphans();
+  return std::move(workflow_);
 }
 
 }  // namespace modules::chat

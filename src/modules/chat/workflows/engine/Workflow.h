@@ -108,13 +108,17 @@ class WorkflowBuilder {
 
   // With `validateOrphans`, an executor that no edge reaches from the start is refused with
   // InvalidOperationException naming it.
-  std::shared_ptr<const Workflow> Build(bool validateOrphans = true) const;
+  std::shared_ptr<const Workflow> Build(bool validateOrphans = true) const&;
+  // The same, handing over what was put together rather than copying it; the builder is spent.
+  std::shared_ptr<const Workflow> Build(bool validateOrphans = true) &&;
 
  private:
   const std::string& Register(const std::shared_ptr<WorkflowExecutor>& executor);
+  void CheckOrphans() const;
 
   std::shared_ptr<Workflow> workflow_ = std::make_shared<Workflow>();
-  std::set<std::pair<std::string, std::string>> plainEdges_;
+  // By the ids' keys in the executor map, which are one string per id.
+  std::set<std::pair<const std::string*, const std::string*>> plainEdges_;
 };
 
 }  // namespace modules::chat

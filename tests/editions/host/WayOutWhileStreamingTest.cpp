@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "base/LibraryLoad.h"
+#include "base/http/CurlHttpHandler.h"
+#include "host/TestFolder.h"
+#include "host/composition/HaulvaneApp.h"
+#include "host/shell/HaulvaneHostShell.h"
+#include "modules/chat/agents/OpenAiChatClient.h"
+#include "modules/chat/agents/OpenAiModelClient.h"
+#include "modules/chat/screens/ChatAppShell.h"
+#include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatWorkbench.h"
+#include "support/editions/AdminEdition.h"
+#include "tirsane/scene/FrameDispatcher.h"
+
+namespace host {
+namespace {
+
+using namespace std::chrono_literals;
+using test_support::AdminEdition;
+
+// A model server on 127.0.0.1 whose reply never ends: a word every 20 ms until the client leaves.
+class EndlessModelServer {
+ public:
+  EndlessModelServer() {
+    server_.Post("/v1/chat/completions", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_chunked_content_provider(
+          "text/event-stream", [this](std::size_t, httplib::DataSink& sink) {
+            static const std::string word = R"(data: {"choices":[{"index":0,"delta":{"content":"word "}}]})"
+                                            "\n\n";
+            if (!sink.write(word.data(), word.size())) return false;
+            ++words_;
+            std::this_thread::sleep_for(20ms);
+            return true;
+          });
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::yield();
+  }
+  ~EndlessModelServer() {
+    server_.stop();
+    thread_.join();
+  }
+  int Words() const { return words_; }
+  std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/v1"; }
+
+ private:
+  httplib::Server server_;
+  std::thread thread_;
+  int port_ = 0;
+  std::atomic<int> words_ = 0;
+};
+
+// The chat module's first pane, as the module shows it when its rail opens the chat.
+std::shared_ptr<modules::chat::ChatPanel> ChatPane(HaulvaneHostShell& shell) {
+  for (const auto& module : shell.Modules())
+    if (module->Key() == "chat")
+      if (auto chat = std::dynamic_pointer_cast<modules::chat::ChatAppShell>(module->Shell()))
+        return chat->Workbench()->FirstPane();
+  return nullptr;
+}
+
+// Drains the application's dispatcher until `done`, at most ten seconds.
+bool DrainUntil(HaulvaneApp& app, const std::function<bool()>& done) {
+  const auto until = std::chrono::steady_clock::now() + 10s;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    app.Dispatcher()->Drain({});
+    std::this_thread::sleep_for(2ms);
+  }
+  return true;
+}
+
+// The admin edition with a chat pane reading a model's reply that never ends, then the program's way
+// out: the application goes, the streams are stopped, the libraries' loads end, the process exits.
+// Says whether the reply was flowing, whether the streams' threads ended, and whether the way out took
+// less than a second.
+void LeaveWhileAChatStreams() {
+  bool streamed = false;
+  bool ended = false;
+  bool soon = false;
+  {
+    EndlessModelServer server;
+    host_tests::TestFolder folder;
+    std::shared_ptr<HaulvaneApp> app = AdminEdition::Compose(
+        AdminEdition::With({}), AdminEdition::Options(folder.Path() / "profile"), nullptr);
+    app->Resize(1280, 820);
+    AdminEdition::WaitIdle(*app);
+    auto shell = std::dynamic_pointer_cast<HaulvaneHostShell>(app->Shell());
+    std::shared_ptr<modules::chat::ChatPanel> pane =
+        shell && shell->Show("chat") ? ChatPane(*shell) : nullptr;
+    if (pane) {
+      auto client = std::make_shared<modules::chat::OpenAiModelClient>(
+          std::make_shared<modules::chat::OpenAiChatClient>(server.BaseUrl(), std::nullopt,
+                                                            std::make_shared<base::http::CurlHttpHandler>()));
+      pane->SetStreamer([client](modules::chat::ChatRequest request, base::CancellationToken token) {
+        return client->StreamAsync(std::move(request), std::move(token));
+      });
+      pane->Send("go on");
+      // The pane takes what arrived on its frame, as the window's frames do.
+      streamed = DrainUntil(*app, [&] {
+        pane->Update(0);
+        return pane->IsStreaming() && server.Words() >= 3;
+      });
+    }
+    pane.reset();
+    const auto start = std::chrono::steady_clock::now();
+    app->Dispose();
+    app.reset();
+    ended = base::http::CurlHttpHandler::StopStreams();
+    base::LibraryLoad::FinishAll();
+    soon = std::chrono::steady_clock::now() - start < 1s;
+  }
+  std::fprintf(stderr, "streamed=%d ended=%d soon=%d\n", streamed, ended, soon);
+  std::exit(0);
+}
+
+TEST(WayOutWhileStreamingDeathTest, TheProgramLeavesWithinASecondWhileAModelStreamsToAChatPane) {
+  // In a process of its own: the way out stops streaming for good, and the exit handlers run after it.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(LeaveWhileAChatStreams(), ::testing::ExitedWithCode(0), "streamed=1 ended=1 soon=1");
+}
+
+}  // namespace
+}  // namespace host
