@@ -3,7 +3,8 @@
 // frames of the pane's own work (apply and layout), so a reply that grows costlier to extend frame by
 // frame shows as a rising last/first ratio, and the same figures for the drawing that follows.
 // Then a loaded conversation of 100 to 100,000 messages (about 100 bytes each): the first frame after
-// loading it, a settled frame, and frames scrolling up through it a wheel step at a time.
+// loading it, a settled frame, and frames scrolling up through it a wheel step at a time. And a short
+// delta into a reply of 10 KB to 1 MB, timed over the pane's whole frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,7 +31,8 @@ constexpr int TokensPerFrame = 10;
 // Hands the streamer one batch of tokens per release and waits until the pane's background task has
 // put the whole batch into the pane's buffer, so every measured frame applies exactly one batch.
 struct Faucet {
-  std::vector<base::TaskCompletionSource<bool>> batches{Tokens / TokensPerFrame};
+  explicit Faucet(std::size_t count = Tokens / TokensPerFrame) : batches(count) {}
+  std::vector<base::TaskCompletionSource<bool>> batches;
   std::size_t released = 0;
   // Batches the stream has finished handing on.
   std::atomic<std::size_t> delivered{0};
@@ -152,6 +154,77 @@ double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
 }
+
+// Mixed blocks as a model writes them, repeated to the reply's size.
+constexpr char kReplyBlock[] =
+    "## Booking the slot\n\n"
+    "The container **QXRU 123456-7** left the yard at 14:30 and reached *Venlo* before the gate closed; "
+    "the driver booked it through `BookSlot`, which checks the terminal's window first.\n\n"
+    "1. The terminal confirms the slot.\n2. The planner attaches it to the leg.\n\n"
+    "```python\ndef eta(leg):\n    return leg.due - 2\n```\n\n"
+    "| Container | Terminal | Weight |\n|:--|:-:|--:|\n| QXRU 1 | Rotterdam | 28450 |\n\n";
+
+// The first batch is the reply so far, each later one a short delta.
+base::AsyncGenerator<chat::ChatDelta> LongReply(std::shared_ptr<Faucet> faucet, std::string prefix) {
+  for (std::size_t i = 0; i < faucet->batches.size(); ++i) {
+    faucet->delivered.store(i);
+    auto ready = faucet->batches[i].GetTask();
+    co_await std::move(ready);
+    chat::ChatDelta delta;
+    delta.TextDelta = i == 0 ? std::move(prefix) : std::string("and more ");
+    co_yield delta;
+  }
+  faucet->delivered.store(faucet->batches.size());
+}
+
+// A delta streamed into a reply of 10 KB, 100 KB and 1 MB in the pane, timed as the pane is drawn:
+// Update, Layout and Render each frame. A frame should cost about the same whatever the reply's length.
+void BM_ReplyDelta(benchmark::State& state) {
+  constexpr std::size_t Frames = 200;
+  std::string prefix;
+  while (prefix.size() < static_cast<std::size_t>(state.range(0))) prefix += kReplyBlock;
+  prefix += "The answer goes on and on ";
+  std::vector<double> frames;
+  auto since = [](std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  for (auto _ : state) {
+    auto faucet = std::make_shared<Faucet>(Frames + 1);
+    auto pane = std::make_shared<chat::ChatPanel>();
+    pane->SetStreamer(
+        [faucet, prefix](chat::ChatRequest, base::CancellationToken) { return LongReply(faucet, prefix); });
+    pane->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 900, 700));
+    tirsane::UiScene scene;
+    scene.SetRoot(pane);
+    auto target = tirsane::gfx::Surface::Create(900, 700);
+    pane->Send("Explain how a slot is booked.");
+    faucet->Release();
+    for (int i = 0; i < 3; ++i) {
+      pane->Update(0.016f);
+      pane->Layout();
+      scene.Render(target->Canvas(), 0.016f);
+    }
+    while (faucet->released < faucet->batches.size()) {
+      faucet->Release();
+      auto start = std::chrono::steady_clock::now();
+      pane->Update(0.016f);
+      pane->Layout();
+      scene.Render(target->Canvas(), 0.016f);
+      frames.push_back(since(start));
+    }
+    // The transcript's height past the window: shows the whole reply was laid out.
+    state.counters["scroll_extent_px"] = pane->Transcript()->MaxOffset();
+    pane->Stop();
+  }
+  state.counters["frame_median_ms"] = Median(frames);
+}
+
+BENCHMARK(BM_ReplyDelta)
+    ->Arg(10 << 10)
+    ->Arg(100 << 10)
+    ->Arg(1 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_Transcript(benchmark::State& state) {
   const auto conversation = Conversation(static_cast<int>(state.range(0)));
