@@ -69,29 +69,8 @@ void AppendAsciiEscape(std::string& out, unsigned char c, bool relaxed) {
   AppendUnitEscape(out, c);
 }
 
-// A timestamp as every wire writes it: yyyy-MM-ddTHH:mm:ss, a point and one to seven digits when the
-// second has a fraction, then +hh:mm or -hh:mm.
-bool IsTimestampText(std::string_view text) {
-  constexpr std::string_view shape = "0000-00-00T00:00:00";
-  if (text.size() < shape.size() + 6 || text.size() > shape.size() + 14) return false;
-  auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  for (std::size_t i = 0; i < shape.size(); ++i)
-    if (shape[i] == '0' ? !digit(text[i]) : text[i] != shape[i]) return false;
-  std::string_view rest = text.substr(shape.size(), text.size() - shape.size() - 6);
-  if (!rest.empty()) {
-    if (rest.size() < 2 || rest.front() != '.') return false;
-    for (const char c : rest.substr(1))
-      if (!digit(c)) return false;
-  }
-  const std::string_view offset = text.substr(text.size() - 6);
-  return (offset[0] == '+' || offset[0] == '-') && digit(offset[1]) && digit(offset[2]) && offset[3] == ':' &&
-         digit(offset[4]) && digit(offset[5]);
-}
-
 void AppendEscaped(std::string& out, std::string_view text, bool relaxed) {
-  // A timestamp's offset is written "+hh:mm" on every wire. Its other characters are digits and
-  // separators, which neither escaping touches, so the relaxed table differs only in keeping the "+".
-  const auto& table = relaxed || IsTimestampText(text) ? kEscapeRelaxed : kEscapeDefault;
+  const auto& table = relaxed ? kEscapeRelaxed : kEscapeDefault;
   auto p = reinterpret_cast<const unsigned char*>(text.data());
   const auto end = p + text.size();
   auto run = p;
@@ -223,6 +202,12 @@ void JsonWriter::WritePropertyName(std::string_view utf8Name) {
 void JsonWriter::WriteString(std::string_view utf8) {
   BeforeValue();
   EmitString(utf8);
+  AfterValue();
+}
+
+void JsonWriter::WriteString(std::string_view utf8, JsonEscaping escaping) {
+  BeforeValue();
+  AppendEscaped(out_, utf8, escaping == JsonEscaping::Relaxed);
   AfterValue();
 }
 

@@ -13,7 +13,7 @@ namespace base {
 
 enum class JsonEscaping : std::uint8_t {
   // Control characters as \b \f \n \r \t or \u00XX, '\' as \\, and the quote, & ' + < > `, DEL and every
-  // non-ASCII character (as UTF-16 units) as upper-case \uXXXX, save a timestamp's "+hh:mm": HTML-safe.
+  // non-ASCII character (as UTF-16 units) as upper-case \uXXXX: safe to embed in HTML.
   Default,
   // Only the quote (\"), '\' and control characters are escaped; other text is written as UTF-8.
   Relaxed,
@@ -44,6 +44,8 @@ class JsonWriter {
   void WriteEndArray();
   void WritePropertyName(std::string_view utf8Name);
   void WriteString(std::string_view utf8);
+  // One string with an escaping of its own rather than the writer's, for a value whose wire says so.
+  void WriteString(std::string_view utf8, JsonEscaping escaping);
   template <std::integral T>
   requires(!std::same_as<T, bool>) void WriteNumber(T value) {
     if constexpr (std::is_signed_v<T>)

@@ -33,6 +33,11 @@ std::vector<base::JsonValue> FakeInstall::Calls() const {
   return calls_;
 }
 
+std::string FakeInstall::LastCallText() const {
+  std::lock_guard lock(mutex_);
+  return lastCallText_;
+}
+
 Reply FakeInstall::Answer(const RecordedRequest& request) {
   base::JsonValue call = base::JsonReader::Parse(request.Body);
   auto text = [&](const char* name) {
@@ -45,6 +50,7 @@ Reply FakeInstall::Answer(const RecordedRequest& request) {
   {
     std::lock_guard lock(mutex_);
     calls_.push_back(call);
+    lastCallText_ = request.Body;
     auto it = handlers_.find({text("module"), text("port"), text("method")});
     if (it != handlers_.end()) handler = it->second;
     version = version_;

@@ -30,6 +30,8 @@ class FakeInstall : public FakeServer {
               CallHandler handler);
   // The call documents received, in order.
   std::vector<base::JsonValue> Calls() const;
+  // The last call document received, as the client wrote it; empty before the first.
+  std::string LastCallText() const;
 
  private:
   Reply Answer(const RecordedRequest& request);
@@ -38,6 +40,7 @@ class FakeInstall : public FakeServer {
   std::optional<std::string> version_;
   std::map<std::tuple<std::string, std::string, std::string>, CallHandler> handlers_;
   std::vector<base::JsonValue> calls_;
+  std::string lastCallText_;
 };
 
 }  // namespace test_support

@@ -18,8 +18,8 @@ struct RelayOverFakeInstall {
   FakeInstall install;
   std::shared_ptr<application::RelayClient> relay = RelayTo(install);
 
-  // The last call document received, as written.
-  std::string LastCall() const { return base::JsonWriter::Serialize(install.Calls().back()); }
+  // The last call document received, as the relay wrote it.
+  std::string LastCall() const { return install.LastCallText(); }
 
   // Answers every call of `operation` with `body`, the reply document as the install writes it.
   void Answer(const application::RelayOperation& operation, std::string body) {

@@ -2,26 +2,21 @@
 
 #include <utility>
 
-#include "base/JsonReader.h"
-
 namespace application {
 
-RelayArgs& RelayArgs::AddWritten(std::string_view name, std::string_view json) {
-  members_.push_back({std::string(name), base::JsonReader::Parse(json)});
-  return *this;
-}
-
 RelayArgs& RelayArgs::AddNull(std::string_view name) {
-  members_.push_back({std::string(name), base::JsonValue()});
+  writer_.WritePropertyName(name);
+  writer_.WriteNull();
   return *this;
 }
 
-base::JsonValue RelayArgs::Build() {
-  return base::JsonValue::Object(std::exchange(members_, {}));
+RelayArguments RelayArgs::Build() {
+  writer_.WriteEndObject();
+  return RelayArguments(std::move(text_));
 }
 
-const base::JsonValue& RelayArgs::Empty() {
-  static const base::JsonValue empty = base::JsonValue::Object();
+const RelayArguments& RelayArgs::Empty() {
+  static const RelayArguments empty;
   return empty;
 }
 

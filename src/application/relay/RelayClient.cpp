@@ -14,7 +14,7 @@ RelayClient::RelayClient(std::shared_ptr<IRelayTransport> transport, std::string
 
 base::Task<std::optional<base::JsonValue>> RelayClient::SendAsync(
     std::string module, std::string port, std::string method, std::optional<std::string> contract,
-    base::JsonValue args, DeclaredMapper declared, base::CancellationToken cancellation) {
+    RelayArguments args, DeclaredMapper declared, base::CancellationToken cancellation) {
   RelayCall call{std::move(module), std::move(port), std::move(method),
                  environment_,      std::move(args), std::move(contract)};
   auto transport = transport_;
@@ -25,7 +25,7 @@ base::Task<std::optional<base::JsonValue>> RelayClient::SendAsync(
 }
 
 base::Task<> RelayClient::InvokeAsync(std::string module, std::string port, std::string method,
-                                      std::optional<std::string> contract, base::JsonValue args,
+                                      std::optional<std::string> contract, RelayArguments args,
                                       DeclaredMapper declared, base::CancellationToken cancellation) {
   auto sending = SendAsync(std::move(module), std::move(port), std::move(method), std::move(contract),
                            std::move(args), std::move(declared), std::move(cancellation));

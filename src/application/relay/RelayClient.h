@@ -24,13 +24,13 @@ class RelayClient {
   const std::string& Environment() const { return environment_; }
 
   base::Task<> InvokeAsync(std::string module, std::string port, std::string method,
-                           std::optional<std::string> contract, base::JsonValue args, DeclaredMapper declared,
+                           std::optional<std::string> contract, RelayArguments args, DeclaredMapper declared,
                            base::CancellationToken cancellation = {});
 
   // Reads the reply's value with `result`; a reply without a value gives T's empty value.
   template <class T>
   base::Task<T> InvokeAsync(std::string module, std::string port, std::string method,
-                            std::optional<std::string> contract, base::JsonValue args,
+                            std::optional<std::string> contract, RelayArguments args,
                             const base::JsonTypeInfo<T>& result, DeclaredMapper declared,
                             base::CancellationToken cancellation = {}) {
     const base::JsonTypeInfo<T>* type = &result;
@@ -48,7 +48,7 @@ class RelayClient {
   base::Task<std::optional<base::JsonValue>> SendAsync(std::string module, std::string port,
                                                        std::string method,
                                                        std::optional<std::string> contract,
-                                                       base::JsonValue args, DeclaredMapper declared,
+                                                       RelayArguments args, DeclaredMapper declared,
                                                        base::CancellationToken cancellation);
 
   std::shared_ptr<IRelayTransport> transport_;

@@ -53,7 +53,7 @@ class RelayPort {
 
  private:
   template <class... A>
-  static base::JsonValue Arguments(const RelayOperation& operation, const A&... values) {
+  static RelayArguments Arguments(const RelayOperation& operation, const A&... values) {
     static_assert(sizeof...(A) <= std::tuple_size_v<decltype(RelayOperation::Parameters)>,
                   "more arguments than an operation names");
     if constexpr (sizeof...(A) == 0) {

@@ -1,11 +1,13 @@
 #include "application/relay/RelayRecords.h"
 
-#include "base/wire/Kinds.h"
+#include "base/JsonWriter.h"
 #include "base/wire/Member.h"
 
 namespace application {
 
 using base::wire::Member;
+
+RelayArguments::RelayArguments(const base::JsonValue& value) : Text(base::JsonWriter::Serialize(value)) {}
 
 // Text members read absent or null as empty, as the install may leave them out.
 const base::wire::RecordType<RelayFault>& RelayFault::Wire() {
@@ -54,3 +56,16 @@ std::string RelayReply::ToString() const {
 }
 
 }  // namespace application
+
+namespace base::wire {
+
+void ValueKind<application::RelayArguments>::Read(ReadState&, const JsonValue& json,
+                                                  application::RelayArguments& value) {
+  value.Text = JsonWriter::Serialize(json);
+}
+
+void ValueKind<application::RelayArguments>::Sample(application::RelayArguments& value, int& seed) {
+  value.Text = R"({"n":)" + std::to_string(++seed) + "}";
+}
+
+}  // namespace base::wire

@@ -2,9 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "application/relay/InstallRole.h"
 #include "base/JsonValue.h"
+#include "base/wire/Kinds.h"
 #include "base/wire/RecordType.h"
 
 namespace application {
@@ -22,6 +24,19 @@ struct RelayFault {
   static const base::wire::RecordType<RelayFault>& Wire();
 };
 
+// A call's arguments object as the ports' serialisers wrote it, sent as it stands: each wire decides how
+// its values are written (one keeps a date-time's "+" plain, another escapes it), which the parsed
+// value would no longer say. Equal when the texts are.
+struct RelayArguments {
+  RelayArguments() = default;
+  // A value written with the writer's defaults.
+  RelayArguments(const base::JsonValue& value);  // NOLINT(google-explicit-constructor)
+  explicit RelayArguments(std::string text) : Text(std::move(text)) {}
+
+  std::string Text = "{}";
+  bool operator==(const RelayArguments&) const = default;
+};
+
 // One call document: which module, port and method, for which environment, with which arguments.
 struct RelayCall {
   std::string Module;
@@ -29,7 +44,7 @@ struct RelayCall {
   std::string Method;
   std::string Environment;
   // Always an object; one member per declared parameter, in declaration order.
-  base::JsonValue Args = base::JsonValue::Object();
+  RelayArguments Args;
   // 16 lower-case hexadecimal digits, or nothing for ports that send none.
   std::optional<std::string> Contract;
 
@@ -51,3 +66,18 @@ struct RelayReply {
 };
 
 }  // namespace application
+
+namespace base::wire {
+
+template <>
+struct ValueKind<application::RelayArguments> : KindDefaults<application::RelayArguments> {
+  static std::string Name() { return "JsonElement"; }
+  static void Write(WriteState& state, const application::RelayArguments& value) {
+    state.Writer.WriteRawValue(value.Text);
+  }
+  static void Read(ReadState& state, const JsonValue& json, application::RelayArguments& value);
+  static void Text(std::string& out, const application::RelayArguments& value) { out += value.Text; }
+  static void Sample(application::RelayArguments& value, int& seed);
+};
+
+}  // namespace base::wire

@@ -36,6 +36,8 @@ struct ContextOptions {
   // Indented lines end with CR LF rather than LF.
   bool CrLfLineEnds = false;
   JsonEscaping Escaping = JsonEscaping::Default;
+  // The "+" of a date-time's offset is written as it is, whatever the escaping; texts keep theirs.
+  bool PlainOffsetSign = false;
   // Deepest nesting of objects and arrays a read accepts.
   int MaxDepth = 64;
   // Times of day are also read in the short forms people type ("9:30", "2:00"); otherwise only in the
@@ -97,6 +99,13 @@ struct WriteState {
   JsonWriter& Writer;
   const ContextOptions& Options;
 };
+
+// A date-time's ISO text. Besides its offset's sign it holds only digits and separators, which neither
+// escaping touches, so the relaxed one keeps exactly the "+" where the context says so.
+inline void WriteDateTimeText(WriteState& state, std::string_view isoText) {
+  state.Writer.WriteString(isoText,
+                           state.Options.PlainOffsetSign ? JsonEscaping::Relaxed : state.Options.Escaping);
+}
 
 // A read straight from JSON text, binding each value as the reader reaches it. `State` keeps the
 // options and the depth; its path is not kept, since a read that fails is done again from a parsed

@@ -125,7 +125,7 @@ struct ValueKind<DateTime> : KindDefaults<DateTime> {
   using ScalarsOnly = ValueKind;
   static std::string Name() { return "DateTime"; }
   static void Write(WriteState& state, const DateTime& value) {
-    state.Writer.WriteString(value.ToIsoString());
+    WriteDateTimeText(state, value.ToIsoString());
   }
   static void Read(ReadState& state, const JsonValue& json, DateTime& value);
   static void Text(std::string& out, const DateTime& value) { out += value.ToString(); }

@@ -17,7 +17,7 @@ void ReadText(ReadState& state, const JsonValue& json, T& value, std::string_vie
 }  // namespace
 
 void ValueKind<DateTimeOffset>::Write(WriteState& state, const DateTimeOffset& value) {
-  state.Writer.WriteString(value.ToIsoString());
+  WriteDateTimeText(state, value.ToIsoString());
 }
 
 void ValueKind<DateTimeOffset>::Read(ReadState& state, const JsonValue& json, DateTimeOffset& value) {

@@ -278,7 +278,7 @@ TEST(RelayClient, RefusesBadConstruction) {
 
   RelayArgs args;
   args.AddNull("id");
-  EXPECT_EQ(base::JsonWriter::Serialize(args.Build()), R"({"id":null})");
+  EXPECT_EQ(args.Build().Text, R"({"id":null})");
 }
 
 }  // namespace

@@ -181,29 +181,36 @@ TEST(WireTimeKinds, InstantsWithoutAnOffsetTakeTheMachineZone) {
   EXPECT_EQ(Written(Read<DateTimeOffset>(R"("2024-05-01")")), R"("2024-05-01T00:00:00+02:00")");
 }
 
-TEST(WireTimeKinds, OffsetsKeepTheirPlusUnderTheDefaultEscapingAndReadInEitherForm) {
+TEST(WireTimeKinds, TheOffsetSignIsPlainOnlyForDateTimesOnAWireThatSaysSo) {
   ScopedTimeZone berlin("Europe/Berlin");
   static Context webSafe("WebSafe", {.Naming = NamingPolicy::CamelCase});
+  static Context plainSign("PlainSign", {.Naming = NamingPolicy::CamelCase, .PlainOffsetSign = true});
   const DateTimeOffset mayDay(2024, 5, 1, 8, 30, 0, TimeSpan());
+  const DateTimeOffset east = mayDay.ToOffset(TimeSpan::FromHours(2));
+  const DateTime local(2025, 3, 1, 8, 15, 30, DateTimeKind::Local);
+  // A text keeps its context's escaping whatever it holds, a date-time's text included.
+  const std::string lookalike = "2024-05-01T08:30:00+00:00";
   struct Case {
     std::string written;
     std::string expected;
   };
   const Case cases[] = {
-      {webSafe.Serialize(mayDay), R"("2024-05-01T08:30:00+00:00")"},
-      {webSafe.Serialize(mayDay.ToOffset(TimeSpan::FromHours(2))), R"("2024-05-01T10:30:00+02:00")"},
+      {webSafe.Serialize(mayDay), R"("2024-05-01T08:30:00\u002B00:00")"},
+      {plainSign.Serialize(mayDay), R"("2024-05-01T08:30:00+00:00")"},
+      {webSafe.Serialize(std::optional<DateTimeOffset>(east)), R"("2024-05-01T10:30:00\u002B02:00")"},
+      {plainSign.Serialize(std::optional<DateTimeOffset>(east)), R"("2024-05-01T10:30:00+02:00")"},
       {webSafe.Serialize(mayDay.ToOffset(-TimeSpan(5, 30, 0))), R"("2024-05-01T03:00:00-05:30")"},
-      {webSafe.Serialize(std::optional<DateTimeOffset>(mayDay)), R"("2024-05-01T08:30:00+00:00")"},
-      {webSafe.Serialize(DateTime(2025, 3, 1, 8, 15, 30, DateTimeKind::Local)),
-       R"("2025-03-01T08:15:30+01:00")"},
-      // Every other string keeps the web-safe escaping, its "+" included.
-      {webSafe.Serialize(time_fixture::Stamp{mayDay, "a+b<c"}),
+      {webSafe.Serialize(local), R"("2025-03-01T08:15:30\u002B01:00")"},
+      {plainSign.Serialize(local), R"("2025-03-01T08:15:30+01:00")"},
+      {webSafe.Serialize(lookalike), R"("2024-05-01T08:30:00\u002B00:00")"},
+      {plainSign.Serialize(lookalike), R"("2024-05-01T08:30:00\u002B00:00")"},
+      {plainSign.Serialize(time_fixture::Stamp{mayDay, "a+b<c"}),
        R"({"at":"2024-05-01T08:30:00+00:00","by":"a\u002Bb\u003Cc"})"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.written, c.expected);
-  for (const char* json : {R"("2024-05-01T10:30:00+02:00")", R"("2024-05-01T10:30:00\u002B02:00")"})
-    EXPECT_TRUE(Read<DateTimeOffset>(json, webSafe).EqualsExact(mayDay.ToOffset(TimeSpan::FromHours(2))))
-        << json;
+  for (const Context* context : {&webSafe, &plainSign})
+    for (const char* json : {R"("2024-05-01T10:30:00+02:00")", R"("2024-05-01T10:30:00\u002B02:00")"})
+      EXPECT_TRUE(Read<DateTimeOffset>(json, *context).EqualsExact(east)) << json;
 }
 
 TEST(WireContext, LocalFileOptionsOmitMarkedNullsEndLinesWithCrLfAndTakeHourOffsets) {

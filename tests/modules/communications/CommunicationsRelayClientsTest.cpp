@@ -86,7 +86,7 @@ TEST(CommunicationsRelayClients, EveryOperationSendsItsCallAndReadsItsReply) {
        R"({"messageId":"m1"})", "7772dd958702b296"},
       {"IMessageStore", "ReportAsync", R"([{"module":"haulvane","accepted":4,"bounced":1}])",
        [&] { return std::to_string(*log.ReportAsync(since, {}).Result()->at(0).BounceRate()); },
-       R"({"since":"2024-05-01T00:00:00+02:00"})", "b7d103b2216e2b77"},
+       R"({"since":"2024-05-01T00:00:00\u002B02:00"})", "b7d103b2216e2b77"},
       {"ISettingsStore", "GetAsync", R"({"ratePerMinute":60})",
        [&] { return std::to_string(settingsStore.GetAsync({}).Result()->RatePerMinute); }, "{}",
        "2b2b2e767927e493"},

@@ -44,11 +44,11 @@ std::string Written(const T& value, std::string_view member) {
 
 constexpr const char* FullMessage =
     R"({"id":"m1","module":"haulvane","to":{"address":"a@b.c","name":null},"subject":"S","body":"B",)"
-    R"("channelId":"smtp-1","state":1,"acceptedAt":"2024-05-01T10:00:00+02:00",)"
+    R"("channelId":"smtp-1","state":1,"acceptedAt":"2024-05-01T10:00:00\u002B02:00",)"
     R"("policy":{"maxAttempts":3,"retryAfter":"00:05:00","deduplicateWithinWindow":true,)"
     R"("signWithDkim":true,"sandbox":false,"quiet":{"from":"22:00:00","to":"06:00:00"}},)"
-    R"("returnPathTag":null,"resolvedAt":"2024-05-01T08:00:01+00:00","attempts":2,"lastResponse":"250 OK",)"
-    R"("retryBase":0,"resends":[{"at":"2024-05-01T09:00:00+00:00","by":"ana"}],)"
+    R"("returnPathTag":null,"resolvedAt":"2024-05-01T08:00:01\u002B00:00","attempts":2,"lastResponse":"250 OK",)"
+    R"("retryBase":0,"resends":[{"at":"2024-05-01T09:00:00\u002B00:00","by":"ana"}],)"
     R"("resendRefusal":"A delivered message is not resent; send a new one","latency":"00:00:01"})";
 
 TEST(CommunicationsWire, AMessageTravelsWithEveryMemberInOrder) {
@@ -143,7 +143,7 @@ TEST(CommunicationsWire, ValueForms) {
   const base::DateTimeOffset utc(2024, 5, 1, 8, 30, 0, base::TimeSpan());
   const base::DateTimeOffset later =
       utc.ToOffset(base::TimeSpan(2, 0, 0)) + base::TimeSpan::FromMilliseconds(250);
-  EXPECT_EQ(Written(Resend{utc, "a"}, "at"), "\"2024-05-01T08:30:00+00:00\"");
+  EXPECT_EQ(Written(Resend{utc, "a"}, "at"), "\"2024-05-01T08:30:00\\u002B00:00\"");
   EXPECT_EQ(Json().Parse(Write(Resend{later, "a"})).Find("at")->GetString(), "2024-05-01T10:30:00.25+02:00");
   const Resend zulu = Read<Resend>(R"({"at":"2024-05-01T08:30:00Z","by":"a"})");
   EXPECT_TRUE(zulu.At.EqualsExact(utc));

@@ -103,10 +103,10 @@ TEST(DataFactoryWire, ValueForms) {
 
   // The writer escapes "+" as the system's writer does; the text is the same.
   const auto at = Read<TriggerSummary>(R"({"nextFire":"2024-03-05T07:08:09Z"})");
-  EXPECT_TRUE(Has(Write(at), R"("nextFire":"2024-03-05T07:08:09+00:00")"));
+  EXPECT_TRUE(Has(Write(at), R"("nextFire":"2024-03-05T07:08:09\u002B00:00")"));
   TriggerSummary later = at;
   later.NextFire = at.NextFire->Add(TimeSpan::FromMilliseconds(500));
-  EXPECT_TRUE(Has(Write(later), R"("nextFire":"2024-03-05T07:08:09.5+00:00")"));
+  EXPECT_TRUE(Has(Write(later), R"("nextFire":"2024-03-05T07:08:09.5\u002B00:00")"));
 
   const TimeSpan minus(0, -5, 0);
   EXPECT_EQ(Write(minus), R"("-00:05:00")");

@@ -117,7 +117,10 @@ TEST(MonitorRelayClients, EachOperationSendsItsCallAndReadsItsAnswer) {
     EXPECT_EQ(Text(call.Find("method")), std::string("\"") + c.method + "\"");
     EXPECT_EQ(Text(call.Find("contract")), std::string("\"") + c.contract + "\"");
     EXPECT_EQ(Text(call.Find("environment")), R"("prod")");
-    EXPECT_EQ(Text(call.Find("args")), c.args);
+    // As the relay wrote it: the arguments as the Monitor wire writes them, a date-time's "+" plain.
+    EXPECT_EQ(client.fake.install.LastCallText(),
+              std::string(R"({"module":"monitor","port":")") + c.port + R"(","method":")" + c.method +
+                  R"(","environment":"prod","args":)" + c.args + R"(,"contract":")" + c.contract + R"("})");
   }
 }
 

@@ -40,6 +40,7 @@ const base::wire::Context& HaulvaneRelayJson::Default() {
                                                            .NumbersFromStrings = false,
                                                            .WriteNulls = true,
                                                            .Escaping = base::JsonEscaping::Default,
+                                                           .PlainOffsetSign = true,
                                                            .MaxDepth = 64,
                                                            .LenientTimeOfDay = true,
                                                            .OffsetHoursAlone = true,

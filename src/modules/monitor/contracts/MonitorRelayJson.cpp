@@ -12,7 +12,8 @@ const base::wire::Context& MonitorRelayJson::Default() {
     static base::wire::Context built("MonitorRelayJson", {.Naming = base::wire::NamingPolicy::CamelCase,
                                                           .CaseInsensitive = false,
                                                           .NumbersFromStrings = false,
-                                                          .WriteNulls = true});
+                                                          .WriteNulls = true,
+                                                          .PlainOffsetSign = true});
     built.Declare<AlertThreshold, AppFaultCounts, DayFaultCounts, Fault, FaultCounts, FaultCountsQuery,
                   FaultGroup, FaultOrigin, FaultQuery, FaultStamp, LevelCounts>();
     built.Declare<FaultLevel, std::optional<FaultLevel>>();

@@ -61,8 +61,9 @@ TEST(DocumentWire, AnInvoiceWithoutDeliveryAndARefusedDraftWriteTheirNulls) {
       .To = "ap@acme.test",
       .Accepted = true,
       .Detail = "Queued"};
-  EXPECT_EQ(DocumentJson().Serialize(delivery),
-            R"({"at":"2025-03-01T09:30:00+01:00","to":"ap@acme.test","accepted":true,"detail":"Queued"})");
+  EXPECT_EQ(
+      DocumentJson().Serialize(delivery),
+      R"({"at":"2025-03-01T09:30:00\u002B01:00","to":"ap@acme.test","accepted":true,"detail":"Queued"})");
 }
 
 }  // namespace

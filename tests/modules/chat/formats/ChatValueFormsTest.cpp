@@ -34,8 +34,10 @@ TEST(ChatValueForms, DateTimesCarryTheirKind) {
     EXPECT_EQ(local.Kind(), DateTimeKind::Local) << text;
     EXPECT_EQ(local.ToUniversalTime(), DateTime(2025, 3, 1, 6, 15, 30, DateTimeKind::Utc)) << text;
     // Written back with the machine's own offset: Berlin is an hour ahead in March.
-    EXPECT_EQ(Relay(local), R"("2025-03-01T07:15:30+01:00")") << text;
+    EXPECT_EQ(Relay(local), R"("2025-03-01T07:15:30\u002B01:00")") << text;
   }
+  // A text keeps its escaping whatever it holds.
+  EXPECT_EQ(Relay(std::string("2025-03-01T07:15:30+01:00")), R"("2025-03-01T07:15:30\u002B01:00")");
   EXPECT_EQ(FromRelay<DateTime>(R"("2025-03-01T08:15+02:00")").ToUniversalTime(),
             DateTime(2025, 3, 1, 6, 15, 0, DateTimeKind::Utc));
   const DateTime midnight = FromRelay<DateTime>(R"("2025-03-01")");

@@ -138,7 +138,7 @@ TEST_F(TriggersPageTest, TheEditorRefusesABlankNameAndKeepsWhatItDoesNotEdit) {
   EXPECT_EQ(LastSaved(),
             R"({"id":"nightly-load","kind":0,"recurrence":"Daily at 02:00","enabled":true,"pipelines":)"
             R"(["sales-ledger-daily","customer-master","driver-hours","quote-funnel"],)"
-            R"("nextFire":"2025-03-15T02:00:00+01:00","lastFire":null})");
+            R"("nextFire":"2025-03-15T02:00:00\u002B01:00","lastFire":null})");
 }
 
 TEST_F(TriggersPageTest, AKindTheListDoesNotOfferIsKeptUntilAnotherIsPicked) {

@@ -53,9 +53,10 @@ std::vector<CatalogueMember> ParseMembers(std::string_view text) {
   return members;
 }
 
+// A read value written again with as few escapes as JSON needs, so that it compares by its content.
 std::string Compact(const base::JsonValue& value) {
   std::string text;
-  base::JsonWriter writer(text);
+  base::JsonWriter writer(text, {.Escaping = base::JsonEscaping::Relaxed});
   writer.WriteValue(value);
   return text;
 }

@@ -167,6 +167,12 @@ TEST(HaulvaneRelayJson, WritesTheValueForms) {
   EXPECT_EQ(writtenAt(at), "2024-05-01T08:30:00+00:00");
   EXPECT_EQ(writtenAt(at + base::TimeSpan(5'000'000)), "2024-05-01T08:30:00.5+00:00");
   EXPECT_EQ(writtenAt(at + base::TimeSpan(2'500'000)), "2024-05-01T08:30:00.25+00:00");
+  // Only a date-time keeps its sign plain; a text shaped like one is escaped as every text is.
+  shipment.At = at;
+  shipment.Ref = "2024-05-01T08:30:00+00:00";
+  const std::string written = RelayJson().Serialize(shipment);
+  EXPECT_NE(written.find(R"("ref":"2024-05-01T08:30:00\u002B00:00")"), std::string::npos) << written;
+  EXPECT_NE(written.find(R"("at":"2024-05-01T08:30:00+00:00")"), std::string::npos) << written;
   EXPECT_EQ(RelayJson().Serialize(0.00001), "1E-05");
   shipment.Ratio = std::numeric_limits<double>::quiet_NaN();
   EXPECT_THROW(RelayJson().Serialize(shipment), base::ArgumentException);

@@ -404,13 +404,22 @@ TEST(HaulvaneRelayClients, ArgumentsTravelInDeclaredOrderAndForm) {
              .Result();
        },
        R"({"text":null,"country":"US","kind":0,"skip":0,"take":50,"firstCountry":"US"})"},
+      // A text shaped like a date-time is escaped as every text is; only a date-time keeps its "+" plain.
+      {op::PlaceQueriesCatalogue,
+       [&] {
+         provider->GetRequiredService<IPlaceQueries>()
+             ->CatalogueAsync("2025-03-01T08:30:00+01:00", "US", LocodeKind{}, 0, 50, "US")
+             .Result();
+       },
+       R"({"text":"2025-03-01T08:30:00\u002B01:00","country":"US","kind":0,"skip":0,"take":50,"firstCountry":"US"})"},
       {op::RateQueriesList, [&] { provider->GetRequiredService<IRateQueries>()->ListAsync().Result(); },
        "{}"},
   };
   for (const Case& c : cases) {
     at.AnswerValue(c.operation, "null");
     c.call();
-    EXPECT_EQ(at.LastArgs(), c.args) << c.operation.Port << "." << c.operation.Method;
+    EXPECT_EQ(at.LastCall(), Install::CallOf(c.operation, c.args))
+        << c.operation.Port << "." << c.operation.Method;
   }
 }
 
