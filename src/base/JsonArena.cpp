@@ -36,6 +36,21 @@ constexpr std::size_t kPoolLimit = JsonArena::PoolLimit;
 constexpr std::size_t kPoolLimit = JsonArena::PoolLimit;
 #endif
 
+// Each thread keeps the last few small blocks it released: a thread that parses one small document after
+// another (a caller awaiting reply after reply) then takes no lock for them, where the process-wide pool
+// would make every parse on every thread meet on its lock twice.
+constexpr std::size_t kThreadBlocks = 2;
+constexpr std::size_t kThreadBlockLimit = std::size_t{256} << 10;
+
+struct ThreadBlocks {
+  void* Blocks[kThreadBlocks] = {};
+  ~ThreadBlocks() {
+    for (void* block : Blocks) ::operator delete(block);
+  }
+};
+
+thread_local ThreadBlocks tBlocks;
+
 }  // namespace
 
 JsonArena* JsonArena::Create() {
@@ -84,10 +99,19 @@ std::size_t JsonArena::Reserved() const noexcept {
 
 // The smallest pooled block that fits without wasting most of itself, or a new one.
 JsonArena::Block* JsonArena::Take(std::size_t capacity) {
+  const std::size_t most = std::max(capacity * 4, capacity + (std::size_t{1} << 20));
+  if (kPoolLimit > 0 && capacity <= kThreadBlockLimit) {
+    for (void*& slot : tBlocks.Blocks) {
+      auto* block = static_cast<Block*>(slot);
+      if (block && block->Capacity >= capacity && block->Capacity <= most) {
+        slot = nullptr;
+        return block;
+      }
+    }
+  }
   {
     Pool& pool = ThePool();
     std::lock_guard lock(pool.Mutex);
-    const std::size_t most = std::max(capacity * 4, capacity + (std::size_t{1} << 20));
     std::size_t best = pool.Blocks.size();
     for (std::size_t i = 0; i < pool.Blocks.size(); ++i) {
       const std::size_t size = static_cast<Block*>(pool.Blocks[i])->Capacity;
@@ -110,6 +134,13 @@ JsonArena::Block* JsonArena::Take(std::size_t capacity) {
 }
 
 void JsonArena::Give(Block* block) noexcept {
+  if (kPoolLimit > 0 && block->Capacity <= kThreadBlockLimit) {
+    for (void*& slot : tBlocks.Blocks)
+      if (!slot) {
+        slot = block;
+        return;
+      }
+  }
   Pool& pool = ThePool();
   {
     std::lock_guard lock(pool.Mutex);

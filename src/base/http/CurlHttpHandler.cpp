@@ -124,10 +124,16 @@ Task<HttpResponseMessage> CurlHttpHandler::SendNow(HttpRequestMessage request,
   std::call_once(lanesOpened_, [this] { OpenLanes(); });
   // The least busy lane, the first among equals: one caller at a time keeps to the first lane and its
   // kept-alive connection.
-  Lane* lane = lanes_.front();
-  for (Lane* other : lanes_)
-    if (other->load.load(std::memory_order_relaxed) < lane->load.load(std::memory_order_relaxed))
-      lane = other;
+  thread_local std::size_t tLast = 0;
+  Lane* lane = tLast < lanes_.size() ? lanes_[tLast] : lanes_.front();
+  if (lane->load.load(std::memory_order_relaxed) != 0) {
+    std::size_t best = 0;
+    for (std::size_t i = 0; i < lanes_.size(); ++i)
+      if (lanes_[i]->load.load(std::memory_order_relaxed) < lanes_[best]->load.load(std::memory_order_relaxed))
+        best = i;
+    lane = lanes_[best];
+    tLast = best;
+  }
   auto transfer = std::make_unique<Transfer>();
   transfer->id = lane->nextId++;
   transfer->request = std::move(request);

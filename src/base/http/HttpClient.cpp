@@ -1,10 +1,13 @@
 #include "base/http/HttpClient.h"
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <mutex>
 #include <stop_token>
 #include <thread>
+#include <vector>
 
 #include "base/ThreadPool.h"
 #include "base/http/CurlHttpHandler.h"
@@ -15,11 +18,20 @@ namespace {
 
 // Time-outs of requests in flight. One thread sleeps until the earliest deadline; adding a later one
 // (the usual case: every request of a client has the same time-out) does not wake it, and a request
-// that ends takes its deadline out, so finished requests leave nothing behind.
+// that ends takes its deadline out, so finished requests leave nothing behind. The deadlines are kept in
+// a few shards, each with its own lock, chosen by the adding thread: callers on many threads at once
+// then seldom meet on one lock, which they would twice a request.
 class Deadlines {
  public:
   using Clock = std::chrono::steady_clock;
-  using Key = std::pair<Clock::time_point, std::uint64_t>;
+  struct Key {
+    Clock::time_point due;
+    std::uint64_t serial = 0;
+    std::size_t shard = 0;
+    bool operator<(const Key& other) const {
+      return due != other.due ? due < other.due : serial < other.serial;
+    }
+  };
 
   static Deadlines& Instance() {
     // Never destroyed: the thread may still be waiting when static destructors run at exit.
@@ -28,57 +40,86 @@ class Deadlines {
   }
 
   Key Add(Clock::time_point due, std::stop_source source) {
-    Key key;
-    bool sooner;
+    Key key{due, next_.fetch_add(1, std::memory_order_relaxed), ShardOfThisThread()};
+    Shard& shard = shards_[key.shard];
     {
-      std::lock_guard lock(mutex_);
-      key = Key{due, next_++};
-      pending_.emplace(key, std::move(source));
-      sooner = due < wakeAt_;
+      std::lock_guard lock(shard.mutex);
+      shard.pending.emplace(key, std::move(source));
     }
-    if (sooner) changed_.notify_one();
+    // Read after the insertion: either the thread's look at the shards sees this deadline, or this sees
+    // the time the thread settled on (or that it is still looking) and wakes it if that is later.
+    if (due < wakeAt_.load()) {
+      std::lock_guard lock(mutex_);
+      changed_.notify_one();
+    }
     return key;
   }
 
   // The thread keeps sleeping until the deadline it last saw; woken then, it finds nothing due and sleeps
   // until the next one.
   void Remove(const Key& key) {
-    std::lock_guard lock(mutex_);
-    pending_.erase(key);
+    Shard& shard = shards_[key.shard];
+    std::lock_guard lock(shard.mutex);
+    shard.pending.erase(key);
   }
 
  private:
+  static constexpr std::size_t kShards = 16;
+
+  struct Shard {
+    std::mutex mutex;
+    std::map<Key, std::stop_source> pending;
+  };
+
+  static std::size_t ShardOfThisThread() {
+    static std::atomic<std::size_t> threads = 0;
+    thread_local const std::size_t shard = threads.fetch_add(1, std::memory_order_relaxed) % kShards;
+    return shard;
+  }
+
   Deadlines() {
     std::thread([this] { Run(); }).detach();
   }
 
   void Run() {
+    std::vector<std::stop_source> due;
     std::unique_lock lock(mutex_);
     for (;;) {
-      if (pending_.empty()) {
-        wakeAt_ = Clock::time_point::max();
+      // Looking: a deadline added meanwhile wakes the thread, which looks again.
+      wakeAt_.store(Clock::time_point::max());
+      auto now = Clock::now();
+      auto next = Clock::time_point::max();
+      for (Shard& shard : shards_) {
+        std::lock_guard shardLock(shard.mutex);
+        auto& pending = shard.pending;
+        while (!pending.empty() && pending.begin()->first.due <= now) {
+          due.push_back(std::move(pending.begin()->second));
+          pending.erase(pending.begin());
+        }
+        if (!pending.empty()) next = std::min(next, pending.begin()->first.due);
+      }
+      if (!due.empty()) {
+        // Cancellation callbacks are the handlers' code: run them on the pool, never on this thread.
+        for (auto& source : due)
+          ThreadPool::QueueUserWorkItem([source = std::move(source)]() mutable { source.request_stop(); });
+        due.clear();
+        continue;
+      }
+      wakeAt_.store(next);
+      if (next == Clock::time_point::max())
         changed_.wait(lock);
-        continue;
-      }
-      auto first = pending_.begin();
-      if (Clock::now() < first->first.first) {
-        wakeAt_ = first->first.first;
-        changed_.wait_until(lock, wakeAt_);
-        continue;
-      }
-      std::stop_source source = std::move(first->second);
-      pending_.erase(first);
-      // Cancellation callbacks are the handlers' code: run them on the pool, never on this thread.
-      ThreadPool::QueueUserWorkItem([source = std::move(source)]() mutable { source.request_stop(); });
+      else
+        changed_.wait_until(lock, next);
     }
   }
 
+  Shard shards_[kShards];
+  std::atomic<std::uint64_t> next_ = 0;
+  // Held by the thread but while it sleeps; a deadline sooner than `wakeAt_` takes it to wake the thread.
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::map<Key, std::stop_source> pending_;
-  std::uint64_t next_ = 0;
-  // When the thread will look again on its own; a deadline before it must wake the thread.
-  Clock::time_point wakeAt_ = Clock::time_point::min();
+  // When the thread will look again on its own; max() while it is looking or has nothing to wait for.
+  std::atomic<Clock::time_point> wakeAt_ = Clock::time_point::max();
 };
 
 // Takes a request's deadline out when the request ends, however it ends.

@@ -116,6 +116,37 @@ TEST(HttpClient, AShortTimeOutFiresWhileALongerOneIsPending) {
   EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
 }
 
+// Time-outs are kept apart by the thread that started them: a short one started on one thread still
+// fires on time while longer ones started on others are pending, and each on its own time.
+TEST(HttpClient, TimeOutsStartedOnDifferentThreadsEachFireOnTime) {
+  FakeServer server;
+  server.On("GET", "/slow", Reply{200, "late", "text/plain", {}, 2s});
+  HttpClient patient;
+  patient.SetBaseAddress(server.BaseAddress());
+  patient.SetTimeout(5s);
+  std::vector<Task<HttpResponseMessage>> waiting(3);
+  for (auto& task : waiting) std::thread([&] { task = patient.GetAsync("slow"); }).join();
+
+  std::vector<std::chrono::milliseconds> timeouts{400ms, 150ms};
+  std::vector<std::chrono::steady_clock::duration> took(timeouts.size());
+  std::vector<std::thread> hasty;
+  for (std::size_t i = 0; i < timeouts.size(); ++i)
+    hasty.emplace_back([&, i] {
+      HttpClient client;
+      client.SetBaseAddress(server.BaseAddress());
+      client.SetTimeout(timeouts[i]);
+      auto started = std::chrono::steady_clock::now();
+      EXPECT_THROW(client.GetAsync("slow").Result(), TaskCanceledException);
+      took[i] = std::chrono::steady_clock::now() - started;
+    });
+  for (auto& thread : hasty) thread.join();
+  for (std::size_t i = 0; i < timeouts.size(); ++i) {
+    EXPECT_GE(took[i], timeouts[i]) << i;
+    EXPECT_LT(took[i], timeouts[i] + 600ms) << i;
+  }
+  for (auto& task : waiting) EXPECT_EQ(task.Result().Content, "late");
+}
+
 TEST(HttpClient, ARequestCarriesNothingFromTheOneBeforeIt) {
   FakeServer server;
   for (const char* method : {"PUT", "HEAD", "POST", "GET"})

@@ -91,10 +91,15 @@ void CollectHeaderLine(Transfer* transfer, std::string_view line) {
   }
 }
 
-// Anything not plainly an http address is held to https redirects.
+// Anything not plainly an http address is held to https redirects. The address is absolute here, so its
+// scheme is what comes before the first colon; reading only that spares every request a second parse.
 bool IsPlainHttp(std::string_view address) {
-  auto uri = Uri::TryParse(address);
-  return uri && uri->Scheme == "http";
+  auto colon = address.find(':');
+  if (colon != 4) return false;
+  constexpr std::string_view kHttp = "http";
+  for (std::size_t i = 0; i < 4; ++i)
+    if ((address[i] | 0x20) != kHttp[i]) return false;
+  return true;
 }
 
 }  // namespace
