@@ -122,14 +122,17 @@ Task<HttpResponseMessage> CurlHttpHandler::SendAsync(HttpRequestMessage request,
 Task<HttpResponseMessage> CurlHttpHandler::SendNow(HttpRequestMessage request,
                                                    CancellationToken cancellation) {
   std::call_once(lanesOpened_, [this] { OpenLanes(); });
-  // The least busy lane, the first among equals: one caller at a time keeps to the first lane and its
-  // kept-alive connection.
+  // The lane this thread sent on last while it is idle, otherwise the least busy one, the first among
+  // equals. A caller on one thread then keeps to one lane, its kept-alive connection and its handles,
+  // still warm in that core's cache, rather than taking whichever lane another caller just left; one
+  // caller at a time keeps to the first lane.
   thread_local std::size_t tLast = 0;
   Lane* lane = tLast < lanes_.size() ? lanes_[tLast] : lanes_.front();
   if (lane->load.load(std::memory_order_relaxed) != 0) {
     std::size_t best = 0;
-    for (std::size_t i = 0; i < lanes_.size(); ++i)
-      if (lanes_[i]->load.load(std::memory_order_relaxed) < lanes_[best]->load.load(std::memory_order_relaxed))
+    for (std::size_t i = 1; i < lanes_.size(); ++i)
+      if (lanes_[i]->load.load(std::memory_order_relaxed) <
+          lanes_[best]->load.load(std::memory_order_relaxed))
         best = i;
     lane = lanes_[best];
     tLast = best;
