@@ -3,9 +3,11 @@
 
 The window is shown right after its first frame is drawn (a window with nothing drawn within half a
 second is shown anyway), so the moment the window becomes visible is the moment its first frame is
-there. Each run starts the process and asks `xdotool search --onlyvisible` until its window is visible; it is polled every few milliseconds; the floor is bench/glfw_floor --first-frame, a bare GLFW window with the application's
-context hints that clears, swaps and shows. Prints min / median / max of both and their ratio (target:
-within 1.1×). Needs a display (run it under xvfb-run).
+there. Each run starts the process and asks `xdotool search --onlyvisible` every few milliseconds until
+a window of that process (by its process id, so that other instances on the same display are never
+taken for it) is visible; the floor is bench/glfw_floor --first-frame, a bare GLFW window with the
+application's context hints that clears, swaps and shows. Prints min / median / max of both and their
+ratio (target: within 1.1×). Needs a display (run it under xvfb-run).
 
 Usage: bench/first_frame.py --app PATH --floor PATH [--runs 9]
 """
@@ -29,7 +31,8 @@ def shown_after(command, title, env):
         proc = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=errors, env=env)
         try:
             while time.monotonic() - started < 30:
-                found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(proc.pid),
+                                        "--name", f"^{title}$"],
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
                 if found.returncode == 0:
                     return (time.monotonic() - started) * 1000

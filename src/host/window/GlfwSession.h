@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 struct GLFWwindow;
@@ -13,8 +14,13 @@ struct TirsaneHostOptions;
 // it.
 class GlfwSession {
  public:
-  // Refuses, with the sentence the user reads, when there is no display to open a window on.
-  GlfwSession();
+  // How long a display that is set but refuses the connection is asked again: an X server busy with many
+  // programs starting at once turns a connection away for a moment and then takes it.
+  static constexpr std::chrono::milliseconds kDisplayPatience{3000};
+
+  // Refuses, with the sentence the user reads, when there is no display to open a window on, or the one
+  // set did not take the connection within `patience`.
+  explicit GlfwSession(std::chrono::milliseconds patience = kDisplayPatience);
   ~GlfwSession();
   GlfwSession(const GlfwSession&) = delete;
   GlfwSession& operator=(const GlfwSession&) = delete;
