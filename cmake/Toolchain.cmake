@@ -12,8 +12,15 @@ if(QX_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${_qx_launcher})
 endif()
 
-# GNU ld links every executable. lld 14 keeps one entry per start address in .eh_frame_hdr's search
-# table and may keep the empty frame description GCC leaves for a function whose cold part lost all its
-# code, dropping the real one of the cold part laid at the same address: every exception thrown through
+# GNU ld links every optimised executable. lld 14 keeps one entry per start address in .eh_frame_hdr's
+# search table and may keep the empty frame description GCC leaves for a function whose cold part lost all
+# its code, dropping the real one of the cold part laid at the same address: every exception thrown through
 # that part then aborts in the unwinder. The eh_frame_lookup test checks every executable of the build.
-add_link_options(-fuse-ld=bfd)
+# The sanitizer and fuzz builds compile this code unoptimised (GCC) or with clang, neither of which splits
+# a function into a cold part, so lld links them: their executables carry full debug information, which
+# GNU ld takes about three times as long to link.
+if(QX_SANITIZE OR QX_BUILD_FUZZ)
+  add_link_options(-fuse-ld=lld)
+else()
+  add_link_options(-fuse-ld=bfd)
+endif()

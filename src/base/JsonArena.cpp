@@ -1,5 +1,7 @@
 #include "base/JsonArena.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <cstring>
 #include <mutex>
@@ -44,12 +46,35 @@ constexpr std::size_t kThreadBlockLimit = std::size_t{256} << 10;
 
 struct ThreadBlocks {
   void* Blocks[kThreadBlocks] = {};
-  ~ThreadBlocks() {
-    for (void* block : Blocks) ::operator delete(block);
-  }
 };
 
-thread_local ThreadBlocks tBlocks;
+// Freed when their thread ends, through a thread-specific key: a thread_local with a destructor would
+// register it on the thread's first parse, and that registration waits for the dynamic loader's lock,
+// which a library loading meanwhile on another thread holds for milliseconds.
+pthread_key_t ThreadBlocksKey() {
+  static const pthread_key_t key = [] {
+    pthread_key_t made;
+    pthread_key_create(&made, [](void* blocks) {
+      for (void* block : static_cast<ThreadBlocks*>(blocks)->Blocks) ::operator delete(block);
+      delete static_cast<ThreadBlocks*>(blocks);
+    });
+    return made;
+  }();
+  return key;
+}
+
+// This thread's blocks, made on first use; null when there is no room for them.
+ThreadBlocks* ThisThreadsBlocks() noexcept {
+  thread_local ThreadBlocks* blocks = nullptr;
+  if (!blocks) {
+    blocks = new (std::nothrow) ThreadBlocks();
+    if (blocks && pthread_setspecific(ThreadBlocksKey(), blocks) != 0) {
+      delete blocks;
+      blocks = nullptr;
+    }
+  }
+  return blocks;
+}
 
 }  // namespace
 
@@ -100,8 +125,8 @@ std::size_t JsonArena::Reserved() const noexcept {
 // The smallest pooled block that fits without wasting most of itself, or a new one.
 JsonArena::Block* JsonArena::Take(std::size_t capacity) {
   const std::size_t most = std::max(capacity * 4, capacity + (std::size_t{1} << 20));
-  if (kPoolLimit > 0 && capacity <= kThreadBlockLimit) {
-    for (void*& slot : tBlocks.Blocks) {
+  if (ThreadBlocks* mine = kPoolLimit > 0 && capacity <= kThreadBlockLimit ? ThisThreadsBlocks() : nullptr) {
+    for (void*& slot : mine->Blocks) {
       auto* block = static_cast<Block*>(slot);
       if (block && block->Capacity >= capacity && block->Capacity <= most) {
         slot = nullptr;
@@ -134,8 +159,9 @@ JsonArena::Block* JsonArena::Take(std::size_t capacity) {
 }
 
 void JsonArena::Give(Block* block) noexcept {
-  if (kPoolLimit > 0 && block->Capacity <= kThreadBlockLimit) {
-    for (void*& slot : tBlocks.Blocks)
+  if (ThreadBlocks* mine =
+          kPoolLimit > 0 && block->Capacity <= kThreadBlockLimit ? ThisThreadsBlocks() : nullptr) {
+    for (void*& slot : mine->Blocks)
       if (!slot) {
         slot = block;
         return;
