@@ -8,8 +8,8 @@ namespace base {
 
 // The memory of one parsed document: a few large blocks filled front to back and released together, so
 // a document costs a handful of allocations whatever its size and is freed without visiting its values.
-// Released blocks wait in a process-wide pool for the next document, which then writes to pages that are
-// already mapped.
+// Released blocks wait for the next document, which then writes to pages that are already mapped: the
+// last two small ones in the releasing thread's own slots, the rest in a process-wide pool.
 class JsonArena {
  public:
   // An empty arena holding one reference.
