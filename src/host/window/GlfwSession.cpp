@@ -11,21 +11,10 @@
 #include <thread>
 
 #include "base/Exceptions.h"
+#include "base/NumberFormat.h"
 
 namespace host {
 namespace {
-
-// "3 seconds", "1 second" or "0.1 seconds".
-std::string SecondsText(std::chrono::milliseconds span) {
-  const auto ms = span.count();
-  std::string text = std::to_string(ms / 1000);
-  if (ms % 1000) {
-    std::string fraction = std::to_string(1000 + ms % 1000).substr(1);
-    while (fraction.back() == '0') fraction.pop_back();
-    text += "." + fraction;
-  }
-  return text + (ms == 1000 ? " second" : " seconds");
-}
 
 // The socket a local display ":N" (or "unix:N", with any screen after a dot) listens on; none for a
 // display over the network.
@@ -62,7 +51,9 @@ GlfwSession::GlfwSession(std::chrono::milliseconds patience) {
     if (std::chrono::steady_clock::now() + pause > until)
       throw base::InvalidOperationException(
           "The window could not be opened: " + reason + ". The display " + display +
-          " did not take the connection within " + SecondsText(patience) +
+          " did not take the connection within " +
+          base::Format(static_cast<double>(patience.count()) / 1000.0, "0.###") +
+          (patience == std::chrono::seconds(1) ? " second" : " seconds") +
           " (it may not be running, or be too busy); check DISPLAY and try again.");
     std::this_thread::sleep_for(pause);
     pause = std::min(pause * 2, std::chrono::milliseconds(250));
