@@ -23,6 +23,7 @@
 #include "modules/chat/screens/XdgOpenLauncher.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/TextBlock.h"
+#include "tirsane/editor/TextArea.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/UiScene.h"
 

@@ -42,6 +42,7 @@
 #include "support/RelayOverFakeInstall.h"
 #include "support/editions/FixedClock.h"
 #include "tirsane/controls/InfoBar.h"
+#include "tirsane/controls/Label.h"
 #include "tirsane/controls/LookupBox.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/data/DataGrid.h"

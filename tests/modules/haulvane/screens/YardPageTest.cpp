@@ -13,6 +13,7 @@
 #include "tirsane/controls/Card.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/InfoBar.h"
+#include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/theme/Theme.h"
