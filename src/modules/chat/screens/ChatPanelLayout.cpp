@@ -221,7 +221,9 @@ void ChatPanel::Layout() {
   LayoutComposer(b, t, inset);
   LayoutFooter(b, t, inset);
   LayoutOverlays(b, t);
-  tirsane::Panel::Layout();
+  // The transcript was laid out above, at its place: a second pass over its rows would only repeat it.
+  for (const auto& child : Children())
+    if (child != transcript_) child->Layout();
 }
 
 void ChatPanel::LayoutHeader(const Rect& b) {
