@@ -27,30 +27,36 @@ GlfwSession::GlfwSession(std::chrono::milliseconds patience, std::chrono::millis
   const std::string display = set ? set : "";
   const auto until = std::chrono::steady_clock::now() + patience;
   auto pause = std::chrono::milliseconds(10);
+  using Outcome = DisplayProbe::Outcome;
   for (;;) {
+    const std::string waited = " did not take the connection within " + Seconds(patience) +
+                               " (it may not be running, or be too busy); check DISPLAY and try again.";
     // Held open while GLFW opens its own connection, and closed once it has.
     const DisplayProbe probe(display, answerPatience);
-    if (probe.Result() == DisplayProbe::Outcome::Silent)
+    const bool late = std::chrono::steady_clock::now() + pause > until;
+    if (probe.Result() == Outcome::Silent)
       throw base::InvalidOperationException(
           "The window could not be opened: the display " + display +
           " took the connection but did not answer within " + Seconds(answerPatience) +
           " (it may be stopped, or not be an X server); check DISPLAY and try again.");
-    if (glfwInit() == GLFW_TRUE) return;
-    const std::string reason = LastError();
-    // Asked again: a display that answered but did not let GLFW in, and one whose socket is there but
-    // that turned the connection away; a server too busy with programs starting at once does either
-    // for a moment.
-    const bool mayAnswerLater =
-        probe.Result() == DisplayProbe::Outcome::Answered ||
-        (probe.Result() == DisplayProbe::Outcome::Refused && DisplayProbe::SocketFileExists(display));
-    if (!mayAnswerLater)
-      throw base::InvalidOperationException("The window could not be opened: " + reason +
-                                            ". A display is needed (for tests, run under xvfb-run).");
-    if (std::chrono::steady_clock::now() + pause > until)
-      throw base::InvalidOperationException(
-          "The window could not be opened: " + reason + ". The display " + display +
-          " did not take the connection within " + Seconds(patience) +
-          " (it may not be running, or be too busy); check DISPLAY and try again.");
+    // A socket that is there but turned the probe away belongs to a server too busy with programs
+    // starting at once, or one whose queue of connections is full because it has stopped taking them:
+    // Xlib would wait in the queue for good, so GLFW is not let near it until the probe gets in.
+    const bool turnedAway = probe.Result() == Outcome::Refused && DisplayProbe::SocketFileExists(display);
+    if (turnedAway && late)
+      throw base::InvalidOperationException("The window could not be opened: the display " + display +
+                                            waited);
+    if (!turnedAway) {
+      if (glfwInit() == GLFW_TRUE) return;
+      const std::string reason = LastError();
+      // A display that answered but did not let GLFW in is asked again too; nothing serves any other.
+      if (probe.Result() != Outcome::Answered)
+        throw base::InvalidOperationException("The window could not be opened: " + reason +
+                                              ". A display is needed (for tests, run under xvfb-run).");
+      if (late)
+        throw base::InvalidOperationException("The window could not be opened: " + reason + ". The display " +
+                                              display + waited);
+    }
     std::this_thread::sleep_for(pause);
     pause = std::min(pause * 2, std::chrono::milliseconds(250));
   }

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "base/Exceptions.h"
 #include "host/window/UnixSocketPlace.h"
@@ -64,54 +67,84 @@ test::UnixSocketPlace DisplaySocket(int number, test::UnixSocketPlace::Mode mode
   return test::UnixSocketPlace("/tmp/.X11-unix/X" + std::to_string(number), mode);
 }
 
-TEST(GlfwSession, ADisplayThatNeverTakesTheConnectionIsNamedAfterThePatience) {
-  const int number = FreeDisplayNumber();
-  const auto refusing = DisplaySocket(number, test::UnixSocketPlace::Mode::Refuses);
-  DisplayScope scope(":" + std::to_string(number));
-  const auto started = std::chrono::steady_clock::now();
-  try {
-    GlfwSession glfw(200ms);
-    FAIL() << "a session opened on a display nobody serves";
-  } catch (const base::InvalidOperationException& refused) {
-    const std::string display = ":" + std::to_string(number);
-    EXPECT_EQ(refused.Message(), "The window could not be opened: X11: Failed to open display " + display +
-                                     ". The display " + display +
-                                     " did not take the connection within 0.2 seconds (it may not be "
-                                     "running, or be too busy); check DISPLAY and try again.");
-  }
-  // Not before most of the patience has passed; the upper bound only tells a wait that ended from one
-  // that did not, so it stays far above the figure for a loaded machine.
-  const auto took = std::chrono::steady_clock::now() - started;
-  EXPECT_GE(took, 100ms);
-  EXPECT_LT(took, 20s);
-}
-
-TEST(GlfwSession, ADisplayThatTakesTheConnectionAndNeverAnswersIsNamedAfterTheAnswersPatience) {
-  const int number = FreeDisplayNumber();
-  const std::string display = ":" + std::to_string(number);
-  // Listening and never accepting: the connection is taken and nothing answers it.
-  const auto silent = DisplaySocket(number, test::UnixSocketPlace::Mode::Listens);
-  DisplayScope scope(display);
-  // Xlib would wait for the answer for good: the session is made on a thread of its own so that a
-  // wait that does not end fails the test instead of holding it.
+// What a session made with these patiences refused with, and how long it took. Xlib would wait for a
+// display that takes the connection and never answers for good: the session is made on a thread of its
+// own so that a wait that does not end fails the test instead of holding it.
+std::pair<std::string, std::chrono::steady_clock::duration> Refusal(
+    std::chrono::milliseconds patience, std::chrono::milliseconds answerPatience) {
   auto refusal = std::make_shared<std::promise<std::string>>();
-  std::thread([refusal] {
+  std::thread([refusal, patience, answerPatience] {
     try {
-      GlfwSession glfw(200ms, 500ms);
-      refusal->set_value("a session opened on a display that never answered");
+      GlfwSession glfw(patience, answerPatience);
+      refusal->set_value("a session opened on a display nobody serves");
     } catch (const std::exception& refused) {
       refusal->set_value(refused.what());
     }
   }).detach();
+  const auto started = std::chrono::steady_clock::now();
   std::future<std::string> said = refusal->get_future();
   if (said.wait_for(60s) != std::future_status::ready) {
-    ADD_FAILURE() << "the session still waits for a display that never answers";
+    ADD_FAILURE() << "the session still waits for a display that does not answer";
     std::fflush(nullptr);
     std::_Exit(1);
   }
-  EXPECT_EQ(said.get(), "The window could not be opened: the display " + display +
-                            " took the connection but did not answer within 0.5 seconds (it may be stopped, "
-                            "or not be an X server); check DISPLAY and try again.");
+  return {said.get(), std::chrono::steady_clock::now() - started};
+}
+
+// Connects to `path` without waiting until the listener's queue is full, and keeps the connections.
+std::vector<int> FillQueue(const std::string& path) {
+  std::vector<int> queued;
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  path.copy(address.sun_path, sizeof address.sun_path - 1);
+  for (int i = 0; i < 256; ++i) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+      EXPECT_EQ(errno, EAGAIN);
+      close(fd);
+      return queued;
+    }
+    queued.push_back(fd);
+  }
+  ADD_FAILURE() << "the queue of " << path << " never filled";
+  return queued;
+}
+
+TEST(GlfwSession, ADisplayThatDoesNotLetTheWindowInIsNamedAfterThePatience) {
+  using Mode = test::UnixSocketPlace::Mode;
+  const std::string waited =
+      " did not take the connection within 0.2 seconds (it may not be running, or be too busy); check "
+      "DISPLAY and try again.";
+  const struct {
+    const char* Case;
+    Mode Socket;
+    bool FullQueue;
+    std::string Said;  // after "The window could not be opened: the display :N"
+  } cases[] = {
+      {"turns the connection away", Mode::Refuses, false, waited},
+      // A stopped server's queue fills with connections it never takes; Xlib would wait in it for good.
+      {"a queue that is full", Mode::Listens, true, waited},
+      // Taken, and never answered: a stopped server, or something that is not an X server.
+      {"takes the connection and never answers", Mode::Listens, false,
+       " took the connection but did not answer within 0.5 seconds (it may be stopped, or not be an X "
+       "server); check DISPLAY and try again."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    const int number = FreeDisplayNumber();
+    const std::string display = ":" + std::to_string(number);
+    const auto socket = DisplaySocket(number, c.Socket);
+    std::vector<int> queued;
+    if (c.FullQueue) queued = FillQueue(socket.Path());
+    DisplayScope scope(display);
+    const auto [said, took] = Refusal(200ms, 500ms);
+    EXPECT_EQ(said, "The window could not be opened: the display " + display + c.Said);
+    // Not before most of the patience has passed; the upper bound only tells a wait that ended from
+    // one that did not, so it stays far above the figure for a loaded machine.
+    EXPECT_GE(took, 100ms);
+    EXPECT_LT(took, 20s);
+    for (const int fd : queued) close(fd);
+  }
 }
 
 // The server a busy machine is slow to let in: the session asks again until the display takes it.
