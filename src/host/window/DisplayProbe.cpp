@@ -20,8 +20,6 @@
 namespace host {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int kFirstTcpPort = 6000;
 // The highest display number whose TCP port is still a port.
 constexpr int kLastDisplay = 65535 - kFirstTcpPort;
@@ -40,14 +38,15 @@ std::optional<int> DisplayNumber(std::string_view text) {
 }
 
 // Milliseconds left until `until`, for poll: never negative.
-int MillisecondsLeft(Clock::time_point until) {
+int MillisecondsLeft(std::chrono::steady_clock::time_point until) {
   // Rounded up: poll's wait may otherwise end just before the deadline and give up early.
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+  const auto left =
+      std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
   return left > 0 ? static_cast<int>(left) : 0;
 }
 
 // Waits until `fd` is ready for `events` or the deadline passes.
-bool WaitFor(int fd, short events, Clock::time_point until) {
+bool WaitFor(int fd, short events, std::chrono::steady_clock::time_point until) {
   for (;;) {
     pollfd watched{fd, events, 0};
     const int ready = ::poll(&watched, 1, MillisecondsLeft(until));
@@ -57,7 +56,8 @@ bool WaitFor(int fd, short events, Clock::time_point until) {
 }
 
 // A non-blocking socket connected to `address`, or -1 when nothing took the connection in time.
-int Connect(int family, const sockaddr* address, socklen_t length, Clock::time_point until) {
+int Connect(int family, const sockaddr* address, socklen_t length,
+            std::chrono::steady_clock::time_point until) {
   const int fd = ::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd < 0) return -1;
   if (::connect(fd, address, length) == 0) return fd;
@@ -70,7 +70,7 @@ int Connect(int family, const sockaddr* address, socklen_t length, Clock::time_p
   return -1;
 }
 
-int ConnectLocal(const DisplayEndpoint& endpoint, Clock::time_point until) {
+int ConnectLocal(const DisplayEndpoint& endpoint, std::chrono::steady_clock::time_point until) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   const bool abstract = endpoint.Where == DisplayEndpoint::Kind::AbstractSocket;
@@ -82,7 +82,7 @@ int ConnectLocal(const DisplayEndpoint& endpoint, Clock::time_point until) {
   return Connect(AF_UNIX, reinterpret_cast<const sockaddr*>(&address), length, until);
 }
 
-int ConnectTcp(const DisplayEndpoint& endpoint, Clock::time_point until) {
+int ConnectTcp(const DisplayEndpoint& endpoint, std::chrono::steady_clock::time_point until) {
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;
@@ -99,7 +99,8 @@ int ConnectTcp(const DisplayEndpoint& endpoint, Clock::time_point until) {
 
 // Reads exactly `size` bytes (into `into` when given) before the deadline. False when the server fell
 // silent; `closed` tells when it ended the connection instead.
-bool ReadWhole(int fd, std::size_t size, unsigned char* into, Clock::time_point until, bool& closed) {
+bool ReadWhole(int fd, std::size_t size, unsigned char* into, std::chrono::steady_clock::time_point until,
+               bool& closed) {
   std::array<unsigned char, 4096> discard{};
   while (size > 0) {
     if (!WaitFor(fd, POLLIN, until)) return false;
@@ -119,7 +120,7 @@ bool ReadWhole(int fd, std::size_t size, unsigned char* into, Clock::time_point 
 
 // Sends the connection set-up (protocol 11.0 in this machine's byte order, no authorisation) and reads
 // the server's whole answer: the eight bytes that open it, then the length they give in 4-byte words.
-DisplayProbe::Outcome Handshake(int fd, Clock::time_point until) {
+DisplayProbe::Outcome Handshake(int fd, std::chrono::steady_clock::time_point until) {
   const std::array<unsigned char, 12> setup = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   std::size_t sent = 0;
   while (sent < setup.size()) {
@@ -173,7 +174,7 @@ DisplayProbe::DisplayProbe(std::string_view display, std::chrono::milliseconds a
   const auto endpoints = Endpoints(display);
   if (endpoints.empty()) return;
   outcome_ = Outcome::Refused;
-  const auto until = Clock::now() + answerPatience;
+  const auto until = std::chrono::steady_clock::now() + answerPatience;
   for (const DisplayEndpoint& endpoint : endpoints) {
     fd_ = endpoint.Where == DisplayEndpoint::Kind::Tcp ? ConnectTcp(endpoint, until)
                                                        : ConnectLocal(endpoint, until);
