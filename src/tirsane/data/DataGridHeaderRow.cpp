@@ -10,6 +10,7 @@
 #include "tirsane/data/DataGridGeometry.h"
 #include "tirsane/data/detail/TickBox.h"
 #include "tirsane/gfx/Canvas.h"
+#include "tirsane/gfx/DrawRecorder.h"
 #include "tirsane/icons/IconRenderer.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/text/GlyphFallback.h"
@@ -141,6 +142,8 @@ void DataGrid::HeaderRow::DrawColumn(gfx::Canvas& canvas, std::size_t i, const g
     canvas.ClipRect(caption);
     GlyphFallback::Draw(canvas, *shown, anchor, baseline, column.TextAlign, font, paint);
     canvas.Restore();
+  } else if (!column.Header.empty()) {
+    gfx::DrawRecorder::Drop(canvas, column.Header, gfx::Rect::FromLTRB(x0, b.Top, x1, b.Bottom));
   }
   if (funnel) {
     const bool active = grid_->GetFilter(column.Id).has_value();
