@@ -57,11 +57,20 @@ void DrawRecorder::Drop(const Canvas& canvas, std::string_view caption, const Re
                                 impl.Cutting, impl.Scrolled, recorder->CurrentLayer()});
 }
 
+void DrawRecorder::Folded(const Canvas& canvas, std::string_view pane, const Rect& control) {
+  DrawRecorder* recorder = canvas.Recorder();
+  if (!recorder) return;
+  const detail::CanvasImpl& impl = canvas.Impl();
+  const Rect shown = control.IsEmpty() ? Rect{} : canvas.TotalMatrix().MapRect(control.Sorted());
+  recorder->folds_.push_back({std::string(pane), shown, impl.Cutting, impl.Scrolled});
+}
+
 void DrawRecorder::Clear() {
   runs_.clear();
   covers_.clear();
   layers_.clear();
   dropped_.clear();
+  folds_.clear();
   order_ = 0;
   overlaying_ = false;
 }

@@ -48,6 +48,14 @@ class DrawRecorder {
     Rect View;
     int Layer = 0;
   };
+  // A side pane its element folded away for want of room, with the control that brings it back as it
+  // stands (an empty box when there is none).
+  struct Fold {
+    std::string Pane;
+    Rect Control;
+    Rect Clip;
+    Rect View;
+  };
 
   // While any recorder lives, text drawn on a canvas that records nowhere (a picture kept for later
   // frames, a band drawn on another thread) is counted: what the check cannot see is then known.
@@ -67,6 +75,8 @@ class DrawRecorder {
   // A caption its element shows without any of its text (elided to nothing, not even an ellipsis fits),
   // where it would have stood on `canvas`: recorded when the canvas records, so the check can name it.
   static void Drop(const Canvas& canvas, std::string_view caption, const Rect& box);
+  // A pane folded away on `canvas`, `control` being where the control that shows it again is drawn.
+  static void Folded(const Canvas& canvas, std::string_view pane, const Rect& control);
   void Clear();
   // While set, the fills recorded are overlays (Cover::Overlay). Only a badge sets it.
   void SetOverlaying(bool value) { overlaying_ = value; }
@@ -75,6 +85,7 @@ class DrawRecorder {
   const std::vector<Cover>& Covers() const { return covers_; }
   const std::vector<Layer>& Layers() const { return layers_; }
   const std::vector<Dropped>& DroppedCaptions() const { return dropped_; }
+  const std::vector<Fold>& Folds() const { return folds_; }
   int CurrentLayer() const { return static_cast<int>(layers_.size()); }
 
  private:
@@ -82,6 +93,7 @@ class DrawRecorder {
   std::vector<Cover> covers_;
   std::vector<Layer> layers_;
   std::vector<Dropped> dropped_;
+  std::vector<Fold> folds_;
   int order_ = 0;
   bool overlaying_ = false;
 };

@@ -84,6 +84,12 @@ TextCheck::Result TextCheck::Check(const DrawRecorder& recorder, const Rect& win
     if (place.IsEmpty()) continue;
     findings.push_back(fmt::format("elided to nothing \"{}\" box {}", dropped.Text, Box(dropped.Box)));
   }
+  // A pane folded away is reachable only through a control the window shows.
+  for (const auto& fold : recorder.Folds()) {
+    const Rect place = fold.Control.Intersect(fold.View).Intersect(fold.Clip).Intersect(window);
+    if (!place.IsEmpty()) continue;
+    findings.push_back(fmt::format("folded away \"{}\" with no control to show it", fold.Pane));
+  }
   // Sorted by left edge, each run meets only those that start before it ends.
   std::sort(shown.begin(), shown.end(),
             [](const Shown& a, const Shown& b) { return a.Visible.Left < b.Visible.Left; });

@@ -15,7 +15,8 @@ class Typeface;
 // two runs drawn over each other in one layer with no opaque fill drawn between them over the place
 // (runs of the icon typeface count as icons, and two icons over each other are one compound glyph); a
 // layer after the first (a dialog, a popup) that does not lie inside the window; a caption elided to
-// nothing where it shows (recorded as dropped, or drawn as a lone ellipsis).
+// nothing where it shows (recorded as dropped, or drawn as a lone ellipsis); a side pane folded away
+// with no control in view to show it again.
 class TextCheck {
  public:
   struct Result {
