@@ -20,6 +20,7 @@
 #include "tirsane/editor/CodeView.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/CanvasBands.h"
+#include "tirsane/gfx/DrawRecorder.h"
 #include "tirsane/gfx/Image.h"
 #include "tirsane/gfx/Paint.h"
 #include "tirsane/gfx/Surface.h"
@@ -436,12 +437,25 @@ TEST_F(ScreenWalkTest, DrawFindsCutAndOverlappingTextAndAPopupOutsideTheWindow) 
        {"unseen 1 text runs ", "unseen 1 text runs "}},
       {"captions elided to nothing",
        [&](TextFixture& f) {
-         f.Put("Status", Rect::FromXYWH(20, 700, 6, 18));
+         f.Put("Status", Rect::FromXYWH(20, 560, 6, 18));
          f.SetPainter(
-             [&](Canvas& canvas, const Font& font) { canvas.DrawText("\u2026", 300, 716, font, ink); });
+             [&](Canvas& canvas, const Font& font) { canvas.DrawText("\u2026", 300, 576, font, ink); });
        },
-       {"elided to nothing: a lone ellipsis ", "elided to nothing \"Status\" box 20,700,26,718",
-        "elided to nothing: a lone ellipsis ", "elided to nothing \"Status\" box 20,700,26,718"}},
+       {"elided to nothing: a lone ellipsis ", "elided to nothing \"Status\" box 20,560,26,578",
+        "elided to nothing: a lone ellipsis ", "elided to nothing \"Status\" box 20,560,26,578"}},
+      {"panes folded away with and without a control in view",
+       [&](TextFixture& f) {
+         f.SetPainter([&](Canvas& canvas, const Font&) {
+           using tirsane::gfx::DrawRecorder;
+           DrawRecorder::Folded(canvas, "Activities", Rect());
+           DrawRecorder::Folded(canvas, "Inspector", Rect::FromXYWH(20, 20, 28, 28));
+           DrawRecorder::Folded(canvas, "Filters", Rect::FromXYWH(1200, 20, 28, 28));
+         });
+       },
+       // The last control is in the large window only.
+       {"folded away \"Activities\" with no control to show it",
+        "folded away \"Activities\" with no control to show it",
+        "folded away \"Filters\" with no control to show it"}},
   };
   auto small = tirsane::gfx::Surface::Create(ScreenWalk::SmallWidth, ScreenWalk::SmallHeight);
   for (const auto& c : cases) {
