@@ -814,6 +814,7 @@ void Canvas::RecordRun(std::string_view text, const Font& font, const Rect& ink,
   run.Ink = TotalMatrix().MapRect(box);
   run.Clip = impl_->Cutting;
   run.View = impl_->Scrolled;
+  run.Owner = impl_->Recorder->Owner();
   impl_->Recorder->AddRun(std::move(run));
 }
 

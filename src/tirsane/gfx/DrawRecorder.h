@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tirsane/gfx/Rect.h"
@@ -25,6 +26,8 @@ class DrawRecorder {
     // (a scroll view, a grid's body): what a viewport cuts is scrolled out of view, not cut.
     Rect Clip;
     Rect View;
+    // The bounds of the element whose own drawing drew it (unbounded when none was recorded).
+    Rect Owner = Unbounded();
     int Layer = 0;
     int Order = 0;
   };
@@ -81,6 +84,11 @@ class DrawRecorder {
   // While set, the fills recorded are overlays (Cover::Overlay). Only a badge sets it.
   void SetOverlaying(bool value) { overlaying_ = value; }
 
+  // The element drawing from now on, in device pixels; returns the one before.
+  Rect SetOwner(const Rect& owner) { return std::exchange(owner_, owner); }
+  const Rect& Owner() const { return owner_; }
+  static constexpr Rect Unbounded() { return {-1e9f, -1e9f, 1e9f, 1e9f}; }
+
   const std::vector<Run>& Runs() const { return runs_; }
   const std::vector<Cover>& Covers() const { return covers_; }
   const std::vector<Layer>& Layers() const { return layers_; }
@@ -89,6 +97,7 @@ class DrawRecorder {
   int CurrentLayer() const { return static_cast<int>(layers_.size()); }
 
  private:
+  Rect owner_ = Unbounded();
   std::vector<Run> runs_;
   std::vector<Cover> covers_;
   std::vector<Layer> layers_;

@@ -76,6 +76,10 @@ TextCheck::Result TextCheck::Check(const DrawRecorder& recorder, const Rect& win
     const Rect visible = scrolledIn.Intersect(run.Clip);
     if (visible.IsEmpty()) continue;
     shown.push_back({&run, visible});
+    // An element laid out with no width or height says nothing of its room.
+    if (!run.Owner.IsEmpty() && !Holds(run.Owner, visible, SpillTolerance))
+      findings.push_back(fmt::format("spills {} ink {} past its element {}", Quoted(run, icons), Box(run.Ink),
+                                     Box(run.Owner)));
     if (run.Text == Ellipsis)
       findings.push_back(fmt::format("elided to nothing: a lone ellipsis ink {}", Box(run.Ink)));
   }

@@ -12,6 +12,7 @@ class Typeface;
 
 // What a recorded frame shows wrong, one sentence a fault: a text run cut by a clip that is not a
 // viewport over scrolled content (text that fits its box or was shortened with an ellipsis is not cut);
+// a run whose ink passes the bounds of the element that drew it;
 // two runs drawn over each other in one layer with no opaque fill drawn between them over the place
 // (runs of the icon typeface count as icons, and two icons over each other are one compound glyph); a
 // layer after the first (a dialog, a popup) that does not lie inside the window; a caption elided to
@@ -28,6 +29,8 @@ class TextCheck {
   // Ink may pass its clip by this much (a glyph's side bearing) and two runs may touch by it.
   static constexpr float CutTolerance = 1.0f;
   static constexpr float OverlapTolerance = 2.0f;
+  // How far a run's ink may pass the bounds of the element that drew it.
+  static constexpr float SpillTolerance = 2.0f;
   // How far round its ink an icon glyph counts as meeting text.
   static constexpr float IconReach = 1.0f;
 
