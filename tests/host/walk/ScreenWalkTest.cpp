@@ -466,7 +466,8 @@ TEST_F(ScreenWalkTest, DrawFindsCutAndOverlappingTextAndAPopupOutsideTheWindow) 
     Screen screen =
         ScreenWalk::Draw(*app_, nullptr, *surface_, folder_.Path(), "fixture", c.Name, small.get());
     ASSERT_EQ(screen.Error, nullptr) << base::ExceptionMessage(screen.Error);
-    ASSERT_EQ(screen.Findings.size(), c.Findings.size()) << testing::PrintToString(screen.Findings);
+    EXPECT_EQ(screen.Findings.size(), c.Findings.size()) << testing::PrintToString(screen.Findings);
+    if (screen.Findings.size() != c.Findings.size()) continue;
     for (std::size_t i = 0; i < c.Findings.size(); ++i) {
       const std::string size = i < c.Findings.size() / 2 ? "@1280x820  " : "@1024x700  ";
       EXPECT_TRUE(screen.Findings[i].starts_with("fixture / " + c.Name + " " + size + c.Findings[i]))
