@@ -134,8 +134,9 @@ TEST(WorkflowEngine, EndsAWaitingRunWhenCancelled) {
 }
 
 // A start that fans out to 100,000 steps, each leading into one collector, makes a super step of
-// 100,000 deliveries. Cancelled a second in, the run ends within a generous bound; a run that groups
-// its deliveries quadratically, or looks at the token only between super steps, takes tens of seconds.
+// 100,000 deliveries. Cancelled a second in, the run ends well within the bound (tens to hundreds of
+// milliseconds); one that groups its deliveries quadratically, or looks at the token only between
+// super steps, takes some fifteen seconds.
 TEST(WorkflowEngine, EndsAWideFanSoonAfterACancel) {
   constexpr int kFan = 100'000;
   auto start = AppendNode("start"), collect = AppendNode("collect");
@@ -159,7 +160,7 @@ TEST(WorkflowEngine, EndsAWideFanSoonAfterACancel) {
   reader.join();
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
   RecordProperty("cancel_to_end_ms", std::to_string(ms));
-  EXPECT_LT(took, std::chrono::seconds(10)) << ms << " ms";
+  EXPECT_LT(took, std::chrono::seconds(5)) << ms << " ms";
 }
 
 TEST(WorkflowEngine, RefusesGraphsItCannotRun) {
