@@ -6,7 +6,10 @@
 #include "base/Exceptions.h"
 #include "base/JsonException.h"
 #include "base/JsonReader.h"
+#include "base/JsonTooLargeException.h"
 #include "base/Utf16.h"
+#include "base/wire/Context.h"
+#include "base/wire/Kinds.h"
 
 namespace base {
 namespace {
@@ -230,6 +233,34 @@ TEST(JsonReaderTest, RefusesADepthBombWhateverTheLimit) {
                                  "BytePositionInLine: " +
                                  std::to_string(limit) + ".");
     }
+  }
+}
+
+// Every value counts, the root and the containers included, whether it is still waiting for its
+// container to close or already moved into the document; the wire's reads from text keep the limit too.
+TEST(JsonReaderTest, RefusesMoreValuesThanAsked) {
+  struct Case {
+    std::string text;
+    std::size_t most;
+    bool reads;
+  };
+  std::string flat = "[";
+  for (int i = 0; i < 100000; ++i) flat += "0,";
+  flat.back() = ']';
+  const Case cases[] = {
+      {"[1,2,3]", 4, true},    {"[1,2,3]", 3, false},    {"[[1],[2]]", 5, true},
+      {"[[1],[2]]", 4, false}, {R"({"a":{}})", 2, true}, {R"({"a":{},"b":0})", 2, false},
+      {flat, 100001, true},    {flat, 1000, false},      {flat, 0, true},
+  };
+  for (const auto& c : cases) {
+    const std::string label = c.text.substr(0, 20) + " at most " + std::to_string(c.most);
+    if (c.reads) {
+      EXPECT_NO_THROW(JsonReader::Parse(c.text, {.MaxValues = c.most})) << label;
+      continue;
+    }
+    EXPECT_THROW(JsonReader::Parse(c.text, {.MaxValues = c.most}), JsonTooLargeException) << label;
+    const wire::Context context("Limited", {.MaxValues = c.most});
+    EXPECT_THROW(context.Deserialize<JsonValue>(c.text), JsonTooLargeException) << label;
   }
 }
 

@@ -1,4 +1,5 @@
 #include "base/JsonException.h"
+#include "base/JsonTooLargeException.h"
 #include "base/wire/Kind.h"
 
 namespace base::wire {
@@ -7,6 +8,12 @@ void ReadState::Enter() {
   if (++depth_ > options_.MaxDepth)
     Fail("The JSON value is nested deeper than the maximum depth of " + std::to_string(options_.MaxDepth) +
          ".");
+}
+
+void ReadState::FailTooLarge() const {
+  throw JsonTooLargeException("The values read would take more than " +
+                              std::to_string(MaxElementBytes >> 20) +
+                              " MB, the most one read may make. Path: " + Path() + ".");
 }
 
 void ReadState::Fail(const JsonValue& value, std::string_view typeName) const {
