@@ -16,7 +16,6 @@
 #include "base/JsonException.h"
 #include "base/JsonPull.h"
 #include "base/JsonScan.h"
-#include "base/JsonTooLargeException.h"
 #include "base/Utf16.h"
 
 namespace base {
@@ -93,8 +92,9 @@ struct NameSlot {
   std::uint32_t Size;
 };
 [[noreturn]] void ThrowTooManyValues(std::size_t most) {
-  throw JsonTooLargeException("The JSON document holds more than " + std::to_string(most) +
-                              " values, the most this read allows.");
+  throw JsonException(
+      "The JSON document holds more than " + std::to_string(most) + " values, the most this read allows.",
+      JsonException::Kind::TooLarge);
 }
 
 // A stack of plain slots whose push stays inline in the parser's loops: two pointers to compare and one
@@ -112,7 +112,7 @@ class SlotStack {
   std::size_t size() const { return static_cast<std::size_t>(top_ - items_.data()); }
   void resize(std::size_t size) { top_ = items_.data() + size; }  // only ever shrinks
   void clear() { top_ = items_.data(); }
-  // Growing past `most` slots throws JsonTooLargeException; 0 for no limit.
+  // Growing past `most` slots throws JsonException of kind TooLarge; 0 for no limit.
   void SetCeiling(std::size_t most) { ceiling_ = most; }
   // Empties the stack; a thread that once read a huge document does not keep its scratch space.
   void Trim(std::size_t most) {

@@ -31,7 +31,7 @@ struct JsonReaderOptions {
   std::vector<JsonSourceSlice>* Slices = nullptr;
   // Most values (objects, arrays, strings, numbers and literals, the root included) the document may
   // hold; 0 for no limit. Each value costs a node of 16 bytes however short its text, so a bound on
-  // the text alone does not bound the memory. More throws JsonTooLargeException.
+  // the text alone does not bound the memory. More throws JsonException of kind TooLarge.
   std::size_t MaxValues = 0;
 };
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/Exceptions.h"
 #include "base/JsonException.h"
 #include "base/JsonReader.h"
-#include "base/JsonTooLargeException.h"
 #include "base/Utf16.h"
 #include "base/wire/Context.h"
 #include "base/wire/Kinds.h"
@@ -263,9 +263,18 @@ TEST(JsonReaderTest, RefusesMoreValuesThanAsked) {
       EXPECT_NO_THROW(JsonReader::Parse(c.text, {.MaxValues = c.most})) << label;
       continue;
     }
-    EXPECT_THROW(JsonReader::Parse(c.text, {.MaxValues = c.most}), JsonTooLargeException) << label;
+    const auto kind = [](const std::function<void()>& read) {
+      try {
+        read();
+      } catch (const JsonException& failure) {
+        return failure.ErrorKind();
+      }
+      return JsonException::Kind::Invalid;
+    };
+    EXPECT_EQ(kind([&] { JsonReader::Parse(c.text, {.MaxValues = c.most}); }), JsonException::Kind::TooLarge)
+        << label;
     const wire::Context context("Limited", {.MaxValues = c.most});
-    EXPECT_THROW(context.Deserialize<JsonValue>(c.text), JsonTooLargeException) << label;
+    EXPECT_EQ(kind([&] { context.Deserialize<JsonValue>(c.text); }), JsonException::Kind::TooLarge) << label;
   }
 }
 

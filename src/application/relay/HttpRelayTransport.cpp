@@ -4,7 +4,7 @@
 
 #include "application/relay/RelayJson.h"
 #include "application/relay/RelayVersion.h"
-#include "base/JsonTooLargeException.h"
+#include "base/JsonException.h"
 #include "base/NumberFormat.h"
 #include "base/Utf16.h"
 #include "base/http/Uri.h"
@@ -138,13 +138,13 @@ std::optional<RelayFault> HttpRelayTransport::Unreachable(const std::exception_p
                             std::to_string(base::http::MaxResponseHeaderBytes >> 10) + " KB" +
                             ", the most a reply may carry; the call was stopped.",
                         std::nullopt, std::nullopt};
-  } catch (const base::JsonTooLargeException&) {
-    return RelayFault{"failed",
-                      Install(*client_) + " sent a reply of more than " +
-                          std::to_string(RelayJson::MaxReplyValues) +
-                          " values, the most a reply may hold; the call was stopped.",
-                      std::nullopt, std::nullopt};
-  } catch (const base::JsonException&) {
+  } catch (const base::JsonException& unread) {
+    if (unread.ErrorKind() == base::JsonException::Kind::TooLarge)
+      return RelayFault{"failed",
+                        Install(*client_) + " sent a reply of more than " +
+                            std::to_string(RelayJson::MaxReplyValues) +
+                            " values, the most a reply may hold; the call was stopped.",
+                        std::nullopt, std::nullopt};
     return RelayFault{"failed",
                       Install(*client_) + " sent a reply that is not a relay reply; the call was stopped.",
                       std::nullopt, std::nullopt};

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "base/JsonTooLargeException.h"
+#include "base/JsonException.h"
 #include "base/Text.h"
 #include "base/wire/Kind.h"
 
@@ -50,7 +50,8 @@ void RelayClient::ThrowIfFault(const RelayReply& reply, const DeclaredMapper& de
 void RelayClient::ThrowTooLarge(const std::exception_ptr& failure) const {
   try {
     std::rethrow_exception(failure);
-  } catch (const base::JsonTooLargeException&) {
+  } catch (const base::JsonException& unread) {
+    if (unread.ErrorKind() != base::JsonException::Kind::TooLarge) throw;
     throw RelayException(RelayFault{"failed",
                                     transport_->InstallName() +
                                         " sent a reply whose values would take more than " +

@@ -15,7 +15,8 @@ namespace application {
 struct RelayJson {
   // The most values a reply's document may hold. Each costs a node of 16 bytes however short its text
   // ("{}," is three bytes), so the reply's byte limit alone does not bound the memory it takes: about
-  // 128 MB of nodes here; a reply that holds more throws JsonTooLargeException before it takes more.
+  // 128 MB of nodes here; a reply that holds more throws JsonException of kind TooLarge before it
+  // takes more.
   static constexpr std::size_t MaxReplyValues = std::size_t{8} << 20;
 
   static std::string Write(const RelayCall& call);

@@ -12,7 +12,6 @@
 #include "base/JsonPull.h"
 #include "base/JsonReader.h"
 #include "base/JsonSourceMap.h"
-#include "base/JsonTooLargeException.h"
 
 namespace base::wire {
 
@@ -51,8 +50,9 @@ bool Context::TryPull(std::string_view json, const Kind& kind, void* value) cons
     PullState state{reader, read};
     kind.Pull(state, fresh.get());
     reader.End();
-  } catch (const JsonTooLargeException&) {
-    throw;  // the document would be no smaller
+  } catch (const JsonException& failure) {
+    if (failure.ErrorKind() == JsonException::Kind::TooLarge) throw;  // the document would be no smaller
+    return false;
   } catch (const std::bad_alloc&) {
     throw;
   } catch (...) {

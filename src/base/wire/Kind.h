@@ -77,7 +77,7 @@ class ReadState {
 
   // Lists and maps call this for the room their elements take before making it. An element costs its
   // whole size however short its text ("{}" makes a record of hundreds of bytes), so one read makes at
-  // most MaxElementBytes of them, whatever the text holds; past it, JsonTooLargeException.
+  // most MaxElementBytes of them, whatever the text holds; past it, JsonException of kind TooLarge.
   static constexpr std::size_t MaxElementBytes = std::size_t{256} << 20;
   void Charge(std::size_t count, std::size_t elementBytes) {
     if (count > (MaxElementBytes - charged_) / elementBytes) FailTooLarge();

@@ -1,5 +1,4 @@
 #include "base/JsonException.h"
-#include "base/JsonTooLargeException.h"
 #include "base/wire/Kind.h"
 
 namespace base::wire {
@@ -11,9 +10,9 @@ void ReadState::Enter() {
 }
 
 void ReadState::FailTooLarge() const {
-  throw JsonTooLargeException("The values read would take more than " +
-                              std::to_string(MaxElementBytes >> 20) +
-                              " MB, the most one read may make. Path: " + Path() + ".");
+  throw JsonException("The values read would take more than " + std::to_string(MaxElementBytes >> 20) +
+                          " MB, the most one read may make. Path: " + Path() + ".",
+                      JsonException::Kind::TooLarge);
 }
 
 void ReadState::Fail(const JsonValue& value, std::string_view typeName) const {
