@@ -279,7 +279,7 @@ TEST_F(ChatPaneWiring, SendingFromHomeDeliversAndClearsTheAttachments) {
   auto state = Build();
   const auto note = folder_.Path() / "note.txt";
   std::ofstream(note) << "remember this";
-  state->Scene->SetFileDialogs(std::make_shared<FixedPathDialog>(note.string()));
+  state->Shell->Scene()->SetFileDialogs(std::make_shared<FixedPathDialog>(note.string()));
   wiring_test::Render(*state);
   state->HomePage->AttachRequested.Invoke();
   EXPECT_EQ(state->HomeWire->PendingAttachments().size(), 1u);

@@ -123,8 +123,9 @@ inline bool ModuleFramesUntil(ChatCompositionState& s, const std::function<bool(
 inline void Render(ChatCompositionState& s, const std::string& name = {}) {
   auto target = tirsane::gfx::Surface::Create(1280, 820);
   s.Shell->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
-  s.Scene->Render(target->Canvas(), 0.016f);
-  s.Scene->Render(target->Canvas(), 0.016f);
+  tirsane::UiScene& scene = *s.Shell->Scene();
+  scene.Render(target->Canvas(), 0.016f);
+  scene.Render(target->Canvas(), 0.016f);
   if (!name.empty()) target->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/" + name);
 }
 
