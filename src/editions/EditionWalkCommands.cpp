@@ -64,6 +64,19 @@ void AddChat(std::vector<host::WalkCommand>& commands) {
                              {.Text = "the skill's remove button", .Glyph = tirsane::IconGlyph::Trash}}));
 }
 
+// A tabbed or filtered page: each of its other views.
+void AddViews(std::vector<host::WalkCommand>& commands, const std::string& module, const std::string& page,
+              std::initializer_list<const char*> views) {
+  for (const char* view : views) commands.push_back(View(module, page, view, {{.Text = view}}));
+}
+
+void AddModules(std::vector<host::WalkCommand>& commands) {
+  AddViews(commands, "datafactory", "Pipelines", {"Enabled", "Failing", "Paused"});
+  AddViews(commands, "datafactory", "Builder", {"Variables", "Validation"});
+  AddViews(commands, "monitor", "Faults", {"Open", "Acknowledged", "Resolved"});
+  AddViews(commands, "communications", "Reporting", {"This week", "This quarter"});
+}
+
 // The first element below the scene's root of that kind.
 template <class T>
 T* FirstOf(tirsane::UiElement& element) {
@@ -96,6 +109,7 @@ void AddHost(std::vector<host::WalkCommand>& commands) {
 
 std::vector<host::WalkCommand> EditionWalkCommands::Create() {
   std::vector<host::WalkCommand> commands;
+  AddModules(commands);
   AddChat(commands);
   AddHost(commands);
   return commands;
