@@ -87,6 +87,41 @@ TEST(WorkflowsPageTest, NarrowPageHidesThePanesAndNamesTheWorkflowInItsTitle) {
   EXPECT_TRUE(wide.Page->NewWorkflowButton()->Bounds().IsEmpty());
 }
 
+TEST(WorkflowsPageTest, ANarrowPageBringsItsPanesBackOnPanesAndForARun) {
+  PageHarness h(754);
+  auto& page = *h.Page;
+  page.SetGraph(TwoSteps(), "Triage");
+  h.Frame();
+  const Rect panes = page.PanesButton()->Bounds();
+  ASSERT_FALSE(panes.IsEmpty());
+  EXPECT_LE(panes.Right, page.NewWorkflowButton()->Bounds().Left);
+  EXPECT_LE(page.TitleLabel()->Bounds().Right, panes.Left);
+  EXPECT_TRUE(page.RightPane()->Bounds().IsEmpty());
+
+  const auto press = [&](const Rect& at) {
+    h.Scene.PointerMove({at.MidX(), at.MidY()});
+    h.Scene.PointerDown({{at.MidX(), at.MidY()}});
+    h.Scene.PointerUp({{at.MidX(), at.MidY()}});
+    h.Frame();
+  };
+  press(panes);
+  EXPECT_FALSE(page.Library()->Bounds().IsEmpty());
+  EXPECT_FALSE(page.RightPane()->Bounds().IsEmpty());
+  EXPECT_LT(page.Canvas()->Bounds().Width(), 754);
+  h.Save("chat-workflows-narrow-panes.png");
+  press(page.PanesButton()->Bounds());
+  EXPECT_TRUE(page.RightPane()->Bounds().IsEmpty());
+
+  // A run started while they are folded is shown where it can be watched.
+  page.ShowRunTab();
+  h.Frame();
+  EXPECT_FALSE(page.RightPane()->Bounds().IsEmpty());
+  EXPECT_EQ(page.RightPane()->SelectedIndex(), 1);
+
+  PageHarness wide(1200);
+  EXPECT_TRUE(wide.Page->PanesButton()->Bounds().IsEmpty());
+}
+
 TEST(WorkflowsPageTest, PaneWidthsFollowThePageAndTheSplitters) {
   PageHarness at760(760);
   EXPECT_NEAR(at760.Page->Library()->Bounds().Width(), 136.8f, 1e-3);
