@@ -39,8 +39,10 @@ void AddChat(std::vector<host::WalkCommand>& commands) {
                              // The library's row; the page header and the inspector show the name too.
                              {.Text = WalkWorkflow, .Context = true, .Index = 1},
                              {.Text = "Rename"}}));
+  // The tab, not the footer's Run button, which the pane draws after it.
   for (const char* tab : {"Run", "Events"})
-    commands.push_back(View("chat", "Workflows", tab, {{.Text = WalkWorkflow, .Index = 1}, {.Text = tab}}));
+    commands.push_back(
+        View("chat", "Workflows", tab, {{.Text = WalkWorkflow, .Index = 1}, {.Text = tab, .Index = 0}}));
   commands.push_back(Dialog("chat", "Workflows", "Delete",
                             {{.Text = WalkWorkflow, .Context = true, .Index = 1}, {.Text = "Delete"}}));
   commands.push_back(Dialog("chat", "Runs", "Schedule a run", {{.Text = "Schedule a run"}}));
