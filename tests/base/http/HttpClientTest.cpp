@@ -330,7 +330,7 @@ TEST(HttpClient, RequestsOnEveryLaneLeaveThePoolMostOfItsThreads) {
   for (int i = 0; i < 64; ++i) calls.push_back(client.GetAsync("slow"));
   // Time for the waiting threads to take their places.
   std::this_thread::sleep_for(100ms);
-  const int wanted = ThreadPool::ThreadCount() / 2;
+  const int wanted = ThreadPool::StartNowLimit() / 2;
   std::atomic<int> started = 0, finished = 0;
   auto begin = std::chrono::steady_clock::now();
   for (int i = 0; i < wanted; ++i)
