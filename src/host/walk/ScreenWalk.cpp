@@ -399,7 +399,7 @@ base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOp
 
     std::vector<HaulvaneApp::LoadFailure> loads = app->LoadFailures();
     std::string report = Report(screens, loads);
-    base::Files::WriteAllTextAtomic(out / ReportFileName, report);
+    base::Files::WriteAllTextAtomic(out / ReportFileName, report, base::Files::Access::AsBefore);
     std::fwrite(report.data(), 1, report.size(), stdout);
     std::fflush(stdout);
     for (const auto& screen : screens) {
