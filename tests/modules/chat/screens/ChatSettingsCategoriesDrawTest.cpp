@@ -15,16 +15,13 @@ namespace {
 using settings_test::SettingsPageScene;
 
 // Every category as the admin shell sizes the page in the large and the small window: no text cut,
-// overlapping, elided to nothing, run past its control or folded away with no way back. Appearance is
-// not yet among them: its preview still cuts its last line in the large window, and in the small one
-// its first rows share a short box that scrolls inside the page.
+// overlapping, elided to nothing, run past its control or folded away with no way back.
 TEST(ChatSettingsCategoriesDraw, EveryCategoryDrawsCleanAtBothWindowSizes) {
   struct Size {
     int Width, Height;
   };
   for (const Size size : {Size{1011, 746}, Size{755, 626}}) {
     for (const auto& row : ChatSettingsPage::Categories()) {
-      if (row.Category == ChatSettingsCategory::Appearance) continue;
       auto page = std::make_shared<ChatSettingsPage>();
       SettingsPageScene scene(page, size.Width, size.Height);
       // The texts the chat composition shows on a fresh profile.

@@ -23,6 +23,7 @@
 #include "tirsane/data/TreeNode.h"
 #include "tirsane/data/TreeView.h"
 #include "tirsane/layout/ScrollView.h"
+#include "tirsane/layout/StackPanel.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
 
@@ -205,16 +206,49 @@ TEST(ChatAppearanceSettings, ThePreviewColumnAndTheBehaviourBlockNeedRoom) {
   EXPECT_GE(page->Appearance().PreviewCard()->Bounds().Height(), 260);
   EXPECT_FALSE(page->Appearance().ReduceMotion()->Bounds().IsEmpty());
 
+  // Too short for the block beside the rows or under the preview: it follows the rows and scrolls with
+  // them, never clipped and never out of reach.
+  const auto inColumn = [&] {
+    for (const auto& element : page->Appearance().BehaviourChildren())
+      if (!element->Parent() || element->Parent()->Parent() != page->Appearance().Stack().get()) return false;
+    return true;
+  };
   LaySettings(*page, 1100, 420);
-  for (const auto& element : page->Appearance().BehaviourChildren()) EXPECT_TRUE(element->Bounds().IsEmpty());
+  EXPECT_TRUE(inColumn());
+  LaySettings(*page, 1300, 1000);
+  EXPECT_FALSE(inColumn());
+  EXPECT_EQ(page->Appearance().ReduceMotion()->Parent(), page->ContentPanel().get());
 
-  // Without the preview column the behaviour block sits under the scrolling column. The page starts on
-  // the first preset segment until its host fills it; the host picks the one the sliders match.
+  // Without the preview column and without room under the rows, the whole category scrolls as one: the
+  // block is reached by scrolling and works there. The page starts on the first preset segment until
+  // its host fills it; the host picks the one the sliders match.
   page->Appearance().Presets()->SetSelectedIndex(1);
+  Counter changed;
+  page->AppearanceChanged.Subscribe(changed.Handler());
   SettingsPageScene scene(page, 900, 800);
   EXPECT_TRUE(page->Appearance().PreviewCard()->Bounds().IsEmpty());
-  EXPECT_GT(page->Appearance().ReduceMotion()->Bounds().Top, page->Appearance().Scroll()->Bounds().Bottom);
+  EXPECT_TRUE(inColumn());
+  auto& scroll = *page->Appearance().Scroll();
+  EXPECT_GT(scroll.MaxOffset(), 0);
+  scroll.ScrollIntoView(page->Appearance().ReduceMotion()->Bounds());
+  scene.Frame();
+  const auto& toggle = page->Appearance().ReduceMotion()->Bounds();
+  EXPECT_GE(toggle.Top, scroll.Bounds().Top);
+  EXPECT_LE(toggle.Bottom, scroll.Bounds().Bottom + 1);  // the offset is whole pixels
+  scene.Press(*page->Appearance().ReduceMotion());
+  EXPECT_TRUE(page->Appearance().ReduceMotion()->IsOn());
+  EXPECT_EQ(changed.Count, 1);
+  EXPECT_EQ(scene.Findings(), std::vector<std::string>{});
   scene.Save("chat-settings-appearance-narrow.png");
+
+  // Another category and back: the block leaves with the category and returns to its place.
+  page->SetSelectedCategory(ChatSettingsCategory::Composer);
+  scene.Frame();
+  EXPECT_EQ(page->Appearance().Scroll()->Parent(), nullptr);
+  EXPECT_NE(page->Appearance().ReduceMotion()->Parent(), page->ContentPanel().get());
+  page->SetSelectedCategory(ChatSettingsCategory::Appearance);
+  scene.Frame();
+  EXPECT_TRUE(inColumn());
 }
 
 TEST(ChatComposerSettings, SendKeyChipsAndColumns) {

@@ -92,6 +92,11 @@ void DensitySliderRow::Layout() {
   tirsane::Panel::Layout();
 }
 
+void BehaviourRow::Layout() {
+  layout_(Bounds());
+  tirsane::Panel::Layout();
+}
+
 ChatAppearanceSettings::ChatAppearanceSettings(ChatSettingsPage& page) : page_(page) {
   theme_ = Segments({"Dark", "Light", "System"}, 0);
   fontScale_ = RangeSlider(0.8f, 1.6f, 1.08f);
@@ -134,6 +139,8 @@ ChatAppearanceSettings::ChatAppearanceSettings(ChatSettingsPage& page) : page_(p
   scroll_ = std::make_shared<tirsane::ScrollView>();
   scroll_->SetContentInsetRight(16);
   scroll_->SetContent(stack_);
+  behaviourRow_ = std::make_shared<BehaviourRow>(
+      [this](const Rect& b) { LayoutBehaviour(b.Left, b.Top, b.Width(), b.Bottom); });
 }
 
 ChatAppearanceSettings::~ChatAppearanceSettings() = default;
@@ -270,12 +277,39 @@ std::vector<std::shared_ptr<tirsane::UiElement>> ChatAppearanceSettings::Behavio
           activityHint_, motionLabel_,    reduceMotion_,  motionHint_};
 }
 
+float ChatAppearanceSettings::StackHeight(float scrollWidth) {
+  if (behaviourRow_->Parent() == stack_.get()) stack_->RemoveChild(behaviourRow_.get());
+  auto& panel = *page_.ContentPanel();
+  for (const auto& element : BehaviourChildren())
+    if (element->Parent() != &panel) panel.AddChild(element);
+  const Rect& b = stack_->Bounds();
+  tirsane::UiElement::Place(*stack_, Rect::FromXYWH(b.Left, b.Top, std::max(0.0f, scrollWidth), 0));
+  stack_->Layout();
+  return stack_->Bounds().Height();
+}
+
+void ChatAppearanceSettings::FoldIntoColumn(float scrollWidth) {
+  const float width = std::max(0.0f, scrollWidth);
+  HintHeight(*activityHint_, width);
+  HintHeight(*motionHint_, width);
+  behaviourRow_->SetBounds(Rect::FromXYWH(0, 0, 0, FoldedBehaviourHeight()));
+  for (const auto& element : BehaviourChildren())
+    if (element->Parent() != behaviourRow_.get()) behaviourRow_->AddChild(element);
+  if (behaviourRow_->Parent() != stack_.get()) stack_->AddChild(behaviourRow_);
+  // Measured again with the block, so that the scroll view reaches its end.
+  const Rect& b = stack_->Bounds();
+  tirsane::UiElement::Place(*stack_, Rect::FromXYWH(b.Left, b.Top, width, 0));
+  stack_->Layout();
+}
+
 void ChatAppearanceSettings::Layout(float x, float y, float contentWidth, float bottom) {
   const float limit = std::max(y, bottom - 28);
   const float preview = std::min(560.0f, std::max(0.0f, contentWidth * 0.44f));
   const bool withPreview = contentWidth - preview - 24 >= 380;
   const float column = withPreview ? std::max(0.0f, contentWidth - preview - 24) : contentWidth;
+  const float scrollWidth = column - scroll_->ContentInsetRight();
   const float blockWidth = withPreview ? preview : column;
+  const float rows = StackHeight(scrollWidth);
   HintHeight(*activityHint_, blockWidth);
   HintHeight(*motionHint_, blockWidth);
 
@@ -283,18 +317,36 @@ void ChatAppearanceSettings::Layout(float x, float y, float contentWidth, float 
     tirsane::UiElement::Place(*previewLabel_, Rect());
     tirsane::UiElement::Place(*previewCard_, Rect());
     const float blockTop = std::max(y, limit - FoldedBehaviourHeight());
-    tirsane::UiElement::Place(*scroll_, Rect::FromXYWH(x, y, column, std::max(0.0f, blockTop - y - 16)));
-    LayoutBehaviour(x, blockTop, column, limit);
+    if (rows <= blockTop - y - 16) {
+      tirsane::UiElement::Place(*scroll_, Rect::FromXYWH(x, y, column, std::max(0.0f, blockTop - y - 16)));
+      LayoutBehaviour(x, blockTop, column, limit);
+      return;
+    }
+    // Under the rows the block would leave them a box too short to read.
+    FoldIntoColumn(scrollWidth);
+    tirsane::UiElement::Place(*scroll_, Rect::FromXYWH(x, y, column, std::max(0.0f, limit - y)));
     return;
   }
   tirsane::UiElement::Place(*scroll_, Rect::FromXYWH(x, y, column, std::max(0.0f, limit - y)));
   const float px = x + column + 24;
   tirsane::UiElement::Place(*previewLabel_, Rect::FromXYWH(px, y + 4, preview, 16));
   const float cardTop = y + 28;
+  // The card is sized from the preview as it wraps at the card's width.
+  tirsane::UiElement::Place(*preview_,
+                            Rect::FromXYWH(px + 18, cardTop + 18, std::max(0.0f, preview - 36), 0));
+  preview_->Layout();
+  const float wanted = preview_->ContentHeightForTest() + 36;
   const float room = std::max(0.0f, limit - cardTop - FoldedBehaviourHeight() - 22);
-  const float cardHeight = std::clamp(preview_->ContentHeightForTest() + 36, 260.0f, std::max(260.0f, room));
+  if (std::max(260.0f, wanted) <= room) {
+    const float cardHeight = std::max(260.0f, wanted);
+    tirsane::UiElement::Place(*previewCard_, Rect::FromXYWH(px, cardTop, preview, cardHeight));
+    LayoutBehaviour(px, cardTop + cardHeight + 22, preview, limit);
+    return;
+  }
+  // Under the preview the block would cut its last lines: it follows the rows instead.
+  FoldIntoColumn(scrollWidth);
+  const float cardHeight = std::clamp(wanted, 260.0f, std::max(260.0f, limit - cardTop));
   tirsane::UiElement::Place(*previewCard_, Rect::FromXYWH(px, cardTop, preview, cardHeight));
-  LayoutBehaviour(px, cardTop + cardHeight + 22, preview, limit);
 }
 
 void ChatAppearanceSettings::LayoutBehaviour(float x, float y, float width, float bottom) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,17 @@ class DensitySliderRow : public tirsane::Panel {
   std::shared_ptr<tirsane::Label> name_;
   std::shared_ptr<tirsane::Slider> slider_;
   std::shared_ptr<tirsane::Label> readout_;
+};
+
+// Holds the behaviour block as one row of the scrolling column, when the page has no room for it beside
+// the rows; the owner lays the block out in the row's bounds.
+class BehaviourRow : public tirsane::Panel {
+ public:
+  explicit BehaviourRow(std::function<void(const tirsane::gfx::Rect&)> layout) : layout_(std::move(layout)) {}
+  void Layout() override;
+
+ private:
+  std::function<void(const tirsane::gfx::Rect&)> layout_;
 };
 
 // The Appearance category of the settings page: theme, font scale, reading width and transcript
@@ -84,6 +96,10 @@ class ChatAppearanceSettings {
   void OnSliderMoved();
   void OnPresetChosen(int index);
   void LayoutBehaviour(float x, float y, float width, float bottom);
+  // The rows' height as they wrap at the scroll view's width, the behaviour block back beside them.
+  float StackHeight(float scrollWidth);
+  // The behaviour block follows the rows in the scrolling column, so the category scrolls as one.
+  void FoldIntoColumn(float scrollWidth);
 
   ChatSettingsPage& page_;
   std::optional<ChatDensity> customDensity_;
@@ -112,6 +128,7 @@ class ChatAppearanceSettings {
   std::shared_ptr<tirsane::TextBlock> motionHint_;
   std::shared_ptr<tirsane::StackPanel> stack_;
   std::shared_ptr<tirsane::ScrollView> scroll_;
+  std::shared_ptr<BehaviourRow> behaviourRow_;
 };
 
 }  // namespace modules::chat
