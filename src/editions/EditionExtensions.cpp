@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "editions/EditionWalkCommands.h"
 #include "editions/FaultCaptureHook.h"
 #include "editions/MarkupFormLoader.h"
 #include "editions/MarkupSettingsLayout.h"
@@ -13,6 +14,7 @@ host::HostExtensions EditionExtensions::Create() {
   extensions.FormLoader = std::make_shared<MarkupFormLoader>();
   extensions.SettingsLayout = MarkupSettingsLayout::Factory();
   extensions.AfterCompositions = &FaultCaptureHook::Run;
+  extensions.WalkCommands = EditionWalkCommands::Create();
   return extensions;
 }
 

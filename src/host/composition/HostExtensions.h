@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "host/composition/CompositionContext.h"
 #include "host/composition/HaulvaneAppManifest.h"
 #include "host/settings/ISettingsLayout.h"
+#include "host/walk/WalkCommand.h"
 
 namespace base {
 class ServiceCollection;
@@ -29,6 +31,8 @@ struct HostExtensions {
   // Runs once, after every composition of the manifest registered (where the fault capture joins);
   // none adds nothing.
   AfterCompositionsHook AfterCompositions;
+  // What the screen walk opens on the modules' pages and the host's surfaces; none draws first views only.
+  std::vector<WalkCommand> WalkCommands;
 };
 
 }  // namespace host

@@ -16,7 +16,9 @@
 #include "host/composition/IPendingWorkSource.h"
 #include "host/home/HomeShell.h"
 #include "host/root/HaulvaneAppComposition.h"
+#include "host/shell/AppBarWiring.h"
 #include "host/shell/HaulvaneHostShell.h"
+#include "host/walk/ScreenPress.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/DrawRecorder.h"
 #include "tirsane/gfx/Image.h"
@@ -24,6 +26,7 @@
 #include "tirsane/gfx/TextCheck.h"
 #include "tirsane/icons/IconFont.h"
 #include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/scene/UiElement.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/ModuleShell.h"
 #include "tirsane/shell/NavigationView.h"
@@ -75,6 +78,16 @@ void CloseDialogsAbove(tirsane::UiScene* scene, std::size_t keep) {
 
 std::size_t DialogCount(const tirsane::UiScene* scene) {
   return scene ? scene->Dialogs().size() : 0;
+}
+
+// What a command opened goes, menus first, and the page is shown afresh for the next one.
+void CloseOpened(tirsane::UiScene* scene, std::size_t keep) {
+  if (scene) scene->CloseAllPopups();
+  CloseDialogsAbove(scene, keep);
+}
+
+std::string CommandPage(const WalkCommand& command) {
+  return command.Page + ": " + command.Name;
 }
 
 // Renders one frame on `surface` with its drawing recorded, and adds what the check finds in it, each
@@ -247,7 +260,8 @@ base::Task<> ScreenWalk::WaitSettledAsync(HaulvaneApp& app, std::shared_ptr<IPen
 
 base::Task<std::vector<ScreenWalk::Screen>> ScreenWalk::WalkModulesAsync(
     HaulvaneApp& app, std::vector<std::shared_ptr<IHostedModule>> modules, ModuleShower show,
-    tirsane::gfx::Surface& surface, std::filesystem::path directory, tirsane::gfx::Surface* small) {
+    tirsane::gfx::Surface& surface, std::filesystem::path directory, tirsane::gfx::Surface* small,
+    std::vector<WalkCommand> commands) {
   std::vector<Screen> screens;
   tirsane::FrameDispatcher* dispatcher = app.Dispatcher().get();
   tirsane::UiScene* scene = app.Scene().get();
@@ -272,6 +286,14 @@ base::Task<std::vector<ScreenWalk::Screen>> ScreenWalk::WalkModulesAsync(
     co_await shownIdle;
     screens.push_back(Draw(app, dispatcher, surface, directory, key, "(landing)", small));
     CloseDialogsAbove(scene, dialogs);
+    for (const auto& command : commands) {
+      if (command.Module != key || command.Page != "(landing)") continue;
+      base::Task<Screen> pressing = PressAsync(app, module, command, surface, directory, small);
+      Screen pressed = co_await pressing;
+      screens.push_back(std::move(pressed));
+      CloseOpened(scene, dialogs);
+      show(key);
+    }
 
     std::shared_ptr<tirsane::ModuleShell> shell;
     std::vector<std::string> captions;
@@ -298,12 +320,75 @@ base::Task<std::vector<ScreenWalk::Screen>> ScreenWalk::WalkModulesAsync(
         base::Task<> selectedIdle = WaitForModuleAsync(app, module, &surface);
         co_await selectedIdle;
         screens.push_back(Draw(app, dispatcher, surface, directory, key, caption, small));
+        for (const auto& command : commands) {
+          if (command.Module != key || command.Page != caption) continue;
+          CloseOpened(scene, dialogs);
+          base::Task<Screen> pressing = PressAsync(app, module, command, surface, directory, small);
+          Screen pressed = co_await pressing;
+          screens.push_back(std::move(pressed));
+          CloseOpened(scene, dialogs);
+          // The next command starts from the page's first view again.
+          shell->SelectDestination(caption);
+          base::Task<> reset = WaitForModuleAsync(app, module, &surface);
+          co_await reset;
+        }
       }
       CloseDialogsAbove(scene, dialogs);
       if (auto source = std::dynamic_pointer_cast<IPendingWorkSource>(module)) source->AfterScreenDrawn();
     }
   }
+  const std::size_t dialogs = DialogCount(scene);
+  for (const auto& command : commands) {
+    if (command.Module != WalkCommand::HostKey) continue;
+    base::Task<Screen> pressing = PressAsync(app, nullptr, command, surface, directory, small);
+    Screen pressed = co_await pressing;
+    screens.push_back(std::move(pressed));
+    CloseOpened(scene, dialogs);
+  }
   co_return screens;
+}
+
+base::Task<ScreenWalk::Screen> ScreenWalk::PressAsync(HaulvaneApp& app, std::shared_ptr<IHostedModule> module,
+                                                      const WalkCommand& command,
+                                                      tirsane::gfx::Surface& surface,
+                                                      std::filesystem::path directory,
+                                                      tirsane::gfx::Surface* small) {
+  const std::string page = CommandPage(command);
+  tirsane::UiScene* scene = app.Scene().get();
+  const auto failed = [&](const std::string& sentence) {
+    return Screen{command.Module, page, std::make_exception_ptr(base::InvalidOperationException(sentence)), 0,
+                  0};
+  };
+  if (!scene) co_return failed("the application has no scene to press on");
+  std::size_t before = DialogCount(scene);
+  for (const auto& press : command.Presses) {
+    before = DialogCount(scene);
+    if (press.Target || press.Glyph || !press.Text.empty()) {
+      std::optional<tirsane::gfx::Point> at;
+      try {
+        if (press.Target) {
+          if (const tirsane::UiElement* target = press.Target(*scene)) at = ScreenPress::Middle(*target);
+        } else {
+          at = press.Glyph ? ScreenPress::FindGlyph(*scene, *press.Glyph, press.Index)
+                           : ScreenPress::Find(*scene, surface, press.Text, press.Index);
+        }
+      } catch (...) {
+        co_return Screen{command.Module, page, std::current_exception(), 0, 0};
+      }
+      if (!at)
+        co_return failed("'" + press.Text + "' is not on " + command.Module + " / " + command.Page +
+                         " to be pressed");
+      ScreenPress::Press(*scene, *at, press.Context);
+    }
+    if (press.Key) scene->KeyDown({*press.Key});
+    if (!press.Typed.empty()) ScreenPress::Type(*scene, press.Typed);
+    base::Task<> settled = module ? WaitForModuleAsync(app, module, &surface) : WaitIdleAsync(app, {});
+    co_await settled;
+  }
+  if (command.OpensDialog && DialogCount(scene) <= before)
+    co_return failed("pressing '" + command.Presses.back().Text + "' on " + command.Module + " / " +
+                     command.Page + " opened no dialog");
+  co_return Draw(app, app.Dispatcher().get(), surface, directory, command.Module, page, small);
 }
 
 std::string ScreenWalk::Report(std::span<const Screen> screens,
@@ -374,6 +459,7 @@ base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOp
   const std::filesystem::path out(directory);
   std::filesystem::create_directories(out);
 
+  std::vector<WalkCommand> commands = extensions.WalkCommands;
   base::Task<std::shared_ptr<HaulvaneApp>> composing = HaulvaneAppComposition::BuildAsync(
       manifest, options, nullptr, nullptr, std::move(relay), std::move(extensions));
   std::shared_ptr<HaulvaneApp> app = co_await composing;
@@ -382,6 +468,9 @@ base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOp
   int result = 0;
   std::exception_ptr failure;
   try {
+    // The bar as the window opens it on an isolated profile: nobody signed in, the company profile
+    // answered.
+    AppBarWiring::Attach(app, AppBarSignIn{manifest.Edition == HaulvaneEdition::Admin}, options);
     app->Resize(Width, Height);
 
     base::Task<> loaded = WaitIdleAsync(*app, app->Pending()->WhenIdleAsync());
@@ -394,7 +483,7 @@ base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOp
     auto shell = std::dynamic_pointer_cast<HaulvaneHostShell>(app->Shell());
     ModuleShower show = [shell](const std::string& key) { return shell && shell->Show(key); };
     base::Task<std::vector<Screen>> walking =
-        WalkModulesAsync(*app, app->Modules(), show, *surface, out, small.get());
+        WalkModulesAsync(*app, app->Modules(), show, *surface, out, small.get(), std::move(commands));
     std::vector<Screen> screens = co_await walking;
 
     std::vector<HaulvaneApp::LoadFailure> loads = app->LoadFailures();

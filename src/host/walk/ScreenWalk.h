@@ -15,6 +15,7 @@
 #include "host/composition/HostExtensions.h"
 #include "host/composition/IHostedModule.h"
 #include "host/launch/HaulvaneAppOptions.h"
+#include "host/walk/WalkCommand.h"
 
 namespace application {
 class PendingWork;
@@ -73,7 +74,7 @@ class ScreenWalk {
   // The whole walk, on the thread that composes (run it through HostThread::Run): 0 when every screen
   // drew, 1 when any failed. Composition failures propagate and leave no report.
   // A given relay is the application's data source (tests walk over a scripted install); none composes
-  // the profile's own.
+  // the profile's own. The extensions' walk commands are pressed on their pages.
   static base::Task<int> RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOptions options,
                                   std::string directory, HostExtensions extensions = {},
                                   std::shared_ptr<application::RelayClient> relay = nullptr);
@@ -88,12 +89,23 @@ class ScreenWalk {
   // be shown or whose rail cannot be read gets one failed screen and the walk moves on. Before each
   // drawing the walk waits until the module is idle (WaitForModuleAsync), and after it closes every
   // dialog the selection opened, so no page draws under another's scrim. `app` and the surfaces must
-  // outlive the task; with a small surface every screen is drawn on it too (see Draw).
+  // outlive the task; with a small surface every screen is drawn on it too (see Draw). After a page's
+  // own screen, each of `commands` that starts from it is pressed and drawn as a screen of its own (see
+  // PressAsync); the host's come after the last module.
   static base::Task<std::vector<Screen>> WalkModulesAsync(HaulvaneApp& app,
                                                           std::vector<std::shared_ptr<IHostedModule>> modules,
                                                           ModuleShower show, tirsane::gfx::Surface& surface,
                                                           std::filesystem::path directory,
-                                                          tirsane::gfx::Surface* small = nullptr);
+                                                          tirsane::gfx::Surface* small = nullptr,
+                                                          std::vector<WalkCommand> commands = {});
+
+  // Presses the command's texts in turn, waiting for the module (none: the application) after each, and
+  // draws what they opened as "<Page>: <Name>". A text that does not show, or a last press that should
+  // open a dialog and opens none, fails the screen with a sentence saying which. Leaves what it opened
+  // for the caller to close.
+  static base::Task<Screen> PressAsync(HaulvaneApp& app, std::shared_ptr<IHostedModule> module,
+                                       const WalkCommand& command, tirsane::gfx::Surface& surface,
+                                       std::filesystem::path directory, tirsane::gfx::Surface* small);
 
   // Drains the application's frame dispatcher every 5 milliseconds until `idle` has completed (a null
   // task counts as completed), then once more; its faults are not examined.

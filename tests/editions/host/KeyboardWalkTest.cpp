@@ -11,6 +11,10 @@
 #include "host/composition/HaulvaneApp.h"
 #include "host/shell/HaulvaneHostShell.h"
 #include "support/editions/AdminEdition.h"
+#include "tirsane/controls/ListBox.h"
+#include "tirsane/data/DataGrid.h"
+#include "tirsane/data/ListView.h"
+#include "tirsane/data/TreeView.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiElement.h"
@@ -144,9 +148,16 @@ class KeyboardWalkTest : public ::testing::Test {
   // The stop answers a key: Enter or Space for what clicks, the caret and list keys for the rest. Lists
   // and text boxes are focusable whatever they hold; an empty list has no key to answer.
   static bool Reacts(tirsane::UiElement& stop) {
-    if (stop.DrawsOwnFocus()) return true;
     for (Key key : {Key::Home, Key::End, Key::Left, Key::Up, Key::Enter, Key::Space})
       if (stop.OnKeyDown({key})) return true;
+    return IsEmptyList(stop);
+  }
+
+  static bool IsEmptyList(const tirsane::UiElement& stop) {
+    if (const auto* list = dynamic_cast<const tirsane::ListBox*>(&stop)) return list->Items().empty();
+    if (const auto* list = dynamic_cast<const tirsane::ListView*>(&stop)) return list->Items().empty();
+    if (const auto* grid = dynamic_cast<const tirsane::DataGrid*>(&stop)) return grid->ShownRowCount() == 0;
+    if (const auto* tree = dynamic_cast<const tirsane::TreeView*>(&stop)) return tree->Nodes().empty();
     return false;
   }
 

@@ -354,17 +354,19 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
   // The handlers hold the state: it lives as long as the module's elements do.
   s.Rail->SelectionChanged().Subscribe([state](std::int32_t index) { state->Route(index); });
 
-  s.Scene = std::make_shared<tirsane::UiScene>();
-  s.Scene->SetRoot(s.Shell);
-  s.Scene->SetDispatcher(s.Dispatcher);
-  s.Scene->SetOnDispatchError([](std::exception_ptr error) {
+  // The window's scene where the chat runs on its own; hosted, the host's scene draws the shell and every
+  // dialog goes to the scene of the element that asks for it.
+  auto scene = std::make_shared<tirsane::UiScene>();
+  scene->SetRoot(s.Shell);
+  scene->SetDispatcher(s.Dispatcher);
+  scene->SetOnDispatchError([](std::exception_ptr error) {
     ChatConsole::WriteLine("tirsane-chat: a queued continuation failed " + FailureText(error));
   });
   ChatSkillsWiring::AttachDialogs(state);
   s.RefreshSettingsPage();
 
   ChatWorkflowsWiring::Attach(state);
-  s.Scene->SetAcceleratorHandler([workbench = s.Workbench, raw = &s](const tirsane::KeyEvent& e) {
+  scene->SetAcceleratorHandler([workbench = s.Workbench, raw = &s](const tirsane::KeyEvent& e) {
     if (!e.IsShortcut()) return false;
     // Undo and redo belong to the workflow designer while its page is shown.
     if (e.Key == tirsane::Key::Z && raw->Shell->CurrentPage() == raw->Shell->WorkflowsHost())
@@ -377,7 +379,7 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
   s.Shell->ShowPage(s.Shell->HomeHost());
   s.Rail->SetSelectedIndex(s.RailIndex("Home"));
 
-  ChatApp app{.Scene = s.Scene,
+  ChatApp app{.Scene = scene,
               .Shell = s.Shell,
               .Work = s.Work,
               .DataDir = s.ChatDir,

@@ -170,8 +170,6 @@ struct ChatCompositionState {
   std::function<void()> RefreshAgentsPage;
   std::function<void(std::optional<std::string>)> OpenAgentSchedule;
 
-  std::shared_ptr<tirsane::UiScene> Scene;
-
   // "light" is the light theme; anything else is dark, "system" too: this build reads no desktop
   // appearance.
   static std::shared_ptr<tirsane::ThemeData> ResolveTheme(const std::optional<std::string>& theme);

@@ -132,8 +132,9 @@ base::Task<> ChatRunsWiring::RetryAndRefreshAsync(State state, std::string runId
   auto retrying = schedules->RetryAsync(std::move(runId));
   const RetryResult result = co_await std::move(retrying);
   OnRenderThread(*state, weak, [result](const auto& held) {
-    if (!result.Started && result.Refusal && held->Scene)
-      tirsane::MessageBox::Show(*held->Scene, "Retry", *result.Refusal);
+    tirsane::UiScene* scene = held->Shell->Scene();
+    if (!result.Started && result.Refusal && scene)
+      tirsane::MessageBox::Show(*scene, "Retry", *result.Refusal);
     RefreshRunsPage(held);
   });
 }

@@ -65,7 +65,8 @@ void ChatSkillsWiring::Refresh(ChatCompositionState& state) {
 
 void ChatSkillsWiring::RequestDelete(const std::shared_ptr<ChatCompositionState>& state,
                                      const SkillEntry& entry) {
-  if (!entry.FolderPath || !state->Scene) return;
+  tirsane::UiScene* scene = state->SettingsPage->Scene();
+  if (!entry.FolderPath || !scene) return;
   auto text = std::make_shared<tirsane::TextBlock>();
   text->SetText(SkillService::RemovalMessage(entry));
   text->SetFontSize(12);
@@ -90,11 +91,12 @@ void ChatSkillsWiring::RequestDelete(const std::shared_ptr<ChatCompositionState>
     Refresh(*s);
   });
   dialog->Buttons() = {cancel, remove};
-  state->Scene->ShowDialog(dialog);
+  scene->ShowDialog(dialog);
 }
 
 void ChatSkillsWiring::RequestNew(const std::shared_ptr<ChatCompositionState>& state) {
-  if (!state->Scene) return;
+  tirsane::UiScene* scene = state->SettingsPage->Scene();
+  if (!scene) return;
   auto body = std::make_shared<SkillNewDialogBody>();
   body->SetNameProblem([](const std::string& name) { return SkillFrontmatter::ValidateName(name); });
   auto dialog = std::make_shared<tirsane::Dialog>();
@@ -114,7 +116,8 @@ void ChatSkillsWiring::RequestNew(const std::shared_ptr<ChatCompositionState>& s
     raw->Close();
     const SkillCreation created = s->Skills->Create(name, description);
     if (created.Error) {
-      tirsane::MessageBox::Show(*s->Scene, "Couldn't create the skill", *created.Error, {}, {"OK"});
+      if (tirsane::UiScene* shown = s->SettingsPage->Scene())
+        tirsane::MessageBox::Show(*shown, "Couldn't create the skill", *created.Error, {}, {"OK"});
       return;
     }
     Refresh(*s);
@@ -125,7 +128,7 @@ void ChatSkillsWiring::RequestNew(const std::shared_ptr<ChatCompositionState>& s
     }
   });
   dialog->Buttons() = {cancel, create};
-  state->Scene->ShowDialog(dialog);
+  scene->ShowDialog(dialog);
 }
 
 }  // namespace modules::chat

@@ -505,7 +505,8 @@ base::Task<> ChatWorkflowsWiring::CreateWorkflowAsync(std::shared_ptr<ChatCompos
 }
 
 void ChatWorkflowsWiring::ShowNewWorkflowDialog(const WorkflowsState& state) {
-  if (!state->Scene) return;
+  tirsane::UiScene* scene = state->WorkflowsPage->Scene();
+  if (!scene) return;
   auto body = std::make_shared<WorkflowNewDialogBody>();
   auto dialog = std::make_shared<tirsane::Dialog>();
   dialog->SetTitle("New workflow");
@@ -523,12 +524,13 @@ void ChatWorkflowsWiring::ShowNewWorkflowDialog(const WorkflowsState& state) {
     if (auto held = weak.lock()) held->Work->Track(CreateWorkflowAsync(held, name, fromSample));
   });
   dialog->Buttons() = {cancel, create};
-  state->Scene->ShowDialog(dialog);
+  scene->ShowDialog(dialog);
 }
 
 void ChatWorkflowsWiring::ShowRenameWorkflowDialog(const WorkflowsState& state,
                                                    const std::string& workflowId) {
-  if (!state->Scene) return;
+  tirsane::UiScene* scene = state->WorkflowsPage->Scene();
+  if (!scene) return;
   const auto stored = StoredWorkflows(*state);
   const auto found =
       std::find_if(stored.begin(), stored.end(), [&](const auto& w) { return w.Id == workflowId; });
@@ -552,7 +554,7 @@ void ChatWorkflowsWiring::ShowRenameWorkflowDialog(const WorkflowsState& state,
     if (auto held = weak.lock()) held->Work->Track(RenameWorkflowAsync(held, workflowId, name));
   });
   dialog->Buttons() = {cancel, rename};
-  state->Scene->ShowDialog(dialog);
+  scene->ShowDialog(dialog);
 }
 
 std::string ChatWorkflowsWiring::DeleteMessage(int runs, const std::vector<std::string>& referencingNames) {
@@ -575,7 +577,8 @@ std::string ChatWorkflowsWiring::DeleteMessage(int runs, const std::vector<std::
 
 void ChatWorkflowsWiring::ShowDeleteWorkflowDialog(const WorkflowsState& state,
                                                    const std::string& workflowId) {
-  if (!state->Scene) return;
+  tirsane::UiScene* scene = state->WorkflowsPage->Scene();
+  if (!scene) return;
   const auto stored = StoredWorkflows(*state);
   const auto found =
       std::find_if(stored.begin(), stored.end(), [&](const auto& w) { return w.Id == workflowId; });
@@ -608,7 +611,7 @@ void ChatWorkflowsWiring::ShowDeleteWorkflowDialog(const WorkflowsState& state,
     if (auto held = weak.lock()) held->Work->Track(DeleteWorkflowAsync(held, workflowId));
   });
   dialog->Buttons() = {cancel, remove};
-  state->Scene->ShowDialog(dialog);
+  scene->ShowDialog(dialog);
 }
 
 }  // namespace modules::chat

@@ -321,8 +321,8 @@ TEST_F(ChatPaneWiring, SendingFromHomeDeliversAndClearsTheAttachments) {
   auto state = Build();
   const auto note = folder_.Path() / "note.txt";
   std::ofstream(note) << "remember this";
-  state->Scene->SetFileDialogs(std::make_shared<FixedPathDialog>(note.string()));
-  wiring_test::Render(*state);
+  host_.app.Scene->SetFileDialogs(std::make_shared<FixedPathDialog>(note.string()));
+  wiring_test::Render(*state, *host_.app.Scene);
   state->HomePage->AttachRequested.Invoke();
   EXPECT_EQ(state->HomeWire->PendingAttachments().size(), 1u);
   EXPECT_EQ(state->HomePage->AddButton()->Text(), "Add \u00b7 1");
@@ -368,7 +368,7 @@ TEST(ChatFolderRows, RemovingTheMiddleFolderKeepsTheOthersWriteFlags) {
 
 TEST_F(ChatPaneWiring, ANewProjectOffersNeitherDeleteNorSchedule) {
   auto state = Build();
-  wiring_test::Render(*state);
+  wiring_test::Render(*state, *host_.app.Scene);
   auto created = ChatProjectsWiring::OpenProject(state, std::nullopt);
   ASSERT_TRUE(created);
   EXPECT_EQ(created->Title(), "New project");
@@ -386,10 +386,10 @@ TEST_F(ChatPaneWiring, ANewProjectOffersNeitherDeleteNorSchedule) {
   project.Folders = base::wire::MakeList(std::vector<LinkedFolder>{docs});
   state->Store->SaveProjectAsync(project, {}).GetResult();
   ChatProjectsWiring::ShowProjects(state);
-  wiring_test::Render(*state, "chat-projects-page.png");
+  wiring_test::Render(*state, *host_.app.Scene, "chat-projects-page.png");
   auto existing = ChatProjectsWiring::OpenProject(state, "p1");
   ASSERT_TRUE(existing);
-  wiring_test::Render(*state, "chat-project-dialog.png");
+  wiring_test::Render(*state, *host_.app.Scene, "chat-project-dialog.png");
   EXPECT_EQ(existing->Title(), "Project \u2014 Harbour");
   EXPECT_EQ(Texts(existing->LeftButtons()), (std::vector<std::string>{"Delete project", "Schedule\u2026"}));
 }

@@ -23,6 +23,7 @@
 #include "tirsane/data/TreeNode.h"
 #include "tirsane/data/TreeView.h"
 #include "tirsane/layout/ScrollView.h"
+#include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
@@ -65,7 +66,7 @@ TEST(ChatSettingsPage, TheCategoryColumnNarrowsAndThenTakesTheWholePage) {
     auto page = std::make_shared<ChatSettingsPage>();
     LaySettings(*page, row.Width);
     SCOPED_TRACE(row.Width);
-    EXPECT_EQ(Holds(*page, *page->ContentPanel()), row.Content);
+    EXPECT_EQ(tirsane::UiScene::IsInSubtree(page.get(), page->ContentPanel().get()), row.Content);
     EXPECT_FLOAT_EQ(page->CategoryList()->Bounds().Right, row.Column - 8);
     EXPECT_FLOAT_EQ(page->Search()->Bounds().Width(), row.Column - 24);
   }

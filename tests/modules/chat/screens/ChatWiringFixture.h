@@ -118,13 +118,13 @@ inline bool ModuleFramesUntil(ChatCompositionState& s, const std::function<bool(
   return false;
 }
 
-// Draws one frame of the module's scene at 1280 by 820, which puts its elements into the scene; with a
-// name, the frame is kept as a PNG of the test output.
-inline void Render(ChatCompositionState& s, const std::string& name = {}) {
+// Draws one frame of the module's scene (the window's, where the chat runs on its own) at 1280 by 820,
+// which puts its elements into the scene; with a name, the frame is kept as a PNG of the test output.
+inline void Render(ChatCompositionState& s, tirsane::UiScene& scene, const std::string& name = {}) {
   auto target = tirsane::gfx::Surface::Create(1280, 820);
   s.Shell->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
-  s.Scene->Render(target->Canvas(), 0.016f);
-  s.Scene->Render(target->Canvas(), 0.016f);
+  scene.Render(target->Canvas(), 0.016f);
+  scene.Render(target->Canvas(), 0.016f);
   if (!name.empty()) target->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/" + name);
 }
 

@@ -82,6 +82,7 @@ const std::string& ChatSettingsPage::LabelOf(ChatSettingsCategory category) {
 ChatSettingsPage::ChatSettingsPage()
     : categoryColumn_(std::make_shared<tirsane::Panel>()),
       contentPanel_(std::make_shared<tirsane::Panel>()),
+      contentScroll_(std::make_shared<tirsane::ScrollView>()),
       search_(std::make_shared<tirsane::SearchBox>()),
       categoryList_(std::make_shared<tirsane::TreeView>()),
       settingsCrumb_(CrumbLabel("Settings ›", false)),
@@ -92,7 +93,8 @@ ChatSettingsPage::ChatSettingsPage()
   SetColumnSpacing(0);
   SetRowSpacing(0);
   Add(categoryColumn_, 0, 0);
-  Add(contentPanel_, 0, 1);
+  contentScroll_->SetContent(contentPanel_);
+  Add(contentScroll_, 0, 1);
 
   search_->SetPlaceholder("Search settings");
   categoryList_->SetRowHeight(32);
@@ -304,7 +306,8 @@ float ChatSettingsPage::ArrangeCaption(tirsane::TextBlock& caption, float x, flo
 
 void ChatSettingsPage::Layout() {
   const Rect padded = PaddedBounds();
-  const float left = padded.Left, top = padded.Top, right = padded.Right, bottom = padded.Bottom;
+  const float left = padded.Left, right = padded.Right, bottom = padded.Bottom;
+  float top = padded.Top;
   const float width = right - left;
   const auto& colors = tirsane::Theme::Current()->Colors;
   settingsCrumb_->SetColor(colors.TextMuted);
@@ -324,10 +327,10 @@ void ChatSettingsPage::Layout() {
   }
   if (content) {
     SetColumns({tirsane::GridLength{column, tirsane::GridUnitType::Pixel}, tirsane::GridLength::Star(1)});
-    if (contentPanel_->Parent() != this) Add(contentPanel_, 0, 1);
+    if (contentScroll_->Parent() != this) Add(contentScroll_, 0, 1);
   } else {
     SetColumns({tirsane::GridLength::Star(1), tirsane::GridLength{0, tirsane::GridUnitType::Pixel}});
-    if (contentPanel_->Parent() == this) RemoveChild(contentPanel_.get());
+    if (contentScroll_->Parent() == this) RemoveChild(contentScroll_.get());
   }
   const float contentColumn = content ? std::max(0.0f, width - column) : 0;
 
@@ -336,6 +339,11 @@ void ChatSettingsPage::Layout() {
                                        std::max(top + 58, bottom - 8)));
 
   if (content) {
+    // The categories are placed where the scrolled column shows them; the column learns their extent
+    // below, once they are.
+    const float scrolled = static_cast<float>(contentScroll_->ScrollOffset());
+    const float pageTop = top;
+    top -= scrolled;
     const float x = left + column + 28;
     const float contentWidth = std::max(0.0f, contentColumn - 56);
     Place(*settingsCrumb_, Rect::FromXYWH(x, top + 20, 70, 20));
@@ -373,6 +381,11 @@ void ChatSettingsPage::Layout() {
           advanced_->LayoutAdvanced(x, y, contentWidth);
         break;
     }
+    float extent = bottom - pageTop;
+    for (const auto& child : contentPanel_->Children())
+      if (child->IsVisible() && !child->Bounds().IsEmpty())
+        extent = std::max(extent, child->Bounds().Bottom + 16 - top);
+    Place(*contentPanel_, Rect::FromXYWH(left + column, top, contentColumn, extent));
   }
   tirsane::Grid::Layout();
 }

@@ -14,6 +14,7 @@
 #include "tirsane/layout/Grid.h"
 
 namespace tirsane {
+class ScrollView;
 class Button;
 class CheckBox;
 class Label;
@@ -155,6 +156,8 @@ class ChatSettingsPage : public tirsane::Grid {
 
   std::shared_ptr<tirsane::Panel> categoryColumn_;
   std::shared_ptr<tirsane::Panel> contentPanel_;
+  // The content column scrolls where a category is taller than the page (the small window).
+  std::shared_ptr<tirsane::ScrollView> contentScroll_;
   std::shared_ptr<tirsane::SearchBox> search_;
   std::shared_ptr<tirsane::TreeView> categoryList_;
   std::shared_ptr<tirsane::Label> settingsCrumb_;

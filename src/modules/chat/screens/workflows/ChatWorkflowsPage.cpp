@@ -60,6 +60,7 @@ ChatWorkflowsPage::ChatWorkflowsPage()
       save_(std::make_shared<tirsane::Button>()),
       fit_(std::make_shared<tirsane::Button>()),
       newWorkflow_(std::make_shared<tirsane::Button>()),
+      panes_(std::make_shared<tirsane::Button>()),
       zoom_(HeaderLabel("", 11)),
       canvas_(std::make_shared<WorkflowCanvas>()),
       library_(std::make_shared<WorkflowLibraryPanel>()),
@@ -76,6 +77,10 @@ ChatWorkflowsPage::ChatWorkflowsPage()
   newWorkflow_->SetText("New workflow");
   newWorkflow_->SetGlyph(tirsane::IconGlyph::Plus);
   newWorkflow_->SetVariant(tirsane::ButtonVariant::Secondary);
+  // A narrow page folds the panes away; without them a run could be neither watched nor approved.
+  panes_->SetText("Panes");
+  panes_->SetGlyph(tirsane::IconGlyph::List);
+  panes_->SetVariant(tirsane::ButtonVariant::Subtle);
   rightPane_->Tabs().push_back(std::make_shared<tirsane::TabItem>("Properties", inspector_));
   rightPane_->Tabs().push_back(std::make_shared<tirsane::TabItem>("Run", runPane_));
   rightPane_->Tabs().push_back(std::make_shared<tirsane::TabItem>("Events", eventsPane_));
@@ -90,13 +95,17 @@ ChatWorkflowsPage::ChatWorkflowsPage()
     Layout();
   });
   for (const auto& child : std::vector<std::shared_ptr<tirsane::UiElement>>{
-           title_, name_, status_, save_, fit_, newWorkflow_, zoom_, library_, canvas_, rightPane_, footer_,
-           leftSplitter_, rightSplitter_})
+           title_, name_, status_, save_, fit_, newWorkflow_, panes_, zoom_, library_, canvas_, rightPane_,
+           footer_, leftSplitter_, rightSplitter_})
     AddChild(child);
 
   save_->Clicked.Subscribe([this] { SaveWorkflowRequested.Invoke(); });
   fit_->Clicked.Subscribe([this] { canvas_->FitToView(FitMargin); });
   newWorkflow_->Clicked.Subscribe([this] { NewWorkflowRequested.Invoke(); });
+  panes_->Clicked.Subscribe([this] {
+    panesOpened_ = !panesOpened_;
+    Layout();
+  });
   footer_->RunRequested.Subscribe([this] {
     ShowRunTab();
     RunRequested.Invoke();
@@ -176,6 +185,7 @@ void ChatWorkflowsPage::SetValidation(std::vector<WorkflowIssue> issues) {
 
 void ChatWorkflowsPage::ShowRunTab() {
   rightPane_->SetSelectedIndex(1);
+  panesOpened_ = true;
   Layout();
 }
 
@@ -209,11 +219,15 @@ void ChatWorkflowsPage::Layout() {
   const float nw = narrow ? std::min(NewWorkflowWidth, std::max(0.0f, C - z - f - s - 24)) : 0;
   const float newRight = saveRight - s - 8;
   Place(*newWorkflow_, nw > 0 ? Rect{newRight - nw, y0, newRight, y0 + 26} : Rect{});
+  const float pw = narrow ? std::min(PanesWidth, std::max(0.0f, C - z - f - s - nw - 32)) : 0;
+  const float panesRight = newRight - (nw > 0 ? nw + 8 : 0);
+  Place(*panes_, pw > 0 ? Rect{panesRight - pw, y0, panesRight, y0 + 26} : Rect{});
   title_->SetText(narrow && !name_->Text().empty() ? "Workflows \u203a " + name_->Text() : "Workflows");
-  Place(*title_,
-        Rect::FromXYWH(
-            x0, y0, narrow ? std::max(0.0f, C - s - f - z - 24 - (nw > 0 ? nw + 8 : 0)) : std::min(160.0f, C),
-            26));
+  Place(*title_, Rect::FromXYWH(x0, y0,
+                                narrow ? std::max(0.0f, C - s - f - z - 24 - (nw > 0 ? nw + 8 : 0) -
+                                                            (pw > 0 ? pw + 8 : 0))
+                                       : std::min(160.0f, C),
+                                26));
   if (narrow) {
     Place(*name_, Rect{});
     Place(*status_, Rect{});
@@ -226,7 +240,7 @@ void ChatWorkflowsPage::Layout() {
 
   const float top = b.Top + HeaderBottom;
   float a = 0, r = 0;
-  if (!narrow) {
+  if (!narrow || panesOpened_) {
     a = librarySized_ ? std::clamp(libraryWidth_, 160.0f, std::max(160.0f, W - lastRightWidth_ - 320))
                       : std::min(180.0f, 0.18f * W);
     r = rightSized_ ? std::clamp(rightWidth_, 240.0f, std::max(240.0f, W - a - 320))

@@ -47,6 +47,7 @@ class ChatWorkflowsPage : public tirsane::Panel {
 
   static constexpr float NarrowBelow = 760;
   static constexpr float NewWorkflowWidth = 132;
+  static constexpr float PanesWidth = 88;
 
   ChatWorkflowsPage();
 
@@ -78,6 +79,9 @@ class ChatWorkflowsPage : public tirsane::Panel {
   const std::shared_ptr<tirsane::Button>& SaveButton() const { return save_; }
   // Shown while the library is folded away.
   const std::shared_ptr<tirsane::Button>& NewWorkflowButton() const { return newWorkflow_; }
+  // Shown on a narrow page: brings the library and the properties, run and events back, and folds
+  // them away again.
+  const std::shared_ptr<tirsane::Button>& PanesButton() const { return panes_; }
   const std::shared_ptr<PaneSplitter>& LeftSplitter() const { return leftSplitter_; }
   const std::shared_ptr<PaneSplitter>& RightSplitter() const { return rightSplitter_; }
 
@@ -101,6 +105,9 @@ class ChatWorkflowsPage : public tirsane::Panel {
   std::shared_ptr<tirsane::Button> save_;
   std::shared_ptr<tirsane::Button> fit_;
   std::shared_ptr<tirsane::Button> newWorkflow_;
+  std::shared_ptr<tirsane::Button> panes_;
+  // On a narrow page, whether the panes are shown anyway (the Panes button, or a run to watch).
+  bool panesOpened_ = false;
   std::shared_ptr<tirsane::Label> zoom_;
   std::shared_ptr<WorkflowCanvas> canvas_;
   std::shared_ptr<WorkflowLibraryPanel> library_;

@@ -84,7 +84,7 @@ std::pair<std::string, bool> WorkflowNewDialogBody::Choice() const {
 }
 
 float WorkflowNewDialogBody::PreferredHeight() const {
-  return path_->Text().empty() ? 172 : 194;
+  return std::max(path_->Text().empty() ? 172.0f : 194.0f, laidOutHeight_);
 }
 
 std::string WorkflowNewDialogBody::PathFor(std::string_view name) {
@@ -130,7 +130,9 @@ void WorkflowNewDialogBody::Layout() {
   Place(*blank_, Rect::FromXYWH(radioX, y + 10, w - 20, 20));
   Place(*blankHint_, Rect::FromXYWH(hintX, y + 30, hintW, std::max(18.0f, h1)));
   const float second = y + firstHeight + 10;
-  Place(*sampleCard_, Rect::FromXYWH(x, second, w, std::max(72.0f, h2 + 40)));
+  const float secondHeight = std::max(72.0f, h2 + 40);
+  Place(*sampleCard_, Rect::FromXYWH(x, second, w, secondHeight));
+  laidOutHeight_ = second + secondHeight - b.Top;
   Place(*sample_, Rect::FromXYWH(radioX, second + 10, w - 20, 20));
   Place(*sampleHint_, Rect::FromXYWH(hintX, second + 30, hintW, std::max(32.0f, h2)));
   tirsane::Panel::Layout();

@@ -26,6 +26,8 @@ class WorkflowNewDialogBody : public tirsane::Panel, public tirsane::IDialogCont
 
   // The trimmed name, and whether the sample is chosen.
   std::pair<std::string, bool> Choice() const;
+  // 194 while the path shows, else 172; taller once laid out at a width where the hints wrap further,
+  // so the second card never runs under the dialog's buttons.
   float PreferredHeight() const override;
   // Letters, digits and spaces of the name in upper camel case: "Workflows/<Name>.workflow.json".
   static std::string PathFor(std::string_view name);
@@ -48,6 +50,8 @@ class WorkflowNewDialogBody : public tirsane::Panel, public tirsane::IDialogCont
   std::shared_ptr<tirsane::TextBlock> blankHint_;
   std::shared_ptr<tirsane::RadioButton> sample_;
   std::shared_ptr<tirsane::TextBlock> sampleHint_;
+  // From the top of the body to the bottom of the second card, at the last layout.
+  float laidOutHeight_ = 0;
 };
 
 }  // namespace modules::chat

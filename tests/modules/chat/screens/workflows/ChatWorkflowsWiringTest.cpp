@@ -180,7 +180,7 @@ TEST_F(ChatWorkflowsWiringTest, DrawsTheSampleOnTheWorkflowsPage) {
   auto state = Build();
   Create(*state, "Triage a bug report", true);
   state->Shell->ShowPage(state->Shell->WorkflowsHost());
-  wiring_test::Render(*state, "chat-workflows-sample.png");
+  wiring_test::Render(*state, *host_.app.Scene, "chat-workflows-sample.png");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +85,41 @@ TEST(WorkflowsPageTest, NarrowPageHidesThePanesAndNamesTheWorkflowInItsTitle) {
   EXPECT_EQ(asked, 1);
   PageHarness wide(1200);
   EXPECT_TRUE(wide.Page->NewWorkflowButton()->Bounds().IsEmpty());
+}
+
+TEST(WorkflowsPageTest, ANarrowPageBringsItsPanesBackOnPanesAndForARun) {
+  PageHarness h(754);
+  auto& page = *h.Page;
+  page.SetGraph(TwoSteps(), "Triage");
+  h.Frame();
+  const Rect panes = page.PanesButton()->Bounds();
+  ASSERT_FALSE(panes.IsEmpty());
+  EXPECT_LE(panes.Right, page.NewWorkflowButton()->Bounds().Left);
+  EXPECT_LE(page.TitleLabel()->Bounds().Right, panes.Left);
+  EXPECT_TRUE(page.RightPane()->Bounds().IsEmpty());
+
+  const auto press = [&](const Rect& at) {
+    h.Scene.PointerMove({at.MidX(), at.MidY()});
+    h.Scene.PointerDown({{at.MidX(), at.MidY()}});
+    h.Scene.PointerUp({{at.MidX(), at.MidY()}});
+    h.Frame();
+  };
+  press(panes);
+  EXPECT_FALSE(page.Library()->Bounds().IsEmpty());
+  EXPECT_FALSE(page.RightPane()->Bounds().IsEmpty());
+  EXPECT_LT(page.Canvas()->Bounds().Width(), 754);
+  h.Save("chat-workflows-narrow-panes.png");
+  press(page.PanesButton()->Bounds());
+  EXPECT_TRUE(page.RightPane()->Bounds().IsEmpty());
+
+  // A run started while they are folded is shown where it can be watched.
+  page.ShowRunTab();
+  h.Frame();
+  EXPECT_FALSE(page.RightPane()->Bounds().IsEmpty());
+  EXPECT_EQ(page.RightPane()->SelectedIndex(), 1);
+
+  PageHarness wide(1200);
+  EXPECT_TRUE(wide.Page->PanesButton()->Bounds().IsEmpty());
 }
 
 TEST(WorkflowsPageTest, PaneWidthsFollowThePageAndTheSplitters) {
@@ -256,13 +292,19 @@ TEST(WorkflowNewDialogTest, PathForNamesTheFile) {
 
 TEST(WorkflowNewDialogTest, PreviewHeightAndChoiceFollowTheControls) {
   WorkflowNewDialogBody body;
+  EXPECT_FLOAT_EQ(body.PreferredHeight(), 172);
   body.SetBounds(Rect::FromXYWH(0, 0, 440, 200));
   body.NameBox()->SetText("   ");
   EXPECT_EQ(body.PathLabel()->Text(), "");
-  EXPECT_FLOAT_EQ(body.PreferredHeight(), 172);
+  // The sample's hint wraps at this width: the body asks for room down to the second card's bottom.
+  const auto cardsBottom = [&] { return body.Children()[1]->Bounds().Bottom - body.Bounds().Top; };
+  const float bare = body.PreferredHeight();
+  EXPECT_GE(bare, 172);
+  EXPECT_GE(bare, cardsBottom());
   body.NameBox()->SetText("  Bug triage ");
   EXPECT_EQ(body.PathLabel()->Text(), "Workflows/BugTriage.workflow.json will be created");
-  EXPECT_FLOAT_EQ(body.PreferredHeight(), 194);
+  EXPECT_FLOAT_EQ(body.PreferredHeight(), std::max(194.0f, bare + 22));
+  EXPECT_GE(body.PreferredHeight(), cardsBottom());
   EXPECT_EQ(body.Choice(), std::make_pair(std::string("Bug triage"), false));
   body.SampleChoice()->SetIsChecked(true);
   EXPECT_EQ(body.Choice(), std::make_pair(std::string("Bug triage"), true));
