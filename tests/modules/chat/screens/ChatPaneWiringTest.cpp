@@ -175,7 +175,7 @@ TEST_F(ChatPaneWiring, TheChatsListNamesChatsThatCannotBeOpened) {
                            (sessions / "torn.json").string() +
                            " could not be read: it is damaged or not a chat file.");
   ASSERT_TRUE(state->Shell->SelectDestination("Chats"));
-  wiring_test::Render(*state, "chat-list-unreadable-sessions.png");
+  wiring_test::Render(*state, *host_.app.Scene, "chat-list-unreadable-sessions.png");
 
   // With no readable chat left, the sentence stands alone, without the invitation of an empty list.
   state->Store->DeleteSessionAsync("ok", {}).GetResult();
