@@ -73,7 +73,7 @@ fs::path LocalChatCache::FileOf(const char* folder, const NullableText& id) cons
 }
 
 template <class R>
-std::vector<R> LocalChatCache::ReadFolder(const char* folder) const {
+std::vector<R> LocalChatCache::ReadFolder(const char* folder, std::vector<fs::path>* unreadable) const {
   std::vector<R> records;
   std::error_code error;
   fs::directory_iterator entries(root_ / folder, error);
@@ -81,7 +81,10 @@ std::vector<R> LocalChatCache::ReadFolder(const char* folder) const {
   for (const fs::directory_entry& entry : entries) {
     const fs::path& path = entry.path();
     if (path.extension() != ".json" || entry.is_directory(error)) continue;
-    if (std::optional<R> record = LocalChatFile::Read<R>(path)) records.push_back(std::move(*record));
+    bool failed = false;
+    if (std::optional<R> record = LocalChatFile::Read<R>(path, &failed))
+      records.push_back(std::move(*record));
+    if (failed && unreadable) unreadable->push_back(path);
   }
   return records;
 }
@@ -139,7 +142,13 @@ void LocalChatCache::Delete(const char* folder, const char* kind, const std::str
 }
 
 base::Task<base::wire::List<ChatSessionHeader>> LocalChatCache::ListSessionsAsync(Token) {
-  std::vector<ChatSessionData> sessions = ReadFolder<ChatSessionData>(Sessions);
+  std::vector<fs::path> unreadable;
+  std::vector<ChatSessionData> sessions = ReadFolder<ChatSessionData>(Sessions, &unreadable);
+  std::sort(unreadable.begin(), unreadable.end());
+  {
+    std::lock_guard lock(unreadableLock_);
+    unreadableSessions_ = std::move(unreadable);
+  }
   std::stable_sort(sessions.begin(), sessions.end(),
                    [](const auto& a, const auto& b) { return a.UpdatedUtc.Ticks() > b.UpdatedUtc.Ticks(); });
   std::vector<ChatSessionHeader> headers;
@@ -150,6 +159,15 @@ base::Task<base::wire::List<ChatSessionHeader>> LocalChatCache::ListSessionsAsyn
     headers.push_back(std::move(header));
   }
   co_return Shared(std::move(headers));
+}
+
+std::vector<std::string> LocalChatCache::UnreadableSessions() const {
+  std::lock_guard lock(unreadableLock_);
+  std::vector<std::string> sentences;
+  for (const fs::path& path : unreadableSessions_)
+    sentences.push_back("The chat \"" + path.filename().string() + "\" could not be opened: its file " +
+                        path.string() + " " + LocalChatFile::ProblemOf(path) + ".");
+  return sentences;
 }
 
 base::Task<std::optional<ChatSessionData>> LocalChatCache::LoadSessionAsync(std::string id, Token) {

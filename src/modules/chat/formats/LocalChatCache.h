@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/TimeProvider.h"
 #include "modules/chat/contracts/IChatStore.h"
@@ -29,7 +30,10 @@ class LocalChatCache : public IChatStore {
   // path unhashed.
   static std::string Safe(std::string_view id);
 
+  // Session files that are there but cannot be read are left out, and named by UnreadableSessions.
   base::Task<List<ChatSessionHeader>> ListSessionsAsync(Token cancellation) override;
+  // One sentence for each session file the last listing could not read: which file, and why.
+  std::vector<std::string> UnreadableSessions() const;
   base::Task<std::optional<ChatSessionData>> LoadSessionAsync(std::string id, Token cancellation) override;
   base::Task<> SaveSessionAsync(ChatSessionData session, Token cancellation) override;
   base::Task<> DeleteSessionAsync(std::string id, Token cancellation) override;
@@ -63,7 +67,8 @@ class LocalChatCache : public IChatStore {
  private:
   std::filesystem::path FileOf(const char* folder, const NullableText& id) const;
   template <class R>
-  std::vector<R> ReadFolder(const char* folder) const;
+  std::vector<R> ReadFolder(const char* folder,
+                            std::vector<std::filesystem::path>* unreadable = nullptr) const;
   template <class R>
   void SaveRecord(const char* folder, const R& record);
   // IOException, with the record left in place, when the marker cannot be written.
@@ -80,6 +85,8 @@ class LocalChatCache : public IChatStore {
   // The read, change and write of the marker file take turns: two at once would lose a marker. The
   // threads of this process through the mutex, other processes through the lock file.
   std::mutex tombstones_;
+  mutable std::mutex unreadableLock_;
+  std::vector<std::filesystem::path> unreadableSessions_;
 };
 
 }  // namespace modules::chat

@@ -57,6 +57,9 @@ class LocalChatFile {
   // Creates the folder, writes ".<name>.<32 hexadecimal digits>.tmp" beside the target and moves it
   // over the target. IOException on failure.
   static void WriteText(const std::filesystem::path& path, std::string_view text);
+  // Why the file at `path`, there but unreadable, could not be read, as the end of a sentence that
+  // names it ("is larger than 64 MB, ...").
+  static std::string ProblemOf(const std::filesystem::path& path);
   // The temporary file a write of `path` uses: a fresh name every time.
   static std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
 };

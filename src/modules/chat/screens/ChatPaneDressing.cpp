@@ -12,6 +12,7 @@
 #include "modules/chat/contracts/ChatSessionRecorder.h"
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/contracts/SystemPromptComposition.h"
+#include "modules/chat/formats/LocalChatCache.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatProjectsWiring.h"
@@ -225,6 +226,9 @@ void ChatPaneDressing::WireWorkbench(const State& state) {
     auto headers = OnTheSpot([&] { return store->ListSessionsAsync({}); });
     return headers ? Summaries(*headers) : std::vector<ChatSessionSummary>{};
   };
+  // Only the local cache leaves files out; a relay store answers for its own.
+  if (auto local = std::dynamic_pointer_cast<LocalChatCache>(store))
+    workbench.SessionProblems = [local] { return local->UnreadableSessions(); };
   workbench.SessionSearch = [store](const std::string& query) {
     return Summaries(OnTheSpot([&] { return ChatSearch::SearchSessionsAsync(store, query); }));
   };

@@ -265,6 +265,7 @@ void ChatWorkbench::ScopeToProject(std::optional<std::string> id) {
 
 void ChatWorkbench::RefreshSessions() {
   sessions_ = SessionSource ? SessionSource() : std::vector<ChatSessionSummary>{};
+  problems_ = SessionProblems ? SessionProblems() : std::vector<std::string>{};
   projects_ = ProjectSource ? ProjectSource() : std::vector<ProjectPair>{};
   std::vector<std::string> entries{"All chats"};
   for (const auto& [projectId, name] : projects_) entries.push_back(name);
@@ -290,9 +291,16 @@ void ChatWorkbench::OnPickerChanged(int index) {
 
 void ChatWorkbench::RebuildRows() {
   sessionList_->ClearChildren();
+  for (const std::string& problem : problems_) {
+    auto line = std::make_shared<tirsane::TextBlock>();
+    line->SetText(problem);
+    line->SetFontSize(11.5f);
+    sessionList_->AddChild(line);
+  }
   if (sessions_.empty()) {
-    // Under a project filter the list may be empty for the filter's sake: no invitation then.
-    if (projectScope_) return;
+    // Under a project filter the list may be empty for the filter's sake, and a chat that could not
+    // be opened is no invitation: none then.
+    if (projectScope_ || !problems_.empty()) return;
     auto empty = std::make_shared<tirsane::TextBlock>();
     empty->SetText("No chats yet — your conversations save here automatically.");
     empty->SetFontSize(11.5f);

@@ -41,6 +41,9 @@ class ChatWorkbench : public tirsane::Panel {
   static constexpr const char* NewDraftKey = " new";
 
   std::function<std::vector<ChatSessionSummary>()> SessionSource;
+  // Sentences for chats that are there but cannot be opened, asked after each SessionSource call and
+  // shown above the list, so that a chat the store leaves out is not missing without a word.
+  std::function<std::vector<std::string>()> SessionProblems;
   std::function<std::vector<ChatSessionSummary>(const std::string&)> SessionSearch;
   std::function<std::vector<ProjectPair>()> ProjectSource;
   std::function<std::optional<std::vector<ChatMessage>>(const std::string&)> TranscriptLoader;
@@ -123,6 +126,7 @@ class ChatWorkbench : public tirsane::Panel {
   std::optional<std::string> secondSessionId_;
   std::vector<ChatSessionSummary> sessions_;
   std::vector<ProjectPair> projects_;
+  std::vector<std::string> problems_;
   std::optional<std::string> projectScope_;
   std::optional<std::string> renamingId_;
   std::map<std::string, std::string> drafts_;

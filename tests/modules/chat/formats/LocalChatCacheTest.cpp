@@ -258,6 +258,56 @@ TEST_F(LocalChatCacheTest, AFileOverTheLimitIsLeftOutAndKept) {
   EXPECT_EQ(fs::file_size(folder_.Path() / "sessions" / "big.json"), LocalChatFile::MaxBytes + 1);
 }
 
+TEST_F(LocalChatCacheTest, SessionFilesThatCannotBeReadAreNamedWithTheirReason) {
+  store_.SaveSessionAsync(ChatSessionData::Create("small", "m", {}, Utc(1)), {}).GetResult();
+  Put("sessions/big.json", "{");
+  fs::resize_file(folder_.Path() / "sessions" / "big.json", LocalChatFile::MaxBytes + 1);
+  Put("sessions/torn.json", R"({"id":"torn","title":"half)");
+  EXPECT_TRUE(store_.UnreadableSessions().empty());  // nothing listed yet
+
+  const auto headers = store_.ListSessionsAsync({}).Result();
+  ASSERT_EQ(headers->size(), 1u);
+  EXPECT_EQ(headers->front().Id, "small");
+  const fs::path sessions = folder_.Path() / "sessions";
+  EXPECT_EQ(store_.UnreadableSessions(),
+            (std::vector<std::string>{
+                "The chat \"big.json\" could not be opened: its file " + (sessions / "big.json").string() +
+                    " is larger than 64 MB, the most a chat file may hold.",
+                "The chat \"torn.json\" could not be opened: its file " + (sessions / "torn.json").string() +
+                    " could not be read: it is damaged or not a chat file."}));
+
+  // Search over the readable chats goes on past them.
+  EXPECT_EQ(ChatSearch::SearchSessionsAsync(std::shared_ptr<IChatStore>(&store_, [](IChatStore*) {}), "")
+                .Result()
+                .size(),
+            1u);
+  fs::remove(sessions / "torn.json");
+  store_.ListSessionsAsync({}).Result();
+  EXPECT_EQ(store_.UnreadableSessions().size(), 1u);
+}
+
+TEST_F(LocalChatCacheTest, AWriteTooLargeToReadBackIsRefusedAndTheFileKept) {
+  store_.SaveSessionAsync(ChatSessionData::Create("s", "first", {}, Utc(1)), {}).GetResult();
+  const fs::path path = folder_.Path() / "sessions" / "s.json";
+  const std::string before = base::Files::ReadAllText(path);
+  try {
+    LocalChatFile::WriteText(path, std::string(LocalChatFile::MaxBytes + 1, ' '));
+    FAIL() << "a text over the read limit was written";
+  } catch (const base::IOException& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "The chat file " + path.string() +
+                  " was not written: it would hold 67108865 bytes, more than the 64 MB a chat "
+                  "file may hold. What it held before is kept.");
+  }
+  EXPECT_EQ(base::Files::ReadAllText(path), before);
+  EXPECT_EQ(Names("sessions"), (std::vector<std::string>{"s.json"}));
+  // Exactly the limit still goes through and reads back.
+  EXPECT_NO_THROW(LocalChatFile::WriteText(path, std::string(LocalChatFile::MaxBytes, ' ')));
+  bool failed = true;
+  EXPECT_TRUE(LocalChatFile::ReadText(path, failed).has_value());
+  EXPECT_FALSE(failed);
+}
+
 TEST_F(LocalChatCacheTest, NullMessagesFoldersAndImagesKeepTheirPlaceAndAreWalkedPast) {
   const std::string text =
       R"({"id":"s","title":"t","updatedUtc":"2026-03-02T00:00:00Z","messages":[)"

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "ChatWiringFixture.h"
+#include "base/DateTime.h"
 #include "base/http/CurlHttpHandler.h"
 #include "modules/chat/DictationDoubles.h"
 #include "modules/chat/agents/FakeModelServer.h"
@@ -14,6 +15,8 @@
 #include "modules/chat/contracts/ChatSessionData.h"
 #include "modules/chat/contracts/ChatSessionRecorder.h"
 #include "modules/chat/contracts/Dictation.h"
+#include "modules/chat/formats/LocalChatCache.h"
+#include "modules/chat/formats/LocalChatFile.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatHomePage.h"
@@ -140,6 +143,45 @@ TEST_F(ChatPaneWiring, MessagesAppendedDuringASaveAreNotInThatSave) {
   // The list of saved chats follows on the next frame.
   EXPECT_TRUE(
       wiring_test::ModuleFramesUntil(*state, [&] { return state->Workbench->Sessions().size() == 1; }));
+}
+
+// A chat whose file is too large or damaged is left out of the list, which says so, file by file.
+TEST_F(ChatPaneWiring, TheChatsListNamesChatsThatCannotBeOpened) {
+  auto state = Build();
+  auto cache = std::dynamic_pointer_cast<LocalChatCache>(state->Store);
+  ASSERT_TRUE(cache);
+  state->Store
+      ->SaveSessionAsync(ChatSessionData::Create(
+                             "ok", "m", {}, base::DateTime(2026, 3, 1, 0, 0, 0, base::DateTimeKind::Utc)),
+                         {})
+      .GetResult();
+  const std::filesystem::path sessions = cache->Root() / "sessions";
+  std::ofstream(sessions / "big.json") << "{";
+  std::filesystem::resize_file(sessions / "big.json", LocalChatFile::MaxBytes + 1);  // sparse
+  std::ofstream(sessions / "torn.json") << R"({"id":"torn","messages":[)";
+  state->Workbench->RefreshSessions();
+
+  ASSERT_EQ(state->Workbench->Sessions().size(), 1u);
+  const auto& rows = state->Workbench->SessionList()->Children();
+  ASSERT_EQ(rows.size(), 3u);
+  auto textOf = [&](std::size_t i) {
+    auto block = std::dynamic_pointer_cast<tirsane::TextBlock>(rows[i]);
+    return block ? block->Text() : std::string();
+  };
+  EXPECT_EQ(textOf(0), "The chat \"big.json\" could not be opened: its file " +
+                           (sessions / "big.json").string() +
+                           " is larger than 64 MB, the most a chat file may hold.");
+  EXPECT_EQ(textOf(1), "The chat \"torn.json\" could not be opened: its file " +
+                           (sessions / "torn.json").string() +
+                           " could not be read: it is damaged or not a chat file.");
+  ASSERT_TRUE(state->Shell->SelectDestination("Chats"));
+  wiring_test::Render(*state, *host_.app.Scene, "chat-list-unreadable-sessions.png");
+
+  // With no readable chat left, the sentence stands alone, without the invitation of an empty list.
+  state->Store->DeleteSessionAsync("ok", {}).GetResult();
+  state->Workbench->RefreshSessions();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_NE(textOf(0).find("big.json"), std::string::npos);
 }
 
 // A model server that sends text and then closes the connection cleanly, without a finish reason or
