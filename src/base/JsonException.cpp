@@ -8,10 +8,11 @@ JsonException::JsonException(std::string message, std::exception_ptr inner)
     : Exception(std::move(message), std::move(inner)) {}
 
 JsonException::JsonException(const std::string& reason, std::int64_t lineNumber,
-                             std::int64_t bytePositionInLine)
+                             std::int64_t bytePositionInLine, Kind kind)
     : Exception(reason + " LineNumber: " + std::to_string(lineNumber) +
                 " | BytePositionInLine: " + std::to_string(bytePositionInLine) + "."),
       lineNumber_(lineNumber),
-      bytePositionInLine_(bytePositionInLine) {}
+      bytePositionInLine_(bytePositionInLine),
+      kind_(kind) {}
 
 }  // namespace base

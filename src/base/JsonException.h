@@ -13,11 +13,21 @@ namespace base {
 // and Message() ends with " LineNumber: <n> | BytePositionInLine: <m>.".
 class JsonException : public Exception {
  public:
+  // What went wrong, for callers that act on it: they decide on this, never on the message's words.
+  enum class Kind {
+    // Malformed text, or a value that does not map.
+    Invalid,
+    // The text nests arrays and objects deeper than the reader's limit.
+    TooDeep,
+  };
+
   explicit JsonException(std::string message = "The JSON value could not be converted.",
                          std::exception_ptr inner = nullptr);
   // `reason` is a whole sentence; the position is appended to it.
-  JsonException(const std::string& reason, std::int64_t lineNumber, std::int64_t bytePositionInLine);
+  JsonException(const std::string& reason, std::int64_t lineNumber, std::int64_t bytePositionInLine,
+                Kind kind = Kind::Invalid);
 
+  Kind ErrorKind() const { return kind_; }
   const std::optional<std::int64_t>& LineNumber() const { return lineNumber_; }
   const std::optional<std::int64_t>& BytePositionInLine() const { return bytePositionInLine_; }
   QX_EXCEPTION_NAMES(JsonException, "System.Text.Json.JsonException")
@@ -25,6 +35,7 @@ class JsonException : public Exception {
  private:
   std::optional<std::int64_t> lineNumber_;
   std::optional<std::int64_t> bytePositionInLine_;
+  Kind kind_ = Kind::Invalid;
 };
 
 }  // namespace base

@@ -283,8 +283,10 @@ class JsonReader::Parser {
 
   // No array or object may open at p: the nesting is as deep as allowed.
   [[noreturn]] void FailDepth(const char* p) const {
-    Fail(p, "The maximum configured depth of " + std::to_string(maxDepth_) +
-                " has been exceeded. Cannot read next JSON " + (*p == '[' ? "array." : "object."));
+    Fail(p,
+         "The maximum configured depth of " + std::to_string(maxDepth_) +
+             " has been exceeded. Cannot read next JSON " + (*p == '[' ? "array." : "object."),
+         JsonException::Kind::TooDeep);
   }
 
   // p holds no JSON value.
@@ -636,7 +638,8 @@ class JsonReader::Parser {
 
   // Lines are counted in the text as given: escapes already decoded in the copy may have written line
   // breaks of their own.
-  [[noreturn]] void Fail(const char* at, const std::string& reason) const {
+  [[noreturn]] void Fail(const char* at, const std::string& reason,
+                         JsonException::Kind kind = JsonException::Kind::Invalid) const {
     const char* first = original_ + (begin_ - text_);
     const char* last = original_ + (at - text_);
     std::int64_t line = 0;
@@ -647,7 +650,7 @@ class JsonReader::Parser {
         lineStart = q + 1;
       }
     }
-    throw JsonException(reason, line, static_cast<std::int64_t>(last - lineStart));
+    throw JsonException(reason, line, static_cast<std::int64_t>(last - lineStart), kind);
   }
 
   const char* original_;  // the text as given

@@ -191,6 +191,7 @@ TEST(JsonReaderTest, ReportsMalformedTextWithPosition) {
     EXPECT_EQ(e.LineNumber(), c.line);
     EXPECT_EQ(e.BytePositionInLine(), c.position);
     EXPECT_EQ(e.FullTypeName(), "System.Text.Json.JsonException");
+    EXPECT_EQ(e.ErrorKind(), JsonException::Kind::Invalid);
   }
 }
 
@@ -208,6 +209,10 @@ TEST(JsonReaderTest, LimitsDepthTo64ByDefault) {
       ParseFailure(objects).Message(),
       "The maximum configured depth of 64 has been exceeded. Cannot read next JSON object. LineNumber: 0 | "
       "BytePositionInLine: 320.");
+  // Callers act on the kind, whatever the sentence says.
+  EXPECT_EQ(ParseFailure(objects).ErrorKind(), JsonException::Kind::TooDeep);
+  EXPECT_EQ(ParseFailure(Nested(65, '[', ']')).ErrorKind(), JsonException::Kind::TooDeep);
+  EXPECT_EQ(ParseFailure(Nested(64, '[', ']') + "x").ErrorKind(), JsonException::Kind::Invalid);
 }
 
 TEST(JsonReaderTest, DepthLimitIsConfigurableUpToTheHardLimit) {

@@ -5,56 +5,58 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <optional>
-#include <string_view>
+#include <string>
 #include <thread>
 
 #include "base/Exceptions.h"
 #include "base/NumberFormat.h"
+#include "host/window/DisplayProbe.h"
 
 namespace host {
 namespace {
 
-// The socket a local display ":N" (or "unix:N", with any screen after a dot) listens on; none for a
-// display over the network.
-std::optional<std::string> LocalSocket(std::string_view display) {
-  if (display.starts_with("unix:")) display.remove_prefix(4);
-  if (!display.starts_with(":")) return std::nullopt;
-  display.remove_prefix(1);
-  const auto digits = display.find_first_not_of("0123456789");
-  const std::string_view number = display.substr(0, digits);
-  if (number.empty() || (digits != std::string_view::npos && display[digits] != '.')) return std::nullopt;
-  return "/tmp/.X11-unix/X" + std::string(number);
-}
-
-// A display that is set and, when local, has a server's socket: one that may take the connection when
-// asked again.
-bool MayAnswerLater(const char* display) {
-  if (!display || !*display) return false;
-  const auto socket = LocalSocket(display);
-  return !socket || std::filesystem::exists(*socket);
+std::string Seconds(std::chrono::milliseconds span) {
+  return base::Format(static_cast<double>(span.count()) / 1000.0, "0.###") +
+         (span == std::chrono::seconds(1) ? " second" : " seconds");
 }
 
 }  // namespace
 
-GlfwSession::GlfwSession(std::chrono::milliseconds patience) {
+GlfwSession::GlfwSession(std::chrono::milliseconds patience, std::chrono::milliseconds answerPatience) {
+  const char* set = std::getenv("DISPLAY");
+  const std::string display = set ? set : "";
   const auto until = std::chrono::steady_clock::now() + patience;
   auto pause = std::chrono::milliseconds(10);
-  while (glfwInit() != GLFW_TRUE) {
-    const std::string reason = LastError();
-    // Only a display that is there but did not take the connection is asked again.
-    const char* display = std::getenv("DISPLAY");
-    if (reason.find("Failed to open display") == std::string::npos || !MayAnswerLater(display))
-      throw base::InvalidOperationException("The window could not be opened: " + reason +
-                                            ". A display is needed (for tests, run under xvfb-run).");
-    if (std::chrono::steady_clock::now() + pause > until)
+  using Outcome = DisplayProbe::Outcome;
+  for (;;) {
+    const std::string waited = " did not take the connection within " + Seconds(patience) +
+                               " (it may not be running, or be too busy); check DISPLAY and try again.";
+    // Held open while GLFW opens its own connection, and closed once it has.
+    const DisplayProbe probe(display, answerPatience);
+    const bool late = std::chrono::steady_clock::now() + pause > until;
+    if (probe.Result() == Outcome::Silent)
       throw base::InvalidOperationException(
-          "The window could not be opened: " + reason + ". The display " + display +
-          " did not take the connection within " +
-          base::Format(static_cast<double>(patience.count()) / 1000.0, "0.###") +
-          (patience == std::chrono::seconds(1) ? " second" : " seconds") +
-          " (it may not be running, or be too busy); check DISPLAY and try again.");
+          "The window could not be opened: the display " + display +
+          " took the connection but did not answer within " + Seconds(answerPatience) +
+          " (it may be stopped, or not be an X server); check DISPLAY and try again.");
+    // A socket that is there but turned the probe away belongs to a server too busy with programs
+    // starting at once, or one whose queue of connections is full because it has stopped taking them:
+    // Xlib would wait in the queue for good, so GLFW is not let near it until the probe gets in.
+    const bool turnedAway = probe.Result() == Outcome::Refused && DisplayProbe::SocketFileExists(display);
+    if (turnedAway && late)
+      throw base::InvalidOperationException("The window could not be opened: the display " + display +
+                                            waited);
+    if (!turnedAway) {
+      if (glfwInit() == GLFW_TRUE) return;
+      const std::string reason = LastError();
+      // A display that answered but did not let GLFW in is asked again too; nothing serves any other.
+      if (probe.Result() != Outcome::Answered)
+        throw base::InvalidOperationException("The window could not be opened: " + reason +
+                                              ". A display is needed (for tests, run under xvfb-run).");
+      if (late)
+        throw base::InvalidOperationException("The window could not be opened: " + reason + ". The display " +
+                                              display + waited);
+    }
     std::this_thread::sleep_for(pause);
     pause = std::min(pause * 2, std::chrono::milliseconds(250));
   }
@@ -64,7 +66,15 @@ GlfwSession::~GlfwSession() {
   glfwTerminate();
 }
 
+WindowPlacement GlfwSession::Placement(int width, int height) const {
+  WindowPlacement workArea;
+  if (GLFWmonitor* monitor = glfwGetPrimaryMonitor())
+    glfwGetMonitorWorkarea(monitor, &workArea.X, &workArea.Y, &workArea.Width, &workArea.Height);
+  return WindowPlacement::Fit(width, height, workArea);
+}
+
 GLFWwindow* GlfwSession::CreateWindow(const std::string& title, int width, int height) {
+  const WindowPlacement placement = Placement(width, height);
   glfwDefaultWindowHints();
   glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
   glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
@@ -79,9 +89,9 @@ GLFWwindow* GlfwSession::CreateWindow(const std::string& title, int width, int h
   glfwWindowHint(GLFW_ALPHA_BITS, 8);
   glfwWindowHint(GLFW_STENCIL_BITS, 8);
   glfwWindowHint(GLFW_SAMPLES, 0);
-  GLFWwindow* window = glfwCreateWindow(width, height, title.c_str(), nullptr, nullptr);
+  GLFWwindow* window = glfwCreateWindow(placement.Width, placement.Height, title.c_str(), nullptr, nullptr);
   if (!window) throw base::InvalidOperationException("The window could not be created: " + LastError());
-  glfwSetWindowPos(window, 50, 50);
+  glfwSetWindowPos(window, placement.X, placement.Y);
   return window;
 }
 

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <string>
 
+#include "host/window/WindowPlacement.h"
+
 struct GLFWwindow;
 
 namespace host {
@@ -17,16 +19,24 @@ class GlfwSession {
   // How long a display that is set but refuses the connection is asked again: an X server busy with many
   // programs starting at once turns a connection away for a moment and then takes it.
   static constexpr std::chrono::milliseconds kDisplayPatience{3000};
+  // How long a display that took the connection is given to answer it, each time it is asked.
+  static constexpr std::chrono::milliseconds kAnswerPatience{5000};
 
-  // Refuses, with the sentence the user reads, when there is no display to open a window on, or the one
-  // set did not take the connection within `patience`.
-  explicit GlfwSession(std::chrono::milliseconds patience = kDisplayPatience);
+  // Refuses, with the sentence the user reads, when there is no display to open a window on, the one
+  // set did not take the connection within `patience`, or it took it and did not answer within
+  // `answerPatience`.
+  explicit GlfwSession(std::chrono::milliseconds patience = kDisplayPatience,
+                       std::chrono::milliseconds answerPatience = kAnswerPatience);
   ~GlfwSession();
   GlfwSession(const GlfwSession&) = delete;
   GlfwSession& operator=(const GlfwSession&) = delete;
 
-  // The application window, hidden until its first frame, with an OpenGL 3.3 core context that is not
-  // yet current anywhere. Refuses when the window could not be created.
+  // Where a window asked for at this size goes: it fits the primary monitor's work area, as a window
+  // manager would not make it fit when there is none.
+  WindowPlacement Placement(int width, int height) const;
+
+  // The application window at its placement, hidden until its first frame, with an OpenGL 3.3 core
+  // context that is not yet current anywhere. Refuses when the window could not be created.
   GLFWwindow* CreateWindow(const std::string& title, int width, int height);
 
   // What GLFW said about the calling thread's last failure.

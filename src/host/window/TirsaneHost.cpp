@@ -358,11 +358,10 @@ int TirsaneHost::Run(tirsane::UiScene& scene, PreparedWindow window) {
   // its drawing get ready on the opening thread. An OnLoad is promised the window before any frame, so
   // with one the first frame waits for the window, as in the other Run.
   // Once there is a display, while the window is still being made, the frame is drawn at the sizes
-  // asked for, which X11 gives a window unless its manager decides otherwise, and offered to the
+  // the window is made at, which X11 gives a window unless its manager decides otherwise, and offered to the
   // opening: a window of those sizes goes on screen with it at once.
   if (!settings.OnLoad && opening.WaitForDisplay()) {
-    const WindowSizes sizes = opening.KnownSizes().value_or(
-        WindowSizes{settings.Width, settings.Height, settings.Width, settings.Height});
+    const WindowSizes sizes = opening.KnownSizes().value_or(opening.PlacedSizes());
     state.RenderAhead(sizes);
     if (const tirsane::gfx::Surface* surface = state.AheadSurface())
       if (auto uploaded = WindowBackdrop::Upload(surface->PeekPixels())) backdrop = std::move(uploaded);

@@ -11,6 +11,7 @@
 #include "host/window/GlfwSession.h"
 #include "host/window/TexturePresenter.h"
 #include "host/window/WindowBackdrop.h"
+#include "host/window/WindowPlacement.h"
 
 namespace host {
 
@@ -53,7 +54,8 @@ void WindowOpening::Open(const std::string& title, int width, int height) {
 void WindowOpening::Opening(const std::string& title, int width, int height) {
   try {
     auto glfw = std::make_unique<GlfwSession>();
-    Started(true);
+    const WindowPlacement placement = glfw->Placement(width, height);
+    Started(true, {placement.Width, placement.Height, placement.Width, placement.Height});
     GLFWwindow* window = glfw->CreateWindow(title, width, height);
     try {
       WindowSizes sizes;
@@ -109,12 +111,13 @@ void WindowOpening::ShowOffered(GLFWwindow* window, const WindowSizes& sizes) {
   shown_ = shown;
 }
 
-void WindowOpening::Started(bool started) {
+void WindowOpening::Started(bool started, WindowSizes placed) {
   {
     std::lock_guard lock(sizing_);
     if (startKnown_) return;
     startKnown_ = true;
     started_ = started;
+    placed_ = placed;
   }
   sizesReady_.notify_all();
 }
@@ -128,6 +131,11 @@ bool WindowOpening::WaitForDisplay() {
 std::optional<WindowSizes> WindowOpening::KnownSizes() {
   std::lock_guard lock(sizing_);
   return sizes_;
+}
+
+WindowSizes WindowOpening::PlacedSizes() {
+  std::lock_guard lock(sizing_);
+  return placed_;
 }
 
 void WindowOpening::Close() {

@@ -59,6 +59,10 @@ class WindowOpening {
   // The sizes, once the window exists; nothing while it is still being made or when it could not be.
   std::optional<WindowSizes> KnownSizes();
 
+  // Once WaitForDisplay answered true: the sizes the window is made at (the options' own, fitted to the
+  // screen), which X11 gives it unless its manager decides otherwise.
+  WindowSizes PlacedSizes();
+
   // Offers the first frame, drawn at these sizes and sent to the server: once the window exists at the
   // same sizes, it is shown with it as its background without waiting for its drawing to get ready.
   void Offer(std::shared_ptr<const WindowBackdrop> backdrop, const WindowSizes& sizes);
@@ -73,7 +77,7 @@ class WindowOpening {
   void Opening(const std::string& title, int width, int height);
   void Close();
   void Sized(std::optional<WindowSizes> sizes);
-  void Started(bool started);
+  void Started(bool started, WindowSizes placed = {});
   // Shows the window with the offered picture when there is one of its sizes and it is not shown yet.
   void ShowOffered(GLFWwindow* window, const WindowSizes& sizes);
 
@@ -85,6 +89,7 @@ class WindowOpening {
   // Set once GLFW started or could not, and whether it did.
   bool startKnown_ = false;
   bool started_ = false;
+  WindowSizes placed_;
   // Set once the window exists or could not be made.
   bool sizesKnown_ = false;
   std::optional<WindowSizes> sizes_;

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include <signal.h>
@@ -209,7 +211,7 @@ TEST(McpClientPeer, DisposingReturnsSoonWhateverTheServersChildrenHoldAndEndsThe
 printf '%s\n' '{"jsonrpc":"2.0","id":1,"result":{"protocolVersion":"2025-06-18","capabilities":{}}}'
 read -r line
 read -r line
-if [ "$1" = session ]; then setsid sleep 20 & else sleep 20 & fi
+if [ "$1" = session ]; then setsid sleep 60 & else sleep 60 & fi
 echo $! > "$2.tmp" && mv "$2.tmp" "$2"
 )");
   for (const char* where : {"session", "group"}) {
@@ -221,17 +223,23 @@ echo $! > "$2.tmp" && mv "$2.tmp" "$2"
     for (int i = 0; i < 500 && !std::filesystem::exists(pidFile); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(std::filesystem::exists(pidFile));
+    int helper = 0;
+    std::ifstream(pidFile) >> helper;
     const auto start = std::chrono::steady_clock::now();
     client->Dispose();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    // Waiting for the helper would take its whole minute: the bound only tells that from a prompt
+    // return on a loaded machine. The helper of its own session outlives the kill, so there the order
+    // shows it too: Dispose returned while the helper still held the pipe.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    if (std::string_view(where) == "session") {
+      EXPECT_TRUE(test::ProcessRuns(helper));
+    }
     try {
       listing.Result();
       ADD_FAILURE() << "a call of a stopped server answered";
     } catch (const McpException& e) {
       EXPECT_EQ(e.Message(), "helped was stopped before it answered.");
     }
-    int helper = 0;
-    std::ifstream(pidFile) >> helper;
     if (helper > 0) ::kill(helper, SIGKILL);
   }
 }

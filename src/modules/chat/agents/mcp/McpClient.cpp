@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "base/ChildProcess.h"
+#include "base/JsonException.h"
 #include "base/JsonReader.h"
 #include "base/JsonWriter.h"
 #include "modules/chat/agents/ByteSize.h"
@@ -282,12 +283,12 @@ void McpClient::Dispatch(std::string_view line) {
   JsonValue message;
   try {
     message = base::JsonReader::Parse(line);
-  } catch (const std::exception& refused) {
-    // An answer nested deeper than the reader takes fails its call now rather than leaving it to wait.
-    const std::string_view reason = refused.what();
-    std::optional<std::int64_t> id;
-    if (reason.find("maximum configured depth") != std::string_view::npos) id = TopLevelId(line);
-    if (!id) return;  // Not a protocol line (a server printing to the wrong stream): nothing to answer.
+  } catch (const base::JsonException& refused) {
+    // An answer nested deeper than the reader takes fails its call now rather than leaving it to wait;
+    // any other line that does not read is not a protocol line (a server printing to the wrong stream).
+    if (refused.ErrorKind() != base::JsonException::Kind::TooDeep) return;
+    const std::optional<std::int64_t> id = TopLevelId(line);
+    if (!id) return;
     std::shared_ptr<base::TaskCompletionSource<JsonValue>> answer;
     {
       std::lock_guard lock(mutex_);
@@ -299,6 +300,8 @@ void McpClient::Dispatch(std::string_view line) {
         McpException(transport_.Name + " sent an answer nested deeper than " +
                      std::to_string(base::JsonReader::DefaultMaxDepth) + " levels; the call failed.")));
     return;
+  } catch (const std::exception&) {
+    return;  // a line the reader could not even hold is no answer this client can match either
   }
   if (message.Kind() != JsonValueKind::Object) return;
   const JsonValue* id = message.Find("id");
