@@ -59,7 +59,12 @@ def batches(build_dir):
         batch = entry["file"]
         if "/Unity/unity_" not in batch:
             continue
+        # A batch the build did not compile (a target outside the sanitizer builds' `sanitized_tests`)
+        # may name generated sources that were never written.
         arguments = entry.get("arguments") or shlex.split(entry["command"])
+        output = arguments[arguments.index("-o") + 1] if "-o" in arguments else None
+        if output and not (pathlib.Path(entry["directory"]) / output).exists():
+            continue
         sources = BATCH_INCLUDE.findall(pathlib.Path(batch).read_text())
         yield arguments, batch, entry["directory"], sources
 
