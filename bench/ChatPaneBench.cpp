@@ -4,7 +4,7 @@
 // frame shows as a rising last/first ratio, and the same figures for the drawing that follows.
 // Then a loaded conversation of 100 to 100,000 messages (about 100 bytes each): the first frame after
 // loading it, a settled frame, and frames scrolling up through it a wheel step at a time. And a short
-// delta into a reply of 10 KB to 1 MB, timed over the pane's whole frame.
+// delta into a reply of 10 KB to 1 MB, timed as the window's frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -171,19 +171,22 @@ base::AsyncGenerator<chat::ChatDelta> LongReply(std::shared_ptr<Faucet> faucet, 
     auto ready = faucet->batches[i].GetTask();
     co_await std::move(ready);
     chat::ChatDelta delta;
-    delta.TextDelta = i == 0 ? std::move(prefix) : std::string("and more ");
+    delta.TextDelta = i == 0 ? std::move(prefix) : std::string(" and more");
     co_yield delta;
   }
   faucet->delivered.store(faucet->batches.size());
 }
 
-// A delta streamed into a reply of 10 KB, 100 KB and 1 MB in the pane, timed as the pane is drawn:
-// Update, Layout and Render each frame. A frame should cost about the same whatever the reply's length.
+// A delta streamed into a reply of 10 KB, 100 KB and 1 MB, timed as the window draws it: the whole
+// reply arrives in one delta and is drawn once (first_frame_ms), then every frame takes one more delta
+// and runs the scene's frame once (the pane's update and layout, then the drawing), with no warm-up
+// the window does not have. A frame should cost the same whatever the reply's length.
 void BM_ReplyDelta(benchmark::State& state) {
   constexpr std::size_t Frames = 200;
   std::string prefix;
   while (prefix.size() < static_cast<std::size_t>(state.range(0))) prefix += kReplyBlock;
-  prefix += "The answer goes on and on ";
+  prefix += "The answer goes on and on";
+  std::vector<double> firsts;
   std::vector<double> frames;
   auto since = [](std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -199,16 +202,13 @@ void BM_ReplyDelta(benchmark::State& state) {
     auto target = tirsane::gfx::Surface::Create(900, 700);
     pane->Send("Explain how a slot is booked.");
     faucet->Release();
-    for (int i = 0; i < 3; ++i) {
-      pane->Update(0.016f);
-      pane->Layout();
-      scene.Render(target->Canvas(), 0.016f);
-    }
+    auto start = std::chrono::steady_clock::now();
+    scene.Render(target->Canvas(), 0.016f);
+    firsts.push_back(since(start));
+
     while (faucet->released < faucet->batches.size()) {
       faucet->Release();
-      auto start = std::chrono::steady_clock::now();
-      pane->Update(0.016f);
-      pane->Layout();
+      start = std::chrono::steady_clock::now();
       scene.Render(target->Canvas(), 0.016f);
       frames.push_back(since(start));
     }
@@ -216,7 +216,10 @@ void BM_ReplyDelta(benchmark::State& state) {
     state.counters["scroll_extent_px"] = pane->Transcript()->MaxOffset();
     pane->Stop();
   }
+  state.counters["first_frame_ms"] = Median(firsts);
   state.counters["frame_median_ms"] = Median(frames);
+  std::sort(frames.begin(), frames.end());
+  state.counters["frame_p90_ms"] = frames[frames.size() * 9 / 10];
 }
 
 BENCHMARK(BM_ReplyDelta)

@@ -1,13 +1,23 @@
 // Building a run of a large workflow: start → condition → output, beside a branch of the condition that
 // is never taken and holds every other step, as a run does before its first step (validation included).
+// Then running one whose start fans out to many steps that each lead into one condition: the super
+// step after the start delivers to every step at once, the next one delivers every message to the
+// condition; timed from the first pull of the reply to its end.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "base/AsyncGenerator.h"
 #include "base/JsonValue.h"
+#include "base/Task.h"
+#include "modules/chat/contracts/ChatRequest.h"
 #include "modules/chat/contracts/WorkflowDocument.h"
 #include "modules/chat/workflows/WorkflowInterpreter.h"
 #include "modules/chat/workflows/WorkflowRegistry.h"
+#include "modules/chat/workflows/WorkflowRun.h"
 #include "modules/chat/workflows/WorkflowValidator.h"
 
 namespace {
@@ -76,6 +86,61 @@ void BindLargeWorkflow(benchmark::State& state) {
     benchmark::DoNotOptimize(modules::chat::WorkflowInterpreter::Bind(document, {}, *registry));
 }
 BENCHMARK(BindLargeWorkflow)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// start → step_0 … step_<fan - 1> → c → out.
+WorkflowDocument FanIntoACondition(int fan) {
+  WorkflowDocument document;
+  document.Name = "Fan";
+  document.Start = "start";
+  document.Nodes = {Node("start", "setVariable"), Node("c", "condition"), Node("out", "output")};
+  auto link = [&](const std::string& from, const std::string& to) {
+    WorkflowEdge edge;
+    edge.Id = "e" + std::to_string(document.Edges.size());
+    edge.From = from;
+    edge.To = to;
+    document.Edges.push_back(std::move(edge));
+  };
+  link("c", "out");
+  for (int i = 0; i < fan; ++i) {
+    const std::string step = "step_" + std::to_string(i);
+    document.Nodes.push_back(Node(step, "setVariable"));
+    link("start", step);
+    link(step, "c");
+  }
+  return document;
+}
+
+base::Task<std::size_t> CountDeltasAsync(base::AsyncGenerator<modules::chat::ChatDelta> reply) {
+  std::size_t count = 0;
+  while (co_await reply.MoveNextAsync()) ++count;
+  co_return count;
+}
+
+std::size_t RunOnce(const WorkflowDocument& document, std::optional<int> maxWork) {
+  modules::chat::WorkflowRun run(document, {});
+  if (maxWork) run.SetMaxWork(*maxWork);
+  modules::chat::ChatRequest request;
+  return CountDeltasAsync(run.StreamAsync(std::move(request), {})).Result();
+}
+
+// As a user runs it: the work cap stops the run once 10,000 steps have run.
+void FanIntoAConditionWithTheWorkCap(benchmark::State& state) {
+  const WorkflowDocument document = FanIntoACondition(static_cast<int>(state.range(0)));
+  std::size_t deltas = 0;
+  for (auto _ : state) deltas = RunOnce(document, std::nullopt);
+  state.counters["deltas"] = static_cast<double>(deltas);
+}
+BENCHMARK(FanIntoAConditionWithTheWorkCap)->Arg(100'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+
+// Every step run: the fan, then the condition once for each of its messages, then the output.
+void FanIntoAConditionToTheEnd(benchmark::State& state) {
+  const int fan = static_cast<int>(state.range(0));
+  const WorkflowDocument document = FanIntoACondition(fan);
+  std::size_t deltas = 0;
+  for (auto _ : state) deltas = RunOnce(document, 4 * fan);
+  state.counters["deltas"] = static_cast<double>(deltas);
+}
+BENCHMARK(FanIntoAConditionToTheEnd)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -19,6 +19,12 @@ namespace base {
 // generator was called with, linked with the one its consumer enumerates it with. It never suspends.
 struct EnumeratorCancellationTag {};
 inline constexpr EnumeratorCancellationTag EnumeratorCancellation{};
+// The same token, for a body that has work of its own to see to an end when it is cancelled (a task
+// it started and must wait for): a pull after the cancellation then resumes the body, which is to end
+// at its next await with the cancellation, rather than throwing at once. Dropping the generator still
+// ends the body where it stands.
+struct ObservedEnumeratorCancellationTag {};
+inline constexpr ObservedEnumeratorCancellationTag ObservedEnumeratorCancellation{};
 
 // An asynchronous sequence: a coroutine that may co_await and co_yield, pulled one item at a time by
 // its consumer:
@@ -34,12 +40,12 @@ inline constexpr EnumeratorCancellationTag EnumeratorCancellation{};
 //
 // The body starts at the first pull. A failure of the body is rethrown by the pull that meets it; a
 // pull after the linked token is cancelled throws OperationCanceledException without running the body
-// further. The consumer resumes through the SynchronizationContext it pulled from (inline when it had
-// none), as awaiting a Task does. Each pull is awaited before the next and before the generator is
-// dropped; dropping it ends the body where it stands. With g++ 12, name a braced value before yielding
-// it (`Item item{...}; co_yield item;`): a braced temporary inside co_yield is corrupted. Make an inner
-// generator inside the body that pulls from it rather than taking it as a by-value coroutine parameter:
-// with g++ 12 such a relay never completes.
+// further (unless the body took the token as ObservedEnumeratorCancellation). The consumer resumes through
+// the SynchronizationContext it pulled from (inline when it had none), as awaiting a Task does. Each pull is
+// awaited before the next and before the generator is dropped; dropping it ends the body where it stands.
+// With g++ 12, name a braced value before yielding it (`Item item{...}; co_yield item;`): a braced temporary
+// inside co_yield is corrupted. Make an inner generator inside the body that pulls from it rather than taking
+// it as a by-value coroutine parameter: with g++ 12 such a relay never completes.
 template <class T>
 class AsyncGenerator {
  public:
@@ -55,6 +61,8 @@ class AsyncGenerator {
     std::unique_ptr<CancellationTokenSource> linked;
     CancellationToken token;
     bool started = false;
+    // The body ends itself on the token (ObservedEnumeratorCancellation).
+    bool observesCancellation = false;
     // Who hands control back: while the pull runs the body inline, an item it reaches then is simply
     // returned to the pull; once the pull has suspended, the body resumes the consumer itself.
     std::atomic<int> handoff{0};
@@ -90,6 +98,10 @@ class AsyncGenerator {
         CancellationToken await_resume() const noexcept { return token; }
       };
       return TokenAwaiter{token};
+    }
+    auto await_transform(ObservedEnumeratorCancellationTag) noexcept {
+      observesCancellation = true;
+      return await_transform(EnumeratorCancellation);
     }
 
    private:
@@ -127,7 +139,7 @@ class AsyncGenerator {
         promise_type& promise = handle.promise();
         if (!promise.started) Start(promise);
         promise.current.reset();
-        return handle.done() || promise.token.IsCancellationRequested();
+        return handle.done() || (!promise.observesCancellation && promise.token.IsCancellationRequested());
       }
       // Runs the body inline rather than by symmetric transfer, which grows the stack wherever the
       // compiler makes no tail call of it (sanitizer and debug builds), one frame per item.

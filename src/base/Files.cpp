@@ -149,8 +149,8 @@ std::filesystem::path Files::TemporaryPathFor(const std::filesystem::path& path)
   return path.parent_path() / ("." + name + "." + Guid::NewGuid().ToString("N") + ".tmp");
 }
 
-void Files::WriteAllTextReplacing(const std::filesystem::path& path, std::string_view text) {
-  WriteThroughTemporary(path, text, Access::AsBefore, false);
+void Files::WriteAllTextReplacing(const std::filesystem::path& path, std::string_view text, Access access) {
+  WriteThroughTemporary(path, text, access, false);
 }
 
 std::string Files::ReadAllText(const std::filesystem::path& path) {
@@ -222,11 +222,27 @@ std::optional<std::filesystem::path> Files::MoveAside(const std::filesystem::pat
 }
 
 void Files::CreateFolder(const std::filesystem::path& path, std::string_view what) {
-  std::error_code error;
-  std::filesystem::create_directories(path, error);
-  if (!error) return;
-  throw IOException("Could not create the " + std::string(what) + " '" + path.string() +
-                    "': " + ReasonText(error.value()) + ".");
+  const auto fail = [&](int error) {
+    throw IOException("Could not create the " + std::string(what) + " '" + path.string() +
+                      "': " + ReasonText(error) + ".");
+  };
+  // Each missing folder from the top down, made owner-only as it is made rather than changed after.
+  std::filesystem::path made;
+  for (const std::filesystem::path& part : path) {
+    made /= part;
+    if (part.empty() || part == "/") continue;
+    if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) fail(errno);
+  }
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) fail(errno);
+  if (!S_ISDIR(info.st_mode)) fail(ENOTDIR);
+}
+
+void Files::CreatePrivateFolder(const std::filesystem::path& path, std::string_view what) {
+  CreateFolder(path, what);
+  if (::chmod(path.c_str(), 0700) != 0)
+    throw IOException("Could not make the " + std::string(what) + " '" + path.string() +
+                      "' private: " + ReasonText(errno) + ".");
 }
 
 std::filesystem::path Files::ExecutableDirectory() {

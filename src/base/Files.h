@@ -16,9 +16,11 @@ class Files {
  public:
   // Who may read a file written anew.
   enum class Access : std::uint8_t {
-    // An existing target keeps its permission bits; a new one gets the process's default.
+    // An existing target keeps its permission bits; a new one gets the process's default. For files
+    // written where the user chose (an export, a walk's pictures), not for the program's own.
     AsBefore,
-    // Readable and writable by its owner only (0600), before the first byte lands.
+    // Readable and writable by its owner only (0600), before the first byte lands: the program's own
+    // files (a profile's settings, chats, caches), as other local users have no business reading them.
     OwnerOnly,
   };
 
@@ -28,13 +30,14 @@ class Files {
   // Writes `text` to a sibling temporary file of its own (TemporaryPathFor), flushes it to disk and
   // renames it over `path`, so a reader sees either the old file or the new one, never a part, however
   // many threads or processes write the same path at once (the last rename wins). On failure the target
-  // is untouched and the temporary is removed. An existing target keeps its permission bits.
+  // is untouched and the temporary is removed.
   static void WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text,
-                                 Access access = Access::AsBefore);
+                                 Access access = Access::OwnerOnly);
   // As WriteAllTextAtomic, but nothing is flushed to disk: a reader still sees the old file or the new
   // one, while a crash soon after may leave the old one or an empty one. For files made again at will
   // (pictures of screens), where the two flushes would cost more than the write.
-  static void WriteAllTextReplacing(const std::filesystem::path& path, std::string_view text);
+  static void WriteAllTextReplacing(const std::filesystem::path& path, std::string_view text,
+                                    Access access = Access::AsBefore);
 
   // The temporary file a write of `path` goes through: ".<name>.<32 hexadecimal digits>.tmp" beside it,
   // a fresh name every time (a name near the length limit is cut to fit).
@@ -59,9 +62,13 @@ class Files {
   static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
                                                         const DateTime& utc, std::string_view what);
 
-  // Creates the folder and any missing parent; IOException "Could not create the <what> '<path>':
+  // Creates the folder and any missing parent, each owner-only (0700) as the program's own files are;
+  // folders already there keep their bits. IOException "Could not create the <what> '<path>':
   // permission denied." when it cannot.
   static void CreateFolder(const std::filesystem::path& path, std::string_view what);
+  // As CreateFolder, and a folder already there is made owner-only too: a profile made by an older
+  // version, or by hand, is closed to other users from its next start.
+  static void CreatePrivateFolder(const std::filesystem::path& path, std::string_view what);
 
   // The folder of the running executable (the application's base directory); the current folder
   // when the executable's path cannot be read.

@@ -19,10 +19,14 @@ class JsonException : public Exception {
     Invalid,
     // The text nests arrays and objects deeper than the reader's limit.
     TooDeep,
+    // The document, or the values read from it, would take more memory than the read allows; the text
+    // itself may be well formed.
+    TooLarge,
   };
 
   explicit JsonException(std::string message = "The JSON value could not be converted.",
                          std::exception_ptr inner = nullptr);
+  JsonException(std::string message, Kind kind);
   // `reason` is a whole sentence; the position is appended to it.
   JsonException(const std::string& reason, std::int64_t lineNumber, std::int64_t bytePositionInLine,
                 Kind kind = Kind::Invalid);

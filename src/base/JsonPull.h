@@ -53,9 +53,9 @@ class JsonPull {
   // padding after it), so that short copies out of the text can be of one fixed size.
   static constexpr std::size_t Slack = JsonScan::Padding;
 
-  // Reads a copy of `utf8`, which must stay alive and unchanged while the reader is used. `maxDepth` as
-  // JsonReaderOptions::MaxDepth.
-  JsonPull(std::string_view utf8, int maxDepth);
+  // Reads a copy of `utf8`, which must stay alive and unchanged while the reader is used. `maxDepth` and
+  // `maxValues` as JsonReaderOptions::MaxDepth and MaxValues (the values kept by Capture count).
+  JsonPull(std::string_view utf8, int maxDepth, std::size_t maxValues = 0);
   JsonPull(const JsonPull&) = delete;
   JsonPull& operator=(const JsonPull&) = delete;
   ~JsonPull();

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -90,6 +91,12 @@ struct NameSlot {
   const char* Data;
   std::uint32_t Size;
 };
+[[noreturn]] void ThrowTooManyValues(std::size_t most) {
+  throw JsonException(
+      "The JSON document holds more than " + std::to_string(most) + " values, the most this read allows.",
+      JsonException::Kind::TooLarge);
+}
+
 // A stack of plain slots whose push stays inline in the parser's loops: two pointers to compare and one
 // to bump, the growth out of line.
 template <class T>
@@ -105,6 +112,8 @@ class SlotStack {
   std::size_t size() const { return static_cast<std::size_t>(top_ - items_.data()); }
   void resize(std::size_t size) { top_ = items_.data() + size; }  // only ever shrinks
   void clear() { top_ = items_.data(); }
+  // Growing past `most` slots throws JsonException of kind TooLarge; 0 for no limit.
+  void SetCeiling(std::size_t most) { ceiling_ = most; }
   // Empties the stack; a thread that once read a huge document does not keep its scratch space.
   void Trim(std::size_t most) {
     if (items_.size() > most) items_ = {};
@@ -115,6 +124,7 @@ class SlotStack {
  private:
   [[gnu::noinline]] void Grow() {
     const std::size_t size = this->size();
+    if (ceiling_ != 0 && size >= ceiling_) ThrowTooManyValues(ceiling_);
     items_.resize(items_.size() * 2 + 256);
     top_ = items_.data() + size;
     limit_ = items_.data() + items_.size();
@@ -123,6 +133,7 @@ class SlotStack {
   std::vector<T> items_;
   T* top_ = nullptr;
   T* limit_ = nullptr;
+  std::size_t ceiling_ = 0;
 };
 
 struct Scratch {
@@ -186,6 +197,8 @@ class JsonReader::Parser {
     arena_ = &arena;
     values_.clear();
     names_.clear();
+    maxValues_ = options.MaxValues;
+    values_.SetCeiling(maxValues_);
     if (slices_) slices_->clear();
   }
 
@@ -390,6 +403,8 @@ class JsonReader::Parser {
     }
     const std::size_t count = values_.size() - frame.valueStart;
     const Slot* values = values_.data() + frame.valueStart;
+    nodes_ += count;
+    if (maxValues_ != 0 && nodes_ > maxValues_) ThrowTooManyValues(maxValues_);
     if (!frame.isObject) {
       auto* items = count ? static_cast<JsonValue*>(arena_->Allocate(count * sizeof(JsonValue))) : nullptr;
       for (std::size_t i = 0; i < count; ++i)
@@ -658,6 +673,8 @@ class JsonReader::Parser {
   char* begin_ = nullptr;
   char* end_ = nullptr;
   int maxDepth_ = DefaultMaxDepth;
+  std::size_t maxValues_ = 0;
+  std::size_t nodes_ = 1;  // the root, and the values moved into the arena so far
   bool allowTrailingCommas_;
   bool skipComments_;
   std::vector<JsonSourceSlice>* slices_;
@@ -702,9 +719,10 @@ JsonPull::Key::Key(std::string_view name) {
   lastMask_ = last == 16 ? 0xFFFFu : (1u << last) - 1;
 }
 
-JsonPull::JsonPull(std::string_view utf8, int maxDepth) : arena_(JsonArena::Create()) {
+JsonPull::JsonPull(std::string_view utf8, int maxDepth, std::size_t maxValues) : arena_(JsonArena::Create()) {
   try {
-    parser_ = new JsonReader::Parser(utf8, {.MaxDepth = maxDepth}, *arena_, ThreadScratch(), true);
+    parser_ = new JsonReader::Parser(utf8, {.MaxDepth = maxDepth, .MaxValues = maxValues}, *arena_,
+                                     ThreadScratch(), true);
     p_ = parser_->PullBegin();
   } catch (...) {
     delete parser_;

@@ -29,6 +29,10 @@ struct JsonReaderOptions {
   // When set, receives the slice of every value in the order the values begin (a container before its
   // members), for readers that quote values as written (see JsonSourceMap). Cleared first.
   std::vector<JsonSourceSlice>* Slices = nullptr;
+  // Most values (objects, arrays, strings, numbers and literals, the root included) the document may
+  // hold; 0 for no limit. Each value costs a node of 16 bytes however short its text, so a bound on
+  // the text alone does not bound the memory. More throws JsonException of kind TooLarge.
+  std::size_t MaxValues = 0;
 };
 
 // Reads UTF-8 JSON text (RFC 8259, strict unless the options relax it) into a JsonValue. The reader

@@ -23,7 +23,7 @@ thread_local bool tIsTimerThread = false;
 // to one core, which rarely runs more than a few things at once, keeps a few threads.
 class Pool {
  public:
-  Pool() : count_(4 * ThreadPool::ProcessorCount()) {
+  Pool() : count_(ThreadPool::StartNowLimit()), ceiling_(ThreadPool::MaxThreadCount()) {
     std::thread([this] { Time(); }).detach();
   }
 
@@ -63,7 +63,10 @@ class Pool {
     timerReady_.notify_one();
   }
 
-  int Count() const { return count_; }
+  int Count() {
+    std::lock_guard lock(mutex_);
+    return started_;
+  }
 
  private:
   struct Timer {
@@ -80,8 +83,19 @@ class Pool {
     std::unique_lock lock(mutex_);
     for (;;) {
       ++idle_;
-      ready_.wait(lock, [this] { return !queue_.empty(); });
+      // Only the workers past count_ end when work stops coming: the first ones stay, so a process's
+      // steady work never pays for starting threads again.
+      const bool surplus = started_ > count_;
+      const bool woken = surplus ? ready_.wait_for(lock, kIdleEnd, [this] { return !queue_.empty(); })
+                                 : (ready_.wait(lock, [this] { return !queue_.empty(); }), true);
       --idle_;
+      if (!woken) {
+        if (started_ > count_) {
+          --started_;
+          return;
+        }
+        continue;
+      }
       Action work = std::move(queue_.front());
       queue_.pop_front();
       ++taken_;
@@ -94,7 +108,8 @@ class Pool {
 
   // A worker may block (an HTTP handler in use holds one to wait on its sockets, a caller waits for the
   // frame thread), so work that waits a whole interval while no worker takes anything gets one more
-  // worker, however many run: the pool never starves, and only blocked work makes it grow past count_.
+  // worker: blocked work cannot starve what it waits for. Work that merely runs long looks the same
+  // from here, so the pool stops growing at ceiling_, and the workers it added end once idle.
   // Returns whether to look again.
   bool CheckStarving() {
     std::lock_guard lock(mutex_);
@@ -102,7 +117,7 @@ class Pool {
       watching_ = false;
       return false;
     }
-    if (taken_ == watchTaken_) {
+    if (taken_ == watchTaken_ && started_ < ceiling_) {
       ++started_;
       std::thread([this] { Work(); }).detach();
     }
@@ -140,10 +155,13 @@ class Pool {
   }
 
   static constexpr auto kStarvingLook = std::chrono::milliseconds(50);
+  static constexpr auto kIdleEnd = std::chrono::seconds(3);
   const int count_;
+  const int ceiling_;
   std::mutex mutex_;
   std::condition_variable ready_;
   std::deque<Action> queue_;
+  // The workers running now.
   int started_ = 0;
   int idle_ = 0;
   std::uint64_t taken_ = 0;
@@ -178,6 +196,18 @@ bool ThreadPool::IsThreadPoolThread() {
 
 int ThreadPool::ThreadCount() {
   return Instance().Count();
+}
+
+int ThreadPool::StartNowLimit() {
+  return 4 * ProcessorCount();
+}
+
+int ThreadPool::MaxThreadCount() {
+  // Work blocked at once in this program holds a handful of threads (HTTP lanes one per busy group,
+  // callers waiting on the frame thread): 64 more than the start-now workers leave room for far more,
+  // and keep what long-running work adds, which the pool cannot tell from blocked work, to 64 threads
+  // rather than one more every interval for as long as it runs.
+  return StartNowLimit() + 64;
 }
 
 int ThreadPool::ProcessorCount() {

@@ -17,9 +17,14 @@ class ThreadPool {
   static void Schedule(std::chrono::steady_clock::duration delay, Action work);
   // True on the pool's own worker threads (and its timer thread).
   static bool IsThreadPoolThread();
-  // The workers started as soon as work finds none idle: four per processor this process may run on.
-  // Beyond them, a worker is added only when work has waited a while with every worker blocked.
+  // The worker threads running now, busy or idle.
   static int ThreadCount();
+  // The workers started as soon as work finds none idle: four per processor this process may run on.
+  // Beyond them, a worker is added only when queued work has waited a while with no worker taking any
+  // (blocked, or busy for long), and such a worker ends after a few idle seconds.
+  static int StartNowLimit();
+  // The most workers there ever are.
+  static int MaxThreadCount();
   // The processors this process may run on (its affinity mask), at least 1.
   static int ProcessorCount();
   // Runs work(0) … work(count - 1) side by side on the pool's idle workers and this thread, and returns

@@ -129,6 +129,48 @@ TEST_F(FilesTest, RewriteKeepsAPrivateFilePrivate) {
   EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// The program's own files and folders are its owner's alone, new or rewritten; a file written where the
+// user chose keeps the usual bits; an existing profile folder is closed at its next start.
+TEST_F(FilesTest, WhatTheProgramKeepsIsOwnerOnly) {
+  const auto mode = [](const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+  };
+  const mode_t before = ::umask(022);
+  Files::CreateFolder(dir_ / "profile" / "chat" / "sessions", "chat folder");
+  for (const char* folder : {"profile", "profile/chat", "profile/chat/sessions"})
+    EXPECT_EQ(mode(dir_ / folder), 0700u) << folder;
+  EXPECT_EQ(mode(dir_), 0700u);  // mkdtemp's own, untouched
+
+  const fs::path settings = dir_ / "profile" / "settings.json";
+  WriteRaw(settings, "{}");
+  fs::permissions(settings, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::others_read);
+  Files::WriteAllTextAtomic(settings, "{\"a\":1}");
+  EXPECT_EQ(mode(settings), 0600u);
+  Files::WriteAllTextAtomic(dir_ / "profile" / "chat" / "sessions" / "s1.json", "{}");
+  EXPECT_EQ(mode(dir_ / "profile" / "chat" / "sessions" / "s1.json"), 0600u);
+  Files::WriteAllTextReplacing(dir_ / "profile" / "tile", "x", Files::Access::OwnerOnly);
+  EXPECT_EQ(mode(dir_ / "profile" / "tile"), 0600u);
+
+  Files::WriteAllTextAtomic(dir_ / "export.csv", "a,b", Files::Access::AsBefore);
+  EXPECT_EQ(mode(dir_ / "export.csv"), 0644u);
+
+  fs::create_directory(dir_ / "old");
+  fs::permissions(dir_ / "old", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+  Files::CreateFolder(dir_ / "old", "profile folder");
+  EXPECT_EQ(mode(dir_ / "old"), 0755u);
+  Files::CreatePrivateFolder(dir_ / "old", "profile folder");
+  EXPECT_EQ(mode(dir_ / "old"), 0700u);
+  ::umask(before);
+
+  WriteRaw(dir_ / "file", "x");
+  EXPECT_EQ(MessageOf([&] { Files::CreateFolder(dir_ / "file" / "sub", "chat folder"); }),
+            "Could not create the chat folder '" + (dir_ / "file" / "sub").string() + "': not a directory.");
+}
+
 TEST_F(FilesTest, ConcurrentWritersOfOnePathNeverMix) {
   auto path = dir_ / "shared.txt";
   std::vector<std::string> contents;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "base/JsonException.h"
 #include "base/JsonReader.h"
 #include "base/Utf16.h"
+#include "base/wire/Context.h"
+#include "base/wire/Kinds.h"
 
 namespace base {
 namespace {
@@ -235,6 +238,43 @@ TEST(JsonReaderTest, RefusesADepthBombWhateverTheLimit) {
                                  "BytePositionInLine: " +
                                  std::to_string(limit) + ".");
     }
+  }
+}
+
+// Every value counts, the root and the containers included, whether it is still waiting for its
+// container to close or already moved into the document; the wire's reads from text keep the limit too.
+TEST(JsonReaderTest, RefusesMoreValuesThanAsked) {
+  struct Case {
+    std::string text;
+    std::size_t most;
+    bool reads;
+  };
+  std::string flat = "[";
+  for (int i = 0; i < 100000; ++i) flat += "0,";
+  flat.back() = ']';
+  const Case cases[] = {
+      {"[1,2,3]", 4, true},    {"[1,2,3]", 3, false},    {"[[1],[2]]", 5, true},
+      {"[[1],[2]]", 4, false}, {R"({"a":{}})", 2, true}, {R"({"a":{},"b":0})", 2, false},
+      {flat, 100001, true},    {flat, 1000, false},      {flat, 0, true},
+  };
+  for (const auto& c : cases) {
+    const std::string label = c.text.substr(0, 20) + " at most " + std::to_string(c.most);
+    if (c.reads) {
+      EXPECT_NO_THROW(JsonReader::Parse(c.text, {.MaxValues = c.most})) << label;
+      continue;
+    }
+    const auto kind = [](const std::function<void()>& read) {
+      try {
+        read();
+      } catch (const JsonException& failure) {
+        return failure.ErrorKind();
+      }
+      return JsonException::Kind::Invalid;
+    };
+    EXPECT_EQ(kind([&] { JsonReader::Parse(c.text, {.MaxValues = c.most}); }), JsonException::Kind::TooLarge)
+        << label;
+    const wire::Context context("Limited", {.MaxValues = c.most});
+    EXPECT_EQ(kind([&] { context.Deserialize<JsonValue>(c.text); }), JsonException::Kind::TooLarge) << label;
   }
 }
 

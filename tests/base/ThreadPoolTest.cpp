@@ -28,7 +28,7 @@ TEST(ThreadPoolRunSideBySide, RunsEveryPieceOnceBeforeReturning) {
 // A caller on a pool thread takes pieces itself rather than wait for workers that may all be busy, so
 // pieces run side by side from every worker at once still finish.
 TEST(ThreadPoolRunSideBySide, FinishesFromEveryWorkerAtOnce) {
-  const int callers = ThreadPool::ThreadCount();
+  const int callers = ThreadPool::StartNowLimit();
   std::atomic<int> pieces{0};
   std::vector<std::promise<void>> done(static_cast<size_t>(callers));
   std::vector<std::future<void>> finished;
@@ -59,7 +59,7 @@ TEST(ThreadPoolRunSideBySide, RethrowsAFailureAfterEveryPieceRan) {
 // Workers blocked on work queued behind them: the pool adds workers while the queue stands still, so the
 // releasing piece runs however many workers it already has.
 TEST(ThreadPool, WorkQueuedBehindEveryBlockedWorkerStillRuns) {
-  const int blocked = ThreadPool::ThreadCount() + 2;
+  const int blocked = ThreadPool::StartNowLimit() + 2;
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
   std::atomic<int> finished{0};
@@ -75,6 +75,48 @@ TEST(ThreadPool, WorkQueuedBehindEveryBlockedWorkerStillRuns) {
   });
   ASSERT_EQ(ran.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
   while (finished.load() < blocked) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// Waits up to `limit` for `done`, looking every 10 ms.
+template <class Done>
+bool WaitUntil(Done done, std::chrono::seconds limit) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+// More work held up than the pool may ever have threads for: the count grows to the ceiling and no
+// further however long the work is held, reports the threads there are, and falls back to the
+// start-now workers once the work is done and the added workers were idle a while.
+TEST(ThreadPool, GrowsToItsCeilingWhileWorkIsHeldAndShrinksOnceIdle) {
+  const int ceiling = ThreadPool::MaxThreadCount();
+  ASSERT_GE(ceiling, ThreadPool::StartNowLimit());
+  const int held = ceiling + 4;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<int> running{0}, finished{0};
+  for (int i = 0; i < held; ++i)
+    ThreadPool::QueueUserWorkItem([&, released] {
+      running.fetch_add(1);
+      released.wait();
+      finished.fetch_add(1);
+    });
+  // A worker every 100 ms or so past the start-now ones: about seven seconds to the ceiling.
+  const bool reached = WaitUntil([&] { return running.load() == ceiling; }, std::chrono::seconds(60));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const int atCeiling = ThreadPool::ThreadCount();
+  const int ranThen = running.load();
+  release.set_value();
+  ASSERT_TRUE(WaitUntil([&] { return finished.load() == held; }, std::chrono::seconds(60)));
+  EXPECT_TRUE(reached) << running.load() << " pieces ran of " << ceiling;
+  EXPECT_EQ(ranThen, ceiling) << "no worker past the ceiling";
+  EXPECT_EQ(atCeiling, ceiling);
+  EXPECT_TRUE(WaitUntil([] { return ThreadPool::ThreadCount() <= ThreadPool::StartNowLimit(); },
+                        std::chrono::seconds(30)))
+      << ThreadPool::ThreadCount() << " threads left";
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "application/relay/HttpRelayTransport.h"
 
+#include <new>
+
 #include "application/relay/RelayJson.h"
 #include "application/relay/RelayVersion.h"
+#include "base/JsonException.h"
 #include "base/NumberFormat.h"
+#include "base/Utf16.h"
 #include "base/http/Uri.h"
 
 namespace application {
@@ -55,10 +59,20 @@ base::http::HttpRequestMessage Request(const std::string& prefix, const RelayCal
   return request;
 }
 
+// An install's own sentence, cut where it would crowd out everything else on the page.
+void CutFaultMessage(std::string& message) {
+  if (message.size() <= static_cast<std::size_t>(HttpRelayTransport::MaxFaultMessage)) return;
+  const std::size_t cut = base::Utf16IndexToUtf8Offset(message, HttpRelayTransport::MaxFaultMessage);
+  if (cut >= message.size()) return;
+  message.resize(cut);
+  message += "…";
+}
+
 // Throws JsonException for a body that is neither empty nor a reply document.
 RelayReply ReadReply(const base::http::HttpClient& client, const HttpResponseMessage& response) {
   if (!response.Content.empty()) {
     std::optional<RelayReply> reply = RelayJson::ReadReply(response.Content);
+    if (reply && reply->Fault) CutFaultMessage(reply->Fault->Message);
     if (reply && (reply->IsFailure() || response.IsSuccessStatusCode())) return std::move(*reply);
   }
   std::string code = CodeOf(response.StatusCode);
@@ -97,6 +111,10 @@ base::Task<RelayReply> HttpRelayTransport::SendAsync(RelayCall call, base::Cance
   std::rethrow_exception(failure);
 }
 
+std::string HttpRelayTransport::InstallName() const {
+  return Install(*client_);
+}
+
 std::optional<RelayFault> HttpRelayTransport::Unreachable(const std::exception_ptr& error,
                                                           const base::CancellationToken& cancellation) const {
   try {
@@ -114,6 +132,27 @@ std::optional<RelayFault> HttpRelayTransport::Unreachable(const std::exception_p
                         Install(*client_) + " sent a reply of more than " + ReplyLimitText(maxReply_) +
                             ", the most a reply may hold; the call was stopped.",
                         std::nullopt, std::nullopt};
+    if (failed.RequestError() == base::http::HttpRequestError::HeadersTooLarge)
+      return RelayFault{"failed",
+                        Install(*client_) + " answered with headers of more than " +
+                            std::to_string(base::http::MaxResponseHeaderBytes >> 10) + " KB" +
+                            ", the most a reply may carry; the call was stopped.",
+                        std::nullopt, std::nullopt};
+  } catch (const base::JsonException& unread) {
+    if (unread.ErrorKind() == base::JsonException::Kind::TooLarge)
+      return RelayFault{"failed",
+                        Install(*client_) + " sent a reply of more than " +
+                            std::to_string(RelayJson::MaxReplyValues) +
+                            " values, the most a reply may hold; the call was stopped.",
+                        std::nullopt, std::nullopt};
+    return RelayFault{"failed",
+                      Install(*client_) + " sent a reply that is not a relay reply; the call was stopped.",
+                      std::nullopt, std::nullopt};
+  } catch (const std::bad_alloc&) {
+    return RelayFault{
+        "failed",
+        Install(*client_) + " sent a reply larger than this computer can hold; the call was stopped.",
+        std::nullopt, std::nullopt};
   } catch (const base::IOException&) {
   } catch (...) {
     return std::nullopt;

@@ -17,17 +17,22 @@ class HttpRelayTransport : public IRelayTransport {
   // The most a reply may hold: far above the largest page or log an install answers, far below what
   // would exhaust the program's memory. A longer reply stops its transfer and fails the call.
   static constexpr std::size_t MaxReplySize = std::size_t{128} << 20;
+  // The most characters of an install's fault sentence passed on to the user; a longer one is cut to
+  // them and ends in "…".
+  static constexpr int MaxFaultMessage = 2000;
 
   // `client` carries the install's data address as its base address (ending in "/"), its time-out and
   // its handler pipeline (the bearer token); `prefix` is "relay/" everywhere in the application.
   HttpRelayTransport(std::shared_ptr<base::http::HttpClient> client, std::string prefix);
 
   base::Task<RelayReply> SendAsync(RelayCall call, base::CancellationToken cancellation) override;
+  std::string InstallName() const override;
 
  private:
   friend class HttpRelayTransportTestAccess;
 
-  // The "unreachable" fault for a network-level failure, or nothing when the failure must propagate.
+  // The fault for a failure of the call or of reading its reply, or nothing when the failure must
+  // propagate (a cancel the caller asked for).
   std::optional<RelayFault> Unreachable(const std::exception_ptr& error,
                                         const base::CancellationToken& cancellation) const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "application/relay/RelayRecords.h"
 #include "base/CancellationToken.h"
 #include "base/Task.h"
@@ -11,6 +13,8 @@ class IRelayTransport {
  public:
   virtual ~IRelayTransport() = default;
   virtual base::Task<RelayReply> SendAsync(RelayCall call, base::CancellationToken cancellation) = 0;
+  // How sentences name the other end: "The install at <authority>", or "The install".
+  virtual std::string InstallName() const { return "The install"; }
 };
 
 }  // namespace application

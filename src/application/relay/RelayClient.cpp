@@ -1,6 +1,10 @@
 #include "application/relay/RelayClient.h"
 
+#include <new>
+
+#include "base/JsonException.h"
 #include "base/Text.h"
+#include "base/wire/Kind.h"
 
 namespace application {
 
@@ -41,6 +45,25 @@ void RelayClient::ThrowIfFault(const RelayReply& reply, const DeclaredMapper& de
   if (fault.Code == "refused" && declared)
     if (std::exception_ptr mapped = declared(fault)) std::rethrow_exception(mapped);
   throw RelayException(fault);
+}
+
+void RelayClient::ThrowTooLarge(const std::exception_ptr& failure) const {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const base::JsonException& unread) {
+    if (unread.ErrorKind() != base::JsonException::Kind::TooLarge) throw;
+    throw RelayException(RelayFault{"failed",
+                                    transport_->InstallName() +
+                                        " sent a reply whose values would take more than " +
+                                        std::to_string(base::wire::ReadState::MaxElementBytes >> 20) +
+                                        " MB to hold, the most a reply may take; the call was stopped.",
+                                    std::nullopt, std::nullopt});
+  } catch (const std::bad_alloc&) {
+    throw RelayException(RelayFault{
+        "failed",
+        transport_->InstallName() + " sent a reply larger than this computer can hold; the call was stopped.",
+        std::nullopt, std::nullopt});
+  }
 }
 
 }  // namespace application

@@ -38,13 +38,23 @@ class RelayClient {
                              std::move(args), std::move(declared), std::move(cancellation));
     std::optional<base::JsonValue> value = co_await sending.Take();
     if (!value) co_return T{};
-    co_return type->Read(*value);
+    std::exception_ptr failure;
+    try {
+      co_return type->Read(*value);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    ThrowTooLarge(failure);
   }
 
   // Returns when the reply holds no fault; otherwise throws the fault's exception.
   static void ThrowIfFault(const RelayReply& reply, const DeclaredMapper& declared);
 
  private:
+  // Rethrows the failure of reading a reply's value; one that would take more memory than a read may
+  // make, or more than there is, becomes a RelayException whose sentence names the install.
+  [[noreturn]] void ThrowTooLarge(const std::exception_ptr& failure) const;
+
   base::Task<std::optional<base::JsonValue>> SendAsync(std::string module, std::string port,
                                                        std::string method,
                                                        std::optional<std::string> contract,

@@ -8,7 +8,8 @@ namespace {
 
 // camelCase names matched exactly, unknown members ignored, null members left out.
 const base::wire::Context& Json() {
-  static const base::wire::Context context("RelayJson", {.WriteNulls = false});
+  static const base::wire::Context context("RelayJson",
+                                           {.WriteNulls = false, .MaxValues = RelayJson::MaxReplyValues});
   return context;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,12 @@ namespace application {
 // reading, unknown members ignored, null or absent members left out when writing ("args" always
 // written), roles as their names.
 struct RelayJson {
+  // The most values a reply's document may hold. Each costs a node of 16 bytes however short its text
+  // ("{}," is three bytes), so the reply's byte limit alone does not bound the memory it takes: about
+  // 128 MB of nodes here; a reply that holds more throws JsonException of kind TooLarge before it
+  // takes more.
+  static constexpr std::size_t MaxReplyValues = std::size_t{8} << 20;
+
   static std::string Write(const RelayCall& call);
   static std::string Write(const RelayReply& reply);
   static std::string Write(const RelayFault& fault);

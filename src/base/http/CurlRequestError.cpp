@@ -2,7 +2,10 @@
 
 namespace base::http {
 
-HttpRequestError CurlRequestError(CURLcode code) {
+HttpRequestError CurlRequestError(CURLcode code, std::string_view detail) {
+  // libcurl 7.88 has no code of its own for this; its message is the only sign (pinned by a test).
+  if (code == CURLE_RECV_ERROR && detail.starts_with("Too large response headers"))
+    return HttpRequestError::HeadersTooLarge;
   switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:

@@ -43,12 +43,17 @@ struct HttpResponseMessage {
 
 // Why a request got no answer, for callers that explain it without parsing the message.
 // ContentTooLarge: the answer's body ran past the request's MaxResponseContentSize.
+// The most bytes of response headers the network library reads before it fails the transfer.
+inline constexpr std::size_t MaxResponseHeaderBytes = std::size_t{300} << 10;
+
 enum class HttpRequestError {
   Unknown,
   NameResolutionError,
   ConnectionError,
   SecureConnectionError,
-  ContentTooLarge
+  ContentTooLarge,
+  // The server answered, but its header section passed MaxResponseHeaderBytes.
+  HeadersTooLarge
 };
 
 // A request that could not be completed at the network level: connection refused, name not resolved,

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "base/JsonException.h"
 #include "base/JsonPull.h"
@@ -43,12 +44,17 @@ void Context::ReadOwned(JsonValue& document, const Kind& kind, void* value) cons
 bool Context::TryPull(std::string_view json, const Kind& kind, void* value) const {
   const std::unique_ptr<void, void (*)(void*)> fresh(kind.Make(), kind.Free);
   try {
-    JsonPull reader(json, options_.MaxDepth);
+    JsonPull reader(json, options_.MaxDepth, options_.MaxValues);
     const JsonValue none;
     ReadState read(options_, none);
     PullState state{reader, read};
     kind.Pull(state, fresh.get());
     reader.End();
+  } catch (const JsonException& failure) {
+    if (failure.ErrorKind() == JsonException::Kind::TooLarge) throw;  // the document would be no smaller
+    return false;
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (...) {
     return false;
   }
@@ -68,7 +74,8 @@ void Context::ReadText(std::string_view json, const Kind& kind, void* value) con
   } catch (const JsonException& failure) {
     if (!options_.FailurePosition || failure.LineNumber()) throw;
     // The same text again, now keeping where each value stands, walked down the failing route.
-    const JsonSourceMap source = JsonSourceMap::Parse(json, {.MaxDepth = options_.MaxDepth});
+    const JsonSourceMap source =
+        JsonSourceMap::Parse(json, {.MaxDepth = options_.MaxDepth, .MaxValues = options_.MaxValues});
     const JsonValue* at = &source.Root();
     for (std::size_t index : state.Route())
       at = at->Kind() == JsonValueKind::Array ? &at->Items()[index] : &at->Members()[index].Value;
@@ -116,7 +123,7 @@ void Context::KindForm::ReadValue(const JsonValue& json, void* value) const {
 }
 
 JsonValue Context::Parse(std::string_view json) const {
-  return JsonReader::Parse(json, {.MaxDepth = options_.MaxDepth});
+  return JsonReader::Parse(json, {.MaxDepth = options_.MaxDepth, .MaxValues = options_.MaxValues});
 }
 
 std::string Context::CppName(const std::type_info& type) {

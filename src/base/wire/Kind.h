@@ -40,6 +40,8 @@ struct ContextOptions {
   bool PlainOffsetSign = false;
   // Deepest nesting of objects and arrays a read accepts.
   int MaxDepth = 64;
+  // Most values a text read may hold (JsonReaderOptions::MaxValues); 0 for no limit.
+  std::size_t MaxValues = 0;
   // Times of day are also read in the short forms people type ("9:30", "2:00"); otherwise only in the
   // written form "hh:mm:ss[.fffffff]".
   bool LenientTimeOfDay = false;
@@ -73,6 +75,15 @@ class ReadState {
   void Enter();
   void Leave() { --depth_; }
 
+  // Lists and maps call this for the room their elements take before making it. An element costs its
+  // whole size however short its text ("{}" makes a record of hundreds of bytes), so one read makes at
+  // most MaxElementBytes of them, whatever the text holds; past it, JsonException of kind TooLarge.
+  static constexpr std::size_t MaxElementBytes = std::size_t{256} << 20;
+  void Charge(std::size_t count, std::size_t elementBytes) {
+    if (count > (MaxElementBytes - charged_) / elementBytes) FailTooLarge();
+    charged_ += count * elementBytes;
+  }
+
   // JsonException: "The JSON value of kind <kind> could not be converted to <type>. Path: $.a[0]."
   // The value itself is never quoted: it may be a secret.
   [[noreturn]] void Fail(const JsonValue& value, std::string_view typeName) const;
@@ -91,8 +102,11 @@ class ReadState {
   };
   const ContextOptions& options_;
   const JsonValue& document_;
+  [[noreturn]] void FailTooLarge() const;
+
   std::vector<Step> path_;
   int depth_ = 0;
+  std::size_t charged_ = 0;
 };
 
 struct WriteState {

@@ -387,6 +387,7 @@ struct ValueKind<std::shared_ptr<const std::vector<E>>> {
     if (json.Kind() != JsonValueKind::Array) state.Fail(json, Name());
     state.Enter();
     const auto& items = json.Items();
+    state.Charge(items.size(), sizeof(E));
     auto list = std::make_shared<std::vector<E>>(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
       state.PushIndex(i);
@@ -407,7 +408,10 @@ struct ValueKind<std::shared_ptr<const std::vector<E>>> {
     state.State.Enter();
     reader.EnterArray();
     detail::ListBuilder<E> items(reader);
-    while (reader.NextItem()) detail::PullFresh(state, items.Add());
+    while (reader.NextItem()) {
+      state.State.Charge(1, sizeof(E));
+      detail::PullFresh(state, items.Add());
+    }
     state.State.Leave();
     value = std::make_shared<std::vector<E>>(items.Take());
   }
@@ -446,6 +450,7 @@ struct ValueKind<std::vector<E>> : KindDefaults<std::vector<E>> {
     if (json.Kind() != JsonValueKind::Array) state.Fail(json, Name());
     state.Enter();
     const auto& items = json.Items();
+    state.Charge(items.size(), sizeof(E));
     value.assign(items.size(), E{});
     for (std::size_t i = 0; i < items.size(); ++i) {
       state.PushIndex(i);
@@ -461,7 +466,10 @@ struct ValueKind<std::vector<E>> : KindDefaults<std::vector<E>> {
     state.State.Enter();
     reader.EnterArray();
     detail::ListBuilder<E> items(reader);
-    while (reader.NextItem()) detail::PullFresh(state, items.Add());
+    while (reader.NextItem()) {
+      state.State.Charge(1, sizeof(E));
+      detail::PullFresh(state, items.Add());
+    }
     state.State.Leave();
     value = items.Take();
   }
@@ -503,6 +511,8 @@ template <class K, class V, class Keys>
 struct EntryMapKind {
   using Entries = std::vector<std::pair<K, V>>;
   using M = std::shared_ptr<const Entries>;
+  // About what the index of the keys read so far takes for each key.
+  static constexpr std::size_t kPlaceBytes = 48;
   static std::string Name() { return "Map<" + Keys::Name() + ", " + ValueKind<V>::Name() + ">"; }
   static void Write(WriteState& state, const M& value) {
     if (!value) return state.Writer.WriteNull();
@@ -529,9 +539,10 @@ struct EntryMapKind {
       detail::ReadFresh(state, member.Value, item);
       state.Pop();
       auto [place, added] = places.emplace(key, entries->size());
-      if (added)
+      if (added) {
+        state.Charge(1, sizeof(typename Entries::value_type) + kPlaceBytes);
         entries->emplace_back(Keys::Make(key), std::move(item));
-      else
+      } else
         (*entries)[place->second].second = std::move(item);
     }
     state.Leave();
@@ -555,9 +566,10 @@ struct EntryMapKind {
       V item{};
       detail::PullFresh(state, item);
       auto [place, added] = places.emplace(key, entries->size());
-      if (added)
+      if (added) {
+        state.State.Charge(1, sizeof(typename Entries::value_type) + kPlaceBytes);
         entries->emplace_back(Keys::Make(key), std::move(item));
-      else
+      } else
         (*entries)[place->second].second = std::move(item);
     }
     state.State.Leave();

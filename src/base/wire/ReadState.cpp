@@ -9,6 +9,12 @@ void ReadState::Enter() {
          ".");
 }
 
+void ReadState::FailTooLarge() const {
+  throw JsonException("The values read would take more than " + std::to_string(MaxElementBytes >> 20) +
+                          " MB, the most one read may make. Path: " + Path() + ".",
+                      JsonException::Kind::TooLarge);
+}
+
 void ReadState::Fail(const JsonValue& value, std::string_view typeName) const {
   Fail("The JSON value of kind " + std::string(ToString(value.Kind())) + " could not be converted to " +
        std::string(typeName) + ".");

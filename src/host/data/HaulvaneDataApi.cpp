@@ -1,8 +1,11 @@
 #include "host/data/HaulvaneDataApi.h"
 
 #include <chrono>
+#include <string>
+#include <utility>
 
 #include "application/relay/HttpRelayTransport.h"
+#include "application/relay/IRelayTransport.h"
 #include "application/relay/RelayClient.h"
 #include "base/Exceptions.h"
 #include "base/ServiceCollection.h"
@@ -27,7 +30,29 @@ namespace host {
 namespace {
 
 constexpr std::string_view RelayPrefix = "relay/";
-constexpr std::chrono::seconds OfflineTimeout{5};
+
+// Answers every call with the "unreachable" fault at once, in the profile's own words: there is no
+// install to reach, so naming an address or advising a retry would mislead.
+class OfflineRelayTransport final : public application::IRelayTransport {
+ public:
+  explicit OfflineRelayTransport(std::string reason) : reason_(std::move(reason)) {}
+
+  base::Task<application::RelayReply> SendAsync(application::RelayCall, base::CancellationToken) override {
+    co_return application::RelayReply::Failed(
+        application::RelayFault{"unreachable", Sentence(), std::nullopt, std::nullopt});
+  }
+  std::string InstallName() const override { return "No install"; }
+
+ private:
+  // As the footer says it: "Offline: <reason>."
+  std::string Sentence() const {
+    std::string sentence = "Offline: " + reason_;
+    if (!sentence.ends_with('.')) sentence += '.';
+    return sentence;
+  }
+
+  std::string reason_;
+};
 
 // The instance of the last registration of T, when that registration is a ready instance.
 template <class T>
@@ -97,16 +122,11 @@ std::shared_ptr<application::RelayClient> HaulvaneDataApi::ClientRelay(base::Ser
   if (auto relay = RelayFor(services, context)) return relay;
   if (auto offline = ReadyInstance<OfflineRelay>(services)) return offline->Relay;
 
-  auto http = std::make_shared<base::http::HttpClient>(std::make_shared<base::http::CurlHttpHandler>());
-  http->SetBaseAddress(std::string(OfflineAddress));
-  http->SetTimeout(OfflineTimeout);
-  auto transport =
-      std::make_shared<application::HttpRelayTransport>(std::move(http), std::string(RelayPrefix));
-  auto relay =
-      std::make_shared<application::RelayClient>(std::move(transport), std::string(OfflineEnvironment));
   std::string reason = OfflineReason(context.Options);
   if (auto connection = InstallConnectionStore::Read(context.Options))
     reason = NoEnvironmentSentence(connection->Host);
+  auto relay = std::make_shared<application::RelayClient>(std::make_shared<OfflineRelayTransport>(reason),
+                                                          std::string(OfflineEnvironment));
   services.AddSingleton<OfflineRelay>(std::make_shared<OfflineRelay>(OfflineRelay{relay, std::move(reason)}));
   return relay;
 }

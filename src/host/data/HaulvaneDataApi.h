@@ -24,8 +24,6 @@ class IAccessTokenSource;
 // every module gets the same one.
 class HaulvaneDataApi {
  public:
-  // Nothing listens there, so every call of the offline relay fails as unreachable.
-  static constexpr std::string_view OfflineAddress = "http://127.0.0.1:1/";
   static constexpr std::string_view OfflineEnvironment = "offline";
 
   // The relay of the install or of the local data API, or null without a data source.

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/Exceptions.h"
+#include "base/Files.h"
 #include "base/Text.h"
 #include "base/Utf16.h"
 
@@ -21,11 +22,7 @@ constexpr const char* kBlank = "The value cannot be an empty string or composed 
 std::string HomeForms::EnsureFolder(const std::string& dataDir) {
   if (base::IsBlank(dataDir)) throw base::ArgumentException(kBlank, "dataDir");
   fs::path folder = fs::path(dataDir) / "forms";
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error)
-    throw base::IOException("The forms folder '" + folder.string() +
-                            "' could not be created: " + error.message() + ".");
+  base::Files::CreateFolder(folder, "forms folder");
   return folder.string();
 }
 

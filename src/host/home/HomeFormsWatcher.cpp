@@ -8,6 +8,7 @@
 
 #include "base/Exceptions.h"
 #include "base/FileSystemWatcher.h"
+#include "base/Files.h"
 #include "base/Text.h"
 #include "base/ThreadPool.h"
 #include "host/home/HomeForms.h"
@@ -42,11 +43,7 @@ class HomeFormsWatcher::State : public std::enable_shared_from_this<State> {
       if (disposed_) throw base::ObjectDisposedException("HomeFormsWatcher");
       if (watcher_) throw base::InvalidOperationException("HomeFormsWatcher is already started.");
     }
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    if (error)
-      throw base::IOException("The forms folder '" + folder_ + "' could not be created: " + error.message() +
-                              ".");
+    base::Files::CreateFolder(folder_, "forms folder");
     {
       std::lock_guard lock(mutex_);
       dispatcher_ = dispatcher;

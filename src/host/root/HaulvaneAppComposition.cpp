@@ -119,7 +119,7 @@ base::Task<std::shared_ptr<HaulvaneApp>> HaulvaneAppComposition::BuildAsync(
   // fonts are found on pool threads too, side by side: the Home shell's first layout needs them.
   base::http::CurlHttpHandler::Preload();
   tirsane::FontDefaults::Preload();
-  if (!base::IsBlank(options.DataDir)) base::Files::CreateFolder(options.DataDir, "profile folder");
+  if (!base::IsBlank(options.DataDir)) base::Files::CreatePrivateFolder(options.DataDir, "profile folder");
   auto formsFolder = HomeForms::EnsureFolder(options.DataDir);
   auto home = std::make_shared<HomeShell>(formsFolder, std::move(extensions.FormLoader));
   std::weak_ptr<HomeShell> weakHome = home;

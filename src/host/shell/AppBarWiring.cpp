@@ -60,7 +60,12 @@ std::shared_ptr<tirsane::AppBar> AppBarWiring::Attach(const std::shared_ptr<Haul
   const auto& session = signIn.Session;
   std::optional<std::string> account = session ? session->AccountName() : std::nullopt;
   // Without a session nobody signed in: the bar must not claim an account.
-  bar->SetUserName(!session ? "Not signed in" : account && !account->empty() ? *account : "Signed in");
+  if (!session)
+    bar->SetUserStatus("Not signed in");
+  else if (account && !account->empty())
+    bar->SetUserName(*account);
+  else
+    bar->SetUserStatus("Signed in");
   std::string email;
   if (auto signIn = session ? session->SignInSession() : nullptr)
     if (auto signedIn = signIn->Account()) email = signedIn->Upn;

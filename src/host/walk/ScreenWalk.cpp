@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
 
@@ -77,11 +78,13 @@ std::size_t DialogCount(const tirsane::UiScene* scene) {
 }
 
 // Renders one frame on `surface` with its drawing recorded, and adds what the check finds in it, each
-// line naming the screen and the size.
-void RenderChecked(tirsane::UiScene& scene, tirsane::gfx::Surface& surface, float elapsed,
-                   const std::string& screen, std::vector<std::string>& findings) {
+// line naming the screen and the size; returns how many text runs it checked. Text drawn where the
+// recorder does not see it is a fault of its own: the check would pass it unread.
+int RenderChecked(tirsane::UiScene& scene, tirsane::gfx::Surface& surface, float elapsed,
+                  const std::string& screen, std::vector<std::string>& findings) {
   tirsane::gfx::DrawRecorder recorder;
   tirsane::gfx::Canvas& canvas = surface.Canvas();
+  const std::int64_t unseenBefore = tirsane::gfx::DrawRecorder::UnseenCount();
   canvas.SetRecorder(&recorder);
   try {
     scene.Render(canvas, elapsed);
@@ -90,12 +93,17 @@ void RenderChecked(tirsane::UiScene& scene, tirsane::gfx::Surface& surface, floa
     throw;
   }
   canvas.SetRecorder(nullptr);
+  const std::int64_t unseen = tirsane::gfx::DrawRecorder::UnseenCount() - unseenBefore;
   const tirsane::gfx::Rect window{0, 0, static_cast<float>(surface.Width()),
                                   static_cast<float>(surface.Height())};
   const std::string where = fmt::format("{} @{}x{}  ", screen, surface.Width(), surface.Height());
-  for (std::string& finding :
-       tirsane::gfx::TextCheck::Findings(recorder, window, tirsane::IconFont::Typeface().get()))
-    findings.push_back(where + finding);
+  tirsane::gfx::TextCheck::Result checked =
+      tirsane::gfx::TextCheck::Check(recorder, window, tirsane::IconFont::Typeface().get());
+  for (std::string& finding : checked.Findings) findings.push_back(where + finding);
+  if (unseen > 0)
+    findings.push_back(where +
+                       fmt::format("unseen {} text runs drawn where the check cannot read them", unseen));
+  return checked.Checked;
 }
 
 }  // namespace
@@ -108,6 +116,7 @@ std::string ScreenWalk::Screen::ToString() const {
       .Add("Ink", base::Format(Ink))
       .Add("Milliseconds", base::Format(Milliseconds))
       .Add("Findings", std::to_string(Findings.size()))
+      .Add("TextRuns", std::to_string(TextRuns))
       .Build();
 }
 
@@ -162,7 +171,7 @@ ScreenWalk::Screen ScreenWalk::Draw(HaulvaneApp& app, tirsane::FrameDispatcher* 
     std::vector<std::string> findings;
     auto started = std::chrono::steady_clock::now();
     for (float elapsed : {0.5f, 0.5f, 0.5f, 0.0f}) scene->Render(surface.Canvas(), elapsed);
-    RenderChecked(*scene, surface, 0.0f, screen, findings);
+    int textRuns = RenderChecked(*scene, surface, 0.0f, screen, findings);
     std::chrono::duration<double, std::milli> rendering = std::chrono::steady_clock::now() - started;
     DrainPosted(app, dispatcher);
 
@@ -181,12 +190,12 @@ ScreenWalk::Screen ScreenWalk::Draw(HaulvaneApp& app, tirsane::FrameDispatcher* 
       // Two frames: the first lays the pages out at the new size, the second draws what that settled.
       app.Resize(static_cast<float>(small->Width()), static_cast<float>(small->Height()));
       scene->Render(small->Canvas(), 0.5f);
-      RenderChecked(*scene, *small, 0.0f, screen, findings);
+      textRuns += RenderChecked(*scene, *small, 0.0f, screen, findings);
       DrainPosted(app, dispatcher);
       write(*small, SmallFileNameOf(module, page));
       app.Resize(static_cast<float>(surface.Width()), static_cast<float>(surface.Height()));
     }
-    return Screen{module, page, nullptr, ink, rendering.count(), std::move(findings)};
+    return Screen{module, page, nullptr, ink, rendering.count(), std::move(findings), textRuns};
   } catch (...) {
     return Screen{module, page, std::current_exception(), 0, 0};
   }
@@ -301,7 +310,9 @@ std::string ScreenWalk::Report(std::span<const Screen> screens,
                                std::span<const HaulvaneApp::LoadFailure> loads) {
   int drew = 0, threw = 0;
   double milliseconds = 0;
+  long long runs = 0;
   for (const auto& screen : screens) {
+    runs += screen.TextRuns;
     if (screen.Error)
       ++threw;
     else if (screen.Findings.empty())
@@ -312,23 +323,24 @@ std::string ScreenWalk::Report(std::span<const Screen> screens,
   const int wrong = total - drew - threw;
   std::string report = fmt::format("{} of {} screens drew; {} threw; ", drew, total, threw);
   if (wrong > 0) report += fmt::format("{} drew text wrong; ", wrong);
-  report += fmt::format("{} ms rendering.", base::Format(milliseconds, "F0"));
+  report += fmt::format("{} text runs checked; {} ms rendering.", runs, base::Format(milliseconds, "F0"));
   report += NewLine;
   for (const auto& screen : screens) {
     if (screen.Error) {
       report += fmt::format("FAILED  {} / {}  {}: {}", screen.Module, screen.Page, TypeNameOf(screen.Error),
                             FailureLine(screen.Error));
     } else if (!screen.Findings.empty()) {
-      report += fmt::format("FAILED  {} / {}  {} text faults  {} ink  {:>7} ms", screen.Module, screen.Page,
-                            screen.Findings.size(), base::Format(screen.Ink, "P1"),
-                            base::Format(screen.Milliseconds, "F1"));
+      report += fmt::format("FAILED  {} / {}  {} text faults in {} text runs  {} ink  {:>7} ms",
+                            screen.Module, screen.Page, screen.Findings.size(), screen.TextRuns,
+                            base::Format(screen.Ink, "P1"), base::Format(screen.Milliseconds, "F1"));
       for (const auto& finding : screen.Findings) {
         report += NewLine;
         report += "text    " + finding;
       }
     } else {
-      report += fmt::format("ok      {} / {}  {} ink  {:>7} ms", screen.Module, screen.Page,
-                            base::Format(screen.Ink, "P1"), base::Format(screen.Milliseconds, "F1"));
+      report += fmt::format("ok      {} / {}  {} text runs  {} ink  {:>7} ms", screen.Module, screen.Page,
+                            screen.TextRuns, base::Format(screen.Ink, "P1"),
+                            base::Format(screen.Milliseconds, "F1"));
     }
     report += NewLine;
   }
@@ -387,7 +399,7 @@ base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOp
 
     std::vector<HaulvaneApp::LoadFailure> loads = app->LoadFailures();
     std::string report = Report(screens, loads);
-    base::Files::WriteAllTextAtomic(out / ReportFileName, report);
+    base::Files::WriteAllTextAtomic(out / ReportFileName, report, base::Files::Access::AsBefore);
     std::fwrite(report.data(), 1, report.size(), stdout);
     std::fflush(stdout);
     for (const auto& screen : screens) {

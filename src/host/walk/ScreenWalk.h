@@ -56,6 +56,8 @@ class ScreenWalk {
     // What the check of the drawn text found, one line a fault at either size (see Draw); any fails the
     // screen as an error does.
     std::vector<std::string> Findings;
+    // How many text runs the check read, at both sizes together.
+    int TextRuns = 0;
 
     bool operator==(const Screen&) const = default;
     std::string ToString() const;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/Event.h"
 #include "tirsane/controls/Avatar.h"
@@ -19,8 +20,18 @@ class AccountButton final : public UiElement {
   bool Compact() const { return compact_; }
   void SetCompact(bool value) { compact_ = value; }
   base::Event<> Clicked;
-  const std::string& UserName() const { return avatar_->Name(); }
-  void SetUserName(std::string value) { avatar_->SetName(std::move(value)); }
+  // The label: the person's name, or a status such as "Not signed in".
+  const std::string& UserName() const { return label_; }
+  // A person: the avatar shows their initials.
+  void SetUserName(std::string value) {
+    avatar_->SetName(value);
+    label_ = std::move(value);
+  }
+  // A status where no person is named: the avatar shows no initials, since the text names nobody.
+  void SetUserStatus(std::string value) {
+    avatar_->SetName({});
+    label_ = std::move(value);
+  }
   float PreferredWidth() const;
 
   void Layout() override;
@@ -30,6 +41,7 @@ class AccountButton final : public UiElement {
 
  private:
   std::shared_ptr<tirsane::Avatar> avatar_;
+  std::string label_;
   bool compact_ = false;
 };
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "tirsane/controls/AccountButton.h"
 #include "tirsane/controls/AppBar.h"
+#include "tirsane/controls/Avatar.h"
 #include "tirsane/controls/detail/ControlVisuals.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/theme/Theme.h"
@@ -35,7 +37,7 @@ AccountMenu::AccountMenu(AppBar& owner)
 }
 
 void AccountMenu::Sync() {
-  avatar_->SetName(owner_.UserName());
+  avatar_->SetName(owner_.Account()->Avatar()->Name());
   nameLabel_->SetText(owner_.UserName());
   emailLabel_->SetText(owner_.UserEmail());
   roleBadge_->SetText(owner_.UserRole());

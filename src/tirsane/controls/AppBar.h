@@ -40,6 +40,8 @@ class AppBar final : public UiElement {
   void SetInstallName(const std::string& value) { installLabel_->SetText(value); }
   const std::string& UserName() const { return account_->UserName(); }
   void SetUserName(const std::string& value) { account_->SetUserName(value); }
+  // A status shown where the name goes ("Not signed in"), with no initials.
+  void SetUserStatus(const std::string& value) { account_->SetUserStatus(value); }
   const std::string& UserEmail() const { return userEmail_; }
   void SetUserEmail(std::string value) { userEmail_ = std::move(value); }
   const std::string& UserRole() const { return userRole_; }

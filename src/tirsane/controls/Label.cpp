@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "tirsane/gfx/Canvas.h"
+#include "tirsane/gfx/DrawRecorder.h"
 #include "tirsane/text/GlyphFallback.h"
 #include "tirsane/text/TextElide.h"
 #include "tirsane/theme/Theme.h"
@@ -51,7 +52,10 @@ void Label::OnDraw(gfx::Canvas& canvas) {
   const std::string* line = &text_;
   if (b.Width() > 0) {
     const std::optional<std::string>& fit = FittedLine(font, b.Width());
-    if (!fit) return;
+    if (!fit) {
+      gfx::DrawRecorder::Drop(canvas, text_, b);
+      return;
+    }
     line = &*fit;
   }
   const std::string& fitted = *line;

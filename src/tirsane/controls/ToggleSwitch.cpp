@@ -1,10 +1,14 @@
 #include "tirsane/controls/ToggleSwitch.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "tirsane/animation/Animation.h"
 #include "tirsane/controls/detail/InputVisuals.h"
 #include "tirsane/gfx/Canvas.h"
+#include "tirsane/gfx/DrawRecorder.h"
+#include "tirsane/text/TextElide.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {
@@ -72,7 +76,17 @@ void ToggleSwitch::OnDraw(gfx::Canvas& canvas) {
 
   if (!text_.empty()) {
     gfx::Color color = enabled ? textColor_.value_or(c.Text) : c.TextDisabled;
-    inputs::DrawCentredText(canvas, text_, b.Left + tw + 8, cy, theme.Typography.Font(fontSize_), color);
+    const gfx::Font font = theme.Typography.Font(fontSize_);
+    const float left = b.Left + tw + 8;
+    // Given room for its label, the switch keeps the label inside it, shortened as a label is; without
+    // any, the label runs on as it always did.
+    if (b.Right <= left) {
+      inputs::DrawCentredText(canvas, text_, left, cy, font, color);
+    } else if (const std::optional<std::string> shown = TextElide::Fit(text_, font, b.Right - left)) {
+      inputs::DrawCentredText(canvas, *shown, left, cy, font, color);
+    } else {
+      gfx::DrawRecorder::Drop(canvas, text_, b);
+    }
   }
 }
 

@@ -340,6 +340,9 @@ void DataGrid::Layout() {
   offsets_ = std::move(columns.Offsets);
   contentWidth_ = columns.ContentWidth;
   needsHorizontalBar_ = columns.NeedsHorizontalBar;
+  // The chooser sits over the header's right end: scrolled all the way, the last column stops short of it.
+  if (showColumnChooser_ && needsHorizontalBar_)
+    contentWidth_ += Geometry::kChooserRoom - Geometry::kBarStrip;
   viewportHeight_ =
       std::max(0.0f, b.Height() - headerHeight_ - (needsHorizontalBar_ ? Geometry::kBarStrip : 0.0f));
 

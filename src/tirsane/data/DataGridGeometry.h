@@ -11,6 +11,8 @@ class DataGridGeometry {
  public:
   // Scroll-bar strip, thumb inset from the track's ends, shortest thumb.
   static constexpr float kBarStrip = 12;
+  // From where captions stop short of the chooser button to the grid's right edge.
+  static constexpr float kChooserRoom = 42;
   static constexpr float kTrackInset = 3;
   static constexpr float kMinimumThumb = 24;
   static constexpr float kTickWidth = 32;

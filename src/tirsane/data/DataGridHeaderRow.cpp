@@ -10,6 +10,7 @@
 #include "tirsane/data/DataGridGeometry.h"
 #include "tirsane/data/detail/TickBox.h"
 #include "tirsane/gfx/Canvas.h"
+#include "tirsane/gfx/DrawRecorder.h"
 #include "tirsane/icons/IconRenderer.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/text/GlyphFallback.h"
@@ -24,6 +25,8 @@ constexpr float kResizeReach = 4;
 constexpr float kCaptionInset = 10;
 // Captions stop this far short of the chooser button so none runs under it.
 constexpr float kChooserGap = 4;
+// The least a caption beside its funnel needs: a letter and an ellipsis.
+constexpr float kLeastCaptionRoom = 24;
 
 GridLength PixelLength(float width) {
   return {width, GridUnitType::Pixel, 0, std::numeric_limits<float>::max()};
@@ -55,7 +58,17 @@ bool DataGrid::HeaderRow::FunnelShown(const DataGridColumn& column) const {
 
 bool DataGrid::HeaderRow::FunnelFits(std::size_t i) const {
   return FunnelShown(*grid_->VisibleColumns()[i]) &&
-         FilterIconRect(static_cast<int>(i)).Left >= ColumnEdges(i).first;
+         FilterIconRect(static_cast<int>(i)).Left >= ColumnEdges(i).first && !FunnelStarvesCaption(i);
+}
+
+// A column that runs on under the chooser keeps its funnel only while its caption keeps room beside it:
+// otherwise the header would show a funnel with no title. Scrolled further, the funnel comes back.
+bool DataGrid::HeaderRow::FunnelStarvesCaption(std::size_t i) const {
+  const DataGridColumn& column = *grid_->VisibleColumns()[i];
+  const auto [x0, x1] = ColumnEdges(i);
+  if (!grid_->ShowColumnChooser() || column.Header.empty() || x1 <= ChooserRect().Left - kChooserGap)
+    return false;
+  return CaptionRight(i, true) - (x0 + kCaptionInset) < kLeastCaptionRoom;
 }
 
 bool DataGrid::HeaderRow::IsSortColumn(const DataGridColumn& column) const {
@@ -77,14 +90,20 @@ gfx::Rect DataGrid::HeaderRow::FilterIconRect(int visibleColumn) const {
   return gfx::Rect::FromXYWH(left, Bounds().MidY() - 8, 16, 16);
 }
 
+float DataGrid::HeaderRow::CaptionRight(std::size_t i, bool funnel) const {
+  const DataGridColumn& column = *grid_->VisibleColumns()[i];
+  float right = IconsRight(i) - (6 + (IsSortColumn(column) ? 18.0f : 0.0f) + (funnel ? 18.0f : 0.0f));
+  if (grid_->ShowColumnChooser()) right = std::min(right, ChooserRect().Left - kChooserGap);
+  return right;
+}
+
 gfx::Rect DataGrid::HeaderRow::CaptionRect(int visibleColumn) const {
   if (!grid_ || visibleColumn < 0 || visibleColumn >= static_cast<int>(grid_->VisibleColumns().size()))
     return {};
   const auto i = static_cast<std::size_t>(visibleColumn);
   const DataGridColumn& column = *grid_->VisibleColumns()[i];
-  const float x0 = ColumnEdges(i).first, x1 = IconsRight(i);
-  float right = x1 - (6 + (IsSortColumn(column) ? 18.0f : 0.0f) + (FunnelShown(column) ? 18.0f : 0.0f));
-  if (grid_->ShowColumnChooser()) right = std::min(right, ChooserRect().Left - kChooserGap);
+  const float x0 = ColumnEdges(i).first;
+  const float right = CaptionRight(i, FunnelShown(column) && !FunnelStarvesCaption(i));
   if (right <= x0) return {};
   return gfx::Rect::FromLTRB(x0, Bounds().Top, right, Bounds().Bottom);
 }
@@ -141,6 +160,12 @@ void DataGrid::HeaderRow::DrawColumn(gfx::Canvas& canvas, std::size_t i, const g
     canvas.ClipRect(caption);
     GlyphFallback::Draw(canvas, *shown, anchor, baseline, column.TextAlign, font, paint);
     canvas.Restore();
+  } else if (!column.Header.empty()) {
+    // A column that shows less than a caption's least room before the edge is scrolled out, not short.
+    const float edge = grid_->ShowColumnChooser() ? ChooserRect().Left - kChooserGap : b.Right;
+    const float room = std::min(CaptionRight(i, false), edge) - (x0 + kCaptionInset);
+    if (x1 <= edge || room >= kLeastCaptionRoom)
+      gfx::DrawRecorder::Drop(canvas, column.Header, gfx::Rect::FromLTRB(x0, b.Top, x1, b.Bottom));
   }
   if (funnel) {
     const bool active = grid_->GetFilter(column.Id).has_value();

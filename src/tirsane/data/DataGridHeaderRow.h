@@ -38,6 +38,9 @@ class DataGrid::HeaderRow : public UiElement {
   // The visible column's left and right edges in scene coordinates.
   std::pair<float, float> ColumnEdges(std::size_t i) const;
   float IconsRight(std::size_t i) const;
+  // Where the caption's room ends, with or without the funnel beside it.
+  float CaptionRight(std::size_t i, bool funnel) const;
+  bool FunnelStarvesCaption(std::size_t i) const;
   bool FunnelShown(const DataGridColumn& column) const;
   bool IsSortColumn(const DataGridColumn& column) const;
   void ClassifyPress(gfx::Point at);

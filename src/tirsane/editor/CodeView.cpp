@@ -159,7 +159,8 @@ void CodeView::OnDraw(gfx::Canvas& canvas) {
   gfx::Paint paint;
   paint.IsAntialias = true;
   canvas.Save();
-  canvas.ClipViewport(b);
+  // Nothing here scrolls: a line the box cuts is cut.
+  canvas.ClipRect(b);
   const auto& rows = wrapped_ ? *wrapped_ : lines_;
   float y = b.Top + VerticalPadding;
   for (const auto& row : rows) {

@@ -814,6 +814,7 @@ void Canvas::RecordRun(std::string_view text, const Font& font, const Rect& ink,
   run.Ink = TotalMatrix().MapRect(box);
   run.Clip = impl_->Cutting;
   run.View = impl_->Scrolled;
+  run.Owner = impl_->Recorder->Owner();
   impl_->Recorder->AddRun(std::move(run));
 }
 
@@ -976,7 +977,10 @@ void Canvas::DrawText(std::string_view text, float x, float y, TextAlign align, 
   float width = run->Advance * font.Size();
   if (align == TextAlign::Center) x -= width / 2;
   if (align == TextAlign::Right) x -= width;
-  if (impl_->Recorder) RecordRun(text, font, run->InkBounds(), x, y);
+  if (impl_->Recorder)
+    RecordRun(text, font, run->InkBounds(), x, y);
+  else if (DrawRecorder::AnyLive())
+    DrawRecorder::CountUnseen();
   detail::DrawShapedRun(*impl_, run, font, x, y, paint);
 }
 
@@ -988,8 +992,12 @@ void Canvas::DrawTextHalo(std::string_view text, float x, float y, const Font& f
 }
 
 void Canvas::DrawTextBlob(const TextBlob& blob, float x, float y, const Paint& paint) {
-  if (impl_->Recorder && !detail::IsInvisible(paint) && blob.Font().Size() > 0)
-    RecordRun("(shaped run)", blob.Font(), blob.RunPtr()->InkBounds(), x, y);
+  if (!detail::IsInvisible(paint) && blob.Font().Size() > 0) {
+    if (impl_->Recorder)
+      RecordRun("(shaped run)", blob.Font(), blob.RunPtr()->InkBounds(), x, y);
+    else if (DrawRecorder::AnyLive())
+      DrawRecorder::CountUnseen();
+  }
   detail::DrawShapedRun(*impl_, blob.RunPtr(), blob.Font(), x, y, paint);
 }
 

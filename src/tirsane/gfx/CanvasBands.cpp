@@ -31,6 +31,8 @@ void CanvasBands::Draw(const Painter& paint) {
 }
 
 std::unique_ptr<CanvasBands> CanvasBands::Split(Canvas& canvas, int count) {
+  // A recorder takes what one thread draws; the bands would draw past it.
+  if (canvas.Recorder()) return nullptr;
   detail::CanvasImpl& impl = canvas.Impl();
   cairo_t* cr = impl.Cr;
   cairo_surface_t* target = cairo_get_group_target(cr);

@@ -20,9 +20,9 @@ namespace tirsane::gfx {
 class CanvasBands {
  public:
   // Up to `count` bands, a row at least each, of what the canvas's clip lets through; null when its
-  // target cannot be split so: not a plain image, a transform other than a scale and a translation, a
-  // clip other than one rectangle on whole pixels, a layer open that does not start at the target's
-  // corner, or nothing to draw.
+  // target cannot be split so: a recorder set on it, not a plain image, a transform other than a scale and a
+  // translation, a clip other than one rectangle on whole pixels, a layer open that does not start at the
+  // target's corner, or nothing to draw.
   static std::unique_ptr<CanvasBands> Split(Canvas& canvas, int count);
   // How many bands a picture of `rows` device rows is worth drawing in on the processors this process
   // may use.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "tirsane/gfx/DrawRecorder.h"
 
@@ -11,6 +12,8 @@ namespace tirsane::gfx {
 namespace {
 
 using Run = DrawRecorder::Run;
+
+constexpr std::string_view Ellipsis = "\u2026";
 
 std::string Box(const Rect& r) {
   return fmt::format("{},{},{},{}", std::lround(r.Left), std::lround(r.Top), std::lround(r.Right),
@@ -56,8 +59,7 @@ bool Hidden(const DrawRecorder& recorder, const Run& under, const Run& over, con
 
 }  // namespace
 
-std::vector<std::string> TextCheck::Findings(const DrawRecorder& recorder, const Rect& window,
-                                             const Typeface* icons) {
+TextCheck::Result TextCheck::Check(const DrawRecorder& recorder, const Rect& window, const Typeface* icons) {
   std::vector<std::string> findings;
   struct Shown {
     const Run* Of;
@@ -72,7 +74,25 @@ std::vector<std::string> TextCheck::Findings(const DrawRecorder& recorder, const
       findings.push_back(fmt::format("cut {} ink {} clip {}", Quoted(run, icons), Box(run.Ink),
                                      Box(run.Clip.Intersect(window))));
     const Rect visible = scrolledIn.Intersect(run.Clip);
-    if (!visible.IsEmpty()) shown.push_back({&run, visible});
+    if (visible.IsEmpty()) continue;
+    shown.push_back({&run, visible});
+    // An element laid out with no width or height says nothing of its room.
+    if (!run.Owner.IsEmpty() && !Holds(run.Owner, visible, SpillTolerance))
+      findings.push_back(fmt::format("spills {} ink {} past its element {}", Quoted(run, icons), Box(run.Ink),
+                                     Box(run.Owner)));
+    if (run.Text == Ellipsis)
+      findings.push_back(fmt::format("elided to nothing: a lone ellipsis ink {}", Box(run.Ink)));
+  }
+  for (const auto& dropped : recorder.DroppedCaptions()) {
+    const Rect place = dropped.Box.Intersect(dropped.View).Intersect(dropped.Clip).Intersect(window);
+    if (place.IsEmpty()) continue;
+    findings.push_back(fmt::format("elided to nothing \"{}\" box {}", dropped.Text, Box(dropped.Box)));
+  }
+  // A pane folded away is reachable only through a control the window shows.
+  for (const auto& fold : recorder.Folds()) {
+    const Rect place = fold.Control.Intersect(fold.View).Intersect(fold.Clip).Intersect(window);
+    if (!place.IsEmpty()) continue;
+    findings.push_back(fmt::format("folded away \"{}\" with no control to show it", fold.Pane));
   }
   // Sorted by left edge, each run meets only those that start before it ends.
   std::sort(shown.begin(), shown.end(),
@@ -112,7 +132,7 @@ std::vector<std::string> TextCheck::Findings(const DrawRecorder& recorder, const
     if (!Holds(window, layer.Bounds, 0.5f))
       findings.push_back(fmt::format("outside {} {} window {}", layer.Name, Box(layer.Bounds), Box(window)));
   }
-  return findings;
+  return {std::move(findings), static_cast<int>(shown.size())};
 }
 
 }  // namespace tirsane::gfx

@@ -31,8 +31,9 @@ void LabelSprites::Draw(gfx::Canvas& canvas, const Look& look, gfx::Point at, co
               top = std::floor((extent.Top - at.Y) * scale) - 1;
   const float width = std::ceil((extent.Right - at.X) * scale) + 2 - left,
               height = std::ceil((extent.Bottom - at.Y) * scale) + 2 - top;
-  if (!even || !(std::abs(device.X) < 1e7f) || !(std::abs(device.Y) < 1e7f) || !(width >= 1) ||
-      !(height >= 1) || !(width <= kLargestLabelSide) || !(height <= kLargestLabelSide)) {
+  // A recorded frame is checked for what its text shows, so the label is drawn where the recorder sees it.
+  if (canvas.Recorder() || !even || !(std::abs(device.X) < 1e7f) || !(std::abs(device.Y) < 1e7f) ||
+      !(width >= 1) || !(height >= 1) || !(width <= kLargestLabelSide) || !(height <= kLargestLabelSide)) {
     paint(canvas);
     return;
   }

@@ -39,7 +39,8 @@ class LabelSprites {
 
   // Draws the label whose anchor is `at` (in the canvas's coordinates) and whose drawing stays within
   // `extent`: `paint` draws it there on a canvas under the same transform, for the picture or, when the
-  // canvas is rotated, skewed or stretched unevenly or the label is too big for a picture, directly.
+  // canvas is rotated, skewed or stretched unevenly, records what is drawn on it, or the label is too big
+  // for a picture, directly.
   void Draw(gfx::Canvas& canvas, const Look& look, gfx::Point at, const gfx::Rect& extent,
             const std::function<void(gfx::Canvas&)>& paint);
   int Count() const;

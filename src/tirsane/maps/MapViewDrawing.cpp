@@ -95,7 +95,10 @@ void MapView::DrawContent(gfx::Canvas& canvas, const std::shared_ptr<ThemeData>&
   const DrawnAt at{key.Device, {key.Bounds, key.Zoom, key.Center}};
   const bool moved = drawnAt_ && !(*drawnAt_ == at);
   drawnAt_ = at;
-  if (const MapLayerRaster::Outcome* kept = layerRaster_->TryDraw(canvas, key)) {
+  // A recorded frame is checked for what its labels show: drawn straight onto the canvas, not blitted
+  // from a picture kept from an earlier frame. The picture kept stays for the frames after.
+  const bool recorded = canvas.Recorder() != nullptr;
+  if (const MapLayerRaster::Outcome* kept = recorded ? nullptr : layerRaster_->TryDraw(canvas, key)) {
     pendingLabels_ = kept->PendingLabels;
     hatchedFeatures_ = kept->HatchedFeatures;
     placedLabels_ = kept->PlacedLabels;
@@ -114,7 +117,7 @@ void MapView::DrawContent(gfx::Canvas& canvas, const std::shared_ptr<ThemeData>&
       return;
     }
   }
-  if (layerRaster_->Draw(key, paint)) {
+  if (!recorded && layerRaster_->Draw(key, paint)) {
     layerRaster_->Commit(canvas, std::move(key), {pendingLabels_, hatchedFeatures_, placedLabels_});
   } else {
     DrawBand(canvas, Bounds(), *theme, 1);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "base/Files.h"
 
 namespace tirsane::maps {
 namespace fs = std::filesystem;
@@ -107,25 +108,21 @@ void TileDiskCache::Write(std::string_view sourceId, const TileCoord& tile,
   const std::string path = PathOf(sourceId, tile);
   std::lock_guard lock(mutex_);
   Scan();
-  std::error_code error;
-  fs::create_directories(fs::path(path).parent_path(), error);
-  if (error) return;
-  const std::string part = path + ".part";
-  {
-    std::ofstream file(part, std::ios::binary | std::ios::trunc);
-    if (!file) return;
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) return;
+  // A tile that cannot be kept is fetched again next time.
+  try {
+    base::Files::CreateFolder(fs::path(path).parent_path(), "tile cache folder");
+    base::Files::WriteAllTextReplacing(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
+                                       base::Files::Access::OwnerOnly);
+  } catch (const base::IOException&) {
+    return;
   }
-  fs::rename(part, path, error);
-  if (error) return;
 
   if (auto found = index_.find(path); found != index_.end()) Forget(found->second);
   recency_.push_front({path, static_cast<std::int64_t>(bytes.size())});
   index_[path] = recency_.begin();
 
   std::int64_t total = 0;
+  std::error_code error;
   for (const Entry& entry : recency_) total += entry.Size;
   while (total > budget_ && !recency_.empty()) {
     auto last = std::prev(recency_.end());

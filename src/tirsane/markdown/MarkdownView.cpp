@@ -87,6 +87,15 @@ void MarkdownView::SetMarkdown(std::string value) {
   if (value == markdown_) return;
   const std::size_t common = CommonPrefix(markdown_, value);
   markdown_ = std::move(value);
+  carriageReturn_ = markdown_.find('\r') != std::string::npos;
+  Reparse(common);
+}
+
+void MarkdownView::AppendMarkdown(std::string_view tail) {
+  if (tail.empty()) return;
+  const std::size_t common = markdown_.size();
+  markdown_.append(tail);
+  if (tail.find('\r') != std::string_view::npos) carriageReturn_ = true;
   Reparse(common);
 }
 
@@ -179,7 +188,7 @@ bool MarkdownView::Unreached(std::size_t end, std::size_t common) const {
 }
 
 void MarkdownView::Reparse(std::size_t common) {
-  const bool plain = markdown_.find('\r') == std::string::npos;
+  const bool plain = !carriageReturn_;
   std::size_t keep = 0;
   if (plain && endsValid_ && common > 0) {
     // The ends grow with the blocks, so the kept blocks are those before the first one reached.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -47,6 +48,9 @@ class MarkdownView : public Panel {
   const std::string& Markdown() const { return markdown_; }
   // A different text parses and reconciles.
   void SetMarkdown(std::string value);
+  // The text grown by `tail`: what a stream adds. Neither the text nor a copy of it is compared, so
+  // a growing answer costs the same to extend however long it is.
+  void AppendMarkdown(std::string_view tail);
   // Read when a block is built; existing blocks keep their size.
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) { fontSize_ = value; }
@@ -127,6 +131,8 @@ class MarkdownView : public Panel {
   static bool CellRunsEqual(const RichTextRuns& a, const RichTextRuns& b);
 
   std::string markdown_;
+  // The text holds a carriage return: then it is parsed whole, line ends not being one byte.
+  bool carriageReturn_ = false;
   float fontSize_ = 13;
   float lineHeight_ = 1.4f;
   float paragraphSpacing_ = 10;

@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "tirsane/gfx/Canvas.h"
+#include "tirsane/gfx/DrawRecorder.h"
 
 namespace tirsane {
 
@@ -88,7 +89,14 @@ void UiElement::Layout() {
 void UiElement::Draw(gfx::Canvas& canvas) {
   if (bounds_.Width() <= 0 && bounds_.Height() <= 0) return;
   if (!isVisible_) return;
-  OnDraw(canvas);
+  if (gfx::DrawRecorder* recorder = canvas.Recorder()) {
+    // What an element draws itself is its own: text past its bounds runs into its neighbours.
+    const gfx::Rect owner = recorder->SetOwner(canvas.TotalMatrix().MapRect(bounds_));
+    OnDraw(canvas);
+    recorder->SetOwner(owner);
+  } else {
+    OnDraw(canvas);
+  }
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->Draw(canvas);
 }
 

@@ -8,11 +8,13 @@
 #include "application/relay/HttpRelayTransportTestAccess.h"
 #include "application/relay/MapPorts.h"
 #include "application/relay/RelayArgs.h"
+#include "application/relay/RelayJson.h"
 #include "application/relay/RelayJsonTypes.h"
 #include "base/JsonException.h"
 #include "base/JsonWriter.h"
 #include "base/http/CurlHttpHandler.h"
 #include "base/wire/Context.h"
+#include "base/wire/Record.h"
 #include "support/FakeInstall.h"
 
 namespace application {
@@ -108,10 +110,106 @@ TEST(HttpRelayTransport, TurnsEveryHttpOutcomeIntoAReply) {
   RelayReply ok = relay.Send("Ok");
   EXPECT_FALSE(ok.IsFailure());
   EXPECT_EQ(base::JsonWriter::Serialize(*ok.Value), "[1,2]");
+}
 
-  // A body that is not a reply fails the call with the reader's error rather than becoming a fault.
-  relay.install.OnCall("chat", "IChatStore", "Html", Reply{200, "<html>", "text/html"});
-  EXPECT_THROW(relay.Send("Html"), base::JsonException);
+// What the install sent, said of the install: a body that is no reply, a header section past the
+// network library's cap (it answered, so it is not "unreachable"), and a fault sentence of any length.
+TEST(HttpRelayTransport, SentencesSayWhatTheInstallSent) {
+  Relay relay;
+  const std::string install = "The install at 127.0.0.1:" + std::to_string(relay.install.Port());
+  Reply headers{200, R"({"value":1})"};
+  for (int i = 0; i < 40; ++i)
+    headers.Headers.emplace_back("X-Filler-" + std::to_string(i), std::string(10000, 'h'));
+  std::string longFault = R"({"fault":{"code":"failed","message":")";
+  for (int i = 0; i < 3000; ++i) longFault += "\u00e9";  // two bytes each once decoded
+  longFault += "\"}}";
+  const std::string cut = [] {
+    std::string text;
+    for (int i = 0; i < HttpRelayTransport::MaxFaultMessage; ++i) text += "é";
+    return text + "…";
+  }();
+  struct Case {
+    const char* method;
+    Reply reply;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"Html",
+       {200, "<html>", "text/html"},
+       install + " sent a reply that is not a relay reply; the call was stopped."},
+      {"Shape", {200, "[1]"}, install + " sent a reply that is not a relay reply; the call was stopped."},
+      {"Headers", headers,
+       install +
+           " answered with headers of more than 300 KB, the most a reply may carry; the call was stopped."},
+      {"LongFault", {500, longFault}, cut},
+      {"ShortFault", {500, R"({"fault":{"code":"failed","message":"Nope."}})"}, "Nope."},
+  };
+  for (const auto& c : cases) {
+    relay.install.OnCall("chat", "IChatStore", c.method, c.reply);
+    RelayReply reply = relay.Send(c.method);
+    ASSERT_TRUE(reply.Fault) << c.method;
+    EXPECT_EQ(reply.Fault->Code, "failed") << c.method;
+    EXPECT_EQ(reply.Fault->Message, c.message) << c.method;
+  }
+}
+
+struct WideRow {
+  QX_WIRE_RECORD(WideRow);
+  QX_MEMBER(std::string, A);
+  QX_MEMBER(std::string, B);
+  QX_MEMBER(std::optional<std::string>, C);
+  QX_MEMBER(std::optional<std::string>, D);
+  QX_MEMBER(std::optional<std::string>, E);
+  QX_MEMBER(std::optional<std::string>, F);
+};
+
+// Rows of nothing cost a node each in the document and a whole record each in the list: a reply of
+// them ends in a sentence naming the install and the bound it passed, never in an allocation failure.
+TEST(RelayClient, AReplyOfEmptyRowsEndsInASentence) {
+  Relay relay;
+  const std::string install = "The install at 127.0.0.1:" + std::to_string(relay.install.Port());
+  static base::wire::Context& context =
+      (new base::wire::Context("Rows", {}))->Declare<std::vector<WideRow>>();
+  const auto& rows = RelayJsonTypes::Require<std::vector<WideRow>>(context);
+  const auto reply = [](std::size_t count, std::string_view row) {
+    std::string body = R"({"value":[)";
+    for (std::size_t i = 0; i < count; ++i) (body += row) += ',';
+    body.back() = ']';
+    return body + "}";
+  };
+  struct Case {
+    const char* method;
+    std::size_t count;
+    const char* row;
+    std::string message;
+  };
+  const std::size_t records = base::wire::ReadState::MaxElementBytes / sizeof(WideRow) + 1;
+  const Case cases[] = {
+      {"Records", records, "{}",
+       install + " sent a reply whose values would take more than 256 MB to hold, the most a reply may take; "
+                 "the call was stopped."},
+      {"Values", RelayJson::MaxReplyValues + 1, "null",
+       install +
+           " sent a reply of more than 8388608 values, the most a reply may hold; the call was stopped."},
+  };
+  for (const auto& c : cases) {
+    relay.install.OnCall("chat", "IChatStore", c.method, Reply{200, reply(c.count, c.row)});
+    try {
+      relay.client
+          .InvokeAsync("chat", "IChatStore", c.method, std::nullopt, RelayArgs::Empty(), rows, nullptr)
+          .Result();
+      ADD_FAILURE() << c.method << " read";
+    } catch (const RelayException& failed) {
+      EXPECT_EQ(failed.Fault().Message, c.message) << c.method;
+    }
+  }
+  // Under the bounds the rows are read.
+  relay.install.OnCall("chat", "IChatStore", "Few", Reply{200, reply(1000, "{}")});
+  EXPECT_EQ(
+      relay.client.InvokeAsync("chat", "IChatStore", "Few", std::nullopt, RelayArgs::Empty(), rows, nullptr)
+          .Result()
+          .size(),
+      1000u);
 }
 
 TEST(HttpRelayTransport, NetworkFailuresTimeOutsAndCancellation) {

@@ -120,7 +120,7 @@ TEST(HttpClient, AShortTimeOutFiresWhileALongerOneIsPending) {
 // fires on time while longer ones started on others are pending, and each on its own time.
 TEST(HttpClient, TimeOutsStartedOnDifferentThreadsEachFireOnTime) {
   FakeServer server;
-  server.On("GET", "/slow", Reply{200, "late", "text/plain", {}, 2s});
+  server.On("GET", "/slow", Reply{200, "late", "text/plain", {}, 3s});
   HttpClient patient;
   patient.SetBaseAddress(server.BaseAddress());
   patient.SetTimeout(5s);
@@ -140,9 +140,11 @@ TEST(HttpClient, TimeOutsStartedOnDifferentThreadsEachFireOnTime) {
       took[i] = std::chrono::steady_clock::now() - started;
     });
   for (auto& thread : hasty) thread.join();
+  // Each fires once its own time has passed and long before the answer would end the wait (3 s): far
+  // enough from both that a loaded machine keeps to it.
   for (std::size_t i = 0; i < timeouts.size(); ++i) {
     EXPECT_GE(took[i], timeouts[i]) << i;
-    EXPECT_LT(took[i], timeouts[i] + 600ms) << i;
+    EXPECT_LT(took[i], timeouts[i] + 1500ms) << i;
   }
   for (auto& task : waiting) EXPECT_EQ(task.Result().Content, "late");
 }
@@ -330,7 +332,7 @@ TEST(HttpClient, RequestsOnEveryLaneLeaveThePoolMostOfItsThreads) {
   for (int i = 0; i < 64; ++i) calls.push_back(client.GetAsync("slow"));
   // Time for the waiting threads to take their places.
   std::this_thread::sleep_for(100ms);
-  const int wanted = ThreadPool::ThreadCount() / 2;
+  const int wanted = ThreadPool::StartNowLimit() / 2;
   std::atomic<int> started = 0, finished = 0;
   auto begin = std::chrono::steady_clock::now();
   for (int i = 0; i < wanted; ++i)

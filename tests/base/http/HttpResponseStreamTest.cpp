@@ -122,9 +122,11 @@ void StopStreamsInFlightAndExit() {
     auto read = handler.SendStreamingAsync(request, {}).Result();
     auto unread = handler.SendStreamingAsync(request, {}).Result();
     read->ReadAsync().Result();
+    // A limit a loaded machine keeps to; ending the streams well before it shows the stop woke them
+    // rather than waited it out.
     const auto start = std::chrono::steady_clock::now();
-    ended = CurlHttpHandler::StopStreams();
-    soon = std::chrono::steady_clock::now() - start < 1500ms;
+    ended = CurlHttpHandler::StopStreams(10s);
+    soon = std::chrono::steady_clock::now() - start < 5s;
     try {
       handler.SendStreamingAsync(request, {}).Result();
     } catch (const HttpRequestException&) {

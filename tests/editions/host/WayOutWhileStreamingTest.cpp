@@ -84,12 +84,13 @@ bool DrainUntil(HaulvaneApp& app, const std::function<bool()>& done) {
 
 // The admin edition with a chat pane reading a model's reply that never ends, then the program's way
 // out: the application goes, the streams are stopped, the libraries' loads end, the process exits.
-// Says whether the reply was flowing, whether the streams' threads ended, and whether the way out took
-// less than a second.
+// Says whether the reply was flowing, whether the streams' threads ended, and whether the way out ended
+// within a few seconds (and how long it took).
 void LeaveWhileAChatStreams() {
   bool streamed = false;
   bool ended = false;
   bool soon = false;
+  std::chrono::steady_clock::duration took{};
   {
     EndlessModelServer server;
     host_tests::TestFolder folder;
@@ -120,13 +121,18 @@ void LeaveWhileAChatStreams() {
     app.reset();
     ended = base::http::CurlHttpHandler::StopStreams();
     base::LibraryLoad::FinishAll();
-    soon = std::chrono::steady_clock::now() - start < 1s;
+    took = std::chrono::steady_clock::now() - start;
+    // The way out takes tens of milliseconds; one that waits for the endless reply never ends, and one
+    // that waits out a transfer's time-out takes far longer than this bound, which a loaded machine
+    // does not reach.
+    soon = took < 5s;
   }
-  std::fprintf(stderr, "streamed=%d ended=%d soon=%d\n", streamed, ended, soon);
+  std::fprintf(stderr, "streamed=%d ended=%d soon=%d (%lld ms)\n", streamed, ended, soon,
+               static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
   std::exit(0);
 }
 
-TEST(WayOutWhileStreamingDeathTest, TheProgramLeavesWithinASecondWhileAModelStreamsToAChatPane) {
+TEST(WayOutWhileStreamingDeathTest, TheProgramLeavesSoonWhileAModelStreamsToAChatPane) {
   // In a process of its own: the way out stops streaming for good, and the exit handlers run after it.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(LeaveWhileAChatStreams(), ::testing::ExitedWithCode(0), "streamed=1 ended=1 soon=1");

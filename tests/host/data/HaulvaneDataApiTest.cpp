@@ -209,8 +209,9 @@ TEST_F(HaulvaneDataApiTest, WithoutDataSourceModulesGetTheOfflineRelay) {
     std::rethrow_exception(error);
   } catch (const application::RelayUnreachableException& unreachable) {
     EXPECT_EQ(unreachable.Fault().Code, "unreachable");
-    EXPECT_NE(unreachable.Fault().Message.find("The install at 127.0.0.1:1"), std::string::npos)
-        << unreachable.Fault().Message;
+    // The profile's own reason, not an address nobody gave.
+    EXPECT_EQ(unreachable.Fault().Message,
+              "Offline: this is an isolated profile (--data-dir without --allow-remote).");
   } catch (...) {
     ADD_FAILURE() << Message(error);
   }

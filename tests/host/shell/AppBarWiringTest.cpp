@@ -97,6 +97,8 @@ TEST_F(AppBarWiringFixture, TheUserEditionShowsTheProfilesEnvironment) {
   auto admin = AppBarWiring::Attach(App(), Start(true), Options());
   EXPECT_FALSE(admin->EnvironmentPicker()->IsVisible());
   EXPECT_EQ(admin->UserName(), "Not signed in");
+  // A status names nobody: no initials ("NI") in the avatar.
+  EXPECT_EQ(admin->Account()->Avatar()->ResolveInitials(), "");
   EXPECT_EQ(admin->UserEmail(), "");
   EXPECT_EQ(admin->InstallName(), "Quarnix");
 

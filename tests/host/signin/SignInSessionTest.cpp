@@ -187,10 +187,17 @@ TEST_F(SignInSessionTest, AnOpenerThatKeepsRunningDoesNotHoldTheRedirectUp) {
     std::mutex Gate;
     std::condition_variable Closed;
     bool IsClosed = false;
+    bool Returned = false;
     void Open(const std::string& url) override {
       Browser->Open(url);
       std::unique_lock lock(Gate);
-      Closed.wait_for(lock, std::chrono::seconds(5), [&] { return IsClosed; });
+      // Far longer than any sign-in, so that one held up by the opener is seen by its order, not a clock.
+      Closed.wait_for(lock, std::chrono::seconds(30), [&] { return IsClosed; });
+      Returned = true;
+    }
+    bool HasReturned() {
+      std::lock_guard lock(Gate);
+      return Returned;
     }
     void Close() {
       std::lock_guard lock(Gate);
@@ -203,12 +210,11 @@ TEST_F(SignInSessionTest, AnOpenerThatKeepsRunningDoesNotHoldTheRedirectUp) {
   auto http = std::make_shared<base::http::HttpClient>(std::make_shared<base::http::CurlHttpHandler>(
       base::http::CurlHttpHandler::Options{authority_.CaFile()}));
   auto session = std::make_shared<MsalSignInSession>(Options(), MsalSignInSession::Platform{http, opener});
-  const auto start = std::chrono::steady_clock::now();
   session->SignInAsync().GetResult();
-  const auto took = std::chrono::steady_clock::now() - start;
+  // Signed in while the opener still runs.
+  EXPECT_FALSE(opener->HasReturned());
   opener->Close();
   EXPECT_EQ(session->State(), SignInState::SignedIn) << session->Error().value_or("");
-  EXPECT_LT(took, std::chrono::seconds(3));
 }
 
 TEST_F(SignInSessionTest, SignOutForgetAndRepeatedSignIn) {

@@ -17,11 +17,15 @@
 #include "host/composition/ModuleComposition.h"
 #include "tirsane/controls/Badge.h"
 #include "tirsane/controls/Label.h"
+#include "tirsane/editor/CodeView.h"
 #include "tirsane/gfx/Canvas.h"
+#include "tirsane/gfx/CanvasBands.h"
+#include "tirsane/gfx/DrawRecorder.h"
 #include "tirsane/gfx/Image.h"
 #include "tirsane/gfx/Paint.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/PageHost.h"
+#include "tirsane/maps/LabelSprites.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/Panel.h"
 #include "tirsane/scene/UiScene.h"
@@ -384,6 +388,74 @@ TEST_F(ScreenWalkTest, DrawFindsCutAndOverlappingTextAndAPopupOutsideTheWindow) 
          f.AddChild(badge);
        },
        {}},
+      // What the check could not see before: a code view that cuts its long line but called its clip a
+      // scrolled viewport, text drawn on bands or into a label's picture, and text drawn elsewhere.
+      {"code view cuts a long line",
+       [](TextFixture& f) {
+         auto code = std::make_shared<tirsane::CodeView>();
+         code->SetLines({{{tirsane::CodeKind::Plain, "SELECT every_column FROM the_longest_table_name"}}});
+         code->SetBounds(Rect::FromXYWH(20, 600, 120, 40));
+         f.AddChild(code);
+       },
+       {"cut \"SELECT every_column", "cut \"SELECT every_column"}},
+      {"cut text drawn on bands",
+       [&](TextFixture& f) {
+         f.SetPainter([&](Canvas& canvas, const Font& font) {
+           const auto draw = [&](Canvas& on) {
+             on.Save();
+             on.ClipRect(Rect::FromXYWH(20, 200, 50, 24));
+             on.DrawText("Recurrence", 20, 216, font, ink);
+             on.Restore();
+           };
+           if (auto bands = tirsane::gfx::CanvasBands::Split(canvas, 2))
+             bands->Draw([&](Canvas& band, const Rect&) { draw(band); });
+           else
+             draw(canvas);
+         });
+       },
+       {"cut \"Recurrence\" ", "cut \"Recurrence\" "}},
+      {"cut text in a label's picture",
+       [&](TextFixture& f) {
+         auto sprites = std::make_shared<tirsane::maps::LabelSprites>();
+         f.SetPainter([&, sprites](Canvas& canvas, const Font& font) {
+           canvas.Save();
+           canvas.ClipRect(Rect::FromXYWH(20, 200, 50, 24));
+           sprites->Draw(canvas, {"Recurrence", 1, font.Size(), 0, 0, 0xFF202020u, 0}, {20, 216},
+                         Rect::FromXYWH(18, 198, 120, 24),
+                         [&](Canvas& on) { on.DrawText("Recurrence", 20, 216, font, ink); });
+           canvas.Restore();
+         });
+       },
+       {"cut \"Recurrence\" ", "cut \"Recurrence\" "}},
+      {"text drawn on a canvas that records nowhere",
+       [&](TextFixture& f) {
+         f.SetPainter([&](Canvas&, const Font& font) {
+           auto aside = tirsane::gfx::Surface::Create(100, 30);
+           aside->Canvas().DrawText("Recurrence", 2, 20, font, ink);
+         });
+       },
+       {"unseen 1 text runs ", "unseen 1 text runs "}},
+      {"captions elided to nothing",
+       [&](TextFixture& f) {
+         f.Put("Status", Rect::FromXYWH(20, 560, 6, 18));
+         f.SetPainter(
+             [&](Canvas& canvas, const Font& font) { canvas.DrawText("\u2026", 300, 576, font, ink); });
+       },
+       {"elided to nothing: a lone ellipsis ", "elided to nothing \"Status\" box 20,560,26,578",
+        "elided to nothing: a lone ellipsis ", "elided to nothing \"Status\" box 20,560,26,578"}},
+      {"panes folded away with and without a control in view",
+       [&](TextFixture& f) {
+         f.SetPainter([&](Canvas& canvas, const Font&) {
+           using tirsane::gfx::DrawRecorder;
+           DrawRecorder::Folded(canvas, "Activities", Rect());
+           DrawRecorder::Folded(canvas, "Inspector", Rect::FromXYWH(20, 20, 28, 28));
+           DrawRecorder::Folded(canvas, "Filters", Rect::FromXYWH(1200, 20, 28, 28));
+         });
+       },
+       // The last control is in the large window only.
+       {"folded away \"Activities\" with no control to show it",
+        "folded away \"Activities\" with no control to show it",
+        "folded away \"Filters\" with no control to show it"}},
   };
   auto small = tirsane::gfx::Surface::Create(ScreenWalk::SmallWidth, ScreenWalk::SmallHeight);
   for (const auto& c : cases) {
@@ -394,9 +466,10 @@ TEST_F(ScreenWalkTest, DrawFindsCutAndOverlappingTextAndAPopupOutsideTheWindow) 
     Screen screen =
         ScreenWalk::Draw(*app_, nullptr, *surface_, folder_.Path(), "fixture", c.Name, small.get());
     ASSERT_EQ(screen.Error, nullptr) << base::ExceptionMessage(screen.Error);
-    ASSERT_EQ(screen.Findings.size(), c.Findings.size()) << testing::PrintToString(screen.Findings);
+    EXPECT_EQ(screen.Findings.size(), c.Findings.size()) << testing::PrintToString(screen.Findings);
+    if (screen.Findings.size() != c.Findings.size()) continue;
     for (std::size_t i = 0; i < c.Findings.size(); ++i) {
-      const std::string size = i == 0 ? "@1280x820  " : "@1024x700  ";
+      const std::string size = i < c.Findings.size() / 2 ? "@1280x820  " : "@1024x700  ";
       EXPECT_TRUE(screen.Findings[i].starts_with("fixture / " + c.Name + " " + size + c.Findings[i]))
           << screen.Findings[i];
     }
@@ -417,7 +490,8 @@ TEST_F(ScreenWalkTest, DrawFindsCutAndOverlappingTextAndAPopupOutsideTheWindow) 
             "fixture / popup @1280x820  outside popup 990,10,1390,70 window 0,0,1280,820");
   const std::string report = ScreenWalk::Report(std::vector<Screen>{screen}, {});
   EXPECT_TRUE(report.starts_with("0 of 1 screens drew; 0 threw; 1 drew text wrong; ")) << report;
-  EXPECT_NE(report.find("\r\nFAILED  fixture / popup  1 text faults  "), std::string::npos) << report;
+  EXPECT_NE(report.find("\r\nFAILED  fixture / popup  1 text faults in 2 text runs  "), std::string::npos)
+      << report;
   EXPECT_NE(report.find("\r\ntext    fixture / popup @1280x820  outside popup "), std::string::npos)
       << report;
 }
@@ -485,7 +559,7 @@ TEST(ScreenWalkInk, CountsEveryFourthPixelThatDiffersFromTheCorner) {
 
 TEST(ScreenWalkReport, FormatsTheSummaryEachScreenAndEachLoadFailure) {
   std::vector<Screen> screens = {
-      {"home", "(landing)", nullptr, 0.4567, 12.26},
+      {"home", "(landing)", nullptr, 0.4567, 12.26, {}, 312},
       {"monitor", "Faults", std::make_exception_ptr(base::InvalidOperationException("first\nsecond")), 0, 0},
       {"chat", "Runs", std::make_exception_ptr(std::runtime_error("plain")), 0, 0},
       {"x", "y", nullptr, 1.0, 1234.56},
@@ -494,13 +568,14 @@ TEST(ScreenWalkReport, FormatsTheSummaryEachScreenAndEachLoadFailure) {
       {"datafactory", std::make_exception_ptr(base::IOException("disk gone\nmore"))}};
 
   EXPECT_EQ(ScreenWalk::Report(screens, loads),
-            "2 of 4 screens drew; 2 threw; 1247 ms rendering.\r\n"
-            "ok      home / (landing)  45.7 % ink     12.3 ms\r\n"
+            "2 of 4 screens drew; 2 threw; 312 text runs checked; 1247 ms rendering.\r\n"
+            "ok      home / (landing)  312 text runs  45.7 % ink     12.3 ms\r\n"
             "FAILED  monitor / Faults  InvalidOperationException: first\r\n"
             "FAILED  chat / Runs  Exception: plain\r\n"
-            "ok      x / y  100.0 % ink   1234.6 ms\r\n"
+            "ok      x / y  0 text runs  100.0 % ink   1234.6 ms\r\n"
             "load    datafactory: disk gone\r\n");
-  EXPECT_EQ(ScreenWalk::Report({}, {}), "0 of 0 screens drew; 0 threw; 0 ms rendering.\r\n");
+  EXPECT_EQ(ScreenWalk::Report({}, {}),
+            "0 of 0 screens drew; 0 threw; 0 text runs checked; 0 ms rendering.\r\n");
 }
 
 TEST(ScreenWalkRun, RefusesABlankDirectoryBeforeComposing) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ControlHarness.h"
 #include "InputTestSupport.h"
 #include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/RadioButton.h"
@@ -10,6 +11,7 @@
 #include "tirsane/controls/RatingControl.h"
 #include "tirsane/controls/SegmentedControl.h"
 #include "tirsane/controls/ToggleSwitch.h"
+#include "tirsane/gfx/DrawRecorder.h"
 #include "tirsane/text/GlyphFallback.h"
 #include "tirsane/theme/ThemeScope.h"
 
@@ -117,6 +119,33 @@ TEST(ToggleSwitchTest, KnobRadiusFollowsTheTrack) {
     toggle.SetTrackHeight(c.height);
     toggle.SetKnobSize(c.knob);
     EXPECT_EQ(toggle.KnobRadius(), c.radius);
+  }
+}
+
+// Given room for its label, a switch keeps the label inside it, shortened with an ellipsis; laid out
+// without any room for it, the label runs on as before. What it draws is what the walk's check reads.
+TEST(ToggleSwitchTest, ALabelLongerThanItsRoomIsShortenedInsideTheSwitch) {
+  const std::string text = "Park the current draft when restoring a staged prompt";
+  struct Case {
+    float Width;
+    bool Shortened;
+  };
+  for (const Case c : {Case{200, true}, Case{0, false}, Case{700, false}}) {
+    SCOPED_TRACE(c.Width);
+    tirsane::testing::ControlHarness harness(800, 100);
+    auto toggle = harness.Add<ToggleSwitch>(gfx::Rect::FromXYWH(10, 10, c.Width, 26));
+    toggle->SetText(text);
+    gfx::DrawRecorder recorder;
+    harness.surface->Canvas().SetRecorder(&recorder);
+    harness.Frame();
+    harness.surface->Canvas().SetRecorder(nullptr);
+    ASSERT_EQ(recorder.Runs().size(), 1u);
+    const auto& run = recorder.Runs()[0];
+    EXPECT_EQ(run.Text.ends_with("\u2026"), c.Shortened) << run.Text;
+    EXPECT_EQ(run.Text == text, !c.Shortened);
+    if (c.Width > 0) {
+      EXPECT_LE(run.Ink.Right, 10 + c.Width);
+    }
   }
 }
 

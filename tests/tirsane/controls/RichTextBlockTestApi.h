@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ class RichTextBlockTestApi {
   const std::vector<RichTextBlock::Segment>& Segments() const { return block_.segments_; }
   // What a selection of everything would copy.
   const std::string& SelectionText() const { return block_.selectionText_; }
+  // The link under a point, as a press there would take it.
+  std::optional<std::string> LinkAt(gfx::Point point) const { return block_.LinkAt(point); }
 
  private:
   const RichTextBlock& block_;

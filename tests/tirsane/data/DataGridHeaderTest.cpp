@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tirsane/controls/Button.h"
@@ -12,6 +13,7 @@
 #include "tirsane/data/DataGridFilterPopup.h"
 #include "tirsane/data/DataGridFixture.h"
 #include "tirsane/data/DataGridTestAccess.h"
+#include "tirsane/gfx/DrawRecorder.h"
 
 namespace tirsane {
 namespace {
@@ -282,6 +284,43 @@ TEST(DataGridHeader, TheLastColumnsFunnelStaysClearOfTheChooser) {
   EXPECT_TRUE(s.grid->GetFilter("weight").has_value());
   EXPECT_EQ(Names(s.grid->VisibleItems()), (std::vector<std::string>{"b"}));
   s.harness.surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/data-grid-last-column-filtered.png");
+}
+
+// A column running on under the chooser, with room before it for a letter and an ellipsis but not for
+// its funnel too, used to keep the funnel and drop its whole caption. The caption keeps the room; the
+// funnel comes back once the grid is scrolled all the way, where the column stops short of the chooser.
+TEST(DataGridHeader, AColumnUnderTheChooserKeepsItsCaptionBeforeItsFunnel) {
+  GridScene s(gfx::Rect::FromXYWH(20, 20, 300, 200));
+  s.grid->SetShowColumnChooser(true);
+  s.grid->Columns()[0]->MinWidth = 110;
+  s.grid->Columns()[1]->MinWidth = 100;
+  s.grid->Columns()[2]->MinWidth = 150;
+  s.Fill({Ship("a"), Ship("b")});
+  ASSERT_TRUE(s.grid->NeedsHorizontalBar());
+  const auto& header = DataGridTestAccess::Header(*s.grid);
+  const float limit = header.ChooserRect().Left - 4;
+  const float lastLeft = s.grid->Bounds().Left + s.grid->ColumnOffsets()[2];
+  ASSERT_GT(limit - lastLeft, 40);
+  ASSERT_LT(limit - lastLeft, 58);
+
+  gfx::DrawRecorder recorder;
+  s.harness.surface->Canvas().SetRecorder(&recorder);
+  s.harness.Frame();
+  s.harness.surface->Canvas().SetRecorder(nullptr);
+  EXPECT_FALSE(header.FunnelFits(2));
+  EXPECT_FALSE(header.CaptionRect(2).IsEmpty());
+  EXPECT_LE(header.CaptionRect(2).Right, limit);
+  EXPECT_TRUE(recorder.DroppedCaptions().empty()) << recorder.DroppedCaptions()[0].Text;
+  EXPECT_TRUE(std::any_of(recorder.Runs().begin(), recorder.Runs().end(),
+                          [](const auto& run) { return run.Text.ends_with("\u2026"); }));
+
+  DataGridTestAccess::SetHorizontalOffset(*s.grid, 10000);
+  s.harness.Frame();
+  const float right = s.grid->Bounds().Left + s.grid->ColumnOffsets()[2] + s.grid->ColumnWidths()[2] -
+                      s.grid->HorizontalOffset();
+  EXPECT_FLOAT_EQ(right, limit);
+  EXPECT_TRUE(header.FunnelFits(2));
+  EXPECT_LE(header.FilterIconRect(2).Right, limit);
 }
 
 TEST(DataGridHeader, HeaderTickTogglesAllAndFunnelOpensTheFilter) {

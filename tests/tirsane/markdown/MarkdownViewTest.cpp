@@ -4,6 +4,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "../controls/TextTestSupport.h"
 #include "MarkdownDescribe.h"
@@ -56,31 +59,45 @@ class MarkdownViewTest : public ::testing::Test {
 
 // A streamed text is parsed again only from the block its change reaches: at every step the view must
 // hold the blocks a parse of the whole text gives, including where a later line changes an earlier
-// block (a blank line followed by an indented one, a delimiter line making a table, a closing fence).
+// block (a blank line followed by an indented one, a delimiter line making a table, a closing fence),
+// whether the stream sets the text so far or appends what arrived, and where a carriage return arrives
+// only later.
 TEST_F(MarkdownViewTest, StreamedTextGivesTheBlocksOfAWholeParseAtEveryStep) {
   const std::vector<std::string> texts = {
       "# Plan\nIntro *text* here.\n\n- one\n\n  still one\n- two\n\n1. a\n2. b\n\nafter",
       "para\n\n```py\ncode\n\nmore\n```\ntail\n\n> quote\nlazy\n\n---\nend",
       "a | b\n|:-|-:|\n| 1 | 2 |\n| 3 |\n\nText\n===\n\n* x\n  * y\n\n    z",
       "line one\r\nline two\r\n\r\n- item\r\n",
+      "plain first\n\n- item\n\nthen\r\n\r\nlater\r\n- b",
   };
   for (const std::string& text : texts) {
     for (std::size_t chunk : {1u, 4u, 13u}) {
-      auto view = std::make_shared<MarkdownView>();
-      for (std::size_t at = chunk;; at += chunk) {
-        const std::string prefix = text.substr(0, std::min(at, text.size()));
-        view->SetMarkdown(prefix);
-        ASSERT_EQ(markdown::DescribeBlocks(MarkdownViewTestApi(*view).Blocks()),
-                  markdown::DescribeBlocks(markdown::MarkdownParser::Parse(prefix).Blocks))
-            << "chunk " << chunk << " at " << at << " of " << text;
-        if (at >= text.size()) break;
+      for (const bool appending : {false, true}) {
+        auto view = std::make_shared<MarkdownView>();
+        for (std::size_t at = chunk;; at += chunk) {
+          const std::string prefix = text.substr(0, std::min(at, text.size()));
+          if (appending)
+            view->AppendMarkdown(std::string_view(prefix).substr(view->Markdown().size()));
+          else
+            view->SetMarkdown(prefix);
+          ASSERT_EQ(view->Markdown(), prefix);
+          ASSERT_EQ(markdown::DescribeBlocks(MarkdownViewTestApi(*view).Blocks()),
+                    markdown::DescribeBlocks(markdown::MarkdownParser::Parse(prefix).Blocks))
+              << "chunk " << chunk << " at " << at << (appending ? " appended" : " set") << " of " << text;
+          if (at >= text.size()) break;
+        }
+        // An edit before the end is parsed again from the block it falls in.
+        std::string edited = text;
+        edited[2] = '\n';
+        view->SetMarkdown(edited);
+        EXPECT_EQ(markdown::DescribeBlocks(MarkdownViewTestApi(*view).Blocks()),
+                  markdown::DescribeBlocks(markdown::MarkdownParser::Parse(edited).Blocks));
+        // A text without carriage returns after one with them is parsed from where it changed again.
+        view->SetMarkdown("a\n\nb");
+        view->AppendMarkdown("\n\n- c");
+        EXPECT_EQ(markdown::DescribeBlocks(MarkdownViewTestApi(*view).Blocks()),
+                  markdown::DescribeBlocks(markdown::MarkdownParser::Parse("a\n\nb\n\n- c").Blocks));
       }
-      // An edit before the end is parsed again from the block it falls in.
-      std::string edited = text;
-      edited[2] = '\n';
-      view->SetMarkdown(edited);
-      EXPECT_EQ(markdown::DescribeBlocks(MarkdownViewTestApi(*view).Blocks()),
-                markdown::DescribeBlocks(markdown::MarkdownParser::Parse(edited).Blocks));
     }
   }
 }

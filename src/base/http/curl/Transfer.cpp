@@ -57,7 +57,7 @@ std::exception_ptr TransferFailure(const Transfer& t) {
   }
   if (t.callbackError) return t.callbackError;
   std::string detail = t.error[0] ? std::string(t.error) : std::string(Curl().EasyStrerror(t.result));
-  return std::make_exception_ptr(HttpRequestException(detail, nullptr, CurlRequestError(t.result)));
+  return std::make_exception_ptr(HttpRequestException(detail, nullptr, CurlRequestError(t.result, detail)));
 }
 
 size_t CollectHeader(char* data, size_t size, size_t count, void* user) {

@@ -83,7 +83,6 @@ void BubbleRow::ApplyDensityTo(tirsane::MarkdownView& segment) const {
 }
 
 void BubbleRow::NewTailSegment(const std::string& text) {
-  segmentText_ = text;
   auto segment = std::make_shared<tirsane::MarkdownView>();
   segment->SetSelectable(true);
   ApplyDensityTo(*segment);
@@ -100,8 +99,7 @@ void BubbleRow::NewTailSegment(const std::string& text) {
 void BubbleRow::ApplyText(const std::string& tail) {
   if (!body_ || tail.empty()) return;
   // The view parses again only from the block the tail reaches, so the segment grows whole however long.
-  segmentText_ += tail;
-  segments_.back()->SetMarkdown(segmentText_);
+  segments_.back()->AppendMarkdown(tail);
   waiting_ = false;
 }
 
@@ -213,10 +211,8 @@ void BubbleRow::CompleteStreaming(bool stopped) {
 void BubbleRow::ShowError(const std::string& message, std::function<void()> retry) {
   waiting_ = false;
   EndActivity(true, false);
-  if (body_ && segmentText_.empty() && TextForTest().empty()) {
-    segmentText_ = "**Something went wrong.**";
-    segments_.back()->SetMarkdown(segmentText_);
-  }
+  if (body_ && segments_.back()->Markdown().empty() && TextForTest().empty())
+    segments_.back()->SetMarkdown("**Something went wrong.**");
   error_ = std::make_shared<tirsane::TextBlock>();
   error_->SetText("× " + message);
   error_->SetFontSize(11);

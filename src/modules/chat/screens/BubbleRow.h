@@ -90,7 +90,6 @@ class BubbleRow : public tirsane::Panel {
   std::vector<std::shared_ptr<Thumbnail>> thumbnails_;
   std::shared_ptr<tirsane::StackPanel> body_;
   std::vector<std::shared_ptr<tirsane::MarkdownView>> segments_;
-  std::string segmentText_;
   std::shared_ptr<tirsane::ProgressRing> ring_;
   bool waiting_ = false;
   std::vector<TrackedCall> tracked_;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "application/PendingWork.h"
+#include "base/Files.h"
 #include "base/Text.h"
 #include "modules/chat/contracts/AccountCatalog.h"
 #include "modules/chat/contracts/ChatRemoteSync.h"
@@ -157,8 +158,11 @@ void ApplySettings(const State& state, AccountsEditor& editor, std::vector<std::
     if (!kept) s.ApiKeys->Forget(id);
   }
   removed.clear();
-  std::error_code ignored;
-  if (!s.ChatDir.empty()) std::filesystem::create_directories(s.ChatDir, ignored);
+  try {
+    if (!s.ChatDir.empty()) base::Files::CreateFolder(s.ChatDir, "chat folder");
+  } catch (const base::IOException&) {
+    // The chat's own writes say it when they cannot make the folder.
+  }
   if (s.RemoteSync) s.RemoteSync->Forget();
 
   tirsane::ComboBox& models = *accounts.DefaultModelPicker();

@@ -28,6 +28,7 @@ class TimeProvider;
 }  // namespace base
 namespace tirsane {
 class Button;
+class Card;
 class ComboBox;
 class HyperlinkButton;
 class Label;
@@ -263,8 +264,8 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   void SyncStaged();
   void SaveStaged();
   void LayoutHeader(const tirsane::gfx::Rect& b);
-  // Places the notice above the composer; the transcript's bottom.
-  float LayoutNotice(const tirsane::gfx::Rect& b, float t, float inset);
+  // Lays the notice over the room the transcript keeps at its foot, above the composer.
+  void LayoutNotice(const tirsane::gfx::Rect& b, float t, float inset);
   float LayoutTranscript(const tirsane::gfx::Rect& b, float top, float bottom, float inset);
   void LayoutComposer(const tirsane::gfx::Rect& b, float t, float inset);
   void LayoutFooter(const tirsane::gfx::Rect& b, float t, float inset);
@@ -333,9 +334,15 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   float rowInset_ = 0;
   double paddingTop_ = 0;
   double extent_ = 0;
+  // Room kept below the last row for the notice card, and kept after the notice goes until the
+  // transcript's rows next change: the notice's going must not move the text a click may be aimed at.
+  float footReserve_ = 0;
+  // The rows' total height the reserve was last kept for.
+  double reservedTotal_ = 0;
   std::shared_ptr<tirsane::ComboBox> modelPicker_;
   std::shared_ptr<tirsane::Button> start_;
   std::shared_ptr<tirsane::TextBlock> serverOutput_;
+  std::shared_ptr<tirsane::Card> noticeCard_;
   std::shared_ptr<tirsane::TextBlock> noticeText_;
   std::shared_ptr<StickScrollView> transcript_;
   std::shared_ptr<tirsane::detail::ItemsHost> host_;

@@ -17,6 +17,7 @@
 #include "modules/chat/screens/StagedDrawer.h"
 #include "modules/chat/screens/StickScrollView.h"
 #include "tirsane/controls/Button.h"
+#include "tirsane/controls/Card.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/HyperlinkButton.h"
 #include "tirsane/controls/Label.h"
@@ -67,6 +68,10 @@ void ChatPanel::BuildChrome() {
   noticeText_ = std::make_shared<tirsane::TextBlock>();
   noticeText_->SetFontSize(12);
   noticeText_->SetIsHitTestVisible(false);
+  noticeCard_ = std::make_shared<tirsane::Card>();
+  noticeCard_->SetPaddingX(10);
+  noticeCard_->SetPaddingY(6);
+  noticeCard_->AddChild(noticeText_);
   transcript_ = std::make_shared<StickScrollView>();
   // The rows are placed for the scroll offset by LayoutRows, as the toolkit's virtualised lists place
   // theirs: only the rows in view are laid out, drawn and hit.
@@ -113,7 +118,7 @@ void ChatPanel::BuildChrome() {
            modelPicker_, start_,        serverOutput_,  transcript_, emptyHint_, stage_,
            add_,         link_,         dictate_,       badges_,     composer_,  send_,
            statusLink_,  stagedLink_,   settingsLink_,  modeLink_,   findLink_,  figures_,
-           noticeText_,  stagedDrawer_, commandDrawer_, findBar_,    lightbox_})
+           noticeCard_,  stagedDrawer_, commandDrawer_, findBar_,    lightbox_})
     AddChild(child);
 
   transcript_->UserScrolled.Subscribe([this] { followEnd_ = false; });
@@ -211,11 +216,14 @@ void ChatPanel::Layout() {
     if (!serverOutput_->Text().empty()) top = serverOutput_->Bounds().Bottom;
   }
   const float t = b.Bottom - 100 - (showFooter_ ? 34 : 0);
-  LayoutTranscript(b, top, LayoutNotice(b, t, inset), inset);
+  LayoutNotice(b, t, inset);
+  LayoutTranscript(b, top, t, inset);
   LayoutComposer(b, t, inset);
   LayoutFooter(b, t, inset);
   LayoutOverlays(b, t);
-  tirsane::Panel::Layout();
+  // The transcript was laid out above, at its place: a second pass over its rows would only repeat it.
+  for (const auto& child : Children())
+    if (child != transcript_) child->Layout();
 }
 
 void ChatPanel::LayoutHeader(const Rect& b) {
@@ -249,24 +257,27 @@ void ChatPanel::LayoutHeader(const Rect& b) {
   }
 }
 
-float ChatPanel::LayoutNotice(const Rect& b, float t, float inset) {
+void ChatPanel::LayoutNotice(const Rect& b, float t, float inset) {
+  noticeCard_->SetIsVisible(notice_.has_value());
   noticeText_->SetIsVisible(notice_.has_value());
   if (!notice_) {
-    Place(*noticeText_, Rect{});
-    return t;
+    Place(*noticeCard_, Rect{});
+    return;
   }
-  // Between the transcript and the composer, wrapped to the column: it takes its room from the
-  // transcript rather than lying over the reply's last lines.
+  // A card over the room the rows keep below them (footReserve_), so it covers no text; the transcript
+  // keeps its bounds, and a click beside the card reaches what is under the pointer.
   const float left = b.Left + Gutter + inset;
   const float width = std::max(0.0f, b.Right - Gutter - inset - left);
+  const float textWidth = std::max(0.0f, width - 20);
   noticeText_->SetText(*notice_);
   noticeText_->SetColor(tirsane::Theme::Current()->Colors.Text);
-  Place(*noticeText_, Rect::FromXYWH(left, t, width, 14));
+  Place(*noticeText_, Rect::FromXYWH(left + 10, t, textWidth, 14));
   noticeText_->Layout();
-  const float height = noticeText_->SizeRequest().Height + 2;
-  const float top = std::max(b.Top, t - height - 4);
-  Place(*noticeText_, Rect::FromXYWH(left, top, width, height));
-  return top - 4;
+  const float height = noticeText_->SizeRequest().Height + 2 + 12;
+  const float top = std::max(b.Top, t - height - 6);
+  Place(*noticeCard_, Rect::FromXYWH(left, top, width, std::min(height, t - top)));
+  noticeCard_->Layout();
+  footReserve_ = t - top;
 }
 
 float ChatPanel::LayoutTranscript(const Rect& b, float top, float bottom, float inset) {
@@ -305,9 +316,13 @@ void ChatPanel::LayoutRows(tirsane::UiElement& host) {
     metrics_.SetSpacing(density_.MessageSpacing);
     const double viewHeight = transcript_->Bounds().Height();
     const double total = metrics_.Total();
+    if (notice_)
+      reservedTotal_ = total;
+    else if (total != reservedTotal_)
+      footReserve_ = 0;
     // Anchored to the bottom: a short conversation sits at the end of the viewport.
-    paddingTop_ = EdgePadding + std::max(0.0, viewHeight - total - 2 * EdgePadding);
-    extent_ = rows_.empty() ? 0 : paddingTop_ + total + EdgePadding;
+    paddingTop_ = EdgePadding + std::max(0.0, viewHeight - total - 2 * EdgePadding - footReserve_);
+    extent_ = rows_.empty() ? 0 : paddingTop_ + total + EdgePadding + footReserve_;
     const double maxOffset = std::max(0.0, extent_ - viewHeight);
     const double offset = followEnd_ ? maxOffset : transcript_->ScrollOffset();
     transcript_->SetScrollOffset(std::nearbyint(std::clamp(offset, 0.0, maxOffset)));

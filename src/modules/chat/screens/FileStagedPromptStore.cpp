@@ -43,7 +43,7 @@ void FileStagedPromptStore::Save(const std::vector<std::string>& prompts) {
   for (const auto& prompt : prompts) writer.WriteString(prompt);
   writer.WriteEndArray();
   try {
-    if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path());
+    if (path_.has_parent_path()) base::Files::CreateFolder(path_.parent_path(), "prompts folder");
     base::Files::WriteAllTextAtomic(path_, text);
   } catch (const std::exception&) {
     // The prompts stay in memory; the file stays as it was.

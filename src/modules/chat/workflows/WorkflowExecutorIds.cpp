@@ -1,6 +1,7 @@
 #include "modules/chat/workflows/WorkflowExecutorIds.h"
 
 #include "modules/chat/contracts/WorkflowDocument.h"
+#include "modules/chat/workflows/WorkflowDocumentIndex.h"
 
 namespace modules::chat {
 
@@ -11,6 +12,12 @@ bool WorkflowExecutorIds::IsInternal(std::string_view id) {
 std::optional<std::string> WorkflowExecutorIds::NodeOf(std::string_view id,
                                                        const WorkflowDocument& document) {
   if (IsInternal(id) || !document.Node(id)) return std::nullopt;
+  return std::string(id);
+}
+
+std::optional<std::string> WorkflowExecutorIds::NodeOf(std::string_view id,
+                                                       const WorkflowDocumentIndex& index) {
+  if (IsInternal(id) || !index.Node(id)) return std::nullopt;
   return std::string(id);
 }
 

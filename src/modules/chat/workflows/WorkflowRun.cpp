@@ -6,6 +6,7 @@
 #include "modules/chat/agents/DeltaChannel.h"
 #include "modules/chat/contracts/WorkflowNodeKind.h"
 #include "modules/chat/workflows/WorkflowBuildException.h"
+#include "modules/chat/workflows/WorkflowDocumentIndex.h"
 #include "modules/chat/workflows/WorkflowExecutorIds.h"
 #include "modules/chat/workflows/WorkflowInterpreter.h"
 #include "modules/chat/workflows/engine/WorkflowStreamingRun.h"
@@ -19,16 +20,17 @@ using Plan = WorkflowRunPlan;
 struct StepRef {
   std::string NodeId;
   std::string Title;
+  const WorkflowNode* Node = nullptr;
 };
 
 // The step an executor stands for; none for the executors around an approval's port and for ids that
 // name no step.
-std::optional<StepRef> StepOf(const WorkflowDocument& document, std::string_view executorId) {
-  std::optional<std::string> nodeId = WorkflowExecutorIds::NodeOf(executorId, document);
+std::optional<StepRef> StepOf(const WorkflowDocumentIndex& index, std::string_view executorId) {
+  std::optional<std::string> nodeId = WorkflowExecutorIds::NodeOf(executorId, index);
   if (!nodeId) return std::nullopt;
-  const WorkflowNode* node = document.Node(*nodeId);
+  const WorkflowNode* node = index.Node(*nodeId);
   std::string title = node->Title && !node->Title->empty() ? *node->Title : *nodeId;
-  return StepRef{std::move(*nodeId), std::move(title)};
+  return StepRef{std::move(*nodeId), std::move(title), node};
 }
 
 ChatDelta ToolDelta(std::string name, std::string detail, ChatToolPhase phase) {
@@ -56,8 +58,9 @@ std::string MessageOf(const std::exception_ptr& error) {
 // One drain of the engine's events into deltas and sink calls.
 class Drain {
  public:
+  // Steps are looked up once per event: through an index, so that a run of many steps stays linear.
   Drain(std::shared_ptr<const Plan> plan, std::shared_ptr<DeltaChannel> channel)
-      : plan_(std::move(plan)), channel_(std::move(channel)) {}
+      : plan_(std::move(plan)), index_(plan_->Document), channel_(std::move(channel)) {}
 
   static base::Task<> RunAsync(std::shared_ptr<Drain> self, std::shared_ptr<const Workflow> workflow,
                                WorkflowMessage first, base::CancellationToken stop) {
@@ -123,7 +126,6 @@ class Drain {
 
   base::Task<> ReadEventsAsync(std::shared_ptr<WorkflowStreamingRun> run, base::CancellationToken stop) {
     const std::shared_ptr<IWorkflowRunSink>& sink = plan_->Sink;
-    const WorkflowDocument& document = plan_->Document;
     int steps = 0;
     int work = 0;
     while (true) {
@@ -137,7 +139,7 @@ class Drain {
             StopRunaway(*run, plan_->MaxWork);
             co_return;
           }
-          std::optional<StepRef> step = StepOf(document, event->ExecutorId);
+          std::optional<StepRef> step = StepOf(index_, event->ExecutorId);
           if (!step || Echoed(event->ExecutorId)) break;
           channel_->Write(ToolDelta(step->Title, std::string(), ChatToolPhase::Started));
           if (sink) {
@@ -147,10 +149,10 @@ class Drain {
           break;
         }
         case WorkflowEvent::Kind::ExecutorCompleted: {
-          std::optional<StepRef> step = StepOf(document, event->ExecutorId);
+          std::optional<StepRef> step = StepOf(index_, event->ExecutorId);
           if (!step || Echoed(event->ExecutorId)) break;
           channel_->Write(ToolDelta(step->Title, std::string(), ChatToolPhase::Completed));
-          const WorkflowNode* node = document.Node(step->NodeId);
+          const WorkflowNode* node = step->Node;
           if (node && node->Kind == WorkflowNodeKind::Output) lastOutput_ = step->Title;
           if (sink) {
             base::Task<> told = sink->CompleteStepAsync(step->NodeId, step->Title, stop);
@@ -159,7 +161,7 @@ class Drain {
           break;
         }
         case WorkflowEvent::Kind::ExecutorFailed: {
-          std::optional<StepRef> step = StepOf(document, event->ExecutorId);
+          std::optional<StepRef> step = StepOf(index_, event->ExecutorId);
           if (!step) step = StepRef{event->ExecutorId, event->ExecutorId};
           failed_ = step->Title;
           std::string message = event->Error ? MessageOf(event->Error) : std::string();
@@ -206,7 +208,7 @@ class Drain {
     const std::string question =
         asked ? WorkflowRun::Question(*asked, plan_->Document) : "Approve this step?";
     std::optional<StepRef> step;
-    if (asked) step = StepOf(plan_->Document, asked->NodeId);
+    if (asked) step = StepOf(index_, asked->NodeId);
     if (plan_->Sink && step) {
       base::Task<> told = plan_->Sink->WaitingAsync(step->NodeId, step->Title, stop);
       co_await told;
@@ -231,6 +233,7 @@ class Drain {
   }
 
   std::shared_ptr<const Plan> plan_;
+  const WorkflowDocumentIndex index_;
   std::shared_ptr<DeltaChannel> channel_;
   std::optional<std::string> failed_;
   std::optional<std::string> denied_;
@@ -246,7 +249,9 @@ ChatDelta StopDelta() {
 
 base::AsyncGenerator<ChatDelta> Stream(std::shared_ptr<const Plan> plan, ChatRequest request,
                                        [[maybe_unused]] base::CancellationToken token) {
-  const base::CancellationToken stop = co_await base::EnumeratorCancellation;
+  // A pull after a cancellation comes here, so that the reply ends only once the drain has told the
+  // sink: every yield is followed by a look at the token.
+  const base::CancellationToken stop = co_await base::ObservedEnumeratorCancellation;
   auto channel = std::make_shared<DeltaChannel>();
   std::optional<std::string> refusal = WorkflowRun::PlanRefusal(plan->Document, plan->Mode);
   if (!refusal) refusal = WorkflowRun::CapabilityRefusal(plan->Document);
@@ -268,6 +273,7 @@ base::AsyncGenerator<ChatDelta> Stream(std::shared_ptr<const Plan> plan, ChatReq
     ChatDelta refused = TextDelta(std::move(*refusal));
     refused.FinishReason = "stop";
     co_yield refused;
+    stop.ThrowIfCancellationRequested();
     co_return;
   }
   WorkflowMessage first(WorkflowRun::LastUserText(request));
@@ -282,6 +288,7 @@ base::AsyncGenerator<ChatDelta> Stream(std::shared_ptr<const Plan> plan, ChatReq
       std::optional<ChatDelta> delta = co_await reading.Take();
       if (!delta) break;
       co_yield std::move(*delta);
+      stop.ThrowIfCancellationRequested();
     }
   } catch (...) {
     readFailure = std::current_exception();
@@ -290,6 +297,7 @@ base::AsyncGenerator<ChatDelta> Stream(std::shared_ptr<const Plan> plan, ChatReq
   if (readFailure) std::rethrow_exception(readFailure);
   ChatDelta stopped = StopDelta();
   co_yield stopped;
+  stop.ThrowIfCancellationRequested();
 }
 
 }  // namespace workflow_run

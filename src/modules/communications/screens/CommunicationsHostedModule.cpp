@@ -304,7 +304,8 @@ base::Task<> CommunicationsHostedModule::ExportAsync(base::CancellationToken can
   const std::int32_t count = co_await std::move(exporting);
   std::optional<std::string> failure;
   try {
-    base::Files::WriteAllTextAtomic(*path, lines->Text());
+    // Where the user chose: the folder's usual permissions, not a profile file's.
+    base::Files::WriteAllTextAtomic(*path, lines->Text(), base::Files::Access::AsBefore);
   } catch (const base::IOException& e) {
     failure = e.Message();
   } catch (const std::filesystem::filesystem_error& e) {

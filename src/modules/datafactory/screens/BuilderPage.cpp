@@ -18,6 +18,7 @@
 #include "tirsane/data/Notebook.h"
 #include "tirsane/data/NotebookCell.h"
 #include "tirsane/data/NotebookQueue.h"
+#include "tirsane/gfx/DrawRecorder.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/scene/KeyEvent.h"
 
@@ -53,6 +54,8 @@ BuilderPage::BuilderPage() {
   zoomOut_ = PageButton("\u2212", V::Subtle);
   zoomIn_ = PageButton("+", V::Subtle);
   fit_ = PageButton("Fit", V::Subtle);
+  paletteToggle_ = PageButton("Activities", V::Subtle);
+  paletteToggle_->SetGlyph(tirsane::IconGlyph::List);
   zoomLabel_ = PageText(12);
   flow_ = std::make_shared<PipelineFlow>();
   // The flow does not scroll itself: a long chain continues below the viewport, so it sits in a
@@ -83,9 +86,9 @@ BuilderPage::BuilderPage() {
       std::make_shared<tirsane::TabItem>("Validation", std::make_shared<InsetTabBody>(validation_)));
 
   for (const std::shared_ptr<tirsane::UiElement>& child :
-       std::initializer_list<std::shared_ptr<tirsane::UiElement>>{caption_, askChat_, undo_, redo_, zoomOut_,
-                                                                  zoomIn_, fit_, zoomLabel_, scroll_,
-                                                                  collapse_, inspector_, lower_})
+       std::initializer_list<std::shared_ptr<tirsane::UiElement>>{
+           caption_, askChat_, undo_, redo_, zoomOut_, zoomIn_, fit_, zoomLabel_, scroll_, collapse_,
+           inspector_, lower_, paletteToggle_})
     AddChild(child);
 
   undo_->Clicked.Subscribe([this] {
@@ -114,6 +117,10 @@ BuilderPage::BuilderPage() {
     Layout();
   });
   askChat_->Clicked.Subscribe([this] { askChatRequested_.Invoke(flow_->SelectedId()); });
+  paletteToggle_->Clicked.Subscribe([this] {
+    paletteOpened_ = !paletteOpened_;
+    Layout();
+  });
 
   subscriptions_.push_back(flow_->SelectionChanged().SubscribeScoped([this](const auto&) { Rebind(); }));
   subscriptions_.push_back(flow_->TriggerRequested().SubscribeScoped([this] { triggerRequested_.Invoke(); }));
@@ -334,11 +341,20 @@ bool BuilderPage::RailedByWidth() const {
   return width > 0 && width < 1400;
 }
 
+bool BuilderPage::PaletteShown() const {
+  return CollapseWidth() >= 1100 || paletteOpened_;
+}
+
+void BuilderPage::OnDraw(tirsane::gfx::Canvas& canvas) {
+  Panel::OnDraw(canvas);
+  if (!PaletteShown()) tirsane::gfx::DrawRecorder::Folded(canvas, "Activities", paletteToggle_->Bounds());
+}
+
 void BuilderPage::Layout() {
   const Rect& b = Bounds();
   const float y0 = b.Top + 12;
   float contentLeft = b.Left;
-  const bool palette = CollapseWidth() >= 1100;
+  const bool palette = PaletteShown();
   const Rect askChat = Rect::FromXYWH(b.Left + 12, b.Bottom - 12 - 28, PaletteWidth, 28);
   Place(*caption_, palette ? Rect::FromXYWH(b.Left + 12, y0, PaletteWidth, 16) : Rect());
   Place(*askChat_, palette ? askChat : Rect());
@@ -364,6 +380,7 @@ void BuilderPage::Layout() {
   Place(*zoomIn_, Rect::FromXYWH(x + 192, y0, 40, 28));
   Place(*fit_, Rect::FromXYWH(x + 240, y0, 40, 28));
   Place(*zoomLabel_, Rect::FromXYWH(x + 288, y0 + 6, 56, 18));
+  Place(*paletteToggle_, CollapseWidth() < 1100 ? Rect::FromXYWH(x + 352, y0, 120, 28) : Rect());
 
   const float lowerTop = b.Bottom - LowerPanelHeight;
   Place(*lower_, Rect::FromLTRB(contentLeft, lowerTop, contentRight, b.Bottom));

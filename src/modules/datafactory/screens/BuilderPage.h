@@ -57,6 +57,9 @@ class BuilderPage : public tirsane::Panel, public tirsane::ICollapseAware {
   float CollapseWidth() const;
   void SetCollapseWidth(float width) override { collapseWidth_ = width; }
   bool RailedByWidth() const;
+  // The palette (its caption, rows and Ask Chat) shows from 1100 wide; narrower, "Activities" in the
+  // toolbar shows and hides it.
+  bool PaletteShown() const;
 
   // "2m 05s": whole minutes, then the seconds as two digits.
   static std::string Duration(const base::TimeSpan& span);
@@ -78,6 +81,7 @@ class BuilderPage : public tirsane::Panel, public tirsane::ICollapseAware {
   const std::shared_ptr<tirsane::Button>& Fit() const { return fit_; }
   const std::shared_ptr<tirsane::TextBlock>& ZoomLabel() const { return zoomLabel_; }
   const std::shared_ptr<tirsane::Button>& Collapse() const { return collapse_; }
+  const std::shared_ptr<tirsane::Button>& PaletteToggle() const { return paletteToggle_; }
   const std::shared_ptr<tirsane::TabControl>& Inspector() const { return inspector_; }
   const std::shared_ptr<tirsane::TabControl>& LowerPanel() const { return lower_; }
   const std::shared_ptr<ActivityNotebookBody>& NotebookBody() const { return notebookBody_; }
@@ -87,6 +91,7 @@ class BuilderPage : public tirsane::Panel, public tirsane::ICollapseAware {
   const std::shared_ptr<tirsane::TextBlock>& Validation() const { return validation_; }
 
   void Layout() override;
+  void OnDraw(tirsane::gfx::Canvas& canvas) override;
 
  private:
   void BuildMenu();
@@ -106,6 +111,7 @@ class BuilderPage : public tirsane::Panel, public tirsane::ICollapseAware {
   std::shared_ptr<PipelineFlow> flow_;
   std::shared_ptr<tirsane::ScrollView> scroll_;
   std::shared_ptr<tirsane::Button> collapse_;
+  std::shared_ptr<tirsane::Button> paletteToggle_;
   std::shared_ptr<tirsane::TabControl> inspector_;
   std::shared_ptr<tirsane::TabControl> lower_;
   std::shared_ptr<ActivityNotebookBody> notebookBody_;
@@ -120,6 +126,7 @@ class BuilderPage : public tirsane::Panel, public tirsane::ICollapseAware {
   std::unique_ptr<GraphEditor> editor_;
   std::optional<PipelineDetail> detail_;
   bool inspectorCollapsed_ = false;
+  bool paletteOpened_ = false;
   bool rebinding_ = false;
   float collapseWidth_ = 0;
   base::Event<std::optional<std::string>> askChatRequested_;

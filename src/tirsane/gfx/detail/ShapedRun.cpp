@@ -1,11 +1,34 @@
 #include "tirsane/gfx/detail/ShapedRun.h"
 
 #include <hb.h>
+#include <pthread.h>
 
 #include "tirsane/gfx/Typeface.h"
 #include "tirsane/gfx/detail/TypefaceImpl.h"
 
 namespace tirsane::gfx::detail {
+
+namespace {
+
+// This thread's shaping buffer, destroyed when the thread ends (pool workers beyond the start-now limit
+// end when idle). A thread-specific key rather than a thread_local with a destructor: registering that
+// destructor on a thread's first shape waits for the dynamic loader's lock, which a library loading on
+// another thread holds for milliseconds.
+hb_buffer_t* ThisThreadsBuffer() {
+  static const pthread_key_t key = [] {
+    pthread_key_t made;
+    pthread_key_create(&made, [](void* buffer) { hb_buffer_destroy(static_cast<hb_buffer_t*>(buffer)); });
+    return made;
+  }();
+  thread_local hb_buffer_t* buffer = nullptr;
+  if (!buffer) {
+    buffer = hb_buffer_create();
+    pthread_setspecific(key, buffer);
+  }
+  return buffer;
+}
+
+}  // namespace
 
 std::shared_ptr<const ShapedRun> ShapedRun::Shape(const Typeface& typeface, std::string_view text) {
   TypefaceImpl& impl = typeface.Impl();
@@ -13,7 +36,7 @@ std::shared_ptr<const ShapedRun> ShapedRun::Shape(const Typeface& typeface, std:
   ShapedRun& run = *result;
   run.typeface_ = &typeface;
   if (text.empty()) return result;
-  thread_local hb_buffer_t* buffer = hb_buffer_create();
+  hb_buffer_t* buffer = ThisThreadsBuffer();
   hb_buffer_clear_contents(buffer);
   hb_buffer_add_utf8(buffer, text.data(), static_cast<int>(text.size()), 0, static_cast<int>(text.size()));
   hb_buffer_guess_segment_properties(buffer);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -102,6 +103,29 @@ TEST_F(LocalChatCacheTest, SavesListsAndLoads) {
   EXPECT_EQ(store_.ListSessionsAsync({}).Result()->size(), 1u);
   EXPECT_EQ(store_.LoadSessionAsync("nul", {}).Result(), std::nullopt);
   EXPECT_TRUE(store_.ListRunsAsync({}).Result()->empty());
+}
+
+// Transcripts are their owner's alone: every folder and file a save makes is closed to group and others,
+// whatever the process's umask.
+TEST_F(LocalChatCacheTest, SavedChatsAreReadableByTheirOwnerOnly) {
+  const mode_t before = ::umask(022);
+  store_.SaveProjectAsync(Project("p1", "beta"), {}).GetResult();
+  store_
+      .SaveSessionAsync(
+          ChatSessionData::Create("s1", "m", std::vector{ChatMessage{ChatRole::User, "hi", nullptr}}, Utc(2)),
+          {})
+      .GetResult();
+  ::umask(before);
+  std::vector<std::string> open;
+  std::size_t seen = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(folder_.Path())) {
+    ++seen;
+    const fs::perms bits = entry.status().permissions();
+    if ((bits & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none)
+      open.push_back(entry.path().string());
+  }
+  EXPECT_GE(seen, 4u);  // two folders, two files at least
+  EXPECT_EQ(open, std::vector<std::string>{});
 }
 
 TEST_F(LocalChatCacheTest, FilesLackingMembersReadWithTheRecordsDefaults) {

@@ -13,6 +13,7 @@
 #include "application/PendingWork.h"
 #include "base/Exceptions.h"
 #include "modules/chat/contracts/IExternalLauncher.h"
+#include "modules/chat/screens/BubbleRow.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatPanel.h"
@@ -22,8 +23,12 @@
 #include "modules/chat/screens/StickScrollView.h"
 #include "modules/chat/screens/XdgOpenLauncher.h"
 #include "tirsane/controls/Dialog.h"
+#include "tirsane/controls/RichTextBlock.h"
+#include "tirsane/controls/RichTextBlockTestApi.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/editor/TextArea.h"
+#include "tirsane/gfx/Point.h"
+#include "tirsane/gfx/Rect.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/UiScene.h"
 
@@ -135,10 +140,10 @@ TEST(ChatConversationLinks, EveryPaneOpensWebLinksAndRefusesTheRestInANoticeThat
     EXPECT_EQ(h.launcher->Opened.size(), 1u);
     EXPECT_EQ(pane->Notice(), ChatProjectsWiring::LinkRefused);
     h.Frame();
-    // The notice stands between the transcript and the composer, over none of the transcript.
+    // The notice stands above the composer, below the transcript's last row.
     ASSERT_TRUE(pane->NoticeText()->IsVisible());
     EXPECT_EQ(pane->NoticeText()->Text(), ChatProjectsWiring::LinkRefused);
-    EXPECT_GE(pane->NoticeText()->Bounds().Top, pane->Transcript()->Bounds().Bottom);
+    EXPECT_GE(pane->NoticeText()->Bounds().Top, pane->Rows().back()->Bounds().Bottom);
     EXPECT_LE(pane->NoticeText()->Bounds().Bottom, pane->Composer()->Bounds().Top);
     EXPECT_FALSE(pane->Drawer()->IsOpen());
     if (pane == h.state->Workbench->FirstPane())
@@ -157,6 +162,67 @@ TEST(ChatConversationLinks, EveryPaneOpensWebLinksAndRefusesTheRestInANoticeThat
     h.Frame();
   }
   EXPECT_TRUE(h.host.app.Scene->Dialogs().empty());
+}
+
+// Where `element`'s subtree shows `link`, scanning its rich text blocks; none when it is not in view.
+std::optional<tirsane::gfx::Point> LinkPoint(const tirsane::UiElement& element, const std::string& link) {
+  if (const auto* rich = dynamic_cast<const tirsane::RichTextBlock*>(&element)) {
+    const tirsane::gfx::Rect r = rich->Bounds();
+    for (float y = r.Top + 2; y < r.Bottom; y += 3)
+      for (float x = r.Left + 2; x < r.Right; x += 3)
+        if (tirsane::RichTextBlockTestApi(*rich).LinkAt({x, y}) == link) return tirsane::gfx::Point{x, y};
+  }
+  for (const auto& child : element.Children())
+    if (auto point = LinkPoint(*child, link)) return point;
+  return std::nullopt;
+}
+
+// A refused link's notice covers no text, and its going moves none: with a long reply kept at its end,
+// the https link stays in view above the notice, stays put when the notice goes in the middle of a
+// click, and that one click opens it.
+TEST(ChatConversationLinks, ANoticeCoversNoTextAndItsGoingLeavesTheNextClickOnItsLink) {
+  LinksHost h;
+  const auto& pane = h.state->PrimaryPane;
+  std::vector<ChatMessage> transcript;
+  for (int i = 0; i < 24; ++i)
+    transcript.push_back({i % 2 ? ChatRole::Assistant : ChatRole::User,
+                          "Line " + std::to_string(i) + " of an earlier exchange.", nullptr});
+  transcript.push_back({ChatRole::Assistant,
+                        "Read [the guide](https://example.com/guide) or [the file](file:///etc/passwd).",
+                        nullptr});
+  pane->LoadTranscript(transcript);
+  h.Frame();
+  h.Frame();
+  auto& scene = *h.host.app.Scene;
+  const auto refused = LinkPoint(*pane, "file:///etc/passwd");
+  ASSERT_TRUE(refused);
+  scene.PointerDown({*refused});
+  scene.PointerUp({*refused});
+  EXPECT_EQ(pane->Notice(), ChatProjectsWiring::LinkRefused);
+  h.Frame();
+  ASSERT_TRUE(pane->NoticeText()->IsVisible());
+  const auto link = LinkPoint(*pane, "https://example.com/guide");
+  ASSERT_TRUE(link);
+  const tirsane::gfx::Rect last = pane->Rows().back()->Bounds();
+  EXPECT_LE(last.Bottom, pane->NoticeText()->Bounds().Top) << "the notice covers the reply";
+  EXPECT_LE(pane->NoticeText()->Bounds().Bottom, pane->Composer()->Bounds().Top);
+
+  // The frame between press and release takes the notice away.
+  scene.PointerDown({*link});
+  pane->Update(ChatPanel::NoticeSeconds);
+  h.Frame();
+  EXPECT_EQ(pane->Notice(), std::nullopt);
+  EXPECT_FALSE(pane->NoticeText()->IsVisible());
+  EXPECT_EQ(LinkPoint(*pane, "https://example.com/guide"), link) << "the notice's going moved the text";
+  EXPECT_EQ(pane->Rows().back()->Bounds(), last);
+  scene.PointerUp({*link});
+  EXPECT_EQ(h.launcher->Opened, std::vector<std::string>{"https://example.com/guide"});
+
+  // The room the notice had is given back with the next change to the rows.
+  pane->Send("thanks");
+  h.Frame();
+  h.Frame();
+  EXPECT_GT(pane->Rows().back()->Bounds().Bottom, last.Bottom);
 }
 
 // xdg-open exits 3 when the desktop has no browser: the pane says so, in the words sign-in uses.

@@ -11,7 +11,10 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "ChatModuleFixture.h"
 #include "application/PendingWork.h"
@@ -20,6 +23,7 @@
 #include "base/Regex.h"
 #include "modules/chat/contracts/IApiKeyStore.h"
 #include "modules/chat/contracts/IChatStore.h"
+#include "modules/chat/screens/ChatAccountsWiring.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/settings/AccountCard.h"
@@ -29,6 +33,7 @@
 #include "modules/chat/screens/settings/ChatJsonSettings.h"
 #include "modules/chat/screens/settings/ChatSettingsPage.h"
 #include "modules/chat/screens/settings/ProviderTile.h"
+#include "modules/chat/services/AccountsEditor.h"
 #include "modules/chat/services/FileApiKeyStore.h"
 #include "support/MemoryClipboard.h"
 #include "tirsane/controls/Button.h"
@@ -41,6 +46,7 @@
 #include "tirsane/controls/ToggleSwitch.h"
 #include "tirsane/editor/EditorStatusStrip.h"
 #include "tirsane/editor/JsonView.h"
+#include "tirsane/gfx/Point.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
@@ -106,6 +112,15 @@ struct AccountsHost {
     Frame();
     Frame();
     surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/" + name);
+  }
+  // A click at the middle of a control, through the scene as the window sends it.
+  void Press(const tirsane::UiElement& element) {
+    Frame();
+    const tirsane::gfx::Point at{element.Bounds().MidX(), element.Bounds().MidY()};
+    host.app.Scene->PointerMove(at);
+    host.app.Scene->PointerDown({at});
+    host.app.Scene->PointerUp({at});
+    Frame();
   }
 
   ChatFolder folder;
@@ -210,6 +225,53 @@ TEST(ChatAccountsWiring, ActiveOnKeepsTheActiveAccountForAnExistingOneAndMovesIt
   // The panes now talk to the new active account.
   EXPECT_EQ(h.state->PrimaryPane->ServerLabel(), "fresh.example");
   EXPECT_NE(h.state->ModelClient, nullptr);
+}
+
+// Clicked as a user does on a fresh profile: Add account, a provider tile, Create with the active
+// toggle left on. The tile seeds the address even when it is the one the new draft already shows as
+// selected (the OpenAI-compatible one, for the draft's bare "https://"); the new account is the active
+// one and the panes talk to it (its card reads "editing", which outranks "active"); the provider reads
+// back as the one the address suggests.
+TEST(ChatAccountsWiring, AnAccountCreatedByClicksBecomesActiveAndReadsBackItsProvider) {
+  struct Case {
+    std::size_t Tile;
+    std::optional<std::string> Url;  // none keeps the tile's seeded address
+    std::string Provider;
+    std::string Host;  // the panes' server label once the account is active
+  };
+  const std::vector<Case> cases{
+      {2, std::nullopt, "OpenAI-compatible", "api.openai.com"},
+      {0, std::nullopt, "Ollama", "127.0.0.1"},
+      {3, std::nullopt, "Anthropic", "api.anthropic.com"},
+      // An address of neither local preset nor the secure scheme is guessed as a custom server.
+      {2, "http://127.0.0.1:8080/v1", "Custom", "127.0.0.1"},
+  };
+  for (const Case& c : cases) {
+    AccountsHost h;
+    ASSERT_EQ(h.Accounts().Cards().size(), 1u);
+    h.Press(*h.Accounts().AddAccountButton());
+    ASSERT_EQ(h.Page().Mode(), ChatSettingsMode::Create);
+    h.Press(*h.Accounts().Tiles()[c.Tile]);
+    EXPECT_EQ(h.Accounts().BaseUrlBox()->Text(),
+              AccountsEditor::PresetSeed(ChatAccountsWiring::Presets()[c.Tile].Id).first);
+    h.Accounts().AccountNameBox()->SetText("Mine");
+    if (c.Url) h.Accounts().BaseUrlBox()->SetText(*c.Url);
+    EXPECT_TRUE(h.Accounts().MakeActiveToggle()->IsOn());
+    h.Press(*h.Accounts().SaveButton());
+    ASSERT_EQ(h.Page().Mode(), ChatSettingsMode::Edit) << c.Provider;
+
+    const ChatSettingsData saved = h.Saved();
+    ASSERT_TRUE(saved.Accounts);
+    ASSERT_EQ(saved.Accounts->size(), 1u);
+    EXPECT_EQ(saved.ActiveAccountId, (*saved.Accounts)[0].Id) << c.Provider;
+    const auto& cards = h.Accounts().Cards();
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_FALSE(cards[0]->Row().IsActive);
+    EXPECT_TRUE(cards[1]->Row().IsActive) << c.Provider;
+    EXPECT_EQ(cards[1]->StatusChip()->Text(), "editing");
+    EXPECT_EQ(h.Accounts().ProviderPicker()->SelectedItem(), c.Provider);
+    EXPECT_EQ(h.state->PrimaryPane->ServerLabel(), c.Host) << c.Provider;
+  }
 }
 
 TEST(ChatAccountsWiring, TheModuleKeepsATypedKeyInAnOwnerOnlyFileOutsideTheSettings) {

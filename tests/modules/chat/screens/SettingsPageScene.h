@@ -2,8 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "tirsane/gfx/DrawRecorder.h"
 #include "tirsane/gfx/Surface.h"
+#include "tirsane/gfx/TextCheck.h"
+#include "tirsane/icons/IconFont.h"
 #include "tirsane/scene/UiElement.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/ThemeScope.h"
@@ -27,6 +31,16 @@ class SettingsPageScene {
   void Save(const std::string& name) {
     for (float elapsed : {0.5f, 0.5f, 0.0f}) Frame(elapsed);
     surface_->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/" + name);
+  }
+  // One more frame, recorded, and what the walk's text check finds in it.
+  std::vector<std::string> Findings() {
+    tirsane::gfx::DrawRecorder recorder;
+    surface_->Canvas().SetRecorder(&recorder);
+    Frame(0);
+    surface_->Canvas().SetRecorder(nullptr);
+    const tirsane::gfx::Rect window{0, 0, static_cast<float>(surface_->Width()),
+                                    static_cast<float>(surface_->Height())};
+    return tirsane::gfx::TextCheck::Findings(recorder, window, tirsane::IconFont::Typeface().get());
   }
   void Press(const tirsane::UiElement& element) {
     const auto& bounds = element.Bounds();

@@ -6,10 +6,11 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
 #include "application/agents/AgentToolFunction.h"
+#include "base/ThreadPool.h"
 #include "modules/chat/ChatStreamFixture.h"
 #include "modules/chat/workflows/WorkflowDocumentMapper.h"
 #include "modules/chat/workflows/WorkflowFixture.h"
@@ -61,16 +62,6 @@ std::vector<std::string> Drive(WorkflowRun& run, DecideFn decide = ApproveAll, s
                                base::CancellationToken token = {}) {
   auto stream = run.StreamAsync(test::Request({test::Message(ChatRole::User, std::move(text))}), token);
   return DriveAsync(std::move(stream), std::move(decide)).Result();
-}
-
-// The sink's calls once it has been told the end (the run may finish after a cancelled reader).
-std::vector<std::string> SinkWhenEnded(const RecordingSink& sink) {
-  for (int i = 0; i < 500; ++i) {
-    auto calls = sink.Calls();
-    if (!calls.empty() && calls.back().starts_with("end ")) return calls;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return sink.Calls();
 }
 
 WorkflowNode AgentStep(std::string id, std::string agentId, std::optional<std::string> title = std::nullopt) {
@@ -340,24 +331,38 @@ TEST(WorkflowRun, StopsADoublingLoopByTheWorkItHasDone) {
   ExpectStoppedAfter(500, lines, *host.Sink);
 }
 
+// The reply ends only after the sink was told the end, whether the consumer cancels before its next
+// pull or while that pull waits: whoever reads the run's record when the reply ends finds it ended.
 TEST(WorkflowRun, CancellingWhileAnApprovalWaitsStopsTheRunThere) {
-  RunHost host;
-  host.Agents->Scripts["writer"] = {Said("draft")};
-  WorkflowDocument document = Reviewed();
-  document.Nodes[2] = AgentStep("publish", "publisher", "Publish");
-  document.Nodes.push_back(Step("done", "output"));
-  document.Edges.push_back(Link("e4", "publish", "done"));
-  base::CancellationTokenSource cancel;
-  WorkflowRun run(document, host.Context(), host.Sink);
-  const auto lines = Drive(
-      run, [&cancel](ChatApproval&) { cancel.Cancel(); }, "go", cancel.Token());
-  ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(lines[lines.size() - 2], "approval: Review: Publish this?");
-  EXPECT_EQ(lines.back(), "error: The operation was canceled.");
-  EXPECT_THAT(SinkWhenEnded(*host.Sink),
-              ElementsAre("start  Reviewed", "step write Write", "done write Write", "step review Review",
-                          "wait review Review", "end failed - -"));
-  EXPECT_THAT(host.Agents->Prompts(), ElementsAre("writer: go")) << "nothing ran after the approval";
+  using Source = std::shared_ptr<base::CancellationTokenSource>;
+  const std::vector<std::pair<const char*, std::function<void(Source)>>> cancels = {
+      {"before the next pull", [](Source cancel) { cancel->Cancel(); }},
+      {"while the next pull waits",
+       [](Source cancel) {
+         base::ThreadPool::Schedule(std::chrono::milliseconds(5), [cancel] { cancel->Cancel(); });
+       }},
+  };
+  for (const auto& [when, cancelling] : cancels) {
+    SCOPED_TRACE(when);
+    RunHost host;
+    host.Agents->Scripts["writer"] = {Said("draft")};
+    WorkflowDocument document = Reviewed();
+    document.Nodes[2] = AgentStep("publish", "publisher", "Publish");
+    document.Nodes.push_back(Step("done", "output"));
+    document.Edges.push_back(Link("e4", "publish", "done"));
+    auto cancel = std::make_shared<base::CancellationTokenSource>();
+    WorkflowRun run(document, host.Context(), host.Sink);
+    const auto lines = Drive(
+        run, [&cancel, &cancelling](ChatApproval&) { cancelling(cancel); }, "go", cancel->Token());
+    // Read at once: no waiting for the sink here.
+    const std::vector<std::string> calls = host.Sink->Calls();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "approval: Review: Publish this?");
+    EXPECT_EQ(lines.back(), "error: The operation was canceled.");
+    EXPECT_THAT(calls, ElementsAre("start  Reviewed", "step write Write", "done write Write",
+                                   "step review Review", "wait review Review", "end failed - -"));
+    EXPECT_THAT(host.Agents->Prompts(), ElementsAre("writer: go")) << "nothing ran after the approval";
+  }
 }
 
 }  // namespace

@@ -283,6 +283,32 @@ TEST_F(BuilderPageTest, BelowFourteenHundredTheInspectorRailsAndBelowElevenHundr
   EXPECT_EQ(page_->Undo()->Bounds().Left, 12);
 }
 
+// Folded away for want of room, the palette and Ask Chat come back through "Activities" in the toolbar,
+// and the canvas moves over for them; wide enough, the toolbar has no such button.
+TEST_F(BuilderPageTest, BelowElevenHundredActivitiesInTheToolbarShowsAndHidesThePalette) {
+  page_->Show(Chain(), std::nullopt);
+  page_->SetCollapseWidth(1000);
+  Place(1000);
+  ASSERT_EQ(page_->PaletteToggle()->Bounds(), Rect::FromXYWH(12 + 352, 12, 120, 28));
+  EXPECT_EQ(page_->AskChat()->Bounds(), Rect());
+
+  page_->PaletteToggle()->Clicked.Invoke();
+  EXPECT_TRUE(page_->PaletteShown());
+  EXPECT_EQ(page_->AskChat()->Bounds(), Rect::FromXYWH(12, 820 - 40, 212, 28));
+  EXPECT_EQ(BuilderSlot(page_->PaletteRows()[0]->Bounds()), BuilderSlot(Rect::FromXYWH(12, 34, 212, 26)));
+  EXPECT_EQ(page_->Undo()->Bounds().Left, 236 + 12);
+  EXPECT_EQ(page_->PaletteToggle()->Bounds().Left, 236 + 12 + 352);
+
+  page_->PaletteToggle()->Clicked.Invoke();
+  EXPECT_FALSE(page_->PaletteShown());
+  EXPECT_EQ(page_->AskChat()->Bounds(), Rect());
+  EXPECT_EQ(page_->Undo()->Bounds().Left, 12);
+
+  page_->SetCollapseWidth(0);
+  Place(1300);
+  EXPECT_EQ(page_->PaletteToggle()->Bounds(), Rect());
+}
+
 TEST_F(BuilderPageTest, ALongChainScrollsAndDraws) {
   std::vector<ActivityNode> nodes;
   std::vector<ActivityEdge> edges;

@@ -169,7 +169,14 @@ void ChatAccountsSettings::SetProviderPresets(const std::vector<ChatProviderPres
   for (const ChatProviderPreset& preset : presets) {
     auto tile = std::make_shared<ProviderTile>(preset);
     const std::string id = preset.Id;
-    tile->Picked.Subscribe([this, id] { SetSelectedProviderId(id); });
+    // A click on the tile already shown as selected still applies its preset: a new draft's bare
+    // "https://" reads as the OpenAI-compatible one, and its tile must seed the address all the same.
+    tile->Picked.Subscribe([this, id] {
+      if (selectedProviderId_ == id)
+        page_.ProviderPicked.Invoke(id);
+      else
+        SetSelectedProviderId(id);
+    });
     editorHost_->AddChild(tile);
     providerPicker_->Items().push_back(preset.Name);
     tiles_.push_back(std::move(tile));

@@ -1,9 +1,14 @@
 #include "modules/chat/screens/settings/SettingsStatusElements.h"
 
+#include <optional>
+#include <string>
+
 #include "modules/chat/screens/ChatTextWidth.h"
 #include "tirsane/gfx/Canvas.h"
+#include "tirsane/gfx/DrawRecorder.h"
 #include "tirsane/icons/IconGlyphNames.h"
 #include "tirsane/icons/IconRenderer.h"
+#include "tirsane/text/TextElide.h"
 #include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
@@ -31,8 +36,15 @@ void StatusLine::OnDraw(tirsane::gfx::Canvas& canvas) {
   const auto font = theme->Typography.Font(fontSize_);
   const float baseline = middle + 0.35f * fontSize_;
   if (!state_.empty()) canvas.DrawText(state_, b.Left + 14, baseline, font, FillPaint(color));
-  if (!detail_.empty())
-    canvas.DrawText(detail_, DetailLeft(), baseline, font, FillPaint(theme->Colors.TextMuted));
+  if (detail_.empty()) return;
+  // Given a width, the detail keeps to the line's own room (a button may stand right after it), cut
+  // at a word.
+  const float left = DetailLeft();
+  const auto shown = b.Width() > 0 ? tirsane::TextElide::FitAtWord(detail_, font, b.Right - left) : detail_;
+  if (shown)
+    canvas.DrawText(*shown, left, baseline, font, FillPaint(theme->Colors.TextMuted));
+  else
+    tirsane::gfx::DrawRecorder::Drop(canvas, detail_, b);
 }
 
 void GroundingCorpusRow::OnDraw(tirsane::gfx::Canvas& canvas) {

@@ -1,6 +1,8 @@
 #include "modules/chat/workflows/engine/WorkflowStreamingRun.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include "base/Exceptions.h"
 #include "base/Guid.h"
@@ -80,19 +82,31 @@ base::Task<> WorkflowStreamingRun::RunAsync(std::shared_ptr<WorkflowStreamingRun
         continue;
       }
       ++step;
-      // Each executor's messages in arrival order, executors in the order they were first reached.
+      // Each executor's messages in arrival order, executors in the order they were first reached. A
+      // step that fans out to many steps makes a super step of as many deliveries: both loops are
+      // linear in them and stop as soon as the run is cancelled.
       std::vector<std::pair<std::string, std::vector<std::any>>> groups;
-      for (Delivery& delivery : inbox) {
-        auto group = std::find_if(groups.begin(), groups.end(),
-                                  [&](const auto& entry) { return entry.first == delivery.Target; });
-        if (group == groups.end()) group = groups.insert(groups.end(), {delivery.Target, {}});
-        group->second.push_back(std::move(delivery.Message));
+      {
+        // Keys view the inbox's targets, which stay put while the groups grow.
+        std::unordered_map<std::string_view, std::size_t> groupOf;
+        for (Delivery& delivery : inbox) {
+          self->token_.ThrowIfCancellationRequested();
+          auto [found, added] = groupOf.try_emplace(delivery.Target, groups.size());
+          if (added) groups.emplace_back(delivery.Target, std::vector<std::any>());
+          groups[found->second].second.push_back(std::move(delivery.Message));
+        }
       }
+      inbox.clear();
       std::vector<base::Task<>> work;
-      for (auto& [id, messages] : groups)
-        work.push_back(base::Run([self, id = id, messages = std::move(messages)]() mutable {
+      work.reserve(groups.size());
+      for (auto& [id, messages] : groups) {
+        // Whatever was started is still awaited below: the run's work ends before the run does.
+        if (self->token_.IsCancellationRequested()) break;
+        work.push_back(base::Run([self, id = std::move(id), messages = std::move(messages)]() mutable {
           return ProcessAsync(self, std::move(id), std::move(messages));
         }));
+      }
+      groups.clear();
       base::Task<> all = base::WhenAll(std::move(work));
       co_await all;
       self->token_.ThrowIfCancellationRequested();

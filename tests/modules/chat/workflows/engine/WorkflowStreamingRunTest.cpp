@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "modules/chat/workflows/engine/WorkflowStreamingRun.h"
@@ -128,6 +131,36 @@ TEST(WorkflowEngine, EndsAWaitingRunWhenCancelled) {
   EXPECT_THROW(run->SendResponse(WorkflowExternalRequest{"nope", "ask", {}}, std::string()),
                base::InvalidOperationException);
   EXPECT_EQ(run->ReadEventAsync().Result(), std::nullopt);
+}
+
+// A start that fans out to 100,000 steps, each leading into one collector, makes a super step of
+// 100,000 deliveries. Cancelled a second in, the run ends well within the bound (tens to hundreds of
+// milliseconds); one that groups its deliveries quadratically, or looks at the token only between
+// super steps, takes some fifteen seconds.
+TEST(WorkflowEngine, EndsAWideFanSoonAfterACancel) {
+  constexpr int kFan = 100'000;
+  auto start = AppendNode("start"), collect = AppendNode("collect");
+  std::vector<std::shared_ptr<WorkflowExecutor>> steps;
+  WorkflowBuilder builder(start);
+  for (int i = 0; i < kFan; ++i) {
+    steps.push_back(AppendNode("step_" + std::to_string(i)));
+    builder.AddEdge(steps.back(), collect);
+  }
+  builder.AddFanOutEdge(start, steps);
+  auto run = WorkflowStreamingRun::Start(std::move(builder).Build(), std::string(""), {});
+  std::thread reader([&] {
+    while (run->ReadEventAsync().Result()) {
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  run->Cancel();
+  const auto cancelled = std::chrono::steady_clock::now();
+  run->Completion().Wait();
+  const auto took = std::chrono::steady_clock::now() - cancelled;
+  reader.join();
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
+  RecordProperty("cancel_to_end_ms", std::to_string(ms));
+  EXPECT_LT(took, std::chrono::seconds(5)) << ms << " ms";
 }
 
 TEST(WorkflowEngine, RefusesGraphsItCannotRun) {
