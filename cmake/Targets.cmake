@@ -15,7 +15,8 @@ endif()
 # sources, in under half the CPU time (a tenth less again than batches of eight): any two sources of
 # one target may then share a batch, so a file-local helper needs a name no other source of its target
 # gives to one of its own, and a test helper namespace must not be called `testing` (gtest's). The
-# default preset compiles source by source, which also shows a source that leans on another's includes.
+# default preset compiles source by source, and scripts/check_standalone.py compiles each batched source
+# alone in CI, so a source that leans on another's includes fails there too.
 # In a unity batch every source but the first reads to g++ as a header, so a class of one source with
 # a member of that source's anonymous namespace draws a warning meant for headers.
 if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -11,6 +11,10 @@ if(QX_CCACHE)
   set(CMAKE_C_COMPILER_LAUNCHER ${_qx_launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${_qx_launcher})
 endif()
+# The launcher, one argument a line, for the compiles the build does not run itself (the standalone
+# check of the unity batches' sources, scripts/check_standalone.py): they land in the same cache.
+string(REPLACE ";" "\n" _qx_launcher_lines "${CMAKE_CXX_COMPILER_LAUNCHER}")
+file(WRITE ${CMAKE_BINARY_DIR}/compiler_launcher.txt "${_qx_launcher_lines}\n")
 
 # GNU ld links every optimised executable. lld 14 keeps one entry per start address in .eh_frame_hdr's
 # search table and may keep the empty frame description GCC leaves for a function whose cold part lost all
