@@ -29,7 +29,7 @@ string(REPLACE "\r" "" printed "${printed}")
 if(NOT report STREQUAL printed)
   message(FATAL_ERROR "standard output differs from screen-walk.txt:\n${printed}\n---\n${report}")
 endif()
-if(NOT report MATCHES "^([0-9]+) of ([0-9]+) screens drew; 0 threw; [0-9]+ ms rendering\\.\n")
+if(NOT report MATCHES "^([0-9]+) of ([0-9]+) screens drew; 0 threw; [0-9]+ text runs checked; [0-9]+ ms rendering\\.\n")
   message(FATAL_ERROR "unexpected summary line:\n${report}")
 endif()
 set(drew ${CMAKE_MATCH_1})
@@ -39,7 +39,7 @@ if(NOT drew EQUAL total OR total LESS 2)
 endif()
 
 foreach(screen "home / \\(landing\\)" "home / Get started")
-  if(NOT report MATCHES "\nok      ${screen}  [0-9.]+ % ink  [ 0-9.]+ ms\n")
+  if(NOT report MATCHES "\nok      ${screen}  [0-9]+ text runs  [0-9.]+ % ink  [ 0-9.]+ ms\n")
     message(FATAL_ERROR "no 'ok' line for ${screen}:\n${report}")
   endif()
 endforeach()
@@ -74,6 +74,16 @@ if(NOT small EQUAL standard)
 endif()
 message(STATUS "${drew} of ${total} screens drew; ${standard} PNGs of 1280×820 and as many of 1024×700")
 
+# A profile deep in a tree: the paths pages show (the skills root, the local data folder) are
+# shortened or scroll in their boxes, whatever the folder the walk runs in.
+set(deep ${WORK_DIR}/deep/a-profile-kept-in-a-folder-whose-name-runs-on/and-on-through-more-folders/than-a-row-can-show/profile)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env HOME=${WORK_DIR}/home
+                        ${APP} --data-dir ${deep} --screen-walk ${WORK_DIR}/deep-out
+                RESULT_VARIABLE code OUTPUT_VARIABLE printed ERROR_VARIABLE err)
+if(NOT code STREQUAL "0")
+  message(FATAL_ERROR "the screen walk on a deep profile exited with ${code}\n${printed}\n${err}")
+endif()
+
 if(FIXTURES)
   set(forms_out ${WORK_DIR}/forms-out)
   file(COPY ${FIXTURES}/order-entry.form.json ${FIXTURES}/unknown-type.form.json ${FIXTURES}/bad-font-size.form.json
@@ -87,7 +97,7 @@ if(FIXTURES)
   file(READ ${forms_out}/screen-walk.txt report)
   string(REPLACE "\r" "" report "${report}")
   foreach(screen "Order entry" "Unknown type" "Bad font size")
-    if(NOT report MATCHES "\nok      home / ${screen}  [0-9.]+ % ink  [ 0-9.]+ ms\n")
+    if(NOT report MATCHES "\nok      home / ${screen}  [0-9]+ text runs  [0-9.]+ % ink  [ 0-9.]+ ms\n")
       message(FATAL_ERROR "no 'ok' line for home / ${screen}:\n${report}")
     endif()
   endforeach()

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "host/walk/WalkCommand.h"
+#include "host/composition/WalkCommand.h"
 
 namespace editions {
 

@@ -6,8 +6,8 @@
 
 #include "host/composition/CompositionContext.h"
 #include "host/composition/HaulvaneAppManifest.h"
+#include "host/composition/WalkCommand.h"
 #include "host/settings/ISettingsLayout.h"
-#include "host/walk/WalkCommand.h"
 
 namespace base {
 class ServiceCollection;

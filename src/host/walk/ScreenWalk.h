@@ -14,8 +14,8 @@
 #include "host/composition/HaulvaneAppManifest.h"
 #include "host/composition/HostExtensions.h"
 #include "host/composition/IHostedModule.h"
+#include "host/composition/WalkCommand.h"
 #include "host/launch/HaulvaneAppOptions.h"
-#include "host/walk/WalkCommand.h"
 
 namespace application {
 class PendingWork;

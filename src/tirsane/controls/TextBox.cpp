@@ -263,7 +263,8 @@ void TextBox::OnDraw(gfx::Canvas& canvas) {
     };
     UpdateScroll(font, window);
     canvas.Save();
-    canvas.ClipRect(region);
+    // The text scrolls with the caret: what the box cuts is scrolled out of view, not lost.
+    canvas.ClipViewport(region);
     canvas.Translate(-scroll_, 0);
     if (IsFocused() && HasSelection()) {
       gfx::Paint band;

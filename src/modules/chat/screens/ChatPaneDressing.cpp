@@ -1,9 +1,13 @@
 #include "modules/chat/screens/ChatPaneDressing.h"
 
+#include <exception>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "application/PendingWork.h"
+#include "base/Exceptions.h"
 #include "base/Task.h"
 #include "modules/chat/contracts/AccountCatalog.h"
 #include "modules/chat/contracts/ChatAgentData.h"
@@ -49,12 +53,39 @@ struct ReplySnapshot {
   NullableText AgentId;
 };
 
+// A save the store refused (a file past what it may hold, a full disk) is said in the pane that
+// asked for it: the conversation stays on screen, but the user must know it is not kept.
+std::optional<std::string> SaveRefusal(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const base::OperationCanceledException&) {
+    return std::nullopt;
+  } catch (const std::exception& e) {
+    return std::string("This conversation could not be saved: ") + e.what();
+  } catch (...) {
+    return std::string("This conversation could not be saved.");
+  }
+}
+
 base::Task<> SaveReplyAsync(ReplySnapshot snapshot, std::shared_ptr<ChatWorkbench> workbench,
                             std::shared_ptr<tirsane::FrameDispatcher> dispatcher,
-                            std::shared_ptr<ChatRemoteSync> sync) {
+                            std::shared_ptr<ChatRemoteSync> sync, std::weak_ptr<ChatPanel> pane) {
   snapshot.Recorder->SetAgentId(snapshot.AgentId);
   auto recording = snapshot.Recorder->RecordAsync(std::move(snapshot.Model), std::move(snapshot.Messages));
-  co_await std::move(recording);
+  std::exception_ptr failed;
+  try {
+    co_await std::move(recording);
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) {
+    const std::optional<std::string> refusal = SaveRefusal(failed);
+    if (refusal && dispatcher)
+      dispatcher->Post([pane, text = *refusal] {
+        if (auto target = pane.lock()) target->ShowNotice(text);
+      });
+    std::rethrow_exception(failed);
+  }
   // The workbench reloads its list at its next update, on the render thread.
   if (dispatcher) dispatcher->Post([workbench] { workbench->RequestRefresh(); });
   auto syncing = sync->SyncAsync({});
@@ -141,8 +172,8 @@ void ChatPaneDressing::WirePersistence(const State& state, const std::shared_ptr
     snapshot.Messages = target->Conversation();
     if (state->SelectedAgent) snapshot.AgentId = state->SelectedAgent->Id;
     state->Work->Track(base::Run([snapshot = std::move(snapshot), workbench = state->Workbench,
-                                  dispatcher = state->Dispatcher, sync = state->RemoteSync]() mutable {
-      return SaveReplyAsync(std::move(snapshot), workbench, dispatcher, sync);
+                                  dispatcher = state->Dispatcher, sync = state->RemoteSync, weak]() mutable {
+      return SaveReplyAsync(std::move(snapshot), workbench, dispatcher, sync, weak);
     }));
   });
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,9 @@ TEST_F(SkillFilesTest, ScaffoldWritesAStarterAndRefusesBadOrTakenNames) {
       test::ScratchFolder::Read(folder + "/SKILL.md"),
       "---\nname: pdf-tools\ndescription: Reads PDFs\n---\n\n# pdf-tools\n\nWhen to use this skill, and the "
       "steps to follow.\n");
+  // A skill is the user's own, kept under the profile like the rest of it: owner-only.
+  EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all);
   EXPECT_THROW(SkillFiles::Scaffold(root_.Path().string(), "pdf-tools", "again"), base::IOException);
   try {
     SkillFiles::Scaffold(root_.Path().string(), "Pdf Tools", "x");
@@ -172,6 +176,8 @@ TEST_F(SkillFilesTest, RetireMovesTheFolderIntoTrashStampedWithTheMoment) {
   EXPECT_EQ(moved, root_ / ".trash/pdf-tools-20250114093005");
   EXPECT_TRUE(std::filesystem::exists(moved + "/SKILL.md"));
   EXPECT_FALSE(std::filesystem::exists(root_ / "pdf-tools"));
+  EXPECT_EQ(std::filesystem::status(root_ / ".trash").permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "ChatWiringFixture.h"
@@ -143,6 +144,26 @@ TEST_F(ChatPaneWiring, MessagesAppendedDuringASaveAreNotInThatSave) {
   // The list of saved chats follows on the next frame.
   EXPECT_TRUE(
       wiring_test::ModuleFramesUntil(*state, [&] { return state->Workbench->Sessions().size() == 1; }));
+}
+
+// A reply the store cannot keep (here its folder is a file) is still on screen, and the pane says it was
+// not saved rather than losing it without a word.
+TEST_F(ChatPaneWiring, AReplyThatCannotBeSavedIsSaidInItsPane) {
+  auto state = Build();
+  auto cache = std::dynamic_pointer_cast<LocalChatCache>(state->Store);
+  ASSERT_TRUE(cache);
+  const std::filesystem::path sessions = cache->Root() / "sessions";
+  std::filesystem::remove_all(sessions);
+  std::ofstream(sessions) << "not a folder";
+  ChatPanel& pane = *state->PrimaryPane;
+  pane.LoadTranscript(
+      {ChatMessage{ChatRole::User, "first", nullptr}, ChatMessage{ChatRole::Assistant, "one", nullptr}});
+  pane.MessageCompleted.Invoke(pane.Messages().back());
+  ASSERT_TRUE(wiring_test::ModuleFramesUntil(*state, [&] { return pane.Notice().has_value(); }));
+  EXPECT_EQ(pane.Notice()->rfind("This conversation could not be saved: ", 0), 0u) << *pane.Notice();
+  EXPECT_EQ(pane.Messages().size(), 2u);
+  wiring_test::Settle(*state);
+  std::filesystem::remove(sessions);
 }
 
 // A chat whose file is too large or damaged is left out of the list, which says so, file by file.

@@ -60,7 +60,7 @@ std::string SkillFiles::Scaffold(const std::string& root, const std::string& nam
   if (auto reason = SkillFrontmatter::ValidateName(name)) throw base::ArgumentException(*reason, "name");
   const fs::path folder = fs::path(root) / name;
   if (fs::exists(folder)) throw base::IOException("'" + name + "' already exists in " + root + ".");
-  fs::create_directories(folder);
+  base::Files::CreateFolder(folder, "skill folder");
   SkillFrontmatter frontmatter;
   frontmatter.Name = name;
   frontmatter.Description = description;
@@ -81,7 +81,7 @@ std::string SkillFiles::Retire(const std::string& folder) {
 std::string SkillFiles::Retire(const std::string& folder, const base::DateTime& utcNow) {
   const fs::path skill(WithoutTrailingSeparators(folder));
   const fs::path trash = skill.parent_path() / ".trash";
-  fs::create_directories(trash);
+  base::Files::CreateFolder(trash, "skills' trash folder");
   const fs::path target =
       trash / (skill.filename().string() + "-" + base::FormatDateTime(utcNow, "yyyyMMddHHmmss"));
   // Never onto an earlier retirement of the same second: rename would merge into an empty folder.

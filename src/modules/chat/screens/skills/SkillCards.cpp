@@ -56,6 +56,11 @@ void InfoCard::Layout() {
   tirsane::Panel::Layout();
 }
 
+namespace {
+// Narrower than this, a summary would read as a stray letter and its ellipsis.
+constexpr float kLeastDetailWidth = 64;
+}  // namespace
+
 SkillRootCard::SkillRootCard()
     : icon_(std::make_shared<tirsane::Icon>()),
       title_(std::make_shared<tirsane::Label>()),
@@ -80,13 +85,24 @@ void SkillRootCard::Layout() {
   detailLabel_->SetColor(colors.TextMuted);
   const float centre = b.Top + b.Height() / 2;
   Place(*icon_, Rect::FromXYWH(b.Left + 14, centre - 7, 14, 14));
-  const float estimate = static_cast<float>(SkillText::Length(title_->Text())) * 12 *
-                         tirsane::Theme::Current()->Typography.Scale * 0.5f;
-  const float titleWidth = std::min(std::max(0.0f, b.Width() - 40), estimate);
-  Place(*title_, Rect::FromXYWH(b.Left + 36, centre - 8, titleWidth, 16));
+  const float scale = tirsane::Theme::Current()->Typography.Scale;
+  const float estimate = static_cast<float>(SkillText::Length(title_->Text())) * 12 * scale * 0.5f;
+  const float detailWanted = static_cast<float>(SkillText::Length(detail_)) * 11 * scale * 0.5f + 10;
+  // The root's path from the row's start to its right inset, the summary after it. A long path (a
+  // profile deep in a tree) keeps at least three fifths of the row and is shortened where it must
+  // be; the summary takes what is left, or nothing when that is too little to read.
+  const float room = std::max(0.0f, b.Right - 14 - (b.Left + 36));
+  float titleWidth = std::min(room, estimate);
+  if (titleWidth + detailWanted > room)
+    titleWidth = std::max(std::min(estimate, room * 0.6f), room - detailWanted);
   const float detailLeft = b.Left + 36 + titleWidth + 10;
-  const float detailWidth = std::max(0.0f, b.Right - 14 - detailLeft);
-  detailLabel_->SetText(SkillText::Fit(detail_, detailWidth, 11));
+  float detailWidth = std::max(0.0f, b.Right - 14 - detailLeft);
+  if (detailWidth < kLeastDetailWidth) {
+    titleWidth = room;
+    detailWidth = 0;
+  }
+  Place(*title_, Rect::FromXYWH(b.Left + 36, centre - 8, titleWidth, 16));
+  detailLabel_->SetText(detailWidth > 0 ? SkillText::Fit(detail_, detailWidth, 11) : std::string());
   Place(*detailLabel_, Rect::FromXYWH(detailLeft, centre - 7, detailWidth, 14));
   tirsane::Panel::Layout();
 }
