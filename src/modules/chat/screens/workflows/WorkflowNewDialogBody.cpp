@@ -11,6 +11,7 @@
 #include "tirsane/controls/RadioGroup.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
+#include "tirsane/scene/PointerEvent.h"
 #include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
@@ -109,6 +110,14 @@ void WorkflowNewDialogBody::PaintCards() {
   const auto& colors = tirsane::Theme::Current()->Colors;
   blankCard_->SetBorderColor(blank_->IsChecked() ? colors.Accent : colors.Border);
   sampleCard_->SetBorderColor(sample_->IsChecked() ? colors.Accent : colors.Border);
+}
+
+void WorkflowNewDialogBody::OnDescendantPointerDown(const tirsane::PointerEvent& e) {
+  if (e.Button != tirsane::PointerButton::Left) return;
+  if (sampleCard_->Bounds().Contains(e.Position.X, e.Position.Y))
+    sample_->SetIsChecked(true);
+  else if (blankCard_->Bounds().Contains(e.Position.X, e.Position.Y))
+    blank_->SetIsChecked(true);
 }
 
 void WorkflowNewDialogBody::Layout() {

@@ -38,6 +38,8 @@ class WorkflowNewDialogBody : public tirsane::Panel, public tirsane::IDialogCont
   const std::shared_ptr<tirsane::RadioButton>& SampleChoice() const { return sample_; }
 
   void Layout() override;
+  // A press anywhere on a choice's card (its hint, its padding) chooses it, as the radio does.
+  void OnDescendantPointerDown(const tirsane::PointerEvent& e) override;
 
  private:
   void PaintCards();

@@ -311,6 +311,25 @@ TEST(WorkflowNewDialogTest, PreviewHeightAndChoiceFollowTheControls) {
   EXPECT_FALSE(body.BlankChoice()->IsChecked());
 }
 
+// A choice's card is pressed where a user aims at it: its hint and its padding choose it, not only the
+// radio's own row.
+TEST(WorkflowNewDialogTest, APressAnywhereOnACardChoosesIt) {
+  auto body = std::make_shared<WorkflowNewDialogBody>();
+  tirsane::UiScene scene;
+  scene.SetRoot(body);
+  body->SetBounds(Rect::FromXYWH(0, 0, 440, 240));
+  body->Layout();
+  const Rect blankCard = body->Children()[0]->Bounds();
+  const Rect sampleCard = body->Children()[1]->Bounds();
+  scene.PointerDown({{sampleCard.MidX(), sampleCard.Bottom - 4}});
+  scene.PointerUp({{sampleCard.MidX(), sampleCard.Bottom - 4}});
+  EXPECT_TRUE(body->SampleChoice()->IsChecked());
+  scene.PointerDown({{blankCard.Left + 4, blankCard.Top + 3}});
+  scene.PointerUp({{blankCard.Left + 4, blankCard.Top + 3}});
+  EXPECT_TRUE(body->BlankChoice()->IsChecked());
+  EXPECT_FALSE(body->SampleChoice()->IsChecked());
+}
+
 TEST(WorkflowsPageTest, DrawsTheDesigner) {
   PageHarness h(1400, 820);
   auto& page = *h.Page;
