@@ -96,16 +96,8 @@ std::string CommandPage(const WalkCommand& command) {
 int RenderChecked(tirsane::UiScene& scene, tirsane::gfx::Surface& surface, float elapsed,
                   const std::string& screen, std::vector<std::string>& findings) {
   tirsane::gfx::DrawRecorder recorder;
-  tirsane::gfx::Canvas& canvas = surface.Canvas();
   const std::int64_t unseenBefore = tirsane::gfx::DrawRecorder::UnseenCount();
-  canvas.SetRecorder(&recorder);
-  try {
-    scene.Render(canvas, elapsed);
-  } catch (...) {
-    canvas.SetRecorder(nullptr);
-    throw;
-  }
-  canvas.SetRecorder(nullptr);
+  ScreenPress::RenderRecorded(scene, surface, recorder, elapsed);
   const std::int64_t unseen = tirsane::gfx::DrawRecorder::UnseenCount() - unseenBefore;
   const tirsane::gfx::Rect window{0, 0, static_cast<float>(surface.Width()),
                                   static_cast<float>(surface.Height())};
