@@ -11,12 +11,19 @@ set(QX_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND QX_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict -Wno-maybe-uninitialized)
 endif()
-# CI's builds (the ci, asan, tsan and fuzz presets) compile each target in unity batches of sixteen
-# sources, in under half the CPU time (a tenth less again than batches of eight): any two sources of
-# one target may then share a batch, so a file-local helper needs a name no other source of its target
-# gives to one of its own, and a test helper namespace must not be called `testing` (gtest's). The
-# default preset compiles source by source, and scripts/check_standalone.py compiles each batched source
-# alone in CI, so a source that leans on another's includes fails there too.
+# clang (the asan preset's tree, which also builds the fuzz targets) names libstdc++ 12's own call of the deprecated
+# std::get_temporary_buffer (inside std::stable_sort) at every sort of ours that instantiates it; warns
+# that the generated catalogue declares every class with `class` (a Microsoft ABI matter only); and
+# that a record's defaulted == is deleted where a member has none (as g++ leaves it, unused).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  list(APPEND QX_WARNINGS -Wno-deprecated-declarations -Wno-mismatched-tags -Wno-defaulted-function-deleted)
+endif()
+# CI's builds compile in unity batches of sixteen sources: the asan and tsan presets every target, the
+# ci preset only the tests (QX_UNITY_TESTS_ONLY: its -O2 program code compiles source by source, as the
+# default preset's does). Any two sources of one target may then share a batch, so a file-local helper
+# needs a name no other source of its target gives to one of its own, and a test helper namespace must
+# not be called `testing` (gtest's). scripts/check_standalone.py compiles each batched test source alone
+# in CI, so a source that leans on another's includes fails there too.
 # In a unity batch every source but the first reads to g++ as a header, so a class of one source with
 # a member of that source's anonymous namespace draws a warning meant for headers.
 if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -67,6 +74,15 @@ function(qx_precompiled_headers target header)
   endif()
 endfunction()
 
+# A target of the program's own code: with QX_UNITY_TESTS_ONLY (the ci preset) it compiles source by
+# source whatever CMAKE_UNITY_BUILD says. At -O2 a batch saves about a seventh of the time its sources
+# take alone (the tests' batches save three quarters), and each source compiled alone needs no check.
+function(qx_program_sources target)
+  if(QX_UNITY_TESTS_ONLY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
+  endif()
+endfunction()
+
 function(qx_library name)
   cmake_parse_arguments(QX "" "DIR" "DEPS;TEST_DEPS;SANITIZERS" ${ARGN})
   if(NOT QX_DIR)
@@ -81,6 +97,7 @@ function(qx_library name)
     list(FILTER _sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/${QX_DIR}/screens/")
   endif()
   add_library(${name} STATIC ${_sources})
+  qx_program_sources(${name})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE ${QX_WARNINGS})
   target_link_libraries(${name} PUBLIC ${QX_DEPS})
@@ -136,6 +153,7 @@ function(qx_module_screens module dir)
   endif()
   set(_name ${module}-screens)
   add_library(${_name} STATIC ${_sources})
+  qx_program_sources(${_name})
   target_include_directories(${_name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(${_name} PRIVATE ${QX_WARNINGS})
   target_link_libraries(${_name} PUBLIC ${module} markup tirsane host)

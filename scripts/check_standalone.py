@@ -9,7 +9,9 @@ header and -fsyntax-only, and names each one that fails with its first errors.
 usage: check_standalone.py BUILD_DIR... [-j JOBS]
 Each BUILD_DIR is a built unity build (the ci and asan presets): its precompiled headers are the ones the
 sources are read against, and its compiler launcher (ccache) keeps the answers, so a later run compiles
-again only what changed. A source of several builds is checked in the first that has it.
+again only what changed. A source of several builds is checked in the first that has it, and a source a
+build already compiled on its own (the ci build compiles the program's code source by source) is not
+checked again.
 """
 import argparse
 import concurrent.futures
@@ -50,23 +52,32 @@ def launcher(build_dir):
     return [line for line in path.read_text().splitlines() if line] if path.is_file() else []
 
 
-def batches(build_dir):
-    """(command, batch, directory, sources) for every unity batch of the build."""
+def entries(build_dir):
+    """(arguments, file, directory, compiled) for every compile of the build's database."""
     database = pathlib.Path(build_dir) / "compile_commands.json"
     if not database.is_file():
         sys.exit(f"{database} is missing: configure and build {build_dir} first")
     for entry in json.loads(database.read_text()):
-        batch = entry["file"]
-        if "/Unity/unity_" not in batch:
-            continue
-        # A batch the build did not compile (a target outside the sanitizer builds' `sanitized_tests`)
-        # may name generated sources that were never written.
         arguments = entry.get("arguments") or shlex.split(entry["command"])
         output = arguments[arguments.index("-o") + 1] if "-o" in arguments else None
-        if output and not (pathlib.Path(entry["directory"]) / output).exists():
+        compiled = bool(output) and (pathlib.Path(entry["directory"]) / output).exists()
+        yield arguments, entry["file"], entry["directory"], compiled
+
+
+def compiled_alone(build_dir):
+    """The sources the build compiled on their own rather than in a unity batch."""
+    return {file for _, file, _, compiled in entries(build_dir) if compiled and "/Unity/unity_" not in file}
+
+
+def batches(build_dir):
+    """(command, batch, directory, sources) for every unity batch of the build."""
+    for arguments, batch, directory, compiled in entries(build_dir):
+        # A batch the build did not compile (a target outside the sanitizer builds' `sanitized_tests`)
+        # may name generated sources that were never written.
+        if "/Unity/unity_" not in batch or not compiled:
             continue
         sources = BATCH_INCLUDE.findall(pathlib.Path(batch).read_text())
-        yield arguments, batch, entry["directory"], sources
+        yield arguments, batch, directory, sources
 
 
 def check(job):
@@ -87,6 +98,8 @@ def main():
     root = pathlib.Path(__file__).resolve().parent.parent
     jobs = []
     seen = set()
+    for build_dir in options.build_dirs:
+        seen |= compiled_alone(build_dir)
     for build_dir in options.build_dirs:
         prefix = launcher(build_dir)
         for arguments, batch, directory, sources in batches(build_dir):

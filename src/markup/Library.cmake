@@ -40,27 +40,3 @@ target_sources(markup PRIVATE ${_markup_resources})
 if(TARGET markup_tests)
   target_compile_definitions(markup_tests PRIVATE QX_MARKUP_TEST_DIR="${CMAKE_SOURCE_DIR}/tests/markup")
 endif()
-
-if(QX_BUILD_FUZZ)
-  # The fuzz build: markup's lowest floors (documents, contracts, resources, patterns, shell) name
-  # nothing above them, so the markup readers build from those folders whole, with only the toolkit
-  # pieces the contract readers call (track sizes, icon names, composed text, endpoint kinds) rather
-  # than the whole toolkit.
-  file(GLOB _markup_floor_sources CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_LIST_DIR}/documents/*.cpp ${CMAKE_CURRENT_LIST_DIR}/contracts/*.cpp
-       ${CMAKE_CURRENT_LIST_DIR}/resources/*.cpp ${CMAKE_CURRENT_LIST_DIR}/patterns/*.cpp
-       ${CMAKE_CURRENT_LIST_DIR}/shell/*.cpp)
-  add_library(markup_floors_fuzz STATIC ${_markup_floor_sources}
-              ${CMAKE_BINARY_DIR}/generated/markup/DesignRefStamp.cpp
-              ${CMAKE_BINARY_DIR}/generated/markup/EmbeddedResources.cpp
-              ${CMAKE_SOURCE_DIR}/src/tirsane/controls/EndpointKind.cpp
-              ${CMAKE_SOURCE_DIR}/src/tirsane/text/ComposedText.cpp
-              ${CMAKE_SOURCE_DIR}/src/tirsane/layout/GridLength.cpp
-              ${CMAKE_SOURCE_DIR}/src/tirsane/icons/IconGlyphNames.cpp
-              ${CMAKE_BINARY_DIR}/generated/tirsane/icons/IconTables.cpp)
-  target_include_directories(markup_floors_fuzz PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(markup_floors_fuzz PUBLIC base)
-  # Source by source: each target takes only the objects it calls, and some of these sources call toolkit
-  # code this library leaves out.
-  set_target_properties(markup_floors_fuzz PROPERTIES UNITY_BUILD OFF)
-endif()

@@ -88,8 +88,8 @@ TEST(JsonPullTest, ReadsAndFailsAsTheParserDoes) {
       // as written, duplicates, a byte-order mark.
       R"({"s":"x","n":-2.50e+3,"t":true,"f":false,"z":null,"a":[[],{}],"o":{"k":[1,"2",{"3":[]}]}})",
       " \r\n\t{ \"a\" \t:\n [ 1 , 2 ] , \"b\" : { } }\n ",
-      R"({"e\n\u00e9\ud83d\ude00":"\"\\\/\b\f\n\r\t\u0000","caf\u00e9":"caf)"
-      "\xC3\xA9 \xF0\x9F\x98\x80\"}",
+      (R"({"e\n\u00e9\ud83d\ude00":"\"\\\/\b\f\n\r\t\u0000","caf\u00e9":"caf)"
+       "\xC3\xA9 \xF0\x9F\x98\x80\"}"),
       R"({"b":1,"a":2,"b":3})",
       "\xEF\xBB\xBF[\"top\"]",
       "\"only\"",

@@ -85,7 +85,8 @@ FormInstance FormLoader::Load(const FormDocument& document) const {
   Maps maps;
   std::shared_ptr<tirsane::UiElement> content = LoadNode(*document.Root, nullptr, maps);
   std::shared_ptr<Form> form;
-  if (typeid(*content) == typeid(Form)) {
+  const tirsane::UiElement& root = *content;
+  if (typeid(root) == typeid(Form)) {
     form = std::static_pointer_cast<Form>(content);
   } else {
     form = std::make_shared<Form>();
@@ -148,7 +149,8 @@ std::shared_ptr<tirsane::UiElement> FormLoader::LoadNode(const MarkupNode& node,
     throw MarkupException("Two elements are named '" + *node.Name + "'.");
 
   // A line grid's child nodes are its columns, each a template for the cells of that column.
-  if (typeid(*element) == typeid(tirsane::LineGrid)) {
+  const tirsane::UiElement& made = *element;
+  if (typeid(made) == typeid(tirsane::LineGrid)) {
     LoadColumns(static_cast<tirsane::LineGrid&>(*element), node, maps);
     return element;
   }

@@ -271,8 +271,8 @@ TEST(WirePull, MembersFoundByTheirWrittenNamesAreTheOnesTheLookupFinds) {
 // kind made from the record kind with a Read of its own is read through it.
 TEST(WirePull, KindsThatReadParsedValuesGetThemFromTheText) {
   const char* texts[] = {
-      R"({"value":{"page":[{"id":"a\n","n":1.50},null,[true]]},"raw":[1,"x"],"key":{"item1":"t"},)"
-      R"("words":[{"word":"quiet"},null,{"word":"still"}],"word":{"word":"hush"},"counts":[3,1,2]})",
+      (R"({"value":{"page":[{"id":"a\n","n":1.50},null,[true]]},"raw":[1,"x"],"key":{"item1":"t"},)"
+       R"("words":[{"word":"quiet"},null,{"word":"still"}],"word":{"word":"hush"},"counts":[3,1,2]})"),
       R"({"value":"text","raw":7,"key":{},"words":[],"counts":[]})",
       R"({"value":null,"raw":null,"word":null})",
       R"({"key":null})",

@@ -15,6 +15,7 @@
 #include "tirsane/catalog/AccessTarget.h"
 #include "tirsane/catalog/DynamicList.h"
 #include "tirsane/catalog/DynamicValue.h"
+#include "tirsane/data/Item.h"
 #include "tirsane/scene/UiElement.h"
 
 namespace tirsane {
