@@ -6,12 +6,14 @@ earlier source of its batch includes builds in the batch and nowhere else (the d
 source by source). This compiles every such source alone, with its batch's own flags and precompiled
 header and -fsyntax-only, and names each one that fails with its first errors.
 
-usage: check_standalone.py BUILD_DIR... [-j JOBS]
+usage: check_standalone.py BUILD_DIR... [--checked BUILD_DIR]... [-j JOBS]
 Each BUILD_DIR is a built unity build (the ci and asan presets): its precompiled headers are the ones the
 sources are read against, and its compiler launcher (ccache) keeps the answers, so a later run compiles
 again only what changed. A source of several builds is checked in the first that has it, and a source a
 build already compiled on its own (the ci build compiles the program's code source by source) is not
-checked again.
+checked again. --checked names a build an earlier run already checked: none of the sources it compiled,
+alone or in a batch, is checked again (CI checks its ci build while the ci tests run and the asan build's
+tests while theirs do).
 """
 import argparse
 import concurrent.futures
@@ -93,13 +95,17 @@ def check(job):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build_dirs", nargs="+")
+    parser.add_argument("--checked", action="append", default=[], metavar="BUILD_DIR")
     parser.add_argument("-j", "--jobs", type=int, default=len(os.sched_getaffinity(0)))
     options = parser.parse_args()
     root = pathlib.Path(__file__).resolve().parent.parent
     jobs = []
     seen = set()
-    for build_dir in options.build_dirs:
+    for build_dir in options.build_dirs + options.checked:
         seen |= compiled_alone(build_dir)
+    for build_dir in options.checked:
+        for _, _, _, sources in batches(build_dir):
+            seen.update(sources)
     for build_dir in options.build_dirs:
         prefix = launcher(build_dir)
         for arguments, batch, directory, sources in batches(build_dir):
