@@ -36,9 +36,10 @@ if(QX_WARNINGS_AS_ERRORS)
 endif()
 
 # The tests' own sources (not the libraries they test) may compile at another optimisation level: CI
-# builds the program's code as the default preset ships it and its tests' code at -O1, which saves a
-# fifth of that build's time without changing a line of what runs in the program.
-set(QX_TEST_OPTIMISATION "" CACHE STRING "An optimisation flag for the test sources only (e.g. -O1); empty: the build type's")
+# builds the program's code as the default preset ships it and its tests' code at -O0 (a third less than
+# -O1 on the heaviest test sources, which -O2 took a fifth longer again) without changing a line of what
+# runs in the program.
+set(QX_TEST_OPTIMISATION "" CACHE STRING "An optimisation flag for the test sources only (e.g. -O0); empty: the build type's")
 set(QX_TEST_OPTIONS ${QX_WARNINGS} ${QX_TEST_OPTIMISATION})
 
 add_custom_target(sanitized_tests)
