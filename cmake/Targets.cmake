@@ -11,8 +11,8 @@ set(QX_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND QX_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict -Wno-maybe-uninitialized)
 endif()
-# clang (the asan preset's tree, which also builds the fuzz targets) names libstdc++ 12's own call of the deprecated
-# std::get_temporary_buffer (inside std::stable_sort) at every sort of ours that instantiates it; warns
+# clang (the asan preset's tree, which also builds the fuzz targets) names libstdc++ 12's own call of
+# the deprecated std::get_temporary_buffer (inside std::stable_sort) at every sort of ours; warns
 # that the generated catalogue declares every class with `class` (a Microsoft ABI matter only); and
 # that a record's defaulted == is deleted where a member has none (as g++ leaves it, unused).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -76,8 +76,9 @@ function(qx_precompiled_headers target header)
 endfunction()
 
 # A target of the program's own code: with QX_UNITY_TESTS_ONLY (the ci preset) it compiles source by
-# source whatever CMAKE_UNITY_BUILD says. At -O2 a batch saves about a seventh of the time its sources
-# take alone (the tests' batches save three quarters), and each source compiled alone needs no check.
+# source whatever CMAKE_UNITY_BUILD says, as the default preset compiles it. That costs about what a
+# batch saves (a chat batch: 17.6 s, its sixteen sources alone 27.7 s), which is what the check of the
+# batched sources would cost instead, and a source compiled alone needs no check.
 function(qx_program_sources target)
   if(QX_UNITY_TESTS_ONLY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
