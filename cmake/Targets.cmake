@@ -75,6 +75,15 @@ function(qx_precompiled_headers target header)
   endif()
 endfunction()
 
+# A target of the program's own code carries libFuzzer's coverage where the fuzz targets are built
+# (QX_FUZZ_COVERAGE); every target that shares the program's precompiled header (cmake/pch.h) must, as
+# clang refuses a precompiled header built with other sanitizer flags.
+function(qx_fuzz_coverage target)
+  if(QX_FUZZ_COVERAGE)
+    target_compile_options(${target} PRIVATE ${QX_FUZZ_COVERAGE})
+  endif()
+endfunction()
+
 # A target of the program's own code: with QX_UNITY_TESTS_ONLY (the ci preset) it compiles source by
 # source whatever CMAKE_UNITY_BUILD says, as the default preset compiles it. That costs about what a
 # batch saves (a chat batch: 17.6 s, its sixteen sources alone 27.7 s), which is what the check of the
@@ -100,6 +109,7 @@ function(qx_library name)
   endif()
   add_library(${name} STATIC ${_sources})
   qx_program_sources(${name})
+  qx_fuzz_coverage(${name})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE ${QX_WARNINGS})
   target_link_libraries(${name} PUBLIC ${QX_DEPS})
@@ -107,7 +117,8 @@ function(qx_library name)
 
   file(GLOB_RECURSE _tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${QX_DIR}/*.cpp)
   if(_module)
-    list(FILTER _tests EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/tests/${QX_DIR}/screens/")
+    list(FILTER _tests EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/tests/${QX_DIR}/(screens|support)/")
+    qx_module_test_support(${name} ${QX_DIR} ${QX_TEST_DEPS})
   endif()
   # Without a sanitizer, a library that AddressSanitizer covers may leave its tests to that build.
   set(_build_tests ${QX_BUILD_TESTS})
@@ -121,6 +132,9 @@ function(qx_library name)
     target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_options(${name}_tests PRIVATE ${QX_TEST_OPTIONS})
     target_link_libraries(${name}_tests PRIVATE ${name} ${QX_TEST_DEPS} test_support GTest::gmock GTest::gtest GTest::gtest_main)
+    if(TARGET ${name}_test_support)
+      target_link_libraries(${name}_tests PRIVATE ${name}_test_support)
+    endif()
     qx_precompiled_headers(${name}_tests ${CMAKE_SOURCE_DIR}/cmake/pch_tests.h)
     add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1
              WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
@@ -156,6 +170,7 @@ function(qx_module_screens module dir)
   set(_name ${module}-screens)
   add_library(${_name} STATIC ${_sources})
   qx_program_sources(${_name})
+  qx_fuzz_coverage(${_name})
   target_include_directories(${_name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(${_name} PRIVATE ${QX_WARNINGS})
   target_link_libraries(${_name} PUBLIC ${module} markup tirsane host)
@@ -163,10 +178,12 @@ function(qx_module_screens module dir)
   set_property(GLOBAL APPEND PROPERTY QX_SCREEN_LIBRARIES ${_name})
 
   file(GLOB_RECURSE _tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/screens/*.cpp)
-  # The module's scripted install and other test helpers (tests/<dir>/support) serve its page tests too.
-  file(GLOB _support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/support/*.cpp)
   if(QX_BUILD_TESTS AND _tests)
-    add_executable(${_name}_tests ${_tests} ${_support})
+    add_executable(${_name}_tests ${_tests})
+    # The module's scripted install and other test helpers (tests/<dir>/support) serve its page tests too.
+    if(TARGET ${module}_test_support)
+      target_link_libraries(${_name}_tests PRIVATE ${module}_test_support)
+    endif()
     target_include_directories(${_name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_options(${_name}_tests PRIVATE ${QX_TEST_OPTIONS})
     # The scripted install and the headless admin edition need the whole tree: editions_test_support.
@@ -178,6 +195,23 @@ function(qx_module_screens module dir)
     set_tests_properties(${_name} PROPERTIES LABELS "${_name};screens" TIMEOUT 600
                                              ENVIRONMENT "QX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   endif()
+endfunction()
+
+# A module's test helpers (tests/<dir>/support: its scripted install, recording ports): one library,
+# compiled once for the module's tests, its page tests and any other module's page tests that compose it,
+# rather than once in each of them.
+function(qx_module_test_support module dir)
+  file(GLOB _support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/support/*.cpp)
+  if(NOT QX_BUILD_TESTS OR NOT _support)
+    return()
+  endif()
+  add_library(${module}_test_support STATIC ${_support})
+  target_include_directories(${module}_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
+  target_compile_options(${module}_test_support PRIVATE ${QX_TEST_OPTIONS})
+  target_link_libraries(${module}_test_support PUBLIC ${module} ${ARGN} test_support GTest::gmock GTest::gtest)
+  # The tests' precompiled header, which holds the test executables' definitions too.
+  qx_test_output(${module}_test_support)
+  qx_precompiled_headers(${module}_test_support ${CMAKE_SOURCE_DIR}/cmake/pch_tests.h)
 endfunction()
 
 # Test helpers that compose a whole edition (tests/support/editions): linked by the editions tests and

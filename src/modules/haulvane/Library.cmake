@@ -15,6 +15,5 @@ set_source_files_properties(${_haulvane_wire} PROPERTIES SKIP_UNITY_BUILD_INCLUS
 # The user edition's walk in the haulage screens' tests composes Accounting beside the module and needs
 # Accounting's scripted book too.
 if(TARGET modules-haulvane-screens_tests)
-  file(GLOB _accounting_support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/modules/accounting/support/*.cpp)
-  target_sources(modules-haulvane-screens_tests PRIVATE ${_accounting_support})
+  target_link_libraries(modules-haulvane-screens_tests PRIVATE modules-accounting_test_support)
 endif()
