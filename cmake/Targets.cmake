@@ -43,12 +43,29 @@ set(QX_TEST_OPTIMISATION "" CACHE STRING "An optimisation flag for the test sour
 set(QX_TEST_OPTIONS ${QX_WARNINGS} ${QX_TEST_OPTIMISATION})
 
 add_custom_target(sanitized_tests)
+# A suppression that names a function matches only a symbolised frame. g++'s sanitizer runtimes
+# symbolise by themselves; clang's run llvm-symbolizer and, finding none, report bare addresses, so
+# every suppression of cmake/tsan.supp but the library ones stops matching and a known false report
+# fails the run. Under clang the tests are handed the symbolizer of the compiler's own release (the
+# set-up installs it), and a sanitizer tree without one does not configure.
+set(_qx_symbolizer "")
+if(QX_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  string(REGEX MATCH "^[0-9]+" _qx_clang_major "${CMAKE_CXX_COMPILER_VERSION}")
+  find_program(QX_LLVM_SYMBOLIZER NAMES llvm-symbolizer-${_qx_clang_major} llvm-symbolizer
+               HINTS /usr/lib/llvm-${_qx_clang_major}/bin)
+  if(NOT QX_LLVM_SYMBOLIZER)
+    message(FATAL_ERROR "The ${QX_SANITIZE} sanitizer tree under clang needs llvm-symbolizer "
+                        "(llvm-${_qx_clang_major}; scripts/setup installs it): without it the "
+                        "suppressions in cmake/tsan.supp cannot match.")
+  endif()
+  set(_qx_symbolizer " external_symbolizer_path=${QX_LLVM_SYMBOLIZER}")
+endif()
 # The sanitizers' options for every test run under them: leaks detected, fontconfig's own lifetime
 # allocations suppressed, the first report fatal.
 set(QX_SANITIZER_ENV
-  "TSAN_OPTIONS=halt_on_error=1 suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp"
-  "ASAN_OPTIONS=detect_leaks=1" "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp"
-  "UBSAN_OPTIONS=print_stacktrace=1 halt_on_error=1")
+  "TSAN_OPTIONS=halt_on_error=1 suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp${_qx_symbolizer}"
+  "ASAN_OPTIONS=detect_leaks=1${_qx_symbolizer}" "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp"
+  "UBSAN_OPTIONS=print_stacktrace=1 halt_on_error=1${_qx_symbolizer}")
 
 # Helpers shared by every test executable: the fake servers the tests talk to.
 function(qx_test_support)

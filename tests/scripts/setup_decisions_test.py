@@ -44,7 +44,7 @@ for missing, with_npm, expected in cases:
 
 with open(os.path.join(root, "scripts/packages.txt")) as f:
     listed = {line.strip() for line in f if line.strip() and not line.startswith("#")}
-for needed in ("xdg-utils", "zenity"):
+for needed in ("xdg-utils", "zenity", "llvm-19"):
     if needed not in listed:
         failures.append(f"scripts/packages.txt lacks {needed}")
 
