@@ -20,9 +20,9 @@ file(WRITE ${CMAKE_BINARY_DIR}/compiler_launcher.txt "${_qx_launcher_lines}\n")
 # search table and may keep the empty frame description GCC leaves for a function whose cold part lost all
 # its code, dropping the real one of the cold part laid at the same address: every exception thrown through
 # that part then aborts in the unwinder. The eh_frame_lookup test checks every executable of the build.
-# The sanitizer builds (and the fuzz targets in the asan tree) compile unoptimised (clang for asan, g++
-# for tsan), which splits no function into a cold part, so lld links them: their executables carry debug
-# information, which GNU ld takes about three times as long to link.
+# The sanitizer builds (and the fuzz targets in the asan tree) compile with clang, unoptimised, which
+# splits no function into a cold part, so lld links them: their executables carry debug information,
+# which GNU ld takes about three times as long to link.
 if(QX_SANITIZE OR QX_BUILD_FUZZ)
   add_link_options(-fuse-ld=lld)
 else()
