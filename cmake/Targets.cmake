@@ -11,10 +11,10 @@ set(QX_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND QX_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict -Wno-maybe-uninitialized)
 endif()
-# clang (the sanitizer presets' compiler; the asan tree also builds the fuzz targets) names libstdc++ 12's own call of
-# the deprecated std::get_temporary_buffer (inside std::stable_sort) at every sort of ours; warns
-# that the generated catalogue declares every class with `class` (a Microsoft ABI matter only); and
-# that a record's defaulted == is deleted where a member has none (as g++ leaves it, unused).
+# clang (the sanitizer presets' compiler; the asan tree also builds the fuzz targets) names libstdc++
+# 12's own call of the deprecated std::get_temporary_buffer (inside std::stable_sort) at every sort of
+# ours; warns that the generated catalogue declares every class with `class` (a Microsoft ABI matter
+# only); and that a record's defaulted == is deleted where a member has none (as g++ leaves it, unused).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   list(APPEND QX_WARNINGS -Wno-deprecated-declarations -Wno-mismatched-tags -Wno-defaulted-function-deleted)
 endif()
