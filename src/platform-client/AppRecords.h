@@ -213,3 +213,28 @@ struct DataConnectionInfo {
 };
 
 }  // namespace platform_client
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(platform_client::AppView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::AppRow);
+QX_WIRE_DESCRIBED_ONCE(platform_client::AppSummary);
+QX_WIRE_DESCRIBED_ONCE(platform_client::CreateAppBody);
+QX_WIRE_DESCRIBED_ONCE(platform_client::CreatedAppView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::EntityContentView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::AppContentsView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::PlatformSolutionView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::WorkspaceView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::SolutionFileView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::FilesBody);
+QX_WIRE_DESCRIBED_ONCE(platform_client::PutFileBody);
+QX_WIRE_DESCRIBED_ONCE(platform_client::ChangesetRow);
+QX_WIRE_DESCRIBED_ONCE(platform_client::ExportChangesetBody);
+QX_WIRE_DESCRIBED_ONCE(platform_client::RollupBody);
+QX_WIRE_DESCRIBED_ONCE(platform_client::RollupResultView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::SchemaIndexPlanView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::SchemaEntityDiffView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::SchemaPlanView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::ConnectorConfigInfo);
+QX_WIRE_DESCRIBED_ONCE(platform_client::SetConnectorBody);
+QX_WIRE_DESCRIBED_ONCE(platform_client::ConnectorInvokeResult);
+QX_WIRE_DESCRIBED_ONCE(platform_client::DataConnectionInfo);

@@ -222,3 +222,30 @@ struct UrlBody {
 };
 
 }  // namespace platform_client
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(platform_client::OrganisationView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::MeView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::MakerPreferencesView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::EnvironmentSummary);
+QX_WIRE_DESCRIBED_ONCE(platform_client::CreateEnvironmentBody);
+QX_WIRE_DESCRIBED_ONCE(platform_client::SecurityConfigView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::EnforcementBody);
+QX_WIRE_DESCRIBED_ONCE(platform_client::BusinessUnitView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::CreateBusinessUnitBody);
+QX_WIRE_DESCRIBED_ONCE(platform_client::TeamView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::CreateTeamBody);
+QX_WIRE_DESCRIBED_ONCE(platform_client::RoleRefView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::AssignBody);
+QX_WIRE_DESCRIBED_ONCE(platform_client::AssignmentView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::EnvironmentGrantView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::EnvironmentRevokeView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::GraphPermissionView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::GraphStatusView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::InstallRoleBody);
+QX_WIRE_DESCRIBED_ONCE(platform_client::PlatformEnvironmentDirectory::Row);
+QX_WIRE_DESCRIBED_ONCE(platform_client::PlatformInstallAccess::Answer);
+QX_WIRE_DESCRIBED_ONCE(platform_client::PlatformInstallGate::Status);
+QX_WIRE_DESCRIBED_ONCE(platform_client::EmptyBody);
+QX_WIRE_DESCRIBED_ONCE(platform_client::NameBody);
+QX_WIRE_DESCRIBED_ONCE(platform_client::UrlBody);

@@ -41,3 +41,7 @@ class MakerClient {
 };
 
 }  // namespace platform_client
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(platform_client::MakerClient::HealthView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::MakerClient::ExportedChangesetView);

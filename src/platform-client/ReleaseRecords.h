@@ -218,3 +218,29 @@ struct MintedChannelKey {
 };
 
 }  // namespace platform_client
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(platform_client::VersionSummary);
+QX_WIRE_DESCRIBED_ONCE(platform_client::PublishedVersionView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::PromoteBody);
+QX_WIRE_DESCRIBED_ONCE(platform_client::PromoteResultView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::ReleaseEntryView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::ReleaseView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::PromoteReleaseBody);
+QX_WIRE_DESCRIBED_ONCE(platform_client::ReleaseAppResult);
+QX_WIRE_DESCRIBED_ONCE(platform_client::ReleasePromoteResult);
+QX_WIRE_DESCRIBED_ONCE(platform_client::ProductRow);
+QX_WIRE_DESCRIBED_ONCE(platform_client::CreateProductBody);
+QX_WIRE_DESCRIBED_ONCE(platform_client::PackageRow);
+QX_WIRE_DESCRIBED_ONCE(platform_client::ShipBody);
+QX_WIRE_DESCRIBED_ONCE(platform_client::ShipResultView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::ChannelReleaseView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::InstalledVersionView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::ProductUpdateStatus);
+QX_WIRE_DESCRIBED_ONCE(platform_client::ApplyUpdateBody);
+QX_WIRE_DESCRIBED_ONCE(platform_client::ProductUpdateResult);
+QX_WIRE_DESCRIBED_ONCE(platform_client::AdoptionVersionView);
+QX_WIRE_DESCRIBED_ONCE(platform_client::AdoptionRow);
+QX_WIRE_DESCRIBED_ONCE(platform_client::ChannelKeyRow);
+QX_WIRE_DESCRIBED_ONCE(platform_client::MintKeyBody);
+QX_WIRE_DESCRIBED_ONCE(platform_client::MintedChannelKey);

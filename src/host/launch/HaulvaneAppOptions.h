@@ -30,3 +30,6 @@ struct HaulvaneAppOptions {
 };
 
 }  // namespace host
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(host::HaulvaneAppOptions);

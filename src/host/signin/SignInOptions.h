@@ -32,3 +32,6 @@ struct SignInOptions {
 };
 
 }  // namespace host
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(host::SignInOptions);

@@ -110,3 +110,6 @@ class TokenCache::Renewal {
 };
 
 }  // namespace host
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(host::CachedAccount);

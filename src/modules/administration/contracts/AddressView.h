@@ -16,3 +16,6 @@ struct AddressView {
 };
 
 }  // namespace modules::administration
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::administration::AddressView);

@@ -27,3 +27,6 @@ struct AdminEnvironment {
 using AdminEnvironments = std::vector<AdminEnvironment>;
 
 }  // namespace modules::administration
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::administration::AdminEnvironment);

@@ -17,3 +17,6 @@ struct AdminOrganisation {
 };
 
 }  // namespace modules::administration
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::administration::AdminOrganisation);

@@ -12,3 +12,6 @@ struct AdministrationOptions {
 };
 
 }  // namespace modules::administration
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::administration::AdministrationOptions);

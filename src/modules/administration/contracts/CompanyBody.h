@@ -35,3 +35,6 @@ struct CompanyBody {
 };
 
 }  // namespace modules::administration
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::administration::CompanyBody);

@@ -13,3 +13,6 @@ struct CompanyRefusal {
 };
 
 }  // namespace modules::administration
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::administration::CompanyRefusal);

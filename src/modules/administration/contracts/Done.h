@@ -18,3 +18,6 @@ template <>
 struct std::hash<modules::administration::Done> {
   std::size_t operator()(const modules::administration::Done&) const noexcept { return 0; }
 };
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::administration::Done);

@@ -22,3 +22,6 @@ struct InstallUserView {
 using InstallUserList = base::wire::List<std::optional<InstallUserView>>;
 
 }  // namespace modules::administration
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::administration::InstallUserView);

@@ -17,3 +17,6 @@ struct SignedInAccount {
 };
 
 }  // namespace modules::administration
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::administration::SignedInAccount);

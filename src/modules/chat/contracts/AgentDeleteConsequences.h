@@ -26,3 +26,6 @@ class AgentDeleteConsequences {
 };
 
 }  // namespace modules::chat
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::chat::AgentDeleteFacts);

@@ -62,3 +62,7 @@ struct AgentRunData {
 };
 
 }  // namespace modules::chat
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::chat::AgentRunTask);
+QX_WIRE_DESCRIBED_ONCE(modules::chat::AgentRunData);

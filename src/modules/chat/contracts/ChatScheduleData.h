@@ -31,3 +31,6 @@ struct ChatScheduleData {
 };
 
 }  // namespace modules::chat
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::chat::ChatScheduleData);

@@ -50,3 +50,7 @@ struct ChatSessionHeader {
 };
 
 }  // namespace modules::chat
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::chat::ChatSessionData);
+QX_WIRE_DESCRIBED_ONCE(modules::chat::ChatSessionHeader);

@@ -73,3 +73,6 @@ struct ChatSettingsData {
 };
 
 }  // namespace modules::chat
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::chat::ChatSettingsData);

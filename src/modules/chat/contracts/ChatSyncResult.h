@@ -25,3 +25,6 @@ struct ChatSyncResult {
 };
 
 }  // namespace modules::chat
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::chat::ChatSyncResult);

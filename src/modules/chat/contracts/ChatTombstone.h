@@ -21,3 +21,6 @@ struct ChatTombstone {
 using TombstoneList = base::wire::List<std::optional<ChatTombstone>>;
 
 }  // namespace modules::chat
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::chat::ChatTombstone);

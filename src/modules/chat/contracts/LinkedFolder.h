@@ -12,3 +12,6 @@ struct LinkedFolder {
 };
 
 }  // namespace modules::chat
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::chat::LinkedFolder);

@@ -35,3 +35,7 @@ struct ProviderAccount {
 };
 
 }  // namespace modules::chat
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::chat::ProviderCapabilities);
+QX_WIRE_DESCRIBED_ONCE(modules::chat::ProviderAccount);

@@ -34,3 +34,6 @@ struct SettingsParse {
 };
 
 }  // namespace modules::chat
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::chat::SettingsProblem);

@@ -34,3 +34,6 @@ class StorageStatusText {
 };
 
 }  // namespace modules::chat
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::chat::StorageProbeResult);

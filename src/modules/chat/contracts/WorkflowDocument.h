@@ -37,3 +37,6 @@ struct WorkflowDocument {
 };
 
 }  // namespace modules::chat
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::chat::WorkflowDocument);

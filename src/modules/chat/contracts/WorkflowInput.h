@@ -24,3 +24,6 @@ struct WorkflowInput {
 };
 
 }  // namespace modules::chat
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::chat::WorkflowInput);

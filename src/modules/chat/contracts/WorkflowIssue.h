@@ -20,3 +20,6 @@ struct WorkflowIssue {
 };
 
 }  // namespace modules::chat
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::chat::WorkflowIssue);

@@ -19,3 +19,6 @@ struct WorkflowTraceEvent {
 };
 
 }  // namespace modules::chat
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::chat::WorkflowTraceEvent);

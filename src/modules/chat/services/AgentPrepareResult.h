@@ -14,3 +14,6 @@ struct AgentPrepareResult {
 };
 
 }  // namespace modules::chat
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::chat::AgentPrepareResult);

@@ -49,3 +49,10 @@ struct HomeAway {
 };
 
 }  // namespace modules::chat
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::chat::HomeSessionItem);
+QX_WIRE_DESCRIBED_ONCE(modules::chat::HomeProjectItem);
+QX_WIRE_DESCRIBED_ONCE(modules::chat::HomeAgentItem);
+QX_WIRE_DESCRIBED_ONCE(modules::chat::HomeColumns);
+QX_WIRE_DESCRIBED_ONCE(modules::chat::HomeAway);

@@ -13,3 +13,6 @@ struct ProjectEdit {
 };
 
 }  // namespace modules::chat
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::chat::ProjectEdit);

@@ -23,3 +23,6 @@ struct Attempt {
 };
 
 }  // namespace modules::communications
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::communications::Attempt);

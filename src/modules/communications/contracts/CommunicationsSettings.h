@@ -26,3 +26,6 @@ struct CommunicationsSettings {
 };
 
 }  // namespace modules::communications
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::communications::CommunicationsSettings);

@@ -14,3 +14,6 @@ struct FieldError {
 };
 
 }  // namespace modules::communications
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::communications::FieldError);

@@ -19,3 +19,6 @@ struct MessageQuery {
 };
 
 }  // namespace modules::communications
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::communications::MessageQuery);

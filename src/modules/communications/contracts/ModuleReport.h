@@ -25,3 +25,6 @@ struct ModuleReport {
 };
 
 }  // namespace modules::communications
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::communications::ModuleReport);

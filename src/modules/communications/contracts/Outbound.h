@@ -28,3 +28,6 @@ struct Outbound {
 };
 
 }  // namespace modules::communications
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::communications::Outbound);

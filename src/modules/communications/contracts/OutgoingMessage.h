@@ -20,3 +20,6 @@ struct OutgoingMessage {
 };
 
 }  // namespace modules::communications
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::communications::OutgoingMessage);

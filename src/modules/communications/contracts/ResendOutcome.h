@@ -24,3 +24,6 @@ struct ResendOutcome {
 };
 
 }  // namespace modules::communications
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::communications::ResendOutcome);

@@ -16,3 +16,6 @@ struct RoutingRule {
 };
 
 }  // namespace modules::communications
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::communications::RoutingRule);

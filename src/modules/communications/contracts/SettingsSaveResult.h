@@ -18,3 +18,6 @@ struct SettingsSaveResult {
 };
 
 }  // namespace modules::communications
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::communications::SettingsSaveResult);

@@ -65,3 +65,10 @@ struct Overview {
 };
 
 }  // namespace modules::communications
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::communications::Counter);
+QX_WIRE_DESCRIBED_ONCE(modules::communications::AcceptedBucket);
+QX_WIRE_DESCRIBED_ONCE(modules::communications::AttentionItem);
+QX_WIRE_DESCRIBED_ONCE(modules::communications::ModuleUsage);
+QX_WIRE_DESCRIBED_ONCE(modules::communications::Overview);

@@ -17,3 +17,6 @@ struct ActivityEdge {
 };
 
 }  // namespace modules::datafactory
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::datafactory::ActivityEdge);

@@ -13,3 +13,6 @@ struct DataFactoryAppOptions {
 };
 
 }  // namespace modules::datafactory
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::datafactory::DataFactoryAppOptions);

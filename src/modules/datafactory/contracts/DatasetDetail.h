@@ -29,3 +29,6 @@ struct DatasetDetail {
 };
 
 }  // namespace modules::datafactory
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::datafactory::DatasetDetail);

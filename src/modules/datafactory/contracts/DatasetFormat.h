@@ -19,3 +19,6 @@ struct DatasetFormat {
 };
 
 }  // namespace modules::datafactory
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::datafactory::DatasetFormat);

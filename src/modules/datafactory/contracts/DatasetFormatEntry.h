@@ -12,3 +12,6 @@ struct DatasetFormatEntry {
 };
 
 }  // namespace modules::datafactory
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::datafactory::DatasetFormatEntry);

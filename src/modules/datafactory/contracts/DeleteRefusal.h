@@ -13,3 +13,6 @@ struct DeleteRefusal {
 };
 
 }  // namespace modules::datafactory
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::datafactory::DeleteRefusal);

@@ -14,3 +14,6 @@ struct LinkedServiceTally {
 };
 
 }  // namespace modules::datafactory
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::datafactory::LinkedServiceTally);

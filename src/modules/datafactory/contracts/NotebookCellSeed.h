@@ -21,3 +21,6 @@ struct NotebookCellSeed {
 };
 
 }  // namespace modules::datafactory
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::datafactory::NotebookCellSeed);

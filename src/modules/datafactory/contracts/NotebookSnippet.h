@@ -15,3 +15,6 @@ struct NotebookSnippet {
 };
 
 }  // namespace modules::datafactory
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::datafactory::NotebookSnippet);

@@ -30,3 +30,6 @@ struct NotebookSummary {
 };
 
 }  // namespace modules::datafactory
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::datafactory::NotebookSummary);

@@ -19,3 +19,6 @@ struct PipelineCreateResult {
 };
 
 }  // namespace modules::datafactory
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::datafactory::PipelineCreateResult);

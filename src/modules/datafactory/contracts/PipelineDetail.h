@@ -27,3 +27,6 @@ struct PipelineDetail {
 };
 
 }  // namespace modules::datafactory
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::datafactory::PipelineDetail);

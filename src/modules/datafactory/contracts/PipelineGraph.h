@@ -36,3 +36,6 @@ struct PipelineGraph {
 };
 
 }  // namespace modules::datafactory
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::datafactory::PipelineGraph);

@@ -22,3 +22,6 @@ struct PipelineListResult {
 };
 
 }  // namespace modules::datafactory
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::datafactory::PipelineListResult);

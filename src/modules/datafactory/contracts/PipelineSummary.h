@@ -35,3 +35,6 @@ struct PipelineSummary {
 };
 
 }  // namespace modules::datafactory
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::datafactory::PipelineSummary);

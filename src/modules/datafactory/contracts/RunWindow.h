@@ -29,3 +29,6 @@ struct base::wire::ValueKind<modules::datafactory::RunWindow> : RecordKind<modul
     out += value.ToString();
   }
 };
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::datafactory::RunWindow);

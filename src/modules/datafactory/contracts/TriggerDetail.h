@@ -25,3 +25,6 @@ struct TriggerDetail {
 };
 
 }  // namespace modules::datafactory
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::datafactory::TriggerDetail);

@@ -26,3 +26,6 @@ struct TriggerSummary {
 };
 
 }  // namespace modules::datafactory
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::datafactory::TriggerSummary);

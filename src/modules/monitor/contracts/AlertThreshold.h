@@ -21,3 +21,6 @@ struct AlertThreshold {
 };
 
 }  // namespace modules::monitor
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::monitor::AlertThreshold);

@@ -37,3 +37,6 @@ struct Fault {
 };
 
 }  // namespace modules::monitor
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::monitor::Fault);

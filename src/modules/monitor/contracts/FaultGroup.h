@@ -30,3 +30,6 @@ struct FaultGroup {
 };
 
 }  // namespace modules::monitor
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::monitor::FaultGroup);

@@ -41,3 +41,6 @@ struct base::wire::ValueKind<modules::monitor::FaultOrigin>
     R::Wire().Zero(&value);
   }
 };
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::monitor::FaultOrigin);

@@ -33,3 +33,7 @@ struct FaultCountsQuery {
 };
 
 }  // namespace modules::monitor
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::monitor::FaultQuery);
+QX_WIRE_DESCRIBED_ONCE(modules::monitor::FaultCountsQuery);

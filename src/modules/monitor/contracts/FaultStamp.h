@@ -16,3 +16,6 @@ struct FaultStamp {
 };
 
 }  // namespace modules::monitor
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::monitor::FaultStamp);

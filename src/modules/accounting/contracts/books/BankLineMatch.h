@@ -13,3 +13,6 @@ struct BankLineMatch {
 };
 
 }  // namespace modules::accounting
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::accounting::BankLineMatch);

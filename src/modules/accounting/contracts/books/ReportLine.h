@@ -22,3 +22,6 @@ struct ReportLine {
 };
 
 }  // namespace modules::accounting
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::accounting::ReportLine);

@@ -21,3 +21,6 @@ struct AccountingModuleTarget {
 };
 
 }  // namespace modules::accounting
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::accounting::AccountingModuleTarget);

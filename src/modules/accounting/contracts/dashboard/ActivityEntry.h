@@ -18,3 +18,6 @@ struct ActivityEntry {
 };
 
 }  // namespace modules::accounting
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::accounting::ActivityEntry);

@@ -15,3 +15,6 @@ struct CashflowMonth {
 };
 
 }  // namespace modules::accounting
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::accounting::CashflowMonth);

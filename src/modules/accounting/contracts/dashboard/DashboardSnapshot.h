@@ -27,3 +27,6 @@ struct DashboardSnapshot {
 };
 
 }  // namespace modules::accounting
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::accounting::DashboardSnapshot);

@@ -16,3 +16,6 @@ struct BillCreateOutcome {
 };
 
 }  // namespace modules::accounting
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::accounting::BillCreateOutcome);

@@ -14,3 +14,6 @@ struct InvoiceBulkSendResult {
 };
 
 }  // namespace modules::accounting
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::accounting::InvoiceBulkSendResult);

@@ -19,3 +19,6 @@ struct InvoiceDetail {
 };
 
 }  // namespace modules::accounting
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::accounting::InvoiceDetail);

@@ -35,3 +35,6 @@ struct InvoiceSummary {
 };
 
 }  // namespace modules::accounting
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::accounting::InvoiceSummary);

@@ -24,3 +24,6 @@ struct OrganizationSite {
 };
 
 }  // namespace modules::accounting
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::accounting::OrganizationSite);

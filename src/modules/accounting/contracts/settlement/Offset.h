@@ -31,3 +31,6 @@ struct Offset {
 };
 
 }  // namespace modules::accounting
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::accounting::Offset);

@@ -26,3 +26,6 @@ struct OffsettablePair {
 };
 
 }  // namespace modules::accounting
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::accounting::OffsettablePair);

@@ -29,3 +29,6 @@ struct Receipt {
 };
 
 }  // namespace modules::accounting
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::accounting::Receipt);

@@ -38,3 +38,6 @@ struct SettleableDocument {
 };
 
 }  // namespace modules::accounting
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::accounting::SettleableDocument);

@@ -121,3 +121,6 @@ class WorkflowInspector : public tirsane::Panel {
 };
 
 }  // namespace modules::chat
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::chat::WorkflowReferenceOption);

@@ -33,3 +33,6 @@ struct AppointmentBoard {
 };
 
 }  // namespace modules::haulvane
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::haulvane::AppointmentBoard);

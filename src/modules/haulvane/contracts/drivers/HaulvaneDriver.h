@@ -35,3 +35,6 @@ struct HaulvaneDriver {
 };
 
 }  // namespace modules::haulvane
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::haulvane::HaulvaneDriver);

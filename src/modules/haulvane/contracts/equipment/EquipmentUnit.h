@@ -42,3 +42,6 @@ struct EquipmentUnit {
 };
 
 }  // namespace modules::haulvane
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::haulvane::EquipmentUnit);

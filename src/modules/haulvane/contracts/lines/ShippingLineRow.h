@@ -22,3 +22,6 @@ struct ShippingLineRow {
 };
 
 }  // namespace modules::haulvane
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::haulvane::ShippingLineRow);

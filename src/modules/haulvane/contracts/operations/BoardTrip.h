@@ -17,3 +17,6 @@ struct BoardTrip {
 };
 
 }  // namespace modules::haulvane
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::haulvane::BoardTrip);

@@ -15,3 +15,6 @@ struct ContactAffiliation {
 };
 
 }  // namespace modules::haulvane
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::haulvane::ContactAffiliation);

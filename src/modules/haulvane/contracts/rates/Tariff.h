@@ -32,3 +32,6 @@ struct Tariff {
 };
 
 }  // namespace modules::haulvane
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::haulvane::Tariff);

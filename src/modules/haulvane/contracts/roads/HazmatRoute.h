@@ -31,3 +31,6 @@ struct HazmatRoute {
 };
 
 }  // namespace modules::haulvane
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::haulvane::HazmatRoute);

@@ -14,3 +14,6 @@ struct RoadFeatureField {
 };
 
 }  // namespace modules::haulvane
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::haulvane::RoadFeatureField);

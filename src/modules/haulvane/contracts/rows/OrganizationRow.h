@@ -34,3 +34,6 @@ struct OrganizationRow {
 };
 
 }  // namespace modules::haulvane
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::haulvane::OrganizationRow);

@@ -19,3 +19,6 @@ struct TerminalSaved {
 };
 
 }  // namespace modules::haulvane
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::haulvane::TerminalSaved);

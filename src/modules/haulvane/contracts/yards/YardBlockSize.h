@@ -15,3 +15,6 @@ struct YardBlockSize {
 };
 
 }  // namespace modules::haulvane
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::haulvane::YardBlockSize);

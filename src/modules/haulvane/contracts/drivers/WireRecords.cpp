@@ -1,0 +1,13 @@
+// The member tables of the wire records this folder's headers declare, compiled here once: each
+// header declares its records' tables with QX_WIRE_DESCRIBED_ONCE, so no other source instantiates
+// them (scripts/wire_records.py --write keeps the two in line).
+#include "base/wire/Record.h"
+#include "modules/haulvane/contracts/drivers/DriverDraft.h"
+#include "modules/haulvane/contracts/drivers/DriverRow.h"
+#include "modules/haulvane/contracts/drivers/DriverSaved.h"
+#include "modules/haulvane/contracts/drivers/HaulvaneDriver.h"
+
+QX_WIRE_DESCRIBE(modules::haulvane::DriverDraft);
+QX_WIRE_DESCRIBE(modules::haulvane::DriverRow);
+QX_WIRE_DESCRIBE(modules::haulvane::DriverSaved);
+QX_WIRE_DESCRIBE(modules::haulvane::HaulvaneDriver);

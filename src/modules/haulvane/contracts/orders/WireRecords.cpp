@@ -1,0 +1,13 @@
+// The member tables of the wire records this folder's headers declare, compiled here once: each
+// header declares its records' tables with QX_WIRE_DESCRIBED_ONCE, so no other source instantiates
+// them (scripts/wire_records.py --write keeps the two in line).
+#include "base/wire/Record.h"
+#include "modules/haulvane/contracts/orders/Order.h"
+#include "modules/haulvane/contracts/orders/OrderRow.h"
+#include "modules/haulvane/contracts/orders/OrderSave.h"
+#include "modules/haulvane/contracts/orders/OrderSaved.h"
+
+QX_WIRE_DESCRIBE(modules::haulvane::Order);
+QX_WIRE_DESCRIBE(modules::haulvane::OrderRow);
+QX_WIRE_DESCRIBE(modules::haulvane::OrderSave);
+QX_WIRE_DESCRIBE(modules::haulvane::OrderSaved);

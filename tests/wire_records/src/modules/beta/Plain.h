@@ -1,0 +1,12 @@
+#pragma once
+
+namespace modules::beta {
+
+struct Plain {
+  int Value = 0;
+};
+
+}  // namespace modules::beta
+
+// Member tables compiled once, in this folder's WireRecords.cpp.
+QX_WIRE_DESCRIBED_ONCE(modules::beta::Plain);

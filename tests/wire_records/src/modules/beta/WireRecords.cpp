@@ -1,0 +1,1 @@
+// A leftover: no header of this folder declares a record.
