@@ -5,10 +5,12 @@ A record declared with QX_WIRE_RECORD builds its member table in base::wire::Des
 source that shows, compares or reads a record instantiates that table with the readers, writers and
 samples of all its members' types, records within records down to the last one. So the headers under
 src/ end with QX_WIRE_DESCRIBED_ONCE for each record they declare, which keeps other sources from
-instantiating it, and the folder's WireRecords.cpp compiles them with QX_WIRE_DESCRIBE.
+instantiating it, and their library's WireRecords.cpp compiles them with QX_WIRE_DESCRIBE: one source a
+library, where the lists and options of the members' types are instantiated once for all its records
+(the haulage records: 92 s at -O2 in one source, 157 s in one source a folder).
 
 usage: wire_records.py [SOURCE_DIR] [--write]
-Without --write it names every header or folder that is not so (exit 1); --write brings them in line.
+Without --write it names every header or library source that is not so (exit 1); --write brings them in line.
 """
 import argparse
 import pathlib
@@ -25,7 +27,7 @@ TOKEN = re.compile(
     r'|\b(?:struct|class)\s+(\w+)(?:\s+final)?\s*(?::[^;{()]*)?\{'
     r'|[{};]', re.S)
 EXTERN = "QX_WIRE_DESCRIBED_ONCE"
-BLOCK_START = "// Member tables compiled once, in this folder's WireRecords.cpp.\n"
+BLOCK_START = "// Member tables compiled once, in this library's WireRecords.cpp.\n"
 DEFINITIONS = "WireRecords.cpp"
 RECORD_HEADER = "base/wire/Record.h"
 
@@ -61,10 +63,25 @@ def records(text):
     return names
 
 
+def library(relative):
+    """The folder of the library that compiles a header under src/: a module's screens are a library of
+    their own, beside the module's logic (cmake/Targets.cmake)."""
+    parts = relative.split("/")
+    if parts[0] == "modules" and len(parts) > 3 and parts[2] == "screens":
+        return "/".join(parts[:3])
+    return "/".join(parts[:2] if parts[0] == "modules" else parts[:1])
+
+
 def without_block(text):
-    """The header without its closing block of QX_WIRE_DESCRIBED_ONCE lines."""
-    start = text.find("\n" + BLOCK_START)
-    return text if start < 0 else text[:start + 1].rstrip("\n") + "\n"
+    """The header without its closing block: QX_WIRE_DESCRIBED_ONCE lines and the comment over them."""
+    lines = text.rstrip("\n").split("\n")
+    if not lines[-1].startswith(EXTERN + "("):
+        return text
+    while lines and lines[-1].startswith(EXTERN + "("):
+        lines.pop()
+    if lines and lines[-1].startswith(BLOCK_START[:30]):
+        lines.pop()
+    return "\n".join(lines).rstrip("\n") + "\n"
 
 
 def header_text(text, names):
@@ -75,10 +92,10 @@ def header_text(text, names):
     return body + "\n" + BLOCK_START + lines
 
 
-def definitions_text(folder, headers):
+def definitions_text(headers):
     includes = sorted({RECORD_HEADER} | {h for h, _ in headers})
     out = [
-        "// The member tables of the wire records this folder's headers declare, compiled here once: each\n",
+        "// The member tables of the wire records this library's headers declare, compiled here once: each\n",
         "// header declares its records' tables with QX_WIRE_DESCRIBED_ONCE, so no other source instantiates\n",
         "// them (scripts/wire_records.py --write keeps the two in line).\n",
     ]
@@ -104,9 +121,9 @@ def main():
         names = records(text) if "QX_WIRE_RECORD" in text else []
         wanted[header] = header_text(text, names)
         if names:
-            folders.setdefault(header.parent, []).append((relative, names))
+            folders.setdefault(src / library(relative), []).append((relative, names))
     for folder, headers in folders.items():
-        wanted[folder / DEFINITIONS] = definitions_text(folder, headers)
+        wanted[folder / DEFINITIONS] = definitions_text(headers)
     for stale in src.rglob(DEFINITIONS):
         if stale.parent not in folders:
             wanted[stale] = None
@@ -125,9 +142,9 @@ def main():
     if wrong and not options.write:
         for path in wrong:
             if wanted[path] is None:
-                what = "should not exist: no header of its folder declares a record"
+                what = "should not exist: no header of its library declares a record"
             elif path.name == DEFINITIONS:
-                what = "is missing" if not path.exists() else "does not describe exactly its folder's records"
+                what = "is missing" if not path.exists() else "does not describe exactly its library's records"
             elif path in names:
                 what = "should end with " + ", ".join(f"{EXTERN}({n})" for n in names[path])
             else:
@@ -136,7 +153,7 @@ def main():
         print(f"{len(wrong)} files out of line with the wire records: run scripts/wire_records.py --write")
         return 1
     count = sum(len(names) for headers in folders.values() for _, names in headers)
-    print(f"{count} wire records in {len(folders)} folders, each table compiled once"
+    print(f"{count} wire records in {len(folders)} libraries, each table compiled once"
           + (f" ({len(wrong)} files written)" if wrong else ""))
     return 0
 

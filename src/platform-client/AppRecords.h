@@ -214,7 +214,7 @@ struct DataConnectionInfo {
 
 }  // namespace platform_client
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(platform_client::AppView);
 QX_WIRE_DESCRIBED_ONCE(platform_client::AppRow);
 QX_WIRE_DESCRIBED_ONCE(platform_client::AppSummary);

@@ -223,7 +223,7 @@ struct UrlBody {
 
 }  // namespace platform_client
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(platform_client::OrganisationView);
 QX_WIRE_DESCRIBED_ONCE(platform_client::MeView);
 QX_WIRE_DESCRIBED_ONCE(platform_client::MakerPreferencesView);

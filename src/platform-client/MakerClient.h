@@ -42,6 +42,6 @@ class MakerClient {
 
 }  // namespace platform_client
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(platform_client::MakerClient::HealthView);
 QX_WIRE_DESCRIBED_ONCE(platform_client::MakerClient::ExportedChangesetView);

@@ -219,7 +219,7 @@ struct MintedChannelKey {
 
 }  // namespace platform_client
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(platform_client::VersionSummary);
 QX_WIRE_DESCRIBED_ONCE(platform_client::PublishedVersionView);
 QX_WIRE_DESCRIBED_ONCE(platform_client::PromoteBody);

@@ -13,5 +13,5 @@ struct AdministrationOptions {
 
 }  // namespace modules::administration
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(modules::administration::AdministrationOptions);

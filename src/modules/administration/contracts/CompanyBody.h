@@ -36,5 +36,5 @@ struct CompanyBody {
 
 }  // namespace modules::administration
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(modules::administration::CompanyBody);

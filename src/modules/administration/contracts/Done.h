@@ -19,5 +19,5 @@ struct std::hash<modules::administration::Done> {
   std::size_t operator()(const modules::administration::Done&) const noexcept { return 0; }
 };
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(modules::administration::Done);

@@ -23,5 +23,5 @@ using InstallUserList = base::wire::List<std::optional<InstallUserView>>;
 
 }  // namespace modules::administration
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(modules::administration::InstallUserView);

@@ -19,5 +19,5 @@ struct SecurityState {
 
 }  // namespace modules::administration
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(modules::administration::SecurityState);

@@ -63,6 +63,6 @@ struct AgentRunData {
 
 }  // namespace modules::chat
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(modules::chat::AgentRunTask);
 QX_WIRE_DESCRIBED_ONCE(modules::chat::AgentRunData);

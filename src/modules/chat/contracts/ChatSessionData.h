@@ -51,6 +51,6 @@ struct ChatSessionHeader {
 
 }  // namespace modules::chat
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(modules::chat::ChatSessionData);
 QX_WIRE_DESCRIBED_ONCE(modules::chat::ChatSessionHeader);

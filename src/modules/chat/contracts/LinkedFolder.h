@@ -13,5 +13,5 @@ struct LinkedFolder {
 
 }  // namespace modules::chat
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(modules::chat::LinkedFolder);

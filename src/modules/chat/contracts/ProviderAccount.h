@@ -36,6 +36,6 @@ struct ProviderAccount {
 
 }  // namespace modules::chat
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(modules::chat::ProviderCapabilities);
 QX_WIRE_DESCRIBED_ONCE(modules::chat::ProviderAccount);

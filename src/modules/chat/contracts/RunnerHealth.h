@@ -42,7 +42,7 @@ struct RunnerOption {
 
 }  // namespace modules::chat
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(modules::chat::RunnerHealth);
 QX_WIRE_DESCRIBED_ONCE(modules::chat::FolderNeed);
 QX_WIRE_DESCRIBED_ONCE(modules::chat::RunnerOption);

@@ -50,7 +50,7 @@ struct HomeAway {
 
 }  // namespace modules::chat
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(modules::chat::HomeSessionItem);
 QX_WIRE_DESCRIBED_ONCE(modules::chat::HomeProjectItem);
 QX_WIRE_DESCRIBED_ONCE(modules::chat::HomeAgentItem);

@@ -25,6 +25,6 @@ struct RetryResult {
 
 }  // namespace modules::chat
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(modules::chat::ScheduleSaveResult);
 QX_WIRE_DESCRIBED_ONCE(modules::chat::RetryResult);

@@ -59,7 +59,7 @@ class WorkflowGraphSnapshot {
 
 }  // namespace modules::chat
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(modules::chat::WorkflowGraphSnapshot::NodeState);
 QX_WIRE_DESCRIBED_ONCE(modules::chat::WorkflowGraphSnapshot::EdgeState);
 QX_WIRE_DESCRIBED_ONCE(modules::chat::WorkflowGraphSnapshot::Snapshot);

@@ -26,5 +26,5 @@ struct ModuleReport {
 
 }  // namespace modules::communications
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(modules::communications::ModuleReport);

@@ -18,5 +18,5 @@ struct Suppression {
 
 }  // namespace modules::communications
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(modules::communications::Suppression);

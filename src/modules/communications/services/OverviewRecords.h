@@ -66,7 +66,7 @@ struct Overview {
 
 }  // namespace modules::communications
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(modules::communications::Counter);
 QX_WIRE_DESCRIBED_ONCE(modules::communications::AcceptedBucket);
 QX_WIRE_DESCRIBED_ONCE(modules::communications::AttentionItem);

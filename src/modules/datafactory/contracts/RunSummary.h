@@ -42,5 +42,5 @@ struct RunSummary {
 
 }  // namespace modules::datafactory
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(modules::datafactory::RunSummary);

@@ -30,5 +30,5 @@ struct base::wire::ValueKind<modules::datafactory::RunWindow> : RecordKind<modul
   }
 };
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(modules::datafactory::RunWindow);

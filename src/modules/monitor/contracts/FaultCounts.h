@@ -44,7 +44,7 @@ struct FaultCounts {
 
 }  // namespace modules::monitor
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(modules::monitor::AppFaultCounts);
 QX_WIRE_DESCRIBED_ONCE(modules::monitor::DayFaultCounts);
 QX_WIRE_DESCRIBED_ONCE(modules::monitor::FaultCounts);

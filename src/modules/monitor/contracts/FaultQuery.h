@@ -34,6 +34,6 @@ struct FaultCountsQuery {
 
 }  // namespace modules::monitor
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(modules::monitor::FaultQuery);
 QX_WIRE_DESCRIBED_ONCE(modules::monitor::FaultCountsQuery);

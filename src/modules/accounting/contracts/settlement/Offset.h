@@ -32,5 +32,5 @@ struct Offset {
 
 }  // namespace modules::accounting
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(modules::accounting::Offset);

@@ -39,5 +39,5 @@ struct SettleableDocument {
 
 }  // namespace modules::accounting
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(modules::accounting::SettleableDocument);

@@ -22,5 +22,5 @@ struct ServiceAreaAnchor {
 
 }  // namespace modules::haulvane
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(modules::haulvane::ServiceAreaAnchor);

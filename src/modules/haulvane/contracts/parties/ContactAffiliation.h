@@ -16,5 +16,5 @@ struct ContactAffiliation {
 
 }  // namespace modules::haulvane
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(modules::haulvane::ContactAffiliation);

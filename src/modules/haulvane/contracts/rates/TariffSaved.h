@@ -17,5 +17,5 @@ struct TariffSaved {
 
 }  // namespace modules::haulvane
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(modules::haulvane::TariffSaved);

@@ -8,5 +8,5 @@ struct Plain {
 
 }  // namespace modules::beta
 
-// Member tables compiled once, in this folder's WireRecords.cpp.
+// Member tables compiled once, in this library's WireRecords.cpp.
 QX_WIRE_DESCRIBED_ONCE(modules::beta::Plain);

@@ -1,4 +1,4 @@
-// The member tables of the wire records this folder's headers declare, compiled here once: each
+// The member tables of the wire records this library's headers declare, compiled here once: each
 // header declares its records' tables with QX_WIRE_DESCRIBED_ONCE, so no other source instantiates
 // them (scripts/wire_records.py --write keeps the two in line).
 #include "base/wire/Record.h"
@@ -31,6 +31,14 @@
 #include "modules/chat/contracts/WorkflowNodeType.h"
 #include "modules/chat/contracts/WorkflowProblem.h"
 #include "modules/chat/contracts/WorkflowSelection.h"
+#include "modules/chat/services/AgentPrepareResult.h"
+#include "modules/chat/services/HomeRecords.h"
+#include "modules/chat/services/ProjectEdit.h"
+#include "modules/chat/services/ScheduleDraft.h"
+#include "modules/chat/services/ScheduleResults.h"
+#include "modules/chat/services/WorkflowSaveResult.h"
+#include "modules/chat/workflows/WorkflowGraphSnapshot.h"
+#include "modules/chat/workflows/WorkflowSymbol.h"
 
 QX_WIRE_DESCRIBE(modules::chat::AgentDeleteFacts);
 QX_WIRE_DESCRIBE(modules::chat::AgentRunTask);
@@ -66,3 +74,18 @@ QX_WIRE_DESCRIBE(modules::chat::WorkflowIssue);
 QX_WIRE_DESCRIBE(modules::chat::WorkflowNodeType);
 QX_WIRE_DESCRIBE(modules::chat::WorkflowProblem);
 QX_WIRE_DESCRIBE(modules::chat::WorkflowSelection);
+QX_WIRE_DESCRIBE(modules::chat::AgentPrepareResult);
+QX_WIRE_DESCRIBE(modules::chat::HomeSessionItem);
+QX_WIRE_DESCRIBE(modules::chat::HomeProjectItem);
+QX_WIRE_DESCRIBE(modules::chat::HomeAgentItem);
+QX_WIRE_DESCRIBE(modules::chat::HomeColumns);
+QX_WIRE_DESCRIBE(modules::chat::HomeAway);
+QX_WIRE_DESCRIBE(modules::chat::ProjectEdit);
+QX_WIRE_DESCRIBE(modules::chat::ScheduleDraft);
+QX_WIRE_DESCRIBE(modules::chat::ScheduleSaveResult);
+QX_WIRE_DESCRIBE(modules::chat::RetryResult);
+QX_WIRE_DESCRIBE(modules::chat::WorkflowSaveResult);
+QX_WIRE_DESCRIBE(modules::chat::WorkflowGraphSnapshot::NodeState);
+QX_WIRE_DESCRIBE(modules::chat::WorkflowGraphSnapshot::EdgeState);
+QX_WIRE_DESCRIBE(modules::chat::WorkflowGraphSnapshot::Snapshot);
+QX_WIRE_DESCRIBE(modules::chat::WorkflowSymbol);

@@ -1,4 +1,4 @@
-// The member tables of the wire records this folder's headers declare, compiled here once: each
+// The member tables of the wire records this library's headers declare, compiled here once: each
 // header declares its records' tables with QX_WIRE_DESCRIBED_ONCE, so no other source instantiates
 // them (scripts/wire_records.py --write keeps the two in line).
 #include "base/wire/Record.h"
@@ -23,6 +23,8 @@
 #include "modules/communications/contracts/SendPolicy.h"
 #include "modules/communications/contracts/SettingsSaveResult.h"
 #include "modules/communications/contracts/Suppression.h"
+#include "modules/communications/services/OverviewRecords.h"
+#include "modules/communications/services/Report.h"
 
 QX_WIRE_DESCRIBE(modules::communications::Attempt);
 QX_WIRE_DESCRIBE(modules::communications::Channel);
@@ -45,3 +47,9 @@ QX_WIRE_DESCRIBE(modules::communications::RoutingRule);
 QX_WIRE_DESCRIBE(modules::communications::SendPolicy);
 QX_WIRE_DESCRIBE(modules::communications::SettingsSaveResult);
 QX_WIRE_DESCRIBE(modules::communications::Suppression);
+QX_WIRE_DESCRIBE(modules::communications::Counter);
+QX_WIRE_DESCRIBE(modules::communications::AcceptedBucket);
+QX_WIRE_DESCRIBE(modules::communications::AttentionItem);
+QX_WIRE_DESCRIBE(modules::communications::ModuleUsage);
+QX_WIRE_DESCRIBE(modules::communications::Overview);
+QX_WIRE_DESCRIBE(modules::communications::Report);

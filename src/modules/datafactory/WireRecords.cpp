@@ -1,4 +1,4 @@
-// The member tables of the wire records this folder's headers declare, compiled here once: each
+// The member tables of the wire records this library's headers declare, compiled here once: each
 // header declares its records' tables with QX_WIRE_DESCRIBED_ONCE, so no other source instantiates
 // them (scripts/wire_records.py --write keeps the two in line).
 #include "base/wire/Record.h"
@@ -36,6 +36,8 @@
 #include "modules/datafactory/contracts/SchemaField.h"
 #include "modules/datafactory/contracts/TriggerDetail.h"
 #include "modules/datafactory/contracts/TriggerSummary.h"
+#include "modules/datafactory/services/HomeCard.h"
+#include "modules/datafactory/services/HomeSnapshot.h"
 
 QX_WIRE_DESCRIBE(modules::datafactory::ActivityEdge);
 QX_WIRE_DESCRIBE(modules::datafactory::ActivityNode);
@@ -71,3 +73,5 @@ QX_WIRE_DESCRIBE(modules::datafactory::RunWindow);
 QX_WIRE_DESCRIBE(modules::datafactory::SchemaField);
 QX_WIRE_DESCRIBE(modules::datafactory::TriggerDetail);
 QX_WIRE_DESCRIBE(modules::datafactory::TriggerSummary);
+QX_WIRE_DESCRIBE(modules::datafactory::HomeCard);
+QX_WIRE_DESCRIBE(modules::datafactory::HomeSnapshot);

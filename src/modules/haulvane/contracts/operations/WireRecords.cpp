@@ -1,9 +1,0 @@
-// The member tables of the wire records this folder's headers declare, compiled here once: each
-// header declares its records' tables with QX_WIRE_DESCRIBED_ONCE, so no other source instantiates
-// them (scripts/wire_records.py --write keeps the two in line).
-#include "base/wire/Record.h"
-#include "modules/haulvane/contracts/operations/BoardTrip.h"
-#include "modules/haulvane/contracts/operations/OperationsSnapshot.h"
-
-QX_WIRE_DESCRIBE(modules::haulvane::BoardTrip);
-QX_WIRE_DESCRIBE(modules::haulvane::OperationsSnapshot);
