@@ -111,7 +111,7 @@ def main():
     parser.add_argument("--write", action="store_true")
     options = parser.parse_args()
     src = pathlib.Path(options.root) / "src"
-    folders = {}
+    libraries = {}
     wanted = {}
     for header in sorted(src.rglob("*.h")):
         relative = header.relative_to(src).as_posix()
@@ -121,13 +121,13 @@ def main():
         names = records(text) if "QX_WIRE_RECORD" in text else []
         wanted[header] = header_text(text, names)
         if names:
-            folders.setdefault(src / library(relative), []).append((relative, names))
-    for folder, headers in folders.items():
+            libraries.setdefault(src / library(relative), []).append((relative, names))
+    for folder, headers in libraries.items():
         wanted[folder / DEFINITIONS] = definitions_text(headers)
     for stale in src.rglob(DEFINITIONS):
-        if stale.parent not in folders:
+        if stale.parent not in libraries:
             wanted[stale] = None
-    names = {pathlib.Path(src / h): n for headers in folders.values() for h, n in headers}
+    names = {pathlib.Path(src / h): n for headers in libraries.values() for h, n in headers}
     wrong = []
     for path, text in sorted(wanted.items()):
         current = path.read_text() if path.exists() else None
@@ -152,8 +152,8 @@ def main():
             print(f"{path.relative_to(options.root).as_posix()} {what}")
         print(f"{len(wrong)} files out of line with the wire records: run scripts/wire_records.py --write")
         return 1
-    count = sum(len(names) for headers in folders.values() for _, names in headers)
-    print(f"{count} wire records in {len(folders)} libraries, each table compiled once"
+    count = sum(len(names) for headers in libraries.values() for _, names in headers)
+    print(f"{count} wire records in {len(libraries)} libraries, each table compiled once"
           + (f" ({len(wrong)} files written)" if wrong else ""))
     return 0
 

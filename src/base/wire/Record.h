@@ -78,7 +78,7 @@ const RecordType<R>& Describe() {
 
 // A record's member table is instantiated with the readers, writers and samples of every member type,
 // records within records: in each source that shows, compares or reads one, unless its header ends with
-// QX_WIRE_DESCRIBED_ONCE(qualified::Name), at global scope, and its folder's WireRecords.cpp compiles
+// QX_WIRE_DESCRIBED_ONCE(qualified::Name), at global scope, and its library's WireRecords.cpp compiles
 // it with QX_WIRE_DESCRIBE (scripts/wire_records.py --write writes both; its check keeps them in line).
 #define QX_WIRE_DESCRIBED_ONCE(...) \
   extern template const ::base::wire::RecordType<__VA_ARGS__>& ::base::wire::Describe<__VA_ARGS__>()
