@@ -1,10 +1,13 @@
 # qx_library(<name> [DIR <folder under src>] [DEPS <targets...>] [TEST_DEPS <targets...>]
-#            [SANITIZERS <address|thread>...])
+#            [SANITIZERS <address|thread>...] [STANDARD_HEADERS_ONLY])
 # One static library per top folder of src/, built from every .cpp below it, and one test executable
 # from every .cpp below tests/<folder>, registered with CTest under the label of the library.
 # SANITIZERS names the sanitizer builds that run the library's tests again (the code with threads,
 # coroutines or parsers): in such a build its tests join the target `sanitized_tests` and the CTest
-# label "sanitized", which is all CI builds and runs there.
+# label "sanitized", which is all CI builds and runs there. STANDARD_HEADERS_ONLY compiles the library
+# against the precompiled standard headers alone (cmake/pch.h) rather than with base's most used headers
+# too (cmake/pch_base.h): base itself, whose headers' warnings show only where it compiles them, and the
+# toolkit, which uses few of them.
 # g++ 12 reports false array-bounds, stringop-overflow, restrict and maybe-uninitialized faults in inlined
 # std::string and std::optional code once optimising (and more so under the sanitizers).
 set(QX_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
@@ -93,7 +96,8 @@ function(qx_precompiled_headers target header)
 endfunction()
 
 # A target of the program's own code carries libFuzzer's coverage where the fuzz targets are built
-# (QX_FUZZ_COVERAGE); every target that shares the program's precompiled header (cmake/pch.h) must, as
+# (QX_FUZZ_COVERAGE); every target that shares the program's precompiled headers (cmake/pch.h,
+# cmake/pch_base.h) must, as
 # clang refuses a precompiled header built with other sanitizer flags.
 function(qx_fuzz_coverage target)
   if(QX_FUZZ_COVERAGE)
@@ -112,7 +116,7 @@ function(qx_program_sources target)
 endfunction()
 
 function(qx_library name)
-  cmake_parse_arguments(QX "" "DIR" "DEPS;TEST_DEPS;SANITIZERS" ${ARGN})
+  cmake_parse_arguments(QX "STANDARD_HEADERS_ONLY" "DIR" "DEPS;TEST_DEPS;SANITIZERS" ${ARGN})
   if(NOT QX_DIR)
     set(QX_DIR ${name})
   endif()
@@ -130,7 +134,11 @@ function(qx_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE ${QX_WARNINGS})
   target_link_libraries(${name} PUBLIC ${QX_DEPS})
-  qx_precompiled_headers(${name} ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+  if(QX_STANDARD_HEADERS_ONLY)
+    qx_precompiled_headers(${name} ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+  else()
+    qx_precompiled_headers(${name} ${CMAKE_SOURCE_DIR}/cmake/pch_base.h)
+  endif()
 
   file(GLOB_RECURSE _tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${QX_DIR}/*.cpp)
   if(_module)
@@ -191,7 +199,7 @@ function(qx_module_screens module dir)
   target_include_directories(${_name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(${_name} PRIVATE ${QX_WARNINGS})
   target_link_libraries(${_name} PUBLIC ${module} markup tirsane host)
-  qx_precompiled_headers(${_name} ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+  qx_precompiled_headers(${_name} ${CMAKE_SOURCE_DIR}/cmake/pch_base.h)
   set_property(GLOBAL APPEND PROPERTY QX_SCREEN_LIBRARIES ${_name})
 
   file(GLOB_RECURSE _tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/screens/*.cpp)

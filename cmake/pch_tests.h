@@ -1,4 +1,4 @@
 #pragma once
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include "pch.h"
+#include "pch_base.h"
