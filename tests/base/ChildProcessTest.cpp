@@ -62,10 +62,16 @@ TEST(ChildProcess, ErrorOutputAndTheStartingFolderAreTheCallersToChoose) {
   EXPECT_EQ(child.WaitForExit(), 3);
 }
 
-// Running, not a zombie waiting to be reaped by whoever inherits it.
+// Running, not a zombie waiting to be reaped by whoever inherits it. A process that ends while its stat
+// is read fails the read with ESRCH, which the stream buffer throws: it no longer runs.
 bool Alive(pid_t pid) {
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  std::string text;
+  try {
+    text.assign(std::istreambuf_iterator<char>(stat), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    return false;
+  }
   const auto close = text.rfind(')');
   return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z' &&
          text[close + 2] != 'X';

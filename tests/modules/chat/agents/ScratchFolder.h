@@ -33,9 +33,15 @@ class ScratchFolder {
     std::ofstream(file, std::ios::binary) << text;
     return file.string();
   }
+  // The file's bytes; empty when it cannot be read. A file of /proc can go while it is read (its process
+  // ended: the read fails with ESRCH, which the stream buffer throws), and reads as empty then too.
   static std::string Read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    try {
+      return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    } catch (const std::ios_base::failure&) {
+      return {};
+    }
   }
 
  private:
