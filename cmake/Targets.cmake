@@ -21,12 +21,11 @@ endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   list(APPEND QX_WARNINGS -Wno-deprecated-declarations -Wno-mismatched-tags -Wno-defaulted-function-deleted)
 endif()
-# CI's builds compile in unity batches of sixteen sources: the asan and tsan presets every target, the
-# ci preset only the tests (QX_UNITY_TESTS_ONLY: its -O2 program code compiles source by source, as the
-# default preset's does). Any two sources of one target may then share a batch, so a file-local helper
-# needs a name no other source of its target gives to one of its own, and a test helper namespace must
-# not be called `testing` (gtest's). scripts/check_standalone.py compiles each batched test source alone
-# in CI, so a source that leans on another's includes fails there too.
+# CI's builds (the ci, asan and tsan presets) compile every target in unity batches of sixteen sources.
+# Any two sources of one target may then share a batch, so a file-local helper needs a name no other
+# source of its target gives to one of its own, and a test helper namespace must not be called `testing`
+# (gtest's). scripts/check_standalone.py compiles each batched source alone in CI, as the default preset
+# compiles it, so a source that leans on another's includes fails there too.
 # In a unity batch every source but the first reads to g++ as a header, so a class of one source with
 # a member of that source's anonymous namespace draws a warning meant for headers.
 if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -105,16 +104,6 @@ function(qx_fuzz_coverage target)
   endif()
 endfunction()
 
-# A target of the program's own code: with QX_UNITY_TESTS_ONLY (the ci preset) it compiles source by
-# source whatever CMAKE_UNITY_BUILD says, as the default preset compiles it. That costs about what a
-# batch saves (a chat batch: 17.6 s, its sixteen sources alone 27.7 s), which is what the check of the
-# batched sources would cost instead, and a source compiled alone needs no check.
-function(qx_program_sources target)
-  if(QX_UNITY_TESTS_ONLY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
-  endif()
-endfunction()
-
 function(qx_library name)
   cmake_parse_arguments(QX "STANDARD_HEADERS_ONLY" "DIR" "DEPS;TEST_DEPS;SANITIZERS" ${ARGN})
   if(NOT QX_DIR)
@@ -129,7 +118,6 @@ function(qx_library name)
     list(FILTER _sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/${QX_DIR}/screens/")
   endif()
   add_library(${name} STATIC ${_sources})
-  qx_program_sources(${name})
   qx_fuzz_coverage(${name})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE ${QX_WARNINGS})
@@ -194,7 +182,6 @@ function(qx_module_screens module dir)
   endif()
   set(_name ${module}-screens)
   add_library(${_name} STATIC ${_sources})
-  qx_program_sources(${_name})
   qx_fuzz_coverage(${_name})
   target_include_directories(${_name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(${_name} PRIVATE ${QX_WARNINGS})

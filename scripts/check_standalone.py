@@ -10,10 +10,10 @@ usage: check_standalone.py BUILD_DIR... [--checked BUILD_DIR]... [-j JOBS]
 Each BUILD_DIR is a built unity build (the ci and asan presets): its precompiled headers are the ones the
 sources are read against, and its compiler launcher (ccache) keeps the answers, so a later run compiles
 again only what changed. A source of several builds is checked in the first that has it, and a source a
-build already compiled on its own (the ci build compiles the program's code source by source) is not
-checked again. --checked names a build an earlier run already checked: none of the sources it compiled,
-alone or in a batch, is checked again (CI checks its ci build while the ci tests run and the asan build's
-tests while theirs do).
+build already compiled on its own (one kept out of the batches) is not checked again. --checked names a
+build an earlier run already checked: none of the sources it compiled, alone or in a batch, is checked
+again (CI checks its ci build, the program's code and the tests no sanitizer build runs, while the ci
+tests run, and the tests only the asan build compiles while theirs do).
 """
 import argparse
 import concurrent.futures
