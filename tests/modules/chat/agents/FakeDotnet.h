@@ -3,8 +3,10 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "ScratchFolder.h"
 
@@ -47,6 +49,18 @@ inline bool ProcessRuns(int pid) {
   const auto close = text.rfind(')');
   return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z' &&
          text[close + 2] != 'X';
+}
+
+// Whether a process stops running within ten seconds. A peer ends a moment after its client lets it go:
+// the kill is delivered then, and the client's last owner may go on the thread that finished a call;
+// later still under the sanitizers.
+inline bool ProcessEnds(int pid) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (ProcessRuns(pid)) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
 }
 
 // The parent's pid from /proc, or -1.

@@ -86,7 +86,7 @@ TEST_F(EverythingPeer, ListsToolsWithHintsCallsThemAndLeavesNoProcess) {
   EXPECT_TRUE(unknown.IsError);
 
   client->Dispose();
-  EXPECT_FALSE(test::ProcessRuns(pid)) << "the peer " << pid << " outlived its client";
+  EXPECT_TRUE(test::ProcessEnds(pid)) << "the peer " << pid << " outlived its client";
   EXPECT_THROW(client->ListToolsAsync({}).Result(), McpException);
 }
 
@@ -98,10 +98,7 @@ TEST_F(EverythingPeer, DroppingTheClientEndsThePeer) {
   }
   // The last reference may go a moment later, on the thread that finished the connect; the disposal then
   // closes the peer's input and ends it within its two-second grace.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (test::ProcessRuns(pid) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_FALSE(test::ProcessRuns(pid)) << "the peer " << pid << " outlived its client";
+  EXPECT_TRUE(test::ProcessEnds(pid)) << "the peer " << pid << " outlived its client";
 }
 
 TEST_F(EverythingPeer, AServerThatIsNotADesignServerDoesNotOpenTheSolutionAndIsEnded) {
@@ -120,7 +117,7 @@ TEST_F(EverythingPeer, AServerThatIsNotADesignServerDoesNotOpenTheSolutionAndIsE
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
     const std::string command = test::ScratchFolder::Read(entry.path() / "cmdline");
     if (command.find(server_) != std::string::npos && test::ParentOf(std::stoi(name)) == ::getpid()) {
-      EXPECT_FALSE(test::ProcessRuns(std::stoi(name))) << command;
+      EXPECT_TRUE(test::ProcessEnds(std::stoi(name))) << command;
     }
   }
 }
@@ -200,7 +197,7 @@ TEST(McpClientPeer, ALineThatNeverEndsFailsTheCallAndClosesTheConnection) {
   EXPECT_THROW(client->ListToolsAsync({}).Result(), McpException);
   const int pid = client->ProcessId();
   client->Dispose(std::chrono::milliseconds(200));
-  EXPECT_FALSE(test::ProcessRuns(pid));
+  EXPECT_TRUE(test::ProcessEnds(pid));
 }
 
 TEST(McpClientPeer, DisposingReturnsSoonWhateverTheServersChildrenHoldAndEndsTheCallInFlight) {

@@ -206,8 +206,7 @@ TEST_F(SimTools, AHarnessThatRunsTooLongIsEndedWithWhatItStarted) {
   EXPECT_EQ(result.Output, "timed out after 0 minutes");
   EXPECT_EQ(SimToolset::TimeoutText(10min), "timed out after 10 minutes");
   const int grandchild = std::stoi(test::ScratchFolder::Read(files_ / "grandchild"));
-  for (int i = 0; i < 100 && test::ProcessRuns(grandchild); ++i) std::this_thread::sleep_for(20ms);
-  EXPECT_FALSE(test::ProcessRuns(grandchild));
+  EXPECT_TRUE(test::ProcessEnds(grandchild));
   EXPECT_EQ(tools_->RunSimState("x"),
             "The harness produced no new record for 'x' (exit -1). Output: timed out after 0 minutes");
 }

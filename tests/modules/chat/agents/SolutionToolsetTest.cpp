@@ -76,7 +76,7 @@ TEST_F(DesignServer, OffersEveryToolButOpenSolutionWithQuestionsFromTheHints) {
   const int pid = toolset->ProcessId();
   EXPECT_TRUE(test::ProcessRuns(pid));
   toolset.reset();
-  EXPECT_FALSE(test::ProcessRuns(pid));
+  EXPECT_TRUE(test::ProcessEnds(pid));
 }
 
 TEST_F(DesignServer, AFolderInsteadOfTheSolutionFileIsRefusedWithTheServersWords) {
