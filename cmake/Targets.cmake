@@ -96,8 +96,7 @@ endfunction()
 
 # A target of the program's own code carries libFuzzer's coverage where the fuzz targets are built
 # (QX_FUZZ_COVERAGE); every target that shares the program's precompiled headers (cmake/pch.h,
-# cmake/pch_base.h) must, as
-# clang refuses a precompiled header built with other sanitizer flags.
+# cmake/pch_base.h) must, as clang refuses a precompiled header built with other sanitizer flags.
 function(qx_fuzz_coverage target)
   if(QX_FUZZ_COVERAGE)
     target_compile_options(${target} PRIVATE ${QX_FUZZ_COVERAGE})
