@@ -16,10 +16,6 @@ bool IsNumberWhite(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-bool IsAsciiDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 }  // namespace
 
 std::optional<double> ParseInvariantDouble(std::string_view text) {

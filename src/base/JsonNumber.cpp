@@ -7,12 +7,10 @@
 #include <system_error>
 #include <type_traits>
 
+#include "base/Text.h"
+
 namespace base {
 namespace {
-
-bool IsAsciiDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 template <class T>
 bool ParseInteger(std::string_view text, T& value) {

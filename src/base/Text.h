@@ -50,6 +50,11 @@ std::vector<std::string> Split(std::string_view text, char32_t separator,
 std::string Join(std::string_view separator, std::span<const std::string> values);
 std::string Join(std::string_view separator, std::initializer_list<std::string_view> values);
 
+// '0' to '9' alone: the digits of numbers in JSON, the invariant culture and the protocols.
+constexpr bool IsAsciiDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
 // Unicode general categories of one code point.
 bool IsLetter(char32_t codePoint);
 bool IsDigit(char32_t codePoint);  // decimal digits of any script

@@ -8,6 +8,7 @@
 #include "base/JsonPull.h"
 #include "base/JsonReader.h"
 #include "base/JsonWriter.h"
+#include "base/NestedJson.h"
 
 namespace base {
 namespace {
@@ -74,10 +75,7 @@ void ExpectSameAsParse(std::string_view text, int maxDepth = 64) {
   }
 }
 
-std::string Nested(int depth, char open, char close) {
-  return std::string(static_cast<std::size_t>(depth), open) +
-         std::string(static_cast<std::size_t>(depth), close);
-}
+using test::Nested;
 
 // The inline steps take only what is plainly well formed and leave the rest to the parser, so every
 // text reads to the same value or fails with the same sentence at the same place, whichever way its

@@ -7,6 +7,7 @@
 #include "base/Exceptions.h"
 #include "base/JsonException.h"
 #include "base/JsonReader.h"
+#include "base/NestedJson.h"
 #include "base/Utf16.h"
 #include "base/wire/Context.h"
 #include "base/wire/Kinds.h"
@@ -25,10 +26,7 @@ JsonException ParseFailure(std::string_view text, const JsonReaderOptions& optio
   return JsonException("none");
 }
 
-std::string Nested(int depth, char open, char close) {
-  return std::string(static_cast<std::size_t>(depth), open) +
-         std::string(static_cast<std::size_t>(depth), close);
-}
+using test::Nested;
 
 TEST(JsonReaderTest, KeepsNumberTextAsWritten) {
   for (const char* text : {"11.5", "1e2", "-0", "1.10", "0", "-1.5E+300", "1E400", "0.000001",

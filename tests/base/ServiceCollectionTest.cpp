@@ -300,26 +300,26 @@ TEST(ServiceProvider, CycleAcrossThreadsFailsInsteadOfDeadlocking) {
   EXPECT_THROW(b.get(), InvalidOperationException);
 }
 
-struct Recorder {
-  Recorder(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
-  ~Recorder() { log.push_back(name); }
+struct DestructionRecorder {
+  DestructionRecorder(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
+  ~DestructionRecorder() { log.push_back(name); }
   std::vector<std::string>& log;
   std::string name;
 };
-struct First : Recorder {
-  using Recorder::Recorder;
+struct First : DestructionRecorder {
+  using DestructionRecorder::DestructionRecorder;
 };
-struct Second : Recorder {
-  using Recorder::Recorder;
+struct Second : DestructionRecorder {
+  using DestructionRecorder::DestructionRecorder;
 };
-struct Third : Recorder {
-  using Recorder::Recorder;
+struct Third : DestructionRecorder {
+  using DestructionRecorder::DestructionRecorder;
 };
-struct Handed : Recorder {
-  using Recorder::Recorder;
+struct Handed : DestructionRecorder {
+  using DestructionRecorder::DestructionRecorder;
 };
-struct Made : Recorder {
-  using Recorder::Recorder;
+struct Made : DestructionRecorder {
+  using DestructionRecorder::DestructionRecorder;
 };
 
 TEST(ServiceProvider, ReleasesWhatItCreatedNewestFirst) {

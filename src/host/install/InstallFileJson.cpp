@@ -10,7 +10,7 @@ namespace {
 
 // The profile's own files: names matched exactly, unknown members ignored, text members read null as
 // empty, a missing address written as null.
-const base::wire::Context& FileJson() {
+const base::wire::Context& InstallJson() {
   static const base::wire::Context context("InstallFileJson", {.WriteIndented = true});
   return context;
 }
@@ -32,19 +32,20 @@ const base::wire::RecordType<InstallConnection>& InstallConnection::Wire() {
 }
 
 std::string InstallFileJson::Write(const InstallConnection& connection) {
-  return FileJson().Serialize(connection);
+  return InstallJson().Serialize(connection);
 }
 
 std::string InstallFileJson::WriteList(const std::vector<InstallConnection>& connections) {
-  return FileJson().Serialize(connections);
+  return InstallJson().Serialize(connections);
 }
 
 std::optional<InstallConnection> InstallFileJson::Read(std::string_view json) {
-  return FileJson().Deserialize<std::optional<InstallConnection>>(json);
+  return InstallJson().Deserialize<std::optional<InstallConnection>>(json);
 }
 
 std::optional<std::vector<InstallConnection>> InstallFileJson::ReadList(std::string_view json) {
-  auto entries = FileJson().Deserialize<std::optional<std::vector<std::optional<InstallConnection>>>>(json);
+  auto entries =
+      InstallJson().Deserialize<std::optional<std::vector<std::optional<InstallConnection>>>>(json);
   if (!entries) return std::nullopt;
   std::vector<InstallConnection> connections;
   for (auto& entry : *entries)

@@ -19,7 +19,7 @@ namespace host {
 namespace {
 
 // The file is one object of text values, keys kept exactly and in order.
-const base::wire::Context& FileJson() {
+const base::wire::Context& SettingsFileJson() {
   static const base::wire::Context context("ProfileHostSettingsJson", {.WriteIndented = true});
   return context;
 }
@@ -50,7 +50,7 @@ void ProfileHostSettings::Load() {
   if (!text || base::IsBlank(*text)) return;
   try {
     // A key given twice keeps its first place and its last value.
-    if (auto values = FileJson().Deserialize<base::wire::Map<std::string>>(*text)) values_ = *values;
+    if (auto values = SettingsFileJson().Deserialize<base::wire::Map<std::string>>(*text)) values_ = *values;
   } catch (const base::JsonException& error) {
     // Not an object of text values: the profile starts empty, and what the file held is kept for
     // whoever wants to mend it.
@@ -132,7 +132,7 @@ void ProfileHostSettings::Set(std::string_view key, const std::optional<std::str
 }
 
 std::string ProfileHostSettings::Serialize() const {
-  return FileJson().Serialize(base::wire::MakeMap(values_));
+  return SettingsFileJson().Serialize(base::wire::MakeMap(values_));
 }
 
 }  // namespace host

@@ -136,7 +136,7 @@ struct TokenCache::Content {
 
 namespace {
 
-const base::wire::Context& FileJson() {
+const base::wire::Context& CacheFileJson() {
   static const base::wire::Context context("TokenCacheJson", {.WriteNulls = false, .WriteIndented = true});
   return context;
 }
@@ -201,7 +201,7 @@ TokenCache::Content TokenCache::Load() const {
   if (!text) return {};
   Content content;
   try {
-    content = FileJson().Deserialize<Content>(*text);
+    content = CacheFileJson().Deserialize<Content>(*text);
   } catch (const base::JsonException&) {
     // A damaged cache only costs a sign-in; it is rewritten on the next one.
     return {};
@@ -215,7 +215,7 @@ TokenCache::Content TokenCache::Load() const {
 void TokenCache::Store(const Content& content) const {
   // Owner-only before the first byte lands, then renamed over the cache and the folder synced: never
   // readable by others, never half written.
-  base::Files::WriteAllTextAtomic(file_, FileJson().Serialize(content), base::Files::Access::OwnerOnly);
+  base::Files::WriteAllTextAtomic(file_, CacheFileJson().Serialize(content), base::Files::Access::OwnerOnly);
 }
 
 std::vector<CachedAccount> TokenCache::Accounts(const std::string& clientId,

@@ -21,11 +21,6 @@ using tirsane::DynamicValue;
 using tirsane::TypeDescriptor;
 using tirsane::TypeOf;
 
-std::string MessageOf(const std::exception& e) {
-  if (const auto* known = dynamic_cast<const base::Exception*>(&e)) return known->Message();
-  return e.what();
-}
-
 std::string Unresolved(std::string_view name) {
   return "input '" + std::string(name) + "' does not resolve";
 }
@@ -152,7 +147,7 @@ ComponentInstance::WriteResult ComponentInstance::TrySetInputFromText(std::strin
     ++writes_;
     return {true, {}};
   } catch (const std::exception& e) {
-    return {false, MessageOf(e)};
+    return {false, e.what()};
   }
 }
 
@@ -181,7 +176,7 @@ ComponentInstance::WriteResult ComponentInstance::TrySetInputValue(std::string_v
     ++writes_;
     return {true, {}};
   } catch (const std::exception& e) {
-    return {false, MessageOf(e)};
+    return {false, e.what()};
   }
 }
 

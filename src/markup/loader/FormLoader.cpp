@@ -58,11 +58,6 @@ bool SetIfExactly(tirsane::UiElement& element) {
   return true;
 }
 
-std::string MessageOf(const std::exception& e) {
-  if (const auto* known = dynamic_cast<const base::Exception*>(&e)) return known->Message();
-  return e.what();
-}
-
 }  // namespace
 
 FormLoader::FormLoader(std::shared_ptr<const ControlRegistry> registry)
@@ -135,7 +130,7 @@ std::shared_ptr<tirsane::UiElement> FormLoader::LoadNode(const MarkupNode& node,
     } catch (const std::exception& e) {
       std::string where = node.Type;
       if (node.Name && !node.Name->empty()) where += " '" + *node.Name + "'";
-      throw MarkupException(where + "." + property->Name + ": " + MessageOf(e), std::current_exception());
+      throw MarkupException(where + "." + property->Name + ": " + e.what(), std::current_exception());
     }
   }
 

@@ -6,15 +6,6 @@
 
 namespace markup {
 
-namespace {
-
-std::string MessageOf(const std::exception& e) {
-  if (const auto* known = dynamic_cast<const base::Exception*>(&e)) return known->Message();
-  return e.what();
-}
-
-}  // namespace
-
 std::vector<tirsane::GridLength> PatternRules::Tracks(const std::vector<std::optional<std::string>>& texts,
                                                       std::string_view label,
                                                       std::vector<PatternProblem>* problems) {
@@ -28,8 +19,7 @@ std::vector<tirsane::GridLength> PatternRules::Tracks(const std::vector<std::opt
       if (problems == nullptr)
         tracks.push_back(tirsane::GridLength::Star(1));
       else
-        problems->push_back(
-            {"pattern-track", std::string(label) + "[" + std::to_string(i) + "]", MessageOf(e)});
+        problems->push_back({"pattern-track", std::string(label) + "[" + std::to_string(i) + "]", e.what()});
     }
   }
   return tracks;

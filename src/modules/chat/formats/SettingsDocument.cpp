@@ -20,17 +20,17 @@ using base::JsonValue;
 using base::JsonValueKind;
 using Field = SettingsDocument::Field;
 using Value = SettingsDocument::Value;
-using ValueKind = SettingsDocument::ValueKind;
+using SettingKind = SettingsDocument::ValueKind;
 
 template <class T>
-constexpr ValueKind KindFor() {
-  if constexpr (std::is_same_v<T, bool>) return ValueKind::Boolean;
-  if constexpr (std::is_same_v<T, std::optional<bool>>) return ValueKind::OptionalBoolean;
-  if constexpr (std::is_same_v<T, std::int32_t>) return ValueKind::WholeNumber;
-  if constexpr (std::is_same_v<T, float>) return ValueKind::Number;
-  if constexpr (std::is_same_v<T, std::optional<float>>) return ValueKind::OptionalNumber;
-  if constexpr (std::is_same_v<T, NullableText>) return ValueKind::Text;
-  if constexpr (std::is_same_v<T, TextList>) return ValueKind::List;
+constexpr SettingKind KindFor() {
+  if constexpr (std::is_same_v<T, bool>) return SettingKind::Boolean;
+  if constexpr (std::is_same_v<T, std::optional<bool>>) return SettingKind::OptionalBoolean;
+  if constexpr (std::is_same_v<T, std::int32_t>) return SettingKind::WholeNumber;
+  if constexpr (std::is_same_v<T, float>) return SettingKind::Number;
+  if constexpr (std::is_same_v<T, std::optional<float>>) return SettingKind::OptionalNumber;
+  if constexpr (std::is_same_v<T, NullableText>) return SettingKind::Text;
+  if constexpr (std::is_same_v<T, TextList>) return SettingKind::List;
 }
 
 // A field over one member of the record: a value of another kind given to Set leaves the record as it was.
@@ -198,61 +198,61 @@ const std::vector<std::string>& SettingsDocument::Sections() {
   return sections;
 }
 
-std::string SettingsDocument::Friendly(ValueKind kind) {
+std::string SettingsDocument::Friendly(SettingKind kind) {
   switch (kind) {
-    case ValueKind::Boolean:
-    case ValueKind::OptionalBoolean:
+    case SettingKind::Boolean:
+    case SettingKind::OptionalBoolean:
       return "true or false";
-    case ValueKind::WholeNumber:
+    case SettingKind::WholeNumber:
       return "whole number";
-    case ValueKind::Number:
-    case ValueKind::OptionalNumber:
+    case SettingKind::Number:
+    case SettingKind::OptionalNumber:
       return "number";
-    case ValueKind::Text:
+    case SettingKind::Text:
       return "string";
-    case ValueKind::List:
+    case SettingKind::List:
       return "list";
   }
   return "value";
 }
 
-bool SettingsDocument::MayBeAbsent(ValueKind kind) {
-  return kind == ValueKind::OptionalBoolean || kind == ValueKind::OptionalNumber || kind == ValueKind::Text ||
-         kind == ValueKind::List;
+bool SettingsDocument::MayBeAbsent(SettingKind kind) {
+  return kind == SettingKind::OptionalBoolean || kind == SettingKind::OptionalNumber ||
+         kind == SettingKind::Text || kind == SettingKind::List;
 }
 
-JsonValue SettingsDocument::Write(ValueKind kind, const Value& value) {
+JsonValue SettingsDocument::Write(SettingKind kind, const Value& value) {
   switch (kind) {
-    case ValueKind::Boolean:
-    case ValueKind::OptionalBoolean:
+    case SettingKind::Boolean:
+    case SettingKind::OptionalBoolean:
       return WriteAs(std::get<bool>(value));
-    case ValueKind::WholeNumber:
+    case SettingKind::WholeNumber:
       return WriteAs(std::get<std::int32_t>(value));
-    case ValueKind::Number:
-    case ValueKind::OptionalNumber:
+    case SettingKind::Number:
+    case SettingKind::OptionalNumber:
       return WriteAs(std::get<float>(value));
-    case ValueKind::Text:
+    case SettingKind::Text:
       return WriteAs(NullableText(std::get<std::string>(value)));
-    case ValueKind::List:
+    case SettingKind::List:
       return WriteAs(std::get<TextList>(value));
   }
   return JsonValue();
 }
 
-std::optional<Value> SettingsDocument::Read(ValueKind kind, const JsonValue& json) {
+std::optional<Value> SettingsDocument::Read(SettingKind kind, const JsonValue& json) {
   try {
     switch (kind) {
-      case ValueKind::Boolean:
-      case ValueKind::OptionalBoolean:
+      case SettingKind::Boolean:
+      case SettingKind::OptionalBoolean:
         return Value(ReadAs<bool>(json));
-      case ValueKind::WholeNumber:
+      case SettingKind::WholeNumber:
         return Value(ReadAs<std::int32_t>(json));
-      case ValueKind::Number:
-      case ValueKind::OptionalNumber:
+      case SettingKind::Number:
+      case SettingKind::OptionalNumber:
         return Value(ReadAs<float>(json));
-      case ValueKind::Text:
+      case SettingKind::Text:
         return Value(ReadAs<std::string>(json));
-      case ValueKind::List:
+      case SettingKind::List:
         return Value(ReadAs<TextList>(json));
     }
   } catch (const base::JsonException&) {
@@ -327,7 +327,7 @@ SettingsParse SettingsDocument::Parse(std::string_view text, const ChatSettingsD
       const JsonValue* json = object->Find(entry.Key);
       if (!json) continue;
       const std::string path = Quoted(section + "." + entry.Key);
-      const ValueKind kind = entry.Setting.Type;
+      const SettingKind kind = entry.Setting.Type;
       if (json->IsNull()) {
         if (MayBeAbsent(kind))
           settings = entry.Setting.Set(settings, std::nullopt);

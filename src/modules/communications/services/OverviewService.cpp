@@ -9,7 +9,7 @@
 namespace modules::communications {
 namespace {
 
-constexpr const char* Dash = "\u2014";
+constexpr const char* NoRate = "\u2014";
 
 std::int32_t CountIn(const std::vector<Message>& window, MessageState state) {
   return static_cast<std::int32_t>(
@@ -111,7 +111,7 @@ base::Task<Overview> OverviewService::LoadAsync(Period period, base::Cancellatio
       {"Accepted", base::Format(total, "N0"), base::wire::MakeList(Buckets(window, since, now))});
   counters.push_back({"Queued", base::Format(CountIn(window, MessageState::Queued), "N0")});
   counters.push_back(
-      {"Bounce rate", total > 0 ? base::Format(bounced * 100.0 / total, "0.0") + "%" : std::string(Dash)});
+      {"Bounce rate", total > 0 ? base::Format(bounced * 100.0 / total, "0.0") + "%" : std::string(NoRate)});
   counters.push_back({"Failed", base::Format(CountIn(window, MessageState::Failed), "N0")});
 
   std::vector<Message> latest = fetched;

@@ -12,8 +12,8 @@ namespace modules::datafactory {
 
 namespace {
 
-constexpr const char* RefusedTitle = "Its trigger is still enabled";
-constexpr const char* FailedTitle = "The pipeline was not deleted";
+constexpr const char* TriggerEnabledTitle = "Its trigger is still enabled";
+constexpr const char* DeleteFailedTitle = "The pipeline was not deleted";
 
 std::string WhatGoes(const PipelineSummary& pipeline, std::int64_t runs) {
   if (runs <= 0) return pipeline.Id + " will be removed. It has never run.";
@@ -30,7 +30,7 @@ DeletePipelineDialog::DeletePipelineDialog(std::shared_ptr<PipelineService> pipe
   if (auto refused = PipelineRules::DeleteRefusal(pipeline_)) refusal_ = refused->Reason;
   body_ = std::make_shared<ConfirmationLines>(std::vector<std::string>{
       WhatGoes(pipeline_, runs), "Run history, the flow and its trigger are lost. This cannot be undone."});
-  if (refusal_) body_->ShowBar(RefusedTitle, *refusal_);
+  if (refusal_) body_->ShowBar(TriggerEnabledTitle, *refusal_);
   SetTitle("Delete pipeline");
   SetWidth(440);
   SetContent(body_);
@@ -64,7 +64,7 @@ base::Task<> DeletePipelineDialog::ConfirmAsync(base::CancellationToken cancella
   // A delete the install could not take is said in the bar; the pipeline stays listed.
   auto deleting = DialogParts::SayingFailure(pipelines_->DeleteAsync(pipeline_, std::move(cancellation)),
                                              [this](std::string sentence) {
-                                               body_->ShowBar(FailedTitle, std::move(sentence));
+                                               body_->ShowBar(DeleteFailedTitle, std::move(sentence));
                                                Layout();
                                              });
   co_await std::move(deleting);

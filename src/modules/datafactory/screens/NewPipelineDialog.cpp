@@ -18,8 +18,8 @@ namespace modules::datafactory {
 namespace {
 
 constexpr float NewPipelineBodyHeight = 118;
-constexpr const char* RefusedTitle = "That name will not do";
-constexpr const char* FailedTitle = "The pipeline was not created";
+constexpr const char* NameRefusedTitle = "That name will not do";
+constexpr const char* CreateFailedTitle = "The pipeline was not created";
 }  // namespace
 
 // Name and description, then the error bar while a name is refused.
@@ -56,7 +56,7 @@ class NewPipelineDialog::Body : public tirsane::Panel, public tirsane::IDialogCo
   std::shared_ptr<tirsane::TextBox> name_ = DialogParts::Box("my-new-pipeline");
   std::shared_ptr<tirsane::TextBlock> descriptionLabel_ = DialogParts::Line("Description");
   std::shared_ptr<tirsane::TextBox> description_ = DialogParts::Box("Optional");
-  std::shared_ptr<tirsane::InfoBar> error_ = DialogParts::ErrorBar(RefusedTitle, false);
+  std::shared_ptr<tirsane::InfoBar> error_ = DialogParts::ErrorBar(NameRefusedTitle, false);
 };
 
 NewPipelineDialog::NewPipelineDialog(std::shared_ptr<PipelineService> pipelines,
@@ -102,10 +102,10 @@ base::Task<std::optional<PipelineCreateResult>> NewPipelineDialog::SubmitAsync(
   // A create the install could not take is said here as a refusal is, under a title of its own.
   auto creating = DialogParts::SayingFailure(
       pipelines_->CreateAsync(body_->name_->Text(), body_->description_->Text(), std::move(cancellation)),
-      [this](std::string sentence) { ShowError(FailedTitle, std::move(sentence)); });
+      [this](std::string sentence) { ShowError(CreateFailedTitle, std::move(sentence)); });
   std::optional<PipelineCreateResult> result = co_await std::move(creating);
   if (result && result->Error) {
-    ShowError(RefusedTitle, *result->Error);
+    ShowError(NameRefusedTitle, *result->Error);
     co_return result;
   }
   ClearError();

@@ -28,7 +28,7 @@ struct FloorCase {
 };
 
 template <class Page>
-std::shared_ptr<tirsane::DataGrid> ListOf(tirsane::UiElement& page) {
+std::shared_ptr<tirsane::DataGrid> GridOf(tirsane::UiElement& page) {
   return static_cast<Page&>(page).List();
 }
 
@@ -42,13 +42,13 @@ TEST(ListFloorsTest, KeyColumnsKeepTheirFloorAndACrowdedListScrollsSideways) {
   auto organizations = std::make_shared<FakeOrganizations>();
   const base::DateOnly today(2026, 3, 15);
   const std::vector<FloorCase> cases = {
-      {"bills", [&] { return std::make_shared<BillsPage>(bills, bills, host, today); }, ListOf<BillsPage>,
+      {"bills", [&] { return std::make_shared<BillsPage>(bills, bills, host, today); }, GridOf<BillsPage>,
        "vendor"},
       {"invoices", [&] { return std::make_shared<InvoicesPage>(invoices, invoices, host, today); },
-       ListOf<InvoicesPage>, "customer"},
+       GridOf<InvoicesPage>, "customer"},
       {"organizations",
        [&] { return std::make_shared<OrganizationsPage>(organizations, organizations, host); },
-       ListOf<OrganizationsPage>, "name"},
+       GridOf<OrganizationsPage>, "name"},
   };
   for (const FloorCase& c : cases) {
     for (float width : {1000.0f, 744.0f, 520.0f}) {
