@@ -21,12 +21,11 @@ endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   list(APPEND QX_WARNINGS -Wno-deprecated-declarations -Wno-mismatched-tags -Wno-defaulted-function-deleted)
 endif()
-# CI's builds compile every target in unity batches: of thirty-two sources in the ci preset, of
-# sixteen in the asan and tsan presets. Any two sources of one target may then share a batch, so a
-# file-local helper needs a name no other source of its target gives to one of its own, and a test
-# helper namespace must not be called `testing` (gtest's). scripts/check_standalone.py compiles each
-# batched source alone in CI, as the default preset compiles it, so a source that leans on another's
-# includes fails there too.
+# CI's builds (the ci, asan and tsan presets) compile every target in unity batches of thirty-two
+# sources. Any two sources of one target may then share a batch, so a file-local helper needs a name
+# no other source of its target gives to one of its own, and a test helper namespace must not be
+# called `testing` (gtest's). scripts/check_standalone.py compiles each batched source alone in CI,
+# as the default preset compiles it, so a source that leans on another's includes fails there too.
 # In a unity batch every source but the first reads to g++ as a header, so a class of one source with
 # a member of that source's anonymous namespace draws a warning meant for headers.
 if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

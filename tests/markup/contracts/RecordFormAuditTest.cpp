@@ -70,7 +70,7 @@ TEST(RecordFormAuditTest, KeysOfTheFormItsSectionsAndFields) {
   EXPECT_EQ(section.HostOwned(), (Lines{"tabs[0].sections[0].endpoint: from"}));
 }
 
-std::string CollectionTab(const std::string& keys) {
+std::string CollectionTabContract(const std::string& keys) {
   return R"({"tabs": [{"label": "Lines", "kind": "collection", )" + keys + "}]}";
 }
 
@@ -162,7 +162,7 @@ TEST(RecordFormAuditTest, CollectionTabs) {
            {}},
       }) {
     SCOPED_TRACE(c.name);
-    const auto contract = RecordFormContract::Parse(CollectionTab(c.keys));
+    const auto contract = RecordFormContract::Parse(CollectionTabContract(c.keys));
     EXPECT_EQ(contract.Problems(), c.problems);
     EXPECT_EQ(contract.NotDrawn(), c.notDrawn);
     EXPECT_EQ(contract.Tabs()[0].Collection->HostOwned, c.hostOwned);
@@ -170,12 +170,13 @@ TEST(RecordFormAuditTest, CollectionTabs) {
   }
 
   const auto capital =
-      RecordFormContract::Parse(CollectionTab(R"("authoring": "Inline", )" + std::string(kColumn)));
+      RecordFormContract::Parse(CollectionTabContract(R"("authoring": "Inline", )" + std::string(kColumn)));
   EXPECT_EQ(capital.Tabs()[0].Collection->Authoring, "Inline");
   EXPECT_FALSE(capital.Tabs()[0].Collection->Inline());
 
   using tirsane::GridLength;
-  const auto widths = RecordFormContract::Parse(CollectionTab(R"j("columns": [{"key": "a", "width": "120px"},
+  const auto widths =
+      RecordFormContract::Parse(CollectionTabContract(R"j("columns": [{"key": "a", "width": "120px"},
       {"key": "b", "width": "minmax(80px, 2fr)", "align": "Right"},
       {"key": "c", "width": "auto", "align": "right"}])j"));
   const auto& columns = widths.Tabs()[0].Collection->Columns;
@@ -188,7 +189,7 @@ TEST(RecordFormAuditTest, CollectionTabs) {
   EXPECT_EQ(columns[2].Floor, 60);
   EXPECT_TRUE(columns[2].Right);
 
-  const auto inlineTab = RecordFormContract::Parse(CollectionTab(std::string(kColumn) + R"(,
+  const auto inlineTab = RecordFormContract::Parse(CollectionTabContract(std::string(kColumn) + R"(,
       "saveWrites": {"embedded": true}, "rule": {"when": "any line", "rule": "Lines add up"},
       "movedFrom": {"key": "k", "reads": "Moved", "readOnly": true, "carries": "rate"},
       "rowRules": [{"when": "paid", "reads": "Paid"}], "header": [], "target": {"collection": "lines", "embedded": true})"));
@@ -201,7 +202,7 @@ TEST(RecordFormAuditTest, CollectionTabs) {
   EXPECT_FALSE(collection.Header);
   EXPECT_EQ(collection.Target, (RecordFormTarget{std::nullopt, "lines", true, std::nullopt}));
   const auto named = RecordFormContract::Parse(
-      CollectionTab(std::string(kColumn) + R"(, "headerActs": [{"name": "rate"}])"));
+      CollectionTabContract(std::string(kColumn) + R"(, "headerActs": [{"name": "rate"}])"));
   EXPECT_EQ(named.Tabs()[0].Collection->HeaderActs, (std::vector<RecordFormHeaderAct>{{"rate", "rate"}}));
 }
 
@@ -231,15 +232,16 @@ TEST(RecordFormAuditTest, ChildDialogs) {
        }) {
     SCOPED_TRACE(c.name);
     const auto contract = RecordFormContract::Parse(
-        CollectionTab(std::string(kColumn) + R"(, "authoring": "dialog", "dialog": )" + c.dialog));
+        CollectionTabContract(std::string(kColumn) + R"(, "authoring": "dialog", "dialog": )" + c.dialog));
     EXPECT_EQ(contract.Problems(), c.problems);
     EXPECT_EQ(contract.NotDrawn(), c.notDrawn);
     EXPECT_TRUE(contract.Tabs()[0].Collection->HostOwned.empty());
   }
 
-  const auto flat = RecordFormContract::Parse(CollectionTab(std::string(kColumn) + R"(, "authoring": "dialog",
+  const auto flat =
+      RecordFormContract::Parse(CollectionTabContract(std::string(kColumn) + R"(, "authoring": "dialog",
       "dialog": {"saveRule": {"when": "always"}, "fields": [)" +
-                                                            field + "]}"));
+                                                      field + "]}"));
   const RecordFormChildDialog& dialog = *flat.Tabs()[0].Collection->Dialog;
   EXPECT_EQ(dialog.Title, "");
   const RecordFormContract& form = *dialog.Form;
@@ -252,12 +254,11 @@ TEST(RecordFormAuditTest, ChildDialogs) {
   EXPECT_EQ(form.SaveRule(), std::nullopt);
   EXPECT_TRUE(form.Problems().empty() && form.NotDrawn().empty() && form.HostOwned().empty());
 
-  const auto both =
-      RecordFormContract::Parse(CollectionTab(std::string(kColumn) + R"(, "dialog": {"title": "Add {no}",
+  const auto both = RecordFormContract::Parse(CollectionTabContract(std::string(kColumn) +
+                                                                    R"(, "dialog": {"title": "Add {no}",
       "saveRule": {"when": "x", "rule": "Number it."}, "fields": [)" +
-                                              field + R"(, )" + field + R"(],
-      "sections": [{"label": "A", "span": 2, "fields": [)" +
-                                              field + R"(, {"key": "k", "control": "TextBox",
+                                                                    field + R"(, )" + field + R"(],
+      "sections": [{"label": "A", "span": 2, "fields": [)" + field + R"(, {"key": "k", "control": "TextBox",
       "width": 120, "visibleWhen": "no == 'x'"}]}]})"));
   const RecordFormContract& sections = *both.Tabs()[0].Collection->Dialog->Form;
   EXPECT_EQ(sections.Label(), "Add {no}");
@@ -300,12 +301,13 @@ TEST(RecordFormAuditTest, PickersAndTheirFilters) {
        }) {
     SCOPED_TRACE(c.name);
     const auto contract =
-        RecordFormContract::Parse(CollectionTab(std::string(kColumn) + R"(, "picker": )" + c.picker));
+        RecordFormContract::Parse(CollectionTabContract(std::string(kColumn) + R"(, "picker": )" + c.picker));
     EXPECT_EQ(contract.Problems(), c.problems);
     EXPECT_EQ(contract.Tabs()[0].Collection->HostOwned, c.hostOwned);
   }
 
-  const auto link = RecordFormContract::Parse(CollectionTab(std::string(kColumn) + R"(, "authoring": "link",
+  const auto link =
+      RecordFormContract::Parse(CollectionTabContract(std::string(kColumn) + R"(, "authoring": "link",
       "picker": {"control": "LookupBox", "width": 320, "key": "containerId", "label": "Pick a container",
       "options": {"source": "containers", "filter": "  not already linked and more", "holds": "container_id",
       "multi": true}})"));
@@ -315,10 +317,10 @@ TEST(RecordFormAuditTest, PickersAndTheirFilters) {
   EXPECT_TRUE(picker.Options.Multi);
   EXPECT_EQ(picker.Filter, (RecordFormPickerFilter{true}));
   EXPECT_EQ(link.NotDrawn(), (Lines{"tabs[0].picker.options.multi" + std::string(kNotRead)}));
-  EXPECT_FALSE(
-      RecordFormContract::Parse(CollectionTab(std::string(kColumn) + R"(, "picker": {"width": "320"})"))
-          .Tabs()[0]
-          .Collection->Picker->Width);
+  EXPECT_FALSE(RecordFormContract::Parse(
+                   CollectionTabContract(std::string(kColumn) + R"(, "picker": {"width": "320"})"))
+                   .Tabs()[0]
+                   .Collection->Picker->Width);
 
   struct Filter {
     const char* text;

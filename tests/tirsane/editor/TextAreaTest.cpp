@@ -16,8 +16,8 @@ namespace {
 using testing::ControlHarness;
 using testing::MemoryClipboard;
 
-constexpr KeyModifiers kNone = KeyModifiers::None;
-constexpr KeyModifiers kShift = KeyModifiers::Shift;
+constexpr KeyModifiers kPlain = KeyModifiers::None;
+constexpr KeyModifiers kShifted = KeyModifiers::Shift;
 constexpr KeyModifiers kControl = KeyModifiers::Control;
 
 // One focused editor in a window-less scene with a clipboard, driven through the scene's entries.
@@ -31,7 +31,7 @@ struct TextAreaEditor {
   void Type(std::u16string_view text) {
     for (char16_t c : text) h.scene.Focused()->OnTextInput(c);
   }
-  void Key(tirsane::Key key, KeyModifiers modifiers = kNone) { h.Key(key, modifiers); }
+  void Key(tirsane::Key key, KeyModifiers modifiers = kPlain) { h.Key(key, modifiers); }
 
   ControlHarness h;
   std::shared_ptr<MemoryClipboard> clipboard = std::make_shared<MemoryClipboard>();
@@ -100,7 +100,7 @@ TEST(TextAreaTest, BracketPairing) {
   e.area->SetText("a word here");
   e.area->SetCaretIndex(2);
   e.Key(Key::Right, KeyModifiers::Shift);
-  for (int i = 0; i < 3; ++i) e.Key(Key::Right, kShift);
+  for (int i = 0; i < 3; ++i) e.Key(Key::Right, kShifted);
   ASSERT_EQ(e.area->SelectedText(), "word");
   e.Type(u"[");
   EXPECT_EQ(e.area->Text(), "a [word] here");
@@ -151,12 +151,12 @@ TEST(TextAreaTest, CaretKeys) {
   };
   // "abc\ndefgh\nij": lines start at 0, 4 and 10.
   const Case cases[] = {
-      {"up on the first row", 2, Key::Up, kNone, 0},
-      {"down on the last row", 11, Key::Down, kNone, 12},
-      {"down keeps the column", 2, Key::Down, kNone, 6},
-      {"down clamps to a short row", 8, Key::Down, kNone, 12},
-      {"home", 7, Key::Home, kNone, 4},
-      {"end", 5, Key::End, kNone, 9},
+      {"up on the first row", 2, Key::Up, kPlain, 0},
+      {"down on the last row", 11, Key::Down, kPlain, 12},
+      {"down keeps the column", 2, Key::Down, kPlain, 6},
+      {"down clamps to a short row", 8, Key::Down, kPlain, 12},
+      {"home", 7, Key::Home, kPlain, 4},
+      {"end", 5, Key::End, kPlain, 9},
       {"control home", 7, Key::Home, kControl, 0},
       {"control end", 5, Key::End, kControl, 12},
       {"control left", 7, Key::Left, kControl, 4},
@@ -215,7 +215,7 @@ TEST(TextAreaTest, ClipboardKeys) {
 
   // Letters without a chord are left to typing.
   for (tirsane::Key key : {Key::A, Key::C, Key::V, Key::X}) {
-    EXPECT_FALSE(e.area->OnKeyDown({key, kNone}));
+    EXPECT_FALSE(e.area->OnKeyDown({key, kPlain}));
   }
 }
 
@@ -343,7 +343,7 @@ TEST(TextAreaTest, WheelScrollsTwoRowsWithinTheContent) {
   const Step steps[] = {
       {1, 0}, {-1, 2 * rowHeight}, {-2, 6 * rowHeight}, {-1000, maxScroll}, {1, maxScroll - 2 * rowHeight}};
   for (const Step& s : steps) {
-    EXPECT_TRUE(e.h.scene.PointerScroll(inside, s.delta, 0, kNone));
+    EXPECT_TRUE(e.h.scene.PointerScroll(inside, s.delta, 0, kPlain));
     e.h.Frame();
     EXPECT_NEAR(e.area->ScrollOffset(), s.expected, 0.01f) << s.delta;
   }
@@ -360,7 +360,7 @@ TEST(TextAreaTest, TheViewFollowsTheCaretOnlyAfterItMoves) {
   e.h.Frame();
   EXPECT_NEAR(e.area->ScrollOffset(), 101 * rowHeight - viewport, 0.01f);
   // The wheel moves the view away from the caret and stays there.
-  e.h.scene.PointerScroll(testing::Centre(e.area->Bounds()), 5, 0, kNone);
+  e.h.scene.PointerScroll(testing::Centre(e.area->Bounds()), 5, 0, kPlain);
   e.h.Frame();
   e.h.Frame();
   EXPECT_NEAR(e.area->ScrollOffset(), 101 * rowHeight - viewport - 10 * rowHeight, 0.01f);

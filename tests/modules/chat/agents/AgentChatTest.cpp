@@ -20,7 +20,7 @@ using application::AgentToolParameter;
 using application::AgentToolResult;
 using test::Sse;
 
-ModelEndpoint Local(const test::FakeModelServer& server) {
+ModelEndpoint EndpointAt(const test::FakeModelServer& server) {
   return {server.BaseUrl(), std::nullopt, std::nullopt};
 }
 
@@ -131,7 +131,7 @@ TEST(AgentChatHelpers, TrimSummarizeShapeAndMissingParameter) {
 TEST(AgentChatStream, TextArrivesInOrderThenOneStop) {
   test::FakeModelServer server;
   server.Script({Sse::Reply({"Hel", "lo", " there"})});
-  auto chat = AgentChat::Create(Local(server), "qwen3:8b", {}, {"Be brief."});
+  auto chat = AgentChat::Create(EndpointAt(server), "qwen3:8b", {}, {"Be brief."});
   auto deltas = Converse(chat);
   ASSERT_EQ(deltas.size(), 4u);
   EXPECT_EQ(Texts(deltas), "Hello there");
@@ -151,8 +151,8 @@ TEST(AgentChatStream, ADeniedCallIsNeverMadeAndTheModelIsTold) {
   server.Script({Sse::ToolCall("delete_fault", R"({"file":"x"})"), Sse::Reply({"ok, skipped"})});
   CountingTool tool;
   auto chat = AgentChat::Create(
-      Local(server), "m", {tool.Make("delete_fault", {{"file"}}, "Deletes the fault — allow delete_fault?")},
-      {});
+      EndpointAt(server), "m",
+      {tool.Make("delete_fault", {{"file"}}, "Deletes the fault — allow delete_fault?")}, {});
   std::string question;
   auto deltas = Converse(chat, [&](const ChatDelta& delta) {
     if (delta.Approval) {
@@ -199,7 +199,7 @@ TEST(AgentChatStream, ArgumentsTheToolCannotTake) {
     test::FakeModelServer server;
     server.Script({Sse::ToolCall("pick", c.arguments), Sse::Reply({"done"})});
     CountingTool tool;
-    auto chat = AgentChat::Create(Local(server), "m", {tool.Make("pick", c.parameters)}, {});
+    auto chat = AgentChat::Create(EndpointAt(server), "m", {tool.Make("pick", c.parameters)}, {});
     auto deltas = Converse(chat);
     EXPECT_EQ(tool.Calls->load(), c.calls);
     auto events = Events(deltas);
@@ -222,8 +222,8 @@ TEST(AgentChatStream, AnImageOnlyResultIsShownAndNamedForTheModel) {
         return base::FromResult(AgentToolResult::FromContents(
             {application::AgentToolContent::FromData({0x89, 'P', 'N', 'G'}, "image/png")}));
       });
-  auto chat =
-      AgentChat::Create(Local(server), "m", {{"render", "renders", function, std::nullopt, nullptr}}, {});
+  auto chat = AgentChat::Create(EndpointAt(server), "m",
+                                {{"render", "renders", function, std::nullopt, nullptr}}, {});
   auto events = Events(Converse(chat));
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[1].Detail, "(image)");
@@ -235,7 +235,7 @@ TEST(AgentChatStream, AnImageOnlyResultIsShownAndNamedForTheModel) {
 TEST(AgentChatStream, AFailedRunEndsWithItsFailureAndNoStop) {
   test::FakeModelServer server;
   server.Script({Sse::Text("partial") + Sse::Data(R"({"error":{"message":"model crashed"}})")});
-  auto chat = AgentChat::Create(Local(server), "m", {}, {});
+  auto chat = AgentChat::Create(EndpointAt(server), "m", {}, {});
   std::vector<ChatDelta> seen;
   try {
     Converse(chat, [&](const ChatDelta& delta) { seen.push_back(delta); });
@@ -264,7 +264,7 @@ TEST(AgentChatStream, CancellingEndsAnApprovalWait) {
   server.Script({Sse::ToolCall("send", R"({"file":"x"})")});
   CountingTool tool;
   auto chat =
-      AgentChat::Create(Local(server), "m", {tool.Make("send", {{"file"}}, "Sends — allow send?")}, {});
+      AgentChat::Create(EndpointAt(server), "m", {tool.Make("send", {{"file"}}, "Sends — allow send?")}, {});
   base::CancellationTokenSource source;
   EXPECT_THROW(Converse(
                    chat,
@@ -281,7 +281,7 @@ TEST(AgentChatStream, AModelThatNeverStopsCallingIsStoppedByTheRoundCap) {
   test::FakeModelServer server;
   server.Script({Sse::ToolCall("pick", R"({"file":"x"})")});
   CountingTool tool;
-  auto chat = AgentChat::Create(Local(server), "m", {tool.Make("pick", {{"file"}})}, {"", 3});
+  auto chat = AgentChat::Create(EndpointAt(server), "m", {tool.Make("pick", {{"file"}})}, {"", 3});
   auto deltas = Converse(chat);
   EXPECT_EQ(server.ChatBodies().size(), 3u);
   EXPECT_EQ(tool.Calls->load(), 3);
@@ -293,7 +293,7 @@ TEST(AgentChatStream, AQuestionWithNobodyToAskIsRefusedNotLeftWaiting) {
   test::FakeModelServer server;
   CountingTool tool;
   auto chat =
-      AgentChat::Create(Local(server), "m", {tool.Make("send", {{"file"}}, "Sends — allow send?")}, {});
+      AgentChat::Create(EndpointAt(server), "m", {tool.Make("send", {{"file"}}, "Sends — allow send?")}, {});
   AgentToolArguments arguments;
   arguments.Set("file", "x");
   EXPECT_EQ(chat->Functions().at(0)->InvokeAsync(arguments, {}).Result(), AgentChat::NobodyToAskAnswer);
@@ -310,7 +310,7 @@ TEST(AgentChatGrounding, ASearchGroundsEachCallAndAFailingOneIsIgnored) {
     EXPECT_EQ(query, "go");
     return base::FromResult(std::vector<RagHit>{{"Grid", "docs/grid.md", "Rows and columns."}});
   };
-  auto chat = AgentChat::Create(Local(server), "m", {}, {}, found);
+  auto chat = AgentChat::Create(EndpointAt(server), "m", {}, {}, found);
   EXPECT_EQ(Texts(Converse(chat)), "grounded");
   EXPECT_EQ(searches.load(), 1);
   EXPECT_NE(
@@ -321,7 +321,7 @@ TEST(AgentChatGrounding, ASearchGroundsEachCallAndAFailingOneIsIgnored) {
                                        base::CancellationToken) -> base::Task<std::vector<RagHit>> {
     throw base::http::HttpRequestException("unreachable");
   };
-  auto ungrounded = AgentChat::Create(Local(server), "m", {}, {}, failing);
+  auto ungrounded = AgentChat::Create(EndpointAt(server), "m", {}, {}, failing);
   auto deltas = Converse(ungrounded);
   EXPECT_EQ(deltas.back().FinishReason, "stop");
   EXPECT_EQ(server.ChatBodies().at(1).find("SourceDocName"), std::string::npos);

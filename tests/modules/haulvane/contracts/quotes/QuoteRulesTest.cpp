@@ -13,7 +13,7 @@
 namespace modules::haulvane {
 namespace {
 
-using Lines = std::vector<QuoteRules::ContainerLine>;
+using QuoteLines = std::vector<QuoteRules::ContainerLine>;
 
 TEST(QuoteRules, ContainerLinesOfQuotesAndPriceSheets) {
   const std::string priceSheet = "A price sheet holds no containers.";
@@ -21,7 +21,7 @@ TEST(QuoteRules, ContainerLinesOfQuotesAndPriceSheets) {
   struct Case {
     const char* name;
     QuoteKind kind;
-    Lines lines;
+    QuoteLines lines;
     std::optional<std::string> refusal;
   };
   const Case cases[] = {

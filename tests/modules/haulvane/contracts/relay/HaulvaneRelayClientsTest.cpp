@@ -47,7 +47,7 @@ namespace {
 using application::RelayOperation;
 namespace op = operations;
 
-const base::wire::Context& Json() {
+const base::wire::Context& ClientsJson() {
   return HaulvaneRelayJson::Default();
 }
 
@@ -57,7 +57,7 @@ using Install = test_support::RelayOverFakeInstall;
 const std::map<std::string, std::string>& SampleTexts() {
   static const std::map<std::string, std::string> samples = [] {
     std::map<std::string, std::string> byName;
-    for (const test_support::WrittenSample& sample : test_support::WireSamples::Written(Json()))
+    for (const test_support::WrittenSample& sample : test_support::WireSamples::Written(ClientsJson()))
       byName.emplace(sample.Type, sample.Json);
     return byName;
   }();
@@ -68,22 +68,22 @@ const std::map<std::string, std::string>& SampleTexts() {
 // read from a reply carrying it. A record argument (an optional record) is its record's sample.
 template <class T>
 T DeclaredSample() {
-  const auto found = SampleTexts().find(Json().TypeNameOf<T>());
-  if (found == SampleTexts().end()) throw std::runtime_error("no sample of " + Json().TypeNameOf<T>());
-  return Json().Deserialize<T>(found->second);
+  const auto found = SampleTexts().find(ClientsJson().TypeNameOf<T>());
+  if (found == SampleTexts().end()) throw std::runtime_error("no sample of " + ClientsJson().TypeNameOf<T>());
+  return ClientsJson().Deserialize<T>(found->second);
 }
 template <class T>
 struct Sample {
   static T Value() { return DeclaredSample<T>(); }
-  static std::string Text() { return Json().Serialize(Value()); }
+  static std::string Text() { return ClientsJson().Serialize(Value()); }
 };
 template <class R>
 struct Sample<std::optional<R>> {
   static std::optional<R> Value() {
-    if (Json().Find<std::optional<R>>()) return DeclaredSample<std::optional<R>>();
+    if (ClientsJson().Find<std::optional<R>>()) return DeclaredSample<std::optional<R>>();
     return DeclaredSample<R>();
   }
-  static std::string Text() { return Json().Serialize(Value()); }
+  static std::string Text() { return ClientsJson().Serialize(Value()); }
 };
 template <>
 struct Sample<base::CancellationToken> {
@@ -128,9 +128,9 @@ Row RowOf(const RelayOperation& operation, base::Task<R> (Port::*method)(P...)) 
               R value = std::apply([&](auto&... value) { return (client.get()->*method)(value...).Result(); },
                                    values);
               if constexpr (requires { value.has_value(); })
-                read = value ? Json().Serialize(*value) : "none";
+                read = value ? ClientsJson().Serialize(*value) : "none";
               else
-                read = Json().Serialize(value);
+                read = ClientsJson().Serialize(value);
             }
             return std::tuple{test_support::RelayOverFakeInstall::CallOf(operation, args), at.LastCall(),
                               sample, read};

@@ -17,7 +17,7 @@ namespace {
 using base::wire::MakeList;
 using test::NullArgumentName;
 
-CodeHolders Held(std::string code, std::vector<std::string> names) {
+CodeHolders HoldersOf(std::string code, std::vector<std::string> names) {
   std::vector<std::optional<Zone>> zones;
   for (std::string& name : names) zones.push_back(Zone{.Id = "z-" + name, .Name = std::move(name)});
   return CodeHolders{.Code = std::move(code), .Holders = MakeList(std::move(zones))};
@@ -29,11 +29,11 @@ std::string AlsoHeld(std::vector<std::optional<CodeHolders>> held) {
 
 TEST(ZoneRules, AlsoHeldNamesTheOtherHolders) {
   EXPECT_EQ(AlsoHeld({}), ".");
-  EXPECT_EQ(AlsoHeld({Held("A", {"X"}), Held("B", {"X", "Y", "Z"})}),
+  EXPECT_EQ(AlsoHeld({HoldersOf("A", {"X"}), HoldersOf("B", {"X", "Y", "Z"})}),
             "A is also in X; B is also in X, Y and Z.");
-  EXPECT_EQ(AlsoHeld({Held("A", {"X", "Y"})}), "A is also in X and Y.");
-  EXPECT_EQ(AlsoHeld({Held("A", {})}), "A is also in .");
-  EXPECT_EQ(AlsoHeld({CodeHolders{.Code = "A", .Holders = nullptr}, std::nullopt, Held("B", {"X"})}),
+  EXPECT_EQ(AlsoHeld({HoldersOf("A", {"X", "Y"})}), "A is also in X and Y.");
+  EXPECT_EQ(AlsoHeld({HoldersOf("A", {})}), "A is also in .");
+  EXPECT_EQ(AlsoHeld({CodeHolders{.Code = "A", .Holders = nullptr}, std::nullopt, HoldersOf("B", {"X"})}),
             "A is also in ; B is also in X.");
   EXPECT_EQ(NullArgumentName([] { ZoneRules::AlsoHeld(nullptr); }), "held");
 }
