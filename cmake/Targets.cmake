@@ -84,7 +84,18 @@ endfunction()
 # One precompiled header per header file for the whole build: the first target to name it compiles it
 # and every later one reuses it (the targets share their flags), so a cold build compiles each once
 # rather than once per library and test executable.
+# A target left out of the build (QX_CHECKED_ONLY) never compiles one: it reads the header a built target
+# compiles, named once every target is declared.
 function(qx_precompiled_headers target header)
+  get_target_property(_checked_only ${target} QX_CHECKED_ONLY)
+  if(_checked_only)
+    get_property(_late GLOBAL PROPERTY QX_PCH_LATE_READERS)
+    if(NOT _late)
+      cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _qx_late_precompiled_headers)
+    endif()
+    set_property(GLOBAL APPEND PROPERTY QX_PCH_LATE_READERS "${target}|${header}")
+    return()
+  endif()
   get_property(_owner GLOBAL PROPERTY "QX_PCH_OWNER_${header}")
   if(_owner)
     target_precompile_headers(${target} REUSE_FROM ${_owner})
@@ -92,6 +103,21 @@ function(qx_precompiled_headers target header)
     target_precompile_headers(${target} PRIVATE ${header})
     set_property(GLOBAL PROPERTY "QX_PCH_OWNER_${header}" ${target})
   endif()
+endfunction()
+
+function(_qx_late_precompiled_headers)
+  get_property(_late GLOBAL PROPERTY QX_PCH_LATE_READERS)
+  foreach(_reader IN LISTS _late)
+    string(REPLACE "|" ";" _reader "${_reader}")
+    list(GET _reader 0 _target)
+    list(GET _reader 1 _header)
+    get_property(_owner GLOBAL PROPERTY "QX_PCH_OWNER_${_header}")
+    if(NOT _owner)
+      message(FATAL_ERROR
+        "${_target} reads the precompiled ${_header}, which no target of the build compiles")
+    endif()
+    target_precompile_headers(${_target} REUSE_FROM ${_owner})
+  endforeach()
 endfunction()
 
 # A target of the program's own code carries libFuzzer's coverage where the fuzz targets are built
@@ -132,15 +158,23 @@ function(qx_library name)
     list(FILTER _tests EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/tests/${QX_DIR}/(screens|support)/")
     qx_module_test_support(${name} ${QX_DIR} ${QX_TEST_DEPS})
   endif()
-  # Without a sanitizer, a library that AddressSanitizer covers may leave its tests to that build.
-  set(_build_tests ${QX_BUILD_TESTS})
-  # The host's tests always run optimised too: they throw through the code the program ships.
+  # Without a sanitizer, a library that AddressSanitizer covers may leave its tests to that build: the
+  # test executable is then declared but left out of the build and of CTest, so that its sources still
+  # stand in the compile database, where the check of sources compiled alone reads them with this
+  # build's compiler. The host's tests always run optimised too: they throw through the code the
+  # program ships.
+  set(_checked_only OFF)
   if(QX_ASAN_COVERED_TESTS_IN_ASAN_ONLY AND NOT QX_SANITIZE AND "address" IN_LIST QX_SANITIZERS
      AND NOT name STREQUAL "host")
-    set(_build_tests OFF)
+    set(_checked_only ON)
   endif()
-  if(_build_tests AND _tests)
-    add_executable(${name}_tests ${_tests})
+  if(QX_BUILD_TESTS AND _tests)
+    if(_checked_only)
+      add_executable(${name}_tests EXCLUDE_FROM_ALL ${_tests})
+      set_target_properties(${name}_tests PROPERTIES QX_CHECKED_ONLY ON)
+    else()
+      add_executable(${name}_tests ${_tests})
+    endif()
     target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_options(${name}_tests PRIVATE ${QX_TEST_OPTIONS})
     target_link_libraries(${name}_tests PRIVATE ${name} ${QX_TEST_DEPS} test_support GTest::gmock GTest::gtest GTest::gtest_main)
@@ -148,16 +182,18 @@ function(qx_library name)
       target_link_libraries(${name}_tests PRIVATE ${name}_test_support)
     endif()
     qx_precompiled_headers(${name}_tests ${CMAKE_SOURCE_DIR}/cmake/pch_tests.h)
-    add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1
-             WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-    set(_env "QX_SOURCE_DIR=${CMAKE_SOURCE_DIR}" ${QX_SANITIZER_ENV})
-    set(_labels ${name})
-    if(QX_SANITIZE AND QX_SANITIZE IN_LIST QX_SANITIZERS)
-      list(APPEND _labels sanitized)
-      add_dependencies(sanitized_tests ${name}_tests)
-    endif()
-    set_tests_properties(${name} PROPERTIES LABELS "${_labels}" TIMEOUT 600 ENVIRONMENT "${_env}")
     qx_test_output(${name}_tests)
+    if(NOT _checked_only)
+      add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1
+               WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+      set(_env "QX_SOURCE_DIR=${CMAKE_SOURCE_DIR}" ${QX_SANITIZER_ENV})
+      set(_labels ${name})
+      if(QX_SANITIZE AND QX_SANITIZE IN_LIST QX_SANITIZERS)
+        list(APPEND _labels sanitized)
+        add_dependencies(sanitized_tests ${name}_tests)
+      endif()
+      set_tests_properties(${name} PROPERTIES LABELS "${_labels}" TIMEOUT 600 ENVIRONMENT "${_env}")
+    endif()
   endif()
   if(_module)
     qx_module_screens(${name} ${QX_DIR})

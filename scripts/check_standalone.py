@@ -6,14 +6,13 @@ earlier source of its batch includes builds in the batch and nowhere else (the d
 source by source). This compiles every such source alone, with its batch's own flags and precompiled
 header and -fsyntax-only, and names each one that fails with its first errors.
 
-usage: check_standalone.py BUILD_DIR... [--checked BUILD_DIR]... [-j JOBS]
-Each BUILD_DIR is a built unity build (the ci and asan presets): its precompiled headers are the ones the
-sources are read against, and its compiler launcher (ccache) keeps the answers, so a later run compiles
-again only what changed. A source of several builds is checked in the first that has it, and a source a
-build already compiled on its own (one kept out of the batches) is not checked again. --checked names a
-build an earlier run already checked: none of the sources it compiled, alone or in a batch, is checked
-again (CI checks its ci build, the program's code and the tests no sanitizer build runs, while the ci
-tests run, and the tests only the asan build compiles while theirs do).
+usage: check_standalone.py BUILD_DIR... [-j JOBS]
+Each BUILD_DIR is a built unity build (the ci preset): its precompiled headers are the ones the sources
+are read against, and its compiler launcher (ccache) keeps the answers, so a later run compiles again
+only what changed. A source of several builds is checked in the first that has it, and a source a build
+already compiled on its own (one kept out of the batches) is not checked again. A target the build
+declares but leaves out (the ci preset's tests of the libraries AddressSanitizer covers, which only the
+asan build runs) is checked whole: every source of its batches, and those it compiles alone.
 """
 import argparse
 import concurrent.futures
@@ -71,15 +70,20 @@ def compiled_alone(build_dir):
     return {file for _, file, _, compiled in entries(build_dir) if compiled and "/Unity/unity_" not in file}
 
 
-def batches(build_dir):
-    """(command, batch, directory, sources) for every unity batch of the build."""
-    for arguments, batch, directory, compiled in entries(build_dir):
-        # A batch the build did not compile (a target outside the sanitizer builds' `sanitized_tests`)
-        # may name generated sources that were never written.
-        if "/Unity/unity_" not in batch or not compiled:
+def sources_to_check(build_dir):
+    """(arguments, file, directory, sources) for every compile of the build whose sources may lean on
+    others': the compile's command and what it compiles, and the sources to check with them.
+
+    A batch the build compiled was read whole and its first source before anything its neighbours bring:
+    the rest are checked. A compile the build left out (a target outside `all`) is checked whole, as a
+    batch or as one source.
+    """
+    for arguments, file, directory, compiled in entries(build_dir):
+        is_batch = "/Unity/unity_" in file
+        if compiled and not is_batch:
             continue
-        sources = BATCH_INCLUDE.findall(pathlib.Path(batch).read_text())
-        yield arguments, batch, directory, sources
+        sources = BATCH_INCLUDE.findall(pathlib.Path(file).read_text()) if is_batch else [file]
+        yield arguments, file, directory, sources[1:] if compiled else sources
 
 
 def check(job):
@@ -95,25 +99,20 @@ def check(job):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build_dirs", nargs="+")
-    parser.add_argument("--checked", action="append", default=[], metavar="BUILD_DIR")
     parser.add_argument("-j", "--jobs", type=int, default=len(os.sched_getaffinity(0)))
     options = parser.parse_args()
     root = pathlib.Path(__file__).resolve().parent.parent
     jobs = []
     seen = set()
-    for build_dir in options.build_dirs + options.checked:
+    for build_dir in options.build_dirs:
         seen |= compiled_alone(build_dir)
-    for build_dir in options.checked:
-        for _, _, _, sources in batches(build_dir):
-            seen.update(sources)
     for build_dir in options.build_dirs:
         prefix = launcher(build_dir)
-        for arguments, batch, directory, sources in batches(build_dir):
-            # The first source of a batch is read before anything its neighbours bring: it is already alone.
-            for source in sources[1:]:
+        for arguments, unit, directory, sources in sources_to_check(build_dir):
+            for source in sources:
                 if source not in seen:
                     seen.add(source)
-                    jobs.append((prefix + standalone_command(arguments, batch, source), directory, source))
+                    jobs.append((prefix + standalone_command(arguments, unit, source), directory, source))
     if not jobs:
         sys.exit("no unity batch of more than one source in " + " ".join(options.build_dirs))
     failures = []
