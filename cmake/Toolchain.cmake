@@ -1,13 +1,24 @@
+# clang takes its memory from malloc: glibc's allocator asking the kernel for transparent huge pages
+# (where the kernel gives them on request) takes about a tenth off a sanitizer batch's compile. g++ keeps
+# its own heap and gains nothing.
+set(_qx_compiler_env)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(_qx_compiler_env GLIBC_TUNABLES=glibc.malloc.hugetlb=1)
+endif()
 # ccache keyed on paths relative to the source tree, so a fresh clone (CI) reuses the developer's cache;
 # large enough to hold the optimised, sanitizer and fuzz builds at once.
 find_program(QX_CCACHE ccache)
 if(QX_CCACHE)
-  set(_qx_launcher ${CMAKE_COMMAND} -E env
+  set(_qx_launcher ${CMAKE_COMMAND} -E env ${_qx_compiler_env}
     CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
     CCACHE_NOHASHDIR=true
     CCACHE_MAXSIZE=15G
     CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
     ${QX_CCACHE})
+elseif(_qx_compiler_env)
+  set(_qx_launcher ${CMAKE_COMMAND} -E env ${_qx_compiler_env})
+endif()
+if(_qx_launcher)
   set(CMAKE_C_COMPILER_LAUNCHER ${_qx_launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${_qx_launcher})
 endif()
@@ -28,3 +39,10 @@ if(QX_SANITIZE OR QX_BUILD_FUZZ)
 else()
   add_link_options(-fuse-ld=bfd)
 endif()
+
+# g++ collects its memory at every doubling of its heap past an eighth of a gigabyte. Collecting at a
+# quarter gigabyte and then at every fourfold growth takes a tenth less time on a heavy unity batch of
+# tests at -O0 and a fifth less on a syntax check of one (a twentieth more memory; an -O2 batch, a
+# twenty-fifth less time, an eighth more memory).
+set(_qx_gcc_collector --param=ggc-min-expand=300 --param=ggc-min-heapsize=262144)
+add_compile_options("$<$<COMPILE_LANG_AND_ID:CXX,GNU>:${_qx_gcc_collector}>")
