@@ -41,8 +41,8 @@ else()
 endif()
 
 # g++ collects its memory at every doubling of its heap past an eighth of a gigabyte. Collecting at a
-# quarter gigabyte and then at every fourfold growth takes a tenth less time on a heavy unity batch of
-# tests at -O0 and a fifth less on a syntax check of one (a twentieth more memory; an -O2 batch, a
-# twenty-fifth less time, an eighth more memory).
+# quarter gigabyte and then at every fourfold growth takes up to a tenth off a heavy unity batch compiled
+# alone and a fifth off a heavy syntax check; heavy batches compiled two at a time, as on a two-core CI
+# machine, 2 to 4 % (a sixth more memory at most).
 set(_qx_gcc_collector --param=ggc-min-expand=300 --param=ggc-min-heapsize=262144)
 add_compile_options("$<$<COMPILE_LANG_AND_ID:CXX,GNU>:${_qx_gcc_collector}>")
