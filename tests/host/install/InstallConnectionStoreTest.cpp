@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/Exceptions.h"
 #include "base/Files.h"
 #include "host/TestFolder.h"
 #include "host/install/InvalidDataException.h"
@@ -91,6 +98,38 @@ TEST_F(InstallConnectionStoreTest, DamagedFilesFallBack) {
   Put("installs.json", R"({"host": "y.example.com"})");
   ASSERT_EQ(InstallConnectionStore::Known(options_).size(), 1u);
   EXPECT_EQ(InstallConnectionStore::Known(options_)[0].Name, "X");
+}
+
+// The files are written through a temporary moved over the old one, so a write that fails part-way (here
+// the file-size limit cuts it) leaves the stored install whole and no temporary behind.
+TEST_F(InstallConnectionStoreTest, AFailedWriteLeavesTheOldFileWhole) {
+  InstallConnectionStore::Write(options_, Install("acme.example.com", "acme"));
+  const auto path = InstallConnectionStore::PathFor(options_);
+  const std::string before = base::Files::ReadAllText(path);
+
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 64;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  bool threw = false;
+  try {
+    InstallConnectionStore::Write(options_, Install("zulu.example.com", std::string(400, 'z')));
+  } catch (const base::IOException&) {
+    threw = true;
+  }
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+
+  EXPECT_TRUE(threw);
+  EXPECT_EQ(base::Files::ReadAllText(path), before);
+  EXPECT_EQ(InstallConnectionStore::Read(options_), Install("acme.example.com", "acme"));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(options_.DataDir))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"install.json", "installs.json"}));
 }
 
 TEST(InstallConnectionStoreSharedTest, ProfilesThatAreNotIsolatedShareTheTirsaneFolder) {

@@ -1,0 +1,1 @@
+int Alone() { return 3; }

@@ -1,0 +1,1 @@
+int LeftSecond() { return 2; }

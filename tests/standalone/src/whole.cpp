@@ -1,0 +1,3 @@
+#include <string>
+
+int Whole() { return static_cast<int>(std::string("whole").size()); }
