@@ -109,8 +109,7 @@ WorkflowDocument CanvasDocument(ChatCompositionState& s) {
                                             s.OpenWorkflowDocument.get());
 }
 
-constexpr const char* DraftRestored =
-    "Restored the unsaved steps \u2014 Save keeps them; Ctrl+Z shows the saved ones.";
+constexpr const char* DraftRestored = "Restored unsaved steps \u2014 Save keeps them, Ctrl+Z undoes them.";
 
 // The canvas of the open workflow as its draft, or no draft once it is what is stored.
 void KeepDraft(ChatCompositionState& s) {

@@ -14,6 +14,7 @@
 #include "modules/chat/screens/ChatActivityBlock.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatRunRow.h"
+#include "modules/chat/screens/ChatRunsWiring.h"
 #include "modules/chat/screens/ChatWorkflowsWiring.h"
 #include "modules/chat/screens/WorkflowCanvas.h"
 #include "modules/chat/screens/WorkflowCanvasFixture.h"
@@ -28,6 +29,7 @@
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/MenuItem.h"
+#include "tirsane/controls/TabControl.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/scene/UiScene.h"
@@ -229,6 +231,13 @@ TEST_F(ChatWorkflowsWiringTest, AFailedStepIsShownFailedEverywhere) {
   EXPECT_EQ(row.Outcome, ChatRunOutcome::Failed);
   ASSERT_FALSE(row.Tasks.empty());
   EXPECT_TRUE(row.Tasks.front().Failed) << row.ToString();
+
+  state->Shell->ShowPage(state->Shell->WorkflowsHost());
+  wiring_test::Render(*state, *host_.app.Scene, "chat-workflows-failed-run.png");
+  page.RightPane()->SetSelectedIndex(2);
+  wiring_test::Render(*state, *host_.app.Scene, "chat-workflows-failed-events.png");
+  ChatRunsWiring::ShowRuns(state);
+  wiring_test::Render(*state, *host_.app.Scene, "chat-runs-failed-step.png");
 }
 
 TEST_F(ChatWorkflowsWiringTest, StopEndsTheRunAsStopped) {
