@@ -95,7 +95,7 @@ TEST(ChatRecords, AgentsWorkflowsAndRunners) {
             "UpdatedUtc = 03/01/2026 09:00:00, Description =  }");
 
   const RunnerData local = RunnerData::Local("http://127.0.0.1:8710", Start);
-  EXPECT_EQ(local, (RunnerData{"local", "This Mac", "http://127.0.0.1:8710", Start}));
+  EXPECT_EQ(local, (RunnerData{"local", "This machine", "http://127.0.0.1:8710", Start}));
   EXPECT_EQ(RunnerData{}.UpdatedUtc, base::DateTime());
 }
 

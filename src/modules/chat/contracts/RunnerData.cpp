@@ -3,7 +3,7 @@
 namespace modules::chat {
 
 RunnerData RunnerData::Local(std::string baseUrl, base::DateTime updatedUtc) {
-  RunnerData runner{"local", "This Mac", std::move(baseUrl)};
+  RunnerData runner{"local", "This machine", std::move(baseUrl)};
   runner.UpdatedUtc = updatedUtc;
   return runner;
 }

@@ -12,7 +12,7 @@ struct RunnerData {
   QX_MEMBER(NullableText, BaseUrl);
   QX_MEMBER(base::DateTime, UpdatedUtc, SetWhileBuilt());
 
-  // The built-in runner on this machine: "local", "This Mac".
+  // The built-in runner on this machine: "local", "This machine".
   static RunnerData Local(std::string baseUrl, base::DateTime updatedUtc);
 };
 

@@ -73,6 +73,7 @@ class SkillService;
 class WorkflowService;
 class ChatWorkflowsPage;
 class WorkflowHistory;
+class WorkflowDraftStore;
 struct WorkflowDocument;
 struct ChatAgentData;
 
@@ -161,6 +162,10 @@ struct ChatCompositionState {
   std::optional<std::string> OpenWorkflowId;
   std::shared_ptr<WorkflowDocument> OpenWorkflowDocument;
   std::shared_ptr<WorkflowHistory> WorkflowEdits;
+  // Unsaved canvases kept per workflow, and the snapshot of the open workflow as stored, which a canvas
+  // that needs no draft equals.
+  std::shared_ptr<WorkflowDraftStore> WorkflowDrafts;
+  std::string OpenWorkflowSnapshot;
   std::shared_ptr<base::CancellationTokenSource> WorkflowRunCancellation;
   // Whether the primary pane carries an agent streamer rather than its account's.
   bool AgentStreamer = false;

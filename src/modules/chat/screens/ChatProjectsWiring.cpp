@@ -237,7 +237,15 @@ std::shared_ptr<tirsane::Dialog> ChatProjectsWiring::OpenProject(const State& st
   dialog->SetWidth(560);
   dialog->SetContent(content);
   dialog->Buttons().push_back(Dismiss(dialog, MakeButton("Cancel", ButtonVariant::Secondary, 90, 32)));
-  auto refresh = [workbench = s.Workbench] { workbench->RequestRefresh(); };
+  // Called once the store has the change: Home and the chats list pick it up at their next refresh;
+  // the Projects page, which may be the one that asked, is rebuilt on the frame thread at once.
+  auto refresh = [workbench = s.Workbench, weak = std::weak_ptr(state)] {
+    workbench->RequestRefresh();
+    if (auto held = weak.lock())
+      held->Dispatcher->Post([weak] {
+        if (auto again = weak.lock()) RefreshProjectsPage(again);
+      });
+  };
   if (project) {
     const std::string id = project->Id.value_or("");
     auto remove = MakeButton("Delete project", ButtonVariant::Secondary, 130, 32);

@@ -1,5 +1,7 @@
 #include "modules/chat/screens/ChatRunRow.h"
 
+#include <algorithm>
+
 #include "base/DateTimeFormat.h"
 #include "base/RecordText.h"
 #include "modules/chat/contracts/StoredRecords.h"
@@ -68,6 +70,14 @@ ChatRunRow RunRows::Map(const AgentRunData& run, const RunLookups& lookups, base
   if (run.Tasks)
     for (const AgentRunTask& task : *run.Tasks)
       row.Tasks.push_back({task.Name.value_or(""), task.ToolUses, task.Tokens, task.Done, false});
+  // A stored task is only done or not; the run names the one it failed at. A step a loop ran again
+  // failed the last time it ran.
+  if (run.Status == AgentRunStatus::Failed && run.FailingTask) {
+    const auto failed = std::find_if(row.Tasks.rbegin(), row.Tasks.rend(), [&](const ChatActivityTask& task) {
+      return task.Name == *run.FailingTask;
+    });
+    if (failed != row.Tasks.rend()) failed->Failed = true;
+  }
   row.ToolUses = run.ToolUses;
   row.Tokens = run.Tokens;
   row.Elapsed = std::chrono::milliseconds(run.Duration(now).Ticks() / 10'000);

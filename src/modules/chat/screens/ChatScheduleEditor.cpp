@@ -101,9 +101,10 @@ ChatScheduleEditor::ChatScheduleEditor()
           "write still needs the second option's review, or a person.")),
       missedLabel_(FieldLabel("If a window is missed")),
       missed_(Derived("Skip")),
-      missedCaption_(ScheduleCaption("The Mac was asleep, the Ludrin rebooted. Skipped runs are recorded as "
-                                     "skipped, with the reason — a "
-                                     "long absence is one row, not one per window.")),
+      missedCaption_(
+          ScheduleCaption("This machine was asleep, the Ludrin rebooted. Skipped runs are recorded as "
+                          "skipped, with the reason — a "
+                          "long absence is one row, not one per window.")),
       overlapLabel_(FieldLabel("If the last run is still going")),
       overlap_(Derived("Skip")),
       overlapCaption_(ScheduleCaption(

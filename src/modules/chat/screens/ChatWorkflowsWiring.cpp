@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <map>
 
 #include "application/PendingWork.h"
@@ -22,6 +24,7 @@
 #include "modules/chat/screens/WorkflowEventsPane.h"
 #include "modules/chat/screens/WorkflowSurfaceSink.h"
 #include "modules/chat/screens/workflows/ChatWorkflowsPage.h"
+#include "modules/chat/screens/workflows/WorkflowDraftStore.h"
 #include "modules/chat/screens/workflows/WorkflowInspector.h"
 #include "modules/chat/screens/workflows/WorkflowLibraryPanel.h"
 #include "modules/chat/screens/workflows/WorkflowNewDialogBody.h"
@@ -42,9 +45,12 @@
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/layout/PageHost.h"
+#include "tirsane/layout/StackPanel.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/IClipboard.h"
 #include "tirsane/scene/UiScene.h"
+#include "tirsane/text/TextWrap.h"
+#include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
 namespace {
@@ -52,6 +58,9 @@ namespace {
 using WorkflowsState = std::shared_ptr<ChatCompositionState>;
 
 constexpr const char* NothingOpenName = "No workflow open";
+constexpr float RenameDialogWidth = 420;
+constexpr const char* UnreadableWorkflow =
+    "That workflow could not be opened \u2014 its document is unreadable.";
 
 std::shared_ptr<tirsane::Button> WorkflowDialogButton(std::string text, tirsane::ButtonVariant variant) {
   auto button = std::make_shared<tirsane::Button>();
@@ -83,10 +92,52 @@ std::string FirstText(const std::map<std::string, std::string>& values) {
   return std::string();
 }
 
+// What the header says of a workflow just made: how to begin a blank one, what a copy of the sample holds.
+std::string CreatedStatus(const WorkflowGraph& graph) {
+  if (graph.Nodes.empty()) return "Add a step \u2014 the first one becomes the start.";
+  const auto start =
+      std::find_if(graph.Nodes.begin(), graph.Nodes.end(), [](const auto& node) { return node->IsStart; });
+  std::string text = std::to_string(graph.Nodes.size()) + (graph.Nodes.size() == 1 ? " step" : " steps") +
+                     " copied from the sample";
+  if (start != graph.Nodes.end()) text += ", starting at \u201c" + (*start)->Title + "\u201d";
+  return text + ".";
+}
+
 WorkflowDocument CanvasDocument(ChatCompositionState& s) {
   const auto& page = *s.WorkflowsPage;
   return WorkflowDocumentMapper::ToDocument(page.Canvas()->Graph(), page.Name(),
                                             s.OpenWorkflowDocument.get());
+}
+
+constexpr const char* DraftRestored = "Restored unsaved steps \u2014 Save keeps them, Ctrl+Z undoes them.";
+
+// The canvas of the open workflow as its draft, or no draft once it is what is stored.
+void KeepDraft(ChatCompositionState& s) {
+  if (!s.WorkflowDrafts || !s.OpenWorkflowId) return;
+  s.WorkflowDrafts->Keep(*s.OpenWorkflowId, WorkflowGraphSnapshot::Write(s.WorkflowsPage->Canvas()->Graph()),
+                         s.OpenWorkflowSnapshot);
+}
+
+// After an open: the stored graph is the history's first entry; a draft of it, when kept, goes on top,
+// so that one undo shows what is stored.
+void RestoreDraft(ChatCompositionState& s) {
+  auto& page = *s.WorkflowsPage;
+  s.OpenWorkflowSnapshot = WorkflowGraphSnapshot::Write(page.Canvas()->Graph());
+  if (!s.WorkflowDrafts || !s.OpenWorkflowId) return;
+  const auto draft = s.WorkflowDrafts->Load(*s.OpenWorkflowId);
+  if (!draft || *draft == s.OpenWorkflowSnapshot) return;
+  WorkflowGraph graph;
+  try {
+    graph = WorkflowGraphSnapshot::Read(*draft);
+  } catch (const std::exception&) {
+    s.WorkflowDrafts->Forget(*s.OpenWorkflowId);
+    return;
+  }
+  page.Canvas()->SetGraph(std::move(graph));
+  page.Canvas()->SetSelection(WorkflowSelection::Empty());
+  page.RefreshSummary();
+  s.WorkflowEdits->Record(*draft, std::string());
+  page.Status()->SetText(DraftRestored);
 }
 
 void ShowNothingOpen(ChatCompositionState& s) {
@@ -150,21 +201,28 @@ std::vector<WorkflowReferenceOption> WorkflowOptions(ChatCompositionState& s) {
   return options;
 }
 
-base::Task<> RenameWorkflowAsync(WorkflowsState state, std::string id, std::string name) {
-  if (name.empty()) co_return;
+// Tells the frame thread how a rename ended: none when it was stored, else the sentence why not.
+using RenameAnswer = std::function<void(std::optional<std::string>)>;
+
+base::Task<> RenameWorkflowAsync(WorkflowsState state, std::string id, std::string name,
+                                 RenameAnswer answer) {
   base::Task<std::optional<WorkflowDocument>> opening = state->Workflows->OpenAsync(id);
   std::optional<WorkflowDocument> document = co_await opening;
-  if (!document) co_return;
+  if (!document) {
+    state->Dispatcher->Post([answer] { answer(std::string(UnreadableWorkflow)); });
+    co_return;
+  }
   document->Name = name;
   base::Task<WorkflowSaveResult> committing = state->Workflows->CommitAsync(id, std::move(*document));
   WorkflowSaveResult result = co_await committing;
-  state->Dispatcher->Post([state, id, name, refusal = result.Refusal] {
+  state->Dispatcher->Post([state, id, name, answer, refusal = result.Refusal] {
     auto& page = *state->WorkflowsPage;
-    if (refusal)
-      page.Status()->SetText(*refusal);
-    else if (state->OpenWorkflowId == id)
+    if (!refusal && state->OpenWorkflowId == id) {
+      page.SetFilePath(WorkflowNewDialogBody::PathFor(name));
       page.SetWorkflowName(name);
+    }
     ChatWorkflowsWiring::RefreshWorkflowLibrary(*state);
+    answer(refusal ? std::optional<std::string>("Not renamed: " + *refusal) : std::nullopt);
   });
 }
 
@@ -176,9 +234,10 @@ base::Task<> DuplicateWorkflowAsync(WorkflowsState state, std::string id) {
   base::Task<WorkflowSaveResult> committing =
       state->Workflows->CommitAsync(std::nullopt, std::move(*document));
   WorkflowSaveResult result = co_await committing;
-  state->Dispatcher->Post([state, refusal = result.Refusal] {
-    if (refusal) state->WorkflowsPage->Status()->SetText(*refusal);
+  state->Dispatcher->Post([state, id, refusal = result.Refusal] {
     ChatWorkflowsWiring::RefreshWorkflowLibrary(*state);
+    // Said on the row whose menu asked for the copy.
+    if (refusal) state->WorkflowsPage->Library()->SetRowNote(id, "Not duplicated: " + *refusal);
   });
 }
 
@@ -186,6 +245,7 @@ base::Task<> DeleteWorkflowAsync(WorkflowsState state, std::string id) {
   base::Task<> deleting = state->Workflows->DeleteAsync(id);
   co_await deleting;
   state->Dispatcher->Post([state, id] {
+    if (state->WorkflowDrafts) state->WorkflowDrafts->Forget(id);
     if (state->OpenWorkflowId == id) {
       state->OpenWorkflowId.reset();
       state->OpenWorkflowDocument.reset();
@@ -197,14 +257,20 @@ base::Task<> DeleteWorkflowAsync(WorkflowsState state, std::string id) {
 
 base::Task<> SaveWorkflowAsync(WorkflowsState state) {
   WorkflowDocument document = CanvasDocument(*state);
+  std::string saving = WorkflowGraphSnapshot::Write(state->WorkflowsPage->Canvas()->Graph());
   base::Task<WorkflowSaveResult> committing = state->Workflows->CommitAsync(state->OpenWorkflowId, document);
   WorkflowSaveResult result = co_await committing;
-  state->Dispatcher->Post([state, result = std::move(result)] {
+  state->Dispatcher->Post([state, result = std::move(result), saving = std::move(saving)] {
     auto& page = *state->WorkflowsPage;
     const auto problems = result.Problems ? *result.Problems : std::vector<WorkflowProblem>{};
     page.SetValidation(WorkflowDocumentMapper::ToIssues(problems));
     if (result.Saved) {
+      // What was saved needs no draft; steps added while the store wrote still do.
+      if (state->WorkflowDrafts && state->OpenWorkflowId)
+        state->WorkflowDrafts->Forget(*state->OpenWorkflowId);
       state->OpenWorkflowId = result.Saved->Id;
+      state->OpenWorkflowSnapshot = saving;
+      KeepDraft(*state);
       if (const auto& text = result.Saved->Document)
         state->OpenWorkflowDocument = std::make_shared<WorkflowDocument>(WorkflowJson::Deserialize(*text));
       page.Status()->SetText("Saved");
@@ -367,11 +433,15 @@ void ChatWorkflowsWiring::Attach(const WorkflowsState& state) {
   });
   s.WorkflowEdits = std::make_shared<WorkflowHistory>();
   s.WorkflowEdits->Reset(WorkflowGraphSnapshot::Write(page.Canvas()->Graph()));
+  s.WorkflowDrafts =
+      std::make_shared<WorkflowDraftStore>(std::filesystem::path(s.ChatDir) / "workflow-drafts");
+  RestoreDraft(s);
 
   ChatCompositionState* raw = &s;
   page.Edited.Subscribe([raw](const WorkflowEdit& edit) {
     raw->WorkflowEdits->Record(WorkflowGraphSnapshot::Write(raw->WorkflowsPage->Canvas()->Graph()),
                                edit.CoalesceKey);
+    KeepDraft(*raw);
     RevalidateWorkflow(*raw);
   });
   page.EventsPane()->CopyRequested.Subscribe([raw](const std::string& text) {
@@ -449,6 +519,7 @@ void ChatWorkflowsWiring::RestoreWorkflow(ChatCompositionState& s, const std::st
   auto& canvas = *s.WorkflowsPage->Canvas();
   canvas.SetGraph(WorkflowGraphSnapshot::Read(snapshot));
   canvas.SetSelection(WorkflowSelection::Empty());
+  KeepDraft(s);
   RevalidateWorkflow(s);
 }
 
@@ -475,13 +546,14 @@ void ChatWorkflowsWiring::OpenWorkflow(ChatCompositionState& s, const std::strin
   auto document = OnTheSpot([&] { return s.Workflows->OpenAsync(workflowId); });
   auto& page = *s.WorkflowsPage;
   if (!document) {
-    page.Status()->SetText("That workflow could not be opened \u2014 its document is unreadable.");
+    page.Status()->SetText(UnreadableWorkflow);
     return;
   }
   const std::string name = document->Name;
   ShowDocument(s, workflowId, std::move(*document), name);
   page.Status()->SetText(std::string());
   s.WorkflowEdits->Reset(WorkflowGraphSnapshot::Write(page.Canvas()->Graph()));
+  RestoreDraft(s);
   RevalidateWorkflow(s);
   RefreshWorkflowLibrary(s);
 }
@@ -500,7 +572,7 @@ base::Task<> ChatWorkflowsWiring::CreateWorkflowAsync(std::shared_ptr<ChatCompos
       return;
     }
     if (result.Saved && result.Saved->Id) ChatWorkflowsWiring::OpenWorkflow(*state, *result.Saved->Id);
-    page.Status()->SetText("Add a step \u2014 the first one becomes the start.");
+    page.Status()->SetText(CreatedStatus(page.Canvas()->Graph()));
   });
 }
 
@@ -535,24 +607,62 @@ void ChatWorkflowsWiring::ShowRenameWorkflowDialog(const WorkflowsState& state,
   const auto found =
       std::find_if(stored.begin(), stored.end(), [&](const auto& w) { return w.Id == workflowId; });
   if (found == stored.end()) return;
+  constexpr float BoxHeight = 30, ReasonGap = 8;
   auto box = std::make_shared<tirsane::TextBox>();
   box->SetText(found->Name.value_or(""));
-  box->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, 30));
+  box->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, BoxHeight));
+  // Why the store refused the name, under the box, while the dialog stays open for another try.
+  auto reason = std::make_shared<tirsane::TextBlock>();
+  reason->SetFontSize(12);
+  reason->SetColor(tirsane::Theme::Current()->Colors.StatusFail);
+  auto body = std::make_shared<tirsane::StackPanel>();
+  body->SetOrientation(tirsane::Orientation::Vertical);
+  body->SetSpacing(ReasonGap);
+  body->SetStretchCross(true);
+  body->AddChild(box);
+  body->AddChild(reason);
+  body->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, BoxHeight));
   auto dialog = std::make_shared<tirsane::Dialog>();
   dialog->SetTitle("Rename workflow");
-  dialog->SetContent(box);
-  dialog->SetWidth(420);
+  dialog->SetContent(body);
+  dialog->SetWidth(RenameDialogWidth);
   auto cancel = WorkflowDialogButton("Cancel", tirsane::ButtonVariant::Secondary);
   auto rename = WorkflowDialogButton("Rename", tirsane::ButtonVariant::Primary);
   tirsane::Dialog* raw = dialog.get();
+  std::weak_ptr<tirsane::Dialog> weakDialog = dialog;
   tirsane::TextBox* field = box.get();
   std::weak_ptr<ChatCompositionState> weak = state;
-  cancel->Clicked.Subscribe([raw] { raw->Close(); });
-  rename->Clicked.Subscribe([raw, field, weak, workflowId] {
+  auto show = [body = std::weak_ptr(body), reason = std::weak_ptr(reason)](const std::string& text) {
+    auto shown = reason.lock();
+    auto stack = body.lock();
+    if (!shown || !stack) return;
+    shown->SetText(text);
+    const auto font = tirsane::Theme::Current()->Typography.Font(shown->FontSize());
+    const auto lines = tirsane::TextWrap::Wrap(text, font, RenameDialogWidth - 32).size();
+    const float height = std::ceil(static_cast<float>(std::max<std::size_t>(1, lines)) * 12 * 1.4f) + 2;
+    shown->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, height));
+    stack->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, BoxHeight + ReasonGap + height));
+  };
+  auto submit = [raw, weakDialog, field, weak, workflowId, show] {
     const std::string name = base::Trim(field->Text());
-    raw->Close();
-    if (auto held = weak.lock()) held->Work->Track(RenameWorkflowAsync(held, workflowId, name));
-  });
+    if (name.empty()) {
+      show("Give the workflow a name.");
+      return;
+    }
+    auto held = weak.lock();
+    if (!held) return;
+    held->Work->Track(RenameWorkflowAsync(held, workflowId, name,
+                                          [raw, weakDialog, show](std::optional<std::string> refusal) {
+                                            if (!weakDialog.lock()) return;
+                                            if (refusal)
+                                              show(*refusal);
+                                            else
+                                              raw->Close();
+                                          }));
+  };
+  cancel->Clicked.Subscribe([raw] { raw->Close(); });
+  rename->Clicked.Subscribe(submit);
+  box->Submitted.Subscribe([submit](const std::string&) { submit(); });
   dialog->Buttons() = {cancel, rename};
   scene->ShowDialog(dialog);
 }

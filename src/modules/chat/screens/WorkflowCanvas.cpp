@@ -323,6 +323,10 @@ std::shared_ptr<WorkflowGraphNode> WorkflowCanvas::AddNode(WorkflowStepKind kind
   step->Y = Snap(content.Y);
   step->InPortCount = 1;
   step->OutPortCount = kind == WorkflowStepKind::Output ? 0 : kind == WorkflowStepKind::Approval ? 2 : 1;
+  // A run begins at the start step and nothing else marks one: while the graph has none (a blank
+  // workflow, or its start was deleted), the step added becomes it.
+  step->IsStart =
+      std::none_of(graph_.Nodes.begin(), graph_.Nodes.end(), [](const auto& node) { return node->IsStart; });
   if (copyOf) {
     step->Title = copyOf->Title;
     step->Detail = copyOf->Detail;

@@ -9,6 +9,7 @@
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/text/GlyphFallback.h"
+#include "tirsane/text/TextWrap.h"
 #include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
@@ -107,7 +108,21 @@ void WorkflowEventsPane::Layout() {
   const float x = b.Left + 14;
   const float y = b.Top + 14;
   const float w = std::max(0.0f, b.Right - b.Left - 28);
-  const auto n = static_cast<float>(rows_.size());
+  // The text column starts 58 in; each row takes as many lines as its text needs there.
+  const tirsane::gfx::Font font = tirsane::Theme::Current()->Typography.FixedPitchFont(11);
+  const float room = b.Right - b.Left - 58 - 14;
+  lines_.clear();
+  std::size_t lineCount = 0;
+  for (const auto& row : rows_) {
+    std::vector<std::string> wrapped;
+    for (const std::string_view paragraph : tirsane::TextWrap::SplitLines(row.Text))
+      for (auto& line : tirsane::TextWrap::Wrap(paragraph, font, room)) wrapped.push_back(std::move(line));
+    // A pane too narrow for any text still gives each row its line.
+    if (wrapped.empty()) wrapped.push_back(row.Text);
+    lineCount += wrapped.size();
+    lines_.push_back(std::move(wrapped));
+  }
+  const auto n = static_cast<float>(lineCount);
 
   Place(*title_, Rect::FromXYWH(x, y, 70, 20));
   count_->SetText(rows_.empty() ? std::string() : std::to_string(rows_.size()) + " \u00b7 newest last");
@@ -130,12 +145,15 @@ void WorkflowEventsPane::OnDraw(tirsane::gfx::Canvas& canvas) {
   const auto left = tirsane::gfx::TextAlign::Left;
   const tirsane::gfx::Paint muted = tirsane::gfx::FillPaint(colors.TextMuted);
   float top = b.Top + 44;
-  for (const auto& row : rows_) {
+  for (std::size_t i = 0; i < rows_.size() && i < lines_.size(); ++i) {
+    const auto& row = rows_[i];
     tirsane::GlyphFallback::Draw(canvas, EventSeconds(row.Seconds), b.Left + 14, top + baseline, left, font,
                                  muted);
-    tirsane::GlyphFallback::Draw(canvas, row.Text, b.Left + 58, top + baseline, left, font,
-                                 tirsane::gfx::FillPaint(ToneColor(row.Tone, colors)));
-    top += RowHeight;
+    const auto paint = tirsane::gfx::FillPaint(ToneColor(row.Tone, colors));
+    for (const std::string& line : lines_[i]) {
+      tirsane::GlyphFallback::Draw(canvas, line, b.Left + 58, top + baseline, left, font, paint);
+      top += RowHeight;
+    }
   }
   if (streaming_)
     tirsane::GlyphFallback::Draw(canvas, "\u00b7 streaming \u2026", b.Left + 14, top + baseline, left, font,

@@ -18,9 +18,9 @@ class TextBlock;
 
 namespace modules::chat {
 
-// The "Events" tab of the workflows page: what a run did, newest last, coloured by kind, with a button
-// that hands the whole log over as text. The run posts rows from its own threads; the pane shows them
-// from its next layout.
+// The "Events" tab of the workflows page: what a run did, newest last, coloured by kind, a row longer
+// than the pane wrapped onto further lines, with a button that hands the whole log over as text. The run
+// posts rows from its own threads; the pane shows them from its next layout.
 class WorkflowEventsPane : public tirsane::Panel {
  public:
   static constexpr float RowHeight = 21;
@@ -56,6 +56,8 @@ class WorkflowEventsPane : public tirsane::Panel {
   std::shared_ptr<tirsane::TextBlock> footnote_;
 
   std::vector<WorkflowEventRow> rows_;
+  // Each shown row's text as drawn: wrapped to the pane, so a failure's sentence is read whole.
+  std::vector<std::vector<std::string>> lines_;
   std::atomic<bool> streaming_ = false;
   std::mutex pendingLock_;
   std::vector<WorkflowEventRow> pending_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "ChatWiringFixture.h"
 #include "base/DateTime.h"
@@ -32,7 +33,9 @@
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/HyperlinkButton.h"
 #include "tirsane/controls/TextBlock.h"
+#include "tirsane/controls/TextBox.h"
 #include "tirsane/editor/TextArea.h"
+#include "tirsane/layout/PageHost.h"
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/scene/IFileDialogService.h"
 #include "tirsane/scene/UiScene.h"
@@ -413,6 +416,43 @@ TEST_F(ChatPaneWiring, ANewProjectOffersNeitherDeleteNorSchedule) {
   wiring_test::Render(*state, *host_.app.Scene, "chat-project-dialog.png");
   EXPECT_EQ(existing->Title(), "Project \u2014 Harbour");
   EXPECT_EQ(Texts(existing->LeftButtons()), (std::vector<std::string>{"Delete project", "Schedule\u2026"}));
+}
+
+// Projects › New project › Save: the page that asked lists the project as soon as it is stored, and
+// drops it as soon as it is deleted.
+TEST_F(ChatPaneWiring, TheProjectsPageShowsWhatItJustSaved) {
+  auto state = Build();
+  ChatProjectsWiring::ShowProjects(state);
+  wiring_test::Render(*state, *host_.app.Scene);
+  auto pageTexts = [&] {
+    std::vector<std::string> texts;
+    std::function<void(const tirsane::UiElement&)> collect = [&](const tirsane::UiElement& element) {
+      if (const auto* block = dynamic_cast<const tirsane::TextBlock*>(&element))
+        texts.push_back(block->Text());
+      for (const auto& child : element.Children()) collect(*child);
+    };
+    collect(*state->Shell->ProjectsHost()->Content());
+    return texts;
+  };
+  auto listed = [&](const std::string& name) {
+    const auto texts = pageTexts();
+    return std::find(texts.begin(), texts.end(), name) != texts.end();
+  };
+  auto created = ChatProjectsWiring::OpenProject(state, std::nullopt);
+  ASSERT_TRUE(created);
+  auto* name = dynamic_cast<tirsane::TextBox*>(created->Content()->Children()[1].get());
+  ASSERT_NE(name, nullptr);
+  name->SetText("Harbour");
+  created->Buttons().back()->Clicked.Invoke();  // Save
+  ASSERT_TRUE(wiring_test::ModuleFramesUntil(*state, [&] { return listed("Harbour"); }));
+  wiring_test::Render(*state, *host_.app.Scene, "chat-projects-page-saved.png");
+
+  const auto projects = state->Store->ListProjectsAsync({}).Result();
+  ASSERT_TRUE(projects && projects->size() == 1u);
+  auto opened = ChatProjectsWiring::OpenProject(state, projects->front().Id);
+  ASSERT_TRUE(opened);
+  opened->LeftButtons()[0]->Clicked.Invoke();  // Delete project
+  EXPECT_TRUE(wiring_test::ModuleFramesUntil(*state, [&] { return !listed("Harbour"); }));
 }
 
 // A surface that only records what the wiring does to it.

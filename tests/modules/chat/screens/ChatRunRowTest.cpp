@@ -56,5 +56,46 @@ TEST(RunRows, OriginsAndNamesComeFromTheLookups) {
   EXPECT_FALSE(RunRows::Map(scheduled, lookups, Utc(4)).Finished.empty());
 }
 
+// A stored task is only "done"; the run says which one it failed at. Only that task of a failed run
+// reads as failed (the last of that name: a loop runs a step again), nothing in a run that ended well or
+// was skipped.
+TEST(RunRows, TheTaskARunFailedAtReadsFailed) {
+  auto task = [](const char* name) {
+    AgentRunTask t;
+    t.Name = std::string(name);
+    t.Done = true;
+    return t;
+  };
+  AgentRunData run = AgentRunData::Start("r1", "", "Running Triage", Utc(1), AgentRunTrigger::Manual);
+  run.WorkflowId = "wf";
+  run.Tasks =
+      base::wire::MakeList(std::vector<AgentRunTask>{task("Classify"), task("Spam?"), task("Classify")});
+  struct Case {
+    const char* Name;
+    AgentRunStatus Status;
+    std::optional<std::string> FailingTask;
+    std::vector<bool> Failed;
+  };
+  const Case cases[] = {
+      {"failed at the repeated step", AgentRunStatus::Failed, "Classify", {false, false, true}},
+      {"failed at the middle step", AgentRunStatus::Failed, "Spam?", {false, true, false}},
+      {"failed at something that is no task",
+       AgentRunStatus::Failed,
+       "stopped after 50 steps",
+       {false, false, false}},
+      {"ended well", AgentRunStatus::Done, std::nullopt, {false, false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const ChatRunRow row =
+        RunRows::Map(run.End(c.Status, "Workflow failed", Utc(2), c.FailingTask), {}, Utc(3));
+    ASSERT_EQ(row.Tasks.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(row.Tasks[i].Failed, c.Failed[i]) << i;
+      EXPECT_TRUE(row.Tasks[i].Done) << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace modules::chat

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "tirsane/controls/ComboBox.h"
+#include "tirsane/controls/Label.h"
 #include "tirsane/controls/SegmentedControl.h"
+#include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 
 namespace modules::chat {
@@ -30,6 +37,27 @@ TEST(ChatScheduleEditor, ANewEditorIsHourlyAutoApprovingWithTheTimeDisabled) {
     EXPECT_EQ(editor.TimeBox()->IsEnabled(), enabled) << segment;
   }
   EXPECT_EQ(editor.SelectedAgentId(), std::nullopt);
+}
+
+// The editor's sentences speak of this machine, never of another desktop's.
+TEST(ChatScheduleEditor, TextsNameNoOtherDesktop) {
+  ChatScheduleEditor editor;
+  std::vector<std::string> texts;
+  std::function<void(const tirsane::UiElement&)> collect = [&](const tirsane::UiElement& element) {
+    if (const auto* block = dynamic_cast<const tirsane::TextBlock*>(&element)) texts.push_back(block->Text());
+    if (const auto* label = dynamic_cast<const tirsane::Label*>(&element)) texts.push_back(label->Text());
+    for (const auto& child : element.Children()) collect(*child);
+  };
+  collect(editor);
+  ASSERT_FALSE(texts.empty());
+  const bool missed = std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+    return text.find("This machine was asleep") != std::string::npos;
+  });
+  EXPECT_TRUE(missed);
+  for (const std::string& text : texts) {
+    EXPECT_EQ(text.find("Mac"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Cmd"), std::string::npos) << text;
+  }
 }
 
 TEST(ChatScheduleEditor, ShowPutsAScheduleBackAndNeverYieldsManual) {

@@ -272,6 +272,8 @@ TEST(ChatComposerSettings, SendKeyChipsAndColumns) {
   EXPECT_EQ(changed.Count, 1);
   EXPECT_EQ(page->SendKey(), "cmdEnter");
   EXPECT_EQ(page->Composer().CmdEnterChip()->Variant(), tirsane::ButtonVariant::Primary);
+  // The stored key keeps its name; the chip names this desktop's key.
+  EXPECT_EQ(page->Composer().CmdEnterChip()->Text(), "Ctrl+Enter sends");
 
   page->SetVisibleSlashCommands(std::vector<std::string>{"/debug", "/models", "/nope"});
   EXPECT_EQ(ComposerSettingsRows::AllowList(page->Composer().SlashRows()),

@@ -212,7 +212,8 @@ TEST(WorkflowCanvasTest, StepMenuCutsCopiesPastesAndDuplicates) {
   EXPECT_EQ(pasted->Detail, std::optional<std::string>("gemma"));
   EXPECT_EQ(pasted->OutPortCount, 3);
   EXPECT_EQ(pasted->InPortCount, 1);
-  EXPECT_FALSE(pasted->IsStart);
+  // The cut step was the start: the graph has none, so the step added takes its place.
+  EXPECT_TRUE(pasted->IsStart);
   EXPECT_NE(pasted->Id, "a");
   EXPECT_EQ(pasted->Id.size(), 9u);
   EXPECT_EQ(pasted->Id[0], 'n');
@@ -225,6 +226,7 @@ TEST(WorkflowCanvasTest, StepMenuCutsCopiesPastesAndDuplicates) {
   const auto copy = s.Canvas->Graph().Nodes.back();
   EXPECT_EQ((Point{copy->X, copy->Y}), (Point{80, 80}));
   EXPECT_EQ(copy->Title, "Step b");
+  EXPECT_FALSE(copy->IsStart);
 
   canvasMenu[0]->Items[5]->Clicked.Invoke();  // Add node → Fan-in
   EXPECT_EQ(s.Edits.back().Summary, "Add Fan in");

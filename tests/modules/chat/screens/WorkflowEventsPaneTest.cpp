@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -89,6 +90,28 @@ TEST(WorkflowEventsPaneTest, AsTextAndCopy) {
   for (int i = 0; i < 20; ++i) pane->Post({1, "row", WorkflowEventTone::Step});
   stage.Frame();
   EXPECT_EQ(pane->Footnote()->Bounds().Top, 230);
+}
+
+// A failure's sentence is read whole: a row longer than the pane is wide goes on over more lines, and
+// the rows after it (and the footnote) move down by whole lines.
+TEST(WorkflowEventsPaneTest, ALongRowWrapsInsteadOfBeingCut) {
+  auto pane = std::make_shared<WorkflowEventsPane>();
+  PaneStage stage(pane, 300, 420);
+  pane->Post({0.5, "Classify invoked", WorkflowEventTone::Step});
+  pane->Post({0.75,
+              "Classify failed \u00b7 This build has no agent endpoint; set one in Settings \u203a Agents "
+              "and run again.",
+              WorkflowEventTone::Approval});
+  pane->Post({0.8, "workflow failed at Classify", WorkflowEventTone::Approval});
+  stage.Frame();
+  const float top = pane->Footnote()->Bounds().Top;
+  const float rowsHeight = top - (14 + 30 + 14);
+  EXPECT_GE(rowsHeight, 21 * 5) << "the long row takes three lines or more";
+  EXPECT_FLOAT_EQ(std::fmod(rowsHeight, 21), 0);
+  stage.Save("workflow-events-wrapped.png");
+  // The copied log keeps each row on one line.
+  const std::string copied = pane->AsText();
+  EXPECT_EQ(std::count(copied.begin(), copied.end(), '\n'), 2);
 }
 
 TEST(WorkflowEventsPaneTest, EventRowsCompareNaNTimesAsEqual) {

@@ -40,7 +40,7 @@ std::vector<std::string> ComposerSettingsRows::AllowList(
 ChatComposerSettings::ChatComposerSettings(ChatSettingsPage& page) : page_(page) {
   sendKeyLabel_ = ChatSettingsPage::SectionLabel("SEND KEY");
   enterChip_ = KeyChip("Enter sends");
-  cmdEnterChip_ = KeyChip("Cmd+Enter sends");
+  cmdEnterChip_ = KeyChip("Ctrl+Enter sends");
   sendKeyCaption_ =
       ChatSettingsPage::Caption("The other combination inserts a newline; Shift+Enter always does.");
   entryLabel_ = ChatSettingsPage::SectionLabel("ENTRY");

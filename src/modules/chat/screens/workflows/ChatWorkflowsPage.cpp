@@ -156,8 +156,9 @@ void ChatWorkflowsPage::SetGraph(WorkflowGraph graph, const std::string& name) {
   canvas_->SetGraph(std::move(graph));
   name_->SetText(name);
   canvas_->SetSelection(WorkflowSelection::Empty());
-  // A graph opens with its cards' labels readable; "Zoom to fit" still shows the whole of it.
-  canvas_->FitToView(FitMargin, WorkflowCanvas::LabelsFromZoom);
+  // A graph opens whole, as "Fit" shows it: a wide one is smaller than its labels need, and zooming in
+  // brings them back.
+  canvas_->FitToView(FitMargin);
   RefreshSummary();
   inspector_->Show(canvas_->Graph(), WorkflowSelection::Empty());
   UpdateZoomLabel();

@@ -12,6 +12,7 @@
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/text/GlyphFallback.h"
+#include "tirsane/text/TextWrap.h"
 #include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
@@ -21,6 +22,8 @@ using tirsane::gfx::Rect;
 namespace {
 
 constexpr tirsane::gfx::Color SelectedRowFill = 0xFF26282D;
+constexpr float NoteFontSize = 10.5f;
+constexpr float NoteLineHeight = 14;
 
 // Drops the last code point, then any white space it leaves at the end.
 void DropLastCharacter(std::string& text) {
@@ -56,6 +59,21 @@ std::string LibraryRowView::FittedName(float width) const {
   return cut + "\u2026";
 }
 
+void LibraryRowView::SetNote(std::string note) {
+  note_ = std::move(note);
+  SetTooltip(note_.empty() ? std::nullopt : std::optional<std::string>(note_));
+}
+
+std::vector<std::string> LibraryRowView::NoteLines(float width) const {
+  if (note_.empty()) return {};
+  const auto font = tirsane::Theme::Current()->Typography.Font(NoteFontSize);
+  return tirsane::TextWrap::Wrap(note_, font, std::max(1.0f, width - 16));
+}
+
+float LibraryRowView::HeightFor(float width) const {
+  return RowHeight + static_cast<float>(NoteLines(width).size()) * NoteLineHeight;
+}
+
 void LibraryRowView::OnDraw(tirsane::gfx::Canvas& canvas) {
   const auto& theme = *tirsane::Theme::Current();
   const auto& colors = theme.Colors;
@@ -68,7 +86,7 @@ void LibraryRowView::OnDraw(tirsane::gfx::Canvas& canvas) {
   const auto left = tirsane::gfx::TextAlign::Left;
   const auto font = theme.Typography.Font(12.5f);
   const auto metrics = font.Metrics();
-  const float centreY = b.Top + b.Height() / 2;
+  const float centreY = b.Top + RowHeight / 2;
   const float baseline = centreY - (metrics.Ascent + metrics.Descent) / 2;
   const std::string shown = FittedName(b.Width());
   const float x = b.Left + 8;
@@ -87,6 +105,13 @@ void LibraryRowView::OnDraw(tirsane::gfx::Canvas& canvas) {
     const auto m = small.Metrics();
     tirsane::GlyphFallback::Draw(canvas, "\u00b7  " + meta_, after, centreY - (m.Ascent + m.Descent) / 2,
                                  left, small, tirsane::gfx::FillPaint(colors.TextDisabled));
+  }
+  const auto noteFont = theme.Typography.Font(NoteFontSize);
+  float noteTop = b.Top + RowHeight - 6;
+  for (const std::string& line : NoteLines(b.Width())) {
+    tirsane::GlyphFallback::Draw(canvas, line, x, noteTop + NoteLineHeight - 4, left, noteFont,
+                                 tirsane::gfx::FillPaint(colors.StatusFail));
+    noteTop += NoteLineHeight;
   }
 }
 
@@ -152,6 +177,12 @@ void WorkflowLibraryPanel::SetRows(const std::vector<WorkflowLibraryRow>& rows) 
   Layout();
 }
 
+void WorkflowLibraryPanel::SetRowNote(const std::string& id, std::string note) {
+  for (auto& [row, view] : rows_)
+    if (row.Id == id) view->SetNote(std::move(note));
+  Layout();
+}
+
 void WorkflowLibraryPanel::Layout() {
   const auto& colors = tirsane::Theme::Current()->Colors;
   title_->SetColor(colors.TextMuted);
@@ -169,6 +200,9 @@ void WorkflowLibraryPanel::Layout() {
     Place(*empty_, Rect{});
     Place(*scroll_, Rect{x, y + 26, x + w, std::max(y + 26, b.Bottom - 10)});
   }
+  // A row with a note grows by its lines.
+  for (const auto& [row, view] : rows_)
+    if (!view->Note().empty()) view->SetBounds(Rect::FromXYWH(0, 0, 0, view->HeightFor(w)));
   tirsane::Panel::Layout();
 }
 

@@ -31,6 +31,12 @@ class LibraryRowView : public tirsane::UiElement {
   bool Selected() const { return selected_; }
   // The name as it is drawn in a row of that width: shortened at its end with "…" when it does not fit.
   std::string FittedName(float width) const;
+  // A sentence under the name (why an action on this row did not happen), also the row's tooltip.
+  const std::string& Note() const { return note_; }
+  void SetNote(std::string note);
+  // The note as drawn in a row of that width, and the row's height with it.
+  std::vector<std::string> NoteLines(float width) const;
+  float HeightFor(float width) const;
 
   base::Event<> Clicked;
 
@@ -41,6 +47,7 @@ class LibraryRowView : public tirsane::UiElement {
   std::string name_;
   std::string meta_;
   std::string error_;
+  std::string note_;
   bool selected_;
 };
 
@@ -54,6 +61,8 @@ class WorkflowLibraryPanel : public tirsane::Panel {
   const std::string& SelectedId() const { return selectedId_; }
   // Drawn from the next SetRows.
   void SetSelectedId(std::string value) { selectedId_ = std::move(value); }
+  // Until the next SetRows; nothing for an id without a row.
+  void SetRowNote(const std::string& id, std::string note);
   const std::vector<std::pair<WorkflowLibraryRow, std::shared_ptr<LibraryRowView>>>& Rows() const {
     return rows_;
   }

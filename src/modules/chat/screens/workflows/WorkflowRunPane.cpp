@@ -216,7 +216,8 @@ void WorkflowRunPane::Drain() {
         const auto open = std::find_if(
             tasks_.rbegin(), tasks_.rend(),
             [&event](const ChatActivityTask& task) { return !task.Done && task.Name == event.Step; });
-        ChatActivityTask done{.Name = event.Step, .Done = true};
+        ChatActivityTask done{
+            .Name = event.Step, .Done = true, .Failed = event.Kind == WorkflowTraceKind::StepFailed};
         if (open != tasks_.rend())
           *open = std::move(done);
         else

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,11 @@
 #include "modules/chat/contracts/AgentRunData.h"
 #include "modules/chat/screens/ChatActivityBlock.h"
 #include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatRunRow.h"
+#include "modules/chat/screens/ChatRunsWiring.h"
 #include "modules/chat/screens/ChatWorkflowsWiring.h"
 #include "modules/chat/screens/WorkflowCanvas.h"
+#include "modules/chat/screens/WorkflowCanvasFixture.h"
 #include "modules/chat/screens/WorkflowEventsPane.h"
 #include "modules/chat/screens/WorkflowValidationFooter.h"
 #include "modules/chat/screens/workflows/ChatWorkflowsPage.h"
@@ -20,7 +25,14 @@
 #include "modules/chat/screens/workflows/WorkflowRunPane.h"
 #include "modules/chat/services/WorkflowHistory.h"
 #include "modules/chat/workflows/IWorkflowAgentFactory.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/Label.h"
+#include "tirsane/controls/MenuItem.h"
+#include "tirsane/controls/TabControl.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/controls/TextBox.h"
+#include "tirsane/scene/UiScene.h"
 
 namespace modules::chat {
 namespace {
@@ -31,16 +43,20 @@ using wiring_test::ModuleFramesUntil;
 class ScriptedWorkflowAgents final : public IWorkflowAgentFactory {
  public:
   bool Hang = false;
+  // A sentence to fail every agent step with.
+  std::string Failure;
 
   base::Task<Streamer> CreateAsync(std::string, base::CancellationToken) override {
-    Streamer streamer = [hang = Hang](ChatRequest, base::CancellationToken token) {
-      return Reply(hang, token);
+    Streamer streamer = [hang = Hang, failure = Failure](ChatRequest, base::CancellationToken token) {
+      return Reply(hang, failure, token);
     };
     return base::FromResult(std::move(streamer));
   }
 
  private:
-  static base::AsyncGenerator<ChatDelta> Reply(bool hang, base::CancellationToken token) {
+  static base::AsyncGenerator<ChatDelta> Reply(bool hang, std::string failure,
+                                               base::CancellationToken token) {
+    if (!failure.empty()) throw std::runtime_error(failure);
     if (hang) {
       base::Task<> waiting = base::Delay(std::chrono::seconds(30), token);
       co_await std::move(waiting);
@@ -62,6 +78,18 @@ class ChatWorkflowsWiringTest : public wiring_test::WiredModuleTest {
     wiring_test::Settle(s);
   }
 
+  // Runs the canvas and frames until the run pane has ended it and nothing is left to do.
+  bool RunToTheEnd(ChatCompositionState& s) {
+    auto& page = *s.WorkflowsPage;
+    page.RunRequested.Invoke();
+    const bool ended = ModuleFramesUntil(s, [&] {
+      page.Layout();
+      return !page.Footer()->Busy() && s.Work->PendingCount() == 0;
+    });
+    page.Layout();
+    return ended;
+  }
+
   std::shared_ptr<ScriptedWorkflowAgents> agents_ = std::make_shared<ScriptedWorkflowAgents>();
 };
 
@@ -77,7 +105,8 @@ TEST_F(ChatWorkflowsWiringTest, EmptyStoreShowsGuidanceThenCreatesAndRefusesATak
   Create(*state, "Triage", true);
   EXPECT_FALSE(page.NothingOpen());
   EXPECT_EQ(page.Name(), "Triage");
-  EXPECT_EQ(page.Status()->Text(), "Add a step \u2014 the first one becomes the start.");
+  // What is true of the sample's copy; a blank one is told how to begin.
+  EXPECT_EQ(page.Status()->Text(), "9 steps copied from the sample, starting at \u201cClassify\u201d.");
   EXPECT_EQ(page.FilePath(), "Workflows/Triage.workflow.json");
   const WorkflowGraph& graph = page.Canvas()->Graph();
   EXPECT_EQ(graph.Nodes.size(), 9u);
@@ -112,16 +141,55 @@ TEST_F(ChatWorkflowsWiringTest, UndoRestoresThePreviousCanvas) {
   EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 8u);
 }
 
+// What the header promises of a blank workflow: the first step added is the start, through undo and
+// redo, and again once the start was deleted; then the workflow can be saved.
+TEST_F(ChatWorkflowsWiringTest, TheFirstStepAddedToABlankWorkflowIsItsStart) {
+  auto state = Build();
+  Create(*state, "Blank", false);
+  auto& page = *state->WorkflowsPage;
+  auto& canvas = *page.Canvas();
+  WorkflowCanvasTestApi api(canvas);
+  auto add = [&](int kind, float x) {
+    api.CanvasMenu({x, 60})[0]->Items[kind]->Clicked.Invoke();
+    return canvas.Graph().Nodes.back();
+  };
+  auto starts = [&] {
+    std::vector<std::string> ids;
+    for (const auto& node : canvas.Graph().Nodes)
+      if (node->IsStart) ids.push_back(node->Id);
+    return ids;
+  };
+  EXPECT_EQ(page.Status()->Text(), "Add a step \u2014 the first one becomes the start.");
+  const std::string first = add(6, 60)->Id;    // Set variable
+  const std::string second = add(8, 300)->Id;  // Output
+  EXPECT_EQ(starts(), std::vector<std::string>{first});
+
+  ChatWorkflowsWiring::UndoRedo(*state, false);
+  ChatWorkflowsWiring::UndoRedo(*state, false);
+  EXPECT_TRUE(canvas.Graph().Nodes.empty());
+  ChatWorkflowsWiring::UndoRedo(*state, true);
+  EXPECT_EQ(starts(), std::vector<std::string>{first});
+  ChatWorkflowsWiring::UndoRedo(*state, true);
+  EXPECT_EQ(canvas.Graph().Nodes.size(), 2u);
+  EXPECT_EQ(starts(), std::vector<std::string>{first});
+
+  canvas.SetSelection(WorkflowSelection{.NodeIds = {first}, .EdgeIds = {}});
+  api.NodeMenu(first)[4]->Clicked.Invoke();  // Delete node
+  EXPECT_TRUE(starts().empty());
+  const std::string third = add(6, 60)->Id;
+  EXPECT_EQ(starts(), std::vector<std::string>{third});
+  EXPECT_NE(third, second);
+
+  page.SaveWorkflowRequested.Invoke();
+  wiring_test::Settle(*state);
+  EXPECT_NE(page.Status()->Text(), "No step is marked as the start.");
+}
+
 TEST_F(ChatWorkflowsWiringTest, RunningTheSampleMarksStepsPostsEventsAndRecordsARun) {
   auto state = Build();
   Create(*state, "Digest", true);
   auto& page = *state->WorkflowsPage;
-  page.RunRequested.Invoke();
-  ASSERT_TRUE(ModuleFramesUntil(*state, [&] {
-    page.Layout();
-    return !page.Footer()->Busy() && state->Work->PendingCount() == 0;
-  }));
-  page.Layout();
+  ASSERT_TRUE(RunToTheEnd(*state));
   // No verdict is set, so the condition takes its default straight to the output.
   const WorkflowGraph& graph = page.Canvas()->Graph();
   EXPECT_EQ(graph.Node("classify")->RunState, WorkflowRunState::Done);
@@ -136,6 +204,40 @@ TEST_F(ChatWorkflowsWiringTest, RunningTheSampleMarksStepsPostsEventsAndRecordsA
   ASSERT_EQ(runs->size(), 1u);
   EXPECT_EQ(runs->front().WorkflowId, state->OpenWorkflowId);
   EXPECT_FALSE(runs->front().IsRunning());
+}
+
+// A step that fails reads as failed on the canvas, in the run pane, on the Runs page and in the events,
+// whose row keeps the whole sentence.
+TEST_F(ChatWorkflowsWiringTest, AFailedStepIsShownFailedEverywhere) {
+  agents_->Failure = "This build has no agent endpoint.";
+  auto state = Build();
+  Create(*state, "Digest", true);
+  auto& page = *state->WorkflowsPage;
+  ASSERT_TRUE(RunToTheEnd(*state));
+  page.EventsPane()->Layout();
+  EXPECT_EQ(page.Canvas()->Graph().Node("classify")->RunState, WorkflowRunState::Failed);
+  const auto& tasks = page.RunPane()->ActivityRows();
+  ASSERT_FALSE(tasks.empty());
+  EXPECT_EQ(tasks.front().Name, "Classify");
+  EXPECT_TRUE(tasks.front().Failed);
+  const auto& rows = page.EventsPane()->Rows();
+  EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const WorkflowEventRow& row) {
+    return row.Text == "Classify failed \u00b7 This build has no agent endpoint.";
+  }));
+
+  const auto runs = state->Store->ListRunsAsync({}).Result();
+  ASSERT_TRUE(runs && runs->size() == 1u);
+  const ChatRunRow row = RunRows::Map(runs->front(), {}, state->UtcNow());
+  EXPECT_EQ(row.Outcome, ChatRunOutcome::Failed);
+  ASSERT_FALSE(row.Tasks.empty());
+  EXPECT_TRUE(row.Tasks.front().Failed) << row.ToString();
+
+  state->Shell->ShowPage(state->Shell->WorkflowsHost());
+  wiring_test::Render(*state, *host_.app.Scene, "chat-workflows-failed-run.png");
+  page.RightPane()->SetSelectedIndex(2);
+  wiring_test::Render(*state, *host_.app.Scene, "chat-workflows-failed-events.png");
+  ChatRunsWiring::ShowRuns(state);
+  wiring_test::Render(*state, *host_.app.Scene, "chat-runs-failed-step.png");
 }
 
 TEST_F(ChatWorkflowsWiringTest, StopEndsTheRunAsStopped) {
@@ -162,6 +264,124 @@ TEST_F(ChatWorkflowsWiringTest, RefusedStartShowsTheSentenceInTheRunPane) {
   page.RunRequested.Invoke();
   EXPECT_EQ(page.RunPane()->Status()->Text(), "'Topic' is needed before this can run.");
   EXPECT_FALSE(page.Footer()->Busy());
+}
+
+// Every text a dialog shows, depth first.
+std::vector<std::string> TextsIn(const tirsane::UiElement& element) {
+  std::vector<std::string> texts;
+  if (const auto* block = dynamic_cast<const tirsane::TextBlock*>(&element)) texts.push_back(block->Text());
+  if (const auto* label = dynamic_cast<const tirsane::Label*>(&element)) texts.push_back(label->Text());
+  for (const auto& child : element.Children())
+    for (auto& text : TextsIn(*child)) texts.push_back(std::move(text));
+  return texts;
+}
+
+tirsane::TextBox* BoxIn(const tirsane::UiElement& element) {
+  if (auto* box = dynamic_cast<tirsane::TextBox*>(const_cast<tirsane::UiElement*>(&element))) return box;
+  for (const auto& child : element.Children())
+    if (auto* box = BoxIn(*child)) return box;
+  return nullptr;
+}
+
+// A rename the store refuses keeps its dialog open with the reason; Enter in the box renames; a refused
+// duplicate says why on the row it was asked from.
+TEST_F(ChatWorkflowsWiringTest, ARefusedRenameOrDuplicateSaysWhyWhereItWasAsked) {
+  auto state = Build();
+  auto& page = *state->WorkflowsPage;
+  auto& scene = *host_.app.Scene;
+  Create(*state, "Triage", true);  // the sample names an agent this store does not have
+  state->Shell->ShowPage(state->Shell->WorkflowsHost());
+  wiring_test::Render(*state, scene);
+  const std::string triage = *state->OpenWorkflowId;
+  const auto dialogs = scene.Dialogs().size();
+
+  ChatWorkflowsWiring::ShowRenameWorkflowDialog(state, triage);
+  ASSERT_EQ(scene.Dialogs().size(), dialogs + 1);
+  auto dialog = std::dynamic_pointer_cast<tirsane::Dialog>(scene.Dialogs().back().Element);
+  ASSERT_TRUE(dialog);
+  tirsane::TextBox* box = BoxIn(*dialog->Content());
+  ASSERT_NE(box, nullptr);
+  box->SetText("Triage v2");
+  dialog->Buttons()[1]->Clicked.Invoke();  // Rename
+  wiring_test::Settle(*state);
+  wiring_test::Render(*state, scene, "chat-workflows-rename-refused.png");
+  ASSERT_EQ(scene.Dialogs().size(), dialogs + 1) << "the dialog stays open";
+  const auto texts = TextsIn(*dialog->Content());
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+    return text.rfind("Not renamed", 0) == 0;
+  })) << ::testing::PrintToString(texts);
+  EXPECT_EQ(page.Name(), "Triage");
+  ASSERT_EQ(page.Library()->Rows().size(), 1u);
+  EXPECT_EQ(page.Library()->Rows()[0].first.Name, "Triage");
+  dialog->Buttons()[0]->Clicked.Invoke();  // Cancel
+  wiring_test::Render(*state, scene);
+  EXPECT_EQ(scene.Dialogs().size(), dialogs);
+
+  page.RowActionRequested.Invoke(triage, WorkflowRowAction::Duplicate);
+  wiring_test::Settle(*state);
+  ASSERT_EQ(page.Library()->Rows().size(), 1u);
+  const auto& tip = page.Library()->Rows()[0].second->Tooltip();
+  ASSERT_TRUE(tip.has_value());
+  EXPECT_EQ(tip->rfind("Not duplicated", 0), 0u) << *tip;
+
+  // A workflow that can be saved is renamed by Enter in the box.
+  Create(*state, "Flow", false);
+  WorkflowCanvasTestApi(*page.Canvas()).CanvasMenu({60, 60})[0]->Items[8]->Clicked.Invoke();  // Output
+  page.SaveWorkflowRequested.Invoke();
+  wiring_test::Settle(*state);
+  ASSERT_EQ(page.Status()->Text(), "Saved");
+  ChatWorkflowsWiring::ShowRenameWorkflowDialog(state, *state->OpenWorkflowId);
+  dialog = std::dynamic_pointer_cast<tirsane::Dialog>(scene.Dialogs().back().Element);
+  ASSERT_TRUE(dialog);
+  box = BoxIn(*dialog->Content());
+  ASSERT_NE(box, nullptr);
+  box->SetText("  Flow two ");
+  box->Submitted.Invoke(box->Text());
+  wiring_test::Settle(*state);
+  wiring_test::Render(*state, scene);
+  EXPECT_EQ(scene.Dialogs().size(), dialogs);
+  EXPECT_EQ(page.Name(), "Flow two");
+}
+
+// Steps not saved yet stay as a draft of their workflow: opening another workflow, or closing the
+// window, loses none of them; reopening puts them back (one undo shows the saved steps) and says so;
+// a save ends the draft.
+TEST_F(ChatWorkflowsWiringTest, UnsavedStepsComeBackWhenTheWorkflowOpensAgain) {
+  auto state = Build();
+  auto& page = *state->WorkflowsPage;
+  Create(*state, "First", false);
+  const std::string first = *state->OpenWorkflowId;
+  WorkflowCanvasTestApi(*page.Canvas()).CanvasMenu({60, 60})[0]->Items[8]->Clicked.Invoke();  // Output
+  Create(*state, "Second", false);
+  EXPECT_TRUE(page.Canvas()->Graph().Nodes.empty());
+
+  ChatWorkflowsWiring::OpenWorkflow(*state, first);
+  EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 1u);
+  EXPECT_NE(page.Status()->Text().find("unsaved"), std::string::npos) << page.Status()->Text();
+  ChatWorkflowsWiring::UndoRedo(*state, false);
+  EXPECT_TRUE(page.Canvas()->Graph().Nodes.empty());
+  ChatWorkflowsWiring::UndoRedo(*state, true);
+  EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 1u);
+  wiring_test::Settle(*state);
+
+  {
+    module_test::ChatHost again(folder_.Path());
+    auto reopened = again.Build();
+    ChatWorkflowsWiring::OpenWorkflow(*reopened, first);
+    EXPECT_EQ(reopened->WorkflowsPage->Canvas()->Graph().Nodes.size(), 1u);
+    wiring_test::Settle(*reopened);
+  }
+
+  page.SaveWorkflowRequested.Invoke();
+  wiring_test::Settle(*state);
+  ASSERT_EQ(page.Status()->Text(), "Saved");
+  const auto second = std::find_if(page.Library()->Rows().begin(), page.Library()->Rows().end(),
+                                   [](const auto& row) { return row.first.Name == "Second"; });
+  ASSERT_NE(second, page.Library()->Rows().end());
+  ChatWorkflowsWiring::OpenWorkflow(*state, second->first.Id);
+  ChatWorkflowsWiring::OpenWorkflow(*state, first);
+  EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 1u);
+  EXPECT_EQ(page.Status()->Text(), "");
 }
 
 TEST(ChatWorkflowsDeleteMessageTest, NamesRunsAndReferences) {

@@ -99,7 +99,7 @@ TEST(WorkflowRunPaneTest, EventsBecomeActivityRowsAtTheNextLayout) {
   EXPECT_TRUE(h.Pane.ActivityRows().empty());
   h.Pane.Layout();
   const std::vector<ChatActivityTask> rows = {
-      {.Name = "a"}, {.Name = "a", .Done = true}, {.Name = "never", .Done = true}};
+      {.Name = "a"}, {.Name = "a", .Done = true}, {.Name = "never", .Done = true, .Failed = true}};
   EXPECT_EQ(h.Pane.ActivityRows(), rows);
   EXPECT_EQ(h.Pane.Activity()->Tasks, rows);
 

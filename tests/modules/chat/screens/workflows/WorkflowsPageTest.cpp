@@ -7,6 +7,7 @@
 
 #include "modules/chat/screens/ChatWorkflowsWiring.h"
 #include "modules/chat/screens/WorkflowCanvas.h"
+#include "modules/chat/screens/WorkflowNodeMetrics.h"
 #include "modules/chat/screens/WorkflowValidationFooter.h"
 #include "modules/chat/screens/workflows/ChatWorkflowsPage.h"
 #include "modules/chat/screens/workflows/WorkflowInspector.h"
@@ -206,16 +207,22 @@ TEST(WorkflowsPageTest, ForwardsBetweenPanesAndKeepsTheSummaryCurrent) {
 }
 
 // The built-in sample as a first-time user opens it, at the page widths of the standard and the small
-// window: its cards show their labels; "Zoom to fit" still shows all of it, smaller.
-TEST(WorkflowsPageTest, TheSampleOpensWithItsLabelsReadable) {
+// window: every card is in view.
+TEST(WorkflowsPageTest, TheSampleOpensWhollyInView) {
   for (float width : {1000.0f, 744.0f}) {
     SCOPED_TRACE(width);
     PageHarness h(width, 620);
     h.Page->SetGraph(ChatWorkflowsWiring::SampleWorkflowGraph(), "Triage a bug report");
     h.Frame();
-    EXPECT_TRUE(h.Page->Canvas()->LabelsVisible()) << h.Page->Canvas()->Zoom();
-    h.Page->Canvas()->FitToView(80);
-    EXPECT_LE(h.Page->Canvas()->Zoom(), WorkflowCanvas::LabelsFromZoom);
+    const auto& canvas = *h.Page->Canvas();
+    const Rect view = canvas.Bounds();
+    for (const auto& node : canvas.Graph().Nodes) {
+      const Rect card = WorkflowNodeMetrics::RectOf(*node);
+      const auto topLeft = canvas.ToScreen({card.Left, card.Top});
+      const auto bottomRight = canvas.ToScreen({card.Right, card.Bottom});
+      EXPECT_TRUE(view.Contains(topLeft.X, topLeft.Y) && view.Contains(bottomRight.X, bottomRight.Y))
+          << node->Id << " at zoom " << canvas.Zoom();
+    }
   }
 }
 
