@@ -262,7 +262,8 @@ std::string StepReply(ChatCompositionState& state) {
   try {
     Streamer step = state.WorkflowAgents->CreateAsync("a1", {}).Result();
     std::string text;
-    auto stream = step(ChatRequest{"m1", nullptr}, {});
+    std::vector<ChatMessage> messages{ChatMessage{ChatRole::User, "step input", nullptr}};
+    auto stream = step(ChatRequest{"m1", base::wire::MakeList(std::move(messages))}, {});
     auto read = [&]() -> base::Task<> {
       while (co_await stream.MoveNextAsync()) text += stream.Current().TextDelta.value_or("");
     };
@@ -464,6 +465,36 @@ TEST(ChatEndToEnd, AMessageToACustomAccountStreamsBackAndIsSaved) {
   EXPECT_EQ(saved->Model, "echo-1");
   EXPECT_EQ(saved->ToTranscript().size(), 2u);
   EXPECT_EQ(state->Workbench->Sessions().front().Id, headers->front().Id);
+  wiring_test::Settle(*state);
+}
+
+// The echo peer again, telling an agent's requests (they offer tools) from plain chat's.
+constexpr const char* AgentRule = R"yaml(  - path: "/v1/chat/completions"
+    method: POST
+    match: "body.tools && length(body.tools) > `0`"
+    response:
+      status: 200
+      content: |
+        {"id": "c3", "object": "chat.completion", "choices": [{"message": {"role": "assistant", "content": "agent: {{jmes request body.messages[-1].content}}"}, "finish_reason": "stop"}]}
+)yaml";
+
+TEST(ChatEndToEnd, AnAgentAndAWorkflowStepRunOnTheActiveAccountsServer) {
+  if (auto reason = test::MockLlmProcess::Unavailable()) GTEST_SKIP() << *reason;
+  test::MockLlmProcess peer;
+  ASSERT_TRUE(peer.Start(std::string(EchoConfig) + AgentRule)) << "the mock-llm peer did not come up";
+  ChatFolder folder;
+  ChatHost host(folder.Path());
+  wiring_test::Seed(host, [&](ChatSettingsData& settings) {
+    settings.Accounts = base::wire::MakeList(std::vector<ProviderAccount>{Agentic("peer", peer.BaseUrl())});
+    settings.ActiveAccountId = "peer";
+  });
+  host.Provider().GetRequiredService<IApiKeyStore>()->Keep("peer", "sk-peer");
+  auto state = host.Build();
+  SelectStoredAgent(state);
+  ASSERT_TRUE(state->AgentStreamer);
+  // The pane's agent is offered its skills as tools; the step's agent, with no folder linked, none.
+  EXPECT_EQ(Reply(*state, "Hello agent"), "agent: Hello agent");
+  EXPECT_EQ(StepReply(*state), "echo: step input");
   wiring_test::Settle(*state);
 }
 
