@@ -202,9 +202,12 @@ void ApplySettings(const State& state, AccountsEditor& editor, std::vector<std::
     if (!s.Toolset) {
       s.ModelClient =
           ChatStreamers::ApplyAccount(state, pane, AccountCatalog::Active(s.Settings, s.LudrinBaseUrl));
+      if (pane == s.PrimaryPane) s.AgentStreamer = false;
     }
     pane->RefreshModels();
   }
+  // An agent in use goes on with the account as it now stands: its address, its key, its capabilities.
+  ChatStreamers::RebuildAgent(state);
   if (s.RemoteSync) s.Work->Track(SyncAfterSave(s.RemoteSync));
   if (s.RefreshSettingsPage) s.RefreshSettingsPage();
 }

@@ -22,6 +22,7 @@
 #include "modules/chat/contracts/IModelServerControl.h"
 #include "modules/chat/contracts/ModelClient.h"
 #include "modules/chat/contracts/RunnerData.h"
+#include "modules/chat/screens/ChatAgentEndpoint.h"
 #include "modules/chat/screens/ChatAgentsWiring.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatCompositionState.h"
@@ -152,12 +153,16 @@ void WireRail(const std::shared_ptr<ChatCompositionState>& state) {
   });
 }
 
-// The agents of workflow steps: the host's, else over the options' agent endpoint, else none at all.
+// The agents of workflow steps: the host's, else over the agent endpoint of the moment (the options',
+// else the active account's), which each step reads afresh.
 std::shared_ptr<IWorkflowAgentFactory> WorkflowAgents(const std::shared_ptr<ChatCompositionState>& state) {
   ChatCompositionState& s = *state;
   if (auto registered = s.Services->GetService<IWorkflowAgentFactory>()) return registered;
-  if (!s.Options.AgentEndpoint) return NoWorkflowAgents::Instance();
   std::weak_ptr<ChatCompositionState> weak = state;
+  auto endpoint = [weak]() -> std::optional<ModelEndpoint> {
+    auto held = weak.lock();
+    return held ? ChatAgentEndpoint::Of(*held).Endpoint : std::nullopt;
+  };
   auto find = [store = s.Store](const std::string& id) -> std::optional<ChatAgentData> {
     auto agents = OnTheSpot([&] { return store->ListAgentsAsync({}); });
     if (agents)
@@ -167,14 +172,16 @@ std::shared_ptr<IWorkflowAgentFactory> WorkflowAgents(const std::shared_ptr<Chat
   };
   auto tools = [weak](const ChatAgentData& agent) {
     auto held = weak.lock();
-    return held ? ChatStreamers::AssembleTools(held, &agent) : std::vector<application::AgentTool>{};
+    if (!held || !ChatAgentEndpoint::Of(*held).Tools) return std::vector<application::AgentTool>{};
+    return ChatStreamers::AssembleTools(held, &agent);
   };
   auto model = [weak] {
     auto held = weak.lock();
     return held ? held->PrimaryPane->Model() : std::string();
   };
-  return std::make_shared<WorkflowAgentFactory>(*s.Options.AgentEndpoint, std::move(find), std::move(tools),
-                                                std::move(model), s.AgentChatClients);
+  return std::make_shared<WorkflowAgentFactory>(std::move(endpoint), ChatAgentEndpoint::MissingText,
+                                                std::move(find), std::move(tools), std::move(model),
+                                                s.AgentChatClients);
 }
 
 // Each rail row's page, with what it refreshes before it is shown. The refreshes are the pages'

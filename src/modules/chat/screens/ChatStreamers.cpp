@@ -24,6 +24,7 @@
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/contracts/ModelClient.h"
 #include "modules/chat/contracts/RagGrounding.h"
+#include "modules/chat/screens/ChatAgentEndpoint.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatSimHarness.h"
@@ -43,9 +44,23 @@ ChatRequest OneUserMessage(std::string model, std::string text,
   return ChatRequest{std::move(model), base::wire::MakeList(std::move(messages))};
 }
 
+base::AsyncGenerator<ChatDelta> SentenceReply(std::string sentence) {
+  ChatDelta reply;
+  reply.TextDelta = std::move(sentence);
+  reply.FinishReason = "stop";
+  co_yield reply;
+}
+
 Streamer ClientStreamer(std::shared_ptr<IModelClient> client) {
   return [client = std::move(client)](ChatRequest request, base::CancellationToken token) {
     return client->StreamAsync(std::move(request), std::move(token));
+  };
+}
+
+// A reply of one sentence: what a pane says when it cannot reach the model it should use.
+Streamer SentenceStreamer(std::string sentence) {
+  return [sentence = std::move(sentence)](ChatRequest, base::CancellationToken) {
+    return SentenceReply(sentence);
   };
 }
 
@@ -156,7 +171,7 @@ std::shared_ptr<IModelClient> ChatStreamers::ApplyAccount(const State& state,
 void ChatStreamers::RebuildAgent(const State& state) {
   ChatCompositionState& s = *state;
   const std::shared_ptr<ChatPanel>& pane = s.PrimaryPane;
-  const bool wanted = (s.SelectedAgent || s.Toolset) && !pane->Model().empty() && s.Options.AgentEndpoint;
+  const bool wanted = (s.SelectedAgent || s.Toolset) && !pane->Model().empty();
   if (!wanted) {
     if (s.AgentStreamer) {
       ApplyAccount(state, pane, AccountCatalog::Active(s.Settings, s.LudrinBaseUrl));
@@ -164,8 +179,16 @@ void ChatStreamers::RebuildAgent(const State& state) {
     }
     return;
   }
+  // An agent never falls back to plain chat, which would answer without its tools and instructions.
+  const ChatAgentEndpoint endpoint = ChatAgentEndpoint::Of(s);
+  if (!endpoint.Endpoint) {
+    pane->SetStreamer(WithWorkflowCommand(state, pane, SentenceStreamer(ChatAgentEndpoint::MissingText)));
+    s.AgentStreamer = true;
+    return;
+  }
   const ChatAgentData* agent = s.SelectedAgent.get();
-  std::vector<application::AgentTool> tools = AssembleTools(state, agent);
+  std::vector<application::AgentTool> tools;
+  if (endpoint.Tools) tools = AssembleTools(state, agent);
   if (agent && agent->Model && !agent->Model->empty() && *agent->Model != pane->Model()) {
     pane->SetModel(*agent->Model);
     pane->SyncModelPicker();
@@ -180,14 +203,24 @@ void ChatStreamers::RebuildAgent(const State& state) {
     for (const NullableText& id : *agent->SkillIds)
       if (id) mount.EnabledFileSkills.insert(*id);
   AgentChat::Settings settings;
-  settings.Skills = std::move(mount);
+  // Skills come to the agent as tools too: a server that takes none is given none.
+  if (endpoint.Tools) settings.Skills = std::move(mount);
   const std::string instructions = agent ? agent->Instructions.value_or("") : std::string();
   settings.Instructions = instructions.empty() ? std::string(DefaultInstructions) : instructions;
 
   const std::string model = pane->Model();
-  std::shared_ptr<AgentChat> chat =
-      AgentChat::Create(s.Options.AgentEndpoint, model, tools, std::move(settings),
-                        s.Settings.GroundingEnabled ? s.Retrieve : nullptr, s.AgentChatClients);
+  std::shared_ptr<AgentChat> chat;
+  try {
+    chat = AgentChat::Create(endpoint.Endpoint, model, tools, std::move(settings),
+                             s.Settings.GroundingEnabled ? s.Retrieve : nullptr, s.AgentChatClients);
+  } catch (const AgentPolicyException& refusal) {
+    // The host's endpoint is its own mistake and passes on; an account the user pointed at a remote
+    // server is answered in the pane, in the policy's words.
+    if (!endpoint.FromAccount) throw;
+    pane->SetStreamer(WithWorkflowCommand(state, pane, SentenceStreamer(refusal.what())));
+    s.AgentStreamer = true;
+    return;
+  }
   Streamer agentStream = [chat](ChatRequest request, base::CancellationToken token) {
     return chat->StreamAsync(std::move(request), std::move(token));
   };

@@ -17,6 +17,7 @@
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatSampleAgents.h"
 #include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/screens/WorkflowApprovalCard.h"
@@ -349,11 +350,11 @@ WorkflowGraph ChatWorkflowsWiring::SampleWorkflowGraph() {
   };
   using K = WorkflowStepKind;
   static constexpr Step steps[] = {
-      {"classify", K::Agent, "Classify", "gemma4-27b-it", 0, 1, 1},
+      {"classify", K::Agent, "Classify", ChatSampleAgents::ClassifierId, 0, 1, 1},
       {"spam", K::Condition, "Spam?", "2 cases \u00b7 default", 1, 1, 3},
       {"split", K::FanOut, "Gather", "2 branches", 2, 0, 1},
       {"fetch", K::Tool, "Read source", "read_file", 3, 0, 1},
-      {"summarise", K::Agent, "Summarise", "gemma4-27b-it", 3, 1, 1},
+      {"summarise", K::Agent, "Summarise", ChatSampleAgents::SummariserId, 3, 1, 1},
       {"merge", K::FanIn, "Merge", "waits for 2", 4, 0, 1},
       {"gate", K::Approval, "Publish gate", "approve \u00b7 deny", 5, 0, 2},
       {"done", K::Output, "Digest out", "returns Digest", 6, 1, 1},
@@ -565,6 +566,10 @@ base::Task<> ChatWorkflowsWiring::CreateWorkflowAsync(std::shared_ptr<ChatCompos
   WorkflowDocument document = WorkflowDocumentMapper::ToDocument(graph, name);
   base::Task<WorkflowSaveResult> creating = state->Workflows->CreateAsync(std::move(document));
   WorkflowSaveResult result = co_await creating;
+  if (fromSample && !result.Refusal) {
+    base::Task<> bringing = ChatSampleAgents::EnsureAsync(state->Store, state->Agents, state->UtcNow());
+    co_await bringing;
+  }
   state->Dispatcher->Post([state, result = std::move(result)] {
     auto& page = *state->WorkflowsPage;
     if (result.Refusal) {

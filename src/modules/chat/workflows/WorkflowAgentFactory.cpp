@@ -11,7 +11,16 @@ namespace modules::chat {
 WorkflowAgentFactory::WorkflowAgentFactory(ModelEndpoint endpoint, AgentLookup findAgent,
                                            ToolsLookup toolsFor, ModelSource defaultModel,
                                            std::shared_ptr<IAgentChatClientFactory> clientFactory)
+    : WorkflowAgentFactory(
+          [endpoint = std::move(endpoint)] { return std::optional<ModelEndpoint>(endpoint); }, std::string(),
+          std::move(findAgent), std::move(toolsFor), std::move(defaultModel), std::move(clientFactory)) {}
+
+WorkflowAgentFactory::WorkflowAgentFactory(EndpointSource endpoint, std::string missingText,
+                                           AgentLookup findAgent, ToolsLookup toolsFor,
+                                           ModelSource defaultModel,
+                                           std::shared_ptr<IAgentChatClientFactory> clientFactory)
     : endpoint_(std::move(endpoint)),
+      missingText_(std::move(missingText)),
       findAgent_(std::move(findAgent)),
       toolsFor_(std::move(toolsFor)),
       defaultModel_(std::move(defaultModel)),
@@ -24,6 +33,8 @@ base::Task<Streamer> WorkflowAgentFactory::CreateAsync(std::string agentId, base
       throw WorkflowBuildException("This workflow uses the agent '" + agentId +
                                    "', which no longer exists. Open it on the Workflows page and pick an "
                                    "agent for that step.");
+    std::optional<ModelEndpoint> endpoint = endpoint_ ? endpoint_() : std::nullopt;
+    if (!endpoint) throw WorkflowBuildException(missingText_);
     std::string model = agent->Model.value_or("");
     if (base::IsBlank(model)) model = defaultModel_ ? defaultModel_() : std::string();
     std::vector<application::AgentTool> tools =
@@ -31,7 +42,7 @@ base::Task<Streamer> WorkflowAgentFactory::CreateAsync(std::string agentId, base
     AgentChat::Settings settings;
     settings.Instructions = agent->Instructions.value_or("");
     std::shared_ptr<AgentChat> chat =
-        AgentChat::Create(endpoint_, std::move(model), tools, std::move(settings), nullptr, clientFactory_);
+        AgentChat::Create(endpoint, std::move(model), tools, std::move(settings), nullptr, clientFactory_);
     Streamer stream = [chat](ChatRequest request, base::CancellationToken token) {
       return chat->StreamAsync(std::move(request), std::move(token));
     };

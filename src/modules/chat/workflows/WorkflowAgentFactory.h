@@ -16,15 +16,22 @@ namespace modules::chat {
 class IAgentChatClientFactory;
 
 // The agents of workflow steps: each agent step talks to a fresh agent chat made from the stored agent
-// it names, over the chat options' agent endpoint.
+// it names, over the agent endpoint of the moment.
 class WorkflowAgentFactory final : public IWorkflowAgentFactory {
  public:
   using AgentLookup = std::function<std::optional<ChatAgentData>(const std::string& agentId)>;
   using ToolsLookup = std::function<std::vector<application::AgentTool>(const ChatAgentData& agent)>;
   using ModelSource = std::function<std::string()>;
+  // Read for every agent made, so that a changed account reaches the next step; none: there is no
+  // model server to run on.
+  using EndpointSource = std::function<std::optional<ModelEndpoint>()>;
 
   WorkflowAgentFactory(ModelEndpoint endpoint, AgentLookup findAgent, ToolsLookup toolsFor,
                        ModelSource defaultModel,
+                       std::shared_ptr<IAgentChatClientFactory> clientFactory = nullptr);
+  // Without an endpoint a step fails with `missingText` (WorkflowBuildException).
+  WorkflowAgentFactory(EndpointSource endpoint, std::string missingText, AgentLookup findAgent,
+                       ToolsLookup toolsFor, ModelSource defaultModel,
                        std::shared_ptr<IAgentChatClientFactory> clientFactory = nullptr);
 
   // WorkflowBuildException naming the agent when it no longer exists; a refusal of the endpoint
@@ -32,7 +39,8 @@ class WorkflowAgentFactory final : public IWorkflowAgentFactory {
   base::Task<Streamer> CreateAsync(std::string agentId, base::CancellationToken cancellation) override;
 
  private:
-  ModelEndpoint endpoint_;
+  EndpointSource endpoint_;
+  std::string missingText_;
   AgentLookup findAgent_;
   ToolsLookup toolsFor_;
   ModelSource defaultModel_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 
 #include "ChatWiringFixture.h"
 #include "application/agents/AgentToolArguments.h"
@@ -12,9 +13,15 @@
 #include "modules/chat/contracts/ChatAgentData.h"
 #include "modules/chat/contracts/ChatSessionData.h"
 #include "modules/chat/contracts/IApiKeyStore.h"
+#include "modules/chat/screens/ChatAgentEndpoint.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatPaneDressing.h"
 #include "modules/chat/screens/ChatStreamers.h"
+#include "modules/chat/screens/settings/ChatAccountsSettings.h"
+#include "modules/chat/screens/settings/ChatSettingsPage.h"
+#include "modules/chat/workflows/IWorkflowAgentFactory.h"
+#include "tirsane/controls/PasswordBox.h"
+#include "tirsane/controls/TextBox.h"
 
 namespace modules::chat {
 namespace {
@@ -187,21 +194,173 @@ TEST_F(ChatStreamerAssembly, TheVisualTestToolsNeedTheHarnessItsRunStoreAndSolut
   EXPECT_FALSE(has(names(nullptr), "list_sim_runs"));
 }
 
-TEST_F(ChatStreamerAssembly, AnAgentWithoutAnEndpointKeepsThePlainStreamer) {
-  auto state = Build();
-  ChatPanel& pane = *state->PrimaryPane;
-  pane.SetModel("m1");
-  const auto before = factory_->Clients.size();
+// Agent chat clients that keep the endpoint each agent was made over (test thread and render thread
+// alike) and answer with its address, its key and the tools the agent was offered.
+class EndpointClients final : public IAgentChatClientFactory {
+ public:
+  class Client final : public IAgentChatClient {
+   public:
+    explicit Client(ModelEndpoint endpoint) : endpoint_(std::move(endpoint)) {}
+    base::AsyncGenerator<AiUpdate> StreamAsync(std::vector<AiMessage>, std::vector<AiToolSpec> tools,
+                                               base::CancellationToken) override {
+      AiUpdate update;
+      update.Text =
+          endpoint_.BaseUrl + " " + endpoint_.ApiKey.value_or("-") + (tools.empty() ? " no tools" : " tools");
+      update.FinishReason = "stop";
+      co_yield update;
+    }
+
+   private:
+    ModelEndpoint endpoint_;
+  };
+
+  std::shared_ptr<IAgentChatClient> Create(const std::optional<ModelEndpoint>& endpoint,
+                                           const std::string&) override {
+    std::lock_guard lock(mutex_);
+    Endpoints.push_back(*endpoint);
+    return std::make_shared<Client>(*endpoint);
+  }
+  ModelEndpoint Last() {
+    std::lock_guard lock(mutex_);
+    return Endpoints.empty() ? ModelEndpoint{} : Endpoints.back();
+  }
+  std::vector<ModelEndpoint> Endpoints;
+
+ private:
+  std::mutex mutex_;
+};
+
+ProviderAccount Agentic(std::string id, std::string baseUrl, bool tools = true) {
+  ProviderAccount account = Account(id, id, std::move(baseUrl));
+  account.Capabilities.AgentMode = true;
+  account.Capabilities.Tools = tools;
+  return account;
+}
+
+// The agent "a1", stored (so that workflow steps find it) and selected in the primary pane on "m1".
+std::shared_ptr<const ChatAgentData> SelectStoredAgent(const std::shared_ptr<ChatCompositionState>& state) {
   ChatAgentData agent;
   agent.Id = "a1";
   agent.Name = "Helper";
-  state->SelectedAgent = std::make_shared<const ChatAgentData>(agent);
+  agent.FolderTools = true;
+  state->Store->SaveAgentAsync(agent, {}).GetResult();
+  state->PrimaryPane->SetModel("m1");
+  auto selected = std::make_shared<const ChatAgentData>(agent);
+  ChatPaneDressing::SelectAgent(state, selected);
+  return selected;
+}
+
+std::string Reply(ChatCompositionState& state, const std::string& text) {
+  ChatPanel& pane = *state.PrimaryPane;
+  pane.Send(text);
+  EXPECT_TRUE(ModuleFramesUntil(state, [&] { return !pane.IsStreaming(); }));
+  return pane.Messages().back().Text;
+}
+
+// What one workflow agent step answers: its reply, or the sentence of its refusal.
+std::string StepReply(ChatCompositionState& state) {
+  try {
+    Streamer step = state.WorkflowAgents->CreateAsync("a1", {}).Result();
+    std::string text;
+    std::vector<ChatMessage> messages{ChatMessage{ChatRole::User, "step input", nullptr}};
+    auto stream = step(ChatRequest{"m1", base::wire::MakeList(std::move(messages))}, {});
+    auto read = [&]() -> base::Task<> {
+      while (co_await stream.MoveNextAsync()) text += stream.Current().TextDelta.value_or("");
+    };
+    read().GetResult();
+    return text;
+  } catch (const std::exception& e) {
+    return std::string("refused: ") + e.what();
+  }
+}
+
+TEST_F(ChatStreamerAssembly, AgentsRunOnTheActiveAccountAndFollowItsChanges) {
+  auto clients = std::make_shared<EndpointClients>();
+  host_.services.AddSingleton<IAgentChatClientFactory>(std::shared_ptr<IAgentChatClientFactory>(clients));
+  wiring_test::Seed(host_, [](ChatSettingsData& settings) {
+    settings.Accounts = base::wire::MakeList(std::vector<ProviderAccount>{
+        Agentic("lab", "http://127.0.0.1:1234/v1"), Agentic("box", "http://127.0.0.1:5678/v1", false)});
+    settings.ActiveAccountId = "lab";
+  });
+  auto keys = host_.Provider().GetRequiredService<IApiKeyStore>();
+  keys->Keep("lab", "sk-lab");
+  auto state = Build();
+  // The documentation search is a tool every agent is offered, where the account takes tools.
+  state->Retrieve = [](std::string, base::CancellationToken) {
+    return base::FromResult(std::vector<RagHit>{});
+  };
+  SelectStoredAgent(state);
+  ASSERT_TRUE(state->AgentStreamer);
+  EXPECT_EQ(clients->Last(), (ModelEndpoint{"http://127.0.0.1:1234/v1", "sk-lab", std::nullopt}));
+  EXPECT_EQ(Reply(*state, "hello"), "http://127.0.0.1:1234/v1 sk-lab tools");
+  EXPECT_EQ(StepReply(*state), "http://127.0.0.1:1234/v1 sk-lab tools");
+
+  // A new address and key, saved on the accounts page, reach the pane's agent and the next step.
+  ChatSettingsPage& page = *state->SettingsPage;
+  page.AccountsCategory().BaseUrlBox()->SetText("http://127.0.0.1:4321/v1");
+  page.AccountsCategory().ApiKeyBox()->SetText("sk-new");
+  page.SaveRequested.Invoke();
+  EXPECT_TRUE(state->AgentStreamer);
+  EXPECT_EQ(Reply(*state, "again"), "http://127.0.0.1:4321/v1 sk-new tools");
+  EXPECT_EQ(StepReply(*state), "http://127.0.0.1:4321/v1 sk-new tools");
+
+  // Another account made active: its own address, no key of its own, and no tools without the
+  // capability.
+  ChatSettingsData other = state->Settings;
+  other.ActiveAccountId = "box";
+  state->Settings = other;
   ChatStreamers::RebuildAgent(state);
+  EXPECT_EQ(Reply(*state, "and now"), "http://127.0.0.1:5678/v1 - no tools");
+  EXPECT_EQ(StepReply(*state), "http://127.0.0.1:5678/v1 - no tools");
+
+  // The host's endpoint still wins over any account.
+  state->Options.AgentEndpoint = ModelEndpoint{"http://127.0.0.1:11434/v1", std::nullopt, std::nullopt};
+  ChatStreamers::RebuildAgent(state);
+  EXPECT_EQ(clients->Last().BaseUrl, "http://127.0.0.1:11434/v1");
+  EXPECT_EQ(StepReply(*state), "http://127.0.0.1:11434/v1 - tools");
+  for (const ModelEndpoint& endpoint : clients->Endpoints) EXPECT_EQ(endpoint.Trust, std::nullopt);
+}
+
+TEST_F(ChatStreamerAssembly, WithoutAUsableAccountAgentsSayWhereToAddOne) {
+  auto clients = std::make_shared<EndpointClients>();
+  host_.services.AddSingleton<IAgentChatClientFactory>(std::shared_ptr<IAgentChatClientFactory>(clients));
+  auto state = Build();
+  SelectStoredAgent(state);
+  ProviderAccount plain = Account("plain", "Plain", "http://127.0.0.1:1234/v1");
+  ProviderAccount noAddress = Agentic("bare", "");
+  ProviderAccount notAnAddress = Agentic("typo", "127.0.0.1:1234");
+  struct Case {
+    const char* Name;
+    std::optional<ProviderAccount> Active;  // none: the built-in account, which has no address here
+  };
+  for (const Case& c : {Case{"built-in without address", std::nullopt}, Case{"plain chat only", plain},
+                        Case{"no address", noAddress}, Case{"not an address", notAnAddress}}) {
+    ChatSettingsData settings = state->Settings;
+    settings.Accounts = base::wire::MakeList(c.Active ? std::vector<ProviderAccount>{*c.Active}
+                                                      : std::vector<ProviderAccount>{});
+    settings.ActiveAccountId = c.Active ? c.Active->Id : std::nullopt;
+    state->Settings = settings;
+    ChatStreamers::RebuildAgent(state);
+    EXPECT_TRUE(state->AgentStreamer) << c.Name;
+    EXPECT_EQ(Reply(*state, "hello"), ChatAgentEndpoint::MissingText) << c.Name;
+    EXPECT_EQ(StepReply(*state), std::string("refused: ") + ChatAgentEndpoint::MissingText) << c.Name;
+  }
+  EXPECT_TRUE(clients->Endpoints.empty());
+
+  // A remote server with agent mode ticked is refused in the policy's words, in the pane and the step.
+  ChatSettingsData remote = state->Settings;
+  remote.Accounts =
+      base::wire::MakeList(std::vector<ProviderAccount>{Agentic("cloud", "https://api.example.com/v1")});
+  remote.ActiveAccountId = "cloud";
+  state->Settings = remote;
+  ChatStreamers::RebuildAgent(state);
+  EXPECT_TRUE(Reply(*state, "hello").starts_with("agent mode is local-only")) << Reply(*state, "x");
+  EXPECT_TRUE(StepReply(*state).starts_with("refused: agent mode is local-only"));
+
+  // Clearing the agent goes back to the account's plain chat.
+  ChatPaneDressing::SelectAgent(state, nullptr);
   EXPECT_FALSE(state->AgentStreamer);
-  EXPECT_EQ(factory_->Clients.size(), before);
-  pane.Send("hello");
-  ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return !pane.IsStreaming(); }));
-  EXPECT_EQ(pane.Messages().back().Text, "ok");
+  EXPECT_EQ(Reply(*state, "plain"), "ok");
 }
 
 // An agent endpoint on this machine, the primary pane on "m1", and an agent "a1" to select.
@@ -306,6 +465,36 @@ TEST(ChatEndToEnd, AMessageToACustomAccountStreamsBackAndIsSaved) {
   EXPECT_EQ(saved->Model, "echo-1");
   EXPECT_EQ(saved->ToTranscript().size(), 2u);
   EXPECT_EQ(state->Workbench->Sessions().front().Id, headers->front().Id);
+  wiring_test::Settle(*state);
+}
+
+// The echo peer again, telling an agent's requests (they offer tools) from plain chat's.
+constexpr const char* AgentRule = R"yaml(  - path: "/v1/chat/completions"
+    method: POST
+    match: "body.tools && length(body.tools) > `0`"
+    response:
+      status: 200
+      content: |
+        {"id": "c3", "object": "chat.completion", "choices": [{"message": {"role": "assistant", "content": "agent: {{jmes request body.messages[-1].content}}"}, "finish_reason": "stop"}]}
+)yaml";
+
+TEST(ChatEndToEnd, AnAgentAndAWorkflowStepRunOnTheActiveAccountsServer) {
+  if (auto reason = test::MockLlmProcess::Unavailable()) GTEST_SKIP() << *reason;
+  test::MockLlmProcess peer;
+  ASSERT_TRUE(peer.Start(std::string(EchoConfig) + AgentRule)) << "the mock-llm peer did not come up";
+  ChatFolder folder;
+  ChatHost host(folder.Path());
+  wiring_test::Seed(host, [&](ChatSettingsData& settings) {
+    settings.Accounts = base::wire::MakeList(std::vector<ProviderAccount>{Agentic("peer", peer.BaseUrl())});
+    settings.ActiveAccountId = "peer";
+  });
+  host.Provider().GetRequiredService<IApiKeyStore>()->Keep("peer", "sk-peer");
+  auto state = host.Build();
+  SelectStoredAgent(state);
+  ASSERT_TRUE(state->AgentStreamer);
+  // The pane's agent is offered its skills as tools; the step's agent, with no folder linked, none.
+  EXPECT_EQ(Reply(*state, "Hello agent"), "agent: Hello agent");
+  EXPECT_EQ(StepReply(*state), "echo: step input");
   wiring_test::Settle(*state);
 }
 

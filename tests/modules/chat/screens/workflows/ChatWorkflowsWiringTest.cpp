@@ -10,11 +10,15 @@
 #include "tirsane/layout/PageHost.h"
 // After the shell: the fixture sizes it.
 #include "../ChatWiringFixture.h"
+#include "modules/chat/EchoAgentClients.h"
 #include "modules/chat/contracts/AgentRunData.h"
+#include "modules/chat/contracts/ChatAgentData.h"
+#include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/screens/ChatActivityBlock.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatRunRow.h"
 #include "modules/chat/screens/ChatRunsWiring.h"
+#include "modules/chat/screens/ChatSampleAgents.h"
 #include "modules/chat/screens/ChatWorkflowsWiring.h"
 #include "modules/chat/screens/WorkflowCanvas.h"
 #include "modules/chat/screens/WorkflowCanvasFixture.h"
@@ -33,11 +37,13 @@
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/scene/UiScene.h"
+#include "tirsane/shell/NavigationView.h"
 
 namespace modules::chat {
 namespace {
 
 using wiring_test::ModuleFramesUntil;
+using wiring_test::WiredModuleTest;
 
 // Every agent step answers "clean" at once, or, when told to hang, waits until the run is cancelled.
 class ScriptedWorkflowAgents final : public IWorkflowAgentFactory {
@@ -382,6 +388,80 @@ TEST_F(ChatWorkflowsWiringTest, UnsavedStepsComeBackWhenTheWorkflowOpensAgain) {
   ChatWorkflowsWiring::OpenWorkflow(*state, first);
   EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 1u);
   EXPECT_EQ(page.Status()->Text(), "");
+}
+
+TEST_F(ChatWorkflowsWiringTest, ACopyOfTheSampleSavesRenamesAndDuplicatesOnAFreshProfile) {
+  auto state = Build();
+  Create(*state, "Digest", true);
+  auto& page = *state->WorkflowsPage;
+  const std::string id = state->OpenWorkflowId.value_or("");
+  // The copy brought the agents its two agent steps name.
+  EXPECT_EQ(page.Canvas()->Graph().Node("classify")->Detail,
+            std::optional<std::string>(ChatSampleAgents::ClassifierId));
+  EXPECT_EQ(page.Canvas()->Graph().Node("summarise")->Detail,
+            std::optional<std::string>(ChatSampleAgents::SummariserId));
+  auto agentNames = [&] {
+    std::vector<std::string> names;
+    const auto agents = state->Store->ListAgentsAsync({}).Result();
+    for (const ChatAgentData& agent : *agents) names.push_back(agent.Name.value_or(""));
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  EXPECT_EQ(agentNames(), (std::vector<std::string>{"Sample classifier", "Sample summariser"}));
+
+  page.SaveWorkflowRequested.Invoke();
+  wiring_test::Settle(*state);
+  EXPECT_EQ(page.Status()->Text(), "Saved");
+  for (const WorkflowIssue& issue : page.Footer()->Issues())
+    EXPECT_NE(issue.Severity, WorkflowIssueSeverity::Error) << issue.Message;
+
+  state->Rail->SetSelectedIndex(state->RailIndex("Workflows"));
+  wiring_test::Render(*state, *host_.app.Scene);
+  page.RowActionRequested.Invoke(id, WorkflowRowAction::Rename);
+  const auto& dialogs = host_.app.Scene->Dialogs();
+  ASSERT_EQ(dialogs.size(), 1u);
+  auto dialog = std::dynamic_pointer_cast<tirsane::Dialog>(dialogs.front().Element);
+  std::dynamic_pointer_cast<tirsane::TextBox>(dialog->Content())->SetText("Morning digest");
+  for (const auto& button : dialog->Buttons())
+    if (button->Text() == "Rename") button->Clicked.Invoke();
+  wiring_test::Settle(*state);
+  EXPECT_EQ(page.Name(), "Morning digest");
+
+  page.RowActionRequested.Invoke(id, WorkflowRowAction::Duplicate);
+  wiring_test::Settle(*state);
+  std::vector<std::string> rows;
+  for (const auto& [row, view] : page.Library()->Rows()) rows.push_back(row.Name);
+  EXPECT_EQ(rows, (std::vector<std::string>{"Morning digest", "Morning digest copy"}));
+
+  // Another copy finds the agents there and adds none.
+  Create(*state, "Second", true);
+  EXPECT_EQ(agentNames(), (std::vector<std::string>{"Sample classifier", "Sample summariser"}));
+}
+
+// The sample's copy, run on the designer with no agent factory of the host's: its agent steps run on
+// the active account.
+TEST_F(WiredModuleTest, ACopyOfTheSampleRunsOnTheActiveAccount) {
+  host_.services.AddSingleton<IAgentChatClientFactory>(
+      std::shared_ptr<IAgentChatClientFactory>(std::make_shared<test::EchoAgentClients>()));
+  wiring_test::Seed(host_, [](ChatSettingsData& settings) {
+    ProviderAccount account = wiring_test::Account("lab", "Lab", "http://127.0.0.1:1234/v1");
+    account.Capabilities.AgentMode = true;
+    settings.Accounts = base::wire::MakeList(std::vector<ProviderAccount>{account});
+    settings.ActiveAccountId = "lab";
+  });
+  auto state = Build();
+  state->PrimaryPane->SetModel("m1");
+  state->Work->Track(ChatWorkflowsWiring::CreateWorkflowAsync(state, "Digest", true));
+  wiring_test::Settle(*state);
+  auto& page = *state->WorkflowsPage;
+  page.RunRequested.Invoke();
+  ASSERT_TRUE(ModuleFramesUntil(*state, [&] {
+    page.Layout();
+    return !page.Footer()->Busy() && state->Work->PendingCount() == 0;
+  }));
+  EXPECT_EQ(page.Canvas()->Graph().Node("classify")->RunState, WorkflowRunState::Done);
+  EXPECT_EQ(page.Canvas()->Graph().Node("done")->RunState, WorkflowRunState::Done);
+  EXPECT_EQ(page.RunPane()->Activity()->Title, "Ran \u00b7 Digest out");
 }
 
 TEST(ChatWorkflowsDeleteMessageTest, NamesRunsAndReferences) {
