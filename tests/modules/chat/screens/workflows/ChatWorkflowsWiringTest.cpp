@@ -295,7 +295,9 @@ TEST_F(ChatWorkflowsWiringTest, ARefusedRenameOrDuplicateSaysWhyWhereItWasAsked)
   auto state = Build();
   auto& page = *state->WorkflowsPage;
   auto& scene = *host_.app.Scene;
-  Create(*state, "Triage", true);  // the sample names an agent this store does not have
+  Create(*state, "Triage", true);
+  // The copy brought its agents; with one gone again, the copy can no longer be saved.
+  state->Store->DeleteAgentAsync(ChatSampleAgents::ClassifierId, {}).GetResult();
   state->Shell->ShowPage(state->Shell->WorkflowsHost());
   wiring_test::Render(*state, scene);
   const std::string triage = *state->OpenWorkflowId;
@@ -421,7 +423,7 @@ TEST_F(ChatWorkflowsWiringTest, ACopyOfTheSampleSavesRenamesAndDuplicatesOnAFres
   const auto& dialogs = host_.app.Scene->Dialogs();
   ASSERT_EQ(dialogs.size(), 1u);
   auto dialog = std::dynamic_pointer_cast<tirsane::Dialog>(dialogs.front().Element);
-  std::dynamic_pointer_cast<tirsane::TextBox>(dialog->Content())->SetText("Morning digest");
+  BoxIn(*dialog->Content())->SetText("Morning digest");
   for (const auto& button : dialog->Buttons())
     if (button->Text() == "Rename") button->Clicked.Invoke();
   wiring_test::Settle(*state);
