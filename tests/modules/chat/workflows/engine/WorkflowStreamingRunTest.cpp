@@ -163,6 +163,28 @@ TEST(WorkflowEngine, EndsAWideFanSoonAfterACancel) {
   EXPECT_LT(took, std::chrono::seconds(5)) << ms << " ms";
 }
 
+// A merge fed by 100,000 branches is put together in tens of milliseconds; a builder that looks for each
+// source among those before it takes some twenty seconds. A source named twice counts once.
+TEST(WorkflowEngine, PutsAMergeOfManyBranchesTogetherInLinearTime) {
+  constexpr int kFan = 100'000;
+  auto start = AppendNode("start"), merge = AppendNode("merge");
+  std::vector<std::shared_ptr<WorkflowExecutor>> steps;
+  for (int i = 0; i < kFan; ++i) steps.push_back(AppendNode("step_" + std::to_string(i)));
+  std::vector<std::shared_ptr<WorkflowExecutor>> sources = steps;
+  sources.push_back(steps.front());
+  const auto began = std::chrono::steady_clock::now();
+  WorkflowBuilder builder(start);
+  builder.AddFanOutEdge(start, steps).AddFanInEdge(sources, merge);
+  auto workflow = std::move(builder).Build();
+  const auto took = std::chrono::steady_clock::now() - began;
+  ASSERT_EQ(workflow->Barriers().size(), 1u);
+  EXPECT_EQ(workflow->Barriers()[0].Sources.size(), static_cast<std::size_t>(kFan));
+  EXPECT_EQ(workflow->RoutesFrom("step_0").size(), 1u);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
+  RecordProperty("build_ms", std::to_string(ms));
+  EXPECT_LT(took, std::chrono::seconds(5)) << ms << " ms";
+}
+
 TEST(WorkflowEngine, RefusesGraphsItCannotRun) {
   auto a = AppendNode("a"), b = AppendNode("b");
   WorkflowBuilder twice(a);
