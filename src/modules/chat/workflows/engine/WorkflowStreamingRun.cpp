@@ -288,7 +288,7 @@ void WorkflowStreamingRun::SendResponse(const WorkflowExternalRequest& request, 
 
 base::Task<> WorkflowStreamingRun::PublishAsync(WorkflowEvent event) {
   auto ack = std::make_shared<Ack>();
-  std::shared_ptr<base::TaskCompletionSource<std::optional<WorkflowEvent>>> reader;
+  std::shared_ptr<Read> reader;
   {
     std::lock_guard lock(eventMutex_);
     if (ended_) co_return;
@@ -299,6 +299,8 @@ base::Task<> WorkflowStreamingRun::PublishAsync(WorkflowEvent event) {
       events_.emplace_back(std::move(event), ack);
     }
   }
+  // The reader handles the event here and, once it asks for the next one, has let this handler go on:
+  // the wait below then finds its answer.
   if (reader) reader->TrySetResult(std::optional<WorkflowEvent>(std::move(event)));
   base::Task<> handled = WaitOrCancelAsync(ack->GetTask(), token_);
   co_await handled;
@@ -323,8 +325,8 @@ base::Task<std::optional<WorkflowEvent>> WorkflowStreamingRun::ReadEventAsync(
       failure = failure_;
     } else {
       if (reader_) throw base::InvalidOperationException("The run's events already have a reader waiting.");
-      reader_ = std::make_shared<base::TaskCompletionSource<std::optional<WorkflowEvent>>>();
-      waiting = reader_->GetTask();
+      reader_ = std::make_shared<Read>();
+      waiting = base::Task<std::optional<WorkflowEvent>>(reader_);
     }
   }
   if (previous) previous->TrySetResult();
@@ -336,7 +338,7 @@ base::Task<std::optional<WorkflowEvent>> WorkflowStreamingRun::ReadEventAsync(
 }
 
 void WorkflowStreamingRun::End(std::exception_ptr failure) {
-  std::shared_ptr<base::TaskCompletionSource<std::optional<WorkflowEvent>>> reader;
+  std::shared_ptr<Read> reader;
   {
     std::lock_guard lock(eventMutex_);
     ended_ = true;
@@ -347,7 +349,7 @@ void WorkflowStreamingRun::End(std::exception_ptr failure) {
   }
   if (!reader) return;
   if (failure)
-    reader->TrySetException(failure);
+    reader->TryComplete(base::TaskStatus::Faulted, failure);
   else
     reader->TrySetResult(std::nullopt);
 }

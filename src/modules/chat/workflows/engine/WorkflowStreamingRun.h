@@ -96,7 +96,10 @@ class WorkflowStreamingRun : public std::enable_shared_from_this<WorkflowStreami
   std::mutex eventMutex_;
   std::deque<std::pair<WorkflowEvent, std::shared_ptr<Ack>>> events_;
   std::shared_ptr<Ack> taken_;
-  std::shared_ptr<base::TaskCompletionSource<std::optional<WorkflowEvent>>> reader_;
+  // The reader's wait. It goes on in the thread of the handler that hands it an event (that handler
+  // waits for the reader anyway), so an event costs no hand-over to another thread.
+  using Read = base::detail::TaskState<std::optional<WorkflowEvent>>;
+  std::shared_ptr<Read> reader_;
   bool ended_ = false;
   std::exception_ptr failure_;
 };
