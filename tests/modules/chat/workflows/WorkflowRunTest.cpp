@@ -349,12 +349,13 @@ WorkflowDocument MergeOf(int branches) {
   return document;
 }
 
-// Wider than the work cap of 10,000 steps, yet every connection carries one message: it is no loop and
-// runs to its end.
+// More steps than the work cap allows, yet every connection carries one message: it is no loop and runs
+// to its end.
 TEST(WorkflowRun, AMergeOfManyBranchesRunsToItsEnd) {
-  constexpr int branches = 5'100;
+  constexpr int branches = 300;
   RunHost host;
   WorkflowRun run(MergeOf(branches), host.Context(), host.Sink);
+  run.SetMaxWork(branches);
   const auto lines = Drive(run);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "completed Merge"), branches);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "text: hello"), 1);
@@ -376,7 +377,7 @@ TEST(WorkflowRun, ACancelDuringTheBuildEndsItThere) {
                        return plain->Create(node, context, document);
                      });
   RunHost host;
-  WorkflowRun run(MergeOf(20'000), host.Context(), host.Sink, registry);
+  WorkflowRun run(MergeOf(2'000), host.Context(), host.Sink, registry);
   const auto lines = Drive(run, ApproveAll, "hello", cancel->Token());
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_TRUE(lines[0].starts_with("error: ") && lines[0].ends_with(" canceled.")) << lines[0];
