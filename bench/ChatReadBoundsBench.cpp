@@ -1,7 +1,8 @@
 // What the chat's clients hold while they read a document of many small values, each well under its
 // byte limit: an MCP server's tools/list answer of 1,200,000 tools of one short name on one 15.6 MB line,
-// and a model server's whole reply of 31.7 MB of zeros. Run each on its own and read the process's peak
-// memory (/usr/bin/time -v): a client that bounds only the bytes holds some 40 times the text.
+// a model server's whole reply of 31.7 MB of zeros, and a streamed tool call whose arguments are 31.7 MB
+// of zeros in two events. Run each on its own and read the process's peak memory (/usr/bin/time -v): a
+// client that bounds only the bytes holds some 40 times the text.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -10,7 +11,11 @@
 #include <memory>
 #include <string>
 
+#include "application/agents/AgentToolFunction.h"
 #include "base/http/CurlHttpHandler.h"
+#include "modules/chat/ChatStreamFixture.h"
+#include "modules/chat/agents/AgentChat.h"
+#include "modules/chat/agents/FakeModelServer.h"
 #include "modules/chat/agents/OpenAiChatClient.h"
 #include "modules/chat/agents/mcp/McpClient.h"
 #include "support/FakeServer.h"
@@ -88,6 +93,35 @@ void ModelReplyOfZeros(benchmark::State& state) {
   if (!failure.empty()) state.SetLabel(failure);
 }
 BENCHMARK(ModelReplyOfZeros)->Arg(15'850'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void AgentToolCallOfZeros(benchmark::State& state) {
+  std::string half;
+  for (int i = 0; i < state.range(0) / 2; ++i) half += "0,";
+  chat::test::FakeModelServer server;
+  server.Script({chat::test::Sse::Call(0, "c1", "pick", "{\"file\":[" + half) +
+                     chat::test::Sse::Call(0, "", "", half + "0]}") + chat::test::Sse::Finish("tool_calls") +
+                     chat::test::Sse::Done(),
+                 chat::test::Sse::Reply({"done"})});
+  auto function = application::AgentToolFunction::Create(
+      "pick", "", std::vector<application::AgentToolParameter>{{"file"}},
+      [](const application::AgentToolArguments&, base::CancellationToken) {
+        return base::FromResult<std::string>("picked");
+      });
+  auto agent =
+      chat::AgentChat::Create(chat::ModelEndpoint{server.BaseUrl(), std::nullopt, std::nullopt}, "m",
+                              {application::AgentTool{"pick", "", function, std::nullopt, nullptr}}, {});
+  const auto request = chat::test::Request({chat::test::Message(chat::ChatRole::User, "go")});
+  for (auto _ : state) {
+    auto stream = agent->StreamAsync(request, {});
+    auto drain = [&]() -> base::Task<> {
+      while (co_await stream.MoveNextAsync()) {
+      }
+    };
+    drain().GetResult();
+  }
+  state.counters["arguments_mb"] = static_cast<double>(2 * half.size()) / 1e6;
+}
+BENCHMARK(AgentToolCallOfZeros)->Arg(15'850'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
