@@ -2,15 +2,19 @@
 // is never taken and holds every other step, as a run does before its first step (validation included).
 // Then running one whose start fans out to many steps that each lead into one condition: the super
 // step after the start delivers to every step at once, the next one delivers every message to the
-// condition; timed from the first pull of the reply to its end.
+// condition; timed from the first pull of the reply to its end. The same with a merge in place of the
+// condition: built, run, and stopped while it is built.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "base/AsyncGenerator.h"
+#include "base/CancellationToken.h"
 #include "base/JsonValue.h"
 #include "base/Task.h"
 #include "modules/chat/contracts/ChatRequest.h"
@@ -87,12 +91,12 @@ void BindLargeWorkflow(benchmark::State& state) {
 }
 BENCHMARK(BindLargeWorkflow)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-// start → step_0 … step_<fan - 1> → c → out.
-WorkflowDocument FanIntoACondition(int fan) {
+// start → step_0 … step_<fan - 1> → c → out, where c is a condition or a merge (fanIn).
+WorkflowDocument FanInto(std::string kind, int fan) {
   WorkflowDocument document;
   document.Name = "Fan";
   document.Start = "start";
-  document.Nodes = {Node("start", "setVariable"), Node("c", "condition"), Node("out", "output")};
+  document.Nodes = {Node("start", "setVariable"), Node("c", std::move(kind)), Node("out", "output")};
   auto link = [&](const std::string& from, const std::string& to) {
     WorkflowEdge edge;
     edge.Id = "e" + std::to_string(document.Edges.size());
@@ -123,9 +127,9 @@ std::size_t RunOnce(const WorkflowDocument& document, std::optional<int> maxWork
   return CountDeltasAsync(run.StreamAsync(std::move(request), {})).Result();
 }
 
-// As a user runs it: the work cap stops the run once 10,000 steps have run.
+// As a user runs it, with the default caps: a fan is no loop, so it runs to its end.
 void FanIntoAConditionWithTheWorkCap(benchmark::State& state) {
-  const WorkflowDocument document = FanIntoACondition(static_cast<int>(state.range(0)));
+  const WorkflowDocument document = FanInto("condition", static_cast<int>(state.range(0)));
   std::size_t deltas = 0;
   for (auto _ : state) deltas = RunOnce(document, std::nullopt);
   state.counters["deltas"] = static_cast<double>(deltas);
@@ -135,12 +139,47 @@ BENCHMARK(FanIntoAConditionWithTheWorkCap)->Arg(100'000)->Arg(200'000)->Unit(ben
 // Every step run: the fan, then the condition once for each of its messages, then the output.
 void FanIntoAConditionToTheEnd(benchmark::State& state) {
   const int fan = static_cast<int>(state.range(0));
-  const WorkflowDocument document = FanIntoACondition(fan);
+  const WorkflowDocument document = FanInto("condition", fan);
   std::size_t deltas = 0;
   for (auto _ : state) deltas = RunOnce(document, 4 * fan);
   state.counters["deltas"] = static_cast<double>(deltas);
 }
 BENCHMARK(FanIntoAConditionToTheEnd)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The build of a merge fed by every branch, validation included.
+void BuildAMergeOfManyBranches(benchmark::State& state) {
+  const WorkflowDocument document = FanInto("fanIn", static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(modules::chat::WorkflowInterpreter::Build(document, {}));
+}
+BENCHMARK(BuildAMergeOfManyBranches)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same run to its end, as a user runs it (the default caps).
+void FanIntoAMergeToTheEnd(benchmark::State& state) {
+  const WorkflowDocument document = FanInto("fanIn", static_cast<int>(state.range(0)));
+  std::size_t deltas = 0;
+  for (auto _ : state) deltas = RunOnce(document, std::nullopt);
+  state.counters["deltas"] = static_cast<double>(deltas);
+}
+BENCHMARK(FanIntoAMergeToTheEnd)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A Stop 100 ms into the build of that merge: how long the reply takes to end after it.
+void CancelTheBuildOfAMerge(benchmark::State& state) {
+  const WorkflowDocument document = FanInto("fanIn", static_cast<int>(state.range(0)));
+  double latency = 0;
+  for (auto _ : state) {
+    modules::chat::WorkflowRun run(document, {});
+    base::CancellationTokenSource cancel;
+    base::Task<std::size_t> counting = base::Run(
+        [&] { return CountDeltasAsync(run.StreamAsync(modules::chat::ChatRequest{}, cancel.Token())); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto cancelled = std::chrono::steady_clock::now();
+    cancel.Cancel();
+    counting.Wait();
+    latency = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - cancelled).count();
+  }
+  state.counters["cancel_to_end_ms"] = latency;
+}
+BENCHMARK(CancelTheBuildOfAMerge)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "base/Base64.h"
+#include "base/JsonException.h"
 #include "base/JsonReader.h"
 #include "base/JsonWriter.h"
 #include "base/Utf16.h"
 #include "base/http/Uri.h"
+#include "modules/chat/agents/OpenAiChatClient.h"
 
 namespace modules::chat {
 namespace {
@@ -403,9 +405,18 @@ base::Task<std::string> AgentChat::CallAsync(AiToolCall call,
       if (candidate->Name() == call.Name) provided = candidate;
   if (!function && !provided) co_return "Error: Requested function \"" + call.Name + "\" not found.";
   AgentToolArguments arguments;
+  // The arguments are a document of the model server's, read within the bound of its others.
+  const std::size_t values = OpenAiReadLimits().Values;
   try {
-    JsonValue parsed = call.Arguments.empty() ? JsonValue::Object() : base::JsonReader::Parse(call.Arguments);
+    JsonValue parsed = call.Arguments.empty()
+                           ? JsonValue::Object()
+                           : base::JsonReader::Parse(call.Arguments, {.MaxValues = values});
     arguments = AgentToolArguments::FromJson(parsed);
+  } catch (const base::JsonException& unread) {
+    if (unread.ErrorKind() == base::JsonException::Kind::TooLarge)
+      co_return "Error: the model server sent arguments for " + call.Name + " of more than " +
+          std::to_string(values) + " values, the most a call may hold.";
+    co_return "Error: the arguments of " + call.Name + " are not a JSON object.";
   } catch (const std::exception&) {
     co_return "Error: the arguments of " + call.Name + " are not a JSON object.";
   }

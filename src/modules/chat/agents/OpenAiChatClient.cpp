@@ -7,6 +7,7 @@
 #include "base/Base64.h"
 #include "base/Crypto.h"
 #include "base/Exceptions.h"
+#include "base/JsonException.h"
 #include "base/JsonReader.h"
 #include "base/JsonWriter.h"
 #include "base/http/Uri.h"
@@ -76,6 +77,19 @@ base::Task<HttpRequestException> RefusalOf(std::shared_ptr<base::http::HttpRespo
 HttpRequestException TooLarge(std::string_view what, std::size_t limit) {
   return HttpRequestException("The model server's " + std::string(what) + " is larger than " +
                               ByteSize::Text(limit) + "; it was not read.");
+}
+
+// One document of the server's, read with at most `values` values; `past` is the sentence's end.
+JsonValue ParseBounded(std::string_view json, std::size_t values, std::string_view what,
+                       std::string_view past) {
+  try {
+    return base::JsonReader::Parse(json, {.MaxValues = values});
+  } catch (const base::JsonException& unread) {
+    if (unread.ErrorKind() != base::JsonException::Kind::TooLarge) throw;
+    throw HttpRequestException("The model server sent " + std::string(what) + " of more than " +
+                               std::to_string(values) + " values, the most one may hold; " +
+                               std::string(past));
+  }
 }
 
 // A stream that reports an error in its events (some servers do once the status has gone out).
@@ -319,7 +333,8 @@ base::AsyncGenerator<AiUpdate> OpenAiChatClient::StreamAsync(std::string model,
       if (payload.empty()) continue;
       std::string text;
       const std::size_t joined = calls.Size();
-      ReadChoice(base::JsonReader::Parse(payload), true, text, calls, finish);
+      ReadChoice(ParseBounded(payload, limits_.Values, "an event", "the reply was stopped."), true, text,
+                 calls, finish);
       // What the reader and its consumers keep of the reply: its text and its calls.
       held += text.size() + (calls.Size() - joined);
       if (held > limits_.Reply) {
@@ -353,7 +368,8 @@ base::Task<AiUpdate> OpenAiChatClient::CompleteAsync(std::string model, std::vec
   const std::string body = co_await reading.Take();
   AiUpdate update;
   ToolCallJoiner calls;
-  ReadChoice(base::JsonReader::Parse(body), false, update.Text, calls, update.FinishReason);
+  ReadChoice(ParseBounded(body, limits_.Values, "a reply", "it was not read."), false, update.Text, calls,
+             update.FinishReason);
   update.ToolCalls = calls.Calls();
   co_return update;
 }
@@ -363,7 +379,7 @@ base::Task<std::vector<std::string>> OpenAiChatClient::ListModelsAsync(base::Can
       ReadAsync(Request("GET", "models", {}), "model list", limits_.ModelList, token);
   const std::string body = co_await reading.Take();
   std::vector<std::string> names;
-  JsonValue document = base::JsonReader::Parse(body);
+  JsonValue document = ParseBounded(body, limits_.Values, "a model list", "it was not read.");
   const JsonValue* data = document.Kind() == JsonValueKind::Object ? document.Find("data") : nullptr;
   if (data && data->Kind() == JsonValueKind::Array)
     for (const JsonValue& model : data->Items())

@@ -27,6 +27,10 @@ struct OpenAiReadLimits {
   // A whole reply, and the text and tool calls of a streamed one.
   std::size_t Reply = 32 * 1024 * 1024;
   std::size_t ModelList = 4 * 1024 * 1024;
+  // The most values one document (an event, a whole reply, the model list) may hold: each costs a node
+  // of 16 bytes however short its text ("0," is two bytes), so a bound on the bytes alone does not
+  // bound the memory. This many take no more than the longest event itself.
+  std::size_t Values = 1024 * 1024;
 };
 
 // Speaks the OpenAI chat-completions protocol to one server: a streamed reply read as Server-Sent

@@ -22,8 +22,12 @@ bool IsBlankCondition(const std::optional<std::string>& when) {
 // document rather than a search of it per step.
 class InterpreterWiring {
  public:
-  InterpreterWiring(const WorkflowDocumentIndex& index, WorkflowInterpreter::Bindings bindings)
-      : document_(index.Document()), bindings_(std::move(bindings)), index_(index) {}
+  InterpreterWiring(const WorkflowDocumentIndex& index, WorkflowInterpreter::Bindings bindings,
+                    base::CancellationToken cancellation)
+      : document_(index.Document()),
+        bindings_(std::move(bindings)),
+        index_(index),
+        cancellation_(std::move(cancellation)) {}
 
   const WorkflowNode* Node(std::string_view id) const { return index_.Node(id); }
   // The connections leaving a step, by their order (ties in document order), and those ending at it.
@@ -86,6 +90,7 @@ class InterpreterWiring {
 
   void WireApprovals(WorkflowBuilder& builder) const {
     for (const WorkflowNode& node : document_.Nodes) {
+      cancellation_.ThrowIfCancellationRequested();
       if (node.Kind != WorkflowNodeKind::Approval) continue;
       builder.AddEdge(Lookup(node.Id + ".ask"), Lookup(node.Id + "#port"));
       builder.AddEdge(Lookup(node.Id + "#port"), Lookup(node.Id + ".resume"));
@@ -94,6 +99,7 @@ class InterpreterWiring {
 
   void WireFanIns(WorkflowBuilder& builder) const {
     for (const WorkflowNode& node : document_.Nodes) {
+      cancellation_.ThrowIfCancellationRequested();
       if (node.Kind != WorkflowNodeKind::FanIn) continue;
       std::vector<std::shared_ptr<WorkflowExecutor>> sources;
       for (const WorkflowEdge* edge : EdgesTo(node.Id)) sources.push_back(Source(edge->From));
@@ -105,6 +111,7 @@ class InterpreterWiring {
   // switch over the condition's cases (one, however many of its connections lead there).
   void WireEdges(WorkflowBuilder& builder) const {
     for (const WorkflowNode& node : document_.Nodes) {
+      cancellation_.ThrowIfCancellationRequested();
       if (WorkflowNodeKind::IsRouting(node.Kind)) continue;
       const auto& source = Source(node.Id);
       std::set<std::string_view> switched;
@@ -166,15 +173,18 @@ class InterpreterWiring {
   const WorkflowDocument& document_;
   WorkflowInterpreter::Bindings bindings_;
   const WorkflowDocumentIndex& index_;
+  base::CancellationToken cancellation_;
 };
 
 }  // namespace
 
 WorkflowInterpreter::Bindings WorkflowInterpreter::Bind(const WorkflowDocument& document,
                                                         const WorkflowBuildContext& context,
-                                                        const WorkflowRegistry& registry) {
+                                                        const WorkflowRegistry& registry,
+                                                        const base::CancellationToken& cancellation) {
   Bindings bindings;
   for (const WorkflowNode& node : document.Nodes) {
+    cancellation.ThrowIfCancellationRequested();
     if (WorkflowNodeKind::IsRouting(node.Kind)) continue;
     std::vector<std::shared_ptr<WorkflowExecutor>> made = registry.Create(node, context, document);
     if (made.empty()) continue;
@@ -191,10 +201,14 @@ WorkflowInterpreter::Bindings WorkflowInterpreter::Bind(const WorkflowDocument& 
 std::shared_ptr<const Workflow> WorkflowInterpreter::Build(const WorkflowDocument& document,
                                                            const WorkflowBuildContext& context,
                                                            std::shared_ptr<const WorkflowRegistry> registry,
-                                                           const IWorkflowReferenceResolver* resolver) {
+                                                           const IWorkflowReferenceResolver* resolver,
+                                                           base::CancellationToken cancellation) {
+  cancellation.ThrowIfCancellationRequested();
   // One index serves the validation and the wiring.
   const WorkflowDocumentIndex index(document);
+  cancellation.ThrowIfCancellationRequested();
   const std::vector<WorkflowProblem> problems = WorkflowValidator::Validate(index, resolver);
+  cancellation.ThrowIfCancellationRequested();
   const int errors = WorkflowValidator::ErrorCount(problems);
   if (errors > 0) {
     std::string first;
@@ -207,13 +221,14 @@ std::shared_ptr<const Workflow> WorkflowInterpreter::Build(const WorkflowDocumen
                                  " problem(s) to fix.)");
   }
   if (!registry) registry = WorkflowRegistry::Default();
-  InterpreterWiring wiring(index, Bind(document, context, *registry));
+  InterpreterWiring wiring(index, Bind(document, context, *registry, cancellation), cancellation);
   WorkflowBuilder builder(wiring.Entry());
   builder.WithName(document.Name).WithDescription(document.Description);
   wiring.WireApprovals(builder);
   wiring.WireFanIns(builder);
   wiring.WireEdges(builder);
   builder.WithOutputFrom(wiring.Outputs());
+  cancellation.ThrowIfCancellationRequested();
   try {
     return std::move(builder).Build(true);
   } catch (...) {

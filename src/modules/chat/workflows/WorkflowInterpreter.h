@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/CancellationToken.h"
 #include "modules/chat/workflows/WorkflowBuildContext.h"
 #include "modules/chat/workflows/WorkflowFormula.h"
 #include "modules/chat/workflows/engine/Workflow.h"
@@ -27,16 +28,19 @@ class WorkflowInterpreter {
   using Bindings = std::map<std::string, std::shared_ptr<WorkflowExecutor>, std::less<>>;
 
   // Validates first: a document with errors is refused with the first of them and their count.
-  // Without a registry the default one is used; without a resolver the stored references pass.
+  // Without a registry the default one is used; without a resolver the stored references pass. A
+  // cancellation stops the build between steps with OperationCanceledException: a large document
+  // takes a while to put together, and a person who stops the run should not wait for it.
   static std::shared_ptr<const Workflow> Build(const WorkflowDocument& document,
                                                const WorkflowBuildContext& context,
                                                std::shared_ptr<const WorkflowRegistry> registry = nullptr,
-                                               const IWorkflowReferenceResolver* resolver = nullptr);
+                                               const IWorkflowReferenceResolver* resolver = nullptr,
+                                               base::CancellationToken cancellation = {});
 
   // The executors of every executable step under its id; for an approval step also under "<id>.ask",
   // "<id>#port" and "<id>.resume".
   static Bindings Bind(const WorkflowDocument& document, const WorkflowBuildContext& context,
-                       const WorkflowRegistry& registry);
+                       const WorkflowRegistry& registry, const base::CancellationToken& cancellation = {});
 
   // Whether a connection's condition lets `message` (null: no message) through: "approve" and "deny"
   // (any letter case, white space around) test the approval answer; anything else is an expression

@@ -1,6 +1,8 @@
 #include "modules/chat/workflows/WorkflowRun.h"
 
+#include <algorithm>
 #include <any>
+#include <limits>
 #include <map>
 
 #include "modules/chat/agents/DeltaChannel.h"
@@ -87,8 +89,9 @@ class Drain {
         base::Task<> started = sink->StartAsync(plan_->WorkflowId, plan_->Document.Name, stop);
         co_await started;
       }
+      const int maxWork = WorkCap(*workflow);
       run = WorkflowStreamingRun::Start(std::move(workflow), std::any(std::move(first)), stop);
-      base::Task<> events = ReadEventsAsync(run, stop);
+      base::Task<> events = ReadEventsAsync(run, maxWork, stop);
       co_await events;
       base::Task<> ended = StopRunAsync(run);
       co_await ended;
@@ -124,7 +127,17 @@ class Drain {
     return run->Completion();
   }
 
-  base::Task<> ReadEventsAsync(std::shared_ptr<WorkflowStreamingRun> run, base::CancellationToken stop) {
+  // A run that takes every connection of its graph once runs one step per connection (and the start):
+  // twice that is no loop, however wide its fans are. Below it the plan's cap holds.
+  int WorkCap(const Workflow& workflow) const {
+    const std::size_t pass = 2 * (workflow.ConnectionCount() + 1);
+    return pass > static_cast<std::size_t>(plan_->MaxWork)
+               ? static_cast<int>(std::min<std::size_t>(pass, std::numeric_limits<int>::max()))
+               : plan_->MaxWork;
+  }
+
+  base::Task<> ReadEventsAsync(std::shared_ptr<WorkflowStreamingRun> run, int maxWork,
+                               base::CancellationToken stop) {
     const std::shared_ptr<IWorkflowRunSink>& sink = plan_->Sink;
     int steps = 0;
     int work = 0;
@@ -135,8 +148,8 @@ class Drain {
       switch (event->Type) {
         case WorkflowEvent::Kind::ExecutorInvoked: {
           // The engine waits for each event to be taken, so nothing runs past this count.
-          if (++work > plan_->MaxWork) {
-            StopRunaway(*run, plan_->MaxWork);
+          if (++work > maxWork) {
+            StopRunaway(*run, maxWork);
             co_return;
           }
           std::optional<StepRef> step = StepOf(index_, event->ExecutorId);
@@ -264,7 +277,7 @@ base::AsyncGenerator<ChatDelta> Stream(std::shared_ptr<const Plan> plan, ChatReq
       return base::CompletedTask();
     };
     try {
-      workflow = WorkflowInterpreter::Build(plan->Document, context, plan->Registry, nullptr);
+      workflow = WorkflowInterpreter::Build(plan->Document, context, plan->Registry, nullptr, stop);
     } catch (const WorkflowBuildException& refused) {
       refusal = refused.Message().empty() ? std::string("This workflow cannot run.") : refused.Message();
     }

@@ -41,7 +41,8 @@ struct WorkflowRunPlan {
   int MaxSteps = DefaultMaxSteps;
   // Steps run (an executor handling one message) after which a run is stopped however few super steps
   // they took: a loop through a fan-out doubles its messages every round and would otherwise take
-  // all the memory long before it reached MaxSteps.
+  // all the memory long before it reached MaxSteps. A graph with more connections than half of it
+  // may run twice as many steps as it has connections, so that a wide fan is not taken for a loop.
   int MaxWork = DefaultMaxWork;
 };
 

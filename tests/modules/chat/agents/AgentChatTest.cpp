@@ -213,6 +213,25 @@ TEST(AgentChatStream, ArgumentsTheToolCannotTake) {
   }
 }
 
+// A call whose arguments hold more values than a document of the model server may (2 MB of zeros would
+// take over 16 MB to read): the tool is not run and the model is told why.
+TEST(AgentChatStream, ArgumentsOfMoreValuesThanTheBoundAreRefused) {
+  std::string zeros;
+  for (int i = 0; i < 1'100'000; ++i) zeros += "0,";
+  zeros += "0";
+  test::FakeModelServer server;
+  server.Script({Sse::ToolCall("pick", R"({"file":[)" + zeros + "]}"), Sse::Reply({"done"})});
+  CountingTool tool;
+  auto chat = AgentChat::Create(EndpointAt(server), "m", {tool.Make("pick", {{"file"}})}, {});
+  auto deltas = Converse(chat);
+  EXPECT_EQ(tool.Calls->load(), 0);
+  EXPECT_EQ(
+      LastToolAnswer(server),
+      "Error: the model server sent arguments for pick of more than 1048576 values, the most a call may "
+      "hold.");
+  EXPECT_EQ(deltas.back().FinishReason, "stop");
+}
+
 TEST(AgentChatStream, AnImageOnlyResultIsShownAndNamedForTheModel) {
   test::FakeModelServer server;
   server.Script({Sse::ToolCall("render", "{}"), Sse::Reply({"looks fine"})});

@@ -122,8 +122,9 @@ TEST_F(EverythingPeer, AServerThatIsNotADesignServerDoesNotOpenTheSolutionAndIsE
   }
 }
 
-// A server that initialises properly and then answers the first call with `answer`, followed by a
-// proper answer to it; "endless" instead prints one line that never ends.
+// A server that initialises properly and then answers the first call with `answer` (or, for "@<file>",
+// with that file's text), followed by a proper answer to it; "endless" instead prints one line that
+// never ends.
 class HostilePeer {
  public:
   explicit HostilePeer(std::size_t maxLineBytes = McpClient::DefaultMaxLineBytes)
@@ -133,11 +134,13 @@ printf '%s\n' '{"jsonrpc":"2.0","id":1,"result":{"protocolVersion":"2025-06-18",
 read -r line
 read -r line
 if [ "$1" = endless ]; then exec cat /dev/zero; fi
-printf '%s\n' "$1"
+case "$1" in @*) cat "${1#@}" ;; *) printf '%s\n' "$1" ;; esac
 printf '%s\n' '{"jsonrpc":"2.0","id":2,"result":{"tools":[{"name":"after"}]}}'
 exec cat >/dev/null
 )");
   }
+  // An answer too long for an argument.
+  std::string File(const std::string& answer) { return "@" + folder_.Write("answer.json", answer + "\n"); }
   std::shared_ptr<McpClient> Connect(const std::string& answer) const {
     return McpClient::ConnectAsync({"hostile", "/bin/sh", {script_, answer}, maxLineBytes_}, {}).Result();
   }
@@ -255,6 +258,24 @@ TEST(McpClientPeer, AnAnswerNestedTooDeepFailsItsCallAtOnce) {
     }
     client->Dispose(std::chrono::milliseconds(200));
   }
+}
+
+// 1,250,000 tools of one short name each, 16 MB in all, took 47 times their bytes to read and keep: an
+// answer holding more values than the client takes fails its call without the connection.
+TEST(McpClientPeer, AnAnswerOfMoreValuesThanItsBoundFailsItsCall) {
+  HostilePeer peer;
+  std::string tools = R"({"jsonrpc":"2.0","id":2,"result":{"tools":[)";
+  for (int i = 0; i < 600'000; ++i) tools += R"({"name":"t"},)";
+  tools += R"({"name":"t"}]}})";
+  std::shared_ptr<McpClient> client = peer.Connect(peer.File(tools));
+  try {
+    client->ListToolsAsync({}).Result();
+    ADD_FAILURE() << "a call answered with too many values went on";
+  } catch (const McpException& e) {
+    EXPECT_EQ(e.Message(),
+              "hostile sent an answer of more than 1048576 values, the most one may hold; the call failed.");
+  }
+  client->Dispose(std::chrono::milliseconds(200));
 }
 
 TEST(McpClientStart, AMissingProgramIsAnIOExceptionNamingIt) {

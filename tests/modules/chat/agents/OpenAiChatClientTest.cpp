@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <thread>
 
 #include "base/Regex.h"
@@ -216,6 +217,44 @@ TEST(OpenAiChatClient, WhatAServerSendsIsReadOnlyUpToItsLimit) {
       if (std::exchange(sent, server.Sent()) == sent) break;
     }
     EXPECT_LT(sent, 32u * 1024 * 1024);
+  }
+}
+
+// Documents well under every byte limit that hold more values than the client takes: a value costs a
+// node of 16 bytes however short its text, so 2 MB of zeros would take over 16 MB to hold.
+TEST(OpenAiChatClient, ADocumentOfMoreValuesThanItsBoundIsRefusedWithASentence) {
+  std::string zeros;
+  for (int i = 0; i < 1'100'000; ++i) zeros += "0,";
+  zeros += "0";
+  const std::string many =
+      R"({"choices":[{"delta":{"content":"x"},"message":{"content":"x"}}],"x":[)" + zeros + "]}";
+  test_support::FakeServer server;
+  server.On("POST", "/v1/chat/completions", [&](const test_support::RecordedRequest& request) {
+    if (request.Body.find("\"stream\":true") != std::string::npos)
+      return test_support::Reply{200, "data: " + many + "\n\ndata: [DONE]\n\n", "text/event-stream"};
+    return test_support::Reply{200, many};
+  });
+  server.On("GET", "/v1/models", test_support::Reply{200, R"({"data":[)" + zeros + "]}"});
+  OpenAiChatClient client(server.BaseAddress() + "v1", std::nullopt,
+                          std::make_shared<base::http::CurlHttpHandler>());
+  const std::string bound = "1048576";
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[&] { StreamAll(client).Result(); }, "The model server sent an event of more than " + bound +
+                                                " values, the most one may hold; the reply was stopped."},
+      {[&] { client.CompleteAsync("m", {AiMessage::FromText("user", "hi")}, {}, {}).Result(); },
+       "The model server sent a reply of more than " + bound +
+           " values, the most one may hold; it was not read."},
+      {[&] { client.ListModelsAsync({}).Result(); }, "The model server sent a model list of more than " +
+                                                         bound +
+                                                         " values, the most one may hold; it was not read."},
+  };
+  for (const auto& [call, failure] : cases) {
+    try {
+      call();
+      ADD_FAILURE() << "read: " << failure;
+    } catch (const base::http::HttpRequestException& e) {
+      EXPECT_EQ(e.Message(), failure);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "modules/chat/ChatStreamFixture.h"
 #include "modules/chat/workflows/WorkflowDocumentMapper.h"
 #include "modules/chat/workflows/WorkflowFixture.h"
+#include "modules/chat/workflows/WorkflowRegistry.h"
 #include "modules/chat/workflows/WorkflowRun.h"
 #include "modules/chat/workflows/WorkflowRunFixture.h"
 #include "modules/chat/workflows/WorkflowValidator.h"
@@ -329,6 +331,58 @@ TEST(WorkflowRun, StopsADoublingLoopByTheWorkItHasDone) {
                           [](const std::string& l) { return l.starts_with("started"); }),
             500);
   ExpectStoppedAfter(500, lines, *host.Sink);
+}
+
+// s → b0 … b<branches - 1> → m (fanIn, "Merge") → out ("Out"): every branch feeds the one merge.
+WorkflowDocument MergeOf(int branches) {
+  WorkflowDocument document;
+  document.Name = "Wide";
+  document.Start = "s";
+  document.Nodes = {Assign("s", "v", "s"), Step("m", "fanIn", "Merge"), Step("out", "output", "Out")};
+  document.Edges = {Link("e", "m", "out")};
+  for (int i = 0; i < branches; ++i) {
+    const std::string id = "b" + std::to_string(i);
+    document.Nodes.push_back(Assign(id, "v", id));
+    document.Edges.push_back(Link("to_" + id, "s", id));
+    document.Edges.push_back(Link("from_" + id, id, "m"));
+  }
+  return document;
+}
+
+// More steps than the work cap allows, yet every connection carries one message: it is no loop and runs
+// to its end.
+TEST(WorkflowRun, AMergeOfManyBranchesRunsToItsEnd) {
+  constexpr int branches = 300;
+  RunHost host;
+  WorkflowRun run(MergeOf(branches), host.Context(), host.Sink);
+  run.SetMaxWork(branches);
+  const auto lines = Drive(run);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "completed Merge"), branches);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "text: hello"), 1);
+  EXPECT_EQ(lines.back(), "stop");
+  EXPECT_EQ(host.Sink->Calls().back(), "end ok - Out");
+}
+
+// A Stop while a large document is put together ends the build there: the steps after it are never
+// made, and the reply ends with the cancellation before the sink hears of a start.
+TEST(WorkflowRun, ACancelDuringTheBuildEndsItThere) {
+  auto cancel = std::make_shared<base::CancellationTokenSource>();
+  auto made = std::make_shared<std::atomic<int>>(0);
+  auto registry = WorkflowRegistry::CreateDefault();
+  const std::shared_ptr<const WorkflowRegistry> plain = WorkflowRegistry::Default();
+  registry->Register("setVariable",
+                     [cancel, made, plain](const WorkflowNode& node, const WorkflowBuildContext& context,
+                                           const WorkflowDocument& document) {
+                       if (++*made == 10) cancel->Cancel();
+                       return plain->Create(node, context, document);
+                     });
+  RunHost host;
+  WorkflowRun run(MergeOf(2'000), host.Context(), host.Sink, registry);
+  const auto lines = Drive(run, ApproveAll, "hello", cancel->Token());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0].starts_with("error: ") && lines[0].ends_with(" canceled.")) << lines[0];
+  EXPECT_LT(made->load(), 100);
+  EXPECT_THAT(host.Sink->Calls(), IsEmpty());
 }
 
 // The reply ends only after the sink was told the end, whether the consumer cancels before its next

@@ -48,8 +48,8 @@ std::string ErrorText(const JsonValue& error) {
   return text + ": " + (said.empty() ? std::string("no reason given") : said);
 }
 
-// The whole-number id of the top-level member "id" of a line the reader refused (nested too deep), found
-// by a scan that skips strings and counts nesting, so the call it answers can fail at once.
+// The whole-number id of the top-level member "id" of a line the reader refused (too deep, too many values),
+// found by a scan that skips strings and counts nesting, so the call it answers can fail at once.
 std::optional<std::int64_t> TopLevelId(std::string_view line) {
   int depth = 0;
   for (std::size_t i = 0; i < line.size(); ++i) {
@@ -282,11 +282,20 @@ void McpClient::ReadLines() {
 void McpClient::Dispatch(std::string_view line) {
   JsonValue message;
   try {
-    message = base::JsonReader::Parse(line);
+    message = base::JsonReader::Parse(line, {.MaxValues = transport_.MaxValues});
   } catch (const base::JsonException& refused) {
-    // An answer nested deeper than the reader takes fails its call now rather than leaving it to wait;
-    // any other line that does not read is not a protocol line (a server printing to the wrong stream).
-    if (refused.ErrorKind() != base::JsonException::Kind::TooDeep) return;
+    // An answer nested deeper, or holding more values, than the reader takes fails its call now rather
+    // than leaving it to wait; any other line that does not read is not a protocol line (a server
+    // printing to the wrong stream).
+    std::string reason;
+    if (refused.ErrorKind() == base::JsonException::Kind::TooDeep)
+      reason = " sent an answer nested deeper than " + std::to_string(base::JsonReader::DefaultMaxDepth) +
+               " levels; the call failed.";
+    else if (refused.ErrorKind() == base::JsonException::Kind::TooLarge)
+      reason = " sent an answer of more than " + std::to_string(transport_.MaxValues) +
+               " values, the most one may hold; the call failed.";
+    else
+      return;
     const std::optional<std::int64_t> id = TopLevelId(line);
     if (!id) return;
     std::shared_ptr<base::TaskCompletionSource<JsonValue>> answer;
@@ -296,9 +305,7 @@ void McpClient::Dispatch(std::string_view line) {
       if (it == pending_.end()) return;
       answer = it->second;
     }
-    answer->TrySetException(std::make_exception_ptr(
-        McpException(transport_.Name + " sent an answer nested deeper than " +
-                     std::to_string(base::JsonReader::DefaultMaxDepth) + " levels; the call failed.")));
+    answer->TrySetException(std::make_exception_ptr(McpException(transport_.Name + reason)));
     return;
   } catch (const std::exception&) {
     return;  // a line the reader could not even hold is no answer this client can match either

@@ -58,6 +58,9 @@ struct McpToolResult {
 class McpClient {
  public:
   static constexpr std::size_t DefaultMaxLineBytes = 16 * 1024 * 1024;
+  // Each value of a line read costs a node of 16 bytes however short its text ("0," is two bytes):
+  // this many take no more than the longest line itself.
+  static constexpr std::size_t DefaultMaxValues = DefaultMaxLineBytes / 16;
 
   struct Transport {
     // Names the peer in messages ("tirsane-mcp").
@@ -67,6 +70,8 @@ class McpClient {
     // The longest line the server may send. A tool's answer with a few rendered images stays far
     // below it; a longer line fails the calls waiting and closes the connection.
     std::size_t MaxLineBytes = DefaultMaxLineBytes;
+    // The most values one line may hold; an answer with more fails its call, the connection stays.
+    std::size_t MaxValues = DefaultMaxValues;
   };
 
   static constexpr const char* ProtocolVersion = "2025-06-18";

@@ -1,6 +1,5 @@
 #include "modules/chat/workflows/engine/Workflow.h"
 
-#include <algorithm>
 #include <unordered_set>
 
 #include "base/Exceptions.h"
@@ -22,6 +21,13 @@ std::vector<std::string> Workflow::ExecutorIds() const {
   std::vector<std::string> ids;
   for (const auto& [id, executor] : executors_) ids.push_back(id);
   return ids;
+}
+
+std::size_t Workflow::ConnectionCount() const {
+  std::size_t count = 0;
+  for (const auto& [id, routes] : routes_)
+    for (const WorkflowRoute& route : routes) count += route.Targets.size();
+  return count;
 }
 
 WorkflowBuilder::WorkflowBuilder(std::shared_ptr<WorkflowExecutor> start) {
@@ -79,18 +85,20 @@ WorkflowBuilder& WorkflowBuilder::AddFanInEdge(const std::vector<std::shared_ptr
   if (sources.empty()) throw base::ArgumentException("A fan-in edge needs at least one source.", "sources");
   WorkflowBarrier barrier;
   barrier.Target = Register(target);
+  const std::size_t index = workflow_->barriers_.size();
+  // A source counts once: the barrier waits for one message from each. Sources are told apart by
+  // their keys in the executor map, one string per id, so a merge of many branches stays linear.
+  std::unordered_set<const std::string*> seen;
+  seen.reserve(sources.size());
   for (const auto& source : sources) {
     const std::string& from = Register(source);
-    // A source counts once: the barrier waits for one message from each.
-    if (std::find(barrier.Sources.begin(), barrier.Sources.end(), from) == barrier.Sources.end())
-      barrier.Sources.push_back(from);
-  }
-  const std::size_t index = workflow_->barriers_.size();
-  for (const auto& from : barrier.Sources) {
+    if (!seen.insert(&from).second) continue;
     WorkflowRoute route;
     route.Type = WorkflowRoute::Kind::FanIn;
     route.Targets = {barrier.Target};
     route.Barrier = index;
+    route.Slot = barrier.Sources.size();
+    barrier.Sources.push_back(from);
     workflow_->routes_[from].push_back(std::move(route));
   }
   workflow_->barriers_.push_back(std::move(barrier));

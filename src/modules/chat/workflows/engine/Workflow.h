@@ -35,8 +35,9 @@ struct WorkflowRoute {
   std::vector<std::size_t> Cases;
   WorkflowSelector Selector;
   std::optional<std::string> Label;
-  // FanIn: the barrier among the workflow's barriers.
+  // FanIn: the barrier among the workflow's barriers, and this source's place among its sources.
   std::size_t Barrier = 0;
+  std::size_t Slot = 0;
 };
 
 // Gathers one message from every source, then delivers them together to its target.
@@ -59,6 +60,9 @@ class Workflow {
   const std::vector<WorkflowBarrier>& Barriers() const { return barriers_; }
   bool IsOutput(std::string_view id) const { return outputs_.contains(id); }
   std::vector<std::string> ExecutorIds() const;
+  // The executors the routes lead to, counted once per route: what a run that takes every way out
+  // once delivers.
+  std::size_t ConnectionCount() const;
 
  private:
   friend class WorkflowBuilder;

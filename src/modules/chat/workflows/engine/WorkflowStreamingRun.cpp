@@ -50,7 +50,11 @@ WorkflowStreamingRun::WorkflowStreamingRun(std::shared_ptr<const Workflow> workf
       runId_(base::Guid::NewGuid().ToString("N")),
       cancel_(base::CancellationTokenSource::CreateLinkedTokenSource({std::move(cancellation)})),
       token_(cancel_->Token()) {
-  for (const WorkflowBarrier& barrier : workflow_->Barriers()) barriers_.emplace_back(barrier.Sources.size());
+  for (const WorkflowBarrier& barrier : workflow_->Barriers()) {
+    BarrierQueues& queues = barriers_.emplace_back();
+    queues.Queues.resize(barrier.Sources.size());
+    queues.Empty = barrier.Sources.size();
+  }
 }
 
 std::shared_ptr<WorkflowStreamingRun> WorkflowStreamingRun::Start(std::shared_ptr<const Workflow> workflow,
@@ -216,18 +220,19 @@ void WorkflowStreamingRun::Route(const std::string& source, const std::any& mess
       }
       case WorkflowRoute::Kind::FanIn: {
         const WorkflowBarrier& barrier = workflow_->Barriers()[route.Barrier];
-        const std::size_t slot = static_cast<std::size_t>(
-            std::find(barrier.Sources.begin(), barrier.Sources.end(), source) - barrier.Sources.begin());
         std::vector<std::pair<std::uint64_t, std::any>> released;
         {
           std::lock_guard lock(mutex_);
-          auto& queues = barriers_[route.Barrier];
-          queues[slot].emplace_back(arrivals_++, message);
-          if (std::any_of(queues.begin(), queues.end(), [](const auto& queue) { return queue.empty(); }))
-            break;
-          for (auto& queue : queues) {
-            released.push_back(std::move(queue.front()));
-            queue.pop_front();
+          BarrierQueues& barrierQueues = barriers_[route.Barrier];
+          auto& queue = barrierQueues.Queues[route.Slot];
+          if (queue.empty()) --barrierQueues.Empty;
+          queue.emplace_back(arrivals_++, message);
+          if (barrierQueues.Empty > 0) break;
+          released.reserve(barrierQueues.Queues.size());
+          for (auto& waiting : barrierQueues.Queues) {
+            released.push_back(std::move(waiting.front()));
+            waiting.pop_front();
+            if (waiting.empty()) ++barrierQueues.Empty;
           }
         }
         std::sort(released.begin(), released.end(),
@@ -283,7 +288,7 @@ void WorkflowStreamingRun::SendResponse(const WorkflowExternalRequest& request, 
 
 base::Task<> WorkflowStreamingRun::PublishAsync(WorkflowEvent event) {
   auto ack = std::make_shared<Ack>();
-  std::shared_ptr<base::TaskCompletionSource<std::optional<WorkflowEvent>>> reader;
+  std::shared_ptr<Read> reader;
   {
     std::lock_guard lock(eventMutex_);
     if (ended_) co_return;
@@ -294,6 +299,8 @@ base::Task<> WorkflowStreamingRun::PublishAsync(WorkflowEvent event) {
       events_.emplace_back(std::move(event), ack);
     }
   }
+  // The reader handles the event here and, once it asks for the next one, has let this handler go on:
+  // the wait below then finds its answer.
   if (reader) reader->TrySetResult(std::optional<WorkflowEvent>(std::move(event)));
   base::Task<> handled = WaitOrCancelAsync(ack->GetTask(), token_);
   co_await handled;
@@ -318,8 +325,8 @@ base::Task<std::optional<WorkflowEvent>> WorkflowStreamingRun::ReadEventAsync(
       failure = failure_;
     } else {
       if (reader_) throw base::InvalidOperationException("The run's events already have a reader waiting.");
-      reader_ = std::make_shared<base::TaskCompletionSource<std::optional<WorkflowEvent>>>();
-      waiting = reader_->GetTask();
+      reader_ = std::make_shared<Read>();
+      waiting = base::Task<std::optional<WorkflowEvent>>(reader_);
     }
   }
   if (previous) previous->TrySetResult();
@@ -331,7 +338,7 @@ base::Task<std::optional<WorkflowEvent>> WorkflowStreamingRun::ReadEventAsync(
 }
 
 void WorkflowStreamingRun::End(std::exception_ptr failure) {
-  std::shared_ptr<base::TaskCompletionSource<std::optional<WorkflowEvent>>> reader;
+  std::shared_ptr<Read> reader;
   {
     std::lock_guard lock(eventMutex_);
     ended_ = true;
@@ -342,7 +349,7 @@ void WorkflowStreamingRun::End(std::exception_ptr failure) {
   }
   if (!reader) return;
   if (failure)
-    reader->TrySetException(failure);
+    reader->TryComplete(base::TaskStatus::Faulted, failure);
   else
     reader->TrySetResult(std::nullopt);
 }

@@ -58,6 +58,12 @@ class WorkflowStreamingRun : public std::enable_shared_from_this<WorkflowStreami
     std::any Message;
   };
   using Ack = base::TaskCompletionSource<>;
+  // The messages waiting at a fan-in barrier, one queue per source, and how many of those are empty: the
+  // barrier opens when none is.
+  struct BarrierQueues {
+    std::vector<std::deque<std::pair<std::uint64_t, std::any>>> Queues;
+    std::size_t Empty = 0;
+  };
 
   WorkflowStreamingRun(std::shared_ptr<const Workflow> workflow, base::CancellationToken cancellation);
 
@@ -80,7 +86,7 @@ class WorkflowStreamingRun : public std::enable_shared_from_this<WorkflowStreami
   // Messages for the next super step, fan-in barriers, pending requests and the state.
   std::mutex mutex_;
   std::vector<Delivery> next_;
-  std::vector<std::vector<std::deque<std::pair<std::uint64_t, std::any>>>> barriers_;
+  std::vector<BarrierQueues> barriers_;
   std::uint64_t arrivals_ = 0;
   std::map<std::string, WorkflowExternalRequest, std::less<>> pending_;
   std::shared_ptr<base::TaskCompletionSource<>> responded_;
@@ -90,7 +96,10 @@ class WorkflowStreamingRun : public std::enable_shared_from_this<WorkflowStreami
   std::mutex eventMutex_;
   std::deque<std::pair<WorkflowEvent, std::shared_ptr<Ack>>> events_;
   std::shared_ptr<Ack> taken_;
-  std::shared_ptr<base::TaskCompletionSource<std::optional<WorkflowEvent>>> reader_;
+  // The reader's wait. It goes on in the thread of the handler that hands it an event (that handler
+  // waits for the reader anyway), so an event costs no hand-over to another thread.
+  using Read = base::detail::TaskState<std::optional<WorkflowEvent>>;
+  std::shared_ptr<Read> reader_;
   bool ended_ = false;
   std::exception_ptr failure_;
 };

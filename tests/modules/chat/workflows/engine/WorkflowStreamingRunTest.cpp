@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <any>
 #include <chrono>
@@ -161,6 +162,80 @@ TEST(WorkflowEngine, EndsAWideFanSoonAfterACancel) {
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
   RecordProperty("cancel_to_end_ms", std::to_string(ms));
   EXPECT_LT(took, std::chrono::seconds(5)) << ms << " ms";
+}
+
+// A merge fed by 100,000 branches is put together in tens of milliseconds; a builder that looks for each
+// source among those before it takes some twenty seconds. A source named twice counts once.
+TEST(WorkflowEngine, PutsAMergeOfManyBranchesTogetherInLinearTime) {
+  constexpr int kFan = 100'000;
+  auto start = AppendNode("start"), merge = AppendNode("merge");
+  std::vector<std::shared_ptr<WorkflowExecutor>> steps;
+  for (int i = 0; i < kFan; ++i) steps.push_back(AppendNode("step_" + std::to_string(i)));
+  std::vector<std::shared_ptr<WorkflowExecutor>> sources = steps;
+  sources.push_back(steps.front());
+  WorkflowBuilder builder(start);
+  builder.AddFanOutEdge(start, steps);
+  const auto began = std::chrono::steady_clock::now();
+  builder.AddFanInEdge(sources, merge);
+  const auto took = std::chrono::steady_clock::now() - began;
+  auto workflow = std::move(builder).Build();
+  ASSERT_EQ(workflow->Barriers().size(), 1u);
+  EXPECT_EQ(workflow->Barriers()[0].Sources.size(), static_cast<std::size_t>(kFan));
+  EXPECT_EQ(workflow->RoutesFrom("step_0").size(), 1u);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
+  RecordProperty("fan_in_ms", std::to_string(ms));
+  // Far above what the sanitizers make of the linear edge (a second or two), far below the quadratic one.
+  EXPECT_LT(took, std::chrono::seconds(10)) << ms << " ms";
+}
+
+// Sends `count` copies of the text it takes along its edges, and nothing of its own.
+class Repeater : public TypedWorkflowExecutor<std::string> {
+ public:
+  Repeater(std::string id, int count) : TypedWorkflowExecutor(std::move(id)), count_(count) {}
+  base::Task<> HandleAsync(std::string text, IWorkflowContext& context,
+                           base::CancellationToken cancellation) override {
+    for (int i = 0; i < count_; ++i) {
+      base::Task<> sent = context.SendMessageAsync(text, cancellation);
+      co_await sent;
+    }
+  }
+
+ private:
+  int count_;
+};
+
+base::Task<int> CountEventsAsync(std::shared_ptr<WorkflowStreamingRun> run) {
+  int events = 0;
+  while (true) {
+    base::Task<std::optional<WorkflowEvent>> reading = run->ReadEventAsync();
+    std::optional<WorkflowEvent> event = co_await reading.Take();
+    if (!event) co_return events;
+    ++events;
+  }
+}
+
+long SwitchesOfThisProcess() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_nvcsw;
+}
+
+// One step handed 4,000 messages, read by a reader that awaits each event: the reader handles an event
+// in the thread of the handler that raised it, which waits for it anyway. A run that hands every event
+// and every go-ahead to another thread puts a thread to sleep and wakes another some twice an event,
+// which on several processors costs more than the steps themselves.
+TEST(WorkflowEngine, HandsEventsToAnAwaitingReaderWithoutWakingAnotherThread) {
+  constexpr int kMessages = 4'000;
+  auto start = std::make_shared<Repeater>("start", kMessages);
+  auto collect = AppendNode("collect");
+  auto workflow = WorkflowBuilder(start).AddEdge(start, collect).Build();
+  const long before = SwitchesOfThisProcess();
+  auto run = WorkflowStreamingRun::Start(workflow, std::string(""), {});
+  const int events = base::Run([run] { return CountEventsAsync(run); }).Result();
+  const long switches = SwitchesOfThisProcess() - before;
+  EXPECT_EQ(events, 2 + 2 * kMessages + 2);
+  RecordProperty("switches", std::to_string(switches));
+  EXPECT_LT(switches, kMessages / 10) << switches << " threads put to sleep for " << events << " events";
 }
 
 TEST(WorkflowEngine, RefusesGraphsItCannotRun) {
