@@ -33,6 +33,9 @@
 #include "modules/chat/contracts/WorkflowEdit.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatHostedModule.h"
+#include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/FindBar.h"
 #include "modules/chat/screens/WorkflowCanvas.h"
 #include "modules/chat/screens/workflows/ChatWorkflowsPage.h"
 #include "modules/chat/screens/workflows/WorkflowNewDialogBody.h"
@@ -222,10 +225,14 @@ TEST_F(HaulvaneCompositionTest, UndoAndRedoReachTheHostedWorkflowDesigner) {
   app_->Scene()->KeyDown({tirsane::Key::Z, tirsane::KeyModifiers::Control | tirsane::KeyModifiers::Shift});
   EXPECT_EQ(page->Canvas()->Graph().Nodes.size(), 8u);
 
-  // Elsewhere in the chat the chord is left alone.
+  // Elsewhere in the chat the chord is left alone; the chat's other shortcut, find, comes through too.
   chatShell->ShowPage(chatShell->HomeHost());
   app_->Scene()->KeyDown({tirsane::Key::Z, tirsane::KeyModifiers::Control});
   EXPECT_EQ(page->Canvas()->Graph().Nodes.size(), 8u);
+  const auto& find = chatShell->Workbench()->ActivePane()->Find();
+  ASSERT_FALSE(find->IsOpen());
+  app_->Scene()->KeyDown({tirsane::Key::F, tirsane::KeyModifiers::Control});
+  EXPECT_TRUE(find->IsOpen());
 }
 
 }  // namespace
