@@ -455,7 +455,7 @@ std::vector<std::shared_ptr<tirsane::MenuItem>> WorkflowCanvas::CanvasMenu(Point
   });
   auto fit = std::make_shared<tirsane::MenuItem>("Zoom to fit");
   fit->Clicked.Subscribe([self] {
-    if (auto canvas = self.lock()) canvas->FitToView(80);
+    if (auto canvas = self.lock()) canvas->KeepFit(80);
   });
   return {add, paste, tirsane::MenuItem::Separator(), fit};
 }
