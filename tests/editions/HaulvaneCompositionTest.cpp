@@ -30,9 +30,22 @@
 #include "host/settings/SettingsSurface.h"
 #include "host/shell/HaulvaneHostShell.h"
 #include "host/tiles/CachedTileSource.h"
+#include "modules/chat/contracts/WorkflowEdit.h"
+#include "modules/chat/screens/ChatAppShell.h"
+#include "modules/chat/screens/ChatHostedModule.h"
+#include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/FindBar.h"
+#include "modules/chat/screens/WorkflowCanvas.h"
+#include "modules/chat/screens/workflows/ChatWorkflowsPage.h"
+#include "modules/chat/screens/workflows/WorkflowNewDialogBody.h"
 #include "modules/haulvane/screens/hosting/IPartyEditors.h"
 #include "modules/haulvane/screens/settings/HaulvaneSettings.h"
 #include "modules/haulvane/services/HaulvaneMapTiles.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/Dialog.h"
+#include "tirsane/controls/RadioButton.h"
+#include "tirsane/controls/TextBox.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/icons/IconGlyphNames.h"
 #include "tirsane/layout/PageHost.h"
@@ -61,14 +74,18 @@ class HaulvaneCompositionTest : public ::testing::Test {
     return std::dynamic_pointer_cast<host::HaulvaneHostShell>(app_->Shell());
   }
 
-  void Draw(const std::string& png) {
-    app_->Resize(1280, 820);
+  void Settle() {
     auto idle = app_->Pending()->WhenIdleAsync();
     for (int i = 0; i < 400 && !idle.IsCompleted(); ++i) {
       app_->Dispatcher()->Drain({});
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     app_->Dispatcher()->Drain({});
+  }
+
+  void Draw(const std::string& png) {
+    app_->Resize(1280, 820);
+    Settle();
     auto surface = tirsane::gfx::Surface::Create(1280, 820);
     for (float elapsed : {0.5f, 0.5f, 0.5f, 0.0f, 0.0f}) app_->Scene()->Render(surface->Canvas(), elapsed);
     surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/" + png);
@@ -162,6 +179,60 @@ TEST_F(HaulvaneCompositionTest, AHostsOwnMapTilesStayAndADataSourceCachesTheAeri
   hosted.AddSingleton<modules::haulvane::HaulvaneMapTiles>(own);
   HaulvaneComposition::Register()(hosted, context);
   EXPECT_EQ(hosted.BuildServiceProvider()->GetService<modules::haulvane::HaulvaneMapTiles>(), own);
+}
+
+// Hosted, the window's keys arrive at the host's scene: the chat's shortcuts must still reach the
+// workflow designer through it.
+TEST_F(HaulvaneCompositionTest, UndoAndRedoReachTheHostedWorkflowDesigner) {
+  auto shell = ComposeUser();
+  ASSERT_NE(shell, nullptr);
+  app_->Resize(1280, 820);
+  ASSERT_TRUE(shell->Show("chat"));
+  std::shared_ptr<modules::chat::ChatHostedModule> chat;
+  for (const auto& module : app_->Modules())
+    if (auto found = std::dynamic_pointer_cast<modules::chat::ChatHostedModule>(module)) chat = found;
+  ASSERT_NE(chat, nullptr);
+  const auto& chatShell = chat->App().Shell;
+  chatShell->ShowPage(chatShell->WorkflowsHost());
+  auto page =
+      std::dynamic_pointer_cast<modules::chat::ChatWorkflowsPage>(chatShell->WorkflowsHost()->Content());
+  ASSERT_NE(page, nullptr);
+  Settle();
+  auto surface = tirsane::gfx::Surface::Create(1280, 820);
+  app_->Scene()->Render(surface->Canvas(), 0.016f);
+  ASSERT_EQ(page->Scene(), app_->Scene().get());
+
+  page->NewWorkflowRequested.Invoke();
+  const auto& dialogs = app_->Scene()->Dialogs();
+  ASSERT_EQ(dialogs.size(), 1u);
+  auto dialog = std::dynamic_pointer_cast<tirsane::Dialog>(dialogs[0].Element);
+  ASSERT_NE(dialog, nullptr);
+  auto body = std::dynamic_pointer_cast<modules::chat::WorkflowNewDialogBody>(dialog->Content());
+  ASSERT_NE(body, nullptr);
+  body->NameBox()->SetText("Triage");
+  body->SampleChoice()->SetIsChecked(true);
+  for (const auto& button : dialog->Buttons())
+    if (button->Text() == "Create") button->Clicked.Invoke();
+  Settle();
+  auto& graph = page->Canvas()->Graph();
+  ASSERT_EQ(graph.Nodes.size(), 9u);
+
+  graph.Nodes.pop_back();
+  page->Edited.Invoke(
+      modules::chat::WorkflowEdit{modules::chat::WorkflowEditKind::Delete, "", "Delete step"});
+  app_->Scene()->KeyDown({tirsane::Key::Z, tirsane::KeyModifiers::Control});
+  EXPECT_EQ(page->Canvas()->Graph().Nodes.size(), 9u);
+  app_->Scene()->KeyDown({tirsane::Key::Z, tirsane::KeyModifiers::Control | tirsane::KeyModifiers::Shift});
+  EXPECT_EQ(page->Canvas()->Graph().Nodes.size(), 8u);
+
+  // Elsewhere in the chat the chord is left alone; the chat's other shortcut, find, comes through too.
+  chatShell->ShowPage(chatShell->HomeHost());
+  app_->Scene()->KeyDown({tirsane::Key::Z, tirsane::KeyModifiers::Control});
+  EXPECT_EQ(page->Canvas()->Graph().Nodes.size(), 8u);
+  const auto& find = chatShell->Workbench()->ActivePane()->Find();
+  ASSERT_FALSE(find->IsOpen());
+  app_->Scene()->KeyDown({tirsane::Key::F, tirsane::KeyModifiers::Control});
+  EXPECT_TRUE(find->IsOpen());
 }
 
 }  // namespace

@@ -99,5 +99,22 @@ TEST(ChatRecords, AgentsWorkflowsAndRunners) {
   EXPECT_EQ(RunnerData{}.UpdatedUtc, base::DateTime());
 }
 
+TEST(RunnerData, TheLocalRunnersOldDefaultNameReadsThisMachine) {
+  struct Case {
+    std::optional<std::string> id;
+    std::optional<std::string> name;
+    std::string shown;
+  };
+  const Case cases[] = {{"local", "This Mac", "This machine"}, {"local", std::nullopt, "This machine"},
+                        {"local", "", "This machine"},         {"local", "Workbench", "Workbench"},
+                        {"ci", "This Mac", "This Mac"},        {"ci", std::nullopt, ""}};
+  for (const Case& c : cases) {
+    const RunnerData runner{c.id, c.name, std::nullopt};
+    EXPECT_EQ(runner.ShownName(), c.shown) << c.id.value_or("") << " " << c.name.value_or("(none)");
+    // Only what is drawn changes; the stored record keeps its name.
+    EXPECT_EQ(runner.DisplayName, c.name);
+  }
+}
+
 }  // namespace
 }  // namespace modules::chat

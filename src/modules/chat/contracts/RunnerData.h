@@ -14,6 +14,10 @@ struct RunnerData {
 
   // The built-in runner on this machine: "local", "This machine".
   static RunnerData Local(std::string baseUrl, base::DateTime updatedUtc);
+
+  // The name to draw. The local runner without a name of its own reads "This machine": older profiles
+  // stored "This Mac" as its default and keep it on disk.
+  std::string ShownName() const;
 };
 
 }  // namespace modules::chat

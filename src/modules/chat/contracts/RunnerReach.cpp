@@ -42,8 +42,8 @@ std::optional<std::string> RunnerReach::Refusal(const RunnerData& runner, const 
     return std::nullopt;
   for (const auto& need : needs) {
     if (CanSee(health, need.Path)) continue;
-    return TextOf(runner.DisplayName) + " cannot run this agent: it has no path to " + need.Path +
-           ", which " + need.ProjectName + " is linked to.";
+    return runner.ShownName() + " cannot run this agent: it has no path to " + need.Path + ", which " +
+           need.ProjectName + " is linked to.";
   }
   return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/SingleThreadedPump.h"
 #include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/scene/UiScene.h"
 
 namespace modules::chat {
 namespace {
@@ -30,6 +31,12 @@ ChatApp ChatHostedModule::Compose(const ChatAppOptions& options, base::ServicePr
 
 std::shared_ptr<tirsane::ModuleShell> ChatHostedModule::Shell() const {
   return app_.Shell;
+}
+
+bool ChatHostedModule::HandleAccelerator(const tirsane::KeyEvent& e) {
+  if (!app_.Scene) return false;
+  const auto& handler = app_.Scene->AcceleratorHandler();
+  return handler && handler(e);
 }
 
 base::Task<> ChatHostedModule::LoadAsync(base::CancellationToken cancellationToken) {

@@ -98,6 +98,7 @@ void ChatPaneDressing::DressPane(const State& state, const std::shared_ptr<ChatP
   ChatCompositionState& s = *state;
   const ChatSettingsData& settings = s.Settings;
   pane->SetShowDictate(settings.ShowDictateButton);
+  pane->SetSendKey(settings.ComposerSendKey);
   pane->Working.Subscribe([work = s.Work](base::Task<void> task) { work->Track(std::move(task)); });
   DictationWiring::Attach(
       *pane, s.Dictation, [state] { return state->Settings.SendDictationImmediately; }, s.Work, s.Dispatcher);

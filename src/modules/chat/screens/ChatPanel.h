@@ -139,6 +139,10 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   void SetPlaceholder(std::string value) { placeholder_ = std::move(value); }
   bool ShowDictate() const { return showDictate_; }
   void SetShowDictate(bool value) { showDictate_ = value; }
+  // The chord that sends: "enter" (Enter) or "cmdEnter" (Ctrl+Enter); the other one breaks the line,
+  // as Shift+Enter always does. Anything else is "enter".
+  const std::string& SendKey() const { return sendKey_; }
+  void SetSendKey(const std::optional<std::string>& key);
   const std::optional<float>& ReadingWidth() const { return readingWidth_; }
   void SetReadingWidth(std::optional<float> value) { readingWidth_ = value; }
   bool CanAttachImages() const { return canAttachImages_; }
@@ -298,6 +302,7 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   bool reduceMotion_ = false;
   std::string placeholder_ = "Ask anything…";
   bool showDictate_ = true;
+  std::string sendKey_ = "enter";
   std::optional<float> readingWidth_ = 720.0f;
   bool canAttachImages_ = false;
   std::string attachUnavailableReason_;

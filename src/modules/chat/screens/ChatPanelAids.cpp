@@ -84,11 +84,16 @@ bool ChatPanel::OnComposerKey(const tirsane::KeyEvent& e) {
     Stop();
     return true;
   }
-  if (e.Key == tirsane::Key::Enter && !e.Shift()) {
+  // The chord that does not send goes on to the text area, which breaks the line.
+  if (e.Key == tirsane::Key::Enter && !e.Shift() && e.IsShortcut() == (sendKey_ == "cmdEnter")) {
     SendFromComposer();
     return true;
   }
   return false;
+}
+
+void ChatPanel::SetSendKey(const std::optional<std::string>& key) {
+  sendKey_ = key == "cmdEnter" ? "cmdEnter" : "enter";
 }
 
 void ChatPanel::OnComposerTextChanged(const std::string& text) {

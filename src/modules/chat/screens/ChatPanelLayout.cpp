@@ -451,7 +451,7 @@ void ChatPanel::LayoutComposer(const Rect& b, float t, float inset) {
   } else {
     send_->SetGlyph(tirsane::IconGlyph::Send);
     send_->SetVariant(tirsane::ButtonVariant::Primary);
-    send_->SetTooltip("Send (Enter)");
+    send_->SetTooltip(sendKey_ == "cmdEnter" ? "Send (Ctrl+Enter)" : "Send (Enter)");
   }
 }
 

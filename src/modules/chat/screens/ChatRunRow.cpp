@@ -66,7 +66,7 @@ ChatRunRow RunRows::Map(const AgentRunData& run, const RunLookups& lookups, base
     row.Origin = (schedule && schedule->Name ? *schedule->Name : std::string("Schedule")) + " · no session";
   }
   const auto runner = FindById(lookups.Runners, run.RunnerId.value_or(""));
-  row.Runner = runner && runner->DisplayName ? *runner->DisplayName : std::string();
+  row.Runner = runner ? runner->ShownName() : std::string();
   if (run.Tasks)
     for (const AgentRunTask& task : *run.Tasks)
       row.Tasks.push_back({task.Name.value_or(""), task.ToolUses, task.Tokens, task.Done, false});

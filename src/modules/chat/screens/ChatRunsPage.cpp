@@ -224,16 +224,29 @@ std::string ChatRunsPage::Join(const std::vector<std::string>& names) {
   return joined + " and " + names.back();
 }
 
+// Runners are "the" named ones, but "This machine" names itself: "assigned to this machine", not "to the
+// This machine".
+std::string ChatRunsPage::RunnerPhrase(std::vector<std::string> names, bool opensSentence) {
+  if (names.empty()) return {};
+  const bool namesItself = names[0].starts_with("This ");
+  for (std::string& name : names)
+    if (name.starts_with("This ")) name[0] = 't';
+  std::string joined = Join(names);
+  if (!namesItself) return (opensSentence ? "The " : "the ") + joined;
+  if (opensSentence) joined[0] = 'T';
+  return joined;
+}
+
 std::pair<std::string, std::string> ChatRunsPage::EmptyTexts(
     const std::vector<ChatRunnerHealthRow>& runners) {
   std::vector<std::string> down;
   std::vector<std::string> up;
   for (const ChatRunnerHealthRow& runner : runners) (runner.Up ? up : down).push_back(runner.DisplayName);
   if (down.empty()) return {"Nothing is running.", "No agent has work in flight right now."};
-  std::string body = "Agents assigned to the " + Join(down) + " will start when " +
+  std::string body = "Agents assigned to " + RunnerPhrase(down, false) + " will start when " +
                      (down.size() == 1 ? "it comes" : "they come") + " back.";
   if (!up.empty())
-    body += " The " + Join(up) + " " + (up.size() == 1 ? "is" : "are") + " idle and available.";
+    body += " " + RunnerPhrase(up, true) + " " + (up.size() == 1 ? "is" : "are") + " idle and available.";
   return {"Nothing is running, because nothing can.", body};
 }
 

@@ -71,6 +71,9 @@ class ChatRunsPage : public tirsane::Panel {
                                                const std::string& dimension);
   // "A", "A and B", "A, B and C".
   static std::string Join(const std::vector<std::string>& names);
+  // The names joined after "the", or, led by a name that starts "This ", without it; capitalised when
+  // it opens a sentence.
+  static std::string RunnerPhrase(std::vector<std::string> names, bool opensSentence);
   // The empty-state card's title and body for these runners.
   static std::pair<std::string, std::string> EmptyTexts(const std::vector<ChatRunnerHealthRow>& runners);
 

@@ -86,7 +86,7 @@ std::vector<ChatRunnerHealthRow> ChatRunsWiring::HealthRows(const base::wire::Li
   if (!runners) return rows;
   for (const RunnerData& runner : *runners) {
     const RunnerStatus status = registry.HealthOf(runner.Id.value_or("")).Status;
-    rows.push_back({runner.DisplayName.value_or(""), StatusWord(status), status == RunnerStatus::Up});
+    rows.push_back({runner.ShownName(), StatusWord(status), status == RunnerStatus::Up});
   }
   return rows;
 }

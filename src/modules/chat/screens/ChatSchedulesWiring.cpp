@@ -66,8 +66,7 @@ std::shared_ptr<tirsane::Dialog> ChatSchedulesWiring::ShowScheduleEditor(
   std::vector<ChatAgentRunnerOption> runnerOptions;
   if (runners)
     for (const RunnerData& runner : *runners)
-      runnerOptions.push_back(
-          {runner.Id.value_or(""), runner.DisplayName.value_or(""), runner.BaseUrl, std::nullopt});
+      runnerOptions.push_back({runner.Id.value_or(""), runner.ShownName(), runner.BaseUrl, std::nullopt});
   editor->ShowAgents(std::move(agentOptions));
   editor->ShowProjects(std::move(projectOptions));
   editor->ShowRunners(std::move(runnerOptions));

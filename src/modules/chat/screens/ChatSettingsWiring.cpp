@@ -175,6 +175,7 @@ void OnComposerChanged(ChatCompositionState& s) {
     pane->SetPlaceholder(placeholder);
     if (!pane->IsStreaming()) pane->Composer()->SetPlaceholder(placeholder);
     pane->SetShowDictate(s.Settings.ShowDictateButton);
+    pane->SetSendKey(s.Settings.ComposerSendKey);
   }
   if (s.HomePage) s.HomePage->ShowDictate = s.Settings.ShowDictateButton;
   Replace(s, s.Settings);

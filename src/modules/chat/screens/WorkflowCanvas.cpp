@@ -71,6 +71,21 @@ bool IsAdditive(tirsane::KeyModifiers modifiers) {
 
 WorkflowCanvas::WorkflowCanvas() {
   SetSnapUnit(10);
+  ZoomChanged().Subscribe([this] {
+    if (!fitting_) keepsFit_ = false;
+  });
+  SetPanChanged([this](Point) {
+    if (!fitting_) keepsFit_ = false;
+  });
+}
+
+void WorkflowCanvas::KeepFit(float padding) {
+  fitting_ = true;
+  FitToView(padding);
+  fitting_ = false;
+  keepsFit_ = true;
+  keptPadding_ = padding;
+  fittedSize_ = ViewportSize();
 }
 
 std::span<const WorkflowCanvas::PaletteEntry> WorkflowCanvas::Palette() {
@@ -140,7 +155,19 @@ void WorkflowCanvas::DrainRunStates() {
 
 void WorkflowCanvas::Layout() {
   DrainRunStates();
+  if (!keepsFit_) {
+    ZoomPanSurface::Layout();
+    return;
+  }
+  // A fit asked for before the canvas had a size happens in the surface's layout: it is the canvas's too.
+  fitting_ = true;
+  const tirsane::gfx::Size size = ViewportSize();
+  if (Bounds().Width() > 1 && Bounds().Height() > 1 && size != fittedSize_) {
+    FitToView(keptPadding_);
+    fittedSize_ = size;
+  }
   ZoomPanSurface::Layout();
+  fitting_ = false;
 }
 
 bool WorkflowCanvas::OnKeyDown(const tirsane::KeyEvent& e) {
@@ -428,7 +455,7 @@ std::vector<std::shared_ptr<tirsane::MenuItem>> WorkflowCanvas::CanvasMenu(Point
   });
   auto fit = std::make_shared<tirsane::MenuItem>("Zoom to fit");
   fit->Clicked.Subscribe([self] {
-    if (auto canvas = self.lock()) canvas->FitToView(80);
+    if (auto canvas = self.lock()) canvas->KeepFit(80);
   });
   return {add, paste, tirsane::MenuItem::Separator(), fit};
 }

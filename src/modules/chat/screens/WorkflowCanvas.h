@@ -45,6 +45,9 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
 
   // Text is drawn on cards and connections from this zoom.
   static constexpr float LabelsFromZoom = 0.55f;
+  // Below it and from this one a card still shows its title, as large on screen as at LabelsFromZoom,
+  // so that a graph fitted whole into a small view still names its steps.
+  static constexpr float TitlesFromZoom = 0.3f;
 
   WorkflowCanvas();
 
@@ -71,6 +74,11 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
   void CenterOn(std::string_view stepId);
   using ZoomPanSurface::CenterOn;
   bool LabelsVisible() const { return Zoom() >= LabelsFromZoom; }
+  bool TitlesVisible() const { return Zoom() >= TitlesFromZoom; }
+  // Fits the whole graph into view and fits it again whenever the view is resized, until the view is
+  // panned or zoomed.
+  void KeepFit(float padding);
+  bool KeepsFit() const { return keepsFit_; }
 
   // From any thread; applied at the next layout, in posting order.
   void PostRunState(std::string stepId, WorkflowRunState state);
@@ -150,6 +158,12 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
   std::optional<std::string> pendingSingle_;
   std::optional<WorkflowPortRef> connectStart_;
   tirsane::gfx::Point looseEnd_;
+
+  bool keepsFit_ = false;
+  // Set while the canvas itself moves the view, so that only the user's panning and zooming end KeepFit.
+  bool fitting_ = false;
+  float keptPadding_ = 0;
+  tirsane::gfx::Size fittedSize_;
 
   std::mutex runStatesLock_;
   std::vector<RunStateChange> runStates_;

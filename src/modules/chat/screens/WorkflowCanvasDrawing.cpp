@@ -25,6 +25,7 @@ constexpr float kArrowHalfWidth = 0.42f;
 // Left inset of card text, and what the text leaves free on both sides together.
 constexpr float kTextInset = 9;
 constexpr float kTextMargins = 18;
+constexpr float kTitleSize = 11.5f;
 
 bool IsFinite(Point p) {
   return std::isfinite(p.X) && std::isfinite(p.Y);
@@ -152,17 +153,25 @@ void WorkflowCanvas::DrawNode(tirsane::gfx::Canvas& canvas, const WorkflowGraphN
 
 void WorkflowCanvas::DrawNodeText(tirsane::gfx::Canvas& canvas, const WorkflowGraphNode& step,
                                   const Rect& card) {
-  if (!LabelsVisible()) return;
+  if (!TitlesVisible()) return;
   const auto& theme = *tirsane::Theme::Current();
   const auto& colors = theme.Colors;
   const float x = card.Left + kTextInset;
   const float width = card.Right - card.Left - kTextMargins;
   const auto left = tirsane::gfx::TextAlign::Left;
+  if (!LabelsVisible()) {
+    // The title alone, centred in the card, keeping the size it has on screen at LabelsFromZoom.
+    const tirsane::gfx::Font title = theme.Typography.Font(kTitleSize * LabelsFromZoom / Zoom());
+    const float baseline = card.MidY() + title.Size() * 0.35f;
+    tirsane::GlyphFallback::Draw(canvas, Ellipsize(step.Title, title, width), x, baseline, left, title,
+                                 tirsane::gfx::FillPaint(colors.Text));
+    return;
+  }
 
   const tirsane::gfx::Font badge = theme.Typography.Font(9);
   tirsane::GlyphFallback::Draw(canvas, KindLabel(step.Kind), x, card.Top + 14, left, badge,
                                tirsane::gfx::FillPaint(step.IsStart ? colors.AccentText : colors.TextMuted));
-  const tirsane::gfx::Font title = theme.Typography.Font(11.5f);
+  const tirsane::gfx::Font title = theme.Typography.Font(kTitleSize);
   tirsane::GlyphFallback::Draw(canvas, Ellipsize(step.Title, title, width), x, card.Top + 30, left, title,
                                tirsane::gfx::FillPaint(colors.Text));
   if (step.Detail && !step.Detail->empty()) {

@@ -61,7 +61,7 @@ base::Task<std::vector<RunnerOption>> RunnerRegistry::OptionsAsync(std::vector<s
   if (!runners) co_return options;
   for (const auto& runner : *runners) {
     const RunnerHealth health = HealthOf(TextOf(runner.Id));
-    options.push_back(RunnerOption{TextOf(runner.Id), TextOf(runner.DisplayName), ReachNote(health),
+    options.push_back(RunnerOption{TextOf(runner.Id), runner.ShownName(), ReachNote(health),
                                    RunnerReach::Refusal(runner, health, needs)});
   }
   co_return options;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,36 @@ TEST(ChatComposerTest, ShiftTabCyclesTheModeLink) {
     seen.push_back(pane->ModeLink()->Text());
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"mode: manual", "mode: auto", "mode: plan", "mode: manual"}));
+}
+
+// Which chord sends follows the send key; the other one, and Shift+Enter always, break the line.
+TEST(ChatComposerTest, TheSendKeyDecidesWhichEnterSends) {
+  using tirsane::KeyModifiers;
+  struct Case {
+    std::optional<std::string> sendKey;
+    KeyModifiers modifiers;
+    bool sends;
+  };
+  const Case cases[] = {
+      {"enter", KeyModifiers::None, true},       {"enter", KeyModifiers::Control, false},
+      {"enter", KeyModifiers::Shift, false},     {"cmdEnter", KeyModifiers::None, false},
+      {"cmdEnter", KeyModifiers::Control, true}, {"cmdEnter", KeyModifiers::Super, true},
+      {"cmdEnter", KeyModifiers::Shift, false},  {"CmdEnter", KeyModifiers::Control, false},
+      {std::nullopt, KeyModifiers::None, true},
+  };
+  for (const Case& c : cases) {
+    auto pane = std::make_shared<ChatPanel>();
+    pane->SetSendKey(c.sendKey);
+    pane->Composer()->SetText("hi");
+    pane->Composer()->SetCaretIndex(2);
+    pane->Composer()->OnKeyDown({tirsane::Key::Enter, c.modifiers});
+    EXPECT_EQ(pane->Composer()->Text(), c.sends ? "" : "hi\n")
+        << c.sendKey.value_or("none") << " " << static_cast<int>(c.modifiers);
+  }
+  auto pane = std::make_shared<ChatPanel>();
+  pane->SetSendKey("cmdEnter");
+  LayOut(*pane, 800, 500);
+  EXPECT_EQ(pane->SendButton()->Tooltip(), "Send (Ctrl+Enter)");
 }
 
 TEST(ChatComposerTest, SlashOpensTheDrawerAndNarrowsIt) {

@@ -115,6 +115,13 @@ TEST(ChatRunsPage, MenusJoinsAndTheEmptyStateTexts) {
       {{{"R1", "down", false}},
        {"Nothing is running, because nothing can.",
         "Agents assigned to the R1 will start when it comes back."}},
+      {{{"This machine", "down", false}, {"R2", "up", true}},
+       {"Nothing is running, because nothing can.",
+        "Agents assigned to this machine will start when it comes back. The R2 is idle and available."}},
+      {{{"R1", "down", false}, {"This machine", "down", false}, {"This machine", "up", true}},
+       {"Nothing is running, because nothing can.",
+        "Agents assigned to the R1 and this machine will start when they come back. This machine is idle "
+        "and available."}},
   };
   for (const Case& c : cases) EXPECT_EQ(ChatRunsPage::EmptyTexts(c.Runners), c.Expected);
 

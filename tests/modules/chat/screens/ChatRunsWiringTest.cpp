@@ -130,6 +130,18 @@ TEST(ChatRunsWiring, ARunnerNeverProbedIsUnknownAndNotUp) {
   EXPECT_EQ(rows[0], (ChatRunnerHealthRow{"Build box", "unknown", false}));
 }
 
+// Older profiles stored the local runner as "This Mac": it is drawn as "This machine" and its sentence
+// on the empty Active card reads as one.
+TEST(ChatRunsWiring, AnOldProfilesLocalRunnerReadsThisMachine) {
+  const RunnerRegistry registry(nullptr, nullptr, nullptr);
+  const auto rows = ChatRunsWiring::HealthRows(
+      base::wire::MakeList(std::vector<RunnerData>{{"local", "This Mac", std::nullopt}}), registry);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].DisplayName, "This machine");
+  EXPECT_EQ(ChatRunsPage::EmptyTexts(rows).second,
+            "Agents assigned to this machine will start when it comes back.");
+}
+
 TEST(ChatRunsWiring, StopRefreshesOnlyWhatTheServiceStopped) {
   RunsModuleHost h;
   h.Page().StopRequested.Invoke("r1");

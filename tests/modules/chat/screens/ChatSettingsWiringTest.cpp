@@ -217,6 +217,24 @@ TEST(ChatSettingsWiring, ComposerEditsReachThePanesAndAreSaved) {
   EXPECT_EQ(h.state->Settings.ComposerPlaceholder, saved.ComposerPlaceholder);
 }
 
+TEST(ChatSettingsWiring, TheSendKeyReachesThePanesAtOnce) {
+  ChatSettingsData stored;
+  stored.ComposerSendKey = "cmdEnter";
+  SettingsHost h(stored);
+  const auto& pane = h.state->Workbench->FirstPane();
+  auto enter = [&](tirsane::KeyModifiers modifiers) {
+    pane->Composer()->SetText("hi");
+    pane->Composer()->SetCaretIndex(2);
+    pane->Composer()->OnKeyDown({tirsane::Key::Enter, modifiers});
+    return pane->Composer()->Text();
+  };
+  EXPECT_EQ(enter(tirsane::KeyModifiers::None), "hi\n");
+
+  h.Page().Composer().EnterChip()->Clicked.Invoke();
+  EXPECT_EQ(enter(tirsane::KeyModifiers::Control), "hi\n");
+  EXPECT_EQ(h.Saved().ComposerSendKey, "enter");
+}
+
 TEST(ChatSettingsWiring, ExportAsksForAFileAndWritesTheSessions) {
   SettingsHost h;
   const auto target = h.folder.Path() / "out" / "sessions.json";

@@ -40,8 +40,15 @@ void Save(const CanvasScene& s, const std::string& name) {
   s.Target->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/" + name);
 }
 
+// Below 0.55 a card shows its title alone, down to 0.3; connections are labelled from 0.55.
 TEST(WorkflowCanvasDrawTest, CardTextShowsFromZoomPointFiftyFive) {
-  for (auto [zoom, texts] : {std::pair{0.5f, false}, std::pair{0.55f, true}, std::pair{1.0f, true}}) {
+  struct Case {
+    float zoom;
+    bool title;
+    bool texts;
+  };
+  for (auto [zoom, title, texts] : {Case{0.25f, false, false}, Case{0.5f, true, false},
+                                    Case{0.55f, true, true}, Case{1.0f, true, true}}) {
     SCOPED_TRACE(zoom);
     CanvasScene s;
     s.Canvas->Graph().Edge("ab")->Condition = "=Local.ok";
@@ -55,7 +62,8 @@ TEST(WorkflowCanvasDrawTest, CardTextShowsFromZoomPointFiftyFive) {
     const int inked =
         Differing(*s.Target, static_cast<int>(topLeft.X) + 1, static_cast<int>(topLeft.Y) + 1,
                   static_cast<int>(bottomRight.X), static_cast<int>(bottomRight.Y), Tokens().Surface);
-    EXPECT_EQ(inked > 0, texts) << inked;
+    EXPECT_EQ(inked > 0, title) << inked;
+    EXPECT_EQ(s.Canvas->TitlesVisible(), title);
     // The connection's label, above its midpoint (250, 87): the frame with it against one without.
     const auto label = s.Canvas->ToScreen({250, 87});
     std::vector<Color> with;

@@ -100,7 +100,7 @@ ChatWorkflowsPage::ChatWorkflowsPage()
     AddChild(child);
 
   save_->Clicked.Subscribe([this] { SaveWorkflowRequested.Invoke(); });
-  fit_->Clicked.Subscribe([this] { canvas_->FitToView(FitMargin); });
+  fit_->Clicked.Subscribe([this] { canvas_->KeepFit(FitMargin); });
   newWorkflow_->Clicked.Subscribe([this] { NewWorkflowRequested.Invoke(); });
   panes_->Clicked.Subscribe([this] {
     panesOpened_ = !panesOpened_;
@@ -156,9 +156,9 @@ void ChatWorkflowsPage::SetGraph(WorkflowGraph graph, const std::string& name) {
   canvas_->SetGraph(std::move(graph));
   name_->SetText(name);
   canvas_->SetSelection(WorkflowSelection::Empty());
-  // A graph opens whole, as "Fit" shows it: a wide one is smaller than its labels need, and zooming in
-  // brings them back.
-  canvas_->FitToView(FitMargin);
+  // A graph opens whole, as "Fit" shows it, and stays whole while the page is resized until the user
+  // pans or zooms; a wide one shows only its steps' titles until zoomed in.
+  canvas_->KeepFit(FitMargin);
   RefreshSummary();
   inspector_->Show(canvas_->Graph(), WorkflowSelection::Empty());
   UpdateZoomLabel();

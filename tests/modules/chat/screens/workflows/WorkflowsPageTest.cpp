@@ -206,24 +206,66 @@ TEST(WorkflowsPageTest, ForwardsBetweenPanesAndKeepsTheSummaryCurrent) {
   EXPECT_EQ(reported, "Sorter|Sorter");
 }
 
-// The built-in sample as a first-time user opens it, at the page widths of the standard and the small
-// window: every card is in view.
-TEST(WorkflowsPageTest, TheSampleOpensWhollyInView) {
-  for (float width : {1000.0f, 744.0f}) {
+// Whether every card of the canvas lies within its view, and whether each one has ink on its middle
+// band, where a card too small for its labels draws its title.
+void ExpectCardsWholeAndTitled(const PageHarness& h) {
+  const auto& canvas = *h.Page->Canvas();
+  const Rect view = canvas.Bounds();
+  for (const auto& node : canvas.Graph().Nodes) {
+    const Rect card = WorkflowNodeMetrics::RectOf(*node);
+    const auto topLeft = canvas.ToScreen({card.Left, card.Top});
+    const auto bottomRight = canvas.ToScreen({card.Right, card.Bottom});
+    EXPECT_TRUE(view.Contains(topLeft.X, topLeft.Y) && view.Contains(bottomRight.X, bottomRight.Y))
+        << node->Id << " at zoom " << canvas.Zoom();
+    const tirsane::gfx::Color plain =
+        h.Target->ReadPixel(static_cast<int>(bottomRight.X) - 3, static_cast<int>(bottomRight.Y) - 3);
+    int inked = 0;
+    const int middle = static_cast<int>((topLeft.Y + bottomRight.Y) / 2);
+    for (int y = middle - 3; y <= middle + 3; ++y)
+      for (int x = static_cast<int>(topLeft.X) + 4; x < static_cast<int>(bottomRight.X) - 6; ++x)
+        inked += h.Target->ReadPixel(x, y) == plain ? 0 : 1;
+    EXPECT_GT(inked, 0) << node->Id << " at zoom " << canvas.Zoom();
+  }
+}
+
+// The built-in sample as a first-time user opens it, at the page sizes of the standard and the small
+// window: every card is in view and names its step.
+TEST(WorkflowsPageTest, TheSampleOpensWhollyInViewWithItsTitles) {
+  for (auto [width, height] : {std::pair{1000.0f, 700.0f}, std::pair{744.0f, 580.0f}}) {
     SCOPED_TRACE(width);
-    PageHarness h(width, 620);
+    PageHarness h(width, height);
     h.Page->SetGraph(ChatWorkflowsWiring::SampleWorkflowGraph(), "Triage a bug report");
     h.Frame();
-    const auto& canvas = *h.Page->Canvas();
-    const Rect view = canvas.Bounds();
-    for (const auto& node : canvas.Graph().Nodes) {
-      const Rect card = WorkflowNodeMetrics::RectOf(*node);
-      const auto topLeft = canvas.ToScreen({card.Left, card.Top});
-      const auto bottomRight = canvas.ToScreen({card.Right, card.Bottom});
-      EXPECT_TRUE(view.Contains(topLeft.X, topLeft.Y) && view.Contains(bottomRight.X, bottomRight.Y))
-          << node->Id << " at zoom " << canvas.Zoom();
-    }
+    EXPECT_TRUE(h.Page->Canvas()->TitlesVisible()) << h.Page->Canvas()->Zoom();
+    ExpectCardsWholeAndTitled(h);
+    h.Save("workflows-sample-" + std::to_string(static_cast<int>(width)) + ".png");
   }
+}
+
+// Opened in one size and shown in another, as when the window is resized: the graph is fitted again
+// and centred, until the user zooms.
+TEST(WorkflowsPageTest, AnOpenedGraphStaysFitThroughResizesUntilZoomed) {
+  PageHarness h(1000, 700);
+  h.Page->SetGraph(ChatWorkflowsWiring::SampleWorkflowGraph(), "Triage a bug report");
+  h.Frame();
+  auto& canvas = *h.Page->Canvas();
+  const float wide = canvas.Zoom();
+  h.Page->SetBounds(Rect::FromXYWH(0, 0, 744, 580));
+  h.Frame();
+  // Narrow, the page folds its panes away: the canvas is wider than it was.
+  EXPECT_GT(canvas.Zoom(), wide);
+  ExpectCardsWholeAndTitled(h);
+  const Rect content = canvas.ContentBounds();
+  const auto middle = canvas.ToScreen({content.MidX(), content.MidY()});
+  EXPECT_NEAR(middle.X, canvas.Bounds().MidX(), 1.0f);
+  EXPECT_NEAR(middle.Y, canvas.Bounds().MidY(), 1.0f);
+  EXPECT_TRUE(canvas.KeepsFit());
+
+  canvas.SetZoom(1.0f);
+  EXPECT_FALSE(canvas.KeepsFit());
+  h.Page->SetBounds(Rect::FromXYWH(0, 0, 1000, 700));
+  h.Frame();
+  EXPECT_FLOAT_EQ(canvas.Zoom(), 1.0f);
 }
 
 TEST(WorkflowsPageTest, ZoomLabelReadsPercent) {
