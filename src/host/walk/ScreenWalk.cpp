@@ -18,6 +18,7 @@
 #include "host/root/HaulvaneAppComposition.h"
 #include "host/shell/AppBarWiring.h"
 #include "host/shell/HaulvaneHostShell.h"
+#include "host/walk/ScratchProfile.h"
 #include "host/walk/ScreenPress.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/DrawRecorder.h"
@@ -452,9 +453,25 @@ base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOp
   std::filesystem::create_directories(out);
 
   std::vector<WalkCommand> commands = extensions.WalkCommands;
-  base::Task<std::shared_ptr<HaulvaneApp>> composing = HaulvaneAppComposition::BuildAsync(
-      manifest, options, nullptr, nullptr, std::move(relay), std::move(extensions));
-  std::shared_ptr<HaulvaneApp> app = co_await composing;
+  // What the walk's presses make stays in a copy; the profile is read once, to copy it.
+  std::optional<ScratchProfile> scratch;
+  if (!base::IsBlank(options.DataDir)) {
+    scratch.emplace(options.DataDir);
+    options.DataDir = scratch->DataDir();
+  }
+  const auto named = [&scratch](std::exception_ptr failure) {
+    return scratch ? scratch->Named(std::move(failure)) : failure;
+  };
+  std::shared_ptr<HaulvaneApp> app;
+  std::exception_ptr refused;
+  try {
+    base::Task<std::shared_ptr<HaulvaneApp>> composing = HaulvaneAppComposition::BuildAsync(
+        manifest, options, nullptr, nullptr, std::move(relay), std::move(extensions));
+    app = co_await composing;
+  } catch (...) {
+    refused = std::current_exception();
+  }
+  if (refused) std::rethrow_exception(named(refused));
   std::unique_ptr<tirsane::gfx::Surface> surface;
   std::unique_ptr<tirsane::gfx::Surface> small;
   int result = 0;
@@ -492,7 +509,7 @@ base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOp
   small.reset();
   surface.reset();
   app->Dispose();
-  if (failure) std::rethrow_exception(failure);
+  if (failure) std::rethrow_exception(named(failure));
   co_return result;
 }
 
