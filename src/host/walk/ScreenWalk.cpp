@@ -5,7 +5,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string_view>
+#include <variant>
 
 #include "application/PendingWork.h"
 #include "base/Exceptions.h"
@@ -14,6 +16,7 @@
 #include "base/RecordText.h"
 #include "base/Text.h"
 #include "host/composition/IPendingWorkSource.h"
+#include "host/composition/IWalkCommandSource.h"
 #include "host/home/HomeShell.h"
 #include "host/root/HaulvaneAppComposition.h"
 #include "host/shell/AppBarWiring.h"
@@ -258,6 +261,12 @@ base::Task<std::vector<ScreenWalk::Screen>> ScreenWalk::WalkModulesAsync(
   std::vector<Screen> screens;
   tirsane::FrameDispatcher* dispatcher = app.Dispatcher().get();
   tirsane::UiScene* scene = app.Scene().get();
+  // Each module's own commands, beside the pages they open.
+  for (const auto& module : modules) {
+    if (auto source = std::dynamic_pointer_cast<IWalkCommandSource>(module)) {
+      for (WalkCommand& command : source->WalkCommands()) commands.push_back(std::move(command));
+    }
+  }
   for (const auto& module : modules) {
     const std::string key = module->Key();
     bool shown = false;
@@ -356,20 +365,21 @@ base::Task<ScreenWalk::Screen> ScreenWalk::PressAsync(HaulvaneApp& app, std::sha
   std::size_t before = DialogCount(scene);
   for (const auto& press : command.Presses) {
     before = DialogCount(scene);
-    if (press.Target || press.Glyph || !press.Text.empty()) {
+    if (!std::holds_alternative<std::monostate>(press.At)) {
       std::optional<tirsane::gfx::Point> at;
       try {
-        if (press.Target) {
-          if (const tirsane::UiElement* target = press.Target(*scene)) at = ScreenPress::Middle(*target);
-        } else {
-          at = press.Glyph ? ScreenPress::FindGlyph(*scene, *press.Glyph, press.Index)
-                           : ScreenPress::Find(*scene, surface, press.Text, press.Index);
+        if (const auto* text = std::get_if<std::string>(&press.At)) {
+          at = ScreenPress::Find(*scene, surface, *text);
+        } else if (const tirsane::UiElement* target = std::get<WalkCommand::Element>(press.At).Find(*scene)) {
+          at = ScreenPress::PointOn(
+              *scene, *target,
+              {0, 0, static_cast<float>(surface.Width()), static_cast<float>(surface.Height())});
         }
       } catch (...) {
         co_return Screen{command.Module, page, std::current_exception(), 0, 0};
       }
       if (!at)
-        co_return failed("'" + press.Text + "' is not on " + command.Module + " / " + command.Page +
+        co_return failed("'" + press.Name() + "' is not on " + command.Module + " / " + command.Page +
                          " to be pressed");
       ScreenPress::Press(*scene, *at, press.Context);
     }
@@ -379,7 +389,7 @@ base::Task<ScreenWalk::Screen> ScreenWalk::PressAsync(HaulvaneApp& app, std::sha
     co_await settled;
   }
   if (command.OpensDialog && DialogCount(scene) <= before)
-    co_return failed("pressing '" + command.Presses.back().Text + "' on " + command.Module + " / " +
+    co_return failed("pressing '" + command.Presses.back().Name() + "' on " + command.Module + " / " +
                      command.Page + " opened no dialog");
   co_return Draw(app, app.Dispatcher().get(), surface, directory, command.Module, page, small);
 }

@@ -4,6 +4,7 @@
 
 #include "host/composition/IHostedModule.h"
 #include "host/composition/IPendingWorkSource.h"
+#include "host/composition/IWalkCommandSource.h"
 #include "modules/chat/screens/ChatApp.h"
 #include "modules/chat/screens/ChatAppOptions.h"
 
@@ -15,7 +16,9 @@ namespace modules::chat {
 
 // Chat as the host sees it. Constructing it composes the whole module on the calling thread (the host's
 // main thread), so the host finds the finished shell at once.
-class ChatHostedModule final : public host::IHostedModule, public host::IPendingWorkSource {
+class ChatHostedModule final : public host::IHostedModule,
+                               public host::IPendingWorkSource,
+                               public host::IWalkCommandSource {
  public:
   // Refuses a null `options` before composing; a failing build leaves the constructor unchanged.
   ChatHostedModule(base::ServiceProvider& services, std::shared_ptr<const ChatAppOptions> options);
@@ -34,6 +37,7 @@ class ChatHostedModule final : public host::IHostedModule, public host::IPending
   // Reloads the home and agents pages on the render thread; a cancelled token ends it first.
   base::Task<> LoadAsync(base::CancellationToken cancellationToken) override;
   std::shared_ptr<application::PendingWork> Pending() const override { return app_.Work; }
+  std::vector<host::WalkCommand> WalkCommands() const override;
 
  private:
   std::shared_ptr<const ChatAppOptions> options_;
