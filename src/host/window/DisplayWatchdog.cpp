@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +34,9 @@ std::chrono::milliseconds DisplayWatchdog::ConfiguredPatience() {
   const double seconds = std::strtod(set, &end);
   // Anything but a positive number of seconds, at most a day, keeps the default.
   if (*end != '\0' || !(seconds > 0) || seconds > 86400) return kPatience;
-  return std::chrono::milliseconds(static_cast<long long>(seconds * 1000 + 0.5));
+  // A tenth of a second at the least: the steps inside it get a share each.
+  return std::max(std::chrono::milliseconds(100),
+                  std::chrono::milliseconds(static_cast<long long>(seconds * 1000 + 0.5)));
 }
 
 DisplayWatchdog::DisplayWatchdog(std::string display, std::chrono::milliseconds patience,

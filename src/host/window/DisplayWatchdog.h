@@ -26,7 +26,7 @@ class DisplayWatchdog {
   // How long a display's start-up is given when QUARNIX_DISPLAY_PATIENCE (seconds, e.g. "0.5") does not
   // say otherwise.
   static constexpr std::chrono::milliseconds kPatience{15000};
-  // The patience the environment names, or kPatience.
+  // The patience the environment names (a tenth of a second at the least), or kPatience.
   static std::chrono::milliseconds ConfiguredPatience();
 
   // Starts watching the start-up on `display` (the name the sentences give); an empty `abandon` writes

@@ -69,7 +69,9 @@ GlfwSession::GlfwSession(std::chrono::milliseconds patience, std::chrono::millis
             opening + " answered with something no X server says (it may not be an X server)" + retry);
       case Outcome::Decnet:
         throw base::InvalidOperationException(
-            opening + " is a DECnet name (host::N), which this system cannot reach; name it host:N" + retry);
+            opening +
+            " is a DECnet name (host::N), which this system cannot reach; name it as host:N in DISPLAY "
+            "and try again.");
       default:
         break;
     }
