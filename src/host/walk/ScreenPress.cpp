@@ -47,6 +47,16 @@ std::optional<tirsane::gfx::Point> ScreenPress::Find(tirsane::UiScene& scene, ti
   return tirsane::gfx::Point{shown.back().MidX(), shown.back().MidY()};
 }
 
+std::optional<tirsane::gfx::Point> ScreenPress::FindElement(
+    tirsane::UiScene& scene, tirsane::gfx::Surface& surface,
+    const std::function<tirsane::UiElement*(tirsane::UiScene&)>& find) {
+  scene.Render(surface.Canvas(), 0.0f);
+  const tirsane::UiElement* element = find(scene);
+  if (!element) return std::nullopt;
+  return PointOn(scene, *element,
+                 {0, 0, static_cast<float>(surface.Width()), static_cast<float>(surface.Height())});
+}
+
 std::optional<tirsane::gfx::Point> ScreenPress::PointOn(const tirsane::UiScene& scene,
                                                         const tirsane::UiElement& element,
                                                         tirsane::gfx::Rect window) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,13 @@ class ScreenPress {
   // when no such run shows.
   static std::optional<tirsane::gfx::Point> Find(tirsane::UiScene& scene, tirsane::gfx::Surface& surface,
                                                  const std::string& text);
+  // Where a press reaches the element `find` gives in one frame of `scene` on `surface`, drawn first as
+  // Find draws one, so that the element is where that frame lays it out (the walk's last picture may
+  // have left the scene laid out at another size); none when it gives none or nothing of it takes a
+  // press (see PointOn).
+  static std::optional<tirsane::gfx::Point> FindElement(
+      tirsane::UiScene& scene, tirsane::gfx::Surface& surface,
+      const std::function<tirsane::UiElement*(tirsane::UiScene&)>& find);
   // A point where a press reaches the element (it, or an element inside it), as the scene hands presses
   // on: the middle of its part inside the window when a press there does, else the first of a grid over
   // that part that does; none when nothing of it takes a press. Ancestors do not clip their children,

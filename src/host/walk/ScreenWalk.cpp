@@ -370,10 +370,8 @@ base::Task<ScreenWalk::Screen> ScreenWalk::PressAsync(HaulvaneApp& app, std::sha
       try {
         if (const auto* text = std::get_if<std::string>(&press.At)) {
           at = ScreenPress::Find(*scene, surface, *text);
-        } else if (const tirsane::UiElement* target = std::get<WalkCommand::Element>(press.At).Find(*scene)) {
-          at = ScreenPress::PointOn(
-              *scene, *target,
-              {0, 0, static_cast<float>(surface.Width()), static_cast<float>(surface.Height())});
+        } else {
+          at = ScreenPress::FindElement(*scene, surface, std::get<WalkCommand::Element>(press.At).Find);
         }
       } catch (...) {
         co_return Screen{command.Module, page, std::current_exception(), 0, 0};
