@@ -1,6 +1,8 @@
 // The quarnix-admin executable: checks the command line, then either walks every screen headless
 // (check mode) or opens the window on the start-up driver.
+#include <csignal>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <span>
@@ -43,6 +45,7 @@ int RunWindowed(const host::HaulvaneAppManifest& manifest, const host::HaulvaneA
   // and the address space meanwhile: requests the composition makes go out then.
   base::http::CurlHttpHandler::PreloadHold preloads;
   window.OnOpened = [&preloads] { preloads.Release(); };
+  window.OnStartAbandoned = [](std::exception_ptr failure) { Complain(base::ExceptionToString(failure)); };
   host::PreparedWindow prepared = host::TirsaneHost::Open(window);
   // GLFW's start (some 20 ms) runs alone: beside the composition's own start it takes a third longer, and
   // the composition has time to spare while the window is made.
@@ -85,6 +88,9 @@ int Main(std::span<const std::string> args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A peer that closed its end (a display, a server, a child's pipe) is an error on the write, never the
+  // end of the program: not every library sends with MSG_NOSIGNAL, Xlib among them.
+  std::signal(SIGPIPE, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
   // Past the launch checks nothing is caught on the way up; a failure of the start-up or of the walk
   // ends the process here with its whole text rather than an abort.

@@ -6,9 +6,8 @@
 
 namespace editions {
 
-// What the screen walk opens beyond each page's first view, as a user opens it: every settings
-// category, every tab and every dialog or pane a page's own buttons open, in the order a user would
-// come to them (a rename needs the workflow it renames).
+// What the screen walk opens on the host's own surfaces, as the edition composes them: the Settings row
+// and its categories, the account button and its menu. Each module's pages bring their own commands.
 class EditionWalkCommands {
  public:
   static std::vector<host::WalkCommand> Create();

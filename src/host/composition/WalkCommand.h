@@ -3,9 +3,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
-#include "tirsane/icons/IconGlyph.h"
 #include "tirsane/scene/KeyEvent.h"
 
 namespace tirsane {
@@ -15,26 +16,34 @@ class UiScene;
 
 namespace host {
 
-// One thing a user opens from a walked page: the texts pressed in turn through the scene's pointer
-// entry, and the screen that is drawn once they are. The walk draws each after its page's first view.
+// One thing a user opens from a walked page: what is pressed in turn through the scene's pointer entry,
+// and the screen that is drawn once it is. The walk draws each after its page's first view.
 struct WalkCommand {
+  // An element a page exposes, for what a text cannot name: an icon button, one row of several that
+  // show the same words, a field by its place.
+  struct Element {
+    using Finder = std::function<tirsane::UiElement*(tirsane::UiScene&)>;
+    Element(std::string name, Finder find) : Name(std::move(name)), Find(std::move(find)) {}
+    // How a failure names it ("the library's row of 'Walk sample'").
+    std::string Name;
+    // The element as the scene shows it now; null when it does not show.
+    Finder Find;
+  };
+
   struct Press {
-    std::string Text;
+    // What the pointer presses: a text where the scene draws it (on the topmost layer that shows it,
+    // the one drawn over the others), or an element the page exposes; nothing for a key or typing
+    // alone.
+    std::variant<std::monostate, std::string, Element> At;
     // A right-button press: the element's context menu.
     bool Context = false;
     // Typed into what has focus once the press is made, as the window hands on characters.
     std::string Typed;
-    // Where the text or glyph shows more than once: the how-manieth drawn (from 0) on the topmost layer that
-    // shows it; -1 is the one drawn last, over the others.
-    int Index = -1;
-    // An icon button has no text: with a glyph, the button (or rail row) that shows it alone is pressed
-    // instead.
-    std::optional<tirsane::IconGlyph> Glyph;
-    // What draws neither (an avatar): the element this finds in the scene is pressed instead.
-    std::function<tirsane::UiElement*(tirsane::UiScene&)> Target;
     // A key through the scene's key entry after the press and before the typing (Tab to the next field).
-    // With no text, glyph or target, nothing is pressed with the pointer.
     std::optional<tirsane::Key> Key;
+
+    // The text, or the element's name, as a failure quotes it.
+    std::string Name() const;
   };
 
   // A module key, or HostKey for the host's own surfaces (walked after every module).
@@ -48,6 +57,15 @@ struct WalkCommand {
   bool OpensDialog = false;
 
   static constexpr const char* HostKey = "host";
+
+  // A tabbed or filtered page's other views, each pressed by its caption and drawn under that name.
+  static std::vector<WalkCommand> Views(const std::string& module, const std::string& page,
+                                        const std::vector<std::string>& captions);
+
+  // The first element, in tree order, that `matches` accepts among those a press would reach: the top
+  // dialog's, else the root's; null when none does.
+  static tirsane::UiElement* FindShown(tirsane::UiScene& scene,
+                                       const std::function<bool(tirsane::UiElement&)>& matches);
 };
 
 }  // namespace host

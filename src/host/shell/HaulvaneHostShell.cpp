@@ -150,6 +150,11 @@ void HaulvaneHostShell::ShowModule(const std::shared_ptr<IHostedModule>& module)
   Layout();
 }
 
+tirsane::UiElement* HaulvaneHostShell::SettingsRow() const {
+  if (!settings_ || rail_->Items().empty()) return nullptr;
+  return rail_->RowOf(static_cast<std::int32_t>(rail_->Items().size()) - 1);
+}
+
 void HaulvaneHostShell::ShowSettings() {
   if (!settings_ || settingsShown_) return;
   settingsShown_ = true;

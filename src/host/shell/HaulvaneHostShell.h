@@ -52,6 +52,8 @@ class HaulvaneHostShell : public tirsane::Grid, public IApplicationHost {
   const std::shared_ptr<tirsane::InfoBar>& NoticeBar() const { return noticeBar_; }
   const std::shared_ptr<tirsane::PageHost>& Pages() const { return pageHost_; }
   const std::shared_ptr<tirsane::UiElement>& Settings() const { return settings_; }
+  // The rail's Settings row, pinned at its bottom; null without a settings element or before layout.
+  tirsane::UiElement* SettingsRow() const;
   // The module shown last (it stays current while the settings element is shown), or null.
   const std::shared_ptr<IHostedModule>& CurrentModule() const { return current_; }
   bool SettingsShown() const { return settingsShown_; }

@@ -3,14 +3,12 @@
 #include <vector>
 
 #include "base/Utf16.h"
-#include "tirsane/controls/Button.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/DrawRecorder.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/PointerEvent.h"
 #include "tirsane/scene/UiElement.h"
 #include "tirsane/scene/UiScene.h"
-#include "tirsane/shell/NavigationView.h"
 
 namespace host {
 
@@ -28,7 +26,7 @@ void ScreenPress::RenderRecorded(tirsane::UiScene& scene, tirsane::gfx::Surface&
 }
 
 std::optional<tirsane::gfx::Point> ScreenPress::Find(tirsane::UiScene& scene, tirsane::gfx::Surface& surface,
-                                                     const std::string& text, int index) {
+                                                     const std::string& text) {
   tirsane::gfx::DrawRecorder recorder;
   RenderRecorded(scene, surface, recorder);
   const tirsane::gfx::Rect window{0, 0, static_cast<float>(surface.Width()),
@@ -45,54 +43,43 @@ std::optional<tirsane::gfx::Point> ScreenPress::Find(tirsane::UiScene& scene, ti
     layer = run.Layer;
     shown.push_back(visible);
   }
-  if (shown.empty() || index >= static_cast<int>(shown.size())) return std::nullopt;
-  const tirsane::gfx::Rect& at = index < 0 ? shown.back() : shown[static_cast<std::size_t>(index)];
-  return tirsane::gfx::Point{at.MidX(), at.MidY()};
+  if (shown.empty()) return std::nullopt;
+  return tirsane::gfx::Point{shown.back().MidX(), shown.back().MidY()};
 }
 
-namespace {
+std::optional<tirsane::gfx::Point> ScreenPress::FindElement(
+    tirsane::UiScene& scene, tirsane::gfx::Surface& surface,
+    const std::function<tirsane::UiElement*(tirsane::UiScene&)>& find) {
+  scene.Render(surface.Canvas(), 0.0f);
+  const tirsane::UiElement* element = find(scene);
+  if (!element) return std::nullopt;
+  return PointOn(scene, *element,
+                 {0, 0, static_cast<float>(surface.Width()), static_cast<float>(surface.Height())});
+}
 
-void CollectGlyphButtons(const tirsane::UiElement& element, tirsane::gfx::Rect visible,
-                         tirsane::IconGlyph glyph, std::vector<tirsane::gfx::Rect>& shown) {
-  if (!element.IsVisible()) return;
-  visible = visible.Intersect(element.Bounds());
-  if (visible.IsEmpty()) return;
-  if (const auto* button = dynamic_cast<const tirsane::Button*>(&element);
-      button && button->Glyph() == glyph && button->Text().empty())
-    shown.push_back(visible);
-  if (const auto* rail = dynamic_cast<const tirsane::NavigationView*>(&element);
-      rail && rail->DisplayMode() == tirsane::NavigationDisplayMode::Compact) {
-    for (std::size_t i = 0; i < rail->Items().size(); ++i) {
-      const tirsane::UiElement* row = rail->RowOf(static_cast<std::int32_t>(i));
-      if (rail->Items()[i]->Glyph != glyph || !row || !row->IsVisible()) continue;
-      if (tirsane::gfx::Rect part = visible.Intersect(row->Bounds()); !part.IsEmpty()) shown.push_back(part);
+std::optional<tirsane::gfx::Point> ScreenPress::PointOn(const tirsane::UiScene& scene,
+                                                        const tirsane::UiElement& element,
+                                                        tirsane::gfx::Rect window) {
+  for (const tirsane::UiElement* e = &element; e; e = e->Parent())
+    if (!e->IsVisible()) return std::nullopt;
+  const tirsane::gfx::Rect part = element.Bounds().Intersect(window);
+  if (part.IsEmpty()) return std::nullopt;
+  const auto reaches = [&](tirsane::gfx::Point at) {
+    for (const tirsane::UiElement* hit = scene.FindHit(at); hit; hit = hit->Parent())
+      if (hit == &element) return true;
+    return false;
+  };
+  const tirsane::gfx::Point middle{part.MidX(), part.MidY()};
+  if (reaches(middle)) return middle;
+  constexpr int Steps = 8;
+  for (int row = 1; row < Steps; ++row) {
+    for (int column = 1; column < Steps; ++column) {
+      const tirsane::gfx::Point at{part.Left + part.Width() * column / Steps,
+                                   part.Top + part.Height() * row / Steps};
+      if (reaches(at)) return at;
     }
   }
-  for (const auto& child : element.Children()) CollectGlyphButtons(*child, visible, glyph, shown);
-}
-
-}  // namespace
-
-std::optional<tirsane::gfx::Point> ScreenPress::FindGlyph(const tirsane::UiScene& scene,
-                                                          tirsane::IconGlyph glyph, int index) {
-  const tirsane::UiElement* root = scene.InteractiveRoot();
-  if (!root) return std::nullopt;
-  std::vector<tirsane::gfx::Rect> shown;
-  CollectGlyphButtons(*root, root->Bounds(), glyph, shown);
-  if (shown.empty() || index >= static_cast<int>(shown.size())) return std::nullopt;
-  const tirsane::gfx::Rect& at = index < 0 ? shown.back() : shown[static_cast<std::size_t>(index)];
-  return tirsane::gfx::Point{at.MidX(), at.MidY()};
-}
-
-std::optional<tirsane::gfx::Point> ScreenPress::Middle(const tirsane::UiElement& element) {
-  if (!element.IsVisible()) return std::nullopt;
-  tirsane::gfx::Rect visible = element.Bounds();
-  for (const tirsane::UiElement* e = element.Parent(); e; e = e->Parent()) {
-    if (!e->IsVisible()) return std::nullopt;
-    visible = visible.Intersect(e->Bounds());
-  }
-  if (visible.IsEmpty()) return std::nullopt;
-  return tirsane::gfx::Point{visible.MidX(), visible.MidY()};
+  return std::nullopt;
 }
 
 void ScreenPress::Press(tirsane::UiScene& scene, tirsane::gfx::Point at, bool context) {

@@ -5,7 +5,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string_view>
+#include <variant>
 
 #include "application/PendingWork.h"
 #include "base/Exceptions.h"
@@ -14,10 +16,12 @@
 #include "base/RecordText.h"
 #include "base/Text.h"
 #include "host/composition/IPendingWorkSource.h"
+#include "host/composition/IWalkCommandSource.h"
 #include "host/home/HomeShell.h"
 #include "host/root/HaulvaneAppComposition.h"
 #include "host/shell/AppBarWiring.h"
 #include "host/shell/HaulvaneHostShell.h"
+#include "host/walk/ScratchProfile.h"
 #include "host/walk/ScreenPress.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/DrawRecorder.h"
@@ -257,6 +261,12 @@ base::Task<std::vector<ScreenWalk::Screen>> ScreenWalk::WalkModulesAsync(
   std::vector<Screen> screens;
   tirsane::FrameDispatcher* dispatcher = app.Dispatcher().get();
   tirsane::UiScene* scene = app.Scene().get();
+  // Each module's own commands, beside the pages they open.
+  for (const auto& module : modules) {
+    if (auto source = std::dynamic_pointer_cast<IWalkCommandSource>(module)) {
+      for (WalkCommand& command : source->WalkCommands()) commands.push_back(std::move(command));
+    }
+  }
   for (const auto& module : modules) {
     const std::string key = module->Key();
     bool shown = false;
@@ -355,20 +365,19 @@ base::Task<ScreenWalk::Screen> ScreenWalk::PressAsync(HaulvaneApp& app, std::sha
   std::size_t before = DialogCount(scene);
   for (const auto& press : command.Presses) {
     before = DialogCount(scene);
-    if (press.Target || press.Glyph || !press.Text.empty()) {
+    if (!std::holds_alternative<std::monostate>(press.At)) {
       std::optional<tirsane::gfx::Point> at;
       try {
-        if (press.Target) {
-          if (const tirsane::UiElement* target = press.Target(*scene)) at = ScreenPress::Middle(*target);
+        if (const auto* text = std::get_if<std::string>(&press.At)) {
+          at = ScreenPress::Find(*scene, surface, *text);
         } else {
-          at = press.Glyph ? ScreenPress::FindGlyph(*scene, *press.Glyph, press.Index)
-                           : ScreenPress::Find(*scene, surface, press.Text, press.Index);
+          at = ScreenPress::FindElement(*scene, surface, std::get<WalkCommand::Element>(press.At).Find);
         }
       } catch (...) {
         co_return Screen{command.Module, page, std::current_exception(), 0, 0};
       }
       if (!at)
-        co_return failed("'" + press.Text + "' is not on " + command.Module + " / " + command.Page +
+        co_return failed("'" + press.Name() + "' is not on " + command.Module + " / " + command.Page +
                          " to be pressed");
       ScreenPress::Press(*scene, *at, press.Context);
     }
@@ -378,7 +387,7 @@ base::Task<ScreenWalk::Screen> ScreenWalk::PressAsync(HaulvaneApp& app, std::sha
     co_await settled;
   }
   if (command.OpensDialog && DialogCount(scene) <= before)
-    co_return failed("pressing '" + command.Presses.back().Text + "' on " + command.Module + " / " +
+    co_return failed("pressing '" + command.Presses.back().Name() + "' on " + command.Module + " / " +
                      command.Page + " opened no dialog");
   co_return Draw(app, app.Dispatcher().get(), surface, directory, command.Module, page, small);
 }
@@ -452,9 +461,25 @@ base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOp
   std::filesystem::create_directories(out);
 
   std::vector<WalkCommand> commands = extensions.WalkCommands;
-  base::Task<std::shared_ptr<HaulvaneApp>> composing = HaulvaneAppComposition::BuildAsync(
-      manifest, options, nullptr, nullptr, std::move(relay), std::move(extensions));
-  std::shared_ptr<HaulvaneApp> app = co_await composing;
+  // What the walk's presses make stays in a copy; the profile is read once, to copy it.
+  std::optional<ScratchProfile> scratch;
+  if (!base::IsBlank(options.DataDir)) {
+    scratch.emplace(options.DataDir);
+    options.DataDir = scratch->DataDir();
+  }
+  const auto named = [&scratch](std::exception_ptr failure) {
+    return scratch ? scratch->Named(std::move(failure)) : failure;
+  };
+  std::shared_ptr<HaulvaneApp> app;
+  std::exception_ptr refused;
+  try {
+    base::Task<std::shared_ptr<HaulvaneApp>> composing = HaulvaneAppComposition::BuildAsync(
+        manifest, options, nullptr, nullptr, std::move(relay), std::move(extensions));
+    app = co_await composing;
+  } catch (...) {
+    refused = std::current_exception();
+  }
+  if (refused) std::rethrow_exception(named(refused));
   std::unique_ptr<tirsane::gfx::Surface> surface;
   std::unique_ptr<tirsane::gfx::Surface> small;
   int result = 0;
@@ -492,7 +517,7 @@ base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOp
   small.reset();
   surface.reset();
   app->Dispose();
-  if (failure) std::rethrow_exception(failure);
+  if (failure) std::rethrow_exception(named(failure));
   co_return result;
 }
 

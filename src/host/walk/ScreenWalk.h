@@ -90,8 +90,8 @@ class ScreenWalk {
   // drawing the walk waits until the module is idle (WaitForModuleAsync), and after it closes every
   // dialog the selection opened, so no page draws under another's scrim. `app` and the surfaces must
   // outlive the task; with a small surface every screen is drawn on it too (see Draw). After a page's
-  // own screen, each of `commands` that starts from it is pressed and drawn as a screen of its own (see
-  // PressAsync); the host's come after the last module.
+  // own screen, each of `commands` and of the module's own (IWalkCommandSource) that starts from it is
+  // pressed and drawn as a screen of its own (see PressAsync); the host's come after the last module.
   static base::Task<std::vector<Screen>> WalkModulesAsync(HaulvaneApp& app,
                                                           std::vector<std::shared_ptr<IHostedModule>> modules,
                                                           ModuleShower show, tirsane::gfx::Surface& surface,
@@ -99,9 +99,9 @@ class ScreenWalk {
                                                           tirsane::gfx::Surface* small = nullptr,
                                                           std::vector<WalkCommand> commands = {});
 
-  // Presses the command's texts in turn, waiting for the module (none: the application) after each, and
-  // draws what they opened as "<Page>: <Name>". A text that does not show, or a last press that should
-  // open a dialog and opens none, fails the screen with a sentence saying which. Leaves what it opened
+  // Presses the command's texts and elements in turn, waiting for the module (none: the application) after
+  // each, and draws what they opened as "<Page>: <Name>". A text that does not show, or a last press that
+  // should open a dialog and opens none, fails the screen with a sentence saying which. Leaves what it opened
   // for the caller to close.
   static base::Task<Screen> PressAsync(HaulvaneApp& app, std::shared_ptr<IHostedModule> module,
                                        const WalkCommand& command, tirsane::gfx::Surface& surface,

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace host {
 namespace {
@@ -55,22 +56,27 @@ bool WaitFor(int fd, short events, std::chrono::steady_clock::time_point until) 
   }
 }
 
-// A non-blocking socket connected to `address`, or -1 when nothing took the connection in time.
+// A non-blocking socket connected to `address`, or -1 when nothing took the connection; `late` tells
+// when the deadline came before the connection was either taken or turned away.
 int Connect(int family, const sockaddr* address, socklen_t length,
-            std::chrono::steady_clock::time_point until) {
+            std::chrono::steady_clock::time_point until, bool& late) {
   const int fd = ::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd < 0) return -1;
   if (::connect(fd, address, length) == 0) return fd;
-  if (errno == EINPROGRESS && WaitFor(fd, POLLOUT, until)) {
-    int error = 0;
-    socklen_t size = sizeof error;
-    if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0) return fd;
+  if (errno == EINPROGRESS) {
+    if (WaitFor(fd, POLLOUT, until)) {
+      int error = 0;
+      socklen_t size = sizeof error;
+      if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0) return fd;
+    } else {
+      late = true;
+    }
   }
   ::close(fd);
   return -1;
 }
 
-int ConnectLocal(const DisplayEndpoint& endpoint, std::chrono::steady_clock::time_point until) {
+int ConnectLocal(const DisplayEndpoint& endpoint, std::chrono::steady_clock::time_point until, bool& late) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   const bool abstract = endpoint.Where == DisplayEndpoint::Kind::AbstractSocket;
@@ -79,12 +85,14 @@ int ConnectLocal(const DisplayEndpoint& endpoint, std::chrono::steady_clock::tim
   endpoint.Address.copy(address.sun_path + offset, endpoint.Address.size());
   const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset +
                                              endpoint.Address.size() + (abstract ? 0 : 1));
-  return Connect(AF_UNIX, reinterpret_cast<const sockaddr*>(&address), length, until);
+  return Connect(AF_UNIX, reinterpret_cast<const sockaddr*>(&address), length, until, late);
 }
 
-int ConnectTcp(const DisplayEndpoint& endpoint, std::chrono::steady_clock::time_point until) {
+int ConnectTcp(const DisplayEndpoint& endpoint, std::chrono::steady_clock::time_point until, bool& late) {
   addrinfo hints{};
-  hints.ai_family = AF_UNSPEC;
+  hints.ai_family = endpoint.Over == DisplayEndpoint::Family::V4   ? AF_INET
+                    : endpoint.Over == DisplayEndpoint::Family::V6 ? AF_INET6
+                                                                   : AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;
   addrinfo* found = nullptr;
   // The resolver keeps its own time-outs: a name that does not resolve ends here, if not at once.
@@ -92,73 +100,147 @@ int ConnectTcp(const DisplayEndpoint& endpoint, std::chrono::steady_clock::time_
     return -1;
   int fd = -1;
   for (const addrinfo* at = found; at && fd < 0 && MillisecondsLeft(until) > 0; at = at->ai_next)
-    fd = Connect(at->ai_family, at->ai_addr, at->ai_addrlen, until);
+    fd = Connect(at->ai_family, at->ai_addr, at->ai_addrlen, until, late);
   ::freeaddrinfo(found);
   return fd;
 }
 
-// Reads exactly `size` bytes (into `into` when given) before the deadline. False when the server fell
-// silent; `closed` tells when it ended the connection instead.
-bool ReadWhole(int fd, std::size_t size, unsigned char* into, std::chrono::steady_clock::time_point until,
-               bool& closed) {
-  std::array<unsigned char, 4096> discard{};
+enum class Read { Whole, Silent, Closed };
+
+// Reads exactly `size` bytes into `into` before the deadline, or says why not.
+Read ReadWhole(int fd, std::size_t size, unsigned char* into, std::chrono::steady_clock::time_point until) {
   while (size > 0) {
-    if (!WaitFor(fd, POLLIN, until)) return false;
-    unsigned char* target = into ? into : discard.data();
-    const std::size_t wanted = into ? size : std::min(size, discard.size());
-    const ssize_t got = ::recv(fd, target, wanted, 0);
-    if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) {
-      closed = true;
-      return false;
-    }
+    if (!WaitFor(fd, POLLIN, until)) return Read::Silent;
+    const ssize_t got = ::recv(fd, into, size, 0);
+    if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) return Read::Closed;
     if (got < 0) continue;
     size -= static_cast<std::size_t>(got);
-    if (into) into += got;
+    into += got;
   }
-  return true;
+  return Read::Whole;
+}
+
+std::size_t Word16(const unsigned char* at) {
+  return static_cast<std::size_t>(at[0]) | static_cast<std::size_t>(at[1]) << 8;
+}
+
+// Whether the rest of a set-up's answer holds what its opening and its own fixed part announce. Xlib
+// reads a success's vendor, pixmap formats and screens from it, and a failure's or a request for more
+// authentication's reason.
+bool Consistent(const std::array<unsigned char, 8>& opening, const std::vector<unsigned char>& rest) {
+  constexpr unsigned char Failed = 0, Success = 1, Authenticate = 2;
+  switch (opening[0]) {
+    case Failed:
+      return opening[1] <= rest.size();
+    case Authenticate:
+      return true;
+    case Success: {
+      // Release, resource ids, motion buffer, vendor's length, request length, screens, formats and
+      // the byte orders and key codes: 32 bytes, then the vendor padded to 4 and 8 bytes a format.
+      if (Word16(&opening[2]) != 11 || rest.size() < 32) return false;
+      const std::size_t vendor = (Word16(&rest[16]) + 3) / 4 * 4;
+      const std::size_t screens = rest[20];
+      const std::size_t formats = rest[21];
+      // Each screen takes 40 bytes before its depths.
+      return screens > 0 && 32 + vendor + 8 * formats + 40 * screens <= rest.size();
+    }
+    default:
+      return false;
+  }
 }
 
 // Sends the connection set-up (protocol 11.0 in this machine's byte order, no authorisation) and reads
 // the server's whole answer: the eight bytes that open it, then the length they give in 4-byte words.
 DisplayProbe::Outcome Handshake(int fd, std::chrono::steady_clock::time_point until) {
+  using Outcome = DisplayProbe::Outcome;
   const std::array<unsigned char, 12> setup = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   std::size_t sent = 0;
   while (sent < setup.size()) {
-    if (!WaitFor(fd, POLLOUT, until)) return DisplayProbe::Outcome::Silent;
+    if (!WaitFor(fd, POLLOUT, until)) return Outcome::Silent;
+    // Never SIGPIPE: a server that closed at once is one of the answers looked for.
     const ssize_t wrote = ::send(fd, setup.data() + sent, setup.size() - sent, MSG_NOSIGNAL);
-    if (wrote < 0 && errno != EAGAIN && errno != EINTR) return DisplayProbe::Outcome::Answered;
+    if (wrote < 0 && errno != EAGAIN && errno != EINTR) return Outcome::Closed;
     if (wrote > 0) sent += static_cast<std::size_t>(wrote);
   }
   std::array<unsigned char, 8> opening{};
-  bool closed = false;
-  // A server that ends the connection has answered as well: Xlib hears the same at once.
-  if (!ReadWhole(fd, opening.size(), opening.data(), until, closed))
-    return closed ? DisplayProbe::Outcome::Answered : DisplayProbe::Outcome::Silent;
-  const std::size_t words = static_cast<std::size_t>(opening[6]) | static_cast<std::size_t>(opening[7]) << 8;
-  if (!ReadWhole(fd, words * 4, nullptr, until, closed))
-    return closed ? DisplayProbe::Outcome::Answered : DisplayProbe::Outcome::Silent;
-  return DisplayProbe::Outcome::Answered;
+  if (const Read got = ReadWhole(fd, opening.size(), opening.data(), until); got != Read::Whole)
+    return got == Read::Silent ? Outcome::Silent : Outcome::Closed;
+  if (opening[0] > 2) return Outcome::Broken;
+  std::vector<unsigned char> rest(Word16(&opening[6]) * 4);
+  // Less than the opening announced, then nothing: not an answer Xlib can read.
+  if (const Read got = ReadWhole(fd, rest.size(), rest.data(), until); got != Read::Whole)
+    return got == Read::Silent ? Outcome::Silent : Outcome::Broken;
+  return Consistent(opening, rest) ? Outcome::Answered : Outcome::Broken;
+}
+
+// A display name taken apart as Xlib reads it: "[protocol/]host:number[.screen]".
+struct DisplayName {
+  std::string_view Protocol;
+  std::string_view Host;
+  int Number = 0;
+};
+
+std::optional<DisplayName> Parse(std::string_view display) {
+  DisplayName name;
+  // A socket's path starts with a slash; anything else may name its protocol before one.
+  if (!display.starts_with('/')) {
+    if (const auto slash = display.find('/'); slash != std::string_view::npos) {
+      name.Protocol = display.substr(0, slash);
+      display.remove_prefix(slash + 1);
+    }
+  }
+  const auto colon = display.rfind(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  const auto number = DisplayNumber(display.substr(colon + 1));
+  if (!number) return std::nullopt;
+  name.Number = *number;
+  name.Host = display.substr(0, colon);
+  return name;
+}
+
+bool IsDecnetHost(std::string_view host) {
+  // "host::N": the host keeps the first colon. An IPv6 address has colons of its own before it
+  // (":::N" is "::", this machine over IPv6).
+  return host.ends_with(':') && host.substr(0, host.size() - 1).find(':') == std::string_view::npos;
 }
 
 }  // namespace
 
 std::vector<DisplayEndpoint> DisplayProbe::Endpoints(std::string_view display) {
-  const auto colon = display.rfind(':');
-  if (colon == std::string_view::npos) return {};
-  const auto number = DisplayNumber(display.substr(colon + 1));
-  if (!number) return {};
-  const std::string_view host = display.substr(0, colon);
-  const std::string file = "/tmp/.X11-unix/X" + std::to_string(*number);
+  const auto name = Parse(display);
+  if (!name || IsDecnetHost(name->Host)) return {};
+  const std::string file = "/tmp/.X11-unix/X" + std::to_string(name->Number);
   using Kind = DisplayEndpoint::Kind;
-  if (host.starts_with('/')) return {{Kind::SocketFile, std::string(host), 0}};
-  if (host == "unix") return {{Kind::AbstractSocket, file, 0}, {Kind::SocketFile, file, 0}};
-  // A name with a protocol ("tcp/host"), an IPv6 address or DECnet's "host::N" is left to Xlib.
-  if (host.find_first_of(":/[]") != std::string_view::npos) return {};
+  using Family = DisplayEndpoint::Family;
+  const std::vector<DisplayEndpoint> local = {{Kind::AbstractSocket, file, 0}, {Kind::SocketFile, file, 0}};
+  const std::string_view protocol = name->Protocol;
+  std::string_view host = name->Host;
+  if (protocol.empty() && host.starts_with('/')) return {{Kind::SocketFile, std::string(host), 0}};
+  if (protocol == "unix" || protocol == "local" || (protocol.empty() && host == "unix")) return local;
+  Family over = Family::Any;
+  if (protocol == "inet")
+    over = Family::V4;
+  else if (protocol == "inet6")
+    over = Family::V6;
+  else if (!protocol.empty() && protocol != "tcp")
+    return {};
+  if (host.starts_with('[') && host.ends_with(']') && host.size() > 2) {
+    host = host.substr(1, host.size() - 2);
+    if (over == Family::Any) over = Family::V6;
+  } else if (host.find(':') != std::string_view::npos && over == Family::Any) {
+    over = Family::V6;
+  }
+  if (host.find_first_of("/[]") != std::string_view::npos) return {};
   const DisplayEndpoint tcp{Kind::Tcp, host.empty() ? "localhost" : std::string(host),
-                            kFirstTcpPort + *number};
+                            kFirstTcpPort + name->Number, over};
   // A local display is asked over its sockets first and then, as Xlib does, over TCP on this machine.
-  if (host.empty()) return {{Kind::AbstractSocket, file, 0}, {Kind::SocketFile, file, 0}, tcp};
+  if (host.empty() && protocol.empty()) return {local[0], local[1], tcp};
   return {tcp};
+}
+
+bool DisplayProbe::IsDecnet(std::string_view display) {
+  const auto name = Parse(display);
+  return name && IsDecnetHost(name->Host);
 }
 
 bool DisplayProbe::SocketFileExists(std::string_view display) {
@@ -171,14 +253,26 @@ bool DisplayProbe::SocketFileExists(std::string_view display) {
 }
 
 DisplayProbe::DisplayProbe(std::string_view display, std::chrono::milliseconds answerPatience) {
+  if (IsDecnet(display)) {
+    outcome_ = Outcome::Decnet;
+    return;
+  }
   const auto endpoints = Endpoints(display);
   if (endpoints.empty()) return;
   outcome_ = Outcome::Refused;
   const auto until = std::chrono::steady_clock::now() + answerPatience;
   for (const DisplayEndpoint& endpoint : endpoints) {
-    fd_ = endpoint.Where == DisplayEndpoint::Kind::Tcp ? ConnectTcp(endpoint, until)
-                                                       : ConnectLocal(endpoint, until);
-    if (fd_ < 0) continue;
+    bool late = false;
+    fd_ = endpoint.Where == DisplayEndpoint::Kind::Tcp ? ConnectTcp(endpoint, until, late)
+                                                       : ConnectLocal(endpoint, until, late);
+    if (fd_ < 0) {
+      // Xlib would wait for such a connection as long as the system lets it, minutes on end.
+      if (late) {
+        outcome_ = Outcome::Unreachable;
+        return;
+      }
+      continue;
+    }
     outcome_ = Handshake(fd_, until);
     return;
   }

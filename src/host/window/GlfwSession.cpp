@@ -11,6 +11,7 @@
 #include "base/Exceptions.h"
 #include "base/NumberFormat.h"
 #include "host/window/DisplayProbe.h"
+#include "host/window/DisplayWatchdog.h"
 
 namespace host {
 namespace {
@@ -22,31 +23,66 @@ std::string Seconds(std::chrono::milliseconds span) {
 
 }  // namespace
 
-GlfwSession::GlfwSession(std::chrono::milliseconds patience, std::chrono::milliseconds answerPatience) {
+GlfwSession::GlfwSession(DisplayWatchdog& watchdog)
+    : GlfwSession(std::min(kDisplayPatience, watchdog.Patience() / 5),
+                  std::min(kAnswerPatience, watchdog.Patience() / 3), &watchdog) {}
+
+GlfwSession::GlfwSession(std::chrono::milliseconds patience, std::chrono::milliseconds answerPatience,
+                         DisplayWatchdog* watchdog)
+    : watchdog_(watchdog) {
   const char* set = std::getenv("DISPLAY");
-  const std::string display = set ? set : "";
+  display_ = set ? set : "";
+  const std::string& display = display_;
+  const std::string opening = "The window could not be opened: the display " + display;
+  const std::string retry = "; check DISPLAY and try again.";
+  const auto waiting = [&](const std::string& what, const std::string& why) {
+    if (watchdog_)
+      watchdog_->Waiting(opening + " " + what + " within " + Seconds(watchdog_->Patience()) + " (" + why +
+                         ")" + retry);
+  };
   const auto until = std::chrono::steady_clock::now() + patience;
   auto pause = std::chrono::milliseconds(10);
   using Outcome = DisplayProbe::Outcome;
   for (;;) {
     const std::string waited = " did not take the connection within " + Seconds(patience) +
-                               " (it may not be running, or be too busy); check DISPLAY and try again.";
+                               " (it may not be running, or be too busy)" + retry;
+    waiting("did not answer", "it may be stopped, or be out of reach");
     // Held open while GLFW opens its own connection, and closed once it has.
     const DisplayProbe probe(display, answerPatience);
     const bool late = std::chrono::steady_clock::now() + pause > until;
-    if (probe.Result() == Outcome::Silent)
-      throw base::InvalidOperationException(
-          "The window could not be opened: the display " + display +
-          " took the connection but did not answer within " + Seconds(answerPatience) +
-          " (it may be stopped, or not be an X server); check DISPLAY and try again.");
+    switch (probe.Result()) {
+      case Outcome::Silent:
+        throw base::InvalidOperationException(opening + " took the connection but did not answer within " +
+                                              Seconds(answerPatience) +
+                                              " (it may be stopped, or not be an X server)" + retry);
+      case Outcome::Unreachable:
+        throw base::InvalidOperationException(opening + " did not answer the connection within " +
+                                              Seconds(answerPatience) +
+                                              " (the host may be down, or out of reach)" + retry);
+      case Outcome::Closed:
+        throw base::InvalidOperationException(opening +
+                                              " took the connection and closed it without an answer (it may "
+                                              "be shutting down, or not be an X server)" +
+                                              retry);
+      case Outcome::Broken:
+        throw base::InvalidOperationException(
+            opening + " answered with something no X server says (it may not be an X server)" + retry);
+      case Outcome::Decnet:
+        throw base::InvalidOperationException(
+            opening +
+            " is a DECnet name (host::N), which this system cannot reach; name it as host:N in DISPLAY "
+            "and try again.");
+      default:
+        break;
+    }
     // A socket that is there but turned the probe away belongs to a server too busy with programs
     // starting at once, or one whose queue of connections is full because it has stopped taking them:
     // Xlib would wait in the queue for good, so GLFW is not let near it until the probe gets in.
     const bool turnedAway = probe.Result() == Outcome::Refused && DisplayProbe::SocketFileExists(display);
-    if (turnedAway && late)
-      throw base::InvalidOperationException("The window could not be opened: the display " + display +
-                                            waited);
+    if (turnedAway && late) throw base::InvalidOperationException(opening + waited);
     if (!turnedAway) {
+      // Xlib's own connection: a server that answered the probe may still fall silent on this one.
+      waiting("answered but did not let the window in", "it may be stopped, or not be an X server");
       if (glfwInit() == GLFW_TRUE) return;
       const std::string reason = LastError();
       // A display that answered but did not let GLFW in is asked again too; nothing serves any other.
@@ -55,7 +91,8 @@ GlfwSession::GlfwSession(std::chrono::milliseconds patience, std::chrono::millis
                                               ". A display is needed (for tests, run under xvfb-run).");
       if (late)
         throw base::InvalidOperationException("The window could not be opened: " + reason + ". The display " +
-                                              display + waited);
+                                              display + " answered but did not let the window in within " +
+                                              Seconds(patience) + retry);
     }
     std::this_thread::sleep_for(pause);
     pause = std::min(pause * 2, std::chrono::milliseconds(250));
@@ -74,6 +111,10 @@ WindowPlacement GlfwSession::Placement(int width, int height) const {
 }
 
 GLFWwindow* GlfwSession::CreateWindow(const std::string& title, int width, int height) {
+  if (watchdog_)
+    watchdog_->Waiting("The window could not be opened: the display " + display_ +
+                       " let the window in but did not make it within " + Seconds(watchdog_->Patience()) +
+                       " (it may be stopped, or too busy); check DISPLAY and try again.");
   const WindowPlacement placement = Placement(width, height);
   glfwDefaultWindowHints();
   glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);

@@ -9,6 +9,7 @@ struct GLFWwindow;
 
 namespace host {
 
+class DisplayWatchdog;
 struct TirsaneHostOptions;
 
 // GLFW from glfwInit to glfwTerminate, for the length of one window; headless paths never make one.
@@ -23,10 +24,15 @@ class GlfwSession {
   static constexpr std::chrono::milliseconds kAnswerPatience{5000};
 
   // Refuses, with the sentence the user reads, when there is no display to open a window on, the one
-  // set did not take the connection within `patience`, or it took it and did not answer within
-  // `answerPatience`.
+  // set did not take the connection within `patience`, took it and did not answer within
+  // `answerPatience`, closed it, or answered with what no X server says. A watchdog hears what each
+  // step waits on, and ends the process when the whole start-up outlasts its own patience.
   explicit GlfwSession(std::chrono::milliseconds patience = kDisplayPatience,
-                       std::chrono::milliseconds answerPatience = kAnswerPatience);
+                       std::chrono::milliseconds answerPatience = kAnswerPatience,
+                       DisplayWatchdog* watchdog = nullptr);
+  // A session whose own patiences fit inside the watchdog's: a fifth of it to be let in, a third for
+  // an answer, at most the defaults.
+  explicit GlfwSession(DisplayWatchdog& watchdog);
   ~GlfwSession();
   GlfwSession(const GlfwSession&) = delete;
   GlfwSession& operator=(const GlfwSession&) = delete;
@@ -41,6 +47,10 @@ class GlfwSession {
 
   // What GLFW said about the calling thread's last failure.
   static std::string LastError();
+
+ private:
+  DisplayWatchdog* watchdog_ = nullptr;
+  std::string display_;
 };
 
 }  // namespace host

@@ -16,6 +16,7 @@
 
 #include "base/Exceptions.h"
 #include "host/dialogs/ShellFileDialogService.h"
+#include "host/window/DisplayWatchdog.h"
 #include "host/window/FrameGuard.h"
 #include "host/window/GlfwSession.h"
 #include "host/window/SilkClipboard.h"
@@ -325,10 +326,12 @@ int TirsaneHost::Run(tirsane::UiScene& scene, const TirsaneHostOptions* options)
   EnsureDispatcherOwnedByThisThread(scene);
   const TirsaneHostOptions defaults;
   const TirsaneHostOptions& settings = options ? *options : defaults;
-  GlfwSession glfw;
+  std::optional<DisplayWatchdog> watchdog(std::in_place, settings.OnStartAbandoned);
+  GlfwSession glfw(*watchdog);
   GLFWwindow* window = nullptr;
   try {
     window = glfw.CreateWindow(settings.Title, settings.Width, settings.Height);
+    watchdog.reset();
   } catch (...) {
     if (settings.OnOpened) settings.OnOpened();
     throw;

@@ -24,6 +24,10 @@ struct TirsaneHostOptions {
   // thread when the window opens on one (TirsaneHost::Open), before any frame otherwise. What held back
   // to leave the window's making the process to itself may go on.
   std::function<void()> OnOpened;
+  // Hears, on any thread, why the window's start-up ends the process: the display outlasted the
+  // patience (QUARNIX_DISPLAY_PATIENCE seconds, 15 by default) or lost the connection while the window
+  // opened. The process exits with 1 once it returns; standard error hears it when not set.
+  std::function<void(std::exception_ptr)> OnStartAbandoned;
   // Receives a failing frame's fault, once per distinct fault; standard error when not set.
   std::function<void(std::exception_ptr)> OnRenderFault;
   // When set, the window is not allowed to become smaller.

@@ -5,9 +5,11 @@
 
 #include <clocale>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "host/window/DisplayWatchdog.h"
 #include "host/window/GlfwSession.h"
 #include "host/window/TexturePresenter.h"
 #include "host/window/WindowBackdrop.h"
@@ -53,10 +55,12 @@ void WindowOpening::Open(const std::string& title, int width, int height) {
 
 void WindowOpening::Opening(const std::string& title, int width, int height) {
   try {
-    auto glfw = std::make_unique<GlfwSession>();
+    std::optional<DisplayWatchdog> watchdog(std::in_place, options_.OnStartAbandoned);
+    auto glfw = std::make_unique<GlfwSession>(*watchdog);
     const WindowPlacement placement = glfw->Placement(width, height);
     Started(true, {placement.Width, placement.Height, placement.Width, placement.Height});
     GLFWwindow* window = glfw->CreateWindow(title, width, height);
+    watchdog.reset();
     try {
       WindowSizes sizes;
       glfwGetWindowSize(window, &sizes.Width, &sizes.Height);

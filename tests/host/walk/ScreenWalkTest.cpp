@@ -14,6 +14,7 @@
 #include "host/TestFolder.h"
 #include "host/composition/CompositionContext.h"
 #include "host/composition/HaulvaneApp.h"
+#include "host/composition/IWalkCommandSource.h"
 #include "host/composition/ModuleComposition.h"
 #include "tirsane/controls/Badge.h"
 #include "tirsane/controls/Label.h"
@@ -294,6 +295,72 @@ TEST_F(ScreenWalkTest, DrawHandsPostedWorkToTheFrameFirst) {
   EXPECT_EQ(screen.Error, nullptr);
   EXPECT_DOUBLE_EQ(screen.Ink, InkOf(640, 412));
   EXPECT_EQ(Png("posted--page.png")->GetPixel(600, 400), White);
+}
+
+// A button of sorts: counts the presses that reach it.
+class Knob : public tirsane::Panel {
+ public:
+  void OnClick() override { ++Presses; }
+  int Presses = 0;
+};
+
+// A knob whose middle a badge covers, as a count sits over a row: a press at the knob's middle would go
+// to the badge.
+class KnobPage : public tirsane::Panel {
+ public:
+  KnobPage() {
+    AddChild(Pressed);
+    AddChild(badge_);
+  }
+  void Layout() override {
+    Pressed->SetBounds(Rect::FromXYWH(Bounds().Left + 40, Bounds().Top + 40, 120, 40));
+    badge_->SetBounds(Rect::FromXYWH(Bounds().Left + 80, Bounds().Top + 40, 40, 40));
+  }
+  std::shared_ptr<Knob> Pressed = std::make_shared<Knob>();
+
+ private:
+  std::shared_ptr<Knob> badge_ = std::make_shared<Knob>();
+};
+
+class CommandModule : public WalkModule, public IWalkCommandSource {
+ public:
+  CommandModule(std::shared_ptr<WalkShell> shell, std::vector<WalkCommand> commands)
+      : WalkModule("knobs", std::move(shell)), commands_(std::move(commands)) {}
+  std::vector<WalkCommand> WalkCommands() const override { return commands_; }
+
+ private:
+  std::vector<WalkCommand> commands_;
+};
+
+TEST_F(ScreenWalkTest, PressesTheElementsAModuleNamesBesideItsPages) {
+  auto page = std::make_shared<KnobPage>();
+  auto shell = std::make_shared<WalkShell>(std::vector<std::string>{"Start", "Panel"}, PatchOf(640, 412),
+                                           [page](WalkShell&, const std::string&) { return page; });
+  const WalkCommand::Element knob("the knob", [page](tirsane::UiScene&) { return page->Pressed.get(); });
+  const WalkCommand::Element gone("the missing knob", [](tirsane::UiScene&) { return nullptr; });
+  modules_.push_back(std::make_shared<CommandModule>(
+      shell, std::vector<WalkCommand>{{"knobs", "Panel", "Knob", {{.At = knob}}, false},
+                                      {"knobs", "Panel", "Gone", {{.At = knob}, {.At = gone}}, false},
+                                      {"knobs", "Panel", "Dialog", {{.At = knob}}, true},
+                                      {"other", "Panel", "Elsewhere", {{.At = knob}}, false}}));
+  shown_["knobs"] = shell;
+
+  std::vector<Screen> screens = Walk();
+
+  std::vector<std::string> names;
+  for (const auto& screen : screens) names.push_back(screen.Module + " / " + screen.Page);
+  EXPECT_EQ(names, (std::vector<std::string>{"knobs / (landing)", "knobs / Start", "knobs / Panel",
+                                             "knobs / Panel: Knob", "knobs / Panel: Gone",
+                                             "knobs / Panel: Dialog"}));
+  ASSERT_EQ(screens.size(), 6u);
+  EXPECT_EQ(screens[3].Error, nullptr);
+  const auto sentence = [](const Screen& screen) {
+    return screen.Error ? base::ExceptionMessage(screen.Error) : "";
+  };
+  EXPECT_EQ(sentence(screens[4]), "'the missing knob' is not on knobs / Panel to be pressed");
+  EXPECT_EQ(sentence(screens[5]), "pressing 'the knob' on knobs / Panel opened no dialog");
+  // Beside the badge, once by each command that presses it.
+  EXPECT_EQ(page->Pressed->Presses, 3);
 }
 
 // Paints its own bottom-right corner, so a picture shows at which size the page was laid out.
@@ -666,8 +733,8 @@ TEST(ScreenWalkRun, ComposesWalksAndReportsWithTheExitCode) {
     EXPECT_NE(report.find("ok      home / Get started  "), std::string::npos) << report;
     for (const auto& name : {"home---landing-.png", "home--get-started.png", "probe---landing-.png"})
       EXPECT_TRUE(std::filesystem::exists(out / name)) << name;
-    // The walk disposed of the application it composed.
-    EXPECT_TRUE(std::filesystem::exists(home.Path() / "profile" / "forms"));
+    // The walk composed on a copy of the profile, and left none behind where the profile would be.
+    EXPECT_FALSE(std::filesystem::exists(home.Path() / "profile"));
   }
 }
 

@@ -5,6 +5,7 @@
 #include "base/Exceptions.h"
 #include "modules/chat/screens/ChatAppComposition.h"
 #include "modules/chat/screens/ChatAppShell.h"
+#include "modules/chat/screens/ChatWalkCommands.h"
 #include "modules/chat/screens/SingleThreadedPump.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
@@ -44,6 +45,10 @@ base::Task<> ChatHostedModule::LoadAsync(base::CancellationToken cancellationTok
     co_await tirsane::FrameSwitchAwaitable(app_.Dispatcher);
   cancellationToken.ThrowIfCancellationRequested();
   if (app_.Reload) app_.Reload();
+}
+
+std::vector<host::WalkCommand> ChatHostedModule::WalkCommands() const {
+  return ChatWalkCommands::Create();
 }
 
 }  // namespace modules::chat

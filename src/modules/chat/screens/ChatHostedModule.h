@@ -5,6 +5,7 @@
 #include "host/composition/IAcceleratorTarget.h"
 #include "host/composition/IHostedModule.h"
 #include "host/composition/IPendingWorkSource.h"
+#include "host/composition/IWalkCommandSource.h"
 #include "modules/chat/screens/ChatApp.h"
 #include "modules/chat/screens/ChatAppOptions.h"
 
@@ -18,7 +19,8 @@ namespace modules::chat {
 // main thread), so the host finds the finished shell at once.
 class ChatHostedModule final : public host::IHostedModule,
                                public host::IPendingWorkSource,
-                               public host::IAcceleratorTarget {
+                               public host::IAcceleratorTarget,
+                               public host::IWalkCommandSource {
  public:
   // Refuses a null `options` before composing; a failing build leaves the constructor unchanged.
   ChatHostedModule(base::ServiceProvider& services, std::shared_ptr<const ChatAppOptions> options);
@@ -40,6 +42,7 @@ class ChatHostedModule final : public host::IHostedModule,
   // Hosted, the window's scene is the host's: its shortcuts go where the chat's own scene sends them
   // (find, the designer's undo and redo).
   bool HandleAccelerator(const tirsane::KeyEvent& e) override;
+  std::vector<host::WalkCommand> WalkCommands() const override;
 
  private:
   std::shared_ptr<const ChatAppOptions> options_;

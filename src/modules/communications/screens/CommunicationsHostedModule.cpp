@@ -336,4 +336,8 @@ base::Task<> CommunicationsHostedModule::Logged(std::string operation, base::Tas
   std::rethrow_exception(fault);
 }
 
+std::vector<host::WalkCommand> CommunicationsHostedModule::WalkCommands() const {
+  return host::WalkCommand::Views("communications", "Reporting", {"This week", "This quarter"});
+}
+
 }  // namespace modules::communications

@@ -10,6 +10,7 @@
 #include "base/Task.h"
 #include "host/composition/IHostedModule.h"
 #include "host/composition/IPendingWorkSource.h"
+#include "host/composition/IWalkCommandSource.h"
 #include "modules/communications/contracts/Channel.h"
 #include "modules/communications/contracts/Message.h"
 #include "modules/communications/screens/CommunicationsApp.h"
@@ -44,7 +45,9 @@ class ReportingService;
 // The Communications module as the host shell sees it: a rail of seven destinations over the overview,
 // the message log, the channels, the reporting page and three placeholders. Pages raise events; this
 // answers them by calling the services and ports and handing the results back, on the main thread.
-class CommunicationsHostedModule : public host::IHostedModule, public host::IPendingWorkSource {
+class CommunicationsHostedModule : public host::IHostedModule,
+                                   public host::IPendingWorkSource,
+                                   public host::IWalkCommandSource {
  public:
   // The placeholders' rail labels and texts, in order.
   struct Placeholder {
@@ -79,6 +82,8 @@ class CommunicationsHostedModule : public host::IHostedModule, public host::IPen
   // One step after the other; the first failure ends it.
   base::Task<> LoadAsync(base::CancellationToken cancellationToken) override;
   std::shared_ptr<application::PendingWork> Pending() const override { return app_.Pending; }
+  // The other views of its filtered and tabbed pages.
+  std::vector<host::WalkCommand> WalkCommands() const override;
 
   const CommunicationsApp& App() const { return app_; }
   bool HasSettingsBinding() const { return binding_ != nullptr; }

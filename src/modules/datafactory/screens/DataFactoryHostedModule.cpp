@@ -1,5 +1,8 @@
 #include "modules/datafactory/screens/DataFactoryHostedModule.h"
 
+#include <utility>
+#include <vector>
+
 #include "base/Exceptions.h"
 #include "modules/datafactory/contracts/DataFactoryAppOptions.h"
 #include "modules/datafactory/screens/DataFactoryShell.h"
@@ -41,6 +44,15 @@ std::shared_ptr<application::PendingWork> DataFactoryHostedModule::Pending() con
 
 DataFactoryApp& DataFactoryHostedModule::App() const {
   return wiring_->App();
+}
+
+std::vector<host::WalkCommand> DataFactoryHostedModule::WalkCommands() const {
+  std::vector<host::WalkCommand> commands;
+  for (auto& view : host::WalkCommand::Views("datafactory", "Pipelines", {"Enabled", "Failing", "Paused"}))
+    commands.push_back(std::move(view));
+  for (auto& view : host::WalkCommand::Views("datafactory", "Builder", {"Variables", "Validation"}))
+    commands.push_back(std::move(view));
+  return commands;
 }
 
 }  // namespace modules::datafactory

@@ -5,6 +5,7 @@
 #include "host/composition/IAcceleratorTarget.h"
 #include "host/composition/IHostedModule.h"
 #include "host/composition/IPendingWorkSource.h"
+#include "host/composition/IWalkCommandSource.h"
 
 namespace base {
 class ILogger;
@@ -26,7 +27,8 @@ struct DataFactoryServices;
 // pending work of its pages.
 class DataFactoryHostedModule : public host::IHostedModule,
                                 public host::IAcceleratorTarget,
-                                public host::IPendingWorkSource {
+                                public host::IPendingWorkSource,
+                                public host::IWalkCommandSource {
  public:
   // Refuses a null options, pipelines, linkedServices or services, in that order, before building
   // anything. Failed reactions are logged through `logger` when there is one.
@@ -46,6 +48,8 @@ class DataFactoryHostedModule : public host::IHostedModule,
   base::Task<> LoadAsync(base::CancellationToken cancellationToken) override;
   bool HandleAccelerator(const tirsane::KeyEvent& e) override;
   std::shared_ptr<application::PendingWork> Pending() const override;
+  // The other views of its filtered and tabbed pages.
+  std::vector<host::WalkCommand> WalkCommands() const override;
 
   DataFactoryApp& App() const;
   DataFactoryWiring& Wiring() const { return *wiring_; }

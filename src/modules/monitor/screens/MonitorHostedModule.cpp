@@ -217,4 +217,8 @@ void MonitorHostedModule::Copy(const FaultGroup& group) {
   parts_.Faults->ShowCopied(group);
 }
 
+std::vector<host::WalkCommand> MonitorHostedModule::WalkCommands() const {
+  return host::WalkCommand::Views("monitor", "Faults", {"Open", "Acknowledged", "Resolved"});
+}
+
 }  // namespace modules::monitor

@@ -12,6 +12,7 @@
 #include "base/TimeSpan.h"
 #include "host/composition/IHostedModule.h"
 #include "host/composition/IPendingWorkSource.h"
+#include "host/composition/IWalkCommandSource.h"
 #include "modules/monitor/contracts/AlertsSummary.h"
 #include "modules/monitor/contracts/FaultGroup.h"
 
@@ -42,7 +43,9 @@ class OverviewPage;
 // The Monitor module as the host sees it: its shell and pages, loaded from the install's fault store
 // and turning the pages' requests into port calls. Everything here runs on the frame thread; the work
 // the pages start is tracked by the module's pending work, which keeps its faults and shows nothing.
-class MonitorHostedModule : public host::IHostedModule, public host::IPendingWorkSource {
+class MonitorHostedModule : public host::IHostedModule,
+                            public host::IPendingWorkSource,
+                            public host::IWalkCommandSource {
  public:
   struct Parts {
     std::shared_ptr<MonitorShell> Shell;
@@ -69,6 +72,8 @@ class MonitorHostedModule : public host::IHostedModule, public host::IPendingWor
   // Apps, counts, groups, then the retention when the binding exists; a failing step ends the load.
   base::Task<> LoadAsync(base::CancellationToken cancellation) override;
   std::shared_ptr<application::PendingWork> Pending() const override { return parts_.Pending; }
+  // The other views of its filtered and tabbed pages.
+  std::vector<host::WalkCommand> WalkCommands() const override;
 
   const Parts& Composed() const { return parts_; }
   // Null without both a retention port and a settings store.

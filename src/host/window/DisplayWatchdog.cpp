@@ -1,0 +1,96 @@
+#include "host/window/DisplayWatchdog.h"
+
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "base/Exceptions.h"
+
+namespace host {
+namespace {
+
+// The watchdog on duty, for Xlib's handler, which takes no argument of ours.
+std::atomic<DisplayWatchdog*> onDuty{nullptr};
+
+int OnConnectionLost(Display*) {
+  if (DisplayWatchdog* watchdog = onDuty.load())
+    watchdog->Abandon("The window could not be opened: the display " + watchdog->Display() +
+                      " closed the connection while the window was opening (it may have stopped, or not be "
+                      "an X server); check DISPLAY and try again.");
+  // Not reached while one watches; Xlib ends the process itself after a handler that returns.
+  return 0;
+}
+
+}  // namespace
+
+std::chrono::milliseconds DisplayWatchdog::ConfiguredPatience() {
+  const char* set = std::getenv("QUARNIX_DISPLAY_PATIENCE");
+  if (!set || !*set) return kPatience;
+  char* end = nullptr;
+  const double seconds = std::strtod(set, &end);
+  // Anything but a positive number of seconds, at most a day, keeps the default.
+  if (*end != '\0' || !(seconds > 0) || seconds > 86400) return kPatience;
+  // A tenth of a second at the least: the steps inside it get a share each.
+  return std::max(std::chrono::milliseconds(100),
+                  std::chrono::milliseconds(static_cast<long long>(seconds * 1000 + 0.5)));
+}
+
+DisplayWatchdog::DisplayWatchdog(std::string display, std::chrono::milliseconds patience,
+                                 AbandonFunction abandon)
+    : display_(std::move(display)), patience_(patience), abandon_(std::move(abandon)) {
+  onDuty.store(this);
+  previousIoHandler_ = XSetIOErrorHandler(&OnConnectionLost);
+  thread_ = std::thread([this] { Watch(); });
+}
+
+DisplayWatchdog::DisplayWatchdog(AbandonFunction abandon)
+    : DisplayWatchdog(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "", ConfiguredPatience(),
+                      std::move(abandon)) {}
+
+DisplayWatchdog::~DisplayWatchdog() {
+  {
+    std::lock_guard lock(mutex_);
+    done_ = true;
+  }
+  changed_.notify_all();
+  thread_.join();
+  XSetIOErrorHandler(previousIoHandler_);
+  onDuty.store(nullptr);
+}
+
+void DisplayWatchdog::Waiting(std::string sentence) {
+  std::lock_guard lock(mutex_);
+  sentence_ = std::move(sentence);
+}
+
+void DisplayWatchdog::Abandon(const std::string& sentence) {
+  // Once: the watch and Xlib's handler may come at the same moment.
+  static std::atomic<bool> abandoned{false};
+  if (!abandoned.exchange(true)) {
+    const auto failure = std::make_exception_ptr(base::InvalidOperationException(sentence));
+    if (abandon_) {
+      abandon_(failure);
+    } else {
+      std::fprintf(stderr, "%s\n", base::ExceptionToString(failure).c_str());
+    }
+    std::fflush(nullptr);
+    // Not exit(): the other threads are in the middle of the start-up, and the handlers exit runs would
+    // tear down the libraries under them.
+    std::_Exit(1);
+  }
+  for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+}
+
+void DisplayWatchdog::Watch() {
+  std::unique_lock lock(mutex_);
+  if (changed_.wait_for(lock, patience_, [this] { return done_; })) return;
+  const std::string sentence = sentence_;
+  lock.unlock();
+  Abandon(sentence);
+}
+
+}  // namespace host
