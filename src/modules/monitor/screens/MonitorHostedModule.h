@@ -80,6 +80,7 @@ class MonitorHostedModule : public host::IHostedModule, public host::IPendingWor
   static std::string Quiet(base::TimeSpan quiet);
 
  private:
+  base::Task<> LoadPagesAsync(base::CancellationToken cancellation);
   base::Task<> ShowCountsAsync(base::CancellationToken cancellation);
   base::Task<> ShowFaultsAsync(base::CancellationToken cancellation);
   base::Task<> OpenAsync(FaultGroup group);
