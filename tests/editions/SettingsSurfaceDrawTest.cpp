@@ -17,6 +17,7 @@
 #include "host/settings/SettingsSurface.h"
 #include "host/shell/HaulvaneHostShell.h"
 #include "tirsane/controls/Button.h"
+#include "tirsane/controls/NumericUpDown.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/gfx/Surface.h"
@@ -103,6 +104,39 @@ TEST_F(SettingsSurfaceDrawTest, ARefusedValueIsSaidUnderItsEditor) {
             "'not a url' is not a platform address: use an absolute https URL (http only to this machine).");
   EXPECT_GE(row->RefusalText()->Bounds().Top, row->Control()->Bounds().Bottom);
   EXPECT_LE(row->RefusalText()->Bounds().Bottom, row->Bounds().Bottom);
+}
+
+// On an isolated profile the install is not there to keep Sending and Retention: their page says so
+// above the rows, the host's own categories say nothing, and an edit still shows as the User's.
+TEST_F(SettingsSurfaceDrawTest, CategoriesWhoseInstallCannotBeReadSayTheirEditsAreNotKept) {
+  auto surface = ShowSettings();
+  ASSERT_NE(surface, nullptr);
+  Draw("settings-surface-offline.png");
+  const auto notes = [&] {
+    std::vector<std::string> texts;
+    for (const auto& child : surface->Rows()->Children())
+      if (auto text = std::dynamic_pointer_cast<tirsane::TextBlock>(child);
+          text && text->Text().find("until the program closes") != std::string::npos)
+        texts.push_back(text->Text());
+    return texts;
+  };
+  const std::string sentence =
+      "These settings couldn't be read from the install, so edits here are not saved: they last until "
+      "the program closes.";
+  for (const char* category : {"Sending", "Retention"}) {
+    SCOPED_TRACE(category);
+    surface->Select(category);
+    EXPECT_EQ(notes(), std::vector<std::string>{sentence});
+  }
+  surface->Select("Sending");
+  for (const auto& child : surface->Rows()->Children())
+    if (auto row = std::dynamic_pointer_cast<host::SettingRow>(child);
+        row && row->Definition().Id == "communications.maxAttempts")
+      std::dynamic_pointer_cast<tirsane::NumericUpDown>(row->Control())->SetValue(7);
+  Draw("settings-surface-offline-edited.png");
+  EXPECT_EQ(notes(), std::vector<std::string>{sentence});
+  surface->Select("Quarnix");
+  EXPECT_TRUE(notes().empty());
 }
 
 }  // namespace

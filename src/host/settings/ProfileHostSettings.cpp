@@ -56,9 +56,12 @@ void ProfileHostSettings::Load() {
     // whoever wants to mend it.
     damaged_ = true;
     // The parser's detail goes to the log; the window says what it means for the profile.
+    // Named, because the file holds only these: the modules' settings are kept elsewhere, and saving
+    // one of them leaves the file where it is.
     damage_ = path_ +
-              " isn't a JSON object of text values, so this profile's host settings start empty. The file is "
-              "kept, and moved aside the next time a setting is saved.";
+              " isn't a JSON object of text values, so this profile's host settings start empty: its "
+              "environment, its platform and data addresses and its light or dark theme. The file is kept, "
+              "and moved aside the next time one of these is saved.";
     logger_->LogWarning(
         "{File} is not a JSON object of text values: {Reason} This profile's host settings start empty; the "
         "file is kept as it is and moved aside before they are next saved.",

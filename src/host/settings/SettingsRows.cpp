@@ -1,6 +1,7 @@
 #include "host/settings/SettingsRows.h"
 
 #include "base/Text.h"
+#include "host/settings/SettingsStore.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/theme/Theme.h"
 
@@ -16,6 +17,7 @@ SettingsRows::SettingsRows(std::shared_ptr<SettingsStore> store) : store_(std::m
 
 void SettingsRows::Show(const std::vector<std::shared_ptr<const SettingDefinition>>& definitions) {
   ClearChildren();
+  notes_.clear();
   const SettingDefinition* previous = nullptr;
   for (const auto& definition : definitions) {
     if (previous == nullptr || previous->Category != definition->Category) {
@@ -26,6 +28,17 @@ void SettingsRows::Show(const std::vector<std::shared_ptr<const SettingDefinitio
       heading->SetIsHitTestVisible(false);
       heading->SetBounds(tirsane::gfx::Rect{0, 0, 0, 18});
       AddChild(heading);
+      if (auto note = store_->CategoryNote(definition->Category)) {
+        // Said before the rows: their "· User" alone would read as a change that is kept.
+        auto line = std::make_shared<tirsane::TextBlock>();
+        line->SetText(std::move(*note));
+        line->SetFontSize(12);
+        line->SetColor(tirsane::Theme::Current()->Colors.StatusWarnText);
+        line->SetIsHitTestVisible(false);
+        line->SetBounds(tirsane::gfx::Rect{0, 0, 0, 18});
+        notes_.push_back(line.get());
+        AddChild(line);
+      }
     }
     previous = definition.get();
     AddChild(std::make_shared<SettingRow>(
@@ -41,6 +54,7 @@ void SettingsRows::Show(const std::vector<std::shared_ptr<const SettingDefinitio
 
 void SettingsRows::ShowSentence(std::string sentence) {
   ClearChildren();
+  notes_.clear();
   auto text = std::make_shared<tirsane::TextBlock>();
   text->SetText(std::move(sentence));
   text->SetFontSize(13);
@@ -51,9 +65,10 @@ void SettingsRows::ShowSentence(std::string sentence) {
 
 void SettingsRows::Layout() {
   // The headings take the current theme's colour, also after a switch of theme.
-  const tirsane::gfx::Color muted = tirsane::Theme::Current()->Colors.TextMuted;
+  const auto& colors = tirsane::Theme::Current()->Colors;
   for (const auto& child : Children())
-    if (auto* heading = dynamic_cast<tirsane::TextBlock*>(child.get())) heading->SetColor(muted);
+    if (auto* heading = dynamic_cast<tirsane::TextBlock*>(child.get())) heading->SetColor(colors.TextMuted);
+  for (auto* note : notes_) note->SetColor(colors.StatusWarnText);
   StackPanel::Layout();
 }
 

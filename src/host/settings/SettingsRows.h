@@ -8,6 +8,10 @@
 #include "host/settings/SettingRow.h"
 #include "tirsane/layout/StackPanel.h"
 
+namespace tirsane {
+class TextBlock;
+}
+
 namespace host {
 
 class SettingsStore;
@@ -34,6 +38,8 @@ class SettingsRows : public tirsane::StackPanel {
 
  private:
   std::shared_ptr<SettingsStore> store_;
+  // The category notes among the children, coloured apart from the headings.
+  std::vector<tirsane::TextBlock*> notes_;
 };
 
 }  // namespace host

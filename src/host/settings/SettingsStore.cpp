@@ -232,4 +232,24 @@ std::string SettingsStore::GetString(std::string_view key, std::optional<std::st
   return value ? SettingValueText(*value) : std::string();
 }
 
+void SettingsStore::SetCategoryNote(std::string_view category, std::optional<std::string> sentence) {
+  auto found = notes_.find(category);
+  if (!sentence) {
+    if (found == notes_.end()) return;
+    notes_.erase(found);
+  } else if (found == notes_.end()) {
+    notes_.emplace(std::string(category), std::move(*sentence));
+  } else {
+    if (found->second == *sentence) return;
+    found->second = std::move(*sentence);
+  }
+  notesChanged_.Invoke();
+}
+
+std::optional<std::string> SettingsStore::CategoryNote(std::string_view category) const {
+  auto found = notes_.find(category);
+  if (found == notes_.end()) return std::nullopt;
+  return found->second;
+}
+
 }  // namespace host

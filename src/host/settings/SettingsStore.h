@@ -42,6 +42,17 @@ class SettingsStore {
   const std::shared_ptr<const SettingsSchema>& Schema() const { return schema_; }
   base::Event<>& Changed() { return changed_; }
 
+  // A sentence the owner of a category's values gives while it cannot keep their edits (none once it
+  // can again); the settings page shows it above the category's rows. Raises NotesChanged when the
+  // sentence changes.
+  void SetCategoryNote(std::string_view category, std::optional<std::string> sentence);
+  // The note of a category whose values live on the install and could not be read from it.
+  static constexpr std::string_view UnreadInstallNote =
+      "These settings couldn't be read from the install, so edits here are not saved: they last until the "
+      "program closes.";
+  std::optional<std::string> CategoryNote(std::string_view category) const;
+  base::Event<>& NotesChanged() { return notesChanged_; }
+
  private:
   using Layer = std::map<std::string, SettingValue, std::less<>>;
   struct IgnoreCaseLess {
@@ -57,6 +68,8 @@ class SettingsStore {
   Layer workspace_;
   std::map<std::string, Layer, IgnoreCaseLess> languages_;
   base::Event<> changed_;
+  std::map<std::string, std::string, std::less<>> notes_;
+  base::Event<> notesChanged_;
 };
 
 }  // namespace host

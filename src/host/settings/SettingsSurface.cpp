@@ -53,6 +53,10 @@ SettingsSurface::SettingsSurface(std::shared_ptr<SettingsCatalog> catalog,
     if (index >= 0 && index < static_cast<std::int32_t>(listed_.size()))
       Select(listed_[static_cast<std::size_t>(index)].Name);
   }));
+  // A note comes or goes while its category is shown: the rows are rebuilt with it.
+  subscriptions_.push_back(store_->NotesChanged().SubscribeScoped([this] {
+    if (selected_) Select(*selected_);
+  }));
   ShowTree(catalog_->Categories());
 }
 

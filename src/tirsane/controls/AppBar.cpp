@@ -66,6 +66,11 @@ AppBar::AppBar()
   menu_->CompanyProfile()->Clicked.Subscribe([this] { RaiseCompanyProfile(); });
   menu_->SignOut()->Clicked.Subscribe([this] { RaiseSignOut(); });
   environmentPicker_->SelectionChanged.Subscribe([this](int index) { OnPickerSelection(index); });
+  themeFollowing_ = Theme::Switched().SubscribeScoped([this](const std::shared_ptr<ThemeData>& theme) {
+    if (theme->IsLight == isLight_) return;
+    isLight_ = theme->IsLight;
+    ThemeChanged.Invoke(isLight_);
+  });
 }
 
 std::string AppBar::BadgeText(EnvironmentKind kind) {

@@ -52,6 +52,8 @@ class AppBar final : public UiElement {
   // Takes effect with the next ApplyTheme.
   void SetIsLight(bool value) { isLight_ = value; }
 
+  // The light flag changed: by the toggle, or by a theme switched elsewhere (a settings page), which the
+  // toggle follows.
   base::Event<bool> ThemeChanged;
   base::Event<> CompanyProfileRequested;
   base::Event<> SignOutRequested;
@@ -96,6 +98,7 @@ class AppBar final : public UiElement {
   std::vector<AppEnvironment> environments_;
   std::optional<AppEnvironment> environment_;
   bool isLight_ = false;
+  base::EventSubscription themeFollowing_;
   Flyout flyout_;
   bool synchronising_ = false;
 };

@@ -156,7 +156,8 @@ void Dialog::OnDraw(gfx::Canvas& canvas) {
   const ColorTokens& c = theme->Colors;
   const gfx::Rect& b = Bounds();
   float radius = theme->CornerRadius.Large;
-  Elevation::DrawShadow(canvas, b, radius, theme->Shadows.Elevation4);
+  // The body covers the shadow's middle: only its rim is blended, not the whole blurred mask.
+  Elevation::DrawShadow(canvas, b, radius, theme->Shadows.Elevation4, c.Surface);
   canvas.DrawRoundRect(b, radius, radius, detail::FillPaint(c.Surface));
   canvas.DrawRoundRect(b, radius, radius, detail::StrokePaint(c.Border, 1));
 

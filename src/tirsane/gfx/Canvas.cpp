@@ -161,15 +161,23 @@ ShadowSeam SeamFor(double start, double end, int box) {
 
 // The mask of `width` × `height` from the shortened mask `part`: rows and columns before a seam as they
 // are, the seam's row or column repeated over the removed ones, the rest shifted past them.
-cairo_surface_t* WidenShadow(cairo_surface_t* part, int width, int height, ShadowSeam across,
-                             ShadowSeam down) {
+cairo_surface_t* WidenShadow(cairo_surface_t* part, int width, int height, ShadowSeam across, ShadowSeam down,
+                             bool immediate) {
   cairo_surface_flush(part);
   const std::uint8_t* source = cairo_image_surface_get_data(part);
   const int sourceStride = cairo_image_surface_get_stride(part);
   const int partWidth = cairo_image_surface_get_width(part);
-  cairo_surface_t* built = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+  // Drawn at once onto an image target and dropped, so one buffer serves every widened mask: a dialog's
+  // shadow otherwise asks for half a megabyte of fresh pages every frame. A target that keeps what it
+  // is given for later gets a surface of its own.
+  thread_local std::vector<std::uint8_t> scratch;
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
+  const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+  if (immediate && scratch.size() < bytes) scratch.resize(bytes);
+  cairo_surface_t* built =
+      immediate ? cairo_image_surface_create_for_data(scratch.data(), CAIRO_FORMAT_A8, width, height, stride)
+                : cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
   std::uint8_t* target = cairo_image_surface_get_data(built);
-  const int stride = cairo_image_surface_get_stride(built);
   for (int y = 0; y < height; ++y) {
     int from = y;
     if (down.Removed > 0 && y >= down.Seam)
@@ -305,7 +313,8 @@ void DrawBlurred(cairo_t* cr, const Paint& paint, PaintStyle style, cairo_fill_r
     } else {
       cairo_surface_t* part =
           detail::ShadowMaskCache::Shared().Get(key(across, down), [&] { return make(across, down); });
-      mask = WidenShadow(part, width, height, across, down);
+      const bool immediate = cairo_surface_get_type(cairo_get_group_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE;
+      mask = WidenShadow(part, width, height, across, down, immediate);
       cairo_surface_destroy(part);
     }
   } else {

@@ -1,5 +1,6 @@
 #include "tirsane/theme/Theme.h"
 
+#include "base/Event.h"
 #include "base/Exceptions.h"
 
 namespace tirsane {
@@ -28,6 +29,12 @@ void Theme::SetCurrent(std::shared_ptr<ThemeData> theme) {
   if (!theme) throw base::ArgumentNullException("value");
   Slot() = theme;
   if (const auto& callback = Callback()) callback(theme);
+  Switched().Invoke(theme);
+}
+
+base::Event<std::shared_ptr<ThemeData>>& Theme::Switched() {
+  static base::Event<std::shared_ptr<ThemeData>> switched;
+  return switched;
 }
 
 const Theme::ChangedCallback& Theme::CurrentChanged() {

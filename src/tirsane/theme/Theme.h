@@ -5,6 +5,11 @@
 
 #include "tirsane/theme/ThemeData.h"
 
+namespace base {
+template <class... Args>
+class Event;
+}
+
 namespace tirsane {
 
 // The one theme every control reads whenever it draws or updates; controls cache nothing from it, so
@@ -17,6 +22,10 @@ class Theme {
   static std::shared_ptr<ThemeData> Current();
   // Refuses null and keeps the current theme; otherwise stores it and calls CurrentChanged.
   static void SetCurrent(std::shared_ptr<ThemeData> theme);
+
+  // Raised after every SetCurrent, for whoever shows the light or dark choice (the app bar's toggle, a
+  // settings page), so that a switch made in one place shows in the others.
+  static base::Event<std::shared_ptr<ThemeData>>& Switched();
 
   static const ChangedCallback& CurrentChanged();
   // An empty callback removes it.

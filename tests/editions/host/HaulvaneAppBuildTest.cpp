@@ -234,9 +234,10 @@ TEST_F(HaulvaneAppBuildTest, ADamagedHostSettingsFileIsSaidInTheNoticeBarAndKept
       EXPECT_TRUE(
           shell->NoticeBar()->Message().starts_with(file.string() + " isn't a JSON object of text values"))
           << shell->NoticeBar()->Message();
-      EXPECT_TRUE(
-          shell->NoticeBar()->Message().ends_with("The file is kept, and moved aside the next time a "
-                                                  "setting is saved."));
+      EXPECT_TRUE(shell->NoticeBar()->Message().ends_with(
+          "start empty: its environment, its platform and data addresses and its light or dark theme. "
+          "The file is kept, and moved aside the next time one of these is saved."))
+          << shell->NoticeBar()->Message();
       // Kept as it was until a setting is saved, then moved aside beside the new file.
       app->Services()->GetRequiredService<IHostSettingsStore>()->Set("host.theme", "dark");
       std::vector<std::string> aside;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "base/Event.h"
 #include "markup/frames/PageTable.h"
 #include "modules/chat/contracts/ChatInteractionMode.h"
 #include "modules/chat/contracts/ChatSettingsData.h"
@@ -138,6 +139,8 @@ struct ChatCompositionState {
   std::shared_ptr<SkillService> Skills;
   // Fill the settings page from the settings and bind its handlers; reload the skills list.
   std::function<void()> RefreshSettingsPage;
+  // A theme switched elsewhere (the app bar's toggle) becomes the Appearance page's choice too.
+  base::EventSubscription ThemeFollowing;
   std::function<void()> RefreshSkills;
 
   std::map<const ChatPanel*, std::shared_ptr<ChatSessionRecorder>> PaneRecorders;

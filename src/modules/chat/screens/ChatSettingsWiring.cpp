@@ -31,6 +31,8 @@
 #include "tirsane/scene/IFileDialogService.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/NavigationView.h"
+#include "tirsane/theme/Theme.h"
+#include "tirsane/theme/ThemeData.h"
 
 namespace modules::chat {
 namespace {
@@ -241,6 +243,18 @@ void ChatSettingsWiring::Attach(const State& state) {
     if (auto s = weak.lock()) Refresh(s);
   };
   if (state->PrimaryPane) WirePane(state, state->PrimaryPane);
+  state->ThemeFollowing =
+      tirsane::Theme::Switched().SubscribeScoped([weak](const std::shared_ptr<tirsane::ThemeData>& theme) {
+        auto s = weak.lock();
+        if (!s || ChatCompositionState::ResolveTheme(s->Settings.Theme)->IsLight == theme->IsLight) return;
+        // Only the choice is taken: applying the chat's own theme over it would drop what the switcher
+        // chose with it (the environment's accent).
+        ChatSettingsData followed = s->Settings;
+        followed.Theme = theme->IsLight ? "light" : "dark";
+        followed.UpdatedUtc = s->UtcNow();
+        Replace(*s, std::move(followed));
+        Refresh(s);
+      });
 }
 
 void ChatSettingsWiring::WirePane(const State& state, const std::shared_ptr<ChatPanel>& pane) {

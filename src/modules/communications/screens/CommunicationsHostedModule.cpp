@@ -164,6 +164,17 @@ std::shared_ptr<tirsane::ModuleShell> CommunicationsHostedModule::Shell() const 
 }
 
 base::Task<> CommunicationsHostedModule::LoadAsync(base::CancellationToken cancellationToken) {
+  base::Task<> loading = LoadPagesAsync(std::move(cancellationToken));
+  try {
+    co_await std::move(loading);
+  } catch (...) {
+    // The settings are read last: a load that failed anywhere left them unread.
+    if (binding_) binding_->LoadFailed();
+    throw;
+  }
+}
+
+base::Task<> CommunicationsHostedModule::LoadPagesAsync(base::CancellationToken cancellationToken) {
   const auto period = static_cast<Period>(app_.Overview->PeriodSwitch()->SelectedIndex());
   base::Task<> overview = ShowOverviewAsync(period, cancellationToken);
   co_await std::move(overview);

@@ -111,6 +111,7 @@ class CommunicationsHostedModule : public host::IHostedModule,
   static std::string ExportedText(std::int32_t count, const std::string& path);
 
  private:
+  base::Task<> LoadPagesAsync(base::CancellationToken cancellationToken);
   // Tracks work a page event started; a failure is logged at Warning and kept by the tracker.
   void Start(std::string operation, base::Task<> task);
   base::Task<> Logged(std::string operation, base::Task<> task);

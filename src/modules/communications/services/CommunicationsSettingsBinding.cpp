@@ -55,6 +55,11 @@ base::Task<> CommunicationsSettingsBinding::LoadAsync(base::CancellationToken ca
   host_->Set(Keys::RetryAfterMinutesKey, Keys::WholeMinutes(settings->RetryAfter), host::SettingScope::User);
   host_->Set(Keys::SandboxKey, settings->Sandbox, host::SettingScope::User);
   loaded_ = settings;
+  host_->SetCategoryNote(Keys::Category, std::nullopt);
+}
+
+void CommunicationsSettingsBinding::LoadFailed() {
+  if (!loaded_) host_->SetCategoryNote(Keys::Category, std::string(host::SettingsStore::UnreadInstallNote));
 }
 
 std::optional<CommunicationsSettings> CommunicationsSettingsBinding::Edited(

@@ -33,6 +33,9 @@ class CommunicationsSettingsBinding {
   std::optional<CommunicationsSettings> Edited(const CommunicationsSettings& current) const;
   // Sends the three values over the install's current settings, after any save started before it.
   base::Task<> SaveAsync(CommunicationsSettings edited);
+  // The install's values were not read (the module's load failed): until a load succeeds edits start no
+  // save, and the settings page says so above the three rows.
+  void LoadFailed();
 
  private:
   void OnChanged();

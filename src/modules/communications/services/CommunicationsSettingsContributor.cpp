@@ -15,7 +15,7 @@ std::shared_ptr<host::SettingDefinition> Definition(const char* id, host::Settin
   definition->Id = id;
   definition->Label = label;
   definition->Description = description;
-  definition->Category = "Sending";
+  definition->Category = CommunicationsSettingsContributor::Category;
   definition->Kind = kind;
   definition->Default = std::move(value);
   return definition;

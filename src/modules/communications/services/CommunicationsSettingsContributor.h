@@ -14,6 +14,7 @@ class CommunicationsSettingsContributor final : public host::ISettingsContributo
   static constexpr const char* MaxAttemptsKey = "communications.maxAttempts";
   static constexpr const char* RetryAfterMinutesKey = "communications.retryAfterMinutes";
   static constexpr const char* SandboxKey = "communications.sandbox";
+  static constexpr const char* Category = "Sending";
 
   std::string Module() const override { return "communications"; }
   // Defaults come from a new settings record.

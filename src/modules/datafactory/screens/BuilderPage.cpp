@@ -57,6 +57,10 @@ BuilderPage::BuilderPage() {
   paletteToggle_ = PageButton("Activities", V::Subtle);
   paletteToggle_->SetGlyph(tirsane::IconGlyph::List);
   zoomLabel_ = PageText(12);
+  title_ = PageText(13, "", true);
+  emptyNote_ = PageText(12.5f);
+  emptyNote_->SetTextAlignment(tirsane::Alignment::Center);
+  emptyNote_->SetIsVisible(false);
   flow_ = std::make_shared<PipelineFlow>();
   // The flow does not scroll itself: a long chain continues below the viewport, so it sits in a
   // scroll view at the height of its last row.
@@ -88,7 +92,7 @@ BuilderPage::BuilderPage() {
   for (const std::shared_ptr<tirsane::UiElement>& child :
        std::initializer_list<std::shared_ptr<tirsane::UiElement>>{
            caption_, askChat_, undo_, redo_, zoomOut_, zoomIn_, fit_, zoomLabel_, scroll_, collapse_,
-           inspector_, lower_, paletteToggle_})
+           inspector_, lower_, paletteToggle_, title_, emptyNote_})
     AddChild(child);
 
   undo_->Clicked.Subscribe([this] {
@@ -187,10 +191,33 @@ void BuilderPage::BuildMenu() {
 
 void BuilderPage::Show(PipelineGraph graph, std::optional<PipelineDetail> detail) {
   detail_ = detail && detail->Id == graph.PipelineId ? std::move(detail) : std::nullopt;
+  shownPipeline_ = graph.PipelineId;
+  title_->SetText(graph.PipelineId);
+  emptyNote_->SetIsVisible(false);
   editor_ = std::make_unique<GraphEditor>(std::move(graph));
   editor_->Changed().Subscribe([this] { graphEdited_.Invoke(editor_->Graph()); });
   flow_->Select(std::nullopt);
   Rebind();
+}
+
+void BuilderPage::ShowWithoutGraph(std::string pipelineId) {
+  detail_.reset();
+  editor_.reset();
+  flow_->Select(std::nullopt);
+  flow_->SetGraph(std::nullopt);
+  undo_->SetIsEnabled(false);
+  redo_->SetIsEnabled(false);
+  for (const auto& row : paletteRows_) RemoveChild(row.get());
+  paletteRows_.clear();
+  ioFacts_->Show({{"Input", "\u2014"}, {"Output", "\u2014"}});
+  settingsFacts_->Show({{"Name", "\u2014"}});
+  BindNotebook(nullptr);
+  validation_->SetText("No graph to check.");
+  title_->SetText(pipelineId);
+  emptyNote_->SetText(pipelineId + " has no graph yet.");
+  emptyNote_->SetIsVisible(true);
+  shownPipeline_ = std::move(pipelineId);
+  Layout();
 }
 
 void BuilderPage::Edit(const std::function<void(GraphEditor&)>& change) {
@@ -380,12 +407,17 @@ void BuilderPage::Layout() {
   Place(*zoomIn_, Rect::FromXYWH(x + 192, y0, 40, 28));
   Place(*fit_, Rect::FromXYWH(x + 240, y0, 40, 28));
   Place(*zoomLabel_, Rect::FromXYWH(x + 288, y0 + 6, 56, 18));
-  Place(*paletteToggle_, CollapseWidth() < 1100 ? Rect::FromXYWH(x + 352, y0, 120, 28) : Rect());
+  const bool toggle = CollapseWidth() < 1100;
+  Place(*paletteToggle_, toggle ? Rect::FromXYWH(x + 352, y0, 120, 28) : Rect());
+  const float titleLeft = x + (toggle ? 480 : 352);
+  Place(*title_, Rect::FromLTRB(titleLeft, y0 + 5, std::max(titleLeft, contentRight - 12), y0 + 23));
 
   const float lowerTop = b.Bottom - LowerPanelHeight;
   Place(*lower_, Rect::FromLTRB(contentLeft, lowerTop, contentRight, b.Bottom));
   const Rect canvas = Rect::FromLTRB(contentLeft, y0 + 36, contentRight, std::max(y0 + 36, lowerTop - 8));
   Place(*scroll_, canvas);
+  Place(*emptyNote_, Rect::FromXYWH(canvas.Left + 12, canvas.Top + std::max(0.0f, canvas.Height() / 2 - 30),
+                                    std::max(0.0f, canvas.Width() - 24), 20));
   // The flow is as tall as its rows (at least the viewport); the scroll view then shifts it by its offset.
   Place(*flow_, Rect::FromXYWH(canvas.Left, canvas.Top, canvas.Width(),
                                std::max(canvas.Height(), flow_->ExtentHeight())));

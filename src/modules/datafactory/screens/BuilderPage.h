@@ -43,6 +43,9 @@ class BuilderPage : public tirsane::Panel, public tirsane::ICollapseAware {
   // A new editor over the graph (and a new undo history); the detail is kept only when it belongs to
   // the graph's pipeline. Clears the selection and rebinds.
   void Show(PipelineGraph graph, std::optional<PipelineDetail> detail);
+  // The pipeline the install returned no graph for: named, with an empty canvas that says so and no
+  // editor, so nothing of the pipeline shown before stays and no edit can save a graph over it.
+  void ShowWithoutGraph(std::string pipelineId);
   // The page's keyboard commands; the module hands it only presses made with Control or Super.
   bool HandleKey(const tirsane::KeyEvent& e);
   void Rebind();
@@ -52,6 +55,8 @@ class BuilderPage : public tirsane::Panel, public tirsane::ICollapseAware {
   // Absent until the first Show.
   const GraphEditor* Editor() const { return editor_.get(); }
   const std::optional<PipelineDetail>& Detail() const { return detail_; }
+  // The pipeline opened last, with or without a graph; absent until the first Show.
+  const std::optional<std::string>& ShownPipeline() const { return shownPipeline_; }
   bool InspectorCollapsed() const { return inspectorCollapsed_; }
   // The shell's width when it set one, else the page's own.
   float CollapseWidth() const;
@@ -72,6 +77,10 @@ class BuilderPage : public tirsane::Panel, public tirsane::ICollapseAware {
   const std::shared_ptr<PipelineFlow>& Flow() const { return flow_; }
   const std::shared_ptr<tirsane::ScrollView>& FlowScroll() const { return scroll_; }
   const std::shared_ptr<tirsane::TextBlock>& Caption() const { return caption_; }
+  // The shown pipeline's name, in the toolbar row.
+  const std::shared_ptr<tirsane::TextBlock>& Title() const { return title_; }
+  // Over the canvas while the shown pipeline has no graph.
+  const std::shared_ptr<tirsane::TextBlock>& EmptyNote() const { return emptyNote_; }
   const std::vector<std::shared_ptr<tirsane::TextBlock>>& PaletteRows() const { return paletteRows_; }
   const std::shared_ptr<tirsane::Button>& AskChat() const { return askChat_; }
   const std::shared_ptr<tirsane::Button>& Undo() const { return undo_; }
@@ -100,6 +109,8 @@ class BuilderPage : public tirsane::Panel, public tirsane::ICollapseAware {
   void ForEachCell(const std::function<void(tirsane::NotebookCell&)>& action);
 
   std::shared_ptr<tirsane::TextBlock> caption_;
+  std::shared_ptr<tirsane::TextBlock> title_;
+  std::shared_ptr<tirsane::TextBlock> emptyNote_;
   std::vector<std::shared_ptr<tirsane::TextBlock>> paletteRows_;
   std::shared_ptr<tirsane::Button> askChat_;
   std::shared_ptr<tirsane::Button> undo_;
@@ -125,6 +136,7 @@ class BuilderPage : public tirsane::Panel, public tirsane::ICollapseAware {
   std::optional<std::string> notebookId_ = std::string(" unbound");
   std::unique_ptr<GraphEditor> editor_;
   std::optional<PipelineDetail> detail_;
+  std::optional<std::string> shownPipeline_;
   bool inspectorCollapsed_ = false;
   bool paletteOpened_ = false;
   bool rebinding_ = false;

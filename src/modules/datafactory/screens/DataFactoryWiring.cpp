@@ -312,8 +312,9 @@ base::Task<> DataFactoryWiring::AfterHealthAsync(PageRefresh refresh) {
 }
 
 base::Task<> DataFactoryWiring::LoadBuilderAsync() {
-  // A graph already shown stays; otherwise the builder opens on the first pipeline of the list.
-  if (builder_->Editor()) co_return;
+  // The pipeline opened last stays, with its graph or without one; otherwise the builder opens on the
+  // first pipeline of the list.
+  if (builder_->ShownPipeline()) co_return;
   auto listing = services_.Pipelines->ListAsync(std::nullopt);
   const PipelineListResult rows = co_await listing;
   const std::vector<PipelineSummary>& items = ItemsOf(rows.Rows);
@@ -321,7 +322,10 @@ base::Task<> DataFactoryWiring::LoadBuilderAsync() {
   const std::string id = items.front().Id;
   auto reading = services_.Graphs->Store()->GraphAsync(id);
   std::optional<PipelineGraph> graph = co_await reading;
-  if (!graph) co_return;
+  if (!graph) {
+    builder_->ShowWithoutGraph(id);
+    co_return;
+  }
   auto detailing = pipelines_->DetailAsync(id);
   std::optional<PipelineDetail> detail = co_await detailing;
   builder_->Show(std::move(*graph), std::move(detail));
@@ -334,6 +338,8 @@ base::Task<> DataFactoryWiring::OpenBuilderAsync(std::string pipelineId) {
     auto detailing = pipelines_->DetailAsync(pipelineId);
     std::optional<PipelineDetail> detail = co_await detailing;
     builder_->Show(std::move(*graph), std::move(detail));
+  } else {
+    builder_->ShowWithoutGraph(std::move(pipelineId));
   }
   shell_->SelectDestination("Builder");
 }

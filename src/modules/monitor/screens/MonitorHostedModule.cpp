@@ -145,6 +145,17 @@ std::shared_ptr<tirsane::ModuleShell> MonitorHostedModule::Shell() const {
 }
 
 base::Task<> MonitorHostedModule::LoadAsync(base::CancellationToken cancellation) {
+  base::Task<> loading = LoadPagesAsync(std::move(cancellation));
+  try {
+    co_await std::move(loading);
+  } catch (...) {
+    // The retention is read last: a load that failed anywhere left it unread.
+    if (binding_) binding_->LoadFailed();
+    throw;
+  }
+}
+
+base::Task<> MonitorHostedModule::LoadPagesAsync(base::CancellationToken cancellation) {
   auto appsCall = faults_->AppsAsync(cancellation);
   const TextList apps = co_await std::move(appsCall);
   const std::vector<std::string> names = Names(apps);

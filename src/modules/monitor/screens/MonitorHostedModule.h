@@ -85,6 +85,7 @@ class MonitorHostedModule : public host::IHostedModule,
   static std::string Quiet(base::TimeSpan quiet);
 
  private:
+  base::Task<> LoadPagesAsync(base::CancellationToken cancellation);
   base::Task<> ShowCountsAsync(base::CancellationToken cancellation);
   base::Task<> ShowFaultsAsync(base::CancellationToken cancellation);
   base::Task<> OpenAsync(FaultGroup group);

@@ -32,6 +32,13 @@ base::Task<> MonitorSettingsBinding::LoadAsync(base::CancellationToken cancellat
   host_->Set(MonitorSettingsContributor::RetentionKey, host::SettingValue(whole), host::SettingScope::User);
   loaded_ = true;
   lastKnown_ = whole;
+  host_->SetCategoryNote(MonitorSettingsContributor::Category, std::nullopt);
+}
+
+void MonitorSettingsBinding::LoadFailed() {
+  if (!loaded_)
+    host_->SetCategoryNote(MonitorSettingsContributor::Category,
+                           std::string(host::SettingsStore::UnreadInstallNote));
 }
 
 void MonitorSettingsBinding::OnChanged() {

@@ -29,6 +29,9 @@ class MonitorSettingsBinding {
 
   base::Task<> LoadAsync(base::CancellationToken cancellation);
   base::Task<> SaveAsync(std::int32_t days);
+  // The install's retention was not read (the module's load failed): until a load succeeds edits are not
+  // sent, and the settings page says so above the row.
+  void LoadFailed();
 
   bool Loaded() const { return loaded_; }
   std::int32_t LastKnown() const { return lastKnown_; }

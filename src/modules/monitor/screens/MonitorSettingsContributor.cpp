@@ -16,7 +16,7 @@ void MonitorSettingsContributor::Contribute(host::SettingsSchema& schema) {
       .Description = "How long a fault occurrence and its stack trace are kept before the database drops it. "
                      "Shortening this deletes every occurrence older than the new window. Fault groups are "
                      "kept forever, so a group's count outlives the occurrences it counted.",
-      .Category = "Retention",
+      .Category = Category,
       .Kind = host::SettingKind::Int,
       .Default = host::SettingValue(std::int32_t{DefaultDays}),
       .Scope = host::SettingScope::Workspace}));

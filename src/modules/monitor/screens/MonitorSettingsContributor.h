@@ -11,6 +11,7 @@ class MonitorSettingsContributor : public host::ISettingsContributor {
  public:
   static constexpr const char* RetentionKey = "monitor.occurrencesKeptDays";
   static constexpr int DefaultDays = 30;
+  static constexpr const char* Category = "Retention";
 
   std::string Module() const override { return "monitor"; }
   void Contribute(host::SettingsSchema& schema) override;

@@ -254,11 +254,12 @@ TEST(ChatAccountsSettings, TilesProvidersAndTheEditorsHeight) {
 
   // Wide enough for the four boxes in a row: 30 shorter than two rows; narrow ones wrap into more.
   const float oneRow = accounts.EditorHeight(2000);
-  EXPECT_FLOAT_EQ(oneRow, 66 + 384 - 30);
-  // Narrow, the paired boxes stack and the card grows to hold them, down to its Save button.
+  // Save sits under the card, so the card ends 12 under its last box.
+  EXPECT_FLOAT_EQ(oneRow, 66 + 384 - 30 - 38);
+  // Narrow, the paired boxes stack and the card grows to hold them, down to its last box.
   for (float width : {60.0f, 320.0f, 480.0f}) {
     const float height = accounts.EditorHeight(width);
-    EXPECT_FLOAT_EQ(height, accounts.SaveButton()->Bounds().Bottom + 18 + 34 + 18) << width;
+    EXPECT_FLOAT_EQ(height, accounts.SystemPromptBox()->Bounds().Bottom + 12 + 18 + 34 + 18) << width;
     const bool stacked = width - 36 < ChatAccountsSettings::StackFieldsBelow;
     EXPECT_EQ(accounts.BaseUrlBox()->Bounds().Top > accounts.ProviderPicker()->Bounds().Bottom, true)
         << width;
@@ -268,7 +269,7 @@ TEST(ChatAccountsSettings, TilesProvidersAndTheEditorsHeight) {
   }
   accounts.LayoutEditorFields(10, 10, 11);
   EXPECT_TRUE(accounts.AccountNameBox()->Bounds().IsEmpty());
-  EXPECT_TRUE(accounts.SaveButton()->Bounds().IsEmpty());
+  EXPECT_TRUE(accounts.SystemPromptBox()->Bounds().IsEmpty());
 }
 
 }  // namespace

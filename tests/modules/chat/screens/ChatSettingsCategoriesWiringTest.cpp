@@ -48,6 +48,7 @@
 #include "tirsane/editor/JsonView.h"
 #include "tirsane/gfx/Point.h"
 #include "tirsane/gfx/Surface.h"
+#include "tirsane/layout/ScrollView.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/NavigationView.h"
@@ -475,6 +476,40 @@ TEST(ChatAccountsWiring, TestConnectionReachesAMockPeerAndReportsAClosedPort) {
   EXPECT_TRUE(line.starts_with("\u00D7 unreachable \u00B7 ") && line.size() > 18) << line;
   EXPECT_FALSE(h.Accounts().TestPassed());
   EXPECT_EQ(h.Accounts().DefaultModelPicker()->Items(), (std::vector<std::string>{"echo-1", "echo-2"}));
+}
+
+// After a connection test the editor is taller by its result line; at the admin window's two sizes
+// (its content area beside the rail, between the app bar and the status line) Cancel and Create stay
+// whole in view rather than sliding under the editor's bottom edge.
+TEST(ChatAccountsWiring, CancelAndCreateStayInViewAfterAConnectionTestAtBothWindowSizes) {
+  AccountsHost h;
+  h.Page().AddAccountRequested.Invoke();
+  h.Accounts().Tiles()[5]->Picked.Invoke();
+  h.Accounts().BaseUrlBox()->SetText("http://127.0.0.1:" + std::to_string(UnusedPort()) + "/v1");
+  h.Page().TestConnectionRequested.Invoke();
+  ASSERT_TRUE(h.TestLine().starts_with("\u00D7 unreachable"));
+  const auto inView = [](const tirsane::UiElement& element, const tirsane::gfx::Rect& window) {
+    const tirsane::gfx::Rect& b = element.Bounds();
+    if (b.IsEmpty() || !element.IsVisible() || b.Top < window.Top || b.Bottom > window.Bottom) return false;
+    for (const tirsane::UiElement* up = element.Parent(); up; up = up->Parent())
+      if (dynamic_cast<const tirsane::ScrollView*>(up) &&
+          (b.Top < up->Bounds().Top || b.Bottom > up->Bounds().Bottom))
+        return false;
+    return true;
+  };
+  for (const auto& [width, height] : {std::pair{1232.0f, 745.0f}, std::pair{976.0f, 625.0f}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(width)));
+    const auto window = tirsane::gfx::Rect::FromXYWH(0, 0, width, height);
+    h.state->Shell->SetBounds(window);
+    h.Frame();
+    h.Frame();
+    EXPECT_EQ(h.Accounts().SaveButton()->Text(), "Create");
+    EXPECT_TRUE(inView(*h.Accounts().CancelButton(), window))
+        << h.Accounts().CancelButton()->Bounds().ToString();
+    EXPECT_TRUE(inView(*h.Accounts().SaveButton(), window)) << h.Accounts().SaveButton()->Bounds().ToString();
+    EXPECT_GE(h.Accounts().SaveButton()->Bounds().Left, h.Accounts().CancelButton()->Bounds().Right);
+  }
+  h.Save("chat-settings-accounts-tested-narrow.png");
 }
 
 }  // namespace

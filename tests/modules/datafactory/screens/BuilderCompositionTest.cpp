@@ -85,14 +85,51 @@ TEST_F(BuilderCompositionTest, TheBuilderOpensOnTheFirstPipelineAndSavesEachEdit
   EXPECT_EQ(ArgsOf(install, "IPipelineGraphStoreReads", "GraphAsync").size(), 1u);
 }
 
-TEST_F(BuilderCompositionTest, BuilderRequestedOpensThatPipelineAndAnAbsentGraphStillSelectsTheBuilder) {
+TEST_F(BuilderCompositionTest, APipelineWithoutAGraphOpensAsItselfNeverAsTheGraphShownBefore) {
+  ASSERT_TRUE(App().Shell->SelectDestination("Builder"));
+  ASSERT_EQ(WaitIdle(App().PendingWork), nullptr);
+  BuilderPage& builder = *App().Builder;
+  ASSERT_TRUE(builder.Flow()->Graph());
+  EXPECT_EQ(builder.Title()->Text(), "sales-ledger-daily");
+
+  // The install returns no graph for this one: the builder names it and says so, with nothing of the
+  // ledger's graph left on the canvas or in the palette.
   App().Pipelines->BuilderRequested().Invoke(PipelineSummary{.Id = "orders-sync"});
   ASSERT_EQ(WaitIdle(App().PendingWork), nullptr);
   EXPECT_EQ(App().Shell->SelectedDestination(), "Builder");
   EXPECT_EQ(App().Shell->CurrentPage(), App().Builder);
-  // No graph for it: the builder, empty, loaded the first pipeline's.
-  ASSERT_NE(App().Builder->Editor(), nullptr);
-  EXPECT_EQ(App().Builder->Editor()->Graph().PipelineId, "sales-ledger-daily");
+  EXPECT_EQ(builder.ShownPipeline(), "orders-sync");
+  EXPECT_EQ(builder.Title()->Text(), "orders-sync");
+  EXPECT_EQ(builder.Editor(), nullptr);
+  EXPECT_FALSE(builder.Flow()->Graph());
+  EXPECT_TRUE(builder.PaletteRows().empty());
+  EXPECT_FALSE(builder.Detail());
+  EXPECT_EQ(builder.EmptyNote()->Text(), "orders-sync has no graph yet.");
+  App().Shell->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
+  App().Shell->Layout();
+  SavePng(App().Shell, 1280, 820, "builder-without-graph.png");
+  scene_.SetRoot(module_->Shell());
+  EXPECT_TRUE(builder.EmptyNote()->IsVisible());
+  EXPECT_GT(builder.EmptyNote()->Bounds().Width(), 0);
+  // Edits need a graph: the node menu's commands and the keys do nothing, and nothing is saved.
+  EXPECT_FALSE(builder.HandleKey({tirsane::Key::Z, tirsane::KeyModifiers::Control}));
+  ASSERT_EQ(WaitIdle(App().PendingWork), nullptr);
+  EXPECT_TRUE(ArgsOf(install, "IPipelineCommands", "SaveGraphAsync").empty());
+
+  // Coming back to the Builder keeps the pipeline that was opened rather than loading the first one.
+  App().Shell->SelectDestination("Home");
+  App().Shell->SelectDestination("Builder");
+  ASSERT_EQ(WaitIdle(App().PendingWork), nullptr);
+  EXPECT_EQ(builder.ShownPipeline(), "orders-sync");
+  EXPECT_FALSE(builder.Flow()->Graph());
+
+  // A pipeline with a graph opened after it shows its graph and hides the sentence.
+  App().Pipelines->BuilderRequested().Invoke(PipelineSummary{.Id = "sales-ledger-daily"});
+  ASSERT_EQ(WaitIdle(App().PendingWork), nullptr);
+  ASSERT_NE(builder.Editor(), nullptr);
+  EXPECT_EQ(builder.Title()->Text(), "sales-ledger-daily");
+  Render();
+  EXPECT_FALSE(builder.EmptyNote()->IsVisible());
 }
 
 TEST_F(BuilderCompositionTest, ControlKeysReachTheBuilderWhileItIsShown) {

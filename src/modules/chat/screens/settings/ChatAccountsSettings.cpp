@@ -144,7 +144,7 @@ void ChatAccountsSettings::BuildEditorRows() {
   for (const Element& element :
        std::vector<Element>{nameLabel_, nameBox_, urlLabel_, baseUrlBox_, testConnection_, keyLabel_,
                             apiKeyBox_, testResult_, checks_[0], checks_[1], checks_[2], checks_[3], rule_,
-                            modelLabel_, modelPicker_, promptLabel_, systemPromptBox_, save_})
+                            modelLabel_, modelPicker_, promptLabel_, systemPromptBox_})
     editorHost_->AddChild(element);
 }
 
@@ -217,7 +217,6 @@ void ChatAccountsSettings::ApplyMode(bool creating) {
   ChatSettingsPage::Mount(*editorHost_, providerLabel_, !creating);
   ChatSettingsPage::Mount(*editorHost_, providerPicker_, !creating);
   ChatSettingsPage::Mount(*editorHost_, makeActive_, creating);
-  ChatSettingsPage::Mount(*editorHost_, cancel_, creating);
   ChatSettingsPage::Mount(*editorHost_, keysCaption_, creating);
   editorCard_->SetAccent(creating);
 }
@@ -244,7 +243,7 @@ float ChatAccountsSettings::EditorHeight(float width) {
 }
 
 std::vector<Element> ChatAccountsSettings::Elements() const {
-  return {heading_, addAccount_, listScroll_, listCaption_, editorScroll_};
+  return {heading_, addAccount_, listScroll_, listCaption_, editorScroll_, cancel_, save_};
 }
 
 void ChatAccountsSettings::Layout(float x, float y, float width, float paddedBottom) {
@@ -284,9 +283,18 @@ void ChatAccountsSettings::Layout(float x, float y, float width, float paddedBot
   const float editorLeft = stacked ? x : x + listWidth + 24;
   const float height = EditorHeight(editor);
   UiElement::Place(*editorCard_, Rect::FromXYWH(editorLeft, editorTop, editor, height));
-  // Taller than its room, the editor scrolls inside itself.
-  UiElement::Place(*editorScroll_, Rect::FromXYWH(editorLeft, editorTop, editor,
-                                                  std::max(0.0f, std::min(bottom - editorTop, height))));
+  // Taller than its room, the editor scrolls inside itself; its buttons stay under it in view, so the
+  // editor is never left with its Cancel and Create half out of sight.
+  const float room = std::max(0.0f, bottom - editorTop - ButtonsStrip);
+  const float shown = std::min(room, height);
+  UiElement::Place(*editorScroll_, Rect::FromXYWH(editorLeft, editorTop, editor, shown));
+  const float buttonsTop = editorTop + shown + (ButtonsStrip - 34);
+  const float right = editorLeft + editor;
+  if (creating)
+    UiElement::Place(*cancel_, Rect::FromXYWH(right - 216, buttonsTop, 96, 34));
+  else
+    Park(*cancel_);
+  UiElement::Place(*save_, Rect::FromXYWH(right - 110, buttonsTop, 110, 34));
 }
 
 float ChatAccountsSettings::LayoutCapabilities(float left, float top, float right) {
@@ -377,19 +385,15 @@ float ChatAccountsSettings::LayoutEditorFields(float a, float t, float r) {
   const float capabilities = LayoutCapabilities(a, y, r);
   UiElement::Place(*rule_, Rect::FromXYWH(a, capabilities + 12, width, 1));
   y = LayoutPair({*modelLabel_, *modelPicker_, *promptLabel_, *systemPromptBox_}, a, capabilities + 26, r);
-  if (!creating) {
-    UiElement::Place(*save_, Rect::FromXYWH(r - 110, y + 4, 110, 34));
-    return y + 38 - t;
-  }
+  // Save, and Cancel beside Create, sit under the card (Layout), not in it.
+  if (!creating) return y - t;
   UiElement::Place(*makeActive_, Rect::FromXYWH(a, y + 4, std::min(280.0f, width), 26));
-  UiElement::Place(*cancel_, Rect::FromXYWH(r - 216, y + 44, 96, 34));
-  UiElement::Place(*save_, Rect::FromXYWH(r - 110, y + 44, 110, 34));
-  // The note goes under the buttons at the card's width, so it wraps inside the card.
-  UiElement::Place(*keysCaption_, Rect::FromXYWH(a, y + 90, width, 16));
+  // The note wraps at the card's width, under the switch.
+  UiElement::Place(*keysCaption_, Rect::FromXYWH(a, y + 44, width, 16));
   keysCaption_->Layout();
   const float note = std::max(16.0f, keysCaption_->Bounds().Height());
-  UiElement::Place(*keysCaption_, Rect::FromXYWH(a, y + 90, width, note));
-  return y + 90 + note - t;
+  UiElement::Place(*keysCaption_, Rect::FromXYWH(a, y + 44, width, note));
+  return y + 44 + note - t;
 }
 
 }  // namespace modules::chat

@@ -103,6 +103,8 @@ class ChatAccountsSettings {
   };
   static constexpr float EditorPadding = 18;
   static constexpr float EditorHostTop = 34;
+  // The row of Cancel and Create (or Save) under the editor: a gap, then the buttons.
+  static constexpr float ButtonsStrip = 46;
   // Two labelled boxes side by side, or one above the other when narrow; returns the next row's top.
   static float LayoutPair(const FieldPair& pair, float left, float top, float right);
   // A labelled box with a button beside it, or below it when narrow; returns the next row's top.

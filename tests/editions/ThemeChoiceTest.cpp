@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "application/PendingWork.h"
+#include "editions/EditionExtensions.h"
+#include "editions/HaulvaneApps.h"
+#include "host/TestFolder.h"
+#include "host/composition/HaulvaneApp.h"
+#include "host/composition/IHostedModule.h"
+#include "host/root/HaulvaneAppComposition.h"
+#include "host/shell/AppBarWiring.h"
+#include "host/shell/HaulvaneHostShell.h"
+#include "modules/chat/screens/ChatAppShell.h"
+#include "modules/chat/screens/ChatHostedModule.h"
+#include "modules/chat/screens/settings/ChatAppearanceSettings.h"
+#include "modules/chat/screens/settings/ChatSettingsPage.h"
+#include "tirsane/controls/AppBar.h"
+#include "tirsane/controls/SegmentedControl.h"
+#include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/theme/Theme.h"
+#include "tirsane/theme/ThemeData.h"
+
+namespace editions {
+namespace {
+
+// The admin edition on one isolated profile, started as the program starts it (the composition, then
+// the app bar's wiring), closed and started again: the window's theme, the app bar's toggle and the
+// chat's Appearance page tell one choice, whichever of the two made it.
+class ThemeChoiceTest : public ::testing::Test {
+ protected:
+  ~ThemeChoiceTest() override {
+    Close();
+    tirsane::Theme::SetCurrent(theme_);
+  }
+
+  void Start() {
+    const host::HaulvaneAppOptions options{folder_.Path() / "profile", false, true};
+    app_ = host::HaulvaneAppComposition::BuildAsync(HaulvaneApps::Admin(), options, nullptr, nullptr, nullptr,
+                                                    EditionExtensions::Create())
+               .Result();
+    bar_ = host::AppBarWiring::Attach(app_, host::AppBarSignIn{true}, options);
+    Settle();
+  }
+  void Close() {
+    if (!app_) return;
+    Settle();
+    app_->Dispose();
+    app_.reset();
+    bar_.reset();
+  }
+  // Until the application's and the chat's work (the saves among it) are done.
+  void Settle() {
+    for (const auto& pending : {app_->Pending(), Chat().App().Work}) {
+      auto idle = pending->WhenIdleAsync();
+      for (int i = 0; i < 400 && !idle.IsCompleted(); ++i) {
+        app_->Dispatcher()->Drain({});
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+    }
+    app_->Dispatcher()->Drain({});
+  }
+  modules::chat::ChatHostedModule& Chat() {
+    for (const auto& module : app_->Modules())
+      if (auto chat = std::dynamic_pointer_cast<modules::chat::ChatHostedModule>(module)) return *chat;
+    throw std::runtime_error("no chat module");
+  }
+  tirsane::SegmentedControl& ChatTheme() { return *Chat().App().Shell->SettingsPage()->Appearance().Theme(); }
+  // The window, the toggle and the chat's page, each as light or not.
+  void ExpectLight(bool light) {
+    EXPECT_EQ(tirsane::Theme::Current()->IsLight, light);
+    EXPECT_EQ(bar_->IsLight(), light);
+    EXPECT_EQ(ChatTheme().SelectedIndex(), light ? 1 : 0);
+  }
+
+  host_tests::TestHome home_;
+  host_tests::TestFolder folder_;
+  std::shared_ptr<tirsane::ThemeData> theme_ = tirsane::Theme::Current();
+  std::shared_ptr<host::HaulvaneApp> app_;
+  std::shared_ptr<tirsane::AppBar> bar_;
+};
+
+TEST_F(ThemeChoiceTest, TheChatsAppearanceAndTheAppBarsToggleAreOneChoiceThatOutlivesARestart) {
+  struct Case {
+    const char* name;
+    std::function<void()> choose;
+    bool light;
+  };
+  const Case cases[] = {
+      {"the chat's Light", [this] { ChatTheme().SetSelectedIndex(1); }, true},
+      {"the toggle back to dark", [this] { bar_->ToggleTheme(); }, false},
+      {"the toggle to light", [this] { bar_->ToggleTheme(); }, true},
+      {"the chat's Dark", [this] { ChatTheme().SetSelectedIndex(0); }, false},
+  };
+  Start();
+  ExpectLight(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.choose();
+    Settle();
+    ExpectLight(c.light);
+    Close();
+    Start();
+    ExpectLight(c.light);
+  }
+}
+
+}  // namespace
+}  // namespace editions
