@@ -2,11 +2,33 @@
 # (CR LF lines, a summary that adds up, the same text on standard output) and a 1280×820 PNG for every
 # screen the report says drew, Home's landing and Get started screens among them. Then the walk again on
 # a profile whose forms folder holds the markup fixtures (FIXTURES): Home shows a page per form.
+# The profiles named are a shared 1777 folder (under umask 000), a deep one the walk makes (under umask
+# 022) and a link to a 0755 folder: each named folder keeps its mode, and everything the program makes in
+# them is owner-only.
 file(REMOVE_RECURSE ${WORK_DIR})
-file(MAKE_DIRECTORY ${WORK_DIR}/home)
+file(MAKE_DIRECTORY ${WORK_DIR}/home ${WORK_DIR}/profile)
+execute_process(COMMAND chmod 1777 ${WORK_DIR}/profile)
 set(out ${WORK_DIR}/out)
 
-execute_process(COMMAND ${CMAKE_COMMAND} -E env HOME=${WORK_DIR}/home
+# The mode of `path` in octal, as stat prints it.
+function(mode_of path variable)
+  execute_process(COMMAND stat -L -c %a ${path} OUTPUT_VARIABLE mode OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(${variable} ${mode} PARENT_SCOPE)
+endfunction()
+# Fails unless `folder` has `expected` mode and every folder and file below it is owner-only.
+function(expect_modes folder expected)
+  mode_of(${folder} mode)
+  if(NOT mode STREQUAL expected)
+    message(FATAL_ERROR "${folder} is ${mode} after the walk, not ${expected}")
+  endif()
+  execute_process(COMMAND find -L ${folder} -mindepth 1 ( -type d ! -perm 700 ) -o ( -type f ! -perm 600 )
+                  OUTPUT_VARIABLE open)
+  if(NOT open STREQUAL "")
+    message(FATAL_ERROR "not owner-only after the walk:\n${open}")
+  endif()
+endfunction()
+
+execute_process(COMMAND sh -c "umask 000 && exec \"$@\"" sh ${CMAKE_COMMAND} -E env HOME=${WORK_DIR}/home
                         ${APP} --data-dir ${WORK_DIR}/profile --screen-walk ${out}
                 RESULT_VARIABLE code OUTPUT_VARIABLE printed ERROR_VARIABLE err)
 if(NOT code STREQUAL "0")
@@ -73,23 +95,28 @@ if(NOT small EQUAL standard)
   message(FATAL_ERROR "${standard} screens of 1280×820 but ${small} of 1024×700")
 endif()
 message(STATUS "${drew} of ${total} screens drew; ${standard} PNGs of 1280×820 and as many of 1024×700")
+expect_modes(${WORK_DIR}/profile 1777)
 
 # A profile deep in a tree: the paths pages show (the skills root, the local data folder) are
 # shortened or scroll in their boxes, whatever the folder the walk runs in.
 set(deep ${WORK_DIR}/deep/a-profile-kept-in-a-folder-whose-name-runs-on/and-on-through-more-folders/than-a-row-can-show/profile)
-execute_process(COMMAND ${CMAKE_COMMAND} -E env HOME=${WORK_DIR}/home
+execute_process(COMMAND sh -c "umask 022 && exec \"$@\"" sh ${CMAKE_COMMAND} -E env HOME=${WORK_DIR}/home
                         ${APP} --data-dir ${deep} --screen-walk ${WORK_DIR}/deep-out
                 RESULT_VARIABLE code OUTPUT_VARIABLE printed ERROR_VARIABLE err)
 if(NOT code STREQUAL "0")
   message(FATAL_ERROR "the screen walk on a deep profile exited with ${code}\n${printed}\n${err}")
 endif()
+# The walk made every folder of the deep path: all of them are its own.
+expect_modes(${WORK_DIR}/deep 700)
 
 if(FIXTURES)
   set(forms_out ${WORK_DIR}/forms-out)
   file(COPY ${FIXTURES}/order-entry.form.json ${FIXTURES}/unknown-type.form.json ${FIXTURES}/bad-font-size.form.json
        DESTINATION ${WORK_DIR}/forms-profile/forms)
+  execute_process(COMMAND chmod 755 ${WORK_DIR}/forms-profile)
+  file(CREATE_LINK ${WORK_DIR}/forms-profile ${WORK_DIR}/forms-link SYMBOLIC)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env HOME=${WORK_DIR}/home
-                          ${APP} --data-dir ${WORK_DIR}/forms-profile --screen-walk ${forms_out}
+                          ${APP} --data-dir ${WORK_DIR}/forms-link --screen-walk ${forms_out}
                   RESULT_VARIABLE code OUTPUT_VARIABLE printed ERROR_VARIABLE err)
   if(NOT code STREQUAL "0")
     message(FATAL_ERROR "the screen walk over the fixtures exited with ${code}\n${printed}\n${err}")
@@ -105,6 +132,10 @@ if(FIXTURES)
     message(FATAL_ERROR "missing home--order-entry.png")
   endif()
   message(STATUS "Home showed the fixture forms")
+  mode_of(${WORK_DIR}/forms-profile mode)
+  if(NOT mode STREQUAL "755" OR NOT IS_SYMLINK ${WORK_DIR}/forms-link)
+    message(FATAL_ERROR "the linked profile's folder is ${mode} after the walk, not 755")
+  endif()
 endif()
 
 # The walk presses what a user presses (it makes a skill and a workflow): a profile it walked is as it

@@ -1,6 +1,7 @@
 #include "base/TaskState.h"
 
 #include "base/Exceptions.h"
+#include "base/ThreadPool.h"
 #include "base/WaitHelper.h"
 
 namespace base::detail {
@@ -22,6 +23,8 @@ void TaskStateBase::OnCompleted(Action callback) {
 }
 
 void TaskStateBase::Wait() {
+  if (IsCompleted()) return;
+  ThreadPool::Blocking blocking;
   while (!IsCompleted() && WaitHelper::HelpWith(*this)) {
   }
   std::unique_lock lock(mutex_);

@@ -18,12 +18,16 @@ namespace {
 
 thread_local bool tIsPoolThread = false;
 thread_local bool tIsTimerThread = false;
+thread_local bool tIsWorker = false;
 
 // Workers start as work comes, so a process uses as many as its work runs side by side: a process pinned
 // to one core, which rarely runs more than a few things at once, keeps a few threads.
 class Pool {
  public:
-  Pool() : count_(ThreadPool::StartNowLimit()), ceiling_(ThreadPool::MaxThreadCount()) {
+  Pool()
+      : count_(ThreadPool::StartNowLimit()),
+        ceiling_(ThreadPool::MaxThreadCount()),
+        blockedRoom_(ThreadPool::MaxThreadCount()) {
     std::thread([this] { Time(); }).detach();
   }
 
@@ -68,6 +72,27 @@ class Pool {
     return started_;
   }
 
+  // A worker that blocks on a task waits for work that may be queued behind it (the lanes that read its
+  // answer, the time-out that ends its request): it leaves room for one more worker at once, past the
+  // ceiling if need be, rather than after the queue has stood still a while.
+  void Block() {
+    bool start = false;
+    {
+      std::lock_guard lock(mutex_);
+      ++blocked_;
+      if (static_cast<std::size_t>(idle_) < queue_.size() && Room()) {
+        start = true;
+        ++started_;
+      }
+    }
+    if (start) std::thread([this] { Work(); }).detach();
+  }
+
+  void Unblock() {
+    std::lock_guard lock(mutex_);
+    --blocked_;
+  }
+
  private:
   struct Timer {
     std::chrono::steady_clock::time_point due;
@@ -78,8 +103,13 @@ class Pool {
     }
   };
 
+  // Whether one more worker may start for work that waits: the ceiling counts the workers that may be
+  // running, not those blocked on a task, which leave room for as many again. Call under mutex_.
+  bool Room() const { return started_ - blocked_ < ceiling_ && started_ < ceiling_ + blockedRoom_; }
+
   void Work() {
     tIsPoolThread = true;
+    tIsWorker = true;
     std::unique_lock lock(mutex_);
     for (;;) {
       ++idle_;
@@ -109,7 +139,8 @@ class Pool {
   // A worker may block (an HTTP handler in use holds one to wait on its sockets, a caller waits for the
   // frame thread), so work that waits a whole interval while no worker takes anything gets one more
   // worker: blocked work cannot starve what it waits for. Work that merely runs long looks the same
-  // from here, so the pool stops growing at ceiling_, and the workers it added end once idle.
+  // from here, so the pool stops growing at ceiling_ (workers blocked on a task aside), and the workers
+  // it added end once idle.
   // Returns whether to look again.
   bool CheckStarving() {
     std::lock_guard lock(mutex_);
@@ -117,7 +148,7 @@ class Pool {
       watching_ = false;
       return false;
     }
-    if (taken_ == watchTaken_ && started_ < ceiling_) {
+    if (taken_ == watchTaken_ && Room()) {
       ++started_;
       std::thread([this] { Work(); }).detach();
     }
@@ -158,12 +189,15 @@ class Pool {
   static constexpr auto kIdleEnd = std::chrono::seconds(3);
   const int count_;
   const int ceiling_;
+  const int blockedRoom_;
   std::mutex mutex_;
   std::condition_variable ready_;
   std::deque<Action> queue_;
   // The workers running now.
   int started_ = 0;
   int idle_ = 0;
+  // Workers inside a blocking wait on a task.
+  int blocked_ = 0;
   std::uint64_t taken_ = 0;
   std::uint64_t watchTaken_ = 0;
   // Set under mutex_, read by the timer thread under timerMutex_ (set before it is notified).
@@ -196,6 +230,14 @@ bool ThreadPool::IsThreadPoolThread() {
 
 int ThreadPool::ThreadCount() {
   return Instance().Count();
+}
+
+ThreadPool::Blocking::Blocking() : worker_(tIsWorker) {
+  if (worker_) Instance().Block();
+}
+
+ThreadPool::Blocking::~Blocking() {
+  if (worker_) Instance().Unblock();
 }
 
 int ThreadPool::StartNowLimit() {

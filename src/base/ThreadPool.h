@@ -23,7 +23,8 @@ class ThreadPool {
   // Beyond them, a worker is added only when queued work has waited a while with no worker taking any
   // (blocked, or busy for long), and such a worker ends after a few idle seconds.
   static int StartNowLimit();
-  // The most workers there ever are.
+  // The most workers running at once. Workers blocked on a task (Blocking) do not count: they make room
+  // for as many again, so that what they wait for, queued behind them, still runs.
   static int MaxThreadCount();
   // The processors this process may run on (its affinity mask), at least 1.
   static int ProcessorCount();
@@ -32,6 +33,20 @@ class ThreadPool {
   // cannot starve, and a worker that comes late finds nothing left. The first exception thrown by a
   // piece is rethrown here once every piece has finished.
   static void RunSideBySide(int count, const std::function<void(int)>& work);
+
+  // Held by a thread for as long as it blocks on a task (a task's blocking wait takes one). On a worker,
+  // the pool starts another at once when work is waiting for one, and does not count the blocked one
+  // towards its ceiling; on any other thread it does nothing.
+  class Blocking {
+   public:
+    Blocking();
+    ~Blocking();
+    Blocking(const Blocking&) = delete;
+    Blocking& operator=(const Blocking&) = delete;
+
+   private:
+    bool worker_;
+  };
 };
 
 }  // namespace base

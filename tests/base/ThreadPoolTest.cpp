@@ -1,9 +1,13 @@
 #include "base/ThreadPool.h"
 
+#include "base/Task.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <stdexcept>
 #include <thread>
@@ -117,6 +121,37 @@ TEST(ThreadPool, GrowsToItsCeilingWhileWorkIsHeldAndShrinksOnceIdle) {
   EXPECT_TRUE(WaitUntil([] { return ThreadPool::ThreadCount() <= ThreadPool::StartNowLimit(); },
                         std::chrono::seconds(30)))
       << ThreadPool::ThreadCount() << " threads left";
+}
+
+// Workers blocked on a task are not counted towards the ceiling: with more work blocked on a task than
+// the pool may run at once, the piece queued behind it that completes the task still runs, and the pool
+// grows no further than the room it leaves blocked workers.
+TEST(ThreadPool, WorkBlockedOnATaskAtTheCeilingLeavesRoomForWhatItWaitsFor) {
+  const int blocked = ThreadPool::MaxThreadCount() + 4;
+  TaskCompletionSource<int> source;
+  Task<int> task = source.GetTask();
+  std::atomic<int> waiting{0}, finished{0}, mostThreads{0};
+  for (int i = 0; i < blocked; ++i)
+    ThreadPool::QueueUserWorkItem([&, task] {
+      ++waiting;
+      task.Wait();
+      ++finished;
+    });
+  ThreadPool::QueueUserWorkItem([&] {
+    // Every other piece is blocked by now, or soon will be.
+    while (waiting.load() < blocked) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    mostThreads = ThreadPool::ThreadCount();
+    source.SetResult(1);
+  });
+  if (!WaitUntil([&] { return finished.load() == blocked; }, std::chrono::seconds(20))) {
+    // The pool is stuck for good: nothing after this test could run.
+    ADD_FAILURE() << finished.load() << " of " << blocked << " blocked pieces ended, " << waiting.load()
+                  << " ran";
+    std::fflush(stdout);
+    std::_Exit(1);
+  }
+  EXPECT_GT(mostThreads.load(), ThreadPool::MaxThreadCount());
+  EXPECT_LE(mostThreads.load(), 2 * ThreadPool::MaxThreadCount());
 }
 
 }  // namespace

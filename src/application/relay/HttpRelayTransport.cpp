@@ -59,12 +59,13 @@ base::http::HttpRequestMessage Request(const std::string& prefix, const RelayCal
   return request;
 }
 
-// An install's own sentence, cut where it would crowd out everything else on the page.
+// An install's own sentence, cut where it would crowd out everything else on the page. The limit
+// counts characters: a sentence of fewer bytes than the limit is always short enough, one of more
+// bytes may still be.
 void CutFaultMessage(std::string& message) {
   if (message.size() <= static_cast<std::size_t>(HttpRelayTransport::MaxFaultMessage)) return;
-  const std::size_t cut = base::Utf16IndexToUtf8Offset(message, HttpRelayTransport::MaxFaultMessage);
-  if (cut >= message.size()) return;
-  message.resize(cut);
+  if (base::Utf16Length(message) <= HttpRelayTransport::MaxFaultMessage) return;
+  message.resize(base::Utf16IndexToUtf8Offset(message, HttpRelayTransport::MaxFaultMessage));
   message += "…";
 }
 

@@ -119,7 +119,15 @@ base::Task<std::shared_ptr<HaulvaneApp>> HaulvaneAppComposition::BuildAsync(
   // fonts are found on pool threads too, side by side: the Home shell's first layout needs them.
   base::http::CurlHttpHandler::Preload();
   tirsane::FontDefaults::Preload();
-  if (!base::IsBlank(options.DataDir)) base::Files::CreatePrivateFolder(options.DataDir, "profile folder");
+  // A folder named by --data-dir may be the user's own or shared (a sticky 1777 folder): it keeps its
+  // mode, and only what the program makes in it is owner-only. The default profile folder is the
+  // program's alone, closed even when an older version made it open.
+  if (!base::IsBlank(options.DataDir)) {
+    if (options.Isolated)
+      base::Files::CreateFolder(options.DataDir, "profile folder");
+    else
+      base::Files::CreatePrivateFolder(options.DataDir, "profile folder");
+  }
   auto formsFolder = HomeForms::EnsureFolder(options.DataDir);
   auto home = std::make_shared<HomeShell>(formsFolder, std::move(extensions.FormLoader));
   std::weak_ptr<HomeShell> weakHome = home;

@@ -153,6 +153,49 @@ TEST(HttpRelayTransport, SentencesSayWhatTheInstallSent) {
   }
 }
 
+// The install's sentence is cut at MaxFaultMessage characters (UTF-16 code units), whatever the bytes
+// each character takes, and never inside a surrogate pair.
+TEST(HttpRelayTransport, ALongFaultSentenceIsCutByCharacters) {
+  Relay relay;
+  const int limit = HttpRelayTransport::MaxFaultMessage;
+  const auto times = [](const std::string& piece, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += piece;
+    return text;
+  };
+  const std::string one = "a", two = "\u00e9", three = "\u20ac", four = "\U0001F600";
+  struct Case {
+    std::string message;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {times(one, limit), times(one, limit)},
+      {times(one, limit + 1), times(one, limit) + "…"},
+      {times(two, limit / 2 + 1), times(two, limit / 2 + 1)},
+      {times(two, limit - 1), times(two, limit - 1)},
+      {times(two, limit), times(two, limit)},
+      {times(two, limit + 1), times(two, limit) + "…"},
+      {times(three, limit / 3 + 1), times(three, limit / 3 + 1)},
+      {times(three, limit), times(three, limit)},
+      {times(three, limit + 1), times(three, limit) + "…"},
+      // Two code units each: a whole number of them fits, one more is cut.
+      {times(four, limit / 2), times(four, limit / 2)},
+      {times(four, limit / 2 + 1), times(four, limit / 2) + "…"},
+      // The limit falls between the halves of the last pair: the pair goes whole.
+      {one + times(four, limit / 2), one + times(four, limit / 2 - 1) + "…"},
+      {times(one, limit - 1) + four, times(one, limit - 1) + "…"},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    relay.install.OnCall("chat", "IChatStore", "Long",
+                         Reply{500, R"({"fault":{"code":"failed","message":")" + c.message + "\"}}"});
+    RelayReply reply = relay.Send("Long");
+    ASSERT_TRUE(reply.Fault) << "row " << i;
+    EXPECT_EQ(reply.Fault->Code, "failed") << "row " << i;
+    EXPECT_EQ(reply.Fault->Message, c.expected) << "row " << i;
+  }
+}
+
 struct WideRow {
   QX_WIRE_RECORD(WideRow);
   QX_MEMBER(std::string, A);

@@ -1,11 +1,23 @@
 #include "base/http/HttpClient.h"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <map>
+#include <optional>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -346,6 +358,143 @@ TEST(HttpClient, RequestsOnEveryLaneLeaveThePoolMostOfItsThreads) {
   while (finished < wanted) std::this_thread::sleep_for(1ms);
   EXPECT_LT(std::chrono::steady_clock::now() - begin, 1s);
   for (auto& call : calls) EXPECT_EQ(call.Result().Content, "slow");
+}
+
+// Answers every GET on 127.0.0.1 once `delay` has passed since it came, or never; one thread, however
+// many connections wait, each closed once answered.
+class LateServer {
+ public:
+  explicit LateServer(std::optional<std::chrono::milliseconds> delay) : delay_(delay) {
+    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        ::listen(listener_, 1024) != 0 ||
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+      throw std::runtime_error("no loopback socket");
+    port_ = ntohs(address.sin_port);
+    ::pipe2(stop_, O_CLOEXEC);
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~LateServer() {
+    [[maybe_unused]] auto written = ::write(stop_[1], "x", 1);
+    thread_.join();
+    for (int fd : {listener_, stop_[0], stop_[1]}) ::close(fd);
+  }
+  LateServer(const LateServer&) = delete;
+  LateServer& operator=(const LateServer&) = delete;
+
+  std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/late"; }
+
+ private:
+  struct Connection {
+    std::string request;
+    std::chrono::steady_clock::time_point due;
+  };
+
+  void Serve() {
+    std::map<int, Connection> connections;
+    for (;;) {
+      std::vector<pollfd> fds{{stop_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
+      auto next = std::chrono::steady_clock::time_point::max();
+      for (auto& [fd, c] : connections) {
+        fds.push_back({fd, POLLIN, 0});
+        if (delay_ && c.request.find("\r\n\r\n") != std::string::npos) next = std::min(next, c.due);
+      }
+      const auto now = std::chrono::steady_clock::now();
+      const int wait =
+          next == std::chrono::steady_clock::time_point::max()
+              ? -1
+              : static_cast<int>(std::max<std::int64_t>(
+                    0, std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count() + 1));
+      ::poll(fds.data(), fds.size(), wait);
+      if (fds[0].revents) break;
+      if (fds[1].revents & POLLIN)
+        for (int fd; (fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;)
+          connections[fd] = Connection{{}, std::chrono::steady_clock::now() + delay_.value_or(0ms)};
+      for (std::size_t i = 2; i < fds.size(); ++i) {
+        if (!fds[i].revents) continue;
+        char buffer[4096];
+        const auto count = ::read(fds[i].fd, buffer, sizeof buffer);
+        if (count > 0) {
+          connections[fds[i].fd].request.append(buffer, static_cast<std::size_t>(count));
+        } else {
+          ::close(fds[i].fd);
+          connections.erase(fds[i].fd);
+        }
+      }
+      for (auto it = connections.begin(); it != connections.end();) {
+        const bool whole = it->second.request.find("\r\n\r\n") != std::string::npos;
+        if (delay_ && whole && it->second.due <= std::chrono::steady_clock::now()) {
+          const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 4\r\nConnection: close\r\n\r\nlate";
+          [[maybe_unused]] auto written = ::write(it->first, answer.data(), answer.size());
+          ::close(it->first);
+          it = connections.erase(it);
+        } else {
+          ++it;
+        }
+      }
+    }
+    for (auto& [fd, c] : connections) ::close(fd);
+  }
+
+  std::optional<std::chrono::milliseconds> delay_;
+  int listener_ = -1;
+  int port_ = 0;
+  int stop_[2] = {-1, -1};
+  std::thread thread_;
+};
+
+// As many pool items as the pool may ever run at once, each blocked on its own request: the lanes that
+// read the answers and the time-outs that end the requests must still find a thread, so every item
+// ends, with its answer or with its time-out.
+TEST(HttpClient, PoolWorkBlockedOnRequestsAtThePoolsCeilingStillEnds) {
+  const int items = ThreadPool::MaxThreadCount();
+  struct Round {
+    const char* name;
+    std::optional<std::chrono::milliseconds> delay;
+    std::chrono::milliseconds timeout;
+    int answered;
+  };
+  const Round rounds[] = {{"answers late", 300ms, 5s, items}, {"never answers", std::nullopt, 400ms, 0}};
+  for (const Round& round : rounds) {
+    SCOPED_TRACE(round.name);
+    LateServer server(round.delay);
+    auto client = std::make_shared<HttpClient>();
+    client->SetTimeout(round.timeout);
+    auto answered = std::make_shared<std::atomic<int>>(0);
+    auto timedOut = std::make_shared<std::atomic<int>>(0);
+    auto failed = std::make_shared<std::atomic<int>>(0);
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < items; ++i)
+      ThreadPool::QueueUserWorkItem([client, answered, timedOut, failed, address = server.Address()] {
+        try {
+          if (client->GetAsync(address).Result().Content == "late")
+            ++*answered;
+          else
+            ++*failed;
+        } catch (const TaskCanceledException&) {
+          ++*timedOut;
+        } catch (...) {
+          ++*failed;
+        }
+      });
+    const auto ended = [&] { return *answered + *timedOut + *failed; };
+    while (ended() < items && std::chrono::steady_clock::now() - started < 15s)
+      std::this_thread::sleep_for(10ms);
+    if (ended() < items) {
+      // The pool is stuck for good: nothing after this test could run.
+      ADD_FAILURE() << ended() << " of " << items << " items ended in 15 s (" << *answered << " answered, "
+                    << *timedOut << " timed out)";
+      std::fflush(stdout);
+      std::_Exit(1);
+    }
+    EXPECT_EQ(*answered, round.answered);
+    EXPECT_EQ(*timedOut, items - round.answered);
+    EXPECT_EQ(*failed, 0);
+  }
 }
 
 TEST(HttpClient, RequestsInFlightFailWhenTheHandlerGoesAway) {

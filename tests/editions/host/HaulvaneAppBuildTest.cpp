@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -202,6 +204,59 @@ TEST_F(HaulvaneAppBuildTest, ConnectedOrOfflineAsTheRelayDecides) {
   EXPECT_EQ(app->Install(), std::nullopt);
   EXPECT_EQ(ShellOf(*app)->StatusBar()->Tooltip(),
             "Offline: " + HaulvaneDataApi::OfflineReason(Options()) + ".");
+}
+
+// A profile folder the user named with --data-dir may be shared (a sticky 1777 folder, a 0755 one, a link
+// to either): it keeps its mode, and the target of a link is left alone. What the program makes in it is
+// owner-only whatever the umask. The default profile folder is the program's own and is closed.
+TEST_F(HaulvaneAppBuildTest, AProfileFolderTheUserNamedKeepsItsMode) {
+  namespace fs = std::filesystem;
+  const auto modeOf = [](const fs::path& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+  };
+  struct Case {
+    const char* name;
+    mode_t mode;
+    bool throughLink;
+    bool named;
+    mode_t umask;
+    mode_t expected;
+  };
+  const Case cases[] = {
+      {"shared", 01777, false, true, 022, 01777},
+      {"open", 0755, false, true, 000, 0755},
+      {"linked", 0755, true, true, 000, 0755},
+      {"read-only", 0555, false, true, 022, 0555},
+      {"default profile", 0755, false, false, 022, 0700},
+  };
+  const HaulvaneAppManifest bare{"Quarnix", "haulvane", {}, {}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = folder_ / c.name;
+    fs::create_directory(folder);
+    ::chmod(folder.c_str(), c.mode);
+    fs::path named = folder;
+    if (c.throughLink) {
+      named = folder_ / (std::string(c.name) + "-link");
+      fs::create_directory_symlink(folder, named);
+    }
+    const mode_t before = ::umask(c.umask);
+    // A read-only folder may not take the forms folder (root's may): either way its mode stays.
+    try {
+      HaulvaneAppComposition::BuildAsync(bare, {named.string(), false, c.named}).Result()->Dispose();
+    } catch (const base::IOException&) {
+    }
+    ::umask(before);
+    EXPECT_EQ(modeOf(folder), c.expected);
+    if (c.throughLink) {
+      EXPECT_TRUE(fs::is_symlink(named));
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+      EXPECT_EQ(modeOf(entry.path()), entry.is_directory() ? 0700u : 0600u) << entry.path();
+    ::chmod(folder.c_str(), 0700);
+  }
 }
 
 // A host-settings file the profile cannot read is said in the window, not only on standard error, and

@@ -29,6 +29,8 @@ struct ChatApp {
   std::string Title;
   // Refreshes the pages a module load refreshes; set once by the build.
   std::function<void()> Reload;
+  // Lets go of what the composition holds, once the module is gone; set once by the build.
+  std::function<void()> Release;
 };
 
 // The build's refusals.

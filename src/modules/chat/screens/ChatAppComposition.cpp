@@ -392,7 +392,11 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
               .DataDir = s.ChatDir,
               .Dispatcher = s.Dispatcher,
               .Title = "Tirsane Chat",
-              .Reload = [home = s.HomeWire] { home->Refresh(); }};
+              .Reload = [home = s.HomeWire] { home->Refresh(); },
+              .Release =
+                  [weak = std::weak_ptr(state)] {
+                    if (auto held = weak.lock()) held->Release();
+                  }};
   co_return app;
 }
 

@@ -1,6 +1,7 @@
 #include "modules/chat/screens/ChatCompositionState.h"
 
 #include <exception>
+#include <utility>
 
 #include "base/TimeProvider.h"
 #include "modules/chat/contracts/IExternalLauncher.h"
@@ -59,6 +60,13 @@ void ChatCompositionState::Route(std::int32_t index) {
   // The pages refresh at once, so what the refresh returns is already complete and not tracked.
   if (route->Reload) route->Reload();
   Shell->ShowPage(route->Page);
+}
+
+void ChatCompositionState::Release() {
+  if (HomeWire) HomeWire->Release();
+  // Moved out and destroyed on the way out, once the state no longer reaches any of it.
+  ChatCompositionState released = std::move(*this);
+  *this = ChatCompositionState{};
 }
 
 base::DateTime ChatCompositionState::UtcNow() const {

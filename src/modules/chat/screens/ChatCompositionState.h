@@ -192,6 +192,11 @@ struct ChatCompositionState {
   base::DateTime UtcNow() const;
   // Hands a link or a folder to the launcher; a launcher that fails says so in a message box.
   void OpenExternal(const std::string& target) const;
+  // Once the module is gone: lets go of everything the state holds. The handlers of the module's
+  // elements hold the state, which holds the elements, so until then the two keep each other alive, and
+  // with them every service, connection and thread the module reaches. The caller holds the state
+  // meanwhile.
+  void Release();
 };
 
 }  // namespace modules::chat

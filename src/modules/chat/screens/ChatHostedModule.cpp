@@ -24,7 +24,10 @@ ChatHostedModule::ChatHostedModule(base::ServiceProvider& services,
                                    std::shared_ptr<const ChatAppOptions> options)
     : options_(std::move(options)), app_(Compose(RefuseNull(options_), services)) {}
 
-ChatHostedModule::~ChatHostedModule() = default;
+// The module's elements and their handlers keep each other alive: they go with the module.
+ChatHostedModule::~ChatHostedModule() {
+  if (app_.Release) app_.Release();
+}
 
 ChatApp ChatHostedModule::Compose(const ChatAppOptions& options, base::ServiceProvider& services) {
   return SingleThreadedPump::Run<ChatApp>([&] { return ChatAppComposition::BuildAsync(options, services); });

@@ -104,6 +104,18 @@ void HomeWiring::Attach() {
   });
 }
 
+void HomeWiring::Release() {
+  // Destroyed on the way out, once the wiring no longer reaches them.
+  auto shell = std::exchange(shell_, {});
+  auto home = std::exchange(home_, {});
+  auto runs = std::exchange(runs_, {});
+  auto store = std::exchange(store_, {});
+  auto work = std::exchange(work_, {});
+  auto dispatcher = std::exchange(dispatcher_, {});
+  auto settings = std::exchange(settings_, {});
+  auto routes = std::exchange(routes_, {});
+}
+
 void HomeWiring::Refresh() {
   ChatHomePage& page = *shell_->HomePage();
   const ChatSettingsData settings = settings_();

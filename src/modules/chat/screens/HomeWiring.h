@@ -44,6 +44,9 @@ class HomeWiring : public std::enable_shared_from_this<HomeWiring> {
 
   // Subscribes to every event of the home page once.
   void Attach();
+  // Once the module is gone: lets go of the shell, the services and the routes. The home page's handlers
+  // hold the wiring, which holds the page through the shell, so until then the two keep each other.
+  void Release();
   void Refresh();
   void RefreshColumns();
   void RefreshAway();
