@@ -2,9 +2,9 @@
 # (CR LF lines, a summary that adds up, the same text on standard output) and a 1280×820 PNG for every
 # screen the report says drew, Home's landing and Get started screens among them. Then the walk again on
 # a profile whose forms folder holds the markup fixtures (FIXTURES): Home shows a page per form.
-# The profiles named are a shared 1777 folder (under umask 000), a deep one the walk makes (under umask
-# 022) and a link to a 0755 folder: each named folder keeps its mode, and everything the program makes in
-# them is owner-only.
+# The profiles named are a shared 1777 folder (under umask 000), a deep one that does not exist (under
+# umask 022) and a link to a 0755 folder: each named folder keeps its mode and content, since the walk
+# draws a copy of the profile.
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/home ${WORK_DIR}/profile)
 execute_process(COMMAND chmod 1777 ${WORK_DIR}/profile)
@@ -106,8 +106,10 @@ execute_process(COMMAND sh -c "umask 022 && exec \"$@\"" sh ${CMAKE_COMMAND} -E 
 if(NOT code STREQUAL "0")
   message(FATAL_ERROR "the screen walk on a deep profile exited with ${code}\n${printed}\n${err}")
 endif()
-# The walk made every folder of the deep path: all of them are its own.
-expect_modes(${WORK_DIR}/deep 700)
+# The walk draws a copy of the profile: a profile that did not exist is not made by walking it.
+if(EXISTS ${WORK_DIR}/deep)
+  message(FATAL_ERROR "the walk made ${WORK_DIR}/deep, the profile it was only to walk")
+endif()
 
 if(FIXTURES)
   set(forms_out ${WORK_DIR}/forms-out)
