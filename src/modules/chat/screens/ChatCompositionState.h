@@ -74,6 +74,7 @@ class WorkflowService;
 class ChatWorkflowsPage;
 class WorkflowHistory;
 class WorkflowDraftStore;
+class WorkflowSurfaceSink;
 struct WorkflowDocument;
 struct ChatAgentData;
 
@@ -167,6 +168,8 @@ struct ChatCompositionState {
   std::shared_ptr<WorkflowDraftStore> WorkflowDrafts;
   std::string OpenWorkflowSnapshot;
   std::shared_ptr<base::CancellationTokenSource> WorkflowRunCancellation;
+  // The sink of the run going on the designer, which times what the user decides during it.
+  std::weak_ptr<WorkflowSurfaceSink> WorkflowRunSink;
   // Whether the primary pane carries an agent streamer rather than its account's.
   bool AgentStreamer = false;
   // The agent picker a pane's "agents" command opens; none until the agents pages provide one.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,8 @@
 #include "modules/chat/screens/ChatRunsWiring.h"
 #include "modules/chat/screens/ChatSampleAgents.h"
 #include "modules/chat/screens/ChatWorkflowsWiring.h"
+#include "modules/chat/screens/ElementTexts.h"
+#include "modules/chat/screens/WorkflowApprovalCard.h"
 #include "modules/chat/screens/WorkflowCanvas.h"
 #include "modules/chat/screens/WorkflowCanvasFixture.h"
 #include "modules/chat/screens/WorkflowEventsPane.h"
@@ -36,6 +39,7 @@
 #include "tirsane/controls/TabControl.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
+#include "tirsane/layout/StackPanel.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/NavigationView.h"
 
@@ -71,6 +75,15 @@ class ScriptedWorkflowAgents final : public IWorkflowAgentFactory {
     co_yield text;
   }
 };
+
+// The steps the canvas still draws as running or waiting.
+std::vector<std::string> BusySteps(ChatWorkflowsPage& page) {
+  std::vector<std::string> ids;
+  for (const auto& node : page.Canvas()->Graph().Nodes)
+    if (node->RunState == WorkflowRunState::Running || node->RunState == WorkflowRunState::Waiting)
+      ids.push_back(node->Id);
+  return ids;
+}
 
 class ChatWorkflowsWiringTest : public wiring_test::WiredModuleTest {
  protected:
@@ -260,6 +273,132 @@ TEST_F(ChatWorkflowsWiringTest, StopEndsTheRunAsStopped) {
   page.RunStopRequested.Invoke();
   ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return !page.Footer()->Busy(); }));
   EXPECT_EQ(page.RunPane()->Activity()->Title, "Stopped");
+  EXPECT_TRUE(page.RunPane()->Activity()->Stopped);
+  page.Layout();
+  EXPECT_EQ(BusySteps(page), std::vector<std::string>{});
+  EXPECT_EQ(page.Canvas()->Graph().Node("classify")->RunState, WorkflowRunState::Idle);
+}
+
+// A gate straight after the start: approve goes to one output, deny to another.
+WorkflowGraph GateGraph() {
+  WorkflowGraph graph;
+  auto step = [&](const char* id, WorkflowStepKind kind, const char* title, const char* detail, float x,
+                  float y, int ports) {
+    auto node = std::make_shared<WorkflowGraphNode>();
+    node->Id = id;
+    node->Kind = kind;
+    node->Title = title;
+    node->Detail = std::string(detail);
+    node->X = x;
+    node->Y = y;
+    node->OutPortCount = ports;
+    node->IsStart = std::string_view(id) == "gate";
+    graph.Nodes.push_back(std::move(node));
+  };
+  step("gate", WorkflowStepKind::Approval, "Publish gate", "approve \u00b7 deny", 60, 60, 2);
+  step("done", WorkflowStepKind::Output, "Published", "returns it", 300, 0, 1);
+  step("held", WorkflowStepKind::Output, "Held", "returns it", 300, 130, 1);
+  auto link = [&](const char* id, int port, const char* to, const char* condition) {
+    auto edge = std::make_shared<WorkflowGraphEdge>();
+    edge->Id = id;
+    edge->From = {"gate", WorkflowPortSide::Out, port};
+    edge->To = {to, WorkflowPortSide::In, 0};
+    edge->Condition = condition;
+    graph.Edges.push_back(std::move(edge));
+  };
+  link("e1", 0, "done", "approve");
+  link("e2", 1, "held", "deny");
+  return graph;
+}
+
+// A run that waits on the user: stopped there, nothing is left waiting, on the canvas or in the run
+// pane; answered, the decision's event row is timed like the rows around it.
+TEST_F(ChatWorkflowsWiringTest, AGateStoppedOrAnsweredLeavesNothingWaitingAndTimesTheDecision) {
+  auto state = Build();
+  Create(*state, "Gate", false);
+  auto& page = *state->WorkflowsPage;
+  state->Shell->ShowPage(state->Shell->WorkflowsHost());
+  page.RightPane()->SetSelectedIndex(1);
+  auto waitAtTheGate = [&] {
+    page.Canvas()->SetGraph(GateGraph());
+    page.RunRequested.Invoke();
+    ModuleFramesUntil(*state, [&] {
+      page.Layout();
+      wiring_test::Render(*state, *host_.app.Scene);
+      return page.RunPane()->ApprovalCard()->Approval() != nullptr || !page.Footer()->Busy();
+    });
+    page.EventsPane()->Layout();
+    return testing::AssertionResult(page.RunPane()->ApprovalCard()->Approval() != nullptr)
+           << page.RunPane()->Activity()->Title << "\n"
+           << page.EventsPane()->AsText();
+  };
+  ASSERT_TRUE(waitAtTheGate());
+  EXPECT_EQ(page.Canvas()->Graph().Node("gate")->RunState, WorkflowRunState::Waiting);
+  page.RunStopRequested.Invoke();
+  ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return !page.Footer()->Busy(); }));
+  page.Layout();
+  EXPECT_EQ(page.RunPane()->Activity()->Title, "Stopped");
+  EXPECT_EQ(BusySteps(page), std::vector<std::string>{});
+  EXPECT_EQ(page.RunPane()->ApprovalCard()->Approval(), nullptr);
+  wiring_test::Render(*state, *host_.app.Scene, "chat-workflows-stopped-at-gate.png");
+
+  ASSERT_TRUE(waitAtTheGate());
+  wiring_test::Render(*state, *host_.app.Scene, "chat-workflows-waiting-at-gate.png");
+  const auto& approve = *page.RunPane()->ApprovalCard()->ApproveButton();
+  const tirsane::gfx::Point at{approve.Bounds().MidX(), approve.Bounds().MidY()};
+  host_.app.Scene->PointerMove(at);
+  host_.app.Scene->PointerDown({at});
+  host_.app.Scene->PointerUp({at});
+  EXPECT_EQ(page.RunPane()->ApprovalCard()->Approval(), nullptr) << "the click missed Approve";
+  ASSERT_TRUE(ModuleFramesUntil(*state, [&] {
+    page.Layout();
+    return !page.Footer()->Busy() && state->Work->PendingCount() == 0;
+  }));
+  page.EventsPane()->Layout();
+  const auto& rows = page.EventsPane()->Rows();
+  const auto decision = std::find_if(
+      rows.begin(), rows.end(), [](const WorkflowEventRow& row) { return row.Text == "approval granted"; });
+  ASSERT_NE(decision, rows.end());
+  EXPECT_TRUE(std::isfinite(decision->Seconds)) << decision->ToString();
+  const auto asked = std::find_if(rows.begin(), rows.end(), [](const WorkflowEventRow& row) {
+    return row.Text == "Publish gate \u00b7 approval requested";
+  });
+  ASSERT_NE(asked, rows.end());
+  EXPECT_GE(decision->Seconds, asked->Seconds);
+  EXPECT_EQ(page.Canvas()->Graph().Node("done")->RunState, WorkflowRunState::Done);
+  EXPECT_EQ(BusySteps(page), std::vector<std::string>{});
+  page.RightPane()->SetSelectedIndex(2);
+  wiring_test::Render(*state, *host_.app.Scene, "chat-workflows-approved-events.png");
+}
+
+// The run pane's activity block folds when a run ends; a click on it, through the scene as the window
+// sends it, opens it on the steps that ran, and another folds it again.
+TEST_F(ChatWorkflowsWiringTest, TheEndedRunsActivityOpensAndFoldsOnAClick) {
+  agents_->Failure = "No server.";
+  auto state = Build();
+  Create(*state, "Digest", true);
+  auto& page = *state->WorkflowsPage;
+  state->Shell->ShowPage(state->Shell->WorkflowsHost());
+  page.RightPane()->SetSelectedIndex(1);
+  ASSERT_TRUE(RunToTheEnd(*state));
+  wiring_test::Render(*state, *host_.app.Scene);
+  auto& block = *page.RunPane()->Activity();
+  EXPECT_EQ(block.Title, "Failed");
+  EXPECT_FALSE(block.Expanded);
+  auto click = [&] {
+    const tirsane::gfx::Point at{block.Bounds().Left + 60, block.Bounds().Top + 20};
+    host_.app.Scene->PointerMove(at);
+    host_.app.Scene->PointerDown({at});
+    host_.app.Scene->PointerUp({at});
+    wiring_test::Render(*state, *host_.app.Scene);
+  };
+  click();
+  EXPECT_TRUE(block.Expanded);
+  ASSERT_EQ(block.TaskList()->Children().size(), 1u);
+  wiring_test::Render(*state, *host_.app.Scene, "chat-workflows-failed-run-opened.png");
+  click();
+  EXPECT_FALSE(block.Expanded);
+  EXPECT_TRUE(block.TaskList()->Children().empty());
 }
 
 TEST_F(ChatWorkflowsWiringTest, RefusedStartShowsTheSentenceInTheRunPane) {
@@ -270,16 +409,6 @@ TEST_F(ChatWorkflowsWiringTest, RefusedStartShowsTheSentenceInTheRunPane) {
   page.RunRequested.Invoke();
   EXPECT_EQ(page.RunPane()->Status()->Text(), "'Topic' is needed before this can run.");
   EXPECT_FALSE(page.Footer()->Busy());
-}
-
-// Every text a dialog shows, depth first.
-std::vector<std::string> TextsIn(const tirsane::UiElement& element) {
-  std::vector<std::string> texts;
-  if (const auto* block = dynamic_cast<const tirsane::TextBlock*>(&element)) texts.push_back(block->Text());
-  if (const auto* label = dynamic_cast<const tirsane::Label*>(&element)) texts.push_back(label->Text());
-  for (const auto& child : element.Children())
-    for (auto& text : TextsIn(*child)) texts.push_back(std::move(text));
-  return texts;
 }
 
 tirsane::TextBox* BoxIn(const tirsane::UiElement& element) {
@@ -314,7 +443,7 @@ TEST_F(ChatWorkflowsWiringTest, ARefusedRenameOrDuplicateSaysWhyWhereItWasAsked)
   wiring_test::Settle(*state);
   wiring_test::Render(*state, scene, "chat-workflows-rename-refused.png");
   ASSERT_EQ(scene.Dialogs().size(), dialogs + 1) << "the dialog stays open";
-  const auto texts = TextsIn(*dialog->Content());
+  const auto texts = test::TextsIn(*dialog->Content());
   EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
     return text.rfind("Not renamed", 0) == 0;
   })) << ::testing::PrintToString(texts);
