@@ -156,6 +156,8 @@ struct ChatCompositionState {
   std::shared_ptr<const ISimRuns> SimRuns;
   std::filesystem::path SimHarnessBase;
   std::shared_ptr<SimToolset> SimTools;
+  // The host's agents for workflow steps, when it registers them; otherwise each run takes its own
+  // (ChatStreamers::WorkflowAgentsForRun).
   std::shared_ptr<IWorkflowAgentFactory> WorkflowAgents;
   // The workflows page, the stored workflow it shows (none after a delete or with an empty store), the
   // document last opened or saved, the canvas's undo history and the latest run's cancellation.

@@ -298,7 +298,7 @@ base::Task<> RunOnCanvasAsync(WorkflowsState state, std::shared_ptr<base::Cancel
       page.EventsPane(), recorder);
   s.WorkflowRunSink = sink;
   WorkflowBuildContext context;
-  context.Agents = s.WorkflowAgents;
+  context.Agents = ChatStreamers::WorkflowAgentsForRun(state);
   context.Tools = ChatStreamers::AssembleTools(state, nullptr);
   context.Model = s.PrimaryPane->Model();
   WorkflowRun run(std::move(document), std::move(context), sink);

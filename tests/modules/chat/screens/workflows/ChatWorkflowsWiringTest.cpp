@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -85,6 +88,17 @@ std::vector<std::string> BusySteps(ChatWorkflowsPage& page) {
   return ids;
 }
 
+// Frames until the run pane has ended the run and nothing is left to do.
+bool FramesUntilTheRunEnded(ChatCompositionState& s) {
+  auto& page = *s.WorkflowsPage;
+  const bool ended = ModuleFramesUntil(s, [&] {
+    page.Layout();
+    return !page.Footer()->Busy() && s.Work->PendingCount() == 0;
+  });
+  page.Layout();
+  return ended;
+}
+
 class ChatWorkflowsWiringTest : public wiring_test::WiredModuleTest {
  protected:
   void SetUp() override {
@@ -99,14 +113,8 @@ class ChatWorkflowsWiringTest : public wiring_test::WiredModuleTest {
 
   // Runs the canvas and frames until the run pane has ended it and nothing is left to do.
   bool RunToTheEnd(ChatCompositionState& s) {
-    auto& page = *s.WorkflowsPage;
-    page.RunRequested.Invoke();
-    const bool ended = ModuleFramesUntil(s, [&] {
-      page.Layout();
-      return !page.Footer()->Busy() && s.Work->PendingCount() == 0;
-    });
-    page.Layout();
-    return ended;
+    s.WorkflowsPage->RunRequested.Invoke();
+    return FramesUntilTheRunEnded(s);
   }
 
   std::shared_ptr<ScriptedWorkflowAgents> agents_ = std::make_shared<ScriptedWorkflowAgents>();
@@ -279,11 +287,11 @@ TEST_F(ChatWorkflowsWiringTest, StopEndsTheRunAsStopped) {
   EXPECT_EQ(page.Canvas()->Graph().Node("classify")->RunState, WorkflowRunState::Idle);
 }
 
-// A gate straight after the start: approve goes to one output, deny to another.
-WorkflowGraph GateGraph() {
-  WorkflowGraph graph;
-  auto step = [&](const char* id, WorkflowStepKind kind, const char* title, const char* detail, float x,
-                  float y, int ports) {
+// A graph put together step by step, the first step added its start.
+struct GraphBuilder {
+  WorkflowGraph Graph;
+  void Step(const char* id, WorkflowStepKind kind, const char* title, const char* detail, float x, float y,
+            int ports = 1) {
     auto node = std::make_shared<WorkflowGraphNode>();
     node->Id = id;
     node->Kind = kind;
@@ -292,23 +300,28 @@ WorkflowGraph GateGraph() {
     node->X = x;
     node->Y = y;
     node->OutPortCount = ports;
-    node->IsStart = std::string_view(id) == "gate";
-    graph.Nodes.push_back(std::move(node));
-  };
-  step("gate", WorkflowStepKind::Approval, "Publish gate", "approve \u00b7 deny", 60, 60, 2);
-  step("done", WorkflowStepKind::Output, "Published", "returns it", 300, 0, 1);
-  step("held", WorkflowStepKind::Output, "Held", "returns it", 300, 130, 1);
-  auto link = [&](const char* id, int port, const char* to, const char* condition) {
+    node->IsStart = Graph.Nodes.empty();
+    Graph.Nodes.push_back(std::move(node));
+  }
+  void Link(const char* id, const char* from, int port, const char* to, const char* condition = "") {
     auto edge = std::make_shared<WorkflowGraphEdge>();
     edge->Id = id;
-    edge->From = {"gate", WorkflowPortSide::Out, port};
+    edge->From = {from, WorkflowPortSide::Out, port};
     edge->To = {to, WorkflowPortSide::In, 0};
     edge->Condition = condition;
-    graph.Edges.push_back(std::move(edge));
-  };
-  link("e1", 0, "done", "approve");
-  link("e2", 1, "held", "deny");
-  return graph;
+    Graph.Edges.push_back(std::move(edge));
+  }
+};
+
+// A gate straight after the start: approve goes to one output, deny to another.
+WorkflowGraph GateGraph() {
+  GraphBuilder graph;
+  graph.Step("gate", WorkflowStepKind::Approval, "Publish gate", "approve \u00b7 deny", 60, 60, 2);
+  graph.Step("done", WorkflowStepKind::Output, "Published", "returns it", 300, 0);
+  graph.Step("held", WorkflowStepKind::Output, "Held", "returns it", 300, 130);
+  graph.Link("e1", "gate", 0, "done", "approve");
+  graph.Link("e2", "gate", 1, "held", "deny");
+  return graph.Graph;
 }
 
 // A run that waits on the user: stopped there, nothing is left waiting, on the canvas or in the run
@@ -350,10 +363,7 @@ TEST_F(ChatWorkflowsWiringTest, AGateStoppedOrAnsweredLeavesNothingWaitingAndTim
   host_.app.Scene->PointerDown({at});
   host_.app.Scene->PointerUp({at});
   EXPECT_EQ(page.RunPane()->ApprovalCard()->Approval(), nullptr) << "the click missed Approve";
-  ASSERT_TRUE(ModuleFramesUntil(*state, [&] {
-    page.Layout();
-    return !page.Footer()->Busy() && state->Work->PendingCount() == 0;
-  }));
+  ASSERT_TRUE(FramesUntilTheRunEnded(*state));
   page.EventsPane()->Layout();
   const auto& rows = page.EventsPane()->Rows();
   const auto decision = std::find_if(
@@ -569,6 +579,13 @@ TEST_F(ChatWorkflowsWiringTest, ACopyOfTheSampleSavesRenamesAndDuplicatesOnAFres
   EXPECT_EQ(agentNames(), (std::vector<std::string>{"Sample classifier", "Sample summariser"}));
 }
 
+// The sample's copy "Digest" open on the page, the primary pane on the model "m1".
+void OpenACopyOfTheSample(const std::shared_ptr<ChatCompositionState>& state) {
+  state->PrimaryPane->SetModel("m1");
+  state->Work->Track(ChatWorkflowsWiring::CreateWorkflowAsync(state, "Digest", true));
+  wiring_test::Settle(*state);
+}
+
 // The sample's copy, run on the designer with no agent factory of the host's: its agent steps run on
 // the active account.
 TEST_F(WiredModuleTest, ACopyOfTheSampleRunsOnTheActiveAccount) {
@@ -581,18 +598,104 @@ TEST_F(WiredModuleTest, ACopyOfTheSampleRunsOnTheActiveAccount) {
     settings.ActiveAccountId = "lab";
   });
   auto state = Build();
-  state->PrimaryPane->SetModel("m1");
-  state->Work->Track(ChatWorkflowsWiring::CreateWorkflowAsync(state, "Digest", true));
-  wiring_test::Settle(*state);
+  OpenACopyOfTheSample(state);
   auto& page = *state->WorkflowsPage;
   page.RunRequested.Invoke();
-  ASSERT_TRUE(ModuleFramesUntil(*state, [&] {
-    page.Layout();
-    return !page.Footer()->Busy() && state->Work->PendingCount() == 0;
-  }));
+  ASSERT_TRUE(FramesUntilTheRunEnded(*state));
   EXPECT_EQ(page.Canvas()->Graph().Node("classify")->RunState, WorkflowRunState::Done);
   EXPECT_EQ(page.Canvas()->Graph().Node("done")->RunState, WorkflowRunState::Done);
   EXPECT_EQ(page.RunPane()->Activity()->Title, "Ran \u00b7 Digest out");
+}
+
+// Agent chat clients that note the server each agent was made for; the first agent holds its step
+// until let go, so a test can change the settings while a run is under way.
+class HeldAgentClients final : public IAgentChatClientFactory {
+ public:
+  class Client final : public IAgentChatClient {
+   public:
+    Client(HeldAgentClients& owner, bool hold) : owner_(owner), hold_(hold) {}
+    base::AsyncGenerator<AiUpdate> StreamAsync(std::vector<AiMessage>, std::vector<AiToolSpec>,
+                                               base::CancellationToken token) override {
+      while (hold_ && !owner_.Released) {
+        base::Task<> waiting = base::Delay(std::chrono::milliseconds(2), token);
+        co_await std::move(waiting);
+      }
+      AiUpdate update;
+      update.Text = "clean";
+      update.FinishReason = "stop";
+      co_yield update;
+    }
+
+   private:
+    HeldAgentClients& owner_;
+    bool hold_;
+  };
+
+  std::shared_ptr<IAgentChatClient> Create(const std::optional<ModelEndpoint>& endpoint,
+                                           const std::string&) override {
+    std::lock_guard lock(lock_);
+    servers_.push_back(endpoint ? endpoint->BaseUrl : std::string());
+    return std::make_shared<Client>(*this, servers_.size() == 1);
+  }
+  std::vector<std::string> Servers() {
+    std::lock_guard lock(lock_);
+    return servers_;
+  }
+
+  std::atomic<bool> Released = false;
+
+ private:
+  std::mutex lock_;
+  std::vector<std::string> servers_;
+};
+
+// Two agent steps in a row, then the output.
+WorkflowGraph TwoAgentGraph() {
+  GraphBuilder graph;
+  graph.Step("first", WorkflowStepKind::Agent, "First", ChatSampleAgents::ClassifierId, 60, 60);
+  graph.Step("second", WorkflowStepKind::Agent, "Second", ChatSampleAgents::SummariserId, 300, 60);
+  graph.Step("out", WorkflowStepKind::Output, "Out", "returns it", 540, 60);
+  graph.Link("e1", "first", 0, "second");
+  graph.Link("e2", "second", 0, "out");
+  return graph.Graph;
+}
+
+// A run takes the account it runs on when it starts, on the interface thread: the settings that thread
+// replaces are not read by the run's own thread, and an account made active during a run applies from
+// the next run on.
+TEST_F(WiredModuleTest, ARunKeepsTheAccountItStartedOnAndTheNextRunTakesTheNewOne) {
+  auto clients = std::make_shared<HeldAgentClients>();
+  host_.services.AddSingleton<IAgentChatClientFactory>(std::shared_ptr<IAgentChatClientFactory>(clients));
+  wiring_test::Seed(host_, [](ChatSettingsData& settings) {
+    ProviderAccount first = wiring_test::Account("lab", "Lab", "http://127.0.0.1:1234/v1");
+    ProviderAccount second = wiring_test::Account("bench", "Bench", "http://127.0.0.1:5678/v1");
+    first.Capabilities.AgentMode = second.Capabilities.AgentMode = true;
+    settings.Accounts = base::wire::MakeList(std::vector<ProviderAccount>{first, second});
+    settings.ActiveAccountId = "lab";
+  });
+  auto state = Build();
+  OpenACopyOfTheSample(state);
+  auto& page = *state->WorkflowsPage;
+  page.Canvas()->SetGraph(TwoAgentGraph());
+
+  page.RunRequested.Invoke();
+  ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return clients->Servers().size() == 1; }));
+  // What a Save of the accounts page does to the settings, while the first step is going.
+  ChatSettingsData changed = state->Settings;
+  changed.ActiveAccountId = "bench";
+  state->Settings = changed;
+  clients->Released = true;
+  ASSERT_TRUE(FramesUntilTheRunEnded(*state));
+  EXPECT_EQ(page.RunPane()->Activity()->Title, "Ran \u00b7 Out");
+  EXPECT_EQ(clients->Servers(),
+            (std::vector<std::string>{"http://127.0.0.1:1234/v1", "http://127.0.0.1:1234/v1"}));
+
+  page.RunRequested.Invoke();
+  ASSERT_TRUE(FramesUntilTheRunEnded(*state));
+  const std::vector<std::string> servers = clients->Servers();
+  ASSERT_EQ(servers.size(), 4u);
+  EXPECT_EQ(servers[2], "http://127.0.0.1:5678/v1");
+  EXPECT_EQ(servers[3], "http://127.0.0.1:5678/v1");
 }
 
 TEST(ChatWorkflowsDeleteMessageTest, NamesRunsAndReferences) {
