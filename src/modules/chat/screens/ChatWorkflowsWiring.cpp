@@ -296,6 +296,7 @@ base::Task<> RunOnCanvasAsync(WorkflowsState state, std::shared_ptr<base::Cancel
         if (auto pane = runPane.lock()) pane->PostEvent(std::move(event));
       },
       page.EventsPane(), recorder);
+  sink->SetStop(source->Token());
   s.WorkflowRunSink = sink;
   WorkflowBuildContext context;
   context.Agents = ChatStreamers::WorkflowAgentsForRun(state);

@@ -285,6 +285,17 @@ TEST_F(ChatWorkflowsWiringTest, StopEndsTheRunAsStopped) {
   page.Layout();
   EXPECT_EQ(BusySteps(page), std::vector<std::string>{});
   EXPECT_EQ(page.Canvas()->Graph().Node("classify")->RunState, WorkflowRunState::Idle);
+  // The step it stopped in reads stopped in the opened block, and the events end with the stop.
+  auto& block = *page.RunPane()->Activity();
+  block.Expanded = true;
+  block.Layout();
+  ASSERT_EQ(block.TaskList()->Children().size(), 1u);
+  const auto& row = dynamic_cast<const ChatActivityBlock::TaskRow&>(*block.TaskList()->Children()[0]);
+  EXPECT_EQ(row.Task().Name, "Classify");
+  EXPECT_EQ(row.StatusText()->Text(), "stopped");
+  page.EventsPane()->Layout();
+  ASSERT_FALSE(page.EventsPane()->Rows().empty());
+  EXPECT_EQ(page.EventsPane()->Rows().back().Text, "workflow stopped");
 }
 
 // A graph put together step by step, the first step added its start.
