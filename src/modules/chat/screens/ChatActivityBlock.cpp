@@ -147,6 +147,11 @@ void ChatActivityBlock::SyncTaskRows() {
   for (const auto& task : Tasks) taskList_->AddChild(std::make_shared<TaskRow>(task));
 }
 
+void ChatActivityBlock::MarkRunEnded() {
+  for (const auto& child : taskList_->Children())
+    if (auto* row = dynamic_cast<TaskRow*>(child.get())) row->SetRunEnded(!Running);
+}
+
 void ChatActivityBlock::Layout() {
   auto theme = tirsane::Theme::Current();
   const auto& colors = theme->Colors;
@@ -156,6 +161,7 @@ void ChatActivityBlock::Layout() {
   chevron_->SetColor(colors.TextDisabled);
   chevron_->SetGlyph(Expanded ? tirsane::IconGlyph::ChevronUp : tirsane::IconGlyph::ChevronDown);
   SyncTaskRows();
+  MarkRunEnded();
   Place(*chevron_, Rect::FromXYWH(b.Right - 28, b.Top + 16, 14, 14));
 
   const float limit = b.Right - 36 - RightReserve;
@@ -255,10 +261,11 @@ std::string ChatActivityBlock::TaskRow::Detail(const ChatActivityTask& task) {
 void ChatActivityBlock::TaskRow::Layout() {
   const auto& colors = tirsane::Theme::Current()->Colors;
   const Rect b = Bounds();
-  std::string status = task_.Failed ? "×" : task_.Done ? "done" : "running";
+  std::string status = task_.Failed ? "×" : task_.Done ? "done" : runEnded_ ? "stopped" : "running";
   status_->SetText(status);
   status_->SetColor(task_.Failed ? colors.StatusFail
                     : task_.Done ? colors.StatusPassText
+                    : runEnded_  ? colors.TextDisabled
                                  : colors.AccentText);
   name_->SetColor(colors.TextMuted);
   detail_->SetColor(colors.TextDisabled);

@@ -85,6 +85,7 @@ class ChatActivityBlock : public tirsane::Panel {
 
  private:
   void SyncTaskRows();
+  void MarkRunEnded();
 
   std::shared_ptr<tirsane::Label> title_;
   std::shared_ptr<tirsane::Label> summary_;
@@ -109,10 +110,13 @@ class ChatActivityBlock::TaskRow : public tirsane::Panel {
   const std::shared_ptr<tirsane::Label>& NameText() const { return name_; }
   const std::shared_ptr<tirsane::Label>& DetailText() const { return detail_; }
   const std::shared_ptr<tirsane::Label>& StatusText() const { return status_; }
+  // Whether the block's run is over: a task it left unfinished reads stopped, not running.
+  void SetRunEnded(bool value) { runEnded_ = value; }
   void Layout() override;
 
  private:
   ChatActivityTask task_;
+  bool runEnded_ = false;
   std::shared_ptr<tirsane::Label> name_;
   std::shared_ptr<tirsane::Label> detail_;
   std::shared_ptr<tirsane::Label> status_;

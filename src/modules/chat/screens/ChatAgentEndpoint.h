@@ -8,7 +8,7 @@ namespace modules::chat {
 
 struct ChatCompositionState;
 
-// The model server agents and workflow agent steps run on, read afresh for every agent built: the
+// The model server agents and workflow agent steps run on, read afresh for every agent and every run: the
 // host's endpoint when it sets one, else the active account's when that account offers agent mode, so
 // a change of account, address or key reaches the next agent.
 struct ChatAgentEndpoint {

@@ -22,7 +22,6 @@
 #include "modules/chat/contracts/IModelServerControl.h"
 #include "modules/chat/contracts/ModelClient.h"
 #include "modules/chat/contracts/RunnerData.h"
-#include "modules/chat/screens/ChatAgentEndpoint.h"
 #include "modules/chat/screens/ChatAgentsWiring.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatCompositionState.h"
@@ -42,7 +41,6 @@
 #include "modules/chat/screens/DictationWiring.h"
 #include "modules/chat/screens/FindBar.h"
 #include "modules/chat/screens/HomeWiring.h"
-#include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/screens/settings/ChatSettingsPage.h"
 #include "modules/chat/services/AgentService.h"
 #include "modules/chat/services/ConnectionProbeService.h"
@@ -56,7 +54,7 @@
 #include "modules/chat/services/SettingsMaintenanceService.h"
 #include "modules/chat/services/SettingsService.h"
 #include "modules/chat/services/WorkflowService.h"
-#include "modules/chat/workflows/WorkflowAgentFactory.h"
+#include "modules/chat/workflows/IWorkflowAgentFactory.h"
 #include "tirsane/layout/PageHost.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/IMotionPreference.h"
@@ -151,37 +149,6 @@ void WireRail(const std::shared_ptr<ChatCompositionState>& state) {
     s->Settings = edited;
     s->Work->Track(s->SettingsSaver->SaveAsync(std::move(edited)));
   });
-}
-
-// The agents of workflow steps: the host's, else over the agent endpoint of the moment (the options',
-// else the active account's), which each step reads afresh.
-std::shared_ptr<IWorkflowAgentFactory> WorkflowAgents(const std::shared_ptr<ChatCompositionState>& state) {
-  ChatCompositionState& s = *state;
-  if (auto registered = s.Services->GetService<IWorkflowAgentFactory>()) return registered;
-  std::weak_ptr<ChatCompositionState> weak = state;
-  auto endpoint = [weak]() -> std::optional<ModelEndpoint> {
-    auto held = weak.lock();
-    return held ? ChatAgentEndpoint::Of(*held).Endpoint : std::nullopt;
-  };
-  auto find = [store = s.Store](const std::string& id) -> std::optional<ChatAgentData> {
-    auto agents = OnTheSpot([&] { return store->ListAgentsAsync({}); });
-    if (agents)
-      for (const ChatAgentData& agent : *agents)
-        if (agent.Id == id) return agent;
-    return std::nullopt;
-  };
-  auto tools = [weak](const ChatAgentData& agent) {
-    auto held = weak.lock();
-    if (!held || !ChatAgentEndpoint::Of(*held).Tools) return std::vector<application::AgentTool>{};
-    return ChatStreamers::AssembleTools(held, &agent);
-  };
-  auto model = [weak] {
-    auto held = weak.lock();
-    return held ? held->PrimaryPane->Model() : std::string();
-  };
-  return std::make_shared<WorkflowAgentFactory>(std::move(endpoint), ChatAgentEndpoint::MissingText,
-                                                std::move(find), std::move(tools), std::move(model),
-                                                s.AgentChatClients);
 }
 
 // Each rail row's page, with what it refreshes before it is shown. The refreshes are the pages'
@@ -307,7 +274,7 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
 
   s.Tools = Required<AgentToolAssembly>(services);
   s.AgentChatClients = services.GetService<IAgentChatClientFactory>();
-  s.WorkflowAgents = WorkflowAgents(state);
+  s.WorkflowAgents = services.GetService<IWorkflowAgentFactory>();
 
   s.Rail = s.Shell->Nav();
   WireRail(state);

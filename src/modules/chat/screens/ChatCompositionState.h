@@ -75,6 +75,7 @@ class WorkflowService;
 class ChatWorkflowsPage;
 class WorkflowHistory;
 class WorkflowDraftStore;
+class WorkflowSurfaceSink;
 struct WorkflowDocument;
 struct ChatAgentData;
 
@@ -158,6 +159,8 @@ struct ChatCompositionState {
   std::shared_ptr<const ISimRuns> SimRuns;
   std::filesystem::path SimHarnessBase;
   std::shared_ptr<SimToolset> SimTools;
+  // The host's agents for workflow steps, when it registers them; otherwise each run takes its own
+  // (ChatStreamers::WorkflowAgentsForRun).
   std::shared_ptr<IWorkflowAgentFactory> WorkflowAgents;
   // The workflows page, the stored workflow it shows (none after a delete or with an empty store), the
   // document last opened or saved, the canvas's undo history and the latest run's cancellation.
@@ -170,6 +173,8 @@ struct ChatCompositionState {
   std::shared_ptr<WorkflowDraftStore> WorkflowDrafts;
   std::string OpenWorkflowSnapshot;
   std::shared_ptr<base::CancellationTokenSource> WorkflowRunCancellation;
+  // The sink of the run going on the designer, which times what the user decides during it.
+  std::weak_ptr<WorkflowSurfaceSink> WorkflowRunSink;
   // Whether the primary pane carries an agent streamer rather than its account's.
   bool AgentStreamer = false;
   // The agent picker a pane's "agents" command opens; none until the agents pages provide one.

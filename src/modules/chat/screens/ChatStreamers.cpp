@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <utility>
 
 #include "base/Base64.h"
@@ -32,6 +33,7 @@
 #include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/services/WorkflowRunRecorder.h"
 #include "modules/chat/services/WorkflowService.h"
+#include "modules/chat/workflows/WorkflowAgentFactory.h"
 #include "modules/chat/workflows/WorkflowRouting.h"
 #include "modules/chat/workflows/WorkflowRun.h"
 
@@ -298,6 +300,33 @@ std::vector<application::AgentTool> ChatStreamers::AssembleTools(const State& st
   return s.Tools->Assemble(agent, EnabledGrants(s.Settings), builtIns);
 }
 
+std::shared_ptr<IWorkflowAgentFactory> ChatStreamers::WorkflowAgentsForRun(const State& state) {
+  ChatCompositionState& s = *state;
+  if (s.WorkflowAgents) return s.WorkflowAgents;
+  const ChatAgentEndpoint endpoint = ChatAgentEndpoint::Of(s);
+  struct Taken {
+    ChatAgentData Agent;
+    std::vector<application::AgentTool> Tools;
+  };
+  auto agents = std::make_shared<std::map<std::string, Taken>>();
+  if (auto stored = OnTheSpot([&] { return s.Store->ListAgentsAsync({}); }))
+    for (const ChatAgentData& agent : *stored)
+      if (agent.Id)
+        agents->emplace(*agent.Id, Taken{agent, endpoint.Tools ? AssembleTools(state, &agent)
+                                                               : std::vector<application::AgentTool>{}});
+  auto find = [agents](const std::string& id) -> std::optional<ChatAgentData> {
+    const auto found = agents->find(id);
+    return found == agents->end() ? std::nullopt : std::optional<ChatAgentData>(found->second.Agent);
+  };
+  auto tools = [agents](const ChatAgentData& agent) {
+    const auto found = agents->find(agent.Id.value_or(""));
+    return found == agents->end() ? std::vector<application::AgentTool>{} : found->second.Tools;
+  };
+  return std::make_shared<WorkflowAgentFactory>(
+      [taken = endpoint.Endpoint] { return taken; }, ChatAgentEndpoint::MissingText, std::move(find),
+      std::move(tools), [model = s.PrimaryPane->Model()] { return model; }, s.AgentChatClients);
+}
+
 Streamer ChatStreamers::WithWorkflowCommand(const State& state, const std::shared_ptr<ChatPanel>& pane,
                                             Streamer inner) {
   std::weak_ptr<ChatPanel> weakPane = pane;
@@ -345,7 +374,7 @@ base::AsyncGenerator<ChatDelta> ChatStreamers::RunWorkflowAsync(State state, std
   auto recorder = std::make_shared<WorkflowRunRecorder>(runs);
 
   WorkflowBuildContext context;
-  context.Agents = s.WorkflowAgents;
+  context.Agents = WorkflowAgentsForRun(state);
   context.Tools = AssembleTools(state, nullptr);
   context.Model = model;
   WorkflowRun run(std::move(*document), std::move(context), recorder);

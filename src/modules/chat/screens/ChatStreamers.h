@@ -17,6 +17,7 @@ namespace modules::chat {
 
 class ChatPanel;
 class IModelClient;
+class IWorkflowAgentFactory;
 struct ChatAgentData;
 struct ChatCompositionState;
 struct ChatSettingsData;
@@ -46,6 +47,11 @@ class ChatStreamers {
   static void RebuildAgent(const State& state);
   // The agent's tools, built-ins included; with no agent, what a workflow run or a bare solution gets.
   static std::vector<application::AgentTool> AssembleTools(const State& state, const ChatAgentData* agent);
+  // The agents of one workflow run's steps: the host's when it registered them; otherwise agents over
+  // the agent endpoint, the default model and each stored agent's tools as they stand now. Called on
+  // the interface thread when the run starts, so the run's own thread never reads the settings and
+  // panes this thread replaces; a change of account applies from the next run.
+  static std::shared_ptr<IWorkflowAgentFactory> WorkflowAgentsForRun(const State& state);
   static Streamer WithWorkflowCommand(const State& state, const std::shared_ptr<ChatPanel>& pane,
                                       Streamer inner);
   // A saved workflow run as the pane's reply.

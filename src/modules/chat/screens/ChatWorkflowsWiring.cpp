@@ -1,7 +1,6 @@
 #include "modules/chat/screens/ChatWorkflowsWiring.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -297,8 +296,10 @@ base::Task<> RunOnCanvasAsync(WorkflowsState state, std::shared_ptr<base::Cancel
         if (auto pane = runPane.lock()) pane->PostEvent(std::move(event));
       },
       page.EventsPane(), recorder);
+  sink->SetStop(source->Token());
+  s.WorkflowRunSink = sink;
   WorkflowBuildContext context;
-  context.Agents = s.WorkflowAgents;
+  context.Agents = ChatStreamers::WorkflowAgentsForRun(state);
   context.Tools = ChatStreamers::AssembleTools(state, nullptr);
   context.Model = s.PrimaryPane->Model();
   WorkflowRun run(std::move(document), std::move(context), sink);
@@ -334,8 +335,13 @@ base::Task<> RunOnCanvasAsync(WorkflowsState state, std::shared_ptr<base::Cancel
     ok = outcome->Ok;
     summary = outcome->Summary;
   }
-  s.Dispatcher->Post(
-      [state, ok, stopped, summary] { state->WorkflowsPage->RunPane()->EndRun(ok, stopped, summary); });
+  s.Dispatcher->Post([state, source, ok, stopped, summary] {
+    // A run the user replaced by starting another leaves the page to that one.
+    if (state->WorkflowRunCancellation != source) return;
+    // Whatever the end, no step goes on looking as if it ran or waited.
+    state->WorkflowsPage->Canvas()->PostRunEnded();
+    state->WorkflowsPage->RunPane()->EndRun(ok, stopped, summary);
+  });
 }
 
 }  // namespace
@@ -501,11 +507,12 @@ void ChatWorkflowsWiring::Attach(const WorkflowsState& state) {
     if (raw->WorkflowRunCancellation) raw->WorkflowRunCancellation->Cancel();
   });
   page.RunPane()->ApprovalCard()->Decided.Subscribe([raw](bool approved) {
-    WorkflowEventRow row;
-    row.Seconds = std::nan("");
-    row.Text = approved ? "approval granted" : "approval denied";
-    row.Tone = WorkflowEventTone::Approval;
-    raw->WorkflowsPage->EventsPane()->Post(std::move(row));
+    std::string text = approved ? "approval granted" : "approval denied";
+    // Timed by the run it answers, like every other row.
+    if (auto sink = raw->WorkflowRunSink.lock())
+      sink->Event(std::move(text), WorkflowEventTone::Approval);
+    else
+      raw->WorkflowsPage->EventsPane()->Post({0, std::move(text), WorkflowEventTone::Approval});
   });
 }
 

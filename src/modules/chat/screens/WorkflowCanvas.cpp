@@ -137,6 +137,14 @@ void WorkflowCanvas::PostRunReset() {
   tirsane::FrameRequests::Next();
 }
 
+void WorkflowCanvas::PostRunEnded() {
+  {
+    std::lock_guard lock(runStatesLock_);
+    runStates_.push_back({std::nullopt, WorkflowRunState::Idle, true});
+  }
+  tirsane::FrameRequests::Next();
+}
+
 void WorkflowCanvas::DrainRunStates() {
   std::vector<RunStateChange> changes;
   {
@@ -146,7 +154,10 @@ void WorkflowCanvas::DrainRunStates() {
   }
   for (const auto& change : changes) {
     if (!change.StepId) {
-      for (const auto& step : graph_.Nodes) step->RunState = WorkflowRunState::Idle;
+      for (const auto& step : graph_.Nodes)
+        if (!change.Ended || step->RunState == WorkflowRunState::Running ||
+            step->RunState == WorkflowRunState::Waiting)
+          step->RunState = WorkflowRunState::Idle;
     } else if (const auto step = graph_.Node(*change.StepId)) {
       step->RunState = change.State;
     }

@@ -84,6 +84,9 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
   void PostRunState(std::string stepId, WorkflowRunState state);
   // From any thread: every step Idle at the next layout, before what is posted after it.
   void PostRunReset();
+  // From any thread, once a run has ended however it ended: a step still Running or Waiting goes back to
+  // Idle at the next layout, so a stopped run leaves no step looking busy.
+  void PostRunEnded();
 
   base::Event<WorkflowSelection> SelectionChanged;
   // Raised once the graph holds the whole change.
@@ -111,10 +114,11 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
     std::vector<tirsane::gfx::Point> Points;
   };
 
-  // A queued run state; no id is the reset marker.
+  // A queued run state; no id is the reset marker (every step Idle) or, with Ended, the end marker.
   struct RunStateChange {
     std::optional<std::string> StepId;
     WorkflowRunState State = WorkflowRunState::Idle;
+    bool Ended = false;
   };
 
   std::optional<WorkflowPortRef> PortAt(tirsane::gfx::Point content) const;

@@ -6,7 +6,6 @@
 #include "tirsane/animation/FrameRequests.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
-#include "tirsane/controls/TextBlock.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/text/GlyphFallback.h"
 #include "tirsane/text/TextWrap.h"
@@ -43,26 +42,19 @@ tirsane::gfx::Color ToneColor(WorkflowEventTone tone, const tirsane::ColorTokens
 WorkflowEventsPane::WorkflowEventsPane()
     : title_(std::make_shared<tirsane::Label>()),
       count_(std::make_shared<tirsane::Label>()),
-      copy_(std::make_shared<tirsane::Button>()),
-      footnote_(std::make_shared<tirsane::TextBlock>()) {
+      copy_(std::make_shared<tirsane::Button>()) {
   title_->SetText("Events");
   title_->SetFontSize(13);
   title_->SetBold(true);
   count_->SetFontSize(10.5f);
   copy_->SetGlyph(tirsane::IconGlyph::Copy);
   copy_->SetVariant(tirsane::ButtonVariant::Subtle);
-  footnote_->SetFontSize(10.5f);
-  footnote_->SetText(
-      "Verb wording is descriptive \u2014 the invoked/completed event names are unverified against the SDK "
-      "and "
-      "must be read from it before these strings ship.");
   copy_->Clicked.Subscribe([this] {
     if (CopyRequested.HasSubscribers()) CopyRequested.Invoke(AsText());
   });
   AddChild(title_);
   AddChild(count_);
   AddChild(copy_);
-  AddChild(footnote_);
 }
 
 void WorkflowEventsPane::Post(WorkflowEventRow row) {
@@ -112,24 +104,19 @@ void WorkflowEventsPane::Layout() {
   const tirsane::gfx::Font font = tirsane::Theme::Current()->Typography.FixedPitchFont(11);
   const float room = b.Right - b.Left - 58 - 14;
   lines_.clear();
-  std::size_t lineCount = 0;
   for (const auto& row : rows_) {
     std::vector<std::string> wrapped;
     for (const std::string_view paragraph : tirsane::TextWrap::SplitLines(row.Text))
       for (auto& line : tirsane::TextWrap::Wrap(paragraph, font, room)) wrapped.push_back(std::move(line));
     // A pane too narrow for any text still gives each row its line.
     if (wrapped.empty()) wrapped.push_back(row.Text);
-    lineCount += wrapped.size();
     lines_.push_back(std::move(wrapped));
   }
-  const auto n = static_cast<float>(lineCount);
 
   Place(*title_, Rect::FromXYWH(x, y, 70, 20));
   count_->SetText(rows_.empty() ? std::string() : std::to_string(rows_.size()) + " \u00b7 newest last");
   Place(*count_, Rect::FromXYWH(x + 74, y + 2, std::max(0.0f, w - 100), 16));
   Place(*copy_, Rect::FromLTRB(b.Right - 14 - 22, y - 2, b.Right - 14, y + 20));
-  const float below = y + 30 + RowHeight * n + (streaming_ ? RowHeight : 0) + 14;
-  Place(*footnote_, Rect::FromXYWH(x, std::min(below, b.Bottom - 70), w, 56));
   tirsane::Panel::Layout();
 }
 

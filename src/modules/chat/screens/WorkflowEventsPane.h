@@ -13,7 +13,6 @@
 namespace tirsane {
 class Button;
 class Label;
-class TextBlock;
 }  // namespace tirsane
 
 namespace modules::chat {
@@ -42,7 +41,8 @@ class WorkflowEventsPane : public tirsane::Panel {
 
   const std::shared_ptr<tirsane::Label>& CountLabel() const { return count_; }
   const std::shared_ptr<tirsane::Button>& CopyButton() const { return copy_; }
-  const std::shared_ptr<tirsane::TextBlock>& Footnote() const { return footnote_; }
+  // Each shown row's text as the last layout wrapped it to the pane.
+  const std::vector<std::vector<std::string>>& Lines() const { return lines_; }
 
   void Layout() override;
   void OnDraw(tirsane::gfx::Canvas& canvas) override;
@@ -53,7 +53,6 @@ class WorkflowEventsPane : public tirsane::Panel {
   std::shared_ptr<tirsane::Label> title_;
   std::shared_ptr<tirsane::Label> count_;
   std::shared_ptr<tirsane::Button> copy_;
-  std::shared_ptr<tirsane::TextBlock> footnote_;
 
   std::vector<WorkflowEventRow> rows_;
   // Each shown row's text as drawn: wrapped to the pane, so a failure's sentence is read whole.

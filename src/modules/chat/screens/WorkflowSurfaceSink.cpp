@@ -107,10 +107,14 @@ base::Task<> WorkflowSurfaceSink::EndAsync(bool ok, std::optional<std::string> f
                                            base::CancellationToken cancellation) {
   outcome_ = RunOutcome{ok, failedAt, summary};
   if (events_) events_->SetStreaming(false);
-  if (ok)
+  // A stopped run may end with no step failed, or even as if it had finished: the user's stop says it.
+  if (!failedAt && stop_.IsCancellationRequested())
+    Event("workflow stopped", WorkflowEventTone::Step);
+  else if (ok)
     Event("workflow completed", WorkflowEventTone::Completion);
   else
-    Event("workflow failed at " + failedAt.value_or(""), WorkflowEventTone::Approval);
+    Event(failedAt ? "workflow failed at " + *failedAt : std::string("workflow failed"),
+          WorkflowEventTone::Approval);
   if (!inner_) co_return;
   auto passing = inner_->EndAsync(ok, std::move(failedAt), std::move(summary), std::move(cancellation));
   co_await std::move(passing);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "base/CancellationToken.h"
 #include "modules/chat/contracts/IWorkflowRunSink.h"
 #include "modules/chat/screens/WorkflowEventRow.h"
 #include "modules/chat/screens/WorkflowTraceEvent.h"
@@ -47,6 +48,9 @@ class WorkflowSurfaceSink final : public IWorkflowRunSink {
   const std::optional<RunOutcome>& Outcome() const { return outcome_; }
   // A row at the current elapsed time.
   void Event(std::string text, WorkflowEventTone tone);
+  // The stop the user has over the run: a run that ends once it was asked to stop ends stopped, not
+  // failed.
+  void SetStop(base::CancellationToken stop) { stop_ = std::move(stop); }
 
   base::Task<> StartAsync(std::string workflowId, std::string workflowName,
                           base::CancellationToken cancellation) override;
@@ -72,6 +76,7 @@ class WorkflowSurfaceSink final : public IWorkflowRunSink {
   std::shared_ptr<base::TimeProvider> clock_;
   std::atomic<std::int64_t> startTicks_ = 0;
   std::optional<RunOutcome> outcome_;
+  base::CancellationToken stop_;
 };
 
 }  // namespace modules::chat

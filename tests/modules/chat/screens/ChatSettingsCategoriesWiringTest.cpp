@@ -42,6 +42,7 @@
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/PasswordBox.h"
+#include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/controls/ToggleSwitch.h"
 #include "tirsane/editor/EditorStatusStrip.h"
@@ -200,6 +201,11 @@ TEST(ChatAccountsWiring, ActiveOnKeepsTheActiveAccountForAnExistingOneAndMovesIt
   h.Accounts().ApiKeyBox()->SetText("sk-lab");
   h.Page().SaveRequested.Invoke();
   EXPECT_EQ(h.Saved().ActiveAccountId, "home");
+  // The caption beside the cards says what Save just did: the selected account did not become active.
+  h.Page().Layout();
+  const std::string caption = h.Accounts().ListCaption()->Text();
+  EXPECT_EQ(caption.find("selected account becomes active"), std::string::npos) << caption;
+  EXPECT_EQ(caption.rfind("Save keeps the active account", 0), 0u) << caption;
   EXPECT_EQ(h.keys->Keys, (std::map<std::string, std::string>{{"lab", "sk-lab"}}));
   // The key never reaches a file of the chat folder.
   int files = 0;

@@ -257,10 +257,10 @@ std::string Reply(ChatCompositionState& state, const std::string& text) {
   return pane.Messages().back().Text;
 }
 
-// What one workflow agent step answers: its reply, or the sentence of its refusal.
-std::string StepReply(ChatCompositionState& state) {
+// What one workflow agent step of a run started now answers: its reply, or the sentence of its refusal.
+std::string StepReply(const std::shared_ptr<ChatCompositionState>& state) {
   try {
-    Streamer step = state.WorkflowAgents->CreateAsync("a1", {}).Result();
+    Streamer step = ChatStreamers::WorkflowAgentsForRun(state)->CreateAsync("a1", {}).Result();
     std::string text;
     std::vector<ChatMessage> messages{ChatMessage{ChatRole::User, "step input", nullptr}};
     auto stream = step(ChatRequest{"m1", base::wire::MakeList(std::move(messages))}, {});
@@ -293,7 +293,7 @@ TEST_F(ChatStreamerAssembly, AgentsRunOnTheActiveAccountAndFollowItsChanges) {
   ASSERT_TRUE(state->AgentStreamer);
   EXPECT_EQ(clients->Last(), (ModelEndpoint{"http://127.0.0.1:1234/v1", "sk-lab", std::nullopt}));
   EXPECT_EQ(Reply(*state, "hello"), "http://127.0.0.1:1234/v1 sk-lab tools");
-  EXPECT_EQ(StepReply(*state), "http://127.0.0.1:1234/v1 sk-lab tools");
+  EXPECT_EQ(StepReply(state), "http://127.0.0.1:1234/v1 sk-lab tools");
 
   // A new address and key, saved on the accounts page, reach the pane's agent and the next step.
   ChatSettingsPage& page = *state->SettingsPage;
@@ -302,7 +302,7 @@ TEST_F(ChatStreamerAssembly, AgentsRunOnTheActiveAccountAndFollowItsChanges) {
   page.SaveRequested.Invoke();
   EXPECT_TRUE(state->AgentStreamer);
   EXPECT_EQ(Reply(*state, "again"), "http://127.0.0.1:4321/v1 sk-new tools");
-  EXPECT_EQ(StepReply(*state), "http://127.0.0.1:4321/v1 sk-new tools");
+  EXPECT_EQ(StepReply(state), "http://127.0.0.1:4321/v1 sk-new tools");
 
   // Another account made active: its own address, no key of its own, and no tools without the
   // capability.
@@ -311,13 +311,13 @@ TEST_F(ChatStreamerAssembly, AgentsRunOnTheActiveAccountAndFollowItsChanges) {
   state->Settings = other;
   ChatStreamers::RebuildAgent(state);
   EXPECT_EQ(Reply(*state, "and now"), "http://127.0.0.1:5678/v1 - no tools");
-  EXPECT_EQ(StepReply(*state), "http://127.0.0.1:5678/v1 - no tools");
+  EXPECT_EQ(StepReply(state), "http://127.0.0.1:5678/v1 - no tools");
 
   // The host's endpoint still wins over any account.
   state->Options.AgentEndpoint = ModelEndpoint{"http://127.0.0.1:11434/v1", std::nullopt, std::nullopt};
   ChatStreamers::RebuildAgent(state);
   EXPECT_EQ(clients->Last().BaseUrl, "http://127.0.0.1:11434/v1");
-  EXPECT_EQ(StepReply(*state), "http://127.0.0.1:11434/v1 - tools");
+  EXPECT_EQ(StepReply(state), "http://127.0.0.1:11434/v1 - tools");
   for (const ModelEndpoint& endpoint : clients->Endpoints) EXPECT_EQ(endpoint.Trust, std::nullopt);
 }
 
@@ -343,7 +343,7 @@ TEST_F(ChatStreamerAssembly, WithoutAUsableAccountAgentsSayWhereToAddOne) {
     ChatStreamers::RebuildAgent(state);
     EXPECT_TRUE(state->AgentStreamer) << c.Name;
     EXPECT_EQ(Reply(*state, "hello"), ChatAgentEndpoint::MissingText) << c.Name;
-    EXPECT_EQ(StepReply(*state), std::string("refused: ") + ChatAgentEndpoint::MissingText) << c.Name;
+    EXPECT_EQ(StepReply(state), std::string("refused: ") + ChatAgentEndpoint::MissingText) << c.Name;
   }
   EXPECT_TRUE(clients->Endpoints.empty());
 
@@ -355,7 +355,7 @@ TEST_F(ChatStreamerAssembly, WithoutAUsableAccountAgentsSayWhereToAddOne) {
   state->Settings = remote;
   ChatStreamers::RebuildAgent(state);
   EXPECT_TRUE(Reply(*state, "hello").starts_with("agent mode is local-only")) << Reply(*state, "x");
-  EXPECT_TRUE(StepReply(*state).starts_with("refused: agent mode is local-only"));
+  EXPECT_TRUE(StepReply(state).starts_with("refused: agent mode is local-only"));
 
   // Clearing the agent goes back to the account's plain chat.
   ChatPaneDressing::SelectAgent(state, nullptr);
@@ -494,7 +494,7 @@ TEST(ChatEndToEnd, AnAgentAndAWorkflowStepRunOnTheActiveAccountsServer) {
   ASSERT_TRUE(state->AgentStreamer);
   // The pane's agent is offered its skills as tools; the step's agent, with no folder linked, none.
   EXPECT_EQ(Reply(*state, "Hello agent"), "agent: Hello agent");
-  EXPECT_EQ(StepReply(*state), "echo: step input");
+  EXPECT_EQ(StepReply(state), "echo: step input");
   wiring_test::Settle(*state);
 }
 

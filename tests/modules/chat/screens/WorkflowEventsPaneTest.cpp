@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "modules/chat/contracts/ChatApproval.h"
+#include "modules/chat/screens/ElementTexts.h"
 #include "modules/chat/screens/WorkflowApprovalCard.h"
 #include "modules/chat/screens/WorkflowEventsPane.h"
 #include "tirsane/controls/Button.h"
@@ -49,7 +50,8 @@ TEST(WorkflowEventsPaneTest, RowsPostedFromARunShowFromTheNextLayout) {
   auto pane = std::make_shared<WorkflowEventsPane>();
   PaneStage stage(pane, 520, 420);
   EXPECT_EQ(pane->CountLabel()->Text(), "");
-  EXPECT_EQ(pane->Footnote()->Bounds().Top, 58);
+  // The pane tells the user about the run and nothing else: its title, then the count once rows came.
+  EXPECT_EQ(test::TextsIn(*pane), (std::vector<std::string>{"Events", ""}));
 
   std::thread run([pane] {
     pane->Post({0.5, "classify invoked", WorkflowEventTone::Step});
@@ -62,7 +64,7 @@ TEST(WorkflowEventsPaneTest, RowsPostedFromARunShowFromTheNextLayout) {
   stage.Frame();
   ASSERT_EQ(pane->Rows().size(), 3u);
   EXPECT_EQ(pane->CountLabel()->Text(), "3 \u00b7 newest last");
-  EXPECT_EQ(pane->Footnote()->Bounds().Top, 14 + 30 + 21 * 4 + 14);
+  EXPECT_EQ(test::TextsIn(*pane), (std::vector<std::string>{"Events", "3 \u00b7 newest last"}));
   stage.Save("workflow-events.png");
 
   pane->Post({13, "done", WorkflowEventTone::Completion});
@@ -86,14 +88,10 @@ TEST(WorkflowEventsPaneTest, AsTextAndCopy) {
   stage.Click(*pane->CopyButton());
   ASSERT_EQ(copied.size(), 1u);
   EXPECT_EQ(copied[0], text);
-  // Many rows push the footnote no lower than 70 above the bottom.
-  for (int i = 0; i < 20; ++i) pane->Post({1, "row", WorkflowEventTone::Step});
-  stage.Frame();
-  EXPECT_EQ(pane->Footnote()->Bounds().Top, 230);
 }
 
 // A failure's sentence is read whole: a row longer than the pane is wide goes on over more lines, and
-// the rows after it (and the footnote) move down by whole lines.
+// the rows after it move down by whole lines.
 TEST(WorkflowEventsPaneTest, ALongRowWrapsInsteadOfBeingCut) {
   auto pane = std::make_shared<WorkflowEventsPane>();
   PaneStage stage(pane, 300, 420);
@@ -104,10 +102,16 @@ TEST(WorkflowEventsPaneTest, ALongRowWrapsInsteadOfBeingCut) {
               WorkflowEventTone::Approval});
   pane->Post({0.8, "workflow failed at Classify", WorkflowEventTone::Approval});
   stage.Frame();
-  const float top = pane->Footnote()->Bounds().Top;
-  const float rowsHeight = top - (14 + 30 + 14);
-  EXPECT_GE(rowsHeight, 21 * 5) << "the long row takes three lines or more";
-  EXPECT_FLOAT_EQ(std::fmod(rowsHeight, 21), 0);
+  const auto& lines = pane->Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].size(), 1u);
+  EXPECT_GE(lines[1].size(), 3u) << "the long row takes three lines or more";
+  std::string joined;
+  for (const std::string& line : lines[1]) joined += (joined.empty() ? "" : " ") + line;
+  EXPECT_EQ(
+      joined,
+      "Classify failed \u00b7 This build has no agent endpoint; set one in Settings \u203a Agents and run "
+      "again.");
   stage.Save("workflow-events-wrapped.png");
   // The copied log keeps each row on one line.
   const std::string copied = pane->AsText();

@@ -252,7 +252,8 @@ void ChatAccountsSettings::Layout(float x, float y, float width, float paddedBot
   listCaption_->SetText(
       creating ? "Add account appends an unsaved draft row and selects it. The draft is discarded on "
                  "Cancel or by deleting the row; nothing is written until you press Create."
-               : "The selected account becomes active on Save. Ludrin is built in — name, URL and "
+               : "Save keeps the active account; a new account becomes active when you create it with "
+                 "\u201cMake this the active account\u201d on. Ludrin is built in — name, URL and "
                  "capabilities are pinned. Agents run against LOCAL endpoints only; the gate is "
                  "enforcement, not a checkbox.");
   heading_->SetColor(colors.TextMuted);

@@ -80,6 +80,11 @@ WorkflowRunPane::WorkflowRunPane()
   form_->SetStretchCross(true);
   scroll_->SetContent(form_);
   activity_->ExpandWhileRunning = true;
+  // The block folds at the end of a run; a click opens it again to show which steps ran.
+  activity_->ToggleRequested.Subscribe([this] {
+    activity_->Expanded = !activity_->Expanded;
+    Layout();
+  });
   AddChild(heading_);
   AddChild(status_);
   AddChild(approval_);
@@ -177,6 +182,8 @@ void WorkflowRunPane::EndRun(bool succeeded, bool stopped, const std::optional<s
                            : summary    ? "Ran \u00b7 " + *summary
                                         : "Ran";
   activity_->EndRun(text, !stopped && !succeeded, stopped);
+  // An approval still asked for died with the run: nothing waits on the user any more.
+  approval_->Clear();
   RunStateChanged.Invoke(false);
   Layout();
 }

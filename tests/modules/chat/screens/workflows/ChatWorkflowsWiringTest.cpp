@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +24,8 @@
 #include "modules/chat/screens/ChatRunsWiring.h"
 #include "modules/chat/screens/ChatSampleAgents.h"
 #include "modules/chat/screens/ChatWorkflowsWiring.h"
+#include "modules/chat/screens/ElementTexts.h"
+#include "modules/chat/screens/WorkflowApprovalCard.h"
 #include "modules/chat/screens/WorkflowCanvas.h"
 #include "modules/chat/screens/WorkflowCanvasFixture.h"
 #include "modules/chat/screens/WorkflowEventsPane.h"
@@ -36,6 +42,7 @@
 #include "tirsane/controls/TabControl.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
+#include "tirsane/layout/StackPanel.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/NavigationView.h"
 
@@ -72,6 +79,26 @@ class ScriptedWorkflowAgents final : public IWorkflowAgentFactory {
   }
 };
 
+// The steps the canvas still draws as running or waiting.
+std::vector<std::string> BusySteps(ChatWorkflowsPage& page) {
+  std::vector<std::string> ids;
+  for (const auto& node : page.Canvas()->Graph().Nodes)
+    if (node->RunState == WorkflowRunState::Running || node->RunState == WorkflowRunState::Waiting)
+      ids.push_back(node->Id);
+  return ids;
+}
+
+// Frames until the run pane has ended the run and nothing is left to do.
+bool FramesUntilTheRunEnded(ChatCompositionState& s) {
+  auto& page = *s.WorkflowsPage;
+  const bool ended = ModuleFramesUntil(s, [&] {
+    page.Layout();
+    return !page.Footer()->Busy() && s.Work->PendingCount() == 0;
+  });
+  page.Layout();
+  return ended;
+}
+
 class ChatWorkflowsWiringTest : public wiring_test::WiredModuleTest {
  protected:
   void SetUp() override {
@@ -86,14 +113,8 @@ class ChatWorkflowsWiringTest : public wiring_test::WiredModuleTest {
 
   // Runs the canvas and frames until the run pane has ended it and nothing is left to do.
   bool RunToTheEnd(ChatCompositionState& s) {
-    auto& page = *s.WorkflowsPage;
-    page.RunRequested.Invoke();
-    const bool ended = ModuleFramesUntil(s, [&] {
-      page.Layout();
-      return !page.Footer()->Busy() && s.Work->PendingCount() == 0;
-    });
-    page.Layout();
-    return ended;
+    s.WorkflowsPage->RunRequested.Invoke();
+    return FramesUntilTheRunEnded(s);
   }
 
   std::shared_ptr<ScriptedWorkflowAgents> agents_ = std::make_shared<ScriptedWorkflowAgents>();
@@ -260,6 +281,145 @@ TEST_F(ChatWorkflowsWiringTest, StopEndsTheRunAsStopped) {
   page.RunStopRequested.Invoke();
   ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return !page.Footer()->Busy(); }));
   EXPECT_EQ(page.RunPane()->Activity()->Title, "Stopped");
+  EXPECT_TRUE(page.RunPane()->Activity()->Stopped);
+  page.Layout();
+  EXPECT_EQ(BusySteps(page), std::vector<std::string>{});
+  EXPECT_EQ(page.Canvas()->Graph().Node("classify")->RunState, WorkflowRunState::Idle);
+  // The step it stopped in reads stopped in the opened block, and the events end with the stop.
+  auto& block = *page.RunPane()->Activity();
+  block.Expanded = true;
+  block.Layout();
+  ASSERT_EQ(block.TaskList()->Children().size(), 1u);
+  const auto& row = dynamic_cast<const ChatActivityBlock::TaskRow&>(*block.TaskList()->Children()[0]);
+  EXPECT_EQ(row.Task().Name, "Classify");
+  EXPECT_EQ(row.StatusText()->Text(), "stopped");
+  page.EventsPane()->Layout();
+  ASSERT_FALSE(page.EventsPane()->Rows().empty());
+  EXPECT_EQ(page.EventsPane()->Rows().back().Text, "workflow stopped");
+}
+
+// A graph put together step by step, the first step added its start.
+struct GraphBuilder {
+  WorkflowGraph Graph;
+  void Step(const char* id, WorkflowStepKind kind, const char* title, const char* detail, float x, float y,
+            int ports = 1) {
+    auto node = std::make_shared<WorkflowGraphNode>();
+    node->Id = id;
+    node->Kind = kind;
+    node->Title = title;
+    node->Detail = std::string(detail);
+    node->X = x;
+    node->Y = y;
+    node->OutPortCount = ports;
+    node->IsStart = Graph.Nodes.empty();
+    Graph.Nodes.push_back(std::move(node));
+  }
+  void Link(const char* id, const char* from, int port, const char* to, const char* condition = "") {
+    auto edge = std::make_shared<WorkflowGraphEdge>();
+    edge->Id = id;
+    edge->From = {from, WorkflowPortSide::Out, port};
+    edge->To = {to, WorkflowPortSide::In, 0};
+    edge->Condition = condition;
+    Graph.Edges.push_back(std::move(edge));
+  }
+};
+
+// A gate straight after the start: approve goes to one output, deny to another.
+WorkflowGraph GateGraph() {
+  GraphBuilder graph;
+  graph.Step("gate", WorkflowStepKind::Approval, "Publish gate", "approve \u00b7 deny", 60, 60, 2);
+  graph.Step("done", WorkflowStepKind::Output, "Published", "returns it", 300, 0);
+  graph.Step("held", WorkflowStepKind::Output, "Held", "returns it", 300, 130);
+  graph.Link("e1", "gate", 0, "done", "approve");
+  graph.Link("e2", "gate", 1, "held", "deny");
+  return graph.Graph;
+}
+
+// A run that waits on the user: stopped there, nothing is left waiting, on the canvas or in the run
+// pane; answered, the decision's event row is timed like the rows around it.
+TEST_F(ChatWorkflowsWiringTest, AGateStoppedOrAnsweredLeavesNothingWaitingAndTimesTheDecision) {
+  auto state = Build();
+  Create(*state, "Gate", false);
+  auto& page = *state->WorkflowsPage;
+  state->Shell->ShowPage(state->Shell->WorkflowsHost());
+  page.RightPane()->SetSelectedIndex(1);
+  auto waitAtTheGate = [&] {
+    page.Canvas()->SetGraph(GateGraph());
+    page.RunRequested.Invoke();
+    ModuleFramesUntil(*state, [&] {
+      page.Layout();
+      wiring_test::Render(*state, *host_.app.Scene);
+      return page.RunPane()->ApprovalCard()->Approval() != nullptr || !page.Footer()->Busy();
+    });
+    page.EventsPane()->Layout();
+    return testing::AssertionResult(page.RunPane()->ApprovalCard()->Approval() != nullptr)
+           << page.RunPane()->Activity()->Title << "\n"
+           << page.EventsPane()->AsText();
+  };
+  ASSERT_TRUE(waitAtTheGate());
+  EXPECT_EQ(page.Canvas()->Graph().Node("gate")->RunState, WorkflowRunState::Waiting);
+  page.RunStopRequested.Invoke();
+  ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return !page.Footer()->Busy(); }));
+  page.Layout();
+  EXPECT_EQ(page.RunPane()->Activity()->Title, "Stopped");
+  EXPECT_EQ(BusySteps(page), std::vector<std::string>{});
+  EXPECT_EQ(page.RunPane()->ApprovalCard()->Approval(), nullptr);
+  wiring_test::Render(*state, *host_.app.Scene, "chat-workflows-stopped-at-gate.png");
+
+  ASSERT_TRUE(waitAtTheGate());
+  wiring_test::Render(*state, *host_.app.Scene, "chat-workflows-waiting-at-gate.png");
+  const auto& approve = *page.RunPane()->ApprovalCard()->ApproveButton();
+  const tirsane::gfx::Point at{approve.Bounds().MidX(), approve.Bounds().MidY()};
+  host_.app.Scene->PointerMove(at);
+  host_.app.Scene->PointerDown({at});
+  host_.app.Scene->PointerUp({at});
+  EXPECT_EQ(page.RunPane()->ApprovalCard()->Approval(), nullptr) << "the click missed Approve";
+  ASSERT_TRUE(FramesUntilTheRunEnded(*state));
+  page.EventsPane()->Layout();
+  const auto& rows = page.EventsPane()->Rows();
+  const auto decision = std::find_if(
+      rows.begin(), rows.end(), [](const WorkflowEventRow& row) { return row.Text == "approval granted"; });
+  ASSERT_NE(decision, rows.end());
+  EXPECT_TRUE(std::isfinite(decision->Seconds)) << decision->ToString();
+  const auto asked = std::find_if(rows.begin(), rows.end(), [](const WorkflowEventRow& row) {
+    return row.Text == "Publish gate \u00b7 approval requested";
+  });
+  ASSERT_NE(asked, rows.end());
+  EXPECT_GE(decision->Seconds, asked->Seconds);
+  EXPECT_EQ(page.Canvas()->Graph().Node("done")->RunState, WorkflowRunState::Done);
+  EXPECT_EQ(BusySteps(page), std::vector<std::string>{});
+  page.RightPane()->SetSelectedIndex(2);
+  wiring_test::Render(*state, *host_.app.Scene, "chat-workflows-approved-events.png");
+}
+
+// The run pane's activity block folds when a run ends; a click on it, through the scene as the window
+// sends it, opens it on the steps that ran, and another folds it again.
+TEST_F(ChatWorkflowsWiringTest, TheEndedRunsActivityOpensAndFoldsOnAClick) {
+  agents_->Failure = "No server.";
+  auto state = Build();
+  Create(*state, "Digest", true);
+  auto& page = *state->WorkflowsPage;
+  state->Shell->ShowPage(state->Shell->WorkflowsHost());
+  page.RightPane()->SetSelectedIndex(1);
+  ASSERT_TRUE(RunToTheEnd(*state));
+  wiring_test::Render(*state, *host_.app.Scene);
+  auto& block = *page.RunPane()->Activity();
+  EXPECT_EQ(block.Title, "Failed");
+  EXPECT_FALSE(block.Expanded);
+  auto click = [&] {
+    const tirsane::gfx::Point at{block.Bounds().Left + 60, block.Bounds().Top + 20};
+    host_.app.Scene->PointerMove(at);
+    host_.app.Scene->PointerDown({at});
+    host_.app.Scene->PointerUp({at});
+    wiring_test::Render(*state, *host_.app.Scene);
+  };
+  click();
+  EXPECT_TRUE(block.Expanded);
+  ASSERT_EQ(block.TaskList()->Children().size(), 1u);
+  wiring_test::Render(*state, *host_.app.Scene, "chat-workflows-failed-run-opened.png");
+  click();
+  EXPECT_FALSE(block.Expanded);
+  EXPECT_TRUE(block.TaskList()->Children().empty());
 }
 
 TEST_F(ChatWorkflowsWiringTest, RefusedStartShowsTheSentenceInTheRunPane) {
@@ -270,16 +430,6 @@ TEST_F(ChatWorkflowsWiringTest, RefusedStartShowsTheSentenceInTheRunPane) {
   page.RunRequested.Invoke();
   EXPECT_EQ(page.RunPane()->Status()->Text(), "'Topic' is needed before this can run.");
   EXPECT_FALSE(page.Footer()->Busy());
-}
-
-// Every text a dialog shows, depth first.
-std::vector<std::string> TextsIn(const tirsane::UiElement& element) {
-  std::vector<std::string> texts;
-  if (const auto* block = dynamic_cast<const tirsane::TextBlock*>(&element)) texts.push_back(block->Text());
-  if (const auto* label = dynamic_cast<const tirsane::Label*>(&element)) texts.push_back(label->Text());
-  for (const auto& child : element.Children())
-    for (auto& text : TextsIn(*child)) texts.push_back(std::move(text));
-  return texts;
 }
 
 tirsane::TextBox* BoxIn(const tirsane::UiElement& element) {
@@ -314,7 +464,7 @@ TEST_F(ChatWorkflowsWiringTest, ARefusedRenameOrDuplicateSaysWhyWhereItWasAsked)
   wiring_test::Settle(*state);
   wiring_test::Render(*state, scene, "chat-workflows-rename-refused.png");
   ASSERT_EQ(scene.Dialogs().size(), dialogs + 1) << "the dialog stays open";
-  const auto texts = TextsIn(*dialog->Content());
+  const auto texts = test::TextsIn(*dialog->Content());
   EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
     return text.rfind("Not renamed", 0) == 0;
   })) << ::testing::PrintToString(texts);
@@ -440,6 +590,13 @@ TEST_F(ChatWorkflowsWiringTest, ACopyOfTheSampleSavesRenamesAndDuplicatesOnAFres
   EXPECT_EQ(agentNames(), (std::vector<std::string>{"Sample classifier", "Sample summariser"}));
 }
 
+// The sample's copy "Digest" open on the page, the primary pane on the model "m1".
+void OpenACopyOfTheSample(const std::shared_ptr<ChatCompositionState>& state) {
+  state->PrimaryPane->SetModel("m1");
+  state->Work->Track(ChatWorkflowsWiring::CreateWorkflowAsync(state, "Digest", true));
+  wiring_test::Settle(*state);
+}
+
 // The sample's copy, run on the designer with no agent factory of the host's: its agent steps run on
 // the active account.
 TEST_F(WiredModuleTest, ACopyOfTheSampleRunsOnTheActiveAccount) {
@@ -452,18 +609,104 @@ TEST_F(WiredModuleTest, ACopyOfTheSampleRunsOnTheActiveAccount) {
     settings.ActiveAccountId = "lab";
   });
   auto state = Build();
-  state->PrimaryPane->SetModel("m1");
-  state->Work->Track(ChatWorkflowsWiring::CreateWorkflowAsync(state, "Digest", true));
-  wiring_test::Settle(*state);
+  OpenACopyOfTheSample(state);
   auto& page = *state->WorkflowsPage;
   page.RunRequested.Invoke();
-  ASSERT_TRUE(ModuleFramesUntil(*state, [&] {
-    page.Layout();
-    return !page.Footer()->Busy() && state->Work->PendingCount() == 0;
-  }));
+  ASSERT_TRUE(FramesUntilTheRunEnded(*state));
   EXPECT_EQ(page.Canvas()->Graph().Node("classify")->RunState, WorkflowRunState::Done);
   EXPECT_EQ(page.Canvas()->Graph().Node("done")->RunState, WorkflowRunState::Done);
   EXPECT_EQ(page.RunPane()->Activity()->Title, "Ran \u00b7 Digest out");
+}
+
+// Agent chat clients that note the server each agent was made for; the first agent holds its step
+// until let go, so a test can change the settings while a run is under way.
+class HeldAgentClients final : public IAgentChatClientFactory {
+ public:
+  class Client final : public IAgentChatClient {
+   public:
+    Client(HeldAgentClients& owner, bool hold) : owner_(owner), hold_(hold) {}
+    base::AsyncGenerator<AiUpdate> StreamAsync(std::vector<AiMessage>, std::vector<AiToolSpec>,
+                                               base::CancellationToken token) override {
+      while (hold_ && !owner_.Released) {
+        base::Task<> waiting = base::Delay(std::chrono::milliseconds(2), token);
+        co_await std::move(waiting);
+      }
+      AiUpdate update;
+      update.Text = "clean";
+      update.FinishReason = "stop";
+      co_yield update;
+    }
+
+   private:
+    HeldAgentClients& owner_;
+    bool hold_;
+  };
+
+  std::shared_ptr<IAgentChatClient> Create(const std::optional<ModelEndpoint>& endpoint,
+                                           const std::string&) override {
+    std::lock_guard lock(lock_);
+    servers_.push_back(endpoint ? endpoint->BaseUrl : std::string());
+    return std::make_shared<Client>(*this, servers_.size() == 1);
+  }
+  std::vector<std::string> Servers() {
+    std::lock_guard lock(lock_);
+    return servers_;
+  }
+
+  std::atomic<bool> Released = false;
+
+ private:
+  std::mutex lock_;
+  std::vector<std::string> servers_;
+};
+
+// Two agent steps in a row, then the output.
+WorkflowGraph TwoAgentGraph() {
+  GraphBuilder graph;
+  graph.Step("first", WorkflowStepKind::Agent, "First", ChatSampleAgents::ClassifierId, 60, 60);
+  graph.Step("second", WorkflowStepKind::Agent, "Second", ChatSampleAgents::SummariserId, 300, 60);
+  graph.Step("out", WorkflowStepKind::Output, "Out", "returns it", 540, 60);
+  graph.Link("e1", "first", 0, "second");
+  graph.Link("e2", "second", 0, "out");
+  return graph.Graph;
+}
+
+// A run takes the account it runs on when it starts, on the interface thread: the settings that thread
+// replaces are not read by the run's own thread, and an account made active during a run applies from
+// the next run on.
+TEST_F(WiredModuleTest, ARunKeepsTheAccountItStartedOnAndTheNextRunTakesTheNewOne) {
+  auto clients = std::make_shared<HeldAgentClients>();
+  host_.services.AddSingleton<IAgentChatClientFactory>(std::shared_ptr<IAgentChatClientFactory>(clients));
+  wiring_test::Seed(host_, [](ChatSettingsData& settings) {
+    ProviderAccount first = wiring_test::Account("lab", "Lab", "http://127.0.0.1:1234/v1");
+    ProviderAccount second = wiring_test::Account("bench", "Bench", "http://127.0.0.1:5678/v1");
+    first.Capabilities.AgentMode = second.Capabilities.AgentMode = true;
+    settings.Accounts = base::wire::MakeList(std::vector<ProviderAccount>{first, second});
+    settings.ActiveAccountId = "lab";
+  });
+  auto state = Build();
+  OpenACopyOfTheSample(state);
+  auto& page = *state->WorkflowsPage;
+  page.Canvas()->SetGraph(TwoAgentGraph());
+
+  page.RunRequested.Invoke();
+  ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return clients->Servers().size() == 1; }));
+  // What a Save of the accounts page does to the settings, while the first step is going.
+  ChatSettingsData changed = state->Settings;
+  changed.ActiveAccountId = "bench";
+  state->Settings = changed;
+  clients->Released = true;
+  ASSERT_TRUE(FramesUntilTheRunEnded(*state));
+  EXPECT_EQ(page.RunPane()->Activity()->Title, "Ran \u00b7 Out");
+  EXPECT_EQ(clients->Servers(),
+            (std::vector<std::string>{"http://127.0.0.1:1234/v1", "http://127.0.0.1:1234/v1"}));
+
+  page.RunRequested.Invoke();
+  ASSERT_TRUE(FramesUntilTheRunEnded(*state));
+  const std::vector<std::string> servers = clients->Servers();
+  ASSERT_EQ(servers.size(), 4u);
+  EXPECT_EQ(servers[2], "http://127.0.0.1:5678/v1");
+  EXPECT_EQ(servers[3], "http://127.0.0.1:5678/v1");
 }
 
 TEST(ChatWorkflowsDeleteMessageTest, NamesRunsAndReferences) {
