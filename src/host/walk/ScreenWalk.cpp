@@ -480,6 +480,9 @@ base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOp
     refused = std::current_exception();
   }
   if (refused) std::rethrow_exception(named(refused));
+  // A command for what this composition lacks would only fail; it is not walked.
+  std::erase_if(commands,
+                [&app](const WalkCommand& command) { return command.Offered && !command.Offered(*app); });
   std::unique_ptr<tirsane::gfx::Surface> surface;
   std::unique_ptr<tirsane::gfx::Surface> small;
   int result = 0;
