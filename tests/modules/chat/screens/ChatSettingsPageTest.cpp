@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "SettingsPageScene.h"
 #include "modules/chat/screens/ChatPreview.h"
@@ -175,6 +177,17 @@ TEST(ChatSettingsPage, ALiveThemeSwitchRecoloursEveryCategorysText) {
     scene.SetRoot(page);
     scene.Render(surface->Canvas(), 0.016f);
     ExpectNoDarkText(*page, stale, page->CategoryCrumb()->Text());
+  }
+  // To look at: Appearance as the switch left it, at the window's two sizes.
+  page->SetSelectedCategory(ChatSettingsCategory::Appearance);
+  for (const auto& [width, height] : {std::pair{1280, 820}, std::pair{1024, 700}}) {
+    auto picture = tirsane::gfx::Surface::Create(width, height);
+    LaySettings(*page, static_cast<float>(width), static_cast<float>(height));
+    tirsane::UiScene scene;
+    scene.SetRoot(page);
+    scene.Render(picture->Canvas(), 0.016f);
+    picture->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/chat-settings-switched-to-light-" +
+                     std::to_string(width) + "x" + std::to_string(height) + ".png");
   }
 }
 
