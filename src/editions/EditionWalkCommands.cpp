@@ -1,7 +1,11 @@
 #include "editions/EditionWalkCommands.h"
 
+#include <algorithm>
 #include <string>
 
+#include "base/ServiceProvider.h"
+#include "host/composition/HaulvaneApp.h"
+#include "host/settings/SettingsCatalog.h"
 #include "host/shell/HaulvaneHostShell.h"
 #include "tirsane/controls/AccountButton.h"
 #include "tirsane/controls/AppBar.h"
@@ -40,8 +44,18 @@ host::WalkCommand View(std::string page, std::string name, std::vector<Press> pr
 std::vector<host::WalkCommand> EditionWalkCommands::Create() {
   std::vector<host::WalkCommand> commands;
   commands.push_back(View("(rail)", "Settings", {{.At = SettingsRow}}));
-  for (const char* category : {"Quarnix", "Retention", "Sending", "Administration"})
-    commands.push_back(View("Settings", category, {{.At = SettingsRow}, {.At = category}}));
+  for (const std::string category : {"Quarnix", "Retention", "Sending", "Administration"}) {
+    host::WalkCommand view = View("Settings", category, {{.At = SettingsRow}, {.At = category}});
+    // Retention, Sending and Administration come from modules only the admin edition composes.
+    view.Offered = [category](const host::HaulvaneApp& app) {
+      auto catalog = app.Services()->GetService<host::SettingsCatalog>();
+      if (!catalog) return false;
+      const auto categories = catalog->Categories();
+      return std::ranges::any_of(categories,
+                                 [&](const host::SettingsCategory& shown) { return shown.Name == category; });
+    };
+    commands.push_back(std::move(view));
+  }
   commands.push_back(View("(app bar)", "Account", {{.At = AccountButton}}));
   host::WalkCommand profile =
       View("(app bar)", "Company profile", {{.At = AccountButton}, {.At = "Company profile"}});

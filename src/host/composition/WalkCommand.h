@@ -16,6 +16,8 @@ class UiScene;
 
 namespace host {
 
+class HaulvaneApp;
+
 // One thing a user opens from a walked page: what is pressed in turn through the scene's pointer entry,
 // and the screen that is drawn once it is. The walk draws each after its page's first view.
 struct WalkCommand {
@@ -55,6 +57,9 @@ struct WalkCommand {
   std::vector<Press> Presses;
   // Whether the last press opens a dialog: one that opens none fails the screen.
   bool OpensDialog = false;
+  // Whether the composed application has what the command opens (a settings category only some
+  // modules contribute); none walks it always. Asked once the application is composed.
+  std::function<bool(const HaulvaneApp&)> Offered;
 
   static constexpr const char* HostKey = "host";
 

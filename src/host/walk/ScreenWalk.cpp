@@ -40,6 +40,8 @@ namespace host {
 namespace {
 
 constexpr std::string_view NewLine = "\r\n";
+// The time one walk frame lets pass: longer than any entrance or fade, so what it draws has settled.
+constexpr float SettledFrame = 0.5f;
 
 std::string FailureLine(const std::exception_ptr& failure) {
   std::string message = base::ExceptionMessage(failure);
@@ -389,6 +391,10 @@ base::Task<ScreenWalk::Screen> ScreenWalk::PressAsync(HaulvaneApp& app, std::sha
   if (command.OpensDialog && DialogCount(scene) <= before)
     co_return failed("pressing '" + command.Presses.back().Name() + "' on " + command.Module + " / " +
                      command.Page + " opened no dialog");
+  // A page is timed after a frame of it as it settled; what a press opens gets the same. The settling
+  // frames above are drawn with no time passing, so a dialog or menu in them is still at the start of
+  // its entrance (scaled, in a layer of its own) and none of its own drawing is seen as it will stand.
+  scene->Render(surface.Canvas(), SettledFrame);
   co_return Draw(app, app.Dispatcher().get(), surface, directory, command.Module, page, small);
 }
 
@@ -480,6 +486,9 @@ base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOp
     refused = std::current_exception();
   }
   if (refused) std::rethrow_exception(named(refused));
+  // A command for what this composition lacks would only fail; it is not walked.
+  std::erase_if(commands,
+                [&app](const WalkCommand& command) { return command.Offered && !command.Offered(*app); });
   std::unique_ptr<tirsane::gfx::Surface> surface;
   std::unique_ptr<tirsane::gfx::Surface> small;
   int result = 0;

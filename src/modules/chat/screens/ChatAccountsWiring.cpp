@@ -59,7 +59,7 @@ void ShowAccount(ChatCompositionState& s, const ProviderAccount& account, bool c
   accounts.SetSelectedProviderId(AccountsEditor::ProviderIdFor(account));
   ShowTestLine(page, "", false);
   accounts.MakeActiveToggle()->SetIsOn(creating);
-  accounts.EditorTitle()->SetText(account.DisplayName.value_or(""));
+  accounts.EditorTitle()->SetText(creating ? AccountsEditor::DraftName : account.DisplayName.value_or(""));
   accounts.SetSelectedAccountId(account.Id);
   accounts.ApplySelection();
   accounts.AccountNameBox()->SetText(account.DisplayName.value_or(""));

@@ -45,7 +45,7 @@ std::vector<AccountRow> AccountsEditor::Rows() const {
                     id != ProviderAccount::LudrinId, false, account});
   }
   if (draft_)
-    rows.push_back({TextOf(draft_->Id), "New account", "unsaved \u00B7 pick a provider to begin", false, true,
+    rows.push_back({TextOf(draft_->Id), DraftName, "unsaved \u00B7 pick a provider to begin", false, true,
                     true, std::nullopt});
   return rows;
 }

@@ -38,6 +38,8 @@ struct AccountsSave {
 class AccountsEditor {
  public:
   using SettingsSource = std::function<ChatSettingsData()>;
+  // How the unsaved draft is named until it is saved: its row in the list and the editor's title.
+  static constexpr const char* DraftName = "New account";
 
   // An empty source is an argument error.
   AccountsEditor(SettingsSource settings, std::string builtInBaseUrl);

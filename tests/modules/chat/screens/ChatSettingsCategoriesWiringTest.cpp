@@ -258,6 +258,8 @@ TEST(ChatAccountsWiring, AnAccountCreatedByClicksBecomesActiveAndReadsBackItsPro
     ASSERT_EQ(h.Accounts().Cards().size(), 1u);
     h.Press(*h.Accounts().AddAccountButton());
     ASSERT_EQ(h.Page().Mode(), ChatSettingsMode::Create);
+    // The card's title row names the draft as its row in the list does, never blank.
+    EXPECT_EQ(h.Accounts().EditorTitle()->Text(), "New account");
     h.Press(*h.Accounts().Tiles()[c.Tile]);
     EXPECT_EQ(h.Accounts().BaseUrlBox()->Text(),
               AccountsEditor::PresetSeed(ChatAccountsWiring::Presets()[c.Tile].Id).first);

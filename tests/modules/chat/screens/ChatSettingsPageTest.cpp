@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "SettingsPageScene.h"
 #include "modules/chat/screens/ChatPreview.h"
 #include "modules/chat/screens/SlashCommandRow.h"
@@ -18,6 +23,7 @@
 #include "tirsane/controls/SegmentedControl.h"
 #include "tirsane/controls/Separator.h"
 #include "tirsane/controls/Slider.h"
+#include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/controls/ToggleSwitch.h"
 #include "tirsane/data/TreeNode.h"
@@ -122,6 +128,67 @@ TEST(ChatSettingsPage, EachCategoryMountsOnlyItsOwnControls) {
   EXPECT_TRUE(Holds(content, *page->Skills()));
   EXPECT_EQ(content.Children().size(), 3u);  // the two crumbs and the section
   EXPECT_FLOAT_EQ(page->Skills()->Bounds().Top, 60);
+}
+
+// Every label and block of text the page colours after a switch to the light theme, with what it was
+// built in dark: none may keep a dark colour the light theme does not share.
+void ExpectNoDarkText(const tirsane::UiElement& element, const std::vector<tirsane::gfx::Color>& stale,
+                      const std::string& category) {
+  std::optional<tirsane::gfx::Color> color;
+  std::string text;
+  if (const auto* label = dynamic_cast<const tirsane::Label*>(&element)) {
+    color = label->Color();
+    text = label->Text();
+  } else if (const auto* block = dynamic_cast<const tirsane::TextBlock*>(&element)) {
+    color = block->Color();
+    text = block->Text();
+  }
+  if (color) {
+    EXPECT_EQ(std::ranges::count(stale, *color), 0) << category << ": '" << text << "'";
+  }
+  for (const auto& child : element.Children()) ExpectNoDarkText(*child, stale, category);
+}
+
+TEST(ChatSettingsPage, ALiveThemeSwitchRecoloursEveryCategorysText) {
+  tirsane::testing::ThemeScope dark(tirsane::ThemeData::Dark());
+  auto page = std::make_shared<ChatSettingsPage>();
+  const tirsane::ColorTokens before = tirsane::ThemeData::Dark()->Colors;
+  const tirsane::ColorTokens after = tirsane::ThemeData::Light()->Colors;
+  std::vector<tirsane::gfx::Color> stale;
+  for (auto role : {&tirsane::ColorTokens::Text, &tirsane::ColorTokens::TextMuted,
+                    &tirsane::ColorTokens::TextDisabled, &tirsane::ColorTokens::AccentText})
+    if (before.*role != after.*role) stale.push_back(before.*role);
+  const ChatSettingsCategory categories[] = {
+      ChatSettingsCategory::Accounts,    ChatSettingsCategory::Appearance, ChatSettingsCategory::Composer,
+      ChatSettingsCategory::AgentsTools, ChatSettingsCategory::DataSync,   ChatSettingsCategory::Advanced};
+  // Each category is built the first time it shows: all of them are, in dark, before the switch.
+  for (auto category : categories) {
+    page->SetSelectedCategory(category);
+    LaySettings(*page, 1280, 820);
+  }
+  tirsane::Theme::SetCurrent(tirsane::ThemeData::Light());
+  auto surface = tirsane::gfx::Surface::Create(1280, 820);
+  for (auto category : categories) {
+    page->SetSelectedCategory(category);
+    // Laid out and drawn as the window does after the switch (a scene of its own: the test's scene
+    // would put its own theme back).
+    LaySettings(*page, 1280, 820);
+    tirsane::UiScene scene;
+    scene.SetRoot(page);
+    scene.Render(surface->Canvas(), 0.016f);
+    ExpectNoDarkText(*page, stale, page->CategoryCrumb()->Text());
+  }
+  // To look at: Appearance as the switch left it, at the window's two sizes.
+  page->SetSelectedCategory(ChatSettingsCategory::Appearance);
+  for (const auto& [width, height] : {std::pair{1280, 820}, std::pair{1024, 700}}) {
+    auto picture = tirsane::gfx::Surface::Create(width, height);
+    LaySettings(*page, static_cast<float>(width), static_cast<float>(height));
+    tirsane::UiScene scene;
+    scene.SetRoot(page);
+    scene.Render(picture->Canvas(), 0.016f);
+    picture->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/chat-settings-switched-to-light-" +
+                     std::to_string(width) + "x" + std::to_string(height) + ".png");
+  }
 }
 
 TEST(ChatSettingsPage, ClearedHostHandlersHearNothing) {

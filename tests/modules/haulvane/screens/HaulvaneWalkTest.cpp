@@ -50,14 +50,16 @@ TEST(HaulvaneWalkTest, EveryHaulageScreenDrawsFromTheScriptedInstall) {
   const std::filesystem::path out = std::filesystem::path(QX_TEST_OUTPUT_DIR) / "haulvane-walk";
   std::filesystem::remove_all(out);
 
-  host::HostThread::RunOnDedicatedThread<int>([&] {
+  const int result = host::HostThread::RunOnDedicatedThread<int>([&] {
     return host::ScreenWalk::RunAsync(editions::HaulvaneApps::User(),
                                       AdminEdition::Options(folder.Path() / "profile"), out.string(),
                                       AdminEdition::Extensions(), AdminEdition::RelayTo(install));
   });
 
   const std::string report = base::Files::ReadAllText(out / host::ScreenWalk::ReportFileName);
-  EXPECT_EQ(report.find("FAILED  haulvane"), std::string::npos) << report;
+  // Nothing fails, the host's surfaces as much as the firm's pages, and the walk says so.
+  EXPECT_EQ(report.find("FAILED"), std::string::npos) << report;
+  EXPECT_EQ(result, 0) << report;
   EXPECT_EQ(report.find("load    "), std::string::npos) << report;
   const std::vector<std::string> pages{
       "New booking", "Home",          "Dispatch", "Appointments", "Yard",           "Quotes",

@@ -154,8 +154,7 @@ void ChatAppearanceSettings::BuildRows() {
   std::vector<Element> rows = {
       ChatSettingsPage::SectionLabel("THEME"),
       theme_,
-      ChatSettingsPage::Hint(
-          "JetBrains dark / light presets from the toolkit. System is always dark in this build."),
+      ChatSettingsPage::Hint("The toolkit's dark and light presets. System is always dark in this build."),
       ChatSettingsPage::SectionLabel("FONT SIZE"),
       fontScale_,
       fontScaleReadout_,

@@ -39,21 +39,39 @@ std::shared_ptr<tirsane::Label> CrumbLabel(std::string text, bool bold) {
   return label;
 }
 
+using Role = tirsane::gfx::Color tirsane::ColorTokens::*;
+
+// Text in one of the theme's colours that follows a live theme switch: the page's captions and hints are
+// built once, and a switch lays out only what is shown.
+template <class Text>
+class ThemedText final : public Text {
+ public:
+  explicit ThemedText(Role role) : role_(role) {
+    Recolour(*tirsane::Theme::Current());
+    following_ = tirsane::Theme::Switched().SubscribeScoped(
+        [this](const std::shared_ptr<tirsane::ThemeData>& theme) { Recolour(*theme); });
+  }
+
+ private:
+  void Recolour(const tirsane::ThemeData& theme) { Text::SetColor(theme.Colors.*role_); }
+
+  Role role_;
+  base::EventSubscription following_;
+};
+
 std::shared_ptr<tirsane::Label> SmallText(std::string text, float size) {
-  auto label = std::make_shared<tirsane::Label>();
+  auto label = std::make_shared<ThemedText<tirsane::Label>>(&tirsane::ColorTokens::TextMuted);
   label->SetText(std::move(text));
   label->SetFontSize(size);
-  label->SetColor(tirsane::Theme::Current()->Colors.TextMuted);
   label->SetBounds(Rect::FromXYWH(0, 0, 0, 16));
   return label;
 }
 
-std::shared_ptr<tirsane::TextBlock> WrappingText(std::string text, float size, tirsane::gfx::Color color) {
-  auto block = std::make_shared<tirsane::TextBlock>();
+std::shared_ptr<tirsane::TextBlock> WrappingText(std::string text, float size, Role role) {
+  auto block = std::make_shared<ThemedText<tirsane::TextBlock>>(role);
   block->SetText(std::move(text));
   block->SetFontSize(size);
   block->SetLineSpacing(1.5f);
-  block->SetColor(color);
   return block;
 }
 
@@ -144,11 +162,11 @@ std::shared_ptr<tirsane::Label> ChatSettingsPage::SectionLabel(std::string text)
 }
 
 std::shared_ptr<tirsane::TextBlock> ChatSettingsPage::Caption(std::string text) {
-  return WrappingText(std::move(text), 10.5f, tirsane::Theme::Current()->Colors.TextDisabled);
+  return WrappingText(std::move(text), 10.5f, &tirsane::ColorTokens::TextDisabled);
 }
 
 std::shared_ptr<tirsane::TextBlock> ChatSettingsPage::Hint(std::string text) {
-  return WrappingText(std::move(text), 11.5f, tirsane::Theme::Current()->Colors.TextMuted);
+  return WrappingText(std::move(text), 11.5f, &tirsane::ColorTokens::TextMuted);
 }
 
 std::shared_ptr<tirsane::TextBox> ChatSettingsPage::LimitBox(std::string text) {
