@@ -23,6 +23,7 @@
 #include "modules/chat/screens/WorkflowCanvas.h"
 #include "modules/chat/screens/WorkflowEventsPane.h"
 #include "modules/chat/screens/WorkflowSurfaceSink.h"
+#include "modules/chat/screens/WorkflowValidationFooter.h"
 #include "modules/chat/screens/workflows/ChatWorkflowsPage.h"
 #include "modules/chat/screens/workflows/WorkflowDraftStore.h"
 #include "modules/chat/screens/workflows/WorkflowInspector.h"
@@ -297,6 +298,7 @@ base::Task<> RunOnCanvasAsync(WorkflowsState state, std::shared_ptr<base::Cancel
       },
       page.EventsPane(), recorder);
   sink->SetStop(source->Token());
+  recorder->SetStop(source->Token());
   s.WorkflowRunSink = sink;
   WorkflowBuildContext context;
   context.Agents = ChatStreamers::WorkflowAgentsForRun(state);
@@ -556,6 +558,12 @@ void ChatWorkflowsWiring::OpenWorkflow(ChatCompositionState& s, const std::strin
   if (!document) {
     page.Status()->SetText(UnreadableWorkflow);
     return;
+  }
+  // The last run's steps and events belong to the workflow that ran; one still going is kept, its
+  // block naming the workflow it runs.
+  if (s.OpenWorkflowId != workflowId && !page.Footer()->Busy()) {
+    page.RunPane()->ClearRun();
+    page.EventsPane()->Clear();
   }
   const std::string name = document->Name;
   ShowDocument(s, workflowId, std::move(*document), name);
