@@ -259,8 +259,15 @@ base::Task<> DeleteWorkflowAsync(WorkflowsState state, std::string id) {
 base::Task<> SaveWorkflowAsync(WorkflowsState state) {
   WorkflowDocument document = CanvasDocument(*state);
   std::string saving = WorkflowGraphSnapshot::Write(state->WorkflowsPage->Canvas()->Graph());
-  base::Task<WorkflowSaveResult> committing = state->Workflows->CommitAsync(state->OpenWorkflowId, document);
-  WorkflowSaveResult result = co_await committing;
+  WorkflowSaveResult result;
+  try {
+    base::Task<WorkflowSaveResult> committing =
+        state->Workflows->CommitAsync(state->OpenWorkflowId, document);
+    result = co_await committing;
+  } catch (const std::exception& error) {
+    // A store that could not write is a refusal the user hears of, like any other.
+    result.Refusal = error.what();
+  }
   state->Dispatcher->Post([state, result = std::move(result), saving = std::move(saving)] {
     auto& page = *state->WorkflowsPage;
     const auto problems = result.Problems ? *result.Problems : std::vector<WorkflowProblem>{};
@@ -276,7 +283,7 @@ base::Task<> SaveWorkflowAsync(WorkflowsState state) {
         state->OpenWorkflowDocument = std::make_shared<WorkflowDocument>(WorkflowJson::Deserialize(*text));
       page.Status()->SetText("Saved");
     } else {
-      page.Status()->SetText(result.Refusal.value_or("Not saved."));
+      page.Status()->SetText(result.Refusal ? "Not saved: " + *result.Refusal : std::string("Not saved."));
     }
     ChatWorkflowsWiring::RefreshWorkflowLibrary(*state);
   });
@@ -488,7 +495,12 @@ void ChatWorkflowsWiring::Attach(const WorkflowsState& state) {
   RefreshWorkflowLibrary(s);
 
   page.SaveWorkflowRequested.Subscribe([weak] {
-    if (auto held = weak.lock()) held->Work->Track(SaveWorkflowAsync(held));
+    auto held = weak.lock();
+    if (!held) return;
+    // Each press is answered at once, so a second refusal reads as one too.
+    held->WorkflowsPage->Status()->SetText("Saving\u2026");
+    held->WorkflowsPage->Layout();
+    held->Work->Track(SaveWorkflowAsync(held));
   });
   s.WorkflowRunCancellation.reset();
   page.RunRequested.Subscribe([weak] {

@@ -434,6 +434,34 @@ TEST_F(ChatWorkflowsWiringTest, AConnectionsConditionIsTypedInTheInspector) {
   EXPECT_FALSE(gateChecked());
 }
 
+// A refused Save says why in the header at each press, and over the canvas where the header has no room.
+TEST_F(ChatWorkflowsWiringTest, ARefusedSaveSaysWhyEveryTime) {
+  auto state = Build();
+  Create(*state, "Gate", false);
+  auto& page = *state->WorkflowsPage;
+  WorkflowGraph graph = GateGraph();
+  for (const auto& edge : graph.Edges) edge->Condition.clear();
+  page.Canvas()->SetGraph(std::move(graph));
+  page.Edited.Invoke(WorkflowEdit{WorkflowEditKind::Connect, "", "Connect"});
+  const std::string refusal =
+      "Not saved: 'Publish gate' needs both an approve and a deny connection. A denied step has to go "
+      "somewhere.";
+  for (const float width : {1232.0f, 700.0f}) {
+    page.SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, width, 820));
+    page.Layout();
+    page.SaveWorkflowRequested.Invoke();
+    EXPECT_EQ(page.Status()->Text(), "Saving\u2026") << "the press is answered at once";
+    wiring_test::Settle(*state);
+    page.Layout();
+    EXPECT_EQ(page.Status()->Text(), refusal) << width;
+    EXPECT_GT(page.Status()->Bounds().Width(), 200) << width;
+  }
+  const auto stored = state->Store->ListWorkflowsAsync({}).Result();
+  ASSERT_TRUE(stored && stored->size() == 1u);
+  EXPECT_EQ(stored->front().Document.value_or("").find("Publish gate"), std::string::npos)
+      << "nothing of the refused canvas was stored";
+}
+
 // A run that waits on the user: stopped there, nothing is left waiting, on the canvas or in the run
 // pane; answered, the decision's event row is timed like the rows around it.
 TEST_F(ChatWorkflowsWiringTest, AGateStoppedOrAnsweredLeavesNothingWaitingAndTimesTheDecision) {
