@@ -390,16 +390,21 @@ TEST_F(ChatWorkflowsWiringTest, AnotherWorkflowOpensWithoutTheLastOnesRun) {
   ASSERT_TRUE(FramesUntilTheRunEnded(*state));
 }
 
+// The gate as clicks build it, its connections without conditions, put on the page's canvas as an edit.
+ChatWorkflowsPage& BlankGate(ChatWorkflowsPage& page) {
+  WorkflowGraph graph = GateGraph();
+  for (const auto& edge : graph.Edges) edge->Condition.clear();
+  page.Canvas()->SetGraph(std::move(graph));
+  page.Edited.Invoke(WorkflowEdit{WorkflowEditKind::Connect, "", "Connect"});
+  return page;
+}
+
 // A gate built by clicks has blank connections: the condition typed for each, in the box the inspector
 // captions "Condition", goes into the connection, clears the gate's check, and undoes as one edit.
 TEST_F(ChatWorkflowsWiringTest, AConnectionsConditionIsTypedInTheInspector) {
   auto state = Build();
   Create(*state, "Gate", false);
-  auto& page = *state->WorkflowsPage;
-  WorkflowGraph graph = GateGraph();
-  for (const auto& edge : graph.Edges) edge->Condition.clear();
-  page.Canvas()->SetGraph(std::move(graph));
-  page.Edited.Invoke(WorkflowEdit{WorkflowEditKind::Connect, "", "Connect"});
+  auto& page = BlankGate(*state->WorkflowsPage);
   auto gateChecked = [&] {
     const auto& issues = page.Footer()->Issues();
     return std::any_of(issues.begin(), issues.end(),
@@ -438,11 +443,7 @@ TEST_F(ChatWorkflowsWiringTest, AConnectionsConditionIsTypedInTheInspector) {
 TEST_F(ChatWorkflowsWiringTest, ARefusedSaveSaysWhyEveryTime) {
   auto state = Build();
   Create(*state, "Gate", false);
-  auto& page = *state->WorkflowsPage;
-  WorkflowGraph graph = GateGraph();
-  for (const auto& edge : graph.Edges) edge->Condition.clear();
-  page.Canvas()->SetGraph(std::move(graph));
-  page.Edited.Invoke(WorkflowEdit{WorkflowEditKind::Connect, "", "Connect"});
+  auto& page = BlankGate(*state->WorkflowsPage);
   const std::string refusal =
       "Not saved: 'Publish gate' needs both an approve and a deny connection. A denied step has to go "
       "somewhere.";
