@@ -23,6 +23,7 @@
 #include "modules/chat/screens/WorkflowCanvas.h"
 #include "modules/chat/screens/WorkflowEventsPane.h"
 #include "modules/chat/screens/WorkflowSurfaceSink.h"
+#include "modules/chat/screens/WorkflowValidationFooter.h"
 #include "modules/chat/screens/workflows/ChatWorkflowsPage.h"
 #include "modules/chat/screens/workflows/WorkflowDraftStore.h"
 #include "modules/chat/screens/workflows/WorkflowInspector.h"
@@ -258,8 +259,15 @@ base::Task<> DeleteWorkflowAsync(WorkflowsState state, std::string id) {
 base::Task<> SaveWorkflowAsync(WorkflowsState state) {
   WorkflowDocument document = CanvasDocument(*state);
   std::string saving = WorkflowGraphSnapshot::Write(state->WorkflowsPage->Canvas()->Graph());
-  base::Task<WorkflowSaveResult> committing = state->Workflows->CommitAsync(state->OpenWorkflowId, document);
-  WorkflowSaveResult result = co_await committing;
+  WorkflowSaveResult result;
+  try {
+    base::Task<WorkflowSaveResult> committing =
+        state->Workflows->CommitAsync(state->OpenWorkflowId, document);
+    result = co_await committing;
+  } catch (const std::exception& error) {
+    // A store that could not write is a refusal the user hears of, like any other.
+    result.Refusal = error.what();
+  }
   state->Dispatcher->Post([state, result = std::move(result), saving = std::move(saving)] {
     auto& page = *state->WorkflowsPage;
     const auto problems = result.Problems ? *result.Problems : std::vector<WorkflowProblem>{};
@@ -275,7 +283,7 @@ base::Task<> SaveWorkflowAsync(WorkflowsState state) {
         state->OpenWorkflowDocument = std::make_shared<WorkflowDocument>(WorkflowJson::Deserialize(*text));
       page.Status()->SetText("Saved");
     } else {
-      page.Status()->SetText(result.Refusal.value_or("Not saved."));
+      page.Status()->SetText(result.Refusal ? "Not saved: " + *result.Refusal : std::string("Not saved."));
     }
     ChatWorkflowsWiring::RefreshWorkflowLibrary(*state);
   });
@@ -297,6 +305,7 @@ base::Task<> RunOnCanvasAsync(WorkflowsState state, std::shared_ptr<base::Cancel
       },
       page.EventsPane(), recorder);
   sink->SetStop(source->Token());
+  recorder->SetStop(source->Token());
   s.WorkflowRunSink = sink;
   WorkflowBuildContext context;
   context.Agents = ChatStreamers::WorkflowAgentsForRun(state);
@@ -486,7 +495,12 @@ void ChatWorkflowsWiring::Attach(const WorkflowsState& state) {
   RefreshWorkflowLibrary(s);
 
   page.SaveWorkflowRequested.Subscribe([weak] {
-    if (auto held = weak.lock()) held->Work->Track(SaveWorkflowAsync(held));
+    auto held = weak.lock();
+    if (!held) return;
+    // Each press is answered at once, so a second refusal reads as one too.
+    held->WorkflowsPage->Status()->SetText("Saving\u2026");
+    held->WorkflowsPage->Layout();
+    held->Work->Track(SaveWorkflowAsync(held));
   });
   s.WorkflowRunCancellation.reset();
   page.RunRequested.Subscribe([weak] {
@@ -556,6 +570,12 @@ void ChatWorkflowsWiring::OpenWorkflow(ChatCompositionState& s, const std::strin
   if (!document) {
     page.Status()->SetText(UnreadableWorkflow);
     return;
+  }
+  // The last run's steps and events belong to the workflow that ran; one still going is kept, its
+  // block naming the workflow it runs.
+  if (s.OpenWorkflowId != workflowId && !page.Footer()->Busy()) {
+    page.RunPane()->ClearRun();
+    page.EventsPane()->Clear();
   }
   const std::string name = document->Name;
   ShowDocument(s, workflowId, std::move(*document), name);

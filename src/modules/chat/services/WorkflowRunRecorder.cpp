@@ -43,7 +43,10 @@ base::Task<> WorkflowRunRecorder::EndAsync(bool ok, std::optional<std::string> f
                                            base::CancellationToken cancellation) {
   AgentRunStatus status = AgentRunStatus::Failed;
   std::string verb = "Workflow failed";
-  if (ok) {
+  if (!failedAt && stop_.IsCancellationRequested()) {
+    status = AgentRunStatus::Stopped;
+    verb = "Workflow stopped";
+  } else if (ok) {
     status = AgentRunStatus::Done;
     verb = summary ? "Ran \u00b7 " + *summary : std::string("Ran a workflow");
     failedAt.reset();

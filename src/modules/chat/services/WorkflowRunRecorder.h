@@ -19,6 +19,8 @@ class WorkflowRunRecorder final : public IWorkflowRunSink {
   explicit WorkflowRunRecorder(std::shared_ptr<AgentRunRecorder> recorder);
 
   const std::shared_ptr<AgentRunRecorder>& Runs() const { return recorder_; }
+  // The user's stop: a run that ends once it is signalled, with no step failed, was stopped.
+  void SetStop(base::CancellationToken stop) { stop_ = std::move(stop); }
 
   // A running run with a new id carrying the workflow's id (none when empty), "Running a workflow"
   // or "Running <name>".
@@ -34,13 +36,14 @@ class WorkflowRunRecorder final : public IWorkflowRunSink {
   // The history has no waiting state.
   base::Task<> WaitingAsync(std::string nodeId, std::string title,
                             base::CancellationToken cancellation = {}) override;
-  // Done with "Ran · <summary>" ("Ran a workflow" without one), or Failed with "Workflow failed" and
-  // where it failed as the failing task.
+  // Done with "Ran · <summary>" ("Ran a workflow" without one), Failed with "Workflow failed" and
+  // where it failed as the failing task, or Stopped with "Workflow stopped" after the user's stop.
   base::Task<> EndAsync(bool ok, std::optional<std::string> failedAt, std::optional<std::string> summary,
                         base::CancellationToken cancellation = {}) override;
 
  private:
   std::shared_ptr<AgentRunRecorder> recorder_;
+  base::CancellationToken stop_;
 };
 
 }  // namespace modules::chat

@@ -255,5 +255,30 @@ TEST_F(WorkflowServiceTest, TheRunRecorderNamesWorkflowRunsAndTheirSteps) {
   EXPECT_EQ(store_->ListRunsAsync({}).Result()->size(), 3u);
 }
 
+TEST_F(WorkflowServiceTest, TheRunRecorderRecordsARunTheUserStoppedAsStopped) {
+  auto runs = std::make_shared<AgentRunRecorder>(store_, test_support::HeldClock::At(At(12)));
+  WorkflowRunRecorder recorder(runs);
+  base::CancellationTokenSource stop;
+  recorder.SetStop(stop.Token());
+
+  // Stopped mid-step the run ends not ok with no step failed; a step may also end quietly as if done.
+  for (const bool ok : {false, true}) {
+    recorder.StartAsync("w1", "Intake").GetResult();
+    recorder.StartStepAsync("n1", "Draft").GetResult();
+    stop.Cancel();
+    recorder.EndAsync(ok, std::nullopt, "1 step").GetResult();
+    const AgentRunData ended = *runs->Current();
+    EXPECT_EQ(ended.Status, AgentRunStatus::Stopped) << ok;
+    EXPECT_EQ(ended.Verb, "Workflow stopped") << ok;
+    EXPECT_EQ(ended.FailingTask, std::nullopt) << ok;
+  }
+
+  // A step that failed before the stop took effect still names where the run failed.
+  recorder.StartAsync("w1", "Intake").GetResult();
+  recorder.EndAsync(false, "fetch", std::nullopt).GetResult();
+  EXPECT_EQ(runs->Current()->Status, AgentRunStatus::Failed);
+  EXPECT_EQ(runs->Current()->FailingTask, "fetch");
+}
+
 }  // namespace
 }  // namespace modules::chat

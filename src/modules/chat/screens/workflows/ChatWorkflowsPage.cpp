@@ -95,9 +95,11 @@ ChatWorkflowsPage::ChatWorkflowsPage()
     Layout();
   });
   for (const auto& child : std::vector<std::shared_ptr<tirsane::UiElement>>{
-           title_, name_, status_, save_, fit_, newWorkflow_, panes_, zoom_, library_, canvas_, rightPane_,
+           title_, name_, save_, fit_, newWorkflow_, panes_, zoom_, library_, canvas_, status_, rightPane_,
            footer_, leftSplitter_, rightSplitter_})
     AddChild(child);
+  // Over the canvas when narrow, where it must not take the canvas's clicks.
+  status_->SetIsHitTestVisible(false);
 
   save_->Clicked.Subscribe([this] { SaveWorkflowRequested.Invoke(); });
   fit_->Clicked.Subscribe([this] { canvas_->KeepFit(FitMargin); });
@@ -231,7 +233,6 @@ void ChatWorkflowsPage::Layout() {
                                 26));
   if (narrow) {
     Place(*name_, Rect{});
-    Place(*status_, Rect{});
   } else {
     const float E = std::max(0.0f, C - 168 - s - f - z - 32);
     const float n = std::min(200.0f, E);
@@ -255,6 +256,11 @@ void ChatWorkflowsPage::Layout() {
       std::min(footer_->PreferredHeight(middleRight - middleLeft), std::max(0.0f, b.Bottom - top));
   Place(*footer_, Rect{middleLeft, b.Bottom - footerHeight, middleRight, b.Bottom});
   Place(*canvas_, Rect{middleLeft, top, middleRight, std::max(top, b.Bottom - footerHeight)});
+  // The header has no room for the status when narrow: it is said along the canvas's top edge instead.
+  if (narrow)
+    Place(*status_, status_->Text().empty() ? Rect{}
+                                            : Rect{middleLeft + 12, top + 6,
+                                                   std::max(middleLeft + 12, middleRight - 12), top + 26});
   Place(*leftSplitter_, a > 0 ? Rect{b.Left + a - 3, top, b.Left + a + 3, b.Bottom} : Rect{});
   Place(*rightSplitter_, r > 0 ? Rect{b.Right - r - 3, top, b.Right - r + 3, b.Bottom} : Rect{});
   tirsane::Panel::Layout();

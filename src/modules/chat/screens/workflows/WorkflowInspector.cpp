@@ -167,12 +167,12 @@ void WorkflowInspector::Refresh() {
     if (step->Kind == WorkflowStepKind::Condition) BuildCases(*step);
     return;
   }
-  if (const auto edge = edgeId_ ? graph_.Edge(*edgeId_) : nullptr) {
-    // The condition goes in the first box; neither box edits a connection.
+  if (const auto edge = SelectedConnection()) {
+    // A connection has no name of its own: only its condition is shown, under its caption.
     kind_->SetText("Connection");
     detailCaption_->SetText("Condition");
-    titleBox_->SetText(edge->Condition);
-    detailBox_->SetText(std::string());
+    titleBox_->SetText(std::string());
+    detailBox_->SetText(edge->Condition);
     return;
   }
   kind_->SetText(std::string());
@@ -243,10 +243,20 @@ void WorkflowInspector::BuildCases(const WorkflowGraphNode& step) {
   if (!hasDefault) addRow("\u00b0  no default \u2014 a message matching no case would get stuck");
 }
 
+std::shared_ptr<WorkflowGraphEdge> WorkflowInspector::SelectedConnection() const {
+  return edgeId_ ? graph_.Edge(*edgeId_) : nullptr;
+}
+
 void WorkflowInspector::CommitStep(bool title, const std::string& value) {
   if (applying_) return;
   const auto step = SelectedStep();
-  if (!step) return;
+  if (!step) {
+    const auto edge = title ? nullptr : SelectedConnection();
+    if (!edge) return;
+    edge->Condition = value;
+    Edited.Invoke(WorkflowEdit{WorkflowEditKind::SetProperty, "condition:" + edge->Id, "Edit connection"});
+    return;
+  }
   if (title)
     step->Title = value;
   else
@@ -279,15 +289,17 @@ void WorkflowInspector::Layout() {
   const std::vector<tirsane::UiElement*> stepControls{
       titleCaption_.get(), titleBox_.get(),     detailCaption_.get(), detailBox_.get(),
       picker_.get(),       casesCaption_.get(), cases_.get()};
-  const bool single = SelectedStep() || (edgeId_ && graph_.Edge(*edgeId_));
-  if (single) {
+  const bool step = SelectedStep() != nullptr;
+  if (step || SelectedConnection()) {
     Place(*hint_, Rect{});
     for (auto* control : workflowControls) Place(*control, Rect{});
-    Place(*titleCaption_, row(y + 32, 16));
-    Place(*titleBox_, row(y + 52, 28));
-    Place(*detailCaption_, row(y + 92, 16));
-    Place(*picker_, pickerMode_ ? row(y + 112, 28) : Rect{});
-    Place(*detailBox_, pickerMode_ ? Rect{} : row(y + 112, 28));
+    // A connection's condition takes the place of a step's name.
+    const float detailTop = step ? y + 92 : y + 32;
+    Place(*titleCaption_, step ? row(y + 32, 16) : Rect{});
+    Place(*titleBox_, step ? row(y + 52, 28) : Rect{});
+    Place(*detailCaption_, row(detailTop, 16));
+    Place(*picker_, pickerMode_ ? row(detailTop + 20, 28) : Rect{});
+    Place(*detailBox_, pickerMode_ ? Rect{} : row(detailTop + 20, 28));
     const bool hasCases = !cases_->Children().empty();
     Place(*casesCaption_, hasCases ? row(y + 156, 16) : Rect{});
     Place(*cases_, hasCases ? Rect{x, y + 178, x + w, std::max(y + 178, b.Bottom - 14)} : Rect{});

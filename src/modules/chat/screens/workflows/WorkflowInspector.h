@@ -82,6 +82,7 @@ class WorkflowInspector : public tirsane::Panel {
 
  private:
   std::shared_ptr<WorkflowGraphNode> SelectedStep() const;
+  std::shared_ptr<WorkflowGraphEdge> SelectedConnection() const;
   void Refresh();
   void FillPicker(const WorkflowGraphNode& step);
   void BuildCases(const WorkflowGraphNode& step);

@@ -13,6 +13,7 @@
 #include "tirsane/controls/ToggleSwitch.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
 
@@ -71,8 +72,11 @@ WorkflowRunPane::WorkflowRunPane()
       approval_(std::make_shared<WorkflowApprovalCard>()),
       form_(std::make_shared<tirsane::StackPanel>()),
       scroll_(std::make_shared<tirsane::ScrollView>()),
-      activity_(std::make_shared<ChatActivityBlock>()) {
+      activity_(std::make_shared<ChatActivityBlock>()),
+      notRun_(std::make_shared<tirsane::Label>()) {
   heading_->SetText("Run");
+  notRun_->SetText("Not run yet");
+  notRun_->SetFontSize(11.5f);
   heading_->SetFontSize(13);
   status_->SetFontSize(11.5f);
   form_->SetOrientation(tirsane::Orientation::Vertical);
@@ -90,6 +94,7 @@ WorkflowRunPane::WorkflowRunPane()
   AddChild(approval_);
   AddChild(scroll_);
   AddChild(activity_);
+  AddChild(notRun_);
 }
 
 void WorkflowRunPane::SetInputs(const std::vector<WorkflowInputField>& fields) {
@@ -162,14 +167,9 @@ std::optional<std::string> WorkflowRunPane::StartRefusal() const {
 }
 
 void WorkflowRunPane::BeginRun(const std::string& workflowName) {
-  tasks_.clear();
-  {
-    std::lock_guard guard(lock_);
-    events_.clear();
-  }
-  activity_->Tasks.clear();
-  approval_->Clear();
+  Forget();
   activity_->BeginRun("Running " + workflowName);
+  ran_ = true;
   status_->SetText(std::string());
   RunStateChanged.Invoke(true);
   Layout();
@@ -186,6 +186,23 @@ void WorkflowRunPane::EndRun(bool succeeded, bool stopped, const std::optional<s
   approval_->Clear();
   RunStateChanged.Invoke(false);
   Layout();
+}
+
+void WorkflowRunPane::ClearRun() {
+  Forget();
+  ran_ = false;
+  Layout();
+}
+
+void WorkflowRunPane::Forget() {
+  tasks_.clear();
+  {
+    std::lock_guard guard(lock_);
+    events_.clear();
+    pendingApproval_.reset();
+  }
+  activity_->Tasks.clear();
+  approval_->Clear();
 }
 
 void WorkflowRunPane::PostEvent(WorkflowTraceEvent event) {
@@ -262,7 +279,10 @@ void WorkflowRunPane::Layout() {
   const float c = approval_->Approval() ? 116 : 0;
   const float top = y + h + (h > 0 ? 10 : 0);
   const float bottom = b.Bottom - 12 - (c > 0 ? c + 10 : 0);
-  Place(*activity_, Rect{x, top, x + w, std::max(top, bottom)});
+  // Before a run there is nothing to show running, done or failed.
+  Place(*activity_, ran_ ? Rect{x, top, x + w, std::max(top, bottom)} : Rect{});
+  Place(*notRun_, ran_ ? Rect{} : Rect::FromXYWH(x, top, w, 18));
+  notRun_->SetColor(tirsane::Theme::Current()->Colors.TextMuted);
   Place(*approval_, c > 0 ? Rect::FromXYWH(x, std::max(top, bottom) + 10, w, 116) : Rect{});
   tirsane::Panel::Layout();
 }

@@ -45,6 +45,8 @@ class WorkflowRunPane : public tirsane::Panel {
   std::optional<std::string> StartRefusal() const;
   void BeginRun(const std::string& workflowName);
   void EndRun(bool succeeded, bool stopped, const std::optional<std::string>& summary);
+  // Forgets the last run, as before the first: for a workflow opened in place of the one that ran.
+  void ClearRun();
   // Any thread.
   void PostEvent(WorkflowTraceEvent event);
   // Any thread: replaces an approval not yet shown.
@@ -59,6 +61,8 @@ class WorkflowRunPane : public tirsane::Panel {
   const std::shared_ptr<tirsane::Label>& Status() const { return status_; }
   const std::shared_ptr<WorkflowApprovalCard>& ApprovalCard() const { return approval_; }
   const std::shared_ptr<ChatActivityBlock>& Activity() const { return activity_; }
+  // "Not run yet", in the activity block's place until a run begins.
+  const std::shared_ptr<tirsane::Label>& NotRunLine() const { return notRun_; }
   const std::vector<ChatActivityTask>& ActivityRows() const { return tasks_; }
   const std::vector<std::pair<WorkflowInputField, std::shared_ptr<tirsane::UiElement>>>& Fields() const {
     return fields_;
@@ -68,6 +72,8 @@ class WorkflowRunPane : public tirsane::Panel {
 
  private:
   void Drain();
+  // Drops the last run's steps, queued events and asked approval.
+  void Forget();
   float FormHeight() const;
 
   std::shared_ptr<tirsane::Label> heading_;
@@ -76,6 +82,8 @@ class WorkflowRunPane : public tirsane::Panel {
   std::shared_ptr<tirsane::StackPanel> form_;
   std::shared_ptr<tirsane::ScrollView> scroll_;
   std::shared_ptr<ChatActivityBlock> activity_;
+  std::shared_ptr<tirsane::Label> notRun_;
+  bool ran_ = false;
 
   std::vector<std::pair<WorkflowInputField, std::shared_ptr<tirsane::UiElement>>> fields_;
   std::vector<ChatActivityTask> tasks_;

@@ -31,6 +31,7 @@
 #include "modules/chat/screens/WorkflowEventsPane.h"
 #include "modules/chat/screens/WorkflowValidationFooter.h"
 #include "modules/chat/screens/workflows/ChatWorkflowsPage.h"
+#include "modules/chat/screens/workflows/WorkflowInspector.h"
 #include "modules/chat/screens/workflows/WorkflowLibraryPanel.h"
 #include "modules/chat/screens/workflows/WorkflowRunPane.h"
 #include "modules/chat/services/WorkflowHistory.h"
@@ -296,6 +297,14 @@ TEST_F(ChatWorkflowsWiringTest, StopEndsTheRunAsStopped) {
   page.EventsPane()->Layout();
   ASSERT_FALSE(page.EventsPane()->Rows().empty());
   EXPECT_EQ(page.EventsPane()->Rows().back().Text, "workflow stopped");
+  // The Runs page reads it as stopped, not failed.
+  ASSERT_TRUE(FramesUntilTheRunEnded(*state));
+  const auto runs = state->Store->ListRunsAsync({}).Result();
+  ASSERT_TRUE(runs && runs->size() == 1u);
+  EXPECT_EQ(runs->front().Status, AgentRunStatus::Stopped);
+  const ChatRunRow stopped = RunRows::Map(runs->front(), {}, state->UtcNow());
+  EXPECT_EQ(stopped.Outcome, ChatRunOutcome::Stopped);
+  EXPECT_EQ(stopped.Verb, "Workflow stopped");
 }
 
 // A graph put together step by step, the first step added its start.
@@ -333,6 +342,125 @@ WorkflowGraph GateGraph() {
   graph.Link("e1", "gate", 0, "done", "approve");
   graph.Link("e2", "gate", 1, "held", "deny");
   return graph.Graph;
+}
+
+// The Run tab says plainly that nothing ran yet; a run shows its block; opening another workflow leaves
+// neither that run nor its events behind, unless it is still going.
+TEST_F(ChatWorkflowsWiringTest, AnotherWorkflowOpensWithoutTheLastOnesRun) {
+  auto state = Build();
+  Create(*state, "Digest", true);
+  auto& page = *state->WorkflowsPage;
+  auto& pane = *page.RunPane();
+  const auto shown = [](const auto& element) { return !element->Bounds().IsEmpty(); };
+  page.ShowRunTab();
+  EXPECT_FALSE(shown(pane.Activity())) << "no run, no block";
+  EXPECT_TRUE(shown(pane.NotRunLine()));
+  EXPECT_EQ(pane.NotRunLine()->Text(), "Not run yet");
+
+  ASSERT_TRUE(RunToTheEnd(*state));
+  EXPECT_TRUE(shown(pane.Activity()));
+  EXPECT_FALSE(shown(pane.NotRunLine()));
+  page.EventsPane()->Layout();
+  EXPECT_FALSE(page.EventsPane()->Rows().empty());
+  const std::string digest = *state->OpenWorkflowId;
+
+  Create(*state, "Other", false);
+  ASSERT_NE(state->OpenWorkflowId, digest);
+  const std::string other = *state->OpenWorkflowId;
+  page.Layout();
+  page.EventsPane()->Layout();
+  EXPECT_EQ(page.EventsPane()->Rows(), std::vector<WorkflowEventRow>{});
+  EXPECT_TRUE(pane.ActivityRows().empty());
+  EXPECT_FALSE(shown(pane.Activity()));
+  EXPECT_TRUE(shown(pane.NotRunLine()));
+
+  // A run still going stays in view, its block naming the workflow it runs.
+  agents_->Hang = true;
+  ChatWorkflowsWiring::OpenWorkflow(*state, digest);
+  page.RunRequested.Invoke();
+  ASSERT_TRUE(ModuleFramesUntil(*state, [&] {
+    page.Layout();
+    return page.Canvas()->Graph().Node("classify")->RunState == WorkflowRunState::Running;
+  }));
+  ChatWorkflowsWiring::OpenWorkflow(*state, other);
+  page.Layout();
+  EXPECT_TRUE(shown(pane.Activity()));
+  EXPECT_EQ(pane.Activity()->Title, "Running Digest");
+  page.RunStopRequested.Invoke();
+  ASSERT_TRUE(FramesUntilTheRunEnded(*state));
+}
+
+// The gate as clicks build it, its connections without conditions, put on the page's canvas as an edit.
+ChatWorkflowsPage& BlankGate(ChatWorkflowsPage& page) {
+  WorkflowGraph graph = GateGraph();
+  for (const auto& edge : graph.Edges) edge->Condition.clear();
+  page.Canvas()->SetGraph(std::move(graph));
+  page.Edited.Invoke(WorkflowEdit{WorkflowEditKind::Connect, "", "Connect"});
+  return page;
+}
+
+// A gate built by clicks has blank connections: the condition typed for each, in the box the inspector
+// captions "Condition", goes into the connection, clears the gate's check, and undoes as one edit.
+TEST_F(ChatWorkflowsWiringTest, AConnectionsConditionIsTypedInTheInspector) {
+  auto state = Build();
+  Create(*state, "Gate", false);
+  auto& page = BlankGate(*state->WorkflowsPage);
+  auto gateChecked = [&] {
+    const auto& issues = page.Footer()->Issues();
+    return std::any_of(issues.begin(), issues.end(),
+                       [](const WorkflowIssue& issue) { return issue.Code == "WF023"; });
+  };
+  EXPECT_TRUE(gateChecked());
+
+  auto& inspector = *page.Inspector();
+  inspector.SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 300, 600));
+  for (const auto& [edge, condition] : {std::pair{"e1", "approve"}, std::pair{"e2", "deny"}}) {
+    page.Canvas()->SetSelection(WorkflowSelection{{}, {edge}});
+    EXPECT_EQ(inspector.KindLabel()->Text(), "Connection");
+    EXPECT_EQ(inspector.DetailCaption()->Text(), "Condition");
+    EXPECT_TRUE(inspector.TitleBox()->Bounds().IsEmpty()) << "a connection has no name to edit";
+    EXPECT_FALSE(inspector.DetailBox()->Bounds().IsEmpty());
+    EXPECT_EQ(inspector.DetailBox()->Text(), "");
+    // Typed a letter at a time.
+    std::string typed;
+    for (const char letter : std::string(condition)) inspector.DetailBox()->SetText(typed += letter);
+    EXPECT_EQ(page.Canvas()->Graph().Edge(edge)->Condition, condition);
+  }
+  EXPECT_FALSE(gateChecked());
+  page.Canvas()->SetSelection(WorkflowSelection{{}, {"e1"}});
+  EXPECT_EQ(inspector.DetailBox()->Text(), "approve");
+
+  ChatWorkflowsWiring::UndoRedo(*state, false);
+  EXPECT_EQ(page.Canvas()->Graph().Edge("e2")->Condition, "");
+  EXPECT_EQ(page.Canvas()->Graph().Edge("e1")->Condition, "approve");
+  EXPECT_TRUE(gateChecked());
+  ChatWorkflowsWiring::UndoRedo(*state, true);
+  EXPECT_EQ(page.Canvas()->Graph().Edge("e2")->Condition, "deny");
+  EXPECT_FALSE(gateChecked());
+}
+
+// A refused Save says why in the header at each press, and over the canvas where the header has no room.
+TEST_F(ChatWorkflowsWiringTest, ARefusedSaveSaysWhyEveryTime) {
+  auto state = Build();
+  Create(*state, "Gate", false);
+  auto& page = BlankGate(*state->WorkflowsPage);
+  const std::string refusal =
+      "Not saved: 'Publish gate' needs both an approve and a deny connection. A denied step has to go "
+      "somewhere.";
+  for (const float width : {1232.0f, 700.0f}) {
+    page.SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, width, 820));
+    page.Layout();
+    page.SaveWorkflowRequested.Invoke();
+    EXPECT_EQ(page.Status()->Text(), "Saving\u2026") << "the press is answered at once";
+    wiring_test::Settle(*state);
+    page.Layout();
+    EXPECT_EQ(page.Status()->Text(), refusal) << width;
+    EXPECT_GT(page.Status()->Bounds().Width(), 200) << width;
+  }
+  const auto stored = state->Store->ListWorkflowsAsync({}).Result();
+  ASSERT_TRUE(stored && stored->size() == 1u);
+  EXPECT_EQ(stored->front().Document.value_or("").find("Publish gate"), std::string::npos)
+      << "nothing of the refused canvas was stored";
 }
 
 // A run that waits on the user: stopped there, nothing is left waiting, on the canvas or in the run
