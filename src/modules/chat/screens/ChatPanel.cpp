@@ -212,7 +212,8 @@ void ChatPanel::Send(const std::string& text) {
   AddRow(user, false);
 
   if (!streamer_) {
-    ChatMessage canned{ChatRole::Assistant, "*No model connected — wire `Streamer` to talk to a server.*",
+    ChatMessage canned{ChatRole::Assistant,
+                       "*No model connected — add or activate an account in Chat › Settings › Accounts.*",
                        nullptr};
     notices_.push_back(messages_.size());
     messages_.push_back(canned);

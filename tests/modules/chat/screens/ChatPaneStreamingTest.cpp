@@ -57,7 +57,8 @@ TEST(ChatPaneStreamingTest, NoStreamerAnswersWithTheCannedReply) {
   ASSERT_EQ(pane->Messages().size(), 2u);
   EXPECT_EQ(pane->Messages()[0].Text, "hello");
   EXPECT_EQ(pane->Messages()[1].Role, ChatRole::Assistant);
-  EXPECT_EQ(pane->Messages()[1].Text, "*No model connected — wire `Streamer` to talk to a server.*");
+  EXPECT_EQ(pane->Messages()[1].Text,
+            "*No model connected — add or activate an account in Chat › Settings › Accounts.*");
   EXPECT_EQ(completed, 0);
 
   // Once a model is connected, the notice is neither sent to it as its own turn nor saved as a reply.
