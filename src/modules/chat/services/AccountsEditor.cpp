@@ -172,11 +172,14 @@ std::string AccountsEditor::Detail(const ProviderAccount& account) {
   const std::string& url = TextOf(account.BaseUrl);
   const std::optional<base::http::Uri> parsed = base::http::Uri::TryParse(url);
   std::string detail = parsed ? parsed->Host : url;
-  const std::string separator = " \u00B7 ";
-  if (account.Id == ProviderAccount::LudrinId) detail += separator + "pinned cert";
-  detail += separator + (account.Capabilities.AgentMode ? "agent mode" : "plain chat");
-  if (account.Capabilities.Tools) detail += separator + "tools";
-  if (account.Capabilities.InlineImages) detail += separator + "images";
+  // An account with no address yet (the built-in one before its server is set) starts with what it can do.
+  const auto add = [&detail](const std::string& part) {
+    detail += (detail.empty() ? "" : " \u00B7 ") + part;
+  };
+  if (account.Id == ProviderAccount::LudrinId) add("pinned cert");
+  add(account.Capabilities.AgentMode ? "agent mode" : "plain chat");
+  if (account.Capabilities.Tools) add("tools");
+  if (account.Capabilities.InlineImages) add("images");
   return detail;
 }
 

@@ -131,6 +131,8 @@ TEST(AccountPresets, ProviderIdsKindsAndSeeds) {
   EXPECT_TRUE(AccountsEditor::PresetSeed("ollama").second.AgentMode);
   EXPECT_EQ(AccountsEditor::PresetSeed("unknown").first, "https://");
   EXPECT_EQ(AccountsEditor::Detail(Account("a", "not a url")), "not a url \u00B7 agent mode \u00B7 tools");
+  // No address yet: the line starts with what the account can do, not with a separator.
+  EXPECT_EQ(AccountsEditor::Detail(Account("a", "")), "agent mode \u00B7 tools");
 }
 
 }  // namespace
