@@ -629,6 +629,8 @@ void ChatWorkflowsWiring::ShowNewWorkflowDialog(const WorkflowsState& state) {
   });
   dialog->Buttons() = {cancel, create};
   scene->ShowDialog(dialog);
+  // The name is what a user types first.
+  scene->SetFocus(form->NameBox().get());
 }
 
 void ChatWorkflowsWiring::ShowRenameWorkflowDialog(const WorkflowsState& state,
@@ -697,6 +699,8 @@ void ChatWorkflowsWiring::ShowRenameWorkflowDialog(const WorkflowsState& state,
   box->Submitted.Subscribe([submit](const std::string&) { submit(); });
   dialog->Buttons() = {cancel, rename};
   scene->ShowDialog(dialog);
+  // Typing goes into the name at once.
+  scene->SetFocus(field);
 }
 
 std::string ChatWorkflowsWiring::DeleteMessage(int runs, const std::vector<std::string>& referencingNames) {

@@ -587,6 +587,7 @@ TEST_F(ChatWorkflowsWiringTest, ARefusedRenameOrDuplicateSaysWhyWhereItWasAsked)
   ASSERT_TRUE(dialog);
   tirsane::TextBox* box = BoxIn(*dialog->Content());
   ASSERT_NE(box, nullptr);
+  EXPECT_EQ(scene.Focused(), box) << "the name takes what is typed at once";
   box->SetText("Triage v2");
   dialog->Buttons()[1]->Clicked.Invoke();  // Rename
   wiring_test::Settle(*state);
@@ -600,6 +601,16 @@ TEST_F(ChatWorkflowsWiringTest, ARefusedRenameOrDuplicateSaysWhyWhereItWasAsked)
   ASSERT_EQ(page.Library()->Rows().size(), 1u);
   EXPECT_EQ(page.Library()->Rows()[0].first.Name, "Triage");
   dialog->Buttons()[0]->Clicked.Invoke();  // Cancel
+  wiring_test::Render(*state, scene);
+  EXPECT_EQ(scene.Dialogs().size(), dialogs);
+
+  // The new-workflow dialog likewise opens on its name.
+  page.NewWorkflowRequested.Invoke();
+  ASSERT_EQ(scene.Dialogs().size(), dialogs + 1);
+  auto fresh = std::dynamic_pointer_cast<tirsane::Dialog>(scene.Dialogs().back().Element);
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(scene.Focused(), BoxIn(*fresh->Content()));
+  fresh->Buttons()[0]->Clicked.Invoke();  // Cancel
   wiring_test::Render(*state, scene);
   EXPECT_EQ(scene.Dialogs().size(), dialogs);
 
