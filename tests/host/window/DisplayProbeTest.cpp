@@ -1,6 +1,7 @@
 #include "host/window/DisplayProbe.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -97,6 +98,11 @@ class FakeDisplay {
     server_ = std::thread([this, reply = std::move(reply), pause, close] {
       const int client = accept(socket_.Fd(), nullptr, nullptr);
       if (client < 0) return;
+      // As a server does, the client's set-up request is read before anything is answered: a reply
+      // written and closed before the request arrives would have the request's write fail first.
+      pollfd request{client, POLLIN, 0};
+      char ignored[256];
+      if (::poll(&request, 1, 2000) == 1) (void)::recv(client, ignored, sizeof ignored, 0);
       for (const char c : reply) {
         if (stop_) break;
         std::this_thread::sleep_for(pause);
