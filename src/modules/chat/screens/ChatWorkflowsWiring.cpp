@@ -366,9 +366,10 @@ WorkflowGraph ChatWorkflowsWiring::SampleWorkflowGraph() {
   using K = WorkflowStepKind;
   static constexpr Step steps[] = {
       {"classify", K::Agent, "Classify", ChatSampleAgents::ClassifierId, 0, 1, 1},
+      {"verdict", K::SetVariable, "Verdict", "verdict", 0, 2, 1},
       {"spam", K::Condition, "Spam?", "2 cases \u00b7 default", 1, 1, 3},
       {"split", K::FanOut, "Gather", "2 branches", 2, 0, 1},
-      {"fetch", K::Tool, "Read source", "read_file", 3, 0, 1},
+      {"fetch", K::Tool, "List sources", "list_files", 3, 0, 1},
       {"summarise", K::Agent, "Summarise", ChatSampleAgents::SummariserId, 3, 1, 1},
       {"merge", K::FanIn, "Merge", "waits for 2", 4, 0, 1},
       {"gate", K::Approval, "Publish gate", "approve \u00b7 deny", 5, 0, 2},
@@ -382,8 +383,11 @@ WorkflowGraph ChatWorkflowsWiring::SampleWorkflowGraph() {
     const char* To;
     const char* Condition;
   };
+  // The classifier's one-word answer is kept as the verdict the condition reads; a quarantined message
+  // (spam, or a digest denied at the gate) ends at the output too, so every way through ends.
   static constexpr Link links[] = {
-      {"e1", "classify", 0, "spam", ""},
+      {"e1", "classify", 0, "verdict", ""},
+      {"e13", "verdict", 0, "spam", ""},
       {"e2", "spam", 0, "split", "=Local.verdict = \"clean\""},
       {"e3", "spam", 1, "quarantine", "=Local.verdict = \"spam\""},
       {"e4", "spam", 2, "done", ""},
@@ -394,7 +398,7 @@ WorkflowGraph ChatWorkflowsWiring::SampleWorkflowGraph() {
       {"e9", "merge", 0, "gate", ""},
       {"e10", "gate", 0, "done", "approve"},
       {"e11", "gate", 1, "quarantine", "deny"},
-      {"e12", "quarantine", 0, "classify", ""},
+      {"e12", "quarantine", 0, "done", ""},
   };
   WorkflowGraph graph;
   for (const Step& step : steps) {
@@ -418,6 +422,21 @@ WorkflowGraph ChatWorkflowsWiring::SampleWorkflowGraph() {
     graph.Edges.push_back(std::move(edge));
   }
   return graph;
+}
+
+WorkflowDocument ChatWorkflowsWiring::SampleWorkflowDocument(std::string name) {
+  WorkflowDocument document = WorkflowDocumentMapper::ToDocument(SampleWorkflowGraph(), std::move(name));
+  // The message the classifier reads; a copy runs as it comes, and the form takes another one.
+  WorkflowInput message;
+  message.Name = "message";
+  message.Label = "Message to triage";
+  message.Required = true;
+  message.Default = std::string(SampleMessage);
+  document.Inputs.push_back(std::move(message));
+  // The linked folders' roots: what the digest draws on, whatever the classifier answered.
+  for (WorkflowNode& node : document.Nodes)
+    if (node.Id == "fetch") node.Properties.Set("input", base::JsonValue::String("."));
+  return document;
 }
 
 void ChatWorkflowsWiring::Attach(const WorkflowsState& state) {
@@ -589,8 +608,8 @@ void ChatWorkflowsWiring::OpenWorkflow(ChatCompositionState& s, const std::strin
 base::Task<> ChatWorkflowsWiring::CreateWorkflowAsync(std::shared_ptr<ChatCompositionState> state,
                                                       std::string name, bool fromSample) {
   if (name.empty()) co_return;
-  const WorkflowGraph graph = fromSample ? ChatWorkflowsWiring::SampleWorkflowGraph() : WorkflowGraph{};
-  WorkflowDocument document = WorkflowDocumentMapper::ToDocument(graph, name);
+  WorkflowDocument document = fromSample ? ChatWorkflowsWiring::SampleWorkflowDocument(name)
+                                         : WorkflowDocumentMapper::ToDocument(WorkflowGraph{}, name);
   base::Task<WorkflowSaveResult> creating = state->Workflows->CreateAsync(std::move(document));
   WorkflowSaveResult result = co_await creating;
   if (fromSample && !result.Refusal) {

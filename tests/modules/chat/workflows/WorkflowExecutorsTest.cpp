@@ -128,10 +128,12 @@ TEST(WorkflowExecutors, ToolStepCallsTheMountedToolWithItsInputOrTheText) {
   EXPECT_EQ(narrated[4].Tool, (ChatToolEvent{"counted", "given", ChatToolPhase::Started, nullptr}));
   EXPECT_EQ(narrated[5].Tool, (ChatToolEvent{"counted", "counted", ChatToolPhase::Completed, nullptr}));
 
-  EXPECT_EQ(
-      FailureOf(*ExecutorsOf(With(Step("t5", "tool"), "tool", "gone"), context)[0], in),
-      "internal: step 't5' names the tool 'gone', which was not mounted. The validator should have refused "
-      "this document before the build.");
+  // A tool the settings enable but this run does not have: a folder tool says what it is missing.
+  EXPECT_EQ(FailureOf(*ExecutorsOf(With(Step("t5", "tool"), "tool", "gone"), context)[0], in),
+            "'gone' is not available to this run.");
+  EXPECT_EQ(FailureOf(*ExecutorsOf(With(Step("t6", "tool"), "tool", "list_files"), context)[0], in),
+            "'list_files' works on linked folders, and none is linked: link a folder to the chat (Link "
+            "folders) and run again.");
   EXPECT_EQ(ToolNodeExecutor::Arguments(*echo, "x").Entries().size(), 1u);
 }
 

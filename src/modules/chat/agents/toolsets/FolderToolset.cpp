@@ -82,7 +82,7 @@ std::string FolderToolset::Resolve(const std::string& path, bool forWriting) con
     if (!forWriting || writable) candidates.push_back(root);
   if (candidates.empty())
     RefusePath(forWriting ? "No linked folder allows writing — turn a folder's Write toggle on first."
-                      : "No folders are linked.");
+                          : "No folders are linked.");
   auto escapes = [&] { return "'" + path + "' escapes the linked folders."; };
   // Lexically inside `root`, and still inside it once links are followed.
   auto really = [&](const std::string& candidate, const std::string& root) {
@@ -95,7 +95,8 @@ std::string FolderToolset::Resolve(const std::string& path, bool forWriting) con
         if (!really(normal, root)) RefusePath(escapes());
         return normal;
       }
-    RefusePath("'" + path + "' is outside every linked folder" + (forWriting ? " with Write enabled" : "") + ".");
+    RefusePath("'" + path + "' is outside every linked folder" + (forWriting ? " with Write enabled" : "") +
+               ".");
   }
   for (const std::string& root : candidates) {
     const std::string joined = NormalFolderPath(fs::path(root) / path);
@@ -173,6 +174,10 @@ std::string FolderToolset::WriteFile(const std::string& path, const std::string&
   return "Wrote " + std::to_string(text.size()) + " bytes to " + file;
 }
 
+bool FolderToolset::Provides(std::string_view toolName) {
+  return toolName == "list_files" || toolName == "read_file" || toolName == "write_file";
+}
+
 const std::vector<AgentTool>& FolderToolset::Tools() {
   std::call_once(toolsBuilt_, [this] {
     std::string linked;
@@ -189,7 +194,8 @@ const std::vector<AgentTool>& FolderToolset::Tools() {
     };
     auto write = [roots = roots_](const AgentToolArguments& arguments,
                                   base::CancellationToken) -> base::Task<std::string> {
-      co_return FolderToolset(roots).WriteFile(FolderArgument(arguments, "path"), FolderArgument(arguments, "content"));
+      co_return FolderToolset(roots).WriteFile(FolderArgument(arguments, "path"),
+                                               FolderArgument(arguments, "content"));
     };
     const std::string listDescription =
         "Lists files and folders. Linked folders: " + linked +

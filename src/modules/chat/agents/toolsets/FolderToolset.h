@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,8 @@ class FolderToolset {
 
   // "list_files", "read_file", "write_file"; built on first request and kept.
   const std::vector<application::AgentTool>& Tools();
+  // One of those three: a tool that is there only while a folder is linked.
+  static bool Provides(std::string_view toolName);
 
   std::string ListFiles(const std::string& path) const;
   std::string ReadFile(const std::string& path) const;

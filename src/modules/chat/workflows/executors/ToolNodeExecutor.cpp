@@ -1,6 +1,7 @@
 #include "modules/chat/workflows/executors/ToolNodeExecutor.h"
 
 #include "base/Text.h"
+#include "modules/chat/agents/toolsets/FolderToolset.h"
 #include "modules/chat/workflows/WorkflowBuildException.h"
 
 namespace modules::chat {
@@ -36,10 +37,14 @@ base::Task<WorkflowMessage> ToolNodeExecutor::HandleAsync(WorkflowMessage messag
       tool = &candidate;
       break;
     }
+  // The settings enable the tool, but what it works on is not there for this run.
   if (!tool)
-    throw WorkflowBuildException("internal: step '" + Id() + "' names the tool '" + toolName_ +
-                                 "', which was not mounted. The validator should have refused this document "
-                                 "before the build.");
+    throw WorkflowBuildException(
+        FolderToolset::Provides(toolName_)
+            ? "'" + toolName_ +
+                  "' works on linked folders, and none is linked: link a folder to the chat "
+                  "(Link folders) and run again."
+            : "'" + toolName_ + "' is not available to this run.");
   const std::string input = input_ && !base::IsBlank(*input_) ? *input_ : message.Text;
   base::Task<> started = NarrateAsync(tool->Name, input, ChatToolPhase::Started);
   co_await started;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -17,6 +18,7 @@
 #include "modules/chat/EchoAgentClients.h"
 #include "modules/chat/contracts/AgentRunData.h"
 #include "modules/chat/contracts/ChatAgentData.h"
+#include "modules/chat/contracts/ChatSessionData.h"
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/screens/ChatActivityBlock.h"
 #include "modules/chat/screens/ChatCompositionState.h"
@@ -60,24 +62,41 @@ class ScriptedWorkflowAgents final : public IWorkflowAgentFactory {
   // A sentence to fail every agent step with.
   std::string Failure;
 
+  // What every step answers.
+  std::string Answer = "clean";
+
   base::Task<Streamer> CreateAsync(std::string, base::CancellationToken) override {
-    Streamer streamer = [hang = Hang, failure = Failure](ChatRequest, base::CancellationToken token) {
-      return Reply(hang, failure, token);
+    Streamer streamer = [this, hang = Hang, failure = Failure, answer = Answer](
+                            ChatRequest request, base::CancellationToken token) {
+      if (request.Messages && !request.Messages->empty()) {
+        std::lock_guard lock(lock_);
+        prompts_.push_back(request.Messages->front().Text);
+      }
+      return Reply(hang, failure, answer, token);
     };
     return base::FromResult(std::move(streamer));
   }
 
+  // What each step was given, in the order the steps ran.
+  std::vector<std::string> Prompts() {
+    std::lock_guard lock(lock_);
+    return prompts_;
+  }
+
  private:
-  static base::AsyncGenerator<ChatDelta> Reply(bool hang, std::string failure,
+  static base::AsyncGenerator<ChatDelta> Reply(bool hang, std::string failure, std::string answer,
                                                base::CancellationToken token) {
     if (!failure.empty()) throw std::runtime_error(failure);
     if (hang) {
       base::Task<> waiting = base::Delay(std::chrono::seconds(30), token);
       co_await std::move(waiting);
     }
-    ChatDelta text{.TextDelta = "clean"};
+    ChatDelta text{.TextDelta = answer};
     co_yield text;
   }
+
+  std::mutex lock_;
+  std::vector<std::string> prompts_;
 };
 
 // The steps the canvas still draws as running or waiting.
@@ -134,16 +153,16 @@ TEST_F(ChatWorkflowsWiringTest, EmptyStoreShowsGuidanceThenCreatesAndRefusesATak
   EXPECT_FALSE(page.NothingOpen());
   EXPECT_EQ(page.Name(), "Triage");
   // What is true of the sample's copy; a blank one is told how to begin.
-  EXPECT_EQ(page.Status()->Text(), "9 steps copied from the sample, starting at \u201cClassify\u201d.");
+  EXPECT_EQ(page.Status()->Text(), "10 steps copied from the sample, starting at \u201cClassify\u201d.");
   EXPECT_EQ(page.FilePath(), "Workflows/Triage.workflow.json");
   const WorkflowGraph& graph = page.Canvas()->Graph();
-  EXPECT_EQ(graph.Nodes.size(), 9u);
-  EXPECT_EQ(graph.Edges.size(), 12u);
+  EXPECT_EQ(graph.Nodes.size(), 10u);
+  EXPECT_EQ(graph.Edges.size(), 13u);
   ASSERT_NE(graph.Node("classify"), nullptr);
   EXPECT_TRUE(graph.Node("classify")->IsStart);
-  EXPECT_EQ(graph.Node("fetch")->Detail, std::optional<std::string>("read_file"));
+  EXPECT_EQ(graph.Node("fetch")->Detail, std::optional<std::string>("list_files"));
   ASSERT_EQ(page.Library()->Rows().size(), 1u);
-  EXPECT_EQ(page.Library()->Rows()[0].second->MetaText(), "9 steps");
+  EXPECT_EQ(page.Library()->Rows()[0].second->MetaText(), "10 steps");
   EXPECT_TRUE(page.Library()->Rows()[0].second->Selected());
 
   Create(*state, "triage", false);
@@ -158,15 +177,15 @@ TEST_F(ChatWorkflowsWiringTest, UndoRestoresThePreviousCanvas) {
   Create(*state, "Flow", true);
   auto& page = *state->WorkflowsPage;
   EXPECT_TRUE(ChatWorkflowsWiring::UndoRedo(*state, false));
-  EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 9u);
+  EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 10u);
 
   page.Canvas()->Graph().Nodes.pop_back();
   page.Edited.Invoke(WorkflowEdit{WorkflowEditKind::Delete, "", "Delete step"});
-  EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 8u);
-  ChatWorkflowsWiring::UndoRedo(*state, false);
   EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 9u);
+  ChatWorkflowsWiring::UndoRedo(*state, false);
+  EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 10u);
   ChatWorkflowsWiring::UndoRedo(*state, true);
-  EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 8u);
+  EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 9u);
 }
 
 // What the header promises of a blank workflow: the first step added is the start, through undo and
@@ -215,10 +234,11 @@ TEST_F(ChatWorkflowsWiringTest, TheFirstStepAddedToABlankWorkflowIsItsStart) {
 
 TEST_F(ChatWorkflowsWiringTest, RunningTheSampleMarksStepsPostsEventsAndRecordsARun) {
   auto state = Build();
+  agents_->Answer = "not sure";
   Create(*state, "Digest", true);
   auto& page = *state->WorkflowsPage;
   ASSERT_TRUE(RunToTheEnd(*state));
-  // No verdict is set, so the condition takes its default straight to the output.
+  // Neither "clean" nor "spam": the condition takes its default straight to the output.
   const WorkflowGraph& graph = page.Canvas()->Graph();
   EXPECT_EQ(graph.Node("classify")->RunState, WorkflowRunState::Done);
   EXPECT_EQ(graph.Node("done")->RunState, WorkflowRunState::Done);
@@ -232,6 +252,88 @@ TEST_F(ChatWorkflowsWiringTest, RunningTheSampleMarksStepsPostsEventsAndRecordsA
   ASSERT_EQ(runs->size(), 1u);
   EXPECT_EQ(runs->front().WorkflowId, state->OpenWorkflowId);
   EXPECT_FALSE(runs->front().IsRunning());
+}
+
+// The sample's copy as it comes, every way through it: the classifier reads the example message, its
+// answer is the verdict the condition routes on, the digest waits at the gate for a person, and every
+// way ends at the output. Its tool step lists the linked folders, and says so when there are none.
+TEST_F(ChatWorkflowsWiringTest, TheSamplesCopyTakesEachWayToItsOutput) {
+  enum class Decide { None, Approve, Deny };
+  struct Case {
+    std::string Answer;
+    bool Folder;
+    Decide Decision;
+    std::string Title;
+    std::vector<std::string> Ran;  // the working steps done, besides Classify and Verdict
+    std::string Failed;            // the step drawn failed, if any
+  };
+  // clang-format off
+  const std::vector<Case> cases = {
+      {"clean", true, Decide::Approve, "Ran \u00b7 Digest out", {"fetch", "summarise", "merge", "gate", "done"}, ""},
+      {"clean", true, Decide::Deny, "Ran \u00b7 denied at Publish gate",
+       {"fetch", "summarise", "merge", "gate", "quarantine", "done"}, ""},
+      {"spam", false, Decide::None, "Ran \u00b7 Digest out", {"quarantine", "done"}, ""},
+      {"clean", false, Decide::None, "", {}, "fetch"},
+  };
+  // clang-format on
+
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quarnix-sample-folder";
+  std::filesystem::create_directories(folder);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Answer + (c.Folder ? " with a folder" : " without a folder"));
+    agents_->Answer = c.Answer;
+    auto state = Build();
+    auto& page = *state->WorkflowsPage;
+    if (c.Folder) {
+      ChatSessionData session;
+      session.Id = "s1";
+      LinkedFolder linked;
+      linked.Path = folder.string();
+      session.Folders = base::wire::MakeList(std::vector<std::optional<LinkedFolder>>{linked});
+      state->Store->SaveSessionAsync(session, {}).GetResult();
+      state->Workbench->SetPaneSession(state->PrimaryPane, "s1");
+    }
+    Create(*state, "Digest " + c.Answer, true);
+    EXPECT_EQ(page.Footer()->Issues(), std::vector<WorkflowIssue>{}) << "a copy is ready to run";
+    const std::size_t asked = agents_->Prompts().size();
+    page.RunRequested.Invoke();
+    if (c.Decision != Decide::None) {
+      state->Shell->ShowPage(state->Shell->WorkflowsHost());
+      page.RightPane()->SetSelectedIndex(1);
+      ASSERT_TRUE(ModuleFramesUntil(*state, [&] {
+        page.Layout();
+        wiring_test::Render(*state, *host_.app.Scene);
+        return page.RunPane()->ApprovalCard()->Approval() != nullptr || !page.Footer()->Busy();
+      }));
+      ASSERT_NE(page.RunPane()->ApprovalCard()->Approval(), nullptr) << page.RunPane()->Activity()->Title;
+      EXPECT_EQ(page.Canvas()->Graph().Node("gate")->RunState, WorkflowRunState::Waiting);
+      if (c.Decision == Decide::Approve)
+        page.RunPane()->ApprovalCard()->Approval()->Approve();
+      else
+        page.RunPane()->ApprovalCard()->Approval()->Deny();
+    }
+    ASSERT_TRUE(FramesUntilTheRunEnded(*state));
+    const std::vector<std::string> prompts = agents_->Prompts();
+    ASSERT_GT(prompts.size(), asked);
+    EXPECT_EQ(prompts[asked], ChatWorkflowsWiring::SampleMessage) << "the classifier reads the message";
+    const WorkflowGraph& graph = page.Canvas()->Graph();
+    for (const std::string& id : {std::string("classify"), std::string("verdict")})
+      EXPECT_EQ(graph.Node(id)->RunState, WorkflowRunState::Done) << id;
+    for (const std::string& id : c.Ran) EXPECT_EQ(graph.Node(id)->RunState, WorkflowRunState::Done) << id;
+    if (c.Failed.empty()) {
+      EXPECT_EQ(page.RunPane()->Activity()->Title, c.Title);
+      continue;
+    }
+    EXPECT_EQ(graph.Node(c.Failed)->RunState, WorkflowRunState::Failed);
+    page.EventsPane()->Layout();
+    const auto& rows = page.EventsPane()->Rows();
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const WorkflowEventRow& row) {
+      return row.Text ==
+             "List sources failed \u00b7 'list_files' works on linked folders, and none is linked: link a "
+             "folder to the chat (Link folders) and run again.";
+    })) << page.EventsPane()->AsText();
+  }
+  std::filesystem::remove_all(folder);
 }
 
 // A step that fails reads as failed on the canvas, in the run pane, on the Runs page and in the events,
