@@ -366,15 +366,15 @@ WorkflowGraph ChatWorkflowsWiring::SampleWorkflowGraph() {
   using K = WorkflowStepKind;
   static constexpr Step steps[] = {
       {"classify", K::Agent, "Classify", ChatSampleAgents::ClassifierId, 0, 1, 1},
-      {"verdict", K::SetVariable, "Verdict", "verdict", 0, 2, 1},
-      {"spam", K::Condition, "Spam?", "2 cases \u00b7 default", 1, 1, 3},
-      {"split", K::FanOut, "Gather", "2 branches", 2, 0, 1},
-      {"fetch", K::Tool, "List sources", "list_files", 3, 0, 1},
-      {"summarise", K::Agent, "Summarise", ChatSampleAgents::SummariserId, 3, 1, 1},
-      {"merge", K::FanIn, "Merge", "waits for 2", 4, 0, 1},
-      {"gate", K::Approval, "Publish gate", "approve \u00b7 deny", 5, 0, 2},
-      {"done", K::Output, "Digest out", "returns Digest", 6, 1, 1},
-      {"quarantine", K::SetVariable, "Quarantine", "verdict", 2, 2, 1},
+      {"verdict", K::SetVariable, "Verdict", "verdict", 1, 1, 1},
+      {"spam", K::Condition, "Spam?", "2 cases \u00b7 default", 2, 1, 3},
+      {"split", K::FanOut, "Gather", "2 branches", 3, 0, 1},
+      {"fetch", K::Tool, "List sources", "list_files", 4, 0, 1},
+      {"summarise", K::Agent, "Summarise", ChatSampleAgents::SummariserId, 4, 1, 1},
+      {"merge", K::FanIn, "Merge", "waits for 2", 5, 0, 1},
+      {"gate", K::Approval, "Publish gate", "approve \u00b7 deny", 6, 0, 2},
+      {"done", K::Output, "Digest out", "returns Digest", 7, 1, 1},
+      {"quarantine", K::SetVariable, "Quarantine", "verdict", 3, 2, 1},
   };
   struct Link {
     const char* Id;
@@ -426,10 +426,10 @@ WorkflowGraph ChatWorkflowsWiring::SampleWorkflowGraph() {
 
 WorkflowDocument ChatWorkflowsWiring::SampleWorkflowDocument(std::string name) {
   WorkflowDocument document = WorkflowDocumentMapper::ToDocument(SampleWorkflowGraph(), std::move(name));
-  // The message the classifier reads; a copy runs as it comes, and the form takes another one.
+  // The report the classifier reads: a copy runs as it comes, and the form takes another one.
   WorkflowInput message;
   message.Name = "message";
-  message.Label = "Message to triage";
+  message.Label = "Bug report to triage";
   message.Required = true;
   message.Default = std::string(SampleMessage);
   document.Inputs.push_back(std::move(message));

@@ -17,14 +17,14 @@ struct ChatCompositionState;
 // the run and events panes.
 class ChatWorkflowsWiring {
  public:
-  // The built-in sample: a message classified, routed, gathered, approved and returned.
+  // The built-in sample: a bug report classified, routed, gathered, approved and returned.
   static WorkflowGraph SampleWorkflowGraph();
-  // What a copy of the sample is stored as: its graph, the message it triages (filled in with an
+  // What a copy of the sample is stored as: its graph, the report it triages (filled in with an
   // example) and what its tool step is given.
   static WorkflowDocument SampleWorkflowDocument(std::string name);
   static constexpr const char* SampleMessage =
-      "Hello, container MSKU 204871-3 is ready for collection at the north gate from 14:00 on Friday. "
-      "Please confirm the slot and the driver's name.";
+      "After I schedule a run for the container MSKU 204871-3, the Runs page shows no history until I "
+      "restart the application. Expected: the new run is listed at once.";
 
   // Puts the page on the shell's workflows host, opens the latest workflow and subscribes the page.
   static void Attach(const std::shared_ptr<ChatCompositionState>& state);

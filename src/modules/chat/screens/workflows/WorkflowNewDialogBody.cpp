@@ -55,7 +55,7 @@ WorkflowNewDialogBody::WorkflowNewDialogBody()
       blankHint_(ChoiceHint("An empty canvas \u2014 right-click to add the first step.")),
       sample_(std::make_shared<tirsane::RadioButton>()),
       sampleHint_(
-          ChoiceHint("A COPY of the built-in sample (9 steps \u00b7 condition, fan-out, approval). Your "
+          ChoiceHint("A COPY of the built-in sample (10 steps \u00b7 condition, fan-out, approval). Your "
                      "document from the first save \u2014 the sample itself never opens.")) {
   nameBox_->SetPlaceholder("Name");
   path_->SetFontSize(10.5f);
