@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -51,6 +52,8 @@ struct ReplySnapshot {
   std::string Model;
   std::vector<ChatMessage> Messages;
   NullableText AgentId;
+  // Called on the render thread with the session the save kept the conversation in.
+  std::function<void(std::string)> Kept;
 };
 
 // A save the store refused (a file past what it may hold, a full disk) is said in the pane that
@@ -86,8 +89,14 @@ base::Task<> SaveReplyAsync(ReplySnapshot snapshot, std::shared_ptr<ChatWorkbenc
       });
     std::rethrow_exception(failed);
   }
+  // Taken here, where the recording ran: the render thread must not read the recorder's session.
+  const NullableText kept = snapshot.Recorder->Current() ? snapshot.Recorder->Current()->Id : std::nullopt;
   // The workbench reloads its list at its next update, on the render thread.
-  if (dispatcher) dispatcher->Post([workbench] { workbench->RequestRefresh(); });
+  if (dispatcher)
+    dispatcher->Post([workbench, kept, onKept = std::move(snapshot.Kept)] {
+      workbench->RequestRefresh();
+      if (kept && onKept) onKept(*kept);
+    });
   auto syncing = sync->SyncAsync({});
   co_await std::move(syncing);
 }
@@ -172,6 +181,13 @@ void ChatPaneDressing::WirePersistence(const State& state, const std::shared_ptr
     snapshot.Model = target->Model();
     snapshot.Messages = target->Conversation();
     if (state->SelectedAgent) snapshot.AgentId = state->SelectedAgent->Id;
+    // A new chat's first save makes it the pane's session: folders can then be linked to it.
+    snapshot.Kept = [state, weak](std::string id) {
+      auto pane = weak.lock();
+      if (!pane || state->Workbench->SessionOf(*pane)) return;
+      state->Workbench->AdoptSession(pane, std::move(id));
+      RefreshPaneFolders(state, *pane);
+    };
     state->Work->Track(base::Run([snapshot = std::move(snapshot), workbench = state->Workbench,
                                   dispatcher = state->Dispatcher, sync = state->RemoteSync, weak]() mutable {
       return SaveReplyAsync(std::move(snapshot), workbench, dispatcher, sync, weak);

@@ -252,6 +252,14 @@ void ChatWorkbench::SetPaneSession(const std::shared_ptr<ChatPanel>& pane, std::
   RebuildRows();
 }
 
+void ChatWorkbench::AdoptSession(const std::shared_ptr<ChatPanel>& pane, std::string id) {
+  if (!pane || (pane != firstPane_ && pane != secondPane_)) return;
+  auto& current = pane == firstPane_ ? firstSessionId_ : secondSessionId_;
+  if (current) return;
+  current = std::move(id);
+  RebuildRows();
+}
+
 void ChatWorkbench::ScopeToProject(std::optional<std::string> id) {
   auto indexOf = [&]() -> int {
     if (!id) return -1;

@@ -65,6 +65,9 @@ class ChatWorkbench : public tirsane::Panel {
   void RenameSession(const std::string& id, const std::string& title);
   void ToggleSplit();
   void SetPaneSession(const std::shared_ptr<ChatPanel>& pane, std::optional<std::string> id);
+  // The session a pane's new chat was just saved as: the pane keeps its conversation and its composer,
+  // and the list marks the chat as the open one.
+  void AdoptSession(const std::shared_ptr<ChatPanel>& pane, std::string id);
   const std::optional<std::string>& SessionOf(const ChatPanel& pane) const;
   void ScopeToProject(std::optional<std::string> id);
   void RefreshSessions();

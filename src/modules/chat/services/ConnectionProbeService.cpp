@@ -44,7 +44,8 @@ base::Task<ConnectionProbeResult> ConnectionProbeService::TestAsync(ProviderAcco
   if (failed) co_return ConnectionProbeResult{false, {}, "\u00D7 unreachable \u00B7 " + failure};
   const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(stopwatch_() - start).count();
   const std::string line = "\u25CF reachable \u00B7 " + std::to_string(elapsed) + " ms \u00B7 " +
-                           std::to_string(models.size()) + " models \u00B7 capabilities probed below";
+                           std::to_string(models.size()) + (models.size() == 1 ? " model" : " models") +
+                           " \u00B7 capabilities probed below";
   co_return ConnectionProbeResult{true, std::move(models), line};
 }
 

@@ -22,6 +22,7 @@
 #include "modules/chat/workflows/IWorkflowAgentFactory.h"
 #include "tirsane/controls/PasswordBox.h"
 #include "tirsane/controls/TextBox.h"
+#include "tirsane/editor/TextArea.h"
 
 namespace modules::chat {
 namespace {
@@ -454,10 +455,14 @@ TEST(ChatEndToEnd, AMessageToACustomAccountStreamsBackAndIsSaved) {
   EXPECT_EQ(pane.ServerLabel(), "127.0.0.1");
   EXPECT_TRUE(state->Workbench->Sessions().empty());
 
+  EXPECT_FALSE(pane.HasSavedSession());
   pane.Send("Hello there");
   ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return !pane.IsStreaming(); }));
   EXPECT_EQ(TranscriptText(pane), "[Hello there][echo: Hello there]");
+  // The next message, begun while the reply is being saved, stays in the composer.
+  pane.Composer()->SetText("and then");
   ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return !state->Workbench->Sessions().empty(); }));
+  wiring_test::Settle(*state);
   auto headers = state->Store->ListSessionsAsync({}).Result();
   ASSERT_EQ(headers->size(), 1u);
   const auto saved = state->Store->LoadSessionAsync(*headers->front().Id, {}).Result();
@@ -465,7 +470,16 @@ TEST(ChatEndToEnd, AMessageToACustomAccountStreamsBackAndIsSaved) {
   EXPECT_EQ(saved->Model, "echo-1");
   EXPECT_EQ(saved->ToTranscript().size(), 2u);
   EXPECT_EQ(state->Workbench->Sessions().front().Id, headers->front().Id);
+  // The new chat is now the pane's saved session: folders can be linked to it at once.
+  EXPECT_EQ(state->Workbench->SessionOf(pane), headers->front().Id);
+  EXPECT_TRUE(pane.HasSavedSession());
+  EXPECT_EQ(pane.Composer()->Text(), "and then");
+  pane.Send("Again");
+  ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return !pane.IsStreaming(); }));
   wiring_test::Settle(*state);
+  headers = state->Store->ListSessionsAsync({}).Result();
+  ASSERT_EQ(headers->size(), 1u) << "the second reply goes into the same chat";
+  EXPECT_EQ(state->Store->LoadSessionAsync(*headers->front().Id, {}).Result()->ToTranscript().size(), 4u);
 }
 
 // The echo peer again, telling an agent's requests (they offer tools) from plain chat's.
