@@ -340,8 +340,13 @@ void ChatProjectsWiring::FillFolderRows(const std::shared_ptr<tirsane::StackPane
       changed.Write = on;
       (*folders)[i] = std::move(changed);
     });
-    row->AddChild(Sized(write, 74, 22));
-    row->AddChild(Text(folder.Path.value_or(""), 11, 300, 22));
+    // The toggle's caption and the path read at one size, centred on one line.
+    write->SetFontSize(12);
+    write->SetVerticalAlignment(tirsane::Alignment::Center);
+    row->AddChild(Sized(write, 64, 22));
+    auto path = Text(folder.Path.value_or(""), 12, 310, 17);
+    path->SetVerticalAlignment(tirsane::Alignment::Center);
+    row->AddChild(path);
     auto remove = MakeButton("\u00d7", ButtonVariant::Subtle, 24, 22);
     std::weak_ptr<tirsane::StackPanel> weakPanel = panel;
     remove->Clicked.Subscribe([weakPanel, folders, i] {
