@@ -407,7 +407,8 @@ WorkflowGraph ChatWorkflowsWiring::SampleWorkflowGraph() {
     node->Kind = step.Kind;
     node->Title = step.Title;
     node->Detail = std::string(step.Detail);
-    node->X = 60.0f + 200.0f * static_cast<float>(step.Column);
+    // Columns closer than the usual 200: the eight of them stay whole in a narrow window with its panes.
+    node->X = 60.0f + 175.0f * static_cast<float>(step.Column);
     node->Y = 60.0f + 110.0f * static_cast<float>(step.Row);
     node->OutPortCount = step.OutPorts;
     node->IsStart = std::string_view(step.Id) == "classify";
