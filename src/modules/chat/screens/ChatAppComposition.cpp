@@ -301,6 +301,11 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
     if (latest) {
       recorder->second->SetCurrent(*latest);
       s.PrimaryPane->LoadTranscript(latest->ToTranscript());
+      // It is the pane's session again: its folders apply and more can be linked to it.
+      if (latest->Id) {
+        s.Workbench->AdoptSession(s.PrimaryPane, *latest->Id);
+        ChatPaneDressing::RefreshPaneFolders(state, *s.PrimaryPane);
+      }
     }
   }
 

@@ -480,6 +480,14 @@ TEST(ChatEndToEnd, AMessageToACustomAccountStreamsBackAndIsSaved) {
   headers = state->Store->ListSessionsAsync({}).Result();
   ASSERT_EQ(headers->size(), 1u) << "the second reply goes into the same chat";
   EXPECT_EQ(state->Store->LoadSessionAsync(*headers->front().Id, {}).Result()->ToTranscript().size(), 4u);
+
+  // The next start brings the chat back as the pane's session, not only its messages.
+  ChatHost again(folder.Path());
+  auto restored = again.Build();
+  EXPECT_EQ(TranscriptText(*restored->PrimaryPane), "[Hello there][echo: Hello there][Again][echo: Again]");
+  EXPECT_EQ(restored->Workbench->SessionOf(*restored->PrimaryPane), headers->front().Id);
+  EXPECT_TRUE(restored->PrimaryPane->HasSavedSession());
+  wiring_test::Settle(*restored);
 }
 
 // The echo peer again, telling an agent's requests (they offer tools) from plain chat's.
