@@ -292,6 +292,9 @@ TEST_F(ChatWorkflowsWiringTest, TheSamplesCopyTakesEachWayToItsOutput) {
       session.Folders = base::wire::MakeList(std::vector<std::optional<LinkedFolder>>{linked});
       state->Store->SaveSessionAsync(session, {}).GetResult();
       state->Workbench->SetPaneSession(state->PrimaryPane, "s1");
+    } else {
+      // A new chat, not the one with the folder that the start brings back.
+      state->Workbench->NewChat();
     }
     Create(*state, "Digest " + c.Answer, true);
     EXPECT_EQ(page.Footer()->Issues(), std::vector<WorkflowIssue>{}) << "a copy is ready to run";
