@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -22,22 +23,60 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
     text.replace(at, what.size(), with);
 }
 
-void CopyTree(const fs::path& from, const fs::path& to) {
-  fs::create_directories(to.parent_path());
-  fs::create_directory(to, from);
-  for (auto at = fs::recursive_directory_iterator(from); at != fs::recursive_directory_iterator(); ++at) {
-    // Lexically: a link is copied as the link it is, not as where it leads.
-    const fs::path target = to / at->path().lexically_relative(from);
-    const fs::file_status status = at->symlink_status();
-    if (fs::is_symlink(status)) {
-      fs::copy_symlink(at->path(), target);
-    } else if (fs::is_directory(status)) {
-      fs::create_directory(target, at->path());
+// Copies the profile so that nothing the walk does through the copy reaches the profile or anything
+// outside it. A link that leads inside the profile becomes a link to the same place in the copy; what
+// a link leads to outside the profile is copied as it is there (a folder once, however many links lead
+// to it); a link that leads nowhere is left out, so a write through it cannot make its target.
+class TreeCopy {
+ public:
+  TreeCopy(const fs::path& profile, const fs::path& copy) : profile_(fs::canonical(profile)), copy_(copy) {}
+
+  void Run() {
+    fs::create_directories(copy_.parent_path());
+    fs::create_directory(copy_, profile_);
+    Folder(profile_, copy_);
+  }
+
+ private:
+  void Folder(const fs::path& from, const fs::path& to) {
+    copied_.insert(fs::canonical(from));
+    for (const fs::directory_entry& entry : fs::directory_iterator(from))
+      Entry(entry.path(), to / entry.path().filename());
+  }
+
+  void Entry(const fs::path& from, const fs::path& to) {
+    const fs::file_status status = fs::symlink_status(from);
+    if (!fs::is_symlink(status)) {
+      Place(from, to, status);
+      return;
+    }
+    std::error_code missing;
+    const fs::path target = fs::canonical(from, missing);
+    if (missing) return;
+    const fs::path inside = target.lexically_relative(profile_);
+    if (!inside.empty() && *inside.begin() != "..") {
+      fs::create_symlink(copy_ / inside, to);
+      return;
+    }
+    const fs::file_status reached = fs::status(target);
+    // A folder already copied (a link back up the tree, or a second link to it) is not copied again.
+    if (fs::is_directory(reached) && copied_.contains(target)) return;
+    Place(target, to, reached);
+  }
+
+  void Place(const fs::path& from, const fs::path& to, const fs::file_status& status) {
+    if (fs::is_directory(status)) {
+      fs::create_directory(to, from);
+      Folder(from, to);
     } else if (fs::is_regular_file(status)) {
-      fs::copy_file(at->path(), target);
+      fs::copy_file(from, to);
     }
   }
-}
+
+  fs::path profile_;
+  fs::path copy_;
+  std::set<fs::path> copied_;
+};
 
 }  // namespace
 
@@ -53,7 +92,7 @@ ScratchProfile::ScratchProfile(const std::string& profile) {
   dataDir_ = copy.string();
   try {
     if (fs::exists(fs::symlink_status(own)))
-      CopyTree(own, copy);
+      TreeCopy(own, copy).Run();
     else
       fs::create_directories(copy);
   } catch (const fs::filesystem_error& e) {
