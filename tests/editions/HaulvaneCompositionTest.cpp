@@ -215,20 +215,20 @@ TEST_F(HaulvaneCompositionTest, UndoAndRedoReachTheHostedWorkflowDesigner) {
     if (button->Text() == "Create") button->Clicked.Invoke();
   Settle();
   auto& graph = page->Canvas()->Graph();
-  ASSERT_EQ(graph.Nodes.size(), 9u);
+  ASSERT_EQ(graph.Nodes.size(), 10u);
 
   graph.Nodes.pop_back();
   page->Edited.Invoke(
       modules::chat::WorkflowEdit{modules::chat::WorkflowEditKind::Delete, "", "Delete step"});
   app_->Scene()->KeyDown({tirsane::Key::Z, tirsane::KeyModifiers::Control});
-  EXPECT_EQ(page->Canvas()->Graph().Nodes.size(), 9u);
+  EXPECT_EQ(page->Canvas()->Graph().Nodes.size(), 10u);
   app_->Scene()->KeyDown({tirsane::Key::Z, tirsane::KeyModifiers::Control | tirsane::KeyModifiers::Shift});
-  EXPECT_EQ(page->Canvas()->Graph().Nodes.size(), 8u);
+  EXPECT_EQ(page->Canvas()->Graph().Nodes.size(), 9u);
 
   // Elsewhere in the chat the chord is left alone; the chat's other shortcut, find, comes through too.
   chatShell->ShowPage(chatShell->HomeHost());
   app_->Scene()->KeyDown({tirsane::Key::Z, tirsane::KeyModifiers::Control});
-  EXPECT_EQ(page->Canvas()->Graph().Nodes.size(), 8u);
+  EXPECT_EQ(page->Canvas()->Graph().Nodes.size(), 9u);
   const auto& find = chatShell->Workbench()->ActivePane()->Find();
   ASSERT_FALSE(find->IsOpen());
   app_->Scene()->KeyDown({tirsane::Key::F, tirsane::KeyModifiers::Control});

@@ -2,7 +2,7 @@
 
 #include <stdlib.h>
 
-#include <set>
+#include <map>
 #include <system_error>
 #include <vector>
 
@@ -24,12 +24,15 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
 }
 
 // Copies the profile so that nothing the walk does through the copy reaches the profile or anything
-// outside it. A link that leads inside the profile becomes a link to the same place in the copy; what
-// a link leads to outside the profile is copied as it is there (a folder once, however many links lead
-// to it); a link that leads nowhere is left out, so a write through it cannot make its target.
+// outside it, while the copy reads as the profile does. A link that leads inside the profile becomes a
+// link to the same place in the copy; what a link leads to outside it is copied as it is there (a folder
+// once: a second link to it leads to that copy); a link that leads nowhere leads nowhere in the scratch
+// folder, so a write through it lands there. A link that cannot be followed (a loop) or that leads to
+// something neither file nor folder (a device) is kept as it is: nothing can be written through it.
 class TreeCopy {
  public:
-  TreeCopy(const fs::path& profile, const fs::path& copy) : profile_(fs::canonical(profile)), copy_(copy) {}
+  TreeCopy(const fs::path& profile, const fs::path& copy, const fs::path& spare)
+      : profile_(fs::canonical(profile)), copy_(copy), spare_(spare) {}
 
   void Run() {
     fs::create_directories(copy_.parent_path());
@@ -39,7 +42,7 @@ class TreeCopy {
 
  private:
   void Folder(const fs::path& from, const fs::path& to) {
-    copied_.insert(fs::canonical(from));
+    copiedAt_.emplace(fs::canonical(from), to);
     for (const fs::directory_entry& entry : fs::directory_iterator(from))
       Entry(entry.path(), to / entry.path().filename());
   }
@@ -50,17 +53,33 @@ class TreeCopy {
       Place(from, to, status);
       return;
     }
-    std::error_code missing;
-    const fs::path target = fs::canonical(from, missing);
-    if (missing) return;
+    std::error_code unresolved;
+    const fs::path target = fs::canonical(from, unresolved);
+    if (unresolved == std::errc::no_such_file_or_directory || unresolved == std::errc::not_a_directory) {
+      const fs::path nowhere = spare_ / std::to_string(++spares_) / from.filename();
+      fs::create_directories(nowhere.parent_path());
+      fs::create_symlink(nowhere, to);
+      return;
+    }
+    if (unresolved) {
+      fs::copy_symlink(from, to);
+      return;
+    }
     const fs::path inside = target.lexically_relative(profile_);
     if (!inside.empty() && *inside.begin() != "..") {
       fs::create_symlink(copy_ / inside, to);
       return;
     }
     const fs::file_status reached = fs::status(target);
-    // A folder already copied (a link back up the tree, or a second link to it) is not copied again.
-    if (fs::is_directory(reached) && copied_.contains(target)) return;
+    if (fs::is_directory(reached)) {
+      if (const auto copied = copiedAt_.find(target); copied != copiedAt_.end()) {
+        fs::create_symlink(copied->second, to);
+        return;
+      }
+    } else if (!fs::is_regular_file(reached)) {
+      fs::copy_symlink(from, to);
+      return;
+    }
     Place(target, to, reached);
   }
 
@@ -75,7 +94,9 @@ class TreeCopy {
 
   fs::path profile_;
   fs::path copy_;
-  std::set<fs::path> copied_;
+  fs::path spare_;
+  int spares_ = 0;
+  std::map<fs::path, fs::path> copiedAt_;
 };
 
 }  // namespace
@@ -92,7 +113,7 @@ ScratchProfile::ScratchProfile(const std::string& profile) {
   dataDir_ = copy.string();
   try {
     if (fs::exists(fs::symlink_status(own)))
-      TreeCopy(own, copy).Run();
+      TreeCopy(own, copy, root_ / ".nowhere").Run();
     else
       fs::create_directories(copy);
   } catch (const fs::filesystem_error& e) {
