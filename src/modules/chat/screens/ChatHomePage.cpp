@@ -53,6 +53,21 @@ std::shared_ptr<tirsane::StackPanel> HomeStack(float spacing) {
   return stack;
 }
 
+// Shows the rows of a list that fit whole in `available` and hides the rest, for a row cut off would
+// draw over what follows the list; gives the height the shown rows take.
+float ShowRowsThatFit(tirsane::StackPanel& list, float available) {
+  float used = 0;
+  bool room = true;
+  for (const auto& row : list.Children()) {
+    const float height = row->SizeRequest().Height;
+    const float next = used + (used > 0 ? list.Spacing() : 0.0f) + height;
+    room = room && next <= available + 0.5f;
+    row->SetIsVisible(room);
+    if (room) used = next;
+  }
+  return used;
+}
+
 template <class B>
 std::shared_ptr<B> ScopeButton(std::shared_ptr<B> button, std::string text, tirsane::IconGlyph glyph,
                                bool chevron) {
@@ -485,8 +500,7 @@ void ChatHomePage::Layout() {
     const float statusLeft = awayHeader_->Bounds().Right + 8;
     Place(*awayStatus_, Rect::FromXYWH(statusLeft, y, std::max(0.0f, x1 - linkWidth - 10 - statusLeft), 16));
     y += 28;
-    LatchSizeRequest(*awayList_);
-    const float listHeight = std::min(awayList_->SizeRequest().Height, std::max(0.0f, footer - 16 - y));
+    const float listHeight = ShowRowsThatFit(*awayList_, std::max(0.0f, footer - 16 - y));
     Place(*awayList_, Rect::FromXYWH(x0, y, u, listHeight));
     y += listHeight + 24;
   }
@@ -523,14 +537,10 @@ void ChatHomePage::LayoutColumns(float x0, float u, float y, float footer) {
     Place(link, Rect::FromXYWH(right - width, top, width, 16));
   };
   headerPair(*pickUpHeader_, *allChatsLink_, x0, x0 + lw, y);
-  LatchSizeRequest(*pickUpList_);
-  Place(*pickUpList_,
-        Rect::FromXYWH(x0, y + 22, lw, std::min(pickUpList_->SizeRequest().Height, std::max(0.0f, r - 22))));
+  Place(*pickUpList_, Rect::FromXYWH(x0, y + 22, lw, ShowRowsThatFit(*pickUpList_, std::max(0.0f, r - 22))));
   headerPair(*projectsHeader_, *manageLink_, rx, rx + rw, y);
-  LatchSizeRequest(*projectList_);
   Place(*projectList_,
-        Rect::FromXYWH(rx, y + 22, rw,
-                       std::min(projectList_->SizeRequest().Height, std::max(0.0f, r - 22 - 106))));
+        Rect::FromXYWH(rx, y + 22, rw, ShowRowsThatFit(*projectList_, std::max(0.0f, r - 22 - 106))));
   const float p = projectList_->Bounds().Bottom;
   headerPair(*agentsHeader_, *libraryLink_, rx, rx + rw, p + 20);
   Place(*agentChipsPanel_, Rect::FromXYWH(rx, p + 42, rw, 28));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "modules/chat/screens/ChatRunRow.h"
 #include "modules/chat/screens/HoldButton.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/HyperlinkButton.h"
@@ -120,6 +121,49 @@ TEST(ChatHomePage, ScopesAttachmentsAndDictation) {
   page.SetDictation(IDictationSurface::DictationState::Transcribing);
   EXPECT_EQ(page.DictateButton()->Text(), "Transcribing…");
   EXPECT_FALSE(page.DictateButton()->IsEnabled());
+}
+
+// A page too short for its lists shows the rows that fit whole and hides the others: a row squeezed
+// out of its list's room would draw over the agents below it, or over the footer.
+TEST(ChatHomePage, AShortPageHidesTheRowsItHasNoRoomFor) {
+  auto page = std::make_shared<ChatHomePage>();
+  Fill(*page);
+  page->ProjectRows = {{"p1", "Rotterdam lane", "3 chats"}, {"p2", "Depot", "0 chats"}};
+  for (int i = 0; i < 3; ++i) {
+    ChatRunRow run;
+    run.Id = "r" + std::to_string(i);
+    run.Verb = "Ran";
+    page->AwayRuns.push_back(run);
+  }
+  page->RebuildContent();
+  const auto shown = [](const tirsane::StackPanel& list) {
+    int count = 0;
+    for (const auto& row : list.Children()) count += row->IsVisible() ? 1 : 0;
+    return count;
+  };
+  const auto inside = [](const tirsane::UiElement& row, const tirsane::UiElement& list) {
+    return row.Bounds().Bottom <= list.Bounds().Bottom + 0.5f;
+  };
+  for (const float height : {700.0f, 620.0f, 1000.0f}) {
+    SCOPED_TRACE(height);
+    Lay(*page, 760, height);
+    for (const auto* list : {page->PickUpList().get(), page->ProjectList().get()}) {
+      for (const auto& row : list->Children()) {
+        if (row->IsVisible()) {
+          EXPECT_TRUE(inside(*row, *list));
+        }
+      }
+    }
+    if (shown(*page->ProjectList()) > 0) {
+      const auto& last = page->ProjectList()->Children()[shown(*page->ProjectList()) - 1];
+      EXPECT_LT(last->Bounds().Bottom, page->AgentChipsPanel()->Bounds().Top);
+    }
+  }
+  Lay(*page, 760, 1000);
+  EXPECT_EQ(shown(*page->ProjectList()), 2) << "with room, every row comes back";
+  Lay(*page, 760, 700);
+  EXPECT_LT(shown(*page->ProjectList()), 2);
+  Draw(page, 760, 700, "chat-home-short.png");
 }
 
 TEST(ChatHomePage, ANarrowPageDropsFooterLinksFromTheFirstThatDoesNotFit) {
