@@ -3,6 +3,7 @@
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/Paint.h"
 #include "tirsane/text/GlyphFallback.h"
+#include "tirsane/text/TextElide.h"
 #include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
@@ -14,7 +15,11 @@ void MonoLine::OnDraw(tirsane::gfx::Canvas& canvas) {
   const auto metrics = font.Metrics();
   const auto b = Bounds();
   const float baseline = b.Top + b.Height() / 2 - (metrics.Ascent + metrics.Descent) / 2;
-  tirsane::GlyphFallback::Draw(canvas, text_, b.Left, baseline, tirsane::gfx::TextAlign::Left, font,
+  // A line longer than its room ends in an ellipsis; the whole of it is the tooltip.
+  const std::optional<std::string> fitted = tirsane::TextElide::Fit(text_, font, b.Width());
+  SetTooltip(fitted && *fitted == text_ ? std::nullopt : std::optional<std::string>(text_));
+  if (!fitted) return;
+  tirsane::GlyphFallback::Draw(canvas, *fitted, b.Left, baseline, tirsane::gfx::TextAlign::Left, font,
                                tirsane::gfx::FillPaint(color_.value_or(theme.Colors.Text)));
 }
 

@@ -11,7 +11,11 @@
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
+#include "tirsane/gfx/DrawRecorder.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/gfx/TextCheck.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/theme/ThemeScope.h"
 
 namespace modules::chat {
 namespace {
@@ -164,6 +168,29 @@ TEST(WorkflowInspectorTest, EditsGoIntoTheGraphAndTheSummary) {
 TEST(WorkflowInspectorTest, CountsText) {
   EXPECT_EQ(WorkflowInspector::CountsText({"", "", "", 1, 0, 0}), "1 step \u00b7 0 edges");
   EXPECT_EQ(WorkflowInspector::CountsText({"", "", "", 3, 2, 1}), "3 steps \u00b7 2 edges \u00b7 1 warning");
+}
+
+// A file path longer than the pane ends in an ellipsis inside the pane, the whole of it its tooltip.
+TEST(WorkflowInspectorTest, ALongFilePathEndsInAnEllipsisWithinThePane) {
+  tirsane::testing::ThemeScope theme;
+  for (const std::string& path : {std::string("Workflows/Flow.workflow.json"),
+                                  std::string("Workflows/TriageOfReportsAndMore.workflow.json")}) {
+    SCOPED_TRACE(path);
+    InspectorHarness h;
+    h.Inspector.SetBounds(Rect::FromXYWH(0, 0, 240, 600));
+    h.Inspector.SetSummary({"Flow", "", path, 1, 0, 0});
+    h.Select({});
+    h.Inspector.Layout();
+    auto surface = tirsane::gfx::Surface::Create(240, 600);
+    tirsane::gfx::DrawRecorder recorder;
+    surface->Canvas().SetRecorder(&recorder);
+    h.Inspector.Draw(surface->Canvas());
+    surface->Canvas().SetRecorder(nullptr);
+    EXPECT_EQ(tirsane::gfx::TextCheck::Findings(recorder, Rect::FromXYWH(0, 0, 240, 600), nullptr),
+              std::vector<std::string>{});
+    const bool cut = path.size() > 30;
+    EXPECT_EQ(h.Inspector.FileLine()->Tooltip(), cut ? std::optional<std::string>(path) : std::nullopt);
+  }
 }
 
 }  // namespace
