@@ -530,32 +530,41 @@ void ChatHomePage::LayoutColumns(float x0, float u, float y, float footer) {
   const float lw = std::max(0.0f, u - 40 - rw);
   const float rx = x0 + lw + 40;
   const float r = std::max(0.0f, footer - 12 - y);
-  auto headerPair = [&](tirsane::Label& header, tirsane::HyperlinkButton& link, float x, float right,
-                        float top) {
-    Place(header, Rect::FromXYWH(x, top, LabelWidth(header, 4), 16));
-    const float width = LinkWidth(link, 6);
-    Place(link, Rect::FromXYWH(right - width, top, width, 16));
+  // What has no room above the footer is not drawn at all, rather than over the footer's links.
+  const auto fits = [&](float top, float height) { return top + height <= y + r + 0.5f; };
+  const auto put = [&](const Element& element, const Rect& at) {
+    const bool room = fits(at.Top, at.Height());
+    Keep(element, room);
+    Place(*element, room ? at : Rect{});
   };
-  headerPair(*pickUpHeader_, *allChatsLink_, x0, x0 + lw, y);
+  auto headerPair = [&](const std::shared_ptr<tirsane::Label>& header,
+                        const std::shared_ptr<tirsane::HyperlinkButton>& link, float x, float right,
+                        float top) {
+    put(header, Rect::FromXYWH(x, top, LabelWidth(*header, 4), 16));
+    const float width = LinkWidth(*link, 6);
+    put(link, Rect::FromXYWH(right - width, top, width, 16));
+  };
+  headerPair(pickUpHeader_, allChatsLink_, x0, x0 + lw, y);
   Place(*pickUpList_, Rect::FromXYWH(x0, y + 22, lw, ShowRowsThatFit(*pickUpList_, std::max(0.0f, r - 22))));
-  headerPair(*projectsHeader_, *manageLink_, rx, rx + rw, y);
+  headerPair(projectsHeader_, manageLink_, rx, rx + rw, y);
   Place(*projectList_,
         Rect::FromXYWH(rx, y + 22, rw, ShowRowsThatFit(*projectList_, std::max(0.0f, r - 22 - 106))));
   const float p = projectList_->Bounds().Bottom;
-  headerPair(*agentsHeader_, *libraryLink_, rx, rx + rw, p + 20);
-  Place(*agentChipsPanel_, Rect::FromXYWH(rx, p + 42, rw, 28));
+  headerPair(agentsHeader_, libraryLink_, rx, rx + rw, p + 20);
+  const bool chips = fits(p + 42, 28);
+  put(agentChipsPanel_, Rect::FromXYWH(rx, p + 42, rw, 28));
   float cx = rx;
   for (const auto& chip : agentChipsPanel_->Children()) {
     auto* button = static_cast<tirsane::Button*>(chip.get());
     const float width = button->MeasuredWidth();
-    if (cx + width > rx + rw) {
+    if (!chips || cx + width > rx + rw) {
       Place(*button, Rect{});
       continue;
     }
     Place(*button, Rect::FromXYWH(cx, p + 42, width, 28));
     cx += width + 8;
   }
-  Place(*newAgentButton_, Rect::FromXYWH(rx, p + 78, newAgentButton_->MeasuredWidth(), 28));
+  put(newAgentButton_, Rect::FromXYWH(rx, p + 78, newAgentButton_->MeasuredWidth(), 28));
 }
 
 void ChatHomePage::LayoutFooter(float a, float b, float footer, float composerBottom) {

@@ -8,7 +8,9 @@
 #include "tirsane/controls/HyperlinkButton.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/editor/TextArea.h"
+#include "tirsane/gfx/DrawRecorder.h"
 #include "tirsane/gfx/Surface.h"
+#include "tirsane/gfx/TextCheck.h"
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
@@ -32,6 +34,22 @@ void Draw(const std::shared_ptr<ChatHomePage>& page, int width, int height, cons
   auto surface = tirsane::gfx::Surface::Create(width, height);
   for (int i = 0; i < 3; ++i) scene.Render(surface->Canvas(), 0.016f);
   surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/" + name);
+}
+
+// What the walk's text check finds in a frame of the page: text cut, spilled or drawn over other text.
+std::vector<std::string> TextFaults(const std::shared_ptr<ChatHomePage>& page, int width, int height) {
+  tirsane::UiScene scene;
+  scene.SetRoot(page);
+  tirsane::UiElement::Place(*page,
+                            Rect::FromXYWH(0, 0, static_cast<float>(width), static_cast<float>(height)));
+  auto surface = tirsane::gfx::Surface::Create(width, height);
+  for (int i = 0; i < 2; ++i) scene.Render(surface->Canvas(), 0.5f);
+  tirsane::gfx::DrawRecorder recorder;
+  surface->Canvas().SetRecorder(&recorder);
+  scene.Render(surface->Canvas(), 0);
+  surface->Canvas().SetRecorder(nullptr);
+  return tirsane::gfx::TextCheck::Findings(
+      recorder, Rect::FromXYWH(0, 0, static_cast<float>(width), static_cast<float>(height)));
 }
 
 void Fill(ChatHomePage& page) {
@@ -129,7 +147,7 @@ TEST(ChatHomePage, AShortPageHidesTheRowsItHasNoRoomFor) {
   auto page = std::make_shared<ChatHomePage>();
   Fill(*page);
   page->ProjectRows = {{"p1", "Rotterdam lane", "3 chats"}, {"p2", "Depot", "0 chats"}};
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 5; ++i) {
     ChatRunRow run;
     run.Id = "r" + std::to_string(i);
     run.Verb = "Ran";
@@ -159,7 +177,10 @@ TEST(ChatHomePage, AShortPageHidesTheRowsItHasNoRoomFor) {
       EXPECT_LT(last->Bounds().Bottom, page->AgentChipsPanel()->Bounds().Top);
     }
   }
-  Lay(*page, 760, 1000);
+  // Nothing drawn over the footer, however little room the runs leave.
+  for (const int height : {560, 620, 700, 800})
+    EXPECT_EQ(TextFaults(page, 760, height), std::vector<std::string>{}) << height;
+  Lay(*page, 760, 1200);
   EXPECT_EQ(shown(*page->ProjectList()), 2) << "with room, every row comes back";
   Lay(*page, 760, 700);
   EXPECT_LT(shown(*page->ProjectList()), 2);
