@@ -199,7 +199,7 @@ cairo_surface_t* WidenShadow(cairo_surface_t* part, int width, int height, Shado
 
 template <class Emit>
 void DrawBlurred(cairo_t* cr, const Paint& paint, PaintStyle style, cairo_fill_rule_t rule, Emit&& emit,
-                 const RoundRectShape* shape = nullptr) {
+                 const RoundRectShape* shape = nullptr, detail::CanvasImpl* impl = nullptr) {
   cairo_matrix_t ctm;
   cairo_get_matrix(cr, &ctm);
   double sigma = paint.BlurSigma * DeviceScale(cr);
@@ -321,13 +321,18 @@ void DrawBlurred(cairo_t* cr, const Paint& paint, PaintStyle style, cairo_fill_r
     mask = make({}, {});
   }
 
-  detail::SetSource(cr, paint);
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  cairo_surface_t* source = detail::SourceFor(cr, mask);
-  cairo_mask_surface(cr, source, left, top);
-  cairo_surface_destroy(source);
-  cairo_restore(cr);
+  // A plain colour on an image target is blended here: a dialog's shadow rim through the library cost
+  // a third of the dialog's frame.
+  cairo_surface_flush(mask);
+  if (!impl || !detail::BlendSolidMask(*impl, mask, left, top, paint)) {
+    detail::SetSource(cr, paint);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_surface_t* source = detail::SourceFor(cr, mask);
+    cairo_mask_surface(cr, source, left, top);
+    cairo_surface_destroy(source);
+    cairo_restore(cr);
+  }
   cairo_surface_destroy(mask);
 }
 
@@ -605,7 +610,7 @@ void DrawRoundRectObject(detail::CanvasImpl& impl, const Rect& rect, float rx, f
     const RoundRectShape shape{rect.Sorted(), rx, ry};
     DrawBlurred(
         impl.Cr, paint, paint.Style, CAIRO_FILL_RULE_WINDING, [&](cairo_t* c) { AppendPath(c, path); },
-        &shape);
+        &shape, &impl);
     return;
   }
   // Cards, chips and buttons are drawn in the same place frame after frame: their coverage is kept,
