@@ -118,9 +118,11 @@ class Canvas {
   std::optional<std::uint64_t> EndFingerprint();
   // Every pixel of the canvas's own target, as premultiplied ARGB words row by row: for a picture drawn
   // once and laid back on later frames. Only while no layer is open and nothing clips (false then, and
-  // for a target that is not a plain image); CopyPixelsFrom also refuses pixels of another size.
+  // for a target that is not a plain image); CopyPixelsFrom also refuses pixels of another size, and
+  // leaves as they are the whole pixels inside `keep` (in the canvas's coordinates, under a matrix that
+  // keeps rectangles upright): a part about to be painted over opaquely.
   bool CopyPixelsTo(std::vector<std::uint32_t>& pixels) const;
-  bool CopyPixelsFrom(std::span<const std::uint32_t> pixels);
+  bool CopyPixelsFrom(std::span<const std::uint32_t> pixels, const Rect& keep = {});
 
   detail::CanvasImpl& Impl() const { return *impl_; }
 

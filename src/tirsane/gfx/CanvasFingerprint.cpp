@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -64,7 +65,7 @@ bool Canvas::CopyPixelsTo(std::vector<std::uint32_t>& pixels) const {
   return true;
 }
 
-bool Canvas::CopyPixelsFrom(std::span<const std::uint32_t> pixels) {
+bool Canvas::CopyPixelsFrom(std::span<const std::uint32_t> pixels, const Rect& keep) {
   cairo_surface_t* target = WholeTarget(*impl_);
   if (!target) return false;
   const int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
@@ -74,9 +75,33 @@ bool Canvas::CopyPixelsFrom(std::span<const std::uint32_t> pixels) {
   cairo_surface_flush(target);
   const int stride = cairo_image_surface_get_stride(target);
   std::uint8_t* data = cairo_image_surface_get_data(target);
-  for (int row = 0; row < height; ++row)
-    std::memcpy(data + static_cast<std::ptrdiff_t>(row) * stride,
-                pixels.data() + static_cast<std::size_t>(row) * width, static_cast<std::size_t>(width) * 4);
+  // The kept pixels, [left, right) × [top, bottom): those wholly inside `keep` on the device.
+  int left = 0, top = 0, right = 0, bottom = 0;
+  const Matrix m = TotalMatrix();
+  if (!keep.IsEmpty() && m.SkewX == 0 && m.SkewY == 0 && m.ScaleX > 0 && m.ScaleY > 0) {
+    const Rect device = m.MapRect(keep.Sorted());
+    // NaN and what lies off the target land on its edges.
+    const auto clamp = [](float value, int limit) {
+      return !(value > 0) ? 0 : value >= static_cast<float>(limit) ? limit : static_cast<int>(value);
+    };
+    left = clamp(std::ceil(device.Left), width), right = clamp(std::floor(device.Right), width);
+    top = clamp(std::ceil(device.Top), height), bottom = clamp(std::floor(device.Bottom), height);
+    if (left >= right || top >= bottom) left = right = top = bottom = 0;
+  }
+  const auto copy = [&](int row, int from, int to) {
+    if (from < to)
+      std::memcpy(data + static_cast<std::ptrdiff_t>(row) * stride + static_cast<std::ptrdiff_t>(from) * 4,
+                  pixels.data() + static_cast<std::size_t>(row) * width + from,
+                  static_cast<std::size_t>(to - from) * 4);
+  };
+  for (int row = 0; row < height; ++row) {
+    if (row < top || row >= bottom) {
+      copy(row, 0, width);
+    } else {
+      copy(row, 0, left);
+      copy(row, right, width);
+    }
+  }
   cairo_surface_mark_dirty(target);
   return true;
 }

@@ -4,7 +4,7 @@
 
 namespace tirsane {
 
-void DialogBackdrop::Draw(gfx::Canvas& canvas, const std::function<void()>& under) {
+void DialogBackdrop::Draw(gfx::Canvas& canvas, const std::function<void()>& under, const gfx::Rect& covered) {
   if (canvas.Recorder()) {
     under();
     return;
@@ -13,7 +13,7 @@ void DialogBackdrop::Draw(gfx::Canvas& canvas, const std::function<void()>& unde
     canvas.BeginFingerprint(false);
     under();
     const std::optional<std::uint64_t> print = canvas.EndFingerprint();
-    if (print == held_ && canvas.CopyPixelsFrom(pixels_)) {
+    if (print == held_ && canvas.CopyPixelsFrom(pixels_, covered)) {
       settled_ = print == last_;
       last_ = print;
       return;

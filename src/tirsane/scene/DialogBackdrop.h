@@ -5,11 +5,13 @@
 #include <optional>
 #include <vector>
 
+#include "tirsane/gfx/Rect.h"
+
 namespace tirsane {
 
 namespace gfx {
 class Canvas;
-}
+}  // namespace gfx
 
 // The picture under the top modal dialog (the page, the dialogs below it and the scrim), kept while it
 // stands still so that a frame lays it back and draws only the dialog. Nothing in the page tells when
@@ -18,9 +20,10 @@ class Canvas;
 // resize or the theme all change what the page asks the canvas to do, and so the fingerprint.
 class DialogBackdrop {
  public:
-  // Draws on the canvas what `under` draws, from the copy when that is the same picture. A frame that is
-  // recorded (the text check reads what the page draws) always draws it.
-  void Draw(gfx::Canvas& canvas, const std::function<void()>& under);
+  // Draws on the canvas what `under` draws, from the copy when that is the same picture, but for what
+  // lies inside `covered`, which the dialog is about to paint over opaquely. A frame that is recorded
+  // (the text check reads what the page draws) always draws it.
+  void Draw(gfx::Canvas& canvas, const std::function<void()>& under, const gfx::Rect& covered);
   // No dialog: the copy goes (its buffer is kept for the next dialog).
   void Forget();
 

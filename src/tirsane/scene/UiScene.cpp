@@ -198,7 +198,11 @@ void UiScene::Render(gfx::Canvas& canvas, float dt) {
         gfx::Paint scrim;
         gfx::Color backdrop = theme->Colors.Backdrop;
         scrim.Color = backdrop.WithAlpha(AlphaByte(backdrop.Alpha() * t));
+        // The scrim is a whole window of blending: none goes where the dialog paints over it.
+        const int saved = canvas.Save();
+        if (t >= 1) canvas.ClipOutCovered(entry.Element->CoveredRect());
         canvas.DrawRect(root->Bounds(), scrim);
+        canvas.RestoreToCount(saved);
       }
       if (i + 1 < dialogs.size()) DrawWithEntrance(canvas, *entry.Element, t, true);
     }
@@ -207,9 +211,10 @@ void UiScene::Render(gfx::Canvas& canvas, float dt) {
     backdrop_->Forget();
     under();
   } else {
-    backdrop_->Draw(canvas, under);
-    DrawWithEntrance(canvas, *dialogs.back().Element,
-                     EntranceProgress(dialogs.back().Age, theme->Motion.Dialog()), true);
+    const DialogEntry& top = dialogs.back();
+    const float t = EntranceProgress(top.Age, theme->Motion.Dialog());
+    backdrop_->Draw(canvas, under, t >= 1 ? top.Element->CoveredRect() : gfx::Rect{});
+    DrawWithEntrance(canvas, *top.Element, t, true);
   }
   for (auto& entry : popups) {
     if (recorder) recorder->BeginLayer("popup", entry.Element->Bounds());

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -152,6 +153,40 @@ TEST(CanvasFingerprint, PixelsCopyWholeOnlyWhereNothingClipsAndBackOnlyAtTheirSi
 
   ASSERT_TRUE(canvas.CopyPixelsFrom(copy));
   EXPECT_EQ(surface->ReadPixels(), drawn);
+
+  // Only the whole pixels inside what is kept stay; under a scale, in device pixels.
+  struct Case {
+    const char* name;
+    Rect keep;
+    float scale;
+    int kept;  // pixels left white
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const Case cases[] = {
+      {"whole pixels", Rect::FromLTRB(1, 1, 3, 3), 1, 4},
+      {"fractional edges keep the pixels wholly inside", Rect::FromLTRB(0.5f, 0.5f, 3.5f, 2.5f), 1, 2},
+      {"under a scale of two", Rect::FromLTRB(0.5f, 0.5f, 1.5f, 1.5f), 2, 4},
+      {"past the target's edges", Rect::FromLTRB(-9, -9, 99, 99), 1, 15},
+      {"less than a pixel", Rect::FromLTRB(1.2f, 1.2f, 1.8f, 1.8f), 1, 0},
+      {"NaN", Rect::FromLTRB(nan, 0, 3, 3), 1, 0},
+  };
+  for (const Case& c : cases) {
+    canvas.Clear(Colors::White);
+    canvas.Save();
+    canvas.Scale(c.scale);
+    ASSERT_TRUE(canvas.CopyPixelsFrom(copy, c.keep)) << c.name;
+    canvas.Restore();
+    // The copy holds no white: every white pixel is one that was kept, every other one is laid back.
+    const std::vector<uint32_t> now = surface->ReadPixels();
+    int white = 0;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      if (now[i] == 0xFFFFFFFFu)
+        ++white;
+      else
+        EXPECT_EQ(now[i], drawn[i]) << c.name;
+    }
+    EXPECT_EQ(white, c.kept) << c.name;
+  }
 }
 
 }  // namespace

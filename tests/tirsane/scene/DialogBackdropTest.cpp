@@ -75,6 +75,37 @@ TEST(DialogBackdrop, ASteadyFrameDrawsOnlyTheDialogAndGivesThePixelsOfAFullDraw)
   EXPECT_EQ(s.RunsDrawnIn(0.016f), steady) << "and laid back again once it stands";
 }
 
+// Drawn by hand as a frame always was: the page, the scrim over all of it, the dialog.
+TEST(DialogBackdrop, WhatTheDialogsBodyPaintsOverIsLeftUndrawnAndTheFrameIsAsEver) {
+  DialogOverPage s;
+  auto reference = gfx::Surface::Create(kWidth, kHeight);
+  gfx::Canvas& canvas = reference->Canvas();
+  canvas.Clear(s.h.theme.Data().Colors.AppBackground);
+  s.h.root->Draw(canvas);
+  gfx::Paint scrim;
+  scrim.Color = s.h.theme.Data().Colors.Backdrop;
+  canvas.DrawRect(s.h.root->Bounds(), scrim);
+  s.dialog->Draw(canvas);
+  const std::vector<std::uint32_t> expected = reference->ReadPixels();
+
+  const Rect covered = s.dialog->CoveredRect();
+  ASSERT_FALSE(covered.IsEmpty());
+  EXPECT_TRUE(s.dialog->Bounds().Contains(covered.MidX(), covered.MidY()));
+  EXPECT_EQ(s.FullDraw(), expected);
+  s.h.Frame(0);
+  EXPECT_EQ(s.Pixels(), expected);
+  // What lies under the body is not laid back: the body's fill covers it, whatever it is.
+  s.h.surface->Canvas().DrawRect(covered, gfx::FillPaint(gfx::Color(0xFFD02020)));
+  s.h.Frame(0);
+  EXPECT_EQ(s.Pixels(), expected);
+
+  s.h.theme.Data().Colors.Surface = s.h.theme.Data().Colors.Surface.WithAlpha(0xC0);
+  EXPECT_TRUE(s.dialog->CoveredRect().IsEmpty()) << "a body that lets the page show through covers nothing";
+  s.dialog->SetIsVisible(false);
+  s.h.theme.Data().Colors.Surface = s.h.theme.Data().Colors.Surface.WithAlpha(0xFF);
+  EXPECT_TRUE(s.dialog->CoveredRect().IsEmpty());
+}
+
 // Each change lands under the dialog of a settled scene, after a steady frame; the next frame must
 // show it, pixel for pixel what drawing everything gives.
 TEST(DialogBackdrop, AnythingThatChangesUnderTheDialogShowsOnTheNextFrame) {
