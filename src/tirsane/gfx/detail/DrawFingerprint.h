@@ -53,7 +53,7 @@ class DrawFingerprint {
     TextBlob,
   };
 
-  DrawFingerprint(bool draws) : draws_(draws) {}
+  explicit DrawFingerprint(bool draws) : draws_(draws) {}
 
   // Whether what is folded also reaches the pixels.
   bool Draws() const { return draws_; }
