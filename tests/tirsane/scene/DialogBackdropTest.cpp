@@ -4,8 +4,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "base/Exceptions.h"
 #include "tirsane/controls/ControlHarness.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/ProgressRing.h"
@@ -176,6 +178,28 @@ TEST(DialogBackdrop, WhatMovesUnderTheDialogAndItsEntranceDrawEveryFrame) {
   for (int frame = 0; frame < 6; ++frame) {
     s.h.Frame(0.04f);
     EXPECT_EQ(s.Pixels(), s.FullDraw()) << "entrance frame " << frame;
+  }
+}
+
+// Draws nothing, and throws when told to.
+class Throwing : public UiElement {
+ public:
+  void OnDraw(gfx::Canvas&) override {
+    if (std::exchange(throwOnce, false)) throw base::InvalidOperationException("drawing failed");
+  }
+  bool throwOnce = false;
+};
+
+TEST(DialogBackdrop, AFrameThatThrowsUnderTheDialogLeavesTheNextOneWhole) {
+  DialogOverPage s;
+  auto throwing = s.h.Add<Throwing>(Rect::FromXYWH(0, 0, 10, 10));
+  for (bool held : {true, false}) {
+    s.h.Frame(0);
+    throwing->throwOnce = true;
+    EXPECT_THROW(s.h.Frame(0), base::InvalidOperationException);
+    s.note->SetText(held ? "Thrown" : "Again");
+    s.h.Frame(0);
+    EXPECT_EQ(s.Pixels(), s.FullDraw()) << (held ? "while the copy was held" : "while it was not");
   }
 }
 
