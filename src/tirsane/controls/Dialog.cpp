@@ -151,6 +151,17 @@ bool Dialog::OnScroll(float deltaY, float) {
   return contentScroll_ != before;
 }
 
+gfx::Rect Dialog::CoveredRect() const {
+  auto theme = Theme::Current();
+  const gfx::Rect b = Bounds().Sorted();
+  if (!IsVisible() || b.IsEmpty() || theme->Colors.Surface.Alpha() != 0xFF) return {};
+  const float radius =
+      std::isfinite(theme->CornerRadius.Large) ? std::max(0.0f, theme->CornerRadius.Large) : 0;
+  const gfx::Rect across = b.Inflate(0, -radius), down = b.Inflate(-radius, 0);
+  const auto area = [](const gfx::Rect& r) { return r.IsEmpty() ? 0.0f : r.Width() * r.Height(); };
+  return area(across) >= area(down) ? across : down;
+}
+
 void Dialog::OnDraw(gfx::Canvas& canvas) {
   auto theme = Theme::Current();
   const ColorTokens& c = theme->Colors;

@@ -64,6 +64,8 @@ class Dialog : public UiElement {
   void Layout() override;
   void Draw(gfx::Canvas& canvas) override;
   void OnDraw(gfx::Canvas& canvas) override;
+  // The larger arm of the cross between the body's rounded corners, while the body is opaque.
+  gfx::Rect CoveredRect() const override;
   UiElement* FindElementAt(gfx::Point point) override;
   using UiElement::OnScroll;
   bool OnScroll(float deltaY, float deltaX) override;

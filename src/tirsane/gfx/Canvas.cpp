@@ -199,7 +199,7 @@ cairo_surface_t* WidenShadow(cairo_surface_t* part, int width, int height, Shado
 
 template <class Emit>
 void DrawBlurred(cairo_t* cr, const Paint& paint, PaintStyle style, cairo_fill_rule_t rule, Emit&& emit,
-                 const RoundRectShape* shape = nullptr) {
+                 const RoundRectShape* shape = nullptr, detail::CanvasImpl* impl = nullptr) {
   cairo_matrix_t ctm;
   cairo_get_matrix(cr, &ctm);
   double sigma = paint.BlurSigma * DeviceScale(cr);
@@ -321,13 +321,18 @@ void DrawBlurred(cairo_t* cr, const Paint& paint, PaintStyle style, cairo_fill_r
     mask = make({}, {});
   }
 
-  detail::SetSource(cr, paint);
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  cairo_surface_t* source = detail::SourceFor(cr, mask);
-  cairo_mask_surface(cr, source, left, top);
-  cairo_surface_destroy(source);
-  cairo_restore(cr);
+  // A plain colour on an image target is blended here: a dialog's shadow rim through the library cost
+  // a third of the dialog's frame.
+  cairo_surface_flush(mask);
+  if (!impl || !detail::BlendSolidMask(*impl, mask, left, top, paint)) {
+    detail::SetSource(cr, paint);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_surface_t* source = detail::SourceFor(cr, mask);
+    cairo_mask_surface(cr, source, left, top);
+    cairo_surface_destroy(source);
+    cairo_restore(cr);
+  }
   cairo_surface_destroy(mask);
 }
 
@@ -605,7 +610,7 @@ void DrawRoundRectObject(detail::CanvasImpl& impl, const Rect& rect, float rx, f
     const RoundRectShape shape{rect.Sorted(), rx, ry};
     DrawBlurred(
         impl.Cr, paint, paint.Style, CAIRO_FILL_RULE_WINDING, [&](cairo_t* c) { AppendPath(c, path); },
-        &shape);
+        &shape, &impl);
     return;
   }
   // Cards, chips and buttons are drawn in the same place frame after frame: their coverage is kept,
@@ -662,6 +667,7 @@ Canvas::Canvas(std::unique_ptr<detail::CanvasImpl> impl) : impl_(std::move(impl)
 Canvas::~Canvas() = default;
 
 int Canvas::Save() {
+  impl_->Folding(detail::DrawFingerprint::Call::Save);
   int before = SaveCount();
   cairo_save(impl_->Cr);
   impl_->Saves.push_back({false, 255, impl_->Clipped, impl_->Whole, impl_->Cutting, impl_->Scrolled});
@@ -669,22 +675,29 @@ int Canvas::Save() {
 }
 
 int Canvas::SaveLayer(uint8_t alpha) {
+  // A fingerprint that draws nothing keeps the save and not the layer: no pixels are composited.
+  const detail::DrawFingerprint* print = impl_->Folding(detail::DrawFingerprint::Call::SaveLayer);
+  if (print) impl_->Print->Word(alpha);
+  const bool layer = !print || print->Draws();
   int before = SaveCount();
   cairo_save(impl_->Cr);
-  cairo_push_group(impl_->Cr);
-  impl_->Saves.push_back({true, alpha, impl_->Clipped, impl_->Whole, impl_->Cutting, impl_->Scrolled});
+  if (layer) cairo_push_group(impl_->Cr);
+  impl_->Saves.push_back({layer, alpha, impl_->Clipped, impl_->Whole, impl_->Cutting, impl_->Scrolled});
   impl_->ClipChanged();
   return before;
 }
 
 int Canvas::SaveLayer(const Rect& bounds, uint8_t alpha) {
+  const detail::DrawFingerprint* print = impl_->Folding(detail::DrawFingerprint::Call::SaveLayerBounded);
+  if (print) impl_->Print->Add(bounds).Word(alpha);
+  const bool layer = !print || print->Draws();
   int before = SaveCount();
   cairo_save(impl_->Cr);
   Rect r = bounds.Sorted();
   cairo_rectangle(impl_->Cr, r.Left, r.Top, r.Width(), r.Height());
   cairo_clip(impl_->Cr);
-  cairo_push_group(impl_->Cr);
-  impl_->Saves.push_back({true, alpha, impl_->Clipped, impl_->Whole, impl_->Cutting, impl_->Scrolled});
+  if (layer) cairo_push_group(impl_->Cr);
+  impl_->Saves.push_back({layer, alpha, impl_->Clipped, impl_->Whole, impl_->Cutting, impl_->Scrolled});
   NarrowWhole(*impl_, {r});
   NarrowCutting(r);
   impl_->Clipped = true;
@@ -694,6 +707,10 @@ int Canvas::SaveLayer(const Rect& bounds, uint8_t alpha) {
 
 void Canvas::Restore() {
   if (impl_->Saves.empty()) return;
+  // A save opened before the fingerprint began closes what the fingerprint cannot see the start of.
+  if (auto* print = impl_->Folding(detail::DrawFingerprint::Call::Restore);
+      print && SaveCount() <= impl_->PrintFloor)
+    print->Lose();
   auto entry = impl_->Saves.back();
   impl_->Saves.pop_back();
   cairo_t* cr = impl_->Cr;
@@ -735,6 +752,7 @@ static void ApplyMatrix(detail::CanvasImpl& impl, const cairo_matrix_t& m) {
 }
 
 void Canvas::Translate(float dx, float dy) {
+  if (auto* print = impl_->Folding(detail::DrawFingerprint::Call::Translate)) print->Float(dx).Float(dy);
   cairo_translate(impl_->Cr, dx, dy);
 }
 void Canvas::Scale(float sx, float sy) {
@@ -748,6 +766,7 @@ void Canvas::Concat(const Matrix& m) {
 }
 
 void Canvas::SetMatrix(const Matrix& m) {
+  if (auto* print = impl_->Folding(detail::DrawFingerprint::Call::SetMatrix)) print->Add(m);
   cairo_matrix_t cm{m.ScaleX, m.SkewY, m.SkewX, m.ScaleY, m.TransX, m.TransY};
   ApplyMatrix(*impl_, cm);
 }
@@ -760,6 +779,7 @@ Matrix Canvas::TotalMatrix() const {
 }
 
 void Canvas::ClipRect(const Rect& rect, bool antialias) {
+  if (auto* print = impl_->Folding(detail::DrawFingerprint::Call::ClipRect)) print->Add(rect).Word(antialias);
   Path path;
   path.AddRect(rect);
   ClipShape(*impl_, path, antialias);
@@ -768,6 +788,8 @@ void Canvas::ClipRect(const Rect& rect, bool antialias) {
 }
 
 void Canvas::ClipRoundRect(const Rect& rect, float rx, float ry, bool antialias) {
+  if (auto* print = impl_->Folding(detail::DrawFingerprint::Call::ClipRoundRect))
+    print->Add(rect).Float(rx).Float(ry).Word(antialias);
   Path path;
   path.AddRoundRect(rect, rx, ry);
   ClipShape(*impl_, path, antialias);
@@ -780,6 +802,7 @@ void Canvas::ClipRoundRect(const Rect& rect, float rx, float ry, bool antialias)
 }
 
 void Canvas::ClipPath(const Path& path, bool antialias) {
+  if (auto* print = impl_->Folding(detail::DrawFingerprint::Call::ClipPath)) print->Add(path).Word(antialias);
   ClipShape(*impl_, path, antialias);
   impl_->Whole.Count = 0;
   NarrowCutting(path.Bounds());
@@ -837,6 +860,7 @@ void Canvas::RecordCover(const Rect& rect, float inset, const Paint& paint) {
 }
 
 void Canvas::ClipOutCovered(const Rect& rect) {
+  if (auto* print = impl_->Folding(detail::DrawFingerprint::Call::ClipOutCovered)) print->Add(rect);
   detail::CanvasImpl& impl = *impl_;
   const std::optional<std::array<int, 4>> covered = WholeDevicePixels(impl.Cr, rect.Sorted());
   if (!covered) return;
@@ -889,6 +913,9 @@ Rect Canvas::DeviceClipBounds() const {
 }
 
 void Canvas::Clear(Color color) {
+  if (auto* print = impl_->Folding(detail::DrawFingerprint::Call::Clear);
+      print && !print->Word(color.Argb).Draws())
+    return;
   cairo_t* cr = impl_->Cr;
   cairo_save(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -899,6 +926,9 @@ void Canvas::Clear(Color color) {
 }
 
 void Canvas::DrawRect(const Rect& rect, const Paint& paint) {
+  if (auto* print = impl_->Folding(detail::DrawFingerprint::Call::Rect);
+      print && !print->Add(rect).Add(paint).Draws())
+    return;
   Rect r = rect.Sorted();
   if (detail::IsInvisible(paint)) return;
   if (impl_->Recorder) RecordCover(r, 0, paint);
@@ -909,11 +939,17 @@ void Canvas::DrawRect(const Rect& rect, const Paint& paint) {
 }
 
 void Canvas::DrawRoundRect(const Rect& rect, float rx, float ry, const Paint& paint) {
+  if (auto* print = impl_->Folding(detail::DrawFingerprint::Call::RoundRect);
+      print && !print->Add(rect).Float(rx).Float(ry).Add(paint).Draws())
+    return;
   if (impl_->Recorder && !detail::IsInvisible(paint)) RecordCover(rect, std::max(rx, ry) * 0.3f, paint);
   DrawRoundRectObject(*impl_, rect, rx, ry, paint);
 }
 
 void Canvas::DrawOval(const Rect& oval, const Paint& paint) {
+  if (auto* print = impl_->Folding(detail::DrawFingerprint::Call::Oval);
+      print && !print->Add(oval).Add(paint).Draws())
+    return;
   Path path;
   path.AddOval(oval);
   DrawPathObject(*impl_, path, paint, paint.Style);
@@ -926,6 +962,9 @@ void Canvas::DrawCircle(float cx, float cy, float radius, const Paint& paint) {
 
 void Canvas::DrawArc(const Rect& oval, float startAngle, float sweepAngle, bool useCenter,
                      const Paint& paint) {
+  if (auto* print = impl_->Folding(detail::DrawFingerprint::Call::Arc);
+      print && !print->Add(oval).Float(startAngle).Float(sweepAngle).Word(useCenter).Add(paint).Draws())
+    return;
   Path path;
   if (useCenter) {
     Rect o = oval.Sorted();
@@ -939,6 +978,9 @@ void Canvas::DrawArc(const Rect& oval, float startAngle, float sweepAngle, bool 
 }
 
 void Canvas::DrawLine(float x0, float y0, float x1, float y1, const Paint& paint) {
+  if (auto* print = impl_->Folding(detail::DrawFingerprint::Call::Line);
+      print && !print->Float(x0).Float(y0).Float(x1).Float(y1).Add(paint).Draws())
+    return;
   Draw(impl_->Cr, paint, PaintStyle::Stroke, CAIRO_FILL_RULE_WINDING, [&](cairo_t* c) {
     cairo_move_to(c, x0, y0);
     cairo_line_to(c, x1, y1);
@@ -946,10 +988,16 @@ void Canvas::DrawLine(float x0, float y0, float x1, float y1, const Paint& paint
 }
 
 void Canvas::DrawPath(const Path& path, const Paint& paint) {
+  if (auto* print = impl_->Folding(detail::DrawFingerprint::Call::Path);
+      print && !print->Add(path).Add(paint).Draws())
+    return;
   DrawPathObject(*impl_, path, paint, paint.Style);
 }
 
 void Canvas::DrawImage(const Image& image, const Rect& dest, SamplingOptions sampling) {
+  if (auto* print = impl_->Folding(detail::DrawFingerprint::Call::Image);
+      print && !print->Add(image).Add(dest).Add(sampling).Draws())
+    return;
   Rect d = dest.Sorted();
   if (d.IsEmpty()) return;
   cairo_t* cr = impl_->Cr;
@@ -976,11 +1024,23 @@ void Canvas::DrawImage(const Image& image, const Rect& dest, SamplingOptions sam
 
 void Canvas::DrawImageRect(const Image& image, const Rect& source, const Rect& dest, SamplingOptions sampling,
                            uint8_t alpha) {
+  if (auto* print = impl_->Folding(detail::DrawFingerprint::Call::ImageRect);
+      print && !print->Add(image).Add(source).Add(dest).Add(sampling).Word(alpha).Draws())
+    return;
   detail::PaintImagePiece(impl_->Cr, image, source, dest, sampling, alpha, true);
 }
 
 void Canvas::DrawText(std::string_view text, float x, float y, TextAlign align, const Font& font,
                       const Paint& paint) {
+  if (auto* print = impl_->Folding(detail::DrawFingerprint::Call::Text);
+      print && !print->Text(text)
+                    .Float(x)
+                    .Float(y)
+                    .Word(static_cast<std::uint64_t>(align))
+                    .Add(font)
+                    .Add(paint)
+                    .Draws())
+    return;
   if (text.empty() || font.Size() <= 0 || detail::IsInvisible(paint)) return;
   auto run = ShapedRunCache::Shared().Get(*font.Typeface(), text);
   float width = run->Advance * font.Size();
@@ -995,12 +1055,23 @@ void Canvas::DrawText(std::string_view text, float x, float y, TextAlign align, 
 
 void Canvas::DrawTextHalo(std::string_view text, float x, float y, const Font& font, float radius,
                           const Paint& paint) {
+  if (auto* print = impl_->Folding(detail::DrawFingerprint::Call::TextHalo);
+      print && !print->Text(text).Float(x).Float(y).Add(font).Float(radius).Add(paint).Draws())
+    return;
   if (text.empty() || font.Size() <= 0 || detail::IsInvisible(paint)) return;
   detail::DrawShapedRunHalo(*impl_, ShapedRunCache::Shared().Get(*font.Typeface(), text), font, x, y, paint,
                             radius);
 }
 
 void Canvas::DrawTextBlob(const TextBlob& blob, float x, float y, const Paint& paint) {
+  if (auto* print = impl_->Folding(detail::DrawFingerprint::Call::TextBlob);
+      print && !(blob.RunPtr() ? print->Add(*blob.RunPtr()) : print->Word(0))
+                    .Add(blob.Font())
+                    .Float(x)
+                    .Float(y)
+                    .Add(paint)
+                    .Draws())
+    return;
   if (!detail::IsInvisible(paint) && blob.Font().Size() > 0) {
     if (impl_->Recorder)
       RecordRun("(shaped run)", blob.Font(), blob.RunPtr()->InkBounds(), x, y);

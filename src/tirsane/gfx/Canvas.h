@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "tirsane/gfx/Color.h"
 #include "tirsane/gfx/Font.h"
@@ -103,6 +106,23 @@ class Canvas {
   // While set (not owned), every text run, opaque fill and clip is also recorded there; null stops.
   void SetRecorder(DrawRecorder* recorder);
   DrawRecorder* Recorder() const;
+
+  // While a fingerprint is taken, every call that draws, and every change of the matrix or the clip, is
+  // folded into one value; with `draw` false nothing reaches the pixels, while the matrix and clip still
+  // follow, so what is drawn may ask for them as ever. Two passes with the same fingerprint, begun on
+  // canvases of the same size, matrix and saves, leave the same pixels. One at a time.
+  void BeginFingerprint(bool draw);
+  // The fingerprint since BeginFingerprint; none when something was drawn that it cannot stand for (a
+  // surface whose pixels may change, bands drawn on other threads, a save closed that it did not open)
+  // or a save it opened is still open.
+  std::optional<std::uint64_t> EndFingerprint();
+  // Every pixel of the canvas's own target, as premultiplied ARGB words row by row: for a picture drawn
+  // once and laid back on later frames. Only while no layer is open and nothing clips (false then, and
+  // for a target that is not a plain image); CopyPixelsFrom also refuses pixels of another size, and
+  // leaves as they are the whole pixels inside `keep` (in the canvas's coordinates, under a matrix that
+  // keeps rectangles upright): a part about to be painted over opaquely.
+  bool CopyPixelsTo(std::vector<std::uint32_t>& pixels) const;
+  bool CopyPixelsFrom(std::span<const std::uint32_t> pixels, const Rect& keep = {});
 
   detail::CanvasImpl& Impl() const { return *impl_; }
 

@@ -34,6 +34,11 @@ std::unique_ptr<CanvasBands> CanvasBands::Split(Canvas& canvas, int count) {
   // A recorder takes what one thread draws; the bands would draw past it.
   if (canvas.Recorder()) return nullptr;
   detail::CanvasImpl& impl = canvas.Impl();
+  // What the bands draw never passes the canvas, so no fingerprint can tell it.
+  if (impl.Print) {
+    impl.Print->Lose();
+    if (!impl.Print->Draws()) return nullptr;
+  }
   cairo_t* cr = impl.Cr;
   cairo_surface_t* target = cairo_get_group_target(cr);
   double offsetX = 0, offsetY = 0, scaleX = 1, scaleY = 1;

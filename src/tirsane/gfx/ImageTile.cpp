@@ -39,6 +39,9 @@ void PaintImagePiece(cairo_t* cr, const Image& image, const Rect& source, const 
 
 void ImageTile::Draw(Canvas& canvas, const Image& image, const Rect& source, const Rect& dest,
                      SamplingOptions sampling, uint8_t alpha) {
+  if (auto* print = canvas.Impl().Folding(detail::DrawFingerprint::Call::ImageTile);
+      print && !print->Add(image).Add(source).Add(dest).Add(sampling).Word(alpha).Draws())
+    return;
   detail::PaintImagePiece(canvas.Impl().Cr, image, source, dest, sampling, alpha, false);
 }
 

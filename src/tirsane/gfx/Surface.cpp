@@ -72,6 +72,11 @@ std::shared_ptr<const Image> Surface::Snapshot() const {
 }
 
 void Surface::DrawOnto(gfx::Canvas& canvas, float x, float y) const {
+  // These pixels may change while the surface keeps its name: no fingerprint can stand for them.
+  if (auto& print = canvas.Impl().Print) {
+    print->Lose();
+    if (!print->Draws()) return;
+  }
   cairo_t* cr = canvas.Impl().Cr;
   cairo_surface_flush(impl_->Target);
   cairo_save(cr);

@@ -107,6 +107,9 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   bool IsFocused() const { return isFocused_; }
   // Controls that draw their own focus say so; the scene rings the others when Tab brought focus.
   virtual bool DrawsOwnFocus() const { return false; }
+  // A rectangle the element's own drawing fills with opaque paint whatever lies under it, empty for
+  // none: an overlay drawn whole over it lets the scene leave what lies under that part undrawn.
+  virtual gfx::Rect CoveredRect() const { return {}; }
   // Shown after the pointer dwells on the element; none when absent.
   const std::optional<std::string>& Tooltip() const { return tooltip_; }
   void SetTooltip(std::optional<std::string> value) { tooltip_ = std::move(value); }

@@ -7,6 +7,7 @@
 #include "tirsane/animation/FrameRequests.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/DrawRecorder.h"
+#include "tirsane/scene/DialogBackdrop.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/ICursorService.h"
 #include "tirsane/scene/TooltipLayer.h"
@@ -58,7 +59,7 @@ bool OfferScroll(UiElement& element, gfx::Point point, float dy, float dx, KeyMo
 
 }  // namespace
 
-UiScene::UiScene() = default;
+UiScene::UiScene() : backdrop_(std::make_unique<DialogBackdrop>()) {}
 // Elements can outlive their scene (an application keeps a control, a flyout its popup): each one still
 // pointing here is told the scene is gone, so nothing calls back into a freed scene.
 UiScene::~UiScene() {
@@ -181,22 +182,39 @@ void UiScene::Render(gfx::Canvas& canvas, float dt) {
   for (auto& entry : popups) entry.Element->Layout();
 
   auto theme = Theme::Current();
-  canvas.Clear(clearColor_.value_or(theme->Colors.AppBackground));
-  if (root) {
-    root->Draw(canvas);
-    DrawFocusRing(canvas, *root);
-  }
   gfx::DrawRecorder* recorder = canvas.Recorder();
-  for (auto& entry : dialogs) {
-    if (recorder) recorder->BeginLayer("dialog", entry.Element->Bounds());
-    float t = EntranceProgress(entry.Age, theme->Motion.Dialog());
+  // Everything under the top dialog: the root, the dialogs below and each one's scrim, the top one's too.
+  const auto under = [&] {
+    canvas.Clear(clearColor_.value_or(theme->Colors.AppBackground));
     if (root) {
-      gfx::Paint scrim;
-      gfx::Color backdrop = theme->Colors.Backdrop;
-      scrim.Color = backdrop.WithAlpha(AlphaByte(backdrop.Alpha() * t));
-      canvas.DrawRect(root->Bounds(), scrim);
+      root->Draw(canvas);
+      DrawFocusRing(canvas, *root);
     }
-    DrawWithEntrance(canvas, *entry.Element, t, true);
+    for (std::size_t i = 0; i < dialogs.size(); ++i) {
+      const DialogEntry& entry = dialogs[i];
+      if (recorder) recorder->BeginLayer("dialog", entry.Element->Bounds());
+      float t = EntranceProgress(entry.Age, theme->Motion.Dialog());
+      if (root) {
+        gfx::Paint scrim;
+        gfx::Color backdrop = theme->Colors.Backdrop;
+        scrim.Color = backdrop.WithAlpha(AlphaByte(backdrop.Alpha() * t));
+        // The scrim is a whole window of blending: none goes where the dialog paints over it.
+        const int saved = canvas.Save();
+        if (t >= 1) canvas.ClipOutCovered(entry.Element->CoveredRect());
+        canvas.DrawRect(root->Bounds(), scrim);
+        canvas.RestoreToCount(saved);
+      }
+      if (i + 1 < dialogs.size()) DrawWithEntrance(canvas, *entry.Element, t, true);
+    }
+  };
+  if (dialogs.empty()) {
+    backdrop_->Forget();
+    under();
+  } else {
+    const DialogEntry& top = dialogs.back();
+    const float t = EntranceProgress(top.Age, theme->Motion.Dialog());
+    backdrop_->Draw(canvas, under, t >= 1 ? top.Element->CoveredRect() : gfx::Rect{});
+    DrawWithEntrance(canvas, *top.Element, t, true);
   }
   for (auto& entry : popups) {
     if (recorder) recorder->BeginLayer("popup", entry.Element->Bounds());

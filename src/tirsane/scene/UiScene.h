@@ -22,6 +22,7 @@ namespace tirsane {
 namespace gfx {
 class Canvas;
 }
+class DialogBackdrop;
 class FrameDispatcher;
 class ICursorService;
 class IClipboard;
@@ -200,6 +201,8 @@ class UiScene {
   std::shared_ptr<UiElement> captured_;
   std::vector<PopupEntry> popups_;
   std::vector<DialogEntry> dialogs_;
+  // What lies under the top dialog, laid back while it stands still.
+  std::unique_ptr<DialogBackdrop> backdrop_;
   // Overlays closed since the last frame. A popup is often closed by a handler of one of its own
   // elements (a list inside it raising SelectionChanged); keeping it alive until the next frame
   // starts lets that handler's callers unwind safely.

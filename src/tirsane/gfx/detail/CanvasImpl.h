@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include <cairo.h>
 
 #include "tirsane/gfx/Rect.h"
+#include "tirsane/gfx/detail/DrawFingerprint.h"
 
 namespace tirsane::gfx {
 class DrawRecorder;
@@ -101,6 +103,17 @@ class CanvasImpl {
   DrawRecorder* Recorder = nullptr;
   Rect Cutting = Unclipped();
   Rect Scrolled = Unclipped();
+  // Set while a fingerprint is taken (Canvas::BeginFingerprint).
+  std::optional<DrawFingerprint> Print;
+  int PrintFloor = 0;  // the save count it began at
+  // The fingerprint with `call` folded in, or null when none is taken. Every call that can change a
+  // pixel, or the matrix or clip later calls draw under, folds itself in first, and draws nothing when
+  // the fingerprint does not draw.
+  DrawFingerprint* Folding(DrawFingerprint::Call call) {
+    if (!Print) return nullptr;
+    Print->Add(call);
+    return &*Print;
+  }
   static constexpr Rect Unclipped() { return {-1e9f, -1e9f, 1e9f, 1e9f}; }
 
  private:

@@ -70,8 +70,10 @@ Rect ShapedRun::InkBounds() const {
     float em = static_cast<float>(impl.UnitsPerEm);
     std::lock_guard lock(impl.Mutex);
     for (size_t i = 0; i < Glyphs.size(); ++i) {
-      hb_glyph_extents_t ext;
-      if (hb_font_get_glyph_extents(impl.HbFont, Glyphs[i], &ext) && ext.width != 0 && ext.height != 0) {
+      auto [known, unread] = impl.GlyphExtents.try_emplace(Glyphs[i]);
+      if (unread && !hb_font_get_glyph_extents(impl.HbFont, Glyphs[i], &known->second)) known->second = {};
+      const hb_glyph_extents_t& ext = known->second;
+      if (ext.width != 0 && ext.height != 0) {
         Rect glyph =
             Rect::FromLTRB(static_cast<float>(ext.x_bearing) / em, -static_cast<float>(ext.y_bearing) / em,
                            static_cast<float>(ext.x_bearing + ext.width) / em,

@@ -97,39 +97,6 @@ bool IsUpright(const cairo_matrix_t& m) {
   return m.xy == 0 && m.yx == 0 && m.xx == m.yy && m.xx > 0;
 }
 
-// Lays a run's mask in a plain colour straight onto an image target, top-left at (x, y) in device
-// pixels, as the drawing library's mask would: a frame shows hundreds of runs, and each trip through
-// the library costs more than the blend. False when the library is to do it (a gradient, another kind
-// of target, a clip blending cannot follow).
-bool BlendRunMask(CanvasImpl& impl, const RunMaskCache::Mask& mask, int x, int y, const Paint& paint) {
-  if (paint.Shader) return false;
-  cairo_surface_t* target = cairo_get_group_target(impl.Cr);
-  double offsetX = 0, offsetY = 0;
-  cairo_surface_get_device_offset(target, &offsetX, &offsetY);
-  if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
-      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 || offsetX != std::floor(offsetX) ||
-      offsetY != std::floor(offsetY))
-    return false;
-  const int left = x + static_cast<int>(offsetX), top = y + static_cast<int>(offsetY);
-  const int width = cairo_image_surface_get_width(mask.Surface);
-  const int height = cairo_image_surface_get_height(mask.Surface);
-  const std::array<double, 4> box = {static_cast<double>(left), static_cast<double>(top),
-                                     static_cast<double>(left + width), static_cast<double>(top + height)};
-  if (impl.OutsideClip(box)) return true;
-  thread_local std::vector<std::array<int, 4>> one;
-  const std::vector<std::array<int, 4>>* clip = impl.BlendClip(box, true, one);
-  if (!clip) return false;
-  cairo_surface_flush(target);
-  const PathMaskCache::Target pixels{
-      cairo_image_surface_get_data(target), cairo_image_surface_get_stride(target),
-      cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)};
-  PathMaskCache::BlendOver(pixels, cairo_image_surface_get_data(mask.Surface),
-                           cairo_image_surface_get_stride(mask.Surface), width, height, left, top,
-                           PremultipliedSource(paint.Color), *clip);
-  cairo_surface_mark_dirty_rectangle(target, left, top, width, height);
-  return true;
-}
-
 // A mask taken out of its cache, kept alive by a reference of its own: its pixels may be blended once
 // the cache's lock is let go, which is what lets bands of a frame draw their labels side by side.
 class HeldMask {
@@ -171,7 +138,7 @@ void DrawShapedRun(CanvasImpl& impl, const std::shared_ptr<const ShapedRun>& run
   const HeldMask held(kept);
   lock.unlock();
   const RunMaskCache::Mask mask = held.Mask();
-  if (BlendRunMask(impl, mask, p.BaseX + mask.Left, p.BaseY + mask.Top, paint)) return;
+  if (BlendSolidMask(impl, mask.Surface, p.BaseX + mask.Left, p.BaseY + mask.Top, paint)) return;
   // The drawing library takes a reference of its own to a source's pixels, which is not safe between
   // threads: one at a time.
   lock.lock();
@@ -205,7 +172,7 @@ void DrawShapedRunHalo(CanvasImpl& impl, const std::shared_ptr<const ShapedRun>&
     const HeldMask held(kept);
     lock.unlock();
     const RunMaskCache::Mask mask = held.Mask();
-    if (BlendRunMask(impl, mask, p.BaseX + mask.Left, p.BaseY + mask.Top, paint)) return;
+    if (BlendSolidMask(impl, mask.Surface, p.BaseX + mask.Left, p.BaseY + mask.Top, paint)) return;
     lock.lock();
     SetSource(cr, paint);
     cairo_save(cr);
@@ -238,6 +205,34 @@ void DrawShapedRunHalo(CanvasImpl& impl, const std::shared_ptr<const ShapedRun>&
   cairo_mask_surface(cr, copy, left, top);
   cairo_restore(cr);
   cairo_surface_destroy(copy);
+}
+
+bool BlendSolidMask(CanvasImpl& impl, cairo_surface_t* mask, int x, int y, const Paint& paint) {
+  if (paint.Shader) return false;
+  cairo_surface_t* target = cairo_get_group_target(impl.Cr);
+  double offsetX = 0, offsetY = 0;
+  cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+  if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 || offsetX != std::floor(offsetX) ||
+      offsetY != std::floor(offsetY))
+    return false;
+  const int left = x + static_cast<int>(offsetX), top = y + static_cast<int>(offsetY);
+  const int width = cairo_image_surface_get_width(mask);
+  const int height = cairo_image_surface_get_height(mask);
+  const std::array<double, 4> box = {static_cast<double>(left), static_cast<double>(top),
+                                     static_cast<double>(left + width), static_cast<double>(top + height)};
+  if (impl.OutsideClip(box)) return true;
+  thread_local std::vector<std::array<int, 4>> one;
+  const std::vector<std::array<int, 4>>* clip = impl.BlendClip(box, true, one);
+  if (!clip) return false;
+  cairo_surface_flush(target);
+  const PathMaskCache::Target pixels{
+      cairo_image_surface_get_data(target), cairo_image_surface_get_stride(target),
+      cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)};
+  PathMaskCache::BlendOver(pixels, cairo_image_surface_get_data(mask), cairo_image_surface_get_stride(mask),
+                           width, height, left, top, PremultipliedSource(paint.Color), *clip);
+  cairo_surface_mark_dirty_rectangle(target, left, top, width, height);
+  return true;
 }
 
 }  // namespace tirsane::gfx::detail

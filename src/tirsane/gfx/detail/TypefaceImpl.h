@@ -7,6 +7,7 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <cairo-ft.h>
@@ -41,6 +42,9 @@ class TypefaceImpl {
   // threads racing on a slot only ask the map again.
   static constexpr std::size_t GlyphSlotCount = 512;
   std::array<std::atomic<std::uint64_t>, GlyphSlotCount> GlyphSlots{};
+  // Each glyph's outline extents once read, under Mutex: a text check reads the ink of every run drawn,
+  // and outlines cost more to read than the few glyphs a page's runs share between them.
+  std::unordered_map<std::uint32_t, hb_glyph_extents_t> GlyphExtents;
 
   std::string Family;
   FontStyle Style;
