@@ -323,6 +323,10 @@ base::Task<std::vector<ScreenWalk::Screen>> ScreenWalk::WalkModulesAsync(
       if (selected) {
         base::Task<> selectedIdle = WaitForModuleAsync(app, module, &surface);
         co_await selectedIdle;
+        // The frames above pass no time: a page that opens with a dialog (a destination that is one)
+        // would be timed at its entrance. Every page gets the settled frame a press gets.
+        DrainPosted(app, dispatcher);
+        if (scene) scene->Render(surface.Canvas(), SettledFrame);
         screens.push_back(Draw(app, dispatcher, surface, directory, key, caption, small));
         for (const auto& command : commands) {
           if (command.Module != key || command.Page != caption) continue;
