@@ -66,6 +66,15 @@ bool IsReplaced(char c) {
   return std::string_view("\"<>|:*?\\/ ()").find(c) != std::string_view::npos;
 }
 
+// Before a screen is timed: a frame with time passing, so an entrance or a page's transition ends, and
+// one more as it then stands. Every screen, page or what a press opens, is timed after the same two
+// frames of it at its full size; what the first frame at that size builds once (a shadow's mask, a
+// glyph run) is built before the timing, as it is in a window by the second frame.
+void Settle(tirsane::UiScene& scene, tirsane::gfx::Surface& surface) {
+  scene.Render(surface.Canvas(), SettledFrame);
+  scene.Render(surface.Canvas(), 0.0f);
+}
+
 // What posted work throws goes where the scene sends it during a frame: to the Home shell.
 void DrainPosted(HaulvaneApp& app, tirsane::FrameDispatcher* dispatcher) {
   if (!dispatcher) return;
@@ -180,6 +189,7 @@ ScreenWalk::Screen ScreenWalk::Draw(HaulvaneApp& app, tirsane::FrameDispatcher* 
     if (!scene) throw base::InvalidOperationException("the application has no scene to draw");
     const std::string screen = module + " / " + page;
     std::vector<std::string> findings;
+    Settle(*scene, surface);
     auto started = std::chrono::steady_clock::now();
     for (float elapsed : {0.5f, 0.5f, 0.5f, 0.0f}) scene->Render(surface.Canvas(), elapsed);
     int textRuns = RenderChecked(*scene, surface, 0.0f, screen, findings);
@@ -323,10 +333,6 @@ base::Task<std::vector<ScreenWalk::Screen>> ScreenWalk::WalkModulesAsync(
       if (selected) {
         base::Task<> selectedIdle = WaitForModuleAsync(app, module, &surface);
         co_await selectedIdle;
-        // The frames above pass no time: a page that opens with a dialog (a destination that is one)
-        // would be timed at its entrance. Every page gets the settled frame a press gets.
-        DrainPosted(app, dispatcher);
-        if (scene) scene->Render(surface.Canvas(), SettledFrame);
         screens.push_back(Draw(app, dispatcher, surface, directory, key, caption, small));
         for (const auto& command : commands) {
           if (command.Module != key || command.Page != caption) continue;
@@ -395,10 +401,8 @@ base::Task<ScreenWalk::Screen> ScreenWalk::PressAsync(HaulvaneApp& app, std::sha
   if (command.OpensDialog && DialogCount(scene) <= before)
     co_return failed("pressing '" + command.Presses.back().Name() + "' on " + command.Module + " / " +
                      command.Page + " opened no dialog");
-  // A page is timed after a frame of it as it settled; what a press opens gets the same. The settling
-  // frames above are drawn with no time passing, so a dialog or menu in them is still at the start of
-  // its entrance (scaled, in a layer of its own) and none of its own drawing is seen as it will stand.
-  scene->Render(surface.Canvas(), SettledFrame);
+  // The settling frames above are drawn with no time passing, so a dialog or menu in them is still at
+  // the start of its entrance (scaled, in a layer of its own): it is timed once it has settled.
   co_return Draw(app, app.Dispatcher().get(), surface, directory, command.Module, page, small);
 }
 
