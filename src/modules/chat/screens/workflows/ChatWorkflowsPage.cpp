@@ -159,8 +159,14 @@ void ChatWorkflowsPage::SetGraph(WorkflowGraph graph, const std::string& name) {
   name_->SetText(name);
   canvas_->SetSelection(WorkflowSelection::Empty());
   // A graph opens whole, as "Fit" shows it, and stays whole while the page is resized until the user
-  // pans or zooms; a wide one shows only its steps' titles until zoomed in.
-  canvas_->KeepFit(FitMargin);
+  // pans or zooms; a wide one shows only its steps' titles until zoomed in. One with no steps has nothing
+  // to fit: it opens at full size from the origin, not at the last graph's zoom.
+  if (canvas_->Graph().Nodes.empty()) {
+    canvas_->SetZoom(1.0f);
+    canvas_->SetPan({0, 0});
+  } else {
+    canvas_->KeepFit(FitMargin);
+  }
   RefreshSummary();
   inspector_->Show(canvas_->Graph(), WorkflowSelection::Empty());
   UpdateZoomLabel();

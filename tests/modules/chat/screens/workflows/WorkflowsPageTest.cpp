@@ -268,6 +268,19 @@ TEST(WorkflowsPageTest, AnOpenedGraphStaysFitThroughResizesUntilZoomed) {
   EXPECT_FLOAT_EQ(canvas.Zoom(), 1.0f);
 }
 
+TEST(WorkflowsPageTest, AGraphWithNoStepsOpensAtFullSizeAfterAFittedOne) {
+  PageHarness h(1000, 700);
+  h.Page->SetGraph(ChatWorkflowsWiring::SampleWorkflowGraph(), "Triage a bug report");
+  h.Frame();
+  ASSERT_LT(h.Page->Canvas()->Zoom(), 1.0f);
+  h.Page->SetGraph(WorkflowGraph{}, "Blank");
+  h.Frame();
+  EXPECT_FLOAT_EQ(h.Page->Canvas()->Zoom(), 1.0f);
+  EXPECT_EQ(h.Page->Canvas()->Pan().X, 0.0f);
+  EXPECT_EQ(h.Page->Canvas()->Pan().Y, 0.0f);
+  EXPECT_EQ(h.Page->ZoomLabel()->Text(), "100%");
+}
+
 TEST(WorkflowsPageTest, ZoomLabelReadsPercent) {
   PageHarness h(1200);
   h.Page->Canvas()->SetZoom(1.5f);
