@@ -1,6 +1,7 @@
 #include "modules/chat/contracts/ChatSessionRecorder.h"
 
 #include "base/DateTimeOffset.h"
+#include "base/Exceptions.h"
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/contracts/StoredRecords.h"
 
@@ -18,7 +19,17 @@ base::Task<> ChatSessionRecorder::RecordAsync(std::string model, std::vector<Cha
   const base::DateTime now = clock_->UtcNow();
   ChatSessionData next;
   if (current_) {
-    next = current_->WithTranscript(transcript, now);
+    // What was changed in the store since the last reply (a linked folder, a new title) is kept: the
+    // transcript goes onto the stored copy. One that cannot be read, or is gone, leaves the recorder's.
+    ChatSessionData base = *current_;
+    try {
+      auto loading = store_->LoadSessionAsync(TextOf(current_->Id), cancellation);
+      if (std::optional<ChatSessionData> stored = co_await std::move(loading)) base = std::move(*stored);
+    } catch (const base::OperationCanceledException&) {
+      throw;
+    } catch (const std::exception&) {
+    }
+    next = base.WithTranscript(transcript, now);
     next.Model = std::move(model);
   } else {
     next = ChatSessionData::Create(NewRecordId(), std::move(model), transcript, now);

@@ -72,6 +72,29 @@ TEST_F(SessionServiceTest, TheRecorderStoresTheWholeTranscriptAndEveryAgentOnce)
   EXPECT_TRUE(Calls().empty());  // the pane's owner syncs
 }
 
+TEST_F(SessionServiceTest, TheNextReplyKeepsTheFoldersAndTitleSetSinceTheLastOne) {
+  ChatSessionRecorder recorder(store_, clock_);
+  recorder.RecordAsync("m1", {User("Plan the week")}).GetResult();
+  const std::string id = *recorder.Current()->Id;
+  const auto folders = base::wire::MakeList<LinkedFolder>({LinkedFolder{"/data/work", true}});
+  ASSERT_TRUE(service_.SetFoldersAsync(id, folders).Result());
+  ASSERT_TRUE(service_.RenameAsync(id, "Weekly plan").Result());
+
+  recorder.RecordAsync("m1", {User("Plan the week"), User("and more")}).GetResult();
+  const ChatSessionData stored = Load(id);
+  EXPECT_EQ(stored.Messages->size(), 2u);
+  EXPECT_EQ(stored.Title, "Weekly plan");
+  ASSERT_TRUE(stored.Folders);
+  EXPECT_THAT(*stored.Folders, ElementsAre(LinkedFolder{"/data/work", true}));
+  EXPECT_TRUE(Same(stored, *recorder.Current()));
+
+  // A session gone from the store is written again from the recorder's copy, as before.
+  store_->DeleteSessionAsync(id, {}).GetResult();
+  recorder.RecordAsync("m1", {User("Plan the week"), User("and more"), User("again")}).GetResult();
+  EXPECT_EQ(Load(id).Messages->size(), 3u);
+  EXPECT_EQ(Load(id).Title, "Weekly plan");
+}
+
 TEST_F(SessionServiceTest, LoadLatestGivesTheNewestSessionOrNothing) {
   EXPECT_EQ(ChatSessionRecorder::LoadLatestAsync(store_).Result(), std::nullopt);
   Save("s1", "Old", At(8));
