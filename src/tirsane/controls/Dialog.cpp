@@ -114,9 +114,19 @@ void Dialog::Layout() {
 }
 
 void Dialog::Draw(gfx::Canvas& canvas) {
+  DrawGround(canvas);
+  DrawOverGround(canvas);
+}
+
+void Dialog::DrawGround(gfx::Canvas& canvas) {
   const gfx::Rect& b = Bounds();
   if ((b.Width() <= 0 && b.Height() <= 0) || !IsVisible()) return;
   OnDraw(canvas);
+}
+
+void Dialog::DrawOverGround(gfx::Canvas& canvas) {
+  const gfx::Rect& b = Bounds();
+  if ((b.Width() <= 0 && b.Height() <= 0) || !IsVisible()) return;
   for (const auto& child : Children()) {
     if (child != content_ || contentViewport_.IsEmpty()) {
       child->Draw(canvas);

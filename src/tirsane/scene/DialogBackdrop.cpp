@@ -35,14 +35,14 @@ std::optional<std::uint64_t> FingerprintOf(gfx::Canvas& canvas, bool draw,
 
 }  // namespace
 
-void DialogBackdrop::Draw(gfx::Canvas& canvas, const std::function<void()>& under, const gfx::Rect& covered) {
+void DialogBackdrop::Draw(gfx::Canvas& canvas, const std::function<void()>& under) {
   if (canvas.Recorder()) {
     under();
     return;
   }
   if (held_) {
     const std::optional<std::uint64_t> print = FingerprintOf(canvas, false, under);
-    if (print == held_ && canvas.CopyPixelsFrom(pixels_, covered)) {
+    if (print == held_ && canvas.CopyPixelsFrom(pixels_)) {
       settled_ = print == last_;
       last_ = print;
       return;

@@ -20,10 +20,9 @@ class Canvas;
 // resize or the theme all change what the page asks the canvas to do, and so the fingerprint.
 class DialogBackdrop {
  public:
-  // Draws on the canvas what `under` draws, from the copy when that is the same picture, but for what
-  // lies inside `covered`, which the dialog is about to paint over opaquely. A frame that is recorded
-  // (the text check reads what the page draws) always draws it.
-  void Draw(gfx::Canvas& canvas, const std::function<void()>& under, const gfx::Rect& covered);
+  // Draws on the canvas what `under` draws, from the copy when that is the same picture. A frame that
+  // is recorded (the text check reads what the page draws) always draws it.
+  void Draw(gfx::Canvas& canvas, const std::function<void()>& under);
   // No dialog: the copy goes (its buffer is kept for the next dialog).
   void Forget();
 

@@ -183,7 +183,10 @@ void UiScene::Render(gfx::Canvas& canvas, float dt) {
 
   auto theme = Theme::Current();
   gfx::DrawRecorder* recorder = canvas.Recorder();
-  // Everything under the top dialog: the root, the dialogs below and each one's scrim, the top one's too.
+  // Everything under what the top dialog draws over its ground: the root, the dialogs below and each
+  // one's scrim, the top one's too, and once it has come in, the top one's ground.
+  const bool topStands =
+      !dialogs.empty() && EntranceProgress(dialogs.back().Age, theme->Motion.Dialog()) >= 1;
   const auto under = [&] {
     canvas.Clear(clearColor_.value_or(theme->Colors.AppBackground));
     if (root) {
@@ -206,15 +209,20 @@ void UiScene::Render(gfx::Canvas& canvas, float dt) {
       }
       if (i + 1 < dialogs.size()) DrawWithEntrance(canvas, *entry.Element, t, true);
     }
+    if (topStands) dialogs.back().Element->DrawGround(canvas);
   };
   if (dialogs.empty()) {
     backdrop_->Forget();
     under();
   } else {
     const DialogEntry& top = dialogs.back();
-    const float t = EntranceProgress(top.Age, theme->Motion.Dialog());
-    backdrop_->Draw(canvas, under, t >= 1 ? top.Element->CoveredRect() : gfx::Rect{});
-    DrawWithEntrance(canvas, *top.Element, t, true);
+    backdrop_->Draw(canvas, under);
+    if (topStands) {
+      top.Element->DrawOverGround(canvas);
+      DrawFocusRing(canvas, *top.Element);
+    } else {
+      DrawWithEntrance(canvas, *top.Element, EntranceProgress(top.Age, theme->Motion.Dialog()), true);
+    }
   }
   for (auto& entry : popups) {
     if (recorder) recorder->BeginLayer("popup", entry.Element->Bounds());

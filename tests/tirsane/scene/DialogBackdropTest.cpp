@@ -78,7 +78,7 @@ TEST(DialogBackdrop, ASteadyFrameDrawsOnlyTheDialogAndGivesThePixelsOfAFullDraw)
 }
 
 // Drawn by hand as a frame always was: the page, the scrim over all of it, the dialog.
-TEST(DialogBackdrop, WhatTheDialogsBodyPaintsOverIsLeftUndrawnAndTheFrameIsAsEver) {
+TEST(DialogBackdrop, TheDialogsGroundIsLaidBackWithThePageAndTheFrameIsAsEver) {
   DialogOverPage s;
   auto reference = gfx::Surface::Create(kWidth, kHeight);
   gfx::Canvas& canvas = reference->Canvas();
@@ -96,10 +96,14 @@ TEST(DialogBackdrop, WhatTheDialogsBodyPaintsOverIsLeftUndrawnAndTheFrameIsAsEve
   EXPECT_EQ(s.FullDraw(), expected);
   s.h.Frame(0);
   EXPECT_EQ(s.Pixels(), expected);
-  // What lies under the body is not laid back: the body's fill covers it, whatever it is.
+  // The body, its shadow and its title come from the copy: whatever lies there is laid over.
   s.h.surface->Canvas().DrawRect(covered, gfx::FillPaint(gfx::Color(0xFFD02020)));
-  s.h.Frame(0);
+  const std::int64_t steady = s.RunsDrawnIn(0);
   EXPECT_EQ(s.Pixels(), expected);
+  s.dialog->SetTitle("A longer name");
+  EXPECT_GT(s.RunsDrawnIn(0), steady) << "a new title is drawn again with the page";
+  EXPECT_EQ(s.Pixels(), s.FullDraw());
+  EXPECT_EQ(s.RunsDrawnIn(0), steady) << "and laid back once it stands";
 
   s.h.theme.Data().Colors.Surface = s.h.theme.Data().Colors.Surface.WithAlpha(0xC0);
   EXPECT_TRUE(s.dialog->CoveredRect().IsEmpty()) << "a body that lets the page show through covers nothing";
@@ -130,6 +134,7 @@ TEST(DialogBackdrop, AnythingThatChangesUnderTheDialogShowsOnTheNextFrame) {
          s.h.scene.ShowDialog(second);
        }},
       {"the dialog closes", [](DialogOverPage& s) { s.h.scene.CloseDialog(s.dialog.get()); }},
+      {"the dialog grows", [](DialogOverPage& s) { s.dialog->SetWidth(260); }},
   };
   for (const Case& c : cases) {
     DialogOverPage s;
