@@ -114,17 +114,17 @@ void Dialog::Layout() {
 }
 
 void Dialog::Draw(gfx::Canvas& canvas) {
-  DrawGround(canvas);
-  DrawOverGround(canvas);
+  DrawUnderlay(canvas);
+  DrawOverUnderlay(canvas);
 }
 
-void Dialog::DrawGround(gfx::Canvas& canvas) {
+void Dialog::DrawUnderlay(gfx::Canvas& canvas) {
   const gfx::Rect& b = Bounds();
   if ((b.Width() <= 0 && b.Height() <= 0) || !IsVisible()) return;
   OnDraw(canvas);
 }
 
-void Dialog::DrawOverGround(gfx::Canvas& canvas) {
+void Dialog::DrawOverUnderlay(gfx::Canvas& canvas) {
   const gfx::Rect& b = Bounds();
   if ((b.Width() <= 0 && b.Height() <= 0) || !IsVisible()) return;
   for (const auto& child : Children()) {

@@ -63,10 +63,10 @@ class Dialog : public UiElement {
   // content scrolls inside it (the wheel over it), clipped between them.
   void Layout() override;
   void Draw(gfx::Canvas& canvas) override;
-  // The ground: the shadow, the body, its border and the title bar.
-  void DrawGround(gfx::Canvas& canvas) override;
+  // The underlay: the shadow, the body, its border and the title bar.
+  void DrawUnderlay(gfx::Canvas& canvas) override;
   // The ✕, the content and the buttons.
-  void DrawOverGround(gfx::Canvas& canvas) override;
+  void DrawOverUnderlay(gfx::Canvas& canvas) override;
   void OnDraw(gfx::Canvas& canvas) override;
   // The larger arm of the cross between the body's rounded corners, while the body is opaque.
   gfx::Rect CoveredRect() const override;

@@ -110,12 +110,12 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   // A rectangle the element's own drawing fills with opaque paint whatever lies under it, empty for
   // none: an overlay drawn whole over it lets the scene leave what lies under that part undrawn.
   virtual gfx::Rect CoveredRect() const { return {}; }
-  // An overlay's ground is what it draws first and keeps while it stands (a dialog's shadow, body and
+  // An overlay's underlay is what it draws first and keeps while it stands (a dialog's shadow, body and
   // title): the scene draws it with the picture under the overlay, which it lays back from a copy frame
   // after frame, and then draws the rest over it. The two together are Draw; by default there is no
-  // ground and the rest is all of it.
-  virtual void DrawGround(gfx::Canvas&) {}
-  virtual void DrawOverGround(gfx::Canvas& canvas) { Draw(canvas); }
+  // underlay and the rest is all of it.
+  virtual void DrawUnderlay(gfx::Canvas&) {}
+  virtual void DrawOverUnderlay(gfx::Canvas& canvas) { Draw(canvas); }
   // Shown after the pointer dwells on the element; none when absent.
   const std::optional<std::string>& Tooltip() const { return tooltip_; }
   void SetTooltip(std::optional<std::string> value) { tooltip_ = std::move(value); }

@@ -183,8 +183,8 @@ void UiScene::Render(gfx::Canvas& canvas, float dt) {
 
   auto theme = Theme::Current();
   gfx::DrawRecorder* recorder = canvas.Recorder();
-  // Everything under what the top dialog draws over its ground: the root, the dialogs below and each
-  // one's scrim, the top one's too, and once it has come in, the top one's ground.
+  // Everything under what the top dialog draws over its underlay: the root, the dialogs below and each
+  // one's scrim, the top one's too, and once it has come in, the top one's underlay.
   const bool topStands =
       !dialogs.empty() && EntranceProgress(dialogs.back().Age, theme->Motion.Dialog()) >= 1;
   const auto under = [&] {
@@ -209,7 +209,7 @@ void UiScene::Render(gfx::Canvas& canvas, float dt) {
       }
       if (i + 1 < dialogs.size()) DrawWithEntrance(canvas, *entry.Element, t, true);
     }
-    if (topStands) dialogs.back().Element->DrawGround(canvas);
+    if (topStands) dialogs.back().Element->DrawUnderlay(canvas);
   };
   if (dialogs.empty()) {
     backdrop_->Forget();
@@ -218,7 +218,7 @@ void UiScene::Render(gfx::Canvas& canvas, float dt) {
     const DialogEntry& top = dialogs.back();
     backdrop_->Draw(canvas, under);
     if (topStands) {
-      top.Element->DrawOverGround(canvas);
+      top.Element->DrawOverUnderlay(canvas);
       DrawFocusRing(canvas, *top.Element);
     } else {
       DrawWithEntrance(canvas, *top.Element, EntranceProgress(top.Age, theme->Motion.Dialog()), true);

@@ -78,7 +78,7 @@ TEST(DialogBackdrop, ASteadyFrameDrawsOnlyTheDialogAndGivesThePixelsOfAFullDraw)
 }
 
 // Drawn by hand as a frame always was: the page, the scrim over all of it, the dialog.
-TEST(DialogBackdrop, TheDialogsGroundIsLaidBackWithThePageAndTheFrameIsAsEver) {
+TEST(DialogBackdrop, TheDialogsUnderlayIsLaidBackWithThePageAndTheFrameIsAsEver) {
   DialogOverPage s;
   auto reference = gfx::Surface::Create(kWidth, kHeight);
   gfx::Canvas& canvas = reference->Canvas();
