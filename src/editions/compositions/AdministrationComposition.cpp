@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <utility>
+#include <variant>
 
 #include "base/ServiceCollection.h"
 #include "base/ServiceProvider.h"
@@ -9,11 +10,14 @@
 #include "base/http/HttpClient.h"
 #include "editions/InstallSessionSignIn.h"
 #include "editions/ProfileEnvironmentMemory.h"
+#include "editions/SavedPlatformClient.h"
 #include "host/composition/CompositionContext.h"
+#include "host/data/HaulvaneDataApi.h"
 #include "host/install/InstallConnectionStore.h"
 #include "host/settings/HostSettingKeys.h"
 #include "host/settings/IHostSettingsStore.h"
 #include "host/settings/ProfileHostSettings.h"
+#include "host/settings/SettingsStore.h"
 #include "host/signin/BearerTokenHandler.h"
 #include "host/signin/IAccessTokenSource.h"
 #include "host/signin/InstallSessionTokens.h"
@@ -24,9 +28,11 @@
 #include "host/signin/UserSignIn.h"
 #include "modules/administration/contracts/IEnvironmentMemory.h"
 #include "modules/administration/contracts/ISignIn.h"
+#include "modules/administration/contracts/NoPlatform.h"
 #include "modules/administration/screens/AdministrationModuleRegistration.h"
 #include "modules/administration/services/AdministrationClientRegistration.h"
 #include "modules/administration/services/AdministrationServiceRegistration.h"
+#include "modules/administration/services/PlatformAdminStore.h"
 
 namespace editions {
 
@@ -41,16 +47,37 @@ std::shared_ptr<base::http::HttpMessageHandler> Network() {
   return std::make_shared<base::http::CurlHttpHandler>();
 }
 
+// The platform address saved in Settings now: the settings page's store once the host composed one
+// (it holds an edit before the profile file does), else the profile's host settings.
+SavedPlatformClient::Saved SavedAddress(std::weak_ptr<host::SettingsStore> store,
+                                        std::shared_ptr<host::IHostSettingsStore> profile) {
+  return [store = std::move(store), profile = std::move(profile)]() -> std::optional<std::string> {
+    std::optional<std::string> text;
+    if (auto settings = store.lock()) {
+      if (auto value = settings->Get(host::HostSettingKeys::PlatformUrl))
+        if (const auto* saved = std::get_if<std::string>(&*value)) text = *saved;
+    } else {
+      text = profile->Get(host::HostSettingKeys::PlatformUrl);
+    }
+    return text ? host::HostSettingKeys::PlatformAddress(*text) : std::nullopt;
+  };
+}
+
 }  // namespace
 
 std::function<std::shared_ptr<base::http::HttpClient>(base::ServiceProvider&)>
 AdministrationComposition::PlatformClients(std::string address, Pipeline pipeline) {
   return [address = std::move(address), pipeline = std::move(pipeline)](base::ServiceProvider& provider) {
-    auto client = std::make_shared<base::http::HttpClient>(pipeline(provider));
-    client->SetBaseAddress(address);
-    client->SetMaxResponseContentSize(MaxPlatformAnswerSize);
-    return client;
+    return PlatformClient(address, pipeline(provider));
   };
+}
+
+std::shared_ptr<base::http::HttpClient> AdministrationComposition::PlatformClient(
+    const std::string& address, std::shared_ptr<base::http::HttpMessageHandler> handler) {
+  auto client = std::make_shared<base::http::HttpClient>(std::move(handler));
+  client->SetBaseAddress(address);
+  client->SetMaxResponseContentSize(MaxPlatformAnswerSize);
+  return client;
 }
 
 host::ModuleComposition::RegisterFunction AdministrationComposition::Register() {
@@ -62,6 +89,14 @@ host::ModuleComposition::RegisterFunction AdministrationComposition::Register() 
     // Added after the module's own null memory, so this one is resolved.
     services.AddSingleton<admin::IEnvironmentMemory>(
         std::make_shared<ProfileEnvironmentMemory>(hostSettings));
+
+    // An isolated profile reaches no install and no platform: neither the stored connection nor the
+    // saved address is contacted, and the module says why, as the relay's offline modules do.
+    if (!context.Options.ReachesRemote()) {
+      services.Replace<admin::NoPlatform>(std::make_shared<admin::NoPlatform>(
+          "Not contacted: " + host::HaulvaneDataApi::OfflineReason(context.Options) + "."));
+      return;
+    }
 
     // The install the profile is connected to names its platform; plain http to another machine does
     // not count, and the setting decides then.
@@ -90,22 +125,22 @@ host::ModuleComposition::RegisterFunction AdministrationComposition::Register() 
             return std::make_shared<InstallSessionSignIn>(std::move(session));
           }));
     }
-    std::optional<std::string> address;
-    if (auto setting = hostSettings->Get(host::HostSettingKeys::PlatformUrl))
-      address = host::HostSettingKeys::PlatformAddress(*setting);
-    if (!address) {
-      admin::AdministrationServiceRegistration::AddAdministrationServices(services);
-      return;
-    }
-    admin::AdministrationClientRegistration::AddAdministrationClient(
-        services,
-        PlatformClients(
-            *address,
-            [signInFile](base::ServiceProvider& provider) -> std::shared_ptr<base::http::HttpMessageHandler> {
-              if (!signInFile) return Network();
-              return std::make_shared<host::BearerTokenHandler>(
-                  provider.GetRequiredService<host::IAccessTokenSource>(), Network());
-            }));
+    // The saved address is read again at every request, so one saved in Settings applies at once.
+    Pipeline pipeline =
+        [signInFile](base::ServiceProvider& provider) -> std::shared_ptr<base::http::HttpMessageHandler> {
+      if (!signInFile) return Network();
+      return std::make_shared<host::BearerTokenHandler>(
+          provider.GetRequiredService<host::IAccessTokenSource>(), Network());
+    };
+    admin::AdministrationClientRegistration::AddAdministrationStore(
+        services, [hostSettings, pipeline = std::move(pipeline)](base::ServiceProvider& provider) {
+          auto handler = pipeline(provider);
+          auto clients = std::make_shared<SavedPlatformClient>(
+              SavedAddress(provider.GetService<host::SettingsStore>(), hostSettings),
+              [handler](const std::string& address) { return PlatformClient(address, handler); });
+          return std::make_shared<admin::PlatformAdminStore>([clients] { return clients->Current(); },
+                                                             admin::NoPlatform::Sentence);
+        });
   };
 }
 
