@@ -180,8 +180,7 @@ TEST_F(AdministrationCompositionTest, AnIsolatedProfileContactsNoPlatform) {
     auto state = provider->GetRequiredService<admin::AdministrationSession>()->OpenAsync({}).Result();
     EXPECT_EQ(state.Mode, admin::SessionMode::NoEdition);
     EXPECT_EQ(state.Address, std::nullopt);
-    EXPECT_EQ(state.Detail,
-              "Not contacted: this is an isolated profile (--data-dir without --allow-remote).");
+    EXPECT_EQ(state.Detail, "Offline: this is an isolated profile (--data-dir without --allow-remote).");
     EXPECT_FALSE(listener.WasContacted());
   }
 }

@@ -91,10 +91,10 @@ host::ModuleComposition::RegisterFunction AdministrationComposition::Register() 
         std::make_shared<ProfileEnvironmentMemory>(hostSettings));
 
     // An isolated profile reaches no install and no platform: neither the stored connection nor the
-    // saved address is contacted, and the module says why, as the relay's offline modules do.
+    // saved address is contacted, and the module says why in the words the offline modules use.
     if (!context.Options.ReachesRemote()) {
       services.Replace<admin::NoPlatform>(std::make_shared<admin::NoPlatform>(
-          "Not contacted: " + host::HaulvaneDataApi::OfflineReason(context.Options) + "."));
+          "Offline: " + host::HaulvaneDataApi::OfflineReason(context.Options) + "."));
       return;
     }
 
