@@ -117,13 +117,24 @@ TEST_F(DataFactoryEditionTest, ACommandTheInstallRefusesSaysSo) {
   struct Case {
     const char* destination;
     const char* command;
+    // The install also refuses the page's own reads, from this row on.
+    bool refuseReads;
     const char* says;
   };
   for (const Case& c :
-       {Case{"Pipelines", "Publish all", "The install refused Publish all: The relay answered HTTP 404."},
-        Case{"Linked services", "Test all", "The install refused Test all: The relay answered HTTP 404."},
-        Case{"Notebooks", "Run all", "Nothing to run: this notebook has no code cell."}}) {
-    SCOPED_TRACE(c.command);
+       {Case{"Pipelines", "Publish all", false,
+             "The install refused Publish all: The relay answered HTTP 404."},
+        Case{"Linked services", "Test all", false,
+             "The install refused Test all: The relay answered HTTP 404."},
+        Case{"Notebooks", "Run all", false, "Nothing to run: this notebook has no code cell."},
+        Case{"Notebooks", "Run all", true,
+             "Nothing to run: the install refused the notebooks: The relay answered HTTP 404."}}) {
+    SCOPED_TRACE(std::string(c.command) + (c.refuseReads ? " over refused reads" : ""));
+    if (c.refuseReads) {
+      install.OnCall("datafactory", "INotebookStore", "ListAsync", test_support::Reply{404, ""});
+      ASSERT_TRUE(module->App().Shell->SelectDestination("Home"));
+      WaitIdle(*module->Pending());
+    }
     ASSERT_TRUE(module->App().Shell->SelectDestination(c.destination));
     WaitIdle(*module->Pending());
     const auto at = host::ScreenPress::Find(scene, *surface, c.command);
