@@ -7,18 +7,18 @@
 
 namespace editions {
 
-SavedPlatformClient::SavedPlatformClient(Saved saved, ClientFor clientFor)
-    : saved_((base::ThrowIfNull(saved, "saved"), std::move(saved))),
-      clientFor_((base::ThrowIfNull(clientFor, "clientFor"), std::move(clientFor))) {}
+SavedPlatformClient::SavedPlatformClient(ClientFor clientFor)
+    : clientFor_((base::ThrowIfNull(clientFor, "clientFor"), std::move(clientFor))) {}
 
-std::shared_ptr<base::http::HttpClient> SavedPlatformClient::Current() {
-  std::optional<std::string> address = saved_();
+void SavedPlatformClient::Follow(const std::optional<std::string>& address) {
   std::lock_guard lock(mutex_);
-  if (address != address_) {
-    // A request in flight keeps the client it took; only later ones go to the new address.
-    client_ = address ? clientFor_(*address) : nullptr;
-    address_ = std::move(address);
-  }
+  if (address == address_) return;
+  client_ = address ? clientFor_(*address) : nullptr;
+  address_ = address;
+}
+
+std::shared_ptr<base::http::HttpClient> SavedPlatformClient::Current() const {
+  std::lock_guard lock(mutex_);
   return client_;
 }
 

@@ -12,24 +12,23 @@ class HttpClient;
 
 namespace editions {
 
-// The platform client for the address saved in Settings now: made again when the saved address
+// The platform client for the address saved in Settings: made again when the followed address
 // changes, so an address saved while the window runs is where the next request goes, without a
-// restart. None while no platform address is saved.
+// restart. None while no platform address is saved. Any thread.
 class SavedPlatformClient {
  public:
-  // The saved platform address (normalised), or none.
-  using Saved = std::function<std::optional<std::string>()>;
   using ClientFor = std::function<std::shared_ptr<base::http::HttpClient>(const std::string& address)>;
 
-  SavedPlatformClient(Saved saved, ClientFor clientFor);
+  explicit SavedPlatformClient(ClientFor clientFor);
 
-  // Asks the saved address on the calling thread (the settings store's: the UI thread).
-  std::shared_ptr<base::http::HttpClient> Current();
+  // Later requests go to `address` (a normalised platform address), or nowhere; a request in flight
+  // keeps the client it took.
+  void Follow(const std::optional<std::string>& address);
+  std::shared_ptr<base::http::HttpClient> Current() const;
 
  private:
-  Saved saved_;
   ClientFor clientFor_;
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::optional<std::string> address_;
   std::shared_ptr<base::http::HttpClient> client_;
 };

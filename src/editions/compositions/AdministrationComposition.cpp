@@ -47,20 +47,40 @@ std::shared_ptr<base::http::HttpMessageHandler> Network() {
   return std::make_shared<base::http::CurlHttpHandler>();
 }
 
-// The platform address saved in Settings now: the settings page's store once the host composed one
-// (it holds an edit before the profile file does), else the profile's host settings.
-SavedPlatformClient::Saved SavedAddress(std::weak_ptr<host::SettingsStore> store,
-                                        std::shared_ptr<host::IHostSettingsStore> profile) {
-  return [store = std::move(store), profile = std::move(profile)]() -> std::optional<std::string> {
-    std::optional<std::string> text;
-    if (auto settings = store.lock()) {
-      if (auto value = settings->Get(host::HostSettingKeys::PlatformUrl))
-        if (const auto* saved = std::get_if<std::string>(&*value)) text = *saved;
-    } else {
-      text = profile->Get(host::HostSettingKeys::PlatformUrl);
-    }
-    return text ? host::HostSettingKeys::PlatformAddress(*text) : std::nullopt;
-  };
+// The normalised platform address a setting's text names, or none.
+std::optional<std::string> PlatformAddressOf(const std::optional<std::string>& text) {
+  return text ? host::HostSettingKeys::PlatformAddress(*text) : std::nullopt;
+}
+
+std::optional<std::string> SavedIn(const host::SettingsStore& settings) {
+  auto value = settings.Get(host::HostSettingKeys::PlatformUrl);
+  const auto* text = value ? std::get_if<std::string>(&*value) : nullptr;
+  return text ? PlatformAddressOf(*text) : std::nullopt;
+}
+
+// Requests on any thread read only the client's own copy of the address. The settings page's store
+// (UI thread only) holds an edit before the profile file does, so it is followed from its Changed; the
+// subscription is made as the platform store is first made, before the module's page subscribes to the
+// same event, so a saved address is followed before the page opens the session again. Without a
+// settings page (a composition alone) the profile's setting, which is locked, is read at each request.
+admin::PlatformAdminStore::ClientSource FollowSaved(std::shared_ptr<SavedPlatformClient> clients,
+                                                    const std::shared_ptr<host::SettingsStore>& settings,
+                                                    std::shared_ptr<host::IHostSettingsStore> profile) {
+  if (!settings)
+    return [clients = std::move(clients), profile = std::move(profile)] {
+      clients->Follow(PlatformAddressOf(profile->Get(host::HostSettingKeys::PlatformUrl)));
+      return clients->Current();
+    };
+  clients->Follow(SavedIn(*settings));
+  std::weak_ptr<host::SettingsStore> weakSettings = settings;
+  std::weak_ptr<SavedPlatformClient> weakClients = clients;
+  // Unscoped: the handler lives as long as the store, and holds neither.
+  settings->Changed().Subscribe([weakSettings, weakClients] {
+    auto store = weakSettings.lock();
+    auto followed = weakClients.lock();
+    if (store && followed) followed->Follow(SavedIn(*store));
+  });
+  return [clients = std::move(clients)] { return clients->Current(); };
 }
 
 }  // namespace
@@ -136,10 +156,10 @@ host::ModuleComposition::RegisterFunction AdministrationComposition::Register() 
         services, [hostSettings, pipeline = std::move(pipeline)](base::ServiceProvider& provider) {
           auto handler = pipeline(provider);
           auto clients = std::make_shared<SavedPlatformClient>(
-              SavedAddress(provider.GetService<host::SettingsStore>(), hostSettings),
               [handler](const std::string& address) { return PlatformClient(address, handler); });
-          return std::make_shared<admin::PlatformAdminStore>([clients] { return clients->Current(); },
-                                                             admin::NoPlatform::Sentence);
+          return std::make_shared<admin::PlatformAdminStore>(
+              FollowSaved(std::move(clients), provider.GetService<host::SettingsStore>(), hostSettings),
+              admin::NoPlatform::Sentence);
         });
   };
 }
