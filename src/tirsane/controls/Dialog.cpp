@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tirsane/controls/TextBlock.h"
+#include "tirsane/controls/TextBox.h"
 #include "tirsane/controls/detail/ControlVisuals.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/icons/IconRenderer.h"
@@ -37,7 +38,12 @@ std::shared_ptr<Button> Dialog::DefaultButton() const {
 }
 
 void Dialog::ShowProblem(std::string sentence, UiElement* fix) {
+  const bool shown = !sentence.empty();
   problem_->SetText(std::move(sentence));
+  problemFix_ = {};
+  // Once the user edits the box at fault the sentence no longer describes what is there.
+  if (auto* box = dynamic_cast<TextBox*>(fix); box && shown)
+    problemFix_ = box->TextChanged.SubscribeScoped([this](const std::string&) { ShowProblem({}); });
   if (UiScene* scene = Scene(); scene && fix && fix->IsFocusable()) scene->SetFocus(fix);
 }
 

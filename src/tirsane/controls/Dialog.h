@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Event.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/icons/IconGlyph.h"
 #include "tirsane/scene/UiElement.h"
@@ -59,7 +60,7 @@ class Dialog : public UiElement {
 
   // Says, between the content and the buttons, why the dialog's action did not go ahead ("Give the
   // workflow a name."), and gives `fix` focus when one is named; the dialog grows to hold the sentence
-  // and stays open. An empty sentence takes the line away.
+  // and stays open. An empty sentence takes the line away, as does an edit of a text box named as `fix`.
   void ShowProblem(std::string sentence, UiElement* fix = nullptr);
   const std::string& Problem() const;
   const std::shared_ptr<TextBlock>& ProblemLine() const { return problem_; }
@@ -112,6 +113,7 @@ class Dialog : public UiElement {
   std::shared_ptr<TitleCloseButton> closeButton_;
   std::shared_ptr<Button> defaultButton_;
   std::shared_ptr<TextBlock> problem_;
+  base::EventSubscription problemFix_;
   float contentScroll_ = 0;
   gfx::Rect contentViewport_;
 };

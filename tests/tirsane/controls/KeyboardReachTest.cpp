@@ -263,6 +263,11 @@ TEST(KeyboardReach, AProblemKeepsTheDialogOpenAndSaysWhatIsMissing) {
     } else {
       EXPECT_TRUE(line.IsEmpty()) << c.name;
     }
+    // A character typed into the box at fault takes the sentence away: it no longer says what is there.
+    p.name->OnTextInput(u'F');
+    p.h.Frame();
+    EXPECT_EQ(p.dialog->Problem(), "") << c.name;
+    EXPECT_EQ(p.dialog->Bounds().Height(), before) << c.name;
   }
 }
 

@@ -50,7 +50,8 @@ AccountCard::AccountCard(ChatAccountRow row, bool canActivate)
   SetChildPlacer([this](const Rect&) {
     const Rect& b = Bounds();
     const float middle = b.Top + b.Height() / 2;
-    const float textWidth = std::max(0.0f, b.Width() - 52 - 120);
+    // Room on the right for the chip or "Make active", and the remove button.
+    const float textWidth = std::max(0.0f, b.Width() - 52 - (activate_ ? 156 : 120));
     Place(*name_, Rect::FromXYWH(b.Left + 52, b.Top + 14, textWidth, 18));
     Place(*detail_, Rect::FromXYWH(b.Left + 52, b.Top + 34, textWidth, 16));
     if (chip_->Text().empty()) {
