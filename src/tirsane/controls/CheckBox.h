@@ -9,9 +9,11 @@
 
 namespace tirsane {
 
-// A two-state box with a label to its right.
+// A two-state box with a label to its right; a Tab stop that Space ticks, as a click does.
 class CheckBox : public UiElement {
  public:
+  CheckBox();
+
   const std::string& Text() const { return text_; }
   void SetText(std::string value) { text_ = std::move(value); }
   // Raised with the new state after a click; setting IsChecked from code raises nothing.
@@ -34,6 +36,7 @@ class CheckBox : public UiElement {
   void Layout() override;
   void OnDraw(gfx::Canvas& canvas) override;
   void OnClick() override;
+  bool OnKeyDown(const KeyEvent& e) override;
 
   float HoverValue() const { return hover_; }
 

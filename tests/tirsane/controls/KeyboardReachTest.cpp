@@ -8,6 +8,7 @@
 
 #include "ControlHarness.h"
 #include "tirsane/controls/Button.h"
+#include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/MenuItem.h"
 #include "tirsane/controls/MenuPopup.h"
@@ -15,6 +16,7 @@
 #include "tirsane/controls/RadioGroup.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
+#include "tirsane/controls/ToggleSwitch.h"
 #include "tirsane/scene/IDialogContent.h"
 #include "tirsane/shell/NavigationView.h"
 #include "tirsane/theme/Theme.h"
@@ -315,6 +317,44 @@ TEST(KeyboardReach, ChoicesAreTabStopsAndTheArrowsMoveAmongThem) {
   p.h.scene.SetFocus(p.second.get());
   p.h.Key(Key::Down);
   EXPECT_EQ(p.h.scene.Focused(), p.first.get());
+}
+
+// A box and a switch are Tab stops; Space flips them as a click does, and Enter is left to the dialog.
+TEST(KeyboardReach, ABoxAndASwitchAreTabStopsThatSpaceFlips) {
+  ControlHarness h(400, 200);
+  auto check = h.Add<CheckBox>(Rect::FromXYWH(10, 10, 160, 28));
+  auto toggle = h.Add<ToggleSwitch>(Rect::FromXYWH(10, 50, 160, 28));
+  std::vector<bool> checks, toggles;
+  check->CheckedChanged.Subscribe([&](bool on) { checks.push_back(on); });
+  toggle->Toggled.Subscribe([&](bool on) { toggles.push_back(on); });
+  h.Frame();
+  struct Case {
+    const char* name;
+    tirsane::Key key;
+    KeyModifiers modifiers;
+    std::vector<bool> checks;
+    std::vector<bool> toggles;
+  };
+  const Case cases[] = {
+      {"Space ticks the box, then flips the switch", Key::Space, KeyModifiers::None, {true}, {true}},
+      {"Enter is not theirs", Key::Enter, KeyModifiers::None, {}, {}},
+      {"Shift+Space is not a flip", Key::Space, KeyModifiers::Shift, {}, {}},
+  };
+  for (const Case& c : cases) {
+    checks.clear();
+    toggles.clear();
+    check->SetIsChecked(false);
+    toggle->SetIsOn(false);
+    h.scene.SetFocus(nullptr);
+    h.Key(Key::Tab);
+    ASSERT_EQ(h.scene.Focused(), check.get()) << c.name;
+    h.Key(c.key, c.modifiers);
+    h.Key(Key::Tab);
+    ASSERT_EQ(h.scene.Focused(), toggle.get()) << c.name;
+    h.Key(c.key, c.modifiers);
+    EXPECT_EQ(checks, c.checks) << c.name;
+    EXPECT_EQ(toggles, c.toggles) << c.name;
+  }
 }
 
 // An element with a context menu, and one that opens its own menu where it decides.

@@ -117,6 +117,23 @@ TEST_F(ChatDialogsKeyboardTest, TheNewWorkflowDialogIsDoneByTabTheArrowsAndEnter
     EXPECT_EQ(Scene().Focused(), page.NewWorkflowButton().get()) << c.name;
     EXPECT_TRUE(Scene().IsFocusRingShown()) << c.name;
   }
+  // A library row is opened by Enter, and focus stays on that workflow's row when the rows are made
+  // anew; the menu key opens the row's menu.
+  const auto rowOf = [this](const std::string& name) -> tirsane::UiElement* {
+    for (const auto& [row, view] : state_->WorkflowsPage->Library()->Rows())
+      if (row.Name == name) return view.get();
+    return nullptr;
+  };
+  ASSERT_NE(rowOf("Flow"), nullptr);
+  Scene().SetFocusByKeyboard(rowOf("Flow"));
+  Press(Key::Enter);
+  EXPECT_EQ(state_->WorkflowsPage->Name(), "Flow");
+  EXPECT_EQ(Scene().Focused(), rowOf("Flow"));
+  EXPECT_TRUE(Scene().IsFocusRingShown());
+  Press(Key::Menu);
+  ASSERT_EQ(Scene().Popups().size(), 1u);
+  Press(Key::Escape);
+
   // The dialog's Tab stops take in both choices.
   auto& body = OpenNewWorkflowByKeyboard();
   std::vector<tirsane::UiElement*> stops;
