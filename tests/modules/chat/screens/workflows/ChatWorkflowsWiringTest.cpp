@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -33,6 +38,7 @@
 #include "modules/chat/screens/WorkflowEventsPane.h"
 #include "modules/chat/screens/WorkflowValidationFooter.h"
 #include "modules/chat/screens/workflows/ChatWorkflowsPage.h"
+#include "modules/chat/screens/workflows/WorkflowDraftStore.h"
 #include "modules/chat/screens/workflows/WorkflowInspector.h"
 #include "modules/chat/screens/workflows/WorkflowLibraryPanel.h"
 #include "modules/chat/screens/workflows/WorkflowRunPane.h"
@@ -784,6 +790,136 @@ TEST_F(ChatWorkflowsWiringTest, UnsavedStepsComeBackWhenTheWorkflowOpensAgain) {
   ChatWorkflowsWiring::OpenWorkflow(*state, first);
   EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 1u);
   EXPECT_EQ(page.Status()->Text(), "");
+}
+
+// A draft that cannot be read, whatever stands in its place, never stops the designer nor holds it:
+// the stored workflow opens with its saved steps and the header says why the draft was not used; what
+// stood there is moved aside, never deleted, and a draft equal to what is stored is let go.
+TEST_F(ChatWorkflowsWiringTest, ADraftThatCannotBeReadLeavesTheStoredWorkflowOpen) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> plant;
+    const char* said;
+  };
+  const std::vector<Case> cases = {
+      {"a folder", [](const fs::path& at) { fs::create_directories(at / "inner"); }, "not a regular file"},
+      {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, "not a regular file"},
+      {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+       "not a regular file"},
+      {"a 2 GB file",
+       [](const fs::path& at) {
+         std::ofstream(at).close();
+         fs::resize_file(at, 2ull << 30);  // sparse: no disk is used
+       },
+       "larger than 64 MB"},
+      {"damaged JSON", [](const fs::path& at) { std::ofstream(at) << "{\"Nodes\": [{"; }, "damaged"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    module_test::ChatFolder folder;
+    std::string id;
+    fs::path drafts;
+    {
+      module_test::ChatHost first(folder.Path());
+      auto state = first.Build();
+      auto& page = *state->WorkflowsPage;
+      state->Work->Track(ChatWorkflowsWiring::CreateWorkflowAsync(state, "Stored", false));
+      wiring_test::Settle(*state);
+      WorkflowCanvasTestApi(*page.Canvas()).CanvasMenu({60, 60})[0]->Items[8]->Clicked.Invoke();  // Output
+      page.SaveWorkflowRequested.Invoke();
+      wiring_test::Settle(*state);
+      ASSERT_EQ(page.Status()->Text(), "Saved");
+      id = *state->OpenWorkflowId;
+      drafts = fs::path(state->ChatDir) / "workflow-drafts";
+    }
+    fs::create_directories(drafts);
+    const fs::path draft = drafts / (id + ".json");
+    fs::remove_all(draft);
+    c.plant(draft);
+
+    module_test::ChatHost again(folder.Path());
+    const auto start = std::chrono::steady_clock::now();
+    auto reopened = again.Build();
+    auto& page = *reopened->WorkflowsPage;
+    EXPECT_NE(page.Status()->Text().find(c.said), std::string::npos) << page.Status()->Text();
+    ChatWorkflowsWiring::OpenWorkflow(*reopened, id);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20))
+        << "nothing waits on the draft";
+    EXPECT_EQ(page.Name(), "Stored");
+    EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 1u) << "the saved steps";
+    // Said when it opened at the start; the open after finds the way clear.
+    bool movedAside = false;
+    for (const auto& entry : fs::directory_iterator(drafts))
+      movedAside |= entry.path().filename().string().starts_with(id + ".json.unreadable-");
+    EXPECT_TRUE(movedAside);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+    wiring_test::Settle(*reopened);
+  }
+}
+
+// The header says why a draft was set aside, naming what stood there.
+TEST_F(ChatWorkflowsWiringTest, ADraftSetAsideIsSaidInTheHeader) {
+  namespace fs = std::filesystem;
+  auto state = Build();
+  auto& page = *state->WorkflowsPage;
+  Create(*state, "Stored", false);
+  const std::string id = *state->OpenWorkflowId;
+  const fs::path drafts = fs::path(state->ChatDir) / "workflow-drafts";
+  fs::create_directories(drafts / (id + ".json"));
+  ChatWorkflowsWiring::OpenWorkflow(*state, id);
+  EXPECT_NE(page.Status()->Text().find("not a regular file"), std::string::npos) << page.Status()->Text();
+  EXPECT_NE(page.Status()->Text().find("moved aside"), std::string::npos) << page.Status()->Text();
+  std::ofstream(drafts / (id + ".json")) << "[not a snapshot";
+  ChatWorkflowsWiring::OpenWorkflow(*state, id);
+  EXPECT_NE(page.Status()->Text().find("damaged"), std::string::npos) << page.Status()->Text();
+  EXPECT_TRUE(page.Canvas()->Graph().Nodes.empty());
+}
+
+// Drafts are the user's alone and written as every other file of the profile: an owner-only folder and
+// file whatever the umask, a temporary of its own (a link planted at the old fixed name leads nowhere
+// it could write), and the edit's frame only queues the write.
+TEST_F(ChatWorkflowsWiringTest, DraftsAreOwnerOnlyAndWrittenThroughTheProgramsWriter) {
+  namespace fs = std::filesystem;
+  const mode_t before = ::umask(022);
+  auto state = Build();
+  auto& page = *state->WorkflowsPage;
+  Create(*state, "Private", false);
+  const std::string id = *state->OpenWorkflowId;
+  const fs::path drafts = fs::path(state->ChatDir) / "workflow-drafts";
+  module_test::ChatFolder outside;
+  const fs::path victim = outside.Path() / "victim.txt";
+  std::ofstream(victim) << "untouched";
+  fs::create_directories(drafts);
+  fs::create_symlink(victim, drafts / (id + ".json.tmp"));
+  WorkflowCanvasTestApi(*page.Canvas()).CanvasMenu({60, 60})[0]->Items[8]->Clicked.Invoke();  // Output
+  wiring_test::Settle(*state);
+  ::umask(before);
+  const fs::path draft = drafts / (id + ".json");
+  ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(draft)));
+  EXPECT_EQ(fs::status(drafts).permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(fs::status(draft).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  std::ifstream kept(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "untouched");
+}
+
+// Many edits in a row: the draft on disk is the last canvas, and a forget after them wins too.
+TEST(WorkflowDraftStoreTest, TheLatestKeepOrForgetWins) {
+  namespace fs = std::filesystem;
+  module_test::ChatFolder folder;
+  WorkflowDraftStore store(folder.Path() / "workflow-drafts", nullptr);
+  for (int i = 0; i < 200; ++i) store.Keep("w1", "{\"n\":" + std::to_string(i) + "}", "{}");
+  EXPECT_EQ(store.Load("w1").Text, std::optional<std::string>("{\"n\":199}")) << "queued, read back";
+  store.WaitForWrites();
+  std::ifstream file(folder.Path() / "workflow-drafts" / "w1.json");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "{\"n\":199}");
+  store.Keep("w1", "{\"n\":200}", "{}");
+  store.Keep("w1", "{}", "{}");
+  store.WaitForWrites();
+  EXPECT_FALSE(fs::exists(folder.Path() / "workflow-drafts" / "w1.json"));
+  EXPECT_FALSE(store.Load("w1").Text);
+  for (const auto& entry : fs::directory_iterator(folder.Path() / "workflow-drafts"))
+    ADD_FAILURE() << "left behind: " << entry.path();
 }
 
 TEST_F(ChatWorkflowsWiringTest, ACopyOfTheSampleSavesRenamesAndDuplicatesOnAFreshProfile) {
