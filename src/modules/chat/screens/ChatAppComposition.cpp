@@ -147,7 +147,7 @@ void WireRail(const std::shared_ptr<ChatCompositionState>& state) {
     edited.UpdatedUtc = s->UtcNow();
     edited.RailExpanded = mode == tirsane::NavigationDisplayMode::Expanded;
     s->Settings = edited;
-    s->Work->Track(s->SettingsSaver->SaveAsync(std::move(edited)));
+    s->Work->Track(s->SettingsSaver->SaveAsync(std::move(edited)), "the chat settings");
   });
 }
 
@@ -246,8 +246,16 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
   ChatSettingsData opened = s.Settings;
   opened.LastOpenedAt = s.UtcNow();
   s.Settings = opened;
-  base::Task<> saving = s.Store->SaveSettingsAsync(std::move(opened), {});
-  co_await saving;
+  std::exception_ptr unsaved;
+  try {
+    base::Task<> saving = s.Store->SaveSettingsAsync(std::move(opened), {});
+    co_await saving;
+  } catch (...) {
+    // A profile that cannot be written (a full disk) still shows what was read; the window says once
+    // that it cannot be written, and the next start reports runs since the one before.
+    unsaved = std::current_exception();
+  }
+  if (unsaved) ChatConsole::WriteLine("tirsane-chat: this start was not recorded " + FailureText(unsaved));
 
   s.ApplyTheme();
   ResolveChatServices(s);
@@ -368,6 +376,10 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
               .Release =
                   [weak = std::weak_ptr(state)] {
                     if (auto held = weak.lock()) held->Release();
+                  },
+              .FinishForClose =
+                  [weak = std::weak_ptr(state)] {
+                    if (auto held = weak.lock()) held->FinishForClose();
                   }};
   co_return app;
 }
