@@ -31,9 +31,12 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
 // leads to the same place in the copy; one to a file outside keeps its target (the program replaces a
 // file by renaming over the link, never writing through it); one to a folder outside, or to nothing,
 // leads to an empty place of the scratch folder, where what the walk makes there stays. Sockets, pipes
-// and devices are left out, as nothing reads them through a copy.
+// and devices are left out, as nothing reads them through a copy; a file too large for the program to
+// read becomes a link to it.
 class TreeCopy {
  public:
+  static constexpr std::uintmax_t LargestRead = 64ull * 1024 * 1024;
+
   TreeCopy(const fs::path& profile, const fs::path& copy, const fs::path& spare)
       : profile_(fs::canonical(profile)), copy_(copy), spare_(spare) {}
 
@@ -59,7 +62,13 @@ class TreeCopy {
       fs::create_directory(to, from);
       Folder(from, to);
     } else if (fs::is_regular_file(status)) {
-      fs::copy_file(from, to);
+      // A file larger than any the program reads (a chat file's 64 MB) would only fill the temporary
+      // folder: a link to it reads the same, and a write replaces the link, never the file.
+      std::error_code unknown;
+      if (fs::file_size(from, unknown) > LargestRead)
+        fs::create_symlink(from, to);
+      else
+        fs::copy_file(from, to);
     } else if (fs::is_symlink(status)) {
       Link(from, to);
     }
@@ -68,6 +77,7 @@ class TreeCopy {
   void Link(const fs::path& from, const fs::path& to) {
     std::error_code unresolved;
     const fs::path target = fs::canonical(from, unresolved);
+    bool folder = false;
     if (!unresolved) {
       const fs::path inside = target.lexically_relative(profile_);
       if (!inside.empty() && *inside.begin() != "..") {
@@ -75,15 +85,17 @@ class TreeCopy {
         return;
       }
       std::error_code unknown;
-      if (!fs::is_directory(fs::status(target, unknown))) {
+      folder = fs::is_directory(fs::status(target, unknown));
+      if (!folder) {
         fs::copy(from, to, fs::copy_options::copy_symlinks);
         return;
       }
     }
+    // An empty folder of the copy's own in a folder's place; nothing in that of a link leading nowhere.
     const fs::path stand = spare_ / std::to_string(++spares_) / from.filename();
-    fs::create_directories(stand.parent_path());
+    fs::create_directories(folder ? stand : stand.parent_path());
     fs::create_symlink(stand, to);
-    outside_.push_back(from.string());
+    if (folder) outside_.push_back(from.string());
   }
 
   fs::path profile_;

@@ -1,12 +1,14 @@
 #include "modules/chat/screens/ChatWorkflowsWiring.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
 
 #include "application/PendingWork.h"
 #include "base/CancellationToken.h"
+#include "base/Exceptions.h"
 #include "base/JsonReader.h"
 #include "base/Text.h"
 #include "modules/chat/agents/AgentToolAssembly.h"
@@ -272,6 +274,11 @@ base::Task<> SaveWorkflowAsync(WorkflowsState state) {
   std::string saving;
   try {
     // Inside: a canvas the store's document cannot hold (a step placed out of range) is refused too.
+    const auto& nodes = state->WorkflowsPage->Canvas()->Graph().Nodes;
+    if (std::any_of(nodes.begin(), nodes.end(),
+                    [](const auto& node) { return !std::isfinite(node->X) || !std::isfinite(node->Y); }))
+      throw base::InvalidOperationException(
+          "a step stands out of the canvas's range. Undo, or move it back, and save again.");
     WorkflowDocument document = CanvasDocument(*state);
     saving = WorkflowGraphSnapshot::Write(state->WorkflowsPage->Canvas()->Graph());
     base::Task<WorkflowSaveResult> committing =

@@ -44,6 +44,7 @@
 #include "modules/chat/screens/workflows/WorkflowRunPane.h"
 #include "modules/chat/services/WorkflowHistory.h"
 #include "modules/chat/workflows/IWorkflowAgentFactory.h"
+#include "modules/chat/workflows/WorkflowGraphSnapshot.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/Label.h"
@@ -901,6 +902,63 @@ TEST_F(ChatWorkflowsWiringTest, DraftsAreOwnerOnlyAndWrittenThroughTheProgramsWr
   EXPECT_EQ(fs::status(draft).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
   std::ifstream kept(victim);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "untouched");
+}
+
+// A draft whose steps stand far out of range restores; its Save is answered either way, never left at
+// "Saving…".
+TEST_F(ChatWorkflowsWiringTest, ASaveOfADraftOutOfRangeIsAnswered) {
+  namespace fs = std::filesystem;
+  // As the file holds them: past what a step's place can hold too.
+  for (const char* at : {"3e38", "-3e38", "1e39", "1e308"}) {
+    SCOPED_TRACE(at);
+    module_test::ChatFolder folder;
+    module_test::ChatHost host(folder.Path());
+    auto state = host.Build();
+    auto& page = *state->WorkflowsPage;
+    state->Work->Track(ChatWorkflowsWiring::CreateWorkflowAsync(state, "Far", false));
+    wiring_test::Settle(*state);
+    const std::string id = *state->OpenWorkflowId;
+    WorkflowCanvasTestApi(*page.Canvas()).CanvasMenu({60, 60})[0]->Items[8]->Clicked.Invoke();  // Output
+    wiring_test::Settle(*state);
+    WorkflowGraph graph = page.Canvas()->Graph();
+    ASSERT_EQ(graph.Nodes.size(), 1u);
+    auto far = std::make_shared<WorkflowGraphNode>(*graph.Nodes[0]);
+    far->X = 12345.5f;
+    far->Y = 12345.5f;
+    graph.Nodes[0] = far;
+    std::string snapshot = WorkflowGraphSnapshot::Write(graph);
+    for (auto found = snapshot.find("12345.5"); found != std::string::npos; found = snapshot.find("12345.5"))
+      snapshot.replace(found, 7, at);
+    const fs::path drafts = fs::path(state->ChatDir) / "workflow-drafts";
+    std::ofstream(drafts / (id + ".json"), std::ios::trunc) << snapshot;
+    ChatWorkflowsWiring::OpenWorkflow(*state, id);
+    page.SaveWorkflowRequested.Invoke();
+    wiring_test::Settle(*state);
+    EXPECT_NE(page.Status()->Text(), "Saving\u2026");
+    EXPECT_TRUE(
+        page.Status()->Text() == "Saved" ||
+        page.Status()->Text() ==
+            "Not saved: a step stands out of the canvas's range. Undo, or move it back, and save again.")
+        << page.Status()->Text();
+  }
+}
+
+// A copy of the sample over an agents folder that cannot be written says why, and nothing of it is
+// made: no workflow, no agent.
+TEST_F(ChatWorkflowsWiringTest, FromSampleOverAnUnwritableAgentsFolderSaysWhyAndMakesNothing) {
+  namespace fs = std::filesystem;
+  auto state = Build();
+  auto& page = *state->WorkflowsPage;
+  const fs::path agents = fs::path(state->ChatDir) / "cache" / "agents";
+  fs::remove_all(agents);
+  fs::create_directories(agents.parent_path());
+  std::ofstream(agents) << "not a folder";
+  Create(*state, "Triage", true);
+  EXPECT_NE(page.Status()->Text().find("Not created"), std::string::npos) << page.Status()->Text();
+  EXPECT_NE(page.Status()->Text().find("agents"), std::string::npos) << page.Status()->Text();
+  const auto stored = state->Store->ListWorkflowsAsync({}).Result();
+  EXPECT_TRUE(!stored || stored->empty());
+  EXPECT_TRUE(page.NothingOpen());
 }
 
 // Many edits in a row: the draft on disk is the last canvas, and a forget after them wins too.
