@@ -793,6 +793,16 @@ TEST_F(ChatWorkflowsWiringTest, UnsavedStepsComeBackWhenTheWorkflowOpensAgain) {
   EXPECT_EQ(page.Status()->Text(), "");
 }
 
+// A workflow of one Output step made on a fresh chat composition; its id.
+std::string MakeOneStepWorkflow(const std::shared_ptr<ChatCompositionState>& state, const std::string& name) {
+  state->Work->Track(ChatWorkflowsWiring::CreateWorkflowAsync(state, name, false));
+  wiring_test::Settle(*state);
+  auto& page = *state->WorkflowsPage;
+  WorkflowCanvasTestApi(*page.Canvas()).CanvasMenu({60, 60})[0]->Items[8]->Clicked.Invoke();  // Output
+  wiring_test::Settle(*state);
+  return *state->OpenWorkflowId;
+}
+
 // A draft that cannot be read, whatever stands in its place, never stops the designer nor holds it:
 // the stored workflow opens with its saved steps and the header says why the draft was not used; what
 // stood there is moved aside, never deleted, and a draft equal to what is stored is let go.
@@ -825,9 +835,7 @@ TEST_F(ChatWorkflowsWiringTest, ADraftThatCannotBeReadLeavesTheStoredWorkflowOpe
       module_test::ChatHost first(folder.Path());
       auto state = first.Build();
       auto& page = *state->WorkflowsPage;
-      state->Work->Track(ChatWorkflowsWiring::CreateWorkflowAsync(state, "Stored", false));
-      wiring_test::Settle(*state);
-      WorkflowCanvasTestApi(*page.Canvas()).CanvasMenu({60, 60})[0]->Items[8]->Clicked.Invoke();  // Output
+      MakeOneStepWorkflow(state, "Stored");
       page.SaveWorkflowRequested.Invoke();
       wiring_test::Settle(*state);
       ASSERT_EQ(page.Status()->Text(), "Saved");
@@ -915,11 +923,7 @@ TEST_F(ChatWorkflowsWiringTest, ASaveOfADraftOutOfRangeIsAnswered) {
     module_test::ChatHost host(folder.Path());
     auto state = host.Build();
     auto& page = *state->WorkflowsPage;
-    state->Work->Track(ChatWorkflowsWiring::CreateWorkflowAsync(state, "Far", false));
-    wiring_test::Settle(*state);
-    const std::string id = *state->OpenWorkflowId;
-    WorkflowCanvasTestApi(*page.Canvas()).CanvasMenu({60, 60})[0]->Items[8]->Clicked.Invoke();  // Output
-    wiring_test::Settle(*state);
+    const std::string id = MakeOneStepWorkflow(state, "Far");
     WorkflowGraph graph = page.Canvas()->Graph();
     ASSERT_EQ(graph.Nodes.size(), 1u);
     auto far = std::make_shared<WorkflowGraphNode>(*graph.Nodes[0]);
