@@ -185,6 +185,10 @@ class WindowState {
   bool Closing() {
     if (!closing_) {
       if (!options_.OnClosing) return false;
+      // What the user did before the close arrived (a click on Send just then) is handled first, so the
+      // close keeps it; input after the close is not taken.
+      glfwPollEvents();
+      if (callbackFault_) std::rethrow_exception(std::exchange(callbackFault_, nullptr));
       glfwHideWindow(link_->Window);
       closeUntil_ = std::chrono::steady_clock::now() + options_.CloseBound;
       try {
@@ -235,7 +239,7 @@ class WindowState {
   template <class F>
   static void Guarded(GLFWwindow* window, F&& handle) {
     auto* state = static_cast<WindowState*>(glfwGetWindowUserPointer(window));
-    if (!state || state->callbackFault_ || !state->input_) return;
+    if (!state || state->callbackFault_ || !state->input_ || state->closing_) return;
     state->eventSeen_ = true;
     try {
       state->CatchUp();

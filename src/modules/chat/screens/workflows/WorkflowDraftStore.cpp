@@ -26,6 +26,14 @@ std::optional<std::filesystem::path> PathIn(const std::filesystem::path& folder,
   return folder / (workflowId + ".json");
 }
 
+// "it is not a regular file" of the reader's "Could not read '<path>': it is not a regular file.".
+std::string ReasonOf(const std::string& refusal) {
+  const auto at = refusal.rfind("': ");
+  std::string reason = at == std::string::npos ? refusal : refusal.substr(at + 3);
+  if (!reason.empty() && reason.back() == '.') reason.pop_back();
+  return reason.starts_with("it ") ? reason : "could not be read: " + reason;
+}
+
 // Removes the draft itself: a link in its place goes, never what it leads to.
 void RemoveDraft(const std::filesystem::path& path) {
   std::error_code error;
@@ -69,17 +77,7 @@ WorkflowDraftStore::Loaded WorkflowDraftStore::Load(const std::string& workflowI
     text = base::Files::ReadSmallFile(*path, MaxBytes);
   } catch (const base::IOException& refused) {
     // A folder, a pipe, a device or a file past the bound: kept aside, the stored steps open.
-    Loaded loaded;
-    loaded.Problem = refused.Message();
-    try {
-      if (base::Files::MoveAside(*path, clock_->UtcNow(), "workflow draft"))
-        loaded.Problem = "The unsaved steps could not be read (" + refused.Message() +
-                         "); they were moved aside and the saved workflow is shown.";
-    } catch (const base::IOException& kept) {
-      loaded.Problem =
-          "The unsaved steps could not be read: " + kept.Message() + " The saved workflow is shown.";
-    }
-    return loaded;
+    return {std::nullopt, SetAside(*path, ReasonOf(refused.Message()))};
   }
   if (!text || text->empty()) return {};
   return {std::move(text), std::nullopt};
@@ -100,13 +98,16 @@ void WorkflowDraftStore::Forget(const std::string& workflowId) {
 
 std::string WorkflowDraftStore::PutAside(const std::string& workflowId) {
   const auto path = PathFor(workflowId);
-  if (!path) return {};
+  return path ? SetAside(*path, "it is damaged") : std::string();
+}
+
+std::string WorkflowDraftStore::SetAside(const std::filesystem::path& path, const std::string& reason) const {
+  // Said first, as the header may only have room for the start of it.
   try {
-    if (!base::Files::MoveAside(*path, clock_->UtcNow(), "workflow draft")) return {};
-    return "The unsaved steps could not be read (the draft '" + path->string() +
-           "' is damaged); they were moved aside and the saved workflow is shown.";
+    base::Files::MoveAside(path, clock_->UtcNow(), "workflow draft");
+    return "Unsaved steps set aside \u2014 the draft " + reason + ". The saved steps are shown.";
   } catch (const base::IOException& kept) {
-    return "The unsaved steps could not be read: " + kept.Message() + " The saved workflow is shown.";
+    return "Unsaved steps not restored \u2014 the draft " + reason + ". " + kept.Message();
   }
 }
 

@@ -68,6 +68,8 @@ class WorkflowDraftStore {
   // None for an id that cannot name a file of this folder.
   std::optional<std::filesystem::path> PathFor(const std::string& workflowId) const;
   void Queue(const std::string& workflowId, std::shared_ptr<const std::string> snapshot);
+  // Moves an unusable draft aside; the header's sentence saying so and why.
+  std::string SetAside(const std::filesystem::path& path, const std::string& reason) const;
   static void WriteQueued(const std::shared_ptr<Shared>& shared);
 
   std::shared_ptr<Shared> shared_;

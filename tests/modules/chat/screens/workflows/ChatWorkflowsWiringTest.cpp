@@ -878,11 +878,17 @@ TEST_F(ChatWorkflowsWiringTest, ADraftSetAsideIsSaidInTheHeader) {
   fs::create_directories(drafts / (id + ".json"));
   ChatWorkflowsWiring::OpenWorkflow(*state, id);
   EXPECT_NE(page.Status()->Text().find("not a regular file"), std::string::npos) << page.Status()->Text();
-  EXPECT_NE(page.Status()->Text().find("moved aside"), std::string::npos) << page.Status()->Text();
+  EXPECT_EQ(page.Status()->Text().find("Unsaved steps set aside"), 0u) << page.Status()->Text();
   std::ofstream(drafts / (id + ".json")) << "[not a snapshot";
   ChatWorkflowsWiring::OpenWorkflow(*state, id);
   EXPECT_NE(page.Status()->Text().find("damaged"), std::string::npos) << page.Status()->Text();
   EXPECT_TRUE(page.Canvas()->Graph().Nodes.empty());
+  // What a save the close overtook leaves: a draft equal to what is stored, let go without a word.
+  std::ofstream(drafts / (id + ".json")) << WorkflowGraphSnapshot::Write(page.Canvas()->Graph());
+  ChatWorkflowsWiring::OpenWorkflow(*state, id);
+  wiring_test::Settle(*state);
+  EXPECT_EQ(page.Status()->Text(), "");
+  EXPECT_FALSE(fs::exists(drafts / (id + ".json")));
 }
 
 // Drafts are the user's alone and written as every other file of the profile: an owner-only folder and
