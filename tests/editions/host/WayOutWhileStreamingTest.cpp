@@ -11,11 +11,13 @@
 #include <string>
 #include <thread>
 
+#include "application/PendingWork.h"
 #include "base/Files.h"
 #include "base/LibraryLoad.h"
 #include "base/http/CurlHttpHandler.h"
 #include "host/TestFolder.h"
 #include "host/composition/HaulvaneApp.h"
+#include "host/composition/IPendingWorkSource.h"
 #include "host/shell/HaulvaneHostShell.h"
 #include "host/signin/IInstallSession.h"
 #include "host/startup/HaulvaneStartup.h"
@@ -187,6 +189,15 @@ TEST(WayOutWhileStreamingTest, TheCloseKeepsTheMessageAndWhatArrivedOfTheReply) 
     EXPECT_FALSE(pane->IsStreaming()) << "ended at the close, not at a later frame";
     ASSERT_TRUE(DrainUntil(app, [&] { return closing.IsCompleted(); })) << "the close waits, bounded";
     EXPECT_EQ(startup->Unwritten(), std::nullopt);
+    // A save that has not ended when the close stops waiting is named on the way out.
+    base::TaskCompletionSource<void> held;
+    for (const auto& module : app.Modules())
+      if (auto* source = dynamic_cast<IPendingWorkSource*>(module.get()); source && module->Key() == "chat")
+        source->Pending()->Track(held.GetTask(), "the chat settings");
+    EXPECT_EQ(
+        startup->Unwritten(),
+        "The window closed before everything was written; these may not have been kept: the chat settings.");
+    held.TrySetResult();
 
     std::string kept;
     for (const auto& entry :
