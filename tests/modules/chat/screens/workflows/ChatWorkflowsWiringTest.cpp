@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -6,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -969,6 +971,47 @@ TEST_F(ChatWorkflowsWiringTest, FromSampleOverAnUnwritableAgentsFolderSaysWhyAnd
   const auto stored = state->Store->ListWorkflowsAsync({}).Result();
   EXPECT_TRUE(!stored || stored->empty());
   EXPECT_TRUE(page.NothingOpen());
+}
+
+// Refuses every write of a regular file while it lives (a full disk, as far as the program can tell).
+class WritesRefused {
+ public:
+  WritesRefused() {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit none = before_;
+    none.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~WritesRefused() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit before_{};
+  void (*previous_)(int) = nullptr;
+};
+
+// A profile nothing can be written to still opens what it holds: the start's own save fails, and the
+// workflows, the chat and its account are there.
+TEST_F(ChatWorkflowsWiringTest, AProfileThatCannotBeWrittenStillOpensWhatItHolds) {
+  module_test::ChatFolder folder;
+  {
+    module_test::ChatHost first(folder.Path());
+    auto state = first.Build();
+    MakeOneStepWorkflow(state, "Kept");
+    state->WorkflowsPage->SaveWorkflowRequested.Invoke();
+    wiring_test::Settle(*state);
+    ASSERT_EQ(state->WorkflowsPage->Status()->Text(), "Saved");
+  }
+  WritesRefused full;
+  module_test::ChatHost again(folder.Path());
+  auto state = again.Build();
+  wiring_test::Settle(*state);
+  ASSERT_EQ(state->WorkflowsPage->Library()->Rows().size(), 1u);
+  EXPECT_EQ(state->WorkflowsPage->Name(), "Kept");
+  EXPECT_EQ(state->WorkflowsPage->Canvas()->Graph().Nodes.size(), 1u);
 }
 
 // Many edits in a row: the draft on disk is the last canvas, and a forget after them wins too.
