@@ -77,6 +77,24 @@ std::string FailureText(const std::exception_ptr& error) {
   }
 }
 
+// The previous visit is what Home reports runs since; this start becomes the next one's. A profile that
+// cannot be written (a full disk) still shows what was read: the window says once that it cannot be
+// written, and the next start reports runs since the one before.
+base::Task<> RecordThisStartAsync(ChatCompositionState& s) {
+  s.AwaySince = s.Settings.LastOpenedAt;
+  ChatSettingsData opened = s.Settings;
+  opened.LastOpenedAt = s.UtcNow();
+  s.Settings = opened;
+  std::exception_ptr unsaved;
+  try {
+    base::Task<> saving = s.Store->SaveSettingsAsync(std::move(opened), {});
+    co_await saving;
+  } catch (...) {
+    unsaved = std::current_exception();
+  }
+  if (unsaved) ChatConsole::WriteLine("tirsane-chat: this start was not recorded " + FailureText(unsaved));
+}
+
 template <class T>
 std::shared_ptr<T> Required(base::ServiceProvider& services) {
   return services.GetRequiredService<T>();
@@ -241,21 +259,8 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
 
   ResolveServices(s);
 
-  // The previous visit is what Home reports runs since; this start becomes the next one's.
-  s.AwaySince = s.Settings.LastOpenedAt;
-  ChatSettingsData opened = s.Settings;
-  opened.LastOpenedAt = s.UtcNow();
-  s.Settings = opened;
-  std::exception_ptr unsaved;
-  try {
-    base::Task<> saving = s.Store->SaveSettingsAsync(std::move(opened), {});
-    co_await saving;
-  } catch (...) {
-    // A profile that cannot be written (a full disk) still shows what was read; the window says once
-    // that it cannot be written, and the next start reports runs since the one before.
-    unsaved = std::current_exception();
-  }
-  if (unsaved) ChatConsole::WriteLine("tirsane-chat: this start was not recorded " + FailureText(unsaved));
+  base::Task<> recording = RecordThisStartAsync(s);
+  co_await recording;
 
   s.ApplyTheme();
   ResolveChatServices(s);
