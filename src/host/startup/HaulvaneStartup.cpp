@@ -241,18 +241,32 @@ base::Task<> HaulvaneStartup::CloseAsync() {
   if (!app_) return base::CompletedTask();
   for (const auto& module : app_->Modules())
     if (auto* source = dynamic_cast<IPendingWorkSource*>(module.get())) source->FinishForClose();
-  return SettleAsync(Trackers());
+  return SettleAsync(Trackers(), app_->Dispatcher());
 }
 
-base::Task<> HaulvaneStartup::SettleAsync(std::vector<std::shared_ptr<application::PendingWork>> trackers) {
-  // By index over a named vector: g++ loses a range-for's temporaries across a suspension.
-  for (std::size_t i = 0; i < trackers.size(); ++i) {
-    base::Task<> settling = trackers[i]->WhenIdleAsync();
-    try {
-      co_await std::move(settling);
-    } catch (...) {
-      // Each module has already said what failed, where it tells of its own faults.
+base::Task<> HaulvaneStartup::SettleAsync(std::vector<std::shared_ptr<application::PendingWork>> trackers,
+                                          std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
+  // A save's answer comes back through the frame and may start another write (a workflow's save lets go
+  // of its draft): after the trackers settle, the frame takes what was posted, and they are waited for
+  // again until a turn of the frame adds nothing. The window's bound ends it all the same.
+  for (;;) {
+    // By index over a named vector: g++ loses a range-for's temporaries across a suspension.
+    for (std::size_t i = 0; i < trackers.size(); ++i) {
+      base::Task<> settling = trackers[i]->WhenIdleAsync();
+      try {
+        co_await std::move(settling);
+      } catch (...) {
+        // Each module has already said what failed, where it tells of its own faults.
+      }
     }
+    if (!dispatcher) co_return;
+    base::TaskCompletionSource<void> turned;
+    dispatcher->Post([turned]() mutable { turned.TrySetResult(); });
+    base::Task<> turning = turned.GetTask();
+    co_await std::move(turning);
+    bool busy = false;
+    for (std::size_t i = 0; i < trackers.size(); ++i) busy = busy || trackers[i]->PendingCount() > 0;
+    if (!busy) co_return;
   }
 }
 

@@ -128,8 +128,9 @@ class HaulvaneStartup {
   void ApplyLastSize();
   // The modules' trackers and the application's.
   std::vector<std::shared_ptr<application::PendingWork>> Trackers() const;
-  // Waits for each tracker in turn to settle.
-  static base::Task<> SettleAsync(std::vector<std::shared_ptr<application::PendingWork>> trackers);
+  // Waits for each tracker in turn to settle, and again after a turn of the frame while that adds work.
+  static base::Task<> SettleAsync(std::vector<std::shared_ptr<application::PendingWork>> trackers,
+                                  std::shared_ptr<tirsane::FrameDispatcher> dispatcher);
 
   HaulvaneAppManifest manifest_;
   HaulvaneAppOptions options_;
