@@ -165,6 +165,10 @@ class WindowState {
       glfwPostEmptyEvent();
     });
     for (;;) {
+      // Whatever the window's events and the frame start awaits comes back to the frame: the scene's
+      // dispatcher (read each turn: the start-up swaps it) is this thread's context. The closing work
+      // starts and runs under it too.
+      tirsane::FrameContextScope frameContext(scene_.Dispatcher());
       if (CloseAsked() && !Closing()) break;
       const bool draw = closing_ ? WaitWhileClosing() : WaitForFrame();
       if (callbackFault_) std::rethrow_exception(std::exchange(callbackFault_, nullptr));
