@@ -26,12 +26,13 @@ std::optional<std::filesystem::path> PathIn(const std::filesystem::path& folder,
   return folder / (workflowId + ".json");
 }
 
-// "it is not a regular file" of the reader's "Could not read '<path>': it is not a regular file.".
+// "is not a regular file" of the reader's "Could not read '<path>': it is not a regular file.", to follow
+// "the draft".
 std::string ReasonOf(const std::string& refusal) {
   const auto at = refusal.rfind("': ");
   std::string reason = at == std::string::npos ? refusal : refusal.substr(at + 3);
   if (!reason.empty() && reason.back() == '.') reason.pop_back();
-  return reason.starts_with("it ") ? reason : "could not be read: " + reason;
+  return reason.starts_with("it ") ? reason.substr(3) : "could not be read: " + reason;
 }
 
 // Removes the draft itself: a link in its place goes, never what it leads to.
@@ -98,7 +99,7 @@ void WorkflowDraftStore::Forget(const std::string& workflowId) {
 
 std::string WorkflowDraftStore::PutAside(const std::string& workflowId) {
   const auto path = PathFor(workflowId);
-  return path ? SetAside(*path, "it is damaged") : std::string();
+  return path ? SetAside(*path, "is damaged") : std::string();
 }
 
 std::string WorkflowDraftStore::SetAside(const std::filesystem::path& path, const std::string& reason) const {

@@ -701,17 +701,20 @@ TEST_F(ChatWorkflowsWiringTest, ADraftThatCannotBeReadLeavesTheStoredWorkflowOpe
     const char* said;
   };
   const std::vector<Case> cases = {
-      {"a folder", [](const fs::path& at) { fs::create_directories(at / "inner"); }, "not a regular file"},
-      {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, "not a regular file"},
+      {"a folder", [](const fs::path& at) { fs::create_directories(at / "inner"); },
+       "the draft is not a regular file"},
+      {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+       "the draft is not a regular file"},
       {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
-       "not a regular file"},
+       "the draft is not a regular file"},
       {"a 2 GB file",
        [](const fs::path& at) {
          std::ofstream(at).close();
          fs::resize_file(at, 2ull << 30);  // sparse: no disk is used
        },
-       "larger than 64 MB"},
-      {"damaged JSON", [](const fs::path& at) { std::ofstream(at) << "{\"Nodes\": [{"; }, "damaged"},
+       "the draft is larger than 64 MB"},
+      {"damaged JSON", [](const fs::path& at) { std::ofstream(at) << "{\"Nodes\": [{"; },
+       "the draft is damaged"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
