@@ -96,6 +96,8 @@ Key WindowInput::MapKey(int glfwKey) {
       return Key::Grave;
     case GLFW_KEY_ESCAPE:
       return Key::Escape;
+    case GLFW_KEY_MENU:
+      return Key::Menu;
     case GLFW_KEY_ENTER:
     case GLFW_KEY_KP_ENTER:
       return Key::Enter;

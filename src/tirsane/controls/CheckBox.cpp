@@ -7,6 +7,10 @@
 
 namespace tirsane {
 
+CheckBox::CheckBox() {
+  SetIsFocusable(true);
+}
+
 void CheckBox::Update(float elapsedSeconds) {
   hover_ = inputs::EaseState(hover_, IsHovered() && IsEffectivelyEnabled(), elapsedSeconds);
   UiElement::Update(elapsedSeconds);
@@ -53,6 +57,12 @@ void CheckBox::OnDraw(gfx::Canvas& canvas) {
     gfx::Color color = enabled ? textColor_.value_or(c.Text) : c.TextDisabled;
     inputs::DrawCentredText(canvas, text_, box.Right + 8, b.MidY(), theme.Typography.Font(fontSize_), color);
   }
+}
+
+bool CheckBox::OnKeyDown(const KeyEvent& e) {
+  if (e.Key != Key::Space || e.Modifiers != KeyModifiers::None) return false;
+  OnClick();
+  return true;
 }
 
 void CheckBox::OnClick() {

@@ -9,9 +9,11 @@
 
 namespace tirsane {
 
-// A two-state box with a label to its right.
+// A two-state box with a label to its right; a Tab stop that Space ticks, as a click does.
 class CheckBox : public UiElement {
  public:
+  CheckBox();
+
   const std::string& Text() const { return text_; }
   void SetText(std::string value) {
     CheckDrawThread("SetText");
@@ -37,6 +39,7 @@ class CheckBox : public UiElement {
   void Layout() override;
   void OnDraw(gfx::Canvas& canvas) override;
   void OnClick() override;
+  bool OnKeyDown(const KeyEvent& e) override;
 
   float HoverValue() const { return hover_; }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/controls/TextBox.h"
 #include "tirsane/controls/detail/ControlVisuals.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/icons/IconRenderer.h"
@@ -18,9 +20,53 @@ constexpr float kButtonGap = 10;
 // What a dialog too tall for the window keeps free above and below it.
 constexpr float kWindowMargin = 16;
 constexpr float kWheelStep = 40;
+constexpr float kProblemFont = 12.5f;
+constexpr float kProblemGap = 10;
 }  // namespace
 
-Dialog::Dialog() : closeButton_(std::make_shared<TitleCloseButton>(*this)) {}
+Dialog::Dialog()
+    : closeButton_(std::make_shared<TitleCloseButton>(*this)), problem_(std::make_shared<TextBlock>()) {
+  problem_->SetFontSize(kProblemFont);
+  problem_->SetIsHitTestVisible(false);
+}
+
+std::shared_ptr<Button> Dialog::DefaultButton() const {
+  if (defaultButton_) return defaultButton_;
+  if (buttons_.empty() || !buttons_.back() || buttons_.back()->Variant() != ButtonVariant::Primary)
+    return nullptr;
+  return buttons_.back();
+}
+
+void Dialog::ShowProblem(std::string sentence, UiElement* fix) {
+  const bool shown = !sentence.empty();
+  problem_->SetText(std::move(sentence));
+  problemFix_ = {};
+  // Once the user edits the box at fault the sentence no longer describes what is there.
+  if (auto* box = dynamic_cast<TextBox*>(fix); box && shown)
+    problemFix_ = box->TextChanged.SubscribeScoped([this](const std::string&) { ShowProblem({}); });
+  if (UiScene* scene = Scene(); scene && fix && fix->IsFocusable()) scene->SetFocus(fix);
+}
+
+const std::string& Dialog::Problem() const {
+  return problem_->Text();
+}
+
+bool Dialog::OnDescendantKeyDown(const KeyEvent& e) {
+  if (e.Key != Key::Enter || e.Modifiers != KeyModifiers::None) return false;
+  const std::shared_ptr<Button> button = DefaultButton();
+  if (!button || !button->IsEffectivelyEnabled() || !button->IsVisible() || button->Bounds().IsEmpty())
+    return false;
+  button->OnClick();
+  return true;
+}
+
+float Dialog::ProblemHeight() {
+  if (problem_->Text().empty()) return 0;
+  const float width = std::max(1.0f, width_ - 2 * ResolvedPadding());
+  Place(*problem_, gfx::Rect::FromXYWH(0, 0, width, 1000));
+  problem_->Layout();
+  return kProblemGap + std::max(1.0f, static_cast<float>(problem_->LineCount()) * problem_->LineHeight());
+}
 
 float Dialog::ResolvedFooterHeight() const {
   if (buttons_.empty() && leftButtons_.empty()) return ResolvedPadding();
@@ -32,13 +78,14 @@ void Dialog::Close() {
 }
 
 std::size_t Dialog::ExpectedChildCount() const {
-  return (showClose_ ? 1 : 0) + (content_ ? 1 : 0) + leftButtons_.size() + buttons_.size();
+  return (showClose_ ? 1 : 0) + (content_ ? 1 : 0) + 1 + leftButtons_.size() + buttons_.size();
 }
 
 void Dialog::SyncChildren() {
   ClearChildren();
   if (showClose_) AddChild(closeButton_);
   if (content_) AddChild(content_);
+  AddChild(problem_);
   for (const auto& button : leftButtons_) AddChild(button);
   for (const auto& button : buttons_) AddChild(button);
 }
@@ -58,12 +105,13 @@ void Dialog::Layout() {
   float titleHeight = ResolvedTitleHeight();
   float padding = ResolvedPadding();
   float footerHeight = ResolvedFooterHeight();
-  float height = titleHeight + padding + contentHeight + footerHeight;
+  const float problemHeight = ProblemHeight();
+  float height = titleHeight + padding + contentHeight + problemHeight + footerHeight;
   const float tallest = std::max(0.0f, host.Height() - 2 * kWindowMargin);
   float shownHeight = contentHeight;
   if (height > tallest && tallest > 0) {
-    shownHeight = std::max(0.0f, tallest - (titleHeight + padding + footerHeight));
-    height = titleHeight + padding + shownHeight + footerHeight;
+    shownHeight = std::max(0.0f, tallest - (titleHeight + padding + problemHeight + footerHeight));
+    height = titleHeight + padding + shownHeight + problemHeight + footerHeight;
   }
   contentScroll_ = std::clamp(contentScroll_, 0.0f, std::max(0.0f, contentHeight - shownHeight));
   float left = host.Left + (host.Width() - width_) / 2;
@@ -86,6 +134,13 @@ void Dialog::Layout() {
                                          width_ - 2 * padding, contentHeight));
     content_->SetPlacedThisFrame(true);
   }
+  problem_->SetColor(Theme::Current()->Colors.StatusFail);
+  if (problemHeight > 0)
+    Place(*problem_, gfx::Rect::FromXYWH(frame.Left + padding, contentTop + shownHeight + kProblemGap,
+                                         width_ - 2 * padding, problemHeight - kProblemGap));
+  else
+    Place(*problem_, gfx::Rect{});
+  problem_->SetPlacedThisFrame(true);
 
   float footerMid = frame.Bottom - footerHeight / 2;
   auto sizeOf = [](Button& button) {

@@ -5,15 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "base/Event.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/icons/IconGlyph.h"
 #include "tirsane/scene/UiElement.h"
 
 namespace tirsane {
 
+class TextBlock;
+
 // The frame of every modal dialog: a surface centred over the window with a title bar (glyph, title,
-// ✕), one content element and a footer row of buttons aligned right and left. Show it with
-// UiScene::ShowDialog; Escape and the ✕ close it through the scene, which runs the on-closed callback.
+// ✕), one content element, a line saying what stops the dialog's action, and a footer row of buttons
+// aligned right and left. Show it with UiScene::ShowDialog; Escape and the ✕ close it through the scene,
+// which runs the on-closed callback. Enter in a box of the dialog that leaves Enter alone presses the
+// default button.
 class Dialog : public UiElement {
  public:
   class TitleCloseButton;
@@ -49,6 +54,16 @@ class Dialog : public UiElement {
   std::vector<std::shared_ptr<Button>>& LeftButtons() { return leftButtons_; }
   const std::vector<std::shared_ptr<Button>>& LeftButtons() const { return leftButtons_; }
   const std::shared_ptr<TitleCloseButton>& CloseButton() const { return closeButton_; }
+  // What Enter presses: the button set here, else the last of Buttons when it is a primary one.
+  std::shared_ptr<Button> DefaultButton() const;
+  void SetDefaultButton(std::shared_ptr<Button> value) { defaultButton_ = std::move(value); }
+
+  // Says, between the content and the buttons, why the dialog's action did not go ahead ("Give the
+  // workflow a name."), and gives `fix` focus when one is named; the dialog grows to hold the sentence
+  // and stays open. An empty sentence takes the line away, as does an edit of a text box named as `fix`.
+  void ShowProblem(std::string sentence, UiElement* fix = nullptr);
+  const std::string& Problem() const;
+  const std::shared_ptr<TextBlock>& ProblemLine() const { return problem_; }
 
   float ResolvedTitleHeight() const { return titleHeight_.value_or(44.0f); }
   float ResolvedPadding() const { return padding_.value_or(16.0f); }
@@ -56,7 +71,7 @@ class Dialog : public UiElement {
 
   // Closes the dialog through the scene that rendered it; nothing before that.
   void Close();
-  // Children in order: the ✕ (while ShowClose), the content, LeftButtons, Buttons.
+  // Children in order: the ✕ (while ShowClose), the content, the problem line, LeftButtons, Buttons.
   void SyncChildren();
 
   // A dialog taller than the window keeps a margin round it and its title and buttons in view: its
@@ -73,6 +88,8 @@ class Dialog : public UiElement {
   UiElement* FindElementAt(gfx::Point point) override;
   using UiElement::OnScroll;
   bool OnScroll(float deltaY, float deltaX) override;
+  // Enter, unmodified, presses the default button while it is shown and enabled.
+  bool OnDescendantKeyDown(const KeyEvent& e) override;
   // How far the content is scrolled, and the part of the dialog it shows in; empty while it fits.
   float ContentScroll() const { return contentScroll_; }
   const gfx::Rect& ContentViewport() const { return contentViewport_; }
@@ -80,6 +97,8 @@ class Dialog : public UiElement {
  private:
   std::size_t ExpectedChildCount() const;
   float ContentHeight() const;
+  // The problem line's height wrapped inside the padding, and the gap above it; 0 without a problem.
+  float ProblemHeight();
 
   std::string title_;
   IconGlyph titleGlyph_ = IconGlyph::None;
@@ -92,6 +111,9 @@ class Dialog : public UiElement {
   std::vector<std::shared_ptr<Button>> buttons_;
   std::vector<std::shared_ptr<Button>> leftButtons_;
   std::shared_ptr<TitleCloseButton> closeButton_;
+  std::shared_ptr<Button> defaultButton_;
+  std::shared_ptr<TextBlock> problem_;
+  base::EventSubscription problemFix_;
   float contentScroll_ = 0;
   gfx::Rect contentViewport_;
 };

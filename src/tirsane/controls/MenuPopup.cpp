@@ -122,6 +122,11 @@ void MenuPopup::OnDraw(gfx::Canvas& canvas) {
 }
 
 void MenuPopup::OnRowHovered(MenuItemRow& row) {
+  if (Selectable(*row.Item())) highlighted_ = &row;
+  OpenSubMenu(row);
+}
+
+void MenuPopup::OpenSubMenu(MenuItemRow& row) {
   if (subMenu_ && subMenuRow_ == &row) return;
   UiScene* scene = Scene();
   if (subMenu_) {
@@ -145,6 +150,59 @@ void MenuPopup::OnRowHovered(MenuItemRow& row) {
       self->subMenuRow_ = nullptr;
     }
   });
+}
+
+MenuPopup::MenuItemRow* MenuPopup::Step(int step) const {
+  const auto& rows = Children();
+  const auto count = static_cast<std::ptrdiff_t>(rows.size());
+  if (count == 0) return nullptr;
+  std::ptrdiff_t at = -1;
+  for (std::ptrdiff_t i = 0; i < count; ++i)
+    if (rows[static_cast<std::size_t>(i)].get() == highlighted_) at = i;
+  // From no highlight, Down lands on the first row and Up on the last.
+  if (at < 0) at = step > 0 ? -1 : count;
+  for (std::ptrdiff_t n = 1; n <= count; ++n) {
+    const std::ptrdiff_t i = ((at + step * n) % count + count) % count;
+    auto& row = static_cast<MenuItemRow&>(*rows[static_cast<std::size_t>(i)]);
+    if (Selectable(*row.Item())) return &row;
+  }
+  return nullptr;
+}
+
+bool MenuPopup::OnPopupKeyDown(const KeyEvent& e) {
+  if (e.Modifiers != KeyModifiers::None) return false;
+  UiScene* scene = Scene();
+  switch (e.Key) {
+    case Key::Down:
+    case Key::Up:
+      if (MenuItemRow* row = Step(e.Key == Key::Down ? 1 : -1)) highlighted_ = row;
+      return true;
+    case Key::Home:
+    case Key::End:
+      highlighted_ = nullptr;
+      if (MenuItemRow* row = Step(e.Key == Key::Home ? 1 : -1)) highlighted_ = row;
+      return true;
+    case Key::Left:
+      // A sub-menu closes back to its parent's row; a top menu stays.
+      if (placement_ == MenuPlacement::Beside && scene) scene->ClosePopup(this);
+      return true;
+    case Key::Right:
+    case Key::Enter:
+    case Key::Space: {
+      MenuItemRow* row = highlighted_;
+      if (!row) return true;
+      const std::shared_ptr<MenuItem> item = row->Item();
+      if (!item->Items.empty()) {
+        OpenSubMenu(*row);
+        if (subMenu_) subMenu_->highlighted_ = subMenu_->Step(1);
+        return true;
+      }
+      if (e.Key != Key::Right) row->OnClick();
+      return true;
+    }
+    default:
+      return false;
+  }
 }
 
 void MenuPopup::Choose(MenuItem& item) {
@@ -179,7 +237,8 @@ void MenuPopup::MenuItemRow::OnDraw(gfx::Canvas& canvas) {
     canvas.DrawLine(b.Left + 6, b.MidY(), b.Right - 6, b.MidY(), detail::StrokePaint(c.Border, 1));
     return;
   }
-  bool highlighted = IsHovered() || (popup_.subMenuRow_ == this && popup_.subMenu_);
+  bool highlighted =
+      IsHovered() || popup_.highlighted_ == this || (popup_.subMenuRow_ == this && popup_.subMenu_);
   if (item.IsEnabled && highlighted) {
     canvas.DrawRoundRect(b, 5, 5,
                          detail::FillPaint(detail::HoverOf(*theme, c.Surface, c.SurfaceHover, c.Text)));

@@ -13,7 +13,10 @@ namespace tirsane {
 
 // The panel that shows a list of menu items on the scene's popup stack. Hovering an entry with
 // sub-items opens its sub-menu in the same popup group; choosing an entry raises its Clicked, then
-// closes the whole group. The opener learns of the closing through its on-closed callback.
+// closes the whole group. The opener learns of the closing through its on-closed callback. On top, the
+// menu takes the keys while focus stays with its opener: Up, Down, Home and End move its highlight,
+// Right or Enter opens a sub-menu with its first entry highlighted, Left closes a sub-menu, and Enter or
+// Space chooses.
 class MenuPopup final : public Panel {
  public:
   class MenuItemRow;
@@ -37,6 +40,10 @@ class MenuPopup final : public Panel {
 
   // Called by a row when the pointer enters it.
   void OnRowHovered(MenuItemRow& row);
+  // The row the keys act on (the one last hovered or moved to), or null.
+  const MenuItemRow* Highlighted() const { return highlighted_; }
+
+  bool OnPopupKeyDown(const KeyEvent& e) override;
 
   void Layout() override;
   void OnDraw(gfx::Canvas& canvas) override;
@@ -45,6 +52,10 @@ class MenuPopup final : public Panel {
  private:
   friend class MenuItemRow;
   void Choose(MenuItem& item);
+  void OpenSubMenu(MenuItemRow& row);
+  // The next row a key can land on from the highlight, `step` rows on (±1), round past either end.
+  MenuItemRow* Step(int step) const;
+  static bool Selectable(const MenuItem& item) { return !item.IsSeparator && item.IsEnabled; }
 
   MenuItemList items_;
   MenuPlacement placement_;
@@ -53,6 +64,7 @@ class MenuPopup final : public Panel {
   float fontSize_;
   bool hasGlyphColumn_ = false;
   MenuItemRow* subMenuRow_ = nullptr;
+  MenuItemRow* highlighted_ = nullptr;
   std::shared_ptr<MenuPopup> subMenu_;
 };
 

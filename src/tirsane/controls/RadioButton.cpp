@@ -1,11 +1,19 @@
 #include "tirsane/controls/RadioButton.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "tirsane/animation/Animation.h"
 #include "tirsane/controls/detail/InputVisuals.h"
 #include "tirsane/gfx/Canvas.h"
+#include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {
+
+RadioButton::RadioButton() {
+  SetIsFocusable(true);
+}
 
 RadioButton::~RadioButton() {
   if (group_) group_->Leave(this);
@@ -72,6 +80,31 @@ void RadioButton::OnClick() {
   } else {
     SetChecked(true);
   }
+}
+
+bool RadioButton::OnKeyDown(const KeyEvent& e) {
+  if (e.Modifiers != KeyModifiers::None) return false;
+  if (e.Key == Key::Space) {
+    SetIsChecked(true);
+    return true;
+  }
+  const bool forward = e.Key == Key::Down || e.Key == Key::Right;
+  if (!forward && e.Key != Key::Up && e.Key != Key::Left) return false;
+  if (!group_) return false;
+  // The next choice a user can reach: shown, placed and enabled; round past either end.
+  const std::vector<RadioButton*>& buttons = group_->Buttons();
+  const auto self = std::find(buttons.begin(), buttons.end(), this);
+  if (self == buttons.end()) return false;
+  const auto count = static_cast<std::ptrdiff_t>(buttons.size());
+  std::ptrdiff_t i = self - buttons.begin();
+  for (std::ptrdiff_t step = 1; step < count; ++step) {
+    RadioButton* next = buttons[static_cast<std::size_t>((i + (forward ? step : count - step)) % count)];
+    if (!next->IsEffectivelyEnabled() || !next->IsVisible() || next->Bounds().IsEmpty()) continue;
+    next->SetIsChecked(true);
+    if (UiScene* scene = Scene()) scene->SetFocusByKeyboard(next);
+    return true;
+  }
+  return true;
 }
 
 }  // namespace tirsane

@@ -11,9 +11,11 @@
 
 namespace tirsane {
 
-// One of several choices; a group keeps exactly one of its buttons checked.
+// One of several choices; a group keeps exactly one of its buttons checked. Each is a Tab stop: Space
+// checks it, and the arrow keys check and focus the next or previous choice of its group.
 class RadioButton : public UiElement {
  public:
+  RadioButton();
   ~RadioButton() override;
 
   const std::shared_ptr<RadioGroup>& Group() const { return group_; }
@@ -39,6 +41,7 @@ class RadioButton : public UiElement {
   void Update(float elapsedSeconds) override;
   void OnDraw(gfx::Canvas& canvas) override;
   void OnClick() override;
+  bool OnKeyDown(const KeyEvent& e) override;
 
  private:
   std::shared_ptr<RadioGroup> group_;

@@ -77,6 +77,8 @@ bool TextBox::OnKeyDown(const KeyEvent& e) {
       model_.DeleteForward();
       return true;
     case Key::Enter:
+      // Unheard, Enter is left to the box's container: a dialog presses its default button.
+      if (!Submitted.HasSubscribers()) return false;
       Submitted.Invoke(model_.Text());
       return true;
     default:

@@ -65,7 +65,7 @@ class TextBox : public UiElement {
 
   // Raised after every change of Text, with the new text.
   base::Event<std::string> TextChanged;
-  // Raised when Enter is pressed, with Text.
+  // Raised when Enter is pressed, with Text; with no handler the box leaves Enter unhandled.
   base::Event<std::string> Submitted;
 
   // What the derived boxes override: padding, the text shown, chrome and placeholder.

@@ -13,6 +13,10 @@
 
 namespace tirsane {
 
+ToggleSwitch::ToggleSwitch() {
+  SetIsFocusable(true);
+}
+
 float ToggleSwitch::KnobRadius() const {
   if (knobSize_) return *knobSize_ / 2;
   float tw = trackWidth_.value_or(40);
@@ -88,6 +92,12 @@ void ToggleSwitch::OnDraw(gfx::Canvas& canvas) {
       gfx::DrawRecorder::Drop(canvas, text_, b);
     }
   }
+}
+
+bool ToggleSwitch::OnKeyDown(const KeyEvent& e) {
+  if (e.Key != Key::Space || e.Modifiers != KeyModifiers::None) return false;
+  OnClick();
+  return true;
 }
 
 void ToggleSwitch::OnClick() {

@@ -9,9 +9,12 @@
 
 namespace tirsane {
 
-// An on/off switch: a pill track with a knob that slides to the side of the state.
+// An on/off switch: a pill track with a knob that slides to the side of the state. A Tab stop that
+// Space flips, as a click does.
 class ToggleSwitch : public UiElement {
  public:
+  ToggleSwitch();
+
   const std::string& Text() const { return text_; }
   void SetText(std::string value) {
     CheckDrawThread("SetText");
@@ -44,6 +47,7 @@ class ToggleSwitch : public UiElement {
   void Layout() override;
   void OnDraw(gfx::Canvas& canvas) override;
   void OnClick() override;
+  bool OnKeyDown(const KeyEvent& e) override;
 
  private:
   std::string text_;

@@ -18,6 +18,12 @@ struct KeyEvent {
     return HasFlag(Modifiers, KeyModifiers::Control) || HasFlag(Modifiers, KeyModifiers::Super);
   }
 
+  // The menu key, or Shift+F10 where a keyboard has none: what a right click asks for.
+  bool IsContextMenuKey() const {
+    return (Key == Key::Menu && Modifiers == KeyModifiers::None) ||
+           (Key == Key::F10 && Modifiers == KeyModifiers::Shift);
+  }
+
   bool operator==(const KeyEvent&) const = default;
   std::string ToString() const;
 };

@@ -3,6 +3,7 @@
 #include "base/Exceptions.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/DrawRecorder.h"
+#include "tirsane/scene/UiScene.h"
 
 namespace tirsane {
 
@@ -154,6 +155,24 @@ void UiElement::OnKeyUp(const KeyEvent&) {}
 void UiElement::OnTextInput(char16_t) {}
 
 bool UiElement::OnContextRequested(const PointerEvent&) {
+  return false;
+}
+
+bool UiElement::OnDescendantKeyDown(const KeyEvent&) {
+  return false;
+}
+
+bool UiElement::OnContextKey() {
+  UiScene* scene = Scene();
+  if (!scene || bounds_.IsEmpty()) return false;
+  const gfx::Point at{bounds_.MidX(), bounds_.MidY()};
+  if (OnContextRequested(PointerEvent{at, PointerButton::Right, KeyModifiers::None})) return true;
+  if (contextMenu_.empty()) return false;
+  scene->OpenContextMenu(contextMenu_, at);
+  return true;
+}
+
+bool UiElement::OnPopupKeyDown(const KeyEvent&) {
   return false;
 }
 

@@ -189,6 +189,15 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   virtual void OnTextInput(char16_t character);
   // True suppresses the element's ContextMenu.
   virtual bool OnContextRequested(const PointerEvent& e);
+  // A key the focused element below this one left unhandled, offered to its ancestors nearest first;
+  // true ends the walk (a dialog's Enter presses its default button here).
+  virtual bool OnDescendantKeyDown(const KeyEvent& e);
+  // The menu key or Shift+F10 while the element has focus, offered to it and then its ancestors: by
+  // default what a right click at its centre opens. True when a menu opened.
+  virtual bool OnContextKey();
+  // Offered the keys while the element is the topmost light-dismiss popup, before the focused element:
+  // a menu moves through its entries here. True when handled.
+  virtual bool OnPopupKeyDown(const KeyEvent& e);
 
   // Arranges an element into the rectangle its container chose; its size request is kept.
   static void Place(UiElement& element, const gfx::Rect& slot);

@@ -310,9 +310,11 @@ void UiScene::ShowDialog(std::shared_ptr<UiElement> dialog, Callback onClosed) {
   if (!dialog) throw base::ArgumentNullException("dialog");
   if (PostedToFrame([this, dialog, onClosed] { ShowDialog(dialog, onClosed); })) return;
   CloseAllPopups();
+  std::weak_ptr<UiElement> opener = focused_;
+  const bool ringed = IsFocusRingShown();
   SetFocus(nullptr);
   Attach(*dialog, true);
-  dialogs_.push_back({std::move(dialog), std::move(onClosed), 0});
+  dialogs_.push_back({std::move(dialog), std::move(onClosed), 0, std::move(opener), ringed});
 }
 
 void UiScene::CloseDialog(const UiElement* dialog) {
@@ -325,8 +327,18 @@ void UiScene::CloseDialog(const UiElement* dialog) {
   retired_.push_back(entry.Element);
   CloseAllPopups();
   ForgetInside(entry.Element.get());
-  if (IsInSubtree(entry.Element.get(), focused_.get())) SetFocus(nullptr);
+  if (!focused_ || IsInSubtree(entry.Element.get(), focused_.get())) RestoreFocus(entry);
   if (entry.OnClosed) entry.OnClosed();
+}
+
+// The opener takes focus back while it is still where input can reach it: in the page or the dialog
+// now on top, shown and enabled. Otherwise nothing has focus, as before the dialog.
+void UiScene::RestoreFocus(const DialogEntry& closed) {
+  auto opener = closed.Opener.lock();
+  bool reachable = opener && IsInSubtree(InteractiveRoot(), opener.get()) && opener->IsEffectivelyEnabled();
+  for (const UiElement* e = opener.get(); reachable && e; e = e->Parent()) reachable = e->IsVisible();
+  SetFocus(reachable ? opener.get() : nullptr);
+  focusRingShown_ = reachable && closed.OpenerRinged;
 }
 
 void UiScene::OpenPopup(std::shared_ptr<UiElement> popup, Callback onClosed, bool lightDismiss) {
@@ -441,6 +453,11 @@ void UiScene::SetFocus(UiElement* element) {
     next->SetIsFocused(SceneKey(), true);
     next->OnFocusGained();
   }
+}
+
+void UiScene::SetFocusByKeyboard(UiElement* element) {
+  SetFocus(element);
+  focusRingShown_ = element && focused_.get() == element;
 }
 
 void UiScene::PointerMove(gfx::Point point) {
@@ -587,13 +604,17 @@ void UiScene::KeyDown(const KeyEvent& e) {
   FrameContextScope frame(dispatcher_);
   StopKeyRepeat();
   if (e.IsShortcut() && acceleratorHandler_ && acceleratorHandler_(e)) return;
-  if (auto focused = focused_; focused && focused->OnKeyDown(e)) {
-    if (IsRepeatingKey(e.Key)) {
-      repeatActive_ = true;
-      repeatKey_ = e;
-      repeatClock_ = 0;
+  if (OfferToTopMenu(e)) return;
+  if (auto focused = focused_) {
+    if (focused->OnKeyDown(e)) {
+      if (IsRepeatingKey(e.Key)) {
+        repeatActive_ = true;
+        repeatKey_ = e;
+        repeatClock_ = 0;
+      }
+      return;
     }
-    return;
+    if (OfferToAncestors(*focused, e)) return;
   }
   switch (e.Key) {
     case Key::Tab:
@@ -614,6 +635,25 @@ void UiScene::KeyDown(const KeyEvent& e) {
     default:
       break;
   }
+}
+
+// An open menu is moved through by the keys while focus stays with what opened it.
+bool UiScene::OfferToTopMenu(const KeyEvent& e) {
+  if (popups_.empty() || !popups_.back().LightDismiss) return false;
+  auto top = popups_.back().Element;
+  return top->OnPopupKeyDown(e);
+}
+
+bool UiScene::OfferToAncestors(UiElement& focused, const KeyEvent& e) {
+  auto held = focused.shared_from_this();
+  for (UiElement* ancestor = focused.Parent(); ancestor; ancestor = ancestor->Parent()) {
+    if (ancestor->OnDescendantKeyDown(e)) return true;
+  }
+  if (!e.IsContextMenuKey()) return false;
+  for (UiElement* element = &focused; element; element = element->Parent()) {
+    if (element->OnContextKey()) return true;
+  }
+  return false;
 }
 
 void UiScene::KeyUp(const KeyEvent& e) {

@@ -63,6 +63,10 @@ class UiScene {
     std::shared_ptr<UiElement> Element;
     Callback OnClosed;
     float Age = 0;  // seconds since shown
+    // What had focus when the dialog opened, and whether the keyboard had brought it there: focus goes
+    // back to it when the dialog closes.
+    std::weak_ptr<UiElement> Opener;
+    bool OpenerRinged = false;
   };
 
   // Key repeat: the first repeat after this long, then one per interval, never more per frame.
@@ -133,7 +137,7 @@ class UiScene {
   // the popups and the tooltip.
   void Render(gfx::Canvas& canvas, float elapsedSeconds);
 
-  // Closes every popup and clears focus first.
+  // Closes every popup and clears focus first; focus goes back to what had it when the dialog closes.
   void ShowDialog(std::shared_ptr<UiElement> dialog, Callback onClosed = {});
   // Only that dialog goes (and every popup); an element that is not shown is ignored.
   void CloseDialog(const UiElement* dialog);
@@ -152,6 +156,8 @@ class UiScene {
   static const ContextMenuFactory& CurrentContextMenuFactory();
 
   void SetFocus(UiElement* element);
+  // Focus moved by a key other than Tab (an arrow within a group of choices): rung as Tab rings it.
+  void SetFocusByKeyboard(UiElement* element);
 
   // Input entries, called by the window host between frames.
   void PointerMove(gfx::Point point);
@@ -184,6 +190,9 @@ class UiScene {
   void StopKeyRepeat() { repeatActive_ = false; }
   void AdvanceKeyRepeat(float dt);
   void CycleFocus(bool backwards);
+  bool OfferToTopMenu(const KeyEvent& e);
+  bool OfferToAncestors(UiElement& focused, const KeyEvent& e);
+  void RestoreFocus(const DialogEntry& closed);
   void DrawTooltip(gfx::Canvas& canvas);
   void DrawFocusRing(gfx::Canvas& canvas, const UiElement& tree) const;
   void DrawWithEntrance(gfx::Canvas& canvas, UiElement& element, float t, bool scale) const;

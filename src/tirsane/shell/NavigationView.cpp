@@ -7,6 +7,7 @@
 #include "tirsane/animation/FrameRequests.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/icons/IconRenderer.h"
+#include "tirsane/scene/UiScene.h"
 #include "tirsane/text/GlyphFallback.h"
 #include "tirsane/text/TextElide.h"
 #include "tirsane/theme/Theme.h"
@@ -155,7 +156,8 @@ void NavigationView::SetSelectedIndex(std::int32_t value) {
   value = std::clamp(value, lowest, std::max(lowest, highest));
   if (value == selectedIndex_) return;
   selectedIndex_ = value;
-  bringSelectionIntoView_ = true;
+  keyboardIndex_ = value;
+  BringIntoView(value);
   selectionChanged_.Invoke(value);
 }
 
@@ -248,8 +250,8 @@ void NavigationView::Layout() {
   for (std::size_t i = 0; i < run; ++i) content += itemHeight_ + (StartsGroup(items_, i) ? headingHeight : 0);
   maxScroll_ = std::max(0.0f, content - viewportHeight);
 
-  const auto selected = static_cast<std::size_t>(selectedIndex_);
-  if (bringSelectionIntoView_ && RunScrolls() && selectedIndex_ >= 0 && selected < run) {
+  const auto selected = static_cast<std::size_t>(bringIntoView_);
+  if (RunScrolls() && bringIntoView_ >= 0 && selected < run) {
     float rowTop = 0;
     for (std::size_t i = 0; i < selected; ++i)
       rowTop += itemHeight_ + (StartsGroup(items_, i) ? headingHeight : 0);
@@ -260,7 +262,7 @@ void NavigationView::Layout() {
     else if (rowTop + itemHeight_ > scrollOffset_ + viewportHeight)
       scrollOffset_ = rowTop + itemHeight_ - viewportHeight;
   }
-  bringSelectionIntoView_ = false;
+  bringIntoView_ = -1;
   scrollOffset_ = std::clamp(scrollOffset_, 0.0f, maxScroll_);
 
   headings_.clear();
@@ -305,6 +307,7 @@ void NavigationView::Draw(gfx::Canvas& canvas) {
   for (std::size_t i = 0; i < run; ++i) itemRows_[i]->Draw(canvas);
   if (RunScrolls()) canvas.Restore();
   for (std::size_t i = run; i < itemRows_.size(); ++i) itemRows_[i]->Draw(canvas);
+  DrawKeyboardRing(canvas);
 
   if (RunScrolls()) {
     float h = runViewport_.Height();
@@ -381,11 +384,61 @@ bool NavigationView::OnScroll(float deltaY, float) {
   return true;
 }
 
+void NavigationView::BringIntoView(std::int32_t index) {
+  bringIntoView_ = index;
+}
+
+void NavigationView::OnFocusGained() {
+  Panel::OnFocusGained();
+  if (selectedIndex_ >= 0) keyboardIndex_ = selectedIndex_;
+}
+
 bool NavigationView::OnKeyDown(const KeyEvent& e) {
-  if (e.Key != Key::Enter && e.Key != Key::Space) return false;
-  if (selectedIndex_ < 0 || static_cast<std::size_t>(selectedIndex_) >= items_.size()) return false;
-  ItemClicked(selectedIndex_);
+  if (e.Modifiers != KeyModifiers::None) return false;
+  const auto count = static_cast<std::int32_t>(items_.size());
+  const bool valid = keyboardIndex_ >= 0 && keyboardIndex_ < count;
+  std::int32_t next = keyboardIndex_;
+  switch (e.Key) {
+    case Key::Enter:
+    case Key::Space:
+      if (!valid) return false;
+      ItemClicked(keyboardIndex_);
+      return true;
+    case Key::Down:
+      next = valid ? std::min(count - 1, keyboardIndex_ + 1) : 0;
+      break;
+    case Key::Up:
+      next = valid ? std::max(0, keyboardIndex_ - 1) : count - 1;
+      break;
+    case Key::Home:
+      next = 0;
+      break;
+    case Key::End:
+      next = count - 1;
+      break;
+    default:
+      return false;
+  }
+  if (count == 0) return false;
+  keyboardIndex_ = next;
+  BringIntoView(next);
+  Layout();
+  FrameRequests::Next();
   return true;
+}
+
+void NavigationView::DrawKeyboardRing(gfx::Canvas& canvas) const {
+  UiScene* scene = Scene();
+  if (!IsFocused() || !scene || !scene->IsFocusRingShown()) return;
+  const UiElement* row = RowOf(keyboardIndex_);
+  if (!row || row->Bounds().IsEmpty()) return;
+  const bool inRun = static_cast<std::size_t>(keyboardIndex_) < RunCount();
+  gfx::Rect ring = row->Bounds();
+  if (inRun) ring = ring.Intersect(runViewport_);
+  if (ring.IsEmpty()) return;
+  // Inside the rail, where a compact rail's full-width row leaves no room outside it.
+  ring = ring.Inflate(-2, -1);
+  canvas.DrawRoundRect(ring, 6, 6, gfx::StrokePaint(Theme::Current()->Colors.Accent, 2));
 }
 
 gfx::Color NavigationView::ResolveBackground(const ColorTokens& colors) const {

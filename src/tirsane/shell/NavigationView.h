@@ -16,7 +16,8 @@ namespace tirsane {
 // shows icon and caption rows under group headings; compact it shows icons only, with hairlines
 // between groups and captions as tooltips. Trailing items can be pinned to the bottom, the run above
 // them scrolls when it does not fit, and an optional toggle row at the top flips the mode. The host
-// arranges the rail at PreferredWidth.
+// arranges the rail at PreferredWidth. The rail is one Tab stop: the arrow keys, Home and End move the
+// keyboard's item (ringed, scrolled into view), and Enter or Space opens it as a click does.
 class NavigationView : public Panel {
  public:
   using ItemList = std::vector<std::shared_ptr<NavigationItem>>;
@@ -64,6 +65,8 @@ class NavigationView : public Panel {
 
   // What a click on the item's row does: select (or deselect) it, then ItemInvoked in every case.
   void ItemClicked(std::int32_t index);
+  // The item the keys act on: the selected one until an arrow key moves it; −1 for none.
+  std::int32_t KeyboardIndex() const { return keyboardIndex_; }
 
   // Layout results, for hosts and tests: the scrolling run's viewport, its offset and its limit.
   const gfx::Rect& RunViewport() const { return runViewport_; }
@@ -86,6 +89,9 @@ class NavigationView : public Panel {
   using Panel::OnScroll;
   bool OnScroll(float deltaY, float deltaX) override;
   bool OnKeyDown(const KeyEvent& e) override;
+  void OnFocusGained() override;
+  // The ring goes round the keyboard's item, not the whole rail.
+  bool DrawsOwnFocus() const override { return true; }
   gfx::Color ResolveBackground(const ColorTokens& colors) const override;
 
   // True when the item has a group and the previous item's group differs.
@@ -100,6 +106,9 @@ class NavigationView : public Panel {
   bool RunScrolls() const { return maxScroll_ > 0; }
   gfx::Rect RowRect(float y) const;
   void DrawHeadings(gfx::Canvas& canvas) const;
+  void DrawKeyboardRing(gfx::Canvas& canvas) const;
+  // Scrolls the run at the next layout so that the item's row and its heading are in view.
+  void BringIntoView(std::int32_t index);
 
   std::string header_;
   ItemList items_;
@@ -107,6 +116,7 @@ class NavigationView : public Panel {
   bool showModeToggle_ = false;
   bool allowDeselect_ = false;
   std::int32_t selectedIndex_ = 0;
+  std::int32_t keyboardIndex_ = 0;
   std::int32_t bottomItemCount_ = 0;
   float expandedWidth_ = 220;
   float compactWidth_ = 48;
@@ -124,7 +134,7 @@ class NavigationView : public Panel {
   float maxScroll_ = 0;
   gfx::Rect runViewport_;
   std::vector<Heading> headings_;
-  bool bringSelectionIntoView_ = false;
+  std::int32_t bringIntoView_ = -1;
 };
 
 }  // namespace tirsane

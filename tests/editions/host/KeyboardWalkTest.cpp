@@ -70,6 +70,13 @@ class KeyboardWalkTest : public ::testing::Test {
     return Count(visible.Inflate(3, 3), visible);
   }
 
+  // Where a stop shows its focus: a rail rings the item the keys act on, any other stop itself.
+  static const tirsane::UiElement& Ringed(const tirsane::UiElement& stop) {
+    if (const auto* rail = dynamic_cast<const tirsane::NavigationView*>(&stop))
+      if (const tirsane::UiElement* row = rail->RowOf(rail->KeyboardIndex())) return *row;
+    return stop;
+  }
+
   static gfx::Rect Visible(const tirsane::UiElement& element) {
     gfx::Rect visible = element.Bounds();
     for (const tirsane::UiElement* e = element.Parent(); e; e = e->Parent())
@@ -109,11 +116,11 @@ class KeyboardWalkTest : public ::testing::Test {
       EXPECT_TRUE(Scene().IsFocusRingShown()) << where << " stop " << i;
       Scene().SetFocus(nullptr);
       Frame();
-      const int before = AccentAround(*stop);
+      const int before = AccentAround(Ringed(*stop));
       for (int back = 0; back <= i; ++back) Scene().KeyDown({Key::Tab});
       EXPECT_EQ(Scene().Focused(), stop.get()) << where;
       Frame();
-      const int after = AccentAround(*stop);
+      const int after = AccentAround(Ringed(*stop));
       EXPECT_GE(after, before + 16) << where << " stop " << i << " " << stop->Bounds().ToString()
                                     << " draws no focus";
       if (where == "home" || where == "new-pipeline") Save(where, i);

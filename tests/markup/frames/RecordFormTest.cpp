@@ -415,7 +415,8 @@ TEST(RecordFormTest, TabVisitsTheOrderFormsFocusableElementsInOrderWithTheTextBo
                            [&](auto* e) { return e == form->Field<tirsane::ComboBox>(skipped).get(); }),
               expected.end())
         << skipped;
-  EXPECT_EQ(std::find(expected.begin(), expected.end(), form->Field<tirsane::CheckBox>("hazardous").get()),
+  // A check box is a Tab stop of its own, Space ticking it.
+  EXPECT_NE(std::find(expected.begin(), expected.end(), form->Field<tirsane::CheckBox>("hazardous").get()),
             expected.end());
 
   // The outline: the left edge's middle pixel of "Reference" is the theme's border colour until the box

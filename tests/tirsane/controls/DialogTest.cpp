@@ -5,6 +5,7 @@
 #include "ControlHarness.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/MessageBox.h"
+#include "tirsane/controls/TextBlock.h"
 #include "tirsane/scene/IDialogContent.h"
 
 namespace tirsane {
@@ -81,13 +82,14 @@ TEST(Dialog, LaysOutTheFooterRowAndTheCloseButton) {
   EXPECT_EQ(fixed->Bounds().Right, longer->Bounds().Left - 10);
   EXPECT_EQ(discard->Bounds().Left, d.Left + 16);
   EXPECT_EQ(dialog->CloseButton()->Bounds(), Rect::FromXYWH(d.Right - 16 - 24, d.Top + 22 - 12, 24, 24));
-  ASSERT_EQ(dialog->Children().size(), 6u);
+  ASSERT_EQ(dialog->Children().size(), 7u);
   EXPECT_EQ(dialog->Children()[0], dialog->CloseButton());
-  EXPECT_EQ(dialog->Children()[2], discard) << "close, content, left buttons, buttons";
+  EXPECT_EQ(dialog->Children()[2], dialog->ProblemLine());
+  EXPECT_EQ(dialog->Children()[3], discard) << "close, content, problem line, left buttons, buttons";
 
   dialog->SetShowClose(false);
   h.Frame();
-  EXPECT_EQ(dialog->Children().size(), 5u);
+  EXPECT_EQ(dialog->Children().size(), 6u);
   EXPECT_NE(dialog->Children()[0], dialog->CloseButton());
 }
 

@@ -126,7 +126,7 @@ TEST(TextBox, KeysMoveTheCaretAndEdit) {
 TEST(TextBox, EnterSubmitsWhateverTheModifiersAndTheFilterComesFirst) {
   testing::ThemeScope theme;
   auto box = BoxAt("query", 5, 5);
-  EXPECT_TRUE(box->OnKeyDown({Key::Enter, kNone})) << "handled with nobody listening";
+  EXPECT_FALSE(box->OnKeyDown({Key::Enter, kNone})) << "left to the container with nobody listening";
   std::vector<std::string> submitted;
   box->Submitted.Subscribe([&](const std::string& t) { submitted.push_back(t); });
   box->OnKeyDown({Key::Enter, kNone});

@@ -59,7 +59,13 @@ void ShowAccount(ChatCompositionState& s, const ProviderAccount& account, bool c
   page.SetMode(creating ? ChatSettingsMode::Create : ChatSettingsMode::Edit);
   accounts.SetSelectedProviderId(AccountsEditor::ProviderIdFor(account));
   ShowTestLine(page, "", false);
-  accounts.MakeActiveToggle()->SetIsOn(creating);
+  // The switch reads whether the account is the one in use; on it an account stays active until another
+  // is made so, so the active account's switch is on and cannot be turned off.
+  const bool active = !creating && AccountCatalog::Active(s.Settings, s.LudrinBaseUrl).Id == account.Id;
+  accounts.MakeActiveToggle()->SetIsOn(creating || active);
+  accounts.MakeActiveToggle()->SetIsEnabled(!active);
+  accounts.MakeActiveToggle()->SetText(active ? "This is the active account"
+                                              : "Make this the active account");
   accounts.EditorTitle()->SetText(creating ? AccountsEditor::DraftName : account.DisplayName.value_or(""));
   accounts.SetSelectedAccountId(account.Id);
   accounts.ApplySelection();
@@ -88,7 +94,7 @@ void RefreshRegister(ChatCompositionState& s, AccountsEditor& editor, const std:
   std::vector<ChatAccountRow> rows;
   for (const AccountRow& row : editor.Rows()) {
     if (!row.Account)
-      rows.push_back({row.Id, row.DisplayName, row.Detail, tirsane::IconGlyph::Plus, false, true});
+      rows.push_back({row.Id, row.DisplayName, row.Detail, tirsane::IconGlyph::Plus, false, true, true});
     else
       rows.push_back({row.Id, row.DisplayName, row.Detail, ChatAccountsWiring::GlyphFor(*row.Account),
                       row.IsActive, row.CanRemove});
@@ -298,6 +304,19 @@ void ChatAccountsWiring::Bind(const State& state) {
       ShowTestLine(*locked->SettingsPage, *refusal, false);
       return;
     }
+    ApplySettings(locked, *editor, *removedAccounts);
+  });
+  // "Make active" on a card is the page's save with that account shown and its switch on: the account
+  // left keeps its edits, as a click on another card keeps them, and the save stores them too.
+  page.ActivateAccountRequested.Subscribe([weak, editor, removedAccounts](const std::string& id) {
+    auto locked = weak.lock();
+    if (!locked) return;
+    if (editor->SelectedId() != id) {
+      const auto account = editor->Select(id, Collect(*locked, *editor));
+      if (!account) return;
+      ShowAccount(*locked, *account, false);
+    }
+    locked->SettingsPage->AccountsCategory().MakeActiveToggle()->SetIsOn(true);
     ApplySettings(locked, *editor, *removedAccounts);
   });
   RefreshRegister(s, *editor, editor->ActiveId());

@@ -9,6 +9,7 @@
 
 #include "application/OpenerRefusal.h"
 #include "application/PendingWork.h"
+#include "base/Text.h"
 #include "base/http/Uri.h"
 #include "modules/chat/contracts/ChatProjectData.h"
 #include "modules/chat/contracts/ChatSessionData.h"
@@ -264,7 +265,12 @@ std::shared_ptr<tirsane::Dialog> ChatProjectsWiring::OpenProject(const State& st
   }
   auto save = MakeButton("Save", ButtonVariant::Primary, 90, 32);
   save->Clicked.Subscribe([state, weak = std::weak_ptr(dialog), project, name, memory, folders, refresh] {
-    if (auto open = weak.lock()) open->Close();
+    auto open = weak.lock();
+    if (base::Trim(name->Text()).empty()) {
+      if (open) open->ShowProblem("Give the project a name.", name.get());
+      return;
+    }
+    if (open) open->Close();
     ProjectEdit edit;
     edit.Name = name->Text();
     edit.Memory = memory->Text();

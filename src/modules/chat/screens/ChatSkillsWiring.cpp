@@ -110,7 +110,10 @@ void ChatSkillsWiring::RequestNew(const std::shared_ptr<ChatCompositionState>& s
   ChatCompositionState* s = state.get();
   cancel->Clicked.Subscribe([raw] { raw->Close(); });
   create->Clicked.Subscribe([raw, form, s] {
-    if (!form->IsValid()) return;
+    if (const auto problem = form->Problem()) {
+      raw->ShowProblem(problem->first, problem->second);
+      return;
+    }
     const std::string name = form->TrimmedName();
     const std::string description = form->DescriptionBox()->Text();
     raw->Close();

@@ -49,11 +49,9 @@
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/layout/PageHost.h"
-#include "tirsane/layout/StackPanel.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/IClipboard.h"
 #include "tirsane/scene/UiScene.h"
-#include "tirsane/text/TextWrap.h"
 #include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
@@ -719,6 +717,10 @@ void ChatWorkflowsWiring::ShowNewWorkflowDialog(const WorkflowsState& state) {
   cancel->Clicked.Subscribe([raw] { raw->Close(); });
   create->Clicked.Subscribe([raw, form, weak] {
     const auto [name, fromSample] = form->Choice();
+    if (name.empty()) {
+      raw->ShowProblem("Give the workflow a name.", form->NameBox().get());
+      return;
+    }
     raw->Close();
     if (auto held = weak.lock()) held->Work->Track(CreateWorkflowAsync(held, name, fromSample));
   });
@@ -736,24 +738,12 @@ void ChatWorkflowsWiring::ShowRenameWorkflowDialog(const WorkflowsState& state,
   const auto found =
       std::find_if(stored.begin(), stored.end(), [&](const auto& w) { return w.Id == workflowId; });
   if (found == stored.end()) return;
-  constexpr float BoxHeight = 30, ReasonGap = 8;
   auto box = std::make_shared<tirsane::TextBox>();
   box->SetText(found->Name.value_or(""));
-  box->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, BoxHeight));
-  // Why the store refused the name, under the box, while the dialog stays open for another try.
-  auto reason = std::make_shared<tirsane::TextBlock>();
-  reason->SetFontSize(12);
-  reason->SetColor(tirsane::Theme::Current()->Colors.StatusFail);
-  auto body = std::make_shared<tirsane::StackPanel>();
-  body->SetOrientation(tirsane::Orientation::Vertical);
-  body->SetSpacing(ReasonGap);
-  body->SetStretchCross(true);
-  body->AddChild(box);
-  body->AddChild(reason);
-  body->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, BoxHeight));
+  box->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, 30));
   auto dialog = std::make_shared<tirsane::Dialog>();
   dialog->SetTitle("Rename workflow");
-  dialog->SetContent(body);
+  dialog->SetContent(box);
   dialog->SetWidth(RenameDialogWidth);
   auto cancel = WorkflowDialogButton("Cancel", tirsane::ButtonVariant::Secondary);
   auto rename = WorkflowDialogButton("Rename", tirsane::ButtonVariant::Primary);
@@ -761,37 +751,25 @@ void ChatWorkflowsWiring::ShowRenameWorkflowDialog(const WorkflowsState& state,
   std::weak_ptr<tirsane::Dialog> weakDialog = dialog;
   tirsane::TextBox* field = box.get();
   std::weak_ptr<ChatCompositionState> weak = state;
-  auto show = [body = std::weak_ptr(body), reason = std::weak_ptr(reason)](const std::string& text) {
-    auto shown = reason.lock();
-    auto stack = body.lock();
-    if (!shown || !stack) return;
-    shown->SetText(text);
-    const auto font = tirsane::Theme::Current()->Typography.Font(shown->FontSize());
-    const auto lines = tirsane::TextWrap::Wrap(text, font, RenameDialogWidth - 32).size();
-    const float height = std::ceil(static_cast<float>(std::max<std::size_t>(1, lines)) * 12 * 1.4f) + 2;
-    shown->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, height));
-    stack->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, BoxHeight + ReasonGap + height));
-  };
-  auto submit = [raw, weakDialog, field, weak, workflowId, show] {
+  // Why the name was refused stays under the box, the dialog open for another try.
+  rename->Clicked.Subscribe([raw, weakDialog, field, weak, workflowId] {
     const std::string name = base::Trim(field->Text());
     if (name.empty()) {
-      show("Give the workflow a name.");
+      raw->ShowProblem("Give the workflow a name.", field);
       return;
     }
     auto held = weak.lock();
     if (!held) return;
     held->Work->Track(RenameWorkflowAsync(held, workflowId, name,
-                                          [raw, weakDialog, show](std::optional<std::string> refusal) {
+                                          [raw, weakDialog, field](std::optional<std::string> refusal) {
                                             if (!weakDialog.lock()) return;
                                             if (refusal)
-                                              show(*refusal);
+                                              raw->ShowProblem(*refusal, field);
                                             else
                                               raw->Close();
                                           }));
-  };
+  });
   cancel->Clicked.Subscribe([raw] { raw->Close(); });
-  rename->Clicked.Subscribe(submit);
-  box->Submitted.Subscribe([submit](const std::string&) { submit(); });
   dialog->Buttons() = {cancel, rename};
   scene->ShowDialog(dialog);
   // Typing goes into the name at once.

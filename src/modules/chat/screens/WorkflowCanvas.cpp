@@ -477,6 +477,31 @@ bool WorkflowCanvas::OnContextRequested(const tirsane::PointerEvent& e) {
   return true;
 }
 
+bool WorkflowCanvas::OnContextKey() {
+  tirsane::UiScene* scene = Scene();
+  if (!scene || Bounds().IsEmpty()) return false;
+  const Rect view = Bounds();
+  std::shared_ptr<WorkflowGraphNode> step;
+  if (!selectedNodeIds_.empty())
+    for (const auto& node : graph_.Nodes)
+      if (node->Id == selectedNodeIds_.front()) step = node;
+  if (!step) {
+    const Point at{view.MidX(), view.MidY()};
+    scene->OpenContextMenu(CanvasMenu(ToContent(at)), at);
+    return true;
+  }
+  const Rect card = WorkflowNodeMetrics::RectOf(*step);
+  const Point centre = ToScreen({card.MidX(), card.MidY()});
+  // A card panned out of view still gets its menu, at the nearest point of the view.
+  const Point at{std::clamp(centre.X, view.Left, view.Right - 1),
+                 std::clamp(centre.Y, view.Top, view.Bottom - 1)};
+  std::vector<std::shared_ptr<tirsane::MenuItem>> items = NodeMenu(step);
+  std::vector<std::shared_ptr<tirsane::MenuItem>> canvas = CanvasMenu({card.Right + 40, card.Top});
+  items.insert(items.begin(), {canvas.front(), tirsane::MenuItem::Separator()});
+  scene->OpenContextMenu(items, at);
+  return true;
+}
+
 std::vector<std::shared_ptr<tirsane::MenuItem>> WorkflowCanvas::CanvasMenu(Point content) {
   // Menu handlers hold the canvas weakly: a menu can outlive the page that opened it.
   std::weak_ptr<WorkflowCanvas> self = std::static_pointer_cast<WorkflowCanvas>(shared_from_this());

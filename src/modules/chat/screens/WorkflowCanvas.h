@@ -102,6 +102,9 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
   void Layout() override;
   bool OnKeyDown(const tirsane::KeyEvent& e) override;
   bool OnContextRequested(const tirsane::PointerEvent& e) override;
+  // The menu key and Shift+F10: the selected step's menu at its card, with "Add node" placing the new
+  // step beside it; with no step selected, the canvas's menu at the canvas's centre.
+  bool OnContextKey() override;
   tirsane::gfx::Rect ContentBounds() const override;
   bool OnContentPointerDown(const tirsane::PointerEvent& e, tirsane::gfx::Point content) override;
   void OnContentPointerMove(const tirsane::PointerEvent& e, tirsane::gfx::Point content) override;

@@ -118,7 +118,9 @@ AccountsSave AccountsEditor::Save(const ProviderAccount& edited, const std::stri
   }
   if (creating) draft_.reset();
   save.Accounts = working_;
-  save.ActiveAccountId = creating && makeActive ? selectedId_ : ActiveId();
+  // Any listed account is made active by saving it with make-active on, the built-in one too; off, the
+  // active account stays what it was: an account stops being active only when another one becomes it.
+  save.ActiveAccountId = makeActive ? selectedId_ : ActiveId();
   save.Created = creating;
   return save;
 }

@@ -60,6 +60,7 @@ class AccountsEditor {
   // 0 refused (the built-in account), 1 the draft dropped, 2 a stored account removed (forget its key).
   int Remove(const std::string& id);
   void Cancel();
+  // The selected account becomes the active one when `makeActive` is on, new or stored alike.
   AccountsSave Save(const ProviderAccount& edited, const std::string& typedKey, bool makeActive);
 
   // The base address and capabilities a provider tile seeds the form with.

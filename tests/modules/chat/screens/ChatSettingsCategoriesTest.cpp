@@ -254,12 +254,14 @@ TEST(ChatAccountsSettings, TilesProvidersAndTheEditorsHeight) {
 
   // Wide enough for the four boxes in a row: 30 shorter than two rows; narrow ones wrap into more.
   const float oneRow = accounts.EditorHeight(2000);
-  // Save sits under the card, so the card ends 12 under its last box.
-  EXPECT_FLOAT_EQ(oneRow, 66 + 384 - 30 - 38);
+  // Save sits under the card, so the card ends under the active-account switch below its last box.
+  constexpr float ActiveSwitch = 34;
+  EXPECT_FLOAT_EQ(oneRow, 66 + 384 - 30 - 38 + ActiveSwitch);
   // Narrow, the paired boxes stack and the card grows to hold them, down to its last box.
   for (float width : {60.0f, 320.0f, 480.0f}) {
     const float height = accounts.EditorHeight(width);
-    EXPECT_FLOAT_EQ(height, accounts.SystemPromptBox()->Bounds().Bottom + 12 + 18 + 34 + 18) << width;
+    EXPECT_FLOAT_EQ(height, accounts.SystemPromptBox()->Bounds().Bottom + 12 + 18 + 34 + 18 + ActiveSwitch)
+        << width;
     const bool stacked = width - 36 < ChatAccountsSettings::StackFieldsBelow;
     EXPECT_EQ(accounts.BaseUrlBox()->Bounds().Top > accounts.ProviderPicker()->Bounds().Bottom, true)
         << width;

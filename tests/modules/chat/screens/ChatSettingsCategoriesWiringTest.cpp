@@ -21,6 +21,7 @@
 #include "base/ChildProcess.h"
 #include "base/Files.h"
 #include "base/Regex.h"
+#include "modules/chat/agents/FakeModelServer.h"
 #include "modules/chat/contracts/IApiKeyStore.h"
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/screens/ChatAccountsWiring.h"
@@ -154,8 +155,13 @@ TEST(ChatAccountsWiring, TheListShowsTheBuiltInAccountAndTheStoredOnesWithTheAct
   EXPECT_FALSE(cards[0]->RemoveButton()->IsEnabled());
   EXPECT_EQ(cards[0]->RemoveButton()->Tooltip(), "Built in · cannot be removed");
   EXPECT_EQ(cards[1]->Row().Glyph, tirsane::IconGlyph::Computer);
-  EXPECT_EQ(cards[1]->StatusChip()->Text(), "editing");
+  // The active account says so while it is edited too; the edit shows in its border.
+  EXPECT_EQ(cards[1]->StatusChip()->Text(), "active");
+  EXPECT_TRUE(cards[1]->IsEditing());
+  EXPECT_EQ(cards[1]->ActivateButton(), nullptr);
   EXPECT_EQ(cards[2]->StatusChip()->Text(), "");
+  ASSERT_NE(cards[2]->ActivateButton(), nullptr);
+  ASSERT_NE(cards[0]->ActivateButton(), nullptr) << "the built-in account can be made active again";
   EXPECT_EQ(h.Accounts().EditorTitle()->Text(), "Home box");
   EXPECT_EQ(h.Accounts().ApiKeyBox()->Text(), "");
   EXPECT_EQ(h.Accounts().KeyLabel()->Text(), "API key — owner-only key file here, never synced");
@@ -171,7 +177,7 @@ TEST(ChatAccountsWiring, SelectingTheSelectedAccountChangesNothingAndAnotherShow
 
   h.Page().AccountSelected.Invoke("lab");
   EXPECT_EQ(h.Accounts().EditorTitle()->Text(), "Lab box");
-  EXPECT_EQ(h.Accounts().Cards()[2]->StatusChip()->Text(), "editing");
+  EXPECT_TRUE(h.Accounts().Cards()[2]->IsEditing());
   EXPECT_EQ(h.Accounts().Cards()[1]->StatusChip()->Text(), "active");
   // The edit of the account left is kept for the save.
   h.Page().AccountSelected.Invoke("home");
@@ -213,18 +219,18 @@ TEST(ChatAccountsWiring, AKeyAHeaderCannotCarryIsRefusedWithASentence) {
       << h.Accounts().TestResultLine()->Text();
 }
 
-TEST(ChatAccountsWiring, ActiveOnKeepsTheActiveAccountForAnExistingOneAndMovesItToANewDraft) {
+TEST(ChatAccountsWiring, ActiveOffKeepsTheActiveAccountForAnExistingOneAndOnMovesItToANewDraft) {
   AccountsHost h(TwoAccounts());
   h.Page().AccountSelected.Invoke("lab");
-  h.Accounts().MakeActiveToggle()->SetIsOn(true);
+  EXPECT_FALSE(h.Accounts().MakeActiveToggle()->IsOn());
+  EXPECT_TRUE(h.Accounts().MakeActiveToggle()->IsEnabled());
   h.Accounts().ApiKeyBox()->SetText("sk-lab");
   h.Page().SaveRequested.Invoke();
   EXPECT_EQ(h.Saved().ActiveAccountId, "home");
-  // The caption beside the cards says what Save just did: the selected account did not become active.
+  // The caption beside the cards says how the active account is switched.
   h.Page().Layout();
   const std::string caption = h.Accounts().ListCaption()->Text();
-  EXPECT_EQ(caption.find("selected account becomes active"), std::string::npos) << caption;
-  EXPECT_EQ(caption.rfind("Save keeps the active account", 0), 0u) << caption;
+  EXPECT_EQ(caption.rfind("Chats, agents and runs use the active account.", 0), 0u) << caption;
   EXPECT_EQ(h.keys->Keys, (std::map<std::string, std::string>{{"lab", "sk-lab"}}));
   // The key never reaches a file of the chat folder.
   int files = 0;
@@ -256,8 +262,8 @@ TEST(ChatAccountsWiring, ActiveOnKeepsTheActiveAccountForAnExistingOneAndMovesIt
 // Clicked as a user does on a fresh profile: Add account, a provider tile, Create with the active
 // toggle left on. The tile seeds the address even when it is the one the new draft already shows as
 // selected (the OpenAI-compatible one, for the draft's bare "https://"); the new account is the active
-// one and the panes talk to it (its card reads "editing", which outranks "active"); the provider reads
-// back as the one the address suggests.
+// one and the panes talk to it (its card reads "active", its border says it is edited); the provider
+// reads back as the one the address suggests.
 TEST(ChatAccountsWiring, AnAccountCreatedByClicksBecomesActiveAndReadsBackItsProvider) {
   struct Case {
     std::size_t Tile;
@@ -296,7 +302,8 @@ TEST(ChatAccountsWiring, AnAccountCreatedByClicksBecomesActiveAndReadsBackItsPro
     ASSERT_EQ(cards.size(), 2u);
     EXPECT_FALSE(cards[0]->Row().IsActive);
     EXPECT_TRUE(cards[1]->Row().IsActive) << c.Provider;
-    EXPECT_EQ(cards[1]->StatusChip()->Text(), "editing");
+    EXPECT_EQ(cards[1]->StatusChip()->Text(), "active");
+    EXPECT_TRUE(cards[1]->IsEditing());
     EXPECT_EQ(h.Accounts().ProviderPicker()->SelectedItem(), c.Provider);
     EXPECT_EQ(h.state->PrimaryPane->ServerLabel(), c.Host) << c.Provider;
   }
@@ -351,6 +358,98 @@ TEST(ChatAccountsWiring, CancelDropsTheDraftAndASavedRemovalForgetsTheAccountsKe
   const ChatSettingsData saved = h.Saved();
   ASSERT_TRUE(saved.Accounts);
   for (const auto& account : *saved.Accounts) EXPECT_NE(account.Id, "lab");
+}
+
+// Accounts A and B, each its own model server: the active account is switched both ways from the page,
+// by a card's "Make active" and by the editor's switch and Save, each pressed through the scene as the
+// window sends it; the page shows which account is active and the next chat reaches that account's
+// server, and no other.
+TEST(ChatAccountsWiring, AStoredAccountIsMadeActiveFromItsCardOrItsEditorAndTheNextChatReachesIt) {
+  test::FakeModelServer serverA, serverB;
+  serverA.Script({test::Sse::Reply({"from A"})});
+  serverB.Script({test::Sse::Reply({"from B"})});
+  ChatSettingsData stored;
+  ProviderAccount a = LocalAccount("a", "Server A"), b = LocalAccount("b", "Server B");
+  a.BaseUrl = serverA.BaseUrl();
+  b.BaseUrl = serverB.BaseUrl();
+  stored.Accounts = base::wire::MakeList(std::vector<ProviderAccount>{a, b});
+  stored.ActiveAccountId = "a";
+  stored.DefaultModel = "qwen3:8b";
+  AccountsHost h(stored);
+
+  enum class Way { Card, Editor };
+  struct Case {
+    const char* name;
+    Way way;
+    std::string target;
+    std::string reply;  // what the next chat shows; empty for the built-in account, which has no server here
+  };
+  const Case cases[] = {
+      {"A to B by B's card", Way::Card, "b", "from B"},
+      {"B to A by A's editor", Way::Editor, "a", "from A"},
+      {"A to B by B's editor", Way::Editor, "b", "from B"},
+      {"B to A by A's card", Way::Card, "a", "from A"},
+      {"A to the built-in account by its card", Way::Card, "ludrin", ""},
+      {"back to B by B's card", Way::Card, "b", "from B"},
+  };
+  auto cardOf = [&h](const std::string& id) -> std::shared_ptr<AccountCard> {
+    for (const auto& card : h.Accounts().Cards())
+      if (card->Row().Id == id) return card;
+    return nullptr;
+  };
+  for (const Case& c : cases) {
+    const auto before = std::make_pair(serverA.ChatBodies().size(), serverB.ChatBodies().size());
+    auto card = cardOf(c.target);
+    ASSERT_NE(card, nullptr) << c.name;
+    if (c.way == Way::Card) {
+      ASSERT_NE(card->ActivateButton(), nullptr) << c.name;
+      h.Press(*card->ActivateButton());
+    } else {
+      // A press on the card's glyph opens it in the editor, where the switch is off and can be turned on.
+      h.Frame();
+      const tirsane::gfx::Point at{card->Bounds().Left + 26, card->Bounds().MidY()};
+      h.host.app.Scene->PointerMove(at);
+      h.host.app.Scene->PointerDown({at});
+      h.host.app.Scene->PointerUp({at});
+      h.Frame();
+      ASSERT_EQ(h.Accounts().EditorTitle()->Text(), card->Row().Name) << c.name;
+      auto toggle = h.Accounts().MakeActiveToggle();
+      EXPECT_FALSE(toggle->IsOn()) << c.name;
+      h.Press(*toggle);
+      EXPECT_TRUE(toggle->IsOn()) << c.name;
+      h.Press(*h.Accounts().SaveButton());
+    }
+    EXPECT_EQ(h.Saved().ActiveAccountId, c.target) << c.name;
+    EXPECT_EQ(h.state->Settings.ActiveAccountId, c.target) << c.name;
+    // The page says which account is active: its card's chip, no "Make active" on it, the others offer it.
+    for (const auto& shown : h.Accounts().Cards()) {
+      const bool active = shown->Row().Id == c.target;
+      EXPECT_EQ(shown->Row().IsActive, active) << c.name << " " << shown->Row().Id;
+      EXPECT_EQ(shown->StatusChip()->Text(), active ? "active" : "") << c.name << " " << shown->Row().Id;
+      EXPECT_EQ(shown->ActivateButton() == nullptr, active) << c.name << " " << shown->Row().Id;
+    }
+    if (c.way == Way::Editor) {
+      EXPECT_EQ(h.Accounts().MakeActiveToggle()->Text(), "This is the active account") << c.name;
+      EXPECT_FALSE(h.Accounts().MakeActiveToggle()->IsEnabled()) << c.name;
+    }
+    h.Save(std::string("chat-settings-accounts-active-") + c.target + ".png");
+    if (c.reply.empty()) continue;
+    ChatPanel& pane = *h.state->PrimaryPane;
+    pane.Send("which server?");
+    // The reply streams in while the frames go on, the pane being updated as the window updates it.
+    for (auto deadline = std::chrono::steady_clock::now() + 20s;
+         std::chrono::steady_clock::now() < deadline &&
+         (pane.IsStreaming() || pane.Messages().empty() || pane.Messages().back().Text != c.reply);) {
+      h.Frame();
+      pane.Update(0.016f);
+      std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_FALSE(pane.Messages().empty()) << c.name;
+    EXPECT_EQ(pane.Messages().back().Text, c.reply) << c.name;
+    const auto after = std::make_pair(serverA.ChatBodies().size(), serverB.ChatBodies().size());
+    EXPECT_EQ(after.first - before.first, c.target == "a" ? 1u : 0u) << c.name;
+    EXPECT_EQ(after.second - before.second, c.target == "b" ? 1u : 0u) << c.name;
+  }
 }
 
 TEST(ChatSettingsFormsWiring, TheJsonViewCountsProblemsBlocksInvalidTextAndSavesAValidEdit) {

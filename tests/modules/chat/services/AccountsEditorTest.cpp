@@ -72,7 +72,7 @@ TEST_F(AccountsEditorTest, ADraftIsCreatedOnceAndSavedAsANewActiveAccount) {
   EXPECT_FALSE(editor.IsCreating());
 }
 
-TEST_F(AccountsEditorTest, SavingAnExistingAccountKeepsTheActiveIdAndHandsBackTheKey) {
+TEST_F(AccountsEditorTest, SavingAnExistingAccountWithMakeActiveOffKeepsTheActiveIdAndHandsBackTheKey) {
   Store({Account("a1"), Account("a2")});
   AccountsEditor editor = Editor();
   ASSERT_TRUE(editor.Select("a1", ProviderAccount{}));
@@ -80,7 +80,7 @@ TEST_F(AccountsEditorTest, SavingAnExistingAccountKeepsTheActiveIdAndHandsBackTh
   EXPECT_FALSE(editor.Select("nope", ProviderAccount{}));
   ProviderAccount edited = Account("whatever");
   edited.DisplayName = "Renamed";
-  const AccountsSave save = editor.Save(edited, "sk-1", true);
+  const AccountsSave save = editor.Save(edited, "sk-1", false);
   EXPECT_FALSE(save.Created);
   EXPECT_EQ(save.ActiveAccountId, "ludrin");
   ASSERT_EQ(save.Accounts.size(), 2u);
@@ -93,6 +93,42 @@ TEST_F(AccountsEditorTest, SavingAnExistingAccountKeepsTheActiveIdAndHandsBackTh
   const AccountsSave unchanged = other.Save(edited, "sk-2", false);
   EXPECT_EQ(unchanged.Accounts, *settings_.Accounts);
   EXPECT_FALSE(unchanged.KeyToSave);
+}
+
+// Make-active on a save makes the selected account the active one, whether it was stored before, is the
+// built-in one or is being created; off, the active account stays, even when it is the one saved.
+TEST_F(AccountsEditorTest, MakeActiveOnASaveMakesTheSelectedAccountActiveBothWays) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> active;
+    std::string select;  // "draft" for a new account
+    bool makeActive;
+    std::string expected;  // "draft" for the new account's id
+  };
+  const Case cases[] = {
+      {"another stored account, on", "a1", "a2", true, "a2"},
+      {"and back again", "a2", "a1", true, "a1"},
+      {"another stored account, off", "a1", "a2", false, "a1"},
+      {"the built-in account, on", "a1", "ludrin", true, "ludrin"},
+      {"from the built-in account to a stored one", std::nullopt, "a2", true, "a2"},
+      {"the active account itself, off: it stays active", "a1", "a1", false, "a1"},
+      {"the active account itself, on", "a1", "a1", true, "a1"},
+      {"a new account, on", "a1", "draft", true, "draft"},
+      {"a new account, off", "a1", "draft", false, "a1"},
+  };
+  for (const Case& c : cases) {
+    Store({Account("a1"), Account("a2")}, c.active);
+    AccountsEditor editor = Editor();
+    std::string draftId;
+    if (c.select == "draft")
+      draftId = TextOf(editor.AddDraft(ProviderAccount{})->Id);
+    else
+      editor.Select(c.select, ProviderAccount{});
+    const std::string shown = c.select == "draft" ? draftId : c.select;
+    const AccountsSave save = editor.Save(Account(shown), "", c.makeActive);
+    EXPECT_EQ(save.ActiveAccountId, c.expected == "draft" ? draftId : c.expected) << c.name;
+    EXPECT_EQ(save.Created, c.select == "draft") << c.name;
+  }
 }
 
 TEST_F(AccountsEditorTest, Removing) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -114,6 +115,15 @@ TEST_F(DataFactoryEditionTest, ACommandTheInstallRefusesSaysSo) {
   ASSERT_TRUE(shell->Show("datafactory"));
   auto& scene = *app_->Scene();
   auto surface = tirsane::gfx::Surface::Create(1280, 820);
+  // A press comes back to the application's frame, whose dispatcher the frames drain.
+  const auto settle = [&] {
+    base::Task<> idle = module->Pending()->WhenIdleAsync();
+    for (int frame = 0; frame < 2000 && !idle.IsCompleted(); ++frame) {
+      scene.Render(surface->Canvas(), 0.016f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    scene.Render(surface->Canvas(), 0.016f);
+  };
   struct Case {
     const char* destination;
     const char* command;
@@ -140,7 +150,7 @@ TEST_F(DataFactoryEditionTest, ACommandTheInstallRefusesSaysSo) {
     const auto at = host::ScreenPress::Find(scene, *surface, c.command);
     ASSERT_TRUE(at);
     host::ScreenPress::Press(scene, *at);
-    WaitIdle(*module->Pending());
+    settle();
     ASSERT_EQ(scene.Dialogs().size(), 1u);
     auto dialog = std::dynamic_pointer_cast<modules::datafactory::NotBuiltDialog>(scene.Dialogs()[0].Element);
     ASSERT_NE(dialog, nullptr);

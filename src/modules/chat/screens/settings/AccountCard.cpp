@@ -12,7 +12,7 @@ namespace modules::chat {
 
 using tirsane::gfx::Rect;
 
-AccountCard::AccountCard(ChatAccountRow row)
+AccountCard::AccountCard(ChatAccountRow row, bool canActivate)
     : row_(std::move(row)),
       name_(std::make_shared<tirsane::Label>()),
       detail_(std::make_shared<tirsane::Label>()),
@@ -37,11 +37,21 @@ AccountCard::AccountCard(ChatAccountRow row)
   AddChild(name_);
   AddChild(detail_);
   AddChild(chip_);
+  if (canActivate && !row_.IsActive) {
+    activate_ = std::make_shared<tirsane::Button>();
+    activate_->SetText("Make active");
+    activate_->SetFontSize(11.5f);
+    activate_->SetVariant(tirsane::ButtonVariant::Secondary);
+    activate_->SetTooltip("Chats, agents and runs use this account from now on");
+    activate_->Clicked.Subscribe([this] { ActivateClicked.Invoke(); });
+    AddChild(activate_);
+  }
   AddChild(remove_);
   SetChildPlacer([this](const Rect&) {
     const Rect& b = Bounds();
     const float middle = b.Top + b.Height() / 2;
-    const float textWidth = std::max(0.0f, b.Width() - 52 - 120);
+    // Room on the right for the chip or "Make active", and the remove button.
+    const float textWidth = std::max(0.0f, b.Width() - 52 - (activate_ ? 156 : 120));
     Place(*name_, Rect::FromXYWH(b.Left + 52, b.Top + 14, textWidth, 18));
     Place(*detail_, Rect::FromXYWH(b.Left + 52, b.Top + 34, textWidth, 16));
     if (chip_->Text().empty()) {
@@ -50,20 +60,24 @@ AccountCard::AccountCard(ChatAccountRow row)
       const float width = chip_->MeasuredWidth();
       Place(*chip_, Rect::FromXYWH(b.Right - 48 - width, middle - 11, width, 22));
     }
+    if (activate_) {
+      const float width = std::min(activate_->MeasuredWidth(), 96.0f);
+      Place(*activate_, Rect::FromXYWH(b.Right - 48 - width, middle - 13, width, 26));
+    }
     Place(*remove_, Rect::FromXYWH(b.Right - 42, middle - 14, 28, 28));
   });
   RefreshChip();
 }
 
 void AccountCard::RefreshChip() {
-  chip_->SetText(isEditing_ ? "editing" : row_.IsActive ? "active" : "");
+  chip_->SetText(row_.IsActive ? "active" : isEditing_ && !activate_ ? "editing" : "");
 }
 
 void AccountCard::Layout() {
   const auto& colors = tirsane::Theme::Current()->Colors;
   name_->SetColor(colors.Text);
   detail_->SetColor(colors.TextMuted);
-  const tirsane::gfx::Color chipColor = isEditing_ ? colors.AccentText : colors.StatusPassText;
+  const tirsane::gfx::Color chipColor = row_.IsActive ? colors.StatusPassText : colors.AccentText;
   chip_->SetTextColor(chipColor);
   chip_->SetBorderColor(chipColor.WithAlpha(51));
   SurfaceCard::Layout();

@@ -14,24 +14,29 @@ class Label;
 
 namespace modules::chat {
 
-// One account of the Accounts list: glyph, name, detail, a chip ("editing" or "active") and a remove
-// button that the built-in account keeps disabled.
+// One account of the Accounts list: glyph, name, detail, the "active" chip on the active account or a
+// "Make active" button on every other stored one, and a remove button that the built-in account keeps
+// disabled. The account being edited has the accent border.
 class AccountCard : public SurfaceCard {
  public:
   static constexpr float Height = 64;
 
-  explicit AccountCard(ChatAccountRow row);
+  // `canActivate`: a stored account, not the draft.
+  AccountCard(ChatAccountRow row, bool canActivate);
 
   const ChatAccountRow& Row() const { return row_; }
   bool IsEditing() const { return isEditing_; }
   void SetIsEditing(bool value) { isEditing_ = value; }
-  // "editing" while edited, else "active" for the active account, else nothing.
+  // "active" on the active account, whether it is edited or not; "editing" on another account while it
+  // is edited and has no "Make active" (the draft); else nothing.
   void RefreshChip();
 
   const std::shared_ptr<tirsane::Label>& NameLabel() const { return name_; }
   const std::shared_ptr<tirsane::Label>& DetailLabel() const { return detail_; }
   const std::shared_ptr<tirsane::Chip>& StatusChip() const { return chip_; }
   const std::shared_ptr<tirsane::Button>& RemoveButton() const { return remove_; }
+  // Shown on a stored account that is not the active one; null on the others.
+  const std::shared_ptr<tirsane::Button>& ActivateButton() const { return activate_; }
 
   void Layout() override;
   void OnDraw(tirsane::gfx::Canvas& canvas) override;
@@ -40,6 +45,7 @@ class AccountCard : public SurfaceCard {
 
   base::Event<> Clicked;
   base::Event<> RemoveClicked;
+  base::Event<> ActivateClicked;
 
  private:
   ChatAccountRow row_;
@@ -48,6 +54,7 @@ class AccountCard : public SurfaceCard {
   std::shared_ptr<tirsane::Label> detail_;
   std::shared_ptr<tirsane::Chip> chip_;
   std::shared_ptr<tirsane::Button> remove_;
+  std::shared_ptr<tirsane::Button> activate_;
 };
 
 }  // namespace modules::chat

@@ -14,7 +14,8 @@ std::string FlagText(bool value) {
 std::string ChatAccountRow::ToString() const {
   return "ChatAccountRow { Id = " + Id + ", Name = " + Name + ", Detail = " + Detail +
          ", Glyph = " + std::string(tirsane::IconGlyphNames::NameOf(Glyph)) +
-         ", IsActive = " + FlagText(IsActive) + ", CanRemove = " + FlagText(CanRemove) + " }";
+         ", IsActive = " + FlagText(IsActive) + ", CanRemove = " + FlagText(CanRemove) +
+         ", IsDraft = " + FlagText(IsDraft) + " }";
 }
 
 std::string ChatProviderPreset::ToString() const {

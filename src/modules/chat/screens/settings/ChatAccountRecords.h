@@ -14,6 +14,8 @@ struct ChatAccountRow {
   tirsane::IconGlyph Glyph = tirsane::IconGlyph::None;
   bool IsActive = false;
   bool CanRemove = false;
+  // The unsaved new account: it cannot be made active before it is created.
+  bool IsDraft = false;
 
   bool operator==(const ChatAccountRow&) const = default;
   std::string ToString() const;

@@ -152,9 +152,10 @@ void ChatAccountsSettings::SetAccounts(const std::vector<ChatAccountRow>& rows) 
   for (const auto& card : cards_) list_->RemoveChild(card.get());
   cards_.clear();
   for (const ChatAccountRow& row : rows) {
-    auto card = std::make_shared<AccountCard>(row);
+    auto card = std::make_shared<AccountCard>(row, !row.IsDraft);
     const std::string id = row.Id;
     card->Clicked.Subscribe([this, id] { page_.AccountSelected.Invoke(id); });
+    card->ActivateClicked.Subscribe([this, id] { page_.ActivateAccountRequested.Invoke(id); });
     card->RemoveClicked.Subscribe([this, id] { page_.RemoveAccountRequested.Invoke(id); });
     list_->AddChild(card);
     cards_.push_back(std::move(card));
@@ -216,7 +217,7 @@ void ChatAccountsSettings::ApplyMode(bool creating) {
   for (const auto& tile : tiles_) ChatSettingsPage::Mount(*editorHost_, tile, creating);
   ChatSettingsPage::Mount(*editorHost_, providerLabel_, !creating);
   ChatSettingsPage::Mount(*editorHost_, providerPicker_, !creating);
-  ChatSettingsPage::Mount(*editorHost_, makeActive_, creating);
+  ChatSettingsPage::Mount(*editorHost_, makeActive_, true);
   ChatSettingsPage::Mount(*editorHost_, keysCaption_, creating);
   editorCard_->SetAccent(creating);
 }
@@ -252,10 +253,10 @@ void ChatAccountsSettings::Layout(float x, float y, float width, float paddedBot
   listCaption_->SetText(
       creating ? "Add account appends an unsaved draft row and selects it. The draft is discarded on "
                  "Cancel or by deleting the row; nothing is written until you press Create."
-               : "Save keeps the active account; a new account becomes active when you create it with "
-                 "\u201cMake this the active account\u201d on. Ludrin is built in — name, URL and "
-                 "capabilities are pinned. Agents run against LOCAL endpoints only; the gate is "
-                 "enforcement, not a checkbox.");
+               : "Chats, agents and runs use the active account. \u201cMake active\u201d on a card "
+                 "switches to it at once; Save with \u201cMake this the active account\u201d on does the "
+                 "same for the account shown. Ludrin is built in — name, URL and capabilities are pinned. "
+                 "Agents run against LOCAL endpoints only; the gate is enforcement, not a checkbox.");
   heading_->SetColor(colors.TextMuted);
   listCaption_->SetColor(colors.TextMuted);
   keysCaption_->SetColor(colors.TextMuted);
@@ -387,8 +388,8 @@ float ChatAccountsSettings::LayoutEditorFields(float a, float t, float r) {
   UiElement::Place(*rule_, Rect::FromXYWH(a, capabilities + 12, width, 1));
   y = LayoutPair({*modelLabel_, *modelPicker_, *promptLabel_, *systemPromptBox_}, a, capabilities + 26, r);
   // Save, and Cancel beside Create, sit under the card (Layout), not in it.
-  if (!creating) return y - t;
   UiElement::Place(*makeActive_, Rect::FromXYWH(a, y + 4, std::min(280.0f, width), 26));
+  if (!creating) return y + 34 - t;
   // The note wraps at the card's width, under the switch.
   UiElement::Place(*keysCaption_, Rect::FromXYWH(a, y + 44, width, 16));
   keysCaption_->Layout();

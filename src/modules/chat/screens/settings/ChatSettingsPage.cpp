@@ -417,6 +417,7 @@ void ChatSettingsPage::ClearHostHandlers() {
   AddAccountRequested.Clear();
   RemoveAccountRequested.Clear();
   AccountSelected.Clear();
+  ActivateAccountRequested.Clear();
   SaveRequested.Clear();
   CancelRequested.Clear();
   TestConnectionRequested.Clear();

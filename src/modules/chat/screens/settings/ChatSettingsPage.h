@@ -131,6 +131,8 @@ class ChatSettingsPage : public tirsane::Grid {
   SettingsHostEvent<> AddAccountRequested;
   SettingsHostEvent<std::string> RemoveAccountRequested;
   SettingsHostEvent<std::string> AccountSelected;
+  // A stored account's card asks to become the active account at once.
+  SettingsHostEvent<std::string> ActivateAccountRequested;
   SettingsHostEvent<> SaveRequested;
   SettingsHostEvent<> CancelRequested;
   SettingsHostEvent<> TestConnectionRequested;

@@ -57,9 +57,26 @@ std::optional<std::string> SkillNewDialogBody::Refusal() const {
 }
 
 bool SkillNewDialogBody::IsValid() const {
+  return !Problem();
+}
+
+std::optional<std::pair<std::string, tirsane::UiElement*>> SkillNewDialogBody::Problem() const {
   const std::string& description = description_->Text();
-  return !TrimmedName().empty() && !base::Trim(description).empty() &&
-         SkillText::Length(description) <= SkillDescriptionLimit && !Refusal();
+  // The grey example in an empty box is not a name.
+  if (TrimmedName().empty())
+    return std::make_pair("Give the skill a name — “" + nameBox_->Placeholder() + "” is only an example.",
+                          nameBox_.get());
+  if (auto refusal = Refusal()) return std::make_pair(*refusal, nameBox_.get());
+  if (base::Trim(description).empty())
+    return std::make_pair(std::string("Describe the skill: the model reads the description to decide when to "
+                                      "load it."),
+                          description_.get());
+  const auto length = SkillText::Length(description);
+  if (length > SkillDescriptionLimit)
+    return std::make_pair("The description is " + std::to_string(length - SkillDescriptionLimit) +
+                              " characters over its limit of " + std::to_string(SkillDescriptionLimit) + ".",
+                          description_.get());
+  return std::nullopt;
 }
 
 void SkillNewDialogBody::Refresh() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "tirsane/scene/IDialogContent.h"
 #include "tirsane/scene/Panel.h"
@@ -12,6 +13,7 @@ namespace tirsane {
 class Label;
 class TextArea;
 class TextBox;
+class UiElement;
 }  // namespace tirsane
 
 namespace modules::chat {
@@ -34,6 +36,8 @@ class SkillNewDialogBody : public tirsane::Panel, public tirsane::IDialogContent
   // The name as the skill would be created: trimmed.
   std::string TrimmedName() const;
   bool IsValid() const;
+  // Why Create cannot go ahead, and the box to fix; none when it can.
+  std::optional<std::pair<std::string, tirsane::UiElement*>> Problem() const;
   void Refresh();
 
   float PreferredHeight() const override { return BodyHeight; }

@@ -1,6 +1,7 @@
 #include "modules/chat/screens/workflows/WorkflowLibraryPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/Utf16.h"
 #include "modules/chat/screens/ChatTextWidth.h"
@@ -11,6 +12,7 @@
 #include "tirsane/gfx/Paint.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/UiScene.h"
 #include "tirsane/text/GlyphFallback.h"
 #include "tirsane/text/TextWrap.h"
 #include "tirsane/theme/Theme.h"
@@ -40,6 +42,15 @@ std::string Counted(std::int32_t count, const char* noun) {
 LibraryRowView::LibraryRowView(std::string name, std::string meta, std::string error, bool selected)
     : name_(std::move(name)), meta_(std::move(meta)), error_(std::move(error)), selected_(selected) {
   SetBounds(Rect::FromXYWH(0, 0, 0, RowHeight));
+  SetIsFocusable(true);
+}
+
+bool LibraryRowView::OnKeyDown(const tirsane::KeyEvent& e) {
+  if ((e.Key != tirsane::Key::Enter && e.Key != tirsane::Key::Space) ||
+      e.Modifiers != tirsane::KeyModifiers::None)
+    return false;
+  Clicked.Invoke();
+  return true;
 }
 
 std::string LibraryRowView::FittedName(float width) const {
@@ -152,6 +163,12 @@ std::string WorkflowLibraryPanel::ShortName(const std::string& name, const std::
 }
 
 void WorkflowLibraryPanel::SetRows(const std::vector<WorkflowLibraryRow>& rows) {
+  // The rows are made anew: focus on a row goes to the new row of its workflow, ringed as it was.
+  std::optional<std::string> focusedId;
+  for (const auto& [row, view] : rows_)
+    if (view->IsFocused()) focusedId = row.Id;
+  tirsane::UiScene* scene = Scene();
+  const bool ringed = scene && scene->IsFocusRingShown();
   list_->ClearChildren();
   rows_.clear();
   for (const WorkflowLibraryRow& row : rows) {
@@ -175,6 +192,14 @@ void WorkflowLibraryPanel::SetRows(const std::vector<WorkflowLibraryRow>& rows) 
     rows_.emplace_back(row, std::move(view));
   }
   empty_->SetText(rows.empty() ? "None yet" : "");
+  if (scene && focusedId)
+    for (const auto& [row, view] : rows_)
+      if (row.Id == *focusedId) {
+        if (ringed)
+          scene->SetFocusByKeyboard(view.get());
+        else
+          scene->SetFocus(view.get());
+      }
   Layout();
 }
 

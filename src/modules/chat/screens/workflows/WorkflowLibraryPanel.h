@@ -18,7 +18,8 @@ class StackPanel;
 
 namespace modules::chat {
 
-// One saved workflow in the library: its name, then its step count or a pill with its error count.
+// One saved workflow in the library: its name, then its step count or a pill with its error count. A Tab
+// stop: Enter or Space opens it as a click does, the menu key opens its menu.
 class LibraryRowView : public tirsane::UiElement {
  public:
   static constexpr float RowHeight = 30;
@@ -41,6 +42,7 @@ class LibraryRowView : public tirsane::UiElement {
   base::Event<> Clicked;
 
   void OnClick() override { Clicked.Invoke(); }
+  bool OnKeyDown(const tirsane::KeyEvent& e) override;
   void OnDraw(tirsane::gfx::Canvas& canvas) override;
 
  private:

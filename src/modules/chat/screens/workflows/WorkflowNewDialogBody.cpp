@@ -52,7 +52,7 @@ WorkflowNewDialogBody::WorkflowNewDialogBody()
       nameBox_(std::make_shared<tirsane::TextBox>()),
       path_(std::make_shared<tirsane::Label>()),
       blank_(std::make_shared<tirsane::RadioButton>()),
-      blankHint_(ChoiceHint("An empty canvas \u2014 right-click to add the first step.")),
+      blankHint_(ChoiceHint("An empty canvas \u2014 right-click (or Shift+F10) to add the first step.")),
       sample_(std::make_shared<tirsane::RadioButton>()),
       sampleHint_(
           ChoiceHint("A COPY of the built-in sample (10 steps \u00b7 condition, fan-out, approval). Your "

@@ -148,9 +148,9 @@ TEST_F(ChatWorkflowsWiringTest, ARenameChangesTheNameOnly) {
     ASSERT_EQ(host_.app.Scene->Dialogs().size(), dialogs + 1);
     auto dialog = std::dynamic_pointer_cast<tirsane::Dialog>(host_.app.Scene->Dialogs().back().Element);
     ASSERT_TRUE(dialog);
-    auto texts = [&] { return test::TextsIn(*dialog->Content()); };
-    ASSERT_FALSE(dialog->Content()->Children().empty());
-    auto box = std::dynamic_pointer_cast<tirsane::TextBox>(dialog->Content()->Children().front());
+    // The refusal is the dialog's sentence under its name box.
+    auto texts = [&] { return test::TextsIn(*dialog); };
+    auto box = std::dynamic_pointer_cast<tirsane::TextBox>(dialog->Content());
     ASSERT_TRUE(box);
     box->SetText(to);
     dialog->Buttons()[1]->Clicked.Invoke();

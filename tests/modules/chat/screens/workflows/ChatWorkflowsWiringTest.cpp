@@ -592,7 +592,7 @@ TEST_F(ChatWorkflowsWiringTest, ARefusedRenameOrDuplicateSaysWhyWhereItWasAsked)
   wiring_test::Settle(*state);
   wiring_test::Render(*state, scene, "chat-workflows-rename-refused.png");
   ASSERT_EQ(scene.Dialogs().size(), dialogs + 1) << "the dialog stays open";
-  const auto texts = test::TextsIn(*dialog->Content());
+  const auto texts = test::TextsIn(*dialog);
   EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
     return text.rfind("Not renamed", 0) == 0;
   })) << ::testing::PrintToString(texts);
@@ -632,7 +632,9 @@ TEST_F(ChatWorkflowsWiringTest, ARefusedRenameOrDuplicateSaysWhyWhereItWasAsked)
   box = BoxIn(*dialog->Content());
   ASSERT_NE(box, nullptr);
   box->SetText("  Flow two ");
-  box->Submitted.Invoke(box->Text());
+  wiring_test::Render(*state, scene);  // the window draws the dialog before a key can reach it
+  ASSERT_EQ(scene.Focused(), box);
+  scene.KeyDown({tirsane::Key::Enter});
   wiring_test::Settle(*state);
   wiring_test::Render(*state, scene);
   EXPECT_EQ(scene.Dialogs().size(), dialogs);
