@@ -148,8 +148,6 @@ TEST_F(ChatWorkflowsWiringTest, ARenameChangesTheNameOnly) {
     ASSERT_EQ(host_.app.Scene->Dialogs().size(), dialogs + 1);
     auto dialog = std::dynamic_pointer_cast<tirsane::Dialog>(host_.app.Scene->Dialogs().back().Element);
     ASSERT_TRUE(dialog);
-    // The refusal is the dialog's sentence under its name box.
-    auto texts = [&] { return test::TextsIn(*dialog); };
     auto box = std::dynamic_pointer_cast<tirsane::TextBox>(dialog->Content());
     ASSERT_TRUE(box);
     box->SetText(to);
@@ -168,8 +166,8 @@ TEST_F(ChatWorkflowsWiringTest, ARenameChangesTheNameOnly) {
       EXPECT_EQ(host_.app.Scene->Dialogs().size(), dialogs) << "the dialog closed";
       continue;
     }
-    const auto shown = texts();
-    EXPECT_NE(std::find(shown.begin(), shown.end(), refusal), shown.end()) << ::testing::PrintToString(shown);
+    // The refusal is the dialog's sentence under its name box.
+    EXPECT_EQ(dialog->Problem(), refusal);
     EXPECT_EQ(page.Name(), flowName);
     EXPECT_EQ(names, (std::vector<std::string>{flowName, otherName}));
     dialog->Buttons()[0]->Clicked.Invoke();
