@@ -12,6 +12,8 @@ struct PendingWork::Shared {
   FaultCallback onFault;
   mutable std::mutex gate;
   std::vector<base::Task<>> pending;
+  // What each pending task writes, in the same order; empty when not named.
+  std::vector<std::string> what;
   std::vector<std::exception_ptr> faults;
   std::exception_ptr mostRecent;
 };
@@ -33,11 +35,12 @@ std::exception_ptr PendingWork::BaseException(std::exception_ptr error) {
   }
 }
 
-void PendingWork::Track(base::Task<> task) {
+void PendingWork::Track(base::Task<> task, std::string what) {
   if (task.IsNull()) throw base::ArgumentNullException("task");
   {
     std::lock_guard lock(shared_->gate);
     shared_->pending.push_back(task);
+    shared_->what.push_back(std::move(what));
   }
   // The bookkeeping always runs on the pool, never inside whoever completes the task.
   task.OnCompleted([shared = shared_, task] {
@@ -56,7 +59,10 @@ void PendingWork::Finished(const std::shared_ptr<Shared>& shared, const base::Ta
     }
     auto& pending = shared->pending;
     auto it = std::find(pending.begin(), pending.end(), task);
-    if (it != pending.end()) pending.erase(it);
+    if (it != pending.end()) {
+      shared->what.erase(shared->what.begin() + (it - pending.begin()));
+      pending.erase(it);
+    }
   }
   if (!fault || !shared->onFault) return;
   // A failing callback must not take the process down with it.
@@ -105,6 +111,21 @@ std::exception_ptr PendingWork::MostRecentFault() const {
 size_t PendingWork::PendingCount() const {
   std::lock_guard lock(shared_->gate);
   return shared_->pending.size();
+}
+
+std::vector<std::string> PendingWork::PendingWhat() const {
+  std::lock_guard lock(shared_->gate);
+  std::vector<std::string> named;
+  std::size_t unnamed = 0;
+  for (const std::string& what : shared_->what) {
+    if (what.empty())
+      ++unnamed;
+    else if (std::find(named.begin(), named.end(), what) == named.end())
+      named.push_back(what);
+  }
+  if (unnamed == 1) named.push_back("one other task");
+  if (unnamed > 1) named.push_back(std::to_string(unnamed) + " other tasks");
+  return named;
 }
 
 }  // namespace application

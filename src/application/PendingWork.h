@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "base/Task.h"
@@ -21,8 +22,9 @@ class PendingWork {
   PendingWork(const PendingWork&) = delete;
   PendingWork& operator=(const PendingWork&) = delete;
 
-  // Starts tracking `task`; a null task is refused naming "task".
-  void Track(base::Task<> task);
+  // Starts tracking `task`; a null task is refused naming "task". `what` names what the task writes (the
+  // conversation "Plans", the chat settings), for a close that cannot wait for it to say what was lost.
+  void Track(base::Task<> task, std::string what = {});
   // Completes once nothing tracked is pending (work tracked meanwhile included) and then throws the
   // faults collected so far: one as itself, several as one AggregateException. Each fault is thrown by
   // exactly one wait.
@@ -31,6 +33,8 @@ class PendingWork {
   // The most recent fault of any tracked task, or null.
   std::exception_ptr MostRecentFault() const;
   size_t PendingCount() const;
+  // What the tasks still pending write, as Track named it, oldest first; one line for those it did not name.
+  std::vector<std::string> PendingWhat() const;
 
   // The fault a failed task reports: an AggregateException of exactly one exception is unwrapped.
   static std::exception_ptr BaseException(std::exception_ptr error);

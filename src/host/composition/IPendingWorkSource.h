@@ -20,6 +20,10 @@ class IPendingWorkSource {
   virtual void AfterScreenDrawn() {}
   // Work the tracker does not hold that the shown page still waits for (a map's feature fetches).
   virtual bool StillDrawing() const { return false; }
+  // The window is closing: what would keep the tracker from settling ends now, keeping what it made so
+  // far (a reply streaming stops as Stop stops it, and is saved); the close then waits, bounded, for the
+  // tracker. Frame thread.
+  virtual void FinishForClose() {}
 };
 
 }  // namespace host

@@ -22,6 +22,7 @@
 #include "host/home/HomeHostedModule.h"
 #include "host/home/HomeShell.h"
 #include "host/install/InstallConnectionStore.h"
+#include "host/root/ProfileWriteCheck.h"
 #include "host/settings/HostSettingKeys.h"
 #include "host/settings/HostSettingsContributor.h"
 #include "host/settings/IHostSettingsStore.h"
@@ -276,6 +277,7 @@ void HaulvaneAppComposition::StartApplication(const std::shared_ptr<HaulvaneApp>
                                               std::shared_ptr<application::RelayClient> relay) {
   if (!app) throw base::ArgumentNullException("app");
   auto services = app->Services();
+  const std::optional<EnvironmentNotice> unwritable = ProfileWriteCheck::Notice(app->DataDir());
   if (services) {
     if (auto offline = services->GetService<OfflineRelay>()) app->SetOfflineReason(offline->Reason);
     if (auto profile =
@@ -295,6 +297,8 @@ void HaulvaneAppComposition::StartApplication(const std::shared_ptr<HaulvaneApp>
         });
       }
   }
+  // Said over a damaged file: nothing the user changes is kept until the profile can be written.
+  if (unwritable) app->SetProfileNotice(unwritable);
   if (!app->OfflineReason()) {
     if (!relay && services) relay = services->GetService<application::RelayClient>();
     if (relay) {

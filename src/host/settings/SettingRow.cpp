@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/Text.h"
+#include "host/settings/SettingTextBox.h"
 #include "host/settings/SettingsStore.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/ComboBox.h"
@@ -143,13 +144,21 @@ std::shared_ptr<tirsane::UiElement> SettingRow::MakeControl(const EditorFunction
       return combo;
     }
     default: {
-      auto box = std::make_shared<tirsane::TextBox>();
+      auto box = std::make_shared<SettingTextBox>();
       box->SetFontSize(12);
       subscriptions_.push_back(
           box->Submitted.SubscribeScoped([this](const std::string& text) { Store(text); }));
+      // Leaving the box keeps an edit; passing through it (Tab) writes nothing.
+      box->OnLeft = [this](const std::string& text) {
+        if (text != store_->GetString(definition_->Id)) Store(text);
+      };
       return box;
     }
   }
+}
+
+SettingRow::~SettingRow() {
+  if (auto* box = dynamic_cast<SettingTextBox*>(control_.get())) box->OnLeft = nullptr;
 }
 
 void SettingRow::Store(std::optional<SettingValue> value) {

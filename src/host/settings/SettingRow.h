@@ -34,6 +34,8 @@ class SettingRow : public tirsane::Panel {
   SettingRow(std::shared_ptr<const SettingDefinition> definition, std::shared_ptr<SettingsStore> store,
              std::function<void()> onEdited, std::function<void(const std::string&)> onAction,
              const EditorFunction& editorFor);
+  // A box still focused when the row goes must not reach back into it.
+  ~SettingRow() override;
 
   const SettingDefinition& Definition() const { return *definition_; }
   const std::shared_ptr<tirsane::UiElement>& Control() const { return control_; }

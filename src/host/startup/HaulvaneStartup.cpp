@@ -1,13 +1,18 @@
 #include "host/startup/HaulvaneStartup.h"
 
 #include <chrono>
+#include <cstdio>
 #include <exception>
+#include <vector>
 
+#include "application/PendingWork.h"
 #include "base/Exceptions.h"
 #include "base/ServiceCollection.h"
+#include "base/Text.h"
 #include "base/http/CurlHttpHandler.h"
 #include "base/http/HttpClient.h"
 #include "host/composition/HaulvaneApp.h"
+#include "host/composition/IPendingWorkSource.h"
 #include "host/root/HaulvaneAppComposition.h"
 #include "host/shell/AppBarWiring.h"
 #include "host/signin/InstallSignIn.h"
@@ -81,8 +86,19 @@ TirsaneHostOptions HaulvaneStartup::HostOptions(const HaulvaneAppManifest& manif
   if (!startup) throw base::ArgumentNullException("startup");
   TirsaneHostOptions window =
       HaulvaneAppComposition::HostOptions(manifest, [] { return std::shared_ptr<HaulvaneApp>(); });
-  window.OnFrameSize = [startup = std::move(startup)](float width, float height) {
+  window.OnFrameSize = [startup](float width, float height) {
     if (auto shown = startup()) shown->Resize(width, height);
+  };
+  window.OnClosing = [startup] {
+    auto shown = startup();
+    return shown ? shown->CloseAsync() : base::CompletedTask();
+  };
+  window.OnCloseOutlasted = [startup] {
+    auto shown = startup();
+    const std::optional<std::string> unwritten = shown ? shown->Unwritten() : std::nullopt;
+    if (!unwritten) return;
+    std::fprintf(stderr, "[quarnix-admin] %s\n", unwritten->c_str());
+    std::fflush(stderr);
   };
   return window;
 }
@@ -209,6 +225,58 @@ void HaulvaneStartup::CloseIfSignedOut() {
   ShowStartScreen();
   app->Dispose();
   ApplyLastSize();
+}
+
+std::vector<std::shared_ptr<application::PendingWork>> HaulvaneStartup::Trackers() const {
+  std::vector<std::shared_ptr<application::PendingWork>> trackers;
+  if (!app_) return trackers;
+  for (const auto& module : app_->Modules())
+    if (auto* source = dynamic_cast<IPendingWorkSource*>(module.get()))
+      if (auto pending = source->Pending()) trackers.push_back(std::move(pending));
+  if (app_->Pending()) trackers.push_back(app_->Pending());
+  return trackers;
+}
+
+base::Task<> HaulvaneStartup::CloseAsync() {
+  if (!app_) return base::CompletedTask();
+  for (const auto& module : app_->Modules())
+    if (auto* source = dynamic_cast<IPendingWorkSource*>(module.get())) source->FinishForClose();
+  return SettleAsync(Trackers(), app_->Dispatcher());
+}
+
+base::Task<> HaulvaneStartup::SettleAsync(std::vector<std::shared_ptr<application::PendingWork>> trackers,
+                                          std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
+  // A save's answer comes back through the frame and may start another write (a workflow's save lets go
+  // of its draft): after the trackers settle, the frame takes what was posted, and they are waited for
+  // again until a turn of the frame adds nothing. The window's bound ends it all the same.
+  for (;;) {
+    // By index over a named vector: g++ loses a range-for's temporaries across a suspension.
+    for (std::size_t i = 0; i < trackers.size(); ++i) {
+      base::Task<> settling = trackers[i]->WhenIdleAsync();
+      try {
+        co_await std::move(settling);
+      } catch (...) {
+        // Each module has already said what failed, where it tells of its own faults.
+      }
+    }
+    if (!dispatcher) co_return;
+    base::TaskCompletionSource<void> turned;
+    dispatcher->Post([turned]() mutable { turned.TrySetResult(); });
+    base::Task<> turning = turned.GetTask();
+    co_await std::move(turning);
+    bool busy = false;
+    for (std::size_t i = 0; i < trackers.size(); ++i) busy = busy || trackers[i]->PendingCount() > 0;
+    if (!busy) co_return;
+  }
+}
+
+std::optional<std::string> HaulvaneStartup::Unwritten() const {
+  std::vector<std::string> what;
+  for (const auto& pending : Trackers())
+    for (std::string& one : pending->PendingWhat()) what.push_back(std::move(one));
+  if (what.empty()) return std::nullopt;
+  return "The window closed before everything was written; these may not have been kept: " +
+         base::Join(", ", what) + ".";
 }
 
 void HaulvaneStartup::ShowStartScreen() {

@@ -4,7 +4,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "base/Event.h"
 #include "base/SynchronizationContext.h"
@@ -15,6 +17,9 @@
 #include "host/start/InstallStart.h"
 #include "host/window/TirsaneHostOptions.h"
 
+namespace application {
+class PendingWork;
+}
 namespace base::http {
 class HttpClient;
 }
@@ -107,6 +112,12 @@ class HaulvaneStartup {
   void Open();
   // The start flow left the steps in which the application stays open: back to the start screen.
   void CloseIfSignedOut();
+  // The window closes: every module ends what streams or runs, keeping what it made, and the task ends
+  // once the modules' and the application's tracked work has settled. Frame thread.
+  base::Task<> CloseAsync();
+  // What is still being written when the close stops waiting, as one sentence for standard error; none
+  // when nothing is.
+  std::optional<std::string> Unwritten() const;
 
  private:
   HaulvaneStartup(HaulvaneAppManifest manifest, HaulvaneAppOptions options,
@@ -115,6 +126,11 @@ class HaulvaneStartup {
   // The start screen becomes the content again, drawing with the start-up dispatcher.
   void ShowStartScreen();
   void ApplyLastSize();
+  // The modules' trackers and the application's.
+  std::vector<std::shared_ptr<application::PendingWork>> Trackers() const;
+  // Waits for each tracker in turn to settle, and again after a turn of the frame while that adds work.
+  static base::Task<> SettleAsync(std::vector<std::shared_ptr<application::PendingWork>> trackers,
+                                  std::shared_ptr<tirsane::FrameDispatcher> dispatcher);
 
   HaulvaneAppManifest manifest_;
   HaulvaneAppOptions options_;

@@ -2,7 +2,9 @@
 
 #include <stdlib.h>
 
-#include <map>
+#include <cerrno>
+#include <cstdlib>
+
 #include <system_error>
 #include <vector>
 
@@ -24,13 +26,17 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
 }
 
 // Copies the profile so that nothing the walk does through the copy reaches the profile or anything
-// outside it, while the copy reads as the profile does. A link that leads inside the profile becomes a
-// link to the same place in the copy; what a link leads to outside it is copied as it is there (a folder
-// once: a second link to it leads to that copy); a link that leads nowhere leads nowhere in the scratch
-// folder, so a write through it lands there. A link that cannot be followed (a loop) or that leads to
-// something neither file nor folder (a device) is kept as it is: nothing can be written through it.
+// outside it, while the copy reads as the profile does. A link is copied as a link and never followed,
+// so a link to /usr or to / costs one entry, not the file system: one that leads inside the profile
+// leads to the same place in the copy; one to a file outside keeps its target (the program replaces a
+// file by renaming over the link, never writing through it); one to a folder outside, or to nothing,
+// leads to an empty place of the scratch folder, where what the walk makes there stays. Sockets, pipes
+// and devices are left out, as nothing reads them through a copy; a file too large for the program to
+// read becomes a link to it.
 class TreeCopy {
  public:
+  static constexpr std::uintmax_t LargestRead = 64ull * 1024 * 1024;
+
   TreeCopy(const fs::path& profile, const fs::path& copy, const fs::path& spare)
       : profile_(fs::canonical(profile)), copy_(copy), spare_(spare) {}
 
@@ -40,93 +46,124 @@ class TreeCopy {
     Folder(profile_, copy_);
   }
 
+  // The links that lead out of the profile to a folder, or to nothing: as the profile names them.
+  const std::vector<std::string>& Outside() const { return outside_; }
+
  private:
   void Folder(const fs::path& from, const fs::path& to) {
-    copiedAt_.emplace(fs::canonical(from), to);
     for (const fs::directory_entry& entry : fs::directory_iterator(from))
       Entry(entry.path(), to / entry.path().filename());
   }
 
   void Entry(const fs::path& from, const fs::path& to) {
+    // The link itself, never what it leads to.
     const fs::file_status status = fs::symlink_status(from);
-    if (!fs::is_symlink(status)) {
-      Place(from, to, status);
-      return;
-    }
-    std::error_code unresolved;
-    const fs::path target = fs::canonical(from, unresolved);
-    if (unresolved == std::errc::no_such_file_or_directory || unresolved == std::errc::not_a_directory) {
-      const fs::path nowhere = spare_ / std::to_string(++spares_) / from.filename();
-      fs::create_directories(nowhere.parent_path());
-      fs::create_symlink(nowhere, to);
-      return;
-    }
-    if (unresolved) {
-      fs::copy_symlink(from, to);
-      return;
-    }
-    const fs::path inside = target.lexically_relative(profile_);
-    if (!inside.empty() && *inside.begin() != "..") {
-      fs::create_symlink(copy_ / inside, to);
-      return;
-    }
-    const fs::file_status reached = fs::status(target);
-    if (fs::is_directory(reached)) {
-      if (const auto copied = copiedAt_.find(target); copied != copiedAt_.end()) {
-        fs::create_symlink(copied->second, to);
-        return;
-      }
-    } else if (!fs::is_regular_file(reached)) {
-      fs::copy_symlink(from, to);
-      return;
-    }
-    Place(target, to, reached);
-  }
-
-  void Place(const fs::path& from, const fs::path& to, const fs::file_status& status) {
     if (fs::is_directory(status)) {
       fs::create_directory(to, from);
       Folder(from, to);
     } else if (fs::is_regular_file(status)) {
-      fs::copy_file(from, to);
+      // A file larger than any the program reads (a chat file's 64 MB) would only fill the temporary
+      // folder: a link to it reads the same, and a write replaces the link, never the file.
+      std::error_code unknown;
+      if (fs::file_size(from, unknown) > LargestRead)
+        fs::create_symlink(from, to);
+      else
+        fs::copy_file(from, to);
+    } else if (fs::is_symlink(status)) {
+      Link(from, to);
     }
+  }
+
+  void Link(const fs::path& from, const fs::path& to) {
+    std::error_code unresolved;
+    const fs::path target = fs::canonical(from, unresolved);
+    bool folder = false;
+    if (!unresolved) {
+      const fs::path inside = target.lexically_relative(profile_);
+      if (!inside.empty() && *inside.begin() != "..") {
+        fs::create_symlink(inside == "." ? copy_ : copy_ / inside, to);
+        return;
+      }
+      std::error_code unknown;
+      folder = fs::is_directory(fs::status(target, unknown));
+      if (!folder) {
+        fs::copy(from, to, fs::copy_options::copy_symlinks);
+        return;
+      }
+    }
+    // An empty folder of the copy's own in a folder's place; nothing in that of a link leading nowhere.
+    const fs::path stand = spare_ / std::to_string(++spares_) / from.filename();
+    fs::create_directories(folder ? stand : stand.parent_path());
+    fs::create_symlink(stand, to);
+    if (folder) outside_.push_back(from.string());
   }
 
   fs::path profile_;
   fs::path copy_;
   fs::path spare_;
   int spares_ = 0;
-  std::map<fs::path, fs::path> copiedAt_;
+  std::vector<std::string> outside_;
 };
+
+// "TMPDIR" or the place the system's temporary folder stands for, as the walk's sentences name it.
+std::string TemporaryFolderName() {
+  const char* tmpdir = std::getenv("TMPDIR");
+  return tmpdir && *tmpdir ? std::string("'") + tmpdir + "' (TMPDIR)" : std::string("'/tmp'");
+}
+
+// Why a file system refused, inside a sentence: "no space left on device".
+std::string Reason(const std::error_code& error) {
+  std::string reason = error.message();
+  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z')
+    reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+  return reason;
+}
 
 }  // namespace
 
 ScratchProfile::ScratchProfile(const std::string& profile) {
-  std::string place = (fs::temp_directory_path() / "quarnix-walk-XXXXXX").string();
+  std::error_code missing;
+  const fs::path temporary = fs::temp_directory_path(missing);
+  if (missing)
+    throw base::IOException("The screen walk has no temporary folder for its copy of the profile: " +
+                            TemporaryFolderName() + " is " +
+                            (missing == std::errc::not_a_directory ? std::string("not a folder")
+                                                                   : "not there (" + Reason(missing) + ")") +
+                            ".");
+  std::string place = (temporary / "quarnix-walk-XXXXXX").string();
   if (!::mkdtemp(place.data()))
     throw base::IOException("The screen walk could not make a folder for its copy of the profile in " +
-                            fs::temp_directory_path().string() + ".");
+                            TemporaryFolderName() + ": " +
+                            Reason(std::error_code(errno, std::system_category())) + ".");
   root_ = place;
   fs::path own = fs::absolute(profile).lexically_normal();
   if (own.has_relative_path() && !own.has_filename()) own = own.parent_path();
   const fs::path copy = root_ / own.relative_path();
   dataDir_ = copy.string();
   try {
-    if (fs::exists(fs::symlink_status(own)))
-      TreeCopy(own, copy, root_ / ".nowhere").Run();
-    else
+    if (fs::exists(fs::symlink_status(own))) {
+      TreeCopy tree(own, copy, root_ / ".nowhere");
+      tree.Run();
+      outside_ = tree.Outside();
+    } else {
       fs::create_directories(copy);
+    }
   } catch (const fs::filesystem_error& e) {
     std::error_code ignored;
     fs::remove_all(root_, ignored);
-    throw base::IOException("The screen walk could not copy the profile " + own.string() + ": " +
-                            e.code().message() + ".");
+    throw base::IOException("The screen walk could not copy the profile " + own.string() + " into " +
+                            TemporaryFolderName() + ": " + Reason(e.code()) + ".");
   }
 }
 
 ScratchProfile::~ScratchProfile() {
   std::error_code ignored;
   fs::remove_all(root_, ignored);
+}
+
+std::string ScratchProfile::Named(std::string text) const {
+  ReplaceAll(text, root_.string(), "");
+  return text;
 }
 
 std::exception_ptr ScratchProfile::Named(std::exception_ptr failure) const {

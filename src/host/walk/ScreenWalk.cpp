@@ -521,7 +521,20 @@ base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOp
     std::vector<Screen> screens = co_await walking;
 
     std::vector<HaulvaneApp::LoadFailure> loads = app->LoadFailures();
+    // What the walk says names the user's profile, never the copy that is about to go.
+    for (auto& [module, loadFailure] : loads) loadFailure = named(loadFailure);
+    for (auto& screen : screens) {
+      if (screen.Error) screen.Error = named(screen.Error);
+      if (scratch)
+        for (auto& finding : screen.Findings) finding = scratch->Named(std::move(finding));
+    }
     std::string report = Report(screens, loads);
+    if (scratch)
+      for (const std::string& link : scratch->Outside()) {
+        report +=
+            "link    " + link + " leads out of the profile: walked as an empty folder, nothing written there";
+        report += NewLine;
+      }
     base::Files::WriteAllTextAtomic(out / ReportFileName, report, base::Files::Access::AsBefore);
     std::fwrite(report.data(), 1, report.size(), stdout);
     std::fflush(stdout);

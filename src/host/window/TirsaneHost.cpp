@@ -4,6 +4,7 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -16,6 +17,7 @@
 
 #include "base/Exceptions.h"
 #include "host/dialogs/ShellFileDialogService.h"
+#include "host/window/CloseSignal.h"
 #include "host/window/DisplayWatchdog.h"
 #include "host/window/FrameGuard.h"
 #include "host/window/GlfwSession.h"
@@ -151,20 +153,26 @@ class WindowState {
   // Runs until the window is asked to close. The loop sleeps while the picture stands still: it draws
   // when input arrives, when a thread posts work for the frame, when an element in motion or a timer
   // asks for a frame, and once more after a frame that changed, to see whether the picture settled.
+  // Asked to close, it waits for the closing work (see Closing) before it ends.
   void Loop() {
-    GLFWwindow* window = link_->Window;
     tirsane::FrameRequests::SetWake([] { glfwPostEmptyEvent(); });
     last_ = glfwGetTime();
     // The frame drawn ahead is the scene's clock's start: the next frame's time is counted from it.
     if (ahead_)
       aheadTime_ = last_ - std::chrono::duration<double>(std::chrono::steady_clock::now() - aheadAt_).count();
-    while (!glfwWindowShouldClose(window)) {
+    CloseSignal signal([this] {
+      signalled_ = true;
+      glfwPostEmptyEvent();
+    });
+    for (;;) {
       // Whatever the window's events and the frame start awaits comes back to the frame: the scene's
-      // dispatcher (read each turn: the start-up swaps it) is this thread's context.
+      // dispatcher (read each turn: the start-up swaps it) is this thread's context. The closing work
+      // starts and runs under it too.
       tirsane::FrameContextScope frameContext(scene_.Dispatcher());
-      const bool draw = WaitForFrame();
+      if (CloseAsked() && !Closing()) break;
+      const bool draw = closing_ ? WaitWhileClosing() : WaitForFrame();
       if (callbackFault_) std::rethrow_exception(std::exchange(callbackFault_, nullptr));
-      if (!draw || glfwWindowShouldClose(window)) continue;
+      if (!draw || (CloseAsked() && !closing_)) continue;
       double now = glfwGetTime();
       double elapsed = now - last_;
       last_ = now;
@@ -172,6 +180,39 @@ class WindowState {
       Render(static_cast<float>(elapsed));
     }
     tirsane::FrameRequests::SetWake(nullptr);
+  }
+
+  bool CloseAsked() const { return signalled_ || glfwWindowShouldClose(link_->Window); }
+
+  // Whether the close still waits: it starts the closing work the first time, and is over once that
+  // work ended or outlasted the bound.
+  bool Closing() {
+    if (!closing_) {
+      if (!options_.OnClosing) return false;
+      // What the user did before the close arrived (a click on Send just then) is handled first, so the
+      // close keeps it; input after the close is not taken.
+      glfwPollEvents();
+      if (callbackFault_) std::rethrow_exception(std::exchange(callbackFault_, nullptr));
+      glfwHideWindow(link_->Window);
+      closeUntil_ = std::chrono::steady_clock::now() + options_.CloseBound;
+      try {
+        closing_ = options_.OnClosing();
+      } catch (...) {
+        closing_ = base::FromException<void>(std::current_exception());
+      }
+    }
+    if (closing_->IsCompleted()) return false;
+    if (std::chrono::steady_clock::now() < closeUntil_) return true;
+    if (options_.OnCloseOutlasted) options_.OnCloseOutlasted();
+    return false;
+  }
+
+  // While closing, the frames that let queued work and replies end come at a short pace of their own.
+  bool WaitWhileClosing() {
+    tirsane::FrameRequests::BeginSleep();
+    glfwWaitEventsTimeout(0.01);
+    tirsane::FrameRequests::EndSleep();
+    return true;
   }
 
   // Polls when a frame is due now, otherwise sleeps until an event, a request or the next deadline.
@@ -202,7 +243,7 @@ class WindowState {
   template <class F>
   static void Guarded(GLFWwindow* window, F&& handle) {
     auto* state = static_cast<WindowState*>(glfwGetWindowUserPointer(window));
-    if (!state || state->callbackFault_ || !state->input_) return;
+    if (!state || state->callbackFault_ || !state->input_ || state->closing_) return;
     state->eventSeen_ = true;
     try {
       state->CatchUp();
@@ -242,7 +283,7 @@ class WindowState {
   }
 
   void Update(double elapsed) {
-    if (shown_) return;
+    if (shown_ || closing_) return;
     elapsedBeforeShown_ += elapsed;
     if (elapsedBeforeShown_ > kShowAfterSeconds) Show();
   }
@@ -253,6 +294,11 @@ class WindowState {
     int width = 0, height = 0, fbWidth = 0, fbHeight = 0;
     glfwGetWindowSize(window, &width, &height);
     glfwGetFramebufferSize(window, &fbWidth, &fbHeight);
+    if (closing_) {
+      // Hidden: the scene runs its frame, so posted work and replies end, and nothing is presented.
+      frame_.Render(scene_, guard_, width, height, fbWidth, fbHeight, elapsed, options_.OnFrameSize);
+      return;
+    }
     if (ahead_ && *ahead_ == WindowSizes{width, height, fbWidth, fbHeight}) {
       last_ = aheadTime_;
     } else {
@@ -314,6 +360,11 @@ class WindowState {
   bool sleeping_ = false;
   bool eventSeen_ = false;
   std::vector<std::uint8_t> lastFrame_;
+  // A close signal arrived (set on the signal's thread).
+  std::atomic<bool> signalled_ = false;
+  // The closing work, once the close began, and how long the loop waits for it.
+  std::optional<base::Task<>> closing_;
+  std::chrono::steady_clock::time_point closeUntil_;
   // The sizes of the first frame when it was drawn ahead, until it is shown; when it was drawn, on the
   // steady clock and on the loop's.
   std::optional<WindowSizes> ahead_;

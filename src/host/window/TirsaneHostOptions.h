@@ -1,10 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <optional>
 #include <string>
 #include <utility>
+
+#include "base/Task.h"
 
 namespace host {
 
@@ -30,6 +33,14 @@ struct TirsaneHostOptions {
   std::function<void(std::exception_ptr)> OnStartAbandoned;
   // Receives a failing frame's fault, once per distinct fault; standard error when not set.
   std::function<void(std::exception_ptr)> OnRenderFault;
+  // Called on the frame thread once the window is asked to close (its close button, the window manager's
+  // close, SIGTERM or SIGINT, HostWindow::Close): the window hides at once, and its frames go on unseen
+  // until the task ends or CloseBound has passed, so that what is still being written is written.
+  std::function<base::Task<>()> OnClosing;
+  std::chrono::milliseconds CloseBound{5000};
+  // Called on the frame thread when the bound passed before the closing task ended, just before the loop
+  // ends: it says what could not be written.
+  std::function<void()> OnCloseOutlasted;
   // When set, the window is not allowed to become smaller.
   std::optional<std::pair<int, int>> MinimumSize;
 };

@@ -701,6 +701,9 @@ void UiScene::CycleFocus(bool backwards) {
   }
   SetFocus(candidates[static_cast<std::size_t>(i)]);
   focusRingShown_ = focused_.get() == candidates[static_cast<std::size_t>(i)];
+  // Where the keys go is the ring alone: an input under the resting pointer draws its hover border like a
+  // second ring, so the hover is put away until the pointer moves again.
+  if (focusRingShown_ && root) ForgetInside(root);
 }
 
 }  // namespace tirsane

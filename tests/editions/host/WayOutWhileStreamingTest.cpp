@@ -5,16 +5,22 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 
+#include "application/PendingWork.h"
+#include "base/Files.h"
 #include "base/LibraryLoad.h"
 #include "base/http/CurlHttpHandler.h"
 #include "host/TestFolder.h"
 #include "host/composition/HaulvaneApp.h"
+#include "host/composition/IPendingWorkSource.h"
 #include "host/shell/HaulvaneHostShell.h"
+#include "host/signin/IInstallSession.h"
+#include "host/startup/HaulvaneStartup.h"
 #include "modules/chat/agents/OpenAiChatClient.h"
 #include "modules/chat/agents/OpenAiModelClient.h"
 #include "modules/chat/screens/ChatAppShell.h"
@@ -136,6 +142,75 @@ TEST(WayOutWhileStreamingDeathTest, TheProgramLeavesSoonWhileAModelStreamsToACha
   // In a process of its own: the way out stops streaming for good, and the exit handlers run after it.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(LeaveWhileAChatStreams(), ::testing::ExitedWithCode(0), "streamed=1 ended=1 soon=1");
+}
+
+// The window's close while a reply streams: the close ends the reply as Stop does and its task ends once
+// the conversation is written, the user's message and what arrived of the reply in it. Sent a moment
+// before, or in the same instant as the close.
+TEST(WayOutWhileStreamingTest, TheCloseKeepsTheMessageAndWhatArrivedOfTheReply) {
+  struct Case {
+    const char* name;
+    int wordsFirst;
+  };
+  for (const Case c : {Case{"a reply streaming", 3}, Case{"sent in the same instant as the close", 0}}) {
+    SCOPED_TRACE(c.name);
+    EndlessModelServer server;
+    host_tests::TestFolder folder;
+    const HaulvaneAppOptions options = AdminEdition::Options(folder.Path() / "profile");
+    HaulvaneStartup::Substitutes substitutes;
+    substitutes.Builder = [&options](std::shared_ptr<tirsane::UiScene>, std::shared_ptr<IInstallSession>) {
+      return AdminEdition::Compose(AdminEdition::With({}), options, nullptr);
+    };
+    std::shared_ptr<HaulvaneStartup> startup =
+        HaulvaneStartup::BeginAsync(AdminEdition::With({}), options, false, std::move(substitutes)).Result();
+    ASSERT_TRUE(startup->App());
+    HaulvaneApp& app = *startup->App();
+    app.Resize(1280, 820);
+    AdminEdition::WaitIdle(app);
+    auto shell = std::dynamic_pointer_cast<HaulvaneHostShell>(app.Shell());
+    std::shared_ptr<modules::chat::ChatPanel> pane =
+        shell && shell->Show("chat") ? ChatPane(*shell) : nullptr;
+    ASSERT_TRUE(pane);
+    auto client =
+        std::make_shared<modules::chat::OpenAiModelClient>(std::make_shared<modules::chat::OpenAiChatClient>(
+            server.BaseUrl(), std::nullopt, std::make_shared<base::http::CurlHttpHandler>()));
+    pane->SetStreamer([client](modules::chat::ChatRequest request, base::CancellationToken token) {
+      return client->StreamAsync(std::move(request), std::move(token));
+    });
+    const std::string message = std::string("keep me: ") + c.name;
+    pane->Send(message);
+    if (c.wordsFirst > 0) {
+      ASSERT_TRUE(DrainUntil(app, [&] {
+        pane->Update(0);
+        return server.Words() >= c.wordsFirst;
+      }));
+    }
+    base::Task<> closing = startup->CloseAsync();
+    EXPECT_FALSE(pane->IsStreaming()) << "ended at the close, not at a later frame";
+    ASSERT_TRUE(DrainUntil(app, [&] { return closing.IsCompleted(); })) << "the close waits, bounded";
+    EXPECT_EQ(startup->Unwritten(), std::nullopt);
+    // A save that has not ended when the close stops waiting is named on the way out.
+    base::TaskCompletionSource<void> held;
+    for (const auto& module : app.Modules())
+      if (auto* source = dynamic_cast<IPendingWorkSource*>(module.get()); source && module->Key() == "chat")
+        source->Pending()->Track(held.GetTask(), "the chat settings");
+    EXPECT_EQ(
+        startup->Unwritten(),
+        "The window closed before everything was written; these may not have been kept: the chat settings.");
+    held.TrySetResult();
+
+    std::string kept;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(folder.Path() / "profile" / "cache" / "sessions"))
+      kept += base::Files::ReadAllText(entry.path());
+    EXPECT_NE(kept.find(message), std::string::npos) << kept;
+    EXPECT_NE(kept.find("(stopped)"), std::string::npos) << kept;
+    if (c.wordsFirst > 0) {
+      EXPECT_NE(kept.find("word word"), std::string::npos) << kept;
+    }
+    pane.reset();
+    app.Dispose();
+  }
 }
 
 }  // namespace

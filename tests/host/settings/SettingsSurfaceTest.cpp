@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "host/settings/ISettingsContributor.h"
 #include "host/settings/SettingsCatalog.h"
 #include "host/settings/SettingsRows.h"
@@ -308,6 +312,78 @@ TEST(SettingsSurfaceTest, ALongValueShowsAndEditsInItsBox) {
       inked += std::abs(c.Red() - text.Red()) < 40 && std::abs(c.Green() - text.Green()) < 40 ? 1 : 0;
     }
   EXPECT_GT(inked, 100);
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+// A value typed over another is kept when its box is left, by a click on another category or by Tab, as
+// Enter keeps it; and passing through a box writes nothing.
+TEST(SettingsSurfaceTest, ATypedValueIsKeptWhenItsBoxIsLeft) {
+  tirsane::testing::ThemeScope theme;
+  struct Case {
+    const char* name;
+    std::function<void(tirsane::UiScene&, Page&)> leave;
+  };
+  const std::vector<Case> cases = {
+      {"Tab", [](tirsane::UiScene& scene, Page&) { scene.KeyDown({tirsane::Key::Tab}); }},
+      {"a click on another category",
+       [](tirsane::UiScene& scene, Page& page) {
+         auto& list = *page.surface->CategoryList();
+         const auto& b = list.Bounds();
+         // The second category's row, below the first.
+         const tirsane::gfx::Point at{b.Left + 20, b.Top + list.RowHeight(0) + list.RowHeight(1) / 2};
+         scene.PointerMove(at);
+         scene.PointerDown({at});
+         scene.PointerUp({at});
+         list.ItemInvoked.Invoke(1);
+       }},
+      {"Enter", [](tirsane::UiScene& scene, Page&) { scene.KeyDown({tirsane::Key::Enter}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Page page(Sample());
+    page.store->Set("test.beta", std::string("old"), SettingScope::User);
+    page.surface->Rows()->Refresh();
+    tirsane::UiScene scene;
+    scene.SetRoot(page.surface);
+    page.surface->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 900, 600));
+    auto surface = tirsane::gfx::Surface::Create(900, 600);
+    for (int i = 0; i < 3; ++i) scene.Render(surface->Canvas(), 0);
+    auto* box = dynamic_cast<tirsane::TextBox*>(page.Row("test.beta").Control().get());
+    ASSERT_TRUE(box);
+    // As a click in it does.
+    scene.SetFocus(box);
+    ASSERT_TRUE(box->IsFocused());
+    box->SetText("typed");
+    c.leave(scene, page);
+    scene.Render(surface->Canvas(), 0.016f);
+    EXPECT_EQ(page.store->Get("test.beta"), SettingValue(std::string("typed")));
+    EXPECT_EQ(page.edits, 1);
+    const std::string name = c.name;
+    if (name != "Enter") {
+      EXPECT_EQ(page.surface->Selected(), name == "Tab" ? "General" : "Quirks");
+    }
+    if (name == "Tab") {
+      EXPECT_FALSE(box->IsFocused());
+    }
+  }
+
+  // Through a box with nothing typed: no layer is written.
+  Page page(Sample());
+  tirsane::UiScene scene;
+  scene.SetRoot(page.surface);
+  page.surface->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 900, 600));
+  auto surface = tirsane::gfx::Surface::Create(900, 600);
+  scene.Render(surface->Canvas(), 0);
+  auto* box = dynamic_cast<tirsane::TextBox*>(page.Row("test.beta").Control().get());
+  scene.SetFocus(box);
+  scene.KeyDown({tirsane::Key::Tab});
+  EXPECT_EQ(page.store->SourceOf("test.beta"), "Default");
+  EXPECT_EQ(page.edits, 0);
 }
 
 }  // namespace

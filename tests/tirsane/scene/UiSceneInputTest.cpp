@@ -204,6 +204,18 @@ TEST_F(InputFixture, TabRingsTheFocusedElementAndAPressDoesNot) {
   EXPECT_EQ(surface->ReadPixel(48, 10), background);
 }
 
+// After Tab the ring alone marks where the keys go: the element under the resting pointer is no longer
+// hovered (its hover border would read as a second ring) until the pointer moves again.
+TEST_F(InputFixture, TabPutsTheHoverAwayUntilThePointerMoves) {
+  scene.PointerMove({60, 10});
+  ASSERT_TRUE(b->IsHovered());
+  Press(Key::Tab);
+  EXPECT_TRUE(scene.IsFocusRingShown());
+  EXPECT_FALSE(b->IsHovered());
+  scene.PointerMove({61, 10});
+  EXPECT_TRUE(b->IsHovered());
+}
+
 TEST_F(InputFixture, TabCyclesTheInteractiveRootsFocusableElements) {
   Press(Key::Tab);
   EXPECT_EQ(scene.Focused(), a.get());

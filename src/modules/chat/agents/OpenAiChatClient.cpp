@@ -13,6 +13,7 @@
 #include "base/http/Uri.h"
 #include "modules/chat/agents/ByteSize.h"
 #include "modules/chat/agents/SseReader.h"
+#include "modules/chat/contracts/ApiKeyText.h"
 
 namespace modules::chat {
 namespace {
@@ -230,7 +231,11 @@ base::http::HttpRequestMessage OpenAiChatClient::Request(std::string method, con
   std::string base = baseUrl_;
   while (!base.empty() && base.back() == '/') base.pop_back();
   request.RequestUri = base + "/" + path;
-  if (apiKey_ && !apiKey_->empty()) request.Headers.emplace_back("Authorization", "Bearer " + *apiKey_);
+  if (apiKey_ && !apiKey_->empty()) {
+    // A stored key edited by hand is refused here, never sent as it is.
+    if (const auto refusal = ApiKeyText::Refusal(*apiKey_)) throw base::InvalidOperationException(*refusal);
+    request.Headers.emplace_back("Authorization", "Bearer " + *apiKey_);
+  }
   if (!body.empty()) {
     request.Content = std::move(body);
     request.ContentType = "application/json";

@@ -1,4 +1,5 @@
 #include "modules/chat/screens/ChatAccountsWiring.h"
+#include "modules/chat/contracts/ApiKeyText.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -196,7 +197,7 @@ void ApplySettings(const State& state, AccountsEditor& editor, std::vector<std::
     pane->SetDensity(page.CurrentDensity());
     pane->SetReadingWidth(s.Settings.ReadingWidth);
   }
-  s.Work->Track(s.SettingsSaver->SaveAsync(s.Settings));
+  s.Work->Track(s.SettingsSaver->SaveAsync(s.Settings), "the chat settings and accounts");
   const std::string defaultModel = s.Settings.DefaultModel.value_or("");
   for (const auto& pane : AccountPanes(s)) {
     if (!defaultModel.empty() && defaultModel != pane->Model()) {
@@ -271,6 +272,10 @@ void ChatAccountsWiring::Bind(const State& state) {
     ShowTestLine(*c.SettingsPage, "· testing…", true);
     const ProviderAccount account = Collect(c, *editor);
     const std::string typed = c.SettingsPage->AccountsCategory().ApiKeyBox()->Text();
+    if (const auto refusal = ApiKeyText::Refusal(typed)) {
+      ShowTestLine(*c.SettingsPage, *refusal, false);
+      return;
+    }
     c.Work->Track(TestConnection(weak, c.Connection, c.Dispatcher, account, typed));
   });
   page.CancelRequested.Subscribe([raw, editor] {
@@ -291,7 +296,15 @@ void ChatAccountsWiring::Bind(const State& state) {
     RefreshRegister(*raw, *editor, editor->SelectedId());
   });
   page.SaveRequested.Subscribe([weak, editor, removedAccounts] {
-    if (auto locked = weak.lock()) ApplySettings(locked, *editor, *removedAccounts);
+    auto locked = weak.lock();
+    if (!locked) return;
+    // A key a request header cannot carry is refused as it is typed: nothing of the form is saved.
+    const std::string typed = locked->SettingsPage->AccountsCategory().ApiKeyBox()->Text();
+    if (const auto refusal = ApiKeyText::Refusal(typed)) {
+      ShowTestLine(*locked->SettingsPage, *refusal, false);
+      return;
+    }
+    ApplySettings(locked, *editor, *removedAccounts);
   });
   // "Make active" on a card is the page's save with that account shown and its switch on: the account
   // left keeps its edits, as a click on another card keeps them, and the save stores them too.

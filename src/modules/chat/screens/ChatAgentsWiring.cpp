@@ -200,7 +200,7 @@ void ChatAgentsWiring::ProjectAssignmentChanged(const State& state, const std::s
     ChatAgentData changed =
         AgentScope::WithProject(agent, projectId, ticked, held.UtcNow(), fallback, grants);
     if (IsSelected(held, agent)) held.SelectedAgent = std::make_shared<const ChatAgentData>(changed);
-    held.Work->Track(held.Agents->CommitAsync(changed));
+    held.Work->Track(held.Agents->CommitAsync(changed), "an agent");
     RefreshAgentsPage(state);
     ChatStreamers::RebuildAgent(state);
   };
@@ -360,7 +360,7 @@ std::shared_ptr<tirsane::Dialog> ChatAgentsWiring::OpenAgentEditor(const State& 
       edited.EnabledToolGrants = TextListOf(enabled);
       edited.UpdatedUtc = held.UtcNow();
       held.Settings = edited;
-      held.Work->Track(held.SettingsSaver->SaveAsync(std::move(edited)));
+      held.Work->Track(held.SettingsSaver->SaveAsync(std::move(edited)), "the chat settings");
     }
     close();
     if (held.SettingsPage) held.SettingsPage->SetSelectedCategory(ChatSettingsCategory::AgentsTools);
@@ -491,7 +491,7 @@ void AgentEditorWiring::AttachSave(const std::shared_ptr<ChatAgentEditor>& edito
       return;
     }
     close();
-    work->Track(agents->CommitAsync(*prepared.Agent));
+    work->Track(agents->CommitAsync(*prepared.Agent), "an agent");
     saved(*prepared.Agent);
   });
 }

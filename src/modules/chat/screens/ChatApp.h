@@ -31,6 +31,9 @@ struct ChatApp {
   std::function<void()> Reload;
   // Lets go of what the composition holds, once the module is gone; set once by the build.
   std::function<void()> Release;
+  // Ends the replies streaming and the runs going, keeping what they made, so the window can close once
+  // their saves are written; set once by the build.
+  std::function<void()> FinishForClose;
 };
 
 // The build's refusals.

@@ -77,6 +77,24 @@ std::string FailureText(const std::exception_ptr& error) {
   }
 }
 
+// The previous visit is what Home reports runs since; this start becomes the next one's. A profile that
+// cannot be written (a full disk) still shows what was read: the window says once that it cannot be
+// written, and the next start reports runs since the one before.
+base::Task<> RecordThisStartAsync(ChatCompositionState& s) {
+  s.AwaySince = s.Settings.LastOpenedAt;
+  ChatSettingsData opened = s.Settings;
+  opened.LastOpenedAt = s.UtcNow();
+  s.Settings = opened;
+  std::exception_ptr unsaved;
+  try {
+    base::Task<> saving = s.Store->SaveSettingsAsync(std::move(opened), {});
+    co_await saving;
+  } catch (...) {
+    unsaved = std::current_exception();
+  }
+  if (unsaved) ChatConsole::WriteLine("tirsane-chat: this start was not recorded " + FailureText(unsaved));
+}
+
 template <class T>
 std::shared_ptr<T> Required(base::ServiceProvider& services) {
   return services.GetRequiredService<T>();
@@ -147,7 +165,7 @@ void WireRail(const std::shared_ptr<ChatCompositionState>& state) {
     edited.UpdatedUtc = s->UtcNow();
     edited.RailExpanded = mode == tirsane::NavigationDisplayMode::Expanded;
     s->Settings = edited;
-    s->Work->Track(s->SettingsSaver->SaveAsync(std::move(edited)));
+    s->Work->Track(s->SettingsSaver->SaveAsync(std::move(edited)), "the chat settings");
   });
 }
 
@@ -241,13 +259,8 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
 
   ResolveServices(s);
 
-  // The previous visit is what Home reports runs since; this start becomes the next one's.
-  s.AwaySince = s.Settings.LastOpenedAt;
-  ChatSettingsData opened = s.Settings;
-  opened.LastOpenedAt = s.UtcNow();
-  s.Settings = opened;
-  base::Task<> saving = s.Store->SaveSettingsAsync(std::move(opened), {});
-  co_await saving;
+  base::Task<> recording = RecordThisStartAsync(s);
+  co_await recording;
 
   s.ApplyTheme();
   ResolveChatServices(s);
@@ -368,6 +381,10 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
               .Release =
                   [weak = std::weak_ptr(state)] {
                     if (auto held = weak.lock()) held->Release();
+                  },
+              .FinishForClose =
+                  [weak = std::weak_ptr(state)] {
+                    if (auto held = weak.lock()) held->FinishForClose();
                   }};
   co_return app;
 }

@@ -3,9 +3,11 @@
 #include <exception>
 #include <utility>
 
+#include "base/CancellationToken.h"
 #include "base/TimeProvider.h"
 #include "modules/chat/contracts/IExternalLauncher.h"
 #include "modules/chat/screens/ChatAppShell.h"
+#include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/HomeWiring.h"
 #include "tirsane/controls/MessageBox.h"
@@ -67,6 +69,13 @@ void ChatCompositionState::Release() {
   // Moved out and destroyed on the way out, once the state no longer reaches any of it.
   ChatCompositionState released = std::move(*this);
   *this = ChatCompositionState{};
+}
+
+void ChatCompositionState::FinishForClose() {
+  if (Workbench)
+    for (const auto& pane : {Workbench->FirstPane(), Workbench->SecondPane()})
+      if (pane) pane->StopForClose();
+  if (WorkflowRunCancellation) WorkflowRunCancellation->Cancel();
 }
 
 base::DateTime ChatCompositionState::UtcNow() const {

@@ -204,6 +204,9 @@ struct ChatCompositionState {
   // with them every service, connection and thread the module reaches. The caller holds the state
   // meanwhile.
   void Release();
+  // The window closes: every pane's reply in flight ends as Stop ends it and is saved with what arrived,
+  // and a workflow run is stopped.
+  void FinishForClose();
 };
 
 }  // namespace modules::chat

@@ -30,7 +30,7 @@ using State = std::shared_ptr<ChatCompositionState>;
 
 void SaveEdited(ChatCompositionState& s, ChatSettingsData edited) {
   s.Settings = std::move(edited);
-  s.Work->Track(s.SettingsSaver->SaveAsync(s.Settings));
+  s.Work->Track(s.SettingsSaver->SaveAsync(s.Settings), "the chat settings");
 }
 
 void FillDataSync(ChatCompositionState& s) {

@@ -50,6 +50,10 @@ base::Task<> ChatHostedModule::LoadAsync(base::CancellationToken cancellationTok
   if (app_.Reload) app_.Reload();
 }
 
+void ChatHostedModule::FinishForClose() {
+  if (app_.FinishForClose) app_.FinishForClose();
+}
+
 std::vector<host::WalkCommand> ChatHostedModule::WalkCommands() const {
   return ChatWalkCommands::Create();
 }

@@ -39,6 +39,7 @@ class ChatHostedModule final : public host::IHostedModule,
   // Reloads the home and agents pages on the render thread; a cancelled token ends it first.
   base::Task<> LoadAsync(base::CancellationToken cancellationToken) override;
   std::shared_ptr<application::PendingWork> Pending() const override { return app_.Work; }
+  void FinishForClose() override;
   // Hosted, the window's scene is the host's: its shortcuts go where the chat's own scene sends them
   // (find, the designer's undo and redo).
   bool HandleAccelerator(const tirsane::KeyEvent& e) override;

@@ -56,6 +56,23 @@ struct ReplySnapshot {
   std::function<void(std::string)> Kept;
 };
 
+// The conversation as a close that could not wait for its save names it: by its first words.
+std::string ConversationName(const std::vector<ChatMessage>& messages) {
+  for (const ChatMessage& message : messages) {
+    if (message.Role != ChatRole::User) continue;
+    std::string words = message.Text.substr(0, 60);
+    // Never cut inside a character.
+    while (!words.empty() && words.size() < message.Text.size() &&
+           (static_cast<unsigned char>(message.Text[words.size()]) & 0xC0) == 0x80)
+      words.pop_back();
+    for (char& c : words)
+      if (c == '\n' || c == '\r') c = ' ';
+    return "the conversation \u201c" + words + (words.size() < message.Text.size() ? "\u2026" : "") +
+           "\u201d";
+  }
+  return "a conversation";
+}
+
 // A save the store refused (a file past what it may hold, a full disk) is said in the pane that
 // asked for it: the conversation stays on screen, but the user must know it is not kept.
 std::optional<std::string> SaveRefusal(const std::exception_ptr& error) {
@@ -188,10 +205,12 @@ void ChatPaneDressing::WirePersistence(const State& state, const std::shared_ptr
       state->Workbench->AdoptSession(pane, std::move(id));
       RefreshPaneFolders(state, *pane);
     };
+    std::string what = ConversationName(snapshot.Messages);
     state->Work->Track(base::Run([snapshot = std::move(snapshot), workbench = state->Workbench,
                                   dispatcher = state->Dispatcher, sync = state->RemoteSync, weak]() mutable {
-      return SaveReplyAsync(std::move(snapshot), workbench, dispatcher, sync, weak);
-    }));
+                         return SaveReplyAsync(std::move(snapshot), workbench, dispatcher, sync, weak);
+                       }),
+                       std::move(what));
   });
 }
 

@@ -257,6 +257,20 @@ void ChatPanel::Stop() {
   if (cts_) cts_->Cancel();
 }
 
+void ChatPanel::StopForClose() {
+  if (!cts_ || !streamingRow_) return;
+  cts_->Cancel();
+  // What the reply's thread handed over and no frame took yet.
+  std::string fresh;
+  {
+    std::lock_guard lock(shared_->gate);
+    fresh.swap(shared_->pendingText);
+    shared_->pendingEvents.clear();
+  }
+  replyText_ += fresh;
+  EndReply(std::move(replyText_), true, nullptr);
+}
+
 std::chrono::milliseconds ChatPanel::ReplyElapsed() const {
   if (!replyStart_) return std::chrono::milliseconds(0);
   return std::max(std::chrono::milliseconds(0),

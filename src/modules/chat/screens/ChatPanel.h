@@ -104,6 +104,9 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   bool RemembersApproval(const std::string& question) const;
   // Stops the reply in flight, as the stop button and Escape do.
   void Stop();
+  // Stops the reply in flight and ends it now with what has arrived, as Stop would at the next frame,
+  // for a window that closes before that frame.
+  void StopForClose();
   std::chrono::milliseconds ReplyElapsed() const;
 
   // Next-send attachments.

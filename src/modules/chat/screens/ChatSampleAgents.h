@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/DateTime.h"
 #include "base/Task.h"
@@ -18,8 +20,13 @@ class ChatSampleAgents {
   static constexpr const char* ClassifierId = "sample-classifier";
   static constexpr const char* SummariserId = "sample-summariser";
 
-  static base::Task<> EnsureAsync(std::shared_ptr<IChatStore> store, std::shared_ptr<AgentService> agents,
-                                  base::DateTime now);
+  // The ids of the agents it added. One it cannot write fails the task, and the ones it added before are
+  // removed again: nothing is left half-way.
+  static base::Task<std::vector<std::string>> EnsureAsync(std::shared_ptr<IChatStore> store,
+                                                          std::shared_ptr<AgentService> agents,
+                                                          base::DateTime now);
+  // Removes the agents EnsureAsync added, when what they were added for was not made after all.
+  static base::Task<> RemoveAsync(std::shared_ptr<AgentService> agents, std::vector<std::string> ids);
 };
 
 }  // namespace modules::chat

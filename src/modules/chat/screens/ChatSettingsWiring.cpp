@@ -54,7 +54,7 @@ bool ReducedMotion(const ChatSettingsData& settings) {
 
 void Replace(ChatCompositionState& s, ChatSettingsData edited) {
   s.Settings = edited;
-  s.Work->Track(s.SettingsSaver->SaveAsync(std::move(edited)));
+  s.Work->Track(s.SettingsSaver->SaveAsync(std::move(edited)), "the chat settings");
 }
 
 base::Task<> ExportAsync(std::shared_ptr<SettingsMaintenanceService> maintenance, std::string path) {

@@ -1,12 +1,14 @@
 #include "modules/chat/screens/ChatWorkflowsWiring.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
 
 #include "application/PendingWork.h"
 #include "base/CancellationToken.h"
+#include "base/Exceptions.h"
 #include "base/JsonReader.h"
 #include "base/Text.h"
 #include "modules/chat/agents/AgentToolAssembly.h"
@@ -130,11 +132,12 @@ WorkflowDocument CanvasDocument(ChatCompositionState& s) {
 
 constexpr const char* DraftRestored = "Restored unsaved steps \u2014 Save keeps them, Ctrl+Z undoes them.";
 
-// The canvas of the open workflow as its draft, or no draft once it is what is stored.
-void KeepDraft(ChatCompositionState& s) {
+// The canvas of the open workflow as its draft, or no draft once it is what is stored; `snapshot` is the
+// canvas's, when the caller has already written it.
+void KeepDraft(ChatCompositionState& s, std::optional<std::string> snapshot = std::nullopt) {
   if (!s.WorkflowDrafts || !s.OpenWorkflowId) return;
-  s.WorkflowDrafts->Keep(*s.OpenWorkflowId, WorkflowGraphSnapshot::Write(s.WorkflowsPage->Canvas()->Graph()),
-                         s.OpenWorkflowSnapshot);
+  if (!snapshot) snapshot = WorkflowGraphSnapshot::Write(s.WorkflowsPage->Canvas()->Graph());
+  s.WorkflowDrafts->Keep(*s.OpenWorkflowId, std::move(*snapshot), s.OpenWorkflowSnapshot);
 }
 
 // After an open: the stored graph is the history's first entry; a draft of it, when kept, goes on top,
@@ -143,13 +146,23 @@ void RestoreDraft(ChatCompositionState& s) {
   auto& page = *s.WorkflowsPage;
   s.OpenWorkflowSnapshot = WorkflowGraphSnapshot::Write(page.Canvas()->Graph());
   if (!s.WorkflowDrafts || !s.OpenWorkflowId) return;
-  const auto draft = s.WorkflowDrafts->Load(*s.OpenWorkflowId);
-  if (!draft || *draft == s.OpenWorkflowSnapshot) return;
+  const WorkflowDraftStore::Loaded loaded = s.WorkflowDrafts->Load(*s.OpenWorkflowId);
+  if (loaded.Problem) {
+    page.Status()->SetText(*loaded.Problem);
+    return;
+  }
+  const auto& draft = loaded.Text;
+  if (!draft) return;
+  // A draft equal to what is stored (a save the close overtook) has nothing left to keep.
+  if (*draft == s.OpenWorkflowSnapshot) {
+    s.WorkflowDrafts->Forget(*s.OpenWorkflowId);
+    return;
+  }
   WorkflowGraph graph;
   try {
     graph = WorkflowGraphSnapshot::Read(*draft);
   } catch (const std::exception&) {
-    s.WorkflowDrafts->Forget(*s.OpenWorkflowId);
+    page.Status()->SetText(s.WorkflowDrafts->PutAside(*s.OpenWorkflowId));
     return;
   }
   page.Canvas()->SetGraph(std::move(graph));
@@ -272,15 +285,23 @@ base::Task<> DeleteWorkflowAsync(WorkflowsState state, std::string id) {
 }
 
 base::Task<> SaveWorkflowAsync(WorkflowsState state) {
-  WorkflowDocument document = CanvasDocument(*state);
-  std::string saving = WorkflowGraphSnapshot::Write(state->WorkflowsPage->Canvas()->Graph());
   WorkflowSaveResult result;
+  std::string saving;
   try {
+    // Inside: a canvas the store's document cannot hold (a step placed out of range) is refused too.
+    const auto& nodes = state->WorkflowsPage->Canvas()->Graph().Nodes;
+    if (std::any_of(nodes.begin(), nodes.end(),
+                    [](const auto& node) { return !std::isfinite(node->X) || !std::isfinite(node->Y); }))
+      throw base::InvalidOperationException(
+          "a step stands out of the canvas's range. Undo, or move it back, and save again.");
+    WorkflowDocument document = CanvasDocument(*state);
+    saving = WorkflowGraphSnapshot::Write(state->WorkflowsPage->Canvas()->Graph());
     base::Task<WorkflowSaveResult> committing =
         state->Workflows->CommitAsync(state->OpenWorkflowId, document);
     result = co_await committing;
   } catch (const std::exception& error) {
     // A store that could not write is a refusal the user hears of, like any other.
+    result = WorkflowSaveResult{};
     result.Refusal = error.what();
   }
   state->Dispatcher->Post([state, result = std::move(result), saving = std::move(saving)] {
@@ -294,8 +315,12 @@ base::Task<> SaveWorkflowAsync(WorkflowsState state) {
       state->OpenWorkflowId = result.Saved->Id;
       state->OpenWorkflowSnapshot = saving;
       KeepDraft(*state);
-      if (const auto& text = result.Saved->Document)
-        state->OpenWorkflowDocument = std::make_shared<WorkflowDocument>(WorkflowJson::Deserialize(*text));
+      try {
+        if (const auto& text = result.Saved->Document)
+          state->OpenWorkflowDocument = std::make_shared<WorkflowDocument>(WorkflowJson::Deserialize(*text));
+      } catch (const std::exception&) {
+        // Stored as the canvas shows it; the document is read again when it next opens.
+      }
       page.Status()->SetText("Saved");
     } else {
       page.Status()->SetText(result.Refusal ? "Not saved: " + *result.Refusal : std::string("Not saved."));
@@ -493,15 +518,18 @@ void ChatWorkflowsWiring::Attach(const WorkflowsState& state) {
   });
   s.WorkflowEdits = std::make_shared<WorkflowHistory>();
   s.WorkflowEdits->Reset(WorkflowGraphSnapshot::Write(page.Canvas()->Graph()));
-  s.WorkflowDrafts =
-      std::make_shared<WorkflowDraftStore>(std::filesystem::path(s.ChatDir) / "workflow-drafts");
+  s.WorkflowDrafts = std::make_shared<WorkflowDraftStore>(
+      std::filesystem::path(s.ChatDir) / "workflow-drafts", s.Clock, [work = s.Work](base::Task<> writing) {
+        work->Track(std::move(writing), "the unsaved steps of a workflow");
+      });
   RestoreDraft(s);
 
   ChatCompositionState* raw = &s;
   page.Edited.Subscribe([raw](const WorkflowEdit& edit) {
-    raw->WorkflowEdits->Record(WorkflowGraphSnapshot::Write(raw->WorkflowsPage->Canvas()->Graph()),
-                               edit.CoalesceKey);
-    KeepDraft(*raw);
+    // Written once: the history and the draft keep the same text.
+    std::string snapshot = WorkflowGraphSnapshot::Write(raw->WorkflowsPage->Canvas()->Graph());
+    raw->WorkflowEdits->Record(snapshot, edit.CoalesceKey);
+    KeepDraft(*raw, std::move(snapshot));
     RevalidateWorkflow(*raw);
   });
   page.EventsPane()->CopyRequested.Subscribe([raw](const std::string& text) {
@@ -544,7 +572,8 @@ void ChatWorkflowsWiring::Attach(const WorkflowsState& state) {
     // Each press is answered at once, so a second refusal reads as one too.
     held->WorkflowsPage->Status()->SetText("Saving\u2026");
     held->WorkflowsPage->Layout();
-    held->Work->Track(SaveWorkflowAsync(held));
+    held->Work->Track(SaveWorkflowAsync(held),
+                      "the workflow \u201c" + held->WorkflowsPage->Name() + "\u201d");
   });
   s.WorkflowRunCancellation.reset();
   page.RunRequested.Subscribe([weak] {
@@ -636,11 +665,30 @@ base::Task<> ChatWorkflowsWiring::CreateWorkflowAsync(std::shared_ptr<ChatCompos
   if (name.empty()) co_return;
   WorkflowDocument document = fromSample ? ChatWorkflowsWiring::SampleWorkflowDocument(name)
                                          : WorkflowDocumentMapper::ToDocument(WorkflowGraph{}, name);
-  base::Task<WorkflowSaveResult> creating = state->Workflows->CreateAsync(std::move(document));
-  WorkflowSaveResult result = co_await creating;
-  if (fromSample && !result.Refusal) {
-    base::Task<> bringing = ChatSampleAgents::EnsureAsync(state->Store, state->Agents, state->UtcNow());
-    co_await bringing;
+  WorkflowSaveResult result;
+  // The sample's agents come first: a copy whose agents could not be written is not made at all.
+  std::vector<std::string> broughtAgents;
+  if (fromSample) {
+    try {
+      base::Task<std::vector<std::string>> bringing =
+          ChatSampleAgents::EnsureAsync(state->Store, state->Agents, state->UtcNow());
+      broughtAgents = co_await bringing;
+    } catch (const std::exception& refused) {
+      result.Refusal =
+          std::string("Not created: the sample's agents could not be written. ") + refused.what();
+    }
+  }
+  if (!result.Refusal) {
+    try {
+      base::Task<WorkflowSaveResult> creating = state->Workflows->CreateAsync(std::move(document));
+      result = co_await creating;
+    } catch (const std::exception& refused) {
+      result.Refusal = std::string("Not created: ") + refused.what();
+    }
+    if (result.Refusal && !broughtAgents.empty()) {
+      base::Task<> removing = ChatSampleAgents::RemoveAsync(state->Agents, std::move(broughtAgents));
+      co_await removing;
+    }
   }
   state->Dispatcher->Post([state, result = std::move(result)] {
     auto& page = *state->WorkflowsPage;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "base/Task.h"
 #include "host/window/FrameGuard.h"
 #include "host/window/RecordingBlock.h"
 #include "host/window/TirsaneHost.h"
@@ -396,6 +398,55 @@ TEST(WindowHost, AMinimumSizeIsKeptWhenTheWindowIsMadeSmaller) {
     return true;
   };
   EXPECT_EQ(RunScripted(scene, options, onFrame), 0);
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+// Asked to close (by the window, or by SIGTERM as a session ends), the window hides and its frames go on
+// until the closing work ends; work that outlasts the bound is said, and the loop ends all the same.
+TEST(WindowHost, TheCloseWaitsForTheClosingWorkWithinItsBound) {
+  struct Case {
+    const char* name;
+    bool bySignal;
+    bool ends;
+  };
+  for (const Case c : {Case{"the window's close", false, true}, Case{"SIGTERM", true, true},
+                       Case{"work that never ends", false, false}}) {
+    SCOPED_TRACE(c.name);
+    tirsane::UiScene scene;
+    BuildSampleScene(scene);
+    base::TaskCompletionSource<void> work;
+    int closingFrames = 0;
+    bool closing = false, outlasted = false;
+    TirsaneHostOptions options;
+    options.Width = 320;
+    options.Height = 200;
+    options.CloseBound = std::chrono::milliseconds(c.ends ? 20000 : 150);
+    options.OnClosing = [&] {
+      closing = true;
+      return work.GetTask();
+    };
+    options.OnCloseOutlasted = [&] { outlasted = true; };
+    const auto start = std::chrono::steady_clock::now();
+    const int code = RunScripted(scene, options, [&](int frame, HostWindow&) {
+      if (closing) {
+        // Frames go on while the window closes; the work ends on the third.
+        if (++closingFrames == 3 && c.ends) work.TrySetResult();
+        return true;
+      }
+      if (frame == 3 && c.bySignal) std::raise(SIGTERM);
+      return frame < 3 || c.bySignal;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(closing);
+    EXPECT_GE(closingFrames, c.ends ? 3 : 1);
+    EXPECT_EQ(outlasted, !c.ends);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  }
 }
 
 }  // namespace

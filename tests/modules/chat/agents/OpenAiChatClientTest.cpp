@@ -19,6 +19,7 @@
 #include "modules/chat/agents/FakeModelServer.h"
 #include "modules/chat/agents/OpenAiModelClient.h"
 #include "modules/chat/agents/SseReader.h"
+#include "modules/chat/contracts/ApiKeyText.h"
 #include "modules/chat/services/ChatServiceRegistration.h"
 #include "modules/chat/services/ConnectionProbeService.h"
 
@@ -86,6 +87,39 @@ base::Task<std::vector<AiUpdate>> StreamAll(OpenAiChatClient& client) {
   std::vector<AiUpdate> seen;
   while (co_await updates.MoveNextAsync()) seen.push_back(updates.Current());
   co_return seen;
+}
+
+// A key a request header cannot carry is never sent: the reply fails with the sentence, and the server
+// hears nothing. One it can carry goes as it is.
+TEST(OpenAiChatClient, AKeyAHeaderCannotCarryIsRefusedBeforeAnyRequest) {
+  const struct {
+    const char* name;
+    std::string key;
+    const char* said;
+  } cases[] = {
+      {"CR LF", "sk-1\r\nX-Injected: yes", "line break"},
+      {"LF", "sk-1\n", "line break"},
+      {"NUL", std::string("sk-1\0rest", 9), "NUL"},
+      {"a control character", "sk-\x07", "control character"},
+      {"DEL", "sk-\x7f", "control character"},
+      {"1 MB", std::string(1 << 20, 'k'), "longer than 4096"},
+      {"just too long", std::string(ApiKeyText::MaxLength + 1, 'k'), "longer than 4096"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::FakeModelServer server;
+    server.Script({Sse::Text("Hello") + Sse::Done()});
+    OpenAiChatClient client(server.BaseUrl(), c.key, std::make_shared<base::http::CurlHttpHandler>());
+    try {
+      StreamAll(client).Result();
+      ADD_FAILURE() << "sent";
+    } catch (const std::exception& e) {
+      EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(server.Requests().empty());
+  }
+  EXPECT_EQ(ApiKeyText::Refusal(std::string(ApiKeyText::MaxLength, 'k')), std::nullopt);
+  EXPECT_EQ(ApiKeyText::Refusal("sk-proj_AZ az-09.~+/="), std::nullopt);
 }
 
 TEST(OpenAiChatClient, AStreamThatClosesBeforeItsEndFailsTheReply) {

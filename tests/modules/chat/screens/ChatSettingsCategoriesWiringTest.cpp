@@ -200,6 +200,25 @@ TEST(ChatAccountsWiring, SavingTheBuiltInAccountStoresNoKeyAndKeepsTheList) {
   EXPECT_EQ(saved.ActiveAccountId, "home");
 }
 
+// A key a request header cannot carry is refused as it is typed, by Save and by Test connection alike:
+// the line under the form says why, and nothing of it is kept.
+TEST(ChatAccountsWiring, AKeyAHeaderCannotCarryIsRefusedWithASentence) {
+  AccountsHost h(TwoAccounts());
+  h.Page().AccountSelected.Invoke("lab");
+  h.Accounts().AccountNameBox()->SetText("Lab, renamed");
+  h.Accounts().ApiKeyBox()->SetText("sk-lab\r\nX-Injected: yes");
+  h.Page().SaveRequested.Invoke();
+  EXPECT_TRUE(h.keys->Keys.empty());
+  EXPECT_NE(h.Accounts().TestResultLine()->Text().find("line break"), std::string::npos)
+      << h.Accounts().TestResultLine()->Text();
+  for (const ProviderAccount& account : *h.Saved().Accounts) EXPECT_NE(account.DisplayName, "Lab, renamed");
+  h.Accounts().TestResultLine()->SetText("");
+  h.Accounts().ApiKeyBox()->SetText(std::string(5000, 'k'));
+  h.Page().TestConnectionRequested.Invoke();
+  EXPECT_NE(h.Accounts().TestResultLine()->Text().find("longer than 4096"), std::string::npos)
+      << h.Accounts().TestResultLine()->Text();
+}
+
 TEST(ChatAccountsWiring, ActiveOffKeepsTheActiveAccountForAnExistingOneAndOnMovesItToANewDraft) {
   AccountsHost h(TwoAccounts());
   h.Page().AccountSelected.Invoke("lab");

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -34,11 +41,13 @@
 #include "modules/chat/screens/WorkflowValidationFooter.h"
 #include "modules/chat/screens/workflows/ChatWorkflowsPage.h"
 #include "modules/chat/screens/workflows/ChatWorkflowsWiringFixture.h"
+#include "modules/chat/screens/workflows/WorkflowDraftStore.h"
 #include "modules/chat/screens/workflows/WorkflowInspector.h"
 #include "modules/chat/screens/workflows/WorkflowLibraryPanel.h"
 #include "modules/chat/screens/workflows/WorkflowRunPane.h"
 #include "modules/chat/services/WorkflowHistory.h"
 #include "modules/chat/workflows/IWorkflowAgentFactory.h"
+#include "modules/chat/workflows/WorkflowGraphSnapshot.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/Label.h"
@@ -671,6 +680,247 @@ TEST_F(ChatWorkflowsWiringTest, UnsavedStepsComeBackWhenTheWorkflowOpensAgain) {
   ChatWorkflowsWiring::OpenWorkflow(*state, first);
   EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 1u);
   EXPECT_EQ(page.Status()->Text(), "");
+}
+
+// A workflow of one Output step made on a fresh chat composition; its id.
+std::string MakeOneStepWorkflow(const std::shared_ptr<ChatCompositionState>& state, const std::string& name) {
+  state->Work->Track(ChatWorkflowsWiring::CreateWorkflowAsync(state, name, false));
+  wiring_test::Settle(*state);
+  auto& page = *state->WorkflowsPage;
+  WorkflowCanvasTestApi(*page.Canvas()).CanvasMenu({60, 60})[0]->Items[8]->Clicked.Invoke();  // Output
+  wiring_test::Settle(*state);
+  return *state->OpenWorkflowId;
+}
+
+// A draft that cannot be read, whatever stands in its place, never stops the designer nor holds it:
+// the stored workflow opens with its saved steps and the header says why the draft was not used; what
+// stood there is moved aside, never deleted, and a draft equal to what is stored is let go.
+TEST_F(ChatWorkflowsWiringTest, ADraftThatCannotBeReadLeavesTheStoredWorkflowOpen) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> plant;
+    const char* said;
+  };
+  const std::vector<Case> cases = {
+      {"a folder", [](const fs::path& at) { fs::create_directories(at / "inner"); },
+       "the draft is not a regular file"},
+      {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+       "the draft is not a regular file"},
+      {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+       "the draft is not a regular file"},
+      {"a 2 GB file",
+       [](const fs::path& at) {
+         std::ofstream(at).close();
+         fs::resize_file(at, 2ull << 30);  // sparse: no disk is used
+       },
+       "the draft is larger than 64 MB"},
+      {"damaged JSON", [](const fs::path& at) { std::ofstream(at) << "{\"Nodes\": [{"; },
+       "the draft is damaged"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    module_test::ChatFolder folder;
+    std::string id;
+    fs::path drafts;
+    {
+      module_test::ChatHost first(folder.Path());
+      auto state = first.Build();
+      auto& page = *state->WorkflowsPage;
+      MakeOneStepWorkflow(state, "Stored");
+      page.SaveWorkflowRequested.Invoke();
+      wiring_test::Settle(*state);
+      ASSERT_EQ(page.Status()->Text(), "Saved");
+      id = *state->OpenWorkflowId;
+      drafts = fs::path(state->ChatDir) / "workflow-drafts";
+    }
+    fs::create_directories(drafts);
+    const fs::path draft = drafts / (id + ".json");
+    fs::remove_all(draft);
+    c.plant(draft);
+
+    module_test::ChatHost again(folder.Path());
+    const auto start = std::chrono::steady_clock::now();
+    auto reopened = again.Build();
+    auto& page = *reopened->WorkflowsPage;
+    EXPECT_NE(page.Status()->Text().find(c.said), std::string::npos) << page.Status()->Text();
+    ChatWorkflowsWiring::OpenWorkflow(*reopened, id);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20))
+        << "nothing waits on the draft";
+    EXPECT_EQ(page.Name(), "Stored");
+    EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 1u) << "the saved steps";
+    // Said when it opened at the start; the open after finds the way clear.
+    bool movedAside = false;
+    for (const auto& entry : fs::directory_iterator(drafts))
+      movedAside |= entry.path().filename().string().starts_with(id + ".json.unreadable-");
+    EXPECT_TRUE(movedAside);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+    wiring_test::Settle(*reopened);
+  }
+}
+
+// The header says why a draft was set aside, naming what stood there.
+TEST_F(ChatWorkflowsWiringTest, ADraftSetAsideIsSaidInTheHeader) {
+  namespace fs = std::filesystem;
+  auto state = Build();
+  auto& page = *state->WorkflowsPage;
+  Create(*state, "Stored", false);
+  const std::string id = *state->OpenWorkflowId;
+  const fs::path drafts = fs::path(state->ChatDir) / "workflow-drafts";
+  fs::create_directories(drafts / (id + ".json"));
+  ChatWorkflowsWiring::OpenWorkflow(*state, id);
+  EXPECT_NE(page.Status()->Text().find("not a regular file"), std::string::npos) << page.Status()->Text();
+  EXPECT_EQ(page.Status()->Text().find("Unsaved steps set aside"), 0u) << page.Status()->Text();
+  std::ofstream(drafts / (id + ".json")) << "[not a snapshot";
+  ChatWorkflowsWiring::OpenWorkflow(*state, id);
+  EXPECT_NE(page.Status()->Text().find("damaged"), std::string::npos) << page.Status()->Text();
+  EXPECT_TRUE(page.Canvas()->Graph().Nodes.empty());
+  // What a save the close overtook leaves: a draft equal to what is stored, let go without a word.
+  std::ofstream(drafts / (id + ".json")) << WorkflowGraphSnapshot::Write(page.Canvas()->Graph());
+  ChatWorkflowsWiring::OpenWorkflow(*state, id);
+  wiring_test::Settle(*state);
+  EXPECT_EQ(page.Status()->Text(), "");
+  EXPECT_FALSE(fs::exists(drafts / (id + ".json")));
+}
+
+// Drafts are the user's alone and written as every other file of the profile: an owner-only folder and
+// file whatever the umask, a temporary of its own (a link planted at the old fixed name leads nowhere
+// it could write), and the edit's frame only queues the write.
+TEST_F(ChatWorkflowsWiringTest, DraftsAreOwnerOnlyAndWrittenThroughTheProgramsWriter) {
+  namespace fs = std::filesystem;
+  const mode_t before = ::umask(022);
+  auto state = Build();
+  auto& page = *state->WorkflowsPage;
+  Create(*state, "Private", false);
+  const std::string id = *state->OpenWorkflowId;
+  const fs::path drafts = fs::path(state->ChatDir) / "workflow-drafts";
+  module_test::ChatFolder outside;
+  const fs::path victim = outside.Path() / "victim.txt";
+  std::ofstream(victim) << "untouched";
+  fs::create_directories(drafts);
+  fs::create_symlink(victim, drafts / (id + ".json.tmp"));
+  WorkflowCanvasTestApi(*page.Canvas()).CanvasMenu({60, 60})[0]->Items[8]->Clicked.Invoke();  // Output
+  wiring_test::Settle(*state);
+  ::umask(before);
+  const fs::path draft = drafts / (id + ".json");
+  ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(draft)));
+  EXPECT_EQ(fs::status(drafts).permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(fs::status(draft).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  std::ifstream kept(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "untouched");
+}
+
+// A draft whose steps stand far out of range restores; its Save is answered either way, never left at
+// "Saving…".
+TEST_F(ChatWorkflowsWiringTest, ASaveOfADraftOutOfRangeIsAnswered) {
+  namespace fs = std::filesystem;
+  // As the file holds them: past what a step's place can hold too.
+  for (const char* at : {"3e38", "-3e38", "1e39", "1e308"}) {
+    SCOPED_TRACE(at);
+    module_test::ChatFolder folder;
+    module_test::ChatHost host(folder.Path());
+    auto state = host.Build();
+    auto& page = *state->WorkflowsPage;
+    const std::string id = MakeOneStepWorkflow(state, "Far");
+    WorkflowGraph graph = page.Canvas()->Graph();
+    ASSERT_EQ(graph.Nodes.size(), 1u);
+    auto far = std::make_shared<WorkflowGraphNode>(*graph.Nodes[0]);
+    far->X = 12345.5f;
+    far->Y = 12345.5f;
+    graph.Nodes[0] = far;
+    std::string snapshot = WorkflowGraphSnapshot::Write(graph);
+    for (auto found = snapshot.find("12345.5"); found != std::string::npos; found = snapshot.find("12345.5"))
+      snapshot.replace(found, 7, at);
+    const fs::path drafts = fs::path(state->ChatDir) / "workflow-drafts";
+    std::ofstream(drafts / (id + ".json"), std::ios::trunc) << snapshot;
+    ChatWorkflowsWiring::OpenWorkflow(*state, id);
+    page.SaveWorkflowRequested.Invoke();
+    wiring_test::Settle(*state);
+    EXPECT_NE(page.Status()->Text(), "Saving\u2026");
+    EXPECT_TRUE(
+        page.Status()->Text() == "Saved" ||
+        page.Status()->Text() ==
+            "Not saved: a step stands out of the canvas's range. Undo, or move it back, and save again.")
+        << page.Status()->Text();
+  }
+}
+
+// A copy of the sample over an agents folder that cannot be written says why, and nothing of it is
+// made: no workflow, no agent.
+TEST_F(ChatWorkflowsWiringTest, FromSampleOverAnUnwritableAgentsFolderSaysWhyAndMakesNothing) {
+  namespace fs = std::filesystem;
+  auto state = Build();
+  auto& page = *state->WorkflowsPage;
+  const fs::path agents = fs::path(state->ChatDir) / "cache" / "agents";
+  fs::remove_all(agents);
+  fs::create_directories(agents.parent_path());
+  std::ofstream(agents) << "not a folder";
+  Create(*state, "Triage", true);
+  EXPECT_NE(page.Status()->Text().find("Not created"), std::string::npos) << page.Status()->Text();
+  EXPECT_NE(page.Status()->Text().find("agents"), std::string::npos) << page.Status()->Text();
+  const auto stored = state->Store->ListWorkflowsAsync({}).Result();
+  EXPECT_TRUE(!stored || stored->empty());
+  EXPECT_TRUE(page.NothingOpen());
+}
+
+// Refuses every write of a regular file while it lives (a full disk, as far as the program can tell).
+class WritesRefused {
+ public:
+  WritesRefused() {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit none = before_;
+    none.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~WritesRefused() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit before_{};
+  void (*previous_)(int) = nullptr;
+};
+
+// A profile nothing can be written to still opens what it holds: the start's own save fails, and the
+// workflows, the chat and its account are there.
+TEST_F(ChatWorkflowsWiringTest, AProfileThatCannotBeWrittenStillOpensWhatItHolds) {
+  module_test::ChatFolder folder;
+  {
+    module_test::ChatHost first(folder.Path());
+    auto state = first.Build();
+    MakeOneStepWorkflow(state, "Kept");
+    state->WorkflowsPage->SaveWorkflowRequested.Invoke();
+    wiring_test::Settle(*state);
+    ASSERT_EQ(state->WorkflowsPage->Status()->Text(), "Saved");
+  }
+  WritesRefused full;
+  module_test::ChatHost again(folder.Path());
+  auto state = again.Build();
+  wiring_test::Settle(*state);
+  ASSERT_EQ(state->WorkflowsPage->Library()->Rows().size(), 1u);
+  EXPECT_EQ(state->WorkflowsPage->Name(), "Kept");
+  EXPECT_EQ(state->WorkflowsPage->Canvas()->Graph().Nodes.size(), 1u);
+}
+
+// Many edits in a row: the draft on disk is the last canvas, and a forget after them wins too.
+TEST(WorkflowDraftStoreTest, TheLatestKeepOrForgetWins) {
+  namespace fs = std::filesystem;
+  module_test::ChatFolder folder;
+  WorkflowDraftStore store(folder.Path() / "workflow-drafts", nullptr);
+  for (int i = 0; i < 200; ++i) store.Keep("w1", "{\"n\":" + std::to_string(i) + "}", "{}");
+  EXPECT_EQ(store.Load("w1").Text, std::optional<std::string>("{\"n\":199}")) << "queued, read back";
+  store.WaitForWrites();
+  std::ifstream file(folder.Path() / "workflow-drafts" / "w1.json");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "{\"n\":199}");
+  store.Keep("w1", "{\"n\":200}", "{}");
+  store.Keep("w1", "{}", "{}");
+  store.WaitForWrites();
+  EXPECT_FALSE(fs::exists(folder.Path() / "workflow-drafts" / "w1.json"));
+  EXPECT_FALSE(store.Load("w1").Text);
+  for (const auto& entry : fs::directory_iterator(folder.Path() / "workflow-drafts"))
+    ADD_FAILURE() << "left behind: " << entry.path();
 }
 
 TEST_F(ChatWorkflowsWiringTest, ACopyOfTheSampleSavesRenamesAndDuplicatesOnAFreshProfile) {
