@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <map>
 #include <system_error>
 #include <vector>
@@ -102,10 +104,21 @@ class TreeCopy {
 }  // namespace
 
 ScratchProfile::ScratchProfile(const std::string& profile) {
-  std::string place = (fs::temp_directory_path() / "quarnix-walk-XXXXXX").string();
+  std::error_code missing;
+  const fs::path temporary = fs::temp_directory_path(missing);
+  if (missing) {
+    // TMPDIR (or TMP, TEMP) names a place that is not a folder.
+    std::string reason = missing.message();
+    if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+    const char* named = std::getenv("TMPDIR");
+    throw base::IOException("The screen walk could not make its copy of the profile: the temporary folder" +
+                            (named ? " '" + std::string(named) + "' that TMPDIR names" : std::string()) +
+                            " cannot be used (" + reason + ").");
+  }
+  std::string place = (temporary / "quarnix-walk-XXXXXX").string();
   if (!::mkdtemp(place.data()))
     throw base::IOException("The screen walk could not make a folder for its copy of the profile in " +
-                            fs::temp_directory_path().string() + ".");
+                            temporary.string() + ".");
   root_ = place;
   fs::path own = fs::absolute(profile).lexically_normal();
   if (own.has_relative_path() && !own.has_filename()) own = own.parent_path();

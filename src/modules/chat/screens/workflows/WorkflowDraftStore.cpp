@@ -2,10 +2,18 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "base/Exceptions.h"
+#include "base/Files.h"
+
 namespace modules::chat {
+namespace {
+
+// A draft holds a workflow's steps as the canvas has them; the largest the editor handles stay far below.
+constexpr std::uintmax_t kWorkflowDraftLimit = 64 * 1024 * 1024;
+
+}  // namespace
 
 std::optional<std::filesystem::path> WorkflowDraftStore::PathFor(const std::string& workflowId) const {
   // Ids are the store's (hexadecimal digits); anything else could reach outside the folder.
@@ -21,10 +29,15 @@ std::optional<std::filesystem::path> WorkflowDraftStore::PathFor(const std::stri
 std::optional<std::string> WorkflowDraftStore::Load(const std::string& workflowId) const {
   const auto path = PathFor(workflowId);
   if (!path) return std::nullopt;
-  std::ifstream file(*path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad() || text.empty()) return std::nullopt;
+  // A folder, a device or a pipe in a draft's place is no draft: the stream would fail inside the
+  // library, read for ever or until memory ran out.
+  std::optional<std::string> text;
+  try {
+    text = base::Files::ReadSmallFile(*path, kWorkflowDraftLimit);
+  } catch (const base::IOException&) {
+    return std::nullopt;
+  }
+  if (!text || text->empty()) return std::nullopt;
   return text;
 }
 
