@@ -105,6 +105,17 @@ class Pool {
   // it for good; their number stays that of the work blocked. Call under mutex_.
   bool Room() const { return started_ - blocked_ < ceiling_; }
 
+  // Whether this worker is one too many now that the work that blocked others has ended: past count_,
+  // with more than the ceiling not blocked. Such a worker ends rather than take work, so work blocked a
+  // while ago does not leave more than the ceiling running. Call under mutex_.
+  bool PastCeiling() const { return started_ > count_ && started_ - blocked_ > ceiling_; }
+
+  // Ends this worker, handing the wake-up it may have had to the next one. Call under mutex_.
+  void Leave() {
+    --started_;
+    if (!queue_.empty()) ready_.notify_one();
+  }
+
   // Starts a worker counted in started_ beforehand. A system out of threads starts none: the count is
   // taken back and the work waits for a worker already running, or for the next look at the queue.
   bool StartWorker() {
@@ -123,6 +134,7 @@ class Pool {
     tIsWorker = true;
     std::unique_lock lock(mutex_);
     for (;;) {
+      if (PastCeiling()) return Leave();
       ++idle_;
       // Only the workers past count_ end when work stops coming: the first ones stay, so a process's
       // steady work never pays for starting threads again.
@@ -137,6 +149,7 @@ class Pool {
         }
         continue;
       }
+      if (PastCeiling()) return Leave();
       Action work = std::move(queue_.front());
       queue_.pop_front();
       ++taken_;

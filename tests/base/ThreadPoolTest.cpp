@@ -124,8 +124,8 @@ TEST(ThreadPool, GrowsToItsCeilingWhileWorkIsHeldAndShrinksOnceIdle) {
 }
 
 // Workers blocked on a task are not counted towards the ceiling, however many block: the piece queued
-// behind them that completes the task still runs, and the pool adds no more workers than the blocked
-// ones leave room for.
+// behind them that completes the task still runs, the pool adds no more workers than the blocked ones
+// leave room for, and it is back within its ceiling once they are done.
 TEST(ThreadPool, WorkBlockedOnATaskPastTheCeilingLeavesRoomForWhatItWaitsFor) {
   const int ceiling = ThreadPool::MaxThreadCount();
   for (const int blocked : {ceiling + 4, 2 * ceiling + 1, 3 * ceiling}) {
@@ -154,6 +154,10 @@ TEST(ThreadPool, WorkBlockedOnATaskPastTheCeilingLeavesRoomForWhatItWaitsFor) {
     }
     EXPECT_GT(mostThreads.load(), blocked);
     EXPECT_LE(mostThreads.load(), blocked + ceiling);
+    // Once the task is done the workers past the ceiling end as they finish, not a few idle seconds
+    // later, so what comes next never runs on more than the ceiling.
+    EXPECT_TRUE(WaitUntil([&] { return ThreadPool::ThreadCount() <= ceiling; }, std::chrono::seconds(2)))
+        << ThreadPool::ThreadCount() << " threads left";
   }
 }
 
