@@ -276,9 +276,12 @@ def run_case(app, work, case, patience):
                               re.escape(display) + "(" + said + ")", re.M)
         ok = code == 1 and expected.search(err) is not None
         if before is not None:
-            # The complaint is one line, the first, before the sentence.
+            # The complaint is a line of its own, before the sentence (the composition may write its own
+            # lines meanwhile).
             lines = err.splitlines()
-            ok = ok and bool(lines) and re.fullmatch(before, lines[0]) is not None
+            said = [i for i, line in enumerate(lines) if line.startswith("[quarnix-admin] " + OPENING)]
+            named = [i for i, line in enumerate(lines) if re.fullmatch(before, line)]
+            ok = ok and len(named) == 1 and bool(said) and named[0] < said[0]
         # The program's sentence, never an exception's type name.
         ok = ok and "Exception" not in err
         return ok, code, took, err
