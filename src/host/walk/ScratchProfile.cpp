@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "base/Files.h"
 
 namespace host {
 namespace {
@@ -120,6 +121,8 @@ ScratchProfile::ScratchProfile(const std::string& profile) {
     throw base::IOException("The screen walk could not make a folder for its copy of the profile in " +
                             temporary.string() + ".");
   root_ = place;
+  // Removed when the walk ends: what is written there need not outlast a crash.
+  base::Files::AddScratchFolder(root_);
   fs::path own = fs::absolute(profile).lexically_normal();
   if (own.has_relative_path() && !own.has_filename()) own = own.parent_path();
   const fs::path copy = root_ / own.relative_path();
@@ -132,6 +135,7 @@ ScratchProfile::ScratchProfile(const std::string& profile) {
   } catch (const fs::filesystem_error& e) {
     std::error_code ignored;
     fs::remove_all(root_, ignored);
+    base::Files::ForgetScratchFolder(root_);
     throw base::IOException("The screen walk could not copy the profile " + own.string() + ": " +
                             e.code().message() + ".");
   }
@@ -140,6 +144,7 @@ ScratchProfile::ScratchProfile(const std::string& profile) {
 ScratchProfile::~ScratchProfile() {
   std::error_code ignored;
   fs::remove_all(root_, ignored);
+  base::Files::ForgetScratchFolder(root_);
 }
 
 std::exception_ptr ScratchProfile::Named(std::exception_ptr failure) const {
