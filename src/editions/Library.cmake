@@ -2,7 +2,8 @@
 # that plug markup and the modules into the host's seams. It links every library below it, the modules'
 # screen libraries among them; the executable only parses its launch and hands over.
 get_property(_qx_screens GLOBAL PROPERTY QX_SCREEN_LIBRARIES)
-qx_library(editions DEPS markup host modules-monitor ${_qx_screens} TEST_DEPS editions_test_support)
+qx_library(editions DEPS markup host modules-monitor ${_qx_screens} TEST_DEPS editions_test_support
+  modules-datafactory_test_support modules-monitor_test_support)
 qx_editions_test_support()
 if(TARGET editions_tests)
   # The settings page's drawings are written into the build folder.

@@ -12,7 +12,18 @@ void HostThread::RefusePoolThread() {
         "from Program's main thread, or use HostThread.RunOnDedicatedThread from a test.");
 }
 
+void HostThread::HandOverTo(const std::shared_ptr<base::SynchronizationContext>& frame) {
+  if (auto pump = std::dynamic_pointer_cast<PumpContext>(base::SynchronizationContext::Current()))
+    pump->HandOver(frame);
+}
+
+void HostThread::PumpContext::HandOver(std::weak_ptr<base::SynchronizationContext> next) {
+  std::lock_guard lock(mutex_);
+  next_ = std::move(next);
+}
+
 void HostThread::PumpContext::Post(base::Action work) {
+  std::shared_ptr<base::SynchronizationContext> next;
   {
     std::lock_guard lock(mutex_);
     if (!abandoned_) {
@@ -20,9 +31,13 @@ void HostThread::PumpContext::Post(base::Action work) {
       ready_.notify_one();
       return;
     }
+    next = next_.lock();
   }
-  // The start-up has finished and nobody drains this queue any more: the work must still run.
-  if (previous_)
+  // The start-up has finished and nobody drains this queue any more: the work must still run, on the
+  // frame when the start-up made one.
+  if (next)
+    next->Post(std::move(work));
+  else if (previous_)
     previous_->Post(std::move(work));
   else
     base::ThreadPool::QueueUserWorkItem(std::move(work));

@@ -29,6 +29,9 @@ class HostThread {
     void Post(base::Action work) override;
     // Always refused: it would block the only thread that could run the work.
     void Send(base::Action work) override;
+    // What is posted once the pump has completed goes to `next` (the frame's dispatcher, which the
+    // start-up made on this thread) while it lives.
+    void HandOver(std::weak_ptr<base::SynchronizationContext> next);
     // No more work will be drained once the queue is empty.
     void Complete();
     // Runs queued work in order on the calling thread until completed and empty.
@@ -36,12 +39,18 @@ class HostThread {
 
    private:
     std::shared_ptr<base::SynchronizationContext> previous_;
+    std::weak_ptr<base::SynchronizationContext> next_;
     std::mutex mutex_;
     std::condition_variable ready_;
     std::deque<base::Action> queue_;
     bool completed_ = false;
     bool abandoned_ = false;
   };
+
+  // Called where the start-up makes the frame's dispatcher: once the start-up on this thread has
+  // finished, its late continuations (a module's first load, a request begun while composing) run on
+  // the frame rather than on the pool. Does nothing outside Run.
+  static void HandOverTo(const std::shared_ptr<base::SynchronizationContext>& frame);
 
   template <class T>
   static T Run(const std::function<base::Task<T>()>& startup);

@@ -1,6 +1,10 @@
 #include "editions/compositions/AdministrationComposition.h"
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -33,7 +37,10 @@ using test_support::FakePlatform;
 // The "administration" composition run into a fresh collection for an isolated profile.
 class AdministrationCompositionTest : public ::testing::Test {
  protected:
-  AdministrationCompositionTest() { std::filesystem::create_directories(options_.DataDir); }
+  AdministrationCompositionTest() {
+    options_.AllowRemote = true;
+    std::filesystem::create_directories(options_.DataDir);
+  }
 
   std::shared_ptr<base::ServiceProvider> Compose() {
     base::ServiceCollection services;
@@ -56,6 +63,7 @@ class AdministrationCompositionTest : public ::testing::Test {
 
   host_tests::TestHome home_;
   host_tests::TestFolder folder_;
+  // Isolated, with remote access allowed: the platform is reached.
   host::HaulvaneAppOptions options_ = test_support::AdminEdition::Options(folder_.Path() / "profile");
   std::shared_ptr<host::ProfileHostSettings> settings_ = host::ProfileHostSettings::For(options_);
   FakePlatform platform_;
@@ -120,6 +128,75 @@ TEST_F(AdministrationCompositionTest, ASignInFileSignsThePlatformsRequests) {
   EXPECT_TRUE(provider->GetRequiredService<admin::ISignIn>()->CanSignIn());
   EXPECT_EQ(Edition(*provider).Reach, admin::PlatformReach::SignedOut);
   EXPECT_TRUE(platform_.Requests().empty());
+}
+
+// A socket listening on 127.0.0.1 that answers nobody: it tells whether anyone tried to connect.
+class Listener {
+ public:
+  Listener() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(fd_, 8) != 0 ||
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+      ADD_FAILURE() << "no listening socket";
+    port_ = ntohs(address.sin_port);
+  }
+  ~Listener() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+  // A connection waits to be accepted; asked without waiting.
+  bool WasContacted() const {
+    pollfd waiting{fd_, POLLIN, 0};
+    return ::poll(&waiting, 1, 0) > 0;
+  }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
+
+// Without --allow-remote an isolated profile reaches no platform, whichever names it, and says why.
+TEST_F(AdministrationCompositionTest, AnIsolatedProfileContactsNoPlatform) {
+  options_.AllowRemote = false;
+  struct Case {
+    const char* name;
+    bool setting;
+    bool install;
+  };
+  for (const Case& c : {Case{"saved platform URL", true, false}, Case{"install's platform", false, true},
+                        Case{"both", true, true}}) {
+    SCOPED_TRACE(c.name);
+    Listener listener;
+    settings_->Set(host::HostSettingKeys::PlatformUrl, c.setting ? listener.Address() : "");
+    if (c.install)
+      Connect(listener.Address());
+    else
+      std::filesystem::remove(std::filesystem::path(options_.DataDir) / "install.json");
+    auto provider = Compose();
+    auto state = provider->GetRequiredService<admin::AdministrationSession>()->OpenAsync({}).Result();
+    EXPECT_EQ(state.Mode, admin::SessionMode::NoEdition);
+    EXPECT_EQ(state.Address, std::nullopt);
+    EXPECT_EQ(state.Detail, "Offline: this is an isolated profile (--data-dir without --allow-remote).");
+    EXPECT_FALSE(listener.WasContacted());
+  }
+}
+
+// The saved address is read again at each request: one saved while the module runs is the next one's.
+TEST_F(AdministrationCompositionTest, AnAddressSavedLaterIsTheNextRequestsAddress) {
+  auto provider = Compose();
+  auto status = provider->GetRequiredService<admin::IPlatformStatus>();
+  EXPECT_EQ(status->Address(), std::nullopt);
+  EXPECT_EQ(Edition(*provider).Detail,
+            "No platform is bound to this install. Set the platform URL in Settings.");
+  settings_->Set(host::HostSettingKeys::PlatformUrl, platform_.BaseAddress());
+  EXPECT_EQ(status->Address(), platform_.BaseAddress());
+  EXPECT_TRUE(Edition(*provider).IsAnswered());
+  settings_->Set(host::HostSettingKeys::PlatformUrl, "");
+  EXPECT_EQ(status->Address(), std::nullopt);
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
+
+#include "base/ServiceCollection.h"
+#include "host/window/FrameDispatcherRegistration.h"
+#include "tirsane/scene/FrameDispatcher.h"
 
 namespace host {
 namespace {
@@ -66,6 +71,23 @@ TEST(HostThread, WorkPostedAfterCompletionIsNeverLost) {
   pump->Post([&] { ran.SetResult(std::this_thread::get_id()); });  // no previous context: the pool runs it
   EXPECT_NE(ran.GetTask().Result(), std::this_thread::get_id());
   EXPECT_THROW(pump->Send([] {}), base::NotSupportedException);
+}
+
+TEST(HostThread, WorkPostedAfterCompletionReachesTheFrameTheStartUpMade) {
+  std::shared_ptr<base::SynchronizationContext> pump;
+  base::ServiceCollection services;
+  std::shared_ptr<tirsane::FrameDispatcher> frame;
+  HostThread::Run<int>([&]() -> Task<int> {
+    pump = base::SynchronizationContext::Current();
+    frame = FrameDispatcherRegistration::AddFrameDispatcher(services);
+    co_return 0;
+  });
+  bool ran = false;
+  // A module's first load that lands once the start-up is over: it waits for the frame, on this thread.
+  std::thread([&] { pump->Post([&] { ran = true; }); }).join();
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(frame->Drain(nullptr), 1);
+  EXPECT_TRUE(ran);
 }
 
 TEST(HostThread, APoolThreadIsRefusedBeforeTheStartUpRuns) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <utility>
+#include <variant>
 
 #include "base/ServiceCollection.h"
 #include "base/ServiceProvider.h"
@@ -9,11 +10,14 @@
 #include "base/http/HttpClient.h"
 #include "editions/InstallSessionSignIn.h"
 #include "editions/ProfileEnvironmentMemory.h"
+#include "editions/SavedPlatformClient.h"
 #include "host/composition/CompositionContext.h"
+#include "host/data/HaulvaneDataApi.h"
 #include "host/install/InstallConnectionStore.h"
 #include "host/settings/HostSettingKeys.h"
 #include "host/settings/IHostSettingsStore.h"
 #include "host/settings/ProfileHostSettings.h"
+#include "host/settings/SettingsStore.h"
 #include "host/signin/BearerTokenHandler.h"
 #include "host/signin/IAccessTokenSource.h"
 #include "host/signin/InstallSessionTokens.h"
@@ -24,9 +28,11 @@
 #include "host/signin/UserSignIn.h"
 #include "modules/administration/contracts/IEnvironmentMemory.h"
 #include "modules/administration/contracts/ISignIn.h"
+#include "modules/administration/contracts/NoPlatform.h"
 #include "modules/administration/screens/AdministrationModuleRegistration.h"
 #include "modules/administration/services/AdministrationClientRegistration.h"
 #include "modules/administration/services/AdministrationServiceRegistration.h"
+#include "modules/administration/services/PlatformAdminStore.h"
 
 namespace editions {
 
@@ -41,16 +47,57 @@ std::shared_ptr<base::http::HttpMessageHandler> Network() {
   return std::make_shared<base::http::CurlHttpHandler>();
 }
 
+// The normalised platform address a setting's text names, or none.
+std::optional<std::string> PlatformAddressOf(const std::optional<std::string>& text) {
+  return text ? host::HostSettingKeys::PlatformAddress(*text) : std::nullopt;
+}
+
+std::optional<std::string> SavedIn(const host::SettingsStore& settings) {
+  auto value = settings.Get(host::HostSettingKeys::PlatformUrl);
+  const auto* text = value ? std::get_if<std::string>(&*value) : nullptr;
+  return text ? PlatformAddressOf(*text) : std::nullopt;
+}
+
+// Requests on any thread read only the client's own copy of the address. The settings page's store
+// (UI thread only) holds an edit before the profile file does, so it is followed from its Changed; the
+// subscription is made as the platform store is first made, before the module's page subscribes to the
+// same event, so a saved address is followed before the page opens the session again. Without a
+// settings page (a composition alone) the profile's setting, which is locked, is read at each request.
+admin::PlatformAdminStore::ClientSource FollowSaved(std::shared_ptr<SavedPlatformClient> clients,
+                                                    const std::shared_ptr<host::SettingsStore>& settings,
+                                                    std::shared_ptr<host::IHostSettingsStore> profile) {
+  if (!settings)
+    return [clients = std::move(clients), profile = std::move(profile)] {
+      clients->Follow(PlatformAddressOf(profile->Get(host::HostSettingKeys::PlatformUrl)));
+      return clients->Current();
+    };
+  clients->Follow(SavedIn(*settings));
+  std::weak_ptr<host::SettingsStore> weakSettings = settings;
+  std::weak_ptr<SavedPlatformClient> weakClients = clients;
+  // Unscoped: the handler lives as long as the store, and holds neither.
+  settings->Changed().Subscribe([weakSettings, weakClients] {
+    auto store = weakSettings.lock();
+    auto followed = weakClients.lock();
+    if (store && followed) followed->Follow(SavedIn(*store));
+  });
+  return [clients = std::move(clients)] { return clients->Current(); };
+}
+
 }  // namespace
 
 std::function<std::shared_ptr<base::http::HttpClient>(base::ServiceProvider&)>
 AdministrationComposition::PlatformClients(std::string address, Pipeline pipeline) {
   return [address = std::move(address), pipeline = std::move(pipeline)](base::ServiceProvider& provider) {
-    auto client = std::make_shared<base::http::HttpClient>(pipeline(provider));
-    client->SetBaseAddress(address);
-    client->SetMaxResponseContentSize(MaxPlatformAnswerSize);
-    return client;
+    return PlatformClient(address, pipeline(provider));
   };
+}
+
+std::shared_ptr<base::http::HttpClient> AdministrationComposition::PlatformClient(
+    const std::string& address, std::shared_ptr<base::http::HttpMessageHandler> handler) {
+  auto client = std::make_shared<base::http::HttpClient>(std::move(handler));
+  client->SetBaseAddress(address);
+  client->SetMaxResponseContentSize(MaxPlatformAnswerSize);
+  return client;
 }
 
 host::ModuleComposition::RegisterFunction AdministrationComposition::Register() {
@@ -62,6 +109,14 @@ host::ModuleComposition::RegisterFunction AdministrationComposition::Register() 
     // Added after the module's own null memory, so this one is resolved.
     services.AddSingleton<admin::IEnvironmentMemory>(
         std::make_shared<ProfileEnvironmentMemory>(hostSettings));
+
+    // An isolated profile reaches no install and no platform: neither the stored connection nor the
+    // saved address is contacted, and the module says why in the words the offline modules use.
+    if (!context.Options.ReachesRemote()) {
+      services.Replace<admin::NoPlatform>(std::make_shared<admin::NoPlatform>(
+          "Offline: " + host::HaulvaneDataApi::OfflineReason(context.Options) + "."));
+      return;
+    }
 
     // The install the profile is connected to names its platform; plain http to another machine does
     // not count, and the setting decides then.
@@ -90,22 +145,22 @@ host::ModuleComposition::RegisterFunction AdministrationComposition::Register() 
             return std::make_shared<InstallSessionSignIn>(std::move(session));
           }));
     }
-    std::optional<std::string> address;
-    if (auto setting = hostSettings->Get(host::HostSettingKeys::PlatformUrl))
-      address = host::HostSettingKeys::PlatformAddress(*setting);
-    if (!address) {
-      admin::AdministrationServiceRegistration::AddAdministrationServices(services);
-      return;
-    }
-    admin::AdministrationClientRegistration::AddAdministrationClient(
-        services,
-        PlatformClients(
-            *address,
-            [signInFile](base::ServiceProvider& provider) -> std::shared_ptr<base::http::HttpMessageHandler> {
-              if (!signInFile) return Network();
-              return std::make_shared<host::BearerTokenHandler>(
-                  provider.GetRequiredService<host::IAccessTokenSource>(), Network());
-            }));
+    // The saved address is read again at every request, so one saved in Settings applies at once.
+    Pipeline pipeline =
+        [signInFile](base::ServiceProvider& provider) -> std::shared_ptr<base::http::HttpMessageHandler> {
+      if (!signInFile) return Network();
+      return std::make_shared<host::BearerTokenHandler>(
+          provider.GetRequiredService<host::IAccessTokenSource>(), Network());
+    };
+    admin::AdministrationClientRegistration::AddAdministrationStore(
+        services, [hostSettings, pipeline = std::move(pipeline)](base::ServiceProvider& provider) {
+          auto handler = pipeline(provider);
+          auto clients = std::make_shared<SavedPlatformClient>(
+              [handler](const std::string& address) { return PlatformClient(address, handler); });
+          return std::make_shared<admin::PlatformAdminStore>(
+              FollowSaved(std::move(clients), provider.GetService<host::SettingsStore>(), hostSettings),
+              admin::NoPlatform::Sentence);
+        });
   };
 }
 

@@ -27,6 +27,7 @@
 #include "host/settings/IHostSettingsStore.h"
 #include "host/settings/ProfileHostSettings.h"
 #include "host/settings/SettingsCatalog.h"
+#include "host/settings/SettingsNavigator.h"
 #include "host/settings/SettingsStore.h"
 #include "host/settings/SettingsSurface.h"
 #include "host/shell/HaulvaneHostServices.h"
@@ -97,6 +98,7 @@ base::ServiceCollection HaulvaneAppComposition::BuildServices(
   services.AddSingleton<ISettingsContributor>(
       std::make_shared<HostSettingsContributor>(context.HostSettings));
   services.AddSingleton<HaulvaneHostServices>(std::make_shared<HaulvaneHostServices>());
+  services.AddSingleton<SettingsNavigator>(std::make_shared<SettingsNavigator>());
   services.AddSingleton<IHostedModule>(std::move(home));
   // Made on first use: by then every composition has added its contributor, whoever asks first.
   services.AddSingleton<SettingsCatalog>(base::ServiceCollection::Factory<SettingsCatalog>(
@@ -159,6 +161,7 @@ base::Task<std::shared_ptr<HaulvaneApp>> HaulvaneAppComposition::BuildAsync(
     });
     scene->SetAcceleratorHandler(AcceleratorsFor(shell));
     provider->GetRequiredService<HaulvaneHostServices>()->Attach(shell->StatusBar(), scene);
+    AttachSettingsNavigator(*provider, shell);
 
     app = std::make_shared<HaulvaneApp>(scene, dispatcher, shell, shell, options.DataDir, home, forms,
                                         provider);
@@ -230,6 +233,22 @@ std::shared_ptr<tirsane::UiElement> HaulvaneAppComposition::BuildSettingsSurface
     };
   }
   return surface;
+}
+
+void HaulvaneAppComposition::AttachSettingsNavigator(base::ServiceProvider& services,
+                                                     const std::shared_ptr<HaulvaneHostShell>& shell) {
+  auto navigator = services.GetService<SettingsNavigator>();
+  if (!navigator || !shell) return;
+  // Only a real surface has categories to open at; without one the module keeps its own page.
+  if (!std::dynamic_pointer_cast<SettingsSurface>(shell->Settings())) return;
+  std::weak_ptr<HaulvaneHostShell> weak = shell;
+  navigator->Attach([weak](const std::string& category) {
+    auto host = weak.lock();
+    auto surface = host ? std::dynamic_pointer_cast<SettingsSurface>(host->Settings()) : nullptr;
+    if (!surface || !host->Show("settings")) return false;
+    surface->Select(category);
+    return surface->Selected() == category;
+  });
 }
 
 std::map<std::string, std::string> HaulvaneAppComposition::WriteBackMirroredKeys(

@@ -85,6 +85,10 @@ class HaulvaneAppComposition {
   // What the host's Settings row shows: over the provider's settings store when it has one.
   static std::shared_ptr<tirsane::UiElement> BuildSettingsSurface(
       base::ServiceProvider& services, const ISettingsLayout::Factory& layout = {});
+  // Lets the provider's SettingsNavigator open the shell's Settings surface at a category; nothing
+  // when the shell has no surface of categories.
+  static void AttachSettingsNavigator(base::ServiceProvider& services,
+                                      const std::shared_ptr<HaulvaneHostShell>& shell);
   // After an edit on the settings page: writes each changed mirrored key to the host settings; a key the
   // host settings refuse gets the stored host value back in the store's User layer. The refusals'
   // sentences by key, for the rows to say.

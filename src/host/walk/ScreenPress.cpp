@@ -91,10 +91,7 @@ void ScreenPress::Press(tirsane::UiScene& scene, tirsane::gfx::Point at, bool co
 }
 
 void ScreenPress::Type(tirsane::UiScene& scene, const std::string& text) {
-  tirsane::UiElement* current = scene.Focused();
-  if (!current) return;
-  auto focused = current->shared_from_this();
-  for (char16_t unit : base::Utf8ToUtf16(text)) focused->OnTextInput(unit);
+  scene.TypeText(base::Utf8ToUtf16(text));
 }
 
 }  // namespace host

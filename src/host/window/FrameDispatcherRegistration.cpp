@@ -6,6 +6,7 @@
 #include "base/Exceptions.h"
 #include "base/ServiceCollection.h"
 #include "base/ThreadPool.h"
+#include "host/HostThread.h"
 #include "tirsane/scene/FrameDispatcher.h"
 
 namespace host {
@@ -27,6 +28,7 @@ std::shared_ptr<tirsane::FrameDispatcher> FrameDispatcherRegistration::AddFrameD
         "…) — or, from a test, inside HostThread.RunOnDedicatedThread.");
   auto dispatcher = std::make_shared<tirsane::FrameDispatcher>();
   services.AddSingleton<tirsane::FrameDispatcher>(dispatcher);
+  HostThread::HandOverTo(dispatcher);
   return dispatcher;
 }
 

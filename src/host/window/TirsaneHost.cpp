@@ -159,6 +159,9 @@ class WindowState {
     if (ahead_)
       aheadTime_ = last_ - std::chrono::duration<double>(std::chrono::steady_clock::now() - aheadAt_).count();
     while (!glfwWindowShouldClose(window)) {
+      // Whatever the window's events and the frame start awaits comes back to the frame: the scene's
+      // dispatcher (read each turn: the start-up swaps it) is this thread's context.
+      tirsane::FrameContextScope frameContext(scene_.Dispatcher());
       const bool draw = WaitForFrame();
       if (callbackFault_) std::rethrow_exception(std::exchange(callbackFault_, nullptr));
       if (!draw || glfwWindowShouldClose(window)) continue;

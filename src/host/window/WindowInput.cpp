@@ -47,13 +47,10 @@ void WindowInput::KeyChanged(int glfwKey, int glfwAction) {
 }
 
 void WindowInput::Character(unsigned int codepoint) {
-  tirsane::UiElement* current = scene_.Focused();
-  if (!current || !base::IsScalarValue(codepoint)) return;
-  // The first half of a pair may move focus; the second half still goes where the first went.
-  auto focused = current->shared_from_this();
+  if (!scene_.Focused() || !base::IsScalarValue(codepoint)) return;
   std::u16string units;
   base::AppendUtf16(units, codepoint);
-  for (char16_t unit : units) focused->OnTextInput(unit);
+  scene_.TypeText(units);
 }
 
 KeyModifiers WindowInput::Modifiers() const {

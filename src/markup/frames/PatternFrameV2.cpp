@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "base/Exceptions.h"
 #include "markup/components/ComponentInstance.h"
@@ -19,6 +21,8 @@
 #include "tirsane/layout/PageHost.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/layout/SplitPane.h"
+#include "tirsane/scene/Panel.h"
+#include "tirsane/theme/ColorTokens.h"
 
 namespace markup {
 
@@ -35,6 +39,22 @@ constexpr std::string_view KindName(PatternRegionKind kind) {
 std::int32_t Span(std::int32_t span) {
   return std::max(1, span);
 }
+
+// A component region's scroll view wears the background of the panel it scrolls, read at every draw:
+// the component retints its own theme tokens when the theme changes, and a colour copied at build
+// time would keep the theme the page was built in (Dark, before the profile's Light is applied).
+class ComponentScrollView final : public tirsane::ScrollView {
+ public:
+  explicit ComponentScrollView(std::weak_ptr<const tirsane::Panel> panel) : panel_(std::move(panel)) {}
+
+  tirsane::gfx::Color ResolveBackground(const tirsane::ColorTokens& colors) const override {
+    if (auto panel = panel_.lock(); panel && panel->Background()) return *panel->Background();
+    return ScrollView::ResolveBackground(colors);
+  }
+
+ private:
+  std::weak_ptr<const tirsane::Panel> panel_;
+};
 
 bool IsFixed(const GridLength& track) {
   return track.Type != GridUnitType::Star;
@@ -158,12 +178,11 @@ std::shared_ptr<UiElement> PatternFrameV2::Scrolled(std::shared_ptr<UiElement> e
                         "sizes itself and the frame cannot make it \u2014 the mount has to");
     return element;
   }
-  auto scroll = std::make_shared<tirsane::ScrollView>();
+  std::weak_ptr<const tirsane::Panel> panel;
+  if (instance != nullptr) panel = std::dynamic_pointer_cast<const tirsane::Panel>(instance->Content());
+  auto scroll = std::make_shared<ComponentScrollView>(std::move(panel));
   scroll->SetContent(element);
   scroll->SetFillViewport(region.Kind == PatternRegionKind::Slot);
-  if (instance != nullptr)
-    if (auto* panel = dynamic_cast<tirsane::Panel*>(instance->Content().get()); panel && panel->Background())
-      scroll->SetBackground(panel->Background());
   return scroll;
 }
 

@@ -16,7 +16,10 @@ class Badge : public UiElement {
 
   // Wins over Count when set.
   const std::optional<std::string>& Text() const { return text_; }
-  void SetText(std::optional<std::string> value) { text_ = std::move(value); }
+  void SetText(std::optional<std::string> value) {
+    CheckDrawThread("SetText");
+    text_ = std::move(value);
+  }
   std::int32_t Count() const { return count_; }
   void SetCount(std::int32_t value) { count_ = value; }
   float FontSize() const { return fontSize_; }

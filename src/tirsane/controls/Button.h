@@ -20,7 +20,10 @@ class Button : public UiElement {
   Button();
 
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) { text_ = std::move(value); }
+  void SetText(std::string value) {
+    CheckDrawThread("SetText");
+    text_ = std::move(value);
+  }
   base::Event<> Clicked;
   ButtonVariant Variant() const { return variant_; }
   void SetVariant(ButtonVariant value) { variant_ = value; }

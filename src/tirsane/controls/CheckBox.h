@@ -13,7 +13,10 @@ namespace tirsane {
 class CheckBox : public UiElement {
  public:
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) { text_ = std::move(value); }
+  void SetText(std::string value) {
+    CheckDrawThread("SetText");
+    text_ = std::move(value);
+  }
   // Raised with the new state after a click; setting IsChecked from code raises nothing.
   base::Event<bool> CheckedChanged;
   float FontSize() const { return fontSize_; }

@@ -15,7 +15,10 @@ namespace tirsane {
 class Chip : public UiElement {
  public:
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) { text_ = std::move(value); }
+  void SetText(std::string value) {
+    CheckDrawThread("SetText");
+    text_ = std::move(value);
+  }
   IconGlyph Glyph() const { return glyph_; }
   void SetGlyph(IconGlyph value) { glyph_ = value; }
   float FontSize() const { return fontSize_; }

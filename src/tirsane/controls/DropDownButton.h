@@ -15,7 +15,10 @@ class DropDownButton : public UiElement {
 
   // Shown before the chevron.
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) { text_ = std::move(value); }
+  void SetText(std::string value) {
+    CheckDrawThread("SetText");
+    text_ = std::move(value);
+  }
   MenuItemList& Items() { return items_; }
   const MenuItemList& Items() const { return items_; }
   float FontSize() const { return fontSize_; }

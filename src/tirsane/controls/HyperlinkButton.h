@@ -16,7 +16,10 @@ class HyperlinkButton : public UiElement {
   HyperlinkButton();
 
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) { text_ = std::move(value); }
+  void SetText(std::string value) {
+    CheckDrawThread("SetText");
+    text_ = std::move(value);
+  }
   base::Event<> Clicked;
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) { fontSize_ = value; }

@@ -15,7 +15,10 @@ namespace tirsane {
 class Label : public UiElement {
  public:
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) { text_ = std::move(value); }
+  void SetText(std::string value) {
+    CheckDrawThread("SetText");
+    text_ = std::move(value);
+  }
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) { fontSize_ = value; }
   // Extra pixels between user-perceived characters; 0 or less is normal spacing.

@@ -15,7 +15,10 @@ class MenuRow final : public UiElement {
   MenuRow() { SetIsFocusable(true); }
 
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) { text_ = std::move(value); }
+  void SetText(std::string value) {
+    CheckDrawThread("SetText");
+    text_ = std::move(value);
+  }
   base::Event<> Clicked;
   IconGlyph Glyph() const { return glyph_; }
   void SetGlyph(IconGlyph value) { glyph_ = value; }

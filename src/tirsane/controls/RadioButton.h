@@ -20,7 +20,10 @@ class RadioButton : public UiElement {
   // Leaves the old group's Buttons and joins the end of the new group's.
   void SetGroup(std::shared_ptr<RadioGroup> group);
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) { text_ = std::move(value); }
+  void SetText(std::string value) {
+    CheckDrawThread("SetText");
+    text_ = std::move(value);
+  }
   // Raised when the button becomes checked.
   base::Event<> Checked;
   float FontSize() const { return fontSize_; }

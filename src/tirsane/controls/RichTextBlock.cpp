@@ -72,6 +72,7 @@ void RichTextBlock::SetRuns(RichTextRuns value) {
 }
 
 void RichTextBlock::SetText(std::string value) {
+  CheckDrawThread("SetText");
   if (value == text_) return;
   if (value.empty())
     SetRuns({});

@@ -15,7 +15,10 @@ class StatusBar : public Panel {
   StatusBar() { SetCornerRadius(6); }
 
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) { text_ = std::move(value); }
+  void SetText(std::string value) {
+    CheckDrawThread("SetText");
+    text_ = std::move(value);
+  }
   // None is TextMuted.
   const std::optional<gfx::Color>& TextColor() const { return textColor_; }
   void SetTextColor(std::optional<gfx::Color> value) { textColor_ = value; }

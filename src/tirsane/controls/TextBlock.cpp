@@ -18,6 +18,7 @@
 namespace tirsane {
 
 void TextBlock::SetText(std::string value) {
+  CheckDrawThread("SetText");
   if (value == text_) return;
   text_ = std::move(value);
   wrapWidth_ = -1;

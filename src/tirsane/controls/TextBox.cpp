@@ -29,6 +29,7 @@ TextBox::TextBox()
 }
 
 void TextBox::SetText(std::string value) {
+  CheckDrawThread("SetText");
   if (model_.SetText(std::move(value))) TextChanged.Invoke(model_.Text());
 }
 

@@ -43,7 +43,10 @@ class DataGrid : public Panel {
   ~DataGrid() override;
 
   // The grid never changes or observes the list: fill it, then call Refresh.
-  std::vector<Item>& Items() { return items_; }
+  std::vector<Item>& Items() {
+    CheckDrawThread("Items");
+    return items_;
+  }
   const std::vector<Item>& Items() const { return items_; }
   // Structural changes show at the next layout.
   ColumnList& Columns() { return columns_; }

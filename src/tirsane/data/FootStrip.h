@@ -46,7 +46,10 @@ class FootStrip : public Panel, public IMarkupChildren {
 
   // Counts first, then the totals.
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) { text_ = std::move(value); }
+  void SetText(std::string value) {
+    CheckDrawThread("SetText");
+    text_ = std::move(value);
+  }
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) { fontSize_ = value; }
   const std::string& SelectedNoun() const { return selectedNoun_; }

@@ -10,6 +10,7 @@
 namespace tirsane {
 
 void KeyValueGrid::SetRows(std::vector<std::shared_ptr<Row>> rows) {
+  CheckDrawThread("SetRows");
   rows_.clear();
   for (auto& row : rows) {
     if (row) rows_.push_back(std::move(row));

@@ -30,7 +30,10 @@ class ListView : public Panel {
   ~ListView() override;
 
   // Count changes are noticed every frame; in-place edits of items need Refresh.
-  std::vector<Item>& Items() { return items_; }
+  std::vector<Item>& Items() {
+    CheckDrawThread("Items");
+    return items_;
+  }
   const std::vector<Item>& Items() const { return items_; }
   const std::shared_ptr<const tirsane::ItemTemplate>& ItemTemplate() const { return itemTemplate_; }
   // Null keeps the template in use (at first a text template without selector).

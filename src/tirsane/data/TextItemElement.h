@@ -10,7 +10,10 @@ namespace tirsane {
 class TextItemElement : public UiElement {
  public:
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) { text_ = std::move(value); }
+  void SetText(std::string value) {
+    CheckDrawThread("SetText");
+    text_ = std::move(value);
+  }
 
   void OnDraw(gfx::Canvas& canvas) override;
 

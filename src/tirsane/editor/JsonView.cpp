@@ -119,6 +119,7 @@ JsonView::JsonView() {
 }
 
 void JsonView::SetText(std::string text) {
+  CheckDrawThread("SetText");
   if (text == text_) return;
   text_ = std::move(text);
   host_->SetContent(text_, Tokenize(text_));

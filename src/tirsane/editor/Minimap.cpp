@@ -19,6 +19,7 @@ bool IsWhiteSpace(char16_t c) {
 }  // namespace
 
 void Minimap::SetText(std::string value) {
+  CheckDrawThread("SetText");
   if (value == text_) return;
   text_ = std::move(value);
   Measure();

@@ -37,6 +37,7 @@ TextArea::TextArea() {
 }
 
 void TextArea::SetText(std::string value) {
+  CheckDrawThread("SetText");
   if (!model_.SetText(std::move(value))) return;
   undo_.clear();
   redo_.clear();

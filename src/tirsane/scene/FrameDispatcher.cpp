@@ -72,6 +72,18 @@ int FrameDispatcher::Drain(const ErrorHandler& onError) {
   return taken;
 }
 
+FrameContextScope::FrameContextScope(const std::shared_ptr<FrameDispatcher>& dispatcher) {
+  if (!dispatcher || !dispatcher->IsOwnerThread()) return;
+  previous_ = base::SynchronizationContext::Current();
+  if (previous_ == dispatcher) return;
+  base::SynchronizationContext::SetSynchronizationContext(dispatcher);
+  installed_ = true;
+}
+
+FrameContextScope::~FrameContextScope() {
+  if (installed_) base::SynchronizationContext::SetSynchronizationContext(std::move(previous_));
+}
+
 void FrameSwitchAwaitable::OnCompleted(base::Action continuation) const {
   if (!continuation) throw base::ArgumentNullException("continuation");
   if (!dispatcher_)

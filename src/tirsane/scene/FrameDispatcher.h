@@ -40,6 +40,21 @@ class FrameDispatcher : public base::SynchronizationContext {
   std::deque<base::Action> queue_;
 };
 
+// Makes the dispatcher the calling thread's context for a scope when the thread owns it, so that work
+// started there (a press, a key, a frame's handlers, a timer) comes back to the frame when it awaits;
+// elsewhere, or without a dispatcher, it changes nothing.
+class FrameContextScope {
+ public:
+  explicit FrameContextScope(const std::shared_ptr<FrameDispatcher>& dispatcher);
+  ~FrameContextScope();
+  FrameContextScope(const FrameContextScope&) = delete;
+  FrameContextScope& operator=(const FrameContextScope&) = delete;
+
+ private:
+  bool installed_ = false;
+  std::shared_ptr<base::SynchronizationContext> previous_;
+};
+
 // Awaited from asynchronous code to continue on the frame thread: at once when already there (or when
 // there is no dispatcher), otherwise at the start of the next frame.
 class FrameSwitchAwaitable {

@@ -38,11 +38,13 @@ void UiElement::Adopt(const std::shared_ptr<UiElement>& child) {
 }
 
 void UiElement::AddChild(std::shared_ptr<UiElement> child) {
+  CheckDrawThread("AddChild");
   Adopt(child);
   children_.push_back(std::move(child));
 }
 
 void UiElement::InsertChild(std::size_t index, std::shared_ptr<UiElement> child) {
+  CheckDrawThread("InsertChild");
   if (index > children_.size()) throw base::ArgumentOutOfRangeException("index");
   Adopt(child);
   // Adopting may have taken the child out of this very list.
@@ -51,6 +53,7 @@ void UiElement::InsertChild(std::size_t index, std::shared_ptr<UiElement> child)
 }
 
 bool UiElement::RemoveChild(const UiElement* child) {
+  CheckDrawThread("RemoveChild");
   for (auto it = children_.begin(); it != children_.end(); ++it) {
     if (it->get() == child) {
       auto removed = std::move(*it);
@@ -63,6 +66,7 @@ bool UiElement::RemoveChild(const UiElement* child) {
 }
 
 void UiElement::ClearChildren() {
+  CheckDrawThread("ClearChildren");
   auto removed = std::move(children_);
   children_.clear();
   for (auto& child : removed) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "tirsane/scene/AssetLoader.h"
 #include "tirsane/scene/ChildLayoutStyle.h"
 #include "tirsane/scene/CursorType.h"
+#include "tirsane/scene/ElementThreadGuard.h"
 #include "tirsane/scene/KeyEvent.h"
 #include "tirsane/scene/PointerEvent.h"
 #include "tirsane/scene/SizeUnit.h"
@@ -140,9 +143,13 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   void SetIsPressed(SceneKey, bool value) { isPressed_ = value; }
   void SetIsFocused(SceneKey, bool value) { isFocused_ = value; }
   void SetIsEffectivelyEnabled(SceneKey, bool value) { isEffectivelyEnabled_ = value; }
-  void SetScene(SceneKey, UiScene* scene, const tirsane::AssetLoader* assetLoader = nullptr) {
+  // `drawThread` is the thread the scene draws on, which changes of the element must come from.
+  void SetScene(SceneKey, UiScene* scene, const tirsane::AssetLoader* assetLoader = nullptr,
+                std::thread::id drawThread = {}) {
     scene_ = scene;
     assetLoader_ = assetLoader;
+    if (drawThread != std::thread::id() && drawThread_.load(std::memory_order_relaxed) != drawThread)
+      drawThread_.store(drawThread, std::memory_order_relaxed);
   }
   // The attached scene's asset loader, or null without a scene or loader.
   const tirsane::AssetLoader* SceneAssetLoader() const { return scene_ ? assetLoader_ : nullptr; }
@@ -196,6 +203,10 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   // current Bounds size becomes the request. Every reader of the request runs it first.
   static void LatchSizeRequest(const UiElement& element);
 
+ protected:
+  // What a change of what the element shows (its text, its items) calls first: see ElementThreadGuard.
+  void CheckDrawThread(const char* change) const { ElementThreadGuard::Check(drawThread_, *this, change); }
+
  private:
   void SetBoundsPlacing(const gfx::Rect& rect);
   void Adopt(const std::shared_ptr<UiElement>& child);
@@ -224,6 +235,7 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   std::vector<std::shared_ptr<MenuItem>> contextMenu_;
   UiScene* scene_ = nullptr;
   const tirsane::AssetLoader* assetLoader_ = nullptr;
+  std::atomic<std::thread::id> drawThread_{};
 
   // The latch resolves lazily on read, so it may run from const readers.
   mutable gfx::Size sizeRequest_;

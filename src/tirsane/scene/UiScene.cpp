@@ -119,8 +119,27 @@ bool UiScene::PostedToFrame(std::function<void()> call) {
   return true;
 }
 
+void UiScene::SetDispatcher(std::shared_ptr<FrameDispatcher> dispatcher) {
+  if (dispatcher == dispatcher_) return;
+  std::erase_if(formerDispatchers_, [&](const std::weak_ptr<FrameDispatcher>& former) {
+    auto alive = former.lock();
+    return !alive || alive == dispatcher;
+  });
+  if (dispatcher_) formerDispatchers_.push_back(dispatcher_);
+  dispatcher_ = std::move(dispatcher);
+}
+
+void UiScene::DrainFormerDispatchers() {
+  for (std::size_t i = 0; i < formerDispatchers_.size(); ++i) {
+    if (auto former = formerDispatchers_[i].lock()) former->Drain(onDispatchError_);
+  }
+}
+
 void UiScene::Attach(UiElement& element, bool parentEnabled) {
-  element.SetScene(SceneKey(), this, assetLoader_ ? &assetLoader_ : nullptr);
+  // Only a scene with a dispatcher gives its elements a thread: without one (a module composed with no
+  // window) there is no road back to the frame to hold them to.
+  element.SetScene(SceneKey(), this, assetLoader_ ? &assetLoader_ : nullptr,
+                   dispatcher_ ? renderThread_.load() : std::thread::id());
   element.SetIsEffectivelyEnabled(SceneKey(), parentEnabled && element.IsEnabled());
   for (const auto& child : element.Children()) Attach(*child, element.IsEffectivelyEnabled());
 }
@@ -128,9 +147,11 @@ void UiScene::Attach(UiElement& element, bool parentEnabled) {
 // --- Frame ---
 
 void UiScene::Render(gfx::Canvas& canvas, float dt) {
+  FrameContextScope frame(dispatcher_);
   renderThread_.store(std::this_thread::get_id());
   retired_.clear();
   if (dispatcher_) dispatcher_->Drain(onDispatchError_);
+  DrainFormerDispatchers();
 
   // Snapshots keep every tree alive for the whole frame, whatever a handler opens or closes.
   auto root = root_;
@@ -423,6 +444,7 @@ void UiScene::SetFocus(UiElement* element) {
 }
 
 void UiScene::PointerMove(gfx::Point point) {
+  FrameContextScope frame(dispatcher_);
   lastPointer_ = point;
   if (pointerMoved_) pointerMoved_(point);
   if (captured_) {
@@ -463,6 +485,7 @@ void UiScene::ApplyCursor(CursorType wanted) {
 }
 
 void UiScene::PointerDown(const PointerEvent& e) {
+  FrameContextScope frame(dispatcher_);
   focusRingShown_ = false;
   tooltipSuppressed_ = true;
   tooltipDwell_ = 0;
@@ -531,6 +554,7 @@ bool RequestContext(UiScene& scene, UiElement& element, const PointerEvent& e) {
 }  // namespace
 
 void UiScene::PointerUp(const PointerEvent& e) {
+  FrameContextScope frame(dispatcher_);
   if (!captured_) return;
   auto released = std::move(captured_);
   captured_ = nullptr;
@@ -547,6 +571,7 @@ void UiScene::PointerUp(const PointerEvent& e) {
 }
 
 bool UiScene::PointerScroll(gfx::Point point, float deltaY, float deltaX, KeyModifiers modifiers) {
+  FrameContextScope frame(dispatcher_);
   tooltipSuppressed_ = true;
   tooltipDwell_ = 0;
   auto popups = popups_;
@@ -559,6 +584,7 @@ bool UiScene::PointerScroll(gfx::Point point, float deltaY, float deltaX, KeyMod
 }
 
 void UiScene::KeyDown(const KeyEvent& e) {
+  FrameContextScope frame(dispatcher_);
   StopKeyRepeat();
   if (e.IsShortcut() && acceleratorHandler_ && acceleratorHandler_(e)) return;
   if (auto focused = focused_; focused && focused->OnKeyDown(e)) {
@@ -591,8 +617,18 @@ void UiScene::KeyDown(const KeyEvent& e) {
 }
 
 void UiScene::KeyUp(const KeyEvent& e) {
+  FrameContextScope frame(dispatcher_);
   if (repeatActive_ && e.Key == repeatKey_.Key) StopKeyRepeat();
   if (auto focused = focused_) focused->OnKeyUp(e);
+}
+
+void UiScene::TypeText(const std::u16string& units) {
+  FrameContextScope frame(dispatcher_);
+  UiElement* current = focused_.get();
+  if (!current) return;
+  // The first half of a pair may move focus; the second half still goes where the first went.
+  auto focused = current->shared_from_this();
+  for (char16_t unit : units) focused->OnTextInput(unit);
 }
 
 void UiScene::AdvanceKeyRepeat(float dt) {

@@ -33,8 +33,9 @@ class UiElement;
 // One per window: owns the page tree, the modal dialog stack, the popup stack (grouped for light
 // dismissal), the tooltip, keyboard focus, hover, pointer capture, key repeat and the host services.
 // Render draws a frame; the input entries route the window's events between frames. Everything runs
-// on the render thread, except the overlay operations, which re-post themselves to the dispatcher when
-// called from another thread once a frame has been rendered.
+// on the render thread, with the scene's dispatcher as that thread's synchronisation context while an
+// entry runs (so what a handler awaits comes back to the frame), except the overlay operations, which re-post
+// themselves to the dispatcher when called from another thread once a frame has been rendered.
 //
 // Elements given to the scene must be owned by a shared_ptr: the scene keeps the elements it tracks
 // (focus, hover, capture, overlays) alive while it refers to them.
@@ -77,7 +78,9 @@ class UiScene {
   const std::shared_ptr<UiElement>& Root() const { return root_; }
   void SetRoot(std::shared_ptr<UiElement> root) { root_ = std::move(root); }
   const std::shared_ptr<FrameDispatcher>& Dispatcher() const { return dispatcher_; }
-  void SetDispatcher(std::shared_ptr<FrameDispatcher> dispatcher) { dispatcher_ = std::move(dispatcher); }
+  // A dispatcher the scene had before stays drained while it lives: what was awaited under it (a start
+  // flow begun on the start screen) still comes back to the frame after the application replaced it.
+  void SetDispatcher(std::shared_ptr<FrameDispatcher> dispatcher);
   // Receives what posted work throws.
   void SetOnDispatchError(ErrorHandler handler) { onDispatchError_ = std::move(handler); }
   // Offered Control and Super key presses before the focused element; true consumes the press.
@@ -158,6 +161,8 @@ class UiScene {
   bool PointerScroll(gfx::Point point, float deltaY, float deltaX, KeyModifiers modifiers);
   void KeyDown(const KeyEvent& e);
   void KeyUp(const KeyEvent& e);
+  // Typed text for the focused element, a whole character's code units at once.
+  void TypeText(const std::u16string& units);
 
   // The element that pointer input at the point goes to: popups first, then the top dialog (nothing
   // under a modal dialog is reachable), then the root.
@@ -170,6 +175,7 @@ class UiScene {
 
  private:
   bool PostedToFrame(std::function<void()> call);
+  void DrainFormerDispatchers();
   void Attach(UiElement& element, bool parentEnabled);
   void CloseOnePopup(const UiElement* popup);
   void ForgetInside(const UiElement* subtree);
@@ -184,6 +190,7 @@ class UiScene {
 
   std::shared_ptr<UiElement> root_;
   std::shared_ptr<FrameDispatcher> dispatcher_;
+  std::vector<std::weak_ptr<FrameDispatcher>> formerDispatchers_;
   ErrorHandler onDispatchError_;
   Accelerator acceleratorHandler_;
   PathResolver resolvePath_;

@@ -49,7 +49,7 @@ TEST(AgentRunData, TheComputedMemberIsWrittenLast) {
       R"("projectId":null,"sessionId":null,"runnerId":null,"scheduleId":null,"workflowId":null,)"
       R"("activity":null,"recentPaths":[],"endedUtc":null,"verb":"v",)"
       R"("tasks":[{"name":"step","toolUses":2,"tokens":5000000000,"done":true}],"toolUses":0,"tokens":0,)"
-      R"("failingTask":null,"updatedUtc":"2026-03-01T09:00:00Z","isRunning":true})");
+      R"("failingTask":null,"updatedUtc":"2026-03-01T09:00:00Z","output":null,"isRunning":true})");
   const AgentRunData back = context.Deserialize<AgentRunData>(json);
   EXPECT_TRUE(AgentRunData::Wire().Equivalent(&run, &back));
 }

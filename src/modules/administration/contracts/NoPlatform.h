@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "modules/administration/contracts/IAccessGroupsAdmin.h"
 #include "modules/administration/contracts/IAdminDirectory.h"
@@ -13,8 +14,8 @@
 
 namespace modules::administration {
 
-// Stands in for the platform when the install has none bound: no address, and every operation answers
-// Unreachable at once with Sentence.
+// Stands in for the platform when the install has none bound, or may reach none: no address, and every
+// operation answers Unreachable at once with its sentence, Sentence unless the composition says why.
 class NoPlatform final : public IPlatformStatus,
                          public IEnvironmentAdmin,
                          public IAdminDirectory,
@@ -26,6 +27,8 @@ class NoPlatform final : public IPlatformStatus,
   static constexpr const char* Sentence =
       "No platform is bound to this install. Set the platform URL in Settings.";
 
+  explicit NoPlatform(std::string sentence = Sentence) : sentence_(std::move(sentence)) {}
+
   std::optional<std::string> Address() const override { return std::nullopt; }
   base::Task<PlatformAnswer<AdministrationEdition>> ReadEditionAsync(base::CancellationToken) override;
   base::Task<PlatformAnswer<SignedInAccount>> ReadAccountAsync(base::CancellationToken) override;
@@ -33,6 +36,9 @@ class NoPlatform final : public IPlatformStatus,
   base::Task<PlatformAnswer<SecurityState>> ReadAsync(base::CancellationToken) override;
   base::Task<PlatformAnswer<Done>> SetEnforcementAsync(bool, base::CancellationToken) override;
   base::Task<PlatformAnswer<GraphConsent>> ReadGraphConsentAsync(base::CancellationToken) override;
+
+ private:
+  std::string sentence_;
 };
 
 }  // namespace modules::administration

@@ -30,6 +30,8 @@ namespace {
 constexpr const char* OverviewKey = "Overview";
 constexpr const char* SettingsKey = "Settings";
 constexpr const char* EnvironmentsKey = "Environments";
+// Administration's category on the host's Settings surface.
+constexpr const char* SettingsCategory = "Administration";
 
 }  // namespace
 
@@ -69,6 +71,14 @@ void AdministrationApp::Wire() {
   auto track = [this](base::Task<> task) { pending_->Track(std::move(task)); };
   subscriptions_.push_back(shell_->Nav()->SelectionChanged().SubscribeScoped(
       [this](std::int32_t index) { OnRailSelection(index); }));
+  // A click on the Settings row opens what it names; a selection made in code (the rail rebuilt for
+  // no edition) shows the module's page and leaves the window where it is.
+  subscriptions_.push_back(shell_->Nav()->ItemInvoked().SubscribeScoped([this](std::int32_t index) {
+    const auto& items = shell_->Nav()->Items();
+    if (index >= 0 && static_cast<std::size_t>(index) < items.size() &&
+        items[static_cast<std::size_t>(index)]->Text == SettingsKey && parts_.OpenSettings)
+      parts_.OpenSettings(SettingsCategory);
+  }));
   subscriptions_.push_back(
       shell_->Selector()->SelectionChanged.SubscribeScoped([this](int index) { OnSelectorChanged(index); }));
   subscriptions_.push_back(
@@ -79,12 +89,14 @@ void AdministrationApp::Wire() {
   subscriptions_.push_back(locked_->SignInRequested.SubscribeScoped([this, track] { track(SignInAsync()); }));
   subscriptions_.push_back(parts_.Context->Changed.SubscribeScoped(
       [this](const std::optional<AdminEnvironment>&) { FillSelector(); }));
+  openedFor_ = SavedPlatformAddress();
   if (parts_.SettingsChanged)
-    subscriptions_.push_back(parts_.SettingsChanged->SubscribeScoped([this] {
-      // A platform URL just saved is said at once; the module uses it from the next start.
-      const auto& state = parts_.Session->State();
-      if (state && state->Mode != SessionMode::Locked && state->Mode != SessionMode::Open)
-        unreachable_->Show(state, SavedPlatformAddress());
+    subscriptions_.push_back(parts_.SettingsChanged->SubscribeScoped([this, track] {
+      // A platform URL just saved applies at once: the session is opened again against it.
+      auto saved = SavedPlatformAddress();
+      if (saved == openedFor_) return;
+      openedFor_ = std::move(saved);
+      track(OpenAsync());
     }));
   subscriptions_.push_back(securityPage_->EnforcementRequested.SubscribeScoped(
       [this, track](bool on) { track(SetEnforcementAsync(on)); }));
@@ -151,7 +163,7 @@ void AdministrationApp::Apply(const SessionState& state) {
     if (!shell_->SelectDestination(kept.value_or(OverviewKey))) shell_->SelectDestination(OverviewKey);
     ShowDestination(shell_->SelectedDestination().value_or(OverviewKey));
   } else {
-    unreachable_->Show(state, SavedPlatformAddress());
+    unreachable_->Show(state);
     shell_->ShowRail(std::nullopt);
     shell_->ShowPage(unreachable_);
     parts_.Context->Offer(AdminEnvironments{});
@@ -180,6 +192,7 @@ void AdministrationApp::OnRailSelection(std::int32_t index) {
 }
 
 void AdministrationApp::ShowSettings() {
+  if (parts_.OpenSettings && parts_.OpenSettings(SettingsCategory)) return;
   shell_->SelectDestination(SettingsKey);
   ShowDestination(SettingsKey);
 }

@@ -48,11 +48,13 @@ class AdministrationApp {
     std::shared_ptr<EnvironmentContext> Context;
     std::shared_ptr<SecurityService> Security;
     std::shared_ptr<HubSources> Hub;
-    // The platform address saved in Settings now (none when there is none); the module keeps the one it
-    // was composed with until the next start.
+    // The platform address saved in Settings now (none when there is none).
     std::function<std::optional<std::string>()> SavedPlatformAddress;
-    // Raised when a setting was saved; may be null.
+    // Raised when a setting was saved; may be null. A new platform address opens the session again.
     base::Event<>* SettingsChanged = nullptr;
+    // Shows the host's Settings surface at a category; false (or null) where the host has none, and
+    // the module's own Settings page stands in.
+    std::function<bool(const std::string& category)> OpenSettings;
   };
 
   // The shell and the pages for the edition, wired; the shell shows the overview.
@@ -65,6 +67,7 @@ class AdministrationApp {
   base::Task<> SignInAsync(base::CancellationToken cancellation = {});
   // Writes the enforcement and shows the overview read after the write, answered or not.
   base::Task<> SetEnforcementAsync(bool on, base::CancellationToken cancellation = {});
+  // The host's Settings surface at Administration's category, else the module's Settings page.
   void ShowSettings();
   void OnRailSelection(std::int32_t index);
   void OnSelectorChanged(std::int32_t index);
@@ -105,6 +108,8 @@ class AdministrationApp {
   std::shared_ptr<application::PendingWork> pending_;
   std::map<std::string, std::shared_ptr<tirsane::UiElement>> pages_;
   bool filling_ = false;
+  // The saved platform address the session was last opened for.
+  std::optional<std::string> openedFor_;
   std::vector<base::EventSubscription> subscriptions_;
 };
 

@@ -1,9 +1,12 @@
 #include "modules/administration/screens/AdministrationHostedModule.h"
 
+#include <functional>
+#include <string>
 #include <variant>
 
 #include "base/Exceptions.h"
 #include "host/settings/HostSettingKeys.h"
+#include "host/settings/SettingsNavigator.h"
 #include "host/settings/SettingsStore.h"
 #include "modules/administration/screens/AdministrationApp.h"
 #include "modules/administration/screens/AdministrationShell.h"
@@ -28,15 +31,22 @@ std::function<std::optional<std::string>()> SavedAddress(
   };
 }
 
+std::function<bool(const std::string&)> OpenerOf(const std::shared_ptr<host::SettingsNavigator>& navigator) {
+  if (!navigator) return nullptr;
+  std::weak_ptr<host::SettingsNavigator> weak = navigator;
+  return [weak](const std::string& category) {
+    auto alive = weak.lock();
+    return alive && alive->Open(category);
+  };
+}
+
 }  // namespace
 
-AdministrationHostedModule::AdministrationHostedModule(std::shared_ptr<AdministrationOptions> options,
-                                                       std::shared_ptr<EnvironmentsService> environments,
-                                                       std::shared_ptr<AdministrationSession> session,
-                                                       std::shared_ptr<EnvironmentContext> context,
-                                                       std::shared_ptr<SecurityService> security,
-                                                       std::shared_ptr<HubSources> hubSources,
-                                                       std::shared_ptr<host::SettingsStore> settings) {
+AdministrationHostedModule::AdministrationHostedModule(
+    std::shared_ptr<AdministrationOptions> options, std::shared_ptr<EnvironmentsService> environments,
+    std::shared_ptr<AdministrationSession> session, std::shared_ptr<EnvironmentContext> context,
+    std::shared_ptr<SecurityService> security, std::shared_ptr<HubSources> hubSources,
+    std::shared_ptr<host::SettingsStore> settings, std::shared_ptr<host::SettingsNavigator> navigator) {
   base::ThrowIfNull(options, "options");
   base::ThrowIfNull(environments, "environments");
   base::ThrowIfNull(session, "session");
@@ -44,10 +54,11 @@ AdministrationHostedModule::AdministrationHostedModule(std::shared_ptr<Administr
   base::ThrowIfNull(security, "security");
   base::ThrowIfNull(hubSources, "hubSources");
   settings_ = settings;
-  app_ = AdministrationApp::Compose(
-      options->Edition, AdministrationShellDocument::TryDescribe(options->Edition),
-      {std::move(environments), std::move(session), std::move(context), std::move(security),
-       std::move(hubSources), SavedAddress(settings), settings ? &settings->Changed() : nullptr});
+  app_ =
+      AdministrationApp::Compose(options->Edition, AdministrationShellDocument::TryDescribe(options->Edition),
+                                 {std::move(environments), std::move(session), std::move(context),
+                                  std::move(security), std::move(hubSources), SavedAddress(settings),
+                                  settings ? &settings->Changed() : nullptr, OpenerOf(navigator)});
 }
 
 AdministrationHostedModule::~AdministrationHostedModule() = default;

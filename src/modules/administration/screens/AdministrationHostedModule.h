@@ -8,8 +8,9 @@
 #include "modules/administration/contracts/AdministrationOptions.h"
 
 namespace host {
+class SettingsNavigator;
 class SettingsStore;
-}
+}  // namespace host
 
 namespace modules::administration {
 
@@ -30,7 +31,8 @@ class AdministrationHostedModule : public host::IHostedModule, public host::IPen
                              std::shared_ptr<EnvironmentContext> context,
                              std::shared_ptr<SecurityService> security,
                              std::shared_ptr<HubSources> hubSources,
-                             std::shared_ptr<host::SettingsStore> settings = nullptr);
+                             std::shared_ptr<host::SettingsStore> settings = nullptr,
+                             std::shared_ptr<host::SettingsNavigator> navigator = nullptr);
   ~AdministrationHostedModule() override;
 
   std::string Key() const override { return "administration"; }

@@ -7,6 +7,7 @@
 #include "base/ServiceCollection.h"
 #include "base/ServiceProvider.h"
 #include "host/settings/ISettingsContributor.h"
+#include "host/settings/SettingsNavigator.h"
 #include "host/settings/SettingsStore.h"
 #include "modules/administration/contracts/AdministrationOptions.h"
 #include "modules/administration/screens/AdministrationHostedModule.h"
@@ -51,7 +52,8 @@ base::ServiceCollection& AdministrationModuleRegistration::AddAdministrationModu
             provider.GetRequiredService<EnvironmentsService>(),
             provider.GetRequiredService<AdministrationSession>(),
             provider.GetRequiredService<EnvironmentContext>(), provider.GetRequiredService<SecurityService>(),
-            provider.GetRequiredService<HubSources>(), provider.GetService<host::SettingsStore>());
+            provider.GetRequiredService<HubSources>(), provider.GetService<host::SettingsStore>(),
+            provider.GetService<host::SettingsNavigator>());
       });
   services.TryAddEnumerable<host::ISettingsContributor, AdministrationSettings>();
   // The rail entry and the concrete module are one instance.

@@ -64,8 +64,8 @@ std::optional<std::string> AdministrationStubs::ExplanationFor(const std::string
        "Waiting "
        "on its list and dialogs; /channel-keys serves channel keys, and service keys have no endpoint yet."},
       {"Settings",
-       "Platform URL, edition and refresh, contributed to the host's one Settings surface "
-       "(AdministrationSettings). Waiting on the host to mount that surface behind this row."},
+       "Platform URL, edition and refresh are on the window's Settings surface, under Administration: this "
+       "row opens them there, as does the Settings row at the foot of the window's rail."},
   };
   auto found = explanations.find(key);
   if (found == explanations.end()) return std::nullopt;

@@ -51,8 +51,7 @@ void UnreachablePage::OfferRetry(bool offer) {
   Offer(retry_, offer);
 }
 
-void UnreachablePage::Show(const std::optional<SessionState>& state,
-                           const std::optional<std::string>& saved) {
+void UnreachablePage::Show(const std::optional<SessionState>& state) {
   if (state && state->Address) {
     const std::string address = InSentence(*state->Address);
     switch (state->Reach) {
@@ -90,10 +89,7 @@ void UnreachablePage::Show(const std::optional<SessionState>& state,
         "Nothing is guessed.");
   }
   // The attempt's own clock reading: the time the user saw when it happened, offset and all.
-  std::string detail = state ? state->Detail.value_or("No answer.") : std::string();
-  // The module is bound when the host composes it, so a change saved since waits for the next start.
-  if (state && saved && saved != state->Address)
-    detail = "The platform URL saved in Settings, " + *saved + ", is used from the next start.";
+  const std::string detail = state ? state->Detail.value_or("No answer.") : std::string();
   std::string attempt = state ? state->AttemptedAt.ToString("HH:mm:ss") + " · " + detail : "not yet";
   ShowFacts(state && state->Address ? *state->Address : "no platform bound", attempt, "none");
 }

@@ -18,9 +18,7 @@ class UnreachablePage : public SessionPage {
   bool OffersRetry() const;
   // Puts Retry first in the action row, or takes it out.
   void OfferRetry(bool offer);
-  // `saved`: the platform address saved in Settings; when it is not the one the state was read from, the
-  // page says that it is used from the next start instead of asking for one.
-  void Show(const std::optional<SessionState>& state, const std::optional<std::string>& saved = std::nullopt);
+  void Show(const std::optional<SessionState>& state);
 
   base::Event<> RetryRequested;
   base::Event<> ChangeUrlRequested;

@@ -28,9 +28,21 @@ base::ServiceCollection& AdministrationClientRegistration::AddAdministrationClie
 base::ServiceCollection& AdministrationClientRegistration::BindPlatform(base::ServiceCollection& services,
                                                                         PlatformFactory platform) {
   if (!platform) throw base::ArgumentNullException("platform");
-  services.Replace<PlatformAdminStore>([platform = std::move(platform)](base::ServiceProvider& provider) {
+  BindStore(services, [platform = std::move(platform)](base::ServiceProvider& provider) {
     return std::make_shared<PlatformAdminStore>(platform(provider));
   });
+  return services;
+}
+
+base::ServiceCollection& AdministrationClientRegistration::AddAdministrationStore(
+    base::ServiceCollection& services, StoreFactory store) {
+  if (!store) throw base::ArgumentNullException("store");
+  BindStore(services, std::move(store));
+  return AdministrationServiceRegistration::AddAdministrationServices(services);
+}
+
+void AdministrationClientRegistration::BindStore(base::ServiceCollection& services, StoreFactory store) {
+  services.Replace<PlatformAdminStore>(std::move(store));
   Bind<IPlatformStatus>(services);
   Bind<IEnvironmentAdmin>(services);
   Bind<IAdminDirectory>(services);
@@ -38,7 +50,6 @@ base::ServiceCollection& AdministrationClientRegistration::BindPlatform(base::Se
   Bind<ISecurityAdmin>(services);
   Bind<ICompanyProfile>(services);
   Bind<IAccessGroupsAdmin>(services);
-  return services;
 }
 
 }  // namespace modules::administration

@@ -6,7 +6,9 @@
 #include "modules/administration/contracts/AdministrationJson.h"
 #include "modules/administration/services/PlatformRequestFailure.h"
 #include "platform-client/HttpStatusException.h"
+#include "platform-client/MakerClient.h"
 #include "platform-client/PlatformClientJsonExtensions.h"
+#include "platform-client/SecurityAdminClient.h"
 
 namespace modules::administration {
 namespace {
@@ -125,41 +127,67 @@ base::Task<PlatformAnswer<Done>> EnforcementSet(platform_client::SecurityAdminCl
 
 }  // namespace
 
-PlatformAdminStore::PlatformAdminStore(std::shared_ptr<base::http::HttpClient> http)
-    : http_((base::ThrowIfNull(http, "http"), std::move(http))), maker_(http_), security_(http_) {}
+PlatformAdminStore::PlatformAdminStore(std::shared_ptr<base::http::HttpClient> http) {
+  base::ThrowIfNull(http, "http");
+  source_ = [http = std::move(http)] { return http; };
+}
+
+PlatformAdminStore::PlatformAdminStore(ClientSource source, std::string unbound)
+    : source_((base::ThrowIfNull(source, "source"), std::move(source))), unbound_(std::move(unbound)) {}
+
+std::shared_ptr<base::http::HttpClient> PlatformAdminStore::Current() const {
+  return source_();
+}
 
 std::optional<std::string> PlatformAdminStore::Address() const {
-  return http_->BaseAddress();
+  auto http = Current();
+  if (!http) return std::nullopt;
+  return http->BaseAddress();
 }
 
 base::Task<PlatformAnswer<AdministrationEdition>> PlatformAdminStore::ReadEditionAsync(
     base::CancellationToken cancellation) {
-  return PlatformRequestFailure::Read(EditionOf(http_, std::move(cancellation)));
+  auto http = Current();
+  if (!http) return unbound_.ReadEditionAsync(std::move(cancellation));
+  return PlatformRequestFailure::Read(EditionOf(std::move(http), std::move(cancellation)));
 }
 
 base::Task<PlatformAnswer<SignedInAccount>> PlatformAdminStore::ReadAccountAsync(
     base::CancellationToken cancellation) {
-  return PlatformRequestFailure::Read(AccountOf(maker_, std::move(cancellation)));
+  auto http = Current();
+  if (!http) return unbound_.ReadAccountAsync(std::move(cancellation));
+  return PlatformRequestFailure::Read(
+      AccountOf(platform_client::MakerClient(std::move(http)), std::move(cancellation)));
 }
 
 base::Task<PlatformAnswer<AdminEnvironments>> PlatformAdminStore::ListAsync(
     base::CancellationToken cancellation) {
-  return PlatformRequestFailure::Read(EnvironmentsOf(security_, std::move(cancellation)));
+  auto http = Current();
+  if (!http) return unbound_.ListAsync(std::move(cancellation));
+  return PlatformRequestFailure::Read(
+      EnvironmentsOf(platform_client::SecurityAdminClient(std::move(http)), std::move(cancellation)));
 }
 
 base::Task<PlatformAnswer<SecurityState>> PlatformAdminStore::ReadAsync(
     base::CancellationToken cancellation) {
-  return PlatformRequestFailure::Read(SecurityOf(http_, std::move(cancellation)));
+  auto http = Current();
+  if (!http) return unbound_.ReadAsync(std::move(cancellation));
+  return PlatformRequestFailure::Read(SecurityOf(std::move(http), std::move(cancellation)));
 }
 
 base::Task<PlatformAnswer<Done>> PlatformAdminStore::SetEnforcementAsync(
     bool enforcement, base::CancellationToken cancellation) {
-  return PlatformRequestFailure::Read(EnforcementSet(security_, enforcement, std::move(cancellation)));
+  auto http = Current();
+  if (!http) return unbound_.SetEnforcementAsync(enforcement, std::move(cancellation));
+  return PlatformRequestFailure::Read(EnforcementSet(platform_client::SecurityAdminClient(std::move(http)),
+                                                     enforcement, std::move(cancellation)));
 }
 
 base::Task<PlatformAnswer<GraphConsent>> PlatformAdminStore::ReadGraphConsentAsync(
     base::CancellationToken cancellation) {
-  return PlatformRequestFailure::Read(ConsentOf(http_, std::move(cancellation)));
+  auto http = Current();
+  if (!http) return unbound_.ReadGraphConsentAsync(std::move(cancellation));
+  return PlatformRequestFailure::Read(ConsentOf(std::move(http), std::move(cancellation)));
 }
 
 EnvironmentType PlatformAdminStore::TypeOf(const std::optional<std::string>& type) {

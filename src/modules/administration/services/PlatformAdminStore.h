@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,15 +20,14 @@
 #include "modules/administration/contracts/IPlatformStatus.h"
 #include "modules/administration/contracts/ISecurityAdmin.h"
 #include "modules/administration/contracts/InstallUserView.h"
-#include "platform-client/MakerClient.h"
-#include "platform-client/SecurityAdminClient.h"
+#include "modules/administration/contracts/NoPlatform.h"
 
 namespace modules::administration {
 
 // Administration's one way to the platform's administrative API, over the HTTP client the composition
 // hands it (base address and bearer step set by the host). Every operation completes with an answer
 // whatever happened to the request; only the caller's cancellation and unexpected faults escape.
-// Stateless: operations may overlap from any thread.
+// Operations may overlap; a store over a client source asks it on the calling thread.
 class PlatformAdminStore final : public IPlatformStatus,
                                  public IEnvironmentAdmin,
                                  public IAdminDirectory,
@@ -45,8 +45,14 @@ class PlatformAdminStore final : public IPlatformStatus,
   using CompanyBody = administration::CompanyBody;
   using CompanyRefusal = administration::CompanyRefusal;
 
+  // The client the store calls now, asked at the start of every operation; none answers Unreachable
+  // with the store's unbound sentence, and sends nothing.
+  using ClientSource = std::function<std::shared_ptr<base::http::HttpClient>()>;
+
   // The client is shared, never disposed here.
   explicit PlatformAdminStore(std::shared_ptr<base::http::HttpClient> http);
+  // Follows the source, so an address saved while the module runs applies to the next request.
+  PlatformAdminStore(ClientSource source, std::string unbound);
 
   std::optional<std::string> Address() const override;
   // GET "health": the "edition" entry of a flat string map.
@@ -69,9 +75,11 @@ class PlatformAdminStore final : public IPlatformStatus,
   static EnvironmentType TypeOf(const std::optional<std::string>& type);
 
  private:
-  std::shared_ptr<base::http::HttpClient> http_;
-  platform_client::MakerClient maker_;
-  platform_client::SecurityAdminClient security_;
+  std::shared_ptr<base::http::HttpClient> Current() const;
+
+  ClientSource source_;
+  // Answers while the source has no client.
+  NoPlatform unbound_;
 };
 
 }  // namespace modules::administration

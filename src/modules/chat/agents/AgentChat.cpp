@@ -282,9 +282,18 @@ base::AsyncGenerator<ChatDelta> AgentChat::StreamAsync(ChatRequest request,
   } scope{this, channel};
   std::vector<AiMessage> messages;
   std::exception_ptr failure;
+  std::size_t lead = 0;
   try {
-    if (!settings_.Instructions.empty())
+    const bool carried =
+        request.Messages &&
+        std::any_of(request.Messages->begin(), request.Messages->end(), [&](const ChatMessage& message) {
+          return message.Role == ChatRole::System &&
+                 message.Text.find(settings_.Instructions) != std::string::npos;
+        });
+    if (!settings_.Instructions.empty() && !carried) {
       messages.push_back(AiMessage::FromText("system", settings_.Instructions));
+      lead = 1;
+    }
     if (request.Messages)
       for (const ChatMessage& message : *request.Messages) messages.push_back(ToAiMessage(message));
   } catch (...) {
@@ -292,8 +301,8 @@ base::AsyncGenerator<ChatDelta> AgentChat::StreamAsync(ChatRequest request,
   }
   base::Task<> writer;
   if (!failure) {
-    auto run = [self, messages = std::move(messages), channel, stop]() mutable {
-      return self->RunAsync(std::move(messages), channel, stop);
+    auto run = [self, messages = std::move(messages), lead, channel, stop]() mutable {
+      return self->RunAsync(std::move(messages), lead, channel, stop);
     };
     writer = base::Run(std::move(run), stop);
   }
@@ -323,8 +332,8 @@ base::AsyncGenerator<ChatDelta> AgentChat::StreamAsync(ChatRequest request,
   co_yield last;
 }
 
-base::Task<> AgentChat::RunAsync(std::vector<AiMessage> messages, std::shared_ptr<DeltaChannel> channel,
-                                 base::CancellationToken token) {
+base::Task<> AgentChat::RunAsync(std::vector<AiMessage> messages, std::size_t lead,
+                                 std::shared_ptr<DeltaChannel> channel, base::CancellationToken token) {
   try {
     std::vector<AiToolSpec> specs;
     for (const auto& function : functions_) specs.push_back(function->Spec());
@@ -336,7 +345,7 @@ base::Task<> AgentChat::RunAsync(std::vector<AiMessage> messages, std::shared_pt
       if (skills_) {
         base::Task<ChatSkillsProvider::Context> providing = skills_->ProvideAIContextAsync(token);
         ChatSkillsProvider::Context context = co_await providing.Take();
-        outgoing.insert(outgoing.begin() + (settings_.Instructions.empty() ? 0 : 1),
+        outgoing.insert(outgoing.begin() + static_cast<std::ptrdiff_t>(lead),
                         AiMessage::FromText("system", std::move(context.Instructions)));
         for (const auto& tool : context.Tools)
           roundSpecs.push_back({tool->Name(), tool->Description(), tool->ParametersSchema()});
@@ -346,7 +355,7 @@ base::Task<> AgentChat::RunAsync(std::vector<AiMessage> messages, std::shared_pt
         base::Task<std::optional<AiMessage>> grounding = rag_->ContextAsync(messages, token);
         std::optional<AiMessage> context = co_await grounding.Take();
         if (context)
-          outgoing.insert(outgoing.begin() + (settings_.Instructions.empty() ? 0 : 1), std::move(*context));
+          outgoing.insert(outgoing.begin() + static_cast<std::ptrdiff_t>(lead), std::move(*context));
       }
       auto updates = client_->StreamAsync(std::move(outgoing), roundSpecs, token);
       std::string text;

@@ -69,6 +69,8 @@ class AgentChat : public std::enable_shared_from_this<AgentChat> {
   };
 
   struct Settings {
+    // Sent as the first system message, unless a system message of the request already holds them
+    // (the conversation's prompt is composed with the agent's instructions): said once, not twice.
     std::string Instructions;
     // Model calls per request before the run gives up with a sentence (the settings' MaxToolCalls).
     int MaxRounds = DefaultMaxRounds;
@@ -111,8 +113,9 @@ class AgentChat : public std::enable_shared_from_this<AgentChat> {
 
  private:
   AgentChat() = default;
-  base::Task<> RunAsync(std::vector<AiMessage> messages, std::shared_ptr<DeltaChannel> channel,
-                        base::CancellationToken token);
+  // `lead`: the messages before which nothing is put (the instructions when they were added).
+  base::Task<> RunAsync(std::vector<AiMessage> messages, std::size_t lead,
+                        std::shared_ptr<DeltaChannel> channel, base::CancellationToken token);
   base::Task<std::string> CallAsync(AiToolCall call, std::vector<ChatSkillsProvider::Function> providerTools,
                                     base::CancellationToken token);
   void SetChannel(std::shared_ptr<DeltaChannel> channel);

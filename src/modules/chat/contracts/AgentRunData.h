@@ -46,6 +46,8 @@ struct AgentRunData {
   // Set only when the run ends Failed.
   QX_MEMBER(NullableText, FailingTask, SetWhileBuilt());
   QX_MEMBER(base::DateTime, UpdatedUtc, SetWhileBuilt());
+  // What the run gave back (a workflow's output steps' text, in the order they gave it); none before.
+  QX_MEMBER(NullableText, Output, SetWhileBuilt());
   QX_COMPUTED(IsRunning);
 
   bool IsRunning() const { return Status == AgentRunStatus::Running; }

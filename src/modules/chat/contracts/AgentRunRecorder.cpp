@@ -49,6 +49,14 @@ base::Task<> AgentRunRecorder::CompleteTaskAsync(std::string name, std::int32_t 
   co_await std::move(saving);
 }
 
+base::Task<> AgentRunRecorder::AddOutputAsync(std::string text, base::CancellationToken cancellation) {
+  if (!current_ || text.empty()) co_return;
+  const std::string& before = current_->Output.value_or(std::string());
+  current_->Output = before.empty() ? std::move(text) : before + "\n\n" + text;
+  auto saving = SaveAsync(std::move(cancellation));
+  co_await std::move(saving);
+}
+
 base::Task<std::optional<AgentRunData>> AgentRunRecorder::EndAsync(AgentRunStatus status, std::string verb,
                                                                    base::CancellationToken cancellation,
                                                                    std::optional<std::string> failingTask) {

@@ -42,6 +42,9 @@ class AgentRunRecorder {
   // Nothing without a current run.
   base::Task<> CompleteTaskAsync(std::string name, std::int32_t toolUses, std::int64_t tokens,
                                  base::CancellationToken cancellation);
+  // Adds text the run gave back (after an empty line when some came before) and saves; nothing
+  // without a current run.
+  base::Task<> AddOutputAsync(std::string text, base::CancellationToken cancellation);
   // Ends and saves the current run; nothing without one.
   base::Task<std::optional<AgentRunData>> EndAsync(AgentRunStatus status, std::string verb,
                                                    base::CancellationToken cancellation,

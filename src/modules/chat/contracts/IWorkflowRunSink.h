@@ -27,6 +27,15 @@ class IWorkflowRunSink {
                                     base::CancellationToken cancellation) = 0;
   virtual base::Task<> EndAsync(bool ok, std::optional<std::string> failedAt,
                                 std::optional<std::string> summary, base::CancellationToken cancellation) = 0;
+  // The text an output step gave, before the run goes on; a sink that keeps no text ignores it.
+  virtual base::Task<> OutputAsync(std::string text, base::CancellationToken cancellation) {
+    (void)text;
+    (void)cancellation;
+    return base::CompletedTask();
+  }
+  // A sentence on how the run went that belongs to no one step's start or end (a condition that took
+  // its default way). Any thread, never awaited: a sink that shows it only queues it.
+  virtual void Remark(std::string text) { (void)text; }
 };
 
 }  // namespace modules::chat

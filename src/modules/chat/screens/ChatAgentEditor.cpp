@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "modules/chat/agents/toolsets/FolderToolset.h"
 #include "modules/chat/contracts/ChatToolPolicy.h"
 #include "modules/chat/screens/ChatAgentCards.h"
 #include "modules/chat/screens/ChatTextWidth.h"
@@ -110,6 +111,7 @@ ChatAgentEditor::ChatAgentEditor()
   toolsetsLabel_ = EditorLabel("TOOLSETS", 11);
   solution_ = EditorToggle("Solution tools");
   folders_ = EditorToggle("Folders & documents");
+  folders_->Toggled.Subscribe([this](bool) { ApplyGrantGating(); });
   toolsetsCaption_ = EditorCaption(
       "Families, not tools: most of the solution family — 18 of tirsane-mcp's tools — has no catalog row, so "
       "nothing in the grant list can gate it.");
@@ -204,6 +206,8 @@ void ChatAgentEditor::ApplyGrantGating() {
     const bool moduleNotTicked = grant.ModuleId && !Holds(tickedModules, *grant.ModuleId);
     const bool notInDefaults = !Holds(appWide_, grant.Name);
     const bool needsProject = !anyProject && !ChatToolPolicy::IsReadOnly(grant.Name, contributed);
+    // The folder tools come with the toolset: a grant of one alone mounts nothing.
+    const bool needsFolders = !folders_->IsOn() && FolderToolset::Provides(grant.Name);
     std::string detail = grant.Risk;
     if (grant.ApprovalQuestion) detail += " · asks first";
     if (moduleNotTicked)
@@ -212,6 +216,8 @@ void ChatAgentEditor::ApplyGrantGating() {
       detail += " · not in your defaults";
     else if (needsProject)
       detail += " · needs a project";
+    else if (needsFolders)
+      detail += " · needs Folders & documents on";
     grantRows_[i]->Gate(detail, notInDefaults || moduleNotTicked || needsProject,
                         notInDefaults && !moduleNotTicked);
   }

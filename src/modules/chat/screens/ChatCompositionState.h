@@ -172,6 +172,8 @@ struct ChatCompositionState {
   // that needs no draft equals.
   std::shared_ptr<WorkflowDraftStore> WorkflowDrafts;
   std::string OpenWorkflowSnapshot;
+  // Agent ids to names, as the store listed them last: agent steps' cards name their agent.
+  std::map<std::string, std::string> WorkflowAgentNames;
   std::shared_ptr<base::CancellationTokenSource> WorkflowRunCancellation;
   // The sink of the run going on the designer, which times what the user decides during it.
   std::weak_ptr<WorkflowSurfaceSink> WorkflowRunSink;

@@ -8,6 +8,7 @@
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/screens/settings/AdvancedSettingsVersion.h"
 #include "modules/chat/screens/settings/ChatAdvancedSettings.h"
 #include "modules/chat/screens/settings/ChatDataSyncSettings.h"
@@ -112,9 +113,9 @@ void OnOpenLogFolder(const ChatCompositionState& s) {
 }
 
 void OnCopyDiagnostics(ChatCompositionState& s) {
-  const auto sessions = s.Store->ListSessionsAsync({}).Result();
-  const auto agents = s.Store->ListAgentsAsync({}).Result();
-  const auto projects = s.Store->ListProjectsAsync({}).Result();
+  const auto sessions = OnTheSpot([&] { return s.Store->ListSessionsAsync({}); });
+  const auto agents = OnTheSpot([&] { return s.Store->ListAgentsAsync({}); });
+  const auto projects = OnTheSpot([&] { return s.Store->ListProjectsAsync({}); });
   const std::string report = DiagnosticsReport::Compose(
       AdvancedSettingsVersion::VersionLine(), "local only", static_cast<std::int64_t>(sessions->size()),
       static_cast<std::int64_t>(agents->size()), static_cast<std::int64_t>(projects->size()), s.ChatDir,

@@ -237,12 +237,25 @@ void ChatHomePage::ScopeToProject(std::optional<std::string> id) {
   std::optional<std::string> found;
   LabelOf(ProjectOptions, scopedProjectId_, &found);
   projectButton_->SetText(found.value_or("No project"));
+  if (!agentChosen_) {
+    // The agent the chat will run with: the project's default, when it is one the picker offers.
+    std::optional<std::string> fallback;
+    if (scopedProjectId_)
+      if (const auto agent = ProjectDefaultAgents.find(*scopedProjectId_);
+          agent != ProjectDefaultAgents.end())
+        fallback = agent->second;
+    std::optional<std::string> label;
+    LabelOf(AgentOptions, fallback, &label);
+    scopedAgentId_ = label ? fallback : std::nullopt;
+    agentButton_->SetText(label.value_or("No agent"));
+  }
   Layout();
   ApplyContentChrome();
 }
 
 std::optional<std::string> ChatHomePage::ScopeToAgent(std::optional<std::string> id) {
   scopedAgentId_ = std::move(id);
+  agentChosen_ = scopedAgentId_.has_value();
   std::optional<std::string> found;
   LabelOf(AgentOptions, scopedAgentId_, &found);
   agentButton_->SetText(found.value_or("No agent"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,9 @@ class ChatHomePage final : public tirsane::Panel, public IDictationSurface {
   std::vector<ChatRunRow> AwayRuns;
   std::string AwaySummary;
   std::function<std::vector<std::string>()> ModelChoices;
+  // Each project's default agent (project id to agent id): a new chat in the project starts with it,
+  // so while the user has chosen no agent the picker shows it.
+  std::map<std::string, std::string> ProjectDefaultAgents;
   bool HasRunner = false;
   std::string RunnerName;
   bool ShowDictate = true;
@@ -160,6 +164,8 @@ class ChatHomePage final : public tirsane::Panel, public IDictationSurface {
 
   std::optional<std::string> scopedProjectId_;
   std::optional<std::string> scopedAgentId_;
+  // Whether the scoped agent is the user's own choice rather than the scoped project's default.
+  bool agentChosen_ = false;
   DictationState dictation_ = DictationState::Idle;
   std::optional<std::string> dictationNotice_;
 };

@@ -30,7 +30,13 @@ std::string ChatRunRow::ToString() const {
       .Add("LivePaths", "[" + paths + "]")
       .Add("Finished", Finished)
       .Add("Retryable", Retryable)
+      .Add("Output", Output)
       .Build();
+}
+
+std::string ChatRunRow::Title() const {
+  if (AgentName.empty() || Verb.find(AgentName) != std::string::npos) return Verb;
+  return Verb.empty() ? AgentName : AgentName + " \u00b7 " + Verb;
 }
 
 ChatRunRow RunRows::Map(const AgentRunData& run, const RunLookups& lookups, base::DateTime now) {
@@ -86,6 +92,7 @@ ChatRunRow RunRows::Map(const AgentRunData& run, const RunLookups& lookups, base
   row.Finished =
       run.EndedUtc ? base::FormatDateTime(run.EndedUtc->ToLocalTime(), "MMM d HH:mm") : std::string();
   row.Retryable = ScheduleService::IsSkip(run);
+  row.Output = run.Output.value_or("");
   return row;
 }
 

@@ -31,9 +31,13 @@ struct ChatRunRow {
   std::vector<std::string> LivePaths;
   std::string Finished;
   bool Retryable = false;
+  // What the run gave back (a workflow's output), empty when nothing.
+  std::string Output;
 
   bool operator==(const ChatRunRow&) const = default;
   std::string ToString() const;
+  // The row's heading: what ran (the workflow or agent) and how it went, the name once.
+  std::string Title() const;
 };
 
 // A stored run as a display row; lookups compare ids ordinally and take the first match.

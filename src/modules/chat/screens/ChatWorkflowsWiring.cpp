@@ -11,6 +11,7 @@
 #include "base/Text.h"
 #include "modules/chat/agents/AgentToolAssembly.h"
 #include "modules/chat/contracts/AgentRunRecorder.h"
+#include "modules/chat/contracts/ChatAgentData.h"
 #include "modules/chat/contracts/ChatRequest.h"
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/screens/ChatAppShell.h"
@@ -87,10 +88,29 @@ std::int32_t StepCountOf(const WorkflowData& workflow) {
   }
 }
 
+// The names agent steps' cards show; an agent the store no longer has shows its id.
+void RememberAgentNames(ChatCompositionState& s, const base::wire::List<ChatAgentData>& agents) {
+  s.WorkflowAgentNames.clear();
+  if (!agents) return;
+  for (const auto& agent : *agents)
+    if (agent.Id && agent.Name && !agent.Name->empty()) s.WorkflowAgentNames.emplace(*agent.Id, *agent.Name);
+}
+
+void RefreshAgentNames(ChatCompositionState& s) {
+  RememberAgentNames(s, OnTheSpot([&] { return s.Store->ListAgentsAsync({}); }));
+}
+
 std::string FirstText(const std::map<std::string, std::string>& values) {
   for (const auto& [name, value] : values)
     if (!value.empty()) return value;
   return std::string();
+}
+
+// What the start step is given: the first input filled in, or, with none, the workflow's name, so that a
+// workflow without inputs still asks its first agent something rather than nothing.
+std::string FirstMessage(const std::map<std::string, std::string>& values, const std::string& workflowName) {
+  std::string text = FirstText(values);
+  return base::IsBlank(text) ? workflowName : text;
 }
 
 // What the header says of a workflow just made: how to begin a blank one, what a copy of the sample holds.
@@ -164,12 +184,14 @@ void ShowDocument(ChatCompositionState& s, const std::string& id, WorkflowDocume
   page.SetNothingOpen(false);
   page.SetDescription(s.OpenWorkflowDocument->Description);
   page.SetFilePath(WorkflowNewDialogBody::PathFor(name));
+  RefreshAgentNames(s);
   page.SetGraph(WorkflowDocumentMapper::ToGraph(*s.OpenWorkflowDocument), name);
   page.RunPane()->SetInputs(WorkflowDocumentMapper::ToInputFields(*s.OpenWorkflowDocument));
 }
 
 std::vector<WorkflowReferenceOption> AgentOptions(ChatCompositionState& s) {
   const auto agents = OnTheSpot([&] { return s.Store->ListAgentsAsync({}); });
+  RememberAgentNames(s, agents);
   std::vector<ChatAgentData> enabled;
   if (agents)
     std::copy_if(agents->begin(), agents->end(), std::back_inserter(enabled),
@@ -207,20 +229,15 @@ using RenameAnswer = std::function<void(std::optional<std::string>)>;
 
 base::Task<> RenameWorkflowAsync(WorkflowsState state, std::string id, std::string name,
                                  RenameAnswer answer) {
-  base::Task<std::optional<WorkflowDocument>> opening = state->Workflows->OpenAsync(id);
-  std::optional<WorkflowDocument> document = co_await opening;
-  if (!document) {
-    state->Dispatcher->Post([answer] { answer(std::string(UnreadableWorkflow)); });
-    co_return;
-  }
-  document->Name = name;
-  base::Task<WorkflowSaveResult> committing = state->Workflows->CommitAsync(id, std::move(*document));
-  WorkflowSaveResult result = co_await committing;
+  // A rename changes the name only: the stored steps, and any not saved yet on the canvas, stay.
+  base::Task<WorkflowSaveResult> renaming = state->Workflows->RenameAsync(id, name);
+  WorkflowSaveResult result = co_await renaming;
   state->Dispatcher->Post([state, id, name, answer, refusal = result.Refusal] {
     auto& page = *state->WorkflowsPage;
     if (!refusal && state->OpenWorkflowId == id) {
       page.SetFilePath(WorkflowNewDialogBody::PathFor(name));
       page.SetWorkflowName(name);
+      if (state->OpenWorkflowDocument) state->OpenWorkflowDocument->Name = name;
     }
     ChatWorkflowsWiring::RefreshWorkflowLibrary(*state);
     answer(refusal ? std::optional<std::string>("Not renamed: " + *refusal) : std::nullopt);
@@ -318,7 +335,7 @@ base::Task<> RunOnCanvasAsync(WorkflowsState state, std::shared_ptr<base::Cancel
   ChatRequest request;
   request.Model = s.PrimaryPane->Model();
   request.Messages = std::make_shared<const std::vector<ChatMessage>>(
-      std::vector<ChatMessage>{ChatMessage{ChatRole::User, FirstText(values), nullptr}});
+      std::vector<ChatMessage>{ChatMessage{ChatRole::User, FirstMessage(values, page.Name()), nullptr}});
 
   bool stopped = false;
   try {
@@ -435,8 +452,11 @@ WorkflowDocument ChatWorkflowsWiring::SampleWorkflowDocument(std::string name) {
   message.Default = std::string(SampleMessage);
   document.Inputs.push_back(std::move(message));
   // The linked folders' roots: what the digest draws on, whatever the classifier answered.
-  for (WorkflowNode& node : document.Nodes)
+  // The classifier's answer is kept as the word it means, so "Clean." or "clean " reach the gate too.
+  for (WorkflowNode& node : document.Nodes) {
     if (node.Id == "fetch") node.Properties.Set("input", base::JsonValue::String("."));
+    if (node.Id == "verdict") node.Properties.Set("as", base::JsonValue::String("word"));
+  }
   return document;
 }
 
@@ -446,6 +466,12 @@ void ChatWorkflowsWiring::Attach(const WorkflowsState& state) {
   s.Shell->WorkflowsHost()->SetContent(s.WorkflowsPage);
   auto& page = *s.WorkflowsPage;
   std::weak_ptr<ChatCompositionState> weak = state;
+  ChatCompositionState* names = &s;
+  page.Canvas()->SetDetailText([names](const WorkflowGraphNode& step) -> std::optional<std::string> {
+    if (step.Kind != WorkflowStepKind::Agent || !step.Detail) return step.Detail;
+    const auto found = names->WorkflowAgentNames.find(*step.Detail);
+    return found != names->WorkflowAgentNames.end() ? std::optional<std::string>(found->second) : step.Detail;
+  });
 
   // The latest workflow (the first of equal times) opens; without one the page says how to start.
   const std::vector<WorkflowData> stored = StoredWorkflows(s);
@@ -573,6 +599,7 @@ bool ChatWorkflowsWiring::UndoRedo(ChatCompositionState& s, bool redo) {
 }
 
 void ChatWorkflowsWiring::RefreshWorkflowLibrary(ChatCompositionState& s) {
+  RefreshAgentNames(s);
   std::vector<WorkflowData> workflows = StoredWorkflows(s);
   std::stable_sort(workflows.begin(), workflows.end(),
                    [](const auto& a, const auto& b) { return WorkflowLibraryNameLess(a.Name, b.Name); });

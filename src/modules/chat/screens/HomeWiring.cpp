@@ -6,6 +6,7 @@
 #include "base/TimeProvider.h"
 #include "modules/chat/contracts/AgentRunData.h"
 #include "modules/chat/contracts/ChatAgentData.h"
+#include "modules/chat/contracts/ChatProjectData.h"
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatHomePage.h"
@@ -157,7 +158,16 @@ void HomeWiring::RefreshColumns() {
   std::vector<ChatHomePage::Option> agents;
   for (const HomeAgentItem& item : *columns.Agents) agents.emplace_back(item.Id, item.Name.value_or(""));
   page.ShowScopeOptions(std::move(projects), std::move(agents));
-  page.AgentButton()->SetText(columns.AgentLabel(selectedAgentId_.value_or("")));
+  page.ProjectDefaultAgents.clear();
+  if (const auto stored = OnTheSpot([&] { return store_->ListProjectsAsync({}); }))
+    for (const ChatProjectData& project : *stored)
+      if (project.Id && project.DefaultAgentId && !project.DefaultAgentId->empty())
+        page.ProjectDefaultAgents.emplace(*project.Id, *project.DefaultAgentId);
+  // The picker names the agent a new chat would run with: the one scoped, else the chip chosen.
+  std::optional<std::string> scoped;
+  for (const auto& [id, label] : page.AgentOptions)
+    if (page.ScopedAgentId() == id) scoped = label;
+  page.AgentButton()->SetText(scoped ? *scoped : columns.AgentLabel(selectedAgentId_.value_or("")));
 }
 
 void HomeWiring::RefreshAway() {

@@ -42,7 +42,7 @@ RunRowView::RunRowView(ChatRunRow row, std::shared_ptr<base::TimeProvider> clock
   block.ToggleRequested.Subscribe([this] { block_->Expanded = !block_->Expanded; });
   if (clock) block.Clock = std::move(clock);
   block.ExpandWhileRunning = expandWhileRunning;
-  block.BeginRun(row_.Verb);
+  block.BeginRun(row_.Title());
   if (row_.Elapsed.count() > 0) block.FixedElapsed = row_.Elapsed;
   block.Tasks = row_.Tasks;
   block.ToolUses = row_.ToolUses;
@@ -50,8 +50,16 @@ RunRowView::RunRowView(ChatRunRow row, std::shared_ptr<base::TimeProvider> clock
   block.Step = row_.LiveLine;
   block.LogLines = row_.LivePaths;
   if (row_.Outcome != ChatRunOutcome::Running)
-    block.EndRun(row_.Verb, row_.Outcome == ChatRunOutcome::Failed, row_.Outcome == ChatRunOutcome::Stopped);
+    block.EndRun(row_.Title(), row_.Outcome == ChatRunOutcome::Failed,
+                 row_.Outcome == ChatRunOutcome::Stopped);
   AddChild(block_);
+  if (!row_.Output.empty()) {
+    output_ = std::make_shared<tirsane::TextBlock>();
+    output_->SetText(row_.Output);
+    output_->SetFontSize(12.5f);
+    output_->SetSelectable(true);
+    AddChild(output_);
+  }
   originTarget_->SetCursor(tirsane::CursorType::Hand);
   originTarget_->Clicked.Subscribe([this] { OpenSessionRequested.Invoke(); });
   AddChild(originTarget_);
@@ -102,13 +110,25 @@ void RunRowView::Layout() {
 
   Place(*block_, b);
   block_->Layout();
-  const float height = block_->BlockHeight();
+  const float blockHeight = block_->BlockHeight();
+  float height = blockHeight;
+  if (output_) {
+    // The text sits under the block, inset as the block's own lines are, and the row grows by it.
+    constexpr float Inset = 16, Gap = 4, Below = 12;
+    Place(*output_, Rect::FromLTRB(b.Left + Inset, b.Top + blockHeight + Gap, b.Right - Inset,
+                                   b.Top + blockHeight + Gap + output_->Bounds().Height()));
+    output_->SetColor(tirsane::Theme::Current()->Colors.Text);
+    output_->Layout();
+    height = blockHeight + Gap + output_->Bounds().Height() + Below;
+    Place(*block_, Rect::FromLTRB(b.Left, b.Top, b.Right, b.Top + blockHeight));
+    block_->Layout();
+  }
   if (height > 1 && std::fabs(height - b.Height()) > 0.5f)
     SelfSize(*this, Rect::FromXYWH(b.Left, b.Top, b.Width(), height));
   const std::optional<Rect> chip = OriginChipRect();
   Place(*originTarget_, chip.value_or(Rect{}));
   for (const auto& child : Children())
-    if (child != block_) child->Layout();
+    if (child != block_ && child != output_) child->Layout();
 }
 
 float RunRowView::ChipsLeft() const {

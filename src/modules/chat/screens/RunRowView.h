@@ -53,6 +53,8 @@ class RunRowView : public tirsane::Panel {
   const std::shared_ptr<tirsane::Button>& RetryButton() const { return retry_; }
   // Null on a running row.
   const std::shared_ptr<tirsane::TextBlock>& FinishedText() const { return finished_; }
+  // What the run gave back, under the block, selectable; null when it gave nothing.
+  const std::shared_ptr<tirsane::TextBlock>& OutputText() const { return output_; }
   // The chips that fit before the buttons or the finish time, as of the last layout.
   std::vector<Chip> Chips() const;
 
@@ -76,6 +78,7 @@ class RunRowView : public tirsane::Panel {
   std::shared_ptr<tirsane::Button> stop_;
   std::shared_ptr<tirsane::Button> retry_;
   std::shared_ptr<tirsane::TextBlock> finished_;
+  std::shared_ptr<tirsane::TextBlock> output_;
   // The left edge of the Stop button or of the finish time.
   float controlsLeft_ = 0;
 };

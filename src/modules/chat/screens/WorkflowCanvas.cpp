@@ -350,17 +350,47 @@ void WorkflowCanvas::CommitConnect() {
       .Kind = WorkflowEditKind::Connect, .CoalesceKey = edge->Id, .Summary = "Connect two steps"});
 }
 
+Point WorkflowCanvas::RoomNear(Point content, std::int32_t outPorts) const {
+  constexpr float Gap = 20;
+  constexpr int Rings = 8;
+  const float width = WorkflowNodeMetrics::CardWidth + Gap;
+  const float height = WorkflowNodeMetrics::HeightFor(std::max(1, outPorts)) + Gap;
+  auto free = [&](Point at) {
+    const Rect card = WorkflowNodeMetrics::RectOf({Snap(at.X), Snap(at.Y)}, 1, outPorts);
+    const Rect kept{card.Left - Gap / 2, card.Top - Gap / 2, card.Right + Gap / 2, card.Bottom + Gap / 2};
+    return std::none_of(graph_.Nodes.begin(), graph_.Nodes.end(), [&](const auto& node) {
+      const Rect other = WorkflowNodeMetrics::RectOf(*node);
+      return kept.Left < other.Right && other.Left < kept.Right && kept.Top < other.Bottom &&
+             other.Top < kept.Bottom;
+    });
+  };
+  if (free(content)) return content;
+  // Below first, then to the right: a graph reads left to right, so a new step beside its
+  // neighbour's column is where a user looks for it.
+  for (int ring = 1; ring <= Rings; ++ring)
+    for (int dx = 0; dx <= ring; ++dx)
+      for (int sign : {1, -1})
+        for (const Point cell : {Point{static_cast<float>(dx), static_cast<float>(sign * ring)},
+                                 Point{static_cast<float>(sign * ring), static_cast<float>(dx)}}) {
+          const Point at{content.X + cell.X * width, content.Y + cell.Y * height};
+          if (free(at)) return at;
+        }
+  return content;
+}
+
 std::shared_ptr<WorkflowGraphNode> WorkflowCanvas::AddNode(WorkflowStepKind kind, Point content,
-                                                           const WorkflowGraphNode* copyOf) {
+                                                           const WorkflowGraphNode* copyOf, bool findRoom) {
   const PaletteEntry& entry = EntryOf(kind);
   auto step = std::make_shared<WorkflowGraphNode>();
   step->Id = NewDesignerId('n');
   step->Kind = kind;
   step->Title = std::string(entry.DefaultTitle);
-  step->X = Snap(content.X);
-  step->Y = Snap(content.Y);
   step->InPortCount = 1;
   step->OutPortCount = kind == WorkflowStepKind::Output ? 0 : kind == WorkflowStepKind::Approval ? 2 : 1;
+  if (copyOf) step->OutPortCount = copyOf->OutPortCount;
+  const Point at = findRoom ? RoomNear(content, step->OutPortCount) : content;
+  step->X = Snap(at.X);
+  step->Y = Snap(at.Y);
   // A run begins at the start step and nothing else marks one: while the graph has none (a blank
   // workflow, or its start was deleted), the step added becomes it.
   step->IsStart =
@@ -380,7 +410,7 @@ std::shared_ptr<WorkflowGraphNode> WorkflowCanvas::AddNode(WorkflowStepKind kind
 
 void WorkflowCanvas::PasteAt(Point content) {
   // The clipboard holds the step object itself: a paste reads what it holds now.
-  if (const auto copied = clipboard_) AddNode(copied->Kind, content, copied.get());
+  if (const auto copied = clipboard_) AddNode(copied->Kind, content, copied.get(), true);
 }
 
 void WorkflowCanvas::Duplicate(const WorkflowGraphNode& step) {
@@ -455,7 +485,7 @@ std::vector<std::shared_ptr<tirsane::MenuItem>> WorkflowCanvas::CanvasMenu(Point
     auto item = std::make_shared<tirsane::MenuItem>(std::string(entry.Caption));
     item->ShortcutText = std::string(entry.Description);
     item->Clicked.Subscribe([self, kind = entry.Kind, content] {
-      if (auto canvas = self.lock()) canvas->AddNode(kind, content);
+      if (auto canvas = self.lock()) canvas->AddNode(kind, content, nullptr, true);
     });
     add->Items.push_back(std::move(item));
   }

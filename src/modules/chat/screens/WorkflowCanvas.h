@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -59,6 +60,12 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
   static tirsane::gfx::Color RunBorder(WorkflowRunState state, const tirsane::ColorTokens& colors);
   // The text when it fits the width, else its longest prefix that fits with "…", else "…" alone.
   static std::string Ellipsize(std::string_view text, const tirsane::gfx::Font& font, float width);
+
+  // What a card shows under its title; none draws the step's own detail.
+  using DetailText = std::function<std::optional<std::string>(const WorkflowGraphNode&)>;
+  void SetDetailText(DetailText value) { detailText_ = std::move(value); }
+  // The detail as the card draws it.
+  std::optional<std::string> ShownDetail(const WorkflowGraphNode& step) const;
 
   WorkflowGraph& Graph() { return graph_; }
   const WorkflowGraph& Graph() const { return graph_; }
@@ -129,7 +136,11 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
   void BeginMove();
   void CommitConnect();
   std::shared_ptr<WorkflowGraphNode> AddNode(WorkflowStepKind kind, tirsane::gfx::Point content,
-                                             const WorkflowGraphNode* copyOf = nullptr);
+                                             const WorkflowGraphNode* copyOf = nullptr,
+                                             bool findRoom = false);
+  // The top left nearest `content` (in rings of card-sized cells) where a card of that many output
+  // ports covers no other card; `content` itself when no cell nearby is free.
+  tirsane::gfx::Point RoomNear(tirsane::gfx::Point content, std::int32_t outPorts) const;
   void PasteAt(tirsane::gfx::Point content);
   void Duplicate(const WorkflowGraphNode& step);
   bool DeleteSelection();
@@ -171,6 +182,7 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
 
   std::mutex runStatesLock_;
   std::vector<RunStateChange> runStates_;
+  DetailText detailText_;
 };
 
 }  // namespace modules::chat

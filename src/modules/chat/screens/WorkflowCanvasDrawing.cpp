@@ -151,6 +151,10 @@ void WorkflowCanvas::DrawNode(tirsane::gfx::Canvas& canvas, const WorkflowGraphN
   DrawPorts(canvas, step, card);
 }
 
+std::optional<std::string> WorkflowCanvas::ShownDetail(const WorkflowGraphNode& step) const {
+  return detailText_ ? detailText_(step) : step.Detail;
+}
+
 void WorkflowCanvas::DrawNodeText(tirsane::gfx::Canvas& canvas, const WorkflowGraphNode& step,
                                   const Rect& card) {
   if (!TitlesVisible()) return;
@@ -174,10 +178,10 @@ void WorkflowCanvas::DrawNodeText(tirsane::gfx::Canvas& canvas, const WorkflowGr
   const tirsane::gfx::Font title = theme.Typography.Font(kTitleSize);
   tirsane::GlyphFallback::Draw(canvas, Ellipsize(step.Title, title, width), x, card.Top + 30, left, title,
                                tirsane::gfx::FillPaint(colors.Text));
-  if (step.Detail && !step.Detail->empty()) {
+  if (const auto shown = ShownDetail(step); shown && !shown->empty()) {
     const tirsane::gfx::Font detail = theme.Typography.FixedPitchFont(9.5f);
-    tirsane::GlyphFallback::Draw(canvas, Ellipsize(*step.Detail, detail, width), x, card.Top + 44, left,
-                                 detail, tirsane::gfx::FillPaint(colors.TextMuted));
+    tirsane::GlyphFallback::Draw(canvas, Ellipsize(*shown, detail, width), x, card.Top + 44, left, detail,
+                                 tirsane::gfx::FillPaint(colors.TextMuted));
   }
 }
 

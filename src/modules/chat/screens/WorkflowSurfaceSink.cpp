@@ -120,4 +120,15 @@ base::Task<> WorkflowSurfaceSink::EndAsync(bool ok, std::optional<std::string> f
   co_await std::move(passing);
 }
 
+base::Task<> WorkflowSurfaceSink::OutputAsync(std::string text, base::CancellationToken cancellation) {
+  if (!inner_) co_return;
+  auto passing = inner_->OutputAsync(std::move(text), std::move(cancellation));
+  co_await std::move(passing);
+}
+
+void WorkflowSurfaceSink::Remark(std::string text) {
+  Event(text, WorkflowEventTone::Routing);
+  if (inner_) inner_->Remark(std::move(text));
+}
+
 }  // namespace modules::chat

@@ -64,6 +64,9 @@ class WorkflowSurfaceSink final : public IWorkflowRunSink {
                             base::CancellationToken cancellation) override;
   base::Task<> EndAsync(bool ok, std::optional<std::string> failedAt, std::optional<std::string> summary,
                         base::CancellationToken cancellation) override;
+  base::Task<> OutputAsync(std::string text, base::CancellationToken cancellation) override;
+  // A routing row in the events pane.
+  void Remark(std::string text) override;
 
  private:
   std::int64_t NowTicks() const;

@@ -38,6 +38,10 @@ base::Task<> WorkflowRunRecorder::WaitingAsync(std::string, std::string, base::C
   return base::CompletedTask();
 }
 
+base::Task<> WorkflowRunRecorder::OutputAsync(std::string text, base::CancellationToken cancellation) {
+  return recorder_->AddOutputAsync(std::move(text), std::move(cancellation));
+}
+
 base::Task<> WorkflowRunRecorder::EndAsync(bool ok, std::optional<std::string> failedAt,
                                            std::optional<std::string> summary,
                                            base::CancellationToken cancellation) {

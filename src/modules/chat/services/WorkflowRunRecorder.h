@@ -40,6 +40,8 @@ class WorkflowRunRecorder final : public IWorkflowRunSink {
   // where it failed as the failing task, or Stopped with "Workflow stopped" after the user's stop.
   base::Task<> EndAsync(bool ok, std::optional<std::string> failedAt, std::optional<std::string> summary,
                         base::CancellationToken cancellation = {}) override;
+  // Kept with the run, so that the runs page shows what it gave.
+  base::Task<> OutputAsync(std::string text, base::CancellationToken cancellation = {}) override;
 
  private:
   std::shared_ptr<AgentRunRecorder> recorder_;

@@ -71,6 +71,9 @@ base::Task<WorkflowSaveResult> WorkflowService::CommitAsync(std::optional<std::s
   const auto workflows = co_await std::move(listing);
   const auto existing = id ? FindById(workflows, *id) : std::nullopt;
 
+  if (auto taken = TakenName(workflows, document.Name, existing ? existing->Id : id))
+    co_return WorkflowSaveResult{std::nullopt, std::move(taken)};
+
   auto resolving = ResolverAsync(existing ? existing->Id : std::nullopt, cancellation);
   const auto resolver = co_await std::move(resolving);
   auto problems = base::wire::MakeList(engine_->Validate(document, *resolver));
@@ -93,12 +96,8 @@ base::Task<WorkflowSaveResult> WorkflowService::CreateAsync(WorkflowDocument doc
                                                             base::CancellationToken cancellation) {
   auto listing = store_->ListWorkflowsAsync(cancellation);
   const auto workflows = co_await std::move(listing);
-  const std::string& name = document.Name;
-  if (workflows) {
-    for (const auto& stored : *workflows)
-      if (stored.Name && base::EqualsOrdinalIgnoreCase(*stored.Name, name))
-        co_return WorkflowSaveResult{std::nullopt, "A workflow named '" + *stored.Name + "' already exists."};
-  }
+  if (auto taken = TakenName(workflows, document.Name, std::nullopt))
+    co_return WorkflowSaveResult{std::nullopt, std::move(taken)};
 
   const base::DateTime now = clock_->UtcNow();
   WorkflowData record = Record(NewRecordId(), document, now, now);
@@ -107,6 +106,46 @@ base::Task<WorkflowSaveResult> WorkflowService::CreateAsync(WorkflowDocument doc
   auto syncing = sync_->SyncAsync(cancellation);
   co_await std::move(syncing);
   co_return WorkflowSaveResult{std::move(record), std::nullopt};
+}
+
+base::Task<WorkflowSaveResult> WorkflowService::RenameAsync(std::string id, std::string name,
+                                                            base::CancellationToken cancellation) {
+  auto listing = store_->ListWorkflowsAsync(cancellation);
+  const auto workflows = co_await std::move(listing);
+  if (auto taken = TakenName(workflows, name, id))
+    co_return WorkflowSaveResult{std::nullopt, std::move(taken)};
+  const auto stored = FindById(workflows, id);
+  std::optional<WorkflowDocument> document;
+  if (stored && stored->Document) {
+    try {
+      document = engine_->Deserialize(*stored->Document);
+    } catch (const base::JsonException&) {
+    }
+  }
+  if (!document)
+    co_return WorkflowSaveResult{
+        std::nullopt, std::string("That workflow could not be opened \u2014 its document is unreadable.")};
+  document->Name = name;
+  WorkflowData record = *stored;
+  record.Name = name;
+  record.Document = engine_->Serialize(*document);
+  record.UpdatedUtc = clock_->UtcNow();
+  auto saving = store_->SaveWorkflowAsync(record, cancellation);
+  co_await std::move(saving);
+  auto syncing = sync_->SyncAsync(cancellation);
+  co_await std::move(syncing);
+  co_return WorkflowSaveResult{std::move(record), std::nullopt};
+}
+
+std::optional<std::string> WorkflowService::TakenName(const base::wire::List<WorkflowData>& workflows,
+                                                      const std::string& name,
+                                                      const std::optional<std::string>& exceptId) {
+  if (!workflows) return std::nullopt;
+  for (const auto& stored : *workflows)
+    if (stored.Name && base::EqualsOrdinalIgnoreCase(*stored.Name, name) &&
+        !(exceptId && stored.Id == exceptId))
+      return "A workflow named '" + *stored.Name + "' already exists.";
+  return std::nullopt;
 }
 
 base::Task<> WorkflowService::DeleteAsync(std::string id, base::CancellationToken cancellation) {

@@ -47,9 +47,14 @@ class WorkflowService {
   // Nothing for an unknown id or a stored document that does not read as a workflow.
   base::Task<std::optional<WorkflowDocument>> OpenAsync(std::string id,
                                                         base::CancellationToken cancellation = {});
-  // Validates and stores an edited workflow; a validation error refuses it. An id no workflow has is
-  // stored as given; no id makes a new one.
+  // Validates and stores an edited workflow; a validation error refuses it, and so does a name another
+  // workflow has (ignoring case). An id no workflow has is stored as given; no id makes a new one.
   base::Task<WorkflowSaveResult> CommitAsync(std::optional<std::string> id, WorkflowDocument document,
+                                             base::CancellationToken cancellation = {});
+  // Gives a stored workflow a new name and changes nothing else: the stored steps stay as they are,
+  // valid or not. Refused when another workflow has the name (ignoring case), as Create refuses it,
+  // or when the workflow is gone or its document does not read.
+  base::Task<WorkflowSaveResult> RenameAsync(std::string id, std::string name,
                                              base::CancellationToken cancellation = {});
   // Stores a new workflow unvalidated, unless its name is taken (ignoring case).
   base::Task<WorkflowSaveResult> CreateAsync(WorkflowDocument document,
@@ -59,6 +64,10 @@ class WorkflowService {
       std::optional<std::string> workflowId, base::CancellationToken cancellation = {});
 
  private:
+  // Create's sentence when a workflow other than `exceptId` has the name, ignoring case.
+  static std::optional<std::string> TakenName(const base::wire::List<WorkflowData>& workflows,
+                                              const std::string& name,
+                                              const std::optional<std::string>& exceptId);
   WorkflowData Record(std::string id, const WorkflowDocument& document, base::DateTime createdUtc,
                       base::DateTime now) const;
 

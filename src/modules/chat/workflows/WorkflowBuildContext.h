@@ -21,6 +21,9 @@ struct WorkflowBuildContext {
   std::string Model;
   // Empty: nobody listens. Called from several steps at once.
   std::function<base::Task<>(ChatDelta)> Narrate;
+  // Empty: nobody listens. Hears how the run chose its way where no step says it (a condition that
+  // took its default); called from several steps at once, never awaited.
+  std::function<void(std::string)> Note;
 };
 
 }  // namespace modules::chat

@@ -1,6 +1,7 @@
 #include "modules/chat/workflows/WorkflowInterpreter.h"
 
 #include "base/Text.h"
+#include "base/Utf16.h"
 #include "modules/chat/contracts/WorkflowDocument.h"
 #include "modules/chat/contracts/WorkflowNodeKind.h"
 #include "modules/chat/workflows/WorkflowBuildException.h"
@@ -23,11 +24,12 @@ bool IsBlankCondition(const std::optional<std::string>& when) {
 class InterpreterWiring {
  public:
   InterpreterWiring(const WorkflowDocumentIndex& index, WorkflowInterpreter::Bindings bindings,
-                    base::CancellationToken cancellation)
+                    base::CancellationToken cancellation, std::function<void(std::string)> note = {})
       : document_(index.Document()),
         bindings_(std::move(bindings)),
         index_(index),
-        cancellation_(std::move(cancellation)) {}
+        cancellation_(std::move(cancellation)),
+        note_(std::move(note)) {}
 
   const WorkflowNode* Node(std::string_view id) const { return index_.Node(id); }
   // The connections leaving a step, by their order (ties in document order), and those ending at it.
@@ -159,6 +161,25 @@ class InterpreterWiring {
     if (!fallback)
       throw WorkflowBuildException("internal: the condition step '" + condition.Id +
                                    "' has no default connection to take.");
+    if (note_ && !cases.empty()) {
+      // The first case is asked first: when none holds, the run says which way it took and why.
+      std::vector<WorkflowCondition> all;
+      for (const auto& entry : cases) all.push_back(entry.first);
+      const WorkflowNode* target = Node(fallback->To);
+      std::string step = condition.Title && !condition.Title->empty() ? *condition.Title : condition.Id;
+      std::string to = target && target->Title && !target->Title->empty() ? *target->Title : fallback->To;
+      cases.front().first = [all, note = note_, step = std::move(step),
+                             to = std::move(to)](const std::any& message) {
+        bool held = false;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+          held = all[i](message);
+          if (held) return i == 0;
+        }
+        const auto* text = std::any_cast<WorkflowMessage>(&message);
+        note(WorkflowInterpreter::DefaultWayNote(step, to, text ? text->Text : std::string()));
+        return false;
+      };
+    }
     builder.AddSwitch(source, cases, Resolve(fallback->To));
   }
 
@@ -174,6 +195,7 @@ class InterpreterWiring {
   WorkflowInterpreter::Bindings bindings_;
   const WorkflowDocumentIndex& index_;
   base::CancellationToken cancellation_;
+  std::function<void(std::string)> note_;
 };
 
 }  // namespace
@@ -221,7 +243,8 @@ std::shared_ptr<const Workflow> WorkflowInterpreter::Build(const WorkflowDocumen
                                  " problem(s) to fix.)");
   }
   if (!registry) registry = WorkflowRegistry::Default();
-  InterpreterWiring wiring(index, Bind(document, context, *registry, cancellation), cancellation);
+  InterpreterWiring wiring(index, Bind(document, context, *registry, cancellation), cancellation,
+                           context.Note);
   WorkflowBuilder builder(wiring.Entry());
   builder.WithName(document.Name).WithDescription(document.Description);
   wiring.WireApprovals(builder);
@@ -238,6 +261,16 @@ std::shared_ptr<const Workflow> WorkflowInterpreter::Build(const WorkflowDocumen
         "with your document.",
         std::current_exception());
   }
+}
+
+std::string WorkflowInterpreter::DefaultWayNote(const std::string& step, const std::string& to,
+                                                const std::string& text) {
+  constexpr int Longest = 60;
+  std::string shown = base::Trim(text);
+  if (base::Utf16Length(shown) > Longest) shown = base::Utf16Substring(shown, 0, Longest - 1) + "\u2026";
+  const std::string why = shown.empty() ? std::string("no case held for an empty answer")
+                                        : "no case held for \u201c" + shown + "\u201d";
+  return step + " took its default way to " + to + ": " + why + ".";
 }
 
 bool WorkflowInterpreter::Holds(std::string_view condition, const WorkflowMessage* message,

@@ -48,6 +48,9 @@ class WorkflowInterpreter {
   static bool Holds(std::string_view condition, const WorkflowMessage* message,
                     const std::set<std::string, std::less<>>& inputNames);
   static WorkflowCondition Predicate(std::string condition, const WorkflowDocument& document);
+  // What a condition step says when no case held: its way to `to`, and the answer (shortened) it
+  // looked at.
+  static std::string DefaultWayNote(const std::string& step, const std::string& to, const std::string& text);
 };
 
 }  // namespace modules::chat

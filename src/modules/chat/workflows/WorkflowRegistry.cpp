@@ -1,5 +1,6 @@
 #include "modules/chat/workflows/WorkflowRegistry.h"
 
+#include "base/Text.h"
 #include "modules/chat/contracts/WorkflowDocument.h"
 #include "modules/chat/contracts/WorkflowNodeKind.h"
 #include "modules/chat/workflows/WorkflowBuildException.h"
@@ -62,7 +63,8 @@ std::shared_ptr<WorkflowRegistry> WorkflowRegistry::CreateDefault() {
   registry->Register(std::string(WorkflowNodeKind::SetVariable),
                      [](const WorkflowNode& node, const WorkflowBuildContext&, const WorkflowDocument&) {
                        return Executors{std::make_shared<SetVariableExecutor>(
-                           node.Id, SettingOr(node, "name", ""), Setting(node, "value"))};
+                           node.Id, SettingOr(node, "name", ""), Setting(node, "value"),
+                           base::EqualsOrdinalIgnoreCase(SettingOr(node, "as", ""), "word"))};
                      });
   registry->Register(
       std::string(WorkflowNodeKind::SubWorkflow),

@@ -195,9 +195,15 @@ class Drain {
           if (answer.second) denied_ = answer.first;
           break;
         }
-        case WorkflowEvent::Kind::Output:
-          channel_->Write(TextDelta(WorkflowRun::TextOf(*event)));
+        case WorkflowEvent::Kind::Output: {
+          std::string text = WorkflowRun::TextOf(*event);
+          channel_->Write(TextDelta(text));
+          if (sink) {
+            base::Task<> kept = sink->OutputAsync(std::move(text), stop);
+            co_await kept;
+          }
           break;
+        }
         case WorkflowEvent::Kind::SuperStepCompleted:
           if (++steps < plan_->MaxSteps) break;
           StopRunaway(*run, plan_->MaxSteps);
@@ -276,6 +282,7 @@ base::AsyncGenerator<ChatDelta> Stream(std::shared_ptr<const Plan> plan, ChatReq
       channel->Write(std::move(delta));
       return base::CompletedTask();
     };
+    if (plan->Sink) context.Note = [sink = plan->Sink](std::string text) { sink->Remark(std::move(text)); };
     try {
       workflow = WorkflowInterpreter::Build(plan->Document, context, plan->Registry, nullptr, stop);
     } catch (const WorkflowBuildException& refused) {

@@ -1,6 +1,7 @@
 #include "modules/datafactory/screens/DataFactoryWiring.h"
 
 #include "application/PendingWork.h"
+#include "application/relay/RelayException.h"
 #include "base/Exceptions.h"
 #include "base/Files.h"
 #include "base/Text.h"
@@ -44,6 +45,22 @@
 #include "tirsane/shell/NavigationView.h"
 
 namespace modules::datafactory {
+
+namespace {
+
+// The install's sentence when it refused the command (a relay fault), else none.
+template <class T>
+base::Task<std::optional<std::string>> RelayRefusalOf(base::Task<T> command) {
+  std::optional<std::string> refusal;
+  try {
+    co_await command;
+  } catch (const application::RelayException& e) {
+    refusal = e.Fault().Message;
+  }
+  co_return refusal;
+}
+
+}  // namespace
 
 DataFactoryWiring::DataFactoryWiring(std::shared_ptr<IPipelineStoreReads> pipelines,
                                      std::shared_ptr<ILinkedServiceStoreReads> linkedServices,
@@ -388,8 +405,12 @@ base::Task<> DataFactoryWiring::ShowCreatedAsync(std::string pipelineId) {
 }
 
 base::Task<> DataFactoryWiring::PublishAsync() {
-  auto publishing = services_.Pipelines->Commands()->PublishAllAsync();
-  co_await publishing;
+  auto publishing = RelayRefusalOf(services_.Pipelines->Commands()->PublishAllAsync());
+  const std::optional<std::string> refusal = co_await publishing;
+  if (refusal) {
+    ShowRefused("Publish all", *refusal);
+    co_return;
+  }
   auto changed = AfterPipelineChangeAsync();
   co_await changed;
 }
@@ -414,8 +435,12 @@ base::Task<> DataFactoryWiring::ToggleTriggerAsync(TriggerSummary trigger) {
 }
 
 base::Task<> DataFactoryWiring::TestAllAsync() {
-  auto testing = services_.LinkedServices->TestAllAsync();
-  co_await testing;
+  auto testing = RelayRefusalOf(services_.LinkedServices->TestAllAsync());
+  const std::optional<std::string> refusal = co_await testing;
+  if (refusal) {
+    ShowRefused("Test all", *refusal);
+    co_return;
+  }
   auto refreshing = linkedServicesPage_->RefreshAsync();
   co_await refreshing;
   auto status = RefreshStatusAsync({});
@@ -518,6 +543,10 @@ tirsane::UiScene& DataFactoryWiring::Scene() const {
 
 void DataFactoryWiring::ShowDialog(std::shared_ptr<tirsane::UiElement> dialog) const {
   Scene().ShowDialog(std::move(dialog));
+}
+
+void DataFactoryWiring::ShowRefused(const std::string& command, const std::string& sentence) const {
+  ShowDialog(std::make_shared<NotBuiltDialog>(command, "The install refused " + command + ": " + sentence));
 }
 
 void DataFactoryWiring::Track(std::string operation, base::Task<> task) {

@@ -89,6 +89,9 @@ class DataFactoryWiring : public std::enable_shared_from_this<DataFactoryWiring>
   // The shell's scene, else the app's; throws InvalidOperationException with neither.
   tirsane::UiScene& Scene() const;
   void ShowDialog(std::shared_ptr<tirsane::UiElement> dialog) const;
+  // A command the install refused (a relay fault): a dialog named after it says so with the install's
+  // sentence, and the page stays as it was.
+  void ShowRefused(const std::string& command, const std::string& sentence) const;
   // Starts tracking `task` under the operation's name, for the log line of its fault.
   void Track(std::string operation, base::Task<> task);
 

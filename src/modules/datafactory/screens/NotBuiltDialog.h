@@ -11,7 +11,8 @@ class TextBlock;
 
 namespace modules::datafactory {
 
-// The module's notice for a part of the design that is not wired: a title, one sentence and "Close".
+// The module's notice of one sentence: a part of the design that is not wired, or a command the
+// install refused. A title, the sentence and "Close".
 class NotBuiltDialog : public tirsane::Dialog {
  public:
   NotBuiltDialog(std::string title, std::string body);

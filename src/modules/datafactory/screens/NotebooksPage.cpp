@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "application/relay/RelayException.h"
 #include "base/Text.h"
 #include "modules/datafactory/contracts/INotebookStore.h"
 #include "modules/datafactory/screens/InspectorStack.h"
@@ -121,10 +122,17 @@ void NotebooksPage::BuildOverflow() {
 
 base::Task<> NotebooksPage::RefreshAsync(base::CancellationToken cancellation) {
   searchChanged_ = false;
-  auto reading = notebooks_->TreeAsync(search_->Text(), cancellation);
-  tree_ = co_await reading;
-  auto readingAll = notebooks_->TreeAsync(std::nullopt, cancellation);
-  const base::wire::List<NotebookTreeNode> all = co_await readingAll;
+  base::wire::List<NotebookTreeNode> all;
+  try {
+    auto reading = notebooks_->TreeAsync(search_->Text(), cancellation);
+    tree_ = co_await reading;
+    auto readingAll = notebooks_->TreeAsync(std::nullopt, cancellation);
+    all = co_await readingAll;
+    refusal_.reset();
+  } catch (const application::RelayException& e) {
+    refusal_ = e.Fault().Message;
+    throw;
+  }
 
   Drop(treeRows_);
   for (const NotebookTreeNode& folder : ItemsOf(tree_)) {
@@ -169,7 +177,17 @@ std::optional<std::size_t> NotebooksPage::SelectedIndex() const {
 }
 
 void NotebooksPage::RunAll() {
-  notebook_->Queue()->Enqueue(notebook_->Cells());
+  const auto& cells = notebook_->Cells();
+  const bool anyCode = std::any_of(cells.begin(), cells.end(), [](const auto& cell) {
+    return cell->Kind() == tirsane::NotebookCellKind::Code;
+  });
+  if (!anyCode) {
+    notBuiltRequested_.Invoke("Run all",
+                              refusal_ ? "Nothing to run: the install refused the notebooks: " + *refusal_
+                                       : std::string("Nothing to run: this notebook has no code cell."));
+    return;
+  }
+  notebook_->Queue()->Enqueue(cells);
   Rebind();
 }
 

@@ -59,6 +59,8 @@ class NotebooksPage : public tirsane::Panel, public tirsane::ICollapseAware {
   void SetCollapseWidth(float width) override { collapseWidth_ = width; }
   float CollapseWidth() const { return collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width(); }
 
+  // Enqueues every cell; with none to run it says why (the install's refusal of the last refresh, when
+  // there was one) through NotBuiltRequested's one-sentence dialog rather than doing nothing.
   void RunAll();
   void RunSelected();
   void RunAbove();
@@ -106,6 +108,8 @@ class NotebooksPage : public tirsane::Panel, public tirsane::ICollapseAware {
   std::shared_ptr<NotebookService> notebooks_;
   std::shared_ptr<tirsane::SearchBox> search_;
   std::shared_ptr<tirsane::TextBlock> treeMessage_;
+  // The install's sentence when it refused the last refresh.
+  std::optional<std::string> refusal_;
   std::shared_ptr<tirsane::TextBlock> snippetsHeading_;
   std::shared_ptr<tirsane::Notebook> notebook_;
   std::shared_ptr<tirsane::Button> runAll_;

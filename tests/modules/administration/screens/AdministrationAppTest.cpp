@@ -15,11 +15,14 @@
 #include "base/SynchronizationContext.h"
 #include "base/http/CurlHttpHandler.h"
 #include "base/http/HttpClient.h"
+#include "host/settings/SettingsSchema.h"
+#include "host/settings/SettingsStore.h"
 #include "modules/administration/contracts/IEnvironmentMemory.h"
 #include "modules/administration/contracts/ISignIn.h"
 #include "modules/administration/screens/AdministrationHostedModule.h"
 #include "modules/administration/screens/AdministrationListPage.h"
 #include "modules/administration/screens/AdministrationModuleRegistration.h"
+#include "modules/administration/screens/AdministrationSettings.h"
 #include "modules/administration/screens/AdministrationShell.h"
 #include "modules/administration/screens/EnvironmentsPage.h"
 #include "modules/administration/screens/LockedPage.h"
@@ -86,6 +89,7 @@ class AdministrationAppTest : public ::testing::Test {
       http->SetBaseAddress(base);
       return http;
     });
+    if (settings_) services.AddSingleton<host::SettingsStore>(settings_);
     provider_ = services.BuildServiceProvider();
     module_ = provider_->GetRequiredService<AdministrationHostedModule>();
     app_ = module_->App();
@@ -121,6 +125,8 @@ class AdministrationAppTest : public ::testing::Test {
   FakePlatform platform_;
   std::shared_ptr<KeptEnvironment> memory_ = std::make_shared<KeptEnvironment>();
   std::shared_ptr<ScriptedSignIn> signIn_;
+  // The settings page's store, when a test gives one.
+  std::shared_ptr<host::SettingsStore> settings_;
   std::shared_ptr<base::ServiceProvider> provider_;
   std::shared_ptr<AdministrationHostedModule> module_;
   std::shared_ptr<AdministrationApp> app_;
@@ -331,6 +337,26 @@ TEST_F(AdministrationAppTest, NoPlatformOpensWithoutAnEdition) {
   EXPECT_EQ(app_->Mode(), SessionMode::NoEdition);
   EXPECT_EQ(shell_->Status()->Text(), "http://127.0.0.1:9/ · not answering");
   EXPECT_EQ(app_->Unreachable()->Title()->Text(), "Can't reach the platform");
+}
+
+// A platform address saved in Settings opens the session again at once; other settings leave the
+// platform alone.
+TEST_F(AdministrationAppTest, OnlyANewPlatformAddressOpensAgain) {
+  auto schema = std::make_shared<host::SettingsSchema>();
+  AdministrationSettings().Contribute(*schema);
+  settings_ = std::make_shared<host::SettingsStore>(schema);
+  Compose();
+  Open();
+  const std::size_t read = platform_.Requests().size();
+  settings_->Set(AdministrationSettings::RefreshCadence, host::SettingValue(std::string("Manual")),
+                 host::SettingScope::User);
+  Run(app_->Pending()->WhenIdleAsync());
+  EXPECT_EQ(platform_.Requests().size(), read);
+  settings_->Set(AdministrationSettings::PlatformUrl, host::SettingValue(platform_.BaseAddress()),
+                 host::SettingScope::User);
+  Run(app_->Pending()->WhenIdleAsync());
+  EXPECT_GT(platform_.Requests().size(), read);
+  EXPECT_EQ(app_->Mode(), SessionMode::Open);
 }
 
 }  // namespace

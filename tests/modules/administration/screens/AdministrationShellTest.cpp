@@ -174,9 +174,8 @@ TEST(AdministrationStubs, ListDestinationsGetListPages) {
   }
   auto settings = std::dynamic_pointer_cast<StubPage>(AdministrationStubs::StubFor("Settings"));
   ASSERT_NE(settings, nullptr);
-  EXPECT_NE(
-      settings->Explanation()->Text().find("Waiting on the host to mount that surface behind this row."),
-      std::string::npos);
+  EXPECT_NE(settings->Explanation()->Text().find("on the window's Settings surface, under Administration"),
+            std::string::npos);
   EXPECT_EQ(
       AdministrationStubs::ExplanationFor("API keys"),
       "Service keys for the entity API, and channel keys: minted, rotated and revoked, each shown once. "

@@ -23,13 +23,15 @@ namespace {
 using test_support::AdminEdition;
 using test_support::FakePlatform;
 
-// The screen walk of the admin edition on an isolated profile whose host settings name the platform,
-// over a scripted install; its report and pictures go to test-output/<folder>.
+// The screen walk of the admin edition on an isolated profile allowed to reach remote, whose host
+// settings name the platform, over a scripted install; its report and pictures go to
+// test-output/<folder>.
 std::string Walk(const std::string& folder, const std::optional<std::string>& platformUrl) {
   host_tests::TestHome home;
   host_tests::TestFolder profile;
   test_support::ScriptedInstall install;
-  const auto options = AdminEdition::Options(profile.Path() / "profile");
+  auto options = AdminEdition::Options(profile.Path() / "profile");
+  options.AllowRemote = true;
   auto settings = host::ProfileHostSettings::For(options);
   settings->Set(host::HostSettingKeys::PlatformUrl, platformUrl);
   settings->Set(host::HostSettingKeys::LastAdministrationEnvironment, std::string(FakePlatform::MainId));

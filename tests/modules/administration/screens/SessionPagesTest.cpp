@@ -288,29 +288,5 @@ TEST(SessionPages, AnInstructionInAFactWrapsAndTheCardGrows) {
   EXPECT_FLOAT_EQ(page->FactsCard()->Bounds().Height(), 130);
 }
 
-// The module is bound when the host composes it: an address saved since is said as waiting for the next
-// start, and the page no longer asks for what was just done.
-TEST(SessionPages, APlatformUrlSavedSinceIsUsedFromTheNextStart) {
-  const std::string none = "No platform is bound to this install. Set the platform URL in Settings.";
-  struct Case {
-    std::optional<std::string> bound;
-    std::optional<std::string> saved;
-    std::string detail;
-  };
-  const std::string waiting =
-      "The platform URL saved in Settings, https://platform.example/, is used from the next start.";
-  for (const Case& c :
-       {Case{std::nullopt, std::nullopt, none}, Case{std::nullopt, "https://platform.example/", waiting},
-        Case{"https://platform.example/", "https://platform.example/", none},
-        Case{"https://old.example/", "https://platform.example/", waiting}}) {
-    auto page = std::make_shared<UnreachablePage>();
-    page->Show(State(SessionMode::NoEdition, PlatformReach::Unreachable, c.bound, none), c.saved);
-    auto attempt = std::dynamic_pointer_cast<tirsane::TextBlock>(page->FactValues()[1]);
-    ASSERT_TRUE(attempt);
-    EXPECT_EQ(attempt->Text(), "10:26:53 \u00b7 " + c.detail) << c.saved.value_or("(none)");
-    if (!c.bound && c.saved) page_tests::PageScene(page).Save("administration-unreachable-saved-url.png");
-  }
-}
-
 }  // namespace
 }  // namespace modules::administration

@@ -346,5 +346,36 @@ TEST(AgentChatGrounding, ASearchGroundsEachCallAndAFailingOneIsIgnored) {
   EXPECT_EQ(server.ChatBodies().at(1).find("SourceDocName"), std::string::npos);
 }
 
+// The agent's instructions reach the model once: alone when the conversation's prompt leaves them out,
+// inside the prompt when it was composed with them.
+TEST(AgentChatStream, TheInstructionsAreSentOnce) {
+  struct Case {
+    const char* Name;
+    std::vector<std::string> SystemPrompts;  // of the request, before its user message
+    std::vector<std::string> Sent;           // the system messages the model is sent
+  };
+  const Case cases[] = {
+      {"no prompt", {}, {"Triage bugs."}},
+      {"a prompt without them", {"Speak plainly."}, {"Triage bugs.", "Speak plainly."}},
+      {"a prompt composed with them", {"Speak plainly.\n\nTriage bugs."}, {"Speak plainly.\n\nTriage bugs."}},
+      {"the prompt is them", {"Triage bugs."}, {"Triage bugs."}},
+  };
+  for (const Case& c : cases) {
+    test::FakeModelServer server;
+    server.Script({Sse::Reply({"ok"})});
+    auto chat = AgentChat::Create(EndpointAt(server), "m", {}, {"Triage bugs."});
+    std::vector<ChatMessage> messages;
+    for (const std::string& prompt : c.SystemPrompts)
+      messages.push_back(test::Message(ChatRole::System, prompt));
+    messages.push_back(test::Message(ChatRole::User, "go"));
+    Drain(chat->StreamAsync(test::Request(messages), {}), {}).Result();
+    std::vector<std::string> sent;
+    for (const auto& message : base::JsonReader::Parse(server.ChatBodies().at(0)).Find("messages")->Items())
+      if (message.Find("role")->GetString() == "system")
+        sent.emplace_back(message.Find("content")->GetString());
+    EXPECT_EQ(sent, c.Sent) << c.Name;
+  }
+}
+
 }  // namespace
 }  // namespace modules::chat

@@ -36,6 +36,7 @@ TEST(ChatAgentEditor, ANewAgentGatesWritesUntilAProjectIsTicked) {
   ChatAgentEditor editor;
   editor.SetProjects({{"p1", "Rotterdam lane", 0, false}, {"p2", "Antwerp", 0, false}});
   editor.SetGrants(std::nullopt);
+  editor.FolderToolsToggle()->OnClick();  // the folder tools' own need is the next test's
   LayEditor(editor);
 
   const std::string writer = DefaultWriter();
@@ -70,6 +71,34 @@ TEST(ChatAgentEditor, ANewAgentGatesWritesUntilAProjectIsTicked) {
   EXPECT_EQ(editor.WritesInto()->Text(),
             "Writes into: Rotterdam lane, Antwerp — their writable folders only.");
   EXPECT_EQ(editor.TickedProjectIds(), (std::vector<std::string>{"p1", "p2"}));
+}
+
+// The folder tools mount with the "Folders & documents" toolset: while it is off, their grant rows say
+// so, whatever else they need; the rows of other tools do not.
+TEST(ChatAgentEditor, FolderGrantsSayTheyNeedTheFoldersToolset) {
+  struct Case {
+    const char* Grant;
+    bool Folders;
+    std::string Detail;
+  };
+  const Case cases[] = {
+      {"read_file", false, "read-only · needs Folders & documents on"},
+      {"list_files", false, "read-only · needs Folders & documents on"},
+      {"write_file", false, "rw · staged folders only · needs Folders & documents on"},
+      {"render_form", false, "read-only"},
+      {"read_file", true, "read-only"},
+      {"write_file", true, "rw · staged folders only"},
+  };
+  for (const Case& c : cases) {
+    ChatAgentEditor editor;
+    editor.SetProjects({{"p1", "Rotterdam lane", 0, true}});
+    editor.SetGrants(std::vector<std::string>{"read_file", "list_files", "write_file", "render_form"});
+    if (c.Folders) editor.FolderToolsToggle()->OnClick();
+    LayEditor(editor);
+    const ChatAgentGrantRow& row = RowNamed(editor, c.Grant);
+    EXPECT_EQ(row.Detail()->Text(), c.Detail) << c.Grant << (c.Folders ? " with folders" : "");
+    EXPECT_TRUE(row.Check()->IsEnabled()) << "the grant is kept for when the toolset is on";
+  }
 }
 
 TEST(ChatAgentEditor, ModuleGrantsNeedTheirModuleTicked) {

@@ -143,6 +143,43 @@ TEST(ChatHomePage, ScopesAttachmentsAndDictation) {
 
 // A page too short for its lists shows the rows that fit whole and hides the others: a row squeezed
 // out of its list's room would draw over the agents below it, or over the footer.
+// The agent picker names the agent a new chat would run with: a scoped project's default agent while
+// the user has picked none, the user's own pick once there is one.
+TEST(ChatHomePage, TheAgentPickerShowsTheProjectsDefaultAgent) {
+  struct Case {
+    const char* Name;
+    std::optional<std::string> Picked;  // the user's pick before the project, if any
+    std::optional<std::string> Project;
+    std::string Shown;
+    std::optional<std::string> Scoped;
+  };
+  const Case cases[] = {
+      {"a project with a default", std::nullopt, "p1", "Dispatcher", "g1"},
+      {"a project without one", std::nullopt, "p2", "No agent", std::nullopt},
+      {"a default the picker does not offer", std::nullopt, "p3", "No agent", std::nullopt},
+      {"no project", std::nullopt, std::nullopt, "No agent", std::nullopt},
+      {"the user's pick stays", "g2", "p1", "Auditor", "g2"},
+  };
+  for (const Case& c : cases) {
+    ChatHomePage page;
+    page.ShowScopeOptions({{"p1", "Rotterdam lane"}, {"p2", "Antwerp"}, {"p3", "Hamburg"}},
+                          {{"g1", "Dispatcher"}, {"g2", "Auditor"}});
+    page.ProjectDefaultAgents = {{"p1", "g1"}, {"p3", "retired"}};
+    if (c.Picked) page.ScopeToAgent(c.Picked);
+    page.ScopeToProject(c.Project);
+    EXPECT_EQ(page.AgentButton()->Text(), c.Shown) << c.Name;
+    EXPECT_EQ(page.ScopedAgentId(), c.Scoped) << c.Name;
+  }
+  // A project's default gives way to the next project's.
+  ChatHomePage page;
+  page.ShowScopeOptions({{"p1", "Rotterdam lane"}, {"p2", "Antwerp"}}, {{"g1", "Dispatcher"}});
+  page.ProjectDefaultAgents = {{"p1", "g1"}};
+  page.ScopeToProject("p1");
+  page.ScopeToProject("p2");
+  EXPECT_EQ(page.AgentButton()->Text(), "No agent");
+  EXPECT_EQ(page.ScopedAgentId(), std::nullopt);
+}
+
 TEST(ChatHomePage, AShortPageHidesTheRowsItHasNoRoomFor) {
   auto page = std::make_shared<ChatHomePage>();
   Fill(*page);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "modules/chat/screens/WorkflowCanvasFixture.h"
+#include "modules/chat/screens/WorkflowNodeMetrics.h"
 #include "tirsane/controls/MenuItem.h"
 
 namespace modules::chat {
@@ -327,6 +330,38 @@ TEST(WorkflowCanvasTest, CentreAndZoomToFit) {
   api.CanvasMenu({0, 0})[0]->Items[0]->Clicked.Invoke();  // one step, then a fit around it
   api.CanvasMenu({0, 0})[3]->Clicked.Invoke();
   EXPECT_NE(empty.Canvas->Zoom(), 1.5f);
+}
+
+// A step added from the canvas menu lands where there is room: at the click when its card covers no
+// other card there, else at the nearest place that covers none.
+TEST(WorkflowCanvasTest, AStepAddedFromTheMenuIsPlacedWhereThereIsRoom) {
+  struct Case {
+    const char* Name;
+    Point Click;
+    int Kind;  // row of "Add node"
+    bool AtTheClick;
+  };
+  const Case cases[] = {
+      {"free ground", {600, 300}, 0, true},
+      {"just above a card", {120, 20}, 3, false},
+      {"between two cards", {250, 100}, 0, false},
+      {"over the gap between two cards", {300, 150}, 8, false},
+  };
+  for (const Case& c : cases) {
+    CanvasScene s;
+    WorkflowCanvasTestApi(*s.Canvas).CanvasMenu(c.Click)[0]->Items[c.Kind]->Clicked.Invoke();
+    const auto added = s.Canvas->Graph().Nodes.back();
+    const tirsane::gfx::Rect card = WorkflowNodeMetrics::RectOf(*added);
+    for (const auto& other : s.Canvas->Graph().Nodes) {
+      if (other == added) continue;
+      const tirsane::gfx::Rect o = WorkflowNodeMetrics::RectOf(*other);
+      const bool overlaps =
+          card.Left < o.Right && o.Left < card.Right && card.Top < o.Bottom && o.Top < card.Bottom;
+      EXPECT_FALSE(overlaps) << c.Name << " covers " << other->Id;
+    }
+    EXPECT_EQ((Point{added->X, added->Y}) == c.Click, c.AtTheClick) << c.Name;
+    EXPECT_LT(std::hypot(added->X - c.Click.X, added->Y - c.Click.Y), 400) << c.Name << ": near the click";
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,15 +13,18 @@
 #include "host/HostThread.h"
 #include "host/composition/HaulvaneApp.h"
 #include "host/shell/HaulvaneHostShell.h"
+#include "host/walk/ScreenPress.h"
 #include "host/walk/ScreenWalk.h"
 #include "modules/datafactory/screens/DataFactoryApp.h"
 #include "modules/datafactory/screens/DataFactoryHostedModule.h"
 #include "modules/datafactory/screens/DataFactoryShell.h"
 #include "modules/datafactory/screens/NewPipelineDialog.h"
+#include "modules/datafactory/screens/NotBuiltDialog.h"
 #include "modules/datafactory/screens/PipelinesPage.h"
 #include "modules/datafactory/screens/ScreensFixture.h"
 #include "support/editions/AdminEdition.h"
 #include "tirsane/controls/StatusBar.h"
+#include "tirsane/controls/TextBlock.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/KeyEvent.h"
 #include "tirsane/scene/UiScene.h"
@@ -96,6 +100,63 @@ TEST_F(DataFactoryEditionTest, TheModuleJoinsTheRailAndTakesControlBWhileShown) 
   ASSERT_TRUE(shell->Show("home"));
   app_->Scene()->KeyDown({tirsane::Key::B, tirsane::KeyModifiers::Control});
   EXPECT_EQ(rail->DisplayMode(), Mode::Compact);
+}
+
+// The install answers the lists but not the commands (404): each command, pressed where the page draws
+// it, says what became of it instead of leaving the page as it was.
+TEST_F(DataFactoryEditionTest, ACommandTheInstallRefusesSaysSo) {
+  app_ = AdminEdition::Compose(AdminEdition::With({}), AdminEdition::Options(folder.Path() / "profile"),
+                               AdminEdition::RelayTo(install));
+  auto module = app_->Services()->GetRequiredService<modules::datafactory::DataFactoryHostedModule>();
+  WaitIdle(*module->Pending());
+  AdminEdition::WaitIdle(*app_);
+  auto shell = std::dynamic_pointer_cast<host::HaulvaneHostShell>(app_->Shell());
+  app_->Resize(1280, 820);
+  ASSERT_TRUE(shell->Show("datafactory"));
+  auto& scene = *app_->Scene();
+  auto surface = tirsane::gfx::Surface::Create(1280, 820);
+  // A press comes back to the application's frame, whose dispatcher the frames drain.
+  const auto settle = [&] {
+    base::Task<> idle = module->Pending()->WhenIdleAsync();
+    for (int frame = 0; frame < 2000 && !idle.IsCompleted(); ++frame) {
+      scene.Render(surface->Canvas(), 0.016f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    scene.Render(surface->Canvas(), 0.016f);
+  };
+  struct Case {
+    const char* destination;
+    const char* command;
+    // The install also refuses the page's own reads, from this row on.
+    bool refuseReads;
+    const char* says;
+  };
+  for (const Case& c :
+       {Case{"Pipelines", "Publish all", false,
+             "The install refused Publish all: The relay answered HTTP 404."},
+        Case{"Linked services", "Test all", false,
+             "The install refused Test all: The relay answered HTTP 404."},
+        Case{"Notebooks", "Run all", false, "Nothing to run: this notebook has no code cell."},
+        Case{"Notebooks", "Run all", true,
+             "Nothing to run: the install refused the notebooks: The relay answered HTTP 404."}}) {
+    SCOPED_TRACE(std::string(c.command) + (c.refuseReads ? " over refused reads" : ""));
+    if (c.refuseReads) {
+      install.OnCall("datafactory", "INotebookStore", "ListAsync", test_support::Reply{404, ""});
+      ASSERT_TRUE(module->App().Shell->SelectDestination("Home"));
+      WaitIdle(*module->Pending());
+    }
+    ASSERT_TRUE(module->App().Shell->SelectDestination(c.destination));
+    WaitIdle(*module->Pending());
+    const auto at = host::ScreenPress::Find(scene, *surface, c.command);
+    ASSERT_TRUE(at);
+    host::ScreenPress::Press(scene, *at);
+    settle();
+    ASSERT_EQ(scene.Dialogs().size(), 1u);
+    auto dialog = std::dynamic_pointer_cast<modules::datafactory::NotBuiltDialog>(scene.Dialogs()[0].Element);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Body()->Text(), c.says);
+    scene.CloseDialog(scene.Dialogs()[0].Element.get());
+  }
 }
 
 TEST_F(DataFactoryEditionTest, TheScreenWalkDrawsEveryDestination) {

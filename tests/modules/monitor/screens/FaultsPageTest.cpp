@@ -9,7 +9,7 @@
 #include "markup/components/ComponentInstance.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/monitor/screens/FaultsPage.h"
-#include "modules/monitor/screens/MonitorSamples.h"
+#include "modules/monitor/support/MonitorSamples.h"
 #include "support/editions/AdminEdition.h"
 #include "tirsane/controls/Badge.h"
 #include "tirsane/controls/ComboBox.h"

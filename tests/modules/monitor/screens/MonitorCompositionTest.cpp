@@ -20,7 +20,7 @@
 #include "host/walk/ScreenWalk.h"
 #include "modules/monitor/contracts/Fault.h"
 #include "modules/monitor/screens/MonitorHostedModule.h"
-#include "modules/monitor/screens/ScriptedMonitor.h"
+#include "modules/monitor/support/ScriptedMonitor.h"
 #include "support/editions/AdminEdition.h"
 
 namespace modules::monitor {

@@ -13,8 +13,8 @@
 #include "modules/monitor/contracts/MonitorSettingsCommandsRelayClient.h"
 #include "modules/monitor/screens/MonitorSettingsBinding.h"
 #include "modules/monitor/screens/MonitorSettingsContributor.h"
-#include "modules/monitor/screens/ScriptedMonitor.h"
 #include "modules/monitor/services/SettingsThroughUseCases.h"
+#include "modules/monitor/support/ScriptedMonitor.h"
 #include "support/editions/AdminEdition.h"
 
 namespace modules::monitor {

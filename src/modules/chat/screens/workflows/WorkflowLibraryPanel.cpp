@@ -21,7 +21,6 @@ using tirsane::gfx::Rect;
 
 namespace {
 
-constexpr tirsane::gfx::Color SelectedRowFill = 0xFF26282D;
 constexpr float NoteFontSize = 10.5f;
 constexpr float NoteLineHeight = 14;
 
@@ -78,8 +77,10 @@ void LibraryRowView::OnDraw(tirsane::gfx::Canvas& canvas) {
   const auto& theme = *tirsane::Theme::Current();
   const auto& colors = theme.Colors;
   const Rect b = Bounds();
+  // The selected row is a step past hover, in the theme's own surface family (a fixed dark fill was a
+  // black bar in Light).
   if (selected_)
-    canvas.DrawRoundRect(b, 4, 4, tirsane::gfx::FillPaint(SelectedRowFill));
+    canvas.DrawRoundRect(b, 4, 4, tirsane::gfx::FillPaint(colors.SurfacePressed));
   else if (IsHovered())
     canvas.DrawRoundRect(b, 4, 4, tirsane::gfx::FillPaint(colors.SurfaceHover));
 

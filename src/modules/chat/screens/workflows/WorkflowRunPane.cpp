@@ -6,9 +6,11 @@
 #include "base/Exceptions.h"
 #include "base/Text.h"
 #include "modules/chat/screens/ChatActivityBlock.h"
+#include "modules/chat/screens/StickScrollView.h"
 #include "modules/chat/screens/WorkflowApprovalCard.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/Label.h"
+#include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/controls/ToggleSwitch.h"
 #include "tirsane/layout/ScrollView.h"
@@ -73,7 +75,9 @@ WorkflowRunPane::WorkflowRunPane()
       form_(std::make_shared<tirsane::StackPanel>()),
       scroll_(std::make_shared<tirsane::ScrollView>()),
       activity_(std::make_shared<ChatActivityBlock>()),
-      notRun_(std::make_shared<tirsane::Label>()) {
+      notRun_(std::make_shared<tirsane::Label>()),
+      output_(std::make_shared<tirsane::TextBlock>()),
+      outputScroll_(std::make_shared<StickScrollView>()) {
   heading_->SetText("Run");
   notRun_->SetText("Not run yet");
   notRun_->SetFontSize(11.5f);
@@ -93,8 +97,13 @@ WorkflowRunPane::WorkflowRunPane()
   AddChild(status_);
   AddChild(approval_);
   AddChild(scroll_);
+  output_->SetFontSize(12.5f);
+  output_->SetSelectable(true);
+  outputScroll_->SetContent(output_);
+  outputScroll_->UserScrolled.Subscribe([this] { followOutput_ = false; });
   AddChild(activity_);
   AddChild(notRun_);
+  AddChild(outputScroll_);
 }
 
 void WorkflowRunPane::SetInputs(const std::vector<WorkflowInputField>& fields) {
@@ -196,6 +205,10 @@ void WorkflowRunPane::ClearRun() {
 
 void WorkflowRunPane::Forget() {
   tasks_.clear();
+  runText_.clear();
+  output_->SetText(std::string());
+  outputScroll_->SetScrollOffset(0);
+  followOutput_ = true;
   {
     std::lock_guard guard(lock_);
     events_.clear();
@@ -248,6 +261,14 @@ void WorkflowRunPane::Drain() {
           tasks_.push_back(std::move(done));
         break;
       }
+      case WorkflowTraceKind::Note:
+        // A note of no step is what the run gave back; a step's own note (waiting on a person) is
+        // already said by its row and the approval card.
+        if (event.Step.empty() && !event.Detail.empty()) {
+          runText_ += (runText_.empty() ? "" : "\n\n") + event.Detail;
+          output_->SetText(runText_);
+        }
+        break;
       default:
         break;
     }
@@ -280,11 +301,27 @@ void WorkflowRunPane::Layout() {
   const float top = y + h + (h > 0 ? 10 : 0);
   const float bottom = b.Bottom - 12 - (c > 0 ? c + 10 : 0);
   // Before a run there is nothing to show running, done or failed.
-  Place(*activity_, ran_ ? Rect{x, top, x + w, std::max(top, bottom)} : Rect{});
+  const float room = std::max(0.0f, bottom - top);
+  float blockBottom = top + room;
+  if (ran_ && !runText_.empty()) {
+    // The steps take what they need, up to half the room; the run's text takes the rest.
+    Place(*activity_, Rect{x, top, x + w, top + room});
+    activity_->Layout();
+    blockBottom = top + std::min(activity_->BlockHeight(), room / 2);
+  }
+  Place(*activity_, ran_ ? Rect{x, top, x + w, blockBottom} : Rect{});
   Place(*notRun_, ran_ ? Rect{} : Rect::FromXYWH(x, top, w, 18));
   notRun_->SetColor(tirsane::Theme::Current()->Colors.TextMuted);
-  Place(*approval_, c > 0 ? Rect::FromXYWH(x, std::max(top, bottom) + 10, w, 116) : Rect{});
+  output_->SetColor(tirsane::Theme::Current()->Colors.Text);
+  const float textTop = blockBottom + 8;
+  const bool showText = ran_ && !runText_.empty() && top + room > textTop;
+  Place(*outputScroll_, showText ? Rect{x, textTop, x + w, top + room} : Rect{});
+  Place(*approval_, c > 0 ? Rect::FromXYWH(x, top + room + 10, w, 116) : Rect{});
   tirsane::Panel::Layout();
+  if (showText && followOutput_) {
+    outputScroll_->SetScrollOffset(outputScroll_->MaxOffset());
+    outputScroll_->Layout();
+  }
 }
 
 }  // namespace modules::chat

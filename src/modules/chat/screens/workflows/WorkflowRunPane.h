@@ -20,12 +20,14 @@ namespace tirsane {
 class Label;
 class ScrollView;
 class StackPanel;
+class TextBlock;
 }  // namespace tirsane
 
 namespace modules::chat {
 
 class ChatActivityBlock;
 class ChatApproval;
+class StickScrollView;
 class WorkflowApprovalCard;
 
 // The "Run" tab of the workflows page: a form with one editor per workflow input, the sentence that
@@ -64,6 +66,11 @@ class WorkflowRunPane : public tirsane::Panel {
   // "Not run yet", in the activity block's place until a run begins.
   const std::shared_ptr<tirsane::Label>& NotRunLine() const { return notRun_; }
   const std::vector<ChatActivityTask>& ActivityRows() const { return tasks_; }
+  // What the run gave back so far (its notes without a step), under the activity block: wrapped,
+  // scrolled with the end in view while it grows, and selectable for copying.
+  const std::string& RunText() const { return runText_; }
+  const std::shared_ptr<tirsane::TextBlock>& RunTextBlock() const { return output_; }
+  const std::shared_ptr<StickScrollView>& RunTextScroll() const { return outputScroll_; }
   const std::vector<std::pair<WorkflowInputField, std::shared_ptr<tirsane::UiElement>>>& Fields() const {
     return fields_;
   }
@@ -83,6 +90,11 @@ class WorkflowRunPane : public tirsane::Panel {
   std::shared_ptr<tirsane::ScrollView> scroll_;
   std::shared_ptr<ChatActivityBlock> activity_;
   std::shared_ptr<tirsane::Label> notRun_;
+  std::shared_ptr<tirsane::TextBlock> output_;
+  std::shared_ptr<StickScrollView> outputScroll_;
+  std::string runText_;
+  // Until the user scrolls the text, each layout keeps its end in view.
+  bool followOutput_ = true;
   bool ran_ = false;
 
   std::vector<std::pair<WorkflowInputField, std::shared_ptr<tirsane::UiElement>>> fields_;

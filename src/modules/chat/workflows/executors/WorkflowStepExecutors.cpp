@@ -1,17 +1,28 @@
 #include "modules/chat/workflows/executors/WorkflowStepExecutors.h"
 
+#include "base/Text.h"
 #include "modules/chat/workflows/WorkflowBuildException.h"
 
 namespace modules::chat {
 
-SetVariableExecutor::SetVariableExecutor(std::string id, std::string name, std::optional<std::string> value)
-    : WorkflowNodeExecutor(std::move(id)), name_(std::move(name)), value_(std::move(value)) {}
+SetVariableExecutor::SetVariableExecutor(std::string id, std::string name, std::optional<std::string> value,
+                                         bool asWord)
+    : WorkflowNodeExecutor(std::move(id)),
+      name_(std::move(name)),
+      value_(std::move(value)),
+      asWord_(asWord) {}
+
+std::string SetVariableExecutor::Word(std::string_view text) {
+  std::string word = base::Trim(text);
+  if (!word.empty() && word.back() == '.') word = base::TrimEnd(word.substr(0, word.size() - 1));
+  return base::ToLowerInvariant(word);
+}
 
 base::Task<WorkflowMessage> SetVariableExecutor::HandleAsync(WorkflowMessage message,
                                                              IWorkflowContext& context,
                                                              base::CancellationToken cancellation) {
   // An empty value of its own counts: it clears the variable rather than copying the text.
-  std::string value = value_ ? *value_ : message.Text;
+  std::string value = value_ ? *value_ : asWord_ ? Word(message.Text) : message.Text;
   base::Task<> stored = context.QueueStateUpdateAsync(name_, value, "vars", cancellation);
   co_await stored;
   WorkflowMessage result = message.With(name_, std::move(value));

@@ -33,6 +33,7 @@
 #include "modules/chat/screens/WorkflowEventsPane.h"
 #include "modules/chat/screens/WorkflowValidationFooter.h"
 #include "modules/chat/screens/workflows/ChatWorkflowsPage.h"
+#include "modules/chat/screens/workflows/ChatWorkflowsWiringFixture.h"
 #include "modules/chat/screens/workflows/WorkflowInspector.h"
 #include "modules/chat/screens/workflows/WorkflowLibraryPanel.h"
 #include "modules/chat/screens/workflows/WorkflowRunPane.h"
@@ -54,91 +55,6 @@ namespace {
 
 using wiring_test::ModuleFramesUntil;
 using wiring_test::WiredModuleTest;
-
-// Every agent step answers "clean" at once, or, when told to hang, waits until the run is cancelled.
-class ScriptedWorkflowAgents final : public IWorkflowAgentFactory {
- public:
-  bool Hang = false;
-  // A sentence to fail every agent step with.
-  std::string Failure;
-
-  // What every step answers.
-  std::string Answer = "clean";
-
-  base::Task<Streamer> CreateAsync(std::string, base::CancellationToken) override {
-    Streamer streamer = [this, hang = Hang, failure = Failure, answer = Answer](
-                            ChatRequest request, base::CancellationToken token) {
-      if (request.Messages && !request.Messages->empty()) {
-        std::lock_guard lock(lock_);
-        prompts_.push_back(request.Messages->front().Text);
-      }
-      return Reply(hang, failure, answer, token);
-    };
-    return base::FromResult(std::move(streamer));
-  }
-
-  // What each step was given, in the order the steps ran.
-  std::vector<std::string> Prompts() {
-    std::lock_guard lock(lock_);
-    return prompts_;
-  }
-
- private:
-  static base::AsyncGenerator<ChatDelta> Reply(bool hang, std::string failure, std::string answer,
-                                               base::CancellationToken token) {
-    if (!failure.empty()) throw std::runtime_error(failure);
-    if (hang) {
-      base::Task<> waiting = base::Delay(std::chrono::seconds(30), token);
-      co_await std::move(waiting);
-    }
-    ChatDelta text{.TextDelta = answer};
-    co_yield text;
-  }
-
-  std::mutex lock_;
-  std::vector<std::string> prompts_;
-};
-
-// The steps the canvas still draws as running or waiting.
-std::vector<std::string> BusySteps(ChatWorkflowsPage& page) {
-  std::vector<std::string> ids;
-  for (const auto& node : page.Canvas()->Graph().Nodes)
-    if (node->RunState == WorkflowRunState::Running || node->RunState == WorkflowRunState::Waiting)
-      ids.push_back(node->Id);
-  return ids;
-}
-
-// Frames until the run pane has ended the run and nothing is left to do.
-bool FramesUntilTheRunEnded(ChatCompositionState& s) {
-  auto& page = *s.WorkflowsPage;
-  const bool ended = ModuleFramesUntil(s, [&] {
-    page.Layout();
-    return !page.Footer()->Busy() && s.Work->PendingCount() == 0;
-  });
-  page.Layout();
-  return ended;
-}
-
-class ChatWorkflowsWiringTest : public wiring_test::WiredModuleTest {
- protected:
-  void SetUp() override {
-    WiredModuleTest::SetUp();
-    host_.services.AddSingleton<IWorkflowAgentFactory>(std::shared_ptr<IWorkflowAgentFactory>(agents_));
-  }
-
-  void Create(ChatCompositionState& s, const std::string& name, bool sample) {
-    s.Work->Track(ChatWorkflowsWiring::CreateWorkflowAsync(state_, name, sample));
-    wiring_test::Settle(s);
-  }
-
-  // Runs the canvas and frames until the run pane has ended it and nothing is left to do.
-  bool RunToTheEnd(ChatCompositionState& s) {
-    s.WorkflowsPage->RunRequested.Invoke();
-    return FramesUntilTheRunEnded(s);
-  }
-
-  std::shared_ptr<ScriptedWorkflowAgents> agents_ = std::make_shared<ScriptedWorkflowAgents>();
-};
 
 TEST_F(ChatWorkflowsWiringTest, EmptyStoreShowsGuidanceThenCreatesAndRefusesATakenName) {
   auto state = Build();
@@ -285,13 +201,7 @@ TEST_F(ChatWorkflowsWiringTest, TheSamplesCopyTakesEachWayToItsOutput) {
     auto state = Build();
     auto& page = *state->WorkflowsPage;
     if (c.Folder) {
-      ChatSessionData session;
-      session.Id = "s1";
-      LinkedFolder linked;
-      linked.Path = folder.string();
-      session.Folders = base::wire::MakeList(std::vector<std::optional<LinkedFolder>>{linked});
-      state->Store->SaveSessionAsync(session, {}).GetResult();
-      state->Workbench->SetPaneSession(state->PrimaryPane, "s1");
+      LinkFolder(*state, folder);
     } else {
       // A new chat, not the one with the folder that the start brings back.
       state->Workbench->NewChat();
@@ -411,32 +321,6 @@ TEST_F(ChatWorkflowsWiringTest, StopEndsTheRunAsStopped) {
   EXPECT_EQ(stopped.Outcome, ChatRunOutcome::Stopped);
   EXPECT_EQ(stopped.Verb, "Workflow stopped");
 }
-
-// A graph put together step by step, the first step added its start.
-struct GraphBuilder {
-  WorkflowGraph Graph;
-  void Step(const char* id, WorkflowStepKind kind, const char* title, const char* detail, float x, float y,
-            int ports = 1) {
-    auto node = std::make_shared<WorkflowGraphNode>();
-    node->Id = id;
-    node->Kind = kind;
-    node->Title = title;
-    node->Detail = std::string(detail);
-    node->X = x;
-    node->Y = y;
-    node->OutPortCount = ports;
-    node->IsStart = Graph.Nodes.empty();
-    Graph.Nodes.push_back(std::move(node));
-  }
-  void Link(const char* id, const char* from, int port, const char* to, const char* condition = "") {
-    auto edge = std::make_shared<WorkflowGraphEdge>();
-    edge->Id = id;
-    edge->From = {from, WorkflowPortSide::Out, port};
-    edge->To = {to, WorkflowPortSide::In, 0};
-    edge->Condition = condition;
-    Graph.Edges.push_back(std::move(edge));
-  }
-};
 
 // A gate straight after the start: approve goes to one output, deny to another.
 WorkflowGraph GateGraph() {
@@ -678,6 +562,7 @@ TEST_F(ChatWorkflowsWiringTest, ARefusedRenameOrDuplicateSaysWhyWhereItWasAsked)
   auto state = Build();
   auto& page = *state->WorkflowsPage;
   auto& scene = *host_.app.Scene;
+  Create(*state, "Taken", false);
   Create(*state, "Triage", true);
   // The copy brought its agents; with one gone again, the copy can no longer be saved.
   state->Store->DeleteAgentAsync(ChatSampleAgents::ClassifierId, {}).GetResult();
@@ -693,7 +578,7 @@ TEST_F(ChatWorkflowsWiringTest, ARefusedRenameOrDuplicateSaysWhyWhereItWasAsked)
   tirsane::TextBox* box = BoxIn(*dialog->Content());
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(scene.Focused(), box) << "the name takes what is typed at once";
-  box->SetText("Triage v2");
+  box->SetText("taken");
   dialog->Buttons()[1]->Clicked.Invoke();  // Rename
   wiring_test::Settle(*state);
   wiring_test::Render(*state, scene, "chat-workflows-rename-refused.png");
@@ -703,8 +588,8 @@ TEST_F(ChatWorkflowsWiringTest, ARefusedRenameOrDuplicateSaysWhyWhereItWasAsked)
     return text.rfind("Not renamed", 0) == 0;
   })) << ::testing::PrintToString(texts);
   EXPECT_EQ(page.Name(), "Triage");
-  ASSERT_EQ(page.Library()->Rows().size(), 1u);
-  EXPECT_EQ(page.Library()->Rows()[0].first.Name, "Triage");
+  ASSERT_EQ(page.Library()->Rows().size(), 2u);
+  EXPECT_EQ(page.Library()->Rows()[1].first.Name, "Triage");
   dialog->Buttons()[0]->Clicked.Invoke();  // Cancel
   wiring_test::Render(*state, scene);
   EXPECT_EQ(scene.Dialogs().size(), dialogs);
@@ -721,8 +606,8 @@ TEST_F(ChatWorkflowsWiringTest, ARefusedRenameOrDuplicateSaysWhyWhereItWasAsked)
 
   page.RowActionRequested.Invoke(triage, WorkflowRowAction::Duplicate);
   wiring_test::Settle(*state);
-  ASSERT_EQ(page.Library()->Rows().size(), 1u);
-  const auto& tip = page.Library()->Rows()[0].second->Tooltip();
+  ASSERT_EQ(page.Library()->Rows().size(), 2u);
+  const auto& tip = page.Library()->Rows()[1].second->Tooltip();
   ASSERT_TRUE(tip.has_value());
   EXPECT_EQ(tip->rfind("Not duplicated", 0), 0u) << *tip;
 

@@ -7,10 +7,12 @@
 #include "base/Exceptions.h"
 #include "modules/chat/contracts/ChatApproval.h"
 #include "modules/chat/screens/ChatActivityBlock.h"
+#include "modules/chat/screens/StickScrollView.h"
 #include "modules/chat/screens/WorkflowApprovalCard.h"
 #include "modules/chat/screens/workflows/WorkflowRunPane.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/Label.h"
+#include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 
 namespace modules::chat {
@@ -121,6 +123,63 @@ TEST(WorkflowRunPaneTest, EventsBecomeActivityRowsAtTheNextLayout) {
   h.Pane.EndRun(true, false, std::string("3 steps"));
   EXPECT_EQ(h.Pane.Activity()->Title, "Ran \u00b7 3 steps");
   EXPECT_TRUE(h.Pane.ActivityRows().empty());
+}
+
+// What the run gave back is shown under the activity block as it arrives: a note of no step is the
+// run's text, a step's own note is not; the text wraps to the pane, can be selected, and a new run
+// starts it again.
+TEST(WorkflowRunPaneTest, TheRunsTextShowsUnderTheActivityBlock) {
+  struct Case {
+    const char* Name;
+    std::vector<WorkflowTraceEvent> Events;
+    std::string Text;
+  };
+  const Case cases[] = {
+      {"nothing said", {{WorkflowTraceKind::StepStarted, "Agent", ""}}, ""},
+      {"one reply",
+       {{WorkflowTraceKind::Note, "", "Noted: the probe server answered."}},
+       "Noted: the probe server answered."},
+      {"two outputs, apart",
+       {{WorkflowTraceKind::Note, "", "first"}, {WorkflowTraceKind::Note, "", "second"}},
+       "first\n\nsecond"},
+      {"a step's note is its row's", {{WorkflowTraceKind::Note, "Gate", "waiting on you \u2014 Gate"}}, ""},
+      {"an empty note", {{WorkflowTraceKind::Note, "", ""}}, ""},
+  };
+  for (const Case& c : cases) {
+    RunPaneHarness h;
+    h.Pane.BeginRun("Probe");
+    h.Pane.PostEvent({WorkflowTraceKind::StepStarted, "Agent", ""});
+    for (const auto& event : c.Events) h.Pane.PostEvent(event);
+    h.Pane.Layout();
+    EXPECT_EQ(h.Pane.RunText(), c.Text) << c.Name;
+    const Rect shown = h.Pane.RunTextScroll()->Bounds();
+    if (c.Text.empty()) {
+      EXPECT_TRUE(shown.IsEmpty()) << c.Name;
+      continue;
+    }
+    EXPECT_EQ(h.Pane.RunTextBlock()->Text(), c.Text) << c.Name;
+    EXPECT_TRUE(h.Pane.RunTextBlock()->Selectable()) << c.Name;
+    EXPECT_GE(shown.Top, h.Pane.Activity()->Bounds().Bottom) << c.Name;
+    EXPECT_LE(shown.Bottom, h.Pane.Bounds().Bottom) << c.Name;
+    EXPECT_GT(shown.Height(), 40) << c.Name;
+  }
+
+  // A long reply wraps to the pane's width and keeps its end in view while it grows.
+  RunPaneHarness h;
+  h.Pane.BeginRun("Probe");
+  std::string longText;
+  for (int i = 0; i < 400; ++i) longText += "word" + std::to_string(i) + " ";
+  h.Pane.PostEvent({WorkflowTraceKind::Note, "", longText});
+  for (int frame = 0; frame < 3; ++frame) h.Pane.Layout();
+  EXPECT_GT(h.Pane.RunTextBlock()->LineCount(), 3);
+  EXPECT_LE(h.Pane.RunTextBlock()->Bounds().Width(), h.Pane.Bounds().Width());
+  EXPECT_GT(h.Pane.RunTextScroll()->ScrollOffset(), 0) << "the end of a reply taller than the pane shows";
+  h.Pane.EndRun(true, false, std::string("Output"));
+  EXPECT_EQ(h.Pane.RunText(), longText) << "the text stays once the run has ended";
+  h.Pane.BeginRun("Again");
+  h.Pane.Layout();
+  EXPECT_TRUE(h.Pane.RunText().empty());
+  EXPECT_TRUE(h.Pane.RunTextScroll()->Bounds().IsEmpty());
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/scene/UiScene.h"
+#include "tirsane/theme/Theme.h"
+#include "tirsane/theme/ThemeData.h"
 
 namespace modules::chat {
 namespace {
@@ -339,6 +341,23 @@ TEST(WorkflowLibraryTest, DrawnNameIsShortenedToTheRow) {
   EXPECT_LT(fitted.size(), row.Name().size());
   EXPECT_TRUE(fitted.ends_with("\u2026"));
   EXPECT_NE(fitted[fitted.size() - 4], ' ');
+}
+
+// The selected row takes its fill from the theme in both: in Light it is no black bar.
+TEST(WorkflowLibraryTest, TheSelectedRowIsFilledFromTheTheme) {
+  const auto kept = tirsane::Theme::Current();
+  for (const auto& theme : {tirsane::ThemeData::Dark(), tirsane::ThemeData::Light()}) {
+    tirsane::Theme::SetCurrent(theme);
+    auto row = std::make_shared<LibraryRowView>("Triage", "3 steps", "", true);
+    tirsane::UiScene scene;
+    scene.SetRoot(row);
+    auto surface = tirsane::gfx::Surface::Create(180, 30);
+    row->SetBounds(Rect::FromXYWH(0, 0, 180, 30));
+    scene.Render(surface->Canvas(), 0);
+    // Above the name and the step count, clear of the rounded corners.
+    EXPECT_EQ(surface->ReadPixel(90, 3), theme->Colors.SurfacePressed) << (theme->IsLight ? "Light" : "Dark");
+  }
+  tirsane::Theme::SetCurrent(kept);
 }
 
 TEST(WorkflowNewDialogTest, PathForNamesTheFile) {

@@ -1,4 +1,4 @@
-#include "modules/monitor/screens/MonitorSamples.h"
+#include "modules/monitor/support/MonitorSamples.h"
 
 namespace monitor_screens_test {
 

@@ -1,7 +1,7 @@
-#include "modules/monitor/screens/ScriptedMonitor.h"
+#include "modules/monitor/support/ScriptedMonitor.h"
 
 #include "base/JsonValue.h"
-#include "modules/monitor/screens/MonitorSamples.h"
+#include "modules/monitor/support/MonitorSamples.h"
 
 namespace monitor_screens_test {
 

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "host/HostThread.h"
+#include "host/TestFolder.h"
+#include "host/composition/HaulvaneApp.h"
+#include "host/root/HaulvaneAppComposition.h"
+#include "host/window/HostWindow.h"
+#include "host/window/TirsaneHost.h"
+#include "modules/communications/support/CommsInstall.h"
+#include "modules/datafactory/support/DataFactoryInstall.h"
+#include "modules/monitor/support/ScriptedMonitor.h"
+#include "support/ScriptedInstall.h"
+#include "support/editions/AdminEdition.h"
+#include "tirsane/scene/ElementThreadGuardTestApi.h"
+
+namespace editions_tests {
+namespace {
+
+using test_support::AdminEdition;
+
+// The admin edition in the real window over an install served over HTTP, for as many seconds as
+// QX_WINDOW_SOAK_SECONDS says, while something outside (a person, or xdotool under Xvfb) clicks and types
+// in it; then the window closes itself. Skipped unless asked for: it needs a display and a driver.
+TEST(WindowOverInstallSoakTest, TheWindowStandsWhateverIsPressed) {
+  const char* seconds = std::getenv("QX_WINDOW_SOAK_SECONDS");
+  if (!seconds || !std::getenv("DISPLAY")) GTEST_SKIP() << "QX_WINDOW_SOAK_SECONDS and a display are needed";
+  tirsane::ElementThreadGuardTestApi guard;
+  host_tests::TestHome home;
+  host_tests::TestFolder folder;
+  test_support::ScriptedInstall install;
+  datafactory_test::ScriptDataFactory(install);
+  install.Script(monitor_screens_test::MonitorAnswers());
+  communications_test::CommsInstall::Script(install);
+  auto app = host::HostThread::Run<std::shared_ptr<host::HaulvaneApp>>([&] {
+    return host::HaulvaneAppComposition::BuildAsync(
+        AdminEdition::With({}), AdminEdition::Options(folder.Path() / "profile"), nullptr, nullptr,
+        AdminEdition::RelayTo(install), AdminEdition::Extensions());
+  });
+  host::TirsaneHostOptions options =
+      host::HaulvaneAppComposition::HostOptions(AdminEdition::With({}), [app] { return app; });
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(seconds));
+  std::optional<host::HostWindow> window;
+  options.OnLoad = [&](host::HostWindow& w) { window = w; };
+  auto resize = options.OnFrameSize;
+  options.OnFrameSize = [&](float width, float height) {
+    resize(width, height);
+    if (window && std::chrono::steady_clock::now() > until) window->Close();
+  };
+  EXPECT_EQ(host::TirsaneHost::Run(*app->Scene(), &options), 0);
+  const auto said = guard.Sentences();
+  EXPECT_EQ(said.size(), 0u) << (said.empty() ? "" : said.front());
+  std::printf("%zu calls answered\n", install.Calls().size());
+  app->Dispose();
+}
+
+}  // namespace
+}  // namespace editions_tests

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/Task.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/scene/ElementThreadGuardTestApi.h"
+#include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/scene/Panel.h"
+#include "tirsane/scene/SceneProbe.h"
+#include "tirsane/scene/UiScene.h"
+
+namespace tirsane {
+namespace {
+
+// A page-like element: whatever entry reaches it starts a load that awaits an answer another thread
+// gives, then fills a text, as a page's refresh does over the network.
+class LoadingProbe : public testing::SceneProbe {
+ public:
+  LoadingProbe() : SceneProbe("probe", &log_) {
+    SetIsFocusable(true);
+    handlesKeys = true;
+  }
+
+  std::function<void()> onEntry;
+
+  void OnClick() override { Start(); }
+  bool OnKeyDown(const KeyEvent&) override {
+    Start();
+    return true;
+  }
+  void OnTextInput(char16_t) override { Start(); }
+  void Update(float dt) override {
+    if (startOnUpdate) {
+      startOnUpdate = false;
+      Start();
+    }
+    SceneProbe::Update(dt);
+  }
+
+  bool startOnUpdate = false;
+  base::TaskCompletionSource<std::string> answer;
+  std::shared_ptr<TextBlock> text = std::make_shared<TextBlock>();
+  std::thread::id filledOn;
+  base::Task<> load;
+
+ private:
+  void Start() { load = LoadAsync(); }
+  base::Task<> LoadAsync() {
+    base::Task<std::string> arriving = answer.GetTask();
+    std::string value = co_await arriving;
+    filledOn = std::this_thread::get_id();
+    text->SetText(value);
+  }
+  std::vector<std::string> log_;
+};
+
+struct SceneOverProbe {
+  UiScene scene;
+  std::shared_ptr<Panel> root = std::make_shared<Panel>();
+  std::shared_ptr<LoadingProbe> probe = std::make_shared<LoadingProbe>();
+  std::unique_ptr<gfx::Surface> surface = gfx::Surface::Create(100, 100);
+
+  SceneOverProbe() {
+    scene.SetDispatcher(std::make_shared<FrameDispatcher>());
+    probe->SetBounds(gfx::Rect::FromXYWH(0, 0, 100, 100));
+    probe->AddChild(probe->text);
+    root->AddChild(probe);
+    scene.SetRoot(root);
+    Frame();
+  }
+  void Frame() { scene.Render(surface->Canvas(), 0.016f); }
+};
+
+TEST(FrameThreadTest, WorkStartedByAnyEntryOfTheSceneResumesOnTheFrameThread) {
+  const std::vector<std::pair<std::string, std::function<void(SceneOverProbe&)>>> entries = {
+      {"a click",
+       [](SceneOverProbe& s) {
+         s.scene.PointerMove({10, 10});
+         s.scene.PointerDown({{10, 10}, PointerButton::Left});
+         s.scene.PointerUp({{10, 10}, PointerButton::Left});
+       }},
+      {"a key",
+       [](SceneOverProbe& s) {
+         s.scene.SetFocus(s.probe.get());
+         s.scene.KeyDown({Key::Enter, KeyModifiers::None});
+       }},
+      {"typed text",
+       [](SceneOverProbe& s) {
+         s.scene.SetFocus(s.probe.get());
+         s.scene.TypeText(u"x");
+       }},
+      {"a frame's update",
+       [](SceneOverProbe& s) {
+         s.probe->startOnUpdate = true;
+         s.Frame();
+       }},
+  };
+  for (const auto& [name, enter] : entries) {
+    SCOPED_TRACE(name);
+    ElementThreadGuardTestApi guard;
+    SceneOverProbe s;
+    enter(s);
+    ASSERT_FALSE(s.probe->load.IsNull());
+    std::thread network([&] { s.probe->answer.SetResult("answered"); });
+    network.join();
+    // The answer came on the network's thread (its continuations may run later still, on the pool);
+    // the page fills itself only when a frame drains what came back.
+    EXPECT_EQ(s.probe->text->Text(), "");
+    for (int frame = 0; frame < 2000 && s.probe->text->Text().empty(); ++frame) {
+      s.Frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(s.probe->text->Text(), "answered");
+    EXPECT_EQ(s.probe->filledOn, std::this_thread::get_id());
+    EXPECT_EQ(guard.Sentences(), std::vector<std::string>{});
+  }
+}
+
+TEST(FrameThreadTest, AnElementChangedOffItsScenesThreadIsNamed) {
+  ElementThreadGuardTestApi guard;
+  SceneOverProbe s;
+  auto other = std::make_shared<TextBlock>();
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"TextBlock::SetText", [&] { s.probe->text->SetText("late"); }},
+      {"::AddChild", [&] { s.probe->AddChild(std::make_shared<Panel>()); }},
+      {"::ClearChildren", [&] { s.root->ClearChildren(); }},
+  };
+  for (const auto& [expected, change] : changes) {
+    std::thread([&] { change(); }).join();
+    const auto said = guard.Sentences();
+    ASSERT_FALSE(said.empty()) << expected;
+    EXPECT_NE(said.back().find(expected), std::string::npos) << said.back();
+  }
+  const std::size_t before = guard.Sentences().size();
+  // A tree no scene has drawn yet may be built anywhere and handed over; the drawing thread is free.
+  std::thread([&] { other->SetText("built off the frame"); }).join();
+  s.probe->text->SetText("on the frame");
+  s.root->AddChild(other);
+  EXPECT_EQ(guard.Sentences().size(), before);
+}
+
+TEST(FrameThreadTest, WorkPostedToADispatcherTheSceneHadBeforeStillRuns) {
+  SceneOverProbe s;
+  auto first = s.scene.Dispatcher();
+  s.scene.SetDispatcher(std::make_shared<FrameDispatcher>());
+  int ran = 0;
+  first->Post([&] { ++ran; });
+  s.scene.Dispatcher()->Post([&] { ++ran; });
+  s.Frame();
+  EXPECT_EQ(ran, 2);
+  // Back to the first: it is drained once a frame, not twice.
+  s.scene.SetDispatcher(first);
+  first->Post([&] { ++ran; });
+  s.Frame();
+  EXPECT_EQ(ran, 3);
+}
+
+}  // namespace
+}  // namespace tirsane
