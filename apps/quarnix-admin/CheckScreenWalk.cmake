@@ -187,3 +187,17 @@ if(NOT linked_before STREQUAL linked_after)
   message(FATAL_ERROR "the walks wrote through the profile's link into ${linked}; before:\n${linked_before}\nafter:\n${linked_after}")
 endif()
 message(STATUS "two walks in a row left the profile as it was")
+
+# A temporary folder that is not there: the walk cannot make its copy and says so in its own words.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env HOME=${WORK_DIR}/home TMPDIR=${WORK_DIR}/no-such-folder
+                        ${APP} --data-dir ${WORK_DIR}/profile --screen-walk ${WORK_DIR}/no-tmp-out
+                RESULT_VARIABLE code OUTPUT_VARIABLE printed ERROR_VARIABLE err)
+set(said "[quarnix-admin] The screen walk has no temporary folder for its copy of the profile: '${WORK_DIR}/no-such-folder' (TMPDIR) is not there (no such file or directory).\n")
+if(NOT code STREQUAL "1" OR NOT err MATCHES "\\[quarnix-admin\\] The screen walk has no temporary folder")
+  message(FATAL_ERROR "a missing TMPDIR: exit ${code}, standard error '${err}', expected:\n'${said}'")
+endif()
+string(FIND "${err}" "${said}" at)
+if(at EQUAL -1 OR err MATCHES "Exception|filesystem error")
+  message(FATAL_ERROR "a missing TMPDIR: standard error '${err}', expected:\n'${said}'")
+endif()
+message(STATUS "a missing TMPDIR is refused with the walk's sentence")

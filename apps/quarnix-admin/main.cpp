@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 #include "base/LibraryLoad.h"
 #include "base/http/CurlHttpHandler.h"
@@ -45,7 +46,7 @@ int RunWindowed(const host::HaulvaneAppManifest& manifest, const host::HaulvaneA
   // and the address space meanwhile: requests the composition makes go out then.
   base::http::CurlHttpHandler::PreloadHold preloads;
   window.OnOpened = [&preloads] { preloads.Release(); };
-  window.OnStartAbandoned = [](std::exception_ptr failure) { Complain(base::ExceptionToString(failure)); };
+  window.OnStartAbandoned = [](std::exception_ptr failure) { Complain(base::ErrorSentence::Of(failure)); };
   host::PreparedWindow prepared = host::TirsaneHost::Open(window);
   // GLFW's start (some 20 ms) runs alone: beside the composition's own start it takes a third longer, and
   // the composition has time to spare while the window is made.
@@ -93,12 +94,12 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
   // Past the launch checks nothing is caught on the way up; a failure of the start-up or of the walk
-  // ends the process here with its whole text rather than an abort.
+  // ends the process here with its sentence rather than an abort.
   int code = 1;
   try {
     code = Main(args);
   } catch (...) {
-    Complain(base::ExceptionToString(std::current_exception()));
+    Complain(base::ErrorSentence::Of(std::current_exception()));
   }
   // A library still loading on a pool thread (the network library's preload) ends first: the exit's
   // handlers, OpenSSL's own among them, tear down what that load is still starting.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 
 namespace application {
@@ -69,8 +70,8 @@ void PendingWork::Finished(const std::shared_ptr<Shared>& shared, const base::Ta
   try {
     shared->onFault(fault);
   } catch (...) {
-    std::cerr << "[PendingWork] the fault callback failed: "
-              << base::ExceptionToString(std::current_exception()) << '\n';
+    std::cerr << "[PendingWork] A fault could not be passed on: "
+              << base::ErrorSentence::Of(std::current_exception()) << '\n';
   }
 }
 

@@ -4,9 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <mutex>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "base/DateTime.h"
 #include "base/Exceptions.h"
@@ -98,8 +102,30 @@ int ReadInto(const std::filesystem::path& path, std::string& text) {
   return 0;
 }
 
+std::mutex gScratchMutex;
+std::vector<std::string> gScratchFolders;
+
+// Whether `path` lies in a folder marked as scratch, judged by its absolute, normal name.
+bool InScratchFolder(const std::filesystem::path& path) {
+  std::lock_guard lock(gScratchMutex);
+  if (gScratchFolders.empty()) return false;
+  std::error_code unresolved;
+  const std::string name = std::filesystem::absolute(path, unresolved).lexically_normal().string();
+  for (const std::string& folder : gScratchFolders)
+    if (name.size() > folder.size() && name.starts_with(folder) && name[folder.size()] == '/') return true;
+  return false;
+}
+
+std::string ScratchName(const std::filesystem::path& folder) {
+  std::error_code unresolved;
+  std::string name = std::filesystem::absolute(folder, unresolved).lexically_normal().string();
+  while (name.size() > 1 && name.back() == '/') name.pop_back();
+  return name;
+}
+
 void WriteThroughTemporary(const std::filesystem::path& path, std::string_view text, Files::Access access,
                            bool flush) {
+  flush = flush && !InScratchFolder(path);
   // A name of this write's own, created exclusively: writers of one target, in this process or another,
   // never share a temporary, so each rename moves one whole version into place.
   const std::filesystem::path temporary = Files::TemporaryPathFor(path);
@@ -133,6 +159,20 @@ void WriteThroughTemporary(const std::filesystem::path& path, std::string_view t
 
 void Files::WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text, Access access) {
   WriteThroughTemporary(path, text, access, true);
+}
+
+void Files::AddScratchFolder(const std::filesystem::path& folder) {
+  std::string name = ScratchName(folder);
+  std::lock_guard lock(gScratchMutex);
+  gScratchFolders.push_back(std::move(name));
+}
+
+void Files::ForgetScratchFolder(const std::filesystem::path& folder) {
+  const std::string name = ScratchName(folder);
+  std::lock_guard lock(gScratchMutex);
+  if (auto found = std::find(gScratchFolders.begin(), gScratchFolders.end(), name);
+      found != gScratchFolders.end())
+    gScratchFolders.erase(found);
 }
 
 std::filesystem::path Files::TemporaryPathFor(const std::filesystem::path& path) {

@@ -39,6 +39,13 @@ class Files {
   static void WriteAllTextReplacing(const std::filesystem::path& path, std::string_view text,
                                     Access access = Access::AsBefore);
 
+  // Marks a folder the process removes before it ends (the screen walk's copy of a profile): atomic
+  // writes under it skip their flushes to disk, which only make a write outlast a crash, and cost a
+  // few milliseconds each on a busy disk. A reader still sees the old file or the new one. Until
+  // ForgetScratchFolder.
+  static void AddScratchFolder(const std::filesystem::path& folder);
+  static void ForgetScratchFolder(const std::filesystem::path& folder);
+
   // The temporary file a write of `path` goes through: ".<name>.<32 hexadecimal digits>.tmp" beside it,
   // a fresh name every time (a name near the length limit is cut to fit).
   static std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);

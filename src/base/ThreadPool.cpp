@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <queue>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -24,10 +25,7 @@ thread_local bool tIsWorker = false;
 // to one core, which rarely runs more than a few things at once, keeps a few threads.
 class Pool {
  public:
-  Pool()
-      : count_(ThreadPool::StartNowLimit()),
-        ceiling_(ThreadPool::MaxThreadCount()),
-        blockedRoom_(ThreadPool::MaxThreadCount()) {
+  Pool() : count_(ThreadPool::StartNowLimit()), ceiling_(ThreadPool::MaxThreadCount()) {
     std::thread([this] { Time(); }).detach();
   }
 
@@ -48,10 +46,7 @@ class Pool {
         }
       }
     }
-    if (start)
-      std::thread([this] { Work(); }).detach();
-    else
-      ready_.notify_one();
+    if (!start || !StartWorker()) ready_.notify_one();
     // The timer thread itself sees the flag on its next turn.
     if (watch && !tIsTimerThread) {
       std::lock_guard lock(timerMutex_);
@@ -74,7 +69,8 @@ class Pool {
 
   // A worker that blocks on a task waits for work that may be queued behind it (the lanes that read its
   // answer, the time-out that ends its request): it leaves room for one more worker at once, past the
-  // ceiling if need be, rather than after the queue has stood still a while.
+  // ceiling if need be, rather than after the queue has stood still a while. However many block, what
+  // they wait for still gets a worker.
   void Block() {
     bool start = false;
     {
@@ -85,7 +81,7 @@ class Pool {
         ++started_;
       }
     }
-    if (start) std::thread([this] { Work(); }).detach();
+    if (start) StartWorker();
   }
 
   void Unblock() {
@@ -104,14 +100,41 @@ class Pool {
   };
 
   // Whether one more worker may start for work that waits: the ceiling counts the workers that may be
-  // running, not those blocked on a task, which leave room for as many again. Call under mutex_.
-  bool Room() const { return started_ - blocked_ < ceiling_ && started_ < ceiling_ + blockedRoom_; }
+  // running, not those blocked on a task. A bound on the blocked ones as well would let enough blocked
+  // work hold every thread while the work that ends it (a time-out, the answer's reader) waits behind
+  // it for good; their number stays that of the work blocked. Call under mutex_.
+  bool Room() const { return started_ - blocked_ < ceiling_; }
+
+  // Whether this worker is one too many now that the work that blocked others has ended: past count_,
+  // with more than the ceiling not blocked. Such a worker ends rather than take work, so work blocked a
+  // while ago does not leave more than the ceiling running. Call under mutex_.
+  bool PastCeiling() const { return started_ > count_ && started_ - blocked_ > ceiling_; }
+
+  // Ends this worker, handing the wake-up it may have had to the next one. Call under mutex_.
+  void Leave() {
+    --started_;
+    if (!queue_.empty()) ready_.notify_one();
+  }
+
+  // Starts a worker counted in started_ beforehand. A system out of threads starts none: the count is
+  // taken back and the work waits for a worker already running, or for the next look at the queue.
+  bool StartWorker() {
+    try {
+      std::thread([this] { Work(); }).detach();
+      return true;
+    } catch (const std::system_error&) {
+      std::lock_guard lock(mutex_);
+      --started_;
+      return false;
+    }
+  }
 
   void Work() {
     tIsPoolThread = true;
     tIsWorker = true;
     std::unique_lock lock(mutex_);
     for (;;) {
+      if (PastCeiling()) return Leave();
       ++idle_;
       // Only the workers past count_ end when work stops coming: the first ones stay, so a process's
       // steady work never pays for starting threads again.
@@ -126,6 +149,7 @@ class Pool {
         }
         continue;
       }
+      if (PastCeiling()) return Leave();
       Action work = std::move(queue_.front());
       queue_.pop_front();
       ++taken_;
@@ -143,16 +167,20 @@ class Pool {
   // it added end once idle.
   // Returns whether to look again.
   bool CheckStarving() {
-    std::lock_guard lock(mutex_);
-    if (static_cast<std::size_t>(idle_) >= queue_.size()) {
-      watching_ = false;
-      return false;
+    bool start = false;
+    {
+      std::lock_guard lock(mutex_);
+      if (static_cast<std::size_t>(idle_) >= queue_.size()) {
+        watching_ = false;
+        return false;
+      }
+      if (taken_ == watchTaken_ && Room()) {
+        start = true;
+        ++started_;
+      }
+      watchTaken_ = taken_;
     }
-    if (taken_ == watchTaken_ && Room()) {
-      ++started_;
-      std::thread([this] { Work(); }).detach();
-    }
-    watchTaken_ = taken_;
+    if (start) StartWorker();
     return true;
   }
 
@@ -189,7 +217,6 @@ class Pool {
   static constexpr auto kIdleEnd = std::chrono::seconds(3);
   const int count_;
   const int ceiling_;
-  const int blockedRoom_;
   std::mutex mutex_;
   std::condition_variable ready_;
   std::deque<Action> queue_;

@@ -23,8 +23,8 @@ class ThreadPool {
   // Beyond them, a worker is added only when queued work has waited a while with no worker taking any
   // (blocked, or busy for long), and such a worker ends after a few idle seconds.
   static int StartNowLimit();
-  // The most workers running at once. Workers blocked on a task (Blocking) do not count: they make room
-  // for as many again, so that what they wait for, queued behind them, still runs.
+  // The most workers running at once. Workers blocked on a task (Blocking) do not count, however many
+  // block: what they wait for, queued behind them, still runs.
   static int MaxThreadCount();
   // The processors this process may run on (its affinity mask), at least 1.
   static int ProcessorCount();

@@ -123,35 +123,42 @@ TEST(ThreadPool, GrowsToItsCeilingWhileWorkIsHeldAndShrinksOnceIdle) {
       << ThreadPool::ThreadCount() << " threads left";
 }
 
-// Workers blocked on a task are not counted towards the ceiling: with more work blocked on a task than
-// the pool may run at once, the piece queued behind it that completes the task still runs, and the pool
-// grows no further than the room it leaves blocked workers.
-TEST(ThreadPool, WorkBlockedOnATaskAtTheCeilingLeavesRoomForWhatItWaitsFor) {
-  const int blocked = ThreadPool::MaxThreadCount() + 4;
-  TaskCompletionSource<int> source;
-  Task<int> task = source.GetTask();
-  std::atomic<int> waiting{0}, finished{0}, mostThreads{0};
-  for (int i = 0; i < blocked; ++i)
-    ThreadPool::QueueUserWorkItem([&, task] {
-      ++waiting;
-      task.Wait();
-      ++finished;
+// Workers blocked on a task are not counted towards the ceiling, however many block: the piece queued
+// behind them that completes the task still runs, the pool adds no more workers than the blocked ones
+// leave room for, and it is back within its ceiling once they are done.
+TEST(ThreadPool, WorkBlockedOnATaskPastTheCeilingLeavesRoomForWhatItWaitsFor) {
+  const int ceiling = ThreadPool::MaxThreadCount();
+  for (const int blocked : {ceiling + 4, 2 * ceiling + 1, 3 * ceiling}) {
+    SCOPED_TRACE(blocked);
+    TaskCompletionSource<int> source;
+    Task<int> task = source.GetTask();
+    std::atomic<int> waiting{0}, finished{0}, mostThreads{0};
+    for (int i = 0; i < blocked; ++i)
+      ThreadPool::QueueUserWorkItem([&, task] {
+        ++waiting;
+        task.Wait();
+        ++finished;
+      });
+    ThreadPool::QueueUserWorkItem([&] {
+      // Every other piece is blocked by now, or soon will be.
+      while (waiting.load() < blocked) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      mostThreads = ThreadPool::ThreadCount();
+      source.SetResult(1);
     });
-  ThreadPool::QueueUserWorkItem([&] {
-    // Every other piece is blocked by now, or soon will be.
-    while (waiting.load() < blocked) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    mostThreads = ThreadPool::ThreadCount();
-    source.SetResult(1);
-  });
-  if (!WaitUntil([&] { return finished.load() == blocked; }, std::chrono::seconds(20))) {
-    // The pool is stuck for good: nothing after this test could run.
-    ADD_FAILURE() << finished.load() << " of " << blocked << " blocked pieces ended, " << waiting.load()
-                  << " ran";
-    std::fflush(stdout);
-    std::_Exit(1);
+    if (!WaitUntil([&] { return finished.load() == blocked; }, std::chrono::seconds(20))) {
+      // The pool is stuck for good: nothing after this test could run.
+      ADD_FAILURE() << finished.load() << " of " << blocked << " blocked pieces ended, " << waiting.load()
+                    << " ran";
+      std::fflush(stdout);
+      std::_Exit(1);
+    }
+    EXPECT_GT(mostThreads.load(), blocked);
+    EXPECT_LE(mostThreads.load(), blocked + ceiling);
+    // Once the task is done the workers past the ceiling end as they finish, not a few idle seconds
+    // later, so what comes next never runs on more than the ceiling.
+    EXPECT_TRUE(WaitUntil([&] { return ThreadPool::ThreadCount() <= ceiling; }, std::chrono::seconds(2)))
+        << ThreadPool::ThreadCount() << " threads left";
   }
-  EXPECT_GT(mostThreads.load(), ThreadPool::MaxThreadCount());
-  EXPECT_LE(mostThreads.load(), 2 * ThreadPool::MaxThreadCount());
 }
 
 }  // namespace

@@ -144,6 +144,17 @@ def silent(conn, _):
     drain(conn)
 
 
+def answers_late(patience):
+    """Answers the first connection (the program's own probe) after more than a third of the patience,
+    then every one at once, and then says nothing: slow, but within the patience, so the window gets as far
+    as Xlib's own connection."""
+    def serve(conn, number):
+        if number == 0:
+            time.sleep(patience * 0.45)
+        answers_then_silent(conn, number)
+    return serve
+
+
 def free_display_number():
     """A display number whose TCP port is free on both loopback addresses."""
     start = 300 + (os.getpid() * 7 + int(time.monotonic() * 1000)) % 1500
@@ -186,10 +197,12 @@ CLOSED = re.escape(" took the connection and closed it without an answer")
 BROKEN = re.escape(" answered with something no X server says")
 
 
-def cases():
+def cases(patience):
     """(label, how to serve: 'unix' or a TCP family and host, serve, the DISPLAY given the name or
-    number, the sentence after "the display <name>")."""
+    number, the sentence after "the display <name>", the QUARNIX_DISPLAY_PATIENCE given or None for the
+    test's, the line before the sentence or None)."""
     unix = [
+        ("answers after a third of the patience", answers_late(patience), ANSWERED),
         ("answers, then says nothing", answers_then_silent, ANSWERED),
         ("answers the first connection only", answers_the_first_only, ANSWERED),
         ("closes at once", closes_at_once, CLOSED),
@@ -198,22 +211,28 @@ def cases():
         ("a set-up answer of an unknown kind", broken_status, BROKEN),
         ("a set-up answer shorter than it says", broken_lengths, BROKEN),
     ]
-    found = [(label, "unix", serve, None, said) for label, serve, said in unix]
+    found = [(label, "unix", serve, None, said, None, None) for label, serve, said in unix]
     v4, v6 = (socket.AF_INET, "127.0.0.1"), (socket.AF_INET6, "::1")
     for name, over in (("tcp/127.0.0.1:%d", v4), ("tcp/localhost:%d", v4), ("inet/127.0.0.1:%d", v4),
                        ("[::1]:%d", v6), ("::1:%d", v6), ("inet6/::1:%d", v6), ("tcp/[::1]:%d", v6)):
-        found.append(("%s, silent" % name.replace("%d", "N"), over, silent, name, SILENT))
-    found.append(("127.0.0.1:N, closes at once", v4, closes_at_once, "127.0.0.1:%d", CLOSED))
-    found.append(("127.0.0.1:N, resets after the set-up", v4, resets_after_the_setup, "127.0.0.1:%d", CLOSED))
+        found.append(("%s, silent" % name.replace("%d", "N"), over, silent, name, SILENT, None, None))
+    found.append(("127.0.0.1:N, closes at once", v4, closes_at_once, "127.0.0.1:%d", CLOSED, None, None))
+    found.append(("127.0.0.1:N, resets after the set-up", v4, resets_after_the_setup, "127.0.0.1:%d", CLOSED,
+                  None, None))
     found.append(("127.0.0.1:N drops the connection", "full", None, "127.0.0.1:%d",
-                  re.escape(" did not answer the connection within ")))
-    found.append(("host::N (DECnet)", None, None, "somehost::%d",
-                  re.escape(" is a DECnet name (host::N), which this system cannot reach")))
+                  re.escape(" did not answer the connection within "), None, None))
+    decnet = re.escape(" is a DECnet name (host::N), which this system cannot reach")
+    found.append(("host::N (DECnet)", None, None, "somehost::%d", decnet, None, None))
+    # A patience that is not a number of seconds is named, with the one used instead, before the sentence.
+    for value in ("abc", "-1", "0", "nan", "inf", "", "0x3", " 2"):
+        found.append(("patience %r, DECnet" % value, None, None, "somehost::%d", decnet, value,
+                      re.escape('[quarnix-admin] QUARNIX_DISPLAY_PATIENCE "%s" ' % value) + ".*" +
+                      re.escape("; the window waits 15 seconds for its display.")))
     return found
 
 
 def run_case(app, work, case, patience):
-    label, where, serve, name, said = case
+    label, where, serve, name, said, given, before = case
     server = None
     queued = []
     socket_file = None
@@ -241,7 +260,7 @@ def run_case(app, work, case, patience):
             elif where:
                 server = Server(tcp_listener(where[0], where[1], number), serve)
         env = dict(os.environ, DISPLAY=display, HOME=os.path.join(folder, "home"),
-                   QUARNIX_DISPLAY_PATIENCE=str(patience))
+                   QUARNIX_DISPLAY_PATIENCE=str(patience) if given is None else given)
         env.pop("XAUTHORITY", None)
         os.mkdir(env["HOME"])
         started = time.monotonic()
@@ -253,9 +272,18 @@ def run_case(app, work, case, patience):
         except subprocess.TimeoutExpired:
             code, err = "still running after %.0f s" % (patience + 30), ""
         took = time.monotonic() - started
-        expected = re.compile(r"^\[quarnix-admin\] System\.InvalidOperationException: " + re.escape(OPENING) +
+        expected = re.compile(r"^\[quarnix-admin\] " + re.escape(OPENING) +
                               re.escape(display) + "(" + said + ")", re.M)
         ok = code == 1 and expected.search(err) is not None
+        if before is not None:
+            # The complaint is a line of its own, before the sentence (the composition may write its own
+            # lines meanwhile).
+            lines = err.splitlines()
+            said = [i for i, line in enumerate(lines) if line.startswith("[quarnix-admin] " + OPENING)]
+            named = [i for i, line in enumerate(lines) if re.fullmatch(before, line)]
+            ok = ok and len(named) == 1 and bool(said) and named[0] < said[0]
+        # The program's sentence, never an exception's type name.
+        ok = ok and "Exception" not in err
         return ok, code, took, err
     finally:
         if server:
@@ -278,7 +306,7 @@ def main():
     work = tempfile.mkdtemp(prefix="display-cases-")
     failures = 0
     try:
-        for case in cases():
+        for case in cases(args.patience):
             if args.case not in case[0]:
                 continue
             passed, times, last = 0, [], None

@@ -39,14 +39,14 @@ def plant(folder, name, kind):
 
 def expected(path, kind):
     if kind == "truncated":
-        return re.escape("System.IO.InvalidDataException: %s is not a Quarnix connection: " % path)
+        return re.escape("%s is not a Quarnix connection: " % path)
     reason = {
         "larger than 4 MB": "it is larger than 4 MB.",
         "a link loop": "too many levels of symbolic links.",
         "a link to /dev/zero": "it is not a regular file.",
         "a directory": "it is not a regular file.",
     }[kind]
-    return re.escape("System.IO.IOException: Could not read '%s': %s" % (path, reason))
+    return re.escape("Could not read '%s': %s" % (path, reason))
 
 
 CASES = [("host-settings.json", k) for k in ("larger than 4 MB", "a link loop", "a link to /dev/zero", "a directory")]

@@ -36,6 +36,10 @@ void CurlHttpHandler::Preload() {
   curl::CurlLibrary::Preload();
 }
 
+void CurlHttpHandler::LoadOnFirstRequest() {
+  curl::CurlLibrary::LoadOnDemand();
+}
+
 bool CurlHttpHandler::StopStreams(std::chrono::milliseconds limit) {
   return curl::StopStreams(limit);
 }

@@ -42,6 +42,8 @@ class CurlHttpHandler : public HttpMessageHandler {
   // starts a thread or first touches a thread-local: a caller that knows handlers are coming starts it
   // before its own busy stretch rather than in the middle of it.
   static void Preload();
+  // From now on making a handler loads nothing: the library loads with the first request that needs it.
+  static void LoadOnFirstRequest();
   // Cancels every streamed reply in flight and waits at most `limit` for their threads to end; false
   // when one did not. Streams asked for afterwards are refused. The way out calls it before the exit
   // handlers tear down the TLS library those threads use.

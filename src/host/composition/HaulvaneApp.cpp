@@ -1,6 +1,7 @@
 #include "host/composition/HaulvaneApp.h"
 
 #include "application/PendingWork.h"
+#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 #include "base/RecordText.h"
 #include "base/ServiceProvider.h"
@@ -17,7 +18,7 @@ namespace host {
 namespace {
 
 std::string FirstLine(const std::exception_ptr& failure) {
-  std::string message = base::ExceptionMessage(failure);
+  std::string message = base::ErrorSentence::Of(failure);
   if (auto end = message.find('\n'); end != std::string::npos) message.erase(end);
   return message;
 }

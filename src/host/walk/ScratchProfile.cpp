@@ -4,11 +4,11 @@
 
 #include <cerrno>
 #include <cstdlib>
-
 #include <system_error>
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "base/Files.h"
 
 namespace host {
 namespace {
@@ -136,6 +136,8 @@ ScratchProfile::ScratchProfile(const std::string& profile) {
                             TemporaryFolderName() + ": " +
                             Reason(std::error_code(errno, std::system_category())) + ".");
   root_ = place;
+  // Removed when the walk ends: what is written there need not outlast a crash.
+  base::Files::AddScratchFolder(root_);
   fs::path own = fs::absolute(profile).lexically_normal();
   if (own.has_relative_path() && !own.has_filename()) own = own.parent_path();
   const fs::path copy = root_ / own.relative_path();
@@ -151,6 +153,7 @@ ScratchProfile::ScratchProfile(const std::string& profile) {
   } catch (const fs::filesystem_error& e) {
     std::error_code ignored;
     fs::remove_all(root_, ignored);
+    base::Files::ForgetScratchFolder(root_);
     throw base::IOException("The screen walk could not copy the profile " + own.string() + " into " +
                             TemporaryFolderName() + ": " + Reason(e.code()) + ".");
   }
@@ -159,6 +162,7 @@ ScratchProfile::ScratchProfile(const std::string& profile) {
 ScratchProfile::~ScratchProfile() {
   std::error_code ignored;
   fs::remove_all(root_, ignored);
+  base::Files::ForgetScratchFolder(root_);
 }
 
 std::string ScratchProfile::Named(std::string text) const {

@@ -10,11 +10,13 @@
 #include <variant>
 
 #include "application/PendingWork.h"
+#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 #include "base/Files.h"
 #include "base/NumberFormat.h"
 #include "base/RecordText.h"
 #include "base/Text.h"
+#include "base/http/CurlHttpHandler.h"
 #include "host/composition/IPendingWorkSource.h"
 #include "host/composition/IWalkCommandSource.h"
 #include "host/home/HomeShell.h"
@@ -44,7 +46,7 @@ constexpr std::string_view NewLine = "\r\n";
 constexpr float SettledFrame = 0.5f;
 
 std::string FailureLine(const std::exception_ptr& failure) {
-  std::string message = base::ExceptionMessage(failure);
+  std::string message = base::ErrorSentence::Of(failure);
   if (auto end = message.find('\n'); end != std::string::npos) message.erase(end);
   return message;
 }
@@ -473,6 +475,11 @@ base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOp
                                   "directory");
   const std::filesystem::path out(directory);
   std::filesystem::create_directories(out);
+  // The walk draws headless, and over an isolated profile nothing it draws sends a request: the
+  // network library, which each handler the composition makes would start loading beside it (a dozen
+  // milliseconds of the dynamic loader), loads only if a request comes, rather than take its share of
+  // a walk's one core before the first screen.
+  base::http::CurlHttpHandler::LoadOnFirstRequest();
 
   std::vector<WalkCommand> commands = extensions.WalkCommands;
   // What the walk's presses make stays in a copy; the profile is read once, to copy it.

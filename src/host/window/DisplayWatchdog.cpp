@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
 
+#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
+#include "host/window/DisplayPatience.h"
 
 namespace host {
 namespace {
@@ -25,23 +28,25 @@ int OnConnectionLost(Display*) {
   return 0;
 }
 
-}  // namespace
-
-std::chrono::milliseconds DisplayWatchdog::ConfiguredPatience() {
-  const char* set = std::getenv("QUARNIX_DISPLAY_PATIENCE");
-  if (!set || !*set) return kPatience;
-  char* end = nullptr;
-  const double seconds = std::strtod(set, &end);
-  // Anything but a positive number of seconds, at most a day, keeps the default.
-  if (*end != '\0' || !(seconds > 0) || seconds > 86400) return kPatience;
-  // A tenth of a second at the least: the steps inside it get a share each.
-  return std::max(std::chrono::milliseconds(100),
-                  std::chrono::milliseconds(static_cast<long long>(seconds * 1000 + 0.5)));
+// The patience the environment names, after its complaint, if any, went to standard error under the
+// program's name.
+std::chrono::milliseconds ConfiguredPatience() {
+  const DisplayPatience read = DisplayPatience::FromEnvironment();
+  if (!read.Complaint.empty()) {
+    std::fprintf(stderr, "[%s] %s\n", program_invocation_short_name, read.Complaint.c_str());
+    std::fflush(stderr);
+  }
+  return read.Patience;
 }
+
+}  // namespace
 
 DisplayWatchdog::DisplayWatchdog(std::string display, std::chrono::milliseconds patience,
                                  AbandonFunction abandon)
-    : display_(std::move(display)), patience_(patience), abandon_(std::move(abandon)) {
+    : display_(std::move(display)),
+      patience_(patience),
+      deadline_(std::chrono::steady_clock::now() + patience),
+      abandon_(std::move(abandon)) {
   onDuty.store(this);
   previousIoHandler_ = XSetIOErrorHandler(&OnConnectionLost);
   thread_ = std::thread([this] { Watch(); });
@@ -62,6 +67,11 @@ DisplayWatchdog::~DisplayWatchdog() {
   onDuty.store(nullptr);
 }
 
+std::chrono::milliseconds DisplayWatchdog::Remaining() const {
+  const auto left = deadline_ - std::chrono::steady_clock::now();
+  return std::max(std::chrono::milliseconds(0), std::chrono::duration_cast<std::chrono::milliseconds>(left));
+}
+
 void DisplayWatchdog::Waiting(std::string sentence) {
   std::lock_guard lock(mutex_);
   sentence_ = std::move(sentence);
@@ -75,7 +85,7 @@ void DisplayWatchdog::Abandon(const std::string& sentence) {
     if (abandon_) {
       abandon_(failure);
     } else {
-      std::fprintf(stderr, "%s\n", base::ExceptionToString(failure).c_str());
+      std::fprintf(stderr, "%s\n", base::ErrorSentence::Of(failure).c_str());
     }
     std::fflush(nullptr);
     // Not exit(): the other threads are in the middle of the start-up, and the handlers exit runs would
@@ -87,7 +97,7 @@ void DisplayWatchdog::Abandon(const std::string& sentence) {
 
 void DisplayWatchdog::Watch() {
   std::unique_lock lock(mutex_);
-  if (changed_.wait_for(lock, patience_, [this] { return done_; })) return;
+  if (changed_.wait_until(lock, deadline_, [this] { return done_; })) return;
   const std::string sentence = sentence_;
   lock.unlock();
   Abandon(sentence);

@@ -23,16 +23,11 @@ class DisplayWatchdog {
   // Hears the failure the process ends with, on whichever thread ends it; the process then exits with 1.
   using AbandonFunction = std::function<void(std::exception_ptr)>;
 
-  // How long a display's start-up is given when QUARNIX_DISPLAY_PATIENCE (seconds, e.g. "0.5") does not
-  // say otherwise.
-  static constexpr std::chrono::milliseconds kPatience{15000};
-  // The patience the environment names (a tenth of a second at the least), or kPatience.
-  static std::chrono::milliseconds ConfiguredPatience();
-
   // Starts watching the start-up on `display` (the name the sentences give); an empty `abandon` writes
   // the failure's text to standard error.
   DisplayWatchdog(std::string display, std::chrono::milliseconds patience, AbandonFunction abandon);
-  // The start-up on DISPLAY with the configured patience.
+  // The start-up on DISPLAY with the patience QUARNIX_DISPLAY_PATIENCE names; a value it cannot take is
+  // named in one line on standard error with the patience used instead.
   explicit DisplayWatchdog(AbandonFunction abandon);
   // Stops watching: the start-up came through, or failed on its own.
   ~DisplayWatchdog();
@@ -40,6 +35,8 @@ class DisplayWatchdog {
   DisplayWatchdog& operator=(const DisplayWatchdog&) = delete;
 
   std::chrono::milliseconds Patience() const { return patience_; }
+  // What is left of the patience, none once it has run out.
+  std::chrono::milliseconds Remaining() const;
   const std::string& Display() const { return display_; }
 
   // What the start-up waits on from now: the sentence the process ends with if the patience runs out.
@@ -53,6 +50,7 @@ class DisplayWatchdog {
 
   std::string display_;
   std::chrono::milliseconds patience_;
+  std::chrono::steady_clock::time_point deadline_;
   AbandonFunction abandon_;
   std::mutex mutex_;
   std::condition_variable changed_;

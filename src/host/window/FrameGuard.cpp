@@ -3,6 +3,7 @@
 #include <iostream>
 #include <new>
 
+#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/scene/UiScene.h"
@@ -37,7 +38,8 @@ void FrameGuard::Report(std::exception_ptr failure) {
 }
 
 void FrameGuard::WriteToStandardError(std::exception_ptr failure) {
-  std::cerr << "[Tirsane] render fault: " << base::ExceptionToString(failure) << '\n' << std::flush;
+  std::cerr << "[Tirsane] A frame could not be drawn: " << base::ErrorSentence::Of(failure) << '\n'
+            << std::flush;
 }
 
 std::string FrameGuard::FaultKey(const std::exception_ptr& failure) {

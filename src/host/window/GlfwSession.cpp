@@ -24,8 +24,7 @@ std::string Seconds(std::chrono::milliseconds span) {
 }  // namespace
 
 GlfwSession::GlfwSession(DisplayWatchdog& watchdog)
-    : GlfwSession(std::min(kDisplayPatience, watchdog.Patience() / 5),
-                  std::min(kAnswerPatience, watchdog.Patience() / 3), &watchdog) {}
+    : GlfwSession(std::min(kDisplayPatience, watchdog.Patience() / 5), watchdog.Patience(), &watchdog) {}
 
 GlfwSession::GlfwSession(std::chrono::milliseconds patience, std::chrono::milliseconds answerPatience,
                          DisplayWatchdog* watchdog)
@@ -47,8 +46,10 @@ GlfwSession::GlfwSession(std::chrono::milliseconds patience, std::chrono::millis
     const std::string waited = " did not take the connection within " + Seconds(patience) +
                                " (it may not be running, or be too busy)" + retry;
     waiting("did not answer", "it may be stopped, or be out of reach");
-    // Held open while GLFW opens its own connection, and closed once it has.
-    const DisplayProbe probe(display, answerPatience);
+    // Held open while GLFW opens its own connection, and closed once it has. A display slow to answer
+    // is given what is left of the watchdog's patience, less a moment, so that the probe's own sentence
+    // says what the display did before the watchdog ends the process with its wider one.
+    const DisplayProbe probe(display, ProbePatience(answerPatience));
     const bool late = std::chrono::steady_clock::now() + pause > until;
     switch (probe.Result()) {
       case Outcome::Silent:
@@ -97,6 +98,12 @@ GlfwSession::GlfwSession(std::chrono::milliseconds patience, std::chrono::millis
     std::this_thread::sleep_for(pause);
     pause = std::min(pause * 2, std::chrono::milliseconds(250));
   }
+}
+
+std::chrono::milliseconds GlfwSession::ProbePatience(std::chrono::milliseconds answerPatience) const {
+  if (!watchdog_) return answerPatience;
+  const auto margin = std::min(watchdog_->Patience() / 10, std::chrono::milliseconds(250));
+  return std::clamp(watchdog_->Remaining() - margin, std::chrono::milliseconds(0), answerPatience);
 }
 
 GlfwSession::~GlfwSession() {

@@ -20,7 +20,8 @@ class GlfwSession {
   // How long a display that is set but refuses the connection is asked again: an X server busy with many
   // programs starting at once turns a connection away for a moment and then takes it.
   static constexpr std::chrono::milliseconds kDisplayPatience{3000};
-  // How long a display that took the connection is given to answer it, each time it is asked.
+  // How long a display that took the connection is given to answer it, each time it is asked, when no
+  // watchdog bounds the whole start-up.
   static constexpr std::chrono::milliseconds kAnswerPatience{5000};
 
   // Refuses, with the sentence the user reads, when there is no display to open a window on, the one
@@ -30,8 +31,8 @@ class GlfwSession {
   explicit GlfwSession(std::chrono::milliseconds patience = kDisplayPatience,
                        std::chrono::milliseconds answerPatience = kAnswerPatience,
                        DisplayWatchdog* watchdog = nullptr);
-  // A session whose own patiences fit inside the watchdog's: a fifth of it to be let in, a third for
-  // an answer, at most the defaults.
+  // A session inside the watchdog's patience: a fifth of it (at most kDisplayPatience) to be let in, and
+  // all that is left of it for a display that took the connection to answer.
   explicit GlfwSession(DisplayWatchdog& watchdog);
   ~GlfwSession();
   GlfwSession(const GlfwSession&) = delete;
@@ -49,6 +50,9 @@ class GlfwSession {
   static std::string LastError();
 
  private:
+  // The probe's wait for an answer: `answerPatience`, and never past the watchdog's patience.
+  std::chrono::milliseconds ProbePatience(std::chrono::milliseconds answerPatience) const;
+
   DisplayWatchdog* watchdog_ = nullptr;
   std::string display_;
 };

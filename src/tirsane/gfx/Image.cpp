@@ -1,8 +1,10 @@
 #include "tirsane/gfx/Image.h"
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 #include "base/Exceptions.h"
 #include "tirsane/gfx/detail/CairoPixels.h"
@@ -77,6 +79,9 @@ std::shared_ptr<const Image> Image::FromEncoded(std::span<const uint8_t> bytes) 
 }
 
 std::shared_ptr<const Image> Image::FromFile(const std::string& path) {
+  // Only a regular file: the stream fails inside the library on a folder, and reads a device for ever.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return nullptr;
   std::ifstream file(path, std::ios::binary);
   if (!file) return nullptr;
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

@@ -1,8 +1,10 @@
 #include "tirsane/maps/TileDiskCache.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 #include <vector>
 
 #include "base/Exceptions.h"
@@ -85,11 +87,14 @@ std::optional<TileBytes> TileDiskCache::TryRead(std::string_view sourceId, const
   auto found = index_.find(path);
   if (found == index_.end()) return std::nullopt;
   auto entry = found->second;
-  std::ifstream file(path, std::ios::binary);
+  std::error_code error;
+  // Only a regular file: the stream fails inside the library on a folder put in a tile's place.
+  const bool regular = fs::is_regular_file(path, error);
+  std::ifstream file;
+  if (regular) file.open(path, std::ios::binary);
   TileBytes bytes;
   if (file) bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  std::error_code error;
-  if (!file || file.bad()) {
+  if (!regular || !file || file.bad()) {
     Forget(entry);
     return std::nullopt;
   }

@@ -447,11 +447,11 @@ class LateServer {
   std::thread thread_;
 };
 
-// As many pool items as the pool may ever run at once, each blocked on its own request: the lanes that
-// read the answers and the time-outs that end the requests must still find a thread, so every item
-// ends, with its answer or with its time-out.
-TEST(HttpClient, PoolWorkBlockedOnRequestsAtThePoolsCeilingStillEnds) {
-  const int items = ThreadPool::MaxThreadCount();
+// Three times as many pool items as the pool may run at once, each blocked on its own request: the
+// lanes that read the answers and the time-outs that end the requests must still find a thread, so every
+// item ends, with its answer or with its time-out.
+TEST(HttpClient, PoolWorkBlockedOnRequestsPastThePoolsCeilingStillEnds) {
+  const int items = 3 * ThreadPool::MaxThreadCount();
   struct Round {
     const char* name;
     std::optional<std::chrono::milliseconds> delay;

@@ -104,7 +104,7 @@ TEST_F(FrameGuardTest, TheDefaultReporterWritesOneLineToStandardError) {
   quiet.Render(scene, surface->Canvas(), 0);
   quiet.Render(scene, surface->Canvas(), 0);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "[Tirsane] render fault: System.ArgumentException: Bad width. (Parameter 'width')\n");
+            "[Tirsane] A frame could not be drawn: Bad width. (Parameter 'width')\n");
 }
 
 }  // namespace

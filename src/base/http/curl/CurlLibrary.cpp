@@ -62,7 +62,11 @@ void LoadOnce() {
   });
 }
 
+// Set for a process that loads the library only when a request needs it.
+std::atomic<bool> gOnDemand = false;
+
 void StartPreload() {
+  if (gOnDemand.load(std::memory_order_relaxed)) return;
   static std::once_flag started;
   std::call_once(started, [] {
     // On a pool worker, which lives as long as the process: a thread of its own would end right after
@@ -138,6 +142,10 @@ void CurlLibrary::Preload() {
     }
   }
   StartPreload();
+}
+
+void CurlLibrary::LoadOnDemand() {
+  gOnDemand.store(true, std::memory_order_relaxed);
 }
 
 void CurlLibrary::HoldPreloads() {

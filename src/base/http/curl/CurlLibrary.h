@@ -55,6 +55,9 @@ struct CurlLibrary {
   // Starts loading on a thread of its own, once per process, so that the first request finds the library
   // ready: called when a handler is made, which is well before its first request.
   static void Preload();
+  // From now on Preload starts nothing: the library loads when the first request needs it (Get), for a
+  // process that may well send none and has no core to spare for the load meanwhile.
+  static void LoadOnDemand();
   // Holds the library back while some start-up needs the dynamic loader's lock to itself (a window that
   // opens on another thread loads its drawing libraries meanwhile): neither Preload nor a request loads
   // it while held. A Preload asked for meanwhile starts when the last hold is released with `start`;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string_view>
+#include <system_error>
 
 #include "base/Files.h"
 #include "base/RecordText.h"
@@ -45,6 +46,9 @@ std::optional<AttachmentPicker::Picked> AttachmentPicker::Read(const std::string
   picked.Name = std::filesystem::path(path).filename().string();
   bool text = false;
   for (auto extension : TextExtensions) text = text || EndsWithIgnoringCase(path, extension);
+  // Only a regular file: the stream fails inside the library on a folder, and reads a device for ever.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <mutex>
 #include <set>
+#include <system_error>
 #include <utility>
 
 #include "application/OpenerRefusal.h"
@@ -178,6 +179,9 @@ void ChatProjectsWiring::AddDocumentFromFile(const State& state, const std::stri
                                              const std::string& path) {
   std::vector<std::uint8_t> bytes;
   {
+    // Only a regular file: the stream fails inside the library on a folder, and reads a device for ever.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return;
     std::ifstream file(path, std::ios::binary);
     if (!file) return;
     bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());

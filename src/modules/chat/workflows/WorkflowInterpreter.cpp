@@ -229,7 +229,7 @@ std::shared_ptr<const Workflow> WorkflowInterpreter::Build(const WorkflowDocumen
   // One index serves the validation and the wiring.
   const WorkflowDocumentIndex index(document);
   cancellation.ThrowIfCancellationRequested();
-  const std::vector<WorkflowProblem> problems = WorkflowValidator::Validate(index, resolver);
+  const std::vector<WorkflowProblem> problems = WorkflowValidator::Validate(index, resolver, cancellation);
   cancellation.ThrowIfCancellationRequested();
   const int errors = WorkflowValidator::ErrorCount(problems);
   if (errors > 0) {

@@ -49,8 +49,9 @@ std::vector<std::string_view> WalkFrom(const WorkflowDocumentIndex& index, std::
 
 class ValidationRun {
  public:
-  ValidationRun(const WorkflowDocumentIndex& index, const IWorkflowReferenceResolver* resolver)
-      : document_(index.Document()), resolver_(resolver), index_(index) {}
+  ValidationRun(const WorkflowDocumentIndex& index, const IWorkflowReferenceResolver* resolver,
+                const base::CancellationToken& cancellation)
+      : document_(index.Document()), resolver_(resolver), index_(index), cancellation_(cancellation) {}
 
   std::vector<WorkflowProblem> Run() {
     if (document_.Nodes.empty()) {
@@ -68,6 +69,7 @@ class ValidationRun {
     CheckConditions();
     CheckApprovals();
     CheckFanIn();
+    CheckRoutingChains();
     CheckNodeSettings();
     CheckExpressions();
     CheckCycles();
@@ -83,6 +85,12 @@ class ValidationRun {
              std::optional<std::string> edgeId = std::nullopt) {
     Add(code, WorkflowSeverity::Error, std::move(message), std::move(nodeId), std::move(edgeId));
   }
+  // Every loop looks at the Stop once a thousand steps: a check of 100,000 branches then ends within
+  // a millisecond of it.
+  void Look() {
+    if ((++looked_ & 1023) == 0) cancellation_.ThrowIfCancellationRequested();
+  }
+
   void StepError(const char* code, const WorkflowNode& node, std::string_view rest) {
     Error(code, "'" + WorkflowValidator::Label(node) + "'" + std::string(rest), node.Id);
   }
@@ -121,6 +129,7 @@ class ValidationRun {
 
   void CheckEdgeEndpoints() {
     for (const WorkflowEdge& edge : document_.Edges) {
+      Look();
       if (!index_.Node(edge.From))
         Error("WF006", "A connection starts at '" + edge.From + "', which is not a step in this workflow.",
               std::nullopt, edge.Id);
@@ -168,6 +177,7 @@ class ValidationRun {
 
   void CheckConditions() {
     for (const WorkflowNode& node : document_.Nodes) {
+      Look();
       if (node.Kind != Kind::Condition) continue;
       const auto& outgoing = index_.From(node.Id);
       const auto defaults = std::count_if(outgoing.begin(), outgoing.end(),
@@ -191,6 +201,7 @@ class ValidationRun {
 
   void CheckApprovals() {
     for (const WorkflowNode& node : document_.Nodes) {
+      Look();
       if (node.Kind != Kind::Approval) continue;
       int approve = 0, deny = 0;
       for (const WorkflowEdge* edge : index_.From(node.Id)) {
@@ -205,6 +216,7 @@ class ValidationRun {
       if (approve > 1 || deny > 1) StepError("WF024", node, " has more than one approve or deny connection.");
     }
     for (const WorkflowNode& node : document_.Nodes) {
+      Look();
       if (node.Kind != Kind::FanOut || !reachable_.contains(node.Id)) continue;
       int approvals = 0;
       for (std::string_view id : WalkFrom(index_, node.Id)) {
@@ -222,6 +234,7 @@ class ValidationRun {
 
   void CheckFanIn() {
     for (const WorkflowNode& node : document_.Nodes) {
+      Look();
       if (node.Kind != Kind::FanIn) continue;
       const auto& incoming = index_.To(node.Id);
       if (incoming.size() < 2)
@@ -241,8 +254,44 @@ class ValidationRun {
     }
   }
 
+  // Routing steps have no executor of their own, only the connections around them: a fan-out's branches
+  // start where its connections end, so each must end at a step that runs (not a fan-out or a
+  // condition), and a merge waits for the steps that feed it, so none may be a routing step.
+  void CheckRoutingChains() {
+    for (const WorkflowNode& node : document_.Nodes) {
+      Look();
+      if (node.Kind == Kind::FanOut) {
+        std::unordered_set<std::string_view> named;
+        for (const WorkflowEdge* edge : index_.From(node.Id)) {
+          const WorkflowNode* target = index_.Node(edge->To);
+          if (!target || !Kind::IsRouting(target->Kind) || !named.insert(target->Id).second) continue;
+          const std::string from = WorkflowValidator::Label(node), to = WorkflowValidator::Label(*target);
+          Error("WF027",
+                "'" + from + "' leads straight into '" + to +
+                    "'. Each branch of a fan-out has to start with a step that does something: connect '" +
+                    from + "' to the steps after '" + to + "', or put a step between them.",
+                node.Id, edge->Id);
+        }
+      } else if (node.Kind == Kind::FanIn) {
+        std::unordered_set<std::string_view> named;
+        for (const WorkflowEdge* edge : index_.To(node.Id)) {
+          const WorkflowNode* source = index_.Node(edge->From);
+          if (!source || !Kind::IsRouting(source->Kind) || !named.insert(source->Id).second) continue;
+          const std::string from = WorkflowValidator::Label(*source), to = WorkflowValidator::Label(node);
+          Error("WF028",
+                "'" + to + "' is fed straight from '" + from +
+                    "'. A merge waits for the steps of its branches: put a step between them, or connect "
+                    "the steps before '" +
+                    from + "' to '" + to + "'.",
+                node.Id, edge->Id);
+        }
+      }
+    }
+  }
+
   void CheckNodeSettings() {
     for (const WorkflowNode& node : document_.Nodes) {
+      Look();
       if (node.Kind == Kind::Agent) {
         if (!HasSetting(node, "agentId"))
           StepError("WF016", node, " has no agent chosen.");
@@ -270,6 +319,7 @@ class ValidationRun {
   void CheckExpressions() {
     const WorkflowRecordType record = WorkflowExpression::RecordFor(WorkflowScope::ForDocument(document_));
     for (const WorkflowEdge& edge : document_.Edges) {
+      Look();
       if (IsBlankText(edge.When)) continue;
       const WorkflowNode* source = index_.Node(edge.From);
       if (source && source->Kind == Kind::Approval) continue;
@@ -280,6 +330,7 @@ class ValidationRun {
               std::nullopt, edge.Id);
     }
     for (const WorkflowNode& node : document_.Nodes) {
+      Look();
       if (node.Kind != Kind::SetVariable) continue;
       const auto value = node.Properties.Text("value");
       if (!WorkflowExpression::IsExpression(value)) continue;
@@ -301,10 +352,12 @@ class ValidationRun {
     };
     std::vector<Frame> path;
     for (const WorkflowNode& root : document_.Nodes) {
+      Look();
       if (marks[root.Id] != Mark::Unvisited) continue;
       marks[root.Id] = Mark::OnPath;
       path.push_back({root.Id, 0});
       while (!path.empty()) {
+        Look();
         Frame& frame = path.back();
         const auto& outgoing = index_.From(frame.Id);
         if (frame.Next == outgoing.size()) {
@@ -335,6 +388,8 @@ class ValidationRun {
   const WorkflowDocument& document_;
   const IWorkflowReferenceResolver* resolver_;
   const WorkflowDocumentIndex& index_;
+  const base::CancellationToken& cancellation_;
+  std::uint64_t looked_ = 0;
   std::unordered_set<std::string_view> reachable_;
   std::vector<WorkflowProblem> problems_;
 };
@@ -347,8 +402,9 @@ std::vector<WorkflowProblem> WorkflowValidator::Validate(const WorkflowDocument&
 }
 
 std::vector<WorkflowProblem> WorkflowValidator::Validate(const WorkflowDocumentIndex& index,
-                                                         const IWorkflowReferenceResolver* resolver) {
-  return ValidationRun(index, resolver).Run();
+                                                         const IWorkflowReferenceResolver* resolver,
+                                                         const base::CancellationToken& cancellation) {
+  return ValidationRun(index, resolver, cancellation).Run();
 }
 
 int WorkflowValidator::ErrorCount(std::span<const WorkflowProblem> problems) {

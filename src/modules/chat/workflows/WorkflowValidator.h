@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/CancellationToken.h"
 #include "modules/chat/contracts/WorkflowProblem.h"
 
 namespace modules::chat {
@@ -22,9 +23,11 @@ class WorkflowValidator {
   // tools and workflows pass.
   static std::vector<WorkflowProblem> Validate(const WorkflowDocument& document,
                                                const IWorkflowReferenceResolver* resolver = nullptr);
-  // The same over a document already indexed, for a caller that needs the index after.
+  // The same over a document already indexed, for a caller that needs the index after; a run's build
+  // passes its Stop, which ends the checks of a large document where they are.
   static std::vector<WorkflowProblem> Validate(const WorkflowDocumentIndex& index,
-                                               const IWorkflowReferenceResolver* resolver = nullptr);
+                                               const IWorkflowReferenceResolver* resolver = nullptr,
+                                               const base::CancellationToken& cancellation = {});
   static int ErrorCount(std::span<const WorkflowProblem> problems);
 
   // The name a person knows a step by: its title, else its kind's default title, else its id.

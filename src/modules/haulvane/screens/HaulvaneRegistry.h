@@ -87,7 +87,7 @@ class HaulvaneRegistry {
     list->EditorRequested.Subscribe([this, weak = std::weak_ptr<TList>(list), make](const auto&... request) {
       const auto page = weak.lock();
       if (!page) return;
-      OpenEditor([&] { return make(request...); }, page, Requery(page));
+      this->OpenEditor([&] { return make(request...); }, page, Requery(page));
     });
   }
 

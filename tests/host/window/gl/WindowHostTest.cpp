@@ -331,8 +331,8 @@ TEST(WindowHost, AFailingFrameIsReportedOncePerFaultAndTheLoopGoesOn) {
   EXPECT_EQ(code, 0);
   EXPECT_GE(drawn, 40);
   EXPECT_EQ(err,
-            "[Tirsane] render fault: System.InvalidOperationException: odd frame\n"
-            "[Tirsane] render fault: System.InvalidOperationException: even frame\n");
+            "[Tirsane] A frame could not be drawn: odd frame\n"
+            "[Tirsane] A frame could not be drawn: even frame\n");
 }
 
 TEST(WindowHost, TheSceneGetsClipboardCursorAndFileDialogsThatDoNothingOnceClosed) {

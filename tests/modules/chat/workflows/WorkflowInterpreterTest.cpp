@@ -70,6 +70,21 @@ TEST(WorkflowInterpreter, RefusesADocumentWithErrorsNamingTheFirstAndTheirCount)
             "This workflow cannot run yet: 'Bad' has no agent chosen. (1 problem(s) to fix.)");
 }
 
+// s → fan-out f → fan-out g → (a, b) → out: the run is refused with the sentence that names the two
+// steps, before anything is wired to a step that has no executor.
+TEST(WorkflowInterpreter, RefusesAFanOutIntoAFanOutBeforeWiringIt) {
+  WorkflowDocument document;
+  document.Start = "s";
+  document.Nodes = {Assign("s", "v", "s"), Step("f", "fanOut"),   Step("g", "fanOut", "Inner"),
+                    Assign("a", "v", "a"), Assign("b", "v", "b"), Step("out", "output")};
+  document.Edges = {Link("e1", "s", "f"), Link("e2", "f", "g"),   Link("e3", "g", "a"),
+                    Link("e4", "g", "b"), Link("e5", "a", "out"), Link("e6", "b", "out")};
+  EXPECT_EQ(BuildRefusal(document),
+            "This workflow cannot run yet: 'Fan out' leads straight into 'Inner'. Each branch of a fan-out "
+            "has to start with a step that does something: connect 'Fan out' to the steps after 'Inner', "
+            "or put a step between them. (1 problem(s) to fix.)");
+}
+
 TEST(WorkflowInterpreter, BindsAnApprovalStepAsAskPortAndResume) {
   WorkflowDocument document;
   document.Nodes = {Step("review", "approval"), Step("c", "condition"), Step("f", "fanOut"),

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/CancellationToken.h"
+#include "base/Exceptions.h"
 #include "modules/chat/contracts/IWorkflowReferenceResolver.h"
+#include "modules/chat/workflows/WorkflowDocumentIndex.h"
 #include "modules/chat/workflows/WorkflowDocumentMapper.h"
 #include "modules/chat/workflows/WorkflowFixture.h"
 #include "modules/chat/workflows/WorkflowValidator.h"
@@ -193,6 +196,46 @@ TEST(WorkflowValidator, ChecksEachRuleWithItsSentence) {
          "move all but one out of the parallel branches."});
   }
   {
+    // start → fan → (inner, b); inner is a routing step with branches of its own, so the run would have
+    // no step to start for that branch.
+    struct Inner {
+      const char* Name;
+      const char* Kind;
+      const char* Title;
+    };
+    for (const Inner inner : {Inner{"fan-out into a fan-out", "fanOut", "Spread"},
+                              Inner{"fan-out into a condition", "condition", "Check"}}) {
+      WorkflowDocument d = Sound();
+      d.Nodes.push_back(Step("fan", "fanOut", "Split"));
+      d.Nodes.push_back(Step("g", inner.Kind, inner.Title));
+      d.Nodes.push_back(With(Step("b", "agent"), "agentId", "known"));
+      d.Edges = {Link("e0", "start", "fan"),       Link("f1", "fan", "g"), Link("f2", "fan", "b"),
+                 Link("g1", "g", "out", "=1 > 0"), Link("g2", "g", "out"), Link("bo", "b", "out")};
+      const std::string title = inner.Title;
+      rows.push_back({inner.Name,
+                      d,
+                      {"WF027"},
+                      "'Split' leads straight into '" + title +
+                          "'. Each branch of a fan-out has to start with a step that does something: connect "
+                          "'Split' to the steps after '" +
+                          title + "', or put a step between them."});
+    }
+  }
+  {
+    // start → fan → (a, merge), a → merge: one of the merge's inputs is the fan-out itself.
+    WorkflowDocument d = Sound();
+    d.Nodes.push_back(Step("fan", "fanOut", "Split"));
+    d.Nodes.push_back(With(Step("a", "agent"), "agentId", "known"));
+    d.Nodes.push_back(Step("merge", "fanIn", "Join"));
+    d.Edges = {Link("e0", "start", "fan"), Link("f1", "fan", "a"), Link("f2", "fan", "merge"),
+               Link("am", "a", "merge"), Link("mo", "merge", "out")};
+    rows.push_back({"fan-in fed from a fan-out",
+                    d,
+                    {"WF028"},
+                    "'Join' is fed straight from 'Split'. A merge waits for the steps of its branches: put a "
+                    "step between them, or connect the steps before 'Split' to 'Join'."});
+  }
+  {
     WorkflowDocument d = Sound();
     d.Nodes.push_back(Step("merge", "fanIn", "Join"));
     d.Edges = {Link("e0", "start", "merge"), Link("m", "merge", "out")};
@@ -254,6 +297,22 @@ TEST(WorkflowValidator, ChecksEachRuleWithItsSentence) {
       EXPECT_EQ(problems[0].Message, row.Message) << row.Name;
     }
   }
+}
+
+// A Stop ends the checks of a large document where they are, not after them.
+TEST(WorkflowValidator, EndsAtAStop) {
+  WorkflowDocument wide = Sound();
+  for (int i = 0; i < 5'000; ++i) {
+    const std::string id = "b" + std::to_string(i);
+    wide.Nodes.push_back(With(Step(id, "agent"), "agentId", "known"));
+    wide.Edges.push_back(Link("to_" + id, "start", id));
+    wide.Edges.push_back(Link("from_" + id, id, "out"));
+  }
+  const WorkflowDocumentIndex index(wide);
+  base::CancellationTokenSource stop;
+  stop.Cancel();
+  EXPECT_THROW(WorkflowValidator::Validate(index, nullptr, stop.Token()), base::OperationCanceledException);
+  EXPECT_THAT(WorkflowValidator::Validate(index), IsEmpty());
 }
 
 TEST(WorkflowValidator, LeavesReferencesToItsResolver) {

@@ -186,9 +186,4 @@ void ShippingLinesPage::ShowNotice() {
   PutNotice(std::nullopt);
 }
 
-void ShippingLinesPage::RequestEditor(const std::optional<ShippingLineRow>& row) {
-  if (!QueryComposed() || LastFailure() || !EditorRequested.HasSubscribers()) return;
-  EditorRequested.Invoke(row);
-}
-
 }  // namespace modules::haulvane

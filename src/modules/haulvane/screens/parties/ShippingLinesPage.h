@@ -53,8 +53,6 @@ class ShippingLinesPage : public ListPageOf<ShippingLineRow, ShippingLineRow> {
 
   // The load failure first, then what the selected line lacks; cleared when nothing applies.
   void ShowNotice();
-  // Raises EditorRequested unless the page is not composed or the last load failed.
-  void RequestEditor(const std::optional<ShippingLineRow>& row);
 
  protected:
   base::Task<base::wire::RecordList<ShippingLineRow>> ListAsync(

@@ -251,11 +251,6 @@ void TerminalsPage::ShowNotice() {
   PutNotice(std::nullopt);
 }
 
-void TerminalsPage::RequestEditor(const std::optional<Terminal>& terminal) {
-  if (!QueryComposed() || LastFailure() || !EditorRequested.HasSubscribers()) return;
-  EditorRequested.Invoke(terminal);
-}
-
 void TerminalsPage::OnAction(const std::string& action, const Row& selected) {
   const TerminalRow& row = Of(selected);
   if (action != "action-1" || TerminalFacts::LineCount(&row) <= 0) return;

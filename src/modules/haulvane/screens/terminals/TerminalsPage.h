@@ -57,8 +57,6 @@ class TerminalsPage : public ListPageOf<TerminalRow, Terminal> {
   // Opens the catalogue dialog and loads its first page; none while the page cannot add.
   std::shared_ptr<TerminalCatalogueDialog> OpenCatalogue();
   const std::shared_ptr<TerminalCatalogueDialog>& OpenCatalogueDialog() const { return catalogue_; }
-  // Raises EditorRequested unless the page is not composed or the last load failed.
-  void RequestEditor(const std::optional<Terminal>& terminal);
   // The load failure first, then what the selected terminal lacks; cleared when nothing applies.
   void ShowNotice();
 

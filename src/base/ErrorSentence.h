@@ -1,0 +1,17 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace base {
+
+// What a failure that reaches the person (a line on standard error, a failed screen's line) says: the
+// program's own sentence, never an exception's type name or a library's wording. The application's
+// exceptions carry their sentence; what the standard library throws (out of memory, a file that is a
+// folder, a missing temporary folder) is said in the program's words, with the system's reason.
+class ErrorSentence {
+ public:
+  static std::string Of(const std::exception_ptr& failure);
+};
+
+}  // namespace base
