@@ -77,6 +77,12 @@ class TreeCopy {
   void Link(const fs::path& from, const fs::path& to) {
     std::error_code unresolved;
     const fs::path target = fs::canonical(from, unresolved);
+    // A loop reads as a loop in the copy too, so the walk says of it what the program says of the
+    // profile's; it leads nowhere a write could reach.
+    if (unresolved == std::errc::too_many_symbolic_link_levels) {
+      fs::copy(from, to, fs::copy_options::copy_symlinks);
+      return;
+    }
     bool folder = false;
     if (!unresolved) {
       const fs::path inside = target.lexically_relative(profile_);
