@@ -33,7 +33,7 @@ using testing::Centre;
 using testing::ControlHarness;
 
 // The name box over two choices.
-class Body : public Panel, public IDialogContent {
+class NameBoxBody : public Panel, public IDialogContent {
  public:
   float PreferredHeight() const override { return 80; }
   void Layout() override {
@@ -62,7 +62,7 @@ struct DialogPage {
   std::vector<std::string> clicks;
   std::shared_ptr<Button> opener = h.Add<Button>(Rect::FromXYWH(20, 20, 120, 34));
   std::shared_ptr<Dialog> dialog = std::make_shared<Dialog>();
-  std::shared_ptr<Body> body = std::make_shared<Body>();
+  std::shared_ptr<NameBoxBody> body = std::make_shared<NameBoxBody>();
   std::shared_ptr<TextBox> name = std::make_shared<TextBox>();
   std::shared_ptr<RadioButton> first = std::make_shared<RadioButton>();
   std::shared_ptr<RadioButton> second = std::make_shared<RadioButton>();
