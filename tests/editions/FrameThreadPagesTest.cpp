@@ -80,6 +80,16 @@ class FrameThreadPagesTest : public ::testing::Test {
     }
   }
 
+  // The module, opened by a click on its row of the window's rail; null when that did not show it.
+  std::shared_ptr<host::IHostedModule> Open(const std::string& key) {
+    const std::int32_t index = shell_->IndexOf(key);
+    if (index < 0) return nullptr;
+    const auto module = shell_->Modules()[static_cast<std::size_t>(index)];
+    Click(shell_->Rail()->RowOf(index));
+    Settle(module);
+    return shell_->CurrentModule() == module ? module : nullptr;
+  }
+
   // What a row opened in place of a page (a dialog, an editor) goes, as a user closes it.
   void PutAway(const std::shared_ptr<host::IHostedModule>& module) {
     auto& scene = *app_->Scene();
@@ -155,12 +165,8 @@ TEST_F(FrameThreadPagesTest, EveryDestinationFillsItselfOnTheFrameThreadOnly) {
   // The modules whose pages load from the install.
   for (const char* key : {"datafactory", "communications", "administration", "monitor"}) {
     SCOPED_TRACE(key);
-    const std::int32_t index = shell_->IndexOf(key);
-    ASSERT_GE(index, 0);
-    const auto module = shell_->Modules()[static_cast<std::size_t>(index)];
-    Click(shell_->Rail()->RowOf(index));
-    Settle(module);
-    ASSERT_EQ(shell_->CurrentModule(), module);
+    const auto module = Open(key);
+    ASSERT_NE(module, nullptr);
     const auto nav = module->Shell()->Nav();
     const auto count = static_cast<std::int32_t>(nav->Items().size());
     ASSERT_GT(count, 0);
@@ -186,12 +192,8 @@ TEST_F(FrameThreadPagesTest, EveryButtonOfEveryDestinationChangesElementsOnTheFr
     int pressed = 0;
     for (const char* key : {"datafactory", "communications", "administration", "monitor"}) {
       SCOPED_TRACE(std::string(key) + " at " + std::to_string(width));
-      const std::int32_t index = shell_->IndexOf(key);
-      ASSERT_GE(index, 0);
-      const auto module = shell_->Modules()[static_cast<std::size_t>(index)];
-      Click(shell_->Rail()->RowOf(index));
-      Settle(module);
-      ASSERT_EQ(shell_->CurrentModule(), module);
+      const auto module = Open(key);
+      ASSERT_NE(module, nullptr);
       const auto nav = module->Shell()->Nav();
       for (std::size_t i = 0; i < nav->Items().size(); ++i) {
         auto* row = nav->RowOf(static_cast<std::int32_t>(i));
