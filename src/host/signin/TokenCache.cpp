@@ -26,7 +26,7 @@ using Clock = std::chrono::system_clock;
 // so a damaged or planted one cannot overflow the conversion.
 constexpr std::int64_t LatestExpiry = 7'258'118'400;  // 2200-01-01
 
-std::string Key(const std::string& authority) {
+std::string AuthorityKey(const std::string& authority) {
   std::string key = base::ToLowerInvariant(authority);
   while (key.ends_with('/')) key.pop_back();
   return key;
@@ -85,7 +85,7 @@ struct TokenCache::Content {
   Entry* Find(const std::string& clientId, const std::string& authority, const std::string& homeAccountId) {
     if (homeAccountId.empty()) return nullptr;
     for (auto& entry : Entries)
-      if (entry.ClientId == clientId && entry.Authority == Key(authority) &&
+      if (entry.ClientId == clientId && entry.Authority == AuthorityKey(authority) &&
           entry.HomeAccountId == homeAccountId)
         return &entry;
     return nullptr;
@@ -118,7 +118,7 @@ struct TokenCache::Content {
     if (!entry) {
       entry = &Entries.emplace_back();
       entry->ClientId = clientId;
-      entry->Authority = Key(authority);
+      entry->Authority = AuthorityKey(authority);
     }
     entry->SetAccount(account);
     if (!grant.RefreshToken.empty()) {
@@ -223,7 +223,7 @@ std::vector<CachedAccount> TokenCache::Accounts(const std::string& clientId,
   EnsureFolder();
   std::vector<CachedAccount> accounts;
   for (const auto& entry : Load().Entries)
-    if (entry.ClientId == clientId && entry.Authority == Key(authority)) accounts.push_back(entry.Account());
+    if (entry.ClientId == clientId && entry.Authority == AuthorityKey(authority)) accounts.push_back(entry.Account());
   return accounts;
 }
 
@@ -260,7 +260,7 @@ void TokenCache::Remove(const std::string& clientId, const std::string& authorit
   auto content = Load();
   auto before = content.Entries.size();
   std::erase_if(content.Entries, [&](const Content::Entry& entry) {
-    return entry.ClientId == clientId && entry.Authority == Key(authority) &&
+    return entry.ClientId == clientId && entry.Authority == AuthorityKey(authority) &&
            entry.HomeAccountId == homeAccountId;
   });
   if (content.Entries.size() != before) Store(content);
