@@ -370,7 +370,8 @@ TEST(AgentChatStream, TheInstructionsAreSentOnce) {
     messages.push_back(test::Message(ChatRole::User, "go"));
     Drain(chat->StreamAsync(test::Request(messages), {}), {}).Result();
     std::vector<std::string> sent;
-    for (const auto& message : base::JsonReader::Parse(server.ChatBodies().at(0)).Find("messages")->Items())
+    const base::JsonValue body = base::JsonReader::Parse(server.ChatBodies().at(0));
+    for (const auto& message : body.Find("messages")->Items())
       if (message.Find("role")->GetString() == "system")
         sent.emplace_back(message.Find("content")->GetString());
     EXPECT_EQ(sent, c.Sent) << c.Name;
