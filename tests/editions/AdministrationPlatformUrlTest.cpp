@@ -90,11 +90,14 @@ TEST_F(AdministrationPlatformUrlTest, ChangePlatformUrlOpensTheSettingAndASavedU
   EXPECT_TRUE(shell_->SettingsShown());
   EXPECT_EQ(Surface()->Selected(), "Administration");
 
-  // Saved as the row saves it; the next request goes to it, without a restart.
+  // Saved as the row saves it, on the frame; the next request goes to it, without a restart.
   auto store = app_->Services()->GetRequiredService<host::SettingsStore>();
-  store->Set(host::HostSettingKeys::PlatformUrl, host::SettingValue(platform_.BaseAddress()),
-             host::SettingScope::User);
-  if (Surface()->Edited) Surface()->Edited();
+  {
+    tirsane::FrameContextScope frame(app_->Dispatcher());
+    store->Set(host::HostSettingKeys::PlatformUrl, host::SettingValue(platform_.BaseAddress()),
+               host::SettingScope::User);
+    if (Surface()->Edited) Surface()->Edited();
+  }
   Settle();
   EXPECT_EQ(app.Mode(), admin::SessionMode::Open);
   ASSERT_FALSE(platform_.Requests().empty());
