@@ -6,7 +6,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   set(_qx_compiler_env GLIBC_TUNABLES=glibc.malloc.hugetlb=1)
 endif()
 # ccache keyed on paths relative to the source tree, so a fresh clone (CI) reuses the developer's cache;
-# large enough to hold the optimised, sanitizer and fuzz builds at once.
+# large enough to hold the optimised, sanitizer and fuzz builds at once. cmake/ccache-compile runs it,
+# keying precompiled headers on their headers' own bytes.
 find_program(QX_CCACHE ccache)
 if(QX_CCACHE)
   set(_qx_launcher ${CMAKE_COMMAND} -E env ${_qx_compiler_env}
@@ -14,7 +15,8 @@ if(QX_CCACHE)
     CCACHE_NOHASHDIR=true
     CCACHE_MAXSIZE=15G
     CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-    ${QX_CCACHE})
+    QX_CCACHE=${QX_CCACHE}
+    ${CMAKE_SOURCE_DIR}/cmake/ccache-compile)
 elseif(_qx_compiler_env)
   set(_qx_launcher ${CMAKE_COMMAND} -E env ${_qx_compiler_env})
 endif()
