@@ -132,7 +132,9 @@ void Button::OnClick() {
 }
 
 bool Button::OnKeyDown(const KeyEvent& e) {
-  if ((e.Key == Key::Enter || e.Key == Key::Space) && e.Modifiers == KeyModifiers::None) {
+  // A button showing a drop-down chevron is a picker: Alt+Down opens it as its press does.
+  const bool picker = trailingGlyph_ == IconGlyph::ChevronDown && e.IsDropDownKey();
+  if (picker || ((e.Key == Key::Enter || e.Key == Key::Space) && e.Modifiers == KeyModifiers::None)) {
     OnClick();
     return true;
   }

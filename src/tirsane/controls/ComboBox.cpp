@@ -46,7 +46,7 @@ void ComboBox::ItemRow::OnDraw(gfx::Canvas& canvas) {
   const auto& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;
   const gfx::Rect& b = Bounds();
-  if (IsHovered()) {
+  if (IsHovered() || popup_->Highlighted() == index_) {
     gfx::Paint paint = gfx::FillPaint(inputs::HoverOf(c.Surface, c.SurfaceHover, c.Text));
     canvas.DrawRoundRect(b, 5, 5, paint);
   }
@@ -54,6 +54,11 @@ void ComboBox::ItemRow::OnDraw(gfx::Canvas& canvas) {
   inputs::DrawCentredText(canvas, box->Items()[static_cast<size_t>(index_)], b.Left + 10, b.MidY(),
                           theme.Typography.Font(box->FontSize()),
                           index_ == box->SelectedIndex() ? c.Accent : c.Text);
+}
+
+void ComboBox::ItemRow::OnPointerEnter() {
+  UiElement::OnPointerEnter();
+  popup_->Highlight(index_);
 }
 
 void ComboBox::ItemRow::OnClick() {
@@ -113,6 +118,52 @@ void ComboBox::DropdownPopup::RebuildRows() {
   }
 }
 
+void ComboBox::DropdownPopup::Highlight(int index) {
+  auto box = box_.lock();
+  const int count = box ? static_cast<int>(box->Items().size()) : 0;
+  highlighted_ = count == 0 ? -1 : std::clamp(index, 0, count - 1);
+  scrollToHighlight_ = highlighted_ >= 0;
+}
+
+bool ComboBox::DropdownPopup::OnPopupKeyDown(const KeyEvent& e) {
+  auto box = box_.lock();
+  UiScene* scene = Scene();
+  if (!box || !scene) return false;
+  if (e.Key == Key::Tab) {
+    // Tab leaves the list as Escape does, and goes on to the next control.
+    scene->ClosePopup(this);
+    return false;
+  }
+  if (e.Modifiers != KeyModifiers::None) return false;
+  const int count = static_cast<int>(box->Items().size());
+  const int from = highlighted_ >= 0 ? highlighted_ : box->SelectedIndex();
+  switch (e.Key) {
+    case Key::Down:
+      Highlight(from < 0 ? 0 : from + 1);
+      return true;
+    case Key::Up:
+      Highlight(from < 0 ? count - 1 : from - 1);
+      return true;
+    case Key::Home:
+      Highlight(0);
+      return true;
+    case Key::End:
+      Highlight(count - 1);
+      return true;
+    case Key::Enter:
+    case Key::Space: {
+      // Closing first, as a click on a row does: the page hears the choice with the list gone.
+      const int chosen = highlighted_;
+      auto keep = shared_from_this();
+      scene->ClosePopup(this);
+      if (chosen >= 0) box->SetSelectedIndex(chosen);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
 gfx::Color ComboBox::DropdownPopup::ResolveBackground(const ColorTokens& colors) const {
   return Background().value_or(colors.Surface);
 }
@@ -149,6 +200,11 @@ void ComboBox::DropdownPopup::Layout() {
   Place(*scrollView_, gfx::Rect::FromLTRB(b.Left, listTop, b.Right, std::max(listTop, b.Bottom)));
   scrollView_->SetPlacedThisFrame(true);
   Panel::Layout();
+  if (scrollToHighlight_ && highlighted_ >= 0 && highlighted_ < static_cast<int>(rows_->Children().size())) {
+    scrollToHighlight_ = false;
+    scrollView_->ScrollIntoView(rows_->Children()[static_cast<size_t>(highlighted_)]->Bounds());
+    Panel::Layout();
+  }
 }
 
 void ComboBox::DropdownPopup::OnDraw(gfx::Canvas& canvas) {
@@ -163,6 +219,10 @@ void ComboBox::DropdownPopup::OnDraw(gfx::Canvas& canvas) {
   if (ribbon_ && box && !box->Items().empty()) {
     canvas.DrawLine(b.Left + 1, b.Top + kRibbonHeight, b.Right - 1, b.Top + kRibbonHeight, border);
   }
+}
+
+ComboBox::ComboBox() {
+  SetIsFocusable(true);
 }
 
 int ComboBox::SelectedIndex() {
@@ -246,6 +306,7 @@ void ComboBox::OnClick() {
   if (items_.empty() && !showAdd_ && !showRefresh_) return;
   open_ = true;
   auto popup = std::make_shared<DropdownPopup>(std::static_pointer_cast<ComboBox>(shared_from_this()));
+  dropdown_ = popup;
   std::weak_ptr<UiElement> weak = weak_from_this();
   scene->OpenPopup(popup, [weak] {
     if (auto self = weak.lock()) {
@@ -254,6 +315,16 @@ void ComboBox::OnClick() {
       box->DropDownClosed.Invoke();
     }
   });
+}
+
+bool ComboBox::OnKeyDown(const KeyEvent& e) {
+  const bool open = e.IsDropDownKey() ||
+                    (e.Modifiers == KeyModifiers::None && (e.Key == Key::Enter || e.Key == Key::Space));
+  if (!open || open_) return false;
+  OnClick();
+  // Opened by the keys, the list starts on the selection, where Up and Down go on from.
+  if (auto popup = dropdown_.lock(); popup && open_) popup->Highlight(std::max(0, SelectedIndex()));
+  return true;
 }
 
 }  // namespace tirsane

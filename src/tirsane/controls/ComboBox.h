@@ -17,10 +17,14 @@ class StackPanel;
 
 // A drop-down selector of one text among a list. The closed box shows the selection (or a placeholder)
 // with a chevron; a click opens a light-dismiss popup listing the items, optionally topped by a ribbon
-// with Add and Refresh actions.
+// with Add and Refresh actions. A Tab stop: Enter, Space or Alt+Down opens the list on the selection,
+// Up, Down, Home and End move its highlight, Enter chooses, and Escape or Tab closes it unchanged while
+// focus stays on the box.
 class ComboBox : public UiElement {
  public:
   class DropdownPopup;
+
+  ComboBox();
 
   // One row of the drop-down: draws the box's item at its index; a click selects it and closes.
   class ItemRow : public UiElement {
@@ -29,6 +33,7 @@ class ComboBox : public UiElement {
         : box_(std::move(box)), popup_(popup), index_(index) {}
     int Index() const { return index_; }
     void OnDraw(gfx::Canvas& canvas) override;
+    void OnPointerEnter() override;
     void OnClick() override;
 
    private:
@@ -48,13 +53,20 @@ class ComboBox : public UiElement {
     const std::shared_ptr<StackPanel>& Ribbon() const { return ribbon_; }
     // Rebuilds the rows from the box's current items.
     void RebuildRows();
+    // The row the keys act on (the one last hovered or moved to); −1 for none.
+    int Highlighted() const { return highlighted_; }
+    // Moves the highlight to the item, clamped to the list, and scrolls its row into view.
+    void Highlight(int index);
 
     gfx::Color ResolveBackground(const ColorTokens& colors) const override;
     void Layout() override;
     void OnDraw(gfx::Canvas& canvas) override;
+    bool OnPopupKeyDown(const KeyEvent& e) override;
 
    private:
     std::weak_ptr<ComboBox> box_;
+    int highlighted_ = -1;
+    bool scrollToHighlight_ = false;
     std::shared_ptr<ScrollView> scrollView_;
     std::shared_ptr<StackPanel> rows_;
     std::shared_ptr<StackPanel> ribbon_;
@@ -111,6 +123,7 @@ class ComboBox : public UiElement {
   void Layout() override;
   void OnDraw(gfx::Canvas& canvas) override;
   void OnClick() override;
+  bool OnKeyDown(const KeyEvent& e) override;
 
  protected:
   // Text a derived box shows while nothing is selected, before the placeholder.
@@ -133,6 +146,7 @@ class ComboBox : public UiElement {
   bool showAdd_ = false;
   bool showRefresh_ = false;
   std::optional<float> cornerRadius_;
+  std::weak_ptr<DropdownPopup> dropdown_;
 };
 
 }  // namespace tirsane

@@ -24,8 +24,10 @@ void DropDownButton::OnPointerDown(const PointerEvent& e) {
 }
 
 bool DropDownButton::OnKeyDown(const KeyEvent& e) {
-  if (e.Modifiers != KeyModifiers::None) return false;
-  if (e.Key != Key::Enter && e.Key != Key::Space && e.Key != Key::Down) return false;
+  if (!e.IsDropDownKey()) {
+    if (e.Modifiers != KeyModifiers::None) return false;
+    if (e.Key != Key::Enter && e.Key != Key::Space && e.Key != Key::Down) return false;
+  }
   Open();
   return true;
 }

@@ -7,8 +7,8 @@
 
 namespace tirsane {
 
-// A button that opens a menu of its items below itself on press (or on Enter, Space or Down while it
-// has focus).
+// A button that opens a menu of its items below itself on press (or on Enter, Space, Down or Alt+Down
+// while it has focus).
 class DropDownButton : public UiElement {
  public:
   DropDownButton() { SetIsFocusable(true); }

@@ -37,6 +37,10 @@ void SplitButton::OnClick() {
 }
 
 bool SplitButton::OnKeyDown(const KeyEvent& e) {
+  if (e.IsDropDownKey()) {
+    Open();
+    return true;
+  }
   if (e.Modifiers != KeyModifiers::None) return false;
   if (e.Key == Key::Enter || e.Key == Key::Space) {
     Clicked.Invoke();

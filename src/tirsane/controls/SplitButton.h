@@ -9,7 +9,7 @@
 namespace tirsane {
 
 // A main action with a chevron zone at the right that opens a menu of secondary actions. Enter and
-// Space run the main action while it has focus; Down opens the menu.
+// Space run the main action while it has focus; Down or Alt+Down opens the menu.
 class SplitButton : public UiElement {
  public:
   SplitButton() { SetIsFocusable(true); }

@@ -24,6 +24,9 @@ struct KeyEvent {
            (Key == Key::F10 && Modifiers == KeyModifiers::Shift);
   }
 
+  // Alt+Down: what opens a picker's list, beside the Enter and Space that press it.
+  bool IsDropDownKey() const { return Key == Key::Down && Modifiers == KeyModifiers::Alt; }
+
   bool operator==(const KeyEvent&) const = default;
   std::string ToString() const;
 };

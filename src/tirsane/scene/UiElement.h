@@ -108,6 +108,10 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   bool IsFocusable() const { return isFocusable_; }
   void SetIsFocusable(bool value) { isFocusable_ = value; }
   bool IsFocused() const { return isFocused_; }
+  // What takes focus when the element is hidden while it has it: the control shown in its place (Stop
+  // for Run). Without one focus goes to the next Tab stop.
+  const std::weak_ptr<UiElement>& FocusSuccessor() const { return focusSuccessor_; }
+  void SetFocusSuccessor(std::weak_ptr<UiElement> value) { focusSuccessor_ = std::move(value); }
   // Controls that draw their own focus say so; the scene rings the others when Tab brought focus.
   virtual bool DrawsOwnFocus() const { return false; }
   // A rectangle the element's own drawing fills with opaque paint whatever lies under it, empty for
@@ -239,6 +243,7 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   bool isEffectivelyEnabled_ = true;
   bool isFocusable_ = false;
   bool isFocused_ = false;
+  std::weak_ptr<UiElement> focusSuccessor_;
   std::optional<std::string> tooltip_;
   tirsane::CursorType cursor_ = tirsane::CursorType::Arrow;
   std::vector<std::shared_ptr<MenuItem>> contextMenu_;

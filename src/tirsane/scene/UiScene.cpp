@@ -40,11 +40,30 @@ bool IsRepeatingKey(Key key) {
   return value >= static_cast<std::int32_t>(Key::Left) && value <= static_cast<std::int32_t>(Key::Delete);
 }
 
-// Hidden and parked elements are passed by: Tab never lands where nothing can be seen.
-void CollectFocusable(UiElement& element, std::vector<UiElement*>& out) {
-  if (!element.IsEffectivelyEnabled() || !element.IsVisible()) return;
-  if (element.IsFocusable() && !element.Bounds().IsEmpty()) out.push_back(&element);
-  for (const auto& child : element.Children()) CollectFocusable(*child, out);
+// Neither width nor height: the element draws nothing of itself or of its children.
+bool IsParked(const UiElement& element) {
+  return element.Bounds().Width() <= 0 && element.Bounds().Height() <= 0;
+}
+
+// The Tab stops of a tree in order, and where `focused` stands among them: its index when it is one,
+// else the index of the first stop after it (it may lie hidden inside a subtree the walk passes by).
+struct FocusWalk {
+  std::vector<UiElement*> Stops;
+  std::ptrdiff_t FocusedAt = -1;
+  bool FocusedIsStop = false;
+};
+
+// Hidden, disabled and parked subtrees are passed by: Tab never lands where nothing can be seen. The
+// walk still looks inside them for the focused element, so that Tab goes on from where it stood.
+void CollectFocusable(UiElement& element, const UiElement* focused, bool reachable, FocusWalk& walk) {
+  reachable = reachable && element.IsEffectivelyEnabled() && element.IsVisible() && !IsParked(element);
+  if (&element == focused) {
+    walk.FocusedAt = static_cast<std::ptrdiff_t>(walk.Stops.size());
+    walk.FocusedIsStop = reachable && element.IsFocusable() && !element.Bounds().IsEmpty();
+  }
+  if (reachable && element.IsFocusable() && !element.Bounds().IsEmpty()) walk.Stops.push_back(&element);
+  if (!reachable && (!focused || !UiScene::IsInSubtree(&element, focused))) return;
+  for (const auto& child : element.Children()) CollectFocusable(*child, focused, reachable, walk);
 }
 
 bool OfferScroll(UiElement& element, gfx::Point point, float dy, float dx, KeyModifiers modifiers) {
@@ -201,6 +220,8 @@ void UiScene::Render(gfx::Canvas& canvas, float dt) {
   for (auto& entry : dialogs) entry.Element->Layout();
   popups = popups_;
   for (auto& entry : popups) entry.Element->Layout();
+  // Layout shows and hides as much as the handlers do; the ring is drawn where the keys now go.
+  MoveFocusOffHidden(true);
 
   auto theme = Theme::Current();
   gfx::DrawRecorder* recorder = canvas.Recorder();
@@ -335,8 +356,8 @@ void UiScene::CloseDialog(const UiElement* dialog) {
 // now on top, shown and enabled. Otherwise nothing has focus, as before the dialog.
 void UiScene::RestoreFocus(const DialogEntry& closed) {
   auto opener = closed.Opener.lock();
-  bool reachable = opener && IsInSubtree(InteractiveRoot(), opener.get()) && opener->IsEffectivelyEnabled();
-  for (const UiElement* e = opener.get(); reachable && e; e = e->Parent()) reachable = e->IsVisible();
+  const bool reachable = opener && IsInSubtree(InteractiveRoot(), opener.get()) &&
+                         opener->IsEffectivelyEnabled() && IsShown(*opener, false);
   SetFocus(reachable ? opener.get() : nullptr);
   focusRingShown_ = reachable && closed.OpenerRinged;
 }
@@ -453,6 +474,37 @@ void UiScene::SetFocus(UiElement* element) {
     next->SetIsFocused(SceneKey(), true);
     next->OnFocusGained();
   }
+}
+
+bool UiScene::IsShown(const UiElement& element, bool laidOut) {
+  if (laidOut && element.Bounds().IsEmpty()) return false;
+  for (const UiElement* e = &element; e; e = e->Parent()) {
+    if (!e->IsVisible()) return false;
+    if (laidOut && e != &element && IsParked(*e)) return false;
+  }
+  return true;
+}
+
+// Focus left on a hidden element goes to the control shown in its place when it names one, else to the
+// next Tab stop after it, keeping the ring if it had one. An element out of every tree is left alone:
+// it has no place to go on from.
+void UiScene::MoveFocusOffHidden(bool laidOut) {
+  const auto focused = focused_;
+  if (!focused || IsShown(*focused, laidOut)) return;
+  UiElement* tree = focused.get();
+  while (tree->Parent()) tree = tree->Parent();
+  const auto roots = Roots();
+  if (std::none_of(roots.begin(), roots.end(), [tree](const auto& root) { return root.get() == tree; }))
+    return;
+  UiElement* next = nullptr;
+  if (auto successor = focused->FocusSuccessor().lock();
+      successor && IsInSubtree(tree, successor.get()) && successor->IsFocusable() &&
+      successor->IsEffectivelyEnabled() && IsShown(*successor, laidOut))
+    next = successor.get();
+  if (!next) next = NextTabStop(*tree, false);
+  const bool ringed = focusRingShown_;
+  SetFocus(next);
+  focusRingShown_ = ringed && next && focused_.get() == next;
 }
 
 void UiScene::SetFocusByKeyboard(UiElement* element) {
@@ -603,6 +655,9 @@ bool UiScene::PointerScroll(gfx::Point point, float deltaY, float deltaX, KeyMod
 void UiScene::KeyDown(const KeyEvent& e) {
   FrameContextScope frame(dispatcher_);
   StopKeyRepeat();
+  // A handler since the last frame may have hidden the focused control: no key goes to what cannot be
+  // seen. Tab goes on from where the hidden control stood instead.
+  if (e.Key != Key::Tab) MoveFocusOffHidden(false);
   if (e.IsShortcut() && acceleratorHandler_ && acceleratorHandler_(e)) return;
   if (OfferToTopMenu(e)) return;
   if (auto focused = focused_) {
@@ -664,6 +719,7 @@ void UiScene::KeyUp(const KeyEvent& e) {
 
 void UiScene::TypeText(const std::u16string& units) {
   FrameContextScope frame(dispatcher_);
+  MoveFocusOffHidden(false);
   UiElement* current = focused_.get();
   if (!current) return;
   // The first half of a pair may move focus; the second half still goes where the first went.
@@ -685,22 +741,31 @@ void UiScene::AdvanceKeyRepeat(float dt) {
   }
 }
 
+// The stop Tab (or Shift+Tab) goes to from the focused element in the tree, round past either end;
+// null when the tree has none. A hidden focused element counts where it stands in the tree.
+UiElement* UiScene::NextTabStop(UiElement& tree, bool backwards) const {
+  FocusWalk walk;
+  CollectFocusable(tree, focused_.get(), true, walk);
+  const auto count = static_cast<std::ptrdiff_t>(walk.Stops.size());
+  if (count == 0) return nullptr;
+  std::ptrdiff_t i = 0;
+  if (walk.FocusedAt < 0) {
+    i = backwards ? count - 1 : 0;
+  } else if (backwards) {
+    i = walk.FocusedAt > 0 ? walk.FocusedAt - 1 : count - 1;
+  } else {
+    i = (walk.FocusedAt + (walk.FocusedIsStop ? 1 : 0)) % count;
+  }
+  return walk.Stops[static_cast<std::size_t>(i)];
+}
+
 void UiScene::CycleFocus(bool backwards) {
   UiElement* root = InteractiveRoot();
   if (!root) return;
-  std::vector<UiElement*> candidates;
-  CollectFocusable(*root, candidates);
-  if (candidates.empty()) return;
-  auto found = std::find(candidates.begin(), candidates.end(), focused_.get());
-  auto count = static_cast<std::ptrdiff_t>(candidates.size());
-  std::ptrdiff_t i = found == candidates.end() ? -1 : found - candidates.begin();
-  if (backwards) {
-    i = i > 0 ? i - 1 : count - 1;
-  } else {
-    i = (i + 1) % count;
-  }
-  SetFocus(candidates[static_cast<std::size_t>(i)]);
-  focusRingShown_ = focused_.get() == candidates[static_cast<std::size_t>(i)];
+  UiElement* next = NextTabStop(*root, backwards);
+  if (!next) return;
+  SetFocus(next);
+  focusRingShown_ = focused_.get() == next;
   // Where the keys go is the ring alone: an input under the resting pointer draws its hover border like a
   // second ring, so the hover is put away until the pointer moves again.
   if (focusRingShown_ && root) ForgetInside(root);

@@ -176,6 +176,9 @@ class UiScene {
 
   // True when `element` is `root` or lies anywhere below it.
   static bool IsInSubtree(const UiElement* root, const UiElement* element);
+  // The element and every ancestor visible; once `laidOut`, also an area of its own under no ancestor
+  // parked without one. Before its first layout an element has no area yet, so only the flags count.
+  static bool IsShown(const UiElement& element, bool laidOut = true);
   // The entrance progress of an overlay of that age over that duration, eased by the theme's curve.
   static float EntranceProgress(float age, float duration);
 
@@ -190,6 +193,8 @@ class UiScene {
   void StopKeyRepeat() { repeatActive_ = false; }
   void AdvanceKeyRepeat(float dt);
   void CycleFocus(bool backwards);
+  UiElement* NextTabStop(UiElement& tree, bool backwards) const;
+  void MoveFocusOffHidden(bool laidOut);
   bool OfferToTopMenu(const KeyEvent& e);
   bool OfferToAncestors(UiElement& focused, const KeyEvent& e);
   void RestoreFocus(const DialogEntry& closed);

@@ -396,11 +396,19 @@ void NavigationView::OnFocusGained() {
 bool NavigationView::OnKeyDown(const KeyEvent& e) {
   if (e.Modifiers != KeyModifiers::None) return false;
   const auto count = static_cast<std::int32_t>(items_.size());
+  // The toggle stands above the first item in the walk, where it stands on the rail.
+  const std::int32_t first = showModeToggle_ ? ToggleKeyboardIndex : 0;
+  const bool onToggle = showModeToggle_ && keyboardIndex_ == ToggleKeyboardIndex;
   const bool valid = keyboardIndex_ >= 0 && keyboardIndex_ < count;
   std::int32_t next = keyboardIndex_;
   switch (e.Key) {
     case Key::Enter:
     case Key::Space:
+      if (onToggle) {
+        if (toggleRow_) toggleRow_->OnClick();
+        FrameRequests::Next();
+        return true;
+      }
       if (!valid) return false;
       ItemClicked(keyboardIndex_);
       return true;
@@ -408,10 +416,10 @@ bool NavigationView::OnKeyDown(const KeyEvent& e) {
       next = valid ? std::min(count - 1, keyboardIndex_ + 1) : 0;
       break;
     case Key::Up:
-      next = valid ? std::max(0, keyboardIndex_ - 1) : count - 1;
+      next = valid ? (keyboardIndex_ > 0 ? keyboardIndex_ - 1 : first) : onToggle ? first : count - 1;
       break;
     case Key::Home:
-      next = 0;
+      next = first;
       break;
     case Key::End:
       next = count - 1;
@@ -419,9 +427,9 @@ bool NavigationView::OnKeyDown(const KeyEvent& e) {
     default:
       return false;
   }
-  if (count == 0) return false;
+  if (count == 0 && next != ToggleKeyboardIndex) return false;
   keyboardIndex_ = next;
-  BringIntoView(next);
+  if (next >= 0) BringIntoView(next);
   Layout();
   FrameRequests::Next();
   return true;
@@ -430,9 +438,10 @@ bool NavigationView::OnKeyDown(const KeyEvent& e) {
 void NavigationView::DrawKeyboardRing(gfx::Canvas& canvas) const {
   UiScene* scene = Scene();
   if (!IsFocused() || !scene || !scene->IsFocusRingShown()) return;
-  const UiElement* row = RowOf(keyboardIndex_);
+  const bool onToggle = keyboardIndex_ == ToggleKeyboardIndex;
+  const UiElement* row = onToggle ? toggleRow_.get() : RowOf(keyboardIndex_);
   if (!row || row->Bounds().IsEmpty()) return;
-  const bool inRun = static_cast<std::size_t>(keyboardIndex_) < RunCount();
+  const bool inRun = !onToggle && static_cast<std::size_t>(keyboardIndex_) < RunCount();
   gfx::Rect ring = row->Bounds();
   if (inRun) ring = ring.Intersect(runViewport_);
   if (ring.IsEmpty()) return;

@@ -17,7 +17,9 @@ namespace tirsane {
 // between groups and captions as tooltips. Trailing items can be pinned to the bottom, the run above
 // them scrolls when it does not fit, and an optional toggle row at the top flips the mode. The host
 // arranges the rail at PreferredWidth. The rail is one Tab stop: the arrow keys, Home and End move the
-// keyboard's item (ringed, scrolled into view), and Enter or Space opens it as a click does.
+// keyboard's item (ringed, scrolled into view), and Enter or Space opens it as a click does. The mode
+// toggle, when shown, is the first stop of that walk (Up from the first item, or Home), and Enter or
+// Space flips the mode there.
 class NavigationView : public Panel {
  public:
   using ItemList = std::vector<std::shared_ptr<NavigationItem>>;
@@ -65,7 +67,10 @@ class NavigationView : public Panel {
 
   // What a click on the item's row does: select (or deselect) it, then ItemInvoked in every case.
   void ItemClicked(std::int32_t index);
-  // The item the keys act on: the selected one until an arrow key moves it; −1 for none.
+  // KeyboardIndex while the keys are on the mode toggle.
+  static constexpr std::int32_t ToggleKeyboardIndex = -2;
+  // The item the keys act on: the selected one until an arrow key moves it; −1 for none,
+  // ToggleKeyboardIndex on the mode toggle.
   std::int32_t KeyboardIndex() const { return keyboardIndex_; }
 
   // Layout results, for hosts and tests: the scrolling run's viewport, its offset and its limit.

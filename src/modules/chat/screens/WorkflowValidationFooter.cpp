@@ -53,6 +53,9 @@ WorkflowValidationFooter::WorkflowValidationFooter()
   stop_->SetText("Stop");
   stop_->SetVariant(tirsane::ButtonVariant::Secondary);
   stop_->SetIsVisible(false);
+  // The two take each other's place as a run starts and ends; focus follows from one to the other.
+  run_->SetFocusSuccessor(stop_);
+  stop_->SetFocusSuccessor(run_);
   issueList_->SetOrientation(tirsane::Orientation::Vertical);
   issueList_->SetSpacing(4);
   issueList_->SetPadding(8);
