@@ -214,5 +214,43 @@ TEST(WorkflowValidationFooterTest, NarrowGuidanceWrapsAndTheFooterGrows) {
   EXPECT_TRUE(h.Footer->FirstIssueLabel()->IsVisible());
 }
 
+// Run and Stop take each other's place: a keyboard user who pressed one is left on the other, ringed,
+// however the run ends, and never on the hidden one.
+TEST(WorkflowValidationFooterTest, RunAndStopHandTheKeyboardsFocusToEachOther) {
+  struct Case {
+    const char* name;
+    bool stopByKey;  // else the run ends on its own
+  };
+  for (const Case& c : {Case{"stopped by Enter on Stop", true}, Case{"the run ends by itself", false}}) {
+    FooterHarness h;
+    std::vector<std::string> heard;
+    h.Footer->RunRequested.Subscribe([&] {
+      heard.push_back("run");
+      h.Footer->SetBusy(true);
+    });
+    h.Footer->RunStopRequested.Subscribe([&] {
+      heard.push_back("stop");
+      h.Footer->SetBusy(false);
+    });
+    h.Show({});
+    h.Scene.KeyDown({tirsane::Key::Tab});
+    ASSERT_EQ(h.Scene.Focused(), h.Footer->RunButton().get()) << c.name;
+    h.Scene.KeyDown({tirsane::Key::Enter});
+    h.Frame();
+    EXPECT_EQ(h.Scene.Focused(), h.Footer->StopButton().get()) << c.name;
+    EXPECT_TRUE(h.Scene.IsFocusRingShown()) << c.name;
+    if (c.stopByKey)
+      h.Scene.KeyDown({tirsane::Key::Enter});
+    else
+      h.Footer->SetBusy(false);
+    h.Frame();
+    EXPECT_EQ(h.Scene.Focused(), h.Footer->RunButton().get()) << c.name;
+    EXPECT_TRUE(h.Scene.IsFocusRingShown()) << c.name;
+    const std::vector<std::string> expected =
+        c.stopByKey ? std::vector<std::string>{"run", "stop"} : std::vector<std::string>{"run"};
+    EXPECT_EQ(heard, expected) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace modules::chat

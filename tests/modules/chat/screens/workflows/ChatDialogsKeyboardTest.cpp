@@ -59,10 +59,10 @@ class ChatDialogsKeyboardTest : public wiring_test::WiredModuleTest {
     state_->Shell->ShowPage(state_->Shell->WorkflowsHost());
     Frame();
   }
-  // The New workflow button focused by the keyboard and pressed with Enter.
+  // The library's New button, the one a wide page shows, focused by the keyboard and pressed with Enter.
   WorkflowNewDialogBody& OpenNewWorkflowByKeyboard() {
     auto& page = *state_->WorkflowsPage;
-    Scene().SetFocusByKeyboard(page.NewWorkflowButton().get());
+    Scene().SetFocusByKeyboard(page.Library()->NewButton().get());
     Press(Key::Enter);
     auto dialog = TopDialog();
     EXPECT_NE(dialog, nullptr);
@@ -114,7 +114,7 @@ TEST_F(ChatDialogsKeyboardTest, TheNewWorkflowDialogIsDoneByTabTheArrowsAndEnter
       EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), c.steps) << c.name;
     }
     // Focus is back on the button that opened the dialog, ringed as the keyboard left it.
-    EXPECT_EQ(Scene().Focused(), page.NewWorkflowButton().get()) << c.name;
+    EXPECT_EQ(Scene().Focused(), page.Library()->NewButton().get()) << c.name;
     EXPECT_TRUE(Scene().IsFocusRingShown()) << c.name;
   }
   // A library row is opened by Enter, and focus stays on that workflow's row when the rows are made
