@@ -366,9 +366,9 @@ namespace {
 
 // The order form as a keyboard user meets it: Tab visits every enabled focusable element once, in the
 // tree's order (the header's status badge, the tab strip, then the fields top to bottom, the footer
-// last), Shift+Tab walks back, and a focused text box draws its 2 px accent outline. Combo boxes, date
-// pickers and check boxes take no keyboard focus, and a field in a hidden cell is no stop: Tab never
-// lands where nothing can be seen.
+// last), Shift+Tab walks back, and a focused text box draws its 2 px accent outline. Combo boxes and
+// check boxes are stops, date pickers take no keyboard focus, and a field in a hidden cell is no stop:
+// Tab never lands where nothing can be seen.
 TEST(RecordFormTest, TabVisitsTheOrderFormsFocusableElementsInOrderWithTheTextBoxOutline) {
   auto form = RecordForm::Build(OrderFixture(), true);  // a new order: "Reference" can be typed
   form->Frame()->LoadRecord([&] {
@@ -410,11 +410,12 @@ TEST(RecordFormTest, TabVisitsTheOrderFormsFocusableElementsInOrderWithTheTextBo
   ASSERT_NE(vessel, nullptr);
   // "Vessel"'s cell stays hidden until a customer is chosen.
   EXPECT_EQ(std::find(expected.begin(), expected.end(), vessel.get()), expected.end());
-  for (const char* skipped : {"customerId", "service"})
-    EXPECT_EQ(std::find_if(expected.begin(), expected.end(),
-                           [&](auto* e) { return e == form->Field<tirsane::ComboBox>(skipped).get(); }),
+  // A picker is a Tab stop, Enter or Alt+Down opening its list.
+  for (const char* picker : {"customerId", "service"})
+    EXPECT_NE(std::find_if(expected.begin(), expected.end(),
+                           [&](auto* e) { return e == form->Field<tirsane::ComboBox>(picker).get(); }),
               expected.end())
-        << skipped;
+        << picker;
   // A check box is a Tab stop of its own, Space ticking it.
   EXPECT_NE(std::find(expected.begin(), expected.end(), form->Field<tirsane::CheckBox>("hazardous").get()),
             expected.end());
