@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "modules/chat/screens/ChatRunRow.h"
 #include "modules/chat/screens/HoldButton.h"
 #include "tirsane/controls/Button.h"
@@ -234,6 +239,46 @@ TEST(ChatHomePage, ANarrowPageDropsFooterLinksFromTheFirstThatDoesNotFit) {
   Lay(page, 900, 700);
   EXPECT_TRUE(page.Shows(*page.ModeLink()));
   EXPECT_GT(page.StatusText()->Bounds().Width(), 0);
+}
+
+// The agent picker by the keyboard alone: Tab reaches it, Enter, Space or Alt+Down opens its menu, the
+// arrows walk it and Enter chooses; Escape leaves the choice and the focus where they were.
+TEST(ChatHomePage, TheAgentPickerIsChosenFromByTheKeys) {
+  using tirsane::Key;
+  using tirsane::KeyModifiers;
+  struct Case {
+    const char* Name;
+    tirsane::KeyEvent Opener;
+    std::vector<Key> Keys;
+    std::optional<std::string> Scoped;
+  };
+  const Case cases[] = {
+      {"Enter, Down twice, Enter: the first agent", {Key::Enter}, {Key::Down, Key::Down, Key::Enter}, "g1"},
+      {"Alt+Down, End, Enter: the last", {Key::Down, KeyModifiers::Alt}, {Key::End, Key::Enter}, "g2"},
+      {"Space, Escape: no change", {Key::Space}, {Key::Escape}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    auto page = std::make_shared<ChatHomePage>();
+    Fill(*page);
+    tirsane::UiScene scene;
+    scene.SetRoot(page);
+    tirsane::UiElement::Place(*page, Rect::FromXYWH(0, 0, 1280, 820));
+    auto surface = tirsane::gfx::Surface::Create(1280, 820);
+    scene.Render(surface->Canvas(), 0.016f);
+    for (int i = 0; i < 40 && scene.Focused() != page->AgentButton().get(); ++i) scene.KeyDown({Key::Tab});
+    ASSERT_EQ(scene.Focused(), page->AgentButton().get()) << c.Name;
+    scene.KeyDown(c.Opener);
+    scene.Render(surface->Canvas(), 0.016f);
+    ASSERT_EQ(scene.Popups().size(), 1u) << c.Name;
+    for (Key key : c.Keys) {
+      scene.KeyDown({key});
+      scene.Render(surface->Canvas(), 0.016f);
+    }
+    EXPECT_TRUE(scene.Popups().empty()) << c.Name;
+    EXPECT_EQ(page->ScopedAgentId(), c.Scoped) << c.Name;
+    EXPECT_EQ(scene.Focused(), page->AgentButton().get()) << c.Name;
+    EXPECT_TRUE(scene.IsFocusRingShown()) << c.Name;
+  }
 }
 
 }  // namespace
