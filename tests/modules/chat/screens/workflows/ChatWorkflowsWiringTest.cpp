@@ -242,6 +242,22 @@ TEST_F(ChatWorkflowsWiringTest, TheSamplesCopyTakesEachWayToItsOutput) {
     for (const std::string& id : {std::string("classify"), std::string("verdict")})
       EXPECT_EQ(graph.Node(id)->RunState, WorkflowRunState::Done) << id;
     for (const std::string& id : c.Ran) EXPECT_EQ(graph.Node(id)->RunState, WorkflowRunState::Done) << id;
+    // No step of the sample runs twice, the merge of two branches included: one row each, in the run
+    // pane and on the Runs page.
+    const auto runs = state->Store->ListRunsAsync({}).Result();
+    ASSERT_TRUE(runs);
+    const auto run = std::find_if(runs->begin(), runs->end(), [&](const AgentRunData& r) {
+      return r.WorkflowId == state->OpenWorkflowId;
+    });
+    ASSERT_NE(run, runs->end());
+    const ChatRunRow stored = RunRows::Map(*run, {}, state->UtcNow());
+    for (const auto* rows : {&page.RunPane()->ActivityRows(), &stored.Tasks}) {
+      std::vector<std::string> names;
+      for (const ChatActivityTask& task : *rows) names.push_back(task.Name);
+      std::sort(names.begin(), names.end());
+      EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end())
+          << ::testing::PrintToString(names);
+    }
     if (c.Failed.empty()) {
       EXPECT_EQ(page.RunPane()->Activity()->Title, c.Title);
       continue;
