@@ -113,9 +113,8 @@ std::string FirstMessage(const std::map<std::string, std::string>& values, const
   return base::IsBlank(text) ? workflowName : text;
 }
 
-// What the header says of a workflow just made: how to begin a blank one, what a copy of the sample holds.
-std::string CreatedStatus(const WorkflowGraph& graph) {
-  if (graph.Nodes.empty()) return "Add a step \u2014 the first one becomes the start.";
+// What the header says of a copy of the sample just made; a blank one's status is the page's own.
+std::string CopiedStatus(const WorkflowGraph& graph) {
   const auto start =
       std::find_if(graph.Nodes.begin(), graph.Nodes.end(), [](const auto& node) { return node->IsStart; });
   std::string text = std::to_string(graph.Nodes.size()) + (graph.Nodes.size() == 1 ? " step" : " steps") +
@@ -653,7 +652,6 @@ void ChatWorkflowsWiring::OpenWorkflow(ChatCompositionState& s, const std::strin
   }
   const std::string name = document->Name;
   ShowDocument(s, workflowId, std::move(*document), name);
-  page.Status()->SetText(std::string());
   s.WorkflowEdits->Reset(WorkflowGraphSnapshot::Write(page.Canvas()->Graph()));
   RestoreDraft(s);
   RevalidateWorkflow(s);
@@ -697,7 +695,7 @@ base::Task<> ChatWorkflowsWiring::CreateWorkflowAsync(std::shared_ptr<ChatCompos
       return;
     }
     if (result.Saved && result.Saved->Id) ChatWorkflowsWiring::OpenWorkflow(*state, *result.Saved->Id);
-    page.Status()->SetText(CreatedStatus(page.Canvas()->Graph()));
+    if (!page.Canvas()->Graph().Nodes.empty()) page.Status()->SetText(CopiedStatus(page.Canvas()->Graph()));
   });
 }
 
