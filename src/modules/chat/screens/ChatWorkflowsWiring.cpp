@@ -60,6 +60,7 @@ namespace {
 using WorkflowsState = std::shared_ptr<ChatCompositionState>;
 
 constexpr const char* NothingOpenName = "No workflow open";
+constexpr const char* NothingToSave = "Not saved: no workflow is open \u2014 New workflow makes one to save.";
 constexpr float RenameDialogWidth = 420;
 constexpr const char* UnreadableWorkflow =
     "That workflow could not be opened \u2014 its document is unreadable.";
@@ -568,6 +569,13 @@ void ChatWorkflowsWiring::Attach(const WorkflowsState& state) {
   page.SaveWorkflowRequested.Subscribe([weak] {
     auto held = weak.lock();
     if (!held) return;
+    // With nothing open the canvas belongs to no workflow: a save would store one named after the
+    // placeholder.
+    if (held->WorkflowsPage->NothingOpen()) {
+      held->WorkflowsPage->Status()->SetText(NothingToSave);
+      held->WorkflowsPage->Layout();
+      return;
+    }
     // Each press is answered at once, so a second refusal reads as one too.
     held->WorkflowsPage->Status()->SetText("Saving\u2026");
     held->WorkflowsPage->Layout();

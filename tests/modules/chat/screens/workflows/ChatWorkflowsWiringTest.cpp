@@ -97,6 +97,21 @@ TEST_F(ChatWorkflowsWiringTest, EmptyStoreShowsGuidanceThenCreatesAndRefusesATak
   EXPECT_EQ(page.Library()->Rows().size(), 1u);
 }
 
+// Steps drawn while no workflow is open are not stored under the placeholder's name.
+TEST_F(ChatWorkflowsWiringTest, SaveWithNothingOpenStoresNothing) {
+  auto state = Build();
+  auto& page = *state->WorkflowsPage;
+  ASSERT_TRUE(page.NothingOpen());
+  WorkflowCanvasTestApi(*page.Canvas()).CanvasMenu({60, 60})[0]->Items[8]->Clicked.Invoke();  // Output
+  page.SaveWorkflowRequested.Invoke();
+  wiring_test::Settle(*state);
+  EXPECT_EQ(page.Status()->Text(), "Not saved: no workflow is open \u2014 New workflow makes one to save.");
+  const auto stored = state->Store->ListWorkflowsAsync({}).Result();
+  EXPECT_TRUE(!stored || stored->empty());
+  ASSERT_EQ(page.Footer()->Issues().size(), 1u);
+  EXPECT_EQ(page.Footer()->Issues()[0].Code, "WF001");
+}
+
 TEST_F(ChatWorkflowsWiringTest, UndoRestoresThePreviousCanvas) {
   auto state = Build();
   Create(*state, "Flow", true);
