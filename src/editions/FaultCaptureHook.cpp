@@ -4,7 +4,10 @@
 #include <typeindex>
 
 #include "base/ServiceCollection.h"
+#include "base/logging/ILoggerFactory.h"
+#include "editions/OfflineFaultLog.h"
 #include "host/composition/HostComposition.h"
+#include "host/data/OfflineRelay.h"
 #include "modules/monitor/capture/MonitorFaultCaptureRegistration.h"
 #include "modules/monitor/contracts/IFaultIngest.h"
 #include "modules/monitor/contracts/IFaultStore.h"
@@ -13,11 +16,11 @@ namespace editions {
 
 namespace {
 
-bool HasFaultSink(const base::ServiceCollection& services) {
+template <class... T>
+bool HasAny(const base::ServiceCollection& services) {
   const auto& descriptors = services.Descriptors();
   return std::any_of(descriptors.begin(), descriptors.end(), [](const base::ServiceDescriptor& d) {
-    return d.ServiceType == std::type_index(typeid(modules::monitor::IFaultIngest)) ||
-           d.ServiceType == std::type_index(typeid(modules::monitor::IFaultStore));
+    return ((d.ServiceType == std::type_index(typeid(T))) || ...);
   });
 }
 
@@ -25,7 +28,13 @@ bool HasFaultSink(const base::ServiceCollection& services) {
 
 void FaultCaptureHook::Run(base::ServiceCollection& services, const host::HaulvaneAppManifest& manifest,
                            const host::CompositionContext&) {
-  if (!host::HostComposition::ReportsFaults(manifest) || !HasFaultSink(services)) return;
+  if (!host::HostComposition::ReportsFaults(manifest) ||
+      !HasAny<modules::monitor::IFaultIngest, modules::monitor::IFaultStore>(services))
+    return;
+  if (HasAny<host::OfflineRelay>(services)) {
+    services.TryAddSingleton<base::ILoggerFactory>(OfflineFaultLog::Loggers());
+    return;
+  }
   modules::monitor::MonitorFaultCaptureRegistration::AddMonitorFaultCapture(services, manifest.Title);
 }
 

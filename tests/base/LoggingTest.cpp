@@ -244,7 +244,7 @@ TEST(StandardErrorLoggerProvider, FormatsOneLinePerRecordAndTheException) {
       {LogLevel::Information, 7, nullptr, "info: App.Shell[7] Loaded maps\n"},
       {LogLevel::Warning, 0, nullptr, "warn: App.Shell[0] Loaded maps\n"},
       {LogLevel::Error, 0, std::make_exception_ptr(IOException("Disk full.")),
-       "fail: App.Shell[0] Loaded maps\nSystem.IO.IOException: Disk full.\n"},
+       "fail: App.Shell[0] Loaded maps\nDisk full.\n"},
       {LogLevel::Critical, -1, nullptr, "crit: App.Shell[-1] Loaded maps\n"},
   };
   for (const auto& c : cases) {

@@ -91,6 +91,9 @@ def main():
         path = plant(folder, name, kind)
         sentence = re.compile(r"^\[quarnix-admin\] " + expected(path, kind))
         walk = [app, "--data-dir", folder, "--screen-walk", os.path.join(work, "walk-%d" % i)]
+        # An isolated profile reads its stored connection only when it may reach out.
+        if name == "install.json":
+            walk.append("--allow-remote")
         label = "%s %s" % (name, kind)
         jobs.append((label + ", walk", walk, sentence))
         if prefix:

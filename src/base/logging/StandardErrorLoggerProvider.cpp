@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "base/Exceptions.h"
+#include "base/ErrorSentence.h"
 #include "base/logging/LogRecord.h"
 
 namespace base {
@@ -17,7 +17,8 @@ std::string StandardErrorLoggerProvider::Format(const LogRecord& record) {
   text += record.Message;
   text += '\n';
   if (record.Exception) {
-    text += ExceptionToString(record.Exception);
+    // Read by a person: the failure's sentence, never an exception's type name.
+    text += ErrorSentence::Of(record.Exception);
     text += '\n';
   }
   return text;

@@ -8,7 +8,7 @@ namespace base {
 
 // Writes each record to standard error as
 //   "<level>: <category>[<event id>] <message>\n"
-// followed, when the record carries an exception, by its text on the next line.
+// followed, when the record carries an exception, by its sentence on the next line.
 class StandardErrorLoggerProvider final : public ILoggerProvider {
  public:
   void Write(const LogRecord& record) override;

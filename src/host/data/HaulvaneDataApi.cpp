@@ -80,6 +80,9 @@ std::shared_ptr<application::RelayClient> HaulvaneDataApi::RelayFor(base::Servic
                                                                     const CompositionContext& context) {
   if (context.Relay) return context.Relay;
   if (auto registered = ReadyInstance<application::RelayClient>(services)) return registered;
+  // An isolated profile reaches no install: its stored connection and data address stay unread, and
+  // the offline relay says why in the profile's words.
+  if (!context.Options.ReachesRemote()) return nullptr;
 
   if (auto connection = InstallConnectionStore::Read(context.Options)) {
     auto environment = Environment(context);
@@ -123,8 +126,9 @@ std::shared_ptr<application::RelayClient> HaulvaneDataApi::ClientRelay(base::Ser
   if (auto offline = ReadyInstance<OfflineRelay>(services)) return offline->Relay;
 
   std::string reason = OfflineReason(context.Options);
-  if (auto connection = InstallConnectionStore::Read(context.Options))
-    reason = NoEnvironmentSentence(connection->Host);
+  if (context.Options.ReachesRemote())
+    if (auto connection = InstallConnectionStore::Read(context.Options))
+      reason = NoEnvironmentSentence(connection->Host);
   auto relay = std::make_shared<application::RelayClient>(std::make_shared<OfflineRelayTransport>(reason),
                                                           std::string(OfflineEnvironment));
   services.AddSingleton<OfflineRelay>(std::make_shared<OfflineRelay>(OfflineRelay{relay, std::move(reason)}));

@@ -26,7 +26,8 @@ class HaulvaneDataApi {
  public:
   static constexpr std::string_view OfflineEnvironment = "offline";
 
-  // The relay of the install or of the local data API, or null without a data source.
+  // The relay of the install or of the local data API, or null without a data source (always on an
+  // isolated profile without --allow-remote).
   // InvalidOperationException with a sentence for a connection without environment or a local data
   // API that is misconfigured.
   static std::shared_ptr<application::RelayClient> RelayFor(base::ServiceCollection& services,

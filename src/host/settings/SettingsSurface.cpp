@@ -49,10 +49,15 @@ SettingsSurface::SettingsSurface(std::shared_ptr<SettingsCatalog> catalog,
     // An empty page would read as a page that failed to draw.
     if (listed_.empty() && !typed.empty()) rows_->ShowSentence("No setting matches \"" + typed + "\".");
   }));
-  subscriptions_.push_back(categoryList_->ItemInvoked.SubscribeScoped([this](std::int32_t index) {
-    if (index >= 0 && index < static_cast<std::int32_t>(listed_.size()))
-      Select(listed_[static_cast<std::size_t>(index)].Name);
-  }));
+  // The list's row and the page shown are one choice: a click, the arrow keys and Enter all reach
+  // Select, and Select marks the row (MarkSelected), so neither runs ahead of the other.
+  const auto choose = [this](std::int32_t index) {
+    if (index < 0 || index >= static_cast<std::int32_t>(listed_.size())) return;
+    const std::string& name = listed_[static_cast<std::size_t>(index)].Name;
+    if (selected_ != name) Select(name);
+  };
+  subscriptions_.push_back(categoryList_->SelectionChanged.SubscribeScoped(choose));
+  subscriptions_.push_back(categoryList_->ItemInvoked.SubscribeScoped(choose));
   // A note comes or goes while its category is shown: the rows are rebuilt with it.
   subscriptions_.push_back(store_->NotesChanged().SubscribeScoped([this] {
     if (selected_) Select(*selected_);
@@ -68,12 +73,16 @@ void SettingsSurface::ShowTree(std::vector<SettingsCategory> categories) {
   categoryList_->Refresh();
   if (selected_)
     for (const auto& category : listed_)
-      if (category.Name == *selected_) return;
+      if (category.Name == *selected_) {
+        MarkSelected();
+        return;
+      }
   if (!listed_.empty()) {
     Select(listed_.front().Name);
     return;
   }
   selected_.reset();
+  MarkSelected();
   rows_->Show({});
 }
 
@@ -86,8 +95,20 @@ void SettingsSurface::Select(std::string_view name) {
       settings = std::move(category.Settings);
       break;
     }
+  MarkSelected();
   rows_->Show(settings);
   Layout();
+}
+
+void SettingsSurface::MarkSelected() {
+  std::int32_t row = -1;
+  if (selected_)
+    for (std::size_t i = 0; i < listed_.size(); ++i)
+      if (listed_[i].Name == *selected_) {
+        row = static_cast<std::int32_t>(i);
+        break;
+      }
+  categoryList_->SetSelectedIndex(row);
 }
 
 tirsane::gfx::Color SettingsSurface::ResolveBackground(const tirsane::ColorTokens& colors) const {

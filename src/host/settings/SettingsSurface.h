@@ -53,6 +53,9 @@ class SettingsSurface : public tirsane::Panel {
   void Layout() override;
 
  private:
+  // The list's row of the selected category, none when it is not listed.
+  void MarkSelected();
+
   std::shared_ptr<SettingsCatalog> catalog_;
   std::shared_ptr<SettingsStore> store_;
   std::shared_ptr<tirsane::ListView> categoryList_;

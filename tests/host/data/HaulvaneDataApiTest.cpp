@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <string>
 
 #include "application/relay/RelayArgs.h"
 #include "application/relay/RelayClient.h"
@@ -11,6 +12,7 @@
 #include "base/Files.h"
 #include "base/ServiceCollection.h"
 #include "base/ServiceProvider.h"
+#include "base/Text.h"
 #include "host/TestFolder.h"
 #include "host/data/OfflineRelay.h"
 #include "host/install/InstallConnectionStore.h"
@@ -69,7 +71,9 @@ class HaulvaneDataApiTest : public ::testing::Test {
   static std::string Message(const std::exception_ptr& error) { return base::ExceptionMessage(error); }
 
   host_tests::TestFolder folder_;
-  HaulvaneAppOptions options_{folder_ / "alpha", false, true};
+  // Isolated with --allow-remote: the profile's files stay in the test's folder and the install is
+  // reached.
+  HaulvaneAppOptions options_{folder_ / "alpha", true, true};
   std::map<std::string, std::string> variables_;
   // Before the services, so the relay's kept-alive connection closes before the server stops.
   FakeInstall install_;
@@ -136,7 +140,7 @@ TEST_F(HaulvaneDataApiTest, MisconfiguredDataSourcesFailWithASentence) {
   };
   for (const auto& c : cases) {
     host_tests::TestFolder profile;
-    options_ = {profile / "p", false, true};
+    options_ = {profile / "p", true, true};
     variables_.clear();
     if (c.dataUrl) Connect(*c.dataUrl);
     if (c.dataApiUrl) SetHost("host.dataApiUrl", *c.dataApiUrl);
@@ -185,6 +189,7 @@ TEST_F(HaulvaneDataApiTest, InstallWithoutEnvironmentOpensOfflineSayingWhy) {
 }
 
 TEST_F(HaulvaneDataApiTest, WithoutDataSourceModulesGetTheOfflineRelay) {
+  options_.AllowRemote = false;
   auto context = Context();
   EXPECT_EQ(HaulvaneDataApi::RelayFor(services_, context), nullptr);
   auto offline = HaulvaneDataApi::ClientRelay(services_, context);
@@ -215,6 +220,64 @@ TEST_F(HaulvaneDataApiTest, WithoutDataSourceModulesGetTheOfflineRelay) {
   } catch (...) {
     ADD_FAILURE() << Message(error);
   }
+}
+
+// What the offline relay says is what is true of the profile: an isolated one opens no connection,
+// whatever its folder holds, and names no install; one that reaches out names the install it has.
+TEST_F(HaulvaneDataApiTest, TheOfflineSentenceSaysWhatTheProfileReaches) {
+  host_tests::TestHome home;
+  const std::string isolated = "this is an isolated profile (--data-dir without --allow-remote)";
+  struct Case {
+    const char* name;
+    bool isolated;
+    bool installFile;
+    bool environment;
+    bool dataAddress;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"isolated", true, false, false, false, isolated},
+      {"isolated, a stored connection", true, true, false, false, isolated},
+      {"isolated, a stored connection and an environment", true, true, true, false, isolated},
+      {"isolated, a data address", true, false, true, true, isolated},
+      {"not isolated, nothing stored", false, false, false, false,
+       "not connected to an install: connect to one, or set data.url for a local data API"},
+      {"not isolated, a connection without environment", false, true, false, false,
+       "Connected to acme.example.com but no environment is chosen: set host.environment in the profile, "
+       "or TIRSANE_ENVIRONMENT."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host_tests::TestFolder profile;
+    options_ = {profile / "p", false, c.isolated};
+    std::filesystem::create_directories(options_.DataDir);
+    variables_.clear();
+    if (c.installFile) Connect(install_.DataAddress() + "/");
+    if (c.environment) variables_["TIRSANE_ENVIRONMENT"] = "prod";
+    if (c.dataAddress) {
+      SetHost("host.dataApiUrl", install_.DataAddress());
+      base::Files::WriteAllTextAtomic(profile / "p/signin.json",
+                                      R"({"ClientId":"c","TenantId":"t","Scopes":["api://data/.default"]})");
+    }
+    base::ServiceCollection services;
+    auto relay = HaulvaneDataApi::ClientRelay(services, Context());
+    EXPECT_EQ(relay->Environment(), "offline");
+    EXPECT_FALSE(services.IsReadyInstance<IInstallSession>());
+    EXPECT_EQ(services.BuildServiceProvider()->GetRequiredService<OfflineRelay>()->Reason, c.reason);
+    EXPECT_EQ(Message(Call(relay)),
+              "unreachable: Offline: " + c.reason + (c.reason.ends_with('.') ? "" : "."));
+    // Outside an isolated profile the connection is kept under the home folder, shared by the rows.
+    InstallConnectionStore::Forget(options_);
+  }
+  EXPECT_TRUE(install_.Requests().empty());
+
+  // A profile that reaches out, over an install that does not answer, names that install.
+  install_.Stop();
+  auto relay =
+      HaulvaneDataApi::Register(services_, std::make_shared<FixedToken>(), install_.DataAddress(), "prod");
+  const std::string unreachable = Message(Call(relay));
+  EXPECT_TRUE(base::EndsWith(unreachable, " could not be reached; check the connection and try again."))
+      << unreachable;
 }
 
 TEST_F(HaulvaneDataApiTest, EnvironmentComesFromTheVariableThenTheSetting) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,6 +57,8 @@ class Contributor final : public ISettingsContributor {
 class StackLayout final : public ISettingsLayout {
  public:
   StackLayout(std::shared_ptr<tirsane::UiElement> categories, std::shared_ptr<tirsane::UiElement> search) {
+    // Full width, so a click on a category's row lands on it.
+    root_->SetStretchCross(true);
     root_->AddChild(std::move(search));
     root_->AddChild(std::move(categories));
   }
@@ -339,7 +342,6 @@ TEST(SettingsSurfaceTest, ATypedValueIsKeptWhenItsBoxIsLeft) {
          scene.PointerMove(at);
          scene.PointerDown({at});
          scene.PointerUp({at});
-         list.ItemInvoked.Invoke(1);
        }},
       {"Enter", [](tirsane::UiScene& scene, Page&) { scene.KeyDown({tirsane::Key::Enter}); }},
   };
@@ -384,6 +386,92 @@ TEST(SettingsSurfaceTest, ATypedValueIsKeptWhenItsBoxIsLeft) {
   scene.KeyDown({tirsane::Key::Tab});
   EXPECT_EQ(page.store->SourceOf("test.beta"), "Default");
   EXPECT_EQ(page.edits, 0);
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+// The category list draws the shown category as its selected row, whichever road chose it: the first
+// one at start, a click, the arrow keys, a page naming a category, and a search that moves or hides
+// its row.
+TEST(SettingsSurfaceTest, TheListMarksTheCategoryShown) {
+  tirsane::testing::ThemeScope theme;
+  auto definitions = Sample();
+  definitions.push_back(DefineSetting("test.mid", "Network", SettingKind::Bool, true));
+  Page page(definitions);
+  ASSERT_EQ(page.Listed(), (std::vector<std::string>{"General", "Network", "Quirks"}));
+  tirsane::UiScene scene;
+  scene.SetRoot(page.surface);
+  page.surface->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 900, 600));
+  auto surface = tirsane::gfx::Surface::Create(900, 600);
+  auto& list = *page.surface->CategoryList();
+  // Which rows carry the selection's accent bar at their left edge, as drawn.
+  const auto marked = [&] {
+    scene.Render(surface->Canvas(), 0.016f);
+    const auto accent = tirsane::Theme::Current()->Colors.Accent;
+    std::vector<bool> rows;
+    float top = list.Bounds().Top + list.Padding();
+    for (std::size_t i = 0; i < list.Items().size(); ++i) {
+      const float height = list.RowHeight(static_cast<int>(i));
+      const auto c = surface->ReadPixel(static_cast<int>(list.Bounds().Left + list.Padding() + 1),
+                                        static_cast<int>(top + height / 2));
+      rows.push_back(std::abs(c.Red() - accent.Red()) < 24 && std::abs(c.Green() - accent.Green()) < 24 &&
+                     std::abs(c.Blue() - accent.Blue()) < 24);
+      top += height;
+    }
+    return rows;
+  };
+  const auto clickRow = [&](int index) {
+    float y = list.Bounds().Top + list.Padding() + list.RowHeight(index) / 2;
+    for (int i = 0; i < index; ++i) y += list.RowHeight(i);
+    const tirsane::gfx::Point at{list.Bounds().Left + 40, y};
+    scene.PointerMove(at);
+    scene.PointerDown({at});
+    scene.PointerUp({at});
+  };
+  using Marks = std::vector<bool>;
+
+  EXPECT_EQ(marked(), (Marks{true, false, false}));
+
+  clickRow(2);
+  EXPECT_EQ(page.surface->Selected(), "Quirks");
+  EXPECT_EQ(marked(), (Marks{false, false, true}));
+
+  // The list has the focus from the click; the arrows choose the category the row shows.
+  scene.KeyDown({tirsane::Key::Up});
+  EXPECT_EQ(page.surface->Selected(), "Network");
+  ASSERT_EQ(page.Rows().size(), 1u);
+  EXPECT_EQ(page.Rows().front()->Definition().Id, "test.mid");
+  EXPECT_EQ(marked(), (Marks{false, true, false}));
+  scene.KeyDown({tirsane::Key::Enter});
+  EXPECT_EQ(page.surface->Selected(), "Network");
+
+  // A page that names a category opens it through Select.
+  page.surface->Select("General");
+  EXPECT_EQ(marked(), (Marks{true, false, false}));
+
+  // A search that lists the shown category at another row moves the mark with it; one that leaves it
+  // out marks the category it selects instead.
+  page.surface->Select("Quirks");
+  page.surface->SearchBox()->TextChanged.Invoke("zeta");
+  ASSERT_EQ(page.Listed(), (std::vector<std::string>{"Quirks"}));
+  EXPECT_EQ(marked(), (Marks{true}));
+  page.surface->SearchBox()->TextChanged.Invoke("beta");
+  EXPECT_EQ(page.surface->Selected(), "General");
+  EXPECT_EQ(marked(), (Marks{true}));
+  page.surface->SearchBox()->TextChanged.Invoke("nothing like it");
+  EXPECT_EQ(list.SelectedIndex(), -1);
+  page.surface->SearchBox()->TextChanged.Invoke("");
+  EXPECT_EQ(marked(), (Marks{true, false, false}));
+
+  // A category that the search hides is still opened, with no row to mark.
+  page.surface->SearchBox()->TextChanged.Invoke("beta");
+  page.surface->Select("Quirks");
+  EXPECT_EQ(page.surface->Selected(), "Quirks");
+  EXPECT_EQ(marked(), (Marks{false}));
 }
 
 }  // namespace

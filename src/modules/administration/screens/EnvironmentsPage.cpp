@@ -152,7 +152,8 @@ void EnvironmentsPage::ShowSelection(const PlatformAnswer<AdminEnvironments>* an
     frame_->ShowSections(&sections);
     return;
   }
-  frame_->ShowBlade("Nothing selected", "", std::string("Select an environment to see its type and URL."));
+  frame_->ShowEmpty("Nothing selected", std::nullopt,
+                    std::string("Select an environment to see its type and URL."));
   frame_->ShowSections(&none);
 }
 

@@ -60,6 +60,7 @@ namespace {
 using WorkflowsState = std::shared_ptr<ChatCompositionState>;
 
 constexpr const char* NothingOpenName = "No workflow open";
+constexpr const char* NothingToSave = "Not saved: no workflow is open \u2014 New workflow makes one to save.";
 constexpr float RenameDialogWidth = 420;
 constexpr const char* UnreadableWorkflow =
     "That workflow could not be opened \u2014 its document is unreadable.";
@@ -113,9 +114,8 @@ std::string FirstMessage(const std::map<std::string, std::string>& values, const
   return base::IsBlank(text) ? workflowName : text;
 }
 
-// What the header says of a workflow just made: how to begin a blank one, what a copy of the sample holds.
-std::string CreatedStatus(const WorkflowGraph& graph) {
-  if (graph.Nodes.empty()) return "Add a step \u2014 the first one becomes the start.";
+// What the header says of a copy of the sample just made; a blank one's status is the page's own.
+std::string CopiedStatus(const WorkflowGraph& graph) {
   const auto start =
       std::find_if(graph.Nodes.begin(), graph.Nodes.end(), [](const auto& node) { return node->IsStart; });
   std::string text = std::to_string(graph.Nodes.size()) + (graph.Nodes.size() == 1 ? " step" : " steps") +
@@ -569,6 +569,13 @@ void ChatWorkflowsWiring::Attach(const WorkflowsState& state) {
   page.SaveWorkflowRequested.Subscribe([weak] {
     auto held = weak.lock();
     if (!held) return;
+    // With nothing open the canvas belongs to no workflow: a save would store one named after the
+    // placeholder.
+    if (held->WorkflowsPage->NothingOpen()) {
+      held->WorkflowsPage->Status()->SetText(NothingToSave);
+      held->WorkflowsPage->Layout();
+      return;
+    }
     // Each press is answered at once, so a second refusal reads as one too.
     held->WorkflowsPage->Status()->SetText("Saving\u2026");
     held->WorkflowsPage->Layout();
@@ -653,7 +660,6 @@ void ChatWorkflowsWiring::OpenWorkflow(ChatCompositionState& s, const std::strin
   }
   const std::string name = document->Name;
   ShowDocument(s, workflowId, std::move(*document), name);
-  page.Status()->SetText(std::string());
   s.WorkflowEdits->Reset(WorkflowGraphSnapshot::Write(page.Canvas()->Graph()));
   RestoreDraft(s);
   RevalidateWorkflow(s);
@@ -697,7 +703,7 @@ base::Task<> ChatWorkflowsWiring::CreateWorkflowAsync(std::shared_ptr<ChatCompos
       return;
     }
     if (result.Saved && result.Saved->Id) ChatWorkflowsWiring::OpenWorkflow(*state, *result.Saved->Id);
-    page.Status()->SetText(CreatedStatus(page.Canvas()->Graph()));
+    if (!page.Canvas()->Graph().Nodes.empty()) page.Status()->SetText(CopiedStatus(page.Canvas()->Graph()));
   });
 }
 

@@ -100,6 +100,11 @@ std::string_view WorkflowCanvas::KindLabel(WorkflowStepKind kind) {
   return EntryOf(kind).Badge;
 }
 
+void WorkflowCanvas::SetGraph(WorkflowGraph graph) {
+  graph_ = std::move(graph);
+  GraphReplaced.Invoke();
+}
+
 void WorkflowCanvas::SetSelection(const WorkflowSelection& selection) {
   std::vector<std::string> nodes = Distinct(selection.NodeIds);
   std::vector<std::string> edges = Distinct(selection.EdgeIds);

@@ -69,8 +69,8 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
 
   WorkflowGraph& Graph() { return graph_; }
   const WorkflowGraph& Graph() const { return graph_; }
-  // Changes nothing else: whoever replaces the graph clears the selection.
-  void SetGraph(WorkflowGraph graph) { graph_ = std::move(graph); }
+  // Changes nothing else: whoever replaces the graph clears the selection. Raises GraphReplaced.
+  void SetGraph(WorkflowGraph graph);
   const std::vector<std::string>& SelectedNodeIds() const { return selectedNodeIds_; }
   const std::vector<std::string>& SelectedEdgeIds() const { return selectedEdgeIds_; }
   // The step last cut or copied (the object itself), or null.
@@ -98,6 +98,8 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
   base::Event<WorkflowSelection> SelectionChanged;
   // Raised once the graph holds the whole change.
   base::Event<WorkflowEdit> Edited;
+  // Raised once SetGraph has put another graph in place (an open, an undo, a draft brought back).
+  base::Event<> GraphReplaced;
 
   void Layout() override;
   bool OnKeyDown(const tirsane::KeyEvent& e) override;

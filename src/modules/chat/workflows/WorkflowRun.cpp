@@ -4,6 +4,7 @@
 #include <any>
 #include <limits>
 #include <map>
+#include <set>
 
 #include "modules/chat/agents/DeltaChannel.h"
 #include "modules/chat/contracts/WorkflowNodeKind.h"
@@ -13,6 +14,7 @@
 #include "modules/chat/workflows/WorkflowInterpreter.h"
 #include "modules/chat/workflows/engine/WorkflowStreamingRun.h"
 #include "modules/chat/workflows/engine/WorkflowWait.h"
+#include "modules/chat/workflows/executors/FanInExecutor.h"
 
 namespace modules::chat {
 namespace workflow_run {
@@ -90,6 +92,7 @@ class Drain {
         co_await started;
       }
       const int maxWork = WorkCap(*workflow);
+      workflow_ = workflow;
       run = WorkflowStreamingRun::Start(std::move(workflow), std::any(std::move(first)), stop);
       base::Task<> events = ReadEventsAsync(run, maxWork, stop);
       co_await events;
@@ -153,7 +156,7 @@ class Drain {
             co_return;
           }
           std::optional<StepRef> step = StepOf(index_, event->ExecutorId);
-          if (!step || Echoed(event->ExecutorId)) break;
+          if (!step || Echoed(event->ExecutorId) || Gathers(*step, event->ExecutorId)) break;
           channel_->Write(ToolDelta(step->Title, std::string(), ChatToolPhase::Started));
           if (sink) {
             base::Task<> told = sink->StartStepAsync(step->NodeId, step->Title, stop);
@@ -163,7 +166,7 @@ class Drain {
         }
         case WorkflowEvent::Kind::ExecutorCompleted: {
           std::optional<StepRef> step = StepOf(index_, event->ExecutorId);
-          if (!step || Echoed(event->ExecutorId)) break;
+          if (!step || Echoed(event->ExecutorId) || gathering_.erase(event->ExecutorId) > 0) break;
           channel_->Write(ToolDelta(step->Title, std::string(), ChatToolPhase::Completed));
           const WorkflowNode* node = step->Node;
           if (node && node->Kind == WorkflowNodeKind::Output) lastOutput_ = step->Title;
@@ -174,6 +177,7 @@ class Drain {
           break;
         }
         case WorkflowEvent::Kind::ExecutorFailed: {
+          gathering_.erase(event->ExecutorId);
           std::optional<StepRef> step = StepOf(index_, event->ExecutorId);
           if (!step) step = StepRef{event->ExecutorId, event->ExecutorId};
           failed_ = step->Title;
@@ -251,13 +255,27 @@ class Drain {
     return true;
   }
 
+  // Whether this handling of a merge only gathers a branch's message: the engine hands a merge each
+  // branch's message in turn, and the step runs, as its row says, where it sends the merge on. The
+  // engine finishes one handling of an executor before it starts the next, so one mark per merge holds.
+  bool Gathers(const StepRef& step, const std::string& executorId) {
+    if (!step.Node || step.Node->Kind != WorkflowNodeKind::FanIn || !workflow_) return false;
+    const auto* merge = dynamic_cast<const FanInExecutor*>(workflow_->Executor(executorId).get());
+    if (!merge || merge->Merges(++arrived_[executorId])) return false;
+    gathering_.insert(executorId);
+    return true;
+  }
+
   std::shared_ptr<const Plan> plan_;
+  std::shared_ptr<const Workflow> workflow_;
   const WorkflowDocumentIndex index_;
   std::shared_ptr<DeltaChannel> channel_;
   std::optional<std::string> failed_;
   std::optional<std::string> denied_;
   std::optional<std::string> lastOutput_;
   std::map<std::string, int, std::less<>> echo_;
+  std::map<std::string, std::size_t, std::less<>> arrived_;
+  std::set<std::string, std::less<>> gathering_;
 };
 
 ChatDelta StopDelta() {

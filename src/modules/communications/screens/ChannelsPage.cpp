@@ -185,7 +185,7 @@ void ChannelsPage::ShowSelection() {
   auto& frame = *Frame();
   frame.ShowCommands(&commands);
   if (!channel) {
-    frame.ShowBlade("Nothing selected", std::string(), std::string("Pick a channel to see how it is doing."));
+    frame.ShowEmpty("Nothing selected", std::nullopt, std::string("Pick a channel to see how it is doing."));
     const std::vector<markup::MainViewFrame::Fact> none;
     frame.ShowSections(&none);
     const std::vector<markup::BladeAction> noActions;

@@ -178,7 +178,7 @@ void MessageLogPage::Select(const std::optional<MessageDetail>& detail) {
   detail_ = detail;
   auto& frame = *Frame();
   if (!detail) {
-    frame.ShowBlade("No message selected", std::string(),
+    frame.ShowEmpty("No message selected", std::nullopt,
                     std::string("Click a row to read its delivery record."));
     const std::vector<markup::MainViewFrame::Fact> none;
     frame.ShowSections(&none);

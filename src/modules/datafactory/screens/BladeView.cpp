@@ -9,11 +9,14 @@
 namespace modules::datafactory {
 
 BladeView BladeView::Empty(std::string hint) {
-  return BladeView{.Title = "Nothing selected", .Meta = std::move(hint)};
+  return BladeView{.Title = "Nothing selected", .Meta = std::move(hint), .NothingSelected = true};
 }
 
 void BladeView::ShowIn(markup::MainViewFrame& frame) const {
-  frame.ShowBlade(Title, Badge, Meta);
+  if (NothingSelected)
+    frame.ShowEmpty(Title, std::nullopt, Meta);
+  else
+    frame.ShowBlade(Title, Badge, Meta);
   frame.ShowSections(&Facts);
   frame.ShowNotice(NoticeTitle, NoticeText, NoticeLevel);
   frame.ShowActions(&Actions, &Overflow);

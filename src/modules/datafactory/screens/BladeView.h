@@ -29,6 +29,8 @@ struct BladeView {
   tirsane::InfoBarSeverity NoticeLevel = tirsane::InfoBarSeverity::Warning;
   std::vector<markup::BladeAction> Actions;
   std::vector<markup::BladeAction> Overflow;
+  // Shown as the frame's empty state (title and hint) instead of a record's identity.
+  bool NothingSelected = false;
 
   // Nothing selected: the title and the hint, nothing else.
   static BladeView Empty(std::string hint);

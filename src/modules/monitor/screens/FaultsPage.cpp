@@ -365,7 +365,7 @@ void FaultsPage::ShowSelection() {
   const FaultGroup* group = grid_->SelectedItem().As<FaultGroup>();
   if (group == nullptr) {
     frame_->ShowNotice(std::nullopt, std::nullopt, std::nullopt);
-    frame_->ShowBlade("Nothing selected", std::string(),
+    frame_->ShowEmpty("Nothing selected", std::nullopt,
                       std::string("Pick a fault to see where it comes from."));
     const std::vector<markup::MainViewFrame::Fact> none;
     frame_->ShowSections(&none);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "markup/components/ComponentInstance.h"
+#include "markup/frames/BladeEmptyState.h"
 #include "markup/frames/BladeSummary.h"
 #include "markup/frames/MainViewFrame.h"
 #include "markup/frames/PatternFrameV2.h"
@@ -15,6 +16,7 @@
 #include "modules/administration/services/EnvironmentsService.h"
 #include "tirsane/controls/InfoBar.h"
 #include "tirsane/controls/Label.h"
+#include "tirsane/controls/TextBlock.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/data/KeyValueGrid.h"
 
@@ -62,6 +64,13 @@ class EnvironmentsPageTest : public ::testing::Test {
   }
   // The blade writes its meta text in the summary line under the identity.
   std::string Meta() const { return page_->Frame()->Summary()->Text(); }
+  // The frame's empty state as drawn while nothing is selected: its title and body, or "|" when it is
+  // not shown.
+  std::string Empty() const {
+    const auto& empty = page_->Frame()->EmptyStateIfMade();
+    if (!empty || !empty->IsVisible()) return "|";
+    return empty->Title()->Text() + "|" + empty->Body()->Text();
+  }
   std::vector<std::string> Sections() const {
     std::vector<std::string> rows;
     for (const auto& row : Component("blade").Component().Find<tirsane::KeyValueGrid>("sectionsGrid")->Rows())
@@ -82,13 +91,13 @@ class EnvironmentsPageTest : public ::testing::Test {
 };
 
 TEST_F(EnvironmentsPageTest, CountsAndEmptyStates) {
-  EXPECT_EQ(Ident(), "Nothing selected");
+  const std::string nothing = "Nothing selected|Select an environment to see its type and URL.";
+  EXPECT_EQ(Empty(), nothing);
   Refresh(AdminEnvironments{});
   EXPECT_EQ(page_->DataGrid()->EmptyMessage(), "No environments yet");
   EXPECT_EQ(HeaderText("titleLabel"), "Environments");
   EXPECT_EQ(HeaderText("countsLabel"), "0 environments");
-  EXPECT_EQ(Ident(), "Nothing selected");
-  EXPECT_EQ(Meta(), "Select an environment to see its type and URL.");
+  EXPECT_EQ(Empty(), nothing);
   Refresh(AdminEnvironments{Environment("a", "Main", EnvironmentType::Prod)});
   EXPECT_EQ(HeaderText("countsLabel"), "1 environment");
   EXPECT_EQ(EnvironmentsPage::Plural(1234), "1,234 environments");
@@ -174,7 +183,7 @@ TEST_F(EnvironmentsPageTest, ARefreshKeepsTheSelectionByIdAcrossANewOrder) {
   EXPECT_EQ(Ident(), "Beta 2");
   Refresh(AdminEnvironments{Environment("1", "Alpha", EnvironmentType::Dev)});
   EXPECT_TRUE(page_->DataGrid()->SelectedItem().IsNull());
-  EXPECT_EQ(Ident(), "Nothing selected");
+  EXPECT_EQ(Empty(), "Nothing selected|Select an environment to see its type and URL.");
 }
 
 TEST_F(EnvironmentsPageTest, DrawsGridAndBlade) {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -254,8 +255,8 @@ TEST(WorkflowRun, RunsTheSampleThroughBothBranchesOfItsFanOut) {
   for (const char* step : {"completed Classify", "completed Read source", "completed Summarise",
                            "completed Publish gate", "completed Digest out"})
     EXPECT_EQ(std::count(lines.begin(), lines.end(), step), 1) << step;
-  // The merge takes each branch's message in turn and goes on after the second.
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "completed Merge"), 2);
+  // The merge takes each branch's message in turn and runs once, when it goes on after the second.
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "completed Merge"), 1);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "approval: Publish gate: approve \u00b7 deny"), 1);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "started Quarantine"), 0);
   EXPECT_EQ(lines.back(), "stop");
@@ -357,10 +358,77 @@ TEST(WorkflowRun, AMergeOfManyBranchesRunsToItsEnd) {
   WorkflowRun run(MergeOf(branches), host.Context(), host.Sink);
   run.SetMaxWork(branches);
   const auto lines = Drive(run);
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "completed Merge"), branches);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "completed Merge"), 1);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "text: hello"), 1);
   EXPECT_EQ(lines.back(), "stop");
   EXPECT_EQ(host.Sink->Calls().back(), "end ok - Out");
+}
+
+// How often each step ran, by title: from the sink's opened and closed rows (what the run pane, the
+// events and the stored run show) and from the reply's step lines, which must agree.
+struct StepRuns {
+  std::map<std::string, int> Started, Closed, Narrated;
+};
+
+StepRuns CountRuns(const std::vector<std::string>& lines, const RecordingSink& sink) {
+  StepRuns runs;
+  for (const std::string& call : sink.Calls()) {
+    const bool started = call.starts_with("step "), done = call.starts_with("done ");
+    if (!started && !done) continue;
+    // "step <node> <title>": the title is what the rows show.
+    const std::string title = call.substr(call.find(' ', 5) + 1);
+    ++(started ? runs.Started : runs.Closed)[title];
+  }
+  for (const std::string& line : lines)
+    if (line.starts_with("started ")) ++runs.Narrated[line.substr(8)];
+  return runs;
+}
+
+// A step's row appears once for each time it ran: a merge that takes several branches' messages ran
+// once, a step a loop passes twice ran twice.
+TEST(WorkflowRun, ShowsEachStepOncePerTimeItRan) {
+  WorkflowDocument fan;
+  fan.Name = "Fan";
+  fan.Start = "s";
+  fan.Nodes = {Assign("s", "v", "s"),    Step("f", "fanOut"),         Assign("b1", "one", "1"),
+               Assign("b2", "two", "2"), Step("m", "fanIn", "Merge"), Step("out", "output", "Out")};
+  fan.Edges = {Link("e1", "s", "f"),  Link("e2", "f", "b1"), Link("e3", "f", "b2"),
+               Link("e4", "b1", "m"), Link("e5", "b2", "m"), Link("e6", "m", "out")};
+  // s → Tick → Again?; the first pass goes round by b, which marks it done; the second goes out.
+  WorkflowDocument loop;
+  loop.Name = "Loop";
+  loop.Start = "s";
+  loop.Nodes = {Assign("s", "x", "go"), Assign("tick", "seen", "1"), Step("c", "condition"),
+                Assign("b", "x", "done"), Step("out", "output", "Out")};
+  loop.Nodes[1].Title = "Tick";
+  loop.Edges = {Link("e1", "s", "tick"), Link("e2", "tick", "c"),
+                Link("e3", "c", "out", "=Local.x = \"done\""), Link("e4", "c", "b"), Link("e5", "b", "tick")};
+  struct Case {
+    const char* Name;
+    WorkflowDocument Document;
+    std::map<std::string, int> Runs;
+  };
+  const Case cases[] = {
+      {"a fan-out joined by a merge", fan, {{"s", 1}, {"b1", 1}, {"b2", 1}, {"Merge", 1}, {"Out", 1}}},
+      {"three branches into one merge",
+       MergeOf(3),
+       {{"s", 1}, {"b0", 1}, {"b1", 1}, {"b2", 1}, {"Merge", 1}, {"Out", 1}}},
+      {"a linear graph",
+       ChainOf({Assign("a", "v", "1"), Assign("b", "v", "2"), Step("out", "output", "Out")}),
+       {{"a", 1}, {"b", 1}, {"Out", 1}}},
+      {"a loop that goes round once", loop, {{"s", 1}, {"Tick", 2}, {"b", 1}, {"Out", 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    RunHost host;
+    WorkflowRun run(c.Document, host.Context(), host.Sink);
+    const auto lines = Drive(run);
+    const StepRuns runs = CountRuns(lines, *host.Sink);
+    EXPECT_EQ(runs.Started, c.Runs);
+    EXPECT_EQ(runs.Closed, c.Runs);
+    EXPECT_EQ(runs.Narrated, c.Runs);
+    EXPECT_EQ(host.Sink->Calls().back(), "end ok - Out");
+  }
 }
 
 // A Stop while a large document is put together ends the build there: the steps after it are never

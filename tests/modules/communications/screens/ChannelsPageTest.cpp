@@ -56,8 +56,8 @@ TEST_F(ChannelsPageTest, BeforeTheFirstListAndWithNone) {
   // before the install has answered it is not yet true.
   EXPECT_FALSE(page_.EmptyText()->IsVisible());
   EXPECT_TRUE(page_.Grid()->IsVisible());
-  EXPECT_EQ(texts_.BladeTitle(), "Nothing selected");
-  EXPECT_EQ(texts_.Meta(), "Pick a channel to see how it is doing.");
+  EXPECT_EQ(texts_.EmptyTitle(), "Nothing selected");
+  EXPECT_EQ(texts_.EmptyBody(), "Pick a channel to see how it is doing.");
   EXPECT_EQ(texts_.Commands(), std::vector<std::string>{"configure|Configure (off)"});
   // The page is named before the install answers; no count stands for a list not read.
   EXPECT_EQ(texts_.Title(), "Channels");
@@ -147,7 +147,7 @@ TEST_F(ChannelsPageTest, SelectionBladeAndSwitch) {
 
   // Hidden by the filter: the selection goes.
   page_.Filters()->SetSelectedIndex(1);
-  EXPECT_EQ(texts_.BladeTitle(), "Nothing selected");
+  EXPECT_EQ(texts_.EmptyTitle(), "Nothing selected");
   EXPECT_EQ(texts_.Commands(), std::vector<std::string>{"configure|Configure (off)"});
   EXPECT_EQ(texts_.Body(), "");
 }

@@ -7,6 +7,7 @@
 
 #include "markup/catalog/MarkupCatalog.h"
 #include "markup/components/ComponentInstance.h"
+#include "markup/frames/BladeEmptyState.h"
 #include "markup/frames/BladeSummary.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/communications/screens/FramedPage.h"
@@ -33,6 +34,10 @@ class FrameTexts {
   std::string Counts() const { return Header<tirsane::Label>("countsLabel")->Text(); }
   std::string BladeTitle() const { return Blade<tirsane::Label>("identLabel")->Text(); }
   std::string Meta() const { return frame_.Summary()->Text(); }
+  // The frame's empty state as drawn while nothing is selected: its title and its line under it, or
+  // empty texts when it is not shown.
+  std::string EmptyTitle() const { return EmptyShown() ? frame_.EmptyStateIfMade()->Title()->Text() : ""; }
+  std::string EmptyBody() const { return EmptyShown() ? frame_.EmptyStateIfMade()->Body()->Text() : ""; }
   // "Label: value" per section row.
   std::vector<std::string> Sections() const {
     std::vector<std::string> rows;
@@ -55,6 +60,11 @@ class FrameTexts {
   }
 
  private:
+  bool EmptyShown() const {
+    const auto& empty = frame_.EmptyStateIfMade();
+    return empty && empty->IsVisible();
+  }
+
   template <class T>
   std::shared_ptr<T> Header(std::string_view name) const {
     return frame_.Frame()->Components().at("header")->Component().Find<T>(name);

@@ -100,8 +100,8 @@ TEST_F(MessageLogPageTest, ARosterOfTheSameLengthReplacesTheRows) {
 }
 
 TEST_F(MessageLogPageTest, BladeOfADeliveryRecord) {
-  EXPECT_EQ(texts_.BladeTitle(), "No message selected");
-  EXPECT_EQ(texts_.Meta(), "Click a row to read its delivery record.");
+  EXPECT_EQ(texts_.EmptyTitle(), "No message selected");
+  EXPECT_EQ(texts_.EmptyBody(), "Click a row to read its delivery record.");
   EXPECT_TRUE(texts_.Actions().empty());
 
   Message failed = Sent("m1", MessageState::Failed, "");
@@ -141,7 +141,7 @@ TEST_F(MessageLogPageTest, ANewRosterKeepsOnlyADetailStillListed) {
   EXPECT_EQ(texts_.Actions(), std::vector<std::string>{"resend|Resend"});
   page_.Show(Roster({Sent("m2")}), 1);
   EXPECT_FALSE(page_.ShownDetail());
-  EXPECT_EQ(texts_.BladeTitle(), "No message selected");
+  EXPECT_EQ(texts_.EmptyTitle(), "No message selected");
   EXPECT_TRUE(texts_.Actions().empty());
 }
 

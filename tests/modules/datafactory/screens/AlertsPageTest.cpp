@@ -45,6 +45,7 @@ TEST_F(AlertsPageTest, EmptyMessagesFollowTheFilterAndCountsGroupThousands) {
   EXPECT_EQ(AlertsPage::Plural(0), "0 alerts");
   auto page = Page();
   EXPECT_EQ(page->Blade().Title, "Nothing selected");
+  EXPECT_EQ(EmptyTitle(*page->Frame()), "Nothing selected");
   ASSERT_EQ(WaitFor(page->RefreshAsync()), nullptr);
   EXPECT_EQ(page->CurrentFilter(), AlertFilter::Firing);
   EXPECT_EQ(page->Counts(), "3 alerts");
@@ -104,6 +105,7 @@ TEST_F(AlertsPageTest, TheBladeExplainsAndTheSelectionFollowsTheAlertById) {
   ASSERT_EQ(WaitFor(page->RefreshAsync()), nullptr);
   EXPECT_FALSE(page->Selected());
   EXPECT_EQ(page->Blade().Title, "Nothing selected");
+  EXPECT_EQ(EmptyTitle(*page->Frame()), "Nothing selected");
   EXPECT_EQ(page->Blade().Meta, "Select an alert to see why it fired.");
   page->Frame()->ActionInvoked.Invoke("acknowledge");
   EXPECT_EQ(asked.size(), 2u);

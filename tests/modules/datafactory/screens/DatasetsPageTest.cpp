@@ -148,6 +148,7 @@ TEST_F(DatasetsPageTest, CompactCountsAndTheBlade) {
   ASSERT_EQ(WaitFor(page->RefreshAsync()), nullptr);
   EXPECT_FALSE(page->Selected());
   EXPECT_EQ(page->Blade().Title, "Nothing selected");
+  EXPECT_EQ(EmptyTitle(*page->Frame()), "Nothing selected");
 }
 
 TEST_F(DatasetsPageTest, RowsAndLastWriteSortByValue) {

@@ -113,6 +113,7 @@ TEST_F(LinkedServicesPageTest, CountsAndKeepsTheSelectionAcrossARefresh) {
   EXPECT_EQ(page->Counts(), "1 service");
   EXPECT_FALSE(page->Selected());
   EXPECT_EQ(page->Blade().Title, "Nothing selected");
+  EXPECT_EQ(EmptyTitle(*page->Frame()), "Nothing selected");
   EXPECT_EQ(page->Blade().Meta, "Select a service to see its facts.");
 }
 

@@ -80,6 +80,7 @@ TEST_F(PipelinesPageTest, ListsThePipelinesAndSaysWhyAListIsEmpty) {
   EXPECT_EQ(page->List()->Items().size(), 12u);
   EXPECT_EQ(page->Counts(), "12 pipelines");
   EXPECT_EQ(page->Blade().Title, "Nothing selected");
+  EXPECT_EQ(EmptyTitle(*page->Frame()), "Nothing selected");
   EXPECT_EQ(page->Blade().Meta, "Select a pipeline to see its facts.");
 
   page->Filters()->Search()->SetText("no-such-pipeline");
@@ -130,6 +131,7 @@ TEST_F(PipelinesPageTest, ARefreshKeepsTheSelectedPipelineWhileItIsListed) {
   ASSERT_EQ(Refresh(*page), nullptr);
   EXPECT_FALSE(page->Selected());
   EXPECT_EQ(page->Blade().Title, "Nothing selected");
+  EXPECT_EQ(EmptyTitle(*page->Frame()), "Nothing selected");
   EXPECT_FALSE(page->SelectById("orders-sync"));
 }
 

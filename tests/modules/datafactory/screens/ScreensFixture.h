@@ -12,6 +12,8 @@
 #include "base/ServiceProvider.h"
 #include "base/SynchronizationContext.h"
 #include "host/TestFolder.h"
+#include "markup/frames/BladeEmptyState.h"
+#include "markup/frames/MainViewFrame.h"
 #include "modules/datafactory/contracts/DataFactoryAppOptions.h"
 #include "modules/datafactory/screens/DataFactoryHostedModule.h"
 #include "modules/datafactory/screens/DataFactoryModuleRegistration.h"
@@ -19,6 +21,7 @@
 #include "modules/datafactory/support/DataFactoryInstall.h"
 #include "support/RelayOverFakeInstall.h"
 #include "support/ScriptedInstall.h"
+#include "tirsane/controls/TextBlock.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/FrameDispatcher.h"
@@ -64,6 +67,12 @@ class ScreensFixture {
     dispatcher->Drain({});
     if (!task.IsCompleted()) return std::make_exception_ptr(std::runtime_error("still pending after 10 s"));
     return task.IsFaulted() ? task.Exception() : nullptr;
+  }
+
+  // The title of the frame's empty state as drawn while nothing is selected; empty when it is not shown.
+  static std::string EmptyTitle(const markup::MainViewFrame& frame) {
+    const auto& empty = frame.EmptyStateIfMade();
+    return empty && empty->IsVisible() ? empty->Title()->Text() : std::string();
   }
 
   // Each row's cell texts, in column order, as the grid's columns give them.

@@ -75,6 +75,7 @@ TEST_F(TriggersPageTest, CountsTheTriggersAndSaysWhenThereAreNone) {
   EXPECT_EQ(page->Counts(), "0 triggers");
   EXPECT_EQ(page->List()->EmptyMessage(), "No triggers yet");
   EXPECT_EQ(page->Blade().Title, "Nothing selected");
+  EXPECT_EQ(EmptyTitle(*page->Frame()), "Nothing selected");
 }
 
 TEST_F(TriggersPageTest, TheBladeSaysWhenEachKindFires) {

@@ -7,6 +7,7 @@
 
 #include "base/Exceptions.h"
 #include "markup/components/ComponentInstance.h"
+#include "markup/frames/BladeEmptyState.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/monitor/screens/FaultsPage.h"
 #include "modules/monitor/support/MonitorSamples.h"
@@ -52,6 +53,13 @@ class FaultsPageTest : public ::testing::Test {
   std::shared_ptr<T> Blade(std::string_view name) const {
     return page_.Frame()->Frame()->Components().at("blade")->Component().Find<T>(name);
   }
+  // The frame's empty state as drawn while nothing is selected: its title and body, or "|" when it is
+  // not shown.
+  std::string Empty() const {
+    const auto& empty = page_.Frame()->EmptyStateIfMade();
+    if (!empty || !empty->IsVisible()) return "|";
+    return empty->Title()->Text() + "|" + empty->Body()->Text();
+  }
   Pairs Sections() const {
     Pairs pairs;
     for (const auto& row : Blade<tirsane::KeyValueGrid>("sectionsGrid")->Rows())
@@ -94,8 +102,7 @@ TEST_F(FaultsPageTest, StartsEmptyWithNothingSelected) {
   // Nothing was read yet, so the page does not say that nothing faulted.
   EXPECT_FALSE(page_.EmptyText()->IsVisible());
   EXPECT_FALSE(page_.Groups()->IsVisible());
-  EXPECT_EQ(Blade<tirsane::Label>("identLabel")->Text(), "Nothing selected");
-  EXPECT_EQ(Blade<tirsane::Label>("metaLabel")->Text(), "Pick a fault to see where it comes from.");
+  EXPECT_EQ(Empty(), "Nothing selected|Pick a fault to see where it comes from.");
   EXPECT_FALSE(Blade<tirsane::Badge>("badge")->IsVisible());
   EXPECT_TRUE(Sections().empty());
   EXPECT_TRUE(Actions().empty());
@@ -307,7 +314,7 @@ TEST_F(FaultsPageTest, ShowKeepsTheSelectionAndAnnouncesItAgain) {
   EXPECT_EQ(selected, (std::vector<std::string>{"b", "b"}));
   Search("stopped: c");  // the selection leaves the view
   EXPECT_FALSE(page_.SelectedGroup());
-  EXPECT_EQ(Blade<tirsane::Label>("identLabel")->Text(), "Nothing selected");
+  EXPECT_EQ(Empty(), "Nothing selected|Pick a fault to see where it comes from.");
   EXPECT_EQ(selected.size(), 2u);
 }
 

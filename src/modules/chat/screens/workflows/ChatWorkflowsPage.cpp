@@ -125,12 +125,20 @@ ChatWorkflowsPage::ChatWorkflowsPage()
   canvas_->SelectionChanged.Subscribe(
       [this](const WorkflowSelection& selection) { inspector_->Show(canvas_->Graph(), selection); });
   canvas_->ZoomChanged().Subscribe([this] { UpdateZoomLabel(); });
-  canvas_->Edited.Subscribe([this](const WorkflowEdit& edit) { Edited.Invoke(edit); });
-  inspector_->Edited.Subscribe([this](const WorkflowEdit& edit) { Edited.Invoke(edit); });
+  canvas_->Edited.Subscribe([this](const WorkflowEdit& edit) {
+    FollowGraph();
+    Edited.Invoke(edit);
+  });
+  canvas_->GraphReplaced.Subscribe([this] { FollowGraph(); });
+  inspector_->Edited.Subscribe([this](const WorkflowEdit& edit) {
+    FollowGraph();
+    Edited.Invoke(edit);
+  });
   inspector_->WorkflowEdited.Subscribe([this](const WorkflowSummary& summary) {
     name_->SetText(summary.Name);
     description_ = summary.Description;
     RefreshSummary();
+    FollowGraph();
     WorkflowEdited.Invoke(summary);
   });
   library_->WorkflowSelected.Subscribe([this](const std::string& id) { WorkflowOpenRequested.Invoke(id); });
@@ -204,6 +212,16 @@ void ChatWorkflowsPage::SetNothingOpen(bool value) {
   inspector_->Apply();
   inspector_->Layout();
   footer_->SetGuidance(value);
+  FollowGraph();
+}
+
+void ChatWorkflowsPage::FollowGraph() {
+  // With nothing open the footer's guidance says how to begin.
+  const bool empty = !nothingOpen_ && canvas_->Graph().Nodes.empty();
+  const std::string text = empty ? FirstStepHint : std::string();
+  if (status_->Text() == text) return;
+  status_->SetText(text);
+  Layout();
 }
 
 void ChatWorkflowsPage::Layout() {

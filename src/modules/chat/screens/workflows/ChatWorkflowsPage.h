@@ -48,6 +48,8 @@ class ChatWorkflowsPage : public tirsane::Panel {
   static constexpr float NarrowBelow = 760;
   static constexpr float NewWorkflowWidth = 132;
   static constexpr float PanesWidth = 88;
+  // The status line of an open workflow with no steps.
+  static constexpr const char* FirstStepHint = "Add a step \u2014 the first one becomes the start.";
 
   ChatWorkflowsPage();
 
@@ -98,6 +100,9 @@ class ChatWorkflowsPage : public tirsane::Panel {
 
  private:
   void UpdateZoomLabel();
+  // After any change of the graph, the status line says what the graph now calls for: what it said of
+  // an earlier save, open or copy is no longer true of it.
+  void FollowGraph();
 
   std::shared_ptr<tirsane::Label> title_;
   std::shared_ptr<tirsane::Label> name_;

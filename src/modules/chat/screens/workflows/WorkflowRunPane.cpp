@@ -259,21 +259,26 @@ void WorkflowRunPane::Drain() {
           *open = std::move(done);
         else
           tasks_.push_back(std::move(done));
+        // Why a step failed is said where the run's result would be, not only on the events tab.
+        if (event.Kind == WorkflowTraceKind::StepFailed && !event.Detail.empty())
+          AppendRunText(event.Step + " failed \u00b7 " + event.Detail);
         break;
       }
       case WorkflowTraceKind::Note:
         // A note of no step is what the run gave back; a step's own note (waiting on a person) is
         // already said by its row and the approval card.
-        if (event.Step.empty() && !event.Detail.empty()) {
-          runText_ += (runText_.empty() ? "" : "\n\n") + event.Detail;
-          output_->SetText(runText_);
-        }
+        if (event.Step.empty() && !event.Detail.empty()) AppendRunText(event.Detail);
         break;
       default:
         break;
     }
   }
   activity_->Tasks = tasks_;
+}
+
+void WorkflowRunPane::AppendRunText(const std::string& text) {
+  runText_ += (runText_.empty() ? "" : "\n\n") + text;
+  output_->SetText(runText_);
 }
 
 float WorkflowRunPane::FormHeight() const {

@@ -79,6 +79,7 @@ class WorkflowRunPane : public tirsane::Panel {
 
  private:
   void Drain();
+  void AppendRunText(const std::string& text);
   // Drops the last run's steps, queued events and asked approval.
   void Forget();
   float FormHeight() const;

@@ -22,7 +22,7 @@ base::Task<> FanInExecutor::HandleAsync(WorkflowMessage message, IWorkflowContex
   gathered->push_back(std::move(message));
   base::Task<> queued = context.QueueStateUpdateAsync(key, gathered, "merges", cancellation);
   co_await queued;
-  if (static_cast<int>(gathered->size()) < expected_) co_return;
+  if (!Merges(gathered->size())) co_return;
   auto vars = std::make_shared<WorkflowValues>();
   for (const WorkflowMessage& branch : *gathered)
     for (const auto& [name, value] : *branch.Vars) vars->insert_or_assign(name, value);

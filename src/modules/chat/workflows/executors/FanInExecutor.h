@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "modules/chat/workflows/WorkflowMessage.h"
@@ -15,6 +16,8 @@ class FanInExecutor : public TypedWorkflowExecutor<WorkflowMessage> {
  public:
   FanInExecutor(std::string id, int expected);
   int Expected() const { return expected_; }
+  // Whether the handling of the `arrived`th message sends a merge on; the ones before only gather.
+  bool Merges(std::size_t arrived) const { return arrived >= static_cast<std::size_t>(expected_); }
   base::Task<> HandleAsync(WorkflowMessage message, IWorkflowContext& context,
                            base::CancellationToken cancellation) override;
 

@@ -97,6 +97,21 @@ TEST_F(ChatWorkflowsWiringTest, EmptyStoreShowsGuidanceThenCreatesAndRefusesATak
   EXPECT_EQ(page.Library()->Rows().size(), 1u);
 }
 
+// Steps drawn while no workflow is open are not stored under the placeholder's name.
+TEST_F(ChatWorkflowsWiringTest, SaveWithNothingOpenStoresNothing) {
+  auto state = Build();
+  auto& page = *state->WorkflowsPage;
+  ASSERT_TRUE(page.NothingOpen());
+  WorkflowCanvasTestApi(*page.Canvas()).CanvasMenu({60, 60})[0]->Items[8]->Clicked.Invoke();  // Output
+  page.SaveWorkflowRequested.Invoke();
+  wiring_test::Settle(*state);
+  EXPECT_EQ(page.Status()->Text(), "Not saved: no workflow is open \u2014 New workflow makes one to save.");
+  const auto stored = state->Store->ListWorkflowsAsync({}).Result();
+  EXPECT_TRUE(!stored || stored->empty());
+  ASSERT_EQ(page.Footer()->Issues().size(), 1u);
+  EXPECT_EQ(page.Footer()->Issues()[0].Code, "WF001");
+}
+
 TEST_F(ChatWorkflowsWiringTest, UndoRestoresThePreviousCanvas) {
   auto state = Build();
   Create(*state, "Flow", true);
@@ -155,6 +170,78 @@ TEST_F(ChatWorkflowsWiringTest, TheFirstStepAddedToABlankWorkflowIsItsStart) {
   page.SaveWorkflowRequested.Invoke();
   wiring_test::Settle(*state);
   EXPECT_NE(page.Status()->Text(), "No step is marked as the start.");
+}
+
+// The header's status line follows the graph through every way it changes: it tells how to begin
+// while there is no step, and what it said of a save or a copy goes once the graph is no longer that.
+TEST_F(ChatWorkflowsWiringTest, TheStatusLineFollowsEveryChangeOfTheGraph) {
+  auto state = Build();
+  auto& page = *state->WorkflowsPage;
+  auto& canvas = *page.Canvas();
+  WorkflowCanvasTestApi api(canvas);
+  Create(*state, "Sample", true);
+  const std::string sample = *state->OpenWorkflowId;
+  Create(*state, "Blank", false);
+  const std::string blank = *state->OpenWorkflowId;
+  const std::string hint = ChatWorkflowsPage::FirstStepHint;
+  auto only = [&] { return canvas.Graph().Nodes.front()->Id; };
+  auto select = [&] { canvas.SetSelection(WorkflowSelection{.NodeIds = {only()}, .EdgeIds = {}}); };
+  struct Change {
+    const char* Does;
+    std::function<void()> Act;
+    std::string Status;
+  };
+  const std::vector<Change> changes = {
+      {"a blank workflow just made", [] {}, hint},
+      {"the sample opened", [&] { page.WorkflowOpenRequested.Invoke(sample); }, ""},
+      {"the blank one opened again", [&] { page.WorkflowOpenRequested.Invoke(blank); }, hint},
+      {"an output step added from the canvas menu",
+       [&] {
+         api.CanvasMenu({60, 60})[0]->Items[8]->Clicked.Invoke();
+       },
+       ""},
+      {"that step deleted",
+       [&] {
+         select();
+         api.NodeMenu(only())[4]->Clicked.Invoke();
+       },
+       hint},
+      {"the delete undone", [&] { ChatWorkflowsWiring::UndoRedo(*state, false); }, ""},
+      {"and redone", [&] { ChatWorkflowsWiring::UndoRedo(*state, true); }, hint},
+      {"undone again, then cut",
+       [&] {
+         ChatWorkflowsWiring::UndoRedo(*state, false);
+         select();
+         api.NodeMenu(only())[0]->Clicked.Invoke();
+       },
+       hint},
+      {"pasted back",
+       [&] {
+         api.CanvasMenu({200, 200})[1]->Clicked.Invoke();
+       },
+       ""},
+      {"saved",
+       [&] {
+         page.SaveWorkflowRequested.Invoke();
+         wiring_test::Settle(*state);
+       },
+       "Saved"},
+      {"a step duplicated after the save", [&] { api.NodeMenu(only())[2]->Clicked.Invoke(); }, ""},
+      {"the sample opened, all its steps deleted",
+       [&] {
+         page.WorkflowOpenRequested.Invoke(sample);
+         std::vector<std::string> ids;
+         for (const auto& node : canvas.Graph().Nodes) ids.push_back(node->Id);
+         canvas.SetSelection(WorkflowSelection{.NodeIds = ids, .EdgeIds = {}});
+         api.NodeMenu(ids.front())[4]->Clicked.Invoke();
+       },
+       hint},
+      {"and undone", [&] { ChatWorkflowsWiring::UndoRedo(*state, false); }, ""},
+  };
+  for (const Change& change : changes) {
+    change.Act();
+    EXPECT_EQ(page.Status()->Text(), change.Status) << change.Does;
+  }
 }
 
 TEST_F(ChatWorkflowsWiringTest, RunningTheSampleMarksStepsPostsEventsAndRecordsARun) {
@@ -242,6 +329,22 @@ TEST_F(ChatWorkflowsWiringTest, TheSamplesCopyTakesEachWayToItsOutput) {
     for (const std::string& id : {std::string("classify"), std::string("verdict")})
       EXPECT_EQ(graph.Node(id)->RunState, WorkflowRunState::Done) << id;
     for (const std::string& id : c.Ran) EXPECT_EQ(graph.Node(id)->RunState, WorkflowRunState::Done) << id;
+    // No step of the sample runs twice, the merge of two branches included: one row each, in the run
+    // pane and on the Runs page.
+    const auto runs = state->Store->ListRunsAsync({}).Result();
+    ASSERT_TRUE(runs);
+    const auto run = std::find_if(runs->begin(), runs->end(), [&](const AgentRunData& r) {
+      return r.WorkflowId == state->OpenWorkflowId;
+    });
+    ASSERT_NE(run, runs->end());
+    const ChatRunRow stored = RunRows::Map(*run, {}, state->UtcNow());
+    for (const auto* rows : {&page.RunPane()->ActivityRows(), &stored.Tasks}) {
+      std::vector<std::string> names;
+      for (const ChatActivityTask& task : *rows) names.push_back(task.Name);
+      std::sort(names.begin(), names.end());
+      EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end())
+          << ::testing::PrintToString(names);
+    }
     if (c.Failed.empty()) {
       EXPECT_EQ(page.RunPane()->Activity()->Title, c.Title);
       continue;
@@ -779,7 +882,7 @@ TEST_F(ChatWorkflowsWiringTest, ADraftSetAsideIsSaidInTheHeader) {
   std::ofstream(drafts / (id + ".json")) << WorkflowGraphSnapshot::Write(page.Canvas()->Graph());
   ChatWorkflowsWiring::OpenWorkflow(*state, id);
   wiring_test::Settle(*state);
-  EXPECT_EQ(page.Status()->Text(), "");
+  EXPECT_EQ(page.Status()->Text(), ChatWorkflowsPage::FirstStepHint);
   EXPECT_FALSE(fs::exists(drafts / (id + ".json")));
 }
 

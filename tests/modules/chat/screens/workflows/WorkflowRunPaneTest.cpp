@@ -126,8 +126,8 @@ TEST(WorkflowRunPaneTest, EventsBecomeActivityRowsAtTheNextLayout) {
 }
 
 // What the run gave back is shown under the activity block as it arrives: a note of no step is the
-// run's text, a step's own note is not; the text wraps to the pane, can be selected, and a new run
-// starts it again.
+// run's text, a step's own note is not, a failed step's reason is; the text wraps to the pane, can be
+// selected, and a new run starts it again.
 TEST(WorkflowRunPaneTest, TheRunsTextShowsUnderTheActivityBlock) {
   struct Case {
     const char* Name;
@@ -144,6 +144,9 @@ TEST(WorkflowRunPaneTest, TheRunsTextShowsUnderTheActivityBlock) {
        "first\n\nsecond"},
       {"a step's note is its row's", {{WorkflowTraceKind::Note, "Gate", "waiting on you \u2014 Gate"}}, ""},
       {"an empty note", {{WorkflowTraceKind::Note, "", ""}}, ""},
+      {"a failed step says why",
+       {{WorkflowTraceKind::StepFailed, "Agent", "Agents need a model server."}},
+       "Agent failed \u00b7 Agents need a model server."},
   };
   for (const Case& c : cases) {
     RunPaneHarness h;
