@@ -119,6 +119,10 @@ Key WindowInput::MapKey(int glfwKey) {
       return Key::Home;
     case GLFW_KEY_END:
       return Key::End;
+    case GLFW_KEY_PAGE_UP:
+      return Key::PageUp;
+    case GLFW_KEY_PAGE_DOWN:
+      return Key::PageDown;
     default:
       return Key::Unknown;
   }

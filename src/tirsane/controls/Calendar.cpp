@@ -45,6 +45,38 @@ void Calendar::SetDisplayMonth(Date value) {
   displayMonth_ = first;
 }
 
+void Calendar::SetHighlightedDate(Date value) {
+  SetDisplayMonth(value);
+  highlightedDate_ = value;
+  zoom_ = ZoomLevel::Days;
+}
+
+bool Calendar::MoveHighlight(Key key) {
+  const Date from = highlightedDate_.value_or(selectedDate_.value_or(today_));
+  Date to = from;
+  switch (key) {
+    case Key::Left:
+    case Key::Right:
+    case Key::Up:
+    case Key::Down: {
+      const int step = key == Key::Left ? -1 : key == Key::Right ? 1 : key == Key::Up ? -7 : 7;
+      to = Date{sys_days{from} + days{step}};
+      break;
+    }
+    case Key::PageUp:
+    case Key::PageDown: {
+      const year_month month = year_month{from.year(), from.month()} + months{key == Key::PageUp ? -1 : 1};
+      // Jan 31 a month on is the last of February, not a day of March.
+      to = month / std::min(from.day(), (month / last).day());
+      break;
+    }
+    default:
+      return false;
+  }
+  if (inputs::IsCalendarDate(to)) SetHighlightedDate(to);
+  return true;
+}
+
 Calendar::Date Calendar::GridStart() const {
   const sys_days first{displayMonth_};
   return Date{first - days{weekday{first}.c_encoding()}};
@@ -214,6 +246,13 @@ void Calendar::DrawDays(gfx::Canvas& canvas) {
       paint.StrokeWidth = 1.5f;
       paint.Color = enabled ? c.Accent : c.AccentDisabled;
       canvas.DrawCircle(cx, cy, radius, paint);
+    }
+    if (highlightedDate_ && *highlightedDate_ == date) {
+      // Ringed in the text colour, so it reads apart from today's accent ring and on the selection.
+      paint.Style = gfx::PaintStyle::Stroke;
+      paint.StrokeWidth = 2;
+      paint.Color = enabled ? c.Text : c.TextDisabled;
+      canvas.DrawCircle(cx, cy, radius + 1, paint);
     }
     if (!enabled) text = c.TextDisabled;
     inputs::DrawCentredTextAt(canvas, std::to_string(unsigned(date.day())), cx, cy, dayFont, text);

@@ -6,6 +6,7 @@
 #include "base/Event.h"
 #include "tirsane/gfx/Point.h"
 #include "tirsane/gfx/Rect.h"
+#include "tirsane/scene/Key.h"
 #include "tirsane/scene/UiElement.h"
 
 namespace tirsane {
@@ -30,6 +31,14 @@ class Calendar : public UiElement {
   // The day outlined as today: the machine's date at creation.
   Date Today() const { return today_; }
   void SetToday(Date value) { today_ = value; }
+  // The day the keys act on, drawn ringed; none until a picker walks the calendar by keys.
+  const std::optional<Date>& HighlightedDate() const { return highlightedDate_; }
+  // Highlights the day and shows its month's grid. A date outside years 1 to 9999 is an argument error.
+  void SetHighlightedDate(Date value);
+  // Left and Right move the highlight a day, Up and Down a week, PageUp and PageDown a month (to the
+  // month's last day when it is shorter). False for any other key, and a move past the ends of the
+  // calendar stays put.
+  bool MoveHighlight(Key key);
   // Raised when the user clicks a day.
   base::Event<Date> SelectedDateChanged;
   ZoomLevel Zoom() const { return zoom_; }
@@ -58,6 +67,7 @@ class Calendar : public UiElement {
 
   Date displayMonth_;
   std::optional<Date> selectedDate_;
+  std::optional<Date> highlightedDate_;
   Date today_;
   ZoomLevel zoom_ = ZoomLevel::Days;
   gfx::Point press_{};

@@ -6,6 +6,7 @@
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/detail/ControlVisuals.h"
 #include "tirsane/controls/detail/InputVisuals.h"
+#include "tirsane/controls/detail/PickerField.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/layout/StackPanel.h"
@@ -129,11 +130,7 @@ bool ComboBox::DropdownPopup::OnPopupKeyDown(const KeyEvent& e) {
   auto box = box_.lock();
   UiScene* scene = Scene();
   if (!box || !scene) return false;
-  if (e.Key == Key::Tab) {
-    // Tab leaves the list as Escape does, and goes on to the next control.
-    scene->ClosePopup(this);
-    return false;
-  }
+  if (inputs::ClosedByTab(*this, e)) return false;
   if (e.Modifiers != KeyModifiers::None) return false;
   const int count = static_cast<int>(box->Items().size());
   const int from = highlighted_ >= 0 ? highlighted_ : box->SelectedIndex();
@@ -318,9 +315,7 @@ void ComboBox::OnClick() {
 }
 
 bool ComboBox::OnKeyDown(const KeyEvent& e) {
-  const bool open = e.IsDropDownKey() ||
-                    (e.Modifiers == KeyModifiers::None && (e.Key == Key::Enter || e.Key == Key::Space));
-  if (!open || open_) return false;
+  if (!e.IsPickerOpenKey() || open_) return false;
   OnClick();
   // Opened by the keys, the list starts on the selection, where Up and Down go on from.
   if (auto popup = dropdown_.lock(); popup && open_) popup->Highlight(std::max(0, SelectedIndex()));

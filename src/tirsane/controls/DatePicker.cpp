@@ -9,6 +9,7 @@
 #include "tirsane/controls/detail/PickerField.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/icons/IconRenderer.h"
+#include "tirsane/scene/KeyEvent.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/text/GlyphFallback.h"
 #include "tirsane/theme/Theme.h"
@@ -37,13 +38,32 @@ DatePicker::CalendarPopup::CalendarPopup(const std::shared_ptr<DatePicker>& owne
   calendar_->SetSelectedDate(owner->SelectedDate());
   if (owner->SelectedDate()) calendar_->SetDisplayMonth(*owner->SelectedDate());
   AddChild(calendar_);
-  calendar_->SelectedDateChanged.Subscribe([this](Date date) {
-    if (auto picker = owner_.lock()) {
-      picker->selectedDate_ = date;
-      picker->SelectedDateChanged.Invoke(date);
+  calendar_->SelectedDateChanged.Subscribe([this](Date date) { Choose(date); });
+}
+
+void DatePicker::CalendarPopup::Choose(Date date) {
+  if (auto picker = owner_.lock()) {
+    picker->selectedDate_ = date;
+    picker->SelectedDateChanged.Invoke(date);
+  }
+  if (UiScene* scene = Scene()) scene->ClosePopup(this);
+}
+
+bool DatePicker::CalendarPopup::OnPopupKeyDown(const KeyEvent& e) {
+  UiScene* scene = Scene();
+  if (!scene) return false;
+  if (inputs::ClosedByTab(*this, e)) return false;
+  if (e.Modifiers != KeyModifiers::None) return false;
+  if (e.Key == Key::Enter || e.Key == Key::Space) {
+    auto keep = shared_from_this();
+    if (const auto& day = calendar_->HighlightedDate()) {
+      Choose(*day);
+    } else {
+      scene->ClosePopup(this);
     }
-    if (UiScene* scene = Scene()) scene->ClosePopup(this);
-  });
+    return true;
+  }
+  return calendar_->MoveHighlight(e.Key);
 }
 
 void DatePicker::CalendarPopup::Layout() {
@@ -62,6 +82,10 @@ void DatePicker::CalendarPopup::OnDraw(gfx::Canvas& canvas) {
 
 gfx::Color DatePicker::CalendarPopup::ResolveBackground(const ColorTokens& colors) const {
   return Background().value_or(colors.Surface);
+}
+
+DatePicker::DatePicker() {
+  SetIsFocusable(true);
 }
 
 void DatePicker::SetSelectedDate(std::optional<Date> value) {
@@ -131,10 +155,22 @@ void DatePicker::OnClick() {
   if (open_ || !scene) return;
   open_ = true;
   auto popup = std::make_shared<CalendarPopup>(std::static_pointer_cast<DatePicker>(shared_from_this()));
+  popup_ = popup;
   std::weak_ptr<UiElement> weak = weak_from_this();
   scene->OpenPopup(popup, [weak] {
     if (auto self = weak.lock()) static_cast<DatePicker*>(self.get())->open_ = false;
   });
+}
+
+bool DatePicker::OnKeyDown(const KeyEvent& e) {
+  if (!e.IsPickerOpenKey() || open_) return false;
+  OnClick();
+  // Opened by the keys, the calendar starts on the date, or today, where the arrows go on from.
+  if (auto popup = popup_.lock(); popup && open_) {
+    tirsane::Calendar& calendar = popup->Calendar();
+    calendar.SetHighlightedDate(selectedDate_.value_or(calendar.Today()));
+  }
+  return true;
 }
 
 }  // namespace tirsane

@@ -14,10 +14,14 @@
 
 namespace tirsane {
 
-// A closed field showing a date (or a placeholder) that opens a calendar in a popup.
+// A closed field showing a date (or a placeholder) that opens a calendar in a popup. A Tab stop: Enter,
+// Space or Alt+Down opens the calendar on the date (or today), the arrows and PageUp/PageDown walk its
+// highlight, Enter chooses, and Escape or Tab closes it unchanged while focus stays on the field.
 class DatePicker : public UiElement {
  public:
   using Date = std::chrono::year_month_day;
+
+  DatePicker();
 
   // The popup: a calendar on a surface, below the picker or above it when there is no room.
   class CalendarPopup : public Panel {
@@ -25,6 +29,9 @@ class DatePicker : public UiElement {
     // The popup keeps its picker weakly: a picker removed while open leaves it inert.
     explicit CalendarPopup(const std::shared_ptr<DatePicker>& owner);
     tirsane::Calendar& Calendar() const { return *calendar_; }
+    // Sets the picker's date, tells the page and closes, as a click on a day does.
+    void Choose(Date date);
+    bool OnPopupKeyDown(const KeyEvent& e) override;
     void Layout() override;
     void OnDraw(gfx::Canvas& canvas) override;
     gfx::Color ResolveBackground(const ColorTokens& colors) const override;
@@ -57,6 +64,7 @@ class DatePicker : public UiElement {
   void Layout() override;
   void OnDraw(gfx::Canvas& canvas) override;
   void OnClick() override;
+  bool OnKeyDown(const KeyEvent& e) override;
 
  private:
   std::string placeholder_ = "Pick a date...";
@@ -64,6 +72,7 @@ class DatePicker : public UiElement {
   bool autoSize_ = false;
   std::optional<Date> selectedDate_;
   bool open_ = false;
+  std::weak_ptr<CalendarPopup> popup_;
 };
 
 }  // namespace tirsane

@@ -8,8 +8,10 @@
 #include "base/Exceptions.h"
 #include "tirsane/controls/ListBox.h"
 #include "tirsane/controls/detail/InputVisuals.h"
+#include "tirsane/controls/detail/ListChrome.h"
 #include "tirsane/controls/detail/PickerField.h"
 #include "tirsane/gfx/Canvas.h"
+#include "tirsane/scene/KeyEvent.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
 
@@ -44,8 +46,58 @@ TimePicker::TimePopup::TimePopup(const std::shared_ptr<TimePicker>& owner)
   }
   AddChild(hours_);
   AddChild(minutes_);
-  hours_->SelectionChanged.Subscribe([this](std::int32_t) { Apply(false); });
-  minutes_->SelectionChanged.Subscribe([this](std::int32_t) { Apply(true); });
+  // A key moves a selection without applying it, so that Escape leaves the time as it was; a click
+  // still applies at once.
+  hours_->SelectionChanged.Subscribe([this](std::int32_t) {
+    if (!keyMove_) Apply(false);
+  });
+  minutes_->SelectionChanged.Subscribe([this](std::int32_t) {
+    if (!keyMove_) Apply(true);
+  });
+}
+
+void TimePicker::TimePopup::SelectByKey(ListBox& list, int index) {
+  keyMove_ = true;
+  list.SetSelectedIndex(index);
+  keyMove_ = false;
+}
+
+void TimePicker::TimePopup::BeginKeyWalk() {
+  if (walking_) return;
+  walking_ = true;
+  column_ = 0;
+  if (hours_->SelectedIndex() < 0) SelectByKey(*hours_, 0);
+  if (minutes_->SelectedIndex() < 0) SelectByKey(*minutes_, 0);
+}
+
+bool TimePicker::TimePopup::OnPopupKeyDown(const KeyEvent& e) {
+  UiScene* scene = Scene();
+  if (!scene) return false;
+  if (inputs::ClosedByTab(*this, e)) return false;
+  if (e.Modifiers != KeyModifiers::None) return false;
+  switch (e.Key) {
+    case Key::Left:
+    case Key::Right:
+      BeginKeyWalk();
+      column_ = e.Key == Key::Left ? 0 : 1;
+      return true;
+    case Key::Enter:
+    case Key::Space: {
+      BeginKeyWalk();
+      auto keep = shared_from_this();
+      Apply(true);
+      return true;
+    }
+    default:
+      break;
+  }
+  BeginKeyWalk();
+  ListBox& list = column_ == 0 ? *hours_ : *minutes_;
+  const auto target =
+      detail::ListKeyTarget(e.Key, static_cast<int>(list.Items().size()), list.SelectedIndex());
+  if (!target) return false;
+  SelectByKey(list, *target);
+  return true;
 }
 
 void TimePicker::TimePopup::Apply(bool close) {
@@ -85,10 +137,20 @@ void TimePicker::TimePopup::Layout() {
 
 void TimePicker::TimePopup::OnDraw(gfx::Canvas& canvas) {
   inputs::DrawPopupFrame(canvas, *this);
+  if (!walking_) return;
+  // The walked list is outlined in the gap around it, where the other list's outline would be.
+  const ListBox& walked = column_ == 0 ? *hours_ : *minutes_;
+  const float radius = Theme::Current()->CornerRadius.Control;
+  canvas.DrawRoundRect(walked.Bounds().Inflate(2, 2), radius, radius,
+                       gfx::StrokePaint(Theme::Current()->Colors.Accent, 2));
 }
 
 gfx::Color TimePicker::TimePopup::ResolveBackground(const ColorTokens& colors) const {
   return Background().value_or(colors.Surface);
+}
+
+TimePicker::TimePicker() {
+  SetIsFocusable(true);
 }
 
 void TimePicker::SetSelectedTime(std::optional<Time> value) {
@@ -120,10 +182,18 @@ void TimePicker::OnClick() {
   if (open_ || !scene) return;
   open_ = true;
   auto popup = std::make_shared<TimePopup>(std::static_pointer_cast<TimePicker>(shared_from_this()));
+  popup_ = popup;
   std::weak_ptr<UiElement> weak = weak_from_this();
   scene->OpenPopup(popup, [weak] {
     if (auto self = weak.lock()) static_cast<TimePicker*>(self.get())->open_ = false;
   });
+}
+
+bool TimePicker::OnKeyDown(const KeyEvent& e) {
+  if (!e.IsPickerOpenKey() || open_) return false;
+  OnClick();
+  if (auto popup = popup_.lock(); popup && open_) popup->BeginKeyWalk();
+  return true;
 }
 
 }  // namespace tirsane

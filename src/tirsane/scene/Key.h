@@ -14,7 +14,7 @@ QX_ENUM(Key, std::int32_t, Unknown = 0, Left, Right, Up, Down, Home, End, Backsp
         Tab, Space, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, Digit0,
         Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, F1, F2, F3, F4, F5, F6, F7,
         F8, F9, F10, F11, F12, Comma, Period, Slash, Semicolon, Apostrophe, BracketLeft, BracketRight,
-        Backslash, Minus, Equal, Grave, Menu)
+        Backslash, Minus, Equal, Grave, Menu, PageUp, PageDown)
 
 QX_ENUM_STYLED(KeyModifiers, std::int32_t, base::EnumStyle<base::EnumFlags>, None = 0, Shift = 1, Control = 2,
                Alt = 4, Super = 8)

@@ -26,6 +26,10 @@ struct KeyEvent {
 
   // Alt+Down: what opens a picker's list, beside the Enter and Space that press it.
   bool IsDropDownKey() const { return Key == Key::Down && Modifiers == KeyModifiers::Alt; }
+  // What opens a closed picker (a list, a calendar, a clock): Enter, Space or Alt+Down.
+  bool IsPickerOpenKey() const {
+    return IsDropDownKey() || (Modifiers == KeyModifiers::None && (Key == Key::Enter || Key == Key::Space));
+  }
 
   bool operator==(const KeyEvent&) const = default;
   std::string ToString() const;

@@ -2,6 +2,7 @@
 
 #include "tirsane/controls/detail/InputVisuals.h"
 #include "tirsane/gfx/Canvas.h"
+#include "tirsane/scene/KeyEvent.h"
 #include "tirsane/scene/Panel.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Elevation.h"
@@ -40,6 +41,12 @@ gfx::Rect PlaceBelowOrAbove(const gfx::Rect& anchor, float width, float height, 
     top = anchor.Top - 4 - height;
   }
   return gfx::Rect::FromXYWH(anchor.Left, top, width, height);
+}
+
+bool ClosedByTab(UiElement& popup, const KeyEvent& e) {
+  if (e.Key != Key::Tab) return false;
+  if (UiScene* scene = popup.Scene()) scene->ClosePopup(&popup);
+  return true;
 }
 
 }  // namespace tirsane::inputs

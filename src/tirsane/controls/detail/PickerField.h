@@ -12,6 +12,7 @@ class Canvas;
 class Panel;
 class UiElement;
 class UiScene;
+struct KeyEvent;
 
 namespace inputs {
 
@@ -22,6 +23,9 @@ void DrawPopupFrame(gfx::Canvas& canvas, Panel& popup);
 // Where a popup of the size goes: left-aligned with the anchor, 4 px below it, or 4 px above when it
 // would end below the window's bottom − 4.
 gfx::Rect PlaceBelowOrAbove(const gfx::Rect& anchor, float width, float height, const UiScene* scene);
+// Tab leaves an open picker's popup as Escape does, unchanged: closes it and answers true, so that the
+// popup's key handler hands the key on and the scene moves focus to the next control.
+bool ClosedByTab(UiElement& popup, const KeyEvent& e);
 
 }  // namespace inputs
 }  // namespace tirsane
