@@ -18,8 +18,8 @@ class StackPanel;
 // A drop-down selector of one text among a list. The closed box shows the selection (or a placeholder)
 // with a chevron; a click opens a light-dismiss popup listing the items, optionally topped by a ribbon
 // with Add and Refresh actions. A Tab stop: Enter, Space or Alt+Down opens the list on the selection,
-// Up, Down, Home and End move its highlight, Enter chooses, and Escape or Tab closes it unchanged while
-// focus stays on the box.
+// Up, Down, Home and End move its highlight, Enter chooses, Escape closes it unchanged while focus stays
+// on the box, and Tab closes it unchanged and moves on.
 class ComboBox : public UiElement {
  public:
   class DropdownPopup;
