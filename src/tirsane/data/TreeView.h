@@ -101,7 +101,8 @@ class TreeView : public Panel {
   void Layout() override;
   void OnDraw(gfx::Canvas& canvas) override;
   bool OnKeyDown(const KeyEvent& e) override;
-  bool DrawsOwnFocus() const override { return true; }
+  // A framed tree shows focus in its border; a chromeless one has none, so the scene rings it.
+  bool DrawsOwnFocus() const override { return !chromeless_; }
   bool OnContextRequested(const PointerEvent& e) override;
   gfx::Color ResolveBackground(const ColorTokens& colors) const override;
 

@@ -95,6 +95,15 @@ void ScrollView::ScrollIntoView(const gfx::Rect& rect) {
   scrollOffset_ = std::clamp(offset, 0.0, MaxOffset());
 }
 
+void ScrollView::BringIntoView(const gfx::Rect& rect) {
+  const double before = scrollOffset_;
+  ScrollIntoView(rect);
+  // The content is placed for the new offset at once: the next key may move the focus before a frame.
+  if (scrollOffset_ != before) Layout();
+  // An outer scroller shows the rectangle where this one's move has put it.
+  UiElement::BringIntoView(rect.Offset(0, static_cast<float>(before - scrollOffset_)));
+}
+
 void ScrollView::Layout() {
   if (content_) {
     const gfx::Rect& b = Bounds();

@@ -62,6 +62,7 @@ class ScrollView : public Panel {
   // The horizontal thumb as drawn; meaningful only while MaxHorizontalOffset > 0.
   gfx::Rect HorizontalThumbRect() const;
   bool IsDragging() const { return dragging_ != Drag::None; }
+  void BringIntoView(const gfx::Rect& rect) override;
 
   void Layout() override;
   void Draw(gfx::Canvas& canvas) override;

@@ -145,6 +145,9 @@ bool UiElement::OnScroll(float deltaY, float deltaX, KeyModifiers) {
 }
 
 void UiElement::OnFocusGained() {}
+void UiElement::BringIntoView(const gfx::Rect& rect) {
+  if (parent_) parent_->BringIntoView(rect);
+}
 void UiElement::OnFocusLost() {}
 
 bool UiElement::OnKeyDown(const KeyEvent&) {

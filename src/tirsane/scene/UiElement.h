@@ -186,6 +186,9 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   // The scene calls this one; by default it forwards to the overload without modifiers.
   virtual bool OnScroll(float deltaY, float deltaX, KeyModifiers modifiers);
   virtual void OnFocusGained();
+  // Shows `rect` (scene coordinates) where this element is clipped: a scroller moves to it, anything
+  // else asks its parent. The scene calls it when the keyboard moves the focus.
+  virtual void BringIntoView(const gfx::Rect& rect);
   virtual void OnFocusLost();
   virtual bool OnKeyDown(const KeyEvent& e);
   virtual void OnKeyUp(const KeyEvent& e);

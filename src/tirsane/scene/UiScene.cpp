@@ -510,6 +510,7 @@ void UiScene::MoveFocusOffHidden(bool laidOut) {
 void UiScene::SetFocusByKeyboard(UiElement* element) {
   SetFocus(element);
   focusRingShown_ = element && focused_.get() == element;
+  if (focusRingShown_) element->BringIntoView(element->Bounds());
 }
 
 void UiScene::PointerMove(gfx::Point point) {
@@ -766,6 +767,8 @@ void UiScene::CycleFocus(bool backwards) {
   if (!next) return;
   SetFocus(next);
   focusRingShown_ = focused_.get() == next;
+  // A stop the keys reach is shown: inside a scroller it would take the keys out of sight.
+  if (focusRingShown_) next->BringIntoView(next->Bounds());
   // Where the keys go is the ring alone: an input under the resting pointer draws its hover border like a
   // second ring, so the hover is put away until the pointer moves again.
   if (focusRingShown_ && root) ForgetInside(root);

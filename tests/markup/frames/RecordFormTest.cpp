@@ -420,22 +420,26 @@ TEST(RecordFormTest, TabVisitsTheOrderFormsFocusableElementsInOrderWithTheTextBo
   EXPECT_NE(std::find(expected.begin(), expected.end(), form->Field<tirsane::CheckBox>("hazardous").get()),
             expected.end());
 
-  // The outline: the left edge's middle pixel of "Reference" is the theme's border colour until the box
-  // has focus.
+  // The outline: the left edge's middle pixel of "Reference" is the accent while the box has focus and
+  // the theme's border colour once it has not.
   auto reference = form->Field<tirsane::TextBox>("reference");
   ASSERT_NE(reference, nullptr);
   ASSERT_NE(std::find(expected.begin(), expected.end(), reference.get()), expected.end());
   const auto& colors = tirsane::Theme::Current()->Colors;
-  const auto b = reference->Bounds();
-  const int x = static_cast<int>(b.Left), y = static_cast<int>(b.MidY());
-  scene.SetFocus(nullptr);
-  scene.Render(surface->Canvas(), 0.1f);
-  EXPECT_NE(surface->ReadPixel(x, y).Argb, colors.Accent.Argb);
+  const auto edge = [&] {
+    const auto b = reference->Bounds();
+    return surface->ReadPixel(static_cast<int>(b.Left), static_cast<int>(b.MidY())).Argb;
+  };
+  // Tab scrolls the form to the box it reaches, so its edge is read where it is drawn then; losing the
+  // focus leaves it there.
   for (std::size_t i = 0; i < expected.size() && scene.Focused() != reference.get(); ++i)
     scene.KeyDown({tirsane::Key::Tab});
   ASSERT_EQ(scene.Focused(), reference.get());
   scene.Render(surface->Canvas(), 0.1f);
-  EXPECT_EQ(surface->ReadPixel(x, y).Argb, colors.Accent.Argb);
+  EXPECT_EQ(edge(), colors.Accent.Argb);
+  scene.SetFocus(nullptr);
+  scene.Render(surface->Canvas(), 0.1f);
+  EXPECT_NE(edge(), colors.Accent.Argb);
 }
 
 }  // namespace

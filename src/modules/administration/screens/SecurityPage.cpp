@@ -57,9 +57,14 @@ const std::vector<std::string>& SecurityPage::Categories() {
 SecurityPage::SecurityPage() {
   list_ = std::make_shared<tirsane::ListView>();
   list_->SetActivateOnClick(true);
-  list_->ItemInvoked.Subscribe([this](std::int32_t index) {
-    if (index >= 0 && static_cast<std::size_t>(index) < shown_.size()) Select(shown_[index]);
-  });
+  // The marked row and the category shown are one choice: a click, the arrow keys and Enter all reach
+  // Select, and Select marks the row, so neither runs ahead of the other.
+  const auto choose = [this](std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= shown_.size()) return;
+    if (category_ != shown_[static_cast<std::size_t>(index)]) Select(shown_[static_cast<std::size_t>(index)]);
+  };
+  list_->SelectionChanged.Subscribe(choose);
+  list_->ItemInvoked.Subscribe(choose);
   search_ = std::make_shared<tirsane::TextBox>();
   search_->SetFontSize(12.5f);
   search_->SetPlaceholder("Search categories");

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/Text.h"
 #include "modules/administration/screens/PageScene.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Dialog.h"
@@ -279,6 +281,40 @@ TEST_F(SecurityPageScene, DrawsTheEnforcementCategory) {
   EXPECT_TRUE(InBody(*page_, page_->Toggle().get()));
   EXPECT_GT(page_->Toggle()->Bounds().Width(), 0);
   EXPECT_GT(page_->CategoryList()->Bounds().Width(), 0);
+}
+
+// Tab reaches the category list; from there every key that moves its mark shows the marked category.
+TEST_F(SecurityPageScene, TheKeysShowTheCategoryTheyMark) {
+  for (int i = 0; i < 8 && scene_.Scene().Focused() != page_->CategoryList().get(); ++i)
+    scene_.Key(tirsane::Key::Tab);
+  ASSERT_EQ(scene_.Scene().Focused(), page_->CategoryList().get());
+  const struct {
+    tirsane::Key key;
+    const char* heading;
+  } steps[] = {
+      {tirsane::Key::Down, "GRAPH CONSENT"}, {tirsane::Key::Down, "ADMINISTRATORS"},
+      {tirsane::Key::Up, "GRAPH CONSENT"},   {tirsane::Key::Enter, "GRAPH CONSENT"},
+      {tirsane::Key::Up, "ENFORCEMENT"},
+  };
+  for (const auto& step : steps) {
+    scene_.Key(step.key);
+    EXPECT_EQ(Heading(*page_), step.heading);
+    ASSERT_TRUE(page_->Category());
+    EXPECT_EQ(base::ToUpperInvariant(*page_->Category()), step.heading);
+    EXPECT_EQ(
+        page_->CategoryList()->SelectedIndex(),
+        std::find(page_->ShownCategories().begin(), page_->ShownCategories().end(), *page_->Category()) -
+            page_->ShownCategories().begin());
+  }
+  // A click shows its row as the keys do.
+  auto& list = *page_->CategoryList();
+  const tirsane::gfx::Point at{
+      list.Bounds().MidX(), list.Bounds().Top + list.Padding() + list.RowHeight(0) + list.RowHeight(1) / 2};
+  scene_.Scene().PointerMove(at);
+  scene_.Scene().PointerDown({at});
+  scene_.Scene().PointerUp({at});
+  EXPECT_EQ(page_->Category(), "Graph consent");
+  EXPECT_EQ(list.SelectedIndex(), 1);
 }
 
 TEST(SecurityPage, OutsideASceneTurningOffOnlyKeepsTheDialog) {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <typeinfo>
 #include <vector>
 
 #include "ChatModuleFixture.h"
@@ -636,6 +637,45 @@ TEST(ChatAccountsWiring, CancelAndCreateStayInViewAfterAConnectionTestAtBothWind
     EXPECT_GE(h.Accounts().SaveButton()->Bounds().Left, h.Accounts().CancelButton()->Bounds().Right);
   }
   h.Save("chat-settings-accounts-tested-narrow.png");
+}
+
+// After a connection test every Tab stop of the editor is in view and shows its focus: the scene's ring
+// round it, or the control's own focus for one that draws it (a text box).
+TEST(ChatAccountsWiring, EveryTabStopOfTheEditorIsSeenAfterAConnectionTest) {
+  AccountsHost h;
+  h.Page().AddAccountRequested.Invoke();
+  h.Accounts().Tiles()[5]->Picked.Invoke();
+  h.Accounts().BaseUrlBox()->SetText("http://127.0.0.1:" + std::to_string(UnusedPort()) + "/v1");
+  h.Press(*h.Accounts().TestConnectionButton());
+  ASSERT_TRUE(h.TestLine().starts_with("\u00D7 unreachable"));
+  tirsane::UiScene& scene = *h.host.app.Scene;
+  const auto shown = [](const tirsane::UiElement& element) {
+    tirsane::gfx::Rect visible = element.Bounds();
+    for (const tirsane::UiElement* e = &element; e; e = e->Parent()) {
+      if (!e->IsVisible()) return false;
+      visible = visible.Intersect(e->Bounds());
+    }
+    return !visible.IsEmpty();
+  };
+  const tirsane::UiElement* editor = h.Accounts().SaveButton()->Parent();
+  for (const auto& [width, height] : {std::pair{1232.0f, 745.0f}, std::pair{976.0f, 625.0f}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(width)));
+    h.state->Shell->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, width, height));
+    h.Frame();
+    int stops = 0;
+    for (int i = 0; i < 24; ++i) {
+      scene.KeyDown({tirsane::Key::Tab});
+      scene.KeyUp({tirsane::Key::Tab});
+      h.Frame();
+      const tirsane::UiElement* focused = scene.Focused();
+      ASSERT_NE(focused, nullptr) << "after " << i + 1 << " Tab presses";
+      const std::string what = std::string(typeid(*focused).name()) + " at " + focused->Bounds().ToString();
+      EXPECT_TRUE(scene.IsFocusRingShown()) << what;
+      EXPECT_TRUE(shown(*focused)) << what;
+      if (tirsane::UiScene::IsInSubtree(editor, focused)) ++stops;
+    }
+    EXPECT_GT(stops, 0);
+  }
 }
 
 }  // namespace
