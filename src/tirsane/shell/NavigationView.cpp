@@ -157,7 +157,7 @@ void NavigationView::SetSelectedIndex(std::int32_t value) {
   if (value == selectedIndex_) return;
   selectedIndex_ = value;
   keyboardIndex_ = value;
-  BringIntoView(value);
+  ScrollItemIntoView(value);
   selectionChanged_.Invoke(value);
 }
 
@@ -384,7 +384,7 @@ bool NavigationView::OnScroll(float deltaY, float) {
   return true;
 }
 
-void NavigationView::BringIntoView(std::int32_t index) {
+void NavigationView::ScrollItemIntoView(std::int32_t index) {
   bringIntoView_ = index;
 }
 
@@ -429,7 +429,7 @@ bool NavigationView::OnKeyDown(const KeyEvent& e) {
   }
   if (count == 0 && next != ToggleKeyboardIndex) return false;
   keyboardIndex_ = next;
-  if (next >= 0) BringIntoView(next);
+  if (next >= 0) ScrollItemIntoView(next);
   Layout();
   FrameRequests::Next();
   return true;

@@ -113,7 +113,7 @@ class NavigationView : public Panel {
   void DrawHeadings(gfx::Canvas& canvas) const;
   void DrawKeyboardRing(gfx::Canvas& canvas) const;
   // Scrolls the run at the next layout so that the item's row and its heading are in view.
-  void BringIntoView(std::int32_t index);
+  void ScrollItemIntoView(std::int32_t index);
 
   std::string header_;
   ItemList items_;
