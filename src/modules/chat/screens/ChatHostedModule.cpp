@@ -30,7 +30,8 @@ ChatHostedModule::~ChatHostedModule() {
 }
 
 ChatApp ChatHostedModule::Compose(const ChatAppOptions& options, base::ServiceProvider& services) {
-  return SingleThreadedPump::Run<ChatApp>([&] { return ChatAppComposition::BuildAsync(options, services); });
+  return SingleThreadedPump::Run<ChatApp>([&] { return ChatAppComposition::BuildAsync(options, services); },
+                                          services.GetService<tirsane::FrameDispatcher>());
 }
 
 std::shared_ptr<tirsane::ModuleShell> ChatHostedModule::Shell() const {
