@@ -14,18 +14,11 @@ namespace host {
 
 namespace {
 
-// The lock file, opened for writing where the folder allows it and for reading where it is read-only
-// (flock needs no write access); -1 when it can be neither.
+// The lock file, made when missing. Opened for reading only: flock needs no more, and a file held open
+// for writing would keep the profile's disk from being remounted read-only.
 int OpenLockFile(const std::filesystem::path& path) {
   for (;;) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0 || errno != EINTR) {
-      if (fd >= 0) return fd;
-      break;
-    }
-  }
-  for (;;) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0 || errno != EINTR) return fd;
   }
 }
