@@ -59,7 +59,9 @@ int RunWindowed(const host::HaulvaneAppManifest& manifest, const host::HaulvaneA
         startup = co_await beginning;
         co_return startup->Scene();
       });
-  return host::TirsaneHost::Run(*scene, std::move(prepared));
+  const int code = host::TirsaneHost::Run(*scene, std::move(prepared));
+  // A close that named on standard error what it did not save (or may not have) ends with 3.
+  return code == 0 && startup && startup->LostWork() ? 3 : code;
 }
 
 // `profileLock` is the caller's, so that the lock is held until the process has finished with the
