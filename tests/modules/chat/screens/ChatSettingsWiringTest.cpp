@@ -80,16 +80,15 @@ struct SettingsHost {
 class SaveTo final : public tirsane::IFileDialogService {
  public:
   explicit SaveTo(std::optional<std::string> path) : path_(std::move(path)) {}
-  std::optional<std::string> OpenFile(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
+  Answer OpenFileAsync(const std::string&, const std::string&, const std::string&) override {
+    return base::FromResult<std::optional<std::string>>(std::nullopt);
   }
-  std::optional<std::string> SaveFile(const std::string& title, const std::string& suggested,
-                                      const std::string&) override {
+  Answer SaveFileAsync(const std::string& title, const std::string& suggested, const std::string&) override {
     Asked = title + " | " + suggested;
-    return path_;
+    return base::FromResult<std::optional<std::string>>(path_);
   }
-  std::optional<std::string> PickFolder(const std::string&, const std::string&) override {
-    return std::nullopt;
+  Answer PickFolderAsync(const std::string&, const std::string&) override {
+    return base::FromResult<std::optional<std::string>>(std::nullopt);
   }
   std::string Asked;
 
