@@ -51,8 +51,10 @@ FileLock::FileLock(const std::filesystem::path& lockFile, std::string_view what,
     const auto now = std::chrono::steady_clock::now();
     if (now >= deadline) {
       ::close(fd_);
-      throw IOException("Could not lock " + std::string(what) + ": another program has held its lock file '" +
-                        lockFile.string() + "' for " + SecondsText(patience) + ".");
+      // The held file's name first: where the sentence is cut to one line, that is what shows.
+      throw IOException("'" + lockFile.filename().string() + "' is held by another program: could not lock " +
+                        std::string(what) + " within " + SecondsText(patience) + " (in '" +
+                        lockFile.parent_path().string() + "').");
     }
     std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(Step, deadline - now));
   }

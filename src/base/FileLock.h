@@ -19,8 +19,8 @@ class FileLock {
   static constexpr std::chrono::milliseconds DefaultPatience{3000};
 
   // IOException "Could not lock <what>: <reason>." when the lock file cannot be opened or locked, and
-  // one naming the lock file when another holder keeps it past `patience`; OperationCanceledException
-  // when `token` is cancelled while it waits.
+  // one that starts with the lock file's name when another holder keeps it past `patience`;
+  // OperationCanceledException when `token` is cancelled while it waits.
   FileLock(const std::filesystem::path& lockFile, std::string_view what,
            std::chrono::milliseconds patience = DefaultPatience, const CancellationToken& token = {});
   ~FileLock();

@@ -59,8 +59,9 @@ TEST_F(FileLockTest, AHeldLockEndsTheWaitAtItsBoundNamingTheLockFile) {
   const auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_GE(waited, 200ms);
   EXPECT_LT(waited, 2s);
-  EXPECT_THAT(message, ::testing::HasSubstr("Could not lock the store '"));
-  EXPECT_THAT(message, ::testing::HasSubstr("another program has held its lock file '" + lockFile_.string()));
+  EXPECT_EQ(message, "'store.json.lock' is held by another program: could not lock the store '" +
+                         (folder_ / "store.json").string() + "' within 0.2 seconds (in '" + folder_.string() +
+                         "').");
 }
 
 TEST_F(FileLockTest, CancellationEndsTheWaitAndALetGoLockIsTaken) {

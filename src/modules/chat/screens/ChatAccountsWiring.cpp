@@ -48,6 +48,7 @@ std::vector<std::shared_ptr<ChatPanel>> AccountPanes(const ChatCompositionState&
 void ShowTestLine(ChatSettingsPage& page, std::string text, bool passed) {
   ChatAccountsSettings& accounts = page.AccountsCategory();
   accounts.TestResultLine()->SetText(std::move(text));
+  accounts.TestResultLine()->SetTooltip(std::nullopt);
   accounts.SetTestPassed(passed);
   page.Layout();
 }
@@ -259,8 +260,10 @@ base::Task<> WriteKeysThenApply(std::weak_ptr<ChatCompositionState> weak, Editor
     auto s = weak.lock();
     if (!s || !s->SettingsPage) return;
     if (failure) {
-      ShowTestLine(*s->SettingsPage, "Nothing was saved. " + *failure + " Save again once it lets go.",
-                   false);
+      // The line holds one row: the held file's name leads, the whole sentence is its tooltip.
+      ShowTestLine(*s->SettingsPage, "Not saved: " + *failure, false);
+      s->SettingsPage->AccountsCategory().TestResultLine()->SetTooltip("Nothing was saved. " + *failure +
+                                                                       " Save again once it lets go.");
       return;
     }
     // The save belongs to the account it was pressed on, whichever card was chosen since.

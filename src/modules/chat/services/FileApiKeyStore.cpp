@@ -84,7 +84,7 @@ void FileApiKeyStore::Update(const Change& change) {
   MakeFolder();
   // Read, change and write back as one step for every process: a save never drops a key another
   // process kept since this one last read the file.
-  const base::FileLock lock(folder_ / LockName, "the key file '" + File().string() + "'", patience_);
+  const base::FileLock lock(folder_ / LockName, "the key file " + File().filename().string(), patience_);
   bool damaged = false;
   const base::JsonValue keys = Load(damaged);
   std::optional<base::JsonValue> changed = change(keys);

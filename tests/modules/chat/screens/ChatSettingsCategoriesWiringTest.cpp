@@ -388,8 +388,9 @@ TEST(ChatAccountsWiring, ASaveWhileTheKeyFileIsLockedElsewhereNeverWaitsOnTheFra
     std::this_thread::sleep_for(10ms);
   }
   EXPECT_FALSE(letGo) << "the refusal came only once the lock was let go";
-  EXPECT_EQ(line.rfind("Nothing was saved. Could not lock the key file '", 0), 0u) << line;
-  EXPECT_NE(line.find("'" + lockFile.string() + "'"), std::string::npos) << line;
+  EXPECT_EQ(line.rfind("Not saved: 'api-keys.json.lock' is held by another program", 0), 0u) << line;
+  const std::string whole = h.Accounts().TestResultLine()->Tooltip().value_or("");
+  EXPECT_NE(whole.find("(in '" + keyFolder.string() + "')"), std::string::npos) << whole;
   EXPECT_EQ(h.Accounts().AccountNameBox()->Text(), "Lab, renamed");
   EXPECT_EQ(h.Accounts().ApiKeyBox()->Text(), "sk-lab");
   EXPECT_EQ(h.Accounts().EditorTitle()->Text(), "Lab box");
