@@ -366,7 +366,7 @@ TEST(ChatAccountsWiring, ASaveWhileTheKeyFileIsLockedElsewhereNeverWaitsOnTheFra
   ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
   std::atomic<bool> letGo = false;
   // Let go in the end whatever happens, so a save that waits on the frame fails the test, not hangs it.
-  std::thread holder([&] {
+  std::jthread holder([&] {
     std::this_thread::sleep_for(3s);
     letGo = true;
     ::close(held);
