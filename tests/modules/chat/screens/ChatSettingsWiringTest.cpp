@@ -245,10 +245,14 @@ TEST(ChatSettingsWiring, ExportAsksForAFileAndWritesTheSessions) {
   EXPECT_EQ(dialogs->Asked, "Export all sessions | tirsane-sessions.json");
   EXPECT_TRUE(std::filesystem::exists(target));
 
+  // A cancelled dialog exports nothing.
+  std::filesystem::remove(target);
   auto cancelled = std::make_shared<SaveTo>(std::nullopt);
   h.host.app.Scene->SetFileDialogs(cancelled);
   h.Page().ExportSessionsRequested.Invoke();
+  h.host.app.Work->WhenIdleAsync().Wait();
   EXPECT_EQ(h.host.app.Work->PendingCount(), 0u);
+  EXPECT_FALSE(std::filesystem::exists(target));
 }
 
 TEST(ChatSettingsWiring, ResetAsksFirstAndRefillsThePage) {
