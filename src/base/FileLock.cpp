@@ -20,7 +20,7 @@ namespace {
   throw IOException("Could not lock " + std::string(what) + ": " + std::strerror(error) + ".");
 }
 
-std::string SecondsText(std::chrono::milliseconds patience) {
+std::string PatienceText(std::chrono::milliseconds patience) {
   const auto tenths = (patience.count() + 50) / 100;
   std::string text = std::to_string(tenths / 10);
   if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
@@ -53,7 +53,7 @@ FileLock::FileLock(const std::filesystem::path& lockFile, std::string_view what,
       ::close(fd_);
       // The held file's name first: where the sentence is cut to one line, that is what shows.
       throw IOException("'" + lockFile.filename().string() + "' is held by another program: could not lock " +
-                        std::string(what) + " within " + SecondsText(patience) + " (in '" +
+                        std::string(what) + " within " + PatienceText(patience) + " (in '" +
                         lockFile.parent_path().string() + "').");
     }
     std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(Step, deadline - now));
