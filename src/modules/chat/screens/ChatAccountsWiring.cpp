@@ -2,10 +2,16 @@
 #include "modules/chat/contracts/ApiKeyText.h"
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "application/PendingWork.h"
 #include "base/Files.h"
+#include "base/Task.h"
 #include "base/Text.h"
 #include "modules/chat/contracts/AccountCatalog.h"
 #include "modules/chat/contracts/ChatRemoteSync.h"
