@@ -12,7 +12,7 @@ namespace base {
 // readable by its owner only). Held until destroyed, on whichever thread that happens. flock belongs to
 // the open file, so two holders in one process exclude each other as two processes do.
 // The wait for another holder is bounded: a program that keeps the lock (or hangs holding it) costs
-// the caller `patience`, never its thread.
+// the waiting thread at most `patience`. Wait on the pool, never on the frame.
 class FileLock {
  public:
   // How long a caller waits for another holder unless it says otherwise.
