@@ -51,7 +51,6 @@ class TabOrderTest : public ::testing::TestWithParam<int> {
     });
     shell_ = std::dynamic_pointer_cast<host::HaulvaneHostShell>(app_->Shell());
     ASSERT_NE(shell_, nullptr);
-    app_->Resize(Width, Height);
     Settle();
   }
   void TearDown() override {
@@ -118,7 +117,10 @@ class TabOrderTest : public ::testing::TestWithParam<int> {
     return stops;
   }
 
-  bool Open(const std::string& module, const std::string& page) {
+  bool Open(const std::string& module, const std::string& page, int width, int height) {
+    app_->Resize(width, height);
+    surface_ = tirsane::gfx::Surface::Create(width, height);
+    Settle();
     if (!shell_->Show(module)) return false;
     Settle();
     if (page.empty()) return true;
@@ -135,14 +137,14 @@ class TabOrderTest : public ::testing::TestWithParam<int> {
     return false;
   }
 
-  static constexpr int Width = 1280, Height = 820;
   host_tests::TestFolder folder_;
   std::shared_ptr<host::HaulvaneApp> app_;
   std::shared_ptr<host::HaulvaneHostShell> shell_;
-  std::unique_ptr<tirsane::gfx::Surface> surface_ = tirsane::gfx::Surface::Create(Width, Height);
+  std::unique_ptr<tirsane::gfx::Surface> surface_ = tirsane::gfx::Surface::Create(1280, 820);
 };
 
 struct TabOrderCase {
+  int Width;
   const char* Module;
   const char* Page;  // a page of the module's own rail, or empty for its landing page
   std::vector<std::string> First;
@@ -151,36 +153,66 @@ struct TabOrderCase {
 // From the window's rail on: the app bar's stops (the top line) come first and are checked once, below.
 const std::vector<TabOrderCase>& Cases() {
   static const std::vector<TabOrderCase> cases{
-      {"home",
+      {1280,
+       "home",
        "",
        {"rail:Home", "nav:Get started", "[A quote request with pickup, drop-off and a date]", "Ask"}},
-      {"administration", "", {"rail:Administration", "nav:Settings", "Retry", "Change platform URL"}},
-      {"datafactory", "", {"rail:Data Factory", "nav:Home", "All runs"}},
-      {"monitor", "", {"rail:Monitoring", "nav:Overview", "(Select...)", "All faults"}},
-      {"communications",
+      {1280, "administration", "", {"rail:Administration", "nav:Settings", "Retry", "Change platform URL"}},
+      {1280, "datafactory", "", {"rail:Data Factory", "nav:Home", "All runs"}},
+      {1280, "monitor", "", {"rail:Monitoring", "nav:Overview", "(Select...)", "All faults"}},
+      {1280,
+       "communications",
        "",
        {"rail:Communications", "nav:Overview", "<SegmentedControl>", "Compose", "<DataGrid>"}},
-      {"chat",
+      {1280,
+       "chat",
        "Home",
        {"rail:Chat", "nav:Home", "Set one up", "no models yet", "Dictate", "Add", "[Ask anything…]"}},
-      {"chat",
+      {1280,
+       "chat",
        "Chats",
        {"rail:Chat", "nav:Chats", "(Select...)", "⚙", "New chat", "[Search chats…]", "Split"}},
-      {"chat", "Projects", {"rail:Chat", "nav:Projects", "New project"}},
-      {"chat", "Agents", {"rail:Chat", "nav:Agents", "New agent"}},
-      {"chat", "Workflows", {"rail:Chat", "nav:Workflows", "Save", "Fit", "New", "<WorkflowCanvas>"}},
-      {"chat",
+      {1280, "chat", "Projects", {"rail:Chat", "nav:Projects", "New project"}},
+      {1280, "chat", "Agents", {"rail:Chat", "nav:Agents", "New agent"}},
+      {1280, "chat", "Workflows", {"rail:Chat", "nav:Workflows", "Save", "Fit", "New", "<WorkflowCanvas>"}},
+      {1280,
+       "chat",
        "Runs",
        {"rail:Chat", "nav:Runs", "Schedule a run", "Agent  Any", "Project  Any", "Runner  Any"}},
-      {"chat", "Settings", {"rail:Chat", "nav:Settings", "[Search settings]", "<TreeView>", "Add account"}},
-      {"settings", "", {"rail:Settings", "[Search settings]", "<ListView>"}},
+      {1280,
+       "chat",
+       "Settings",
+       {"rail:Chat", "nav:Settings", "[Search settings]", "<TreeView>", "Add account"}},
+      {1280, "settings", "", {"rail:Settings", "[Search settings]", "<ListView>"}},
+      // At the smallest window the Workflows header holds Panes and New workflow, left of Save and Fit.
+      {1024,
+       "chat",
+       "Workflows",
+       {"rail:Chat", "nav:Workflows", "Panes", "New workflow", "Save", "Fit", "<WorkflowCanvas>"}},
+      // The Chats page keeps its sidebar at 1024, read before the pane: its model picker, Start, the
+      // composer's row, the composer, Send.
+      {1024,
+       "chat",
+       "Chats",
+       {"rail:Chat", "nav:Chats", "(Select...)", "⚙", "New chat", "[Search chats…]", "Split", "(model)",
+        "Start", "Dictate", "[Ask anything…]", "'Send (Enter)'"}},
+      // The account card: its provider before Test connection, the default model, the system prompt.
+      {1024,
+       "chat",
+       "Settings",
+       {"rail:Chat", "nav:Settings", "[Search settings]", "<TreeView>", "Add account", "(Select...)",
+        "Test connection", "(Select...)", "[inherit app default]", "Save"}},
+      {1024,
+       "home",
+       "",
+       {"rail:Home", "nav:Get started", "[A quote request with pickup, drop-off and a date]", "Ask"}},
   };
   return cases;
 }
 
 TEST_P(TabOrderTest, TheFirstStopsComeInReadingOrder) {
   const TabOrderCase& c = Cases()[static_cast<std::size_t>(GetParam())];
-  ASSERT_TRUE(Open(c.Module, c.Page)) << c.Module << " " << c.Page;
+  ASSERT_TRUE(Open(c.Module, c.Page, c.Width, c.Width == 1024 ? 700 : 820)) << c.Module << " " << c.Page;
   const auto stops = Stops(16);
   std::string seen;
   for (const auto& stop : stops) seen += "\n  " + stop;
@@ -197,9 +229,9 @@ TEST_P(TabOrderTest, TheFirstStopsComeInReadingOrder) {
       << seen;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, TabOrderTest, ::testing::Range(0, 13), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Pages, TabOrderTest, ::testing::Range(0, 17), [](const auto& info) {
   const TabOrderCase& c = Cases()[static_cast<std::size_t>(info.param)];
-  std::string name = std::string(c.Module) + c.Page;
+  std::string name = std::string(c.Module) + c.Page + "At" + std::to_string(c.Width);
   return name;
 });
 
