@@ -2,7 +2,6 @@
 
 #include <cxxabi.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -40,7 +39,8 @@ using test_support::AdminEdition;
 
 // A keyboard user on the admin edition's offline profile, composed as the window composes it (through
 // HostThread): each page opened from its rail, then Tab from no focus through the scene's key entry.
-// The stops must come in the order the page is read, left to right and top to bottom.
+// The stops must come in the order the page is read, left to right and top to bottom, the app bar's
+// controls at the end of the round.
 class TabOrderTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
@@ -117,6 +117,20 @@ class TabOrderTest : public ::testing::TestWithParam<int> {
     return stops;
   }
 
+  // The last `count` stops of the round, from no focus backwards.
+  std::vector<std::string> StopsBack(std::size_t count) {
+    auto& scene = *app_->Scene();
+    scene.SetFocus(nullptr);
+    std::vector<std::string> stops;
+    for (std::size_t i = 0; i < count; ++i) {
+      scene.KeyDown({tirsane::Key::Tab, tirsane::KeyModifiers::Shift});
+      Frame();
+      if (const tirsane::UiElement* focused = scene.Focused()) stops.push_back(Describe(*focused));
+    }
+    scene.SetFocus(nullptr);
+    return stops;
+  }
+
   bool Open(const std::string& module, const std::string& page, int width, int height) {
     app_->Resize(width, height);
     surface_ = tirsane::gfx::Surface::Create(width, height);
@@ -150,7 +164,7 @@ struct TabOrderCase {
   std::vector<std::string> First;
 };
 
-// From the window's rail on: the app bar's stops (the top line) come first and are checked once, below.
+// The first stops of each page: the window's rail first, then the module's own rail and its page.
 const std::vector<TabOrderCase>& Cases() {
   static const std::vector<TabOrderCase> cases{
       {1280,
@@ -216,16 +230,13 @@ TEST_P(TabOrderTest, TheFirstStopsComeInReadingOrder) {
   const auto stops = Stops(16);
   std::string seen;
   for (const auto& stop : stops) seen += "\n  " + stop;
-  const auto rail =
-      std::find_if(stops.begin(), stops.end(), [](const std::string& s) { return s.rfind("rail:", 0) == 0; });
-  ASSERT_NE(rail, stops.end()) << seen;
-  // The app bar's line: the theme button, then the account, read left to right.
-  const std::vector<std::string> bar(stops.begin(), rail);
-  ASSERT_GE(bar.size(), 2u) << seen;
-  EXPECT_EQ(bar[bar.size() - 2], "'Switch between dark and light'") << seen;
-  EXPECT_EQ(bar.back(), "<AccountButton>") << seen;
-  ASSERT_GE(static_cast<std::size_t>(stops.end() - rail), c.First.size()) << seen;
-  EXPECT_EQ(std::vector<std::string>(rail, rail + static_cast<std::ptrdiff_t>(c.First.size())), c.First)
+  ASSERT_GE(stops.size(), c.First.size()) << seen;
+  EXPECT_EQ(
+      std::vector<std::string>(stops.begin(), stops.begin() + static_cast<std::ptrdiff_t>(c.First.size())),
+      c.First)
+      << seen;
+  // The app bar's line ends the round: Shift+Tab from no focus reaches the account, then the theme button.
+  EXPECT_EQ(StopsBack(2), (std::vector<std::string>{"<AccountButton>", "'Switch between dark and light'"}))
       << seen;
 }
 

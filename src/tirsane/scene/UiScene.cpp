@@ -12,6 +12,7 @@
 #include "tirsane/scene/DialogBackdrop.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/ICursorService.h"
+#include "tirsane/scene/IReadAfterSiblings.h"
 #include "tirsane/scene/TooltipLayer.h"
 #include "tirsane/scene/UiElement.h"
 #include "tirsane/theme/Theme.h"
@@ -106,6 +107,9 @@ std::vector<UiElement*> InReadingOrder(const UiElement& element) {
     ordered.push_back(left[pick]);
     left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
   }
+  std::stable_partition(ordered.begin(), ordered.end(), [](const UiElement* e) {
+    return dynamic_cast<const IReadAfterSiblings*>(e) == nullptr;
+  });
   return ordered;
 }
 
