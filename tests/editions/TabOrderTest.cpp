@@ -165,7 +165,7 @@ struct TabOrderCase {
 };
 
 // The first stops of each page: the window's rail first, then the module's own rail and its page.
-const std::vector<TabOrderCase>& Cases() {
+const std::vector<TabOrderCase>& TabOrderCases() {
   static const std::vector<TabOrderCase> cases{
       {1280,
        "home",
@@ -225,7 +225,7 @@ const std::vector<TabOrderCase>& Cases() {
 }
 
 TEST_P(TabOrderTest, TheFirstStopsComeInReadingOrder) {
-  const TabOrderCase& c = Cases()[static_cast<std::size_t>(GetParam())];
+  const TabOrderCase& c = TabOrderCases()[static_cast<std::size_t>(GetParam())];
   ASSERT_TRUE(Open(c.Module, c.Page, c.Width, c.Width == 1024 ? 700 : 820)) << c.Module << " " << c.Page;
   const auto stops = Stops(16);
   std::string seen;
@@ -241,7 +241,7 @@ TEST_P(TabOrderTest, TheFirstStopsComeInReadingOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, TabOrderTest, ::testing::Range(0, 17), [](const auto& info) {
-  const TabOrderCase& c = Cases()[static_cast<std::size_t>(info.param)];
+  const TabOrderCase& c = TabOrderCases()[static_cast<std::size_t>(info.param)];
   std::string name = std::string(c.Module) + c.Page + "At" + std::to_string(c.Width);
   return name;
 });
