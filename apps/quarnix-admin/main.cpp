@@ -18,6 +18,7 @@
 #include "editions/HaulvaneApps.h"
 #include "host/HostThread.h"
 #include "host/launch/HaulvaneLaunch.h"
+#include "host/launch/ProfileLock.h"
 #include "host/startup/HaulvaneStartup.h"
 #include "host/walk/ScreenWalk.h"
 #include "host/window/TirsaneHost.h"
@@ -58,10 +59,14 @@ int RunWindowed(const host::HaulvaneAppManifest& manifest, const host::HaulvaneA
         startup = co_await beginning;
         co_return startup->Scene();
       });
-  return host::TirsaneHost::Run(*scene, std::move(prepared));
+  const int code = host::TirsaneHost::Run(*scene, std::move(prepared));
+  // A close that named on standard error what it did not save (or may not have) ends with 3.
+  return code == 0 && startup && startup->LostWork() ? 3 : code;
 }
 
-int Main(std::span<const std::string> args) {
+// `profileLock` is the caller's, so that the lock is held until the process has finished with the
+// profile, the close's saves included.
+int Main(std::span<const std::string> args, std::optional<host::ProfileLock>& profileLock) {
   const host::HaulvaneAppManifest& manifest = editions::HaulvaneApps::Admin();
   host::HaulvaneAppOptions options;
   std::optional<std::string> walkDirectory;
@@ -83,6 +88,9 @@ int Main(std::span<const std::string> args) {
                                         editions::EditionExtensions::Create());
     });
   }
+  // Before the window opens, so that a second window on the profile ends at once with its sentence
+  // (exit 1) and never shows.
+  profileLock.emplace(options.DataDir);
   return RunWindowed(manifest, options, host::HaulvaneLaunch::Connect(args));
 }
 
@@ -96,8 +104,9 @@ int main(int argc, char** argv) {
   // Past the launch checks nothing is caught on the way up; a failure of the start-up or of the walk
   // ends the process here with its sentence rather than an abort.
   int code = 1;
+  std::optional<host::ProfileLock> profileLock;
   try {
-    code = Main(args);
+    code = Main(args, profileLock);
   } catch (...) {
     Complain(base::ErrorSentence::Of(std::current_exception()));
   }

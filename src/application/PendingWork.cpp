@@ -17,6 +17,8 @@ struct PendingWork::Shared {
   std::vector<std::string> what;
   std::vector<std::exception_ptr> faults;
   std::exception_ptr mostRecent;
+  bool keepFailures = false;
+  std::vector<Failure> failures;
 };
 
 PendingWork::PendingWork(FaultCallback onFault) : shared_(std::make_shared<Shared>()) {
@@ -61,7 +63,10 @@ void PendingWork::Finished(const std::shared_ptr<Shared>& shared, const base::Ta
     auto& pending = shared->pending;
     auto it = std::find(pending.begin(), pending.end(), task);
     if (it != pending.end()) {
-      shared->what.erase(shared->what.begin() + (it - pending.begin()));
+      const auto what = shared->what.begin() + (it - pending.begin());
+      if (fault && shared->keepFailures && !what->empty())
+        shared->failures.push_back({std::move(*what), fault});
+      shared->what.erase(what);
       pending.erase(it);
     }
   }
@@ -112,6 +117,16 @@ std::exception_ptr PendingWork::MostRecentFault() const {
 size_t PendingWork::PendingCount() const {
   std::lock_guard lock(shared_->gate);
   return shared_->pending.size();
+}
+
+void PendingWork::KeepFailures() {
+  std::lock_guard lock(shared_->gate);
+  shared_->keepFailures = true;
+}
+
+std::vector<PendingWork::Failure> PendingWork::Failures() const {
+  std::lock_guard lock(shared_->gate);
+  return shared_->failures;
 }
 
 std::vector<std::string> PendingWork::PendingWhat() const {

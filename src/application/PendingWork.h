@@ -16,6 +16,12 @@ class PendingWork {
  public:
   using FaultCallback = std::function<void(std::exception_ptr)>;
 
+  // A named task that failed: what it wrote, as Track named it, and its fault.
+  struct Failure {
+    std::string What;
+    std::exception_ptr Fault;
+  };
+
   // `onFault` runs on a thread-pool thread, outside the tracker's lock; it must post any work on the
   // element tree to the frame dispatcher itself.
   explicit PendingWork(FaultCallback onFault = {});
@@ -35,6 +41,13 @@ class PendingWork {
   size_t PendingCount() const;
   // What the tasks still pending write, as Track named it, oldest first; one line for those it did not name.
   std::vector<std::string> PendingWhat() const;
+
+  // From now on, each named task that fails is kept for Failures(): the window's close calls it before it
+  // ends what streams, so that what the close did not save is named on the way out. Nothing is kept
+  // before, where each module tells of its own faults.
+  void KeepFailures();
+  // The named tasks that failed since KeepFailures, oldest first.
+  std::vector<Failure> Failures() const;
 
   // The fault a failed task reports: an AggregateException of exactly one exception is unwrapped.
   static std::exception_ptr BaseException(std::exception_ptr error);

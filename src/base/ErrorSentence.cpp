@@ -14,8 +14,7 @@ namespace {
 
 constexpr std::string_view kStoppedSentence = "The program stopped what it was doing: ";
 
-// The system's reason as the end of a sentence: "No such file or directory" → "no such file or
-// directory".
+// The first letter lowered unless the second is a capital too ("EOF", "TLS" stay as they are).
 std::string SentenceReason(std::string text) {
   if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z' &&
       !(text.size() > 1 && text[1] >= 'A' && text[1] <= 'Z'))
@@ -33,6 +32,14 @@ std::string StreamSentenceReason(std::string_view what) {
 
 }  // namespace
 
+std::string ErrorSentence::Reason(const std::error_code& error) {
+  return SentenceReason(error.message());
+}
+
+std::string ErrorSentence::Reason(int error) {
+  return Reason(std::error_code(error, std::system_category()));
+}
+
 std::string ErrorSentence::Of(const std::exception_ptr& failure) {
   if (!failure) return {};
   try {
@@ -45,7 +52,7 @@ std::string ErrorSentence::Of(const std::exception_ptr& failure) {
   } catch (const std::bad_alloc&) {
     return std::string(kStoppedSentence) + "there was not enough memory for it.";
   } catch (const std::filesystem::filesystem_error& refused) {
-    const std::string reason = SentenceReason(refused.code().message());
+    const std::string reason = Reason(refused.code());
     if (refused.path1().empty())
       return std::string(kStoppedSentence) + "a file or folder could not be used (" + reason + ").";
     return std::string(kStoppedSentence) + "'" + refused.path1().string() + "' could not be used (" + reason +
@@ -55,8 +62,7 @@ std::string ErrorSentence::Of(const std::exception_ptr& failure) {
     return std::string(kStoppedSentence) + "a file could not be read or written" +
            (reason.empty() ? "" : " (" + reason + ")") + ".";
   } catch (const std::system_error& refused) {
-    return std::string(kStoppedSentence) + "the system refused it (" +
-           SentenceReason(refused.code().message()) + ").";
+    return std::string(kStoppedSentence) + "the system refused it (" + Reason(refused.code()) + ").";
   } catch (const std::logic_error&) {
     // A check inside a library the program called (an index out of range, a bad argument): its text
     // names functions, not what happened.

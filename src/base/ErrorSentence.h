@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <system_error>
 
 namespace base {
 
@@ -12,6 +13,13 @@ namespace base {
 class ErrorSentence {
  public:
   static std::string Of(const std::exception_ptr& failure);
+
+  // The system's reason, lower-cased to end a sentence: "No such file or directory" → "no such file or
+  // directory". A reason that opens with a word in capitals keeps it. The one rule for every sentence
+  // that carries the system's reason.
+  static std::string Reason(const std::error_code& error);
+  // Of an errno value.
+  static std::string Reason(int error);
 };
 
 }  // namespace base

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <mutex>
 #include <string>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 #include "base/Guid.h"
 
@@ -25,17 +25,12 @@ namespace {
                     "': " + std::system_category().message(error) + ".");
 }
 
-// "permission denied": the system's reason, lower-cased to sit inside a sentence.
-std::string ReasonText(int error) {
-  std::string reason = std::system_category().message(error);
-  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z' &&
-      !(reason.size() > 1 && std::isupper(static_cast<unsigned char>(reason[1]))))
-    reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
-  return reason;
+[[noreturn]] void Refuse(const std::filesystem::path& path, int error) {
+  throw FileRefusedException(path, error);
 }
 
-[[noreturn]] void Refuse(const std::filesystem::path& path, std::string_view reason) {
-  throw IOException("Could not read '" + path.string() + "': " + std::string(reason) + ".");
+[[noreturn]] void Refuse(const std::filesystem::path& path, std::string rule) {
+  throw FileRefusedException(path, 0, std::move(rule));
 }
 
 class FileDescriptor {
@@ -205,20 +200,26 @@ std::optional<std::string> Files::TryReadAllText(const std::filesystem::path& pa
   return text;
 }
 
+FileRefusedException::FileRefusedException(const std::filesystem::path& path, int error, std::string rule)
+    : IOException("Could not read '" + path.string() +
+                  "': " + (error != 0 ? ErrorSentence::Reason(error) : "it " + rule) + "."),
+      error_(error),
+      rule_(std::move(rule)) {}
+
 std::optional<std::string> Files::ReadSmallFile(const std::filesystem::path& path, std::uintmax_t limit) {
   // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer that never comes.
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.Get() < 0) {
     // ENOTDIR: a file where a folder of the path should be; there is no such file either.
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-    Refuse(path, ReasonText(errno));
+    Refuse(path, errno);
   }
   struct stat info {};
-  if (::fstat(file.Get(), &info) != 0) Refuse(path, ReasonText(errno));
-  if (!S_ISREG(info.st_mode)) Refuse(path, "it is not a regular file");
+  if (::fstat(file.Get(), &info) != 0) Refuse(path, errno);
+  if (!S_ISREG(info.st_mode)) Refuse(path, std::string("is not a regular file"));
   const std::string tooLarge = limit % (1024 * 1024) == 0
-                                   ? "it is larger than " + std::to_string(limit / (1024 * 1024)) + " MB"
-                                   : "it is larger than " + std::to_string(limit / 1024) + " KB";
+                                   ? "is larger than " + std::to_string(limit / (1024 * 1024)) + " MB"
+                                   : "is larger than " + std::to_string(limit / 1024) + " KB";
   if (static_cast<std::uintmax_t>(info.st_size) > limit) Refuse(path, tooLarge);
   std::string text;
   text.reserve(static_cast<std::size_t>(info.st_size));
@@ -227,7 +228,7 @@ std::optional<std::string> Files::ReadSmallFile(const std::filesystem::path& pat
     auto count = ::read(file.Get(), buffer, sizeof buffer);
     if (count < 0) {
       if (errno == EINTR) continue;
-      Refuse(path, ReasonText(errno));
+      Refuse(path, errno);
     }
     if (count == 0) break;
     text.append(buffer, static_cast<std::size_t>(count));
@@ -257,14 +258,14 @@ std::optional<std::filesystem::path> Files::MoveAside(const std::filesystem::pat
   if (error == std::errc::no_such_file_or_directory) return std::nullopt;
   if (error)
     throw IOException("Could not keep the unreadable " + std::string(what) + " '" + path.string() +
-                      "': " + ReasonText(error.value()) + ".");
+                      "': " + ErrorSentence::Reason(error) + ".");
   return aside;
 }
 
 void Files::CreateFolder(const std::filesystem::path& path, std::string_view what) {
   const auto fail = [&](int error) {
     throw IOException("Could not create the " + std::string(what) + " '" + path.string() +
-                      "': " + ReasonText(error) + ".");
+                      "': " + ErrorSentence::Reason(error) + ".");
   };
   // Each missing folder from the top down, made owner-only as it is made rather than changed after.
   std::filesystem::path made;
@@ -282,7 +283,7 @@ void Files::CreatePrivateFolder(const std::filesystem::path& path, std::string_v
   CreateFolder(path, what);
   if (::chmod(path.c_str(), 0700) != 0)
     throw IOException("Could not make the " + std::string(what) + " '" + path.string() +
-                      "' private: " + ReasonText(errno) + ".");
+                      "' private: " + ErrorSentence::Reason(errno) + ".");
 }
 
 std::filesystem::path Files::ExecutableDirectory() {

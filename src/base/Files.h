@@ -6,9 +6,26 @@
 #include <string>
 #include <string_view>
 
+#include "base/Exceptions.h"
+
 namespace base {
 
 class DateTime;
+
+// A file ReadSmallFile would not read: "Could not read '<path>': <why>.". Either the system refused
+// (Error() is its errno) or the file broke the reader's own rule (Error() is 0 and Rule() says what the
+// file is: "is not a regular file", "is larger than 4 MB").
+class FileRefusedException : public IOException {
+ public:
+  FileRefusedException(const std::filesystem::path& path, int error, std::string rule = {});
+  int Error() const { return error_; }
+  const std::string& Rule() const { return rule_; }
+  QX_EXCEPTION_NAMES(FileRefusedException, "System.IO.IOException")
+
+ private:
+  int error_;
+  std::string rule_;
+};
 
 // Whole-file text reads and writes. Failures are IOExceptions whose message names the file and says
 // what went wrong.
@@ -57,8 +74,8 @@ class Files {
 
   // A small file of this program's own (a profile or connection file), without a byte order mark:
   // nullopt when there is none. Only a regular file is read, opened without blocking so that a FIFO or
-  // a device put in its place cannot hang the reader, and only up to `limit` bytes; anything else is an
-  // IOException whose sentence names the file.
+  // a device put in its place cannot hang the reader, and only up to `limit` bytes; anything else is a
+  // FileRefusedException whose sentence names the file.
   static std::optional<std::string> ReadSmallFile(const std::filesystem::path& path,
                                                   std::uintmax_t limit = ProfileFileLimit);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -74,6 +75,22 @@ TEST(ErrorSentence, SaysAFailureInTheProgramsWordsWithoutTypeOrLibraryNames) {
     EXPECT_EQ(said.find("Exception"), std::string::npos);
     EXPECT_EQ(said.find("::"), std::string::npos);
   }
+}
+
+// The one rule every sentence that carries the system's reason follows: the first letter lowered, a
+// word in capitals kept; errno values and error codes read alike.
+TEST(ErrorSentence, TheSystemsReasonIsLowerCasedToEndASentence) {
+  EXPECT_EQ(ErrorSentence::Reason(ENOSPC), "no space left on device");
+  EXPECT_EQ(ErrorSentence::Reason(EROFS), "read-only file system");
+  EXPECT_EQ(ErrorSentence::Reason(std::make_error_code(std::errc::permission_denied)), "permission denied");
+  EXPECT_EQ(ErrorSentence::Reason(std::error_code(ENOENT, std::system_category())),
+            "no such file or directory");
+  struct Named : std::error_category {
+    const char* name() const noexcept override { return "named"; }
+    std::string message(int) const override { return "TLS handshake failed"; }
+  };
+  static const Named named;
+  EXPECT_EQ(ErrorSentence::Reason(std::error_code(1, named)), "TLS handshake failed");
 }
 
 }  // namespace

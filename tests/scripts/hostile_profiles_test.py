@@ -16,6 +16,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 
 OVER_THE_CAP = 4 * 1024 * 1024 + 1
 
@@ -54,7 +55,15 @@ CASES += [("install.json", k) for k in
           ("larger than 4 MB", "a link loop", "a link to /dev/zero", "truncated", "a directory")]
 
 
-def run(command, env):
+# A profile is open in one window at a time: the windowed runs on their one profile take turns, or
+# all but one would be refused as a profile in use.
+WINDOWED = threading.Lock()
+
+
+def run(command, env, windowed=False):
+    if windowed:
+        with WINDOWED:
+            return run(command, env)
     try:
         done = subprocess.run(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                               stderr=subprocess.PIPE, env=env, timeout=60)
@@ -100,6 +109,7 @@ def main():
             jobs.append((label + ", walk in a network namespace", prefix + walk, sentence))
         if i == 0 and os.environ.get("DISPLAY"):
             jobs.append((label + ", windowed", [app, "--data-dir", folder], sentence))
+    windowed = {label for label, _, _ in jobs if label.endswith(", windowed")}
     failures = []
     counts = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
@@ -107,7 +117,7 @@ def main():
         for label, command, sentence in jobs:
             counts[label] = 0
             for _ in range(args.runs):
-                futures[pool.submit(run, command, env)] = (label, sentence)
+                futures[pool.submit(run, command, env, label in windowed)] = (label, sentence)
         for future in concurrent.futures.as_completed(futures):
             label, sentence = futures[future]
             code, err = future.result()

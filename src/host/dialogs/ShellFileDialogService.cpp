@@ -1,12 +1,17 @@
 #include "host/dialogs/ShellFileDialogService.h"
 
+#include <signal.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 #include "base/ChildProcess.h"
 #include "base/Text.h"
+#include "base/ThreadPool.h"
 #include "base/logging/ILogger.h"
 
 namespace host {
@@ -35,22 +40,57 @@ std::vector<std::string> Dialog(std::initializer_list<std::string> kind, const s
   return args;
 }
 
+// The chooser's usual size, asked for wherever it fits the screen.
+constexpr ShellFileDialogService::Room UsualDialog{900, 640};
+// What the screen keeps free round a dialog that does not: its title bar and the panels of the desktop.
+constexpr int ScreenMargin = 48;
+
 }  // namespace
 
-ShellFileDialogService::ShellFileDialogService(std::shared_ptr<base::ILogger> logger)
-    : logger_(std::move(logger)) {}
+// What the asking thread and the reader share about the dialog standing open.
+struct ShellFileDialogService::Standing {
+  mutable std::mutex Mutex;
+  bool Open = false;
+  // The child while it is not yet reaped, so a signal never reaches a process that took its id.
+  pid_t Child = -1;
+};
 
-std::optional<std::string> ShellFileDialogService::OpenFile(const std::string& title, const std::string&,
-                                                            const std::string& initialDirectory) {
+ShellFileDialogService::ShellFileDialogService(std::shared_ptr<base::ILogger> logger, RoomSource room,
+                                               Placer place)
+    : logger_(std::move(logger)),
+      room_(std::move(room)),
+      place_(std::move(place)),
+      standing_(std::make_shared<Standing>()) {}
+
+ShellFileDialogService::~ShellFileDialogService() {
+  CloseOpen();
+}
+
+ShellFileDialogService::Room ShellFileDialogService::SizeFor(Room room) {
+  auto fit = [](int usual, int screen) { return std::max(1, std::min(usual, screen - 2 * ScreenMargin)); };
+  return {fit(UsualDialog.Width, room.Width), fit(UsualDialog.Height, room.Height)};
+}
+
+bool ShellFileDialogService::IsOpen() const {
+  std::lock_guard lock(standing_->Mutex);
+  return standing_->Open;
+}
+
+void ShellFileDialogService::CloseOpen() {
+  std::lock_guard lock(standing_->Mutex);
+  if (standing_->Child > 0) ::kill(standing_->Child, SIGKILL);
+}
+
+tirsane::IFileDialogService::Answer ShellFileDialogService::OpenFileAsync(
+    const std::string& title, const std::string&, const std::string& initialDirectory) {
   auto args = Dialog({}, title);
   if (auto directory = ExistingDirectory(initialDirectory))
     args.push_back("--filename=" + WithSlash(*directory));
   return Run(args);
 }
 
-std::optional<std::string> ShellFileDialogService::SaveFile(const std::string& title,
-                                                            const std::string& suggestedName,
-                                                            const std::string& initialDirectory) {
+tirsane::IFileDialogService::Answer ShellFileDialogService::SaveFileAsync(
+    const std::string& title, const std::string& suggestedName, const std::string& initialDirectory) {
   auto args = Dialog({"--save", "--confirm-overwrite"}, title);
   auto directory = ExistingDirectory(initialDirectory);
   std::string filename = directory ? WithSlash(*directory) + suggestedName : suggestedName;
@@ -58,20 +98,30 @@ std::optional<std::string> ShellFileDialogService::SaveFile(const std::string& t
   return Run(args);
 }
 
-std::optional<std::string> ShellFileDialogService::PickFolder(const std::string& title,
-                                                              const std::string& initialDirectory) {
+tirsane::IFileDialogService::Answer ShellFileDialogService::PickFolderAsync(
+    const std::string& title, const std::string& initialDirectory) {
   auto args = Dialog({"--directory"}, title);
   if (auto directory = ExistingDirectory(initialDirectory))
     args.push_back("--filename=" + WithSlash(*directory));
   return Run(args);
 }
 
-std::optional<std::string> ShellFileDialogService::Run(const std::vector<std::string>& args) {
-  std::string text;
+tirsane::IFileDialogService::Answer ShellFileDialogService::Run(std::vector<std::string> args) {
+  using Path = std::optional<std::string>;
+  {
+    std::lock_guard lock(standing_->Mutex);
+    if (standing_->Open) return base::FromResult(Path());
+  }
+  std::optional<Room> size;
+  if (room_)
+    if (const std::optional<Room> room = room_()) {
+      size = SizeFor(*room);
+      args.push_back("--width=" + std::to_string(size->Width));
+      args.push_back("--height=" + std::to_string(size->Height));
+    }
+  std::shared_ptr<base::ChildProcess> dialog;
   try {
-    base::ChildProcess dialog(args, {.RedirectOutput = true});
-    text = dialog.ReadOutputToEnd();
-    if (dialog.WaitForExit() != 0) return std::nullopt;
+    dialog = std::make_shared<base::ChildProcess>(args, base::ChildProcess::Options{.RedirectOutput = true});
   } catch (const std::system_error& e) {
     if (e.code().value() == ENOENT)
       Report(
@@ -80,12 +130,34 @@ std::optional<std::string> ShellFileDialogService::Run(const std::vector<std::st
     else
       Report(std::string("Couldn't start zenity for a file dialog: ") +
              std::generic_category().message(e.code().value()) + ".");
-    return std::nullopt;
+    return base::FromResult(Path());
   }
-  // Only the line break goes: a file name may itself end in a blank.
-  while (text.ends_with('\n') || text.ends_with('\r')) text.pop_back();
-  if (base::Trim(text).empty()) return std::nullopt;
-  return text;
+  {
+    std::lock_guard lock(standing_->Mutex);
+    standing_->Open = true;
+    standing_->Child = dialog->Id();
+  }
+  Placer place = size ? place_ : nullptr;
+  return base::Run([standing = standing_, dialog, place = std::move(place), size]() -> Path {
+    // A dialog may stand for minutes: the pool does not count this worker meanwhile.
+    base::ThreadPool::Blocking blocking;
+    if (place) place(dialog->Id(), *size);
+    std::string text = dialog->ReadOutputToEnd();
+    {
+      std::lock_guard lock(standing->Mutex);
+      standing->Child = -1;
+    }
+    const int code = dialog->WaitForExit();
+    {
+      std::lock_guard lock(standing->Mutex);
+      standing->Open = false;
+    }
+    if (code != 0) return std::nullopt;
+    // Only the line break goes: a file name may itself end in a blank.
+    while (text.ends_with('\n') || text.ends_with('\r')) text.pop_back();
+    if (base::Trim(text).empty()) return std::nullopt;
+    return text;
+  });
 }
 
 void ShellFileDialogService::Report(const std::string& sentence) {

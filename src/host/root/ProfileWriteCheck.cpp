@@ -5,8 +5,8 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <system_error>
 
+#include "base/ErrorSentence.h"
 #include "base/Files.h"
 
 namespace host {
@@ -34,9 +34,7 @@ std::optional<EnvironmentNotice> ProfileWriteCheck::Notice(const std::string& pr
   if (!fs::is_directory(profile, missing)) return std::nullopt;
   const int error = TryWrite(base::Files::TemporaryPathFor(fs::path(profile) / "write-check"));
   if (error == 0) return std::nullopt;
-  std::string reason = std::system_category().message(error);
-  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z')
-    reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+  const std::string reason = base::ErrorSentence::Reason(error);
   return EnvironmentNotice{"This profile can't be written",
                            "Nothing can be saved in '" + profile + "': " + reason +
                                ". What you change is not kept until it can be (on a full disk, once there is "

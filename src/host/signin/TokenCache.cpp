@@ -147,9 +147,15 @@ const base::wire::Context& CacheFileJson() {
 // carry the lock). The lock belongs to the open file, not to a thread.
 class TokenCache::FileLock : public base::FileLock {
  public:
-  explicit FileLock(const std::filesystem::path& file)
-      : base::FileLock(std::filesystem::path(file) += ".lock", "the sign-in cache '" + file.string() + "'") {}
+  explicit FileLock(const std::filesystem::path& file,
+                    std::chrono::milliseconds patience = base::FileLock::DefaultPatience)
+      : base::FileLock(std::filesystem::path(file) += ".lock", "the sign-in cache '" + file.string() + "'",
+                       patience) {}
 };
+
+// A renewal holds the lock across its call to the authority, so one waiting behind it is given that
+// call's time; a read or a save waits only the usual while.
+constexpr std::chrono::milliseconds RenewalPatience{60'000};
 
 // A change by this process: its threads take turns through the mutex, then the file lock keeps other
 // processes and renewals out.
@@ -223,7 +229,8 @@ std::vector<CachedAccount> TokenCache::Accounts(const std::string& clientId,
   EnsureFolder();
   std::vector<CachedAccount> accounts;
   for (const auto& entry : Load().Entries)
-    if (entry.ClientId == clientId && entry.Authority == AuthorityKey(authority)) accounts.push_back(entry.Account());
+    if (entry.ClientId == clientId && entry.Authority == AuthorityKey(authority))
+      accounts.push_back(entry.Account());
   return accounts;
 }
 
@@ -276,7 +283,7 @@ TokenCache::Renewal::Renewal(TokenCache& cache, std::string clientId, std::strin
     : cache_(cache),
       clientId_(std::move(clientId)),
       authority_(std::move(authority)),
-      lock_(std::make_unique<FileLock>(cache.file_)) {}
+      lock_(std::make_unique<FileLock>(cache.file_, RenewalPatience)) {}
 
 TokenCache::Renewal::~Renewal() = default;
 

@@ -70,7 +70,8 @@ class TokenCache {
 
   // Holds the cache's lock until it is destroyed, so that reading a refresh token, redeeming it and
   // saving what replaces it are one step for every session and process: a rotated refresh token is
-  // never redeemed twice. Blocks while another renewal holds the lock. Not bound to a thread.
+  // never redeemed twice. Waits while another renewal holds the lock, at most a minute (then an
+  // IOException naming the lock file). Not bound to a thread.
   std::unique_ptr<Renewal> BeginRenewal(const std::string& clientId, const std::string& authority);
 
  private:

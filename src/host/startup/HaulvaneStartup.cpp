@@ -1,11 +1,13 @@
 #include "host/startup/HaulvaneStartup.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <vector>
 
 #include "application/PendingWork.h"
+#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 #include "base/ServiceCollection.h"
 #include "base/Text.h"
@@ -31,6 +33,13 @@ namespace host {
 namespace {
 
 constexpr std::chrono::seconds WebTimeout{15};
+
+// The window's close: once it has settled, what it could not save is said.
+base::Task<> CloseAndSayAsync(std::shared_ptr<HaulvaneStartup> startup) {
+  base::Task<> closing = startup->CloseAsync();
+  co_await std::move(closing);
+  startup->SayWhatWasLost(false);
+}
 
 std::shared_ptr<IInstallSession> SessionOver(SignInOptions signIn) {
   return std::make_shared<MsalInstallSession>(std::make_shared<MsalSignInSession>(std::move(signIn)));
@@ -91,14 +100,10 @@ TirsaneHostOptions HaulvaneStartup::HostOptions(const HaulvaneAppManifest& manif
   };
   window.OnClosing = [startup] {
     auto shown = startup();
-    return shown ? shown->CloseAsync() : base::CompletedTask();
+    return shown ? CloseAndSayAsync(std::move(shown)) : base::CompletedTask();
   };
   window.OnCloseOutlasted = [startup] {
-    auto shown = startup();
-    const std::optional<std::string> unwritten = shown ? shown->Unwritten() : std::nullopt;
-    if (!unwritten) return;
-    std::fprintf(stderr, "[quarnix-admin] %s\n", unwritten->c_str());
-    std::fflush(stderr);
+    if (auto shown = startup()) shown->SayWhatWasLost(true);
   };
   return window;
 }
@@ -239,9 +244,49 @@ std::vector<std::shared_ptr<application::PendingWork>> HaulvaneStartup::Trackers
 
 base::Task<> HaulvaneStartup::CloseAsync() {
   if (!app_) return base::CompletedTask();
+  std::vector<std::shared_ptr<application::PendingWork>> trackers = Trackers();
+  // Before the streams end: the saves that ending them starts are the close's own.
+  for (const auto& tracker : trackers) tracker->KeepFailures();
+  {
+    std::lock_guard lock(closeMutex_);
+    closeTrackers_ = trackers;
+  }
   for (const auto& module : app_->Modules())
     if (auto* source = dynamic_cast<IPendingWorkSource*>(module.get())) source->FinishForClose();
-  return SettleAsync(Trackers(), app_->Dispatcher());
+  return SettleAsync(std::move(trackers), app_->Dispatcher());
+}
+
+std::vector<std::string> HaulvaneStartup::Unsaved() const {
+  std::vector<std::shared_ptr<application::PendingWork>> trackers;
+  {
+    std::lock_guard lock(closeMutex_);
+    trackers = closeTrackers_;
+  }
+  std::vector<std::string> said;
+  for (const auto& tracker : trackers)
+    for (const application::PendingWork::Failure& failure : tracker->Failures()) {
+      std::string sentence =
+          "The window closed without saving " + failure.What + ": " + base::ErrorSentence::Of(failure.Fault);
+      if (std::find(said.begin(), said.end(), sentence) == said.end()) said.push_back(std::move(sentence));
+    }
+  return said;
+}
+
+void HaulvaneStartup::SayWhatWasLost(bool outlasted) {
+  std::vector<std::string> lines = Unsaved();
+  if (outlasted)
+    if (std::optional<std::string> unwritten = Unwritten()) lines.push_back(std::move(*unwritten));
+  std::lock_guard lock(closeMutex_);
+  if (said_) return;
+  said_ = true;
+  lostWork_ = !lines.empty();
+  for (const std::string& line : lines) std::fprintf(stderr, "[quarnix-admin] %s\n", line.c_str());
+  std::fflush(stderr);
+}
+
+bool HaulvaneStartup::LostWork() const {
+  std::lock_guard lock(closeMutex_);
+  return lostWork_;
 }
 
 base::Task<> HaulvaneStartup::SettleAsync(std::vector<std::shared_ptr<application::PendingWork>> trackers,

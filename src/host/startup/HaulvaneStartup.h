@@ -118,6 +118,14 @@ class HaulvaneStartup {
   // What is still being written when the close stops waiting, as one sentence for standard error; none
   // when nothing is.
   std::optional<std::string> Unwritten() const;
+  // A sentence for each save that failed since the close began, with its reason: "The window closed
+  // without saving the chat settings: Could not write …". Any thread.
+  std::vector<std::string> Unsaved() const;
+  // Says on standard error, once, what the close did not save (and, when the bound passed first, what
+  // may not have been kept). Any thread.
+  void SayWhatWasLost(bool outlasted);
+  // Something was said lost: the process exits with 3.
+  bool LostWork() const;
 
  private:
   HaulvaneStartup(HaulvaneAppManifest manifest, HaulvaneAppOptions options,
@@ -143,6 +151,11 @@ class HaulvaneStartup {
   std::shared_ptr<SceneContext> context_;
   base::Task<void> flow_;
   std::optional<std::pair<float, float>> lastSize_;
+  // The trackers the close waits for, taken as it begins; read from the thread the close ends on.
+  mutable std::mutex closeMutex_;
+  std::vector<std::shared_ptr<application::PendingWork>> closeTrackers_;
+  bool said_ = false;
+  bool lostWork_ = false;
   base::EventSubscription readySubscription_;
   base::EventSubscription changedSubscription_;
 };

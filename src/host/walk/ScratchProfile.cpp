@@ -1,12 +1,16 @@
 #include "host/walk/ScratchProfile.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
 #include <vector>
 
+#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 #include "base/Files.h"
 
@@ -23,6 +27,45 @@ struct MessageOf : base::Exception {
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
   for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
     text.replace(at, what.size(), with);
+}
+
+// The file's bytes and permission bits into a new file `to`. Not fs::copy_file: a copy that a full disk
+// cuts short makes its sendfile return short, and the stream copy it falls back to fails without the
+// system's reason, as "input/output error". Here each refusal is the system's own ("no space left on
+// device"), thrown as the filesystem_error the copy's caller reads.
+void CopyFileBytes(const fs::path& from, const fs::path& to) {
+  const auto refuse = [&](int error) {
+    throw fs::filesystem_error("copy", from, to, std::error_code(error, std::generic_category()));
+  };
+  struct Descriptor {
+    int fd;
+    ~Descriptor() {
+      if (fd >= 0) ::close(fd);
+    }
+  };
+  const Descriptor in{::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)};
+  if (in.fd < 0) refuse(errno);
+  struct stat info {};
+  if (::fstat(in.fd, &info) != 0) refuse(errno);
+  Descriptor out{::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
+  if (out.fd < 0) refuse(errno);
+  char buffer[65536];
+  for (;;) {
+    const ssize_t count = ::read(in.fd, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) refuse(errno);
+    if (count == 0) break;
+    for (ssize_t done = 0; done < count;) {
+      const ssize_t written = ::write(out.fd, buffer + done, static_cast<std::size_t>(count - done));
+      if (written < 0 && errno == EINTR) continue;
+      if (written < 0) refuse(errno);
+      done += written;
+    }
+  }
+  if (::fchmod(out.fd, info.st_mode & 07777) != 0) refuse(errno);
+  const int fd = out.fd;
+  out.fd = -1;
+  if (::close(fd) != 0) refuse(errno);
 }
 
 // Copies the profile so that nothing the walk does through the copy reaches the profile or anything
@@ -68,7 +111,7 @@ class TreeCopy {
       if (fs::file_size(from, unknown) > LargestRead)
         fs::create_symlink(from, to);
       else
-        fs::copy_file(from, to);
+        CopyFileBytes(from, to);
     } else if (fs::is_symlink(status)) {
       Link(from, to);
     }
@@ -117,30 +160,22 @@ std::string TemporaryFolderName() {
   return tmpdir && *tmpdir ? std::string("'") + tmpdir + "' (TMPDIR)" : std::string("'/tmp'");
 }
 
-// Why a file system refused, inside a sentence: "no space left on device".
-std::string Reason(const std::error_code& error) {
-  std::string reason = error.message();
-  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z')
-    reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
-  return reason;
-}
-
 }  // namespace
 
 ScratchProfile::ScratchProfile(const std::string& profile) {
   std::error_code missing;
   const fs::path temporary = fs::temp_directory_path(missing);
   if (missing)
-    throw base::IOException("The screen walk has no temporary folder for its copy of the profile: " +
-                            TemporaryFolderName() + " is " +
-                            (missing == std::errc::not_a_directory ? std::string("not a folder")
-                                                                   : "not there (" + Reason(missing) + ")") +
-                            ".");
+    throw base::IOException(
+        "The screen walk has no temporary folder for its copy of the profile: " + TemporaryFolderName() +
+        " is " +
+        (missing == std::errc::not_a_directory ? std::string("not a folder")
+                                               : "not there (" + base::ErrorSentence::Reason(missing) + ")") +
+        ".");
   std::string place = (temporary / "quarnix-walk-XXXXXX").string();
   if (!::mkdtemp(place.data()))
     throw base::IOException("The screen walk could not make a folder for its copy of the profile in " +
-                            TemporaryFolderName() + ": " +
-                            Reason(std::error_code(errno, std::system_category())) + ".");
+                            TemporaryFolderName() + ": " + base::ErrorSentence::Reason(errno) + ".");
   root_ = place;
   // Removed when the walk ends: what is written there need not outlast a crash.
   base::Files::AddScratchFolder(root_);
@@ -161,7 +196,7 @@ ScratchProfile::ScratchProfile(const std::string& profile) {
     fs::remove_all(root_, ignored);
     base::Files::ForgetScratchFolder(root_);
     throw base::IOException("The screen walk could not copy the profile " + own.string() + " into " +
-                            TemporaryFolderName() + ": " + Reason(e.code()) + ".");
+                            TemporaryFolderName() + ": " + base::ErrorSentence::Reason(e.code()) + ".");
   }
 }
 

@@ -18,6 +18,7 @@
 #include "base/Exceptions.h"
 #include "host/dialogs/ShellFileDialogService.h"
 #include "host/window/CloseSignal.h"
+#include "host/window/DialogPlacement.h"
 #include "host/window/DisplayWatchdog.h"
 #include "host/window/FrameGuard.h"
 #include "host/window/GlfwSession.h"
@@ -147,7 +148,22 @@ class WindowState {
   void SetSceneServices() {
     scene_.SetClipboard(std::make_shared<SilkClipboard>(link_));
     scene_.SetCursorService(std::make_shared<SilkCursorService>(link_));
-    if (!scene_.FileDialogs()) scene_.SetFileDialogs(std::make_shared<ShellFileDialogService>());
+    // A dialog opens on the window's screen: it is asked for a size that fits there.
+    if (!scene_.FileDialogs())
+      scene_.SetFileDialogs(std::make_shared<ShellFileDialogService>(
+          nullptr,
+          []() -> std::optional<ShellFileDialogService::Room> {
+            GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+            if (!monitor) return std::nullopt;
+            ShellFileDialogService::Room room;
+            int x = 0, y = 0;
+            glfwGetMonitorWorkarea(monitor, &x, &y, &room.Width, &room.Height);
+            if (room.Width <= 0 || room.Height <= 0) return std::nullopt;
+            return room;
+          },
+          [](pid_t child, ShellFileDialogService::Room size) {
+            DialogPlacement::FitChildWindow(child, size.Width, size.Height, std::chrono::seconds(10));
+          }));
   }
 
   // Runs until the window is asked to close. The loop sleeps while the picture stands still: it draws
@@ -188,6 +204,8 @@ class WindowState {
   // work ended or outlasted the bound.
   bool Closing() {
     if (!closing_) {
+      // A file dialog standing open ends with the window; its answer is no longer wanted.
+      if (const auto& dialogs = scene_.FileDialogs()) dialogs->CloseOpen();
       if (!options_.OnClosing) return false;
       // What the user did before the close arrived (a click on Send just then) is handled first, so the
       // close keeps it; input after the close is not taken.

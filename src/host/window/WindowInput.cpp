@@ -7,6 +7,7 @@
 
 #include "base/Utf16.h"
 
+#include "tirsane/scene/IFileDialogService.h"
 #include "tirsane/scene/UiElement.h"
 #include "tirsane/scene/UiScene.h"
 
@@ -24,13 +25,14 @@ void WindowInput::CursorMoved(double x, double y) {
 
 void WindowInput::MouseButton(int glfwButton, int glfwAction, double x, double y) {
   tirsane::PointerEvent e{{static_cast<float>(x), static_cast<float>(y)}, MapButton(glfwButton), Modifiers()};
-  if (glfwAction == GLFW_PRESS)
-    scene_.PointerDown(e);
-  else if (glfwAction == GLFW_RELEASE)
+  if (glfwAction == GLFW_PRESS) {
+    if (!DialogStandsOpen()) scene_.PointerDown(e);
+  } else if (glfwAction == GLFW_RELEASE)
     scene_.PointerUp(e);
 }
 
 void WindowInput::Wheel(double x, double y, double xOffset, double yOffset) {
+  if (DialogStandsOpen()) return;
   scene_.PointerScroll({static_cast<float>(x), static_cast<float>(y)}, static_cast<float>(yOffset),
                        static_cast<float>(xOffset), Modifiers());
 }
@@ -38,7 +40,7 @@ void WindowInput::Wheel(double x, double y, double xOffset, double yOffset) {
 void WindowInput::KeyChanged(int glfwKey, int glfwAction) {
   Key key = MapKey(glfwKey);
   if (glfwAction == GLFW_PRESS) {
-    if (key != Key::Unknown) scene_.KeyDown({key, Modifiers()});
+    if (key != Key::Unknown && !DialogStandsOpen()) scene_.KeyDown({key, Modifiers()});
   } else if (glfwAction == GLFW_RELEASE) {
     scene_.KeyUp({key, KeyModifiers::None});
   }
@@ -47,10 +49,15 @@ void WindowInput::KeyChanged(int glfwKey, int glfwAction) {
 }
 
 void WindowInput::Character(unsigned int codepoint) {
-  if (!scene_.Focused() || !base::IsScalarValue(codepoint)) return;
+  if (!scene_.Focused() || !base::IsScalarValue(codepoint) || DialogStandsOpen()) return;
   std::u16string units;
   base::AppendUtf16(units, codepoint);
   scene_.TypeText(units);
+}
+
+bool WindowInput::DialogStandsOpen() const {
+  const auto& dialogs = scene_.FileDialogs();
+  return dialogs && dialogs->IsOpen();
 }
 
 KeyModifiers WindowInput::Modifiers() const {

@@ -13,7 +13,9 @@ namespace host {
 
 // Turns the window's GLFW mouse and keyboard events into calls on the scene. Positions are window
 // coordinates, which are the scene's logical pixels. The window's callbacks call these on the render
-// thread; tests call them directly.
+// thread; tests call them directly. While a file dialog of the scene stands open, presses, keys, wheel
+// and characters are the dialog's moment, not commands: they are dropped (a queued Return cannot open a
+// second dialog). Releases and moves still pass, so nothing is left held down.
 class WindowInput {
  public:
   // True while the GLFW key is held; modifiers are read from it, not from the event.
@@ -37,6 +39,8 @@ class WindowInput {
   static tirsane::PointerButton MapButton(int glfwButton);
 
  private:
+  bool DialogStandsOpen() const;
+
   tirsane::UiScene& scene_;
   KeyState keyState_;
 };

@@ -15,6 +15,7 @@
 #include "tirsane/controls/Flyout.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/gfx/Color.h"
+#include "tirsane/scene/IReadAfterSiblings.h"
 #include "tirsane/scene/UiElement.h"
 
 namespace tirsane {
@@ -24,7 +25,7 @@ class ThemeData;
 // The application's top bar: the install's name, the environment picker with a badge for test
 // environments, a theme toggle and the signed-in user's account button with its menu. It owns the
 // application theme: a staging or development environment recolours the accent of the whole toolkit.
-class AppBar final : public UiElement {
+class AppBar final : public UiElement, public IReadAfterSiblings {
  public:
   AppBar();
 

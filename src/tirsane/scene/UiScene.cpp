@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "base/Exceptions.h"
 #include "tirsane/animation/FrameRequests.h"
@@ -10,6 +12,7 @@
 #include "tirsane/scene/DialogBackdrop.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/ICursorService.h"
+#include "tirsane/scene/IReadAfterSiblings.h"
 #include "tirsane/scene/TooltipLayer.h"
 #include "tirsane/scene/UiElement.h"
 #include "tirsane/theme/Theme.h"
@@ -53,6 +56,63 @@ struct FocusWalk {
   bool FocusedIsStop = false;
 };
 
+// Two siblings share a line when their heights overlap by at least half the shorter one: a column
+// beside a tall pane shares a line with the pane, so the column is read before the pane, top to bottom.
+bool OnOneLine(const gfx::Rect& a, const gfx::Rect& b) {
+  const float overlap = std::min(a.Bottom, b.Bottom) - std::max(a.Top, b.Top);
+  return overlap > 0 && overlap >= 0.5f * std::min(a.Height(), b.Height());
+}
+
+// Whether `a` is read before `b`: on one line the left one first, otherwise the upper one.
+bool ReadBefore(const gfx::Rect& a, const gfx::Rect& b) {
+  if (OnOneLine(a, b)) return a.Left < b.Left || (a.Left == b.Left && a.Top < b.Top);
+  return a.Top < b.Top;
+}
+
+// Children in the order they are read on screen rather than the order they were added: pages place
+// their controls from either edge, and Tab must not follow the code's order. "Read before" need not be
+// transitive, so each pick is a child no remaining child is read before, and a tie (a cycle) goes to
+// the highest, then leftmost. Children at the same place keep their list order.
+std::vector<UiElement*> InReadingOrder(const UiElement& element) {
+  std::vector<UiElement*> left;
+  left.reserve(element.Children().size());
+  for (const auto& child : element.Children()) left.push_back(child.get());
+  // Highest first, so that the pick below is nearly always the first child it tries.
+  // A bound that is not a number sorts last rather than breaking the sort's ordering.
+  const auto top = [](const UiElement* e) {
+    const float value = e->Bounds().Top;
+    return std::isnan(value) ? std::numeric_limits<float>::infinity() : value;
+  };
+  std::stable_sort(left.begin(), left.end(),
+                   [&](const UiElement* a, const UiElement* b) { return top(a) < top(b); });
+  std::vector<UiElement*> ordered;
+  ordered.reserve(left.size());
+  while (!left.empty()) {
+    std::size_t pick = 0;
+    bool found = false;
+    for (std::size_t i = 0; i < left.size() && !found; ++i) {
+      const gfx::Rect& candidate = left[i]->Bounds();
+      found = std::none_of(left.begin(), left.end(), [&](const UiElement* other) {
+        return other != left[i] && ReadBefore(other->Bounds(), candidate);
+      });
+      if (found) pick = i;
+    }
+    if (!found) {
+      for (std::size_t i = 1; i < left.size(); ++i) {
+        const gfx::Rect& a = left[i]->Bounds();
+        const gfx::Rect& b = left[pick]->Bounds();
+        if (a.Top < b.Top || (a.Top == b.Top && a.Left < b.Left)) pick = i;
+      }
+    }
+    ordered.push_back(left[pick]);
+    left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
+  }
+  std::stable_partition(ordered.begin(), ordered.end(), [](const UiElement* e) {
+    return dynamic_cast<const IReadAfterSiblings*>(e) == nullptr;
+  });
+  return ordered;
+}
+
 // Hidden, disabled and parked subtrees are passed by: Tab never lands where nothing can be seen. The
 // walk still looks inside them for the focused element, so that Tab goes on from where it stood.
 void CollectFocusable(UiElement& element, const UiElement* focused, bool reachable, FocusWalk& walk) {
@@ -63,7 +123,7 @@ void CollectFocusable(UiElement& element, const UiElement* focused, bool reachab
   }
   if (reachable && element.IsFocusable() && !element.Bounds().IsEmpty()) walk.Stops.push_back(&element);
   if (!reachable && (!focused || !UiScene::IsInSubtree(&element, focused))) return;
-  for (const auto& child : element.Children()) CollectFocusable(*child, focused, reachable, walk);
+  for (UiElement* child : InReadingOrder(element)) CollectFocusable(*child, focused, reachable, walk);
 }
 
 bool OfferScroll(UiElement& element, gfx::Point point, float dy, float dx, KeyModifiers modifiers) {

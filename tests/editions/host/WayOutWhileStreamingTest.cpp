@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "application/PendingWork.h"
 #include "base/Files.h"
@@ -144,6 +146,37 @@ TEST(WayOutWhileStreamingDeathTest, TheProgramLeavesSoonWhileAModelStreamsToACha
   EXPECT_EXIT(LeaveWhileAChatStreams(), ::testing::ExitedWithCode(0), "streamed=1 ended=1 soon=1");
 }
 
+// The admin edition opened through the start-up driver on `options`, its chat pane shown and reading
+// from `server`; the pane is null when the chat could not be shown.
+struct OpenedChat {
+  std::shared_ptr<HaulvaneStartup> startup;
+  std::shared_ptr<modules::chat::ChatPanel> pane;
+};
+
+OpenedChat OpenChat(const HaulvaneAppOptions& options, const EndlessModelServer& server) {
+  HaulvaneStartup::Substitutes substitutes;
+  substitutes.Builder = [options](std::shared_ptr<tirsane::UiScene>, std::shared_ptr<IInstallSession>) {
+    return AdminEdition::Compose(AdminEdition::With({}), options, nullptr);
+  };
+  OpenedChat opened;
+  opened.startup =
+      HaulvaneStartup::BeginAsync(AdminEdition::With({}), options, false, std::move(substitutes)).Result();
+  if (!opened.startup->App()) return opened;
+  HaulvaneApp& app = *opened.startup->App();
+  app.Resize(1280, 820);
+  AdminEdition::WaitIdle(app);
+  auto shell = std::dynamic_pointer_cast<HaulvaneHostShell>(app.Shell());
+  opened.pane = shell && shell->Show("chat") ? ChatPane(*shell) : nullptr;
+  if (!opened.pane) return opened;
+  auto client =
+      std::make_shared<modules::chat::OpenAiModelClient>(std::make_shared<modules::chat::OpenAiChatClient>(
+          server.BaseUrl(), std::nullopt, std::make_shared<base::http::CurlHttpHandler>()));
+  opened.pane->SetStreamer([client](modules::chat::ChatRequest request, base::CancellationToken token) {
+    return client->StreamAsync(std::move(request), std::move(token));
+  });
+  return opened;
+}
+
 // The window's close while a reply streams: the close ends the reply as Stop does and its task ends once
 // the conversation is written, the user's message and what arrived of the reply in it. Sent a moment
 // before, or in the same instant as the close.
@@ -157,26 +190,11 @@ TEST(WayOutWhileStreamingTest, TheCloseKeepsTheMessageAndWhatArrivedOfTheReply) 
     EndlessModelServer server;
     host_tests::TestFolder folder;
     const HaulvaneAppOptions options = AdminEdition::Options(folder.Path() / "profile");
-    HaulvaneStartup::Substitutes substitutes;
-    substitutes.Builder = [&options](std::shared_ptr<tirsane::UiScene>, std::shared_ptr<IInstallSession>) {
-      return AdminEdition::Compose(AdminEdition::With({}), options, nullptr);
-    };
-    std::shared_ptr<HaulvaneStartup> startup =
-        HaulvaneStartup::BeginAsync(AdminEdition::With({}), options, false, std::move(substitutes)).Result();
-    ASSERT_TRUE(startup->App());
+    OpenedChat chat = OpenChat(options, server);
+    ASSERT_TRUE(chat.pane);
+    std::shared_ptr<HaulvaneStartup> startup = chat.startup;
     HaulvaneApp& app = *startup->App();
-    app.Resize(1280, 820);
-    AdminEdition::WaitIdle(app);
-    auto shell = std::dynamic_pointer_cast<HaulvaneHostShell>(app.Shell());
-    std::shared_ptr<modules::chat::ChatPanel> pane =
-        shell && shell->Show("chat") ? ChatPane(*shell) : nullptr;
-    ASSERT_TRUE(pane);
-    auto client =
-        std::make_shared<modules::chat::OpenAiModelClient>(std::make_shared<modules::chat::OpenAiChatClient>(
-            server.BaseUrl(), std::nullopt, std::make_shared<base::http::CurlHttpHandler>()));
-    pane->SetStreamer([client](modules::chat::ChatRequest request, base::CancellationToken token) {
-      return client->StreamAsync(std::move(request), std::move(token));
-    });
+    std::shared_ptr<modules::chat::ChatPanel> pane = std::move(chat.pane);
     const std::string message = std::string("keep me: ") + c.name;
     pane->Send(message);
     if (c.wordsFirst > 0) {
@@ -211,6 +229,40 @@ TEST(WayOutWhileStreamingTest, TheCloseKeepsTheMessageAndWhatArrivedOfTheReply) 
     pane.reset();
     app.Dispose();
   }
+}
+
+// A conversation the close cannot write (the disk refuses its folder while the reply streams) is named
+// with the disk's reason, and the close says work was lost (the process exits with 3); with nothing
+// refused, nothing is named.
+TEST(WayOutWhileStreamingTest, AConversationTheCloseCannotSaveIsNamedWithItsReason) {
+  EndlessModelServer server;
+  host_tests::TestFolder folder;
+  const HaulvaneAppOptions options = AdminEdition::Options(folder.Path() / "profile");
+  OpenedChat chat = OpenChat(options, server);
+  ASSERT_TRUE(chat.pane);
+  HaulvaneApp& app = *chat.startup->App();
+  // A plain file where the chat folder goes: the program's own folder, refused as a full or read-only
+  // disk refuses it, whoever runs the test.
+  const std::filesystem::path sessions = folder.Path() / "profile" / "cache" / "sessions";
+  std::filesystem::remove_all(sessions);
+  std::ofstream(sessions).close();
+  chat.pane->Send("keep me");
+  ASSERT_TRUE(DrainUntil(app, [&] {
+    chat.pane->Update(0);
+    return server.Words() >= 3;
+  }));
+  base::Task<> closing = chat.startup->CloseAsync();
+  ASSERT_TRUE(DrainUntil(app, [&] { return closing.IsCompleted(); }));
+  const std::vector<std::string> unsaved = chat.startup->Unsaved();
+  ASSERT_EQ(unsaved.size(), 1u);
+  EXPECT_EQ(unsaved[0],
+            "The window closed without saving the conversation \u201ckeep me\u201d: Could not create "
+            "the chat folder '" +
+                sessions.string() + "': not a directory.");
+  chat.startup->SayWhatWasLost(false);
+  EXPECT_TRUE(chat.startup->LostWork());
+  chat.pane.reset();
+  app.Dispose();
 }
 
 }  // namespace

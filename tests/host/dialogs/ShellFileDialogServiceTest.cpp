@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <mutex>
 
@@ -44,6 +45,7 @@ class FakeZenity {
                                     "here=$(dirname \"$0\")\n"
                                     ": > \"$here/argv\"\n"
                                     "for arg in \"$@\"; do printf '%s\\0' \"$arg\" >> \"$here/argv\"; done\n"
+                                    "[ -f \"$here/hang\" ] && exec sleep 30\n"
                                     "cat \"$here/answer\" 2>/dev/null\n"
                                     "exit $(cat \"$here/code\" 2>/dev/null || echo 0)\n");
     ::chmod(script.c_str(), 0700);
@@ -54,6 +56,8 @@ class FakeZenity {
   FakeZenity(const FakeZenity&) = delete;
   FakeZenity& operator=(const FakeZenity&) = delete;
 
+  // The dialog stands open until it is ended.
+  void Hang() { base::Files::WriteAllTextAtomic(bin_ / "hang", "1"); }
   void Answer(const std::string& text, int code = 0) {
     base::Files::WriteAllTextAtomic(bin_ / "answer", text);
     base::Files::WriteAllTextAtomic(bin_ / "code", std::to_string(code));
@@ -80,30 +84,30 @@ TEST(ShellFileDialogService, PassesEveryValueAsItsOwnArgument) {
 
   struct Case {
     const char* name;
-    std::function<std::optional<std::string>()> show;
+    std::function<tirsane::IFileDialogService::Answer()> show;
     std::vector<std::string> argv;
   };
   const Case cases[] = {
       {"open in an existing folder",
-       [&] { return dialogs.OpenFile("Open log", "CSV|*.csv", dir); },
+       [&] { return dialogs.OpenFileAsync("Open log", "CSV|*.csv", dir); },
        {"--file-selection", "--title=Open log", "--filename=" + dir + "/"}},
       {"save a name that would break a script",
-       [&] { return dialogs.SaveFile("Export message log", "it's; $HOME `id`.csv", dir); },
+       [&] { return dialogs.SaveFileAsync("Export message log", "it's; $HOME `id`.csv", dir); },
        {"--file-selection", "--save", "--confirm-overwrite", "--title=Export message log",
         "--filename=" + dir + "/it's; $HOME `id`.csv"}},
       {"save without a folder",
-       [&] { return dialogs.SaveFile("Export", "log.csv", dir + "/missing"); },
+       [&] { return dialogs.SaveFileAsync("Export", "log.csv", dir + "/missing"); },
        {"--file-selection", "--save", "--confirm-overwrite", "--title=Export", "--filename=log.csv"}},
       {"folder that does not exist",
-       [&] { return dialogs.PickFolder("Pick", dir + "/missing"); },
+       [&] { return dialogs.PickFolderAsync("Pick", dir + "/missing"); },
        {"--file-selection", "--directory", "--title=Pick"}},
       {"folder with a quote in its title",
-       [&] { return dialogs.PickFolder("Pick 'a' \"b\"", dir); },
+       [&] { return dialogs.PickFolderAsync("Pick 'a' \"b\"", dir); },
        {"--file-selection", "--directory", "--title=Pick 'a' \"b\"", "--filename=" + dir + "/"}},
   };
   zenity.Answer("/home/alice/file with blanks .csv\n");
   for (const auto& c : cases) {
-    EXPECT_EQ(c.show(), "/home/alice/file with blanks .csv") << c.name;
+    EXPECT_EQ(c.show().Result(), "/home/alice/file with blanks .csv") << c.name;
     EXPECT_EQ(zenity.Argv(), c.argv) << c.name;
   }
 }
@@ -114,11 +118,11 @@ TEST(ShellFileDialogService, CancelEmptyAnswerAndMissingZenityGiveNothing) {
     auto logger = std::make_shared<RecordingLogger>();
     ShellFileDialogService dialogs(logger);
     zenity.Answer("", 1);
-    EXPECT_EQ(dialogs.OpenFile("Open", ""), std::nullopt);
+    EXPECT_EQ(dialogs.OpenFileAsync("Open", "").Result(), std::nullopt);
     zenity.Answer("/tmp/chosen\n", 5);
-    EXPECT_EQ(dialogs.OpenFile("Open", ""), std::nullopt);
+    EXPECT_EQ(dialogs.OpenFileAsync("Open", "").Result(), std::nullopt);
     zenity.Answer("\n", 0);
-    EXPECT_EQ(dialogs.PickFolder("Pick"), std::nullopt);
+    EXPECT_EQ(dialogs.PickFolderAsync("Pick").Result(), std::nullopt);
     EXPECT_TRUE(logger->Lines().empty());
   }
 
@@ -127,13 +131,61 @@ TEST(ShellFileDialogService, CancelEmptyAnswerAndMissingZenityGiveNothing) {
   base::Environment::SetEnvironmentVariable("PATH", empty.Path().string());
   auto logger = std::make_shared<RecordingLogger>();
   ShellFileDialogService dialogs(logger);
-  auto chosen = dialogs.SaveFile("Export", "log.csv");
+  auto chosen = dialogs.SaveFileAsync("Export", "log.csv").Result();
   base::Environment::SetEnvironmentVariable("PATH", previous);
   EXPECT_EQ(chosen, std::nullopt);
   EXPECT_EQ(logger->Lines(),
             std::vector<std::string>{
                 "File dialogs need the zenity program, which isn't installed: install zenity (apt "
                 "install zenity)."});
+}
+
+// The dialog stands open beside the asking thread: the request returns at once, a second one is
+// answered with nothing while the first stands, and the close ends the dialog's process, whose answer
+// is then nothing.
+TEST(ShellFileDialogService, ADialogStandsOpenOffTheAskingThreadAndTheCloseEndsIt) {
+  FakeZenity zenity;
+  zenity.Hang();
+  ShellFileDialogService dialogs;
+  EXPECT_FALSE(dialogs.IsOpen());
+  const auto asked = std::chrono::steady_clock::now();
+  auto answer = dialogs.PickFolderAsync("Pick");
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(5));
+  EXPECT_FALSE(answer.IsCompleted());
+  EXPECT_TRUE(dialogs.IsOpen());
+  auto second = dialogs.OpenFileAsync("Open", "");
+  ASSERT_TRUE(second.IsCompleted());
+  EXPECT_EQ(second.Result(), std::nullopt);
+
+  dialogs.CloseOpen();
+  EXPECT_EQ(answer.Result(), std::nullopt);
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(10)) << "the dialog was not ended";
+  EXPECT_FALSE(dialogs.IsOpen());
+}
+
+// Asked with the screen's size, the dialog fits it: its usual size where there is room, else the screen
+// less a margin, never nothing.
+TEST(ShellFileDialogService, TheDialogIsAskedForASizeThatFitsTheScreen) {
+  struct Case {
+    ShellFileDialogService::Room screen;
+    int width, height;
+  };
+  const Case cases[] = {
+      {{1024, 700}, 900, 604}, {{1280, 820}, 900, 640}, {{3840, 2160}, 900, 640},
+      {{800, 600}, 704, 504},  {{60, 40}, 1, 1},
+  };
+  for (const Case& c : cases) {
+    const auto size = ShellFileDialogService::SizeFor(c.screen);
+    EXPECT_EQ(size.Width, c.width) << c.screen.Width << "x" << c.screen.Height;
+    EXPECT_EQ(size.Height, c.height) << c.screen.Width << "x" << c.screen.Height;
+  }
+
+  FakeZenity zenity;
+  zenity.Answer("/tmp/picked\n");
+  ShellFileDialogService dialogs(nullptr, [] { return ShellFileDialogService::Room{1024, 700}; });
+  EXPECT_EQ(dialogs.PickFolderAsync("Pick").Result(), "/tmp/picked");
+  EXPECT_EQ(zenity.Argv(), (std::vector<std::string>{"--file-selection", "--directory", "--title=Pick",
+                                                     "--width=900", "--height=604"}));
 }
 
 }  // namespace

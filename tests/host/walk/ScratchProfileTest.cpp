@@ -1,10 +1,13 @@
 #include "host/walk/ScratchProfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -98,6 +101,33 @@ TEST(ScratchProfileTest, AMissingOrUnusableTemporaryFolderIsSaid) {
       EXPECT_NE(e.Message().find("'" + c.tmpdir + "' (TMPDIR) " + c.said), std::string::npos) << e.Message();
     }
   }
+}
+
+// A temporary folder too small for the copy says the system's reason, as a full disk does; the half-made
+// copy goes. Needs a small file system of the test's own (a tmpfs, which only root may mount).
+TEST(ScratchProfileTest, AFullTemporaryFolderSaysNoSpaceIsLeft) {
+  host_tests::TestFolder folder;
+  const fs::path small = folder.Path() / "small";
+  fs::create_directory(small);
+  if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=256k") != 0)
+    GTEST_SKIP() << "no tmpfs of the test's own: " << std::strerror(errno);
+  const fs::path profile = folder.Path() / "profile";
+  fs::create_directory(profile);
+  std::ofstream(profile / "large.json") << std::string(1024 * 1024, 'x');
+  {
+    TemporaryFolderScope scope(small.string());
+    try {
+      ScratchProfile scratch(profile.string());
+      ADD_FAILURE() << "made a copy";
+    } catch (const base::IOException& e) {
+      EXPECT_NE(e.Message().find("could not copy the profile " + profile.string() + " into '" +
+                                 small.string() + "' (TMPDIR): no space left on device."),
+                std::string::npos)
+          << e.Message();
+    }
+  }
+  EXPECT_TRUE(fs::is_empty(small)) << "the half-made copy is removed";
+  ::umount2(small.c_str(), MNT_DETACH);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "host/window/RecordingBlock.h"
 #include "tirsane/gfx/Surface.h"
+#include "tirsane/scene/IFileDialogService.h"
 #include "tirsane/scene/UiScene.h"
 
 namespace host {
@@ -185,6 +186,48 @@ TEST_F(WindowInputTest, CharactersGoToTheFocusedElementAsUtf16) {
   input.Character(0x1F600);  // outside the BMP: a surrogate pair
   EXPECT_EQ(field->text, u"a\u00E9\U0001F600");
   EXPECT_TRUE(root->text.empty());
+}
+
+// A dialog that stands open for as long as the test says.
+struct StandingDialog final : tirsane::IFileDialogService {
+  Answer OpenFileAsync(const std::string&, const std::string&, const std::string&) override {
+    return Never();
+  }
+  Answer SaveFileAsync(const std::string&, const std::string&, const std::string&) override {
+    return Never();
+  }
+  Answer PickFolderAsync(const std::string&, const std::string&) override { return Never(); }
+  bool IsOpen() const override { return open; }
+  static Answer Never() { return base::FromResult<std::optional<std::string>>(std::nullopt); }
+  bool open = true;
+};
+
+// While the system's file dialog stands open, what is pressed and typed is the dialog's: no press, key,
+// character or wheel reaches the page (a queued Return cannot ask for a second dialog), while releases
+// still arrive so that nothing stays held. Once it closes, input is the page's again.
+TEST_F(WindowInputTest, WhileAFileDialogStandsOpenPressesKeysAndTextAreNotTakenAsCommands) {
+  auto dialog = std::make_shared<StandingDialog>();
+  scene.SetFileDialogs(dialog);
+  scene.SetFocus(field.get());
+  input.KeyChanged(GLFW_KEY_ENTER, GLFW_PRESS);
+  input.KeyChanged(GLFW_KEY_ENTER, GLFW_RELEASE);
+  input.Character('x');
+  input.MouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 20, 15);
+  input.MouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, 20, 15);
+  input.Wheel(20, 15, 0, -1);
+  Frame(1.0f);
+  EXPECT_TRUE(field->keyDowns.empty());
+  EXPECT_EQ(field->keyUps, (std::vector<KeyEvent>{{Key::Enter, KeyModifiers::None}}));
+  EXPECT_TRUE(field->text.empty());
+  EXPECT_TRUE(field->downs.empty());
+  EXPECT_EQ(field->clicks, 0);
+  EXPECT_TRUE(field->scrolls.empty());
+
+  dialog->open = false;
+  input.KeyChanged(GLFW_KEY_ENTER, GLFW_PRESS);
+  input.Character('y');
+  EXPECT_EQ(field->keyDowns, (std::vector<KeyEvent>{{Key::Enter, KeyModifiers::None}}));
+  EXPECT_EQ(field->text, u"y");
 }
 
 }  // namespace

@@ -133,12 +133,19 @@ void LocalChatCache::SaveMarker(const ChatTombstone& tombstone) {
   LocalChatFile::Write(path, Shared(std::move(kept)));
 }
 
-void LocalChatCache::Delete(const char* folder, const char* kind, const std::string& id) {
-  // The marker first: a record removed without its marker would come back with the next sync.
-  SaveMarker(ChatTombstone{kind, id, clock_->UtcNow()});
-  // A missing or locked file is no failure: the marker removes the record everywhere.
-  std::error_code ignored;
-  fs::remove(FileOf(folder, id), ignored);
+base::Task<> LocalChatCache::DeleteAsync(const char* folder, const char* kind, std::string id) {
+  ChatTombstone marker{kind, id, clock_->UtcNow()};
+  fs::path file = FileOf(folder, id);
+  // The marker file's lock may be held by another program: the wait is the pool's, never the caller's
+  // (the frame's).
+  base::Task<> deleting = base::Run([this, marker = std::move(marker), file = std::move(file)] {
+    // The marker first: a record removed without its marker would come back with the next sync.
+    SaveMarker(marker);
+    // A missing or locked file is no failure: the marker removes the record everywhere.
+    std::error_code ignored;
+    fs::remove(file, ignored);
+  });
+  co_await std::move(deleting);
 }
 
 base::Task<base::wire::List<ChatSessionHeader>> LocalChatCache::ListSessionsAsync(Token) {
@@ -180,8 +187,7 @@ base::Task<> LocalChatCache::SaveSessionAsync(ChatSessionData session, Token) {
 }
 
 base::Task<> LocalChatCache::DeleteSessionAsync(std::string id, Token) {
-  Delete(Sessions, "session", id);
-  co_return;
+  return DeleteAsync(Sessions, "session", std::move(id));
 }
 
 base::Task<std::optional<ChatSettingsData>> LocalChatCache::LoadSettingsAsync(Token) {
@@ -210,8 +216,7 @@ base::Task<> LocalChatCache::SaveProjectAsync(ChatProjectData project, Token) {
 }
 
 base::Task<> LocalChatCache::DeleteProjectAsync(std::string id, Token) {
-  Delete(Projects, "project", id);
-  co_return;
+  return DeleteAsync(Projects, "project", std::move(id));
 }
 
 base::Task<base::wire::List<ChatAgentData>> LocalChatCache::ListAgentsAsync(Token) {
@@ -227,8 +232,7 @@ base::Task<> LocalChatCache::SaveAgentAsync(ChatAgentData agent, Token) {
 }
 
 base::Task<> LocalChatCache::DeleteAgentAsync(std::string id, Token) {
-  Delete(Agents, "agent", id);
-  co_return;
+  return DeleteAsync(Agents, "agent", std::move(id));
 }
 
 base::Task<base::wire::List<RunnerData>> LocalChatCache::ListRunnersAsync(Token) {
@@ -244,8 +248,7 @@ base::Task<> LocalChatCache::SaveRunnerAsync(RunnerData runner, Token) {
 }
 
 base::Task<> LocalChatCache::DeleteRunnerAsync(std::string id, Token) {
-  Delete(Runners, "runner", id);
-  co_return;
+  return DeleteAsync(Runners, "runner", std::move(id));
 }
 
 base::Task<base::wire::List<ChatScheduleData>> LocalChatCache::ListSchedulesAsync(Token) {
@@ -274,8 +277,7 @@ base::Task<> LocalChatCache::SaveWorkflowAsync(WorkflowData workflow, Token) {
 }
 
 base::Task<> LocalChatCache::DeleteWorkflowAsync(std::string id, Token) {
-  Delete(Workflows, "workflow", id);
-  co_return;
+  return DeleteAsync(Workflows, "workflow", std::move(id));
 }
 
 base::Task<base::wire::List<AgentRunData>> LocalChatCache::ListRunsAsync(Token) {
@@ -297,16 +299,21 @@ base::Task<TombstoneList> LocalChatCache::ListTombstonesAsync(Token) {
 }
 
 base::Task<> LocalChatCache::SaveTombstoneAsync(ChatTombstone tombstone, Token) {
-  SaveMarker(tombstone);
-  co_return;
+  base::Task<> saving = base::Run([this, tombstone = std::move(tombstone)] { SaveMarker(tombstone); });
+  co_await std::move(saving);
 }
 
 base::Task<> LocalChatCache::PurgeTombstonesAsync(base::DateTime olderThanUtc, Token) {
+  base::Task<> purging = base::Run([this, olderThanUtc] { PurgeMarkers(olderThanUtc); });
+  co_await std::move(purging);
+}
+
+void LocalChatCache::PurgeMarkers(base::DateTime olderThanUtc) {
   std::lock_guard lock(tombstones_);
   const fs::path path = root_ / TombstonesFile;
   const base::FileLock shared = LockMarkers(root_);
   const TombstoneList stored = LocalChatFile::Read<TombstoneList>(path).value_or(nullptr);
-  if (!stored) co_return;
+  if (!stored) return;
   std::vector<std::optional<ChatTombstone>> kept;
   for (const auto& entry : *stored)
     if (!entry || entry->DeletedUtc.Ticks() >= olderThanUtc.Ticks()) kept.push_back(entry);

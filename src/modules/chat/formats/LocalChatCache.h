@@ -71,9 +71,11 @@ class LocalChatCache : public IChatStore {
                             std::vector<std::filesystem::path>* unreadable = nullptr) const;
   template <class R>
   void SaveRecord(const char* folder, const R& record);
-  // IOException, with the record left in place, when the marker cannot be written.
-  void Delete(const char* folder, const char* kind, const std::string& id);
+  // Faults with an IOException, the record left in place, when the marker cannot be written.
+  base::Task<> DeleteAsync(const char* folder, const char* kind, std::string id);
+  // Under the marker file's lock, which other programs share: on the pool only.
   void SaveMarker(const ChatTombstone& tombstone);
+  void PurgeMarkers(base::DateTime olderThanUtc);
   // Before a file is replaced: one there that cannot be read as an R is moved aside, so that what it
   // held (a session, every account, every marker) is not lost to the write.
   template <class R>

@@ -34,11 +34,13 @@ std::string AttachmentPicker::Picked::ToString() const {
       .Build();
 }
 
-std::optional<AttachmentPicker::Picked> AttachmentPicker::Pick(tirsane::IFileDialogService* dialogs) {
-  if (!dialogs) return std::nullopt;
-  auto path = dialogs->OpenFile("Attach an image or text file", "");
-  if (!path) return std::nullopt;
-  return Read(*path);
+base::Task<> AttachmentPicker::Pick(tirsane::IFileDialogService* dialogs,
+                                    std::function<void(Picked)> picked) {
+  if (!dialogs) return base::CompletedTask();
+  return tirsane::IFileDialogService::WhenChosen(dialogs->OpenFileAsync("Attach an image or text file", ""),
+                                                 [picked = std::move(picked)](const std::string& path) {
+                                                   if (auto read = Read(path)) picked(std::move(*read));
+                                                 });
 }
 
 std::optional<AttachmentPicker::Picked> AttachmentPicker::Read(const std::string& path) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "base/Task.h"
 
 namespace tirsane {
 class IFileDialogService;
@@ -28,8 +31,9 @@ class AttachmentPicker {
     std::string ToString() const;
   };
 
-  // None without a dialog service, when the user cancels, or when the file cannot be read.
-  static std::optional<Picked> Pick(tirsane::IFileDialogService* dialogs);
+  // Asks for a file and hands it, read, to `picked` where the asker awaits (the frame) once the dialog
+  // answers; nothing is handed without a dialog service, on a cancel, or when the file cannot be read.
+  static base::Task<> Pick(tirsane::IFileDialogService* dialogs, std::function<void(Picked)> picked);
   // The file at the path as an attachment; none when it cannot be read.
   static std::optional<Picked> Read(const std::string& path);
   static void DeliverTo(ChatPanel& pane, const Picked& picked);

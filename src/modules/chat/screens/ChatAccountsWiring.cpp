@@ -2,10 +2,16 @@
 #include "modules/chat/contracts/ApiKeyText.h"
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "application/PendingWork.h"
 #include "base/Files.h"
+#include "base/Task.h"
 #include "base/Text.h"
 #include "modules/chat/contracts/AccountCatalog.h"
 #include "modules/chat/contracts/ChatRemoteSync.h"
@@ -48,6 +54,7 @@ std::vector<std::shared_ptr<ChatPanel>> AccountPanes(const ChatCompositionState&
 void ShowTestLine(ChatSettingsPage& page, std::string text, bool passed) {
   ChatAccountsSettings& accounts = page.AccountsCategory();
   accounts.TestResultLine()->SetText(std::move(text));
+  accounts.TestResultLine()->SetTooltip(std::nullopt);
   accounts.SetTestPassed(passed);
   page.Layout();
 }
@@ -156,14 +163,9 @@ void ApplySettings(const State& state, AccountsEditor& editor, std::vector<std::
   ChatSettingsPage& page = *s.SettingsPage;
   ChatAccountsSettings& accounts = page.AccountsCategory();
   ChatAppearanceSettings& appearance = page.Appearance();
+  // The keys were written before this (KeyWrites): what stays to do is the settings' own save.
   AccountsSave saved =
       editor.Save(Collect(s, editor), accounts.ApiKeyBox()->Text(), accounts.MakeActiveToggle()->IsOn());
-  if (saved.KeyToSave) s.ApiKeys->Keep(saved.KeyToSave->first, saved.KeyToSave->second);
-  for (const std::string& id : removed) {
-    const bool kept = std::any_of(saved.Accounts.begin(), saved.Accounts.end(),
-                                  [&](const ProviderAccount& account) { return account.Id == id; });
-    if (!kept) s.ApiKeys->Forget(id);
-  }
   removed.clear();
   try {
     if (!s.ChatDir.empty()) base::Files::CreateFolder(s.ChatDir, "chat folder");
@@ -217,6 +219,87 @@ void ApplySettings(const State& state, AccountsEditor& editor, std::vector<std::
   ChatStreamers::RebuildAgent(state);
   if (s.RemoteSync) s.Work->Track(SyncAfterSave(s.RemoteSync));
   if (s.RefreshSettingsPage) s.RefreshSettingsPage();
+}
+
+// What a save does to the key file: the typed key kept, the keys of the removed accounts forgotten.
+struct KeyWrites {
+  std::string AccountId;
+  std::optional<std::string> Key;
+  std::vector<std::string> Forget;
+  bool Any() const { return Key.has_value() || !Forget.empty(); }
+};
+
+KeyWrites KeyWritesFor(const ChatCompositionState& s, const AccountsEditor& editor,
+                       const std::vector<std::string>& removed) {
+  KeyWrites writes;
+  writes.AccountId = editor.SelectedId();
+  const std::string typed = s.SettingsPage->AccountsCategory().ApiKeyBox()->Text();
+  if (writes.AccountId != ProviderAccount::LudrinId && !typed.empty()) writes.Key = typed;
+  const std::vector<ProviderAccount> listed = editor.Catalog();
+  for (const std::string& id : removed) {
+    const bool kept = id == writes.AccountId ||
+                      std::any_of(listed.begin(), listed.end(), [&](const auto& a) { return a.Id == id; });
+    if (!kept) writes.Forget.push_back(id);
+  }
+  return writes;
+}
+
+// Another program may hold the key file's lock: the writes wait for it on the pool, never on the frame,
+// and only as long as the store's patience. Once they land, the rest of the save runs on the frame; when
+// they could not, nothing is saved, the form keeps what was typed and its line says which file is held.
+base::Task<> WriteKeysThenApply(std::weak_ptr<ChatCompositionState> weak, Editor editor,
+                                std::shared_ptr<std::vector<std::string>> removed,
+                                std::shared_ptr<bool> saving, std::shared_ptr<IApiKeyStore> keys,
+                                std::shared_ptr<tirsane::FrameDispatcher> dispatcher, KeyWrites writes) {
+  base::Task<std::optional<std::string>> writing = base::Run([keys, writes]() -> std::optional<std::string> {
+    try {
+      if (writes.Key) keys->Keep(writes.AccountId, *writes.Key);
+      for (const std::string& id : writes.Forget) keys->Forget(id);
+      return std::nullopt;
+    } catch (const std::exception& e) {
+      return std::string(e.what());
+    }
+  });
+  std::optional<std::string> failure = co_await writing;
+  auto apply = [weak, editor, removed, saving, failure, accountId = writes.AccountId] {
+    *saving = false;
+    auto s = weak.lock();
+    if (!s || !s->SettingsPage) return;
+    if (failure) {
+      // The line holds one row: the held file's name leads, the whole sentence is its tooltip.
+      ShowTestLine(*s->SettingsPage, "Not saved: " + *failure, false);
+      s->SettingsPage->AccountsCategory().TestResultLine()->SetTooltip("Nothing was saved. " + *failure +
+                                                                       " Save again once it lets go.");
+      return;
+    }
+    // The save belongs to the account it was pressed on, whichever card was chosen since.
+    if (editor->SelectedId() != accountId)
+      if (auto account = editor->Select(accountId, Collect(*s, *editor))) ShowAccount(*s, *account, false);
+    ApplySettings(s, *editor, *removed);
+  };
+  if (dispatcher)
+    dispatcher->Post(std::move(apply));
+  else
+    apply();
+}
+
+// The page's save: the key writes first, off the frame, then the settings.
+void SaveAccounts(const State& state, const Editor& editor,
+                  const std::shared_ptr<std::vector<std::string>>& removed,
+                  const std::shared_ptr<bool>& saving) {
+  ChatCompositionState& s = *state;
+  // One save at a time: a second press while the key file is written would race the first's outcome.
+  if (*saving) return;
+  KeyWrites writes = KeyWritesFor(s, *editor, *removed);
+  if (!writes.Any() || !s.ApiKeys) {
+    ApplySettings(state, *editor, *removed);
+    return;
+  }
+  *saving = true;
+  ShowTestLine(*s.SettingsPage, "· saving…", true);
+  s.Work->Track(
+      WriteKeysThenApply(state, editor, removed, saving, s.ApiKeys, s.Dispatcher, std::move(writes)),
+      "the account's key");
 }
 
 }  // namespace
@@ -289,13 +372,14 @@ void ChatAccountsWiring::Bind(const State& state) {
     if (auto draft = editor->AddDraft(Collect(*raw, *editor))) RefreshRegister(*raw, *editor, *draft->Id);
   });
   auto removedAccounts = std::make_shared<std::vector<std::string>>();
+  auto saving = std::make_shared<bool>(false);
   page.RemoveAccountRequested.Subscribe([raw, editor, removedAccounts](const std::string& id) {
     const int removed = editor->Remove(id);
     if (removed == 0) return;
     if (removed == 2) removedAccounts->push_back(id);
     RefreshRegister(*raw, *editor, editor->SelectedId());
   });
-  page.SaveRequested.Subscribe([weak, editor, removedAccounts] {
+  page.SaveRequested.Subscribe([weak, editor, removedAccounts, saving] {
     auto locked = weak.lock();
     if (!locked) return;
     // A key a request header cannot carry is refused as it is typed: nothing of the form is saved.
@@ -304,11 +388,11 @@ void ChatAccountsWiring::Bind(const State& state) {
       ShowTestLine(*locked->SettingsPage, *refusal, false);
       return;
     }
-    ApplySettings(locked, *editor, *removedAccounts);
+    SaveAccounts(locked, editor, removedAccounts, saving);
   });
   // "Make active" on a card is the page's save with that account shown and its switch on: the account
   // left keeps its edits, as a click on another card keeps them, and the save stores them too.
-  page.ActivateAccountRequested.Subscribe([weak, editor, removedAccounts](const std::string& id) {
+  page.ActivateAccountRequested.Subscribe([weak, editor, removedAccounts, saving](const std::string& id) {
     auto locked = weak.lock();
     if (!locked) return;
     if (editor->SelectedId() != id) {
@@ -317,7 +401,7 @@ void ChatAccountsWiring::Bind(const State& state) {
       ShowAccount(*locked, *account, false);
     }
     locked->SettingsPage->AccountsCategory().MakeActiveToggle()->SetIsOn(true);
-    ApplySettings(locked, *editor, *removedAccounts);
+    SaveAccounts(locked, editor, removedAccounts, saving);
   });
   RefreshRegister(s, *editor, editor->ActiveId());
 }

@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -116,6 +117,31 @@ base::Task<> SaveReplyAsync(ReplySnapshot snapshot, std::shared_ptr<ChatWorkbenc
     });
   auto syncing = sync->SyncAsync({});
   co_await std::move(syncing);
+}
+
+// The deletion marker is written under a lock other programs share: when it stays held, the chat is
+// not deleted, so it comes back into the list and the pane says which file is held.
+base::Task<> DeleteChatOrSayWhy(std::weak_ptr<ChatCompositionState> weak,
+                                std::shared_ptr<SessionService> sessions,
+                                std::shared_ptr<tirsane::FrameDispatcher> dispatcher, std::string id) {
+  std::optional<std::string> failure;
+  try {
+    base::Task<> deleting = sessions->DeleteAsync(id);
+    co_await std::move(deleting);
+  } catch (const base::IOException& e) {
+    failure = e.Message();
+  }
+  if (!failure) co_return;
+  auto tell = [weak, sentence = "The chat was not deleted: " + *failure] {
+    auto s = weak.lock();
+    if (!s || !s->Workbench) return;
+    s->Workbench->RefreshSessions();
+    if (const auto& pane = s->Workbench->ActivePane()) pane->ShowNotice(sentence);
+  };
+  if (dispatcher)
+    dispatcher->Post(std::move(tell));
+  else
+    tell();
 }
 
 }  // namespace
@@ -315,7 +341,8 @@ void ChatPaneDressing::WireWorkbench(const State& state) {
     state->Work->Track(state->Sessions->RenameAsync(id, title));
   };
   workbench.SessionDeleted = [state](const std::string& id) {
-    state->Work->Track(state->Sessions->DeleteAsync(id));
+    state->Work->Track(DeleteChatOrSayWhy(state, state->Sessions, state->Dispatcher, id),
+                       "the chat's deletion");
   };
   workbench.ProjectChanged.Subscribe(
       [state](std::optional<std::string> id) { ApplyProjectContext(state, id); });

@@ -278,8 +278,11 @@ void ChatPanel::AcceptDictation(const std::string& text, bool sendNow) {
 
 void ChatPanel::AttachFromDialog() {
   auto* dialogs = Scene() ? Scene()->FileDialogs().get() : nullptr;
-  auto picked = AttachmentPicker::Pick(dialogs);
-  if (picked) AttachmentPicker::DeliverTo(*this, *picked);
+  // The pane may be gone by the time the dialog answers.
+  std::weak_ptr<tirsane::UiElement> weak = weak_from_this();
+  AttachmentPicker::Pick(dialogs, [this, weak](const AttachmentPicker::Picked& picked) {
+    if (weak.lock()) AttachmentPicker::DeliverTo(*this, picked);
+  });
 }
 
 void ChatPanel::SyncFolderBadges() {

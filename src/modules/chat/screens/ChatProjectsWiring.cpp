@@ -102,12 +102,14 @@ std::shared_ptr<tirsane::Button> LinkFolderButton(tirsane::UiScene& scene, std::
   link->Clicked.Subscribe([scene = &scene, title = std::move(title), rows, folders] {
     auto* dialogs = FileDialogsOf(scene);
     if (!dialogs) return;
-    auto path = dialogs->PickFolder(title);
-    if (!path) return;
-    LinkedFolder folder;
-    folder.Path = *path;
-    folders->push_back(std::move(folder));
-    ChatProjectsWiring::FillFolderRows(rows, folders);
+    // The folder joins when the dialog answers, on the frame; the window draws meanwhile.
+    tirsane::IFileDialogService::WhenChosen(dialogs->PickFolderAsync(title),
+                                            [rows, folders](const std::string& path) {
+                                              LinkedFolder folder;
+                                              folder.Path = path;
+                                              folders->push_back(std::move(folder));
+                                              ChatProjectsWiring::FillFolderRows(rows, folders);
+                                            });
   });
   return link;
 }
@@ -158,8 +160,13 @@ void ChatProjectsWiring::RefreshProjectsPage(const State& state) {
     add->Clicked.Subscribe([state, id, name = project.Name.value_or("")] {
       auto* dialogs = FileDialogsOf(state->Shell->ProjectsHost()->Scene());
       if (!dialogs) return;
-      if (auto path = dialogs->OpenFile("Add a document to " + name, std::string()))
-        AddDocumentFromFile(state, id, *path);
+      state->Work->Track(
+          tirsane::IFileDialogService::WhenChosen(
+              dialogs->OpenFileAsync("Add a document to " + name, std::string()),
+              [weak = std::weak_ptr<ChatCompositionState>(state), id](const std::string& path) {
+                if (auto s = weak.lock()) AddDocumentFromFile(s, id, path);
+              }),
+          "the document added");
     });
     row->AddChild(add);
     if (project.Documents)

@@ -204,10 +204,12 @@ void OnAgentDefaultsChanged(ChatCompositionState& s) {
 void OnExportSessions(ChatCompositionState& s) {
   tirsane::UiScene* scene = s.SettingsPage->Scene();
   if (!scene || !scene->FileDialogs()) return;
-  std::optional<std::string> path =
-      scene->FileDialogs()->SaveFile("Export all sessions", "tirsane-sessions.json");
-  if (!path) return;
-  s.Work->Track(ExportAsync(s.Maintenance, std::move(*path)));
+  // The export starts once the dialog answers, on the frame; the window draws meanwhile.
+  s.Work->Track(tirsane::IFileDialogService::WhenChosen(
+      scene->FileDialogs()->SaveFileAsync("Export all sessions", "tirsane-sessions.json"),
+      [work = s.Work, maintenance = s.Maintenance](const std::string& path) {
+        work->Track(ExportAsync(maintenance, path));
+      }));
 }
 
 void OnReset(const State& state) {

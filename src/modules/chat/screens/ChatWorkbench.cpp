@@ -359,9 +359,9 @@ void ChatWorkbench::Layout() {
     focusRequested_ = false;
     Scene()->SetFocus(search_.get());
   }
-  const float c = !SidebarVisible ? 0.0f : w < 760 ? 44.0f : SidebarWidth;
+  const float c = !SidebarVisible ? 0.0f : w < NarrowBelow ? 44.0f : SidebarWidth;
   const float f = c - 16;
-  if (c > 0 && w >= 760) {
+  if (c > 0 && w >= NarrowBelow) {
     const bool withSettings = ProjectEditRequested.HasSubscribers();
     Place(*sidebar_, Rect::FromLTRB(b.Left, b.Top, b.Left + c, b.Bottom));
     Place(*projectPicker_, Rect::FromXYWH(b.Left + 8, b.Top + 10, withSettings ? f - 30 : f, 30));

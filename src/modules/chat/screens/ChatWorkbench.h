@@ -55,6 +55,9 @@ class ChatWorkbench : public tirsane::Panel {
   base::Event<std::optional<std::string>> ProjectEditRequested;
 
   float SidebarWidth = 220;
+  // Below this width the sidebar is a glyph-wide strip without the list. At the smallest window the
+  // workbench is about 750 wide; the full sidebar still leaves its pane 380 from here.
+  static constexpr float NarrowBelow = 600;
   bool SidebarVisible = true;
 
   void NewChat();

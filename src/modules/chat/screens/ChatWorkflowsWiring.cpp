@@ -292,6 +292,9 @@ base::Task<> DeleteWorkflowAsync(WorkflowsState state, std::string id) {
 base::Task<> SaveWorkflowAsync(WorkflowsState state) {
   WorkflowSaveResult result;
   std::string saving;
+  // The store's own failure (a disk that refused the write), beside the refusal the page shows.
+  std::exception_ptr unwritten;
+  bool stored = false;
   try {
     // Inside: a canvas the store's document cannot hold (a step placed out of range) is refused too.
     const auto& nodes = state->WorkflowsPage->Canvas()->Graph().Nodes;
@@ -303,11 +306,13 @@ base::Task<> SaveWorkflowAsync(WorkflowsState state) {
     saving = WorkflowGraphSnapshot::Write(state->WorkflowsPage->Canvas()->Graph());
     base::Task<WorkflowSaveResult> committing =
         state->Workflows->CommitAsync(state->OpenWorkflowId, document);
+    stored = true;
     result = co_await committing;
   } catch (const std::exception& error) {
     // A store that could not write is a refusal the user hears of, like any other.
     result = WorkflowSaveResult{};
     result.Refusal = error.what();
+    if (stored) unwritten = std::current_exception();
   }
   state->Dispatcher->Post([state, result = std::move(result), saving = std::move(saving)] {
     auto& page = *state->WorkflowsPage;
@@ -332,6 +337,8 @@ base::Task<> SaveWorkflowAsync(WorkflowsState state) {
     }
     ChatWorkflowsWiring::RefreshWorkflowLibrary(*state);
   });
+  // The save fails too, so that a close waiting for it names the workflow as not saved.
+  if (unwritten) std::rethrow_exception(unwritten);
 }
 
 base::Task<> RunOnCanvasAsync(WorkflowsState state, std::shared_ptr<base::CancellationTokenSource> source) {

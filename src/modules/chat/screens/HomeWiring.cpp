@@ -49,10 +49,11 @@ void HomeWiring::Attach() {
   page.AttachRequested.Subscribe([self] {
     ChatHomePage& home = *self->shell_->HomePage();
     auto* scene = home.Scene();
-    auto picked = AttachmentPicker::Pick(scene ? scene->FileDialogs().get() : nullptr);
-    if (!picked) return;
-    self->pendingAttachments_.push_back(std::move(*picked));
-    home.ShowAttachments(static_cast<int>(self->pendingAttachments_.size()));
+    AttachmentPicker::Pick(
+        scene ? scene->FileDialogs().get() : nullptr, [self](AttachmentPicker::Picked picked) {
+          self->pendingAttachments_.push_back(std::move(picked));
+          self->shell_->HomePage()->ShowAttachments(static_cast<int>(self->pendingAttachments_.size()));
+        });
   });
   page.Submitted.Subscribe([self](std::string text) { self->Send(text); });
   page.ProbeRequested.Subscribe([self] {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <unordered_set>
 
 #include "base/Guid.h"
@@ -187,8 +188,128 @@ void WorkflowCanvas::Layout() {
 }
 
 bool WorkflowCanvas::OnKeyDown(const tirsane::KeyEvent& e) {
-  if (e.Key == tirsane::Key::Backspace || e.Key == tirsane::Key::Delete) return DeleteSelection();
+  using tirsane::Key;
+  const bool forward = e.Key == Key::Right || e.Key == Key::Down;
+  const bool back = e.Key == Key::Left || e.Key == Key::Up;
+  if (gesture_ == Gesture::KeyConnecting) {
+    if (forward || back) {
+      PickKeyTarget(forward ? 1 : -1);
+      return true;
+    }
+    if (e.Key == Key::Enter || e.Key == Key::Space || e.Key == Key::Escape) {
+      EndKeyConnect(e.Key != Key::Escape);
+      return true;
+    }
+  }
+  if (e.Key == Key::Backspace || e.Key == Key::Delete) return DeleteSelection();
+  if (forward || back) return SelectNextStep(forward ? 1 : -1);
   return false;
+}
+
+void WorkflowCanvas::OnFocusLost() {
+  // Keys that leave the canvas leave no connection half drawn.
+  if (gesture_ == Gesture::KeyConnecting) EndKeyConnect(false);
+  ZoomPanSurface::OnFocusLost();
+}
+
+bool WorkflowCanvas::BeginKeyConnect(const WorkflowPortRef& from) {
+  if (gesture_ == Gesture::Moving || gesture_ == Gesture::Connecting) return false;
+  std::vector<WorkflowPortRef> targets = KeyTargets(from);
+  if (targets.empty()) return false;
+  // The nearest first: a step added beside another is the one a user means to join it to.
+  const Point start = WorkflowNodeMetrics::PortCentre(graph_, from);
+  std::size_t nearest = 0;
+  float best = std::numeric_limits<float>::infinity();
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    const Point end = WorkflowNodeMetrics::PortCentre(graph_, targets[i]);
+    const float distance = std::hypot(end.X - start.X, end.Y - start.Y);
+    if (distance < best) {
+      best = distance;
+      nearest = i;
+    }
+  }
+  keyTargets_ = std::move(targets);
+  keyTarget_ = nearest;
+  connectStart_ = from;
+  gesture_ = Gesture::KeyConnecting;
+  PickKeyTarget(0);
+  return true;
+}
+
+// The input ports a connection from `from` may end at, the start step's left out: nothing enters it,
+// and the card draws no port there to pick.
+std::vector<WorkflowPortRef> WorkflowCanvas::KeyTargets(const WorkflowPortRef& from) const {
+  std::vector<WorkflowPortRef> targets;
+  for (const auto& step : graph_.Nodes) {
+    if (step->IsStart) continue;
+    for (std::int32_t i = 0; i < step->InPortCount; ++i) {
+      const WorkflowPortRef port{step->Id, WorkflowPortSide::In, i};
+      if (graph_.CanConnect(from, port)) targets.push_back(port);
+    }
+  }
+  return targets;
+}
+
+void WorkflowCanvas::PickKeyTarget(std::ptrdiff_t step) {
+  if (keyTargets_.empty()) return;
+  const auto count = static_cast<std::ptrdiff_t>(keyTargets_.size());
+  keyTarget_ =
+      static_cast<std::size_t>(((static_cast<std::ptrdiff_t>(keyTarget_) + step) % count + count) % count);
+  const WorkflowPortRef& target = keyTargets_[keyTarget_];
+  looseEnd_ = WorkflowNodeMetrics::PortCentre(graph_, target);
+  // The step picked is brought into view when it lies outside it.
+  if (const auto node = graph_.Node(target.NodeId)) {
+    const Rect card = WorkflowNodeMetrics::RectOf(*node);
+    const Point a = ToScreen({card.Left, card.Top});
+    const Point b = ToScreen({card.Right, card.Bottom});
+    if (!Bounds().Contains(a.X, a.Y) || !Bounds().Contains(b.X, b.Y)) CenterOn(target.NodeId);
+  }
+  tirsane::FrameRequests::Next();
+}
+
+void WorkflowCanvas::EndKeyConnect(bool commit) {
+  const auto start = std::exchange(connectStart_, std::nullopt);
+  const auto targets = std::exchange(keyTargets_, {});
+  gesture_ = Gesture::None;
+  tirsane::FrameRequests::Next();
+  if (commit && start && keyTarget_ < targets.size() && graph_.CanConnect(*start, targets[keyTarget_]))
+    Connect(*start, targets[keyTarget_]);
+}
+
+bool WorkflowCanvas::SelectNextStep(std::ptrdiff_t step) {
+  const auto count = static_cast<std::ptrdiff_t>(graph_.Nodes.size());
+  if (count == 0) return false;
+  const auto indexOf = [&](std::string_view id) {
+    for (std::ptrdiff_t i = 0; i < count; ++i)
+      if (graph_.Nodes[static_cast<std::size_t>(i)]->Id == id) return i;
+    return std::ptrdiff_t{-1};
+  };
+  std::ptrdiff_t next = -1;
+  if (!selectedNodeIds_.empty()) {
+    if (const std::ptrdiff_t at = indexOf(selectedNodeIds_.front()); at >= 0)
+      next = ((at + step) % count + count) % count;
+  } else if (!selectedEdgeIds_.empty()) {
+    // From a connection the arrows go on to the step it enters, or back to the one it leaves.
+    if (const auto edge = graph_.Edge(selectedEdgeIds_.front()))
+      next = indexOf(step > 0 ? edge->To.NodeId : edge->From.NodeId);
+  }
+  if (next < 0) next = step > 0 ? 0 : count - 1;
+  const auto& chosen = graph_.Nodes[static_cast<std::size_t>(next)];
+  SetSelection(WorkflowSelection{.NodeIds = {chosen->Id}, .EdgeIds = {}});
+  const Rect card = WorkflowNodeMetrics::RectOf(*chosen);
+  const Point a = ToScreen({card.Left, card.Top});
+  const Point b = ToScreen({card.Right, card.Bottom});
+  if (!Bounds().Contains(a.X, a.Y) || !Bounds().Contains(b.X, b.Y)) CenterOn(chosen->Id);
+  return true;
+}
+
+void WorkflowCanvas::RemoveConnection(const std::string& id) {
+  if (std::erase_if(graph_.Edges, [&](const auto& edge) { return edge->Id == id; }) == 0) return;
+  std::vector<std::string> edges = selectedEdgeIds_;
+  std::erase(edges, id);
+  SetSelection(WorkflowSelection{.NodeIds = selectedNodeIds_, .EdgeIds = std::move(edges)});
+  Edited.Invoke(WorkflowEdit{
+      .Kind = WorkflowEditKind::Delete, .CoalesceKey = "delete", .Summary = DeleteSummary(0, 1)});
 }
 
 Rect WorkflowCanvas::ContentBounds() const {
@@ -275,6 +396,7 @@ void WorkflowCanvas::BeginMove() {
 bool WorkflowCanvas::OnContentPointerDown(const tirsane::PointerEvent& e, Point content) {
   // Only the left button edits: a right press keeps the selection whole for the context menu that
   // follows its release, whose Cut and Delete act on every selected step.
+  if (gesture_ == Gesture::KeyConnecting) EndKeyConnect(false);
   if (e.Button != tirsane::PointerButton::Left) return false;
   pressPoint_ = content;
   moved_ = false;
@@ -345,10 +467,14 @@ void WorkflowCanvas::CommitConnect() {
   if (!start) return;
   const auto end = PortAt(looseEnd_);
   if (!end || !graph_.CanConnect(*start, *end)) return;
+  Connect(*start, *end);
+}
+
+void WorkflowCanvas::Connect(const WorkflowPortRef& from, const WorkflowPortRef& to) {
   auto edge = std::make_shared<WorkflowGraphEdge>();
   edge->Id = NewDesignerId('e');
-  edge->From = *start;
-  edge->To = *end;
+  edge->From = from;
+  edge->To = to;
   graph_.Edges.push_back(edge);
   SetSelection(WorkflowSelection{.NodeIds = {}, .EdgeIds = {edge->Id}});
   Edited.Invoke(WorkflowEdit{
@@ -553,6 +679,7 @@ std::vector<std::shared_ptr<tirsane::MenuItem>> WorkflowCanvas::NodeMenu(
   const auto attached = std::count_if(graph_.Edges.begin(), graph_.Edges.end(), [&](const auto& edge) {
     return edge->From.NodeId == step->Id || edge->To.NodeId == step->Id;
   });
+  std::vector<std::shared_ptr<tirsane::MenuItem>> joins = ConnectItems(step);
   if (attached == 1)
     remove->ShortcutText = "removes 1 connection";
   else if (attached > 1)
@@ -561,7 +688,45 @@ std::vector<std::shared_ptr<tirsane::MenuItem>> WorkflowCanvas::NodeMenu(
   remove->Clicked.Subscribe([self] {
     if (auto canvas = self.lock()) canvas->DeleteSelection();
   });
-  return {cut, copy, duplicate, tirsane::MenuItem::Separator(), remove};
+  std::vector<std::shared_ptr<tirsane::MenuItem>> items{cut, copy, duplicate, tirsane::MenuItem::Separator()};
+  items.insert(items.end(), joins.begin(), joins.end());
+  if (!joins.empty()) items.push_back(tirsane::MenuItem::Separator());
+  items.push_back(remove);
+  return items;
+}
+
+// "Connect to…" for each output (one per output when a step has several), and "Remove connection"
+// naming each connection the step has: the keyboard's way to join steps and to part them.
+std::vector<std::shared_ptr<tirsane::MenuItem>> WorkflowCanvas::ConnectItems(
+    const std::shared_ptr<WorkflowGraphNode>& step) {
+  std::weak_ptr<WorkflowCanvas> self = std::static_pointer_cast<WorkflowCanvas>(shared_from_this());
+  std::vector<std::shared_ptr<tirsane::MenuItem>> items;
+  for (std::int32_t i = 0; i < step->OutPortCount; ++i) {
+    const WorkflowPortRef from{step->Id, WorkflowPortSide::Out, i};
+    auto connect = std::make_shared<tirsane::MenuItem>(
+        step->OutPortCount == 1 ? std::string("Connect to\u2026")
+                                : "Connect output " + std::to_string(i + 1) + " to\u2026");
+    connect->IsEnabled = !KeyTargets(from).empty();
+    connect->ShortcutText = connect->IsEnabled ? "arrows pick, Enter connects" : "no step can follow";
+    connect->Clicked.Subscribe([self, from] {
+      if (auto canvas = self.lock()) canvas->BeginKeyConnect(from);
+    });
+    items.push_back(std::move(connect));
+  }
+  auto removeJoin = std::make_shared<tirsane::MenuItem>("Remove connection");
+  for (const auto& edge : graph_.Edges) {
+    if (edge->From.NodeId != step->Id && edge->To.NodeId != step->Id) continue;
+    const auto from = graph_.Node(edge->From.NodeId);
+    const auto to = graph_.Node(edge->To.NodeId);
+    auto item = std::make_shared<tirsane::MenuItem>((from ? from->Title : edge->From.NodeId) + " \u2192 " +
+                                                    (to ? to->Title : edge->To.NodeId));
+    item->Clicked.Subscribe([self, id = edge->Id] {
+      if (auto canvas = self.lock()) canvas->RemoveConnection(id);
+    });
+    removeJoin->Items.push_back(std::move(item));
+  }
+  if (!removeJoin->Items.empty()) items.push_back(std::move(removeJoin));
+  return items;
 }
 
 }  // namespace modules::chat

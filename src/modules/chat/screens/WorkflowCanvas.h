@@ -102,7 +102,15 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
   base::Event<> GraphReplaced;
 
   void Layout() override;
+  void Draw(tirsane::gfx::Canvas& canvas) override;
+  // Delete and Backspace remove the selection. The arrows select the next or the previous step; while a
+  // connection is drawn by keys (the step menu's "Connect to…") they pick its target instead, Enter or
+  // Space connects and Escape drops it.
   bool OnKeyDown(const tirsane::KeyEvent& e) override;
+  void OnFocusLost() override;
+  // Starts drawing a connection from the port to the nearest step it can join; false when none can.
+  bool BeginKeyConnect(const WorkflowPortRef& from);
+  bool IsConnectingByKeys() const { return gesture_ == Gesture::KeyConnecting; }
   bool OnContextRequested(const tirsane::PointerEvent& e) override;
   // The menu key and Shift+F10: the selected step's menu at its card, with "Add node" placing the new
   // step beside it; with no step selected, the canvas's menu at the canvas's centre.
@@ -118,7 +126,7 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
  private:
   friend class WorkflowCanvasTestApi;
 
-  enum class Gesture { None, Moving, Connecting };
+  enum class Gesture { None, Moving, Connecting, KeyConnecting };
 
   struct CachedPolyline {
     tirsane::gfx::Point Start;
@@ -140,6 +148,13 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
   void Toggle(const std::string& id, bool isStep, bool additive);
   void BeginMove();
   void CommitConnect();
+  void Connect(const WorkflowPortRef& from, const WorkflowPortRef& to);
+  std::vector<WorkflowPortRef> KeyTargets(const WorkflowPortRef& from) const;
+  void PickKeyTarget(std::ptrdiff_t step);
+  void EndKeyConnect(bool commit);
+  bool SelectNextStep(std::ptrdiff_t step);
+  void RemoveConnection(const std::string& id);
+  void DrawKeyConnectHint(tirsane::gfx::Canvas& canvas);
   std::shared_ptr<WorkflowGraphNode> AddNode(WorkflowStepKind kind, tirsane::gfx::Point content,
                                              const WorkflowGraphNode* copyOf = nullptr,
                                              bool findRoom = false);
@@ -152,6 +167,8 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
   static std::string DeleteSummary(int steps, int connections);
   std::vector<std::shared_ptr<tirsane::MenuItem>> CanvasMenu(tirsane::gfx::Point content);
   std::vector<std::shared_ptr<tirsane::MenuItem>> NodeMenu(const std::shared_ptr<WorkflowGraphNode>& step);
+  std::vector<std::shared_ptr<tirsane::MenuItem>> ConnectItems(
+      const std::shared_ptr<WorkflowGraphNode>& step);
   void DrainRunStates();
   bool IsNodeSelected(std::string_view id) const;
   bool IsEdgeSelected(std::string_view id) const;
@@ -178,6 +195,9 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
   std::optional<std::string> pendingSingle_;
   std::optional<WorkflowPortRef> connectStart_;
   tirsane::gfx::Point looseEnd_;
+  // While connecting by keys: the input ports the start may join, and the one picked.
+  std::vector<WorkflowPortRef> keyTargets_;
+  std::size_t keyTarget_ = 0;
 
   bool keepsFit_ = false;
   // Set while the canvas itself moves the view, so that only the user's panning and zooming end KeepFit.

@@ -230,6 +230,45 @@ void WorkflowCanvas::DrawConnectInFlight(tirsane::gfx::Canvas& canvas) {
       canvas.DrawPath(dot, accepting);
     }
   }
+  // By keys the loose end rests on the step picked: its card is ringed as the one Enter joins.
+  if (gesture_ == Gesture::KeyConnecting && keyTarget_ < keyTargets_.size())
+    if (const auto target = graph_.Node(keyTargets_[keyTarget_].NodeId)) {
+      tirsane::gfx::Path ring;
+      ring.AddRoundRect(WorkflowNodeMetrics::RectOf(*target).Inflate(4 / z, 4 / z), kCardRadius, kCardRadius);
+      canvas.DrawPath(ring, dashed);
+    }
+}
+
+void WorkflowCanvas::Draw(tirsane::gfx::Canvas& canvas) {
+  ZoomPanSurface::Draw(canvas);
+  if (gesture_ == Gesture::KeyConnecting && IsVisible()) DrawKeyConnectHint(canvas);
+}
+
+// What the keys do while a connection is drawn by them, over the view's top edge.
+void WorkflowCanvas::DrawKeyConnectHint(tirsane::gfx::Canvas& canvas) {
+  if (!connectStart_ || keyTarget_ >= keyTargets_.size()) return;
+  const auto& theme = *tirsane::Theme::Current();
+  const auto from = graph_.Node(connectStart_->NodeId);
+  const auto to = graph_.Node(keyTargets_[keyTarget_].NodeId);
+  if (!from || !to) return;
+  const std::string text = "Connect \u201c" + from->Title + "\u201d to \u201c" + to->Title +
+                           "\u201d \u2014 arrows pick another step, Enter connects, Esc cancels";
+  const tirsane::gfx::Font font = theme.Typography.Font(11.5f);
+  const Rect view = Bounds();
+  const float width =
+      std::min(tirsane::GlyphFallback::Measure(text, font) + 20, std::max(0.0f, view.Width() - 16));
+  if (width <= 20) return;
+  const Rect chip = Rect::FromXYWH(view.Left + 8, view.Top + 8, width, 26);
+  tirsane::gfx::Path back;
+  back.AddRoundRect(chip, 6, 6);
+  canvas.Save();
+  canvas.ClipRect(view);
+  canvas.DrawPath(back, tirsane::gfx::FillPaint(theme.Colors.Surface));
+  canvas.DrawPath(back, tirsane::gfx::StrokePaint(theme.Colors.Accent, 1));
+  tirsane::GlyphFallback::Draw(canvas, Ellipsize(text, font, width - 20), chip.Left + 10, chip.Top + 17,
+                               tirsane::gfx::TextAlign::Left, font,
+                               tirsane::gfx::FillPaint(theme.Colors.Text));
+  canvas.Restore();
 }
 
 }  // namespace modules::chat

@@ -46,7 +46,8 @@ std::vector<base::JsonMember> Without(const base::JsonValue& keys, const std::st
 
 }  // namespace
 
-FileApiKeyStore::FileApiKeyStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+FileApiKeyStore::FileApiKeyStore(std::filesystem::path folder, std::chrono::milliseconds patience)
+    : folder_(std::move(folder)), patience_(patience) {}
 
 base::JsonValue FileApiKeyStore::Load(bool& damaged) const {
   damaged = false;
@@ -83,7 +84,7 @@ void FileApiKeyStore::Update(const Change& change) {
   MakeFolder();
   // Read, change and write back as one step for every process: a save never drops a key another
   // process kept since this one last read the file.
-  const base::FileLock lock(folder_ / LockName, "the key file '" + File().string() + "'");
+  const base::FileLock lock(folder_ / LockName, "the key file " + File().filename().string(), patience_);
   bool damaged = false;
   const base::JsonValue keys = Load(damaged);
   std::optional<base::JsonValue> changed = change(keys);
@@ -102,7 +103,6 @@ void FileApiKeyStore::Update(const Change& change) {
 }
 
 std::optional<std::string> FileApiKeyStore::Read(const std::string& accountId) const {
-  std::lock_guard lock(mutex_);
   bool damaged = false;
   base::JsonValue keys = Load(damaged);
   const base::JsonValue* key = keys.Find(accountId);

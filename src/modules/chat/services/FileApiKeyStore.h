@@ -1,11 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
 
+#include "base/FileLock.h"
 #include "base/JsonValue.h"
 #include "modules/chat/contracts/IApiKeyStore.h"
 
@@ -23,7 +25,10 @@ class FileApiKeyStore final : public IApiKeyStore {
   // Beside the file: what processes saving keys take turns on.
   static constexpr const char* LockName = "api-keys.json.lock";
 
-  explicit FileApiKeyStore(std::filesystem::path folder);
+  // `patience`: how long a change waits for another program holding the lock; past it the change is
+  // refused with a sentence naming the file (an IOException), and nothing is written.
+  explicit FileApiKeyStore(std::filesystem::path folder,
+                           std::chrono::milliseconds patience = base::FileLock::DefaultPatience);
 
   std::optional<std::string> Read(const std::string& accountId) const override;
   void Keep(const std::string& accountId, const std::string& key) override;
@@ -40,7 +45,10 @@ class FileApiKeyStore final : public IApiKeyStore {
   void MakeFolder() const;
 
   std::filesystem::path folder_;
-  mutable std::mutex mutex_;
+  std::chrono::milliseconds patience_;
+  // Changes of this process take turns here before the lock; reads need neither, as a write replaces
+  // the file whole.
+  std::mutex mutex_;
 };
 
 }  // namespace modules::chat

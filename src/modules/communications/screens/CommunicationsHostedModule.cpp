@@ -302,9 +302,11 @@ base::Task<> CommunicationsHostedModule::ExportAsync(base::CancellationToken can
     page.ShowExportNotice("Export needs a host that can ask where to save a file.", true);
     co_return;
   }
-  const std::optional<std::string> path =
-      dialogs->SaveFile("Export message log",
-                        SuggestedFileName(base::DateTimeOffset::FromSystemClock(clock_->GetUtcNow())), {});
+  // The window goes on drawing while the dialog stands; its answer comes back here on the frame.
+  tirsane::IFileDialogService::Answer asking = dialogs->SaveFileAsync(
+      "Export message log", SuggestedFileName(base::DateTimeOffset::FromSystemClock(clock_->GetUtcNow())),
+      {});
+  const std::optional<std::string> path = co_await std::move(asking);
   if (!path || path->empty()) co_return;
 
   // The whole file is written once the roster is in, beside the target and renamed over it, so a

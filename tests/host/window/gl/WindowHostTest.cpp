@@ -337,13 +337,15 @@ TEST(WindowHost, AFailingFrameIsReportedOncePerFaultAndTheLoopGoesOn) {
 
 TEST(WindowHost, TheSceneGetsClipboardCursorAndFileDialogsThatDoNothingOnceClosed) {
   struct KeptDialogs : tirsane::IFileDialogService {
-    std::optional<std::string> OpenFile(const std::string&, const std::string&, const std::string&) override {
-      return {};
+    Answer OpenFileAsync(const std::string&, const std::string&, const std::string&) override {
+      return base::FromResult<std::optional<std::string>>({});
     }
-    std::optional<std::string> SaveFile(const std::string&, const std::string&, const std::string&) override {
-      return {};
+    Answer SaveFileAsync(const std::string&, const std::string&, const std::string&) override {
+      return base::FromResult<std::optional<std::string>>({});
     }
-    std::optional<std::string> PickFolder(const std::string&, const std::string&) override { return {}; }
+    Answer PickFolderAsync(const std::string&, const std::string&) override {
+      return base::FromResult<std::optional<std::string>>({});
+    }
   };
   TirsaneHostOptions options;
   options.Title = "window-host-services";

@@ -1,9 +1,12 @@
 #include "modules/chat/formats/LocalChatCache.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -156,6 +159,36 @@ TEST_F(LocalChatCacheTest, DeletingAlwaysLeavesAMarker) {
   EXPECT_EQ(Markers(), (std::vector<std::string>{"agent:a1@10", "session:never-stored@10"}));
   const std::string text = base::Files::ReadAllText(folder_.Path() / "tombstones.json");
   EXPECT_NE(text.find("\"key\": \"agent:a1\""), std::string::npos) << text;
+}
+
+// Another program holds the markers' lock (a descriptor of the test's own contends as one would): the
+// deletion does not wait on its caller, and once the lock's patience runs out it faults with a sentence
+// naming the held file, the session left in place. Once let go, the deletion goes through.
+TEST_F(LocalChatCacheTest, ADeletionWhileTheMarkersAreLockedElsewhereLeavesTheCallerAndSaysSo) {
+  store_
+      .SaveSessionAsync(
+          ChatSessionData::Create("s1", "m", std::vector{ChatMessage{ChatRole::User, "hi", nullptr}}, Utc(2)),
+          {})
+      .GetResult();
+  const fs::path lockFile = folder_.Path() / "tombstones.json.lock";
+  const int held = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  base::Task<> deleting = store_.DeleteSessionAsync("s1", {});
+  EXPECT_FALSE(deleting.IsCompleted()) << "the deletion waited for the lock on its caller";
+  std::string message;
+  try {
+    deleting.GetResult();
+  } catch (const base::IOException& e) {
+    message = e.Message();
+  }
+  EXPECT_EQ(message.rfind("'tombstones.json.lock' is held by another program", 0), 0u) << message;
+  EXPECT_EQ(store_.ListSessionsAsync({}).Result()->size(), 1u);
+  EXPECT_TRUE(Markers().empty());
+  ::close(held);
+  store_.DeleteSessionAsync("s1", {}).GetResult();
+  EXPECT_TRUE(store_.ListSessionsAsync({}).Result()->empty());
+  EXPECT_EQ(Markers(), (std::vector<std::string>{"session:s1@10"}));
 }
 
 TEST_F(LocalChatCacheTest, MarkersMoveOnlyForwardAndPurgeKeepsTheCutOff) {

@@ -45,19 +45,27 @@ class AidsFolder : public ::testing::Test {
 struct OneFileDialog : tirsane::IFileDialogService {
   std::optional<std::string> path;
   int asked = 0;
-  std::optional<std::string> OpenFile(const std::string& title, const std::string&,
-                                      const std::string&) override {
+  Answer OpenFileAsync(const std::string& title, const std::string&, const std::string&) override {
     ++asked;
     EXPECT_EQ(title, "Attach an image or text file");
-    return path;
+    return base::FromResult<std::optional<std::string>>(path);
   }
-  std::optional<std::string> SaveFile(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
+  Answer SaveFileAsync(const std::string&, const std::string&, const std::string&) override {
+    return base::FromResult<std::optional<std::string>>(std::nullopt);
   }
-  std::optional<std::string> PickFolder(const std::string&, const std::string&) override {
-    return std::nullopt;
+  Answer PickFolderAsync(const std::string&, const std::string&) override {
+    return base::FromResult<std::optional<std::string>>(std::nullopt);
   }
 };
+
+// What the picker hands on once the dialog has answered.
+std::optional<AttachmentPicker::Picked> PickedBy(tirsane::IFileDialogService* dialogs) {
+  std::optional<AttachmentPicker::Picked> handed;
+  AttachmentPicker::Pick(dialogs, [&](AttachmentPicker::Picked picked) {
+    handed = std::move(picked);
+  }).Wait();
+  return handed;
+}
 
 using StagedPromptStoreTest = AidsFolder;
 
@@ -104,19 +112,19 @@ TEST_F(AttachmentPickerTest, PicksTextOrImageByExtension) {
                                          {"data.yml", true, std::nullopt}}) {
     OneFileDialog dialog;
     dialog.path = Write(c.name, "content").string();
-    auto picked = AttachmentPicker::Pick(&dialog);
+    const auto picked = PickedBy(&dialog);
     ASSERT_TRUE(picked) << c.name;
     EXPECT_EQ(picked->Name, c.name);
     EXPECT_EQ(picked->IsText(), c.text) << c.name;
     EXPECT_EQ(picked->Mime, c.mime) << c.name;
     EXPECT_EQ(picked->Bytes == nullptr, c.text) << c.name;
   }
-  EXPECT_FALSE(AttachmentPicker::Pick(nullptr));
+  EXPECT_FALSE(PickedBy(nullptr));
   OneFileDialog cancelled;
-  EXPECT_FALSE(AttachmentPicker::Pick(&cancelled));
+  EXPECT_FALSE(PickedBy(&cancelled));
   OneFileDialog vanished;
   vanished.path = (root_ / "gone.txt").string();
-  EXPECT_FALSE(AttachmentPicker::Pick(&vanished));
+  EXPECT_FALSE(PickedBy(&vanished));
 
   ChatPanel pane;
   AttachmentPicker::DeliverTo(pane, *AttachmentPicker::Read(Write("a.md", "# hi").string()));

@@ -329,13 +329,15 @@ TEST_F(ChatPaneWiring, AHomeCaptionBeginningNoModelKeepsThePanesModel) {
 class FixedPathDialog final : public tirsane::IFileDialogService {
  public:
   explicit FixedPathDialog(std::string path) : path_(std::move(path)) {}
-  std::optional<std::string> OpenFile(const std::string&, const std::string&, const std::string&) override {
-    return path_;
+  Answer OpenFileAsync(const std::string&, const std::string&, const std::string&) override {
+    return base::FromResult<std::optional<std::string>>(path_);
   }
-  std::optional<std::string> SaveFile(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
+  Answer SaveFileAsync(const std::string&, const std::string&, const std::string&) override {
+    return base::FromResult<std::optional<std::string>>(std::nullopt);
   }
-  std::optional<std::string> PickFolder(const std::string&, const std::string&) override { return path_; }
+  Answer PickFolderAsync(const std::string&, const std::string&) override {
+    return base::FromResult<std::optional<std::string>>(path_);
+  }
 
  private:
   std::string path_;

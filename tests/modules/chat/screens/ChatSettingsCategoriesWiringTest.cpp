@@ -2,12 +2,15 @@
 // connection test runs against a real OpenAI-compatible peer, the npm package @dwmkerr/mock-llm on
 // 127.0.0.1 at a free port, stopped with the test.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -98,8 +101,15 @@ struct AccountsHost {
   ChatSettingsPage& Page() { return *state->SettingsPage; }
   ChatAccountsSettings& Accounts() { return Page().AccountsCategory(); }
   ChatSettingsData Saved() {
-    host.app.Work->WhenIdleAsync().Wait();
+    Settle();
     return *state->Store->LoadSettingsAsync({}).Result();
+  }
+  // A save with a key writes the key off the frame and lands on the frame after it: what it started
+  // finishes, a frame applies it, and the settings' own write finishes.
+  void Settle() {
+    host.app.Work->WhenIdleAsync().Wait();
+    Frame();
+    host.app.Work->WhenIdleAsync().Wait();
   }
   // Frames until the connection test has reported.
   std::string TestLine() {
@@ -319,6 +329,9 @@ TEST(ChatAccountsWiring, TheModuleKeepsATypedKeyInAnOwnerOnlyFileOutsideTheSetti
   state->SettingsPage->AccountSelected.Invoke("lab");
   state->SettingsPage->AccountsCategory().ApiKeyBox()->SetText("sk-lab-secret");
   state->SettingsPage->SaveRequested.Invoke();
+  // The key is written off the frame; the rest of the save lands on the frame after it.
+  host.app.Work->WhenIdleAsync().Wait();
+  state->Dispatcher->Drain({});
   host.app.Work->WhenIdleAsync().Wait();
   EXPECT_EQ(state->ApiKeys->Read("lab"), "sk-lab-secret");
   const std::filesystem::path keys = std::filesystem::path(state->ChatDir) / "keys";
@@ -335,6 +348,66 @@ TEST(ChatAccountsWiring, TheModuleKeepsATypedKeyInAnOwnerOnlyFileOutsideTheSetti
   }
   // The box never shows a kept key back.
   EXPECT_EQ(state->SettingsPage->AccountsCategory().ApiKeyBox()->Text(), "");
+}
+
+// Another program holds the key file's lock (a descriptor of the test's own: flock belongs to the open
+// file, so it contends as another process would). The press returns at once, the frame goes on, and
+// when the store's patience runs out the line says which file is held and the form keeps what was
+// typed; nothing of the save is written. Once the lock is let go, Save saves.
+TEST(ChatAccountsWiring, ASaveWhileTheKeyFileIsLockedElsewhereNeverWaitsOnTheFrameAndSaysSo) {
+  AccountsHost h(TwoAccounts());
+  const std::filesystem::path keyFolder = h.folder.Path() / "held-keys";
+  std::filesystem::create_directories(keyFolder);
+  auto store = std::make_shared<FileApiKeyStore>(keyFolder, 300ms);
+  h.state->ApiKeys = store;
+  const std::filesystem::path lockFile = keyFolder / FileApiKeyStore::LockName;
+  const int held = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  std::atomic<bool> letGo = false;
+  // Let go in the end whatever happens, so a save that waits on the frame fails the test, not hangs it.
+  std::jthread holder([&] {
+    std::this_thread::sleep_for(3s);
+    letGo = true;
+    ::close(held);
+  });
+
+  h.Page().AccountSelected.Invoke("lab");
+  h.Accounts().AccountNameBox()->SetText("Lab, renamed");
+  h.Accounts().ApiKeyBox()->SetText("sk-lab");
+  h.Page().SaveRequested.Invoke();
+  EXPECT_FALSE(letGo) << "the save waited on the frame for the lock";
+  EXPECT_EQ(h.Accounts().TestResultLine()->Text(), "· saving…");
+  // A second press while the first is under way starts nothing of its own.
+  h.Page().SaveRequested.Invoke();
+  std::string line;
+  for (auto deadline = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < deadline;) {
+    h.Frame();
+    line = h.Accounts().TestResultLine()->Text();
+    if (line != "· saving…") break;
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_FALSE(letGo) << "the refusal came only once the lock was let go";
+  EXPECT_EQ(line.rfind("Not saved: 'api-keys.json.lock' is held by another program", 0), 0u) << line;
+  const std::string whole = h.Accounts().TestResultLine()->Tooltip().value_or("");
+  EXPECT_NE(whole.find("(in '" + keyFolder.string() + "')"), std::string::npos) << whole;
+  EXPECT_EQ(h.Accounts().AccountNameBox()->Text(), "Lab, renamed");
+  EXPECT_EQ(h.Accounts().ApiKeyBox()->Text(), "sk-lab");
+  EXPECT_EQ(h.Accounts().EditorTitle()->Text(), "Lab box");
+  h.Settle();
+  for (const ProviderAccount& account : *h.state->Settings.Accounts)
+    EXPECT_NE(account.DisplayName, "Lab, renamed");
+  EXPECT_EQ(store->Read("lab"), std::nullopt);
+
+  holder.join();
+  h.Page().SaveRequested.Invoke();
+  h.Settle();
+  bool renamed = false;
+  for (const ProviderAccount& account : *h.state->Settings.Accounts)
+    renamed |= account.DisplayName == "Lab, renamed";
+  EXPECT_TRUE(renamed);
+  EXPECT_EQ(store->Read("lab"), "sk-lab");
+  EXPECT_EQ(h.Accounts().ApiKeyBox()->Text(), "");
 }
 
 // A removed account's key is forgotten only when the removal is saved: until then the settings still
@@ -355,6 +428,7 @@ TEST(ChatAccountsWiring, CancelDropsTheDraftAndASavedRemovalForgetsTheAccountsKe
   EXPECT_EQ(h.Accounts().Cards().size(), 2u);
   EXPECT_EQ(h.keys->Keys.count("lab"), 1u);
   h.Page().SaveRequested.Invoke();
+  h.Settle();
   EXPECT_TRUE(h.keys->Keys.empty());
   const ChatSettingsData saved = h.Saved();
   ASSERT_TRUE(saved.Accounts);

@@ -80,16 +80,15 @@ struct SettingsHost {
 class SaveTo final : public tirsane::IFileDialogService {
  public:
   explicit SaveTo(std::optional<std::string> path) : path_(std::move(path)) {}
-  std::optional<std::string> OpenFile(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
+  Answer OpenFileAsync(const std::string&, const std::string&, const std::string&) override {
+    return base::FromResult<std::optional<std::string>>(std::nullopt);
   }
-  std::optional<std::string> SaveFile(const std::string& title, const std::string& suggested,
-                                      const std::string&) override {
+  Answer SaveFileAsync(const std::string& title, const std::string& suggested, const std::string&) override {
     Asked = title + " | " + suggested;
-    return path_;
+    return base::FromResult<std::optional<std::string>>(path_);
   }
-  std::optional<std::string> PickFolder(const std::string&, const std::string&) override {
-    return std::nullopt;
+  Answer PickFolderAsync(const std::string&, const std::string&) override {
+    return base::FromResult<std::optional<std::string>>(std::nullopt);
   }
   std::string Asked;
 
@@ -246,10 +245,14 @@ TEST(ChatSettingsWiring, ExportAsksForAFileAndWritesTheSessions) {
   EXPECT_EQ(dialogs->Asked, "Export all sessions | tirsane-sessions.json");
   EXPECT_TRUE(std::filesystem::exists(target));
 
+  // A cancelled dialog exports nothing.
+  std::filesystem::remove(target);
   auto cancelled = std::make_shared<SaveTo>(std::nullopt);
   h.host.app.Scene->SetFileDialogs(cancelled);
   h.Page().ExportSessionsRequested.Invoke();
+  h.host.app.Work->WhenIdleAsync().Wait();
   EXPECT_EQ(h.host.app.Work->PendingCount(), 0u);
+  EXPECT_FALSE(std::filesystem::exists(target));
 }
 
 TEST(ChatSettingsWiring, ResetAsksFirstAndRefillsThePage) {

@@ -301,6 +301,9 @@ TEST_F(ChatStreamerAssembly, AgentsRunOnTheActiveAccountAndFollowItsChanges) {
   page.AccountsCategory().BaseUrlBox()->SetText("http://127.0.0.1:4321/v1");
   page.AccountsCategory().ApiKeyBox()->SetText("sk-new");
   page.SaveRequested.Invoke();
+  // The key is written off the frame; the save lands on the frame after it.
+  wiring_test::Settle(*state);
+  wiring_test::Frame(*state);
   EXPECT_TRUE(state->AgentStreamer);
   EXPECT_EQ(Reply(*state, "again"), "http://127.0.0.1:4321/v1 sk-new tools");
   EXPECT_EQ(StepReply(state), "http://127.0.0.1:4321/v1 sk-new tools");

@@ -10,8 +10,10 @@
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/editor/TextArea.h"
+#include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/scene/Panel.h"
+#include "tirsane/scene/UiScene.h"
 
 namespace modules::chat {
 namespace {
@@ -136,11 +138,11 @@ TEST(ChatWorkbench, TheProjectFilterAndTheEmptyList) {
 
 TEST(ChatWorkbench, NarrowWidthsShrinkTheSidebarAndShowOnePane) {
   Bench b;
-  b.Lay(759);
+  b.Lay(599);
   EXPECT_EQ(b.bench->Sidebar()->Bounds().Width(), 44);
   EXPECT_EQ(b.bench->NewChatButton()->Text(), "");
   EXPECT_EQ(b.bench->ChatSearchBox()->Bounds().Width(), 0);
-  b.Lay(760);
+  b.Lay(600);
   EXPECT_EQ(b.bench->Sidebar()->Bounds().Width(), 220);
   EXPECT_EQ(b.bench->NewChatButton()->Text(), "New chat");
   b.bench->ToggleSplit();
@@ -154,6 +156,36 @@ TEST(ChatWorkbench, NarrowWidthsShrinkTheSidebarAndShowOnePane) {
   b.bench->ToggleSplit();
   EXPECT_EQ(b.bench->SplitToggle()->Text(), "Split");
   EXPECT_EQ(b.bench->ActivePane(), b.bench->FirstPane());
+}
+
+// At the smallest window the workbench is about 754 wide: its list is there, the wheel brings the oldest
+// of seventeen chats into view and a press on its title opens it.
+TEST(ChatWorkbench, EveryChatIsReachedAtTheSmallestWindow) {
+  Bench b;
+  b.stored.clear();
+  for (int i = 1; i <= 17; ++i)
+    b.stored.push_back({"s" + std::to_string(i), "Chat " + std::to_string(i), {}});
+  b.bench->RefreshSessions();
+  tirsane::UiScene scene;
+  scene.SetRoot(b.bench);
+  tirsane::UiElement::Place(*b.bench, Rect::FromXYWH(0, 0, 754, 560));
+  auto surface = tirsane::gfx::Surface::Create(754, 560);
+  scene.Render(surface->Canvas(), 0.016f);
+  ASSERT_EQ(b.bench->SessionList()->Children().size(), 17u);
+  const auto& oldest = b.bench->SessionList()->Children().back();
+  const Rect list = b.bench->SessionList()->Parent()->Bounds();
+  ASSERT_GT(list.Width(), 0);
+  EXPECT_GT(oldest->Bounds().Top, list.Bottom);  // below the list's view at first
+  for (int i = 0; i < 40 && oldest->Bounds().Bottom > list.Bottom; ++i) {
+    scene.PointerScroll({list.MidX(), list.MidY()}, -1, 0, tirsane::KeyModifiers::None);
+    scene.Render(surface->Canvas(), 0.016f);
+  }
+  ASSERT_LE(oldest->Bounds().Bottom, list.Bottom);
+  const tirsane::gfx::Point title{oldest->Bounds().Left + 20, oldest->Bounds().MidY()};
+  scene.PointerMove(title);
+  scene.PointerDown({title});
+  scene.PointerUp({title});
+  EXPECT_EQ(b.bench->FirstSessionId(), std::optional<std::string>("s17"));
 }
 
 TEST(ChatWorkbench, LongTitlesAreCutAfterTwentySixCharacters) {

@@ -196,11 +196,14 @@ TEST(WorkflowCanvasTest, StepMenuCutsCopiesPastesAndDuplicates) {
 
   s.Click(100, 100);
   auto stepMenu = api.NodeMenu("a");
-  ASSERT_EQ(stepMenu.size(), 5u);
-  EXPECT_EQ(stepMenu[4]->Text, "Delete node");
-  EXPECT_EQ(stepMenu[4]->ShortcutText, "removes 2 connections");
-  EXPECT_EQ(stepMenu[4]->TextColor, tirsane::Theme::Current()->Colors.StatusFail);
-  EXPECT_EQ(api.NodeMenu("d")[4]->ShortcutText, "removes 1 connection");
+  ASSERT_EQ(stepMenu.size(), 10u);
+  EXPECT_EQ(stepMenu[4]->Text, "Connect output 1 to\u2026");
+  EXPECT_EQ(stepMenu[6]->Text, "Connect output 3 to\u2026");
+  EXPECT_EQ(stepMenu[7]->Text, "Remove connection");
+  EXPECT_EQ(stepMenu.back()->Text, "Delete node");
+  EXPECT_EQ(stepMenu.back()->ShortcutText, "removes 2 connections");
+  EXPECT_EQ(stepMenu.back()->TextColor, tirsane::Theme::Current()->Colors.StatusFail);
+  EXPECT_EQ(api.NodeMenu("d").back()->ShortcutText, "removes 1 connection");
 
   stepMenu[0]->Clicked.Invoke();  // Cut
   EXPECT_EQ(s.Canvas->Graph().Node("a"), nullptr);
@@ -239,6 +242,59 @@ TEST(WorkflowCanvasTest, StepMenuCutsCopiesPastesAndDuplicates) {
   api.CanvasMenu({0, 0})[0]->Items[8]->Clicked.Invoke();
   EXPECT_EQ(s.Canvas->Graph().Nodes.back()->OutPortCount, 0);
   EXPECT_EQ(s.Canvas->Graph().Nodes.back()->InPortCount, 1);
+}
+
+// The keyboard's way to join and part steps: the arrows walk the steps, "Connect to…" draws the
+// connection to the nearest step that may follow, the arrows pick another, Enter joins, Escape or a
+// press drops it; "Remove connection" names each connection of the step.
+TEST(WorkflowCanvasTest, StepsAreJoinedAndPartedByKeys) {
+  CanvasScene s;
+  WorkflowCanvasTestApi api(*s.Canvas);
+  s.Scene.SetFocusByKeyboard(s.Canvas.get());
+  s.Key(tirsane::Key::Right);
+  EXPECT_EQ(s.Canvas->SelectedNodeIds(), Ids{"a"});
+  s.Key(tirsane::Key::Down);
+  EXPECT_EQ(s.Canvas->SelectedNodeIds(), Ids{"b"});
+  s.Key(tirsane::Key::Up);
+  s.Key(tirsane::Key::Left);
+  EXPECT_EQ(s.Canvas->SelectedNodeIds(), Ids{"d"}) << "round past the first";
+
+  auto menu = api.NodeMenu("b");
+  ASSERT_EQ(menu[4]->Text, "Connect to\u2026");
+  EXPECT_TRUE(menu[4]->IsEnabled);
+  ASSERT_EQ(menu[5]->Text, "Remove connection");
+  ASSERT_EQ(menu[5]->Items.size(), 2u);
+  EXPECT_EQ(menu[5]->Items[0]->Text, "Step a \u2192 Step b");
+  EXPECT_EQ(menu[5]->Items[1]->Text, "Step b \u2192 Step d");
+
+  const std::size_t edits = s.Edits.size();
+  menu[4]->Clicked.Invoke();
+  ASSERT_TRUE(s.Canvas->IsConnectingByKeys());
+  s.Frame();
+  s.Key(tirsane::Key::Escape);
+  EXPECT_FALSE(s.Canvas->IsConnectingByKeys());
+  EXPECT_EQ(s.Edits.size(), edits) << "Escape joins nothing";
+  EXPECT_TRUE(s.Canvas->BeginKeyConnect({"b", WorkflowPortSide::Out, 0}));
+  s.Click(700, 500);
+  EXPECT_FALSE(s.Canvas->IsConnectingByKeys()) << "a press drops it";
+
+  // b may be followed by c (below it, the nearest) and nothing already joined to it.
+  ASSERT_TRUE(s.Canvas->BeginKeyConnect({"b", WorkflowPortSide::Out, 0}));
+  s.Key(tirsane::Key::Enter);
+  ASSERT_EQ(s.Edits.size(), edits + 1);
+  EXPECT_EQ(s.Edits.back().Summary, "Connect two steps");
+  const auto made = s.Canvas->Graph().Edges.back();
+  EXPECT_EQ(made->From, (WorkflowPortRef{"b", WorkflowPortSide::Out, 0}));
+  EXPECT_EQ(s.Canvas->SelectedEdgeIds(), Ids{made->Id});
+
+  api.NodeMenu("b")[5]->Items.back()->Clicked.Invoke();  // the connection just made
+  EXPECT_EQ(s.Canvas->Graph().Edge(made->Id), nullptr);
+  EXPECT_EQ(s.Edits.back().Summary, "Delete 1 connection");
+  EXPECT_TRUE(s.Canvas->SelectedEdgeIds().empty());
+  // An Output step has nothing to connect from; Approval connects from each of its two ports.
+  s.Canvas->Graph().Node("d")->Kind = WorkflowStepKind::Output;
+  s.Canvas->Graph().Node("d")->OutPortCount = 0;
+  for (const auto& item : api.NodeMenu("d")) EXPECT_EQ(item->Text.find("Connect"), std::string::npos);
 }
 
 TEST(WorkflowCanvasTest, RightClickOpensTheMenuAndKeepsAWholeSelection) {

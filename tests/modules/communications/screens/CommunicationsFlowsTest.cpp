@@ -53,18 +53,20 @@ using modules::communications::ResendOutcome;
 class SaveDialog final : public tirsane::IFileDialogService {
  public:
   explicit SaveDialog(std::optional<std::string> answer) : answer_(std::move(answer)) {}
-  std::optional<std::string> OpenFile(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
+  Answer OpenFileAsync(const std::string&, const std::string&, const std::string&) override {
+    return base::FromResult<std::optional<std::string>>(std::nullopt);
   }
-  std::optional<std::string> SaveFile(const std::string& title, const std::string& suggested,
-                                      const std::string&) override {
+  Answer SaveFileAsync(const std::string& title, const std::string& suggested, const std::string&) override {
     Asked.push_back(title + " | " + suggested);
-    return answer_;
+    if (Standing) return Standing->GetTask();
+    return base::FromResult<std::optional<std::string>>(answer_);
   }
-  std::optional<std::string> PickFolder(const std::string&, const std::string&) override {
-    return std::nullopt;
+  Answer PickFolderAsync(const std::string&, const std::string&) override {
+    return base::FromResult<std::optional<std::string>>(std::nullopt);
   }
   std::vector<std::string> Asked;
+  // Set: the dialog stands open until the test answers through it.
+  std::optional<base::TaskCompletionSource<std::optional<std::string>>> Standing;
 
  private:
   std::optional<std::string> answer_;
@@ -324,6 +326,21 @@ TEST_F(ExportTest, WritesTheRosterAndSaysHowMany) {
       "assert len({len(r) for r in rows})==1\" '" +
       path.string() + "'";
   EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+// The export waits for the dialog's answer without holding its caller: nothing is written or told while
+// the dialog stands, and the answer, once given, is exported.
+TEST_F(ExportTest, TheExportAwaitsTheDialogWithoutHoldingItsCaller) {
+  auto module = With(std::nullopt);
+  dialog_->Standing.emplace();
+  base::Task<> exporting = module->ExportAsync();
+  EXPECT_FALSE(exporting.IsCompleted());
+  EXPECT_FALSE(NoticeOpen(*module));
+  const auto path = folder_.Path() / "later.csv";
+  dialog_->Standing->SetResult(path.string());
+  exporting.GetResult();
+  EXPECT_EQ(Notice(*module), "Exported 40 messages to later.csv");
+  EXPECT_TRUE(std::filesystem::exists(path));
 }
 
 TEST_F(ExportTest, CancelledNoServiceAndAFailedWrite) {

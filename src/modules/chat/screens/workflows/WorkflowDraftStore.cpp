@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 #include "base/Files.h"
 #include "base/ThreadPool.h"
@@ -26,13 +27,11 @@ std::optional<std::filesystem::path> PathIn(const std::filesystem::path& folder,
   return folder / (workflowId + ".json");
 }
 
-// "is not a regular file" of the reader's "Could not read '<path>': it is not a regular file.", to follow
-// "the draft".
-std::string ReasonOf(const std::string& refusal) {
-  const auto at = refusal.rfind("': ");
-  std::string reason = at == std::string::npos ? refusal : refusal.substr(at + 3);
-  if (!reason.empty() && reason.back() == '.') reason.pop_back();
-  return reason.starts_with("it ") ? reason.substr(3) : "could not be read: " + reason;
+// Why the reader refused the draft, to follow "the draft": "is not a regular file", "could not be read:
+// permission denied".
+std::string ReasonOf(const base::FileRefusedException& refused) {
+  if (refused.Error() == 0) return refused.Rule();
+  return "could not be read: " + base::ErrorSentence::Reason(refused.Error());
 }
 
 // Removes the draft itself: a link in its place goes, never what it leads to.
@@ -76,9 +75,9 @@ WorkflowDraftStore::Loaded WorkflowDraftStore::Load(const std::string& workflowI
   std::optional<std::string> text;
   try {
     text = base::Files::ReadSmallFile(*path, MaxBytes);
-  } catch (const base::IOException& refused) {
+  } catch (const base::FileRefusedException& refused) {
     // A folder, a pipe, a device or a file past the bound: kept aside, the stored steps open.
-    return {std::nullopt, SetAside(*path, ReasonOf(refused.Message()))};
+    return {std::nullopt, SetAside(*path, ReasonOf(refused))};
   }
   if (!text || text->empty()) return {};
   return {std::move(text), std::nullopt};

@@ -68,6 +68,15 @@ class ChatDialogsKeyboardTest : public wiring_test::WiredModuleTest {
     EXPECT_NE(dialog, nullptr);
     return *std::dynamic_pointer_cast<WorkflowNewDialogBody>(dialog->Content());
   }
+  // The module built, its Workflows page shown with a new Blank workflow open: its canvas.
+  WorkflowCanvas& OpenBlankWorkflow() {
+    Build();
+    ShowWorkflows();
+    state_->Work->Track(ChatWorkflowsWiring::CreateWorkflowAsync(state_, "Blank", false));
+    wiring_test::Settle(*state_);
+    Frame();
+    return *state_->WorkflowsPage->Canvas();
+  }
   std::vector<std::string> LibraryNames() {
     std::vector<std::string> names;
     for (const auto& row : state_->WorkflowsPage->Library()->Rows()) names.push_back(row.first.Name);
@@ -212,12 +221,7 @@ TEST_F(ChatDialogsKeyboardTest, AnEmptyNameKeepsTheDialogOpenAndSaysWhatIsMissin
 }
 
 TEST_F(ChatDialogsKeyboardTest, TheMenuKeyAndShiftF10OpenTheCanvasStepMenuAtTheSelectedStepOrTheCentre) {
-  Build();
-  ShowWorkflows();
-  state_->Work->Track(ChatWorkflowsWiring::CreateWorkflowAsync(state_, "Blank", false));
-  wiring_test::Settle(*state_);
-  Frame();
-  auto& canvas = *state_->WorkflowsPage->Canvas();
+  auto& canvas = OpenBlankWorkflow();
   struct Case {
     const char* name;
     tirsane::KeyEvent key;
@@ -274,6 +278,48 @@ TEST_F(ChatDialogsKeyboardTest, TheMenuKeyAndShiftF10OpenTheCanvasStepMenuAtTheS
     EXPECT_EQ(canvas.Graph().Nodes.size(), c.steps) << c.name;
     EXPECT_EQ(Scene().Focused(), &canvas) << c.name << ": focus stays on the canvas";
   }
+}
+
+// Blank, then Agent and Output added, joined and parted again by keys alone: the arrows select a step,
+// its menu's "Connect to…" draws the connection to the step the arrows pick, Enter makes it; the
+// other end's "Remove connection" takes it away.
+TEST_F(ChatDialogsKeyboardTest, TwoStepsAreConnectedAndPartedByKeysAlone) {
+  auto& canvas = OpenBlankWorkflow();
+  Scene().SetFocusByKeyboard(&canvas);
+  const auto walk = [&](tirsane::KeyEvent open, std::vector<Key> keys) {
+    Press(open.Key, open.Modifiers);
+    ASSERT_EQ(Scene().Popups().size(), 1u);
+    for (Key key : keys) Press(key);
+  };
+  walk({Key::Menu}, {Key::Down, Key::Enter, Key::Enter});                                // Add node, Agent
+  walk({Key::F10, KeyModifiers::Shift}, {Key::Down, Key::Right, Key::End, Key::Enter});  // Output beside it
+  ASSERT_EQ(canvas.Graph().Nodes.size(), 2u);
+  const auto agent = canvas.Graph().Nodes[0];
+  const auto output = canvas.Graph().Nodes[1];
+  EXPECT_EQ(canvas.SelectedNodeIds(), std::vector<std::string>{output->Id});
+  Press(Key::Left);
+  EXPECT_EQ(canvas.SelectedNodeIds(), std::vector<std::string>{agent->Id}) << "the arrows select a step";
+
+  // Add node, Cut, Copy, Duplicate, Connect to…
+  walk({Key::F10, KeyModifiers::Shift}, {Key::Down, Key::Down, Key::Down, Key::Down, Key::Down, Key::Enter});
+  EXPECT_TRUE(Scene().Popups().empty());
+  ASSERT_TRUE(canvas.IsConnectingByKeys());
+  EXPECT_TRUE(canvas.Graph().Edges.empty()) << "nothing is joined before Enter";
+  wiring_test::Render(*state_, Scene(), "workflow-connect-by-keys.png");
+  Press(Key::Enter);
+  EXPECT_FALSE(canvas.IsConnectingByKeys());
+  ASSERT_EQ(canvas.Graph().Edges.size(), 1u);
+  EXPECT_EQ(canvas.Graph().Edges[0]->From.NodeId, agent->Id);
+  EXPECT_EQ(canvas.Graph().Edges[0]->To.NodeId, output->Id);
+  EXPECT_EQ(Scene().Focused(), &canvas);
+
+  Press(Key::Right);
+  EXPECT_EQ(canvas.SelectedNodeIds(), std::vector<std::string>{output->Id});
+  // Add node, Cut, Copy, Duplicate, Remove connection ▸ Agent → Output
+  walk({Key::F10, KeyModifiers::Shift},
+       {Key::Down, Key::Down, Key::Down, Key::Down, Key::Down, Key::Right, Key::Enter});
+  EXPECT_TRUE(canvas.Graph().Edges.empty());
+  EXPECT_EQ(Scene().Focused(), &canvas);
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ TEST_F(ChatWorkflowsWiringTest, TheFirstStepAddedToABlankWorkflowIsItsStart) {
   EXPECT_EQ(starts(), std::vector<std::string>{first});
 
   canvas.SetSelection(WorkflowSelection{.NodeIds = {first}, .EdgeIds = {}});
-  api.NodeMenu(first)[4]->Clicked.Invoke();  // Delete node
+  api.NodeMenu(first).back()->Clicked.Invoke();  // Delete node
   EXPECT_TRUE(starts().empty());
   const std::string third = add(6, 60)->Id;
   EXPECT_EQ(starts(), std::vector<std::string>{third});
@@ -203,7 +203,7 @@ TEST_F(ChatWorkflowsWiringTest, TheStatusLineFollowsEveryChangeOfTheGraph) {
       {"that step deleted",
        [&] {
          select();
-         api.NodeMenu(only())[4]->Clicked.Invoke();
+         api.NodeMenu(only()).back()->Clicked.Invoke();
        },
        hint},
       {"the delete undone", [&] { ChatWorkflowsWiring::UndoRedo(*state, false); }, ""},
@@ -233,7 +233,7 @@ TEST_F(ChatWorkflowsWiringTest, TheStatusLineFollowsEveryChangeOfTheGraph) {
          std::vector<std::string> ids;
          for (const auto& node : canvas.Graph().Nodes) ids.push_back(node->Id);
          canvas.SetSelection(WorkflowSelection{.NodeIds = ids, .EdgeIds = {}});
-         api.NodeMenu(ids.front())[4]->Clicked.Invoke();
+         api.NodeMenu(ids.front()).back()->Clicked.Invoke();
        },
        hint},
       {"and undone", [&] { ChatWorkflowsWiring::UndoRedo(*state, false); }, ""},

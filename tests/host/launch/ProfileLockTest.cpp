@@ -1,0 +1,103 @@
+#include "host/launch/ProfileLock.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "base/Exceptions.h"
+#include "host/TestFolder.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The sentence a take refused with, or nullopt when it took the lock.
+std::optional<std::string> Refusal(const fs::path& profile) {
+  try {
+    ProfileLock lock(profile);
+    return std::nullopt;
+  } catch (const base::IOException& refused) {
+    return refused.Message();
+  }
+}
+
+// A second start on a profile in use is refused at once with the sentence naming the folder, whichever
+// path leads to it; another profile, and the same one once the first has let go, open.
+TEST(ProfileLockTest, ASecondStartOnAProfileInUseIsRefusedAtOnce) {
+  host_tests::TestFolder folder;
+  const fs::path profile = folder.Path() / "profile";
+  std::optional<ProfileLock> first(std::in_place, profile);
+  EXPECT_TRUE(first->Held());
+  fs::create_directory_symlink(profile, folder.Path() / "link");
+
+  for (const fs::path& again : {profile, folder.Path() / "link"}) {
+    SCOPED_TRACE(again.string());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Refusal(again), ProfileLock::InUseSentence(again));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "never waits";
+  }
+  EXPECT_EQ(ProfileLock::InUseSentence(profile),
+            "The profile '" + profile.string() +
+                "' is open in another window: use that window, or close it and start again. (To open a "
+                "second window, give it a profile of its own with '--data-dir <dir>'.)");
+  EXPECT_EQ(Refusal(folder.Path() / "other"), std::nullopt);
+  first.reset();
+  EXPECT_EQ(Refusal(profile), std::nullopt);
+}
+
+// The lock of a window killed outright (SIGKILL, as a power cut leaves it) never blocks the next start,
+// nor does a program the window started that outlives it (it would hold the lock had it inherited the
+// lock file).
+TEST(ProfileLockTest, NeitherAKilledHolderNorItsChildKeepsTheProfileLocked) {
+  host_tests::TestFolder folder;
+  const fs::path profile = folder.Path() / "profile";
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t window = ::fork();
+  ASSERT_GE(window, 0);
+  if (window == 0) {
+    ::close(ready[0]);
+    ProfileLock lock(profile);
+    // A child of the window that runs on: a browser the sign-in opened, say.
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::execl("/bin/sleep", "sleep", "30", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    const struct {
+      char held;
+      pid_t child;
+    } said{lock.Held() ? 'y' : 'n', child};
+    (void)::write(ready[1], &said, sizeof said);
+    ::pause();
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  struct {
+    char held;
+    pid_t child;
+  } said{};
+  ASSERT_EQ(::read(ready[0], &said, sizeof said), static_cast<ssize_t>(sizeof said));
+  ::close(ready[0]);
+  EXPECT_EQ(said.held, 'y');
+  EXPECT_EQ(Refusal(profile), ProfileLock::InUseSentence(profile)) << "held while the window lives";
+
+  ::kill(window, SIGKILL);
+  int status = 0;
+  ::waitpid(window, &status, 0);
+  EXPECT_EQ(Refusal(profile), std::nullopt) << "the killed window's lock went with it";
+  // The lock file stays, as the killed window left it, and takes the next lock all the same.
+  EXPECT_TRUE(fs::exists(profile / ProfileLock::FileName));
+  EXPECT_EQ(::kill(said.child, 0), 0) << "the window's child still runs";
+  ::kill(said.child, SIGKILL);
+}
+
+}  // namespace
+}  // namespace host
