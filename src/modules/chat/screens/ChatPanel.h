@@ -120,6 +120,10 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   void SetServerControl(std::shared_ptr<IModelServerControl> value) { serverControl_ = std::move(value); }
   const std::string& ServerLabel() const { return serverLabel_; }
   void SetServerLabel(std::string value) { serverLabel_ = std::move(value); }
+  // Whether the active account gives the pane a server to talk to; without one the footer says that no
+  // model is connected, whatever an earlier account's probe found.
+  bool HasModelServer() const { return hasModelServer_; }
+  void SetHasModelServer(bool value) { hasModelServer_ = value; }
   ServerProbeState ProbeState() const;
   std::vector<std::string> ServerOutputLines() const;
   void RefreshModels();
@@ -317,6 +321,7 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   float fontScale_ = 1;
   bool showHeader_ = true;
   bool showFooter_ = true;
+  bool hasModelServer_ = true;
   std::shared_ptr<base::TimeProvider> clock_;
   bool codeWrap_ = false;
   DictationState dictation_ = DictationState::Idle;
