@@ -30,6 +30,7 @@
 #include "tirsane/controls/PasswordBox.h"
 #include "tirsane/controls/SegmentedControl.h"
 #include "tirsane/controls/Slider.h"
+#include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/controls/ToggleSwitch.h"
 #include "tirsane/scene/FrameDispatcher.h"

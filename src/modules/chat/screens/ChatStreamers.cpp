@@ -37,6 +37,7 @@
 #include "modules/chat/workflows/WorkflowAgentFactory.h"
 #include "modules/chat/workflows/WorkflowRouting.h"
 #include "modules/chat/workflows/WorkflowRun.h"
+#include "tirsane/controls/ComboBox.h"
 
 namespace modules::chat {
 namespace {
@@ -144,6 +145,10 @@ std::shared_ptr<IModelClient> ChatStreamers::ApplyAccount(const State& state,
     pane->SetServerLabel("");
     pane->SetServerControl(nullptr);
     pane->SetHasModelServer(false);
+    // Nor does it name a model of the server before: there is none to ask.
+    pane->ModelPicker()->Items().clear();
+    pane->SetModel("");
+    pane->SyncModelPicker();
     pane->SetCanAttachImages(false);
     pane->SetAttachUnavailableReason("No model connected");
     return nullptr;

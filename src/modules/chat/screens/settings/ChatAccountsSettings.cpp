@@ -108,7 +108,8 @@ ChatAccountsSettings::ChatAccountsSettings(ChatSettingsPage& page) : page_(page)
   apiKeyBox_->SetBounds(Rect::FromXYWH(0, 0, 0, 34));
   testResult_ = std::make_shared<tirsane::Label>();
   testResult_->SetFontSize(11.5f);
-  addressRefusal_ = std::make_shared<tirsane::Label>();
+  // Wrapped, not elided: the sentence says why, and a reason cut short says nothing.
+  addressRefusal_ = ChatSettingsPage::Hint("");
   addressRefusal_->SetFontSize(11.5f);
   checks_[0] = CapabilityCheck("Agent mode (local only)");
   checks_[1] = CapabilityCheck("Tools");
@@ -365,7 +366,10 @@ float ChatAccountsSettings::LayoutBoxAndButton(UiElement& label, UiElement& box,
 float ChatAccountsSettings::LayoutAddressRefusal(float a, float y, float width) {
   if (addressRefusal_->Text().empty()) return y;
   UiElement::Place(*addressRefusal_, Rect::FromXYWH(a, y - 6, width, 16));
-  return y + 18;
+  addressRefusal_->Layout();
+  const float height = std::max(16.0f, addressRefusal_->Bounds().Height());
+  UiElement::Place(*addressRefusal_, Rect::FromXYWH(a, y - 6, width, height));
+  return y + height + 2;
 }
 
 float ChatAccountsSettings::LayoutEditorFields(float a, float t, float r) {

@@ -76,7 +76,7 @@ class ChatAccountsSettings {
   const std::shared_ptr<tirsane::PasswordBox>& ApiKeyBox() const { return apiKeyBox_; }
   const std::shared_ptr<tirsane::Label>& TestResultLine() const { return testResult_; }
   // Under the Base URL box: why the address typed cannot be used; empty when it can.
-  const std::shared_ptr<tirsane::Label>& AddressRefusalLine() const { return addressRefusal_; }
+  const std::shared_ptr<tirsane::TextBlock>& AddressRefusalLine() const { return addressRefusal_; }
   const std::shared_ptr<tirsane::CheckBox>& AgentModeCheck() const { return checks_[0]; }
   const std::shared_ptr<tirsane::CheckBox>& ToolsCheck() const { return checks_[1]; }
   const std::shared_ptr<tirsane::CheckBox>& InlineImagesCheck() const { return checks_[2]; }
@@ -141,7 +141,7 @@ class ChatAccountsSettings {
   std::shared_ptr<tirsane::Label> keyLabel_;
   std::shared_ptr<tirsane::PasswordBox> apiKeyBox_;
   std::shared_ptr<tirsane::Label> testResult_;
-  std::shared_ptr<tirsane::Label> addressRefusal_;
+  std::shared_ptr<tirsane::TextBlock> addressRefusal_;
   std::shared_ptr<tirsane::CheckBox> checks_[4];
   std::shared_ptr<tirsane::Separator> rule_;
   std::shared_ptr<tirsane::Label> modelLabel_;
