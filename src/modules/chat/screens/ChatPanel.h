@@ -115,7 +115,8 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
 
   // Model server.
   const ModelSourceFunction& ModelSource() const { return modelSource_; }
-  void SetModelSource(ModelSourceFunction value) { modelSource_ = std::move(value); }
+  // A listing still out for the source before is dropped when it ends.
+  void SetModelSource(ModelSourceFunction value);
   const std::shared_ptr<IModelServerControl>& ServerControl() const { return serverControl_; }
   void SetServerControl(std::shared_ptr<IModelServerControl> value) { serverControl_ = std::move(value); }
   const std::string& ServerLabel() const { return serverLabel_; }
