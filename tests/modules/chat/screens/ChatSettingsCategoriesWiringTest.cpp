@@ -477,9 +477,9 @@ TEST(ChatAccountsWiring, AStoredAccountIsMadeActiveFromItsCardOrItsEditorAndTheN
   }
 }
 
-// A press anywhere on a card opens its account: on its name and its detail line as on the blank of the
-// card and its glyph, through the scene's pointer entry as the window sends it.
-TEST(ChatAccountsWiring, APressAnywhereOnACardOpensItsAccount) {
+// A press anywhere on a card opens its account, and anywhere on a provider tile picks it: on their texts
+// as on their blank and glyph, through the scene's pointer entry as the window sends it.
+TEST(ChatAccountsWiring, APressAnywhereOnACardOrTileDoesWhatAPressOnItDoes) {
   struct Case {
     const char* name;
     std::function<tirsane::gfx::Point(const AccountCard&)> at;
@@ -511,6 +511,34 @@ TEST(ChatAccountsWiring, APressAnywhereOnACardOpensItsAccount) {
     h.Frame();
     EXPECT_EQ(h.Accounts().EditorTitle()->Text(), "Lab box") << c.name;
     EXPECT_TRUE(h.Accounts().Cards()[2]->IsEditing()) << c.name;
+  }
+  // The new account's provider tiles take a press on their title and note as on their blank.
+  struct TileCase {
+    const char* name;
+    std::function<tirsane::gfx::Point(const ProviderTile&)> at;
+  };
+  const TileCase tileCases[] = {
+      {"title", [&](const ProviderTile& tile) { return middleOf(*tile.TitleLines().front()); }},
+      {"note", [&](const ProviderTile& tile) { return middleOf(*tile.Note()); }},
+      {"blank",
+       [](const ProviderTile& tile) {
+         return tirsane::gfx::Point{tile.Bounds().MidX(), tile.Bounds().Top + 3};
+       }},
+  };
+  for (const TileCase& c : tileCases) {
+    AccountsHost h;
+    h.Press(*h.Accounts().AddAccountButton());
+    ASSERT_EQ(h.Page().Mode(), ChatSettingsMode::Create) << c.name;
+    h.Frame();
+    const auto& lmStudio = h.Accounts().Tiles()[1];
+    ASSERT_NE(h.Accounts().SelectedProviderId(), lmStudio->Preset().Id) << c.name;
+    const tirsane::gfx::Point at = c.at(*lmStudio);
+    h.host.app.Scene->PointerMove(at);
+    h.host.app.Scene->PointerDown({at});
+    h.host.app.Scene->PointerUp({at});
+    h.Frame();
+    EXPECT_EQ(h.Accounts().SelectedProviderId(), lmStudio->Preset().Id) << c.name;
+    EXPECT_EQ(h.Accounts().BaseUrlBox()->Text(), "http://127.0.0.1:1234/v1") << c.name;
   }
 }
 
