@@ -673,6 +673,14 @@ TEST(ChatAccountsWiring, TabFollowsTheReadingOrderOfTheAccountsPage) {
   h.host.app.Scene->KeyDown({tirsane::Key::Enter});
   h.Frame();
   EXPECT_EQ(a.EditorTitle()->Text(), "Lab box");
+  // Enter on its "Make active" makes it active, and the keys stay on its card in the list rebuilt.
+  h.host.app.Scene->SetFocusByKeyboard(a.Cards()[2]->ActivateButton().get());
+  h.host.app.Scene->KeyDown({tirsane::Key::Enter});
+  h.Frame();
+  EXPECT_EQ(h.Saved().ActiveAccountId, "lab");
+  ASSERT_EQ(a.Cards().size(), 3u);
+  EXPECT_EQ(h.host.app.Scene->Focused(), a.Cards()[2].get());
+  EXPECT_TRUE(h.host.app.Scene->IsFocusRingShown());
 }
 
 TEST(ChatSettingsFormsWiring, TheJsonViewCountsProblemsBlocksInvalidTextAndSavesAValidEdit) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "modules/chat/screens/ChatTextWidth.h"
 #include "modules/chat/screens/settings/AccountCard.h"
@@ -19,6 +21,7 @@
 #include "tirsane/controls/ToggleSwitch.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
@@ -169,6 +172,19 @@ void ChatAccountsSettings::BuildEditorRows(bool creating) {
 }
 
 void ChatAccountsSettings::SetAccounts(const std::vector<ChatAccountRow>& rows) {
+  // A list rebuilt under the keys (Enter on "Make active" saves, and the save refills the list) keeps
+  // them on the same account's card rather than dropping them to the top of the window.
+  tirsane::UiScene* scene = nullptr;
+  for (const auto& card : cards_)
+    if (!scene) scene = card->Scene();
+  std::optional<std::string> keyed;
+  Rect keyedBounds;
+  if (scene && scene->IsFocusRingShown())
+    for (const auto& card : cards_)
+      if (tirsane::UiScene::IsInSubtree(card.get(), scene->Focused())) {
+        keyed = card->Row().Id;
+        keyedBounds = card->Bounds();
+      }
   for (const auto& card : cards_) list_->RemoveChild(card.get());
   cards_.clear();
   for (const ChatAccountRow& row : rows) {
@@ -181,6 +197,14 @@ void ChatAccountsSettings::SetAccounts(const std::vector<ChatAccountRow>& rows) 
     cards_.push_back(std::move(card));
   }
   ApplySelection();
+  if (keyed)
+    for (const auto& card : cards_)
+      if (card->Row().Id == *keyed) {
+        // Where the old card stood until the next layout places it: a focus on an element not laid out
+        // yet would be moved off it as hidden.
+        card->SetBounds(keyedBounds);
+        scene->SetFocusByKeyboard(card.get());
+      }
 }
 
 void ChatAccountsSettings::SetProviderPresets(const std::vector<ChatProviderPreset>& presets) {
