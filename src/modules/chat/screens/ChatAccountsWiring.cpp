@@ -67,7 +67,7 @@ void ShowAddressRefusal(ChatSettingsPage& page, const std::optional<std::string>
 
 // The model an account was last saved with: the one remembered for it in this window, else the
 // settings' default model when it is the active account (the settings keep the active account's).
-std::string ModelOf(const ChatCompositionState& s, const std::string& id) {
+std::string SavedModelOfAccount(const ChatCompositionState& s, const std::string& id) {
   if (const auto kept = s.AccountModels.find(id); kept != s.AccountModels.end()) return kept->second;
   if (AccountCatalog::Active(s.Settings, s.LudrinBaseUrl).Id == id)
     return s.Settings.DefaultModel.value_or("");
@@ -108,7 +108,7 @@ void ShowAccount(ChatCompositionState& s, const ProviderAccount& account, bool c
   // The picker offers the model of the account shown, never another account's: the list a connection
   // test fetched belongs to the server it tested.
   tirsane::ComboBox& models = *accounts.DefaultModelPicker();
-  const std::string model = creating ? std::string() : ModelOf(s, account.Id.value_or(""));
+  const std::string model = creating ? std::string() : SavedModelOfAccount(s, account.Id.value_or(""));
   if (account.Id != s.ModelListAccountId) {
     models.Items().clear();
     s.ModelListAccountId = account.Id.value_or("");
@@ -226,7 +226,7 @@ void ApplySettings(const State& state, AccountsEditor& editor, std::vector<std::
                                  ? base::Trim(models.Items()[static_cast<std::size_t>(index)])
                                  : std::string();
   const std::string& savedId = editedId;
-  const std::string activeModel = ModelOf(s, activeBefore);
+  const std::string activeModel = SavedModelOfAccount(s, activeBefore);
   if (!activeBefore.empty()) s.AccountModels[activeBefore] = activeModel;
   if (!picked.empty() && !savedId.empty()) s.AccountModels[savedId] = picked;
   const std::string activeAfter =
