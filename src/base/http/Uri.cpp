@@ -56,7 +56,10 @@ std::optional<Uri> Uri::TryParse(std::string_view text) {
     return std::nullopt;
   auto authorityEnd = rest.find_first_of("/?#\\");
   std::string_view authority = rest.substr(0, authorityEnd);
-  if (auto at = authority.rfind('@'); at != std::string_view::npos) authority = authority.substr(at + 1);
+  if (auto at = authority.rfind('@'); at != std::string_view::npos) {
+    authority = authority.substr(at + 1);
+    address.HasUserInfo = true;
+  }
 
   std::string_view host = authority;
   std::string_view port;

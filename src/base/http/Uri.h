@@ -14,6 +14,8 @@ struct Uri {
   std::string Host;         // lower case; an IPv6 literal keeps its brackets
   std::optional<int> Port;  // as written
   std::string PathAndQuery = "/";
+  // Whether the address carried "user[:password]@" before its host (kept out of Host and ToString).
+  bool HasUserInfo = false;
 
   // Any scheme; nothing unless the whole text is a well-formed absolute address with a host.
   static std::optional<Uri> TryParse(std::string_view text);

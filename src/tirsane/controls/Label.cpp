@@ -29,6 +29,10 @@ gfx::Size Label::Measure() const {
   return {width, std::nearbyint(metrics.Descent - metrics.Ascent)};
 }
 
+bool Label::HitTest(gfx::Point point) const {
+  return Tooltip().has_value() && UiElement::HitTest(point);
+}
+
 void Label::Layout() {
   if (autoSize_ && !IsStowed()) {
     gfx::Size size = Measure();

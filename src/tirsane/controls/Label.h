@@ -11,7 +11,8 @@
 
 namespace tirsane {
 
-// One line of plain text, elided to the element's width, drawn through GlyphFallback.
+// One line of plain text, elided to the element's width, drawn through GlyphFallback. Pointer input
+// passes through it to what it stands on (a card, a row), unless it has a tooltip to show.
 class Label : public UiElement {
  public:
   const std::string& Text() const { return text_; }
@@ -56,6 +57,7 @@ class Label : public UiElement {
 
   void Layout() override;
   void OnDraw(gfx::Canvas& canvas) override;
+  bool HitTest(gfx::Point point) const override;
   // Width of the text in the primary face (plus tracking) and the font's line height.
   gfx::Size Measure() const;
 

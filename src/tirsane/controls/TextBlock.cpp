@@ -195,6 +195,10 @@ void TextBlock::OnDraw(gfx::Canvas& canvas) {
   }
 }
 
+bool TextBlock::HitTest(gfx::Point point) const {
+  return (selectable_ || Tooltip().has_value()) && UiElement::HitTest(point);
+}
+
 void TextBlock::OnPointerDown(const PointerEvent& e) {
   if (!selectable_) return;
   anchor_ = activeEnd_ = IndexAt(e.Position);

@@ -59,6 +59,9 @@ class TextBlock : public UiElement {
 
   void Layout() override;
   void OnDraw(gfx::Canvas& canvas) override;
+  // Only a selectable block, or one with a tooltip, takes the pointer; other text lets a press through
+  // to what it stands on.
+  bool HitTest(gfx::Point point) const override;
   void OnPointerDown(const PointerEvent& e) override;
   void OnPointerMove(const PointerEvent& e) override;
   bool OnKeyDown(const KeyEvent& e) override;

@@ -46,6 +46,27 @@ TEST(Uri, ReadsStrictlyAndNormalises) {
   EXPECT_TRUE(Uri::TryParseHttp("HTTP://files.example/x"));
 }
 
+TEST(Uri, SaysWhetherTheAddressCarriedAUserOrPassword) {
+  struct Case {
+    const char* text;
+    bool userInfo;
+  };
+  const Case cases[] = {
+      {"http://user:password@127.0.0.1:28191/v1", true},
+      {"https://user@host.example/", true},
+      {"http://@host.example/", true},
+      {"http://127.0.0.1:28191/v1", false},
+      {"http://host.example/a@b", false},
+      {"http://host.example/?q=a@b", false},
+  };
+  for (const auto& c : cases) {
+    const auto uri = Uri::TryParse(c.text);
+    ASSERT_TRUE(uri) << c.text;
+    EXPECT_EQ(uri->HasUserInfo, c.userInfo) << c.text;
+    EXPECT_EQ(uri->ToString().find('@') != std::string::npos && c.userInfo, false) << c.text;
+  }
+}
+
 TEST(Uri, DecidesWhereATokenMayTravel) {
   struct Case {
     const char* text;

@@ -13,6 +13,7 @@
 #include "base/http/Uri.h"
 #include "modules/chat/agents/ByteSize.h"
 #include "modules/chat/agents/SseReader.h"
+#include "modules/chat/contracts/AccountAddress.h"
 #include "modules/chat/contracts/ApiKeyText.h"
 
 namespace modules::chat {
@@ -219,8 +220,9 @@ void WriteContent(base::JsonWriter& w, const AiMessage& message) {
 OpenAiChatClient::OpenAiChatClient(std::string baseUrl, std::optional<std::string> apiKey,
                                    std::shared_ptr<base::http::HttpMessageHandler> handler)
     : baseUrl_(std::move(baseUrl)), apiKey_(std::move(apiKey)), handler_(std::move(handler)) {
-  if (!base::http::Uri::TryParseHttp(baseUrl_))
-    throw base::FormatException("Invalid URI: '" + baseUrl_ + "' is not an absolute http or https address.");
+  // A stored address edited by hand is refused here, in the program's words, before any request: the
+  // HTTP library would otherwise answer in its own, or send a user name and password written in it.
+  if (const auto refusal = AccountAddress::Refusal(baseUrl_)) throw base::FormatException(*refusal);
   if (!handler_) throw base::ArgumentNullException("handler");
 }
 

@@ -1,5 +1,4 @@
 #include "modules/chat/screens/ChatAccountsWiring.h"
-#include "modules/chat/contracts/ApiKeyText.h"
 
 #include <algorithm>
 #include <exception>
@@ -13,7 +12,9 @@
 #include "base/Files.h"
 #include "base/Task.h"
 #include "base/Text.h"
+#include "modules/chat/contracts/AccountAddress.h"
 #include "modules/chat/contracts/AccountCatalog.h"
+#include "modules/chat/contracts/ApiKeyText.h"
 #include "modules/chat/contracts/ChatRemoteSync.h"
 #include "modules/chat/contracts/IApiKeyStore.h"
 #include "modules/chat/screens/ChatCompositionState.h"
@@ -33,6 +34,7 @@
 #include "tirsane/controls/PasswordBox.h"
 #include "tirsane/controls/SegmentedControl.h"
 #include "tirsane/controls/Slider.h"
+#include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/controls/ToggleSwitch.h"
 #include "tirsane/scene/FrameDispatcher.h"
@@ -57,6 +59,24 @@ void ShowTestLine(ChatSettingsPage& page, std::string text, bool passed) {
   accounts.TestResultLine()->SetTooltip(std::nullopt);
   accounts.SetTestPassed(passed);
   page.Layout();
+}
+
+// Under the Base URL box: why the address cannot be used, or nothing.
+void ShowAddressRefusal(ChatSettingsPage& page, const std::optional<std::string>& refusal) {
+  ChatAccountsSettings& accounts = page.AccountsCategory();
+  const std::string text = refusal.value_or("");
+  if (accounts.AddressRefusalLine()->Text() == text) return;
+  accounts.AddressRefusalLine()->SetText(text);
+  page.Layout();
+}
+
+// The model an account was last saved with: the one remembered for it in this window, else the
+// settings' default model when it is the active account (the settings keep the active account's).
+std::string SavedModelOfAccount(const ChatCompositionState& s, const std::string& id) {
+  if (const auto kept = s.AccountModels.find(id); kept != s.AccountModels.end()) return kept->second;
+  if (AccountCatalog::Active(s.Settings, s.LudrinBaseUrl).Id == id)
+    return s.Settings.DefaultModel.value_or("");
+  return std::string();
 }
 
 void ShowAccount(ChatCompositionState& s, const ProviderAccount& account, bool creating) {
@@ -89,11 +109,20 @@ void ShowAccount(ChatCompositionState& s, const ProviderAccount& account, bool c
   accounts.ToolsCheck()->SetIsChecked(account.Capabilities.Tools);
   accounts.InlineImagesCheck()->SetIsChecked(account.Capabilities.InlineImages);
   accounts.ImageAttachCheck()->SetIsChecked(account.Capabilities.ImageAttach);
+  ShowAddressRefusal(page, std::nullopt);
+  // The picker offers the model of the account shown, never another account's: the list a connection
+  // test fetched belongs to the server it tested.
   tirsane::ComboBox& models = *accounts.DefaultModelPicker();
-  const std::string model = s.Settings.DefaultModel.value_or("");
-  if (models.Items().empty() && !model.empty()) models.Items().push_back(model);
+  const std::string model = creating ? std::string() : SavedModelOfAccount(s, account.Id.value_or(""));
+  if (account.Id != s.ModelListAccountId) {
+    models.Items().clear();
+    s.ModelListAccountId = account.Id.value_or("");
+  }
+  if (!model.empty() &&
+      std::find(models.Items().begin(), models.Items().end(), model) == models.Items().end())
+    models.Items().push_back(model);
   const auto found = std::find(models.Items().begin(), models.Items().end(), model);
-  models.SetSelectedIndex(found == models.Items().end() ? 0
+  models.SetSelectedIndex(found == models.Items().end() ? (models.Items().empty() ? -1 : 0)
                                                         : static_cast<int>(found - models.Items().begin()));
 }
 
@@ -127,6 +156,17 @@ ProviderAccount Collect(const ChatCompositionState& s, const AccountsEditor& edi
   return account;
 }
 
+// Why the address in the form cannot be saved or tested, said under its box; none when it can. The
+// built-in account's address is pinned, not typed: an edition without its server leaves it empty, and a
+// chat on it says that no model is connected.
+std::optional<std::string> RefuseTypedAddress(ChatCompositionState& s, const AccountsEditor& editor) {
+  if (editor.SelectedId() == ProviderAccount::LudrinId) return std::nullopt;
+  const auto refusal =
+      AccountAddress::Refusal(base::Trim(s.SettingsPage->AccountsCategory().BaseUrlBox()->Text()));
+  ShowAddressRefusal(*s.SettingsPage, refusal);
+  return refusal;
+}
+
 base::Task<> SyncAfterSave(std::shared_ptr<ChatRemoteSync> sync) {
   base::Task<std::optional<ChatSyncResult>> syncing = sync->SyncAsync({});
   co_await syncing;
@@ -136,15 +176,17 @@ base::Task<> TestConnection(std::weak_ptr<ChatCompositionState> weak,
                             std::shared_ptr<ConnectionProbeService> probe,
                             std::shared_ptr<tirsane::FrameDispatcher> dispatcher, ProviderAccount account,
                             std::optional<std::string> key) {
+  const std::string id = account.Id.value_or("");
   base::Task<ConnectionProbeResult> testing = probe->TestAsync(std::move(account), std::move(key));
   ConnectionProbeResult result = co_await testing;
-  auto apply = [weak, result] {
+  auto apply = [weak, result, id] {
     auto s = weak.lock();
     if (!s || !s->SettingsPage) return;
     ChatAccountsSettings& accounts = s->SettingsPage->AccountsCategory();
     if (result.Reachable) {
       tirsane::ComboBox& models = *accounts.DefaultModelPicker();
       models.Items() = result.Models;
+      s->ModelListAccountId = id;
       if (!models.Items().empty()) models.SetSelectedIndex(0);
     }
     ShowTestLine(*s->SettingsPage, result.Line, result.Reachable);
@@ -164,6 +206,8 @@ void ApplySettings(const State& state, AccountsEditor& editor, std::vector<std::
   ChatAccountsSettings& accounts = page.AccountsCategory();
   ChatAppearanceSettings& appearance = page.Appearance();
   // The keys were written before this (KeyWrites): what stays to do is the settings' own save.
+  const std::string editedId = editor.SelectedId();
+  const std::string activeBefore = AccountCatalog::Active(s.Settings, s.LudrinBaseUrl).Id.value_or("");
   AccountsSave saved =
       editor.Save(Collect(s, editor), accounts.ApiKeyBox()->Text(), accounts.MakeActiveToggle()->IsOn());
   removed.clear();
@@ -174,13 +218,22 @@ void ApplySettings(const State& state, AccountsEditor& editor, std::vector<std::
   }
   if (s.RemoteSync) s.RemoteSync->Forget();
 
+  // The picked model is the model of the account the editor shows; the settings' default model is the
+  // model of the account active after the save, which a switch must not carry over from another one.
   tirsane::ComboBox& models = *accounts.DefaultModelPicker();
   const int index = models.SelectedIndex();
-  const std::string model = index >= 0 && index < static_cast<int>(models.Items().size())
-                                ? models.Items()[static_cast<std::size_t>(index)]
-                                : s.Settings.DefaultModel.value_or("");
+  const std::string picked = index >= 0 && index < static_cast<int>(models.Items().size())
+                                 ? base::Trim(models.Items()[static_cast<std::size_t>(index)])
+                                 : std::string();
+  const std::string& savedId = editedId;
+  const std::string activeModel = SavedModelOfAccount(s, activeBefore);
+  if (!activeBefore.empty()) s.AccountModels[activeBefore] = activeModel;
+  if (!picked.empty() && !savedId.empty()) s.AccountModels[savedId] = picked;
+  const std::string activeAfter =
+      saved.ActiveAccountId.empty() ? std::string(ProviderAccount::LudrinId) : saved.ActiveAccountId;
+  const auto kept = s.AccountModels.find(activeAfter);
   ChatSettingsData next = s.Settings;
-  next.DefaultModel = base::Trim(model);
+  next.DefaultModel = kept != s.AccountModels.end() ? kept->second : std::string();
   next.SystemPrompt = base::Trim(accounts.SystemPromptBox()->Text());
   next.UpdatedUtc = s.UtcNow();
   next.Accounts = base::wire::MakeList(saved.Accounts);
@@ -201,8 +254,11 @@ void ApplySettings(const State& state, AccountsEditor& editor, std::vector<std::
   }
   s.Work->Track(s.SettingsSaver->SaveAsync(s.Settings), "the chat settings and accounts");
   const std::string defaultModel = s.Settings.DefaultModel.value_or("");
+  const bool switched = activeAfter != activeBefore;
   for (const auto& pane : AccountPanes(s)) {
-    if (!defaultModel.empty() && defaultModel != pane->Model()) {
+    // An account without a model of its own yet takes the first its server offers (the pane's model
+    // list fills an empty model), never the model of the account before.
+    if ((!defaultModel.empty() || switched) && defaultModel != pane->Model()) {
       pane->SetModel(defaultModel);
       pane->SyncModelPicker();
     }
@@ -352,6 +408,10 @@ void ChatAccountsWiring::Bind(const State& state) {
     auto locked = weak.lock();
     if (!locked) return;
     ChatCompositionState& c = *locked;
+    if (const auto refusal = RefuseTypedAddress(c, *editor)) {
+      ShowTestLine(*c.SettingsPage, "", false);
+      return;
+    }
     ShowTestLine(*c.SettingsPage, "· testing…", true);
     const ProviderAccount account = Collect(c, *editor);
     const std::string typed = c.SettingsPage->AccountsCategory().ApiKeyBox()->Text();
@@ -388,6 +448,8 @@ void ChatAccountsWiring::Bind(const State& state) {
       ShowTestLine(*locked->SettingsPage, *refusal, false);
       return;
     }
+    // An address no model server can have is refused as it is typed: nothing of the form is saved.
+    if (RefuseTypedAddress(*locked, *editor)) return;
     SaveAccounts(locked, editor, removedAccounts, saving);
   });
   // "Make active" on a card is the page's save with that account shown and its switch on: the account
@@ -395,6 +457,9 @@ void ChatAccountsWiring::Bind(const State& state) {
   page.ActivateAccountRequested.Subscribe([weak, editor, removedAccounts, saving](const std::string& id) {
     auto locked = weak.lock();
     if (!locked) return;
+    // The switch saves the account left too: an address of it that cannot be used stops the switch, and
+    // says why under its box.
+    if (RefuseTypedAddress(*locked, *editor)) return;
     if (editor->SelectedId() != id) {
       const auto account = editor->Select(id, Collect(*locked, *editor));
       if (!account) return;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/Text.h"
-#include "base/http/Uri.h"
+#include "modules/chat/contracts/AccountAddress.h"
 #include "modules/chat/contracts/AccountCatalog.h"
 #include "modules/chat/contracts/IApiKeyStore.h"
 #include "modules/chat/screens/ChatCompositionState.h"
@@ -15,7 +15,9 @@ ChatAgentEndpoint ChatAgentEndpoint::Of(const ChatCompositionState& s) {
   const ProviderAccount account = AccountCatalog::Active(s.Settings, s.LudrinBaseUrl);
   if (!account.Capabilities.AgentMode) return {};
   const std::string baseUrl = base::Trim(account.BaseUrl.value_or(""));
-  if (!base::http::Uri::TryParseHttp(baseUrl)) return {};
+  // An address the program refuses (a user name in it, another scheme) is no endpoint: an agent is never
+  // sent to it.
+  if (AccountAddress::Refusal(baseUrl)) return {};
   ModelEndpoint endpoint{baseUrl, std::nullopt, std::nullopt};
   // The built-in account takes no key, as its plain chat does.
   if (account.Id != ProviderAccount::LudrinId && s.ApiKeys)

@@ -92,6 +92,11 @@ struct ChatCompositionState {
   std::string SkillsDir;
   std::shared_ptr<IChatStore> Store;
   ChatSettingsData Settings;
+  // The model each account was last saved with in this window: the settings keep one default model, the
+  // active account's, and an account made active again goes back to its own rather than the one before.
+  std::map<std::string, std::string> AccountModels;
+  // The account whose server the Accounts page's model list came from.
+  std::string ModelListAccountId;
   // The settings' LastOpenedAt as this start found it: runs that ended after it are news on Home.
   std::optional<base::DateTime> AwaySince;
   std::shared_ptr<base::TimeProvider> Clock;

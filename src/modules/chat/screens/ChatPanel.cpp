@@ -47,6 +47,9 @@ struct ChatPanel::Shared {
 
   std::mutex handoverLock;
   std::optional<std::vector<std::string>> models;
+  // Counts the model sources set: a listing that ends after the source changed (the account switched
+  // while it was out) lists another server's models and is dropped, probe and all.
+  std::atomic<int> sourceGeneration{0};
   // The models command's answer: the names, or nothing when the listing failed.
   std::optional<std::optional<std::vector<std::string>>> drawerModels;
 
@@ -95,18 +98,25 @@ base::Task<void> PumpReply(std::shared_ptr<ChatPanel::Shared> shared, Streamer s
 
 base::Task<void> ListModels(std::shared_ptr<ChatPanel::Shared> shared,
                             ChatPanel::ModelSourceFunction source) {
+  const int generation = shared->sourceGeneration.load();
   try {
     auto listing = source(base::CancellationToken());
     std::vector<std::string> names = co_await std::move(listing);
+    bool current = false;
     {
       std::lock_guard lock(shared->handoverLock);
-      shared->models = std::move(names);
+      current = shared->sourceGeneration.load() == generation;
+      if (current) shared->models = std::move(names);
     }
-    shared->probe.store(static_cast<int>(ServerProbeState::Online));
-    tirsane::FrameRequests::Next();
+    if (current) {
+      shared->probe.store(static_cast<int>(ServerProbeState::Online));
+      tirsane::FrameRequests::Next();
+    }
   } catch (...) {
-    shared->probe.store(static_cast<int>(ServerProbeState::Offline));
-    tirsane::FrameRequests::Next();
+    if (shared->sourceGeneration.load() == generation) {
+      shared->probe.store(static_cast<int>(ServerProbeState::Offline));
+      tirsane::FrameRequests::Next();
+    }
   }
 }
 
@@ -449,6 +459,15 @@ ServerProbeState ChatPanel::ProbeState() const {
 std::vector<std::string> ChatPanel::ServerOutputLines() const {
   std::lock_guard lock(shared_->outputLock);
   return {shared_->outputLines.begin(), shared_->outputLines.end()};
+}
+
+void ChatPanel::SetModelSource(ModelSourceFunction value) {
+  {
+    std::lock_guard lock(shared_->handoverLock);
+    ++shared_->sourceGeneration;
+    shared_->models.reset();
+  }
+  modelSource_ = std::move(value);
 }
 
 void ChatPanel::RefreshModels() {

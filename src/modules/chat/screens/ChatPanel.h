@@ -115,11 +115,16 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
 
   // Model server.
   const ModelSourceFunction& ModelSource() const { return modelSource_; }
-  void SetModelSource(ModelSourceFunction value) { modelSource_ = std::move(value); }
+  // A listing still out for the source before is dropped when it ends.
+  void SetModelSource(ModelSourceFunction value);
   const std::shared_ptr<IModelServerControl>& ServerControl() const { return serverControl_; }
   void SetServerControl(std::shared_ptr<IModelServerControl> value) { serverControl_ = std::move(value); }
   const std::string& ServerLabel() const { return serverLabel_; }
   void SetServerLabel(std::string value) { serverLabel_ = std::move(value); }
+  // Whether the active account gives the pane a server to talk to; without one the footer says that no
+  // model is connected, whatever an earlier account's probe found.
+  bool HasModelServer() const { return hasModelServer_; }
+  void SetHasModelServer(bool value) { hasModelServer_ = value; }
   ServerProbeState ProbeState() const;
   std::vector<std::string> ServerOutputLines() const;
   void RefreshModels();
@@ -317,6 +322,7 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   float fontScale_ = 1;
   bool showHeader_ = true;
   bool showFooter_ = true;
+  bool hasModelServer_ = true;
   std::shared_ptr<base::TimeProvider> clock_;
   bool codeWrap_ = false;
   DictationState dictation_ = DictationState::Idle;

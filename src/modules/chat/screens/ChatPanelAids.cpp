@@ -34,6 +34,8 @@ std::string Seconds(std::chrono::milliseconds elapsed) {
 void ChatPanel::RefreshFooter() {
   if (cts_) {
     statusLink_->SetText("streaming");
+  } else if (!hasModelServer_) {
+    statusLink_->SetText("no model connected");
   } else {
     switch (ProbeState()) {
       case ServerProbeState::Offline:

@@ -550,6 +550,7 @@ void ChatPanel::Draw(tirsane::gfx::Canvas& canvas) {
       const Rect& s = statusLink_->Bounds();
       const auto probe = ProbeState();
       const auto dot = cts_                                  ? colors.Accent
+                       : !hasModelServer_                    ? colors.TextDisabled
                        : probe == ServerProbeState::Unknown  ? colors.AccentText
                        : probe == ServerProbeState::Offline  ? colors.TextDisabled
                        : probe == ServerProbeState::Starting ? colors.StatusWarnText

@@ -16,6 +16,7 @@
 #include "modules/chat/agents/sim/SimToolset.h"
 #include "modules/chat/agents/skills/SkillMount.h"
 #include "modules/chat/agents/toolsets/FolderToolset.h"
+#include "modules/chat/contracts/AccountAddress.h"
 #include "modules/chat/contracts/AccountCatalog.h"
 #include "modules/chat/contracts/AgentRunRecorder.h"
 #include "modules/chat/contracts/ChatAgentData.h"
@@ -36,6 +37,7 @@
 #include "modules/chat/workflows/WorkflowAgentFactory.h"
 #include "modules/chat/workflows/WorkflowRouting.h"
 #include "modules/chat/workflows/WorkflowRun.h"
+#include "tirsane/controls/ComboBox.h"
 
 namespace modules::chat {
 namespace {
@@ -132,21 +134,42 @@ std::shared_ptr<IModelClient> ChatStreamers::ApplyAccount(const State& state,
                                                           const ProviderAccount& account) {
   ChatCompositionState& s = *state;
   const bool builtIn = account.Id == BuiltInAccountId;
+  const std::string baseUrl = account.BaseUrl.value_or("");
+  // A pane follows the account shown active or talks to nothing: it never keeps the server of the
+  // account before. No address (the built-in account where this edition configures no server) connects
+  // no model, which the pane says as it says it with no account at all; an address the program refuses
+  // (one edited by hand) is answered in the program's words, before any request.
+  auto disconnect = [&](Streamer refusal) {
+    pane->SetStreamer(refusal ? WithWorkflowCommand(state, pane, std::move(refusal)) : Streamer());
+    pane->SetModelSource(nullptr);
+    pane->SetServerLabel("");
+    pane->SetServerControl(nullptr);
+    pane->SetHasModelServer(false);
+    // Nor does it name a model of the server before: there is none to ask.
+    pane->ModelPicker()->Items().clear();
+    pane->SetModel("");
+    pane->SyncModelPicker();
+    pane->SetCanAttachImages(false);
+    pane->SetAttachUnavailableReason("No model connected");
+    return nullptr;
+  };
+  const bool blank = base::IsBlank(baseUrl);
+  if (!blank)
+    if (const auto refusal = AccountAddress::Refusal(baseUrl)) return disconnect(SentenceStreamer(*refusal));
   std::optional<std::string> key;
   if (!builtIn && s.ApiKeys) key = s.ApiKeys->Read(account.Id.value_or(""));
   if (!s.ModelClients) return nullptr;
   std::shared_ptr<IModelClient> client;
   try {
     client = s.ModelClients->Create(account, key);
-  } catch (const base::FormatException&) {
-    // An account without a usable address (the built-in one when no server is configured) cannot be
-    // talked to: the pane stays as it was, which for a new pane is "No model connected".
+  } catch (const base::FormatException& refusal) {
+    return disconnect(blank ? Streamer() : SentenceStreamer(refusal.what()));
   }
-  if (!client) return nullptr;
+  if (!client) return disconnect(nullptr);
 
-  const std::string baseUrl = account.BaseUrl.value_or("");
   const auto uri = base::http::Uri::TryParse(baseUrl);
-  pane->SetServerLabel(uri ? uri->Host : baseUrl);
+  pane->SetServerLabel(uri ? uri->Authority() : baseUrl);
+  pane->SetHasModelServer(true);
   pane->SetModelSource([probe = s.Probe, account, key](base::CancellationToken token) {
     return probe->ListModelsAsync(account, key, std::move(token));
   });

@@ -173,8 +173,12 @@ std::string AccountsEditor::ProviderIdFor(const ProviderAccount& account) {
 std::string AccountsEditor::Detail(const ProviderAccount& account) {
   const std::string& url = TextOf(account.BaseUrl);
   const std::optional<base::http::Uri> parsed = base::http::Uri::TryParse(url);
-  std::string detail = parsed ? parsed->Host : url;
-  // An account with no address yet (the built-in one before its server is set) starts with what it can do.
+  // The port tells two servers on one machine apart; the scheme's own port goes without saying.
+  std::string detail = parsed ? parsed->Authority() : url;
+  // The built-in account where this edition configures no server for it says so: a chat on it reaches
+  // no model.
+  if (url.empty() && account.Id == ProviderAccount::LudrinId) detail = "no server in this edition";
+  // Another account with no address yet starts with what it can do.
   const auto add = [&detail](const std::string& part) {
     detail += (detail.empty() ? "" : " \u00B7 ") + part;
   };

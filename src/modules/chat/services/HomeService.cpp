@@ -115,7 +115,7 @@ std::string HomeService::EndpointLabel(const ChatSettingsData& settings) {
   if (!account) return std::string();
   const std::string& baseUrl = TextOf(account->BaseUrl);
   const auto uri = base::http::Uri::TryParse(baseUrl);
-  return uri ? uri->Host : baseUrl;
+  return uri ? uri->Authority() : baseUrl;
 }
 
 std::string HomeService::Join(const std::string& a, const std::string& b) {

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -45,6 +46,7 @@
 #include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/Chip.h"
 #include "tirsane/controls/ComboBox.h"
+#include "tirsane/controls/HyperlinkButton.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/PasswordBox.h"
 #include "tirsane/controls/TextBlock.h"
@@ -266,7 +268,7 @@ TEST(ChatAccountsWiring, ActiveOffKeepsTheActiveAccountForAnExistingOneAndOnMove
   EXPECT_EQ((*saved.Accounts)[2].DisplayName, "Fresh");
   EXPECT_EQ(h.Page().Mode(), ChatSettingsMode::Edit);
   // The panes now talk to the new active account.
-  EXPECT_EQ(h.state->PrimaryPane->ServerLabel(), "fresh.example");
+  EXPECT_EQ(h.state->PrimaryPane->ServerLabel(), "fresh.example:9000");
   EXPECT_NE(h.state->ModelClient, nullptr);
 }
 
@@ -280,14 +282,14 @@ TEST(ChatAccountsWiring, AnAccountCreatedByClicksBecomesActiveAndReadsBackItsPro
     std::size_t Tile;
     std::optional<std::string> Url;  // none keeps the tile's seeded address
     std::string Provider;
-    std::string Host;  // the panes' server label once the account is active
+    std::string Host;  // the panes' server label once the account is active: the port unless the scheme's
   };
   const std::vector<Case> cases{
       {2, std::nullopt, "OpenAI-compatible", "api.openai.com"},
-      {0, std::nullopt, "Ollama", "127.0.0.1"},
+      {0, std::nullopt, "Ollama", "127.0.0.1:11434"},
       {3, std::nullopt, "Anthropic", "api.anthropic.com"},
       // An address of neither local preset nor the secure scheme is guessed as a custom server.
-      {2, "http://127.0.0.1:8080/v1", "Custom", "127.0.0.1"},
+      {2, "http://127.0.0.1:8080/v1", "Custom", "127.0.0.1:8080"},
   };
   for (const Case& c : cases) {
     AccountsHost h;
@@ -449,7 +451,8 @@ TEST(ChatAccountsWiring, AStoredAccountIsMadeActiveFromItsCardOrItsEditorAndTheN
   b.BaseUrl = serverB.BaseUrl();
   stored.Accounts = base::wire::MakeList(std::vector<ProviderAccount>{a, b});
   stored.ActiveAccountId = "a";
-  stored.DefaultModel = "qwen3:8b";
+  // A model only A's server is asked for: B's lists "qwen3:8b" and "llama3.2".
+  stored.DefaultModel = "probe-model-A";
   AccountsHost h(stored);
 
   enum class Way { Card, Editor };
@@ -457,15 +460,19 @@ TEST(ChatAccountsWiring, AStoredAccountIsMadeActiveFromItsCardOrItsEditorAndTheN
     const char* name;
     Way way;
     std::string target;
-    std::string reply;  // what the next chat shows; empty for the built-in account, which has no server here
+    std::string reply;  // what the next chat shows
   };
+  const std::string noModel =
+      "*No model connected — add or activate an account in Chat › Settings › Accounts.*";
   const Case cases[] = {
       {"A to B by B's card", Way::Card, "b", "from B"},
       {"B to A by A's editor", Way::Editor, "a", "from A"},
       {"A to B by B's editor", Way::Editor, "b", "from B"},
       {"B to A by A's card", Way::Card, "a", "from A"},
-      {"A to the built-in account by its card", Way::Card, "ludrin", ""},
+      // The built-in account has no server here: nothing is sent anywhere, and the pane says so.
+      {"A to the built-in account by its card", Way::Card, "ludrin", noModel},
       {"back to B by B's card", Way::Card, "b", "from B"},
+      {"back to A by A's card", Way::Card, "a", "from A"},
   };
   auto cardOf = [&h](const std::string& id) -> std::shared_ptr<AccountCard> {
     for (const auto& card : h.Accounts().Cards())
@@ -508,8 +515,16 @@ TEST(ChatAccountsWiring, AStoredAccountIsMadeActiveFromItsCardOrItsEditorAndTheN
       EXPECT_FALSE(h.Accounts().MakeActiveToggle()->IsEnabled()) << c.name;
     }
     h.Save(std::string("chat-settings-accounts-active-") + c.target + ".png");
-    if (c.reply.empty()) continue;
     ChatPanel& pane = *h.state->PrimaryPane;
+    // The pane asks the account now active for its models and takes one of them.
+    for (auto deadline = std::chrono::steady_clock::now() + 10s;
+         std::chrono::steady_clock::now() < deadline && c.target != "ludrin" && pane.Model().empty();) {
+      h.Frame();
+      pane.Update(0.016f);
+      std::this_thread::sleep_for(5ms);
+    }
+    pane.Update(0.016f);
+    EXPECT_EQ(pane.StatusLink()->Text() == "no model connected", c.target == "ludrin") << c.name;
     pane.Send("which server?");
     // The reply streams in while the frames go on, the pane being updated as the window updates it.
     for (auto deadline = std::chrono::steady_clock::now() + 20s;
@@ -524,7 +539,222 @@ TEST(ChatAccountsWiring, AStoredAccountIsMadeActiveFromItsCardOrItsEditorAndTheN
     const auto after = std::make_pair(serverA.ChatBodies().size(), serverB.ChatBodies().size());
     EXPECT_EQ(after.first - before.first, c.target == "a" ? 1u : 0u) << c.name;
     EXPECT_EQ(after.second - before.second, c.target == "b" ? 1u : 0u) << c.name;
+    // Each account keeps its own model: A its own, B one that B's server offers, never A's.
+    const auto bodies = c.target == "a" ? serverA.ChatBodies() : serverB.ChatBodies();
+    if (c.target == "a" && !bodies.empty()) {
+      EXPECT_NE(bodies.back().find(R"("model":"probe-model-A")"), std::string::npos) << c.name;
+    }
+    if (c.target == "b" && !bodies.empty()) {
+      EXPECT_EQ(bodies.back().find("probe-model-A"), std::string::npos) << c.name;
+      EXPECT_NE(bodies.back().find(R"("model":"qwen3:8b")"), std::string::npos) << c.name;
+    }
   }
+}
+
+// A press anywhere on a card opens its account, and anywhere on a provider tile picks it: on their texts
+// as on their blank and glyph, through the scene's pointer entry as the window sends it.
+TEST(ChatAccountsWiring, APressAnywhereOnACardOrTileDoesWhatAPressOnItDoes) {
+  struct Case {
+    const char* name;
+    std::function<tirsane::gfx::Point(const AccountCard&)> at;
+  };
+  const auto middleOf = [](const tirsane::UiElement& element) {
+    return tirsane::gfx::Point{element.Bounds().Left + 4, element.Bounds().MidY()};
+  };
+  const Case cases[] = {
+      {"name", [&](const AccountCard& card) { return middleOf(*card.NameLabel()); }},
+      {"detail", [&](const AccountCard& card) { return middleOf(*card.DetailLabel()); }},
+      {"glyph",
+       [](const AccountCard& card) {
+         return tirsane::gfx::Point{card.Bounds().Left + 26, card.Bounds().MidY()};
+       }},
+      {"blank",
+       [](const AccountCard& card) {
+         return tirsane::gfx::Point{card.Bounds().Left + 52, card.Bounds().Top + 4};
+       }},
+  };
+  for (const Case& c : cases) {
+    AccountsHost h(TwoAccounts());
+    ASSERT_EQ(h.Accounts().EditorTitle()->Text(), "Home box") << c.name;
+    h.Frame();
+    const auto& lab = h.Accounts().Cards()[2];
+    const tirsane::gfx::Point at = c.at(*lab);
+    h.host.app.Scene->PointerMove(at);
+    h.host.app.Scene->PointerDown({at});
+    h.host.app.Scene->PointerUp({at});
+    h.Frame();
+    EXPECT_EQ(h.Accounts().EditorTitle()->Text(), "Lab box") << c.name;
+    EXPECT_TRUE(h.Accounts().Cards()[2]->IsEditing()) << c.name;
+  }
+  // The new account's provider tiles take a press on their title and note as on their blank.
+  struct TileCase {
+    const char* name;
+    std::function<tirsane::gfx::Point(const ProviderTile&)> at;
+  };
+  const TileCase tileCases[] = {
+      {"title", [&](const ProviderTile& tile) { return middleOf(*tile.TitleLines().front()); }},
+      {"note", [&](const ProviderTile& tile) { return middleOf(*tile.Note()); }},
+      {"blank",
+       [](const ProviderTile& tile) {
+         return tirsane::gfx::Point{tile.Bounds().MidX(), tile.Bounds().Top + 3};
+       }},
+  };
+  for (const TileCase& c : tileCases) {
+    AccountsHost h;
+    h.Press(*h.Accounts().AddAccountButton());
+    ASSERT_EQ(h.Page().Mode(), ChatSettingsMode::Create) << c.name;
+    h.Frame();
+    const auto& lmStudio = h.Accounts().Tiles()[1];
+    ASSERT_NE(h.Accounts().SelectedProviderId(), lmStudio->Preset().Id) << c.name;
+    const tirsane::gfx::Point at = c.at(*lmStudio);
+    h.host.app.Scene->PointerMove(at);
+    h.host.app.Scene->PointerDown({at});
+    h.host.app.Scene->PointerUp({at});
+    h.Frame();
+    EXPECT_EQ(h.Accounts().SelectedProviderId(), lmStudio->Preset().Id) << c.name;
+    EXPECT_EQ(h.Accounts().BaseUrlBox()->Text(), "http://127.0.0.1:1234/v1") << c.name;
+  }
+}
+
+// Two accounts on one machine differ by their port, on their cards and in the chat's footer.
+TEST(ChatAccountsWiring, TwoAccountsOnOneHostAreToldApartByTheirPort) {
+  ChatSettingsData stored = TwoAccounts();
+  std::vector<ProviderAccount> accounts(stored.Accounts->begin(), stored.Accounts->end());
+  accounts[0].BaseUrl = "http://127.0.0.1:28191/v1";
+  accounts[1].BaseUrl = "http://127.0.0.1:28192/v1";
+  stored.Accounts = base::wire::MakeList(std::move(accounts));
+  AccountsHost h(stored);
+  const auto& cards = h.Accounts().Cards();
+  ASSERT_EQ(cards.size(), 3u);
+  EXPECT_EQ(cards[1]->DetailLabel()->Text().rfind("127.0.0.1:28191 \u00B7 ", 0), 0u)
+      << cards[1]->DetailLabel()->Text();
+  EXPECT_EQ(cards[2]->DetailLabel()->Text().rfind("127.0.0.1:28192 \u00B7 ", 0), 0u)
+      << cards[2]->DetailLabel()->Text();
+  EXPECT_EQ(h.state->PrimaryPane->ServerLabel(), "127.0.0.1:28191");
+}
+
+// What a model server address cannot be is refused with a sentence under the Base URL box, on Save and
+// on Test connection alike, and nothing is saved or sent with it.
+TEST(ChatAccountsWiring, AnAddressNoModelServerCanHaveIsRefusedOnSaveAndOnTest) {
+  test::FakeModelServer server;
+  ChatSettingsData stored = TwoAccounts();
+  std::vector<ProviderAccount> accounts(stored.Accounts->begin(), stored.Accounts->end());
+  accounts[0].BaseUrl = server.BaseUrl();
+  stored.Accounts = base::wire::MakeList(std::move(accounts));
+  const std::string port = server.BaseUrl().substr(std::string("http://127.0.0.1:").size());
+  struct Case {
+    const char* name;
+    std::string address;
+    std::string says;  // part of the sentence; empty when the address is fine
+  };
+  const Case cases[] = {
+      {"ftp", "ftp://127.0.0.1:" + port, "http or https only"},
+      {"user and password", "http://user:password@127.0.0.1:" + port, "user name or password"},
+      {"user alone", "http://user@127.0.0.1:" + port, "user name or password"},
+      {"space inside", "http://127.0.0.1:" + port + "/v1 x", "holds a space"},
+      {"IPv6 with a zone id", "http://[fe80::1%25eth0]:" + port + "/v1", "host or port"},
+      {"a port past 65535", "http://127.0.0.1:70000/v1", "host or port"},
+      {"no scheme", "127.0.0.1:" + port, "http:// or https://"},
+      {"empty", "", "empty"},
+      {"too long", "http://127.0.0.1:" + port + "/" + std::string(3000, 'a'), "longer than 2048"},
+      {"a well-formed one", server.BaseUrl(), ""},
+  };
+  for (const Case& c : cases) {
+    AccountsHost h(stored);
+    // The pane lists the active account's models as the module starts: that request is let land first.
+    std::size_t requestsBefore = server.Requests().size();
+    for (auto deadline = std::chrono::steady_clock::now() + 5s;
+         std::chrono::steady_clock::now() < deadline;) {
+      std::this_thread::sleep_for(100ms);
+      if (server.Requests().size() == requestsBefore && requestsBefore > 0) break;
+      requestsBefore = server.Requests().size();
+    }
+    h.Accounts().BaseUrlBox()->SetText(c.address);
+    h.Press(*h.Accounts().TestConnectionButton());
+    const std::string tested = c.says.empty() ? h.TestLine() : h.Accounts().TestResultLine()->Text();
+    const std::string refusal = h.Accounts().AddressRefusalLine()->Text();
+    if (c.says.empty()) {
+      EXPECT_EQ(refusal, "") << c.name;
+      EXPECT_EQ(tested.rfind("\u25CF reachable", 0), 0u) << c.name << ": " << tested;
+      continue;
+    }
+    EXPECT_NE(refusal.find(c.says), std::string::npos) << c.name << ": " << refusal;
+    EXPECT_EQ(refusal.rfind("The base URL cannot be used: ", 0), 0u) << c.name;
+    EXPECT_GT(h.Accounts().AddressRefusalLine()->Bounds().Width(), 0) << c.name << ": the sentence is shown";
+    h.Save(std::string("chat-settings-accounts-refused-") + c.name + ".png");
+    h.Press(*h.Accounts().SaveButton());
+    EXPECT_NE(h.Accounts().AddressRefusalLine()->Text().find(c.says), std::string::npos) << c.name;
+    EXPECT_EQ(h.Saved().Accounts->front().BaseUrl, server.BaseUrl()) << c.name << ": nothing is saved";
+    // Make active on the other card saves the account left too: it is refused as well.
+    h.Press(*h.Accounts().Cards()[2]->ActivateButton());
+    EXPECT_EQ(h.Saved().ActiveAccountId, "home") << c.name;
+    EXPECT_EQ(server.Requests().size(), requestsBefore) << c.name << ": nothing is sent with it";
+  }
+}
+
+// A stored address that cannot be used (a profile edited by hand) is refused before any request, in the
+// program's words: the chat answers with the sentence and the server hears nothing.
+TEST(ChatAccountsWiring, AStoredAddressThatCannotBeUsedIsRefusedBeforeAnyRequest) {
+  test::FakeModelServer server;
+  const std::string hostPort = server.BaseUrl().substr(std::string("http://").size());
+  for (const std::string& address : {"http://user:password@" + hostPort, "ftp://" + hostPort}) {
+    ChatSettingsData stored = TwoAccounts();
+    std::vector<ProviderAccount> accounts(stored.Accounts->begin(), stored.Accounts->end());
+    accounts[0].BaseUrl = address;
+    stored.Accounts = base::wire::MakeList(std::move(accounts));
+    stored.DefaultModel = "qwen3:8b";
+    AccountsHost h(stored);
+    ChatPanel& pane = *h.state->PrimaryPane;
+    pane.Send("hello?");
+    for (auto deadline = std::chrono::steady_clock::now() + 10s;
+         std::chrono::steady_clock::now() < deadline && (pane.IsStreaming() || pane.Messages().size() < 2);) {
+      h.Frame();
+      pane.Update(0.016f);
+      std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_GE(pane.Messages().size(), 2u) << address;
+    EXPECT_EQ(pane.Messages().back().Text.rfind("The base URL cannot be used: ", 0), 0u)
+        << address << ": " << pane.Messages().back().Text;
+    pane.Update(0.016f);
+    EXPECT_EQ(pane.StatusLink()->Text(), "no model connected") << address;
+    EXPECT_TRUE(server.Requests().empty()) << address;
+  }
+}
+
+// Tab visits the Accounts page in reading order: the cards, then the editor's fields as they stand.
+TEST(ChatAccountsWiring, TabFollowsTheReadingOrderOfTheAccountsPage) {
+  AccountsHost h(TwoAccounts());
+  ChatAccountsSettings& a = h.Accounts();
+  h.host.app.Scene->SetFocus(a.AddAccountButton().get());
+  std::vector<const tirsane::UiElement*> visited;
+  for (int i = 0; i < 14; ++i) {
+    h.host.app.Scene->KeyDown({tirsane::Key::Tab});
+    h.Frame();
+    visited.push_back(h.host.app.Scene->Focused());
+  }
+  std::vector<const tirsane::UiElement*> editor = {a.ProviderPicker().get(), a.AccountNameBox().get(),
+                                                   a.BaseUrlBox().get(),     a.TestConnectionButton().get(),
+                                                   a.ApiKeyBox().get(),      a.AgentModeCheck().get()};
+  const auto firstEditor = std::find(visited.begin(), visited.end(), editor.front());
+  ASSERT_NE(firstEditor, visited.end());
+  EXPECT_EQ(
+      std::vector<const tirsane::UiElement*>(firstEditor, firstEditor + static_cast<long>(editor.size())),
+      editor);
+  // The cards come before the editor, each a stop of its own; Enter opens the one focused.
+  const auto lab = std::find(visited.begin(), firstEditor, a.Cards()[2].get());
+  ASSERT_NE(lab, firstEditor);
+  h.host.app.Scene->SetFocusByKeyboard(a.Cards()[2].get());
+  h.host.app.Scene->KeyDown({tirsane::Key::Enter});
+  h.Frame();
+  EXPECT_EQ(a.EditorTitle()->Text(), "Lab box");
+  // Enter on its "Make active" makes it active, and the keys stay on its card in the list rebuilt.
+  h.host.app.Scene->SetFocusByKeyboard(a.Cards()[2]->ActivateButton().get());
+  h.host.app.Scene->KeyDown({tirsane::Key::Enter});
+  h.Frame();
+  EXPECT_EQ(h.Saved().ActiveAccountId, "lab");
+  ASSERT_EQ(a.Cards().size(), 3u);
+  EXPECT_EQ(h.host.app.Scene->Focused(), a.Cards()[2].get());
+  EXPECT_TRUE(h.host.app.Scene->IsFocusRingShown());
 }
 
 TEST(ChatSettingsFormsWiring, TheJsonViewCountsProblemsBlocksInvalidTextAndSavesAValidEdit) {

@@ -7,6 +7,7 @@
 
 #include "ChatWiringFixture.h"
 #include "application/agents/AgentToolArguments.h"
+#include "base/http/Uri.h"
 #include "modules/chat/EchoAgentClients.h"
 #include "modules/chat/MockLlmProcess.h"
 #include "modules/chat/agents/sim/SimRun.h"
@@ -64,7 +65,8 @@ TEST_F(ChatStreamerAssembly, AnAccountsKeyAndCapabilitiesReachThePane) {
   host_.Provider().GetRequiredService<IApiKeyStore>()->Keep("lab", "sk-lab");
   auto state = Build();
   ChatPanel& pane = *state->PrimaryPane;
-  EXPECT_EQ(pane.ServerLabel(), "lab.example");
+  // The port names the server as well as the host: two on one machine differ by it.
+  EXPECT_EQ(pane.ServerLabel(), "lab.example:8443");
   EXPECT_FALSE(pane.CanAttachImages());
   EXPECT_EQ(pane.AttachUnavailableReason(), "Lab server does not accept image attachments");
   EXPECT_EQ(pane.ServerControl(), nullptr);
@@ -74,10 +76,20 @@ TEST_F(ChatStreamerAssembly, AnAccountsKeyAndCapabilitiesReachThePane) {
   EXPECT_NE(std::find(factory_->Clients.begin(), factory_->Clients.end(), state->ModelClient),
             factory_->Clients.end());
 
-  ChatStreamers::ApplyAccount(state, state->PrimaryPane, Account("pics", "Pics", "not a url", true));
-  EXPECT_EQ(pane.ServerLabel(), "not a url");
+  ChatStreamers::ApplyAccount(state, state->PrimaryPane,
+                              Account("pics", "Pics", "http://pics.example/v1", true));
+  EXPECT_EQ(pane.ServerLabel(), "pics.example");
   EXPECT_TRUE(pane.CanAttachImages());
   EXPECT_EQ(pane.AttachUnavailableReason(), "");
+  // An address the program refuses connects nothing: no client is made for it and the footer says so.
+  const std::size_t made = factory_->Keys.size();
+  EXPECT_EQ(
+      ChatStreamers::ApplyAccount(state, state->PrimaryPane, Account("pics", "Pics", "not a url", true)),
+      nullptr);
+  EXPECT_EQ(factory_->Keys.size(), made);
+  EXPECT_EQ(pane.ServerLabel(), "");
+  EXPECT_FALSE(pane.HasModelServer());
+  EXPECT_FALSE(pane.CanAttachImages());
   // The built-in account never takes a stored key.
   host_.Provider().GetRequiredService<IApiKeyStore>()->Keep("ludrin", "never");
   ChatStreamers::ApplyAccount(state, state->PrimaryPane,
@@ -455,7 +467,7 @@ TEST(ChatEndToEnd, AMessageToACustomAccountStreamsBackAndIsSaved) {
   host.Provider().GetRequiredService<IApiKeyStore>()->Keep("peer", "sk-peer");
   auto state = host.Build();
   ChatPanel& pane = *state->PrimaryPane;
-  EXPECT_EQ(pane.ServerLabel(), "127.0.0.1");
+  EXPECT_EQ(pane.ServerLabel(), base::http::Uri::TryParse(peer.BaseUrl())->Authority());
   EXPECT_TRUE(state->Workbench->Sessions().empty());
 
   EXPECT_FALSE(pane.HasSavedSession());

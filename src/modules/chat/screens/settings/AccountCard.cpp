@@ -6,6 +6,7 @@
 #include "tirsane/controls/Chip.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/icons/IconRenderer.h"
+#include "tirsane/scene/KeyEvent.h"
 #include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
@@ -20,6 +21,7 @@ AccountCard::AccountCard(ChatAccountRow row, bool canActivate)
       remove_(std::make_shared<tirsane::Button>()) {
   SetCornerRadius(8);
   SetBounds(Rect::FromXYWH(0, 0, 0, Height));
+  SetIsFocusable(true);
   name_->SetText(row_.Name);
   name_->SetFontSize(13.5f);
   detail_->SetText(row_.Detail);
@@ -94,6 +96,14 @@ void AccountCard::OnDraw(tirsane::gfx::Canvas& canvas) {
 void AccountCard::OnPointerDown(const tirsane::PointerEvent& e) {
   SurfaceCard::OnPointerDown(e);
   Clicked.Invoke();
+}
+
+bool AccountCard::OnKeyDown(const tirsane::KeyEvent& e) {
+  if ((e.Key != tirsane::Key::Enter && e.Key != tirsane::Key::Space) ||
+      e.Modifiers != tirsane::KeyModifiers::None)
+    return false;
+  Clicked.Invoke();
+  return true;
 }
 
 tirsane::gfx::Color AccountCard::ResolveBorderColor(const tirsane::ColorTokens& colors) const {

@@ -41,6 +41,8 @@ class AccountCard : public SurfaceCard {
   void Layout() override;
   void OnDraw(tirsane::gfx::Canvas& canvas) override;
   void OnPointerDown(const tirsane::PointerEvent& e) override;
+  // A card is a Tab stop: Enter or Space opens it in the editor, as a press does.
+  bool OnKeyDown(const tirsane::KeyEvent& e) override;
   tirsane::gfx::Color ResolveBorderColor(const tirsane::ColorTokens& colors) const override;
 
   base::Event<> Clicked;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "modules/chat/screens/ChatTextWidth.h"
 #include "modules/chat/screens/settings/AccountCard.h"
@@ -19,6 +21,7 @@
 #include "tirsane/controls/ToggleSwitch.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
@@ -108,6 +111,9 @@ ChatAccountsSettings::ChatAccountsSettings(ChatSettingsPage& page) : page_(page)
   apiKeyBox_->SetBounds(Rect::FromXYWH(0, 0, 0, 34));
   testResult_ = std::make_shared<tirsane::Label>();
   testResult_->SetFontSize(11.5f);
+  // Wrapped, not elided: the sentence says why, and a reason cut short says nothing.
+  addressRefusal_ = ChatSettingsPage::Hint("");
+  addressRefusal_->SetFontSize(11.5f);
   checks_[0] = CapabilityCheck("Agent mode (local only)");
   checks_[1] = CapabilityCheck("Tools");
   checks_[2] = CapabilityCheck("Inline images");
@@ -131,7 +137,7 @@ ChatAccountsSettings::ChatAccountsSettings(ChatSettingsPage& page) : page_(page)
   save_->Clicked.Subscribe([this] { page_.SaveRequested.Invoke(); });
   cancel_->Clicked.Subscribe([this] { page_.CancelRequested.Invoke(); });
   testConnection_->Clicked.Subscribe([this] { page_.TestConnectionRequested.Invoke(); });
-  BuildEditorRows();
+  BuildEditorRows(false);
 }
 
 ChatAccountsSettings::~ChatAccountsSettings() = default;
@@ -140,15 +146,45 @@ bool ChatAccountsSettings::Creating() const {
   return page_.Mode() == ChatSettingsMode::Create;
 }
 
-void ChatAccountsSettings::BuildEditorRows() {
-  for (const Element& element :
-       std::vector<Element>{nameLabel_, nameBox_, urlLabel_, baseUrlBox_, testConnection_, keyLabel_,
-                            apiKeyBox_, testResult_, checks_[0], checks_[1], checks_[2], checks_[3], rule_,
-                            modelLabel_, modelPicker_, promptLabel_, systemPromptBox_})
-    editorHost_->AddChild(element);
+void ChatAccountsSettings::BuildEditorRows(bool creating) {
+  // The rows stand in the order they are read, which is the order Tab visits them: the provider first,
+  // then name, address and key, the capabilities, the model and prompt, the switch.
+  std::vector<Element> rows;
+  if (creating) {
+    rows.push_back(providerHint_);
+    rows.insert(rows.end(), tiles_.begin(), tiles_.end());
+  } else {
+    rows.insert(rows.end(), {providerLabel_, providerPicker_});
+  }
+  rows.insert(rows.end(), {nameLabel_, nameBox_, urlLabel_, baseUrlBox_, addressRefusal_});
+  if (creating)
+    rows.insert(rows.end(), {keyLabel_, apiKeyBox_, testConnection_});
+  else
+    rows.insert(rows.end(), {testConnection_, keyLabel_, apiKeyBox_});
+  rows.insert(rows.end(), {testResult_, checks_[0], checks_[1], checks_[2], checks_[3], rule_, modelLabel_,
+                           modelPicker_, promptLabel_, systemPromptBox_, makeActive_});
+  if (creating) rows.push_back(keysCaption_);
+  const auto& present = editorHost_->Children();
+  const bool same = present.size() == rows.size() && std::equal(rows.begin(), rows.end(), present.begin());
+  if (same) return;
+  editorHost_->ClearChildren();
+  for (const Element& element : rows) editorHost_->AddChild(element);
 }
 
 void ChatAccountsSettings::SetAccounts(const std::vector<ChatAccountRow>& rows) {
+  // A list rebuilt under the keys (Enter on "Make active" saves, and the save refills the list) keeps
+  // them on the same account's card rather than dropping them to the top of the window.
+  tirsane::UiScene* scene = nullptr;
+  for (const auto& card : cards_)
+    if (!scene) scene = card->Scene();
+  std::optional<std::string> keyed;
+  Rect keyedBounds;
+  if (scene && scene->IsFocusRingShown())
+    for (const auto& card : cards_)
+      if (tirsane::UiScene::IsInSubtree(card.get(), scene->Focused())) {
+        keyed = card->Row().Id;
+        keyedBounds = card->Bounds();
+      }
   for (const auto& card : cards_) list_->RemoveChild(card.get());
   cards_.clear();
   for (const ChatAccountRow& row : rows) {
@@ -161,10 +197,19 @@ void ChatAccountsSettings::SetAccounts(const std::vector<ChatAccountRow>& rows) 
     cards_.push_back(std::move(card));
   }
   ApplySelection();
+  if (keyed)
+    for (const auto& card : cards_)
+      if (card->Row().Id == *keyed) {
+        // Where the old card stood until the next layout places it: a focus on an element not laid out
+        // yet would be moved off it as hidden.
+        card->SetBounds(keyedBounds);
+        scene->SetFocusByKeyboard(card.get());
+      }
 }
 
 void ChatAccountsSettings::SetProviderPresets(const std::vector<ChatProviderPreset>& presets) {
-  for (const auto& tile : tiles_) editorHost_->RemoveChild(tile.get());
+  for (const auto& tile : tiles_)
+    if (tile->Parent() == editorHost_.get()) editorHost_->RemoveChild(tile.get());
   tiles_.clear();
   providerPicker_->Items().clear();
   for (const ChatProviderPreset& preset : presets) {
@@ -178,7 +223,6 @@ void ChatAccountsSettings::SetProviderPresets(const std::vector<ChatProviderPres
       else
         SetSelectedProviderId(id);
     });
-    editorHost_->AddChild(tile);
     providerPicker_->Items().push_back(preset.Name);
     tiles_.push_back(std::move(tile));
   }
@@ -213,12 +257,7 @@ void ChatAccountsSettings::ApplyProviderSelection() {
 void ChatAccountsSettings::ApplyMode(bool creating) {
   save_->SetText(creating ? "Create" : "Save");
   keysCaption_->SetText("Keys never leave this machine · nothing is written until you press Create");
-  ChatSettingsPage::Mount(*editorHost_, providerHint_, creating);
-  for (const auto& tile : tiles_) ChatSettingsPage::Mount(*editorHost_, tile, creating);
-  ChatSettingsPage::Mount(*editorHost_, providerLabel_, !creating);
-  ChatSettingsPage::Mount(*editorHost_, providerPicker_, !creating);
-  ChatSettingsPage::Mount(*editorHost_, makeActive_, true);
-  ChatSettingsPage::Mount(*editorHost_, keysCaption_, creating);
+  BuildEditorRows(creating);
   editorCard_->SetAccent(creating);
 }
 
@@ -264,6 +303,7 @@ void ChatAccountsSettings::Layout(float x, float y, float width, float paddedBot
   testConnection_->SetBackground(colors.AppBackground);
   cancel_->SetBackground(colors.AppBackground);
   testResult_->SetColor(testPassed_ ? colors.StatusPassText : colors.StatusFail);
+  addressRefusal_->SetColor(colors.StatusFail);
   editorTitle_->SetColor(colors.Text);
 
   const float bottom = std::max(paddedBottom - 28, y);
@@ -347,6 +387,15 @@ float ChatAccountsSettings::LayoutBoxAndButton(UiElement& label, UiElement& box,
   return y + 66;
 }
 
+float ChatAccountsSettings::LayoutAddressRefusal(float a, float y, float width) {
+  if (addressRefusal_->Text().empty()) return y;
+  UiElement::Place(*addressRefusal_, Rect::FromXYWH(a, y - 6, width, 16));
+  addressRefusal_->Layout();
+  const float height = std::max(16.0f, addressRefusal_->Bounds().Height());
+  UiElement::Place(*addressRefusal_, Rect::FromXYWH(a, y - 6, width, height));
+  return y + height + 2;
+}
+
 float ChatAccountsSettings::LayoutEditorFields(float a, float t, float r) {
   const float width = r - a;
   for (const auto& child : editorHost_->Children()) Park(*child);
@@ -372,10 +421,12 @@ float ChatAccountsSettings::LayoutEditorFields(float a, float t, float r) {
       }
     }
     y = LayoutPair({*nameLabel_, *nameBox_, *urlLabel_, *baseUrlBox_}, a, y0 + TileRowsHeight() + 16, r);
+    y = LayoutAddressRefusal(a, y, width);
     y = LayoutBoxAndButton(*keyLabel_, *apiKeyBox_, *testConnection_, a, y, r);
   } else {
     y = LayoutPair({*providerLabel_, *providerPicker_, *nameLabel_, *nameBox_}, a, y, r);
     y = LayoutBoxAndButton(*urlLabel_, *baseUrlBox_, *testConnection_, a, y, r);
+    y = LayoutAddressRefusal(a, y, width);
     UiElement::Place(*keyLabel_, Rect::FromXYWH(a, y, width, 16));
     UiElement::Place(*apiKeyBox_, Rect::FromXYWH(a, y + 20, width, 34));
     y += 66;

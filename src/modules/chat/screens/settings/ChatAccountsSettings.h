@@ -75,6 +75,8 @@ class ChatAccountsSettings {
   const std::shared_ptr<tirsane::TextBox>& BaseUrlBox() const { return baseUrlBox_; }
   const std::shared_ptr<tirsane::PasswordBox>& ApiKeyBox() const { return apiKeyBox_; }
   const std::shared_ptr<tirsane::Label>& TestResultLine() const { return testResult_; }
+  // Under the Base URL box: why the address typed cannot be used; empty when it can.
+  const std::shared_ptr<tirsane::TextBlock>& AddressRefusalLine() const { return addressRefusal_; }
   const std::shared_ptr<tirsane::CheckBox>& AgentModeCheck() const { return checks_[0]; }
   const std::shared_ptr<tirsane::CheckBox>& ToolsCheck() const { return checks_[1]; }
   const std::shared_ptr<tirsane::CheckBox>& InlineImagesCheck() const { return checks_[2]; }
@@ -94,7 +96,7 @@ class ChatAccountsSettings {
 
  private:
   bool Creating() const;
-  void BuildEditorRows();
+  void BuildEditorRows(bool creating);
   struct FieldPair {
     tirsane::UiElement& LeftLabel;
     tirsane::UiElement& Left;
@@ -108,6 +110,7 @@ class ChatAccountsSettings {
   // Two labelled boxes side by side, or one above the other when narrow; returns the next row's top.
   static float LayoutPair(const FieldPair& pair, float left, float top, float right);
   // A labelled box with a button beside it, or below it when narrow; returns the next row's top.
+  float LayoutAddressRefusal(float a, float y, float width);
   static float LayoutBoxAndButton(tirsane::UiElement& label, tirsane::UiElement& box,
                                   tirsane::UiElement& button, float left, float top, float right);
   // The bottom of the capability rows flowed from (left, top) up to `right`.
@@ -138,6 +141,7 @@ class ChatAccountsSettings {
   std::shared_ptr<tirsane::Label> keyLabel_;
   std::shared_ptr<tirsane::PasswordBox> apiKeyBox_;
   std::shared_ptr<tirsane::Label> testResult_;
+  std::shared_ptr<tirsane::TextBlock> addressRefusal_;
   std::shared_ptr<tirsane::CheckBox> checks_[4];
   std::shared_ptr<tirsane::Separator> rule_;
   std::shared_ptr<tirsane::Label> modelLabel_;

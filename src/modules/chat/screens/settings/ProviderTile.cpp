@@ -25,13 +25,11 @@ ProviderTile::ProviderTile(ChatProviderPreset preset)
     auto line = std::make_shared<tirsane::Label>();
     line->SetText(title.substr(start, end - start));
     line->SetFontSize(13);
-    line->SetIsHitTestVisible(false);
     AddChild(line);
     titleLines_.push_back(std::move(line));
     start = end + 1;
   }
   note_->SetFontSize(11.5f);
-  note_->SetIsHitTestVisible(false);
   AddChild(note_);
 }
 
