@@ -102,6 +102,7 @@ std::string_view WorkflowCanvas::KindLabel(WorkflowStepKind kind) {
 
 void WorkflowCanvas::SetGraph(WorkflowGraph graph) {
   graph_ = std::move(graph);
+  ++frameCount_;
   GraphReplaced.Invoke();
 }
 
@@ -233,9 +234,33 @@ std::shared_ptr<WorkflowGraphEdge> WorkflowCanvas::EdgeAt(Point content) {
   return nullptr;
 }
 
+const WorkflowGraphNode* WorkflowCanvas::StepById(std::string_view id) {
+  const auto fits = [&](const auto found) {
+    return found != stepIndex_.end() && found->second < graph_.Nodes.size() &&
+           graph_.Nodes[found->second]->Id == id;
+  };
+  if (const auto found = stepIndex_.find(id); fits(found)) return graph_.Nodes[found->second].get();
+  if (indexedInFrame_ == frameCount_) return nullptr;
+  indexedInFrame_ = frameCount_;
+  stepIndex_.clear();
+  stepIndex_.reserve(graph_.Nodes.size());
+  for (std::size_t i = 0; i < graph_.Nodes.size(); ++i)
+    stepIndex_.try_emplace(graph_.Nodes[i]->Id, static_cast<std::uint32_t>(i));
+  const auto found = stepIndex_.find(id);
+  return fits(found) ? graph_.Nodes[found->second].get() : nullptr;
+}
+
+Point WorkflowCanvas::PortCentre(const WorkflowPortRef& port) {
+  const WorkflowGraphNode* node = StepById(port.NodeId);
+  if (!node) return {};
+  const std::int32_t count = port.Side == WorkflowPortSide::Out ? node->OutPortCount : node->InPortCount;
+  return WorkflowNodeMetrics::PortCentre(WorkflowNodeMetrics::RectOf(*node), port.Side, port.Index,
+                                         std::max<std::int32_t>(1, count));
+}
+
 const std::vector<Point>& WorkflowCanvas::Polyline(const WorkflowGraphEdge& edge) {
-  const Point start = WorkflowNodeMetrics::PortCentre(graph_, edge.From);
-  const Point end = WorkflowNodeMetrics::PortCentre(graph_, edge.To);
+  const Point start = PortCentre(edge.From);
+  const Point end = PortCentre(edge.To);
   // Keyed by the connection's id and the two ends: an entry is recomputed when either end moved and
   // replaced rather than removed, so a connection that comes back after an undo finds its entry.
   auto [it, added] = polylines_.try_emplace(edge.Id);
