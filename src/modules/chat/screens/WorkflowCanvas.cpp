@@ -102,6 +102,7 @@ std::string_view WorkflowCanvas::KindLabel(WorkflowStepKind kind) {
 
 void WorkflowCanvas::SetGraph(WorkflowGraph graph) {
   graph_ = std::move(graph);
+  polylines_.clear();
   ++frameCount_;
   GraphReplaced.Invoke();
 }
@@ -234,7 +235,7 @@ std::shared_ptr<WorkflowGraphEdge> WorkflowCanvas::EdgeAt(Point content) {
   return nullptr;
 }
 
-const WorkflowGraphNode* WorkflowCanvas::StepById(std::string_view id) {
+WorkflowGraphNode* WorkflowCanvas::StepById(std::string_view id) {
   const auto fits = [&](const auto found) {
     return found != stepIndex_.end() && found->second < graph_.Nodes.size() &&
            graph_.Nodes[found->second]->Id == id;
@@ -261,9 +262,8 @@ Point WorkflowCanvas::PortCentre(const WorkflowPortRef& port) {
 const std::vector<Point>& WorkflowCanvas::Polyline(const WorkflowGraphEdge& edge) {
   const Point start = PortCentre(edge.From);
   const Point end = PortCentre(edge.To);
-  // Keyed by the connection's id and the two ends: an entry is recomputed when either end moved and
-  // replaced rather than removed, so a connection that comes back after an undo finds its entry.
-  auto [it, added] = polylines_.try_emplace(edge.Id);
+  // An entry is recomputed when either end moved.
+  auto [it, added] = polylines_.try_emplace(&edge);
   CachedPolyline& cached = it->second;
   if (added || !(cached.Start == start) || !(cached.End == end)) {
     cached.Start = start;
@@ -336,7 +336,7 @@ void WorkflowCanvas::OnContentPointerMove(const tirsane::PointerEvent&, Point co
     const float dy = content.Y - pressPoint_.Y;
     if ((std::fabs(dx) + std::fabs(dy)) * Zoom() > kDragThreshold) moved_ = true;
     for (const auto& [id, origin] : moveOrigins_) {
-      if (const auto step = graph_.Node(id)) {
+      if (const auto step = StepById(id)) {
         step->X = Snap(origin.X + dx);
         step->Y = Snap(origin.Y + dy);
       }

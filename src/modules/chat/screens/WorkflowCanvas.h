@@ -140,7 +140,7 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
   // The graph's step of an id, as WorkflowGraph::Node finds it, through an index of positions: every
   // connection is drawn from its two ends each frame, and a scan of the steps per end made a frame of
   // a large workflow cost steps x connections.
-  const WorkflowGraphNode* StepById(std::string_view id);
+  WorkflowGraphNode* StepById(std::string_view id);
   tirsane::gfx::Point PortCentre(const WorkflowPortRef& port);
   void Toggle(const std::string& id, bool isStep, bool additive);
   void BeginMove();
@@ -175,7 +175,9 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
   std::vector<std::string> selectedNodeIds_;
   std::vector<std::string> selectedEdgeIds_;
   std::shared_ptr<WorkflowGraphNode> clipboard_;
-  std::unordered_map<std::string, CachedPolyline> polylines_;
+  // By the connection itself, which a frame reaches without hashing its id; a graph put in place
+  // (an open, an undo) starts the cache afresh.
+  std::unordered_map<const WorkflowGraphEdge*, CachedPolyline> polylines_;
   // Ids to positions in graph_.Nodes. The graph is also changed from outside (Graph()), so an entry is
   // checked against the step it names, and the index is made again on a stale entry or a miss, a miss
   // at most once per frame (a connection whose end names no step misses every frame).
