@@ -38,6 +38,7 @@
 #include "modules/chat/services/WorkflowSaveResult.h"
 #include "modules/chat/services/WorkflowService.h"
 #include "modules/chat/workflows/WorkflowBuildContext.h"
+#include "modules/chat/workflows/WorkflowDocumentIndex.h"
 #include "modules/chat/workflows/WorkflowDocumentMapper.h"
 #include "modules/chat/workflows/WorkflowGraphSnapshot.h"
 #include "modules/chat/workflows/WorkflowJson.h"
@@ -400,6 +401,34 @@ base::Task<> RunOnCanvasAsync(WorkflowsState state, std::shared_ptr<base::Cancel
   });
 }
 
+// A canvas this large validates within a frame (about a millisecond); a larger one is validated on the
+// pool, and its problems are shown when they land unless a newer revalidation (an edit, an undo, another
+// workflow opened, nothing open) has cancelled it on the frame thread since.
+constexpr std::size_t ValidatedOnTheFrame = 4000;
+
+base::Task<> ValidateOffTheFrame(std::shared_ptr<WorkflowDocument> document,
+                                 std::shared_ptr<base::CancellationTokenSource> source,
+                                 std::shared_ptr<tirsane::FrameDispatcher> dispatcher,
+                                 std::weak_ptr<ChatWorkflowsPage> page) {
+  const base::CancellationToken stop = source->Token();
+  std::vector<WorkflowProblem> problems;
+  try {
+    base::Task<std::vector<WorkflowProblem>> validating = base::Run(
+        [document, stop] {
+          return WorkflowValidator::Validate(WorkflowDocumentIndex(*document), nullptr, stop);
+        },
+        stop);
+    problems = co_await validating;
+  } catch (const base::OperationCanceledException&) {
+    co_return;
+  }
+  dispatcher->Post([source, page, issues = WorkflowDocumentMapper::ToIssues(problems)]() mutable {
+    auto shown = page.lock();
+    if (!shown || source->IsCancellationRequested() || shown->NothingOpen()) return;
+    shown->SetValidation(std::move(issues));
+  });
+}
+
 }  // namespace
 
 WorkflowGraph ChatWorkflowsWiring::SampleWorkflowGraph() {
@@ -619,9 +648,17 @@ void ChatWorkflowsWiring::Attach(const WorkflowsState& state) {
 
 void ChatWorkflowsWiring::RevalidateWorkflow(ChatCompositionState& s) {
   auto& page = *s.WorkflowsPage;
+  // What an earlier edit started is out of date whatever this one does.
+  if (s.WorkflowValidation) s.WorkflowValidation->Cancel();
+  s.WorkflowValidation.reset();
   if (page.NothingOpen()) return;
-  const auto problems = WorkflowValidator::Validate(CanvasDocument(s));
-  page.SetValidation(WorkflowDocumentMapper::ToIssues(problems));
+  auto document = std::make_shared<WorkflowDocument>(CanvasDocument(s));
+  if (document->Nodes.size() + document->Edges.size() <= ValidatedOnTheFrame || !s.Dispatcher) {
+    page.SetValidation(WorkflowDocumentMapper::ToIssues(WorkflowValidator::Validate(*document)));
+    return;
+  }
+  s.WorkflowValidation = std::make_shared<base::CancellationTokenSource>();
+  ValidateOffTheFrame(std::move(document), s.WorkflowValidation, s.Dispatcher, s.WorkflowsPage);
 }
 
 void ChatWorkflowsWiring::RestoreWorkflow(ChatCompositionState& s, const std::string& snapshot) {

@@ -1214,3 +1214,52 @@ TEST_F(ChatWorkflowsWiringTest, DrawsTheSampleOnTheWorkflowsPage) {
 
 }  // namespace
 }  // namespace modules::chat
+
+namespace modules::chat {
+namespace {
+
+// A chain of `count` agent steps, ended by an output step when `ended`.
+WorkflowGraph LongChain(int count, bool ended) {
+  GraphBuilder built;
+  std::vector<std::string> ids;
+  for (int i = 0; i < count; ++i) ids.push_back("s" + std::to_string(i));
+  for (int i = 0; i < count; ++i)
+    built.Step(ids[i].c_str(), WorkflowStepKind::Agent, "Step", "a1", 60.0f + 200.0f * static_cast<float>(i),
+               60);
+  if (ended) built.Step("out", WorkflowStepKind::Output, "Out", "", 60.0f + 200.0f * count, 60);
+  std::vector<std::string> edgeIds;
+  for (int i = 0; i < count; ++i) edgeIds.push_back("e" + std::to_string(i));
+  for (int i = 0; i + 1 < count; ++i) built.Link(edgeIds[i].c_str(), ids[i].c_str(), 0, ids[i + 1].c_str());
+  if (ended) built.Link(edgeIds[count - 1].c_str(), ids[count - 1].c_str(), 0, "out");
+  return built.Graph;
+}
+
+// A canvas too large to validate within a frame is validated on the pool: the edit's frame does not
+// wait for it, its problems are shown when they land, and of two quick edits the later one's are.
+TEST_F(ChatWorkflowsWiringTest, ALargeCanvasIsValidatedOffTheFrameAndTheLatestEditWins) {
+  auto state = Build();
+  Create(*state, "Long", false);
+  auto& page = *state->WorkflowsPage;
+  const auto codes = [&] {
+    std::vector<std::string> found;
+    for (const WorkflowIssue& issue : page.Footer()->Issues()) found.push_back(issue.Code);
+    return found;
+  };
+  const auto before = codes();
+  ASSERT_EQ(before, std::vector<std::string>{"WF001"});
+  // No output: WF009. Then the same chain ended by an output: nothing to report.
+  page.Canvas()->SetGraph(LongChain(2500, false));
+  page.Edited.Invoke(WorkflowEdit{WorkflowEditKind::AddNode, "", "Add"});
+  page.Canvas()->SetGraph(LongChain(2500, true));
+  page.Edited.Invoke(WorkflowEdit{WorkflowEditKind::AddNode, "", "Add"});
+  EXPECT_EQ(codes(), before) << "shown on the frame that made the edit";
+  EXPECT_TRUE(wiring_test::ModuleFramesUntil(*state, [&] { return codes().empty(); }));
+  // The first edit's answer, had it come, would have landed by now.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  wiring_test::Frame(*state);
+  EXPECT_TRUE(codes().empty());
+  wiring_test::Settle(*state);
+}
+
+}  // namespace
+}  // namespace modules::chat
