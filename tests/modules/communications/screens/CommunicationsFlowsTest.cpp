@@ -27,6 +27,7 @@
 #include "modules/communications/screens/ComposedModule.h"
 #include "modules/communications/screens/FrameTexts.h"
 #include "modules/communications/screens/MessageLogPage.h"
+#include "modules/communications/screens/Placement.h"
 #include "modules/communications/screens/ReportingPage.h"
 #include "modules/communications/services/MessageLogService.h"
 #include "modules/communications/services/OverviewService.h"
@@ -352,6 +353,41 @@ TEST_F(ExportTest, CancelledNoServiceAndAFailedWrite) {
   EXPECT_EQ(base::Files::ReadAllText(target / "earlier.csv"), "earlier export\r\n");
   for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
     EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
+
+// Nothing selected is the page's first state: what Export did is drawn above the empty state, not hidden
+// behind it, whether the file was written or the roster could not be read.
+TEST_F(ExportTest, NothingSelectedStillDrawsWhatTheExportDid) {
+  const auto path = folder_.Path() / "log.csv";
+  auto module = With(path.string());
+  module->LoadAsync({}).GetResult();
+  Drawn drawn(*module);
+  const auto& page = *module->App().MessageLog;
+  const FrameTexts texts(page);
+  ASSERT_EQ(texts.EmptyTitle(), "No message selected");
+
+  const auto drawnBelowTheNotice = [&](const std::string& sentence) {
+    drawn.scene.Render(drawn.surface->Canvas(), 0.016f);
+    auto bar = texts.Notice();
+    EXPECT_EQ(bar->Message(), sentence);
+    EXPECT_TRUE(modules::communications::Placement::Shown(*bar));
+    EXPECT_GT(bar->Bounds().Height(), 0.0f);
+    EXPECT_EQ(texts.EmptyTitle(), "No message selected");
+    const auto& title = *page.Frame()->EmptyStateIfMade()->Title();
+    EXPECT_TRUE(modules::communications::Placement::Shown(title));
+    EXPECT_GE(title.Bounds().Top, bar->Bounds().Bottom);
+  };
+  module->ExportAsync().GetResult();
+  drawnBelowTheNotice("Exported 40 messages to log.csv");
+  EXPECT_TRUE(std::filesystem::exists(path));
+
+  composed_.install.OnCall(CommsInstall::Module, "IMessageStore", "ListAsync",
+                           test_support::Reply{503, R"({"error":"the install is down"})"});
+  module->ExportAsync().GetResult();
+  const std::string failed = Notice(*module);
+  EXPECT_EQ(failed.rfind("Nothing was exported: the messages could not be read.", 0), 0u) << failed;
+  drawnBelowTheNotice(failed);
+  EXPECT_EQ(texts.Notice()->Severity(), tirsane::InfoBarSeverity::Error);
 }
 
 }  // namespace
