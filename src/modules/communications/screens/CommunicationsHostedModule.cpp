@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "application/PendingWork.h"
+#include "application/relay/FailureSentence.h"
 #include "base/Exceptions.h"
 #include "base/Files.h"
 #include "base/NumberFormat.h"
@@ -321,7 +322,7 @@ base::Task<> CommunicationsHostedModule::ExportAsync(base::CancellationToken can
   } catch (...) {
     // An install that cannot be reached (an offline profile) or that refused the roster: said on the
     // page, since the press is the user's and nothing else tells them nothing was written.
-    failure = "the messages could not be read. " + base::ExceptionMessage(std::current_exception());
+    failure = "the messages could not be read. " + application::FailureSentence(std::current_exception());
   }
   if (failure) {
     page.ShowExportNotice("Nothing was exported: " + *failure, true);
