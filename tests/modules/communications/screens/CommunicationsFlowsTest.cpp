@@ -12,8 +12,13 @@
 #include <vector>
 
 #include "application/PendingWork.h"
+#include "application/relay/IRelayTransport.h"
+#include "application/relay/RelayClient.h"
 #include "application/relay/RelayException.h"
+#include "application/relay/RelayRecords.h"
 #include "base/Files.h"
+#include "base/ServiceCollection.h"
+#include "base/TimeProvider.h"
 #include "base/logging/ILogger.h"
 #include "host/TestFolder.h"
 #include "modules/communications/contracts/IChannelCommands.h"
@@ -23,16 +28,20 @@
 #include "modules/communications/contracts/ResendOutcome.h"
 #include "modules/communications/screens/ChannelsPage.h"
 #include "modules/communications/screens/CommunicationsHostedModule.h"
+#include "modules/communications/screens/CommunicationsModuleRegistration.h"
 #include "modules/communications/screens/CommunicationsShell.h"
 #include "modules/communications/screens/ComposedModule.h"
 #include "modules/communications/screens/FrameTexts.h"
 #include "modules/communications/screens/MessageLogPage.h"
 #include "modules/communications/screens/Placement.h"
 #include "modules/communications/screens/ReportingPage.h"
+#include "modules/communications/services/CommunicationsClientRegistration.h"
 #include "modules/communications/services/MessageLogService.h"
 #include "modules/communications/services/OverviewService.h"
 #include "modules/communications/services/ReportingService.h"
 #include "support/HeldReply.h"
+#include "support/editions/AdminEdition.h"
+#include "support/editions/FixedClock.h"
 #include "tirsane/controls/SearchBox.h"
 #include "tirsane/controls/SegmentedControl.h"
 #include "tirsane/controls/Toast.h"
@@ -388,6 +397,52 @@ TEST_F(ExportTest, NothingSelectedStillDrawsWhatTheExportDid) {
   EXPECT_EQ(failed.rfind("Nothing was exported: the messages could not be read.", 0), 0u) << failed;
   drawnBelowTheNotice(failed);
   EXPECT_EQ(texts.Notice()->Severity(), tirsane::InfoBarSeverity::Error);
+}
+
+// Answers every call as an offline profile's relay does.
+class OfflineTransport final : public application::IRelayTransport {
+ public:
+  base::Task<application::RelayReply> SendAsync(application::RelayCall, base::CancellationToken) override {
+    co_return application::RelayReply::Failed(application::RelayFault{
+        "unreachable", "Offline: this is an isolated profile.", std::nullopt, std::nullopt});
+  }
+};
+
+// On an offline profile nothing can be read, so nothing is written: the page says so, in the profile's
+// words, above the empty state.
+TEST(ExportOfflineTest, NothingIsWrittenAndThePageSaysWhy) {
+  MarkupInstalled catalogue;
+  test_support::AdminEdition::Extensions();
+  base::ServiceCollection services;
+  services.AddSingleton<base::TimeProvider>(
+      std::make_shared<test_support::FixedClock>(test_support::AdminEdition::Now()));
+  modules::communications::CommunicationsClientRegistration::AddCommunicationsClient(
+      services, std::make_shared<application::RelayClient>(std::make_shared<OfflineTransport>(), "prod"));
+  modules::communications::CommunicationsModuleRegistration::AddCommunicationsModule(services);
+  auto provider = services.BuildServiceProvider();
+  host_tests::TestFolder folder;
+  const auto path = folder.Path() / "log.csv";
+  auto dialog = std::make_shared<SaveDialog>(path.string());
+  auto& p = *provider;
+  auto module = std::make_shared<CommunicationsHostedModule>(
+      p.GetService<modules::communications::OverviewService>(),
+      p.GetService<modules::communications::IMessageStore>(),
+      p.GetService<modules::communications::IChannelStore>(),
+      p.GetService<modules::communications::IChannelCommands>(),
+      p.GetService<modules::communications::MessageLogService>(),
+      p.GetService<modules::communications::IMessageCommands>(),
+      p.GetService<modules::communications::ReportingService>(), nullptr, dialog, nullptr, nullptr, nullptr,
+      nullptr, p.GetService<base::TimeProvider>());
+  Drawn drawn(*module);
+  const FrameTexts texts(*module->App().MessageLog);
+  ASSERT_EQ(texts.EmptyTitle(), "No message selected");
+  module->ExportAsync().GetResult();
+  drawn.scene.Render(drawn.surface->Canvas(), 0.016f);
+  EXPECT_EQ(texts.Notice()->Message(),
+            "Nothing was exported: the messages could not be read. Offline: this is an isolated profile.");
+  EXPECT_TRUE(modules::communications::Placement::Shown(*texts.Notice()));
+  EXPECT_EQ(texts.EmptyTitle(), "No message selected");
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 }  // namespace
