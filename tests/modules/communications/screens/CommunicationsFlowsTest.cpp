@@ -400,7 +400,7 @@ TEST_F(ExportTest, NothingSelectedStillDrawsWhatTheExportDid) {
 }
 
 // Answers every call as an offline profile's relay does.
-class OfflineTransport final : public application::IRelayTransport {
+class OfflineCommsTransport final : public application::IRelayTransport {
  public:
   base::Task<application::RelayReply> SendAsync(application::RelayCall, base::CancellationToken) override {
     co_return application::RelayReply::Failed(application::RelayFault{
@@ -417,7 +417,8 @@ TEST(ExportOfflineTest, NothingIsWrittenAndThePageSaysWhy) {
   services.AddSingleton<base::TimeProvider>(
       std::make_shared<test_support::FixedClock>(test_support::AdminEdition::Now()));
   modules::communications::CommunicationsClientRegistration::AddCommunicationsClient(
-      services, std::make_shared<application::RelayClient>(std::make_shared<OfflineTransport>(), "prod"));
+      services,
+      std::make_shared<application::RelayClient>(std::make_shared<OfflineCommsTransport>(), "prod"));
   modules::communications::CommunicationsModuleRegistration::AddCommunicationsModule(services);
   auto provider = services.BuildServiceProvider();
   host_tests::TestFolder folder;

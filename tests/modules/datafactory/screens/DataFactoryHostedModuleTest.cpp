@@ -96,7 +96,7 @@ class DataFactoryHostedModuleTest : public ::testing::Test, protected ScreensFix
 };
 
 // Answers every call as an offline profile's relay does: unreachable, in the profile's own words.
-class OfflineRelay final : public application::IRelayTransport {
+class OfflineDataFactoryRelay final : public application::IRelayTransport {
  public:
   static constexpr const char* Sentence = "Offline: this profile reaches no install.";
   base::Task<application::RelayReply> SendAsync(application::RelayCall, base::CancellationToken) override {
@@ -111,7 +111,8 @@ class OfflineRelay final : public application::IRelayTransport {
 TEST_F(DataFactoryHostedModuleTest, OfflinePagesSayWhyTheyAreEmpty) {
   base::ServiceCollection services;
   DataFactoryClientRegistration::AddDataFactoryClient(
-      &services, std::make_shared<application::RelayClient>(std::make_shared<OfflineRelay>(), "prod"));
+      &services,
+      std::make_shared<application::RelayClient>(std::make_shared<OfflineDataFactoryRelay>(), "prod"));
   DataFactoryModuleRegistration::AddDataFactoryModule(&services);
   services.AddSingleton<DataFactoryAppOptions>(std::make_shared<DataFactoryAppOptions>(
       DataFactoryAppOptions{.DataDir = (folder.Path() / "offline").string()}));
@@ -121,15 +122,15 @@ TEST_F(DataFactoryHostedModuleTest, OfflinePagesSayWhyTheyAreEmpty) {
   ASSERT_TRUE(app.Home->Unreadable()->IsOpen());
   EXPECT_EQ(app.Home->Unreadable()->Message(),
             std::string("Data Factory could not be read, so there are no cards, runs or triggers to show. ") +
-                OfflineRelay::Sentence);
+                OfflineDataFactoryRelay::Sentence);
 
   ASSERT_TRUE(app.Shell->SelectDestination("Builder"));
   EXPECT_NE(WaitIdle(*app.PendingWork), nullptr);
   const auto& builder = *app.Builder;
   EXPECT_TRUE(builder.EmptyNote()->IsVisible());
-  EXPECT_EQ(
-      builder.EmptyNote()->Text(),
-      std::string("No pipeline could be read, so there is nothing to build. ") + OfflineRelay::Sentence);
+  EXPECT_EQ(builder.EmptyNote()->Text(),
+            std::string("No pipeline could be read, so there is nothing to build. ") +
+                OfflineDataFactoryRelay::Sentence);
   ASSERT_EQ(builder.PaletteRows().size(), 1u);
   EXPECT_EQ(builder.PaletteRows()[0]->Text(), "No pipeline is open.");
   for (const float width : {1280.0f, 1024.0f}) {
