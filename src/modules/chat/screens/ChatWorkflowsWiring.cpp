@@ -8,6 +8,7 @@
 
 #include "application/PendingWork.h"
 #include "base/CancellationToken.h"
+#include "base/DateTimeOffset.h"
 #include "base/Exceptions.h"
 #include "base/JsonReader.h"
 #include "base/Text.h"
@@ -567,6 +568,7 @@ void ChatWorkflowsWiring::Attach(const WorkflowsState& state) {
     raw->WorkflowEdits->Record(snapshot, edit.CoalesceKey);
     KeepDraft(*raw, std::move(snapshot));
     RevalidateWorkflow(*raw);
+    ChatWorkflowsWiring::CountOpenSteps(*raw);
   });
   page.EventsPane()->CopyRequested.Subscribe([raw](const std::string& text) {
     auto* scene = raw->WorkflowsPage->EventsPane()->Scene();
@@ -667,6 +669,7 @@ void ChatWorkflowsWiring::RestoreWorkflow(ChatCompositionState& s, const std::st
   canvas.SetSelection(WorkflowSelection::Empty());
   KeepDraft(s);
   RevalidateWorkflow(s);
+  CountOpenSteps(s);
 }
 
 bool ChatWorkflowsWiring::UndoRedo(ChatCompositionState& s, bool redo) {
@@ -687,6 +690,38 @@ void ChatWorkflowsWiring::RefreshWorkflowLibrary(ChatCompositionState& s) {
   for (const auto& workflow : workflows)
     rows.push_back({workflow.Id.value_or(""), workflow.Name.value_or(""), StepCountOf(workflow), 0});
   library.SetRows(rows);
+  CountOpenSteps(s);
+}
+
+void ChatWorkflowsWiring::CountOpenSteps(ChatCompositionState& s) {
+  // The open workflow's row counts the steps drawn on the canvas, saved or not.
+  auto& page = *s.WorkflowsPage;
+  if (!s.OpenWorkflowId || page.NothingOpen()) return;
+  const auto drawn = static_cast<std::int32_t>(page.Canvas()->Graph().Nodes.size());
+  std::vector<WorkflowLibraryRow> rows;
+  bool changed = false;
+  for (const auto& [row, view] : page.Library()->Rows()) {
+    rows.push_back(row);
+    if (row.Id != *s.OpenWorkflowId || row.NodeCount == drawn) continue;
+    rows.back().NodeCount = drawn;
+    changed = true;
+  }
+  if (changed) page.Library()->SetRows(rows);
+}
+
+std::optional<std::string> ChatWorkflowsWiring::LastRunLine(const base::wire::List<AgentRunData>& runs,
+                                                            const std::string& workflowId) {
+  const AgentRunData* last = nullptr;
+  if (runs)
+    for (const AgentRunData& run : *runs)
+      if (run.WorkflowId == workflowId && (!last || run.StartedUtc > last->StartedUtc)) last = &run;
+  if (!last) return std::nullopt;
+  const char* outcome = last->Status == AgentRunStatus::Done      ? "ran"
+                        : last->Status == AgentRunStatus::Failed  ? "failed"
+                        : last->Status == AgentRunStatus::Stopped ? "stopped"
+                                                                  : "running";
+  return "Last run " + base::DateTimeOffset(last->StartedUtc).ToLocalTime().ToString("d MMM HH:mm") +
+         " \u00b7 " + outcome;
 }
 
 void ChatWorkflowsWiring::OpenWorkflow(ChatCompositionState& s, const std::string& workflowId) {
@@ -701,6 +736,9 @@ void ChatWorkflowsWiring::OpenWorkflow(ChatCompositionState& s, const std::strin
   if (s.OpenWorkflowId != workflowId && !page.Footer()->Busy()) {
     page.RunPane()->ClearRun();
     page.EventsPane()->Clear();
+    // Runs are stored by the workflow's id, so one renamed since keeps its runs.
+    const auto runs = OnTheSpot([&] { return s.Store->ListRunsAsync({}); });
+    page.RunPane()->ShowPastRun(LastRunLine(runs, workflowId));
   }
   const std::string name = document->Name;
   ShowDocument(s, workflowId, std::move(*document), name);

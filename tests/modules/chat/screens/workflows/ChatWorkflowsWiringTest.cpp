@@ -46,6 +46,7 @@
 #include "modules/chat/screens/workflows/WorkflowLibraryPanel.h"
 #include "modules/chat/screens/workflows/WorkflowRunPane.h"
 #include "modules/chat/services/WorkflowHistory.h"
+#include "modules/chat/services/WorkflowService.h"
 #include "modules/chat/workflows/IWorkflowAgentFactory.h"
 #include "modules/chat/workflows/WorkflowGraphSnapshot.h"
 #include "tirsane/controls/Button.h"
@@ -95,6 +96,32 @@ TEST_F(ChatWorkflowsWiringTest, EmptyStoreShowsGuidanceThenCreatesAndRefusesATak
   EXPECT_NE(page.Status()->Text(), "Add a step \u2014 the first one becomes the start.");
   EXPECT_FALSE(page.Status()->Text().empty());
   EXPECT_EQ(page.Library()->Rows().size(), 1u);
+}
+
+// Runs are stored by the workflow's id: its Run tab finds the last one after a rename, and one that never
+// ran says so.
+TEST_F(ChatWorkflowsWiringTest, ARenamedWorkflowsRunTabFindsItsRunsById) {
+  auto state = Build();
+  auto& page = *state->WorkflowsPage;
+  Create(*state, "Triage", true);
+  const std::string triage = *state->OpenWorkflowId;
+  Create(*state, "Other", false);
+  const std::string other = *state->OpenWorkflowId;
+  AgentRunData run;
+  run.Id = "r1";
+  run.WorkflowId = triage;
+  run.StartedUtc = base::DateTime(2026, 12, 31, 9, 5, 0, base::DateTimeKind::Utc);
+  run.Status = AgentRunStatus::Done;
+  state->Store->SaveRunAsync(run, {}).GetResult();
+  state->Workflows->RenameAsync(triage, "Triage renamed").GetResult();
+
+  page.WorkflowOpenRequested.Invoke(triage);
+  EXPECT_EQ(page.Name(), "Triage renamed");
+  EXPECT_EQ(page.RunPane()->NotRunLine()->Text().rfind("Last run 31 Dec ", 0), 0u)
+      << page.RunPane()->NotRunLine()->Text();
+  EXPECT_TRUE(page.RunPane()->NotRunLine()->Text().ends_with(" \u00b7 ran"));
+  page.WorkflowOpenRequested.Invoke(other);
+  EXPECT_EQ(page.RunPane()->NotRunLine()->Text(), "Not run yet");
 }
 
 // Steps drawn while no workflow is open are not stored under the placeholder's name.
@@ -147,11 +174,19 @@ TEST_F(ChatWorkflowsWiringTest, TheFirstStepAddedToABlankWorkflowIsItsStart) {
     return ids;
   };
   EXPECT_EQ(page.Status()->Text(), "Add a step \u2014 the first one becomes the start.");
+  // The library row of the unsaved workflow counts the steps drawn, not the none stored.
+  auto rowMeta = [&] {
+    for (const auto& [row, view] : page.Library()->Rows())
+      if (row.Id == state->OpenWorkflowId) return view->MetaText();
+    return std::string("(no row)");
+  };
   const std::string first = add(6, 60)->Id;    // Set variable
   const std::string second = add(8, 300)->Id;  // Output
   EXPECT_EQ(starts(), std::vector<std::string>{first});
+  EXPECT_EQ(rowMeta(), "2 steps");
 
   ChatWorkflowsWiring::UndoRedo(*state, false);
+  EXPECT_EQ(rowMeta(), "1 step");
   ChatWorkflowsWiring::UndoRedo(*state, false);
   EXPECT_TRUE(canvas.Graph().Nodes.empty());
   ChatWorkflowsWiring::UndoRedo(*state, true);
