@@ -210,12 +210,13 @@ const std::vector<TabOrderCase>& TabOrderCases() {
        "Chats",
        {"rail:Chat", "nav:Chats", "(Select...)", "⚙", "New chat", "[Search chats…]", "Split", "(model)",
         "Start", "Dictate", "[Ask anything…]", "'Send (Enter)'"}},
-      // The account card: its provider before Test connection, the default model, the system prompt.
+      // The account cards, then the editor: its provider before Test connection, the default model, the
+      // system prompt.
       {1024,
        "chat",
        "Settings",
-       {"rail:Chat", "nav:Settings", "[Search settings]", "<TreeView>", "Add account", "(Select...)",
-        "Test connection", "(Select...)", "[inherit app default]", "Save"}},
+       {"rail:Chat", "nav:Settings", "[Search settings]", "<TreeView>", "Add account", "<AccountCard>",
+        "(Select...)", "Test connection", "(Select...)", "[inherit app default]", "Save"}},
       {1024,
        "home",
        "",

@@ -48,13 +48,25 @@ AskPage::AskPage() {
   button_->SetHorizontalAlignment(tirsane::Alignment::Start);
   button_->Clicked.Subscribe([this] { Ask(); });
   AddChild(button_);
+
+  outcome_ = std::make_shared<tirsane::TextBlock>();
+  outcome_->SetFontSize(13);
+  outcome_->SetLineSpacing(1.4f);
+  outcome_->SetIsVisible(false);
+  AddChild(outcome_);
 }
 
 std::optional<std::string> AskPage::Ask() {
   std::string question = base::Trim(question_->Text());
-  if (!question.empty() && asked_) return asked_(question);
-  if (question.empty()) return std::nullopt;
-  return question;
+  if (question.empty()) {
+    outcome_->SetIsVisible(false);
+    return std::nullopt;
+  }
+  std::optional<std::string> answer = asked_ ? asked_(question) : std::optional<std::string>(question);
+  const std::string said = asked_ ? answer.value_or(std::string()) : std::string(CollectedOnly);
+  outcome_->SetText(said);
+  outcome_->SetIsVisible(!said.empty());
+  return answer;
 }
 
 }  // namespace host

@@ -9,6 +9,7 @@
 
 namespace tirsane {
 class Button;
+class TextBlock;
 class TextBox;
 }  // namespace tirsane
 
@@ -27,12 +28,19 @@ class AskPage : public tirsane::StackPanel {
   const AskHandler& Asked() const { return asked_; }
   void SetAsked(AskHandler handler) { asked_ = std::move(handler); }
 
-  // The trimmed question, or the handler's answer to it; none for a blank question.
+  // The trimmed question, or the handler's answer to it; none for a blank question. Either way the page
+  // says under the button what became of it.
   std::optional<std::string> Ask();
+  // Under the button once asked: the handler's answer, or where a question goes when none is attached.
+  const std::shared_ptr<tirsane::TextBlock>& Outcome() const { return outcome_; }
+  static constexpr const char* CollectedOnly =
+      "Nothing was sent: Home keeps the question here and asks no model. To have the form written, ask in "
+      "Chat; a .form.json file put in this profile's forms folder appears here as a screen.";
 
  private:
   std::shared_ptr<tirsane::TextBox> question_;
   std::shared_ptr<tirsane::Button> button_;
+  std::shared_ptr<tirsane::TextBlock> outcome_;
   AskHandler asked_;
 };
 

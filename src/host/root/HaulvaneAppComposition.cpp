@@ -29,6 +29,7 @@
 #include "host/settings/ProfileHostSettings.h"
 #include "host/settings/SettingsCatalog.h"
 #include "host/settings/SettingsNavigator.h"
+#include "host/settings/SettingsRows.h"
 #include "host/settings/SettingsStore.h"
 #include "host/settings/SettingsSurface.h"
 #include "host/shell/HaulvaneHostServices.h"
@@ -231,6 +232,10 @@ std::shared_ptr<tirsane::UiElement> HaulvaneAppComposition::BuildSettingsSurface
       if (!alive) return;
       for (const auto& [key, sentence] : WriteBackMirroredKeys(*alive, *hostSettings))
         page->ShowRefusal(key, sentence);
+      // Set once per profile: once it holds a value its box is read-only, so no later value is typed
+      // that a click elsewhere would drop without a word.
+      if (hostSettings->Get(HostSettingKeys::Environment))
+        page->Rows()->Lock(std::string(HostSettingKeys::Environment));
     };
   }
   return surface;

@@ -203,6 +203,12 @@ void SettingRow::RefreshState() {
   refreshing_ = false;
 }
 
+void SettingRow::Lock() {
+  locked_ = true;
+  control_->SetIsEnabled(false);
+  reset_->SetIsVisible(false);
+}
+
 void SettingRow::ShowRefusal(std::string sentence) {
   refusal_->SetText(std::move(sentence));
 }

@@ -48,6 +48,9 @@ class SettingRow : public tirsane::Panel {
   void ShowRefusal(std::string sentence);
   // The state text, Reset and the control brought back to the store.
   void RefreshState();
+  // From now on the value can be read here, not changed: the control is disabled and Reset goes.
+  void Lock();
+  bool Locked() const { return locked_; }
   void Layout() override;
 
  private:
@@ -68,6 +71,7 @@ class SettingRow : public tirsane::Panel {
   // The "no editor supplied" text standing in for a contributor's editor, when it does.
   std::shared_ptr<tirsane::TextBlock> noEditor_;
   std::vector<base::EventSubscription> subscriptions_;
+  bool locked_ = false;
   bool refreshing_ = false;
 };
 

@@ -41,15 +41,23 @@ void SettingsRows::Show(const std::vector<std::shared_ptr<const SettingDefinitio
       }
     }
     previous = definition.get();
-    AddChild(std::make_shared<SettingRow>(
+    auto row = std::make_shared<SettingRow>(
         definition, store_, [this] { OnEdited(); },
         [this](const std::string& id) {
           if (ActionInvoked) ActionInvoked(id);
         },
         [this](const std::shared_ptr<const SettingDefinition>& d) {
           return EditorFor ? EditorFor(d) : nullptr;
-        }));
+        });
+    if (locked_.contains(definition->Id)) row->Lock();
+    AddChild(std::move(row));
   }
+}
+
+void SettingsRows::Lock(const std::string& id) {
+  locked_.insert(id);
+  for (const auto& child : Children())
+    if (auto* row = dynamic_cast<SettingRow*>(child.get()); row && row->Definition().Id == id) row->Lock();
 }
 
 void SettingsRows::ShowSentence(std::string sentence) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +32,9 @@ class SettingsRows : public tirsane::StackPanel {
   void OnEdited();
   // The row of `id`, when shown, says why its value was refused.
   void ShowRefusal(const std::string& id, std::string sentence);
+  // The setting of `id` is read-only from now on, in the rows shown and in every row shown later (a
+  // value set once: no new one can be typed, so none is refused or dropped unsaid).
+  void Lock(const std::string& id);
   void Layout() override;
 
   std::function<void()> Edited;
@@ -40,6 +45,7 @@ class SettingsRows : public tirsane::StackPanel {
   std::shared_ptr<SettingsStore> store_;
   // The category notes among the children, coloured apart from the headings.
   std::vector<tirsane::TextBlock*> notes_;
+  std::set<std::string> locked_;
 };
 
 }  // namespace host

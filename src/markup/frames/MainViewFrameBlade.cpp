@@ -122,13 +122,22 @@ std::shared_ptr<BladeEmptyState> MainViewFrame::EmptyState() {
   if (!grid) return nullptr;
   // Weak: the empty state lives inside the pattern frame's own tree.
   std::weak_ptr<PatternFrameV2> weak = frame_;
-  emptyState_ = std::make_shared<BladeEmptyState>([weak]() -> std::optional<tirsane::gfx::Rect> {
+  // The notice bar stays above the empty state: what a page's verb did while nothing is selected (an
+  // export, a refusal) is told there, so the empty state covers only the blade below an open notice.
+  std::weak_ptr<tirsane::InfoBar> notice = Blade()->Component().Find<tirsane::InfoBar>("noticeBar");
+  emptyState_ = std::make_shared<BladeEmptyState>([weak, notice]() -> std::optional<tirsane::gfx::Rect> {
     auto frame = weak.lock();
     if (!frame) return std::nullopt;
     const auto& placed = frame->Placed();
     auto blade = placed.find("blade");
     if (blade == placed.end() || !blade->second) return std::nullopt;
-    return blade->second->Bounds();
+    tirsane::gfx::Rect region = blade->second->Bounds();
+    if (auto bar = notice.lock(); bar && bar->IsVisible() && bar->IsOpen()) {
+      const float top = std::min(region.Bottom, bar->Bounds().Bottom + BladeEmptyState::Gap);
+      if (top > region.Top)
+        region = tirsane::gfx::Rect::FromLTRB(region.Left, top, region.Right, region.Bottom);
+    }
+    return region;
   });
   emptyState_->SetIsVisible(false);
   emptyState_->SetIsHitTestVisible(false);
@@ -143,7 +152,8 @@ void MainViewFrame::ShowIdentity(bool shown) {
   if (blade == nullptr) return;
   const FormInstance& form = blade->Component();
   form.Find<tirsane::Label>("identLabel")->SetIsVisible(shown);
-  form.Find<tirsane::InfoBar>("noticeBar")->SetIsVisible(shown);
+  // Not the notice bar: its own open state says whether it shows, selected or not.
+  form.Find<tirsane::InfoBar>("noticeBar")->SetIsVisible(true);
   form.Find<tirsane::CommandBar>("actionBar")->SetIsVisible(shown);
   for (tirsane::UiElement* element :
        {static_cast<tirsane::UiElement*>(summary_.get()), static_cast<tirsane::UiElement*>(ruleNote_.get()),

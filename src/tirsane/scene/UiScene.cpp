@@ -731,6 +731,11 @@ void UiScene::KeyDown(const KeyEvent& e) {
       return;
     }
     if (OfferToAncestors(*focused, e)) return;
+  } else if (!dialogs_.empty()) {
+    // A dialog just shown has nothing focused: its own keys (Enter on its default button) reach it all
+    // the same, or a keyboard user's Enter would do nothing until a Tab.
+    auto top = dialogs_.back().Element;
+    if (top->OnDescendantKeyDown(e)) return;
   }
   switch (e.Key) {
     case Key::Tab:

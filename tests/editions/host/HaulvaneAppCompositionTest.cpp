@@ -249,6 +249,44 @@ TEST_F(HaulvaneAppCompositionTest, AnUnsetEnvironmentIsWrittenOnceAndABadOneLeav
   EXPECT_EQ(hostSettings->Get("host.environment"), "stg2");
 }
 
+// The environment is set once per profile: once its box stored a value it is read-only, there and after
+// another category was shown, so no later value can be typed and then dropped without a word.
+TEST_F(HaulvaneAppCompositionTest, TheEnvironmentBoxIsReadOnlyOnceItHoldsAValue) {
+  const std::string key = "host.environment";
+  auto provider = HaulvaneAppComposition::BuildServices(editions::HaulvaneApps::Admin(), Options(), home_)
+                      .BuildServiceProvider();
+  auto surface = std::dynamic_pointer_cast<SettingsSurface>(
+      HaulvaneAppComposition::BuildSettingsSurface(*provider, editions::MarkupSettingsLayout::Factory()));
+  ASSERT_TRUE(surface);
+  const std::string category =
+      HaulvaneAppComposition::BuildSettingsCatalog(*provider)->Schema()->Find(key)->Category;
+  surface->Select(category);
+  auto rowOf = [&]() -> SettingRow& {
+    for (const auto& child : surface->Rows()->Children())
+      if (auto* row = dynamic_cast<SettingRow*>(child.get()); row && row->Definition().Id == key) return *row;
+    throw std::runtime_error("no row");
+  };
+  auto box = std::dynamic_pointer_cast<tirsane::TextBox>(rowOf().Control());
+  ASSERT_TRUE(box);
+  // A refused value leaves the box open for another try.
+  box->SetText("Prod");
+  box->Submitted.Invoke("Prod");
+  EXPECT_FALSE(rowOf().Locked());
+  box->SetText("dev2");
+  box->Submitted.Invoke("dev2");
+  EXPECT_EQ(ProfileHostSettings::For(Options())->Get(key), "dev2");
+  EXPECT_TRUE(rowOf().Locked());
+  EXPECT_FALSE(rowOf().Control()->IsEnabled());
+  for (const auto& other : surface->Listed())
+    if (other.Name != category) {
+      surface->Select(other.Name);
+      break;
+    }
+  surface->Select(category);
+  EXPECT_TRUE(rowOf().Locked());
+  EXPECT_FALSE(rowOf().Control()->IsEnabled());
+}
+
 TEST_F(HaulvaneAppCompositionTest, LoadModulesRecordsEachFailureAndIgnoresCancellationOnClose) {
   base::CancellationTokenSource closing;
   auto ok = std::make_shared<FakeModule>("home");

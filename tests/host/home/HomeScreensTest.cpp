@@ -10,6 +10,7 @@
 #include "host/home/AskPage.h"
 #include "host/home/HomeShell.h"
 #include "host/home/LiveFormPage.h"
+#include "tirsane/controls/Button.h"
 #include "tirsane/controls/InfoBar.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/UiScene.h"
@@ -69,7 +70,7 @@ TEST(HomeScreens, RenderTheLandingAndGetStartedScreensInBothThemes) {
     auto getStarted = Render(empty, std::string("home-get-started-") + name + ".png");
     float pageLeft = empty->Nav()->PreferredWidth();
     // The Ask button is a primary button at the foot of the ask page.
-    auto button = empty->Ask()->Children().back()->Bounds();
+    auto button = empty->Ask()->AskButton()->Bounds();
     EXPECT_EQ(button.Left, pageLeft + 40);
     EXPECT_EQ(button.Width(), 120);
     EXPECT_EQ(getStarted->ReadPixel(static_cast<int>(button.Left) + 6, static_cast<int>(button.Top) + 14),

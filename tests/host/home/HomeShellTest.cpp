@@ -15,6 +15,7 @@
 #include "host/home/LiveFormPage.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/InfoBar.h"
+#include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/shell/NavigationView.h"
 
@@ -218,16 +219,18 @@ TEST_F(HomeShellTest, TheHostedModuleIsHome) {
 TEST(AskPage, AsksWithTheTrimmedQuestion) {
   host::AskPage page;
   std::vector<std::string> asked;
+  // What the page says under the button: where a question went when nothing answers it, else the answer.
   struct Case {
     const char* typed;
     bool handler;
     std::optional<std::string> result;
+    std::string said;
   };
   const Case cases[] = {
-      {"  a quote request  ", false, "a quote request"},
-      {"   ", false, std::nullopt},
-      {" a delivery note ", true, "answer to 'a delivery note'"},
-      {"", true, std::nullopt},
+      {"  a quote request  ", false, "a quote request", host::AskPage::CollectedOnly},
+      {"   ", false, std::nullopt, ""},
+      {" a delivery note ", true, "answer to 'a delivery note'", "answer to 'a delivery note'"},
+      {"", true, std::nullopt, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -239,6 +242,7 @@ TEST(AskPage, AsksWithTheTrimmedQuestion) {
                       : host::AskPage::AskHandler());
     page.Question()->SetText(c.typed);
     EXPECT_EQ(page.Ask(), c.result);
+    EXPECT_EQ(page.Outcome()->IsVisible() ? page.Outcome()->Text() : std::string(), c.said);
   }
   EXPECT_EQ(asked, std::vector<std::string>{"a delivery note"})
       << "a blank question never reaches the handler";

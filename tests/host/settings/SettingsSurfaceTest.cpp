@@ -325,6 +325,28 @@ namespace {
 
 // A value typed over another is kept when its box is left, by a click on another category or by Tab, as
 // Enter keeps it; and passing through a box writes nothing.
+// A value set once per profile: once locked, its box takes no new value, here and after a return to its
+// category, so nothing typed can be refused or dropped without a word.
+TEST(SettingsSurfaceTest, ALockedSettingIsReadOnlyWhereverItIsShown) {
+  tirsane::testing::ThemeScope theme;
+  Page page(Sample());
+  page.store->Set("test.beta", std::string("dev"), SettingScope::User);
+  page.surface->Rows()->Refresh();
+  EXPECT_TRUE(page.Row("test.beta").Control()->IsEnabled());
+  page.surface->Rows()->Lock("test.beta");
+  for (const char* when : {"at once", "after another category was shown"}) {
+    SCOPED_TRACE(when);
+    SettingRow& row = page.Row("test.beta");
+    EXPECT_TRUE(row.Locked());
+    EXPECT_FALSE(row.Control()->IsEnabled());
+    EXPECT_FALSE(row.ResetButton()->IsVisible());
+    EXPECT_EQ(dynamic_cast<tirsane::TextBox*>(row.Control().get())->Text(), "dev");
+    EXPECT_TRUE(page.Row("test.alpha").Control()->IsEnabled());
+    page.surface->Select("Quirks");
+    page.surface->Select("General");
+  }
+}
+
 TEST(SettingsSurfaceTest, ATypedValueIsKeptWhenItsBoxIsLeft) {
   tirsane::testing::ThemeScope theme;
   struct Case {

@@ -54,8 +54,20 @@ TEST_F(MainViewFrameBladeTest, EmptyStateAndIdentitySwap) {
   EXPECT_TRUE(empty->IsVisible());
   EXPECT_EQ(empty->Title()->Text(), "40 orders open");
   EXPECT_EQ(empty->Count()->Text(), "40 orders");
-  for (const char* name : {"identLabel", "actionBar", "noticeBar", "sectionsGrid", "linksList", "bodyTitle"})
+  for (const char* name : {"identLabel", "actionBar", "sectionsGrid", "linksList", "bodyTitle"})
     EXPECT_FALSE(Find<tirsane::UiElement>(name)->IsVisible()) << name;
+  // The notice bar is the page's, not the selection's: closed, it takes no room; a notice set while
+  // empty (what a header verb did) is shown above the empty state.
+  auto notice = Find<tirsane::InfoBar>("noticeBar");
+  EXPECT_FALSE(notice->IsOpen());
+  view_->ShowNotice(std::nullopt, std::string("Exported 40 messages to log.csv"),
+                    tirsane::InfoBarSeverity::Success);
+  EXPECT_TRUE(notice->IsVisible());
+  EXPECT_TRUE(notice->IsOpen());
+  EXPECT_TRUE(empty->IsVisible());
+  view_->ShowEmpty(std::string("40 orders open"), std::string("40 orders"), std::string("Pick an order."));
+  EXPECT_TRUE(notice->IsVisible() && notice->IsOpen());
+  view_->ShowNotice(std::nullopt, std::nullopt);
   EXPECT_FALSE(view_->Summary()->IsVisible());
   EXPECT_FALSE(Find<tirsane::Badge>("badge")->IsVisible());
   // Content shown while empty stays hidden.

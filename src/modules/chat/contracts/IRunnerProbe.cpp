@@ -8,7 +8,7 @@ const std::shared_ptr<NoRunnerProbe>& NoRunnerProbe::Instance() {
 }
 
 base::Task<RunnerProbeAnswer> NoRunnerProbe::ProbeAsync(RunnerData, base::CancellationToken) {
-  co_return RunnerProbeAnswer{};
+  co_return RunnerProbeAnswer{.Answered = false, .ReachableFolders = {}, .Asked = false};
 }
 
 }  // namespace modules::chat

@@ -13,6 +13,8 @@ namespace modules::chat {
 struct RunnerProbeAnswer {
   bool Answered = false;
   std::vector<std::string> ReachableFolders;
+  // False when nothing could ask (a build without a probe): silence then says nothing of the runner.
+  bool Asked = true;
   bool operator==(const RunnerProbeAnswer&) const = default;
 };
 

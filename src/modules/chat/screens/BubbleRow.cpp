@@ -105,20 +105,22 @@ void BubbleRow::ApplyText(const std::string& tail) {
 
 void BubbleRow::ApplyToolLine(const ChatToolEvent& event) {
   if (!body_) return;
-  if (event.Phase == ChatToolPhase::Started) {
-    body_->AddChild(std::make_shared<ChatToolLine>(event));
-    NewTailSegment({});
-    return;
-  }
-  const auto& children = body_->Children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    auto* line = dynamic_cast<ChatToolLine*>(it->get());
-    if (line && line->IsRunning() && line->ToolName() == event.Name) {
-      line->Update(event);
-      return;
+  if (event.Phase != ChatToolPhase::Started) {
+    const auto& children = body_->Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+      auto* line = dynamic_cast<ChatToolLine*>(it->get());
+      if (line && line->IsRunning() && line->ToolName() == event.Name) {
+        line->Update(event);
+        return;
+      }
     }
   }
-  body_->AddChild(std::make_shared<ChatToolLine>(event));
+  // Above the text the tool line's segment holds, not inside it: the reply's words stay one block while
+  // they stream, as the saved reply draws them after a restart, rather than split round the tool row.
+  const auto& children = body_->Children();
+  const auto text = std::find(children.begin(), children.end(), segments_.back());
+  body_->InsertChild(static_cast<std::size_t>(text - children.begin()),
+                     std::make_shared<ChatToolLine>(event));
 }
 
 void BubbleRow::ShowToolImage(const ChatToolEvent& event) {

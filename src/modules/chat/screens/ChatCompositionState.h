@@ -180,6 +180,8 @@ struct ChatCompositionState {
   // Agent ids to names, as the store listed them last: agent steps' cards name their agent.
   std::map<std::string, std::string> WorkflowAgentNames;
   std::shared_ptr<base::CancellationTokenSource> WorkflowRunCancellation;
+  // The canvas's validation under way off the frame thread, which the next revalidation cancels.
+  std::shared_ptr<base::CancellationTokenSource> WorkflowValidation;
   // The sink of the run going on the designer, which times what the user decides during it.
   std::weak_ptr<WorkflowSurfaceSink> WorkflowRunSink;
   // Whether the primary pane carries an agent streamer rather than its account's.

@@ -345,6 +345,12 @@ void ChatHomePage::ApplyRunner() {
   Keep(setUpLink_, !HasRunner);
 }
 
+void ChatHomePage::ShowAccountPresent(bool present) {
+  accountPresent_ = present;
+  const std::string text = present ? "probe" : "no account yet \u00b7 add one";
+  if (probeLink_->Text() != text) probeLink_->SetText(text);
+}
+
 void ChatHomePage::ApplyContentChrome() {
   const bool content = HasContent();
   Keep(introHint_, !content);
@@ -612,7 +618,7 @@ void ChatHomePage::OnDraw(tirsane::gfx::Canvas& canvas) {
   canvas.DrawCircle(label.Left - 8, cy, 3,
                     tirsane::gfx::FillPaint(HasRunner ? colors.StatusPassText : colors.TextDisabled));
   const Rect probe = probeLink_->Bounds();
-  if (probe.Width() > 0 && Shows(*probeLink_))
+  if (probe.Width() > 0 && Shows(*probeLink_) && accountPresent_)
     canvas.DrawCircle(probe.Left - 8, (probe.Top + probe.Bottom) / 2, 3,
                       tirsane::gfx::FillPaint(colors.AccentText));
 }

@@ -81,6 +81,9 @@ class ChatHomePage final : public tirsane::Panel, public IDictationSurface {
   void ShowAttachments(int count);
   void Send();
   void ApplyRunner();
+  // Before any account exists there is nothing to probe: the footer's first link says so instead.
+  void ShowAccountPresent(bool present);
+  bool AccountPresent() const { return accountPresent_; }
   void ApplyContentChrome();
 
   DictationState Dictation() const override { return dictation_; }
@@ -158,6 +161,7 @@ class ChatHomePage final : public tirsane::Panel, public IDictationSurface {
   std::shared_ptr<tirsane::Label> introHint_;
   std::shared_ptr<tirsane::Label> emptyHint_;
   std::shared_ptr<tirsane::HyperlinkButton> probeLink_;
+  bool accountPresent_ = true;
   std::shared_ptr<tirsane::HyperlinkButton> settingsLink_;
   std::shared_ptr<tirsane::HyperlinkButton> modeLink_;
   std::shared_ptr<tirsane::Label> statusText_;

@@ -41,6 +41,14 @@ std::vector<ChatSessionSummary> Summaries(const std::vector<ChatSessionHeader>& 
   return rows;
 }
 
+base::Task<std::vector<ChatSessionSummary>> SearchSummariesAsync(std::shared_ptr<IChatStore> store,
+                                                                 std::string query,
+                                                                 base::CancellationToken stop) {
+  auto searching = ChatSearch::SearchSessionsAsync(std::move(store), std::move(query), stop);
+  const std::vector<ChatSessionHeader> found = co_await std::move(searching);
+  co_return Summaries(found);
+}
+
 void SetModelOf(ChatPanel& pane, const std::string& model) {
   if (model.empty() || model == pane.Model()) return;
   pane.SetModel(model);
@@ -322,8 +330,9 @@ void ChatPaneDressing::WireWorkbench(const State& state) {
   // Only the local cache leaves files out; a relay store answers for its own.
   if (auto local = std::dynamic_pointer_cast<LocalChatCache>(store))
     workbench.SessionProblems = [local] { return local->UnreadableSessions(); };
-  workbench.SessionSearch = [store](const std::string& query) {
-    return Summaries(OnTheSpot([&] { return ChatSearch::SearchSessionsAsync(store, query); }));
+  // The search reads every session: on the pool, so the keystroke's frame does not wait for the files.
+  workbench.SessionSearch = [store](const std::string& query, base::CancellationToken stop) {
+    return base::Run([store, query, stop] { return SearchSummariesAsync(store, query, stop); }, stop);
   };
   workbench.ProjectSource = [store] {
     std::vector<ChatWorkbench::ProjectPair> pairs;

@@ -229,6 +229,8 @@ void ChatPanel::Send(const std::string& text) {
     messages_.push_back(canned);
     AddRow(canned, false);
     followEnd_ = true;
+    // The chat is kept for the user's message; the notice is the pane's, never saved as a reply.
+    if (MessageCompleted.HasSubscribers()) MessageCompleted.Invoke(ChatMessage(messages_.back()));
     return;
   }
 

@@ -154,7 +154,9 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   const std::optional<float>& ReadingWidth() const { return readingWidth_; }
   void SetReadingWidth(std::optional<float> value) { readingWidth_ = value; }
   bool CanAttachImages() const { return canAttachImages_; }
-  void SetCanAttachImages(bool value) { canAttachImages_ = value; }
+  // The empty transcript's hint offers an image only where the account takes one.
+  void SetCanAttachImages(bool value);
+  static std::string EmptyHintText(bool canAttachImages);
   const std::string& AttachUnavailableReason() const { return attachUnavailableReason_; }
   void SetAttachUnavailableReason(std::string value) { attachUnavailableReason_ = std::move(value); }
   bool HasSavedSession() const { return hasSavedSession_; }

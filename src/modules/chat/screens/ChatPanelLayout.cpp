@@ -80,7 +80,7 @@ void ChatPanel::BuildChrome() {
   transcript_->SetContent(host_);
   transcript_->SetVirtualExtent([this] { return extent_; });
   emptyHint_ = std::make_shared<tirsane::TextBlock>();
-  emptyHint_->SetText("Ask anything — replies render as markdown. Attach an image to ask about it.");
+  emptyHint_->SetText(EmptyHintText(canAttachImages_));
   emptyHint_->SetFontSize(12.5f);
   emptyHint_->SetTextAlignment(tirsane::Alignment::Center);
   emptyHint_->SetIsHitTestVisible(false);
@@ -175,6 +175,17 @@ void ChatPanel::BuildChrome() {
 float ChatPanel::EffectiveColumnWidth(float available) const {
   if (!readingWidth_) return available;
   return std::min(available, std::max(280.0f, *readingWidth_ * fontScale_));
+}
+
+std::string ChatPanel::EmptyHintText(bool canAttachImages) {
+  std::string text = "Ask anything — replies render as markdown.";
+  if (canAttachImages) text += " Attach an image to ask about it.";
+  return text;
+}
+
+void ChatPanel::SetCanAttachImages(bool value) {
+  canAttachImages_ = value;
+  if (emptyHint_) emptyHint_->SetText(EmptyHintText(value));
 }
 
 void ChatPanel::ShowImage(std::shared_ptr<const tirsane::gfx::Image> image) {

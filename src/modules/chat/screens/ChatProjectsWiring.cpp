@@ -103,13 +103,20 @@ std::shared_ptr<tirsane::Button> LinkFolderButton(tirsane::UiScene& scene, std::
     auto* dialogs = FileDialogsOf(scene);
     if (!dialogs) return;
     // The folder joins when the dialog answers, on the frame; the window draws meanwhile.
-    tirsane::IFileDialogService::WhenChosen(dialogs->PickFolderAsync(title),
-                                            [rows, folders](const std::string& path) {
-                                              LinkedFolder folder;
-                                              folder.Path = path;
-                                              folders->push_back(std::move(folder));
-                                              ChatProjectsWiring::FillFolderRows(rows, folders);
-                                            });
+    tirsane::IFileDialogService::WhenChosen(
+        dialogs->PickFolderAsync(title), [rows, folders](const std::string& path) {
+          // One row per folder: a second row would carry a second Write box for the same folder.
+          for (const LinkedFolder& linked : *folders)
+            if (ChatProjectsWiring::SameFolder(linked.Path.value_or(""), path)) {
+              ChatProjectsWiring::FillFolderRows(
+                  rows, folders, path + " is linked already; its row above keeps its own Write box.");
+              return;
+            }
+          LinkedFolder folder;
+          folder.Path = path;
+          folders->push_back(std::move(folder));
+          ChatProjectsWiring::FillFolderRows(rows, folders);
+        });
   });
   return link;
 }
@@ -340,8 +347,17 @@ std::shared_ptr<tirsane::Dialog> ChatProjectsWiring::OpenSessionFolders(
   return dialog;
 }
 
+bool ChatProjectsWiring::SameFolder(const std::string& a, const std::string& b) {
+  const auto normal = [](const std::string& path) {
+    std::string text = std::filesystem::path(path).lexically_normal().string();
+    while (text.size() > 1 && text.ends_with('/')) text.pop_back();
+    return text;
+  };
+  return normal(a) == normal(b);
+}
+
 void ChatProjectsWiring::FillFolderRows(const std::shared_ptr<tirsane::StackPanel>& panel,
-                                        const FolderList& folders) {
+                                        const FolderList& folders, const std::optional<std::string>& note) {
   panel->ClearChildren();
   for (std::size_t i = 0; i < folders->size(); ++i) {
     const LinkedFolder& folder = (*folders)[i];
@@ -375,6 +391,7 @@ void ChatProjectsWiring::FillFolderRows(const std::shared_ptr<tirsane::StackPane
     row->AddChild(remove);
     panel->AddChild(row);
   }
+  if (note) panel->AddChild(Text(*note, 12, 400, 17));
   // The rows and the dialog body around them grow and shrink with the list.
   auto* body = dynamic_cast<tirsane::StackPanel*>(panel->Parent());
   const float width = body ? body->Bounds().Width() : panel->Bounds().Width();

@@ -50,7 +50,11 @@ class ChatProjectsWiring {
                                                              const std::shared_ptr<ChatPanel>& pane);
   // One row per folder: its Write box, its path and a remove button. Rows act by index, so the panel is
   // rebuilt after every removal.
-  static void FillFolderRows(const std::shared_ptr<tirsane::StackPanel>& panel, const FolderList& folders);
+  // The note, when given, is a line under the rows (why a folder was not added).
+  static void FillFolderRows(const std::shared_ptr<tirsane::StackPanel>& panel, const FolderList& folders,
+                             const std::optional<std::string>& note = std::nullopt);
+  // The same folder however its path is spelt ("/a/b", "/a/b/", "/a/./b").
+  static bool SameFolder(const std::string& a, const std::string& b);
   // Links clicked in the pane's replies open through the desktop when IsOpenableLink allows them;
   // any other is refused with LinkRefused in the pane's notice. When the desktop's opener then says it
   // found no program for the link, the pane that opened it says so.

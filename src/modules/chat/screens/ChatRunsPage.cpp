@@ -239,14 +239,25 @@ std::string ChatRunsPage::RunnerPhrase(std::vector<std::string> names, bool open
 
 std::pair<std::string, std::string> ChatRunsPage::EmptyTexts(
     const std::vector<ChatRunnerHealthRow>& runners) {
+  // Only a runner whose probe went unanswered is down: one never probed yet may well be running work,
+  // and while any runner is up something can run, so "nothing can" is said only when none is.
   std::vector<std::string> down;
   std::vector<std::string> up;
-  for (const ChatRunnerHealthRow& runner : runners) (runner.Up ? up : down).push_back(runner.DisplayName);
+  bool unknown = false;
+  for (const ChatRunnerHealthRow& runner : runners) {
+    if (runner.Up)
+      up.push_back(runner.DisplayName);
+    else if (runner.State == "down")
+      down.push_back(runner.DisplayName);
+    else
+      unknown = true;
+  }
   if (down.empty()) return {"Nothing is running.", "No agent has work in flight right now."};
   std::string body = "Agents assigned to " + RunnerPhrase(down, false) + " will start when " +
                      (down.size() == 1 ? "it comes" : "they come") + " back.";
   if (!up.empty())
     body += " " + RunnerPhrase(up, true) + " " + (up.size() == 1 ? "is" : "are") + " idle and available.";
+  if (!up.empty() || unknown) return {"Nothing is running.", body};
   return {"Nothing is running, because nothing can.", body};
 }
 

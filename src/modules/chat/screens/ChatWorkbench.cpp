@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/SynchronizationContext.h"
 #include "base/Text.h"
 #include "base/Utf16.h"
 #include "modules/chat/screens/ChatPanel.h"
@@ -15,6 +16,7 @@
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/layout/SplitPane.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
 
@@ -153,17 +155,41 @@ ChatWorkbench::ChatWorkbench() {
   newChat_->Clicked.Subscribe([this] { NewChat(); });
   splitToggle_->Clicked.Subscribe([this] { ToggleSplit(); });
   search_->TextChanged.Subscribe([this](const std::string& text) {
+    if (searching_) searching_->Cancel();
+    searching_.reset();
     if (base::IsBlank(text)) {
       RefreshSessions();
       return;
     }
     if (!SessionSearch) return;
-    sessions_ = SessionSearch(text);
-    RebuildRows();
+    searching_ = std::make_shared<base::CancellationTokenSource>();
+    ShowFound(std::static_pointer_cast<ChatWorkbench>(shared_from_this()), searching_,
+              SessionSearch(text, searching_->Token()));
   });
 }
 
 ChatWorkbench::~ChatWorkbench() = default;
+
+// Where the answer comes back: the frame's context the keystroke came in on, else the scene's
+// dispatcher. Either runs it on the frame thread; the search's own continuations never do.
+void ChatWorkbench::ShowFound(std::weak_ptr<ChatWorkbench> weak,
+                              std::shared_ptr<base::CancellationTokenSource> turn,
+                              base::Task<std::vector<ChatSessionSummary>> search) {
+  std::shared_ptr<base::SynchronizationContext> frame = base::SynchronizationContext::Current();
+  if (!frame)
+    if (auto self = weak.lock(); self && self->Scene()) frame = self->Scene()->Dispatcher();
+  if (!frame) return;
+  search.OnCompleted([frame, weak, turn, search] {
+    if (!search.IsCompletedSuccessfully()) return;
+    frame->Post([weak, turn, found = search.Result()]() mutable {
+      auto self = weak.lock();
+      if (!self || turn->IsCancellationRequested() || self->searching_ != turn) return;
+      self->searching_.reset();
+      self->sessions_ = std::move(found);
+      self->RebuildRows();
+    });
+  });
+}
 
 const std::optional<std::string>& ChatWorkbench::SessionOf(const ChatPanel& pane) const {
   return &pane == firstPane_.get() ? firstSessionId_ : secondSessionId_;

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/CancellationToken.h"
 #include "base/Event.h"
+#include "base/Task.h"
 #include "modules/chat/contracts/ChatMessage.h"
 #include "modules/chat/screens/ChatSessionSummary.h"
 #include "tirsane/scene/Panel.h"
@@ -44,7 +46,11 @@ class ChatWorkbench : public tirsane::Panel {
   // Sentences for chats that are there but cannot be opened, asked after each SessionSource call and
   // shown above the list, so that a chat the store leaves out is not missing without a word.
   std::function<std::vector<std::string>()> SessionProblems;
-  std::function<std::vector<ChatSessionSummary>(const std::string&)> SessionSearch;
+  // The sessions a search text finds. The search reads every session, so it runs off the frame thread:
+  // its answer is shown on the frame when it lands, and only the latest search's (a newer keystroke
+  // cancels the one before).
+  std::function<base::Task<std::vector<ChatSessionSummary>>(const std::string&, base::CancellationToken)>
+      SessionSearch;
   std::function<std::vector<ProjectPair>()> ProjectSource;
   std::function<std::optional<std::vector<ChatMessage>>(const std::string&)> TranscriptLoader;
   std::function<void(const std::string&, const std::string&)> SessionRenamed;
@@ -110,6 +116,9 @@ class ChatWorkbench : public tirsane::Panel {
   class SessionRow;
 
   void RebuildRows();
+  static void ShowFound(std::weak_ptr<ChatWorkbench> weak,
+                        std::shared_ptr<base::CancellationTokenSource> turn,
+                        base::Task<std::vector<ChatSessionSummary>> search);
   void OnPickerChanged(int index);
   void ActivateAt(tirsane::gfx::Point point);
   std::shared_ptr<ChatPanel> OtherPane(const ChatPanel& pane) const;
@@ -131,6 +140,8 @@ class ChatWorkbench : public tirsane::Panel {
   std::optional<std::string> firstSessionId_;
   std::optional<std::string> secondSessionId_;
   std::vector<ChatSessionSummary> sessions_;
+  // The search under way, which the next keystroke cancels.
+  std::shared_ptr<base::CancellationTokenSource> searching_;
   std::vector<ProjectPair> projects_;
   std::vector<std::string> problems_;
   std::optional<std::string> projectScope_;

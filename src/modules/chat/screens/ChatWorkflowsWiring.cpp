@@ -11,6 +11,7 @@
 
 #include "application/PendingWork.h"
 #include "base/CancellationToken.h"
+#include "base/DateTimeOffset.h"
 #include "base/Exceptions.h"
 #include "base/JsonReader.h"
 #include "base/Text.h"
@@ -43,6 +44,7 @@
 #include "modules/chat/services/WorkflowSaveResult.h"
 #include "modules/chat/services/WorkflowService.h"
 #include "modules/chat/workflows/WorkflowBuildContext.h"
+#include "modules/chat/workflows/WorkflowDocumentIndex.h"
 #include "modules/chat/workflows/WorkflowDocumentMapper.h"
 #include "modules/chat/workflows/WorkflowGraphSnapshot.h"
 #include "modules/chat/workflows/WorkflowJson.h"
@@ -405,6 +407,34 @@ base::Task<> RunOnCanvasAsync(WorkflowsState state, std::shared_ptr<base::Cancel
   });
 }
 
+// A canvas this large validates within a frame (about a millisecond); a larger one is validated on the
+// pool, and its problems are shown when they land unless a newer revalidation (an edit, an undo, another
+// workflow opened, nothing open) has cancelled it on the frame thread since.
+constexpr std::size_t ValidatedOnTheFrame = 4000;
+
+base::Task<> ValidateOffTheFrame(std::shared_ptr<WorkflowDocument> document,
+                                 std::shared_ptr<base::CancellationTokenSource> source,
+                                 std::shared_ptr<tirsane::FrameDispatcher> dispatcher,
+                                 std::weak_ptr<ChatWorkflowsPage> page) {
+  const base::CancellationToken stop = source->Token();
+  std::vector<WorkflowProblem> problems;
+  try {
+    base::Task<std::vector<WorkflowProblem>> validating = base::Run(
+        [document, stop] {
+          return WorkflowValidator::Validate(WorkflowDocumentIndex(*document), nullptr, stop);
+        },
+        stop);
+    problems = co_await validating;
+  } catch (const base::OperationCanceledException&) {
+    co_return;
+  }
+  dispatcher->Post([source, page, issues = WorkflowDocumentMapper::ToIssues(problems)]() mutable {
+    auto shown = page.lock();
+    if (!shown || source->IsCancellationRequested() || shown->NothingOpen()) return;
+    shown->SetValidation(std::move(issues));
+  });
+}
+
 }  // namespace
 
 WorkflowGraph ChatWorkflowsWiring::SampleWorkflowGraph() {
@@ -472,6 +502,7 @@ void ChatWorkflowsWiring::Attach(const WorkflowsState& state) {
     raw->WorkflowEdits->Record(snapshot, edit.CoalesceKey);
     KeepDraft(*raw, std::move(snapshot));
     RevalidateWorkflow(*raw);
+    ChatWorkflowsWiring::CountOpenSteps(*raw);
   });
   page.EventsPane()->CopyRequested.Subscribe([raw](const std::string& text) {
     auto* scene = raw->WorkflowsPage->EventsPane()->Scene();
@@ -553,9 +584,17 @@ void ChatWorkflowsWiring::Attach(const WorkflowsState& state) {
 
 void ChatWorkflowsWiring::RevalidateWorkflow(ChatCompositionState& s) {
   auto& page = *s.WorkflowsPage;
+  // What an earlier edit started is out of date whatever this one does.
+  if (s.WorkflowValidation) s.WorkflowValidation->Cancel();
+  s.WorkflowValidation.reset();
   if (page.NothingOpen()) return;
-  const auto problems = WorkflowValidator::Validate(CanvasDocument(s));
-  page.SetValidation(WorkflowDocumentMapper::ToIssues(problems));
+  auto document = std::make_shared<WorkflowDocument>(CanvasDocument(s));
+  if (document->Nodes.size() + document->Edges.size() <= ValidatedOnTheFrame || !s.Dispatcher) {
+    page.SetValidation(WorkflowDocumentMapper::ToIssues(WorkflowValidator::Validate(*document)));
+    return;
+  }
+  s.WorkflowValidation = std::make_shared<base::CancellationTokenSource>();
+  ValidateOffTheFrame(std::move(document), s.WorkflowValidation, s.Dispatcher, s.WorkflowsPage);
 }
 
 void ChatWorkflowsWiring::RestoreWorkflow(ChatCompositionState& s, const std::string& snapshot) {
@@ -564,6 +603,7 @@ void ChatWorkflowsWiring::RestoreWorkflow(ChatCompositionState& s, const std::st
   canvas.SetSelection(WorkflowSelection::Empty());
   KeepDraft(s);
   RevalidateWorkflow(s);
+  CountOpenSteps(s);
 }
 
 bool ChatWorkflowsWiring::UndoRedo(ChatCompositionState& s, bool redo) {
@@ -584,6 +624,38 @@ void ChatWorkflowsWiring::RefreshWorkflowLibrary(ChatCompositionState& s) {
   for (const auto& workflow : workflows)
     rows.push_back({workflow.Id.value_or(""), workflow.Name.value_or(""), StepCountOf(workflow), 0});
   library.SetRows(rows);
+  CountOpenSteps(s);
+}
+
+void ChatWorkflowsWiring::CountOpenSteps(ChatCompositionState& s) {
+  // The open workflow's row counts the steps drawn on the canvas, saved or not.
+  auto& page = *s.WorkflowsPage;
+  if (!s.OpenWorkflowId || page.NothingOpen()) return;
+  const auto drawn = static_cast<std::int32_t>(page.Canvas()->Graph().Nodes.size());
+  std::vector<WorkflowLibraryRow> rows;
+  bool changed = false;
+  for (const auto& [row, view] : page.Library()->Rows()) {
+    rows.push_back(row);
+    if (row.Id != *s.OpenWorkflowId || row.NodeCount == drawn) continue;
+    rows.back().NodeCount = drawn;
+    changed = true;
+  }
+  if (changed) page.Library()->SetRows(rows);
+}
+
+std::optional<std::string> ChatWorkflowsWiring::LastRunLine(const base::wire::List<AgentRunData>& runs,
+                                                            const std::string& workflowId) {
+  const AgentRunData* last = nullptr;
+  if (runs)
+    for (const AgentRunData& run : *runs)
+      if (run.WorkflowId == workflowId && (!last || run.StartedUtc > last->StartedUtc)) last = &run;
+  if (!last) return std::nullopt;
+  const char* outcome = last->Status == AgentRunStatus::Done      ? "ran"
+                        : last->Status == AgentRunStatus::Failed  ? "failed"
+                        : last->Status == AgentRunStatus::Stopped ? "stopped"
+                                                                  : "running";
+  return "Last run " + base::DateTimeOffset(last->StartedUtc).ToLocalTime().ToString("d MMM HH:mm") +
+         " \u00b7 " + outcome;
 }
 
 void ChatWorkflowsWiring::OpenWorkflow(ChatCompositionState& s, const std::string& workflowId) {
@@ -598,6 +670,9 @@ void ChatWorkflowsWiring::OpenWorkflow(ChatCompositionState& s, const std::strin
   if (s.OpenWorkflowId != workflowId && !page.Footer()->Busy()) {
     page.RunPane()->ClearRun();
     page.EventsPane()->Clear();
+    // Runs are stored by the workflow's id, so one renamed since keeps its runs.
+    const auto runs = OnTheSpot([&] { return s.Store->ListRunsAsync({}); });
+    page.RunPane()->ShowPastRun(LastRunLine(runs, workflowId));
   }
   const std::string name = document->Name;
   ShowDocument(s, workflowId, std::move(*document), name);

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Task.h"
+#include "base/wire/Types.h"
+#include "modules/chat/contracts/AgentRunData.h"
 #include "modules/chat/contracts/WorkflowDocument.h"
 #include "modules/chat/contracts/WorkflowGraph.h"
 
@@ -30,6 +33,12 @@ class ChatWorkflowsWiring {
   static void RestoreWorkflow(ChatCompositionState& state, const std::string& snapshot);
   static void RefreshWorkflowLibrary(ChatCompositionState& state);
   static void OpenWorkflow(ChatCompositionState& state, const std::string& workflowId);
+  // The open workflow's library row follows the canvas's step count, unsaved steps included.
+  static void CountOpenSteps(ChatCompositionState& state);
+  // "Last run 31 Dec 22:40 · ran" for the workflow's latest stored run, found by its id (a rename keeps
+  // it); none before its first run.
+  static std::optional<std::string> LastRunLine(const base::wire::List<AgentRunData>& runs,
+                                                const std::string& workflowId);
   // Control (or Super) with Z: undo, with Shift: redo. True when the chord was one of them.
   static bool UndoRedo(ChatCompositionState& state, bool redo);
   // Stores a blank workflow or a copy of the sample under the name and opens it; a refusal goes to the

@@ -57,8 +57,12 @@ void HomeWiring::Attach() {
   });
   page.Submitted.Subscribe([self](std::string text) { self->Send(text); });
   page.ProbeRequested.Subscribe([self] {
-    if (self->routes_.ForgetRemote) self->routes_.ForgetRemote();
     ChatHomePage& home = *self->shell_->HomePage();
+    if (!home.AccountPresent()) {
+      if (self->routes_.ShowSettings) self->routes_.ShowSettings(ChatSettingsCategory::Accounts);
+      return;
+    }
+    if (self->routes_.ForgetRemote) self->routes_.ForgetRemote();
     home.StatusText()->SetText(HomeService::EndpointLabel(self->settings_()));
     home.Layout();
   });
@@ -127,6 +131,7 @@ void HomeWiring::Refresh() {
     for (const auto& account : *settings.Accounts) accounts->push_back(account.Id.value_or(""));
   }
   page.ModelButton()->SetText(HomeService::ModelCaption(accounts, shell_->Workbench()->FirstPane()->Model()));
+  page.ShowAccountPresent(accounts && !accounts->empty());
   page.Layout();
   // The scope stays: "Link folders" keeps its project and the next message goes there too.
   page.ProjectButton()->SetText("No project");

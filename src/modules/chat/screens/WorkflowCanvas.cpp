@@ -103,6 +103,8 @@ std::string_view WorkflowCanvas::KindLabel(WorkflowStepKind kind) {
 
 void WorkflowCanvas::SetGraph(WorkflowGraph graph) {
   graph_ = std::move(graph);
+  polylines_.clear();
+  ++frameCount_;
   GraphReplaced.Invoke();
 }
 
@@ -354,12 +356,35 @@ std::shared_ptr<WorkflowGraphEdge> WorkflowCanvas::EdgeAt(Point content) {
   return nullptr;
 }
 
+WorkflowGraphNode* WorkflowCanvas::StepById(std::string_view id) {
+  const auto fits = [&](const auto found) {
+    return found != stepIndex_.end() && found->second < graph_.Nodes.size() &&
+           graph_.Nodes[found->second]->Id == id;
+  };
+  if (const auto found = stepIndex_.find(id); fits(found)) return graph_.Nodes[found->second].get();
+  if (indexedInFrame_ == frameCount_) return nullptr;
+  indexedInFrame_ = frameCount_;
+  stepIndex_.clear();
+  stepIndex_.reserve(graph_.Nodes.size());
+  for (std::size_t i = 0; i < graph_.Nodes.size(); ++i)
+    stepIndex_.try_emplace(graph_.Nodes[i]->Id, static_cast<std::uint32_t>(i));
+  const auto found = stepIndex_.find(id);
+  return fits(found) ? graph_.Nodes[found->second].get() : nullptr;
+}
+
+Point WorkflowCanvas::PortCentre(const WorkflowPortRef& port) {
+  const WorkflowGraphNode* node = StepById(port.NodeId);
+  if (!node) return {};
+  const std::int32_t count = port.Side == WorkflowPortSide::Out ? node->OutPortCount : node->InPortCount;
+  return WorkflowNodeMetrics::PortCentre(WorkflowNodeMetrics::RectOf(*node), port.Side, port.Index,
+                                         std::max<std::int32_t>(1, count));
+}
+
 const std::vector<Point>& WorkflowCanvas::Polyline(const WorkflowGraphEdge& edge) {
-  const Point start = WorkflowNodeMetrics::PortCentre(graph_, edge.From);
-  const Point end = WorkflowNodeMetrics::PortCentre(graph_, edge.To);
-  // Keyed by the connection's id and the two ends: an entry is recomputed when either end moved and
-  // replaced rather than removed, so a connection that comes back after an undo finds its entry.
-  auto [it, added] = polylines_.try_emplace(edge.Id);
+  const Point start = PortCentre(edge.From);
+  const Point end = PortCentre(edge.To);
+  // An entry is recomputed when either end moved.
+  auto [it, added] = polylines_.try_emplace(&edge);
   CachedPolyline& cached = it->second;
   if (added || !(cached.Start == start) || !(cached.End == end)) {
     cached.Start = start;
@@ -433,7 +458,7 @@ void WorkflowCanvas::OnContentPointerMove(const tirsane::PointerEvent&, Point co
     const float dy = content.Y - pressPoint_.Y;
     if ((std::fabs(dx) + std::fabs(dy)) * Zoom() > kDragThreshold) moved_ = true;
     for (const auto& [id, origin] : moveOrigins_) {
-      if (const auto step = graph_.Node(id)) {
+      if (const auto step = StepById(id)) {
         step->X = Snap(origin.X + dx);
         step->Y = Snap(origin.Y + dy);
       }

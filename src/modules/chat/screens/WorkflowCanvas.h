@@ -145,6 +145,11 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
   std::shared_ptr<WorkflowGraphNode> NodeAt(tirsane::gfx::Point content) const;
   std::shared_ptr<WorkflowGraphEdge> EdgeAt(tirsane::gfx::Point content);
   const std::vector<tirsane::gfx::Point>& Polyline(const WorkflowGraphEdge& edge);
+  // The graph's step of an id, as WorkflowGraph::Node finds it, through an index of positions: every
+  // connection is drawn from its two ends each frame, and a scan of the steps per end made a frame of
+  // a large workflow cost steps x connections.
+  WorkflowGraphNode* StepById(std::string_view id);
+  tirsane::gfx::Point PortCentre(const WorkflowPortRef& port);
   void Toggle(const std::string& id, bool isStep, bool additive);
   void BeginMove();
   void CommitConnect();
@@ -187,7 +192,19 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
   std::vector<std::string> selectedNodeIds_;
   std::vector<std::string> selectedEdgeIds_;
   std::shared_ptr<WorkflowGraphNode> clipboard_;
-  std::unordered_map<std::string, CachedPolyline> polylines_;
+  // By the connection itself, which a frame reaches without hashing its id; a graph put in place
+  // (an open, an undo) starts the cache afresh.
+  std::unordered_map<const WorkflowGraphEdge*, CachedPolyline> polylines_;
+  // Ids to positions in graph_.Nodes. The graph is also changed from outside (Graph()), so an entry is
+  // checked against the step it names, and the index is made again on a stale entry or a miss, a miss
+  // at most once per frame (a connection whose end names no step misses every frame).
+  struct IdHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+  };
+  std::unordered_map<std::string, std::uint32_t, IdHash, std::equal_to<>> stepIndex_;
+  std::uint64_t frameCount_ = 0;
+  std::uint64_t indexedInFrame_ = UINT64_MAX;
   std::vector<std::pair<std::string, tirsane::gfx::Point>> moveOrigins_;
   Gesture gesture_ = Gesture::None;
   tirsane::gfx::Point pressPoint_;

@@ -60,6 +60,7 @@ std::string WorkflowCanvas::Ellipsize(std::string_view text, const tirsane::gfx:
 }
 
 void WorkflowCanvas::DrawContent(tirsane::gfx::Canvas& canvas) {
+  ++frameCount_;
   // Only what crosses the view is drawn; with a few hundred steps most lie outside it.
   const Point topLeft = ToContent(ViewportOrigin());
   const tirsane::gfx::Size size = ViewportSize();

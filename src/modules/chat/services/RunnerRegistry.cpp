@@ -27,6 +27,8 @@ base::Task<> RunnerRegistry::RefreshAsync(base::CancellationToken cancellation) 
     const std::string id = TextOf(runner.Id);
     auto probing = probe_->ProbeAsync(runner, cancellation);
     RunnerProbeAnswer answer = co_await std::move(probing);
+    // Unasked is not down: the runner may be running work this build cannot see.
+    if (!answer.Asked) continue;
     RunnerHealth health = HealthOf(id);
     if (answer.Answered) {
       health = RunnerHealth{id, RunnerStatus::Up, clock_->UtcNow(),

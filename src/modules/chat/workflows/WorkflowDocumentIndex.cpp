@@ -4,29 +4,43 @@
 
 namespace modules::chat {
 
-WorkflowDocumentIndex::WorkflowDocumentIndex(const WorkflowDocument& document) : document_(document) {
+WorkflowDocumentIndex::WorkflowDocumentIndex(const WorkflowDocument& document)
+    : document_(document), ids_(document.Nodes.size() + document.Edges.size() / 8) {
   slotCount_ = static_cast<std::uint32_t>(document.Nodes.size());
-  slots_.reserve(document.Nodes.size());
-  for (std::size_t i = 0; i < document.Nodes.size(); ++i)
-    slots_.try_emplace(document.Nodes[i].Id, static_cast<std::uint32_t>(i));
-  std::vector<std::uint32_t> fromSlots, toSlots;
-  fromSlots.reserve(document.Edges.size());
-  toSlots.reserve(document.Edges.size());
-  for (const WorkflowEdge& edge : document.Edges) {
-    fromSlots.push_back(Slot(edge.From));
-    toSlots.push_back(Slot(edge.To));
+  slotOf_.reserve(document.Nodes.size());
+  for (std::size_t i = 0; i < document.Nodes.size(); ++i) {
+    bool added = false;
+    const std::uint32_t number = ids_.Add(document.Nodes[i].Id, added);
+    if (added)
+      slotOf_.push_back(static_cast<std::uint32_t>(i));
+    else
+      repeated_.push_back(slotOf_[number]);
   }
-  Fill(from_, fromSlots);
-  Fill(to_, toSlots);
+  std::sort(repeated_.begin(), repeated_.end());
+  repeated_.erase(std::unique(repeated_.begin(), repeated_.end()), repeated_.end());
+  fromSlots_.reserve(document.Edges.size());
+  toSlots_.reserve(document.Edges.size());
+  for (const WorkflowEdge& edge : document.Edges) {
+    fromSlots_.push_back(Slot(edge.From));
+    toSlots_.push_back(Slot(edge.To));
+  }
+  Fill(from_, fromSlots_);
+  Fill(to_, toSlots_);
   for (std::size_t slot = 0; slot + 1 < from_.Offsets.size(); ++slot)
     std::stable_sort(from_.Edges.begin() + from_.Offsets[slot], from_.Edges.begin() + from_.Offsets[slot + 1],
                      [](const WorkflowEdge* a, const WorkflowEdge* b) { return a->Order < b->Order; });
 }
 
 std::uint32_t WorkflowDocumentIndex::Slot(std::string_view id) {
-  const auto [at, added] = slots_.try_emplace(id, slotCount_);
-  if (added) ++slotCount_;
-  return at->second;
+  bool added = false;
+  const std::uint32_t number = ids_.Add(id, added);
+  if (added) slotOf_.push_back(slotCount_++);
+  return slotOf_[number];
+}
+
+std::uint32_t WorkflowDocumentIndex::Find(std::string_view id) const {
+  const std::uint32_t number = ids_.Find(id);
+  return number == WorkflowIdTable::None ? WorkflowIdTable::None : slotOf_[number];
 }
 
 // A counting sort by slot, so each id's connections stay in document order.
@@ -41,16 +55,14 @@ void WorkflowDocumentIndex::Fill(Adjacency& adjacency, const std::vector<std::ui
 }
 
 const WorkflowNode* WorkflowDocumentIndex::Node(std::string_view id) const {
-  const auto found = slots_.find(id);
-  return found == slots_.end() || found->second >= document_.Nodes.size() ? nullptr
-                                                                          : &document_.Nodes[found->second];
+  const std::uint32_t slot = Find(id);
+  return slot >= document_.Nodes.size() ? nullptr : &document_.Nodes[slot];
 }
 
 std::span<const WorkflowEdge* const> WorkflowDocumentIndex::Edges(const Adjacency& adjacency,
                                                                   std::string_view id) const {
-  const auto found = slots_.find(id);
-  if (found == slots_.end()) return {};
-  const std::uint32_t slot = found->second;
+  const std::uint32_t slot = Find(id);
+  if (slot == WorkflowIdTable::None) return {};
   return std::span(adjacency.Edges)
       .subspan(adjacency.Offsets[slot], adjacency.Offsets[slot + 1] - adjacency.Offsets[slot]);
 }

@@ -1,9 +1,11 @@
 #include "modules/chat/workflows/WorkflowValidator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -14,6 +16,7 @@
 #include "modules/chat/contracts/WorkflowNodeKind.h"
 #include "modules/chat/workflows/WorkflowDocumentIndex.h"
 #include "modules/chat/workflows/WorkflowExpression.h"
+#include "modules/chat/workflows/WorkflowIdTable.h"
 #include "modules/chat/workflows/WorkflowScope.h"
 
 namespace modules::chat {
@@ -53,6 +56,8 @@ class ValidationRun {
                 const base::CancellationToken& cancellation)
       : document_(index.Document()), resolver_(resolver), index_(index), cancellation_(cancellation) {}
 
+  std::uint64_t Looked() const { return looked_; }
+
   std::vector<WorkflowProblem> Run() {
     if (document_.Nodes.empty()) {
       Error("WF001", "This workflow has no steps yet — right-click the canvas to add the first one.");
@@ -91,18 +96,22 @@ class ValidationRun {
     if ((++looked_ & 1023) == 0) cancellation_.ThrowIfCancellationRequested();
   }
 
+  // A step's position in Nodes: past the stop rule ids are unique, so it stands for the step's id.
+  std::uint32_t At(const WorkflowNode& node) const {
+    return static_cast<std::uint32_t>(&node - document_.Nodes.data());
+  }
+
   void StepError(const char* code, const WorkflowNode& node, std::string_view rest) {
     Error(code, "'" + WorkflowValidator::Label(node) + "'" + std::string(rest), node.Id);
   }
 
   void CheckIds() {
-    std::unordered_map<std::string_view, int> nodeUses;
-    for (const WorkflowNode& node : document_.Nodes) ++nodeUses[node.Id];
-    std::unordered_set<std::string_view> reported;
-    for (const WorkflowNode& node : document_.Nodes)
-      if (nodeUses[node.Id] > 1 && reported.insert(node.Id).second)
-        Error("WF003", "More than one step is called '" + node.Id + "'. Step ids must be unique.", node.Id);
-    for (const WorkflowNode& node : document_.Nodes)
+    for (std::uint32_t first : index_.RepeatedSteps()) {
+      const std::string& id = document_.Nodes[first].Id;
+      Error("WF003", "More than one step is called '" + id + "'. Step ids must be unique.", id);
+    }
+    for (const WorkflowNode& node : document_.Nodes) {
+      Look();
       if (!WorkflowValidator::IsIdentifier(node.Id))
         Error("WF004",
               "'" + node.Id +
@@ -110,12 +119,23 @@ class ValidationRun {
                   "The id "
                   "becomes the executor name in the run trace.",
               node.Id);
-    std::unordered_map<std::string_view, int> edgeUses;
-    for (const WorkflowEdge& edge : document_.Edges) ++edgeUses[edge.Id];
-    reported.clear();
-    for (const WorkflowEdge& edge : document_.Edges)
-      if (edgeUses[edge.Id] > 1 && reported.insert(edge.Id).second)
-        Error("WF007", "More than one connection is called '" + edge.Id + "'.", std::nullopt, edge.Id);
+    }
+    WorkflowIdTable edgeIds(document_.Edges.size());
+    std::vector<std::uint32_t> edgeUses;
+    edgeUses.reserve(document_.Edges.size());
+    for (const WorkflowEdge& edge : document_.Edges) {
+      Look();
+      bool added = false;
+      const std::uint32_t number = edgeIds.Add(edge.Id, added);
+      if (added) edgeUses.push_back(0);
+      ++edgeUses[number];
+    }
+    // Numbered in the order of first use, so the repeated ones come in that order.
+    for (std::uint32_t number = 0; number < edgeUses.size(); ++number)
+      if (edgeUses[number] > 1) {
+        const std::string id(edgeIds.Id(number));
+        Error("WF007", "More than one connection is called '" + id + "'.", std::nullopt, id);
+      }
   }
 
   void CheckKinds() {
@@ -130,16 +150,18 @@ class ValidationRun {
   void CheckEdgeEndpoints() {
     for (const WorkflowEdge& edge : document_.Edges) {
       Look();
-      if (!index_.Node(edge.From))
+      if (!index_.NodeAt(index_.FromPosition(edge)))
         Error("WF006", "A connection starts at '" + edge.From + "', which is not a step in this workflow.",
               std::nullopt, edge.Id);
-      if (!index_.Node(edge.To))
+      if (!index_.NodeAt(index_.ToPosition(edge)))
         Error("WF006", "A connection ends at '" + edge.To + "', which is not a step in this workflow.",
               std::nullopt, edge.Id);
     }
   }
 
   void CheckStartAndReachability() {
+    reachable_.assign(document_.Nodes.size(), false);
+    IndexSteps();
     if (base::IsBlank(document_.Start)) {
       Error("WF002", "No step is marked as the start.");
       return;
@@ -156,22 +178,56 @@ class ValidationRun {
                 "something "
                 "first.",
             start->Id);
-    const auto walked = WalkFrom(index_, start->Id);
-    reachable_.insert(start->Id);
-    reachable_.insert(walked.begin(), walked.end());
-    for (const WorkflowNode& node : document_.Nodes)
-      if (!reachable_.contains(node.Id))
-        StepError("WF008", node, " can never run — nothing connects it to the start.");
+    // Breadth first from the start; the set, not the order, is what the checks use.
+    const std::uint32_t first = static_cast<std::uint32_t>(start - document_.Nodes.data());
+    std::vector<std::uint32_t> queue{first};
+    reachable_[first] = true;
+    for (std::size_t at = 0; at < queue.size(); ++at)
+      for (std::uint32_t to : Next(queue[at])) {
+        Look();
+        if (!reachable_[to]) {
+          reachable_[to] = true;
+          queue.push_back(to);
+        }
+      }
+    for (std::size_t i = 0; i < document_.Nodes.size(); ++i) {
+      Look();
+      if (!reachable_[i])
+        StepError("WF008", document_.Nodes[i], " can never run — nothing connects it to the start.");
+    }
+  }
+
+  // Every step by its position, and the steps each one leads to, once: the walks after go by number.
+  // Ids are unique and every connection's ends exist here (the checks before stop otherwise).
+  void IndexSteps() {
+    const std::size_t count = document_.Nodes.size();
+    nextOffsets_.assign(count + 1, 0);
+    nextSteps_.clear();
+    nextSteps_.reserve(document_.Edges.size());
+    nextEdges_.clear();
+    nextEdges_.reserve(document_.Edges.size());
+    for (std::uint32_t i = 0; i < count; ++i) {
+      for (const WorkflowEdge* edge : index_.FromAt(i)) {
+        Look();
+        nextSteps_.push_back(index_.ToPosition(*edge));
+        nextEdges_.push_back(edge);
+      }
+      nextOffsets_[i + 1] = static_cast<std::uint32_t>(nextSteps_.size());
+    }
+  }
+
+  std::span<const std::uint32_t> Next(std::uint32_t step) const {
+    return {nextSteps_.data() + nextOffsets_[step], nextSteps_.data() + nextOffsets_[step + 1]};
   }
 
   void CheckOutputs() {
     bool reachedOutput = false;
-    for (const WorkflowNode& node : document_.Nodes)
-      if (node.Kind == Kind::Output && reachable_.contains(node.Id)) reachedOutput = true;
+    for (std::size_t i = 0; i < document_.Nodes.size(); ++i)
+      if (document_.Nodes[i].Kind == Kind::Output && reachable_[i]) reachedOutput = true;
     if (!reachedOutput)
       Error("WF009", "This workflow can never produce a result — add an Output step and connect it.");
     for (const WorkflowNode& node : document_.Nodes)
-      if (node.Kind == Kind::Output && !index_.From(node.Id).empty())
+      if (node.Kind == Kind::Output && !index_.FromAt(At(node)).empty())
         StepError("WF010", node, " is an Output step, so nothing can follow it.");
   }
 
@@ -179,7 +235,7 @@ class ValidationRun {
     for (const WorkflowNode& node : document_.Nodes) {
       Look();
       if (node.Kind != Kind::Condition) continue;
-      const auto& outgoing = index_.From(node.Id);
+      const auto& outgoing = index_.FromAt(At(node));
       const auto defaults = std::count_if(outgoing.begin(), outgoing.end(),
                                           [](const WorkflowEdge* edge) { return IsBlankText(edge->When); });
       if (defaults == 0)
@@ -204,7 +260,7 @@ class ValidationRun {
       Look();
       if (node.Kind != Kind::Approval) continue;
       int approve = 0, deny = 0;
-      for (const WorkflowEdge* edge : index_.From(node.Id)) {
+      for (const WorkflowEdge* edge : index_.FromAt(At(node))) {
         if (!edge->When) continue;
         const std::string label = base::Trim(*edge->When);
         if (base::EqualsOrdinalIgnoreCase(label, "approve")) ++approve;
@@ -215,28 +271,145 @@ class ValidationRun {
                   " needs both an approve and a deny connection. A denied step has to go somewhere.");
       if (approve > 1 || deny > 1) StepError("WF024", node, " has more than one approve or deny connection.");
     }
-    for (const WorkflowNode& node : document_.Nodes) {
+    const std::vector<std::uint32_t> approvals = ApprovalsAfterFanOuts();
+    for (std::size_t i = 0; i < document_.Nodes.size(); ++i) {
       Look();
-      if (node.Kind != Kind::FanOut || !reachable_.contains(node.Id)) continue;
-      int approvals = 0;
-      for (std::string_view id : WalkFrom(index_, node.Id)) {
-        const WorkflowNode* step = index_.Node(id);
-        if (step && step->Kind == Kind::Approval) ++approvals;
-      }
-      if (approvals >= 2)
-        StepError("WF025", node,
-                  " can reach " + std::to_string(approvals) +
-                      " approval steps at once. This version asks for one approval at a time — move all but "
-                      "one out of "
-                      "the parallel branches.");
+      const WorkflowNode& node = document_.Nodes[i];
+      if (node.Kind != Kind::FanOut || !reachable_[i] || approvals[i] < 2) continue;
+      StepError("WF025", node,
+                " can reach " + std::to_string(approvals[i]) +
+                    " approval steps at once. This version asks for one approval at a time — move all but "
+                    "one out of "
+                    "the parallel branches.");
     }
+  }
+
+  // How many approval steps each reachable fan-out can reach (its Downstream), by position; the others
+  // count 0. Walking downstream of every fan-out would cost fan-outs × steps, so the reachable steps
+  // are grouped into loops (strongly connected parts, Tarjan's order: a part is finished only after
+  // every part it leads to), and each part takes the approvals of its own steps and of the parts it
+  // leads to as a set of bits, once. A fan-out is never an approval itself, so whether its Downstream
+  // holds it does not change the count. Approvals are taken a block of bits at a time, the blocks sized
+  // so the parts' sets stay within a few tens of megabytes: a walk per block, one walk for up to
+  // thousands of approvals.
+  std::vector<std::uint32_t> ApprovalsAfterFanOuts() {
+    const std::size_t count = document_.Nodes.size();
+    std::vector<std::uint32_t> found(count, 0);
+    std::vector<std::uint32_t> bitOf(count, NoPart);
+    std::uint32_t approvalCount = 0;
+    bool anyFanOut = false;
+    for (std::size_t i = 0; i < count; ++i) {
+      Look();
+      if (!reachable_[i]) continue;
+      if (document_.Nodes[i].Kind == Kind::Approval) bitOf[i] = approvalCount++;
+      if (document_.Nodes[i].Kind == Kind::FanOut) anyFanOut = true;
+    }
+    if (approvalCount < 2 || !anyFanOut) return found;
+    const Parts parts = FindParts();
+    const std::size_t partCount = parts.Offsets.size() - 1;
+    const std::size_t wordsNeeded = (approvalCount + 63) / 64;
+    constexpr std::size_t WordBudget = std::size_t{1} << 22;
+    const std::size_t width = std::min(wordsNeeded, std::max<std::size_t>(1, WordBudget / partCount));
+    std::vector<std::uint64_t> bits(partCount * width);
+    for (std::size_t firstWord = 0; firstWord < wordsNeeded; firstWord += width) {
+      std::fill(bits.begin(), bits.end(), 0);
+      const std::uint64_t firstBit = firstWord * 64, endBit = (firstWord + width) * 64;
+      for (std::size_t part = 0; part < partCount; ++part) {
+        std::uint64_t* own = bits.data() + part * width;
+        for (std::uint32_t at = parts.Offsets[part]; at < parts.Offsets[part + 1]; ++at) {
+          const std::uint32_t step = parts.Steps[at];
+          Look();
+          if (bitOf[step] != NoPart && bitOf[step] >= firstBit && bitOf[step] < endBit) {
+            const std::uint64_t bit = bitOf[step] - firstBit;
+            own[bit / 64] |= std::uint64_t{1} << (bit % 64);
+          }
+          for (std::uint32_t to : Next(step)) {
+            Look();
+            const std::uint32_t next = parts.PartOf[to];
+            if (next == part) continue;
+            const std::uint64_t* theirs = bits.data() + next * width;
+            for (std::size_t word = 0; word < width; ++word) own[word] |= theirs[word];
+          }
+        }
+      }
+      for (std::size_t i = 0; i < count; ++i) {
+        if (!reachable_[i] || document_.Nodes[i].Kind != Kind::FanOut) continue;
+        const std::uint64_t* own = bits.data() + parts.PartOf[i] * width;
+        for (std::size_t word = 0; word < width; ++word)
+          found[i] += static_cast<std::uint32_t>(std::popcount(own[word]));
+      }
+    }
+    return found;
+  }
+
+  static constexpr std::uint32_t NoPart = UINT32_MAX;
+
+  // The reachable steps grouped by strongly connected part, the parts in the order Tarjan finishes
+  // them; its recursion is kept on a stack of our own, so a long chain cannot exhaust the call stack.
+  struct Parts {
+    std::vector<std::uint32_t> PartOf;
+    std::vector<std::uint32_t> Offsets{0};
+    std::vector<std::uint32_t> Steps;
+  };
+  Parts FindParts() {
+    const std::size_t count = document_.Nodes.size();
+    Parts parts;
+    parts.PartOf.assign(count, NoPart);
+    parts.Steps.reserve(count);
+    std::vector<std::uint32_t> order(count, NoPart), low(count, 0), open;
+    std::vector<bool> onOpen(count, false);
+    struct Frame {
+      std::uint32_t Step;
+      std::uint32_t Next;
+    };
+    std::vector<Frame> path;
+    std::uint32_t counter = 0;
+    for (std::uint32_t root = 0; root < count; ++root) {
+      if (!reachable_[root] || order[root] != NoPart) continue;
+      order[root] = low[root] = counter++;
+      open.push_back(root);
+      onOpen[root] = true;
+      path.push_back({root, nextOffsets_[root]});
+      while (!path.empty()) {
+        Look();
+        Frame& frame = path.back();
+        const std::uint32_t step = frame.Step;
+        if (frame.Next < nextOffsets_[step + 1]) {
+          const std::uint32_t to = nextSteps_[frame.Next++];
+          if (order[to] == NoPart) {
+            order[to] = low[to] = counter++;
+            open.push_back(to);
+            onOpen[to] = true;
+            path.push_back({to, nextOffsets_[to]});
+          } else if (onOpen[to]) {
+            low[step] = std::min(low[step], order[to]);
+          }
+          continue;
+        }
+        path.pop_back();
+        if (!path.empty()) low[path.back().Step] = std::min(low[path.back().Step], low[step]);
+        if (low[step] != order[step]) continue;
+        const std::uint32_t part = static_cast<std::uint32_t>(parts.Offsets.size() - 1);
+        std::uint32_t member;
+        do {
+          Look();
+          member = open.back();
+          open.pop_back();
+          onOpen[member] = false;
+          parts.PartOf[member] = part;
+          parts.Steps.push_back(member);
+        } while (member != step);
+        parts.Offsets.push_back(static_cast<std::uint32_t>(parts.Steps.size()));
+      }
+    }
+    return parts;
   }
 
   void CheckFanIn() {
     for (const WorkflowNode& node : document_.Nodes) {
       Look();
       if (node.Kind != Kind::FanIn) continue;
-      const auto& incoming = index_.To(node.Id);
+      const auto& incoming = index_.ToAt(At(node));
       if (incoming.size() < 2)
         StepError(
             "WF014", node,
@@ -262,8 +435,8 @@ class ValidationRun {
       Look();
       if (node.Kind == Kind::FanOut) {
         std::unordered_set<std::string_view> named;
-        for (const WorkflowEdge* edge : index_.From(node.Id)) {
-          const WorkflowNode* target = index_.Node(edge->To);
+        for (const WorkflowEdge* edge : index_.FromAt(At(node))) {
+          const WorkflowNode* target = index_.NodeAt(index_.ToPosition(*edge));
           if (!target || !Kind::IsRouting(target->Kind) || !named.insert(target->Id).second) continue;
           const std::string from = WorkflowValidator::Label(node), to = WorkflowValidator::Label(*target);
           Error("WF027",
@@ -274,8 +447,8 @@ class ValidationRun {
         }
       } else if (node.Kind == Kind::FanIn) {
         std::unordered_set<std::string_view> named;
-        for (const WorkflowEdge* edge : index_.To(node.Id)) {
-          const WorkflowNode* source = index_.Node(edge->From);
+        for (const WorkflowEdge* edge : index_.ToAt(At(node))) {
+          const WorkflowNode* source = index_.NodeAt(index_.FromPosition(*edge));
           if (!source || !Kind::IsRouting(source->Kind) || !named.insert(source->Id).second) continue;
           const std::string from = WorkflowValidator::Label(*source), to = WorkflowValidator::Label(node);
           Error("WF028",
@@ -321,7 +494,7 @@ class ValidationRun {
     for (const WorkflowEdge& edge : document_.Edges) {
       Look();
       if (IsBlankText(edge.When)) continue;
-      const WorkflowNode* source = index_.Node(edge.From);
+      const WorkflowNode* source = index_.NodeAt(index_.FromPosition(edge));
       if (source && source->Kind == Kind::Approval) continue;
       const WorkflowExpressionResult result = WorkflowExpression::Check(*edge.When, record);
       if (!result.Ok)
@@ -340,46 +513,48 @@ class ValidationRun {
     }
   }
 
-  // Depth first with an explicit stack, so a long chain of steps cannot exhaust the call stack. Ids are
-  // unique and every connection's ends exist here (the checks before stop otherwise).
+  // Depth first with an explicit stack, so a long chain of steps cannot exhaust the call stack, over the
+  // steps by position (ids are unique and every connection's ends exist here: the checks before stop
+  // otherwise). The connections are taken in their order, as EdgesFrom gives them.
   void CheckCycles() {
     enum class Mark : std::uint8_t { Unvisited, OnPath, Finished };
-    std::unordered_map<std::string_view, Mark> marks;
-    std::unordered_set<std::string_view> reportedTargets;
+    const std::size_t count = document_.Nodes.size();
+    std::vector<Mark> marks(count, Mark::Unvisited);
+    std::vector<bool> reportedTargets(count, false);
     struct Frame {
-      std::string_view Id;
-      std::size_t Next;
+      std::uint32_t Step;
+      std::uint32_t Next;
     };
     std::vector<Frame> path;
-    for (const WorkflowNode& root : document_.Nodes) {
+    for (std::uint32_t root = 0; root < count; ++root) {
       Look();
-      if (marks[root.Id] != Mark::Unvisited) continue;
-      marks[root.Id] = Mark::OnPath;
-      path.push_back({root.Id, 0});
+      if (marks[root] != Mark::Unvisited) continue;
+      marks[root] = Mark::OnPath;
+      path.push_back({root, nextOffsets_[root]});
       while (!path.empty()) {
         Look();
         Frame& frame = path.back();
-        const auto& outgoing = index_.From(frame.Id);
-        if (frame.Next == outgoing.size()) {
-          marks[frame.Id] = Mark::Finished;
+        if (frame.Next == nextOffsets_[frame.Step + 1]) {
+          marks[frame.Step] = Mark::Finished;
           path.pop_back();
           continue;
         }
-        const WorkflowEdge* edge = outgoing[frame.Next++];
-        Mark& target = marks[edge->To];
-        if (target == Mark::OnPath) {
-          if (reportedTargets.insert(edge->To).second) {
-            const WorkflowNode* step = index_.Node(edge->To);
+        const std::uint32_t at = frame.Next++;
+        const std::uint32_t to = nextSteps_[at];
+        if (marks[to] == Mark::OnPath) {
+          if (!reportedTargets[to]) {
+            reportedTargets[to] = true;
+            const WorkflowEdge* edge = nextEdges_[at];
             Add("WF050", WorkflowSeverity::Warning,
-                "'" + (step ? WorkflowValidator::Label(*step) : edge->To) +
+                "'" + WorkflowValidator::Label(document_.Nodes[to]) +
                     "' is part of a loop. That is allowed, but check something eventually routes out of it — "
                     "a loop "
                     "that never exits runs until the step limit stops it.",
                 edge->To, edge->Id);
           }
-        } else if (target == Mark::Unvisited) {
-          target = Mark::OnPath;
-          path.push_back({edge->To, 0});
+        } else if (marks[to] == Mark::Unvisited) {
+          marks[to] = Mark::OnPath;
+          path.push_back({to, nextOffsets_[to]});
         }
       }
     }
@@ -390,7 +565,10 @@ class ValidationRun {
   const WorkflowDocumentIndex& index_;
   const base::CancellationToken& cancellation_;
   std::uint64_t looked_ = 0;
-  std::unordered_set<std::string_view> reachable_;
+  std::vector<std::uint32_t> nextOffsets_;
+  std::vector<std::uint32_t> nextSteps_;
+  std::vector<const WorkflowEdge*> nextEdges_;
+  std::vector<bool> reachable_;
   std::vector<WorkflowProblem> problems_;
 };
 
@@ -405,6 +583,16 @@ std::vector<WorkflowProblem> WorkflowValidator::Validate(const WorkflowDocumentI
                                                          const IWorkflowReferenceResolver* resolver,
                                                          const base::CancellationToken& cancellation) {
   return ValidationRun(index, resolver, cancellation).Run();
+}
+
+std::vector<WorkflowProblem> WorkflowValidator::Validate(const WorkflowDocumentIndex& index,
+                                                         const IWorkflowReferenceResolver* resolver,
+                                                         const base::CancellationToken& cancellation,
+                                                         std::uint64_t& looked) {
+  ValidationRun run(index, resolver, cancellation);
+  auto problems = run.Run();
+  looked = run.Looked();
+  return problems;
 }
 
 int WorkflowValidator::ErrorCount(std::span<const WorkflowProblem> problems) {

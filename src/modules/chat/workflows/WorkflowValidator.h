@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,6 +37,15 @@ class WorkflowValidator {
   static bool IsIdentifier(std::string_view id);
   // Every step reachable from `id` along connections, breadth first, without `id` itself.
   static std::vector<std::string> Downstream(const WorkflowDocument& document, std::string_view id);
+
+ private:
+  friend class WorkflowValidatorTestApi;
+  // Validate, also telling how many steps and connections its checks and walks looked at: the work a
+  // test counts, where a stopwatch would measure the machine.
+  static std::vector<WorkflowProblem> Validate(const WorkflowDocumentIndex& index,
+                                               const IWorkflowReferenceResolver* resolver,
+                                               const base::CancellationToken& cancellation,
+                                               std::uint64_t& looked);
 };
 
 }  // namespace modules::chat

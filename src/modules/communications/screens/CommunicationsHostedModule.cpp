@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "application/PendingWork.h"
+#include "application/relay/FailureSentence.h"
 #include "base/Exceptions.h"
 #include "base/Files.h"
 #include "base/NumberFormat.h"
@@ -314,8 +315,21 @@ base::Task<> CommunicationsHostedModule::ExportAsync(base::CancellationToken can
   auto lines = std::make_shared<ExportLines>();
   base::Task<std::int32_t> exporting =
       log_->ExportAsync(page.FilterState(), page.SearchText(), lines, std::move(cancellation));
-  const std::int32_t count = co_await std::move(exporting);
+  std::int32_t count = 0;
   std::optional<std::string> failure;
+  try {
+    count = co_await std::move(exporting);
+  } catch (const base::OperationCanceledException&) {
+    throw;
+  } catch (...) {
+    // An install that cannot be reached (an offline profile) or that refused the roster: said on the
+    // page, since the press is the user's and nothing else tells them nothing was written.
+    failure = "the messages could not be read. " + application::FailureSentence(std::current_exception());
+  }
+  if (failure) {
+    page.ShowExportNotice("Nothing was exported: " + *failure, true);
+    co_return;
+  }
   try {
     // Where the user chose: the folder's usual permissions, not a profile file's.
     base::Files::WriteAllTextAtomic(*path, lines->Text(), base::Files::Access::AsBefore);

@@ -220,6 +220,19 @@ void BuilderPage::ShowWithoutGraph(std::string pipelineId) {
   Layout();
 }
 
+void BuilderPage::ShowNothingOpen(const std::string& why) {
+  if (shownPipeline_) return;
+  for (const auto& row : paletteRows_) RemoveChild(row.get());
+  paletteRows_.clear();
+  auto row = PageText(12.5f, "No pipeline is open.");
+  AddChild(row);
+  paletteRows_.push_back(std::move(row));
+  validation_->SetText("No graph to check.");
+  emptyNote_->SetText(why);
+  emptyNote_->SetIsVisible(true);
+  Layout();
+}
+
 void BuilderPage::Edit(const std::function<void(GraphEditor&)>& change) {
   if (!editor_) return;
   change(*editor_);

@@ -46,6 +46,9 @@ class BuilderPage : public tirsane::Panel, public tirsane::ICollapseAware {
   // The pipeline the install returned no graph for: named, with an empty canvas that says so and no
   // editor, so nothing of the pipeline shown before stays and no edit can save a graph over it.
   void ShowWithoutGraph(std::string pipelineId);
+  // No pipeline to open (none exists, or none could be read): the canvas and the palette say why,
+  // until a pipeline opens.
+  void ShowNothingOpen(const std::string& why);
   // The page's keyboard commands; the module hands it only presses made with Control or Super.
   bool HandleKey(const tirsane::KeyEvent& e);
   void Rebind();

@@ -19,6 +19,7 @@
 #include "modules/datafactory/screens/DatasetDetailPage.h"
 #include "modules/datafactory/screens/DatasetsPage.h"
 #include "modules/datafactory/screens/DeletePipelineDialog.h"
+#include "modules/datafactory/screens/DialogParts.h"
 #include "modules/datafactory/screens/HomePage.h"
 #include "modules/datafactory/screens/LinkedServicesPage.h"
 #include "modules/datafactory/screens/MonitoringPage.h"
@@ -322,10 +323,24 @@ base::Task<> DataFactoryWiring::RefreshAsync(std::string destination) {
 }
 
 base::Task<> DataFactoryWiring::AfterHealthAsync(PageRefresh refresh) {
-  auto health = ServiceHealthAsync();
-  const LinkedServiceTally tally = co_await health;
-  auto refreshing = refresh(tally);
-  co_await refreshing;
+  std::exception_ptr failure;
+  try {
+    auto health = ServiceHealthAsync();
+    const LinkedServiceTally tally = co_await health;
+    auto refreshing = refresh(tally);
+    co_await refreshing;
+  } catch (const base::OperationCanceledException&) {
+    throw;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!failure) co_return;
+  // Pages that never had anything to show say in their own body why they are empty (an offline profile,
+  // an install that is down); the fault still goes on to the log and the shell as before.
+  const std::string why = DialogParts::FailureSentence(failure);
+  home_->ShowUnreadable(why);
+  builder_->ShowNothingOpen("No pipeline could be read, so there is nothing to build. " + why);
+  std::rethrow_exception(failure);
 }
 
 base::Task<> DataFactoryWiring::LoadBuilderAsync() {
@@ -335,7 +350,10 @@ base::Task<> DataFactoryWiring::LoadBuilderAsync() {
   auto listing = services_.Pipelines->ListAsync(std::nullopt);
   const PipelineListResult rows = co_await listing;
   const std::vector<PipelineSummary>& items = ItemsOf(rows.Rows);
-  if (items.empty()) co_return;
+  if (items.empty()) {
+    builder_->ShowNothingOpen("There is no pipeline yet: make one on Pipelines, then build it here.");
+    co_return;
+  }
   const std::string id = items.front().Id;
   auto reading = services_.Graphs->Store()->GraphAsync(id);
   std::optional<PipelineGraph> graph = co_await reading;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "application/relay/RelayException.h"
+#include "application/relay/FailureSentence.h"
 #include "base/Exceptions.h"
 
 #include "tirsane/controls/Button.h"
@@ -21,13 +21,7 @@ std::shared_ptr<tirsane::Button> DialogParts::FooterButton(std::string text, tir
 }
 
 std::string DialogParts::FailureSentence(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const application::RelayException& relayed) {
-    return relayed.Fault().Message;
-  } catch (...) {
-    return base::ExceptionMessage(std::current_exception());
-  }
+  return application::FailureSentence(error);
 }
 
 std::shared_ptr<tirsane::TextBlock> DialogParts::Line(std::string text) {

@@ -68,6 +68,13 @@ HomePage::HomePage(std::shared_ptr<HomeService> home) : home_(std::move(home)) {
   AddChild(recentHeading_);
   AddChild(upcomingHeading_);
   AddChild(attentionHeading_);
+  unreadable_ = std::make_shared<tirsane::InfoBar>();
+  unreadable_->SetSeverity(tirsane::InfoBarSeverity::Warning);
+  unreadable_->SetTitle("Nothing to show");
+  unreadable_->SetWrapMessage(true);
+  unreadable_->SetIsClosable(false);
+  unreadable_->SetIsOpen(false);
+  AddChild(unreadable_);
 }
 
 HomePage::~HomePage() = default;
@@ -85,7 +92,18 @@ base::Task<> HomePage::RefreshAsync(std::int32_t servicesReachable, std::int32_t
   Show(snapshot);
 }
 
+void HomePage::ShowUnreadable(const std::string& why) {
+  // What was shown stays: a failed refresh changes nothing once a snapshot was drawn.
+  if (shown_) return;
+  unreadable_->SetMessage(
+      "Data Factory could not be read, so there are no cards, runs or triggers to show. " + why);
+  unreadable_->SetIsOpen(true);
+  Layout();
+}
+
 void HomePage::Show(const HomeSnapshot& snapshot) {
+  shown_ = true;
+  unreadable_->SetIsOpen(false);
   ShowCards(snapshot);
 
   Drop(runButtons_);
@@ -156,17 +174,28 @@ void HomePage::Layout() {
   const float right = left + content;
   const int columns = CollapseWidth() < 900 ? 2 : 4;
   const float cardWidth = std::max(0.0f, (content - static_cast<float>(columns - 1) * CardGap) / columns);
-  const int count = static_cast<int>(cards_.size());
+  float cardsTop = b.Top + Margin;
+  if (unreadable_->IsOpen()) {
+    const float height = unreadable_->MeasuredHeight(content);
+    Place(*unreadable_, Rect::FromXYWH(left, cardsTop, content, height));
+    cardsTop += height + 12;
+  } else {
+    Place(*unreadable_, Rect());
+  }
+  // Cards with nothing read take no room under the sentence that says why.
+  const int count = unreadable_->IsOpen() ? 0 : static_cast<int>(cards_.size());
+  for (const CardSlot& card : cards_)
+    for (const auto& part : {card.Label, card.Value, card.Note}) Place(*part, Rect());
   for (int i = 0; i < count; ++i) {
     const float x = left + static_cast<float>(i % columns) * (cardWidth + CardGap);
-    const float top = b.Top + Margin + static_cast<float>(i / columns) * CardPitch;
+    const float top = cardsTop + static_cast<float>(i / columns) * CardPitch;
     const CardSlot& card = cards_[static_cast<std::size_t>(i)];
     Place(*card.Label, Rect::FromXYWH(x, top + 10, cardWidth, 14));
     Place(*card.Value, Rect::FromXYWH(x, top + 28, cardWidth, 26));
     Place(*card.Note, Rect::FromXYWH(x, top + 54, cardWidth, 16));
   }
   const int rows = (count + columns - 1) / columns;
-  float y = b.Top + Margin + static_cast<float>(rows) * CardPitch + 10;
+  float y = cardsTop + static_cast<float>(rows) * CardPitch + 10;
 
   if (attentionBars_.empty()) {
     Place(*attentionHeading_, Rect());

@@ -60,6 +60,11 @@ class HomePage : public tirsane::Panel, public tirsane::ICollapseAware {
   const std::vector<std::shared_ptr<tirsane::Button>>& RunButtons() const { return runButtons_; }
   const std::vector<std::shared_ptr<tirsane::TextBlock>>& UpcomingLines() const { return upcomingLines_; }
   const std::vector<std::shared_ptr<tirsane::InfoBar>>& AttentionBars() const { return attentionBars_; }
+  // Before any snapshot was shown, a failed load says here why the page is empty; once one was shown,
+  // nothing changes.
+  void ShowUnreadable(const std::string& why);
+  // Open while the page is empty because nothing could be read.
+  const std::shared_ptr<tirsane::InfoBar>& Unreadable() const { return unreadable_; }
 
   // "<pipeline>   <state>   <started>" and, once it ended, "   3m 07s".
   static std::string DescribeRun(const RunSummary& run);
@@ -81,6 +86,8 @@ class HomePage : public tirsane::Panel, public tirsane::ICollapseAware {
   std::vector<std::shared_ptr<tirsane::Button>> runButtons_;
   std::vector<std::shared_ptr<tirsane::TextBlock>> upcomingLines_;
   std::vector<std::shared_ptr<tirsane::InfoBar>> attentionBars_;
+  std::shared_ptr<tirsane::InfoBar> unreadable_;
+  bool shown_ = false;
   float collapseWidth_ = 0;
   tirsane::LoadTicket tickets_;
   base::Event<std::string> openRunRequested_;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "application/PendingWork.h"
+#include "application/relay/FailureSentence.h"
 #include "base/DateOnly.h"
 #include "base/DateTimeOffset.h"
 #include "base/Exceptions.h"
@@ -148,9 +149,14 @@ base::Task<> MonitorHostedModule::LoadAsync(base::CancellationToken cancellation
   base::Task<> loading = LoadPagesAsync(std::move(cancellation));
   try {
     co_await std::move(loading);
+  } catch (const base::OperationCanceledException&) {
+    if (binding_) binding_->LoadFailed();
+    throw;
   } catch (...) {
     // The retention is read last: a load that failed anywhere left it unread.
     if (binding_) binding_->LoadFailed();
+    // An Overview that never had counts says in its own body why its cards are empty.
+    parts_.Overview->Surface()->ShowUnreadable(application::FailureSentence(std::current_exception()));
     throw;
   }
 }

@@ -37,6 +37,8 @@ OverviewPage::OverviewPage() {
   SetRows({tirsane::GridLength::Star(1)});
   SetColumns({tirsane::GridLength::Star(1)});
   Add(frame_->Frame()->Root(), 0, 0);
+  // Named before any counts arrive, so a page whose load failed is not headed by nothing.
+  frame_->ShowHeader("Overview", "");
   clicked_ = allFaults_->Clicked.SubscribeScoped([this] { FaultsRequested.Invoke(std::nullopt); });
   appChanged_ = surface_->AppFilterChanged.SubscribeScoped(
       [this](const std::optional<std::string>& app) { AppFilterChanged.Invoke(app); });

@@ -91,6 +91,10 @@ OverviewSurface::OverviewSurface() {
   heroGrid_->Add(heroDot_, 0, 0);
   heroGrid_->Add(heroNumber_, 2, 0);
   heroGrid_->Add(heroCaption_, 4, 0);
+  unreadable_ = SurfaceText("", 12);
+  unreadable_->SetIsVisible(false);
+  // In the caption's place and the room under it: the caption says what a number means, and there is none.
+  heroGrid_->Add(unreadable_, 4, 0, 2);
   heroCard_->AddChild(heroGrid_);
   daysHeading_ = SurfaceLabel("New groups per day", 12.5f, true);
   daysCaption_ = SurfaceLabel("by FirstSeen · today first, then back seven days", 11);
@@ -128,7 +132,18 @@ void OverviewSurface::Adopt(std::vector<std::shared_ptr<tirsane::UiElement>>& li
   AddChild(std::move(child));
 }
 
+void OverviewSurface::ShowUnreadable(const std::string& why) {
+  if (shown_) return;
+  heroNumber_->SetText("\u2014");
+  unreadable_->SetText("No counts could be read, so these cards are empty. " + why);
+  unreadable_->SetIsVisible(true);
+  heroCaption_->SetIsVisible(false);
+}
+
 void OverviewSurface::Show(const FaultCounts& counts) {
+  shown_ = true;
+  unreadable_->SetIsVisible(false);
+  heroCaption_->SetIsVisible(true);
   counts_ = counts;
   heroNumber_->SetText(Counted(counts.Open.Critical));
 
@@ -168,9 +183,10 @@ void OverviewSurface::Show(const FaultCounts& counts) {
       dot->SetLevel(open.Worst().value_or(FaultLevel::Warning));
       Adopt(appRows_, SurfaceLabel(app->App, 12.5f));
       Adopt(appRows_, dot);
-      Adopt(appRows_, SurfaceText(Counted(open.Total()) + " open   ·   " + Counted(open.Critical) + " crit · " +
-                                      Counted(open.Error) + " err · " + Counted(open.Warning) + " warn",
-                                  12, tirsane::Alignment::End));
+      Adopt(appRows_,
+            SurfaceText(Counted(open.Total()) + " open   ·   " + Counted(open.Critical) + " crit · " +
+                            Counted(open.Error) + " err · " + Counted(open.Warning) + " warn",
+                        12, tirsane::Alignment::End));
     }
   }
 
@@ -247,13 +263,21 @@ void OverviewSurface::Layout() {
 }
 
 void OverviewSurface::LayoutDays(float x, float y, float wd) {
-  Place(*daysHeading_, LTRB(x, y, x + wd / 2, y + 16));
-  Place(*daysCaption_, LTRB(x + wd / 2, y + 2, x + wd, y + 16));
+  // The caption takes the right half of the heading's line; where it would be cut there it starts after
+  // the heading, and where even that cuts it, it takes the line under the heading and the plot gives
+  // up that line.
+  const float captionWidth = daysCaption_->Measure().Width;
+  float captionLeft = x + wd / 2;
+  if (captionLeft + captionWidth > x + wd) captionLeft = x + daysHeading_->Measure().Width + 16;
+  const bool captionBeside = captionLeft + captionWidth <= x + wd;
+  Place(*daysHeading_, LTRB(x, y, captionBeside ? captionLeft : x + wd, y + 16));
+  Place(*daysCaption_,
+        captionBeside ? LTRB(captionLeft, y + 2, x + wd, y + 16) : LTRB(x, y + 20, x + wd, y + 34));
   const std::size_t n = dayColumns_.size() / 4;
   if (n == 0) return;
   const float cw = wd / static_cast<float>(n);
   const float bw = std::max(3.0f, (cw - 10) / 3);
-  const float plot = 150 - 24 - 16;
+  const float plot = 150 - 24 - 16 - (captionBeside ? 0.0f : 16.0f);
   const float yb = y + 134;
   for (std::size_t i = 0; i < n; ++i) {
     const float cx = x + static_cast<float>(i) * cw;

@@ -48,6 +48,10 @@ class OverviewSurface : public tirsane::Panel, public tirsane::ICollapseAware {
   // Rebuilds the tiles, level rows, app rows and day columns from the counts.
   void Show(const FaultCounts& counts);
   const FaultCounts& Counts() const { return counts_; }
+  // Before any counts were shown: the hero card says why it and the cards beside it are empty.
+  void ShowUnreadable(const std::string& why);
+  bool HasCounts() const { return shown_; }
+  const std::shared_ptr<tirsane::TextBlock>& Unreadable() const { return unreadable_; }
 
   float CollapseWidth() const { return collapseWidth_; }
   void SetCollapseWidth(float width) override { collapseWidth_ = width; }
@@ -92,6 +96,8 @@ class OverviewSurface : public tirsane::Panel, public tirsane::ICollapseAware {
   std::shared_ptr<LevelDot> heroDot_;
   std::shared_ptr<tirsane::Label> heroNumber_;
   std::shared_ptr<tirsane::Label> heroCaption_;
+  std::shared_ptr<tirsane::TextBlock> unreadable_;
+  bool shown_ = false;
   std::shared_ptr<tirsane::Label> daysHeading_;
   std::shared_ptr<tirsane::Label> daysCaption_;
   std::shared_ptr<tirsane::Label> levelsHeading_;

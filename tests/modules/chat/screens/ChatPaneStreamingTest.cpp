@@ -9,6 +9,7 @@
 #include "modules/chat/screens/ApprovalView.h"
 #include "modules/chat/screens/BubbleRow.h"
 #include "modules/chat/screens/ChatPaneFixture.h"
+#include "modules/chat/screens/ChatToolLine.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBlock.h"
@@ -51,7 +52,11 @@ TEST(ChatPaneStreamingTest, BlankTextAndBusyPaneStartNothing) {
 TEST(ChatPaneStreamingTest, NoStreamerAnswersWithTheCannedReply) {
   auto pane = std::make_shared<ChatPanel>();
   int completed = 0;
-  pane->MessageCompleted.Subscribe([&](const ChatMessage&) { ++completed; });
+  std::vector<ChatMessage> kept;
+  pane->MessageCompleted.Subscribe([&](const ChatMessage&) {
+    ++completed;
+    kept = pane->Conversation();
+  });
   pane->Send("  hello  ");
   ASSERT_EQ(pane->Rows().size(), 2u);
   ASSERT_EQ(pane->Messages().size(), 2u);
@@ -59,7 +64,10 @@ TEST(ChatPaneStreamingTest, NoStreamerAnswersWithTheCannedReply) {
   EXPECT_EQ(pane->Messages()[1].Role, ChatRole::Assistant);
   EXPECT_EQ(pane->Messages()[1].Text,
             "*No model connected — add or activate an account in Chat › Settings › Accounts.*");
-  EXPECT_EQ(completed, 0);
+  // Completed once, so the chat is kept: what is kept is the user's message, not the notice.
+  EXPECT_EQ(completed, 1);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].Text, "hello");
 
   // Once a model is connected, the notice is neither sent to it as its own turn nor saved as a reply.
   ScriptedStreamer script{{Text("ok")}};
@@ -221,7 +229,7 @@ TEST(ChatPaneStreamingTest, OneFrameAppliesItsTextBeforeItsEvents) {
   pane->Send("q");
   // Let every delta land in the buffer before the frame that applies them.
   ASSERT_TRUE(FramesUntil(*pane, [&] { return pane->StreamingRow()->TextForTest() == "before after"; }));
-  // Text of the frame stays in the segment above the tool line; later text goes below.
+  // Text of the frame and later text stay in one segment, below the tool line.
   const auto& segments = pane->StreamingRow()->Segments();
   ASSERT_GE(segments.size(), 1u);
   EXPECT_EQ(segments[0]->Markdown(), "before after");
@@ -229,16 +237,39 @@ TEST(ChatPaneStreamingTest, OneFrameAppliesItsTextBeforeItsEvents) {
   ASSERT_TRUE(FramesUntilIdle(*pane));
 }
 
-TEST(ChatPaneStreamingTest, TextAfterAToolLineStartsANewSegment) {
+// A tool row does not split the reply: its words stay one block while they stream, drawn as the saved
+// reply is drawn after a restart, with the tool rows above them.
+TEST(ChatPaneStreamingTest, AToolLineDoesNotSplitTheReply) {
+  auto pane = std::make_shared<ChatPanel>();
+  ScriptedStreamer script{{Text("The"), Tool("grep", ChatToolPhase::Started),
+                           Tool("grep", ChatToolPhase::Completed), Text(" tool said: hi")}};
+  pane->SetStreamer(script.AsStreamer());
+  pane->Send("q");
+  ASSERT_TRUE(FramesUntilIdle(*pane));
+  const auto& row = *pane->Rows().back();
+  ASSERT_EQ(row.Segments().size(), 1u);
+  EXPECT_EQ(row.Segments()[0]->Markdown(), "The tool said: hi");
+  const auto& children = row.Body()->Children();
+  ASSERT_EQ(children.size(), 2u);
+  EXPECT_TRUE(dynamic_cast<const ChatToolLine*>(children[0].get()));
+  EXPECT_EQ(children[1], row.Segments()[0]);
+
+  // The restart's drawing of the same reply: the same one block of text.
+  auto restored = std::make_shared<ChatPanel>();
+  restored->LoadTranscript(pane->Messages());
+  ASSERT_EQ(restored->Rows().back()->Segments().size(), 1u);
+  EXPECT_EQ(restored->Rows().back()->Segments()[0]->Markdown(), row.Segments()[0]->Markdown());
+}
+
+TEST(ChatPaneStreamingTest, TextAfterAToolLineStaysInItsSegment) {
   auto pane = std::make_shared<ChatPanel>();
   ScriptedStreamer script{{Text("one"), Tool("grep", ChatToolPhase::Started)}, true};
   pane->SetStreamer(script.AsStreamer());
   pane->Send("q");
-  ASSERT_TRUE(FramesUntil(*pane, [&] { return pane->StreamingRow()->Body()->Children().size() == 3; }));
+  ASSERT_TRUE(FramesUntil(*pane, [&] { return pane->StreamingRow()->Body()->Children().size() == 2; }));
   const auto& segments = pane->StreamingRow()->Segments();
-  ASSERT_EQ(segments.size(), 2u);
+  ASSERT_EQ(segments.size(), 1u);
   EXPECT_EQ(segments[0]->Markdown(), "one");
-  EXPECT_EQ(segments[1]->Markdown(), "");
   pane->Stop();
   ASSERT_TRUE(FramesUntilIdle(*pane));
   EXPECT_EQ(pane->Rows().back()->StoppedText()->Text(), "● stopped");

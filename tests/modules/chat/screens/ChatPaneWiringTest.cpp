@@ -60,6 +60,42 @@ std::vector<std::string> Texts(const std::vector<std::shared_ptr<tirsane::Button
 
 using ChatPaneWiring = wiring_test::WiredModuleTest;
 
+// What Chat Home and a new chat say holds for the accounts there are: before any account the footer
+// says so (and opens Accounts); an image is offered only where the active account takes one.
+TEST(ChatAccountSentences, HomeAndANewChatSayWhatTheAccountsAllow) {
+  const struct {
+    const char* Name;
+    std::optional<bool> Images;  // none: no account at all
+    std::string Probe;
+    std::optional<bool> OffersImage;  // none: the built-in server's own capabilities decide
+  } cases[] = {{"no account", std::nullopt, "no account yet \u00b7 add one", std::nullopt},
+               {"image attach off", false, "probe", false},
+               {"image attach on", true, "probe", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ChatFolder folder;
+    ChatHost host(folder.Path());
+    host.services.AddSingleton<IModelClientFactory>(
+        std::shared_ptr<IModelClientFactory>(std::make_shared<wiring_test::FakeClientFactory>()));
+    if (c.Images)
+      wiring_test::Seed(host, [&](ChatSettingsData& settings) {
+        settings.Accounts = base::wire::MakeList(std::vector<ProviderAccount>{
+            wiring_test::Account("lab", "Lab", "http://127.0.0.1:9", *c.Images)});
+        settings.ActiveAccountId = "lab";
+      });
+    auto state = host.Build();
+    state->HomeWire->Refresh();
+    EXPECT_EQ(state->HomePage->ProbeLink()->Text(), c.Probe);
+    EXPECT_EQ(state->HomePage->AccountPresent(), c.Images.has_value());
+    const std::string hint = state->PrimaryPane->EmptyHint()->Text();
+    if (c.OffersImage) {
+      EXPECT_EQ(hint.find("Attach an image") != std::string::npos, *c.OffersImage) << hint;
+    }
+    EXPECT_EQ(hint.rfind("Ask anything", 0), 0u);
+    wiring_test::Settle(*state);
+  }
+}
+
 TEST_F(ChatPaneWiring, ANewPaneIsDressedLikeThePrimaryAndRecordsOnItsOwn) {
   wiring_test::Seed(host_, [](ChatSettingsData& settings) {
     settings.DefaultModel = "m9";
@@ -390,6 +426,54 @@ TEST(ChatFolderRows, RemovingTheMiddleFolderKeepsTheOthersWriteFlags) {
   writeOf(1)->CheckedChanged.Invoke(false);
   EXPECT_FALSE((*folders)[1].Write);
   EXPECT_TRUE((*folders)[0].Write);
+}
+
+TEST(ChatFolderRows, OneFolderHowEverItsPathIsSpelt) {
+  const struct {
+    const char* A;
+    const char* B;
+    bool Same;
+  } rows[] = {{"/srv/docs", "/srv/docs", true},   {"/srv/docs", "/srv/docs/", true},
+              {"/srv/./docs", "/srv/docs", true}, {"/srv/a/../docs", "/srv/docs", true},
+              {"/srv/docs", "/srv/docs2", false}, {"/srv/docs", "/srv", false}};
+  for (const auto& row : rows) EXPECT_EQ(ChatProjectsWiring::SameFolder(row.A, row.B), row.Same) << row.A;
+}
+
+// Linking a folder the list holds already adds no second row (with a second Write box): the list says
+// it is there.
+TEST_F(ChatPaneWiring, AFolderLinkedTwiceKeepsOneRowAndSaysSo) {
+  auto state = Build();
+  ChatProjectData project;
+  project.Id = "p1";
+  project.Name = "Harbour";
+  LinkedFolder docs;
+  docs.Path = "/srv/harbour/docs";
+  project.Folders = base::wire::MakeList(std::vector<LinkedFolder>{docs});
+  state->Store->SaveProjectAsync(project, {}).GetResult();
+  host_.app.Scene->SetFileDialogs(std::make_shared<FixedPathDialog>("/srv/harbour/docs/"));
+  wiring_test::Render(*state, *host_.app.Scene);
+  auto dialog = ChatProjectsWiring::OpenProject(state, "p1");
+  ASSERT_TRUE(dialog);
+  std::vector<std::string> texts;
+  std::shared_ptr<tirsane::Button> link;
+  std::function<void(const std::shared_ptr<tirsane::UiElement>&)> walk =
+      [&](const std::shared_ptr<tirsane::UiElement>& element) {
+        if (auto button = std::dynamic_pointer_cast<tirsane::Button>(element);
+            button && button->Text() == "Link folder\u2026")
+          link = button;
+        if (auto block = std::dynamic_pointer_cast<tirsane::TextBlock>(element))
+          texts.push_back(block->Text());
+        for (const auto& child : element->Children()) walk(child);
+      };
+  walk(dialog->Content());
+  ASSERT_TRUE(link);
+  link->Clicked.Invoke();
+  texts.clear();
+  walk(dialog->Content());
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "/srv/harbour/docs"), 1);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(),
+                       "/srv/harbour/docs/ is linked already; its row above keeps its own Write box."),
+            1);
 }
 
 TEST_F(ChatPaneWiring, ANewProjectOffersNeitherDeleteNorSchedule) {

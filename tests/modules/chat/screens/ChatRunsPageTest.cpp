@@ -106,20 +106,26 @@ TEST(ChatRunsPage, MenusJoinsAndTheEmptyStateTexts) {
   const std::vector<Case> cases{
       {{}, {"Nothing is running.", "No agent has work in flight right now."}},
       {{{"R1", "up", true}}, {"Nothing is running.", "No agent has work in flight right now."}},
+      // Something can run while a runner is up, so the title does not say nothing can.
       {{{"R1", "down", false}, {"R2", "up", true}, {"R3", "up", true}},
-       {"Nothing is running, because nothing can.",
+       {"Nothing is running.",
         "Agents assigned to the R1 will start when it comes back. The R2 and R3 are idle and available."}},
+      // A runner not contacted yet is not down: it may be running work.
       {{{"R1", "unknown", false}, {"R2", "down", false}, {"R3", "up", true}},
-       {"Nothing is running, because nothing can.",
-        "Agents assigned to the R1 and R2 will start when they come back. The R3 is idle and available."}},
+       {"Nothing is running.",
+        "Agents assigned to the R2 will start when it comes back. The R3 is idle and available."}},
+      {{{"This machine", "unknown", false}},
+       {"Nothing is running.", "No agent has work in flight right now."}},
+      {{{"R1", "down", false}, {"This machine", "unknown", false}},
+       {"Nothing is running.", "Agents assigned to the R1 will start when it comes back."}},
       {{{"R1", "down", false}},
        {"Nothing is running, because nothing can.",
         "Agents assigned to the R1 will start when it comes back."}},
       {{{"This machine", "down", false}, {"R2", "up", true}},
-       {"Nothing is running, because nothing can.",
+       {"Nothing is running.",
         "Agents assigned to this machine will start when it comes back. The R2 is idle and available."}},
       {{{"R1", "down", false}, {"This machine", "down", false}, {"This machine", "up", true}},
-       {"Nothing is running, because nothing can.",
+       {"Nothing is running.",
         "Agents assigned to the R1 and this machine will start when they come back. This machine is idle "
         "and available."}},
   };

@@ -138,7 +138,9 @@ TEST(ChatRunsWiring, AnOldProfilesLocalRunnerReadsThisMachine) {
       base::wire::MakeList(std::vector<RunnerData>{{"local", "This Mac", std::nullopt}}), registry);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].DisplayName, "This machine");
-  EXPECT_EQ(ChatRunsPage::EmptyTexts(rows).second,
+  auto down = rows;
+  down[0].State = "down";
+  EXPECT_EQ(ChatRunsPage::EmptyTexts(down).second,
             "Agents assigned to this machine will start when it comes back.");
 }
 

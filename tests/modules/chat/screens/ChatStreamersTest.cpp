@@ -546,6 +546,19 @@ TEST(ChatEndToEnd, WithoutAModelClientFactoryThePaneSaysNoModelIsConnected) {
   pane.Send("Anyone there?");
   ASSERT_EQ(pane.Messages().size(), 2u);
   EXPECT_NE(pane.Messages().back().Text.find("No model connected"), std::string::npos);
+
+  // The chat is kept with the user's message (the notice is not a reply), and comes back after a restart.
+  ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return !state->Workbench->Sessions().empty(); }));
+  wiring_test::Settle(*state);
+  const auto headers = state->Store->ListSessionsAsync({}).Result();
+  ASSERT_EQ(headers->size(), 1u);
+  EXPECT_EQ(state->Store->LoadSessionAsync(*headers->front().Id, {}).Result()->ToTranscript().size(), 1u);
+  ChatHost again(folder.Path());
+  again.services.AddSingleton<IModelClientFactory>(
+      [](base::ServiceProvider&) -> std::shared_ptr<IModelClientFactory> { return nullptr; });
+  auto restored = again.Build();
+  EXPECT_EQ(TranscriptText(*restored->PrimaryPane), "[Anyone there?]");
+  wiring_test::Settle(*restored);
 }
 
 }  // namespace

@@ -68,8 +68,10 @@ TEST(ChatTranscriptTest, TwoToolCallsAreInlineLinesAThirdBecomesTheActivityBlock
   EXPECT_TRUE(row->ActivityReplacedLines());
   EXPECT_TRUE(ToolLines(*row).empty());
   ASSERT_TRUE(row->Activity());
-  // Body: the first segment (empty), then the block where line "a" stood.
-  EXPECT_EQ(row->Body()->Children()[1], row->Activity());
+  // Body: the block where line "a" stood, above the reply's one segment of text.
+  ASSERT_EQ(row->Body()->Children().size(), 2u);
+  EXPECT_EQ(row->Body()->Children()[0], row->Activity());
+  EXPECT_EQ(row->Body()->Children()[1], row->Segments().front());
   EXPECT_EQ(row->Activity()->ToolUses, 3);
   EXPECT_EQ(row->Activity()->Title, "Using tools");
   EXPECT_TRUE(row->Activity()->Running);

@@ -32,7 +32,7 @@ TEST_F(AccountsEditorTest, TheBuiltInAccountIsAlwaysFirstAndCannotBeClaimed) {
   EXPECT_EQ(rows[0].Id, "ludrin");
   EXPECT_TRUE(rows[0].IsActive);
   EXPECT_FALSE(rows[0].CanRemove);
-  EXPECT_EQ(rows[0].Detail, "ludrin.local \u00B7 pinned cert \u00B7 agent mode \u00B7 tools \u00B7 images");
+  EXPECT_EQ(rows[0].Detail, "ludrin.local:8443 \u00B7 pinned cert \u00B7 agent mode \u00B7 tools \u00B7 images");
 
   ProviderAccount impostor = Account("ludrin");
   impostor.DisplayName = "fake";

@@ -147,7 +147,7 @@ TEST(HomeService, EndpointLabel) {
   bare.BaseUrl = "models.local/v1";
   settings.Accounts = base::wire::MakeList<ProviderAccount>({full, bare});
   settings.ActiveAccountId = "acc";
-  EXPECT_EQ(HomeService::EndpointLabel(settings), "models.example.com");
+  EXPECT_EQ(HomeService::EndpointLabel(settings), "models.example.com:8443");
   settings.ActiveAccountId = "bare";
   EXPECT_EQ(HomeService::EndpointLabel(settings), "models.local/v1");
   settings.ActiveAccountId = "other";

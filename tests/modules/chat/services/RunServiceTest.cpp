@@ -168,14 +168,16 @@ TEST_F(RunServiceTest, RunnerOptionsRefuseARunnerThatCannotReachAProjectFolder) 
   EXPECT_TRUE(silent[0].Refusal);
 }
 
-TEST_F(RunServiceTest, TheNullProbeLeavesEveryRunnerDownWithoutRefusals) {
+// A build without a probe asks nobody: its silence is not a runner gone (the local runner runs work all
+// the while), so every runner stays not contacted, without refusals.
+TEST_F(RunServiceTest, TheNullProbeLeavesEveryRunnerUncontactedWithoutRefusals) {
   SaveRunner("local", "This machine");
   SaveProject("p1", "Intake", {"/data/workshop"});
   RunnerRegistry registry(store_, NoRunnerProbe::Instance(), clock_);
   registry.RefreshAsync().GetResult();
   EXPECT_THAT(registry.OptionsAsync({"p1"}).Result(),
-              ElementsAre(RunnerOption{"local", "This machine",
-                                       "Not answering \u2014 showing what it last reported.", std::nullopt}));
+              ElementsAre(RunnerOption{"local", "This machine", "Not contacted yet.", std::nullopt}));
+  EXPECT_EQ(registry.HealthOf("local").Status, RunnerStatus::Unknown);
 }
 
 TEST_F(RunServiceTest, LookupsBundleTheStoreLists) {

@@ -12,8 +12,13 @@
 #include <vector>
 
 #include "application/PendingWork.h"
+#include "application/relay/IRelayTransport.h"
+#include "application/relay/RelayClient.h"
 #include "application/relay/RelayException.h"
+#include "application/relay/RelayRecords.h"
 #include "base/Files.h"
+#include "base/ServiceCollection.h"
+#include "base/TimeProvider.h"
 #include "base/logging/ILogger.h"
 #include "host/TestFolder.h"
 #include "modules/communications/contracts/IChannelCommands.h"
@@ -23,15 +28,20 @@
 #include "modules/communications/contracts/ResendOutcome.h"
 #include "modules/communications/screens/ChannelsPage.h"
 #include "modules/communications/screens/CommunicationsHostedModule.h"
+#include "modules/communications/screens/CommunicationsModuleRegistration.h"
 #include "modules/communications/screens/CommunicationsShell.h"
 #include "modules/communications/screens/ComposedModule.h"
 #include "modules/communications/screens/FrameTexts.h"
 #include "modules/communications/screens/MessageLogPage.h"
+#include "modules/communications/screens/Placement.h"
 #include "modules/communications/screens/ReportingPage.h"
+#include "modules/communications/services/CommunicationsClientRegistration.h"
 #include "modules/communications/services/MessageLogService.h"
 #include "modules/communications/services/OverviewService.h"
 #include "modules/communications/services/ReportingService.h"
 #include "support/HeldReply.h"
+#include "support/editions/AdminEdition.h"
+#include "support/editions/FixedClock.h"
 #include "tirsane/controls/SearchBox.h"
 #include "tirsane/controls/SegmentedControl.h"
 #include "tirsane/controls/Toast.h"
@@ -369,6 +379,88 @@ TEST_F(ExportTest, CancelledNoServiceAndAFailedWrite) {
   EXPECT_EQ(base::Files::ReadAllText(target / "earlier.csv"), "earlier export\r\n");
   for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
     EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
+
+// Nothing selected is the page's first state: what Export did is drawn above the empty state, not hidden
+// behind it, whether the file was written or the roster could not be read.
+TEST_F(ExportTest, NothingSelectedStillDrawsWhatTheExportDid) {
+  const auto path = folder_.Path() / "log.csv";
+  auto module = With(path.string());
+  module->LoadAsync({}).GetResult();
+  Drawn drawn(*module);
+  const auto& page = *module->App().MessageLog;
+  const FrameTexts texts(page);
+  ASSERT_EQ(texts.EmptyTitle(), "No message selected");
+
+  const auto drawnBelowTheNotice = [&](const std::string& sentence) {
+    drawn.scene.Render(drawn.surface->Canvas(), 0.016f);
+    auto bar = texts.Notice();
+    EXPECT_EQ(bar->Message(), sentence);
+    EXPECT_TRUE(modules::communications::Placement::Shown(*bar));
+    EXPECT_GT(bar->Bounds().Height(), 0.0f);
+    EXPECT_EQ(texts.EmptyTitle(), "No message selected");
+    const auto& title = *page.Frame()->EmptyStateIfMade()->Title();
+    EXPECT_TRUE(modules::communications::Placement::Shown(title));
+    EXPECT_GE(title.Bounds().Top, bar->Bounds().Bottom);
+  };
+  module->ExportAsync().GetResult();
+  drawnBelowTheNotice("Exported 40 messages to log.csv");
+  EXPECT_TRUE(std::filesystem::exists(path));
+
+  composed_.install.OnCall(CommsInstall::Module, "IMessageStore", "ListAsync",
+                           test_support::Reply{503, R"({"error":"the install is down"})"});
+  module->ExportAsync().GetResult();
+  const std::string failed = Notice(*module);
+  EXPECT_EQ(failed.rfind("Nothing was exported: the messages could not be read.", 0), 0u) << failed;
+  drawnBelowTheNotice(failed);
+  EXPECT_EQ(texts.Notice()->Severity(), tirsane::InfoBarSeverity::Error);
+}
+
+// Answers every call as an offline profile's relay does.
+class OfflineCommsTransport final : public application::IRelayTransport {
+ public:
+  base::Task<application::RelayReply> SendAsync(application::RelayCall, base::CancellationToken) override {
+    co_return application::RelayReply::Failed(application::RelayFault{
+        "unreachable", "Offline: this is an isolated profile.", std::nullopt, std::nullopt});
+  }
+};
+
+// On an offline profile nothing can be read, so nothing is written: the page says so, in the profile's
+// words, above the empty state.
+TEST(ExportOfflineTest, NothingIsWrittenAndThePageSaysWhy) {
+  MarkupInstalled catalogue;
+  test_support::AdminEdition::Extensions();
+  base::ServiceCollection services;
+  services.AddSingleton<base::TimeProvider>(
+      std::make_shared<test_support::FixedClock>(test_support::AdminEdition::Now()));
+  modules::communications::CommunicationsClientRegistration::AddCommunicationsClient(
+      services,
+      std::make_shared<application::RelayClient>(std::make_shared<OfflineCommsTransport>(), "prod"));
+  modules::communications::CommunicationsModuleRegistration::AddCommunicationsModule(services);
+  auto provider = services.BuildServiceProvider();
+  host_tests::TestFolder folder;
+  const auto path = folder.Path() / "log.csv";
+  auto dialog = std::make_shared<SaveDialog>(path.string());
+  auto& p = *provider;
+  auto module = std::make_shared<CommunicationsHostedModule>(
+      p.GetService<modules::communications::OverviewService>(),
+      p.GetService<modules::communications::IMessageStore>(),
+      p.GetService<modules::communications::IChannelStore>(),
+      p.GetService<modules::communications::IChannelCommands>(),
+      p.GetService<modules::communications::MessageLogService>(),
+      p.GetService<modules::communications::IMessageCommands>(),
+      p.GetService<modules::communications::ReportingService>(), nullptr, dialog, nullptr, nullptr, nullptr,
+      nullptr, p.GetService<base::TimeProvider>());
+  Drawn drawn(*module);
+  const FrameTexts texts(*module->App().MessageLog);
+  ASSERT_EQ(texts.EmptyTitle(), "No message selected");
+  module->ExportAsync().GetResult();
+  drawn.scene.Render(drawn.surface->Canvas(), 0.016f);
+  EXPECT_EQ(texts.Notice()->Message(),
+            "Nothing was exported: the messages could not be read. Offline: this is an isolated profile.");
+  EXPECT_TRUE(modules::communications::Placement::Shown(*texts.Notice()));
+  EXPECT_EQ(texts.EmptyTitle(), "No message selected");
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 }  // namespace

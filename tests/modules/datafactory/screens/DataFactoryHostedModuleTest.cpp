@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "application/relay/IRelayTransport.h"
+#include "application/relay/RelayClient.h"
+#include "application/relay/RelayRecords.h"
 #include "base/Exceptions.h"
 #include "base/logging/ILogger.h"
 #include "modules/datafactory/contracts/ILinkedServiceStoreReads.h"
 #include "modules/datafactory/contracts/IPipelineStoreReads.h"
 #include "modules/datafactory/contracts/IRunActivity.h"
 #include "modules/datafactory/contracts/LinkedServiceSummary.h"
+#include "modules/datafactory/screens/BuilderPage.h"
 #include "modules/datafactory/screens/DataFactoryApp.h"
 #include "modules/datafactory/screens/DataFactoryServices.h"
 #include "modules/datafactory/screens/DataFactoryShell.h"
@@ -18,6 +22,7 @@
 #include "modules/datafactory/screens/HomePage.h"
 #include "modules/datafactory/screens/ScreensFixture.h"
 #include "modules/datafactory/screens/StubPage.h"
+#include "tirsane/controls/InfoBar.h"
 #include "tirsane/controls/StatusBar.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/scene/KeyEvent.h"
@@ -89,6 +94,57 @@ class DataFactoryHostedModuleTest : public ::testing::Test, protected ScreensFix
                                                      std::move(description), std::move(logger));
   }
 };
+
+// Answers every call as an offline profile's relay does: unreachable, in the profile's own words.
+class OfflineDataFactoryRelay final : public application::IRelayTransport {
+ public:
+  static constexpr const char* Sentence = "Offline: this profile reaches no install.";
+  base::Task<application::RelayReply> SendAsync(application::RelayCall, base::CancellationToken) override {
+    co_return application::RelayReply::Failed(
+        application::RelayFault{"unreachable", Sentence, std::nullopt, std::nullopt});
+  }
+  std::string InstallName() const override { return "No install"; }
+};
+
+// Offline, Home and the Builder (its canvas and its palette) say in their own body why they are empty,
+// with the reason the relay gives; at both window sizes the sentence is placed on the page.
+TEST_F(DataFactoryHostedModuleTest, OfflinePagesSayWhyTheyAreEmpty) {
+  base::ServiceCollection services;
+  DataFactoryClientRegistration::AddDataFactoryClient(
+      &services,
+      std::make_shared<application::RelayClient>(std::make_shared<OfflineDataFactoryRelay>(), "prod"));
+  DataFactoryModuleRegistration::AddDataFactoryModule(&services);
+  services.AddSingleton<DataFactoryAppOptions>(std::make_shared<DataFactoryAppOptions>(
+      DataFactoryAppOptions{.DataDir = (folder.Path() / "offline").string()}));
+  auto module = services.BuildServiceProvider()->GetRequiredService<DataFactoryHostedModule>();
+  DataFactoryApp& app = module->App();
+  EXPECT_NE(WaitIdle(*app.PendingWork), nullptr);
+  ASSERT_TRUE(app.Home->Unreadable()->IsOpen());
+  EXPECT_EQ(app.Home->Unreadable()->Message(),
+            std::string("Data Factory could not be read, so there are no cards, runs or triggers to show. ") +
+                OfflineDataFactoryRelay::Sentence);
+
+  ASSERT_TRUE(app.Shell->SelectDestination("Builder"));
+  EXPECT_NE(WaitIdle(*app.PendingWork), nullptr);
+  const auto& builder = *app.Builder;
+  EXPECT_TRUE(builder.EmptyNote()->IsVisible());
+  EXPECT_EQ(builder.EmptyNote()->Text(),
+            std::string("No pipeline could be read, so there is nothing to build. ") +
+                OfflineDataFactoryRelay::Sentence);
+  ASSERT_EQ(builder.PaletteRows().size(), 1u);
+  EXPECT_EQ(builder.PaletteRows()[0]->Text(), "No pipeline is open.");
+  for (const float width : {1280.0f, 1024.0f}) {
+    SCOPED_TRACE(width);
+    app.Home->SetCollapseWidth(0);
+    tirsane::UiElement::Place(*app.Home, tirsane::gfx::Rect::FromXYWH(0, 0, width - 250, 640));
+    app.Home->Layout();
+    EXPECT_GT(app.Home->Unreadable()->Bounds().Height(), 0.0f);
+    EXPECT_LT(app.Home->Unreadable()->Bounds().Right, width - 250 + 0.5f);
+    tirsane::UiElement::Place(*app.Builder, tirsane::gfx::Rect::FromXYWH(0, 0, width - 250, 640));
+    app.Builder->Layout();
+    EXPECT_GT(builder.EmptyNote()->Bounds().Width(), 0.0f);
+  }
+}
 
 TEST_F(DataFactoryHostedModuleTest, RefusesAMissingPartBeforeBuildingAnything) {
   auto provider = Provider();

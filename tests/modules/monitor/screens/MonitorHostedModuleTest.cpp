@@ -177,6 +177,25 @@ TEST_F(MonitorHostedModuleTest, AFailingCountsCallFailsTheLoadAfterTheApps) {
   EXPECT_EQ(module->Composed().Faults->AppFilter()->Items().size(), 3u);
 }
 
+// A load that never brought counts leaves Overview's cards empty: its hero card says why, in the words
+// the failure gives; counts read later take the sentence away.
+TEST_F(MonitorHostedModuleTest, AnOverviewWithoutCountsSaysWhyItsCardsAreEmpty) {
+  install_.Script(
+      {{"monitor", "IFaultStoreReads", "AppsAsync", FaultReply("unreachable", "Offline: no install.")}});
+  auto module = Make();
+  EXPECT_FALSE(Run(module->LoadAsync({})));
+  const auto& surface = *module->Composed().Overview->Surface();
+  ASSERT_TRUE(surface.Unreadable()->IsVisible());
+  EXPECT_EQ(surface.Unreadable()->Text().rfind("No counts could be read, so these cards are empty. ", 0), 0u);
+  EXPECT_NE(surface.Unreadable()->Text().find("Offline: no install."), std::string::npos)
+      << surface.Unreadable()->Text();
+  EXPECT_EQ(surface.HeroNumber()->Text(), "\u2014");
+
+  install_.Script(MonitorAnswers());
+  EXPECT_TRUE(Run(module->LoadAsync({})));
+  EXPECT_FALSE(surface.Unreadable()->IsVisible());
+}
+
 TEST_F(MonitorHostedModuleTest, NothingHasFaultedIsSaidOnlyOnceTheGroupsWereRead) {
   using Answers = std::vector<test_support::ScriptedInstall::Answer>;
   struct Case {

@@ -63,6 +63,19 @@ std::shared_ptr<OverviewSurface> LaidOut(const Rect& bounds, float collapse = 0,
 
 const Rect Empty{};
 
+// The days caption is never cut: beside the heading where it fits, else on the line under it, at every
+// width the window allows (a 1024-wide window leaves the surface about 740 wide).
+TEST(OverviewSurfaceTest, TheDaysCaptionIsNeverCut) {
+  for (const float width : {1100.0f, 900.0f, 840.0f, 760.0f, 600.0f, 420.0f}) {
+    SCOPED_TRACE(width);
+    auto surface = LaidOut(Rect::FromXYWH(0, 0, width, 900));
+    const auto& caption = *surface->DaysCaption();
+    EXPECT_GE(caption.Bounds().Width() + 0.5f, caption.Measure().Width);
+    const auto& heading = surface->DaysHeading()->Bounds();
+    EXPECT_TRUE(caption.Bounds().Top >= heading.Bottom || caption.Bounds().Left >= heading.Right - 0.5f);
+  }
+}
+
 TEST(OverviewSurfaceTest, LayoutPlacesEveryBlock) {
   struct Case {
     const char* name;

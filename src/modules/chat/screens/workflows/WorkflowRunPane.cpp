@@ -200,6 +200,11 @@ void WorkflowRunPane::EndRun(bool succeeded, bool stopped, const std::optional<s
 void WorkflowRunPane::ClearRun() {
   Forget();
   ran_ = false;
+  ShowPastRun(std::nullopt);
+}
+
+void WorkflowRunPane::ShowPastRun(const std::optional<std::string>& line) {
+  notRun_->SetText(line.value_or("Not run yet"));
   Layout();
 }
 

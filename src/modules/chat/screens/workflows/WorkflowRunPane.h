@@ -49,6 +49,8 @@ class WorkflowRunPane : public tirsane::Panel {
   void EndRun(bool succeeded, bool stopped, const std::optional<std::string>& summary);
   // Forgets the last run, as before the first: for a workflow opened in place of the one that ran.
   void ClearRun();
+  // What the pane says before a run begins here: "Not run yet", or the workflow's last stored run.
+  void ShowPastRun(const std::optional<std::string>& line);
   // Any thread.
   void PostEvent(WorkflowTraceEvent event);
   // Any thread: replaces an approval not yet shown.

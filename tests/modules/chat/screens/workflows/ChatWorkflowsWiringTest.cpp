@@ -46,6 +46,7 @@
 #include "modules/chat/screens/workflows/WorkflowLibraryPanel.h"
 #include "modules/chat/screens/workflows/WorkflowRunPane.h"
 #include "modules/chat/services/WorkflowHistory.h"
+#include "modules/chat/services/WorkflowService.h"
 #include "modules/chat/workflows/IWorkflowAgentFactory.h"
 #include "modules/chat/workflows/WorkflowGraphSnapshot.h"
 #include "tirsane/controls/Button.h"
@@ -95,6 +96,32 @@ TEST_F(ChatWorkflowsWiringTest, EmptyStoreShowsGuidanceThenCreatesAndRefusesATak
   EXPECT_NE(page.Status()->Text(), "Add a step \u2014 the first one becomes the start.");
   EXPECT_FALSE(page.Status()->Text().empty());
   EXPECT_EQ(page.Library()->Rows().size(), 1u);
+}
+
+// Runs are stored by the workflow's id: its Run tab finds the last one after a rename, and one that never
+// ran says so.
+TEST_F(ChatWorkflowsWiringTest, ARenamedWorkflowsRunTabFindsItsRunsById) {
+  auto state = Build();
+  auto& page = *state->WorkflowsPage;
+  Create(*state, "Triage", true);
+  const std::string triage = *state->OpenWorkflowId;
+  Create(*state, "Other", false);
+  const std::string other = *state->OpenWorkflowId;
+  AgentRunData run;
+  run.Id = "r1";
+  run.WorkflowId = triage;
+  run.StartedUtc = base::DateTime(2026, 12, 31, 9, 5, 0, base::DateTimeKind::Utc);
+  run.Status = AgentRunStatus::Done;
+  state->Store->SaveRunAsync(run, {}).GetResult();
+  state->Workflows->RenameAsync(triage, "Triage renamed").GetResult();
+
+  page.WorkflowOpenRequested.Invoke(triage);
+  EXPECT_EQ(page.Name(), "Triage renamed");
+  EXPECT_EQ(page.RunPane()->NotRunLine()->Text().rfind("Last run 31 Dec ", 0), 0u)
+      << page.RunPane()->NotRunLine()->Text();
+  EXPECT_TRUE(page.RunPane()->NotRunLine()->Text().ends_with(" \u00b7 ran"));
+  page.WorkflowOpenRequested.Invoke(other);
+  EXPECT_EQ(page.RunPane()->NotRunLine()->Text(), "Not run yet");
 }
 
 // Steps drawn while no workflow is open are not stored under the placeholder's name.
@@ -147,11 +174,19 @@ TEST_F(ChatWorkflowsWiringTest, TheFirstStepAddedToABlankWorkflowIsItsStart) {
     return ids;
   };
   EXPECT_EQ(page.Status()->Text(), "Add a step \u2014 the first one becomes the start.");
+  // The library row of the unsaved workflow counts the steps drawn, not the none stored.
+  auto rowMeta = [&] {
+    for (const auto& [row, view] : page.Library()->Rows())
+      if (row.Id == state->OpenWorkflowId) return view->MetaText();
+    return std::string("(no row)");
+  };
   const std::string first = add(6, 60)->Id;    // Set variable
   const std::string second = add(8, 300)->Id;  // Output
   EXPECT_EQ(starts(), std::vector<std::string>{first});
+  EXPECT_EQ(rowMeta(), "2 steps");
 
   ChatWorkflowsWiring::UndoRedo(*state, false);
+  EXPECT_EQ(rowMeta(), "1 step");
   ChatWorkflowsWiring::UndoRedo(*state, false);
   EXPECT_TRUE(canvas.Graph().Nodes.empty());
   ChatWorkflowsWiring::UndoRedo(*state, true);
@@ -1212,6 +1247,55 @@ TEST_F(ChatWorkflowsWiringTest, DrawsTheSampleOnTheWorkflowsPage) {
   Create(*state, "Triage a bug report", true);
   state->Shell->ShowPage(state->Shell->WorkflowsHost());
   wiring_test::Render(*state, *host_.app.Scene, "chat-workflows-sample.png");
+}
+
+}  // namespace
+}  // namespace modules::chat
+
+namespace modules::chat {
+namespace {
+
+// A chain of `count` agent steps, ended by an output step when `ended`.
+WorkflowGraph LongChain(int count, bool ended) {
+  GraphBuilder built;
+  std::vector<std::string> ids;
+  for (int i = 0; i < count; ++i) ids.push_back("s" + std::to_string(i));
+  for (int i = 0; i < count; ++i)
+    built.Step(ids[i].c_str(), WorkflowStepKind::Agent, "Step", "a1", 60.0f + 200.0f * static_cast<float>(i),
+               60);
+  if (ended) built.Step("out", WorkflowStepKind::Output, "Out", "", 60.0f + 200.0f * count, 60);
+  std::vector<std::string> edgeIds;
+  for (int i = 0; i < count; ++i) edgeIds.push_back("e" + std::to_string(i));
+  for (int i = 0; i + 1 < count; ++i) built.Link(edgeIds[i].c_str(), ids[i].c_str(), 0, ids[i + 1].c_str());
+  if (ended) built.Link(edgeIds[count - 1].c_str(), ids[count - 1].c_str(), 0, "out");
+  return built.Graph;
+}
+
+// A canvas too large to validate within a frame is validated on the pool: the edit's frame does not
+// wait for it, its problems are shown when they land, and of two quick edits the later one's are.
+TEST_F(ChatWorkflowsWiringTest, ALargeCanvasIsValidatedOffTheFrameAndTheLatestEditWins) {
+  auto state = Build();
+  Create(*state, "Long", false);
+  auto& page = *state->WorkflowsPage;
+  const auto codes = [&] {
+    std::vector<std::string> found;
+    for (const WorkflowIssue& issue : page.Footer()->Issues()) found.push_back(issue.Code);
+    return found;
+  };
+  const auto before = codes();
+  ASSERT_EQ(before, std::vector<std::string>{"WF001"});
+  // No output: WF009. Then the same chain ended by an output: nothing to report.
+  page.Canvas()->SetGraph(LongChain(2500, false));
+  page.Edited.Invoke(WorkflowEdit{WorkflowEditKind::AddNode, "", "Add"});
+  page.Canvas()->SetGraph(LongChain(2500, true));
+  page.Edited.Invoke(WorkflowEdit{WorkflowEditKind::AddNode, "", "Add"});
+  EXPECT_EQ(codes(), before) << "shown on the frame that made the edit";
+  EXPECT_TRUE(wiring_test::ModuleFramesUntil(*state, [&] { return codes().empty(); }));
+  // The first edit's answer, had it come, would have landed by now.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  wiring_test::Frame(*state);
+  EXPECT_TRUE(codes().empty());
+  wiring_test::Settle(*state);
 }
 
 }  // namespace

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "base/Files.h"
+#include "markup/components/ComponentInstance.h"
 #include "markup/contracts/MainViewAction.h"
+#include "markup/frames/BladeEmptyState.h"
 #include "markup/frames/CollectionTab.h"
 #include "markup/frames/MainView.h"
 #include "markup/frames/MainViewFrame.h"
+#include "markup/frames/PatternFrameV2.h"
 #include "markup/frames/RecordForm.h"
 #include "markup/frames/RecordFormFrame.h"
 #include "modules/haulvane/screens/parties/NewOrganization.h"
@@ -20,6 +23,7 @@
 #include "modules/haulvane/screens/parties/ShippingLinesPage.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Dialog.h"
+#include "tirsane/controls/InfoBar.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/data/DataGrid.h"
@@ -112,6 +116,12 @@ TEST_F(ShippingLinesPageTest, CellsPairsAndTheNotice) {
   EXPECT_EQ(page->ShownNotice()->Title, "Accounting not composed");
   EXPECT_EQ(page->ShownNotice()->Text, ShippingLinesPage::AccountingMissing);
   EXPECT_FALSE(page->View()->Frame()->PrimaryButton()->IsEnabled());
+  // Nothing is selected once the list failed: the notice is drawn with the empty state, not behind it.
+  const auto& frame = *page->View()->Frame();
+  ASSERT_TRUE(frame.EmptyStateIfMade());
+  EXPECT_TRUE(frame.EmptyStateIfMade()->IsVisible());
+  auto bar = frame.Frame()->Components().at("blade")->Component().Find<tirsane::InfoBar>("noticeBar");
+  EXPECT_TRUE(bar->IsVisible() && bar->IsOpen());
 }
 
 TEST_F(ShippingLinesPageTest, TheAccountingActionIsAlwaysRefused) {

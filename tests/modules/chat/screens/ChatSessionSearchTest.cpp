@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/DateTime.h"
+#include "base/Guid.h"
+#include "modules/chat/contracts/ChatMessage.h"
+#include "modules/chat/contracts/ChatSessionData.h"
+#include "modules/chat/formats/LocalChatCache.h"
+#include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatPaneDressing.h"
+#include "modules/chat/screens/ChatWorkbench.h"
+#include "tirsane/controls/SearchBox.h"
+#include "tirsane/scene/FrameDispatcher.h"
+
+namespace modules::chat {
+namespace {
+
+// The local cache, noting the thread of every session list and session read.
+class WatchedCache final : public LocalChatCache {
+ public:
+  using LocalChatCache::LocalChatCache;
+
+  base::Task<List<ChatSessionHeader>> ListSessionsAsync(Token cancellation) override {
+    Note();
+    return LocalChatCache::ListSessionsAsync(cancellation);
+  }
+  base::Task<std::optional<ChatSessionData>> LoadSessionAsync(std::string id, Token cancellation) override {
+    Note();
+    return LocalChatCache::LoadSessionAsync(std::move(id), cancellation);
+  }
+  std::vector<std::thread::id> TakeReaders() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(readers_, {});
+  }
+
+ private:
+  void Note() {
+    std::lock_guard lock(mutex_);
+    readers_.push_back(std::this_thread::get_id());
+  }
+  std::mutex mutex_;
+  std::vector<std::thread::id> readers_;
+};
+
+std::vector<std::string> Titles(const ChatWorkbench& bench) {
+  std::vector<std::string> titles;
+  for (const auto& session : bench.Sessions()) titles.push_back(session.Title);
+  return titles;
+}
+
+// A search reads every stored chat, so a keystroke only starts it: the files are read on the pool, the
+// list changes when the frame takes the answer, and a newer keystroke's answer is the one shown.
+TEST(ChatSessionSearch, ReadsOffTheFrameAndShowsTheLatestAnswerOnIt) {
+  const auto root =
+      std::filesystem::temp_directory_path() / ("qx-search-" + base::Guid::NewGuid().ToString("N"));
+  auto store = std::make_shared<WatchedCache>(root);
+  const base::DateTime at(2026, 3, 1, 0, 0, 0, base::DateTimeKind::Utc);
+  for (const auto& [id, said] : {std::pair{"a", "load the barge"}, std::pair{"b", "haulage to Leith"},
+                                 std::pair{"c", "haulage to Rotterdam"}}) {
+    const std::vector<ChatMessage> messages{ChatMessage{ChatRole::User, said, nullptr}};
+    store->SaveSessionAsync(ChatSessionData::Create(id, "m", messages, at), {}).GetResult();
+  }
+  auto state = std::make_shared<ChatCompositionState>();
+  state->Store = store;
+  state->Workbench = std::make_shared<ChatWorkbench>();
+  ChatPaneDressing::WireWorkbench(state);
+  ChatWorkbench& bench = *state->Workbench;
+  bench.RefreshSessions();
+  ASSERT_EQ(bench.Sessions().size(), 3u);
+  store->TakeReaders();
+
+  auto frame = std::make_shared<tirsane::FrameDispatcher>();
+  tirsane::FrameContextScope onTheFrame(frame);
+  bench.ChatSearchBox()->SetText("barge");
+  bench.ChatSearchBox()->SetText("Rotterdam");
+  // Nothing is read or changed on the keystroke's frame.
+  EXPECT_EQ(bench.Sessions().size(), 3u);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (Titles(bench) != std::vector<std::string>{"haulage to Rotterdam"} &&
+         std::chrono::steady_clock::now() < deadline) {
+    frame->Drain({});
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_EQ(Titles(bench), std::vector<std::string>{"haulage to Rotterdam"});
+  // Whatever the first search still had under way lands later and is dropped.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  frame->Drain({});
+  EXPECT_EQ(Titles(bench), std::vector<std::string>{"haulage to Rotterdam"});
+  const auto readers = store->TakeReaders();
+  EXPECT_FALSE(readers.empty());
+  for (const std::thread::id reader : readers) EXPECT_NE(reader, std::this_thread::get_id());
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace modules::chat
