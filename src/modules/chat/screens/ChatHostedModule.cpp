@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/Exceptions.h"
+#include "base/ServiceProvider.h"
 #include "modules/chat/screens/ChatAppComposition.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatWalkCommands.h"
