@@ -5,7 +5,7 @@
 namespace modules::chat {
 namespace {
 
-bool Holds(const ChatToolPolicy::Names& names, const std::string& name) {
+bool PolicyNamesHold(const ChatToolPolicy::Names& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -52,7 +52,7 @@ ChatToolPolicy::Names ChatToolPolicy::Effective(const std::optional<Names>& enab
   Names kept;
   for (const auto& name : names) {
     if (!FindRow(name, contributed)) continue;
-    if (narrow && !Holds(*narrow, name)) continue;
+    if (narrow && !PolicyNamesHold(*narrow, name)) continue;
     kept.push_back(name);
   }
   return kept;
@@ -60,19 +60,19 @@ ChatToolPolicy::Names ChatToolPolicy::Effective(const std::optional<Names>& enab
 
 bool ChatToolPolicy::Mounts(const std::string& tool, const Names& enabled,
                             std::span<const ChatToolGrant> contributed) {
-  return !FindRow(tool, contributed) || Holds(enabled, tool);
+  return !FindRow(tool, contributed) || PolicyNamesHold(enabled, tool);
 }
 
 ChatToolPolicy::Names ChatToolPolicy::KeepUnoffered(const Names& chosen, const Names& offered,
                                                     const std::optional<Names>& previous) {
   Names merged;
   auto add = [&merged](const std::string& name) {
-    if (!Holds(merged, name)) merged.push_back(name);
+    if (!PolicyNamesHold(merged, name)) merged.push_back(name);
   };
   for (const auto& name : chosen) add(name);
   if (previous)
     for (const auto& name : *previous)
-      if (!Holds(offered, name)) add(name);
+      if (!PolicyNamesHold(offered, name)) add(name);
   return merged;
 }
 
