@@ -1,10 +1,12 @@
 #include "host/launch/ProfileLock.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -65,12 +67,22 @@ TEST(ProfileLockTest, NeitherAKilledHolderNorItsChildKeepsTheProfileLocked) {
   if (window == 0) {
     ::close(ready[0]);
     ProfileLock lock(profile);
-    // A child of the window that runs on: a browser the sign-in opened, say.
+    // A child of the window that runs on: a browser the sign-in opened, say. Until its exec the child
+    // shares the lock as a copy of the window, so the window waits for the exec: the close-on-exec pipe's
+    // end closing says it happened.
+    int execed[2];
+    if (::pipe2(execed, O_CLOEXEC) != 0) ::_exit(126);
     const pid_t child = ::fork();
     if (child == 0) {
+      ::close(execed[0]);
       ::execl("/bin/sleep", "sleep", "30", static_cast<char*>(nullptr));
       ::_exit(127);
     }
+    ::close(execed[1]);
+    char none = 0;
+    while (::read(execed[0], &none, 1) < 0 && errno == EINTR) {
+    }
+    ::close(execed[0]);
     const struct {
       char held;
       pid_t child;
