@@ -317,7 +317,7 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
       // It is the pane's session again: its folders apply and more can be linked to it.
       if (latest->Id) {
         s.Workbench->AdoptSession(s.PrimaryPane, *latest->Id);
-        ChatPaneDressing::RefreshPaneFolders(state, *s.PrimaryPane);
+        ChatPaneDressing::RefreshPaneFolders(state, *s.PrimaryPane, &*latest);
       }
     }
   }

@@ -15,6 +15,7 @@
 #include "modules/chat/contracts/ChatAgentData.h"
 #include "modules/chat/contracts/ChatRemoteSync.h"
 #include "modules/chat/contracts/ChatSearch.h"
+#include "modules/chat/contracts/ChatSessionData.h"
 #include "modules/chat/contracts/ChatSessionRecorder.h"
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/contracts/SystemPromptComposition.h"
@@ -39,6 +40,17 @@ std::vector<ChatSessionSummary> Summaries(const std::vector<ChatSessionHeader>& 
   for (const ChatSessionHeader& header : headers)
     rows.push_back({header.Id.value_or(""), header.Title.value_or(""), header.ProjectId});
   return rows;
+}
+
+base::Task<std::shared_ptr<const ChatWorkbench::OpenedTranscript>> ReadOpenedTranscriptAsync(
+    std::shared_ptr<IChatStore> store, std::string id, base::CancellationToken stop) {
+  auto loading = store->LoadSessionAsync(std::move(id), stop);
+  std::optional<ChatSessionData> session = co_await std::move(loading);
+  if (!session) co_return nullptr;
+  auto opened = std::make_shared<ChatWorkbench::OpenedTranscript>();
+  opened->Messages = session->ToTranscript();
+  opened->Session = std::make_shared<const ChatSessionData>(std::move(*session));
+  co_return opened;
 }
 
 base::Task<std::vector<ChatSessionSummary>> SearchSummariesAsync(std::shared_ptr<IChatStore> store,
@@ -259,12 +271,14 @@ std::shared_ptr<ChatPanel> ChatPaneDressing::NewPane(const State& state) {
   return pane;
 }
 
-bool ChatPaneDressing::RefreshPaneFolders(const State& state, ChatPanel& pane) {
+bool ChatPaneDressing::RefreshPaneFolders(const State& state, ChatPanel& pane, const ChatSessionData* known) {
   ChatCompositionState& s = *state;
   const std::optional<std::string> sessionId = s.Workbench->SessionOf(pane);
   std::vector<LinkedFolder> folders;
   if (sessionId) {
-    auto session = OnTheSpot([&] { return s.Store->LoadSessionAsync(*sessionId, {}); });
+    std::optional<ChatSessionData> read;
+    if (!known) read = OnTheSpot([&] { return s.Store->LoadSessionAsync(*sessionId, {}); });
+    const ChatSessionData* session = known ? known : read ? &*read : nullptr;
     if (session && session->Folders)
       for (const auto& folder : *session->Folders)
         if (folder) folders.push_back(*folder);
@@ -342,9 +356,9 @@ void ChatPaneDressing::WireWorkbench(const State& state) {
         pairs.emplace_back(project.Id.value_or(""), project.Name.value_or(""));
     return pairs;
   };
-  workbench.TranscriptLoader = [store](const std::string& id) -> std::optional<std::vector<ChatMessage>> {
-    auto session = OnTheSpot([&] { return store->LoadSessionAsync(id, {}); });
-    return session ? session->ToTranscript() : std::vector<ChatMessage>{};
+  // A stored chat grows with its conversation: it is read and parsed on the pool.
+  workbench.TranscriptLoader = [store](const std::string& id, base::CancellationToken stop) {
+    return base::Run([store, id, stop] { return ReadOpenedTranscriptAsync(store, id, stop); }, stop);
   };
   workbench.SessionRenamed = [state](const std::string& id, const std::string& title) {
     state->Work->Track(state->Sessions->RenameAsync(id, title));
@@ -357,21 +371,26 @@ void ChatPaneDressing::WireWorkbench(const State& state) {
       [state](std::optional<std::string> id) { ApplyProjectContext(state, id); });
   workbench.ProjectChanged.Subscribe(
       [state](std::optional<std::string>) { ChatStreamers::RebuildAgent(state); });
-  workbench.PaneSessionChanged.Subscribe(
-      [state](std::shared_ptr<ChatPanel> pane, std::optional<std::string> id) {
-        ChatCompositionState& s = *state;
-        auto recorder = std::make_shared<ChatSessionRecorder>(s.Store, s.Clock);
-        recorder->SetProjectId(s.Workbench->ProjectScope());
-        if (id) {
-          auto session = OnTheSpot([&] { return s.Store->LoadSessionAsync(*id, {}); });
-          if (session) {
-            if (session->Model && !session->Model->empty()) SetModelOf(*pane, *session->Model);
-            recorder->SetCurrent(std::move(session));
-          }
-        }
-        s.PaneRecorders[pane.get()] = std::move(recorder);
-        RefreshPaneFolders(state, *pane);
-      });
+  workbench.PaneSessionChanged.Subscribe([state](std::shared_ptr<ChatPanel> pane,
+                                                 std::optional<std::string> id,
+                                                 std::shared_ptr<const ChatSessionData> known) {
+    ChatCompositionState& s = *state;
+    auto recorder = std::make_shared<ChatSessionRecorder>(s.Store, s.Clock);
+    recorder->SetProjectId(s.Workbench->ProjectScope());
+    if (id) {
+      std::optional<ChatSessionData> session;
+      if (known)
+        session = *known;
+      else
+        session = OnTheSpot([&] { return s.Store->LoadSessionAsync(*id, {}); });
+      if (session) {
+        if (session->Model && !session->Model->empty()) SetModelOf(*pane, *session->Model);
+        recorder->SetCurrent(std::move(session));
+      }
+    }
+    s.PaneRecorders[pane.get()] = std::move(recorder);
+    RefreshPaneFolders(state, *pane, known.get());
+  });
 }
 
 }  // namespace modules::chat

@@ -11,6 +11,7 @@ namespace modules::chat {
 class ChatPanel;
 struct ChatAgentData;
 struct ChatCompositionState;
+struct ChatSessionData;
 
 // How the composition prepares every conversation pane from the chat settings, saves each pane's
 // conversation after every reply, feeds the workbench its saved chats, and lets the chosen project and
@@ -26,8 +27,9 @@ class ChatPaneDressing {
   static void WirePersistence(const State& state, const std::shared_ptr<ChatPanel>& pane);
   // A pane as the workbench asks for one: dressed, recording, its models listed.
   static std::shared_ptr<ChatPanel> NewPane(const State& state);
-  // Whether the pane shows a saved chat; its linked folders are read again either way.
-  static bool RefreshPaneFolders(const State& state, ChatPanel& pane);
+  // Whether the pane shows a saved chat; its linked folders are read again either way, from `known`
+  // when the caller has just read the session.
+  static bool RefreshPaneFolders(const State& state, ChatPanel& pane, const ChatSessionData* known = nullptr);
   static std::optional<ChatProjectData> ProjectOf(const State& state,
                                                   const std::optional<std::string>& projectId);
   static std::string PromptFor(const State& state, const std::optional<std::string>& projectId,

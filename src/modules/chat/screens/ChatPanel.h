@@ -195,6 +195,7 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   // next send or after NoticeSeconds.
   void ShowNotice(std::string text);
   const std::optional<std::string>& Notice() const { return notice_; }
+  void ClearNotice() { notice_.reset(); }
   static constexpr float NoticeSeconds = 6;
   void AcceptDictation(const std::string& text, bool sendNow) override;
 

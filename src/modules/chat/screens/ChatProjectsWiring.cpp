@@ -1,15 +1,20 @@
 #include "modules/chat/screens/ChatProjectsWiring.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "application/OpenerRefusal.h"
 #include "application/PendingWork.h"
+#include "base/DateTime.h"
+#include "base/Task.h"
 #include "base/Text.h"
 #include "base/http/Uri.h"
 #include "modules/chat/contracts/ChatProjectData.h"
@@ -131,6 +136,25 @@ std::optional<ChatProjectData> FindProject(const std::shared_ptr<IChatStore>& st
   return std::nullopt;
 }
 
+// The file as a project document: none inside when it is over the cap, nothing when it is not a
+// readable regular file.
+std::optional<std::optional<ProjectDocument>> ReadProjectDocumentFile(const std::string& path,
+                                                                      base::DateTime now) {
+  // Only a regular file: the stream fails inside the library on a folder, and reads a device for ever.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  // A file over the cap is refused unread: it may be of any size.
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return std::nullopt;
+  if (size > ProjectDocument::MaxBytes) return std::optional<std::optional<ProjectDocument>>(std::in_place);
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::vector<std::uint8_t> bytes;
+  bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  if (file.bad()) return std::nullopt;
+  return ProjectDocument::FromFile(std::filesystem::path(path).filename().string(), bytes, now);
+}
+
 std::size_t CountOf(const auto& list) {
   return list ? list->size() : 0;
 }
@@ -171,7 +195,8 @@ void ChatProjectsWiring::RefreshProjectsPage(const State& state) {
           tirsane::IFileDialogService::WhenChosen(
               dialogs->OpenFileAsync("Add a document to " + name, std::string()),
               [weak = std::weak_ptr<ChatCompositionState>(state), id](const std::string& path) {
-                if (auto s = weak.lock()) AddDocumentFromFile(s, id, path);
+                if (auto s = weak.lock())
+                  s->Work->Track(AddDocumentFromFileAsync(s, id, path), "the document added");
               }),
           "the document added");
     });
@@ -189,26 +214,22 @@ void ChatProjectsWiring::ShowProjects(const State& state) {
   state->Rail->SetSelectedIndex(state->RailIndex("Projects"));
 }
 
-void ChatProjectsWiring::AddDocumentFromFile(const State& state, const std::string& projectId,
-                                             const std::string& path) {
-  std::vector<std::uint8_t> bytes;
-  {
-    // Only a regular file: the stream fails inside the library on a folder, and reads a device for ever.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return;
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (file.bad()) return;
+base::Task<> ChatProjectsWiring::AddDocumentFromFileAsync(State state, std::string projectId,
+                                                          std::string path) {
+  // The file is the user's and of any size: it is read on the pool, never on the frame.
+  const base::DateTime now = state->UtcNow();
+  auto reading = base::Run([path, now] { return ReadProjectDocumentFile(path, now); });
+  std::optional<std::optional<ProjectDocument>> read = co_await std::move(reading);
+  if (!read) co_return;
+  if (*read) {
+    auto adding = AddProjectDocumentAsync(state, std::move(projectId), std::move(**read));
+    co_await std::move(adding);
+    co_return;
   }
-  const std::string name = std::filesystem::path(path).filename().string();
-  std::optional<ProjectDocument> document = ProjectDocument::FromFile(name, bytes, state->UtcNow());
-  if (document) {
-    state->Work->Track(AddProjectDocumentAsync(state, projectId, std::move(*document)));
-    return;
-  }
-  if (auto* scene = state->Shell->ProjectsHost()->Scene())
-    tirsane::MessageBox::Show(*scene, TooLargeTitle, TooLargeMessage, {}, {"OK"});
+  state->Dispatcher->Post([state] {
+    if (auto* scene = state->Shell->ProjectsHost()->Scene())
+      tirsane::MessageBox::Show(*scene, TooLargeTitle, TooLargeMessage, {}, {"OK"});
+  });
 }
 
 base::Task<> ChatProjectsWiring::AddProjectDocumentAsync(State state, std::string projectId,

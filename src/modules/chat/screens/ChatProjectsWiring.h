@@ -42,8 +42,9 @@ class ChatProjectsWiring {
   // The project dialog for that project, or for a new one; nothing outside a scene.
   static std::shared_ptr<tirsane::Dialog> OpenProject(const State& state,
                                                       std::optional<std::string> projectId);
-  // Reads the file and adds it to the project; too large: the "Too large" message; unreadable: nothing.
-  static void AddDocumentFromFile(const State& state, const std::string& projectId, const std::string& path);
+  // Reads the file on the pool and adds it to the project; too large: the "Too large" message on the
+  // frame; unreadable: nothing.
+  static base::Task<> AddDocumentFromFileAsync(State state, std::string projectId, std::string path);
   static base::Task<> AddProjectDocumentAsync(State state, std::string projectId, ProjectDocument document);
   // The folders of the pane's saved chat; nothing for an unsaved chat or outside a scene.
   static std::shared_ptr<tirsane::Dialog> OpenSessionFolders(const State& state,

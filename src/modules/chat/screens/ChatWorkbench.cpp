@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "base/SynchronizationContext.h"
 #include "base/Text.h"
 #include "base/Utf16.h"
 #include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/OnTheFrame.h"
+#include "tirsane/animation/FrameRequests.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/HyperlinkButton.h"
@@ -16,7 +17,6 @@
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/layout/SplitPane.h"
 #include "tirsane/layout/StackPanel.h"
-#include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
 
@@ -162,34 +162,21 @@ ChatWorkbench::ChatWorkbench() {
       return;
     }
     if (!SessionSearch) return;
-    searching_ = std::make_shared<base::CancellationTokenSource>();
-    ShowFound(std::static_pointer_cast<ChatWorkbench>(shared_from_this()), searching_,
-              SessionSearch(text, searching_->Token()));
+    auto turn = std::make_shared<base::CancellationTokenSource>();
+    searching_ = turn;
+    std::weak_ptr<ChatWorkbench> weak = std::static_pointer_cast<ChatWorkbench>(shared_from_this());
+    LandOnFrame(FrameOf(*this), turn, SessionSearch(text, turn->Token()),
+                [weak, turn](const base::Task<std::vector<ChatSessionSummary>>& search) {
+                  auto self = weak.lock();
+                  if (!self || self->searching_ != turn || !search.IsCompletedSuccessfully()) return;
+                  self->searching_.reset();
+                  self->sessions_ = search.Result();
+                  self->RebuildRows();
+                });
   });
 }
 
 ChatWorkbench::~ChatWorkbench() = default;
-
-// Where the answer comes back: the frame's context the keystroke came in on, else the scene's
-// dispatcher. Either runs it on the frame thread; the search's own continuations never do.
-void ChatWorkbench::ShowFound(std::weak_ptr<ChatWorkbench> weak,
-                              std::shared_ptr<base::CancellationTokenSource> turn,
-                              base::Task<std::vector<ChatSessionSummary>> search) {
-  std::shared_ptr<base::SynchronizationContext> frame = base::SynchronizationContext::Current();
-  if (!frame)
-    if (auto self = weak.lock(); self && self->Scene()) frame = self->Scene()->Dispatcher();
-  if (!frame) return;
-  search.OnCompleted([frame, weak, turn, search] {
-    if (!search.IsCompletedSuccessfully()) return;
-    frame->Post([weak, turn, found = search.Result()]() mutable {
-      auto self = weak.lock();
-      if (!self || turn->IsCancellationRequested() || self->searching_ != turn) return;
-      self->searching_.reset();
-      self->sessions_ = std::move(found);
-      self->RebuildRows();
-    });
-  });
-}
 
 const std::optional<std::string>& ChatWorkbench::SessionOf(const ChatPanel& pane) const {
   return &pane == firstPane_.get() ? firstSessionId_ : secondSessionId_;
@@ -201,24 +188,64 @@ std::shared_ptr<ChatPanel> ChatWorkbench::OtherPane(const ChatPanel& pane) const
 }
 
 void ChatWorkbench::NewChat() {
+  StopOpening();
   activePane_->LoadTranscript({});
   SetPaneSession(activePane_, std::nullopt);
 }
 
 void ChatWorkbench::OpenSession(const std::string& id) {
+  StopOpening();
   if (auto other = OtherPane(*activePane_); other && SessionOf(*other) == id) {
     activePane_ = other;
     RebuildRows();
     return;
   }
   if (!TranscriptLoader) return;
-  auto transcript = TranscriptLoader(id);
-  if (!transcript) return;
-  activePane_->LoadTranscript(*transcript);
-  SetPaneSession(activePane_, id);
+  auto turn = std::make_shared<base::CancellationTokenSource>();
+  auto read = TranscriptLoader(id, turn->Token());
+  // A loader that answers at once (a store that holds the chat already) is shown at once.
+  if (read.IsCompleted()) {
+    ShowOpened(activePane_, id, read);
+    return;
+  }
+  opening_ = turn;
+  openingPane_ = activePane_;
+  openingFor_ = 0;
+  std::weak_ptr<ChatWorkbench> weak = std::static_pointer_cast<ChatWorkbench>(shared_from_this());
+  LandOnFrame(FrameOf(*this), turn, std::move(read),
+              [weak, turn, id](const base::Task<std::shared_ptr<const OpenedTranscript>>& landed) {
+                auto self = weak.lock();
+                if (!self || self->opening_ != turn) return;
+                auto pane = self->openingPane_.lock();
+                self->StopOpening();
+                if (pane) self->ShowOpened(pane, id, landed);
+              });
+}
+
+void ChatWorkbench::StopOpening() {
+  if (!opening_) return;
+  opening_->Cancel();
+  opening_.reset();
+  if (auto pane = openingPane_.lock(); pane && pane->Notice() == OpeningNotice) pane->ClearNotice();
+  openingPane_.reset();
+}
+
+void ChatWorkbench::ShowOpened(const std::shared_ptr<ChatPanel>& pane, const std::string& id,
+                               const base::Task<std::shared_ptr<const OpenedTranscript>>& read) {
+  // The pane may have been closed by an unsplit while its chat was read.
+  if (pane != firstPane_ && pane != secondPane_) return;
+  if (read.IsCanceled()) return;
+  std::shared_ptr<const OpenedTranscript> opened = read.IsCompletedSuccessfully() ? read.Result() : nullptr;
+  if (!opened) {
+    pane->ShowNotice(UnopenableNotice);
+    return;
+  }
+  pane->LoadTranscript(opened->Messages);
+  SetPaneSession(pane, id, opened->Session);
 }
 
 void ChatWorkbench::DeleteSession(const std::string& id) {
+  StopOpening();
   if (SessionDeleted) SessionDeleted(id);
   std::erase_if(sessions_, [&](const ChatSessionSummary& s) { return s.Id == id; });
   for (const auto& pane : {firstPane_, secondPane_}) {
@@ -246,6 +273,7 @@ void ChatWorkbench::StartRename(const std::string& id) {
 }
 
 void ChatWorkbench::ToggleSplit() {
+  StopOpening();
   if (secondPane_) {
     split_->SetSecond(nullptr);
     secondPane_.reset();
@@ -257,12 +285,13 @@ void ChatWorkbench::ToggleSplit() {
     split_->SetSecond(secondPane_);
     secondSessionId_.reset();
     activePane_ = secondPane_;
-    PaneSessionChanged.Invoke(secondPane_, std::nullopt);
+    PaneSessionChanged.Invoke(secondPane_, std::nullopt, nullptr);
   }
   splitToggle_->SetText(secondPane_ ? "Unsplit" : "Split");
 }
 
-void ChatWorkbench::SetPaneSession(const std::shared_ptr<ChatPanel>& pane, std::optional<std::string> id) {
+void ChatWorkbench::SetPaneSession(const std::shared_ptr<ChatPanel>& pane, std::optional<std::string> id,
+                                   std::shared_ptr<const ChatSessionData> session) {
   if (!pane) return;
   auto& current = pane == firstPane_ ? firstSessionId_ : secondSessionId_;
   const std::string key = current.value_or(NewDraftKey);
@@ -274,7 +303,7 @@ void ChatWorkbench::SetPaneSession(const std::shared_ptr<ChatPanel>& pane, std::
   current = id;
   auto draft = drafts_.find(id.value_or(NewDraftKey));
   pane->Composer()->SetText(draft != drafts_.end() ? draft->second : std::string());
-  PaneSessionChanged.Invoke(pane, id);
+  PaneSessionChanged.Invoke(pane, id, std::move(session));
   RebuildRows();
 }
 
@@ -374,6 +403,15 @@ void ChatWorkbench::Update(float elapsedSeconds) {
     updatedOnce_ = true;
     refreshRequested_ = false;
     RefreshSessions();
+  }
+  if (opening_) {
+    const bool said = openingFor_ >= OpeningNoticeAfter;
+    openingFor_ += elapsedSeconds;
+    if (!said && openingFor_ >= OpeningNoticeAfter) {
+      if (auto pane = openingPane_.lock()) pane->ShowNotice(OpeningNotice);
+    } else if (!said) {
+      tirsane::FrameRequests::Within(OpeningNoticeAfter - openingFor_);
+    }
   }
   tirsane::Panel::Update(elapsedSeconds);
 }

@@ -27,6 +27,7 @@ class StackPanel;
 namespace modules::chat {
 
 class ChatPanel;
+struct ChatSessionData;
 
 // The Chats page: a sidebar of saved chats (filtered by project, searchable, renameable, deletable)
 // beside one conversation pane, or two side by side when split. It keeps which session each pane
@@ -35,6 +36,11 @@ class ChatPanel;
 class ChatWorkbench : public tirsane::Panel {
  public:
   using ProjectPair = std::pair<std::string, std::string>;
+  // A stored chat as its loader read it: the transcript the pane shows and the session it came from.
+  struct OpenedTranscript {
+    std::vector<ChatMessage> Messages;
+    std::shared_ptr<const ChatSessionData> Session;
+  };
 
   ChatWorkbench();
   ~ChatWorkbench() override;
@@ -52,11 +58,18 @@ class ChatWorkbench : public tirsane::Panel {
   std::function<base::Task<std::vector<ChatSessionSummary>>(const std::string&, base::CancellationToken)>
       SessionSearch;
   std::function<std::vector<ProjectPair>()> ProjectSource;
-  std::function<std::optional<std::vector<ChatMessage>>(const std::string&)> TranscriptLoader;
+  // A stored chat's transcript, or none when it is missing or unreadable. A transcript grows with its chat,
+  // so the loader reads off the frame thread; the pane shows it when it lands, only the latest open's.
+  std::function<base::Task<std::shared_ptr<const OpenedTranscript>>(const std::string&,
+                                                                    base::CancellationToken)>
+      TranscriptLoader;
   std::function<void(const std::string&, const std::string&)> SessionRenamed;
   std::function<void(const std::string&)> SessionDeleted;
   std::function<std::shared_ptr<ChatPanel>()> SecondPaneFactory;
-  base::Event<std::shared_ptr<ChatPanel>, std::optional<std::string>> PaneSessionChanged;
+  // The pane, its session id and, when the workbench has just read it, the session itself (so that
+  // the listeners need not read it again).
+  base::Event<std::shared_ptr<ChatPanel>, std::optional<std::string>, std::shared_ptr<const ChatSessionData>>
+      PaneSessionChanged;
   base::Event<std::optional<std::string>> ProjectChanged;
   base::Event<std::optional<std::string>> ProjectEditRequested;
 
@@ -68,12 +81,22 @@ class ChatWorkbench : public tirsane::Panel {
 
   void NewChat();
   // With two panes, a session the other pane already shows activates that pane rather than opening a
-  // second copy: two panes recording one session would overwrite each other's messages.
+  // second copy: two panes recording one session would overwrite each other's messages. Otherwise the
+  // transcript is read off the frame and loaded into the pane that was active when it was asked for; a
+  // newer open, a new chat or a split wins over one still being read.
   void OpenSession(const std::string& id);
+  // The pane's notice while a slow open is being read, and when the chat could not be opened.
+  static constexpr const char* OpeningNotice = "Opening the chat\u2026";
+  static constexpr const char* UnopenableNotice =
+      "That chat could not be opened \u2014 it is missing or unreadable.";
+  // How long an open may take before its pane says it is opening.
+  static constexpr float OpeningNoticeAfter = 0.15f;
+  bool IsOpening() const { return opening_ != nullptr; }
   void DeleteSession(const std::string& id);
   void RenameSession(const std::string& id, const std::string& title);
   void ToggleSplit();
-  void SetPaneSession(const std::shared_ptr<ChatPanel>& pane, std::optional<std::string> id);
+  void SetPaneSession(const std::shared_ptr<ChatPanel>& pane, std::optional<std::string> id,
+                      std::shared_ptr<const ChatSessionData> session = nullptr);
   // The session a pane's new chat was just saved as: the pane keeps its conversation and its composer,
   // and the list marks the chat as the open one.
   void AdoptSession(const std::shared_ptr<ChatPanel>& pane, std::string id);
@@ -116,9 +139,9 @@ class ChatWorkbench : public tirsane::Panel {
   class SessionRow;
 
   void RebuildRows();
-  static void ShowFound(std::weak_ptr<ChatWorkbench> weak,
-                        std::shared_ptr<base::CancellationTokenSource> turn,
-                        base::Task<std::vector<ChatSessionSummary>> search);
+  void ShowOpened(const std::shared_ptr<ChatPanel>& pane, const std::string& id,
+                  const base::Task<std::shared_ptr<const OpenedTranscript>>& read);
+  void StopOpening();
   void OnPickerChanged(int index);
   void ActivateAt(tirsane::gfx::Point point);
   std::shared_ptr<ChatPanel> OtherPane(const ChatPanel& pane) const;
@@ -142,6 +165,10 @@ class ChatWorkbench : public tirsane::Panel {
   std::vector<ChatSessionSummary> sessions_;
   // The search under way, which the next keystroke cancels.
   std::shared_ptr<base::CancellationTokenSource> searching_;
+  // The open being read, which a newer open cancels; the pane it is for and how long it has taken.
+  std::shared_ptr<base::CancellationTokenSource> opening_;
+  std::weak_ptr<ChatPanel> openingPane_;
+  float openingFor_ = 0;
   std::vector<ProjectPair> projects_;
   std::vector<std::string> problems_;
   std::optional<std::string> projectScope_;

@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "ChatWiringFixture.h"
 #include "base/DateTime.h"
+#include "base/Task.h"
 #include "base/http/CurlHttpHandler.h"
 #include "modules/chat/DictationDoubles.h"
 #include "modules/chat/agents/FakeModelServer.h"
@@ -17,6 +20,7 @@
 #include "modules/chat/contracts/ChatSessionData.h"
 #include "modules/chat/contracts/ChatSessionRecorder.h"
 #include "modules/chat/contracts/Dictation.h"
+#include "modules/chat/contracts/ProjectDocument.h"
 #include "modules/chat/formats/LocalChatCache.h"
 #include "modules/chat/formats/LocalChatFile.h"
 #include "modules/chat/screens/ChatAppShell.h"
@@ -474,6 +478,43 @@ TEST_F(ChatPaneWiring, AFolderLinkedTwiceKeepsOneRowAndSaysSo) {
   EXPECT_EQ(std::count(texts.begin(), texts.end(),
                        "/srv/harbour/docs/ is linked already; its row above keeps its own Write box."),
             1);
+}
+
+// A document is a file the user picks, of any size: it is read on the pool and the project takes it; a
+// file over the cap is refused and the "Too large" message comes up on the frame.
+TEST_F(ChatPaneWiring, ADocumentIsReadOffTheFrameAndOneOverTheCapIsRefusedUnread) {
+  auto state = Build();
+  ChatProjectData project;
+  project.Id = "p1";
+  project.Name = "Harbour";
+  state->Store->SaveProjectAsync(project, {}).GetResult();
+  ChatProjectsWiring::ShowProjects(state);
+  wiring_test::Render(*state, *host_.app.Scene);
+  const auto note = folder_.Path() / "tides.txt";
+  std::ofstream(note) << "high water at six";
+  const auto huge = folder_.Path() / "huge.bin";
+  std::ofstream(huge) << "x";
+  std::filesystem::resize_file(huge, 8 * ProjectDocument::MaxBytes);
+
+  auto documentsOf = [&] {
+    std::vector<std::string> names;
+    auto projects = state->Store->ListProjectsAsync({}).Result();
+    if (projects && !projects->empty() && projects->front().Documents)
+      for (const ProjectDocument& document : *projects->front().Documents)
+        names.push_back(document.Name.value_or(""));
+    return names;
+  };
+  base::Task<> adding = ChatProjectsWiring::AddDocumentFromFileAsync(state, "p1", note.string());
+  ASSERT_TRUE(wiring_test::ModuleFramesUntil(*state, [&] { return adding.IsCompleted(); }));
+  adding.GetResult();
+  EXPECT_EQ(documentsOf(), std::vector<std::string>{"tides.txt"});
+
+  base::Task<> refusing = ChatProjectsWiring::AddDocumentFromFileAsync(state, "p1", huge.string());
+  ASSERT_TRUE(wiring_test::ModuleFramesUntil(*state, [&] { return !host_.app.Scene->Dialogs().empty(); }));
+  ASSERT_TRUE(wiring_test::ModuleFramesUntil(*state, [&] { return refusing.IsCompleted(); }));
+  EXPECT_EQ(documentsOf(), std::vector<std::string>{"tides.txt"});
+  std::filesystem::remove(huge);
+  wiring_test::Settle(*state);
 }
 
 TEST_F(ChatPaneWiring, ANewProjectOffersNeitherDeleteNorSchedule) {

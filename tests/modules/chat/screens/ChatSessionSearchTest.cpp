@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,9 +13,11 @@
 #include "base/Guid.h"
 #include "modules/chat/contracts/ChatMessage.h"
 #include "modules/chat/contracts/ChatSessionData.h"
+#include "modules/chat/contracts/ChatSessionRecorder.h"
 #include "modules/chat/formats/LocalChatCache.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatPaneDressing.h"
+#include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "tirsane/controls/SearchBox.h"
 #include "tirsane/scene/FrameDispatcher.h"
@@ -93,6 +96,67 @@ TEST(ChatSessionSearch, ReadsOffTheFrameAndShowsTheLatestAnswerOnIt) {
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   frame->Drain({});
   EXPECT_EQ(Titles(bench), std::vector<std::string>{"haulage to Rotterdam"});
+  const auto readers = store->TakeReaders();
+  EXPECT_FALSE(readers.empty());
+  for (const std::thread::id reader : readers) EXPECT_NE(reader, std::this_thread::get_id());
+  std::filesystem::remove_all(root);
+}
+
+// A stored chat grows with its conversation: opening it reads and parses its file on the pool, the pane
+// takes it when the frame drains, only the latest open's, and the session's listeners take that read
+// rather than reading the file again on the frame.
+TEST(ChatSessionOpen, ReadsOffTheFrameAndShowsTheLatestOpenOnIt) {
+  const auto root =
+      std::filesystem::temp_directory_path() / ("qx-open-" + base::Guid::NewGuid().ToString("N"));
+  auto store = std::make_shared<WatchedCache>(root);
+  const base::DateTime at(2026, 3, 1, 0, 0, 0, base::DateTimeKind::Utc);
+  std::vector<ChatMessage> longChat;
+  for (int i = 0; i < 2000; ++i)
+    longChat.push_back(
+        ChatMessage{i % 2 ? ChatRole::Assistant : ChatRole::User, "move " + std::to_string(i), nullptr});
+  store->SaveSessionAsync(ChatSessionData::Create("long", "m", longChat, at), {}).GetResult();
+  const std::vector<ChatMessage> shortChat{ChatMessage{ChatRole::User, "one line", nullptr}};
+  store->SaveSessionAsync(ChatSessionData::Create("short", "m", shortChat, at), {}).GetResult();
+  auto state = std::make_shared<ChatCompositionState>();
+  state->Store = store;
+  state->Workbench = std::make_shared<ChatWorkbench>();
+  ChatPaneDressing::WireWorkbench(state);
+  ChatWorkbench& bench = *state->Workbench;
+  ChatPanel& pane = *bench.FirstPane();
+  bench.RefreshSessions();
+  store->TakeReaders();
+
+  auto frame = std::make_shared<tirsane::FrameDispatcher>();
+  tirsane::FrameContextScope onTheFrame(frame);
+  auto drainUntil = [&](const std::optional<std::string>& id) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (bench.FirstSessionId() != id && std::chrono::steady_clock::now() < deadline) {
+      frame->Drain({});
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return bench.FirstSessionId() == id;
+  };
+  bench.OpenSession("long");
+  bench.OpenSession("short");
+  // Nothing is read or changed on the frame that asked.
+  EXPECT_EQ(bench.FirstSessionId(), std::nullopt);
+  EXPECT_TRUE(pane.Messages().empty());
+  ASSERT_TRUE(drainUntil("short"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  frame->Drain({});
+  EXPECT_EQ(bench.FirstSessionId(), "short");
+  ASSERT_EQ(pane.Messages().size(), 1u);
+  EXPECT_EQ(pane.Messages()[0].Text, "one line");
+  const auto& recorded = state->PaneRecorders[&pane]->Current();
+  ASSERT_TRUE(recorded);
+  EXPECT_EQ(recorded->Id, "short");
+
+  bench.OpenSession("long");
+  ASSERT_TRUE(drainUntil("long"));
+  ASSERT_EQ(pane.Messages().size(), 2000u);
+  EXPECT_EQ(pane.Messages().back().Text, "move 1999");
+  EXPECT_EQ(state->PaneRecorders[&pane]->Current()->Messages->size(), 2000u);
+
   const auto readers = store->TakeReaders();
   EXPECT_FALSE(readers.empty());
   for (const std::thread::id reader : readers) EXPECT_NE(reader, std::this_thread::get_id());

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
+#include <stdexcept>
+#include <thread>
+
+#include "base/Task.h"
+
 #include "modules/chat/screens/ChatPanel.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/ComboBox.h"
@@ -12,6 +19,7 @@
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/Panel.h"
 #include "tirsane/scene/UiScene.h"
 
@@ -31,9 +39,13 @@ struct Bench {
   Bench() {
     bench->SessionSource = [this] { return stored; };
     bench->ProjectSource = [] { return std::vector<ChatWorkbench::ProjectPair>{{"p", "Plans"}}; };
-    bench->TranscriptLoader = [](const std::string& id) -> std::optional<std::vector<ChatMessage>> {
-      if (id == "gone") return std::nullopt;
-      return std::vector<ChatMessage>{ChatMessage{ChatRole::User, "said in " + id, nullptr}};
+    // A loader that holds every chat already answers at once.
+    bench->TranscriptLoader = [](const std::string& id, base::CancellationToken) {
+      using Opened = ChatWorkbench::OpenedTranscript;
+      if (id == "gone") return base::FromResult(std::shared_ptr<const Opened>());
+      auto opened = std::make_shared<Opened>();
+      opened->Messages = {ChatMessage{ChatRole::User, "said in " + id, nullptr}};
+      return base::FromResult(std::shared_ptr<const Opened>(opened));
     };
     bench->SessionDeleted = [this](const std::string& id) { deleted.push_back(id); };
     bench->SessionRenamed = [this](const std::string& id, const std::string& title) {
@@ -76,6 +88,71 @@ TEST(ChatWorkbench, OpeningLoadsTheTranscriptUnlessThereIsNone) {
   EXPECT_EQ(b.bench->FirstPane()->Messages()[0].Text, "said in b");
   b.bench->OpenSession("gone");
   EXPECT_EQ(b.bench->FirstSessionId(), "b");
+  EXPECT_EQ(b.bench->FirstPane()->Messages()[0].Text, "said in b");
+  EXPECT_EQ(b.bench->FirstPane()->Notice(), ChatWorkbench::UnopenableNotice);
+}
+
+std::shared_ptr<const ChatWorkbench::OpenedTranscript> Said(const std::string& text) {
+  auto opened = std::make_shared<ChatWorkbench::OpenedTranscript>();
+  opened->Messages = {ChatMessage{ChatRole::User, text, nullptr}};
+  return opened;
+}
+
+// Drains the frame until `done` holds or a few seconds pass: the reads' answers come back from the pool.
+template <class Done>
+bool DrainUntil(tirsane::FrameDispatcher& frame, Done done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!done() && std::chrono::steady_clock::now() < deadline) {
+    frame.Drain({});
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return done();
+}
+
+// A transcript read that takes its time: the pane says it is opening, a newer open wins over the one
+// still being read, and the answer that lands last but was asked first is dropped.
+TEST(ChatWorkbench, ASlowOpenSaysSoAndTheLatestOpenWins) {
+  Bench b;
+  std::map<std::string, base::TaskCompletionSource<std::shared_ptr<const ChatWorkbench::OpenedTranscript>>>
+      reads;
+  b.bench->TranscriptLoader = [&](const std::string& id, base::CancellationToken) {
+    return reads[id].GetTask();
+  };
+  auto frame = std::make_shared<tirsane::FrameDispatcher>();
+  tirsane::FrameContextScope onTheFrame(frame);
+  ChatPanel& pane = *b.bench->FirstPane();
+
+  b.bench->OpenSession("a");
+  EXPECT_TRUE(b.bench->IsOpening());
+  b.bench->Update(0.05f);
+  EXPECT_EQ(pane.Notice(), std::nullopt);  // a quick open says nothing
+  b.bench->Update(ChatWorkbench::OpeningNoticeAfter);
+  EXPECT_EQ(pane.Notice(), ChatWorkbench::OpeningNotice);
+
+  b.bench->OpenSession("b");
+  reads["b"].SetResult(Said("said in b"));
+  reads["a"].SetResult(Said("said in a"));
+  ASSERT_TRUE(DrainUntil(*frame, [&] { return b.bench->FirstSessionId() == "b"; }));
+  EXPECT_FALSE(b.bench->IsOpening());
+  EXPECT_EQ(pane.Notice(), std::nullopt);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  frame->Drain({});
+  EXPECT_EQ(b.bench->FirstSessionId(), "b");
+  ASSERT_EQ(pane.Messages().size(), 1u);
+  EXPECT_EQ(pane.Messages()[0].Text, "said in b");
+
+  // A new chat wins over an open still being read; a read that fails says so in its pane.
+  b.bench->OpenSession("c");
+  b.bench->NewChat();
+  reads["c"].SetResult(Said("said in c"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  frame->Drain({});
+  EXPECT_EQ(b.bench->FirstSessionId(), std::nullopt);
+  EXPECT_TRUE(pane.Messages().empty());
+  b.bench->OpenSession("torn");
+  reads["torn"].SetException(std::make_exception_ptr(std::runtime_error("torn file")));
+  ASSERT_TRUE(DrainUntil(*frame, [&] { return pane.Notice() == ChatWorkbench::UnopenableNotice; }));
+  EXPECT_EQ(b.bench->FirstSessionId(), std::nullopt);
 }
 
 TEST(ChatWorkbench, RenamingToBlankStaysInRenameMode) {
