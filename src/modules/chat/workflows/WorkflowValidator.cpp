@@ -350,9 +350,11 @@ class ValidationRun {
   // count 0. Walking downstream of every fan-out would cost fan-outs × steps, so the reachable steps
   // are grouped into loops (strongly connected parts, Tarjan's order: a part is finished only after
   // every part it leads to), and each part takes the approvals of its own steps and of the parts it
-  // leads to as a set of bits, once. A fan-out is never an approval itself, so whether its Downstream
-  // holds it does not change the count. Approvals are taken a block of bits at a time, the blocks sized
-  // so the parts' sets stay within a few tens of megabytes: a walk per block, one walk for up to
+  // leads to as a set of bits, once. A part with no approval of its own whose next parts all hold one
+  // set (a step of a chain, a merge) shares that set rather than copying it, so the sets kept are about
+  // one per fan-out and approval, not one per step. A fan-out is never an approval itself, so whether its
+  // Downstream holds it does not change the count. Approvals are taken a block of bits at a time, the
+  // blocks sized so the sets stay within a few tens of megabytes: a walk per block, one walk for up to
   // thousands of approvals.
   std::vector<std::uint32_t> ApprovalsAfterFanOuts() {
     const std::size_t count = document_.Nodes.size();
@@ -372,33 +374,66 @@ class ValidationRun {
     const std::size_t wordsNeeded = (approvalCount + 63) / 64;
     constexpr std::size_t WordBudget = std::size_t{1} << 22;
     const std::size_t width = std::min(wordsNeeded, std::max<std::size_t>(1, WordBudget / partCount));
-    std::vector<std::uint64_t> bits(partCount * width);
+    // Each part's set by its number among the sets kept, NoPart for the empty one.
+    std::vector<std::uint32_t> setOf(partCount, NoPart);
+    std::vector<std::uint64_t> sets;
+    std::vector<std::uint32_t> sizes;
     for (std::size_t firstWord = 0; firstWord < wordsNeeded; firstWord += width) {
-      std::fill(bits.begin(), bits.end(), 0);
+      sets.clear();
       const std::uint64_t firstBit = firstWord * 64, endBit = (firstWord + width) * 64;
+      const auto inBlock = [&](std::uint32_t step) {
+        return bitOf[step] != NoPart && bitOf[step] >= firstBit && bitOf[step] < endBit;
+      };
       for (std::size_t part = 0; part < partCount; ++part) {
-        std::uint64_t* own = bits.data() + part * width;
+        std::uint32_t shared = NoPart;
+        bool own = false, mixed = false;
         for (std::uint32_t at = parts.Offsets[part]; at < parts.Offsets[part + 1]; ++at) {
           const std::uint32_t step = parts.Steps[at];
           Look();
-          if (bitOf[step] != NoPart && bitOf[step] >= firstBit && bitOf[step] < endBit) {
-            const std::uint64_t bit = bitOf[step] - firstBit;
-            own[bit / 64] |= std::uint64_t{1} << (bit % 64);
-          }
+          own = own || inBlock(step);
           for (std::uint32_t to : Next(step)) {
             Look();
             const std::uint32_t next = parts.PartOf[to];
-            if (next == part) continue;
-            const std::uint64_t* theirs = bits.data() + next * width;
-            for (std::size_t word = 0; word < width; ++word) own[word] |= theirs[word];
+            if (next == part || setOf[next] == NoPart) continue;
+            if (shared == NoPart)
+              shared = setOf[next];
+            else if (setOf[next] != shared)
+              mixed = true;
           }
         }
+        if (!own && !mixed) {
+          setOf[part] = shared;
+          continue;
+        }
+        const auto number = static_cast<std::uint32_t>(sets.size() / width);
+        sets.resize(sets.size() + width, 0);
+        std::uint64_t* mine = sets.data() + std::size_t{number} * width;
+        std::uint32_t last = NoPart;
+        for (std::uint32_t at = parts.Offsets[part]; at < parts.Offsets[part + 1]; ++at) {
+          const std::uint32_t step = parts.Steps[at];
+          if (inBlock(step)) {
+            const std::uint64_t bit = bitOf[step] - firstBit;
+            mine[bit / 64] |= std::uint64_t{1} << (bit % 64);
+          }
+          for (std::uint32_t to : Next(step)) {
+            const std::uint32_t next = parts.PartOf[to];
+            const std::uint32_t theirs = next == part ? NoPart : setOf[next];
+            if (theirs == NoPart || theirs == last) continue;
+            last = theirs;
+            const std::uint64_t* words = sets.data() + std::size_t{theirs} * width;
+            for (std::size_t word = 0; word < width; ++word) mine[word] |= words[word];
+          }
+        }
+        setOf[part] = number;
       }
+      sizes.assign(sets.size() / width, 0);
+      for (std::size_t set = 0; set < sizes.size(); ++set)
+        for (std::size_t word = 0; word < width; ++word)
+          sizes[set] += static_cast<std::uint32_t>(std::popcount(sets[set * width + word]));
       for (std::uint32_t i = 0; i < count; ++i) {
         if (!reachable_[i] || !Is(i, StepKind::FanOut)) continue;
-        const std::uint64_t* own = bits.data() + parts.PartOf[i] * width;
-        for (std::size_t word = 0; word < width; ++word)
-          found[i] += static_cast<std::uint32_t>(std::popcount(own[word]));
+        const std::uint32_t set = setOf[parts.PartOf[i]];
+        if (set != NoPart) found[i] += sizes[set];
       }
     }
     return found;
