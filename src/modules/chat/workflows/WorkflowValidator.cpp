@@ -145,19 +145,44 @@ class ValidationRun {
     return routing[static_cast<std::size_t>(kinds_[step])];
   }
   bool Is(std::uint32_t step, StepKind kind) const { return kinds_[step] == kind; }
+  // The setting a step of that kind cannot do without, or none.
+  static const char* SettingOf(StepKind kind) {
+    switch (kind) {
+      case StepKind::Agent:
+        return "agentId";
+      case StepKind::Tool:
+        return "tool";
+      case StepKind::SetVariable:
+        return "name";
+      case StepKind::SubWorkflow:
+        return "workflowId";
+      default:
+        return nullptr;
+    }
+  }
   bool BlankWhen(const WorkflowEdge* edge) const { return blankWhen_[edge - document_.Edges.data()]; }
 
   // One pass over the steps and one over the connections, taking what the checks ask of each: a large
   // document is far bigger than the cache, so the checks after read these compact facts and reach into
   // a step or connection only to report it.
   void Survey() {
-    kinds_.resize(document_.Nodes.size());
-    badIds_.resize(document_.Nodes.size());
-    for (std::size_t i = 0; i < document_.Nodes.size(); ++i) {
+    const std::size_t count = document_.Nodes.size();
+    kinds_.resize(count);
+    badIds_.resize(count);
+    setSettings_.resize(count);
+    // A step's settings sit behind a pointer: they are fetched a few steps ahead, so a large document's
+    // steps wait on memory together rather than one by one.
+    constexpr std::size_t Ahead = 8;
+    for (std::size_t i = 0; i < count; ++i) {
       Look();
+      if (i + Ahead < count) {
+        const WorkflowProperties& ahead = document_.Nodes[i + Ahead].Properties;
+        if (!ahead.empty()) __builtin_prefetch(&*ahead.begin());
+      }
       const WorkflowNode& node = document_.Nodes[i];
       kinds_[i] = KindOf(node.Kind);
       badIds_[i] = !WorkflowValidator::IsIdentifier(node.Id);
+      if (const char* setting = SettingOf(kinds_[i])) setSettings_[i] = HasSetting(node, setting);
     }
     WorkflowIdTable edgeIds(document_.Edges.size());
     edgeUses_.reserve(document_.Edges.size());
@@ -265,13 +290,10 @@ class ValidationRun {
     nextOffsets_.assign(count + 1, 0);
     nextSteps_.clear();
     nextSteps_.reserve(document_.Edges.size());
-    nextEdges_.clear();
-    nextEdges_.reserve(document_.Edges.size());
     for (std::uint32_t i = 0; i < count; ++i) {
       for (const WorkflowEdge* edge : index_.FromAt(i)) {
         Look();
         nextSteps_.push_back(index_.ToPosition(*edge));
-        nextEdges_.push_back(edge);
       }
       nextOffsets_[i + 1] = static_cast<std::uint32_t>(nextSteps_.size());
     }
@@ -572,32 +594,19 @@ class ValidationRun {
   }
 
   void CheckNodeSettings() {
-    const auto hasSettings = [&](std::size_t step) {
-      const StepKind kind = kinds_[step];
-      return kind == StepKind::Agent || kind == StepKind::Tool || kind == StepKind::SetVariable ||
-             kind == StepKind::SubWorkflow;
-    };
-    // A step's settings sit behind two pointers (the step, its list of entries): both are fetched a few
-    // steps ahead, so a large document's steps wait on memory together rather than one by one.
-    constexpr std::size_t Ahead = 8;
     for (std::uint32_t i = 0; i < kinds_.size(); ++i) {
       Look();
-      if (i + 2 * Ahead < kinds_.size() && hasSettings(i + 2 * Ahead))
-        __builtin_prefetch(&document_.Nodes[i + 2 * Ahead].Properties);
-      if (i + Ahead < kinds_.size() && hasSettings(i + Ahead)) {
-        const WorkflowProperties& ahead = document_.Nodes[i + Ahead].Properties;
-        if (!ahead.empty()) __builtin_prefetch(&*ahead.begin());
-      }
-      if (!hasSettings(i)) continue;
       const StepKind kind = kinds_[i];
+      // Without a resolver only a missing setting is reported, and the survey has told which are.
+      if (!SettingOf(kind) || (setSettings_[i] && !resolver_)) continue;
       const WorkflowNode& node = document_.Nodes[i];
       if (kind == StepKind::Agent) {
-        if (!HasSetting(node, "agentId"))
+        if (!setSettings_[i])
           StepError("WF016", node, " has no agent chosen.");
         else if (resolver_ && !resolver_->AgentExists(std::string(*node.Properties.Text("agentId"))))
           StepError("WF017", node, " uses an agent that no longer exists.");
       } else if (kind == StepKind::Tool) {
-        if (!HasSetting(node, "tool")) {
+        if (!setSettings_[i]) {
           StepError("WF018", node, " has no tool chosen.");
         } else {
           const std::string tool(*node.Properties.Text("tool"));
@@ -605,9 +614,9 @@ class ValidationRun {
             StepError("WF019", node, " uses '" + tool + "', which your settings do not enable.");
         }
       } else if (kind == StepKind::SetVariable) {
-        if (!HasSetting(node, "name")) StepError("WF020", node, " has no variable name.");
+        if (!setSettings_[i]) StepError("WF020", node, " has no variable name.");
       } else {
-        if (!HasSetting(node, "workflowId"))
+        if (!setSettings_[i])
           StepError("WF021", node, " has no workflow chosen.");
         else if (resolver_ && !resolver_->WorkflowExists(std::string(*node.Properties.Text("workflowId"))))
           StepError("WF021", node, " uses a workflow that no longer exists.");
@@ -677,7 +686,8 @@ class ValidationRun {
         if (marks[to] == Mark::OnPath) {
           if (!reportedTargets[to]) {
             reportedTargets[to] = true;
-            const WorkflowEdge* edge = nextEdges_[at];
+            // Next lists a step's connections in the order the index gives them.
+            const WorkflowEdge* edge = index_.FromAt(frame.Step)[at - nextOffsets_[frame.Step]];
             Add("WF050", WorkflowSeverity::Warning,
                 "'" + WorkflowValidator::Label(document_.Nodes[to]) +
                     "' is part of a loop. That is allowed, but check something eventually routes out of it — "
@@ -700,10 +710,10 @@ class ValidationRun {
   std::uint64_t looked_ = 0;
   std::vector<std::uint32_t> nextOffsets_;
   std::vector<std::uint32_t> nextSteps_;
-  std::vector<const WorkflowEdge*> nextEdges_;
   std::vector<bool> reachable_;
   std::vector<StepKind> kinds_;
   std::vector<bool> badIds_;
+  std::vector<bool> setSettings_;
   std::vector<bool> blankWhen_;
   std::vector<std::uint32_t> edgeUses_;
   std::vector<std::uint32_t> repeatedEdges_;
