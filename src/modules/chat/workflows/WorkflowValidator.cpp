@@ -52,6 +52,11 @@ std::vector<std::string_view> WalkFrom(const WorkflowDocumentIndex& index, std::
   return reached;
 }
 
+// One validation, in the order its problems are reported. Sections: Survey (the compact facts every
+// check reads), CheckIds to CheckEdgeEndpoints (after which repeated ids or dangling ends stop it),
+// CheckStartAndReachability with IndexSteps, the per-kind checks, CheckApprovals with
+// ApprovalsAfterFanOuts and FindParts, CheckRoutingChains, CheckNodeSettings, CheckExpressions,
+// CheckCycles.
 class ValidationRun {
  public:
   ValidationRun(const WorkflowDocumentIndex& index, const IWorkflowReferenceResolver* resolver,
