@@ -1,6 +1,9 @@
 #include "modules/chat/workflows/WorkflowDocumentIndex.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
 
 namespace modules::chat {
 
@@ -8,34 +11,39 @@ WorkflowDocumentIndex::WorkflowDocumentIndex(const WorkflowDocument& document)
     : document_(document), ids_(document.Nodes.size() + document.Edges.size() / 8) {
   slotCount_ = static_cast<std::uint32_t>(document.Nodes.size());
   slotOf_.reserve(document.Nodes.size());
-  for (std::size_t i = 0; i < document.Nodes.size(); ++i) {
-    bool added = false;
-    const std::uint32_t number = ids_.Add(document.Nodes[i].Id, added);
-    if (added)
-      slotOf_.push_back(static_cast<std::uint32_t>(i));
-    else
-      repeated_.push_back(slotOf_[number]);
-  }
+  ids_.AddEach(
+      document.Nodes.size(), [&](std::size_t i) -> std::string_view { return document.Nodes[i].Id; },
+      [&](std::size_t i, std::uint32_t number, bool added) {
+        if (added)
+          slotOf_.push_back(static_cast<std::uint32_t>(i));
+        else
+          repeated_.push_back(slotOf_[number]);
+      });
   std::sort(repeated_.begin(), repeated_.end());
   repeated_.erase(std::unique(repeated_.begin(), repeated_.end()), repeated_.end());
-  fromSlots_.reserve(document.Edges.size());
-  toSlots_.reserve(document.Edges.size());
-  for (const WorkflowEdge& edge : document.Edges) {
-    fromSlots_.push_back(Slot(edge.From));
-    toSlots_.push_back(Slot(edge.To));
-  }
+  // Each connection's start then its end, in document order, so an end that names no step takes the
+  // slot after the ones named before it.
+  bool sameOrder = true;
+  fromSlots_.resize(document.Edges.size());
+  toSlots_.resize(document.Edges.size());
+  ids_.AddEach(
+      2 * document.Edges.size(),
+      [&](std::size_t end) -> std::string_view {
+        const WorkflowEdge& edge = document.Edges[end / 2];
+        return end % 2 == 0 ? edge.From : edge.To;
+      },
+      [&](std::size_t end, std::uint32_t number, bool added) {
+        if (added) slotOf_.push_back(slotCount_++);
+        (end % 2 == 0 ? fromSlots_ : toSlots_)[end / 2] = slotOf_[number];
+        if (document.Edges[end / 2].Order != document.Edges.front().Order) sameOrder = false;
+      });
   Fill(from_, fromSlots_);
   Fill(to_, toSlots_);
+  // Most documents give every connection the same order, and then document order stands.
+  if (sameOrder) return;
   for (std::size_t slot = 0; slot + 1 < from_.Offsets.size(); ++slot)
     std::stable_sort(from_.Edges.begin() + from_.Offsets[slot], from_.Edges.begin() + from_.Offsets[slot + 1],
                      [](const WorkflowEdge* a, const WorkflowEdge* b) { return a->Order < b->Order; });
-}
-
-std::uint32_t WorkflowDocumentIndex::Slot(std::string_view id) {
-  bool added = false;
-  const std::uint32_t number = ids_.Add(id, added);
-  if (added) slotOf_.push_back(slotCount_++);
-  return slotOf_[number];
 }
 
 std::uint32_t WorkflowDocumentIndex::Find(std::string_view id) const {

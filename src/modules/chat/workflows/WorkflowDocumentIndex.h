@@ -56,7 +56,6 @@ class WorkflowDocumentIndex {
     std::vector<std::uint32_t> Offsets;
     std::vector<const WorkflowEdge*> Edges;
   };
-  std::uint32_t Slot(std::string_view id);
   void Fill(Adjacency& adjacency, const std::vector<std::uint32_t>& slots) const;
   std::span<const WorkflowEdge* const> Edges(const Adjacency& adjacency, std::string_view id) const;
 
