@@ -111,6 +111,46 @@ def check_file(path, relative, faults):
                 faults.append(f"{where}: {library}/{room} includes {library}/{target_room}, which is not below it")
 
 
+# Inside one of the toolkit's rooms a class's header and source are one unit, and the units' includes
+# form a ladder: a cycle between units (the element's source reaching up to the scene that holds it, a
+# header and the source of the class it includes naming each other) is an arrow up.
+SAME_ROOM = re.compile(r'#include\s*"tirsane/([^"/]+)/([^"/]+)\.h"')
+# Rooms not held to it yet: each has a class whose parts live in files of their own and name their owner
+# (DataGrid's rows and popups, the property grid's editors), or a pair that does (Canvas and its
+# recorder, Path and its parser, RadioButton and RadioGroup, AppBar and AccountMenu).
+ROOMS_WITH_PARTS = ("catalog", "controls", "data", "gfx")
+
+
+def check_rooms_have_no_cycle(src, faults):
+    edges = {}
+    for path in sorted((src / "tirsane").glob("*/*")):
+        if path.suffix not in (".h", ".cpp") or not path.is_file():
+            continue
+        room, unit = path.parent.name, path.stem
+        if room in ROOMS_WITH_PARTS:
+            continue
+        for line in path.read_text(encoding="utf-8", errors="replace").splitlines():
+            match = SAME_ROOM.search(line)
+            if match and match.group(1) == room and match.group(2) != unit:
+                edges.setdefault((room, unit), set()).add((room, match.group(2)))
+    state = {}
+
+    def visit(node, trail):
+        state[node] = "open"
+        for target in sorted(edges.get(node, ())):
+            if state.get(target) == "open":
+                loop = trail[trail.index(target):] + [target] if target in trail else [node, target]
+                faults.append(f"src/tirsane/{node[0]}: the includes of {' -> '.join(u for _, u in loop)} "
+                              "go round: one of them points up")
+            elif target not in state:
+                visit(target, trail + [target])
+        state[node] = "done"
+
+    for node in sorted(edges):
+        if node not in state:
+            visit(node, [node])
+
+
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
     src = root / "src"
@@ -118,6 +158,8 @@ def main():
     for path in sorted(src.rglob("*")):
         if path.suffix in (".h", ".cpp") and path.is_file():
             check_file(path, path.relative_to(src).as_posix(), faults)
+    if (src / "tirsane").is_dir():
+        check_rooms_have_no_cycle(src, faults)
     for fault in faults:
         print(fault)
     if faults:

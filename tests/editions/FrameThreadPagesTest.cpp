@@ -2,18 +2,17 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "application/PendingWork.h"
-#include "host/HostThread.h"
 #include "host/TestFolder.h"
 #include "host/composition/HaulvaneApp.h"
 #include "host/composition/IHostedModule.h"
 #include "host/composition/IPendingWorkSource.h"
-#include "host/root/HaulvaneAppComposition.h"
 #include "host/shell/HaulvaneHostShell.h"
 #include "modules/communications/support/CommsInstall.h"
 #include "modules/datafactory/support/DataFactoryInstall.h"
@@ -46,14 +45,9 @@ using test_support::AdminEdition;
 class FrameThreadPagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    datafactory_test::ScriptDataFactory(install_);
-    install_.Script(monitor_screens_test::MonitorAnswers());
-    communications_test::CommsInstall::Script(install_);
-    app_ = host::HostThread::Run<std::shared_ptr<host::HaulvaneApp>>([this] {
-      return host::HaulvaneAppComposition::BuildAsync(
-          AdminEdition::With({}), AdminEdition::Options(folder_.Path() / "profile"), nullptr, nullptr,
-          AdminEdition::RelayTo(install_), AdminEdition::Extensions());
-    });
+    ScriptInstall();
+    app_ = AdminEdition::Compose(AdminEdition::With({}), AdminEdition::Options(folder_.Path() / "profile"),
+                                 AdminEdition::RelayTo(install_));
     shell_ = std::dynamic_pointer_cast<host::HaulvaneHostShell>(app_->Shell());
     ASSERT_NE(shell_, nullptr);
     app_->Resize(1024, 700);
@@ -61,6 +55,11 @@ class FrameThreadPagesTest : public ::testing::Test {
   }
   void TearDown() override {
     if (app_) app_->Dispose();
+  }
+  virtual void ScriptInstall() {
+    datafactory_test::ScriptDataFactory(install_);
+    install_.Script(monitor_screens_test::MonitorAnswers());
+    communications_test::CommsInstall::Script(install_);
   }
 
   void Frame() { app_->Scene()->Render(surface_->Canvas(), 0.016f); }
@@ -142,6 +141,28 @@ class FrameThreadPagesTest : public ::testing::Test {
     return pressed;
   }
 
+  // Every destination of the modules whose pages load from the install, opened three times by a click
+  // on its row, each settled by `settle` and put away.
+  void OpenEveryDestinationThrice(
+      const std::function<void(const std::shared_ptr<host::IHostedModule>&)>& settle) {
+    for (const char* key : {"datafactory", "communications", "administration", "monitor"}) {
+      SCOPED_TRACE(key);
+      const auto module = Open(key);
+      ASSERT_NE(module, nullptr);
+      const auto nav = module->Shell()->Nav();
+      const auto count = static_cast<std::int32_t>(nav->Items().size());
+      ASSERT_GT(count, 0);
+      for (int round = 0; round < 3; ++round) {
+        for (std::int32_t i = 0; i < count; ++i) {
+          SCOPED_TRACE(nav->Items()[static_cast<std::size_t>(i)]->Text);
+          Click(nav->RowOf(i));
+          settle(module);
+          PutAway(module);
+        }
+      }
+    }
+  }
+
   void Click(tirsane::UiElement* row) {
     ASSERT_NE(row, nullptr);
     const auto& b = row->Bounds();
@@ -162,23 +183,7 @@ class FrameThreadPagesTest : public ::testing::Test {
 };
 
 TEST_F(FrameThreadPagesTest, EveryDestinationFillsItselfOnTheFrameThreadOnly) {
-  // The modules whose pages load from the install.
-  for (const char* key : {"datafactory", "communications", "administration", "monitor"}) {
-    SCOPED_TRACE(key);
-    const auto module = Open(key);
-    ASSERT_NE(module, nullptr);
-    const auto nav = module->Shell()->Nav();
-    const auto count = static_cast<std::int32_t>(nav->Items().size());
-    ASSERT_GT(count, 0);
-    for (int round = 0; round < 3; ++round) {
-      for (std::int32_t i = 0; i < count; ++i) {
-        SCOPED_TRACE(nav->Items()[static_cast<std::size_t>(i)]->Text);
-        Click(nav->RowOf(i));
-        Settle(module);
-        PutAway(module);
-      }
-    }
-  }
+  OpenEveryDestinationThrice([this](const std::shared_ptr<host::IHostedModule>& module) { Settle(module); });
   const auto said = guard_.Sentences();
   EXPECT_EQ(said.size(), 0u) << (said.empty() ? "" : said.front());
 }
@@ -207,6 +212,23 @@ TEST_F(FrameThreadPagesTest, EveryButtonOfEveryDestinationChangesElementsOnTheFr
     EXPECT_GT(pressed, 40) << width;
     std::printf("%d buttons pressed at %d x %d\n", pressed, width, height);
   }
+  const auto said = guard_.Sentences();
+  EXPECT_EQ(said.size(), 0u) << (said.empty() ? "" : said.front());
+}
+
+// The test helpers over an install that refuses every read (nothing scripted: each call answers 404):
+// every page, the host's settings and the modules' bindings fail on the relay's threads, and what they
+// say of it lands on the frame. Composed by AdminEdition::Compose, settled by AdminEdition::WaitIdle.
+class FrameThreadOverRefusingInstallTest : public FrameThreadPagesTest {
+ protected:
+  void ScriptInstall() override {}
+};
+
+TEST_F(FrameThreadOverRefusingInstallTest, TheTestHelpersChangeElementsOnTheFrameThreadOnly) {
+  OpenEveryDestinationThrice([this](const std::shared_ptr<host::IHostedModule>&) {
+    AdminEdition::WaitIdle(*app_, std::chrono::seconds(3));
+    Frame();
+  });
   const auto said = guard_.Sentences();
   EXPECT_EQ(said.size(), 0u) << (said.empty() ? "" : said.front());
 }

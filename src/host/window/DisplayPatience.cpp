@@ -51,9 +51,8 @@ DisplayPatience DisplayPatience::Read(std::optional<std::string_view> set) {
   if (!set) return {};
   if (!IsPlainDecimal(*set)) return PatienceRefused(*set, "is not a number of seconds (such as 15 or 0.5)");
   double seconds = 0;
-  // from_chars reads "5." and ".5" only in part: what is left is read as a fraction of its own.
-  const std::string text = set->front() == '.' ? "0" + std::string(*set) : std::string(*set);
-  std::from_chars(text.data(), text.data() + text.size(), seconds);
+  // A plain decimal, "5." and ".5" included, is read whole by from_chars.
+  std::from_chars(set->data(), set->data() + set->size(), seconds);
   if (!(seconds > 0)) return PatienceRefused(*set, "is no time at all");
   if (seconds > 86400) return PatienceRefused(*set, "is more than a day");
   const std::chrono::milliseconds patience(static_cast<long long>(seconds * 1000 + 0.5));

@@ -26,7 +26,7 @@ if(QX_BUILD_TESTS)
     target_compile_options(host_window_tests PRIVATE ${QX_TEST_OPTIONS})
     target_compile_definitions(host_window_tests PRIVATE QX_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     qx_test_output(host_window_tests)
-    target_link_libraries(host_window_tests PRIVATE host editions X11::X11 GTest::gmock GTest::gtest GTest::gtest_main)
+    target_link_libraries(host_window_tests PRIVATE host editions X11::X11 GTest::gmock GTest::gtest test_main)
     # Its own: it links no fake servers, so it lacks their definitions the shared header was built with.
     target_precompile_headers(host_window_tests PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_tests.h)
     # Xlib's macros (None, Bool, Status, KeyPress…) must not reach the sources after it in a unity batch.

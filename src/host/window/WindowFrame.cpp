@@ -1,6 +1,8 @@
 #include "host/window/WindowFrame.h"
 
 #include "host/window/FrameGuard.h"
+#include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/scene/UiScene.h"
 
 namespace host {
 
@@ -15,6 +17,9 @@ bool WindowFrame::Render(tirsane::UiScene& scene, FrameGuard& guard, int windowW
   auto& canvas = surface_->Canvas();
   const int saveCount = canvas.Save();
   canvas.Scale(static_cast<float>(framebufferWidth) / static_cast<float>(windowWidth));
+  // The size callback is frame work on every road here (the frame drawn ahead of the loop too): what it
+  // starts and awaits comes back to the frame.
+  tirsane::FrameContextScope frameContext(scene.Dispatcher());
   if (onFrameSize) onFrameSize(static_cast<float>(windowWidth), static_cast<float>(windowHeight));
   bool rendered = guard.Render(scene, canvas, elapsedSeconds);
   canvas.RestoreToCount(saveCount);

@@ -34,12 +34,14 @@ AnimationView::AnimationView() = default;
 AnimationView::~AnimationView() = default;
 
 void AnimationView::SetSource(std::string value) {
+  CheckDrawThread("SetSource");
   if (value == source_) return;
   source_ = std::move(value);
   loadedSource_.reset();
 }
 
 void AnimationView::SetDocument(std::shared_ptr<const AnimationDocument> document) {
+  CheckDrawThread("SetDocument");
   document_ = std::move(document);
   layers_.clear();
   time_ = 0;

@@ -34,14 +34,26 @@ class AnimationView : public tirsane::UiElement, public IRegistryUser, public IF
   void SetDocument(std::shared_ptr<const AnimationDocument> document);
   // None inflates through ControlRegistry::Default(). Read at every rebuild: set it first.
   const std::shared_ptr<const ControlRegistry>& Registry() const { return registry_; }
-  void SetRegistry(std::shared_ptr<const ControlRegistry> value) override { registry_ = std::move(value); }
+  void SetRegistry(std::shared_ptr<const ControlRegistry> value) override {
+    CheckDrawThread("SetRegistry");
+    registry_ = std::move(value);
+  }
   bool AutoPlay() const { return autoPlay_; }
-  void SetAutoPlay(bool value) { autoPlay_ = value; }
+  void SetAutoPlay(bool value) {
+    CheckDrawThread("SetAutoPlay");
+    autoPlay_ = value;
+  }
   bool Loop() const { return loop_; }
-  void SetLoop(bool value) { loop_ = value; }
+  void SetLoop(bool value) {
+    CheckDrawThread("SetLoop");
+    loop_ = value;
+  }
   // Negative plays backwards.
   float Speed() const { return speed_; }
-  void SetSpeed(float value) { speed_ = value; }
+  void SetSpeed(float value) {
+    CheckDrawThread("SetSpeed");
+    speed_ = value;
+  }
   // The playhead in seconds.
   float Time() const { return time_; }
   bool IsPlaying() const { return isPlaying_; }

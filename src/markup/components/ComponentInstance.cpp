@@ -123,6 +123,7 @@ std::optional<ComponentInstance::Target> ComponentInstance::ResolveInput(const C
 }
 
 void ComponentInstance::SetInput(std::string_view name, const base::JsonValue& value) {
+  CheckDrawThread("SetInput");
   const ComponentInput* input = FindInput(name);
   if (input == nullptr) throw MarkupException(componentName_ + " has no input '" + std::string(name) + "'.");
   auto target = ResolveInput(*input);

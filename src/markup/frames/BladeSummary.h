@@ -26,9 +26,15 @@ class BladeSummary final : public tirsane::UiElement {
   explicit BladeSummary(tirsane::Grid* pane);
 
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) { text_ = std::move(value); }
+  void SetText(std::string value) {
+    CheckDrawThread("SetText");
+    text_ = std::move(value);
+  }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   // The lines of the last layout.
   const std::vector<std::string>& Lines() const { return lines_; }
 

@@ -404,6 +404,7 @@ bool CollectionTab::CanAdd() const {
 }
 
 void CollectionTab::SetAddRefusal(std::optional<std::string> refusal) {
+  CheckDrawThread("SetAddRefusal");
   addRefusal_ = std::move(refusal);
   const bool shows = addRefusal_ && !addRefusal_->empty();
   refusalText_->SetText(shows ? *addRefusal_ : std::string());
@@ -412,6 +413,7 @@ void CollectionTab::SetAddRefusal(std::optional<std::string> refusal) {
 }
 
 void CollectionTab::SetRuleBroken(bool broken) {
+  CheckDrawThread("SetRuleBroken");
   if (broken == ruleBroken_) return;
   ruleBroken_ = broken;
   if (ruleText_) ruleText_->SetColor(broken ? std::nullopt : std::optional<gfx::Color>(Muted()));
@@ -441,6 +443,7 @@ void CollectionTab::Add() {
 }
 
 void CollectionTab::RemoveAt(std::int32_t index) {
+  CheckDrawThread("RemoveAt");
   if (index < 0 || index >= Count()) return;
   if (Locked(lines_[static_cast<std::size_t>(index)])) return;
   if (removeAction_ != nullptr && !Allows(removeAction_, index)) return;

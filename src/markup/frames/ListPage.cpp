@@ -67,6 +67,7 @@ void ListPage::WireBulkDelete() {
 }
 
 void ListPage::SetCollapseWidth(float width) {
+  CheckDrawThread("SetCollapseWidth");
   view_->SetCollapseWidth(width);
 }
 

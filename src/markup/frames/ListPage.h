@@ -75,7 +75,10 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
   }
 
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) { ui_ = std::move(dispatcher); }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
+    CheckDrawThread("SetDispatcher");
+    ui_ = std::move(dispatcher);
+  }
   const std::shared_ptr<MainView>& View() const { return view_; }
   const Words& Naming() const { return words_; }
   bool QueryComposed() const { return queryComposed_; }

@@ -137,11 +137,13 @@ MainView::MainView(std::shared_ptr<const MainViewContract> contract,
 MainView::~MainView() = default;
 
 void MainView::SetComponents(std::shared_ptr<IBladeComponentFactory> value) {
+  CheckDrawThread("SetComponents");
   components_ = std::move(value);
   BindBlade();
 }
 
 void MainView::SetBladeFigure(FigureFunction value) {
+  CheckDrawThread("SetBladeFigure");
   bladeFigure_ = std::move(value);
   if (!bladeFigure_) frame_->ShowBladeFigure(nullptr);
   BindBlade();

@@ -84,6 +84,7 @@ std::shared_ptr<tirsane::UiElement> MainViewFrame::BladeFigureHost::Figure() con
 }
 
 void MainViewFrame::BladeFigureHost::SetFigure(std::shared_ptr<tirsane::UiElement> figure) {
+  CheckDrawThread("SetFigure");
   if (figure && figure == Figure()) return;
   ClearChildren();
   if (figure) AddChild(std::move(figure));

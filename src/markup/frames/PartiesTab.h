@@ -44,11 +44,20 @@ class PartiesTab : public tirsane::StackPanel {
   std::vector<std::string> RequiredMissing() const;
 
   const OrganizationsHook& Organizations() const { return organizations_; }
-  void SetOrganizations(OrganizationsHook hook) { organizations_ = std::move(hook); }
+  void SetOrganizations(OrganizationsHook hook) {
+    CheckDrawThread("SetOrganizations");
+    organizations_ = std::move(hook);
+  }
   const ContactsHook& Contacts() const { return contacts_; }
-  void SetContacts(ContactsHook hook) { contacts_ = std::move(hook); }
+  void SetContacts(ContactsHook hook) {
+    CheckDrawThread("SetContacts");
+    contacts_ = std::move(hook);
+  }
   const CardFieldHook& CardField() const { return cardField_; }
-  void SetCardField(CardFieldHook hook) { cardField_ = std::move(hook); }
+  void SetCardField(CardFieldHook hook) {
+    CheckDrawThread("SetCardField");
+    cardField_ = std::move(hook);
+  }
 
   base::Event<> Changed;
   base::Event<> Shown;

@@ -33,7 +33,10 @@ class PlaceholderPage : public tirsane::Panel, public tirsane::ICollapseAware {
   const std::shared_ptr<tirsane::TextBlock>& LineBlock(std::size_t index) const { return blocks_.at(index); }
 
   // Kept, not used: the placeholder reads the same at every width.
-  void SetCollapseWidth(float width) override { collapseWidth_ = width; }
+  void SetCollapseWidth(float width) override {
+    CheckDrawThread("SetCollapseWidth");
+    collapseWidth_ = width;
+  }
   float CollapseWidth() const { return collapseWidth_; }
 
   void Layout() override;

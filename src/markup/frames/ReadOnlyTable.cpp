@@ -33,6 +33,7 @@ ReadOnlyTable::ReadOnlyTable(std::vector<std::string> columns) : columns_(std::m
 }
 
 void ReadOnlyTable::SetRows(std::vector<std::vector<std::string>> rows) {
+  CheckDrawThread("SetRows");
   for (const auto& row : rows)
     if (row.size() != columns_.size())
       throw base::ArgumentException("A table row needs one text per column.", "rows");

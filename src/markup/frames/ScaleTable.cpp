@@ -77,6 +77,7 @@ void ScaleTable::ShowRows(const std::vector<std::string>& rows) {
 }
 
 void ScaleTable::SetValue(const std::vector<ScaleEntry>& entries) {
+  CheckDrawThread("SetValue");
   std::map<std::string, std::string> amounts;
   for (const ScaleEntry& entry : entries) amounts[entry.Row] = entry.Amount;
   suppress_ = true;

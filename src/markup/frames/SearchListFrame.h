@@ -36,9 +36,13 @@ class SearchListFrame : public tirsane::Grid, public tirsane::ICollapseAware {
   ~SearchListFrame() override;
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
+    CheckDrawThread("SetDispatcher");
     dispatcher_ = std::move(dispatcher);
   }
-  void SetCollapseWidth(float width) override { collapseWidth_ = width; }
+  void SetCollapseWidth(float width) override {
+    CheckDrawThread("SetCollapseWidth");
+    collapseWidth_ = width;
+  }
 
   const std::shared_ptr<MainViewFrame>& Frame() const { return frame_; }
   const std::shared_ptr<tirsane::FilterStrip>& Filters() const { return filter_; }

@@ -10,6 +10,7 @@ namespace markup {
 namespace gfx = tirsane::gfx;
 
 void SectionCard::SetSectionWide(std::vector<std::shared_ptr<tirsane::UiElement>> cells) {
+  CheckDrawThread("SetSectionWide");
   wide_.clear();
   for (auto& cell : cells) wide_.emplace_back(std::move(cell), std::nullopt);
 }

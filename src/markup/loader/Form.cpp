@@ -91,6 +91,7 @@ Form::Form(std::int32_t contentWipeSeed)
 }
 
 void Form::SetContent(std::shared_ptr<tirsane::UiElement> content) {
+  CheckDrawThread("SetContent");
   if (content == content_) return;
   if (content_) RemoveChild(content_.get());
   content_ = std::move(content);
@@ -190,6 +191,7 @@ void Form::DrawContentWiped(tirsane::gfx::Canvas& canvas, float progress) {
 }
 
 void Form::AddMarkupChild(std::shared_ptr<tirsane::UiElement> child) {
+  CheckDrawThread("AddMarkupChild");
   if (!child) throw base::ArgumentNullException("child");
   if (content_)
     throw base::InvalidOperationException(

@@ -72,6 +72,7 @@ void CollectionEditorPane::RefreshList(int index) {
 }
 
 void CollectionEditorPane::Add() {
+  CheckDrawThread("Add");
   if (list_->IsReadOnly()) return;
   DynamicValue item = InspectableTypes::Create(*itemType_);
   if (item.IsNone()) return;
@@ -80,6 +81,7 @@ void CollectionEditorPane::Add() {
 }
 
 void CollectionEditorPane::Remove() {
+  CheckDrawThread("Remove");
   const int s = Selection();
   if (list_->IsReadOnly() || s < 0 || static_cast<std::size_t>(s) >= list_->Count()) return;
   list_->RemoveAt(static_cast<std::size_t>(s));

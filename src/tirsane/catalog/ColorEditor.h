@@ -25,7 +25,10 @@ class ColorEditor : public UiElement {
 
   const std::shared_ptr<TextBox>& HexBox() const { return hexBox_; }
   const std::shared_ptr<ColorPicker>& Picker() const { return picker_; }
-  Flyout& PickerFlyout() { return flyout_; }
+  Flyout& PickerFlyout() {
+    CheckDrawThread("PickerFlyout");
+    return flyout_;
+  }
   bool IsNullable() const { return nullable_; }
 
   // None without a selected object or when the property's value is not a colour.

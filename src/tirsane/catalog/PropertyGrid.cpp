@@ -110,6 +110,7 @@ PropertyGrid::PropertyGrid()
 PropertyGrid::~PropertyGrid() = default;
 
 void PropertyGrid::SetSelectedObject(DynamicValue value) {
+  CheckDrawThread("SetSelectedObject");
   if (value == selected_) return;
   selected_ = std::move(value);
   Rebuild();
@@ -170,6 +171,7 @@ void PropertyGrid::Rebuild() {
 }
 
 void PropertyGrid::SetValue(const InspectableProperty& property, const DynamicValue& value) {
+  CheckDrawThread("SetValue");
   if (rebuilding_ || selected_.IsNone()) return;
   try {
     property.SetValue(selected_, value);

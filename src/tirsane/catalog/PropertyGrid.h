@@ -43,18 +43,36 @@ class PropertyGrid : public Panel {
   // Another object (by identity) rebuilds the rows.
   void SetSelectedObject(DynamicValue value);
   float NameColumnFraction() const { return nameColumnFraction_; }
-  void SetNameColumnFraction(float value) { nameColumnFraction_ = value; }
+  void SetNameColumnFraction(float value) {
+    CheckDrawThread("SetNameColumnFraction");
+    nameColumnFraction_ = value;
+  }
   // These three are consulted while the rows are made, so a change shows at the next rebuild.
   const VisibleFunction& PropertyVisible() const { return propertyVisible_; }
-  void SetPropertyVisible(VisibleFunction value) { propertyVisible_ = std::move(value); }
+  void SetPropertyVisible(VisibleFunction value) {
+    CheckDrawThread("SetPropertyVisible");
+    propertyVisible_ = std::move(value);
+  }
   const ChoicesFunction& PropertyChoices() const { return propertyChoices_; }
-  void SetPropertyChoices(ChoicesFunction value) { propertyChoices_ = std::move(value); }
+  void SetPropertyChoices(ChoicesFunction value) {
+    CheckDrawThread("SetPropertyChoices");
+    propertyChoices_ = std::move(value);
+  }
   const GroupStyleFunction& GroupStyle() const { return groupStyle_; }
-  void SetGroupStyle(GroupStyleFunction value) { groupStyle_ = std::move(value); }
+  void SetGroupStyle(GroupStyleFunction value) {
+    CheckDrawThread("SetGroupStyle");
+    groupStyle_ = std::move(value);
+  }
   const std::optional<std::string>& HeaderText() const { return headerText_; }
-  void SetHeaderText(std::optional<std::string> value) { headerText_ = std::move(value); }
+  void SetHeaderText(std::optional<std::string> value) {
+    CheckDrawThread("SetHeaderText");
+    headerText_ = std::move(value);
+  }
   bool Chromeless() const { return chromeless_; }
-  void SetChromeless(bool value) { chromeless_ = value; }
+  void SetChromeless(bool value) {
+    CheckDrawThread("SetChromeless");
+    chromeless_ = value;
+  }
 
   // Raised with the property's name after the grid changed a value.
   base::Event<std::string> PropertyValueChanged;

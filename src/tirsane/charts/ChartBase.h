@@ -39,17 +39,32 @@ class ChartBase : public UiElement {
   ChartBase();
 
   // Read afresh on every frame; hosts clear and refill it.
-  std::vector<std::shared_ptr<ChartSeries>>& Series() { return series_; }
+  std::vector<std::shared_ptr<ChartSeries>>& Series() {
+    CheckDrawThread("Series");
+    return series_;
+  }
   const std::vector<std::shared_ptr<ChartSeries>>& Series() const { return series_; }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   bool ShowLegend() const { return showLegend_; }
-  void SetShowLegend(bool value) { showLegend_ = value; }
+  void SetShowLegend(bool value) {
+    CheckDrawThread("SetShowLegend");
+    showLegend_ = value;
+  }
   bool AnimateEntrance() const { return animateEntrance_; }
-  void SetAnimateEntrance(bool value) { animateEntrance_ = value; }
+  void SetAnimateEntrance(bool value) {
+    CheckDrawThread("SetAnimateEntrance");
+    animateEntrance_ = value;
+  }
   // 0 replays the entrance after the data was replaced.
   float EntranceClock() const { return entranceClock_; }
-  void SetEntranceClock(float value) { entranceClock_ = value; }
+  void SetEntranceClock(float value) {
+    CheckDrawThread("SetEntranceClock");
+    entranceClock_ = value;
+  }
   // Where the pointer pressed and dragged; none while not pressed.
   const std::optional<gfx::Point>& ReadoutPoint() const { return readoutPoint_; }
 

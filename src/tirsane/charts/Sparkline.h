@@ -16,18 +16,36 @@ class Sparkline : public UiElement {
   Sparkline();
 
   // Oldest first.
-  std::vector<double>& Values() { return values_; }
+  std::vector<double>& Values() {
+    CheckDrawThread("Values");
+    return values_;
+  }
   const std::vector<double>& Values() const { return values_; }
-  void SetValues(std::span<const double> values) { values_.assign(values.begin(), values.end()); }
+  void SetValues(std::span<const double> values) {
+    CheckDrawThread("SetValues");
+    values_.assign(values.begin(), values.end());
+  }
   float LineWidth() const { return lineWidth_; }
-  void SetLineWidth(float value) { lineWidth_ = value; }
+  void SetLineWidth(float value) {
+    CheckDrawThread("SetLineWidth");
+    lineWidth_ = value;
+  }
   bool ShowFill() const { return showFill_; }
-  void SetShowFill(bool value) { showFill_ = value; }
+  void SetShowFill(bool value) {
+    CheckDrawThread("SetShowFill");
+    showFill_ = value;
+  }
   bool ShowLastPoint() const { return showLastPoint_; }
-  void SetShowLastPoint(bool value) { showLastPoint_ = value; }
+  void SetShowLastPoint(bool value) {
+    CheckDrawThread("SetShowLastPoint");
+    showLastPoint_ = value;
+  }
   // None draws in the theme's accent.
   const std::optional<gfx::Color>& Color() const { return color_; }
-  void SetColor(std::optional<gfx::Color> value) { color_ = value; }
+  void SetColor(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetColor");
+    color_ = value;
+  }
 
   // Where the line runs in the current bounds; empty when nothing is drawn.
   std::vector<gfx::Point> LinePoints() const;

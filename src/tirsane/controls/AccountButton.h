@@ -18,17 +18,22 @@ class AccountButton final : public UiElement {
 
   const std::shared_ptr<tirsane::Avatar>& Avatar() const { return avatar_; }
   bool Compact() const { return compact_; }
-  void SetCompact(bool value) { compact_ = value; }
+  void SetCompact(bool value) {
+    CheckDrawThread("SetCompact");
+    compact_ = value;
+  }
   base::Event<> Clicked;
   // The label: the person's name, or a status such as "Not signed in".
   const std::string& UserName() const { return label_; }
   // A person: the avatar shows their initials.
   void SetUserName(std::string value) {
+    CheckDrawThread("SetUserName");
     avatar_->SetName(value);
     label_ = std::move(value);
   }
   // A status where no person is named: the avatar shows no initials, since the text names nobody.
   void SetUserStatus(std::string value) {
+    CheckDrawThread("SetUserStatus");
     avatar_->SetName({});
     label_ = std::move(value);
   }

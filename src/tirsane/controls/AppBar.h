@@ -38,20 +38,38 @@ class AppBar final : public UiElement, public IReadAfterSiblings {
   bool IsMenuOpen() const { return flyout_.IsOpen(); }
 
   const std::string& InstallName() const { return installLabel_->Text(); }
-  void SetInstallName(const std::string& value) { installLabel_->SetText(value); }
+  void SetInstallName(const std::string& value) {
+    CheckDrawThread("SetInstallName");
+    installLabel_->SetText(value);
+  }
   const std::string& UserName() const { return account_->UserName(); }
-  void SetUserName(const std::string& value) { account_->SetUserName(value); }
+  void SetUserName(const std::string& value) {
+    CheckDrawThread("SetUserName");
+    account_->SetUserName(value);
+  }
   // A status shown where the name goes ("Not signed in"), with no initials.
-  void SetUserStatus(const std::string& value) { account_->SetUserStatus(value); }
+  void SetUserStatus(const std::string& value) {
+    CheckDrawThread("SetUserStatus");
+    account_->SetUserStatus(value);
+  }
   const std::string& UserEmail() const { return userEmail_; }
-  void SetUserEmail(std::string value) { userEmail_ = std::move(value); }
+  void SetUserEmail(std::string value) {
+    CheckDrawThread("SetUserEmail");
+    userEmail_ = std::move(value);
+  }
   const std::string& UserRole() const { return userRole_; }
-  void SetUserRole(std::string value) { userRole_ = std::move(value); }
+  void SetUserRole(std::string value) {
+    CheckDrawThread("SetUserRole");
+    userRole_ = std::move(value);
+  }
   const std::vector<AppEnvironment>& Environments() const { return environments_; }
   const std::optional<AppEnvironment>& Environment() const { return environment_; }
   bool IsLight() const { return isLight_; }
   // Takes effect with the next ApplyTheme.
-  void SetIsLight(bool value) { isLight_ = value; }
+  void SetIsLight(bool value) {
+    CheckDrawThread("SetIsLight");
+    isLight_ = value;
+  }
 
   // The light flag changed: by the toggle, or by a theme switched elsewhere (a settings page), which the
   // toggle follows.

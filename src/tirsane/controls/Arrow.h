@@ -14,18 +14,36 @@ namespace tirsane {
 class Arrow : public UiElement {
  public:
   LineDirection Direction() const { return direction_; }
-  void SetDirection(LineDirection value) { direction_ = value; }
+  void SetDirection(LineDirection value) {
+    CheckDrawThread("SetDirection");
+    direction_ = value;
+  }
   // 0 or less draws nothing.
   float StrokeWidth() const { return strokeWidth_; }
-  void SetStrokeWidth(float value) { strokeWidth_ = value; }
+  void SetStrokeWidth(float value) {
+    CheckDrawThread("SetStrokeWidth");
+    strokeWidth_ = value;
+  }
   float HeadLength() const { return headLength_; }
-  void SetHeadLength(float value) { headLength_ = value; }
+  void SetHeadLength(float value) {
+    CheckDrawThread("SetHeadLength");
+    headLength_ = value;
+  }
   bool ArrowStart() const { return arrowStart_; }
-  void SetArrowStart(bool value) { arrowStart_ = value; }
+  void SetArrowStart(bool value) {
+    CheckDrawThread("SetArrowStart");
+    arrowStart_ = value;
+  }
   bool ArrowEnd() const { return arrowEnd_; }
-  void SetArrowEnd(bool value) { arrowEnd_ = value; }
+  void SetArrowEnd(bool value) {
+    CheckDrawThread("SetArrowEnd");
+    arrowEnd_ = value;
+  }
   const std::optional<gfx::Color>& Stroke() const { return stroke_; }
-  void SetStroke(std::optional<gfx::Color> value) { stroke_ = value; }
+  void SetStroke(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetStroke");
+    stroke_ = value;
+  }
 
   void OnDraw(gfx::Canvas& canvas) override;
   // The closed triangles of the heads for the current bounds: none for a shaft shorter than 0.001,

@@ -18,10 +18,16 @@ class AutoCompleteBox : public TextBox {
   ~AutoCompleteBox() override;
 
   // The suggestion source; the owner fills it in place.
-  std::vector<std::string>& Items() { return items_; }
+  std::vector<std::string>& Items() {
+    CheckDrawThread("Items");
+    return items_;
+  }
   const std::vector<std::string>& Items() const { return items_; }
   std::int32_t MaxSuggestions() const { return maxSuggestions_; }
-  void SetMaxSuggestions(std::int32_t value) { maxSuggestions_ = value; }
+  void SetMaxSuggestions(std::int32_t value) {
+    CheckDrawThread("SetMaxSuggestions");
+    maxSuggestions_ = value;
+  }
 
   // Raised with the accepted suggestion.
   base::Event<std::string> SuggestionAccepted;

@@ -18,17 +18,32 @@ class Avatar : public UiElement {
   Avatar() { SetIsHitTestVisible(false); }
 
   const std::string& Name() const { return name_; }
-  void SetName(std::string value) { name_ = std::move(value); }
+  void SetName(std::string value) {
+    CheckDrawThread("SetName");
+    name_ = std::move(value);
+  }
   // Wins over initials derived from Name.
   const std::string& Initials() const { return initials_; }
-  void SetInitials(std::string value) { initials_ = std::move(value); }
+  void SetInitials(std::string value) {
+    CheckDrawThread("SetInitials");
+    initials_ = std::move(value);
+  }
   const std::shared_ptr<const gfx::Image>& Picture() const { return picture_; }
-  void SetPicture(std::shared_ptr<const gfx::Image> value) { picture_ = std::move(value); }
+  void SetPicture(std::shared_ptr<const gfx::Image> value) {
+    CheckDrawThread("SetPicture");
+    picture_ = std::move(value);
+  }
   PresenceStatus Presence() const { return presence_; }
-  void SetPresence(PresenceStatus value) { presence_ = value; }
+  void SetPresence(PresenceStatus value) {
+    CheckDrawThread("SetPresence");
+    presence_ = value;
+  }
   // None picks a palette colour from the name, the same for the same name every time.
   const std::optional<gfx::Color>& Background() const { return background_; }
-  void SetBackground(std::optional<gfx::Color> value) { background_ = value; }
+  void SetBackground(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetBackground");
+    background_ = value;
+  }
 
   void OnDraw(gfx::Canvas& canvas) override;
 

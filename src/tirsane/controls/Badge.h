@@ -21,12 +21,21 @@ class Badge : public UiElement {
     text_ = std::move(value);
   }
   std::int32_t Count() const { return count_; }
-  void SetCount(std::int32_t value) { count_ = value; }
+  void SetCount(std::int32_t value) {
+    CheckDrawThread("SetCount");
+    count_ = value;
+  }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   // None is Accent.
   const std::optional<gfx::Color>& Background() const { return background_; }
-  void SetBackground(std::optional<gfx::Color> value) { background_ = value; }
+  void SetBackground(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetBackground");
+    background_ = value;
+  }
 
   // Text, else "99+" from 100, nothing at 0 or below, else the count.
   std::string Content() const;

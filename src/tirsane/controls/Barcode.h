@@ -13,11 +13,20 @@ namespace tirsane {
 class Barcode : public PrintElement {
  public:
   const std::string& Value() const { return value_; }
-  void SetValue(std::string value) { value_ = std::move(value); }
+  void SetValue(std::string value) {
+    CheckDrawThread("SetValue");
+    value_ = std::move(value);
+  }
   BarcodeSymbology Symbology() const { return symbology_; }
-  void SetSymbology(BarcodeSymbology value) { symbology_ = value; }
+  void SetSymbology(BarcodeSymbology value) {
+    CheckDrawThread("SetSymbology");
+    symbology_ = value;
+  }
   bool ShowText() const { return showText_; }
-  void SetShowText(bool value) { showText_ = value; }
+  void SetShowText(bool value) {
+    CheckDrawThread("SetShowText");
+    showText_ = value;
+  }
 
   BarcodeState State() const;
   // Why the value is Invalid.

@@ -11,6 +11,7 @@
 namespace tirsane {
 
 void BladePane::SetContent(std::shared_ptr<UiElement> value) {
+  CheckDrawThread("SetContent");
   if (content_) RemoveChild(content_.get());
   content_ = std::move(value);
   if (content_) AddChild(content_);
@@ -21,6 +22,7 @@ bool BladePane::IsContentMounted() const {
 }
 
 void BladePane::AddMarkupChild(std::shared_ptr<UiElement> child) {
+  CheckDrawThread("AddMarkupChild");
   if (content_) {
     throw base::InvalidOperationException(
         "A BladePane holds one content element; a second child has nowhere to go.");

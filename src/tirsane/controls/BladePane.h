@@ -17,17 +17,32 @@ class BladePane : public Panel, public IMarkupChildren {
   // Replaces the previous content among the children; the next layout mounts it per HasRecord.
   void SetContent(std::shared_ptr<UiElement> value);
   bool HasRecord() const { return hasRecord_; }
-  void SetHasRecord(bool value) { hasRecord_ = value; }
+  void SetHasRecord(bool value) {
+    CheckDrawThread("SetHasRecord");
+    hasRecord_ = value;
+  }
   // The entity's plural name: the empty state's first line.
   const std::string& EntityName() const { return entityName_; }
-  void SetEntityName(std::string value) { entityName_ = std::move(value); }
+  void SetEntityName(std::string value) {
+    CheckDrawThread("SetEntityName");
+    entityName_ = std::move(value);
+  }
   // How many the list holds; negative shows no count.
   std::int32_t Count() const { return count_; }
-  void SetCount(std::int32_t value) { count_ = value; }
+  void SetCount(std::int32_t value) {
+    CheckDrawThread("SetCount");
+    count_ = value;
+  }
   const std::string& EmptyText() const { return emptyText_; }
-  void SetEmptyText(std::string value) { emptyText_ = std::move(value); }
+  void SetEmptyText(std::string value) {
+    CheckDrawThread("SetEmptyText");
+    emptyText_ = std::move(value);
+  }
   float Padding() const { return padding_; }
-  void SetPadding(float value) { padding_ = value; }
+  void SetPadding(float value) {
+    CheckDrawThread("SetPadding");
+    padding_ = value;
+  }
   bool IsContentMounted() const;
 
   void AddMarkupChild(std::shared_ptr<UiElement> child) override;

@@ -38,6 +38,7 @@ Calendar::Calendar() : today_(base::LocalToday()) {
 }
 
 void Calendar::SetDisplayMonth(Date value) {
+  CheckDrawThread("SetDisplayMonth");
   Date first = value.year() / value.month() / 1;
   if (!inputs::IsCalendarDate(first)) {
     throw base::ArgumentOutOfRangeException("value", "Show a month of the years 1 to 9999.");
@@ -46,6 +47,7 @@ void Calendar::SetDisplayMonth(Date value) {
 }
 
 void Calendar::SetHighlightedDate(Date value) {
+  CheckDrawThread("SetHighlightedDate");
   SetDisplayMonth(value);
   highlightedDate_ = value;
   zoom_ = ZoomLevel::Days;

@@ -28,6 +28,7 @@ bool Canvas::IsSelected(const UiElement* element) const {
 }
 
 void Canvas::SetSelectedElement(const ElementPtr& element) {
+  CheckDrawThread("SetSelectedElement");
   if (element)
     ApplySelection({element}, element);
   else
@@ -35,6 +36,7 @@ void Canvas::SetSelectedElement(const ElementPtr& element) {
 }
 
 void Canvas::SetSelection(const ElementList& elements) {
+  CheckDrawThread("SetSelection");
   ElementList distinct;
   for (const auto& e : elements) {
     if (e && !Contains(distinct, e.get())) distinct.push_back(e);
@@ -178,6 +180,7 @@ void Canvas::OnMarqueeCommitted(const gfx::Rect& r) {
 }
 
 void Canvas::ClearSelection() {
+  CheckDrawThread("ClearSelection");
   ApplySelection({}, nullptr);
 }
 

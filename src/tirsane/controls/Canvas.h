@@ -39,11 +39,23 @@ class Canvas : public ZoomPanSurface {
 
   // Selection, pan and zoom still work; moving, nudging and deleting do not.
   bool ReadOnly() const { return readOnly_; }
-  void SetReadOnly(bool value) { readOnly_ = value; }
-  void SetSelectionChanged(SelectionCallback callback) { selectionChanged_ = std::move(callback); }
+  void SetReadOnly(bool value) {
+    CheckDrawThread("SetReadOnly");
+    readOnly_ = value;
+  }
+  void SetSelectionChanged(SelectionCallback callback) {
+    CheckDrawThread("SetSelectionChanged");
+    selectionChanged_ = std::move(callback);
+  }
   // After a drag or a nudge moved elements.
-  void SetElementsMoved(ElementsCallback callback) { elementsMoved_ = std::move(callback); }
-  void SetDeleteRequested(ElementsCallback callback) { deleteRequested_ = std::move(callback); }
+  void SetElementsMoved(ElementsCallback callback) {
+    CheckDrawThread("SetElementsMoved");
+    elementsMoved_ = std::move(callback);
+  }
+  void SetDeleteRequested(ElementsCallback callback) {
+    CheckDrawThread("SetDeleteRequested");
+    deleteRequested_ = std::move(callback);
+  }
 
   ChildLayoutStyle ChildLayout() const override { return ChildLayoutStyle::Free; }
   void Layout() override;

@@ -16,24 +16,48 @@ class Card : public Panel {
 
   // The shadow deepens while hovered.
   bool RaiseOnHover() const { return raiseOnHover_; }
-  void SetRaiseOnHover(bool value) { raiseOnHover_ = value; }
+  void SetRaiseOnHover(bool value) {
+    CheckDrawThread("SetRaiseOnHover");
+    raiseOnHover_ = value;
+  }
   float Padding() const { return padding_; }
-  void SetPadding(float value) { padding_ = value; }
+  void SetPadding(float value) {
+    CheckDrawThread("SetPadding");
+    padding_ = value;
+  }
   // None follows Padding.
   const std::optional<float>& PaddingX() const { return paddingX_; }
-  void SetPaddingX(std::optional<float> value) { paddingX_ = value; }
+  void SetPaddingX(std::optional<float> value) {
+    CheckDrawThread("SetPaddingX");
+    paddingX_ = value;
+  }
   const std::optional<float>& PaddingY() const { return paddingY_; }
-  void SetPaddingY(std::optional<float> value) { paddingY_ = value; }
+  void SetPaddingY(std::optional<float> value) {
+    CheckDrawThread("SetPaddingY");
+    paddingY_ = value;
+  }
   // Off makes a flat grouping surface without the resting shadow.
   bool Elevated() const { return elevated_; }
-  void SetElevated(bool value) { elevated_ = value; }
+  void SetElevated(bool value) {
+    CheckDrawThread("SetElevated");
+    elevated_ = value;
+  }
   // A zero BorderWidth would still paint a hairline, hence the flag.
   bool ShowBorder() const { return showBorder_; }
-  void SetShowBorder(bool value) { showBorder_ = value; }
+  void SetShowBorder(bool value) {
+    CheckDrawThread("SetShowBorder");
+    showBorder_ = value;
+  }
   const std::optional<gfx::Color>& BorderColor() const { return borderColor_; }
-  void SetBorderColor(std::optional<gfx::Color> value) { borderColor_ = value; }
+  void SetBorderColor(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetBorderColor");
+    borderColor_ = value;
+  }
   float BorderWidth() const { return borderWidth_; }
-  void SetBorderWidth(float value) { borderWidth_ = value; }
+  void SetBorderWidth(float value) {
+    CheckDrawThread("SetBorderWidth");
+    borderWidth_ = value;
+  }
   float HoverProgress() const { return hover_; }
 
   ChildLayoutStyle ChildLayout() const override { return ChildLayoutStyle::Slot; }

@@ -22,18 +22,33 @@ class CheckBox : public UiElement {
   // Raised with the new state after a click; setting IsChecked from code raises nothing.
   base::Event<bool> CheckedChanged;
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   // Take the standard height of 28, keeping the width given.
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool value) { autoSize_ = value; }
+  void SetAutoSize(bool value) {
+    CheckDrawThread("SetAutoSize");
+    autoSize_ = value;
+  }
   bool IsChecked() const { return isChecked_; }
-  void SetIsChecked(bool value) { isChecked_ = value; }
+  void SetIsChecked(bool value) {
+    CheckDrawThread("SetIsChecked");
+    isChecked_ = value;
+  }
   // Box edge; none is 18. The tick scales with it.
   const std::optional<float>& BoxSize() const { return boxSize_; }
-  void SetBoxSize(std::optional<float> value) { boxSize_ = value; }
+  void SetBoxSize(std::optional<float> value) {
+    CheckDrawThread("SetBoxSize");
+    boxSize_ = value;
+  }
   // Label colour while enabled; none is the theme's Text.
   const std::optional<gfx::Color>& TextColor() const { return textColor_; }
-  void SetTextColor(std::optional<gfx::Color> value) { textColor_ = value; }
+  void SetTextColor(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetTextColor");
+    textColor_ = value;
+  }
 
   void Update(float elapsedSeconds) override;
   void Layout() override;

@@ -20,25 +20,52 @@ class Chip : public UiElement {
     text_ = std::move(value);
   }
   IconGlyph Glyph() const { return glyph_; }
-  void SetGlyph(IconGlyph value) { glyph_ = value; }
+  void SetGlyph(IconGlyph value) {
+    CheckDrawThread("SetGlyph");
+    glyph_ = value;
+  }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   float PillHeight() const { return pillHeight_; }
-  void SetPillHeight(float value) { pillHeight_ = value; }
+  void SetPillHeight(float value) {
+    CheckDrawThread("SetPillHeight");
+    pillHeight_ = value;
+  }
   float PaddingX() const { return paddingX_; }
-  void SetPaddingX(float value) { paddingX_ = value; }
+  void SetPaddingX(float value) {
+    CheckDrawThread("SetPaddingX");
+    paddingX_ = value;
+  }
   bool IsRemovable() const { return isRemovable_; }
-  void SetIsRemovable(bool value) { isRemovable_ = value; }
+  void SetIsRemovable(bool value) {
+    CheckDrawThread("SetIsRemovable");
+    isRemovable_ = value;
+  }
   // Off draws only the outline.
   bool Filled() const { return filled_; }
-  void SetFilled(bool value) { filled_ = value; }
+  void SetFilled(bool value) {
+    CheckDrawThread("SetFilled");
+    filled_ = value;
+  }
   const std::optional<gfx::Color>& BorderColor() const { return borderColor_; }
-  void SetBorderColor(std::optional<gfx::Color> value) { borderColor_ = value; }
+  void SetBorderColor(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetBorderColor");
+    borderColor_ = value;
+  }
   const std::optional<gfx::Color>& TextColor() const { return textColor_; }
-  void SetTextColor(std::optional<gfx::Color> value) { textColor_ = value; }
+  void SetTextColor(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetTextColor");
+    textColor_ = value;
+  }
   // Called on a click outside the remove zone.
   const std::function<void()>& Clicked() const { return clicked_; }
-  void SetClicked(std::function<void()> value) { clicked_ = std::move(value); }
+  void SetClicked(std::function<void()> value) {
+    CheckDrawThread("SetClicked");
+    clicked_ = std::move(value);
+  }
   // Raised on a click whose press began on the ✕.
   base::Event<> Removed;
 

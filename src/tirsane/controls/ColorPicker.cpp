@@ -86,6 +86,7 @@ gfx::Color ColorPicker::Color() const {
 }
 
 void ColorPicker::SetColor(gfx::Color color) {
+  CheckDrawThread("SetColor");
   Hsv hsv = ColorToHsv(color);
   hue_ = hsv.Hue;
   saturation_ = hsv.Saturation;

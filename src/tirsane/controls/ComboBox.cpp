@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/detail/ControlVisuals.h"
 #include "tirsane/controls/detail/InputVisuals.h"
+#include "tirsane/controls/detail/ListChrome.h"
 #include "tirsane/controls/detail/PickerField.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/layout/ScrollView.h"
@@ -134,19 +136,12 @@ bool ComboBox::DropdownPopup::OnPopupKeyDown(const KeyEvent& e) {
   if (e.Modifiers != KeyModifiers::None) return false;
   const int count = static_cast<int>(box->Items().size());
   const int from = highlighted_ >= 0 ? highlighted_ : box->SelectedIndex();
+  // The list's own keys move the highlight as they move a list's selection.
+  if (const std::optional<int> target = detail::ListKeyTarget(e.Key, count, from)) {
+    Highlight(*target);
+    return true;
+  }
   switch (e.Key) {
-    case Key::Down:
-      Highlight(from < 0 ? 0 : from + 1);
-      return true;
-    case Key::Up:
-      Highlight(from < 0 ? count - 1 : from - 1);
-      return true;
-    case Key::Home:
-      Highlight(0);
-      return true;
-    case Key::End:
-      Highlight(count - 1);
-      return true;
     case Key::Enter:
     case Key::Space: {
       // Closing first, as a click on a row does: the page hears the choice with the list gone.
@@ -227,6 +222,7 @@ int ComboBox::SelectedIndex() {
 }
 
 void ComboBox::SetSelectedIndex(int value) {
+  CheckDrawThread("SetSelectedIndex");
   value = std::clamp(value, -1, static_cast<int>(items_.size()) - 1);
   if (value == selectedIndex_) return;
   selectedIndex_ = value;

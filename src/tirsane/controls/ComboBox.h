@@ -73,14 +73,26 @@ class ComboBox : public UiElement {
   };
 
   // The option texts, filled in place.
-  std::vector<std::string>& Items() { return items_; }
+  std::vector<std::string>& Items() {
+    CheckDrawThread("Items");
+    return items_;
+  }
   const std::vector<std::string>& Items() const { return items_; }
   const std::string& Placeholder() const { return placeholder_; }
-  void SetPlaceholder(std::string value) { placeholder_ = std::move(value); }
+  void SetPlaceholder(std::string value) {
+    CheckDrawThread("SetPlaceholder");
+    placeholder_ = std::move(value);
+  }
   const std::string& AddText() const { return addText_; }
-  void SetAddText(std::string value) { addText_ = std::move(value); }
+  void SetAddText(std::string value) {
+    CheckDrawThread("SetAddText");
+    addText_ = std::move(value);
+  }
   const std::string& RefreshText() const { return refreshText_; }
-  void SetRefreshText(std::string value) { refreshText_ = std::move(value); }
+  void SetRefreshText(std::string value) {
+    CheckDrawThread("SetRefreshText");
+    refreshText_ = std::move(value);
+  }
   base::Event<> AddRequested;
   base::Event<> RefreshRequested;
   // Raised with the new index on every change, by the user or by the setter.
@@ -99,26 +111,50 @@ class ComboBox : public UiElement {
   // that sizes the box to its texts.
   float PreferredWidth();
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   float RowHeight() const { return rowHeight_; }
-  void SetRowHeight(float value) { rowHeight_ = value; }
+  void SetRowHeight(float value) {
+    CheckDrawThread("SetRowHeight");
+    rowHeight_ = value;
+  }
   float MaxDropdownHeight() const { return maxDropdownHeight_; }
-  void SetMaxDropdownHeight(float value) { maxDropdownHeight_ = value; }
+  void SetMaxDropdownHeight(float value) {
+    CheckDrawThread("SetMaxDropdownHeight");
+    maxDropdownHeight_ = value;
+  }
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool value) { autoSize_ = value; }
+  void SetAutoSize(bool value) {
+    CheckDrawThread("SetAutoSize");
+    autoSize_ = value;
+  }
   bool IsOpen() const { return open_; }
   // A failure border: a required selection that is missing or names something gone.
   bool IsError() const { return isError_; }
-  void SetIsError(bool value) { isError_ = value; }
+  void SetIsError(bool value) {
+    CheckDrawThread("SetIsError");
+    isError_ = value;
+  }
   bool ShowAdd() const { return showAdd_; }
-  void SetShowAdd(bool value) { showAdd_ = value; }
+  void SetShowAdd(bool value) {
+    CheckDrawThread("SetShowAdd");
+    showAdd_ = value;
+  }
   bool ShowRefresh() const { return showRefresh_; }
-  void SetShowRefresh(bool value) { showRefresh_ = value; }
+  void SetShowRefresh(bool value) {
+    CheckDrawThread("SetShowRefresh");
+    showRefresh_ = value;
+  }
   // Either ribbon action is shown; the dropdown then opens even without items.
   bool HasRibbon() const { return showAdd_ || showRefresh_; }
   // None uses the theme's control radius.
   const std::optional<float>& CornerRadius() const { return cornerRadius_; }
-  void SetCornerRadius(std::optional<float> value) { cornerRadius_ = value; }
+  void SetCornerRadius(std::optional<float> value) {
+    CheckDrawThread("SetCornerRadius");
+    cornerRadius_ = value;
+  }
 
   void Layout() override;
   void OnDraw(gfx::Canvas& canvas) override;

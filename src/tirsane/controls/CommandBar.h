@@ -21,20 +21,35 @@ class CommandBar : public Panel {
   class CommandButton;
   class OverflowButton;
 
-  std::vector<std::shared_ptr<CommandBarItem>>& PrimaryItems() { return primaryItems_; }
+  std::vector<std::shared_ptr<CommandBarItem>>& PrimaryItems() {
+    CheckDrawThread("PrimaryItems");
+    return primaryItems_;
+  }
   const std::vector<std::shared_ptr<CommandBarItem>>& PrimaryItems() const { return primaryItems_; }
-  MenuItemList& SecondaryItems() { return secondaryItems_; }
+  MenuItemList& SecondaryItems() {
+    CheckDrawThread("SecondaryItems");
+    return secondaryItems_;
+  }
   const MenuItemList& SecondaryItems() const { return secondaryItems_; }
   base::Event<std::string> ItemInvoked;
   // Size the bar to its items; otherwise it fills the rectangle it is given.
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool value) { autoSize_ = value; }
+  void SetAutoSize(bool value) {
+    CheckDrawThread("SetAutoSize");
+    autoSize_ = value;
+  }
   // With AutoSize, never wider than the width the container last gave the bar.
   bool FitsCell() const { return fitsCell_; }
-  void SetFitsCell(bool value) { fitsCell_ = value; }
+  void SetFitsCell(bool value) {
+    CheckDrawThread("SetFitsCell");
+    fitsCell_ = value;
+  }
   // With FitsCell, wrap primaries onto further rows instead of overflowing them.
   bool Wrap() const { return wrap_; }
-  void SetWrap(bool value) { wrap_ = value; }
+  void SetWrap(bool value) {
+    CheckDrawThread("SetWrap");
+    wrap_ = value;
+  }
 
   int RowCount() const { return rowCount_; }
   const std::vector<std::shared_ptr<CommandBarItem>>& OverflowedItems() const { return overflowed_; }

@@ -89,6 +89,7 @@ DatePicker::DatePicker() {
 }
 
 void DatePicker::SetSelectedDate(std::optional<Date> value) {
+  CheckDrawThread("SetSelectedDate");
   if (value && !inputs::IsCalendarDate(*value)) {
     throw base::ArgumentOutOfRangeException("value", "Pick a date of the years 1 to 9999.");
   }

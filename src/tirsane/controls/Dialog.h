@@ -26,37 +26,70 @@ class Dialog : public UiElement {
   Dialog();
 
   const std::string& Title() const { return title_; }
-  void SetTitle(std::string value) { title_ = std::move(value); }
+  void SetTitle(std::string value) {
+    CheckDrawThread("SetTitle");
+    title_ = std::move(value);
+  }
   IconGlyph TitleGlyph() const { return titleGlyph_; }
-  void SetTitleGlyph(IconGlyph value) { titleGlyph_ = value; }
+  void SetTitleGlyph(IconGlyph value) {
+    CheckDrawThread("SetTitleGlyph");
+    titleGlyph_ = value;
+  }
   // The ✕ in the title bar; Escape and any cancel button work without it.
   bool ShowClose() const { return showClose_; }
-  void SetShowClose(bool value) { showClose_ = value; }
+  void SetShowClose(bool value) {
+    CheckDrawThread("SetShowClose");
+    showClose_ = value;
+  }
   // The height follows the content.
   float Width() const { return width_; }
-  void SetWidth(float value) { width_ = value; }
+  void SetWidth(float value) {
+    CheckDrawThread("SetWidth");
+    width_ = value;
+  }
   // None is 44.
   const std::optional<float>& TitleHeight() const { return titleHeight_; }
-  void SetTitleHeight(std::optional<float> value) { titleHeight_ = value; }
+  void SetTitleHeight(std::optional<float> value) {
+    CheckDrawThread("SetTitleHeight");
+    titleHeight_ = value;
+  }
   // None is 56 with buttons, else the padding.
   const std::optional<float>& FooterHeight() const { return footerHeight_; }
-  void SetFooterHeight(std::optional<float> value) { footerHeight_ = value; }
+  void SetFooterHeight(std::optional<float> value) {
+    CheckDrawThread("SetFooterHeight");
+    footerHeight_ = value;
+  }
   // Body padding on every edge; none is 16.
   const std::optional<float>& Padding() const { return padding_; }
-  void SetPadding(std::optional<float> value) { padding_ = value; }
+  void SetPadding(std::optional<float> value) {
+    CheckDrawThread("SetPadding");
+    padding_ = value;
+  }
   // The element between the title and the buttons; an IDialogContent sets the height it wants.
   const std::shared_ptr<UiElement>& Content() const { return content_; }
-  void SetContent(std::shared_ptr<UiElement> value) { content_ = std::move(value); }
+  void SetContent(std::shared_ptr<UiElement> value) {
+    CheckDrawThread("SetContent");
+    content_ = std::move(value);
+  }
   // Right-aligned; the last reads as the primary action.
-  std::vector<std::shared_ptr<Button>>& Buttons() { return buttons_; }
+  std::vector<std::shared_ptr<Button>>& Buttons() {
+    CheckDrawThread("Buttons");
+    return buttons_;
+  }
   const std::vector<std::shared_ptr<Button>>& Buttons() const { return buttons_; }
   // Left-aligned in the same row, for an action that must not sit beside the confirm button.
-  std::vector<std::shared_ptr<Button>>& LeftButtons() { return leftButtons_; }
+  std::vector<std::shared_ptr<Button>>& LeftButtons() {
+    CheckDrawThread("LeftButtons");
+    return leftButtons_;
+  }
   const std::vector<std::shared_ptr<Button>>& LeftButtons() const { return leftButtons_; }
   const std::shared_ptr<TitleCloseButton>& CloseButton() const { return closeButton_; }
   // What Enter presses: the button set here, else the last of Buttons when it is a primary one.
   std::shared_ptr<Button> DefaultButton() const;
-  void SetDefaultButton(std::shared_ptr<Button> value) { defaultButton_ = std::move(value); }
+  void SetDefaultButton(std::shared_ptr<Button> value) {
+    CheckDrawThread("SetDefaultButton");
+    defaultButton_ = std::move(value);
+  }
 
   // Says, between the content and the buttons, why the dialog's action did not go ahead ("Give the
   // workflow a name."), and gives `fix` focus when one is named; the dialog grows to hold the sentence

@@ -19,10 +19,16 @@ class DropDownButton : public UiElement {
     CheckDrawThread("SetText");
     text_ = std::move(value);
   }
-  MenuItemList& Items() { return items_; }
+  MenuItemList& Items() {
+    CheckDrawThread("Items");
+    return items_;
+  }
   const MenuItemList& Items() const { return items_; }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   bool IsOpen() const { return isOpen_; }
   float HoverValue() const { return hover_; }
 

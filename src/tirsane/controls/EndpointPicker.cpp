@@ -45,6 +45,7 @@ const std::string& EndpointPicker::KindPlaceholder() const {
 }
 
 void EndpointPicker::SetKindPlaceholder(std::string value) {
+  CheckDrawThread("SetKindPlaceholder");
   kindBox_->SetPlaceholder(std::move(value));
 }
 
@@ -53,10 +54,12 @@ const std::string& EndpointPicker::Placeholder() const {
 }
 
 void EndpointPicker::SetPlaceholder(std::string value) {
+  CheckDrawThread("SetPlaceholder");
   lookup_->SetPlaceholder(std::move(value));
 }
 
 void EndpointPicker::SetValue(std::optional<EndpointValue> value) {
+  CheckDrawThread("SetValue");
   value_ = value && !value->Kind.empty() ? value : std::nullopt;
   Show();
 }
@@ -69,6 +72,7 @@ LookupBox::Row EndpointPicker::SelectedRow() const {
 }
 
 void EndpointPicker::SetKinds(std::vector<std::shared_ptr<EndpointKind>> kinds) {
+  CheckDrawThread("SetKinds");
   if (std::any_of(kinds.begin(), kinds.end(), [](const auto& kind) { return !kind; })) {
     throw base::ArgumentNullException("kinds");
   }
@@ -81,6 +85,7 @@ void EndpointPicker::SetKinds(std::vector<std::shared_ptr<EndpointKind>> kinds) 
 }
 
 void EndpointPicker::SetRows(const std::string& kindKey, std::vector<LookupBox::Row> rows) {
+  CheckDrawThread("SetRows");
   auto kind = KindOf(kindKey);
   if (!kind) return;
   kind->Rows() = rows;

@@ -132,12 +132,14 @@ Expander::Expander() : headerElement_(std::make_shared<ExpanderHeader>(*this)) {
 }
 
 void Expander::SetIsExpanded(bool value) {
+  CheckDrawThread("SetIsExpanded");
   if (isExpanded_ == value) return;
   isExpanded_ = value;
   ExpandedChanged.Invoke(value);
 }
 
 void Expander::SetContent(std::shared_ptr<UiElement> value) {
+  CheckDrawThread("SetContent");
   if (content_ == value) return;
   if (content_) RemoveChild(content_.get());
   content_ = std::move(value);
@@ -145,6 +147,7 @@ void Expander::SetContent(std::shared_ptr<UiElement> value) {
 }
 
 void Expander::AddMarkupChild(std::shared_ptr<UiElement> child) {
+  CheckDrawThread("AddMarkupChild");
   if (content_) {
     throw base::InvalidOperationException(
         "An Expander holds one content element; a second child has nowhere to go.");

@@ -20,7 +20,10 @@ class Expander : public UiElement, public IMarkupChildren {
   Expander();
 
   const std::string& Header() const { return header_; }
-  void SetHeader(std::string value) { header_ = std::move(value); }
+  void SetHeader(std::string value) {
+    CheckDrawThread("SetHeader");
+    header_ = std::move(value);
+  }
   bool IsExpanded() const { return isExpanded_; }
   // Raises ExpandedChanged when the value changes.
   void SetIsExpanded(bool value);
@@ -28,14 +31,26 @@ class Expander : public UiElement, public IMarkupChildren {
   const std::shared_ptr<UiElement>& Content() const { return content_; }
   void SetContent(std::shared_ptr<UiElement> value);
   float HeaderHeight() const { return headerHeight_; }
-  void SetHeaderHeight(float value) { headerHeight_ = value; }
+  void SetHeaderHeight(float value) {
+    CheckDrawThread("SetHeaderHeight");
+    headerHeight_ = value;
+  }
   // The card-style header draws its own rounded surface at rest.
   bool Frame() const { return frame_; }
-  void SetFrame(bool value) { frame_ = value; }
+  void SetFrame(bool value) {
+    CheckDrawThread("SetFrame");
+    frame_ = value;
+  }
   ExpanderHeaderStyle HeaderStyle() const { return headerStyle_; }
-  void SetHeaderStyle(ExpanderHeaderStyle value) { headerStyle_ = value; }
+  void SetHeaderStyle(ExpanderHeaderStyle value) {
+    CheckDrawThread("SetHeaderStyle");
+    headerStyle_ = value;
+  }
   IconGlyph Glyph() const { return glyph_; }
-  void SetGlyph(IconGlyph value) { glyph_ = value; }
+  void SetGlyph(IconGlyph value) {
+    CheckDrawThread("SetGlyph");
+    glyph_ = value;
+  }
 
   float HeaderLabelLeft() const;
   gfx::Rect HeaderGlyphBounds() const;

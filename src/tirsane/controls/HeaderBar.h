@@ -13,17 +13,32 @@ namespace tirsane {
 class HeaderBar : public Panel {
  public:
   const std::string& Title() const { return title_; }
-  void SetTitle(std::string value) { title_ = std::move(value); }
+  void SetTitle(std::string value) {
+    CheckDrawThread("SetTitle");
+    title_ = std::move(value);
+  }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   // Between right-aligned items, and after the title.
   float Spacing() const { return spacing_; }
-  void SetSpacing(float value) { spacing_ = value; }
+  void SetSpacing(float value) {
+    CheckDrawThread("SetSpacing");
+    spacing_ = value;
+  }
   // Inner horizontal padding at both edges.
   float Padding() const { return padding_; }
-  void SetPadding(float value) { padding_ = value; }
+  void SetPadding(float value) {
+    CheckDrawThread("SetPadding");
+    padding_ = value;
+  }
   // Arranged after the title; like any element, a badge is drawn only when it is also a child.
-  std::vector<std::shared_ptr<Badge>>& Badges() { return badges_; }
+  std::vector<std::shared_ptr<Badge>>& Badges() {
+    CheckDrawThread("Badges");
+    return badges_;
+  }
   const std::vector<std::shared_ptr<Badge>>& Badges() const { return badges_; }
 
   void Layout() override;

@@ -22,14 +22,26 @@ class HyperlinkButton : public UiElement {
   }
   base::Event<> Clicked;
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   bool HoverUnderline() const { return hoverUnderline_; }
-  void SetHoverUnderline(bool value) { hoverUnderline_ = value; }
+  void SetHoverUnderline(bool value) {
+    CheckDrawThread("SetHoverUnderline");
+    hoverUnderline_ = value;
+  }
   // None is Accent.
   const std::optional<gfx::Color>& Color() const { return color_; }
-  void SetColor(std::optional<gfx::Color> value) { color_ = value; }
+  void SetColor(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetColor");
+    color_ = value;
+  }
   const std::optional<gfx::Color>& HoverColor() const { return hoverColor_; }
-  void SetHoverColor(std::optional<gfx::Color> value) { hoverColor_ = value; }
+  void SetHoverColor(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetHoverColor");
+    hoverColor_ = value;
+  }
   float HoverValue() const { return hover_; }
 
   void Update(float elapsedSeconds) override;

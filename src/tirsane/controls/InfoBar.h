@@ -22,21 +22,42 @@ class InfoBar : public UiElement {
   };
 
   InfoBarSeverity Severity() const { return severity_; }
-  void SetSeverity(InfoBarSeverity value) { severity_ = value; }
+  void SetSeverity(InfoBarSeverity value) {
+    CheckDrawThread("SetSeverity");
+    severity_ = value;
+  }
   const std::string& Title() const { return title_; }
-  void SetTitle(std::string value) { title_ = std::move(value); }
+  void SetTitle(std::string value) {
+    CheckDrawThread("SetTitle");
+    title_ = std::move(value);
+  }
   const std::string& Message() const { return message_; }
-  void SetMessage(std::string value) { message_ = std::move(value); }
+  void SetMessage(std::string value) {
+    CheckDrawThread("SetMessage");
+    message_ = std::move(value);
+  }
   // Wrap title and message over several lines; otherwise one clipped line.
   bool WrapMessage() const { return wrapMessage_; }
-  void SetWrapMessage(bool value) { wrapMessage_ = value; }
+  void SetWrapMessage(bool value) {
+    CheckDrawThread("SetWrapMessage");
+    wrapMessage_ = value;
+  }
   bool IsClosable() const { return isClosable_; }
-  void SetIsClosable(bool value) { isClosable_ = value; }
+  void SetIsClosable(bool value) {
+    CheckDrawThread("SetIsClosable");
+    isClosable_ = value;
+  }
   // A closed bar draws nothing, is not hit and lays out at height 0.
   bool IsOpen() const { return isOpen_; }
-  void SetIsOpen(bool value) { isOpen_ = value; }
+  void SetIsOpen(bool value) {
+    CheckDrawThread("SetIsOpen");
+    isOpen_ = value;
+  }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   // Raised after the ✕ closed the bar.
   base::Event<> Closed;
 

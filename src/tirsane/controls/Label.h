@@ -21,21 +21,39 @@ class Label : public UiElement {
     text_ = std::move(value);
   }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   // Extra pixels between user-perceived characters; 0 or less is normal spacing.
   float Tracking() const { return tracking_; }
-  void SetTracking(float value) { tracking_ = value; }
+  void SetTracking(float value) {
+    CheckDrawThread("SetTracking");
+    tracking_ = value;
+  }
   bool Bold() const { return bold_; }
-  void SetBold(bool value) { bold_ = value; }
+  void SetBold(bool value) {
+    CheckDrawThread("SetBold");
+    bold_ = value;
+  }
   // The theme's fixed-pitch face, for identifiers and codes; wins over Bold.
   bool FixedPitch() const { return fixedPitch_; }
-  void SetFixedPitch(bool value) { fixedPitch_ = value; }
+  void SetFixedPitch(bool value) {
+    CheckDrawThread("SetFixedPitch");
+    fixedPitch_ = value;
+  }
   // Takes the measured text size as the element's size.
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool value) { autoSize_ = value; }
+  void SetAutoSize(bool value) {
+    CheckDrawThread("SetAutoSize");
+    autoSize_ = value;
+  }
   // None draws in the theme's Text colour.
   const std::optional<gfx::Color>& Color() const { return color_; }
-  void SetColor(std::optional<gfx::Color> value) { color_ = value; }
+  void SetColor(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetColor");
+    color_ = value;
+  }
 
   void Layout() override;
   void OnDraw(gfx::Canvas& canvas) override;

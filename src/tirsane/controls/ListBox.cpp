@@ -73,6 +73,7 @@ ListBox::~ListBox() {
 }
 
 void ListBox::SetSelectedIndex(std::int32_t value) {
+  CheckDrawThread("SetSelectedIndex");
   const std::int32_t clamped = std::clamp(value, -1, static_cast<std::int32_t>(items_.size()) - 1);
   if (clamped == selectedIndex_) return;
   selectedIndex_ = clamped;

@@ -21,7 +21,10 @@ class ListBox : public Panel {
   ~ListBox() override;
 
   // Edit in place: rows are made again when the count changes and read their text when they draw.
-  std::vector<std::string>& Items() { return items_; }
+  std::vector<std::string>& Items() {
+    CheckDrawThread("Items");
+    return items_;
+  }
   const std::vector<std::string>& Items() const { return items_; }
   std::int32_t SelectedIndex() const { return selectedIndex_; }
   // Clamped to -1..count-1; a real change raises SelectionChanged and scrolls the row into view.
@@ -29,9 +32,15 @@ class ListBox : public Panel {
   // None when the index is outside the list.
   std::optional<std::string> SelectedItem() const;
   float RowHeight() const { return rowHeight_; }
-  void SetRowHeight(float value) { rowHeight_ = value; }
+  void SetRowHeight(float value) {
+    CheckDrawThread("SetRowHeight");
+    rowHeight_ = value;
+  }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
 
   // Raised with the new index.
   base::Event<std::int32_t> SelectionChanged;

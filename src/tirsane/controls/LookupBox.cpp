@@ -91,6 +91,7 @@ int LookupBox::SelectedIndex() {
 }
 
 void LookupBox::SetSelectedIndex(int value) {
+  CheckDrawThread("SetSelectedIndex");
   if (value < 0) pendingId_.reset();
   Sync();
   ComboBox::SetSelectedIndex(value);
@@ -103,6 +104,7 @@ std::optional<std::string> LookupBox::SelectedId() {
 }
 
 void LookupBox::SetSelectedId(std::optional<std::string> id) {
+  CheckDrawThread("SetSelectedId");
   pendingId_ = id;
   Sync();
   ComboBox::SetSelectedIndex(id ? Resolve(*id) : -1);

@@ -19,15 +19,27 @@ class LookupBox : public ComboBox {
   using Row = std::shared_ptr<const IRowFields>;
 
   // The records, filled in place by the page. Items follow them and are not filled by callers.
-  std::vector<Row>& Rows() { return rows_; }
+  std::vector<Row>& Rows() {
+    CheckDrawThread("Rows");
+    return rows_;
+  }
   const std::vector<Row>& Rows() const { return rows_; }
   const std::string& DisplayField() const { return displayField_; }
-  void SetDisplayField(std::string value) { displayField_ = std::move(value); }
+  void SetDisplayField(std::string value) {
+    CheckDrawThread("SetDisplayField");
+    displayField_ = std::move(value);
+  }
   const std::string& IdField() const { return idField_; }
-  void SetIdField(std::string value) { idField_ = std::move(value); }
+  void SetIdField(std::string value) {
+    CheckDrawThread("SetIdField");
+    idField_ = std::move(value);
+  }
   // Field names in braces joined by middle dots ("{code} · {name}"); empty uses DisplayField.
   const std::string& DisplayTemplate() const { return displayTemplate_; }
-  void SetDisplayTemplate(std::string value) { displayTemplate_ = std::move(value); }
+  void SetDisplayTemplate(std::string value) {
+    CheckDrawThread("SetDisplayTemplate");
+    displayTemplate_ = std::move(value);
+  }
   const std::optional<std::string>& PendingId() const { return pendingId_; }
 
   int SelectedIndex() override;

@@ -15,13 +15,22 @@ class MenuBar : public UiElement {
  public:
   class MenuBarItem;
 
-  MenuItemList& Items() { return items_; }
+  MenuItemList& Items() {
+    CheckDrawThread("Items");
+    return items_;
+  }
   const MenuItemList& Items() const { return items_; }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   // An element kept for the bar's right edge (a compact theme toggle); stored only.
   const std::shared_ptr<UiElement>& TrailingContent() const { return trailingContent_; }
-  void SetTrailingContent(std::shared_ptr<UiElement> value) { trailingContent_ = std::move(value); }
+  void SetTrailingContent(std::shared_ptr<UiElement> value) {
+    CheckDrawThread("SetTrailingContent");
+    trailingContent_ = std::move(value);
+  }
   // −1 when no menu is open.
   int OpenIndex() const { return openIndex_; }
   const std::shared_ptr<MenuPopup>& OpenPopup() const { return openPopup_; }

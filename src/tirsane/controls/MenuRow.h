@@ -21,7 +21,10 @@ class MenuRow final : public UiElement {
   }
   base::Event<> Clicked;
   IconGlyph Glyph() const { return glyph_; }
-  void SetGlyph(IconGlyph value) { glyph_ = value; }
+  void SetGlyph(IconGlyph value) {
+    CheckDrawThread("SetGlyph");
+    glyph_ = value;
+  }
 
   void OnDraw(gfx::Canvas& canvas) override;
   void OnClick() override;

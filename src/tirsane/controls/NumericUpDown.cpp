@@ -99,6 +99,7 @@ float NumericUpDown::Clamp(float x) const {
 }
 
 void NumericUpDown::SetValue(float value) {
+  CheckDrawThread("SetValue");
   value = Clamp(value);
   if (value != value_ || std::isnan(value) || std::isnan(value_)) {
     value_ = value;
@@ -108,16 +109,19 @@ void NumericUpDown::SetValue(float value) {
 }
 
 void NumericUpDown::SetMinimum(float value) {
+  CheckDrawThread("SetMinimum");
   minimum_ = value;
   SetValue(value_);
 }
 
 void NumericUpDown::SetMaximum(float value) {
+  CheckDrawThread("SetMaximum");
   maximum_ = value;
   SetValue(value_);
 }
 
 void NumericUpDown::SetDecimals(int value) {
+  CheckDrawThread("SetDecimals");
   decimals_ = value;
   RefreshText();
 }

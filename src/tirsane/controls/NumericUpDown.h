@@ -52,7 +52,10 @@ class NumericUpDown : public UiElement {
   SpinButton& DownButton() const { return *down_; }
   base::Event<float> ValueChanged;
   float SpinnerWidth() const { return spinnerWidth_; }
-  void SetSpinnerWidth(float value) { spinnerWidth_ = value; }
+  void SetSpinnerWidth(float value) {
+    CheckDrawThread("SetSpinnerWidth");
+    spinnerWidth_ = value;
+  }
   float Value() const { return value_; }
   // Clamped; raises ValueChanged when it changes, and always rewrites the text.
   void SetValue(float value);
@@ -62,15 +65,24 @@ class NumericUpDown : public UiElement {
   float Maximum() const { return maximum_; }
   void SetMaximum(float value);
   float Step() const { return step_; }
-  void SetStep(float value) { step_ = value; }
+  void SetStep(float value) {
+    CheckDrawThread("SetStep");
+    step_ = value;
+  }
   // Most decimal places shown; trailing zeros are not shown.
   int Decimals() const { return decimals_; }
   void SetDecimals(int value);
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool value) { autoSize_ = value; }
+  void SetAutoSize(bool value) {
+    CheckDrawThread("SetAutoSize");
+    autoSize_ = value;
+  }
   // The text field's font size.
   float FontSize() const { return textField_->FontSize(); }
-  void SetFontSize(float value) { textField_->SetFontSize(value); }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    textField_->SetFontSize(value);
+  }
 
   // Maximum when the range is crossed; otherwise x held within Minimum .. Maximum.
   float Clamp(float x) const;

@@ -13,11 +13,20 @@ namespace tirsane {
 class OutlinedShape : public UiElement {
  public:
   float StrokeWidth() const { return strokeWidth_; }
-  void SetStrokeWidth(float value) { strokeWidth_ = value; }
+  void SetStrokeWidth(float value) {
+    CheckDrawThread("SetStrokeWidth");
+    strokeWidth_ = value;
+  }
   const std::optional<gfx::Color>& Fill() const { return fill_; }
-  void SetFill(std::optional<gfx::Color> value) { fill_ = value; }
+  void SetFill(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetFill");
+    fill_ = value;
+  }
   const std::optional<gfx::Color>& Stroke() const { return stroke_; }
-  void SetStroke(std::optional<gfx::Color> value) { stroke_ = value; }
+  void SetStroke(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetStroke");
+    stroke_ = value;
+  }
 
  protected:
   explicit OutlinedShape(float strokeWidth) : strokeWidth_(strokeWidth) {}

@@ -12,7 +12,10 @@ namespace tirsane {
 class PageNumber : public PrintTextElement {
  public:
   const std::string& Format() const { return format_; }
-  void SetFormat(std::string value) { format_ = std::move(value); }
+  void SetFormat(std::string value) {
+    CheckDrawThread("SetFormat");
+    format_ = std::move(value);
+  }
 
   // Without a print context the placeholders are token runs; with one, they are its numbers.
   std::vector<Run> Runs() const override;

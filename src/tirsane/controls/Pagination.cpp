@@ -17,6 +17,7 @@ std::int32_t Pagination::PageCount() const {
 }
 
 void Pagination::SetCurrentPage(std::int32_t value) {
+  CheckDrawThread("SetCurrentPage");
   const std::int32_t target = value < 1 ? 1 : std::min(value, PageCount());
   if (target == currentPage_) return;
   currentPage_ = target;

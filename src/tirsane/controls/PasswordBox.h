@@ -9,9 +9,15 @@ namespace tirsane {
 class PasswordBox : public TextBox {
  public:
   char16_t MaskCharacter() const { return maskCharacter_; }
-  void SetMaskCharacter(char16_t value) { maskCharacter_ = value; }
+  void SetMaskCharacter(char16_t value) {
+    CheckDrawThread("SetMaskCharacter");
+    maskCharacter_ = value;
+  }
   bool IsRevealed() const { return isRevealed_; }
-  void SetIsRevealed(bool value) { isRevealed_ = value; }
+  void SetIsRevealed(bool value) {
+    CheckDrawThread("SetIsRevealed");
+    isRevealed_ = value;
+  }
   // Presses from here to the right edge belong to the eye.
   float RevealZoneLeft() const { return Bounds().Right - 32; }
 

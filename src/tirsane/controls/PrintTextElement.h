@@ -17,11 +17,20 @@ class PrintTextElement : public PrintElement {
   };
 
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   PrintTextAlignment TextAlignment() const { return textAlignment_; }
-  void SetTextAlignment(PrintTextAlignment value) { textAlignment_ = value; }
+  void SetTextAlignment(PrintTextAlignment value) {
+    CheckDrawThread("SetTextAlignment");
+    textAlignment_ = value;
+  }
   bool Bold() const { return bold_; }
-  void SetBold(bool value) { bold_ = value; }
+  void SetBold(bool value) {
+    CheckDrawThread("SetBold");
+    bold_ = value;
+  }
 
   // The line as runs.
   virtual std::vector<Run> Runs() const = 0;

@@ -9,6 +9,7 @@
 namespace tirsane {
 
 void ProgressBar::SetValue(float value) {
+  CheckDrawThread("SetValue");
   if (minimum_ > maximum_) {
     throw base::ArgumentException("Set a Minimum that is not greater than Maximum before setting Value.",
                                   "value");

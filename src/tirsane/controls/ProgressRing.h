@@ -14,20 +14,41 @@ class ProgressRing : public UiElement {
   ProgressRing() { SetIsHitTestVisible(false); }
 
   float Value() const { return value_; }
-  void SetValue(float value) { value_ = value; }
+  void SetValue(float value) {
+    CheckDrawThread("SetValue");
+    value_ = value;
+  }
   float Minimum() const { return minimum_; }
-  void SetMinimum(float value) { minimum_ = value; }
+  void SetMinimum(float value) {
+    CheckDrawThread("SetMinimum");
+    minimum_ = value;
+  }
   float Maximum() const { return maximum_; }
-  void SetMaximum(float value) { maximum_ = value; }
+  void SetMaximum(float value) {
+    CheckDrawThread("SetMaximum");
+    maximum_ = value;
+  }
   float Thickness() const { return thickness_; }
-  void SetThickness(float value) { thickness_ = value; }
+  void SetThickness(float value) {
+    CheckDrawThread("SetThickness");
+    thickness_ = value;
+  }
   float RevolutionSeconds() const { return revolutionSeconds_; }
-  void SetRevolutionSeconds(float value) { revolutionSeconds_ = value; }
+  void SetRevolutionSeconds(float value) {
+    CheckDrawThread("SetRevolutionSeconds");
+    revolutionSeconds_ = value;
+  }
   bool IsIndeterminate() const { return isIndeterminate_; }
-  void SetIsIndeterminate(bool value) { isIndeterminate_ = value; }
+  void SetIsIndeterminate(bool value) {
+    CheckDrawThread("SetIsIndeterminate");
+    isIndeterminate_ = value;
+  }
   // None is Accent.
   const std::optional<gfx::Color>& Color() const { return color_; }
-  void SetColor(std::optional<gfx::Color> value) { color_ = value; }
+  void SetColor(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetColor");
+    color_ = value;
+  }
   // The spinning arc's start angle, degrees in [0, 360).
   float Rotation() const { return rotation_; }
 

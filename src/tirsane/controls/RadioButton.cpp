@@ -20,12 +20,14 @@ RadioButton::~RadioButton() {
 }
 
 void RadioButton::SetGroup(std::shared_ptr<RadioGroup> group) {
+  CheckDrawThread("SetGroup");
   if (group_) group_->Leave(this);
   group_ = std::move(group);
   if (group_) group_->Join(this);
 }
 
 void RadioButton::SetIsChecked(bool value) {
+  CheckDrawThread("SetIsChecked");
   if (value && group_) {
     group_->Select(this);
   } else {
@@ -34,6 +36,7 @@ void RadioButton::SetIsChecked(bool value) {
 }
 
 void RadioButton::SetChecked(bool value) {
+  CheckDrawThread("SetChecked");
   if (value == isChecked_) return;
   isChecked_ = value;
   if (value) Checked.Invoke();

@@ -29,14 +29,20 @@ class RadioButton : public UiElement {
   // Raised when the button becomes checked.
   base::Event<> Checked;
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   bool IsChecked() const { return isChecked_; }
   // True with a group selects the button through the group; otherwise SetChecked.
   void SetIsChecked(bool value);
   // Stores the state; raises Checked when it turns true.
   void SetChecked(bool value);
   const std::optional<gfx::Color>& TextColor() const { return textColor_; }
-  void SetTextColor(std::optional<gfx::Color> value) { textColor_ = value; }
+  void SetTextColor(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetTextColor");
+    textColor_ = value;
+  }
 
   void Update(float elapsedSeconds) override;
   void OnDraw(gfx::Canvas& canvas) override;

@@ -17,6 +17,7 @@ float ClampChecked(float value, float lo, float hi, const char* sentence) {
 }  // namespace
 
 void RangeSlider::SetLowerValue(float value) {
+  CheckDrawThread("SetLowerValue");
   value = ClampChecked(value, minimum_, upperValue_,
                        "Set a Minimum that is not above UpperValue before setting LowerValue.");
   if (value == lowerValue_) return;
@@ -25,6 +26,7 @@ void RangeSlider::SetLowerValue(float value) {
 }
 
 void RangeSlider::SetUpperValue(float value) {
+  CheckDrawThread("SetUpperValue");
   value = ClampChecked(value, lowerValue_, maximum_,
                        "Set a Maximum that is not below LowerValue before setting UpperValue.");
   if (value == upperValue_) return;

@@ -19,9 +19,15 @@ class RangeSlider : public UiElement {
   void SetUpperValue(float value);
   // The bounds only store; the values are clamped by their own setters.
   float Minimum() const { return minimum_; }
-  void SetMinimum(float value) { minimum_ = value; }
+  void SetMinimum(float value) {
+    CheckDrawThread("SetMinimum");
+    minimum_ = value;
+  }
   float Maximum() const { return maximum_; }
-  void SetMaximum(float value) { maximum_ = value; }
+  void SetMaximum(float value) {
+    CheckDrawThread("SetMaximum");
+    maximum_ = value;
+  }
 
   float TrackLeft() const { return Bounds().Left + 8; }
   float TrackRight() const { return Bounds().Right - 8; }

@@ -13,6 +13,7 @@
 namespace tirsane {
 
 void RatingControl::SetValue(int value) {
+  CheckDrawThread("SetValue");
   value = std::clamp(value, 0, maximum_);
   if (value == value_) return;
   value_ = value;
@@ -20,6 +21,7 @@ void RatingControl::SetValue(int value) {
 }
 
 void RatingControl::SetMaximum(int value) {
+  CheckDrawThread("SetMaximum");
   if (value < 1) {
     throw base::ArgumentOutOfRangeException("value", "A rating needs at least one star.");
   }

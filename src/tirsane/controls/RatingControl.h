@@ -18,12 +18,21 @@ class RatingControl : public UiElement {
   // At least one star: anything less is an argument error. Lowering it below Value lowers Value.
   void SetMaximum(int value);
   float StarSize() const { return starSize_; }
-  void SetStarSize(float value) { starSize_ = value; }
+  void SetStarSize(float value) {
+    CheckDrawThread("SetStarSize");
+    starSize_ = value;
+  }
   float Spacing() const { return spacing_; }
-  void SetSpacing(float value) { spacing_ = value; }
+  void SetSpacing(float value) {
+    CheckDrawThread("SetSpacing");
+    spacing_ = value;
+  }
   // Clicking the star equal to the current value clears the rating.
   bool AllowClear() const { return allowClear_; }
-  void SetAllowClear(bool value) { allowClear_ = value; }
+  void SetAllowClear(bool value) {
+    CheckDrawThread("SetAllowClear");
+    allowClear_ = value;
+  }
 
   // The 1-based star at x, clamped to 1 .. Maximum.
   int StarFromX(float x) const;

@@ -13,7 +13,10 @@ class Rectangle : public OutlinedShape {
   Rectangle() : OutlinedShape(1) {}
 
   float CornerRadius() const { return cornerRadius_; }
-  void SetCornerRadius(float value) { cornerRadius_ = value; }
+  void SetCornerRadius(float value) {
+    CheckDrawThread("SetCornerRadius");
+    cornerRadius_ = value;
+  }
 
   void OnDraw(gfx::Canvas& canvas) override;
 

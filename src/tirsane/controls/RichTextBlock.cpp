@@ -64,6 +64,7 @@ std::string RichTextBlock::Segment::ToString() const {
 }
 
 void RichTextBlock::SetRuns(RichTextRuns value) {
+  CheckDrawThread("SetRuns");
   runs_ = std::move(value);
   text_.clear();
   for (const RichTextRun& run : runs_) text_ += run.Text;
@@ -81,18 +82,21 @@ void RichTextBlock::SetText(std::string value) {
 }
 
 void RichTextBlock::SetFontSize(float value) {
+  CheckDrawThread("SetFontSize");
   if (value == fontSize_) return;
   fontSize_ = value;
   flowWidth_ = -1;
 }
 
 void RichTextBlock::SetWrap(bool value) {
+  CheckDrawThread("SetWrap");
   if (value == wrap_) return;
   wrap_ = value;
   flowWidth_ = -1;
 }
 
 void RichTextBlock::SetSelectable(bool value) {
+  CheckDrawThread("SetSelectable");
   selectable_ = value;
   SetIsFocusable(value);
   if (!value) anchor_ = activeEnd_ = -1;

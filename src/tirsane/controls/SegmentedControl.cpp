@@ -18,6 +18,7 @@ int Count(const std::vector<std::string>& items) {
 }  // namespace
 
 void SegmentedControl::SetSelectedIndex(int value) {
+  CheckDrawThread("SetSelectedIndex");
   value = std::clamp(value, 0, std::max(Count(items_) - 1, 0));
   if (value == selectedIndex_) return;
   selectedIndex_ = value;

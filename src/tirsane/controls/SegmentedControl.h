@@ -23,18 +23,30 @@ class SegmentedControl : public UiElement {
   SegmentedControl() { SetIsFocusable(true); }
 
   // Segment captions, filled in place.
-  std::vector<std::string>& Items() { return items_; }
+  std::vector<std::string>& Items() {
+    CheckDrawThread("Items");
+    return items_;
+  }
   const std::vector<std::string>& Items() const { return items_; }
   // Captions whose segments draw a dashed outline: a value the page derived, not one the user chose.
-  std::set<std::string>& DerivedSegments() { return derivedSegments_; }
+  std::set<std::string>& DerivedSegments() {
+    CheckDrawThread("DerivedSegments");
+    return derivedSegments_;
+  }
   // Captions whose segments cannot be selected.
-  std::set<std::string>& DisabledSegments() { return disabledSegments_; }
+  std::set<std::string>& DisabledSegments() {
+    CheckDrawThread("DisabledSegments");
+    return disabledSegments_;
+  }
   base::Event<int> SelectionChanged;
   int SelectedIndex() const { return selectedIndex_; }
   // Clamped to 0 .. count − 1 (0 when empty); raises SelectionChanged when it moves.
   void SetSelectedIndex(int value);
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
 
   // The width that shows every caption in full.
   float PreferredWidth() const;

@@ -14,13 +14,22 @@ class Separator : public UiElement {
   Separator() { SetIsHitTestVisible(false); }
 
   tirsane::Orientation Orientation() const { return orientation_; }
-  void SetOrientation(tirsane::Orientation value) { orientation_ = value; }
+  void SetOrientation(tirsane::Orientation value) {
+    CheckDrawThread("SetOrientation");
+    orientation_ = value;
+  }
   // 0 draws a hairline.
   float Thickness() const { return thickness_; }
-  void SetThickness(float value) { thickness_ = value; }
+  void SetThickness(float value) {
+    CheckDrawThread("SetThickness");
+    thickness_ = value;
+  }
   // None is Border.
   const std::optional<gfx::Color>& Color() const { return color_; }
-  void SetColor(std::optional<gfx::Color> value) { color_ = value; }
+  void SetColor(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetColor");
+    color_ = value;
+  }
 
   void OnDraw(gfx::Canvas& canvas) override;
 

@@ -7,6 +7,7 @@
 namespace tirsane {
 
 void Slider::SetValue(float value) {
+  CheckDrawThread("SetValue");
   const float lo = std::min(minimum_, maximum_);
   const float hi = std::max(minimum_, maximum_);
   value = std::clamp(value, lo, hi);
@@ -16,11 +17,13 @@ void Slider::SetValue(float value) {
 }
 
 void Slider::SetMinimum(float value) {
+  CheckDrawThread("SetMinimum");
   minimum_ = value;
   ClampToRange();
 }
 
 void Slider::SetMaximum(float value) {
+  CheckDrawThread("SetMaximum");
   maximum_ = value;
   ClampToRange();
 }
@@ -30,6 +33,7 @@ void Slider::ClampToRange() {
 }
 
 void Slider::SetValueFromPointer(float x) {
+  CheckDrawThread("SetValueFromPointer");
   const float left = Bounds().Left + 8;
   const float right = Bounds().Right - 8;
   if (left >= right) return;

@@ -19,12 +19,18 @@ class SplitButton : public UiElement {
     CheckDrawThread("SetText");
     text_ = std::move(value);
   }
-  MenuItemList& Items() { return items_; }
+  MenuItemList& Items() {
+    CheckDrawThread("Items");
+    return items_;
+  }
   const MenuItemList& Items() const { return items_; }
   // The main action.
   base::Event<> Clicked;
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   bool IsOpen() const { return isOpen_; }
   // Everything right of this x is the chevron zone.
   float ChevronZoneLeft() const { return Bounds().Right - 30; }

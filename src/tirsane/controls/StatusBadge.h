@@ -23,13 +23,22 @@ class StatusBadge : public UiElement {
   StatusBadge() { SetIsFocusable(true); }
 
   const std::shared_ptr<StatusOption>& Current() const { return current_; }
-  void SetCurrent(std::shared_ptr<StatusOption> value) { current_ = std::move(value); }
+  void SetCurrent(std::shared_ptr<StatusOption> value) {
+    CheckDrawThread("SetCurrent");
+    current_ = std::move(value);
+  }
   // The states the record may move to, in menu order.
-  std::vector<std::shared_ptr<StatusOption>>& Transitions() { return transitions_; }
+  std::vector<std::shared_ptr<StatusOption>>& Transitions() {
+    CheckDrawThread("Transitions");
+    return transitions_;
+  }
   const std::vector<std::shared_ptr<StatusOption>>& Transitions() const { return transitions_; }
   base::Event<std::shared_ptr<StatusOption>> TransitionRequested;
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   bool IsOpen() const { return isOpen_; }
   float HoverValue() const { return hover_; }
 

@@ -8,6 +8,7 @@
 namespace tirsane {
 
 void StatusBar::SetLeadingContent(std::shared_ptr<UiElement> value) {
+  CheckDrawThread("SetLeadingContent");
   if (leading_) RemoveChild(leading_.get());
   leading_ = std::move(value);
   if (leading_) AddChild(leading_);

@@ -21,11 +21,20 @@ class StatusBar : public Panel {
   }
   // None is TextMuted.
   const std::optional<gfx::Color>& TextColor() const { return textColor_; }
-  void SetTextColor(std::optional<gfx::Color> value) { textColor_ = value; }
+  void SetTextColor(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetTextColor");
+    textColor_ = value;
+  }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   float Spacing() const { return spacing_; }
-  void SetSpacing(float value) { spacing_ = value; }
+  void SetSpacing(float value) {
+    CheckDrawThread("SetSpacing");
+    spacing_ = value;
+  }
   // Pinned to the far left, before the text; replaces the previous one among the children.
   const std::shared_ptr<UiElement>& LeadingContent() const { return leading_; }
   void SetLeadingContent(std::shared_ptr<UiElement> value);

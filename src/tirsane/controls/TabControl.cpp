@@ -65,6 +65,7 @@ std::vector<std::shared_ptr<TabControl::TabHeader>> TabControl::Headers() const 
 }
 
 void TabControl::SetSelectedIndex(int value) {
+  CheckDrawThread("SetSelectedIndex");
   int count = TabCount();
   value = count > 0 ? std::clamp(value, 0, count - 1) : std::max(value, 0);
   if (value == selectedIndex_) return;

@@ -26,16 +26,25 @@ class TabControl : public UiElement {
   TabControl() { SetIsFocusable(true); }
 
   // A null entry reads as an empty tab.
-  std::vector<std::shared_ptr<TabItem>>& Tabs() { return tabs_; }
+  std::vector<std::shared_ptr<TabItem>>& Tabs() {
+    CheckDrawThread("Tabs");
+    return tabs_;
+  }
   const std::vector<std::shared_ptr<TabItem>>& Tabs() const { return tabs_; }
   int SelectedIndex() const { return selectedIndex_; }
   // Clamped to the tabs; a change clears focus held inside the old content and raises SelectionChanged.
   void SetSelectedIndex(int value);
   base::Event<int> SelectionChanged;
   float HeaderHeight() const { return headerHeight_; }
-  void SetHeaderHeight(float value) { headerHeight_ = value; }
+  void SetHeaderHeight(float value) {
+    CheckDrawThread("SetHeaderHeight");
+    headerHeight_ = value;
+  }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
 
   std::vector<std::shared_ptr<TabPage>> Pages() const;
   int TabCount() const;

@@ -13,16 +13,28 @@ namespace tirsane {
 class TabPage : public Panel {
  public:
   const std::string& Header() const { return header_; }
-  void SetHeader(std::string value) { header_ = std::move(value); }
+  void SetHeader(std::string value) {
+    CheckDrawThread("SetHeader");
+    header_ = std::move(value);
+  }
   // A pill after the header text; empty draws nothing.
   const std::optional<std::string>& Badge() const { return badge_; }
-  void SetBadge(std::optional<std::string> value) { badge_ = std::move(value); }
+  void SetBadge(std::optional<std::string> value) {
+    CheckDrawThread("SetBadge");
+    badge_ = std::move(value);
+  }
   // None follows Accent on the selected tab and TextMuted otherwise.
   const std::optional<gfx::Color>& BadgeColor() const { return badgeColor_; }
-  void SetBadgeColor(std::optional<gfx::Color> value) { badgeColor_ = value; }
+  void SetBadgeColor(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetBadgeColor");
+    badgeColor_ = value;
+  }
   // Set by the owning tab control.
   bool IsActivePage() const { return isActivePage_; }
-  void SetIsActivePage(bool value) { isActivePage_ = value; }
+  void SetIsActivePage(bool value) {
+    CheckDrawThread("SetIsActivePage");
+    isActivePage_ = value;
+  }
 
   void Draw(gfx::Canvas& canvas) override;
   UiElement* FindElementAt(gfx::Point point) override;

@@ -26,24 +26,28 @@ void TextBlock::SetText(std::string value) {
 }
 
 void TextBlock::SetFontSize(float value) {
+  CheckDrawThread("SetFontSize");
   if (value == fontSize_) return;
   fontSize_ = value;
   wrapWidth_ = -1;
 }
 
 void TextBlock::SetBold(bool value) {
+  CheckDrawThread("SetBold");
   if (value == bold_) return;
   bold_ = value;
   wrapWidth_ = -1;
 }
 
 void TextBlock::SetFixedPitch(bool value) {
+  CheckDrawThread("SetFixedPitch");
   if (value == fixedPitch_) return;
   fixedPitch_ = value;
   wrapWidth_ = -1;
 }
 
 void TextBlock::SetSelectable(bool value) {
+  CheckDrawThread("SetSelectable");
   selectable_ = value;
   SetIsFocusable(value);
   if (!value) anchor_ = activeEnd_ = -1;

@@ -33,29 +33,56 @@ class TextBox : public UiElement {
   // TextChanged is raised.
   void SetText(std::string value);
   const std::string& Placeholder() const { return placeholder_; }
-  void SetPlaceholder(std::string value) { placeholder_ = std::move(value); }
+  void SetPlaceholder(std::string value) {
+    CheckDrawThread("SetPlaceholder");
+    placeholder_ = std::move(value);
+  }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   // Takes the standard control height of 28 and leaves the width to the container.
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool value) { autoSize_ = value; }
+  void SetAutoSize(bool value) {
+    CheckDrawThread("SetAutoSize");
+    autoSize_ = value;
+  }
   // None is the theme's medium radius.
   const std::optional<float>& CornerRadius() const { return cornerRadius_; }
-  void SetCornerRadius(std::optional<float> value) { cornerRadius_ = value; }
+  void SetCornerRadius(std::optional<float> value) {
+    CheckDrawThread("SetCornerRadius");
+    cornerRadius_ = value;
+  }
   // None is AppBackground.
   const std::optional<gfx::Color>& Background() const { return background_; }
-  void SetBackground(std::optional<gfx::Color> value) { background_ = value; }
+  void SetBackground(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetBackground");
+    background_ = value;
+  }
   // None is the theme's Text.
   const std::optional<gfx::Color>& TextColor() const { return textColor_; }
-  void SetTextColor(std::optional<gfx::Color> value) { textColor_ = value; }
+  void SetTextColor(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetTextColor");
+    textColor_ = value;
+  }
   const HighlightFunction& HighlightSpans() const { return highlightSpans_; }
-  void SetHighlightSpans(HighlightFunction value) { highlightSpans_ = std::move(value); }
+  void SetHighlightSpans(HighlightFunction value) {
+    CheckDrawThread("SetHighlightSpans");
+    highlightSpans_ = std::move(value);
+  }
   // None is Accent at alpha 56.
   const std::optional<gfx::Color>& HighlightColor() const { return highlightColor_; }
-  void SetHighlightColor(std::optional<gfx::Color> value) { highlightColor_ = value; }
+  void SetHighlightColor(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetHighlightColor");
+    highlightColor_ = value;
+  }
   // Offered every key first; true consumes it.
   const KeyFilterFunction& KeyFilter() const { return keyFilter_; }
-  void SetKeyFilter(KeyFilterFunction value) { keyFilter_ = std::move(value); }
+  void SetKeyFilter(KeyFilterFunction value) {
+    CheckDrawThread("SetKeyFilter");
+    keyFilter_ = std::move(value);
+  }
   std::int32_t CaretIndex() const { return model_.Caret(); }
   std::int32_t SelectionAnchor() const { return model_.Anchor(); }
   // From the start of the drawn window of the text (the text's start, unless it is long).

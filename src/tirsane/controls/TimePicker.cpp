@@ -154,6 +154,7 @@ TimePicker::TimePicker() {
 }
 
 void TimePicker::SetSelectedTime(std::optional<Time> value) {
+  CheckDrawThread("SetSelectedTime");
   if (value && (*value < Time{0} || *value >= std::chrono::hours{24})) {
     throw base::ArgumentOutOfRangeException("value", "Pick a time of day between 00:00 and 23:59.");
   }

@@ -55,11 +55,17 @@ class TimePicker : public UiElement {
   };
 
   const std::string& Placeholder() const { return placeholder_; }
-  void SetPlaceholder(std::string value) { placeholder_ = std::move(value); }
+  void SetPlaceholder(std::string value) {
+    CheckDrawThread("SetPlaceholder");
+    placeholder_ = std::move(value);
+  }
   base::Event<Time> SelectedTimeChanged;
   // The minute step of the minutes list; values below 1 count as 1.
   int MinuteIncrement() const { return minuteIncrement_; }
-  void SetMinuteIncrement(int value) { minuteIncrement_ = value; }
+  void SetMinuteIncrement(int value) {
+    CheckDrawThread("SetMinuteIncrement");
+    minuteIncrement_ = value;
+  }
   const std::optional<Time>& SelectedTime() const { return selectedTime_; }
   // Only stores. A time outside 00:00 .. 23:59 is an argument error.
   void SetSelectedTime(std::optional<Time> value);

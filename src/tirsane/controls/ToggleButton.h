@@ -11,7 +11,10 @@ class ToggleButton : public Button {
   ToggleButton() { SetVariant(ButtonVariant::Secondary); }
 
   bool IsChecked() const { return isChecked_; }
-  void SetIsChecked(bool value) { isChecked_ = value; }
+  void SetIsChecked(bool value) {
+    CheckDrawThread("SetIsChecked");
+    isChecked_ = value;
+  }
   // Raised with the new value on a click, before Clicked.
   base::Event<bool> CheckedChanged;
 

@@ -23,22 +23,43 @@ class ToggleSwitch : public UiElement {
   // Raised with the new state after a click; setting IsOn from code raises nothing.
   base::Event<bool> Toggled;
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool value) { autoSize_ = value; }
+  void SetAutoSize(bool value) {
+    CheckDrawThread("SetAutoSize");
+    autoSize_ = value;
+  }
   bool IsOn() const { return isOn_; }
-  void SetIsOn(bool value) { isOn_ = value; }
+  void SetIsOn(bool value) {
+    CheckDrawThread("SetIsOn");
+    isOn_ = value;
+  }
   const std::optional<gfx::Color>& TextColor() const { return textColor_; }
-  void SetTextColor(std::optional<gfx::Color> value) { textColor_ = value; }
+  void SetTextColor(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetTextColor");
+    textColor_ = value;
+  }
   // None is 40.
   const std::optional<float>& TrackWidth() const { return trackWidth_; }
-  void SetTrackWidth(std::optional<float> value) { trackWidth_ = value; }
+  void SetTrackWidth(std::optional<float> value) {
+    CheckDrawThread("SetTrackWidth");
+    trackWidth_ = value;
+  }
   // None is 22; the pill radius is half of it.
   const std::optional<float>& TrackHeight() const { return trackHeight_; }
-  void SetTrackHeight(std::optional<float> value) { trackHeight_ = value; }
+  void SetTrackHeight(std::optional<float> value) {
+    CheckDrawThread("SetTrackHeight");
+    trackHeight_ = value;
+  }
   // Knob diameter; none derives it from the track.
   const std::optional<float>& KnobSize() const { return knobSize_; }
-  void SetKnobSize(std::optional<float> value) { knobSize_ = value; }
+  void SetKnobSize(std::optional<float> value) {
+    CheckDrawThread("SetKnobSize");
+    knobSize_ = value;
+  }
   float KnobRadius() const;
   // 0 on the off side, 1 on the on side; −1 until the first update, which jumps to the state.
   float KnobPosition() const { return knob_; }

@@ -57,6 +57,7 @@ bool TokenBox::Contains(std::string_view token) const {
 }
 
 void TokenBox::AddToken(std::string_view text) {
+  CheckDrawThread("AddToken");
   std::string token = base::Trim(text);
   if (token.empty() || Contains(token)) return;
   tokens_.push_back(std::move(token));
@@ -65,6 +66,7 @@ void TokenBox::AddToken(std::string_view text) {
 }
 
 void TokenBox::SetTokens(std::vector<std::string> tokens) {
+  CheckDrawThread("SetTokens");
   // Taken by value: the caller may hand in this box's own list.
   tokens_.clear();
   for (const std::string& text : tokens) {
@@ -76,6 +78,7 @@ void TokenBox::SetTokens(std::vector<std::string> tokens) {
 }
 
 void TokenBox::RemoveToken(std::string_view text) {
+  CheckDrawThread("RemoveToken");
   const auto removed =
       std::erase_if(tokens_, [&](const std::string& t) { return base::EqualsOrdinalIgnoreCase(t, text); });
   if (removed == 0) return;
@@ -84,6 +87,7 @@ void TokenBox::RemoveToken(std::string_view text) {
 }
 
 void TokenBox::RemoveLast() {
+  CheckDrawThread("RemoveLast");
   if (tokens_.empty()) return;
   tokens_.pop_back();
   SyncChips();

@@ -44,9 +44,15 @@ class TokenBox : public UiElement {
   base::Event<> TokensChanged;
   // Whether the inline entry is shown; takes effect at the next rebuild of the chips.
   bool AllowsEntry() const { return allowsEntry_; }
-  void SetAllowsEntry(bool value) { allowsEntry_ = value; }
+  void SetAllowsEntry(bool value) {
+    CheckDrawThread("SetAllowsEntry");
+    allowsEntry_ = value;
+  }
   const std::string& Placeholder() const { return entry_->Placeholder(); }
-  void SetPlaceholder(std::string value) { entry_->SetPlaceholder(std::move(value)); }
+  void SetPlaceholder(std::string value) {
+    CheckDrawThread("SetPlaceholder");
+    entry_->SetPlaceholder(std::move(value));
+  }
 
   // Trimmed; an empty token or one already present (ignoring case) is ignored.
   void AddToken(std::string_view text);

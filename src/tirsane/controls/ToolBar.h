@@ -10,10 +10,16 @@ class ToolBar : public Panel {
   ToolBar() { SetCornerRadius(8); }
 
   float Spacing() const { return spacing_; }
-  void SetSpacing(float value) { spacing_ = value; }
+  void SetSpacing(float value) {
+    CheckDrawThread("SetSpacing");
+    spacing_ = value;
+  }
   // Inset at the left.
   float Padding() const { return padding_; }
-  void SetPadding(float value) { padding_ = value; }
+  void SetPadding(float value) {
+    CheckDrawThread("SetPadding");
+    padding_ = value;
+  }
 
   gfx::Color ResolveBackground(const ColorTokens& colors) const override;
   void Layout() override;

@@ -8,6 +8,7 @@
 namespace tirsane {
 
 void VectorPath::SetData(std::string value) {
+  CheckDrawThread("SetData");
   if (value == data_) return;
   data_ = std::move(value);
   path_.reset();

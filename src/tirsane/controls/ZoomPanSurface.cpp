@@ -25,6 +25,7 @@ ZoomPanSurface::ZoomPanSurface() {
 }
 
 void ZoomPanSurface::SetZoom(float value) {
+  CheckDrawThread("SetZoom");
   // max-of-min rather than std::clamp: a maximum below the minimum must not be undefined behaviour.
   float clamped = std::max(minZoom_, std::min(maxZoom_, value));
   if (std::fabs(clamped - zoom_) < 0.0001f) return;
@@ -33,17 +34,20 @@ void ZoomPanSurface::SetZoom(float value) {
 }
 
 void ZoomPanSurface::SetMinZoom(float value) {
+  CheckDrawThread("SetMinZoom");
   minZoom_ = std::max(0.01f, value);
   if (maxZoom_ < minZoom_) maxZoom_ = minZoom_;
   SetZoom(zoom_);
 }
 
 void ZoomPanSurface::SetMaxZoom(float value) {
+  CheckDrawThread("SetMaxZoom");
   maxZoom_ = value;
   SetZoom(zoom_);
 }
 
 void ZoomPanSurface::SetPan(gfx::Point value) {
+  CheckDrawThread("SetPan");
   if (value == pan_) return;
   pan_ = value;
   if (panChanged_) panChanged_(pan_);

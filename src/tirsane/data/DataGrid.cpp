@@ -98,6 +98,7 @@ void DataGrid::Refresh() {
 }
 
 void DataGrid::SetSelectedItem(Item value) {
+  CheckDrawThread("SetSelectedItem");
   if (value == selected_) return;
   selected_ = std::move(value);
   selectedIndexValid_ = false;
@@ -140,6 +141,7 @@ int DataGrid::ScrollIntoView(const Item& item) {
 // --- Filters and sort ---
 
 void DataGrid::SetFilter(std::string_view columnId, DataGridFilterOperator op, std::string_view text) {
+  CheckDrawThread("SetFilter");
   std::erase_if(filters_, [&](const DataGridFilter& f) { return f.ColumnId == columnId; });
   if (!text.empty()) filters_.push_back({std::string(columnId), std::string(text), op});
   RebuildView();
@@ -154,6 +156,7 @@ std::optional<DataGridFilter> DataGrid::GetFilter(std::string_view columnId) con
 }
 
 void DataGrid::ClearFilter(std::string_view columnId) {
+  CheckDrawThread("ClearFilter");
   if (std::erase_if(filters_, [&](const DataGridFilter& f) { return f.ColumnId == columnId; }) == 0) return;
   RebuildView();
   FiltersChanged.Invoke();
@@ -178,6 +181,7 @@ void DataGrid::HeaderSortClick(const DataGridColumn& column) {
 // --- Ticks ---
 
 void DataGrid::SetCanTickItem(ItemPredicate value) {
+  CheckDrawThread("SetCanTickItem");
   canTickItem_ = std::move(value);
   ++predicateVersion_;
 }
@@ -192,6 +196,7 @@ bool DataGrid::IsTicked(const Item& item) const {
 }
 
 void DataGrid::SetTicked(const Item& item, bool ticked) {
+  CheckDrawThread("SetTicked");
   if (item.IsNull()) return;
   if (ticked) {
     if (!MayTick(item)) return;
@@ -214,6 +219,7 @@ void DataGrid::TickAllVisible() {
 }
 
 void DataGrid::ClearTicks() {
+  CheckDrawThread("ClearTicks");
   if (ticked_.empty()) return;
   ticked_.clear();
   TicksMoved();

@@ -49,26 +49,50 @@ class DataGrid : public Panel {
   }
   const std::vector<Item>& Items() const { return items_; }
   // Structural changes show at the next layout.
-  ColumnList& Columns() { return columns_; }
+  ColumnList& Columns() {
+    CheckDrawThread("Columns");
+    return columns_;
+  }
   const ColumnList& Columns() const { return columns_; }
   const std::optional<std::string>& EmptyMessage() const { return emptyMessage_; }
-  void SetEmptyMessage(std::optional<std::string> value) { emptyMessage_ = std::move(value); }
+  void SetEmptyMessage(std::optional<std::string> value) {
+    CheckDrawThread("SetEmptyMessage");
+    emptyMessage_ = std::move(value);
+  }
   // Shown when the grid's own filters hide every item; falls back to EmptyMessage.
   const std::optional<std::string>& FilteredEmptyMessage() const { return filteredEmptyMessage_; }
-  void SetFilteredEmptyMessage(std::optional<std::string> value) { filteredEmptyMessage_ = std::move(value); }
+  void SetFilteredEmptyMessage(std::optional<std::string> value) {
+    CheckDrawThread("SetFilteredEmptyMessage");
+    filteredEmptyMessage_ = std::move(value);
+  }
   // The empty-state sentence due now; null while some row shows.
   std::optional<std::string> ShownEmptyMessage() const;
   float RowHeight() const { return rowHeight_; }
-  void SetRowHeight(float value) { rowHeight_ = value; }
+  void SetRowHeight(float value) {
+    CheckDrawThread("SetRowHeight");
+    rowHeight_ = value;
+  }
   float HeaderHeight() const { return headerHeight_; }
-  void SetHeaderHeight(float value) { headerHeight_ = value; }
+  void SetHeaderHeight(float value) {
+    CheckDrawThread("SetHeaderHeight");
+    headerHeight_ = value;
+  }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   // Rows realised beyond the viewport at each end.
   int Overscan() const { return overscan_; }
-  void SetOverscan(int value) { overscan_ = value; }
+  void SetOverscan(int value) {
+    CheckDrawThread("SetOverscan");
+    overscan_ = value;
+  }
   float ScrollSpeed() const { return scrollSpeed_; }
-  void SetScrollSpeed(float value) { scrollSpeed_ = value; }
+  void SetScrollSpeed(float value) {
+    CheckDrawThread("SetScrollSpeed");
+    scrollSpeed_ = value;
+  }
   const Item& SelectedItem() const { return selected_; }
   // A new item raises SelectionChanged and scrolls its row into view.
   void SetSelectedItem(Item value);
@@ -76,12 +100,21 @@ class DataGrid : public Panel {
   tirsane::SortDirection SortDirection() const { return sortDirection_; }
   // Off: no funnels, no filter popups, and no filter applies.
   bool CanFilter() const { return canFilter_; }
-  void SetCanFilter(bool value) { canFilter_ = value; }
+  void SetCanFilter(bool value) {
+    CheckDrawThread("SetCanFilter");
+    canFilter_ = value;
+  }
   bool ShowColumnChooser() const { return showColumnChooser_; }
-  void SetShowColumnChooser(bool value) { showColumnChooser_ = value; }
+  void SetShowColumnChooser(bool value) {
+    CheckDrawThread("SetShowColumnChooser");
+    showColumnChooser_ = value;
+  }
   // A 32-pixel tick column before the columns.
   bool CanTick() const { return canTick_; }
-  void SetCanTick(bool value) { canTick_ = value; }
+  void SetCanTick(bool value) {
+    CheckDrawThread("SetCanTick");
+    canTick_ = value;
+  }
   // Which rows may be ticked; null: every row.
   const ItemPredicate& CanTickItem() const { return canTickItem_; }
   void SetCanTickItem(ItemPredicate value);

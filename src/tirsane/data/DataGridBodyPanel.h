@@ -12,7 +12,10 @@ class DataGrid::BodyPanel : public UiElement {
   UiElement* FindElementAt(gfx::Point point) override;
   UiElement* FindFocusableAt(gfx::Point point) override;
   // The width at the right kept for the vertical scroll bar: rows are not drawn under it.
-  void SetGutter(float width) { gutter_ = width; }
+  void SetGutter(float width) {
+    CheckDrawThread("SetGutter");
+    gutter_ = width;
+  }
 
  private:
   float gutter_ = 0;

@@ -53,6 +53,7 @@ void DataGrid::FilterPopup::Apply() {
 }
 
 void DataGrid::FilterPopup::Clear() {
+  CheckDrawThread("Clear");
   if (!gridAlive_.expired()) grid_->ClearFilter(column_->Id);
   Close();
 }

@@ -22,7 +22,10 @@ class FactsGrid : public Panel {
   static constexpr float kFontSize = 12.5f;
 
   float LabelWidth() const { return labelWidth_; }
-  void SetLabelWidth(float value) { labelWidth_ = value; }
+  void SetLabelWidth(float value) {
+    CheckDrawThread("SetLabelWidth");
+    labelWidth_ = value;
+  }
   const std::vector<Fact>& Facts() const { return facts_; }
   // The height the last layout measured; before any, one row per fact.
   float PreferredHeight() const;

@@ -72,6 +72,7 @@ std::vector<Item> FootStrip::Ticked() const {
 }
 
 void FootStrip::SetGrid(std::shared_ptr<DataGrid> grid) {
+  CheckDrawThread("SetGrid");
   if (grid == grid_) return;
   ticksSubscription_.Reset();
   grid_ = std::move(grid);
@@ -95,6 +96,7 @@ std::string FootStrip::CountText() const {
 }
 
 void FootStrip::AddAction(std::shared_ptr<UiElement> element) {
+  CheckDrawThread("AddAction");
   if (!element) throw base::ArgumentNullException("element");
   actions_.push_back(element);
   const auto at = std::find(Children().begin(), Children().end(), delete_);
@@ -140,6 +142,7 @@ std::shared_ptr<Button> FootStrip::SetFootAction(const std::string& label, IconG
 }
 
 void FootStrip::Clear() {
+  CheckDrawThread("Clear");
   if (grid_) {
     grid_->ClearTicks();
   } else {

@@ -51,21 +51,39 @@ class FootStrip : public Panel, public IMarkupChildren {
     text_ = std::move(value);
   }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   const std::string& SelectedNoun() const { return selectedNoun_; }
-  void SetSelectedNoun(std::string value) { selectedNoun_ = std::move(value); }
+  void SetSelectedNoun(std::string value) {
+    CheckDrawThread("SetSelectedNoun");
+    selectedNoun_ = std::move(value);
+  }
   // The ticked rows' total; an empty answer shows the count alone.
   const SumFunction& SelectedSum() const { return selectedSum_; }
-  void SetSelectedSum(SumFunction value) { selectedSum_ = std::move(value); }
+  void SetSelectedSum(SumFunction value) {
+    CheckDrawThread("SetSelectedSum");
+    selectedSum_ = std::move(value);
+  }
   int SelectedCount() const { return selectedCount_; }
   // Negative counts store 0.
-  void SetSelectedCount(int value) { selectedCount_ = value < 0 ? 0 : value; }
+  void SetSelectedCount(int value) {
+    CheckDrawThread("SetSelectedCount");
+    selectedCount_ = value < 0 ? 0 : value;
+  }
   bool IsBulk() const { return selectedCount_ > 0; }
   const std::vector<std::shared_ptr<UiElement>>& Actions() const { return actions_; }
   bool ShowDelete() const { return showDelete_; }
-  void SetShowDelete(bool value) { showDelete_ = value; }
+  void SetShowDelete(bool value) {
+    CheckDrawThread("SetShowDelete");
+    showDelete_ = value;
+  }
   const ItemPredicate& DeleteEligible() const { return deleteEligible_; }
-  void SetDeleteEligible(ItemPredicate value) { deleteEligible_ = std::move(value); }
+  void SetDeleteEligible(ItemPredicate value) {
+    CheckDrawThread("SetDeleteEligible");
+    deleteEligible_ = std::move(value);
+  }
   const std::string& DeleteText() const;
   bool DeleteIsEnabled() const;
   const std::shared_ptr<tirsane::Button>& FootAction() const { return footAction_; }
@@ -95,7 +113,10 @@ class FootStrip : public Panel, public IMarkupChildren {
   // Re-evaluates every action, Delete and the foot action against the ticked items.
   void Refresh();
 
-  void AddMarkupChild(std::shared_ptr<UiElement> child) override { AddAction(std::move(child)); }
+  void AddMarkupChild(std::shared_ptr<UiElement> child) override {
+    CheckDrawThread("AddMarkupChild");
+    AddAction(std::move(child));
+  }
   std::vector<std::shared_ptr<UiElement>> MarkupChildren() const override { return actions_; }
 
   void Layout() override;

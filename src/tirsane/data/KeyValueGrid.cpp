@@ -19,6 +19,7 @@ void KeyValueGrid::SetRows(std::vector<std::shared_ptr<Row>> rows) {
 }
 
 void KeyValueGrid::SetIsReadOnly(bool value) {
+  CheckDrawThread("SetIsReadOnly");
   isReadOnly_ = value;
   Rebuild();
 }
@@ -41,6 +42,7 @@ void KeyValueGrid::CommitAddRow(std::shared_ptr<Row> row) {
 }
 
 void KeyValueGrid::Remove(const std::shared_ptr<Row>& row) {
+  CheckDrawThread("Remove");
   if (!row || row->IsLocked) return;
   auto it = std::find(rows_.begin(), rows_.end(), row);
   if (it == rows_.end()) return;

@@ -20,6 +20,7 @@ LineGrid::LineGrid() : addButton_(std::make_shared<Button>()) {
 }
 
 void LineGrid::SetIsReadOnly(bool value) {
+  CheckDrawThread("SetIsReadOnly");
   if (value == isReadOnly_) return;
   isReadOnly_ = value;
   Rebuild();
@@ -30,6 +31,7 @@ float LineGrid::PreferredHeight() const {
 }
 
 void LineGrid::AddLine() {
+  CheckDrawThread("AddLine");
   if (!CanAdd()) return;
   rows_.push_back(newRow_());
   Rebuild();
@@ -37,6 +39,7 @@ void LineGrid::AddLine() {
 }
 
 void LineGrid::Remove(const Item& line) {
+  CheckDrawThread("Remove");
   if (isReadOnly_) return;
   auto it = std::find(rows_.begin(), rows_.end(), line);
   if (it == rows_.end()) return;

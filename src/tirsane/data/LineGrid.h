@@ -26,16 +26,34 @@ class LineGrid : public Panel {
   LineGrid();
 
   // Edit in place (markup appends its columns), then Rebuild.
-  std::vector<std::shared_ptr<LineColumn>>& Columns() { return columns_; }
+  std::vector<std::shared_ptr<LineColumn>>& Columns() {
+    CheckDrawThread("Columns");
+    return columns_;
+  }
   const std::vector<std::shared_ptr<LineColumn>>& Columns() const { return columns_; }
-  void SetColumns(std::vector<std::shared_ptr<LineColumn>> value) { columns_ = std::move(value); }
-  std::vector<Item>& Rows() { return rows_; }
+  void SetColumns(std::vector<std::shared_ptr<LineColumn>> value) {
+    CheckDrawThread("SetColumns");
+    columns_ = std::move(value);
+  }
+  std::vector<Item>& Rows() {
+    CheckDrawThread("Rows");
+    return rows_;
+  }
   const std::vector<Item>& Rows() const { return rows_; }
-  void SetRows(std::vector<Item> value) { rows_ = std::move(value); }
+  void SetRows(std::vector<Item> value) {
+    CheckDrawThread("SetRows");
+    rows_ = std::move(value);
+  }
   const NewRowFunction& NewRow() const { return newRow_; }
-  void SetNewRow(NewRowFunction value) { newRow_ = std::move(value); }
+  void SetNewRow(NewRowFunction value) {
+    CheckDrawThread("SetNewRow");
+    newRow_ = std::move(value);
+  }
   float RowHeight() const { return rowHeight_; }
-  void SetRowHeight(float value) { rowHeight_ = value; }
+  void SetRowHeight(float value) {
+    CheckDrawThread("SetRowHeight");
+    rowHeight_ = value;
+  }
   bool IsReadOnly() const { return isReadOnly_; }
   // A different value rebuilds the rows.
   void SetIsReadOnly(bool value);
@@ -44,7 +62,10 @@ class LineGrid : public Panel {
   float PreferredHeight() const;
   // Called after a line was added or removed through the grid.
   const std::function<void()>& LinesChanged() const { return linesChanged_; }
-  void SetLinesChanged(std::function<void()> value) { linesChanged_ = std::move(value); }
+  void SetLinesChanged(std::function<void()> value) {
+    CheckDrawThread("SetLinesChanged");
+    linesChanged_ = std::move(value);
+  }
 
   void AddLine();
   // Nothing when read-only or when the line is not in Rows.

@@ -79,11 +79,13 @@ ListView::~ListView() {
 }
 
 void ListView::SetMeasureItem(MeasureFunction value) {
+  CheckDrawThread("SetMeasureItem");
   measureItem_ = std::move(value);
   ++measureVersion_;
 }
 
 void ListView::SetSelectedIndex(std::int32_t value) {
+  CheckDrawThread("SetSelectedIndex");
   const std::int32_t clamped = std::clamp(value, -1, static_cast<std::int32_t>(items_.size()) - 1);
   if (clamped == selectedIndex_) return;
   selectedIndex_ = clamped;

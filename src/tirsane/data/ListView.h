@@ -38,29 +38,51 @@ class ListView : public Panel {
   const std::shared_ptr<const tirsane::ItemTemplate>& ItemTemplate() const { return itemTemplate_; }
   // Null keeps the template in use (at first a text template without selector).
   void SetItemTemplate(std::shared_ptr<const tirsane::ItemTemplate> value) {
+    CheckDrawThread("SetItemTemplate");
     itemTemplate_ = std::move(value);
   }
   float ItemHeight() const { return itemHeight_; }
-  void SetItemHeight(float value) { itemHeight_ = value; }
+  void SetItemHeight(float value) {
+    CheckDrawThread("SetItemHeight");
+    itemHeight_ = value;
+  }
   const MeasureFunction& MeasureItem() const { return measureItem_; }
   // Each assignment counts as a new function: the row heights are measured again.
   void SetMeasureItem(MeasureFunction value);
   float ItemSpacing() const { return itemSpacing_; }
-  void SetItemSpacing(float value) { itemSpacing_ = value; }
+  void SetItemSpacing(float value) {
+    CheckDrawThread("SetItemSpacing");
+    itemSpacing_ = value;
+  }
   // Inset of the rows on all four sides.
   float Padding() const { return padding_; }
-  void SetPadding(float value) { padding_ = value; }
+  void SetPadding(float value) {
+    CheckDrawThread("SetPadding");
+    padding_ = value;
+  }
   // Width kept free at the right for the scroll bar.
   float ScrollbarGutter() const { return scrollbarGutter_; }
-  void SetScrollbarGutter(float value) { scrollbarGutter_ = value; }
+  void SetScrollbarGutter(float value) {
+    CheckDrawThread("SetScrollbarGutter");
+    scrollbarGutter_ = value;
+  }
   bool ShowBorder() const { return showBorder_; }
-  void SetShowBorder(bool value) { showBorder_ = value; }
+  void SetShowBorder(bool value) {
+    CheckDrawThread("SetShowBorder");
+    showBorder_ = value;
+  }
   // Asks for the whole extent height and never scrolls itself.
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool value) { autoSize_ = value; }
+  void SetAutoSize(bool value) {
+    CheckDrawThread("SetAutoSize");
+    autoSize_ = value;
+  }
   // A click on a row also raises ItemInvoked.
   bool ActivateOnClick() const { return activateOnClick_; }
-  void SetActivateOnClick(bool value) { activateOnClick_ = value; }
+  void SetActivateOnClick(bool value) {
+    CheckDrawThread("SetActivateOnClick");
+    activateOnClick_ = value;
+  }
   std::int32_t SelectedIndex() const { return selectedIndex_; }
   // Clamped to -1..count-1; a real change raises SelectionChanged and scrolls the row into view.
   void SetSelectedIndex(std::int32_t value);

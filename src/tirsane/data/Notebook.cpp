@@ -73,6 +73,7 @@ void Notebook::Select(std::shared_ptr<NotebookCell> cell) {
 }
 
 void Notebook::SetEditing(std::shared_ptr<NotebookCell> cell) {
+  CheckDrawThread("SetEditing");
   editing_ = std::move(cell);
   if (editing_) editor_->SetText(editing_->Source());
   Layout();

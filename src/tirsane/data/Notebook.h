@@ -32,7 +32,10 @@ class Notebook : public Panel {
   ~Notebook() override;
 
   // Display order; the owner adds and removes cells here directly.
-  std::vector<std::shared_ptr<NotebookCell>>& Cells() { return cells_; }
+  std::vector<std::shared_ptr<NotebookCell>>& Cells() {
+    CheckDrawThread("Cells");
+    return cells_;
+  }
   const std::vector<std::shared_ptr<NotebookCell>>& Cells() const { return cells_; }
   const std::shared_ptr<NotebookQueue>& Queue() const { return queue_; }
   const std::shared_ptr<NotebookCell>& Selected() const { return selected_; }
@@ -42,7 +45,10 @@ class Notebook : public Panel {
   const std::shared_ptr<NotebookCell>& Editing() const { return editing_; }
   void SetEditing(std::shared_ptr<NotebookCell> cell);
   const EditCommittedFunction& EditCommitted() const { return editCommitted_; }
-  void SetEditCommitted(EditCommittedFunction value) { editCommitted_ = std::move(value); }
+  void SetEditCommitted(EditCommittedFunction value) {
+    CheckDrawThread("SetEditCommitted");
+    editCommitted_ = std::move(value);
+  }
 
   // From the last layout, one per cell, in order.
   const std::vector<CellRect>& CellRects() const { return cellRects_; }

@@ -173,10 +173,12 @@ TreeView::~TreeView() {
 }
 
 void TreeView::SetNodeId(IdFunction value) {
+  CheckDrawThread("SetNodeId");
   nodeId_ = value ? std::move(value) : IdFunction(DefaultNodeId);
 }
 
 void TreeView::SetSelectedNode(std::shared_ptr<TreeNode> node) {
+  CheckDrawThread("SetSelectedNode");
   if (node == selectedNode_) return;
   selectedNode_ = std::move(node);
   SelectedNodeChanged.Invoke(selectedNode_);
@@ -189,6 +191,7 @@ std::optional<std::string> TreeView::SelectedId() const {
 }
 
 void TreeView::SetSelectedId(const std::optional<std::string>& id) {
+  CheckDrawThread("SetSelectedId");
   if (id) {
     for (const auto& node : Descend(nodes_)) {
       if (nodeId_(*node) != id) continue;
@@ -210,6 +213,7 @@ std::vector<std::string> TreeView::ExpandedIds() const {
 }
 
 void TreeView::SetExpandedIds(const std::vector<std::string>& ids) {
+  CheckDrawThread("SetExpandedIds");
   const std::set<std::string> wanted(ids.begin(), ids.end());
   for (const auto& node : Descend(nodes_)) {
     const std::optional<std::string> id = nodeId_(*node);
@@ -223,6 +227,7 @@ std::optional<std::string> TreeView::ShownEmptyMessage() const {
 }
 
 void TreeView::SetExpanded(const std::shared_ptr<TreeNode>& node, bool expanded) {
+  CheckDrawThread("SetExpanded");
   if (!node || node->IsExpanded() == expanded) return;
   node->SetIsExpanded(expanded);
   if (!expanded && selectedNode_ && IsAncestorOf(*node, *selectedNode_)) SetSelectedNode(node);

@@ -38,22 +38,43 @@ class TreeView : public Panel {
   ~TreeView() override;
 
   // The roots; replace them or edit them in place at any time.
-  NodeList& Nodes() { return nodes_; }
+  NodeList& Nodes() {
+    CheckDrawThread("Nodes");
+    return nodes_;
+  }
   const NodeList& Nodes() const { return nodes_; }
-  void SetNodes(NodeList value) { nodes_ = std::move(value); }
+  void SetNodes(NodeList value) {
+    CheckDrawThread("SetNodes");
+    nodes_ = std::move(value);
+  }
   float RowHeight() const { return rowHeight_; }
-  void SetRowHeight(float value) { rowHeight_ = value; }
+  void SetRowHeight(float value) {
+    CheckDrawThread("SetRowHeight");
+    rowHeight_ = value;
+  }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   // Horizontal indent per level.
   float Indent() const { return indent_; }
-  void SetIndent(float value) { indent_ = value; }
+  void SetIndent(float value) {
+    CheckDrawThread("SetIndent");
+    indent_ = value;
+  }
   // None is Accent.
   const std::optional<gfx::Color>& SelectionBackground() const { return selectionBackground_; }
-  void SetSelectionBackground(std::optional<gfx::Color> value) { selectionBackground_ = value; }
+  void SetSelectionBackground(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetSelectionBackground");
+    selectionBackground_ = value;
+  }
   // None is TextOnAccent.
   const std::optional<gfx::Color>& SelectionTextColor() const { return selectionTextColor_; }
-  void SetSelectionTextColor(std::optional<gfx::Color> value) { selectionTextColor_ = value; }
+  void SetSelectionTextColor(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetSelectionTextColor");
+    selectionTextColor_ = value;
+  }
   const std::shared_ptr<TreeNode>& SelectedNode() const { return selectedNode_; }
   // A different node (by identity) raises SelectedNodeChanged and scrolls into view.
   void SetSelectedNode(std::shared_ptr<TreeNode> node);
@@ -67,21 +88,36 @@ class TreeView : public Panel {
   // Expands exactly the nodes whose ids are listed, through SetExpanded.
   void SetExpandedIds(const std::vector<std::string>& ids);
   const std::optional<std::string>& EmptyMessage() const { return emptyMessage_; }
-  void SetEmptyMessage(std::optional<std::string> value) { emptyMessage_ = std::move(value); }
+  void SetEmptyMessage(std::optional<std::string> value) {
+    CheckDrawThread("SetEmptyMessage");
+    emptyMessage_ = std::move(value);
+  }
   // EmptyMessage while there are no roots.
   std::optional<std::string> ShownEmptyMessage() const;
   // No background and no border.
   bool Chromeless() const { return chromeless_; }
-  void SetChromeless(bool value) { chromeless_ = value; }
+  void SetChromeless(bool value) {
+    CheckDrawThread("SetChromeless");
+    chromeless_ = value;
+  }
 
   base::Event<std::shared_ptr<TreeNode>> SelectedNodeChanged;
   base::Event<std::shared_ptr<TreeNode>, bool> NodeExpandedChanged;
   // A right click over the tree, with the node under it or null.
-  void SetNodeContextRequested(ContextCallback callback) { nodeContextRequested_ = std::move(callback); }
+  void SetNodeContextRequested(ContextCallback callback) {
+    CheckDrawThread("SetNodeContextRequested");
+    nodeContextRequested_ = std::move(callback);
+  }
   // A row is being dragged.
-  void SetNodeDragMoved(DragCallback callback) { nodeDragMoved_ = std::move(callback); }
+  void SetNodeDragMoved(DragCallback callback) {
+    CheckDrawThread("SetNodeDragMoved");
+    nodeDragMoved_ = std::move(callback);
+  }
   // A drag ended over a node, or null.
-  void SetNodeDropped(DropCallback callback) { nodeDropped_ = std::move(callback); }
+  void SetNodeDropped(DropCallback callback) {
+    CheckDrawThread("SetNodeDropped");
+    nodeDropped_ = std::move(callback);
+  }
 
   // Expands or collapses with an event; collapsing over the selection selects the collapsed node.
   void SetExpanded(const std::shared_ptr<TreeNode>& node, bool expanded);

@@ -60,11 +60,13 @@ std::size_t CodePointCount(std::string_view text, std::size_t atMost) {
 }  // namespace
 
 void CodeView::SetLines(CodeLines lines) {
+  CheckDrawThread("SetLines");
   lines_ = std::move(lines);
   cachedWidth_ = -1;
 }
 
 void CodeView::SetWrap(bool value) {
+  CheckDrawThread("SetWrap");
   wrap_ = value;
   cachedWidth_ = -1;
 }

@@ -21,9 +21,15 @@ class CodeView : public UiElement {
   void SetLines(CodeLines lines);
   // Logical pixels before the typography scale.
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   float LineHeight() const { return lineHeight_; }
-  void SetLineHeight(float value) { lineHeight_ = value; }
+  void SetLineHeight(float value) {
+    CheckDrawThread("SetLineHeight");
+    lineHeight_ = value;
+  }
   bool Wrap() const { return wrap_; }
   void SetWrap(bool value);
 

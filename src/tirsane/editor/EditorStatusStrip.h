@@ -14,24 +14,45 @@ class EditorStatusStrip : public UiElement {
  public:
   // Empty hides the segment.
   const std::string& Encoding() const { return encoding_; }
-  void SetEncoding(std::string value) { encoding_ = std::move(value); }
+  void SetEncoding(std::string value) {
+    CheckDrawThread("SetEncoding");
+    encoding_ = std::move(value);
+  }
   // Empty hides the segment.
   const std::string& Language() const { return language_; }
-  void SetLanguage(std::string value) { language_ = std::move(value); }
+  void SetLanguage(std::string value) {
+    CheckDrawThread("SetLanguage");
+    language_ = std::move(value);
+  }
   // 1-based caret line and column.
   std::int32_t Line() const { return line_; }
-  void SetLine(std::int32_t value) { line_ = value; }
+  void SetLine(std::int32_t value) {
+    CheckDrawThread("SetLine");
+    line_ = value;
+  }
   std::int32_t Column() const { return column_; }
-  void SetColumn(std::int32_t value) { column_ = value; }
+  void SetColumn(std::int32_t value) {
+    CheckDrawThread("SetColumn");
+    column_ = value;
+  }
   // 0 or less hides the segment.
   std::int32_t IndentSpaces() const { return indentSpaces_; }
-  void SetIndentSpaces(std::int32_t value) { indentSpaces_ = value; }
+  void SetIndentSpaces(std::int32_t value) {
+    CheckDrawThread("SetIndentSpaces");
+    indentSpaces_ = value;
+  }
   // Errors that block a save.
   std::int32_t ProblemCount() const { return problemCount_; }
-  void SetProblemCount(std::int32_t value) { problemCount_ = value; }
+  void SetProblemCount(std::int32_t value) {
+    CheckDrawThread("SetProblemCount");
+    problemCount_ = value;
+  }
   // Multiplied by the typography scale.
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
 
   // "no problems", "1 problem" or "<n> problems".
   std::string ProblemText() const;

@@ -215,6 +215,7 @@ void JsonView::Layout() {
 JsonView::TextHost::TextHost(JsonView& owner) : owner_(owner) {}
 
 void JsonView::TextHost::SetContent(std::string_view text, Tokens tokens) {
+  CheckDrawThread("SetContent");
   text_ = base::Utf8ToUtf16(text);
   lineStarts_ = std::move(tokens.LineStarts);
   tokens_ = std::move(tokens.Items);

@@ -45,23 +45,47 @@ class JsonView : public Panel {
   void SetText(std::string text);
   // Logical pixels; not multiplied by the typography scale.
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   bool ShowLineNumbers() const { return showLineNumbers_; }
-  void SetShowLineNumbers(bool value) { showLineNumbers_ = value; }
+  void SetShowLineNumbers(bool value) {
+    CheckDrawThread("SetShowLineNumbers");
+    showLineNumbers_ = value;
+  }
   bool ShowFolding() const { return showFolding_; }
-  void SetShowFolding(bool value) { showFolding_ = value; }
+  void SetShowFolding(bool value) {
+    CheckDrawThread("SetShowFolding");
+    showFolding_ = value;
+  }
   // No background, for a view set flush into a surface that has one.
   bool Chromeless() const { return chromeless_; }
-  void SetChromeless(bool value) { chromeless_ = value; }
+  void SetChromeless(bool value) {
+    CheckDrawThread("SetChromeless");
+    chromeless_ = value;
+  }
   // None uses the built-in colour of the current surface.
   const std::optional<gfx::Color>& KeyColor() const { return keyColor_; }
-  void SetKeyColor(std::optional<gfx::Color> value) { keyColor_ = value; }
+  void SetKeyColor(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetKeyColor");
+    keyColor_ = value;
+  }
   const std::optional<gfx::Color>& StringColor() const { return stringColor_; }
-  void SetStringColor(std::optional<gfx::Color> value) { stringColor_ = value; }
+  void SetStringColor(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetStringColor");
+    stringColor_ = value;
+  }
   const std::optional<gfx::Color>& NumberColor() const { return numberColor_; }
-  void SetNumberColor(std::optional<gfx::Color> value) { numberColor_ = value; }
+  void SetNumberColor(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetNumberColor");
+    numberColor_ = value;
+  }
   const std::optional<gfx::Color>& KeywordColor() const { return keywordColor_; }
-  void SetKeywordColor(std::optional<gfx::Color> value) { keywordColor_ = value; }
+  void SetKeywordColor(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetKeywordColor");
+    keywordColor_ = value;
+  }
 
   const std::vector<FoldRegion>& FoldRegions() const { return regions_; }
   // Start lines of the folded regions; kept while folding is off.

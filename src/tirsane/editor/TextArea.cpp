@@ -49,10 +49,12 @@ void TextArea::SetText(std::string value) {
 }
 
 void TextArea::SetCaretIndex(std::int32_t value) {
+  CheckDrawThread("SetCaretIndex");
   SetCaret(value, false);
 }
 
 void TextArea::SetHighlighter(HighlighterFunction value) {
+  CheckDrawThread("SetHighlighter");
   highlighter_ = std::move(value);
   spansRevision_ = ~std::uint64_t{0};
 }

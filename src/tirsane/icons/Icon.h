@@ -14,13 +14,22 @@ class Icon : public UiElement {
   Icon();
 
   IconGlyph Glyph() const { return glyph_; }
-  void SetGlyph(IconGlyph value) { glyph_ = value; }
+  void SetGlyph(IconGlyph value) {
+    CheckDrawThread("SetGlyph");
+    glyph_ = value;
+  }
   // None draws in the theme's Text colour. A disabled icon draws in TextDisabled whatever is set.
   const std::optional<gfx::Color>& Color() const { return color_; }
-  void SetColor(std::optional<gfx::Color> value) { color_ = value; }
+  void SetColor(std::optional<gfx::Color> value) {
+    CheckDrawThread("SetColor");
+    color_ = value;
+  }
   // Stroke weight of the built-in drawings, in logical pixels.
   float StrokeWidth() const { return strokeWidth_; }
-  void SetStrokeWidth(float value) { strokeWidth_ = value; }
+  void SetStrokeWidth(float value) {
+    CheckDrawThread("SetStrokeWidth");
+    strokeWidth_ = value;
+  }
 
   void OnDraw(gfx::Canvas& canvas) override;
 

@@ -57,6 +57,7 @@ float Extent(const std::vector<float>& sizes, float gap) {
 }  // namespace
 
 void Grid::Add(std::shared_ptr<UiElement> child, int row, int column, int rowSpan, int columnSpan) {
+  CheckDrawThread("Add");
   if (!child) throw base::ArgumentNullException("child");
   child->SetGridRow(row);
   child->SetGridColumn(column);

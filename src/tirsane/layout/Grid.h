@@ -13,29 +13,62 @@ namespace tirsane {
 class Grid : public Panel {
  public:
   // Empty means one track over the whole content area.
-  std::vector<GridLength>& Columns() { return columns_; }
+  std::vector<GridLength>& Columns() {
+    CheckDrawThread("Columns");
+    return columns_;
+  }
   const std::vector<GridLength>& Columns() const { return columns_; }
-  void SetColumns(std::vector<GridLength> columns) { columns_ = std::move(columns); }
-  std::vector<GridLength>& Rows() { return rows_; }
+  void SetColumns(std::vector<GridLength> columns) {
+    CheckDrawThread("SetColumns");
+    columns_ = std::move(columns);
+  }
+  std::vector<GridLength>& Rows() {
+    CheckDrawThread("Rows");
+    return rows_;
+  }
   const std::vector<GridLength>& Rows() const { return rows_; }
-  void SetRows(std::vector<GridLength> rows) { rows_ = std::move(rows); }
+  void SetRows(std::vector<GridLength> rows) {
+    CheckDrawThread("SetRows");
+    rows_ = std::move(rows);
+  }
 
   float Padding() const { return padding_; }
-  void SetPadding(float value) { padding_ = value; }
+  void SetPadding(float value) {
+    CheckDrawThread("SetPadding");
+    padding_ = value;
+  }
   // Each falls back to Padding when unset.
   const std::optional<float>& PaddingTop() const { return paddingTop_; }
-  void SetPaddingTop(std::optional<float> value) { paddingTop_ = value; }
+  void SetPaddingTop(std::optional<float> value) {
+    CheckDrawThread("SetPaddingTop");
+    paddingTop_ = value;
+  }
   const std::optional<float>& PaddingHorizontal() const { return paddingHorizontal_; }
-  void SetPaddingHorizontal(std::optional<float> value) { paddingHorizontal_ = value; }
+  void SetPaddingHorizontal(std::optional<float> value) {
+    CheckDrawThread("SetPaddingHorizontal");
+    paddingHorizontal_ = value;
+  }
   const std::optional<float>& PaddingBottom() const { return paddingBottom_; }
-  void SetPaddingBottom(std::optional<float> value) { paddingBottom_ = value; }
+  void SetPaddingBottom(std::optional<float> value) {
+    CheckDrawThread("SetPaddingBottom");
+    paddingBottom_ = value;
+  }
   float ColumnSpacing() const { return columnSpacing_; }
-  void SetColumnSpacing(float value) { columnSpacing_ = value; }
+  void SetColumnSpacing(float value) {
+    CheckDrawThread("SetColumnSpacing");
+    columnSpacing_ = value;
+  }
   float RowSpacing() const { return rowSpacing_; }
-  void SetRowSpacing(float value) { rowSpacing_ = value; }
+  void SetRowSpacing(float value) {
+    CheckDrawThread("SetRowSpacing");
+    rowSpacing_ = value;
+  }
   // Sizes the grid to its tracks after layout; only axes without star tracks change.
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool value) { autoSize_ = value; }
+  void SetAutoSize(bool value) {
+    CheckDrawThread("SetAutoSize");
+    autoSize_ = value;
+  }
 
   // Sets the child's cell (spans below 1 become 1) and appends it unless it is already a child.
   void Add(std::shared_ptr<UiElement> child, int row = 0, int column = 0, int rowSpan = 1,

@@ -7,6 +7,7 @@
 namespace tirsane {
 
 void PageHost::SetContent(std::shared_ptr<UiElement> content) {
+  CheckDrawThread("SetContent");
   if (content == content_) return;
   if (content_) RemoveChild(content_.get());
   content_ = std::move(content);
@@ -26,6 +27,7 @@ void PageHost::Layout() {
 }
 
 void PageHost::AddMarkupChild(std::shared_ptr<UiElement> child) {
+  CheckDrawThread("AddMarkupChild");
   if (!child) throw base::ArgumentNullException("child");
   if (content_)
     throw base::InvalidOperationException("A PageHost holds one page; a second child has nowhere to go.");

@@ -10,6 +10,7 @@
 namespace tirsane {
 
 void ScrollView::SetContent(std::shared_ptr<UiElement> content) {
+  CheckDrawThread("SetContent");
   ClearChildren();
   content_ = std::move(content);
   if (content_) AddChild(content_);
@@ -23,6 +24,7 @@ double ScrollView::ContentExtent() const {
 }
 
 void ScrollView::SetMinContentWidth(float value) {
+  CheckDrawThread("SetMinContentWidth");
   minContentWidth_ = std::isfinite(value) && value > 0 ? value : 0.0f;
 }
 

@@ -24,16 +24,28 @@ class ScrollView : public Panel {
   // millions of rows scrolls hundreds of millions of pixels.
   double ScrollOffset() const { return scrollOffset_; }
   // Never negative; layout clamps the far end.
-  void SetScrollOffset(double value) { scrollOffset_ = value < 0 ? 0 : value; }
+  void SetScrollOffset(double value) {
+    CheckDrawThread("SetScrollOffset");
+    scrollOffset_ = value < 0 ? 0 : value;
+  }
   // A content that places its own rows for the offset: the content is laid over the viewport and not
   // moved, and `extent` gives the height being scrolled through. For lists too tall for a float.
-  void SetVirtualExtent(std::function<double()> extent) { virtualExtent_ = std::move(extent); }
+  void SetVirtualExtent(std::function<double()> extent) {
+    CheckDrawThread("SetVirtualExtent");
+    virtualExtent_ = std::move(extent);
+  }
   // Pixels per unit of wheel delta.
   float ScrollSpeed() const { return scrollSpeed_; }
-  void SetScrollSpeed(float value) { scrollSpeed_ = value; }
+  void SetScrollSpeed(float value) {
+    CheckDrawThread("SetScrollSpeed");
+    scrollSpeed_ = value;
+  }
   // Room kept free at the right so the content does not sit under the thumb.
   float ContentInsetRight() const { return contentInsetRight_; }
-  void SetContentInsetRight(float value) { contentInsetRight_ = value; }
+  void SetContentInsetRight(float value) {
+    CheckDrawThread("SetContentInsetRight");
+    contentInsetRight_ = value;
+  }
   // The narrowest the content is laid out; where the viewport is narrower the rest scrolls sideways. 0
   // (the default) keeps the content at the viewport's width; a width that is not a finite positive number
   // counts as 0.
@@ -41,10 +53,16 @@ class ScrollView : public Panel {
   void SetMinContentWidth(float value);
   // Clamped to [0, MaxHorizontalOffset] and rounded to a whole pixel during layout.
   float HorizontalOffset() const { return horizontalOffset_; }
-  void SetHorizontalOffset(float value) { horizontalOffset_ = value > 0 ? value : 0; }
+  void SetHorizontalOffset(float value) {
+    CheckDrawThread("SetHorizontalOffset");
+    horizontalOffset_ = value > 0 ? value : 0;
+  }
   // Lays the content out at least viewport-tall.
   bool FillViewport() const { return fillViewport_; }
-  void SetFillViewport(bool value) { fillViewport_ = value; }
+  void SetFillViewport(bool value) {
+    CheckDrawThread("SetFillViewport");
+    fillViewport_ = value;
+  }
 
   // How far the content can scroll: its height beyond the viewport, 0 without content.
   double MaxOffset() const;

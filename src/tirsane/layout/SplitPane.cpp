@@ -96,16 +96,19 @@ void SplitPane::RebuildChildren() {
 }
 
 void SplitPane::SetFirst(std::shared_ptr<UiElement> pane) {
+  CheckDrawThread("SetFirst");
   first_ = std::move(pane);
   RebuildChildren();
 }
 
 void SplitPane::SetSecond(std::shared_ptr<UiElement> pane) {
+  CheckDrawThread("SetSecond");
   second_ = std::move(pane);
   RebuildChildren();
 }
 
 void SplitPane::SetFraction(float value) {
+  CheckDrawThread("SetFraction");
   if (std::isnan(value)) return;
   float clamped = std::clamp(value, 0.0f, 1.0f);
   if (clamped == fraction_) return;
@@ -114,6 +117,7 @@ void SplitPane::SetFraction(float value) {
 }
 
 void SplitPane::SetSecondSize(float value) {
+  CheckDrawThread("SetSecondSize");
   // Never negative; the clamp to SecondMinSize..SecondMaxSize waits for layout.
   if (value < 0) value = 0;
   secondSize_ = value;
@@ -121,6 +125,7 @@ void SplitPane::SetSecondSize(float value) {
 }
 
 void SplitPane::SetCollapsed(bool value) {
+  CheckDrawThread("SetCollapsed");
   if (value == collapsed_) return;
   collapsed_ = value;
   if (value) {
@@ -268,6 +273,7 @@ bool SplitPane::ChevronPointsBack() const {
 }
 
 void SplitPane::AddMarkupChild(std::shared_ptr<UiElement> child) {
+  CheckDrawThread("AddMarkupChild");
   if (!child) throw base::ArgumentNullException("child");
   if (!first_) {
     SetFirst(std::move(child));

@@ -7,6 +7,7 @@
 namespace tirsane {
 
 void Viewbox::SetContent(std::shared_ptr<UiElement> content) {
+  CheckDrawThread("SetContent");
   ClearChildren();
   content_ = std::move(content);
   if (content_) AddChild(content_);

@@ -14,9 +14,15 @@ class Viewbox : public UiElement {
   void SetContent(std::shared_ptr<UiElement> content);
   // The content's unscaled size; it is laid out at this size.
   gfx::Size ContentSize() const { return contentSize_; }
-  void SetContentSize(gfx::Size value) { contentSize_ = value; }
+  void SetContentSize(gfx::Size value) {
+    CheckDrawThread("SetContentSize");
+    contentSize_ = value;
+  }
   tirsane::Stretch Stretch() const { return stretch_; }
-  void SetStretch(tirsane::Stretch value) { stretch_ = value; }
+  void SetStretch(tirsane::Stretch value) {
+    CheckDrawThread("SetStretch");
+    stretch_ = value;
+  }
 
   void Layout() override;
   void Draw(gfx::Canvas& canvas) override;

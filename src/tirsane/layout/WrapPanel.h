@@ -9,11 +9,20 @@ namespace tirsane {
 class WrapPanel : public Panel {
  public:
   float ItemSpacing() const { return itemSpacing_; }
-  void SetItemSpacing(float value) { itemSpacing_ = value; }
+  void SetItemSpacing(float value) {
+    CheckDrawThread("SetItemSpacing");
+    itemSpacing_ = value;
+  }
   float RowSpacing() const { return rowSpacing_; }
-  void SetRowSpacing(float value) { rowSpacing_ = value; }
+  void SetRowSpacing(float value) {
+    CheckDrawThread("SetRowSpacing");
+    rowSpacing_ = value;
+  }
   float Padding() const { return padding_; }
-  void SetPadding(float value) { padding_ = value; }
+  void SetPadding(float value) {
+    CheckDrawThread("SetPadding");
+    padding_ = value;
+  }
 
   ChildLayoutStyle ChildLayout() const override { return ChildLayoutStyle::Flow; }
   void Layout() override;

@@ -37,6 +37,7 @@ LayerPanel::LayerPanel()
 LayerPanel::~LayerPanel() = default;
 
 void LayerPanel::SetIsCollapsed(bool value) {
+  CheckDrawThread("SetIsCollapsed");
   if (value == isCollapsed_) return;
   isCollapsed_ = value;
   CollapsedChanged.Invoke(value);
@@ -64,6 +65,7 @@ LayerPanel::Section& LayerPanel::NewSection(const std::string& title) {
 
 std::shared_ptr<Expander> LayerPanel::AddSection(const std::string& title,
                                                  const std::vector<std::shared_ptr<MapLayer>>& layers) {
+  CheckDrawThread("AddSection");
   Section& section = NewSection(title);
   for (size_t i = 0; i < layers.size(); ++i) {
     auto row = std::make_shared<LayerRow>(this, layers[i], i == 0);
@@ -76,6 +78,7 @@ std::shared_ptr<Expander> LayerPanel::AddSection(const std::string& title,
 std::shared_ptr<Expander> LayerPanel::AddBasemapSection(std::shared_ptr<ITileSource> streets,
                                                         std::shared_ptr<ITileSource> aerials,
                                                         const std::string& title) {
+  CheckDrawThread("AddBasemapSection");
   if (basemapRow_) throw base::InvalidOperationException("The panel already has a basemap section.");
   streets_ = std::move(streets);
   aerials_ = std::move(aerials);
@@ -88,6 +91,7 @@ std::shared_ptr<Expander> LayerPanel::AddBasemapSection(std::shared_ptr<ITileSou
 std::shared_ptr<ToggleSwitch> LayerPanel::AddOption(const std::shared_ptr<Expander>& section,
                                                     const std::string& label, std::function<bool()> isOn,
                                                     std::function<void(bool)> set) {
+  CheckDrawThread("AddOption");
   if (!section) throw base::ArgumentNullException("section");
   if (!isOn) throw base::ArgumentNullException("isOn");
   if (!set) throw base::ArgumentNullException("set");
@@ -117,6 +121,7 @@ bool LayerPanel::IsBasemapAvailable(MapBasemap value) const {
 }
 
 void LayerPanel::SetBasemap(MapBasemap value) {
+  CheckDrawThread("SetBasemap");
   if (!map_) throw base::InvalidOperationException("The panel has no map to switch.");
   if (!IsBasemapAvailable(value))
     throw base::InvalidOperationException(std::string("No ") + BasemapCaptions[static_cast<size_t>(value)] +

@@ -109,9 +109,15 @@ class LayerPanel : public UiElement {
   ~LayerPanel() override;
 
   const std::shared_ptr<MapView>& Map() const { return map_; }
-  void SetMap(std::shared_ptr<MapView> value) { map_ = std::move(value); }
+  void SetMap(std::shared_ptr<MapView> value) {
+    CheckDrawThread("SetMap");
+    map_ = std::move(value);
+  }
   const std::string& Title() const { return title_; }
-  void SetTitle(std::string value) { title_ = std::move(value); }
+  void SetTitle(std::string value) {
+    CheckDrawThread("SetTitle");
+    title_ = std::move(value);
+  }
   bool IsCollapsed() const { return isCollapsed_; }
   // Raises CollapsedChanged when the value changes.
   void SetIsCollapsed(bool value);
@@ -119,7 +125,10 @@ class LayerPanel : public UiElement {
   // Folds the panel while the map (from its left edge to the panel's right edge) is narrower; 0 or less
   // never folds it.
   float CollapseBelowWidth() const { return collapseBelowWidth_; }
-  void SetCollapseBelowWidth(float value) { collapseBelowWidth_ = value; }
+  void SetCollapseBelowWidth(float value) {
+    CheckDrawThread("SetCollapseBelowWidth");
+    collapseBelowWidth_ = value;
+  }
 
   std::shared_ptr<Expander> AddSection(const std::string& title,
                                        const std::vector<std::shared_ptr<MapLayer>>& layers);

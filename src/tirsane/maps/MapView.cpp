@@ -29,6 +29,7 @@ MapView::~MapView() {
 }
 
 void MapView::SetCenter(GeoPoint value) {
+  CheckDrawThread("SetCenter");
   value.Latitude = std::clamp(value.Latitude, -WebMercator::LatitudeLimit, WebMercator::LatitudeLimit);
   value.Longitude = std::clamp(value.Longitude, -180.0, 180.0);
   if (value == center_) return;
@@ -37,6 +38,7 @@ void MapView::SetCenter(GeoPoint value) {
 }
 
 void MapView::SetZoom(double value) {
+  CheckDrawThread("SetZoom");
   if (minZoom_ > maxZoom_)
     throw base::ArgumentException("MinZoom (" + std::to_string(minZoom_) +
                                       ") cannot be greater than MaxZoom (" + std::to_string(maxZoom_) + ").",
@@ -48,6 +50,7 @@ void MapView::SetZoom(double value) {
 }
 
 void MapView::SetSelectedFeature(std::optional<MapFeatureRef> value) {
+  CheckDrawThread("SetSelectedFeature");
   if (value == selectedFeature_) return;
   selectedFeature_ = std::move(value);
   SelectionChanged.Invoke(selectedFeature_);

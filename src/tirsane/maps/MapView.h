@@ -66,33 +66,63 @@ class MapView : public UiElement {
   // Clamped to MinZoom … MaxZoom; an ArgumentException when MinZoom exceeds MaxZoom.
   void SetZoom(double value);
   double MinZoom() const { return minZoom_; }
-  void SetMinZoom(double value) { minZoom_ = value; }
+  void SetMinZoom(double value) {
+    CheckDrawThread("SetMinZoom");
+    minZoom_ = value;
+  }
   double MaxZoom() const { return maxZoom_; }
-  void SetMaxZoom(double value) { maxZoom_ = value; }
+  void SetMaxZoom(double value) {
+    CheckDrawThread("SetMaxZoom");
+    maxZoom_ = value;
+  }
 
   // Bottom first; changed in place.
-  std::vector<LayerPtr>& Layers() { return layers_; }
+  std::vector<LayerPtr>& Layers() {
+    CheckDrawThread("Layers");
+    return layers_;
+  }
   const std::vector<LayerPtr>& Layers() const { return layers_; }
   // Layers with the route layers moved just below the first pin layer.
   std::vector<LayerPtr> DrawOrder() const;
 
-  RasterTileLayer& Tiles() { return *tiles_; }
+  RasterTileLayer& Tiles() {
+    CheckDrawThread("Tiles");
+    return *tiles_;
+  }
   const std::shared_ptr<ITileSource>& TileSource() const { return tiles_->Source(); }
-  void SetTileSource(std::shared_ptr<ITileSource> value) { tiles_->SetSource(std::move(value)); }
+  void SetTileSource(std::shared_ptr<ITileSource> value) {
+    CheckDrawThread("SetTileSource");
+    tiles_->SetSource(std::move(value));
+  }
 
   // Credit of the vector data.
   const std::optional<std::string>& Attribution() const { return attribution_; }
-  void SetAttribution(std::optional<std::string> value) { attribution_ = std::move(value); }
+  void SetAttribution(std::optional<std::string> value) {
+    CheckDrawThread("SetAttribution");
+    attribution_ = std::move(value);
+  }
   bool ShowZoomButtons() const { return showZoomButtons_; }
-  void SetShowZoomButtons(bool value) { showZoomButtons_ = value; }
+  void SetShowZoomButtons(bool value) {
+    CheckDrawThread("SetShowZoomButtons");
+    showZoomButtons_ = value;
+  }
   bool ShowScaleBar() const { return showScaleBar_; }
-  void SetShowScaleBar(bool value) { showScaleBar_ = value; }
+  void SetShowScaleBar(bool value) {
+    CheckDrawThread("SetShowScaleBar");
+    showScaleBar_ = value;
+  }
   // A picture of a place: no pan, zoom, hover or selection.
   bool IsReadOnly() const { return isReadOnly_; }
-  void SetIsReadOnly(bool value) { isReadOnly_ = value; }
+  void SetIsReadOnly(bool value) {
+    CheckDrawThread("SetIsReadOnly");
+    isReadOnly_ = value;
+  }
   // Marked with a ring.
   const std::optional<GeoPoint>& Highlight() const { return highlight_; }
-  void SetHighlight(std::optional<GeoPoint> value) { highlight_ = value; }
+  void SetHighlight(std::optional<GeoPoint> value) {
+    CheckDrawThread("SetHighlight");
+    highlight_ = value;
+  }
   const std::optional<MapFeatureRef>& SelectedFeature() const { return selectedFeature_; }
   void SetSelectedFeature(std::optional<MapFeatureRef> value);
   const FeaturePtr& HoveredFeature() const { return hoveredFeature_; }

@@ -34,21 +34,45 @@ class MapWarningsStrip : public UiElement {
   MapWarningsStrip();
 
   const std::shared_ptr<MapView>& Map() const { return map_; }
-  void SetMap(std::shared_ptr<MapView> value) { map_ = std::move(value); }
+  void SetMap(std::shared_ptr<MapView> value) {
+    CheckDrawThread("SetMap");
+    map_ = std::move(value);
+  }
   const std::shared_ptr<IMapWarnings>& Source() const { return source_; }
-  void SetSource(std::shared_ptr<IMapWarnings> value) { source_ = std::move(value); }
+  void SetSource(std::shared_ptr<IMapWarnings> value) {
+    CheckDrawThread("SetSource");
+    source_ = std::move(value);
+  }
   const std::optional<std::string>& Title() const { return title_; }
-  void SetTitle(std::optional<std::string> value) { title_ = std::move(value); }
+  void SetTitle(std::optional<std::string> value) {
+    CheckDrawThread("SetTitle");
+    title_ = std::move(value);
+  }
   const std::optional<std::string>& Summary() const { return summary_; }
-  void SetSummary(std::optional<std::string> value) { summary_ = std::move(value); }
+  void SetSummary(std::optional<std::string> value) {
+    CheckDrawThread("SetSummary");
+    summary_ = std::move(value);
+  }
   const std::optional<std::string>& Provenance() const { return provenance_; }
-  void SetProvenance(std::optional<std::string> value) { provenance_ = std::move(value); }
+  void SetProvenance(std::optional<std::string> value) {
+    CheckDrawThread("SetProvenance");
+    provenance_ = std::move(value);
+  }
   const std::optional<std::string>& Note() const { return note_; }
-  void SetNote(std::optional<std::string> value) { note_ = std::move(value); }
+  void SetNote(std::optional<std::string> value) {
+    CheckDrawThread("SetNote");
+    note_ = std::move(value);
+  }
   const std::string& One() const { return one_; }
-  void SetOne(std::string value) { one_ = std::move(value); }
+  void SetOne(std::string value) {
+    CheckDrawThread("SetOne");
+    one_ = std::move(value);
+  }
   const std::string& Many() const { return many_; }
-  void SetMany(std::string value) { many_ = std::move(value); }
+  void SetMany(std::string value) {
+    CheckDrawThread("SetMany");
+    many_ = std::move(value);
+  }
 
   base::Event<MapWarning> Activated;
 

@@ -109,6 +109,7 @@ PostalCodePicker::PostalCodePicker()
 PostalCodePicker::~PostalCodePicker() = default;
 
 void PostalCodePicker::SetShowSelectedList(bool value) {
+  CheckDrawThread("SetShowSelectedList");
   showSelectedList_ = value;
   const bool present = selectedList_->Parent() == this;
   if (value && !present) AddChild(selectedList_);
@@ -121,6 +122,7 @@ const std::vector<PostalCodePickerRow>& PostalCodePicker::VisibleRows() {
 }
 
 void PostalCodePicker::SetCodes(const std::vector<std::string>* codes) {
+  CheckDrawThread("SetCodes");
   if (!codes) throw base::ArgumentNullException("codes");
   std::vector<std::string> kept;
   for (const std::string& code : *codes)

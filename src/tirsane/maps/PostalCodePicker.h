@@ -56,21 +56,36 @@ class PostalCodePicker : public UiElement {
   ~PostalCodePicker() override;
 
   // The known codes; hosts refill it, then call SetCodes.
-  std::vector<PostalCodeRow>& Rows() { return rows_; }
+  std::vector<PostalCodeRow>& Rows() {
+    CheckDrawThread("Rows");
+    return rows_;
+  }
   const std::vector<PostalCodeRow>& Rows() const { return rows_; }
   // The chosen codes in the order chosen.
   const std::vector<std::string>& Codes() const { return codes_; }
   const std::string& Source() const { return source_; }
-  void SetSource(std::string value) { source_ = std::move(value); }
+  void SetSource(std::string value) {
+    CheckDrawThread("SetSource");
+    source_ = std::move(value);
+  }
   // The zone being edited: never named among a code's holders.
   const std::optional<std::string>& Zone() const { return zone_; }
-  void SetZone(std::optional<std::string> value) { zone_ = std::move(value); }
+  void SetZone(std::optional<std::string> value) {
+    CheckDrawThread("SetZone");
+    zone_ = std::move(value);
+  }
   bool IsReadOnly() const { return isReadOnly_; }
-  void SetIsReadOnly(bool value) { isReadOnly_ = value; }
+  void SetIsReadOnly(bool value) {
+    CheckDrawThread("SetIsReadOnly");
+    isReadOnly_ = value;
+  }
   bool ShowSelectedList() const { return showSelectedList_; }
   void SetShowSelectedList(bool value);
   float MaxListHeight() const { return maxListHeight_; }
-  void SetMaxListHeight(float value) { maxListHeight_ = value; }
+  void SetMaxListHeight(float value) {
+    CheckDrawThread("SetMaxListHeight");
+    maxListHeight_ = value;
+  }
 
   const std::shared_ptr<ComboBox>& StateFilter() const { return stateFilter_; }
   const std::shared_ptr<ComboBox>& CityFilter() const { return cityFilter_; }
@@ -90,7 +105,10 @@ class PostalCodePicker : public UiElement {
 
   // Replaces the chosen codes, dropping repeats; raises nothing.
   void SetCodes(const std::vector<std::string>* codes);
-  void SetCodes(const std::vector<std::string>& codes) { SetCodes(&codes); }
+  void SetCodes(const std::vector<std::string>& codes) {
+    CheckDrawThread("SetCodes");
+    SetCodes(&codes);
+  }
   // Adds or removes a known code; false, changing nothing, when read-only, disabled or unknown.
   bool Toggle(const std::string& code);
   const PostalCodeRow* Find(const std::string& code) const;

@@ -37,18 +37,22 @@ double StreetView::NormaliseBearing(double degrees) {
 }
 
 void StreetView::SetBearing(double value) {
+  CheckDrawThread("SetBearing");
   camera_.Bearing = NormaliseBearing(value);
 }
 
 void StreetView::SetPitch(double value) {
+  CheckDrawThread("SetPitch");
   camera_.Pitch = std::clamp(value, 0.0, 90.0);
 }
 
 void StreetView::SetEyeMetres(double value) {
+  CheckDrawThread("SetEyeMetres");
   camera_.EyeMetres = std::clamp(value, 1.7, 600.0);
 }
 
 void StreetView::SetLineWeight(float value) {
+  CheckDrawThread("SetLineWeight");
   lineWeight_ = std::clamp(value, 0.25f, 4.0f);
 }
 

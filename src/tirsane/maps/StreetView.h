@@ -31,7 +31,10 @@ class StreetView : public UiElement {
 
   const StreetCamera& Camera() const { return camera_; }
   // Stored as given: no limits, no ViewChanged.
-  void SetCamera(const StreetCamera& value) { camera_ = value; }
+  void SetCamera(const StreetCamera& value) {
+    CheckDrawThread("SetCamera");
+    camera_ = value;
+  }
   double Bearing() const { return camera_.Bearing; }
   void SetBearing(double value);
   double Pitch() const { return camera_.Pitch; }
@@ -42,10 +45,22 @@ class StreetView : public UiElement {
   // Clamped to 0.25 … 4.
   void SetLineWeight(float value);
   const std::optional<std::string>& Label() const { return label_; }
-  void SetLabel(std::optional<std::string> value) { label_ = std::move(value); }
-  std::vector<StreetBuilding>& Buildings() { return buildings_; }
-  std::vector<std::vector<GeoPoint>>& Roads() { return roads_; }
-  std::vector<std::vector<GeoPoint>>& Parcels() { return parcels_; }
+  void SetLabel(std::optional<std::string> value) {
+    CheckDrawThread("SetLabel");
+    label_ = std::move(value);
+  }
+  std::vector<StreetBuilding>& Buildings() {
+    CheckDrawThread("Buildings");
+    return buildings_;
+  }
+  std::vector<std::vector<GeoPoint>>& Roads() {
+    CheckDrawThread("Roads");
+    return roads_;
+  }
+  std::vector<std::vector<GeoPoint>>& Parcels() {
+    CheckDrawThread("Parcels");
+    return parcels_;
+  }
   // The ids drawn in the last frame, farthest first.
   const std::vector<std::string>& DrawnBuildings() const { return drawnBuildings_; }
 

@@ -84,6 +84,7 @@ std::size_t CommonPrefix(std::string_view a, std::string_view b) {
 }  // namespace
 
 void MarkdownView::SetMarkdown(std::string value) {
+  CheckDrawThread("SetMarkdown");
   if (value == markdown_) return;
   const std::size_t common = CommonPrefix(markdown_, value);
   markdown_ = std::move(value);
@@ -100,6 +101,7 @@ void MarkdownView::AppendMarkdown(std::string_view tail) {
 }
 
 void MarkdownView::SetSelectable(bool value) {
+  CheckDrawThread("SetSelectable");
   if (value == selectable_) return;
   selectable_ = value;
   for (const auto& element : elements_) {
@@ -132,6 +134,7 @@ std::vector<gfx::Rect> MarkdownView::BlockBoundsForTest() const {
 }
 
 void MarkdownView::SetDensity(Density which, float value) {
+  CheckDrawThread("SetDensity");
   float* target = nullptr;
   switch (which) {
     case Density::LineHeight:

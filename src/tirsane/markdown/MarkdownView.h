@@ -53,22 +53,46 @@ class MarkdownView : public Panel {
   void AppendMarkdown(std::string_view tail);
   // Read when a block is built; existing blocks keep their size.
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   float LineHeight() const { return lineHeight_; }
-  void SetLineHeight(float value) { SetDensity(Density::LineHeight, value); }
+  void SetLineHeight(float value) {
+    CheckDrawThread("SetLineHeight");
+    SetDensity(Density::LineHeight, value);
+  }
   float ParagraphSpacing() const { return paragraphSpacing_; }
-  void SetParagraphSpacing(float value) { SetDensity(Density::ParagraphSpacing, value); }
+  void SetParagraphSpacing(float value) {
+    CheckDrawThread("SetParagraphSpacing");
+    SetDensity(Density::ParagraphSpacing, value);
+  }
   float ListItemSpacing() const { return listItemSpacing_; }
-  void SetListItemSpacing(float value) { SetDensity(Density::ListItemSpacing, value); }
+  void SetListItemSpacing(float value) {
+    CheckDrawThread("SetListItemSpacing");
+    SetDensity(Density::ListItemSpacing, value);
+  }
   float HeadingSpacingAbove() const { return headingSpacingAbove_; }
-  void SetHeadingSpacingAbove(float value) { SetDensity(Density::HeadingSpacingAbove, value); }
+  void SetHeadingSpacingAbove(float value) {
+    CheckDrawThread("SetHeadingSpacingAbove");
+    SetDensity(Density::HeadingSpacingAbove, value);
+  }
   float HeadingSpacingBelow() const { return headingSpacingBelow_; }
-  void SetHeadingSpacingBelow(float value) { SetDensity(Density::HeadingSpacingBelow, value); }
+  void SetHeadingSpacingBelow(float value) {
+    CheckDrawThread("SetHeadingSpacingBelow");
+    SetDensity(Density::HeadingSpacingBelow, value);
+  }
   float CodeBlockSpacing() const { return codeBlockSpacing_; }
-  void SetCodeBlockSpacing(float value) { SetDensity(Density::CodeBlockSpacing, value); }
+  void SetCodeBlockSpacing(float value) {
+    CheckDrawThread("SetCodeBlockSpacing");
+    SetDensity(Density::CodeBlockSpacing, value);
+  }
   // Whether a newly built code block starts wrapped; a code block's Wrap button sets it too.
   bool CodeWrapDefault() const { return codeWrapDefault_; }
-  void SetCodeWrapDefault(bool value) { codeWrapDefault_ = value; }
+  void SetCodeWrapDefault(bool value) {
+    CheckDrawThread("SetCodeWrapDefault");
+    codeWrapDefault_ = value;
+  }
   bool Selectable() const { return selectable_; }
   // Reaches the top-level rich text blocks; blocks inside quotes, lists and tables keep theirs.
   void SetSelectable(bool value);

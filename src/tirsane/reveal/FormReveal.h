@@ -18,10 +18,16 @@ class FormReveal : public UiElement {
  public:
   const std::vector<LineSegment>& Dividers() const { return dividers_; }
   const std::vector<gfx::Rect>& Blocks() const { return blocks_; }
-  RevealStroke& Stroke() { return stroke_; }
+  RevealStroke& Stroke() {
+    CheckDrawThread("Stroke");
+    return stroke_;
+  }
   const RevealStroke& Stroke() const { return stroke_; }
   float Speed() const { return speed_; }
-  void SetSpeed(float value) { speed_ = value; }
+  void SetSpeed(float value) {
+    CheckDrawThread("SetSpeed");
+    speed_ = value;
+  }
   float Elapsed() const { return elapsed_; }
   bool IsRunning() const { return isRunning_; }
   // All zero means no window.

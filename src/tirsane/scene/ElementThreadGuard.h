@@ -1,35 +1,31 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <string>
-#include <thread>
+#include <typeinfo>
 
 namespace tirsane {
 
-class UiElement;
 class ElementThreadGuardTestApi;
 
 // Catches an element changed by another thread than the one its scene draws on: such a change races
 // the frame's layout and drawing and ends, sooner or later, in a crash far from its cause. An element
 // learns its scene's thread when the scene attaches it; until then (a tree built off the frame, to be
 // handed over) any thread may change it. A debug or sanitizer build stops at once with the sentence;
-// an optimised one says it once on standard error and carries on.
+// an optimised one says each distinct change (element kind and member) once on standard error and
+// carries on. The guard knows an element only by its type, so it sits below the element.
 class ElementThreadGuard {
  public:
   using Handler = std::function<void(const std::string& sentence)>;
 
-  // `change` names the member that changes, as "SetText" or "AddChild".
-  static void Check(const std::atomic<std::thread::id>& drawThread, const UiElement& element,
-                    const char* change) {
-    const std::thread::id owner = drawThread.load(std::memory_order_relaxed);
-    if (owner != std::thread::id() && owner != std::this_thread::get_id()) Report(element, change);
-  }
+  // What UiElement::CheckDrawThread calls when the change came from another thread than the drawing
+  // one: `kind` is the element's dynamic type, `change` the member that changes.
+  [[gnu::cold]] static void Report(const std::type_info& kind, const char* change);
 
  private:
   friend class ElementThreadGuardTestApi;
-  [[gnu::cold]] static void Report(const UiElement& element, const char* change);
-  static Handler& Installed();
+  // Swaps the handler that hears every sentence in place of the default; returns the one it replaced.
+  static Handler Exchange(Handler handler);
 };
 
 }  // namespace tirsane

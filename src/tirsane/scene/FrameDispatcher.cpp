@@ -48,6 +48,9 @@ void FrameDispatcher::Send(base::Action work) {
 }
 
 int FrameDispatcher::Drain(const ErrorHandler& onError) {
+  // What the drain runs is frame work wherever the drain is called from (a scene's frame, a test's
+  // settle, the walk): what it starts and awaits comes back here.
+  FrameContextScope frame(std::static_pointer_cast<FrameDispatcher>(weak_from_this().lock()));
   size_t count;
   {
     std::lock_guard lock(mutex_);

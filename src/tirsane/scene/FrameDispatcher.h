@@ -27,8 +27,9 @@ class FrameDispatcher : public base::SynchronizationContext {
   // has run it, then rethrows on this thread whatever it threw.
   void Send(base::Action work) override;
 
-  // Runs what was queued when the drain began, in order; work posted meanwhile waits for the next
-  // drain. Exceptions go to `onError` (or are dropped) and never stop the drain. Owner thread only.
+  // Runs what was queued when the drain began, in order, with this dispatcher as the thread's context
+  // (when it is held by a shared_ptr); work posted meanwhile waits for the next drain. Exceptions go to
+  // `onError` (or are dropped) and never stop the drain. Owner thread only.
   int Drain(const ErrorHandler& onError);
 
   std::thread::id OwnerThread() const { return owner_; }

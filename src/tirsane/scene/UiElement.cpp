@@ -3,7 +3,6 @@
 #include "base/Exceptions.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/DrawRecorder.h"
-#include "tirsane/scene/UiScene.h"
 
 namespace tirsane {
 
@@ -15,6 +14,7 @@ UiElement::~UiElement() {
 }
 
 void UiElement::SetBounds(const gfx::Rect& bounds) {
+  CheckDrawThread("SetBounds");
   bounds_ = bounds;
   if (!isPlacing_) hiddenByApp_ = bounds.Width() <= 0 && bounds.Height() <= 0;
 }
@@ -166,13 +166,7 @@ bool UiElement::OnDescendantKeyDown(const KeyEvent&) {
 }
 
 bool UiElement::OnContextKey() {
-  UiScene* scene = Scene();
-  if (!scene || bounds_.IsEmpty()) return false;
-  const gfx::Point at{bounds_.MidX(), bounds_.MidY()};
-  if (OnContextRequested(PointerEvent{at, PointerButton::Right, KeyModifiers::None})) return true;
-  if (contextMenu_.empty()) return false;
-  scene->OpenContextMenu(contextMenu_, at);
-  return true;
+  return false;
 }
 
 bool UiElement::OnPopupKeyDown(const KeyEvent&) {

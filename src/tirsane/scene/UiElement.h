@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -66,21 +67,45 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   gfx::Size AppSetSize() const;
 
   Alignment HorizontalAlignment() const { return horizontalAlignment_; }
-  void SetHorizontalAlignment(Alignment value) { horizontalAlignment_ = value; }
+  void SetHorizontalAlignment(Alignment value) {
+    CheckDrawThread("SetHorizontalAlignment");
+    horizontalAlignment_ = value;
+  }
   Alignment VerticalAlignment() const { return verticalAlignment_; }
-  void SetVerticalAlignment(Alignment value) { verticalAlignment_ = value; }
+  void SetVerticalAlignment(Alignment value) {
+    CheckDrawThread("SetVerticalAlignment");
+    verticalAlignment_ = value;
+  }
   std::int32_t GridRow() const { return gridRow_; }
-  void SetGridRow(std::int32_t value) { gridRow_ = value; }
+  void SetGridRow(std::int32_t value) {
+    CheckDrawThread("SetGridRow");
+    gridRow_ = value;
+  }
   std::int32_t GridColumn() const { return gridColumn_; }
-  void SetGridColumn(std::int32_t value) { gridColumn_ = value; }
+  void SetGridColumn(std::int32_t value) {
+    CheckDrawThread("SetGridColumn");
+    gridColumn_ = value;
+  }
   std::int32_t GridRowSpan() const { return gridRowSpan_; }
-  void SetGridRowSpan(std::int32_t value) { gridRowSpan_ = value; }
+  void SetGridRowSpan(std::int32_t value) {
+    CheckDrawThread("SetGridRowSpan");
+    gridRowSpan_ = value;
+  }
   std::int32_t GridColumnSpan() const { return gridColumnSpan_; }
-  void SetGridColumnSpan(std::int32_t value) { gridColumnSpan_ = value; }
+  void SetGridColumnSpan(std::int32_t value) {
+    CheckDrawThread("SetGridColumnSpan");
+    gridColumnSpan_ = value;
+  }
   SizeUnit WidthUnit() const { return widthUnit_; }
-  void SetWidthUnit(SizeUnit value) { widthUnit_ = value; }
+  void SetWidthUnit(SizeUnit value) {
+    CheckDrawThread("SetWidthUnit");
+    widthUnit_ = value;
+  }
   SizeUnit HeightUnit() const { return heightUnit_; }
-  void SetHeightUnit(SizeUnit value) { heightUnit_ = value; }
+  void SetHeightUnit(SizeUnit value) {
+    CheckDrawThread("SetHeightUnit");
+    heightUnit_ = value;
+  }
 
   // Drawn in list order after the element, hit-tested last first.
   const ElementList& Children() const { return children_; }
@@ -96,22 +121,37 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   bool IsPressed() const { return isPressed_; }
   // When false the element itself, not its children, is skipped by hit testing.
   bool IsHitTestVisible() const { return isHitTestVisible_; }
-  void SetIsHitTestVisible(bool value) { isHitTestVisible_ = value; }
+  void SetIsHitTestVisible(bool value) {
+    CheckDrawThread("SetIsHitTestVisible");
+    isHitTestVisible_ = value;
+  }
   // When false neither the element nor its children are drawn or hit.
   bool IsVisible() const { return isVisible_; }
-  void SetIsVisible(bool value) { isVisible_ = value; }
+  void SetIsVisible(bool value) {
+    CheckDrawThread("SetIsVisible");
+    isVisible_ = value;
+  }
   // A disabled element still blocks clicks but takes no input, and disables its subtree.
   bool IsEnabled() const { return isEnabled_; }
-  void SetIsEnabled(bool value) { isEnabled_ = value; }
+  void SetIsEnabled(bool value) {
+    CheckDrawThread("SetIsEnabled");
+    isEnabled_ = value;
+  }
   // IsEnabled of the element and all its ancestors; draw code reads it for disabled visuals.
   bool IsEffectivelyEnabled() const { return isEffectivelyEnabled_; }
   bool IsFocusable() const { return isFocusable_; }
-  void SetIsFocusable(bool value) { isFocusable_ = value; }
+  void SetIsFocusable(bool value) {
+    CheckDrawThread("SetIsFocusable");
+    isFocusable_ = value;
+  }
   bool IsFocused() const { return isFocused_; }
   // What takes focus when the element is hidden while it has it: the control shown in its place (Stop
   // for Run). Without one focus goes to the next Tab stop.
   const std::weak_ptr<UiElement>& FocusSuccessor() const { return focusSuccessor_; }
-  void SetFocusSuccessor(std::weak_ptr<UiElement> value) { focusSuccessor_ = std::move(value); }
+  void SetFocusSuccessor(std::weak_ptr<UiElement> value) {
+    CheckDrawThread("SetFocusSuccessor");
+    focusSuccessor_ = std::move(value);
+  }
   // Controls that draw their own focus say so; the scene rings the others when Tab brought focus.
   virtual bool DrawsOwnFocus() const { return false; }
   // A rectangle the element's own drawing fills with opaque paint whatever lies under it, empty for
@@ -125,12 +165,21 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   virtual void DrawOverUnderlay(gfx::Canvas& canvas) { Draw(canvas); }
   // Shown after the pointer dwells on the element; none when absent.
   const std::optional<std::string>& Tooltip() const { return tooltip_; }
-  void SetTooltip(std::optional<std::string> value) { tooltip_ = std::move(value); }
+  void SetTooltip(std::optional<std::string> value) {
+    CheckDrawThread("SetTooltip");
+    tooltip_ = std::move(value);
+  }
   tirsane::CursorType Cursor() const { return cursor_; }
-  void SetCursor(tirsane::CursorType value) { cursor_ = value; }
+  void SetCursor(tirsane::CursorType value) {
+    CheckDrawThread("SetCursor");
+    cursor_ = value;
+  }
   // Shown on a right click; empty for none.
   const std::vector<std::shared_ptr<MenuItem>>& ContextMenu() const { return contextMenu_; }
-  void SetContextMenu(std::vector<std::shared_ptr<MenuItem>> items) { contextMenu_ = std::move(items); }
+  void SetContextMenu(std::vector<std::shared_ptr<MenuItem>> items) {
+    CheckDrawThread("SetContextMenu");
+    contextMenu_ = std::move(items);
+  }
   // The scene that last attached the element; null before its first frame.
   UiScene* Scene() const { return scene_; }
 
@@ -139,7 +188,10 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   bool IsStowed() const;
   // Set by a container right after placing the element; cleared by Update at the start of each frame.
   bool PlacedThisFrame() const { return placedThisFrame_; }
-  void SetPlacedThisFrame(bool value) { placedThisFrame_ = value; }
+  void SetPlacedThisFrame(bool value) {
+    CheckDrawThread("SetPlacedThisFrame");
+    placedThisFrame_ = value;
+  }
 
   // Set by the scene only: hover, press and focus as input moves, and on attaching each frame the
   // scene, its asset loader (may be null) and the enablement inherited from the ancestors.
@@ -199,8 +251,9 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   // A key the focused element below this one left unhandled, offered to its ancestors nearest first;
   // true ends the walk (a dialog's Enter presses its default button here).
   virtual bool OnDescendantKeyDown(const KeyEvent& e);
-  // The menu key or Shift+F10 while the element has focus, offered to it and then its ancestors: by
-  // default what a right click at its centre opens. True when a menu opened.
+  // The menu key or Shift+F10 while the element has focus, offered to it and then its ancestors: an
+  // element with a menu of its own for the key opens it here; otherwise (false, the default) the scene
+  // opens what a right click at its centre would. True when a menu opened.
   virtual bool OnContextKey();
   // Offered the keys while the element is the topmost light-dismiss popup, before the focused element:
   // a menu moves through its entries here. True when handled.
@@ -220,8 +273,14 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   static void LatchSizeRequest(const UiElement& element);
 
  protected:
-  // What a change of what the element shows (its text, its items) calls first: see ElementThreadGuard.
-  void CheckDrawThread(const char* change) const { ElementThreadGuard::Check(drawThread_, *this, change); }
+  // The element's one change call: every member that changes what the element shows, lays out or
+  // holds makes it first, naming itself ("SetText", "Items"); scripts/check_element_changes.py fails
+  // the build's checks on a setter without it. See ElementThreadGuard.
+  void CheckDrawThread(const char* change) const {
+    const std::thread::id owner = drawThread_.load(std::memory_order_relaxed);
+    if (owner != std::thread::id() && owner != std::this_thread::get_id())
+      ElementThreadGuard::Report(typeid(*this), change);
+  }
 
  private:
   void SetBoundsPlacing(const gfx::Rect& rect);

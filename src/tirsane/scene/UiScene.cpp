@@ -772,9 +772,21 @@ bool UiScene::OfferToAncestors(UiElement& focused, const KeyEvent& e) {
   }
   if (!e.IsContextMenuKey()) return false;
   for (UiElement* element = &focused; element; element = element->Parent()) {
-    if (element->OnContextKey()) return true;
+    if (element->OnContextKey() || OpenContextMenuAtCentre(*element)) return true;
   }
   return false;
+}
+
+// What the menu key opens on an element without a menu of its own for it: what a right click at its
+// centre would.
+bool UiScene::OpenContextMenuAtCentre(UiElement& element) {
+  const gfx::Rect bounds = element.Bounds();
+  if (bounds.IsEmpty()) return false;
+  const gfx::Point at{bounds.MidX(), bounds.MidY()};
+  if (element.OnContextRequested(PointerEvent{at, PointerButton::Right, KeyModifiers::None})) return true;
+  if (element.ContextMenu().empty()) return false;
+  OpenContextMenu(element.ContextMenu(), at);
+  return true;
 }
 
 void UiScene::KeyUp(const KeyEvent& e) {

@@ -197,6 +197,7 @@ class UiScene {
   void MoveFocusOffHidden(bool laidOut);
   bool OfferToTopMenu(const KeyEvent& e);
   bool OfferToAncestors(UiElement& focused, const KeyEvent& e);
+  bool OpenContextMenuAtCentre(UiElement& element);
   void RestoreFocus(const DialogEntry& closed);
   void DrawTooltip(gfx::Canvas& canvas);
   void DrawFocusRing(gfx::Canvas& canvas, const UiElement& tree) const;

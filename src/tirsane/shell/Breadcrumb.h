@@ -15,10 +15,19 @@ class Breadcrumb : public UiElement {
  public:
   const std::vector<std::string>& Items() const { return items_; }
   // Editable in place, so markup and hosts can fill the trail like any list property.
-  std::vector<std::string>& Items() { return items_; }
-  void SetItems(std::vector<std::string> value) { items_ = std::move(value); }
+  std::vector<std::string>& Items() {
+    CheckDrawThread("Items");
+    return items_;
+  }
+  void SetItems(std::vector<std::string> value) {
+    CheckDrawThread("SetItems");
+    items_ = std::move(value);
+  }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   base::Event<std::int32_t>& ItemClicked() { return itemClicked_; }
 
   // The horizontal extent [left, right) of each crumb, as drawn and hit-tested.

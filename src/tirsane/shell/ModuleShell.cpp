@@ -49,6 +49,7 @@ ModuleShell::~ModuleShell() {
 }
 
 void ModuleShell::SetRailExpanded(bool value) {
+  CheckDrawThread("SetRailExpanded");
   railExpanded_ = value;
   reexpandWhenRoomy_ = value;
   nav_->SetDisplayMode(value ? NavigationDisplayMode::Expanded : NavigationDisplayMode::Compact);

@@ -145,12 +145,14 @@ NavigationView::NavigationView() {
 NavigationView::~NavigationView() = default;
 
 void NavigationView::SetDisplayMode(NavigationDisplayMode value) {
+  CheckDrawThread("SetDisplayMode");
   if (value == displayMode_) return;
   displayMode_ = value;
   displayModeChanged_.Invoke(value);
 }
 
 void NavigationView::SetSelectedIndex(std::int32_t value) {
+  CheckDrawThread("SetSelectedIndex");
   std::int32_t lowest = allowDeselect_ ? -1 : 0;
   std::int32_t highest = std::max<std::int32_t>(0, static_cast<std::int32_t>(items_.size()) - 1);
   value = std::clamp(value, lowest, std::max(lowest, highest));

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "base/Task.h"
+
 #include "host/window/FrameGuard.h"
 #include "host/window/RecordingBlock.h"
+#include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
 
@@ -76,6 +83,35 @@ TEST_F(WindowFrameTest, AFailingFrameLeavesTheCanvasReadyForTheNext) {
   EXPECT_TRUE(frame.Render(scene, guard, 40, 30, 80, 60, 0, {}));
   EXPECT_EQ(frame.Surface()->ReadPixel(39, 39), Color(0xFF10A040));
   EXPECT_EQ(frame.Surface()->ReadPixel(41, 41), tirsane::Theme::Current()->Colors.AppBackground);
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+base::Task<> AwaitThenNote(base::Task<int> arriving, std::thread::id& resumedOn) {
+  co_await arriving;
+  resumedOn = std::this_thread::get_id();
+}
+
+// The size callback runs before the scene's own entry, on the first frame too (drawn ahead of the
+// window's loop): what it starts and awaits comes back to the frame, not to the thread that answered.
+TEST_F(WindowFrameTest, WorkTheSizeCallbackStartsResumesOnTheFrame) {
+  scene.SetDispatcher(std::make_shared<tirsane::FrameDispatcher>());
+  base::TaskCompletionSource<int> answer;
+  std::thread::id resumedOn;
+  base::Task<> started;
+  frame.Render(scene, guard, 40, 30, 40, 30, 0, [&](float, float) {
+    if (started.IsNull()) started = AwaitThenNote(answer.GetTask(), resumedOn);
+  });
+  std::thread([&] { answer.SetResult(1); }).join();
+  for (int turn = 0; turn < 2000 && resumedOn == std::thread::id(); ++turn) {
+    frame.Render(scene, guard, 40, 30, 40, 30, 0, {});
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(resumedOn, std::this_thread::get_id());
 }
 
 }  // namespace

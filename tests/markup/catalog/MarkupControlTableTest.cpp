@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "base/InvalidCastException.h"
 #include "markup/animation/AnimationView.h"
@@ -12,7 +16,12 @@
 #include "markup/loader/MarkupPropertyTable.h"
 #include "tirsane/catalog/InspectableTypes.h"
 #include "tirsane/controls/TextBlock.h"
+#include "tirsane/gfx/Surface.h"
 #include "tirsane/reveal/WipeDirection.h"
+#include "tirsane/scene/ElementThreadGuardTestApi.h"
+#include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/scene/Panel.h"
+#include "tirsane/scene/UiScene.h"
 
 namespace markup {
 namespace {
@@ -160,6 +169,35 @@ TEST(MarkupControlTableTest, EveryRowKeepsTheAccessorContract) {
     }
     EXPECT_GT(rows, 0u);
   }
+}
+
+// Each control markup adds, drawn once by a scene, then set through each of its own settable rows from a
+// second thread: every change is named by the guard, as the toolkit's are.
+TEST(MarkupControlTableTest, EveryChangeOfADrawnControlFromAnotherThreadIsReported) {
+  tirsane::ElementThreadGuardTestApi guard;
+  tirsane::UiScene scene;
+  scene.SetDispatcher(std::make_shared<tirsane::FrameDispatcher>());
+  auto root = std::make_shared<tirsane::Panel>();
+  scene.SetRoot(root);
+  auto surface = tirsane::gfx::Surface::Create(200, 120);
+  std::vector<std::string> silent;
+  std::size_t changes = 0;
+  for (const auto& control : MarkupControlTable::Controls()) {
+    auto element = control.Factory();
+    root->AddChild(element);
+    scene.Render(surface->Canvas(), 0.016f);
+    const auto target = tirsane::DynamicValue::Reference(element);
+    for (const auto& row : MarkupControlTable::Inspectable()) {
+      if (&row.Owner() != control.Type || !row.HasSetter()) continue;
+      const auto value = row.GetValue(target);
+      const std::size_t before = guard.Sentences().size();
+      ++changes;
+      std::thread([&] { row.SetValue(target, value); }).join();
+      if (guard.Sentences().size() == before) silent.push_back(row.ToString());
+    }
+  }
+  EXPECT_GT(changes, 0u);
+  EXPECT_EQ(silent, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "base/http/HttpClient.h"
 #include "editions/EditionExtensions.h"
 #include "editions/HaulvaneApps.h"
+#include "host/HostThread.h"
 #include "host/composition/HaulvaneApp.h"
 #include "host/root/HaulvaneAppComposition.h"
 #include "support/FakeInstall.h"
@@ -67,9 +68,12 @@ host::HostExtensions AdminEdition::Extensions() {
 std::shared_ptr<host::HaulvaneApp> AdminEdition::Compose(const host::HaulvaneAppManifest& manifest,
                                                          const host::HaulvaneAppOptions& options,
                                                          std::shared_ptr<application::RelayClient> relay) {
-  return host::HaulvaneAppComposition::BuildAsync(manifest, options, nullptr, nullptr, std::move(relay),
-                                                  Extensions())
-      .Result();
+  // As the program composes: on this thread, through the host thread's pump, so that every continuation
+  // of the start-up comes back here and the frame's dispatcher takes over the late ones.
+  return host::HostThread::Run<std::shared_ptr<host::HaulvaneApp>>([&] {
+    return host::HaulvaneAppComposition::BuildAsync(manifest, options, nullptr, nullptr, std::move(relay),
+                                                    Extensions());
+  });
 }
 
 void AdminEdition::WaitIdle(host::HaulvaneApp& app, std::chrono::milliseconds limit) {

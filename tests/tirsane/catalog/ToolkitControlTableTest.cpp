@@ -4,14 +4,22 @@
 #include <cctype>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "CatalogTargets.h"
 #include "base/InvalidCastException.h"
 #include "tirsane/catalog/DynamicList.h"
 #include "tirsane/catalog/ToolkitControlTable.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/scene/ElementThreadGuardTestApi.h"
+#include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/scene/Panel.h"
 #include "tirsane/scene/UiElement.h"
+#include "tirsane/scene/UiScene.h"
 
 namespace tirsane {
 namespace {
@@ -321,6 +329,88 @@ TEST(ToolkitControlTable, EditingAnOwnedListEditsTheElement) {
   EXPECT_TRUE(Throws<base::InvalidCastException>([&] { list->Append(DynamicValue(1.0f)); }));
   EXPECT_TRUE(Throws<base::ArgumentNullException>([&] { list->Append(DynamicValue()); }));
   EXPECT_EQ(list->Count(), 0u);
+}
+
+// What a row changes from another thread: a settable row is set to what it holds; a list the element
+// hands out to be filled in place is taken to be filled.
+bool ChangesThroughRow(const InspectableProperty& row, const DynamicValue& held) {
+  if (row.HasSetter()) return true;
+  const std::shared_ptr<DynamicList>* list = row.PropertyType().IsList() ? held.AsList() : nullptr;
+  return list && *list && !(*list)->IsReadOnly();
+}
+
+// Every element kind the catalogue lists, drawn once by a scene, then changed through each of its
+// settable members and fillable lists from a second thread: each change is named by the guard, so no
+// setter of what an element shows, lays out or holds goes around the element's change call.
+TEST(ToolkitControlTable, EveryChangeOfADrawnElementFromAnotherThreadIsReported) {
+  ElementThreadGuardTestApi guard;
+  UiScene scene;
+  scene.SetDispatcher(std::make_shared<FrameDispatcher>());
+  auto root = std::make_shared<Panel>();
+  scene.SetRoot(root);
+  auto surface = gfx::Surface::Create(200, 120);
+
+  std::map<const TypeDescriptor*, DynamicValue> targets;
+  std::vector<std::string> silent;
+  std::set<std::string> owners;
+  std::size_t changes = 0;
+  for (const auto& row : ToolkitControlTable::Inspectables()) {
+    if (!row.Owner().IsElementClass()) continue;
+    auto [it, added] = targets.try_emplace(&row.Owner());
+    if (added) {
+      it->second = MakeOwner(row.Owner());
+      const auto element = it->second.AsElement();
+      ASSERT_NE(element, nullptr) << row.ToString();
+      // An element part is drawn as part of its owner: the topmost ancestor joins the scene.
+      UiElement* top = element.get();
+      while (top->Parent()) top = top->Parent();
+      if (top != root.get()) root->AddChild(top->shared_from_this());
+      scene.Render(surface->Canvas(), 0.016f);
+      ASSERT_EQ(element->Scene(), &scene) << row.ToString() << " was not drawn";
+    }
+    const DynamicValue& target = it->second;
+    const DynamicValue held = row.GetValue(target);
+    if (!ChangesThroughRow(row, held)) continue;
+    owners.insert(row.Owner().Name());
+    ++changes;
+    const std::size_t before = guard.Sentences().size();
+    std::thread([&] {
+      try {
+        if (row.HasSetter()) {
+          row.SetValue(target, held);
+          return;
+        }
+        // The list taken and changed there, its content left as it was.
+        const DynamicValue taken = row.GetValue(target);
+        const std::shared_ptr<DynamicList>& list = *taken.AsList();
+        if (list->Count() == 0) {
+          list->Clear();
+          return;
+        }
+        const DynamicValue first = list->ItemAt(0);
+        list->RemoveAt(0);
+        list->Insert(0, first);
+      } catch (...) {
+        // A refusal of the value is the setter's business; the guard spoke before it, or not at all.
+      }
+    }).join();
+    if (guard.Sentences().size() == before) silent.push_back(row.ToString());
+  }
+  EXPECT_EQ(silent, std::vector<std::string>{})
+      << silent.size() << " of " << changes << " changes went unreported";
+  // The kinds that hold items or texts, and the element's own state, are among those walked.
+  for (const char* kind :
+       {"ComboBox", "ListBox", "SegmentedControl", "TabControl", "TreeView", "NavigationView", "Breadcrumb",
+        "LineGrid", "TextBlock", "ListView", "DataGrid", "KeyValueGrid", "CheckBox", "UiElement"})
+    EXPECT_TRUE(owners.contains(kind)) << kind;
+  const auto said = guard.Sentences();
+  for (const char* change : {"::SetIsVisible", "::SetIsEnabled", "::SetBounds", "ComboBox::SetSelectedIndex",
+                             "CheckBox::SetIsChecked", "ComboBox::Items",
+                             "TreeView::", "Breadcrumb::", "LineGrid::", "TabControl::Tabs"}) {
+    bool named = false;
+    for (const auto& sentence : said) named = named || sentence.find(change) != std::string::npos;
+    EXPECT_TRUE(named) << change;
+  }
 }
 
 }  // namespace

@@ -101,6 +101,11 @@ TEST(FrameThreadTest, WorkStartedByAnyEntryOfTheSceneResumesOnTheFrameThread) {
          s.probe->startOnUpdate = true;
          s.Frame();
        }},
+      {"a drain outside a scene entry",
+       [](SceneOverProbe& s) {
+         s.scene.Dispatcher()->Post([&s] { s.probe->OnClick(); });
+         s.scene.Dispatcher()->Drain({});
+       }},
   };
   for (const auto& [name, enter] : entries) {
     SCOPED_TRACE(name);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/Exceptions.h"
+#include "base/ServiceProvider.h"
 #include "modules/chat/screens/ChatAppComposition.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatWalkCommands.h"
@@ -30,7 +31,8 @@ ChatHostedModule::~ChatHostedModule() {
 }
 
 ChatApp ChatHostedModule::Compose(const ChatAppOptions& options, base::ServiceProvider& services) {
-  return SingleThreadedPump::Run<ChatApp>([&] { return ChatAppComposition::BuildAsync(options, services); });
+  return SingleThreadedPump::Run<ChatApp>([&] { return ChatAppComposition::BuildAsync(options, services); },
+                                          services.GetService<tirsane::FrameDispatcher>());
 }
 
 std::shared_ptr<tirsane::ModuleShell> ChatHostedModule::Shell() const {

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "application/PendingWork.h"
 #include "base/CancellationToken.h"
@@ -12,6 +15,7 @@
 #include "base/Exceptions.h"
 #include "base/JsonReader.h"
 #include "base/Text.h"
+#include "markup/resources/ResourceIndex.h"
 #include "modules/chat/agents/AgentToolAssembly.h"
 #include "modules/chat/contracts/AgentRunRecorder.h"
 #include "modules/chat/contracts/ChatAgentData.h"
@@ -20,6 +24,7 @@
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatResources.h"
 #include "modules/chat/screens/ChatSampleAgents.h"
 #include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/OnTheSpot.h"
@@ -433,90 +438,19 @@ base::Task<> ValidateOffTheFrame(std::shared_ptr<WorkflowDocument> document,
 }  // namespace
 
 WorkflowGraph ChatWorkflowsWiring::SampleWorkflowGraph() {
-  struct Step {
-    const char* Id;
-    WorkflowStepKind Kind;
-    const char* Title;
-    const char* Detail;
-    int Column, Row, OutPorts;
-  };
-  using K = WorkflowStepKind;
-  static constexpr Step steps[] = {
-      {"classify", K::Agent, "Classify", ChatSampleAgents::ClassifierId, 0, 1, 1},
-      {"verdict", K::SetVariable, "Verdict", "verdict", 1, 1, 1},
-      {"spam", K::Condition, "Spam?", "2 cases \u00b7 default", 2, 1, 3},
-      {"split", K::FanOut, "Gather", "2 branches", 3, 0, 1},
-      {"fetch", K::Tool, "List sources", "list_files", 4, 0, 1},
-      {"summarise", K::Agent, "Summarise", ChatSampleAgents::SummariserId, 4, 1, 1},
-      {"merge", K::FanIn, "Merge", "waits for 2", 5, 0, 1},
-      {"gate", K::Approval, "Publish gate", "approve \u00b7 deny", 6, 0, 2},
-      {"done", K::Output, "Digest out", "returns Digest", 7, 1, 1},
-      {"quarantine", K::SetVariable, "Quarantine", "verdict", 3, 2, 1},
-  };
-  struct Link {
-    const char* Id;
-    const char* From;
-    int Port;
-    const char* To;
-    const char* Condition;
-  };
-  // The classifier's one-word answer is kept as the verdict the condition reads; a quarantined message
-  // (spam, or a digest denied at the gate) ends at the output too, so every way through ends.
-  static constexpr Link links[] = {
-      {"e1", "classify", 0, "verdict", ""},
-      {"e13", "verdict", 0, "spam", ""},
-      {"e2", "spam", 0, "split", "=Local.verdict = \"clean\""},
-      {"e3", "spam", 1, "quarantine", "=Local.verdict = \"spam\""},
-      {"e4", "spam", 2, "done", ""},
-      {"e5", "split", 0, "fetch", ""},
-      {"e6", "split", 0, "summarise", ""},
-      {"e7", "fetch", 0, "merge", ""},
-      {"e8", "summarise", 0, "merge", ""},
-      {"e9", "merge", 0, "gate", ""},
-      {"e10", "gate", 0, "done", "approve"},
-      {"e11", "gate", 1, "quarantine", "deny"},
-      {"e12", "quarantine", 0, "done", ""},
-  };
-  WorkflowGraph graph;
-  for (const Step& step : steps) {
-    auto node = std::make_shared<WorkflowGraphNode>();
-    node->Id = step.Id;
-    node->Kind = step.Kind;
-    node->Title = step.Title;
-    node->Detail = std::string(step.Detail);
-    // Columns closer than the usual 200: the eight of them stay whole in a narrow window with its panes.
-    node->X = 60.0f + 175.0f * static_cast<float>(step.Column);
-    node->Y = 60.0f + 110.0f * static_cast<float>(step.Row);
-    node->OutPortCount = step.OutPorts;
-    node->IsStart = std::string_view(step.Id) == "classify";
-    graph.Nodes.push_back(std::move(node));
-  }
-  for (const Link& link : links) {
-    auto edge = std::make_shared<WorkflowGraphEdge>();
-    edge->Id = link.Id;
-    edge->From = {link.From, WorkflowPortSide::Out, link.Port};
-    edge->To = {link.To, WorkflowPortSide::In, 0};
-    edge->Condition = link.Condition;
-    graph.Edges.push_back(std::move(edge));
-  }
-  return graph;
+  return WorkflowDocumentMapper::ToGraph(SampleWorkflowDocument({}));
 }
 
+// The sample is a document the program carries, read as a stored workflow is read; a copy takes the
+// name it is made under.
 WorkflowDocument ChatWorkflowsWiring::SampleWorkflowDocument(std::string name) {
-  WorkflowDocument document = WorkflowDocumentMapper::ToDocument(SampleWorkflowGraph(), std::move(name));
-  // The report the classifier reads: a copy runs as it comes, and the form takes another one.
-  WorkflowInput message;
-  message.Name = "message";
-  message.Label = "Bug report to triage";
-  message.Required = true;
-  message.Default = std::string(SampleMessage);
-  document.Inputs.push_back(std::move(message));
-  // The linked folders' roots: what the digest draws on, whatever the classifier answered.
-  // The classifier's answer is kept as the word it means, so "Clean." or "clean " reach the gate too.
-  for (WorkflowNode& node : document.Nodes) {
-    if (node.Id == "fetch") node.Properties.Set("input", base::JsonValue::String("."));
-    if (node.Id == "verdict") node.Properties.Set("as", base::JsonValue::String("word"));
-  }
+  static const std::string text = [] {
+    const std::optional<std::string_view> bytes = ChatResources::Embedded().Open(SampleResource);
+    if (!bytes) throw base::InvalidOperationException("The sample workflow is missing from the program.");
+    return markup::ResourceIndex::Text(*bytes);
+  }();
+  WorkflowDocument document = WorkflowJson::Deserialize(text);
+  document.Name = std::move(name);
   return document;
 }
 

@@ -23,11 +23,9 @@ class ChatWorkflowsWiring {
   // The built-in sample: a bug report classified, routed, gathered, approved and returned.
   static WorkflowGraph SampleWorkflowGraph();
   // What a copy of the sample is stored as: its graph, the report it triages (filled in with an
-  // example) and what its tool step is given.
+  // example) and what its tool step is given; the document TriageSample.workflow.json.
   static WorkflowDocument SampleWorkflowDocument(std::string name);
-  static constexpr const char* SampleMessage =
-      "After I schedule a run for the container MSKU 204871-3, the Runs page shows no history until I "
-      "restart the application. Expected: the new run is listed at once.";
+  static constexpr const char* SampleResource = "Chat.Workflows.TriageSample.workflow.json";
 
   // Puts the page on the shell's workflows host, opens the latest workflow and subscribes the page.
   static void Attach(const std::shared_ptr<ChatCompositionState>& state);

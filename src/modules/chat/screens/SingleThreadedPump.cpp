@@ -2,14 +2,25 @@
 
 #include <utility>
 
+#include "base/ThreadPool.h"
+
 namespace modules::chat {
 
 void SingleThreadedPump::PumpContext::Post(base::Action work) {
-  std::lock_guard lock(mutex_);
-  // After the function finished nobody drains this queue: a late continuation is dropped.
-  if (completed_) return;
-  queue_.push_back(std::move(work));
-  ready_.notify_one();
+  {
+    std::lock_guard lock(mutex_);
+    if (!completed_) {
+      queue_.push_back(std::move(work));
+      ready_.notify_one();
+      return;
+    }
+  }
+  // After the function finished nobody drains this queue: the late continuation runs where the frame
+  // runs its work.
+  if (after_)
+    after_->Post(std::move(work));
+  else
+    base::ThreadPool::QueueUserWorkItem(std::move(work));
 }
 
 void SingleThreadedPump::PumpContext::Send(base::Action) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
+
+#include "tirsane/scene/FrameDispatcher.h"
 
 namespace modules::chat {
 namespace {
@@ -21,7 +25,7 @@ TEST(SingleThreadedPump, ContinuationsRunOnTheCallerInTheOrderPosted) {
   const auto caller = std::this_thread::get_id();
   std::vector<int> order;
   std::thread::id resumedOn;
-  auto previous = std::make_shared<SingleThreadedPump::PumpContext>();
+  auto previous = std::make_shared<SingleThreadedPump::PumpContext>(nullptr);
   base::SynchronizationContextScope outer(previous);
   const int result = SingleThreadedPump::Run<int>([&]() -> base::Task<int> {
     auto context = base::SynchronizationContext::Current();
@@ -60,16 +64,42 @@ TEST(SingleThreadedPump, FailuresComeBackWithThePreviousContextInPlace) {
   EXPECT_EQ(base::SynchronizationContext::Current(), nullptr);
 }
 
-TEST(SingleThreadedPump, SendIsRefusedAndALatePostIsDropped) {
-  std::shared_ptr<base::SynchronizationContext> captured;
+TEST(SingleThreadedPump, SendIsRefused) {
   bool ran = false;
   SingleThreadedPump::Run<int>([&] {
-    captured = base::SynchronizationContext::Current();
-    EXPECT_THROW(captured->Send([&] { ran = true; }), base::NotSupportedException);
+    EXPECT_THROW(base::SynchronizationContext::Current()->Send([&] { ran = true; }),
+                 base::NotSupportedException);
     return base::FromResult(0);
   });
-  EXPECT_NO_THROW(captured->Post([&] { ran = true; }));
   EXPECT_FALSE(ran);
+}
+
+base::Task<> ResumeLate(base::Task<int> answer, std::thread::id& resumedOn) {
+  co_await answer;
+  resumedOn = std::this_thread::get_id();
+}
+
+// A load the composition started that answers after the composition returned still resumes, on the
+// frame the composition was given.
+TEST(SingleThreadedPump, AContinuationPostedAfterTheFunctionReturnedRunsOnTheFrame) {
+  auto frame = std::make_shared<tirsane::FrameDispatcher>();
+  base::TaskCompletionSource<int> answer;
+  std::thread::id resumedOn;
+  base::Task<> late;
+  SingleThreadedPump::Run<int>(
+      [&] {
+        late = ResumeLate(answer.GetTask(), resumedOn);
+        return base::FromResult(0);
+      },
+      frame);
+  std::thread([&] { answer.SetResult(1); }).join();
+  // The answer's continuation reaches the frame on its own time; the frame drains until it came.
+  for (int turn = 0; turn < 2000 && resumedOn == std::thread::id(); ++turn) {
+    frame->Drain({});
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(resumedOn, std::this_thread::get_id());
+  EXPECT_TRUE(late.IsCompleted());
 }
 
 }  // namespace

@@ -42,21 +42,28 @@ std::shared_ptr<tirsane::Label> CrumbLabel(std::string text, bool bold) {
 using Role = tirsane::gfx::Color tirsane::ColorTokens::*;
 
 // Text in one of the theme's colours that follows a live theme switch: the page's captions and hints are
-// built once, and a switch lays out only what is shown.
+// built once and take the theme's colour at the next frame, on the thread that draws them, so a switch
+// made anywhere else never changes them from there.
 template <class Text>
 class ThemedText final : public Text {
  public:
-  explicit ThemedText(Role role) : role_(role) {
-    Recolour(*tirsane::Theme::Current());
-    following_ = tirsane::Theme::Switched().SubscribeScoped(
-        [this](const std::shared_ptr<tirsane::ThemeData>& theme) { Recolour(*theme); });
+  explicit ThemedText(Role role) : role_(role) { Follow(); }
+
+  void Update(float elapsedSeconds) override {
+    Follow();
+    Text::Update(elapsedSeconds);
   }
 
  private:
-  void Recolour(const tirsane::ThemeData& theme) { Text::SetColor(theme.Colors.*role_); }
+  void Follow() {
+    std::shared_ptr<tirsane::ThemeData> theme = tirsane::Theme::Current();
+    if (theme == seen_) return;
+    seen_ = std::move(theme);
+    Text::SetColor(seen_->Colors.*role_);
+  }
 
   Role role_;
-  base::EventSubscription following_;
+  std::shared_ptr<tirsane::ThemeData> seen_;
 };
 
 std::shared_ptr<tirsane::Label> SmallText(std::string text, float size) {

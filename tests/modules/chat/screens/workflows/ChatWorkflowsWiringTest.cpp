@@ -359,7 +359,9 @@ TEST_F(ChatWorkflowsWiringTest, TheSamplesCopyTakesEachWayToItsOutput) {
     ASSERT_TRUE(FramesUntilTheRunEnded(*state));
     const std::vector<std::string> prompts = agents_->Prompts();
     ASSERT_GT(prompts.size(), asked);
-    EXPECT_EQ(prompts[asked], ChatWorkflowsWiring::SampleMessage) << "the classifier reads the message";
+    EXPECT_EQ(prompts[asked],
+              ChatWorkflowsWiring::SampleWorkflowDocument({}).Inputs.front().Default.value_or(""))
+        << "the classifier reads the message";
     const WorkflowGraph& graph = page.Canvas()->Graph();
     for (const std::string& id : {std::string("classify"), std::string("verdict")})
       EXPECT_EQ(graph.Node(id)->RunState, WorkflowRunState::Done) << id;
