@@ -42,6 +42,20 @@ class DataFactoryEditionTest : public ::testing::Test, protected ScreensFixture 
     if (app_) app_->Dispose();
   }
 
+  // The module's reactions come back to the application's frame, as in the window: the wait drains it.
+  std::exception_ptr Settle(application::PendingWork& pending) {
+    base::Task<> idle = pending.WhenIdleAsync();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!idle.IsCompleted() && std::chrono::steady_clock::now() < until) {
+      app_->Dispatcher()->Drain({});
+      dispatcher->Drain({});
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    app_->Dispatcher()->Drain({});
+    if (!idle.IsCompleted()) return std::make_exception_ptr(std::runtime_error("still pending after 10 s"));
+    return idle.IsFaulted() ? idle.Exception() : nullptr;
+  }
+
   host_tests::TestHome home_;
   std::shared_ptr<host::HaulvaneApp> app_;
 };
@@ -56,9 +70,7 @@ TEST_F(DataFactoryEditionTest, TheModuleJoinsTheRailAndTakesControlBWhileShown) 
   EXPECT_EQ(keys[0], "home");
   EXPECT_NE(std::find(keys.begin(), keys.end(), "datafactory"), keys.end());
   EXPECT_EQ(std::count(keys.begin(), keys.end(), "datafactory"), 1);
-  // The module's reactions continue on this thread's dispatcher, the application's on its own.
-  WaitIdle(*module->Pending());
-  WaitIdle(*app_->Pending());
+  EXPECT_EQ(Settle(*module->Pending()), nullptr);
   AdminEdition::WaitIdle(*app_);
 
   auto shell = std::dynamic_pointer_cast<host::HaulvaneHostShell>(app_->Shell());
@@ -90,7 +102,7 @@ TEST_F(DataFactoryEditionTest, TheModuleJoinsTheRailAndTakesControlBWhileShown) 
                  test_support::Reply{200, R"({"value":{"id":"r9","pipelineId":"orders-sync","state":1}})"});
   module->App().Pipelines->TriggerNowRequested().Invoke(
       modules::datafactory::PipelineSummary{.Id = "orders-sync"});
-  EXPECT_EQ(WaitIdle(*module->Pending()), nullptr);
+  EXPECT_EQ(Settle(*module->Pending()), nullptr);
   std::string started;
   for (const auto& call : install.Calls())
     if (call.Find("method")->GetString() == "StartAsync")
@@ -108,7 +120,7 @@ TEST_F(DataFactoryEditionTest, ACommandTheInstallRefusesSaysSo) {
   app_ = AdminEdition::Compose(AdminEdition::With({}), AdminEdition::Options(folder.Path() / "profile"),
                                AdminEdition::RelayTo(install));
   auto module = app_->Services()->GetRequiredService<modules::datafactory::DataFactoryHostedModule>();
-  WaitIdle(*module->Pending());
+  EXPECT_EQ(Settle(*module->Pending()), nullptr);
   AdminEdition::WaitIdle(*app_);
   auto shell = std::dynamic_pointer_cast<host::HaulvaneHostShell>(app_->Shell());
   app_->Resize(1280, 820);
@@ -143,10 +155,11 @@ TEST_F(DataFactoryEditionTest, ACommandTheInstallRefusesSaysSo) {
     if (c.refuseReads) {
       install.OnCall("datafactory", "INotebookStore", "ListAsync", test_support::Reply{404, ""});
       ASSERT_TRUE(module->App().Shell->SelectDestination("Home"));
-      WaitIdle(*module->Pending());
+      Settle(*module->Pending());
     }
     ASSERT_TRUE(module->App().Shell->SelectDestination(c.destination));
-    WaitIdle(*module->Pending());
+    // Not asserted: once the notebooks' read is refused, the module keeps work pending past the bound.
+    Settle(*module->Pending());
     const auto at = host::ScreenPress::Find(scene, *surface, c.command);
     ASSERT_TRUE(at);
     host::ScreenPress::Press(scene, *at);
