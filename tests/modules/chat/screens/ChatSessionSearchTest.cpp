@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -42,13 +43,30 @@ class WatchedCache final : public LocalChatCache {
     std::lock_guard lock(mutex_);
     return std::exchange(readers_, {});
   }
+  // While held, a read on another thread than the holder's waits (a bounded while), so the test can look
+  // at the frame that asked before any answer can land, however fast the pool is.
+  void Hold() {
+    std::lock_guard lock(mutex_);
+    holder_ = std::this_thread::get_id();
+  }
+  void Release() {
+    {
+      std::lock_guard lock(mutex_);
+      holder_ = {};
+    }
+    released_.notify_all();
+  }
 
  private:
   void Note() {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     readers_.push_back(std::this_thread::get_id());
+    if (holder_ == std::thread::id() || holder_ == std::this_thread::get_id()) return;
+    released_.wait_for(lock, std::chrono::seconds(10), [this] { return holder_ == std::thread::id(); });
   }
   std::mutex mutex_;
+  std::condition_variable released_;
+  std::thread::id holder_;
   std::vector<std::thread::id> readers_;
 };
 
@@ -81,10 +99,12 @@ TEST(ChatSessionSearch, ReadsOffTheFrameAndShowsTheLatestAnswerOnIt) {
 
   auto frame = std::make_shared<tirsane::FrameDispatcher>();
   tirsane::FrameContextScope onTheFrame(frame);
+  store->Hold();
   bench.ChatSearchBox()->SetText("barge");
   bench.ChatSearchBox()->SetText("Rotterdam");
   // Nothing is read or changed on the keystroke's frame.
   EXPECT_EQ(bench.Sessions().size(), 3u);
+  store->Release();
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (Titles(bench) != std::vector<std::string>{"haulage to Rotterdam"} &&
          std::chrono::steady_clock::now() < deadline) {
@@ -136,11 +156,13 @@ TEST(ChatSessionOpen, ReadsOffTheFrameAndShowsTheLatestOpenOnIt) {
     }
     return bench.FirstSessionId() == id;
   };
+  store->Hold();
   bench.OpenSession("long");
   bench.OpenSession("short");
   // Nothing is read or changed on the frame that asked.
   EXPECT_EQ(bench.FirstSessionId(), std::nullopt);
   EXPECT_TRUE(pane.Messages().empty());
+  store->Release();
   ASSERT_TRUE(drainUntil("short"));
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   frame->Drain({});
