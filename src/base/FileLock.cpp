@@ -34,9 +34,10 @@ FileLock::FileLock(const std::filesystem::path& lockFile, std::string_view what,
   fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd_ < 0) CannotLock(what, errno);
   // flock has no timed form: ask without blocking and look again shortly, so the wait can end at the
-  // deadline or on cancellation.
+  // deadline or on cancellation. The look comes often: a holder that takes the lock again at once, as
+  // a process writing many markers does, leaves it free only for moments, which a slow look would miss.
   const auto deadline = std::chrono::steady_clock::now() + patience;
-  constexpr std::chrono::milliseconds Step{20};
+  constexpr std::chrono::milliseconds Step{1};
   while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     if (error == EINTR) continue;

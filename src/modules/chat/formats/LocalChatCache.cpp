@@ -1,6 +1,7 @@
 #include "modules/chat/formats/LocalChatCache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <system_error>
 
@@ -44,11 +45,12 @@ base::wire::List<T> Shared(std::vector<T> items) {
 }
 
 // Held while the marker file is read, changed and written. The folder is made first, so the lock
-// file has a place.
+// file has a place. The markers are written on the pool, never on the frame, so they wait longer than a
+// Save the user watches: another process writing its own markers holds the lock turn by turn.
 base::FileLock LockMarkers(const fs::path& root) {
   base::Files::CreateFolder(root, "chat folder");
   return base::FileLock(root / (std::string(TombstonesFile) + ".lock"),
-                        "the chat deletion markers in '" + root.string() + "'");
+                        "the chat deletion markers in '" + root.string() + "'", std::chrono::seconds(10));
 }
 
 }  // namespace
