@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <iterator>
 #include <thread>
 
+#include "base/ThreadPool.h"
 #include "host/TestFolder.h"
 #include "host/composition/HaulvaneApp.h"
 #include "support/FakeInstall.h"
@@ -35,16 +37,27 @@ TEST(CompositionRelease, ComposingOverARelayAgainAndAgainKeepsNothing) {
   };
   // The first composition loads what a process loads once (the network library, the fonts).
   composeOnce();
+  // The pool keeps the workers it starts up to its start-now limit (more of them the busier the machine
+  // makes the compositions overlap); only those past that limit end once idle. What a composition may
+  // not keep is a thread of its own, or a worker past that limit.
+  const auto ownThreads = [] { return Entries("/proc/self/task") - base::ThreadPool::ThreadCount(); };
+  const auto surplusWorkers = [] {
+    return std::max(0, base::ThreadPool::ThreadCount() - base::ThreadPool::StartNowLimit());
+  };
   const long descriptors = Entries("/proc/self/fd");
-  const long threads = Entries("/proc/self/task");
+  const long threads = ownThreads();
+  const int surplus = surplusWorkers();
   for (int i = 0; i < 10; ++i) composeOnce();
-  // Threads that waited on the lanes go back to the pool within a second of their last answer.
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while ((Entries("/proc/self/fd") - descriptors > 20 || Entries("/proc/self/task") - threads > 3) &&
-         std::chrono::steady_clock::now() < until)
+  // Workers past the limit end after a few idle seconds; lanes give their threads back at their last answer.
+  const auto kept = [&] {
+    return Entries("/proc/self/fd") - descriptors > 20 || ownThreads() - threads > 3 || surplusWorkers() > surplus;
+  };
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (kept() && std::chrono::steady_clock::now() < until)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_LE(Entries("/proc/self/fd") - descriptors, 20) << descriptors << " before";
-  EXPECT_LE(Entries("/proc/self/task") - threads, 3) << threads << " before";
+  EXPECT_LE(ownThreads() - threads, 3) << threads << " threads outside the pool before";
+  EXPECT_LE(surplusWorkers(), surplus) << "workers past the pool's start-now limit";
 }
 
 }  // namespace
