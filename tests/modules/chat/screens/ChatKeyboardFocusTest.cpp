@@ -23,6 +23,7 @@
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/NavigationView.h"
+#include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
 namespace {
@@ -126,7 +127,7 @@ std::shared_ptr<ChatHomePage> CrowdedHome() {
   return page;
 }
 
-// Every Pick up row drawn is a Tab stop, whole inside its list, and Enter on it opens its chat; a row
+// Every Pick up row drawn is a Tab stop, ringed, whole inside its list, and Enter on it opens its chat; a row
 // left out for want of room is no stop. "All chats", which reaches the rest, is read on the column's
 // header line just before the rows: only the projects column's link shares that line.
 TEST(ChatHomeKeyboard, EveryPickUpRowShownIsReachedByTabAndOpenedByEnter) {
@@ -156,12 +157,19 @@ TEST(ChatHomeKeyboard, EveryPickUpRowShownIsReachedByTabAndOpenedByEnter) {
     ASSERT_GE(shown.size(), 1u);
     EXPECT_EQ(shown.size() == page->PickUpRows.size(), c.EveryChatShown);
 
+    // Each row reached is ringed: 2 px outside its left edge, halfway down it.
+    const auto accent = tirsane::Theme::Current()->Colors.Accent;
     std::vector<const tirsane::UiElement*> stops;
     for (int i = 0; i < 60; ++i) {
       scene.KeyDown({Key::Tab});
       const tirsane::UiElement* focused = scene.Focused();
       if (!stops.empty() && focused == stops.front()) break;
       stops.push_back(focused);
+      if (focused && focused->Parent() == page->PickUpList().get()) {
+        scene.Render(surface->Canvas(), 0.016f);
+        const Rect b = focused->Bounds();
+        EXPECT_EQ(surface->ReadPixel(static_cast<int>(b.Left) - 2, static_cast<int>(b.MidY())), accent);
+      }
     }
     std::vector<std::size_t> rowStops;
     for (const auto& row : page->PickUpList()->Children()) {
