@@ -99,6 +99,15 @@ class TabOrderTest : public ::testing::TestWithParam<int> {
     return text;
   }
 
+  // A stop that draws no focus of its own is ringed where its ancestors leave it in view: a stop with no
+  // such place would be one the user cannot see.
+  static bool ShowsWhereTheKeysAre(const tirsane::UiElement& e) {
+    if (e.DrawsOwnFocus()) return true;
+    tirsane::gfx::Rect visible = e.Bounds();
+    for (const tirsane::UiElement* up = &e; up; up = up->Parent()) visible = visible.Intersect(up->Bounds());
+    return !visible.IsEmpty();
+  }
+
   // The first `count` stops from no focus.
   std::vector<std::string> Stops(std::size_t count) {
     auto& scene = *app_->Scene();
@@ -112,6 +121,7 @@ class TabOrderTest : public ::testing::TestWithParam<int> {
       if (!focused || focused == first) break;
       if (!first) first = focused;
       stops.push_back(Describe(*focused));
+      if (!ShowsWhereTheKeysAre(*focused)) unringed_.push_back(stops.back());
     }
     scene.SetFocus(nullptr);
     return stops;
@@ -155,6 +165,8 @@ class TabOrderTest : public ::testing::TestWithParam<int> {
   std::shared_ptr<host::HaulvaneApp> app_;
   std::shared_ptr<host::HaulvaneHostShell> shell_;
   std::unique_ptr<tirsane::gfx::Surface> surface_ = tirsane::gfx::Surface::Create(1280, 820);
+  // The stops Stops passed that would show no ring.
+  std::vector<std::string> unringed_;
 };
 
 struct TabOrderCase {
@@ -236,9 +248,16 @@ TEST_P(TabOrderTest, TheFirstStopsComeInReadingOrder) {
       std::vector<std::string>(stops.begin(), stops.begin() + static_cast<std::ptrdiff_t>(c.First.size())),
       c.First)
       << seen;
-  // The app bar's line ends the round: Shift+Tab from no focus reaches the account, then the theme button.
-  EXPECT_EQ(StopsBack(2), (std::vector<std::string>{"<AccountButton>", "'Switch between dark and light'"}))
+  // The app bar's line ends the round: Shift+Tab from no focus reaches the account, then the theme button,
+  // then the page. The admin edition's bar draws no environment picker, so Tab does not stop on one.
+  const auto back = StopsBack(3);
+  ASSERT_EQ(back.size(), 3u) << seen;
+  EXPECT_EQ(std::vector<std::string>(back.begin(), back.begin() + 2),
+            (std::vector<std::string>{"<AccountButton>", "'Switch between dark and light'"}))
       << seen;
+  EXPECT_NE(back[2], "(Environment)") << seen;
+  for (const auto& stop : stops) EXPECT_NE(stop, "(Environment)") << seen;
+  EXPECT_EQ(unringed_, std::vector<std::string>{}) << seen;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, TabOrderTest, ::testing::Range(0, 17), [](const auto& info) {

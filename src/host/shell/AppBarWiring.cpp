@@ -16,6 +16,7 @@
 #include "host/start/InstallStart.h"
 #include "tirsane/controls/AccountMenu.h"
 #include "tirsane/controls/AppBar.h"
+#include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/MessageBox.h"
 #include "tirsane/scene/UiScene.h"
 
@@ -75,11 +76,9 @@ std::shared_ptr<tirsane::AppBar> AppBarWiring::Attach(const std::shared_ptr<Haul
   bar->SetIsLight(theme == "light");
   bar->ApplyTheme();
 
-  if (environment) {
+  bar->EnvironmentPicker()->SetIsVisible(environment.has_value());
+  if (environment)
     bar->ShowEnvironments({tirsane::AppEnvironment{*environment, KindOf(*environment)}}, environment);
-  } else {
-    bar->EnvironmentPicker()->SetIsVisible(false);
-  }
 
   bar->ThemeChanged.Subscribe([settings](bool isLight) {
     if (settings) settings->Set(ThemeKey, isLight ? "light" : "dark");

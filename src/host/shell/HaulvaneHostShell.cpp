@@ -5,6 +5,7 @@
 #include "base/Exceptions.h"
 #include "base/Text.h"
 #include "tirsane/controls/AppBar.h"
+#include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/InfoBar.h"
 #include "tirsane/controls/Separator.h"
 #include "tirsane/controls/StatusBar.h"
@@ -65,6 +66,9 @@ HaulvaneHostShell::HaulvaneHostShell(std::vector<std::shared_ptr<IHostedModule>>
 
   appBar_ = std::make_shared<tirsane::AppBar>();
   appBar_->SetInstallName(installName.value_or("Quarnix"));
+  // Nothing to pick until the app bar's wiring names the profile's environment: an empty picker would
+  // only be a Tab stop that chooses nothing.
+  appBar_->EnvironmentPicker()->SetIsVisible(false);
   statusBar_ = std::make_shared<tirsane::StatusBar>();
   statusBar_->SetCornerRadius(0);
   noticeBar_ = std::make_shared<tirsane::InfoBar>();

@@ -53,6 +53,13 @@ std::shared_ptr<tirsane::StackPanel> HomeStack(float spacing) {
   return stack;
 }
 
+// A list sizes its height to its rows but keeps the width the page gives it: a list of no width would
+// cut away the focus ring of every row in it.
+void PlaceHomeList(tirsane::StackPanel& list, const Rect& at) {
+  tirsane::UiElement::Place(list, at);
+  list.SetPlacedThisFrame(true);
+}
+
 // Shows the rows of a list that fit whole in `available` and hides the rest, for a row cut off would
 // draw over what follows the list; gives the height the shown rows take.
 float ShowRowsThatFit(tirsane::StackPanel& list, float available) {
@@ -520,7 +527,7 @@ void ChatHomePage::Layout() {
     Place(*awayStatus_, Rect::FromXYWH(statusLeft, y, std::max(0.0f, x1 - linkWidth - 10 - statusLeft), 16));
     y += 28;
     const float listHeight = ShowRowsThatFit(*awayList_, std::max(0.0f, footer - 16 - y));
-    Place(*awayList_, Rect::FromXYWH(x0, y, u, listHeight));
+    PlaceHomeList(*awayList_, Rect::FromXYWH(x0, y, u, listHeight));
     y += listHeight + 24;
   }
 
@@ -564,10 +571,11 @@ void ChatHomePage::LayoutColumns(float x0, float u, float y, float footer) {
     put(link, Rect::FromXYWH(right - width, top, width, 16));
   };
   headerPair(pickUpHeader_, allChatsLink_, x0, x0 + lw, y);
-  Place(*pickUpList_, Rect::FromXYWH(x0, y + 22, lw, ShowRowsThatFit(*pickUpList_, std::max(0.0f, r - 22))));
+  PlaceHomeList(*pickUpList_,
+                Rect::FromXYWH(x0, y + 22, lw, ShowRowsThatFit(*pickUpList_, std::max(0.0f, r - 22))));
   headerPair(projectsHeader_, manageLink_, rx, rx + rw, y);
-  Place(*projectList_,
-        Rect::FromXYWH(rx, y + 22, rw, ShowRowsThatFit(*projectList_, std::max(0.0f, r - 22 - 106))));
+  PlaceHomeList(*projectList_,
+                Rect::FromXYWH(rx, y + 22, rw, ShowRowsThatFit(*projectList_, std::max(0.0f, r - 22 - 106))));
   const float p = projectList_->Bounds().Bottom;
   headerPair(agentsHeader_, libraryLink_, rx, rx + rw, p + 20);
   const bool chips = fits(p + 42, 28);

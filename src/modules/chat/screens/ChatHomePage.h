@@ -111,6 +111,7 @@ class ChatHomePage final : public tirsane::Panel, public IDictationSurface {
   const std::shared_ptr<tirsane::Label>& AwayHeader() const { return awayHeader_; }
   const std::shared_ptr<tirsane::StackPanel>& AwayList() const { return awayList_; }
   const std::shared_ptr<tirsane::StackPanel>& PickUpList() const { return pickUpList_; }
+  const std::shared_ptr<tirsane::HyperlinkButton>& AllChatsLink() const { return allChatsLink_; }
   const std::shared_ptr<tirsane::StackPanel>& ProjectList() const { return projectList_; }
   const std::shared_ptr<tirsane::Panel>& AgentChipsPanel() const { return agentChipsPanel_; }
   // Whether `element` is one of the page's children now.

@@ -15,6 +15,8 @@
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/MenuItem.h"
+#include "tirsane/controls/StatusBadge.h"
+#include "tirsane/controls/StatusTone.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/Paint.h"
@@ -381,12 +383,18 @@ void ChatRunsPage::RunnerChip::OnDraw(tirsane::gfx::Canvas& canvas) {
   const Rect& b = Bounds();
   const float centre = b.Top + b.Height() / 2;
   const auto font = theme->Typography.Font(11.5f);
-  canvas.DrawCircle(b.Left + 3.5f, centre, 3.5f,
-                    tirsane::gfx::FillPaint(row_.Up ? colors.StatusPassText : colors.StatusFail));
+  // Only a runner whose probe went unanswered reads as a fault; one not contacted yet is drawn in the
+  // toolkit's neutral tone, as a status badge with nothing known is.
+  const tirsane::StatusTone tone = row_.Up                ? tirsane::StatusTone::Pass
+                                   : row_.State == "down" ? tirsane::StatusTone::Fail
+                                                          : tirsane::StatusTone::Neutral;
+  const tirsane::gfx::Color dot = tirsane::StatusBadge::ToneColors(*theme, tone).second;
+  canvas.DrawCircle(b.Left + 3.5f, centre, 3.5f, tirsane::gfx::FillPaint(dot));
   canvas.DrawText(row_.DisplayName, b.Left + 13, centre + 4, font, tirsane::gfx::FillPaint(colors.Text));
   const float stateX = b.Left + 13 + ChatTextWidth(row_.DisplayName, 11.5f) + 6;
-  canvas.DrawText(row_.State, stateX, centre + 4, font,
-                  tirsane::gfx::FillPaint(row_.Up ? colors.TextMuted : colors.StatusFail));
+  canvas.DrawText(
+      row_.State, stateX, centre + 4, font,
+      tirsane::gfx::FillPaint(tone == tirsane::StatusTone::Fail ? colors.StatusFail : colors.TextMuted));
 }
 
 }  // namespace modules::chat

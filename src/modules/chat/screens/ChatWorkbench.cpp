@@ -191,6 +191,11 @@ void ChatWorkbench::NewChat() {
   StopOpening();
   activePane_->LoadTranscript({});
   SetPaneSession(activePane_, std::nullopt);
+  focusRequest_ = activePane_->Composer();
+}
+
+void ChatWorkbench::FocusSidebar() {
+  focusRequest_ = search_;
 }
 
 void ChatWorkbench::OpenSession(const std::string& id) {
@@ -419,9 +424,9 @@ void ChatWorkbench::Update(float elapsedSeconds) {
 void ChatWorkbench::Layout() {
   const Rect b = Bounds();
   const float w = b.Width();
-  if (focusRequested_ && Scene()) {
-    focusRequested_ = false;
-    Scene()->SetFocus(search_.get());
+  if (auto wanted = focusRequest_.lock(); wanted && Scene()) {
+    focusRequest_.reset();
+    Scene()->SetFocus(wanted.get());
   }
   const float c = !SidebarVisible ? 0.0f : w < NarrowBelow ? 44.0f : SidebarWidth;
   const float f = c - 16;

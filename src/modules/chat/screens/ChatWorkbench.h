@@ -79,6 +79,7 @@ class ChatWorkbench : public tirsane::Panel {
   static constexpr float NarrowBelow = 600;
   bool SidebarVisible = true;
 
+  // Empties the active pane and takes the keyboard to its composer, so the new chat is typed at once.
   void NewChat();
   // With two panes, a session the other pane already shows activates that pane rather than opening a
   // second copy: two panes recording one session would overwrite each other's messages. Otherwise the
@@ -104,7 +105,7 @@ class ChatWorkbench : public tirsane::Panel {
   void ScopeToProject(std::optional<std::string> id);
   void RefreshSessions();
   void RequestRefresh() { refreshRequested_ = true; }
-  void FocusSidebar() { focusRequested_ = true; }
+  void FocusSidebar();
   // Replaces the content child (the single pane or the split).
   void Mount(const std::shared_ptr<tirsane::UiElement>& content);
 
@@ -175,7 +176,9 @@ class ChatWorkbench : public tirsane::Panel {
   std::optional<std::string> renamingId_;
   std::map<std::string, std::string> drafts_;
   bool refreshRequested_ = false;
-  bool focusRequested_ = false;
+  // Where the keys go at the next layout, once the element is shown (a page is laid out before its
+  // first frame).
+  std::weak_ptr<tirsane::UiElement> focusRequest_;
   bool updatedOnce_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "tirsane/controls/Label.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/icons/IconRenderer.h"
+#include "tirsane/scene/KeyEvent.h"
 #include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
@@ -28,6 +29,7 @@ HomeListRow::HomeListRow(tirsane::IconGlyph glyph, std::string title, std::strin
   detail_->SetIsHitTestVisible(false);
   AddChild(title_);
   AddChild(detail_);
+  SetIsFocusable(true);
 }
 
 tirsane::gfx::Color HomeListRow::ResolveBackground(const tirsane::ColorTokens& colors) const {
@@ -57,6 +59,14 @@ void HomeListRow::OnDraw(tirsane::gfx::Canvas& canvas) {
 void HomeListRow::OnPointerUp(const tirsane::PointerEvent& e) {
   tirsane::Panel::OnPointerUp(e);
   Clicked.Invoke();
+}
+
+bool HomeListRow::OnKeyDown(const tirsane::KeyEvent& e) {
+  if ((e.Key != tirsane::Key::Enter && e.Key != tirsane::Key::Space) ||
+      e.Modifiers != tirsane::KeyModifiers::None)
+    return tirsane::Panel::OnKeyDown(e);
+  Clicked.Invoke();
+  return true;
 }
 
 }  // namespace modules::chat

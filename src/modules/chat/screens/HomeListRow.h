@@ -14,7 +14,7 @@ class Label;
 namespace modules::chat {
 
 // One clickable line of the home page's pick-up and projects lists: an optional glyph, a title and a
-// muted detail on the right.
+// muted detail on the right. A Tab stop: Enter or Space opens it as a click does.
 class HomeListRow final : public tirsane::Panel {
  public:
   HomeListRow(tirsane::IconGlyph glyph, std::string title, std::string detail);
@@ -28,6 +28,7 @@ class HomeListRow final : public tirsane::Panel {
   void Layout() override;
   void OnDraw(tirsane::gfx::Canvas& canvas) override;
   void OnPointerUp(const tirsane::PointerEvent& e) override;
+  bool OnKeyDown(const tirsane::KeyEvent& e) override;
 
  private:
   tirsane::IconGlyph glyph_;

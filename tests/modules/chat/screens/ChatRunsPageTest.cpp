@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "markup/frames/MainViewFrame.h"
 #include "modules/chat/screens/ChatActivityBlock.h"
 #include "modules/chat/screens/RunRowView.h"
@@ -298,6 +302,33 @@ TEST(ChatRunsPage, ChipsAndFilterButtonsHideFromTheFirstThatDoesNotFit) {
   RunRowView& row = RunsRowAt(page, 1);
   EXPECT_TRUE(row.OriginTarget()->Bounds().IsEmpty());
   EXPECT_TRUE(row.Chips().empty());
+}
+
+// The dot and the state word of a health chip: only a runner that did not answer reads as a fault; one
+// not contacted yet is drawn in the neutral tone, as a badge with nothing known is.
+TEST(ChatRunsPage, ARunnerChipIsRedOnlyWhenItsRunnerIsDown) {
+  const auto& colors = tirsane::Theme::Current()->Colors;
+  struct Case {
+    ChatRunnerHealthRow Row;
+    tirsane::gfx::Color Dot;
+    bool AnyRed;
+  };
+  const Case cases[] = {
+      {{"This machine", "up", true}, colors.StatusPassText, false},
+      {{"This machine", "down", false}, colors.StatusFail, true},
+      {{"This machine", "unknown", false}, colors.TextMuted, false},
+  };
+  for (const Case& c : cases) {
+    ChatRunsPage::RunnerChip chip(c.Row);
+    tirsane::UiElement::Place(chip, Rect::FromXYWH(10, 10, ChatRunsPage::RunnerChip::WidthOf(c.Row), 18));
+    auto surface = tirsane::gfx::Surface::Create(200, 40);
+    surface->Canvas().Clear(colors.AppBackground);
+    chip.Draw(surface->Canvas());
+    EXPECT_EQ(surface->ReadPixel(13, 19), c.Dot) << c.Row.State;
+    const std::vector<uint32_t> pixels = surface->ReadPixels();
+    const bool red = std::find(pixels.begin(), pixels.end(), colors.StatusFail.Argb) != pixels.end();
+    EXPECT_EQ(red, c.AnyRed) << c.Row.State;
+  }
 }
 
 TEST(ChatRunsPage, AFilterMenuOffersAnyThenTheValuesOfEveryRun) {

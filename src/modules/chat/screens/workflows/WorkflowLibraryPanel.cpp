@@ -142,6 +142,9 @@ WorkflowLibraryPanel::WorkflowLibraryPanel()
   list_->SetOrientation(tirsane::Orientation::Vertical);
   list_->SetSpacing(2);
   list_->SetStretchCross(true);
+  // The list takes its rows' height: the scroll view reaches the last row, and a focused row's ring,
+  // drawn where the row's ancestors leave it in view, is not cut away by a list of no height.
+  list_->SetAutoSize(true);
   scroll_->SetContent(list_);
   empty_->SetFontSize(11.5f);
   new_->Clicked.Subscribe([this] { NewWorkflowRequested.Invoke(); });

@@ -343,6 +343,35 @@ TEST(WorkflowLibraryTest, DrawnNameIsShortenedToTheRow) {
   EXPECT_NE(fitted[fitted.size() - 4], ' ');
 }
 
+// Tab walks the rows of a library longer than its pane: each row it reaches is scrolled into view and
+// ringed, as every Tab stop shows where the keys are.
+TEST(WorkflowLibraryTest, EveryRowTabbedToIsInViewAndRinged) {
+  auto library = std::make_shared<WorkflowLibraryPanel>();
+  std::vector<WorkflowLibraryRow> rows;
+  for (int i = 0; i < 30; ++i)
+    rows.push_back({"w" + std::to_string(i), "Workflow " + std::to_string(i), 2, 0});
+  library->SetRows(rows);
+  tirsane::UiScene scene;
+  scene.SetRoot(library);
+  library->SetBounds(Rect::FromXYWH(0, 0, 180, 400));
+  auto surface = tirsane::gfx::Surface::Create(180, 400);
+  scene.Render(surface->Canvas(), 0);
+  scene.SetFocusByKeyboard(library->NewButton().get());
+  const Rect viewport = library->Scroll()->Bounds();
+  const auto accent = tirsane::Theme::Current()->Colors.Accent;
+  for (const auto& [row, view] : library->Rows()) {
+    scene.KeyDown({tirsane::Key::Tab});
+    scene.Render(surface->Canvas(), 0);
+    ASSERT_EQ(scene.Focused(), view.get()) << row.Name;
+    const Rect b = view->Bounds();
+    EXPECT_GE(b.Top, viewport.Top - 0.5f) << row.Name;
+    EXPECT_LE(b.Bottom, viewport.Bottom + 0.5f) << row.Name;
+    // The ring's left side, 2 px outside the row, halfway down it.
+    EXPECT_EQ(surface->ReadPixel(static_cast<int>(b.Left) - 2, static_cast<int>(b.MidY())), accent)
+        << row.Name;
+  }
+}
+
 // The selected row takes its fill from the theme in both: in Light it is no black bar.
 TEST(WorkflowLibraryTest, TheSelectedRowIsFilledFromTheTheme) {
   const auto kept = tirsane::Theme::Current();

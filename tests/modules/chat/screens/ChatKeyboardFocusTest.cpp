@@ -1,0 +1,198 @@
+// Where the keys go once the user has said where to go next: a new chat is typed into at once, and every
+// row Home's Pick up shows is reached by Tab and opened by Enter. Keys, presses and typed text go through
+// the scene's own entries, as the window sends them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ChatWiringFixture.h"
+#include "modules/chat/screens/ChatAppShell.h"
+#include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatHomePage.h"
+#include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatRunRow.h"
+#include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/HomeListRow.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/HyperlinkButton.h"
+#include "tirsane/editor/TextArea.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/UiScene.h"
+#include "tirsane/shell/NavigationView.h"
+#include "tirsane/theme/Theme.h"
+
+namespace modules::chat {
+namespace {
+
+using tirsane::Key;
+using tirsane::gfx::Rect;
+
+class ChatNewChatFocusTest : public wiring_test::WiredModuleTest {
+ protected:
+  tirsane::UiScene& Scene() { return *host_.app.Scene; }
+  void Frame() { wiring_test::Render(*state_, Scene()); }
+  void Press(Key key) {
+    Scene().KeyDown({key});
+    Scene().KeyUp({key});
+    Frame();
+  }
+  void Click(const tirsane::UiElement& element) {
+    const Rect b = element.Bounds();
+    const tirsane::gfx::Point at{b.MidX(), b.MidY()};
+    Scene().PointerMove(at);
+    Scene().PointerDown({at, tirsane::PointerButton::Left, tirsane::KeyModifiers::None});
+    Scene().PointerUp({at, tirsane::PointerButton::Left, tirsane::KeyModifiers::None});
+    Frame();
+  }
+  void Select(const std::string& entry) {
+    state_->Rail->SetSelectedIndex(state_->RailIndex(entry));
+    Frame();
+  }
+};
+
+TEST_F(ChatNewChatFocusTest, ANewChatIsTypedIntoAtOnceHoweverItWasStarted) {
+  enum class Road { RailKey, RailPress, ButtonKey, ButtonPress };
+  struct Case {
+    const char* Name;
+    Road Way;
+    Key With;
+  };
+  const Case cases[] = {
+      {"the rail's New Chat by Enter", Road::RailKey, Key::Enter},
+      {"the rail's New Chat by Space", Road::RailKey, Key::Space},
+      {"the rail's New Chat pressed", Road::RailPress, Key::Enter},
+      {"the sidebar's New chat by Enter", Road::ButtonKey, Key::Enter},
+      {"the sidebar's New chat by Space", Road::ButtonKey, Key::Space},
+      {"the sidebar's New chat pressed", Road::ButtonPress, Key::Enter},
+  };
+  Build();
+  Frame();
+  auto& rail = *state_->Rail;
+  const auto newChat = state_->RailIndex("New Chat");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    switch (c.Way) {
+      case Road::RailKey:
+        Select("Home");
+        Scene().SetFocusByKeyboard(&rail);
+        for (int i = 0; i < 20 && rail.KeyboardIndex() != newChat; ++i) Press(Key::Up);
+        ASSERT_EQ(rail.KeyboardIndex(), newChat);
+        Press(c.With);
+        break;
+      case Road::RailPress:
+        Select("Home");
+        Click(*rail.RowOf(newChat));
+        break;
+      case Road::ButtonKey:
+        Select("Chats");
+        Scene().SetFocusByKeyboard(state_->Workbench->NewChatButton().get());
+        Press(c.With);
+        break;
+      case Road::ButtonPress:
+        Select("Chats");
+        Click(*state_->Workbench->NewChatButton());
+        break;
+    }
+    EXPECT_EQ(rail.SelectedIndex(), state_->RailIndex("Chats"));
+    const auto& composer = state_->Workbench->ActivePane()->Composer();
+    ASSERT_EQ(Scene().Focused(), composer.get());
+    Scene().TypeText(u"hi");
+    Frame();
+    EXPECT_EQ(composer->Text(), "hi");
+    composer->SetText("");
+  }
+}
+
+// The page at the size the smallest window gives it, with more chats than Pick up has room for under
+// two runs that happened while the user was away.
+std::shared_ptr<ChatHomePage> CrowdedHome() {
+  auto page = std::make_shared<ChatHomePage>();
+  for (int i = 1; i <= 6; ++i)
+    page->PickUpRows.push_back(
+        {"s" + std::to_string(i), "Chat " + std::to_string(i), std::to_string(i) + " h ago"});
+  page->ProjectRows = {{"p1", "Rotterdam lane", "3 chats"}};
+  for (int i = 0; i < 2; ++i) {
+    ChatRunRow run;
+    run.Id = "r" + std::to_string(i);
+    run.AgentName = "Dispatcher";
+    run.Verb = "Ran";
+    run.Outcome = ChatRunOutcome::Done;
+    page->AwayRuns.push_back(run);
+  }
+  page->RebuildContent();
+  return page;
+}
+
+// Every Pick up row drawn is a Tab stop, ringed, whole inside its list, and Enter on it opens its chat; a row
+// left out for want of room is no stop. "All chats", which reaches the rest, is read on the column's
+// header line just before the rows: only the projects column's link shares that line.
+TEST(ChatHomeKeyboard, EveryPickUpRowShownIsReachedByTabAndOpenedByEnter) {
+  struct Case {
+    float Height;
+    bool EveryChatShown;
+  };
+  for (const Case& c : {Case{626, false}, Case{560, false}, Case{1000, true}}) {
+    SCOPED_TRACE(c.Height);
+    auto page = CrowdedHome();
+    std::vector<std::string> opened;
+    page->SessionRequested.Subscribe([&](const std::string& id) { opened.push_back(id); });
+    tirsane::UiScene scene;
+    scene.SetRoot(page);
+    tirsane::UiElement::Place(*page, Rect::FromXYWH(0, 0, 780, c.Height));
+    auto surface = tirsane::gfx::Surface::Create(780, static_cast<int>(c.Height));
+    scene.Render(surface->Canvas(), 0.016f);
+
+    std::vector<const tirsane::UiElement*> shown;
+    const Rect list = page->PickUpList()->Bounds();
+    for (const auto& row : page->PickUpList()->Children())
+      if (row->IsVisible()) {
+        shown.push_back(row.get());
+        EXPECT_GE(row->Bounds().Top, list.Top - 0.5f);
+        EXPECT_LE(row->Bounds().Bottom, list.Bottom + 0.5f);
+      }
+    ASSERT_GE(shown.size(), 1u);
+    EXPECT_EQ(shown.size() == page->PickUpRows.size(), c.EveryChatShown);
+
+    // Each row reached is ringed: 2 px outside its left edge, halfway down it.
+    const auto accent = tirsane::Theme::Current()->Colors.Accent;
+    std::vector<const tirsane::UiElement*> stops;
+    for (int i = 0; i < 60; ++i) {
+      scene.KeyDown({Key::Tab});
+      const tirsane::UiElement* focused = scene.Focused();
+      if (!stops.empty() && focused == stops.front()) break;
+      stops.push_back(focused);
+      if (focused && focused->Parent() == page->PickUpList().get()) {
+        scene.Render(surface->Canvas(), 0.016f);
+        const Rect b = focused->Bounds();
+        EXPECT_EQ(surface->ReadPixel(static_cast<int>(b.Left) - 2, static_cast<int>(b.MidY())), accent);
+      }
+    }
+    std::vector<std::size_t> rowStops;
+    for (const auto& row : page->PickUpList()->Children()) {
+      const auto at = std::find(stops.begin(), stops.end(), row.get());
+      EXPECT_EQ(at != stops.end(), row->IsVisible());
+      if (at != stops.end()) rowStops.push_back(static_cast<std::size_t>(at - stops.begin()));
+    }
+    ASSERT_EQ(rowStops.size(), shown.size());
+    for (std::size_t i = 1; i < rowStops.size(); ++i) EXPECT_EQ(rowStops[i], rowStops[i - 1] + 1);
+    const auto link = std::find(stops.begin(), stops.end(), page->AllChatsLink().get());
+    ASSERT_NE(link, stops.end());
+    const auto linkAt = static_cast<std::size_t>(link - stops.begin());
+    ASSERT_LT(linkAt, rowStops.front());
+    for (std::size_t i = linkAt + 1; i < rowStops.front(); ++i) {
+      const auto* between = dynamic_cast<const tirsane::HyperlinkButton*>(stops[i]);
+      EXPECT_TRUE(between && between->Text() == "Manage") << i;
+    }
+
+    scene.SetFocusByKeyboard(const_cast<tirsane::UiElement*>(shown.back()));
+    scene.KeyDown({Key::Enter});
+    EXPECT_EQ(opened, std::vector<std::string>{"s" + std::to_string(shown.size())});
+  }
+}
+
+}  // namespace
+}  // namespace modules::chat
