@@ -1,22 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "application/PendingWork.h"
+#include "base/Event.h"
+#include "base/ServiceProvider.h"
 #include "host/TestFolder.h"
 #include "host/composition/HaulvaneApp.h"
 #include "host/composition/IHostedModule.h"
 #include "host/composition/IPendingWorkSource.h"
+#include "host/settings/SettingsStore.h"
 #include "host/shell/HaulvaneHostShell.h"
 #include "modules/communications/support/CommsInstall.h"
 #include "modules/datafactory/support/DataFactoryInstall.h"
 #include "modules/monitor/support/ScriptedMonitor.h"
+#include "support/HeldReply.h"
 #include "support/ScriptedInstall.h"
 #include "support/editions/AdminEdition.h"
 #include "tirsane/controls/Button.h"
@@ -51,6 +58,7 @@ class FrameThreadPagesTest : public ::testing::Test {
     shell_ = std::dynamic_pointer_cast<host::HaulvaneHostShell>(app_->Shell());
     ASSERT_NE(shell_, nullptr);
     app_->Resize(1024, 700);
+    Composed();
     Settle(nullptr);
   }
   void TearDown() override {
@@ -61,6 +69,8 @@ class FrameThreadPagesTest : public ::testing::Test {
     install_.Script(monitor_screens_test::MonitorAnswers());
     communications_test::CommsInstall::Script(install_);
   }
+  // Between the composition and the first settle.
+  virtual void Composed() {}
 
   void Frame() { app_->Scene()->Render(surface_->Canvas(), 0.016f); }
 
@@ -219,16 +229,51 @@ TEST_F(FrameThreadPagesTest, EveryButtonOfEveryDestinationChangesElementsOnTheFr
 // The test helpers over an install that refuses every read (nothing scripted: each call answers 404):
 // every page, the host's settings and the modules' bindings fail on the relay's threads, and what they
 // say of it lands on the frame. Composed by AdminEdition::Compose, settled by AdminEdition::WaitIdle.
+// The refusals are held until the settings page is drawn and its notes are watched, so that the start-up's
+// failures (the modules' settings bindings write a note each, and the page rebuilds its rows on it) reach
+// a page the guard sees, whenever the install answers.
 class FrameThreadOverRefusingInstallTest : public FrameThreadPagesTest {
  protected:
-  void ScriptInstall() override {}
+  void ScriptInstall() override { refusals_ = install_.HoldUnscripted(test_support::Reply{404, "", ""}); }
+  void Composed() override {
+    auto store = app_->Services()->GetRequiredService<host::SettingsStore>();
+    // Raised after the page's own handler: the thread the page rebuilt its rows on.
+    notes_ = store->NotesChanged().SubscribeScoped([this] {
+      std::lock_guard lock(notesMutex_);
+      noteThreads_.push_back(std::this_thread::get_id());
+    });
+    ASSERT_TRUE(shell_->Show("settings"));
+    Frame();
+    refusals_->Release();
+  }
+
+  // How many times the settings' notes changed, and how many of them off the test's thread.
+  std::pair<std::size_t, std::size_t> NoteChanges() {
+    std::lock_guard lock(notesMutex_);
+    const auto here = std::this_thread::get_id();
+    return {noteThreads_.size(),
+            static_cast<std::size_t>(std::count_if(noteThreads_.begin(), noteThreads_.end(),
+                                                   [&](std::thread::id on) { return on != here; }))};
+  }
+
+  std::shared_ptr<test_support::HeldReply> refusals_;
+  base::EventSubscription notes_;
+  std::mutex notesMutex_;
+  std::vector<std::thread::id> noteThreads_;
 };
 
 TEST_F(FrameThreadOverRefusingInstallTest, TheTestHelpersChangeElementsOnTheFrameThreadOnly) {
+  AdminEdition::WaitIdle(*app_, std::chrono::seconds(3));
+  Frame();
+  const auto [changed, offThread] = NoteChanges();
+  // The modules' bindings said their settings are unread: the road this test is about was taken.
+  EXPECT_GT(changed, 0u);
+  EXPECT_EQ(offThread, 0u) << "of " << changed << " note changes";
   OpenEveryDestinationThrice([this](const std::shared_ptr<host::IHostedModule>&) {
     AdminEdition::WaitIdle(*app_, std::chrono::seconds(3));
     Frame();
   });
+  EXPECT_EQ(NoteChanges().second, 0u);
   const auto said = guard_.Sentences();
   EXPECT_EQ(said.size(), 0u) << (said.empty() ? "" : said.front());
 }

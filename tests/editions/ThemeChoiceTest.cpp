@@ -20,7 +20,9 @@
 #include "modules/chat/screens/settings/ChatSettingsPage.h"
 #include "tirsane/controls/AppBar.h"
 #include "tirsane/controls/SegmentedControl.h"
+#include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
 #include "tirsane/theme/ThemeData.h"
 
@@ -52,17 +54,19 @@ class ThemeChoiceTest : public ::testing::Test {
     app_.reset();
     bar_.reset();
   }
-  // Until the application's and the chat's work (the saves among it) are done.
+  // Frames until the application's and the chat's work (the saves among it) are done: a choice made in
+  // one place reaches the others as the window draws.
   void Settle() {
     for (const auto& pending : {app_->Pending(), Chat().App().Work}) {
       auto idle = pending->WhenIdleAsync();
       for (int i = 0; i < 400 && !idle.IsCompleted(); ++i) {
-        app_->Dispatcher()->Drain({});
+        Frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
       }
     }
-    app_->Dispatcher()->Drain({});
+    Frame();
   }
+  void Frame() { app_->Scene()->Render(surface_->Canvas(), 0.016f); }
   modules::chat::ChatHostedModule& Chat() {
     for (const auto& module : app_->Modules())
       if (auto chat = std::dynamic_pointer_cast<modules::chat::ChatHostedModule>(module)) return *chat;
@@ -81,6 +85,7 @@ class ThemeChoiceTest : public ::testing::Test {
   std::shared_ptr<tirsane::ThemeData> theme_ = tirsane::Theme::Current();
   std::shared_ptr<host::HaulvaneApp> app_;
   std::shared_ptr<tirsane::AppBar> bar_;
+  std::unique_ptr<tirsane::gfx::Surface> surface_ = tirsane::gfx::Surface::Create(1024, 700);
 };
 
 TEST_F(ThemeChoiceTest, TheChatsAppearanceAndTheAppBarsToggleAreOneChoiceThatOutlivesARestart) {

@@ -28,6 +28,11 @@ void FakeInstall::OnCall(const std::string& module, const std::string& port, con
   handlers_[{module, port, method}] = std::move(handler);
 }
 
+void FakeInstall::OnUnscripted(CallHandler handler) {
+  std::lock_guard lock(mutex_);
+  unscripted_ = std::move(handler);
+}
+
 std::vector<base::JsonValue> FakeInstall::Calls() const {
   std::lock_guard lock(mutex_);
   return calls_;
@@ -52,7 +57,7 @@ Reply FakeInstall::Answer(const RecordedRequest& request) {
     calls_.push_back(call);
     lastCallText_ = request.Body;
     auto it = handlers_.find({text("module"), text("port"), text("method")});
-    if (it != handlers_.end()) handler = it->second;
+    handler = it != handlers_.end() ? it->second : unscripted_;
     version = version_;
   }
   Reply reply = handler ? handler(call) : Reply{404, "", ""};

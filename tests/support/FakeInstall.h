@@ -28,6 +28,8 @@ class FakeInstall : public FakeServer {
   void OnCall(const std::string& module, const std::string& port, const std::string& method, Reply reply);
   void OnCall(const std::string& module, const std::string& port, const std::string& method,
               CallHandler handler);
+  // Answers the operations no OnCall scripted (in place of the 404 they get without one).
+  void OnUnscripted(CallHandler handler);
   // The call documents received, in order.
   std::vector<base::JsonValue> Calls() const;
   // The last call document received, as the client wrote it; empty before the first.
@@ -39,6 +41,7 @@ class FakeInstall : public FakeServer {
   mutable std::mutex mutex_;
   std::optional<std::string> version_;
   std::map<std::tuple<std::string, std::string, std::string>, CallHandler> handlers_;
+  CallHandler unscripted_;
   std::vector<base::JsonValue> calls_;
   std::string lastCallText_;
 };

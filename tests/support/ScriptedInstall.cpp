@@ -20,12 +20,21 @@ void ScriptedInstall::Script(const std::vector<Answer>& table) {
 
 std::shared_ptr<HeldReply> ScriptedInstall::Hold(const std::string& module, const std::string& port,
                                                  const std::string& method, Reply reply) {
-  auto held = std::make_shared<HeldReply>(std::move(reply));
-  {
-    std::lock_guard lock(holdsMutex_);
-    holds_.push_back(held);
-  }
+  auto held = Held(std::move(reply));
   OnCall(module, port, method, held->Handler());
+  return held;
+}
+
+std::shared_ptr<HeldReply> ScriptedInstall::HoldUnscripted(Reply reply) {
+  auto held = Held(std::move(reply));
+  OnUnscripted(held->Handler());
+  return held;
+}
+
+std::shared_ptr<HeldReply> ScriptedInstall::Held(Reply reply) {
+  auto held = std::make_shared<HeldReply>(std::move(reply));
+  std::lock_guard lock(holdsMutex_);
+  holds_.push_back(held);
   return held;
 }
 

@@ -28,8 +28,12 @@ class ScriptedInstall : public FakeInstall {
   // The operation's next calls wait until the returned hold is released, then get `reply`.
   std::shared_ptr<HeldReply> Hold(const std::string& module, const std::string& port,
                                   const std::string& method, Reply reply);
+  // Every call no script answers waits until the returned hold is released, then gets `reply`.
+  std::shared_ptr<HeldReply> HoldUnscripted(Reply reply);
 
  private:
+  std::shared_ptr<HeldReply> Held(Reply reply);
+
   std::mutex holdsMutex_;
   std::vector<std::shared_ptr<HeldReply>> holds_;
 };

@@ -14,15 +14,18 @@ class UiScene;
 namespace host {
 
 // What modules ask of the window they live in: short notices as toasts, and confirmations as message
-// boxes. Attached once, when the scene exists; before that, notices are dropped and confirmations are
-// answered no.
+// boxes. Attached once, when the scene exists; before that, and once the application has let the scene
+// go, notices are dropped and confirmations are answered no. Modules keep this service, and the scene's
+// elements keep the modules, so it only looks at the scene and its bar: owning them would keep the whole
+// composition alive after the application is gone.
 class HaulvaneHostServices {
  public:
   // Refuses a null status bar or scene, and a second attachment (the first one stays).
   void Attach(std::shared_ptr<tirsane::StatusBar> status, std::shared_ptr<tirsane::UiScene> scene);
-  bool IsAttached() const { return scene_ != nullptr; }
-  const std::shared_ptr<tirsane::StatusBar>& Status() const { return status_; }
-  const std::shared_ptr<tirsane::UiScene>& Scene() const { return scene_; }
+  bool IsAttached() const { return attached_; }
+  // Null before the attachment and once the application has let them go.
+  std::shared_ptr<tirsane::StatusBar> Status() const { return status_.lock(); }
+  std::shared_ptr<tirsane::UiScene> Scene() const { return scene_.lock(); }
   // The message of the last Notify, shown or not.
   const std::string& LastNotice() const { return lastNotice_; }
 
@@ -34,8 +37,9 @@ class HaulvaneHostServices {
                                 const std::string& confirmCaption, base::CancellationToken cancellation = {});
 
  private:
-  std::shared_ptr<tirsane::StatusBar> status_;
-  std::shared_ptr<tirsane::UiScene> scene_;
+  std::weak_ptr<tirsane::StatusBar> status_;
+  std::weak_ptr<tirsane::UiScene> scene_;
+  bool attached_ = false;
   std::string lastNotice_;
 };
 

@@ -66,11 +66,19 @@ AppBar::AppBar()
   menu_->CompanyProfile()->Clicked.Subscribe([this] { RaiseCompanyProfile(); });
   menu_->SignOut()->Clicked.Subscribe([this] { RaiseSignOut(); });
   environmentPicker_->SelectionChanged.Subscribe([this](int index) { OnPickerSelection(index); });
-  themeFollowing_ = Theme::Switched().SubscribeScoped([this](const std::shared_ptr<ThemeData>& theme) {
-    if (theme->IsLight == isLight_) return;
-    isLight_ = theme->IsLight;
-    ThemeChanged.Invoke(isLight_);
-  });
+  themeSeen_ = Theme::Current();
+}
+
+void AppBar::Update(float elapsedSeconds) {
+  std::shared_ptr<ThemeData> theme = Theme::Current();
+  if (theme != themeSeen_) {
+    themeSeen_ = std::move(theme);
+    if (themeSeen_->IsLight != isLight_) {
+      isLight_ = themeSeen_->IsLight;
+      ThemeChanged.Invoke(isLight_);
+    }
+  }
+  UiElement::Update(elapsedSeconds);
 }
 
 std::string AppBar::BadgeText(EnvironmentKind kind) {

@@ -95,6 +95,8 @@ class AppBar final : public UiElement, public IReadAfterSiblings {
   // None for production; a null theme is refused.
   static std::optional<gfx::Color> EnvironmentColor(EnvironmentKind kind, const ThemeData* theme);
 
+  // Takes a theme switched elsewhere here, on the thread that draws the bar, not on the switching one.
+  void Update(float elapsedSeconds) override;
   void Layout() override;
   void OnDraw(gfx::Canvas& canvas) override;
 
@@ -117,7 +119,8 @@ class AppBar final : public UiElement, public IReadAfterSiblings {
   std::vector<AppEnvironment> environments_;
   std::optional<AppEnvironment> environment_;
   bool isLight_ = false;
-  base::EventSubscription themeFollowing_;
+  // The theme the bar last looked at: a new one is a switch to follow.
+  std::shared_ptr<ThemeData> themeSeen_;
   Flyout flyout_;
   bool synchronising_ = false;
 };

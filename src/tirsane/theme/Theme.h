@@ -23,8 +23,9 @@ class Theme {
   // Refuses null and keeps the current theme; otherwise stores it and calls CurrentChanged.
   static void SetCurrent(std::shared_ptr<ThemeData> theme);
 
-  // Raised after every SetCurrent, for whoever shows the light or dark choice (the app bar's toggle, a
-  // settings page), so that a switch made in one place shows in the others.
+  // Raised after every SetCurrent, for whoever shows the light or dark choice (a settings page), so that a
+  // switch made in one place shows in the others. Raised on the switching thread: a holder of elements
+  // takes the switch on its own drawing thread (an element can read Current in its Update instead).
   static base::Event<std::shared_ptr<ThemeData>>& Switched();
 
   static const ChangedCallback& CurrentChanged();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "base/Exceptions.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Dialog.h"
@@ -53,6 +55,30 @@ TEST_F(HaulvaneHostServicesTest, NoticesBeforeAttachingAreRememberedButNotShown)
   ASSERT_NE(toast, nullptr);
   EXPECT_EQ(toast->Message(), "Invoice 12 could not be posted.");
   EXPECT_FLOAT_EQ(toast->RemainingSeconds(), 4);
+}
+
+// Modules keep the services and the scene keeps the modules: the services only look at the scene and its
+// bar, and once the application lets them go, notices are dropped, confirmations answer no, and a second
+// attachment is still refused.
+TEST_F(HaulvaneHostServicesTest, KeepsNeitherTheSceneNorTheBarAlive) {
+  services_.Attach(status_, scene_);
+  std::weak_ptr<tirsane::UiScene> scene = scene_;
+  std::weak_ptr<tirsane::StatusBar> status = status_;
+  scene_.reset();
+  status_.reset();
+  EXPECT_TRUE(scene.expired());
+  EXPECT_TRUE(status.expired());
+  EXPECT_EQ(services_.Scene(), nullptr);
+  EXPECT_EQ(services_.Status(), nullptr);
+
+  services_.Notify("Saved.", 1);
+  EXPECT_EQ(services_.LastNotice(), "Saved.");
+  auto answer = services_.ConfirmAsync("Delete", "Delete it?", "Delete");
+  ASSERT_TRUE(answer.IsCompleted());
+  EXPECT_FALSE(answer.Result());
+  EXPECT_TRUE(services_.IsAttached());
+  EXPECT_THROW(services_.Attach(std::make_shared<tirsane::StatusBar>(), std::make_shared<tirsane::UiScene>()),
+               base::InvalidOperationException);
 }
 
 TEST_F(HaulvaneHostServicesTest, ConfirmationsAnswerTrueOnlyForTheConfirmButton) {

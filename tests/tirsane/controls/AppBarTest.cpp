@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "ControlHarness.h"
@@ -202,6 +204,34 @@ TEST(AppBar, TheAccountMenuAndTheThemeToggle) {
   h.Click(Centre(bar->Menu()->SignOut()->Bounds()));
   EXPECT_EQ(signOuts, 1);
   EXPECT_FALSE(bar->IsMenuOpen());
+}
+
+// A theme switched on another thread (a second scene, a walk) is followed on the bar's own drawing
+// thread at its next frame: the toggle's listeners never run on the switching thread.
+TEST(AppBar, AThemeSwitchedElsewhereIsTakenOnTheBarsDrawingThread) {
+  ControlHarness h(1000, 400);
+  auto bar = h.Add<AppBar>(Rect::FromXYWH(0, 0, 1000, 48));
+  bar->SetIsLight(false);
+  bar->ApplyTheme();
+  std::vector<std::pair<bool, std::thread::id>> raised;
+  bar->ThemeChanged.Subscribe([&](bool light) { raised.emplace_back(light, std::this_thread::get_id()); });
+  h.Frame();
+
+  std::thread([] { Theme::SetCurrent(ThemeData::Light()); }).join();
+  EXPECT_TRUE(raised.empty()) << "followed on the switching thread";
+  EXPECT_FALSE(bar->IsLight());
+  h.Frame();
+  ASSERT_EQ(raised.size(), 1u);
+  EXPECT_TRUE(raised[0].first);
+  EXPECT_EQ(raised[0].second, std::this_thread::get_id());
+  EXPECT_TRUE(bar->IsLight());
+  // A frame with no new switch raises nothing; the bar's own toggle raises once, not again on the frame.
+  h.Frame();
+  h.Click(Centre(bar->ThemeButton()->Bounds()));
+  h.Frame();
+  EXPECT_EQ(raised.size(), 2u);
+  EXPECT_FALSE(bar->IsLight());
+  Theme::SetCurrent(ThemeData::Dark());
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "tirsane/controls/ToggleSwitch.h"
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/layout/PageHost.h"
+#include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/IFileDialogService.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/NavigationView.h"
@@ -234,6 +235,19 @@ void OnReset(const State& state) {
                             {"Cancel", "Reset"});
 }
 
+// A theme switched elsewhere (the app bar's toggle) becomes the Appearance choice. Only the choice is
+// taken: applying the chat's own theme over it would drop what the switcher chose with it (the
+// environment's accent).
+void FollowTheme(const std::shared_ptr<ChatCompositionState>& s) {
+  const std::shared_ptr<tirsane::ThemeData> theme = tirsane::Theme::Current();
+  if (ChatCompositionState::ResolveTheme(s->Settings.Theme)->IsLight == theme->IsLight) return;
+  ChatSettingsData followed = s->Settings;
+  followed.Theme = theme->IsLight ? "light" : "dark";
+  followed.UpdatedUtc = s->UtcNow();
+  Replace(*s, std::move(followed));
+  ChatSettingsWiring::Refresh(s);
+}
+
 }  // namespace
 
 void ChatSettingsWiring::Attach(const State& state) {
@@ -245,17 +259,20 @@ void ChatSettingsWiring::Attach(const State& state) {
     if (auto s = weak.lock()) Refresh(s);
   };
   if (state->PrimaryPane) WirePane(state, state->PrimaryPane);
-  state->ThemeFollowing =
-      tirsane::Theme::Switched().SubscribeScoped([weak](const std::shared_ptr<tirsane::ThemeData>& theme) {
-        auto s = weak.lock();
-        if (!s || ChatCompositionState::ResolveTheme(s->Settings.Theme)->IsLight == theme->IsLight) return;
-        // Only the choice is taken: applying the chat's own theme over it would drop what the switcher
-        // chose with it (the environment's accent).
-        ChatSettingsData followed = s->Settings;
-        followed.Theme = theme->IsLight ? "light" : "dark";
-        followed.UpdatedUtc = s->UtcNow();
-        Replace(*s, std::move(followed));
-        Refresh(s);
+  // The switch may come from any thread (a second scene's bar): the choice is taken on the chat's own
+  // frame, from the theme current when the frame gets to it, since the page's elements are that frame's.
+  // Nothing owned by the chat is locked on the switching thread: it could be the last owner there.
+  std::weak_ptr<tirsane::FrameDispatcher> frame = state->Dispatcher;
+  state->ThemeFollowing = tirsane::Theme::Switched().SubscribeScoped(
+      [weak, frame, framed = state->Dispatcher != nullptr](const auto&) {
+        const auto follow = [weak] {
+          if (auto s = weak.lock()) FollowTheme(s);
+        };
+        auto dispatcher = frame.lock();
+        if (dispatcher && !dispatcher->IsOwnerThread())
+          dispatcher->Post(follow);
+        else if (dispatcher || !framed)
+          follow();
       });
 }
 

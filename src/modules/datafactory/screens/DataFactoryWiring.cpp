@@ -339,6 +339,7 @@ base::Task<> DataFactoryWiring::AfterHealthAsync(PageRefresh refresh) {
   // an install that is down); the fault still goes on to the log and the shell as before.
   const std::string why = DialogParts::FailureSentence(failure);
   home_->ShowUnreadable(why);
+  notebooksPage_->ShowUnread(failure);
   builder_->ShowNothingOpen("No pipeline could be read, so there is nothing to build. " + why);
   std::rethrow_exception(failure);
 }

@@ -1,8 +1,11 @@
 #include "modules/datafactory/screens/NotebooksPage.h"
 
 #include <algorithm>
+#include <exception>
 
+#include "application/relay/FailureSentence.h"
 #include "application/relay/RelayException.h"
+#include "base/Exceptions.h"
 #include "base/Text.h"
 #include "modules/datafactory/contracts/INotebookStore.h"
 #include "modules/datafactory/screens/InspectorStack.h"
@@ -131,6 +134,12 @@ base::Task<> NotebooksPage::RefreshAsync(base::CancellationToken cancellation) {
     refusal_.reset();
   } catch (const application::RelayException& e) {
     refusal_ = e.Fault().Message;
+    ShowUnread(std::current_exception());
+    throw;
+  } catch (const base::OperationCanceledException&) {
+    throw;
+  } catch (...) {
+    ShowUnread(std::current_exception());
     throw;
   }
 
@@ -162,6 +171,12 @@ base::Task<> NotebooksPage::RefreshAsync(base::CancellationToken cancellation) {
   const base::wire::List<std::string> connections = co_await listing;
   if (connection_->Items().empty()) connection_->Items() = ItemsOf(connections);
   Rebind();
+}
+
+void NotebooksPage::ShowUnread(const std::exception_ptr& failure) {
+  treeMessage_->SetText("The notebooks could not be read, so there is no tree to show. " +
+                        application::FailureSentence(failure));
+  Layout();
 }
 
 void NotebooksPage::Drop(std::vector<std::shared_ptr<tirsane::TextBlock>>& rows) {
@@ -301,7 +316,8 @@ void NotebooksPage::Layout() {
     Place(*row, y + RowHeight <= b.Top + h ? Rect::FromXYWH(b.Left + 10, y, c - 20, RowHeight) : Rect());
     y += RowHeight;
   }
-  Place(*treeMessage_, treeRows_.empty() ? Rect::FromXYWH(b.Left + 10, b.Top + 46, c - 20, 20) : Rect());
+  // A failure's sentence wraps over the tree's room.
+  Place(*treeMessage_, treeRows_.empty() ? Rect::FromXYWH(b.Left + 10, b.Top + 46, c - 20, h - 54) : Rect());
   Place(*snippetsHeading_, Rect::FromXYWH(b.Left + 10, b.Top + h + 8, c - 20, 16));
   y = b.Top + h + 28;
   for (const auto& [row, snippet] : snippetRows_) {

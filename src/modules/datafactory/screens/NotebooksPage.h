@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,6 +97,10 @@ class NotebooksPage : public tirsane::Panel, public tirsane::ICollapseAware {
   const std::shared_ptr<tirsane::TextBlock>& CellNote() const { return cellNote_; }
   const std::shared_ptr<tirsane::FactsGrid>& NotebookFacts() const { return notebookFacts_; }
   const std::vector<std::shared_ptr<tirsane::MenuItem>>& OverflowItems() const { return overflowItems_; }
+
+  // An empty tree says why it is empty (an offline profile, an install that refused the read); a tree
+  // already shown stays.
+  void ShowUnread(const std::exception_ptr& failure);
 
   void Layout() override;
 

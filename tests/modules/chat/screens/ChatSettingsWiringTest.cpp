@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "ChatModuleFixture.h"
 #include "application/PendingWork.h"
@@ -35,6 +36,8 @@
 #include "tirsane/scene/IFileDialogService.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/NavigationView.h"
+#include "tirsane/theme/Theme.h"
+#include "tirsane/theme/ThemeData.h"
 
 namespace modules::chat {
 namespace {
@@ -272,6 +275,28 @@ TEST(ChatSettingsWiring, ResetAsksFirstAndRefillsThePage) {
   EXPECT_FLOAT_EQ(h.Page().Appearance().FontScale()->Value(), ChatSettingsData{}.FontScale);
   EXPECT_FLOAT_EQ(h.state->Workbench->FirstPane()->FontScale(), ChatSettingsData{}.FontScale);
   EXPECT_FLOAT_EQ(h.Saved().FontScale, ChatSettingsData{}.FontScale);
+}
+
+// A theme switched on another thread (a second scene's bar, a walk) becomes the Appearance choice on the
+// chat's own frame: nothing of the page changes on the switching thread.
+TEST(ChatSettingsWiring, AThemeSwitchedOnAnotherThreadIsTakenOnTheChatsFrame) {
+  tirsane::Theme::SetCurrent(tirsane::ThemeData::Dark());
+  SettingsHost h;
+  h.Page().SetSelectedCategory(ChatSettingsCategory::Appearance);
+  h.Frame();
+  ASSERT_NE(h.state->Settings.Theme, "light");
+
+  std::thread([] { tirsane::Theme::SetCurrent(tirsane::ThemeData::Light()); }).join();
+  EXPECT_NE(h.state->Settings.Theme, "light") << "followed on the switching thread";
+  h.Frame();
+  EXPECT_EQ(h.state->Settings.Theme, "light");
+  EXPECT_EQ(h.Page().Appearance().Theme()->SelectedIndex(), 1);
+  EXPECT_EQ(h.Saved().Theme, "light");
+
+  // Switched on the frame's own thread, it is followed at once, as before.
+  tirsane::Theme::SetCurrent(tirsane::ThemeData::Dark());
+  EXPECT_EQ(h.state->Settings.Theme, "dark");
+  EXPECT_EQ(h.Page().Appearance().Theme()->SelectedIndex(), 0);
 }
 
 TEST(ChatSkillsWiring, RemovingAFolderSkillAsksAndTheBuiltInOneIsIgnored) {

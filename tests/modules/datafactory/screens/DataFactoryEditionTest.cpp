@@ -2,15 +2,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "application/PendingWork.h"
+#include "base/Exceptions.h"
 #include "base/Files.h"
 #include "base/JsonWriter.h"
+#include "base/ServiceProvider.h"
 #include "host/HostThread.h"
+#include "host/TestFolder.h"
 #include "host/composition/HaulvaneApp.h"
 #include "host/shell/HaulvaneHostShell.h"
 #include "host/walk/ScreenPress.h"
@@ -20,12 +26,15 @@
 #include "modules/datafactory/screens/DataFactoryShell.h"
 #include "modules/datafactory/screens/NewPipelineDialog.h"
 #include "modules/datafactory/screens/NotBuiltDialog.h"
+#include "modules/datafactory/screens/NotebooksPage.h"
 #include "modules/datafactory/screens/PipelinesPage.h"
-#include "modules/datafactory/screens/ScreensFixture.h"
+#include "modules/datafactory/support/DataFactoryInstall.h"
+#include "support/ScriptedInstall.h"
 #include "support/editions/AdminEdition.h"
 #include "tirsane/controls/StatusBar.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/gfx/Surface.h"
+#include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/KeyEvent.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/NavigationView.h"
@@ -35,28 +44,44 @@ namespace {
 
 using test_support::AdminEdition;
 
-// The admin edition as the executable composes it, over the scripted install.
-class DataFactoryEditionTest : public ::testing::Test, protected ScreensFixture {
+// The admin edition as the executable composes it, over the scripted install, on the window's road: no
+// context of the test's own on this thread, so what the module starts comes back to the application's
+// frame, and only that frame is drained.
+class DataFactoryEditionTest : public ::testing::Test {
  protected:
+  DataFactoryEditionTest() { datafactory_test::ScriptDataFactory(install); }
   ~DataFactoryEditionTest() override {
     if (app_) app_->Dispose();
   }
 
-  // The module's reactions come back to the application's frame, as in the window: the wait drains it.
+  // What the test does to the module directly it does as a scene entry does, with the application's
+  // frame as the thread's context.
+  template <class F>
+  void OnFrame(F&& change) {
+    tirsane::FrameContextScope frame(app_->Dispatcher());
+    change();
+  }
+
+  // Drains the application's frame until `pending` is idle (ten seconds at most); the fault it kept, or
+  // null.
   std::exception_ptr Settle(application::PendingWork& pending) {
     base::Task<> idle = pending.WhenIdleAsync();
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!idle.IsCompleted() && std::chrono::steady_clock::now() < until) {
       app_->Dispatcher()->Drain({});
-      dispatcher->Drain({});
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     app_->Dispatcher()->Drain({});
     if (!idle.IsCompleted()) return std::make_exception_ptr(std::runtime_error("still pending after 10 s"));
     return idle.IsFaulted() ? idle.Exception() : nullptr;
   }
+  static std::string Said(const std::exception_ptr& fault) {
+    return fault ? base::ExceptionMessage(fault) : std::string();
+  }
 
   host_tests::TestHome home_;
+  host_tests::TestFolder folder;
+  test_support::ScriptedInstall install;
   std::shared_ptr<host::HaulvaneApp> app_;
 };
 
@@ -70,7 +95,7 @@ TEST_F(DataFactoryEditionTest, TheModuleJoinsTheRailAndTakesControlBWhileShown) 
   EXPECT_EQ(keys[0], "home");
   EXPECT_NE(std::find(keys.begin(), keys.end(), "datafactory"), keys.end());
   EXPECT_EQ(std::count(keys.begin(), keys.end(), "datafactory"), 1);
-  EXPECT_EQ(Settle(*module->Pending()), nullptr);
+  EXPECT_EQ(Said(Settle(*module->Pending())), "");
   AdminEdition::WaitIdle(*app_);
 
   auto shell = std::dynamic_pointer_cast<host::HaulvaneHostShell>(app_->Shell());
@@ -91,7 +116,7 @@ TEST_F(DataFactoryEditionTest, TheModuleJoinsTheRailAndTakesControlBWhileShown) 
 
   // The rail's action row opens the New pipeline dialog over the page.
   auto& scene = *app_->Scene();
-  ASSERT_TRUE(module->App().Shell->SelectDestination("New pipeline"));
+  OnFrame([&] { ASSERT_TRUE(module->App().Shell->SelectDestination("New pipeline")); });
   ASSERT_EQ(scene.Dialogs().size(), 1u);
   EXPECT_NE(std::dynamic_pointer_cast<modules::datafactory::NewPipelineDialog>(scene.Dialogs()[0].Element),
             nullptr);
@@ -100,9 +125,11 @@ TEST_F(DataFactoryEditionTest, TheModuleJoinsTheRailAndTakesControlBWhileShown) 
   // Trigger now starts the run by hand, then reads the pipelines again.
   install.OnCall("datafactory", "IRunStarter", "StartAsync",
                  test_support::Reply{200, R"({"value":{"id":"r9","pipelineId":"orders-sync","state":1}})"});
-  module->App().Pipelines->TriggerNowRequested().Invoke(
-      modules::datafactory::PipelineSummary{.Id = "orders-sync"});
-  EXPECT_EQ(Settle(*module->Pending()), nullptr);
+  OnFrame([&] {
+    module->App().Pipelines->TriggerNowRequested().Invoke(
+        modules::datafactory::PipelineSummary{.Id = "orders-sync"});
+  });
+  EXPECT_EQ(Said(Settle(*module->Pending())), "");
   std::string started;
   for (const auto& call : install.Calls())
     if (call.Find("method")->GetString() == "StartAsync")
@@ -120,7 +147,7 @@ TEST_F(DataFactoryEditionTest, ACommandTheInstallRefusesSaysSo) {
   app_ = AdminEdition::Compose(AdminEdition::With({}), AdminEdition::Options(folder.Path() / "profile"),
                                AdminEdition::RelayTo(install));
   auto module = app_->Services()->GetRequiredService<modules::datafactory::DataFactoryHostedModule>();
-  EXPECT_EQ(Settle(*module->Pending()), nullptr);
+  EXPECT_EQ(Said(Settle(*module->Pending())), "");
   AdminEdition::WaitIdle(*app_);
   auto shell = std::dynamic_pointer_cast<host::HaulvaneHostShell>(app_->Shell());
   app_->Resize(1280, 820);
@@ -154,12 +181,17 @@ TEST_F(DataFactoryEditionTest, ACommandTheInstallRefusesSaysSo) {
     SCOPED_TRACE(std::string(c.command) + (c.refuseReads ? " over refused reads" : ""));
     if (c.refuseReads) {
       install.OnCall("datafactory", "INotebookStore", "ListAsync", test_support::Reply{404, ""});
-      ASSERT_TRUE(module->App().Shell->SelectDestination("Home"));
-      Settle(*module->Pending());
+      OnFrame([&] { ASSERT_TRUE(module->App().Shell->SelectDestination("Home")); });
+      EXPECT_EQ(Said(Settle(*module->Pending())), "");
     }
-    ASSERT_TRUE(module->App().Shell->SelectDestination(c.destination));
-    // Not asserted: once the notebooks' read is refused, the module keeps work pending past the bound.
-    Settle(*module->Pending());
+    OnFrame([&] { ASSERT_TRUE(module->App().Shell->SelectDestination(c.destination)); });
+    // The page's refused read is the one fault the wait keeps; it ends all the same.
+    EXPECT_EQ(Said(Settle(*module->Pending())),
+              c.refuseReads ? "unknown_method: The relay answered HTTP 404." : "");
+    if (c.refuseReads) {
+      EXPECT_EQ(module->App().Notebooks->TreeMessage()->Text(),
+                "The notebooks could not be read, so there is no tree to show. The relay answered HTTP 404.");
+    }
     const auto at = host::ScreenPress::Find(scene, *surface, c.command);
     ASSERT_TRUE(at);
     host::ScreenPress::Press(scene, *at);

@@ -20,6 +20,7 @@
 #include "modules/datafactory/screens/DataFactoryShell.h"
 #include "modules/datafactory/screens/DataFactoryWiring.h"
 #include "modules/datafactory/screens/HomePage.h"
+#include "modules/datafactory/screens/NotebooksPage.h"
 #include "modules/datafactory/screens/ScreensFixture.h"
 #include "modules/datafactory/screens/StubPage.h"
 #include "tirsane/controls/InfoBar.h"
@@ -106,7 +107,8 @@ class OfflineDataFactoryRelay final : public application::IRelayTransport {
   std::string InstallName() const override { return "No install"; }
 };
 
-// Offline, Home and the Builder (its canvas and its palette) say in their own body why they are empty,
+// Offline, Home, the Builder (its canvas and its palette) and the Notebooks' tree say in their own body why
+// they are empty,
 // with the reason the relay gives; at both window sizes the sentence is placed on the page.
 TEST_F(DataFactoryHostedModuleTest, OfflinePagesSayWhyTheyAreEmpty) {
   base::ServiceCollection services;
@@ -133,6 +135,14 @@ TEST_F(DataFactoryHostedModuleTest, OfflinePagesSayWhyTheyAreEmpty) {
                 OfflineDataFactoryRelay::Sentence);
   ASSERT_EQ(builder.PaletteRows().size(), 1u);
   EXPECT_EQ(builder.PaletteRows()[0]->Text(), "No pipeline is open.");
+
+  ASSERT_TRUE(app.Shell->SelectDestination("Notebooks"));
+  EXPECT_NE(WaitIdle(*app.PendingWork), nullptr);
+  const auto& notebooks = *app.Notebooks;
+  EXPECT_TRUE(notebooks.TreeRows().empty());
+  EXPECT_EQ(notebooks.TreeMessage()->Text(),
+            std::string("The notebooks could not be read, so there is no tree to show. ") +
+                OfflineDataFactoryRelay::Sentence);
   for (const float width : {1280.0f, 1024.0f}) {
     SCOPED_TRACE(width);
     app.Home->SetCollapseWidth(0);
@@ -143,6 +153,10 @@ TEST_F(DataFactoryHostedModuleTest, OfflinePagesSayWhyTheyAreEmpty) {
     tirsane::UiElement::Place(*app.Builder, tirsane::gfx::Rect::FromXYWH(0, 0, width - 250, 640));
     app.Builder->Layout();
     EXPECT_GT(builder.EmptyNote()->Bounds().Width(), 0.0f);
+    tirsane::UiElement::Place(*app.Notebooks, tirsane::gfx::Rect::FromXYWH(0, 0, width - 250, 640));
+    app.Notebooks->Layout();
+    EXPECT_GT(notebooks.TreeMessage()->Bounds().Width(), 0.0f);
+    EXPECT_GT(notebooks.TreeMessage()->Bounds().Height(), 20.0f) << "room for the sentence's lines";
   }
 }
 

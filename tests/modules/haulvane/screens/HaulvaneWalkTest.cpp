@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Files.h"
 #include "editions/HaulvaneApps.h"
 #include "host/HostThread.h"
 #include "host/TestFolder.h"
+#include "host/composition/HaulvaneApp.h"
+#include "host/composition/HostExtensions.h"
+#include "host/composition/IHostedModule.h"
+#include "host/composition/WalkCommand.h"
 #include "host/walk/ScreenWalk.h"
 #include "modules/accounting/support/AccountingInstall.h"
 #include "modules/haulvane/support/HaulvaneModuleInstall.h"
@@ -50,11 +56,30 @@ TEST(HaulvaneWalkTest, EveryHaulageScreenDrawsFromTheScriptedInstall) {
   const std::filesystem::path out = std::filesystem::path(QX_TEST_OUTPUT_DIR) / "haulvane-walk";
   std::filesystem::remove_all(out);
 
+  // Asked once the application is composed, this command is never walked: it only keeps sight of what
+  // the composition made, so that the test can see that all of it goes with the walk.
+  std::weak_ptr<const host::HaulvaneApp> composed;
+  std::vector<std::pair<std::string, std::weak_ptr<host::IHostedModule>>> modules;
+  host::HostExtensions extensions = AdminEdition::Extensions();
+  host::WalkCommand watch;
+  watch.Module = host::WalkCommand::HostKey;
+  watch.Offered = [&](const host::HaulvaneApp& app) {
+    composed = app.weak_from_this();
+    for (const auto& module : app.Modules()) modules.emplace_back(module->Key(), module);
+    return false;
+  };
+  extensions.WalkCommands.push_back(std::move(watch));
+
   const int result = host::HostThread::RunOnDedicatedThread<int>([&] {
     return host::ScreenWalk::RunAsync(editions::HaulvaneApps::User(),
                                       AdminEdition::Options(folder.Path() / "profile"), out.string(),
-                                      AdminEdition::Extensions(), AdminEdition::RelayTo(install));
+                                      std::move(extensions), AdminEdition::RelayTo(install));
   });
+  // Nothing of the walk's composition outlives it: a module kept alive keeps its pages, and their
+  // handlers hear what later compositions do.
+  ASSERT_FALSE(modules.empty());
+  EXPECT_TRUE(composed.expired());
+  for (const auto& [key, module] : modules) EXPECT_TRUE(module.expired()) << key;
 
   const std::string report = base::Files::ReadAllText(out / host::ScreenWalk::ReportFileName);
   // Nothing fails, the host's surfaces as much as the firm's pages, and the walk says so.
