@@ -1,5 +1,6 @@
 #include "modules/chat/screens/HomeWiring.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "application/PendingWork.h"
@@ -75,7 +76,12 @@ void HomeWiring::Attach() {
   page.StopRequested.Subscribe(
       [self](std::string runId) { self->work_->Track(self->StopAsync(std::move(runId))); });
   page.ModelChoices = [workbench = shell_->Workbench()] {
-    return workbench->ActivePane()->ModelPicker()->Items();
+    ChatPanel& pane = *workbench->ActivePane();
+    pane.TakeListedModels();
+    return pane.ModelPicker()->Items();
+  };
+  page.Updating = [weak = weak_from_this()] {
+    if (auto wiring = weak.lock()) wiring->FollowListedModels();
   };
   page.LinkFoldersRequested.Subscribe([self] {
     const auto& project = self->shell_->HomePage()->ScopedProjectId();
@@ -124,13 +130,8 @@ void HomeWiring::Release() {
 
 void HomeWiring::Refresh() {
   ChatHomePage& page = *shell_->HomePage();
-  const ChatSettingsData settings = settings_();
-  std::optional<std::vector<std::string>> accounts;
-  if (settings.Accounts) {
-    accounts.emplace();
-    for (const auto& account : *settings.Accounts) accounts->push_back(account.Id.value_or(""));
-  }
-  page.ModelButton()->SetText(HomeService::ModelCaption(accounts, shell_->Workbench()->FirstPane()->Model()));
+  const std::optional<std::vector<std::string>> accounts = AccountIds();
+  ShowModel(accounts);
   page.ShowAccountPresent(accounts && !accounts->empty());
   page.Layout();
   // The scope stays: "Link folders" keeps its project and the next message goes there too.
@@ -141,6 +142,36 @@ void HomeWiring::Refresh() {
   page.Layout();
   RefreshAway();
   RefreshColumns();
+}
+
+std::optional<std::vector<std::string>> HomeWiring::AccountIds() const {
+  const ChatSettingsData settings = settings_();
+  if (!settings.Accounts) return std::nullopt;
+  std::vector<std::string> ids;
+  for (const auto& account : *settings.Accounts) ids.push_back(account.Id.value_or(""));
+  return ids;
+}
+
+void HomeWiring::ShowModel(const std::optional<std::vector<std::string>>& accounts) {
+  ChatPanel& pane = *shell_->Workbench()->FirstPane();
+  // The pane is off screen while Home shows: a list that reached it since names the model it sends with.
+  pane.TakeListedModels();
+  shownCaption_ = HomeService::ModelCaption(accounts, pane.Model());
+  shell_->HomePage()->ModelButton()->SetText(shownCaption_);
+}
+
+void HomeWiring::FollowListedModels() {
+  if (!shell_) return;
+  ChatPanel& pane = *shell_->Workbench()->FirstPane();
+  if (!pane.TakeListedModels()) return;
+  ChatHomePage& page = *shell_->HomePage();
+  // A model picked here stays while the server still offers it; a caption that only repeated the
+  // pane's follows the pane.
+  const std::string& caption = page.ModelButton()->Text();
+  const auto& offered = pane.ModelPicker()->Items();
+  if (caption != shownCaption_ && std::find(offered.begin(), offered.end(), caption) != offered.end()) return;
+  ShowModel(AccountIds());
+  page.Layout();
 }
 
 void HomeWiring::RefreshColumns() {
@@ -204,6 +235,7 @@ void HomeWiring::Send(const std::string& text) {
     if (routes_.SelectAgent) routes_.SelectAgent(std::move(chosen));
   }
   ChatPanel& active = *workbench.ActivePane();
+  active.TakeListedModels();
   if (auto model = HomeService::ExplicitModel(page.ModelButton()->Text());
       model && *model != active.Model()) {
     active.SetModel(*model);

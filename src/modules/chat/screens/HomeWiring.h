@@ -60,6 +60,13 @@ class HomeWiring : public std::enable_shared_from_this<HomeWiring> {
   const HomeRoutes& Routes() const { return routes_; }
 
  private:
+  // The ids of the stored accounts; none when the settings list none.
+  std::optional<std::vector<std::string>> AccountIds() const;
+  // The model button names the model the first pane sends with.
+  void ShowModel(const std::optional<std::vector<std::string>>& accounts);
+  // Each frame Home shows: a model list that reached the pane shows on the model button.
+  void FollowListedModels();
+
   std::shared_ptr<ChatAppShell> shell_;
   std::shared_ptr<HomeService> home_;
   std::shared_ptr<RunService> runs_;
@@ -73,6 +80,8 @@ class HomeWiring : public std::enable_shared_from_this<HomeWiring> {
   std::shared_ptr<base::TimeProvider> clock_;
   std::vector<AttachmentPicker::Picked> pendingAttachments_;
   std::optional<std::string> selectedAgentId_;
+  // What the model button was last given from the pane, to tell it from a model picked on the page.
+  std::string shownCaption_;
 };
 
 }  // namespace modules::chat
