@@ -52,7 +52,6 @@ class HomeWiring : public std::enable_shared_from_this<HomeWiring> {
   void Refresh();
   // Reads the columns off the frame thread; they change when the read lands, a newer refresh's winning.
   void RefreshColumns();
-  bool IsReadingColumns() const { return columnsTurn_ != nullptr; }
   void RefreshAway();
   void Send(const std::string& text);
   // Stops the run, then refreshes the columns (and the away runs when it was stopped) on the render
