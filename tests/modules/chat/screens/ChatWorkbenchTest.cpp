@@ -366,7 +366,7 @@ TEST(ChatWorkbench, EveryChatIsReachedAtTheSmallestWindow) {
 }
 
 // The title link of the row that shows `title`, among the rows built; null when there is none.
-const tirsane::HyperlinkButton* TitleLink(const ChatWorkbench& bench, const std::string& title) {
+tirsane::HyperlinkButton* TitleLink(const ChatWorkbench& bench, const std::string& title) {
   for (const auto& row : bench.SessionList()->Children()) {
     if (row->Children().empty()) continue;
     auto link = std::dynamic_pointer_cast<tirsane::HyperlinkButton>(row->Children()[0]);
@@ -408,6 +408,24 @@ TEST(ChatWorkbench, AThousandChatsBuildOnlyTheRowsAroundTheView) {
   EXPECT_LT(rows.size(), 150u);
   w.Press({oldest->Bounds().Left + 10, oldest->Bounds().MidY()});
   EXPECT_EQ(b.bench->FirstSessionId(), std::optional<std::string>("s1000"));
+}
+
+// Tab walks the thousand chats one title after another, past the rows first built: the rows follow the
+// keyboard as they follow the wheel.
+TEST(ChatWorkbench, TabWalksPastTheRowsFirstBuilt) {
+  SmallestWindow w(1000);
+  w.Render();
+  w.Render();
+  tirsane::HyperlinkButton* first = TitleLink(*w.b.bench, "Chat 1");
+  ASSERT_TRUE(first);
+  w.scene.SetFocusByKeyboard(first);
+  for (int i = 2; i <= 300; ++i) {
+    w.scene.KeyDown({tirsane::Key::Tab});
+    w.Render();
+    const auto* link = dynamic_cast<const tirsane::HyperlinkButton*>(w.scene.Focused());
+    ASSERT_TRUE(link) << "after chat " << i - 1;
+    ASSERT_EQ(link->Text(), "Chat " + std::to_string(i));
+  }
 }
 
 TEST(ChatWorkbench, LongTitlesAreCutAfterTwentySixCharacters) {
