@@ -370,8 +370,7 @@ void ChatWorkbench::ScopeToProject(std::optional<std::string> id) {
 }
 
 void ChatWorkbench::RefreshSessions() {
-  if (listing_) listing_->Cancel();
-  listing_.reset();
+  StopListing();
   const unsigned asked = ++sessionsAsked_;
   if (!SessionSource) {
     ShowListed(base::FromResult(SessionListing{}), asked);
@@ -393,6 +392,11 @@ void ChatWorkbench::RefreshSessions() {
                 self->ShowListed(landed, asked);
               });
   if (Working.HasSubscribers()) Working.Invoke(Settled(read));
+}
+
+void ChatWorkbench::StopListing() {
+  if (listing_) listing_->Cancel();
+  listing_.reset();
 }
 
 void ChatWorkbench::ShowListed(const base::Task<SessionListing>& read, unsigned asked) {

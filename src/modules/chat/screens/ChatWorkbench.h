@@ -121,6 +121,8 @@ class ChatWorkbench : public tirsane::Panel {
   void ScopeToProject(std::optional<std::string> id);
   void RefreshSessions();
   bool IsListing() const { return listing_ != nullptr; }
+  // The window is closing: a listing under way stops between two files, and its answer is dropped.
+  void StopListing();
   void RequestRefresh() { refreshRequested_ = true; }
   void FocusSidebar() { focusRequested_ = true; }
   // Replaces the content child (the single pane or the split).

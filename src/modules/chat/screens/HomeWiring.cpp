@@ -174,8 +174,13 @@ base::Task<HomeColumnsRead> ReadHomeColumnsAsync(std::shared_ptr<HomeService> ho
 
 // The columns read every chat, project and agent: on the pool, and only the latest refresh's are shown.
 // A read that fails leaves the columns as they were, its fault with the module's pending work.
-void HomeWiring::RefreshColumns() {
+void HomeWiring::StopReading() {
   if (columnsTurn_) columnsTurn_->Cancel();
+  columnsTurn_.reset();
+}
+
+void HomeWiring::RefreshColumns() {
+  StopReading();
   auto turn = std::make_shared<base::CancellationTokenSource>();
   columnsTurn_ = turn;
   base::Task<HomeColumnsRead> reading =

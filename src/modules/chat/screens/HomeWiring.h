@@ -52,6 +52,8 @@ class HomeWiring : public std::enable_shared_from_this<HomeWiring> {
   void Refresh();
   // Reads the columns off the frame thread; they change when the read lands, a newer refresh's winning.
   void RefreshColumns();
+  // The window is closing: a read of the columns under way stops, and its answer is dropped.
+  void StopReading();
   void RefreshAway();
   void Send(const std::string& text);
   // Stops the run, then refreshes the columns (and the away runs when it was stopped) on the render

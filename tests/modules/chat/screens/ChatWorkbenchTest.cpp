@@ -210,6 +210,15 @@ TEST(ChatWorkbench, TheLatestListingWinsAndAFailedOneSaysWhy) {
   EXPECT_EQ(ListedTitles(*b.bench), std::vector<std::string>{"Found"});
   EXPECT_EQ(b.bench->ProjectPicker()->Items(), (std::vector<std::string>{"All chats", "Plans"}));
   EXPECT_EQ(b.bench->SessionList()->Children().size(), 1u);  // the failure's sentence went with it
+
+  // The window's close stops a listing under way: its answer is dropped.
+  b.bench->RefreshSessions();
+  b.bench->StopListing();
+  EXPECT_FALSE(b.bench->IsListing());
+  reads[4].SetResult(Listing{{{"z", "Late", std::nullopt}}, {}, {}});
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  frame->Drain({});
+  EXPECT_EQ(ListedTitles(*b.bench), std::vector<std::string>{"Found"});
 }
 
 // A project made since the last listing (Home scopes a message to it) is taken at once, and the picker
