@@ -34,12 +34,12 @@ using tirsane::gfx::Rect;
 constexpr std::size_t TitleLimit = 26;
 // Every row (a chat, or the title box of one being renamed) is this tall, with the list's spacing
 // between two: the list knows where any row sits without laying it out.
-constexpr float RowHeight = 28;
-constexpr float RowSpacing = 2;
-constexpr float RowPitch = RowHeight + RowSpacing;
+constexpr float SessionRowHeight = 28;
+constexpr float SessionRowSpacing = 2;
+constexpr float SessionRowPitch = SessionRowHeight + SessionRowSpacing;
 // Rows are built for the chats in view and this many on either side; the rest of the list is space
 // that scrolls like them. The rows are built again around the view when it comes within half of that.
-constexpr std::ptrdiff_t SpareRows = 40;
+constexpr std::ptrdiff_t SpareSessionRows = 40;
 
 // The first 26 characters and "…" when the title is longer; a surrogate pair is never split.
 std::string CutTitle(const std::string& title) {
@@ -76,7 +76,7 @@ class ChatWorkbench::SessionRow final : public tirsane::Panel {
  public:
   SessionRow(ChatWorkbench& owner, const ChatSessionSummary& summary) : id_(summary.Id) {
     SetCornerRadius(6);
-    SetBounds(Rect::FromXYWH(0, 0, 0, RowHeight));
+    SetBounds(Rect::FromXYWH(0, 0, 0, SessionRowHeight));
     title_ = std::make_shared<tirsane::HyperlinkButton>();
     title_->SetFontSize(11.5f);
     title_->SetHoverUnderline(false);
@@ -474,7 +474,8 @@ void ChatWorkbench::RebuildRows() {
   windowEnd_ = std::min(count, windowStart_ + windowRows_);
   auto space = [&](std::ptrdiff_t rows) {
     auto spacer = std::make_shared<tirsane::Panel>();
-    spacer->SetBounds(Rect::FromXYWH(0, 0, 0, static_cast<float>(rows) * RowPitch - RowSpacing));
+    spacer->SetBounds(
+        Rect::FromXYWH(0, 0, 0, static_cast<float>(rows) * SessionRowPitch - SessionRowSpacing));
     sessionList_->AddChild(spacer);
   };
   if (windowStart_ > 0) space(windowStart_);
@@ -486,7 +487,7 @@ void ChatWorkbench::RebuildRows() {
       auto box = std::make_shared<tirsane::TextBox>();
       box->SetText(summary.Title);
       box->SetFontSize(11.5f);
-      box->SetBounds(Rect::FromXYWH(0, 0, 0, RowHeight));
+      box->SetBounds(Rect::FromXYWH(0, 0, 0, SessionRowHeight));
       box->Submitted.Subscribe([this, id = summary.Id](const std::string& text) { RenameSession(id, text); });
       sessionList_->AddChild(box);
       continue;
@@ -506,8 +507,8 @@ void ChatWorkbench::FollowTheView() {
   const auto& children = sessionList_->Children();
   const float viewport = sessionScroll_->ViewportHeight();
   if (rowsFrom_ >= children.size() || viewport <= 0) return;
-  const auto inView = static_cast<std::ptrdiff_t>(std::ceil(viewport / RowPitch)) + 1;
-  const std::ptrdiff_t wanted = inView + 2 * SpareRows;
+  const auto inView = static_cast<std::ptrdiff_t>(std::ceil(viewport / SessionRowPitch)) + 1;
+  const std::ptrdiff_t wanted = inView + 2 * SpareSessionRows;
   const bool resized = wanted != windowRows_;
   const bool allBuilt = windowStart_ == 0 && count <= std::min(windowRows_, wanted);
   windowRows_ = wanted;
@@ -515,7 +516,7 @@ void ChatWorkbench::FollowTheView() {
   // Where the first row (or the space before it) sits in the list, and so which rows are in view.
   const double origin = children[rowsFrom_]->Bounds().Top - sessionList_->Bounds().Top;
   const double top = sessionScroll_->ScrollOffset() - origin;
-  const auto first = static_cast<std::ptrdiff_t>(std::floor(top / RowPitch));
+  const auto first = static_cast<std::ptrdiff_t>(std::floor(top / SessionRowPitch));
   const std::ptrdiff_t last = first + inView;
   // The row the keyboard is on stays among the rows built, so that Tab always has the next one.
   std::optional<std::ptrdiff_t> focused;
@@ -526,7 +527,7 @@ void ChatWorkbench::FollowTheView() {
       if (children[i].get() == element)
         focused = windowStart_ + static_cast<std::ptrdiff_t>(i - rowsFrom_) - (windowStart_ > 0 ? 1 : 0);
   }
-  const std::ptrdiff_t margin = SpareRows / 2;
+  const std::ptrdiff_t margin = SpareSessionRows / 2;
   auto nearTheEdge = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
     return (windowStart_ > 0 && from < windowStart_ + margin) ||
            (windowEnd_ < count && to > windowEnd_ - margin);
