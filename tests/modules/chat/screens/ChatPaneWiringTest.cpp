@@ -225,7 +225,11 @@ TEST_F(ChatPaneWiring, TheChatsListNamesChatsThatCannotBeOpened) {
   std::ofstream(sessions / "big.json") << "{";
   std::filesystem::resize_file(sessions / "big.json", LocalChatFile::MaxBytes + 1);  // sparse
   std::ofstream(sessions / "torn.json") << R"({"id":"torn","messages":[)";
-  state->Workbench->RefreshSessions();
+  auto listed = [&] {
+    state->Workbench->RefreshSessions();
+    return wiring_test::ModuleFramesUntil(*state, [&] { return !state->Workbench->IsListing(); });
+  };
+  ASSERT_TRUE(listed());
 
   ASSERT_EQ(state->Workbench->Sessions().size(), 1u);
   const auto& rows = state->Workbench->SessionList()->Children();
@@ -245,7 +249,7 @@ TEST_F(ChatPaneWiring, TheChatsListNamesChatsThatCannotBeOpened) {
 
   // With no readable chat left, the sentence stands alone, without the invitation of an empty list.
   state->Store->DeleteSessionAsync("ok", {}).GetResult();
-  state->Workbench->RefreshSessions();
+  ASSERT_TRUE(listed());
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_NE(textOf(0).find("big.json"), std::string::npos);
 }
