@@ -76,6 +76,7 @@ class ChatWorkflowsPage;
 class WorkflowHistory;
 class WorkflowDraftStore;
 class WorkflowSurfaceSink;
+class WorkflowStepCounts;
 struct WorkflowDocument;
 struct ChatAgentData;
 
@@ -182,6 +183,11 @@ struct ChatCompositionState {
   std::shared_ptr<base::CancellationTokenSource> WorkflowRunCancellation;
   // The canvas's validation under way off the frame thread, which the next revalidation cancels.
   std::shared_ptr<base::CancellationTokenSource> WorkflowValidation;
+  // The library's step counts, kept between its refreshes; the library's read and the workflow's open
+  // under way off the frame thread, each dropped by the next.
+  std::shared_ptr<WorkflowStepCounts> WorkflowCounts;
+  std::shared_ptr<base::CancellationTokenSource> WorkflowLibraryRead;
+  std::shared_ptr<base::CancellationTokenSource> WorkflowOpening;
   // The sink of the run going on the designer, which times what the user decides during it.
   std::weak_ptr<WorkflowSurfaceSink> WorkflowRunSink;
   // Whether the primary pane carries an agent streamer rather than its account's.
