@@ -172,7 +172,8 @@ struct ChatCompositionState {
   // document last opened or saved, the canvas's undo history and the latest run's cancellation.
   std::shared_ptr<ChatWorkflowsPage> WorkflowsPage;
   std::optional<std::string> OpenWorkflowId;
-  std::shared_ptr<WorkflowDocument> OpenWorkflowDocument;
+  // Never changed once made: a validation off the frame reads it.
+  std::shared_ptr<const WorkflowDocument> OpenWorkflowDocument;
   std::shared_ptr<WorkflowHistory> WorkflowEdits;
   // Unsaved canvases kept per workflow, and the snapshot of the open workflow as stored, which a canvas
   // that needs no draft equals.

@@ -112,7 +112,7 @@ base::Task<std::vector<WorkflowLibraryRow>> ReadLibraryAsync(std::shared_ptr<ICh
 // the graph the canvas takes and that graph's snapshot, the draft kept of it (read back as a graph when
 // it differs), the document the canvas is validated as, the workflow's runs, and the library's rows
 // when asked for.
-struct WorkflowOpening {
+struct OpenedWorkflow {
   std::string Id;
   std::string Name;
   std::optional<WorkflowDocument> Document;
@@ -127,11 +127,11 @@ struct WorkflowOpening {
 
 // The workflow of that id, or with none the latest (the first of equal times); the library's rows too
 // when `withRows`.
-base::Task<WorkflowOpening> ReadOpeningAsync(std::shared_ptr<IChatStore> store,
-                                             std::shared_ptr<WorkflowService> workflows,
-                                             std::shared_ptr<WorkflowDraftStore> drafts,
-                                             std::shared_ptr<WorkflowStepCounts> counts,
-                                             std::optional<std::string> id, bool withRows) {
+base::Task<OpenedWorkflow> ReadOpeningAsync(std::shared_ptr<IChatStore> store,
+                                            std::shared_ptr<WorkflowService> workflows,
+                                            std::shared_ptr<WorkflowDraftStore> drafts,
+                                            std::shared_ptr<WorkflowStepCounts> counts,
+                                            std::optional<std::string> id, bool withRows) {
   base::Task<base::wire::List<WorkflowData>> listing = store->ListWorkflowsAsync({});
   const base::wire::List<WorkflowData> listed = co_await listing;
   std::vector<WorkflowData> stored = listed ? *listed : std::vector<WorkflowData>{};
@@ -139,7 +139,7 @@ base::Task<WorkflowOpening> ReadOpeningAsync(std::shared_ptr<IChatStore> store,
       id ? std::find_if(stored.begin(), stored.end(), [&](const auto& w) { return w.Id == id; })
          : std::max_element(stored.begin(), stored.end(),
                             [](const auto& a, const auto& b) { return a.UpdatedUtc < b.UpdatedUtc; });
-  WorkflowOpening opening;
+  OpenedWorkflow opening;
   if (chosen != stored.end() && chosen->Id) {
     opening.Id = *chosen->Id;
     opening.Document = workflows->Read(*chosen);
@@ -243,10 +243,38 @@ std::string CopiedStatus(const WorkflowGraph& graph) {
   return text + ".";
 }
 
+// The canvas as a document: the steps and connections drawn, the name and description the page shows,
+// and from the document last opened or saved what the canvas does not show (each step's other settings,
+// the inputs).
+WorkflowDocument DocumentOf(const WorkflowGraph& graph, std::string name, const std::string& description,
+                            const WorkflowDocument* previous) {
+  WorkflowDocument document = WorkflowDocumentMapper::ToDocument(graph, std::move(name), previous);
+  if (previous) document.Description = description;
+  return document;
+}
+
 WorkflowDocument CanvasDocument(ChatCompositionState& s) {
   const auto& page = *s.WorkflowsPage;
-  return WorkflowDocumentMapper::ToDocument(page.Canvas()->Graph(), page.Name(),
-                                            s.OpenWorkflowDocument.get());
+  return DocumentOf(page.Canvas()->Graph(), page.Name(), page.Description(), s.OpenWorkflowDocument.get());
+}
+
+// What the pool makes a large canvas's document from: its graph copied on the frame (a few milliseconds
+// at 100,000 steps, where making the document takes tens), with the page's name and description and the
+// document last opened or saved, which is never changed once made.
+struct CanvasCopy {
+  WorkflowGraph Graph;
+  std::string Name;
+  std::string Description;
+  std::shared_ptr<const WorkflowDocument> Previous;
+};
+
+WorkflowGraph GraphCopyOf(const WorkflowGraph& graph) {
+  WorkflowGraph copy;
+  copy.Nodes.reserve(graph.Nodes.size());
+  for (const auto& node : graph.Nodes) copy.Nodes.push_back(std::make_shared<WorkflowGraphNode>(*node));
+  copy.Edges.reserve(graph.Edges.size());
+  for (const auto& edge : graph.Edges) copy.Edges.push_back(std::make_shared<WorkflowGraphEdge>(*edge));
+  return copy;
 }
 
 constexpr const char* DraftRestored = "Restored unsaved steps \u2014 Save keeps them, Ctrl+Z undoes them.";
@@ -307,7 +335,7 @@ void ShowDocument(ChatCompositionState& s, const std::string& id, WorkflowDocume
                   const std::string& name, WorkflowGraph graph) {
   auto& page = *s.WorkflowsPage;
   s.OpenWorkflowId = id;
-  s.OpenWorkflowDocument = std::make_shared<WorkflowDocument>(std::move(document));
+  s.OpenWorkflowDocument = std::make_shared<const WorkflowDocument>(std::move(document));
   page.SetNothingOpen(false);
   page.SetDescription(s.OpenWorkflowDocument->Description);
   page.SetFilePath(WorkflowNewDialogBody::PathFor(name));
@@ -364,7 +392,6 @@ base::Task<> RenameWorkflowAsync(WorkflowsState state, std::string id, std::stri
     if (!refusal && state->OpenWorkflowId == id) {
       page.SetFilePath(WorkflowNewDialogBody::PathFor(name));
       page.SetWorkflowName(name);
-      if (state->OpenWorkflowDocument) state->OpenWorkflowDocument->Name = name;
     }
     ChatWorkflowsWiring::RefreshWorkflowLibrary(state);
     answer(refusal ? std::optional<std::string>("Not renamed: " + *refusal) : std::nullopt);
@@ -525,7 +552,9 @@ base::Task<> RunOnCanvasAsync(WorkflowsState state, std::shared_ptr<base::Cancel
 // workflow opened, nothing open) has cancelled it on the frame thread since.
 constexpr std::size_t ValidatedOnTheFrame = 4000;
 
+// `document`, or with none the document made of `canvas` on the pool.
 base::Task<> ValidateOffTheFrame(std::shared_ptr<WorkflowDocument> document,
+                                 std::shared_ptr<CanvasCopy> canvas,
                                  std::shared_ptr<base::CancellationTokenSource> source,
                                  std::shared_ptr<tirsane::FrameDispatcher> dispatcher,
                                  std::weak_ptr<ChatWorkflowsPage> page) {
@@ -533,7 +562,11 @@ base::Task<> ValidateOffTheFrame(std::shared_ptr<WorkflowDocument> document,
   std::vector<WorkflowProblem> problems;
   try {
     base::Task<std::vector<WorkflowProblem>> validating = base::Run(
-        [document, stop] {
+        [document, canvas, stop]() mutable {
+          if (!document)
+            document = std::make_shared<WorkflowDocument>(
+                DocumentOf(canvas->Graph, canvas->Name, canvas->Description, canvas->Previous.get()));
+          stop.ThrowIfCancellationRequested();
           return WorkflowValidator::Validate(WorkflowDocumentIndex(*document), nullptr, stop);
         },
         stop);
@@ -556,19 +589,27 @@ void Revalidate(ChatCompositionState& s, std::shared_ptr<WorkflowDocument> docum
   if (s.WorkflowValidation) s.WorkflowValidation->Cancel();
   s.WorkflowValidation.reset();
   if (page.NothingOpen()) return;
-  if (!document) document = std::make_shared<WorkflowDocument>(CanvasDocument(s));
-  if (document->Nodes.size() + document->Edges.size() <= ValidatedOnTheFrame || !s.Dispatcher) {
+  const WorkflowGraph& graph = page.Canvas()->Graph();
+  const std::size_t parts =
+      document ? document->Nodes.size() + document->Edges.size() : graph.Nodes.size() + graph.Edges.size();
+  if (parts <= ValidatedOnTheFrame || !s.Dispatcher) {
+    if (!document) document = std::make_shared<WorkflowDocument>(CanvasDocument(s));
     page.SetValidation(WorkflowDocumentMapper::ToIssues(WorkflowValidator::Validate(*document)));
     return;
   }
+  std::shared_ptr<CanvasCopy> canvas;
+  if (!document)
+    canvas = std::make_shared<CanvasCopy>(
+        CanvasCopy{GraphCopyOf(graph), page.Name(), page.Description(), s.OpenWorkflowDocument});
   s.WorkflowValidation = std::make_shared<base::CancellationTokenSource>();
-  ValidateOffTheFrame(std::move(document), s.WorkflowValidation, s.Dispatcher, s.WorkflowsPage);
+  ValidateOffTheFrame(std::move(document), std::move(canvas), s.WorkflowValidation, s.Dispatcher,
+                      s.WorkflowsPage);
 }
 
 // Shows what was read: from the library (`fromLibrary`), a workflow that cannot be read leaves the page
 // as it was and says why, and the last run shown is the workflow's; at the start, nothing to open shows
 // how to begin.
-void ApplyOpening(ChatCompositionState& s, WorkflowOpening opening, bool fromLibrary) {
+void ApplyOpening(ChatCompositionState& s, OpenedWorkflow opening, bool fromLibrary) {
   auto& page = *s.WorkflowsPage;
   if (!opening.Document) {
     if (fromLibrary) {
@@ -662,11 +703,6 @@ void ChatWorkflowsWiring::Attach(const WorkflowsState& state) {
   page.EventsPane()->CopyRequested.Subscribe([raw](const std::string& text) {
     auto* scene = raw->WorkflowsPage->EventsPane()->Scene();
     if (scene && scene->Clipboard()) scene->Clipboard()->SetText(text);
-  });
-  page.WorkflowEdited.Subscribe([raw](const WorkflowSummary& summary) {
-    if (!raw->OpenWorkflowDocument) return;
-    raw->OpenWorkflowDocument->Name = summary.Name;
-    raw->OpenWorkflowDocument->Description = summary.Description;
   });
   page.Inspector()->SetAgentOptions([raw] { return AgentOptions(*raw); });
   page.Inspector()->SetToolOptions([weak] {
@@ -800,9 +836,9 @@ base::Task<> ChatWorkflowsWiring::OpenWorkflowAsync(std::shared_ptr<ChatComposit
   state->WorkflowOpening = turn;
   // One listing of the store gives the document and the library's rows.
   auto libraryTurn = TakeLibraryTurn(*state);
-  WorkflowOpening opening;
+  OpenedWorkflow opening;
   try {
-    base::Task<WorkflowOpening> reading =
+    base::Task<OpenedWorkflow> reading =
         base::Run([store = state->Store, workflows = state->Workflows, drafts = state->WorkflowDrafts,
                    counts = state->WorkflowCounts, workflowId] {
           return ReadOpeningAsync(store, workflows, drafts, counts, workflowId, true);
@@ -810,7 +846,7 @@ base::Task<> ChatWorkflowsWiring::OpenWorkflowAsync(std::shared_ptr<ChatComposit
     opening = co_await reading.Take();
   } catch (const std::exception&) {
     // Said as a document that does not read.
-    opening = WorkflowOpening{};
+    opening = OpenedWorkflow{};
   }
   co_await tirsane::FrameSwitchAwaitable(state->Dispatcher);
   if (turn->IsCancellationRequested() || !state->WorkflowsPage) co_return;
@@ -897,12 +933,20 @@ void ChatWorkflowsWiring::ShowRenameWorkflowDialog(const WorkflowsState& state,
                                                    const std::string& workflowId) {
   tirsane::UiScene* scene = state->WorkflowsPage->Scene();
   if (!scene) return;
-  const auto stored = StoredWorkflows(*state);
-  const auto found =
-      std::find_if(stored.begin(), stored.end(), [&](const auto& w) { return w.Id == workflowId; });
-  if (found == stored.end()) return;
+  // The name as the library lists it: reading every stored workflow for one name cost the frame as much
+  // as the largest of them. One without a row yet (its row still being read) is looked up in the store.
+  std::optional<std::string> name;
+  for (const auto& [row, view] : state->WorkflowsPage->Library()->Rows())
+    if (row.Id == workflowId) name = row.Name;
+  if (!name) {
+    const auto stored = StoredWorkflows(*state);
+    const auto found =
+        std::find_if(stored.begin(), stored.end(), [&](const auto& w) { return w.Id == workflowId; });
+    if (found == stored.end()) return;
+    name = found->Name.value_or("");
+  }
   auto box = std::make_shared<tirsane::TextBox>();
-  box->SetText(found->Name.value_or(""));
+  box->SetText(*name);
   box->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, 30));
   auto dialog = std::make_shared<tirsane::Dialog>();
   dialog->SetTitle("Rename workflow");

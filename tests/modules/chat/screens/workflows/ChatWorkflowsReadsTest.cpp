@@ -14,9 +14,13 @@
 #include "ChatWorkflowsWiringFixture.h"
 #include "modules/chat/contracts/WorkflowData.h"
 #include "modules/chat/formats/LocalChatCache.h"
+#include "modules/chat/screens/workflows/WorkflowInspector.h"
 #include "modules/chat/screens/workflows/WorkflowLibraryPanel.h"
 #include "modules/chat/screens/workflows/WorkflowStepCounts.h"
+#include "modules/chat/screens/workflows/WorkflowSummary.h"
+#include "modules/chat/services/WorkflowService.h"
 #include "modules/chat/workflows/WorkflowJson.h"
+#include "tirsane/controls/Label.h"
 
 namespace modules::chat {
 namespace {
@@ -122,6 +126,32 @@ TEST_F(ChatWorkflowsWiringTest, TheLibraryAndAnOpenAreReadOffTheFrameOnce) {
   EXPECT_EQ(std::count(listers.begin(), listers.end(), frame), 0);
   EXPECT_EQ(state->WorkflowCounts->Reads(), reads + 1);
   wiring_test::Settle(*state);
+}
+
+}  // namespace
+}  // namespace modules::chat
+
+namespace modules::chat {
+namespace {
+
+// What a save stores of what the canvas does not draw: the description typed into the inspector, and
+// each step's settings from the document opened.
+TEST_F(ChatWorkflowsWiringTest, ASaveKeepsTheDescriptionTypedAndTheStepsSettings) {
+  auto state = Build();
+  auto& page = *state->WorkflowsPage;
+  Create(*state, "Triage", true);
+  const std::string id = *state->OpenWorkflowId;
+  page.Inspector()->WorkflowEdited.Invoke(WorkflowSummary{"Triage", "Sorts bug reports", "", 0, 0, 0});
+  page.SaveWorkflowRequested.Invoke();
+  wiring_test::Settle(*state);
+  ASSERT_EQ(page.Status()->Text(), "Saved");
+  const auto stored = state->Workflows->OpenAsync(id).Result();
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->Description, "Sorts bug reports");
+  const WorkflowDocument sample = ChatWorkflowsWiring::SampleWorkflowDocument("Triage");
+  ASSERT_EQ(stored->Nodes.size(), sample.Nodes.size());
+  for (std::size_t i = 0; i < sample.Nodes.size(); ++i)
+    EXPECT_EQ(stored->Nodes[i].Properties, sample.Nodes[i].Properties) << sample.Nodes[i].Id;
 }
 
 }  // namespace
