@@ -211,12 +211,14 @@ void RefreshAgentNames(ChatCompositionState& s) {
 }
 
 // The library's refresh: the agents' names and the open workflow's row now, the rows when they have been
-// read; the task ends once they are shown, or dropped for a newer refresh.
-base::Task<> StartLibraryRefresh(const WorkflowsState& state) {
+// read; the task ends on the frame once they are shown, or dropped for a newer refresh. Tracked, so
+// that whatever waits for the module's work sees the rows of what it did, except the start's: the
+// module's first idle does not wait on the frame for rows nothing asked for.
+base::Task<> StartLibraryRefresh(const WorkflowsState& state, bool tracked = true) {
   RefreshAgentNames(*state);
   state->WorkflowsPage->Library()->SetSelectedId(state->OpenWorkflowId.value_or(""));
   base::Task<> refreshing = RefreshLibraryAsync(state, TakeLibraryTurn(*state));
-  state->Work->Track(refreshing);
+  if (tracked) state->Work->Track(refreshing);
   return refreshing;
 }
 
@@ -727,7 +729,7 @@ void ChatWorkflowsWiring::Attach(const WorkflowsState& state) {
     else if (action == WorkflowRowAction::Delete)
       ShowDeleteWorkflowDialog(held, id);
   });
-  RefreshWorkflowLibrary(state);
+  StartLibraryRefresh(state, false);
 
   page.SaveWorkflowRequested.Subscribe([weak] {
     auto held = weak.lock();
