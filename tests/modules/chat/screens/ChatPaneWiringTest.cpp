@@ -416,6 +416,9 @@ TEST(ChatHomeModel, AfterARestartHomeNamesTheActiveAccountsModelAndSendsToItsSer
   ASSERT_EQ(bodies.size(), 1u);
   EXPECT_NE(bodies.front().find(R"("model":"qwen3:8b")"), std::string::npos) << bodies.front();
   EXPECT_TRUE(serverA.ChatBodies().empty());
+  // Not even a model listing goes to the account that is not active.
+  for (const auto& heard : serverA.Requests())
+    ADD_FAILURE() << "server A heard " << heard.Method << " " << heard.Path;
   wiring_test::Settle(*state);
 }
 
