@@ -7,10 +7,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "application/PendingWork.h"
 #include "application/relay/HttpRelayTransport.h"
 #include "application/relay/RelayClient.h"
 #include "base/ServiceCollection.h"
@@ -23,7 +21,6 @@
 #include "host/TestFolder.h"
 #include "host/composition/CompositionContext.h"
 #include "host/composition/HaulvaneApp.h"
-#include "host/root/HaulvaneAppComposition.h"
 #include "host/settings/SettingDefinition.h"
 #include "host/settings/SettingRow.h"
 #include "host/settings/SettingsRows.h"
@@ -42,6 +39,7 @@
 #include "modules/haulvane/screens/hosting/IPartyEditors.h"
 #include "modules/haulvane/screens/settings/HaulvaneSettings.h"
 #include "modules/haulvane/services/HaulvaneMapTiles.h"
+#include "support/editions/AdminEdition.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/RadioButton.h"
@@ -49,12 +47,13 @@
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/icons/IconGlyphNames.h"
 #include "tirsane/layout/PageHost.h"
-#include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/NavigationView.h"
 
 namespace editions {
 namespace {
+
+using test_support::AdminEdition;
 
 // The user edition composed headless on an isolated profile: no install, so every call of the
 // business modules fails as unreachable.
@@ -64,24 +63,14 @@ class HaulvaneCompositionTest : public ::testing::Test {
     if (app_) app_->Dispose();
   }
 
-  host::HaulvaneAppOptions Options() const { return {folder_.Path() / "profile", false, true}; }
+  host::HaulvaneAppOptions Options() const { return AdminEdition::Options(folder_.Path() / "profile"); }
 
   std::shared_ptr<host::HaulvaneHostShell> ComposeUser() {
-    auto task = host::HaulvaneAppComposition::BuildAsync(HaulvaneApps::User(), Options(), nullptr, nullptr,
-                                                         nullptr, EditionExtensions::Create());
-    EXPECT_TRUE(task.IsCompleted());
-    app_ = task.Result();
+    app_ = AdminEdition::Compose(HaulvaneApps::User(), Options(), nullptr, EditionExtensions::Create());
     return std::dynamic_pointer_cast<host::HaulvaneHostShell>(app_->Shell());
   }
 
-  void Settle() {
-    auto idle = app_->Pending()->WhenIdleAsync();
-    for (int i = 0; i < 400 && !idle.IsCompleted(); ++i) {
-      app_->Dispatcher()->Drain({});
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    app_->Dispatcher()->Drain({});
-  }
+  void Settle() { AdminEdition::WaitIdle(*app_, std::chrono::seconds(2)); }
 
   void Draw(const std::string& png) {
     app_->Resize(1280, 820);

@@ -62,18 +62,12 @@ class DataFactoryEditionTest : public ::testing::Test {
     change();
   }
 
-  // Drains the application's frame until `pending` is idle (ten seconds at most); the fault it kept, or
+  // Settles the application's frame until `pending` is idle (ten seconds at most); the fault it kept, or
   // null.
   std::exception_ptr Settle(application::PendingWork& pending) {
-    base::Task<> idle = pending.WhenIdleAsync();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!idle.IsCompleted() && std::chrono::steady_clock::now() < until) {
-      app_->Dispatcher()->Drain({});
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    app_->Dispatcher()->Drain({});
-    if (!idle.IsCompleted()) return std::make_exception_ptr(std::runtime_error("still pending after 10 s"));
-    return idle.IsFaulted() ? idle.Exception() : nullptr;
+    const AdminEdition::Settled settled = AdminEdition::WaitIdle(*app_, pending);
+    if (!settled.Idle) return std::make_exception_ptr(std::runtime_error("still pending after 10 s"));
+    return settled.Fault;
   }
   static std::string Said(const std::exception_ptr& fault) {
     return fault ? base::ExceptionMessage(fault) : std::string();
