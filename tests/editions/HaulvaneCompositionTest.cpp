@@ -202,6 +202,11 @@ TEST_F(HaulvaneCompositionTest, UndoAndRedoReachTheHostedWorkflowDesigner) {
   body->SampleChoice()->SetIsChecked(true);
   for (const auto& button : dialog->Buttons())
     if (button->Text() == "Create") button->Clicked.Invoke();
+  // The copy is read back off the frame: the chat's own work ends once it is shown.
+  for (int i = 0; i < 400 && chat->Pending()->PendingCount() > 0; ++i) {
+    app_->Dispatcher()->Drain({});
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   Settle();
   auto& graph = page->Canvas()->Graph();
   ASSERT_EQ(graph.Nodes.size(), 10u);

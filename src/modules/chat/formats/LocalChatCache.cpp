@@ -75,12 +75,15 @@ fs::path LocalChatCache::FileOf(const char* folder, const NullableText& id) cons
 }
 
 template <class R>
-std::vector<R> LocalChatCache::ReadFolder(const char* folder, std::vector<fs::path>* unreadable) const {
+std::vector<R> LocalChatCache::ReadFolder(const char* folder, std::vector<fs::path>* unreadable,
+                                          const Token& cancellation) const {
   std::vector<R> records;
   std::error_code error;
   fs::directory_iterator entries(root_ / folder, error);
   if (error) return records;
   for (const fs::directory_entry& entry : entries) {
+    // A folder of many files takes a while: a listing a newer one replaced stops between two files.
+    cancellation.ThrowIfCancellationRequested();
     const fs::path& path = entry.path();
     if (path.extension() != ".json" || entry.is_directory(error)) continue;
     bool failed = false;
@@ -150,9 +153,9 @@ base::Task<> LocalChatCache::DeleteAsync(const char* folder, const char* kind, s
   co_await std::move(deleting);
 }
 
-base::Task<base::wire::List<ChatSessionHeader>> LocalChatCache::ListSessionsAsync(Token) {
+base::Task<base::wire::List<ChatSessionHeader>> LocalChatCache::ListSessionsAsync(Token cancellation) {
   std::vector<fs::path> unreadable;
-  std::vector<ChatSessionData> sessions = ReadFolder<ChatSessionData>(Sessions, &unreadable);
+  std::vector<ChatSessionData> sessions = ReadFolder<ChatSessionData>(Sessions, &unreadable, cancellation);
   std::sort(unreadable.begin(), unreadable.end());
   {
     std::lock_guard lock(unreadableLock_);

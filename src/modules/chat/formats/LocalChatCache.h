@@ -30,7 +30,8 @@ class LocalChatCache : public IChatStore {
   // path unhashed.
   static std::string Safe(std::string_view id);
 
-  // Session files that are there but cannot be read are left out, and named by UnreadableSessions.
+  // Session files that are there but cannot be read are left out, and named by UnreadableSessions. A
+  // cancelled listing stops between two files and leaves UnreadableSessions as it was.
   base::Task<List<ChatSessionHeader>> ListSessionsAsync(Token cancellation) override;
   // One sentence for each session file the last listing could not read: which file, and why.
   std::vector<std::string> UnreadableSessions() const;
@@ -67,8 +68,8 @@ class LocalChatCache : public IChatStore {
  private:
   std::filesystem::path FileOf(const char* folder, const NullableText& id) const;
   template <class R>
-  std::vector<R> ReadFolder(const char* folder,
-                            std::vector<std::filesystem::path>* unreadable = nullptr) const;
+  std::vector<R> ReadFolder(const char* folder, std::vector<std::filesystem::path>* unreadable = nullptr,
+                            const Token& cancellation = {}) const;
   template <class R>
   void SaveRecord(const char* folder, const R& record);
   // Faults with an IOException, the record left in place, when the marker cannot be written.

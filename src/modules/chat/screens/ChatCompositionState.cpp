@@ -72,6 +72,9 @@ void ChatCompositionState::Release() {
 }
 
 void ChatCompositionState::FinishForClose() {
+  // Reads are no work of the close's: the list's and Home's stop rather than keep it waiting.
+  if (HomeWire) HomeWire->StopReading();
+  if (Workbench) Workbench->StopListing();
   if (Workbench)
     for (const auto& pane : {Workbench->FirstPane(), Workbench->SecondPane()})
       if (pane) pane->StopForClose();

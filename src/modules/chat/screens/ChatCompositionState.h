@@ -76,6 +76,7 @@ class ChatWorkflowsPage;
 class WorkflowHistory;
 class WorkflowDraftStore;
 class WorkflowSurfaceSink;
+class WorkflowStepCounts;
 struct WorkflowDocument;
 struct ChatAgentData;
 
@@ -171,7 +172,8 @@ struct ChatCompositionState {
   // document last opened or saved, the canvas's undo history and the latest run's cancellation.
   std::shared_ptr<ChatWorkflowsPage> WorkflowsPage;
   std::optional<std::string> OpenWorkflowId;
-  std::shared_ptr<WorkflowDocument> OpenWorkflowDocument;
+  // Never changed once made: a validation off the frame reads it.
+  std::shared_ptr<const WorkflowDocument> OpenWorkflowDocument;
   std::shared_ptr<WorkflowHistory> WorkflowEdits;
   // Unsaved canvases kept per workflow, and the snapshot of the open workflow as stored, which a canvas
   // that needs no draft equals.
@@ -182,6 +184,11 @@ struct ChatCompositionState {
   std::shared_ptr<base::CancellationTokenSource> WorkflowRunCancellation;
   // The canvas's validation under way off the frame thread, which the next revalidation cancels.
   std::shared_ptr<base::CancellationTokenSource> WorkflowValidation;
+  // The library's step counts, kept between its refreshes; the library's read and the workflow's open
+  // under way off the frame thread, each dropped by the next.
+  std::shared_ptr<WorkflowStepCounts> WorkflowCounts;
+  std::shared_ptr<base::CancellationTokenSource> WorkflowLibraryRead;
+  std::shared_ptr<base::CancellationTokenSource> WorkflowOpening;
   // The sink of the run going on the designer, which times what the user decides during it.
   std::weak_ptr<WorkflowSurfaceSink> WorkflowRunSink;
   // Whether the primary pane carries an agent streamer rather than its account's.

@@ -216,6 +216,11 @@ ChatHomePage::ChatHomePage() {
 
 ChatHomePage::~ChatHomePage() = default;
 
+void ChatHomePage::Update(float elapsedSeconds) {
+  if (Updating) Updating();
+  tirsane::Panel::Update(elapsedSeconds);
+}
+
 bool ChatHomePage::Shows(const tirsane::UiElement& element) const {
   return std::any_of(Children().begin(), Children().end(),
                      [&](const Element& child) { return child.get() == &element; });

@@ -62,6 +62,9 @@ class ChatHomePage final : public tirsane::Panel, public IDictationSurface {
   std::vector<ChatRunRow> AwayRuns;
   std::string AwaySummary;
   std::function<std::vector<std::string>()> ModelChoices;
+  // Each frame the page is shown, before its children: the chat pane it sends through is not in the
+  // scene then, so the wiring brings what reached the pane off the frame (its model list) to the page.
+  std::function<void()> Updating;
   // Each project's default agent (project id to agent id): a new chat in the project starts with it,
   // so while the user has chosen no agent the picker shows it.
   std::map<std::string, std::string> ProjectDefaultAgents;
@@ -117,6 +120,7 @@ class ChatHomePage final : public tirsane::Panel, public IDictationSurface {
   // Whether `element` is one of the page's children now.
   bool Shows(const tirsane::UiElement& element) const;
 
+  void Update(float elapsedSeconds) override;
   void Layout() override;
   void OnDraw(tirsane::gfx::Canvas& canvas) override;
 

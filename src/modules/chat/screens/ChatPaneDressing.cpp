@@ -13,6 +13,7 @@
 #include "base/Task.h"
 #include "modules/chat/contracts/AccountCatalog.h"
 #include "modules/chat/contracts/ChatAgentData.h"
+#include "modules/chat/contracts/ChatProjectData.h"
 #include "modules/chat/contracts/ChatRemoteSync.h"
 #include "modules/chat/contracts/ChatSearch.h"
 #include "modules/chat/contracts/ChatSessionData.h"
@@ -51,6 +52,26 @@ base::Task<std::shared_ptr<const ChatWorkbench::OpenedTranscript>> ReadOpenedTra
   opened->Messages = session->ToTranscript();
   opened->Session = std::make_shared<const ChatSessionData>(std::move(*session));
   co_return opened;
+}
+
+// The sidebar's chats, the chats the local cache could not read and the picker's projects, read together
+// on the pool.
+base::Task<ChatWorkbench::SessionListing> ReadSessionListingAsync(std::shared_ptr<IChatStore> store,
+                                                                  base::CancellationToken stop) {
+  ChatWorkbench::SessionListing listing;
+  auto listingSessions = store->ListSessionsAsync(stop);
+  const auto headers = co_await std::move(listingSessions);
+  if (headers) listing.Sessions = Summaries(*headers);
+  // Only the local cache leaves files out; a relay store answers for its own.
+  if (auto local = std::dynamic_pointer_cast<LocalChatCache>(store))
+    listing.Problems = local->UnreadableSessions();
+  stop.ThrowIfCancellationRequested();
+  auto listingProjects = store->ListProjectsAsync(stop);
+  const auto projects = co_await std::move(listingProjects);
+  if (projects)
+    for (const ChatProjectData& project : *projects)
+      listing.Projects.emplace_back(project.Id.value_or(""), project.Name.value_or(""));
+  co_return listing;
 }
 
 base::Task<std::vector<ChatSessionSummary>> SearchSummariesAsync(std::shared_ptr<IChatStore> store,
@@ -337,24 +358,17 @@ void ChatPaneDressing::ApplyProjectContext(const State& state, const std::option
 void ChatPaneDressing::WireWorkbench(const State& state) {
   ChatWorkbench& workbench = *state->Workbench;
   std::shared_ptr<IChatStore> store = state->Store;
-  workbench.SessionSource = [store] {
-    auto headers = OnTheSpot([&] { return store->ListSessionsAsync({}); });
-    return headers ? Summaries(*headers) : std::vector<ChatSessionSummary>{};
+  workbench.Dispatcher = state->Dispatcher;
+  workbench.Working.Subscribe([work = state->Work](base::Task<void> task) {
+    if (work) work->Track(std::move(task), "the chats' list");
+  });
+  // Every chat file is read for the list: on the pool, so the frame that asks does not wait for them.
+  workbench.SessionSource = [store](base::CancellationToken stop) {
+    return base::Run([store, stop] { return ReadSessionListingAsync(store, stop); }, stop);
   };
-  // Only the local cache leaves files out; a relay store answers for its own.
-  if (auto local = std::dynamic_pointer_cast<LocalChatCache>(store))
-    workbench.SessionProblems = [local] { return local->UnreadableSessions(); };
   // The search reads every session: on the pool, so the keystroke's frame does not wait for the files.
   workbench.SessionSearch = [store](const std::string& query, base::CancellationToken stop) {
     return base::Run([store, query, stop] { return SearchSummariesAsync(store, query, stop); }, stop);
-  };
-  workbench.ProjectSource = [store] {
-    std::vector<ChatWorkbench::ProjectPair> pairs;
-    auto projects = OnTheSpot([&] { return store->ListProjectsAsync({}); });
-    if (projects)
-      for (const ChatProjectData& project : *projects)
-        pairs.emplace_back(project.Id.value_or(""), project.Name.value_or(""));
-    return pairs;
   };
   // A stored chat grows with its conversation: it is read and parsed on the pool.
   workbench.TranscriptLoader = [store](const std::string& id, base::CancellationToken stop) {

@@ -503,15 +503,24 @@ base::Task<void> ChatPanel::RunServerActionAsync(std::string model) {
   RefreshModels();
 }
 
-void ChatPanel::TakeHandovers() {
+bool ChatPanel::TakeListedModels() {
   std::optional<std::vector<std::string>> models;
-  std::optional<std::optional<std::vector<std::string>>> drawer;
   {
     std::lock_guard lock(shared_->handoverLock);
     models.swap(shared_->models);
+  }
+  if (!models) return false;
+  ApplyModelList(std::move(*models));
+  return true;
+}
+
+void ChatPanel::TakeHandovers() {
+  TakeListedModels();
+  std::optional<std::optional<std::vector<std::string>>> drawer;
+  {
+    std::lock_guard lock(shared_->handoverLock);
     drawer.swap(shared_->drawerModels);
   }
-  if (models) ApplyModelList(std::move(*models));
   {
     std::lock_guard lock(shared_->outputLock);
     if (shared_->outputChanged) {

@@ -128,6 +128,9 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   ServerProbeState ProbeState() const;
   std::vector<std::string> ServerOutputLines() const;
   void RefreshModels();
+  // Applies a model list that landed since, as the pane's next frame would: a page that stands in for
+  // the pane while it is not shown reads the model it will send with. Whether one had landed.
+  bool TakeListedModels();
   base::Task<void> RunServerActionAsync(std::string model);
   void SyncModelPicker();
 

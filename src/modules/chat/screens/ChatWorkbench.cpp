@@ -1,6 +1,12 @@
 #include "modules/chat/screens/ChatWorkbench.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <exception>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "base/Text.h"
 #include "base/Utf16.h"
@@ -26,6 +32,14 @@ namespace {
 using tirsane::gfx::Rect;
 
 constexpr std::size_t TitleLimit = 26;
+// Every row (a chat, or the title box of one being renamed) is this tall, with the list's spacing
+// between two: the list knows where any row sits without laying it out.
+constexpr float SessionRowHeight = 28;
+constexpr float SessionRowSpacing = 2;
+constexpr float SessionRowPitch = SessionRowHeight + SessionRowSpacing;
+// Rows are built for the chats in view and this many on either side; the rest of the list is space
+// that scrolls like them. The rows are built again around the view when it comes within half of that.
+constexpr std::ptrdiff_t SpareSessionRows = 40;
 
 // The first 26 characters and "…" when the title is longer; a surrogate pair is never split.
 std::string CutTitle(const std::string& title) {
@@ -45,17 +59,25 @@ std::shared_ptr<tirsane::Button> RowButton(tirsane::IconGlyph glyph, std::string
   return button;
 }
 
+std::string ListingFailureSentence(const std::exception_ptr& error) {
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return std::string(ChatWorkbench::UnlistedNotice) + ": " + e.what();
+  } catch (...) {
+  }
+  return std::string(ChatWorkbench::UnlistedNotice) + ".";
+}
+
 }  // namespace
 
 // One saved chat in the sidebar: its title as a link, and rename and delete on the active row.
 class ChatWorkbench::SessionRow final : public tirsane::Panel {
  public:
-  SessionRow(ChatWorkbench& owner, const ChatSessionSummary& summary, bool active)
-      : id_(summary.Id), active_(active) {
+  SessionRow(ChatWorkbench& owner, const ChatSessionSummary& summary) : id_(summary.Id) {
     SetCornerRadius(6);
-    SetBounds(Rect::FromXYWH(0, 0, 0, 28));
+    SetBounds(Rect::FromXYWH(0, 0, 0, SessionRowHeight));
     title_ = std::make_shared<tirsane::HyperlinkButton>();
-    title_->SetText(CutTitle(summary.Title));
     title_->SetFontSize(11.5f);
     title_->SetHoverUnderline(false);
     rename_ = RowButton(tirsane::IconGlyph::Edit, "Rename");
@@ -63,12 +85,25 @@ class ChatWorkbench::SessionRow final : public tirsane::Panel {
     AddChild(title_);
     AddChild(rename_);
     AddChild(delete_);
+    Show(summary, false);
+    rename_->SetGlyph(tirsane::IconGlyph::None);
+    delete_->SetGlyph(tirsane::IconGlyph::None);
     title_->Clicked.Subscribe([&owner, id = id_] { owner.OpenSession(id); });
     rename_->Clicked.Subscribe([&owner, id = id_] { owner.StartRename(id); });
     delete_->Clicked.Subscribe([&owner, id = id_] { owner.DeleteSession(id); });
   }
 
   const std::string& Id() const { return id_; }
+
+  // A row is kept while its chat stays in view, so that a refresh or an open changes only what it must
+  // (and the keyboard's focus stays on the row it was on).
+  void Show(const ChatSessionSummary& summary, bool active) {
+    if (title_->Text() != CutTitle(summary.Title)) title_->SetText(CutTitle(summary.Title));
+    if (active == active_) return;
+    active_ = active;
+    rename_->SetGlyph(active ? tirsane::IconGlyph::Edit : tirsane::IconGlyph::None);
+    delete_->SetGlyph(active ? tirsane::IconGlyph::Close : tirsane::IconGlyph::None);
+  }
 
   tirsane::gfx::Color ResolveBackground(const tirsane::ColorTokens& colors) const override {
     if (active_) return colors.Surface;
@@ -95,8 +130,6 @@ class ChatWorkbench::SessionRow final : public tirsane::Panel {
       Place(*rename_, Rect::FromXYWH(b.Right - 54, b.Top + 2, 24, 24));
       Place(*delete_, Rect::FromXYWH(b.Right - 28, b.Top + 2, 24, 24));
     } else {
-      rename_->SetGlyph(tirsane::IconGlyph::None);
-      delete_->SetGlyph(tirsane::IconGlyph::None);
       Place(*rename_, Rect{});
       Place(*delete_, Rect{});
     }
@@ -105,7 +138,7 @@ class ChatWorkbench::SessionRow final : public tirsane::Panel {
 
  private:
   std::string id_;
-  bool active_;
+  bool active_ = false;
   std::shared_ptr<tirsane::HyperlinkButton> title_;
   std::shared_ptr<tirsane::Button> rename_;
   std::shared_ptr<tirsane::Button> delete_;
@@ -164,12 +197,14 @@ ChatWorkbench::ChatWorkbench() {
     if (!SessionSearch) return;
     auto turn = std::make_shared<base::CancellationTokenSource>();
     searching_ = turn;
+    const unsigned asked = ++sessionsAsked_;
     std::weak_ptr<ChatWorkbench> weak = std::static_pointer_cast<ChatWorkbench>(shared_from_this());
-    LandOnFrame(FrameOf(*this), turn, SessionSearch(text, turn->Token()),
-                [weak, turn](const base::Task<std::vector<ChatSessionSummary>>& search) {
+    LandOnFrame(FrameOf(*this, Dispatcher), turn, SessionSearch(text, turn->Token()),
+                [weak, turn, asked](const base::Task<std::vector<ChatSessionSummary>>& search) {
                   auto self = weak.lock();
                   if (!self || self->searching_ != turn || !search.IsCompletedSuccessfully()) return;
                   self->searching_.reset();
+                  if (asked != self->sessionsAsked_) return;
                   self->sessions_ = search.Result();
                   self->RebuildRows();
                 });
@@ -217,7 +252,7 @@ void ChatWorkbench::OpenSession(const std::string& id) {
   openingPane_ = activePane_;
   openingFor_ = 0;
   std::weak_ptr<ChatWorkbench> weak = std::static_pointer_cast<ChatWorkbench>(shared_from_this());
-  LandOnFrame(FrameOf(*this), turn, std::move(read),
+  LandOnFrame(FrameOf(*this, Dispatcher), turn, std::move(read),
               [weak, turn, id](const base::Task<std::shared_ptr<const OpenedTranscript>>& landed) {
                 auto self = weak.lock();
                 if (!self || self->opening_ != turn) return;
@@ -321,20 +356,67 @@ void ChatWorkbench::AdoptSession(const std::shared_ptr<ChatPanel>& pane, std::st
 }
 
 void ChatWorkbench::ScopeToProject(std::optional<std::string> id) {
-  auto indexOf = [&]() -> int {
-    if (!id) return -1;
+  int index = -1;
+  if (id)
     for (std::size_t i = 0; i < projects_.size(); ++i)
-      if (projects_[i].first == *id) return static_cast<int>(i);
-    return -1;
-  };
-  if (id && indexOf() < 0) RefreshSessions();
-  projectPicker_->SetSelectedIndex(indexOf() + 1);
+      if (projects_[i].first == *id) index = static_cast<int>(i);
+  if (!id || index >= 0) {
+    projectPicker_->SetSelectedIndex(index + 1);
+    return;
+  }
+  // Until the listing names it, the picker shows no project rather than another one.
+  projectPicker_->SetSelectedIndex(-1);
+  if (projectScope_ != id) {
+    projectScope_ = id;
+    ProjectChanged.Invoke(id);
+    RebuildRows();
+  }
+  RefreshSessions();
 }
 
 void ChatWorkbench::RefreshSessions() {
-  sessions_ = SessionSource ? SessionSource() : std::vector<ChatSessionSummary>{};
-  problems_ = SessionProblems ? SessionProblems() : std::vector<std::string>{};
-  projects_ = ProjectSource ? ProjectSource() : std::vector<ProjectPair>{};
+  StopListing();
+  const unsigned asked = ++sessionsAsked_;
+  if (!SessionSource) {
+    ShowListed(base::FromResult(SessionListing{}), asked);
+    return;
+  }
+  auto turn = std::make_shared<base::CancellationTokenSource>();
+  base::Task<SessionListing> read = SessionSource(turn->Token());
+  if (read.IsCompleted()) {
+    ShowListed(read, asked);
+    return;
+  }
+  listing_ = turn;
+  std::weak_ptr<ChatWorkbench> weak = std::static_pointer_cast<ChatWorkbench>(shared_from_this());
+  LandOnFrame(FrameOf(*this, Dispatcher), turn, read,
+              [weak, turn, asked](const base::Task<SessionListing>& landed) {
+                auto self = weak.lock();
+                if (!self || self->listing_ != turn) return;
+                self->listing_.reset();
+                self->ShowListed(landed, asked);
+              });
+  if (Working.HasSubscribers()) Working.Invoke(Settled(read));
+}
+
+void ChatWorkbench::StopListing() {
+  if (listing_) listing_->Cancel();
+  listing_.reset();
+}
+
+void ChatWorkbench::ShowListed(const base::Task<SessionListing>& read, unsigned asked) {
+  if (read.IsCanceled()) return;
+  if (!read.IsCompletedSuccessfully()) {
+    listFailure_ = ListingFailureSentence(read.Exception());
+    RebuildRows();
+    return;
+  }
+  SessionListing listing = read.Result();
+  listFailure_.reset();
+  // A search asked for after this listing shows its own finds.
+  if (asked == sessionsAsked_) sessions_ = std::move(listing.Sessions);
+  problems_ = std::move(listing.Problems);
+  projects_ = std::move(listing.Projects);
   std::vector<std::string> entries{"All chats"};
   for (const auto& [projectId, name] : projects_) entries.push_back(name);
   projectPicker_->Items() = std::move(entries);
@@ -342,13 +424,19 @@ void ChatWorkbench::RefreshSessions() {
   if (projectScope_) {
     for (std::size_t i = 0; i < projects_.size(); ++i)
       if (projects_[i].first == *projectScope_) index = static_cast<int>(i) + 1;
-    if (index == 0) projectScope_.reset();
   }
   projectPicker_->SetSelectedIndex(index);
+  // The project scoped to is gone: so is its scope.
+  if (projectScope_ && index == 0) {
+    projectScope_.reset();
+    ProjectChanged.Invoke(std::nullopt);
+  }
   RebuildRows();
 }
 
 void ChatWorkbench::OnPickerChanged(int index) {
+  // No choice at all is the picker waiting for a listing to name the scope, never a choice of the user's.
+  if (index < 0) return;
   std::optional<std::string> scope;
   if (index >= 1 && static_cast<std::size_t>(index) <= projects_.size()) scope = projects_[index - 1].first;
   if (scope == projectScope_) return;
@@ -359,37 +447,105 @@ void ChatWorkbench::OnPickerChanged(int index) {
 
 void ChatWorkbench::RebuildRows() {
   sessionList_->ClearChildren();
-  for (const std::string& problem : problems_) {
+  std::vector<std::string> said;
+  if (listFailure_) said.push_back(*listFailure_);
+  said.insert(said.end(), problems_.begin(), problems_.end());
+  for (const std::string& problem : said) {
     auto line = std::make_shared<tirsane::TextBlock>();
     line->SetText(problem);
     line->SetFontSize(11.5f);
     sessionList_->AddChild(line);
   }
-  if (sessions_.empty()) {
+  rowsFrom_ = said.size();
+  shown_.clear();
+  for (std::size_t i = 0; i < sessions_.size(); ++i)
+    if (!projectScope_ || sessions_[i].ProjectId == projectScope_) shown_.push_back(i);
+  if (shown_.empty()) {
+    rows_.clear();
     // Under a project filter the list may be empty for the filter's sake, and a chat that could not
     // be opened is no invitation: none then.
-    if (projectScope_ || !problems_.empty()) return;
-    auto empty = std::make_shared<tirsane::TextBlock>();
-    empty->SetText("No chats yet — your conversations save here automatically.");
-    empty->SetFontSize(11.5f);
-    empty->SetBounds(Rect::FromXYWH(0, 0, 0, 48));
-    sessionList_->AddChild(empty);
+    if (sessions_.empty() && !projectScope_ && said.empty()) {
+      auto empty = std::make_shared<tirsane::TextBlock>();
+      empty->SetText("No chats yet — your conversations save here automatically.");
+      empty->SetFontSize(11.5f);
+      empty->SetBounds(Rect::FromXYWH(0, 0, 0, 48));
+      sessionList_->AddChild(empty);
+    }
     return;
   }
-  const std::optional<std::string>& shown = SessionOf(*activePane_);
-  for (const auto& summary : sessions_) {
-    if (projectScope_ && summary.ProjectId != projectScope_) continue;
+  const auto count = static_cast<std::ptrdiff_t>(shown_.size());
+  windowStart_ =
+      std::clamp<std::ptrdiff_t>(windowStart_, 0, std::max<std::ptrdiff_t>(0, count - windowRows_));
+  windowEnd_ = std::min(count, windowStart_ + windowRows_);
+  auto space = [&](std::ptrdiff_t rows) {
+    auto spacer = std::make_shared<tirsane::Panel>();
+    spacer->SetBounds(
+        Rect::FromXYWH(0, 0, 0, static_cast<float>(rows) * SessionRowPitch - SessionRowSpacing));
+    sessionList_->AddChild(spacer);
+  };
+  if (windowStart_ > 0) space(windowStart_);
+  const std::optional<std::string>& open = SessionOf(*activePane_);
+  std::map<std::string, std::shared_ptr<SessionRow>> kept;
+  for (std::ptrdiff_t i = windowStart_; i < windowEnd_; ++i) {
+    const ChatSessionSummary& summary = sessions_[shown_[static_cast<std::size_t>(i)]];
     if (renamingId_ == summary.Id) {
       auto box = std::make_shared<tirsane::TextBox>();
       box->SetText(summary.Title);
       box->SetFontSize(11.5f);
-      box->SetBounds(Rect::FromXYWH(0, 0, 0, 28));
+      box->SetBounds(Rect::FromXYWH(0, 0, 0, SessionRowHeight));
       box->Submitted.Subscribe([this, id = summary.Id](const std::string& text) { RenameSession(id, text); });
       sessionList_->AddChild(box);
       continue;
     }
-    sessionList_->AddChild(std::make_shared<SessionRow>(*this, summary, shown == summary.Id));
+    auto found = rows_.find(summary.Id);
+    auto row = found != rows_.end() ? found->second : std::make_shared<SessionRow>(*this, summary);
+    row->Show(summary, open == summary.Id);
+    sessionList_->AddChild(row);
+    kept.emplace(summary.Id, std::move(row));
   }
+  rows_ = std::move(kept);
+  if (windowEnd_ < count) space(count - windowEnd_);
+}
+
+void ChatWorkbench::FollowTheView() {
+  const auto count = static_cast<std::ptrdiff_t>(shown_.size());
+  const auto& children = sessionList_->Children();
+  const float viewport = sessionScroll_->ViewportHeight();
+  if (rowsFrom_ >= children.size() || viewport <= 0) return;
+  const auto inView = static_cast<std::ptrdiff_t>(std::ceil(viewport / SessionRowPitch)) + 1;
+  const std::ptrdiff_t wanted = inView + 2 * SpareSessionRows;
+  const bool resized = wanted != windowRows_;
+  const bool allBuilt = windowStart_ == 0 && count <= std::min(windowRows_, wanted);
+  windowRows_ = wanted;
+  if (allBuilt) return;
+  // Where the first row (or the space before it) sits in the list, and so which rows are in view.
+  const double origin = children[rowsFrom_]->Bounds().Top - sessionList_->Bounds().Top;
+  const double top = sessionScroll_->ScrollOffset() - origin;
+  const auto first = static_cast<std::ptrdiff_t>(std::floor(top / SessionRowPitch));
+  const std::ptrdiff_t last = first + inView;
+  // The row the keyboard is on stays among the rows built, so that Tab always has the next one.
+  std::optional<std::ptrdiff_t> focused;
+  if (tirsane::UiScene* scene = Scene(); scene && scene->Focused()) {
+    const tirsane::UiElement* element = scene->Focused();
+    while (element && element->Parent() != sessionList_.get()) element = element->Parent();
+    for (std::size_t i = rowsFrom_; element && i < children.size(); ++i)
+      if (children[i].get() == element)
+        focused = windowStart_ + static_cast<std::ptrdiff_t>(i - rowsFrom_) - (windowStart_ > 0 ? 1 : 0);
+  }
+  const std::ptrdiff_t margin = SpareSessionRows / 2;
+  auto nearTheEdge = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+    return (windowStart_ > 0 && from < windowStart_ + margin) ||
+           (windowEnd_ < count && to > windowEnd_ - margin);
+  };
+  std::ptrdiff_t centre;
+  if (resized || nearTheEdge(first, last))
+    centre = (first + last) / 2;
+  else if (focused && nearTheEdge(*focused, *focused))
+    centre = *focused;
+  else
+    return;
+  windowStart_ = centre - windowRows_ / 2;
+  RebuildRows();
 }
 
 void ChatWorkbench::Mount(const std::shared_ptr<tirsane::UiElement>& content) {
@@ -409,6 +565,7 @@ void ChatWorkbench::Update(float elapsedSeconds) {
     refreshRequested_ = false;
     RefreshSessions();
   }
+  FollowTheView();
   if (opening_) {
     const bool said = openingFor_ >= OpeningNoticeAfter;
     openingFor_ += elapsedSeconds;

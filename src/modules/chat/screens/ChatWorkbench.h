@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "base/CancellationToken.h"
 #include "base/Event.h"
+#include "base/SynchronizationContext.h"
 #include "base/Task.h"
 #include "modules/chat/contracts/ChatMessage.h"
 #include "modules/chat/screens/ChatSessionSummary.h"
@@ -48,16 +50,25 @@ class ChatWorkbench : public tirsane::Panel {
   // The key of the unsent text of a chat that is not saved yet.
   static constexpr const char* NewDraftKey = " new";
 
-  std::function<std::vector<ChatSessionSummary>()> SessionSource;
-  // Sentences for chats that are there but cannot be opened, asked after each SessionSource call and
-  // shown above the list, so that a chat the store leaves out is not missing without a word.
-  std::function<std::vector<std::string>()> SessionProblems;
+  // What the sidebar lists: the chats; a sentence for each chat that is there but cannot be opened, shown
+  // above the list so that a chat the store leaves out is not missing without a word; and the projects of
+  // the picker.
+  struct SessionListing {
+    std::vector<ChatSessionSummary> Sessions;
+    std::vector<std::string> Problems;
+    std::vector<ProjectPair> Projects;
+  };
+  // The listing grows with the history, so the source reads it off the frame thread: the sidebar takes it
+  // when it lands, only the latest refresh's (a newer refresh cancels the one before). A source that
+  // answers at once is shown at once.
+  std::function<base::Task<SessionListing>(base::CancellationToken)> SessionSource;
+  // Said above the list when a listing fails; the list keeps what it showed.
+  static constexpr const char* UnlistedNotice = "The chats could not be listed";
   // The sessions a search text finds. The search reads every session, so it runs off the frame thread:
   // its answer is shown on the frame when it lands, and only the latest search's (a newer keystroke
   // cancels the one before).
   std::function<base::Task<std::vector<ChatSessionSummary>>(const std::string&, base::CancellationToken)>
       SessionSearch;
-  std::function<std::vector<ProjectPair>()> ProjectSource;
   // A stored chat's transcript, or none when it is missing or unreadable. A transcript grows with its chat,
   // so the loader reads off the frame thread; the pane shows it when it lands, only the latest open's.
   std::function<base::Task<std::shared_ptr<const OpenedTranscript>>(const std::string&,
@@ -72,6 +83,10 @@ class ChatWorkbench : public tirsane::Panel {
       PaneSessionChanged;
   base::Event<std::optional<std::string>> ProjectChanged;
   base::Event<std::optional<std::string>> ProjectEditRequested;
+  // A listing under way, for the module's pending work (the screen walk waits for it).
+  base::Event<base::Task<void>> Working;
+  // Where a listing asked for outside any frame (a save's refresh, a start-up) lands.
+  std::shared_ptr<base::SynchronizationContext> Dispatcher;
 
   float SidebarWidth = 220;
   // Below this width the sidebar is a glyph-wide strip without the list. At the smallest window the
@@ -102,8 +117,13 @@ class ChatWorkbench : public tirsane::Panel {
   // and the list marks the chat as the open one.
   void AdoptSession(const std::shared_ptr<ChatPanel>& pane, std::string id);
   const std::optional<std::string>& SessionOf(const ChatPanel& pane) const;
+  // A project the picker does not list yet (one made since the last listing) is taken at once, and the
+  // picker names it when the listing that holds it lands.
   void ScopeToProject(std::optional<std::string> id);
   void RefreshSessions();
+  bool IsListing() const { return listing_ != nullptr; }
+  // The window is closing: a listing under way stops between two files, and its answer is dropped.
+  void StopListing();
   void RequestRefresh() { refreshRequested_ = true; }
   void FocusSidebar();
   // Replaces the content child (the single pane or the split).
@@ -139,7 +159,11 @@ class ChatWorkbench : public tirsane::Panel {
  private:
   class SessionRow;
 
+  // The rows of the chats around the view, the rest of the list as space; rows still in view are kept.
   void RebuildRows();
+  // Builds the rows again around the view when it scrolled (or the keyboard moved) near their edge.
+  void FollowTheView();
+  void ShowListed(const base::Task<SessionListing>& read, unsigned asked);
   void ShowOpened(const std::shared_ptr<ChatPanel>& pane, const std::string& id,
                   const base::Task<std::shared_ptr<const OpenedTranscript>>& read);
   void StopOpening();
@@ -166,6 +190,20 @@ class ChatWorkbench : public tirsane::Panel {
   std::vector<ChatSessionSummary> sessions_;
   // The search under way, which the next keystroke cancels.
   std::shared_ptr<base::CancellationTokenSource> searching_;
+  // The listing under way, which a newer refresh cancels.
+  std::shared_ptr<base::CancellationTokenSource> listing_;
+  // Counts the refreshes and searches asked for: only the latest one's chats are shown, whichever lands
+  // last.
+  unsigned sessionsAsked_ = 0;
+  std::optional<std::string> listFailure_;
+  // The sessions the list shows (under the project filter), the rows built for some of them and where
+  // those sit: shown_[windowStart_, windowEnd_), after the list's sentences (rowsFrom_ children).
+  std::vector<std::size_t> shown_;
+  std::map<std::string, std::shared_ptr<SessionRow>> rows_;
+  std::ptrdiff_t windowStart_ = 0;
+  std::ptrdiff_t windowEnd_ = 0;
+  std::ptrdiff_t windowRows_ = 120;
+  std::size_t rowsFrom_ = 0;
   // The open being read, which a newer open cancels; the pane it is for and how long it has taken.
   std::shared_ptr<base::CancellationTokenSource> opening_;
   std::weak_ptr<ChatPanel> openingPane_;

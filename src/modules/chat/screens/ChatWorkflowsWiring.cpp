@@ -39,6 +39,7 @@
 #include "modules/chat/screens/workflows/WorkflowLibraryPanel.h"
 #include "modules/chat/screens/workflows/WorkflowNewDialogBody.h"
 #include "modules/chat/screens/workflows/WorkflowRunPane.h"
+#include "modules/chat/screens/workflows/WorkflowStepCounts.h"
 #include "modules/chat/services/WorkflowHistory.h"
 #include "modules/chat/services/WorkflowRunRecorder.h"
 #include "modules/chat/services/WorkflowSaveResult.h"
@@ -88,12 +89,113 @@ std::vector<WorkflowData> StoredWorkflows(ChatCompositionState& s) {
   return listed ? *listed : std::vector<WorkflowData>{};
 }
 
-std::int32_t StepCountOf(const WorkflowData& workflow) {
-  try {
-    return static_cast<std::int32_t>(WorkflowJson::Deserialize(workflow.Document.value_or("")).Nodes.size());
-  } catch (const std::exception&) {
-    return 0;
+// The library's rows in its order, each step count taken from what is kept of that version of the
+// workflow: off the frame, as a count not kept reads the whole document.
+std::vector<WorkflowLibraryRow> LibraryRows(std::vector<WorkflowData> workflows, WorkflowStepCounts& counts) {
+  std::stable_sort(workflows.begin(), workflows.end(),
+                   [](const auto& a, const auto& b) { return WorkflowLibraryNameLess(a.Name, b.Name); });
+  std::vector<WorkflowLibraryRow> rows;
+  rows.reserve(workflows.size());
+  for (const auto& workflow : workflows)
+    rows.push_back({workflow.Id.value_or(""), workflow.Name.value_or(""), counts.CountOf(workflow), 0});
+  return rows;
+}
+
+base::Task<std::vector<WorkflowLibraryRow>> ReadLibraryAsync(std::shared_ptr<IChatStore> store,
+                                                             std::shared_ptr<WorkflowStepCounts> counts) {
+  base::Task<base::wire::List<WorkflowData>> listing = store->ListWorkflowsAsync({});
+  const base::wire::List<WorkflowData> listed = co_await listing;
+  co_return LibraryRows(listed ? *listed : std::vector<WorkflowData>{}, *counts);
+}
+
+// What showing a stored workflow needs, made off the frame from one listing of the store: its document,
+// the graph the canvas takes and that graph's snapshot, the draft kept of it (read back as a graph when
+// it differs), the document the canvas is validated as, the workflow's runs, and the library's rows
+// when asked for.
+struct OpenedWorkflow {
+  std::string Id;
+  std::string Name;
+  std::optional<WorkflowDocument> Document;
+  WorkflowGraph Graph;
+  std::string Snapshot;
+  WorkflowDraftStore::Loaded Draft;
+  std::optional<WorkflowGraph> DraftGraph;
+  std::shared_ptr<WorkflowDocument> Validated;
+  base::wire::List<AgentRunData> Runs;
+  std::optional<std::vector<WorkflowLibraryRow>> Rows;
+};
+
+// The workflow of that id, or with none the latest (the first of equal times); the library's rows too
+// when `withRows`.
+base::Task<OpenedWorkflow> ReadOpeningAsync(std::shared_ptr<IChatStore> store,
+                                            std::shared_ptr<WorkflowService> workflows,
+                                            std::shared_ptr<WorkflowDraftStore> drafts,
+                                            std::shared_ptr<WorkflowStepCounts> counts,
+                                            std::optional<std::string> id, bool withRows) {
+  base::Task<base::wire::List<WorkflowData>> listing = store->ListWorkflowsAsync({});
+  const base::wire::List<WorkflowData> listed = co_await listing;
+  std::vector<WorkflowData> stored = listed ? *listed : std::vector<WorkflowData>{};
+  const auto chosen =
+      id ? std::find_if(stored.begin(), stored.end(), [&](const auto& w) { return w.Id == id; })
+         : std::max_element(stored.begin(), stored.end(),
+                            [](const auto& a, const auto& b) { return a.UpdatedUtc < b.UpdatedUtc; });
+  OpenedWorkflow opening;
+  if (chosen != stored.end() && chosen->Id) {
+    opening.Id = *chosen->Id;
+    opening.Document = workflows->Read(*chosen);
   }
+  if (opening.Document) {
+    counts->Remember(*chosen, static_cast<std::int32_t>(opening.Document->Nodes.size()));
+    // Opened from the library by the document's name; the one a start opens, by its record's.
+    opening.Name = id ? opening.Document->Name : chosen->Name.value_or("");
+    opening.Graph = WorkflowDocumentMapper::ToGraph(*opening.Document);
+    opening.Snapshot = WorkflowGraphSnapshot::Write(opening.Graph);
+    if (drafts) {
+      opening.Draft = drafts->Load(opening.Id);
+      if (opening.Draft.Text && *opening.Draft.Text != opening.Snapshot) {
+        try {
+          opening.DraftGraph = WorkflowGraphSnapshot::Read(*opening.Draft.Text);
+        } catch (const std::exception&) {
+          // Set aside on the frame, which says so.
+        }
+      }
+    }
+    opening.Validated = std::make_shared<WorkflowDocument>(WorkflowDocumentMapper::ToDocument(
+        opening.DraftGraph ? *opening.DraftGraph : opening.Graph, opening.Name, &*opening.Document));
+    base::Task<base::wire::List<AgentRunData>> runs = store->ListRunsAsync({});
+    opening.Runs = co_await runs;
+  }
+  if (withRows) opening.Rows = LibraryRows(std::move(stored), *counts);
+  co_return opening;
+}
+
+// Cancels the library's read under way: what lands after this turn began is newer.
+std::shared_ptr<base::CancellationTokenSource> TakeLibraryTurn(ChatCompositionState& s) {
+  if (s.WorkflowLibraryRead) s.WorkflowLibraryRead->Cancel();
+  s.WorkflowLibraryRead = std::make_shared<base::CancellationTokenSource>();
+  return s.WorkflowLibraryRead;
+}
+
+void ApplyLibraryRows(ChatCompositionState& s, const std::vector<WorkflowLibraryRow>& rows) {
+  auto& library = *s.WorkflowsPage->Library();
+  library.SetSelectedId(s.OpenWorkflowId.value_or(""));
+  library.SetRows(rows);
+  ChatWorkflowsWiring::CountOpenSteps(s);
+}
+
+base::Task<> RefreshLibraryAsync(WorkflowsState state, std::shared_ptr<base::CancellationTokenSource> turn) {
+  std::vector<WorkflowLibraryRow> rows;
+  try {
+    base::Task<std::vector<WorkflowLibraryRow>> reading = base::Run(
+        [store = state->Store, counts = state->WorkflowCounts] { return ReadLibraryAsync(store, counts); });
+    rows = co_await reading.Take();
+  } catch (const std::exception&) {
+    // A store that cannot be listed leaves the rows as they were.
+    co_return;
+  }
+  co_await tirsane::FrameSwitchAwaitable(state->Dispatcher);
+  if (turn->IsCancellationRequested() || !state->WorkflowsPage) co_return;
+  ApplyLibraryRows(*state, rows);
 }
 
 // The names agent steps' cards show; an agent the store no longer has shows its id.
@@ -106,6 +208,18 @@ void RememberAgentNames(ChatCompositionState& s, const base::wire::List<ChatAgen
 
 void RefreshAgentNames(ChatCompositionState& s) {
   RememberAgentNames(s, OnTheSpot([&] { return s.Store->ListAgentsAsync({}); }));
+}
+
+// The library's refresh: the agents' names and the open workflow's row now, the rows when they have been
+// read; the task ends on the frame once they are shown, or dropped for a newer refresh. Tracked, so
+// that whatever waits for the module's work sees the rows of what it did, except the start's: the
+// module's first idle does not wait on the frame for rows nothing asked for.
+base::Task<> StartLibraryRefresh(const WorkflowsState& state, bool tracked = true) {
+  RefreshAgentNames(*state);
+  state->WorkflowsPage->Library()->SetSelectedId(state->OpenWorkflowId.value_or(""));
+  base::Task<> refreshing = RefreshLibraryAsync(state, TakeLibraryTurn(*state));
+  if (tracked) state->Work->Track(refreshing);
+  return refreshing;
 }
 
 std::string FirstText(const std::map<std::string, std::string>& values) {
@@ -131,10 +245,38 @@ std::string CopiedStatus(const WorkflowGraph& graph) {
   return text + ".";
 }
 
+// The canvas as a document: the steps and connections drawn, the name and description the page shows,
+// and from the document last opened or saved what the canvas does not show (each step's other settings,
+// the inputs).
+WorkflowDocument DocumentOf(const WorkflowGraph& graph, std::string name, const std::string& description,
+                            const WorkflowDocument* previous) {
+  WorkflowDocument document = WorkflowDocumentMapper::ToDocument(graph, std::move(name), previous);
+  if (previous) document.Description = description;
+  return document;
+}
+
 WorkflowDocument CanvasDocument(ChatCompositionState& s) {
   const auto& page = *s.WorkflowsPage;
-  return WorkflowDocumentMapper::ToDocument(page.Canvas()->Graph(), page.Name(),
-                                            s.OpenWorkflowDocument.get());
+  return DocumentOf(page.Canvas()->Graph(), page.Name(), page.Description(), s.OpenWorkflowDocument.get());
+}
+
+// What the pool makes a large canvas's document from: its graph copied on the frame (a few milliseconds
+// at 100,000 steps, where making the document takes tens), with the page's name and description and the
+// document last opened or saved, which is never changed once made.
+struct CanvasCopy {
+  WorkflowGraph Graph;
+  std::string Name;
+  std::string Description;
+  std::shared_ptr<const WorkflowDocument> Previous;
+};
+
+WorkflowGraph GraphCopyOf(const WorkflowGraph& graph) {
+  WorkflowGraph copy;
+  copy.Nodes.reserve(graph.Nodes.size());
+  for (const auto& node : graph.Nodes) copy.Nodes.push_back(std::make_shared<WorkflowGraphNode>(*node));
+  copy.Edges.reserve(graph.Edges.size());
+  for (const auto& edge : graph.Edges) copy.Edges.push_back(std::make_shared<WorkflowGraphEdge>(*edge));
+  return copy;
 }
 
 constexpr const char* DraftRestored = "Restored unsaved steps \u2014 Save keeps them, Ctrl+Z undoes them.";
@@ -147,13 +289,13 @@ void KeepDraft(ChatCompositionState& s, std::optional<std::string> snapshot = st
   s.WorkflowDrafts->Keep(*s.OpenWorkflowId, std::move(*snapshot), s.OpenWorkflowSnapshot);
 }
 
-// After an open: the stored graph is the history's first entry; a draft of it, when kept, goes on top,
-// so that one undo shows what is stored.
-void RestoreDraft(ChatCompositionState& s) {
+// After an open: the stored graph (`snapshot`) is the history's first entry; a draft of it, when kept,
+// goes on top, so that one undo shows what is stored. The draft was read with the workflow, off the frame.
+void RestoreDraft(ChatCompositionState& s, std::string snapshot, const WorkflowDraftStore::Loaded& loaded,
+                  std::optional<WorkflowGraph> draftGraph) {
   auto& page = *s.WorkflowsPage;
-  s.OpenWorkflowSnapshot = WorkflowGraphSnapshot::Write(page.Canvas()->Graph());
+  s.OpenWorkflowSnapshot = std::move(snapshot);
   if (!s.WorkflowDrafts || !s.OpenWorkflowId) return;
-  const WorkflowDraftStore::Loaded loaded = s.WorkflowDrafts->Load(*s.OpenWorkflowId);
   if (loaded.Problem) {
     page.Status()->SetText(*loaded.Problem);
     return;
@@ -165,14 +307,11 @@ void RestoreDraft(ChatCompositionState& s) {
     s.WorkflowDrafts->Forget(*s.OpenWorkflowId);
     return;
   }
-  WorkflowGraph graph;
-  try {
-    graph = WorkflowGraphSnapshot::Read(*draft);
-  } catch (const std::exception&) {
+  if (!draftGraph) {
     page.Status()->SetText(s.WorkflowDrafts->PutAside(*s.OpenWorkflowId));
     return;
   }
-  page.Canvas()->SetGraph(std::move(graph));
+  page.Canvas()->SetGraph(std::move(*draftGraph));
   page.Canvas()->SetSelection(WorkflowSelection::Empty());
   page.RefreshSummary();
   s.WorkflowEdits->Record(*draft, std::string());
@@ -195,15 +334,15 @@ void ShowNothingOpen(ChatCompositionState& s) {
 }
 
 void ShowDocument(ChatCompositionState& s, const std::string& id, WorkflowDocument document,
-                  const std::string& name) {
+                  const std::string& name, WorkflowGraph graph) {
   auto& page = *s.WorkflowsPage;
   s.OpenWorkflowId = id;
-  s.OpenWorkflowDocument = std::make_shared<WorkflowDocument>(std::move(document));
+  s.OpenWorkflowDocument = std::make_shared<const WorkflowDocument>(std::move(document));
   page.SetNothingOpen(false);
   page.SetDescription(s.OpenWorkflowDocument->Description);
   page.SetFilePath(WorkflowNewDialogBody::PathFor(name));
   RefreshAgentNames(s);
-  page.SetGraph(WorkflowDocumentMapper::ToGraph(*s.OpenWorkflowDocument), name);
+  page.SetGraph(std::move(graph), name);
   page.RunPane()->SetInputs(WorkflowDocumentMapper::ToInputFields(*s.OpenWorkflowDocument));
 }
 
@@ -255,9 +394,8 @@ base::Task<> RenameWorkflowAsync(WorkflowsState state, std::string id, std::stri
     if (!refusal && state->OpenWorkflowId == id) {
       page.SetFilePath(WorkflowNewDialogBody::PathFor(name));
       page.SetWorkflowName(name);
-      if (state->OpenWorkflowDocument) state->OpenWorkflowDocument->Name = name;
     }
-    ChatWorkflowsWiring::RefreshWorkflowLibrary(*state);
+    ChatWorkflowsWiring::RefreshWorkflowLibrary(state);
     answer(refusal ? std::optional<std::string>("Not renamed: " + *refusal) : std::nullopt);
   });
 }
@@ -270,11 +408,15 @@ base::Task<> DuplicateWorkflowAsync(WorkflowsState state, std::string id) {
   base::Task<WorkflowSaveResult> committing =
       state->Workflows->CommitAsync(std::nullopt, std::move(*document));
   WorkflowSaveResult result = co_await committing;
-  state->Dispatcher->Post([state, id, refusal = result.Refusal] {
-    ChatWorkflowsWiring::RefreshWorkflowLibrary(*state);
-    // Said on the row whose menu asked for the copy.
-    if (refusal) state->WorkflowsPage->Library()->SetRowNote(id, "Not duplicated: " + *refusal);
-  });
+  co_await tirsane::FrameSwitchAwaitable(state->Dispatcher);
+  if (!state->WorkflowsPage) co_return;
+  base::Task<> refreshing = StartLibraryRefresh(state);
+  if (!result.Refusal) co_return;
+  // Said on the row whose menu asked for the copy, once the rows it goes with are shown.
+  co_await refreshing;
+  co_await tirsane::FrameSwitchAwaitable(state->Dispatcher);
+  if (state->WorkflowsPage)
+    state->WorkflowsPage->Library()->SetRowNote(id, "Not duplicated: " + *result.Refusal);
 }
 
 base::Task<> DeleteWorkflowAsync(WorkflowsState state, std::string id) {
@@ -287,7 +429,7 @@ base::Task<> DeleteWorkflowAsync(WorkflowsState state, std::string id) {
       state->OpenWorkflowDocument.reset();
       state->WorkflowsPage->Status()->SetText("Deleted.");
     }
-    ChatWorkflowsWiring::RefreshWorkflowLibrary(*state);
+    ChatWorkflowsWiring::RefreshWorkflowLibrary(state);
   });
 }
 
@@ -337,7 +479,7 @@ base::Task<> SaveWorkflowAsync(WorkflowsState state) {
     } else {
       page.Status()->SetText(result.Refusal ? "Not saved: " + *result.Refusal : std::string("Not saved."));
     }
-    ChatWorkflowsWiring::RefreshWorkflowLibrary(*state);
+    ChatWorkflowsWiring::RefreshWorkflowLibrary(state);
   });
   // The save fails too, so that a close waiting for it names the workflow as not saved.
   if (unwritten) std::rethrow_exception(unwritten);
@@ -412,7 +554,9 @@ base::Task<> RunOnCanvasAsync(WorkflowsState state, std::shared_ptr<base::Cancel
 // workflow opened, nothing open) has cancelled it on the frame thread since.
 constexpr std::size_t ValidatedOnTheFrame = 4000;
 
+// `document`, or with none the document made of `canvas` on the pool.
 base::Task<> ValidateOffTheFrame(std::shared_ptr<WorkflowDocument> document,
+                                 std::shared_ptr<CanvasCopy> canvas,
                                  std::shared_ptr<base::CancellationTokenSource> source,
                                  std::shared_ptr<tirsane::FrameDispatcher> dispatcher,
                                  std::weak_ptr<ChatWorkflowsPage> page) {
@@ -420,7 +564,11 @@ base::Task<> ValidateOffTheFrame(std::shared_ptr<WorkflowDocument> document,
   std::vector<WorkflowProblem> problems;
   try {
     base::Task<std::vector<WorkflowProblem>> validating = base::Run(
-        [document, stop] {
+        [document, canvas, stop]() mutable {
+          if (!document)
+            document = std::make_shared<WorkflowDocument>(
+                DocumentOf(canvas->Graph, canvas->Name, canvas->Description, canvas->Previous.get()));
+          stop.ThrowIfCancellationRequested();
           return WorkflowValidator::Validate(WorkflowDocumentIndex(*document), nullptr, stop);
         },
         stop);
@@ -433,6 +581,62 @@ base::Task<> ValidateOffTheFrame(std::shared_ptr<WorkflowDocument> document,
     if (!shown || source->IsCancellationRequested() || shown->NothingOpen()) return;
     shown->SetValidation(std::move(issues));
   });
+}
+
+// `document` is the canvas as a document when the caller has it already (made off the frame with the
+// graph it shows), else it is made from the canvas.
+void Revalidate(ChatCompositionState& s, std::shared_ptr<WorkflowDocument> document) {
+  auto& page = *s.WorkflowsPage;
+  // What an earlier edit started is out of date whatever this one does.
+  if (s.WorkflowValidation) s.WorkflowValidation->Cancel();
+  s.WorkflowValidation.reset();
+  if (page.NothingOpen()) return;
+  const WorkflowGraph& graph = page.Canvas()->Graph();
+  const std::size_t parts =
+      document ? document->Nodes.size() + document->Edges.size() : graph.Nodes.size() + graph.Edges.size();
+  if (parts <= ValidatedOnTheFrame || !s.Dispatcher) {
+    if (!document) document = std::make_shared<WorkflowDocument>(CanvasDocument(s));
+    page.SetValidation(WorkflowDocumentMapper::ToIssues(WorkflowValidator::Validate(*document)));
+    return;
+  }
+  std::shared_ptr<CanvasCopy> canvas;
+  if (!document)
+    canvas = std::make_shared<CanvasCopy>(
+        CanvasCopy{GraphCopyOf(graph), page.Name(), page.Description(), s.OpenWorkflowDocument});
+  s.WorkflowValidation = std::make_shared<base::CancellationTokenSource>();
+  ValidateOffTheFrame(std::move(document), std::move(canvas), s.WorkflowValidation, s.Dispatcher,
+                      s.WorkflowsPage);
+}
+
+// Shows what was read: from the library (`fromLibrary`), a workflow that cannot be read leaves the page
+// as it was and says why, and the last run shown is the workflow's; at the start, nothing to open shows
+// how to begin.
+void ApplyOpening(ChatCompositionState& s, OpenedWorkflow opening, bool fromLibrary) {
+  auto& page = *s.WorkflowsPage;
+  if (!opening.Document) {
+    if (fromLibrary) {
+      page.Status()->SetText(UnreadableWorkflow);
+      return;
+    }
+    ShowNothingOpen(s);
+    s.OpenWorkflowSnapshot = WorkflowGraphSnapshot::Write(page.Canvas()->Graph());
+    s.WorkflowEdits->Reset(s.OpenWorkflowSnapshot);
+    Revalidate(s, nullptr);
+    return;
+  }
+  // The last run's steps and events belong to the workflow that ran; one still going is kept, its
+  // block naming the workflow it runs. Runs are stored by the workflow's id, so one renamed since keeps
+  // its runs.
+  if (fromLibrary && s.OpenWorkflowId != opening.Id && !page.Footer()->Busy()) {
+    page.RunPane()->ClearRun();
+    page.EventsPane()->Clear();
+    page.RunPane()->ShowPastRun(ChatWorkflowsWiring::LastRunLine(opening.Runs, opening.Id));
+  }
+  ShowDocument(s, opening.Id, std::move(*opening.Document), opening.Name, std::move(opening.Graph));
+  s.WorkflowEdits->Reset(opening.Snapshot);
+  RestoreDraft(s, std::move(opening.Snapshot), opening.Draft, std::move(opening.DraftGraph));
+  Revalidate(s, std::move(opening.Validated));
+  if (opening.Rows) ApplyLibraryRows(s, *opening.Rows);
 }
 
 }  // namespace
@@ -467,18 +671,6 @@ void ChatWorkflowsWiring::Attach(const WorkflowsState& state) {
     return found != names->WorkflowAgentNames.end() ? std::optional<std::string>(found->second) : step.Detail;
   });
 
-  // The latest workflow (the first of equal times) opens; without one the page says how to start.
-  const std::vector<WorkflowData> stored = StoredWorkflows(s);
-  const auto latest = std::max_element(
-      stored.begin(), stored.end(), [](const auto& a, const auto& b) { return a.UpdatedUtc < b.UpdatedUtc; });
-  std::optional<WorkflowDocument> document;
-  if (latest != stored.end() && latest->Id)
-    document = OnTheSpot([&] { return s.Workflows->OpenAsync(*latest->Id); });
-  if (document)
-    ShowDocument(s, *latest->Id, std::move(*document), latest->Name.value_or(""));
-  else
-    ShowNothingOpen(s);
-
   page.RunPane()->SetValidateJson([](const std::string& text) {
     try {
       base::JsonReader::Parse(text);
@@ -488,12 +680,18 @@ void ChatWorkflowsWiring::Attach(const WorkflowsState& state) {
     }
   });
   s.WorkflowEdits = std::make_shared<WorkflowHistory>();
-  s.WorkflowEdits->Reset(WorkflowGraphSnapshot::Write(page.Canvas()->Graph()));
   s.WorkflowDrafts = std::make_shared<WorkflowDraftStore>(
       std::filesystem::path(s.ChatDir) / "workflow-drafts", s.Clock, [work = s.Work](base::Task<> writing) {
         work->Track(std::move(writing), "the unsaved steps of a workflow");
       });
-  RestoreDraft(s);
+  s.WorkflowCounts = std::make_shared<WorkflowStepCounts>();
+  // The latest workflow (the first of equal times) opens as the module starts; without one the page says
+  // how to start. The library's steps are counted off the frame once it is shown.
+  ApplyOpening(s, OnTheSpot([&] {
+                 return ReadOpeningAsync(s.Store, s.Workflows, s.WorkflowDrafts, s.WorkflowCounts,
+                                         std::nullopt, false);
+               }),
+               false);
 
   ChatCompositionState* raw = &s;
   page.Edited.Subscribe([raw](const WorkflowEdit& edit) {
@@ -508,13 +706,6 @@ void ChatWorkflowsWiring::Attach(const WorkflowsState& state) {
     auto* scene = raw->WorkflowsPage->EventsPane()->Scene();
     if (scene && scene->Clipboard()) scene->Clipboard()->SetText(text);
   });
-  page.WorkflowEdited.Subscribe([raw](const WorkflowSummary& summary) {
-    if (!raw->OpenWorkflowDocument) return;
-    raw->OpenWorkflowDocument->Name = summary.Name;
-    raw->OpenWorkflowDocument->Description = summary.Description;
-  });
-  RevalidateWorkflow(s);
-
   page.Inspector()->SetAgentOptions([raw] { return AgentOptions(*raw); });
   page.Inspector()->SetToolOptions([weak] {
     auto held = weak.lock();
@@ -522,7 +713,9 @@ void ChatWorkflowsWiring::Attach(const WorkflowsState& state) {
   });
   page.Inspector()->SetWorkflowOptions([raw] { return WorkflowOptions(*raw); });
 
-  page.WorkflowOpenRequested.Subscribe([raw](const std::string& id) { OpenWorkflow(*raw, id); });
+  page.WorkflowOpenRequested.Subscribe([weak](const std::string& id) {
+    if (auto held = weak.lock()) held->Work->Track(OpenWorkflowAsync(held, id));
+  });
   page.NewWorkflowRequested.Subscribe([weak] {
     if (auto held = weak.lock()) ShowNewWorkflowDialog(held);
   });
@@ -536,7 +729,7 @@ void ChatWorkflowsWiring::Attach(const WorkflowsState& state) {
     else if (action == WorkflowRowAction::Delete)
       ShowDeleteWorkflowDialog(held, id);
   });
-  RefreshWorkflowLibrary(s);
+  StartLibraryRefresh(state, false);
 
   page.SaveWorkflowRequested.Subscribe([weak] {
     auto held = weak.lock();
@@ -583,18 +776,7 @@ void ChatWorkflowsWiring::Attach(const WorkflowsState& state) {
 }
 
 void ChatWorkflowsWiring::RevalidateWorkflow(ChatCompositionState& s) {
-  auto& page = *s.WorkflowsPage;
-  // What an earlier edit started is out of date whatever this one does.
-  if (s.WorkflowValidation) s.WorkflowValidation->Cancel();
-  s.WorkflowValidation.reset();
-  if (page.NothingOpen()) return;
-  auto document = std::make_shared<WorkflowDocument>(CanvasDocument(s));
-  if (document->Nodes.size() + document->Edges.size() <= ValidatedOnTheFrame || !s.Dispatcher) {
-    page.SetValidation(WorkflowDocumentMapper::ToIssues(WorkflowValidator::Validate(*document)));
-    return;
-  }
-  s.WorkflowValidation = std::make_shared<base::CancellationTokenSource>();
-  ValidateOffTheFrame(std::move(document), s.WorkflowValidation, s.Dispatcher, s.WorkflowsPage);
+  Revalidate(s, nullptr);
 }
 
 void ChatWorkflowsWiring::RestoreWorkflow(ChatCompositionState& s, const std::string& snapshot) {
@@ -613,18 +795,8 @@ bool ChatWorkflowsWiring::UndoRedo(ChatCompositionState& s, bool redo) {
   return true;
 }
 
-void ChatWorkflowsWiring::RefreshWorkflowLibrary(ChatCompositionState& s) {
-  RefreshAgentNames(s);
-  std::vector<WorkflowData> workflows = StoredWorkflows(s);
-  std::stable_sort(workflows.begin(), workflows.end(),
-                   [](const auto& a, const auto& b) { return WorkflowLibraryNameLess(a.Name, b.Name); });
-  auto& library = *s.WorkflowsPage->Library();
-  library.SetSelectedId(s.OpenWorkflowId.value_or(""));
-  std::vector<WorkflowLibraryRow> rows;
-  for (const auto& workflow : workflows)
-    rows.push_back({workflow.Id.value_or(""), workflow.Name.value_or(""), StepCountOf(workflow), 0});
-  library.SetRows(rows);
-  CountOpenSteps(s);
+void ChatWorkflowsWiring::RefreshWorkflowLibrary(const WorkflowsState& state) {
+  StartLibraryRefresh(state);
 }
 
 void ChatWorkflowsWiring::CountOpenSteps(ChatCompositionState& s) {
@@ -658,28 +830,30 @@ std::optional<std::string> ChatWorkflowsWiring::LastRunLine(const base::wire::Li
          " \u00b7 " + outcome;
 }
 
-void ChatWorkflowsWiring::OpenWorkflow(ChatCompositionState& s, const std::string& workflowId) {
-  auto document = OnTheSpot([&] { return s.Workflows->OpenAsync(workflowId); });
-  auto& page = *s.WorkflowsPage;
-  if (!document) {
-    page.Status()->SetText(UnreadableWorkflow);
-    return;
+base::Task<> ChatWorkflowsWiring::OpenWorkflowAsync(std::shared_ptr<ChatCompositionState> state,
+                                                    std::string workflowId) {
+  // Of two quick clicks the later one's workflow opens, whichever read ends first.
+  if (state->WorkflowOpening) state->WorkflowOpening->Cancel();
+  auto turn = std::make_shared<base::CancellationTokenSource>();
+  state->WorkflowOpening = turn;
+  // One listing of the store gives the document and the library's rows.
+  auto libraryTurn = TakeLibraryTurn(*state);
+  OpenedWorkflow opening;
+  try {
+    base::Task<OpenedWorkflow> reading =
+        base::Run([store = state->Store, workflows = state->Workflows, drafts = state->WorkflowDrafts,
+                   counts = state->WorkflowCounts, workflowId] {
+          return ReadOpeningAsync(store, workflows, drafts, counts, workflowId, true);
+        });
+    opening = co_await reading.Take();
+  } catch (const std::exception&) {
+    // Said as a document that does not read.
+    opening = OpenedWorkflow{};
   }
-  // The last run's steps and events belong to the workflow that ran; one still going is kept, its
-  // block naming the workflow it runs.
-  if (s.OpenWorkflowId != workflowId && !page.Footer()->Busy()) {
-    page.RunPane()->ClearRun();
-    page.EventsPane()->Clear();
-    // Runs are stored by the workflow's id, so one renamed since keeps its runs.
-    const auto runs = OnTheSpot([&] { return s.Store->ListRunsAsync({}); });
-    page.RunPane()->ShowPastRun(LastRunLine(runs, workflowId));
-  }
-  const std::string name = document->Name;
-  ShowDocument(s, workflowId, std::move(*document), name);
-  s.WorkflowEdits->Reset(WorkflowGraphSnapshot::Write(page.Canvas()->Graph()));
-  RestoreDraft(s);
-  RevalidateWorkflow(s);
-  RefreshWorkflowLibrary(s);
+  co_await tirsane::FrameSwitchAwaitable(state->Dispatcher);
+  if (turn->IsCancellationRequested() || !state->WorkflowsPage) co_return;
+  if (libraryTurn->IsCancellationRequested()) opening.Rows.reset();
+  ApplyOpening(*state, std::move(opening), true);
 }
 
 base::Task<> ChatWorkflowsWiring::CreateWorkflowAsync(std::shared_ptr<ChatCompositionState> state,
@@ -712,15 +886,20 @@ base::Task<> ChatWorkflowsWiring::CreateWorkflowAsync(std::shared_ptr<ChatCompos
       co_await removing;
     }
   }
-  state->Dispatcher->Post([state, result = std::move(result)] {
-    auto& page = *state->WorkflowsPage;
-    if (result.Refusal) {
-      page.Status()->SetText(*result.Refusal);
-      return;
-    }
-    if (result.Saved && result.Saved->Id) ChatWorkflowsWiring::OpenWorkflow(*state, *result.Saved->Id);
-    if (!page.Canvas()->Graph().Nodes.empty()) page.Status()->SetText(CopiedStatus(page.Canvas()->Graph()));
-  });
+  co_await tirsane::FrameSwitchAwaitable(state->Dispatcher);
+  if (!state->WorkflowsPage) co_return;
+  if (result.Refusal) {
+    state->WorkflowsPage->Status()->SetText(*result.Refusal);
+    co_return;
+  }
+  if (result.Saved && result.Saved->Id) {
+    base::Task<> opening = ChatWorkflowsWiring::OpenWorkflowAsync(state, *result.Saved->Id);
+    co_await opening;
+    co_await tirsane::FrameSwitchAwaitable(state->Dispatcher);
+  }
+  if (!state->WorkflowsPage) co_return;
+  const WorkflowGraph& shown = state->WorkflowsPage->Canvas()->Graph();
+  if (!shown.Nodes.empty()) state->WorkflowsPage->Status()->SetText(CopiedStatus(shown));
 }
 
 void ChatWorkflowsWiring::ShowNewWorkflowDialog(const WorkflowsState& state) {
@@ -756,12 +935,20 @@ void ChatWorkflowsWiring::ShowRenameWorkflowDialog(const WorkflowsState& state,
                                                    const std::string& workflowId) {
   tirsane::UiScene* scene = state->WorkflowsPage->Scene();
   if (!scene) return;
-  const auto stored = StoredWorkflows(*state);
-  const auto found =
-      std::find_if(stored.begin(), stored.end(), [&](const auto& w) { return w.Id == workflowId; });
-  if (found == stored.end()) return;
+  // The name as the library lists it: reading every stored workflow for one name cost the frame as much
+  // as the largest of them. One without a row yet (its row still being read) is looked up in the store.
+  std::optional<std::string> name;
+  for (const auto& [row, view] : state->WorkflowsPage->Library()->Rows())
+    if (row.Id == workflowId) name = row.Name;
+  if (!name) {
+    const auto stored = StoredWorkflows(*state);
+    const auto found =
+        std::find_if(stored.begin(), stored.end(), [&](const auto& w) { return w.Id == workflowId; });
+    if (found == stored.end()) return;
+    name = found->Name.value_or("");
+  }
   auto box = std::make_shared<tirsane::TextBox>();
-  box->SetText(found->Name.value_or(""));
+  box->SetText(*name);
   box->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, 30));
   auto dialog = std::make_shared<tirsane::Dialog>();
   dialog->SetTitle("Rename workflow");

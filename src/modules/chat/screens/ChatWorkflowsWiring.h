@@ -31,8 +31,11 @@ class ChatWorkflowsWiring {
   static void Attach(const std::shared_ptr<ChatCompositionState>& state);
   static void RevalidateWorkflow(ChatCompositionState& state);
   static void RestoreWorkflow(ChatCompositionState& state, const std::string& snapshot);
-  static void RefreshWorkflowLibrary(ChatCompositionState& state);
-  static void OpenWorkflow(ChatCompositionState& state, const std::string& workflowId);
+  // The library's rows are read and counted off the frame and shown when they land; of two refreshes,
+  // the later one's.
+  static void RefreshWorkflowLibrary(const std::shared_ptr<ChatCompositionState>& state);
+  // Reads the workflow off the frame, once, and shows it on the frame; of two opens, the later one's.
+  static base::Task<> OpenWorkflowAsync(std::shared_ptr<ChatCompositionState> state, std::string workflowId);
   // The open workflow's library row follows the canvas's step count, unsaved steps included.
   static void CountOpenSteps(ChatCompositionState& state);
   // "Last run 31 Dec 22:40 · ran" for the workflow's latest stored run, found by its id (a rename keeps

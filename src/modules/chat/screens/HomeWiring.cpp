@@ -1,8 +1,12 @@
 #include "modules/chat/screens/HomeWiring.h"
 
+#include <algorithm>
+#include <map>
+#include <string>
 #include <utility>
 
 #include "application/PendingWork.h"
+#include "base/CancellationToken.h"
 #include "base/TimeProvider.h"
 #include "modules/chat/contracts/AgentRunData.h"
 #include "modules/chat/contracts/ChatAgentData.h"
@@ -13,6 +17,7 @@
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatRunRow.h"
 #include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/OnTheFrame.h"
 #include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/services/HomeRecords.h"
 #include "modules/chat/services/HomeService.h"
@@ -75,7 +80,12 @@ void HomeWiring::Attach() {
   page.StopRequested.Subscribe(
       [self](std::string runId) { self->work_->Track(self->StopAsync(std::move(runId))); });
   page.ModelChoices = [workbench = shell_->Workbench()] {
-    return workbench->ActivePane()->ModelPicker()->Items();
+    ChatPanel& pane = *workbench->ActivePane();
+    pane.TakeListedModels();
+    return pane.ModelPicker()->Items();
+  };
+  page.Updating = [weak = weak_from_this()] {
+    if (auto wiring = weak.lock()) wiring->FollowListedModels();
   };
   page.LinkFoldersRequested.Subscribe([self] {
     const auto& project = self->shell_->HomePage()->ScopedProjectId();
@@ -124,13 +134,8 @@ void HomeWiring::Release() {
 
 void HomeWiring::Refresh() {
   ChatHomePage& page = *shell_->HomePage();
-  const ChatSettingsData settings = settings_();
-  std::optional<std::vector<std::string>> accounts;
-  if (settings.Accounts) {
-    accounts.emplace();
-    for (const auto& account : *settings.Accounts) accounts->push_back(account.Id.value_or(""));
-  }
-  page.ModelButton()->SetText(HomeService::ModelCaption(accounts, shell_->Workbench()->FirstPane()->Model()));
+  const std::optional<std::vector<std::string>> accounts = AccountIds();
+  ShowModel(accounts);
   page.ShowAccountPresent(accounts && !accounts->empty());
   page.Layout();
   // The scope stays: "Link folders" keeps its project and the next message goes there too.
@@ -143,9 +148,90 @@ void HomeWiring::Refresh() {
   RefreshColumns();
 }
 
-void HomeWiring::RefreshColumns() {
+std::optional<std::vector<std::string>> HomeWiring::AccountIds() const {
+  const ChatSettingsData settings = settings_();
+  if (!settings.Accounts) return std::nullopt;
+  std::vector<std::string> ids;
+  for (const auto& account : *settings.Accounts) ids.push_back(account.Id.value_or(""));
+  return ids;
+}
+
+void HomeWiring::ShowModel(const std::optional<std::vector<std::string>>& accounts) {
+  ChatPanel& pane = *shell_->Workbench()->FirstPane();
+  // The pane is off screen while Home shows: a list that reached it since names the model it sends with.
+  pane.TakeListedModels();
+  shownCaption_ = HomeService::ModelCaption(accounts, pane.Model());
+  shell_->HomePage()->ModelButton()->SetText(shownCaption_);
+}
+
+void HomeWiring::FollowListedModels() {
+  if (!shell_) return;
+  ChatPanel& pane = *shell_->Workbench()->FirstPane();
+  if (!pane.TakeListedModels()) return;
   ChatHomePage& page = *shell_->HomePage();
-  const HomeColumns columns = OnTheSpot([&] { return home_->ColumnsAsync(); });
+  // A model picked here stays while the server still offers it; a caption that only repeated the
+  // pane's follows the pane.
+  const std::string& caption = page.ModelButton()->Text();
+  const auto& offered = pane.ModelPicker()->Items();
+  if (caption != shownCaption_ && std::find(offered.begin(), offered.end(), caption) != offered.end()) return;
+  ShowModel(AccountIds());
+  page.Layout();
+}
+
+// Home's columns and each project's default agent, read together on the pool.
+struct HomeColumnsRead {
+  HomeColumns Columns;
+  std::map<std::string, std::string> DefaultAgents;
+};
+
+namespace {
+
+base::Task<HomeColumnsRead> ReadHomeColumnsAsync(std::shared_ptr<HomeService> home,
+                                                 std::shared_ptr<IChatStore> store,
+                                                 base::CancellationToken stop) {
+  HomeColumnsRead read;
+  auto columns = home->ColumnsAsync(stop);
+  read.Columns = co_await std::move(columns);
+  auto listing = store->ListProjectsAsync(stop);
+  const auto stored = co_await std::move(listing);
+  if (stored)
+    for (const ChatProjectData& project : *stored)
+      if (project.Id && project.DefaultAgentId && !project.DefaultAgentId->empty())
+        read.DefaultAgents.emplace(*project.Id, *project.DefaultAgentId);
+  co_return read;
+}
+
+}  // namespace
+
+// The columns read every chat, project and agent: on the pool, and only the latest refresh's are shown.
+// A read that fails leaves the columns as they were, its fault with the module's pending work.
+void HomeWiring::StopReading() {
+  if (columnsTurn_) columnsTurn_->Cancel();
+  columnsTurn_.reset();
+}
+
+void HomeWiring::RefreshColumns() {
+  StopReading();
+  auto turn = std::make_shared<base::CancellationTokenSource>();
+  columnsTurn_ = turn;
+  base::Task<HomeColumnsRead> reading =
+      base::Run([home = home_, store = store_,
+                 stop = turn->Token()] { return ReadHomeColumnsAsync(home, store, stop); },
+                turn->Token());
+  std::weak_ptr<HomeWiring> weak = weak_from_this();
+  LandOnFrame(FrameOf(*shell_->HomePage(), dispatcher_), turn, reading,
+              [weak, turn](const base::Task<HomeColumnsRead>& landed) {
+                auto self = weak.lock();
+                if (!self || self->columnsTurn_ != turn || !self->shell_) return;
+                self->columnsTurn_.reset();
+                if (landed.IsCompletedSuccessfully()) self->ShowColumns(landed.Result());
+              });
+  if (work_) work_->Track(Settled(reading), "Home's columns");
+}
+
+void HomeWiring::ShowColumns(const HomeColumnsRead& read) {
+  ChatHomePage& page = *shell_->HomePage();
+  const HomeColumns& columns = read.Columns;
   page.PickUpRows.clear();
   for (const HomeSessionItem& item : *columns.PickUp)
     page.PickUpRows.push_back({item.Id, item.Title, item.Detail});
@@ -164,11 +250,7 @@ void HomeWiring::RefreshColumns() {
   std::vector<ChatHomePage::Option> agents;
   for (const HomeAgentItem& item : *columns.Agents) agents.emplace_back(item.Id, item.Name.value_or(""));
   page.ShowScopeOptions(std::move(projects), std::move(agents));
-  page.ProjectDefaultAgents.clear();
-  if (const auto stored = OnTheSpot([&] { return store_->ListProjectsAsync({}); }))
-    for (const ChatProjectData& project : *stored)
-      if (project.Id && project.DefaultAgentId && !project.DefaultAgentId->empty())
-        page.ProjectDefaultAgents.emplace(*project.Id, *project.DefaultAgentId);
+  page.ProjectDefaultAgents = read.DefaultAgents;
   // The picker names the agent a new chat would run with: the one scoped, else the chip chosen.
   std::optional<std::string> scoped;
   for (const auto& [id, label] : page.AgentOptions)
@@ -204,6 +286,7 @@ void HomeWiring::Send(const std::string& text) {
     if (routes_.SelectAgent) routes_.SelectAgent(std::move(chosen));
   }
   ChatPanel& active = *workbench.ActivePane();
+  active.TakeListedModels();
   if (auto model = HomeService::ExplicitModel(page.ModelButton()->Text());
       model && *model != active.Model()) {
     active.SetModel(*model);

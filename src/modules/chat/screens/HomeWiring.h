@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/CancellationToken.h"
 #include "base/DateTime.h"
 #include "base/Task.h"
 #include "modules/chat/contracts/ChatSettingsData.h"
@@ -26,6 +27,7 @@ namespace modules::chat {
 
 class ChatAppShell;
 class HomeService;
+struct HomeColumnsRead;
 class IChatStore;
 class RunService;
 
@@ -48,7 +50,10 @@ class HomeWiring : public std::enable_shared_from_this<HomeWiring> {
   // hold the wiring, which holds the page through the shell, so until then the two keep each other.
   void Release();
   void Refresh();
+  // Reads the columns off the frame thread; they change when the read lands, a newer refresh's winning.
   void RefreshColumns();
+  // The window is closing: a read of the columns under way stops, and its answer is dropped.
+  void StopReading();
   void RefreshAway();
   void Send(const std::string& text);
   // Stops the run, then refreshes the columns (and the away runs when it was stopped) on the render
@@ -60,6 +65,14 @@ class HomeWiring : public std::enable_shared_from_this<HomeWiring> {
   const HomeRoutes& Routes() const { return routes_; }
 
  private:
+  // The ids of the stored accounts; none when the settings list none.
+  std::optional<std::vector<std::string>> AccountIds() const;
+  // The model button names the model the first pane sends with.
+  void ShowModel(const std::optional<std::vector<std::string>>& accounts);
+  // Each frame Home shows: a model list that reached the pane shows on the model button.
+  void FollowListedModels();
+  void ShowColumns(const HomeColumnsRead& read);
+
   std::shared_ptr<ChatAppShell> shell_;
   std::shared_ptr<HomeService> home_;
   std::shared_ptr<RunService> runs_;
@@ -73,6 +86,9 @@ class HomeWiring : public std::enable_shared_from_this<HomeWiring> {
   std::shared_ptr<base::TimeProvider> clock_;
   std::vector<AttachmentPicker::Picked> pendingAttachments_;
   std::optional<std::string> selectedAgentId_;
+  // What the model button was last given from the pane, to tell it from a model picked on the page.
+  std::string shownCaption_;
+  std::shared_ptr<base::CancellationTokenSource> columnsTurn_;
 };
 
 }  // namespace modules::chat

@@ -6,10 +6,12 @@
 
 namespace modules::chat {
 
-std::shared_ptr<base::SynchronizationContext> FrameOf(const tirsane::UiElement& asker) {
-  if (auto current = base::SynchronizationContext::Current()) return current;
-  if (tirsane::UiScene* scene = asker.Scene()) return scene->Dispatcher();
-  return nullptr;
+std::shared_ptr<base::SynchronizationContext> FrameOf(
+    const tirsane::UiElement& asker, std::shared_ptr<base::SynchronizationContext> otherwise) {
+  if (tirsane::UiScene* scene = asker.Scene())
+    if (auto dispatcher = scene->Dispatcher()) return dispatcher;
+  if (otherwise) return otherwise;
+  return base::SynchronizationContext::Current();
 }
 
 }  // namespace modules::chat

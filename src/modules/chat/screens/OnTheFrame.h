@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/CancellationToken.h"
+#include "base/Exceptions.h"
 #include "base/SynchronizationContext.h"
 #include "base/Task.h"
 
@@ -13,9 +14,12 @@ class UiElement;
 
 namespace modules::chat {
 
-// The frame an element's request answers on: the context the request came in on, else the dispatcher of
-// the element's scene; null when there is neither (an element not yet shown, outside any frame).
-std::shared_ptr<base::SynchronizationContext> FrameOf(const tirsane::UiElement& asker);
+// The frame an element's request answers on: the dispatcher of the element's scene, else `otherwise` (the
+// module's frame dispatcher, for an element not shown yet), else the context the request came in on; null
+// when there is none of them. The scene's and the module's come first: a context current during the
+// start-up hands late work to the pool once the start-up is over, where no element may be changed.
+std::shared_ptr<base::SynchronizationContext> FrameOf(
+    const tirsane::UiElement& asker, std::shared_ptr<base::SynchronizationContext> otherwise = nullptr);
 
 // Brings a read that runs off the frame back to it: `land` runs on `frame` with the finished task, unless
 // `turn` was cancelled first because a newer request took its place. The read's own continuations never
@@ -29,6 +33,25 @@ void LandOnFrame(std::shared_ptr<base::SynchronizationContext> frame,
       if (!turn->IsCancellationRequested()) land(work);
     });
   });
+}
+
+namespace detail {
+template <class T>
+base::Task<> AwaitSettled(base::Task<T> work) {
+  try {
+    co_await std::move(work);
+  } catch (const base::OperationCanceledException&) {
+  }
+}
+}  // namespace detail
+
+// The read as the module's pending work tracks it: it ends when the read ends, a newer request's
+// cancellation is no fault, and any other fault is passed on. Started without the frame's context, so
+// it ends on the thread that ends the read and never waits for a frame (the screen walk waits for it).
+template <class T>
+base::Task<> Settled(base::Task<T> work) {
+  base::SynchronizationContextScope free(nullptr);
+  return detail::AwaitSettled(std::move(work));
 }
 
 }  // namespace modules::chat

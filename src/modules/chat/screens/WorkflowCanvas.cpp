@@ -104,6 +104,7 @@ std::string_view WorkflowCanvas::KindLabel(WorkflowStepKind kind) {
 void WorkflowCanvas::SetGraph(WorkflowGraph graph) {
   graph_ = std::move(graph);
   polylines_.clear();
+  gridStale_ = true;
   ++frameCount_;
   GraphReplaced.Invoke();
 }
@@ -307,6 +308,7 @@ bool WorkflowCanvas::SelectNextStep(std::ptrdiff_t step) {
 
 void WorkflowCanvas::RemoveConnection(const std::string& id) {
   if (std::erase_if(graph_.Edges, [&](const auto& edge) { return edge->Id == id; }) == 0) return;
+  gridStale_ = true;
   std::vector<std::string> edges = selectedEdgeIds_;
   std::erase(edges, id);
   SetSelection(WorkflowSelection{.NodeIds = selectedNodeIds_, .EdgeIds = std::move(edges)});
@@ -356,20 +358,103 @@ std::shared_ptr<WorkflowGraphEdge> WorkflowCanvas::EdgeAt(Point content) {
   return nullptr;
 }
 
-WorkflowGraphNode* WorkflowCanvas::StepById(std::string_view id) {
+std::optional<std::uint32_t> WorkflowCanvas::StepIndexOf(std::string_view id) {
   const auto fits = [&](const auto found) {
     return found != stepIndex_.end() && found->second < graph_.Nodes.size() &&
            graph_.Nodes[found->second]->Id == id;
   };
-  if (const auto found = stepIndex_.find(id); fits(found)) return graph_.Nodes[found->second].get();
-  if (indexedInFrame_ == frameCount_) return nullptr;
+  if (const auto found = stepIndex_.find(id); fits(found)) return found->second;
+  if (indexedInFrame_ == frameCount_) return std::nullopt;
   indexedInFrame_ = frameCount_;
   stepIndex_.clear();
   stepIndex_.reserve(graph_.Nodes.size());
   for (std::size_t i = 0; i < graph_.Nodes.size(); ++i)
     stepIndex_.try_emplace(graph_.Nodes[i]->Id, static_cast<std::uint32_t>(i));
   const auto found = stepIndex_.find(id);
-  return fits(found) ? graph_.Nodes[found->second].get() : nullptr;
+  return fits(found) ? std::optional<std::uint32_t>(found->second) : std::nullopt;
+}
+
+WorkflowGraphNode* WorkflowCanvas::StepById(std::string_view id) {
+  const auto at = StepIndexOf(id);
+  return at ? graph_.Nodes[*at].get() : nullptr;
+}
+
+Rect WorkflowCanvas::StepBox(const WorkflowGraphNode& step) const {
+  // Ports stick out of the card, and an accepting port further.
+  return WorkflowNodeMetrics::RectOf(step).Inflate(8, 8);
+}
+
+Rect WorkflowCanvas::EdgeBox(const WorkflowGraphEdge& edge) {
+  const Point start = PortCentre(edge.From);
+  const Point end = PortCentre(edge.To);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  if (!std::isfinite(start.X) || !std::isfinite(start.Y) || !std::isfinite(end.X) || !std::isfinite(end.Y))
+    return Rect::FromLTRB(nan, nan, nan, nan);
+  // The curve keeps within its control points, which reach ControlOffset beyond either end.
+  const float reach = WorkflowNodeMetrics::ControlOffset(start, end);
+  const Rect box = Rect::FromLTRB(std::min(start.X, end.X) - reach, std::min(start.Y, end.Y),
+                                  std::max(start.X, end.X) + reach, std::max(start.Y, end.Y));
+  if (edge.Condition.empty()) return box;
+  // The condition is drawn whole about the curve's midpoint, which lies in the box: a glyph is never
+  // wider than one and a half font sizes a byte.
+  const float size = griddedChipSize_;
+  return box.Inflate(0.75f * size * static_cast<float>(edge.Condition.size()) + size, 3 * size);
+}
+
+void WorkflowCanvas::GridStep(std::uint32_t index) {
+  stepGrid_.Place(index, StepBox(*graph_.Nodes[index]));
+}
+
+void WorkflowCanvas::GridEdge(std::uint32_t index) {
+  edgeGrid_.Place(index, EdgeBox(*graph_.Edges[index]));
+}
+
+void WorkflowCanvas::AttachEdge(std::uint32_t index) {
+  const WorkflowGraphEdge& edge = *graph_.Edges[index];
+  griddedEdges_.push_back(&edge);
+  GridEdge(index);
+  const auto from = StepIndexOf(edge.From.NodeId);
+  const auto to = StepIndexOf(edge.To.NodeId);
+  if (from && *from < edgesOfStep_.size()) edgesOfStep_[*from].push_back(index);
+  if (to && to != from && *to < edgesOfStep_.size()) edgesOfStep_[*to].push_back(index);
+}
+
+void WorkflowCanvas::Regrid() {
+  gridStale_ = false;
+  griddedChipSize_ = tirsane::Theme::Current()->Typography.Font(ConditionTextSize).Size();
+  stepGrid_.Clear();
+  edgeGrid_.Clear();
+  griddedSteps_.clear();
+  griddedEdges_.clear();
+  edgesOfStep_.assign(graph_.Nodes.size(), {});
+  griddedSteps_.reserve(graph_.Nodes.size());
+  for (std::uint32_t i = 0; i < graph_.Nodes.size(); ++i) {
+    griddedSteps_.push_back(graph_.Nodes[i].get());
+    GridStep(i);
+  }
+  griddedEdges_.reserve(graph_.Edges.size());
+  for (std::uint32_t i = 0; i < graph_.Edges.size(); ++i) AttachEdge(i);
+}
+
+void WorkflowCanvas::EnsureGrid() {
+  // A theme of another text size draws conditions of another width.
+  const float chip = tirsane::Theme::Current()->Typography.Font(ConditionTextSize).Size();
+  if (gridStale_ || griddedSteps_.size() != graph_.Nodes.size() ||
+      griddedEdges_.size() != graph_.Edges.size() || chip != griddedChipSize_)
+    Regrid();
+}
+
+bool WorkflowCanvas::GriddedAsDrawn(const std::vector<std::uint32_t>& edges,
+                                    const std::vector<std::uint32_t>& steps) const {
+  return std::all_of(edges.begin(), edges.end(),
+                     [&](std::uint32_t i) {
+                       return i < graph_.Edges.size() && i < griddedEdges_.size() &&
+                              graph_.Edges[i].get() == griddedEdges_[i];
+                     }) &&
+         std::all_of(steps.begin(), steps.end(), [&](std::uint32_t i) {
+           return i < graph_.Nodes.size() && i < griddedSteps_.size() &&
+                  graph_.Nodes[i].get() == griddedSteps_[i];
+         });
 }
 
 Point WorkflowCanvas::PortCentre(const WorkflowPortRef& port) {
@@ -457,11 +542,16 @@ void WorkflowCanvas::OnContentPointerMove(const tirsane::PointerEvent&, Point co
     const float dx = content.X - pressPoint_.X;
     const float dy = content.Y - pressPoint_.Y;
     if ((std::fabs(dx) + std::fabs(dy)) * Zoom() > kDragThreshold) moved_ = true;
+    EnsureGrid();
     for (const auto& [id, origin] : moveOrigins_) {
-      if (const auto step = StepById(id)) {
-        step->X = Snap(origin.X + dx);
-        step->Y = Snap(origin.Y + dy);
-      }
+      const auto at = StepIndexOf(id);
+      if (!at) continue;
+      WorkflowGraphNode& step = *graph_.Nodes[*at];
+      step.X = Snap(origin.X + dx);
+      step.Y = Snap(origin.Y + dy);
+      // The moved card and its connections take their new cells; nothing else of the graph is visited.
+      GridStep(*at);
+      for (const std::uint32_t edge : edgesOfStep_[*at]) GridEdge(edge);
     }
   } else if (gesture_ == Gesture::Connecting) {
     looseEnd_ = content;
@@ -501,6 +591,10 @@ void WorkflowCanvas::Connect(const WorkflowPortRef& from, const WorkflowPortRef&
   edge->From = from;
   edge->To = to;
   graph_.Edges.push_back(edge);
+  if (!gridStale_ && griddedEdges_.size() + 1 == graph_.Edges.size())
+    AttachEdge(static_cast<std::uint32_t>(graph_.Edges.size() - 1));
+  else
+    gridStale_ = true;
   SetSelection(WorkflowSelection{.NodeIds = {}, .EdgeIds = {edge->Id}});
   Edited.Invoke(WorkflowEdit{
       .Kind = WorkflowEditKind::Connect, .CoalesceKey = edge->Id, .Summary = "Connect two steps"});
@@ -557,6 +651,16 @@ std::shared_ptr<WorkflowGraphNode> WorkflowCanvas::AddNode(WorkflowStepKind kind
     step->OutPortCount = copyOf->OutPortCount;
   }
   graph_.Nodes.push_back(step);
+  const auto added = static_cast<std::uint32_t>(graph_.Nodes.size() - 1);
+  // Found at once by a connection drawn to it within the same frame.
+  stepIndex_.try_emplace(step->Id, added);
+  if (!gridStale_ && griddedSteps_.size() == added) {
+    griddedSteps_.push_back(step.get());
+    edgesOfStep_.emplace_back();
+    GridStep(added);
+  } else {
+    gridStale_ = true;
+  }
   SetSelection(WorkflowSelection{.NodeIds = {step->Id}, .EdgeIds = {}});
   Edited.Invoke(WorkflowEdit{.Kind = WorkflowEditKind::AddNode,
                              .CoalesceKey = step->Id,
@@ -595,6 +699,7 @@ bool WorkflowCanvas::DeleteSelection() {
   const auto m = static_cast<int>(std::erase_if(graph_.Edges, removesEdge));
   const auto n = static_cast<int>(std::erase_if(graph_.Nodes, removesStep));
   if (n + m == 0) return false;
+  gridStale_ = true;
   ClearSelection();
   Edited.Invoke(WorkflowEdit{
       .Kind = WorkflowEditKind::Delete, .CoalesceKey = "delete", .Summary = DeleteSummary(n, m)});

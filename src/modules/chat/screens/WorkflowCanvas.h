@@ -16,6 +16,7 @@
 #include "modules/chat/contracts/WorkflowEdit.h"
 #include "modules/chat/contracts/WorkflowGraph.h"
 #include "modules/chat/contracts/WorkflowSelection.h"
+#include "modules/chat/screens/workflows/WorkflowCanvasGrid.h"
 #include "tirsane/controls/ZoomPanSurface.h"
 #include "tirsane/gfx/Color.h"
 #include "tirsane/gfx/Font.h"
@@ -127,6 +128,7 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
   friend class WorkflowCanvasTestApi;
 
   enum class Gesture { None, Moving, Connecting, KeyConnecting };
+  static constexpr float ConditionTextSize = 9.5f;
 
   struct CachedPolyline {
     tirsane::gfx::Point Start;
@@ -149,6 +151,19 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
   // connection is drawn from its two ends each frame, and a scan of the steps per end made a frame of
   // a large workflow cost steps x connections.
   WorkflowGraphNode* StepById(std::string_view id);
+  std::optional<std::uint32_t> StepIndexOf(std::string_view id);
+  // The cells of the steps and connections, made again after a change the canvas did not make itself
+  // (another graph, steps added or removed from outside) and kept in step with its own moves.
+  void EnsureGrid();
+  void Regrid();
+  tirsane::gfx::Rect StepBox(const WorkflowGraphNode& step) const;
+  tirsane::gfx::Rect EdgeBox(const WorkflowGraphEdge& edge);
+  void GridStep(std::uint32_t index);
+  void GridEdge(std::uint32_t index);
+  // Places a connection the grid has not had, and notes it under both its steps.
+  void AttachEdge(std::uint32_t index);
+  // Whether the entries a query gave still name the graph's own steps and connections.
+  bool GriddedAsDrawn(const std::vector<std::uint32_t>& edges, const std::vector<std::uint32_t>& steps) const;
   tirsane::gfx::Point PortCentre(const WorkflowPortRef& port);
   void Toggle(const std::string& id, bool isStep, bool additive);
   void BeginMove();
@@ -205,6 +220,16 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
   std::unordered_map<std::string, std::uint32_t, IdHash, std::equal_to<>> stepIndex_;
   std::uint64_t frameCount_ = 0;
   std::uint64_t indexedInFrame_ = UINT64_MAX;
+  // Drawing goes through these: a frame of a large workflow visits what is near the view. Each entry
+  // is checked against the step or connection it was made for.
+  WorkflowCanvasGrid stepGrid_;
+  WorkflowCanvasGrid edgeGrid_;
+  bool gridStale_ = true;
+  std::vector<const WorkflowGraphNode*> griddedSteps_;
+  std::vector<const WorkflowGraphEdge*> griddedEdges_;
+  // The connections that start or end at each step, by position: what a move places again.
+  std::vector<std::vector<std::uint32_t>> edgesOfStep_;
+  float griddedChipSize_ = 0;
   std::vector<std::pair<std::string, tirsane::gfx::Point>> moveOrigins_;
   Gesture gesture_ = Gesture::None;
   tirsane::gfx::Point pressPoint_;

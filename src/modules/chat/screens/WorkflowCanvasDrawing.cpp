@@ -61,16 +61,29 @@ std::string WorkflowCanvas::Ellipsize(std::string_view text, const tirsane::gfx:
 
 void WorkflowCanvas::DrawContent(tirsane::gfx::Canvas& canvas) {
   ++frameCount_;
-  // Only what crosses the view is drawn; with a few hundred steps most lie outside it.
+  // Only what crosses the view is drawn, and only what lies near it is looked at: the grid gives both
+  // in graph order, connections first so that cards cover them.
   const Point topLeft = ToContent(ViewportOrigin());
   const tirsane::gfx::Size size = ViewportSize();
   const Rect visible = Rect::FromXYWH(topLeft.X, topLeft.Y, size.Width / Zoom(), size.Height / Zoom());
-  for (const auto& edge : graph_.Edges) DrawEdge(canvas, *edge, visible);
-  for (const auto& step : graph_.Nodes) {
-    const Rect card = WorkflowNodeMetrics::RectOf(*step);
+  // A connection's stroke and arrowhead, and its condition drawn above the curve, reach a few pixels
+  // beyond its box.
+  const float slack = 14 / Zoom();
+  EnsureGrid();
+  std::vector<std::uint32_t> edges = edgeGrid_.Near(visible.Inflate(slack, slack));
+  std::vector<std::uint32_t> steps = stepGrid_.Near(visible);
+  if (!GriddedAsDrawn(edges, steps)) {
+    Regrid();
+    edges = edgeGrid_.Near(visible.Inflate(slack, slack));
+    steps = stepGrid_.Near(visible);
+  }
+  for (const std::uint32_t i : edges) DrawEdge(canvas, *graph_.Edges[i], visible);
+  for (const std::uint32_t i : steps) {
+    const WorkflowGraphNode& step = *graph_.Nodes[i];
+    const Rect card = WorkflowNodeMetrics::RectOf(step);
     // Ports stick out of the card by their radius.
     if (IsFinite(card) && Overlaps(card.Inflate(kAcceptingPortRadius, kAcceptingPortRadius), visible))
-      DrawNode(canvas, *step);
+      DrawNode(canvas, step);
   }
   if (connectStart_) DrawConnectInFlight(canvas);
 }
@@ -121,7 +134,7 @@ void WorkflowCanvas::DrawConditionChip(tirsane::gfx::Canvas& canvas, const std::
   if (!LabelsVisible()) return;
   const auto& theme = *tirsane::Theme::Current();
   const float z = Zoom();
-  const tirsane::gfx::Font font = theme.Typography.Font(9.5f);
+  const tirsane::gfx::Font font = theme.Typography.Font(ConditionTextSize);
   const Point middle = WorkflowNodeMetrics::PolylineMidpoint(polyline);
   if (!IsFinite(middle)) return;
   const float width = tirsane::GlyphFallback::Measure(condition, font);

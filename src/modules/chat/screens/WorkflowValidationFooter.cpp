@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Text.h"
 #include "modules/chat/screens/ChatTextWidth.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
@@ -22,6 +23,9 @@ std::string Warnings(std::int32_t count) {
   return count == 1 ? "1 warning" : std::to_string(count) + " warnings";
 }
 
+constexpr float FooterIssueFontSize = 11.5f;
+constexpr std::size_t FooterIssueMostLines = 3;
+
 std::string StatusText(bool busy, std::int32_t errors, std::int32_t warnings) {
   if (busy) return "Running\u2026";
   if (errors == 0) return "Ready";
@@ -41,13 +45,13 @@ WorkflowValidationFooter::WorkflowValidationFooter()
       stop_(std::make_shared<tirsane::Button>()),
       issueList_(std::make_shared<tirsane::StackPanel>()),
       scroll_(std::make_shared<tirsane::ScrollView>()),
-      guidanceText_(std::make_shared<tirsane::TextBlock>()) {
+      sentence_(std::make_shared<tirsane::TextBlock>()) {
   run_->SetText("Run");
   run_->SetVariant(tirsane::ButtonVariant::Primary);
   status_->SetFontSize(13);
   warnings_->SetFontSize(12);
   warnings_->SetColor(tirsane::Theme::Current()->Colors.StatusNew);
-  firstIssue_->SetFontSize(11.5f);
+  firstIssue_->SetFontSize(FooterIssueFontSize);
   details_->SetText("Details");
   details_->SetVariant(tirsane::ButtonVariant::Subtle);
   stop_->SetText("Stop");
@@ -62,8 +66,8 @@ WorkflowValidationFooter::WorkflowValidationFooter()
   issueList_->SetStretchCross(true);
   scroll_->SetContent(issueList_);
   scroll_->SetIsVisible(false);
-  guidanceText_->SetFontSize(11.5f);
-  guidanceText_->SetIsVisible(false);
+  sentence_->SetFontSize(FooterIssueFontSize);
+  sentence_->SetIsVisible(false);
 
   run_->Clicked.Subscribe([this] { RunRequested.Invoke(); });
   stop_->Clicked.Subscribe([this] { RunStopRequested.Invoke(); });
@@ -79,7 +83,7 @@ WorkflowValidationFooter::WorkflowValidationFooter()
   AddChild(details_);
   AddChild(stop_);
   AddChild(scroll_);
-  AddChild(guidanceText_);
+  AddChild(sentence_);
   Apply();
 }
 
@@ -143,12 +147,40 @@ float WorkflowValidationFooter::TextRoom(float width) const {
   return width - 12 - (busy_ ? 74 : 0) - detailsWidth - 12 - 96;
 }
 
+float WorkflowValidationFooter::StatusWidth(float width) const {
+  return std::min(140.0f, std::max(0.0f, TextRoom(width)));
+}
+
+float WorkflowValidationFooter::IssueRoom(float width) const {
+  return std::max(0.0f, TextRoom(width) - StatusWidth(width) - 10);
+}
+
+std::vector<std::string> WorkflowValidationFooter::LinesBelow(float width) const {
+  if (guidance_ || firstIssueText_.empty()) return {};
+  const float beside = IssueRoom(width);
+  if (beside > 0 && Ellipsize(firstIssueText_, FooterIssueFontSize, beside) == firstIssueText_) return {};
+  // From under the status to the footer's right margin: the buttons end above these lines.
+  const float below = std::max(1.0f, width - 96 - 12);
+  const auto font = tirsane::Theme::Current()->Typography.Font(FooterIssueFontSize);
+  std::vector<std::string> lines = tirsane::TextWrap::Wrap(firstIssueText_, font, below);
+  if (lines.size() > FooterIssueMostLines) {
+    // A message naming a long step must not push the canvas away: Details lists it whole.
+    std::vector<std::string> rest(lines.begin() + FooterIssueMostLines - 1, lines.end());
+    lines.resize(FooterIssueMostLines);
+    lines.back() = Ellipsize(base::Join(" ", rest), FooterIssueFontSize, below);
+  }
+  return lines;
+}
+
 float WorkflowValidationFooter::PreferredHeight(float width) const {
+  const float lineHeight = sentence_->LineHeight();
+  if (const auto below = LinesBelow(width); !below.empty())
+    return (expanded_ ? 168 : 56) + static_cast<float>(below.size()) * lineHeight;
   if (expanded_) return 168;
   if (!guidance_ || firstIssueText_.empty()) return 56;
-  const auto font = tirsane::Theme::Current()->Typography.Font(guidanceText_->FontSize());
+  const auto font = tirsane::Theme::Current()->Typography.Font(sentence_->FontSize());
   const auto lines = tirsane::TextWrap::Wrap(firstIssueText_, font, TextRoom(width)).size();
-  return 56 + static_cast<float>(std::max<std::size_t>(lines, 1) - 1) * guidanceText_->LineHeight();
+  return 56 + static_cast<float>(std::max<std::size_t>(lines, 1) - 1) * lineHeight;
 }
 
 std::string WorkflowValidationFooter::Ellipsize(std::string_view text, float fontSize, float width) {
@@ -177,7 +209,7 @@ void WorkflowValidationFooter::Layout() {
 
   const float x = b.Left + 96;
   const float room = TextRoom(width);
-  const float statusWidth = std::min(140.0f, std::max(0.0f, room));
+  const float statusWidth = StatusWidth(width);
   Place(*status_, Rect::FromXYWH(x, y + 6, statusWidth, 18));
 
   if (!warnings_->Text().empty()) {
@@ -189,25 +221,36 @@ void WorkflowValidationFooter::Layout() {
     Place(*warnings_, Rect{});
   }
 
-  if (guidance_ && !firstIssueText_.empty()) {
+  const std::vector<std::string> below = LinesBelow(width);
+  const float belowHeight = static_cast<float>(below.size()) * sentence_->LineHeight();
+  if (!below.empty()) {
+    // Too long for the room beside the status: whole, on lines of its own under it.
+    firstIssue_->SetText(std::string());
+    firstIssue_->SetIsVisible(false);
+    Place(*firstIssue_, Rect{});
+    sentence_->SetText(base::Join("\n", below));
+    sentence_->SetColor(tirsane::Theme::Current()->Colors.Text);
+    sentence_->SetIsVisible(true);
+    Place(*sentence_, Rect::FromXYWH(x, b.Top + 46, std::max(0.0f, width - 96 - 12), belowHeight));
+  } else if (guidance_ && !firstIssueText_.empty()) {
     // The status is empty: the sentence takes the whole room, on as many lines as it needs.
     firstIssue_->SetText(std::string());
     firstIssue_->SetIsVisible(false);
     Place(*firstIssue_, Rect{});
-    guidanceText_->SetText(firstIssueText_);
-    guidanceText_->SetColor(tirsane::Theme::Current()->Colors.Text);
-    guidanceText_->SetIsVisible(true);
-    Place(*guidanceText_, Rect::FromXYWH(x, y + 7, std::max(0.0f, room), guidanceText_->LineHeight()));
+    sentence_->SetText(firstIssueText_);
+    sentence_->SetColor(tirsane::Theme::Current()->Colors.Text);
+    sentence_->SetIsVisible(true);
+    Place(*sentence_, Rect::FromXYWH(x, y + 7, std::max(0.0f, room), sentence_->LineHeight()));
   } else if (!firstIssueText_.empty()) {
-    guidanceText_->SetIsVisible(false);
-    Place(*guidanceText_, Rect{});
-    const float issueWidth = std::max(0.0f, room - statusWidth - 10);
+    sentence_->SetIsVisible(false);
+    Place(*sentence_, Rect{});
+    const float issueWidth = IssueRoom(width);
     firstIssue_->SetText(Ellipsize(firstIssueText_, firstIssue_->FontSize(), issueWidth));
     firstIssue_->SetIsVisible(true);
     Place(*firstIssue_, Rect::FromXYWH(x + statusWidth + 10, y + 6, issueWidth, 18));
   } else {
-    guidanceText_->SetIsVisible(false);
-    Place(*guidanceText_, Rect{});
+    sentence_->SetIsVisible(false);
+    Place(*sentence_, Rect{});
     firstIssue_->SetText(std::string());
     firstIssue_->SetIsVisible(false);
     Place(*firstIssue_, Rect{});
@@ -215,7 +258,8 @@ void WorkflowValidationFooter::Layout() {
 
   if (expanded_) {
     scroll_->SetIsVisible(true);
-    Place(*scroll_, Rect::FromLTRB(b.Left, b.Top + 50, b.Right, b.Bottom));
+    const float listTop = b.Top + 50 + belowHeight;
+    Place(*scroll_, Rect::FromLTRB(b.Left, listTop, b.Right, std::max(listTop, b.Bottom)));
   } else {
     scroll_->SetIsVisible(false);
     Place(*scroll_, Rect{});

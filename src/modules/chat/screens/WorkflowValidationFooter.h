@@ -36,7 +36,8 @@ class WorkflowValidationFooter : public tirsane::Panel {
   bool Busy() const { return busy_; }
   void SetBusy(bool value);
   bool Expanded() const { return expanded_; }
-  // 168 while expanded, else 56, and taller while the guidance sentence needs more lines at the width.
+  // 168 while expanded, else 56, and taller by the lines the guidance sentence needs past the first, or by
+  // the lines of a first error that does not fit beside the status.
   float PreferredHeight(float width) const;
   float PreferredHeight() const { return PreferredHeight(Bounds().Width()); }
   std::int32_t ErrorCount() const;
@@ -54,8 +55,9 @@ class WorkflowValidationFooter : public tirsane::Panel {
   const std::shared_ptr<tirsane::Label>& StatusLabel() const { return status_; }
   const std::shared_ptr<tirsane::Label>& WarningsLabel() const { return warnings_; }
   const std::shared_ptr<tirsane::Label>& FirstIssueLabel() const { return firstIssue_; }
-  // The guidance sentence tells the user what to do: it wraps, where an issue's message is shortened.
-  const std::shared_ptr<tirsane::TextBlock>& GuidanceText() const { return guidanceText_; }
+  // A sentence that tells the user what to do wraps rather than being cut: the guidance beside the Run
+  // button, or the first error, under the status line, when it does not fit beside the status.
+  const std::shared_ptr<tirsane::TextBlock>& SentenceText() const { return sentence_; }
   const std::shared_ptr<tirsane::StackPanel>& IssueList() const { return issueList_; }
 
   // An absent or empty text, or no room, leaves the text as it is; otherwise the longest prefix that
@@ -67,6 +69,12 @@ class WorkflowValidationFooter : public tirsane::Panel {
  private:
   // Room for text right of the Run button and left of Details, for a footer `width` wide.
   float TextRoom(float width) const;
+  // The status label's width, and the room beside it for the first error.
+  float StatusWidth(float width) const;
+  float IssueRoom(float width) const;
+  // The first error on lines of its own under the status line, at most three, the last shortened; none
+  // when it fits beside the status (or there is none, or the guidance shows).
+  std::vector<std::string> LinesBelow(float width) const;
 
   std::shared_ptr<tirsane::Button> run_;
   std::shared_ptr<tirsane::Label> status_;
@@ -76,7 +84,7 @@ class WorkflowValidationFooter : public tirsane::Panel {
   std::shared_ptr<tirsane::Button> stop_;
   std::shared_ptr<tirsane::StackPanel> issueList_;
   std::shared_ptr<tirsane::ScrollView> scroll_;
-  std::shared_ptr<tirsane::TextBlock> guidanceText_;
+  std::shared_ptr<tirsane::TextBlock> sentence_;
 
   std::vector<WorkflowIssue> issues_;
   std::string firstIssueText_;

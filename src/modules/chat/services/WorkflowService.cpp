@@ -56,11 +56,16 @@ base::Task<std::optional<WorkflowDocument>> WorkflowService::OpenAsync(std::stri
   auto listing = store_->ListWorkflowsAsync(cancellation);
   const auto workflows = co_await std::move(listing);
   const auto stored = FindById(workflows, id);
-  if (!stored || !stored->Document) co_return std::nullopt;
+  if (!stored) co_return std::nullopt;
+  co_return Read(*stored);
+}
+
+std::optional<WorkflowDocument> WorkflowService::Read(const WorkflowData& stored) const {
+  if (!stored.Document) return std::nullopt;
   try {
-    co_return engine_->Deserialize(*stored->Document);
+    return engine_->Deserialize(*stored.Document);
   } catch (const base::JsonException&) {
-    co_return std::nullopt;
+    return std::nullopt;
   }
 }
 

@@ -44,6 +44,8 @@ class WorkflowService {
   WorkflowService(std::shared_ptr<IChatStore> store, std::shared_ptr<ILudrinSync> sync,
                   std::shared_ptr<IWorkflowEngine> engine, std::shared_ptr<base::TimeProvider> clock);
 
+  // The stored workflow's document; nothing when it has none or it does not read as a workflow.
+  std::optional<WorkflowDocument> Read(const WorkflowData& stored) const;
   // Nothing for an unknown id or a stored document that does not read as a workflow.
   base::Task<std::optional<WorkflowDocument>> OpenAsync(std::string id,
                                                         base::CancellationToken cancellation = {});

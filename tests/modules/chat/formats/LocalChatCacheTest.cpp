@@ -13,6 +13,7 @@
 #include <fstream>
 #include <thread>
 
+#include "base/CancellationToken.h"
 #include "base/Exceptions.h"
 #include "base/Files.h"
 #include "modules/chat/ChatStoreFixture.h"
@@ -316,6 +317,14 @@ TEST_F(LocalChatCacheTest, SessionFilesThatCannotBeReadAreNamedWithTheirReason) 
             1u);
   fs::remove(sessions / "torn.json");
   store_.ListSessionsAsync({}).Result();
+  EXPECT_EQ(store_.UnreadableSessions().size(), 1u);
+
+  // A listing cancelled (a newer one replaced it) ends without a list and names nothing anew.
+  base::CancellationTokenSource replaced;
+  replaced.Cancel();
+  const auto cancelled = store_.ListSessionsAsync(replaced.Token());
+  EXPECT_FALSE(cancelled.IsCompletedSuccessfully());
+  EXPECT_THROW(cancelled.Result(), base::OperationCanceledException);
   EXPECT_EQ(store_.UnreadableSessions().size(), 1u);
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "ChatModuleFixture.h"
 #include "application/PendingWork.h"
 #include "modules/chat/contracts/AgentRunData.h"
@@ -96,6 +99,24 @@ TEST(HomeWiring, TheAwayRunsAreRunRowsAndStopRefreshesThem) {
   EXPECT_EQ(h.Page().AwayRuns[0].Outcome, ChatRunOutcome::Stopped);
   EXPECT_EQ(h.Page().AwaySummary, "2 runs");
   EXPECT_EQ(h.AwayViews()[0]->StopButton(), nullptr);
+}
+
+// Home's columns read every chat, project and agent: a refresh only starts the read, on the pool, and the
+// columns change when the frame takes its answer.
+TEST(HomeWiring, TheColumnsLandOnTheFrame) {
+  HomeModuleHost h;
+  h.Settle();
+  ASSERT_EQ(h.Page().AgentChips.size(), 1u);
+  h.Page().AgentChips.clear();
+  h.state->HomeWire->RefreshColumns();
+  EXPECT_TRUE(h.Page().AgentChips.empty());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (h.Page().AgentChips.empty() && std::chrono::steady_clock::now() < deadline) {
+    h.Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_EQ(h.Page().AgentChips.size(), 1u);
+  EXPECT_EQ(h.Page().AgentChips[0].Name, "Dispatcher");
 }
 
 TEST(HomeWiring, NoRunSinceTheLastVisitLeavesTheAwaySectionOut) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ChatWiringFixture.h"
@@ -223,7 +225,11 @@ TEST_F(ChatPaneWiring, TheChatsListNamesChatsThatCannotBeOpened) {
   std::ofstream(sessions / "big.json") << "{";
   std::filesystem::resize_file(sessions / "big.json", LocalChatFile::MaxBytes + 1);  // sparse
   std::ofstream(sessions / "torn.json") << R"({"id":"torn","messages":[)";
-  state->Workbench->RefreshSessions();
+  auto listed = [&] {
+    state->Workbench->RefreshSessions();
+    return wiring_test::ModuleFramesUntil(*state, [&] { return !state->Workbench->IsListing(); });
+  };
+  ASSERT_TRUE(listed());
 
   ASSERT_EQ(state->Workbench->Sessions().size(), 1u);
   const auto& rows = state->Workbench->SessionList()->Children();
@@ -243,7 +249,7 @@ TEST_F(ChatPaneWiring, TheChatsListNamesChatsThatCannotBeOpened) {
 
   // With no readable chat left, the sentence stands alone, without the invitation of an empty list.
   state->Store->DeleteSessionAsync("ok", {}).GetResult();
-  state->Workbench->RefreshSessions();
+  ASSERT_TRUE(listed());
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_NE(textOf(0).find("big.json"), std::string::npos);
 }
@@ -364,6 +370,53 @@ TEST_F(ChatPaneWiring, AHomeCaptionBeginningNoModelKeepsThePanesModel) {
     EXPECT_EQ(state->Workbench->ActivePane()->Model(), c.Model) << c.Caption;
     wiring_test::Settle(*state);
   }
+}
+
+// After a restart on Home, the active account's server lists its models while the chat pane is off
+// screen: Home's model button names the model the pane then sends with, its picker offers what that
+// server serves, and a message sent from Home reaches that server, asking for that model, and no other.
+TEST(ChatHomeModel, AfterARestartHomeNamesTheActiveAccountsModelAndSendsToItsServerAlone) {
+  test::FakeModelServer serverA, serverB;
+  serverA.Script({test::Sse::Reply({"from A"})});
+  serverB.Script({test::Sse::Reply({"from B"})});
+  ChatFolder folder;
+  ChatHost host(folder.Path());
+  // No model stored for B: its pane takes the first its server lists.
+  wiring_test::Seed(host, [&](ChatSettingsData& settings) {
+    settings.Accounts = base::wire::MakeList(
+        std::vector<ProviderAccount>{wiring_test::Account("a", "Server A", serverA.BaseUrl()),
+                                     wiring_test::Account("b", "Server B", serverB.BaseUrl())});
+    settings.ActiveAccountId = "b";
+    settings.DefaultModel = std::string();
+  });
+  auto state = host.Build();
+  auto& scene = *host.app.Scene;
+  ASSERT_EQ(state->Shell->CurrentPage(), state->Shell->HomeHost());
+  auto& caption = *state->HomePage->ModelButton();
+  const auto frameUntil = [&](const std::function<bool()>& done) {
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         std::chrono::steady_clock::now() < deadline;) {
+      wiring_test::Render(*state, scene);
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  };
+  EXPECT_TRUE(frameUntil([&] { return caption.Text() == "qwen3:8b"; })) << caption.Text();
+  EXPECT_EQ(state->Workbench->FirstPane()->Model(), "qwen3:8b");
+  EXPECT_EQ(state->HomePage->ModelChoices(), (std::vector<std::string>{"qwen3:8b", "llama3.2"}));
+  wiring_test::Render(*state, scene, "chat-home-model-after-restart.png");
+
+  state->HomeWire->Send("which server?");
+  ChatPanel& pane = *state->Workbench->FirstPane();
+  ASSERT_TRUE(frameUntil([&] {
+    return !pane.IsStreaming() && !pane.Messages().empty() && pane.Messages().back().Text == "from B";
+  })) << (pane.Messages().empty() ? std::string("(nothing)") : pane.Messages().back().Text);
+  const auto bodies = serverB.ChatBodies();
+  ASSERT_EQ(bodies.size(), 1u);
+  EXPECT_NE(bodies.front().find(R"("model":"qwen3:8b")"), std::string::npos) << bodies.front();
+  EXPECT_TRUE(serverA.ChatBodies().empty());
+  wiring_test::Settle(*state);
 }
 
 class FixedPathDialog final : public tirsane::IFileDialogService {

@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "FrameDrain.h"
 #include "base/DateTime.h"
 #include "base/Guid.h"
 #include "modules/chat/contracts/ChatMessage.h"
@@ -76,29 +78,72 @@ std::vector<std::string> Titles(const ChatWorkbench& bench) {
   return titles;
 }
 
+void SaveChat(LocalChatCache& store, const std::string& id, const std::string& said) {
+  const base::DateTime at(2026, 3, 1, 0, 0, 0, base::DateTimeKind::Utc);
+  const std::vector<ChatMessage> messages{ChatMessage{ChatRole::User, said, nullptr}};
+  store.SaveSessionAsync(ChatSessionData::Create(id, "m", messages, at), {}).GetResult();
+}
+
+// The workbench as the module wires it over `store`, outside any window.
+std::shared_ptr<ChatCompositionState> Wired(std::shared_ptr<LocalChatCache> store) {
+  auto state = std::make_shared<ChatCompositionState>();
+  state->Store = std::move(store);
+  state->Workbench = std::make_shared<ChatWorkbench>();
+  ChatPaneDressing::WireWorkbench(state);
+  return state;
+}
+
+// The list reads and parses every chat file, so a refresh only starts the read: the frame that asked
+// keeps drawing the rows it had while the files are read on the pool, and the list changes when the
+// frame takes the latest refresh's answer.
+TEST(ChatSessionList, ReadsOffTheFrameWhileTheFrameDraws) {
+  const auto root =
+      std::filesystem::temp_directory_path() / ("qx-list-" + base::Guid::NewGuid().ToString("N"));
+  auto store = std::make_shared<WatchedCache>(root);
+  SaveChat(*store, "a", "load the barge");
+  auto state = Wired(store);
+  ChatWorkbench& bench = *state->Workbench;
+  auto frame = std::make_shared<tirsane::FrameDispatcher>();
+  tirsane::FrameContextScope onTheFrame(frame);
+
+  store->Hold();
+  bench.RefreshSessions();
+  // The frame drains and draws on while the read waits.
+  for (int i = 0; i < 5; ++i) frame->Drain({});
+  EXPECT_TRUE(bench.Sessions().empty());
+  SaveChat(*store, "b", "haulage to Leith");
+  bench.RefreshSessions();
+  frame->Drain({});
+  EXPECT_TRUE(bench.Sessions().empty());
+  store->Release();
+  ASSERT_TRUE(DrainUntil(*frame, [&] { return Titles(bench).size() == 2u; }));
+  // Whatever the older refresh still had under way lands later and changes nothing.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  frame->Drain({});
+  EXPECT_EQ(Titles(bench).size(), 2u);
+  const auto readers = store->TakeReaders();
+  EXPECT_FALSE(readers.empty());
+  for (const std::thread::id reader : readers) EXPECT_NE(reader, std::this_thread::get_id());
+  std::filesystem::remove_all(root);
+}
+
 // A search reads every stored chat, so a keystroke only starts it: the files are read on the pool, the
 // list changes when the frame takes the answer, and a newer keystroke's answer is the one shown.
 TEST(ChatSessionSearch, ReadsOffTheFrameAndShowsTheLatestAnswerOnIt) {
   const auto root =
       std::filesystem::temp_directory_path() / ("qx-search-" + base::Guid::NewGuid().ToString("N"));
   auto store = std::make_shared<WatchedCache>(root);
-  const base::DateTime at(2026, 3, 1, 0, 0, 0, base::DateTimeKind::Utc);
   for (const auto& [id, said] : {std::pair{"a", "load the barge"}, std::pair{"b", "haulage to Leith"},
-                                 std::pair{"c", "haulage to Rotterdam"}}) {
-    const std::vector<ChatMessage> messages{ChatMessage{ChatRole::User, said, nullptr}};
-    store->SaveSessionAsync(ChatSessionData::Create(id, "m", messages, at), {}).GetResult();
-  }
-  auto state = std::make_shared<ChatCompositionState>();
-  state->Store = store;
-  state->Workbench = std::make_shared<ChatWorkbench>();
-  ChatPaneDressing::WireWorkbench(state);
+                                 std::pair{"c", "haulage to Rotterdam"}})
+    SaveChat(*store, id, said);
+  auto state = Wired(store);
   ChatWorkbench& bench = *state->Workbench;
-  bench.RefreshSessions();
-  ASSERT_EQ(bench.Sessions().size(), 3u);
-  store->TakeReaders();
-
   auto frame = std::make_shared<tirsane::FrameDispatcher>();
   tirsane::FrameContextScope onTheFrame(frame);
+  bench.RefreshSessions();
+  ASSERT_TRUE(DrainUntil(*frame, [&] { return bench.Sessions().size() == 3u; }));
+  store->TakeReaders();
+
   store->Hold();
   bench.ChatSearchBox()->SetText("barge");
   bench.ChatSearchBox()->SetText("Rotterdam");
@@ -137,17 +182,15 @@ TEST(ChatSessionOpen, ReadsOffTheFrameAndShowsTheLatestOpenOnIt) {
   store->SaveSessionAsync(ChatSessionData::Create("long", "m", longChat, at), {}).GetResult();
   const std::vector<ChatMessage> shortChat{ChatMessage{ChatRole::User, "one line", nullptr}};
   store->SaveSessionAsync(ChatSessionData::Create("short", "m", shortChat, at), {}).GetResult();
-  auto state = std::make_shared<ChatCompositionState>();
-  state->Store = store;
-  state->Workbench = std::make_shared<ChatWorkbench>();
-  ChatPaneDressing::WireWorkbench(state);
+  auto state = Wired(store);
   ChatWorkbench& bench = *state->Workbench;
   ChatPanel& pane = *bench.FirstPane();
-  bench.RefreshSessions();
-  store->TakeReaders();
-
   auto frame = std::make_shared<tirsane::FrameDispatcher>();
   tirsane::FrameContextScope onTheFrame(frame);
+  bench.RefreshSessions();
+  ASSERT_TRUE(DrainUntil(*frame, [&] { return bench.Sessions().size() == 2u; }));
+  store->TakeReaders();
+
   auto drainUntil = [&](const std::optional<std::string>& id) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (bench.FirstSessionId() != id && std::chrono::steady_clock::now() < deadline) {

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <deque>
 #include <map>
 #include <stdexcept>
 #include <thread>
 
+#include "base/Exceptions.h"
 #include "base/Task.h"
 
+#include "FrameDrain.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/ComboBox.h"
@@ -35,10 +38,13 @@ struct Bench {
       {"a", "First", "p"}, {"b", "Second", "p"}, {"c", "Third", std::nullopt}};
   std::vector<std::string> deleted;
   std::vector<std::pair<std::string, std::string>> renamed;
+  std::deque<base::TaskCompletionSource<ChatWorkbench::SessionListing>> heldListings;
 
   Bench() {
-    bench->SessionSource = [this] { return stored; };
-    bench->ProjectSource = [] { return std::vector<ChatWorkbench::ProjectPair>{{"p", "Plans"}}; };
+    // A source that holds the list already answers at once.
+    bench->SessionSource = [this](base::CancellationToken) {
+      return base::FromResult(ChatWorkbench::SessionListing{stored, {}, {{"p", "Plans"}}});
+    };
     // A loader that holds every chat already answers at once.
     bench->TranscriptLoader = [](const std::string& id, base::CancellationToken) {
       using Opened = ChatWorkbench::OpenedTranscript;
@@ -52,6 +58,15 @@ struct Bench {
       renamed.emplace_back(id, title);
     };
     bench->RefreshSessions();
+  }
+
+  // From here on each refresh's listing is answered by the test, in the order they were asked.
+  std::deque<base::TaskCompletionSource<ChatWorkbench::SessionListing>>& HoldListings() {
+    bench->SessionSource = [this](base::CancellationToken) {
+      heldListings.emplace_back();
+      return heldListings.back().GetTask();
+    };
+    return heldListings;
   }
 
   void Lay(float width) {
@@ -98,17 +113,6 @@ std::shared_ptr<const ChatWorkbench::OpenedTranscript> Said(const std::string& t
   return opened;
 }
 
-// Drains the frame until `done` holds or a few seconds pass: the reads' answers come back from the pool.
-template <class Done>
-bool DrainUntil(tirsane::FrameDispatcher& frame, Done done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!done() && std::chrono::steady_clock::now() < deadline) {
-    frame.Drain({});
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return done();
-}
-
 // A transcript read that takes its time: the pane says it is opening, a newer open wins over the one
 // still being read, and the answer that lands last but was asked first is dropped.
 TEST(ChatWorkbench, ASlowOpenSaysSoAndTheLatestOpenWins) {
@@ -153,6 +157,97 @@ TEST(ChatWorkbench, ASlowOpenSaysSoAndTheLatestOpenWins) {
   reads["torn"].SetException(std::make_exception_ptr(std::runtime_error("torn file")));
   ASSERT_TRUE(DrainUntil(*frame, [&] { return pane.Notice() == ChatWorkbench::UnopenableNotice; }));
   EXPECT_EQ(b.bench->FirstSessionId(), std::nullopt);
+}
+
+std::vector<std::string> ListedTitles(const ChatWorkbench& bench) {
+  std::vector<std::string> titles;
+  for (const auto& session : bench.Sessions()) titles.push_back(session.Title);
+  return titles;
+}
+
+// A listing reads every chat file, so a refresh only starts it: the rows stay until it lands, the latest
+// refresh's listing is shown even when an older one lands after it, a search typed after a refresh keeps
+// its finds, and a listing that fails says why and keeps the rows.
+TEST(ChatWorkbench, TheLatestListingWinsAndAFailedOneSaysWhy) {
+  Bench b;
+  auto& reads = b.HoldListings();
+  auto frame = std::make_shared<tirsane::FrameDispatcher>();
+  tirsane::FrameContextScope onTheFrame(frame);
+  auto landed = [&] { return DrainUntil(*frame, [&] { return !b.bench->IsListing(); }); };
+  using Listing = ChatWorkbench::SessionListing;
+
+  b.bench->RefreshSessions();
+  b.bench->RefreshSessions();
+  EXPECT_TRUE(b.bench->IsListing());
+  EXPECT_EQ(ListedTitles(*b.bench), (std::vector<std::string>{"First", "Second", "Third"}));
+  reads[1].SetResult(Listing{{{"n", "Newer", std::nullopt}}, {}, {{"p", "Plans"}, {"q", "Quay"}}});
+  ASSERT_TRUE(landed());
+  reads[0].SetResult(Listing{{{"o", "Older", std::nullopt}}, {}, {}});
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  frame->Drain({});
+  EXPECT_EQ(ListedTitles(*b.bench), std::vector<std::string>{"Newer"});
+  EXPECT_EQ(b.bench->ProjectPicker()->Items(), (std::vector<std::string>{"All chats", "Plans", "Quay"}));
+
+  b.bench->RefreshSessions();
+  reads[2].SetException(std::make_exception_ptr(base::IOException("the disk went away")));
+  ASSERT_TRUE(landed());
+  EXPECT_EQ(ListedTitles(*b.bench), std::vector<std::string>{"Newer"});
+  const auto& rows = b.bench->SessionList()->Children();
+  ASSERT_EQ(rows.size(), 2u);
+  auto said = std::dynamic_pointer_cast<tirsane::TextBlock>(rows[0]);
+  ASSERT_TRUE(said);
+  EXPECT_EQ(said->Text(), "The chats could not be listed: the disk went away");
+
+  b.bench->SessionSearch = [](const std::string&, base::CancellationToken) {
+    return base::FromResult(std::vector<ChatSessionSummary>{{"f", "Found", std::nullopt}});
+  };
+  b.bench->RefreshSessions();
+  b.bench->ChatSearchBox()->SetText("fo");
+  reads[3].SetResult(
+      Listing{{{"n", "Newer", std::nullopt}, {"o", "Older", std::nullopt}}, {}, {{"p", "Plans"}}});
+  ASSERT_TRUE(landed());
+  frame->Drain({});
+  EXPECT_EQ(ListedTitles(*b.bench), std::vector<std::string>{"Found"});
+  EXPECT_EQ(b.bench->ProjectPicker()->Items(), (std::vector<std::string>{"All chats", "Plans"}));
+  EXPECT_EQ(b.bench->SessionList()->Children().size(), 1u);  // the failure's sentence went with it
+
+  // The window's close stops a listing under way: its answer is dropped.
+  b.bench->RefreshSessions();
+  b.bench->StopListing();
+  EXPECT_FALSE(b.bench->IsListing());
+  reads[4].SetResult(Listing{{{"z", "Late", std::nullopt}}, {}, {}});
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  frame->Drain({});
+  EXPECT_EQ(ListedTitles(*b.bench), std::vector<std::string>{"Found"});
+}
+
+// A project made since the last listing (Home scopes a message to it) is taken at once, and the picker
+// names it when the listing that holds it lands; one that is gone by then loses its scope.
+TEST(ChatWorkbench, AProjectNotListedYetIsScopedAtOnce) {
+  Bench b;
+  auto& reads = b.HoldListings();
+  std::vector<std::optional<std::string>> changes;
+  b.bench->ProjectChanged.Subscribe([&](const std::optional<std::string>& id) { changes.push_back(id); });
+  auto frame = std::make_shared<tirsane::FrameDispatcher>();
+  tirsane::FrameContextScope onTheFrame(frame);
+  using Listing = ChatWorkbench::SessionListing;
+
+  b.bench->ScopeToProject("q");
+  EXPECT_EQ(b.bench->ProjectScope(), "q");
+  EXPECT_EQ(b.bench->ProjectPicker()->SelectedIndex(), -1);
+  EXPECT_EQ(changes, (std::vector<std::optional<std::string>>{"q"}));
+  reads[0].SetResult(Listing{{{"x", "At the quay", "q"}}, {}, {{"p", "Plans"}, {"q", "Quay"}}});
+  ASSERT_TRUE(DrainUntil(*frame, [&] { return !b.bench->IsListing(); }));
+  EXPECT_EQ(b.bench->ProjectPicker()->SelectedIndex(), 2);
+  EXPECT_EQ(b.bench->ProjectScope(), "q");
+  EXPECT_EQ(changes.size(), 1u);
+
+  b.bench->ScopeToProject("gone");
+  reads[1].SetResult(Listing{{}, {}, {{"p", "Plans"}}});
+  ASSERT_TRUE(DrainUntil(*frame, [&] { return !b.bench->IsListing(); }));
+  EXPECT_EQ(b.bench->ProjectScope(), std::nullopt);
+  EXPECT_EQ(b.bench->ProjectPicker()->SelectedIndex(), 0);
+  EXPECT_EQ(changes, (std::vector<std::optional<std::string>>{"q", "gone", std::nullopt}));
 }
 
 TEST(ChatWorkbench, RenamingToBlankStaysInRenameMode) {
@@ -235,34 +330,111 @@ TEST(ChatWorkbench, NarrowWidthsShrinkTheSidebarAndShowOnePane) {
   EXPECT_EQ(b.bench->ActivePane(), b.bench->FirstPane());
 }
 
+// At the smallest window the workbench is about 754 wide: `count` chats ("Chat 1" the newest) in a scene
+// of that size, wheeled and pressed through the scene's own entries.
+struct SmallestWindow {
+  explicit SmallestWindow(int count) {
+    b.stored.clear();
+    for (int i = 1; i <= count; ++i)
+      b.stored.push_back({"s" + std::to_string(i), "Chat " + std::to_string(i), {}});
+    b.bench->RefreshSessions();
+    scene.SetRoot(b.bench);
+    tirsane::UiElement::Place(*b.bench, Rect::FromXYWH(0, 0, 754, 560));
+  }
+  void Render() { scene.Render(surface->Canvas(), 0.016f); }
+  Rect List() const { return b.bench->SessionList()->Parent()->Bounds(); }
+  void Wheel() {
+    scene.PointerScroll({List().MidX(), List().MidY()}, -1, 0, tirsane::KeyModifiers::None);
+    Render();
+  }
+  void Press(tirsane::gfx::Point point) {
+    scene.PointerMove(point);
+    scene.PointerDown({point});
+    scene.PointerUp({point});
+  }
+
+  Bench b;
+  tirsane::UiScene scene;
+  std::unique_ptr<tirsane::gfx::Surface> surface = tirsane::gfx::Surface::Create(754, 560);
+};
+
 // At the smallest window the workbench is about 754 wide: its list is there, the wheel brings the oldest
 // of seventeen chats into view and a press on its title opens it.
 TEST(ChatWorkbench, EveryChatIsReachedAtTheSmallestWindow) {
-  Bench b;
-  b.stored.clear();
-  for (int i = 1; i <= 17; ++i)
-    b.stored.push_back({"s" + std::to_string(i), "Chat " + std::to_string(i), {}});
-  b.bench->RefreshSessions();
-  tirsane::UiScene scene;
-  scene.SetRoot(b.bench);
-  tirsane::UiElement::Place(*b.bench, Rect::FromXYWH(0, 0, 754, 560));
-  auto surface = tirsane::gfx::Surface::Create(754, 560);
-  scene.Render(surface->Canvas(), 0.016f);
-  ASSERT_EQ(b.bench->SessionList()->Children().size(), 17u);
-  const auto& oldest = b.bench->SessionList()->Children().back();
-  const Rect list = b.bench->SessionList()->Parent()->Bounds();
+  SmallestWindow w(17);
+  w.Render();
+  ASSERT_EQ(w.b.bench->SessionList()->Children().size(), 17u);
+  const auto& oldest = w.b.bench->SessionList()->Children().back();
+  const Rect list = w.List();
   ASSERT_GT(list.Width(), 0);
   EXPECT_GT(oldest->Bounds().Top, list.Bottom);  // below the list's view at first
-  for (int i = 0; i < 40 && oldest->Bounds().Bottom > list.Bottom; ++i) {
-    scene.PointerScroll({list.MidX(), list.MidY()}, -1, 0, tirsane::KeyModifiers::None);
-    scene.Render(surface->Canvas(), 0.016f);
-  }
+  for (int i = 0; i < 40 && oldest->Bounds().Bottom > list.Bottom; ++i) w.Wheel();
   ASSERT_LE(oldest->Bounds().Bottom, list.Bottom);
-  const tirsane::gfx::Point title{oldest->Bounds().Left + 20, oldest->Bounds().MidY()};
-  scene.PointerMove(title);
-  scene.PointerDown({title});
-  scene.PointerUp({title});
-  EXPECT_EQ(b.bench->FirstSessionId(), std::optional<std::string>("s17"));
+  w.Press({oldest->Bounds().Left + 20, oldest->Bounds().MidY()});
+  EXPECT_EQ(w.b.bench->FirstSessionId(), std::optional<std::string>("s17"));
+}
+
+// The title link of the row that shows `title`, among the rows built; null when there is none.
+tirsane::HyperlinkButton* TitleLink(const ChatWorkbench& bench, const std::string& title) {
+  for (const auto& row : bench.SessionList()->Children()) {
+    if (row->Children().empty()) continue;
+    auto link = std::dynamic_pointer_cast<tirsane::HyperlinkButton>(row->Children()[0]);
+    if (link && link->Text() == title) return link.get();
+  }
+  return nullptr;
+}
+
+// A thousand chats: the list builds rows only around its view and keeps them across an open, its height
+// is still the whole list's, and the wheel reaches the oldest chat, which a press opens.
+TEST(ChatWorkbench, AThousandChatsBuildOnlyTheRowsAroundTheView) {
+  SmallestWindow w(1000);
+  Bench& b = w.b;
+  w.Render();
+  w.Render();
+  const auto& rows = b.bench->SessionList()->Children();
+  EXPECT_LT(rows.size(), 150u);
+  EXPECT_NEAR(b.bench->SessionList()->Bounds().Height(), 1000 * 30.0f + 10, 2.0f);
+  const tirsane::HyperlinkButton* second = TitleLink(*b.bench, "Chat 2");
+  ASSERT_TRUE(second);
+  b.bench->OpenSession("s1");
+  w.Render();
+  EXPECT_EQ(TitleLink(*b.bench, "Chat 2"), second);
+
+  const Rect list = w.List();
+  auto oldestInView = [&] {
+    const tirsane::HyperlinkButton* link = TitleLink(*b.bench, "Chat 1000");
+    return link && link->Bounds().Bottom <= list.Bottom && link->Bounds().Top >= list.Top ? link : nullptr;
+  };
+  for (int i = 0; i < 2000 && !oldestInView(); ++i) {
+    w.Wheel();
+    // Wheeled past the middle of the list, the rows there are built too.
+    if (i == 300) {
+      EXPECT_TRUE(TitleLink(*b.bench, "Chat 400") || TitleLink(*b.bench, "Chat 420"));
+    }
+  }
+  const tirsane::HyperlinkButton* oldest = oldestInView();
+  ASSERT_TRUE(oldest);
+  EXPECT_LT(rows.size(), 150u);
+  w.Press({oldest->Bounds().Left + 10, oldest->Bounds().MidY()});
+  EXPECT_EQ(b.bench->FirstSessionId(), std::optional<std::string>("s1000"));
+}
+
+// Tab walks the thousand chats one title after another, past the rows first built: the rows follow the
+// keyboard as they follow the wheel.
+TEST(ChatWorkbench, TabWalksPastTheRowsFirstBuilt) {
+  SmallestWindow w(1000);
+  w.Render();
+  w.Render();
+  tirsane::HyperlinkButton* first = TitleLink(*w.b.bench, "Chat 1");
+  ASSERT_TRUE(first);
+  w.scene.SetFocusByKeyboard(first);
+  for (int i = 2; i <= 300; ++i) {
+    w.scene.KeyDown({tirsane::Key::Tab});
+    w.Render();
+    const auto* link = dynamic_cast<const tirsane::HyperlinkButton*>(w.scene.Focused());
+    ASSERT_TRUE(link) << "after chat " << i - 1;
+    ASSERT_EQ(link->Text(), "Chat " + std::to_string(i));
+  }
 }
 
 TEST(ChatWorkbench, LongTitlesAreCutAfterTwentySixCharacters) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "modules/chat/screens/WorkflowCanvasFixture.h"
 #include "modules/chat/workflows/WorkflowFixture.h"
+#include "tirsane/controls/MenuItem.h"
 #include "tirsane/gfx/Color.h"
 #include "tirsane/text/GlyphFallback.h"
 
@@ -247,6 +249,70 @@ TEST(WorkflowCanvasDrawTest, SampleWorkflowWhileItRuns) {
     for (int x = 69; x < 110; ++x)
       accentBadge += Close(s.Target->ReadPixel(x, y), Tokens().AccentText, 40) ? 1 : 0;
   EXPECT_GT(accentBadge, 0);
+}
+
+// `columns` × `rows` agent steps 200 apart across and 100 down, each joined to the next, with none where
+// `gap` says: a large graph of which an 800 × 600 view at zoom 1 shows a corner.
+WorkflowGraph StepField(int columns, int rows, const std::function<bool(int, int)>& gap) {
+  WorkflowGraph graph;
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < columns; ++column) {
+      if (gap(column, row)) continue;
+      auto node = std::make_shared<WorkflowGraphNode>();
+      node->Id = "s" + std::to_string(row) + "_" + std::to_string(column);
+      node->Title = "Step";
+      node->X = 60.0f + 200.0f * static_cast<float>(column);
+      node->Y = 60.0f + 100.0f * static_cast<float>(row);
+      node->IsStart = graph.Nodes.empty();
+      if (!graph.Nodes.empty()) {
+        auto edge = std::make_shared<WorkflowGraphEdge>();
+        edge->Id = "e" + node->Id;
+        edge->From = {graph.Nodes.back()->Id, WorkflowPortSide::Out, 0};
+        edge->To = {node->Id, WorkflowPortSide::In, 0};
+        graph.Edges.push_back(std::move(edge));
+      }
+      graph.Nodes.push_back(std::move(node));
+    }
+  return graph;
+}
+
+// A frame looks at what lies near the view, not at the whole graph; a step dragged across the field is
+// drawn where it went and no longer where it was, and one added or joined is drawn at once.
+TEST(WorkflowCanvasDrawTest, AFrameVisitsWhatIsNearTheViewAndFollowsEdits) {
+  // No steps at columns 2 and 3 of rows 3 and 4: (460..800, 360..560) is bare canvas.
+  const auto gap = [](int column, int row) { return (column == 2 || column == 3) && (row == 3 || row == 4); };
+  CanvasScene s(StepField(100, 200, gap));
+  WorkflowCanvasTestApi api(*s.Canvas);
+  ASSERT_EQ(s.Canvas->Graph().Nodes.size(), 19996u);
+  const auto visitsOf = [&] {
+    const std::uint64_t before = api.CullVisits();
+    s.Frame();
+    return api.CullVisits() - before;
+  };
+  // About 30 cards and their connections are in view; each of the 200 rows' last connection runs back
+  // across the whole field and is looked at every frame.
+  EXPECT_LT(visitsOf(), 800u);
+  const auto face = [&](int x, int y) { return Close(s.Target->ReadPixel(x, y), Tokens().Surface, 3); };
+  EXPECT_TRUE(face(185, 108));
+  EXPECT_FALSE(face(685, 448));
+
+  // s0_0 at (60, 60) into the bare corner, to (560, 400): another cell of the grid.
+  s.Drag(120, 90, 620, 430);
+  EXPECT_EQ(s.At("s0_0"), (tirsane::gfx::Point{560, 400}));
+  EXPECT_LT(visitsOf(), 800u);
+  EXPECT_TRUE(face(685, 448)) << "drawn where it went";
+  EXPECT_FALSE(face(185, 108)) << "gone from where it was";
+
+  // A step added in the bare corner below it, then joined to it, drawn at once.
+  const std::size_t edges = s.Canvas->Graph().Edges.size();
+  api.CanvasMenu({560, 470})[0]->Items[0]->Clicked.Invoke();
+  ASSERT_EQ(s.At(s.Canvas->Graph().Nodes.back()->Id), (tirsane::gfx::Point{560, 470}));
+  s.Frame();
+  EXPECT_TRUE(face(685, 515));
+  s.Drag(700, 427, 560, 497);
+  ASSERT_EQ(s.Canvas->Graph().Edges.size(), edges + 1);
+  EXPECT_LT(visitsOf(), 800u);
+  Save(s, "workflow-canvas-field.png");
 }
 
 }  // namespace

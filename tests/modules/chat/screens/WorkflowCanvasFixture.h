@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ class WorkflowCanvasTestApi {
   std::vector<std::shared_ptr<tirsane::MenuItem>> NodeMenu(const std::string& id) const {
     return canvas_.NodeMenu(canvas_.Graph().Node(id));
   }
+  // Steps and connections the frames have looked at to find what they draw.
+  std::uint64_t CullVisits() const { return canvas_.stepGrid_.Visits() + canvas_.edgeGrid_.Visits(); }
 
  private:
   WorkflowCanvas& canvas_;

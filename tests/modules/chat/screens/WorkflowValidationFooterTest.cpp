@@ -120,20 +120,80 @@ TEST(WorkflowValidationFooterTest, LayoutPlacesTheLineAroundTheStatusText) {
   EXPECT_EQ(f.DetailsButton()->Bounds(), Rect::FromLTRB(738, 12, 814, 42));
 }
 
-TEST(WorkflowValidationFooterTest, FirstErrorIsShortenedToItsRoom) {
+// The first error is a sentence saying what to fix: beside the status while it fits there, else whole on
+// lines of its own under the status, and the footer grows to hold them, never cut to a word or two.
+TEST(WorkflowValidationFooterTest, TheFirstErrorIsShownWholeBesideOrUnderTheStatus) {
+  const std::string empty =
+      "This workflow has no steps yet \u2014 right-click the canvas to add the first one.";
+  const std::string longer =
+      "Step 'Summarise' names the agent 'digest-writer', which no longer exists in this "
+      "solution; choose another agent in the inspector or restore the missing agent first.";
+  struct Case {
+    const char* name;
+    float width;
+    std::string message;
+    std::size_t linesBelow;  // 0: on the status line
+  };
+  const Case cases[] = {
+      {"short, wide footer", 900, "Error 0", 0},
+      {"the empty workflow's, wide footer", 900, empty, 0},
+      {"the empty workflow's, under a canvas at 1280 x 820", 568, empty, 1},
+      {"the empty workflow's, under a canvas at 1024 x 700", 356, empty, 2},
+      {"long, wide footer", 900, longer, 2},
+      {"long, narrow footer", 356, longer, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FooterHarness h;
+    std::vector<WorkflowIssue> issues = Issues(0, 3);
+    issues.push_back(Issue(WorkflowIssueSeverity::Error, c.message));
+    h.Footer->SetIssues(issues);
+    h.Footer->Apply();
+    const float height = h.Footer->PreferredHeight(c.width);
+    h.Footer->SetBounds(Rect::FromXYWH(0, 0, c.width, height));
+    h.Frame();
+    const auto& f = *h.Footer;
+    EXPECT_EQ(f.StatusLabel()->Text(), "1 error to fix \u00b7 3 warnings");
+    EXPECT_FALSE(f.RunButton()->IsVisible());
+    if (c.linesBelow == 0) {
+      EXPECT_EQ(f.FirstIssueLabel()->Text(), c.message);
+      EXPECT_TRUE(f.FirstIssueLabel()->IsVisible());
+      EXPECT_FALSE(f.SentenceText()->IsVisible());
+      EXPECT_EQ(height, 56);
+      continue;
+    }
+    const auto& text = *f.SentenceText();
+    EXPECT_FALSE(f.FirstIssueLabel()->IsVisible());
+    ASSERT_TRUE(text.IsVisible());
+    ASSERT_EQ(text.Lines().size(), c.linesBelow);
+    EXPECT_FLOAT_EQ(height, 56 + static_cast<float>(c.linesBelow) * text.LineHeight());
+    // Under the status and the buttons, inside the footer.
+    EXPECT_GE(text.Bounds().Top, f.DetailsButton()->Bounds().Bottom);
+    EXPECT_GE(text.Bounds().Left, f.StatusLabel()->Bounds().Left);
+    EXPECT_LE(text.Bounds().Right, c.width - 12);
+    EXPECT_LE(text.Bounds().Bottom, height);
+    const std::string shown = base::Join(" ", text.Lines());
+    if (c.linesBelow < 3) {
+      EXPECT_EQ(shown, c.message);
+    } else {
+      // A message past three lines ends the third with "…"; Details lists it whole.
+      EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026");
+      EXPECT_EQ(c.message.substr(0, shown.size() - 3), shown.substr(0, shown.size() - 3));
+    }
+    // Details unfold under those lines, not over them.
+    h.Click(*f.DetailsButton());
+    const float unfolded = f.PreferredHeight(c.width);
+    EXPECT_FLOAT_EQ(unfolded, 168 + static_cast<float>(c.linesBelow) * text.LineHeight());
+    h.Footer->SetBounds(Rect::FromXYWH(0, 0, c.width, unfolded));
+    h.Frame();
+    ASSERT_FALSE(f.IssueList()->Children().empty());
+    EXPECT_GE(f.IssueList()->Children().front()->Bounds().Top, text.Bounds().Bottom);
+  }
   FooterHarness h;
-  std::vector<WorkflowIssue> issues = Issues(0, 3);
-  issues.push_back(
-      Issue(WorkflowIssueSeverity::Error,
-            "Step 'Summarise' names the agent 'digest-writer', which no longer exists in this "
-            "solution; choose another agent in the inspector or restore the missing agent first."));
-  h.Show(issues);
-  const std::string shown = h.Footer->FirstIssueLabel()->Text();
-  EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026");
-  EXPECT_EQ(issues.back().Message.substr(0, shown.size() - 3), shown.substr(0, shown.size() - 3));
-  EXPECT_EQ(h.Footer->FirstIssueLabel()->Bounds().Right, 800);
-  EXPECT_EQ(h.Footer->StatusLabel()->Text(), "1 error to fix \u00b7 3 warnings");
-  EXPECT_FALSE(h.Footer->RunButton()->IsVisible());
+  h.Footer->SetIssues({Issue(WorkflowIssueSeverity::Error, empty)});
+  h.Footer->Apply();
+  h.Footer->SetBounds(Rect::FromXYWH(0, 0, 356, h.Footer->PreferredHeight(356)));
+  h.Frame();
   h.Target->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/workflow-footer-errors.png");
 
   EXPECT_EQ(WorkflowValidationFooter::Ellipsize("", 11.5f, 100), "");
@@ -179,8 +239,8 @@ TEST(WorkflowValidationFooterTest, GuidanceShowsTheSentenceAndCountsNothing) {
   EXPECT_EQ(h.Footer->WarningsLabel()->Text(), "");
   EXPECT_FALSE(h.Footer->RunButton()->IsVisible());
   EXPECT_FALSE(h.Footer->FirstIssueLabel()->IsVisible());
-  EXPECT_TRUE(h.Footer->GuidanceText()->IsVisible());
-  EXPECT_EQ(h.Footer->GuidanceText()->Lines(), std::vector<std::string>{sentence});
+  EXPECT_TRUE(h.Footer->SentenceText()->IsVisible());
+  EXPECT_EQ(h.Footer->SentenceText()->Lines(), std::vector<std::string>{sentence});
   EXPECT_EQ(h.Footer->PreferredHeight(), 56);
   h.Target->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/workflow-footer-guidance.png");
 }
@@ -197,7 +257,7 @@ TEST(WorkflowValidationFooterTest, NarrowGuidanceWrapsAndTheFooterGrows) {
   EXPECT_GT(height, 56);
   h.Footer->SetBounds(Rect::FromXYWH(0, 0, 380, height));
   h.Frame();
-  const auto& text = *h.Footer->GuidanceText();
+  const auto& text = *h.Footer->SentenceText();
   EXPECT_TRUE(text.IsVisible());
   ASSERT_GE(text.Lines().size(), 2u);
   EXPECT_EQ(base::Join(" ", text.Lines()), sentence);
@@ -206,12 +266,13 @@ TEST(WorkflowValidationFooterTest, NarrowGuidanceWrapsAndTheFooterGrows) {
   EXPECT_LE(text.Bounds().Bottom, height);
   EXPECT_FLOAT_EQ(height, 56 + static_cast<float>(text.Lines().size() - 1) * text.LineHeight());
 
-  // An error's message stays one line, shortened.
+  // As an error's message it goes under the status line, whole.
   h.Footer->SetGuidance(false);
   h.Frame();
-  EXPECT_EQ(h.Footer->PreferredHeight(380), 56);
-  EXPECT_FALSE(text.IsVisible());
-  EXPECT_TRUE(h.Footer->FirstIssueLabel()->IsVisible());
+  EXPECT_GT(h.Footer->PreferredHeight(380), 56);
+  EXPECT_TRUE(text.IsVisible());
+  EXPECT_EQ(base::Join(" ", text.Lines()), sentence);
+  EXPECT_FALSE(h.Footer->FirstIssueLabel()->IsVisible());
 }
 
 // Run and Stop take each other's place: a keyboard user who pressed one is left on the other, ringed,

@@ -26,6 +26,7 @@ namespace {
 
 constexpr float HeaderBottom = 62;
 constexpr float FitMargin = 80;
+constexpr float WorkflowLibraryNarrowest = 160;
 
 std::shared_ptr<tirsane::Label> HeaderLabel(std::string text, float size) {
   auto label = std::make_shared<tirsane::Label>();
@@ -267,8 +268,11 @@ void ChatWorkflowsPage::Layout() {
   const float top = b.Top + HeaderBottom;
   float a = 0, r = 0;
   if (!narrow || panesOpened_) {
-    a = librarySized_ ? std::clamp(libraryWidth_, 160.0f, std::max(160.0f, W - lastRightWidth_ - 320))
-                      : std::min(180.0f, 0.18f * W);
+    // The library is never narrower than a drag may make it: below that its title and names are cut to
+    // a few letters.
+    a = librarySized_ ? std::clamp(libraryWidth_, WorkflowLibraryNarrowest,
+                                   std::max(WorkflowLibraryNarrowest, W - lastRightWidth_ - 320))
+                      : std::max(WorkflowLibraryNarrowest, std::min(180.0f, 0.18f * W));
     r = rightSized_ ? std::clamp(rightWidth_, 240.0f, std::max(240.0f, W - a - 320))
                     : std::max(240.0f, std::min(300.0f, 0.26f * W));
   }

@@ -90,6 +90,13 @@ inline bool FramesUntilTheRunEnded(ChatCompositionState& s) {
   return ended;
 }
 
+// Opens a stored workflow as a click in the library does and frames until the open has ended.
+inline void OpenOnFrames(const std::shared_ptr<ChatCompositionState>& s, const std::string& id) {
+  base::Task<> opening = ChatWorkflowsWiring::OpenWorkflowAsync(s, id);
+  s->Work->Track(opening);
+  wiring_test::ModuleFramesUntil(*s, [&] { return opening.IsCompleted(); });
+}
+
 // The primary pane shows a saved chat with `folder` linked: what the sample's tool step lists.
 inline void LinkFolder(ChatCompositionState& s, const std::filesystem::path& folder) {
   ChatSessionData session;

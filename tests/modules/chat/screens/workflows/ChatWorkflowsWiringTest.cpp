@@ -116,11 +116,13 @@ TEST_F(ChatWorkflowsWiringTest, ARenamedWorkflowsRunTabFindsItsRunsById) {
   state->Workflows->RenameAsync(triage, "Triage renamed").GetResult();
 
   page.WorkflowOpenRequested.Invoke(triage);
+  wiring_test::Settle(*state);
   EXPECT_EQ(page.Name(), "Triage renamed");
   EXPECT_EQ(page.RunPane()->NotRunLine()->Text().rfind("Last run 31 Dec ", 0), 0u)
       << page.RunPane()->NotRunLine()->Text();
   EXPECT_TRUE(page.RunPane()->NotRunLine()->Text().ends_with(" \u00b7 ran"));
   page.WorkflowOpenRequested.Invoke(other);
+  wiring_test::Settle(*state);
   EXPECT_EQ(page.RunPane()->NotRunLine()->Text(), "Not run yet");
 }
 
@@ -228,8 +230,18 @@ TEST_F(ChatWorkflowsWiringTest, TheStatusLineFollowsEveryChangeOfTheGraph) {
   };
   const std::vector<Change> changes = {
       {"a blank workflow just made", [] {}, hint},
-      {"the sample opened", [&] { page.WorkflowOpenRequested.Invoke(sample); }, ""},
-      {"the blank one opened again", [&] { page.WorkflowOpenRequested.Invoke(blank); }, hint},
+      {"the sample opened",
+       [&] {
+         page.WorkflowOpenRequested.Invoke(sample);
+         wiring_test::Settle(*state);
+       },
+       ""},
+      {"the blank one opened again",
+       [&] {
+         page.WorkflowOpenRequested.Invoke(blank);
+         wiring_test::Settle(*state);
+       },
+       hint},
       {"an output step added from the canvas menu",
        [&] {
          api.CanvasMenu({60, 60})[0]->Items[8]->Clicked.Invoke();
@@ -265,6 +277,7 @@ TEST_F(ChatWorkflowsWiringTest, TheStatusLineFollowsEveryChangeOfTheGraph) {
       {"the sample opened, all its steps deleted",
        [&] {
          page.WorkflowOpenRequested.Invoke(sample);
+         wiring_test::Settle(*state);
          std::vector<std::string> ids;
          for (const auto& node : canvas.Graph().Nodes) ids.push_back(node->Id);
          canvas.SetSelection(WorkflowSelection{.NodeIds = ids, .EdgeIds = {}});
@@ -514,13 +527,13 @@ TEST_F(ChatWorkflowsWiringTest, AnotherWorkflowOpensWithoutTheLastOnesRun) {
 
   // A run still going stays in view, its block naming the workflow it runs.
   agents_->Hang = true;
-  ChatWorkflowsWiring::OpenWorkflow(*state, digest);
+  OpenOnFrames(state, digest);
   page.RunRequested.Invoke();
   ASSERT_TRUE(ModuleFramesUntil(*state, [&] {
     page.Layout();
     return page.Canvas()->Graph().Node("classify")->RunState == WorkflowRunState::Running;
   }));
-  ChatWorkflowsWiring::OpenWorkflow(*state, other);
+  OpenOnFrames(state, other);
   page.Layout();
   EXPECT_TRUE(shown(pane.Activity()));
   EXPECT_EQ(pane.Activity()->Title, "Running Digest");
@@ -793,7 +806,7 @@ TEST_F(ChatWorkflowsWiringTest, UnsavedStepsComeBackWhenTheWorkflowOpensAgain) {
   Create(*state, "Second", false);
   EXPECT_TRUE(page.Canvas()->Graph().Nodes.empty());
 
-  ChatWorkflowsWiring::OpenWorkflow(*state, first);
+  OpenOnFrames(state, first);
   EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 1u);
   EXPECT_NE(page.Status()->Text().find("unsaved"), std::string::npos) << page.Status()->Text();
   ChatWorkflowsWiring::UndoRedo(*state, false);
@@ -805,7 +818,7 @@ TEST_F(ChatWorkflowsWiringTest, UnsavedStepsComeBackWhenTheWorkflowOpensAgain) {
   {
     module_test::ChatHost again(folder_.Path());
     auto reopened = again.Build();
-    ChatWorkflowsWiring::OpenWorkflow(*reopened, first);
+    OpenOnFrames(reopened, first);
     EXPECT_EQ(reopened->WorkflowsPage->Canvas()->Graph().Nodes.size(), 1u);
     wiring_test::Settle(*reopened);
   }
@@ -816,8 +829,13 @@ TEST_F(ChatWorkflowsWiringTest, UnsavedStepsComeBackWhenTheWorkflowOpensAgain) {
   const auto second = std::find_if(page.Library()->Rows().begin(), page.Library()->Rows().end(),
                                    [](const auto& row) { return row.first.Name == "Second"; });
   ASSERT_NE(second, page.Library()->Rows().end());
-  ChatWorkflowsWiring::OpenWorkflow(*state, second->first.Id);
-  ChatWorkflowsWiring::OpenWorkflow(*state, first);
+  // Two quick clicks: the later one's workflow is shown, whichever read ends first.
+  base::Task<> toSecond = ChatWorkflowsWiring::OpenWorkflowAsync(state, second->first.Id);
+  base::Task<> toFirst = ChatWorkflowsWiring::OpenWorkflowAsync(state, first);
+  state->Work->Track(toSecond);
+  state->Work->Track(toFirst);
+  ASSERT_TRUE(wiring_test::ModuleFramesUntil(
+      *state, [&] { return toSecond.IsCompleted() && toFirst.IsCompleted(); }));
   EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 1u);
   EXPECT_EQ(page.Status()->Text(), "");
 }
@@ -884,7 +902,7 @@ TEST_F(ChatWorkflowsWiringTest, ADraftThatCannotBeReadLeavesTheStoredWorkflowOpe
     auto reopened = again.Build();
     auto& page = *reopened->WorkflowsPage;
     EXPECT_NE(page.Status()->Text().find(c.said), std::string::npos) << page.Status()->Text();
-    ChatWorkflowsWiring::OpenWorkflow(*reopened, id);
+    OpenOnFrames(reopened, id);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20))
         << "nothing waits on the draft";
     EXPECT_EQ(page.Name(), "Stored");
@@ -908,16 +926,16 @@ TEST_F(ChatWorkflowsWiringTest, ADraftSetAsideIsSaidInTheHeader) {
   const std::string id = *state->OpenWorkflowId;
   const fs::path drafts = fs::path(state->ChatDir) / "workflow-drafts";
   fs::create_directories(drafts / (id + ".json"));
-  ChatWorkflowsWiring::OpenWorkflow(*state, id);
+  OpenOnFrames(state, id);
   EXPECT_NE(page.Status()->Text().find("not a regular file"), std::string::npos) << page.Status()->Text();
   EXPECT_EQ(page.Status()->Text().find("Unsaved steps set aside"), 0u) << page.Status()->Text();
   std::ofstream(drafts / (id + ".json")) << "[not a snapshot";
-  ChatWorkflowsWiring::OpenWorkflow(*state, id);
+  OpenOnFrames(state, id);
   EXPECT_NE(page.Status()->Text().find("damaged"), std::string::npos) << page.Status()->Text();
   EXPECT_TRUE(page.Canvas()->Graph().Nodes.empty());
   // What a save the close overtook leaves: a draft equal to what is stored, let go without a word.
   std::ofstream(drafts / (id + ".json")) << WorkflowGraphSnapshot::Write(page.Canvas()->Graph());
-  ChatWorkflowsWiring::OpenWorkflow(*state, id);
+  OpenOnFrames(state, id);
   wiring_test::Settle(*state);
   EXPECT_EQ(page.Status()->Text(), ChatWorkflowsPage::FirstStepHint);
   EXPECT_FALSE(fs::exists(drafts / (id + ".json")));
@@ -973,7 +991,7 @@ TEST_F(ChatWorkflowsWiringTest, ASaveOfADraftOutOfRangeIsAnswered) {
       snapshot.replace(found, 7, at);
     const fs::path drafts = fs::path(state->ChatDir) / "workflow-drafts";
     std::ofstream(drafts / (id + ".json"), std::ios::trunc) << snapshot;
-    ChatWorkflowsWiring::OpenWorkflow(*state, id);
+    OpenOnFrames(state, id);
     page.SaveWorkflowRequested.Invoke();
     wiring_test::Settle(*state);
     EXPECT_NE(page.Status()->Text(), "Saving\u2026");

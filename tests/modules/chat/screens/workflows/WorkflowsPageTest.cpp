@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Text.h"
+#include "modules/chat/contracts/WorkflowIssue.h"
 #include "modules/chat/screens/ChatWorkflowsWiring.h"
 #include "modules/chat/screens/WorkflowCanvas.h"
 #include "modules/chat/screens/WorkflowNodeMetrics.h"
@@ -19,6 +21,7 @@
 #include "tirsane/controls/MenuItem.h"
 #include "tirsane/controls/RadioButton.h"
 #include "tirsane/controls/TabControl.h"
+#include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/ScrollView.h"
@@ -127,7 +130,8 @@ TEST(WorkflowsPageTest, ANarrowPageBringsItsPanesBackOnPanesAndForARun) {
 
 TEST(WorkflowsPageTest, PaneWidthsFollowThePageAndTheSplitters) {
   PageHarness at760(760);
-  EXPECT_NEAR(at760.Page->Library()->Bounds().Width(), 136.8f, 1e-3);
+  // 18% of the page would be narrower than a drag may make the library: it keeps that narrowest width.
+  EXPECT_FLOAT_EQ(at760.Page->Library()->Bounds().Width(), 160);
   EXPECT_FLOAT_EQ(at760.Page->RightPane()->Bounds().Width(), 240);
   EXPECT_EQ(at760.Page->TitleLabel()->Text(), "Workflows");
 
@@ -155,6 +159,63 @@ TEST(WorkflowsPageTest, PaneWidthsFollowThePageAndTheSplitters) {
   h.Scene.PointerUp({{10, right.MidY()}});
   h.Frame();
   EXPECT_FLOAT_EQ(page.RightPane()->Bounds().Width(), 2000 - 160 - 320);
+}
+
+// Every label drawn in `element` and under it whose text is cut to its bounds.
+void CollectCutLabels(const tirsane::UiElement& element, std::vector<std::string>& cut) {
+  if (!element.IsVisible() || element.Bounds().IsEmpty()) return;
+  if (const auto* label = dynamic_cast<const tirsane::Label*>(&element);
+      label && !label->Text().empty() && label->Measure().Width > label->Bounds().Width() + 0.5f)
+    cut.push_back(label->Text());
+  for (const auto& child : element.Children()) CollectCutLabels(*child, cut);
+}
+
+// The page as the window gives it at its two sizes (at 1024 x 700 with the panes opened): the library's
+// title and rows, every label and the footer's first error read whole, or wrap.
+TEST(WorkflowsPageTest, AtBothWindowSizesNoTextOfThePageIsCut) {
+  struct Case {
+    const char* window;
+    float width, height;
+  };
+  const std::string empty =
+      "This workflow has no steps yet \u2014 right-click the canvas to add the first one.";
+  for (const Case& c : {Case{"1024 x 700", 755, 626}, Case{"1280 x 820", 1011, 746}}) {
+    SCOPED_TRACE(c.window);
+    PageHarness h(c.width, c.height);
+    auto& page = *h.Page;
+    if (!page.PanesButton()->Bounds().IsEmpty()) page.PanesButton()->Clicked.Invoke();
+    page.Library()->SetSelectedId("g");
+    page.Library()->SetRows({{"a", "Alpha", 0, 0}, {"b", "Beta", 0, 0}, {"g", "Gamma", 0, 0}});
+    page.SetGraph(WorkflowGraph{}, "Gamma");
+    WorkflowIssue issue;
+    issue.Code = "WF001";
+    issue.Severity = WorkflowIssueSeverity::Error;
+    issue.Message = empty;
+    page.SetValidation({issue});
+    h.Frame();
+    h.Frame();
+    ASSERT_FALSE(page.Library()->Bounds().IsEmpty());
+
+    std::vector<std::string> cut;
+    CollectCutLabels(page, cut);
+    EXPECT_EQ(cut, std::vector<std::string>{});
+    ASSERT_EQ(page.Library()->Rows().size(), 3u);
+    for (const auto& [row, view] : page.Library()->Rows())
+      EXPECT_EQ(view->FittedName(view->Bounds().Width()), row.Name);
+
+    const auto& footer = *page.Footer();
+    const bool beside = footer.FirstIssueLabel()->IsVisible();
+    const std::string shown =
+        beside ? footer.FirstIssueLabel()->Text() : base::Join(" ", footer.SentenceText()->Lines());
+    EXPECT_EQ(shown, empty);
+    if (!beside) {
+      EXPECT_TRUE(footer.SentenceText()->IsVisible());
+      EXPECT_LE(footer.SentenceText()->Bounds().Bottom, footer.Bounds().Bottom);
+    }
+    EXPECT_FLOAT_EQ(footer.Bounds().Bottom, c.height);
+    EXPECT_GT(page.Canvas()->Bounds().Height(), 300);
+    h.Save(std::string("chat-workflows-whole-text-") + (c.width < 800 ? "1024" : "1280") + ".png");
+  }
 }
 
 TEST(WorkflowsPageTest, FooterTakesAllTheRoomUnderTheHeaderWhenShort) {

@@ -1,0 +1,117 @@
+#include "modules/chat/screens/workflows/WorkflowCanvasGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace modules::chat {
+
+using tirsane::gfx::Rect;
+
+namespace {
+
+// Far beyond any card a user can reach; keeps cell numbers, and their products, well inside 64 bits.
+constexpr double kCellLimit = 1 << 30;
+
+std::int64_t CellNumber(float at) {
+  return static_cast<std::int64_t>(std::clamp(
+      std::floor(static_cast<double>(at) / WorkflowCanvasGrid::CellSize), -kCellLimit, kCellLimit));
+}
+
+bool BoxMeets(const Rect& a, const Rect& b) {
+  return a.Right >= b.Left && a.Left <= b.Right && a.Bottom >= b.Top && a.Top <= b.Bottom;
+}
+
+bool IsFiniteBox(const Rect& r) {
+  return std::isfinite(r.Left) && std::isfinite(r.Top) && std::isfinite(r.Right) && std::isfinite(r.Bottom);
+}
+
+}  // namespace
+
+std::uint64_t WorkflowCanvasGrid::Key(std::int64_t x, std::int64_t y) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
+}
+
+WorkflowCanvasGrid::Cells WorkflowCanvasGrid::CellsOf(const Rect& box) {
+  Cells cells;
+  cells.Box = box;
+  cells.Left = CellNumber(std::min(box.Left, box.Right));
+  cells.Right = CellNumber(std::max(box.Left, box.Right));
+  cells.Top = CellNumber(std::min(box.Top, box.Bottom));
+  cells.Bottom = CellNumber(std::max(box.Top, box.Bottom));
+  cells.Wide = (cells.Right - cells.Left + 1) * (cells.Bottom - cells.Top + 1) > MaxCellsPerItem;
+  return cells;
+}
+
+void WorkflowCanvasGrid::Clear() {
+  cells_.clear();
+  wide_.clear();
+  items_.clear();
+}
+
+void WorkflowCanvasGrid::Unlink(std::uint32_t index, const Cells& cells) {
+  if (cells.Wide) {
+    std::erase(wide_, index);
+    return;
+  }
+  for (std::int64_t x = cells.Left; x <= cells.Right; ++x)
+    for (std::int64_t y = cells.Top; y <= cells.Bottom; ++y) {
+      const auto found = cells_.find(Key(x, y));
+      if (found == cells_.end()) continue;
+      std::erase(found->second, index);
+      if (found->second.empty()) cells_.erase(found);
+    }
+}
+
+void WorkflowCanvasGrid::Remove(std::uint32_t index) {
+  if (index >= items_.size() || !items_[index].Placed) return;
+  Unlink(index, items_[index]);
+  items_[index] = Cells{};
+}
+
+void WorkflowCanvasGrid::Place(std::uint32_t index, const Rect& box) {
+  Remove(index);
+  if (!IsFiniteBox(box)) return;
+  if (index >= items_.size()) items_.resize(static_cast<std::size_t>(index) + 1);
+  Cells cells = CellsOf(box);
+  cells.Placed = true;
+  if (cells.Wide) {
+    wide_.push_back(index);
+  } else {
+    for (std::int64_t x = cells.Left; x <= cells.Right; ++x)
+      for (std::int64_t y = cells.Top; y <= cells.Bottom; ++y) cells_[Key(x, y)].push_back(index);
+  }
+  items_[index] = cells;
+}
+
+std::vector<std::uint32_t> WorkflowCanvasGrid::Near(const Rect& view) const {
+  std::vector<std::uint32_t> found;
+  if (!IsFiniteBox(view)) return found;
+  auto take = [&](std::uint32_t index) {
+    ++visits_;
+    if (BoxMeets(items_[index].Box, view)) found.push_back(index);
+  };
+  const Cells range = CellsOf(view);
+  const std::int64_t width = range.Right - range.Left + 1;
+  const std::int64_t height = range.Bottom - range.Top + 1;
+  // Zoomed far out, the view covers more cells than hold anything: those that do are looked at.
+  if (width * height > static_cast<std::int64_t>(cells_.size())) {
+    for (const auto& [key, indices] : cells_) {
+      const auto x = static_cast<std::int64_t>(static_cast<std::int32_t>(key >> 32));
+      const auto y = static_cast<std::int64_t>(static_cast<std::int32_t>(key & 0xffffffffu));
+      if (x < range.Left || x > range.Right || y < range.Top || y > range.Bottom) continue;
+      for (const std::uint32_t index : indices) take(index);
+    }
+  } else {
+    for (std::int64_t x = range.Left; x <= range.Right; ++x)
+      for (std::int64_t y = range.Top; y <= range.Bottom; ++y)
+        if (const auto cell = cells_.find(Key(x, y)); cell != cells_.end())
+          for (const std::uint32_t index : cell->second) take(index);
+  }
+  for (const std::uint32_t index : wide_) take(index);
+  // Drawn in graph order, so later cards still cover earlier ones; an item over several cells once.
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
+}  // namespace modules::chat

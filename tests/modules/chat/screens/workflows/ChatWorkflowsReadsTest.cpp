@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "ChatWorkflowsWiringFixture.h"
+#include "modules/chat/contracts/WorkflowData.h"
+#include "modules/chat/formats/LocalChatCache.h"
+#include "modules/chat/screens/workflows/WorkflowInspector.h"
+#include "modules/chat/screens/workflows/WorkflowLibraryPanel.h"
+#include "modules/chat/screens/workflows/WorkflowStepCounts.h"
+#include "modules/chat/screens/workflows/WorkflowSummary.h"
+#include "modules/chat/services/WorkflowService.h"
+#include "modules/chat/workflows/WorkflowJson.h"
+#include "tirsane/controls/Label.h"
+
+namespace modules::chat {
+namespace {
+
+// The local cache, noting the thread of every listing of the workflows. Between Hold and Release a
+// listing on another thread than the holder's waits for the release (ten seconds at most), so that the
+// test can look at the frame that asked before any answer can land.
+class WatchedWorkflows final : public LocalChatCache {
+ public:
+  using LocalChatCache::LocalChatCache;
+
+  base::Task<List<WorkflowData>> ListWorkflowsAsync(Token cancellation) override {
+    std::shared_future<void> released;
+    {
+      std::lock_guard lock(mutex_);
+      listers_.push_back(std::this_thread::get_id());
+      if (holder_ && *holder_ != std::this_thread::get_id()) released = released_;
+    }
+    if (released.valid()) released.wait_for(std::chrono::seconds(10));
+    return LocalChatCache::ListWorkflowsAsync(cancellation);
+  }
+  std::vector<std::thread::id> TakeListers() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(listers_, {});
+  }
+  void Hold() {
+    std::lock_guard lock(mutex_);
+    holder_ = std::this_thread::get_id();
+    release_ = std::promise<void>();
+    released_ = release_.get_future().share();
+  }
+  void Release() {
+    std::lock_guard lock(mutex_);
+    holder_.reset();
+    release_.set_value();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::optional<std::thread::id> holder_;
+  std::promise<void> release_;
+  std::shared_future<void> released_;
+  std::vector<std::thread::id> listers_;
+};
+
+std::vector<std::string> RowNames(ChatWorkflowsPage& page) {
+  std::vector<std::string> names;
+  for (const auto& [row, view] : page.Library()->Rows())
+    names.push_back(row.Name + " " + std::to_string(row.NodeCount));
+  return names;
+}
+
+// The library is listed and its steps counted off the frame, each version of a workflow counted once;
+// an open lists the store once, off the frame, and shows the workflow on it.
+TEST_F(ChatWorkflowsWiringTest, TheLibraryAndAnOpenAreReadOffTheFrameOnce) {
+  auto store = std::make_shared<WatchedWorkflows>(folder_.Path() / "cache");
+  host_.services.AddSingleton<IChatStore>(std::shared_ptr<IChatStore>(store));
+  auto state = Build();
+  auto& page = *state->WorkflowsPage;
+  Create(*state, "One", false);
+  Create(*state, "Two", false);
+  // A workflow of three steps another program stored, which the module has not read yet.
+  WorkflowDocument three = ChatWorkflowsWiring::SampleWorkflowDocument("Three");
+  three.Nodes.resize(3);
+  three.Edges.clear();
+  WorkflowData stored{"w3", "Three", WorkflowJson::Serialize(three), base::DateTime(), base::DateTime()};
+  store->SaveWorkflowAsync(stored, {}).GetResult();
+  const std::thread::id frame = std::this_thread::get_id();
+  const auto onTheFrame = [&] {
+    const auto listers = store->TakeListers();
+    return std::count(listers.begin(), listers.end(), frame);
+  };
+  onTheFrame();
+
+  const std::size_t reads = state->WorkflowCounts->Reads();
+  for (int refresh = 0; refresh < 2; ++refresh) {
+    SCOPED_TRACE(refresh);
+    const auto before = RowNames(page);
+    store->Hold();
+    ChatWorkflowsWiring::RefreshWorkflowLibrary(state);
+    wiring_test::Frame(*state);
+    EXPECT_EQ(RowNames(page), before) << "nothing lands on the frame that asked";
+    store->Release();
+    wiring_test::Settle(*state);
+    EXPECT_EQ(RowNames(page), (std::vector<std::string>{"One 0", "Three 3", "Two 0"}));
+    EXPECT_EQ(onTheFrame(), 0);
+    // The new workflow read once to be counted; the next refresh reads none.
+    EXPECT_EQ(state->WorkflowCounts->Reads(), reads + 1);
+  }
+
+  store->Hold();
+  base::Task<> opening = ChatWorkflowsWiring::OpenWorkflowAsync(state, "w3");
+  state->Work->Track(opening);
+  wiring_test::Frame(*state);
+  EXPECT_EQ(page.Name(), "Two") << "shown when it has been read";
+  store->Release();
+  ASSERT_TRUE(wiring_test::ModuleFramesUntil(*state, [&] { return opening.IsCompleted(); }));
+  EXPECT_EQ(page.Name(), "Three");
+  EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 3u);
+  EXPECT_EQ(page.Library()->SelectedId(), "w3");
+  const auto listers = store->TakeListers();
+  EXPECT_EQ(listers.size(), 1u) << "one listing gives the document and the library";
+  EXPECT_EQ(std::count(listers.begin(), listers.end(), frame), 0);
+  EXPECT_EQ(state->WorkflowCounts->Reads(), reads + 1);
+  wiring_test::Settle(*state);
+}
+
+}  // namespace
+}  // namespace modules::chat
+
+namespace modules::chat {
+namespace {
+
+// What a save stores of what the canvas does not draw: the description typed into the inspector, and
+// each step's settings from the document opened.
+TEST_F(ChatWorkflowsWiringTest, ASaveKeepsTheDescriptionTypedAndTheStepsSettings) {
+  auto state = Build();
+  auto& page = *state->WorkflowsPage;
+  Create(*state, "Triage", true);
+  const std::string id = *state->OpenWorkflowId;
+  page.Inspector()->WorkflowEdited.Invoke(WorkflowSummary{"Triage", "Sorts bug reports", "", 0, 0, 0});
+  page.SaveWorkflowRequested.Invoke();
+  wiring_test::Settle(*state);
+  ASSERT_EQ(page.Status()->Text(), "Saved");
+  const auto stored = state->Workflows->OpenAsync(id).Result();
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->Description, "Sorts bug reports");
+  const WorkflowDocument sample = ChatWorkflowsWiring::SampleWorkflowDocument("Triage");
+  ASSERT_EQ(stored->Nodes.size(), sample.Nodes.size());
+  for (std::size_t i = 0; i < sample.Nodes.size(); ++i)
+    EXPECT_EQ(stored->Nodes[i].Properties, sample.Nodes[i].Properties) << sample.Nodes[i].Id;
+}
+
+}  // namespace
+}  // namespace modules::chat
