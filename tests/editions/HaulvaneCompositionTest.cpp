@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "application/PendingWork.h"
 #include "application/relay/HttpRelayTransport.h"
 #include "application/relay/RelayClient.h"
 #include "base/ServiceCollection.h"
@@ -203,10 +204,8 @@ TEST_F(HaulvaneCompositionTest, UndoAndRedoReachTheHostedWorkflowDesigner) {
   for (const auto& button : dialog->Buttons())
     if (button->Text() == "Create") button->Clicked.Invoke();
   // The copy is read back off the frame: the chat's own work ends once it is shown.
-  for (int i = 0; i < 400 && chat->Pending()->PendingCount() > 0; ++i) {
-    app_->Dispatcher()->Drain({});
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  AdminEdition::SettleUntil(
+      *app_, [&] { return chat->Pending()->PendingCount() == 0; }, std::chrono::seconds(2));
   Settle();
   auto& graph = page->Canvas()->Graph();
   ASSERT_EQ(graph.Nodes.size(), 10u);
