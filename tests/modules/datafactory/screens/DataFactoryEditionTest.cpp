@@ -7,7 +7,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "application/PendingWork.h"
@@ -150,12 +149,8 @@ TEST_F(DataFactoryEditionTest, ACommandTheInstallRefusesSaysSo) {
   auto surface = tirsane::gfx::Surface::Create(1280, 820);
   // A press comes back to the application's frame, whose dispatcher the frames drain.
   const auto settle = [&] {
-    base::Task<> idle = module->Pending()->WhenIdleAsync();
-    for (int frame = 0; frame < 2000 && !idle.IsCompleted(); ++frame) {
-      scene.Render(surface->Canvas(), 0.016f);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    scene.Render(surface->Canvas(), 0.016f);
+    AdminEdition::WaitIdle(*app_, *module->Pending(), std::chrono::seconds(4),
+                           [&] { scene.Render(surface->Canvas(), 0.016f); });
   };
   struct Case {
     const char* destination;
