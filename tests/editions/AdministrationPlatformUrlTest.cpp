@@ -3,7 +3,6 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "application/PendingWork.h"
 #include "base/ServiceProvider.h"
@@ -48,12 +47,7 @@ class AdministrationPlatformUrlTest : public ::testing::Test {
 
   void Settle() {
     AdminEdition::WaitIdle(*app_);
-    auto idle = module_->Pending()->WhenIdleAsync();
-    for (int i = 0; i < 4000 && !idle.IsCompleted(); ++i) {
-      app_->Dispatcher()->Drain({});
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    app_->Dispatcher()->Drain({});
+    AdminEdition::WaitIdle(*app_, *module_->Pending(), std::chrono::seconds(4));
   }
   void Frame() { app_->Scene()->Render(surface_->Canvas(), 0.016f); }
   void Press(const tirsane::UiElement& element) {

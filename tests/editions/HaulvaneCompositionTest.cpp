@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "application/PendingWork.h"
@@ -23,7 +22,6 @@
 #include "host/TestFolder.h"
 #include "host/composition/CompositionContext.h"
 #include "host/composition/HaulvaneApp.h"
-#include "host/root/HaulvaneAppComposition.h"
 #include "host/settings/SettingDefinition.h"
 #include "host/settings/SettingRow.h"
 #include "host/settings/SettingsRows.h"
@@ -42,6 +40,7 @@
 #include "modules/haulvane/screens/hosting/IPartyEditors.h"
 #include "modules/haulvane/screens/settings/HaulvaneSettings.h"
 #include "modules/haulvane/services/HaulvaneMapTiles.h"
+#include "support/editions/AdminEdition.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/RadioButton.h"
@@ -49,12 +48,13 @@
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/icons/IconGlyphNames.h"
 #include "tirsane/layout/PageHost.h"
-#include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/NavigationView.h"
 
 namespace editions {
 namespace {
+
+using test_support::AdminEdition;
 
 // The user edition composed headless on an isolated profile: no install, so every call of the
 // business modules fails as unreachable.
@@ -64,24 +64,14 @@ class HaulvaneCompositionTest : public ::testing::Test {
     if (app_) app_->Dispose();
   }
 
-  host::HaulvaneAppOptions Options() const { return {folder_.Path() / "profile", false, true}; }
+  host::HaulvaneAppOptions Options() const { return AdminEdition::Options(folder_.Path() / "profile"); }
 
   std::shared_ptr<host::HaulvaneHostShell> ComposeUser() {
-    auto task = host::HaulvaneAppComposition::BuildAsync(HaulvaneApps::User(), Options(), nullptr, nullptr,
-                                                         nullptr, EditionExtensions::Create());
-    EXPECT_TRUE(task.IsCompleted());
-    app_ = task.Result();
+    app_ = AdminEdition::Compose(HaulvaneApps::User(), Options(), nullptr, EditionExtensions::Create());
     return std::dynamic_pointer_cast<host::HaulvaneHostShell>(app_->Shell());
   }
 
-  void Settle() {
-    auto idle = app_->Pending()->WhenIdleAsync();
-    for (int i = 0; i < 400 && !idle.IsCompleted(); ++i) {
-      app_->Dispatcher()->Drain({});
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    app_->Dispatcher()->Drain({});
-  }
+  void Settle() { AdminEdition::WaitIdle(*app_, std::chrono::seconds(2)); }
 
   void Draw(const std::string& png) {
     app_->Resize(1280, 820);
@@ -214,10 +204,8 @@ TEST_F(HaulvaneCompositionTest, UndoAndRedoReachTheHostedWorkflowDesigner) {
   for (const auto& button : dialog->Buttons())
     if (button->Text() == "Create") button->Clicked.Invoke();
   // The copy is read back off the frame: the chat's own work ends once it is shown.
-  for (int i = 0; i < 400 && chat->Pending()->PendingCount() > 0; ++i) {
-    app_->Dispatcher()->Drain({});
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  AdminEdition::SettleUntil(
+      *app_, [&] { return chat->Pending()->PendingCount() == 0; }, std::chrono::seconds(2));
   Settle();
   auto& graph = page->Canvas()->Graph();
   ASSERT_EQ(graph.Nodes.size(), 10u);

@@ -8,7 +8,6 @@
 #include "editions/ProbeModule.h"
 #include "host/TestFolder.h"
 #include "host/composition/HaulvaneApp.h"
-#include "host/root/HaulvaneAppComposition.h"
 #include "host/settings/SettingRow.h"
 #include "host/settings/SettingsRows.h"
 #include "host/settings/SettingsStore.h"
@@ -37,10 +36,8 @@ class HostedModuleSeamsTest : public ::testing::Test {
   void Compose(host::HostExtensions extensions = AdminEdition::Extensions()) {
     auto manifest = AdminEdition::With(
         {ProbeModule::Composition("probe", log_), ProbeModule::Composition("second", other_)});
-    app_ = host::HaulvaneAppComposition::BuildAsync(
-               manifest, AdminEdition::Options(folder_.Path() / "profile"), nullptr, nullptr,
-               AdminEdition::RelayTo(install_), std::move(extensions))
-               .Result();
+    app_ = AdminEdition::Compose(manifest, AdminEdition::Options(folder_.Path() / "profile"),
+                                 AdminEdition::RelayTo(install_), std::move(extensions));
     app_->Resize(1280, 820);
     AdminEdition::WaitIdle(*app_);
     shell_ = std::dynamic_pointer_cast<host::HaulvaneHostShell>(app_->Shell());

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "application/PendingWork.h"
@@ -16,7 +15,6 @@
 #include "support/ScriptedInstall.h"
 #include "support/editions/AdminEdition.h"
 #include "tirsane/gfx/Surface.h"
-#include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/ModuleShell.h"
 #include "tirsane/theme/Theme.h"
@@ -67,13 +65,7 @@ class LightPanesTest : public ::testing::Test {
     AdminEdition::WaitIdle(*app_);
     auto* source = dynamic_cast<host::IPendingWorkSource*>(&module);
     auto pending = source ? source->Pending() : nullptr;
-    if (!pending) return;
-    auto idle = pending->WhenIdleAsync();
-    for (int i = 0; i < 2000 && !idle.IsCompleted(); ++i) {
-      app_->Dispatcher()->Drain({});
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    app_->Dispatcher()->Drain({});
+    if (pending) AdminEdition::WaitIdle(*app_, *pending, std::chrono::seconds(2));
   }
 
   std::shared_ptr<tirsane::ThemeData> theme_;

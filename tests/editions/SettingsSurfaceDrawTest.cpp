@@ -3,30 +3,29 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "application/PendingWork.h"
 #include "editions/EditionExtensions.h"
 #include "editions/HaulvaneApps.h"
 #include "host/TestFolder.h"
 #include "host/composition/HaulvaneApp.h"
-#include "host/root/HaulvaneAppComposition.h"
 #include "host/settings/SettingRow.h"
 #include "host/settings/SettingsRows.h"
 #include "host/settings/SettingsSurface.h"
 #include "host/shell/HaulvaneHostShell.h"
+#include "support/editions/AdminEdition.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/NumericUpDown.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/PageHost.h"
-#include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
 
 namespace editions {
 namespace {
+
+using test_support::AdminEdition;
 
 // The admin application composed headless on an isolated profile, its Settings row drawn to a PNG in
 // the build folder, before and after a search.
@@ -38,12 +37,7 @@ class SettingsSurfaceDrawTest : public ::testing::Test {
 
   void Draw(const std::string& name) {
     app_->Resize(1280, 820);
-    auto idle = app_->Pending()->WhenIdleAsync();
-    for (int i = 0; i < 400 && !idle.IsCompleted(); ++i) {
-      app_->Dispatcher()->Drain({});
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    app_->Dispatcher()->Drain({});
+    AdminEdition::WaitIdle(*app_, std::chrono::seconds(2));
     auto surface = tirsane::gfx::Surface::Create(1280, 820);
     for (float elapsed : {0.5f, 0.5f, 0.5f, 0.0f, 0.0f}) app_->Scene()->Render(surface->Canvas(), elapsed);
     surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/" + name);
@@ -51,10 +45,9 @@ class SettingsSurfaceDrawTest : public ::testing::Test {
 
   // The admin edition composed on the isolated profile, showing its Settings row.
   std::shared_ptr<host::SettingsSurface> ShowSettings() {
-    auto task = host::HaulvaneAppComposition::BuildAsync(editions::HaulvaneApps::Admin(),
-                                                         {folder_.Path() / "profile", false, true}, nullptr,
-                                                         nullptr, nullptr, EditionExtensions::Create());
-    app_ = task.Result();
+    app_ = AdminEdition::Compose(editions::HaulvaneApps::Admin(),
+                                 AdminEdition::Options(folder_.Path() / "profile"), nullptr,
+                                 EditionExtensions::Create());
     auto shell = std::dynamic_pointer_cast<host::HaulvaneHostShell>(app_->Shell());
     if (!shell || !shell->Show("settings")) return nullptr;
     return std::dynamic_pointer_cast<host::SettingsSurface>(shell->Pages()->Content());

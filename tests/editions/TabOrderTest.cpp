@@ -6,16 +6,13 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <thread>
 #include <typeinfo>
 #include <vector>
 
 #include "application/PendingWork.h"
-#include "host/HostThread.h"
 #include "host/TestFolder.h"
 #include "host/composition/HaulvaneApp.h"
 #include "host/composition/IHostedModule.h"
-#include "host/root/HaulvaneAppComposition.h"
 #include "host/shell/HaulvaneHostShell.h"
 #include "support/editions/AdminEdition.h"
 #include "tirsane/controls/Button.h"
@@ -44,11 +41,8 @@ using test_support::AdminEdition;
 class TabOrderTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
-    app_ = host::HostThread::Run<std::shared_ptr<host::HaulvaneApp>>([this] {
-      return host::HaulvaneAppComposition::BuildAsync(AdminEdition::With({}),
-                                                      AdminEdition::Options(folder_.Path() / "profile"),
-                                                      nullptr, nullptr, nullptr, AdminEdition::Extensions());
-    });
+    app_ = AdminEdition::Compose(AdminEdition::With({}), AdminEdition::Options(folder_.Path() / "profile"),
+                                 nullptr);
     shell_ = std::dynamic_pointer_cast<host::HaulvaneHostShell>(app_->Shell());
     ASSERT_NE(shell_, nullptr);
     Settle();
@@ -59,14 +53,12 @@ class TabOrderTest : public ::testing::TestWithParam<int> {
 
   void Frame() { app_->Scene()->Render(surface_->Canvas(), 0.016f); }
 
+  // Frames until three in a row find nothing pending, as the window draws while the modules load.
   void Settle() {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     int quiet = 0;
-    while (std::chrono::steady_clock::now() < until && quiet < 3) {
-      Frame();
-      quiet = app_->Pending()->PendingCount() > 0 ? 0 : quiet + 1;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    AdminEdition::SettleUntil(
+        *app_, [&] { return (quiet = app_->Pending()->PendingCount() > 0 ? 0 : quiet + 1) >= 3; },
+        std::chrono::seconds(2), [this] { Frame(); });
   }
 
   // How a stop reads to the user: its text, a box's placeholder, a rail's item under the keys.

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include "application/PendingWork.h"
 #include "editions/EditionExtensions.h"
@@ -11,13 +10,13 @@
 #include "host/TestFolder.h"
 #include "host/composition/HaulvaneApp.h"
 #include "host/composition/IHostedModule.h"
-#include "host/root/HaulvaneAppComposition.h"
 #include "host/shell/AppBarWiring.h"
 #include "host/shell/HaulvaneHostShell.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatHostedModule.h"
 #include "modules/chat/screens/settings/ChatAppearanceSettings.h"
 #include "modules/chat/screens/settings/ChatSettingsPage.h"
+#include "support/editions/AdminEdition.h"
 #include "tirsane/controls/AppBar.h"
 #include "tirsane/controls/SegmentedControl.h"
 #include "tirsane/gfx/Surface.h"
@@ -28,6 +27,8 @@
 
 namespace editions {
 namespace {
+
+using test_support::AdminEdition;
 
 // The admin edition on one isolated profile, started as the program starts it (the composition, then
 // the app bar's wiring), closed and started again: the window's theme, the app bar's toggle and the
@@ -40,10 +41,9 @@ class ThemeChoiceTest : public ::testing::Test {
   }
 
   void Start() {
-    const host::HaulvaneAppOptions options{folder_.Path() / "profile", false, true};
-    app_ = host::HaulvaneAppComposition::BuildAsync(HaulvaneApps::Admin(), options, nullptr, nullptr, nullptr,
-                                                    EditionExtensions::Create())
-               .Result();
+    const host::HaulvaneAppOptions options = AdminEdition::Options(folder_.Path() / "profile");
+    // The program's own extensions: its clock too.
+    app_ = AdminEdition::Compose(HaulvaneApps::Admin(), options, nullptr, EditionExtensions::Create());
     bar_ = host::AppBarWiring::Attach(app_, host::AppBarSignIn{true}, options);
     Settle();
   }
@@ -57,14 +57,8 @@ class ThemeChoiceTest : public ::testing::Test {
   // Frames until the application's and the chat's work (the saves among it) are done: a choice made in
   // one place reaches the others as the window draws.
   void Settle() {
-    for (const auto& pending : {app_->Pending(), Chat().App().Work}) {
-      auto idle = pending->WhenIdleAsync();
-      for (int i = 0; i < 400 && !idle.IsCompleted(); ++i) {
-        Frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      }
-    }
-    Frame();
+    for (const auto& pending : {app_->Pending(), Chat().App().Work})
+      AdminEdition::WaitIdle(*app_, *pending, std::chrono::seconds(2), [this] { Frame(); });
   }
   void Frame() { app_->Scene()->Render(surface_->Canvas(), 0.016f); }
   modules::chat::ChatHostedModule& Chat() {

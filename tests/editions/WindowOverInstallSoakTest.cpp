@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "host/HostThread.h"
 #include "host/TestFolder.h"
 #include "host/composition/HaulvaneApp.h"
 #include "host/root/HaulvaneAppComposition.h"
@@ -37,11 +36,8 @@ TEST(WindowOverInstallSoakTest, TheWindowStandsWhateverIsPressed) {
   datafactory_test::ScriptDataFactory(install);
   install.Script(monitor_screens_test::MonitorAnswers());
   communications_test::CommsInstall::Script(install);
-  auto app = host::HostThread::Run<std::shared_ptr<host::HaulvaneApp>>([&] {
-    return host::HaulvaneAppComposition::BuildAsync(
-        AdminEdition::With({}), AdminEdition::Options(folder.Path() / "profile"), nullptr, nullptr,
-        AdminEdition::RelayTo(install), AdminEdition::Extensions());
-  });
+  auto app = AdminEdition::Compose(AdminEdition::With({}), AdminEdition::Options(folder.Path() / "profile"),
+                                   AdminEdition::RelayTo(install));
   host::TirsaneHostOptions options =
       host::HaulvaneAppComposition::HostOptions(AdminEdition::With({}), [app] { return app; });
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(seconds));

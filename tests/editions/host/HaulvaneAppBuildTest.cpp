@@ -7,10 +7,8 @@
 #include <fstream>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "application/PendingWork.h"
 #include "application/relay/RelayException.h"
 #include "base/Exceptions.h"
 #include "base/ServiceCollection.h"
@@ -26,12 +24,12 @@
 #include "host/shell/HaulvaneHostShell.h"
 #include "host/shell/NoSettingsSurface.h"
 #include "host/startup/HaulvaneStartup.h"
+#include "support/editions/AdminEdition.h"
 #include "tirsane/controls/AppBar.h"
 #include "tirsane/controls/InfoBar.h"
 #include "tirsane/controls/StatusBar.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/PageHost.h"
-#include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/NavigationView.h"
 #include "tirsane/theme/Theme.h"
@@ -40,6 +38,7 @@
 namespace host {
 namespace {
 
+using test_support::AdminEdition;
 using tirsane::gfx::Color;
 
 class HaulvaneAppBuildTest : public ::testing::Test {
@@ -51,26 +50,17 @@ class HaulvaneAppBuildTest : public ::testing::Test {
 
   HaulvaneAppOptions Options() const { return {folder_ / "profile", false, true}; }
 
+  // The host alone (no extensions of the edition), composed as the program composes.
   std::shared_ptr<HaulvaneApp> Build(const HaulvaneAppManifest& manifest,
-                                     std::shared_ptr<tirsane::UiScene> scene = nullptr,
                                      std::shared_ptr<application::RelayClient> relay = nullptr) {
-    auto task =
-        HaulvaneAppComposition::BuildAsync(manifest, Options(), std::move(scene), nullptr, std::move(relay));
-    EXPECT_TRUE(task.IsCompleted());
-    app_ = task.Result();
+    app_ = AdminEdition::Compose(manifest, Options(), std::move(relay), HostExtensions{});
     return app_;
   }
 
   // What the screen walk does: drain the frame queue until the modules are idle, then five frames.
   std::unique_ptr<tirsane::gfx::Surface> Render(HaulvaneApp& app) {
     app.Resize(1280, 820);
-    auto idle = app.Pending()->WhenIdleAsync();
-    for (int i = 0; i < 400 && !idle.IsCompleted(); ++i) {
-      app.Dispatcher()->Drain({});
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_TRUE(idle.IsCompleted());
-    app.Dispatcher()->Drain({});
+    EXPECT_TRUE(AdminEdition::WaitIdle(app, std::chrono::seconds(2)).Idle);
     auto surface = tirsane::gfx::Surface::Create(1280, 820);
     for (float elapsed : {0.5f, 0.5f, 0.5f, 0.0f, 0.0f}) app.Scene()->Render(surface->Canvas(), elapsed);
     if (const char* out = std::getenv("QX_HOST_SHELL_PNG_DIR")) {
@@ -156,6 +146,7 @@ TEST_F(HaulvaneAppBuildTest, BothThemesDrawTheirOwnBackground) {
   }
 }
 
+// The building itself, on the scene it was given: called here rather than through the test helper.
 TEST_F(HaulvaneAppBuildTest, ACompositionThatFailsLeavesTheSceneUntouched) {
   auto scene = std::make_shared<tirsane::UiScene>();
   HaulvaneAppManifest twice{
@@ -172,7 +163,7 @@ TEST_F(HaulvaneAppBuildTest, ACompositionThatFailsLeavesTheSceneUntouched) {
 
 TEST_F(HaulvaneAppBuildTest, ConnectedOrOfflineAsTheRelayDecides) {
   auto relay = host_tests::RelayFor("stg2");
-  auto connected = Build(editions::HaulvaneApps::Admin(), nullptr, relay);
+  auto connected = Build(editions::HaulvaneApps::Admin(), relay);
   EXPECT_EQ(connected->ConnectedEnvironment(), "stg2");
   EXPECT_EQ(connected->OfflineReason(), std::nullopt);
   // A relay fault about the environment opens the notice bar over the page once the frame runs.
@@ -243,9 +234,12 @@ TEST_F(HaulvaneAppBuildTest, AProfileFolderTheUserNamedKeepsItsMode) {
       fs::create_directory_symlink(folder, named);
     }
     const mode_t before = ::umask(c.umask);
-    // A read-only folder may not take the forms folder (root's may): either way its mode stays.
+    // A read-only folder may not take the forms folder (root's may): either way its mode stays. What the
+    // building makes is the subject, so it is called here; its task is complete when it is handed back.
     try {
-      HaulvaneAppComposition::BuildAsync(bare, {named.string(), false, c.named}).Result()->Dispose();
+      auto task = HaulvaneAppComposition::BuildAsync(bare, {named.string(), false, c.named});
+      EXPECT_TRUE(task.IsCompleted());
+      task.Result()->Dispose();
     } catch (const base::IOException&) {
     }
     ::umask(before);

@@ -34,7 +34,9 @@ using tirsane::UiScene;
 
 class HaulvaneStartupTest : public StartupFixture {
  protected:
-  // The real composition, counted, failing while `failures` lasts.
+  // The real composition, counted, failing while `failures` lasts. The start-up's own steps are the
+  // subject: this builder stands in for the one the start-up makes, so it calls the building as that one
+  // does, on the scene and session the start-up hands it, rather than through the test helper.
   HaulvaneStartup::AppBuilder Composing() {
     return [this](std::shared_ptr<UiScene> scene, std::shared_ptr<IInstallSession> session) {
       builds_.push_back({scene != nullptr, session != nullptr});

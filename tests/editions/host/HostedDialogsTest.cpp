@@ -10,7 +10,6 @@
 #include "support/editions/AdminEdition.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/gfx/Surface.h"
-#include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/ModuleShell.h"
 
@@ -40,7 +39,7 @@ class HostedDialogsTest : public ::testing::Test {
 
   void Frames(tirsane::gfx::Surface& surface) {
     for (int i = 0; i < 3; ++i) {
-      app_->Dispatcher()->Drain({});
+      AdminEdition::Drain(*app_);
       app_->Scene()->Render(surface.Canvas(), 0.5f);
     }
   }

@@ -16,7 +16,6 @@
 #include "tirsane/data/ListView.h"
 #include "tirsane/data/TreeView.h"
 #include "tirsane/gfx/Surface.h"
-#include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiElement.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/ModuleShell.h"
@@ -54,7 +53,7 @@ class KeyboardWalkTest : public ::testing::Test {
   }
 
   void Frame() {
-    app_->Dispatcher()->Drain({});
+    AdminEdition::Drain(*app_);
     for (float dt : {0.5f, 0.5f}) Scene().Render(surface_->Canvas(), dt);
   }
 

@@ -29,7 +29,6 @@
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "support/editions/AdminEdition.h"
-#include "tirsane/scene/FrameDispatcher.h"
 
 namespace host {
 namespace {
@@ -79,17 +78,6 @@ std::shared_ptr<modules::chat::ChatPanel> ChatPane(HaulvaneHostShell& shell) {
   return nullptr;
 }
 
-// Drains the application's dispatcher until `done`, at most ten seconds.
-bool DrainUntil(HaulvaneApp& app, const std::function<bool()>& done) {
-  const auto until = std::chrono::steady_clock::now() + 10s;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    app.Dispatcher()->Drain({});
-    std::this_thread::sleep_for(2ms);
-  }
-  return true;
-}
-
 // The admin edition with a chat pane reading a model's reply that never ends, then the program's way
 // out: the application goes, the streams are stopped, the libraries' loads end, the process exits.
 // Says whether the reply was flowing, whether the streams' threads ended, and whether the way out ended
@@ -118,7 +106,7 @@ void LeaveWhileAChatStreams() {
       });
       pane->Send("go on");
       // The pane takes what arrived on its frame, as the window's frames do.
-      streamed = DrainUntil(*app, [&] {
+      streamed = AdminEdition::SettleUntil(*app, [&] {
         pane->Update(0);
         return pane->IsStreaming() && server.Words() >= 3;
       });
@@ -198,14 +186,15 @@ TEST(WayOutWhileStreamingTest, TheCloseKeepsTheMessageAndWhatArrivedOfTheReply) 
     const std::string message = std::string("keep me: ") + c.name;
     pane->Send(message);
     if (c.wordsFirst > 0) {
-      ASSERT_TRUE(DrainUntil(app, [&] {
+      ASSERT_TRUE(AdminEdition::SettleUntil(app, [&] {
         pane->Update(0);
         return server.Words() >= c.wordsFirst;
       }));
     }
     base::Task<> closing = startup->CloseAsync();
     EXPECT_FALSE(pane->IsStreaming()) << "ended at the close, not at a later frame";
-    ASSERT_TRUE(DrainUntil(app, [&] { return closing.IsCompleted(); })) << "the close waits, bounded";
+    ASSERT_TRUE(AdminEdition::SettleUntil(app, [&] { return closing.IsCompleted(); }))
+        << "the close waits, bounded";
     EXPECT_EQ(startup->Unwritten(), std::nullopt);
     // A save that has not ended when the close stops waiting is named on the way out.
     base::TaskCompletionSource<void> held;
@@ -247,12 +236,12 @@ TEST(WayOutWhileStreamingTest, AConversationTheCloseCannotSaveIsNamedWithItsReas
   std::filesystem::remove_all(sessions);
   std::ofstream(sessions).close();
   chat.pane->Send("keep me");
-  ASSERT_TRUE(DrainUntil(app, [&] {
+  ASSERT_TRUE(AdminEdition::SettleUntil(app, [&] {
     chat.pane->Update(0);
     return server.Words() >= 3;
   }));
   base::Task<> closing = chat.startup->CloseAsync();
-  ASSERT_TRUE(DrainUntil(app, [&] { return closing.IsCompleted(); }));
+  ASSERT_TRUE(AdminEdition::SettleUntil(app, [&] { return closing.IsCompleted(); }));
   const std::vector<std::string> unsaved = chat.startup->Unsaved();
   ASSERT_EQ(unsaved.size(), 1u);
   EXPECT_EQ(unsaved[0],

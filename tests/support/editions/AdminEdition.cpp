@@ -1,12 +1,15 @@
 #include "support/editions/AdminEdition.h"
 
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "application/PendingWork.h"
 #include "application/relay/HttpRelayTransport.h"
 #include "application/relay/RelayClient.h"
+#include "base/Exceptions.h"
 #include "base/ServiceCollection.h"
+#include "base/Task.h"
 #include "base/http/HttpClient.h"
 #include "editions/EditionExtensions.h"
 #include "editions/HaulvaneApps.h"
@@ -23,6 +26,24 @@ namespace {
 
 void PinTimeZone() {
   ::setenv("TZ", AdminEdition::TimeZone, 1);
+}
+
+// The application's frame, asked for on the thread that owns it: anywhere else its work would change the
+// elements off the thread that draws them.
+std::shared_ptr<tirsane::FrameDispatcher> OwnedFrameOf(host::HaulvaneApp& app) {
+  auto frame = app.Dispatcher();
+  if (!frame) throw base::InvalidOperationException("The application has no frame to settle.");
+  if (!frame->IsOwnerThread())
+    throw base::InvalidOperationException(
+        "The application's frame is settled on the thread that composed it, which owns the frame.");
+  return frame;
+}
+
+void TakeTurnOf(host::HaulvaneApp& app, const AdminEdition::Turn& turn) {
+  if (turn)
+    turn();
+  else
+    AdminEdition::Drain(app);
 }
 
 }  // namespace
@@ -67,23 +88,55 @@ host::HostExtensions AdminEdition::Extensions() {
 
 std::shared_ptr<host::HaulvaneApp> AdminEdition::Compose(const host::HaulvaneAppManifest& manifest,
                                                          const host::HaulvaneAppOptions& options,
-                                                         std::shared_ptr<application::RelayClient> relay) {
+                                                         std::shared_ptr<application::RelayClient> relay,
+                                                         host::HostExtensions extensions) {
   // As the program composes: on this thread, through the host thread's pump, so that every continuation
   // of the start-up comes back here and the frame's dispatcher takes over the late ones.
   return host::HostThread::Run<std::shared_ptr<host::HaulvaneApp>>([&] {
     return host::HaulvaneAppComposition::BuildAsync(manifest, options, nullptr, nullptr, std::move(relay),
-                                                    Extensions());
+                                                    std::move(extensions));
   });
 }
 
-void AdminEdition::WaitIdle(host::HaulvaneApp& app, std::chrono::milliseconds limit) {
-  auto idle = app.Pending()->WhenIdleAsync();
+void AdminEdition::Drain(host::HaulvaneApp& app) {
+  OwnedFrameOf(app)->Drain({});
+}
+
+bool AdminEdition::SettleUntil(host::HaulvaneApp& app, const std::function<bool()>& done,
+                               std::chrono::milliseconds limit, const Turn& turn) {
   const auto until = std::chrono::steady_clock::now() + limit;
-  while (!idle.IsCompleted() && std::chrono::steady_clock::now() < until) {
-    app.Dispatcher()->Drain({});
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  for (;;) {
+    TakeTurnOf(app, turn);
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  app.Dispatcher()->Drain({});
+}
+
+AdminEdition::Settled AdminEdition::WaitIdle(host::HaulvaneApp& app, std::chrono::milliseconds limit) {
+  return WaitIdle(app, *app.Pending(), limit);
+}
+
+AdminEdition::Settled AdminEdition::WaitIdle(host::HaulvaneApp& app, application::PendingWork& pending,
+                                             std::chrono::milliseconds limit, const Turn& turn) {
+  base::Task<> idle;
+  {
+    // The wait resumes on the context it is asked on: on one that nobody drains (a fixture's own
+    // dispatcher, a pump that has finished) it would never end. It is the frame's work, as in the window.
+    tirsane::FrameContextScope frame(OwnedFrameOf(app));
+    idle = pending.WhenIdleAsync();
+  }
+  const bool settled = SettleUntil(
+      app, [&] { return idle.IsCompleted(); }, limit, turn);
+  // What the last of the work posted to the frame as it ended.
+  TakeTurnOf(app, turn);
+  if (!settled) {
+    std::string what;
+    for (const std::string& named : pending.PendingWhat()) what += (what.empty() ? "" : ", ") + named;
+    return {false, std::make_exception_ptr(base::TimeoutException(
+                       "Still pending after " + std::to_string(limit.count()) + " ms: " + what + "."))};
+  }
+  return {true, idle.IsFaulted() ? idle.Exception() : nullptr};
 }
 
 }  // namespace test_support

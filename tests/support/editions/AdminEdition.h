@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,8 +12,9 @@
 #include "host/launch/HaulvaneAppOptions.h"
 
 namespace application {
+class PendingWork;
 class RelayClient;
-}
+}  // namespace application
 namespace host {
 class HaulvaneApp;
 }
@@ -21,8 +24,9 @@ namespace test_support {
 class FakeInstall;
 
 // The admin edition composed headless the way module page tests need it: over a relay to a scripted
-// install, with the edition's own extensions, a fixed clock and a fixed time zone. Compose on the thread
-// that drains the application's dispatcher (the test's own, or HostThread's).
+// install, with the edition's own extensions, a fixed clock and a fixed time zone. It is the tests' one
+// road to a composed application and to its frame: compose and settle here, on the thread that composed,
+// as the program composes and the window's loop drains.
 class AdminEdition {
  public:
   // Set as TZ, so local times with their offset come out the same on every machine.
@@ -39,12 +43,33 @@ class AdminEdition {
   // The edition's extensions; once every composition has registered, the clock is replaced by the fixed
   // one. Pins the time zone.
   static host::HostExtensions Extensions();
-  // The running application (its modules loading in the background); a composition failure raises.
+  // The running application (its modules loading in the background), composed as the program composes
+  // it: on this thread, through the host thread's pump. Any manifest (the user edition's too), options, a
+  // relay or none, and extensions of a test's own. A composition failure raises.
   static std::shared_ptr<host::HaulvaneApp> Compose(const host::HaulvaneAppManifest& manifest,
                                                     const host::HaulvaneAppOptions& options,
-                                                    std::shared_ptr<application::RelayClient> relay);
-  // Drains the application's dispatcher until its pending work is idle (at most `limit`).
-  static void WaitIdle(host::HaulvaneApp& app, std::chrono::milliseconds limit = std::chrono::seconds(10));
+                                                    std::shared_ptr<application::RelayClient> relay,
+                                                    host::HostExtensions extensions = Extensions());
+
+  // A turn of a test's settle: what the window's loop does for the frame between two sleeps.
+  using Turn = std::function<void()>;
+  // Runs what is queued for the application's frame, under the frame's context, as a turn of the window's
+  // loop does. Only on the thread that composed the application (it owns the frame).
+  static void Drain(host::HaulvaneApp& app);
+  // Turns (`turn`, else Drain) until `done` holds, at most `limit`; whether it held.
+  static bool SettleUntil(host::HaulvaneApp& app, const std::function<bool()>& done,
+                          std::chrono::milliseconds limit = std::chrono::seconds(10), const Turn& turn = {});
+  // What a wait for idle found: whether the work went idle within the limit, and the fault the wait threw
+  // (null when none; when it did not go idle, a TimeoutException naming what is still pending).
+  struct Settled {
+    bool Idle = false;
+    std::exception_ptr Fault;
+  };
+  // Turns until `pending` (the application's own when not given) is idle, at most `limit`, then one turn
+  // more. The wait comes back to the application's frame whatever the calling thread's context is.
+  static Settled WaitIdle(host::HaulvaneApp& app, std::chrono::milliseconds limit = std::chrono::seconds(10));
+  static Settled WaitIdle(host::HaulvaneApp& app, application::PendingWork& pending,
+                          std::chrono::milliseconds limit = std::chrono::seconds(10), const Turn& turn = {});
 };
 
 }  // namespace test_support

@@ -78,7 +78,7 @@ TEST(AccountingCompositionTest, TheBookShowsOnceReadAndAPageNoticeReachesTheHost
   auto module = app->Services()->GetRequiredService<AccountingHostedModule>();
   // The load reads one call after another and shows nothing before the last has answered.
   ASSERT_TRUE(periods->WaitUntilAsked(std::chrono::seconds(10)));
-  app->Dispatcher()->Drain({});
+  AdminEdition::Drain(*app);
   EXPECT_FALSE(module->App().Dashboard->Snapshot().has_value());
   periods->Release();
   AdminEdition::WaitIdle(*app);
@@ -101,11 +101,7 @@ TEST(AccountingCompositionTest, TheBookShowsOnceReadAndAPageNoticeReachesTheHost
   // The install answers on its own thread; until the frame drains, the host has heard nothing.
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_EQ(host->LastNotice(), "");
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (host->LastNotice().empty() && std::chrono::steady_clock::now() < until) {
-    app->Dispatcher()->Drain({});
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  AdminEdition::SettleUntil(*app, [&] { return !host->LastNotice().empty(); });
   EXPECT_TRUE(host->LastNotice().starts_with("Could not read Feb 2025: ")) << host->LastNotice();
   EXPECT_NE(host->LastNotice().find("The ledger is closing."), std::string::npos) << host->LastNotice();
   auto toast = tirsane::Toast::Current(*host->Scene());

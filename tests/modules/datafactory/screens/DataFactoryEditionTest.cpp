@@ -7,7 +7,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "application/PendingWork.h"
@@ -62,18 +61,12 @@ class DataFactoryEditionTest : public ::testing::Test {
     change();
   }
 
-  // Drains the application's frame until `pending` is idle (ten seconds at most); the fault it kept, or
+  // Settles the application's frame until `pending` is idle (ten seconds at most); the fault it kept, or
   // null.
   std::exception_ptr Settle(application::PendingWork& pending) {
-    base::Task<> idle = pending.WhenIdleAsync();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!idle.IsCompleted() && std::chrono::steady_clock::now() < until) {
-      app_->Dispatcher()->Drain({});
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    app_->Dispatcher()->Drain({});
-    if (!idle.IsCompleted()) return std::make_exception_ptr(std::runtime_error("still pending after 10 s"));
-    return idle.IsFaulted() ? idle.Exception() : nullptr;
+    const AdminEdition::Settled settled = AdminEdition::WaitIdle(*app_, pending);
+    if (!settled.Idle) return std::make_exception_ptr(std::runtime_error("still pending after 10 s"));
+    return settled.Fault;
   }
   static std::string Said(const std::exception_ptr& fault) {
     return fault ? base::ExceptionMessage(fault) : std::string();
@@ -156,12 +149,8 @@ TEST_F(DataFactoryEditionTest, ACommandTheInstallRefusesSaysSo) {
   auto surface = tirsane::gfx::Surface::Create(1280, 820);
   // A press comes back to the application's frame, whose dispatcher the frames drain.
   const auto settle = [&] {
-    base::Task<> idle = module->Pending()->WhenIdleAsync();
-    for (int frame = 0; frame < 2000 && !idle.IsCompleted(); ++frame) {
-      scene.Render(surface->Canvas(), 0.016f);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    scene.Render(surface->Canvas(), 0.016f);
+    AdminEdition::WaitIdle(*app_, *module->Pending(), std::chrono::seconds(4),
+                           [&] { scene.Render(surface->Canvas(), 0.016f); });
   };
   struct Case {
     const char* destination;
