@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "base/ThreadPool.h"
 #include "host/TestFolder.h"
 #include "host/composition/HaulvaneApp.h"
 #include "host/root/HaulvaneAppComposition.h"
@@ -17,6 +18,7 @@
 #include "support/ScriptedInstall.h"
 #include "support/editions/AdminEdition.h"
 #include "tirsane/scene/ElementThreadGuardTestApi.h"
+#include "tirsane/scene/FrameDispatcher.h"
 
 namespace editions_tests {
 namespace {
@@ -40,14 +42,17 @@ TEST(WindowOverInstallSoakTest, TheWindowStandsWhateverIsPressed) {
                                    AdminEdition::RelayTo(install));
   host::TirsaneHostOptions options =
       host::HaulvaneAppComposition::HostOptions(AdminEdition::With({}), [app] { return app; });
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(seconds));
-  std::optional<host::HostWindow> window;
-  options.OnLoad = [&](host::HostWindow& w) { window = w; };
-  auto resize = options.OnFrameSize;
-  options.OnFrameSize = [&](float width, float height) {
-    resize(width, height);
-    if (window && std::chrono::steady_clock::now() > until) window->Close();
-  };
+  // The window closes itself once the seconds have passed, whether or not anything is being pressed: a
+  // still picture draws no frame, so the close is posted to the frame, which wakes the loop.
+  auto window = std::make_shared<std::optional<host::HostWindow>>();
+  options.OnLoad = [window](host::HostWindow& w) { *window = w; };
+  std::weak_ptr<tirsane::FrameDispatcher> frame = app->Dispatcher();
+  base::ThreadPool::Schedule(std::chrono::seconds(std::atoi(seconds)), [frame, window] {
+    if (auto dispatcher = frame.lock())
+      dispatcher->Post([window] {
+        if (*window) (*window)->Close();
+      });
+  });
   EXPECT_EQ(host::TirsaneHost::Run(*app->Scene(), &options), 0);
   const auto said = guard.Sentences();
   EXPECT_EQ(said.size(), 0u) << (said.empty() ? "" : said.front());
