@@ -413,8 +413,11 @@ void ChatPaneDressing::ApplyProjectContext(const State& state, const std::option
                 const ScopedProjectRead& read = landed.Result();
                 held->ScopedProject = read.Project;
                 ShowScopedPrompt(held, projectId);
+                // The agent takes the project's folders and documents: it is built again with them.
                 if (read.DefaultAgent && read.DefaultAgent->Enabled && !held->SelectedAgent)
                   SelectAgent(held, std::make_shared<const ChatAgentData>(*read.DefaultAgent));
+                else
+                  ChatStreamers::RebuildAgent(held);
                 SettleProjectContext(*held, nullptr);
               });
   if (s.Work) s.Work->Track(Settled(reading), "the project's context");
