@@ -454,6 +454,7 @@ TEST(ChatHomeProject, AMessageSentFromHomeWaitsForItsProjectsMemory) {
   state->HomePage->ScopeToProject("p1");
   ChatPanel& pane = *state->Workbench->FirstPane();
 
+  cache->TakeReaders();
   cache->Hold();
   state->HomeWire->Send("when do the berths close?");
   for (int i = 0; i < 5; ++i) wiring_test::Render(*state, scene);
@@ -467,6 +468,10 @@ TEST(ChatHomeProject, AMessageSentFromHomeWaitsForItsProjectsMemory) {
   ASSERT_EQ(bodies.size(), 1u);
   EXPECT_NE(bodies.front().find("Berths close at six."), std::string::npos) << bodies.front();
   EXPECT_EQ(state->Workbench->ProjectScope(), "p1");
+  // The project was read once, on the pool.
+  const auto readers = cache->TakeReaders("LoadProject");
+  ASSERT_EQ(readers.size(), 1u);
+  EXPECT_NE(readers.front(), std::this_thread::get_id());
   wiring_test::Settle(*state);
 }
 

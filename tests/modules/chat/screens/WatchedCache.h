@@ -25,32 +25,36 @@ class WatchedCache final : public LocalChatCache {
   using LocalChatCache::LocalChatCache;
 
   base::Task<List<ChatSessionHeader>> ListSessionsAsync(Token cancellation) override {
-    Note();
+    Note("ListSessions");
     return LocalChatCache::ListSessionsAsync(cancellation);
   }
   base::Task<std::optional<ChatSessionData>> LoadSessionAsync(std::string id, Token cancellation) override {
-    Note();
+    Note("LoadSession");
     return LocalChatCache::LoadSessionAsync(std::move(id), cancellation);
   }
   base::Task<List<ChatProjectData>> ListProjectsAsync(Token cancellation) override {
-    Note();
+    Note("ListProjects");
     return LocalChatCache::ListProjectsAsync(cancellation);
   }
   base::Task<std::optional<ChatProjectData>> LoadProjectAsync(std::string id, Token cancellation) override {
-    Note();
+    Note("LoadProject");
     return LocalChatCache::LoadProjectAsync(std::move(id), cancellation);
   }
   base::Task<List<ChatAgentData>> ListAgentsAsync(Token cancellation) override {
-    Note();
+    Note("ListAgents");
     return LocalChatCache::ListAgentsAsync(cancellation);
   }
   base::Task<List<AgentRunData>> ListRunsAsync(Token cancellation) override {
-    Note();
+    Note("ListRuns");
     return LocalChatCache::ListRunsAsync(cancellation);
   }
-  std::vector<std::thread::id> TakeReaders() {
+  // The threads that read, oldest first: all of them, or only those of one read ("LoadProject").
+  std::vector<std::thread::id> TakeReaders(const std::string& only = {}) {
     std::lock_guard lock(mutex_);
-    return std::exchange(readers_, {});
+    std::vector<std::thread::id> threads;
+    for (const auto& [read, thread] : std::exchange(readers_, {}))
+      if (only.empty() || read == only) threads.push_back(thread);
+    return threads;
   }
   // While held, a read on another thread than the holder's waits (a bounded while), so the test can look
   // at the frame that asked before any answer can land, however fast the pool is.
@@ -72,9 +76,9 @@ class WatchedCache final : public LocalChatCache {
   }
 
  private:
-  void Note() {
+  void Note(const char* read) {
     std::unique_lock lock(mutex_);
-    readers_.push_back(std::this_thread::get_id());
+    readers_.emplace_back(read, std::this_thread::get_id());
     if (failure_) throw base::IOException(*failure_);
     if (holder_ == std::thread::id() || holder_ == std::this_thread::get_id()) return;
     released_.wait_for(lock, std::chrono::seconds(10), [this] { return holder_ == std::thread::id(); });
@@ -83,7 +87,7 @@ class WatchedCache final : public LocalChatCache {
   std::condition_variable released_;
   std::thread::id holder_;
   std::optional<std::string> failure_;
-  std::vector<std::thread::id> readers_;
+  std::vector<std::pair<std::string, std::thread::id>> readers_;
 };
 
 }  // namespace modules::chat
