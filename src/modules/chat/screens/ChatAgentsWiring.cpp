@@ -171,16 +171,16 @@ namespace {
 
 // What the scope panel shows of one agent: the agent as stored, every project and every chat, whose
 // count per project the ticks show.
-struct AgentScopeRead {
+struct AgentScopeFound {
   std::optional<ChatAgentData> Agent;
   std::vector<ChatSessionHeader> Sessions;
   std::vector<ChatProjectData> Projects;
 };
 
-base::Task<AgentScopeRead> ReadAgentScopeAsync(std::shared_ptr<IChatStore> store,
-                                               std::optional<std::string> agentId,
-                                               base::CancellationToken stop) {
-  AgentScopeRead read;
+base::Task<AgentScopeFound> ReadAgentScopeAsync(std::shared_ptr<IChatStore> store,
+                                                std::optional<std::string> agentId,
+                                                base::CancellationToken stop) {
+  AgentScopeFound read;
   if (agentId) {
     auto listing = store->ListAgentsAsync(stop);
     const auto agents = co_await std::move(listing);
@@ -200,7 +200,7 @@ base::Task<AgentScopeRead> ReadAgentScopeAsync(std::shared_ptr<IChatStore> store
   co_return read;
 }
 
-void ShowAgentScope(ChatAgentsPage& page, const AgentScopeRead& read) {
+void ShowAgentScope(ChatAgentsPage& page, const AgentScopeFound& read) {
   const std::vector<std::string> projectIds =
       read.Agent ? NamesOf(read.Agent->ProjectIds).value_or(std::vector<std::string>{})
                  : std::vector<std::string>{};
@@ -229,13 +229,13 @@ void ChatAgentsWiring::RefreshAgentScopePanel(const State& state) {
   if (s.AgentScopeRead) s.AgentScopeRead->Cancel();
   auto turn = std::make_shared<base::CancellationTokenSource>();
   s.AgentScopeRead = turn;
-  base::Task<AgentScopeRead> reading =
+  base::Task<AgentScopeFound> reading =
       base::Run([store = s.Store, agentId = page->SelectedAgentId(),
                  stop = turn->Token()] { return ReadAgentScopeAsync(store, agentId, stop); },
                 turn->Token());
   std::weak_ptr<ChatCompositionState> weak = state;
   LandOnFrame(FrameOf(*page, s.Dispatcher), turn, reading,
-              [weak, turn](const base::Task<AgentScopeRead>& landed) {
+              [weak, turn](const base::Task<AgentScopeFound>& landed) {
                 auto held = weak.lock();
                 if (!held || held->AgentScopeRead != turn || !held->Shell) return;
                 held->AgentScopeRead.reset();
