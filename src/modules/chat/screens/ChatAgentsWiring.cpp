@@ -82,12 +82,6 @@ std::vector<ChatProjectData> StoredProjects(const ChatCompositionState& s) {
                   : std::vector<ChatProjectData>{};
 }
 
-std::vector<ChatSessionHeader> StoredSessions(const ChatCompositionState& s) {
-  auto sessions = OnTheSpot([&] { return s.Store->ListSessionsAsync({}); });
-  return sessions ? std::vector<ChatSessionHeader>(sessions->begin(), sessions->end())
-                  : std::vector<ChatSessionHeader>{};
-}
-
 const std::vector<ChatToolGrant>& CatalogueGrants(const ChatCompositionState& s) {
   static const std::vector<ChatToolGrant> none;
   return s.Tools ? s.Tools->Grants() : none;
@@ -323,18 +317,49 @@ void ChatAgentsWiring::DuplicateAgent(const State& state, const ChatAgentData& a
   RefreshAgentsPage(state);
 }
 
+// What a deletion would touch is read from every chat and project: on the pool, the confirmation shown
+// when it lands (the latest request's). A read that fails says why and deletes nothing.
 void ChatAgentsWiring::ConfirmDeleteAgent(const State& state, const ChatAgentData& agent,
                                           std::function<void()> followUp) {
-  tirsane::UiScene* scene = state->Shell->Scene();
-  if (!scene) return;
-  const std::vector<ChatSessionHeader> sessions = StoredSessions(*state);
-  const std::vector<ChatProjectData> projects = StoredProjects(*state);
+  ChatCompositionState& s = *state;
+  if (!s.Shell->Scene()) return;
+  if (s.AgentDeleteRead) s.AgentDeleteRead->Cancel();
+  auto turn = std::make_shared<base::CancellationTokenSource>();
+  s.AgentDeleteRead = turn;
+  base::Task<AgentScopeFound> reading = base::Run(
+      [store = s.Store, stop = turn->Token()] { return ReadAgentScopeAsync(store, std::nullopt, stop); },
+      turn->Token());
+  std::weak_ptr<ChatCompositionState> weak = state;
+  LandOnFrame(FrameOf(*s.Shell, s.Dispatcher), turn, reading,
+              [weak, turn, agent, followUp = std::move(followUp)](const base::Task<AgentScopeFound>& landed) {
+                auto held = weak.lock();
+                if (!held || held->AgentDeleteRead != turn || !held->Shell) return;
+                held->AgentDeleteRead.reset();
+                tirsane::UiScene* scene = held->Shell->Scene();
+                if (!scene) return;
+                if (!landed.IsCompletedSuccessfully()) {
+                  tirsane::MessageBox::Show(
+                      *scene, "Delete " + agent.Name.value_or("") + "?",
+                      ReadFailureSentence("What the agent is used by could not be read", landed.Exception()));
+                  return;
+                }
+                ShowDeleteConfirmation(held, *scene, agent, landed.Result().Sessions,
+                                       landed.Result().Projects, followUp);
+              });
+  if (s.Work) s.Work->Track(Settled(reading), "the agent's uses");
+}
+
+void ChatAgentsWiring::ShowDeleteConfirmation(const State& state, tirsane::UiScene& scene,
+                                              const ChatAgentData& agent,
+                                              const std::vector<ChatSessionHeader>& sessions,
+                                              const std::vector<ChatProjectData>& projects,
+                                              std::function<void()> followUp) {
   const AgentDeleteFacts facts = AgentDeleteConsequences::For(agent, sessions, projects);
   std::string text = facts.Lead + "\n\n";
   if (facts.Lines)
     for (std::size_t i = 0; i < facts.Lines->size(); ++i)
       text += (i == 0 ? "· " : "\n\n· ") + (*facts.Lines)[i];
-  tirsane::MessageBox::Show(*scene, "Delete " + agent.Name.value_or("") + "?", text,
+  tirsane::MessageBox::Show(scene, "Delete " + agent.Name.value_or("") + "?", text,
                             [state, agent, followUp = std::move(followUp)](int button) {
                               if (button != 1) return;
                               if (IsSelected(*state, agent)) state->SelectedAgent = nullptr;

@@ -201,6 +201,8 @@ struct ChatCompositionState {
   std::function<void()> RefreshAgentsPage;
   // The agents page's scope panel read under way off the frame thread, which the next refresh cancels.
   std::shared_ptr<base::CancellationTokenSource> AgentScopeRead;
+  // What an agent's deletion would touch, read before its confirmation shows.
+  std::shared_ptr<base::CancellationTokenSource> AgentDeleteRead;
   // The counts a diagnostics copy reads off the frame thread; a second click cancels the first.
   std::shared_ptr<base::CancellationTokenSource> DiagnosticsRead;
   std::function<void(std::optional<std::string>)> OpenAgentSchedule;

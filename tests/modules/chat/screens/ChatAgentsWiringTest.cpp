@@ -185,6 +185,40 @@ TEST(ChatAgentsWiring, TheScopePanelIsReadOffTheFrame) {
   EXPECT_EQ(h.Page().ScopeProblem(), std::nullopt);
 }
 
+// A deletion's confirmation names the chats the agent is in: they are read on the pool, and the
+// confirmation shows when they land. A read that fails says why and offers no deletion.
+TEST(ChatAgentsWiring, TheDeleteConfirmationWaitsForItsReadOffTheFrame) {
+  AgentsHost h({Writer("a1", "Dispatcher", {"p1"})}, true);
+  h.cache->Hold();
+  h.Page().AgentActionRequested.Invoke("a1", ChatAgentAction::Delete);
+  for (int i = 0; i < 5; ++i) h.Frame();
+  EXPECT_TRUE(h.Dialogs().empty());
+  h.cache->Release();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (h.Dialogs().empty() && std::chrono::steady_clock::now() < deadline) {
+    h.Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_EQ(h.Dialogs().size(), 1u);
+  EXPECT_EQ(h.DialogAt(0)->Title(), "Delete Dispatcher?");
+  h.Choose(*h.DialogAt(0), "Cancel");
+  EXPECT_TRUE(h.Dialogs().empty());
+
+  const ChatAgentData agent = h.Stored("a1");
+  h.cache->FailWith("the disk went away");
+  ChatAgentsWiring::ConfirmDeleteAgent(h.state, agent, nullptr);
+  while (h.Dialogs().empty() && std::chrono::steady_clock::now() < deadline + std::chrono::seconds(10)) {
+    h.Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  h.cache->FailWith(std::nullopt);
+  ASSERT_EQ(h.Dialogs().size(), 1u);
+  for (const auto& button : h.DialogAt(0)->Buttons()) EXPECT_NE(button->Text(), "Delete");
+  h.Frame();
+  h.surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/chat-agents-delete-unread.png");
+  EXPECT_EQ(h.Stored("a1").Id, "a1");
+}
+
 TEST(ChatAgentsWiring, UntickingTheLastProjectOfAWriterAsksFirst) {
   AgentsHost h({Writer("a1", "Dispatcher", {"p1"})});
   h.Tick("p1");
