@@ -108,6 +108,14 @@ TEST(ChatStoreRelayClient, RepliesReadAsTheyCome) {
   at.install.OnCall("chat", "IChatStore", "ListRunnersAsync",
                     Reply{200, R"({"value":[{"updatedUtc":null}]})"});
   EXPECT_THROW(store.ListRunnersAsync({}).Result(), base::JsonException);
+  // The install has no one-project read: the list is asked for, and the project of that id picked out.
+  at.install.OnCall("chat", "IChatStore", "ListProjectsAsync",
+                    Reply{200, R"({"value":[{"id":"p1","memory":"one"},{"id":"p2","memory":"two"}]})"});
+  const std::size_t calls = at.install.Calls().size();
+  EXPECT_EQ(store.LoadProjectAsync("p2", {}).Result()->Memory, "two");
+  EXPECT_EQ(at.install.Calls().back().Find("method")->GetString(), "ListProjectsAsync");
+  EXPECT_EQ(store.LoadProjectAsync("p3", {}).Result(), std::nullopt);
+  EXPECT_EQ(at.install.Calls().size(), calls + 2);
 }
 
 TEST(ChatStoreRelayClient, EveryFaultIsARelayException) {

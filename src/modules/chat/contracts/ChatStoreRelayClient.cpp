@@ -1,9 +1,13 @@
 #include "modules/chat/contracts/ChatStoreRelayClient.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "application/relay/RelayTypeSet.h"
 #include "base/Exceptions.h"
+#include "base/SynchronizationContext.h"
 #include "modules/chat/contracts/ChatRelayJson.h"
 #include "modules/chat/contracts/ChatStoreOperations.h"
 
@@ -91,6 +95,28 @@ base::Task<> ChatStoreRelayClient::SaveSettingsAsync(ChatSettingsData settings, 
 
 base::Task<List<ChatProjectData>> ChatStoreRelayClient::ListProjectsAsync(Token cancellation) {
   return Read<List<ChatProjectData>>(operations::ListProjects, std::move(cancellation));
+}
+
+namespace {
+
+base::Task<std::optional<ChatProjectData>> ProjectInListing(base::Task<List<ChatProjectData>> listing,
+                                                            std::string id) {
+  const List<ChatProjectData> projects = co_await std::move(listing);
+  if (projects)
+    for (const ChatProjectData& project : *projects)
+      if (project.Id == id) co_return project;
+  co_return std::nullopt;
+}
+
+}  // namespace
+
+base::Task<std::optional<ChatProjectData>> ChatStoreRelayClient::LoadProjectAsync(std::string id,
+                                                                                  Token cancellation) {
+  base::Task<List<ChatProjectData>> listing = ListProjectsAsync(std::move(cancellation));
+  // Every project comes back with its documents: they are looked through where the reply lands, never
+  // on the frame that asked.
+  base::SynchronizationContextScope offTheFrame(nullptr);
+  return ProjectInListing(std::move(listing), std::move(id));
 }
 
 base::Task<> ChatStoreRelayClient::SaveProjectAsync(ChatProjectData project, Token cancellation) {

@@ -25,6 +25,8 @@ class ChatStoreRelayClient : public IChatStore {
   base::Task<std::optional<ChatSettingsData>> LoadSettingsAsync(Token cancellation) override;
   base::Task<> SaveSettingsAsync(ChatSettingsData settings, Token cancellation) override;
   base::Task<List<ChatProjectData>> ListProjectsAsync(Token cancellation) override;
+  // The install speaks no one-project read: the list is asked for and the project picked out of it.
+  base::Task<std::optional<ChatProjectData>> LoadProjectAsync(std::string id, Token cancellation) override;
   base::Task<> SaveProjectAsync(ChatProjectData project, Token cancellation) override;
   base::Task<> DeleteProjectAsync(std::string id, Token cancellation) override;
   base::Task<List<ChatAgentData>> ListAgentsAsync(Token cancellation) override;

@@ -35,6 +35,8 @@ class IChatStore {
   virtual base::Task<std::optional<ChatSettingsData>> LoadSettingsAsync(Token cancellation) = 0;
   virtual base::Task<> SaveSettingsAsync(ChatSettingsData settings, Token cancellation) = 0;
   virtual base::Task<List<ChatProjectData>> ListProjectsAsync(Token cancellation) = 0;
+  // The one project of that id, with its documents and memory; none when there is no such project.
+  virtual base::Task<std::optional<ChatProjectData>> LoadProjectAsync(std::string id, Token cancellation) = 0;
   virtual base::Task<> SaveProjectAsync(ChatProjectData project, Token cancellation) = 0;
   virtual base::Task<> DeleteProjectAsync(std::string id, Token cancellation) = 0;
   virtual base::Task<List<ChatAgentData>> ListAgentsAsync(Token cancellation) = 0;

@@ -215,6 +215,12 @@ base::Task<base::wire::List<ChatProjectData>> LocalChatCache::ListProjectsAsync(
   co_return Shared(std::move(projects));
 }
 
+base::Task<std::optional<ChatProjectData>> LocalChatCache::LoadProjectAsync(std::string id, Token) {
+  std::optional<ChatProjectData> project = LocalChatFile::Read<ChatProjectData>(FileOf(Projects, id));
+  if (project && project->Id != id) project.reset();
+  co_return project;
+}
+
 base::Task<> LocalChatCache::SaveProjectAsync(ChatProjectData project, Token) {
   SaveRecord(Projects, project);
   co_return;

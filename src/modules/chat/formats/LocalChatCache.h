@@ -42,6 +42,8 @@ class LocalChatCache : public IChatStore {
   base::Task<std::optional<ChatSettingsData>> LoadSettingsAsync(Token cancellation) override;
   base::Task<> SaveSettingsAsync(ChatSettingsData settings, Token cancellation) override;
   base::Task<List<ChatProjectData>> ListProjectsAsync(Token cancellation) override;
+  // Reads the project's own file only; a file that holds another id is not that project.
+  base::Task<std::optional<ChatProjectData>> LoadProjectAsync(std::string id, Token cancellation) override;
   base::Task<> SaveProjectAsync(ChatProjectData project, Token cancellation) override;
   base::Task<> DeleteProjectAsync(std::string id, Token cancellation) override;
   base::Task<List<ChatAgentData>> ListAgentsAsync(Token cancellation) override;

@@ -93,6 +93,7 @@ ChatAgentsPage::ChatAgentsPage() {
       "a "
       "single write to the AGENT record, so the assignment travels with the agent when it syncs.",
       10.5f, colors.TextDisabled);
+  problemNote_ = AgentsNote("", 11, colors.Text);
   auto globalSurface = std::make_shared<BorderedSurface>();
   auto lock = std::make_shared<tirsane::Icon>();
   lock->SetGlyph(tirsane::IconGlyph::Lock);
@@ -174,9 +175,15 @@ void ChatAgentsPage::RebuildTicks() {
   }
 }
 
+void ChatAgentsPage::ShowScopeProblem(std::optional<std::string> sentence) {
+  scopeProblem_ = std::move(sentence);
+  problemNote_->SetText(scopeProblem_.value_or(""));
+}
+
 void ChatAgentsPage::MountScopePanel(bool mount) {
   for (const auto& element : {std::static_pointer_cast<tirsane::UiElement>(scopeHeading_), tickSurface_,
-                              std::static_pointer_cast<tirsane::UiElement>(manyNote_), globalSurface_}) {
+                              std::static_pointer_cast<tirsane::UiElement>(manyNote_),
+                              std::static_pointer_cast<tirsane::UiElement>(problemNote_), globalSurface_}) {
     if (mount && !HasChild(*this, element.get()))
       AddChild(element);
     else if (!mount)
@@ -237,7 +244,9 @@ void ChatAgentsPage::LayoutScope(float px, float top, float p) {
   Place(*tickList_, Rect::FromLTRB(px, top + 6, px + p, top + box - 6));
   if (ticks_.empty()) Place(*noProjects_, Rect::FromLTRB(px + 12, top + 8, px + p - 12, top + 24));
   top += box + 8;
-  Place(*manyNote_, Rect::FromLTRB(px, top, px + p, top + 48));
+  // The note explains the ticks; a failed read matters more while it stands.
+  Place(*manyNote_, scopeProblem_ ? Rect{} : Rect::FromLTRB(px, top, px + p, top + 48));
+  Place(*problemNote_, scopeProblem_ ? Rect::FromLTRB(px, top, px + p, top + 48) : Rect{});
   top += 56;
   Place(*globalSurface_, Rect::FromLTRB(px, top, px + p, top + 88));
   Place(*globalIcon_, Rect::FromLTRB(px + 12, top + 12, px + 32, top + 32));

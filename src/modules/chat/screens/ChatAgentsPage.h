@@ -74,6 +74,9 @@ class ChatAgentsPage : public tirsane::Panel {
   const std::optional<std::string>& SelectedAgentId() const { return selectedAgentId_; }
   void SetSelectedAgentId(std::optional<std::string> id);
   void RebuildTicks();
+  // A sentence in the scope panel, in place of its note, when the panel's read failed; none clears it.
+  void ShowScopeProblem(std::optional<std::string> sentence);
+  const std::optional<std::string>& ScopeProblem() const { return scopeProblem_; }
   bool ScopeFolded() const;
   bool ScopeMounted() const { return scopeMounted_; }
 
@@ -109,6 +112,7 @@ class ChatAgentsPage : public tirsane::Panel {
   std::vector<ChatAgentRow> rows_;
   std::vector<ChatAgentProjectTick> ticks_;
   std::optional<std::string> selectedAgentId_;
+  std::optional<std::string> scopeProblem_;
   bool scopeMounted_ = false;
 
   std::shared_ptr<tirsane::Label> title_;
@@ -123,6 +127,7 @@ class ChatAgentsPage : public tirsane::Panel {
   std::shared_ptr<tirsane::StackPanel> tickList_;
   std::shared_ptr<tirsane::UiElement> tickSurface_;
   std::shared_ptr<tirsane::TextBlock> manyNote_;
+  std::shared_ptr<tirsane::TextBlock> problemNote_;
   std::shared_ptr<tirsane::UiElement> globalSurface_;
   std::shared_ptr<tirsane::UiElement> globalIcon_;
   std::shared_ptr<tirsane::TextBlock> globalText_;

@@ -1,8 +1,15 @@
 #include "modules/chat/screens/ChatAgentsWiring.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "application/PendingWork.h"
+#include "base/CancellationToken.h"
+#include "base/Task.h"
 #include "modules/chat/agents/AgentToolAssembly.h"
 #include "modules/chat/agents/skills/SkillService.h"
 #include "modules/chat/contracts/AgentDeleteConsequences.h"
@@ -20,6 +27,7 @@
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/OnTheFrame.h"
 #include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/screens/settings/ChatSettingsPage.h"
 #include "modules/chat/services/AgentService.h"
@@ -72,12 +80,6 @@ std::vector<ChatProjectData> StoredProjects(const ChatCompositionState& s) {
   auto projects = OnTheSpot([&] { return s.Store->ListProjectsAsync({}); });
   return projects ? std::vector<ChatProjectData>(projects->begin(), projects->end())
                   : std::vector<ChatProjectData>{};
-}
-
-std::vector<ChatSessionHeader> StoredSessions(const ChatCompositionState& s) {
-  auto sessions = OnTheSpot([&] { return s.Store->ListSessionsAsync({}); });
-  return sessions ? std::vector<ChatSessionHeader>(sessions->begin(), sessions->end())
-                  : std::vector<ChatSessionHeader>{};
 }
 
 const std::vector<ChatToolGrant>& CatalogueGrants(const ChatCompositionState& s) {
@@ -159,27 +161,88 @@ void ChatAgentsWiring::RefreshAgentsPage(const State& state) {
   RefreshAgentScopePanel(state);
 }
 
+namespace {
+
+// What the scope panel shows of one agent: the agent as stored, every project and every chat, whose
+// count per project the ticks show.
+struct AgentScopeFound {
+  std::optional<ChatAgentData> Agent;
+  std::vector<ChatSessionHeader> Sessions;
+  std::vector<ChatProjectData> Projects;
+};
+
+base::Task<AgentScopeFound> ReadAgentScopeAsync(std::shared_ptr<IChatStore> store,
+                                                std::optional<std::string> agentId,
+                                                base::CancellationToken stop) {
+  AgentScopeFound read;
+  if (agentId) {
+    auto listing = store->ListAgentsAsync(stop);
+    const auto agents = co_await std::move(listing);
+    if (agents)
+      for (const ChatAgentData& agent : *agents)
+        if (agent.Id == *agentId) {
+          read.Agent = agent;
+          break;
+        }
+  }
+  auto chats = store->ListSessionsAsync(stop);
+  const auto sessions = co_await std::move(chats);
+  if (sessions) read.Sessions.assign(sessions->begin(), sessions->end());
+  auto listed = store->ListProjectsAsync(stop);
+  const auto projects = co_await std::move(listed);
+  if (projects) read.Projects.assign(projects->begin(), projects->end());
+  co_return read;
+}
+
+void ShowAgentScope(ChatAgentsPage& page, const AgentScopeFound& read) {
+  const std::vector<std::string> projectIds =
+      read.Agent ? NamesOf(read.Agent->ProjectIds).value_or(std::vector<std::string>{})
+                 : std::vector<std::string>{};
+  std::vector<ChatAgentProjectTick> ticks;
+  for (const ChatProjectData& project : read.Projects) {
+    const std::string id = project.Id.value_or("");
+    const auto chats =
+        std::count_if(read.Sessions.begin(), read.Sessions.end(),
+                      [&](const ChatSessionHeader& session) { return session.ProjectId == id; });
+    ticks.push_back({id, project.Name.value_or(""), static_cast<std::int32_t>(chats),
+                     std::find(projectIds.begin(), projectIds.end(), id) != projectIds.end()});
+  }
+  page.ShowScopeProblem(std::nullopt);
+  page.SetProjectTicks(std::move(ticks));
+  page.RebuildTicks();
+}
+
+}  // namespace
+
+// The panel counts every chat: it is read on the pool and lands on the frame, the latest selection's
+// read winning. A read that fails keeps the ticks shown and says why in the panel.
 void ChatAgentsWiring::RefreshAgentScopePanel(const State& state) {
   ChatCompositionState& s = *state;
   auto page = PageOf(s);
   if (!page) return;
-  const std::optional<ChatAgentData> agent =
-      page->SelectedAgentId() ? StoredAgent(s, *page->SelectedAgentId()) : std::nullopt;
-  const std::vector<ChatSessionHeader> sessions = StoredSessions(s);
-  const std::vector<std::string> projectIds =
-      agent ? NamesOf(agent->ProjectIds).value_or(std::vector<std::string>{}) : std::vector<std::string>{};
-  std::vector<ChatAgentProjectTick> ticks;
-  for (const ChatProjectData& project : StoredProjects(s)) {
-    const std::string id = project.Id.value_or("");
-    const auto chats = std::count_if(sessions.begin(), sessions.end(), [&](const ChatSessionHeader& session) {
-      return session.ProjectId == id;
-    });
-    ticks.push_back({id, project.Name.value_or(""), static_cast<std::int32_t>(chats),
-                     std::find(projectIds.begin(), projectIds.end(), id) != projectIds.end()});
-  }
-  page->SetProjectTicks(std::move(ticks));
-  page->RebuildTicks();
-  page->Layout();
+  if (s.AgentScopeRead) s.AgentScopeRead->Cancel();
+  auto turn = std::make_shared<base::CancellationTokenSource>();
+  s.AgentScopeRead = turn;
+  base::Task<AgentScopeFound> reading =
+      base::Run([store = s.Store, agentId = page->SelectedAgentId(),
+                 stop = turn->Token()] { return ReadAgentScopeAsync(store, agentId, stop); },
+                turn->Token());
+  std::weak_ptr<ChatCompositionState> weak = state;
+  LandOnFrame(FrameOf(*page, s.Dispatcher), turn, reading,
+              [weak, turn](const base::Task<AgentScopeFound>& landed) {
+                auto held = weak.lock();
+                if (!held || held->AgentScopeRead != turn || !held->Shell) return;
+                held->AgentScopeRead.reset();
+                auto shown = PageOf(*held);
+                if (!shown) return;
+                if (landed.IsCompletedSuccessfully())
+                  ShowAgentScope(*shown, landed.Result());
+                else
+                  shown->ShowScopeProblem(
+                      ReadFailureSentence("The agent's projects could not be read", landed.Exception()));
+                shown->Layout();
+              });
+  if (s.Work) s.Work->Track(Settled(reading), "the agent's projects");
 }
 
 void ChatAgentsWiring::ShowAgents(const State& state) {
@@ -254,18 +317,49 @@ void ChatAgentsWiring::DuplicateAgent(const State& state, const ChatAgentData& a
   RefreshAgentsPage(state);
 }
 
+// What a deletion would touch is read from every chat and project: on the pool, the confirmation shown
+// when it lands (the latest request's). A read that fails says why and deletes nothing.
 void ChatAgentsWiring::ConfirmDeleteAgent(const State& state, const ChatAgentData& agent,
                                           std::function<void()> followUp) {
-  tirsane::UiScene* scene = state->Shell->Scene();
-  if (!scene) return;
-  const std::vector<ChatSessionHeader> sessions = StoredSessions(*state);
-  const std::vector<ChatProjectData> projects = StoredProjects(*state);
+  ChatCompositionState& s = *state;
+  if (!s.Shell->Scene()) return;
+  if (s.AgentDeleteRead) s.AgentDeleteRead->Cancel();
+  auto turn = std::make_shared<base::CancellationTokenSource>();
+  s.AgentDeleteRead = turn;
+  base::Task<AgentScopeFound> reading = base::Run(
+      [store = s.Store, stop = turn->Token()] { return ReadAgentScopeAsync(store, std::nullopt, stop); },
+      turn->Token());
+  std::weak_ptr<ChatCompositionState> weak = state;
+  LandOnFrame(FrameOf(*s.Shell, s.Dispatcher), turn, reading,
+              [weak, turn, agent, followUp = std::move(followUp)](const base::Task<AgentScopeFound>& landed) {
+                auto held = weak.lock();
+                if (!held || held->AgentDeleteRead != turn || !held->Shell) return;
+                held->AgentDeleteRead.reset();
+                tirsane::UiScene* scene = held->Shell->Scene();
+                if (!scene) return;
+                if (!landed.IsCompletedSuccessfully()) {
+                  tirsane::MessageBox::Show(
+                      *scene, "Delete " + agent.Name.value_or("") + "?",
+                      ReadFailureSentence("What the agent is used by could not be read", landed.Exception()));
+                  return;
+                }
+                ShowDeleteConfirmation(held, *scene, agent, landed.Result().Sessions,
+                                       landed.Result().Projects, followUp);
+              });
+  if (s.Work) s.Work->Track(Settled(reading), "the agent's uses");
+}
+
+void ChatAgentsWiring::ShowDeleteConfirmation(const State& state, tirsane::UiScene& scene,
+                                              const ChatAgentData& agent,
+                                              const std::vector<ChatSessionHeader>& sessions,
+                                              const std::vector<ChatProjectData>& projects,
+                                              std::function<void()> followUp) {
   const AgentDeleteFacts facts = AgentDeleteConsequences::For(agent, sessions, projects);
   std::string text = facts.Lead + "\n\n";
   if (facts.Lines)
     for (std::size_t i = 0; i < facts.Lines->size(); ++i)
       text += (i == 0 ? "· " : "\n\n· ") + (*facts.Lines)[i];
-  tirsane::MessageBox::Show(*scene, "Delete " + agent.Name.value_or("") + "?", text,
+  tirsane::MessageBox::Show(scene, "Delete " + agent.Name.value_or("") + "?", text,
                             [state, agent, followUp = std::move(followUp)](int button) {
                               if (button != 1) return;
                               if (IsSelected(*state, agent)) state->SelectedAgent = nullptr;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "modules/chat/contracts/ChatAgentData.h"
+#include "modules/chat/contracts/ChatProjectData.h"
+#include "modules/chat/contracts/ChatSessionData.h"
 #include "modules/chat/services/AgentDraft.h"
 
 namespace application {
@@ -15,6 +17,7 @@ class PendingWork;
 namespace tirsane {
 class Button;
 class Dialog;
+class UiScene;
 }  // namespace tirsane
 
 namespace modules::chat {
@@ -43,6 +46,10 @@ class ChatAgentsWiring {
                                        const std::string& projectId, bool ticked);
   static void ConfirmDeleteAgent(const State& state, const ChatAgentData& agent,
                                  std::function<void()> followUp);
+  static void ShowDeleteConfirmation(const State& state, tirsane::UiScene& scene, const ChatAgentData& agent,
+                                     const std::vector<ChatSessionHeader>& sessions,
+                                     const std::vector<ChatProjectData>& projects,
+                                     std::function<void()> followUp);
   static void DuplicateAgent(const State& state, const ChatAgentData& agent);
   static void ToggleAgent(const State& state, const ChatAgentData& agent);
   static std::vector<ChatAgentRunnerOption> RunnerOptions(const State& state,

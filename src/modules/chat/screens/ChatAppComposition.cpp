@@ -227,6 +227,10 @@ HomeRoutes Routes(const std::shared_ptr<ChatCompositionState>& state) {
   routes.SelectAgent = [weak](std::shared_ptr<const ChatAgentData> agent) {
     if (auto s = weak.lock()) ChatPaneDressing::SelectAgent(s, std::move(agent));
   };
+  routes.ProjectContext = [weak] {
+    auto s = weak.lock();
+    return s ? ChatPaneDressing::ProjectContextAsync(s) : base::CompletedTask();
+  };
   routes.ForgetRemote = [weak] {
     if (auto s = weak.lock()) s->RemoteSync->Forget();
   };

@@ -74,6 +74,10 @@ void ChatCompositionState::Release() {
 void ChatCompositionState::FinishForClose() {
   // Reads are no work of the close's: the list's and Home's stop rather than keep it waiting.
   if (HomeWire) HomeWire->StopReading();
+  for (const auto& read : {AgentScopeRead, AgentDeleteRead, DiagnosticsRead, ProjectContextRead})
+    if (read) read->Cancel();
+  // A message waiting for its project's memory is not sent after the close.
+  if (ProjectContextSettling) ProjectContextSettling->TrySetCanceled();
   if (Workbench) Workbench->StopListing();
   if (Workbench)
     for (const auto& pane : {Workbench->FirstPane(), Workbench->SecondPane()})

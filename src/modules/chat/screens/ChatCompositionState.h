@@ -10,8 +10,10 @@
 
 #include "base/DateTime.h"
 #include "base/Event.h"
+#include "base/Task.h"
 #include "markup/frames/PageTable.h"
 #include "modules/chat/contracts/ChatInteractionMode.h"
+#include "modules/chat/contracts/ChatProjectData.h"
 #include "modules/chat/contracts/ChatSettingsData.h"
 #include "modules/chat/contracts/LinkedFolder.h"
 #include "modules/chat/contracts/RagGrounding.h"
@@ -154,6 +156,13 @@ struct ChatCompositionState {
   std::map<const ChatPanel*, std::vector<LinkedFolder>> PaneFolders;
   std::shared_ptr<IModelClient> ModelClient;
   std::shared_ptr<const ChatAgentData> SelectedAgent;
+  // The scoped project as its latest read found it, memory and documents with it; none without a scope,
+  // for a project that is gone, and while a read of another project is under way.
+  std::optional<ChatProjectData> ScopedProject;
+  // The read of the scoped project under way off the frame thread, which the next scope change cancels,
+  // and what ends once the latest scope's context is on the panes (faulted when its read failed).
+  std::shared_ptr<base::CancellationTokenSource> ProjectContextRead;
+  std::shared_ptr<base::TaskCompletionSource<>> ProjectContextSettling;
   // The documentation search over the remote store; none without one.
   RagGrounding::Retrieval Retrieve;
   std::shared_ptr<IModelServerControl> ServerControl;
@@ -197,6 +206,12 @@ struct ChatCompositionState {
   std::function<void(const std::shared_ptr<ChatPanel>&)> OpenAgentPicker;
   // Rebuilds the agents page from the store; the schedule editor for a new schedule of an agent.
   std::function<void()> RefreshAgentsPage;
+  // The agents page's scope panel read under way off the frame thread, which the next refresh cancels.
+  std::shared_ptr<base::CancellationTokenSource> AgentScopeRead;
+  // What an agent's deletion would touch, read before its confirmation shows.
+  std::shared_ptr<base::CancellationTokenSource> AgentDeleteRead;
+  // The counts a diagnostics copy reads off the frame thread; a second click cancels the first.
+  std::shared_ptr<base::CancellationTokenSource> DiagnosticsRead;
   std::function<void(std::optional<std::string>)> OpenAgentSchedule;
 
   // "light" is the light theme; anything else is dark, "system" too: this build reads no desktop

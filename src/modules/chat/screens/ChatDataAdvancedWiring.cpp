@@ -1,14 +1,21 @@
 #include "modules/chat/screens/ChatDataAdvancedWiring.h"
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "application/PendingWork.h"
+#include "base/CancellationToken.h"
 #include "base/JsonValue.h"
 #include "base/NumberFormat.h"
+#include "base/Task.h"
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/formats/SettingsDocument.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatWorkbench.h"
-#include "modules/chat/screens/OnTheSpot.h"
+#include "modules/chat/screens/OnTheFrame.h"
 #include "modules/chat/screens/settings/AdvancedSettingsVersion.h"
 #include "modules/chat/screens/settings/ChatAdvancedSettings.h"
 #include "modules/chat/screens/settings/ChatDataSyncSettings.h"
@@ -18,8 +25,10 @@
 #include "modules/chat/services/SettingsEdits.h"
 #include "modules/chat/services/SettingsMaintenanceService.h"
 #include "modules/chat/services/SettingsService.h"
+#include "tirsane/controls/MessageBox.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/controls/ToggleSwitch.h"
+#include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/IClipboard.h"
 #include "tirsane/scene/UiScene.h"
 
@@ -112,16 +121,57 @@ void OnOpenLogFolder(const ChatCompositionState& s) {
   s.OpenExternal(s.ChatDir);
 }
 
-void OnCopyDiagnostics(ChatCompositionState& s) {
-  const auto sessions = OnTheSpot([&] { return s.Store->ListSessionsAsync({}); });
-  const auto agents = OnTheSpot([&] { return s.Store->ListAgentsAsync({}); });
-  const auto projects = OnTheSpot([&] { return s.Store->ListProjectsAsync({}); });
-  const std::string report = DiagnosticsReport::Compose(
-      AdvancedSettingsVersion::VersionLine(), "local only", static_cast<std::int64_t>(sessions->size()),
-      static_cast<std::int64_t>(agents->size()), static_cast<std::int64_t>(projects->size()), s.ChatDir,
-      s.UtcNow());
-  tirsane::UiScene* scene = s.SettingsPage->Scene();
-  if (scene && scene->Clipboard()) scene->Clipboard()->SetText(report);
+// How many chats, agents and projects the store holds, for the diagnostics.
+struct StoredCounts {
+  std::int64_t Sessions = 0;
+  std::int64_t Agents = 0;
+  std::int64_t Projects = 0;
+};
+
+base::Task<StoredCounts> CountStoredAsync(std::shared_ptr<IChatStore> store, base::CancellationToken stop) {
+  StoredCounts counts;
+  auto chats = store->ListSessionsAsync(stop);
+  const auto sessions = co_await std::move(chats);
+  counts.Sessions = sessions ? static_cast<std::int64_t>(sessions->size()) : 0;
+  auto listedAgents = store->ListAgentsAsync(stop);
+  const auto agents = co_await std::move(listedAgents);
+  counts.Agents = agents ? static_cast<std::int64_t>(agents->size()) : 0;
+  auto listedProjects = store->ListProjectsAsync(stop);
+  const auto projects = co_await std::move(listedProjects);
+  counts.Projects = projects ? static_cast<std::int64_t>(projects->size()) : 0;
+  co_return counts;
+}
+
+// The counts read every chat: on the pool, and the report reaches the clipboard when they land, the
+// latest click's. A read that fails says why over the page and copies nothing.
+void OnCopyDiagnostics(const State& state) {
+  ChatCompositionState& s = *state;
+  if (s.DiagnosticsRead) s.DiagnosticsRead->Cancel();
+  auto turn = std::make_shared<base::CancellationTokenSource>();
+  s.DiagnosticsRead = turn;
+  base::Task<StoredCounts> reading = base::Run(
+      [store = s.Store, stop = turn->Token()] { return CountStoredAsync(store, stop); }, turn->Token());
+  std::weak_ptr<ChatCompositionState> weak = state;
+  LandOnFrame(FrameOf(*s.SettingsPage, s.Dispatcher), turn, reading,
+              [weak, turn](const base::Task<StoredCounts>& landed) {
+                auto held = weak.lock();
+                if (!held || held->DiagnosticsRead != turn || !held->SettingsPage) return;
+                held->DiagnosticsRead.reset();
+                tirsane::UiScene* scene = held->SettingsPage->Scene();
+                if (!scene) return;
+                if (!landed.IsCompletedSuccessfully()) {
+                  tirsane::MessageBox::Show(
+                      *scene, "Diagnostics not copied",
+                      ReadFailureSentence("The chats could not be counted", landed.Exception()));
+                  return;
+                }
+                const StoredCounts& counts = landed.Result();
+                const std::string report = DiagnosticsReport::Compose(
+                    AdvancedSettingsVersion::VersionLine(), "local only", counts.Sessions, counts.Agents,
+                    counts.Projects, held->ChatDir, held->UtcNow());
+                if (scene->Clipboard()) scene->Clipboard()->SetText(report);
+              });
+  if (s.Work) s.Work->Track(Settled(reading), "the diagnostics");
 }
 
 JsonValidation Validate(const ChatCompositionState& s, const std::string& text) {
@@ -180,7 +230,9 @@ void ChatDataAdvancedWiring::Bind(const State& state) {
   page.TestStorageConnectionRequested.Subscribe([raw] { OnTestStorage(*raw); });
   page.AdvancedChanged.Subscribe([raw] { OnAdvancedChanged(*raw); });
   page.OpenLogFolderRequested.Subscribe([raw] { OnOpenLogFolder(*raw); });
-  page.CopyDiagnosticsRequested.Subscribe([raw] { OnCopyDiagnostics(*raw); });
+  page.CopyDiagnosticsRequested.Subscribe([weak = std::weak_ptr<ChatCompositionState>(state)] {
+    if (auto held = weak.lock()) OnCopyDiagnostics(held);
+  });
   page.JsonRequested.Subscribe(
       [raw] { raw->SettingsPage->Json().SetJsonText(SettingsDocument::ToJson(raw->Settings)); });
   page.Json().SetJsonValidator([raw](const std::string& text) { return Validate(*raw, text); });

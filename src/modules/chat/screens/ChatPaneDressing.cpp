@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "application/PendingWork.h"
+#include "base/CancellationToken.h"
 #include "base/Exceptions.h"
 #include "base/Task.h"
 #include "modules/chat/contracts/AccountCatalog.h"
@@ -29,6 +30,7 @@
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/DictationWiring.h"
 #include "modules/chat/screens/FileStagedPromptStore.h"
+#include "modules/chat/screens/OnTheFrame.h"
 #include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/services/SessionService.h"
 #include "tirsane/scene/FrameDispatcher.h"
@@ -311,12 +313,8 @@ bool ChatPaneDressing::RefreshPaneFolders(const State& state, ChatPanel& pane, c
 
 std::optional<ChatProjectData> ChatPaneDressing::ProjectOf(const State& state,
                                                            const std::optional<std::string>& projectId) {
-  if (!projectId) return std::nullopt;
-  auto projects = OnTheSpot([&] { return state->Store->ListProjectsAsync({}); });
-  if (projects)
-    for (const ChatProjectData& project : *projects)
-      if (project.Id == *projectId) return project;
-  return std::nullopt;
+  if (!projectId || !state->ScopedProject || state->ScopedProject->Id != *projectId) return std::nullopt;
+  return state->ScopedProject;
 }
 
 std::string ChatPaneDressing::PromptFor(const State& state, const std::optional<std::string>& projectId,
@@ -338,21 +336,96 @@ void ChatPaneDressing::SelectAgent(const State& state, std::shared_ptr<const Cha
   ChatStreamers::RebuildAgent(state);
 }
 
-void ChatPaneDressing::ApplyProjectContext(const State& state, const std::optional<std::string>& projectId) {
+namespace {
+
+// What a scope change reads: the project, with its memory and documents, and the agent it starts with.
+struct ScopedProjectRead {
+  std::optional<ChatProjectData> Project;
+  std::optional<ChatAgentData> DefaultAgent;
+};
+
+base::Task<ScopedProjectRead> ReadScopedProjectAsync(std::shared_ptr<IChatStore> store, std::string projectId,
+                                                     base::CancellationToken stop) {
+  ScopedProjectRead read;
+  auto loading = store->LoadProjectAsync(std::move(projectId), stop);
+  read.Project = co_await std::move(loading);
+  if (!read.Project || !read.Project->DefaultAgentId || read.Project->DefaultAgentId->empty()) co_return read;
+  auto listing = store->ListAgentsAsync(stop);
+  const auto agents = co_await std::move(listing);
+  if (agents)
+    for (const ChatAgentData& agent : *agents)
+      if (agent.Id == *read.Project->DefaultAgentId) {
+        read.DefaultAgent = agent;
+        break;
+      }
+  co_return read;
+}
+
+void ShowScopedPrompt(const ChatPaneDressing::State& state, const std::optional<std::string>& projectId) {
   ChatCompositionState& s = *state;
-  const std::string prompt = PromptFor(state, projectId, s.SelectedAgent.get());
+  const std::string prompt = ChatPaneDressing::PromptFor(state, projectId, s.SelectedAgent.get());
   s.Workbench->FirstPane()->SetSystemPrompt(prompt);
   if (s.Workbench->SecondPane()) s.Workbench->SecondPane()->SetSystemPrompt(prompt);
+}
+
+void SettleProjectContext(ChatCompositionState& s, const std::exception_ptr& error) {
+  auto settling = std::exchange(s.ProjectContextSettling, {});
+  if (!settling) return;
+  if (error)
+    settling->TrySetException(error);
+  else
+    settling->TrySetResult();
+}
+
+}  // namespace
+
+void ChatPaneDressing::ApplyProjectContext(const State& state, const std::optional<std::string>& projectId) {
+  ChatCompositionState& s = *state;
   for (auto& [pane, recorder] : s.PaneRecorders) recorder->SetProjectId(projectId);
-  const std::optional<ChatProjectData> project = ProjectOf(state, projectId);
-  if (!project || !project->DefaultAgentId || s.SelectedAgent) return;
-  auto agents = OnTheSpot([&] { return s.Store->ListAgentsAsync({}); });
-  if (!agents) return;
-  for (const ChatAgentData& agent : *agents)
-    if (agent.Id == *project->DefaultAgentId) {
-      if (agent.Enabled) SelectAgent(state, std::make_shared<const ChatAgentData>(agent));
-      return;
-    }
+  if (s.ProjectContextRead) s.ProjectContextRead->Cancel();
+  s.ProjectContextRead.reset();
+  // Another project's memory must not stay on the panes while this one is read; the same project's
+  // (read again after an edit) stays until the new read lands.
+  if (s.ScopedProject && (!projectId || s.ScopedProject->Id != *projectId)) s.ScopedProject.reset();
+  ShowScopedPrompt(state, projectId);
+  if (!projectId) {
+    SettleProjectContext(s, nullptr);
+    return;
+  }
+  auto turn = std::make_shared<base::CancellationTokenSource>();
+  s.ProjectContextRead = turn;
+  // A context an older scope left unsettled ends with this one's: what waited for it goes with the latest.
+  if (!s.ProjectContextSettling) s.ProjectContextSettling = std::make_shared<base::TaskCompletionSource<>>();
+  base::Task<ScopedProjectRead> reading =
+      base::Run([store = s.Store, id = *projectId,
+                 stop = turn->Token()] { return ReadScopedProjectAsync(store, id, stop); },
+                turn->Token());
+  std::weak_ptr<ChatCompositionState> weak = state;
+  LandOnFrame(FrameOf(*s.Workbench, s.Dispatcher), turn, reading,
+              [weak, turn, projectId](const base::Task<ScopedProjectRead>& landed) {
+                auto held = weak.lock();
+                if (!held || held->ProjectContextRead != turn || !held->Workbench) return;
+                held->ProjectContextRead.reset();
+                if (!landed.IsCompletedSuccessfully()) {
+                  SettleProjectContext(*held, landed.Exception());
+                  return;
+                }
+                const ScopedProjectRead& read = landed.Result();
+                held->ScopedProject = read.Project;
+                ShowScopedPrompt(held, projectId);
+                // The agent takes the project's folders and documents: it is built again with them.
+                if (read.DefaultAgent && read.DefaultAgent->Enabled && !held->SelectedAgent)
+                  SelectAgent(held, std::make_shared<const ChatAgentData>(*read.DefaultAgent));
+                else
+                  ChatStreamers::RebuildAgent(held);
+                SettleProjectContext(*held, nullptr);
+              });
+  if (s.Work) s.Work->Track(Settled(reading), "the project's context");
+}
+
+base::Task<> ChatPaneDressing::ProjectContextAsync(const State& state) {
+  if (!state->ProjectContextSettling) return base::CompletedTask();
+  return state->ProjectContextSettling->GetTask();
 }
 
 void ChatPaneDressing::WireWorkbench(const State& state) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/Task.h"
 #include "modules/chat/contracts/ChatProjectData.h"
 
 namespace modules::chat {
@@ -30,12 +31,19 @@ class ChatPaneDressing {
   // Whether the pane shows a saved chat; its linked folders are read again either way, from `known`
   // when the caller has just read the session.
   static bool RefreshPaneFolders(const State& state, ChatPanel& pane, const ChatSessionData* known = nullptr);
+  // The project of that id as the latest read of the scope found it; none when it is not the scope's, or
+  // its read has not landed yet.
   static std::optional<ChatProjectData> ProjectOf(const State& state,
                                                   const std::optional<std::string>& projectId);
   static std::string PromptFor(const State& state, const std::optional<std::string>& projectId,
                                const ChatAgentData* agent);
   static void SelectAgent(const State& state, std::shared_ptr<const ChatAgentData> agent);
+  // The scope changed: the recorders take it at once; the project itself (its memory, its default
+  // agent) is read off the frame thread and put on the panes when it lands, the latest scope's winning.
   static void ApplyProjectContext(const State& state, const std::optional<std::string>& projectId);
+  // Ends once the latest scope's context is on the panes; faulted when its read failed, cancelled by the
+  // close. A message that must go with the project's memory waits for it.
+  static base::Task<> ProjectContextAsync(const State& state);
   // The workbench's sources of saved chats and projects, and its answers to renames, deletions,
   // project and pane changes.
   static void WireWorkbench(const State& state);

@@ -28,6 +28,7 @@
 #include "modules/chat/contracts/RagGrounding.h"
 #include "modules/chat/screens/ChatAgentEndpoint.h"
 #include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatPaneDressing.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatSimHarness.h"
 #include "modules/chat/screens/ChatWorkbench.h"
@@ -68,14 +69,9 @@ Streamer SentenceStreamer(std::string sentence) {
   };
 }
 
-std::optional<ChatProjectData> CurrentProject(ChatCompositionState& s) {
-  const std::optional<std::string>& scope = s.Workbench->ProjectScope();
-  if (!scope) return std::nullopt;
-  auto projects = OnTheSpot([&] { return s.Store->ListProjectsAsync({}); });
-  if (!projects) return std::nullopt;
-  for (const ChatProjectData& project : *projects)
-    if (project.Id == *scope) return project;
-  return std::nullopt;
+// The scope's project as its read off the frame found it: the agent is rebuilt again when it lands.
+std::optional<ChatProjectData> CurrentProject(const ChatStreamers::State& state) {
+  return ChatPaneDressing::ProjectOf(state, state->Workbench->ProjectScope());
 }
 
 std::optional<std::vector<std::string>> EnabledGrants(const ChatSettingsData& settings) {
@@ -220,7 +216,7 @@ void ChatStreamers::RebuildAgent(const State& state) {
   }
 
   SkillMount mount;
-  if (auto project = CurrentProject(s); project && project->Folders)
+  if (auto project = CurrentProject(state); project && project->Folders)
     for (const LinkedFolder& folder : *project->Folders)
       mount.ProjectRoots.push_back((std::filesystem::path(folder.Path.value_or("")) / "skills").string());
   mount.GlobalRoot = s.SkillsDir;
@@ -270,17 +266,17 @@ void ChatStreamers::RebuildAgent(const State& state) {
 std::vector<application::AgentTool> ChatStreamers::AssembleTools(const State& state,
                                                                  const ChatAgentData* agent) {
   ChatCompositionState& s = *state;
-  const std::optional<ChatProjectData> project = CurrentProject(s);
+  const std::optional<ChatProjectData> project = CurrentProject(state);
   std::vector<std::pair<std::string, bool>> folders;
   if (project && project->Folders)
     for (const LinkedFolder& folder : *project->Folders)
       folders.emplace_back(folder.Path.value_or(""), folder.Write);
-  if (const std::optional<std::string>& sessionId = s.Workbench->SessionOf(*s.PrimaryPane)) {
-    auto session = OnTheSpot([&] { return s.Store->LoadSessionAsync(*sessionId, {}); });
-    if (session && session->Folders)
-      for (const auto& folder : *session->Folders)
-        if (folder) folders.emplace_back(folder->Path.value_or(""), folder->Write);
-  }
+  // The chat's own folders as the pane holds them from its session's read, not its whole transcript read
+  // again on the frame.
+  if (const auto linked = s.PaneFolders.find(s.PrimaryPane.get());
+      linked != s.PaneFolders.end() && s.Workbench->SessionOf(*s.PrimaryPane))
+    for (const LinkedFolder& folder : linked->second)
+      folders.emplace_back(folder.Path.value_or(""), folder.Write);
   const bool folderOn = agent ? agent->FolderTools : true;
   const bool solutionOn = agent ? agent->SolutionTools : true;
 

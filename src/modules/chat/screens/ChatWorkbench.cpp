@@ -59,16 +59,6 @@ std::shared_ptr<tirsane::Button> RowButton(tirsane::IconGlyph glyph, std::string
   return button;
 }
 
-std::string ListingFailureSentence(const std::exception_ptr& error) {
-  try {
-    if (error) std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return std::string(ChatWorkbench::UnlistedNotice) + ": " + e.what();
-  } catch (...) {
-  }
-  return std::string(ChatWorkbench::UnlistedNotice) + ".";
-}
-
 }  // namespace
 
 // One saved chat in the sidebar: its title as a link, and rename and delete on the active row.
@@ -407,7 +397,7 @@ void ChatWorkbench::StopListing() {
 void ChatWorkbench::ShowListed(const base::Task<SessionListing>& read, unsigned asked) {
   if (read.IsCanceled()) return;
   if (!read.IsCompletedSuccessfully()) {
-    listFailure_ = ListingFailureSentence(read.Exception());
+    listFailure_ = ReadFailureSentence(ChatWorkbench::UnlistedNotice, read.Exception());
     RebuildRows();
     return;
   }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "base/Task.h"
 #include "modules/chat/screens/settings/ChatSettingsCategory.h"
 
 namespace modules::chat {
@@ -24,6 +25,9 @@ struct HomeRoutes {
   std::function<void(std::optional<std::string>)> OpenAgentEditor;
   // None clears the conversation's agent.
   std::function<void(std::shared_ptr<const ChatAgentData>)> SelectAgent;
+  // Ends once the scoped project's memory is on the panes; faulted when it could not be read. None: there
+  // is nothing to wait for.
+  std::function<base::Task<>()> ProjectContext;
   // Drops the cached connection to the remote chat store so that the next use opens it again.
   std::function<void()> ForgetRemote;
 };

@@ -25,6 +25,8 @@
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/Label.h"
+#include "tirsane/controls/MessageBox.h"
+#include "tirsane/editor/TextArea.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
 
@@ -112,8 +114,7 @@ void HomeWiring::Attach() {
   });
   page.AgentChipSelected.Subscribe([self](std::string id) {
     self->selectedAgentId_ = id;
-    std::string label = OnTheSpot([&] { return self->home_->AgentLabelAsync(id); });
-    self->shell_->HomePage()->AgentButton()->SetText(std::move(label));
+    self->ShowAgentLabel(id);
   });
   page.SettingsRequested.Subscribe([self] {
     if (self->routes_.ShowSettings) self->routes_.ShowSettings(std::nullopt);
@@ -203,30 +204,43 @@ base::Task<HomeColumnsRead> ReadHomeColumnsAsync(std::shared_ptr<HomeService> ho
 
 }  // namespace
 
-// The columns read every chat, project and agent: on the pool, and only the latest refresh's are shown.
-// A read that fails leaves the columns as they were, its fault with the module's pending work.
-void HomeWiring::StopReading() {
-  if (columnsTurn_) columnsTurn_->Cancel();
-  columnsTurn_.reset();
-}
-
-void HomeWiring::RefreshColumns() {
-  StopReading();
+template <class T, class Start, class Apply>
+void HomeWiring::ReadThenShow(Turn HomeWiring::*slot, Start start, const char* what, Apply apply) {
+  if (this->*slot) (this->*slot)->Cancel();
   auto turn = std::make_shared<base::CancellationTokenSource>();
-  columnsTurn_ = turn;
-  base::Task<HomeColumnsRead> reading =
-      base::Run([home = home_, store = store_,
-                 stop = turn->Token()] { return ReadHomeColumnsAsync(home, store, stop); },
-                turn->Token());
+  this->*slot = turn;
+  base::Task<T> reading =
+      base::Run([start = std::move(start), stop = turn->Token()] { return start(stop); }, turn->Token());
   std::weak_ptr<HomeWiring> weak = weak_from_this();
   LandOnFrame(FrameOf(*shell_->HomePage(), dispatcher_), turn, reading,
-              [weak, turn](const base::Task<HomeColumnsRead>& landed) {
+              [weak, turn, slot, apply = std::move(apply)](const base::Task<T>& landed) {
                 auto self = weak.lock();
-                if (!self || self->columnsTurn_ != turn || !self->shell_) return;
-                self->columnsTurn_.reset();
-                if (landed.IsCompletedSuccessfully()) self->ShowColumns(landed.Result());
+                if (!self || (*self).*slot != turn || !self->shell_) return;
+                ((*self).*slot).reset();
+                apply(*self, landed);
               });
-  if (work_) work_->Track(Settled(reading), "Home's columns");
+  if (work_) work_->Track(Settled(reading), what);
+}
+
+void HomeWiring::StopReading() {
+  for (Turn* turn : {&columnsTurn_, &awayTurn_, &labelTurn_}) {
+    if (*turn) (*turn)->Cancel();
+    turn->reset();
+  }
+}
+
+// The columns read every chat, project and agent: on the pool, and only the latest refresh's are shown.
+// A read that fails leaves the columns as they were, its fault with the module's pending work.
+void HomeWiring::RefreshColumns() {
+  ReadThenShow<HomeColumnsRead>(
+      &HomeWiring::columnsTurn_,
+      [home = home_, store = store_](base::CancellationToken stop) {
+        return ReadHomeColumnsAsync(home, store, stop);
+      },
+      "Home's columns",
+      [](HomeWiring& self, const base::Task<HomeColumnsRead>& landed) {
+        if (landed.IsCompletedSuccessfully()) self.ShowColumns(landed.Result());
+      });
 }
 
 void HomeWiring::ShowColumns(const HomeColumnsRead& read) {
@@ -258,21 +272,78 @@ void HomeWiring::ShowColumns(const HomeColumnsRead& read) {
   page.AgentButton()->SetText(scoped ? *scoped : columns.AgentLabel(selectedAgentId_.value_or("")));
 }
 
+// The away runs read every run since the last visit: on the pool, the latest refresh's shown. A read
+// that fails keeps the rows shown and says why in the section's line.
 void HomeWiring::RefreshAway() {
-  ChatHomePage& page = *shell_->HomePage();
-  const HomeAway away = OnTheSpot([&] { return home_->AwayAsync(awaySince_); });
-  const base::DateTime now = (clock_ ? clock_ : base::TimeProvider::System())->UtcNow();
-  page.AwayRuns.clear();
-  if (away.Runs)
-    for (const AgentRunData& run : *away.Runs) page.AwayRuns.push_back(RunRows::Map(run, away.Lookups, now));
-  page.AwaySummary = away.Line;
-  page.RebuildContent();
+  ReadThenShow<HomeAway>(
+      &HomeWiring::awayTurn_,
+      [home = home_, since = awaySince_](base::CancellationToken stop) {
+        return home->AwayAsync(since, stop);
+      },
+      "Home's away runs",
+      [](HomeWiring& self, const base::Task<HomeAway>& landed) {
+        ChatHomePage& page = *self.shell_->HomePage();
+        if (!landed.IsCompletedSuccessfully()) {
+          page.AwaySummary = ReadFailureSentence("The runs could not be read", landed.Exception());
+          page.RebuildContent();
+          return;
+        }
+        const HomeAway& away = landed.Result();
+        const base::DateTime now = (self.clock_ ? self.clock_ : base::TimeProvider::System())->UtcNow();
+        page.AwayRuns.clear();
+        if (away.Runs)
+          for (const AgentRunData& run : *away.Runs)
+            page.AwayRuns.push_back(RunRows::Map(run, away.Lookups, now));
+        page.AwaySummary = away.Line;
+        page.RebuildContent();
+      });
+}
+
+// The label names the agent from the stored agents: read on the pool, the latest chip's label shown. A
+// label that cannot be read leaves the one shown; the fault goes to the pending work.
+void HomeWiring::ShowAgentLabel(const std::string& agentId) {
+  ReadThenShow<std::string>(
+      &HomeWiring::labelTurn_,
+      [home = home_, agentId](base::CancellationToken stop) { return home->AgentLabelAsync(agentId, stop); },
+      "Home's agent label",
+      [](HomeWiring& self, const base::Task<std::string>& landed) {
+        if (landed.IsCompletedSuccessfully())
+          self.shell_->HomePage()->AgentButton()->SetText(landed.Result());
+      });
 }
 
 void HomeWiring::Send(const std::string& text) {
   ChatHomePage& page = *shell_->HomePage();
   ChatWorkbench& workbench = *shell_->Workbench();
   if (page.ScopedProjectId() != workbench.ProjectScope()) workbench.ScopeToProject(page.ScopedProjectId());
+  // The project's memory is read off the frame: the message waits for it and never goes without it.
+  base::Task<> context = routes_.ProjectContext ? routes_.ProjectContext() : base::CompletedTask();
+  auto frame = FrameOf(page, dispatcher_);
+  if (context.IsCompleted() || !frame) {
+    SendWithContext(text, context);
+    return;
+  }
+  std::weak_ptr<HomeWiring> weak = weak_from_this();
+  context.OnCompleted([frame, weak, text, context] {
+    frame->Post([weak, text, context] {
+      auto self = weak.lock();
+      if (self && self->shell_) self->SendWithContext(text, context);
+    });
+  });
+}
+
+void HomeWiring::SendWithContext(const std::string& text, const base::Task<>& context) {
+  ChatHomePage& page = *shell_->HomePage();
+  ChatWorkbench& workbench = *shell_->Workbench();
+  if (context.IsCanceled()) return;  // the window is closing
+  if (!context.IsCompletedSuccessfully()) {
+    // What was typed stays on the page, to be sent once the project can be read.
+    page.Composer()->SetText(text);
+    if (tirsane::UiScene* scene = page.Scene())
+      tirsane::MessageBox::Show(*scene, "Message not sent",
+                                ReadFailureSentence("The project could not be read", context.Exception()));
+    return;
+  }
   workbench.NewChat();
   if (const std::optional<std::string> agentId = page.ScopedAgentId()) {
     auto agents = OnTheSpot([&] { return store_->ListAgentsAsync({}); });

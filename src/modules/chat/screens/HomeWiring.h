@@ -52,8 +52,9 @@ class HomeWiring : public std::enable_shared_from_this<HomeWiring> {
   void Refresh();
   // Reads the columns off the frame thread; they change when the read lands, a newer refresh's winning.
   void RefreshColumns();
-  // The window is closing: a read of the columns under way stops, and its answer is dropped.
+  // The window is closing: the reads under way stop, and their answers are dropped.
   void StopReading();
+  // Reads the runs since the last visit off the frame thread, as the columns are read.
   void RefreshAway();
   void Send(const std::string& text);
   // Stops the run, then refreshes the columns (and the away runs when it was stopped) on the render
@@ -72,6 +73,14 @@ class HomeWiring : public std::enable_shared_from_this<HomeWiring> {
   // Each frame Home shows: a model list that reached the pane shows on the model button.
   void FollowListedModels();
   void ShowColumns(const HomeColumnsRead& read);
+  void ShowAgentLabel(const std::string& agentId);
+  using Turn = std::shared_ptr<base::CancellationTokenSource>;
+  // Runs `start` on the pool, the turn in `slot` cancelled by the next read of that slot, and hands the
+  // finished read to `apply` on the frame, unless a newer read took its place or the wiring was released.
+  template <class T, class Start, class Apply>
+  void ReadThenShow(Turn HomeWiring::*slot, Start start, const char* what, Apply apply);
+  // Send's second half, once the scoped project's context has settled.
+  void SendWithContext(const std::string& text, const base::Task<>& context);
 
   std::shared_ptr<ChatAppShell> shell_;
   std::shared_ptr<HomeService> home_;
@@ -88,7 +97,9 @@ class HomeWiring : public std::enable_shared_from_this<HomeWiring> {
   std::optional<std::string> selectedAgentId_;
   // What the model button was last given from the pane, to tell it from a model picked on the page.
   std::string shownCaption_;
-  std::shared_ptr<base::CancellationTokenSource> columnsTurn_;
+  Turn columnsTurn_;
+  Turn awayTurn_;
+  Turn labelTurn_;
 };
 
 }  // namespace modules::chat

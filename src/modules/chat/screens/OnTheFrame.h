@@ -1,6 +1,8 @@
 #pragma once
 
+#include <exception>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "base/CancellationToken.h"
@@ -34,6 +36,9 @@ void LandOnFrame(std::shared_ptr<base::SynchronizationContext> frame,
     });
   });
 }
+
+// "<lead>: <why>" for a read that failed, or "<lead>." when the fault gives no reason.
+std::string ReadFailureSentence(const std::string& lead, const std::exception_ptr& error);
 
 namespace detail {
 template <class T>

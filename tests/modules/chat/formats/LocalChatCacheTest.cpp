@@ -86,6 +86,13 @@ TEST_F(LocalChatCacheTest, SavesListsAndLoads) {
   const auto projects = store_.ListProjectsAsync({}).Result();
   for (const auto& project : *projects) names.push_back(*project.Name);
   EXPECT_EQ(names, (std::vector<std::string>{"alpha", "Beta", "Gamma"}));
+  // One project is read from its own file; a file copied under another project's name is not that project.
+  EXPECT_EQ(store_.LoadProjectAsync("p-2", {}).Result()->Name, "alpha");
+  EXPECT_EQ(store_.LoadProjectAsync("p9", {}).Result(), std::nullopt);
+  fs::copy_file(folder_.Path() / "projects" / (LocalChatCache::Safe("p3") + ".json"),
+                folder_.Path() / "projects" / (LocalChatCache::Safe("p9") + ".json"));
+  EXPECT_EQ(store_.LoadProjectAsync("p9", {}).Result(), std::nullopt);
+  fs::remove(folder_.Path() / "projects" / (LocalChatCache::Safe("p9") + ".json"));
 
   const auto session =
       ChatSessionData::Create("s1", "m", std::vector{ChatMessage{ChatRole::User, "hi", nullptr}}, Utc(2));

@@ -2,9 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <exception>
+#include <memory>
+#include <thread>
+
 #include "ChatModuleFixture.h"
+#include "WatchedCache.h"
 #include "application/PendingWork.h"
+#include "base/Exceptions.h"
+#include "modules/chat/contracts/ChatMessage.h"
 #include "modules/chat/contracts/ChatProjectData.h"
+#include "modules/chat/contracts/ChatSessionData.h"
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/contracts/StoredRecords.h"
 #include "modules/chat/screens/ChatAgentCards.h"
@@ -43,7 +52,13 @@ ChatAgentData Writer(std::string id, std::string name, std::vector<std::string> 
 
 // The chat module over a folder holding two projects and the given agents, its agents page shown.
 struct AgentsHost {
-  explicit AgentsHost(std::vector<ChatAgentData> agents) : host(folder.Path(), Utc(6)) {
+  // Watched: the module reads through a WatchedCache over its own cache folder.
+  explicit AgentsHost(std::vector<ChatAgentData> agents, bool watched = false) : host(folder.Path(), Utc(6)) {
+    if (watched) {
+      cache = std::make_shared<WatchedCache>(
+          std::filesystem::path(ChatAppOptions::ChatDirFor(folder.Path().string())) / "cache");
+      host.services.AddSingleton<IChatStore>(std::shared_ptr<IChatStore>(cache));
+    }
     auto store = host.Provider().GetRequiredService<IChatStore>();
     for (auto project : {ChatProjectData::Create("p1", "Rotterdam lane", Utc(1)),
                          ChatProjectData::Create("p2", "Antwerp depot", Utc(1))})
@@ -53,8 +68,18 @@ struct AgentsHost {
     state->Shell->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
     state->Rail->SetSelectedIndex(state->RailIndex("Agents"));
     Frame();
+    Landed();
   }
   void Frame() { host.app.Scene->Render(surface->Canvas(), 0.016f); }
+  // Frames until the scope panel's read has landed, at most ten seconds.
+  bool Landed() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (state->AgentScopeRead && std::chrono::steady_clock::now() < deadline) {
+      Frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return !state->AgentScopeRead;
+  }
   ChatAgentsPage& Page() {
     return *std::dynamic_pointer_cast<ChatAgentsPage>(state->Shell->AgentsHost()->Content());
   }
@@ -83,12 +108,14 @@ struct AgentsHost {
     throw std::runtime_error("no agent " + id);
   }
   bool Ticked(const std::string& projectId) {
+    Landed();
     for (const ChatAgentProjectTick& tick : Page().ProjectTicks())
       if (tick.Id == projectId) return tick.Ticked;
     return false;
   }
   // Clicks the check box of that project in the scope panel.
   void Tick(const std::string& projectId) {
+    Landed();
     std::size_t row = 0;
     while (row < Page().ProjectTicks().size() && Page().ProjectTicks()[row].Id != projectId) ++row;
     auto& tick = static_cast<ChatAgentsPage::ProjectTickRow&>(*Page().TickList()->Children().at(row));
@@ -98,6 +125,7 @@ struct AgentsHost {
 
   ChatFolder folder;
   ChatHost host;
+  std::shared_ptr<WatchedCache> cache;
   std::shared_ptr<ChatCompositionState> state;
   std::unique_ptr<tirsane::gfx::Surface> surface = tirsane::gfx::Surface::Create(1280, 820);
 };
@@ -109,12 +137,86 @@ TEST(ChatAgentsWiring, ThePageListsTheStoredAgentsWithTheirScope) {
   EXPECT_EQ(h.Row("a2").Meta, "session model · 2 of 6 tools");
   h.Page().SetSelectedAgentId("a1");
   ChatAgentsWiring::RefreshAgentScopePanel(h.state);
+  ASSERT_TRUE(h.Landed());
   ASSERT_EQ(h.Page().ProjectTicks().size(), 2u);
   EXPECT_TRUE(h.Ticked("p1"));
   EXPECT_FALSE(h.Ticked("p2"));
   auto surface = tirsane::gfx::Surface::Create(1280, 820);
   h.host.app.Scene->Render(surface->Canvas(), 0.016f);
   surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/chat-agents-wired.png");
+}
+
+// The scope panel counts every chat of each project: it is read on the pool while the frame draws on,
+// and lands on the frame. A read that fails says why in the panel and keeps the ticks shown.
+TEST(ChatAgentsWiring, TheScopePanelIsReadOffTheFrame) {
+  AgentsHost h({Writer("a1", "Dispatcher", {"p1"})}, true);
+  ChatSessionData chat =
+      ChatSessionData::Create("s1", "m", std::vector{ChatMessage{ChatRole::User, "hi", nullptr}}, Utc(3));
+  chat.ProjectId = "p1";
+  h.cache->SaveSessionAsync(chat, {}).GetResult();
+  h.cache->TakeReaders();
+  h.cache->Hold();
+  h.Page().SetProjectTicks({});
+  h.Page().SetSelectedAgentId("a1");
+  ChatAgentsWiring::RefreshAgentScopePanel(h.state);
+  for (int i = 0; i < 5; ++i) h.Frame();
+  EXPECT_TRUE(h.Page().ProjectTicks().empty());
+  h.cache->Release();
+  ASSERT_TRUE(h.Landed());
+  ASSERT_EQ(h.Page().ProjectTicks().size(), 2u);
+  for (const ChatAgentProjectTick& tick : h.Page().ProjectTicks())
+    EXPECT_EQ(tick.ChatCount, tick.Id == "p1" ? 1 : 0) << tick.Id;
+  EXPECT_TRUE(h.Ticked("p1"));
+  const auto readers = h.cache->TakeReaders();
+  EXPECT_FALSE(readers.empty());
+  for (const std::thread::id reader : readers) EXPECT_NE(reader, std::this_thread::get_id());
+
+  h.cache->FailWith("the disk went away");
+  ChatAgentsWiring::RefreshAgentScopePanel(h.state);
+  ASSERT_TRUE(h.Landed());
+  EXPECT_EQ(h.Page().ScopeProblem(), "The agent's projects could not be read: the disk went away");
+  EXPECT_EQ(h.Page().ProjectTicks().size(), 2u);
+  h.Frame();
+  h.surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/chat-agents-scope-unread.png");
+  h.cache->FailWith(std::nullopt);
+  EXPECT_THROW(std::rethrow_exception(h.host.app.Work->MostRecentFault()), base::IOException);
+  ChatAgentsWiring::RefreshAgentScopePanel(h.state);
+  ASSERT_TRUE(h.Landed());
+  EXPECT_EQ(h.Page().ScopeProblem(), std::nullopt);
+}
+
+// A deletion's confirmation names the chats the agent is in: they are read on the pool, and the
+// confirmation shows when they land. A read that fails says why and offers no deletion.
+TEST(ChatAgentsWiring, TheDeleteConfirmationWaitsForItsReadOffTheFrame) {
+  AgentsHost h({Writer("a1", "Dispatcher", {"p1"})}, true);
+  h.cache->Hold();
+  h.Page().AgentActionRequested.Invoke("a1", ChatAgentAction::Delete);
+  for (int i = 0; i < 5; ++i) h.Frame();
+  EXPECT_TRUE(h.Dialogs().empty());
+  h.cache->Release();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (h.Dialogs().empty() && std::chrono::steady_clock::now() < deadline) {
+    h.Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_EQ(h.Dialogs().size(), 1u);
+  EXPECT_EQ(h.DialogAt(0)->Title(), "Delete Dispatcher?");
+  h.Choose(*h.DialogAt(0), "Cancel");
+  EXPECT_TRUE(h.Dialogs().empty());
+
+  const ChatAgentData agent = h.Stored("a1");
+  h.cache->FailWith("the disk went away");
+  ChatAgentsWiring::ConfirmDeleteAgent(h.state, agent, nullptr);
+  while (h.Dialogs().empty() && std::chrono::steady_clock::now() < deadline + std::chrono::seconds(10)) {
+    h.Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  h.cache->FailWith(std::nullopt);
+  ASSERT_EQ(h.Dialogs().size(), 1u);
+  for (const auto& button : h.DialogAt(0)->Buttons()) EXPECT_NE(button->Text(), "Delete");
+  h.Frame();
+  h.surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/chat-agents-delete-unread.png");
+  EXPECT_EQ(h.Stored("a1").Id, "a1");
 }
 
 TEST(ChatAgentsWiring, UntickingTheLastProjectOfAWriterAsksFirst) {

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <exception>
+#include <functional>
+#include <memory>
 #include <thread>
 
 #include "ChatModuleFixture.h"
+#include "WatchedCache.h"
 #include "application/PendingWork.h"
+#include "base/Exceptions.h"
 #include "modules/chat/contracts/AgentRunData.h"
 #include "modules/chat/contracts/ChatAgentData.h"
 #include "modules/chat/contracts/IChatStore.h"
@@ -35,7 +40,13 @@ using module_test::Utc;
 // The chat module last opened on the 5th and started again on the 6th, with one agent and three runs:
 // one still going, one that failed while the user was away and one that ended before the last visit.
 struct HomeModuleHost {
-  HomeModuleHost() : host(folder.Path(), Utc(6)) {
+  // Watched: the module reads through a WatchedCache over its own cache folder.
+  explicit HomeModuleHost(bool watched = false) : host(folder.Path(), Utc(6)) {
+    if (watched) {
+      cache = std::make_shared<WatchedCache>(
+          std::filesystem::path(ChatAppOptions::ChatDirFor(folder.Path().string())) / "cache");
+      host.services.AddSingleton<IChatStore>(std::shared_ptr<IChatStore>(cache));
+    }
     auto store = host.Provider().GetRequiredService<IChatStore>();
     ChatSettingsData settings;
     settings.LastOpenedAt = Utc(5);
@@ -53,12 +64,21 @@ struct HomeModuleHost {
     host.app.Work->WhenIdleAsync().Wait();
     state->Shell->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
     state->HomeWire->Refresh();
-    Frame();
+    Settle();
   }
   void Frame() { host.app.Scene->Render(surface->Canvas(), 0.016f); }
+  // Home's reads are tracked: once none is left, the next frame takes what they posted.
   void Settle() {
     host.app.Work->WhenIdleAsync().Wait();
     Frame();
+  }
+  bool FramesUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      Frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
   }
   ChatHomePage& Page() { return *state->HomePage; }
   std::vector<std::shared_ptr<RunRowView>> AwayViews() {
@@ -70,6 +90,7 @@ struct HomeModuleHost {
 
   ChatFolder folder;
   ChatHost host;
+  std::shared_ptr<WatchedCache> cache;
   std::shared_ptr<ChatCompositionState> state;
   std::unique_ptr<tirsane::gfx::Surface> surface = tirsane::gfx::Surface::Create(1280, 820);
 };
@@ -94,7 +115,7 @@ TEST(HomeWiring, TheAwayRunsAreRunRowsAndStopRefreshesThem) {
 
   ASSERT_NE(views[0]->StopButton(), nullptr);
   views[0]->StopButton()->Clicked.Invoke();
-  h.Settle();
+  ASSERT_TRUE(h.FramesUntil([&] { return h.Page().AwaySummary == "2 runs"; }));
   ASSERT_EQ(h.Page().AwayRuns.size(), 2u);
   EXPECT_EQ(h.Page().AwayRuns[0].Outcome, ChatRunOutcome::Stopped);
   EXPECT_EQ(h.Page().AwaySummary, "2 runs");
@@ -117,6 +138,38 @@ TEST(HomeWiring, TheColumnsLandOnTheFrame) {
   }
   ASSERT_EQ(h.Page().AgentChips.size(), 1u);
   EXPECT_EQ(h.Page().AgentChips[0].Name, "Dispatcher");
+}
+
+// The away runs and the agent's label are read from the store: asking only starts the read, the frame
+// draws on meanwhile, and the page changes when the frame takes the answer. A read that fails says so in
+// the away line and keeps the rows shown.
+TEST(HomeWiring, TheAwayRunsAndTheAgentLabelAreReadOffTheFrame) {
+  HomeModuleHost h(true);
+  ASSERT_EQ(h.Page().AwayRuns.size(), 2u);
+  h.cache->TakeReaders();
+  h.cache->Hold();
+  h.Page().AwayRuns.clear();
+  h.state->HomeWire->RefreshAway();
+  h.Page().AgentButton()->SetText("");
+  h.Page().AgentChipSelected.Invoke("a1");
+  for (int i = 0; i < 5; ++i) h.Frame();
+  EXPECT_TRUE(h.Page().AwayRuns.empty());
+  EXPECT_EQ(h.Page().AgentButton()->Text(), "");
+  h.cache->Release();
+  ASSERT_TRUE(h.FramesUntil(
+      [&] { return h.Page().AwayRuns.size() == 2u && h.Page().AgentButton()->Text() == "Dispatcher"; }));
+  const auto readers = h.cache->TakeReaders();
+  EXPECT_FALSE(readers.empty());
+  for (const std::thread::id reader : readers) EXPECT_NE(reader, std::this_thread::get_id());
+
+  h.cache->FailWith("the disk went away");
+  h.state->HomeWire->RefreshAway();
+  ASSERT_TRUE(h.FramesUntil([&] { return h.Page().AwaySummary != "2 runs \u00b7 1 still going"; }));
+  EXPECT_EQ(h.Page().AwaySummary, "The runs could not be read: the disk went away");
+  EXPECT_EQ(h.Page().AwayRuns.size(), 2u);
+  h.cache->FailWith(std::nullopt);
+  // Nor is the fault lost: the module's pending work reports it.
+  EXPECT_THROW(std::rethrow_exception(h.host.app.Work->MostRecentFault()), base::IOException);
 }
 
 TEST(HomeWiring, NoRunSinceTheLastVisitLeavesTheAwaySectionOut) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ChatWiringFixture.h"
+#include "WatchedCache.h"
 #include "base/DateTime.h"
 #include "base/Task.h"
 #include "base/http/CurlHttpHandler.h"
@@ -298,6 +299,7 @@ TEST_F(ChatPaneWiring, AProjectSetsBothPromptsAndBringsItsDefaultAgentWhenNoneIs
   ASSERT_TRUE(state->Workbench->SecondPane());
 
   state->Workbench->ScopeToProject("p1");
+  ASSERT_TRUE(wiring_test::ProjectContextLanded(*state));
   ASSERT_TRUE(state->SelectedAgent);
   EXPECT_EQ(state->SelectedAgent->Id, "a1");
   for (const auto& pane : {state->Workbench->FirstPane(), state->Workbench->SecondPane()})
@@ -311,6 +313,7 @@ TEST_F(ChatPaneWiring, AProjectSetsBothPromptsAndBringsItsDefaultAgentWhenNoneIs
   state->Workbench->ScopeToProject(std::nullopt);
   EXPECT_EQ(state->Workbench->SecondPane()->SystemPrompt(), "Base.\n\nCount the boxes.");
   state->Workbench->ScopeToProject("p1");
+  ASSERT_TRUE(wiring_test::ProjectContextLanded(*state));
   EXPECT_EQ(state->SelectedAgent->Id, "b1");
   EXPECT_EQ(state->Workbench->FirstPane()->SystemPrompt(), "Base.\n\nHarbour rules.\n\nCount the boxes.");
 }
@@ -372,6 +375,18 @@ TEST_F(ChatPaneWiring, AHomeCaptionBeginningNoModelKeepsThePanesModel) {
   }
 }
 
+// Draws the module's scene until the condition holds, at most twenty seconds: a model server answers
+// through it.
+bool ScenesUntil(ChatCompositionState& state, tirsane::UiScene& scene, const std::function<bool()>& done) {
+  for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+       std::chrono::steady_clock::now() < deadline;) {
+    wiring_test::Render(state, scene);
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
 // After a restart on Home, the active account's server lists its models while the chat pane is off
 // screen: Home's model button names the model the pane then sends with, its picker offers what that
 // server serves, and a message sent from Home reaches that server, asking for that model, and no other.
@@ -393,15 +408,7 @@ TEST(ChatHomeModel, AfterARestartHomeNamesTheActiveAccountsModelAndSendsToItsSer
   auto& scene = *host.app.Scene;
   ASSERT_EQ(state->Shell->CurrentPage(), state->Shell->HomeHost());
   auto& caption = *state->HomePage->ModelButton();
-  const auto frameUntil = [&](const std::function<bool()>& done) {
-    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-         std::chrono::steady_clock::now() < deadline;) {
-      wiring_test::Render(*state, scene);
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
-  };
+  const auto frameUntil = [&](const std::function<bool()>& done) { return ScenesUntil(*state, scene, done); };
   EXPECT_TRUE(frameUntil([&] { return caption.Text() == "qwen3:8b"; })) << caption.Text();
   EXPECT_EQ(state->Workbench->FirstPane()->Model(), "qwen3:8b");
   EXPECT_EQ(state->HomePage->ModelChoices(), (std::vector<std::string>{"qwen3:8b", "llama3.2"}));
@@ -419,6 +426,55 @@ TEST(ChatHomeModel, AfterARestartHomeNamesTheActiveAccountsModelAndSendsToItsSer
   // Not even a model listing goes to the account that is not active.
   for (const auto& heard : serverA.Requests())
     ADD_FAILURE() << "server A heard " << heard.Method << " " << heard.Path;
+  wiring_test::Settle(*state);
+}
+
+// A message sent from Home into a project goes with the project's memory: the project is read off the
+// frame, and the message waits for that read rather than going without it.
+TEST(ChatHomeProject, AMessageSentFromHomeWaitsForItsProjectsMemory) {
+  test::FakeModelServer server;
+  server.Script({test::Sse::Reply({"noted"})});
+  ChatFolder folder;
+  ChatHost host(folder.Path());
+  auto cache = std::make_shared<WatchedCache>(
+      std::filesystem::path(ChatAppOptions::ChatDirFor(folder.Path().string())) / "cache");
+  host.services.AddSingleton<IChatStore>(std::shared_ptr<IChatStore>(cache));
+  wiring_test::Seed(host, [&](ChatSettingsData& settings) {
+    settings.Accounts = base::wire::MakeList(
+        std::vector<ProviderAccount>{wiring_test::Account("a", "Server A", server.BaseUrl())});
+    settings.ActiveAccountId = "a";
+    settings.DefaultModel = std::string();
+  });
+  ChatProjectData project;
+  project.Id = "p1";
+  project.Name = "Harbour";
+  project.Memory = "Berths close at six.";
+  cache->SaveProjectAsync(project, {}).GetResult();
+  auto state = host.Build();
+  auto& scene = *host.app.Scene;
+  const auto frameUntil = [&](const std::function<bool()>& done) { return ScenesUntil(*state, scene, done); };
+  ASSERT_TRUE(frameUntil([&] { return state->HomePage->ModelButton()->Text() == "qwen3:8b"; }));
+  state->HomePage->ScopeToProject("p1");
+  ChatPanel& pane = *state->Workbench->FirstPane();
+
+  cache->TakeReaders();
+  cache->Hold();
+  state->HomeWire->Send("when do the berths close?");
+  for (int i = 0; i < 5; ++i) wiring_test::Render(*state, scene);
+  EXPECT_TRUE(pane.Messages().empty());
+  EXPECT_TRUE(server.ChatBodies().empty());
+  cache->Release();
+  ASSERT_TRUE(frameUntil([&] {
+    return !pane.IsStreaming() && !pane.Messages().empty() && pane.Messages().back().Text == "noted";
+  })) << (pane.Messages().empty() ? std::string("(nothing)") : pane.Messages().back().Text);
+  const auto bodies = server.ChatBodies();
+  ASSERT_EQ(bodies.size(), 1u);
+  EXPECT_NE(bodies.front().find("Berths close at six."), std::string::npos) << bodies.front();
+  EXPECT_EQ(state->Workbench->ProjectScope(), "p1");
+  // The project was read once, on the pool.
+  const auto readers = cache->TakeReaders("LoadProject");
+  ASSERT_EQ(readers.size(), 1u);
+  EXPECT_NE(readers.front(), std::this_thread::get_id());
   wiring_test::Settle(*state);
 }
 

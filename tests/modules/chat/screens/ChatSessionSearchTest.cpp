@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "FrameDrain.h"
+#include "WatchedCache.h"
 #include "base/DateTime.h"
 #include "base/Guid.h"
 #include "modules/chat/contracts/ChatMessage.h"
@@ -27,50 +28,6 @@
 
 namespace modules::chat {
 namespace {
-
-// The local cache, noting the thread of every session list and session read.
-class WatchedCache final : public LocalChatCache {
- public:
-  using LocalChatCache::LocalChatCache;
-
-  base::Task<List<ChatSessionHeader>> ListSessionsAsync(Token cancellation) override {
-    Note();
-    return LocalChatCache::ListSessionsAsync(cancellation);
-  }
-  base::Task<std::optional<ChatSessionData>> LoadSessionAsync(std::string id, Token cancellation) override {
-    Note();
-    return LocalChatCache::LoadSessionAsync(std::move(id), cancellation);
-  }
-  std::vector<std::thread::id> TakeReaders() {
-    std::lock_guard lock(mutex_);
-    return std::exchange(readers_, {});
-  }
-  // While held, a read on another thread than the holder's waits (a bounded while), so the test can look
-  // at the frame that asked before any answer can land, however fast the pool is.
-  void Hold() {
-    std::lock_guard lock(mutex_);
-    holder_ = std::this_thread::get_id();
-  }
-  void Release() {
-    {
-      std::lock_guard lock(mutex_);
-      holder_ = {};
-    }
-    released_.notify_all();
-  }
-
- private:
-  void Note() {
-    std::unique_lock lock(mutex_);
-    readers_.push_back(std::this_thread::get_id());
-    if (holder_ == std::thread::id() || holder_ == std::this_thread::get_id()) return;
-    released_.wait_for(lock, std::chrono::seconds(10), [this] { return holder_ == std::thread::id(); });
-  }
-  std::mutex mutex_;
-  std::condition_variable released_;
-  std::thread::id holder_;
-  std::vector<std::thread::id> readers_;
-};
 
 std::vector<std::string> Titles(const ChatWorkbench& bench) {
   std::vector<std::string> titles;

@@ -843,7 +843,11 @@ TEST(ChatSettingsFormsWiring, DataAndAdvancedEditsAreSavedAndTheButtonsReport) {
 
   auto clipboard = std::make_shared<test_support::MemoryClipboard>();
   h.host.app.Scene->SetClipboard(clipboard);
+  // The report counts every chat: they are counted off the frame, and the report is copied when the
+  // frame takes the counts.
   advanced.CopyButton()->Clicked.Invoke();
+  EXPECT_FALSE(clipboard->GetText());
+  h.Settle();
   EXPECT_TRUE(clipboard->GetText().value_or("").starts_with("Tirsane Chat "))
       << clipboard->GetText().value_or("");
 }

@@ -118,6 +118,11 @@ inline bool ModuleFramesUntil(ChatCompositionState& s, const std::function<bool(
   return false;
 }
 
+// Frames until the scoped project's read has landed on the panes.
+inline bool ProjectContextLanded(ChatCompositionState& s) {
+  return ModuleFramesUntil(s, [&] { return !s.ProjectContextRead; });
+}
+
 // Draws one frame of the module's scene (the window's, where the chat runs on its own) at 1280 by 820,
 // which puts its elements into the scene; with a name, the frame is kept as a PNG of the test output.
 inline void Render(ChatCompositionState& s, tirsane::UiScene& scene, const std::string& name = {}) {
