@@ -12,13 +12,13 @@
 
 #include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
-#include "base/LibraryLoad.h"
 #include "base/http/CurlHttpHandler.h"
 #include "editions/EditionExtensions.h"
 #include "editions/HaulvaneApps.h"
 #include "host/HostThread.h"
 #include "host/launch/HaulvaneLaunch.h"
 #include "host/launch/ProfileLock.h"
+#include "host/launch/WayOut.h"
 #include "host/startup/HaulvaneStartup.h"
 #include "host/walk/ScreenWalk.h"
 #include "host/window/TirsaneHost.h"
@@ -50,8 +50,9 @@ int RunWindowed(const host::HaulvaneAppManifest& manifest, const host::HaulvaneA
   window.OnStartAbandoned = [](std::exception_ptr failure) { Complain(base::ErrorSentence::Of(failure)); };
   host::PreparedWindow prepared = host::TirsaneHost::Open(window);
   // GLFW's start (some 20 ms) runs alone: beside the composition's own start it takes a third longer, and
-  // the composition has time to spare while the window is made.
-  prepared.WaitForDisplay();
+  // the composition has time to spare while the window is made. Without a display nothing is composed:
+  // the run ends with the sentence saying why.
+  if (!prepared.WaitForDisplay()) prepared.ThrowRefusal();
   std::shared_ptr<tirsane::UiScene> scene = host::HostThread::Run<std::shared_ptr<tirsane::UiScene>>(
       [&]() -> base::Task<std::shared_ptr<tirsane::UiScene>> {
         base::Task<std::shared_ptr<host::HaulvaneStartup>> beginning = host::HaulvaneStartup::BeginAsync(
@@ -110,11 +111,8 @@ int main(int argc, char** argv) {
   } catch (...) {
     Complain(base::ErrorSentence::Of(std::current_exception()));
   }
-  // A library still loading on a pool thread (the network library's preload) ends first: the exit's
-  // handlers, OpenSSL's own among them, tear down what that load is still starting.
-  // Streamed replies in flight (a model's answer to an open chat) end with their threads, which use the
-  // TLS library the exit handlers are about to tear down.
-  base::http::CurlHttpHandler::StopStreams();
-  base::LibraryLoad::FinishAll();
+  // Nothing of the program runs on while the exit's handlers tear down the libraries and statics it
+  // uses: streams, library loads and the pool's work end first.
+  host::FinishBeforeExit(code);
   return code;
 }

@@ -34,6 +34,8 @@ class Pool {
     {
       std::lock_guard lock(mutex_);
       queue_.push_back(std::move(work));
+      // Past the way out's quiesce nothing is taken: no worker is started or woken for it.
+      if (closed_) return;
       // Workers already woken for earlier work are still counted idle until they take it.
       if (static_cast<std::size_t>(idle_) < queue_.size()) {
         if (started_ < count_) {
@@ -89,6 +91,16 @@ class Pool {
     --blocked_;
   }
 
+  bool Quiesce(std::chrono::steady_clock::duration limit) {
+    std::unique_lock lock(mutex_);
+    // A worker calling would wait for itself.
+    const int self = tIsWorker && running_ > 0 ? 1 : 0;
+    const bool settled =
+        settled_.wait_for(lock, limit, [&] { return queue_.empty() && running_ == self; });
+    closed_ = true;
+    return settled;
+  }
+
  private:
   struct Timer {
     std::chrono::steady_clock::time_point due;
@@ -139,8 +151,8 @@ class Pool {
       // Only the workers past count_ end when work stops coming: the first ones stay, so a process's
       // steady work never pays for starting threads again.
       const bool surplus = started_ > count_;
-      const bool woken = surplus ? ready_.wait_for(lock, kIdleEnd, [this] { return !queue_.empty(); })
-                                 : (ready_.wait(lock, [this] { return !queue_.empty(); }), true);
+      const auto taking = [this] { return !queue_.empty() && !closed_; };
+      const bool woken = surplus ? ready_.wait_for(lock, kIdleEnd, taking) : (ready_.wait(lock, taking), true);
       --idle_;
       if (!woken) {
         if (started_ > count_) {
@@ -153,10 +165,12 @@ class Pool {
       Action work = std::move(queue_.front());
       queue_.pop_front();
       ++taken_;
+      ++running_;
       lock.unlock();
       work();
       work = nullptr;  // its captures are released outside the lock
       lock.lock();
+      if (--running_ == 0 && queue_.empty()) settled_.notify_all();
     }
   }
 
@@ -225,6 +239,11 @@ class Pool {
   int idle_ = 0;
   // Workers inside a blocking wait on a task.
   int blocked_ = 0;
+  // Workers inside a piece of work, blocked or not.
+  int running_ = 0;
+  // Set by Quiesce: no worker takes work any more.
+  bool closed_ = false;
+  std::condition_variable settled_;
   std::uint64_t taken_ = 0;
   std::uint64_t watchTaken_ = 0;
   // Set under mutex_, read by the timer thread under timerMutex_ (set before it is notified).
@@ -235,9 +254,16 @@ class Pool {
   std::uint64_t sequence_ = 0;
 };
 
+// The pool once made, for a look that must not make it.
+std::atomic<Pool*> gMade{nullptr};
+
 // Never destroyed: workers may still be running when static destructors run at exit.
 Pool& Instance() {
-  static Pool* pool = new Pool();
+  static Pool* pool = [] {
+    Pool* made = new Pool();
+    gMade.store(made);
+    return made;
+  }();
   return *pool;
 }
 
@@ -265,6 +291,11 @@ ThreadPool::Blocking::Blocking() : worker_(tIsWorker) {
 
 ThreadPool::Blocking::~Blocking() {
   if (worker_) Instance().Unblock();
+}
+
+bool ThreadPool::Quiesce(std::chrono::steady_clock::duration limit) {
+  Pool* pool = gMade.load();
+  return pool == nullptr || pool->Quiesce(limit);
 }
 
 int ThreadPool::StartNowLimit() {

@@ -33,6 +33,11 @@ class ThreadPool {
   // cannot starve, and a worker that comes late finds nothing left. The first exception thrown by a
   // piece is rethrown here once every piece has finished.
   static void RunSideBySide(int count, const std::function<void(int)>& work);
+  // For the process's way out, from a thread outside the pool: lets the workers finish what is queued
+  // and running, waiting `limit` at most, then lets them take nothing more (work queued afterwards,
+  // timers due later among it, never runs). True when no work was running any more; false when some
+  // still was, which the exit's handlers would tear down what it uses under. Once called, for good.
+  static bool Quiesce(std::chrono::steady_clock::duration limit);
 
   // Held by a thread for as long as it blocks on a task (a task's blocking wait takes one). On a worker,
   // the pool starts another at once when work is waiting for one, and does not count the blocked one

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -159,6 +160,48 @@ TEST(ThreadPool, WorkBlockedOnATaskPastTheCeilingLeavesRoomForWhatItWaitsFor) {
     EXPECT_TRUE(WaitUntil([&] { return ThreadPool::ThreadCount() <= ceiling; }, std::chrono::seconds(2)))
         << ThreadPool::ThreadCount() << " threads left";
   }
+}
+
+// The way out's quiesce runs what was queued before it and what is running, then nothing more; it is
+// for good, so each case runs in a process of its own.
+void QuiesceAfterQueuedWork() {
+  std::atomic<int> ran{0};
+  std::atomic<bool> late{false};
+  for (int i = 0; i < 3; ++i)
+    ThreadPool::QueueUserWorkItem([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      ran.fetch_add(1);
+    });
+  // Queued from a worker while the quiesce waits: still before the pool closes.
+  ThreadPool::QueueUserWorkItem([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    ThreadPool::QueueUserWorkItem([&] { ran.fetch_add(1); });
+  });
+  const bool settled = ThreadPool::Quiesce(std::chrono::seconds(20));
+  const int before = ran.load();
+  ThreadPool::QueueUserWorkItem([&] { late = true; });
+  ThreadPool::Schedule(std::chrono::milliseconds(1), [&] { late = true; });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  std::fprintf(stderr, "settled=%d ran=%d late=%d\n", settled, before, late.load());
+  std::_Exit(0);
+}
+
+void QuiesceWhileWorkHangs() {
+  std::promise<void> never;
+  auto hang = std::make_shared<std::shared_future<void>>(never.get_future().share());
+  ThreadPool::QueueUserWorkItem([hang] { hang->wait(); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const auto start = std::chrono::steady_clock::now();
+  const bool settled = ThreadPool::Quiesce(std::chrono::milliseconds(100));
+  const bool bounded = std::chrono::steady_clock::now() - start < std::chrono::seconds(5);
+  std::fprintf(stderr, "settled=%d bounded=%d\n", settled, bounded);
+  std::_Exit(0);
+}
+
+TEST(ThreadPoolQuiesceDeathTest, RunsWhatWasQueuedThenTakesNothingMore) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(QuiesceAfterQueuedWork(), ::testing::ExitedWithCode(0), "settled=1 ran=4 late=0");
+  EXPECT_EXIT(QuiesceWhileWorkHangs(), ::testing::ExitedWithCode(0), "settled=0 bounded=1");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "host/window/PreparedWindow.h"
 
+#include "base/Exceptions.h"
+#include "host/window/GlfwSession.h"
+#include "host/window/TexturePresenter.h"
 #include "host/window/WindowOpening.h"
 
 namespace host {
@@ -11,6 +14,11 @@ PreparedWindow::~PreparedWindow() = default;
 
 bool PreparedWindow::WaitForDisplay() {
   return opening_ && opening_->WaitForDisplay();
+}
+
+void PreparedWindow::ThrowRefusal() {
+  if (opening_) opening_->Take();
+  throw base::InvalidOperationException("The window could not be opened.");
 }
 
 }  // namespace host

@@ -20,6 +20,9 @@ class PreparedWindow {
   // Waits until GLFW has started on the opening thread, or could not: whether there is a display. Work
   // begun after it doesn't compete with GLFW's start for the dynamic loader and the address space.
   bool WaitForDisplay();
+  // Once WaitForDisplay has answered false: waits for the opening to end and throws why the window
+  // could not open.
+  [[noreturn]] void ThrowRefusal();
 
  private:
   friend class TirsaneHost;
