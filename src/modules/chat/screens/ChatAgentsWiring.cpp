@@ -220,29 +220,22 @@ void ChatAgentsWiring::RefreshAgentScopePanel(const State& state) {
   ChatCompositionState& s = *state;
   auto page = PageOf(s);
   if (!page) return;
-  if (s.AgentScopeRead) s.AgentScopeRead->Cancel();
-  auto turn = std::make_shared<base::CancellationTokenSource>();
-  s.AgentScopeRead = turn;
-  base::Task<AgentScopeFound> reading =
-      base::Run([store = s.Store, agentId = page->SelectedAgentId(),
-                 stop = turn->Token()] { return ReadAgentScopeAsync(store, agentId, stop); },
-                turn->Token());
-  std::weak_ptr<ChatCompositionState> weak = state;
-  LandOnFrame(FrameOf(*page, s.Dispatcher), turn, reading,
-              [weak, turn](const base::Task<AgentScopeFound>& landed) {
-                auto held = weak.lock();
-                if (!held || held->AgentScopeRead != turn || !held->Shell) return;
-                held->AgentScopeRead.reset();
-                auto shown = PageOf(*held);
-                if (!shown) return;
-                if (landed.IsCompletedSuccessfully())
-                  ShowAgentScope(*shown, landed.Result());
-                else
-                  shown->ShowScopeProblem(
-                      ReadFailureSentence("The agent's projects could not be read", landed.Exception()));
-                shown->Layout();
-              });
-  if (s.Work) s.Work->Track(Settled(reading), "the agent's projects");
+  ReadThenLand<AgentScopeFound>(
+      state, &ChatCompositionState::AgentScopeRead, FrameOf(*page, s.Dispatcher),
+      [store = s.Store, agentId = page->SelectedAgentId()](base::CancellationToken stop) {
+        return ReadAgentScopeAsync(store, agentId, stop);
+      },
+      [](const State& held, const base::Task<AgentScopeFound>& landed) {
+        auto shown = held->Shell ? PageOf(*held) : nullptr;
+        if (!shown) return;
+        if (landed.IsCompletedSuccessfully())
+          ShowAgentScope(*shown, landed.Result());
+        else
+          shown->ShowScopeProblem(
+              ReadFailureSentence("The agent's projects could not be read", landed.Exception()));
+        shown->Layout();
+      },
+      s.Work.get(), "the agent's projects");
 }
 
 void ChatAgentsWiring::ShowAgents(const State& state) {
@@ -323,30 +316,22 @@ void ChatAgentsWiring::ConfirmDeleteAgent(const State& state, const ChatAgentDat
                                           std::function<void()> followUp) {
   ChatCompositionState& s = *state;
   if (!s.Shell->Scene()) return;
-  if (s.AgentDeleteRead) s.AgentDeleteRead->Cancel();
-  auto turn = std::make_shared<base::CancellationTokenSource>();
-  s.AgentDeleteRead = turn;
-  base::Task<AgentScopeFound> reading = base::Run(
-      [store = s.Store, stop = turn->Token()] { return ReadAgentScopeAsync(store, std::nullopt, stop); },
-      turn->Token());
-  std::weak_ptr<ChatCompositionState> weak = state;
-  LandOnFrame(FrameOf(*s.Shell, s.Dispatcher), turn, reading,
-              [weak, turn, agent, followUp = std::move(followUp)](const base::Task<AgentScopeFound>& landed) {
-                auto held = weak.lock();
-                if (!held || held->AgentDeleteRead != turn || !held->Shell) return;
-                held->AgentDeleteRead.reset();
-                tirsane::UiScene* scene = held->Shell->Scene();
-                if (!scene) return;
-                if (!landed.IsCompletedSuccessfully()) {
-                  tirsane::MessageBox::Show(
-                      *scene, "Delete " + agent.Name.value_or("") + "?",
-                      ReadFailureSentence("What the agent is used by could not be read", landed.Exception()));
-                  return;
-                }
-                ShowDeleteConfirmation(held, *scene, agent, landed.Result().Sessions,
-                                       landed.Result().Projects, followUp);
-              });
-  if (s.Work) s.Work->Track(Settled(reading), "the agent's uses");
+  ReadThenLand<AgentScopeFound>(
+      state, &ChatCompositionState::AgentDeleteRead, FrameOf(*s.Shell, s.Dispatcher),
+      [store = s.Store](base::CancellationToken stop) { return ReadAgentScopeAsync(store, std::nullopt, stop); },
+      [agent, followUp = std::move(followUp)](const State& held, const base::Task<AgentScopeFound>& landed) {
+        tirsane::UiScene* scene = held->Shell ? held->Shell->Scene() : nullptr;
+        if (!scene) return;
+        if (!landed.IsCompletedSuccessfully()) {
+          tirsane::MessageBox::Show(
+              *scene, "Delete " + agent.Name.value_or("") + "?",
+              ReadFailureSentence("What the agent is used by could not be read", landed.Exception()));
+          return;
+        }
+        ShowDeleteConfirmation(held, *scene, agent, landed.Result().Sessions, landed.Result().Projects,
+                               followUp);
+      },
+      s.Work.get(), "the agent's uses");
 }
 
 void ChatAgentsWiring::ShowDeleteConfirmation(const State& state, tirsane::UiScene& scene,

@@ -146,32 +146,24 @@ base::Task<StoredCounts> CountStoredAsync(std::shared_ptr<IChatStore> store, bas
 // latest click's. A read that fails says why over the page and copies nothing.
 void OnCopyDiagnostics(const State& state) {
   ChatCompositionState& s = *state;
-  if (s.DiagnosticsRead) s.DiagnosticsRead->Cancel();
-  auto turn = std::make_shared<base::CancellationTokenSource>();
-  s.DiagnosticsRead = turn;
-  base::Task<StoredCounts> reading = base::Run(
-      [store = s.Store, stop = turn->Token()] { return CountStoredAsync(store, stop); }, turn->Token());
-  std::weak_ptr<ChatCompositionState> weak = state;
-  LandOnFrame(FrameOf(*s.SettingsPage, s.Dispatcher), turn, reading,
-              [weak, turn](const base::Task<StoredCounts>& landed) {
-                auto held = weak.lock();
-                if (!held || held->DiagnosticsRead != turn || !held->SettingsPage) return;
-                held->DiagnosticsRead.reset();
-                tirsane::UiScene* scene = held->SettingsPage->Scene();
-                if (!scene) return;
-                if (!landed.IsCompletedSuccessfully()) {
-                  tirsane::MessageBox::Show(
-                      *scene, "Diagnostics not copied",
-                      ReadFailureSentence("The chats could not be counted", landed.Exception()));
-                  return;
-                }
-                const StoredCounts& counts = landed.Result();
-                const std::string report = DiagnosticsReport::Compose(
-                    AdvancedSettingsVersion::VersionLine(), "local only", counts.Sessions, counts.Agents,
-                    counts.Projects, held->ChatDir, held->UtcNow());
-                if (scene->Clipboard()) scene->Clipboard()->SetText(report);
-              });
-  if (s.Work) s.Work->Track(Settled(reading), "the diagnostics");
+  ReadThenLand<StoredCounts>(
+      state, &ChatCompositionState::DiagnosticsRead, FrameOf(*s.SettingsPage, s.Dispatcher),
+      [store = s.Store](base::CancellationToken stop) { return CountStoredAsync(store, stop); },
+      [](const State& held, const base::Task<StoredCounts>& landed) {
+        tirsane::UiScene* scene = held->SettingsPage ? held->SettingsPage->Scene() : nullptr;
+        if (!scene) return;
+        if (!landed.IsCompletedSuccessfully()) {
+          tirsane::MessageBox::Show(*scene, "Diagnostics not copied",
+                                    ReadFailureSentence("The chats could not be counted", landed.Exception()));
+          return;
+        }
+        const StoredCounts& counts = landed.Result();
+        const std::string report = DiagnosticsReport::Compose(
+            AdvancedSettingsVersion::VersionLine(), "local only", counts.Sessions, counts.Agents,
+            counts.Projects, held->ChatDir, held->UtcNow());
+        if (scene->Clipboard()) scene->Clipboard()->SetText(report);
+      },
+      s.Work.get(), "the diagnostics");
 }
 
 JsonValidation Validate(const ChatCompositionState& s, const std::string& text) {

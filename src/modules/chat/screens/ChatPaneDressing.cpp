@@ -392,35 +392,30 @@ void ChatPaneDressing::ApplyProjectContext(const State& state, const std::option
     SettleProjectContext(s, nullptr);
     return;
   }
-  auto turn = std::make_shared<base::CancellationTokenSource>();
-  s.ProjectContextRead = turn;
   // A context an older scope left unsettled ends with this one's: what waited for it goes with the latest.
   if (!s.ProjectContextSettling) s.ProjectContextSettling = std::make_shared<base::TaskCompletionSource<>>();
-  base::Task<ScopedProjectRead> reading =
-      base::Run([store = s.Store, id = *projectId,
-                 stop = turn->Token()] { return ReadScopedProjectAsync(store, id, stop); },
-                turn->Token());
-  std::weak_ptr<ChatCompositionState> weak = state;
-  LandOnFrame(FrameOf(*s.Workbench, s.Dispatcher), turn, reading,
-              [weak, turn, projectId](const base::Task<ScopedProjectRead>& landed) {
-                auto held = weak.lock();
-                if (!held || held->ProjectContextRead != turn || !held->Workbench) return;
-                held->ProjectContextRead.reset();
-                if (!landed.IsCompletedSuccessfully()) {
-                  SettleProjectContext(*held, landed.Exception());
-                  return;
-                }
-                const ScopedProjectRead& read = landed.Result();
-                held->ScopedProject = read.Project;
-                ShowScopedPrompt(held, projectId);
-                // The agent takes the project's folders and documents: it is built again with them.
-                if (read.DefaultAgent && read.DefaultAgent->Enabled && !held->SelectedAgent)
-                  SelectAgent(held, std::make_shared<const ChatAgentData>(*read.DefaultAgent));
-                else
-                  ChatStreamers::RebuildAgent(held);
-                SettleProjectContext(*held, nullptr);
-              });
-  if (s.Work) s.Work->Track(Settled(reading), "the project's context");
+  ReadThenLand<ScopedProjectRead>(
+      state, &ChatCompositionState::ProjectContextRead, FrameOf(*s.Workbench, s.Dispatcher),
+      [store = s.Store, id = *projectId](base::CancellationToken stop) {
+        return ReadScopedProjectAsync(store, id, stop);
+      },
+      [projectId](const State& held, const base::Task<ScopedProjectRead>& landed) {
+        if (!held->Workbench) return;
+        if (!landed.IsCompletedSuccessfully()) {
+          SettleProjectContext(*held, landed.Exception());
+          return;
+        }
+        const ScopedProjectRead& read = landed.Result();
+        held->ScopedProject = read.Project;
+        ShowScopedPrompt(held, projectId);
+        // The agent takes the project's folders and documents: it is built again with them.
+        if (read.DefaultAgent && read.DefaultAgent->Enabled && !held->SelectedAgent)
+          SelectAgent(held, std::make_shared<const ChatAgentData>(*read.DefaultAgent));
+        else
+          ChatStreamers::RebuildAgent(held);
+        SettleProjectContext(*held, nullptr);
+      },
+      s.Work.get(), "the project's context");
 }
 
 base::Task<> ChatPaneDressing::ProjectContextAsync(const State& state) {

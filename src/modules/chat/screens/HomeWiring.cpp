@@ -206,20 +206,14 @@ base::Task<HomeColumnsRead> ReadHomeColumnsAsync(std::shared_ptr<HomeService> ho
 
 template <class T, class Start, class Apply>
 void HomeWiring::ReadThenShow(Turn HomeWiring::*slot, Start start, const char* what, Apply apply) {
-  if (this->*slot) (this->*slot)->Cancel();
-  auto turn = std::make_shared<base::CancellationTokenSource>();
-  this->*slot = turn;
-  base::Task<T> reading =
-      base::Run([start = std::move(start), stop = turn->Token()] { return start(stop); }, turn->Token());
-  std::weak_ptr<HomeWiring> weak = weak_from_this();
-  LandOnFrame(FrameOf(*shell_->HomePage(), dispatcher_), turn, reading,
-              [weak, turn, slot, apply = std::move(apply)](const base::Task<T>& landed) {
-                auto self = weak.lock();
-                if (!self || (*self).*slot != turn || !self->shell_) return;
-                ((*self).*slot).reset();
-                apply(*self, landed);
-              });
-  if (work_) work_->Track(Settled(reading), what);
+  const std::shared_ptr<HomeWiring> owner = weak_from_this().lock();
+  if (!owner) return;
+  ReadThenLand<T>(
+      owner, slot, FrameOf(*shell_->HomePage(), dispatcher_), std::move(start),
+      [apply = std::move(apply)](const std::shared_ptr<HomeWiring>& self, const base::Task<T>& landed) {
+        if (self->shell_) apply(*self, landed);
+      },
+      work_.get(), what);
 }
 
 void HomeWiring::StopReading() {

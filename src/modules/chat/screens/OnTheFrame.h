@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "application/PendingWork.h"
 #include "base/CancellationToken.h"
 #include "base/Exceptions.h"
 #include "base/SynchronizationContext.h"
@@ -57,6 +58,32 @@ template <class T>
 base::Task<> Settled(base::Task<T> work) {
   base::SynchronizationContextScope free(nullptr);
   return detail::AwaitSettled(std::move(work));
+}
+
+// A read whose size is the user's, off the frame: `read(token)` runs on the pool, and
+// `land(owner, finished)` (the owner's shared pointer) on `frame` once it has ended, unless a newer read took `owner`'s `slot` first
+// (cancelling this one) or the owner has gone. The module's pending work, when there is one, tracks the
+// read as `what`, so the screen walk waits for it; `land` alone touches elements.
+template <class T, class Owner, class Read, class Land>
+void ReadThenLand(const std::shared_ptr<Owner>& owner,
+                  std::shared_ptr<base::CancellationTokenSource> Owner::*slot,
+                  std::shared_ptr<base::SynchronizationContext> frame, Read read, Land land,
+                  application::PendingWork* work, const char* what) {
+  Owner& held = *owner;
+  if (held.*slot) (held.*slot)->Cancel();
+  auto turn = std::make_shared<base::CancellationTokenSource>();
+  held.*slot = turn;
+  base::Task<T> reading =
+      base::Run([read = std::move(read), stop = turn->Token()] { return read(stop); }, turn->Token());
+  std::weak_ptr<Owner> weak = owner;
+  LandOnFrame(std::move(frame), turn, reading,
+              [weak, turn, slot, land = std::move(land)](const base::Task<T>& landed) mutable {
+                auto self = weak.lock();
+                if (!self || (*self).*slot != turn) return;
+                ((*self).*slot).reset();
+                land(self, landed);
+              });
+  if (work) work->Track(Settled(reading), what);
 }
 
 }  // namespace modules::chat
