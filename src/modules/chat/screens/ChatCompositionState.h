@@ -212,6 +212,10 @@ struct ChatCompositionState {
   std::shared_ptr<base::CancellationTokenSource> AgentDeleteRead;
   // The counts a diagnostics copy reads off the frame thread; a second click cancels the first.
   std::shared_ptr<base::CancellationTokenSource> DiagnosticsRead;
+  // The runs page's read under way off the frame thread, which the next refresh cancels; each shown
+  // run's chat, as that read found it.
+  std::shared_ptr<base::CancellationTokenSource> RunsRead;
+  std::map<std::string, std::string> RunSessionIds;
   std::function<void(std::optional<std::string>)> OpenAgentSchedule;
 
   // "light" is the light theme; anything else is dark, "system" too: this build reads no desktop

@@ -9,7 +9,7 @@
 #include "modules/chat/screens/ChatRunsPage.h"
 #include "modules/chat/screens/ChatSchedulesWiring.h"
 #include "modules/chat/screens/ChatWorkbench.h"
-#include "modules/chat/screens/OnTheSpot.h"
+#include "modules/chat/screens/OnTheFrame.h"
 #include "modules/chat/services/RunService.h"
 #include "modules/chat/services/RunnerRegistry.h"
 #include "modules/chat/services/ScheduleResults.h"
@@ -24,7 +24,22 @@ namespace modules::chat {
 namespace {
 
 std::shared_ptr<ChatRunsPage> RunsPageOf(const ChatCompositionState& s) {
-  return std::dynamic_pointer_cast<ChatRunsPage>(s.Shell->RunsHost()->Content());
+  return s.Shell ? std::dynamic_pointer_cast<ChatRunsPage>(s.Shell->RunsHost()->Content()) : nullptr;
+}
+
+// Every stored run and what its rows name (agents, workflows, schedules, runners).
+struct RunsRead {
+  base::wire::List<AgentRunData> Runs;
+  RunLookups Lookups;
+};
+
+base::Task<RunsRead> ReadRunsAsync(std::shared_ptr<IChatStore> store, base::CancellationToken stop) {
+  RunsRead read;
+  auto listing = store->ListRunsAsync(stop);
+  read.Runs = co_await std::move(listing);
+  auto lookups = RunLookups::LoadAsync(store, stop);
+  read.Lookups = co_await std::move(lookups);
+  co_return read;
 }
 
 std::string StatusWord(RunnerStatus status) {
@@ -96,17 +111,36 @@ void ChatRunsWiring::RefreshRunsPage(const State& state) {
   auto page = RunsPageOf(s);
   if (!page) return;
   ApplyRunsAppearance(state);
-  const base::wire::List<AgentRunData> runs = OnTheSpot([&] { return s.Store->ListRunsAsync({}); });
-  const RunLookups lookups = OnTheSpot([&] { return RunLookups::LoadAsync(s.Store); });
-  page->SetRunners(HealthRows(lookups.Runners, *s.Runners));
-  page->BuildHealth();
-  std::vector<ChatRunRow> rows;
-  const base::DateTime now = s.UtcNow();
-  if (runs)
-    for (const AgentRunData& run : *runs) rows.push_back(RunRows::Map(run, lookups, now));
-  page->SetCountLine(std::to_string(rows.size()) + " runs");
-  page->SetRuns(std::move(rows));
-  page->Rebuild();
+  // Every run is read, with every lookup: on the pool, the latest refresh's read shown. One that fails
+  // keeps the rows shown and says why in the count line.
+  ReadThenLand<RunsRead>(
+      state, &ChatCompositionState::RunsRead, FrameOf(*page, s.Dispatcher),
+      [store = s.Store](base::CancellationToken stop) { return ReadRunsAsync(store, stop); },
+      [](const State& held, const base::Task<RunsRead>& landed) {
+        auto shown = RunsPageOf(*held);
+        if (!shown) return;
+        if (!landed.IsCompletedSuccessfully()) {
+          shown->SetCountLine(ReadFailureSentence("The runs could not be read", landed.Exception()));
+          shown->Rebuild();
+          return;
+        }
+        const RunsRead& read = landed.Result();
+        shown->SetRunners(HealthRows(read.Lookups.Runners, *held->Runners));
+        shown->BuildHealth();
+        std::vector<ChatRunRow> rows;
+        held->RunSessionIds.clear();
+        const base::DateTime now = held->UtcNow();
+        if (read.Runs)
+          for (const AgentRunData& run : *read.Runs) {
+            rows.push_back(RunRows::Map(run, read.Lookups, now));
+            if (run.Id && run.SessionId && !run.SessionId->empty())
+              held->RunSessionIds[*run.Id] = *run.SessionId;
+          }
+        shown->SetCountLine(std::to_string(rows.size()) + " runs");
+        shown->SetRuns(std::move(rows));
+        shown->Rebuild();
+      },
+      s.Work.get(), "the runs");
 }
 
 void ChatRunsWiring::ShowRuns(const State& state) {
@@ -141,16 +175,12 @@ base::Task<> ChatRunsWiring::RetryAndRefreshAsync(State state, std::string runId
 
 void ChatRunsWiring::OpenSession(const State& state, const std::string& runId) {
   ChatCompositionState& s = *state;
-  const base::wire::List<AgentRunData> runs = OnTheSpot([&] { return s.Store->ListRunsAsync({}); });
-  if (!runs) return;
-  for (const AgentRunData& run : *runs) {
-    if (run.Id != runId) continue;
-    if (!run.SessionId || run.SessionId->empty()) return;
-    s.Workbench->OpenSession(*run.SessionId);
-    s.Shell->ShowPage(s.Workbench);
-    s.Rail->SetSelectedIndex(s.RailIndex("Chats"));
-    return;
-  }
+  // The run's chat as the page's latest read found it: the row clicked came from that read.
+  const auto found = s.RunSessionIds.find(runId);
+  if (found == s.RunSessionIds.end()) return;
+  s.Workbench->OpenSession(found->second);
+  s.Shell->ShowPage(s.Workbench);
+  s.Rail->SetSelectedIndex(s.RailIndex("Chats"));
 }
 
 }  // namespace modules::chat

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <thread>
+
 #include "ChatModuleFixture.h"
+#include "WatchedCache.h"
 #include "application/PendingWork.h"
+#include "base/Exceptions.h"
 #include "modules/chat/contracts/AgentRunData.h"
 #include "modules/chat/contracts/ChatAgentData.h"
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/contracts/StoredRecords.h"
+#include "modules/chat/screens/ChatAppOptions.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatRunsPage.h"
@@ -51,7 +58,13 @@ std::vector<AgentRunData> StoredRuns() {
 
 // The chat module over a folder holding one agent, a second runner and the runs, its runs page shown.
 struct RunsModuleHost {
-  RunsModuleHost() : host(folder.Path(), Utc(6)) {
+  // Watched: the module reads through a WatchedCache over its own cache folder.
+  explicit RunsModuleHost(bool watched = false) : host(folder.Path(), Utc(6)) {
+    if (watched) {
+      cache = std::make_shared<WatchedCache>(
+          std::filesystem::path(ChatAppOptions::ChatDirFor(folder.Path().string())) / "cache");
+      host.services.AddSingleton<IChatStore>(std::shared_ptr<IChatStore>(cache));
+    }
     auto store = host.Provider().GetRequiredService<IChatStore>();
     store->SaveAgentAsync(ChatAgentData::Create("a1", "Dispatcher", Utc(1)), {}).Wait();
     RunnerData ci{"ci", "Build box", "http://127.0.0.1:9"};
@@ -62,13 +75,19 @@ struct RunsModuleHost {
     host.app.Work->WhenIdleAsync().Wait();
     state->Shell->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
     state->Rail->SetSelectedIndex(state->RailIndex("Runs"));
-    Frame();
+    Settle();
   }
   void Frame() { host.app.Scene->Render(surface->Canvas(), 0.016f); }
-  // Lets the tracked work finish and its posted refresh run.
+  // Lets the tracked work finish and what it posted run on a frame, until nothing is pending: a read
+  // that ends during a frame lands on the next one, and what lands may start another read.
   void Settle() {
-    host.app.Work->WhenIdleAsync().Wait();
-    Frame();
+    for (int round = 0; round < 20; ++round) {
+      host.app.Work->WhenIdleAsync().Wait();
+      Frame();
+      if (host.app.Work->PendingCount() != 0) continue;
+      Frame();
+      if (host.app.Work->PendingCount() == 0) return;
+    }
   }
   ChatRunsPage& Page() {
     return *std::dynamic_pointer_cast<ChatRunsPage>(state->Shell->RunsHost()->Content());
@@ -85,6 +104,7 @@ struct RunsModuleHost {
 
   ChatFolder folder;
   ChatHost host;
+  std::shared_ptr<WatchedCache> cache;
   std::shared_ptr<ChatCompositionState> state;
   std::unique_ptr<tirsane::gfx::Surface> surface = tirsane::gfx::Surface::Create(1280, 820);
 };
@@ -120,6 +140,34 @@ TEST(ChatRunsWiring, TheRailShowsTheStoredRunsWithTheirOrigins) {
   EXPECT_EQ(runners.size(), 2u);
   EXPECT_NE(std::find(runners.begin(), runners.end(), "Build box"), runners.end());
   h.surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/chat-runs-wired.png");
+}
+
+// Every run and what its rows name are read on the pool while the frame draws on, and the rows land on
+// the frame. A read that fails keeps the rows shown and says why in the count line.
+TEST(ChatRunsWiring, TheRunsAreReadOffTheFrame) {
+  RunsModuleHost h(true);
+  ASSERT_EQ(h.Page().Runs().size(), 3u);
+  h.cache->SaveRunAsync(AgentRunData::Start("r4", "a1", "Later", Utc(6), AgentRunTrigger::Manual), {}).Wait();
+  h.cache->TakeReaders();
+  h.cache->Hold();
+  ChatRunsWiring::RefreshRunsPage(h.state);
+  for (int i = 0; i < 5; ++i) h.Frame();
+  EXPECT_EQ(h.Page().Runs().size(), 3u);
+  h.cache->Release();
+  h.Settle();
+  EXPECT_EQ(h.Page().Runs().size(), 4u);
+  EXPECT_EQ(h.Page().CountText(), "4 runs");
+  const auto readers = h.cache->TakeReaders();
+  EXPECT_FALSE(readers.empty());
+  for (const std::thread::id reader : readers) EXPECT_NE(reader, std::this_thread::get_id());
+
+  h.cache->FailWith("the disk went away");
+  ChatRunsWiring::RefreshRunsPage(h.state);
+  h.Settle();
+  h.cache->FailWith(std::nullopt);
+  EXPECT_EQ(h.Page().CountText(), "The runs could not be read: the disk went away");
+  EXPECT_EQ(h.Page().Runs().size(), 4u);
+  EXPECT_THROW(std::rethrow_exception(h.host.app.Work->MostRecentFault()), base::IOException);
 }
 
 TEST(ChatRunsWiring, ARunnerNeverProbedIsUnknownAndNotUp) {
@@ -202,6 +250,7 @@ TEST(ChatRunsWiring, ScheduleARunOpensTheEditorAndRefreshesOnSave) {
   EXPECT_EQ(h.Page().CountText(), "0 of 4 runs");
   h.state->Rail->SetSelectedIndex(h.state->RailIndex("Home"));
   ChatRunsWiring::ShowRuns(h.state);
+  h.Settle();
   EXPECT_EQ(h.Page().CountText(), "4 runs");
   EXPECT_EQ(h.state->Shell->CurrentPage(), h.state->Shell->RunsHost());
   EXPECT_EQ(h.state->Rail->SelectedIndex(), h.state->RailIndex("Runs"));
