@@ -216,6 +216,11 @@ struct ChatCompositionState {
   // run's chat, as that read found it.
   std::shared_ptr<base::CancellationTokenSource> RunsRead;
   std::map<std::string, std::string> RunSessionIds;
+  // The projects page's read, a project's read before its dialog shows, and a chat's before its
+  // folders' dialog shows: off the frame thread, each dropped by the next of its kind.
+  std::shared_ptr<base::CancellationTokenSource> ProjectsRead;
+  std::shared_ptr<base::CancellationTokenSource> ProjectEditRead;
+  std::shared_ptr<base::CancellationTokenSource> SessionFoldersRead;
   std::function<void(std::optional<std::string>)> OpenAgentSchedule;
 
   // "light" is the light theme; anything else is dark, "system" too: this build reads no desktop

@@ -26,7 +26,7 @@
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/ChatWorkbench.h"
-#include "modules/chat/screens/OnTheSpot.h"
+#include "modules/chat/screens/OnTheFrame.h"
 #include "modules/chat/screens/XdgOpenLauncher.h"
 #include "modules/chat/services/ProjectEdit.h"
 #include "modules/chat/services/ProjectService.h"
@@ -126,16 +126,6 @@ std::shared_ptr<tirsane::Button> LinkFolderButton(tirsane::UiScene& scene, std::
   return link;
 }
 
-std::optional<ChatProjectData> FindProject(const std::shared_ptr<IChatStore>& store,
-                                           const std::optional<std::string>& id) {
-  if (!id) return std::nullopt;
-  auto projects = OnTheSpot([&] { return store->ListProjectsAsync({}); });
-  if (projects)
-    for (const ChatProjectData& project : *projects)
-      if (project.Id == *id) return project;
-  return std::nullopt;
-}
-
 // The file as a project document: none inside when it is over the cap, nothing when it is not a
 // readable regular file.
 std::optional<std::optional<ProjectDocument>> ReadProjectDocumentFile(const std::string& path,
@@ -159,24 +149,10 @@ std::size_t CountOf(const auto& list) {
   return list ? list->size() : 0;
 }
 
-}  // namespace
-
-void ChatProjectsWiring::RefreshProjectsPage(const State& state) {
-  ChatCompositionState& s = *state;
-  auto page = std::dynamic_pointer_cast<tirsane::StackPanel>(s.Shell->ProjectsHost()->Content());
-  if (!page) {
-    page = Stack(tirsane::Orientation::Vertical, 8);
-    s.Shell->ProjectsHost()->SetContent(page);
-  }
-  page->ClearChildren();
-  page->SetPadding(16);
-  page->AddChild(Text("Projects", 18, 400, 28));
-  auto create = MakeButton("New project", ButtonVariant::Primary, 140, 32);
-  create->Clicked.Subscribe([state] { state->Workbench->ProjectEditRequested.Invoke(std::nullopt); });
-  page->AddChild(create);
-  auto projects = OnTheSpot([&] { return s.Store->ListProjectsAsync({}); });
-  if (!projects) return;
-  for (const ChatProjectData& project : *projects) {
+// One row per project: its name, what it holds, Edit and "Add doc\u2026", and its documents' names.
+void AddProjectRows(const ChatProjectsWiring::State& state, tirsane::StackPanel& page,
+                    const std::vector<ChatProjectData>& projects) {
+  for (const ChatProjectData& project : projects) {
     const std::string id = project.Id.value_or("");
     auto row = Stack(tirsane::Orientation::Horizontal, 10);
     row->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, 32));
@@ -196,7 +172,7 @@ void ChatProjectsWiring::RefreshProjectsPage(const State& state) {
               dialogs->OpenFileAsync("Add a document to " + name, std::string()),
               [weak = std::weak_ptr<ChatCompositionState>(state), id](const std::string& path) {
                 if (auto s = weak.lock())
-                  s->Work->Track(AddDocumentFromFileAsync(s, id, path), "the document added");
+                  s->Work->Track(ChatProjectsWiring::AddDocumentFromFileAsync(s, id, path), "the document added");
               }),
           "the document added");
     });
@@ -204,8 +180,39 @@ void ChatProjectsWiring::RefreshProjectsPage(const State& state) {
     if (project.Documents)
       for (const ProjectDocument& document : *project.Documents)
         row->AddChild(Text(document.Name.value_or(""), 10.5f, 140, 24));
-    page->AddChild(row);
+    page.AddChild(row);
   }
+}
+
+}  // namespace
+
+void ChatProjectsWiring::RefreshProjectsPage(const State& state) {
+  ChatCompositionState& s = *state;
+  auto page = std::dynamic_pointer_cast<tirsane::StackPanel>(s.Shell->ProjectsHost()->Content());
+  if (!page) {
+    page = Stack(tirsane::Orientation::Vertical, 8);
+    s.Shell->ProjectsHost()->SetContent(page);
+  }
+  page->ClearChildren();
+  page->SetPadding(16);
+  page->AddChild(Text("Projects", 18, 400, 28));
+  auto create = MakeButton("New project", ButtonVariant::Primary, 140, 32);
+  create->Clicked.Subscribe([state] { state->Workbench->ProjectEditRequested.Invoke(std::nullopt); });
+  page->AddChild(create);
+  // Every project is read with its documents: on the pool, the rows added when the latest refresh's
+  // read lands. One that fails says why under the button.
+  ReadThenLand<base::wire::List<ChatProjectData>>(
+      state, &ChatCompositionState::ProjectsRead, FrameOf(*page, s.Dispatcher),
+      [store = s.Store](base::CancellationToken stop) { return store->ListProjectsAsync(stop); },
+      [page](const State& held, const base::Task<base::wire::List<ChatProjectData>>& landed) {
+        if (!landed.IsCompletedSuccessfully()) {
+          page->AddChild(
+              Text(ReadFailureSentence("The projects could not be read", landed.Exception()), 12, 560, 24));
+          return;
+        }
+        if (const auto& projects = landed.Result()) AddProjectRows(held, *page, *projects);
+      },
+      s.Work.get(), "the projects");
 }
 
 void ChatProjectsWiring::ShowProjects(const State& state) {
@@ -242,12 +249,14 @@ base::Task<> ChatProjectsWiring::AddProjectDocumentAsync(State state, std::strin
   });
 }
 
-std::shared_ptr<tirsane::Dialog> ChatProjectsWiring::OpenProject(const State& state,
-                                                                 std::optional<std::string> projectId) {
+namespace {
+
+// The project dialog for `project`, or for a new one.
+std::shared_ptr<tirsane::Dialog> ShowProjectDialog(const ChatProjectsWiring::State& state,
+                                                   tirsane::UiScene& shownOn,
+                                                   const std::optional<ChatProjectData>& project) {
   ChatCompositionState& s = *state;
-  tirsane::UiScene* scene = s.Shell->Scene();
-  if (!scene) return nullptr;
-  const std::optional<ChatProjectData> project = FindProject(s.Store, projectId);
+  tirsane::UiScene* scene = &shownOn;
 
   constexpr float W = ProjectContentWidth;
   auto content = Stack(tirsane::Orientation::Vertical, 6);
@@ -270,20 +279,20 @@ std::shared_ptr<tirsane::Dialog> ChatProjectsWiring::OpenProject(const State& st
   content->AddChild(rows);
   content->AddChild(
       LinkFolderButton(*scene, "Link a folder (read access; Write is a separate toggle)", 30, rows, folders));
-  FillFolderRows(rows, folders);
+  ChatProjectsWiring::FillFolderRows(rows, folders);
 
   auto dialog = std::make_shared<tirsane::Dialog>();
   dialog->SetTitle(project ? "Project \u2014 " + project->Name.value_or("") : std::string("New project"));
   dialog->SetWidth(560);
   dialog->SetContent(content);
-  dialog->Buttons().push_back(Dismiss(dialog, MakeButton("Cancel", ButtonVariant::Secondary, 90, 32)));
+  dialog->Buttons().push_back(ChatProjectsWiring::Dismiss(dialog, MakeButton("Cancel", ButtonVariant::Secondary, 90, 32)));
   // Called once the store has the change: Home and the chats list pick it up at their next refresh;
   // the Projects page, which may be the one that asked, is rebuilt on the frame thread at once.
   auto refresh = [workbench = s.Workbench, weak = std::weak_ptr(state)] {
     workbench->RequestRefresh();
     if (auto held = weak.lock())
       held->Dispatcher->Post([weak] {
-        if (auto again = weak.lock()) RefreshProjectsPage(again);
+        if (auto again = weak.lock()) ChatProjectsWiring::RefreshProjectsPage(again);
       });
   };
   if (project) {
@@ -324,14 +333,45 @@ std::shared_ptr<tirsane::Dialog> ChatProjectsWiring::OpenProject(const State& st
   return dialog;
 }
 
-std::shared_ptr<tirsane::Dialog> ChatProjectsWiring::OpenSessionFolders(
-    const State& state, const std::shared_ptr<ChatPanel>& pane) {
+}  // namespace
+
+std::shared_ptr<tirsane::Dialog> ChatProjectsWiring::OpenProject(const State& state,
+                                                                 std::optional<std::string> projectId) {
   ChatCompositionState& s = *state;
-  tirsane::UiScene* scene = pane->Scene();
-  const std::optional<std::string> sessionId = s.Workbench->SessionOf(*pane);
-  if (!scene || !sessionId) return nullptr;
-  auto session = OnTheSpot([&] { return s.Store->LoadSessionAsync(*sessionId, {}); });
-  if (!session) return nullptr;
+  tirsane::UiScene* scene = s.Shell->Scene();
+  if (!scene) return nullptr;
+  if (!projectId) return ShowProjectDialog(state, *scene, std::nullopt);
+  // The project is read with its documents: on the pool, its dialog shown when the read lands.
+  ReadThenLand<std::optional<ChatProjectData>>(
+      state, &ChatCompositionState::ProjectEditRead, FrameOf(*s.Shell, s.Dispatcher),
+      [store = s.Store, id = *projectId](base::CancellationToken stop) {
+        return store->LoadProjectAsync(id, stop);
+      },
+      [](const State& held, const base::Task<std::optional<ChatProjectData>>& landed) {
+        tirsane::UiScene* shown = held->Shell ? held->Shell->Scene() : nullptr;
+        if (!shown) return;
+        if (!landed.IsCompletedSuccessfully())
+          tirsane::MessageBox::Show(*shown, "Project",
+                                    ReadFailureSentence("The project could not be read", landed.Exception()));
+        else if (!landed.Result())
+          tirsane::MessageBox::Show(*shown, "Project", ProjectGone);
+        else
+          ShowProjectDialog(held, *shown, landed.Result());
+      },
+      s.Work.get(), "the project");
+  return nullptr;
+}
+
+namespace {
+
+// The folders' dialog of the pane's chat `sessionId`, as `session` holds them.
+std::shared_ptr<tirsane::Dialog> ShowSessionFolders(const ChatProjectsWiring::State& state,
+                                                    tirsane::UiScene& shownOn,
+                                                    const std::shared_ptr<ChatPanel>& pane,
+                                                    const std::string& sessionId,
+                                                    const ChatSessionData& stored) {
+  tirsane::UiScene* scene = &shownOn;
+  const ChatSessionData* session = &stored;
   auto folders = std::make_shared<std::vector<LinkedFolder>>();
   if (session->Folders)
     for (const auto& folder : *session->Folders)
@@ -344,16 +384,16 @@ std::shared_ptr<tirsane::Dialog> ChatProjectsWiring::OpenSessionFolders(
   content->AddChild(rows);
   content->AddChild(LinkFolderButton(*scene, "Link a folder to this chat (read auto; Write is the toggle)",
                                      32, rows, folders));
-  FillFolderRows(rows, folders);
+  ChatProjectsWiring::FillFolderRows(rows, folders);
 
   auto dialog = std::make_shared<tirsane::Dialog>();
   dialog->SetTitle("Chat folders");
   dialog->SetWidth(540);
   dialog->SetContent(content);
-  dialog->Buttons().push_back(Dismiss(dialog, MakeButton("Cancel", ButtonVariant::Secondary, 90, 32)));
+  dialog->Buttons().push_back(ChatProjectsWiring::Dismiss(dialog, MakeButton("Cancel", ButtonVariant::Secondary, 90, 32)));
   auto save = MakeButton("Save", ButtonVariant::Primary, 90, 32);
   save->Clicked.Subscribe(
-      [state, weak = std::weak_ptr(dialog), weakPane = std::weak_ptr(pane), id = *sessionId, folders] {
+      [state, weak = std::weak_ptr(dialog), weakPane = std::weak_ptr(pane), id = sessionId, folders] {
         if (auto open = weak.lock()) open->Close();
         state->Work->Track(state->Sessions->SetFoldersAsync(id, base::wire::MakeList(*folders)));
         if (auto target = weakPane.lock()) {
@@ -366,6 +406,35 @@ std::shared_ptr<tirsane::Dialog> ChatProjectsWiring::OpenSessionFolders(
   dialog->SyncChildren();
   scene->ShowDialog(dialog);
   return dialog;
+}
+
+}  // namespace
+
+std::shared_ptr<tirsane::Dialog> ChatProjectsWiring::OpenSessionFolders(
+    const State& state, const std::shared_ptr<ChatPanel>& pane) {
+  ChatCompositionState& s = *state;
+  const std::optional<std::string> sessionId = s.Workbench->SessionOf(*pane);
+  if (!pane->Scene() || !sessionId) return nullptr;
+  // The chat is read whole (its transcript is the user's, of any length): on the pool, the dialog
+  // shown when the read lands.
+  ReadThenLand<std::optional<ChatSessionData>>(
+      state, &ChatCompositionState::SessionFoldersRead, FrameOf(*pane, s.Dispatcher),
+      [store = s.Store, id = *sessionId](base::CancellationToken stop) {
+        return store->LoadSessionAsync(id, stop);
+      },
+      [weakPane = std::weak_ptr(pane), id = *sessionId](const State& held,
+                                                         const base::Task<std::optional<ChatSessionData>>& landed) {
+        auto target = weakPane.lock();
+        tirsane::UiScene* scene = target ? target->Scene() : nullptr;
+        if (!scene) return;
+        if (!landed.IsCompletedSuccessfully())
+          tirsane::MessageBox::Show(*scene, "Chat folders",
+                                    ReadFailureSentence("The chat could not be read", landed.Exception()));
+        else if (landed.Result())
+          ShowSessionFolders(held, *scene, target, id, *landed.Result());
+      },
+      s.Work.get(), "the chat's folders");
+  return nullptr;
 }
 
 bool ChatProjectsWiring::SameFolder(const std::string& a, const std::string& b) {

@@ -35,18 +35,22 @@ class ChatProjectsWiring {
       "That link was not opened: only http and https links with a host open from a chat.";
   // What leads the sentence when the desktop's opener found no program for an opened link.
   static constexpr const char* LinkNotOpened = "That link could not be opened";
+  // A project asked for by id that the store no longer holds (deleted in another window meanwhile).
+  static constexpr const char* ProjectGone = "That project is no longer stored.";
 
   static void RefreshProjectsPage(const State& state);
   // Refreshes the projects page, shows it and selects its rail entry.
   static void ShowProjects(const State& state);
-  // The project dialog for that project, or for a new one; nothing outside a scene.
+  // The project dialog for a new project, at once; for a stored one, once the project is read (off the
+  // frame thread), when null is returned. Nothing outside a scene.
   static std::shared_ptr<tirsane::Dialog> OpenProject(const State& state,
                                                       std::optional<std::string> projectId);
   // Reads the file on the pool and adds it to the project; too large: the "Too large" message on the
   // frame; unreadable: nothing.
   static base::Task<> AddDocumentFromFileAsync(State state, std::string projectId, std::string path);
   static base::Task<> AddProjectDocumentAsync(State state, std::string projectId, ProjectDocument document);
-  // The folders of the pane's saved chat; nothing for an unsaved chat or outside a scene.
+  // The folders of the pane's saved chat, in a dialog shown once the chat is read (off the frame
+  // thread); always null. Nothing for an unsaved chat or outside a scene.
   static std::shared_ptr<tirsane::Dialog> OpenSessionFolders(const State& state,
                                                              const std::shared_ptr<ChatPanel>& pane);
   // One row per folder: its Write box, its path and a remove button. Rows act by index, so the panel is

@@ -351,6 +351,15 @@ TEST_F(ChatPaneWiring, FoldersFollowTheSavedSessionOfAPane) {
   state->Workbench->SetPaneSession(pane, "s1");
   EXPECT_TRUE(pane->HasSavedSession());
   EXPECT_EQ(pane->FoldersProvider()(), std::vector<LinkedFolder>{folder});
+  // The folders' dialog shows once the chat is read.
+  state->Shell->ShowPage(state->Workbench);
+  wiring_test::Render(*state, *host_.app.Scene);
+  ASSERT_NE(pane->Scene(), nullptr);
+  auto dialog = wiring_test::DialogOpened(*state, *host_.app.Scene,
+                                          [&] { ChatProjectsWiring::OpenSessionFolders(state, pane); });
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->Title(), "Chat folders");
+  dialog->Close();
 
   // A session deleted meanwhile shows no folders, though the workbench still names it.
   state->Workbench->SetPaneSession(pane, "gone");
@@ -426,6 +435,72 @@ TEST(ChatHomeModel, AfterARestartHomeNamesTheActiveAccountsModelAndSendsToItsSer
   // Not even a model listing goes to the account that is not active.
   for (const auto& heard : serverA.Requests())
     ADD_FAILURE() << "server A heard " << heard.Method << " " << heard.Path;
+  wiring_test::Settle(*state);
+}
+
+// The projects page lists every project with its documents, and a project's dialog holds its
+// documents too: both are read on the pool while the frame draws on, and land on the frame. A read
+// that fails says why, on the page and over it.
+TEST(ChatProjectsPage, ThePageAndAProjectsDialogAreReadOffTheFrame) {
+  ChatFolder folder;
+  ChatHost host(folder.Path());
+  auto cache = std::make_shared<WatchedCache>(
+      std::filesystem::path(ChatAppOptions::ChatDirFor(folder.Path().string())) / "cache");
+  host.services.AddSingleton<IChatStore>(std::shared_ptr<IChatStore>(cache));
+  ChatProjectData project;
+  project.Id = "p1";
+  project.Name = "Harbour";
+  cache->SaveProjectAsync(project, {}).GetResult();
+  auto state = host.Build();
+  auto& scene = *host.app.Scene;
+  wiring_test::Render(*state, scene);
+  const auto pageTexts = [&] {
+    std::vector<std::string> texts;
+    std::function<void(const tirsane::UiElement&)> collect = [&](const tirsane::UiElement& element) {
+      if (const auto* block = dynamic_cast<const tirsane::TextBlock*>(&element)) texts.push_back(block->Text());
+      for (const auto& child : element.Children()) collect(*child);
+    };
+    collect(*state->Shell->ProjectsHost()->Content());
+    return texts;
+  };
+  const auto listed = [&](const std::string& text) {
+    const auto texts = pageTexts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  };
+
+  cache->TakeReaders();
+  cache->Hold();
+  ChatProjectsWiring::ShowProjects(state);
+  const std::size_t before = scene.Dialogs().size();
+  EXPECT_EQ(ChatProjectsWiring::OpenProject(state, "p1"), nullptr);
+  for (int i = 0; i < 5; ++i) wiring_test::Render(*state, scene);
+  EXPECT_FALSE(listed("Harbour"));
+  EXPECT_EQ(scene.Dialogs().size(), before);
+  cache->Release();
+  ASSERT_TRUE(wiring_test::ModuleFramesUntil(*state, [&] { return listed("Harbour"); }));
+  ASSERT_TRUE(wiring_test::ModuleFramesUntil(*state, [&] { return scene.Dialogs().size() > before; }));
+  auto dialog = std::dynamic_pointer_cast<tirsane::Dialog>(scene.Dialogs().back().Element);
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->Title(), "Project \u2014 Harbour");
+  dialog->Close();
+  const auto readers = cache->TakeReaders();
+  EXPECT_FALSE(readers.empty());
+  for (const std::thread::id reader : readers) EXPECT_NE(reader, std::this_thread::get_id());
+
+  cache->FailWith("the disk went away");
+  ChatProjectsWiring::ShowProjects(state);
+  ASSERT_TRUE(wiring_test::ModuleFramesUntil(
+      *state, [&] { return listed("The projects could not be read: the disk went away"); }));
+  auto refused = wiring_test::DialogOpened(*state, scene, [&] { ChatProjectsWiring::OpenProject(state, "p1"); });
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->Title(), "Project");
+  cache->FailWith(std::nullopt);
+  refused->Close();
+  // A project deleted meanwhile opens no dialog for a new one: it says the project is gone.
+  auto gone = wiring_test::DialogOpened(*state, scene, [&] { ChatProjectsWiring::OpenProject(state, "p9"); });
+  ASSERT_TRUE(gone);
+  EXPECT_EQ(gone->Title(), "Project");
+  gone->Close();
   wiring_test::Settle(*state);
 }
 
@@ -568,7 +643,8 @@ TEST_F(ChatPaneWiring, AFolderLinkedTwiceKeepsOneRowAndSaysSo) {
   state->Store->SaveProjectAsync(project, {}).GetResult();
   host_.app.Scene->SetFileDialogs(std::make_shared<FixedPathDialog>("/srv/harbour/docs/"));
   wiring_test::Render(*state, *host_.app.Scene);
-  auto dialog = ChatProjectsWiring::OpenProject(state, "p1");
+  auto dialog = wiring_test::DialogOpened(*state, *host_.app.Scene,
+                                          [&] { ChatProjectsWiring::OpenProject(state, "p1"); });
   ASSERT_TRUE(dialog);
   std::vector<std::string> texts;
   std::shared_ptr<tirsane::Button> link;
@@ -650,7 +726,8 @@ TEST_F(ChatPaneWiring, ANewProjectOffersNeitherDeleteNorSchedule) {
   state->Store->SaveProjectAsync(project, {}).GetResult();
   ChatProjectsWiring::ShowProjects(state);
   wiring_test::Render(*state, *host_.app.Scene, "chat-projects-page.png");
-  auto existing = ChatProjectsWiring::OpenProject(state, "p1");
+  auto existing = wiring_test::DialogOpened(*state, *host_.app.Scene,
+                                            [&] { ChatProjectsWiring::OpenProject(state, "p1"); });
   ASSERT_TRUE(existing);
   wiring_test::Render(*state, *host_.app.Scene, "chat-project-dialog.png");
   EXPECT_EQ(existing->Title(), "Project \u2014 Harbour");
@@ -688,7 +765,8 @@ TEST_F(ChatPaneWiring, TheProjectsPageShowsWhatItJustSaved) {
 
   const auto projects = state->Store->ListProjectsAsync({}).Result();
   ASSERT_TRUE(projects && projects->size() == 1u);
-  auto opened = ChatProjectsWiring::OpenProject(state, projects->front().Id);
+  auto opened = wiring_test::DialogOpened(
+      *state, *host_.app.Scene, [&] { ChatProjectsWiring::OpenProject(state, projects->front().Id); });
   ASSERT_TRUE(opened);
   opened->LeftButtons()[0]->Clicked.Invoke();  // Delete project
   EXPECT_TRUE(wiring_test::ModuleFramesUntil(*state, [&] { return !listed("Harbour"); }));

@@ -20,6 +20,7 @@
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatWorkbench.h"
+#include "tirsane/controls/Dialog.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
@@ -116,6 +117,16 @@ inline bool ModuleFramesUntil(ChatCompositionState& s, const std::function<bool(
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   return false;
+}
+
+// Runs `open`, which shows a dialog once what it reads off the frame lands, and frames until the scene
+// holds one dialog more: that one, or null after ten seconds.
+inline std::shared_ptr<tirsane::Dialog> DialogOpened(ChatCompositionState& s, tirsane::UiScene& scene,
+                                                     const std::function<void()>& open) {
+  const std::size_t before = scene.Dialogs().size();
+  open();
+  if (!ModuleFramesUntil(s, [&] { return scene.Dialogs().size() > before; })) return nullptr;
+  return std::dynamic_pointer_cast<tirsane::Dialog>(scene.Dialogs().back().Element);
 }
 
 // Frames until the scoped project's read has landed on the panes.
