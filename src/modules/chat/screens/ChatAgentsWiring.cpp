@@ -76,12 +76,6 @@ std::optional<ChatAgentData> StoredAgent(const ChatCompositionState& s, const st
   return std::nullopt;
 }
 
-std::vector<ChatProjectData> StoredProjects(const ChatCompositionState& s) {
-  auto projects = OnTheSpot([&] { return s.Store->ListProjectsAsync({}); });
-  return projects ? std::vector<ChatProjectData>(projects->begin(), projects->end())
-                  : std::vector<ChatProjectData>{};
-}
-
 const std::vector<ChatToolGrant>& CatalogueGrants(const ChatCompositionState& s) {
   static const std::vector<ChatToolGrant> none;
   return s.Tools ? s.Tools->Grants() : none;
@@ -356,21 +350,73 @@ void ChatAgentsWiring::ShowDeleteConfirmation(const State& state, tirsane::UiSce
                             {"Cancel", "Delete"});
 }
 
-std::vector<ChatAgentRunnerOption> ChatAgentsWiring::RunnerOptions(
-    const State& state, const std::vector<std::string>& projectIds) {
+// What the agent editor shows: the agent (none for a new one), every project (the ticks, and which
+// names the agent as its default) and every runner (the runner picker, refused where a ticked project's
+// folder is out of its reach).
+struct ChatAgentsWiring::EditorRead {
+  std::optional<std::string> Id;
+  std::optional<ChatAgentData> Agent;
+  base::wire::List<ChatProjectData> Projects;
+  base::wire::List<RunnerData> Runners;
+};
+
+namespace {
+
+base::Task<std::shared_ptr<const ChatAgentsWiring::EditorRead>> ReadEditorAsync(
+    std::shared_ptr<IChatStore> store, std::optional<std::string> id, base::CancellationToken stop) {
+  auto read = std::make_shared<ChatAgentsWiring::EditorRead>();
+  read->Id = id;
+  if (id) {
+    auto listing = store->ListAgentsAsync(stop);
+    read->Agent = FindById(co_await std::move(listing), *id);
+  }
+  auto projects = store->ListProjectsAsync(stop);
+  read->Projects = co_await std::move(projects);
+  auto runners = store->ListRunnersAsync(stop);
+  read->Runners = co_await std::move(runners);
+  co_return read;
+}
+
+// The runner picker's options for the ticked projects, from what the editor read.
+std::vector<ChatAgentRunnerOption> RunnerOptions(const ChatCompositionState& s,
+                                                 const ChatAgentsWiring::EditorRead& read,
+                                                 const std::vector<std::string>& projectIds) {
   std::vector<ChatAgentRunnerOption> options;
-  if (!state->Runners) return options;
-  for (const RunnerOption& option : OnTheSpot([&] { return state->Runners->OptionsAsync(projectIds); }))
+  if (!s.Runners) return options;
+  for (const RunnerOption& option : s.Runners->OptionsFrom(read.Runners, read.Projects, projectIds))
     options.push_back({option.Id, option.Name, option.ReachNote, option.Refusal});
   return options;
 }
 
-std::shared_ptr<tirsane::Dialog> ChatAgentsWiring::OpenAgentEditor(const State& state,
-                                                                   std::optional<std::string> id) {
+}  // namespace
+
+void ChatAgentsWiring::OpenAgentEditor(const State& state, std::optional<std::string> id) {
   ChatCompositionState& s = *state;
-  tirsane::UiScene* scene = s.Shell->Scene();
-  if (!scene) return nullptr;
-  const std::optional<ChatAgentData> agent = id ? StoredAgent(s, *id) : std::nullopt;
+  if (!s.Shell->Scene()) return;
+  // Every project is read with its documents: on the pool, the editor shown when the read lands.
+  ReadThenLand<std::shared_ptr<const EditorRead>>(
+      state, &ChatCompositionState::AgentEditorRead, FrameOf(*s.Shell, s.Dispatcher),
+      [store = s.Store, id](base::CancellationToken stop) { return ReadEditorAsync(store, id, stop); },
+      [](const State& held, const base::Task<std::shared_ptr<const EditorRead>>& landed) {
+        tirsane::UiScene* scene = held->Shell ? held->Shell->Scene() : nullptr;
+        if (!scene) return;
+        if (!landed.IsCompletedSuccessfully())
+          tirsane::MessageBox::Show(
+              *scene, "Agent",
+              ReadFailureSentence("The agent's projects and runners could not be read", landed.Exception()));
+        else if (landed.Result()->Id && !landed.Result()->Agent)
+          tirsane::MessageBox::Show(*scene, "Agent", AgentGone);
+        else
+          ShowAgentEditor(held, *scene, landed.Result());
+      },
+      s.Work.get(), "the agent editor's projects");
+}
+
+std::shared_ptr<tirsane::Dialog> ChatAgentsWiring::ShowAgentEditor(const State& state, tirsane::UiScene& shownOn,
+                                                                   const std::shared_ptr<const EditorRead>& read) {
+  ChatCompositionState& s = *state;
+  tirsane::UiScene* scene = &shownOn;
+  const std::optional<ChatAgentData>& agent = read->Agent;
   auto editor = std::make_shared<ChatAgentEditor>();
   if (agent) {
     editor->NameBox()->SetText(agent->Name.value_or(""));
@@ -389,7 +435,8 @@ std::shared_ptr<tirsane::Dialog> ChatAgentsWiring::OpenAgentEditor(const State& 
   editor->Layout();
   const std::vector<std::string> agentProjects =
       agent ? NamesOf(agent->ProjectIds).value_or(std::vector<std::string>{}) : std::vector<std::string>{};
-  const std::vector<ChatProjectData> projects = StoredProjects(s);
+  const std::vector<ChatProjectData> projects =
+      read->Projects ? *read->Projects : std::vector<ChatProjectData>{};
   std::vector<ChatAgentProjectTick> ticks;
   for (const ChatProjectData& project : projects) {
     const std::string projectId = project.Id.value_or("");
@@ -415,12 +462,12 @@ std::shared_ptr<tirsane::Dialog> ChatAgentsWiring::OpenAgentEditor(const State& 
       agent && std::any_of(projects.begin(), projects.end(), [&](const ChatProjectData& project) {
         return project.DefaultAgentId && project.DefaultAgentId == agent->Id;
       }));
-  editor->SetRunners(RunnerOptions(state, editor->TickedProjectIds()),
+  editor->SetRunners(RunnerOptions(s, *read, editor->TickedProjectIds()),
                      agent ? agent->RunnerId : std::nullopt);
   std::weak_ptr<ChatAgentEditor> weakEditor = editor;
-  editor->ScopeChanged.Subscribe([state, weakEditor] {
+  editor->ScopeChanged.Subscribe([state, read, weakEditor] {
     if (auto open = weakEditor.lock())
-      open->SetRunners(RunnerOptions(state, open->TickedProjectIds()), open->SelectedRunnerId());
+      open->SetRunners(RunnerOptions(*state, *read, open->TickedProjectIds()), open->SelectedRunnerId());
   });
 
   auto dialog = std::make_shared<tirsane::Dialog>();

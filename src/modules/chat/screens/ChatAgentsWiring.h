@@ -40,7 +40,9 @@ class ChatAgentsWiring {
   static void RefreshAgentsPage(const State& state);
   static void RefreshAgentScopePanel(const State& state);
   static void ShowAgents(const State& state);
-  static std::shared_ptr<tirsane::Dialog> OpenAgentEditor(const State& state, std::optional<std::string> id);
+  // The agent editor for that agent, or for a new one, shown once the agent, the projects and the
+  // runners are read (off the frame thread). Nothing outside a scene.
+  static void OpenAgentEditor(const State& state, std::optional<std::string> id);
   static void OpenAgentPicker(const State& state, const std::shared_ptr<ChatPanel>& pane);
   static void ProjectAssignmentChanged(const State& state, const std::string& agentId,
                                        const std::string& projectId, bool ticked);
@@ -52,8 +54,14 @@ class ChatAgentsWiring {
                                      std::function<void()> followUp);
   static void DuplicateAgent(const State& state, const ChatAgentData& agent);
   static void ToggleAgent(const State& state, const ChatAgentData& agent);
-  static std::vector<ChatAgentRunnerOption> RunnerOptions(const State& state,
-                                                          const std::vector<std::string>& projectIds);
+  // An agent id the store no longer holds (deleted in another window meanwhile).
+  static constexpr const char* AgentGone = "That agent is no longer stored.";
+  // What the agent editor is shown from.
+  struct EditorRead;
+
+ private:
+  static std::shared_ptr<tirsane::Dialog> ShowAgentEditor(const State& state, tirsane::UiScene& scene,
+                                                          const std::shared_ptr<const EditorRead>& read);
 };
 
 // Reads the editor back at Save and stores the agent when the service accepts the draft.

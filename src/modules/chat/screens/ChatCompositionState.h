@@ -221,6 +221,9 @@ struct ChatCompositionState {
   std::shared_ptr<base::CancellationTokenSource> ProjectsRead;
   std::shared_ptr<base::CancellationTokenSource> ProjectEditRead;
   std::shared_ptr<base::CancellationTokenSource> SessionFoldersRead;
+  // What the agent editor shows, read before it opens; the schedule editor's choices likewise.
+  std::shared_ptr<base::CancellationTokenSource> AgentEditorRead;
+  std::shared_ptr<base::CancellationTokenSource> ScheduleChoicesRead;
   std::function<void(std::optional<std::string>)> OpenAgentSchedule;
 
   // "light" is the light theme; anything else is dark, "system" too: this build reads no desktop

@@ -8,7 +8,7 @@
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatScheduleEditor.h"
-#include "modules/chat/screens/OnTheSpot.h"
+#include "modules/chat/screens/OnTheFrame.h"
 #include "modules/chat/services/ScheduleDraft.h"
 #include "modules/chat/services/ScheduleResults.h"
 #include "modules/chat/services/ScheduleService.h"
@@ -16,8 +16,10 @@
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/Label.h"
+#include "tirsane/controls/MessageBox.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/editor/TextArea.h"
+#include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
 
 namespace modules::chat {
@@ -43,29 +45,45 @@ void ChatSchedulesWiring::Attach(const State& state) {
   };
 }
 
-std::shared_ptr<tirsane::Dialog> ChatSchedulesWiring::ShowScheduleEditor(
-    const State& state, std::optional<std::string> agentId, std::optional<std::string> projectId) {
-  ChatCompositionState& s = *state;
-  tirsane::UiScene* scene = s.Shell->Scene();
-  if (!scene || !s.Schedules) return nullptr;
+namespace {
+
+// What the schedule editor offers: every agent, project and runner.
+struct ScheduleChoices {
+  base::wire::List<ChatAgentData> Agents;
+  base::wire::List<ChatProjectData> Projects;
+  base::wire::List<RunnerData> Runners;
+};
+
+base::Task<ScheduleChoices> ReadChoicesAsync(std::shared_ptr<IChatStore> store, base::CancellationToken stop) {
+  ScheduleChoices read;
+  auto agents = store->ListAgentsAsync(stop);
+  read.Agents = co_await std::move(agents);
+  auto projects = store->ListProjectsAsync(stop);
+  read.Projects = co_await std::move(projects);
+  auto runners = store->ListRunnersAsync(stop);
+  read.Runners = co_await std::move(runners);
+  co_return read;
+}
+
+std::shared_ptr<tirsane::Dialog> ShowEditor(const ChatSchedulesWiring::State& state, tirsane::UiScene& shownOn,
+                                            const ScheduleChoices& read, const std::optional<std::string>& agentId,
+                                            const std::optional<std::string>& projectId) {
+  tirsane::UiScene* scene = &shownOn;
   auto editor = std::make_shared<ChatScheduleEditor>();
-  auto agents = OnTheSpot([&] { return s.Store->ListAgentsAsync({}); });
-  auto projects = OnTheSpot([&] { return s.Store->ListProjectsAsync({}); });
-  auto runners = OnTheSpot([&] { return s.Store->ListRunnersAsync({}); });
   std::vector<ChatScheduleAgentOption> agentOptions;
-  if (agents)
-    for (const ChatAgentData& agent : *agents)
+  if (read.Agents)
+    for (const ChatAgentData& agent : *read.Agents)
       agentOptions.push_back({agent.Id.value_or(""), agent.Name.value_or("")});
   std::vector<ChatScheduleProjectOption> projectOptions{{std::nullopt, "No project — standalone run"}};
   int projectIndex = 0;
-  if (projects)
-    for (const ChatProjectData& project : *projects) {
+  if (read.Projects)
+    for (const ChatProjectData& project : *read.Projects) {
       if (projectId && project.Id == projectId) projectIndex = static_cast<int>(projectOptions.size());
       projectOptions.push_back({project.Id, project.Name.value_or("")});
     }
   std::vector<ChatAgentRunnerOption> runnerOptions;
-  if (runners)
-    for (const RunnerData& runner : *runners)
+  if (read.Runners)
+    for (const RunnerData& runner : *read.Runners)
       runnerOptions.push_back({runner.Id.value_or(""), runner.ShownName(), runner.BaseUrl, std::nullopt});
   editor->ShowAgents(std::move(agentOptions));
   editor->ShowProjects(std::move(projectOptions));
@@ -86,7 +104,7 @@ std::shared_ptr<tirsane::Dialog> ChatSchedulesWiring::ShowScheduleEditor(
   dialog->Buttons().push_back(cancel);
   auto save = ScheduleButton("Save", tirsane::ButtonVariant::Primary);
   std::weak_ptr<ChatCompositionState> weakState = state;
-  ScheduleDialogWiring::AttachSave(editor, *save, s.Schedules, s.Work, close,
+  ScheduleDialogWiring::AttachSave(editor, *save, state->Schedules, state->Work, close,
                                    [weakState](const ChatScheduleData&) {
                                      auto held = weakState.lock();
                                      if (held && held->RefreshRunsPage) held->RefreshRunsPage();
@@ -95,6 +113,29 @@ std::shared_ptr<tirsane::Dialog> ChatSchedulesWiring::ShowScheduleEditor(
   dialog->SyncChildren();
   scene->ShowDialog(dialog);
   return dialog;
+}
+
+}  // namespace
+
+void ChatSchedulesWiring::ShowScheduleEditor(const State& state, std::optional<std::string> agentId,
+                                             std::optional<std::string> projectId) {
+  ChatCompositionState& s = *state;
+  if (!s.Shell->Scene() || !s.Schedules) return;
+  // Every project is read with its documents: on the pool, the editor shown when the read lands.
+  ReadThenLand<ScheduleChoices>(
+      state, &ChatCompositionState::ScheduleChoicesRead, FrameOf(*s.Shell, s.Dispatcher),
+      [store = s.Store](base::CancellationToken stop) { return ReadChoicesAsync(store, stop); },
+      [agentId, projectId](const State& held, const base::Task<ScheduleChoices>& landed) {
+        tirsane::UiScene* scene = held->Shell ? held->Shell->Scene() : nullptr;
+        if (!scene) return;
+        if (!landed.IsCompletedSuccessfully())
+          tirsane::MessageBox::Show(*scene, "Schedule a run",
+                                    ReadFailureSentence("The agents, projects and runners could not be read",
+                                                        landed.Exception()));
+        else
+          ShowEditor(held, *scene, landed.Result(), agentId, projectId);
+      },
+      s.Work.get(), "the schedule's choices");
 }
 
 void ScheduleDialogWiring::AttachSave(const std::shared_ptr<ChatScheduleEditor>& editor,

@@ -29,9 +29,10 @@ class ChatSchedulesWiring {
 
   // Fills the state's schedule hooks (a preselected agent, a preselected project).
   static void Attach(const State& state);
-  static std::shared_ptr<tirsane::Dialog> ShowScheduleEditor(
-      const State& state, std::optional<std::string> agentId,
-      std::optional<std::string> projectId = std::nullopt);
+  // The schedule editor, shown once the agents, projects and runners it offers are read (off the frame
+  // thread), that agent and project preselected. Nothing outside a scene.
+  static void ShowScheduleEditor(const State& state, std::optional<std::string> agentId,
+                                 std::optional<std::string> projectId = std::nullopt);
 };
 
 // Saves a new schedule from the editor; a refusal stays on the editor's error line.

@@ -48,6 +48,12 @@ base::Task<std::vector<RunnerOption>> RunnerRegistry::OptionsAsync(std::vector<s
   auto listingProjects = store_->ListProjectsAsync(cancellation);
   const auto projects = co_await std::move(listingProjects);
 
+  co_return OptionsFrom(runners, projects, projectIds);
+}
+
+std::vector<RunnerOption> RunnerRegistry::OptionsFrom(const base::wire::List<RunnerData>& runners,
+                                                      const base::wire::List<ChatProjectData>& projects,
+                                                      const std::vector<std::string>& projectIds) const {
   std::vector<FolderNeed> needs;
   if (projects) {
     for (const auto& project : *projects) {
@@ -60,13 +66,13 @@ base::Task<std::vector<RunnerOption>> RunnerRegistry::OptionsAsync(std::vector<s
   }
 
   std::vector<RunnerOption> options;
-  if (!runners) co_return options;
+  if (!runners) return options;
   for (const auto& runner : *runners) {
     const RunnerHealth health = HealthOf(TextOf(runner.Id));
     options.push_back(RunnerOption{TextOf(runner.Id), runner.ShownName(), ReachNote(health),
                                    RunnerReach::Refusal(runner, health, needs)});
   }
-  co_return options;
+  return options;
 }
 
 std::string RunnerRegistry::ReachNote(const RunnerHealth& health) {

@@ -9,6 +9,9 @@
 #include "base/CancellationToken.h"
 #include "base/Task.h"
 #include "base/TimeProvider.h"
+#include "base/wire/Types.h"
+#include "modules/chat/contracts/ChatProjectData.h"
+#include "modules/chat/contracts/RunnerData.h"
 #include "modules/chat/contracts/RunnerHealth.h"
 
 namespace modules::chat {
@@ -29,6 +32,10 @@ class RunnerRegistry {
   // projects links.
   base::Task<std::vector<RunnerOption>> OptionsAsync(std::vector<std::string> projectIds,
                                                      base::CancellationToken cancellation = {});
+  // The same options from runners and projects read already: nothing is read.
+  std::vector<RunnerOption> OptionsFrom(const base::wire::List<RunnerData>& runners,
+                                        const base::wire::List<ChatProjectData>& projects,
+                                        const std::vector<std::string>& projectIds) const;
   static std::string ReachNote(const RunnerHealth& health);
   // What the probes last said of the runner; Unknown for one never probed.
   RunnerHealth HealthOf(const std::string& runnerId) const;

@@ -87,6 +87,20 @@ struct AgentsHost {
   std::shared_ptr<tirsane::Dialog> DialogAt(std::size_t index) {
     return std::dynamic_pointer_cast<tirsane::Dialog>(Dialogs().at(index).Element);
   }
+  // Frames until the scene shows a dialog of that title (one that waits for its read off the frame), at
+  // most ten seconds: that dialog, or null.
+  std::shared_ptr<tirsane::Dialog> Shown(const std::string& title) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+      Frame();
+      for (const auto& entry : Dialogs())
+        if (auto dialog = std::dynamic_pointer_cast<tirsane::Dialog>(entry.Element);
+            dialog && dialog->Title() == title)
+          return dialog;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return nullptr;
+  }
   void Choose(tirsane::Dialog& dialog, const std::string& caption) {
     Frame();
     for (const auto& button : dialog.Buttons())
@@ -243,9 +257,56 @@ TEST(ChatAgentsWiring, UntickingTheLastProjectOfAWriterAsksFirst) {
   EXPECT_EQ(NamesOf(h.Stored("a1").ProjectIds), std::vector<std::string>{});
 }
 
+// The agent editor and the schedule editor offer every project (read with its documents): each is
+// read on the pool while the frame draws on, and the dialog shows when the read lands. A read that
+// fails says why; an agent deleted meanwhile says it is gone rather than opening a new agent.
+TEST(ChatAgentsWiring, TheEditorsAreReadOffTheFrame) {
+  AgentsHost h({Writer("a1", "Dispatcher", {"p1"})}, true);
+  h.cache->TakeReaders();
+  h.cache->Hold();
+  ChatAgentsWiring::OpenAgentEditor(h.state, "a1");
+  for (int i = 0; i < 5; ++i) h.Frame();
+  EXPECT_TRUE(h.Dialogs().empty());
+  h.cache->Release();
+  auto dialog = h.Shown("Dispatcher");
+  ASSERT_NE(dialog, nullptr);
+  auto editor = std::dynamic_pointer_cast<ChatAgentEditor>(dialog->Content());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->TickedProjectIds(), std::vector<std::string>{"p1"});
+  dialog->Close();
+  h.Frame();
+
+  h.cache->Hold();
+  ChatSchedulesWiring::ShowScheduleEditor(h.state, "a1");
+  for (int i = 0; i < 5; ++i) h.Frame();
+  EXPECT_TRUE(h.Dialogs().empty());
+  h.cache->Release();
+  auto schedule = h.Shown("Schedule a run");
+  ASSERT_NE(schedule, nullptr);
+  schedule->Close();
+  h.Frame();
+  const auto readers = h.cache->TakeReaders();
+  EXPECT_FALSE(readers.empty());
+  for (const std::thread::id reader : readers) EXPECT_NE(reader, std::this_thread::get_id());
+
+  ChatAgentsWiring::OpenAgentEditor(h.state, "deleted");
+  auto gone = h.Shown("Agent");
+  ASSERT_NE(gone, nullptr);
+  gone->Close();
+  h.Frame();
+  h.cache->FailWith("the disk went away");
+  ChatAgentsWiring::OpenAgentEditor(h.state, std::nullopt);
+  auto refused = h.Shown("Agent");
+  ASSERT_NE(refused, nullptr);
+  h.cache->FailWith(std::nullopt);
+  refused->Close();
+  h.host.app.Work->WhenIdleAsync().Wait();
+}
+
 TEST(ChatAgentsWiring, SavingAnAgentInTwoProjectsLeavesTheDefaultsAlone) {
   AgentsHost h({Writer("a1", "Dispatcher", {"p1", "p2"})});
-  auto dialog = ChatAgentsWiring::OpenAgentEditor(h.state, "a1");
+  ChatAgentsWiring::OpenAgentEditor(h.state, "a1");
+  auto dialog = h.Shown("Dispatcher");
   ASSERT_NE(dialog, nullptr);
   auto editor = std::dynamic_pointer_cast<ChatAgentEditor>(dialog->Content());
   ASSERT_NE(editor, nullptr);
@@ -264,9 +325,9 @@ TEST(ChatAgentsWiring, SavingAnAgentInTwoProjectsLeavesTheDefaultsAlone) {
 TEST(ChatAgentsWiring, ANamelessAgentStaysInTheEditor) {
   AgentsHost h({});
   h.Page().NewAgentButton()->Clicked.Invoke();
+  auto dialog = h.Shown("New agent");
+  ASSERT_NE(dialog, nullptr);
   ASSERT_EQ(h.Dialogs().size(), 1u);
-  auto dialog = h.DialogAt(0);
-  EXPECT_EQ(dialog->Title(), "New agent");
   h.Choose(*dialog, "Save");
   ASSERT_EQ(h.Dialogs().size(), 1u);
   auto editor = std::dynamic_pointer_cast<ChatAgentEditor>(dialog->Content());
@@ -275,15 +336,14 @@ TEST(ChatAgentsWiring, ANamelessAgentStaysInTheEditor) {
 
 TEST(ChatAgentsWiring, ScheduleFromTheAgentEditorPreselectsTheAgent) {
   AgentsHost h({Writer("a1", "Dispatcher", {"p1"}), Writer("a2", "Auditor", {})});
-  auto dialog = ChatAgentsWiring::OpenAgentEditor(h.state, "a2");
+  ChatAgentsWiring::OpenAgentEditor(h.state, "a2");
+  auto dialog = h.Shown("Auditor");
   ASSERT_NE(dialog, nullptr);
-  h.Frame();
   for (const auto& button : dialog->LeftButtons())
     if (button->Text() == "Schedule\u2026") button->Clicked.Invoke();
-  h.Frame();
+  auto schedule = h.Shown("Schedule a run");
+  ASSERT_NE(schedule, nullptr);
   ASSERT_EQ(h.Dialogs().size(), 1u);
-  auto schedule = h.DialogAt(0);
-  EXPECT_EQ(schedule->Title(), "Schedule a run");
   auto editor = std::dynamic_pointer_cast<ChatScheduleEditor>(schedule->Content());
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->SelectedAgentId(), "a2");

@@ -187,8 +187,8 @@ TEST(HomeWiring, NewAgentOpensTheAgentEditorForANewAgent) {
   HomeModuleHost h;
   ASSERT_TRUE(h.state->HomeWire->Routes().OpenAgentEditor);
   h.Page().NewAgentRequested.Invoke();
-  h.Frame();
   const auto& dialogs = h.host.app.Scene->Dialogs();
+  ASSERT_TRUE(h.FramesUntil([&] { return !dialogs.empty(); }));
   ASSERT_EQ(dialogs.size(), 1u);
   auto dialog = std::dynamic_pointer_cast<tirsane::Dialog>(dialogs[0].Element);
   ASSERT_NE(dialog, nullptr);

@@ -229,7 +229,7 @@ TEST(ChatRunsWiring, ScheduleARunOpensTheEditorAndRefreshesOnSave) {
   RunsModuleHost h;
   h.Page().SetFilter("Agent", "Nobody");
   h.Page().ScheduleRequested.Invoke();
-  h.Frame();
+  h.Settle();
   ASSERT_EQ(h.Dialogs().size(), 1u);
   auto dialog = h.DialogAt(0);
   EXPECT_EQ(dialog->Title(), "Schedule a run");
